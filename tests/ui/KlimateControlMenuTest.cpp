@@ -99,7 +99,7 @@ TEST_F(KlimateControlMenu, OkStoresTheChosenSystemAndRecalculates) {
     KlimateControlWindow* w = open();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle().toStdString(), "Klimathållningssystem");
-    EXPECT_EQ(w->findChild<QRadioButton*>("SYSTEMVAL_1")->text().toStdString(), "&CAV System");
+    EXPECT_EQ(w->findChild<QRadioButton*>("SYSTEMVAL_1")->text().toStdString(), "&CAV-system");
     EXPECT_TRUE(w->findChild<QRadioButton*>("SYSTEMVAL_4")->isChecked());
     EXPECT_FALSE(w->findChild<QCheckBox*>("coolon")->isEnabled());
     Press(*w, "SYSTEMVAL_1");

@@ -201,6 +201,18 @@ constexpr DesignCaption kHVAC_Sub[] = {
     {"Ok", 12631},
     {"Avbryt", 5020},
 };
+// The moisture window (latent cooling).
+constexpr DesignCaption kHumInAir[] = {
+    {"Fukthantering", 19279},
+    {"mängd återluft i procent", 19280},
+    {"Köldbärare in", 19281},
+    {"Köldbärare ut", 19282},
+    {"Inblåsningstemperatur", 10954},
+    {"Temp", 13379},
+    {"Fukt", 19283},
+    {"OK", 16},
+    {"Avbryt", 5020},
+};
 // The system losses dialog, built in code.
 constexpr DesignCaption kHVAC_Losses[] = {
     {"Systemets förluster", 10933},
@@ -662,6 +674,7 @@ std::span<const DesignCaption> HvacWindowTexts(std::string_view window) {
     if (window == "HotWater") return kHotWater;
     if (window == "HVAC_Losses") return kHVAC_Losses;
     if (window == "HVAC") return kHVAC;
+    if (window == "HumInAir") return kHumInAir;
     for (const char* sub : {"HVAC_AirTemp", "HVAC_FanType", "HVAC_HeatExchange", "HVAC_Cooling", "HVAC_FreeCooling",
                             "HVAC_NightCooling", "HVAC_SFP"})
         if (window == sub) return kHVAC_Sub;

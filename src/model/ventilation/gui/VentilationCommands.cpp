@@ -486,22 +486,8 @@ void VentilationCommands::Register(CommandTable& c) {
                 };
                 auto* w = new KlimateControlWindow(p.ventilation, p.building, std::move(svc),
                                                    s_.texts, window());
-                QObject::connect(w, &KlimateControlWindow::airingRequested, window(), [this, w, text] {
-                    const KD7module& q = s_.session->project();
-                    WindowAiringDialog::Services as{
-                        &s_.session->services().ui, text,
-                        q.ventilation.Lv_MinTillatenTemp(q.run.USERDAY_I, 1)};
-                    auto store = [this](const WindowAiring& a) {
-                        const EditorCommitHooks h = commitHooks(
-                            [this, a] { s_.session->project().ventilation.Bv_Fonsteroppning = a; });
-                        h.changed("Fönstervädring");
-                        h.calculate();
-                    };
-                    auto* f = new FonsteroppningarForm(q.ventilation.Bv_Fonsteroppning,
-                                                       std::move(as), store, w);
-                    f->setAttribute(Qt::WA_DeleteOnClose);
-                    f->show();
-                });
+                // The same airing window as the system-type dialog's, in the program's language.
+                QObject::connect(w, &KlimateControlWindow::airingRequested, window(), [this, w] { openAiring(w); });
                 return w;
             }, false);
 

@@ -166,6 +166,40 @@ TEST_F(HvacDialogs, ATypedFlowSurvivesBothOksAndTheOverviewsCancelDropsIt) {
     EXPECT_FLOAT_EQ(o.settings().MaxFlow1, 3.5f);
 }
 
+// The air-flow dialog writes every figure with the program's decimal sign
+// (stored, chosen by the program, control points) and reads either sign.
+TEST_F(HvacDialogs, TheAirFlowFiguresTakeTheProgramsDecimalSign) {
+    v.HvacPerUserDay(1).MinFlowBreakPoint1 = 2.5f;
+    v.HvacPerUserDay(1).ControlPoints1_1 = -12.5f;
+    const struct {
+        char sign;
+        const char *hyg, *nightHyg, *breakPoint, *program, *highTemp;
+    } cases[] = {{',', "0,35", "0,1", "2,5", "1,2", "-12,5"}, {'.', "0.35", "0.1", "2.5", "1.2", "-12.5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sign);
+        ClimateSystemPresenter::Services s;
+        s.ui = &ui;
+        s.neededFlow = [this](int) { return needed; };
+        s.decimalSign = c.sign;
+        ClimateSystemPresenter m(v, b, std::move(s));
+        HvacOverview o(m, 1);
+        HvacAirFlow day(o, 1);
+        EXPECT_EQ(day.hygFlow, c.hyg);
+        EXPECT_EQ(day.breakPoint, c.breakPoint);
+        EXPECT_EQ(HvacFlowControl::Of(day, o.settings()).highTemp, c.highTemp);
+        day.SetAutoFlow(true);
+        EXPECT_EQ(day.maxFlow, c.program);
+        EXPECT_EQ(HvacAirFlow(o, 2).hygFlow, c.nightHyg);
+        // Typed in the other sign, or in this one, the flow reads the same.
+        for (const char* typed : {"0,45", "0.45"}) {
+            HvacAirFlow f(o, 1);
+            f.hygFlow = typed;
+            ASSERT_TRUE(f.Ok()) << typed;
+            EXPECT_FLOAT_EQ(o.settings().HygFlow1, 0.45f) << typed;
+        }
+    }
+}
+
 struct HvacLossChain : ::testing::Test {
     VentilationState v;
     BuildingInput b;

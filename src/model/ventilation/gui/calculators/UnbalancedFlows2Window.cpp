@@ -25,6 +25,10 @@ UnbalancedFlows2Window::UnbalancedFlows2Window(const UnbalanceFlow_Class& shared
     const std::string caption = lang(7586);
     setWindowTitle(Q(caption.empty() ? "Obalanserat flöde" : caption));
     auto* g = new QGridLayout(this);
+    auto said = [this](int n, const char* builtIn) {
+        const std::string t = lang(n);
+        return QString::fromStdString(t.empty() || t.front() == '<' ? std::string(builtIn) : t);
+    };
     auto line = [this](const char* name) {
         auto* e = new QLineEdit(this);
         e->setObjectName(name);
@@ -46,8 +50,8 @@ UnbalancedFlows2Window::UnbalancedFlows2Window(const UnbalanceFlow_Class& shared
     result_ = new QLabel(this);
     result_->setObjectName("reslab");
     auto* group = new QButtonGroup(this);
-    const char* sizedTexts[2] = {"Åtrevinningsbatteriet är dimensionerat för tilluftsflödet",
-                                 "Åtrevinningsbatteriet är dimensionerat för frånluftsflödet"};
+    const QString sizedTexts[2] = {said(19276, "Återvinningsbatteriet är dimensionerat för tilluftsflödet"),
+                                   said(19277, "Återvinningsbatteriet är dimensionerat för frånluftsflödet")};
     for (int i = 0; i < 2; ++i) {
         sized_[i] = new QRadioButton(sizedTexts[i], this);
         sized_[i]->setObjectName(QString("Flowselect_Option_%1").arg(i));
@@ -55,21 +59,21 @@ UnbalancedFlows2Window::UnbalancedFlows2Window(const UnbalanceFlow_Class& shared
         connect(sized_[i], &QRadioButton::clicked, this, [this] { recalc(); });
     }
     int row = 0;
-    g->addWidget(new QLabel("Tilluft", this), row, 0);
+    g->addWidget(new QLabel(said(19717, "Tilluft"), this), row, 0);
     g->addWidget(sf_, row, 1);
     g->addWidget(sort_, row++, 2);
-    g->addWidget(new QLabel("Frånluft", this), row, 0);
+    g->addWidget(new QLabel(said(19718, "Frånluft"), this), row, 0);
     g->addWidget(ef_, row, 1);
     g->addWidget(unit_, row++, 2);
     g->addWidget(sized_[0], row++, 0, 1, 3);
     g->addWidget(sized_[1], row++, 0, 1, 3);
-    g->addWidget(new QLabel("Verkningsgrad", this), row, 0);
+    g->addWidget(new QLabel(said(19719, "Verkningsgrad"), this), row, 0);
     g->addWidget(eff_, row, 1);
     g->addWidget(after_, row++, 2);
-    g->addWidget(new QLabel("Max effektivitetshöjning vid obalanserat flöde [%]", this), row, 0);
+    g->addWidget(new QLabel(said(19278, "Största höjning av verkningsgraden vid obalanserat flöde [%]"), this), row, 0);
     g->addWidget(maxRise_, row++, 1);
     g->addWidget(result_, row++, 0, 1, 3);
-    auto* ok = new QPushButton("OK", this);
+    auto* ok = new QPushButton(said(16, "OK"), this);
     ok->setObjectName("ok");
     ok->setAutoDefault(false);
     g->addWidget(ok, row, 0);

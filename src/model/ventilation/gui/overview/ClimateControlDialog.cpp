@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kNone = 999;
 
-std::string Text(float v) { return GeneralText(v); }
+std::string Text(float v, char sign) { return GeneralText(v, sign ? sign : '.'); }
 
 // The editing model's box of each of the dialog's six boxes.
 constexpr int kModelBox[6] = {kLowestDay, kLowestNight, kHighestDay, kHighestNight, kSetpointDay, kSetpointNight};
@@ -42,8 +42,8 @@ ClimateControlDialog::ClimateControlDialog(ClimateSystemPresenter& model, Ventil
         }
     }
     for (int f = 0; f < 4; ++f) {
-        losses_.forlost[f][0] = Text(v.Lv_ExtraLoss(0, 0, f));
-        losses_.forlost[f][1] = Text(v.Lv_ExtraLoss(0, 1, f));
+        losses_.forlost[f][0] = Text(v.Lv_ExtraLoss(0, 0, f), model_.services().decimalSign);
+        losses_.forlost[f][1] = Text(v.Lv_ExtraLoss(0, 1, f), model_.services().decimalSign);
     }
     losses_.distrib = v.Ll_ExtraLossDistrib == 1 ? 1 : 0;
     losses_.active = v.Ll_ExtraLossOn != 0;
@@ -84,7 +84,7 @@ void ClimateControlDialog::show(int u, int code) {
     }
     const OneSystem& r = records_[u][selected_];
     const auto t = Temps(r);
-    for (int i = 0; i < 6; ++i) boxes_[i] = Text(t[i]);
+    for (int i = 0; i < 6; ++i) boxes_[i] = Text(t[i], model_.services().decimalSign);
     if (r.CoolOn == 1) {
         for (int i : {kMaxDay, kMaxNight})
             if (boxes_[i] == "999") boxes_[i] = "26";
@@ -197,7 +197,7 @@ bool ClimateControlDialog::PrepareSystemEditor() {
             model_.SetCooling(true);
         }
         const auto t = Temps(r);
-        for (int i = 0; i < 6; ++i) model_.SetTempText(kModelBox[i], Text(t[i]));
+        for (int i = 0; i < 6; ++i) model_.SetTempText(kModelBox[i], Text(t[i], '.'));
     } else if (!coolOn_ && model_.coolingOn(d)) {
         model_.SetCooling(false);
     }
@@ -243,7 +243,7 @@ bool ClimateControlDialog::Ok() {
             model_.SetCooling(true);
         }
         const auto t = Temps(r);
-        for (int i = 0; i < 6; ++i) model_.SetTempText(kModelBox[i], Text(t[i]));
+        for (int i = 0; i < 6; ++i) model_.SetTempText(kModelBox[i], Text(t[i], '.'));
     }
     // Without the split the weekend is the workday.
     if (!split) model_.SetSplit(false);

@@ -13,19 +13,32 @@
 
 namespace kd7 {
 
+namespace {
+
+// A caption in the program's language: its text number and the built-in text.
+struct Caption {
+    int text;
+    const char* builtIn;
+};
+
+}  // namespace
+
 ControlledArea::ControlledArea(ExternalBuildingPart& part, ControlledAreaPresenter::Services services, QWidget* parent)
     : QDialog(parent), editor_(part, std::move(services)) {
     setObjectName("ControlledArea");
-    setWindowTitle("Controlled area");
+    auto said = [this](const Caption& c) { return QString::fromStdString(editor_.Said(c.text, c.builtIn)); };
+    setWindowTitle(said({19256, "Controlled area"}));
     auto* main = new QVBoxLayout(this);
 
     auto* envelope = new QGroupBox(this);
     auto* eg = new QGridLayout(envelope);
-    const char* cols[7] = {"Roof", "South", "East", "West", "North", "Ground", "To building"};
-    const char* rows[6] = {"Area", "U-Value", "Glas part", "Shade sommer", "Shade winter", "temp"};
-    for (int c = 0; c < 7; ++c) eg->addWidget(new QLabel(cols[c], envelope), 0, c + 1);
+    const Caption cols[7] = {{340, "Roof"},  {336, "South"},   {337, "East"},          {338, "West"},
+                             {339, "North"}, {19257, "Ground"}, {19258, "To building"}};
+    const Caption rows[6] = {{964, "Area"},           {1889, "U-value"},          {2501, "Glass share"},
+                             {19259, "Shading in summer"}, {19260, "Shading in winter"}, {19261, "Temperature"}};
+    for (int c = 0; c < 7; ++c) eg->addWidget(new QLabel(said(cols[c]), envelope), 0, c + 1);
     for (int r = 0; r < 6; ++r) {
-        eg->addWidget(new QLabel(rows[r], envelope), r + 1, 0);
+        eg->addWidget(new QLabel(said(rows[r]), envelope), r + 1, 0);
         for (int c = 0; c < 7; ++c) {
             const std::string name = ControlledAreaPresenter::SurfaceFields()[static_cast<std::size_t>(r)];
             auto* box = new QLineEdit(envelope);
@@ -41,19 +54,19 @@ ControlledArea::ControlledArea(ExternalBuildingPart& part, ControlledAreaPresent
     for (int c = 0; c < 7; ++c) {
         auto* buttons = new QHBoxLayout;
         if (c <= 4) {
-            auto* copy = new QPushButton("Copy", envelope);
+            auto* copy = new QPushButton(said({6152, "Copy"}), envelope);
             copy->setObjectName(QString("COPY_%1").arg(c));
             connect(copy, &QPushButton::clicked, this, [this, c] { editor_.Copy(c); });
             buttons->addWidget(copy);
         }
         if (c <= 5) {
-            auto* set = new QPushButton("Set", envelope);
+            auto* set = new QPushButton(said({13196, "Set"}), envelope);
             set->setObjectName(QString("Set_%1").arg(c));
             connect(set, &QPushButton::clicked, this, [this, c] {
                 editor_.Set(c);
                 showAll();
             });
-            auto* zero = new QPushButton("Zero", envelope);
+            auto* zero = new QPushButton(said({19262, "Zero"}), envelope);
             zero->setObjectName(QString("Zero_%1").arg(c));
             connect(zero, &QPushButton::clicked, this, [this, c] {
                 editor_.Zero(c);
@@ -68,10 +81,11 @@ ControlledArea::ControlledArea(ExternalBuildingPart& part, ControlledAreaPresent
 
     auto* periods = new QGroupBox(this);
     auto* pg = new QGridLayout(periods);
-    const char* heads[4] = {"Day summer", "Night summer", "Day winter", "Night winter"};
+    const Caption heads[4] = {
+        {17035, "Day summer"}, {17036, "Night summer"}, {17037, "Day winter"}, {17038, "Night winter"}};
     for (int k = 0; k < 4; ++k) {
-        pg->addWidget(new QLabel(heads[k], periods), 0, k + 1);
-        visil_[static_cast<std::size_t>(k)] = new QCheckBox("enabled", periods);
+        pg->addWidget(new QLabel(said(heads[k]), periods), 0, k + 1);
+        visil_[static_cast<std::size_t>(k)] = new QCheckBox(said({19263, "enabled"}), periods);
         visil_[static_cast<std::size_t>(k)]->setObjectName(QString("Visil_%1").arg(k));
         pg->addWidget(visil_[static_cast<std::size_t>(k)], 1, k + 1);
         if (k == 0) visil_[0]->setEnabled(false);
@@ -80,11 +94,17 @@ ControlledArea::ControlledArea(ExternalBuildingPart& part, ControlledAreaPresent
             showAll();
         });
     }
-    const char* periodLabels[9] = {"Lowest accepteby temp", "Highest accepteby temp", "internal load people",
-                                   "internal load light/person", "AirCooling", "start of aircooling",
-                                   "stop of aircooling", "FlowTemp", "Flow from building"};
+    const Caption periodLabels[9] = {{19264, "Lowest acceptable temperature"},
+                                     {19265, "Highest acceptable temperature"},
+                                     {19266, "Internal load, people"},
+                                     {19267, "Internal load, lighting/person"},
+                                     {19268, "Air cooling"},
+                                     {19269, "Start of air cooling"},
+                                     {19270, "Stop of air cooling"},
+                                     {19271, "Flow temperature"},
+                                     {19272, "Flow from the building"}};
     for (int r = 0; r < 9; ++r) {
-        pg->addWidget(new QLabel(periodLabels[r], periods), r + 2, 0);
+        pg->addWidget(new QLabel(said(periodLabels[r]), periods), r + 2, 0);
         const std::string name = ControlledAreaPresenter::PeriodFields()[static_cast<std::size_t>(r)];
         for (int k = 0; k < 4; ++k) {
             auto* box = new QLineEdit(periods);
@@ -101,9 +121,9 @@ ControlledArea::ControlledArea(ExternalBuildingPart& part, ControlledAreaPresent
     main->addWidget(periods);
 
     auto* bottom = new QHBoxLayout;
-    buildingTemp_ = new QCheckBox("Use buildingtemp", this);
+    buildingTemp_ = new QCheckBox(said({19273, "Use the building's temperature"}), this);
     buildingTemp_->setObjectName("BuildingtempLoc");
-    flowTemp_ = new QCheckBox("Use return temp", this);
+    flowTemp_ = new QCheckBox(said({19274, "Use the return temperature"}), this);
     flowTemp_->setObjectName("FlowTempLoc");
     connect(buildingTemp_, &QCheckBox::clicked, this, [this](bool on) {
         editor_.SetCheck("BuildingtempLoc", on);
@@ -114,16 +134,16 @@ ControlledArea::ControlledArea(ExternalBuildingPart& part, ControlledAreaPresent
         showAll();
     });
     main->addWidget(makeDiagram());
-    auto* draw = new QPushButton("Draw", this);
+    auto* draw = new QPushButton(said({12811, "Draw"}), this);
     draw->setObjectName("DrawEffekts");
     connect(draw, &QPushButton::clicked, this, [this] {
         if (!editor_.Draw(picture_->surface())) return;
         picture_->refresh();
         for (auto& [name, box] : energies_) box->setText(QString::fromStdString(editor_.EnergyText(name)));
     });
-    auto* ok = new QPushButton("ok", this);
+    auto* ok = new QPushButton(said({12631, "OK"}), this);
     ok->setObjectName("ok");
-    auto* cancel = new QPushButton("Cancel", this);
+    auto* cancel = new QPushButton(said({5020, "Cancel"}), this);
     cancel->setObjectName("Cancel");
     bottom->addWidget(buildingTemp_);
     bottom->addWidget(flowTemp_);

@@ -112,7 +112,7 @@ void ControlledAreaPresenter::SetVisil(int k, bool on) {
 void ControlledAreaPresenter::Set(int column) {
     if (column < 0 || column > 6) return;
     if (copyMark_ < 0) {
-        s_.ui.message("Copy a column first", "KD7", MessageIcon::Information);
+        s_.ui.message(Said(19275, "Copy a column first"), "KD7", MessageIcon::Information);
         return;
     }
     // The temperature on the other side stays.

@@ -28,7 +28,7 @@ std::optional<double> Number(const std::string& t) {
 // A box read as the dialogs read numbers: "," or ".", 0 for no number.
 double Num(const std::string& t) { return Number(t).value_or(0.0); }
 
-std::string Text(float v) { return GeneralText(v); }
+std::string Text(float v, char sign) { return GeneralText(v, sign); }
 
 std::string LookUp(const ClimateSystemPresenter& m, int n, const char* fallback) {
     const auto& t = m.services().text;
@@ -89,20 +89,20 @@ bool HvacOverview::Ok() {
 HvacAirFlow::HvacAirFlow(HvacOverview& overview, int period)
     : overview_(overview), period_(std::clamp(period, 0, 2)), code_(overview.code()) {
     const KD7_2012_HVAC& s = overview_.settings();
-    maxFlow = Text(s.MaxFlow1);
-    minFlow = Text(s.MinFlow1);
-    breakPoint = Text(s.MinFlowBreakPoint1);
+    maxFlow = Text(s.MaxFlow1, sign());
+    minFlow = Text(s.MinFlow1, sign());
+    breakPoint = Text(s.MinFlowBreakPoint1, sign());
     autoFlow = s.Auto_flow1 != 0;
     outdoorFlow = s.OutdoorTempFlow1 != 0;
     indoorFlow = s.IndoorTempFlow1 != 0;
     if (night()) {
-        hygFlow = Text(s.HygFlow2);
+        hygFlow = Text(s.HygFlow2, sign());
         maxSort = s.SelSortMaxFlow2;
         minSort = s.SelSortMinFlow2;
         hygSort = s.SelSortHygFlow2;
         onlyNightLow = s.OnlyNightLowFlow2 != 0;
     } else {
-        hygFlow = Text(s.HygFlow1);
+        hygFlow = Text(s.HygFlow1, sign());
         maxSort = s.SelSortMaxFlow1;
         minSort = s.SelSortMinFlow1;
         hygSort = s.SelSortHygFlow1;
@@ -112,11 +112,17 @@ HvacAirFlow::HvacAirFlow(HvacOverview& overview, int period)
 }
 
 std::string HvacAirFlow::periodCaption() const {
-    return period_ == 0 ? "Hela dygnet" : period_ == 1 ? "Dagtid" : "Nattid";
+    const ClimateSystemPresenter& m = overview_.model();
+    return period_ == 0 ? LookUp(m, 13570, "Hela dygnet") : period_ == 1 ? LookUp(m, 8447, "Dagtid") : LookUp(m, 8448, "Nattid");
+}
+
+char HvacAirFlow::sign() const {
+    const char s = overview_.model().services().decimalSign;
+    return s ? s : '.';
 }
 
 std::string HvacAirFlow::maxFlowCaption() const {
-    return autoFlow ? "med aktuella data" : LookUp(overview_.model(), 3257, "Fullflöde ");
+    return autoFlow ? LookUp(overview_.model(), 19252, "med aktuella data") : LookUp(overview_.model(), 3257, "Fullflöde ");
 }
 
 std::string HvacAirFlow::programFlow(int sort) const {
@@ -128,7 +134,7 @@ std::string HvacAirFlow::programFlow(int sort) const {
     basis.volume = m.volumeForFlows();
     basis.reference = Num(maxFlow) != 0 ? Num(maxFlow) : 1;
     const double shown = AirFlowToUnit(sort, q, basis);
-    return GeneralText(Global::RoundSignificant(shown, 2));
+    return GeneralText(Global::RoundSignificant(shown, 2), sign());
 }
 
 void HvacAirFlow::SetAutoFlow(bool on) {
@@ -138,7 +144,7 @@ void HvacAirFlow::SetAutoFlow(bool on) {
         return;
     }
     const KD7_2012_HVAC& s = overview_.settings();
-    maxFlow = Text(night() ? s.MaxFlow2 : s.MaxFlow1);
+    maxFlow = Text(night() ? s.MaxFlow2 : s.MaxFlow1, sign());
 }
 
 void HvacAirFlow::SetMaxSort(int sort) {
@@ -195,8 +201,8 @@ HvacFlowControl HvacFlowControl::Of(const HvacAirFlow& f, const KD7_2012_HVAC& s
     HvacFlowControl c;
     c.highFlow = f.maxFlow;
     c.lowFlow = f.hygFlow;
-    c.highTemp = Text(s.ControlPoints1_1);
-    c.lowTemp = Text(s.ControlPoints1_2);
+    c.highTemp = Text(s.ControlPoints1_1, f.sign());
+    c.lowTemp = Text(s.ControlPoints1_2, f.sign());
     c.sort = f.maxSort;
     return c;
 }

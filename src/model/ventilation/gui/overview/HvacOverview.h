@@ -95,6 +95,9 @@ public:
     // OK: the typed values into the overview's dialog copy. False with a
     // message when a shown box is no number; nothing is handed over then.
     bool Ok();
+    // The sign the figures are written with (the program's); typed figures
+    // are read with either sign.
+    char sign() const;
 
 private:
     std::string programFlow(int sort) const;

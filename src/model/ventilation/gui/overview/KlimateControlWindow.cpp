@@ -13,14 +13,21 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace kd7 {
 
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-const char* const kKindCaptions[6] = {"&Inget Klimathållningssystem", "&CAV System", "&VAV System",
-                                      "&System med vattenburen kyla", "&Frånluftssystem", "&Självdrag"};
+// The kinds of system, by code: language text and the design's caption.
+constexpr std::pair<int, const char*> kKindCaptions[6] = {{17165, "Inget Klimathållningssystem"},
+                                                         {3385, "CAV System"},
+                                                         {3386, "VAV System"},
+                                                         {17166, "System med vattenburen kyla"},
+                                                         {17167, "Frånluftssystem"},
+                                                         {17168, "Självdrag"}};
 
 template <typename T>
 T* Named(T* w, const QString& name) {
@@ -44,25 +51,26 @@ KlimateControlWindow::KlimateControlWindow(VentilationState& project, BuildingIn
       building_(building),
       texts_(texts) {
     setObjectName("KlimateControl");
-    setWindowTitle("Klimathållningssystem");
+    setWindowTitle(tr2(8701, "Klimathållningssystem"));
     setAutoFillBackground(true);
     auto* top = new QHBoxLayout(this);
 
     auto* kindsBox = new QVBoxLayout;
     for (int i = 0; i < 6; ++i) {
-        kinds_[i] = Named(new QRadioButton(QString::fromUtf8(kKindCaptions[i]), this), QString("SYSTEMVAL_%1").arg(i));
+        const QString caption = QLatin1Char('&') + tr2(kKindCaptions[i].first, kKindCaptions[i].second);
+        kinds_[i] = Named(new QRadioButton(caption, this), QString("SYSTEMVAL_%1").arg(i));
         kindsBox->addWidget(kinds_[i]);
         connect(kinds_[i], &QRadioButton::clicked, this, [this, i] {
             dialog_->ChooseSystem(i);
             Fill();
         });
     }
-    workholi_ = Named(new QCheckBox("Vardag/Helgdag uppdelning", this), "workholi");
+    workholi_ = Named(new QCheckBox(tr2(17169, "Vardag/Helgdag uppdelning"), this), "workholi");
     kindsBox->addWidget(workholi_);
     auto* weekRow = new QHBoxLayout;
-    week_[0] = Named(new QPushButton("WorkDay", this), "Week_0");
-    week_[1] = Named(new QPushButton("Holiday", this), "Week_1");
-    helgVar_ = Named(new QLabel("VARDAG", this), "HelgVarL");
+    week_[0] = Named(new QPushButton(tr2(17170, "Vardag"), this), "Week_0");
+    week_[1] = Named(new QPushButton(tr2(17171, "Helgdag"), this), "Week_1");
+    helgVar_ = Named(new QLabel(QString(), this), "HelgVarL");
     weekRow->addWidget(week_[0]);
     weekRow->addWidget(week_[1]);
     weekRow->addWidget(helgVar_);
@@ -72,12 +80,13 @@ KlimateControlWindow::KlimateControlWindow(VentilationState& project, BuildingIn
 
     auto* right = new QVBoxLayout;
     auto* grid = new QGridLayout;
-    grid->addWidget(Named(new QLabel("Dag", this), "Label5"), 0, 1);
-    grid->addWidget(Named(new QLabel("Natt", this), "Label6"), 0, 2);
+    grid->addWidget(Named(new QLabel(tr2(481, "Dag"), this), "Label5"), 0, 1);
+    grid->addWidget(Named(new QLabel(tr2(480, "Natt"), this), "Label6"), 0, 2);
     const char* rowNames[3] = {"MIN_TEMP", "MAX_TEMP", "SET_TEMP"};
-    const char* rowCaptions[3] = {"Lägsta  tillåtna innetemperatur", "Max temp", "Setpoint for cooling"};
+    const QString rowCaptions[3] = {tr2(19253, "Lägsta tillåtna innetemperatur"), tr2(1058, "Max temp"),
+                                    tr2(3380, "Börvärde för kyla")};
     for (int r = 0; r < 3; ++r) {
-        auto* label = Named(new QLabel(QString::fromUtf8(rowCaptions[r]), this), QString(rowNames[r]) + "_L");
+        auto* label = Named(new QLabel(rowCaptions[r], this), QString(rowNames[r]) + "_L");
         grid->addWidget(label, r + 1, 0);
         for (int k = 0; k < 2; ++k) {
             auto* e = Named(new QLineEdit(this), QString("%1_%2").arg(rowNames[r]).arg(k));
@@ -90,20 +99,20 @@ KlimateControlWindow::KlimateControlWindow(VentilationState& project, BuildingIn
         if (r > 0) coolRows_[(r - 1) * 3] = label;
     }
     right->addLayout(grid);
-    coolon_ = Named(new QCheckBox("kontrollerad kyka", this), "coolon");
-    heaton_ = Named(new QCheckBox("Värme", this), "heaton");
+    coolon_ = Named(new QCheckBox(tr2(19254, "Kontrollerad kyla"), this), "coolon");
+    heaton_ = Named(new QCheckBox(tr2(17172, "Värme"), this), "heaton");
     heaton_->setChecked(true);
     heaton_->setEnabled(false);  // has no effect of its own
     right->addWidget(coolon_);
     right->addWidget(heaton_);
     auto* buttons = new QHBoxLayout;
-    auto* workMode = Named(new QPushButton("Ändra &Parametrar i systemet", this), "WorkMode");
+    auto* workMode = Named(new QPushButton(tr2(17188, "Ändra Parametrar i systemet"), this), "WorkMode");
     auto* overview = Named(new QPushButton(tr2(9027, "Systemöversikt..."), this), "HvacOverview");
-    auto* airing = Named(new QPushButton("&Fönstervädring", this), "extrem_knapp");
+    auto* airing = Named(new QPushButton(tr2(17186, "Fönstervädring"), this), "extrem_knapp");
     airing->setToolTip(tr2(3379, "Fönstervädring"));
-    auto* extra = Named(new QPushButton("Energiförluster", this), "ExtraEnergy");
-    auto* okButton = Named(new QPushButton("&OK", this), "OK");
-    auto* cancelButton = Named(new QPushButton("&Avbryt", this), "Cancel");
+    auto* extra = Named(new QPushButton(tr2(6207, "Energiförluster"), this), "ExtraEnergy");
+    auto* okButton = Named(new QPushButton(QLatin1Char('&') + tr2(16, "OK"), this), "OK");
+    auto* cancelButton = Named(new QPushButton(QLatin1Char('&') + tr2(5020, "Avbryt"), this), "Cancel");
     for (QPushButton* b : {workMode, overview, airing, extra, okButton, cancelButton}) {
         b->setAutoDefault(false);
         buttons->addWidget(b);
@@ -116,22 +125,22 @@ KlimateControlWindow::KlimateControlWindow(VentilationState& project, BuildingIn
     panel_->setFrameShape(QFrame::Box);
     panel_->setAutoFillBackground(true);
     auto* pl = new QGridLayout(panel_);
-    active_ = Named(new QCheckBox("Aktivera energiförluster", panel_), "Lossis_Aktivated");
-    deactivated_ = Named(new QLabel("Extra förluster avaktiverade", panel_), "Actvating_Label");
-    weekSet_ = Named(new QCheckBox("Ange förvardag och helg separat", panel_), "Lossis_WeekSet");
-    daySet_ = Named(new QCheckBox("Ange för dag och natt separat", panel_), "Lossis_DaySet");
-    distrib_[0] = Named(new QRadioButton("Samma andel året om", panel_), "Distrub_0");
-    distrib_[1] = Named(new QRadioButton("Fördelning efter temperaturdifferans ute och inne", panel_), "Distrub_1");
+    active_ = Named(new QCheckBox(tr2(17157, "Aktivera energiförluster"), panel_), "Lossis_Aktivated");
+    deactivated_ = Named(new QLabel(tr2(17161, "Extra förluster avaktiverade"), panel_), "Actvating_Label");
+    weekSet_ = Named(new QCheckBox(tr2(17159, "Ange för vardag och helg separat"), panel_), "Lossis_WeekSet");
+    daySet_ = Named(new QCheckBox(tr2(17158, "Ange för dag och natt separat"), panel_), "Lossis_DaySet");
+    distrib_[0] = Named(new QRadioButton(tr2(17163, "Samma andel året om"), panel_), "Distrub_0");
+    distrib_[1] = Named(new QRadioButton(tr2(19255, "Fördelning efter temperaturdifferensen ute och inne"), panel_), "Distrub_1");
     pl->addWidget(active_, 0, 0, 1, 3);
     pl->addWidget(deactivated_, 0, 3, 1, 3);
     pl->addWidget(weekSet_, 1, 0, 1, 3);
     pl->addWidget(daySet_, 1, 3, 1, 3);
     pl->addWidget(distrib_[0], 2, 0, 1, 3);
     pl->addWidget(distrib_[1], 2, 3, 1, 3);
-    const char* lossCaptions[4] = {"Absoluta förluster ventilation", "Relativa förluster ventilation",
-                                   "Absoluta förluster radiatorer", "Relativa förluster radiatorer"};
+    const QString lossCaptions[4] = {tr2(17153, "Absoluta förluster ventilation"), tr2(17154, "Relativa förluster ventilation"),
+                                     tr2(17151, "Absoluta förluster radiatorer"), tr2(17152, "Relativa förluster radiatorer")};
     for (int f = 0; f < 4; ++f) {
-        pl->addWidget(Named(new QLabel(QString::fromUtf8(lossCaptions[f]), panel_), QString("Label_F%1").arg(f + 1)),
+        pl->addWidget(Named(new QLabel(lossCaptions[f], panel_), QString("Label_F%1").arg(f + 1)),
                       3 + f, 0);
         for (int c = 0; c < 4; ++c) {
             forlost_[f][c] = Named(new QLineEdit(panel_), QString("Forlost_%1_%2").arg(f + 1).arg(c));
@@ -214,7 +223,7 @@ void KlimateControlWindow::Fill() {
     workholi_->setChecked(d.split());
     for (QPushButton* b : week_) b->setVisible(d.split());
     helgVar_->setVisible(d.split());
-    helgVar_->setText(Q(d.dayCaption()));
+    helgVar_->setText(tr2(d.currentUserDay() == 2 ? 17171 : 17170, d.currentUserDay() == 2 ? "Helgdag" : "Vardag").toUpper());
     colour();
 }
 
