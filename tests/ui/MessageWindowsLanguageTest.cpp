@@ -69,7 +69,11 @@ TEST_P(MessageWindowLanguage, OwnCaptionsAndButtonsFollowTheLanguage) {
     for (const Window& w : windows) {
         std::unique_ptr<QWidget> shown = w.make();
         shown->show();
-        const auto read = test::WindowTexts(*shown, w.name);
+        auto read = test::WindowTexts(*shown, w.name);
+        // The information boxes' text field, which the window texts leave out.
+        for (const QPlainTextEdit* e : shown->findChildren<QPlainTextEdit*>())
+            if (test::ShownIn(e, shown.get()))
+                test::AddShownText(read, std::string(w.name) + "/" + e->objectName().toStdString(), e->toPlainText());
         EXPECT_EQ(test::ForeignTexts(read, GetParam().shown), std::vector<std::string>{}) << w.name;
         for (const auto& t : read)
             EXPECT_FALSE(QString::fromStdString(t.text).contains(placeholder)) << t.where << ": " << t.text;
