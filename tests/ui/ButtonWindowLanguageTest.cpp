@@ -44,7 +44,7 @@ struct Case {
 const std::map<std::string, std::vector<const char*>> kButtons = {
     {"Res",
      {"StaplesOptions", "ReportDiagram", "Print", "CopyResToFile", "CopyToExcel", "printmu2", "PrintDiagramPdf"}},
-    {"printview", {"Look1"}},
+    {"printview", {"Look100"}},  // the preview of the first page kind
     {"GraphOption", {"EditLegend", "LegendFontButton"}},
 };
 // The settings' buttons; "Energi och Effekt priser" closes the settings
@@ -72,6 +72,8 @@ struct ButtonWindowLanguage : test::DwellingDesktop, ::testing::WithParamInterfa
     std::map<std::string, std::vector<std::string>> found;  // window -> its lines with a foreign word
     // Windows read; a deleted one drops out (its address may come again).
     std::vector<QPointer<QWidget>> visited;
+    // The names of the windows read, so that a row whose window is never reached fails.
+    std::set<std::string> visitedNames;
     bool seen(QWidget* w) const {
         return std::any_of(visited.begin(), visited.end(), [w](const QPointer<QWidget>& v) { return v.data() == w; });
     }
@@ -85,6 +87,7 @@ struct ButtonWindowLanguage : test::DwellingDesktop, ::testing::WithParamInterfa
     // A window read, then the windows behind its buttons.
     void visit(QWidget& w, const std::string& path) {
         visited.emplace_back(&w);
+        visitedNames.insert(w.objectName().toStdString());
         if (QtOwn(w)) return;
         ++opened;
         check(path, test::WindowTexts(w, path));
@@ -147,6 +150,12 @@ TEST_P(ButtonWindowLanguage, WindowsBehindButtonsSpeakTheChosenLanguageOnly) {
     ASSERT_NE(r, nullptr);
     r->show();
     visit(*r, "Res");
+    // The print dialog, as the menu opens it (the result window's print
+    // button prints the tables at once); its samples open the preview.
+    QAction* print = window->item("MNUPrint");
+    ASSERT_NE(print, nullptr);
+    print->setEnabled(true);
+    open([print] { print->trigger(); }, "MNUPrint");
     QAction* options = window->item("MNUFile_tools");
     ASSERT_NE(options, nullptr);
     for (const char* name : kOptionButtons)
@@ -165,6 +174,9 @@ TEST_P(ButtonWindowLanguage, WindowsBehindButtonsSpeakTheChosenLanguageOnly) {
             },
             std::string("MNUFile_tools>OptionForm/") + name);
     EXPECT_TRUE(seen(r));
+    // Every window whose buttons are listed was read, and the windows behind them.
+    for (const auto& [name, buttons] : kButtons) EXPECT_TRUE(visitedNames.count(name)) << name;
+    EXPECT_TRUE(visitedNames.count("PrePrintForm"));
     // The result window, the print dialog and its preview, the settings and a
     // few of the windows behind their buttons.
     EXPECT_GT(opened, 6);

@@ -1,6 +1,8 @@
 // The desktop program with its own run context: the calculation of the new
 // project of the start shows the calculation-in-progress window, whose bar
-// reaches its end, and closes it when the run is done.
+// reaches its end, and closes it when the run is done. The run has the
+// program's language from the start, as the program gives it, and what it
+// shows and says is in that language (English here).
 #include "platform/Registry.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
@@ -11,12 +13,16 @@
 #include "ui/start/StartWindow.h"
 #include "settings/ProgramSettings.h"
 
+#include <LanguageWords.h>
 #include <ProgramFolder.h>
 #include <TempDir.h>
+#include <WindowTexts.h>
 
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace kd7 {
@@ -35,11 +41,22 @@ TEST(CalcShowDesktop, TheStartsCalculationShowsTheWindowToItsEnd) {
     StartupWindows firstStart;
     DesktopServices s = test::InstalledProgramServices(tmp.path(), ui, registry, run, firstStart);
     auto program = std::make_unique<DesktopProgram>(s);
-    program->start("");
+    // The run's texts come from the settings from the start, as the program has it.
     settings = &program->settings();
+    program->start("");
     StartWindow* start = program->startWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return start->item(StartOffice)->isEnabled(); }, 5000));
+    // The calculation's window read as it shows.
+    std::vector<test::ShownText> shown;
+    QTimer reader;
+    reader.setInterval(0);
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+        if (CalcShow* w = CalcShowDialogs::shown(); w && w->isVisible() && shown.empty())
+            shown = test::WindowTexts(*w, "CALCSHOW");
+    });
+    reader.start();
     QTest::mouseClick(start->item(StartOffice), Qt::LeftButton);
+    reader.stop();
     MainWindow* main = program->mainWindow();
     ASSERT_NE(main, nullptr);
     ASSERT_TRUE(program->session().project().results.ResultsCurrent);
@@ -47,6 +64,15 @@ TEST(CalcShowDesktop, TheStartsCalculationShowsTheWindowToItsEnd) {
     EXPECT_GE(dialogs.seen().windows, 1);
     EXPECT_EQ(dialogs.seen().label, program->settings().Language().Strings(5298));
     EXPECT_EQ(dialogs.seen().fullest, CalcShow::kFull);
+    // No Swedish and no text number in place of a text, in the window or in
+    // what the start and the run said.
+    ASSERT_FALSE(shown.empty());
+    const auto said = test::SaidTexts(ui, 0, "said");
+    shown.insert(shown.end(), said.begin(), said.end());
+    EXPECT_EQ(test::ForeignTexts(shown, test::ShownLanguage::English), std::vector<std::string>{});
+    const QRegularExpression placeholder("<\\d+>");
+    for (const test::ShownText& t : shown)
+        EXPECT_FALSE(QString::fromStdString(t.text).contains(placeholder)) << t.where << ": " << t.text;
     // The window closes with the run.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();

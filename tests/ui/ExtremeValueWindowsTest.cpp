@@ -15,6 +15,8 @@
 #include "simulation/project/KD7module.h"
 #include "platform/UserDialogs.h"
 #include "ui/mainwindow/MainWindow.h"
+#include "settings/language/Language.h"
+#include "ui/program/Infobox.h"
 
 #include "QuietSession.h"
 #include "TempDir.h"
@@ -26,6 +28,8 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -147,10 +151,21 @@ TEST_F(ExtremeDesk, OpensOnTheIndoorTemperatureInLevelMode) {
     EXPECT_EQ(Box(*w, "nvarde_4"), "0");
     EXPECT_EQ(Box(*w, "dvardet_0"), OneDecimalText(r.Kv_SmoothTempMax(1)));
     Shot(*w, "extreme_values_damped.png");
-    // Help goes to the information box.
+    // Help goes to the information box over the main window, above the
+    // modal extreme-value window, in the language; its Cancel closes it.
     const std::size_t told = ui.messages().size();
     Click(*w, "hlp");
-    EXPECT_EQ(ui.messages().size(), told + 1);
+    EXPECT_EQ(ui.messages().size(), told);
+    auto boxes = main->findChildren<Infobox*>();
+    ASSERT_EQ(boxes.size(), 1);
+    QPointer<Infobox> box = boxes.front();
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(box->Ifotxt->toPlainText().toStdString(), session->services().settings.Language().Strings(302));
+    EXPECT_EQ(box->Cancel->text().toStdString(), "&Avbryt");
+    box->Cancel->click();
+    settle();
+    EXPECT_TRUE(box.isNull());
 }
 
 TEST_F(ExtremeDesk, ModesShowTheStoredLevelsAndKeepWhatWasTyped) {

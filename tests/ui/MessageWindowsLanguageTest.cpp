@@ -3,16 +3,22 @@
 // all three answers, the choice window, the program-location window and the
 // text list), each filled as its callers fill it: with a text of the
 // language. Their own captions and buttons must hold no word of the other
-// language and no text number in place of a text.
+// language and no text number in place of a text. The information box is
+// also opened as a user opens it, from the help of the extreme values.
 #include "settings/language/LanguageTexts.h"
+#include "ui/mainwindow/MainWindow.h"
 #include "ui/program/ProgramWindows.h"
 #include "ui/program/SmallDialogs.h"
 #include "ui/program/showtext.h"
 
+#include <DesktopFixture.h>
 #include <LanguageTable.h>
 #include <LanguageWords.h>
 #include <WindowTexts.h>
 
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -63,7 +69,11 @@ TEST_P(MessageWindowLanguage, OwnCaptionsAndButtonsFollowTheLanguage) {
     for (const Window& w : windows) {
         std::unique_ptr<QWidget> shown = w.make();
         shown->show();
-        const auto read = test::WindowTexts(*shown, w.name);
+        auto read = test::WindowTexts(*shown, w.name);
+        // The information boxes' text field, which the window texts leave out.
+        for (const QPlainTextEdit* e : shown->findChildren<QPlainTextEdit*>())
+            if (test::ShownIn(e, shown.get()))
+                test::AddShownText(read, std::string(w.name) + "/" + e->objectName().toStdString(), e->toPlainText());
         EXPECT_EQ(test::ForeignTexts(read, GetParam().shown), std::vector<std::string>{}) << w.name;
         for (const auto& t : read)
             EXPECT_FALSE(QString::fromStdString(t.text).contains(placeholder)) << t.where << ": " << t.text;
@@ -74,6 +84,42 @@ TEST_P(MessageWindowLanguage, OwnCaptionsAndButtonsFollowTheLanguage) {
         }
     }
 }
+
+// The help of the extreme-value window shows the information box with the
+// language's help text, its frame and button in the same language.
+struct InfoboxFromTheProgram : test::DwellingDesktop, ::testing::WithParamInterface<Case> {
+    InfoboxFromTheProgram() { languageFile = GetParam().file; }
+};
+
+TEST_P(InfoboxFromTheProgram, TheExtremeValuesHelpSpeaksTheLanguage) {
+    QAction* menu = window->item("MNUHelp_ShowExtremTemp");
+    ASSERT_NE(menu, nullptr);
+    menu->setEnabled(true);
+    menu->trigger();
+    QDialog* extremes = window->programWindow("Extrem_Show");
+    ASSERT_NE(extremes, nullptr);
+    auto* help = extremes->findChild<QAbstractButton*>("hlp");
+    ASSERT_NE(help, nullptr);
+    help->click();
+    const auto boxes = window->findChildren<Infobox*>();
+    ASSERT_EQ(boxes.size(), 1);
+    Infobox& box = *boxes.front();
+    ASSERT_TRUE(box.isVisible());
+    auto read = test::WindowTexts(box, "Infobox");
+    read.push_back({"Infobox/Ifotxt", box.Ifotxt->toPlainText().toStdString()});
+    EXPECT_EQ(test::ForeignTexts(read, GetParam().shown), std::vector<std::string>{});
+    EXPECT_EQ(box.Ifotxt->toPlainText(), T(*texts, 302));
+    EXPECT_EQ(box.Cancel->text(), T(*texts, 14131));
+    box.Cancel->click();
+    extremes->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, InfoboxFromTheProgram,
+                         ::testing::Values(Case{"english.cod", ShownLanguage::English},
+                                           Case{"svenska.cod", ShownLanguage::Swedish}),
+                         [](const auto& info) {
+                             return std::string(info.param.shown == ShownLanguage::English ? "english" : "svenska");
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Languages, MessageWindowLanguage,
                          ::testing::Values(Case{"english.cod", ShownLanguage::English},

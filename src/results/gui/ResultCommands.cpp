@@ -52,6 +52,8 @@
 #include "platform/Folders.h"
 #include "settings/folders/Adress.h"
 #include "settings/language/Language.h"
+#include "settings/language/LanguageTable.h"
+#include "ui/program/Infobox.h"
 #include "settings/ProgramSettings.h"
 #include "session/ParallelRuns.h"
 #include "results/gui/balance/Power_show.h"
@@ -304,7 +306,15 @@ void ResultCommands::Register(CommandTable& c) {
             showProgramWindow("Extrem_Show", [this]() -> QDialog* {
                 ExtremShowServices e;
                 e.text = [this](int n) { return text(n); };
-                e.help = [this](const std::string& t) { s_.session->services().ui.message(t, "KD7", MessageIcon::Information); };
+                // The information box over the main window; modal, as the
+                // extreme-value window that asks for it is.
+                e.help = [this](const std::string& t) {
+                    const LanguageTable texts(s_.session->services().settings.Language());
+                    auto* box = new Infobox(QString::fromStdString(t), texts, window());
+                    box->setAttribute(Qt::WA_DeleteOnClose);
+                    box->setWindowModality(Qt::ApplicationModal);
+                    box->show();
+                };
                 const bool solar = !ui_.Ps_WorkMode.empty() && ui_.Ps_WorkMode == text(181);
                 return new ExtremShow(ExtremeStatisticsOf(s_.session->project()), s_.session->services().settings, solar,
                                       std::move(e), false, window());
