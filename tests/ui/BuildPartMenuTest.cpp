@@ -10,6 +10,7 @@
 #include "model/envelope/gui/facades/FasadeSpec.h"
 #include "climate/gui/sun/SolSkPar.h"
 #include "model/envelope/gui/constructions/ConstructSpec.h"
+#include "model/envelope/gui/leakage/SetLeakage.h"
 #include "model/envelope/sketch/ConstructData.h"
 #include "model/envelope/records/FasadeData.h"
 #include "model/envelope/gui/sketch/Graph_Menu.h"
@@ -385,6 +386,126 @@ TEST_F(BodyEditorMenu, TheConstructionEditorFromTheSketchPanel) {
     }));
     EXPECT_NEAR(arch.Construct(1).UVal, uStored, 1e-4);
 }
+
+// Both ways to the construction window, the sketch's panel and the facade
+// editor's "Ändra", show its boxes and its leakage window's in the
+// program's decimal sign; a U-value typed in the other sign is read the same.
+struct ConstructionSign {
+    const char* name;
+    bool point;
+    const char* u;        // 0.25
+    const char* leakage;  // 0.05
+    const char* typed;    // 0.18 in the other sign
+};
+
+void PrintTo(const ConstructionSign& c, std::ostream* os) { *os << c.name; }
+
+class ConstructionWindowSign : public BodyEditorMenu, public ::testing::WithParamInterface<ConstructionSign> {
+protected:
+    void SetUp() override {
+        BodyEditorMenu::SetUp();
+        session->services().settings.DecimalSign = GetParam().point ? "." : ",";
+    }
+};
+
+TEST_P(ConstructionWindowSign, BothOpenersHandTheProgramsSignOn) {
+    const ConstructionSign& c = GetParam();
+    KD7ArchFile& arch = session->project().envelope.BuildingArch;
+    Graph_Menu* w = sketch();
+    ASSERT_NE(w, nullptr);
+    // The drawn building's constructions and leakages come with the sketch.
+    ASSERT_GE(arch.ConstructNr(), 1);
+    ASSERT_GE(arch.LeakageNr(), 1);
+    for (int k = 1; k <= arch.ConstructNr(); ++k) {
+        arch.Construct(k).UVal = 0.25f;
+        arch.Construct(k).LeakageRef = 0;
+    }
+    arch.Leakage(1).Data1 = 0.05f;
+
+    // What the construction window shows, then its leakage window; Cancel both.
+    struct Seen {
+        QString u, leakage;
+    };
+    auto look = [](ConstructSpec& spec, Seen& seen) {
+        seen.u = spec.findChild<QLineEdit*>("Uval")->text();
+        QObject::connect(&spec, &ConstructSpec::leakageWindowOpened, &spec, [&seen](QDialog* d) {
+            auto* l = qobject_cast<SetLeakage*>(d);
+            if (!l) return;
+            QTimer::singleShot(0, l, [l, &seen] {
+                seen.leakage = l->box("leaking")->text();
+                l->button("Cancel")->click();
+            });
+        });
+        spec.findChild<QPushButton*>("Change_Leakage")->click();
+    };
+
+    // The sketch's panel.
+    Seen fromSketch;
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* spec = qobject_cast<ConstructSpec*>(QApplication::activeModalWidget());
+        if (!spec) return;
+        shown = true;
+        auto* list = spec->findChild<QComboBox*>("DataLista");
+        list->setCurrentIndex(0);
+        emit list->activated(0);
+        look(*spec, fromSketch);
+        Type(spec->findChild<QLineEdit*>("Uval"), c.typed);
+        QTest::mouseClick(spec->findChild<QPushButton*>("store"), Qt::LeftButton);
+    });
+    {
+        const CubeClass& b = arch.Cube(1);
+        const QPoint at = w->pixelOf(b.Xo, b.Yo);
+        Mouse(w->lot(), QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+        Mouse(w->lot(), QEvent::MouseButtonRelease, at, Qt::NoButton, Qt::RightButton);
+        auto* panel = w->findChild<QMenu*>("PartProperty");
+        ASSERT_NE(panel, nullptr);
+        QAction* a = panel->findChild<QAction*>("PropL_1");
+        ASSERT_NE(a, nullptr);
+        a->trigger();
+        panel->close();
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(fromSketch.u.toStdString(), c.u);
+    EXPECT_EQ(fromSketch.leakage.toStdString(), c.leakage);
+    EXPECT_FLOAT_EQ(arch.Construct(1).UVal, 0.18f);
+    arch.Construct(1).UVal = 0.25f;
+
+    // The body editor's facade editor, its "Ändra".
+    BuildPart* e = properties(*w);
+    ASSERT_NE(e, nullptr);
+    Seen fromFacade;
+    shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* facade = qobject_cast<FasadeSpec*>(QApplication::activeModalWidget());
+        if (!facade) return;
+        QTimer::singleShot(0, [&] {
+            auto* spec = qobject_cast<ConstructSpec*>(QApplication::activeModalWidget());
+            if (!spec) return;
+            shown = true;
+            if (spec->editor().NoSel()) {
+                auto* list = spec->findChild<QComboBox*>("DataLista");
+                list->setCurrentIndex(0);
+                emit list->activated(0);
+            }
+            look(*spec, fromFacade);
+            QTest::mouseClick(spec->findChild<QPushButton*>("Cancel"), Qt::LeftButton);
+        });
+        QTest::mouseClick(facade->findChild<QPushButton*>("Change"), Qt::LeftButton);
+        QTest::mouseClick(facade->findChild<QPushButton*>("Cancel"), Qt::LeftButton);
+    });
+    QTest::mouseClick(e->findChild<QPushButton*>("Change_1"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(fromFacade.u.toStdString(), c.u);
+    EXPECT_EQ(fromFacade.leakage.toStdString(), c.leakage);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signs, ConstructionWindowSign,
+                         ::testing::Values(ConstructionSign{"Comma", false, "0,25", "0,05", "0.18"},
+                                           ConstructionSign{"Point", true, "0.25", "0.05", "0,18"}),
+                         [](const ::testing::TestParamInfo<ConstructionSign>& i) { return std::string(i.param.name); });
 
 }  // namespace
 }  // namespace kd7

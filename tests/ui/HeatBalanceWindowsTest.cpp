@@ -496,6 +496,51 @@ TEST_F(BalanceWindows, TheClassTablesShowTheProgramsDecimalSign) {
     }
 }
 
+// The temperature boxes of the balance by temperature show the program's
+// sign. A box left as shown keeps the stored setting (2.24 °C shows "2,2"
+// and stays 2.24, not 2.2); a typed 1,5 or 1.5 both read as 1.5 °C, class 3.
+TEST_F(BalanceWindows, TheTemperatureBoxesShowTheProgramsSignAndKeepAnUntouchedValue) {
+    const struct {
+        const char* sign;
+        const char* from;
+        const char* to;
+        const char* fictive;
+        const char* typed;
+    } kCases[] = {{",", "-20,0", "20,0", "2,2", "1,5"}, {",", "-20,0", "20,0", "2,2", "1.5"},
+                  {".", "-20.0", "20.0", "2.2", "1.5"}, {".", "-20.0", "20.0", "2.2", "1,5"}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::string(c.sign) + " typed " + c.typed);
+        session->services().settings.DecimalSign = c.sign;
+        BalanceViewSettings view;
+        view.v[3] = 2.24f;
+        HeatBalanceTempWindow w(*session, view);
+        auto* from = w.findChild<QLineEdit*>("From");
+        auto* to = w.findChild<QLineEdit*>("To");
+        auto* fictive = w.findChild<QLineEdit*>("Fictive");
+        ASSERT_TRUE(from && to && fictive);
+        EXPECT_EQ(from->text().toStdString(), c.from);
+        EXPECT_EQ(to->text().toStdString(), c.to);
+        EXPECT_EQ(fictive->text().toStdString(), c.fictive);
+        // Untouched: leaving the boxes and a mode change keep the stored values.
+        emit from->editingFinished();
+        emit fictive->editingFinished();
+        w.findChild<QRadioButton*>("Mode1")->click();
+        EXPECT_FLOAT_EQ(view.v[1], -20);
+        EXPECT_FLOAT_EQ(view.v[3], 2.24f);
+        EXPECT_EQ(w.table().cls, 4);
+
+        fictive->setText(c.typed);
+        emit fictive->editingFinished();
+        EXPECT_FLOAT_EQ(view.v[3], 1.5f);
+        EXPECT_EQ(w.table().cls, 3);
+        from->setText(c.sign[0] == ',' ? "-10,5" : "-10.5");
+        emit from->editingFinished();
+        EXPECT_FLOAT_EQ(view.v[1], -10.5f);
+        // Half a degree a column from −10.5 to +20 °C.
+        EXPECT_EQ(w.chart().columns.size(), 62u);
+    }
+}
+
 // The day window's buttons: the day's table into a workbook and chart and
 // table onto a page; day 10 lies in class −10 (−5 °C), so the radiator
 // figure of both is that class's radiator power over the whole day.

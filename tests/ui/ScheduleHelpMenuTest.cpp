@@ -3,7 +3,8 @@
 // the deletion only with OK (then recalculates once); "Avbryt" leaves the
 // group. The person-heat list puts the picked heat per person into the
 // project and recalculates; Cancel and closing through the frame write
-// nothing and leave the main window usable.
+// nothing and leave the main window usable. The editor "Visa" opens shows
+// its figures in the program's decimal sign and reads either sign.
 #include "model/envelope/gui/constructions/Bygg_kon.h"
 #include "model/envelope/gui/facades/FacadeRowBox.h"
 #include "model/envelope/gui/constructions/Kon_win.h"
@@ -36,6 +37,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTableWidget>
 
 #include <filesystem>
 #include <fstream>
@@ -142,6 +144,53 @@ TEST_F(ScheduleHelpMenu, VisaOpensTheScheduleInTheEditor) {
     EXPECT_EQ(w->editor()->model().Working().Namn, "machines");
     w->button("Cancel")->click();
     QCoreApplication::processEvents();
+}
+
+// The schedule "Visa" opens writes its figures in the program's sign; a value
+// typed in either sign reaches the project's schedule through both OKs.
+TEST_F(ScheduleHelpMenu, VisaOpensTheEditorInTheProgramsDecimalSign) {
+    const struct {
+        const char* sign;
+        const char* shown;
+        const char* typed;
+    } kCases[] = {{",", "2,50", "1,25"}, {",", "2,50", "1.25"}, {".", "2.50", "1.25"}, {".", "2.50", "1,25"}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::string(c.sign) + " typed " + c.typed);
+        session->services().settings.DecimalSign = c.sign;
+        ShemaGruppMessages msg{ui, {}};
+        gs().RemoveShema_All();
+        Shema& stored = gs().LShema(1, 3, 1, 1, msg);
+        stored.Namn = "machines";
+        // 0.75 at night, 2.5 from 08:00 to 18:00.
+        stored.Ntal = 2;
+        const float times[] = {0, 480, 1080, 1440}, values[] = {0.75f, 2.5f, 0.75f, 0.75f};
+        for (int r = 0; r < 4; ++r) {
+            stored.Mat(r, 0) = times[r];
+            stored.Mat(r, 1) = values[r];
+        }
+        auto* w = open<ScheduleListWindow>("MnuSchema", "Schema_Viewer");
+        ASSERT_NE(w, nullptr);
+        w->list()->setCurrentRow(0);
+        w->button("Show")->click();
+        ScheduleEditorWindow* e = w->editor();
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->model().DecimalSign(), c.sign[0]);
+        auto* list = e->findChild<QTableWidget*>("Lista");
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(list->item(1, 1), nullptr);
+        EXPECT_EQ(list->item(1, 1)->text().toStdString(), c.shown);
+        list->setCurrentCell(1, 0);
+        EXPECT_EQ(e->findChild<QLineEdit*>("Varde")->text().toStdString(), c.shown);
+
+        list->item(1, 1)->setText(c.typed);
+        QCoreApplication::processEvents();
+        EXPECT_FLOAT_EQ(e->model().Value(1), 1.25f);
+        e->OK_Click();
+        w->button("OK")->click();
+        QCoreApplication::processEvents();
+        ASSERT_NE(gs().FindShema(1, 3, 1, 1), nullptr);
+        EXPECT_FLOAT_EQ(gs().FindShema(1, 3, 1, 1)->Mat(1, 1), 1.25f);
+    }
 }
 
 TEST_F(ScheduleHelpMenu, ThePickedActivityHeatGoesIntoTheProjectAndRecalculates) {

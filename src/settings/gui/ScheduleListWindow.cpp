@@ -14,13 +14,15 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 ScheduleListWindow::ScheduleListWindow(ScheduleListModel model, UserDialogs& ui,
                                        kd7::Texts text,
-                                       std::function<void(const ShemaGrupp&)> commit, QWidget* parent)
+                                       std::function<void(const ShemaGrupp&)> commit, QWidget* parent,
+                                       char decimalSign)
     : QDialog(parent),
       form_(std::make_unique<Ui::ScheduleListWindow>()),
       model_(std::move(model)),
       ui_(ui),
       text_(std::move(text)),
-      commit_(std::move(commit)) {
+      commit_(std::move(commit)),
+      sign_(decimalSign ? decimalSign : '.') {
     form_->setupUi(this);
     // The window's words and its rows in the chosen language.
     setWindowTitle(Q(said(9253, "Schema")));
@@ -71,7 +73,7 @@ void ScheduleListWindow::Show_Click() {
     ScheduleEditModel m = row.kind == 0
                               ? ScheduleEditModel::ForFan(model_.Working(), row.userDay, FanLevels{1, 0.5f, 0, 0, false}, txt)
                               : ScheduleEditModel(model_.Working(), key, txt);
-    auto* e = new ScheduleEditorWindow(std::move(m), ui_, txt, this);
+    auto* e = new ScheduleEditorWindow(std::move(m), ui_, txt, this, sign_);
     e->setAttribute(Qt::WA_DeleteOnClose);
     e->accepted = [this](const ScheduleEditModel& edited) {
         ShemaGruppMessages msg{ui_, text_};

@@ -4,7 +4,8 @@
 // "Visa" opens the selected schedule in the schedule editor, whose OK
 // stores it into the working copy; "Ta bort" and "Ta bort alla" ask first.
 // OK hands the working copy to `commit` when something was changed; Cancel
-// and closing through the frame drop it. The layout is ScheduleListWindow.ui.
+// and closing through the frame drop it. The editor shows its figures in
+// the program's decimal sign. The layout is ScheduleListWindow.ui.
 #include "base/Texts.h"
 #include "platform/UserDialogs.h"
 #include "settings/schedules/ScheduleList.h"
@@ -34,7 +35,8 @@ public:
     static constexpr int TextRemoveAll = 9261;
 
     ScheduleListWindow(ScheduleListModel model, UserDialogs& ui, kd7::Texts text,
-                       std::function<void(const ShemaGrupp&)> commit, QWidget* parent = nullptr);
+                       std::function<void(const ShemaGrupp&)> commit, QWidget* parent = nullptr,
+                       char decimalSign = '.');
     ~ScheduleListWindow() override;
 
     ScheduleListModel& model() { return model_; }
@@ -61,6 +63,7 @@ private:
     std::function<void(const ShemaGrupp&)> commit_;
     QPointer<ScheduleEditorWindow> editor_;
     bool changed_ = false;
+    char sign_ = '.';
 };
 
 }  // namespace kd7

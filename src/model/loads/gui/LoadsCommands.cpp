@@ -379,9 +379,10 @@ void LoadsCommands::registerInputHelp(CommandTable& c) {
                 h.changed("Schema");
                 h.calculate();
             };
+            const char sign = s_.settings->DecimalSign.empty() ? '.' : s_.settings->DecimalSign[0];
             auto* w = new ScheduleListWindow(ScheduleListModel(s_.settings->GS(), std::move(f)),
                                              s_.session->services().ui, [this](int n) { return text(n); }, commit,
-                                             window());
+                                             window(), sign);
             w->setObjectName("Schema_Viewer");
             return w;
         }, true);

@@ -12,12 +12,6 @@
 
 namespace kd7 {
 
-namespace {
-
-// Shortest text that reads back as the same float.
-std::string Short(float v) { return FieldText(v); }
-
-}  // namespace
 
 std::optional<double> DesignPowerDialog::Number(const std::string& text) {
     std::string t = text;
@@ -35,6 +29,14 @@ std::string DesignPowerDialog::Format(double v, int decimals) {
     return s;
 }
 
+std::string DesignPowerDialog::Shown(double v, int decimals) const {
+    std::string t = Format(v, decimals);
+    std::replace(t.begin(), t.end(), '.', sign());
+    return t;
+}
+
+std::string DesignPowerDialog::Short(float v) const { return FieldText(v, sign()); }
+
 DesignPowerDialog::DesignPowerDialog(const DesignPowerRecord& stored, Sources src)
     : stored_(stored), src_(std::move(src)) {
     const DesignPowerRecord& s = stored_;
@@ -43,9 +45,9 @@ DesignPowerDialog::DesignPowerDialog(const DesignPowerRecord& stored, Sources sr
     c_.Temptyp = s.StaticOutdoorTemp != 0;
     c_.Sort = u == 1;
     c_.I_Temp_Kd = s.IndoorTempAuto == 1;
-    c_.I_Temp = FieldNumber(c_.I_Temp_Kd ? src_.programIndoorTemp : s.IndoorTemp, kTemperatureDecimals);
+    c_.I_Temp = FieldNumber(c_.I_Temp_Kd ? src_.programIndoorTemp : s.IndoorTemp, kTemperatureDecimals, sign());
     c_.UA_Kd = s.UAAuto == 1;
-    c_.UA = c_.UA_Kd ? Format(src_.programUA, 3) : Short(s.UAValue);
+    c_.UA = c_.UA_Kd ? Shown(src_.programUA, 3) : Short(s.UAValue);
     c_.DUT = s.DUTChoice >= 0 && s.DUTChoice <= 2 ? s.DUTChoice : 0;
     // A choice never made counts the six program gains and rises, not the own gain.
     const int flags = s.GainFlags == 0 ? 126 : s.GainFlags;
@@ -90,7 +92,7 @@ bool DesignPowerDialog::ReadAll(DesignPowerData& d) {
     d.IndoorTempByProgram = c_.I_Temp_Kd ? 1 : 0;
     // A box still showing the stored temperature in tenths keeps it.
     d.IndoorTemp = c_.I_Temp_Kd                                                      ? src_.programIndoorTemp
-                   : FieldUnchanged(c_.I_Temp, stored_.IndoorTemp, kTemperatureDecimals) ? stored_.IndoorTemp
+                   : FieldUnchanged(c_.I_Temp, stored_.IndoorTemp, kTemperatureDecimals, sign()) ? stored_.IndoorTemp
                                                                                          : num(c_.I_Temp);
     d.UAByProgram = c_.UA_Kd ? 1 : 0;
     d.UA = c_.UA_Kd ? src_.programUA : num(c_.UA);
@@ -172,13 +174,13 @@ void DesignPowerDialog::TypedOwnGain(int box, const std::string& t) {
 
 void DesignPowerDialog::SetIndoorAuto(bool on) {
     c_.I_Temp_Kd = on;
-    if (on) c_.I_Temp = FieldNumber(src_.programIndoorTemp, kTemperatureDecimals);
+    if (on) c_.I_Temp = FieldNumber(src_.programIndoorTemp, kTemperatureDecimals, sign());
     Calc();
 }
 
 void DesignPowerDialog::SetUAAuto(bool on) {
     c_.UA_Kd = on;
-    if (on) c_.UA = Format(src_.programUA, 3);
+    if (on) c_.UA = Shown(src_.programUA, 3);
     Calc();
 }
 

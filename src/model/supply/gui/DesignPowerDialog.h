@@ -49,7 +49,7 @@ public:
         std::function<void(DesignPowerData&)> compute;
         UserDialogs* ui = nullptr;
         kd7::Texts text;
-        char decimalSign = '.';  // the program's, for the figures the window shows
+        char decimalSign = '.';  // the program's, for the figures and boxes the window shows
     };
 
     DesignPowerDialog(const DesignPowerRecord& stored, Sources src);
@@ -57,7 +57,7 @@ public:
     DesignPowerControls& controls() { return c_; }
     const DesignPowerControls& controls() const { return c_; }
     const DesignPowerData& result() const { return data_; }
-    char decimalSign() const { return src_.decimalSign; }
+    char decimalSign() const { return sign(); }
 
     // The column a period reads: its own with separate day and night values, else the night's.
     int Column(int p) const { return c_.DiffDay ? p : 1; }
@@ -95,8 +95,13 @@ public:
     // The number a box holds, "," read as "."; nothing when it holds other characters.
     static std::optional<double> Number(const std::string& text);
     static std::string Format(double v, int decimals);
+    // Format in the program's decimal sign, as the window shows it.
+    std::string Shown(double v, int decimals) const;
 
 private:
+    char sign() const { return src_.decimalSign ? src_.decimalSign : '.'; }
+    // The box text of a stored value: the fewest digits that read back as it.
+    std::string Short(float v) const;
     bool ReadAll(DesignPowerData& d);
     void Tell(int n, const std::string& fallback, const std::string& after = {}) const;
     // Stores x, in the unit the whole-building flag names, in both units.

@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <algorithm>
 #include <map>
 
 namespace kd7 {
@@ -186,12 +185,7 @@ void DimEffekt::show_() {
     }
     // Without separate values the day column shows the night's, which serves both.
     // The figures with the program's decimal sign.
-    const char sign = dialog_.decimalSign();
-    auto F = [sign](double v, int decimals) {
-        std::string t = DesignPowerDialog::Format(v, decimals);
-        std::replace(t.begin(), t.end(), '.', sign);
-        return t;
-    };
+    auto F = [this](double v, int decimals) { return dialog_.Shown(v, decimals); };
     auto set = [this](const char* base, int i, const std::string& t) {
         Child<QLabel>(this, Indexed(base, i))->setText(Q(t));
     };

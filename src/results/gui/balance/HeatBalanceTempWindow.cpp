@@ -66,7 +66,6 @@ bool WriteClassTable(ProjectSession& session, const std::filesystem::path& file,
     }
 }
 
-QString OneDecimal(double v) { return QString::number(v, 'f', 1); }
 
 // Series colours: heat red, gains warm, cooling blue, transmission grey,
 // air white-blue, hot water cyan, storage black.
@@ -196,9 +195,9 @@ HeatBalanceTempWindow::HeatBalanceTempWindow(ProjectSession& session, BalanceVie
     // The shared settings as they were left.
     period_->setCurrentIndex(std::clamp(static_cast<int>(settings_.v[0]), 0, 2));
     unit_->setCurrentIndex(std::clamp(static_cast<int>(settings_.v[5]), 0, 3));
-    from_->setText(OneDecimal(settings_.v[1]));
-    to_->setText(OneDecimal(settings_.v[2]));
-    fictive_->setText(OneDecimal(settings_.v[3]));
+    from_->setText(shown(settings_.v[1]));
+    to_->setText(shown(settings_.v[2]));
+    fictive_->setText(shown(settings_.v[3]));
     HeatBalanceByClass calc(session_.project(), session_.services().text);
     scroll_->setRange(static_cast<int>(std::nearbyint(calc.MinClass() / 2.0 - 0.5)),
                       static_cast<int>(std::nearbyint(calc.MaxClass() / 2.0 - 0.5)));
@@ -213,16 +212,17 @@ HeatBalanceTempWindow::HeatBalanceTempWindow(ProjectSession& session, BalanceVie
         DrawEnergyBalance();
     });
     connect(from_, &QLineEdit::editingFinished, this, [this] {
-        settings_.v[1] = static_cast<float>(typed(from_));
+        settings_.v[1] = read(from_, settings_.v[1]);
         DrawEnergyBalance();
     });
     connect(to_, &QLineEdit::editingFinished, this, [this] {
-        settings_.v[2] = static_cast<float>(typed(to_));
+        settings_.v[2] = read(to_, settings_.v[2]);
         DrawEnergyBalance();
     });
     connect(fictive_, &QLineEdit::editingFinished, this, [this] { RefreshTable(); });
     connect(scroll_, &QScrollBar::valueChanged, this, [this](int v) {
-        fictive_->setText(OneDecimal(v));
+        settings_.v[3] = static_cast<float>(v);
+        fictive_->setText(shown(v));
         RefreshTable();
     });
     connect(modes_, &QButtonGroup::idClicked, this, [this](int) {
@@ -231,8 +231,8 @@ HeatBalanceTempWindow::HeatBalanceTempWindow(ProjectSession& session, BalanceVie
     });
     connect(autoScale, &QPushButton::clicked, this, [this] {
         HeatBalanceByClass c(session_.project(), session_.services().text);
-        from_->setText(OneDecimal(c.MinClass() / 2.0));
-        to_->setText(OneDecimal(c.MaxClass() / 2.0));
+        from_->setText(shown(c.MinClass() / 2.0));
+        to_->setText(shown(c.MaxClass() / 2.0));
         settings_.v[1] = static_cast<float>(typed(from_));
         settings_.v[2] = static_cast<float>(typed(to_));
         DrawEnergyBalance();
@@ -252,6 +252,20 @@ HeatBalanceTempWindow::HeatBalanceTempWindow(ProjectSession& session, BalanceVie
 }
 
 HeatBalanceTempWindow::~HeatBalanceTempWindow() = default;
+
+QString HeatBalanceTempWindow::shown(double v) const {
+    const std::string& d = session_.services().settings.DecimalSign;
+    QString t = QString::number(v, 'f', 1);
+    if (!d.empty() && d[0] != '.') t.replace(QLatin1Char('.'), QLatin1Char(d[0]));
+    return t;
+}
+
+float HeatBalanceTempWindow::read(const QLineEdit* box, float stored) const {
+    // A box still showing the stored value's text stands for the value
+    // itself, not its rounding to one decimal.
+    if (box->text().trimmed() == shown(stored)) return stored;
+    return static_cast<float>(typed(box));
+}
 
 double HeatBalanceTempWindow::typed(const QLineEdit* box) const {
     // An empty box reads as 0; both decimal signs are taken.
@@ -298,7 +312,7 @@ void HeatBalanceTempWindow::DrawEnergyBalance() {
 }
 
 void HeatBalanceTempWindow::RefreshTable() {
-    settings_.v[3] = static_cast<float>(typed(fictive_));
+    settings_.v[3] = read(fictive_, settings_.v[3]);
     const HeatBalanceByClass calc(session_.project(), session_.services().text);
     table_ = calc.TableAtTemperature(settings_, static_cast<ClassBalanceMode>(std::max(0, modes_->checkedId())));
     headline_->setText(Q(table_.headline));

@@ -48,6 +48,10 @@ signals:
     void switchRequested(int view);
 
 private:
+    // A temperature as the boxes show it: one decimal, the program's sign.
+    QString shown(double v) const;
+    // What a box holds, either sign; the stored value while it shows that.
+    float read(const QLineEdit* box, float stored) const;
     double typed(const QLineEdit* box) const;
     void exportClicked();
 

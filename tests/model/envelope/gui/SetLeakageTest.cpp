@@ -2,6 +2,8 @@
 // lista"): the curve follows the boxes, "Lägg till" then "Avbryt" leaves
 // the building without the entry, "ok" stores and the construction
 // window's leakage list shows the new names; refused figures store nothing.
+// Both windows show their figures in the program's decimal sign and read
+// either sign.
 #include "model/envelope/gui/constructions/ConstructSpec.h"
 #include "model/envelope/gui/leakage/SetLeakage.h"
 
@@ -112,6 +114,79 @@ TEST_F(LeakageWindow, FromTheConstructionWindowAddThenCancelLeavesTheBuildingAnd
     ASSERT_EQ(choice->count(), 3);
     EXPECT_EQ(choice->itemText(2), QString::fromUtf8("Mycket tät"));
     EXPECT_FALSE(changes.empty());
+}
+
+// The program's sign in every figure shown; a typed "0,3" and "0.3" store the same.
+TEST_F(LeakageWindow, FiguresShowTheProgramsSignAndEitherSignIsRead) {
+    const struct {
+        char sign;
+        const char* base;
+        const char* at20;
+        const char* typed;
+    } kCases[] = {{',', "0,2", "0,4", "0,3"}, {',', "0,2", "0,4", "0.3"},
+                  {'.', "0.2", "0.4", "0.3"}, {'.', "0.2", "0.4", "0,3"}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::string(1, c.sign) + " typed " + c.typed);
+        arch.Leakage(2).Data1 = 0.2f;
+        SetLeakage w(arch, 2, ui, {}, [] {}, nullptr, c.sign);
+        EXPECT_EQ(w.box("leaking")->text(), c.base);
+        EXPECT_EQ(w.box("leakfakt")->text(), c.at20);
+        w.box("leaking")->setText(c.typed);
+        ASSERT_TRUE(w.curve().valid);
+        // The curve passes through the two figures: 0.3 with no drive
+        // (outdoors at the room's 20 °C), 0.4 at 0 °C.
+        EXPECT_NEAR(w.curve().At(20), 0.3, 1e-6);
+        EXPECT_NEAR(w.curve().At(0), 0.4, 1e-6);
+        ASSERT_TRUE(w.StorIt_Click());
+        EXPECT_FLOAT_EQ(arch.Leakage(2).Data1, 0.3f);
+        EXPECT_FLOAT_EQ(arch.Leakage(2).Data2, 0.4f);
+    }
+}
+
+// The construction window shows its boxes in the sign it is given, hands the
+// sign to the leakage window it opens, and reads either sign on store.
+TEST_F(LeakageWindow, TheConstructionWindowShowsItsSignAndHandsItToTheLeakageWindow) {
+    const struct {
+        char sign;
+        const char* u;
+        const char* thickness;
+        const char* leakage;
+        const char* typed;
+    } kCases[] = {{',', "0,25", "0,3", "0,05", "0.18"}, {'.', "0.25", "0.3", "0.05", "0,18"}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::string(1, c.sign));
+        arch.Construct(1).UVal = 0.25f;
+        arch.Construct(1).Thickness = 0.3f;
+        arch.Construct(1).LeakageRef = 0;
+        ConstructSpecPresenter::Services svc{ui, {}, hooks()};
+        svc.decimalSign = c.sign;
+        ConstructSpec spec(arch, svc, 1);
+        spec.show();
+        auto* u = spec.findChild<QLineEdit*>("Uval");
+        ASSERT_NE(u, nullptr);
+        EXPECT_EQ(u->text(), c.u);
+        EXPECT_EQ(spec.findChild<QLineEdit*>("Thickness")->text(), c.thickness);
+        // Unchanged boxes are no change, in either sign.
+        EXPECT_FALSE(spec.editor().Changed());
+
+        QString shown;
+        QObject::connect(&spec, &ConstructSpec::leakageWindowOpened, &spec, [&](QDialog* d) {
+            auto* w = qobject_cast<SetLeakage*>(d);
+            ASSERT_NE(w, nullptr);
+            QTimer::singleShot(0, w, [w, &shown] {
+                shown = w->box("leaking")->text();
+                w->button("Cancel")->click();
+            });
+        });
+        spec.findChild<QPushButton*>("Change_Leakage")->click();
+        EXPECT_EQ(shown, c.leakage);
+
+        u->setText(c.typed);
+        emit u->textEdited(u->text());
+        spec.findChild<QPushButton*>("StorIt")->click();
+        EXPECT_FLOAT_EQ(arch.Construct(1).UVal, 0.18f);
+        EXPECT_FLOAT_EQ(arch.Construct(1).Thickness, 0.3f);
+    }
 }
 
 }  // namespace

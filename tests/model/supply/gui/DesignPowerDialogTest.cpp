@@ -3,9 +3,13 @@
 // worked out by hand: the gains it counts, the units it stores, the day and
 // night columns, what unlock keeps, and what opening leaves alone.
 #include "model/supply/gui/DesignPowerDialog.h"
+#include "model/supply/gui/DimEffekt.h"
 
 #include "platform/UserDialogs.h"
 
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace kd7 {
@@ -250,6 +254,71 @@ TEST_F(DesignPowerDialogTest, HelpButtonsTellTheirOwnTexts) {
         }
     }
     EXPECT_EQ(runs, before);
+}
+
+// The window's boxes show the program's sign. An untouched box stands for the
+// stored value itself (20.25 °C, shown "20,3"), a box typed in either sign
+// reaches the settings the same.
+TEST_F(DesignPowerDialogTest, TheBoxesShowTheProgramsSignAndTakeEither) {
+    const struct {
+        char sign;
+        const char* indoor;
+        const char* ua;
+        const char* dut;
+        const char* typed;
+    } kCases[] = {{',', "20,3", "0,4", "-18,5", "1,5"}, {',', "20,3", "0,4", "-18,5", "1.5"},
+                  {'.', "20.3", "0.4", "-18.5", "1.5"}, {'.', "20.3", "0.4", "-18.5", "1,5"}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::string(1, c.sign) + " typed " + c.typed);
+        DesignPowerRecord stored;
+        stored.IndoorTempAuto = 0;
+        stored.IndoorTemp = 20.25f;
+        stored.UAAuto = 0;
+        stored.UAValue = 0.4f;
+        stored.DUTChoice = 1;
+        stored.DUTOwn = Filled<DesignPowerRecord::PeriodUnit>(-18.5f);
+        DesignPowerDialog::Sources src = sources();
+        src.decimalSign = c.sign;
+        std::optional<DesignPowerRecord> got;
+        DimEffekt w(stored, src, [&](const DesignPowerRecord& r, const std::string&) { got = r; });
+        auto box = [&w](const char* name) { return w.findChild<QLineEdit*>(name); };
+        ASSERT_NE(box("I_Temp"), nullptr);
+        EXPECT_EQ(box("I_Temp")->text(), c.indoor);
+        EXPECT_EQ(box("UA")->text(), c.ua);
+        EXPECT_EQ(box("TempDUT_Eg_0")->text(), c.dut);
+        EXPECT_EQ(box("TempDUT_Eg_3")->text(), c.dut);
+        // The program's UA in the program's sign too.
+        w.presenter().SetUAAuto(true);
+        EXPECT_EQ(w.presenter().controls().UA, std::string(c.sign == ',' ? "0,500" : "0.500"));
+        w.presenter().SetUAAuto(false);
+
+        // Only the UA box is typed.
+        box("UA")->selectAll();
+        QTest::keyClicks(box("UA"), c.typed);
+        EXPECT_FALSE(w.presenter().controls().UA_Kd);
+        EXPECT_FLOAT_EQ(w.presenter().result().UA, 1.5f);
+        w.findChild<QPushButton*>("ok")->click();
+        ASSERT_TRUE(got);
+        EXPECT_FLOAT_EQ(got->IndoorTemp, 20.25f);
+        EXPECT_FLOAT_EQ(got->UAValue, 1.5f);
+        EXPECT_FLOAT_EQ(got->DUTOwn(0, 0), -18.5f);
+        EXPECT_FLOAT_EQ(got->DUTOwn(1, 1), -18.5f);
+    }
+}
+
+// Switching the own gain's unit writes the converted figure in the program's sign.
+TEST_F(DesignPowerDialogTest, AConvertedOwnGainShowsTheProgramsSign) {
+    DesignPowerRecord stored;
+    stored.GainOwn(0, 0) = 12.5f;
+    DesignPowerDialog::Sources src = sources(200);
+    src.decimalSign = ',';
+    DesignPowerDialog d(stored, src);
+    EXPECT_EQ(d.controls().FreeEff_Eg[0], "12,5");
+    ASSERT_TRUE(d.SetSort(true));
+    // 12.5 W/m² over 200 m² is 2.5 kW.
+    EXPECT_EQ(d.controls().FreeEff_Eg[0], "2,5");
+    ASSERT_TRUE(d.SetSort(false));
+    EXPECT_EQ(d.controls().FreeEff_Eg[0], "12,5");
 }
 
 }  // namespace

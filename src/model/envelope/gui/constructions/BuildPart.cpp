@@ -232,7 +232,7 @@ void BuildPart::Change_Click(int i) {
     editor_.MarkPending();
     showMarks();
     const BuildPartPresenter::Services& s = editor_.services();
-    FasadeSpec spec(editor_.Arch(), FasadeSpecPresenter::Services{s.ui, s.text, s.hooks}, BuildPartPresenter::SurfaceKind(i),
+    FasadeSpec spec(editor_.Arch(), FasadeSpecPresenter::Services{s.ui, s.text, s.hooks, s.decimalSign}, BuildPartPresenter::SurfaceKind(i),
                     editor_.FacadeToEdit(i), i,
                     [this](int surface, int record) {
                         // Records may have been added or renamed.

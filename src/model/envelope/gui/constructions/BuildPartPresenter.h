@@ -37,6 +37,8 @@ public:
         std::function<void(int body, float x, float y)> selectAndRedraw;
         // After Apply wrote the body: the sketch redraws.
         std::function<void()> redraw;
+        // The program's, handed on to the facade and construction windows it opens.
+        char decimalSign = '.';
     };
 
     BuildPartPresenter(KD7ArchFile& arch, Services services);

@@ -127,7 +127,7 @@ ConstructSpec::ConstructSpec(KD7ArchFile& arch, ConstructSpecPresenter::Services
     // The list of descriptions in its own window; the choice is refilled after.
     connect(changeLeakage, &QPushButton::clicked, this, [this] {
         SetLeakage w(editor_.Arch(), leakage_->currentIndex() + 1, editor_.Dialogs(), editor_.Texts(),
-                     [this] { editor_.LeakagesStored(); }, this);
+                     [this] { editor_.LeakagesStored(); }, this, editor_.DecimalSign());
         w.setObjectName("SetLeakage");
         emit leakageWindowOpened(&w);
         w.exec();

@@ -68,10 +68,11 @@ int ConstructSpecPresenter::LeakagePosition() const {
 
 void ConstructSpecPresenter::read(int i) {
     arch_.Construct(i).SetData(0, copy_);
-    texts_[UVal] = GeneralText(copy_.uVal);
-    texts_[Thickness] = GeneralText(copy_.thickness);
-    texts_[GlasPart] = GeneralText(copy_.glasPart);
-    texts_[SolarFactor] = GeneralText(copy_.solarFactor);
+    const char sign = s_.decimalSign ? s_.decimalSign : '.';
+    texts_[UVal] = GeneralText(copy_.uVal, sign);
+    texts_[Thickness] = GeneralText(copy_.thickness, sign);
+    texts_[GlasPart] = GeneralText(copy_.glasPart, sign);
+    texts_[SolarFactor] = GeneralText(copy_.solarFactor, sign);
     hasCopy_ = true;
 }
 

@@ -24,6 +24,9 @@ public:
         UserDialogs& ui;
         kd7::Texts text;
         EditorCommitHooks hooks;
+        // The program's: the boxes and the leakage window show their
+        // figures in it; typing takes either sign.
+        char decimalSign = '.';
     };
     // The number boxes.
     enum Field { UVal, Thickness, GlasPart, SolarFactor, FieldCount };
@@ -80,6 +83,7 @@ public:
     KD7ArchFile& Arch() { return arch_; }
     UserDialogs& Dialogs() { return s_.ui; }
     const kd7::Texts& Texts() const { return s_.text; }
+    char DecimalSign() const { return s_.decimalSign; }
     void LeakagesStored() { s_.hooks.changed("ConstructSpec"); }
 
     // "Spara": false (the user told) when a box is not a number.

@@ -92,7 +92,7 @@ FasadeSpec::FasadeSpec(KD7ArchFile& arch, FasadeSpecPresenter::Services services
     // The construction editor, modal; on return the lists show what it stored.
     auto construct = [this](int index) {
         const FasadeSpecPresenter::Services& sv = editor_.services();
-        ConstructSpec c(editor_.Arch(), ConstructSpecPresenter::Services{sv.ui, sv.text, sv.hooks}, index, this);
+        ConstructSpec c(editor_.Arch(), ConstructSpecPresenter::Services{sv.ui, sv.text, sv.hooks, sv.decimalSign}, index, this);
         c.exec();
         showAll();
         const int back = c.editor().ReturnPosition();

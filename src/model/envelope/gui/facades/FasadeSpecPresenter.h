@@ -23,6 +23,8 @@ public:
         UserDialogs& ui;
         kd7::Texts text;
         EditorCommitHooks hooks;
+        // The program's, handed on to the construction window it opens.
+        char decimalSign = '.';
     };
 
     FasadeSpecPresenter(KD7ArchFile& arch, Services services);

@@ -17,17 +17,17 @@ namespace kd7 {
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString Figure(float v) { return QString::number(static_cast<double>(v), 'g', 6); }
 }  // namespace
 
 SetLeakage::SetLeakage(KD7ArchFile& arch, int current, UserDialogs& ui, kd7::Texts text,
-                       std::function<void()> stored, QWidget* parent)
+                       std::function<void()> stored, QWidget* parent, char decimalSign)
     : QDialog(parent),
       form_(std::make_unique<Ui::SetLeakageForm>()),
       edit_(arch, current),
       ui_(ui),
       text_(std::move(text)),
-      stored_(std::move(stored)) {
+      stored_(std::move(stored)),
+      sign_(decimalSign ? decimalSign : '.') {
     form_->setupUi(this);
     ApplyFormCaptions(*this, text_,
                       {{"", 19770}, {"AddFasade", 19771}, {"DelFasade", 19772}, {"NamnLabel", 19773},
@@ -65,6 +65,12 @@ double SetLeakage::number(const QLineEdit* e) const {
     }
 }
 
+QString SetLeakage::figure(double v, int digits) const {
+    QString t = QString::number(v, 'g', digits);
+    if (sign_ != '.') t.replace(QLatin1Char('.'), QLatin1Char(sign_));
+    return t;
+}
+
 void SetLeakage::fillList() {
     loading_ = true;
     form_->DataLista->clear();
@@ -79,8 +85,8 @@ void SetLeakage::select(int nr) {
     loading_ = true;
     if (e) form_->DataLista->setCurrentRow(edit_.Current() - 1);
     form_->Namn->setText(e ? Q(e->name) : QString());
-    form_->leaking->setText(e ? Figure(e->base) : QString());
-    form_->leakfakt->setText(e ? Figure(e->at20) : QString());
+    form_->leaking->setText(e ? figure(e->base, 6) : QString());
+    form_->leakfakt->setText(e ? figure(e->at20, 6) : QString());
     loading_ = false;
     draw();
 }
@@ -110,7 +116,7 @@ void SetLeakage::draw() {
         g.setPen(QColor(128, 128, 128));
         for (double v = 0; v <= curve_.scaleTop * 1.0001; v += 4.999 * curve_.scaleStep) {
             g.drawLine(QPointF(px(-30), py(v)), QPointF(px(40), py(v)));
-            g.drawText(QPointF(px(-39), py(v) - 2), QString::number(v, 'g', 3));
+            g.drawText(QPointF(px(-39), py(v) - 2), figure(v, 3));
         }
         g.setPen(Qt::black);
         g.drawLine(QPointF(px(-30), py(0)), QPointF(px(40), py(0)));

@@ -3,7 +3,9 @@
 // LeakageEdit. The boxes edit the selected entry of the copy and redraw
 // its curve; "Spara" stores the copy into the building (the window stays),
 // "ok" stores and closes, "Avbryt" closes and drops what was not stored.
-// A refused pair of figures stores nothing. The layout is SetLeakage.ui.
+// A refused pair of figures stores nothing. The figures show in the
+// program's decimal sign; the boxes read either sign. The layout is
+// SetLeakage.ui.
 #include "base/Texts.h"
 #include "model/envelope/sketch/LeakageEdit.h"
 #include "platform/UserDialogs.h"
@@ -28,9 +30,9 @@ class SetLeakage : public QDialog {
     Q_OBJECT
 public:
     // `current`: the description (from 1) to show first. `stored` is called
-    // after each store into the building.
+    // after each store into the building. `decimalSign`: the program's.
     SetLeakage(KD7ArchFile& arch, int current, UserDialogs& ui, kd7::Texts text,
-               std::function<void()> stored, QWidget* parent = nullptr);
+               std::function<void()> stored, QWidget* parent = nullptr, char decimalSign = '.');
     ~SetLeakage() override;
 
     LeakageEdit& edit() { return edit_; }
@@ -50,6 +52,7 @@ private:
     void fieldsChanged();
     void draw();
     double number(const QLineEdit* e) const;
+    QString figure(double v, int digits) const;
 
     std::unique_ptr<Ui::SetLeakageForm> form_;
     LeakageEdit edit_;
@@ -58,6 +61,7 @@ private:
     std::function<void()> stored_;
     LeakageDescriptionCurve curve_;
     bool loading_ = false;
+    char sign_ = '.';
 };
 
 }  // namespace kd7

@@ -2,6 +2,8 @@
 
 #include "model/envelope/gui/facades/FormCaptions.h"
 
+#include "base/NumericInput.h"
+
 #include "model/envelope/sketch/KD7ArchFile.h"
 #include "model/envelope/sketch/SketchGeometry.h"
 #include "model/envelope/gui/sketch/Accknow.h"
@@ -277,7 +279,10 @@ void Graph_Menu::showPanel(const QPoint& at) {
     QAction* construct = panel->addAction(text(9402, "Ändra i konstruktions detalj"));
     construct->setObjectName("PropL_1");
     connect(construct, &QAction::triggered, this, [this] {
-        ConstructSpec c(editor_.Arch(), ConstructSpecPresenter::Services{editor_.Dialogs(), [this](int n) { return editor_.Text(n); }, editor_.Hooks()}, -1, this);
+        ConstructSpec c(editor_.Arch(),
+                        ConstructSpecPresenter::Services{editor_.Dialogs(), [this](int n) { return editor_.Text(n); },
+                                                         editor_.Hooks(), decimalSign()},
+                        -1, this);
         c.exec();
         DrawAll();
     });
@@ -351,6 +356,8 @@ void Graph_Menu::PrintGraph_Click() {
 
 QDialog* Graph_Menu::options() const { return options_; }
 
+char Graph_Menu::decimalSign() const { return numbers_.decimalSign.empty() ? '.' : numbers_.decimalSign[0]; }
+
 BuildPart* Graph_Menu::buildPart() const { return buildPart_; }
 
 void Graph_Menu::OpenBuildPart(int body) {
@@ -360,7 +367,7 @@ void Graph_Menu::OpenBuildPart(int body) {
                                         editor_.SelectCube(static_cast<std::int16_t>(b), x, y);
                                         DrawAll();
                                     },
-                                    [this] { DrawAll(); }};
+                                    [this] { DrawAll(); }, decimalSign()};
         buildPart_ = new BuildPart(editor_.Arch(), std::move(s), this);
     }
     buildPart_->Form_Load(body);

@@ -69,6 +69,8 @@ protected:
 private:
     class Lot;
     QWidget* lotArea() const;
+    // The program's decimal sign, which the windows this one opens show their figures in.
+    char decimalSign() const;
     void showPanel(const QPoint& at);
     void showSelection();
     int ask(const GraphResultClass& calc, GraphResultClass& revised);
