@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <cmath>
@@ -380,6 +381,41 @@ TEST(AutoAnalys, APassGuessedFromAllItsResultsIsTheNextCall) {
         EXPECT_EQ(r.candidates.size(), p.candidates.size());
         EXPECT_EQ(r.summary, p.summary);
         EXPECT_EQ(f.calls.size(), plain.calls.size());
+    }
+}
+
+// A guess hands the next pass's requests over likeliest best first: by the
+// rank their measures had in the pass the guess was made on (ties in number
+// order), so the last results to come in are the least likely to overturn
+// the guess on that pass. The requests themselves stay in number order.
+TEST(AutoAnalys, AGuessCalculatesTheNextPassLikeliestBestFirst) {
+    struct Case {
+        const char* what;
+        std::map<int, float> saving;
+        std::vector<int> pass2;  // the second pass's measures in the order handed over
+    };
+    const Case cases[] = {
+        {"the best of the first pass first", {{1, 3000}, {2, 5000}, {3, 7000}, {4, 9000}, {5, 4000}}, {3, 2, 5, 1}},
+        {"already in number order", {{1, 9000}, {2, 7000}, {3, 5000}, {4, 3000}}, {2, 3, 4}},
+        {"equal ranks in number order", {{1, 5000}, {2, 5000}, {3, 9000}, {4, 5000}}, {1, 2, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TotalAnalysClass a = Analysis(static_cast<int>(c.saving.size()));
+        FakeSteps f;
+        f.saving = c.saving;
+        const AutoAnalysResult r = AutoAnalys(a, f, {});
+        ASSERT_TRUE(r.ran) << r.message;
+        const StepGuess* afterStep1 = nullptr;
+        for (const auto& [call, g] : f.guesses)
+            if (g.step == 1) afterStep1 = &g;
+        ASSERT_NE(afterStep1, nullptr);
+        std::vector<int> listed, handed;
+        for (const StepRequest& q : afterStep1->next) listed.push_back(q.measure);
+        EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end()));
+        ASSERT_EQ(afterStep1->order.size(), afterStep1->next.size());
+        for (std::size_t i : afterStep1->order) handed.push_back(afterStep1->next.at(i).measure);
+        EXPECT_EQ(handed, c.pass2);
     }
 }
 
