@@ -504,6 +504,10 @@ void Run::Execute() {
         StepLookahead ahead{firstStep, {}};
         ahead.guess = [&](const std::vector<const StepCalculation*>& soFar, StepGuess& g) {
             if (soFar.size() != 1 + firstStep.size() || !soFar[0] || !soFar[0]->ok) return false;
+            // The first pass has no pass before it to order its candidates
+            // by: guessed on before all of them are in, its best is as
+            // likely as not among those still out.
+            if (std::find(soFar.begin(), soFar.end(), nullptr) != soFar.end()) return false;
             const std::vector<Assumed> reference{{0, 0, Capture(0, 0, *soFar[0]), {}, false}};
             const std::vector<StepRequest>& req = firstStep;
             return GuessOn(reference, 1, req, firstFixed, {soFar.begin() + 1, soFar.end()}, !heatingLast, g);

@@ -419,6 +419,48 @@ TEST(AutoAnalys, AGuessCalculatesTheNextPassLikeliestBestFirst) {
     }
 }
 
+// A pass with a pass before it is guessed on with a result still out (its
+// candidates come likeliest best first); the first pass, which has none to
+// order it by, only with all of its results in.
+TEST(AutoAnalys, TheFirstPassIsGuessedOnOnlyWithAllItsResultsIn) {
+    // Asks each call's guess with the call's last result still out.
+    struct Probe final : StepCalculator {
+        FakeSteps& f;
+        std::vector<bool> guessed;  // by call
+        explicit Probe(FakeSteps& x) : f(x) {}
+        void SetUtgångsData() override { f.SetUtgångsData(); }
+        std::vector<StepCalculation> Calculate(const std::vector<StepRequest>& q) override { return f.Calculate(q); }
+        std::vector<StepCalculation> CalculateAndPrepare(const std::vector<StepRequest>& q,
+                                                         const StepLookahead& ahead) override {
+            std::vector<StepCalculation> out = f.Calculate(q);
+            const std::vector<StepCalculation> next = f.Unrecorded(ahead.next);
+            std::vector<const StepCalculation*> soFar;
+            for (const StepCalculation& c : out) soFar.push_back(&c);
+            for (const StepCalculation& c : next) soFar.push_back(&c);
+            StepGuess g;
+            if (ahead.guess && soFar.size() > 1) {
+                soFar.back() = nullptr;
+                guessed.push_back(ahead.guess(soFar, g));
+            } else {
+                guessed.push_back(false);
+            }
+            return out;
+        }
+        void SaveÅtgärdadByggnad(int s, int b, int m, const std::vector<int>& x) override { f.SaveÅtgärdadByggnad(s, b, m, x); }
+        bool stopped() const override { return f.stopped(); }
+    };
+    TotalAnalysClass a = Analysis(3);
+    FakeSteps f;
+    // The best of each pass is never its last candidate.
+    f.saving = {{1, 3000}, {2, 9000}, {3, 5000}};
+    Probe probe(f);
+    const AutoAnalysResult r = AutoAnalys(a, probe, {});
+    ASSERT_TRUE(r.ran) << r.message;
+    ASSERT_GE(probe.guessed.size(), 2u);
+    EXPECT_FALSE(probe.guessed[0]) << "the reference's call, with the first pass beside it";
+    EXPECT_TRUE(probe.guessed[1]) << "the first pass's own call: the second pass is ranked by it";
+}
+
 TEST(AutoAnalys, ACombinationGroupIsCalculatedOnceAndBothMembersGetTheStep) {
     TotalAnalysClass a = Analysis(3);
     a.Åtgärd(1).KombinationsIndex = a.Åtgärd(2).KombinationsIndex = 1;
