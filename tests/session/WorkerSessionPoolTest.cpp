@@ -116,7 +116,7 @@ TEST(WorkerSessionPool, TheNextAnalysisTakesTheKeptThreadsOfItsSize) {
         ParallelOptions three;
         three.threads = 3;
         {
-            auto left = std::make_unique<int>(0);
+            auto left = std::make_unique<std::atomic<int>>(0);
             VariantWorkers first(HeadlessJobSessions(o), three, true);
             for (const auto& v : RunVariants(base, 4, plain, first)) ASSERT_EQ(v.status, JobStatus::Done) << v.message;
             // Posted as the analysis ends: begun at once or never.
