@@ -298,7 +298,7 @@ std::vector<StepCalculation> ProjectStepCalculator::CalculateAndPrepare(const st
     // One worker has no idle time to fill: a guess would only add calculations.
     const bool guessing = ahead.guess && !composed_ && !requests.empty() && workers_->threads() > 1;
     const std::size_t fixed = jobs.size();
-    constexpr int kGuessedPasses = 4;
+    constexpr std::size_t kGuessedPasses = 4;
     // A pass has at most one request per measure; a guess corrected as
     // results come in asks again on another step.
     const std::size_t perPass =
@@ -317,20 +317,40 @@ std::vector<StepCalculation> ProjectStepCalculator::CalculateAndPrepare(const st
         for (std::size_t k = 0; k < ahead.next.size(); ++k) soFar[requests.size() + k] = finished(own + k);
         return soFar;
     };
-    auto more = [&](std::size_t running) -> std::size_t {
-        // With few of the calculations left: the later, the surer the guess.
-        if (running > few) return 0;
+    // The guess made at each depth on the results it was given: asked again
+    // on the same results (the same finished calculations), a guess gives
+    // the same, so only a depth whose results changed is guessed again.
+    struct Guessed {
+        std::vector<const StepCalculation*> soFar;
+        bool made = false;
+        StepGuess g;
+    };
+    std::vector<Guessed> guessed;
+    auto more = [&](std::size_t) -> std::size_t {
         const std::size_t before = used;
         std::vector<const StepCalculation*> soFar = ownSoFar();
         StepGuessing guess = ahead.guess;
-        for (int depth = 0; depth < kGuessedPasses && guess; ++depth) {
-            StepGuess g;
-            if (!guess(soFar, g)) break;
+        for (std::size_t depth = 0; depth < kGuessedPasses && guess; ++depth) {
+            // A pass is guessed on once few of its own results are still to
+            // come (the later, the surer the guess), whatever else runs: a
+            // guess the last results overturn is corrected at once, not once
+            // the calculations of the wrong one have ended.
+            if (static_cast<std::size_t>(std::count(soFar.begin(), soFar.end(), nullptr)) > few) break;
+            if (depth >= guessed.size() || guessed[depth].soFar != soFar) {
+                guessed.resize(depth);
+                Guessed x{soFar, false, {}};
+                x.made = guess(soFar, x.g);
+                guessed.push_back(std::move(x));
+            }
+            if (!guessed[depth].made) break;
+            const StepGuess& g = guessed[depth].g;
             Levels levels = StateOf(g.base);
             for (const std::vector<int>& b : g.before) levels.push_back(b);
             if (!g.measures.empty()) levels.push_back(g.measures);
             soFar.assign(g.next.size(), nullptr);
-            for (std::size_t i = 0; i < g.next.size(); ++i) {
+            for (std::size_t o = 0; o < g.next.size(); ++o) {
+                // In the guess's order; the results stay in its requests' order.
+                const std::size_t i = g.order.size() == g.next.size() ? g.order[o] : o;
                 const StepRequest& q = g.next[i];
                 auto same = [&](const Levels& l, int measure, const std::vector<int>& apply) {
                     return measure == q.measure && apply == q.apply && l == levels;
@@ -351,7 +371,7 @@ std::vector<StepCalculation> ProjectStepCalculator::CalculateAndPrepare(const st
                 if (used == jobs.size()) return used - before;
                 jobs[used++] = {levels, q};
             }
-            guess = std::move(g.then);
+            guess = g.then;
         }
         return used - before;
     };

@@ -82,11 +82,12 @@ public:
     void SetUtgångsData() override;
     std::vector<StepCalculation> Calculate(const std::vector<StepRequest>& requests) override;
     // The next call's requests on the same workers in the same batch, so they
-    // wait for no batch of their own; a guess is asked when every calculation
-    // has begun and no more than a quarter of the workers still calculate
-    // (not for a composed building), and again as results come in: a guess
-    // the results overturn is asked again on the step they then give, and
-    // the guess on a guess begins the pass after it, a few passes on.
+    // wait for no batch of their own; a guess on a pass is asked when every
+    // calculation has begun and no more of the pass's results are to come
+    // than a quarter of the workers (not for a composed building), and again
+    // as results come in: a guess the results overturn is asked again on the
+    // step they then give, whatever else runs, and the guess on a guess
+    // begins the pass after it, a few passes on.
     std::vector<StepCalculation> CalculateAndPrepare(const std::vector<StepRequest>& requests,
                                                      const StepLookahead& ahead) override;
     void SaveÅtgärdadByggnad(int step, int base, int measure, const std::vector<int>& measures) override;

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
+#include <utility>
 
 namespace kd7 {
 
@@ -257,6 +259,33 @@ struct Run {
         }
     }
 
+    // The figures Offer compares, best highest: the criterion, then the
+    // saving it falls back on (a figure that is no number ranks last).
+    std::pair<float, float> RankKey(const StepRow& row) const {
+        auto key = [](float v) { return std::isnan(v) ? -std::numeric_limits<float>::infinity() : v; };
+        if (a.ValKod == 2) return {key(row.IntRänta), 0.0f};
+        if (a.ValKod == 1) return {key(row.Lönsamhet), key(row.Besparing[0])};
+        return {key(row.EnergiPerKrona), key(row.EnergiBesparing[0])};
+    }
+
+    // The order to calculate a pass's requests in: a measure's rank in the
+    // pass before predicts its rank in this one, so the likeliest best come
+    // first; a measure not ranked there (not calculated yet) comes first of
+    // all, as it may be the best. Ties keep the requests' order.
+    static std::vector<std::size_t> LikeliestFirst(const std::vector<StepRequest>& next,
+                                                   const std::vector<std::pair<int, std::pair<float, float>>>& ranked) {
+        if (ranked.empty() || next.size() < 2) return {};
+        constexpr float kTop = std::numeric_limits<float>::infinity();
+        std::vector<std::pair<float, float>> keys(next.size(), {kTop, kTop});
+        for (std::size_t i = 0; i < next.size(); ++i)
+            for (const auto& [m, key] : ranked)
+                if (m == next[i].measure) keys[i] = key;
+        std::vector<std::size_t> order(next.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) { return keys[x] > keys[y]; });
+        return order;
+    }
+
     // Why the package ends before `best` as step s: 2 no gain, 3 the step's
     // rate, 4 the package's rate below the requirement; 0 it goes on.
     int StopReason(int s, const StepRow& best) const {
@@ -329,6 +358,8 @@ struct Run {
         } putBack{*this, ordning, kandidat, steps, vald};
         for (const Assumed& x : assumed) Assume(x);
         Assumed step{s, 0, {}, {}, fixed};
+        // The candidates of pass s calculated so far, with their rank keys.
+        std::vector<std::pair<int, std::pair<float, float>>> ranked;
         auto usable = [&](std::size_t i) { return soFar[i] && soFar[i]->ok && soFar[i]->allowed; };
         if (fixed) {
             if (!usable(0)) return false;
@@ -337,7 +368,11 @@ struct Run {
         } else {
             Choice ch;
             for (std::size_t i = 0; i < req.size(); ++i)
-                if (usable(i)) Offer(ch, req[i].measure, Capture(s, req[i].measure, *soFar[i]));
+                if (usable(i)) {
+                    StepRow row = Capture(s, req[i].measure, *soFar[i]);
+                    Offer(ch, req[i].measure, row);
+                    ranked.push_back({req[i].measure, RankKey(row)});
+                }
             // A package that would end here has no next pass.
             if (ch.chosen == 0 || StopReason(s, ch.best) != 0) return false;
             step.m = ch.chosen;
@@ -349,6 +384,7 @@ struct Run {
         const int at = FixÅtgärd[static_cast<std::size_t>(s) + 1];
         const bool nextFixed = at != 0 && Ordning(at) == 0;
         g.next = nextFixed ? std::vector<StepRequest>{{s, at, Applied(at)}} : PassRequests(s + 1, heatingAllowed);
+        g.order = LikeliestFirst(g.next, ranked);
         g.step = s;
         g.base = s - 1;
         g.before.clear();
@@ -468,6 +504,10 @@ void Run::Execute() {
         StepLookahead ahead{firstStep, {}};
         ahead.guess = [&](const std::vector<const StepCalculation*>& soFar, StepGuess& g) {
             if (soFar.size() != 1 + firstStep.size() || !soFar[0] || !soFar[0]->ok) return false;
+            // The first pass has no pass before it to order its candidates
+            // by: guessed on before all of them are in, its best is as
+            // likely as not among those still out.
+            if (std::find(soFar.begin(), soFar.end(), nullptr) != soFar.end()) return false;
             const std::vector<Assumed> reference{{0, 0, Capture(0, 0, *soFar[0]), {}, false}};
             const std::vector<StepRequest>& req = firstStep;
             return GuessOn(reference, 1, req, firstFixed, {soFar.begin() + 1, soFar.end()}, !heatingLast, g);

@@ -52,6 +52,10 @@ struct StepGuess {
     std::vector<std::vector<int>> before;
     std::vector<int> measures;
     std::vector<StepRequest> next;
+    // The order to calculate `next` in (indices into it; empty: as listed):
+    // the likeliest best first, so the results a guess on that pass is made
+    // without are the least likely to overturn it. No result depends on it.
+    std::vector<std::size_t> order;
     // The guess for the call after `next`, on this guess (none: no further).
     StepGuessing then;
 };

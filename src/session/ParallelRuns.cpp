@@ -186,6 +186,8 @@ struct KeptWorkerThreads::Shared {
     // its number.
     std::shared_ptr<const std::function<void(unsigned)>> prelude;
     std::uint64_t preludeGeneration = 0;
+    // Guarded by m: the threads doing the prelude now.
+    std::size_t inPrelude = 0;
 };
 
 KeptWorkerThreads::KeptWorkerThreads(unsigned threads) : shared_(std::make_unique<Shared>()) {
@@ -205,6 +207,9 @@ KeptWorkerThreads::KeptWorkerThreads(unsigned threads) : shared_(std::make_uniqu
                     if (s->preludeGeneration != preludeSeen) {
                         preludeSeen = s->preludeGeneration;
                         prelude = s->prelude;
+                        // Dropped before this thread began it.
+                        if (!prelude) continue;
+                        ++s->inPrelude;
                     } else {
                         seen = s->generation;
                         run = s->run;
@@ -218,6 +223,12 @@ KeptWorkerThreads::KeptWorkerThreads(unsigned threads) : shared_(std::make_uniqu
                     } catch (...) {
                         // Its work is done again where it is needed.
                     }
+                    prelude.reset();
+                    {
+                        std::lock_guard lock(s->m);
+                        --s->inPrelude;
+                    }
+                    s->changed.notify_all();
                     continue;
                 }
                 // A run of fewer jobs than threads uses only its first workers.
@@ -248,6 +259,12 @@ void KeptWorkerThreads::Prelude(std::function<void(unsigned)> f) {
         ++shared_->preludeGeneration;
     }
     shared_->changed.notify_all();
+}
+
+void KeptWorkerThreads::Settle() {
+    std::unique_lock lock(shared_->m);
+    shared_->prelude.reset();
+    shared_->changed.wait(lock, [&] { return shared_->inPrelude == 0; });
 }
 
 std::vector<bool> KeptWorkerThreads::Run(std::size_t n, const std::function<void(std::size_t, unsigned)>& work,
@@ -365,6 +382,30 @@ std::vector<std::unique_ptr<ReusedJobSession>> TakeWorkerSessions(const SessionF
         w->kind_ = kind;
     }
     return out;
+}
+
+namespace {
+
+// The pool the factory's analyses keep their workers in; null without one.
+WorkerSessionPool* ThreadPoolOf(const SessionFactory& make) {
+    const auto* maker = make.target<HeadlessSessionMaker>();
+    return maker ? maker->options.workerPool.get() : nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<KeptWorkerThreads> TakeWorkerThreads(const SessionFactory& make, unsigned count) {
+    std::unique_ptr<KeptWorkerThreads> t;
+    if (WorkerSessionPool* pool = ThreadPoolOf(make)) t = pool->TakeThreads(count);
+    if (!t) t = std::make_unique<KeptWorkerThreads>(count);
+    return t;
+}
+
+void GiveBackWorkerThreads(const SessionFactory& make, std::unique_ptr<KeptWorkerThreads> threads) {
+    if (!threads) return;
+    // Nothing of the analysis that had them may run on them later.
+    threads->Settle();
+    if (WorkerSessionPool* pool = ThreadPoolOf(make)) pool->GiveThreads(std::move(threads));
 }
 
 std::size_t KeptWorkerSessions(const SessionFactory& make) {

@@ -282,6 +282,10 @@ public:
     // What f throws is dropped. From the thread that made them; what is not
     // begun when the threads end is not done.
     void Prelude(std::function<void(unsigned)> f);
+    // Drops a prelude no thread has begun and waits for those under way, so
+    // nothing of its owner is touched after: the threads may then be kept
+    // for another owner (an analysis's pool). From the thread that made them.
+    void Settle();
     unsigned threads() const { return static_cast<unsigned>(threads_.size()); }
 
 private:
@@ -289,6 +293,14 @@ private:
     std::unique_ptr<Shared> shared_;
     std::vector<std::thread> threads_;
 };
+
+// An analysis's batch threads over `make`: `count` threads the factory's
+// pool keeps from an earlier analysis (making threads costs a busy machine
+// more than a short analysis's pass), or new ones.
+std::unique_ptr<KeptWorkerThreads> TakeWorkerThreads(const SessionFactory& make, unsigned count);
+// The analysis is over: its threads, settled, go back to the factory's pool
+// (none: they end).
+void GiveBackWorkerThreads(const SessionFactory& make, std::unique_ptr<KeptWorkerThreads> threads);
 
 // Every job on the pool; outcome i belongs to job i. Each worker thread
 // keeps one session for all its jobs (ReusedJobSession).

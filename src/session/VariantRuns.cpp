@@ -45,16 +45,19 @@ VariantWorkers::VariantWorkers(SessionFactory make, ParallelOptions options, boo
     // The batches' threads start now, while the caller gets its first batch
     // ready (a series reads its workbook): a thread made on a busy machine
     // first runs milliseconds later, a waiting one at once when woken.
-    if (batches_) threads_ = std::make_unique<KeptWorkerThreads>(static_cast<unsigned>(workers_.size()));
+    // Kept in the pool with the sessions where there is one.
+    if (batches_) threads_ = TakeWorkerThreads(make_, static_cast<unsigned>(workers_.size()));
 }
 
 VariantWorkers::~VariantWorkers() {
     // What is not made yet is not needed; the session being made is waited
-    // for, after the threads (the first worker's prelude may begin it).
+    // for, after the threads' prelude (the first worker's may begin it).
     stopPreparing_ = true;
-    threads_.reset();
+    if (threads_) threads_->Settle();
     if (preparing_.joinable()) preparing_.join();
-    // For the next analysis over the same kind of sessions.
+    // For the next analysis over the same kind of sessions (the threads, of
+    // any kind, settled: nothing of this one runs on them after).
+    GiveBackWorkerThreads(make_, std::move(threads_));
     GiveBackWorkerSessions(make_, std::move(workers_));
 }
 

@@ -44,7 +44,8 @@ public:
     // each joining as soon as its session is while the batch has variants
     // not yet begun (a batch never waits for a session being made); a session
     // taken from the pool is ready at once. The batches run on threads made
-    // here and kept from one batch to the next.
+    // here, or taken from the factory's pool with the sessions, kept from one
+    // batch to the next and given back to the pool at the end.
     VariantWorkers(SessionFactory make, ParallelOptions options, bool batches = false);
     VariantWorkers(const VariantWorkers&) = delete;
     VariantWorkers& operator=(const VariantWorkers&) = delete;

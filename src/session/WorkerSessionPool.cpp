@@ -3,6 +3,7 @@
 #include "session/ParallelRuns.h"
 
 #include <algorithm>
+#include <iterator>
 #include <thread>
 #include <utility>
 
@@ -68,6 +69,37 @@ void WorkerSessionPool::Clear() {
     stale.swap(held_);
     stalePin = std::move(pin_);
     kind_.clear();
+}
+
+std::unique_ptr<KeptWorkerThreads> WorkerSessionPool::TakeThreads(unsigned count) {
+    std::lock_guard lock(mutex_);
+    // The newest set of that size: an analysis asks for as many as it uses.
+    for (auto it = threads_.rbegin(); it != threads_.rend(); ++it)
+        if (*it && (*it)->threads() == count) {
+            std::unique_ptr<KeptWorkerThreads> out = std::move(*it);
+            threads_.erase(std::next(it).base());
+            return out;
+        }
+    return nullptr;
+}
+
+void WorkerSessionPool::GiveThreads(std::unique_ptr<KeptWorkerThreads> threads) {
+    if (!threads) return;
+    // A set let go ends its threads outside the lock.
+    std::unique_ptr<KeptWorkerThreads> stale;
+    // Sets of a few sizes (one thread and all the cores, say), never more.
+    constexpr std::size_t kMostSets = 4;
+    std::lock_guard lock(mutex_);
+    if (threads_.size() >= kMostSets) {
+        stale = std::move(threads_.front());
+        threads_.erase(threads_.begin());
+    }
+    threads_.push_back(std::move(threads));
+}
+
+std::size_t WorkerSessionPool::HeldThreads() const {
+    std::lock_guard lock(mutex_);
+    return threads_.size();
 }
 
 }  // namespace kd7

@@ -16,6 +16,7 @@
 
 namespace kd7 {
 
+class KeptWorkerThreads;
 class ReusedJobSession;
 
 class WorkerSessionPool {
@@ -39,6 +40,15 @@ public:
     // Lets every held session go (the program's language changed).
     void Clear();
 
+    // Worker threads of `count` given back by an earlier analysis (of any
+    // kind: they hold no session); null when none are held.
+    std::unique_ptr<KeptWorkerThreads> TakeThreads(unsigned count);
+    // Keeps `threads` (settled, waiting for their next run) for a later
+    // TakeThreads; a few sets of different sizes are kept, the oldest going.
+    void GiveThreads(std::unique_ptr<KeptWorkerThreads> threads);
+    // The sets of threads held now.
+    std::size_t HeldThreads() const;
+
 private:
     std::size_t most_;
     mutable std::mutex mutex_;
@@ -46,6 +56,8 @@ private:
     std::string kind_;
     std::shared_ptr<const void> pin_;
     std::vector<std::unique_ptr<ReusedJobSession>> held_;
+    // Guarded by mutex_: the threads held, oldest first.
+    std::vector<std::unique_ptr<KeptWorkerThreads>> threads_;
 };
 
 }  // namespace kd7

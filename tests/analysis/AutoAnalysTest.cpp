@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <cmath>
@@ -381,6 +382,83 @@ TEST(AutoAnalys, APassGuessedFromAllItsResultsIsTheNextCall) {
         EXPECT_EQ(r.summary, p.summary);
         EXPECT_EQ(f.calls.size(), plain.calls.size());
     }
+}
+
+// A guess hands the next pass's requests over likeliest best first: by the
+// rank their measures had in the pass the guess was made on (ties in number
+// order), so the last results to come in are the least likely to overturn
+// the guess on that pass. The requests themselves stay in number order.
+TEST(AutoAnalys, AGuessCalculatesTheNextPassLikeliestBestFirst) {
+    struct Case {
+        const char* what;
+        std::map<int, float> saving;
+        std::vector<int> pass2;  // the second pass's measures in the order handed over
+    };
+    const Case cases[] = {
+        {"the best of the first pass first", {{1, 3000}, {2, 5000}, {3, 7000}, {4, 9000}, {5, 4000}}, {3, 2, 5, 1}},
+        {"already in number order", {{1, 9000}, {2, 7000}, {3, 5000}, {4, 3000}}, {2, 3, 4}},
+        {"equal ranks in number order", {{1, 5000}, {2, 5000}, {3, 9000}, {4, 5000}}, {1, 2, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TotalAnalysClass a = Analysis(static_cast<int>(c.saving.size()));
+        FakeSteps f;
+        f.saving = c.saving;
+        const AutoAnalysResult r = AutoAnalys(a, f, {});
+        ASSERT_TRUE(r.ran) << r.message;
+        const StepGuess* afterStep1 = nullptr;
+        for (const auto& [call, g] : f.guesses)
+            if (g.step == 1) afterStep1 = &g;
+        ASSERT_NE(afterStep1, nullptr);
+        std::vector<int> listed, handed;
+        for (const StepRequest& q : afterStep1->next) listed.push_back(q.measure);
+        EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end()));
+        ASSERT_EQ(afterStep1->order.size(), afterStep1->next.size());
+        for (std::size_t i : afterStep1->order) handed.push_back(afterStep1->next.at(i).measure);
+        EXPECT_EQ(handed, c.pass2);
+    }
+}
+
+// A pass with a pass before it is guessed on with a result still out (its
+// candidates come likeliest best first); the first pass, which has none to
+// order it by, only with all of its results in.
+TEST(AutoAnalys, TheFirstPassIsGuessedOnOnlyWithAllItsResultsIn) {
+    // Asks each call's guess with the call's last result still out.
+    struct Probe final : StepCalculator {
+        FakeSteps& f;
+        std::vector<bool> guessed;  // by call
+        explicit Probe(FakeSteps& x) : f(x) {}
+        void SetUtgångsData() override { f.SetUtgångsData(); }
+        std::vector<StepCalculation> Calculate(const std::vector<StepRequest>& q) override { return f.Calculate(q); }
+        std::vector<StepCalculation> CalculateAndPrepare(const std::vector<StepRequest>& q,
+                                                         const StepLookahead& ahead) override {
+            std::vector<StepCalculation> out = f.Calculate(q);
+            const std::vector<StepCalculation> next = f.Unrecorded(ahead.next);
+            std::vector<const StepCalculation*> soFar;
+            for (const StepCalculation& c : out) soFar.push_back(&c);
+            for (const StepCalculation& c : next) soFar.push_back(&c);
+            StepGuess g;
+            if (ahead.guess && soFar.size() > 1) {
+                soFar.back() = nullptr;
+                guessed.push_back(ahead.guess(soFar, g));
+            } else {
+                guessed.push_back(false);
+            }
+            return out;
+        }
+        void SaveÅtgärdadByggnad(int s, int b, int m, const std::vector<int>& x) override { f.SaveÅtgärdadByggnad(s, b, m, x); }
+        bool stopped() const override { return f.stopped(); }
+    };
+    TotalAnalysClass a = Analysis(3);
+    FakeSteps f;
+    // The best of each pass is never its last candidate.
+    f.saving = {{1, 3000}, {2, 9000}, {3, 5000}};
+    Probe probe(f);
+    const AutoAnalysResult r = AutoAnalys(a, probe, {});
+    ASSERT_TRUE(r.ran) << r.message;
+    ASSERT_GE(probe.guessed.size(), 2u);
+    EXPECT_FALSE(probe.guessed[0]) << "the reference's call, with the first pass beside it";
+    EXPECT_TRUE(probe.guessed[1]) << "the first pass's own call: the second pass is ranked by it";
 }
 
 TEST(AutoAnalys, ACombinationGroupIsCalculatedOnceAndBothMembersGetTheStep) {

@@ -328,6 +328,53 @@ TEST(ParallelRuns, KeptThreadsDoTheirPreludeOnceAndARunDoesNotWaitForIt) {
     }
 }
 
+// Threads handed from one owner to the next (an analysis's pool) are settled
+// first: a prelude under way is waited for, and none runs after, so the next
+// owner's runs never touch what the last one's prelude referred to.
+TEST(ParallelRuns, SettledKeptThreadsRunNoPreludeAfter) {
+    KeptWorkerThreads threads(2);
+    std::mutex m;
+    std::condition_variable cv;
+    bool open = false;
+    int inFirst = 0, firstDone = 0;
+    threads.Prelude([&](unsigned) {
+        std::unique_lock lock(m);
+        ++inFirst;
+        cv.notify_all();
+        cv.wait(lock, [&] { return open; });
+        ++firstDone;
+    });
+    {
+        // Both threads under way before the second is posted.
+        std::unique_lock lock(m);
+        cv.wait(lock, [&] { return inFirst == 2; });
+    }
+    // Gone once settled: any run of it after would touch freed memory.
+    auto second = std::make_unique<std::atomic<int>>(0);
+    threads.Prelude([p = second.get()](unsigned) { ++*p; });
+    std::thread opener([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        {
+            std::lock_guard lock(m);
+            open = true;
+        }
+        cv.notify_all();
+    });
+    threads.Settle();
+    {
+        std::lock_guard lock(m);
+        EXPECT_EQ(firstDone, 2) << "the prelude under way is waited for";
+    }
+    const int secondAtSettle = second->load();
+    EXPECT_LE(secondAtSettle, 2);
+    second.reset();
+    opener.join();
+    std::vector<int> out(6, -1);
+    const std::vector<bool> ran = threads.Run(6, [&](std::size_t i, unsigned) { out[i] = int(i) + 1; }, {});
+    EXPECT_EQ(std::count(ran.begin(), ran.end(), true), 6);
+    EXPECT_EQ(out, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
 // The analyses' workers' prelude: each worker whose session is ready (kept
 // in a pool, or the first worker's, made there) works on the session it then
 // calculates its variants in; a worker without a session does nothing.

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -82,6 +83,64 @@ TEST(WorkerSessionPool, TheNextAnalysisTakesTheKeptSessionsAndGivesWhatFreshOnes
     const auto jobs = RunInParallel(std::vector<CalculationJob<float>>{alone}, HeadlessJobSessions(o), three);
     ASSERT_EQ(jobs.front().status, JobStatus::Done) << jobs.front().message;
     EXPECT_EQ(jobs.front().value, fresh.value);
+}
+
+// An analysis's batch threads go back to the pool with its sessions, and the
+// next analysis of as many workers takes them instead of making threads; one
+// of another size makes its own. A prelude the first analysis left to its
+// threads never runs in the next (it refers to what the first one freed).
+TEST(WorkerSessionPool, TheNextAnalysisTakesTheKeptThreadsOfItsSize) {
+    const std::unique_ptr<ProjectSession> open = test::QuietSession();
+    ASSERT_TRUE(open->NewProject(KindDwelling));
+    const KD7module& base = open->project();
+    CalculationJob<float> alone;
+    alone.project = base;
+    alone.take = Heat;
+    const JobOutcome<float> fresh = RunCalculationJob(alone, HeadlessJobSessions(test::QuietOptions()));
+    ASSERT_EQ(fresh.status, JobStatus::Done) << fresh.message;
+    VariantJob<float> plain;
+    plain.take = [](std::size_t, ProjectSession& s) { return Heat(s); };
+
+    struct Case {
+        const char* what;
+        unsigned next;       // the next analysis's workers
+        bool taken;          // it takes the kept threads
+        std::size_t after;   // the sets kept once it is over
+    };
+    const Case cases[] = {{"as many workers", 3, true, 1}, {"fewer workers", 2, false, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeadlessOptions o = test::QuietOptions();
+        o.languageTexts = open->services().languageTexts;
+        o.workerPool = std::make_shared<WorkerSessionPool>();
+        ParallelOptions three;
+        three.threads = 3;
+        {
+            auto left = std::make_unique<std::atomic<int>>(0);
+            VariantWorkers first(HeadlessJobSessions(o), three, true);
+            for (const auto& v : RunVariants(base, 4, plain, first)) ASSERT_EQ(v.status, JobStatus::Done) << v.message;
+            // Posted as the analysis ends: begun at once or never.
+            first.Prelude([p = left.get()](unsigned, JobSession&) { ++*p; });
+        }
+        ASSERT_EQ(o.workerPool->HeldThreads(), 1u);
+        ParallelOptions next;
+        next.threads = c.next;
+        std::atomic<std::size_t> heldWhileRunning{99};
+        VariantJob<float> watched = plain;
+        watched.take = [&](std::size_t, ProjectSession& s) {
+            heldWhileRunning = o.workerPool->HeldThreads();
+            return Heat(s);
+        };
+        {
+            VariantWorkers second(HeadlessJobSessions(o), next, true);
+            for (const auto& v : RunVariants(base, 6, watched, second)) {
+                ASSERT_EQ(v.status, JobStatus::Done) << v.message;
+                EXPECT_EQ(v.value, fresh.value) << "bit for bit";
+            }
+        }
+        EXPECT_EQ(heldWhileRunning.load(), c.taken ? 0u : 1u);
+        EXPECT_EQ(o.workerPool->HeldThreads(), c.after);
+    }
 }
 
 // What a pool hands out after a session made over `kept` was given back.
