@@ -19,7 +19,9 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTextDocument>
+#include <QTreeView>
 #include <QWidget>
 
 #include <algorithm>
@@ -73,17 +75,25 @@ inline void AddActionTexts(std::vector<ShownText>& out, const std::string& where
     }
 }
 
+// A column the view hides (a file model's size and type, say) is not read.
+inline bool ColumnHidden(const QAbstractItemView* v, int c) {
+    if (auto* t = qobject_cast<const QTreeView*>(v)) return t->isColumnHidden(c);
+    if (auto* t = qobject_cast<const QTableView*>(v)) return t->isColumnHidden(c);
+    return false;
+}
+
 inline void AddModelTexts(std::vector<ShownText>& out, const std::string& where, const QAbstractItemModel* m,
-                          const QModelIndex& parent = {}, int depth = 0) {
+                          const QModelIndex& parent = {}, int depth = 0, const QAbstractItemView* view = nullptr) {
     if (!m || depth > 3) return;
     const int rows = std::min(m->rowCount(parent), 400);
     const int cols = std::min(m->columnCount(parent), 60);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
+            if (ColumnHidden(view, c)) continue;
             const QModelIndex i = m->index(r, c, parent);
             AddShownText(out, where + " item", m->data(i, Qt::DisplayRole).toString());
             AddShownText(out, where + " item tooltip", m->data(i, Qt::ToolTipRole).toString());
-            if (c == 0 && m->hasChildren(i)) AddModelTexts(out, where, m, i, depth + 1);
+            if (c == 0 && m->hasChildren(i)) AddModelTexts(out, where, m, i, depth + 1, view);
         }
 }
 
@@ -115,7 +125,7 @@ inline std::vector<ShownText> WindowTexts(QWidget& window, const std::string& na
             // read with its view
         } else if (auto* v = qobject_cast<QAbstractItemView*>(w)) {
             const QAbstractItemModel* m = v->model();
-            AddModelTexts(out, at, m);
+            AddModelTexts(out, at, m, {}, 0, v);
             const auto headers = v->findChildren<QHeaderView*>(Qt::FindDirectChildrenOnly);
             if (m)
                 for (Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
@@ -125,7 +135,8 @@ inline std::vector<ShownText> WindowTexts(QWidget& window, const std::string& na
                     if (!shown) continue;
                     const int n = std::min(o == Qt::Horizontal ? m->columnCount() : m->rowCount(), 400);
                     for (int i = 0; i < n; ++i)
-                        AddShownText(out, at + " header", m->headerData(i, o, Qt::DisplayRole).toString());
+                        if (o == Qt::Vertical || !ColumnHidden(v, i))
+                            AddShownText(out, at + " header", m->headerData(i, o, Qt::DisplayRole).toString());
                 }
         }
         if (qobject_cast<QTabWidget*>(w)) continue;  // its tab bar is a child of its own

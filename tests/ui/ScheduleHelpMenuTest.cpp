@@ -383,9 +383,11 @@ TEST_F(ScheduleHelpMenu, TheGainsDisplayShowsTheLastRunsGainsFromTheLauncher) {
     EXPECT_TRUE(launcher.isNull() || !launcher->isVisible());  // the launcher closed
     const char sign = session->services().settings.DecimalSign.empty() ? '.' : session->services().settings.DecimalSign[0];
     auto dec = [sign](QString t) { return t.replace('.', QChar(sign)); };
-    EXPECT_EQ(w->line(0)->text(), dec("Dag-tid: 3.6 kWh/m2"));
-    EXPECT_EQ(w->line(1)->text(), dec("Natt-tid: 5.0 kWh/m2"));
-    EXPECT_EQ(w->line(2)->text(), dec("Totalt: 8.6 kWh/m2"));
+    // The parts of the day in the program's language.
+    const auto said = [this](int n) { return QString::fromStdString(session->services().text(n)); };
+    EXPECT_EQ(w->line(0)->text(), said(8447) + dec(": 3.6 kWh/m2"));
+    EXPECT_EQ(w->line(1)->text(), said(8448) + dec(": 5.0 kWh/m2"));
+    EXPECT_EQ(w->line(2)->text(), said(479) + dec(": 8.6 kWh/m2"));
     // The heading in the program's language.
     EXPECT_EQ(w->line(6)->text().toStdString(), session->services().text(13641));
     w->grab().save(Out("person-solar-gains.png"));

@@ -435,6 +435,8 @@ void ResultCommands::Register(CommandTable& c) {
                 w->setMessage([this](const std::string& m) {
                     s_.session->services().ui.message(m);
                 });
+                // The column heads in the program's language.
+                w->grid().SetLanguage([this](int n) { return text(n); });
                 w->grid().Color3D();
                 w->refresh();
                 return w;

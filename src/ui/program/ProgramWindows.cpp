@@ -154,15 +154,24 @@ debugg::debugg(DebugTargets targets, const TextTable* texts, UserDialogs& dialog
     connect(Balfile, &QPushButton::clicked, this, [this] { Balfile_Click(); });
 }
 
+namespace {
+// Language text n, or the built-in caption where there is no language.
+QString TextOr(const TextTable* texts, int n, const char* builtIn) {
+    const std::string t = texts ? texts->Strings(n) : std::string();
+    return t.empty() || t.front() == '<' ? QString::fromUtf8(builtIn) : QString::fromStdString(t);
+}
+}  // namespace
+
 void debugg::SetControlledArea(std::function<void()> open) {
-    auto* area = new QPushButton("Controlled area", this);
+    // The grid of the adjacent (controlled) building.
+    auto* area = new QPushButton(TextOr(texts_, 11885, "Angränsande byggnad"), this);
     area->setObjectName("ControlledAreaOpen");
     form_->bottom->insertWidget(1, area);
     connect(area, &QPushButton::clicked, this, [open = std::move(open)] { open(); });
 }
 
 void debugg::SetUnbalancedFlows(std::function<void()> open) {
-    auto* b = new QPushButton("Obalanserat flöde", this);
+    auto* b = new QPushButton(TextOr(texts_, 15880, "Obalanserat flöde"), this);
     b->setObjectName("UnbalFlows2Open");
     form_->bottom->insertWidget(1, b);
     connect(b, &QPushButton::clicked, this, [open = std::move(open)] { open(); });

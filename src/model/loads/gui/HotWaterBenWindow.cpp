@@ -1,5 +1,6 @@
 #include "model/loads/gui/HotWaterBenWindow.h"
 
+#include "platform/gui/DesignCaptions.h"
 #include "platform/gui/FormControls.h"
 #include "platform/gui/FormLanguageTexts.h"
 #include "ui_HotWaterBenWindow.h"
@@ -23,6 +24,34 @@ namespace kd7 {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The design's captions and tool tips without a text number of their own.
+constexpr DesignCaption kCaptions[] = {
+    {"Antal lägenheter", 3633},
+    {"Antal m³/år och lägenhet", 3634},
+    {"Procent av vattenförbruk. som är varmvatten", 3636},
+    {"Förbrukning av varmvatten per år", 3637},
+    {"Energiförbrukning för varmvatten", 3638},
+    {"Energiförbrukning för varmvatten per m²", 3639},
+    {"kWh/m²,år", 3644},
+    {"Välj parameterval enligt ", 17258},
+    {"Yta per lägenhet", 17259},
+    {"qm (sammanlagrat flöde per lägenhet)", 17271},
+    {"faktor (sannolikhet för överskridande av qm)", 17263},
+    {"faktor (sannolikhet för överskridande av Qm*n)", 17262},
+    {"densitet och spec. värmekapacitet", 17261},
+    {"Kontor", 5222},
+    {"Arean är samma som byggnaden", 15877},
+    {"Val av indata", 1095},
+    {"Årlig förbrukning", 17278},
+    {"beräkna", 17260},
+    {"(Dag=10 tim Natt =14 tim)", 17224},
+    {"Jämt fördelat på dygnet", 17243},
+    {"Jämn fördelning över året", 17242},
+    {"Effekt", 17234},
+    {"natt             |              dag             |              natt", 17269},
+    {"30 kWh/m²,år", 17225},
+};
 
 void Show(QLineEdit* e, const std::string& text) {
     const QString t = Q(text);
@@ -50,6 +79,7 @@ HotWaterBenWindow::HotWaterBenWindow(LoadState& project, float totalArea, HotWat
     ui_->setupUi(this);
     if (texts) {
         SetFormLanguageTexts(*this, *texts, "en");
+        TranslateDesignCaptions(*this, *texts, kCaptions);
         const std::string title = texts->Strings(818);
         if (!title.empty()) setWindowTitle(Q(title));
     }

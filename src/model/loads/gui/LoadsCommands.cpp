@@ -476,6 +476,7 @@ void LoadsCommands::openSummerPeriods() {
                 climate.highest = t;
             }
         auto* w = new SommarDeffWindow(periods, sign, std::move(climate), window());
+        w->translate([this](int n) { return text(n); });
         QObject::connect(w, &QDialog::finished, window(), [this, periods] {
             SommarDeffClass& kept = s_.session->project().loads.SummerPeriods;
             if (kept == *periods) return;

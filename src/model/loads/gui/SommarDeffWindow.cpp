@@ -294,6 +294,27 @@ void SommarDeffWindow::inputFor(int k) {
     Redraw();
 }
 
+void SommarDeffWindow::translate(const std::function<std::string(int)>& text) {
+    if (!text) return;
+    const auto set = [&text](auto* w, int n, bool capitals) {
+        const std::string t = text(n);
+        if (!w || t.empty() || t.front() == '<') return;
+        QString shown = QString::fromStdString(t);
+        // The month names are written with a small letter in the language.
+        shown = capitals ? shown.toUpper() : shown.left(1).toUpper() + shown.mid(1);
+        w->setText(shown);
+    };
+    set(findChild<QLabel*>("Head_0"), 797, true);
+    set(findChild<QLabel*>("Head_1"), 796, true);
+    set(findChild<QLabel*>("Head_2"), 14412, true);
+    for (const auto& column : monthLabels_)
+        for (int m = 0; m < 12; ++m) set(column[static_cast<std::size_t>(m)], 12058 + m, false);
+    for (QPushButton* b : whole_) set(b, 11400, false);
+    set(graphKind_[1], 4339, false);
+    set(findChild<QPushButton*>("OK"), 16, false);
+    set(findChild<QPushButton*>("Cancel"), 5020, false);
+}
+
 void SommarDeffWindow::Redraw() {
     for (int k = 0; k <= 2; ++k) {
         totals_[static_cast<std::size_t>(k)]->setText(QString::fromStdString(PeriodTotalText(YearDays(*periods_, k), sign_)));

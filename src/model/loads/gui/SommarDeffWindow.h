@@ -10,7 +10,9 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <string>
 
 class QCheckBox;
 class QLabel;
@@ -43,6 +45,10 @@ public:
     QCheckBox* noSpring() const { return noSpring_; }
     QRadioButton* input(int i) const { return input_[static_cast<std::size_t>(i)]; }
     QPushButton* wholeYear(int k) const { return whole_[static_cast<std::size_t>(k - 1)]; }
+
+    // The captions that have a language text, in the program's language
+    // (`text` gives language text n, "" or "<n>" where there is none).
+    void translate(const std::function<std::string(int)>& text);
 
     void Redraw();
     // The chart "Fördeling av olika temperaturer": its widget, its scale S

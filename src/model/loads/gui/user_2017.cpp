@@ -1,5 +1,6 @@
 #include "model/loads/gui/user_2017.h"
 
+#include "platform/gui/DesignCaptions.h"
 #include "platform/gui/FormControls.h"
 #include "platform/gui/QtDrawingSurface.h"
 #include "ui_user_2017.h"
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -27,6 +29,35 @@ const char* kHead[4] = {"SCHGRA_Y1_W1", "SCHGRA_Y1_W2", "SCHGRA_Y2_W1", "SCHGRA_
 // Every line a value column's caption can have.
 const char* kCaptionLines[] = {"SOMMAR", "VINTER", "VARDAG", "HELG", "Medel värde", "VARD.", "Sommar", "Vinter"};
 
+// The window's Swedish captions and the lines of the columns' captions, with
+// their language texts. A caption in capitals is shown in capitals in every
+// language.
+constexpr DesignCaption kCaptions[] = {
+    {"Intern värmegenerering", 823},
+    {"Dela upp med olika värden sommar och vinter", 17477},
+    {"Dela upp med olika värden vardag och helg", 17476},
+    {"Använd förenklad meny", 15821},
+    {"Internvärme per rumstyp", 15822},
+    {"Sommar", 797},
+    {"Vinter", 796},
+    {"Vardag", 17170},
+    {"Helg", 7564},
+    {"Vardagar", 4428},
+    {"Helger", 4429},
+    {"Ok", 16},
+    {"Avbryt", 5020},
+    {"Ändra", 4178},
+    {"Dag", 481},
+    {"Natt", 480},
+    {"Zon", 12121},
+    {"Schema", 886},
+    {"Medel värde", 9945},
+    {"VARD.", 17170},
+};
+// The rows' headings: the kind of load in capitals and, for electricity,
+// whose it is (0: none).
+constexpr int kRowWords[6][2] = {{879, 16719}, {879, 7418}, {2292, 0}, {881, 16719}, {881, 7418}, {2325, 0}};
+
 }  // namespace
 
 user_2017::user_2017(InternalLoad_All_Class& program, EditorCommitHooks hooks, const NumericInputContext& numbers,
@@ -34,12 +65,43 @@ user_2017::user_2017(InternalLoad_All_Class& program, EditorCommitHooks hooks, c
     : QDialog(parent), editor_(program, std::move(hooks)), numbers_(numbers), ui_(std::make_unique<Ui::user_2017>()) {
     bind();
     DrawDiagram();
+    // Without language texts the window keeps its design captions.
+    if (numbers_.languageText) TranslateDesignCaptions(*this, numbers_.languageText, kCaptions);
 }
 
 user_2017::~user_2017() = default;
 
 std::string user_2017::headP(int index) {
-    return index >= 0 && index < 6 ? PerZoneLoadEditor::kRowHeading[index] : std::string();
+    return index >= 0 && index < 6 ? rowHeading(index).toStdString() : std::string();
+}
+
+QString user_2017::rowHeading(int row) const {
+    const std::string kind = text(kRowWords[row][0]);
+    const std::string whose = kRowWords[row][1] ? text(kRowWords[row][1]) : std::string();
+    if (kind.empty() || (kRowWords[row][1] && whose.empty())) return QString::fromUtf8(PerZoneLoadEditor::kRowHeading[row]);
+    QString t = QString::fromStdString(kind).toUpper();
+    if (!whose.empty()) t += QLatin1Char(' ') + QString::fromStdString(whose);
+    return t;
+}
+
+std::string user_2017::text(int n) const {
+    const std::string t = numbers_.languageText ? numbers_.languageText(n) : std::string();
+    return t.empty() || t.front() == '<' ? std::string() : t;
+}
+
+QString user_2017::worded(const std::string& design) const {
+    QStringList lines = QString::fromStdString(design).split(QRegularExpression(QStringLiteral("[\r\n]")));
+    for (QString& line : lines) {
+        for (const DesignCaption& c : kCaptions)
+            if (QString::fromUtf8(c.design.data(), static_cast<qsizetype>(c.design.size())).compare(line, Qt::CaseInsensitive) == 0) {
+                const std::string t = text(c.text);
+                if (t.empty()) break;
+                const QString shown = QString::fromStdString(t);
+                line = line == line.toUpper() && line != line.toLower() ? shown.toUpper() : shown;
+                break;
+            }
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 void user_2017::bind() {
@@ -75,6 +137,7 @@ void user_2017::bind() {
         });
     }
     for (int i = 0; i < 8; ++i) {
+        room_[i]->setText(worded("Zon") + QLatin1Char(' ') + QString::number(i + 1));
         room_[i]->setVisible(editor_.ZoneButtonShown(i));
         connect(room_[i], &QPushButton::clicked, this, [this, i] {
             editor_.SelectedZone = static_cast<std::int16_t>(i + 1);
@@ -99,11 +162,10 @@ void user_2017::makeRows() {
     // A value column is as wide as its caption; the columns begin right of
     // the rows' headings, so that no frame crosses them.
     int caption = 0;
-    for (const char* line : kCaptionLines) caption = std::max(caption, fontMetrics().horizontalAdvance(line));
+    for (const char* line : kCaptionLines) caption = std::max(caption, fontMetrics().horizontalAdvance(worded(line)));
     boxWidth_ = std::max(50, caption + 6);
     int heading = 0;
-    for (const char* text : PerZoneLoadEditor::kRowHeading)
-        heading = std::max(heading, fontMetrics().horizontalAdvance(QString::fromUtf8(text)));
+    for (int row = 0; row < 6; ++row) heading = std::max(heading, fontMetrics().horizontalAdvance(rowHeading(row)));
     headRight_ = std::max(50, 10 + heading);
 
     QWidget* area = ui_->Columns;
@@ -122,13 +184,13 @@ void user_2017::makeRows() {
     QWidget* last = room_[7];
     for (int row = 0; row < 6; ++row) {
         const int y = kTop + kRowStep * row;
-        auto* head = new QLabel(PerZoneLoadEditor::kRowHeading[row], area);
+        auto* head = new QLabel(rowHeading(row), area);
         head->setObjectName(QString("HeadP_%1").arg(row));
         head->move(10, y - kRowHead - 2);
-        dayHead_[row] = new QLabel("Dag", area);
+        dayHead_[row] = new QLabel(worded("Dag"), area);
         dayHead_[row]->setObjectName(QString("Dag_Head_%1").arg(row));
         dayHead_[row]->setGeometry(10, y, 40, kBoxHeight);
-        auto* night = new QLabel("Natt", area);
+        auto* night = new QLabel(worded("Natt"), area);
         night->setObjectName(QString("Night_Head_%1").arg(row));
         night->setGeometry(10, y + 20, 40, kBoxHeight);
         for (int k = 0; k < 4; ++k) {
@@ -147,7 +209,7 @@ void user_2017::makeRows() {
                 last = w;
             }
         }
-        edit_[row] = new QPushButton("Ändra", area);
+        edit_[row] = new QPushButton(worded("Ändra"), area);
         edit_[row]->setObjectName(QString("Edit_%1").arg(row));
         setTabOrder(last, edit_[row]);
         last = edit_[row];
@@ -167,10 +229,10 @@ void user_2017::DrawDiagram() {
     const int bottom = kTop + kRowStep * 5 + kGraphHeight;
     for (int k = 0; k < 4; ++k) {
         const auto [season, dayType] = editor_.ColumnStandsFor(k);
-        heading_[k][1]->setText(QString::fromStdString(l.ValueCaption[k]).replace('\r', '\n'));
+        heading_[k][1]->setText(worded(l.ValueCaption[k]));
         heading_[k][1]->setGeometry(static_cast<int>(l.ValueLeft[k]), kHeadTop, boxWidth_, 30);
         heading_[k][1]->setVisible(l.ValueShown[k]);
-        heading_[k][0]->setText(QString::fromStdString(l.GraphCaption[k]).replace('\r', '\n'));
+        heading_[k][0]->setText(worded(l.GraphCaption[k]));
         heading_[k][0]->setGeometry(static_cast<int>(l.GraphLeft[k]), kHeadTop, kGraphWidth, 30);
         heading_[k][0]->setVisible(l.GraphShown[k]);
         for (int row = 0; row < 6; ++row) {

@@ -4,8 +4,8 @@
 // schedule diagrams by season and day type as far as the divisions ask, and
 // the heat-source editor of one cell behind each row's "Ändra". The fixed
 // part is user_2017.ui; the rows and their columns, placed where the
-// divisions put them, are made here in its column area. Its texts are
-// Swedish as they stand (no translation).
+// divisions put them, are made here in its column area. Its texts are in
+// the program's language (the numeric input's language texts).
 #include "model/loads/gui/user_2017_edit.h"
 #include "model/loads/gui/PerZoneLoadEditor.h"
 
@@ -61,6 +61,12 @@ protected:
 private:
     void bind();
     void makeRows();
+    // Language text n, "" when the language has none.
+    std::string text(int n) const;
+    // A design caption (lines apart by "\r" or "\n") in the program's language.
+    QString worded(const std::string& design) const;
+    // Row `row`'s heading in the program's language.
+    QString rowHeading(int row) const;
 
     PerZoneLoadEditor editor_;
     const NumericInputContext& numbers_;

@@ -26,7 +26,11 @@ VariableTableWindow::VariableTableWindow(VariableTable table, std::filesystem::p
     : QDialog(parent), ui_(std::make_unique<Ui::ExportVariables>()), table_(std::move(table)),
       file_(std::move(file)), sign_(decimalSign), texts_(texts), dialogs_(ui) {
     ui_->setupUi(this);
-    if (texts_) SetFormLanguageTexts(*this, *texts_);
+    if (texts_) {
+        SetFormLanguageTexts(*this, *texts_);
+        // The caption is the menu item's ("Exportfil").
+        setWindowTitle(QString::fromStdString(texts_->Strings(6213)));
+    }
     ui_->VS->setRange(-100, 100 - (kRows - 1));
     ui_->HS->setRange(1, VariableTable::kColumns - kShownColumns + 1);
     connect(ui_->VS, &QScrollBar::valueChanged, this, [this] { redraw(); });

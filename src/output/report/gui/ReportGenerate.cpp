@@ -60,6 +60,28 @@ QGroupBox* Options(const char* frame, const QString& title, const char* name, co
     return box;
 }
 int Chosen(const QButtonGroup* g) { return std::max(0, g->checkedId()); }
+
+// The generator's own words (its hint, status lines, destination summary
+// and variable kinds) with their language texts; `colon` adds ":" after the
+// language's text.
+struct GeneratorWord {
+    const char* said;
+    int text;
+    bool colon;
+};
+constexpr GeneratorWord kGeneratorWords[] = {
+    {"Add a new report by pressing the new button above!", 15842, false},
+    {"Select the report you want to generate", 9163, false},
+    // Said when the instruction file itself is missing or unreadable.
+    {"There is no valid template file!", 9022, false},
+    {"The file is:", 6995, true},
+    {"Creating a report from the template:", 9110, true},
+    {"Saving it in the file", 9169, true},
+    {"You must add the name of the Template file", 15869, false},
+    {"Indata", 10063, false},
+    {"Results", 1179, false},
+    {"Economy", 6161, false},
+};
 void Choose(QButtonGroup* g, int i) {
     const QSignalBlocker b(g);
     if (QAbstractButton* o = g->button(std::clamp(i, 0, static_cast<int>(g->buttons().size()) - 1)))
@@ -600,7 +622,7 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
 
     {
         QSignalBlocker b(VariableTypeList);
-        for (const std::string& n : vars_.TypeNames()) VariableTypeList->addItem(Q(n));
+        for (const std::string& n : vars_.TypeNames()) VariableTypeList->addItem(worded(n));
     }
     NrOfDigChoise->setCurrentIndex(1);
     AddSort->setChecked(true);
@@ -611,6 +633,18 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
 }
 
 ReportGenerate::~ReportGenerate() = default;
+
+QString ReportGenerate::worded(const std::string& said) const {
+    for (const GeneratorWord& w : kGeneratorWords)
+        if (said == w.said) {
+            std::string t = text(w.text, w.said);
+            if (t == w.said) return Q(t);
+            // A text that leads into a name ("…: ") ends where its words end.
+            while (!t.empty() && (t.back() == ' ' || t.back() == ':')) t.pop_back();
+            return Q(w.colon ? t + ":" : t);
+        }
+    return Q(said);
+}
 
 std::string ReportGenerate::text(int n, const char* fallback) const {
     std::string t = s_.text ? s_.text(n) : std::string();
@@ -632,17 +666,17 @@ void ReportGenerate::refreshList() {
 }
 
 void ReportGenerate::showState() {
-    SelectHelp->setText(Q(gen_.Hint()));
+    SelectHelp->setText(worded(gen_.Hint()));
     const ReportGenerator::Status& st = gen_.State();
     for (int i = 0; i < 4; ++i) {
-        InstLabel[i]->setText(Q(st.label[static_cast<std::size_t>(i)]));
+        InstLabel[i]->setText(worded(st.label[static_cast<std::size_t>(i)]));
         InstLabel[i]->setVisible(st.shown[static_cast<std::size_t>(i)]);
     }
     Edit->setEnabled(st.editEnabled);
     GenerateW->setEnabled(gen_.CanGenerate());
     MNUGenerate->setEnabled(true);
     MNUSaveRIF->setEnabled(st.editEnabled && gen_.SaveAllowed());
-    Description->setText(Q(ReportDestinationSummary(gen_.Definition())));
+    Description->setText(worded(ReportDestinationSummary(gen_.Definition())));
     MNUVaiables->setEnabled(st.editEnabled);
     Editinword->setEnabled(gen_.TemplateUsable());
     Arrow->setVisible(gen_.ShowArrow());

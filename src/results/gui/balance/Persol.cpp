@@ -21,8 +21,15 @@ Persol::Persol(const PersonSolarGains& gains, bool split, char decimalSign, QWid
     }
     tr_[6]->setText(T(13641, "Solinstrålning"));
     tr_[7]->setText(T(13642, "Person genererad värme"));
+    // Each line is "<part of the day>: <figure> kWh/m2"; the part is shown in the language.
     const auto lines = PersonSolarLines(gains, split, decimalSign);
-    for (int i = 0; i < 6; ++i) tr_[static_cast<std::size_t>(i)]->setText(QString::fromStdString(lines[static_cast<std::size_t>(i)]));
+    const QString parts[3] = {T(8447, "Dagtid"), T(8448, "Nattid"), T(479, "Totalt")};
+    for (int i = 0; i < 6; ++i) {
+        QString line = QString::fromStdString(lines[static_cast<std::size_t>(i)]);
+        const qsizetype colon = line.indexOf(QLatin1String(": "));
+        if (colon >= 0) line = parts[i % 3] + line.mid(colon);
+        tr_[static_cast<std::size_t>(i)]->setText(line);
+    }
     for (int i : {6, 0, 1, 2, 7, 3, 4, 5}) top->addWidget(tr_[static_cast<std::size_t>(i)]);
     auto* cancel = new QPushButton(T(13510, "Avbryt"), this);
     cancel->setObjectName("Command1");

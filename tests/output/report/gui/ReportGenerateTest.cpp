@@ -133,7 +133,9 @@ TEST_F(GeneratorDesktop, InstructionListTemplateAndMissingFiles) {
     click(list, 1);
     EXPECT_FALSE(edit->isEnabled());
     EXPECT_FALSE(generate->isEnabled());
-    EXPECT_EQ(child<QLabel>(w, "InstLabel_0")->text(), "There is no valid template file!");
+    // The instruction's file is gone: that is what the window says, with the file below.
+    EXPECT_EQ(child<QLabel>(w, "InstLabel_0")->text(), "The report instruction cannot be read");
+    EXPECT_EQ(child<QLabel>(w, "InstLabel_2")->text(), "File:");
     shot(w, "ReportGenerate_deleted_instruction.png");
 
     // "Print all" writes the all-variables file where the user chooses; a
