@@ -144,6 +144,29 @@ constexpr DesignCaption kDimEffekt[] = {
     {"Värmeeffekttillskott från solen", 17222},
     {"Värmeeffekttillskott som skall medräknas", 17223},
 };
+// The air-flow dialog of the overview ("HVAC_AirFlow") and its control
+// points ("HVAC_AirFlow_Control"), built in code; the first design's
+// check boxes were captioned in English.
+constexpr DesignCaption kHVAC_AirFlow[] = {
+    {"Luftflöde", 1217},
+    {"Hela dygnet", 13570},
+    {"Dagtid", 8447},
+    {"Nattid", 8448},
+    {"KD7 väljer flöde", 19650},
+    {"Fullflöde ", 3257},
+    {"med aktuella data", 19651},
+    {"Flöde på lågfart", 19652},
+    {"Brytpunkt för flödesändring", 19653},
+    {"°C (ute)", 19654},
+    {"HygienVentilation", 19655},
+    {"outdoor temp controled airflow", 19656},
+    {"indoor temp controled airflow", 19657},
+    {"Endast minflöde nattid", 3283},
+    {"Vissa av värdena kan bara ändras i dagmenyn", 19658},
+    {"Styrning av luftflödet", 19659},
+    {"Utetemp [°C] ", 19660},
+    {"Avbryt", 5020},
+};
 // The climate-control overview ("HVAC"), built in code.
 constexpr DesignCaption kHVAC[] = {
     {"Upplysning: tider, luftflöden och fläkttyp i översikten sparas med projektet men påverkar inte beräkningen", 10950},
@@ -662,6 +685,7 @@ std::span<const DesignCaption> HvacWindowTexts(std::string_view window) {
     if (window == "HotWater") return kHotWater;
     if (window == "HVAC_Losses") return kHVAC_Losses;
     if (window == "HVAC") return kHVAC;
+    if (window == "HVAC_AirFlow" || window == "HVAC_AirFlow_Control") return kHVAC_AirFlow;
     for (const char* sub : {"HVAC_AirTemp", "HVAC_FanType", "HVAC_HeatExchange", "HVAC_Cooling", "HVAC_FreeCooling",
                             "HVAC_NightCooling", "HVAC_SFP"})
         if (window == sub) return kHVAC_Sub;

@@ -1,5 +1,6 @@
 #include "model/ventilation/gui/overview/HvacAirFlowWindow.h"
 
+#include "model/ventilation/gui/HvacWindowTexts.h"
 #include "model/ventilation/gui/overview/HvacDialogParts.h"
 #include "model/ventilation/AirFlowUnits.h"
 #include "platform/UserDialogs.h"
@@ -147,6 +148,7 @@ HvacAirFlowWindow::HvacAirFlowWindow(HvacOverview& overview, int period, const T
         l->addWidget(dcancel, 3, 3);
         connect(dok, &QPushButton::clicked, d, &QDialog::accept);
         connect(dcancel, &QPushButton::clicked, d, &QDialog::reject);
+        if (texts_) TranslateDesignCaptions(*d, *texts_, HvacWindowTexts("HVAC_AirFlow_Control"));
         d->show();
     });
     connect(ok, &QPushButton::clicked, this, [this] {
@@ -193,6 +195,8 @@ void HvacAirFlowWindow::Fill() {
     maxLabel_->setText(Q(f.maxFlowCaption()));
     maxFlow_->setEnabled(f.maxFlowEnabled());
     if (auto* c = findChild<QPushButton*>("ControlPoints")) c->setVisible(f.controlPointsShown());
+    // The full-flow caption changes with the choice: translated each time.
+    if (texts_) TranslateDesignCaptions(*this, *texts_, HvacWindowTexts("HVAC_AirFlow"));
 }
 
 }  // namespace kd7
