@@ -1,6 +1,13 @@
 #include "LanguageWords.h"
 
+#include <gtest/gtest.h>
+
+#include <cxxabi.h>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -229,7 +236,77 @@ void Record(std::string_view where, std::string_view text, ShownLanguage shown) 
 
 std::vector<std::string> Foreign(std::string_view text, ShownLanguage shown, const std::vector<std::string>& names);
 
+// The window audit (NoteWindowRead): the windows read since the last check
+// of the running test wait for that check's language.
+const char* AuditFile() {
+    static const char* file = std::getenv("KD7_WINDOW_AUDIT");
+    return file && *file ? file : nullptr;
+}
+
+std::string RunningTest() {
+    const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+    return t ? std::string(t->test_suite_name()) + "." + t->name() : std::string("-");
+}
+
+void AuditLine(const std::string& className, const char* language, const std::string& test) {
+    const std::string line =
+        className + '\t' + language + '\t' + program_invocation_short_name + '\t' + test + '\n';
+    const int fd = ::open(AuditFile(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    // One write per line: with O_APPEND the lines of processes adding at once stay whole.
+    if (::write(fd, line.data(), line.size()) < 0) {
+    }
+    ::close(fd);
+}
+
+struct WindowsRead {
+    std::mutex m;
+    std::string test;
+    std::vector<std::string> classes;
+};
+
+WindowsRead& Unchecked() {
+    static WindowsRead read;
+    return read;
+}
+
+void AuditChecked(ShownLanguage shown) {
+    if (!AuditFile()) return;
+    WindowsRead& r = Unchecked();
+    std::lock_guard<std::mutex> lock(r.m);
+    const std::string test = RunningTest();
+    if (r.test == test)
+        for (const std::string& c : r.classes)
+            AuditLine(c, shown == ShownLanguage::English ? "English" : "Swedish", test);
+    r.classes.clear();
+}
+
 }  // namespace
+
+void NoteWindowRead(const char* className, const std::type_info& type) {
+    if (!AuditFile() || !className || !*className) return;
+    std::string name = className;
+    int status = 0;
+    if (char* d = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status)) {
+        const std::string typeName = d;
+        std::free(d);
+        const auto last = [](const std::string& n) {
+            const std::size_t colon = n.rfind(':');
+            return colon == std::string::npos ? n : n.substr(colon + 1);
+        };
+        if (last(typeName) != last(name)) name = typeName;  // no Q_OBJECT of its own
+    }
+    WindowsRead& r = Unchecked();
+    std::lock_guard<std::mutex> lock(r.m);
+    const std::string test = RunningTest();
+    if (r.test != test) {
+        r.classes.clear();  // read by a test that checked no language
+        r.test = test;
+    }
+    if (std::find(r.classes.begin(), r.classes.end(), name) != r.classes.end()) return;
+    r.classes.push_back(name);
+    AuditLine(name, "-", test);
+}
 
 const std::vector<std::string>& SwedishOnlyWords() { return kSwedish; }
 const std::vector<std::string>& EnglishOnlyWords() { return kEnglish; }
@@ -237,6 +314,7 @@ const std::vector<std::string>& EnglishOnlyWords() { return kEnglish; }
 std::vector<std::string> ForeignWords(std::string_view text, ShownLanguage shown,
                                       const std::vector<std::string>& names) {
     Record("", text, shown);
+    AuditChecked(shown);
     return Foreign(text, shown, names);
 }
 
@@ -321,6 +399,7 @@ std::vector<std::string> Foreign(std::string_view text, ShownLanguage shown, con
 
 std::vector<std::string> ForeignTexts(const std::vector<ShownText>& texts, ShownLanguage shown,
                                       const std::vector<std::string>& names) {
+    AuditChecked(shown);
     std::vector<std::string> out;
     for (const ShownText& t : texts) {
         Record(t.where, t.text, shown);

@@ -7,6 +7,7 @@
 // and the names the caller passes (site names, a project's own texts).
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace kd7::test {
@@ -32,5 +33,15 @@ struct ShownText {
 };
 std::vector<std::string> ForeignTexts(const std::vector<ShownText>& texts, ShownLanguage shown,
                                       const std::vector<std::string>& names = {});
+
+// With KD7_WINDOW_AUDIT naming a file, each window whose texts a test reads
+// is added to it, one line "class<TAB>language<TAB>program<TAB>test": once
+// with language "-" when it is read, and once more in the language of the
+// next check the same test makes (ForeignTexts or ForeignWords). The list
+// to read when looking for windows no language test reads. Several test
+// processes may add to the same file at once. Without the variable nothing
+// is kept or written. `className` is the window's meta-object class; a
+// window class without one of its own is named by its C++ `type`.
+void NoteWindowRead(const char* className, const std::type_info& type);
 
 }  // namespace kd7::test

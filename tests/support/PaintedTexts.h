@@ -70,6 +70,7 @@ private:
 
 // Each text `window` paints, once, named by `where`.
 inline std::vector<ShownText> PaintedTexts(QWidget& window, const std::string& where) {
+    NoteWindowRead(window.metaObject()->className(), typeid(window));
     TextKeepingDevice device(window.size());
     window.render(&device);
     std::vector<ShownText> out;

@@ -107,6 +107,7 @@ inline std::vector<ShownText> WindowTexts(QWidget& window, const std::string& na
     for (QWidget* w : all) {
         if (!ShownIn(w, &window)) continue;
         if (qobject_cast<QMenu*>(w) && w != &window) continue;  // reached through its action
+        if (w == &window || w->isWindow()) NoteWindowRead(w->metaObject()->className(), typeid(*w));
         const std::string at = name + "/" + (w->objectName().isEmpty() ? w->metaObject()->className()
                                                                         : w->objectName().toStdString());
         AddShownText(out, at + " tooltip", w->toolTip());

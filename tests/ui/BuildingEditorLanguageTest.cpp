@@ -5,6 +5,7 @@
 // hold a word of the other language (tests/support/LanguageWords.h).
 #include "model/envelope/gui/constructions/Bygg_kon.h"
 #include "model/envelope/gui/constructions/Kon_base.h"
+#include "model/envelope/gui/constructions/Tyngdmodel.h"
 #include "model/envelope/gui/constructions/BuildPart.h"
 #include "model/envelope/gui/facades/Walls.h"
 #include "model/envelope/gui/sketch/Graph_Menu.h"
@@ -224,6 +225,11 @@ TEST_P(BuildingEditorLanguage, WindowsAndRefusalsBehindTheEditorsSpeakTheChosenL
             }
     }
     orientation->close();
+    // The mass model behind "Tyngdmodell…" of the internal-mass frame.
+    Tyngdmodel* mass = overview->openMassModel();
+    ASSERT_NE(mass, nullptr);
+    check("Bygg_kon>TyngdModel", *mass);
+    mass->close();
 
     // The ground editor refuses a floor area that is no number.
     QPointer<Kon_base> ground = overview->openGround();

@@ -1,6 +1,8 @@
 // One language at a time in the climate-control overview ("HVAC") and its
 // system losses dialog ("Systemets förluster"): the overview's captions and
-// buttons, the dialog's four tabs, their captions, options and tool tips.
+// buttons, the dialog's four tabs, their captions, options and tool tips,
+// and the air-flow dialog the overview opens.
+#include "model/ventilation/gui/overview/HvacAirFlowWindow.h"
 #include "model/ventilation/gui/overview/HvacLossesWindow.h"
 #include "model/ventilation/gui/overview/HvacSubDialogs.h"
 #include "model/ventilation/gui/overview/HvacWindow.h"
@@ -87,6 +89,30 @@ TEST(HvacWindow, TheOverviewSpeaksTheChosenLanguageOnly) {
             for (const std::string& l : test::ForeignTexts(small, language)) found += "\n  " + l;
             EXPECT_TRUE(found.empty()) << found;
             EXPECT_GE(small.size(), 3u);
+        }
+
+        // The air-flow dialog behind "Luftflöde", for the whole day (the program's
+        // flow chosen, its control points opened) and for the night part.
+        for (const char* period : {"Flow_0", "Flow_2"}) {
+            SCOPED_TRACE(period);
+            w.findChild<QAbstractButton*>(period)->click();
+            HvacAirFlowWindow* flow = nullptr;
+            for (auto* f : w.findChildren<HvacAirFlowWindow*>())
+                if (f->isVisible()) flow = f;
+            ASSERT_NE(flow, nullptr);
+            std::vector<test::ShownText> read;
+            if (std::string(period) == "Flow_0") {
+                flow->findChild<QAbstractButton*>("Auto_flow")->click();
+                flow->findChild<QAbstractButton*>("ControlPoints")->click();
+                auto* control = flow->findChild<QDialog*>("HVAC_AirFlow_Control");
+                ASSERT_NE(control, nullptr);
+                read = test::WindowTexts(*control, "HVAC_AirFlow_Control");
+            }
+            for (test::ShownText& t : test::WindowTexts(*flow, "HVAC_AirFlow")) read.push_back(std::move(t));
+            std::string found;
+            for (const std::string& l : test::ForeignTexts(read, language)) found += "\n  " + l;
+            EXPECT_TRUE(found.empty()) << found;
+            EXPECT_GE(read.size(), 6u);
         }
     }
 }

@@ -7,8 +7,11 @@
 #include "output/report/gui/ReportDocumentWindow.h"
 
 #include "DocxFixture.h"
+#include "LanguageFiles.h"
+#include "LanguageWords.h"
 #include "QuietSession.h"
 #include "TempDir.h"
+#include "WindowTexts.h"
 
 #include "output/report/ReportDefinition.h"
 #include "platform/AtomicFile.h"
@@ -248,6 +251,41 @@ TEST(ReportDocumentWindowTest, DiagramsAreDrawnFromTheirReportDiagramFiles) {
     EXPECT_NEAR(double(a) / b, 1.0, 0.25);
     // The desktop draws the texts: nothing is told about leaving them out.
     EXPECT_FALSE(d.ui.saidContaining("drawn without"));
+}
+
+// The run window and the file questions behind its three browse buttons in
+// the chosen language only.
+TEST(ReportDocumentWindowTest, SpeaksTheChosenLanguageOnly) {
+    const struct {
+        const char* file;
+        test::ShownLanguage shown;
+        const char* generate;
+    } cases[] = {{"english.cod", test::ShownLanguage::English, "Generate"},
+                 {"svenska.cod", test::ShownLanguage::Swedish, "Skapa rapporten"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ScriptedUserDialogs ui;
+        ReportDocumentServices svc;
+        svc.ui = &ui;
+        svc.text = test::LanguageFile(c.file);
+        ReportDocumentWindow w(std::move(svc));
+        w.show();
+        std::vector<test::ShownText> shown = test::WindowTexts(w, "ReportDocumentWindow");
+        for (const char* browse : {"DefinitionBrowse", "TemplateBrowse", "ReportBrowse"}) {
+            auto* b = w.findChild<QPushButton*>(browse);
+            ASSERT_NE(b, nullptr) << browse;
+            const std::size_t from = ui.said().size();
+            ui.scriptCancel();
+            b->click();
+            for (test::ShownText& t : test::SaidTexts(ui, from, browse)) shown.push_back(std::move(t));
+        }
+        EXPECT_EQ(w.findChild<QPushButton*>("GenerateW")->text().toStdString(), c.generate);
+        std::string lines;
+        // The instruction files' extension is a name.
+        for (const std::string& l : test::ForeignTexts(shown, c.shown, {"*.KD7Report"})) lines += "\n  " + l;
+        EXPECT_TRUE(lines.empty()) << lines;
+        EXPECT_GE(shown.size(), 8u);
+    }
 }
 
 }  // namespace
