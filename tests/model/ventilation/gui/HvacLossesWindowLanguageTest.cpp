@@ -67,8 +67,11 @@ TEST(HvacWindow, TheOverviewSpeaksTheChosenLanguageOnly) {
         auto v = std::make_unique<VentilationState>();
         auto building = std::make_unique<BuildingInput>();
         for (int u = 1; u <= 2; ++u) v->Bv_Systemval(u) = 1;
-        ClimateSystemPresenter model(*v, *building, {});
         const test::LanguageTable texts(file);
+        // The editor's own texts come from the language, as the program gives them.
+        ClimateSystemPresenter::Services services;
+        services.text = [&texts](int n) { return texts.Strings(n); };
+        ClimateSystemPresenter model(*v, *building, std::move(services));
         HvacWindow w(model, 1, *building, &texts);
         w.show();
         const std::vector<test::ShownText> shown = test::WindowTexts(w, "HVAC");
