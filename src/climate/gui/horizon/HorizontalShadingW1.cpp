@@ -32,6 +32,9 @@ HorizontalShadingW1::HorizontalShadingW1(HorizonHost& host, int horizonKind, QWi
     connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
     connect(ui_->Detalj, &QPushButton::clicked, this, [this] { Detalj_Click(); });
     connect(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    // Without printing in the program around the window there is no button.
+    ui_->PrintIt->setVisible(host_.canPrint());
+    connect(ui_->PrintIt, &QPushButton::clicked, this, [this] { PrintIt_Click(); });
 
     // Form_Load
     actvate_->move(0, 0);
@@ -75,6 +78,17 @@ void HorizontalShadingW1::Hights_Change() {
     base.TopAngleHigh = angle;
     base.TopAngleLow = angle;
     SimpleHorizon.HorizonActive = 1;
+    SimpleHorizon.Calculated = 0;
+}
+
+void HorizontalShadingW1::PrintIt_Click() {
+    // The printout's factors are those of the angle it lists: an angle
+    // typed since the last calculation is calculated first.
+    if (SimpleHorizon.Calculated == 0) {
+        SimpleHorizon.Draw(*this, 0, host_.project().climate.tables.MyClimate.Latitude, *dialogs_);
+        SimpleHorizon.Calculated = 1;
+    }
+    host_.printHorizon(SimpleHorizon, HorizonKind);
 }
 
 void HorizontalShadingW1::ok_Click() {

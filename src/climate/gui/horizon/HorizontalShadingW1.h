@@ -40,6 +40,7 @@ public:
     void ok_Click();
     void Cancel_Click();
     void Detalj_Click();
+    void PrintIt_Click();
     void Command1_Click();
 
 protected:
