@@ -353,6 +353,24 @@ TEST(HorizontalShadingW1, ShowsTypedAngleAndCommits) {
     EXPECT_EQ(host.deleteShown, 1);
 }
 
+// OK with no angle typed stores nothing (not even the dialog's all-round
+// part 0 or its name for the horizon) and still goes on as an OK does.
+TEST(HorizontalShadingW1, OkWithoutATypedAngleKeepsTheHorizon) {
+    for (int kind : {1, 2}) {
+        SCOPED_TRACE(kind);
+        FakeHost host;
+        const KD7module before = host.p;
+        HorizontalShadingW1 w(host, kind);
+        w.show();
+        Find<QPushButton>(w, "ok")->click();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_TRUE(host.p.envelope.BuildingHorizon == before.envelope.BuildingHorizon);
+        EXPECT_TRUE(host.p.envelope.CollectorHorizon == before.envelope.CollectorHorizon);
+        EXPECT_EQ(host.changes, kind == 2 ? std::vector<std::string>{} : std::vector<std::string>{"Horizontalshading 2"});
+        EXPECT_EQ(host.collectorCalls, kind == 2 ? 1 : 0);
+    }
+}
+
 TEST(HorizontalShadingW1, CancelAndDetailOfTheCollector) {
     FakeHost host;
     host.p.envelope.BuildingHorizon.HorizonActive = 1;

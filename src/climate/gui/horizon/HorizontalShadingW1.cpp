@@ -79,6 +79,7 @@ void HorizontalShadingW1::Hights_Change() {
     base.TopAngleLow = angle;
     SimpleHorizon.HorizonActive = 1;
     SimpleHorizon.Calculated = 0;
+    typed_ = true;
 }
 
 void HorizontalShadingW1::PrintIt_Click() {
@@ -92,17 +93,22 @@ void HorizontalShadingW1::PrintIt_Click() {
 }
 
 void HorizontalShadingW1::ok_Click() {
-    SimpleHorizon.Draw(*this, 0, host_.project().climate.tables.MyClimate.Latitude, *dialogs_);
-    SimpleHorizon.Calculated = 1;
+    // An angle never typed leaves the horizon as it opened: nothing to
+    // calculate and nothing to store; the OK still goes on as usual.
+    const bool untouched = !typed_;
+    if (!untouched) {
+        SimpleHorizon.Draw(*this, 0, host_.project().climate.tables.MyClimate.Latitude, *dialogs_);
+        SimpleHorizon.Calculated = 1;
+    }
     KD7module& p = host_.project();
     if (HorizonKind == 2) {
-        p.envelope.CollectorHorizon.CopyOf(SimpleHorizon);
+        if (!untouched) p.envelope.CollectorHorizon.CopyOf(SimpleHorizon);
         SimpleHorizon = ShadingFactor();
         closeWindow();
         host_.collectorHorizonChanged();
         return;
     }
-    p.envelope.BuildingHorizon.CopyOf(SimpleHorizon);
+    if (!untouched) p.envelope.BuildingHorizon.CopyOf(SimpleHorizon);
     SimpleHorizon = ShadingFactor();
     closeWindow();
     if (p.envelope.BuildingHorizon.HorizonActive == 1) host_.showHorizonDelete();
