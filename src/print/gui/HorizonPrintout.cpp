@@ -90,7 +90,8 @@ int PrintHorizonPrintout(Printing& e, const ShadingFactor& horizon, const std::s
                            "Skuggfaktorerna: vintertid till vänster, hela året i mitten, sommartid till höger"),
              kLeft, kSmallTop[1] + kSmall + 0.2f, 17.6f, 7);
 
-        const int last = horizon.NrOfPart();
+        // A part count beyond the horizon's room (a damaged file) prints the parts there are.
+        const int last = std::clamp<int>(horizon.NrOfPart(), 0, ShadingFactor::MaxPart);
         int first = 0;
         int rows = kHorizonRowsFirstPage;
         float top = 21.0f;
