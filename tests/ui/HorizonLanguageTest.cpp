@@ -45,6 +45,8 @@ struct HorizonLanguage : test::DesktopOverSession, ::testing::WithParamInterface
     }
     bool english() const { return GetParam() == ShownLanguage::English; }
     HorizontalShading* open() {
+        // A detailed horizon opens in the editor.
+        session->project().envelope.BuildingHorizon.HorizonType = 5;
         QAction* a = main->item("MNUEdit_sun");
         EXPECT_NE(a, nullptr);
         if (!a) return nullptr;

@@ -1015,6 +1015,7 @@ TEST_F(Desk, UndoBringsBackTheTitleWithTheInput) {
 // its runs alone, OK calculates anew (a second run copy appears).
 TEST_F(Desk, TheHorizonWindowOpensFromItsMenuItemAndOkRecalculates) {
     click("MNUFile_new2");
+    session->project().envelope.BuildingHorizon.HorizonType = 5;  // a detailed horizon: the editor
     window->MDIForm_Activate();
     ASSERT_FALSE(window->item("MnuBackUp_1")->isVisible());  // one run so far
     const auto& missing = window->missingItems();

@@ -244,6 +244,7 @@ TEST_P(ParentWindows, SpeakTheChosenLanguageOnly) {
          }},
         {"simplified horizon from the horizon window",
          [](ParentWindows& t, Bygg_kon*) {
+             t.session->project().envelope.BuildingHorizon.HorizonType = 5;  // a detailed horizon: the editor
              t.trigger("MNUEdit_sun");
              QDialog* editor = t.main->programWindow("HorizontalShading");
              ASSERT_NE(editor, nullptr);

@@ -553,9 +553,12 @@ TEST_F(Roads, EveryReachableMenuItemOpensItsWindowOrChangesWhatItSays) {
                         problems.push_back(std::string(m.name) + ": the result window shows no change");
                 } else if (!window.empty()) {
                     // The regulation item opens the report of the edition in use.
+                    // The horizon item opens the simple dialog for a simplified horizon.
                     const bool opened = window == "BBRText29"
                                             ? std::any_of(o.windows.begin(), o.windows.end(),
                                                           [](const std::string& s) { return s.rfind("BBRText", 0) == 0; })
+                                        : window == "HorizontalShading"
+                                            ? o.windows.count(window) + o.windows.count("HorizontalShadingW1") > 0
                                             : o.windows.count(window) > 0;
                     if (!opened && !o.said)
                         problems.push_back(std::string(m.name) + ": expected window " + window + ", saw" + saw);

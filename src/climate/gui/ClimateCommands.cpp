@@ -35,6 +35,7 @@
 #include "climate/gui/horizon/HorizonHost.h"
 #include "climate/gui/sun/HourRadiationWindow.h"
 #include "climate/gui/horizon/HorizontalShading.h"
+#include "climate/gui/horizon/HorizontalShadingW1.h"
 #include "climate/gui/horizon/SessionHorizonHost.h"
 #include "climate/gui/SelectNumOrGraph.h"
 #include "model/regulation/gui/BBRZoneWindows.h"
@@ -83,6 +84,12 @@ namespace kd7 {
 
 namespace {
 
+// Keeps a horizon window's host beside the window, as its child.
+struct HorizonHostKeeper final : QObject {
+    explicit HorizonHostKeeper(QObject* parent) : QObject(parent) {}
+    std::unique_ptr<HorizonHost> host;
+};
+
 class ClimateCommands final : public CommandContext {
 public:
     using CommandContext::CommandContext;
@@ -94,7 +101,6 @@ private:
     // "Val av ort" from the climate folder, or over the standard-climate sites.
     void openSiteWindow(bool standardClimate);
     void openHorizon();
-    std::unique_ptr<HorizonHost> horizonHost_;
 };
 
 void ClimateCommands::Register(CommandTable& c) {
@@ -366,19 +372,27 @@ void ClimateCommands::openSiteWindow(bool standardClimate) {
 }
 
 void ClimateCommands::openHorizon() {
-    showProgramWindow("HorizontalShading", [this]() -> QDialog* {
+    // A simplified building horizon opens in the simple dialog, any other
+    // in the editor; never both at once.
+    const bool simple = s_.session->project().envelope.BuildingHorizon.HorizonType == 1;
+    const std::string name = simple ? "HorizontalShadingW1" : "HorizontalShading";
+    if (QDialog* other = programWindow(simple ? "HorizontalShading" : "HorizontalShadingW1")) other->close();
+    showProgramWindow(name, [this, simple, name]() -> QDialog* {
         // The horizon window writes into the project itself on OK and then
         // reports the change: mark it and calculate.
-        horizonHost_ = std::make_unique<SessionHorizonHost>(
+        auto host = std::make_unique<SessionHorizonHost>(
             *s_.session, numbers(), s_.texts,
-            [this](const std::string& name) {
+            [this](const std::string& changed) {
                 const EditorCommitHooks h = commitHooks([] {});
-                h.changed(name);
+                h.changed(changed);
                 h.calculate();
             },
             [this] { setVisible("MNUEdit_sunDelete", true); });
-        auto* w = new HorizontalShading(*horizonHost_, 1, window());
-        w->setObjectName("HorizontalShading");
+        QDialog* w = simple ? static_cast<QDialog*>(new HorizontalShadingW1(*host, 1, window()))
+                            : static_cast<QDialog*>(new HorizontalShading(*host, 1, window()));
+        w->setObjectName(QString::fromStdString(name));
+        // The host lives as long as its window: a child goes after the window's own parts.
+        (new HorizonHostKeeper(w))->host = std::move(host);
         return w;
     }, true);
 }

@@ -7,6 +7,7 @@
 #include "model/envelope/EditingState.h"
 #include "simulation/project/KD7module.h"
 
+#include "DisabledControls.h"
 #include "TabOrder.h"
 #include "TempDir.h"
 
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace kd7 {
@@ -351,6 +353,24 @@ TEST(HorizontalShadingW1, ShowsTypedAngleAndCommits) {
     EXPECT_EQ(host.deleteShown, 1);
 }
 
+// OK with no angle typed stores nothing (not even the dialog's all-round
+// part 0 or its name for the horizon) and still goes on as an OK does.
+TEST(HorizontalShadingW1, OkWithoutATypedAngleKeepsTheHorizon) {
+    for (int kind : {1, 2}) {
+        SCOPED_TRACE(kind);
+        FakeHost host;
+        const KD7module before = host.p;
+        HorizontalShadingW1 w(host, kind);
+        w.show();
+        Find<QPushButton>(w, "ok")->click();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_TRUE(host.p.envelope.BuildingHorizon == before.envelope.BuildingHorizon);
+        EXPECT_TRUE(host.p.envelope.CollectorHorizon == before.envelope.CollectorHorizon);
+        EXPECT_EQ(host.changes, kind == 2 ? std::vector<std::string>{} : std::vector<std::string>{"Horizontalshading 2"});
+        EXPECT_EQ(host.collectorCalls, kind == 2 ? 1 : 0);
+    }
+}
+
 TEST(HorizontalShadingW1, CancelAndDetailOfTheCollector) {
     FakeHost host;
     host.p.envelope.BuildingHorizon.HorizonActive = 1;
@@ -373,6 +393,102 @@ TEST(HorizontalShadingW1, CancelAndDetailOfTheCollector) {
     EXPECT_EQ(host.opened, (std::vector<std::pair<std::string, int>>{{"editor", 2}}));
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(host.changes.empty());
+}
+
+
+// A host that prints: what each window hands over, and nothing else.
+struct PrintingHost : FakeHost {
+    std::vector<ShadingFactor> printed;
+    std::vector<int> kinds;
+    bool canPrint() override { return true; }
+    void printHorizon(const ShadingFactor& h, int kind) override {
+        printed.push_back(h);
+        kinds.push_back(kind);
+    }
+};
+
+// Each window's print button is there where the program can print, usable,
+// and not there at all where it cannot; never shown disabled.
+TEST(HorizonPrint, ThePrintButtonIsThereOnlyWhereThereIsPrinting) {
+    struct Case {
+        const char* button;
+        std::function<std::unique_ptr<QWidget>(HorizonHost&)> make;
+    };
+    const std::vector<Case> cases{
+        {"Print", [](HorizonHost& h) { return std::make_unique<HorizontalShading>(h, 1); }},
+        {"PrintIt", [](HorizonHost& h) { return std::make_unique<HorizontalShadingW1>(h, 1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        for (bool printing : {false, true}) {
+            FakeHost plain;
+            PrintingHost printer;
+            HorizonHost& host = printing ? static_cast<HorizonHost&>(printer) : plain;
+            std::unique_ptr<QWidget> w = c.make(host);
+            w->show();
+            auto* b = Find<QPushButton>(*w, c.button);
+            ASSERT_NE(b, nullptr);
+            EXPECT_EQ(b->isVisible(), printing);
+            EXPECT_TRUE(b->isEnabled());
+            EXPECT_EQ(test::DisabledShown(w.get()).count(c.button), 0u);
+        }
+    }
+}
+
+// The simple dialog prints its own copy with the typed angle, calculated
+// for that angle; the project's horizon stays as it was.
+TEST(HorizonPrint, TheSimpleDialogPrintsTheTypedAngleCalculated) {
+    PrintingHost host;
+    HorizontalShadingW1 w(host, 2);
+    w.show();
+    Type(Find<QLineEdit>(w, "Hights"), "30");
+    Find<QPushButton>(w, "PrintIt")->click();
+    ASSERT_EQ(host.printed.size(), 1u);
+    EXPECT_EQ(host.kinds, std::vector<int>{2});
+    const ShadingFactor& h = host.printed[0];
+    ASSERT_NE(h.Part(0), nullptr);
+    EXPECT_FLOAT_EQ(h.Part(0)->TopAngleLow, 30);
+    EXPECT_FLOAT_EQ(h.Part(0)->TopAngleHigh, 30);
+    EXPECT_FLOAT_EQ(h.Part(0)->AngleLow, -180);
+    EXPECT_FLOAT_EQ(h.Part(0)->AngleHigh, 180);
+    EXPECT_EQ(h.Calculated, 1);
+    // At 59.33 degrees north the winter sun's noon height is 30.67 degrees
+    // plus the declination, below 30 for the whole winter half: no direct
+    // sun on the horizontal surface. The open horizon had all of it.
+    EXPECT_EQ(h.ShadingFactors(1, 0, 2), 0.0f);
+    EXPECT_FLOAT_EQ(host.p.envelope.CollectorHorizon.ShadingFactors(1, 0, 2), 1.0f);
+    EXPECT_FLOAT_EQ(host.p.envelope.CollectorHorizon.Part(0)->TopAngleHigh, 0);
+    EXPECT_TRUE(host.changes.empty());
+    EXPECT_EQ(host.collectorCalls, 0);
+    EXPECT_TRUE(w.isVisible());
+}
+
+// The editor prints its working copy; one not calculated since its parts
+// changed is calculated first, so the factors are those of its parts.
+TEST(HorizonPrint, TheEditorPrintsItsWorkingCopyWithTheFactorsOfItsParts) {
+    PrintingHost host;
+    HorizontalShading w(host, 1);
+    w.show();
+    // A wall in the south up to 30 degrees, then its factors lost as in a
+    // horizon read from a file and not yet calculated.
+    AddPart(w, {"-45", "45", "30", "30", "0", "0", "1", "1", "1", "1"});
+    ShadingFactor& edit = host.editingState.EditHorizon;
+    for (int kind = 1; kind <= 2; ++kind)
+        for (int d = 0; d <= 4; ++d)
+            for (int p = 0; p <= 2; ++p) edit.ShadingFactors(kind, d, p, 1);
+    edit.Calculated = 0;
+    Find<QPushButton>(w, "Print")->click();
+    ASSERT_EQ(host.printed.size(), 1u);
+    EXPECT_EQ(host.kinds, std::vector<int>{1});
+    const ShadingFactor& h = host.printed[0];
+    EXPECT_EQ(h.NrOfPart(), 1);
+    ASSERT_NE(h.Part(1), nullptr);
+    EXPECT_FLOAT_EQ(h.Part(1)->TopAngleHigh, 30);
+    // The winter sun stands below 30 degrees in the south: the wall takes most of it.
+    EXPECT_LT(h.ShadingFactors(1, 1, 2), 0.5f);
+    EXPECT_EQ(host.p.envelope.BuildingHorizon.NrOfPart(), 0);  // nothing committed
+    EXPECT_TRUE(host.changes.empty());
+    EXPECT_TRUE(w.isVisible());
 }
 
 }  // namespace

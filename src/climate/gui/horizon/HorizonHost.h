@@ -20,6 +20,7 @@ namespace kd7 {
 
 struct EditingState;
 struct KD7module;
+class ShadingFactor;
 class TextTable;
 
 class HorizonHost {
@@ -51,6 +52,12 @@ public:
     // The folder the horizon files are offered in, and remembering it.
     virtual std::filesystem::path horizonFolder() { return {}; }
     virtual void rememberFolder(const std::filesystem::path& /*file*/) {}
+
+    // The windows' printout of a horizon, `horizonKind` 2 the collector's:
+    // the page into a PDF file the user picks. Without printing here the
+    // windows offer no print button.
+    virtual bool canPrint() { return false; }
+    virtual void printHorizon(const ShadingFactor& /*horizon*/, int /*horizonKind*/) {}
 
     // The other horizon window, shown modally; the standard forms open the
     // windows of this folder. `opener` is the window that asks.

@@ -145,6 +145,9 @@ void HorizontalShading::bind() {
     connect(ui_->load, &QPushButton::clicked, this, [this] { load_Click(); });
     connect(ui_->Save, &QPushButton::clicked, this, [this] { Save_Click(); });
     connect(ui_->Detalj, &QPushButton::clicked, this, [this] { Detalj_Click(); });
+    // Without printing in the program around the window there is no button.
+    ui_->Print->setVisible(host_.canPrint());
+    connect(ui_->Print, &QPushButton::clicked, this, [this] { Print_Click(); });
     connect(ui_->Command1, &QPushButton::clicked, this, [this] {
         angleHelp_->raise();
         angleHelp_->show();
@@ -440,6 +443,13 @@ void HorizontalShading::Simulate_Click() {
 }
 
 void HorizontalShading::DirSt_Click(int) { Update(); }
+
+void HorizontalShading::Print_Click() {
+    // The printout's factors are those of the parts it lists: a working
+    // copy changed since its last calculation is calculated first.
+    if (editHorizon().Calculated == 0 && editHorizon().ManualFactors == 0) Simulate_Click();
+    host_.printHorizon(editHorizon(), HorizonKind);
+}
 
 void HorizontalShading::Update() {
     editHorizon().Draw(*this, coarse(), host_.project().climate.tables.MyClimate.Latitude, *dialogs_);

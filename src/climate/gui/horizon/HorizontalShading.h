@@ -100,6 +100,7 @@ public:
     void PutToTheProgram_Click(int i);
     void Simulate_Click();
     void DirSt_Click(int i);
+    void Print_Click();
     void Update();
     void Detalj_Click();
     void load_Click();

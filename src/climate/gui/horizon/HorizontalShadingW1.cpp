@@ -32,6 +32,9 @@ HorizontalShadingW1::HorizontalShadingW1(HorizonHost& host, int horizonKind, QWi
     connect(ui_->Cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
     connect(ui_->Detalj, &QPushButton::clicked, this, [this] { Detalj_Click(); });
     connect(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    // Without printing in the program around the window there is no button.
+    ui_->PrintIt->setVisible(host_.canPrint());
+    connect(ui_->PrintIt, &QPushButton::clicked, this, [this] { PrintIt_Click(); });
 
     // Form_Load
     actvate_->move(0, 0);
@@ -75,20 +78,37 @@ void HorizontalShadingW1::Hights_Change() {
     base.TopAngleHigh = angle;
     base.TopAngleLow = angle;
     SimpleHorizon.HorizonActive = 1;
+    SimpleHorizon.Calculated = 0;
+    typed_ = true;
+}
+
+void HorizontalShadingW1::PrintIt_Click() {
+    // The printout's factors are those of the angle it lists: an angle
+    // typed since the last calculation is calculated first.
+    if (SimpleHorizon.Calculated == 0) {
+        SimpleHorizon.Draw(*this, 0, host_.project().climate.tables.MyClimate.Latitude, *dialogs_);
+        SimpleHorizon.Calculated = 1;
+    }
+    host_.printHorizon(SimpleHorizon, HorizonKind);
 }
 
 void HorizontalShadingW1::ok_Click() {
-    SimpleHorizon.Draw(*this, 0, host_.project().climate.tables.MyClimate.Latitude, *dialogs_);
-    SimpleHorizon.Calculated = 1;
+    // An angle never typed leaves the horizon as it opened: nothing to
+    // calculate and nothing to store; the OK still goes on as usual.
+    const bool untouched = !typed_;
+    if (!untouched) {
+        SimpleHorizon.Draw(*this, 0, host_.project().climate.tables.MyClimate.Latitude, *dialogs_);
+        SimpleHorizon.Calculated = 1;
+    }
     KD7module& p = host_.project();
     if (HorizonKind == 2) {
-        p.envelope.CollectorHorizon.CopyOf(SimpleHorizon);
+        if (!untouched) p.envelope.CollectorHorizon.CopyOf(SimpleHorizon);
         SimpleHorizon = ShadingFactor();
         closeWindow();
         host_.collectorHorizonChanged();
         return;
     }
-    p.envelope.BuildingHorizon.CopyOf(SimpleHorizon);
+    if (!untouched) p.envelope.BuildingHorizon.CopyOf(SimpleHorizon);
     SimpleHorizon = ShadingFactor();
     closeWindow();
     if (p.envelope.BuildingHorizon.HorizonActive == 1) host_.showHorizonDelete();

@@ -40,6 +40,7 @@ public:
     void ok_Click();
     void Cancel_Click();
     void Detalj_Click();
+    void PrintIt_Click();
     void Command1_Click();
 
 protected:
@@ -51,6 +52,7 @@ private:
     HorizonHost& host_;
     std::unique_ptr<PanelDialogs> dialogs_;
     bool closing_ = false;
+    bool typed_ = false;  // an angle was typed since the opening
     std::unique_ptr<Ui::HorizontalShadingW1> ui_;
     ProgressPanel* actvate_ = nullptr;
     AngleHelpPanel* angleHelp_ = nullptr;

@@ -2,7 +2,8 @@
 // The horizon windows' view of the open program: the session's project,
 // its editing state, the dialogs and the recalculation after OK. The
 // climate menu's horizon and the heat-supply window's collector horizon
-// open the same windows through it.
+// open the same windows through it, and their printout goes into a PDF
+// file the user picks.
 #include "climate/gui/horizon/HorizonHost.h"
 #include "session/ProjectSession.h"
 
@@ -35,6 +36,8 @@ public:
         if (collectorChanged_) collectorChanged_();
         else changed_("Horizontalshading 2");
     }
+    bool canPrint() override { return true; }
+    void printHorizon(const ShadingFactor& horizon, int horizonKind) override;
 
 private:
     ProjectSession& session_;

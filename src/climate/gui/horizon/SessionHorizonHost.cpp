@@ -1,0 +1,23 @@
+#include "climate/gui/horizon/SessionHorizonHost.h"
+
+#include "climate/horizon/ShadingFactor.h"
+#include "print/PageForm.h"
+#include "print/gui/HorizonPrintout.h"
+#include "print/gui/PdfPrint.h"
+
+namespace kd7 {
+
+void SessionHorizonHost::printHorizon(const ShadingFactor& horizon, int horizonKind) {
+    // The page's title names the horizon in the language in use; the name
+    // the windows give their working copy is Swedish whatever the language.
+    const int titleText = horizonKind == 2 ? 12402 : 12401;
+    std::string title = languageText(titleText);
+    if (title.empty() || title.front() == '<') title = horizonKind == 2 ? "Horisont för solfångare" : "Horisont för byggnad";
+    PageFormSources src = PageFormSourcesOf(session_.project(), session_.files());
+    src.now = LocalTimeFields(session_.run().clock().now());
+    UserDialogs& ui = session_.services().ui;
+    ChoosePdfAndPrint(session_.services().settings, ui, "Horisont.pdf", "KD7 " + title,
+                      [&](Printing& e) { PrintHorizonPrintout(e, horizon, title, src, ui); });
+}
+
+}  // namespace kd7

@@ -1,0 +1,27 @@
+#pragma once
+// The horizon windows' printout: the horizon page (the page form titled
+// with the horizon's name, the sky diagram and the ten small diagrams of
+// its shading factors, each captioned with its radiation and direction),
+// then the table of the horizon's parts, every part a row with its name,
+// and its direction, upper and lower angle and densities at the start and
+// the stop of its sector. The table goes on, under the page form, on as
+// many further pages as it needs. The horizon itself is not changed.
+#include "print/PageForm.h"
+
+#include <string>
+
+namespace kd7 {
+
+class ShadingFactor;
+class UserDialogs;
+
+// The pages drawn; 0 when the printout failed (the user was told why).
+int PrintHorizonPrintout(Printing& engine, const ShadingFactor& horizon, const std::string& title,
+                         const PageFormSources& src, UserDialogs& ui);
+
+// The part rows that fit under the diagrams of the first page, and on each
+// further page.
+constexpr int kHorizonRowsFirstPage = 13;
+constexpr int kHorizonRowsFurtherPage = 51;
+
+}  // namespace kd7

@@ -1,0 +1,199 @@
+// The building's horizon from its menu item: a simplified horizon opens in
+// the simple dialog, a detailed one in the editor, and each window's print
+// button writes the horizon's page into the PDF the user picks, in the
+// chosen language and number format: the title, the table of the parts with
+// the angles the test set, the small diagrams' captions. A long horizon
+// goes on to a second page. Printing changes nothing in the project.
+#include "climate/gui/horizon/HorizontalShading.h"
+#include "climate/gui/horizon/HorizontalShadingW1.h"
+#include "climate/horizon/ShadingFactor.h"
+#include "print/gui/HorizonPrintout.h"
+#include "simulation/project/KD7module.h"
+
+#include <DesktopFixture.h>
+#include <LanguageWords.h>
+#include <ShellCommand.h>
+#include <WindowTexts.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace kd7 {
+namespace {
+
+int PdfPages(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string s = ss.str();
+    int n = 0;
+    for (std::size_t at = s.find("/Type /Page"); at != std::string::npos; at = s.find("/Type /Page", at + 1))
+        if (s.compare(at, 12, "/Type /Pages") != 0) ++n;
+    return n;
+}
+
+// The PDF's text with every run of white space made one blank.
+std::string Flat(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        const bool blank = c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f';
+        if (blank && (out.empty() || out.back() == ' ')) continue;
+        out += blank ? ' ' : c;
+    }
+    return out;
+}
+
+struct HorizonPrintCase {
+    const char* file;
+    test::ShownLanguage shown;
+    const char* title;
+    const char* table;
+    const char* heads;  // the five columns of a sector's end, as the PDF reads them
+    const char* caption;
+};
+
+struct HorizonPrintMenu : test::DesktopOverSession, ::testing::WithParamInterface<HorizonPrintCase> {
+    HorizonPrintMenu() { languageFile = GetParam().file; }
+    void open() {
+        QAction* a = main->item("MNUEdit_sun");
+        ASSERT_NE(a, nullptr);
+        a->trigger();
+        QCoreApplication::processEvents();
+    }
+    std::string sign() const {
+        const std::string& s = session->services().settings.DecimalSign;
+        return s.empty() ? "." : s.substr(0, 1);
+    }
+};
+
+TEST_P(HorizonPrintMenu, TheSimpleDialogOpensForASimplifiedHorizonAndPrintsItsAngle) {
+    ShadingFactor& building = session->project().envelope.BuildingHorizon;
+    building.HorizonType = 1;
+    const KD7module before = session->project();
+    open();
+    EXPECT_EQ(main->programWindow("HorizontalShading"), nullptr);
+    auto* w = qobject_cast<HorizontalShadingW1*>(main->programWindow("HorizontalShadingW1"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->HorizonKind, 1);
+    auto* print = w->findChild<QPushButton*>("PrintIt");
+    ASSERT_NE(print, nullptr);
+    EXPECT_TRUE(print->isVisible() && print->isEnabled());
+
+    // 12.5 degrees all around, typed with the program's decimal sign.
+    auto* hights = w->findChild<QLineEdit*>("Hights");
+    ASSERT_NE(hights, nullptr);
+    hights->clear();
+    QTest::keyClicks(hights, QString::fromStdString("12" + sign() + "5"));
+    const auto pdf = tmp.path() / "horizon.pdf";
+    ui.scriptText(pdf.string());
+    print->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_EQ(PdfPages(pdf), 1);
+    EXPECT_TRUE(w->isVisible());  // the dialog stays open
+
+    std::vector<test::ShownText> shown = test::WindowTexts(*w, "HorizontalShadingW1");
+    if (test::Have("pdftotext")) {
+        const std::string text = Flat(test::PdfRawText(pdf.string()));
+        EXPECT_NE(text.find(GetParam().title), std::string::npos) << text;
+        EXPECT_NE(text.find(GetParam().table), std::string::npos) << text;
+        EXPECT_NE(text.find(GetParam().heads), std::string::npos) << text;
+        EXPECT_NE(text.find(GetParam().caption), std::string::npos) << text;
+        // Part 0 all around, fully opaque, its upper angle the typed one.
+        const std::string a = "12" + sign() + "5";
+        EXPECT_NE(text.find("-180 " + a + " 1 0 1 180 " + a + " 1 0 1"), std::string::npos) << text;
+        shown.push_back({"printout", text});
+    }
+    const std::string partName = building.Part(0) ? building.Part(0)->Name : std::string();
+    EXPECT_EQ(test::ForeignTexts(shown, GetParam().shown, {"KD7", partName}), std::vector<std::string>{});
+
+    // Printing stored nothing: Cancel leaves the project as it was.
+    w->findChild<QPushButton*>("Cancel")->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(session->project().envelope.BuildingHorizon == before.envelope.BuildingHorizon);
+    EXPECT_FALSE(session->Changed());
+}
+
+TEST_P(HorizonPrintMenu, TheEditorOpensForADetailedHorizonAndALongOneGoesOnToASecondPage) {
+    ShadingFactor& building = session->project().envelope.BuildingHorizon;
+    building.HorizonType = 5;
+    building.HorizonActive = 1;
+    // Twenty trees, a tenth of the circle each, the last 7.25 degrees high.
+    const int parts = 20;
+    for (int i = 1; i <= parts; ++i) {
+        auto part = std::make_unique<ShadingFactorData>();
+        part->Name = "Tree" + std::to_string(i);
+        part->AngleLow = static_cast<float>(-180 + 18 * (i - 1));
+        part->AngleHigh = static_cast<float>(-180 + 18 * i);
+        part->TopAngleLow = part->TopAngleHigh = i == parts ? 7.25f : 5;
+        part->OpacTopAngleLow = part->OpacTopAngleHigh = 0.5f;
+        part->OpacBottomAngleLow = part->OpacBottomAngleHigh = 0.5f;
+        building.Part(i, std::move(part));
+    }
+    building.NrOfPart(parts);
+    building.Calculated = 1;  // the stored factors stand for the parts
+    const ShadingFactor stored = building;
+    open();
+    EXPECT_EQ(main->programWindow("HorizontalShadingW1"), nullptr);
+    auto* w = qobject_cast<HorizontalShading*>(main->programWindow("HorizontalShading"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    auto* print = w->findChild<QPushButton*>("Print");
+    ASSERT_NE(print, nullptr);
+    EXPECT_TRUE(print->isVisible() && print->isEnabled());
+
+    const auto pdf = tmp.path() / "trees.pdf";
+    ui.scriptText(pdf.string());
+    print->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    std::filesystem::create_directories(KD7_TEST_OUTPUT_DIR);
+    std::filesystem::copy_file(pdf,
+                               std::filesystem::path(KD7_TEST_OUTPUT_DIR) /
+                                   ("HorizonPrintout_" + std::string(GetParam().file).substr(0, 7) + ".pdf"),
+                               std::filesystem::copy_options::overwrite_existing);
+    // Thirteen rows under the diagrams, the other eight on the next page.
+    static_assert(kHorizonRowsFirstPage < parts + 1);
+    EXPECT_EQ(PdfPages(pdf), 2);
+    if (test::Have("pdftotext")) {
+        const std::string text = Flat(test::PdfRawText(pdf.string()));
+        const std::string q = "7" + sign() + "25";
+        const std::string h = "0" + sign() + "5";
+        EXPECT_NE(text.find("20 Tree20 162 " + q + " " + h + " 0 " + h + " 180 " + q + " " + h + " 0 " + h),
+                  std::string::npos)
+            << text;
+        EXPECT_NE(text.find("1 Tree1 -180 5 " + h + " 0 " + h + " -162 5"), std::string::npos) << text;
+        // The table's caption once on each page, the title with it.
+        const std::string table = GetParam().table;
+        const std::size_t first = text.find(table);
+        ASSERT_NE(first, std::string::npos) << text;
+        EXPECT_NE(text.find(table, first + table.size()), std::string::npos) << text;
+        EXPECT_EQ(test::ForeignWords(text, GetParam().shown, {"KD7", "Tree"}), std::vector<std::string>{});
+    }
+    w->findChild<QPushButton*>("Cancel")->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(session->project().envelope.BuildingHorizon == stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, HorizonPrintMenu,
+    ::testing::Values(HorizonPrintCase{"english.cod", test::ShownLanguage::English, "Horizon of the building",
+                                       "Parts of the horizon",
+                                       "Direction Upper angle Density Lower angle Density",
+                                       "Direct, horizontal surface"},
+                      HorizonPrintCase{"svenska.cod", test::ShownLanguage::Swedish, "Horisont för byggnad",
+                                       "Horisontens delar", "Riktning Övre vinkel Täthet Lägre vinkel Täthet",
+                                       "Direkt, horisontell yta"}),
+    [](const auto& info) { return std::string(info.param.file).substr(0, 7); });
+
+}  // namespace
+}  // namespace kd7
