@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -458,6 +459,66 @@ TEST_P(LauncherSunWindowsOverAYear, SpeakTheChosenLanguageOnly) {
     std::string lines;
     for (const std::string& l : found) lines += "\n  " + l;
     EXPECT_TRUE(lines.empty()) << lines;
+}
+
+// The hourly radiation's temperature range is the year's classes of the
+// days' mean temperatures, in the program's decimal sign. By hand from the
+// year written: the coldest day, 30 December, has 5 - 15 cos(π 11.97/6) +
+// 7·3/24 = -9.12 °C, class -18 (-9.0 °C); the warmest, 4 July,
+// 5 - 15 cos(π 6.13/6) + 0.875 + 4 = 24.84 °C, class 50 (25.0 °C).
+TEST_P(LauncherSunWindowsOverAYear, TheHourlyRadiationSpansTheYearsTemperatures) {
+    const char sign = GetParam() == ShownLanguage::English ? '.' : ',';
+    QDialog* w = open({40, "Hour_Radiation_Form"});
+    ASSERT_NE(w, nullptr);
+    const auto degrees = [w, sign](const char* label) {
+        std::string t = w->findChild<QLabel*>(label)->text().toStdString();
+        EXPECT_NE(t.find(sign), std::string::npos) << t;
+        EXPECT_NE(t.find("°C"), std::string::npos) << t;
+        std::replace(t.begin(), t.end(), ',', '.');
+        return std::atof(t.c_str());
+    };
+    const double lo = degrees("MinTemp_Label"), hi = degrees("MaxTemp_Label");
+    EXPECT_DOUBLE_EQ(lo, -9.0);
+    EXPECT_DOUBLE_EQ(hi, 25.0);
+    // The chosen class starts in the middle of the range.
+    EXPECT_NEAR(degrees("Actual_Temp_Label"), (lo + hi) / 2, 0.5);
+    w->close();
+    QCoreApplication::processEvents();
+}
+
+// Captions of the solar-cell window that stayed in its design's Swedish.
+TEST_P(LauncherSunWindowsOverAYear, SolarCellCaptionsFollowTheChosenLanguage) {
+    const bool english = GetParam() == ShownLanguage::English;
+    QDialog* w = open({42, "SolarCell_Form"});
+    ASSERT_NE(w, nullptr);
+    const struct {
+        const char* control;  // "" the window's title
+        const char* english;
+        const char* swedish;
+    } captions[] = {
+        {"", "SOLAR CELLS", "SOLCELLER"},
+        {"Frame2", "Type", "Typ"},
+        {"DiagramType_0", "Months", "Månader"},
+        {"Frame1", "Part of the day", "Del av dygn"},
+        {"Frame3", "Unit", "Sort"},
+        {"Periody_0", "The whole year", "Hela året"},
+        {"Periody_1", "Part of the year", "Del av året"},
+        {"Unit_Check_Frame", "Consumers shown", "Visad värmeenhet"},
+        {"Export", "Export to MS Excel", "Exportera till ms excel"},
+        {"Detail", "Hourly values...", "Timvärden..."},
+        {"ok", "OK", "Ok"},
+    };
+    for (const auto& c : captions) {
+        SCOPED_TRACE(c.control);
+        QWidget* control = *c.control ? w->findChild<QWidget*>(c.control) : w;
+        ASSERT_NE(control, nullptr);
+        QString shown = control->windowTitle();
+        if (auto* b = qobject_cast<QAbstractButton*>(control)) shown = b->text();
+        else if (auto* g = qobject_cast<QGroupBox*>(control)) shown = g->title();
+        EXPECT_EQ(shown.toStdString(), english ? c.english : c.swedish);
+    }
+    w->close();
+    QCoreApplication::processEvents();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LauncherSunWindowsOverAYear,
