@@ -203,12 +203,24 @@ TEST_F(ConstructionTools, TheWallUValueToolDrawsMarksAndAverages) {
     a->trigger();
     auto* w = qobject_cast<CalculateWall*>(main->programWindow("CalculateWall"));
     ASSERT_NE(w, nullptr);
+    const auto marks = [w] {
+        return w->findChild<QLabel*>("skt")->text().toStdString() + " " +
+               w->findChild<QLabel*>("vps")->text().toStdString();
+    };
+    // Nothing marked yet: no strip or band number.
+    EXPECT_EQ(marks(), "– –");
     Type(w->findChild<QLineEdit*>("NrOfPane"), "4");
     ASSERT_EQ(w->presenter().strips(), 4);
+    EXPECT_EQ(marks(), "– –");
     // The picture is 360 × 300 over x -10..110, y 0..100: (37.5, 50) is pixel (143, 150).
     QTest::mouseClick(w->pane(), Qt::LeftButton, {}, QPoint(143, 150));
-    EXPECT_EQ(w->findChild<QLabel*>("skt")->text(), "2");
-    EXPECT_EQ(w->findChild<QLabel*>("vps")->text(), "2");
+    EXPECT_EQ(marks(), "2 2");
+    // New strips drop the mark.
+    Type(w->findChild<QLineEdit*>("NrOfPane"), "3");
+    EXPECT_EQ(marks(), "– –");
+    Type(w->findChild<QLineEdit*>("NrOfPane"), "4");
+    QTest::mouseClick(w->pane(), Qt::LeftButton, {}, QPoint(143, 150));
+    EXPECT_EQ(marks(), "2 2");
     // Strip 2's middle band is blue in the picture (outside the marking circle's line).
     EXPECT_EQ(w->pane()->image().pixelColor(135, 110).blue() > 0 ||
                   w->pane()->image().pixelColor(135, 111).blue() > 0,

@@ -35,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace kd7 {
@@ -184,6 +185,12 @@ TEST_F(IndoorTempAverageDesk, AirPathTableFromTheLauncher) {
     const RunState& r = session->project().run;
     auto* temp = w->findChild<QLineEdit*>("Temp");
     ASSERT_NE(temp, nullptr);
+    // A shown figure in either decimal sign; flows to thousandths, temperatures to hundredths.
+    const auto figure = [w](const char* name) {
+        std::string t = Label(*w, name);
+        std::replace(t.begin(), t.end(), ',', '.');
+        return std::atof(t.c_str());
+    };
     struct {
         const char* typed;
         int cls;
@@ -191,21 +198,22 @@ TEST_F(IndoorTempAverageDesk, AirPathTableFromTheLauncher) {
     for (auto c : cases) {
         temp->setText(c.typed);
         EXPECT_EQ(w->shownClass(), c.cls) << c.typed;
-        EXPECT_FLOAT_EQ(float(std::atof(Label(*w, "Data1_0").c_str())), r.Bv_FlowByClass(1, 1, c.cls)) << c.typed;
-        EXPECT_NEAR(std::atof(Label(*w, "Data2_6").c_str()), r.ReturnTemp_Room(1, 2, c.cls), 1e-4) << c.typed;
+        EXPECT_NEAR(figure("Data1_0"), r.Bv_FlowByClass(1, 1, c.cls), 5e-4) << c.typed;
+        EXPECT_NEAR(figure("Data2_6"), r.ReturnTemp_Room(1, 2, c.cls), 5e-3) << c.typed;
     }
     EXPECT_EQ(Label(*w, "Namn_0"), "Flöde");
     EXPECT_EQ(Label(*w, "Sort_0"), "[l/s,m2]");
-    EXPECT_EQ(Label(*w, "Namn_5"), "InAirTemp_Room(");
-    EXPECT_EQ(Label(*w, "Namn_11"), "Namn");  // the last row keeps its design texts
-    EXPECT_EQ(Label(*w, "Data1_11"), "Data1");
+    EXPECT_EQ(Label(*w, "Namn_5"), "Tilluft in i rummet");
+    EXPECT_EQ(Label(*w, "Namn_6"), "Rumsluft");
+    // The last row has no table behind it.
+    for (const char* n : {"Namn_11", "Data1_11", "Data2_11", "Sort_11"}) EXPECT_EQ(Label(*w, n), "") << n;
     // The weekend choice shows at the next typed temperature, not before.
     temp->setText("-3");
     const std::string workday = Label(*w, "Data1_6");
     w->findChild<QRadioButton*>("Week_1")->setChecked(true);
     EXPECT_EQ(Label(*w, "Data1_6"), workday);
     temp->setText("-3.0");
-    EXPECT_NEAR(std::atof(Label(*w, "Data1_6").c_str()), r.ReturnTemp_Room(2, 1, -6), 1e-4);
+    EXPECT_NEAR(figure("Data1_6"), r.ReturnTemp_Room(2, 1, -6), 5e-3);
     // Outside -50..50 °C the table keeps its rows.
     temp->setText("80");
     EXPECT_EQ(w->shownClass(), -6);

@@ -422,9 +422,10 @@ void ResultCommands::Register(CommandTable& c) {
             if (!s_.session->project().results.ResultsCurrent)
                 s_.session->Calculate("ShowDatac");
             showProgramWindow("ShowDatac", [this]() -> QDialog* {
+                const std::string& sign = s_.session->services().settings.DecimalSign;
                 return new ShowDatac(
                     [this]() -> const RunState& { return s_.session->project().run; },
-                    window(), [this](int n) { return text(n); });
+                    window(), [this](int n) { return text(n); }, sign.empty() ? '.' : sign[0]);
             }, false);
 
         };

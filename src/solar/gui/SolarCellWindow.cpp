@@ -17,6 +17,26 @@ SolarCellWindow::SolarCellWindow(const KD7module& project, SolarCellWindowServic
     : QDialog(parent), results_(project, services.text), s_(std::move(services)), ui_(std::make_unique<Ui::SolarCellWindow>()) {
     ui_->setupUi(this);
     setObjectName("SolarCell_Form");
+    // The design's captions are Swedish; each is shown in the chosen language.
+    const auto said = [this](int n, const char* builtIn) { return QString::fromStdString(TextOrDefault(s_.text, n, builtIn)); };
+    setWindowTitle(said(19535, "SOLCELLER"));
+    ui_->Frame2->setTitle(said(19518, "Typ"));
+    ui_->DiagramType_0->setText(said(19519, "Månader"));
+    ui_->DiagramType_1->setText(said(19520, "Utetemperatur"));
+    ui_->Frame1->setTitle(said(19521, "Del av dygn"));
+    ui_->DayPart_0->setText(said(19522, "Totalt"));
+    ui_->DayPart_1->setText(said(19523, "Dag"));
+    ui_->DayPart_2->setText(said(19524, "Natt"));
+    ui_->Frame3->setTitle(said(19525, "Sort"));
+    ui_->Frame4->setTitle(said(19526, "Period"));
+    ui_->Periody_0->setText(said(19527, "Hela året"));
+    ui_->Periody_1->setText(said(19528, "Del av året"));
+    ui_->PartSet->setText(said(19529, "Data"));
+    ui_->Unit_Check_Frame->setTitle(said(19530, "Visad värmeenhet"));
+    ui_->Export->setText(said(19531, "Exportera till ms excel"));
+    ui_->PrintButton->setText(said(19532, "Skriv ut"));
+    ui_->Detail->setText(said(19533, "Timvärden..."));
+    ui_->ok->setText(said(19534, "Ok"));
     // A production of 0 for want of the standard year's hours is said above
     // the choices, not left to read as a result.
     if (project.run.SolarCells.WithoutHourlyClimate) {

@@ -353,9 +353,7 @@ void EnvelopeCommands::Register(CommandTable& c) {
                 const char sign = s_.settings && !s_.settings->DecimalSign.empty()
                                       ? s_.settings->DecimalSign[0]
                                       : '.';
-                const bool swedish = !s_.settings || ToUpperUtf8(s_.settings->DefinedLanguage()) == "SVENSKA";
-                auto* w = new CalcSheildTempWindow(FacadeHoursOf(year), sign, window(), [this](int n) { return text(n); },
-                                                   swedish);
+                auto* w = new CalcSheildTempWindow(FacadeHoursOf(year), sign, window(), [this](int n) { return text(n); });
                 w->setObjectName("CalcSheildTemp");
                 return w;
             }, false);

@@ -59,13 +59,16 @@ std::unique_ptr<FacadeHourClimate> FacadeHoursOf(const SVEBY16_ClimateClass* yea
 }
 
 CalcSheildTempWindow::CalcSheildTempWindow(std::unique_ptr<FacadeHourClimate> climate, char decimalSign,
-                                           QWidget* parent, Texts text, bool swedishNames)
+                                           QWidget* parent, Texts text)
     : QDialog(parent),
       climate_(climate ? std::move(climate) : std::make_unique<NoHours>()),
       sign_(decimalSign),
       text_(std::move(text)),
-      swedishNames_(swedishNames) {
-    setWindowTitle(QStringLiteral("CalcSheildTemp"));
+      // The language file itself says which language it is, so the names
+      // follow the texts the window shows whatever the language is called
+      // in the settings; a file that does not say is not Swedish.
+      swedishNames_(!text_ || text_(19507) == "sv") {
+    setWindowTitle(said(19506, "Yttemperatur på fasad"));
     auto* grid = new QGridLayout(this);
     auto* lists = new QHBoxLayout;
     // Two separate choices in one window: each its own group.

@@ -1,5 +1,5 @@
 #pragma once
-// "CalcSheildTemp": the surface temperature of a sunlit and a shaded facade
+// The facade surface-temperature tool: the surface temperature of a sunlit and a shaded facade
 // of a chosen base material, windward, side and leeward, the heat flow the
 // sunshine saves through the wall, or the energy so saved over the
 // project's standard year; and the library's lists. Changes nothing in the
@@ -28,10 +28,11 @@ class CalcSheildTempWindow : public QDialog {
     Q_OBJECT
 public:
     // `climate` is the project's standard-year hours; null when it has none.
-    // `text`: the captions' language; `swedishNames`: the library's names
-    // in Swedish, else in English.
+    // `text`: the program's language, for the captions and for the
+    // library's names (Swedish where the language is Swedish, else English;
+    // with no language the built-in Swedish).
     CalcSheildTempWindow(std::unique_ptr<FacadeHourClimate> climate, char decimalSign, QWidget* parent = nullptr,
-                         Texts text = {}, bool swedishNames = true);
+                         Texts text = {});
     ~CalcSheildTempWindow() override;
 
     void fillList();

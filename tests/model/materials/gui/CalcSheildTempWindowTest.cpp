@@ -21,16 +21,19 @@ TEST(CalcSheildTempWindow, SpeaksTheChosenLanguageOnly) {
     struct Case {
         const char* file;
         test::ShownLanguage shown;
-        bool swedishNames;
+        const char* title;
         const char* wind;  // the mean-wind line of a year without hours
+        const char* first;  // the first base material
     } cases[] = {
-        {"svenska.cod", test::ShownLanguage::Swedish, true, "Medelvind är 0.00 m/s"},
-        {"english.cod", test::ShownLanguage::English, false, "The mean wind is 0.00 m/s"},
+        {"svenska.cod", test::ShownLanguage::Swedish, "Yttemperatur på fasad", "Medelvind är 0.00 m/s", "Klarglas"},
+        {"english.cod", test::ShownLanguage::English, "Facade surface temperature", "The mean wind is 0.00 m/s",
+         "Clear glass"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        CalcSheildTempWindow w(nullptr, '.', nullptr, test::LanguageFile(c.file), c.swedishNames);
+        CalcSheildTempWindow w(nullptr, '.', nullptr, test::LanguageFile(c.file));
         w.show();
+        EXPECT_EQ(w.windowTitle().toStdString(), c.title);
         std::vector<test::ShownText> shown = test::WindowTexts(w, "CalcSheildTemp");
         EXPECT_EQ(w.findChild<QLabel*>("Label2")->text().toStdString(), c.wind);
         // The year's energy: its caption changes.
@@ -46,9 +49,13 @@ TEST(CalcSheildTempWindow, SpeaksTheChosenLanguageOnly) {
             ASSERT_GT(list->count(), 0) << k;
         }
         w.findChild<QRadioButton*>("Basmaterial_0")->click();
-        const auto& first = lib.Material(1);
-        EXPECT_EQ(list->item(0)->text().toStdString(),
-                  c.swedishNames || first.EnglishName.empty() ? first.SwedishName : first.EnglishName);
+        EXPECT_EQ(list->item(0)->text().toStdString(), c.first);
+        ASSERT_EQ(list->count(), lib.MaterialsNrOf());
+        for (int i = 1; i <= lib.MaterialsNrOf(); ++i) {
+            const auto& m = lib.Material(i);
+            EXPECT_EQ(list->item(i - 1)->text().toStdString(),
+                      c.shown == test::ShownLanguage::Swedish ? m.SwedishName : m.EnglishName) << i;
+        }
 
         std::string lines;
         // The list is read above; the checks here are of the window's own words.

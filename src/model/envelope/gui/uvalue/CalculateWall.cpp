@@ -37,8 +37,8 @@ CalculateWall::CalculateWall(UserDialogs& ui, char decimalSign, QWidget* parent,
                         TextOrDefault(text_, 16492, "Bestäm Uvärde"), MessageIcon::Warning);
             return;
         }
-        form_->skt->setText("skt");
-        form_->vps->setText("vps");
+        // The strips are new: no band is marked.
+        showNoMark();
         draw();
     });
     connect(form_->Delar, &QListWidget::currentRowChanged, this, [this](int r) {
@@ -76,6 +76,7 @@ CalculateWall::CalculateWall(UserDialogs& ui, char decimalSign, QWidget* parent,
 
     form_->Delar->addItem(QString());
     form_->Delar->setCurrentRow(0);
+    showNoMark();
     showPart();
     showResult();
     draw();
@@ -95,6 +96,12 @@ void CalculateWall::showPart() {
     form_->NameText->setText(Q(p.name));
     form_->AreaText->setText(Q(presenter_.AreaText()));
     form_->UValText->setText(Q(presenter_.UValueText()));
+}
+
+void CalculateWall::showNoMark() {
+    form_->skt->setText(QStringLiteral("–"));
+    form_->vps->setText(QStringLiteral("–"));
+    form_->vpp->setStyleSheet(QString());
 }
 
 void CalculateWall::showResult() { form_->Resulttesx->setText(Q(presenter_.ResultText())); }

@@ -36,6 +36,8 @@ private:
     void draw();
     void showPart();
     void showResult();
+    // The strip and band marks before a band is marked.
+    void showNoMark();
 
     WallUValue presenter_;
     UserDialogs& ui_;
