@@ -396,6 +396,10 @@ struct ConstructionSign {
     const char* u;        // 0.25
     const char* leakage;  // 0.05
     const char* typed;    // 0.18 in the other sign
+    const char* height;   // 2.75, the body editor's
+    const char* typedHeight;  // 3.5 in the other sign
+    const char* temp;     // 20.5, the facade editor's
+    const char* share;    // 0.25, a part's share in the facade editor's list and sum
 };
 
 void PrintTo(const ConstructionSign& c, std::ostream* os) { *os << c.name; }
@@ -502,9 +506,124 @@ TEST_P(ConstructionWindowSign, BothOpenersHandTheProgramsSignOn) {
     EXPECT_EQ(fromFacade.leakage.toStdString(), c.leakage);
 }
 
+// The body editor's boxes and the facade editor's boxes, part list and sum
+// show the program's sign; a height typed in the other sign is read the
+// same, and the boxes left alone keep the body's values.
+TEST_P(ConstructionWindowSign, TheBodyAndFacadeEditorsShowTheirFiguresInTheSign) {
+    const ConstructionSign& c = GetParam();
+    KD7ArchFile& arch = session->project().envelope.BuildingArch;
+    Graph_Menu* w = sketch();
+    ASSERT_NE(w, nullptr);
+    arch.Cube(1).Height = 2.75f;
+    const CubeClass before = arch.Cube(1);
+    BuildPart* e = properties(*w);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->findChild<QLineEdit*>("Heights")->text().toStdString(), c.height);
+    Type(e->findChild<QLineEdit*>("Heights"), c.typedHeight);
+    const std::size_t told = ui.messages().size();
+    QTest::mouseClick(e->findChild<QPushButton*>("Apply"), Qt::LeftButton);
+    EXPECT_EQ(ui.messages().size(), told);
+    EXPECT_FLOAT_EQ(arch.Cube(1).Height, 3.5f);
+    EXPECT_EQ(arch.Cube(1).Xo, before.Xo);
+    EXPECT_EQ(arch.Cube(1).XL, before.XL);
+    EXPECT_EQ(arch.Cube(1).Angle, before.Angle);
+
+    // Wall 1's facade record: a base part and a quarter's share.
+    const int r = e->editor().FacadeToEdit(1);
+    ASSERT_GE(r, 1);
+    auto& f = dynamic_cast<FasadeData&>(arch.FasadeData(r));
+    f.Temp = 20.5f;
+    f.SetConstructNr(2);
+    f.ConstructRef(1) = 1;
+    f.ConstructMeasureType(1) = 0;
+    f.ConstructPart(1) = 0;
+    f.ConstructRef(2) = 1;
+    f.ConstructMeasureType(2) = 1;
+    f.ConstructPart(2) = 0.25f;
+    struct {
+        QString temp, sum, part;
+    } seen;
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* facade = qobject_cast<FasadeSpec*>(QApplication::activeModalWidget());
+        if (!facade) return;
+        shown = true;
+        seen.temp = facade->findChild<QLineEdit*>("Temperatur")->text();
+        seen.sum = facade->findChild<QLabel*>("SumPart")->text();
+        auto* parts = facade->findChild<QListWidget*>("ConstructMultiLista");
+        if (parts->count() > 1) seen.part = parts->item(1)->text();
+        QTest::mouseClick(facade->findChild<QPushButton*>("Cancel"), Qt::LeftButton);
+    });
+    QTest::mouseClick(e->findChild<QPushButton*>("Change_1"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(seen.temp.toStdString(), c.temp);
+    EXPECT_EQ(seen.sum.toStdString(), c.share);
+    EXPECT_TRUE(seen.part.contains(QString(c.share) + ")")) << seen.part.toStdString();
+}
+
+// The decimal sign changes while the program runs (then the Settings
+// window's OK): the sketch editor stays open, and the body editor and the
+// construction window it opens after the change show the new sign.
+TEST_F(BodyEditorMenu, AChangedSignReachesTheWindowsTheSketchOpensAfter) {
+    ProgramSettings& settings = session->services().settings;
+    settings.DecimalSign = ".";
+    settings.IniDir = (tmp.path() / "ini").string();
+    KD7ArchFile& arch = session->project().envelope.BuildingArch;
+    Graph_Menu* w = sketch();
+    ASSERT_NE(w, nullptr);
+    arch.Cube(1).Height = 2.75f;
+    BuildPart* e = properties(*w);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->findChild<QLineEdit*>("Heights")->text().toStdString(), "2.75");
+    QTest::mouseClick(e->findChild<QPushButton*>("cancel"), Qt::LeftButton);
+
+    settings.DecimalSign = ",";
+    QAction* tools = window->item("MNUFile_tools");
+    ASSERT_NE(tools, nullptr);
+    tools->trigger();
+    QCoreApplication::processEvents();
+    auto* options = window->programWindow("OptionForm");
+    ASSERT_NE(options, nullptr);
+    auto* ok = options->findChild<QPushButton*>("ok");
+    ASSERT_NE(ok, nullptr);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window->programWindow("Graph_Menu"), w);
+
+    e = properties(*w);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->findChild<QLineEdit*>("Heights")->text().toStdString(), "2,75");
+    QTest::mouseClick(e->findChild<QPushButton*>("cancel"), Qt::LeftButton);
+
+    for (int k = 1; k <= arch.ConstructNr(); ++k) arch.Construct(k).UVal = 0.25f;
+    QString u;
+    QTimer::singleShot(0, [&] {
+        auto* spec = qobject_cast<ConstructSpec*>(QApplication::activeModalWidget());
+        if (!spec) return;
+        auto* list = spec->findChild<QComboBox*>("DataLista");
+        list->setCurrentIndex(0);
+        emit list->activated(0);
+        u = spec->findChild<QLineEdit*>("Uval")->text();
+        QTest::mouseClick(spec->findChild<QPushButton*>("Cancel"), Qt::LeftButton);
+    });
+    const CubeClass& b = arch.Cube(1);
+    const QPoint at = w->pixelOf(b.Xo, b.Yo);
+    Mouse(w->lot(), QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+    Mouse(w->lot(), QEvent::MouseButtonRelease, at, Qt::NoButton, Qt::RightButton);
+    auto* panel = w->findChild<QMenu*>("PartProperty");
+    ASSERT_NE(panel, nullptr);
+    QAction* a = panel->findChild<QAction*>("PropL_1");
+    ASSERT_NE(a, nullptr);
+    a->trigger();
+    panel->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(u.toStdString(), "0,25");
+}
+
 INSTANTIATE_TEST_SUITE_P(Signs, ConstructionWindowSign,
-                         ::testing::Values(ConstructionSign{"Comma", false, "0,25", "0,05", "0.18"},
-                                           ConstructionSign{"Point", true, "0.25", "0.05", "0,18"}),
+                         ::testing::Values(ConstructionSign{"Comma", false, "0,25", "0,05", "0.18", "2,75", "3.5", "20,5", "0,25"},
+                                           ConstructionSign{"Point", true, "0.25", "0.05", "0,18", "2.75", "3,5", "20.5", "0.25"}),
                          [](const ::testing::TestParamInfo<ConstructionSign>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 namespace kd7 {
 namespace {
@@ -234,6 +235,30 @@ TEST_F(Menu, TheSummaryTableAndItsPrintout) {
     child<QPushButton>(w, "RefView")->click();
     EXPECT_TRUE(ui.saidContaining("larger than the whole part area")) << (ui.messages().empty() ? "" : ui.messages().back());
     child<QPushButton>(w, "Cancel")->click();
+}
+
+// The summary table writes its figures in the program's decimal sign: the
+// south facade's mean U-value, (80 m² · 0.2 + 20 m² · 1.2) / 100 m² = 0.4.
+TEST_F(Menu, TheSummaryTableShowsTheProgramsDecimalSign) {
+    for (const auto& [sign, mean] : {std::pair{",", "0,4"}, std::pair{".", "0.4"}}) {
+        SCOPED_TRACE(sign);
+        session->services().settings.DecimalSign = sign;
+        Bygg_kon* w = open();
+        ASSERT_NE(w, nullptr);
+        BuildingInput& b = w->presenter().draft.building;
+        b.Bv_Wall(0, 0) = 100;
+        b.Bv_Wall(0, 2) = 0.2f;
+        b.Bv_Window(0, 0) = 20;
+        b.Bv_Window(0, 2) = 1.2f;
+        b.Bv_PortArea(0) = 0;
+        child<QPushButton>(w, "RefView")->click();
+        QTableWidget* t = w->summaryTable();
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->item(6, 1)->text().toStdString(), mean);
+        EXPECT_EQ(t->item(7, 1)->text().toStdString(), "40");
+        child<QPushButton>(w, "Cancel")->click();
+        QCoreApplication::processEvents();
+    }
 }
 
 // The leakage from measured values from its own menu item: the fit of the

@@ -32,6 +32,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace kd7 {
 namespace {
 
@@ -120,6 +122,39 @@ TEST_F(ConstructionTools, TheElementEditorWritesTheTreeWithOkOnly) {
     EXPECT_TRUE(session->project().results.ResultsCurrent);
     EXPECT_EQ(projectDump(), project);
     EXPECT_EQ(session->Changed(), changed);
+}
+
+// The material list of the construction description gives each
+// material's thermal conductivity in the program's decimal sign.
+TEST_F(ConstructionTools, TheMaterialListShowsTheProgramsDecimalSign) {
+    for (const char* sign : {",", "."}) {
+        SCOPED_TRACE(sign);
+        session->services().settings.DecimalSign = sign;
+        Element* w = openOnElement();
+        ASSERT_NE(w, nullptr);
+        w->findChild<QPushButton*>("WallMaterial_Command")->click();
+        QCoreApplication::processEvents();
+        auto* d = w->findChild<Construction_Description*>("Construction_Description");
+        ASSERT_NE(d, nullptr);
+        auto* list = d->findChild<QListWidget*>("ListOfMaterial_Name");
+        ASSERT_NE(list, nullptr);
+        const auto& materials = d->presenter().materials();
+        ASSERT_EQ(list->count(), static_cast<int>(materials.size()));
+        int fractions = 0;
+        for (int i = 0; i < list->count(); ++i) {
+            const float lambda = materials[static_cast<std::size_t>(i)].lambda;
+            if (lambda == std::floor(lambda)) continue;
+            ++fractions;
+            QString figure = QString::number(static_cast<double>(lambda), 'g', 7);
+            figure.replace('.', sign);
+            EXPECT_TRUE(list->item(i)->text().endsWith("  " + figure)) << list->item(i)->text().toStdString();
+        }
+        EXPECT_GT(fractions, 0);
+        d->findChild<QPushButton*>("Cancel")->click();
+        QCoreApplication::processEvents();
+        w->findChild<QPushButton*>("Cancel")->click();
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(ConstructionTools, TheConstructionDescriptionWritesItsElementWithOkOnly) {

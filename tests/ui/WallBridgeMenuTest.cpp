@@ -226,5 +226,67 @@ TEST_F(WallBridges, ChangeAndRemoveActOnTheChosenBridgeAndType) {
     EXPECT_EQ(names->count(), 1);
 }
 
+// The bridge window shows the amount and the type's thermal resistance in
+// the program's decimal sign; both typed in the other sign are read the
+// same, and an OK over the amount left as shown keeps it.
+TEST_F(WallBridges, TheBridgeWindowsShowTheProgramsDecimalSign) {
+    struct Case {
+        const char* sign;
+        const char* typedR, *typedAmount;  // 2.5 and 12.5 in the other sign
+        const char* amount, *resistance;
+    } cases[] = {{",", "2.5", "12.5", "12,5", "R = 2,5"}, {".", "2,5", "12,5", "12.5", "R = 2.5"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sign);
+        session->services().settings.DecimalSign = c.sign;
+        Bygg_kon* w = overview();
+        ASSERT_NE(w, nullptr);
+        Wall_Simple* e = southWall(w);
+        ASSERT_NE(e, nullptr);
+        Click(e, "ThermalBridge");
+        ThermalBridge_Wall_Form* l = e->bridgeList();
+        ASSERT_NE(l, nullptr);
+        Click(l, "TB_AddCommand");
+        ThermalBridge_One_Form* one = l->bridgeWindow();
+        ASSERT_NE(one, nullptr);
+        Click(one, "TB_AddCommand");
+        ThermalBridge_Types_Form* type = one->typeWindow();
+        ASSERT_NE(type, nullptr);
+        Type(type->findChild<QLineEdit*>("BridgeName"), "Kant");
+        type->findChild<QComboBox*>("BridgeType")->setCurrentIndex(1);
+        type->findChild<QComboBox*>("SizeType")->setCurrentIndex(2);
+        Type(type->findChild<QLineEdit*>("Parameter_1_0"), c.typedR);
+        Click(type, "ok");
+        Type(one->findChild<QLineEdit*>("NrOf"), c.typedAmount);
+        Click(one, "ok");
+        const std::shared_ptr<ThermalBridge_Class> b = l->presenter().bridges().Bridge(1);
+        ASSERT_NE(b, nullptr);
+        EXPECT_FLOAT_EQ(b->Value1, 12.5f);
+        EXPECT_FLOAT_EQ(b->Bridge->ThermalRes, 2.5f);
+
+        // Opened again: the figures in the sign.
+        auto* names = l->findChild<QListWidget*>("TB_List");
+        names->setCurrentRow(0);
+        Click(l, "TB_EditCommand");
+        ASSERT_TRUE(one->isVisible());
+        EXPECT_EQ(one->findChild<QLineEdit*>("NrOf")->text().toStdString(), c.amount);
+        auto* summary = one->findChild<QListWidget*>("List1");
+        ASSERT_GE(summary->count(), 1);
+        EXPECT_TRUE(summary->item(0)->text().endsWith(c.resistance)) << summary->item(0)->text().toStdString();
+        Click(one, "Cancel");
+        ASSERT_EQ(names->count(), 1);
+
+        // An amount the box shows in six decimals only: an untouched OK keeps it.
+        b->Value1 = 0.00012345f;
+        names->setCurrentRow(0);
+        Click(l, "TB_EditCommand");
+        EXPECT_EQ(one->findChild<QLineEdit*>("NrOf")->text().toStdString(), std::string("0") + c.sign + "000123");
+        Click(one, "ok");
+        EXPECT_EQ(b->Value1, 0.00012345f);
+        Click(l, "Cancel");
+        Click(e, "Cancel");
+        Click(w, "Cancel");
+    }
+}
+
 }  // namespace
 }  // namespace kd7

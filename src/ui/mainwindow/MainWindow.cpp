@@ -820,6 +820,9 @@ char MainWindow::decimalChar() const {
     return s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
 }
 
+// One object for the program's life: windows keep a reference to it. Its
+// signs are taken from the settings at every call, so that the windows
+// opened after a change of sign show the new one.
 const NumericInputContext& MainWindow::numbers() {
     if (!numbers_) {
         auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
@@ -827,6 +830,10 @@ const NumericInputContext& MainWindow::numbers() {
             s_.session->services().ui, text, s_.settings->DecimalSign, s_.settings->ThousandSign,
             s_.settings->LocaleMoneyDecimalSign, s_.settings->LocaleMoneyThousandSign, {}});
     }
+    numbers_->decimalSign = s_.settings->DecimalSign;
+    numbers_->thousandSign = s_.settings->ThousandSign;
+    numbers_->moneyDecimalSign = s_.settings->LocaleMoneyDecimalSign;
+    numbers_->moneyThousandSign = s_.settings->LocaleMoneyThousandSign;
     return *numbers_;
 }
 

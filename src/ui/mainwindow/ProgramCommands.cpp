@@ -225,6 +225,8 @@ void ProgramCommands::openOptions() {
         auto* w = new OptionForm(std::move(form), std::move(o), window());
         QObject::connect(w, &OptionForm::languageStored, window(), [this] { host_.activate(); });
         QObject::connect(w, &OptionForm::stored, window(), [this] {
+            // The number signs the open windows read by reference take the settings' present ones.
+            host_.numbers();
             ui_.Pl_AdvanceUser = host_.mainOptions().AdvancedInput;
             ui_.Pl_ViewTextCodes = host_.mainOptions().ShowTextCodes;
             // The free heat limits live in the project.

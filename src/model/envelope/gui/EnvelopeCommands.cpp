@@ -332,6 +332,8 @@ void EnvelopeCommands::Register(CommandTable& c) {
             auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
             if (editing.Pl_GraphicActive == 0 || p.envelope.BuildingArch.CubeNr == 0)
                 NewSet(p.building, p.envelope.BuildingArch, editing, ModelContext{s_.session->services().ui, text});
+            // An open sketch keeps the program's number signs by reference: brought up again, it has the present ones.
+            numbers();
             showProgramWindow("Graph_Menu", [this, text]() -> QDialog* {
                 KD7module& q = s_.session->project();
                 SketchPresenter::Services svc{s_.session->services().ui, text, {}, commitHooks([] {})};

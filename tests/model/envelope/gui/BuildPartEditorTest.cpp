@@ -249,5 +249,54 @@ TEST_F(BodyEditing, SwitchingWithPendingEditsAsks) {
     EXPECT_EQ(ed->ValdFigur(), 3);
 }
 
+// The boxes show the program's decimal sign and read either sign; a box
+// left as shown keeps the body's value to the last bit, though its text
+// holds only seven digits of it.
+TEST_F(BodyEditing, TheBoxesShowTheProgramsSignAndAnUntouchedBoxKeepsTheValue) {
+    struct Case {
+        char sign;
+        const char* height;  // 2.75
+        const char* other;   // 11.5 in the other sign
+        const char* beyond;  // the site's width 40.5 in the refusal
+    } cases[] = {
+        {',', "2,75", "11.5", "T4122 T4124, T4125 T4128 T4129 (40,5m)"},
+        {'.', "2.75", "11,5", "T4122 T4124, T4125 T4128 T4129 (40.5m)"},
+    };
+    arch.Lot_Width = 40.5f;
+    // Not a float that seven digits give back: "10.12346" reads as 10.123459...
+    const float xo = 10.123456789f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sign);
+        arch.Cube(1).Xo = xo;
+        arch.Cube(1).Height = 2.75f;
+        BuildPartPresenter::Services s{ui, [](int n) { return "T" + std::to_string(n); }, {}, {}, {}, c.sign};
+        BuildPartPresenter e(arch, std::move(s));
+        e.Load(1);
+        EXPECT_EQ(e.Text(BuildPartPresenter::Heights), c.height);
+        EXPECT_EQ(e.MultiHeightText(), std::string("T7483") + c.height + "m");
+        ui.clear();
+        ASSERT_TRUE(e.Apply());
+        EXPECT_EQ(arch.Cube(1).Xo, xo);
+        EXPECT_EQ(arch.Cube(1).Height, 2.75f);
+
+        // Typed in the other sign; the untouched centre still exact.
+        e.SetText(BuildPartPresenter::Heights, c.other);
+        ASSERT_TRUE(e.Apply());
+        EXPECT_FLOAT_EQ(arch.Cube(1).Height, 11.5f);
+        EXPECT_EQ(arch.Cube(1).Xo, xo);
+
+        // The several-heights panel takes the untouched height as it is.
+        arch.Cube(1).Height = 2.7182817f;
+        e.Load(1);
+        EXPECT_TRUE(e.MultiHeightDo({1}));
+        EXPECT_EQ(arch.Cube(2).Height, 2.7182817f);
+
+        e.SetText(BuildPartPresenter::Xo, "40");
+        EXPECT_FALSE(e.Apply());
+        ASSERT_EQ(ui.messages().size(), 1u);
+        EXPECT_EQ(ui.messages()[0], c.beyond);
+    }
+}
+
 }  // namespace
 }  // namespace kd7

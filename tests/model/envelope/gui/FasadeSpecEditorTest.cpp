@@ -203,5 +203,52 @@ TEST_F(FacadeEditing, SaveAndReturnHandsTheRecordBackUnlessStopped) {
     EXPECT_EQ(back, (std::vector<std::pair<int, int>>{{2, 3}}));
 }
 
+// The boxes, the part list and the sum show the program's decimal sign and
+// read either sign; a box left as shown keeps the record's value to the
+// last bit (seven digits do not give 1.23456789f back), so an untouched
+// record is not taken for a changed one.
+TEST_F(FacadeEditing, TheFiguresShowTheProgramsSignAndAnUntouchedBoxKeepsTheValue) {
+    struct Case {
+        char sign;
+        const char* formFactor, *temp, *share, *sum;
+        const char* typed;  // 19.5 in the other sign
+    } cases[] = {
+        {',', "1,234568", "21,5", "0,25)", "1,25", "19.5"},
+        {'.', "1.234568", "21.5", "0.25)", "1.25", "19,5"},
+    };
+    const float formFactor = 1.23456789f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sign);
+        FasadeData& f = Rec(1);
+        f.FormFactor = formFactor;
+        f.Temp = 21.5f;
+        f.SetConstructNr(2);
+        f.ConstructRef(2) = 2;
+        f.ConstructMeasureType(2) = 1;
+        f.ConstructPart(2) = 0.25f;
+        f.ConstructPart(1) = 1;
+        FasadeSpecPresenter e(arch, FasadeSpecPresenter::Services{ui, [](int n) { return "T" + std::to_string(n); }, {}, c.sign});
+        e.Types = 1;
+        e.IndexToEdit = 1;
+        e.Load();
+        EXPECT_EQ(e.FormFactorText(), c.formFactor);
+        EXPECT_EQ(e.TempText(), c.temp);
+        ASSERT_EQ(e.PartList().size(), 2u);
+        EXPECT_NE(e.PartList()[1].find(c.share), std::string::npos) << e.PartList()[1];
+        EXPECT_EQ(e.SumText(), c.sum);
+        e.SelectPart(1);
+        EXPECT_EQ(e.AmountText(), std::string(c.share).substr(0, 4));
+        EXPECT_FALSE(e.Changed());
+        ASSERT_TRUE(e.StorIt());
+        EXPECT_EQ(Rec(1).FormFactor, formFactor);
+
+        e.SetTempText(c.typed);
+        EXPECT_TRUE(e.Changed());
+        ASSERT_TRUE(e.StorIt());
+        EXPECT_FLOAT_EQ(Rec(1).Temp, 19.5f);
+        EXPECT_EQ(Rec(1).FormFactor, formFactor);
+    }
+}
+
 }  // namespace
 }  // namespace kd7

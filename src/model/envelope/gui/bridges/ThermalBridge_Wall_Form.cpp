@@ -31,8 +31,8 @@ std::string S(const QString& s) { return s.toStdString(); }
 // ---- the list ----
 
 ThermalBridge_Wall_Form::ThermalBridge_Wall_Form(UserDialogs& ui, WallBridgeList::Parse parse, Store store,
-                                                 QWidget* parent, Texts text)
-    : QDialog(parent), list_(ui, std::move(parse), std::move(text)), store_(std::move(store)) {
+                                                 QWidget* parent, Texts text, char decimalSign)
+    : QDialog(parent), list_(ui, std::move(parse), std::move(text), decimalSign), store_(std::move(store)) {
     setObjectName("ThermalBridge_Wall_Form");
     auto t = [this](int n, const char* builtIn) { return Q(list_.text(n, builtIn)); };
     setWindowTitle(t(16466, "Köldbryggor för fasaddel"));

@@ -28,8 +28,9 @@ class ThermalBridge_Wall_Form : public QDialog {
     Q_OBJECT
 public:
     using Store = std::function<void(const WallBridgeList&)>;
+    // `decimalSign`: the program's.
     ThermalBridge_Wall_Form(UserDialogs& ui, WallBridgeList::Parse parse, Store store, QWidget* parent = nullptr,
-                            Texts text = {});
+                            Texts text = {}, char decimalSign = '.');
     ~ThermalBridge_Wall_Form() override;
 
     WallBridgeList& presenter() { return list_; }

@@ -33,8 +33,15 @@ std::string Num(double v) {
 
 }  // namespace
 
-WallBridgeList::WallBridgeList(UserDialogs& ui, Parse parse, Texts text)
-    : ui_(ui), parse_(std::move(parse)), text_(std::move(text)) {}
+WallBridgeList::WallBridgeList(UserDialogs& ui, Parse parse, Texts text, char decimalSign)
+    : ui_(ui), parse_(std::move(parse)), text_(std::move(text)), sign_(decimalSign ? decimalSign : '.') {}
+
+std::string WallBridgeList::figure(double v) const {
+    std::string s = Num(v);
+    for (char& c : s)
+        if (c == '.') c = sign_;
+    return s;
+}
 
 std::vector<std::string> WallBridgeList::WriteAllData() const {
     std::vector<std::string> names;
@@ -167,7 +174,7 @@ BridgeEditor::BridgeEditor(WallBridgeList& list, std::shared_ptr<ThermalBridge_C
     copy_.Value1 = bridge_->Value1;
 }
 
-std::string BridgeEditor::AmountText() const { return Num(copy_.Value1); }
+std::string BridgeEditor::AmountText() const { return list_.figure(copy_.Value1); }
 
 std::string BridgeEditor::Summary() const {
     const ThermalBridgeType_Class& t = *copy_.Bridge;
@@ -175,7 +182,7 @@ std::string BridgeEditor::Summary() const {
     const auto sizes = BridgeTypeEditor::SizeEntries(t.BridgeType - 1, list_.texts());
     if (t.IndataType >= 1 && static_cast<std::size_t>(t.IndataType) <= sizes.size())
         s += ", " + sizes[static_cast<std::size_t>(t.IndataType - 1)];
-    if (t.ThermalRes > 0) s += ", R = " + Num(t.ThermalRes);
+    if (t.ThermalRes > 0) s += ", R = " + list_.figure(t.ThermalRes);
     return s;
 }
 
@@ -185,7 +192,8 @@ void BridgeEditor::ChooseType(int k) {
 }
 
 bool BridgeEditor::Ok(const std::string& name, const std::string& amount) {
-    const std::optional<double> v = list_.parse(amount);
+    // A box left as shown keeps the amount itself, not its six decimals.
+    const std::optional<double> v = amount == AmountText() ? std::optional<double>(copy_.Value1) : list_.parse(amount);
     if (!v || *v < 0) {
         list_.ui().message(list_.text(16453, "Antal måste vara ett tal som inte är negativt."),
                            list_.text(16451, "Köldbrygga"), MessageIcon::Warning);
@@ -233,7 +241,7 @@ std::vector<BridgeTypeEditor::Row> BridgeTypeEditor::Parameters(int kindIndex, i
     const int key = 100 * kindIndex + sizeIndex;
     static constexpr int kKeys[] = {0, 1, 100, 101, 102, 103, 200, 201, 202, 203};
     if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys)) return {};
-    return {{list_.text(16463, "Termisk resistans för köldbrygga"), Num(copy_.ThermalRes)}};
+    return {{list_.text(16463, "Termisk resistans för köldbrygga"), list_.figure(copy_.ThermalRes)}};
 }
 
 bool BridgeTypeEditor::Ok(const std::string& name, int kindIndex, int sizeIndex, const std::string& resistance) {
@@ -242,7 +250,9 @@ bool BridgeTypeEditor::Ok(const std::string& name, int kindIndex, int sizeIndex,
                            list_.text(16452, "Typdefinition av köldbrygga"), MessageIcon::Warning);
         return false;
     }
-    const std::optional<double> r = list_.parse(resistance);
+    const std::optional<double> r = resistance == list_.figure(copy_.ThermalRes)
+                                        ? std::optional<double>(copy_.ThermalRes)
+                                        : list_.parse(resistance);
     if (!r || !(*r > 0)) {
         list_.ui().message(list_.text(16465, "Den termiska resistansen måste vara ett positivt tal."),
                            list_.text(16452, "Typdefinition av köldbrygga"), MessageIcon::Warning);

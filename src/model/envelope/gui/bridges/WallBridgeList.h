@@ -28,7 +28,8 @@ class UserDialogs;
 class WallBridgeList {
 public:
     using Parse = std::function<std::optional<double>(const std::string&)>;
-    WallBridgeList(UserDialogs& ui, Parse parse, Texts text = {});
+    // `decimalSign`: the program's, which the figures of the three windows show.
+    WallBridgeList(UserDialogs& ui, Parse parse, Texts text = {}, char decimalSign = '.');
 
     ThermalBridges_Class& bridges() { return list_; }
     const ThermalBridges_Class& bridges() const { return list_; }
@@ -63,11 +64,14 @@ public:
     // Text n of the language, `builtIn` without one.
     std::string text(int n, const char* builtIn) const { return TextOrDefault(text_, n, builtIn); }
     const Texts& texts() const { return text_; }
+    // A figure as the windows show it.
+    std::string figure(double v) const;
 
 private:
     UserDialogs& ui_;
     Parse parse_;
     Texts text_;
+    char sign_ = '.';
     ThermalBridges_Class list_;
 };
 

@@ -63,18 +63,33 @@ void BuildPartPresenter::Load(int body) {
     status_ = 1;
 }
 
+namespace {
+float Stored(const CubeClass::Values& c, BuildPartPresenter::Field f) {
+    using F = BuildPartPresenter;
+    switch (f) {
+        case F::Heights: return c.height;
+        case F::Baselevel: return c.baseLevel;
+        case F::UndergroundLevel: return c.undergroundLevel;
+        case F::Xo: return c.xo;
+        case F::Yo: return c.yo;
+        case F::XL: return c.xl;
+        case F::YL: return c.yl;
+        case F::Angle: return c.angle;
+        case F::NrFloor: return c.nrFloor;
+        case F::Fleffekt: return c.heavynessValue;
+        case F::FieldCount: break;
+    }
+    return 0;
+}
+}  // namespace
+
+std::string BuildPartPresenter::shown(Field f) const {
+    if (f == NrFloor) return std::to_string(copy_.nrFloor);
+    return GeneralText(Stored(copy_, f), sign());
+}
+
 void BuildPartPresenter::fillTexts() {
-    auto t = [](float v) { return GeneralText(v); };
-    texts_[Heights] = t(copy_.height);
-    texts_[Baselevel] = t(copy_.baseLevel);
-    texts_[UndergroundLevel] = t(copy_.undergroundLevel);
-    texts_[Xo] = t(copy_.xo);
-    texts_[Yo] = t(copy_.yo);
-    texts_[XL] = t(copy_.xl);
-    texts_[YL] = t(copy_.yl);
-    texts_[Angle] = t(copy_.angle);
-    texts_[NrFloor] = std::to_string(copy_.nrFloor);
-    texts_[Fleffekt] = t(copy_.heavynessValue);
+    for (int f = 0; f < FieldCount; ++f) texts_[static_cast<std::size_t>(f)] = shown(static_cast<Field>(f));
 }
 
 std::vector<std::string> BuildPartPresenter::BodyList() const {
@@ -150,6 +165,12 @@ int BuildPartPresenter::FacadeToEdit(int i) const {
 bool BuildPartPresenter::readNumbers(std::array<double, FieldCount>& v) {
     for (int f = 0; f < FieldCount; ++f) {
         const std::string& t = texts_[static_cast<std::size_t>(f)];
+        // A box still showing what it was given stands for the copy's value
+        // itself: its text has only seven digits of it.
+        if (t == shown(static_cast<Field>(f))) {
+            v[static_cast<std::size_t>(f)] = Stored(copy_, static_cast<Field>(f));
+            continue;
+        }
         const auto n = Typed(t);
         // A storey count must fit its 16-bit field.
         const bool fits = n && (f != NrFloor || std::fabs(std::nearbyint(*n)) <= 32767) &&
@@ -196,7 +217,7 @@ bool BuildPartPresenter::Apply() {
     const std::string below = text(4122) + " " + text(4124) + ", " + text(4125) + " " + text(4127) + " 0";
     auto above = [this](float limit) {
         return text(4122) + " " + text(4124) + ", " + text(4125) + " " + text(4128) + " " + text(4129) + " (" +
-               GeneralText(limit) + "m)";
+               GeneralText(limit, sign()) + "m)";
     };
     std::string refused;
     if (c.xo - c.xl / 2 < -kSiteTolerance) refused = below;
@@ -250,7 +271,7 @@ std::string BuildPartPresenter::MultiHeightText() const { return text(7483) + te
 
 bool BuildPartPresenter::MultiHeightDo(const std::vector<int>& positions) {
     if (positions.empty()) return false;
-    const auto h = Typed(texts_[Heights]);
+    const auto h = texts_[Heights] == shown(Heights) ? std::optional<double>(copy_.height) : Typed(texts_[Heights]);
     if (!h || std::fabs(*h) > 3.0e38) {
         s_.ui.message(text(9600) + " " + FieldLabel(Heights) + ": " + texts_[Heights], "KD7", MessageIcon::Warning);
         return false;

@@ -37,7 +37,8 @@ public:
         std::function<void(int body, float x, float y)> selectAndRedraw;
         // After Apply wrote the body: the sketch redraws.
         std::function<void()> redraw;
-        // The program's, handed on to the facade and construction windows it opens.
+        // The program's: the boxes show their figures in it (typing takes
+        // either sign), and it is handed on to the windows this one opens.
         char decimalSign = '.';
     };
 
@@ -79,6 +80,8 @@ public:
     bool Pending() const { return pending_; }
     void MarkPending() { pending_ = true; }
     const Services& services() const { return s_; }
+    // The sign the program has now; the next Load shows the boxes in it.
+    void SetDecimalSign(char sign) { s_.decimalSign = sign ? sign : '.'; }
 
     // "Spara": checks the copy and writes it into the body; false (with a
     // message) when a box is not a number, a wall's facade chain ends
@@ -105,6 +108,9 @@ private:
     // The box's number, or nothing (after telling the user).
     bool readNumbers(std::array<double, FieldCount>& v);
     void fillTexts();
+    // The text a box is given for the copy's value of field f.
+    std::string shown(Field f) const;
+    char sign() const { return s_.decimalSign ? s_.decimalSign : '.'; }
     void mark(const std::string& control, bool pendingToo);
 
     KD7ArchFile& arch_;

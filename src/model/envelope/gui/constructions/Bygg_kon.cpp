@@ -439,7 +439,7 @@ void Bygg_kon::fillSummary() {
         for (int r = 0; r < 15; ++r) {
             // Three decimals, trailing zeros dropped; −1 marks what does not apply.
             const double x = std::round(rows[r] * 1000) / 1000;
-            auto* item = new QTableWidgetItem(Q(GeneralText(x)));
+            auto* item = new QTableWidgetItem(Q(GeneralText(x, presenter_->decimalSign())));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             t->setItem(r, c, item);
         }

@@ -41,6 +41,8 @@ public:
                             char decimalSign = '.');
 
     W_Element_Construction& construction() { return *copy_; }
+    // The program's, which every figure of the window shows.
+    char decimalSign() const { return sign_; }
     const ConstructionBlocks& blocks() const { return blocks_; }
     bool colourByInsulation = false;  // "Visa färg efter isolerförmåga"
     void Redraw();

@@ -1,5 +1,7 @@
 #include "model/envelope/gui/constructions/Construction_Description.h"
 
+#include "base/FormatPattern.h"
+
 #include "ui_Construction_Description.h"
 
 #include "model/envelope/gui/facades/FormCaptions.h"
@@ -89,7 +91,7 @@ Construction_Description::Construction_Description(std::shared_ptr<W_Element> el
     });
 
     for (const LayerMaterialChoice& m : presenter_.materials())
-        form_->ListOfMaterial_Name->addItem(Q(m.name) + "  " + QString::number(m.lambda));
+        form_->ListOfMaterial_Name->addItem(Q(m.name) + "  " + Q(GeneralText(m.lambda, presenter_.decimalSign())));
     connect(form_->ListOfMaterial_Name, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) {
         if (!presenter_.TakeMaterial(form_->ListOfMaterial_Name->row(i))) return;
         drawText();

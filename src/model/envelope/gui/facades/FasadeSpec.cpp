@@ -303,7 +303,7 @@ void FasadeSpec::showParts() {
     parts_->clear();
     for (const std::string& s : editor_.PartList()) parts_->addItem(Q(s));
     if (row >= 0 && row < parts_->count()) parts_->setCurrentRow(row);
-    sum_->setText(QString::number(editor_.SumParts()));
+    sum_->setText(Q(editor_.SumText()));
     const int k = editor_.NewMeasureType();
     if (k >= 0 && k <= 3) measure_[static_cast<std::size_t>(k)]->setChecked(true);
     amount_->setVisible(adding_ || k != 0);

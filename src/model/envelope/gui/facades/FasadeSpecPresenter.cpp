@@ -26,8 +26,16 @@ std::optional<double> Typed(const std::string& s) {
     if (end != t.c_str() + t.size() || !std::isfinite(v) || std::fabs(v) > 3.0e38) return std::nullopt;
     return v;
 }
-std::string Text(float v) { return GeneralText(v); }
 }  // namespace
+
+std::string FasadeSpecPresenter::Text(float v) const { return GeneralText(v, s_.decimalSign ? s_.decimalSign : '.'); }
+
+std::optional<double> FasadeSpecPresenter::boxValue(const std::string& t, float stored) const {
+    // A box still showing what it was given stands for the stored value
+    // itself: its text has only seven digits of it.
+    if (t == Text(stored)) return stored;
+    return Typed(t);
+}
 
 FasadeSpecPresenter::FasadeSpecPresenter(KD7ArchFile& arch, Services services) : arch_(arch), s_(std::move(services)) {}
 
@@ -99,7 +107,7 @@ void FasadeSpecPresenter::read(int i) {
 bool FasadeSpecPresenter::readFields(FasadeData::Values& v) {
     std::string bad;
     if (countBad_ || amountBad_) bad = badText_;
-    const auto ff = Typed(formFactorText_), t = Typed(tempText_), z = Typed(zoneText_);
+    const auto ff = boxValue(formFactorText_, v.formFactor), t = boxValue(tempText_, v.temp), z = Typed(zoneText_);
     if (bad.empty() && !ff) bad = formFactorText_;
     if (bad.empty() && !t) bad = tempText_;
     if (bad.empty() && (!z || std::fabs(*z) > 32767)) bad = zoneText_;
@@ -117,7 +125,7 @@ bool FasadeSpecPresenter::Changed() const {
     const FasadeData* f = record(IndexToEdit);
     if (!f || !hasCopy_) return false;
     FasadeData::Values v = copy_;
-    const auto ff = Typed(formFactorText_), t = Typed(tempText_), z = Typed(zoneText_);
+    const auto ff = boxValue(formFactorText_, v.formFactor), t = boxValue(tempText_, v.temp), z = Typed(zoneText_);
     if (!ff || !t || !z || countBad_ || amountBad_) return true;
     v.formFactor = static_cast<float>(*ff);
     v.temp = static_cast<float>(*t);
@@ -170,6 +178,8 @@ std::vector<std::string> FasadeSpecPresenter::PartList() const {
     }
     return l;
 }
+
+std::string FasadeSpecPresenter::SumText() const { return Text(SumParts()); }
 
 float FasadeSpecPresenter::SumParts() const {
     float s = 0;

@@ -9,6 +9,7 @@
 #include "model/envelope/records/FasadeData.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,9 @@ public:
         UserDialogs& ui;
         kd7::Texts text;
         EditorCommitHooks hooks;
-        // The program's, handed on to the construction window it opens.
+        // The program's: the boxes and the part list show their figures in
+        // it (typing takes either sign), and it is handed on to the
+        // construction window this one opens.
         char decimalSign = '.';
     };
 
@@ -56,6 +59,8 @@ public:
     // The parts.
     std::vector<std::string> PartList() const;
     float SumParts() const;
+    // The sum of the parts' measures as the window shows it.
+    std::string SumText() const;
     int PartCount() const { return static_cast<int>(copy_.refs.size()); }
     // The count box: limited to 1..255; a text that is not a number is kept
     // back until Save tells it.
@@ -108,6 +113,9 @@ private:
     void fillList();
     void read(int i);
     bool readFields(FasadeData::Values& v);
+    std::string Text(float v) const;
+    // A box's number: the stored value while it shows what it was given.
+    std::optional<double> boxValue(const std::string& text, float stored) const;
 
     KD7ArchFile& arch_;
     Services s_;

@@ -96,7 +96,7 @@ Wall_Simple::Wall_Simple(ConstructionOverview& overview, int wallIndex, QWidget*
         bridgeList_ = new ThermalBridge_Wall_Form(
             overview_.dialogs(), [this](const std::string& t) { return overview_.parsed(t); },
             [this](const WallBridgeList& l) { storeBridges(l); }, this,
-            [this](int n) { return overview_.languageText(n); });
+            [this](int n) { return overview_.languageText(n); }, overview_.decimalSign());
         bridgeList_->setAttribute(Qt::WA_DeleteOnClose);
         connect(bridgeList_, &QObject::destroyed, this, [this](QObject* o) {
             if (o == bridgeList_) bridgeList_ = nullptr;

@@ -370,6 +370,8 @@ void Graph_Menu::OpenBuildPart(int body) {
                                     [this] { DrawAll(); }, decimalSign()};
         buildPart_ = new BuildPart(editor_.Arch(), std::move(s), this);
     }
+    // The window is kept between openings; each opening takes the sign the program has then.
+    buildPart_->editor().SetDecimalSign(decimalSign());
     buildPart_->Form_Load(body);
     buildPart_->show();
     buildPart_->raise();
