@@ -84,6 +84,15 @@ const std::vector<std::string> kSwedish = {
     "sovande", "kopplade", "bågar", "luftläckage",
     // The message, start-up and print-preview windows.
     "föregående", "sidor", "återgå", "kontroll", "välkommen", "saknad", "klimatfilen", "sidläge",
+    // The launcher's, air-flow, horizon and solar-cell windows.
+    "köldbärare", "väljer", "lågfart", "brytpunkt", "dagmenyn", "styrning", "klimathållningssystem",
+    "uppdelning", "kontrollerad", "fönstervädring", "energiförluster", "avaktiverade", "fördelning",
+    "återvinningsbatteriet", "dimensionerat", "fukthantering", "återluft", "fullflöde", "hjälptext",
+    "registret", "programmets", "brukarel", "lägenhet", "fördelat", "jämt", "sammanlagring", "solskyddet",
+    "solskyddets", "mallfilen", "rapportinstruktion", "rapportinstruktionen", "obalanserat", "dagtid",
+    "nattid", "angränsande", "horisontens", "delar", "övre", "lägre", "täthet", "riktning", "direkt", "diffus",
+    "söder", "öster", "väster", "norr", "vänster", "höger", "mitten", "skuggfaktorerna", "månader", "visad",
+    "värmeenhet", "timvärden", "uteluft", "avluft", "rumsluft", "aggregatet", "värmeväxlaren",
 };
 const std::vector<std::string> kEnglish = {
     "and", "the", "heat", "heating", "power", "cancel", "save", "settings", "result", "results", "print",
@@ -132,6 +141,11 @@ const std::vector<std::string> kEnglish = {
     "sashes", "correct",
     // The message, start-up and print-preview windows.
     "welcome", "reset", "preview", "checks",
+    // The launcher's, air-flow, horizon and solar-cell windows.
+    "shade", "enabled", "people", "zero", "setpoint", "holiday", "coolant", "registry", "location", "tenant",
+    "simplified", "instruction", "unbalanced", "daytime", "efficiency", "evenly", "spread", "pressing",
+    "simultaneity", "adjacent", "upper", "lower", "direct", "diffuse", "factors", "middle", "left", "right",
+    "south", "east", "west", "north", "stop", "months", "consumers", "coils", "extract", "leaving", "outdoors",
 };
 
 bool IsLetter(char32_t c) {
