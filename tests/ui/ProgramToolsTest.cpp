@@ -409,7 +409,7 @@ TEST_F(ProgramTools, ACommandTheTableDoesNotHoldCannotBeFound) {
     EXPECT_FALSE(f.isVisible());
 }
 
-// The launcher and the language-file tool in each language: every caption,
+// The launcher, the language-file tool and the climate-folder locator in each language: every caption,
 // and what they say of a command without an action and of a missing file,
 // hold no word of the other language.
 TEST_F(ProgramTools, TheLauncherAndTheLanguageFileToolSpeakTheChosenLanguage) {
@@ -446,6 +446,17 @@ TEST_F(ProgramTools, TheLauncherAndTheLanguageFileToolSpeakTheChosenLanguage) {
         Child<QPushButton>(&tool, "Command1")->click();
         for (const test::ShownText& t : test::SaidTexts(ui, 0, "Formhandler")) shown.push_back(t);
         EXPECT_FALSE(ui.said().empty());
+
+        // The climate-folder locator; its drive, folder and file lists hold the
+        // machine's own names.
+        Filesearch locator(session->services().settings, {}, texts);
+        locator.show();
+        for (const test::ShownText& t : test::WindowTexts(locator, "Filesearch"))
+            if (t.where.find("/Dirx") == std::string::npos && t.where.find("/Drivex") == std::string::npos &&
+                t.where.find("/Filex") == std::string::npos)
+                shown.push_back(t);
+        EXPECT_EQ(Child<QLabel>(&locator, "InfoText")->text().toStdString(),
+                  shownIn == test::ShownLanguage::English ? "Where are the climate files" : "Var finns klimatfiler");
         EXPECT_EQ(test::ForeignTexts(shown, shownIn, {"Okänd", "NoSuchWindow"}), std::vector<std::string>{});
     }
 }

@@ -173,19 +173,21 @@ void SokProjekt::clickFile(const QString& name) {
     if (v.site) site_->setText(QString::fromStdString(*v.site));
 }
 
-Filesearch::Filesearch(ProgramSettings& settings, std::function<void()> endProgram, QWidget* parent)
+Filesearch::Filesearch(ProgramSettings& settings, std::function<void()> endProgram, kd7::Texts text,
+                       QWidget* parent)
     : QDialog(parent), settings_(settings), endProgram_(std::move(endProgram)) {
+    const auto T = [&text](int n, const char* builtIn) { return QString::fromStdString(TextOrDefault(text, n, builtIn)); };
     setObjectName("Filesearch");
     setWindowTitle("KD7");
     auto* grid = new QGridLayout(this);
-    grid->addWidget(Named(this, "InfoText", "Var finns klimatfiler"), 0, 0, 1, 2);
-    grid->addWidget(Named(this, "disknamn", "&Disk enhet"), 1, 0);
+    grid->addWidget(Named(this, "InfoText", T(19954, "Var finns klimatfiler")), 0, 0, 1, 2);
+    grid->addWidget(Named(this, "disknamn", T(19955, "&Disk enhet")), 1, 0);
     drive_ = Drives(this, "Drivex");
     grid->addWidget(drive_, 2, 0);
-    grid->addWidget(Named(this, "bibnamn", "&Bibliotek"), 3, 0);
+    grid->addWidget(Named(this, "bibnamn", T(19956, "&Bibliotek")), 3, 0);
     dir_ = Folders(this, "Dirx", dirModel_);
     grid->addWidget(dir_, 4, 0);
-    grid->addWidget(Named(this, "filtext", "Filer"), 1, 1);
+    grid->addWidget(Named(this, "filtext", T(13142, "Filer")), 1, 1);
     filter_ = new QLineEdit("*.*", this);
     filter_->setObjectName("Filter");
     grid->addWidget(filter_, 2, 1);
@@ -195,9 +197,9 @@ Filesearch::Filesearch(ProgramSettings& settings, std::function<void()> endProgr
     auto* buttons = new QHBoxLayout;
     ok_ = new QPushButton("&OK", this);
     ok_->setObjectName("okbutt");
-    auto* fresh = new QPushButton("&Ny Fil", this);
+    auto* fresh = new QPushButton(T(19957, "&Ny Fil"), this);
     fresh->setObjectName("New");
-    auto* end = new QPushButton("&AVSLUTA KD7", this);
+    auto* end = new QPushButton(T(19958, "&AVSLUTA KD7"), this);
     end->setObjectName("slutabutt");
     buttons->addWidget(ok_);
     buttons->addWidget(fresh);

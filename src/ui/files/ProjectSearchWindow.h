@@ -58,7 +58,8 @@ class Filesearch : public QDialog {
     Q_OBJECT
 public:
     // `endProgram` is what "&AVSLUTA KD7" asks of the main window.
-    Filesearch(ProgramSettings& settings, std::function<void()> endProgram, QWidget* parent = nullptr);
+    Filesearch(ProgramSettings& settings, std::function<void()> endProgram, kd7::Texts text = {},
+               QWidget* parent = nullptr);
     void showFolder(const QString& folder);
     QString folder() const { return folder_; }
 
