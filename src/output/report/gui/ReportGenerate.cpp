@@ -81,6 +81,15 @@ constexpr GeneratorWord kGeneratorWords[] = {
     {"Indata", 10063, false},
     {"Results", 1179, false},
     {"Economy", 6161, false},
+    {"Functions", 18337, false},
+    {"Multi Staplesdata", 18338, false},
+    {"You must save the report from word to apropriet filename.", 18333, false},
+    // The kinds of input variables.
+    {"Information", 17651, false},
+    {"Design", 18339, false},
+    {"Climate control", 18340, false},
+    {"Internal heat", 18341, false},
+    {"Extra data", 18342, false},
 };
 void Choose(QButtonGroup* g, int i) {
     const QSignalBlocker b(g);
@@ -635,6 +644,9 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
 ReportGenerate::~ReportGenerate() = default;
 
 QString ReportGenerate::worded(const std::string& said) const {
+    // The bars of the bar-chart data are numbered.
+    static const std::string kBar = "Staple nr ";
+    if (said.rfind(kBar, 0) == 0) return Q(TextWith(s_.text, 18343, said, {said.substr(kBar.size())}));
     for (const GeneratorWord& w : kGeneratorWords)
         if (said == w.said) {
             std::string t = text(w.text, w.said);
@@ -676,7 +688,7 @@ void ReportGenerate::showState() {
     GenerateW->setEnabled(gen_.CanGenerate());
     MNUGenerate->setEnabled(true);
     MNUSaveRIF->setEnabled(st.editEnabled && gen_.SaveAllowed());
-    Description->setText(worded(ReportDestinationSummary(gen_.Definition())));
+    Description->setText(Q(ReportDestinationSummary(gen_.Definition(), s_.text)));
     MNUVaiables->setEnabled(st.editEnabled);
     Editinword->setEnabled(gen_.TemplateUsable());
     Arrow->setVisible(gen_.ShowArrow());
@@ -838,7 +850,7 @@ void ReportGenerate::typeClicked(int row) {
     {
         const QSignalBlocker b(VariableSub1TypeList);
         VariableSub1TypeList->clear();
-        for (const std::string& n : vars_.SubTypes()) VariableSub1TypeList->addItem(Q(n));
+        for (const std::string& n : vars_.SubTypes()) VariableSub1TypeList->addItem(worded(n));
         VariableSub1TypeList->setVisible(!vars_.SubTypes().empty());
         if (vars_.SubType() >= 0) VariableSub1TypeList->setCurrentRow(vars_.SubType());
     }
@@ -847,7 +859,7 @@ void ReportGenerate::typeClicked(int row) {
 
 void ReportGenerate::subTypeClicked(int row) {
     if (row >= 0) vars_.ClickSubType(row);
-    VariableDescription->setText(Q(vars_.ListHeading()));
+    VariableDescription->setText(Q(TextWith(s_.text, 18354, "Select from %1", {worded(vars_.ListGroup()).toStdString()})));
     const QSignalBlocker b(VariableListIn);
     VariableListIn->clear();
     for (const std::string& n : vars_.Entries()) VariableListIn->addItem(Q(n));
@@ -1044,7 +1056,7 @@ void ReportGenerate::separatorChosen(int index) {
 
 void ReportGenerate::showHelp(int button) {
     helpFrom_ = stack_->currentIndex();
-    HelpTextr->setPlainText(Q(ReportHelpText(button)));
+    HelpTextr->setPlainText(Q(ReportHelpText(button, s_.text)));
     stack_->setCurrentWidget(HelpVieWP);
 }
 
