@@ -144,8 +144,9 @@ TEST_F(CaptionDesktop, GeneratorAndNotesCaptionsFollowTheLanguage) {
     }
 }
 
-// The kinds of variables, their sub-kinds, the list's heading and the
-// status of a definition the program does not save: the generator's own
+// The kinds of variables, their sub-kinds, the list's heading, the
+// variables read in the list and the status of a definition the program
+// does not save: the generator's own
 // words, in each language with no word of the other.
 TEST_F(CaptionDesktop, GeneratorKindsAndStatusFollowTheLanguage) {
     ReportDefinition d;
@@ -180,6 +181,16 @@ TEST_F(CaptionDesktop, GeneratorKindsAndStatusFollowTheLanguage) {
         ASSERT_GE(kinds->count(), 5);
         EXPECT_EQ(kinds->item(3)->text().toStdString(), sv ? "Funktioner" : "Functions");
         EXPECT_EQ(kinds->item(4)->text().toStdString(), sv ? "Stapeldiagramdata" : "Bar chart data");
+        auto* entries = w->findChild<QListWidget*>("VariableListIn");
+        ASSERT_NE(entries, nullptr);
+        auto readEntries = [&] {
+            for (int e = 0; e < entries->count(); ++e) texts.push_back(entries->item(e)->text().toStdString());
+        };
+        // The results have no sub-kinds: their variables show at once.
+        click(kinds, 1);
+        ASSERT_GT(entries->count(), 0);
+        EXPECT_EQ(entries->item(0)->text().toStdString(), sv ? "Radiatorvärme" : "Radiator heat");
+        readEntries();
         for (int k : {0, 4}) {
             click(kinds, k);
             ASSERT_GT(subKinds->count(), 0) << k;
@@ -187,6 +198,7 @@ TEST_F(CaptionDesktop, GeneratorKindsAndStatusFollowTheLanguage) {
                 click(subKinds, j);
                 texts.push_back(subKinds->item(j)->text().toStdString());
                 texts.push_back(heading->text().toStdString());
+                if (j < 3) readEntries();  // information, design, climate; the bars alike
             }
         }
         EXPECT_EQ(heading->text().toStdString(), sv ? "Välj bland Stapel nr 12" : "Select from Bar no. 12");
