@@ -10,6 +10,7 @@
 #include <QEvent>
 
 #include <algorithm>
+#include <optional>
 #include <cstdlib>
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -188,6 +189,63 @@ constexpr GeneratorWord kVariableWords[] = {
     {"Setpoint indoor temp(cooling)", 18455, false},
     {"Max indoor temp", 18456, false},
     {"Type of system", 18457, false},
+    {"Energy price heat", 18458, false},
+    {"Real alteration Heat", 18459, false},
+    {"Cost Heat", 18460, false},
+    {"Energy price Electrical", 18461, false},
+    {"Real alteration Electrical", 18462, false},
+    {"Cost Electrical", 18463, false},
+    {"Energy price Cooling", 18464, false},
+    {"Real alteration Cooling", 18465, false},
+    {"Cost Cooling", 18466, false},
+    {"Other mantinence", 18467, false},
+    {"Real alteration Other mantinence", 18468, false},
+    {"Cost Other mantinence", 18469, false},
+    {"Interest rate", 18470, false},
+    {"Calculated economical lifetime", 18471, false},
+    {"Total operation cost", 18472, false},
+    {"Precent value of operation cost", 18473, false},
+    {"Investment", 18474, false},
+    {"Total precent value", 18475, false},
+    {"Differance in operation cost", 18476, false},
+    {"Precent value of Differance in operation cost", 18477, false},
+    {"Differance in Investment", 18478, false},
+    {"Payback time", 18479, false},
+    {"Differance in Heat Energy", 18480, false},
+    {"Differance in Heat Price", 18481, false},
+    {"Differance in Heat Alteration", 18482, false},
+    {"Differance in Heat Cost", 18483, false},
+    {"Differance in Heat NuValue", 18484, false},
+    {"Differance in Electrical Energy", 18485, false},
+    {"Differance in Electrical Price", 18486, false},
+    {"Differance in Electrical Alteration", 18487, false},
+    {"Differance in Electrical Cost", 18488, false},
+    {"Differance in Electrical NuValue", 18489, false},
+    {"Differance in Cooling Energy", 18490, false},
+    {"Differance in Cooling Price", 18491, false},
+    {"Differance in Cooling Alteration", 18492, false},
+    {"Differance in Cooling Cost", 18493, false},
+    {"Differance in Cooling NuValue", 18494, false},
+    {"Differance in Mantinence", 18495, false},
+    {"Differance in Mantinence Price", 18496, false},
+    {"Differance in Mantinence Alteration", 18497, false},
+    {"Differance in Mantinence Cost", 18498, false},
+    {"Differance in Mantinence NuValue", 18499, false},
+    {"Differance in Interest Rate", 15068, false},
+    {"Differance in LifeTime", 15069, false},
+    {"Light summer ", 15070, false},
+    {"Light winter ", 15071, false},
+    {"Person summer ", 15072, false},
+    {"Person winter ", 15073, false},
+    {"Person ", 15074, false},
+    {"Aux.elec. summer ", 15075, false},
+    {"Aux.elec. winter ", 15076, false},
+    {"Results", 1179, false},
+    {"Differance in OpCost", 18476, false},
+    {"Light ", 18372, false},
+    {"Aux.elec. ", 18389, false},
+    {"nterest rate", 18470, false},
+    {"Total Precent value", 18475, false},
 };
 void Choose(QButtonGroup* g, int i) {
     const QSignalBlocker b(g);
@@ -756,6 +814,20 @@ QString ReportGenerate::worded(const std::string& said) const {
     return Q(said);
 }
 
+std::string ReportGenerate::variableShown(const std::string& name) const {
+    auto shown = [this](const std::string& n) -> std::optional<std::string> {
+        for (const GeneratorWord& w : kVariableWords)
+            if (n == w.said) return text(w.text, w.said);
+        return std::nullopt;
+    };
+    if (auto t = shown(name)) return *t;
+    // The reference calculation's variables are the present one's, marked.
+    static const std::string kReference = "Ref. ";
+    if (name.rfind(kReference, 0) == 0)
+        if (auto t = shown(name.substr(kReference.size()))) return TextWith(s_.text, 15077, "Ref. %1", {*t});
+    return name;
+}
+
 std::string ReportGenerate::text(int n, const char* fallback) const {
     std::string t = s_.text ? s_.text(n) : std::string();
     return t.empty() || t.front() == '<' ? std::string(fallback) : t;
@@ -960,11 +1032,7 @@ void ReportGenerate::subTypeClicked(int row) {
     VariableDescription->setText(Q(TextWith(s_.text, 18354, "Select from %1", {worded(vars_.ListGroup()).toStdString()})));
     const QSignalBlocker b(VariableListIn);
     VariableListIn->clear();
-    for (const std::string& n : vars_.Entries()) {
-        const auto* w = std::find_if(std::begin(kVariableWords), std::end(kVariableWords),
-                                     [&n](const GeneratorWord& v) { return n == v.said; });
-        VariableListIn->addItem(Q(w == std::end(kVariableWords) ? n : text(w->text, w->said)));
-    }
+    for (const std::string& n : vars_.Entries()) VariableListIn->addItem(Q(variableShown(n)));
     if (vars_.SelectedEntry() >= 0) VariableListIn->setCurrentRow(vars_.SelectedEntry());
     VariableOk->setEnabled(false);
 }

@@ -89,6 +89,8 @@ protected:
 
 private:
     std::string text(int n, const char* fallback) const;
+    // A catalogue variable's name as the list shows it, in the program's language.
+    std::string variableShown(const std::string& name) const;
     // One of the generator's own texts in the program's language (as it stands when it is none of them).
     QString worded(const std::string& said) const;
     void refreshList();

@@ -186,10 +186,14 @@ TEST_F(CaptionDesktop, GeneratorKindsAndStatusFollowTheLanguage) {
         auto readEntries = [&] {
             for (int e = 0; e < entries->count(); ++e) texts.push_back(entries->item(e)->text().toStdString());
         };
-        // The results have no sub-kinds: their variables show at once.
+        // The results and the economy have no sub-kinds: their variables show at once.
         click(kinds, 1);
         ASSERT_GT(entries->count(), 0);
         EXPECT_EQ(entries->item(0)->text().toStdString(), sv ? "Radiatorvärme" : "Radiator heat");
+        readEntries();
+        click(kinds, 2);
+        const QList<QListWidgetItem*> reference = entries->findItems(sv ? "Referens: Kalkylränta" : "Reference: Interest rate", Qt::MatchExactly);
+        EXPECT_EQ(reference.size(), 1);
         readEntries();
         for (int k : {0, 4}) {
             click(kinds, k);
@@ -198,7 +202,7 @@ TEST_F(CaptionDesktop, GeneratorKindsAndStatusFollowTheLanguage) {
                 click(subKinds, j);
                 texts.push_back(subKinds->item(j)->text().toStdString());
                 texts.push_back(heading->text().toStdString());
-                if (j < 3) readEntries();  // information, design, climate; the bars alike
+                readEntries();
             }
         }
         EXPECT_EQ(heading->text().toStdString(), sv ? "Välj bland Stapel nr 12" : "Select from Bar no. 12");
