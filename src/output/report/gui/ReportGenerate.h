@@ -77,6 +77,8 @@ public:
     ~ReportGenerate() override;
 
     const ReportGenerator& model() const { return gen_; }
+    // The variable panel: the catalogue's names behind the rows of the list.
+    const ReportVariablePanel& variables() const { return vars_; }
     // The held values: slot 0 the reference (the open project until data
     // is received), then the simulation files read.
     const ReportReading& held() const { return held_; }

@@ -25,6 +25,8 @@
 #include "results/gui/charts/GraphOption.h"
 #include "output/report/ReportDiagramChart.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -503,9 +505,12 @@ TEST_F(GeneratorDesktop, UnitTextAndTheClickedVariablesCode) {
     click(child<QListWidget>(w, "VariableTypeList"), cat.DefType(n, 1) - 1);
     if (cat.DefType(n, 2) > 0) click(child<QListWidget>(w, "VariableSub1TypeList"), cat.DefType(n, 2) - 1);
     auto* entries = child<QListWidget>(w, "VariableListIn");
-    const auto found = entries->findItems(QString::fromStdString(cat.Name(n)), Qt::MatchExactly);
-    ASSERT_FALSE(found.isEmpty());
-    click(entries, entries->row(found.front()));
+    // The list shows the names in the language; its rows are the catalogue's.
+    const std::vector<std::string>& names = w->variables().Entries();
+    const auto found = std::find(names.begin(), names.end(), cat.Name(n));
+    ASSERT_NE(found, names.end());
+    ASSERT_EQ(entries->count(), static_cast<int>(names.size()));
+    click(entries, static_cast<int>(found - names.begin()));
 
     auto* indata = child<QWidget>(w, "IndataShow");
     auto* unit = child<QLabel>(w, "ShowSort");
