@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 #include "platform/ZipPackage.h"
 
 #include <pugixml.hpp>
@@ -22,7 +23,14 @@ constexpr const char* kImageRel = "http://schemas.openxmlformats.org/officeDocum
 constexpr const char* kRelNs = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 constexpr const char* kWpNs = "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing";
 
-[[noreturn]] void Refuse(const std::string& why) { throw FileError("The file is no word-processor document: " + why); }
+// The reason a package is no document, worded in the user's language by the caller.
+[[noreturn]] void Refuse(TextPiece why, const std::string& part = {}) {
+    throw WordedFileError(18355, "The file is no word-processor document: %1", {WordedValue(why, part)});
+}
+[[noreturn]] void CannotPack(const std::string& part = {}) {
+    if (part.empty()) throw WordedFileError(18363, "The document cannot be packed");
+    throw WordedFileError(18364, "The document cannot be packed: %1", {part});
+}
 
 // The paragraph a node belongs to: its nearest w:p.
 pugi::xml_node ParagraphOf(pugi::xml_node n) {
@@ -88,16 +96,16 @@ struct DocxDocument::Impl {
             // same (the writer does not escape a carriage return in text).
             if (!p.xml->load_buffer(p.bytes.data(), p.bytes.size(), pugi::parse_default & ~pugi::parse_eol,
                                     pugi::encoding_utf8))
-                Refuse(p.name + " is no XML");
+                Refuse({11223, "%1 is no XML"}, p.name);
             // The replacement walks the tree; a part nested beyond any real
             // document is refused before it is walked.
-            if (Depth(*p.xml, 256) > 256) Refuse(p.name + " is nested too deep");
+            if (Depth(*p.xml, 256) > 256) Refuse({18357, "%1 is nested too deeply"}, p.name);
         }
         return *p.xml;
     }
     pugi::xml_document& Xml(const std::string& name) {
         Part* p = Find(name);
-        if (!p) Refuse(name + " is missing");
+        if (!p) Refuse({11230, "%1 is missing"}, name);
         return Xml(*p);
     }
     Part& Add(const std::string& name, std::string bytes) {
@@ -141,13 +149,13 @@ DocxDocument DocxDocument::Open(const std::filesystem::path& file) { return From
 DocxDocument DocxDocument::FromBytes(const Bytes& bytes) {
     static constexpr std::uint8_t kCompound[] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
     if (bytes.size() >= sizeof kCompound && std::equal(std::begin(kCompound), std::end(kCompound), bytes.begin()))
-        throw FileError("A binary .doc document cannot be used as a report template: save it as .docx in the "
-                        "word processor first.");
+        throw WordedFileError(18362, "A binary .doc document cannot be used as a report template: save it as .docx in "
+                                     "the word processor first.");
     DocxDocument doc;
     Impl& d = *doc.d_;
-    for (auto& [name, text] : ReadPackageParts(bytes, [](TextPiece why, const std::string& part) { Refuse(FilledText(why.builtIn, {part})); }))
+    for (auto& [name, text] : ReadPackageParts(bytes, [](TextPiece why, const std::string& part) { Refuse(why, part); }))
         d.Add(name, std::move(text));
-    if (!d.Find("[Content_Types].xml")) Refuse("it has no content types");
+    if (!d.Find("[Content_Types].xml")) Refuse({11238, "it has no content types"});
     // The main part: the package's office-document relationship, else the usual name.
     d.main = "word/document.xml";
     if (d.Find("_rels/.rels")) {
@@ -155,8 +163,8 @@ DocxDocument DocxDocument::FromBytes(const Bytes& bytes) {
             if (EndsWith(r.attribute("Type").value(), "/officeDocument"))
                 if (auto t = ResolvePart("", r.attribute("Target").value())) d.main = *t;
     }
-    if (!d.Find(d.main)) Refuse("it has no document part");
-    if (std::strcmp(d.Xml(d.main).document_element().name(), "w:document") != 0) Refuse("its document part is no document");
+    if (!d.Find(d.main)) Refuse({18360, "it has no document part"});
+    if (std::strcmp(d.Xml(d.main).document_element().name(), "w:document") != 0) Refuse({18361, "its document part is no document"});
     d.textParts.push_back(d.main);
     if (d.Find(PartRels(d.main))) {
         for (pugi::xml_node r : d.Xml(PartRels(d.main)).document_element().children()) {
@@ -411,17 +419,17 @@ Bytes ZipParts(const std::vector<std::pair<std::string, std::string>>& parts, co
                 stored.emplace(name, static_cast<zip_uint64_t>(i));
     }
     zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &err);
-    if (!buffer) throw FileError("The document cannot be packed");
+    if (!buffer) CannotPack();
     zip_source_keep(buffer);
     std::unique_ptr<zip_source_t, void (*)(zip_source_t*)> keep(buffer, zip_source_free);
     zip_t* z = zip_open_from_source(buffer, ZIP_TRUNCATE, &err);
-    if (!z) throw FileError("The document cannot be packed");
+    if (!z) CannotPack();
     for (std::size_t k = 0; k < parts.size(); ++k) {
         const auto& [name, bytes] = parts[k];
         const auto at = k < unchanged.size() && unchanged[k] ? stored.find(name) : stored.end();
         // An unchanged part may come without its bytes, to be copied: never packed empty.
         if (k < unchanged.size() && unchanged[k] && at == stored.end() && bytes.empty())
-            throw FileError("The document cannot be packed: " + name);
+            CannotPack(name);
         // Start 0 and length -1: the stored entry whole, not unpacked and packed again.
         zip_source_t* s = at != stored.end() ? zip_source_zip(z, from.get(), at->second, 0, 0, -1)
                                              : zip_source_buffer(z, bytes.data(), bytes.size(), 0);
@@ -429,7 +437,7 @@ Bytes ZipParts(const std::vector<std::pair<std::string, std::string>>& parts, co
         if (added < 0) {
             if (s) zip_source_free(s);
             zip_discard(z);
-            throw FileError("The document cannot be packed: " + name);
+            CannotPack(name);
         }
         // A copied part keeps its method too: a part stored unpacked is not packed now.
         zip_stat_t st;
@@ -446,16 +454,16 @@ Bytes ZipParts(const std::vector<std::pair<std::string, std::string>>& parts, co
     }
     if (zip_close(z) != 0) {
         zip_discard(z);
-        throw FileError("The document cannot be packed");
+        CannotPack();
     }
-    if (zip_source_open(buffer) != 0) throw FileError("The document cannot be packed");
+    if (zip_source_open(buffer) != 0) CannotPack();
     Bytes out;
     std::uint8_t chunk[65536];
     for (;;) {
         const zip_int64_t got = zip_source_read(buffer, chunk, sizeof chunk);
         if (got < 0) {
             zip_source_close(buffer);
-            throw FileError("The document cannot be packed");
+            CannotPack();
         }
         if (got == 0) break;
         out.insert(out.end(), chunk, chunk + got);

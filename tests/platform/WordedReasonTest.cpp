@@ -1,7 +1,8 @@
 // The platform readers' refusals in the user's language: the register file,
-// the workbook readers and a number read from a file, each damaged the ways
+// the workbook readers, the word-document reader and a number read from a file, each damaged the ways
 // a user meets, told in English and in Swedish with no word of the other.
 #include "platform/AtomicFile.h"
+#include "platform/DocxDocument.h"
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
 #include "platform/Registry.h"
@@ -9,6 +10,7 @@
 #include "platform/XlsxEditor.h"
 #include "platform/XlsxReader.h"
 
+#include "DocxFixture.h"
 #include "LanguageFiles.h"
 #include "LanguageWords.h"
 #include "TempDir.h"
@@ -63,6 +65,26 @@ TEST(WordedReason, PlatformReadersTellTheirFaultsInTheChosenLanguage) {
         {"a workbook for the editor without content types",
          [] { XlsxEditor::FromBytes(Zip({{"xl/workbook.xml", "<workbook/>"}})); }, "it has no content types",
          "den saknar innehållstyper"},
+        {"a report template that is no zip archive", [] { DocxDocument::FromBytes(Of("plain text, not a document")); },
+         "The file is not a word-processor document: ", "Filen är inget ordbehandlingsdokument: "},
+        {"an old binary word document as a template",
+         [] { DocxDocument::FromBytes(Bytes{0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1, 0, 0}); },
+         "save it as .docx", "spara det som .docx"},
+        {"a template without its document part",
+         [] {
+             auto p = test::DocxParts("<w:p/>");
+             std::erase_if(p, [](const auto& e) { return e.first == "word/document.xml"; });
+             DocxDocument::FromBytes(ZipParts(p));
+         },
+         "it has no document part", "den saknar dokumentdel"},
+        {"a template whose body is no XML",
+         [] {
+             DocxDocument::FromBytes(ZipParts({{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", "<w:document"}}));
+         },
+         "word/document.xml is no XML", "word/document.xml är inte XML"},
+        {"a template whose body is another kind of part",
+         [] { DocxDocument::FromBytes(ZipParts({{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", "<x:other/>"}})); },
+         "its document part is not a document", "dess dokumentdel är inget dokument"},
         {"a stored number beyond its field",
          [] { (void)WholeFromFile<std::int16_t>(40000.0, TextPiece{11157, "the version stamp"}); },
          "the version stamp is out of range (40000)", "versionsstämpeln ligger utanför sitt område (40000)"},

@@ -88,13 +88,13 @@ const Row kRows[] = {
     {"DebugWindow", -1, "MNUHelp_debug", {}, {}},
     {"ProjectSearch", 1, nullptr, {}, {}},
     {"PersonAndSolarGains", 20, nullptr, {}, {}},
-    {"HotWaterBen", 26, nullptr, {}, {}, false},
+    {"HotWaterBen", 26, nullptr, {}, {}},
     // Without the simplified menu each row has its "Ändra"...
     {"ZoneLoads", 37, nullptr, {"MNU_UseSimpleMenu"}, {}},
     // ...which opens the heat-source editor of the cell; its own summer period
     // opens the summer and winter period window.
-    {"ZoneSourceEditor", 37, nullptr, {"MNU_UseSimpleMenu", "Edit_0"}, {}, false},
-    {"SummerPeriods", 37, nullptr, {"MNU_UseSimpleMenu", "Edit_0", "Options_5", "SummerDef"}, {}, false},
+    {"ZoneSourceEditor", 37, nullptr, {"MNU_UseSimpleMenu", "Edit_0"}, {}},
+    {"SummerPeriods", 37, nullptr, {"MNU_UseSimpleMenu", "Edit_0", "Options_5", "SummerDef"}, {}},
     {"HotWaterEnergy", 51, nullptr, {}, {}},
     {"ManualLoadSave", 4, nullptr, {}, {}},
     {"PrintDialog2", 49, nullptr, {}, {}},

@@ -286,14 +286,15 @@ TEST_F(ScheduleHelpMenu, ThePeriodWindowFromTheZoneLoadEditorKeepsItsDefinitionI
             if (c == '.') c = sign;
         return QString::fromStdString(t);
     };
-    // The periods are filed but read by no step of the calculation: the window says so.
+    // The periods are filed but read by no step of the calculation: the window says so
+    // (in the session's language, English).
     const auto* note = w->findChild<QLabel*>("PeriodsInfo");
     ASSERT_NE(note, nullptr);
     EXPECT_TRUE(note->isVisible());
-    EXPECT_TRUE(note->text().contains(QString::fromUtf8("påverkar inte beräkningen")));
-    EXPECT_EQ(w->total(1)->text(), dec("Totalt 92.0 dagar eller 25.2 %"));
-    EXPECT_EQ(w->total(2)->text(), dec("Totalt 90.0 dagar eller 24.7 %"));
-    EXPECT_EQ(w->total(0)->text(), dec("Totalt 183.0 dagar eller 50.1 %"));
+    EXPECT_TRUE(note->text().contains(QString::fromUtf8("do not affect the calculation")));
+    EXPECT_EQ(w->total(1)->text(), dec("In total 92.0 days or 25.2 %"));
+    EXPECT_EQ(w->total(2)->text(), dec("In total 90.0 days or 24.7 %"));
+    EXPECT_EQ(w->total(0)->text(), dec("In total 183.0 days or 50.1 %"));
     // The chart spreads the climate's class hours over the periods (in hours
     // × percent of the month): summer holds the hours of June to August,
     // the three periods together the year's.

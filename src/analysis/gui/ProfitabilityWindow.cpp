@@ -39,8 +39,10 @@ ProfitabilityWindow::ProfitabilityWindow(const TotalAnalysClass& analysis, Profi
     picture_ = ui_->Picture;
     surface_.Surface = &picture_->surface();
     surface_.SurfaceMode = 1;
-    form_ = std::make_unique<ProfitabilityForm>(ProfitabilityMeasuresOf(analysis, svc_.run, svc_.building, svc_.texts), surface_,
-                                                svc_.area, svc_.heatBefore, svc_.elBefore);
+    std::vector<ProfitabilityMeasure> measures = ProfitabilityMeasuresOf(analysis, svc_.run, svc_.building, svc_.texts);
+    // The start package's names in the program's language; a name the user gave stays.
+    for (ProfitabilityMeasure& m : measures) m.name = ShownMeasureName(m.name, svc_.texts);
+    form_ = std::make_unique<ProfitabilityForm>(std::move(measures), surface_, svc_.area, svc_.heatBefore, svc_.elBefore);
     svc_.run = nullptr;  // taken over above; the run may not outlive its window
     form_->texts = svc_.texts;
     form_->calc.decimalSign = svc_.decimalSign;

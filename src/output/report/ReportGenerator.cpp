@@ -180,32 +180,46 @@ std::vector<std::string> ReportFolderChooser::Subfolders() const {
     return out;
 }
 
-std::string ReportDestinationSummary(const ReportDefinition& d) {
+std::string ReportDestinationSummary(const ReportDefinition& d, const Texts& texts) {
     const std::string& t = d.templateFile;
-    if (t.empty()) return "You must add the name of the Template file";
+    if (t.empty()) return TextOrDefault(texts, 15869, "You must add the name of the Template file");
     if (d.saveReport == 0)
-        return "The report will be as the word file " + t + " The result file will not be saved. Do this by manualy";
-    if (d.saveArea.empty()) return "You must add data in pos Name of map where the file is stored";
-    if (d.reportName.empty()) return "You must add data in pos Name of reportfile";
-    return "The report will be as the word file " + t + " The result file will be saved in the library " +
-           d.saveArea + " The reportfile will be " + d.reportName;
+        return TextWith(texts, 18334, "The report will be as the word file %1 The result file will not be saved. Do this by manualy",
+                        {t});
+    if (d.saveArea.empty())
+        return TextWith(texts, 18335, "You must add data in pos %1",
+                        {TextOrDefault(texts, 9171, "Name of map where the file is stored")});
+    if (d.reportName.empty())
+        return TextWith(texts, 18335, "You must add data in pos %1", {TextOrDefault(texts, 9169, "Name of reportfile")});
+    return TextWith(texts, 18336,
+                    "The report will be as the word file %1 The result file will be saved in the library %2 The "
+                    "reportfile will be %3",
+                    {t, d.saveArea, d.reportName});
 }
 
-std::string ReportHelpText(int button) {
-    if (button != 0) return "Se manuale for help";
-    return "Here you can select type of data:\n"
-           "1 : Indata\n"
-           "   Here you can select the figures from input data\n"
-           "2 : Results\n"
-           "   Here you can select the figures from result of simulation\n"
-           "3 : Economy\n"
-           "   Here you can select the figures of the economy calculation\n"
-           "4 : Functions\n"
-           "   Here you can build your own function. Press the EDit button to go to the function edit screen\n"
-           "5 : Multi economy\n"
-           "   Here you can select the figures from the multi economial analys\n"
-           "6 : From staples\n"
-           "   Here you can select the figures from the staple diagram";
+std::string ReportHelpText(int button, const Texts& texts) {
+    if (button != 0) return TextOrDefault(texts, 18345, "Se manuale for help");
+    struct Kind {
+        int name;
+        const char* builtInName;
+        int help;
+        const char* builtInHelp;
+    };
+    static constexpr Kind kKinds[] = {
+        {10063, "Indata", 18346, "Here you can select the figures from input data"},
+        {1179, "Results", 18347, "Here you can select the figures from result of simulation"},
+        {6161, "Economy", 18348, "Here you can select the figures of the economy calculation"},
+        {18337, "Functions", 18349,
+         "Here you can build your own function. Press the EDit button to go to the function edit screen"},
+        {18352, "Multi economy", 18350, "Here you can select the figures from the multi economial analys"},
+        {18353, "From staples", 18351, "Here you can select the figures from the staple diagram"},
+    };
+    std::string out = TextOrDefault(texts, 18344, "Here you can select type of data:");
+    int i = 0;
+    for (const Kind& k : kKinds)
+        out += "\n" + std::to_string(++i) + " : " + TextOrDefault(texts, k.name, k.builtInName) + "\n   " +
+               TextOrDefault(texts, k.help, k.builtInHelp);
+    return out;
 }
 
 std::vector<std::string> ReportGenerator::SeparatorChoices() {

@@ -22,7 +22,7 @@ std::vector<std::string> ReportDiagramFilesIn(const std::filesystem::path& folde
 
 // The help panel's text for help button `button` (0 the variable types'
 // button, any other the rest).
-std::string ReportHelpText(int button);
+std::string ReportHelpText(int button, const Texts& texts = {});
 
 // The folder chooser of the report frame: a folder list opened from a drive
 // (a local root) or from the text of the "Url" box (a mounted share), and
@@ -51,7 +51,7 @@ private:
 };
 
 // The summary of where the finished report goes (the frame's description).
-std::string ReportDestinationSummary(const ReportDefinition& d);
+std::string ReportDestinationSummary(const ReportDefinition& d, const Texts& texts = {});
 
 class ReportGenerator {
 public:

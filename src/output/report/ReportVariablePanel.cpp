@@ -44,7 +44,8 @@ void ReportVariablePanel::ClickType(int t) {
         for (int j = 1; j <= subs; ++j) subTypes_.push_back(cat_.DefType2Name(j));
         ClickSubType(0);
     } else {
-        heading_ = "Select from " + cat_.DefType1Name(t + 1);
+        group_ = cat_.DefType1Name(t + 1);
+        heading_ = "Select from " + group_;
         Fill();
     }
     okEnabled_ = false;
@@ -53,7 +54,8 @@ void ReportVariablePanel::ClickType(int t) {
 void ReportVariablePanel::ClickSubType(int s) {
     if (s < 0 || s >= static_cast<int>(subTypes_.size())) return;
     subType_ = s;
-    heading_ = "Select from " + subTypes_[static_cast<std::size_t>(s)];
+    group_ = subTypes_[static_cast<std::size_t>(s)];
+    heading_ = "Select from " + group_;
     Fill();
     okEnabled_ = false;
 }

@@ -36,6 +36,8 @@ public:
     const std::vector<std::string>& SubTypes() const { return subTypes_; }
     int SubType() const { return subType_; }
     std::string ListHeading() const { return heading_; }
+    // The kind or sub-kind the list shows (the heading's name).
+    const std::string& ListGroup() const { return group_; }
     // The catalogue list of the chosen type and sub-type, and the selected entry.
     const std::vector<std::string>& Entries() const { return entries_; }
     int SelectedEntry() const { return selected_; }
@@ -108,7 +110,7 @@ private:
     bool functions_ = false;
     std::vector<std::string> subTypes_, entries_;
     std::vector<int> numbers_;
-    std::string heading_;
+    std::string heading_, group_;
     int selected_ = -1, chosen_ = 0;
     Frames frames_;
     bool okEnabled_ = false, edit_ = false;

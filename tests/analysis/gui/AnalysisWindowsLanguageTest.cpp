@@ -249,7 +249,8 @@ TEST_P(AnalysisWindowsLanguage, TheProfitabilityWindowAndItsRefusalsSpeakTheChos
     a.SetAntalÅtgärder(2);
     for (int t = 1; t <= 2; ++t) {
         TotalAnalysÅtgärdClass& m = a.Åtgärd(t);
-        m.Namn = "M" + std::to_string(t);
+        // The first is named as a new project's start package names it.
+        m.Namn = t == 1 ? "Byte av fönster" : "M" + std::to_string(t);
         m.typ = static_cast<std::int16_t>(t + 1);
         m.UnderTyp = 1;
         m.kostnad = 50000;
@@ -277,8 +278,20 @@ TEST_P(AnalysisWindowsLanguage, TheProfitabilityWindowAndItsRefusalsSpeakTheChos
     w.show();
     QCoreApplication::processEvents();
     ASSERT_EQ(w.table()->rowCount(), 2);
+    EXPECT_EQ(w.table()->item(0, profitability::Name)->text().toStdString(),
+              TextOrDefault(texts, 18201, "Byte av fönster"));
     EXPECT_EQ(w.table()->item(1, profitability::Name)->text().toStdString(),
               TextOrDefault(texts, 9562, "-") + " 9");
+    {
+        // Without a run the analysis's measures are listed: the name the user gave stays as it is.
+        ProfitabilityServices own = svc;
+        own.run = nullptr;
+        ProfitabilityWindow listed(a, own);
+        ASSERT_EQ(listed.table()->rowCount(), 2);
+        EXPECT_EQ(listed.table()->item(0, profitability::Name)->text().toStdString(),
+                  TextOrDefault(texts, 18201, "Byte av fönster"));
+        EXPECT_EQ(listed.table()->item(1, profitability::Name)->text().toStdString(), "M2");
+    }
     for (int k = 0; k < w.diagramChoice()->count(); ++k) {
         const std::size_t said = ui.said().size();
         w.diagramChoice()->setCurrentIndex(k);

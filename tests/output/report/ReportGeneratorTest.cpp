@@ -8,12 +8,15 @@
 #include "output/report/ReportVariablePanel.h"
 #include "settings/language/Language.h"
 
+#include "LanguageFiles.h"
 #include "LanguageWords.h"
 #include "TempDir.h"
 
 #include "platform/AtomicFile.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace kd7 {
 namespace {
@@ -153,6 +156,55 @@ TEST(ReportGenerator, DestinationSummaryNamesWhatIsMissing) {
     d.reportName.clear();
     EXPECT_EQ(ReportDestinationSummary(d),
               "The report will be as the word file t.docx The result file will not be saved. Do this by manualy");
+}
+
+// The summary and the help panel in each language: every state of the
+// destination, the file names as they stand, no word of the other language.
+TEST(ReportGenerator, DestinationSummaryAndHelpAreInTheLanguage) {
+    struct State {
+        const char* what;
+        const char* templateFile;
+        int save;
+        const char* folder;
+        const char* report;
+        const char* english;
+        const char* swedish;
+    };
+    const State states[] = {
+        {"no template", "", 1, "", "", "You must add the name of the template file", "Du måste ange namnet på mallfilen"},
+        {"no folder", "t.docx", 1, "", "", "You must fill in the field Name of map where the file is stored",
+         "Du måste fylla i fältet Mapp där filen lagras"},
+        {"no report name", "t.docx", 1, "/r", "", "You must fill in the field Name of reportfile",
+         "Du måste fylla i fältet Rapportfilens namn"},
+        {"saved", "t.docx", 1, "/r", "out.docx",
+         "The report will be the Word file t.docx. The result file is saved in the folder /r. The report file will be "
+         "out.docx",
+         "Rapporten blir Word-filen t.docx. Resultatfilen sparas i mappen /r. Rapportfilen blir out.docx"},
+        {"not saved", "t.docx", 0, "", "", "The report will be the Word file t.docx. The result file is not saved; save it yourself.",
+         "Rapporten blir Word-filen t.docx. Resultatfilen sparas inte; spara den själv."},
+    };
+    const Texts en = test::LanguageFile("english.cod"), sv = test::LanguageFile("svenska.cod");
+    for (const State& st : states) {
+        SCOPED_TRACE(st.what);
+        ReportDefinition d;
+        d.templateFile = st.templateFile;
+        d.saveReport = st.save;
+        d.saveArea = st.folder;
+        d.reportName = st.report;
+        EXPECT_EQ(ReportDestinationSummary(d, en), st.english);
+        EXPECT_EQ(ReportDestinationSummary(d, sv), st.swedish);
+    }
+    for (int button : {0, 1}) {
+        const std::string english = ReportHelpText(button, en), swedish = ReportHelpText(button, sv);
+        EXPECT_EQ(test::ForeignWords(english, test::ShownLanguage::English), std::vector<std::string>{}) << english;
+        EXPECT_EQ(test::ForeignWords(swedish, test::ShownLanguage::Swedish), std::vector<std::string>{}) << swedish;
+        EXPECT_NE(english, ReportHelpText(button)) << "the built-in text in English";
+    }
+    // The kinds are numbered one a line, each with its help on the next.
+    const std::string help = ReportHelpText(0, sv);
+    EXPECT_EQ(help.substr(0, help.find('\n')), "Här väljer du typ av data:");
+    EXPECT_NE(help.find("\n4 : Funktioner\n   Här bygger du en egen funktion"), std::string::npos) << help;
+    EXPECT_EQ(std::count(help.begin(), help.end(), '\n'), 12);
 }
 
 TEST(ReportGenerator, FolderChooserFollowsDriveAndUrl) {

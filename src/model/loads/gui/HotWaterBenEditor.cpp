@@ -169,8 +169,8 @@ void HotWaterBenEditor::SetType(BenBuildingType t) {
 std::array<std::string, 3> HotWaterBenEditor::StandardTexts() const {
     switch (type_) {
     case BenBuildingType::SmallHouse:
-    case BenBuildingType::MultiDwelling: return {text(2788), "30 kWh/m²,år", "20 -40"};
-    case BenBuildingType::Office: return {text(kOfficeText), "  5 kWh/m²,år", "1-10"};
+    case BenBuildingType::MultiDwelling: return {text(2788), "30 " + TextOrDefault(svc_.text, 3644, "kWh/m²,år"), "20 -40"};
+    case BenBuildingType::Office: return {text(kOfficeText), "  5 " + TextOrDefault(svc_.text, 3644, "kWh/m²,år"), "1-10"};
     default: return {"", "", ""};
     }
 }
@@ -247,7 +247,7 @@ void HotWaterBenEditor::SelectYearOption(int option) {
 
 void HotWaterBenEditor::MonthCalc() {
     if (month < 0 || month > 11) {
-        monthResult = "Välj månad!";
+        monthResult = TextOrDefault(svc_.text, 18301, "Välj månad!");
         return;
     }
     const int m = month + 1;
@@ -289,8 +289,8 @@ void HotWaterBenEditor::MonthCalc() {
     }
     yearEstimate = est;
     yearEstimateText = Fixed(est, 2);
-    monthResult = "Med värdet " + Fixed(v, 2) + " MWh för " + text(kMonthText + month) +
-                  " månad blir förbrukningen för ett år " + yearEstimateText + " MWh";
+    monthResult = TextWith(svc_.text, 18302, "Med värdet %1 MWh för %2 månad blir förbrukningen för ett år %3 MWh",
+                           {Fixed(v, 2), text(kMonthText + month), yearEstimateText});
 }
 
 void HotWaterBenEditor::UseYearEstimate() {
@@ -376,22 +376,23 @@ void HotWaterBenEditor::SetSameWeek(bool on) {
 void HotWaterBenEditor::FillEnergyLabels() {
     const bool mwh = energyType_ == 0;
     const double E = number(mwh ? energyBuilding : energySpec);
-    const std::string unit = mwh ? "MWh/" : "kWh/m²,";
+    const std::string unit = mwh ? TextOrDefault(svc_.text, 3643, "MWh/år") : TextOrDefault(svc_.text, 3644, "kWh/m²,år");
     const double f0 = number(ford[0]), f1 = number(ford[1]), f2 = number(ford[2]), f3 = number(ford[3]);
-    energi[3] = "Energiförbrukning [" + unit + "år]";
+    const std::string head = TextWith(svc_.text, 18303, "Energiförbrukning [%1]", {unit});
+    energi[3] = head;
     energi[4] = Fixed(E * f2 / 100, 2);
     energi[5] = Fixed(E * f3 / 100, 2);
     if (!sameWeek) {
-        energi[0] = "Energiförbrukning [" + unit + "år]";
+        energi[0] = head;
         energi[1] = Fixed(E * f0 / 100, 2);
         energi[2] = Fixed(E * f1 / 100, 2);
         energi[6] = energi[7] = energi[8] = "";
     } else {
         const double W = number(energi[4]), H = number(energi[5]);
-        energi[0] = "Energiförbrukning vardagar [" + unit + "år]";
+        energi[0] = TextWith(svc_.text, 18304, "Energiförbrukning vardagar [%1]", {unit});
         energi[1] = Fixed(W * f0 / 100, 2);
         energi[2] = Fixed(W * f1 / 100, 2);
-        energi[8] = "Energiförbrukning helgdagar [" + unit + "år]";
+        energi[8] = TextWith(svc_.text, 18305, "Energiförbrukning helgdagar [%1]", {unit});
         energi[6] = Fixed(H * f0 / 100, 2);
         energi[7] = Fixed(H * f1 / 100, 2);
     }

@@ -51,6 +51,75 @@ constexpr DesignCaption kCaptions[] = {
     {"Effekt", 17234},
     {"natt             |              dag             |              natt", 17269},
     {"30 kWh/m²,år", 17225},
+    {"Typ av byggnad", 17255},
+    {"Småhus", 12192},
+    {"Flerbostadshus", 17239},
+    {"Övriga", 17279},
+    {"Energi", 972},
+    {"Använd varmvattenvolym", 18269},
+    {"m³/år", 17267},
+    {"MWh/år", 3643},
+    {"Årlig specifik förbrukning", 18270},
+    {"Multiplikator enligt BEN", 18271},
+    {"Normaliserade indata. Lås data enligt BEN i BBR24", 18272},
+    {"Schablonvärden", 17251},
+    {"normalt intervall", 17270},
+    {"Fördelning över dagen", 18273},
+    {"Dag", 481},
+    {"Natt", 480},
+    {"Fördelning över veckan", 18274},
+    {"Vardagar", 4428},
+    {"Helgdagar", 18275},
+    {"(Vardag = 5 dagar, helg = 2 dagar)", 18276},
+    {"Jämt fördelat över veckan", 18277},
+    {"mån    |    tis   |   ons   |   tor   |    fre   |    lör   |    sön", 18296},
+    {"Konstant flöde och nedanstående temperaturprofil", 18278},
+    {"Typisk flödesprofil och nedanstående temperaturprofil", 18279},
+    {"Temperaturprofil", 18294},
+    {"Typisk energifördelning", 18295},
+    {"Årsfördelning", 18306},
+    {"Ackumulatortank", 18280},
+    {"Använd alternativ meny", 18281},
+    {"Använd", 18282},
+    {"Beräkna årsförbrukning av månadsvärde och vald profil", 18283},
+    {"Byggnadsarea", 17229},
+    {"Data som genereras av programmet bygger på kurvanpassningar mot mätningar av befintliga byggnader. Flertalet av "
+     "dessa är bostäder, vilket gör att dimensioneringen av kontorshus samt andra byggnader kan bli osäker.",
+     17230},
+    {"Del av värmeenergin som värmer byggnaden", 17231},
+    {"Detaljerad indata", 17233},
+    {"Dimensionerande effekt", 585},
+    {"Dimensionerande specifik effekt", 18284},
+    {"Fortsätt i detta fönster", 3647},
+    {"Förbrukning av varmvatten per år", 3637},
+    {"Förluster i varmvattencirkulation (tillkommer till ovan angiven förbrukning)", 18285},
+    {"Hjälp att beräkna årsförbrukning från ett månadsvärde", 18286},
+    {"Kallvattnets variation över året", 18287},
+    {"MWh/månad", 18288},
+    {"Med inställda indata fås följande", 18289},
+    {"Månad", 17292},
+    {"Månadsvärde", 18290},
+    {"Normflöde", 17247},
+    {"Normflöde/tappställe", 18291},
+    {"Qm (summerat maxflöde per lägenhet)", 17250},
+    {"Sannolikt flöde", 958},
+    {"Spara ändringar och stäng fönster", 3645},
+    {"Stäng fönstret ", 3646},
+    {"Temperatur kallvatten sommar", 18292},
+    {"Temperatur kallvatten vinter", 18293},
+    {"Temperatur tappvarmvatten", 17254},
+    {"Vattenförbrukning", 3635},
+    {"[kWh/m²,år]", 11324},
+    {"m²/lägenhet", 2782},
+    {"m³/år,lagenh", 3641},
+    {"resultat för hela byggnaden", 17272},
+    {"resultat per yta", 17273},
+    {"st", 962},
+    {"Avbryt", 5020},
+    {"Specifik effekt", 18297},
+    {"Årsenergi", 18298},
+    {"Specifik årsenergi", 18299},
+    {"SVEBY/BEN-data", 18300},
 };
 
 void Show(QLineEdit* e, const std::string& text) {
@@ -77,20 +146,21 @@ HotWaterBenWindow::HotWaterBenWindow(LoadState& project, float totalArea, HotWat
     if (!services.number) services.number = [this](const std::string& t) { return number(t); };
     editor_ = std::make_unique<HotWaterBenEditor>(project, totalArea, std::move(services));
     ui_->setupUi(this);
+    for (int i = 0; i < 6; ++i) {
+        const std::string t = text(2820 + i);
+        ui_->DimMetod->addItem(t.empty() ? QString::number(i) : Q(t));
+    }
+    // The choices are translated with the window's captions.
+    for (const char* t : {"Byggnadsarea", "Antal lägenheter", "Normflöde", "Sannolikt flöde", "Effekt", "Specifik effekt"})
+        ui_->Power_DataType->addItem(QString::fromUtf8(t));
+    for (const char* t : {"Använd varmvattenvolym", "Årsenergi", "Specifik årsenergi", "SVEBY/BEN-data"})
+        ui_->Energy_DataType->addItem(QString::fromUtf8(t));
     if (texts) {
         SetFormLanguageTexts(*this, *texts, "en");
         TranslateDesignCaptions(*this, *texts, kCaptions);
         const std::string title = texts->Strings(818);
         if (!title.empty()) setWindowTitle(Q(title));
     }
-    for (int i = 0; i < 6; ++i) {
-        const std::string t = text(2820 + i);
-        ui_->DimMetod->addItem(t.empty() ? QString::number(i) : Q(t));
-    }
-    for (const char* t : {"Byggnadsarea", "Antal lägenheter", "Normflöde", "Sannolikt flöde", "Effekt", "Specifik Effekt"})
-        ui_->Power_DataType->addItem(QString::fromUtf8(t));
-    for (const char* t : {"Använd varmvattenvolym", "Årsenergi", "Specifik årsenergi", "SVEBY/BEN data"})
-        ui_->Energy_DataType->addItem(QString::fromUtf8(t));
     for (int m = 0; m < 12; ++m) {
         const std::string t = text(9209 + m);
         ui_->Minput_Combo->addItem(t.empty() ? QString::number(m + 1) : Q(t));

@@ -1,8 +1,10 @@
 #include "model/loads/gui/SommarDeffWindow.h"
 
 #include "base/NumericInput.h"
+#include "base/Texts.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -170,18 +172,19 @@ SommarDeffWindow::SommarDeffWindow(std::shared_ptr<SommarDeffClass> periods, cha
         col->addWidget(totals_[static_cast<std::size_t>(k)]);
         barRow->addLayout(col);
     }
-    noSpring_ = new QCheckBox(QString::fromUtf8("Ingen Vår eller Höst"), this);
+    noSpring_ = new QCheckBox(QString::fromUtf8("Ingen vår eller höst"), this);
     noSpring_->setObjectName("NoSpringAutumn");
     top->addWidget(noSpring_);
     connect(noSpring_, &QCheckBox::clicked, this, [this] { noSpringClicked(); });
-    const char* inputs[] = {"Inmatning görs för sommarn", "Inmatning görs för vintern"};
+    const char* inputs[] = {"Inmatning görs för sommaren", "Inmatning görs för vintern"};
     for (int i = 0; i < 2; ++i) {
         input_[static_cast<std::size_t>(i)] = new QRadioButton(QString::fromUtf8(inputs[i]), this);
         input_[static_cast<std::size_t>(i)]->setObjectName(QString("Input_%1").arg(i));
         top->addWidget(input_[static_cast<std::size_t>(i)]);
         connect(input_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] { inputFor(i + 1); });
     }
-    auto* chartHead = new QLabel(QString::fromUtf8("Fördeling av olika temperaturer"), this);
+    auto* chartHead = new QLabel(QString::fromUtf8("Fördelning av olika temperaturer"), this);
+    chartHead->setObjectName("ChartHead");
     top->addWidget(chartHead);
     chart_ = new TemperatureChart(*this);
     top->addWidget(chart_, 1);
@@ -296,6 +299,7 @@ void SommarDeffWindow::inputFor(int k) {
 
 void SommarDeffWindow::translate(const std::function<std::string(int)>& text) {
     if (!text) return;
+    text_ = text;
     const auto set = [&text](auto* w, int n, bool capitals) {
         const std::string t = text(n);
         if (!w || t.empty() || t.front() == '<') return;
@@ -310,14 +314,23 @@ void SommarDeffWindow::translate(const std::function<std::string(int)>& text) {
     for (const auto& column : monthLabels_)
         for (int m = 0; m < 12; ++m) set(column[static_cast<std::size_t>(m)], 12058 + m, false);
     for (QPushButton* b : whole_) set(b, 11400, false);
+    set(graphKind_[0], 18267, false);
     set(graphKind_[1], 4339, false);
+    set(noSpring_, 18263, false);
+    set(input_[0], 18264, false);
+    set(input_[1], 18265, false);
+    set(findChild<QLabel*>("ChartHead"), 18266, false);
+    set(findChild<QLabel*>("PeriodsInfo"), 18268, false);
+    const std::string title = text(18262);
+    if (!title.empty() && title.front() != '<') setWindowTitle(QString::fromStdString(title));
     set(findChild<QPushButton*>("OK"), 16, false);
     set(findChild<QPushButton*>("Cancel"), 5020, false);
+    Redraw();
 }
 
 void SommarDeffWindow::Redraw() {
     for (int k = 0; k <= 2; ++k) {
-        totals_[static_cast<std::size_t>(k)]->setText(QString::fromStdString(PeriodTotalText(YearDays(*periods_, k), sign_)));
+        totals_[static_cast<std::size_t>(k)]->setText(QString::fromStdString(totalText(k)));
         bars_[static_cast<std::size_t>(k)]->update();
     }
     scale_ = 1000;
@@ -327,6 +340,21 @@ void SommarDeffWindow::Redraw() {
             scale_ = std::max<double>(scale_, periods_->PartOf(0, t) + periods_->PartOf(1, t) + periods_->PartOf(2, t));
     }
     if (chart_) chart_->update();
+}
+
+std::string SommarDeffWindow::totalText(int k) const {
+    const float days = YearDays(*periods_, k);
+    const std::string builtIn = PeriodTotalText(days, sign_);
+    if (!text_) return builtIn;
+    // One decimal in the user's decimal sign, as the built-in text has it.
+    auto one = [this](double v) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.1f", v);
+        std::string t = buf;
+        std::replace(t.begin(), t.end(), '.', sign_);
+        return t;
+    };
+    return TextWith(text_, 18365, builtIn, {one(days), one(days / 3.65)});
 }
 
 bool SommarDeffWindow::barsShown() const { return graphKind_[1] && graphKind_[1]->isChecked(); }

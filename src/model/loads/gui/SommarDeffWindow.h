@@ -65,6 +65,8 @@ private:
     void noSpringClicked();
     void inputFor(int k);
     void showColumn(int k, bool shown);
+    // Period k's total days and share of the year, in the program's language.
+    std::string totalText(int k) const;
 
     std::shared_ptr<SommarDeffClass> periods_;
     char sign_;
@@ -79,6 +81,7 @@ private:
     std::array<QRadioButton*, 2> input_{};
     std::array<QPushButton*, 2> whole_{};
     QCheckBox* noSpring_ = nullptr;
+    std::function<std::string(int)> text_;
 };
 
 }  // namespace kd7

@@ -2,11 +2,13 @@
 
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
+#include "platform/gui/DesignCaptions.h"
 #include "platform/gui/FormControls.h"
 #include "platform/gui/QtDrawingSurface.h"
 #include "ui_user_2017_edit.h"
 #include "ui_user_2017_editInput.h"
 #include "base/FormatPattern.h"
+#include "base/Texts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +21,7 @@
 #include <QRadioButton>
 
 #include <cmath>
+#include <vector>
 
 namespace kd7 {
 
@@ -29,6 +32,44 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 constexpr int kWideDiagram = 417;    // over the place of the lists (as user_2017_edit.ui makes it)
 constexpr int kNarrowDiagram = 233;  // left of the lists
 constexpr int kDiagramHeight = 180;
+
+// The design's captions and their text numbers.
+constexpr DesignCaption kCaptions[] = {
+    {"ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL", 18307},
+    {"Värden uttryckt i kWh/m²", 18308},
+    {"Antal internvärmekällor", 18309},
+    {"Fler eller färre internvärmekällor för denna zon", 18310},
+    {"Ta bort", 4014},
+    {"Ange värden som unikt värde", 18311},
+    {"Samma som vardagar", 18312},
+    {"Samma som sommar", 18313},
+    {"Samma som internkälla nr", 18314},
+    {"Samma som zon", 18315},
+    {"Ange värden som del av belysning brukarel", 18316},
+    {"Använd standardtider (dag är 8:00 till 18:00, resten är natt)", 18317},
+    {"Ange egna tider", 18318},
+    {"DAG", 481},
+    {"NATT", 480},
+    {"Medeleffekt", 18319},
+    {"Sammanlagring Energi", 8408},
+    {"Sammanlagring Effekt", 8409},
+    {"Klockan", 18320},
+    {"Värde", 685},
+    {"Lägg till", 4176},
+    {"Använd sammanlagringsfaktor energi", 18321},
+    {"Använd sammanlagringsfaktor effekt", 18322},
+    {"Ange antal personer", 8412},
+    {"Varierande värde med innetemperatur", 18323},
+    {"Varierande värde med utetemperatur", 18324},
+    {"Egen definition av sommarperiod", 18325},
+    {"Värmeeffekt från person", 8413},
+    {"Andel som värmer zon", 18326},
+    {"Ställ in sommar/vinterperiod", 18327},
+    {"Ställ in parametrar", 18328},
+    {"Använd Sveby-indatamall", 18329},
+    {"OK", 16},
+    {"Avbryt", 5020},
+};
 
 }  // namespace
 
@@ -84,6 +125,8 @@ void user_2017_edit::bind() {
     inputValue_ = input_->InputValue;
     schedInput_->hide();
 
+    translate();
+
     for (int i = 0; i < 6; ++i)
         connect(optionSimple_[i], &QRadioButton::clicked, this, [this, i] { Option_Simple_Click(i); });
     connect(nrSourcesComboSource_, QOverload<int>::of(&QComboBox::activated), this,
@@ -112,6 +155,23 @@ void user_2017_edit::bind() {
     connect(summerDef_, &QPushButton::clicked, this, [this] { host_.showSummerPeriods(); });
     connect(ui_->OK_knapp, &QPushButton::clicked, this, [this] { OK_knapp_Click(); });
     connect(ui_->cancel_knapp, &QPushButton::clicked, this, [this] { cancel_knapp_Click(); });
+}
+
+std::string user_2017_edit::text(int n, std::string_view builtIn) const {
+    return TextOrDefault(host_.numericInput().languageText, n, builtIn);
+}
+
+void user_2017_edit::translate() {
+    const Texts& texts = host_.numericInput().languageText;
+    if (!texts) return;
+    // A caption the design writes in capitals is shown in capitals.
+    std::vector<QLabel*> capitals;
+    for (QLabel* l : findChildren<QLabel*>())
+        if (l->text() == l->text().toUpper() && l->text() != l->text().toLower()) capitals.push_back(l);
+    TranslateDesignCaptions(*this, [this](int n) { return text(n, {}); }, kCaptions);
+    for (QLabel* l : capitals) l->setText(l->text().toUpper());
+    const std::string title = text(18307, {});
+    if (!title.empty()) setWindowTitle(Q(title).toUpper());
 }
 
 void user_2017_edit::Form_Load() {
@@ -239,7 +299,8 @@ void user_2017_edit::Options_Click(int index) {
             power_[1]->setVisible(on);
             break;
         case 2:
-            sort_->setText(on ? "Värden uttryckt i antal personer i hela zonen" : "Värden uttryckt i W/m²");
+            sort_->setText(Q(on ? text(18330, "Värden uttryckt i antal personer i hela zonen")
+                                : text(18331, "Värden uttryckt i W/m²")));
             personHeatLabel_->setVisible(on);
             personHeatUnit_->setVisible(on);
             personHeat_->setVisible(on);
@@ -254,7 +315,7 @@ void user_2017_edit::Options_Click(int index) {
 void user_2017_edit::fillSources() {
     InternalLoad_All_Class* set = host_.heatSet();
     nrSourcesCombo_->clear();
-    for (int n = 1; set && n <= set->NrOfTempHeats; ++n) nrSourcesCombo_->addItem("Inmatning nr " + QString::number(n));
+    for (int n = 1; set && n <= set->NrOfTempHeats; ++n) nrSourcesCombo_->addItem(Q(FilledText(text(18332, "Inmatning nr %1"), {std::to_string(n)})));
     nrSourcesCombo_->setCurrentIndex(nrSourcesCombo_->count() - 1);
     NrSourcesCombo_Click();
 }

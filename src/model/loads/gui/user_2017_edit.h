@@ -4,8 +4,8 @@
 // zone) of the internal-load set at a time, worked on in the set's working
 // list. Options, modes and the clock-time profile change the working entry
 // at once; OK writes the typed boxes back. The layout is user_2017_edit.ui
-// (the inline input over the lists user_2017_editInput.ui). Its texts are
-// Swedish as they stand (no translation).
+// (the inline input over the lists user_2017_editInput.ui). Its texts come
+// in the program's language through the host's language look-up.
 #include "model/loads/InternalLoad_All_Class.h"
 #include "base/NumericInput.h"
 
@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class QCheckBox;
 class QComboBox;
@@ -93,6 +94,10 @@ protected:
 
 private:
     void bind();
+    // The design's captions in the program's language.
+    void translate();
+    // Language text n, `builtIn` where the language has none.
+    std::string text(int n, std::string_view builtIn) const;
     void drawDiagram();
     void fillSources();
     double number(const QLineEdit* box) const;

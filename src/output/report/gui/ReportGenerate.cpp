@@ -10,6 +10,7 @@
 #include <QEvent>
 
 #include <algorithm>
+#include <optional>
 #include <cstdlib>
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -81,6 +82,170 @@ constexpr GeneratorWord kGeneratorWords[] = {
     {"Indata", 10063, false},
     {"Results", 1179, false},
     {"Economy", 6161, false},
+    {"Functions", 18337, false},
+    {"Multi Staplesdata", 18338, false},
+    {"You must save the report from word to apropriet filename.", 18333, false},
+    // The kinds of input variables.
+    {"Information", 17651, false},
+    {"Design", 18339, false},
+    {"Climate control", 18340, false},
+    {"Internal heat", 18341, false},
+    {"Extra data", 18342, false},
+};
+// The report variables a user reads in the window's list, with their language
+// texts; the catalogue's own name where there is none.
+constexpr GeneratorWord kVariableWords[] = {
+    {"Radiator Heat", 18366, false},
+    {"Supply air heat", 18367, false},
+    {"Domestic and service hot water", 818, false},
+    {"Total Heat", 18368, false},
+    {"Heat recovery", 18369, false},
+    {"chiller.Hydronic Cooling", 18370, false},
+    {"Air -chiller", 18371, false},
+    {"Light", 18372, false},
+    {"Equipments", 18373, false},
+    {"Fans", 18374, false},
+    {"Additional", 18375, false},
+    {"Total electricity", 18376, false},
+    {"Cooling , Hydronic", 18377, false},
+    {"Cooling battery", 18378, false},
+    {"Total cooling requirement", 18379, false},
+    {"Cooling recovery", 18380, false},
+    {"Net Heat requirement of the building", 18381, false},
+    {"Net Cooling requirement of the building", 18382, false},
+    {"Name", 18383, false},
+    {"Heat", 18384, false},
+    {"Destr.Cool", 18385, false},
+    {"Ciller", 18386, false},
+    {"Fan electrical", 18387, false},
+    {"Light electrical", 18388, false},
+    {"Aux electrical", 18389, false},
+    {"External electrical", 18390, false},
+    {"Other electrical (aux + External)", 18391, false},
+    {"Total electrical", 18376, false},
+    {"Cool", 18392, false},
+    {"Commission number", 18393, false},
+    {"Project", 18394, false},
+    {"Costumer", 18395, false},
+    {"Costumer reference", 18396, false},
+    {"Our reference", 18397, false},
+    {"Description", 18398, false},
+    {"Date", 18399, false},
+    {"Wall Facade Area", 18400, false},
+    {"Wall Facade Heavyness", 18401, false},
+    {"Wall Facade U-Value", 18402, false},
+    {"Window Window Area", 18403, false},
+    {"Window Solar factor", 18404, false},
+    {"Window U-Value", 18405, false},
+    {"Window Glassarea", 18406, false},
+    {"Port area", 18407, false},
+    {"Port U-value", 18408, false},
+    {"Max flow", 18409, false},
+    {"Hygien flow day time", 18410, false},
+    {"Hygien flow night time", 18411, false},
+    {"Min flow", 18412, false},
+    {"Area per floor", 18413, false},
+    {"Nr of Floors over ground", 18414, false},
+    {"Building total area", 18415, false},
+    {"Building volume", 18416, false},
+    {"Building leakage 1", 18417, false},
+    {"Building leakage 2", 18418, false},
+    {"Building indoor heavyness", 18419, false},
+    {"Roof area", 18420, false},
+    {"Heavyness of roof construction", 18421, false},
+    {"U-value of roof construction", 18422, false},
+    {"Roof window area", 18423, false},
+    {"Roof window glaspart", 18424, false},
+    {"Roof window solarfactor", 18425, false},
+    {"Roof window u-value", 18426, false},
+    {"Roof window shade", 18427, false},
+    {"Base area", 18428, false},
+    {"Base construction", 18429, false},
+    {"U-value of base construction", 18430, false},
+    {"Temp below base construction", 18431, false},
+    {"Night only low flow", 18432, false},
+    {"Supply air temp low", 18433, false},
+    {"Supply air temp high", 18434, false},
+    {"Min outdoor temp set point for flow temp control", 18435, false},
+    {"Max outdoor temp set point for flow temp control", 18436, false},
+    {"Heat recovery efficiency", 18437, false},
+    {"User flow seleted", 18438, false},
+    {"Flow break point Day", 18439, false},
+    {"Cool recovery function", 18440, false},
+    {"Fan function", 18441, false},
+    {"Frequency controled fan", 18442, false},
+    {"Fan operation nighttime", 18443, false},
+    {"Yearly average cooling factor", 18444, false},
+    {"Cooling machine present", 18445, false},
+    {"Forced night cool", 18446, false},
+    {"Forced night cool stop value", 18447, false},
+    {"Free Cooling Temp", 18448, false},
+    {"Break point", 18449, false},
+    {"Free Cooling present", 18450, false},
+    {"Detalj Fan set", 18451, false},
+    {"Detalj Fan nr", 18452, false},
+    {"Detalj Fan text", 18453, false},
+    {"Min indoor temp", 18454, false},
+    {"Setpoint indoor temp(cooling)", 18455, false},
+    {"Max indoor temp", 18456, false},
+    {"Type of system", 18457, false},
+    {"Energy price heat", 18458, false},
+    {"Real alteration Heat", 18459, false},
+    {"Cost Heat", 18460, false},
+    {"Energy price Electrical", 18461, false},
+    {"Real alteration Electrical", 18462, false},
+    {"Cost Electrical", 18463, false},
+    {"Energy price Cooling", 18464, false},
+    {"Real alteration Cooling", 18465, false},
+    {"Cost Cooling", 18466, false},
+    {"Other mantinence", 18467, false},
+    {"Real alteration Other mantinence", 18468, false},
+    {"Cost Other mantinence", 18469, false},
+    {"Interest rate", 18470, false},
+    {"Calculated economical lifetime", 18471, false},
+    {"Total operation cost", 18472, false},
+    {"Precent value of operation cost", 18473, false},
+    {"Investment", 18474, false},
+    {"Total precent value", 18475, false},
+    {"Differance in operation cost", 18476, false},
+    {"Precent value of Differance in operation cost", 18477, false},
+    {"Differance in Investment", 18478, false},
+    {"Payback time", 18479, false},
+    {"Differance in Heat Energy", 18480, false},
+    {"Differance in Heat Price", 18481, false},
+    {"Differance in Heat Alteration", 18482, false},
+    {"Differance in Heat Cost", 18483, false},
+    {"Differance in Heat NuValue", 18484, false},
+    {"Differance in Electrical Energy", 18485, false},
+    {"Differance in Electrical Price", 18486, false},
+    {"Differance in Electrical Alteration", 18487, false},
+    {"Differance in Electrical Cost", 18488, false},
+    {"Differance in Electrical NuValue", 18489, false},
+    {"Differance in Cooling Energy", 18490, false},
+    {"Differance in Cooling Price", 18491, false},
+    {"Differance in Cooling Alteration", 18492, false},
+    {"Differance in Cooling Cost", 18493, false},
+    {"Differance in Cooling NuValue", 18494, false},
+    {"Differance in Mantinence", 18495, false},
+    {"Differance in Mantinence Price", 18496, false},
+    {"Differance in Mantinence Alteration", 18497, false},
+    {"Differance in Mantinence Cost", 18498, false},
+    {"Differance in Mantinence NuValue", 18499, false},
+    {"Differance in Interest Rate", 15068, false},
+    {"Differance in LifeTime", 15069, false},
+    {"Light summer ", 15070, false},
+    {"Light winter ", 15071, false},
+    {"Person summer ", 15072, false},
+    {"Person winter ", 15073, false},
+    {"Person ", 15074, false},
+    {"Aux.elec. summer ", 15075, false},
+    {"Aux.elec. winter ", 15076, false},
+    {"Results", 1179, false},
+    {"Differance in OpCost", 18476, false},
+    {"Light ", 18372, false},
+    {"Aux.elec. ", 18389, false},
+    {"nterest rate", 18470, false},
+    {"Total Precent value", 18475, false},
 };
 void Choose(QButtonGroup* g, int i) {
     const QSignalBlocker b(g);
@@ -635,6 +800,9 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
 ReportGenerate::~ReportGenerate() = default;
 
 QString ReportGenerate::worded(const std::string& said) const {
+    // The bars of the bar-chart data are numbered.
+    static const std::string kBar = "Staple nr ";
+    if (said.rfind(kBar, 0) == 0) return Q(TextWith(s_.text, 18343, said, {said.substr(kBar.size())}));
     for (const GeneratorWord& w : kGeneratorWords)
         if (said == w.said) {
             std::string t = text(w.text, w.said);
@@ -644,6 +812,20 @@ QString ReportGenerate::worded(const std::string& said) const {
             return Q(w.colon ? t + ":" : t);
         }
     return Q(said);
+}
+
+std::string ReportGenerate::variableShown(const std::string& name) const {
+    auto shown = [this](const std::string& n) -> std::optional<std::string> {
+        for (const GeneratorWord& w : kVariableWords)
+            if (n == w.said) return text(w.text, w.said);
+        return std::nullopt;
+    };
+    if (auto t = shown(name)) return *t;
+    // The reference calculation's variables are the present one's, marked.
+    static const std::string kReference = "Ref. ";
+    if (name.rfind(kReference, 0) == 0)
+        if (auto t = shown(name.substr(kReference.size()))) return TextWith(s_.text, 15077, "Ref. %1", {*t});
+    return name;
 }
 
 std::string ReportGenerate::text(int n, const char* fallback) const {
@@ -676,7 +858,7 @@ void ReportGenerate::showState() {
     GenerateW->setEnabled(gen_.CanGenerate());
     MNUGenerate->setEnabled(true);
     MNUSaveRIF->setEnabled(st.editEnabled && gen_.SaveAllowed());
-    Description->setText(worded(ReportDestinationSummary(gen_.Definition())));
+    Description->setText(Q(ReportDestinationSummary(gen_.Definition(), s_.text)));
     MNUVaiables->setEnabled(st.editEnabled);
     Editinword->setEnabled(gen_.TemplateUsable());
     Arrow->setVisible(gen_.ShowArrow());
@@ -838,7 +1020,7 @@ void ReportGenerate::typeClicked(int row) {
     {
         const QSignalBlocker b(VariableSub1TypeList);
         VariableSub1TypeList->clear();
-        for (const std::string& n : vars_.SubTypes()) VariableSub1TypeList->addItem(Q(n));
+        for (const std::string& n : vars_.SubTypes()) VariableSub1TypeList->addItem(worded(n));
         VariableSub1TypeList->setVisible(!vars_.SubTypes().empty());
         if (vars_.SubType() >= 0) VariableSub1TypeList->setCurrentRow(vars_.SubType());
     }
@@ -847,10 +1029,10 @@ void ReportGenerate::typeClicked(int row) {
 
 void ReportGenerate::subTypeClicked(int row) {
     if (row >= 0) vars_.ClickSubType(row);
-    VariableDescription->setText(Q(vars_.ListHeading()));
+    VariableDescription->setText(Q(TextWith(s_.text, 18354, "Select from %1", {worded(vars_.ListGroup()).toStdString()})));
     const QSignalBlocker b(VariableListIn);
     VariableListIn->clear();
-    for (const std::string& n : vars_.Entries()) VariableListIn->addItem(Q(n));
+    for (const std::string& n : vars_.Entries()) VariableListIn->addItem(Q(variableShown(n)));
     if (vars_.SelectedEntry() >= 0) VariableListIn->setCurrentRow(vars_.SelectedEntry());
     VariableOk->setEnabled(false);
 }
@@ -1044,7 +1226,7 @@ void ReportGenerate::separatorChosen(int index) {
 
 void ReportGenerate::showHelp(int button) {
     helpFrom_ = stack_->currentIndex();
-    HelpTextr->setPlainText(Q(ReportHelpText(button)));
+    HelpTextr->setPlainText(Q(ReportHelpText(button, s_.text)));
     stack_->setCurrentWidget(HelpVieWP);
 }
 

@@ -77,6 +77,8 @@ public:
     ~ReportGenerate() override;
 
     const ReportGenerator& model() const { return gen_; }
+    // The variable panel: the catalogue's names behind the rows of the list.
+    const ReportVariablePanel& variables() const { return vars_; }
     // The held values: slot 0 the reference (the open project until data
     // is received), then the simulation files read.
     const ReportReading& held() const { return held_; }
@@ -89,6 +91,8 @@ protected:
 
 private:
     std::string text(int n, const char* fallback) const;
+    // A catalogue variable's name as the list shows it, in the program's language.
+    std::string variableShown(const std::string& name) const;
     // One of the generator's own texts in the program's language (as it stands when it is none of them).
     QString worded(const std::string& said) const;
     void refreshList();

@@ -6,6 +6,9 @@
 #include "output/report/gui/ReportGenerate.h"
 
 #include "DesktopFixture.h"
+#include "LanguageWords.h"
+
+#include "output/report/ReportDefinition.h"
 
 #include "settings/folders/Adress.h"
 
@@ -17,10 +20,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace kd7 {
 namespace {
@@ -134,6 +140,81 @@ TEST_F(CaptionDesktop, GeneratorAndNotesCaptionsFollowTheLanguage) {
         // Closed, so that the next language makes them anew.
         generator->done(QDialog::Rejected);
         notes->done(QDialog::Rejected);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The kinds of variables, their sub-kinds, the list's heading, the
+// variables read in the list and the status of a definition the program
+// does not save: the generator's own
+// words, in each language with no word of the other.
+TEST_F(CaptionDesktop, GeneratorKindsAndStatusFollowTheLanguage) {
+    ReportDefinition d;
+    d.templateFile = "t.docx";
+    d.saveReport = 0;
+    ASSERT_TRUE(SaveReportDefinition(d, tmp / "reports" / "one.KD7Report"));
+    auto click = [](QListWidget* l, int row) {
+        l->setCurrentRow(row);
+        emit l->itemClicked(l->item(row));
+    };
+    for (const char* language : {"svenska.cod", "english.cod"}) {
+        SCOPED_TRACE(language);
+        useLanguage(language);
+        const bool sv = std::string(language) == "svenska.cod";
+        const test::ShownLanguage shown = sv ? test::ShownLanguage::Swedish : test::ShownLanguage::English;
+        QDialog* w = openGenerator();
+        ASSERT_NE(w, nullptr);
+        std::vector<std::string> texts;
+        auto* files = w->findChild<QListWidget*>("InstrucFileList");
+        ASSERT_NE(files, nullptr);
+        ASSERT_EQ(files->count(), 1);
+        click(files, 0);
+        for (int i = 0; i < 4; ++i)
+            if (auto* l = w->findChild<QLabel*>(QString("InstLabel_%1").arg(i))) texts.push_back(l->text().toStdString());
+        texts.push_back(w->findChild<QLabel*>("Description")->text().toStdString());
+        w->findChild<QPushButton*>("Edit")->click();
+        w->findChild<QPushButton*>("VariableListAdd")->click();
+        auto* kinds = w->findChild<QListWidget*>("VariableTypeList");
+        auto* subKinds = w->findChild<QListWidget*>("VariableSub1TypeList");
+        auto* heading = w->findChild<QLabel*>("VariableDescription");
+        ASSERT_TRUE(kinds && subKinds && heading);
+        ASSERT_GE(kinds->count(), 5);
+        EXPECT_EQ(kinds->item(3)->text().toStdString(), sv ? "Funktioner" : "Functions");
+        EXPECT_EQ(kinds->item(4)->text().toStdString(), sv ? "Stapeldiagramdata" : "Bar chart data");
+        auto* entries = w->findChild<QListWidget*>("VariableListIn");
+        ASSERT_NE(entries, nullptr);
+        auto readEntries = [&] {
+            for (int e = 0; e < entries->count(); ++e) texts.push_back(entries->item(e)->text().toStdString());
+        };
+        // The results and the economy have no sub-kinds: their variables show at once.
+        click(kinds, 1);
+        ASSERT_GT(entries->count(), 0);
+        EXPECT_EQ(entries->item(0)->text().toStdString(), sv ? "Radiatorvärme" : "Radiator heat");
+        readEntries();
+        click(kinds, 2);
+        const QList<QListWidgetItem*> reference = entries->findItems(sv ? "Referens: Kalkylränta" : "Reference: Interest rate", Qt::MatchExactly);
+        EXPECT_EQ(reference.size(), 1);
+        readEntries();
+        for (int k : {0, 4}) {
+            click(kinds, k);
+            ASSERT_GT(subKinds->count(), 0) << k;
+            for (int j = 0; j < subKinds->count(); ++j) {
+                click(subKinds, j);
+                texts.push_back(subKinds->item(j)->text().toStdString());
+                texts.push_back(heading->text().toStdString());
+                readEntries();
+            }
+        }
+        EXPECT_EQ(heading->text().toStdString(), sv ? "Välj bland Stapel nr 12" : "Select from Bar no. 12");
+        for (int k = 0; k < kinds->count(); ++k) texts.push_back(kinds->item(k)->text().toStdString());
+        for (const std::string& t : texts) EXPECT_EQ(test::ForeignWords(t, shown), std::vector<std::string>{}) << t;
+        const bool saidSaveFromWord =
+            std::any_of(texts.begin(), texts.end(), [sv](const std::string& t) {
+                return t == (sv ? "Du måste spara rapporten från Word under ett lämpligt filnamn."
+                                : "You must save the report from Word under a suitable file name.");
+            });
+        EXPECT_TRUE(saidSaveFromWord);
+        w->done(QDialog::Rejected);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

@@ -25,6 +25,8 @@
 #include "results/gui/charts/GraphOption.h"
 #include "output/report/ReportDiagramChart.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -355,9 +357,9 @@ TEST_F(GeneratorDesktop, HelpPanelOpensOverItsPanelAndReturns) {
     EXPECT_EQ(stack->currentWidget()->objectName(), "HelpVieWP");
     const QStringList lines = text->toPlainText().split('\n');
     ASSERT_EQ(lines.size(), 13);
-    EXPECT_EQ(lines[0], "Here you can select type of data:");
-    EXPECT_EQ(lines[11], "6 : From staples");
-    EXPECT_EQ(lines[12], "   Here you can select the figures from the staple diagram");
+    EXPECT_EQ(lines[0], "Here you choose the type of data:");
+    EXPECT_EQ(lines[11], "6 : From bar charts");
+    EXPECT_EQ(lines[12], "   Here you choose figures from the bar chart");
     shot(w, "ReportGenerate_help.png");
     child<QPushButton>(w, "HelpOk")->click();
     EXPECT_EQ(stack->currentWidget()->objectName(), "VariableSelectPanel");
@@ -367,7 +369,7 @@ TEST_F(GeneratorDesktop, HelpPanelOpensOverItsPanelAndReturns) {
     child<QPushButton>(w, "EditFunk")->click();
     ASSERT_EQ(stack->currentWidget()->objectName(), "EquationView");
     child<QPushButton>(w, "Help_1")->click();
-    EXPECT_EQ(text->toPlainText(), "Se manuale for help");
+    EXPECT_EQ(text->toPlainText(), "See the manual for help.");
     child<QPushButton>(w, "HelpOk")->click();
     EXPECT_EQ(stack->currentWidget()->objectName(), "EquationView");
 }
@@ -381,10 +383,9 @@ TEST_F(GeneratorDesktop, ReportFolderThroughTheChooserAndUrlBox) {
     ASSERT_NE(w, nullptr);
     click(child<QListWidget>(w, "InstrucFileList"), 0);
     auto* description = child<QLabel>(w, "Description");
-    EXPECT_EQ(description->text(),
-              "The report will be as the word file t.docx The result file will not be saved. Do this by manualy");
+    EXPECT_EQ(description->text(), "The report will be the Word file t.docx. The result file is not saved; save it yourself.");
     child<QCheckBox>(w, "SaveReport")->setChecked(true);
-    EXPECT_EQ(description->text(), "You must add data in pos Name of map where the file is stored");
+    EXPECT_EQ(description->text(), "You must fill in the field Name of map where the file is stored");
 
     child<QPushButton>(w, "ChangeDir")->click();
     auto* stack = child<QStackedWidget>(w, "Panels");
@@ -413,8 +414,8 @@ TEST_F(GeneratorDesktop, ReportFolderThroughTheChooserAndUrlBox) {
     child<QPushButton>(w, "SelecDirOk")->click();
     EXPECT_EQ(stack->currentIndex(), 0);
     EXPECT_EQ(child<QLabel>(w, "SaveArea")->text(), chosen);
-    EXPECT_EQ(description->text(), "The report will be as the word file t.docx The result file will be saved in the "
-                                   "library " + chosen + " The reportfile will be KD7Outfile.doc");
+    EXPECT_EQ(description->text(), "The report will be the Word file t.docx. The result file is saved in the folder " + chosen +
+                                       ". The report file will be KD7Outfile.doc");
     EXPECT_EQ(w->model().Definition().saveArea, chosen.toStdString());
     EXPECT_EQ(w->model().Definition().saveReport, 1);
 }
@@ -504,9 +505,12 @@ TEST_F(GeneratorDesktop, UnitTextAndTheClickedVariablesCode) {
     click(child<QListWidget>(w, "VariableTypeList"), cat.DefType(n, 1) - 1);
     if (cat.DefType(n, 2) > 0) click(child<QListWidget>(w, "VariableSub1TypeList"), cat.DefType(n, 2) - 1);
     auto* entries = child<QListWidget>(w, "VariableListIn");
-    const auto found = entries->findItems(QString::fromStdString(cat.Name(n)), Qt::MatchExactly);
-    ASSERT_FALSE(found.isEmpty());
-    click(entries, entries->row(found.front()));
+    // The list shows the names in the language; its rows are the catalogue's.
+    const std::vector<std::string>& names = w->variables().Entries();
+    const auto found = std::find(names.begin(), names.end(), cat.Name(n));
+    ASSERT_NE(found, names.end());
+    ASSERT_EQ(entries->count(), static_cast<int>(names.size()));
+    click(entries, static_cast<int>(found - names.begin()));
 
     auto* indata = child<QWidget>(w, "IndataShow");
     auto* unit = child<QLabel>(w, "ShowSort");
