@@ -93,6 +93,12 @@ const std::vector<std::string> kSwedish = {
     "nattid", "angränsande", "horisontens", "delar", "övre", "lägre", "täthet", "riktning", "direkt", "diffus",
     "söder", "öster", "väster", "norr", "vänster", "höger", "mitten", "skuggfaktorerna", "månader", "visad",
     "värmeenhet", "timvärden", "uteluft", "avluft", "rumsluft", "aggregatet", "värmeväxlaren",
+    // The report generator, the hot-water, source-editor and period windows.
+    "använd", "linjegraf", "helgdagar", "ackumulatortank", "månadsvärde", "normflöde", "tappställe",
+    "temperaturprofil", "energifördelning", "årsenergi", "specifik", "energiförbrukning", "vardagar",
+    "årsfördelning", "medeleffekt", "klockan", "parametrar", "indatamall", "funktioner", "utformning",
+    "klimatstyrning", "internvärme", "extradata", "stapel", "stapeldiagramdata", "flera", "ekonomikalkyler",
+    "referens", "skillnad", "kalkylränta", "nuvärde", "underhåll",
 };
 const std::vector<std::string> kEnglish = {
     "and", "the", "heat", "heating", "power", "cancel", "save", "settings", "result", "results", "print",
@@ -146,6 +152,9 @@ const std::vector<std::string> kEnglish = {
     "simplified", "instruction", "unbalanced", "daytime", "efficiency", "evenly", "spread", "pressing",
     "simultaneity", "adjacent", "upper", "lower", "direct", "diffuse", "factors", "middle", "left", "right",
     "south", "east", "west", "north", "stop", "months", "consumers", "coils", "extract", "leaving", "outdoors",
+    // The report generator, the hot-water, source-editor and period windows.
+    "multiplier", "workdays", "functions", "chart", "calculations", "multiple", "reference", "difference",
+    "maintenance",
 };
 
 bool IsLetter(char32_t c) {
