@@ -198,5 +198,71 @@ TEST(DurationOfPowerWindowTest, TheCurveCountsTheClimatesHoursAndPrintsItsTable)
     EXPECT_EQ(w->choice().dayPeriod, 1);
 }
 
+// The largest power and the template's boxes in the program's decimal sign,
+// either sign typed; a box left as shown keeps the share it stands for, to
+// the last digit, though its text holds fewer.
+TEST(DurationOfPowerWindowTest, FiguresInTheProgramsDecimalSignAndUntouchedSharesKeepTheirValues) {
+    for (const char sign : {',', '.'}) {
+        SCOPED_TRACE(std::string("sign ") + sign);
+        ScriptedUserDialogs ui;
+        HeadlessOptions o = test::QuietOptions();
+        o.dialogs = &ui;
+        std::unique_ptr<ProjectSession> session = MakeHeadlessSession(o);
+        ASSERT_TRUE(test::NewCalculated(*session, 0));
+        session->services().settings.DecimalSign = std::string(1, sign);
+        MainWindowServices services;
+        services.session = session.get();
+        MainWindow main(services);
+        QAction* a = main.item("MNU_DurationOfPower");
+        ASSERT_NE(a, nullptr);
+        a->setEnabled(true);
+        a->trigger();
+        auto* w = qobject_cast<DurationOfPowerWindow*>(main.programWindow("DurationOfPower"));
+        ASSERT_NE(w, nullptr);
+
+        // The largest heating power by hand, the larger day part of the
+        // classes the climate has hours in.
+        const KD7module& p = session->project();
+        double peak = 0;
+        for (int t = -100; t <= 100; ++t) {
+            if (p.run.Kv_ClimateClassHours(0, t) <= 0) continue;
+            for (int d = 1; d <= 2; ++d) {
+                double part = 0;
+                for (int k = 1; k <= 3; ++k) part += p.results.HeatPowerByClass(1, k, d, t);
+                peak = std::max(peak, part);
+            }
+        }
+        std::string shown = w->findChild<QLabel*>("MaxPower")->text().toStdString();
+        const std::size_t eq = shown.find("= ");
+        ASSERT_NE(eq, std::string::npos) << shown;
+        std::string figure = shown.substr(eq + 2, shown.find(' ', eq + 2) - eq - 2);
+        ASSERT_NE(figure.find(sign), std::string::npos) << shown;
+        EXPECT_EQ(figure.find(sign == ',' ? '.' : ','), std::string::npos) << shown;
+        std::replace(figure.begin(), figure.end(), ',', '.');
+        EXPECT_NEAR(std::atof(figure.c_str()), peak, 0.0051) << shown;
+
+        // A share of more digits than its box shows, typed in the other sign.
+        w->findChild<QComboBox*>("YearPeriod")->setCurrentIndex(13);
+        auto* templateButton = w->findChild<QPushButton*>("Template");
+        auto* day1 = w->findChild<QLineEdit*>("PercentDay1");
+        auto* night2 = w->findChild<QLineEdit*>("PercentNight2");
+        templateButton->click();
+        day1->setText(sign == ',' ? "33.333333333333336" : "33,333333333333336");
+        night2->setText(sign == ',' ? "12,5" : "12.5");
+        w->findChild<QPushButton*>("Ok_Template")->click();
+        const double third = 100.0 / 3;
+        EXPECT_EQ(w->choice().percentDay[1], third);
+        EXPECT_EQ(w->choice().percentNight[2], 12.5);
+        // Opened again: the program's sign; OK on the boxes as shown keeps the shares.
+        templateButton->click();
+        EXPECT_EQ(night2->text().toStdString(), std::string("12") + sign + "5");
+        EXPECT_NE(day1->text().toStdString().find(sign), std::string::npos) << day1->text().toStdString();
+        w->findChild<QPushButton*>("Ok_Template")->click();
+        EXPECT_EQ(w->choice().percentDay[1], third);
+        EXPECT_EQ(w->choice().percentNight[2], 12.5);
+        w->close();
+    }
+}
+
 }  // namespace
 }  // namespace kd7

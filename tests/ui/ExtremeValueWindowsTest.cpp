@@ -230,6 +230,12 @@ TEST_F(ExtremeDesk, BarChartCountsTheHoursAboveEachTemperature) {
         EXPECT_EQ(std::stol(tab->valueText(0)), std::stol(tab->valueText(1)) + std::stol(tab->valueText(2)));
         EXPECT_EQ(tab->valueText(4), "3");
     }
+    // The temperature read out in the program's decimal sign.
+    for (const char* sign : {",", "."}) {
+        session->services().settings.DecimalSign = sign;
+        tab->readOut(2.5, 3);
+        EXPECT_EQ(tab->valueText(3), std::string("22") + sign + "5");
+    }
     // The scale fits the largest bar from 20 to 30 °C.
     long largest = 1;
     for (int T = 20; T <= 30; ++T) largest = std::max(largest, std::lround(hoursAbove(1, T, 1)) + std::lround(hoursAbove(2, T, 1)));

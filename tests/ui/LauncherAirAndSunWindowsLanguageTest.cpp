@@ -2,6 +2,7 @@
 // English and in Swedish: each window its button opens, and the windows and
 // messages that window's own buttons open in one click, hold no word of the
 // other language.
+#include "climate/gui/climatedata/ClimateDataSvebyWindow.h"
 #include "platform/AtomicFile.h"
 #include "platform/BinaryIO.h"
 #include "platform/Registry.h"
@@ -483,6 +484,34 @@ TEST_P(LauncherSunWindowsOverAYear, TheHourlyRadiationSpansTheYearsTemperatures)
     // The chosen class starts in the middle of the range.
     EXPECT_NEAR(degrees("Actual_Temp_Label"), (lo + hi) / 2, 0.5);
     w->close();
+    QCoreApplication::processEvents();
+}
+
+// The same view opened as a user reaches it over a standard-year site: from
+// the climate data window's "Solinst per timma". Its range is the year's
+// day classes too (hand figures above), not one class around 0 °C.
+TEST_P(LauncherSunWindowsOverAYear, TheClimateDataWindowsHourlyRadiationSpansTheYearsTemperatures) {
+    const char sign = GetParam() == ShownLanguage::English ? '.' : ',';
+    ASSERT_NE(session->project().climate.tables.Kl_SvebyNr, 0);
+    QAction* item = main->item("MNULoc_selinfo");
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    QCoreApplication::processEvents();
+    auto* data = qobject_cast<ClimateDataSvebyWindow*>(main->programWindow("ClimateData_Sveby"));
+    ASSERT_NE(data, nullptr);
+    data->findChild<QPushButton*>("HourRadiation")->click();
+    QWidget* w = data->hourRadiation();
+    ASSERT_NE(w, nullptr);
+    const auto degrees = [w, sign](const char* label) {
+        std::string t = w->findChild<QLabel*>(label)->text().toStdString();
+        EXPECT_NE(t.find(sign), std::string::npos) << t;
+        std::replace(t.begin(), t.end(), ',', '.');
+        return std::atof(t.c_str());
+    };
+    EXPECT_DOUBLE_EQ(degrees("MinTemp_Label"), -9.0);
+    EXPECT_DOUBLE_EQ(degrees("MaxTemp_Label"), 25.0);
+    EXPECT_NEAR(degrees("Actual_Temp_Label"), 8.0, 0.5);
+    data->close();
     QCoreApplication::processEvents();
 }
 

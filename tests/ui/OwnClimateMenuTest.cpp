@@ -340,6 +340,53 @@ TEST_F(OwnClimateMenu, AWarmerClimateNeedsLessHeatingAndAShiftOfZeroGivesTheFirs
 namespace kd7 {
 namespace {
 
+// In comma and point: the shift is read in either sign and shown in the
+// program's; a shift left as shown, to one decimal, keeps the stored one to
+// the last bit; the simple year's derived figures follow the sign too.
+TEST_F(OwnClimateMenu, FiguresInTheProgramsDecimalSignAndAnUntouchedShiftKeepsItsValue) {
+    KD7module& p = session->project();
+    for (const char sign : {',', '.'}) {
+        SCOPED_TRACE(std::string("sign ") + sign);
+        session->services().settings.DecimalSign = std::string(1, sign);
+        ClimateData2Window* w = open();
+        ASSERT_NE(w, nullptr);
+        w->MNUCreate->trigger();
+        Type(*w, "AverageTempDiff", sign == ',' ? "1.26" : "1,26");
+        Press(*w, "CreateOK");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(p.climate.tables.Kv_ClimateShift(0), 1.26f);
+
+        w = open();
+        ASSERT_NE(w, nullptr);
+        w->MNUCreate->trigger();
+        EXPECT_EQ(w->findChild<QLineEdit*>("AverageTempDiff")->text().toStdString(), std::string("1") + sign + "3");
+        const std::string mean = w->findChild<QLineEdit*>("AverageTemp")->text().toStdString();
+        EXPECT_NE(mean.find(sign), std::string::npos) << mean;
+        Press(*w, "CreateOK");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(p.climate.tables.Kv_ClimateShift(0), 1.26f);
+
+        // The simple year: mean 5 by day, no variation; the derived maximum has two decimals.
+        w = open();
+        ASSERT_NE(w, nullptr);
+        w->MNUSimmple->trigger();
+        Type(*w, "SData_0", "5");
+        Type(*w, "SData_1", "2");
+        Type(*w, "SData_2", "0");
+        Type(*w, "SData_3", "0");
+        EXPECT_EQ(w->findChild<QLineEdit*>("SData_4")->text().toStdString(), std::string("5") + sign + "00");
+        w->close();
+        QCoreApplication::processEvents();
+        // Back to the loaded climate for the next sign.
+        w = open();
+        ASSERT_NE(w, nullptr);
+        w->MNUCreate->trigger();
+        Type(*w, "AverageTempDiff", "0");
+        Press(*w, "CreateOK");
+        QCoreApplication::processEvents();
+    }
+}
+
 TEST_F(OwnClimateMenu, TheSimpleYearDescriptionShowsItsYearAndCommitsNothing) {
     KD7module& p = session->project();
     const ClimateTables before = p.climate.tables;

@@ -291,6 +291,52 @@ TEST_F(PlantStatusDesk, CtrlBOpensTheLanguageFileToolForTheWindow) {
     EXPECT_EQ(Label(*f, "FormName"), "ShowData");
 }
 
+// In either decimal sign the typed temperature is read, and the figures,
+// the range and the demo's temperature show the program's sign; the supply
+// temperature against the run's class tables, by hand.
+TEST_F(PlantStatusDesk, FiguresInTheProgramsDecimalSign) {
+    for (const char sign : {',', '.'}) {
+        SCOPED_TRACE(std::string("sign ") + sign);
+        const char other = sign == ',' ? '.' : ',';
+        session->services().settings.DecimalSign = std::string(1, sign);
+        PlantStatusWindow* w = open();
+        ASSERT_NE(w, nullptr);
+        type(*w, sign == ',' ? "12.5" : "12,5");
+        const PlantStatusPoint& pt = w->point();
+        ASSERT_FALSE(pt.noData);
+        const double T = std::clamp(12.5, double(pt.tMin), double(pt.tMax));
+        EXPECT_FLOAT_EQ(pt.temperature, float(T));
+        const RunState& r = session->project().run;
+        const int c = pt.classIndex;
+        const double tsup = r.InAirTemp_Room(1, 1, c) * pt.weight + (1 - pt.weight) * r.InAirTemp_Room(1, 1, c + 1);
+        for (const char* label : {"Temp_3", "HeatingValue_0", "MaxTemp", "MinTemp", "Max_Value_0"}) {
+            const std::string t = Label(*w, label);
+            EXPECT_NE(t.find(sign), std::string::npos) << label << ": " << t;
+            EXPECT_EQ(t.find(other), std::string::npos) << label << ": " << t;
+        }
+        // The air flow's unit "l/s,m²" has a comma of its own: its figure is the first word.
+        const std::string flow = Label(*w, "AirflowValue_0");
+        EXPECT_NE(flow.substr(0, flow.find(' ')).find(sign), std::string::npos) << flow;
+        std::string supply = Label(*w, "Temp_3");
+        std::replace(supply.begin(), supply.end(), ',', '.');
+        EXPECT_NEAR(Number(supply), tsup, 0.051);
+        // The demo's first step writes the warmest class's temperature.
+        w->findChild<QPushButton*>("Demo")->click();
+        QElapsedTimer clock;
+        clock.start();
+        const QString before = w->findChild<QLineEdit*>("Temperature")->text();
+        while (w->findChild<QLineEdit*>("Temperature")->text() == before && clock.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        w->findChild<QPushButton*>("Demo")->click();
+        EXPECT_FALSE(w->demoRunning());
+        const std::string demo = w->findChild<QLineEdit*>("Temperature")->text().toStdString();
+        EXPECT_NE(demo.find(sign), std::string::npos) << demo;
+        w->close();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(PlantStatusDesk, DemoSweepsDownToTheColdestAndStops) {
     PlantStatusWindow* w = open();
     ASSERT_NE(w, nullptr);

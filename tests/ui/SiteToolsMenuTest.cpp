@@ -112,6 +112,36 @@ struct SiteTools : test::DesktopOverSession {
     ProgramSettings& settings() { return session->services().settings; }
 };
 
+// The correction window in comma and point: the site's figures and the
+// stored correction in the program's decimal sign, the correction in its
+// shortest text, so OK on it as shown keeps it to the last bit.
+TEST_F(SiteTools, TheCorrectionWindowShowsTheProgramsDecimalSignAndKeepsAnUntouchedCorrection) {
+    KD7module& p = session->project();
+    for (const char sign : {',', '.'}) {
+        SCOPED_TRACE(std::string("sign ") + sign);
+        const char other = sign == ',' ? '.' : ',';
+        settings().DecimalSign = std::string(1, sign);
+        settings().SiteDialog = 1;
+        for (int u = 1; u <= 2; ++u) {
+            p.ventilation.Bl_AirControlOptionProject(u, 3) = 1;
+            p.ventilation.Bv_SpecialInairValueProject(u, 12) = 1.234567f;
+        }
+        QDialog* w = siteMenu();
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->objectName(), "sel_ort_int");
+        EXPECT_EQ(Child<QLineEdit>(w, "SpecialeclimateVal")->text().toStdString(), std::string("1") + sign + "234567");
+        for (const char* label : {"latb", "longb"}) {
+            const std::string t = Child<QLabel>(w, label)->text().toStdString();
+            EXPECT_NE(t.find(sign), std::string::npos) << label << ": " << t;
+            EXPECT_EQ(t.find(other), std::string::npos) << label << ": " << t;
+        }
+        Child<QPushButton>(w, "Command1")->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(main->programWindow("sel_ort_int"), nullptr);
+        for (int u = 1; u <= 2; ++u) EXPECT_EQ(p.ventilation.Bv_SpecialInairValueProject(u, 12), 1.234567f) << u;
+    }
+}
+
 TEST_F(SiteTools, TheCorrectionWindowShiftsTheClimateAndTheSiteMenuRemembersIt) {
     KD7module& p = session->project();
     ASSERT_EQ(settings().SiteDialog, 0);

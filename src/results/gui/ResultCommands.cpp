@@ -262,8 +262,10 @@ void ResultCommands::Register(CommandTable& c) {
                         word(w.duct.heating[static_cast<std::size_t>(i)], 9044 + i);
                         word(w.duct.losses[static_cast<std::size_t>(i)], 9047 + i);
                     }
+                    const std::string& sign = s_.session->services().settings.DecimalSign;
                     auto* status = new PlantStatusWindow(
-                        [this]() -> const KD7module& { return s_.session->project(); }, std::move(w), print, window());
+                        [this]() -> const KD7module& { return s_.session->project(); }, std::move(w), print,
+                        sign.empty() ? '.' : sign[0], window());
                     // Opened after the key's own handling, the tool takes over as the modal window.
                     status->setLanguageTool([this] {
                         QTimer::singleShot(0, window(), [this] { host_.openFormhandler("ShowData"); });

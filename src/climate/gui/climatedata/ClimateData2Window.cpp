@@ -3,6 +3,7 @@
 #include "climate/ClimateStatistics.h"
 #include "climate/gui/climatedata/ClimateCurvePicture.h"
 #include "climate/gui/climatedata/ClimateProfilePicture.h"
+#include "editors/FieldText.h"
 #include "platform/gui/FormLanguageTexts.h"
 #include "ui_ClimateData2Window.h"
 
@@ -24,10 +25,12 @@ enum : int { kSimpleMenu = 9931, kMonthMenu = 9911, kCreateMenu = 9912, kFileMen
              kCoolTo = 541, kCoolAbove = 542, kDay = 481, kNight = 480, kVariation = 9944, kMean = 9945,
              kMax = 9946, kMin = 9947, kAsMax = 9948 };
 
-QString OneDecimal(double v) {
+QString OneDecimal(double v, char sign) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.1f", v);
-    return QString::fromLatin1(buf);
+    QString s = QString::fromLatin1(buf);
+    s.replace('.', sign);
+    return s;
 }
 
 }  // namespace
@@ -129,14 +132,18 @@ ClimateData2Window::ClimateData2Window(ClimateTables& project, OwnClimatePresent
     // The two shift fields follow each other: the one typed into rewrites the other.
     connect(ui_->AverageTemp, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (auto v = OwnClimatePresenter::Number(t.toStdString()))
-            ui_->AverageTempDiff->setText(OneDecimal(static_cast<double>(*v) - editor_.LoadedMean()));
+            ui_->AverageTempDiff->setText(OneDecimal(static_cast<double>(*v) - editor_.LoadedMean(), editor_.sign()));
     });
     connect(ui_->AverageTempDiff, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (auto v = OwnClimatePresenter::Number(t.toStdString()))
-            ui_->AverageTemp->setText(OneDecimal(static_cast<double>(editor_.LoadedMean()) + *v));
+            ui_->AverageTemp->setText(OneDecimal(static_cast<double>(editor_.LoadedMean()) + *v, editor_.sign()));
     });
     connect(ui_->CreateOK, &QPushButton::clicked, this, [this] {
-        if (editor_.CommitShift(ui_->AverageTempDiff->text().toStdString())) accept();
+        // A shift still shown as it opened, to one decimal, stands for the stored one.
+        std::string shift = ui_->AverageTempDiff->text().toStdString();
+        if (shift == OneDecimal(editor_.CurrentShift(), editor_.sign()).toStdString())
+            shift = FieldText(editor_.CurrentShift());
+        if (editor_.CommitShift(shift)) accept();
     });
     MNUMonth_Click();
 }
@@ -159,8 +166,8 @@ void ClimateData2Window::MNUMonth_Click() {
 
 void ClimateData2Window::MNUCreate_Click() {
     ui_->Panels->setCurrentWidget(ui_->Create);
-    ui_->AverageTempDiff->setText(OneDecimal(editor_.CurrentShift()));
-    ui_->AverageTemp->setText(OneDecimal(static_cast<double>(editor_.LoadedMean()) + editor_.CurrentShift()));
+    ui_->AverageTempDiff->setText(OneDecimal(editor_.CurrentShift(), editor_.sign()));
+    ui_->AverageTemp->setText(OneDecimal(static_cast<double>(editor_.LoadedMean()) + editor_.CurrentShift(), editor_.sign()));
 }
 
 void ClimateData2Window::MNUSimmple_Click() {

@@ -5,8 +5,8 @@
 // temperatures, over SvebyClimateDataPresenter. It changes nothing in the
 // project but its own settings, which the next opening shows again.
 // "Solinst per timma" opens the hourly radiation view of the year.
-#include "climate/sun/SvebyHourRadiation.h"
 #include "climate/gui/climatedata/ClimateDataPresenter.h"
+#include "climate/gui/sun/HourRadiationWindow.h"
 #include "climate/gui/sun/Hour_Radiation_Form.h"
 #include "settings/language/LanguageTexts.h"
 
@@ -42,7 +42,8 @@ private:
     std::unique_ptr<Ui::ClimateData_Sveby> ui_;
     SvebyClimateDataPresenter presenter_;
     const TextTable* texts_;
-    SvebyHourRadiation year_;
+    // The year's hours, with its own range of day classes for the view.
+    YearHourRadiation year_;
     char sign_;
     bool ready_ = false;
     QPointer<Hour_Radiation_Form> hourRadiation_;

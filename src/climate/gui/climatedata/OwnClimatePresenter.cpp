@@ -3,6 +3,7 @@
 
 #include "platform/Errors.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -54,7 +55,9 @@ std::string OwnClimatePresenter::text(int n, const char* fallback) const {
     return t.empty() || t.front() == '<' ? std::string(fallback) : t;
 }
 
-std::string OwnClimatePresenter::Field(int column, int month) const { return NumberText(gen_.MonthTable(column, month)); }
+std::string OwnClimatePresenter::Field(int column, int month) const {
+    return FieldText(gen_.MonthTable(column, month), sign());
+}
 
 bool OwnClimatePresenter::SetField(int column, int month, const std::string& typed) {
     if (column < 1 || column > 4 || month < 1 || month > 12) return false;
@@ -102,10 +105,12 @@ std::string OwnClimatePresenter::SimpleField(int index) const {
     // decimals, the mean and the night variation with one.
     const float v = simple_.value[index];
     const bool derived = simple_.maxMin ? index <= 3 : (index >= 4 && index <= 7);
-    if (!derived) return NumberText(v);
+    if (!derived) return FieldText(v, sign());
     const int decimals = index >= 4 || index == 2 ? 2 : 1;
     std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(v));
-    return buf;
+    std::string shown = buf;
+    std::replace(shown.begin(), shown.end(), '.', sign());
+    return shown;
 }
 
 bool OwnClimatePresenter::SetSimpleField(int index, const std::string& typed) {

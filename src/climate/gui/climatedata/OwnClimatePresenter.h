@@ -23,7 +23,7 @@ public:
         std::function<void(const std::string&)> message;  // a plain message box
         kd7::Texts text;              // language texts
         EditorCommitHooks hooks;
-        char decimalSign = '.';  // of the statistics shown
+        char decimalSign = '.';  // of the statistics and boxes shown
     };
 
     OwnClimatePresenter(ClimateTables& project, Services services);
@@ -67,6 +67,8 @@ public:
     bool CommitShift(const std::string& shiftText);
 
     char DecimalSign() const { return s_.decimalSign; }
+    // The sign the boxes show their figures in.
+    char sign() const { return s_.decimalSign ? s_.decimalSign : '.'; }
     // The climate the project uses (the statistics view).
     const ClimateTables& Project() const { return project_; }
     // The working copy the curves are drawn from.

@@ -1,10 +1,12 @@
 #include "climate/gui/sites/sel_ort.h"
 
 #include "climate/gui/sites/SiteMap.h"
+#include "editors/FieldText.h"
 #include "session/ProjectSession.h"
 #include "model/ventilation/VentilationState.h"
 #include "platform/UserDialogs.h"
 #include "session/SiteSelection.h"
+#include "settings/ProgramSettings.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -32,7 +34,11 @@ QLabel* Value(const char* name, QWidget* parent) {
     return l;
 }
 
-QString Number(double v) { return QString::number(v, 'g', 6); }
+QString Number(double v, char sign) {
+    QString s = QString::number(v, 'g', 6);
+    s.replace('.', sign);
+    return s;
+}
 
 constexpr int kAskZoneText = 19000;  // "Fråga efter BBR zon vid byte av ort"
 
@@ -107,7 +113,8 @@ sel_ort::sel_ort(Services services, bool maps, QWidget* parent) : QDialog(parent
         // The project's values; opening writes nothing.
         const VentilationState& v = s_.session.project().ventilation;
         correction_->setChecked(v.Bl_AirControlOptionProject(1, 3) == 1);
-        correctionValue_->setText(Number(v.Bv_SpecialInairValueProject(1, 12)));
+        // The shortest text of the stored value: OK on it stores the same.
+        correctionValue_->setText(Q(FieldText(v.Bv_SpecialInairValueProject(1, 12), sign())));
     }
 
     auto* buttons = new QHBoxLayout;
@@ -201,10 +208,10 @@ void sel_ort::showSite(int index) {
     name_->setText(Q(e.name));
     id_->setText(Q(e.fileId));
     description_->setText(Q(e.description));
-    lat_->setText(Number(e.latitude));
+    lat_->setText(Number(e.latitude, sign()));
     // The list holds longitudes west positive; a user reads degrees east.
-    long_->setText(Number(-e.longitude));
-    mean_->setText(Number(e.meanTemp));
+    long_->setText(Number(-e.longitude, sign()));
+    mean_->setText(Number(e.meanTemp, sign()));
     if (karta_) {
         const SiteMap::Dot d{-e.longitude, e.latitude};
         karta_->setHighlight(&d, 0.5);
@@ -245,6 +252,11 @@ void sel_ort::accepted(SiteChoiceOutcome out) {
     if (out == SiteChoiceOutcome::Refused) return;  // the loader said why; the window stays
     QDialog::accept();
     if (out == SiteChoiceOutcome::Calculated && s_.afterCalculation) s_.afterCalculation();
+}
+
+char sel_ort::sign() const {
+    const std::string& sign = s_.session.services().settings.DecimalSign;
+    return sign.empty() ? '.' : sign[0];
 }
 
 sel_ort_int::sel_ort_int(Services services, QWidget* parent) : sel_ort(std::move(services), false, parent) {}

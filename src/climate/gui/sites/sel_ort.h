@@ -59,6 +59,8 @@ protected:
     QLineEdit* correctionValue() const { return correctionValue_; }
     void accepted(SiteChoiceOutcome out);
     void storeAskZone();
+    // The program's decimal sign, in which the window shows its figures.
+    char sign() const;
 
 private:
     void fillList();

@@ -14,7 +14,7 @@ namespace kd7 {
 
 namespace {
 
-std::string Fixed(double v, int decimals) {
+std::string FixedPoint(double v, int decimals) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
     std::string s = buf;
@@ -22,7 +22,6 @@ std::string Fixed(double v, int decimals) {
     return s;
 }
 
-std::string Plain(double v) { return FieldText(v); }
 
 // Whole numbers of the chain are 16-bit; beyond that the box shows kNoValue.
 std::string Whole16(double v) {
@@ -41,6 +40,14 @@ constexpr int kOfficeText = 9223;
 constexpr double kPeakMinutes = 10;
 
 }  // namespace
+
+std::string HotWaterBenEditor::Fixed(double v, int decimals) const {
+    std::string s = FixedPoint(v, decimals);
+    std::replace(s.begin(), s.end(), '.', sign());
+    return s;
+}
+
+std::string HotWaterBenEditor::Plain(double v) const { return FieldText(v, sign()); }
 
 BenFlowParameters BenMethodParameters(BenBuildingType type, int method) {
     method = std::clamp(method, 0, 4);

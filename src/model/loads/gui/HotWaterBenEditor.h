@@ -56,6 +56,7 @@ public:
         kd7::Texts text;  // language text by number
         EditorCommitHooks hooks;
         std::function<double(const std::string&)> number;  // empty: a plain reading
+        char decimalSign = '.';  // the program's, in which the boxes show their figures
     };
 
     // Reads the records of `project`; `totalArea` is Bv_Totalyta.
@@ -174,6 +175,11 @@ public:
     float totalArea() const { return totalArea_; }
 
 private:
+    char sign() const { return svc_.decimalSign ? svc_.decimalSign : '.'; }
+    // A figure to `decimals` decimals, and a stored value in its shortest
+    // text, both in the program's decimal sign.
+    std::string Fixed(double v, int decimals) const;
+    std::string Plain(double v) const;
     void ApplyMethod();
     void Chain(int from);
     double EnergyPerVolume() const;  // MWh per m³ of hot water

@@ -11,7 +11,7 @@ namespace kd7 {
 
 namespace {
 
-std::string Fixed(double v, int decimals) {
+std::string FixedPoint(double v, int decimals) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
     std::string s = buf;
@@ -23,14 +23,20 @@ std::string Fixed(double v, int decimals) {
     return s;
 }
 
-// A stored Single as plain text, in its shortest form.
-std::string Plain(double v) { return FieldText(v); }
 
 double RoundHalfEven(double v) { return std::nearbyint(v); }
 
 constexpr double kEvenDayShare = 10.0 / 0.24;  // 10 of 24 hours, %
 
 }  // namespace
+
+std::string HotWaterEditor::Fixed(double v, int decimals) const {
+    std::string s = FixedPoint(v, decimals);
+    std::replace(s.begin(), s.end(), '.', sign());
+    return s;
+}
+
+std::string HotWaterEditor::Plain(double v) const { return FieldText(v, sign()); }
 
 HotWaterFlowParameters HotWaterMethodParameters(int method) {
     switch (method) {

@@ -65,6 +65,7 @@ public:
         // Reads a typed number ("," and "." alike); empty text gives 0.
         // Empty: a plain reading.
         std::function<double(const std::string&)> number;
+        char decimalSign = '.';  // the program's, in which the boxes show their figures
     };
 
     // Loads the working values from the project's loads; `totalArea` is the
@@ -163,6 +164,11 @@ public:
     double number(const std::string& text) const;
 
 private:
+    char sign() const { return svc_.decimalSign ? svc_.decimalSign : '.'; }
+    // A figure to `decimals` decimals, and a stored value in its shortest
+    // text, both in the program's decimal sign.
+    std::string Fixed(double v, int decimals) const;
+    std::string Plain(double v) const;
     void ApplyMethodValues();
     void FillSplitResults();
     void FillAccumulator();

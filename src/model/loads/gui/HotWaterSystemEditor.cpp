@@ -20,10 +20,8 @@ namespace kd7 {
 
 namespace {
 
-// A stored Single as plain text, in its shortest form.
-std::string Plain(double v) { return FieldText(v); }
 
-std::string Fixed(double v, int decimals) {
+std::string FixedPoint(double v, int decimals) {
     if (!std::isfinite(v)) return HotWaterSystemEditor::kNoValue;
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
@@ -54,7 +52,7 @@ std::optional<double> TemperatureAtShare(const HotWaterSiteTables& site, double 
 // A share 0..1 as whole per cent ("#0%").
 std::string Percent(double share) {
     if (!std::isfinite(share)) return HotWaterSystemEditor::kNoValue;
-    return Fixed(std::round(share * 100.0), 0) + "%";
+    return FixedPoint(std::round(share * 100.0), 0) + "%";
 }
 
 constexpr std::array<const char*, kAccumulatorTypes> kAccumulatorTypeTexts{
@@ -74,6 +72,14 @@ std::array<int, 3> YearPartClasses(const HotWater_Class& m) {
 }
 
 }  // namespace
+
+std::string HotWaterSystemEditor::Fixed(double v, int decimals) const {
+    std::string s = FixedPoint(v, decimals);
+    std::replace(s.begin(), s.end(), '.', sign());
+    return s;
+}
+
+std::string HotWaterSystemEditor::Plain(double v) const { return FieldText(v, sign()); }
 
 const char* AccumulatorTypeText(int index) {
     return index >= 0 && index < kAccumulatorTypes ? kAccumulatorTypeTexts[static_cast<std::size_t>(index)] : "";
@@ -117,6 +123,7 @@ HotWaterSystemEditor::HotWaterSystemEditor(LoadState& project, float totalArea, 
     work_.CopyOf(project.HotWaterModel);
     site_.Totalyta = totalArea;
     site_.Language = s_.text;  // the model's lines and diagrams in the window's language
+    site_.Decimal = sign();   // and its figures in the program's decimal sign
     site_.BuildingType[0] = buildingType;
     site_.BuildingType[1] = project.Pl_BuildingType(1);
     if (s_.climate) FillHotWaterClimate(site_, *s_.climate);
@@ -160,7 +167,7 @@ void HotWaterSystemEditor::fillInputs() {
     put(HotWaterSystemInput::HeatToBuildingShare, work_.HeatToBuildingShare);
     put(HotWaterSystemInput::WeekendShare, work_.WeekendShare);
     put(HotWaterSystemInput::SeasonShare, work_.SeasonShare);
-    inputs_[Index(HotWaterSystemInput::MaxFlow)] = Global::FormatSignificant(work_.MaxFlow, 3, '.');
+    inputs_[Index(HotWaterSystemInput::MaxFlow)] = Global::FormatSignificant(work_.MaxFlow, 3, sign());
     inputs_[Index(HotWaterSystemInput::DurationOfMaxflow)] = std::to_string(work_.DurationOfMaxflow);
     put(HotWaterSystemInput::DimPower, work_.DimPower);
     put(HotWaterSystemInput::WinterLimit, work_.WinterTemp);

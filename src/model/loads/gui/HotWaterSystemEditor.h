@@ -88,6 +88,7 @@ public:
         // The red marking of the detailed inputs came or went: the window
         // shows it (the question waits meanwhile). May be null.
         std::function<void()> marked{};
+        char decimalSign = '.';  // the program's, in which the boxes show their figures
     };
     // Back colours (0xBBGGRR) of the window: light red in the detailed mode
     // and while the detailed inputs are marked, light yellow otherwise.
@@ -196,6 +197,11 @@ public:
     void LeaveForClassic();
 
 private:
+    char sign() const { return s_.decimalSign ? s_.decimalSign : '.'; }
+    // A figure to `decimals` decimals, and a stored value in its shortest
+    // text, both in the program's decimal sign.
+    std::string Fixed(double v, int decimals) const;
+    std::string Plain(double v) const;
     static std::size_t Index(HotWaterSystemInput i) { return static_cast<std::size_t>(i); }
     double number(const std::string& t) const;
     void fillInputs();

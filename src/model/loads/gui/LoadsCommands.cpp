@@ -94,6 +94,9 @@ namespace kd7 {
 
 namespace {
 
+// The program's decimal sign, in which an editor's boxes show their figures.
+char SignOf(const NumericInputContext& n) { return n.decimalSign.empty() ? '.' : n.decimalSign[0]; }
+
 // The fields the record shares with the loads slice, in one place so the two
 // directions cannot drift apart.
 template <typename From, typename To>
@@ -199,6 +202,7 @@ void LoadsCommands::Register(CommandTable& c) {
                 KD7module& p = s_.session->project();
                 auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
                 HotWaterEditor::Services svc{s_.session->services().ui, text, commitHooks([] {}), {}};
+                svc.decimalSign = SignOf(numbers());
                 auto* w = new HotWaterWindow(p.loads, p.building.Bv_Totalyta, std::move(svc), numbers(), s_.texts, window());
                 w->setObjectName("HotWater");
                 return w;
@@ -215,6 +219,7 @@ void LoadsCommands::Register(CommandTable& c) {
                 KD7module& p = s_.session->project();
                 auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
                 HotWaterSystemEditor::Services svc{&s_.session->services().ui, text, commitHooks([] {}), {}};
+                svc.decimalSign = SignOf(numbers());
                 // OK may start the second day type as a copy of the first.
                 svc.ventilation = &p.ventilation;
                 svc.schedules = &s_.settings->GS();
@@ -242,6 +247,7 @@ void LoadsCommands::Register(CommandTable& c) {
                     }
                 }
                 MonthOperationEditor::Services svc{commitHooks([] {}), {}};
+                svc.decimalSign = SignOf(numbers());
                 auto* w = new MonthCutOffsWindow(p.loads, std::move(climate), std::move(svc), numbers(), s_.texts, window());
                 w->setObjectName("MonthCutOffs");
                 // The table as the window shows it, in its unit.
@@ -304,6 +310,7 @@ void LoadsCommands::openBenHotWater() {
         KD7module& p = s_.session->project();
         auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
         HotWaterBenEditor::Services svc{s_.session->services().ui, text, commitHooks([] {}), {}};
+        svc.decimalSign = SignOf(numbers());
         auto* w = new HotWaterBenWindow(p.loads, p.building.Bv_Totalyta, std::move(svc), numbers(), s_.texts, window());
         w->setObjectName("HotWater_BEN");
         QObject::connect(w, &HotWaterBenWindow::detailedRequested, window(), [this] { run("MNUQtvv"); }, Qt::QueuedConnection);

@@ -1,6 +1,7 @@
 #include "model/loads/gui/MonthOperationEditor.h"
 
 #include "base/NumericHelpers.h"
+#include "editors/FieldText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,12 +30,12 @@ int MonthOperationEditor::MonthLength(int m) { return Global::DaysInMonth(static
 MonthOperationEditor::MonthOperationEditor(LoadState& project, MonthClassClimate climate, Services services)
     : project_(project), climate_(std::move(climate)), svc_(std::move(services)) {
     const LoadState& l = project;
+    // The shortest text that reads back as the stored float, so a box left
+    // as shown stores the same value.
+    const char sign = svc_.decimalSign ? svc_.decimalSign : '.';
     for (int r = 0; r < kRows; ++r) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%g", double(l.Lv_MonthReduction(r).Day));
-        reductionDay[r] = buf;
-        std::snprintf(buf, sizeof buf, "%g", double(l.Lv_MonthReduction(r).Night));
-        reductionNight[r] = buf;
+        reductionDay[r] = FieldText(l.Lv_MonthReduction(r).Day, sign);
+        reductionNight[r] = FieldText(l.Lv_MonthReduction(r).Night, sign);
     }
     values_ = l.Lv_MonthInput;
     int flagUnit = l.Ll_MonthFlags(2);

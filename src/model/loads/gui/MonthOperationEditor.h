@@ -43,6 +43,7 @@ public:
         EditorCommitHooks hooks;
         // Reads a typed number; empty text gives 0. Empty: a plain reading.
         std::function<double(const std::string&)> number;
+        char decimalSign = '.';  // the program's, in which the boxes show their figures
     };
 
     MonthOperationEditor(LoadState& project, MonthClassClimate climate, Services services);

@@ -1,5 +1,6 @@
 #include "results/gui/balance/DurationOfPowerWindow.h"
 
+#include "base/FormatPattern.h"
 #include "base/NumericHelpers.h"
 #include "base/NumericInput.h"
 #include "output/PowerDurationExport.h"
@@ -243,7 +244,9 @@ void DurationOfPowerWindow::DrawDuration() {
     const bool left = largestLeft_->isChecked();
     curve_ = PowerDurationOf(sources(), c, left);
     const QString unit = unit_->currentText();
-    maxPower_->setText(WindowText(session_, 13623, "Max effekt = %1 %2").arg(curve_.maxPower, 0, 'f', 2).arg(unit));
+    QString power = QString::number(curve_.maxPower, 'f', 2);
+    power.replace('.', decimalSign());
+    maxPower_->setText(WindowText(session_, 13623, "Max effekt = %1 %2").arg(power, unit));
 
     auto* chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
@@ -347,10 +350,17 @@ bool DurationOfPowerWindow::printTableTo(const std::filesystem::path& file) {
     });
 }
 
+char DurationOfPowerWindow::decimalSign() const {
+    const std::string& sign = session_.services().settings.DecimalSign;
+    return sign.empty() ? '.' : sign[0];
+}
+
+std::string DurationOfPowerWindow::shareText(double share) const { return GeneralText(share, decimalSign()); }
+
 void DurationOfPowerWindow::openTemplate() {
     for (int m = 1; m <= 12; ++m) {
-        percentDay_[static_cast<std::size_t>(m)]->setText(QString::number(monthDay_[static_cast<std::size_t>(m)]));
-        percentNight_[static_cast<std::size_t>(m)]->setText(QString::number(monthNight_[static_cast<std::size_t>(m)]));
+        percentDay_[static_cast<std::size_t>(m)]->setText(QString::fromStdString(shareText(monthDay_[static_cast<std::size_t>(m)])));
+        percentNight_[static_cast<std::size_t>(m)]->setText(QString::fromStdString(shareText(monthNight_[static_cast<std::size_t>(m)])));
     }
     templateMenu_->setGeometry(rect());
     templateMenu_->show();
@@ -365,8 +375,11 @@ void DurationOfPowerWindow::acceptTemplate() {
     for (int m = 1; m <= 12; ++m) {
         std::string day = percentDay_[static_cast<std::size_t>(m)]->text().toStdString();
         std::string night = percentNight_[static_cast<std::size_t>(m)]->text().toStdString();
-        monthDay_[static_cast<std::size_t>(m)] = Global::NumValue(day, ctx);
-        monthNight_[static_cast<std::size_t>(m)] = Global::NumValue(night, ctx);
+        // A box still showing the text it was given keeps the share itself.
+        double& d = monthDay_[static_cast<std::size_t>(m)];
+        double& n = monthNight_[static_cast<std::size_t>(m)];
+        if (day != shareText(d)) d = Global::NumValue(day, ctx);
+        if (night != shareText(n)) n = Global::NumValue(night, ctx);
     }
     DrawDuration();
 }

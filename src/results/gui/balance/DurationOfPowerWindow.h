@@ -58,6 +58,9 @@ private:
     void exportClicked();
     void openTemplate();
     void acceptTemplate();
+    // The program's decimal sign, and a month's share as its box shows it.
+    char decimalSign() const;
+    std::string shareText(double share) const;
 
     ProjectSession& session_;
     PowerDuration curve_;

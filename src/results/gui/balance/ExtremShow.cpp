@@ -185,7 +185,9 @@ void ExtremShow::readOut(double x, double y) {
     ui_->Value_0->setText(QString::number(day + night));
     ui_->Value_1->setText(QString::number(day));
     ui_->Value_2->setText(QString::number(night));
-    ui_->Value_3->setText(QString::number(T, 'f', 1));
+    QString temperature = QString::number(T, 'f', 1);
+    temperature.replace('.', settings_.DecimalSign.empty() ? '.' : settings_.DecimalSign[0]);
+    ui_->Value_3->setText(temperature);
     ui_->Value_4->setText(QString::number(static_cast<long long>(std::lround(y))));
 }
 

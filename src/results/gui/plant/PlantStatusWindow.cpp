@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <cctype>
+
 namespace kd7 {
 
 namespace {
@@ -27,8 +29,10 @@ double TypedTemperature(const QString& text, bool& ok) {
 
 }  // namespace
 
-PlantStatusWindow::PlantStatusWindow(Project project, PlantStatusWords words, Print print, QWidget* parent)
-    : QDialog(parent), project_(std::move(project)), words_(std::move(words)), print_(std::move(print)), ui_(std::make_unique<Ui::PlantStatusWindow>()) {
+PlantStatusWindow::PlantStatusWindow(Project project, PlantStatusWords words, Print print, char decimalSign,
+                                     QWidget* parent)
+    : QDialog(parent), project_(std::move(project)), words_(std::move(words)), print_(std::move(print)),
+      ui_(std::make_unique<Ui::PlantStatusWindow>()), decimalSign_(decimalSign ? decimalSign : '.') {
     ui_->setupUi(this);
     setObjectName("ShowData");
     auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), this);
@@ -78,6 +82,16 @@ PlantStatusWindow::PlantStatusWindow(Project project, PlantStatusWords words, Pr
 
 PlantStatusWindow::~PlantStatusWindow() = default;
 
+QString PlantStatusWindow::figure(std::string text) const {
+    // Only a point between digits is a decimal sign; words keep theirs.
+    if (decimalSign_ != '.')
+        for (std::size_t i = 1; i + 1 < text.size(); ++i)
+            if (text[i] == '.' && std::isdigit(static_cast<unsigned char>(text[i - 1])) &&
+                std::isdigit(static_cast<unsigned char>(text[i + 1])))
+                text[i] = decimalSign_;
+    return Q(text);
+}
+
 DuctPartTexts PlantStatusWindow::ductPart(int part) const {
     bool ok = false;
     // The supply temperature as shown, the outdoor temperature as typed.
@@ -89,12 +103,12 @@ DuctPartTexts PlantStatusWindow::ductPart(int part) const {
 void PlantStatusWindow::showDuctPart(int part) {
     if (part < 0 || part > 3) return;
     const DuctPartTexts t = ductPart(part);
-    ui_->SeePart_Label1->setText(Q(t.title));
+    ui_->SeePart_Label1->setText(figure(t.title));
     QLabel* heating[3] = {ui_->Heating_1, ui_->Heating_2, ui_->Heating_3};
     QLabel* losses[3] = {ui_->Lossis_UA_1, ui_->Lossis_UA_2, ui_->Lossis_UA_3};
     for (std::size_t i = 0; i < 3; ++i) {
-        heating[i]->setText(Q(t.heating[i]));
-        losses[i]->setText(Q(t.losses[i]));
+        heating[i]->setText(figure(t.heating[i]));
+        losses[i]->setText(figure(t.losses[i]));
     }
     ui_->SeePart_Frame->show();
     ductPartOff_.start();
@@ -129,28 +143,28 @@ void PlantStatusWindow::refresh() {
     // Unreadable text keeps the last temperature; the box itself is never rewritten.
     point_ = ResolvePlantStatusPoint(project_().run, userDay, dayPart, ok ? typed : point_.temperature);
     if (!point_.noData) {
-        ui_->MaxTemp->setText(Q(FormatOneDecimal(point_.tMax, "°C")));
-        ui_->MinTemp->setText(Q(FormatOneDecimal(point_.tMin, "°C")));
+        ui_->MaxTemp->setText(figure(FormatOneDecimal(point_.tMax, "°C")));
+        ui_->MinTemp->setText(figure(FormatOneDecimal(point_.tMin, "°C")));
     }
     status_ = AirHandlingAt(project_(), point_);
     const AirHandlingTexts t = AirHandlingTextsOf(status_, words_.recoveredHeating, words_.recoveredCooling, words_.noData);
-    ui_->AirflowValue_0->setText(Q(t.airFlow));
-    ui_->AirflowValue_1->setText(Q(t.airFlowShare));
-    ui_->EfficencyValue_0->setText(Q(t.efficiency));
-    ui_->EfficencyValue_1->setText(Q(t.efficiencyShare));
-    ui_->EfficencyValue_2->setText(Q(t.recoveredHeat));
-    ui_->EfficencyValue_3->setText(Q(t.recoveredCool));
-    ui_->HeatingValue_0->setText(Q(t.heatingCoil));
-    ui_->HeatingValue_1->setText(Q(t.heatingCoilShare));
-    ui_->RadiatorValue_0->setText(Q(t.radiators));
-    ui_->RadiatorValue_1->setText(Q(t.radiatorsShare));
-    ui_->CoolingValue_0->setText(Q(t.coolingBattery));
-    ui_->CoolingValue_1->setText(Q(t.coolingBatteryShare));
-    ui_->CoolingCoilValue_0->setText(Q(t.coolingCoil));
-    ui_->CoolingCoilValue_1->setText(Q(t.coolingCoilShare));
+    ui_->AirflowValue_0->setText(figure(t.airFlow));
+    ui_->AirflowValue_1->setText(figure(t.airFlowShare));
+    ui_->EfficencyValue_0->setText(figure(t.efficiency));
+    ui_->EfficencyValue_1->setText(figure(t.efficiencyShare));
+    ui_->EfficencyValue_2->setText(figure(t.recoveredHeat));
+    ui_->EfficencyValue_3->setText(figure(t.recoveredCool));
+    ui_->HeatingValue_0->setText(figure(t.heatingCoil));
+    ui_->HeatingValue_1->setText(figure(t.heatingCoilShare));
+    ui_->RadiatorValue_0->setText(figure(t.radiators));
+    ui_->RadiatorValue_1->setText(figure(t.radiatorsShare));
+    ui_->CoolingValue_0->setText(figure(t.coolingBattery));
+    ui_->CoolingValue_1->setText(figure(t.coolingBatteryShare));
+    ui_->CoolingCoilValue_0->setText(figure(t.coolingCoil));
+    ui_->CoolingCoilValue_1->setText(figure(t.coolingCoilShare));
     QLabel* temps[] = {ui_->Temp_0, ui_->Temp_1, ui_->Temp_2, ui_->Temp_3, ui_->Temp_4,
                        ui_->Temp_5, ui_->Temp_6, ui_->Temp_7, ui_->Temp_8};
-    for (int i = 0; i < 9; ++i) temps[i]->setText(Q(t.temps[i]));
+    for (int i = 0; i < 9; ++i) temps[i]->setText(figure(t.temps[i]));
     ui_->AirBars->setColumns(AirHandlingBars(status_));
     ui_->Whether->setPicture(point_.weatherPicture);
 
@@ -167,14 +181,14 @@ void PlantStatusWindow::refresh() {
         {ui_->Sum_Value_0, ui_->Sum_Value_1, ui_->Sum_Value_2, ui_->Sum_Value_3, ui_->Sum_Value_4, ui_->Sum_Value_5,
          ui_->Sum_Value_6, ui_->Sum_Value_7}};
     for (int r = 0; r < 4; ++r)
-        for (int i = 0; i < 8; ++i) columns[r][i]->setText(Q(h.circuits[r][i]));
-    ui_->HPFValue_0->setText(Q(h.heatFactor));
-    ui_->Label12->setText(Q(h.scaleTop));
+        for (int i = 0; i < 8; ++i) columns[r][i]->setText(figure(h.circuits[r][i]));
+    ui_->HPFValue_0->setText(figure(h.heatFactor));
+    ui_->Label12->setText(figure(h.scaleTop));
     QLabel* titles[] = {ui_->Label4, ui_->Label6, ui_->Label7, ui_->Label8};
-    for (int i = 0; i < 4; ++i) titles[i]->setText(Q(h.titles[i]));
+    for (int i = 0; i < 4; ++i) titles[i]->setText(figure(h.titles[i]));
     const std::array<std::string, 3> maxima = MaxHeatTexts(maxHeat_);
     QLabel* maxLabels[] = {ui_->Max_Value_0, ui_->Max_Value_1, ui_->Max_Value_2};
-    for (int k = 0; k < 3; ++k) maxLabels[k]->setText(Q(maxima[k]));
+    for (int k = 0; k < 3; ++k) maxLabels[k]->setText(figure(maxima[k]));
     ui_->HeatPumpBars->setColumns(HeatPumpBars(heatPump_));
 }
 
@@ -196,7 +210,7 @@ void PlantStatusWindow::demoStep() {
         demo_.stop();
         return;
     }
-    ui_->Temperature->setText(QString::number(demoTemp_, 'f', 1));
+    ui_->Temperature->setText(figure(QString::number(demoTemp_, 'f', 1).toStdString()));
     demoTemp_ -= kDemoStep;
 }
 

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace Ui {
 class PlantStatusWindow;
@@ -30,7 +31,9 @@ public:
     // project: the session's current project, asked at every refresh (a
     // project opened while the window stays open replaces the old one).
     using Project = std::function<const KD7module&()>;
-    PlantStatusWindow(Project project, PlantStatusWords words, Print print, QWidget* parent = nullptr);
+    // decimalSign: the program's, in which the window shows its figures.
+    PlantStatusWindow(Project project, PlantStatusWords words, Print print, char decimalSign = '.',
+                      QWidget* parent = nullptr);
     ~PlantStatusWindow() override;
 
     const PlantStatusPoint& point() const { return point_; }
@@ -61,6 +64,8 @@ protected:
 private:
     void demoStep();
     DuctPartTexts ductPart(int part) const;
+    // A text of the calculation with its figures in the program's decimal sign.
+    QString figure(std::string text) const;
 
     Project project_;
     PlantStatusWords words_;
@@ -75,6 +80,7 @@ private:
     QTimer demo_;
     QTimer ductPartOff_;
     double demoTemp_ = 0;
+    char decimalSign_ = '.';
 };
 
 }  // namespace kd7

@@ -450,5 +450,38 @@ TEST(HotWaterBenEditor, MenuAsksWhetherToKeepTheEdits) {
     }
 }
 
+// The boxes show the program's decimal sign; OK on boxes left as shown keeps
+// the stored values to the last bit.
+TEST(HotWaterBenEditor, FiguresInTheProgramsDecimalSignAndUntouchedBoxesKeepTheirValues) {
+    for (const char sign : {',', '.'}) {
+        SCOPED_TRACE(std::string("sign ") + sign);
+        const char other = sign == ',' ? '.' : ',';
+        Fixture fx;
+        fx.project.QVV.ColdWaterTemp2 = 8.6f;
+        fx.project.QVV.ColdWaterTemp3 = 4.123457f;
+        ScriptedUserDialogs& ui = fx.ui;
+        HotWaterBenEditor::Services s{ui, [](int n) { return "<" + std::to_string(n) + ">"; }, {}, {}};
+        s.decimalSign = sign;
+        fx.editor = std::make_unique<HotWaterBenEditor>(fx.project, 1000.0f, std::move(s));
+        HotWaterBenEditor& e = *fx.editor;
+        const std::string p(1, sign);
+        EXPECT_EQ(e.coldSummer, "8" + p + "6");
+        EXPECT_EQ(e.coldWinter, "4" + p + "123457");
+        EXPECT_EQ(e.ford[0], "41" + p + "5");
+        EXPECT_EQ(e.ford[1], "58" + p + "50");  // 100 - 41.5
+        EXPECT_EQ(e.params[HotWaterBenEditor::RhoC], "4" + p + "18");
+        EXPECT_EQ(e.params[HotWaterBenEditor::FactorFi], "0" + p + "015");
+        for (const std::string& t : {e.coldSummer, e.coldWinter, e.hotTemp, e.area, e.energySpec, e.energyBuilding,
+                                     e.powerSpec, e.ford[0], e.ford[1], e.ford[2], e.ford[3]})
+            EXPECT_EQ(t.find(other), std::string::npos) << t;
+        e.Commit();
+        const QVV_Class& q = fx.project.QVV;
+        EXPECT_EQ(q.ColdWaterTemp2, 8.6f);
+        EXPECT_EQ(q.ColdWaterTemp3, 4.123457f);
+        EXPECT_EQ(q.DayShare, 41.5f);
+        EXPECT_EQ(q.RhoCp, 4.18f);
+    }
+}
+
 }  // namespace
 }  // namespace kd7

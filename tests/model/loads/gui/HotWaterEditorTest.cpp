@@ -411,5 +411,44 @@ TEST(HotWaterEditor, AccumulatorNeedInLitres) {
     EXPECT_FALSE(fx.open().accumulatorLitres);
 }
 
+// The boxes show the program's decimal sign; OK on boxes left as shown keeps
+// the stored values to the last bit.
+TEST(HotWaterEditor, FiguresInTheProgramsDecimalSignAndUntouchedBoxesKeepTheirValues) {
+    for (const char sign : {',', '.'}) {
+        SCOPED_TRACE(std::string("sign ") + sign);
+        const char other = sign == ',' ? '.' : ',';
+        Fixture fx;
+        fx.project.Bv_HotWaterCirc1 = 3.7f;
+        fx.project.Bv_HotWaterCirc2 = 1.234568f;
+        fx.project.HotWaterModel.HeatToBuildingShare = 33.3f;
+        fx.project.QVV.ColdWaterTemp = 8.3f;
+        fx.project.QVV.DayShare = 30.5f;
+        HotWaterEditor::Services s{fx.ui, [](int n) { return "<" + std::to_string(n) + ">"; }, {}, {}};
+        s.decimalSign = sign;
+        fx.editor = std::make_unique<HotWaterEditor>(fx.project, 600.0f, std::move(s));
+        HotWaterEditor& e = *fx.editor;
+        const std::string p(1, sign);
+        EXPECT_EQ(e.lossPart, "3" + p + "7");
+        EXPECT_EQ(e.hotPart, "1" + p + "234568");
+        EXPECT_EQ(e.heatBalance, "33" + p + "3");
+        EXPECT_EQ(e.params[HotWaterEditor::ColdTemp], "8" + p + "3");
+        EXPECT_EQ(e.dayShare, "30" + p + "5");
+        e.OpenWizard();
+        EXPECT_EQ(e.wizard[3], "45" + p + "0");
+        std::vector<std::string> shown{e.lossPart, e.hotPart, e.heatBalance, e.dayShare, e.nightShare, e.dayEnergy,
+                                       e.nightEnergy};
+        shown.insert(shown.end(), e.params.begin(), e.params.end());
+        shown.insert(shown.end(), e.wizard.begin(), e.wizard.end());
+        for (int r = 0; r < kHotWaterRows; ++r) shown.push_back(e.row(static_cast<HotWaterRow>(r)).text);
+        for (const std::string& t : shown) EXPECT_EQ(t.find(other), std::string::npos) << t;
+        e.WizardCancel();
+        e.Commit();
+        EXPECT_EQ(fx.project.Bv_HotWaterCirc1, 3.7f);
+        EXPECT_EQ(fx.project.Bv_HotWaterCirc2, 1.234568f);
+        EXPECT_EQ(fx.project.HotWaterModel.HeatToBuildingShare, 33.3f);
+        EXPECT_EQ(fx.project.QVV.DayShare, 30.5f);
+    }
+}
+
 }  // namespace
 }  // namespace kd7

@@ -420,5 +420,46 @@ TEST_F(YearParts, WhatTheWindowShowsSpeaksTheChosenLanguageOnly) {
     }
 }
 
+// The boxes and the model's lines show the program's decimal sign; OK on
+// boxes left as shown keeps every stored value to the last bit.
+TEST(HotWaterSystemEditor, FiguresInTheProgramsDecimalSignAndUntouchedBoxesKeepTheirValues) {
+    for (const char sign : {',', '.'}) {
+        SCOPED_TRACE(std::string("sign ") + sign);
+        const char other = sign == ',' ? '.' : ',';
+        std::unique_ptr<ClimateTables> climate = EvenClimate();
+        LoadState loads;
+        HotWater_Class& m = loads.HotWaterModel;
+        m.Model = m.ShowDetailedInputs = 1;
+        m.ConsumeSort = 2;
+        m.Consume = 10000;
+        m.HotWaterTemp = 55.5f;
+        m.ColdWaterTempSummer = 10.3f;
+        m.ColdWaterTempWinter = 4.123457f;
+        m.NightShare = 58.25f;
+        m.NightShareEqual = 0;
+        m.MaxFlowAuto = 1;
+        HotWaterSystemEditor::Services s;
+        s.climate = climate.get();
+        s.decimalSign = sign;
+        HotWaterSystemEditor e(loads, 500.0f, std::int16_t{2}, std::move(s));
+        const std::string point = std::string(1, sign);
+        EXPECT_EQ(e.Input(HotWaterSystemInput::HotWaterTemp), "55" + point + "5");
+        EXPECT_EQ(e.Input(HotWaterSystemInput::ColdWaterSummer), "10" + point + "3");
+        EXPECT_EQ(e.Input(HotWaterSystemInput::ColdWaterWinter), "4" + point + "123457");
+        // 100 - 58.25 per cent of the day.
+        EXPECT_EQ(e.DayText(), "41" + point + "75");
+        // The model's figures: the automatic design flow has a decimal.
+        EXPECT_NE(e.Shown().MaxFlow.text.find(sign), std::string::npos) << e.Shown().MaxFlow.text;
+        for (int i = 0; i < static_cast<int>(HotWaterSystemInput::SummerLimit) + 1; ++i)
+            EXPECT_EQ(e.Input(static_cast<HotWaterSystemInput>(i)).find(other), std::string::npos)
+                << i << ": " << e.Input(static_cast<HotWaterSystemInput>(i));
+        e.Commit();
+        EXPECT_EQ(loads.HotWaterModel.HotWaterTemp, 55.5f);
+        EXPECT_EQ(loads.HotWaterModel.ColdWaterTempSummer, 10.3f);
+        EXPECT_EQ(loads.HotWaterModel.ColdWaterTempWinter, 4.123457f);
+        EXPECT_EQ(loads.HotWaterModel.NightShare, 58.25f);
+    }
+}
+
 }  // namespace
 }  // namespace kd7

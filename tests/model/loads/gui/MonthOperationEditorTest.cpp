@@ -233,5 +233,27 @@ TEST(MonthOperationEditor, TheSecondOkSwitchesThePeriodsOffAndCancelChangesNothi
     EXPECT_EQ(fx.runs, 1);
 }
 
+// The reductions show the program's decimal sign in their shortest text, so
+// OK on boxes left as shown keeps them to the last bit (a six-digit text
+// would round 0.1234567 to 0.123457).
+TEST(MonthOperationEditor, ReductionsInTheProgramsDecimalSignKeepTheirStoredValues) {
+    for (const char sign : {',', '.'}) {
+        SCOPED_TRACE(std::string("sign ") + sign);
+        Fixture fx;
+        fx.project.Lv_MonthReduction(2).Day = 0.1234567f;
+        fx.project.Lv_MonthReduction(2).Night = 12.5f;
+        MonthOperationEditor::Services s;
+        s.decimalSign = sign;
+        fx.editor = std::make_unique<MonthOperationEditor>(fx.project, TwoClasses(), std::move(s));
+        MonthOperationEditor& e = *fx.editor;
+        const std::string p(1, sign);
+        EXPECT_EQ(e.reductionDay[2], "0" + p + "1234567");
+        EXPECT_EQ(e.reductionNight[2], "12" + p + "5");
+        e.CommitInUse();
+        EXPECT_EQ(fx.project.Lv_MonthReduction(2).Day, 0.1234567f);
+        EXPECT_EQ(fx.project.Lv_MonthReduction(2).Night, 12.5f);
+    }
+}
+
 }  // namespace
 }  // namespace kd7
