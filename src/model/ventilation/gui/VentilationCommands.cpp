@@ -180,6 +180,7 @@ void VentilationCommands::Register(CommandTable& c) {
                 };
                 setup.text = [this](int n) { return text(n); };
                 setup.ui = &session.services().ui;
+                setup.decimalSign = decimalChar();
                 setup.ok = [this, u = setup.u](const KD7module& found) {
                     const EditorCommitHooks h = commitHooks([this, &found, u] {
                         TakeCoolingLimit(found, u, s_.session->project());
@@ -195,13 +196,15 @@ void VentilationCommands::Register(CommandTable& c) {
         c["MNUHelp_koll"] = [this] {
             showProgramWindow("koll", [this]() -> QDialog* {
                 return new FrequencyWindow(
-                    [this]() -> const ClimateTables& { return s_.session->project().climate.tables; }, window());
+                    [this]() -> const ClimateTables& { return s_.session->project().climate.tables; }, decimalChar(),
+                    window());
             }, false);
         };
     if (s_.session)
         c["MNU_FlowProfil"] = [this] {
             showProgramWindow("HVAC_ShowAirFlow", [this]() -> QDialog* {
-                return new AirFlowChartWindow([this] { return AirFlowProfileOf(s_.session->project().run); }, window());
+                return new AirFlowChartWindow([this] { return AirFlowProfileOf(s_.session->project().run); },
+                                              decimalChar(), window());
             }, false);
         };
     if (s_.session)
