@@ -43,7 +43,8 @@ TEST_F(FrequencyMenu, TheScrollBarShowsTheClassesHoursColouredBySize) {
     auto text = [&](const char* name) { return w->findChild<QLineEdit*>(name)->text(); };
     EXPECT_EQ(text("Text1_0"), QString::number(t));
     // An odd class is a half degree, in the program's decimal sign.
-    EXPECT_EQ(text("Text1_1"), QString::number(t / 2.0).replace('.', ','));
+    EXPECT_EQ(text("Text1_1"),
+              QString::number(t / 2.0).replace('.', QChar(session->services().settings.DecimalSign.at(0))));
     for (int j = 0; j < 5; ++j) {
         EXPECT_EQ(text(QString("Text2_%1").arg(j).toUtf8().constData()).toInt(),
                   p.climate.tables.Kl_ClassHours(1, j + 1, t));

@@ -448,7 +448,7 @@ void VentilationCommands::Register(CommandTable& c) {
                     const float e = std::clamp(static_cast<float>(efficiency), 0.0f, 100.0f);
                     SystemEditorWindow* ed = sys->systemEditor();
                     if (QLineEdit* box = ed && ed->isVisible() ? ed->findChild<QLineEdit*>("invalue_5") : nullptr) {
-                        box->setText(QString::number(static_cast<double>(e)));
+                        box->setText(QString::number(static_cast<double>(e)).replace('.', QChar(decimalChar())));
                     } else {
                         ClimateSystemPresenter& m = sys->editor();
                         m.draft().Bv_Verkningsgrad(m.shownDayType()) = e;
@@ -456,7 +456,8 @@ void VentilationCommands::Register(CommandTable& c) {
                     }
                     return true;
                 };
-                return new ReturnAirWindow(returnAir_, deliver, window(), [this](int n) { return text(n); });
+                return new ReturnAirWindow(returnAir_, deliver, window(), [this](int n) { return text(n); },
+                                           decimalChar());
                 // Over an open (modal) climate-control dialog it must be modal
                 // itself to take the input.
             }, programWindow("V_VAL_I") != nullptr);
