@@ -340,6 +340,8 @@ W* SystemWindow::said(W* w, int n, const char* builtIn) {
 void SystemWindow::setDecimalSign(char sign) {
     sign_ = sign ? sign : '.';
     curves_.decimalSign = sign_;
+    editor_->SetDecimalSign(sign_);
+    refresh();
 }
 
 void SystemWindow::setTexts(kd7::Texts texts) {

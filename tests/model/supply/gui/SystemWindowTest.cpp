@@ -865,12 +865,20 @@ TEST_F(SystemWindowFixture, TheLimitsShowTheProgramsSignAndKeepTheirDigits) {
         stored.MinPower = 4.5f;
         stored.MaxPower = 123456.7f;
         stored.MinEffi = 0.8125f;
+        stored.Advance = 0;
+        stored.Efficiency = 0.85f;
         SystemWindow* w = open();
         ASSERT_NE(w, nullptr);
         Child<QPushButton>(*w, "UnitOptionSet_2")->click();
         SystemUnitPanel* p = w->unitPanel();
         ASSERT_NE(p, nullptr);
+        // The unit panel's efficiency and its test result too.
+        EXPECT_EQ(Child<QLineEdit>(*p, "SEffi")->text().toStdString(), std::string("0") + c.sign + "85");
         Child<QPushButton>(*p, "Avancerat")->click();
+        QTest::keyClicks(Child<QLineEdit>(*p, "teste"), "-10");
+        Child<QPushButton>(*p, "TestEC")->click();
+        const QString result = Child<QLabel>(*p, "ResultE")->text();
+        EXPECT_FALSE(result.contains(std::string(c.sign) == "," ? '.' : ',')) << result.toStdString();
         Child<QPushButton>(*p, "LimitsButton")->click();
         QDialog* d = p->limitsDialog();
         ASSERT_NE(d, nullptr);
@@ -886,6 +894,7 @@ TEST_F(SystemWindowFixture, TheLimitsShowTheProgramsSignAndKeepTheirDigits) {
         EXPECT_EQ(work.MinPower, 4.5f);
         EXPECT_EQ(work.MaxPower, 123456.7f);
         EXPECT_EQ(work.MinEffi, 0.8125f);
+        EXPECT_EQ(work.Efficiency, 0.85f);
         w->close();
         QCoreApplication::processEvents();
     }
