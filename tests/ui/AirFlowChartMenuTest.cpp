@@ -92,5 +92,18 @@ TEST_F(AirFlowChartMenu, ShowsTheTypedMinimumFlowAndFollowsTheNextRun) {
     EXPECT_GT(w->picture().pictureSize().width(), 800);
 }
 
+// The chart is drawn in the program's decimal sign, as it stands when the chart opens.
+TEST_F(AirFlowChartMenu, TheChartTakesTheProgramsDecimalSign) {
+    for (const char* sign : {",", "."}) {
+        SCOPED_TRACE(sign);
+        session->services().settings.DecimalSign = sign;
+        AirFlowChartWindow* w = open();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->decimalSign(), sign[0]);
+        w->close();
+        QCoreApplication::processEvents();
+    }
+}
+
 }  // namespace
 }  // namespace kd7

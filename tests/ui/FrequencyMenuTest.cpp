@@ -42,8 +42,9 @@ TEST_F(FrequencyMenu, TheScrollBarShowsTheClassesHoursColouredBySize) {
     QCoreApplication::processEvents();
     auto text = [&](const char* name) { return w->findChild<QLineEdit*>(name)->text(); };
     EXPECT_EQ(text("Text1_0"), QString::number(t));
-    EXPECT_EQ(text("Text1_1"), QString::number(t / 2.0));
-    EXPECT_TRUE(text("Text1_1").contains('.'));  // an odd class is a half degree
+    // An odd class is a half degree, in the program's decimal sign.
+    EXPECT_EQ(text("Text1_1"),
+              QString::number(t / 2.0).replace('.', QChar(session->services().settings.DecimalSign.at(0))));
     for (int j = 0; j < 5; ++j) {
         EXPECT_EQ(text(QString("Text2_%1").arg(j).toUtf8().constData()).toInt(),
                   p.climate.tables.Kl_ClassHours(1, j + 1, t));
@@ -71,6 +72,33 @@ TEST_F(FrequencyMenu, TheScrollBarShowsTheClassesHoursColouredBySize) {
     QCoreApplication::processEvents();
     EXPECT_EQ(window->programWindow("koll"), nullptr);
     EXPECT_TRUE(p.climate.tables.Kl_ClassHours == before.Kl_ClassHours);
+}
+
+// The class's half degree and the climate's highest temperatures carry the
+// program's decimal sign, whichever it is.
+TEST_F(FrequencyMenu, TheFiguresCarryTheProgramsDecimalSign) {
+    ClimateTables& tables = session->project().climate.tables;
+    tables.Kv_RowTable(0, 0) = 28.5f;
+    tables.Kv_RowTable(1, 0) = 17.25f;
+    for (const char* sign : {",", "."}) {
+        SCOPED_TRACE(sign);
+        session->services().settings.DecimalSign = sign;
+        QAction* a = window->item("MNUHelp_koll");
+        ASSERT_NE(a, nullptr);
+        a->setEnabled(true);
+        a->trigger();
+        auto* w = dynamic_cast<FrequencyWindow*>(window->programWindow("koll"));
+        ASSERT_NE(w, nullptr);
+        auto text = [&](const char* name) { return w->findChild<QLineEdit*>(name)->text().toStdString(); };
+        w->scroll().setValue(-41);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(text("Text1_1"), std::string("-20") + sign + "5");
+        EXPECT_EQ(text("Text3_0"), std::string("28") + sign + "5");
+        EXPECT_EQ(text("Text3_1"), std::string("17") + sign + "25");
+        QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(window->programWindow("koll"), nullptr);
+    }
 }
 
 }  // namespace

@@ -180,5 +180,50 @@ TEST_F(IndoorTempCalcMenu, CancelAnEarlyExitAndTheStopLeaveTheProjectAsItWas) {
     EXPECT_TRUE(p.ventilation == before);
 }
 
+// The figures carry the program's decimal sign. A machine box left as it
+// opened searches with the need itself, not its text rounded to hundredths;
+// a typed power is read in either sign.
+TEST_F(IndoorTempCalcMenu, TheFiguresCarryTheProgramsSignAndAnUntouchedBoxIsTheNeedItself) {
+    KD7module& p = session->project();
+    const int u = std::clamp<int>(p.run.USERDAY_I, 1, 2);
+    const double need0 = MaxKylaskin(p);
+    ASSERT_GT(need0, 1);
+    ASSERT_NE(QString::number(need0, 'f', 2).toDouble(), need0);  // the shown text is rounded
+    const float max0 = p.ventilation.Lv_MaxTillatenTemp(u, 1);
+    p.ventilation.Lv_MaxTillatenTemp(u, 1) = 26.5f;
+    const struct {
+        const char* sign;
+        const char* typed;
+    } cases[] = {{",", "0.001"}, {".", "0,001"}, {",", "0,001"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.sign) + " typed " + c.typed);
+        session->services().settings.DecimalSign = c.sign;
+        auto inSign = [&](QString t) { return t.replace('.', c.sign); };
+        IndoorTempCalcWindow* w = open();
+        ASSERT_NE(w, nullptr);
+        auto* kylmask = w->findChild<QLineEdit*>("kylmask");
+        auto* indoor = w->findChild<QLabel*>("indoortemp");
+        EXPECT_EQ(kylmask->text(), inSign(QString::number(need0, 'f', 2)));
+        EXPECT_EQ(indoor->text(), inSign("26.50"));
+        EXPECT_EQ(w->findChild<QLabel*>("aktuell_coolm")->text(), inSign(QString::number(need0, 'f', 2)));
+
+        Click(*w, "opt1");
+        Click(*w, "stop");
+        ASSERT_TRUE(Wait(*w));
+        EXPECT_EQ(w->availablePower(), need0);
+        // A stopped search shows the maximum it started from again.
+        EXPECT_EQ(indoor->text(), inSign("26.5"));
+
+        kylmask->setText(c.typed);
+        Click(*w, "opt1");
+        Click(*w, "stop");
+        ASSERT_TRUE(Wait(*w));
+        EXPECT_DOUBLE_EQ(w->availablePower(), 0.001);
+        Click(*w, "cancel");
+        QCoreApplication::processEvents();
+    }
+    p.ventilation.Lv_MaxTillatenTemp(u, 1) = max0;
+}
+
 }  // namespace
 }  // namespace kd7

@@ -48,25 +48,31 @@ TEST_F(NaturalDraughtDetails, SpecialShowsTheSixDetailValuesAndTaBortHidesThem) 
     ASSERT_EQ(p.ventilation.Bv_Systemval(1), 5);
     for (int i = 1; i <= 6; ++i) p.ventilation.Bv_SysLossTable(1, 6, i) = 1.5f * i;
 
-    w = open();
-    ASSERT_NE(w, nullptr);
-    Press(*w, "WorkMode_0");
-    SystemEditorWindow* e = w->systemEditor();
-    ASSERT_NE(e, nullptr);
-    auto* details = e->findChild<QGroupBox*>("Details6");
-    ASSERT_NE(details, nullptr);
-    EXPECT_FALSE(details->isVisible());
-    Press(*e, "Details6Set");
-    ASSERT_TRUE(details->isVisible());
-    for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(e->findChild<QLineEdit*>(QString("Bvt_DetailsT_%1").arg(i))->text(), QString::number(1.5 * (i + 1)))
-            << i;
-    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
-    EXPECT_TRUE(e->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/system-editor-details6.png"));
-    Press(*e, "Details6Noset");
-    EXPECT_FALSE(details->isVisible());
-    Press(*e, "ok");
-    Press(*w, "ok");
+    // The values in the program's decimal sign, whichever it is.
+    for (const char* sign : {",", "."}) {
+        SCOPED_TRACE(sign);
+        session->services().settings.DecimalSign = sign;
+        w = open();
+        ASSERT_NE(w, nullptr);
+        Press(*w, "WorkMode_0");
+        SystemEditorWindow* e = w->systemEditor();
+        ASSERT_NE(e, nullptr);
+        auto* details = e->findChild<QGroupBox*>("Details6");
+        ASSERT_NE(details, nullptr);
+        EXPECT_FALSE(details->isVisible());
+        Press(*e, "Details6Set");
+        ASSERT_TRUE(details->isVisible());
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(e->findChild<QLineEdit*>(QString("Bvt_DetailsT_%1").arg(i))->text(),
+                      QString::number(1.5 * (i + 1)).replace('.', sign))
+                << i;
+        QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+        EXPECT_TRUE(e->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/system-editor-details6.png"));
+        Press(*e, "Details6Noset");
+        EXPECT_FALSE(details->isVisible());
+        Press(*e, "ok");
+        Press(*w, "ok");
+    }
     for (int i = 1; i <= 6; ++i) EXPECT_FLOAT_EQ(p.ventilation.Bv_SysLossTable(1, 6, i), 1.5f * i) << i;
 }
 

@@ -155,8 +155,12 @@ TEST_F(PlantResultsMenu, ThePowerCurvesDrawReadAndPrint) {
     // The complete damped range.
     auto* damped = w->findChild<QCheckBox*>("FTempShow");
     damped->setChecked(true);
-    EXPECT_EQ(w->findChild<QLineEdit*>("MinOutdoorTempToDraw")->text().toDouble(), p.run.Kl_FtempMin(0) / 2.0);
-    EXPECT_EQ(w->findChild<QLineEdit*>("MaxOutdoorTempToDraw")->text().toDouble(), p.run.Kl_FtempMax(0) / 2.0);
+    // In the program's decimal sign.
+    const QChar sign(session->services().settings.DecimalSign.at(0));
+    EXPECT_EQ(w->findChild<QLineEdit*>("MinOutdoorTempToDraw")->text(),
+              QString::number(p.run.Kl_FtempMin(0) / 2.0).replace('.', sign));
+    EXPECT_EQ(w->findChild<QLineEdit*>("MaxOutdoorTempToDraw")->text(),
+              QString::number(p.run.Kl_FtempMax(0) / 2.0).replace('.', sign));
 
     // "temperature" enables the design supply temperature; the axis then reaches it.
     auto* sort = w->findChild<QComboBox*>("Sort");

@@ -156,5 +156,26 @@ TEST_F(ReturnAirMenu, CancelKeepsTheArrangementAndOkDeliversToTheSystemEditor) {
     EXPECT_LE(coil60 - coil70, 0.10 * 1.2156 * q * (ti - te + fanRise));
 }
 
+// The window shows its figures in the program's decimal sign as it opens,
+// and reads flows typed in either.
+TEST_F(ReturnAirMenu, TheFiguresFollowTheProgramsDecimalSign) {
+    for (const char* sign : {",", "."}) {
+        SCOPED_TRACE(sign);
+        session->services().settings.DecimalSign = sign;
+        ReturnAirWindow* f = open();
+        ASSERT_NE(f, nullptr);
+        // 60 of 100 returned at 20.5 °C, outdoors 0 °C: 12.3 °C mixed; supply 100.5 leaks 0.5.
+        type(*f, "ExtFlow_Text", "100");
+        type(*f, "SupFlow_Text", std::string(sign) == "," ? "100.5" : "100,5");
+        type(*f, "ReFlow_Text", "60");
+        type(*f, "ExtTemp_Text", (std::string("20") + sign + "5").c_str());
+        type(*f, "InletTemp_Text", "0");
+        EXPECT_EQ(box(*f, "InletFlow_Text"), std::string("40") + sign + "5");
+        EXPECT_EQ(f->dialog().leakText(), std::string("0") + sign + "50");
+        Press(*f, "Cancel");
+        QCoreApplication::processEvents();
+    }
+}
+
 }  // namespace
 }  // namespace kd7

@@ -205,8 +205,9 @@ void EnergyCurves::fillRange() {
     const auto [lo, hi] = curves.CompleteRange();
     const bool was = loaded_;
     loaded_ = false;  // one drawing for both boxes
-    minTemp_->setText(QString::number(lo));
-    maxTemp_->setText(QString::number(hi));
+    const QChar sign(options_.decimalSign ? options_.decimalSign : '.');
+    minTemp_->setText(QString::number(lo).replace('.', sign));
+    maxTemp_->setText(QString::number(hi).replace('.', sign));
     loaded_ = was;
 }
 

@@ -52,7 +52,7 @@ float EnergyOf(const Primärenergi& set, int period, int part, int kind, int u) 
     return sum;
 }
 
-std::string PlainNumber(float v) { return FieldText(v); }
+std::string PlainNumber(float v, char sign) { return FieldText(v, sign); }
 
 std::string WholeNumber(float v) { return FormatPattern(v, "0"); }
 
@@ -462,7 +462,7 @@ void HeatProductionSystem::fillBlock(int panel, int base, const Primärenergi& s
         for (int c = 0; c < 4; ++c) {
             const float v = EnergyOf(set, kRowPeriod[static_cast<std::size_t>(r)], kColumnPart[static_cast<std::size_t>(c)],
                                      kRowKind[static_cast<std::size_t>(r)], u);
-            g.at(base + 4 * r + c).text = whole ? WholeNumber(v) : PlainNumber(v);
+            g.at(base + 4 * r + c).text = whole ? WholeNumber(v) : PlainNumber(v, sign_);
         }
 }
 
@@ -470,7 +470,7 @@ void HeatProductionSystem::fillTotal(int panel, const Primärenergi& set, bool w
     ResultGrid& g = grids_.at(static_cast<std::size_t>(panel - 1));
     for (int c = 0; c < 4; ++c) {
         const float v = EnergyOf(set, 0, kColumnPart[static_cast<std::size_t>(c)], 3, 0);
-        g.at(80 - c).text = whole ? WholeNumber(v) : PlainNumber(v);
+        g.at(80 - c).text = whole ? WholeNumber(v) : PlainNumber(v, sign_);
     }
 }
 
@@ -532,10 +532,10 @@ UnitPanel HeatProductionSystem::OpenSystem(int n) {
     p.name = u.Name;
     p.fuel = u.Fuel.Name;
     p.sort = u.Sort;
-    p.efficiency = PlainNumber(p.advanced ? u.SEffi : u.Efficiency);
+    p.efficiency = PlainNumber(p.advanced ? u.SEffi : u.Efficiency, sign_);
     p.powerType = u.PowerType;
     p.effiType = u.EffiType;
-    p.power = PlainNumber(u.SPower);
+    p.power = PlainNumber(u.SPower, sign_);
     p.priorities = PrioritiesOf(u);
     p.workMode = WorkModeOfConnect(u.Connect);
     p.hideSort = n != 1 && config_ != 0 && WorkSet.SamePrimEnergi != 0;
@@ -708,7 +708,7 @@ std::string HeatProductionSystem::TestUnit(const std::string& temperature, bool 
     if (u == nullptr) return {};
     double p = 0, e = 0;
     Primärenergi::FindTemp(*x, *u, p, e);
-    return PlainNumber(static_cast<float>(power ? p : e));
+    return PlainNumber(static_cast<float>(power ? p : e), sign_);
 }
 
 void HeatProductionSystem::Commit(Primärenergi& projectSet) const {

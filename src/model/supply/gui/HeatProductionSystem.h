@@ -234,11 +234,14 @@ public:
 
     // The language of the grids' labels and the window's messages.
     void SetTexts(Texts texts);
+    // The program's decimal sign, for the figures of the grids and the unit panel.
+    void SetDecimalSign(char sign) { sign_ = sign ? sign : '.'; }
 
 private:
     void initGrids();
     void labelGrids();
     Texts texts_;
+    char sign_ = '.';
     void nameAndFuelRows(int panel, int block, const PrimärEnergiUnits& u);
     void showGridRows(int panel, int first, int last, bool visible);
     void setCount(int n);

@@ -311,6 +311,7 @@ void SupplyCommands::openHeatProductionSystem() {
         };
         auto* w = new SystemWindow(s_.session->project().supply.EnergySupply, std::move(prepare), std::move(commit), window());
         w->setTexts([this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); });
+        w->setDecimalSign(decimalChar());
         // The stored units live in the heat-plant directory.
         if (const auto& dir = s_.settings->Adress().HeatPlant()) w->setUnitFolder(QString::fromStdString(dir->Dir));
         return w;

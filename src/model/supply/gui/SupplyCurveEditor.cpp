@@ -1,6 +1,7 @@
 #include "model/supply/gui/SupplyCurveEditor.h"
 
 #include "base/NumericInput.h"
+#include "editors/FieldText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,20 +22,15 @@ std::optional<double> Number(const std::string& text) {
 // `Global.NumValue`: no number reads as 0.
 double NumValue(const std::string& text) { return Number(text).value_or(0.0); }
 
-std::string Plain(double v) {
-    std::string s = std::to_string(v);
-    s.erase(s.find_last_not_of('0') + 1);
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    return s;
-}
-
 }  // namespace
 
 void SupplyCurveEditor::Open(const Primärenergi& set, int circuit) {
     circuit_ = std::clamp(circuit, 0, 2);
     message.clear();
     if (circuit_ == 2) {
-        water = Plain(set.FrWaterFram);
+        // The fewest digits that read back as the stored temperature, so an
+        // OK on the box as shown stores it unchanged.
+        water = FieldText(set.FrWaterFram, decimalSign);
         return;
     }
     const bool rad = circuit_ == 0;
@@ -121,7 +117,8 @@ bool SupplyCurveEditor::WaterOk(Primärenergi& set, const std::string& text) {
     return true;
 }
 
-SystemPrintout MakeSystemPrintout(const Primärenergi& set, const SupplyCurveEditor* shown, const Texts& texts) {
+SystemPrintout MakeSystemPrintout(const Primärenergi& set, const SupplyCurveEditor* shown, const Texts& texts,
+                                  char decimalSign) {
     SystemPrintout out;
     for (int b = 0; b < 2; ++b) {
         const bool rad = b == 0;
@@ -146,6 +143,7 @@ SystemPrintout MakeSystemPrintout(const Primärenergi& set, const SupplyCurveEdi
         k.rows.push_back(end(-1, TextOrDefault(texts, 13345, "Max utetemp [°C]")));
     }
     out.water = set.FrWaterFram;
+    out.decimalSign = decimalSign ? decimalSign : '.';
     return out;
 }
 

@@ -39,6 +39,8 @@ public:
     std::string message;
     // The language of `message`.
     Texts texts;
+    // The program's decimal sign, for the figures the panels and the printout show.
+    char decimalSign = '.';
 
     // `FramLedningsBryt`: n above 256 is refused with `message`.
     void NrTyped(const std::string& text);
@@ -89,8 +91,10 @@ struct SystemPrintout {
     static constexpr int kRowsOnPage = 8;
     std::array<Block, 2> blocks;
     float water = 0;
+    char decimalSign = '.';  // the program's, for the page's figures
 };
 // `texts`: the language of the blocks' headings and row labels.
-SystemPrintout MakeSystemPrintout(const Primärenergi& set, const SupplyCurveEditor* shown, const Texts& texts = {});
+SystemPrintout MakeSystemPrintout(const Primärenergi& set, const SupplyCurveEditor* shown, const Texts& texts = {},
+                                  char decimalSign = '.');
 
 }  // namespace kd7

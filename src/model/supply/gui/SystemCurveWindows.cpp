@@ -30,7 +30,11 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
-QString N(float v) { return QString::number(static_cast<double>(v), 'g', 6); }
+QString N(float v, char sign) {
+    QString t = QString::number(static_cast<double>(v), 'g', 6);
+    if (sign && sign != '.') t.replace('.', QChar(sign));
+    return t;
+}
 
 std::optional<double> Num(const std::string& text) {
     QString t = Q(text).trimmed();
@@ -163,9 +167,9 @@ void SupplyCurveDialog::show() {
     }
     for (int r = 0; r < 3; ++r) {
         const auto i = static_cast<std::size_t>(r);
-        out_[i]->setText(N(e_.Value(r, 1)));
-        supply_[i]->setText(N(e_.Value(r, 2)));
-        ret_[i]->setText(N(e_.Value(r, 3)));
+        out_[i]->setText(N(e_.Value(r, 1), e_.decimalSign));
+        supply_[i]->setText(N(e_.Value(r, 2), e_.decimalSign));
+        ret_[i]->setText(N(e_.Value(r, 3), e_.decimalSign));
         ret_[i]->setVisible(e_.returShow && (r != 1 || e_.rowVisible));
     }
     if (auto* returC = findChild<QLabel*>("ReturC")) returC->setVisible(e_.returShow);
@@ -282,9 +286,9 @@ void PaintSystemPrintout(QPainter& painter, const QRect& page, const SystemPrint
         y += line;
         for (const SystemPrintout::Row& r : b.rows) {
             text(col[0], Q(r.label));
-            text(col[1], N(r.outdoor));
-            text(col[2], N(r.supply));
-            if (b.returShow) text(col[3], N(r.ret));
+            text(col[1], N(r.outdoor, p.decimalSign));
+            text(col[2], N(r.supply, p.decimalSign));
+            if (b.returShow) text(col[3], N(r.ret, p.decimalSign));
             y += line;
         }
         QStringList flags;
@@ -301,7 +305,7 @@ void PaintSystemPrintout(QPainter& painter, const QRect& page, const SystemPrint
     painter.setFont(f);
     y += line;
     text(x0, word(13353, "Framledningstemperatur"));
-    text(col[2], N(p.water) + " °C");
+    text(col[2], N(p.water, p.decimalSign) + " °C");
 }
 
 bool PrintSystemPdf(const QString& file, const SystemPrintout& p, std::string& message, const kd7::Texts& texts) {
@@ -350,7 +354,8 @@ std::optional<double> SunHeightDegrees(const std::string& day, const std::string
 
 QString SunHeightWindow::word(int n, const char* builtIn) const { return Q(TextOrDefault(texts_, n, builtIn)); }
 
-SunHeightWindow::SunHeightWindow(kd7::Texts texts, QWidget* parent) : QDialog(parent), texts_(std::move(texts)) {
+SunHeightWindow::SunHeightWindow(kd7::Texts texts, char decimalSign, QWidget* parent)
+    : QDialog(parent), texts_(std::move(texts)), sign_(decimalSign ? decimalSign : '.') {
     setObjectName("SunHeight");
     setWindowTitle(word(11931, "Solhöjd"));
     auto* form = new QFormLayout(this);
@@ -364,7 +369,7 @@ SunHeightWindow::SunHeightWindow(kd7::Texts texts, QWidget* parent) : QDialog(pa
     day_ = box("Dag", word(481, "Dag"), "21");
     month_ = box("Månad", word(13583, "Månad"), "6");
     hour_ = box("timma", word(11933, "Soltid (timma)"), "12");
-    latitude_ = box("Lattitud", word(11934, "Latitud [°]"), "59.3");
+    latitude_ = box("Lattitud", word(11934, "Latitud [°]"), sign_ == ',' ? "59,3" : "59.3");
     longitude_ = box("Longiitud", word(11935, "Longitud [°]"), "18");
     result_ = new QLabel(this);
     result_->setObjectName("SunHeightResult");
@@ -387,7 +392,7 @@ void SunHeightWindow::update() {
     const auto v = SunHeightDegrees(S(day_->text()), S(month_->text()), S(hour_->text()), S(latitude_->text()));
     if (!v) result_->setText("–");
     else if (*v < -89) result_->setText(word(11936, "under horisonten"));
-    else result_->setText(QString::number(*v, 'f', 1));
+    else result_->setText(QString::number(*v, 'f', 1).replace('.', QChar(sign_)));
 }
 
 }  // namespace kd7

@@ -75,13 +75,15 @@ std::optional<double> SunHeightDegrees(const std::string& day, const std::string
 class SunHeightWindow : public QDialog {
     Q_OBJECT
 public:
-    // `texts`: the language of its captions (empty: the built-in words).
-    explicit SunHeightWindow(kd7::Texts texts = {}, QWidget* parent = nullptr);
+    // `texts`: the language of its captions (empty: the built-in words);
+    // the figures carry the program's `decimalSign`, boxes read either.
+    explicit SunHeightWindow(kd7::Texts texts = {}, char decimalSign = '.', QWidget* parent = nullptr);
 
 private:
     QString word(int n, const char* builtIn) const;
     void update();
     kd7::Texts texts_;
+    char sign_ = '.';
     QLineEdit* day_ = nullptr;
     QLineEdit* month_ = nullptr;
     QLineEdit* hour_ = nullptr;

@@ -128,7 +128,7 @@ void SystemWindow::build() {
     sun->setObjectName("SunHeightButton");
     bl->addWidget(sun);
     connect(sun, &QPushButton::clicked, this, [this] {
-        auto* s = new SunHeightWindow(texts_, this);
+        auto* s = new SunHeightWindow(texts_, sign_, this);
         s->setAttribute(Qt::WA_DeleteOnClose);
         s->open();
     });
@@ -337,6 +337,13 @@ W* SystemWindow::said(W* w, int n, const char* builtIn) {
     return w;
 }
 
+void SystemWindow::setDecimalSign(char sign) {
+    sign_ = sign ? sign : '.';
+    curves_.decimalSign = sign_;
+    editor_->SetDecimalSign(sign_);
+    refresh();
+}
+
 void SystemWindow::setTexts(kd7::Texts texts) {
     texts_ = std::move(texts);
     editor_->SetTexts(texts_);
@@ -451,6 +458,7 @@ void SystemWindow::showPanel(const UnitPanel& p) {
     if (panel_) return;
     panel_ = new SystemUnitPanel(
         p, this, [this](const std::string& t, bool power) { return editor_->TestUnit(t, power); }, texts_);
+    panel_->setDecimalSign(sign_);
     connect(panel_, &QDialog::finished, this, [this](int r) { panelDone(r == QDialog::Accepted); });
     panel_->open();
     refresh();
@@ -489,7 +497,7 @@ void SystemWindow::printSystem() {
     if (f.isEmpty()) return;
     if (!f.toLower().endsWith(".pdf")) f += ".pdf";
     std::string message;
-    const SystemPrintout p = MakeSystemPrintout(editor_->WorkSet, curveOpened_ ? &curves_ : nullptr, texts_);
+    const SystemPrintout p = MakeSystemPrintout(editor_->WorkSet, curveOpened_ ? &curves_ : nullptr, texts_, sign_);
     if (PrintSystemPdf(f, p, message, texts_)) message = TextWith(texts_, 11140, "The printout was written to %1", {S(f)});
     fileMessage_->setText(Q(message));
 }
@@ -857,7 +865,7 @@ void SystemUnitPanel::openLimits() {
     l.SetTexts(texts_);
     l.PowerTypeClick(powerType_->currentIndex());
     l.EffiTypeClick(effiType_->currentIndex());
-    auto* d = new UnitLimitsDialog(l, this);
+    auto* d = new UnitLimitsDialog(l, this, sign_);
     limitsDialog_ = d;
     connect(d, &QDialog::finished, this, [this, d](int r) {
         if (r == QDialog::Accepted) {

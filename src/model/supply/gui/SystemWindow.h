@@ -74,6 +74,8 @@ public:
     QDialog* changeFrame() const { return changeFrame_; }
     // The language of the captions this window adds to its fixed ones.
     void setTexts(kd7::Texts texts);
+    // The program's decimal sign, for the figures of the windows it opens.
+    void setDecimalSign(char sign);
     // The sheet of the last `Command1` trial, if shown.
     QDialog* trialSheet() const { return trialSheet_; }
 
@@ -124,6 +126,7 @@ private:
     SystemUnitPanel* panel_ = nullptr;
     std::vector<QThread*> workers_;
     kd7::Texts texts_;
+    char sign_ = '.';
     struct Caption {
         QPointer<QWidget> widget;
         int text;
@@ -147,6 +150,8 @@ public:
     // typed temperature (the test buttons of the advanced panel).
     using Test = std::function<std::string(const std::string& temperature, bool power)>;
     SystemUnitPanel(UnitPanel p, QWidget* parent, Test test = {}, kd7::Texts texts = {});
+    // The program's decimal sign, for the limits window it opens.
+    void setDecimalSign(char sign) { sign_ = sign ? sign : '.'; }
     UnitPanel value() const;
     void switchTo(bool advanced);
     void showMessage(const QString& text);
@@ -183,6 +188,7 @@ private:
     QString word(int n, const char* builtIn) const;
     Test test_;
     kd7::Texts texts_;
+    char sign_ = '.';
     QDialog* limitsDialog_ = nullptr;
     QLineEdit* riktning_ = nullptr;
     QLineEdit* inclination_ = nullptr;

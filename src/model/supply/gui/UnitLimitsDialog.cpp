@@ -1,4 +1,5 @@
 #include "model/supply/gui/UnitLimitsDialog.h"
+#include "editors/FieldText.h"
 
 #include <QChart>
 #include <QChartView>
@@ -44,7 +45,8 @@ QString UnitLimitsDialog::word(int n, const char* builtIn) const {
     return Q(TextOrDefault(p_.texts(), n, builtIn));
 }
 
-UnitLimitsDialog::UnitLimitsDialog(const UnitLimitsPanel& limits, QWidget* parent) : QDialog(parent), p_(limits) {
+UnitLimitsDialog::UnitLimitsDialog(const UnitLimitsPanel& limits, QWidget* parent, char decimalSign)
+    : QDialog(parent), p_(limits), sign_(decimalSign ? decimalSign : '.') {
     setObjectName("UnitLimits");
     setWindowTitle(word(13359, "Effektproduktion och verkningsgrad"));
     auto* top = new QVBoxLayout(this);
@@ -266,8 +268,10 @@ void UnitLimitsDialog::readLimits(Group& g) {
 
 void UnitLimitsDialog::fillLimits(Group& g) {
     const bool pw = g.power;
-    g.first[0]->setText(QString::number(p_.Number(pw ? UnitFormNumber::MinPower : UnitFormNumber::MinEffi)));
-    g.first[1]->setText(QString::number(p_.Number(pw ? UnitFormNumber::MaxPower : UnitFormNumber::MaxEffi)));
+    // The fewest digits that read back as the limit, so that the boxes read
+    // back on OK leave an untouched limit as it was.
+    g.first[0]->setText(Q(FieldText(p_.Number(pw ? UnitFormNumber::MinPower : UnitFormNumber::MinEffi), sign_)));
+    g.first[1]->setText(Q(FieldText(p_.Number(pw ? UnitFormNumber::MaxPower : UnitFormNumber::MaxEffi), sign_)));
     g.first[2]->setText(Q(p_.Text(pw ? UnitFormText::MinPowerTemp : UnitFormText::MinEffiTemp)));
     g.second[2]->setText(Q(p_.Text(pw ? UnitFormText::MinPowerTempP : UnitFormText::MinEffiTempE)));
     g.first[3]->setText(Q(p_.Text(pw ? UnitFormText::MaxPowerTemp : UnitFormText::MaxEffiTemp)));

@@ -28,7 +28,8 @@ namespace kd7 {
 class UnitLimitsDialog : public QDialog {
     Q_OBJECT
 public:
-    UnitLimitsDialog(const UnitLimitsPanel& limits, QWidget* parent = nullptr);
+    // The power and efficiency limits show in the program's `decimalSign`.
+    UnitLimitsDialog(const UnitLimitsPanel& limits, QWidget* parent = nullptr, char decimalSign = '.');
     const UnitLimitsPanel& limits() const { return p_; }
 
 private:
@@ -65,6 +66,7 @@ private:
     QString word(int n, const char* builtIn) const;
 
     UnitLimitsPanel p_;
+    char sign_ = '.';
     Group power_, effi_;
     bool filling_ = false;
 };

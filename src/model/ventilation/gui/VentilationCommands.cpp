@@ -180,6 +180,7 @@ void VentilationCommands::Register(CommandTable& c) {
                 };
                 setup.text = [this](int n) { return text(n); };
                 setup.ui = &session.services().ui;
+                setup.decimalSign = decimalChar();
                 setup.ok = [this, u = setup.u](const KD7module& found) {
                     const EditorCommitHooks h = commitHooks([this, &found, u] {
                         TakeCoolingLimit(found, u, s_.session->project());
@@ -195,13 +196,15 @@ void VentilationCommands::Register(CommandTable& c) {
         c["MNUHelp_koll"] = [this] {
             showProgramWindow("koll", [this]() -> QDialog* {
                 return new FrequencyWindow(
-                    [this]() -> const ClimateTables& { return s_.session->project().climate.tables; }, window());
+                    [this]() -> const ClimateTables& { return s_.session->project().climate.tables; }, decimalChar(),
+                    window());
             }, false);
         };
     if (s_.session)
         c["MNU_FlowProfil"] = [this] {
             showProgramWindow("HVAC_ShowAirFlow", [this]() -> QDialog* {
-                return new AirFlowChartWindow([this] { return AirFlowProfileOf(s_.session->project().run); }, window());
+                return new AirFlowChartWindow([this] { return AirFlowProfileOf(s_.session->project().run); },
+                                              decimalChar(), window());
             }, false);
         };
     if (s_.session)
@@ -445,7 +448,7 @@ void VentilationCommands::Register(CommandTable& c) {
                     const float e = std::clamp(static_cast<float>(efficiency), 0.0f, 100.0f);
                     SystemEditorWindow* ed = sys->systemEditor();
                     if (QLineEdit* box = ed && ed->isVisible() ? ed->findChild<QLineEdit*>("invalue_5") : nullptr) {
-                        box->setText(QString::number(static_cast<double>(e)));
+                        box->setText(QString::number(static_cast<double>(e)).replace('.', QChar(decimalChar())));
                     } else {
                         ClimateSystemPresenter& m = sys->editor();
                         m.draft().Bv_Verkningsgrad(m.shownDayType()) = e;
@@ -453,7 +456,8 @@ void VentilationCommands::Register(CommandTable& c) {
                     }
                     return true;
                 };
-                return new ReturnAirWindow(returnAir_, deliver, window(), [this](int n) { return text(n); });
+                return new ReturnAirWindow(returnAir_, deliver, window(), [this](int n) { return text(n); },
+                                           decimalChar());
                 // Over an open (modal) climate-control dialog it must be modal
                 // itself to take the input.
             }, programWindow("V_VAL_I") != nullptr);

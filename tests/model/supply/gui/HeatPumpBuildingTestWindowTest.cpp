@@ -311,6 +311,10 @@ TEST(HeatPumpBuildingTestYear, TheDescriptionHidesAtThe101stTickAfterAMove) {
         const std::string g = HeatPumpUnitDescription(u, text);
         EXPECT_EQ(g.rfind("<5352>\n\rGetHeatPumpDft=", 0), 0u) << g;
         EXPECT_NE(g.find("<5509>0<5510>3.25\n\r"), std::string::npos) << g;
+        // In a comma program the same figures carry the comma, and no point is left.
+        const std::string comma = HeatPumpUnitDescription(u, text, ",");
+        EXPECT_NE(comma.find("<5509>0<5510>3,25\n\r"), std::string::npos) << comma;
+        EXPECT_EQ(comma.find('.'), std::string::npos) << comma;
         for (const char* T : {"<5509>-20<5510>", "<5509>-10<5510>", "<5509>10<5510>", "<5509>20<5510>"})
             EXPECT_NE(g.find(T), std::string::npos) << T;
     }

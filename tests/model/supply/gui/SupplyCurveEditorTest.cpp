@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace kd7 {
 
@@ -130,6 +131,36 @@ TEST(SupplyCurveEditor, EachCircuitCopiesItsOwnPointsAndOnlyOkStores) {
     EXPECT_FLOAT_EQ(set->FrWaterFram, 60.0f);
     ASSERT_TRUE(e.WaterOk(*set, "55,5"));
     EXPECT_FLOAT_EQ(set->FrWaterFram, 55.5f);
+}
+
+// The hot-water box shows the stored temperature in the program's decimal
+// sign, with no binary tail; OK on the box as shown stores it unchanged, a
+// typed one is read in either sign. The printout takes the sign it is given.
+TEST(SupplyCurveEditor, TheWaterTemperatureShowsTheProgramsSignAndKeepsTheStoredValue) {
+    const struct {
+        char sign;
+        float stored;
+        const char* shown;
+        const char* typed;
+        float typedValue;
+    } cases[] = {{',', 55.3f, "55,3", "52.5", 52.5f},
+                 {'.', 55.3f, "55.3", "52,5", 52.5f},
+                 {',', 0.0012345f, "0,0012345", "52,5", 52.5f},
+                 {',', 60.0f, "60", "61,25", 61.25f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(1, c.sign) + " " + c.shown);
+        auto set = Set();
+        set->FrWaterFram = c.stored;
+        SupplyCurveEditor e;
+        e.decimalSign = c.sign;
+        e.Open(*set, 2);
+        EXPECT_EQ(e.water, c.shown);
+        ASSERT_TRUE(e.WaterOk(*set, e.water));
+        EXPECT_EQ(set->FrWaterFram, c.stored);
+        ASSERT_TRUE(e.WaterOk(*set, c.typed));
+        EXPECT_EQ(set->FrWaterFram, c.typedValue);
+        EXPECT_EQ(MakeSystemPrintout(*set, &e, {}, c.sign).decimalSign, c.sign);
+    }
 }
 
 TEST(SystemPrintout, RowsFollowTheBreakPointsAndTheWaterTheLastAccepted) {

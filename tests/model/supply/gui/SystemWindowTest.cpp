@@ -847,6 +847,59 @@ TEST_F(SystemWindowFixture, LimitsAndOrientationEditedInTheAdvancedPanelReachThe
     EXPECT_TRUE(session->project().results.ResultsCurrent);
 }
 
+// The limits window shows a source's lowest and highest power and
+// efficiency in the program's decimal sign, each to the digit it holds (a
+// six-digit text would make 123456.7 kW 123457); OK on the boxes as shown
+// leaves them as they were.
+TEST_F(SystemWindowFixture, TheLimitsShowTheProgramsSignAndKeepTheirDigits) {
+    const struct {
+        const char* sign;
+        const char* minPower;
+        const char* maxPower;
+        const char* minEffi;
+    } cases[] = {{",", "4,5", "123456,7", "0,8125"}, {".", "4.5", "123456.7", "0.8125"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sign);
+        session->services().settings.DecimalSign = c.sign;
+        PrimärEnergiUnits& stored = *session->project().supply.EnergySupply.Unit(1);
+        stored.MinPower = 4.5f;
+        stored.MaxPower = 123456.7f;
+        stored.MinEffi = 0.8125f;
+        stored.Advance = 0;
+        stored.Efficiency = 0.85f;
+        SystemWindow* w = open();
+        ASSERT_NE(w, nullptr);
+        Child<QPushButton>(*w, "UnitOptionSet_2")->click();
+        SystemUnitPanel* p = w->unitPanel();
+        ASSERT_NE(p, nullptr);
+        // The unit panel's efficiency and its test result too.
+        EXPECT_EQ(Child<QLineEdit>(*p, "SEffi")->text().toStdString(), std::string("0") + c.sign + "85");
+        Child<QPushButton>(*p, "Avancerat")->click();
+        QTest::keyClicks(Child<QLineEdit>(*p, "teste"), "-10");
+        Child<QPushButton>(*p, "TestEC")->click();
+        const QString result = Child<QLabel>(*p, "ResultE")->text();
+        EXPECT_FALSE(result.contains(std::string(c.sign) == "," ? '.' : ',')) << result.toStdString();
+        Child<QPushButton>(*p, "LimitsButton")->click();
+        QDialog* d = p->limitsDialog();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(Child<QLineEdit>(*d, "MinPower")->text().toStdString(), c.minPower);
+        EXPECT_EQ(Child<QLineEdit>(*d, "MaxPower")->text().toStdString(), c.maxPower);
+        EXPECT_EQ(Child<QLineEdit>(*d, "MinEffi")->text().toStdString(), c.minEffi);
+        Child<QPushButton>(*d, "LimitsOk")->click();
+        QCoreApplication::processEvents();
+        Child<QPushButton>(*p, "UnitOptionOk")->click();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(TrialsDone(*w));
+        const PrimärEnergiUnits& work = *w->editor().WorkSet.Unit(1);
+        EXPECT_EQ(work.MinPower, 4.5f);
+        EXPECT_EQ(work.MaxPower, 123456.7f);
+        EXPECT_EQ(work.MinEffi, 0.8125f);
+        EXPECT_EQ(work.Efficiency, 0.85f);
+        w->close();
+        QCoreApplication::processEvents();
+    }
+}
+
 // The frame "Byggnadsegenskaper": the radiator curve edited with its order
 // check, the ventilation curve cancelled, the hot-water temperature, the
 // printout into a PDF, the sun-height window; OK brings the curves to the
@@ -948,7 +1001,7 @@ TEST_F(SystemWindowFixture, SupplyCurvesPrintoutAndSunHeightFromTheBuildingFrame
     Child<QPushButton>(*w, "SunHeightButton")->click();
     auto* sun = w->findChild<QDialog*>("SunHeight");
     ASSERT_NE(sun, nullptr);
-    EXPECT_NEAR(Child<QLabel>(*sun, "SunHeightResult")->text().toDouble(), 54.15, 0.3);
+    EXPECT_NEAR(Child<QLabel>(*sun, "SunHeightResult")->text().replace(',', '.').toDouble(), 54.15, 0.3);
     Child<QLineEdit>(*sun, "Dag")->setText("22");
     Child<QPushButton>(*sun, "ok")->click();
     QCoreApplication::processEvents();
@@ -964,6 +1017,56 @@ TEST_F(SystemWindowFixture, SupplyCurvesPrintoutAndSunHeightFromTheBuildingFrame
     EXPECT_FLOAT_EQ(set().FrVentCurv(2, 0), ventBefore);
     EXPECT_TRUE(session->Changed());
     EXPECT_TRUE(session->project().results.ResultsCurrent);
+}
+
+// The building frame's windows show their figures in the program's decimal
+// sign: the curve panel's temperatures, the hot-water temperature (an OK on
+// it as shown keeps the stored value), the sun height's latitude and
+// altitude; a latitude typed in either sign is read.
+TEST_F(SystemWindowFixture, TheBuildingFrameWindowsShowTheProgramsDecimalSign) {
+    session->project().supply.EnergySupply.FrRadCurv(2, 0) = 70.5f;
+    session->project().supply.EnergySupply.FrWaterFram = 55.3f;
+    // Noon on 21 June: 90 - 59.3 + 23.45 = 54.15 by hand; at 60° 53.45.
+    const struct {
+        const char* sign;
+        const char* latitude;
+        const char* typed;
+        double typedHeight;
+    } cases[] = {{",", "59,3", "60.0", 53.45}, {".", "59.3", "60,0", 53.45}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sign);
+        session->services().settings.DecimalSign = c.sign;
+        SystemWindow* w = open();
+        ASSERT_NE(w, nullptr);
+        if (!Child<QWidget>(*w, "Building")->isVisible()) Child<QCheckBox>(*w, "Advanced")->click();
+        Child<QPushButton>(*w, "Framledninsopt_0")->click();
+        auto* curve = w->findChild<QDialog*>("FramledningOptions");
+        ASSERT_NE(curve, nullptr);
+        EXPECT_EQ(Child<QLineEdit>(*curve, "FramTemp_0")->text().toStdString(), std::string("70") + c.sign + "5");
+        Child<QPushButton>(*curve, "FramledningCancel")->click();
+        QCoreApplication::processEvents();
+        Child<QPushButton>(*w, "Framledninsopt_2")->click();
+        auto* water = w->findChild<QDialog*>("FramleldningWaterOptions");
+        ASSERT_NE(water, nullptr);
+        EXPECT_EQ(Child<QLineEdit>(*water, "FramWater")->text().toStdString(), std::string("55") + c.sign + "3");
+        Child<QPushButton>(*water, "FramWaterOk")->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->editor().WorkSet.FrWaterFram, 55.3f);
+        Child<QPushButton>(*w, "SunHeightButton")->click();
+        auto* sun = w->findChild<QDialog*>("SunHeight");
+        ASSERT_NE(sun, nullptr);
+        EXPECT_EQ(Child<QLineEdit>(*sun, "Lattitud")->text(), c.latitude);
+        const QString shown = Child<QLabel>(*sun, "SunHeightResult")->text();
+        EXPECT_TRUE(shown.contains(c.sign)) << shown.toStdString();
+        EXPECT_NEAR(QString(shown).replace(',', '.').toDouble(), 54.15, 0.3);
+        Child<QLineEdit>(*sun, "Lattitud")->setText(c.typed);
+        const QString typed = Child<QLabel>(*sun, "SunHeightResult")->text();
+        EXPECT_TRUE(typed.contains(c.sign)) << typed.toStdString();
+        EXPECT_NEAR(QString(typed).replace(',', '.').toDouble(), c.typedHeight, 0.3);
+        Child<QPushButton>(*sun, "ok")->click();
+        w->close();
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST(SunHeight, AltitudeFromTheSolarGeometry) {

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace kd7 {
 namespace {
@@ -77,6 +79,26 @@ TEST(AirFlowChart, ALargestFlowOf08DrawsZeroToOneWithLabelsEveryTenth) {
                std::abs(k.y2 + 0.1) < 1e-12;
     });
     EXPECT_TRUE(scale);
+}
+
+// The axis figures carry the program's decimal sign; whole degrees have none.
+TEST(AirFlowChart, TheAxisFiguresCarryTheProgramsDecimalSign) {
+    const struct {
+        char sign;
+        double largest;
+        std::vector<std::string> shown, absent;
+    } cases[] = {{',', 0.8, {"0,0", "0,1", "0,5", "1,0", "-20", "30"}, {"0.1", "1.0", "-20,0"}},
+                 {'.', 0.8, {"0.0", "0.1", "0.5", "1.0", "-20", "30"}, {"0,1", "1,0"}},
+                 {',', 7, {"0", "1", "10"}, {"1,0", "1.0"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(1, c.sign) + " " + std::to_string(c.largest));
+        test::RecordingSurface s;
+        DrawAirFlowChart(s, BuildAirFlowChart(Profile(c.largest, false)), c.sign);
+        for (const std::string& t : c.shown)
+            EXPECT_NE(std::find(s.texts.begin(), s.texts.end(), t), s.texts.end()) << t;
+        for (const std::string& t : c.absent)
+            EXPECT_EQ(std::find(s.texts.begin(), s.texts.end(), t), s.texts.end()) << t;
+    }
 }
 
 TEST(AirFlowChart, NoFlowLeavesThePictureEmpty) {

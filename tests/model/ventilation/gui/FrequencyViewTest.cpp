@@ -38,5 +38,16 @@ TEST(FrequencyView, AClassShowsItsHoursOfTheFivePeriodsByDayAndNight) {
     EXPECT_EQ(FrequencyRowOf(h, -100).half, "-50");
 }
 
+// The half degree carries the program's decimal sign; a whole degree has none.
+TEST(FrequencyView, TheHalfDegreeCarriesTheProgramsDecimalSign) {
+    const ClassHoursTable h = NewClassHoursTable();
+    const struct {
+        char sign;
+        int t;
+        const char* half;
+    } cases[] = {{',', 3, "1,5"}, {',', -41, "-20,5"}, {',', 4, "2"}, {'.', 3, "1.5"}, {'.', -41, "-20.5"}};
+    for (const auto& c : cases) EXPECT_EQ(FrequencyRowOf(h, c.t, c.sign).half, c.half) << c.sign << " " << c.t;
+}
+
 }  // namespace
 }  // namespace kd7

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace kd7 {
 namespace {
 
@@ -83,6 +85,37 @@ TEST(ReturnAirDialog, LeakageLineOnlyBeyondATenth) {
     d.TypedSupplyFlow("98");
     EXPECT_FALSE(d.leakPositive());
     EXPECT_EQ(d.leakText(), "2.00");
+}
+
+// The figures carry the program's decimal sign: the boxes as opened, the
+// mixed supply temperature (60 parts at 20.5 °C, 40 at 0 °C: 12.3 °C by
+// hand), the exchanger labels and the leakage; typing reads either sign.
+TEST(ReturnAirDialog, TheFiguresCarryTheProgramsDecimalSign) {
+    const struct {
+        char sign;
+        const char* typedSupply;
+    } cases[] = {{',', "100,5"}, {',', "100.5"}, {'.', "100.5"}, {'.', "100,5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(1, c.sign) + " typed " + c.typedSupply);
+        const char other = c.sign == ',' ? '.' : ',';
+        RetAir_Class stored = Balanced();
+        stored.ExtTemp = 20.5f;
+        stored.Efficency3 = 72.5f;
+        ReturnAirDialog d(stored, c.sign);
+        EXPECT_EQ(d.ExtTemp, std::string("20") + c.sign + "5");
+        EXPECT_EQ(d.Eff3, std::string("72") + c.sign + "5");
+        d.SetExchanger3(false, d.Eff3);
+        EXPECT_EQ(d.SupTemp, std::string("12") + c.sign + "3");
+        d.SetExchanger3(true, d.Eff3);
+        EXPECT_EQ(d.model().Efficency3, 72.5f);
+        for (const char* name : {"TempAfterVXX_3", "TempBeforeVXX_3", "SupTemp_Text"}) {
+            EXPECT_NE(d.label(name).find(c.sign), std::string::npos) << name << " " << d.label(name);
+            EXPECT_EQ(d.label(name).find(other), std::string::npos) << name << " " << d.label(name);
+        }
+        d.TypedSupplyFlow(c.typedSupply);
+        EXPECT_EQ(d.model().SupFlow, 100.5f);
+        EXPECT_EQ(d.leakText(), std::string("0") + c.sign + "50");
+    }
 }
 
 TEST(ReturnAirDialog, StoredExchangersOpenAsStoredAndTheObjectStaysUntouched) {

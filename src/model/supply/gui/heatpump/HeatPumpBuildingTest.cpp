@@ -133,15 +133,18 @@ std::string HeatPumpBuildingTest::MeanCOPText(std::optional<float> cop, const st
 namespace {
 
 // Numbers as the description writes them: plain, shortest form.
-std::string Plain(float v) {
+std::string Plain(float v, const std::string& decimalSign) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
-    return buf;
+    std::string s = buf;
+    if (const auto dot = s.find('.'); dot != std::string::npos && !decimalSign.empty()) s.replace(dot, 1, decimalSign);
+    return s;
 }
 
 }  // namespace
 
-std::string HeatPumpUnitDescription(const PrimärEnergiUnits& unit, const kd7::Texts& text) {
+std::string HeatPumpUnitDescription(const PrimärEnergiUnits& unit, const kd7::Texts& text,
+                                    const std::string& decimalSign) {
     const int type = unit.Heater_Nr;
     const std::string nl = "\n\r";
     // What a unit is comes with its kind; the heater numbers are the heat-plant
@@ -151,14 +154,14 @@ std::string HeatPumpUnitDescription(const PrimärEnergiUnits& unit, const kd7::T
     if (type == 0 || kind == 0 || kind == 1 || kind == 3) return text(5508);
     if (kind != 2) return TextWith(text, 14808, "Förstår ej detta SystemLista.ListIndex=%1", {std::to_string(type)});
     PrimärEnergiUnits u = unit;  // the COP model notes its factor in the unit
-    const std::string dft = Plain(u.GetHeatPumpDft());
+    const std::string dft = Plain(u.GetHeatPumpDft(), decimalSign);
     if (type != 1 && type != 6 && type != 12 && type != 13) {
         // The pump as it runs: its radiator COP at the test window's outdoor temperatures.
         std::string s = text(5352) + nl + "GetHeatPumpDft=" + dft + nl;
         for (float T : HeatPumpBuildingTest::kOutdoorTemps) {
             u.CalcHeatPumpCOP(T);
             // The COP as the test window's table writes it.
-            s += text(5509) + Plain(T) + text(5510) + HeatPumpBuildingTest::COPText(u.COPres(1), ".") + nl;
+            s += text(5509) + Plain(T, decimalSign) + text(5510) + HeatPumpBuildingTest::COPText(u.COPres(1), decimalSign) + nl;
         }
         return s + "GetHeatPumpDft=" + dft;
     }
@@ -168,7 +171,7 @@ std::string HeatPumpUnitDescription(const PrimärEnergiUnits& unit, const kd7::T
     if (type == 1) temps = {u.POwerR(9) + 10, u.POwerR(9), u.POwerR(9) - 10, u.POwerR(10), u.POwerR(10) + 10};
     for (float T : temps) {
         const float cop = type == 1 ? u.GetHeatPumpVF(T) : 0.0f;
-        s += text(5509) + Plain(T) + text(5510) + Plain(cop) + nl;
+        s += text(5509) + Plain(T, decimalSign) + text(5510) + Plain(cop, decimalSign) + nl;
     }
     return s + "GetHeatPumpDft=" + dft;
 }

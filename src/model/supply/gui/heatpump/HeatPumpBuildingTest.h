@@ -78,8 +78,9 @@ private:
 // temperatures. A unit that is no heat pump by its kind (`Heater_TypeNr`)
 // has none; heat pumps numbered 1, 6, 12 or 13 (`Heater_Nr`) list the
 // Carnot-type model's figures, every other heat pump its radiator COP at
-// -20 .. 20 °C. Texts by number.
-std::string HeatPumpUnitDescription(const PrimärEnergiUnits& unit, const kd7::Texts& text);
+// -20 .. 20 °C. Texts by number; figures in the program's decimal sign.
+std::string HeatPumpUnitDescription(const PrimärEnergiUnits& unit, const kd7::Texts& text,
+                                    const std::string& decimalSign = ".");
 
 // How long the description stays: hidden at the 101st tick after the
 // pointer last moved over the button, or when the button is released.

@@ -18,7 +18,7 @@ HeatPumpBuildingTestWindow::HeatPumpBuildingTestWindow(const PrimärEnergiUnits&
                                                        QWidget* parent, const HeatPumpBuildingDemand* demand,
                                                        kd7::Texts text)
     : QDialog(parent), ui_(std::make_unique<Ui::HeatPumpBuildingTestWindow>()), test_(unit, demand), unit_(unit),
-      text_(std::move(text)) {
+      text_(std::move(text)), sign_(decimalSign) {
     ui_->setupUi(this);
     setObjectName("VPTest2Pic");
     if (!text_) text_ = [](int n) { return "<" + std::to_string(n) + ">"; };
@@ -120,7 +120,7 @@ bool HeatPumpBuildingTestWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui_->Test2) {
         switch (event->type()) {
             case QEvent::MouseButtonPress:
-                ui_->Test2Label->setText(QString::fromStdString(HeatPumpUnitDescription(unit_, text_)));
+                ui_->Test2Label->setText(QString::fromStdString(HeatPumpUnitDescription(unit_, text_, sign_)));
                 ui_->Test2Mark->show();
                 hold_.Press();
                 timer_->start();

@@ -44,6 +44,7 @@ private:
     HeatPumpBuildingTest test_;
     PrimärEnergiUnits unit_;
     kd7::Texts text_;
+    std::string sign_;  // the program's decimal sign
     DescriptionHold hold_;
     QTimer* timer_ = nullptr;
 };

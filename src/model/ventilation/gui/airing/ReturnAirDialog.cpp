@@ -12,8 +12,6 @@ namespace kd7 {
 
 namespace {
 
-std::string Short(double v) { return FieldText(v); }
-
 // Empty or unreadable texts count as 0, as everywhere in this window.
 float Num(std::string t) {
     std::replace(t.begin(), t.end(), ',', '.');
@@ -24,7 +22,11 @@ float Num(std::string t) {
 
 }  // namespace
 
-ReturnAirDialog::ReturnAirDialog(const RetAir_Class& stored) : m_(stored) {
+// The fewest digits that read back as the stored value.
+std::string ReturnAirDialog::Short(double v) const { return FieldText(v, sign_); }
+
+ReturnAirDialog::ReturnAirDialog(const RetAir_Class& stored, char decimalSign)
+    : m_(stored), sign_(decimalSign ? decimalSign : '.') {
     ExtFlow = Short(m_.ExtFlow);
     ExtTemp = Short(m_.ExtTemp);
     ReFlow = Short(m_.ReFlow);
@@ -115,7 +117,7 @@ void ReturnAirDialog::Refresh() {
     // The outdoor air makes up the supply air that is not returned.
     m_.InletFlow = Num(SupFlow) - Num(ReFlow);
     InletFlow = Short(m_.InletFlow);
-    SupTemp = FormatPattern(m_.TempAfterRecuric(m_.InletTemp, m_.ExtTemp), "0.0", '.');
+    SupTemp = FormatPattern(m_.TempAfterRecuric(m_.InletTemp, m_.ExtTemp), "0.0", sign_);
     hx3Shown_ = Use3;
     labels_.clear();
     eff_ = m_.CalcEff(this);
@@ -124,7 +126,7 @@ void ReturnAirDialog::Refresh() {
     const double d = static_cast<double>(m_.SupFlow) - m_.ExtFlow;
     leakVisible_ = std::fabs(d) > 0.1;
     leakPositive_ = d > 0;
-    leakText_ = leakVisible_ ? FormatPattern(std::fabs(d), "0.00", '.') : std::string();
+    leakText_ = leakVisible_ ? FormatPattern(std::fabs(d), "0.00", sign_) : std::string();
 
     ref_ = 9999;
     for (float f : {m_.ExtFlow, m_.SupFlow, m_.InletFlow, m_.ExtFlowLeft})

@@ -26,7 +26,8 @@ public:
         bool negative = false;  // the arrow against it
     };
 
-    explicit ReturnAirDialog(const RetAir_Class& stored);
+    // The figures it shows carry the program's `decimalSign`; boxes read either.
+    explicit ReturnAirDialog(const RetAir_Class& stored, char decimalSign = '.');
 
     const RetAir_Class& model() const { return m_; }
 
@@ -69,8 +70,11 @@ private:
     void SetText(std::string_view control, const std::string& text) override;
     void ShowPicture() override {}
     void ShowHX3(bool visible) override { hx3Shown_ = visible; }
+    char DecimalSign() const override { return sign_; }
+    std::string Short(double v) const;
 
     RetAir_Class m_;
+    char sign_ = '.';
     double eff_ = 0;
     std::array<LineView, kLines> lines_{};
     bool leakVisible_ = false, leakPositive_ = false, hx3Shown_ = true;

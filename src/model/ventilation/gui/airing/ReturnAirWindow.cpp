@@ -67,8 +67,9 @@ private:
 
 }  // namespace
 
-ReturnAirWindow::ReturnAirWindow(const RetAir_Class& stored, Deliver deliver, QWidget* parent, Texts text)
-    : QDialog(parent), dialog_(stored), deliver_(std::move(deliver)), text_(std::move(text)) {
+ReturnAirWindow::ReturnAirWindow(const RetAir_Class& stored, Deliver deliver, QWidget* parent, Texts text,
+                                 char decimalSign)
+    : QDialog(parent), dialog_(stored, decimalSign), deliver_(std::move(deliver)), text_(std::move(text)) {
     setObjectName("Calc_ReturnAir");
     setWindowTitle(QString::fromUtf8("Återluft"));
     auto* top = new QVBoxLayout(this);

@@ -22,7 +22,9 @@ public:
     // Returns false when the efficiency had nowhere to go; the window then
     // stays open.
     using Deliver = std::function<bool(const RetAir_Class&, double efficiency)>;
-    ReturnAirWindow(const RetAir_Class& stored, Deliver deliver, QWidget* parent = nullptr, Texts text = {});
+    // Its figures carry the program's `decimalSign`.
+    ReturnAirWindow(const RetAir_Class& stored, Deliver deliver, QWidget* parent = nullptr, Texts text = {},
+                    char decimalSign = '.');
 
     ReturnAirDialog& dialog() { return dialog_; }
 

@@ -18,13 +18,18 @@ namespace kd7 {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString Fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
 
 }  // namespace
 
 std::string IndoorTempCalcWindow::text(int n, const char* fallback) const {
     std::string t = s_.text ? s_.text(n) : std::string();
     return t.empty() ? fallback : t;
+}
+
+QString IndoorTempCalcWindow::shown(double v, int decimals) const {
+    QString t = decimals < 0 ? QString::number(v) : QString::number(v, 'f', decimals);
+    if (s_.decimalSign && s_.decimalSign != '.') t.replace('.', QChar(s_.decimalSign));
+    return t;
 }
 
 IndoorTempCalcWindow::IndoorTempCalcWindow(Setup setup, QWidget* parent)
@@ -47,15 +52,17 @@ IndoorTempCalcWindow::IndoorTempCalcWindow(Setup setup, QWidget* parent)
         g->addWidget(l, 1 + i, 0);
     }
     const double need = MaxKylaskin(*base_);
-    kylmask_ = new QLineEdit(Fixed(need, 2), this);
+    openingNeed_ = need;
+    openingText_ = shown(need, 2);
+    kylmask_ = new QLineEdit(openingText_, this);
     kylmask_->setObjectName("kylmask");
     g->addWidget(kylmask_, 1, 1);
     g->addWidget(new QLabel("kW", this), 1, 2);
-    indoortemp_ = new QLabel(Fixed(base_->ventilation.Lv_MaxTillatenTemp(std::clamp(s_.u, 1, 2), 1), 2), this);
+    indoortemp_ = new QLabel(shown(base_->ventilation.Lv_MaxTillatenTemp(std::clamp(s_.u, 1, 2), 1), 2), this);
     indoortemp_->setObjectName("indoortemp");
     g->addWidget(indoortemp_, 2, 1);
     g->addWidget(new QLabel("°C", this), 2, 2);
-    current_ = new QLabel(Fixed(need, 2), this);
+    current_ = new QLabel(shown(need, 2), this);
     current_->setObjectName("aktuell_coolm");
     g->addWidget(current_, 3, 1);
     g->addWidget(new QLabel("kW", this), 3, 2);
@@ -108,9 +115,11 @@ void IndoorTempCalcWindow::reject() {
 void IndoorTempCalcWindow::start() {
     if (searching()) return;
     QString t = kylmask_->text().trimmed();
+    const bool untouched = t == openingText_;
     t.replace(',', '.');
     bool number = false;
-    const double available = t.toDouble(&number);
+    const double available = untouched ? openingNeed_ : t.toDouble(&number);
+    if (untouched) number = true;
     if (!number || !std::isfinite(available)) {
         const std::string m = "\"" + kylmask_->text().toStdString() + "\" " + text(17005, "är inget tal.");
         if (s_.ui) s_.ui->message(m, text(15030, "inomhustemperaturer"), MessageIcon::Warning);
@@ -139,8 +148,8 @@ void IndoorTempCalcWindow::start() {
 }
 
 void IndoorTempCalcWindow::progress(double temp, double need) {
-    indoortemp_->setText(QString::number(temp));
-    current_->setText(QString::number(need));
+    indoortemp_->setText(shown(temp, -1));
+    current_->setText(shown(need, -1));
     // The bar shows how near the need is to the machine.
     const double share = need > 0 ? std::min(1.0, std::abs(available_ / need)) : 1.0;
     step_->setValue(static_cast<int>(std::lround(1000 * share)));
@@ -160,15 +169,15 @@ void IndoorTempCalcWindow::finished(CoolingSearchResult r, std::shared_ptr<KD7mo
     if (r.end == CoolingSearchEnd::Found) {
         base_ = std::move(work);
         found_ = true;
-        indoortemp_->setText(QString::number(r.maxTemp));
-        current_->setText(Fixed(r.need, 1));
+        indoortemp_->setText(shown(r.maxTemp, -1));
+        current_->setText(shown(r.need, 1));
         step_->hide();
     } else {
         // Nothing of a search that did not find its temperature is kept:
         // the values shown go back to those the next search starts from.
         const int u = std::clamp(s_.u, 1, 2);
-        indoortemp_->setText(QString::number(base_->ventilation.Lv_MaxTillatenTemp(u, 1)));
-        current_->setText(Fixed(MaxKylaskin(*base_), 2));
+        indoortemp_->setText(shown(base_->ventilation.Lv_MaxTillatenTemp(u, 1), -1));
+        current_->setText(shown(MaxKylaskin(*base_), 2));
         std::string m;
         if (r.end == CoolingSearchEnd::Failed) m = r.failure.empty() ? text(1798, "") : r.failure;
         else if (r.end != CoolingSearchEnd::Stopped) m = CoolingSearchMessage(r.end, text(1798, ""));

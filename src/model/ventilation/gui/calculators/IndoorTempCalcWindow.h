@@ -37,12 +37,15 @@ public:
         UserDialogs* ui = nullptr;
         // OK after a search that found its temperature: the copy to take from.
         std::function<void(const KD7module& found)> ok;
+        char decimalSign = '.';  // the program's, for the figures the window shows
     };
     explicit IndoorTempCalcWindow(Setup setup, QWidget* parent = nullptr);
     ~IndoorTempCalcWindow() override;
 
     bool searching() const { return worker_.joinable(); }
     const CoolingSearchResult& lastResult() const { return last_; }
+    // The machine's cooling power the last search was given, kW.
+    double availablePower() const { return available_; }
 
     void reject() override;
 
@@ -52,6 +55,8 @@ private:
     void finished(CoolingSearchResult r, std::shared_ptr<KD7module> work);
     void stopAndWait();
     std::string text(int n, const char* fallback) const;
+    // A figure in the program's decimal sign: `decimals` fixed, or below 0 the shortest form.
+    QString shown(double v, int decimals) const;
 
     Setup s_;
     // The state the next search starts from: the project at opening, or the
@@ -62,6 +67,9 @@ private:
     std::thread worker_;
     std::atomic<bool> stop_{false};
     double available_ = 0;
+    // The machine box's opening text stands for the need itself, not its rounded text.
+    double openingNeed_ = 0;
+    QString openingText_;
     QLineEdit* kylmask_ = nullptr;
     QLabel* indoortemp_ = nullptr;
     QLabel* current_ = nullptr;

@@ -285,7 +285,8 @@ SystemEditorExtras::SystemEditorExtras(QDialog& window, ClimateSystemPresenter& 
     connect(special, &QPushButton::clicked, this, [this, details, detail] {
         const int u = editor_.shownDayType();
         for (int i = 1; i <= 6; ++i)
-            detail[i - 1]->setText(QString::number(editor_.draft().Bv_SysLossTable(u, 6, i)));
+            detail[i - 1]->setText(QString::number(editor_.draft().Bv_SysLossTable(u, 6, i))
+                                       .replace('.', QChar(editor_.services().decimalSign ? editor_.services().decimalSign : '.')));
         details->show();
     });
     connect(noSet, &QPushButton::clicked, details, &QWidget::hide);

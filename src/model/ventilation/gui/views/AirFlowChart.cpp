@@ -81,16 +81,18 @@ AirFlowChart BuildAirFlowChart(const AirFlowProfile& p) {
 
 namespace {
 
-std::string Label(double v, double step) {
+std::string Label(double v, double step, char decimalSign) {
     char buf[32];
     const int decimals = step >= 1 ? 0 : step >= 0.1 ? 1 : 2;
     std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-    return buf;
+    std::string s = buf;
+    if (const auto dot = s.find('.'); dot != std::string::npos) s[dot] = decimalSign ? decimalSign : '.';
+    return s;
 }
 
 }  // namespace
 
-void DrawAirFlowChart(DrawingSurface& s, const AirFlowChart& c) {
+void DrawAirFlowChart(DrawingSurface& s, const AirFlowChart& c, char decimalSign) {
     s.setBackColour(RGB(255, 255, 255));
     s.clear();
     if (c.axis.empty) {
@@ -112,7 +114,7 @@ void DrawAirFlowChart(DrawingSurface& s, const AirFlowChart& c) {
         const double y = i * step;
         s.setForeColour(grid);
         s.line(c.left, y, c.right, y);
-        const std::string text = Label(y, step);
+        const std::string text = Label(y, step, decimalSign);
         s.printAt(c.left - 1 - s.textWidth(text), y - s.textHeight(text) / 2, text, black);
     }
     s.setForeColour(light);
@@ -120,7 +122,7 @@ void DrawAirFlowChart(DrawingSurface& s, const AirFlowChart& c) {
     for (int x = c.left; x <= c.right; x += 10) {
         s.setForeColour(grid);
         s.line(x, 0, x, top);
-        const std::string text = Label(x / 2.0, 1);
+        const std::string text = Label(x / 2.0, 1, decimalSign);
         s.printAt(x - s.textWidth(text) / 2, -0.01 * top, text, black);
     }
     s.printAt(c.left, 1.09 * top, "LuftFlöde [l/s m²]", black);

@@ -49,7 +49,8 @@ struct AirFlowChart {
 };
 AirFlowChart BuildAirFlowChart(const AirFlowProfile& p);
 
-// Clears the surface and draws the chart into the whole of it.
-void DrawAirFlowChart(DrawingSurface& s, const AirFlowChart& c);
+// Clears the surface and draws the chart into the whole of it, the axis
+// figures in the program's decimal sign.
+void DrawAirFlowChart(DrawingSurface& s, const AirFlowChart& c, char decimalSign = '.');
 
 }  // namespace kd7

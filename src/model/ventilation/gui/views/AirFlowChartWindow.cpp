@@ -9,8 +9,8 @@
 
 namespace kd7 {
 
-AirFlowChartWindow::AirFlowChartWindow(std::function<AirFlowProfile()> profile, QWidget* parent)
-    : QDialog(parent), profile_(std::move(profile)) {
+AirFlowChartWindow::AirFlowChartWindow(std::function<AirFlowProfile()> profile, char decimalSign, QWidget* parent)
+    : QDialog(parent), profile_(std::move(profile)), sign_(decimalSign ? decimalSign : '.') {
     setObjectName("HVAC_ShowAirFlow");
     setWindowTitle(QString::fromUtf8("Visa luftflödesprofil"));
     auto* layout = new QVBoxLayout(this);
@@ -24,7 +24,7 @@ AirFlowChartWindow::AirFlowChartWindow(std::function<AirFlowProfile()> profile, 
 
 void AirFlowChartWindow::redraw() {
     chart_ = BuildAirFlowChart(profile_ ? profile_() : AirFlowProfile{});
-    DrawAirFlowChart(graf_->surface(), chart_);
+    DrawAirFlowChart(graf_->surface(), chart_, sign_);
     graf_->refresh();
 }
 

@@ -14,11 +14,13 @@ class PictureBox;
 
 class AirFlowChartWindow : public QDialog {
 public:
-    // `profile` gives the last run's profile each time the chart is drawn.
-    AirFlowChartWindow(std::function<AirFlowProfile()> profile, QWidget* parent = nullptr);
+    // `profile` gives the last run's profile each time the chart is drawn;
+    // the axis figures carry the program's `decimalSign`.
+    AirFlowChartWindow(std::function<AirFlowProfile()> profile, char decimalSign = '.', QWidget* parent = nullptr);
     // Draws the chart afresh from the last run (Form_Load).
     void redraw();
     const AirFlowChart& chart() const { return chart_; }
+    char decimalSign() const { return sign_; }
     PictureBox& picture() { return *graf_; }
 
 protected:
@@ -26,6 +28,7 @@ protected:
 
 private:
     std::function<AirFlowProfile()> profile_;
+    char sign_ = '.';
     PictureBox* graf_ = nullptr;
     AirFlowChart chart_;
 };

@@ -15,13 +15,14 @@ Colour FrequencyColour(double v) {
     return c;
 }
 
-FrequencyRow FrequencyRowOf(const ClassHoursTable& hours, int t) {
+FrequencyRow FrequencyRowOf(const ClassHoursTable& hours, int t, char decimalSign) {
     t = std::clamp(t, -100, 100);
     FrequencyRow r;
     r.value = std::to_string(t);
     char buf[16];
     std::snprintf(buf, sizeof buf, "%g", t / 2.0);
     r.half = buf;
+    if (const auto dot = r.half.find('.'); dot != std::string::npos) r.half[dot] = decimalSign ? decimalSign : '.';
     // Columns 1..5 of the class hours are the climate's periods.
     for (int j = 0; j < 5; ++j) {
         r.hours[j] = std::to_string(hours(1, j + 1, t));

@@ -20,7 +20,8 @@ struct FrequencyRow {
     // 0..4 the day hours of periods 1..5, 5..9 their night hours.
     std::array<std::string, 10> hours{};
 };
-// Class t (held within -100..100) of the climate's class hours.
-FrequencyRow FrequencyRowOf(const ClassHoursTable& hours, int t);
+// Class t (held within -100..100) of the climate's class hours; the half
+// degree in the program's decimal sign.
+FrequencyRow FrequencyRowOf(const ClassHoursTable& hours, int t, char decimalSign = '.');
 
 }  // namespace kd7

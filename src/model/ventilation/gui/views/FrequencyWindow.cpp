@@ -11,8 +11,8 @@
 
 namespace kd7 {
 
-FrequencyWindow::FrequencyWindow(std::function<const ClimateTables&()> climate, QWidget* parent)
-    : QDialog(parent), climate_(std::move(climate)) {
+FrequencyWindow::FrequencyWindow(std::function<const ClimateTables&()> climate, char decimalSign, QWidget* parent)
+    : QDialog(parent), climate_(std::move(climate)), sign_(decimalSign ? decimalSign : '.') {
     setObjectName("koll");
     setWindowTitle("Visa Frekvens");
     auto* g = new QGridLayout(this);
@@ -55,7 +55,7 @@ FrequencyWindow::FrequencyWindow(std::function<const ClimateTables&()> climate, 
     // The first element of the climate's two highest-temperature rows (day, night).
     for (int i = 0; i < 2; ++i) {
         text3_[i] = box(QString("Text3_%1").arg(i));
-        text3_[i]->setText(QString::number(climate_().Kv_RowTable(i, 0)));
+        text3_[i]->setText(QString::number(climate_().Kv_RowTable(i, 0)).replace('.', QChar(sign_)));
         g->addWidget(text3_[i], 8, 1 + i);
     }
     auto* close = new QPushButton("AVBRYT", this);
@@ -68,7 +68,7 @@ FrequencyWindow::FrequencyWindow(std::function<const ClimateTables&()> climate, 
 }
 
 void FrequencyWindow::showClass(int t) {
-    const FrequencyRow r = FrequencyRowOf(climate_().Kl_ClassHours, t);
+    const FrequencyRow r = FrequencyRowOf(climate_().Kl_ClassHours, t, sign_);
     text1_[0]->setText(QString::fromStdString(r.value));
     text1_[1]->setText(QString::fromStdString(r.half));
     for (int j = 0; j < 5; ++j) {

@@ -17,14 +17,17 @@ namespace kd7 {
 
 class FrequencyWindow : public QDialog {
 public:
-    // `climate` gives the loaded climate's tables each time a class is shown.
-    explicit FrequencyWindow(std::function<const ClimateTables&()> climate, QWidget* parent = nullptr);
+    // `climate` gives the loaded climate's tables each time a class is shown;
+    // the figures carry the program's `decimalSign`.
+    explicit FrequencyWindow(std::function<const ClimateTables&()> climate, char decimalSign = '.',
+                             QWidget* parent = nullptr);
     QScrollBar& scroll() { return *scroll_; }
 
 private:
     void showClass(int t);
 
     std::function<const ClimateTables&()> climate_;
+    char sign_ = '.';
     QScrollBar* scroll_ = nullptr;
     std::array<QLineEdit*, 2> text1_{}, text3_{};
     std::array<QLineEdit*, 10> text2_{};
