@@ -14,6 +14,8 @@
 #include <QTest>
 
 #include <DesktopFixture.h>
+#include <LanguageWords.h>
+#include <RecordingSurface.h>
 #include <gtest/gtest.h>
 
 namespace kd7 {
@@ -103,6 +105,31 @@ TEST_F(AirFlowChartMenu, TheChartTakesTheProgramsDecimalSign) {
         w->close();
         QCoreApplication::processEvents();
     }
+}
+
+// The chart's axis titles and legends, as drawn, speak the program's language.
+void ExpectTheChartIn(AirFlowChartMenu& t, test::ShownLanguage shown, const char* yTitle) {
+    AirFlowChartWindow* w = t.open();
+    ASSERT_NE(w, nullptr);
+    test::RecordingSurface s;
+    DrawAirFlowChart(s, w->chart(), w->decimalSign());
+    EXPECT_NE(std::find(s.texts.begin(), s.texts.end(), yTitle), s.texts.end());
+    std::vector<test::ShownText> drawn;
+    for (const std::string& text : s.texts) drawn.push_back({"HVAC_ShowAirFlow chart", text});
+    ASSERT_GE(w->chart().curves.size(), 2u);
+    EXPECT_EQ(test::ForeignTexts(drawn, shown), std::vector<std::string>{});
+}
+
+struct AirFlowChartInSwedish : AirFlowChartMenu {
+    AirFlowChartInSwedish() { languageFile = "svenska.cod"; }
+};
+
+TEST_F(AirFlowChartMenu, TheChartIsDrawnInEnglish) {
+    ExpectTheChartIn(*this, test::ShownLanguage::English, "Air flow [l/s m²]");
+}
+
+TEST_F(AirFlowChartInSwedish, TheChartIsDrawnInSwedish) {
+    ExpectTheChartIn(*this, test::ShownLanguage::Swedish, "Luftflöde [l/s m²]");
 }
 
 }  // namespace

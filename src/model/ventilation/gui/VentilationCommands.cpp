@@ -204,7 +204,7 @@ void VentilationCommands::Register(CommandTable& c) {
         c["MNU_FlowProfil"] = [this] {
             showProgramWindow("HVAC_ShowAirFlow", [this]() -> QDialog* {
                 return new AirFlowChartWindow([this] { return AirFlowProfileOf(s_.session->project().run); },
-                                              decimalChar(), window());
+                                              decimalChar(), [this](int n) { return text(n); }, window());
             }, false);
         };
     if (s_.session)

@@ -65,7 +65,7 @@ TEST(AirFlowChart, ALargestFlowOf08DrawsZeroToOneWithLabelsEveryTenth) {
     };
     EXPECT_EQ(horizontal(RGB(224, 224, 224)), 101);  // every 0.01 from 0 to 1
     EXPECT_EQ(horizontal(RGB(192, 192, 192)), 11);   // every 0.1, the top included
-    for (const char* label : {"0.0", "0.1", "0.5", "1.0", "-20", "0", "30", "LuftFlöde [l/s m²]", "Utetemperatur [°C]"})
+    for (const char* label : {"0.0", "0.1", "0.5", "1.0", "-20", "0", "30", "Luftflöde [l/s m²]", "Utetemperatur [°C]"})
         EXPECT_NE(std::find(s.texts.begin(), s.texts.end(), label), s.texts.end()) << label;
     // 1 °C and 5 °C lines across -20..30 °C.
     int fine = 0, coarse = 0;
@@ -118,19 +118,19 @@ TEST(AirFlowChart, WithoutTheSplitTwoCurvesWithItFour) {
     const AirFlowChart two = BuildAirFlowChart(Profile(0.8, false));
     ASSERT_EQ(two.curves.size(), 2u);
     EXPECT_EQ(two.curves[0].colour, RGB(255, 0, 0));
-    EXPECT_EQ(two.curves[0].legend, "LuftFlöde dagtid");
+    EXPECT_EQ(two.curves[0].legend, "Luftflöde dagtid");
     EXPECT_EQ(two.curves[1].colour, RGB(0, 0, 255));
-    EXPECT_EQ(two.curves[1].legend, "LuftFlöde nattid");
+    EXPECT_EQ(two.curves[1].legend, "Luftflöde nattid");
 
     const AirFlowChart four = BuildAirFlowChart(Profile(0.8, true));
     ASSERT_EQ(four.curves.size(), 4u);
     const struct {
         Colour colour;
         const char* legend;
-    } want[] = {{RGB(0, 255, 0), "LuftFlöde dagtid helg"},
-                {RGB(255, 255, 0), "LuftFlöde nattid helg"},
-                {RGB(255, 0, 0), "LuftFlöde dagtid vardag"},
-                {RGB(0, 0, 255), "LuftFlöde nattid vardag"}};
+    } want[] = {{RGB(0, 255, 0), "Luftflöde dagtid helg"},
+                {RGB(255, 255, 0), "Luftflöde nattid helg"},
+                {RGB(255, 0, 0), "Luftflöde dagtid vardag"},
+                {RGB(0, 0, 255), "Luftflöde nattid vardag"}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(four.curves[i].colour, want[i].colour) << i;
         EXPECT_EQ(four.curves[i].legend, want[i].legend) << i;

@@ -39,8 +39,10 @@ AirFlowAxis AirFlowVerticalAxis(double F) {
     return a;
 }
 
-AirFlowChart BuildAirFlowChart(const AirFlowProfile& p) {
+AirFlowChart BuildAirFlowChart(const AirFlowProfile& p, const Texts& texts) {
     AirFlowChart c;
+    c.yTitle = TextOrDefault(texts, 19959, "Luftflöde [l/s m²]");
+    c.xTitle = TextOrDefault(texts, 1027, "Utetemperatur [°C]");
     const int lo = std::min(p.classMin, p.classMax), hi = std::max(p.classMin, p.classMax);
     double F = 0;
     for (int t = lo; t <= hi; ++t) {
@@ -57,18 +59,28 @@ AirFlowChart BuildAirFlowChart(const AirFlowProfile& p) {
         int column;
         bool night;
         Colour colour;
-        const char* legend;
-        const char* plain;  // without the split
+        int legend;         // its text; 0 none
+        int plain;          // without the split; 0 none
         double lift;
     };
     // The workday day curve is lifted a little to stay visible where it meets another.
-    const Kind kinds[] = {{1, false, RGB(0, 255, 0), "LuftFlöde dagtid helg", nullptr, 1},
-                          {3, true, RGB(255, 255, 0), "LuftFlöde nattid helg", nullptr, 1},
-                          {0, false, RGB(255, 0, 0), "LuftFlöde dagtid vardag", "LuftFlöde dagtid", 1.0025},
-                          {2, true, RGB(0, 0, 255), "LuftFlöde nattid vardag", "LuftFlöde nattid", 1}};
+    const Kind kinds[] = {{1, false, RGB(0, 255, 0), 19960, 0, 1},
+                          {3, true, RGB(255, 255, 0), 19961, 0, 1},
+                          {0, false, RGB(255, 0, 0), 19962, 19964, 1.0025},
+                          {2, true, RGB(0, 0, 255), 19963, 19965, 1}};
+    const auto legend = [&texts](int n) {
+        switch (n) {
+            case 19960: return TextOrDefault(texts, n, "Luftflöde dagtid helg");
+            case 19961: return TextOrDefault(texts, n, "Luftflöde nattid helg");
+            case 19962: return TextOrDefault(texts, n, "Luftflöde dagtid vardag");
+            case 19963: return TextOrDefault(texts, n, "Luftflöde nattid vardag");
+            case 19964: return TextOrDefault(texts, n, "Luftflöde dagtid");
+            default: return TextOrDefault(texts, n, "Luftflöde nattid");
+        }
+    };
     for (const Kind& k : kinds) {
         if (!k.plain && !p.split) continue;
-        AirFlowCurve curve{k.colour, p.split || !k.plain ? k.legend : k.plain, {}};
+        AirFlowCurve curve{k.colour, legend(p.split || !k.plain ? k.legend : k.plain), {}};
         for (int t = lo + 1; t <= hi; ++t) {
             const double X = 2 * (k.night ? p.nightTemp[t + 100] : p.dayTemp[t + 100]);
             curve.segments.push_back({SurfacePoint{X - 1, p.flow[t + 99][k.column] * k.lift},
@@ -125,9 +137,8 @@ void DrawAirFlowChart(DrawingSurface& s, const AirFlowChart& c, char decimalSign
         const std::string text = Label(x / 2.0, 1, decimalSign);
         s.printAt(x - s.textWidth(text) / 2, -0.01 * top, text, black);
     }
-    s.printAt(c.left, 1.09 * top, "LuftFlöde [l/s m²]", black);
-    const std::string xTitle = "Utetemperatur [°C]";
-    s.printAt((c.left + c.right) / 2.0 - s.textWidth(xTitle) / 2, -0.05 * top, xTitle, black);
+    s.printAt(c.left, 1.09 * top, c.yTitle, black);
+    s.printAt((c.left + c.right) / 2.0 - s.textWidth(c.xTitle) / 2, -0.05 * top, c.xTitle, black);
     s.setLineWidth(2);
     for (const AirFlowCurve& curve : c.curves) {
         s.setForeColour(curve.colour);

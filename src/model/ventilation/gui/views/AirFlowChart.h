@@ -4,6 +4,7 @@
 // part and one for the night part, and the same for the weekend when the
 // user-day types are split. Built from the run's flow table and drawn on a
 // drawing surface. Qt-free.
+#include "base/Texts.h"
 #include "platform/DrawingSurface.h"
 
 #include <array>
@@ -46,8 +47,11 @@ struct AirFlowChart {
     int left = 0, right = 0;
     // In drawing order: weekend day and night (with split), workday day and night.
     std::vector<AirFlowCurve> curves;
+    // The axis titles, in the language of `texts`.
+    std::string yTitle, xTitle;
 };
-AirFlowChart BuildAirFlowChart(const AirFlowProfile& p);
+// Legends and axis titles in the language of `texts` (Swedish without it).
+AirFlowChart BuildAirFlowChart(const AirFlowProfile& p, const Texts& texts = {});
 
 // Clears the surface and draws the chart into the whole of it, the axis
 // figures in the program's decimal sign.

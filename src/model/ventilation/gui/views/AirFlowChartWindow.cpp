@@ -9,8 +9,9 @@
 
 namespace kd7 {
 
-AirFlowChartWindow::AirFlowChartWindow(std::function<AirFlowProfile()> profile, char decimalSign, QWidget* parent)
-    : QDialog(parent), profile_(std::move(profile)), sign_(decimalSign ? decimalSign : '.') {
+AirFlowChartWindow::AirFlowChartWindow(std::function<AirFlowProfile()> profile, char decimalSign, Texts texts,
+                                       QWidget* parent)
+    : QDialog(parent), profile_(std::move(profile)), sign_(decimalSign ? decimalSign : '.'), texts_(std::move(texts)) {
     setObjectName("HVAC_ShowAirFlow");
     setWindowTitle(QString::fromUtf8("Visa luftflödesprofil"));
     auto* layout = new QVBoxLayout(this);
@@ -23,7 +24,7 @@ AirFlowChartWindow::AirFlowChartWindow(std::function<AirFlowProfile()> profile, 
 }
 
 void AirFlowChartWindow::redraw() {
-    chart_ = BuildAirFlowChart(profile_ ? profile_() : AirFlowProfile{});
+    chart_ = BuildAirFlowChart(profile_ ? profile_() : AirFlowProfile{}, texts_);
     DrawAirFlowChart(graf_->surface(), chart_, sign_);
     graf_->refresh();
 }

@@ -15,8 +15,10 @@ class PictureBox;
 class AirFlowChartWindow : public QDialog {
 public:
     // `profile` gives the last run's profile each time the chart is drawn;
-    // the axis figures carry the program's `decimalSign`.
-    AirFlowChartWindow(std::function<AirFlowProfile()> profile, char decimalSign = '.', QWidget* parent = nullptr);
+    // the axis figures carry the program's `decimalSign`, the axis titles
+    // and legends are in the language of `texts`.
+    AirFlowChartWindow(std::function<AirFlowProfile()> profile, char decimalSign = '.', Texts texts = {},
+                       QWidget* parent = nullptr);
     // Draws the chart afresh from the last run (Form_Load).
     void redraw();
     const AirFlowChart& chart() const { return chart_; }
@@ -29,6 +31,7 @@ protected:
 private:
     std::function<AirFlowProfile()> profile_;
     char sign_ = '.';
+    Texts texts_;
     PictureBox* graf_ = nullptr;
     AirFlowChart chart_;
 };
