@@ -19,6 +19,7 @@
 #include "platform/WordedTerminalDialogs.h"
 #include "settings/language/Language.h"
 #include "settings/language/LanguageTable.h"
+#include "settings/language/ShownLanguage.h"
 #include "simulation/project/KD7module.h"
 #include "files/ProjectFile.h"
 #include "output/CalculationSummary.h"
@@ -820,7 +821,7 @@ int SpreadsheetExport(const Call& c, kd7::ProjectSession& s, const std::string& 
         }
     }
     const kd7::LanguageTable texts(s.services().settings.Language());
-    const bool english = kd7::ToUpperUtf8(s.services().settings.DefinedLanguage()) != "SVENSKA";
+    const bool english = !kd7::ShowsSwedish(s.services().settings.Language());
     const kd7::ExportSources src = kd7::ExportSourcesOf(s.project(), projectFile, &texts, english);
     kd7::UserDialogs& ui = s.run().ui();
     if (!c.exportWorkbook.empty()) {
@@ -1124,7 +1125,7 @@ int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::Calcula
         if (const int rc = SeriesRun(c, *s, json); rc != kOk) return rc;
     }
     if (sum.current && c.study) {
-        const bool english = kd7::ToUpperUtf8(s->services().settings.DefinedLanguage()) != "SVENSKA";
+        const bool english = !kd7::ShowsSwedish(s->services().settings.Language());
         if (const int rc = StudyRun(c, p, json, english, PrintedTexts(*s), JobOptions(c, *s)); rc != kOk) return rc;
     }
     // ---- series: end ----

@@ -5,6 +5,7 @@
 #include "platform/Folders.h"
 #include "platform/UserDialogs.h"
 #include "platform/WordedError.h"
+#include "settings/language/ShownLanguage.h"
 #include "settings/Register.h"
 #include "settings/ProgramSettings.h"
 #include "settings/folders/Adress.h"
@@ -107,7 +108,7 @@ bool ProgramSettings::Initialize(std::string_view commandLine, StartupWindows* w
         } catch (const std::exception& e) {
             std::string text;
             const std::string reason = ReasonIn(e, Texts{[this](int t) { return language_->Strings(t); }});
-            if (ToLowerUtf8(language_->DefinedLanguage()) == "svenska")
+            if (ShowsSwedish(*language_))
                 text = "Fel vid start av program steg " + std::to_string(n) + " (" + reason + ") . Vill du fortsätta?";
             else
                 text = "There is an error(" + reason + ") in reading reg step " + std::to_string(n) +

@@ -556,13 +556,13 @@ struct DesignException {
 // The result window is the main window's document: it shows it with every
 // project and run (and the presentation-mode choice before it); and the
 // print commands write their PDF files, chart pictures and horizon pages
-// through the print room's output helpers.
+// through the print room's output helpers (the horizon pages with their parts table).
 const DesignException kDesignExceptions[] = {
     {"ui/mainwindow/MainWindow.cpp", "results/gui/ResultWindow.h"},
     {"ui/mainwindow/MainWindow.cpp", "results/gui/Welcome.h"},
     {"ui/print/PrintCommands.cpp", "print/gui/PdfPrint.h"},
     {"ui/print/PrintCommands.cpp", "print/gui/ChartImages.h"},
-    {"ui/print/PrintCommands.cpp", "print/gui/HorizonPage.h"},
+    {"ui/print/PrintCommands.cpp", "print/gui/HorizonPrintout.h"},
     {"model/envelope/EnvelopeState.h", "climate/horizon/ShadingFactor.h"},
     {"model/envelope/EditingState.h", "climate/horizon/ShadingFactor.h"},
     {"model/supply/PrimarEnergiUnitsSolar.cpp", "climate/horizon/ShadingFactor.h"},

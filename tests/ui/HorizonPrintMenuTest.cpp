@@ -11,6 +11,7 @@
 #include "simulation/project/KD7module.h"
 
 #include <DesktopFixture.h>
+#include <PrintDialogDriver.h>
 #include <LanguageWords.h>
 #include <ShellCommand.h>
 #include <WindowTexts.h>
@@ -182,6 +183,61 @@ TEST_P(HorizonPrintMenu, TheEditorOpensForADetailedHorizonAndALongOneGoesOnToASe
     w->findChild<QPushButton*>("Cancel")->click();
     QCoreApplication::processEvents();
     EXPECT_TRUE(session->project().envelope.BuildingHorizon == stored);
+}
+
+// The print dialog's horizon pages are the printout the horizon windows
+// print: the building's and the collector's, each its page and the table of
+// its parts. Printing changes neither horizon.
+TEST_P(HorizonPrintMenu, ThePrintDialogPrintsEachHorizonWithItsPartsTable) {
+    if (!test::Have("pdftotext")) GTEST_SKIP() << "poppler-utils is not installed";
+    struct Case {
+        int kind;
+        bool building;
+        const char* title;  // the page's title, as the dialog names the horizon
+    };
+    const bool english = GetParam().shown == test::ShownLanguage::English;
+    const Case cases[] = {
+        {21, true, GetParam().title},
+        {22, false, english ? "Horizon of the solar collectors" : "Horisont för solfångare"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        KD7module& p = session->project();
+        // Only the horizon of the case is in use, so it alone is printed.
+        p.envelope.BuildingHorizon.HorizonActive = 0;
+        p.envelope.CollectorHorizon.HorizonActive = 0;
+        ShadingFactor& h = c.building ? p.envelope.BuildingHorizon : p.envelope.CollectorHorizon;
+        h.HorizonType = 5;
+        h.HorizonActive = 1;
+        // One hill to the south, 8.5 degrees high, half transparent.
+        auto part = std::make_unique<ShadingFactorData>();
+        part->Name = c.building ? "Hill" : "Ridge";
+        part->AngleLow = -45;
+        part->AngleHigh = 45;
+        part->TopAngleLow = part->TopAngleHigh = 8.5f;
+        part->OpacTopAngleLow = part->OpacTopAngleHigh = 0.5f;
+        part->OpacBottomAngleLow = part->OpacBottomAngleHigh = 0.5f;
+        h.Part(1, std::move(part));
+        h.NrOfPart(1);
+        h.Calculated = 1;
+        const ShadingFactor stored = h;
+        const auto pdf = tmp.path() / ("horizon" + std::to_string(c.kind) + ".pdf");
+        ui.scriptText(pdf.string());
+        ASSERT_TRUE(test::PrintThroughDialog(*main, {("Qption" + std::to_string(c.kind)).c_str()}));
+        ASSERT_TRUE(std::filesystem::exists(pdf)) << (ui.messages().empty() ? "" : ui.messages().back());
+        EXPECT_EQ(PdfPages(pdf), 1);
+        const std::string text = Flat(test::PdfRawText(pdf.string()));
+        EXPECT_NE(text.find(c.title), std::string::npos) << text;
+        EXPECT_NE(text.find(GetParam().table), std::string::npos) << text;
+        EXPECT_NE(text.find(GetParam().heads), std::string::npos) << text;
+        const std::string a = "8" + sign() + "5", d = "0" + sign() + "5";
+        EXPECT_NE(text.find("1 " + std::string(c.building ? "Hill" : "Ridge") + " -45 " + a + " " + d + " 0 " + d +
+                            " 45 " + a + " " + d + " 0 " + d),
+                  std::string::npos)
+            << text;
+        EXPECT_EQ(test::ForeignWords(text, GetParam().shown, {"KD7", "Hill", "Ridge"}), std::vector<std::string>{});
+        EXPECT_TRUE(h == stored);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -11,6 +11,7 @@
 #include "climate/standardyear/SVEBY16_DataClass.h"
 #include "model/supply/Primarenergi.h"
 #include "simulation/project/KD7module.h"
+#include "solar/gui/SolarCellWindow.h"
 #include "ui/mainwindow/LanguageTable.h"
 #include "ui/mainwindow/MainWindow.h"
 
@@ -29,7 +30,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -548,6 +551,74 @@ TEST_P(LauncherSunWindowsOverAYear, SolarCellCaptionsFollowTheChosenLanguage) {
     }
     w->close();
     QCoreApplication::processEvents();
+}
+
+// "Data" of "Del av året" shows the panel of days in operation: the
+// calendar's days in the chosen language, the year's box their sum (by hand
+// 31+28+31+30+31+30+31+31+30+31+30+31 = 365). What the boxes hold changes no
+// figure of the window; "Återställ orginal" puts the calendar back; the
+// panel's ok closes the window as the window's own does.
+TEST_P(LauncherSunWindowsOverAYear, DataShowsTheDaysInOperation) {
+    const bool english = GetParam() == ShownLanguage::English;
+    auto* w = qobject_cast<SolarCellWindow*>(open({42, "SolarCell_Form"}));
+    ASSERT_NE(w, nullptr);
+    auto* part = w->findChild<QWidget*>("Part");
+    auto* data = w->findChild<QPushButton*>("PartSet");
+    ASSERT_NE(part, nullptr);
+    ASSERT_NE(data, nullptr);
+    EXPECT_FALSE(part->isVisible());
+    EXPECT_FALSE(data->isEnabled());
+    w->findChild<QRadioButton*>("Periody_1")->setChecked(true);
+    ASSERT_TRUE(data->isEnabled());
+    data->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(part->isVisible());
+
+    const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const char* const englishLabels[13] = {"Total", "Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                           "Jul",   "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const char* const swedishLabels[13] = {"Totalt", "Jan", "Feb", "Mar", "Apr", "Maj", "Jun",
+                                           "Jul",    "Aug", "Sep", "Okt", "Nov", "Dec"};
+    const auto box = [w](int i) { return w->findChild<QLineEdit*>(QString("TPart_%1").arg(i)); };
+    int sum = 0;
+    for (int i = 0; i <= 12; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(box(i), nullptr);
+        auto* label = w->findChild<QLabel*>(QString("TPartL_%1").arg(i));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text().toStdString(), english ? englishLabels[i] : swedishLabels[i]);
+        if (i > 0) {
+            EXPECT_EQ(box(i)->text().toInt(), days[i - 1]);
+            sum += box(i)->text().toInt();
+        }
+    }
+    EXPECT_EQ(sum, 365);
+    EXPECT_EQ(box(0)->text().toInt(), sum);
+    const std::vector<ShownText> shown = test::WindowTexts(*part, "Part");
+    std::string lines;
+    for (const std::string& l : test::ForeignTexts(shown, GetParam(), {})) lines += "\n  " + l;
+    EXPECT_TRUE(lines.empty()) << lines;
+    EXPECT_EQ(w->findChild<QLabel*>("Label1")->text().toStdString(),
+              english ? "Enter the number of days in operation" : "Ange antal dagar med drift");
+
+    // The run's production, drawn and exported, whatever the boxes hold.
+    const QImage before = w->diagram();
+    std::vector<float> months;
+    for (int m = 1; m <= 12; ++m) months.push_back(w->results().GetMonthValue(1, 1, m));
+    box(7)->setText("5");
+    box(0)->setText("40");
+    w->redraw();
+    for (int m = 1; m <= 12; ++m) EXPECT_EQ(w->results().GetMonthValue(1, 1, m), months[m - 1]) << m;
+    EXPECT_TRUE(w->diagram() == before);
+    w->findChild<QPushButton*>("reset")->click();
+    EXPECT_EQ(box(7)->text(), "31");
+    EXPECT_EQ(box(0)->text(), "365");
+
+    const QPointer<QDialog> window = w;
+    w->findChild<QPushButton*>("ok_1")->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.isNull() || !window->isVisible());
+    EXPECT_EQ(main->programWindow("SolarCell_Form"), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LauncherSunWindowsOverAYear,

@@ -176,5 +176,43 @@ TEST_F(PressureTestMenu, AvbrytRemembersTheInputsThroughTheProjectFile) {
     EXPECT_EQ(Shown(*w, "ResultatText_3"), "84.69");
 }
 
+// The regulation's preset is offered with the Swedish texts only: the
+// language file read decides, whatever the settings call the language.
+struct PressureLanguageCase {
+    const char* file;
+    const char* name;  // the settings' language name
+    bool preset;
+};
+
+struct PressureTestLanguage : test::DesktopOverSession, ::testing::WithParamInterface<PressureLanguageCase> {
+    PressureTestLanguage() { languageFile = GetParam().file; }
+};
+
+TEST_P(PressureTestLanguage, ThePresetFollowsTheLanguageFile) {
+    session->services().settings.Language().SetDefinedLanguage(GetParam().name);
+    main->item("MNUprov")->trigger();
+    auto* w = qobject_cast<WindCalculationWindow*>(main->programWindow("WindCalculation_II"));
+    ASSERT_NE(w, nullptr);
+    auto* start = Child<QComboBox>(*w, "Startvalue");
+    ASSERT_NE(start, nullptr);
+    bool offered = false;
+    for (int i = 0; i < start->count(); ++i) offered |= start->itemText(i).contains("9:476");
+    EXPECT_EQ(offered, GetParam().preset);
+    // Where offered it is the starting choice.
+    EXPECT_EQ(start->currentText().contains("9:476"), GetParam().preset);
+    w->close();
+    QCoreApplication::processEvents();
+}
+
+INSTANTIATE_TEST_SUITE_P(FileAndName, PressureTestLanguage,
+                         ::testing::Values(PressureLanguageCase{"english.cod", "Svenska", false},
+                                           PressureLanguageCase{"english.cod", "English", false},
+                                           PressureLanguageCase{"svenska.cod", "English", true},
+                                           PressureLanguageCase{"svenska.cod", "Swedish", true}),
+                         [](const auto& info) {
+                             std::string file = info.param.file;
+                             return file.substr(0, file.find('.')) + "_named_" + info.param.name;
+                         });
+
 }  // namespace
 }  // namespace kd7

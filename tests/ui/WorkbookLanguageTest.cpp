@@ -84,7 +84,10 @@ public:
         ASSERT_TRUE(test::NewCalculated(*session, KindOffice));
         ASSERT_TRUE(session->SaveAsFile(tmp.path() / "Kontor.kd7"));
         ProgramSettings& settings = session->services().settings;
-        settings.SetDefinedLanguage(GetParam().name);
+        // The file's own language chosen, then the name the settings hold
+        // (a name of the user's own, or one that is not the file's).
+        settings.SetDefinedLanguage(GetParam().shown == test::ShownLanguage::English ? "English" : "Svenska");
+        settings.Language().SetDefinedLanguage(GetParam().name);
         settings.ExcelExportToClipboard = 0;
         // The study windows open from the developer launcher.
         settings.Reg().SetRegLong(Register::HKEY_CURRENT_USER, Register::ProgramKey, "Developer", 1);
@@ -430,9 +433,14 @@ TEST_P(EveryWorkbook, HoldsNoWordOfTheOtherLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(Workbooks, EveryWorkbook,
                          testing::Values(LanguageCase{"english.cod", "English", test::ShownLanguage::English},
-                                         LanguageCase{"svenska.cod", "Svenska", test::ShownLanguage::Swedish}),
+                                         LanguageCase{"svenska.cod", "Svenska", test::ShownLanguage::Swedish},
+                                         // The file decides, not the name.
+                                         LanguageCase{"english.cod", "Svenska", test::ShownLanguage::English},
+                                         LanguageCase{"svenska.cod", "Swedish", test::ShownLanguage::Swedish},
+                                         LanguageCase{"svenska.cod", "English", test::ShownLanguage::Swedish}),
                          [](const testing::TestParamInfo<LanguageCase>& info) {
-                             return std::string(info.param.name);
+                             std::string file = info.param.file;
+                             return file.substr(0, file.find('.')) + "_named_" + info.param.name;
                          });
 
 }  // namespace

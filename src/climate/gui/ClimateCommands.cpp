@@ -34,6 +34,7 @@
 #include "climate/gui/climatedata/ClimateDataWindow.h"
 #include "climate/gui/horizon/HorizonHost.h"
 #include "climate/gui/sun/HourRadiationWindow.h"
+#include "climate/gui/horizon/HorizonWindowChoice.h"
 #include "climate/gui/horizon/HorizontalShading.h"
 #include "climate/gui/horizon/HorizontalShadingW1.h"
 #include "climate/gui/horizon/SessionHorizonHost.h"
@@ -374,7 +375,7 @@ void ClimateCommands::openSiteWindow(bool standardClimate) {
 void ClimateCommands::openHorizon() {
     // A simplified building horizon opens in the simple dialog, any other
     // in the editor; never both at once.
-    const bool simple = s_.session->project().envelope.BuildingHorizon.HorizonType == 1;
+    const bool simple = OpensInSimpleDialog(s_.session->project().envelope.BuildingHorizon);
     const std::string name = simple ? "HorizontalShadingW1" : "HorizontalShading";
     if (QDialog* other = programWindow(simple ? "HorizontalShading" : "HorizontalShadingW1")) other->close();
     showProgramWindow(name, [this, simple, name]() -> QDialog* {

@@ -23,6 +23,7 @@
 #include "output/ShortSummary.h"
 #include "output/ResultPresenter.h"
 #include "settings/language/LanguageTable.h"
+#include "settings/language/ShownLanguage.h"
 #include "platform/Folders.h"
 #include "platform/Encoding.h"
 #include "settings/folders/Adress.h"
@@ -288,7 +289,7 @@ void OutputCommands::openSpreadsheetExport(bool quick) {
         if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("ExcelExport");
         auto texts = std::make_shared<LanguageTable>(s_.session->services().settings.Language());
         ExportSources src = ExportSourcesOf(s_.session->project(), s_.session->files().Ps_AktuelProjectFile, texts.get(),
-                                            ToUpperUtf8(s_.session->services().settings.DefinedLanguage()) != "SVENSKA");
+                                            !ShowsSwedish(s_.session->services().settings.Language()));
         exportTexts_ = std::move(texts);
         return src;
     };

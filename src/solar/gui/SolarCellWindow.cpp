@@ -1,12 +1,17 @@
 #include "solar/gui/SolarCellWindow.h"
 
+#include "base/NumericHelpers.h"
 #include "platform/UserDialogs.h"
 #include "platform/gui/QtDrawingSurface.h"
 #include "simulation/project/KD7module.h"
 #include "ui_SolarCellWindow.h"
 
 #include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -75,6 +80,8 @@ SolarCellWindow::SolarCellWindow(const KD7module& project, SolarCellWindowServic
     option(ui_->Sort_2, results_.sort, 2);
     connect(ui_->DiagramType_0, &QRadioButton::toggled, this, &SolarCellWindow::redraw);
     connect(ui_->Periody_1, &QRadioButton::toggled, ui_->PartSet, &QPushButton::setEnabled);
+    buildDaysPanel();
+    connect(ui_->PartSet, &QPushButton::clicked, part_, &QWidget::show);
     connect(ui_->ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui_->Export, &QPushButton::clicked, this, [this] {
         std::filesystem::path file;
@@ -111,6 +118,54 @@ SolarCellWindow::SolarCellWindow(const KD7module& project, SolarCellWindowServic
 }
 
 SolarCellWindow::~SolarCellWindow() = default;
+
+void SolarCellWindow::buildDaysPanel() {
+    const auto said = [this](int n, const char* builtIn) { return QString::fromStdString(TextOrDefault(s_.text, n, builtIn)); };
+    auto* frame = new QFrame(this);
+    frame->setObjectName("Part");
+    frame->setFrameShape(QFrame::StyledPanel);
+    part_ = frame;
+    auto* layout = new QVBoxLayout(part_);
+    auto* prompt = new QLabel(said(16604, "Ange antal dagar med drift"), part_);
+    prompt->setObjectName("Label1");
+    layout->addWidget(prompt);
+    // Two columns: the year and January to June, July to December.
+    auto* grid = new QGridLayout;
+    static const char* const names[13] = {"Totalt", "Jan", "Feb", "Mar", "Apr", "Maj", "Jun",
+                                          "Jul",    "Aug", "Sep", "Okt", "Nov", "Dec"};
+    for (int i = 0; i <= 12; ++i) {
+        auto* label = new QLabel(said(16605 + i, names[i]), part_);
+        label->setObjectName(QString("TPartL_%1").arg(i));
+        auto* box = new QLineEdit(part_);
+        box->setObjectName(QString("TPart_%1").arg(i));
+        days_[static_cast<std::size_t>(i)] = box;
+        const int row = i <= 6 ? i : i - 6, column = i <= 6 ? 0 : 2;
+        grid->addWidget(label, row, column);
+        grid->addWidget(box, row, column + 1);
+    }
+    layout->addLayout(grid);
+    auto* buttons = new QHBoxLayout;
+    auto* ok = new QPushButton(said(16618, "ok"), part_);
+    ok->setObjectName("ok_1");
+    auto* reset = new QPushButton(said(16619, "Återställ orginal"), part_);
+    reset->setObjectName("reset");
+    buttons->addWidget(ok);
+    buttons->addWidget(reset);
+    layout->addLayout(buttons);
+    // The window's other ok: both close the window.
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(reset, &QPushButton::clicked, this, &SolarCellWindow::showCalendarDays);
+    showCalendarDays();
+    // Below the period it belongs to; shown by its "Data" button.
+    ui_->sideLayout->insertWidget(ui_->sideLayout->indexOf(ui_->Frame4) + 1, part_);
+    part_->hide();
+}
+
+void SolarCellWindow::showCalendarDays() {
+    // The calendar's days: the year's total and each month's.
+    for (int i = 0; i <= 12; ++i)
+        days_[static_cast<std::size_t>(i)]->setText(QString::number(Global::DaysInMonth(static_cast<std::int16_t>(i))));
+}
 
 void SolarCellWindow::redraw() {
     if (ui_->DiagramType_1->isChecked())

@@ -16,6 +16,7 @@
 #include <string>
 
 class QCheckBox;
+class QLineEdit;
 
 namespace Ui {
 class SolarCellWindow;
@@ -53,10 +54,17 @@ public slots:
     void redraw();
 
 private:
+    // The panel of days in operation that "Data" shows (the figures do not
+    // depend on it), and its boxes filled with the calendar's days.
+    void buildDaysPanel();
+    void showCalendarDays();
+
     SolarCellResults results_;
     SolarCellWindowServices s_;
     std::unique_ptr<Ui::SolarCellWindow> ui_;
     std::array<QCheckBox*, 13> checks_{};
+    QWidget* part_ = nullptr;
+    std::array<QLineEdit*, 13> days_{};
 };
 
 }  // namespace kd7

@@ -23,7 +23,7 @@
 #include "print/plant/CollectorPage.h"
 #include "printouts/ResultsPage.h"
 #include "print/InputPrintouts.h"
-#include "print/gui/HorizonPage.h"
+#include "print/gui/HorizonPrintout.h"
 #include "printouts/PlantStatusPage.h"
 #include "print/plant/PlantInputPages.h"
 #include "print/plant/SystemPage.h"
@@ -496,7 +496,8 @@ void PrintCommands::withPrintSections(Printing& engine, const PrintChoice& choic
             ShadingFactor h = k == 21 ? p.envelope.BuildingHorizon : p.envelope.CollectorHorizon;
             h.HorizonName = k == 21 ? TextOrDefault([this](int n) { return text(n); }, 12401, "Horisont för byggnad")
                                     : TextOrDefault([this](int n) { return text(n); }, 12402, "Horisont för solfångare");
-            return PrintHorizonPage(engine, h, h.HorizonName, src, s_.session->services().ui);
+            // The same printout as the horizon windows print: the page, then its parts table.
+            return PrintHorizonPrintout(engine, h, h.HorizonName, src, s_.session->services().ui);
         });
     }
     std::stable_sort(sections.begin(), sections.end(),

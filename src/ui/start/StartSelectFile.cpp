@@ -1,5 +1,6 @@
 #include "ui/start/StartSelectFile.h"
 
+#include "settings/language/ShownLanguage.h"
 #include "settings/language/Language.h"
 
 #include "platform/Folders.h"
@@ -116,8 +117,7 @@ std::string StartSelectFile::say(int n, const char* swedish, const char* english
     const std::string t = settings_.Language().Strings(n);
     if (!t.empty() && t.front() != '<') return t;
     // Without the language's file: the built-in words of the language chosen.
-    const std::string language = ToUpperUtf8(settings_.DefinedLanguage());
-    return language == "SVENSKA" || language == "SWEDISH" ? swedish : english;
+    return ShowsSwedish(settings_.Language()) ? swedish : english;
 }
 
 bool StartSelectFile::resetSettings(bool allEditions) {

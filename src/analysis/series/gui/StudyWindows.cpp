@@ -7,6 +7,7 @@
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
 #include "session/ProjectSession.h"
+#include "settings/language/ShownLanguage.h"
 #include "simulation/project/KD7module.h"
 
 #include <QCheckBox>
@@ -267,7 +268,7 @@ void ParametricstudiesGenerell::exportTo(const std::filesystem::path& file) {
     try {
         ExportStudy(table_, static_cast<StudyParameter>(std::max(0, ui_->Variablelista->currentIndex())),
                     ui_->Sortdescr->text().toStdString(), file,
-                    ToUpperUtf8(session_.services().settings.DefinedLanguage()) != "SVENSKA", session_.services().text);
+                    !ShowsSwedish(session_.services().settings.Language()), session_.services().text);
     } catch (const KD7Error& e) {
         session_.services().ui.message(TextWith(session_.services().text, 11320, "Arbetsboken kunde inte skrivas: %1", {e.what()}),
                                        TextOrDefault(session_.services().text, 11321, "Exportera till excel"),

@@ -2,6 +2,7 @@
 
 #include "base/FormatPattern.h"
 #include "climate/standardyear/SVEBY16_ClimateClass.h"
+#include "settings/language/ShownLanguage.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -67,7 +68,7 @@ CalcSheildTempWindow::CalcSheildTempWindow(std::unique_ptr<FacadeHourClimate> cl
       // The language file itself says which language it is, so the names
       // follow the texts the window shows whatever the language is called
       // in the settings; a file that does not say is not Swedish.
-      swedishNames_(!text_ || text_(19507) == "sv") {
+      swedishNames_(SaysSwedish(text_).value_or(!text_)) {
     setWindowTitle(said(19506, "Yttemperatur på fasad"));
     auto* grid = new QGridLayout(this);
     auto* lists = new QHBoxLayout;

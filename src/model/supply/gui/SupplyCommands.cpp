@@ -43,7 +43,9 @@
 #include "model/supply/gui/EnergyCurves.h"
 #include "model/supply/gui/ResultCoEnergy.h"
 #include "model/supply/gui/EnergiTillforsel_2.h"
+#include "climate/gui/horizon/HorizonWindowChoice.h"
 #include "climate/gui/horizon/HorizontalShading.h"
+#include "climate/gui/horizon/HorizontalShadingW1.h"
 #include "climate/gui/horizon/SessionHorizonHost.h"
 #include "model/supply/gui/heatpump/HeatPumpWindow.h"
 #include "simulation/accumulation/HeatPumpBuildingDemandOfRun.h"
@@ -276,6 +278,13 @@ void SupplyCommands::openHeatSupply() {
                     h.calculate();
                     stored();
                 });
+            // The window the collector's horizon is kept in, as the building's chooses.
+            if (OpensInSimpleDialog(s_.session->project().envelope.CollectorHorizon)) {
+                HorizontalShadingW1 simple(host, 2, w);
+                simple.setObjectName("HorizontalShadingW1");
+                simple.exec();
+                return;
+            }
             HorizontalShading editor(host, 2, w);
             editor.setObjectName("HorizontalShading");
             editor.exec();

@@ -32,6 +32,7 @@
 #include "platform/Encoding.h"
 #include "settings/folders/Adress.h"
 #include "settings/language/LanguageTexts.h"
+#include "settings/language/ShownLanguage.h"
 #include "settings/ProgramSettings.h"
 #include "session/ParallelRuns.h"
 #include "settings/schedules/ShemaGrupp.h"
@@ -279,7 +280,7 @@ void VentilationCommands::Register(CommandTable& c) {
                                                  s_.settings && !s_.settings->DecimalSign.empty()
                                                      ? s_.settings->DecimalSign[0]
                                                      : '.',
-                                                 !s_.settings || ToUpperUtf8(s_.settings->DefinedLanguage()) == "SVENSKA"};
+                                                 !s_.settings || ShowsSwedish(s_.settings->Language())};
                 auto* w = new WindCalculationWindow(p.building, p.ventilation, std::move(svc), std::move(h), window());
                 w->setObjectName("WindCalculation_II");
                 return w;

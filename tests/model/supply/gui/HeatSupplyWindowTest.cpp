@@ -4,6 +4,8 @@
 // recalculated bought energy follows a hand calculation; Cancel leaves the
 // saved project file byte for byte. Screenshots go to the test output.
 #include "climate/gui/horizon/HorizontalShading.h"
+#include "climate/gui/horizon/HorizontalShadingW1.h"
+#include "climate/horizon/ShadingFactor.h"
 #include "model/supply/gui/EnergiTillforsel_2.h"
 
 #include "analysis/gui/Fjarrvarmetaxa_man.h"
@@ -1079,10 +1081,11 @@ TEST_F(HeatSupplyWindow, AUnitEditedStoredRemovedAndResetReachesTheProjectOnOk) 
     EXPECT_NEAR(run().Energy(0, 0, 3, 1), delivered / (standard * u.Energy), 1e-4 * delivered);
 }
 
-// An own horizon for the collector: "Ange" opens the horizon editor on the
-// collector's horizon, modal. Cancel there changes nothing; OK stores it as
-// an input change, recalculates and tests the collector again.
+// An own detailed horizon for the collector: "Ange" opens the horizon editor
+// on the collector's horizon, modal. Cancel there changes nothing; OK stores
+// it as an input change, recalculates and tests the collector again.
 TEST_F(HeatSupplyWindow, TheCollectorsOwnHorizonOpensTheHorizonEditor) {
+    session->project().envelope.CollectorHorizon.HorizonType = 5;
     EnergiTillforsel_2* w = open();
     ASSERT_NE(w, nullptr);
     ASSERT_NO_FATAL_FAILURE(AddCollector(*w));
@@ -1116,6 +1119,60 @@ TEST_F(HeatSupplyWindow, TheCollectorsOwnHorizonOpensTheHorizonEditor) {
     EXPECT_TRUE(session->Changed());
     EXPECT_TRUE(session->project().results.ResultsCurrent);
     EXPECT_NE(main->programWindow("EnergiTillforsel_2"), nullptr);  // the editor stays open
+}
+
+// The collector's horizon opens in the window it is kept in, as the
+// building's does from the menu: a simplified one in the simple dialog, a
+// detailed one in the editor, each on the collector's horizon; Cancel there
+// keeps the project as it was.
+TEST_F(HeatSupplyWindow, TheCollectorsHorizonOpensInTheWindowOfItsKind) {
+    EnergiTillforsel_2* w = open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_NO_FATAL_FAILURE(AddCollector(*w));
+    QComboBox* shield = Child<QComboBox>(*w, "Sheild");
+    shield->setCurrentIndex(2);
+    emit shield->activated(2);
+    QPushButton* set = Child<QPushButton>(*w, "SheildSet");
+    ASSERT_TRUE(set->isVisible() && set->isEnabled());
+    struct Case {
+        int type;
+        bool simple;
+    };
+    for (const Case c : {Case{1, true}, Case{5, false}}) {
+        SCOPED_TRACE(c.type);
+        ShadingFactor& collector = session->project().envelope.CollectorHorizon;
+        collector.HorizonType = c.type;
+        const ShadingFactor before = collector;
+        const bool changed = session->Changed();
+        int tries = 0;
+        int kind = 0;
+        bool simple = false, editor = false;
+        std::function<void()> answer = [&] {
+            QDialog* shown = nullptr;
+            for (QWidget* t : QApplication::topLevelWidgets()) {
+                if (!t->isVisible()) continue;
+                if (auto* s = qobject_cast<HorizontalShadingW1*>(t)) simple = true, kind = s->HorizonKind, shown = s;
+                if (auto* e = qobject_cast<HorizontalShading*>(t)) editor = true, kind = e->HorizonKind, shown = e;
+            }
+            if (!shown && ++tries < 10000) return QTimer::singleShot(0, answer);
+            if (!shown) {
+                // Neither horizon window: whatever waits is closed, never left waiting.
+                ADD_FAILURE() << "no horizon window";
+                if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) modal->reject();
+                return;
+            }
+            shown->findChild<QPushButton*>("Cancel")->click();
+            if (shown->isVisible()) shown->reject();  // never left waiting
+        };
+        QTimer::singleShot(0, answer);
+        set->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(simple, c.simple);
+        EXPECT_EQ(editor, !c.simple);
+        EXPECT_EQ(kind, 2);
+        EXPECT_TRUE(session->project().envelope.CollectorHorizon == before);
+        EXPECT_EQ(session->Changed(), changed);
+    }
 }
 
 }  // namespace
