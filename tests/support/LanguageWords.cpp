@@ -99,6 +99,8 @@ const std::vector<std::string> kSwedish = {
     "årsfördelning", "medeleffekt", "klockan", "parametrar", "indatamall", "funktioner", "utformning",
     "klimatstyrning", "internvärme", "extradata", "stapel", "stapeldiagramdata", "flera", "ekonomikalkyler",
     "referens", "skillnad", "kalkylränta", "nuvärde", "underhåll",
+    // The solar-cell window's days in operation.
+    "dagar", "okt",
 };
 const std::vector<std::string> kEnglish = {
     "and", "the", "heat", "heating", "power", "cancel", "save", "settings", "result", "results", "print",
@@ -155,6 +157,8 @@ const std::vector<std::string> kEnglish = {
     // The report generator, the hot-water, source-editor and period windows.
     "multiplier", "workdays", "functions", "chart", "calculations", "multiple", "reference", "difference",
     "maintenance",
+    // The solar-cell window's days in operation.
+    "days", "operation", "restore",
 };
 
 bool IsLetter(char32_t c) {
