@@ -13,6 +13,7 @@
 #include "ui/mainwindow/LanguageTable.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/program/AboutBox.h"
+#include "ui/program/ProgramWindows.h"
 #include "ui/start/StartWindow.h"
 #include "base/Version.h"
 #include "model/loads/gui/RoomTypeLoadWindow.h"
@@ -620,6 +621,17 @@ TEST_F(Desk, TheProgramWindowsOpenFromTheirMenuItemsOnce) {
         main.item(c.item)->trigger();
         EXPECT_EQ(main.programWindow(c.window == std::string("Present_about_2017") ? "About" : c.window), first);
         first->close();
+    }
+    // The debug window gets the program's decimal sign.
+    for (const char* sign : {",", "."}) {
+        settings->DecimalSign = sign;
+        session->project().building.Bv_ShadeOnTemp(0, 0) = 18.5f;
+        main.item("MNUHelp_debug")->trigger();
+        auto* debug = qobject_cast<debugg*>(main.programWindow("debugg"));
+        ASSERT_NE(debug, nullptr);
+        EXPECT_EQ(debug->shon[0]->text().toStdString(), std::string("18") + sign + "5");
+        debug->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // Without an update address the check asks nobody and says so, in Swedish here.
     main.item("mnusc21")->trigger();

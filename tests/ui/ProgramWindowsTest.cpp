@@ -392,6 +392,36 @@ TEST_F(Windows, DebugWindowEditsTheSwitchesAndWritesTheBalancePicture) {
     EXPECT_TRUE(ui.saidContaining("The file could not be written: "));
 }
 
+// The shading boxes show the program's decimal sign and read either. A box
+// left as shown stands for the stored value itself: seven digits do not give
+// 0.123456789f back, so an OK with one box typed keeps the others to the bit.
+TEST_F(Windows, DebugWindowShowsTheProgramsSignAndAnUntouchedBoxKeepsItsValue) {
+    const struct {
+        char sign;
+        const char *start, *factor, *typed;  // typed: 12.5 in the other sign
+    } cases[] = {{',', "18,5", "0,1234568", "12.5"}, {'.', "18.5", "0.1234568", "12,5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sign);
+        BuildingInput building;
+        building.Bv_ShadeOnTemp(0, 0) = 18.5f;
+        building.Bv_ShadeOnTemp(0, 1) = 22;
+        building.Bv_ShadeFaktorDir(0, 1) = 0.123456789f;
+        DebugTargets t;
+        t.building = &building;
+        t.folder = tmp / "data";
+        t.decimalSign = c.sign;
+        debugg w(t, &texts, ui);
+        EXPECT_EQ(S(w.shon[0]->text()), c.start);
+        EXPECT_EQ(S(w.shon[1]->text()), "22");
+        EXPECT_EQ(S(w.sueff[1]->text()), c.factor);
+        w.shon[1]->setText(c.typed);
+        w.OK_Click();
+        EXPECT_EQ(building.Bv_ShadeOnTemp(0, 0), 18.5f);
+        EXPECT_EQ(building.Bv_ShadeOnTemp(0, 1), 12.5f);
+        EXPECT_EQ(building.Bv_ShadeFaktorDir(0, 1), 0.123456789f);
+    }
+}
+
 TEST_F(Windows, ProgramLocationWindowStoresTheLocation) {
     std::string location = "/opt/kd7-old";
     int ended = 0;

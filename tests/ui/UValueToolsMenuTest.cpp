@@ -724,6 +724,38 @@ TEST_F(UValueTools, ADamagedKeptLibraryIsToldAndTheBuiltInListIsUsed) {
     EXPECT_EQ(w->presenter().library().NrOfMaterials, builtIn.NrOfMaterials);
 }
 
+// The calculator shows the chosen material's λ and the U-value in the
+// program's decimal sign: 1 / (0.04 + 0.13) cut is 5.88.
+TEST_F(UValueTools, TheCalculatorsFiguresShowTheProgramsSign) {
+    for (const char* sign : {",", "."}) {
+        SCOPED_TRACE(sign);
+        session->services().settings.DecimalSign = sign;
+        const char other = *sign == ',' ? '.' : ',';
+        Uval_calc* w = OpenCalculator(*main);
+        ASSERT_NE(w, nullptr);
+        child<QPushButton>(w, "clearall")->click();
+        EXPECT_EQ(child<QLabel>(w, "resultat")->text().toStdString(), std::string("5") + sign + "88");
+        // A material whose λ has decimals.
+        const Material& lib = w->presenter().library();
+        int m = -1;
+        for (int i = 0; i < lib.NrOfMaterials && m < 0; ++i)
+            if (lib.Entry(i) && lib.Entry(i)->DataType == 0 && lib.Entry(i)->Lambda > 0.01f && lib.Entry(i)->Lambda < 1)
+                m = i;
+        ASSERT_GE(m, 0);
+        w->rows()->setCurrentCell(2, 0);
+        QComboBox* materials = child<QComboBox>(w, "MaterialLista");
+        materials->setCurrentIndex(m + 1);
+        emit materials->activated(m + 1);
+        Type(child<QLineEdit>(w, "Aktuell_Tjocklek"), "125");
+        const QString lambda = child<QLabel>(w, "Aktuell_Lambda")->text();
+        EXPECT_TRUE(lambda.contains(QChar(*sign))) << lambda.toStdString();
+        EXPECT_FALSE(lambda.contains(QChar(other))) << lambda.toStdString();
+        EXPECT_FLOAT_EQ(QString(lambda).replace(',', '.').toFloat(), lib.Entry(m)->Lambda);
+        child<QPushButton>(w, "quit")->click();
+        QCoreApplication::processEvents();
+    }
+}
+
 TEST_F(UValueTools, TheLayeredEditorOpensFromTheCalculatorAndShowsEachLayersUValue) {
     const BuildingInput before = session->project().building;
     Uval_calc* calc = OpenCalculator(*main);

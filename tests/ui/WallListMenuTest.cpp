@@ -192,5 +192,63 @@ TEST_F(WallList, CancelLeavesTheDraftAndTheSavedProject) {
     EXPECT_EQ(Bytes(file), saved);
 }
 
+// The simple wall editor shows its figures in the program's decimal sign and
+// reads a typed figure in either. A box left as shown stands for the stored
+// value itself: the south wall's values here have more digits than their
+// boxes show, and an OK with only the door area typed keeps every one.
+TEST_F(WallList, TheEditorsBoxesShowTheProgramsSignAndAnUntouchedBoxKeepsItsValue) {
+    struct Case {
+        const char* sign;
+        const char* typed;  // 2.5 in the other sign
+        const char *area, *u, *glass, *solar, *curtain, *doorU, *awning;
+    } cases[] = {
+        {",", "2.5", "123,46", "0,123", "12,3", "0,57", "0,75", "1,235", "0,39"},
+        {".", "2,5", "123.46", "0.123", "12.3", "0.57", "0.75", "1.235", "0.39"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sign);
+        session->services().settings.DecimalSign = c.sign;
+        Bygg_kon* w = overview();
+        ASSERT_NE(w, nullptr);
+        BuildingInput& d = w->presenter().draft.building;
+        d.Bv_Wall(0, 0) = 123.456f;
+        d.Bv_Wall(0, 2) = 0.12345f;
+        d.Bv_Window(0, 3) = 12.34f;
+        d.Bv_Window(0, 1) = 0.5678f;
+        d.Lv_InternalShade = 0.75f;
+        d.Bv_PortUVal(0) = 1.23456f;
+        Walls* l = list(w);
+        ASSERT_NE(l, nullptr);
+        Wall_Simple* e = edit(l, 0);
+        ASSERT_NE(e, nullptr);
+        auto box = [e](const char* name) { return e->findChild<QLineEdit*>(name)->text().toStdString(); };
+        EXPECT_EQ(box("Area_Text"), c.area);
+        EXPECT_EQ(box("UVal_Text"), c.u);
+        EXPECT_EQ(box("WindowGlasPart_Text"), c.glass);
+        EXPECT_EQ(box("WindowSolarFactor_Text"), c.solar);
+        EXPECT_EQ(box("WindowCurtain_Text"), c.curtain);
+        EXPECT_EQ(box("PortUVal_Text"), c.doorU);
+        e->findChild<QRadioButton*>("StdSel1_4")->click();  // "Uppfällbar markis": 0.39 direct in summer
+        EXPECT_EQ(box("TA_4"), c.awning);
+
+        Type(e->findChild<QLineEdit*>("PortArea_Text"), c.typed);
+        e->findChild<QPushButton*>("ok")->click();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(l->findChild<Wall_Simple*>("Wall_Simple"), nullptr);
+        EXPECT_TRUE(ui.messages().empty());
+        EXPECT_FLOAT_EQ(d.Bv_PortArea(0), 2.5f);
+        EXPECT_EQ(d.Bv_Wall(0, 0), 123.456f);
+        EXPECT_EQ(d.Bv_Wall(0, 2), 0.12345f);
+        EXPECT_EQ(d.Bv_Window(0, 3), 12.34f);
+        EXPECT_EQ(d.Bv_Window(0, 1), 0.5678f);
+        EXPECT_EQ(d.Lv_InternalShade, 0.75f);
+        EXPECT_EQ(d.Bv_PortUVal(0), 1.23456f);
+        EXPECT_EQ(w->presenter().draft.walls.Wall(1).Wall_Simple().WallUval, 0.12345f);
+        l->findChild<QPushButton*>("Cancel")->click();
+        w->findChild<QPushButton*>("Cancel")->click();
+        QCoreApplication::processEvents();
+    }
+}
+
 }  // namespace
 }  // namespace kd7

@@ -183,6 +183,7 @@ void ProgramCommands::Register(CommandTable& c) {
                 t.lowClass = p.run.Kl_FtempMin(0);
                 t.highClass = p.run.Kl_FtempMax(0);
                 t.folder = s_.dataFolder;
+                t.decimalSign = decimalChar();
                 auto* d = new debugg(t, s_.texts, *s_.dialogs, window());
                 d->SetControlledArea([this] { run("ControlledArea"); });
                 d->SetUnbalancedFlows([this] { run("UnbalancedFlows2"); });

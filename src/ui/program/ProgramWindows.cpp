@@ -45,7 +45,13 @@ std::optional<float> numberOf(const QString& text) {
     return v;
 }
 
-QString numberText(float v) { return QString::number(static_cast<double>(v), 'g', 7); }
+// A stored figure with the program's decimal sign.
+std::string numberText(float v, char sign) {
+    std::string t = QString::number(static_cast<double>(v), 'g', 7).toStdString();
+    for (char& c : t)
+        if (c == '.') c = sign ? sign : '.';
+    return t;
+}
 
 }  // namespace
 
@@ -143,11 +149,15 @@ debugg::debugg(DebugTargets targets, const TextTable* texts, UserDialogs& dialog
     // The values after the translation, which would take a number for a text number.
     if (BuildingInput* b = t_.building) {
         // The whole building's shading (direction 0): the start (0) and the full (1) end.
-        for (int k = 0; k <= 1; ++k) {
-            shon[static_cast<std::size_t>(k)]->setText(numberText(b->Bv_ShadeOnTemp(0, k)));
-            sueff[static_cast<std::size_t>(k)]->setText(numberText(b->Bv_ShadeFaktorDir(0, k)));
-            sueff[static_cast<std::size_t>(k + 2)]->setText(numberText(b->Bv_ShadeFaktorDiff(0, k)));
+        const char sign = t_.decimalSign;
+        for (std::size_t k = 0; k <= 1; ++k) {
+            const int j = static_cast<int>(k);
+            shonShown_[k] = numberText(b->Bv_ShadeOnTemp(0, j), sign);
+            sueffShown_[k] = numberText(b->Bv_ShadeFaktorDir(0, j), sign);
+            sueffShown_[k + 2] = numberText(b->Bv_ShadeFaktorDiff(0, j), sign);
         }
+        for (std::size_t k = 0; k < shon.size(); ++k) shon[k]->setText(Q(shonShown_[k]));
+        for (std::size_t k = 0; k < sueff.size(); ++k) sueff[k]->setText(Q(sueffShown_[k]));
     }
     connect(OK, &QPushButton::clicked, this, [this] { OK_Click(); });
     connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -184,13 +194,15 @@ void debugg::OK_Click() {
         for (int i = 1; i <= 4; ++i)
             (*t_.Pl_DebugFlags)(i) = debug_flagg[static_cast<std::size_t>(i)]->isChecked() ? 1 : 0;  // a check box's value
     if (BuildingInput* b = t_.building) {
-        auto take = [](QLineEdit* e, float& into) {
+        auto take = [](QLineEdit* e, const std::string& shown, float& into) {
+            if (e->text().trimmed().toStdString() == shown) return;
             if (auto v = numberOf(e->text())) into = *v;
         };
-        for (int k = 0; k <= 1; ++k) {
-            take(shon[static_cast<std::size_t>(k)], b->Bv_ShadeOnTemp(0, k));
-            take(sueff[static_cast<std::size_t>(k)], b->Bv_ShadeFaktorDir(0, k));
-            take(sueff[static_cast<std::size_t>(k + 2)], b->Bv_ShadeFaktorDiff(0, k));
+        for (std::size_t k = 0; k <= 1; ++k) {
+            const int j = static_cast<int>(k);
+            take(shon[k], shonShown_[k], b->Bv_ShadeOnTemp(0, j));
+            take(sueff[k], sueffShown_[k], b->Bv_ShadeFaktorDir(0, j));
+            take(sueff[k + 2], sueffShown_[k + 2], b->Bv_ShadeFaktorDiff(0, j));
         }
     }
     accept();

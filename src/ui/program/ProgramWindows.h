@@ -85,6 +85,8 @@ struct DebugTargets {
     int lowClass = 0, highClass = 0;
     // Where KD7_deb.TXT is written (the user's data folder).
     std::filesystem::path folder;
+    // The program's: the shading boxes show their figures in it.
+    char decimalSign = '.';
 };
 
 class debugg : public QDialog {
@@ -97,8 +99,8 @@ public:
     // Adds the button that opens the newer unbalanced-flow calculator.
     void SetUnbalancedFlows(std::function<void()> open);
 
-    // OK writes the switches and the numbers back; a text that is no number
-    // leaves its value as it was.
+    // OK writes the switches and the numbers back; a text that is no number,
+    // or a box left as shown, leaves its value as it was.
     void OK_Click();
     // Writes KD7_deb.TXT; the path written, or "" after a message.
     std::filesystem::path Balfile_Click();
@@ -113,6 +115,10 @@ public:
 private:
     std::unique_ptr<Ui::debugg> form_;
     DebugTargets t_;
+    // The texts the shading boxes were given: a box still showing its text
+    // stands for the stored value, not its seven rounded digits.
+    std::array<std::string, 2> shonShown_{};
+    std::array<std::string, 4> sueffShown_{};
     const TextTable* texts_;
     UserDialogs& ui_;
 };

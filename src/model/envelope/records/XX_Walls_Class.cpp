@@ -12,14 +12,16 @@ namespace kd7 {
 namespace {
 
 // What a field shows is what it reads back: no single-precision tail, the
-// quantity's usual decimals.
-std::string Plain(float v, int decimals) { return FieldNumber(v, decimals); }
+// quantity's usual decimals, the editor's decimal sign.
+std::string Plain(const WallsEditorView& view, float v, int decimals) {
+    return FieldNumber(v, decimals, view.DecimalSign());
+}
 
 // Numbers typed in the editor: "," and "." both count as the decimal sign.
 // A box still showing the stored value's text keeps the stored value.
 float Typed(const WallsEditorView& view, const char* control, float stored, int decimals) {
     std::string s = view.Text(control);
-    if (FieldUnchanged(s, stored, decimals)) return stored;
+    if (FieldUnchanged(s, stored, decimals, view.DecimalSign())) return stored;
     for (char& c : s)
         if (c == ',') c = '.';
     return CSng(Val(s));
@@ -126,19 +128,19 @@ void XX_Wall_Class::SetDataToForm_Simple(WallsEditorView& view) const {
 void XX_Wall_Class::SetDataToForm_SimpleF(WallsEditorView& view, int flag) const {
     const XX_WallSimple_Class& w = Wall_Simple();
     if (flag != 0 && w.SameAs_F < view.ListCount("FasadData_Combo")) view.SetListIndex("FasadData_Combo", w.SameAs_F);
-    view.SetText("Area_Text", Plain(w.WallArea, kAreaDecimals));
-    view.SetText("Intertia_Text", Plain(w.WallHeavyIndex, kFactorDecimals));
-    view.SetText("UVal_Text", Plain(w.WallUval, kUValueDecimals));
+    view.SetText("Area_Text", Plain(view, w.WallArea, kAreaDecimals));
+    view.SetText("Intertia_Text", Plain(view, w.WallHeavyIndex, kFactorDecimals));
+    view.SetText("UVal_Text", Plain(view, w.WallUval, kUValueDecimals));
 }
 
 void XX_Wall_Class::SetDataToForm_SimpleW(WallsEditorView& view, int flag) const {
     const XX_WallSimple_Class& w = Wall_Simple();
     if (flag != 0 && w.SameAs_W < view.ListCount("WindowData_Combo")) view.SetListIndex("WindowData_Combo", w.SameAs_W);
-    view.SetText("WindowArea_Text", Plain(w.WindowArea, kAreaDecimals));
-    view.SetText("WindowGlasPart_Text", Plain(w.WindowGlasArea, kPercentDecimals));
-    view.SetText("WindowSolarFactor_Text", Plain(w.WindowSolarfactor, kFactorDecimals));
-    view.SetText("WindowUVal_Text", Plain(w.WindowUval, kUValueDecimals));
-    view.SetText("WindowCurtain_Text", Plain(w.WindowIndCur, kFactorDecimals));
+    view.SetText("WindowArea_Text", Plain(view, w.WindowArea, kAreaDecimals));
+    view.SetText("WindowGlasPart_Text", Plain(view, w.WindowGlasArea, kPercentDecimals));
+    view.SetText("WindowSolarFactor_Text", Plain(view, w.WindowSolarfactor, kFactorDecimals));
+    view.SetText("WindowUVal_Text", Plain(view, w.WindowUval, kUValueDecimals));
+    view.SetText("WindowCurtain_Text", Plain(view, w.WindowIndCur, kFactorDecimals));
     view.SetCheckValue("WindowSheild_Check", static_cast<int>(w.WindowShade));
     const int option = static_cast<int>(w.WindowProp);
     // A reflection choice outside the three buttons selects none.
@@ -148,8 +150,8 @@ void XX_Wall_Class::SetDataToForm_SimpleW(WallsEditorView& view, int flag) const
 void XX_Wall_Class::SetDataToForm_SimpleP(WallsEditorView& view, int flag) const {
     const XX_WallSimple_Class& w = Wall_Simple();
     if (flag != 0 && w.SameAs_P < view.ListCount("PortData_Combo")) view.SetListIndex("PortData_Combo", w.SameAs_P);
-    view.SetText("PortArea_Text", Plain(w.PortArea, kAreaDecimals));
-    view.SetText("PortUVal_Text", Plain(w.PortUVal, kUValueDecimals));
+    view.SetText("PortArea_Text", Plain(view, w.PortArea, kAreaDecimals));
+    view.SetText("PortUVal_Text", Plain(view, w.PortUVal, kUValueDecimals));
 }
 
 void XX_Wall_Class::GetDataFromForm_Simple(const WallsEditorView& view) {

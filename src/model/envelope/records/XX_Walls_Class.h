@@ -28,6 +28,8 @@ public:
     // One button of an option group.
     virtual bool OptionValue(const std::string& group, int index) const = 0;
     virtual void SetOptionValue(const std::string& group, int index, bool value) = 0;
+    // The sign the boxes show decimals with; typing takes either.
+    virtual char DecimalSign() const { return '.'; }
 };
 
 class XX_Walls_Class;

@@ -118,5 +118,44 @@ TEST_F(Slab, ClosingKeepsTheInputsForTheNextOpening) {
     EXPECT_EQ(open().fields.lamda, -1);
 }
 
+// The inputs open in the program's decimal sign and a typed one reads in
+// either. A box left as shown stands for the stored input itself: seven
+// digits do not give 123.456789f or 0.123456789f back, so closing without a
+// change keeps the base data to the last bit and the U-value is that of the
+// stored area, 2·123.456789/40 = 6.17284 wide, d = 1.4/0.25 = 5.6 < B:
+// U = 2·1.4/(π·6.17284 + 5.6) · ln(π·6.17284/5.6 + 1) = 0.16758.
+TEST_F(Slab, TheInputsShowTheProgramsSignAndAnUntouchedBoxKeepsItsValue) {
+    const struct {
+        char sign;
+        const char *area, *ri, *typed;  // typed: 40.5 in the other sign
+        const char *B, *U;
+    } cases[] = {{',', "123,4568", "0,1234568", "40.5", "6,17", "0,16758"},
+                 {'.', "123.4568", "0.1234568", "40,5", "6.17", "0.16758"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sign);
+        base.golvyta = 123.456789f;
+        base.golvomkrets = 40;
+        base.ri = 0.123456789f;
+        base.lamda = 0;
+        base.Rfinval = 1;
+        base.u = 0.25f;
+        SlabCalculator s = open(c.sign);
+        EXPECT_EQ(s.fields.golvyta, c.area);
+        EXPECT_EQ(s.fields.ri, c.ri);
+        EXPECT_EQ(s.shown.Bv, c.B);
+        EXPECT_EQ(s.shown.Uval, c.U);
+        s.writeBack(base);
+        EXPECT_EQ(base.golvyta, 123.456789f);
+        EXPECT_EQ(base.ri, 0.123456789f);
+        EXPECT_EQ(base.u, 0.25f);
+
+        s.fields.golvomkrets = c.typed;
+        s.calculate();
+        s.writeBack(base);
+        EXPECT_FLOAT_EQ(base.golvomkrets, 40.5f);
+        EXPECT_EQ(base.golvyta, 123.456789f);
+    }
+}
+
 }  // namespace
 }  // namespace kd7

@@ -174,12 +174,12 @@ std::string WallSimplePresenter::TA(int i) const {
     const int s = slot();
     if (s >= SolarProtectionTables::kSlots || s < 1) return {};
     switch (i) {
-        case 0: return GeneralText(tables_.Direct(s, 0));
-        case 1: return GeneralText(tables_.Diffuse(s, 0));
-        case 2: return GeneralText(tables_.Temp(s, 0));
-        case 3: return GeneralText(tables_.Temp(s, 1));
-        case 4: return GeneralText(tables_.Direct(s, 1));
-        case 5: return GeneralText(tables_.Diffuse(s, 1));
+        case 0: return GeneralText(tables_.Direct(s, 0), DecimalSign());
+        case 1: return GeneralText(tables_.Diffuse(s, 0), DecimalSign());
+        case 2: return GeneralText(tables_.Temp(s, 0), DecimalSign());
+        case 3: return GeneralText(tables_.Temp(s, 1), DecimalSign());
+        case 4: return GeneralText(tables_.Direct(s, 1), DecimalSign());
+        case 5: return GeneralText(tables_.Diffuse(s, 1), DecimalSign());
         default: return {};
     }
 }

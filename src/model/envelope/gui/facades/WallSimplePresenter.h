@@ -25,6 +25,8 @@ public:
         UserDialogs& ui;
         kd7::Texts text;
         EditorCommitHooks hooks;
+        // The program's: the boxes show their figures in it, typing takes either.
+        char decimalSign = '.';
     };
     // The three groups and their lists.
     enum Group { Facade, Window, Door };
@@ -62,6 +64,7 @@ public:
     void SetCheckValue(const std::string& check, int value) override { checks_[check] = value; }
     bool OptionValue(const std::string& group, int index) const override;
     void SetOptionValue(const std::string& group, int index, bool value) override;
+    char DecimalSign() const override { return s_.decimalSign ? s_.decimalSign : '.'; }
 
 private:
     std::string text(int n) const;

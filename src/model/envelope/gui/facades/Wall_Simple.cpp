@@ -54,7 +54,8 @@ Wall_Simple::Wall_Simple(ConstructionOverview& overview, int wallIndex, QWidget*
     EditorCommitHooks none;
     presenter_ = std::make_unique<WallSimplePresenter>(
         overview_.draft.walls, tables_, wallIndex,
-        WallSimplePresenter::Services{overview_.dialogs(), [this](int n) { return overview_.languageText(n); }, none});
+        WallSimplePresenter::Services{overview_.dialogs(), [this](int n) { return overview_.languageText(n); }, none,
+                                      overview_.decimalSign()});
     {
         const std::string tip = overview_.languageText(13079);
         form_->Intertia_Text->setToolTip(QString::fromStdString(

@@ -14,8 +14,6 @@ namespace {
 
 constexpr double kPi = 3.1416;
 
-std::string Plain(float v) { return GeneralText(v); }
-
 // Beyond what a stored single can take is no figure for these fields.
 float Single(double v) { return std::fabs(v) <= 1e30 ? static_cast<float>(v) : 0.0f; }
 
@@ -57,7 +55,8 @@ SlabResult SlabUValue(const SlabInput& in) {
     return r;
 }
 
-SlabCalculator::SlabCalculator(const UvalBaseType& b, Services services) : services_(std::move(services)) {
+SlabCalculator::SlabCalculator(const UvalBaseType& b, Services services)
+    : services_(std::move(services)), opened_(b) {
     fields.golvyta = Plain(b.golvyta);
     fields.golvomkrets = Plain(b.golvomkrets);
     fields.ri = Plain(b.ri);
@@ -80,22 +79,32 @@ double SlabCalculator::number(const std::string& t) const {
     return Global::ValDot(std::string_view(s).substr(first));
 }
 
+std::string SlabCalculator::Plain(float v) const {
+    return GeneralText(v, services_.decimalSign ? services_.decimalSign : '.');
+}
+
+float SlabCalculator::kept(const std::string& t, float opened) const {
+    // A box still showing what it opened with stands for the stored value
+    // itself: its text has only seven digits of it.
+    return t == Plain(opened) ? opened : Single(number(t));
+}
+
 std::string SlabCalculator::format(double v, const char* pattern) const {
     return FormatPattern(v, pattern, services_.decimalSign);
 }
 
 void SlabCalculator::calculate() {
     SlabInput in;
-    in.area = Single(number(fields.golvyta));
-    in.perimeter = Single(number(fields.golvomkrets));
+    in.area = kept(fields.golvyta, opened_.golvyta);
+    in.perimeter = kept(fields.golvomkrets, opened_.golvomkrets);
     in.lambdaOption = fields.lamda;
-    in.lambdaOwn = Single(number(fields.lamdaval));
+    in.lambdaOwn = kept(fields.lamdaval, opened_.lamdaval);
     in.mode = fields.Rfinval;
-    in.ri = Single(number(fields.ri));
-    in.ry = Single(number(fields.ry));
+    in.ri = kept(fields.ri, opened_.ri);
+    in.ry = kept(fields.ry, opened_.ry);
     in.rfOption = fields.Rfval;
-    in.rfOwn = Single(number(fields.rf));
-    in.uf = Single(number(fields.u));
+    in.rfOwn = kept(fields.rf, opened_.rf);
+    in.uf = kept(fields.u, opened_.u);
     const SlabResult r = SlabUValue(in);
     shown.Bv = format(r.B, "0.00");
     if (in.mode == 0) fields.u = r.uf ? format(*r.uf, "0.00") : "-";
@@ -135,13 +144,13 @@ bool SlabCalculator::store() {
 }
 
 void SlabCalculator::writeBack(UvalBaseType& b) const {
-    b.golvyta = Single(number(fields.golvyta));
-    b.golvomkrets = Single(number(fields.golvomkrets));
-    b.ri = Single(number(fields.ri));
-    b.ry = Single(number(fields.ry));
-    b.rf = Single(number(fields.rf));
-    b.lamdaval = Single(number(fields.lamdaval));
-    b.u = Single(number(fields.u));
+    b.golvyta = kept(fields.golvyta, opened_.golvyta);
+    b.golvomkrets = kept(fields.golvomkrets, opened_.golvomkrets);
+    b.ri = kept(fields.ri, opened_.ri);
+    b.ry = kept(fields.ry, opened_.ry);
+    b.rf = kept(fields.rf, opened_.rf);
+    b.lamdaval = kept(fields.lamdaval, opened_.lamdaval);
+    b.u = kept(fields.u, opened_.u);
     if (fields.Rfval >= 0) b.Rfval = static_cast<std::int16_t>(fields.Rfval);
     if (fields.lamda >= 0) b.lamda = static_cast<std::int16_t>(fields.lamda);
     if (fields.Rfinval >= 0) b.Rfinval = static_cast<std::int16_t>(fields.Rfinval);

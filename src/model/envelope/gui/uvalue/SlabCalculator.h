@@ -83,8 +83,13 @@ public:
 private:
     std::string text(int n) const { return services_.text ? services_.text(n) : std::string(); }
     std::string format(double v, const char* pattern) const;
+    // A stored input as its box shows it, in the program's decimal sign.
+    std::string Plain(float v) const;
+    // The figure of a box at closing: the value it opened with while it still shows it.
+    float kept(const std::string& text, float opened) const;
 
     Services services_;
+    UvalBaseType opened_;
     bool toldOutside_ = false;
 };
 

@@ -142,7 +142,7 @@ void Uval_calc::refresh() {
     t->setCurrentCell(p.current, 0);
     const LagerMaterialTyp& l = p.layers[static_cast<std::size_t>(p.current + 1)];
     const MaterialSpec* m = l.UserSet != 0 ? p.library().Entry(l.MaterialNr) : nullptr;
-    form_->Aktuell_Lambda->setText(m ? Q(GeneralText(m->Lambda)) : QString());
+    form_->Aktuell_Lambda->setText(m ? Q(GeneralText(m->Lambda, p.decimalSign())) : QString());
     if (!form_->Aktuell_Tjocklek->hasFocus())
         form_->Aktuell_Tjocklek->setText(l.UserSet != 0 ? Q(p.rowThickness(p.current)) : QString());
     form_->Editerad->setChecked(l.ThicknessFixed != 0);
