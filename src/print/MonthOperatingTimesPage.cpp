@@ -7,6 +7,7 @@
 #include "settings/ProgramSettings.h"
 
 #include <algorithm>
+#include <cctype>
 #include <exception>
 
 namespace kd7 {
@@ -36,6 +37,18 @@ constexpr Colour kFrame = 0;
 void Cell(Printing& e, const std::string& text, float x, float y, float width) {
     PrintCell c{text, "", x, y, width, 1, 10, false, false, 1, -1};
     e.PrintTableText(c);
+}
+
+// The table keeps its figures with a point, so that the bars read them as
+// numbers; the page writes them in the program's decimal sign. Only a point
+// between digits is a decimal sign.
+std::string InSign(std::string text, char sign) {
+    if (sign != '.')
+        for (std::size_t i = 1; i + 1 < text.size(); ++i)
+            if (text[i] == '.' && std::isdigit(static_cast<unsigned char>(text[i - 1])) &&
+                std::isdigit(static_cast<unsigned char>(text[i + 1])))
+                text[i] = sign;
+    return text;
 }
 
 std::string Word(Printing& e, const Worded& w) {
@@ -83,6 +96,7 @@ void PrintMonthOperatingTimes(Printing& e, const MonthTableTexts& table, bool pe
         Blankett(e, Word(e, {13500, "Månadsdrifttider"}), 1, std::nullopt, 0, src);
         const std::string unit = " " + (table.percent ? std::string("[%]") : Word(e, {12873, "[dagar i månaden]"}));
         DrawingSurface& s = e.Output();
+        const char sign = e.DecimalSign();
         for (int c = 0; c <= 6; ++c) {
             const float v = c == 0 ? 0.0f : 1.0f;
             const float top = 2.0f * static_cast<float>(c) + 5 + v;
@@ -110,7 +124,8 @@ void PrintMonthOperatingTimes(Printing& e, const MonthTableTexts& table, bool pe
             for (int m = 0; m <= 12; ++m) {
                 const float x = 4 + 1.2f * static_cast<float>(m);
                 Cell(e, Word(e, kMonths[m]), x, y, 1);
-                Cell(e, table.T[static_cast<std::size_t>(u - 1)][static_cast<std::size_t>(m)], x, y + 0.5f, 1);
+                Cell(e, InSign(table.T[static_cast<std::size_t>(u - 1)][static_cast<std::size_t>(m)], sign), x, y + 0.5f,
+                     1);
             }
         }
         if (!e.Settings().prints().preview) e.YieldEvents(0);

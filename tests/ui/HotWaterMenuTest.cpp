@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -327,6 +328,42 @@ TEST_F(HotWaterMenu, MonthlyOperationPrintsTheRowsAsTyped) {
     EXPECT_FALSE(session->Changed());
     ASSERT_TRUE(session->SaveAsFile(file));
     EXPECT_EQ(Bytes(file), saved);
+}
+
+// The printed month table writes its figures in the program's decimal sign,
+// as the window shows them: a typed 12.5 % in July and the hot water's year
+// share, (11 · 100 + 12.5) / 12, by hand.
+TEST_F(HotWaterMenu, MonthlyOperationPrintsItsFiguresInTheProgramsDecimalSign) {
+    if (!test::Have("pdftotext")) GTEST_SKIP() << "pdftotext not found";
+    for (const char sign : {',', '.'}) {
+        SCOPED_TRACE(std::string("sign ") + sign);
+        const char other = sign == ',' ? '.' : ',';
+        session->services().settings.DecimalSign = std::string(1, sign);
+        MonthCutOffsWindow* w = openMonths();
+        ASSERT_NE(w, nullptr);
+        auto* copy = w->findChild<QComboBox*>("Kopia_5");
+        ASSERT_NE(copy, nullptr);
+        copy->setFocus();
+        QTest::keyClick(copy, Qt::Key_Home);  // "Unikt värde"
+        Type(*w, "TPart5_7", QString("12") + QChar(sign) + "5");
+        const std::string july = w->cell(5, 7)->text().toStdString();
+        const std::string year = w->cell(5, 0)->text().toStdString();
+        EXPECT_EQ(july, std::string("12") + sign + "5");
+        std::string hand = year;
+        std::replace(hand.begin(), hand.end(), ',', '.');
+        EXPECT_NEAR(std::atof(hand.c_str()), (11 * 100 + 12.5) / 12, 0.5) << year;
+        const fs::path pdf = tmp.path() / (std::string("manader") + (sign == ',' ? "-komma" : "-punkt") + ".pdf");
+        ui.scriptText(pdf.string());
+        Press(*w, "Print");
+        ASSERT_TRUE(fs::exists(pdf));
+        const std::string text = test::PdfRawText(pdf.string());
+        EXPECT_NE(text.find(july), std::string::npos) << text;
+        EXPECT_EQ(text.find(std::string("12") + other + "5"), std::string::npos) << text;
+        EXPECT_NE(text.find(year), std::string::npos) << text;
+        Press(*w, "Cancel");
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 }  // namespace

@@ -217,7 +217,9 @@ TEST_F(PlantStatusDesk, PrintsTheOperatingPointToPdf) {
     if (!test::Have("pdftotext")) GTEST_SKIP() << "pdftotext not found";
     const std::string text = test::Shell("pdftotext -layout '" + pdf.string() + "' -");
     const std::string airFlow = Label(*w, "AirflowValue_0");
-    const std::string used = FormatOneDecimal(w->point().temperature, "°C");
+    // The operating point in the program's decimal sign, as the window shows its figures.
+    std::string used = FormatOneDecimal(w->point().temperature, "°C");
+    std::replace(used.begin(), used.end(), '.', session->services().settings.DecimalSign.at(0));
     for (const std::string& s : {std::string("Status Klimatanl"), "Utetemperatur " + used, airFlow,
                                  Label(*w, "HeatingValue_0"), Label(*w, "Temp_3"), Label(*w, "Temp_5")})
         EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
@@ -320,6 +322,23 @@ TEST_F(PlantStatusDesk, FiguresInTheProgramsDecimalSign) {
         std::string supply = Label(*w, "Temp_3");
         std::replace(supply.begin(), supply.end(), ',', '.');
         EXPECT_NEAR(Number(supply), tsup, 0.051);
+        // The printout writes the window's figures, in the same sign.
+        if (test::Have("pdftotext")) {
+            const std::filesystem::path pdf =
+                tmp.path() / (std::string("status-") + (sign == ',' ? "komma" : "punkt") + ".pdf");
+            ui.scriptText(pdf.string());
+            w->findChild<QPushButton*>("Print")->click();
+            ASSERT_TRUE(std::filesystem::exists(pdf));
+            const std::string text = test::Shell("pdftotext -layout '" + pdf.string() + "' -");
+            std::string used = FormatOneDecimal(pt.temperature, "°C");
+            std::replace(used.begin(), used.end(), '.', sign);
+            for (const std::string& s :
+                 {"Utetemperatur " + used, Label(*w, "Temp_3"), Label(*w, "HeatingValue_0"), flow, Label(*w, "Temp_5")})
+                EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
+            std::string wrong = Label(*w, "Temp_3");
+            std::replace(wrong.begin(), wrong.end(), sign, other);
+            EXPECT_EQ(text.find(wrong), std::string::npos) << wrong << "\n" << text;
+        }
         // The demo's first step writes the warmest class's temperature.
         w->findChild<QPushButton*>("Demo")->click();
         QElapsedTimer clock;
