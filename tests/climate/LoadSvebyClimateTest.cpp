@@ -17,11 +17,6 @@
 namespace kd7 {
 namespace {
 
-void CodedText(BinaryWriter& w, const std::string& latin) {
-    for (unsigned char ch : latin) w.i16(ch);
-    w.i16(0);
-}
-
 // A numbered climate file whose class hours all lie in class 4.
 Bytes NumberedFile() {
     auto k = std::make_unique<ClimateTables>();
@@ -29,24 +24,7 @@ Bytes NumberedFile() {
         k->Kl_ClassHours(1, v, 4) = 3650;
         k->Kl_ClassHours(2, v, 4) = 5110;
     }
-    BinaryWriter w;
-    CodedText(w, "Malmo");
-    w.f32(55.6f);
-    w.f32(13.0f);
-    w.f32(8.5f);
-    CodedText(w, "MALMO");
-    CodedText(w, "numbered");
-    w.i16(1);
-    w.f32(10);
-    w.f32(0.6f);
-    w.f32(2044);
-    for (int i = 0; i < 3; ++i) w.f32(0);
-    w.i16(0);
-    for (int i = 0; i < 4; ++i) w.i16(0);
-    for (int i = 0; i < 5; ++i) CodedText(w, "");
-    Bytes tables = ClimateFileBytes(*k, 1);
-    w.bytes(tables.data(), tables.size());
-    return w.take();
+    return test::ReferenceClimateFile(ClimateFileBytes(*k, 1));
 }
 
 struct Loader {

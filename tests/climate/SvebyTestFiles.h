@@ -1,6 +1,10 @@
 #pragma once
 // Synthetic standard-year hourly files for the tests: a whole year of
 // records in the layout of the standard-year ".csv" files.
+#include "platform/AtomicFile.h"
+#include "platform/BinaryIO.h"
+
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -46,6 +50,37 @@ inline SvebyHour SquareDay(int, int, int h) {
     r.rad1 = (h >= 10 && h <= 14) ? 100 : (h >= 8 && h <= 17) ? 50 : (h == 7 || h == 18) ? 10 : 0;
     r.rad2 = r.rad1 / 2;
     return r;
+}
+
+// The numbered climate file of the standard year's reference site (57401,
+// Malmö's numbered head) before the given class tables.
+inline Bytes ReferenceClimateFile(const Bytes& tables) {
+    BinaryWriter w;
+    const auto coded = [&w](const std::string& latin) {
+        for (unsigned char ch : latin) w.i16(ch);
+        w.i16(0);
+    };
+    coded("Malmo");
+    w.f32(55.6f);
+    w.f32(13.0f);
+    w.f32(8.5f);
+    coded("MALMO");
+    coded("numbered");
+    w.i16(1);
+    w.f32(10);
+    w.f32(0.6f);
+    w.f32(2044);
+    for (int i = 0; i < 3; ++i) w.f32(0);
+    w.i16(0);
+    for (int i = 0; i < 4; ++i) w.i16(0);
+    for (int i = 0; i < 5; ++i) coded("");
+    w.bytes(tables.data(), tables.size());
+    return w.take();
+}
+
+// ... before the Malmö tables shipped in the data folder `data`.
+inline Bytes ReferenceClimateFile(const std::filesystem::path& data) {
+    return ReferenceClimateFile(ReadFileBytes(data / "climate" / "klm" / "Malmo.klm"));
 }
 
 }  // namespace kd7::test

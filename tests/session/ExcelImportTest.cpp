@@ -26,32 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void CodedText(BinaryWriter& w, const std::string& latin) {
-    for (unsigned char ch : latin) w.i16(ch);
-    w.i16(0);
-}
-
-// Lund's numbered climate file: a head before the built-in Malmö tables.
-Bytes LundClimateFile(const fs::path& data) {
-    BinaryWriter w;
-    CodedText(w, "Malmo");
-    w.f32(55.6f);
-    w.f32(13.0f);
-    w.f32(8.5f);
-    CodedText(w, "MALMO");
-    CodedText(w, "numbered");
-    w.i16(1);
-    w.f32(10);
-    w.f32(0.6f);
-    w.f32(2044);
-    for (int i = 0; i < 3; ++i) w.f32(0);
-    w.i16(0);
-    for (int i = 0; i < 4; ++i) w.i16(0);
-    for (int i = 0; i < 5; ++i) CodedText(w, "");
-    const Bytes tables = ReadFileBytes(data / "climate" / "klm" / "Malmo.klm");
-    w.bytes(tables.data(), tables.size());
-    return w.take();
-}
 
 std::string Said(const ScriptedUserDialogs& ui) {
     std::string all;
@@ -107,7 +81,7 @@ struct ExcelImportSession : ::testing::Test {
         fs::copy(fs::path(KD7_SOURCE_DIR) / "data", data, fs::copy_options::recursive);
         const fs::path sveby = data / "climate" / "Sveby16";
         fs::create_directories(sveby);
-        WriteFileAtomic(sveby / "57401 Malmo.clm", LundClimateFile(data));
+        WriteFileAtomic(sveby / "57401 Malmo.clm", test::ReferenceClimateFile(data));
         WriteFileAtomic(sveby / "Lund2016.csv", test::SvebyHourFileText(test::SquareDay));
         HeadlessOptions o = test::QuietOptions();
         o.dataDir = data;

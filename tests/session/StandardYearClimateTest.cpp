@@ -57,33 +57,6 @@ double Heating(const std::string& json) {
     return at == std::string::npos ? std::nan("") : std::atof(json.c_str() + at + key.size());
 }
 
-void CodedText(BinaryWriter& w, const std::string& latin) {
-    for (unsigned char ch : latin) w.i16(ch);
-    w.i16(0);
-}
-
-// Lund's numbered climate file: a numbered head before the built-in Malmö
-// tables (Lund's climate file is Malmö's, 57401).
-Bytes LundClimateFile(const fs::path& data) {
-    BinaryWriter w;
-    CodedText(w, "Malmo");
-    w.f32(55.6f);
-    w.f32(13.0f);
-    w.f32(8.5f);
-    CodedText(w, "MALMO");
-    CodedText(w, "numbered");
-    w.i16(1);
-    w.f32(10);
-    w.f32(0.6f);
-    w.f32(2044);
-    for (int i = 0; i < 3; ++i) w.f32(0);
-    w.i16(0);
-    for (int i = 0; i < 4; ++i) w.i16(0);
-    for (int i = 0; i < 5; ++i) CodedText(w, "");
-    const std::string tables = ReadText(data / "climate" / "klm" / "Malmo.klm");
-    w.bytes(reinterpret_cast<const std::uint8_t*>(tables.data()), tables.size());
-    return w.take();
-}
 
 // A year of a yearly and a daily swing about `mean`, the sun of SquareDay.
 test::SvebyHour Year(double mean, int m, int d, int h) {
@@ -111,7 +84,7 @@ struct Fixture {
     Fixture() {
         fs::copy(fs::path(KD7_SOURCE_DIR) / "data", data, fs::copy_options::recursive);
         fs::create_directories(sveby);
-        WriteFileAtomic(sveby / "57401 Malmo.clm", LundClimateFile(data));
+        WriteFileAtomic(sveby / "57401 Malmo.clm", test::ReferenceClimateFile(data));
     }
     void year(double mean) {
         WriteFileAtomic(sveby / "Lund2016.csv",

@@ -376,33 +376,6 @@ TEST_P(LauncherAirAndSunWindows, LibraryNamesFollowTheLanguageShown) {
     QCoreApplication::processEvents();
 }
 
-void CodedText(BinaryWriter& w, const std::string& latin) {
-    for (unsigned char ch : latin) w.i16(ch);
-    w.i16(0);
-}
-
-// The normal-year file of the standard year's reference site: a head before
-// the shipped Malmö tables.
-Bytes ReferenceClimateFile(const fs::path& data) {
-    BinaryWriter w;
-    CodedText(w, "Malmo");
-    w.f32(55.6f);
-    w.f32(13.0f);
-    w.f32(8.5f);
-    CodedText(w, "MALMO");
-    CodedText(w, "numbered");
-    w.i16(1);
-    w.f32(10);
-    w.f32(0.6f);
-    w.f32(2044);
-    for (int i = 0; i < 3; ++i) w.f32(0);
-    w.i16(0);
-    for (int i = 0; i < 4; ++i) w.i16(0);
-    for (int i = 0; i < 5; ++i) CodedText(w, "");
-    const Bytes tables = ReadFileBytes(data / "climate" / "klm" / "Malmo.klm");
-    w.bytes(tables.data(), tables.size());
-    return w.take();
-}
 
 // The same program over a project with a standard year chosen (Lund, its
 // hours written for the test) and a solar-cell unit, calculated: the sun
@@ -413,7 +386,7 @@ struct LauncherSunWindowsOverAYear : LauncherAirAndSunWindows {
         const fs::path data = tmp.path() / "program";
         fs::copy(fs::path(KD7_SOURCE_DIR) / "data", data, fs::copy_options::recursive);
         fs::create_directories(data / "climate" / "Sveby16");
-        WriteFileAtomic(data / "climate" / "Sveby16" / "57401 Malmo.clm", ReferenceClimateFile(data));
+        WriteFileAtomic(data / "climate" / "Sveby16" / "57401 Malmo.clm", test::ReferenceClimateFile(data));
         dataDir = data;
         LauncherAirAndSunWindows::SetUp();
         if (HasFatalFailure()) return;
