@@ -68,11 +68,25 @@ Colour SolarCellResults::ColourOf(int j) {
 SolarCellResults::SolarCellResults(const KD7module& project, Texts texts) : p_(project), texts_(std::move(texts)) {
     shown.fill(true);
     const Primärenergi& set = SetOf(project);
+    // The climate's hours by month and class. The class-hour table's second
+    // index is not a month, so the months come from the month distribution;
+    // a day part gets the month's hours of a class in the share the class's
+    // year has in that part, so day and night add up to the whole day.
     std::array<HoursByMonth, 3> hours{};
-    const auto& ch = project.climate.tables.Kl_ClassHours;
-    for (int a = 0; a <= 2; ++a)
-        for (int m = 0; m <= 12; ++m)
-            for (int t = -100; t <= 100; ++t) hours[static_cast<std::size_t>(a)](m, t) = ch(a, m, t);
+    const ClimateTables& k = project.climate.tables;
+    for (int t = -100; t <= 100; ++t) {
+        const double day = k.Kl_ClassHours(1, 1, t), night = k.Kl_ClassHours(2, 1, t);
+        const double whole = day + night;
+        const double part[3] = {1.0, whole > 0 ? day / whole : 0.0, whole > 0 ? night / whole : 0.0};
+        for (int m = 0; m <= 12; ++m) {
+            const double h = k.Kl_TempDistribution1(m, t);
+            for (int a = 0; a <= 2; ++a)
+                hours[static_cast<std::size_t>(a)](m, t) = static_cast<float>(h * part[a]);
+        }
+        for (int a = 0; a <= 2; ++a)
+            classHours_[static_cast<std::size_t>(a)][static_cast<std::size_t>(t + 100)] =
+                hours[static_cast<std::size_t>(a)](0, t);
+    }
     FixedArray<float, Dim<0, 12>> share{};
     for (int m = 0; m <= 12; ++m) share(m) = project.loads.Lv_MonthFraction(0, m);
     for (int u = 1; u <= std::clamp<int>(set.UnitNr, 0, 25); ++u) {
@@ -211,7 +225,9 @@ float SolarCellResults::GetTempValue(int p, int t) const {
     if (p < 1 || p > SolarUnitCount() || t < -100 || t > 100) return 0;
     const auto unit = SetOf(p_).Unit(SolarUnitId(p));
     if (!unit) return 0;
-    return Convert(unit->SolCellEnergy(dayPart, t) * static_cast<float>(p_.climate.tables.Kl_ClassHours(dayPart, 0, t)));
+    const int part = std::clamp(dayPart, 0, 2);
+    return Convert(unit->SolCellEnergy(part, t) *
+                   classHours_[static_cast<std::size_t>(part)][static_cast<std::size_t>(t + 100)]);
 }
 
 void SolarCellResults::DrawTemperatureView(DrawingSurface& s) const {

@@ -77,7 +77,7 @@ public:
     // follows the monthly production.
     void DrawTemperatureView(DrawingSurface& s) const;
 
-    // The Part's two blocks (absolute and per m²) into a workbook file.
+    // The two blocks (absolute and per m²) into a workbook file.
     void Export(const std::filesystem::path& file) const;
 
 private:
@@ -89,6 +89,9 @@ private:
     std::vector<std::int16_t> unitIds_;
     // (p, day part 0..2, month 0..12) production.
     std::vector<std::array<std::array<float, 13>, 3>> production_;
+    // The climate's year hours of each class in day part 0..2 (class + 100),
+    // the same hours the months are split from.
+    std::array<std::array<float, 201>, 3> classHours_{};
 };
 
 }  // namespace kd7

@@ -594,6 +594,36 @@ TEST_P(LauncherSunWindowsOverAYear, DataShowsTheDaysInOperation) {
     EXPECT_EQ(main->programWindow("SolarCell_Form"), nullptr);
 }
 
+// The window's months over the year written: every month has sun, so every
+// month produces, and July, with the year's strongest sun (400 + 250 W/m² at
+// noon), the most. The twelve make the run's year production of the unit
+// (Wh/m² of the floor area, here in kWh); the run works on its own regrouped
+// temperature classes and the months on the climate's, which puts them about
+// 4 % apart over this year, while a month lost would be more than 7 %.
+TEST_P(LauncherSunWindowsOverAYear, EveryMonthWithSunProducesAndTheMonthsMakeTheYear) {
+    auto* w = qobject_cast<SolarCellWindow*>(open({42, "SolarCell_Form"}));
+    ASSERT_NE(w, nullptr);
+    const KD7module& p = session->project();
+    const Primärenergi& set = p.run.SupplyRun.EnergySupply;
+    float year = -1;
+    for (int u = 1; u <= set.UnitNr; ++u)
+        if (set.Unit(u) && set.Unit(u)->Heater_Nr == 14) year = set.Unit(u)->SolarCellEnergy(0);
+    ASSERT_GT(year, 0);
+    const double yearKWh = double(year) * p.building.Bv_Totalyta / 1000.0;
+    double sum = 0, largest = 0;
+    int sunniest = 0;
+    for (int m = 1; m <= 12; ++m) {
+        const double v = w->results().GetMonthValue(1, 1, m);
+        EXPECT_GT(v, 0) << m;
+        sum += v;
+        if (v > largest) largest = v, sunniest = m;
+    }
+    EXPECT_EQ(sunniest, 7);
+    EXPECT_NEAR(sum, yearKWh, 0.06 * yearKWh);
+    w->close();
+    QCoreApplication::processEvents();
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, LauncherSunWindowsOverAYear,
                          ::testing::Values(ShownLanguage::English, ShownLanguage::Swedish), [](const auto& info) {
                              return std::string(info.param == ShownLanguage::English ? "English" : "Swedish");

@@ -381,10 +381,10 @@ TEST_P(EveryWorkbook, HoldsNoWordOfTheOtherLanguage) {
              ASSERT_EQ(run->Heater_Nr, 14);
              run->SolCellEnergy.fill(0);
              run->SolCellEnergy(0, 0) = 100;
-             for (int m = 0; m <= 12; ++m)
-                 for (int c = -100; c <= 100; ++c) p.climate.tables.Kl_ClassHours(0, m, c) = 0;
-             p.climate.tables.Kl_ClassHours(0, 1, 0) = 10;
-             p.climate.tables.Kl_ClassHours(0, 0, 0) = 10;
+             // The climate's hours by month: class 0 only in January, 10 h.
+             for (int m = 0; m <= 12; ++m) p.climate.tables.Kl_TempDistribution1(m, 0) = 0;
+             p.climate.tables.Kl_TempDistribution1(1, 0) = 10;
+             p.climate.tables.Kl_TempDistribution1(0, 0) = 10;
              auto* w = t.opened<SolarCellWindow>("MNUSolarcells", "SolarCell_Form");
              ASSERT_NE(w, nullptr);
              ASSERT_EQ(w->results().SolarUnitCount(), 1);

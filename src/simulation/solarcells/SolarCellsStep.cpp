@@ -56,6 +56,12 @@ void ClearUnAware(SolarFanTable& fan, const std::function<int(int part, int t)>&
                 for (int u = 1; u <= 2; ++u) fan(u, part, t) = fan(u, part, t - 1);
 }
 
+int SolarFanClassHours(const ClimateTables& tables, int part, int t) {
+    // The loaders fill the climate's first column; there is no whole-day row.
+    const int day = tables.Kl_ClassHours(1, 1, t), night = tables.Kl_ClassHours(2, 1, t);
+    return part == 1 ? day : part == 2 ? night : day + night;
+}
+
 SolarCellInputs GatherSolarCellInputs(const SolarCellsStepInput& in, const RunState& run,
                                       const SolarCellHourClimate* climate) {
     SolarCellInputs s;
@@ -112,7 +118,7 @@ SolarCellInputs GatherSolarCellInputs(const SolarCellsStepInput& in, const RunSt
     // The fan power with its gaps filled, on the step's own copy.
     auto fan = std::make_shared<SolarFanTable>(run.Bv_FanElPowerByClass);
     const ClimateTables& tables = in.climate.tables;
-    ClearUnAware(*fan, [&tables](int part, int t) { return static_cast<int>(tables.Kl_ClassHours(part, 0, t)); });
+    ClearUnAware(*fan, [&tables](int part, int t) { return SolarFanClassHours(tables, part, t); });
 
     // The loads, the fan and cooling power are W/m² of the floor area; the
     // production is compared in kW.

@@ -16,6 +16,7 @@ namespace kd7 {
 
 class ResultatClass;
 struct ClimateState;
+struct ClimateTables;
 struct LoadRunCopy;
 struct LoadState;
 struct RunState;
@@ -50,5 +51,8 @@ void RerunSolarDistribution(const SolarCellsStepInput& in, RunState& run);
 // the whole day.
 using SolarFanTable = FixedArray<float, Dim<1, 2>, Dim<0, 2>, Dim<-100, 100>>;
 void ClearUnAware(SolarFanTable& fan, const std::function<int(int part, int t)>& hours);
+// The climate's year hours of class t in day part 1, 2 or 0 (both), as the
+// gap filling reads them.
+int SolarFanClassHours(const ClimateTables& tables, int part, int t);
 
 }  // namespace kd7

@@ -1,12 +1,15 @@
 // The hourly solar-cell model: the sun, the production of a panel, the
 // consumers' demand and the priority distribution. Expected values are
 // hand calculations (noted beside each), never the model's own output.
+#include "climate/ClimateTables.h"
+#include "simulation/project/KD7module.h"
 #include "simulation/solarcells/SolarcellDetailedClass.h"
 #include "simulation/solarcells/SolarCellsStep.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numeric>
 
 namespace kd7 {
@@ -379,6 +382,42 @@ TEST(SolarcellFanTable, GapsTakeTheNeighbouringClass) {
     EXPECT_FLOAT_EQ(fan(1, 2, -90), -6.0f);
     EXPECT_FLOAT_EQ(fan(1, 2, 3), 2.0f);
     EXPECT_FLOAT_EQ(fan(1, 2, 1), 1.0f);
+}
+
+
+// The gap filling reads the climate's class hours as the loaders leave them
+// (the first column; the whole day is day plus night): day hours in classes
+// -4..4 but 0, night hours in -6..2. Without them it would fill nothing and
+// a class of the hourly year outside the run's classes would have no fan.
+TEST(SolarcellFanTable, GapsFollowTheClimatesClassHours) {
+    ClimateTables k;
+    for (int v = 1; v <= 5; ++v)
+        for (int t = -6; t <= 4; ++t) {
+            k.Kl_ClassHours(1, v, t) = static_cast<std::int16_t>(t >= -4 && t != 0 ? 7 : 0);
+            k.Kl_ClassHours(2, v, t) = static_cast<std::int16_t>(t <= 2 ? 5 : 0);
+        }
+    EXPECT_EQ(SolarFanClassHours(k, 1, 3), 7);
+    EXPECT_EQ(SolarFanClassHours(k, 2, 3), 0);
+    EXPECT_EQ(SolarFanClassHours(k, 0, 1), 12);
+    EXPECT_EQ(SolarFanClassHours(k, 0, -6), 5);
+    // The step's fan demand over the run's fan power (1000 m²: kW = W/m²)
+    // for a set with a solar-cell unit.
+    auto p = std::make_unique<KD7module>();
+    p->climate.tables = k;
+    p->supply.EnergySupply.Additem();
+    p->supply.EnergySupply.Unit(p->supply.EnergySupply.UnitNr)->Heater_Nr = 14;
+    auto& fan = p->run.Bv_FanElPowerByClass;
+    for (int t = -4; t <= 4; ++t) fan(1, 1, t) = fan(2, 1, t) = fan(1, 2, t) = fan(2, 2, t) = 10.0f + t;
+    fan(1, 1, 0) = fan(2, 1, 0) = 0;  // the run had no day hours at 0 °C
+    const SolarCellsStepInput in{p->supply, p->climate, p->loads, 1000.0f, nullptr, {}, nullptr, {}};
+    const SolarCellInputs s = GatherSolarCellInputs(in, p->run, nullptr);
+    constexpr int kFans = 10;
+    EXPECT_FLOAT_EQ(s.Demand(kFans, 1, 1, 0, 0), 9.0f);    // the class below
+    EXPECT_FLOAT_EQ(s.Demand(kFans, 2, 1, 30, 0), 14.0f);  // above the day's range: its top class
+    EXPECT_FLOAT_EQ(s.Demand(kFans, 1, 2, 10, 0), 12.0f);  // above the night's range: class 2
+    EXPECT_FLOAT_EQ(s.Demand(kFans, 1, 1, 3, 0), 13.0f);   // a class with hours keeps its own
+    // The run's table itself stays as the run left it.
+    EXPECT_FLOAT_EQ(fan(1, 1, 0), 0.0f);
 }
 
 }  // namespace

@@ -45,9 +45,10 @@ struct Fixture {
         u->SolCellEnergy.fill(0);
         u->SolCellEnergy(0, 0) = 100;
         u->SolarCellEnergy(0) = 1234;
-        for (int t = -100; t <= 100; ++t) p.climate.tables.Kl_ClassHours(0, 1, t) = 0;
-        p.climate.tables.Kl_ClassHours(0, 1, 0) = 10;
-        p.climate.tables.Kl_ClassHours(0, 0, 0) = 10;  // and the year
+        // The climate's hours by month: class 0 only in January.
+        for (int m = 0; m <= 12; ++m) p.climate.tables.Kl_TempDistribution1(m, 0) = 0;
+        p.climate.tables.Kl_TempDistribution1(1, 0) = 10;
+        p.climate.tables.Kl_TempDistribution1(0, 0) = 10;  // and the year
         p.building.Bv_Totalyta = 150;
     }
 };
