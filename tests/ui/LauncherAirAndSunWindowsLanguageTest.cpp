@@ -17,6 +17,7 @@
 
 #include "../climate/SvebyTestFiles.h"
 
+#include <DeveloperDesk.h>
 #include <LanguageWords.h>
 #include <QuietSession.h>
 #include <TempDir.h>
@@ -85,38 +86,18 @@ const std::vector<Entry>& Entries() {
     return entries;
 }
 
-struct LauncherAirAndSunWindows : ::testing::TestWithParam<ShownLanguage> {
-    test::TempDir tmp;
+struct LauncherAirAndSunWindows : ::testing::TestWithParam<ShownLanguage>, test::DeveloperDesk {
     // The program's data folder; empty for the shipped one.
     fs::path dataDir;
-    ScriptedUserDialogs ui;
-    std::unique_ptr<ProjectSession> session;
-    std::unique_ptr<LanguageTable> texts;
-    std::unique_ptr<MainWindow> main;
 
     void SetUp() override {
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &ui;
-        o.languageFile = GetParam() == ShownLanguage::English ? "english.cod" : "svenska.cod";
-        o.workDir = tmp.path() / "work";
-        if (!dataDir.empty()) o.dataDir = dataDir;
-        session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, 0));
-        ProgramSettings& settings = session->services().settings;
-        settings.Reg().SetRegLong(Register::HKEY_CURRENT_USER, Register::ProgramKey, "Developer", 1);
-        // The language chosen, as the program has it once the user chose it.
-        settings.SetDefinedLanguage(GetParam() == ShownLanguage::English ? "English" : "Svenska");
-        // And its number format.
-        settings.DecimalSign = GetParam() == ShownLanguage::English ? "." : ",";
-        texts = std::make_unique<LanguageTable>(settings.Language());
-        MainWindowServices w;
-        w.session = session.get();
-        w.settings = &settings;
-        w.texts = texts.get();
-        w.dialogs = &ui;
-        w.dataFolder = tmp.path() / "data";
-        main = std::make_unique<MainWindow>(w);
-        main->show();
+        const bool english = GetParam() == ShownLanguage::English;
+        start(GetParam(), dataDir, [english](ProgramSettings& settings) {
+            // The language chosen, as the program has it once the user chose it,
+            // and its number format.
+            settings.SetDefinedLanguage(english ? "English" : "Svenska");
+            settings.DecimalSign = english ? "." : ",";
+        });
     }
 
     // The launcher from its menu item, and the window its button opens.

@@ -8,6 +8,7 @@
 #include "ui/mainwindow/LanguageTable.h"
 #include "ui/mainwindow/MainWindow.h"
 
+#include <DeveloperDesk.h>
 #include <LanguageWords.h>
 #include <QuietSession.h>
 #include <TempDir.h>
@@ -24,32 +25,8 @@ namespace {
 
 using test::ShownLanguage;
 
-struct LauncherLanguage : ::testing::TestWithParam<ShownLanguage> {
-    test::TempDir tmp;
-    ScriptedUserDialogs ui;
-    std::unique_ptr<ProjectSession> session;
-    std::unique_ptr<LanguageTable> texts;
-    std::unique_ptr<MainWindow> main;
-
-    void SetUp() override {
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &ui;
-        o.languageFile = GetParam() == ShownLanguage::English ? "english.cod" : "svenska.cod";
-        o.workDir = tmp.path() / "work";
-        session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, 0));
-        ProgramSettings& settings = session->services().settings;
-        settings.Reg().SetRegLong(Register::HKEY_CURRENT_USER, Register::ProgramKey, "Developer", 1);
-        texts = std::make_unique<LanguageTable>(settings.Language());
-        MainWindowServices w;
-        w.session = session.get();
-        w.settings = &settings;
-        w.texts = texts.get();
-        w.dialogs = &ui;
-        w.dataFolder = tmp.path() / "data";
-        main = std::make_unique<MainWindow>(w);
-        main->show();
-    }
+struct LauncherLanguage : ::testing::TestWithParam<ShownLanguage>, test::DeveloperDesk {
+    void SetUp() override { start(GetParam()); }
 };
 
 TEST_P(LauncherLanguage, EveryButtonIsCaptionedInWordsOfTheChosenLanguage) {

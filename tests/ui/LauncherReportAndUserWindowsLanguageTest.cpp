@@ -11,6 +11,7 @@
 #include "ui/mainwindow/LanguageTable.h"
 #include "ui/mainwindow/MainWindow.h"
 
+#include <DeveloperDesk.h>
 #include <LanguageWords.h>
 #include <QuietSession.h>
 #include <TempDir.h>
@@ -117,35 +118,16 @@ const Row kRows[] = {
     {"VariableTable", -1, "MNU_exportfil", {}, {}},
 };
 
-struct LauncherWindowLanguage : ::testing::TestWithParam<std::tuple<ShownLanguage, Row>> {
-    test::TempDir tmp;
-    ScriptedUserDialogs ui;
-    std::unique_ptr<ProjectSession> session;
-    std::unique_ptr<LanguageTable> texts;
-    std::unique_ptr<MainWindow> main;
+struct LauncherWindowLanguage : ::testing::TestWithParam<std::tuple<ShownLanguage, Row>>, test::DeveloperDesk {
 
     ShownLanguage language() const { return std::get<0>(GetParam()); }
     const Row& row() const { return std::get<1>(GetParam()); }
 
     void SetUp() override {
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &ui;
-        o.languageFile = language() == ShownLanguage::English ? "english.cod" : "svenska.cod";
-        o.workDir = tmp.path() / "work";
-        session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, 0));
-        ProgramSettings& settings = session->services().settings;
-        if (language() == ShownLanguage::English) settings.SetDefinedLanguage("English");
-        settings.Reg().SetRegLong(Register::HKEY_CURRENT_USER, Register::ProgramKey, "Developer", 1);
-        texts = std::make_unique<LanguageTable>(settings.Language());
-        MainWindowServices w;
-        w.session = session.get();
-        w.settings = &settings;
-        w.texts = texts.get();
-        w.dialogs = &ui;
-        w.dataFolder = tmp.path() / "data";
-        main = std::make_unique<MainWindow>(w);
-        main->show();
+        const bool english = language() == ShownLanguage::English;
+        start(language(), {}, [english](ProgramSettings& settings) {
+            if (english) settings.SetDefinedLanguage("English");
+        });
     }
     void TearDown() override {
         if (main)
