@@ -64,8 +64,10 @@ struct StepGuess {
 struct StepLookahead {
     // Known before the call.
     std::vector<StepRequest> next;
-    // Asked on the caller's thread while the call's last calculations run,
-    // and again as more results come in: given the results so far of the
+    // Asked while the call's last calculations run, and again as more
+    // results come in, one ask at a time, on a worker's thread while the
+    // caller waits for the call (what the analysis holds may be set and put
+    // back, never left changed): given the results so far of the
     // call's requests followed by those of `next`. A wrong guess costs
     // calculations, never a result: a later call takes only results of its
     // own buildings.

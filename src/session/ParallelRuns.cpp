@@ -27,6 +27,9 @@ namespace {
 // One run's hand-out of jobs, the same whether its threads are made for it
 // or kept from an earlier run: the next job to begin, how many have ended,
 // how many of those the caller has told and asked about, whether to stop.
+// A run that grows is asked for more by a worker that finds no job, on its
+// own thread: the caller's thread would have to be woken for it, and shares
+// a core with a worker when the run has as many workers as there are cores.
 class JobHandOut {
 public:
     JobHandOut(std::size_t n, const std::function<void(std::size_t, unsigned)>& work, const ParallelOptions& o,
@@ -53,9 +56,10 @@ public:
             {
                 std::lock_guard lock(m_);
                 // With no worker left, the jobs not begun are not run.
-                if (--taking_ == 0) stop_ = true;
+                if (--taking_ == 0) Stop();
             }
-            changed_.notify_all();
+            jobs_.notify_all();
+            watch_.notify_one();
             return;
         }
         for (;;) {
@@ -63,26 +67,33 @@ public:
             {
                 std::unique_lock lock(m_);
                 for (;;) {
-                    if (gated_) changed_.wait(lock, [&] { return stop_ || next_ >= n_ || done_ - asked_ < threads_; });
+                    if (gated_) jobs_.wait(lock, [&] { return stop_ || next_ >= n_ || done_ - asked_ < threads_; });
                     // The index is taken under the lock the stop is set under:
                     // after a stop no new job begins.
-                    if (o_.stopFlag && o_.stopFlag->load()) stop_ = true;
+                    if (o_.stopFlag && o_.stopFlag->load()) Stop();
                     if (stop_) return;
                     if (next_ < n_) break;
                     if (!moreOpen_) return;
-                    // The caller may still add jobs to the run.
-                    changed_.wait(lock, [&] { return stop_ || next_ < n_ || !moreOpen_; });
+                    // Every job has begun: asked for more by one worker at a
+                    // time, again only once a job has ended since.
+                    if (!asking_ && done_ != doneAtAsk_) {
+                        Ask(lock);
+                        continue;
+                    }
+                    WaitForJobs(lock);
                 }
                 i = next_++;
                 ++started_;
                 ran_[i] = true;
             }
             work_(i, self);
+            bool tell = false;
             {
                 std::lock_guard lock(m_);
                 ++done_;
+                tell = gated_ || Over();
             }
-            changed_.notify_all();
+            if (tell) watch_.notify_one();
         }
     }
 
@@ -91,45 +102,27 @@ public:
     void Watch() {
         std::size_t told = 0;
         for (;;) {
-            std::size_t now = 0, running = 0;
-            bool finished = false, ask = false;
+            std::size_t now = 0, total = 0;
+            bool finished = false;
             {
                 std::unique_lock lock(m_);
-                auto over = [&] { return done_ == started_ && (stop_ || (next_ >= n_ && !moreOpen_)); };
-                changed_.wait_for(lock, std::chrono::milliseconds(20), [&] { return done_ != told || over(); });
+                // Without progress or a stop request only the run's end wakes it.
+                watch_.wait_for(lock, std::chrono::milliseconds(20),
+                                [&] { return (gated_ && done_ != told) || Over(); });
                 now = done_;
-                finished = over();
-                ask = !finished && moreOpen_ && !stop_ && next_ >= n_;
-                running = started_ - done_;
+                total = n_;
+                finished = Over();
             }
-            if (ask) {
-                // Every job has begun: the caller may add some for the workers
-                // that have none (once, or again each time those have begun);
-                // with none running and none added it is asked last.
-                const std::size_t k = more_(running);
-                {
-                    std::lock_guard lock(m_);
-                    if (k > 0) {
-                        n_ += k;
-                        ran_.resize(n_, false);
-                    }
-                    if ((k > 0 && !moreAgain_) || (k == 0 && running == 0)) moreOpen_ = false;
-                }
-                changed_.notify_all();
-                // Nothing added: asked again when the next job ends, not at
-                // once (this thread would spin beside the workers).
-                if (k > 0) continue;
-            }
-            if (now != told && o_.progress) o_.progress(now, n_);
+            if (now != told && o_.progress) o_.progress(now, total);
             told = now;
             if (finished) break;
             const bool stopNow = (o_.stopRequested && o_.stopRequested()) || (o_.stopFlag && o_.stopFlag->load());
             {
                 std::lock_guard lock(m_);
-                if (stopNow) stop_ = true;
+                if (stopNow) Stop();
                 asked_ = now;
             }
-            changed_.notify_all();
+            if (stopNow || gated_) jobs_.notify_all();
         }
     }
 
@@ -137,12 +130,79 @@ public:
     std::vector<bool> ran() && { return std::move(ran_); }
 
 private:
+    // Under m_.
+    bool Over() const { return done_ == started_ && (stop_ || (next_ >= n_ && !moreOpen_)); }
+    void Stop() {
+        stop_ = true;
+        changes_.fetch_add(1, std::memory_order_release);
+    }
+
+    // Under m_, the lock let go while more_ is asked: no other worker asks
+    // meanwhile, and no job can begin (every one has).
+    void Ask(std::unique_lock<std::mutex>& lock) {
+        asking_ = true;
+        doneAtAsk_ = done_;
+        const std::size_t running = started_ - done_;
+        lock.unlock();
+        std::size_t k = 0;
+        bool failed = false;
+        try {
+            k = more_(running);
+        } catch (...) {
+            // Nothing may leave a worker thread: a run whose caller cannot
+            // say what comes next takes nothing more.
+            failed = true;
+        }
+        lock.lock();
+        asking_ = false;
+        if (k > 0) {
+            n_ += k;
+            ran_.resize(n_, false);
+        }
+        // Once, or again each time the jobs it added have begun; with none
+        // running and none added it was asked last.
+        if (failed || (k > 0 && !moreAgain_) || (k == 0 && running == 0)) moreOpen_ = false;
+        changes_.fetch_add(1, std::memory_order_release);
+        jobs_.notify_all();
+        if (!moreOpen_) watch_.notify_one();
+    }
+
+    // Under m_: until jobs are added, the run ends or a stop. The answer
+    // to an ask usually comes within tens of microseconds, sooner than a
+    // sleeping thread is woken (on a virtual machine, hundreds): the worker
+    // looks for it a short while before it sleeps.
+    void WaitForJobs(std::unique_lock<std::mutex>& lock) {
+        const std::uint64_t seen = changes_.load(std::memory_order_relaxed);
+        lock.unlock();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(kLookMicroseconds);
+        for (unsigned spin = 0; changes_.load(std::memory_order_acquire) == seen; ++spin) {
+            if ((spin & 63) == 63 && std::chrono::steady_clock::now() >= until) break;
+            Pause();
+        }
+        lock.lock();
+        jobs_.wait(lock, [&] { return stop_ || next_ < n_ || !moreOpen_; });
+    }
+    static void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#else
+        std::this_thread::yield();
+#endif
+    }
+    static constexpr int kLookMicroseconds = 200;
+
     const std::function<void(std::size_t, unsigned)>& work_;
     const ParallelOptions& o_;
     const std::function<bool(unsigned)>& start_;
     const std::function<std::size_t(std::size_t)>& more_;
     std::mutex m_;
-    std::condition_variable changed_;
+    // The workers wait on jobs_ (jobs added, a stop, the caller's count for a
+    // gated run), the caller on watch_ (a job's end when it tells progress,
+    // the run's end).
+    std::condition_variable jobs_, watch_;
+    // Bumped, under m_, whenever jobs are added, more is closed or a stop
+    // is set: what a worker looking for jobs before it sleeps watches.
+    std::atomic<std::uint64_t> changes_{0};
     // Guarded by m_: the jobs (more of them once the caller adds some) and
     // whether the caller may still add.
     std::size_t n_;
@@ -150,6 +210,10 @@ private:
     bool moreOpen_ = false;
     const bool moreAgain_;
     std::size_t next_ = 0, done_ = 0, started_ = 0, asked_ = 0;
+    // Guarded by m_: a worker asking for more now, and the jobs ended when
+    // it was last asked (none yet: asked at once).
+    bool asking_ = false;
+    std::size_t doneAtAsk_ = static_cast<std::size_t>(-1);
     bool stop_ = false;
     const bool gated_;
     const std::size_t threads_;

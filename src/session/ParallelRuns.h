@@ -258,9 +258,11 @@ std::vector<bool> RunIndexedInParallelOnWorkers(std::size_t n,
 // out its jobs as RunIndexedInParallelOnWorkers does, with the same stop,
 // progress and start rules, on its first min(threads, n) workers; one run at
 // a time, from the thread that made them. With `more`, once every job has
-// begun, more(running) is asked on the caller's thread each time a job ends
-// (`running` the jobs still under way) until it adds k > 0 jobs n..n+k-1 to
-// the run, or none run any more: workers without a job wait for its answer.
+// begun, more(running) is asked each time a job ends (`running` the jobs
+// still under way) until it adds k > 0 jobs n..n+k-1 to the run, or none run
+// any more: on the thread of a worker that has no job, one ask at a time (it
+// must not throw: a throw takes nothing more), and the other workers without
+// a job wait for its answer.
 // With `moreAgain`, it is asked again in the same way once the jobs it added
 // have all begun, until it adds none while none run (a run that follows
 // results as they come in). The run's result covers the jobs added.

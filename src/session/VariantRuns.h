@@ -56,7 +56,8 @@ public:
     // which variants ran (a stop leaves the rest false). A session that
     // cannot be made gives js without a session.
     // With `more` (batches only), once every variant has begun the batch may
-    // grow: more(running) on the caller's thread adds variants n.., and is
+    // grow: more(running), on a worker's thread without a variant, adds
+    // variants n.., and is
     // asked again once those have begun (KeptWorkerThreads::Run with
     // `moreAgain`); the result covers them.
     std::vector<bool> Run(std::size_t n, const std::function<void(std::size_t, unsigned, JobSession&)>& work,

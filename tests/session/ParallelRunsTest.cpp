@@ -232,6 +232,9 @@ TEST(ParallelRuns, KeptThreadsTakeJobsAddedOnceEveryJobHasBegun) {
         std::vector<int> out(9, -1);
         std::vector<std::size_t> asked;
         int added = 0;
+        // Asked on the workers' threads, one ask at a time.
+        std::atomic<int> asking{0};
+        bool together = false;
         const std::vector<bool> ran = threads.Run(
             5,
             [&](std::size_t i, unsigned) {
@@ -240,12 +243,20 @@ TEST(ParallelRuns, KeptThreadsTakeJobsAddedOnceEveryJobHasBegun) {
             },
             o, {},
             [&](std::size_t running) -> std::size_t {
+                struct Inside {
+                    std::atomic<int>& n;
+                    bool& together;
+                    explicit Inside(std::atomic<int>& a, bool& t) : n(a), together(t) { together = together || ++n > 1; }
+                    ~Inside() { --n; }
+                } inside{asking, together};
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
                 asked.push_back(running);
                 if (running > 1 || added == c.times) return 0;
                 ++added;
                 return c.add;
             },
             c.again);
+        EXPECT_FALSE(together);
         EXPECT_EQ(ran.size(), c.stopAfter < 0 ? 5 + (c.again ? c.times : 1) * c.add : 5u);
         EXPECT_EQ(std::size_t(std::count(ran.begin(), ran.end(), true)), c.expected);
         for (std::size_t i = 0; i < ran.size(); ++i) EXPECT_EQ(out[i], ran[i] ? int(i * i) : -1) << i;
@@ -285,6 +296,28 @@ TEST(ParallelRuns, KeptThreadsAskForMoreOnlyWhenAJobEnds) {
         // One ask a job's end at most, and one a beat of the watch.
         EXPECT_LE(asked, 6 + 1 + static_cast<std::size_t>(ms.count() / 20) + 1) << ms.count() << " ms";
     }
+}
+
+// A caller that cannot say what comes next (its answer throws) ends the
+// run's growth: the jobs begun run, nothing leaves a worker's thread, and
+// the threads take the next run.
+TEST(ParallelRuns, KeptThreadsEndARunWhoseMoreThrows) {
+    KeptWorkerThreads threads(3);
+    std::atomic<int> ran{0};
+    int asked = 0;
+    const std::vector<bool> out = threads.Run(
+        4, [&](std::size_t, unsigned) { ++ran; }, {}, {},
+        [&](std::size_t) -> std::size_t {
+            ++asked;
+            throw std::runtime_error("no answer");
+        },
+        true);
+    EXPECT_EQ(out.size(), 4u);
+    EXPECT_EQ(ran.load(), 4);
+    EXPECT_EQ(asked, 1);
+    const std::vector<bool> next = threads.Run(2, [&](std::size_t, unsigned) { ++ran; }, {});
+    EXPECT_EQ(std::count(next.begin(), next.end(), true), 2);
+    EXPECT_EQ(ran.load(), 6);
 }
 
 // Work each kept thread does before its next run: once per thread, whether
