@@ -92,93 +92,88 @@ void PutOutputs(XlsxEditor& e, int kind, const SeriesVariant& v, bool last, cons
             Put(e, sheet, *final[k]);
 }
 
-// Sets each variant's output cells on a thread of its own while the
-// calculations run: column i once it and every column before it have ended
-// (a few columns at a time), in the order the cells would be set after the
-// run. `step(i)` sets column
-// i's cells, false when no later column is to be set. Nothing is saved
-// here: a run refused after its calculations never writes what was set.
+// Sets each variant's output cells while the calculations run: column i
+// once it and every column before it have ended, in the order the cells
+// would be set after the run. The output sheets are parsed on a thread of
+// its own at once (while the first columns calculate), which then sets the
+// columns ended by then; after it, the worker whose column lets the next
+// ones be set sets them, one worker at a time. A thread of its own for the
+// setting would share the cores with the workers and fall behind, and what
+// it had not set when the last column ended would wait for it. `step(i)`
+// sets column i's cells, false when no later column is to be set. Nothing is
+// saved here: a run refused after its calculations never writes what was set.
 class OutputWriter {
 public:
-    // `prepare` first, at once (while the first columns calculate); what it
-    // throws ends the thread as a step's would.
+    // `prepare` first, at once; what it throws ends the setting as a step's would.
     OutputWriter(std::size_t n, std::function<void()> prepare, std::function<bool(std::size_t)> step)
-        : ended_(n, 0), prepare_(std::move(prepare)), step_(std::move(step)), thread_([this] { Loop(); }) {}
+        : ended_(n, 0), prepare_(std::move(prepare)), step_(std::move(step)), thread_([this] { Prepare(); }) {}
     OutputWriter(const OutputWriter&) = delete;
     OutputWriter& operator=(const OutputWriter&) = delete;
     ~OutputWriter() { Finish(); }
 
-    // Column i has ended, its outcome final (called by its worker). The
-    // thread is woken once a few columns wait for it, not for each: a wake
-    // costs the worker some 13 µs, a thirtieth of a column, and what has
-    // ended when the run ends is set by Finish.
+    // Column i has ended, its outcome final (called by its worker, which
+    // sets what may be set now unless another one is setting).
     void Ended(std::size_t i) {
-        bool wake = false;
-        {
-            std::lock_guard lock(m_);
-            ended_[i] = 1;
-            ++endedCount_;
-            wake = Due();
-        }
-        if (wake) changed_.notify_one();
+        std::unique_lock lock(m_);
+        ended_[i] = 1;
+        SetDue(lock);
     }
-    // Sets what has ended and is not set yet, and ends the thread; what a
-    // column's setting threw, for the caller to throw where it sets the rest.
+    // Once every column has ended: the parsing waited for and what is left
+    // set; what a column's setting threw, for the caller to throw where it
+    // sets the rest.
     std::exception_ptr Finish() {
-        {
-            std::lock_guard lock(m_);
-            finished_ = true;
-        }
-        changed_.notify_one();
         if (thread_.joinable()) thread_.join();
+        std::unique_lock lock(m_);
+        SetDue(lock);
         return error_;
     }
 
 private:
-    void Loop() {
+    void Prepare() {
         try {
             prepare_();
         } catch (...) {
+            std::lock_guard lock(m_);
             error_ = std::current_exception();
+            over_ = true;
             return;
         }
         std::unique_lock lock(m_);
-        for (;;) {
-            // A batch once woken: on while the next column has ended.
-            if (next_ >= ended_.size() || !ended_[next_]) {
-                changed_.wait(lock, [&] { return finished_ || Due(); });
-                if (next_ >= ended_.size() || !ended_[next_]) return;  // finished, and nothing more has ended
-            }
+        prepared_ = true;
+        SetDue(lock);
+    }
+
+    // Under m_ (let go while a column is set): the columns that may be set,
+    // unless another thread sets them now.
+    void SetDue(std::unique_lock<std::mutex>& lock) {
+        if (setting_ || !prepared_) return;
+        setting_ = true;
+        while (!over_ && next_ < ended_.size() && ended_[next_]) {
             const std::size_t i = next_++;
             lock.unlock();
             bool more = false;
+            std::exception_ptr error;
             try {
                 more = step_(i);
             } catch (...) {
-                error_ = std::current_exception();
+                error = std::current_exception();
             }
             lock.lock();
-            if (!more) return;
+            if (error) error_ = error;
+            if (!more) over_ = true;
         }
+        setting_ = false;
     }
-
-    // Under m_: the next column has ended, and a batch of columns has; near
-    // the run's end, any (so that little is left to set once it has ended).
-    bool Due() const {
-        return next_ < ended_.size() && ended_[next_] &&
-               (endedCount_ >= next_ + kWakeBatch || endedCount_ + kWakeBatch > ended_.size());
-    }
-    static constexpr std::size_t kWakeBatch = 4;
 
     std::mutex m_;
-    std::condition_variable changed_;
-    std::vector<char> ended_;     // guarded by m_
-    std::size_t endedCount_ = 0;  // guarded by m_: columns ended
-    std::size_t next_ = 0;        // guarded by m_: the next column to set
-    bool finished_ = false;    // guarded by m_
+    std::vector<char> ended_;  // guarded by m_
+    std::size_t next_ = 0;     // guarded by m_: the next column to set
+    // Guarded by m_: the output sheets parsed, a thread setting columns now,
+    // and no more columns to set.
+    bool prepared_ = false, setting_ = false, over_ = false;
     std::function<void()> prepare_;
     std::function<bool(std::size_t)> step_;
-    std::exception_ptr error_;  // by the thread, read after it is joined
+    std::exception_ptr error_;  // guarded by m_
     std::thread thread_;        // last: starts once the rest is made
 };
 
