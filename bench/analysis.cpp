@@ -14,6 +14,7 @@
 #include "analysis/MeasureVariants.h"
 #include "analysis/series/ParametricStudy.h"
 #include "analysis/series/SeriesRun.h"
+#include "platform/FreedMemory.h"
 #include "platform/UserDialogs.h"
 #include "platform/XlsxEditor.h"
 #include "platform/XlsxReader.h"
@@ -315,6 +316,7 @@ BENCHMARK(BM_ProjectCopy)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    kd7::KeepFreedMemoryForReuse();  // as the program does
     if (argc == 4 && std::strcmp(argv[1], kSeriesBook) == 0) {
         const auto s = Office();
         return s && WriteSeriesBook(s->project(), std::atoi(argv[3]), argv[2]) ? 0 : 1;

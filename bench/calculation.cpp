@@ -5,6 +5,7 @@
 // memory. Where a target is missed the counters say by how much
 // (`*_over` is the shortfall, 0 when the target is met).
 #include "BenchSupport.h"
+#include "platform/FreedMemory.h"
 #include "session/HeadlessSession.h"
 #include "session/ParallelRuns.h"
 #include "simulation/project/KD7module.h"
@@ -236,6 +237,7 @@ BENCHMARK(BM_PeakMemoryOneCalculation)->DenseRange(0, 3)->Iterations(1)->Unit(be
 }  // namespace
 
 int main(int argc, char** argv) {
+    kd7::KeepFreedMemoryForReuse();  // as the program does
     if (argc == 3 && std::strcmp(argv[1], kOneCalculation) == 0) {
         const auto s = kd7::MakeHeadlessSession(Quiet());
         bool ok = s->NewProject(std::atoi(argv[2])) && s->project().results.ResultsCurrent;

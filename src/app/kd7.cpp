@@ -1,6 +1,7 @@
 // kd7: the desktop program.
 #include "base/Texts.h"
 #include "platform/Folders.h"
+#include "platform/FreedMemory.h"
 #include "platform/Registry.h"
 #include "platform/WordedError.h"
 #include "platform/gui/DesktopOpener.h"
@@ -42,6 +43,7 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    kd7::KeepFreedMemoryForReuse();
     KD7Application app(argc, argv);
     kd7::KeepNumbersInTheCLocale();
     QApplication::setApplicationName("KD7");

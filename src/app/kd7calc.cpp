@@ -13,6 +13,7 @@
 #include "platform/Encoding.h"
 #include "platform/ErrorReport.h"
 #include "platform/Folders.h"
+#include "platform/FreedMemory.h"
 #include "platform/UserDialogs.h"
 #include "simulation/project/RunContext.h"
 #include "climate/sites/LoadClimateBySite.h"
@@ -1621,6 +1622,7 @@ int commandLine(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    kd7::KeepFreedMemoryForReuse();
     // Line by line, so a notice on standard error never lands in the middle
     // of a table when both streams go to one place.
     std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
