@@ -186,6 +186,24 @@ void ProjectStepCalculator::MakeStep(std::size_t k, const Levels& levels, KD7mod
     ResetAnalysis(analysis, own);
 }
 
+ProjectStepCalculator::Scratch& ProjectStepCalculator::ScratchOf(unsigned w) {
+    if (scratch_[w]) return *scratch_[w];
+    std::unique_ptr<ReusedJobSession::Keep>& slot = workers_->Kept(w);
+    auto* own = dynamic_cast<Scratch*>(slot.get());
+    if (!own) {
+        slot = std::make_unique<Scratch>();
+        own = static_cast<Scratch*>(slot.get());
+    }
+    // Another analysis's copies: nothing of what they held is known (its
+    // base may lie where this one's does), so the first reset is whole.
+    own->resetTo = nullptr;
+    own->changed = kAllInputSlices;
+    own->applied.clear();
+    own->analysisKnown = false;
+    scratch_[w] = own;
+    return *own;
+}
+
 void ProjectStepCalculator::ResetAnalysis(TotalAnalysClass& analysis, Scratch* own) const {
     if (!own || !own->analysisKnown) {
         analysis = analysis_;
@@ -375,9 +393,10 @@ std::vector<StepCalculation> ProjectStepCalculator::CalculateAndPrepare(const st
         }
         return used - before;
     };
-    // With every request of its own calculated before, the call begins with
-    // the guesses on them (whole: they are the results themselves).
-    const std::size_t count = guessing && fixed == 0 ? more(0) : fixed;
+    // With every request of its own calculated before, nothing is begun:
+    // a guess on those results would be the next call's own requests, which
+    // that call begins as soon (and their guesses with them).
+    const std::size_t count = fixed;
     std::vector<bool> whole;
     std::vector<StepCalculation> done =
         CalculateJobs(jobs, count, batch, whole, guessing ? std::function<std::size_t(std::size_t)>(more) : nullptr);
@@ -429,7 +448,7 @@ std::vector<StepCalculation> ProjectStepCalculator::CalculateJobs(const std::vec
             // The worker's own copies, reset to the step's base: the project
             // is its session's own, and their storage is kept from one
             // calculation to the next.
-            Scratch& own = scratch_[w];
+            Scratch& own = ScratchOf(w);
             const std::size_t k = i % n;
             if (!own.schedules) own.schedules = std::make_unique<ShemaGrupp>(*start_[k].schedules);
             if (!own.analysis) own.analysis = std::make_unique<TotalAnalysClass>(analysis_);

@@ -118,8 +118,9 @@ private:
     using Levels = std::vector<std::vector<int>>;
     const Levels& StateOf(int step) const;
     // The workers' sessions and their copies, kept over every pass (each
-    // worker's project is its session's own).
-    struct Scratch {
+    // worker's project is its session's own) and, in the pool with the
+    // session, for the next analysis's storage.
+    struct Scratch : ReusedJobSession::Keep {
         std::unique_ptr<ShemaGrupp> schedules;
         std::unique_ptr<TotalAnalysClass> analysis;
         // The base the worker's project was last reset to, and the input
@@ -137,6 +138,9 @@ private:
         std::vector<int> applied;
         bool analysisKnown = true;
     };
+    // Worker w's copies, from its thread: kept with its session from an
+    // earlier analysis (their storage only), or new.
+    Scratch& ScratchOf(unsigned w);
     // `analysis` (with `own`, the worker's) made the calculator's analysis again.
     void ResetAnalysis(TotalAnalysClass& analysis, Scratch* own) const;
     // Cell k's building of `levels` made on `project` and `schedules`; with
@@ -169,7 +173,8 @@ private:
     SessionFactory sessions_;
     ParallelOptions parallel_;
     std::unique_ptr<VariantWorkers> workers_;
-    std::vector<Scratch> scratch_;
+    // Element w by worker w's thread only: its copies once it has had a job.
+    std::vector<Scratch*> scratch_;
     std::map<int, Levels> states_;
     // GetUtgångsData's buildings, by step and cell.
     mutable std::map<std::pair<int, std::size_t>, std::unique_ptr<KD7module>> made_;

@@ -50,17 +50,32 @@ public:
     // The workers of the run: 0..threads()-1.
     std::size_t threads() const { return threads_; }
 
-    // Worker `self`'s part of the run, on its own thread.
+    // Worker `self`'s part of the run, on its own thread. A kept thread may
+    // come to it after the run is over and its caller gone: what the caller
+    // owns (the work, the options, `start`, `more`) is touched only under m_
+    // while the run is not over, or by a thread the run waits for (with a
+    // job, asking, or in `start`).
     void Work(unsigned self) {
-        if (start_ && !start_(self)) {
+        bool asksStart = false;
+        {
+            std::lock_guard lock(m_);
+            if (Over()) return;
+            asksStart = static_cast<bool>(start_);
+            if (asksStart) ++entering_;
+        }
+        if (asksStart) {
+            const bool takes = start_(self);
+            bool over = false;
             {
                 std::lock_guard lock(m_);
+                --entering_;
                 // With no worker left, the jobs not begun are not run.
-                if (--taking_ == 0) Stop();
+                if (!takes && --taking_ == 0) Stop();
+                over = Over();
             }
             jobs_.notify_all();
-            watch_.notify_one();
-            return;
+            if (over) watch_.notify_one();
+            if (!takes) return;
         }
         for (;;) {
             std::size_t i = 0;
@@ -68,6 +83,7 @@ public:
                 std::unique_lock lock(m_);
                 for (;;) {
                     if (gated_) jobs_.wait(lock, [&] { return stop_ || next_ >= n_ || done_ - asked_ < threads_; });
+                    if (Over()) return;
                     // The index is taken under the lock the stop is set under:
                     // after a stop no new job begins.
                     if (o_.stopFlag && o_.stopFlag->load()) Stop();
@@ -131,7 +147,9 @@ public:
 
 private:
     // Under m_.
-    bool Over() const { return done_ == started_ && (stop_ || (next_ >= n_ && !moreOpen_)); }
+    bool Over() const {
+        return done_ == started_ && entering_ == 0 && (stop_ || (next_ >= n_ && !moreOpen_));
+    }
     void Stop() {
         stop_ = true;
         changes_.fetch_add(1, std::memory_order_release);
@@ -210,6 +228,8 @@ private:
     bool moreOpen_ = false;
     const bool moreAgain_;
     std::size_t next_ = 0, done_ = 0, started_ = 0, asked_ = 0;
+    // Guarded by m_: the workers in `start` now.
+    std::size_t entering_ = 0;
     // Guarded by m_: a worker asking for more now, and the jobs ended when
     // it was last asked (none yet: asked at once).
     bool asking_ = false;
@@ -240,11 +260,11 @@ std::vector<bool> RunIndexedInParallelOnWorkers(std::size_t n,
 struct KeptWorkerThreads::Shared {
     std::mutex m;
     std::condition_variable changed;
-    // Guarded by m: the run under way (null between runs), its number, the
-    // threads still in it, and whether the threads are to end.
-    JobHandOut* run = nullptr;
+    // Guarded by m: the run under way (null between runs), its number, and
+    // whether the threads are to end. A thread that comes to a run after it
+    // is over holds it until it has left.
+    std::shared_ptr<JobHandOut> run;
     std::uint64_t generation = 0;
-    std::size_t inRun = 0;
     bool quit = false;
     // Guarded by m: the work each thread does once before its next run, and
     // its number.
@@ -260,7 +280,7 @@ KeptWorkerThreads::KeptWorkerThreads(unsigned threads) : shared_(std::make_uniqu
         threads_.emplace_back([s = shared_.get(), t] {
             std::uint64_t seen = 0, preludeSeen = 0;
             for (;;) {
-                JobHandOut* run = nullptr;
+                std::shared_ptr<JobHandOut> run;
                 std::shared_ptr<const std::function<void(unsigned)>> prelude;
                 {
                     std::unique_lock lock(s->m);
@@ -297,11 +317,6 @@ KeptWorkerThreads::KeptWorkerThreads(unsigned threads) : shared_(std::make_uniqu
                 }
                 // A run of fewer jobs than threads uses only its first workers.
                 if (run && t < run->threads()) run->Work(t);
-                {
-                    std::lock_guard lock(s->m);
-                    --s->inRun;
-                }
-                s->changed.notify_all();
             }
         });
 }
@@ -335,23 +350,23 @@ std::vector<bool> KeptWorkerThreads::Run(std::size_t n, const std::function<void
                                          const ParallelOptions& o, const std::function<bool(unsigned)>& start,
                                          const std::function<std::size_t(std::size_t)>& more, bool moreAgain) {
     if (n == 0) return {};
-    JobHandOut run(n, work, o, start, std::min<std::size_t>(ParallelThreadCount(o, n), threads_.size()), more,
-                   moreAgain);
+    const auto run = std::make_shared<JobHandOut>(
+        n, work, o, start, std::min<std::size_t>(ParallelThreadCount(o, n), threads_.size()), more, moreAgain);
     {
         std::lock_guard lock(shared_->m);
-        shared_->run = &run;
-        shared_->inRun = threads_.size();
+        shared_->run = run;
         ++shared_->generation;
     }
     shared_->changed.notify_all();
-    run.Watch();
+    // Over once every job begun has ended and no thread is in the caller's
+    // code: the threads still waiting for jobs leave it in their own time,
+    // not the caller's.
+    run->Watch();
     {
-        // The run's state lives here: every thread must have left it.
-        std::unique_lock lock(shared_->m);
-        shared_->changed.wait(lock, [&] { return shared_->inRun == 0; });
-        shared_->run = nullptr;
+        std::lock_guard lock(shared_->m);
+        if (shared_->run == run) shared_->run.reset();
     }
-    return std::move(run).ran();
+    return std::move(*run).ran();
 }
 
 JobSession& ReusedJobSession::ForJob(bool fileJob) {

@@ -121,6 +121,15 @@ public:
     // Whether it holds a session (made, or taken from a pool).
     bool HasSession() const { return static_cast<bool>(js_.session); }
 
+    // What an analysis keeps beside the session for the next analysis to
+    // take (the storage of its own copies), of a kind only that analysis
+    // knows; in the pool with the session. The next one must take nothing
+    // of what it knew, only its storage.
+    struct Keep {
+        virtual ~Keep() = default;
+    };
+    std::unique_ptr<Keep>& kept() { return kept_; }
+
 private:
     friend std::vector<std::unique_ptr<ReusedJobSession>> TakeWorkerSessions(const SessionFactory& make,
                                                                             std::size_t count);
@@ -138,6 +147,7 @@ private:
     EditingState editing_;
     bool used_ = false;
     int made_ = 0;
+    std::unique_ptr<Keep> kept_;
 };
 
 // A worker's session for an analysis over `make`: one the factory's pool

@@ -80,6 +80,9 @@ public:
 
     // The most workers a batch uses.
     unsigned threads() const { return static_cast<unsigned>(workers_.size()); }
+    // Worker w's keep (ReusedJobSession::kept): by worker w's thread during
+    // a batch, by the caller's between batches.
+    std::unique_ptr<ReusedJobSession::Keep>& Kept(unsigned w) { return workers_[w]->kept(); }
     const ParallelOptions& options() const { return options_; }
     // Sessions made so far, over all workers, once those being made in
     // advance are made (never while a batch runs).

@@ -356,8 +356,22 @@ TEST(ParallelRuns, KeptThreadsDoTheirPreludeOnceAndARunDoesNotWaitForIt) {
         }, {});
         EXPECT_EQ(std::count(ran.begin(), ran.end(), true), 8);
         for (std::size_t i = 0; i < out.size(); ++i) EXPECT_EQ(out[i], int(i * i)) << i;
+        {
+            // A thread not woken before the run ended does it later.
+            std::lock_guard lock(m);
+            for (int p : preludes) EXPECT_LE(p, 1);
+        }
+        // A run every thread takes part in (each job waits until all three
+        // have begun): each has done its prelude, once, before.
+        int begun = 0;
+        threads.Run(3, [&](std::size_t, unsigned) {
+            std::unique_lock lock(m);
+            ++begun;
+            cv.notify_all();
+            cv.wait(lock, [&] { return begun == 3; });
+        }, {});
         std::lock_guard lock(m);
-        EXPECT_EQ(preludes, std::vector<int>(3, 1)) << "each thread once, before the run ended";
+        EXPECT_EQ(preludes, std::vector<int>(3, 1)) << "each thread once, before its next run";
     }
 }
 
