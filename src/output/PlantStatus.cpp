@@ -112,7 +112,8 @@ AirHandlingStatus AirHandlingAt(const KD7module& project, const PlantStatusPoint
 }
 
 AirHandlingTexts AirHandlingTextsOf(const AirHandlingStatus& s, const std::string& recoveredHeatingText,
-                                    const std::string& recoveredCoolingText, const std::string& noDataText) {
+                                    const std::string& recoveredCoolingText, const std::string& noDataText,
+                                    const std::string& airflowUnit) {
     AirHandlingTexts t;
     if (s.noData) {
         for (std::string* x : {&t.airFlow, &t.airFlowShare, &t.efficiency, &t.efficiencyShare, &t.recoveredHeat,
@@ -122,7 +123,7 @@ AirHandlingTexts AirHandlingTextsOf(const AirHandlingStatus& s, const std::strin
         t.temps.fill(noDataText);
         return t;
     }
-    t.airFlow = FormatOneDecimal(s.airFlow, "l/s,m²");
+    t.airFlow = FormatOneDecimal(s.airFlow, airflowUnit.c_str());
     t.airFlowShare = FormatPercent(s.airFlowShare);
     t.efficiency = FormatPercent(s.efficiency);
     t.efficiencyShare = FormatPercent(s.efficiencyShare);

@@ -79,6 +79,8 @@ struct PlantStatusWords {
     std::string daytime = "Daytime", nighttime = "Nighttime", workday = "Workday", weekend = "Weekend";
     std::string outdoorTemperature = "Outdoor temperature", noAirTreatment = "No air treatment";
     std::string actualValue = "Actual value", portionOfMax = "Portion of max";
+    // The air flow's unit, per m² of floor area.
+    std::string airflowUnit = "l/s·m²";
     std::string airflow = "Airflow", efficiency = "Efficiency", heatingBattery = "Heating battery",
                 radiators = "Radiators", coolingBattery = "Cooling battery", coolingCoil = "Cooling coil";
     std::array<std::string, 9> places{"Outdoor air",      "Supply into the unit", "Supply out of the unit",
@@ -97,8 +99,10 @@ struct AirHandlingTexts {
     std::array<std::string, 9> temps;
 };
 
+// `airflowUnit` follows the air flow's figure.
 AirHandlingTexts AirHandlingTextsOf(const AirHandlingStatus& s, const std::string& recoveredHeatingText,
-                                    const std::string& recoveredCoolingText, const std::string& noDataText);
+                                    const std::string& recoveredCoolingText, const std::string& noDataText,
+                                    const std::string& airflowUnit);
 
 // ---- the heat-pump side ----
 // The heat pump is the first unit of the supply set's priority list that is a

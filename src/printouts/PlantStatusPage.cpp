@@ -12,7 +12,7 @@ namespace {
 
 // The status texts carry their figures with a point; the page writes them in
 // the program's decimal sign. Only a point between digits is a decimal sign,
-// so units such as "l/s,m²" and the words keep theirs.
+// so units such as Swedish "l/s,m²" and the words keep theirs.
 std::string InSign(std::string text, char sign) {
     if (sign != '.')
         for (std::size_t i = 1; i + 1 < text.size(); ++i)
@@ -51,7 +51,7 @@ void PrintPlantStatus(Printing& e, const PlantStatusPrintout& p, const PageFormS
     }
     line("", w.actualValue, w.portionOfMax + " [%]");
     if (!noAirTreatment) {
-        line(w.airflow + " [l/s,m²]", t.airFlow, t.airFlowShare);
+        line(w.airflow + " [" + w.airflowUnit + "]", t.airFlow, t.airFlowShare);
         line(w.efficiency + " [%]", t.efficiency, t.efficiencyShare);
         line("", t.recoveredHeat, "");
         line("", t.recoveredCool, "");

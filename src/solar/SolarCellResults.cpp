@@ -13,6 +13,8 @@ namespace kd7 {
 namespace {
 
 using HoursByMonth = FixedArray<float, Dim<0, 12>, Dim<-100, 100>>;
+// Month m's part (1..12) of each class, the twelve adding up to 1.
+using MonthWeights = FixedArray<double, Dim<0, 12>, Dim<-100, 100>>;
 
 const Primärenergi& SetOf(const KD7module& p) { return p.run.SupplyRun.EnergySupply; }
 
@@ -22,6 +24,48 @@ constexpr int kSolarCaptionTexts = 11300;
 constexpr int kSolarCellsText = 11313, kYearText = 11314;
 // The month list: January is 9209.
 constexpr int kFirstMonthText = 9209;
+
+// The run's month shares of each class as parts adding up to 1, times the
+// months' operating shares when given (a month at 0.01 or less counts as
+// out of operation). A class the month shares do not place (regrouping can
+// give hours to a class the climate's months have none of) takes the months
+// of the nearest class they place; with none placed at all, the months go
+// by their days. A class whose months are all out of operation keeps them.
+MonthWeights MonthWeightsOfRun(const RunState& run, const FixedArray<float, Dim<0, 12>>* operating) {
+    const auto shares = [&run](int t, std::array<double, 13>& row) {
+        double sum = 0;
+        for (int m = 1; m <= 12; ++m) {
+            const double v = run.Kv_MonthShareRun(m, t);
+            row[static_cast<std::size_t>(m)] = std::isfinite(v) && v > 0 ? v : 0.0;
+            sum += row[static_cast<std::size_t>(m)];
+        }
+        return sum;
+    };
+    MonthWeights w{};
+    for (int t = -100; t <= 100; ++t) {
+        std::array<double, 13> row{};
+        double sum = 0;
+        for (int d = 0; d <= 200 && !(sum > 0); ++d)
+            for (const int near : {t - d, t + d})
+                if (!(sum > 0) && near >= -100 && near <= 100) sum = shares(near, row);
+        if (!(sum > 0)) {
+            for (int m = 1; m <= 12; ++m) row[static_cast<std::size_t>(m)] = Global::DaysInMonth(static_cast<std::int16_t>(m));
+            sum = 365;
+        }
+        if (operating) {
+            std::array<double, 13> used{};
+            double usedSum = 0;
+            for (int m = 1; m <= 12; ++m) {
+                const double share = (*operating)(m);
+                used[static_cast<std::size_t>(m)] = share > 0.01 ? row[static_cast<std::size_t>(m)] * share : 0.0;
+                usedSum += used[static_cast<std::size_t>(m)];
+            }
+            if (usedSum > 0) row = used, sum = usedSum;
+        }
+        for (int m = 1; m <= 12; ++m) w(m, t) = row[static_cast<std::size_t>(m)] / sum;
+    }
+    return w;
+}
 
 }  // namespace
 
@@ -68,36 +112,44 @@ Colour SolarCellResults::ColourOf(int j) {
 SolarCellResults::SolarCellResults(const KD7module& project, Texts texts) : p_(project), texts_(std::move(texts)) {
     shown.fill(true);
     const Primärenergi& set = SetOf(project);
-    // The climate's hours by month and class. The class-hour table's second
-    // index is not a month, so the months come from the month distribution;
-    // a day part gets the month's hours of a class in the share the class's
-    // year has in that part, so day and night add up to the whole day.
-    std::array<HoursByMonth, 3> hours{};
-    const ClimateTables& k = project.climate.tables;
+    // The run booked each unit's production by the run's own classes (the
+    // climate's hours regrouped by the building's inertia) and keeps it as a
+    // power over their hours: the months come from those hours, split by the
+    // run's month shares of each class, so that they make the run's year.
+    const RunState& run = project.run;
     for (int t = -100; t <= 100; ++t) {
-        const double day = k.Kl_ClassHours(1, 1, t), night = k.Kl_ClassHours(2, 1, t);
-        const double whole = day + night;
-        const double part[3] = {1.0, whole > 0 ? day / whole : 0.0, whole > 0 ? night / whole : 0.0};
-        for (int m = 0; m <= 12; ++m) {
-            const double h = k.Kl_TempDistribution1(m, t);
-            for (int a = 0; a <= 2; ++a)
-                hours[static_cast<std::size_t>(a)](m, t) = static_cast<float>(h * part[a]);
-        }
-        for (int a = 0; a <= 2; ++a)
-            classHours_[static_cast<std::size_t>(a)][static_cast<std::size_t>(t + 100)] =
-                hours[static_cast<std::size_t>(a)](0, t);
+        const auto c = static_cast<std::size_t>(t + 100);
+        classHours_[1][c] = run.Kv_ClimateClassHours(1, t);
+        classHours_[2][c] = run.Kv_ClimateClassHours(2, t);
+        classHours_[0][c] = classHours_[1][c] + classHours_[2][c];
     }
-    FixedArray<float, Dim<0, 12>> share{};
-    for (int m = 0; m <= 12; ++m) share(m) = project.loads.Lv_MonthFraction(0, m);
+    const MonthWeights plain = MonthWeightsOfRun(run, nullptr);
+    FixedArray<float, Dim<0, 12>> operating{};
+    for (int m = 0; m <= 12; ++m) operating(m) = project.loads.Lv_MonthFraction(0, m);
+    // Unless the unit's electricity is exported, a month out of operation
+    // gets none of it: each class's production goes to the class's months
+    // in operation instead, so the months still make the year.
+    const MonthWeights inOperation = MonthWeightsOfRun(run, &operating);
+    FixedArray<float, Dim<0, 12>> whole{};
+    for (int m = 0; m <= 12; ++m) whole(m) = 1.0f;
     for (int u = 1; u <= std::clamp<int>(set.UnitNr, 0, 25); ++u) {
         const auto unit = set.Unit(u);
         if (!unit || unit->Heater_Nr != 14) continue;
         unitIds_.push_back(static_cast<std::int16_t>(u));
+        const MonthWeights& weights = unit->Solceller_Export == 1 ? plain : inOperation;
         std::array<std::array<float, 13>, 3> months{};
-        for (int a = 0; a <= 2; ++a)
+        for (int a = 0; a <= 2; ++a) {
+            HoursByMonth hours{};
+            for (int t = -100; t <= 100; ++t)
+                for (int m = 1; m <= 12; ++m)
+                    hours(m, t) = static_cast<float>(
+                        classHours_[static_cast<std::size_t>(a)][static_cast<std::size_t>(t + 100)] * weights(m, t));
+            // The export setting is in the weights: the unit's own scaling by
+            // the operating share would lose the months out of operation.
             for (int m = 1; m <= 12; ++m)
                 months[static_cast<std::size_t>(a)][static_cast<std::size_t>(m)] =
-                    unit->SolCellMonthEnergy(a, m, hours[static_cast<std::size_t>(a)], share);
+                    unit->SolCellMonthEnergy(a, m, hours, whole);
+        }
         production_.push_back(months);
     }
 }

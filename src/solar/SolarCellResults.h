@@ -89,8 +89,9 @@ private:
     std::vector<std::int16_t> unitIds_;
     // (p, day part 0..2, month 0..12) production.
     std::vector<std::array<std::array<float, 13>, 3>> production_;
-    // The climate's year hours of each class in day part 0..2 (class + 100),
-    // the same hours the months are split from.
+    // The run's year hours of each class in day part 0..2 (class + 100),
+    // over which it booked the units' production; the months are split
+    // from them.
     std::array<std::array<float, 201>, 3> classHours_{};
 };
 

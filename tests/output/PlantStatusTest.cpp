@@ -62,7 +62,7 @@ TEST(PlantStatusPoint, FlatNeighbourGivesWeightOneAndEmptyRunGivesNoData) {
     KD7module empty;  // before any calculation every class temperature is 0
     EXPECT_TRUE(ResolvePlantStatusPoint(empty.run, 1, 1, 5.0).noData);
     const AirHandlingTexts t = AirHandlingTextsOf(AirHandlingAt(empty, ResolvePlantStatusPoint(empty.run, 1, 1, 5.0)),
-                                                  "Recovered heating", "Recovered cooling", "No data");
+                                                  "Recovered heating", "Recovered cooling", "No data", "l/s·m²");
     EXPECT_EQ(t.heatingCoil, "No data");
     EXPECT_EQ(t.temps[8], "No data");
 }
@@ -81,13 +81,14 @@ TEST(PlantStatusPoint, AirHandlingValuesSharesAndTexts) {
     p->results.UnitConsumerPower(1, 3, 1, 1, 1) = 15;  // every unit heats the radiators
     p->results.UnitConsumerPower(1, 1, 1, 1, -4) = 30;
     const AirHandlingStatus s = AirHandlingAt(*p, ResolvePlantStatusPoint(r, 1, 1, 2.0));
-    const AirHandlingTexts t = AirHandlingTextsOf(s, "Recovered heating", "Recovered cooling", "No data");
+    const AirHandlingTexts t = AirHandlingTextsOf(s, "Recovered heating", "Recovered cooling", "No data", "l/s·m²");
     EXPECT_EQ(t.recoveredHeat, "Recovered heating 1.0 kW");  // 0.25 W/m² · 4000 m²
     EXPECT_EQ(t.heatingCoil, "24.0 kW");                      // 6 W/m² · 4000 m²
     EXPECT_EQ(t.heatingCoilShare, "37.5 %");                  // 6 of 16
     EXPECT_EQ(t.radiators, "30.0 kW");
     EXPECT_EQ(t.radiatorsShare, "100.0 %");
-    EXPECT_EQ(t.airFlow, "0.5 l/s,m²");
+    EXPECT_EQ(t.airFlow, "0.5 l/s·m²");
+    EXPECT_EQ(AirHandlingTextsOf(s, "", "", "", "l/s,m²").airFlow, "0.5 l/s,m²");  // the Swedish unit
     EXPECT_EQ(t.airFlowShare, "100.0 %");
     EXPECT_EQ(t.coolingBatteryShare, "0.0 %");  // a maximum of 0 gives share 0
     EXPECT_EQ(t.temps[0], "2.0 °C");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 namespace kd7 {
@@ -63,39 +64,50 @@ TEST(SolarCellResultsUnits, KWhAndMWhOfTheFloorAreaAndWhPerSquareMetre) {
 }
 
 
-// The monthly production is the month's hours of each outdoor-temperature
-// class times the unit's production per hour of that class. A year of two
-// classes: 20 °C (class 40) fills July and August, 5 °C (class 10) the other
-// ten months (8760 - 1488 = 7272 h); each class has 10 of its 24 hours in the
-// day part. The unit books 62000 Wh/m² over class 40's 620 day hours
-// (100 per hour) and 60600 Wh/m² over class 10's 3030 day hours (20 per
-// hour), nothing at night. By hand: July 744 · 62000/1488 = 31000 Wh/m²,
-// January 744 · 60600/7272 = 6200, February 672 · 60600/7272 = 5600, the year
-// 62000 + 60600 = 122600; the day part the same, the night part 0.
-TEST(SolarCellResultsMonths, EachMonthsProductionFromItsHoursByClass) {
+constexpr int kWarm = 40, kMild = 10;
+constexpr int kDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+// A year of two climate classes: 20 °C (class 40) fills July and August,
+// 5 °C (class 10) the other ten months (8760 - 1488 = 7272 h); each class
+// has 10 of its 24 hours in the day part. The run's classes and month shares
+// are the climate's as they stand; a test that regroups them changes both.
+std::unique_ptr<KD7module> TwoClassYear() {
     auto p = std::make_unique<KD7module>();
     p->building.Bv_Totalyta = 100;
     ClimateTables& k = p->climate.tables;
-    constexpr int kWarm = 40, kMild = 10;
-    const int days[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     for (int m = 1; m <= 12; ++m) {
         const int cls = m == 7 || m == 8 ? kWarm : kMild;
-        k.Kl_TempDistribution1(m, cls) = static_cast<std::int16_t>(k.Kl_TempDistribution1(m, cls) + 24 * days[m]);
-        k.Kl_TempDistribution1(0, cls) = static_cast<std::int16_t>(k.Kl_TempDistribution1(0, cls) + 24 * days[m]);
+        k.Kl_TempDistribution1(m, cls) = static_cast<std::int16_t>(k.Kl_TempDistribution1(m, cls) + 24 * kDays[m]);
+        k.Kl_TempDistribution1(0, cls) = static_cast<std::int16_t>(k.Kl_TempDistribution1(0, cls) + 24 * kDays[m]);
+        p->run.Kv_MonthShareRun(m, cls) = m == 7 || m == 8 ? 0.5f : 24.0f * kDays[m] / 7272;
     }
-    ASSERT_EQ(k.Kl_TempDistribution1(0, kWarm), 1488);
-    ASSERT_EQ(k.Kl_TempDistribution1(0, kMild), 7272);
     for (int v = 1; v <= 5; ++v) {
         k.Kl_ClassHours(1, v, kWarm) = 620;
         k.Kl_ClassHours(2, v, kWarm) = 868;
         k.Kl_ClassHours(1, v, kMild) = 3030;
         k.Kl_ClassHours(2, v, kMild) = 4242;
     }
+    p->run.Kv_ClimateClassHours(1, kWarm) = 620;
+    p->run.Kv_ClimateClassHours(2, kWarm) = 868;
+    p->run.Kv_ClimateClassHours(1, kMild) = 3030;
+    p->run.Kv_ClimateClassHours(2, kMild) = 4242;
     Primärenergi& set = p->run.SupplyRun.EnergySupply;
     set.Additem();
-    auto u = set.Unit(set.UnitNr);
+    set.Unit(set.UnitNr)->Heater_Nr = 14;
+    return p;
+}
+
+// The monthly production is the month's hours of each outdoor-temperature
+// class times the unit's production per hour of that class. The unit books
+// 62000 Wh/m² over class 40's 620 day hours (100 per hour) and 60600 Wh/m²
+// over class 10's 3030 day hours (20 per hour), nothing at night. By hand:
+// July 744 · 62000/1488 = 31000 Wh/m², January 744 · 60600/7272 = 6200,
+// February 672 · 60600/7272 = 5600, the year 62000 + 60600 = 122600; the day
+// part the same, the night part 0.
+TEST(SolarCellResultsMonths, EachMonthsProductionFromItsHoursByClass) {
+    auto p = TwoClassYear();
+    auto u = p->run.SupplyRun.EnergySupply.Unit(1);
     ASSERT_NE(u, nullptr);
-    u->Heater_Nr = 14;
     u->SolCellEnergy(0, kWarm) = 62000.0f / 1488;
     u->SolCellEnergy(1, kWarm) = 100;
     u->SolCellEnergy(0, kMild) = 60600.0f / 7272;
@@ -138,6 +150,81 @@ TEST(SolarCellResultsMonths, EachMonthsProductionFromItsHoursByClass) {
     r.sort = 0;
     r.dayPart = 0;
     EXPECT_NEAR(r.GetMonthValue(1, 1, 7), 3100, 0.01);
+}
+
+// The run regroups the climate's classes by the building's inertia and
+// books the production over its own class hours. Here it gives class 40
+// 1000 of July's and August's 1488 hours (400 by day, 600 by night) and
+// class 36, which the climate's months have no hours of, the other 488 (220
+// by day, 268 by night); class 10 keeps its 7272. The unit books 50 Wh/m²
+// an hour in class 40 (50000 Wh/m², 20000 of them by day), 40 in class 36
+// (19520, 8800 by day) and 60600 Wh/m² in class 10 (30300 by day), so its
+// year is 50000 + 19520 + 60600 = 130120 Wh/m². Class 36 has its months from
+// the nearest class the run places, class 40: July and August get half of
+// each, 34760 Wh/m² apiece, January 744 · 60600/7272 = 6200, and the twelve
+// make the year. (The climate's 1488 hours of class 40 times its 50 per hour
+// would be 74400 Wh/m² in July and August, with class 36 lost: 135000.)
+// With the electricity used in the building only and August out of
+// operation, class 40's and class 36's production is all July's (69520);
+// exported, August keeps its half.
+TEST(SolarCellResultsMonths, TheMonthsMakeTheYearTheRunBookedOverItsOwnClasses) {
+    auto p = TwoClassYear();
+    RunState& run = p->run;
+    constexpr int kNear = 36;
+    run.Kv_ClimateClassHours(1, kWarm) = 400;
+    run.Kv_ClimateClassHours(2, kWarm) = 600;
+    run.Kv_ClimateClassHours(1, kNear) = 220;
+    run.Kv_ClimateClassHours(2, kNear) = 268;
+    auto u = run.SupplyRun.EnergySupply.Unit(1);
+    ASSERT_NE(u, nullptr);
+    u->SolCellEnergy(0, kWarm) = 50;
+    u->SolCellEnergy(1, kWarm) = 20000.0f / 400;
+    u->SolCellEnergy(2, kWarm) = 30000.0f / 600;
+    u->SolCellEnergy(0, kNear) = 40;
+    u->SolCellEnergy(1, kNear) = 8800.0f / 220;
+    u->SolCellEnergy(2, kNear) = 10720.0f / 268;
+    u->SolCellEnergy(0, kMild) = 60600.0f / 7272;
+    u->SolCellEnergy(1, kMild) = 30300.0f / 3030;
+    u->SolCellEnergy(2, kMild) = 30300.0f / 4242;
+
+    const auto months = [&p](int dayPart) {
+        SolarCellResults r(*p);
+        r.sort = 2;
+        r.dayPart = dayPart;
+        std::array<double, 13> v{};
+        for (int m = 1; m <= 12; ++m) v[static_cast<std::size_t>(m)] = r.GetMonthValue(1, 1, m);
+        for (int m = 1; m <= 12; ++m) v[0] += v[static_cast<std::size_t>(m)];
+        return v;
+    };
+    const struct {
+        int part;
+        double year, july, january;
+    } parts[] = {{0, 130120, 34760, 6200}, {1, 59100, 14400, 3100}, {2, 71020, 20360, 3100}};
+    for (const auto& c : parts) {
+        SCOPED_TRACE(c.part);
+        const std::array<double, 13> v = months(c.part);
+        EXPECT_NEAR(v[0], c.year, 1e-5 * c.year);
+        EXPECT_NEAR(v[7], c.july, 0.05);
+        EXPECT_NEAR(v[8], c.july, 0.05);
+        EXPECT_NEAR(v[1], c.january, 0.05);
+        SolarCellResults r(*p);
+        r.sort = 2;
+        r.dayPart = c.part;
+        double classes = 0;
+        for (int t = -100; t <= 100; ++t) classes += r.GetTempValue(1, t);
+        EXPECT_NEAR(classes, c.year, 1e-5 * c.year);
+    }
+
+    for (int m = 1; m <= 12; ++m) p->loads.Lv_MonthFraction(0, m) = m == 8 ? 0.0f : 1.0f;
+    for (const int exported : {0, 1}) {
+        SCOPED_TRACE(exported);
+        u->Solceller_Export = static_cast<std::int16_t>(exported);
+        const std::array<double, 13> v = months(0);
+        EXPECT_NEAR(v[0], 130120, 0.02);
+        EXPECT_NEAR(v[7], exported ? 34760 : 69520, 0.05);
+        EXPECT_NEAR(v[8], exported ? 34760 : 0, 0.05);
+        EXPECT_NEAR(v[1], 6200, 0.05);
+    }
 }
 
 }  // namespace

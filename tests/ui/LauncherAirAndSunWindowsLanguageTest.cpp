@@ -578,9 +578,10 @@ TEST_P(LauncherSunWindowsOverAYear, DataShowsTheDaysInOperation) {
 // The window's months over the year written: every month has sun, so every
 // month produces, and July, with the year's strongest sun (400 + 250 W/m² at
 // noon), the most. The twelve make the run's year production of the unit
-// (Wh/m² of the floor area, here in kWh); the run works on its own regrouped
-// temperature classes and the months on the climate's, which puts them about
-// 4 % apart over this year, while a month lost would be more than 7 %.
+// (Wh/m² of the floor area, here in kWh) to rounding, in each part of the
+// day too: the months split the run's own regrouped temperature classes,
+// over which it booked the production (the climate's classes put them about
+// 4 % apart over this year).
 TEST_P(LauncherSunWindowsOverAYear, EveryMonthWithSunProducesAndTheMonthsMakeTheYear) {
     auto* w = qobject_cast<SolarCellWindow*>(open({42, "SolarCell_Form"}));
     ASSERT_NE(w, nullptr);
@@ -600,7 +601,17 @@ TEST_P(LauncherSunWindowsOverAYear, EveryMonthWithSunProducesAndTheMonthsMakeThe
         if (v > largest) largest = v, sunniest = m;
     }
     EXPECT_EQ(sunniest, 7);
-    EXPECT_NEAR(sum, yearKWh, 0.06 * yearKWh);
+    EXPECT_NEAR(sum, yearKWh, 1e-5 * yearKWh);
+    const auto unit = set.Unit(w->results().SolarUnitId(1));
+    ASSERT_NE(unit, nullptr);
+    for (int part = 1; part <= 2; ++part) {
+        w->findChild<QRadioButton*>(QString("DayPart_%1").arg(part))->click();
+        ASSERT_EQ(w->results().dayPart, part);
+        double months = 0;
+        for (int m = 1; m <= 12; ++m) months += w->results().GetMonthValue(1, 1, m);
+        const double partKWh = double(unit->SolarCellEnergy(part)) * p.building.Bv_Totalyta / 1000.0;
+        EXPECT_NEAR(months, partKWh, 1e-5 * yearKWh) << part;
+    }
     w->close();
     QCoreApplication::processEvents();
 }

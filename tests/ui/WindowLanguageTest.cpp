@@ -286,6 +286,15 @@ TEST_P(WindowLanguage, EveryWindowAMenuOpensSpeaksTheChosenLanguageOnly) {
                                 [&](const ShownText& t) { return t.where == c.where && t.text == want; }))
             << c.where << " should read '" << want << "'";
     }
+    // The plant status's air flow ends in the language's unit (a Swedish
+    // comma, an English product sign).
+    const std::string flowUnit = english ? " l/s·m²" : " l/s,m²";
+    const auto flow = std::find_if(read.begin(), read.end(),
+                                   [](const ShownText& t) { return t.where == "mnuShowSystem>ShowData/AirflowValue_0"; });
+    ASSERT_NE(flow, read.end());
+    EXPECT_TRUE(flow->text.size() > flowUnit.size() &&
+                flow->text.compare(flow->text.size() - flowUnit.size(), flowUnit.size(), flowUnit) == 0)
+        << flow->text;
     std::string failing;
     for (const auto& [window, lines] : found)
         for (const std::string& l : lines) failing += "\n  " + l;

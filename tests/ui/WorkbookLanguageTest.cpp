@@ -381,10 +381,10 @@ TEST_P(EveryWorkbook, HoldsNoWordOfTheOtherLanguage) {
              ASSERT_EQ(run->Heater_Nr, 14);
              run->SolCellEnergy.fill(0);
              run->SolCellEnergy(0, 0) = 100;
-             // The climate's hours by month: class 0 only in January, 10 h.
-             for (int m = 0; m <= 12; ++m) p.climate.tables.Kl_TempDistribution1(m, 0) = 0;
-             p.climate.tables.Kl_TempDistribution1(1, 0) = 10;
-             p.climate.tables.Kl_TempDistribution1(0, 0) = 10;
+             // The run's hours of the class and its months: class 0 only in January, 10 h.
+             p.run.Kv_ClimateClassHours(1, 0) = 10;
+             p.run.Kv_ClimateClassHours(2, 0) = 0;
+             for (int m = 1; m <= 12; ++m) p.run.Kv_MonthShareRun(m, 0) = m == 1 ? 1.0f : 0.0f;
              auto* w = t.opened<SolarCellWindow>("MNUSolarcells", "SolarCell_Form");
              ASSERT_NE(w, nullptr);
              ASSERT_EQ(w->results().SolarUnitCount(), 1);

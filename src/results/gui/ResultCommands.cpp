@@ -243,6 +243,7 @@ void ResultCommands::Register(CommandTable& c) {
                     word(w.actualValue, 9359);
                     word(w.portionOfMax, 9360);
                     word(w.airflow, 9361);
+                    word(w.airflowUnit, 17910);
                     word(w.efficiency, 9362);
                     word(w.heatingBattery, 9363);
                     word(w.radiators, 9364);

@@ -34,7 +34,7 @@ struct Fixture {
         session = MakeHeadlessSession(o);
     }
     // Adds a solar-cell unit to the run's set with 100 W/m² in class 0 of
-    // the whole day, and gives January 10 hours in that class.
+    // the whole day, and gives the run's class 0 10 hours, all in January.
     void SolarUnit() {
         KD7module& p = session->project();
         Primärenergi& set = p.run.SupplyRun.EnergySupply;
@@ -45,10 +45,10 @@ struct Fixture {
         u->SolCellEnergy.fill(0);
         u->SolCellEnergy(0, 0) = 100;
         u->SolarCellEnergy(0) = 1234;
-        // The climate's hours by month: class 0 only in January.
-        for (int m = 0; m <= 12; ++m) p.climate.tables.Kl_TempDistribution1(m, 0) = 0;
-        p.climate.tables.Kl_TempDistribution1(1, 0) = 10;
-        p.climate.tables.Kl_TempDistribution1(0, 0) = 10;  // and the year
+        // The run's hours of the class and its months: class 0 only in January.
+        p.run.Kv_ClimateClassHours(1, 0) = 10;
+        p.run.Kv_ClimateClassHours(2, 0) = 0;
+        for (int m = 1; m <= 12; ++m) p.run.Kv_MonthShareRun(m, 0) = m == 1 ? 1.0f : 0.0f;
         p.building.Bv_Totalyta = 150;
     }
 };

@@ -147,7 +147,8 @@ void PlantStatusWindow::refresh() {
         ui_->MinTemp->setText(figure(FormatOneDecimal(point_.tMin, "°C")));
     }
     status_ = AirHandlingAt(project_(), point_);
-    const AirHandlingTexts t = AirHandlingTextsOf(status_, words_.recoveredHeating, words_.recoveredCooling, words_.noData);
+    const AirHandlingTexts t = AirHandlingTextsOf(status_, words_.recoveredHeating, words_.recoveredCooling,
+                                                  words_.noData, words_.airflowUnit);
     ui_->AirflowValue_0->setText(figure(t.airFlow));
     ui_->AirflowValue_1->setText(figure(t.airFlowShare));
     ui_->EfficencyValue_0->setText(figure(t.efficiency));
@@ -196,7 +197,8 @@ PlantStatusPrintout PlantStatusWindow::printout() const {
     PlantStatusPrintout p;
     p.point = point_;
     p.words = words_;
-    p.texts = AirHandlingTextsOf(status_, words_.recoveredHeating, words_.recoveredCooling, words_.noData);
+    p.texts = AirHandlingTextsOf(status_, words_.recoveredHeating, words_.recoveredCooling, words_.noData,
+                                 words_.airflowUnit);
     p.systemType = project_().ventilation.Bv_Systemval(1);
     p.dayPartText = point_.dayPart == 1 ? words_.daytime : words_.nighttime;
     if (ui_->UserDayBox->isVisible()) p.userDayText = point_.userDay == 1 ? words_.workday : words_.weekend;
