@@ -4,6 +4,8 @@
 
 #include "platform/UserDialogs.h"
 
+#include "LanguageFiles.h"
+
 #include <gtest/gtest.h>
 
 namespace kd7 {
@@ -25,10 +27,11 @@ struct SimpleWall : ::testing::Test {
             w.WallHeavyIndex = 2;
         }
     }
-    WallSimplePresenter Open(int wall) {
+    WallSimplePresenter Open(int wall, Texts texts = [](int n) { return "T" + std::to_string(n); },
+                             char decimalSign = '.') {
         EditorCommitHooks hooks;
         hooks.inputChanged = [this](const std::string& n) { changes.push_back(n); };
-        return WallSimplePresenter(walls, tables, wall, {ui, [](int n) { return "T" + std::to_string(n); }, hooks});
+        return WallSimplePresenter(walls, tables, wall, {ui, std::move(texts), hooks, decimalSign});
     }
 };
 
@@ -84,6 +87,35 @@ TEST_F(SimpleWall, OkWritesTheShownValuesIntoThisWallOnly) {
     EXPECT_FALSE(ed.Ok());
     EXPECT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(walls.Wall(1).Name, "Söder");
+}
+
+// A box that holds no number is named by the label the user sees beside it,
+// never by the control's name.
+TEST_F(SimpleWall, NotANumberNamesTheBoxByItsLabel) {
+    struct Case {
+        const char* box;
+        int label;
+    };
+    const Case cases[] = {{"Area_Text", 13044},       {"UVal_Text", 13045},         {"Intertia_Text", 13046},
+                          {"WindowArea_Text", 13052}, {"WindowUVal_Text", 13053},   {"WindowSolarFactor_Text", 13054},
+                          {"WindowGlasPart_Text", 13055}, {"WindowCurtain_Text", 13056}, {"PortArea_Text", 13049},
+                          {"PortUVal_Text", 13050}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        ui.clear();
+        WallSimplePresenter ed = Open(1);
+        ed.SetText(c.box, "tjock");
+        EXPECT_FALSE(ed.Ok());
+        ASSERT_EQ(ui.messages().size(), 1u);
+        EXPECT_EQ(ui.messages()[0], "T9600 T" + std::to_string(c.label) + ": tjock");
+    }
+    // In English the whole message is English.
+    ui.clear();
+    WallSimplePresenter ed = Open(1, test::LanguageFile("english.cod"));
+    ed.SetText("UVal_Text", "thick");
+    EXPECT_FALSE(ed.Ok());
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0], "Not a number: Facade's U-value: thick");
 }
 
 TEST_F(SimpleWall, StandardSolarProtectionsFillTheWallsSlot) {

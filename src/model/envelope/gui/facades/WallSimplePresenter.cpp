@@ -24,10 +24,25 @@ std::optional<double> Typed(const std::string& s) {
     return v;
 }
 
-constexpr const char* kNumberBoxes[] = {"Area_Text",           "Intertia_Text",          "UVal_Text",
-                                        "WindowArea_Text",     "WindowGlasPart_Text",    "WindowSolarFactor_Text",
-                                        "WindowUVal_Text",     "WindowCurtain_Text",     "PortArea_Text",
-                                        "PortUVal_Text"};
+// The number boxes with the text number and built-in text of the label the
+// user sees beside each: a message names the box by that label.
+struct NumberBox {
+    const char* box;
+    int label;
+    const char* builtIn;
+};
+constexpr NumberBox kNumberBoxes[] = {
+    {"Area_Text", 13044, "Hela fasadens area"},
+    {"Intertia_Text", 13046, "Fasadens tyngd"},
+    {"UVal_Text", 13045, "Fasadens U-värde"},
+    {"WindowArea_Text", 13052, "Fönsters area"},
+    {"WindowGlasPart_Text", 13055, "Glasandel"},
+    {"WindowSolarFactor_Text", 13054, "Solfaktor  (0=Tät 1=Ingen dämpning av sol)"},
+    {"WindowUVal_Text", 13053, "Fönster U-värde"},
+    {"WindowCurtain_Text", 13056, "Fördragna invändiga gardiner  (0=Tät 1=Ingen dämpning av sol)"},
+    {"PortArea_Text", 13049, "Portars area"},
+    {"PortUVal_Text", 13050, "Portars U-värde"},
+};
 
 // Direct winter, direct summer, diffuse winter, diffuse summer of the
 // standard protections 2..4, by wall number 0..4.
@@ -185,9 +200,11 @@ std::string WallSimplePresenter::TA(int i) const {
 }
 
 bool WallSimplePresenter::Ok() {
-    for (const char* b : kNumberBoxes)
-        if (!Typed(Text(b))) {
-            s_.ui.message(text(9600) + " " + b + ": " + Text(b), "KD7", MessageIcon::Warning);
+    for (const NumberBox& b : kNumberBoxes)
+        if (!Typed(Text(b.box))) {
+            s_.ui.message(TextOrDefault(s_.text, 9600, "Inte ett tal:") + " " +
+                              TextOrDefault(s_.text, b.label, b.builtIn) + ": " + Text(b.box),
+                          "KD7", MessageIcon::Warning);
             return false;
         }
     // No area, U-value or factor of a wall is below 0: each would turn the
