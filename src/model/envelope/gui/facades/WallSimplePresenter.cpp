@@ -1,6 +1,7 @@
 #include "model/envelope/gui/facades/WallSimplePresenter.h"
 
 #include "base/FormatPattern.h"
+#include "base/NumberFormats.h"
 #include "platform/UserDialogs.h"
 
 #include <algorithm>
@@ -225,6 +226,35 @@ bool WallSimplePresenter::Ok() {
             return false;
         }
     walls_.Wall(wallIndex_).GetDataFromForm_Simple(*this);
+    // A group taken from another wall stores that wall's values as stored,
+    // not its shown (rounded) texts read back; a box typed over keeps what
+    // was typed.
+    struct Borrowed {
+        Group group;
+        const char* box;
+        float XX_WallSimple_Class::*value;
+        int decimals;
+    };
+    static constexpr Borrowed kBorrowed[] = {
+        {Facade, "Area_Text", &XX_WallSimple_Class::WallArea, kAreaDecimals},
+        {Facade, "Intertia_Text", &XX_WallSimple_Class::WallHeavyIndex, kFactorDecimals},
+        {Facade, "UVal_Text", &XX_WallSimple_Class::WallUval, kUValueDecimals},
+        {Window, "WindowArea_Text", &XX_WallSimple_Class::WindowArea, kAreaDecimals},
+        {Window, "WindowGlasPart_Text", &XX_WallSimple_Class::WindowGlasArea, kPercentDecimals},
+        {Window, "WindowSolarFactor_Text", &XX_WallSimple_Class::WindowSolarfactor, kFactorDecimals},
+        {Window, "WindowUVal_Text", &XX_WallSimple_Class::WindowUval, kUValueDecimals},
+        {Window, "WindowCurtain_Text", &XX_WallSimple_Class::WindowIndCur, kFactorDecimals},
+        {Door, "PortArea_Text", &XX_WallSimple_Class::PortArea, kAreaDecimals},
+        {Door, "PortUVal_Text", &XX_WallSimple_Class::PortUVal, kUValueDecimals},
+    };
+    const int walls = std::min<int>(walls_.NrOfWall(), 4);
+    XX_WallSimple_Class& mine = walls_.Wall(wallIndex_).Wall_Simple();
+    for (const Borrowed& b : kBorrowed) {
+        const int from = ListIndex(ListOf(b.group));
+        if (from <= 0 || from == wallIndex_ || from > walls) continue;
+        const float stored = walls_.Wall(from).Wall_Simple().*b.value;
+        if (FieldUnchanged(Text(b.box), stored, b.decimals, DecimalSign())) mine.*b.value = stored;
+    }
     s_.hooks.changed("Wall_Simple");
     return true;
 }
