@@ -30,6 +30,8 @@ void OfferInputKinds(const InputPrintoutSources& in, ProgramSettings& settings, 
     pages.buildingHorizon = p.envelope.BuildingHorizon.HorizonActive == 1;
     pages.collectorHorizon = p.envelope.CollectorHorizon.HorizonActive == 1;
     shown[22] = pages.collectorHorizon;
+    pages.buildingHorizonPages = HorizonPrintoutPages(p.envelope.BuildingHorizon);
+    pages.collectorHorizonPages = HorizonPrintoutPages(p.envelope.CollectorHorizon);
     const PageFormSources none;
     const InternalUseInput loads = InternalUseOf(p, 1);
     pages.internalUsePages = CountPrintedPages(settings, dialogs, [&](Printing& e) { PrintInternalUse(e, loads, none); });

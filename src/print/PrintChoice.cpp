@@ -1,5 +1,6 @@
 #include "print/PrintChoice.h"
 
+#include "climate/horizon/ShadingFactor.h"
 #include "platform/DrawingSurface.h"
 #include "platform/WordedError.h"
 #include "print/Printing.h"
@@ -23,6 +24,15 @@ int ResultPageCount(const PrintChoice& c, const PrintPageSources& s, int resultK
     // A hidden selector prints the current column alone.
     if (!s.selectorsShown) return lead + 1;
     return lead + (c.selector.at(resultKind) == 0 ? s.storedColumns : 1);
+}
+
+int HorizonPrintoutRows(const ShadingFactor& horizon) {
+    return std::clamp<int>(horizon.NrOfPart(), 0, ShadingFactor::MaxPart) + 1;
+}
+
+int HorizonPrintoutPages(const ShadingFactor& horizon) {
+    const int further = std::max(0, HorizonPrintoutRows(horizon) - kHorizonRowsFirstPage);
+    return 1 + (further + kHorizonRowsFurtherPage - 1) / kHorizonRowsFurtherPage;
 }
 
 namespace {
@@ -49,8 +59,8 @@ int KindPageCount(const PrintChoice& c, const PrintPageSources& s, int k) {
     // The whole pages the thermal-bridge printout prints.
     case 14: return (s.bridgePages > 0 || !autoOn) ? std::max(1, s.bridgePages) : 0;
     case 20: return s.ventLossTwoPages ? 2 : 1;
-    case 21: return (!autoOn || s.buildingHorizon) ? 1 : 0;
-    case 22: return (!autoOn || s.collectorHorizon) ? 1 : 0;
+    case 21: return (!autoOn || s.buildingHorizon) ? std::max(1, s.buildingHorizonPages) : 0;
+    case 22: return (!autoOn || s.collectorHorizon) ? std::max(1, s.collectorHorizonPages) : 0;
     default: return 0;  // kind 5 prints nothing
     }
 }

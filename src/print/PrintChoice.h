@@ -50,12 +50,25 @@ struct PrintPageSources {
     int unitCount = 0;         // heat-production units
     bool ventLossTwoPages = false;  // the day types differ and holidays are shown
     bool buildingHorizon = false, collectorHorizon = false;
+    // The horizon printouts' pages: the horizon page, then the further pages
+    // its parts table goes on to.
+    int buildingHorizonPages = 1, collectorHorizonPages = 1;
     int storedColumns = 1;
     bool selectorsShown = false;
     // Pages result kind 0 prints before its stored columns (the result
     // summary and the energy balance of the year where the caller adds them).
     int resultLeadPages = 0;
 };
+
+// The horizon printout's table rows under the diagrams of its first page,
+// and on each further page; the rows of a horizon's table (parts 0 to its
+// part count; a count beyond its room prints the parts there are); and
+// the pages the printout prints for them.
+constexpr int kHorizonRowsFirstPage = 13;
+constexpr int kHorizonRowsFurtherPage = 51;
+class ShadingFactor;
+int HorizonPrintoutRows(const ShadingFactor& horizon);
+int HorizonPrintoutPages(const ShadingFactor& horizon);
 
 // Pages of result kind 0, 1 or 2 (kinds 4, 6, 13).
 int ResultPageCount(const PrintChoice& c, const PrintPageSources& s, int resultKind);

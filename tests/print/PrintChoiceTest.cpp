@@ -6,6 +6,7 @@
 #include "../settings/SettingsFixture.h"
 #include "RecordingSurface.h"
 #include "WordedFaults.h"
+#include "climate/horizon/ShadingFactor.h"
 #include "model/envelope/BuildingInput.h"
 #include "model/envelope/uvalue/UmClass.h"
 #include "print/EnvelopePages.h"
@@ -184,6 +185,32 @@ TEST(PrintChoicePages, SixtyBridgesCountTheWholePagesTheirPrintoutPrints) {
     PrintPageSources s;
     s.bridgePages = counted;
     EXPECT_EQ(TotalPages(c, s), counted);
+}
+
+// A horizon's printout: the horizon page with 13 table rows (parts 0 to the
+// part count), then 51 rows a page. The dialog counts those pages.
+TEST(PrintChoicePages, AHorizonCountsThePagesItsPartsTableGoesOnTo) {
+    struct Case {
+        int parts;  // the horizon's part count
+        int pages;
+    } const cases[] = {{0, 1}, {12, 1}, {13, 2}, {63, 2}, {64, 3}, {256, 6}, {-5, 1}, {1000, 6}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.parts);
+        ShadingFactor h;
+        h.NrOfPart(static_cast<std::int16_t>(k.parts));
+        EXPECT_EQ(HorizonPrintoutPages(h), k.pages);
+        for (int kind : {21, 22}) {
+            PrintChoice c = PrintChoice::Initial();
+            c.kind[static_cast<std::size_t>(kind)] = true;
+            PrintPageSources s;
+            s.buildingHorizon = s.collectorHorizon = true;
+            (kind == 21 ? s.buildingHorizonPages : s.collectorHorizonPages) = HorizonPrintoutPages(h);
+            EXPECT_EQ(TotalPages(c, s), k.pages) << kind;
+            // Not in use, with Auto on: nothing.
+            s.buildingHorizon = s.collectorHorizon = false;
+            EXPECT_EQ(TotalPages(c, s), 0) << kind;
+        }
+    }
 }
 
 TEST(PageNumbering, EveryPageBreakCountsAPageAndTheDrawingPositionGoesThrough) {

@@ -16,8 +16,10 @@
 #include <ShellCommand.h>
 #include <WindowTexts.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -238,6 +240,45 @@ TEST_P(HorizonPrintMenu, ThePrintDialogPrintsEachHorizonWithItsPartsTable) {
         EXPECT_EQ(test::ForeignWords(text, GetParam().shown, {"KD7", "Hill", "Ridge"}), std::vector<std::string>{});
         EXPECT_TRUE(h == stored);
     }
+}
+
+// A horizon of twenty parts goes on to a second page; the print dialog
+// counts both, and each page's foot numbers it of two.
+TEST_P(HorizonPrintMenu, ThePrintDialogCountsEveryPageOfALongHorizon) {
+    if (!test::Have("pdftotext")) GTEST_SKIP() << "poppler-utils is not installed";
+    KD7module& p = session->project();
+    p.envelope.CollectorHorizon.HorizonActive = 0;
+    ShadingFactor& h = p.envelope.BuildingHorizon;
+    h.HorizonType = 5;
+    h.HorizonActive = 1;
+    const int parts = 20;
+    for (int i = 1; i <= parts; ++i) {
+        auto part = std::make_unique<ShadingFactorData>();
+        part->Name = "Tree" + std::to_string(i);
+        part->AngleLow = static_cast<float>(-180 + 18 * (i - 1));
+        part->AngleHigh = static_cast<float>(-180 + 18 * i);
+        part->TopAngleLow = part->TopAngleHigh = 5;
+        h.Part(i, std::move(part));
+    }
+    h.NrOfPart(parts);
+    h.Calculated = 1;
+    QDialog* d = test::OpenPrintDialog(*main);
+    ASSERT_NE(d, nullptr);
+    auto* box = d->findChild<QAbstractButton*>("Qption21");
+    ASSERT_TRUE(box && !box->isHidden());
+    box->click();
+    auto* total = d->findChild<QLabel*>("ToBeWr");
+    ASSERT_NE(total, nullptr);
+    EXPECT_EQ(total->text(), "2");
+    const auto pdf = tmp.path() / "trees-dialog.pdf";
+    ui.scriptText(pdf.string());
+    d->findChild<QPushButton*>("Ok_button")->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << (ui.messages().empty() ? "" : ui.messages().back());
+    EXPECT_EQ(PdfPages(pdf), 2);
+    const std::string text = Flat(test::PdfRawText(pdf.string()));
+    EXPECT_NE(text.find("1 (2)"), std::string::npos) << text;
+    EXPECT_NE(text.find("2 (2)"), std::string::npos) << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(

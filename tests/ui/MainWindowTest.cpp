@@ -47,6 +47,7 @@
 #include <TempDir.h>
 
 #include <QAction>
+#include <QPointer>
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
@@ -1037,6 +1038,9 @@ TEST_F(Desk, TheHorizonWindowOpensFromItsMenuItemAndOkRecalculates) {
     QDialog* w = window->programWindow("HorizontalShading");
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->isVisible());
+    // Beside the main window, which stays usable.
+    EXPECT_EQ(w->windowModality(), Qt::NonModal);
+    EXPECT_FALSE(w->isModal());
     ShotOf(*w, "horizon.png");
     w->findChild<QPushButton*>("Cancel")->click();
     QCoreApplication::processEvents();
@@ -1056,6 +1060,23 @@ TEST_F(Desk, TheHorizonWindowOpensFromItsMenuItemAndOkRecalculates) {
     // The horizon as it came (none) changes no figure.
     EXPECT_DOUBLE_EQ(ShownTotalHeat(*window), before);
     EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
+
+    // Another project closes an open horizon window first: its working copy
+    // belongs to the project it opened with and never reaches the new one.
+    for (const int type : {5, 1}) {
+        SCOPED_TRACE(type);
+        session->project().envelope.BuildingHorizon.HorizonType = static_cast<std::int16_t>(type);
+        click("MNUEdit_sun");
+        const char* name = type == 1 ? "HorizontalShadingW1" : "HorizontalShading";
+        QPointer<QDialog> open = window->programWindow(name);
+        ASSERT_FALSE(open.isNull());
+        EXPECT_EQ(open->windowModality(), Qt::NonModal);
+        ui.scriptAnswer(AnswerNo);  // the changed project is not saved
+        click("MNUFile_new2");
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(open.isNull() || !open->isVisible());
+        EXPECT_EQ(window->programWindow(name), nullptr);
+    }
 }
 
 // "Ta bort detaljerad horisont" asks first: No keeps the detailed horizon

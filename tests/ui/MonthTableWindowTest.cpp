@@ -50,9 +50,37 @@ double Figure(const std::string& json, const std::string& key) {
     return m.empty() ? -1e300 : std::stod(m[1].str());
 }
 
+// The scripted dialogs, with the file name each file question suggests.
+struct NamingDialogs final : UserDialogs {
+    explicit NamingDialogs(ScriptedUserDialogs& inner) : inner(inner) {}
+    ScriptedUserDialogs& inner;
+    std::vector<std::string> suggested;
+    void showMessage(std::string_view text, std::string_view title, MessageIcon icon) override {
+        inner.showMessage(text, title, icon);
+    }
+    int askUser(std::string_view text, std::string_view title, Buttons buttons, int defaultAnswer,
+                MessageIcon icon) override {
+        return inner.askUser(text, title, buttons, defaultAnswer, icon);
+    }
+    std::optional<int> choose(std::string_view text, std::string_view title, const std::vector<std::string>& options,
+                              int defaultIndex) override {
+        return inner.choose(text, title, options, defaultIndex);
+    }
+    std::optional<std::string> inputText(std::string_view prompt, std::string_view title,
+                                         std::string_view defaultText) override {
+        return inner.inputText(prompt, title, defaultText);
+    }
+    std::unique_ptr<Progress> progress(std::string_view title) override { return inner.progress(title); }
+    std::optional<std::filesystem::path> chooseFile(const FileChoice& choice) override {
+        suggested.push_back(choice.suggestedName);
+        return inner.chooseFile(choice);
+    }
+};
+
 struct MonthTableDesk : ::testing::Test {
     test::TempDir tmp;
     ScriptedUserDialogs ui;
+    NamingDialogs naming{ui};
     std::unique_ptr<ProjectSession> session;
     std::vector<std::string> opened;
     std::unique_ptr<MainWindow> main;
@@ -65,7 +93,7 @@ struct MonthTableDesk : ::testing::Test {
                      "' --json --new dwelling --save bo.kd7 2>/dev/null");
         ASSERT_NE(json.find("\"current\":true"), std::string::npos) << json;
         HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &ui;
+        o.dialogs = &naming;
         session = MakeHeadlessSession(o);
         ASSERT_TRUE(session->OpenFile(tmp.path() / "bo.kd7", false));
         if (!session->project().results.ResultsCurrent) session->Calculate("test");
@@ -148,6 +176,7 @@ TEST_F(MonthTableDesk, ExportHoldsTheShownNumbers) {
     ui.scriptText((tmp.path() / "månad").string());  // ".xlsx" is added
     w->findChild<QPushButton*>("Export")->click();
     ASSERT_EQ(opened, std::vector<std::string>{file.string()}) << (ui.messages().empty() ? "" : ui.messages().back());
+    EXPECT_EQ(naming.suggested, std::vector<std::string>{"Monthly data.xlsx"});  // in the program's language
     const XlsxReader r = XlsxReader::Open(file);
     auto number = [&](int row, int column) {
         const XlsxValue v = r.Cell(row, column);
@@ -202,6 +231,13 @@ TEST_F(MonthTableDesk, PrintoutShowsTheChosenDayPart) {
     EXPECT_NE(text.find("Energy [kWh/m2]"), std::string::npos) << text;
     EXPECT_NE(text.find("Part of the day: Day"), std::string::npos) << text;
     EXPECT_EQ(text.find("Månadsdata"), std::string::npos) << text;
+    // The suggested file name and the PDF's title too.
+    ASSERT_FALSE(naming.suggested.empty());
+    EXPECT_EQ(naming.suggested.back(), "Monthly data.pdf");
+    if (std::system("command -v pdfinfo >/dev/null 2>&1") == 0) {
+        const std::string info = Shell("pdfinfo '" + pdf.string() + "'");
+        EXPECT_TRUE(std::regex_search(info, std::regex("Title: +KD7 Monthly data\\n"))) << info;
+    }
     for (int row : {0, 2, 9, 11}) {
         std::istringstream lines(text);
         bool found = false;

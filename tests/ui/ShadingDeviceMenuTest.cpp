@@ -219,5 +219,36 @@ TEST_F(ShadingDeviceMenu, TheSimpleWallOpensTheDialogOnItsFacade) {
     EXPECT_FLOAT_EQ(p.building.Bv_ShadeFaktorDir(1, 1), 0.35f);
 }
 
+// The dialog the simple wall opens shows its figures with the program's
+// decimal sign, as the wall window does.
+TEST_F(ShadingDeviceMenu, TheSimpleWallsDialogShowsTheProgramsDecimalSign) {
+    session->services().settings.DecimalSign = ",";
+    Bygg_kon* overviewWindow = overview();
+    ASSERT_NE(overviewWindow, nullptr);
+    Click(overviewWindow, "WallList");
+    auto* list = overviewWindow->findChild<Walls*>("Walls");
+    ASSERT_NE(list, nullptr);
+    list->findChild<QListWidget*>("Facade_List")->setCurrentRow(0);
+    list->findChild<QPushButton*>("Facade_Edit")->click();
+    auto* wall = list->findChild<Wall_Simple*>("Wall_Simple");
+    ASSERT_NE(wall, nullptr);
+    wall->findChild<QRadioButton*>("StdSel1_4")->click();  // the awning: 0.39 in summer on the south facade
+    QCoreApplication::processEvents();
+    EXPECT_EQ(wall->findChild<QLineEdit*>("TA_4")->text(), "0,39");
+    Click(wall, "Windowskf_Button");
+    auto* d = wall->findChild<SolSkPar*>("SolSkPar");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->solv(1)->text(), "0,39");
+    EXPECT_EQ(d->ta(4)->text(), "0,39");
+    EXPECT_EQ(d->ta(5)->text(), "0,46");
+    d->solv(1)->setText("0.35");
+    emit d->solv(1)->textEdited("0.35");
+    emit d->solv(1)->editingFinished();
+    EXPECT_EQ(d->solv(1)->text(), "0,35");
+    Click(d, "ok");
+    EXPECT_EQ(wall->findChild<QLineEdit*>("TA_4")->text(), "0,35");
+    Click(wall, "Cancel");
+}
+
 }  // namespace
 }  // namespace kd7

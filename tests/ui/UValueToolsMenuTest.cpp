@@ -797,7 +797,7 @@ TEST_F(UValueTools, TheLayeredEditorOpensFromTheCalculatorAndShowsEachLayersUVal
     EXPECT_TRUE(studList->isVisibleTo(w));
     EXPECT_FALSE(w->findChild<QPushButton*>("Set_Lambda_0")->isVisibleTo(w));
     studList->click();
-    EXPECT_EQ(g->item(0, 6)->text(), "Lösull (0.03)");
+    EXPECT_EQ(g->item(0, 6)->text().replace(',', '.'), "Loose-fill insulation (0.03)");
     // Move the first row down: its layer and its check travel.
     g->item(0, 0)->setCheckState(Qt::Checked);
     w->findChild<QPushButton*>("MoveDown_0")->click();

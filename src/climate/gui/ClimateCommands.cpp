@@ -374,7 +374,8 @@ void ClimateCommands::openSiteWindow(bool standardClimate) {
 
 void ClimateCommands::openHorizon() {
     // A simplified building horizon opens in the simple dialog, any other
-    // in the editor; never both at once.
+    // in the editor; never both at once. Not modal: the user keeps working
+    // in the main window beside it.
     const bool simple = OpensInSimpleDialog(s_.session->project().envelope.BuildingHorizon);
     const std::string name = simple ? "HorizontalShadingW1" : "HorizontalShading";
     if (QDialog* other = programWindow(simple ? "HorizontalShading" : "HorizontalShadingW1")) other->close();
@@ -395,7 +396,7 @@ void ClimateCommands::openHorizon() {
         // The host lives as long as its window: a child goes after the window's own parts.
         (new HorizonHostKeeper(w))->host = std::move(host);
         return w;
-    }, true);
+    }, false);
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ int PrintHorizonPrintout(Printing& e, const ShadingFactor& horizon, const std::s
              kLeft, kSmallTop[1] + kSmall + 0.2f, 17.6f, 7);
 
         // A part count beyond the horizon's room (a damaged file) prints the parts there are.
-        const int last = std::clamp<int>(horizon.NrOfPart(), 0, ShadingFactor::MaxPart);
+        const int last = HorizonPrintoutRows(horizon) - 1;
         int first = 0;
         int rows = kHorizonRowsFirstPage;
         float top = 21.0f;

@@ -7,6 +7,7 @@
 // the stop of its sector. The table goes on, under the page form, on as
 // many further pages as it needs. The horizon itself is not changed.
 #include "print/PageForm.h"
+#include "print/PrintChoice.h"
 
 #include <string>
 
@@ -15,13 +16,9 @@ namespace kd7 {
 class ShadingFactor;
 class UserDialogs;
 
-// The pages drawn; 0 when the printout failed (the user was told why).
+// The pages drawn (HorizonPrintoutPages of its table's rows); 0 when the
+// printout failed (the user was told why).
 int PrintHorizonPrintout(Printing& engine, const ShadingFactor& horizon, const std::string& title,
                          const PageFormSources& src, UserDialogs& ui);
-
-// The part rows that fit under the diagrams of the first page, and on each
-// further page.
-constexpr int kHorizonRowsFirstPage = 13;
-constexpr int kHorizonRowsFurtherPage = 51;
 
 }  // namespace kd7

@@ -156,7 +156,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent) : QMainWind
     if (s_.session)
         s_.session->beforeProjectReplaced = [this] {
             for (const char* name : {"MonthData", "ResSiff", "SolarCell_Form", "SolarCell_ShowDetail_Form",
-                                     "BBRText12", "show_sun"})
+                                     "BBRText12", "show_sun", "HorizontalShading", "HorizontalShadingW1"})
                 if (QDialog* w = programWindow(name)) w->close();
         };
 

@@ -29,9 +29,10 @@ struct Shading : ::testing::Test {
             c.diffuse(f, 0) = 1, c.diffuse(f, 1) = 1;
         }
     }
-    ShadingDevicePresenter make(int facade, float low = 8, float high = 18) {
+    ShadingDevicePresenter make(int facade, float low = 8, float high = 18, char decimalSign = '.') {
         ShadingDevicePresenter::Services s;
         s.ui = &ui;
+        s.decimalSign = decimalSign;
         return ShadingDevicePresenter(c, facade, low, high, s);
     }
 };
@@ -257,6 +258,35 @@ TEST_F(Shading, TheTableGraphDrawsTheRowToScale) {
     EXPECT_NEAR(red[1].y2, 0.2, 1e-6);
     EXPECT_EQ(s.count("line", 0xC0C0FF), 15);  // every facade's direct curve faintly
     EXPECT_NE(std::find(s.texts.begin(), s.texts.end(), "25"), s.texts.end());
+}
+
+// With "," as the program's decimal sign every figure the dialog shows has
+// it: the limit boxes, the table's cells, the question about values outside
+// 0..1 and the table graph's limits; typing takes either sign.
+TEST_F(Shading, FiguresShowTheProgramsDecimalSign) {
+    c.sameAll = 0;
+    c.onTemp(2, 0) = 12.5f, c.onTemp(2, 1) = 17.5f;
+    c.direct(2, 1) = 1.5f;
+    ShadingDevicePresenter e = make(2, 8.5f, 18, ',');
+    EXPECT_EQ(e.TempLowText(), "12,5");
+    EXPECT_EQ(e.TempHighText(), "17,5");
+    EXPECT_EQ(e.Shown(0.39f), "0,39");
+    e.ApplyStandardDevice(2, 1);  // fixed screen, limits at the break temperatures
+    EXPECT_EQ(e.TempLowText(), "8,5");
+    e.Load(2);
+    ui.scriptAnswer(AnswerYes);
+    EXPECT_FALSE(e.Ok());
+    EXPECT_TRUE(ui.saidContaining("P1=1,5"));
+    e.OpenTable();
+    EXPECT_EQ(e.TableCell(2, 2), "12,5");
+    EXPECT_EQ(e.TableCell(1, 4), "0,61");
+    e.SetTableCell(2, 4, "0.25");
+    e.SetTableCell(2, 5, "0,75");
+    EXPECT_FLOAT_EQ(e.Work().direct(2, 1), 0.25f);
+    EXPECT_FLOAT_EQ(e.Work().diffuse(2, 1), 0.75f);
+    test::RecordingSurface s;
+    e.DrawGraph2(s, 2);
+    EXPECT_NE(std::find(s.texts.begin(), s.texts.end(), "12,5"), s.texts.end());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "climate/gui/horizon/HorizontalShadingW1.h"
 
+#include <QCloseEvent>
+
 #include "climate/gui/horizon/AngleHelpPanel.h"
 #include "base/FormatPattern.h"
 #include "model/envelope/EditingState.h"
@@ -152,6 +154,18 @@ void HorizontalShadingW1::closeWindow() {
     closing_ = true;
     if (isModal()) done(QDialog::Accepted);
     else close();
+}
+
+void HorizontalShadingW1::closeEvent(QCloseEvent* event) {
+    // Closed from outside (its close box, another project): the working
+    // copy goes as with Cancel. Cancel itself would close again from
+    // within this close, which Qt ignores, and the window would stay.
+    if (!closing_) {
+        if (host_.project().envelope.BuildingHorizon.HorizonActive == 1) host_.showHorizonDelete();
+        SimpleHorizon = ShadingFactor();
+        closing_ = true;
+    }
+    QDialog::closeEvent(event);
 }
 
 void HorizontalShadingW1::reject() {

@@ -44,6 +44,7 @@ public:
     void Command1_Click();
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
 private:

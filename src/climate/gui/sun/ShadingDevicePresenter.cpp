@@ -27,8 +27,6 @@ constexpr float kDevice[5][5][4] = {
     {{1, 0.55f, 1, 0.5f}, {1, 0.39f, 1, 0.46f}, {1, 0.88f, 1, 0.56f}, {1, 0.89f, 1, 0.56f}, {1, 0.5f, 1, 0.5f}},
 };
 
-std::string Plain(float v) { return FieldText(v); }
-
 }  // namespace
 
 ShadingDevicePresenter::ShadingDevicePresenter(ShadingDeviceCopies& copies, int facade, float breakLow, float breakHigh,
@@ -40,6 +38,10 @@ ShadingDevicePresenter::ShadingDevicePresenter(ShadingDeviceCopies& copies, int 
 std::string ShadingDevicePresenter::text(int n, const char* fallback) const {
     std::string t = s_.text ? s_.text(n) : std::string();
     return t.empty() || t.front() == '<' ? std::string(fallback) : t;
+}
+
+std::string ShadingDevicePresenter::Shown(float v) const {
+    return FieldText(v, s_.decimalSign ? s_.decimalSign : '.');
 }
 
 std::string ShadingDevicePresenter::FacadeName(int facade) const {
@@ -59,8 +61,8 @@ void ShadingDevicePresenter::Load(int facade) {
     for (int g = 1; g <= 4; ++g) std_[static_cast<std::size_t>(g)] = std::clamp(c_.stdChoice[static_cast<std::size_t>(g)], 0, 5);
     tempLow_ = c_.onTemp(facade_, 0);
     tempHigh_ = c_.onTemp(facade_, 1);
-    lowText_ = Plain(tempLow_);
-    highText_ = Plain(tempHigh_);
+    lowText_ = Shown(tempLow_);
+    highText_ = Shown(tempHigh_);
     factors_ = {c_.direct(facade_, 0), c_.direct(facade_, 1), c_.diffuse(facade_, 0), c_.diffuse(facade_, 1)};
     for (float f : factors_)
         if (f < 0 || f > 1) rim_ = false;
@@ -106,8 +108,8 @@ void ShadingDevicePresenter::SetTA(int i, const std::string& typed) {
     switch (i) {
     case 0: set(c_.direct, facade_, 0, v), factors_[0] = v; break;
     case 1: set(c_.diffuse, facade_, 0, v), factors_[2] = v; break;
-    case 2: set(c_.onTemp, facade_, 0, v), tempLow_ = v, lowText_ = Plain(v); break;
-    case 3: set(c_.onTemp, facade_, 1, v), tempHigh_ = v, highText_ = Plain(v); break;
+    case 2: set(c_.onTemp, facade_, 0, v), tempLow_ = v, lowText_ = Shown(v); break;
+    case 3: set(c_.onTemp, facade_, 1, v), tempHigh_ = v, highText_ = Shown(v); break;
     case 4: set(c_.direct, facade_, 1, v), factors_[1] = v; break;
     default: set(c_.diffuse, facade_, 1, v), factors_[3] = v; break;
     }
@@ -143,7 +145,7 @@ void ShadingDevicePresenter::ApplyStandardDevice(int choice, int facade) {
     default: low = 15, high = 17; break;
     }
     tempLow_ = low, tempHigh_ = high;
-    lowText_ = Plain(low), highText_ = Plain(high);
+    lowText_ = Shown(low), highText_ = Shown(high);
     set(c_.onTemp, facade, 0, low);
     set(c_.onTemp, facade, 1, high);
     const float* f = kDevice[choice][facade];
@@ -164,7 +166,7 @@ bool ShadingDevicePresenter::Ok() {
     std::string list;
     for (int i = 0; i <= 3; ++i) {
         const float v = factors_[static_cast<std::size_t>(i)];
-        if (v < 0 || v > 1) list += (list.empty() ? "" : ", ") + ("P" + std::to_string(i) + "=" + Plain(v));
+        if (v < 0 || v > 1) list += (list.empty() ? "" : ", ") + ("P" + std::to_string(i) + "=" + Shown(v));
     }
     if (!list.empty() && s_.ui) {
         // Yes goes back to the dialog to change them; No stores them as they are.
@@ -292,7 +294,7 @@ void ShadingDevicePresenter::OpenTable() {
             set(c_.diffuse, f, 1, factors_[3]);
         }
     for (int f = 0; f <= 4; ++f)
-        for (int col = 0; col <= 5; ++col) cells_[static_cast<std::size_t>(f)][static_cast<std::size_t>(col)] = Plain(TableValue(c_, f, col));
+        for (int col = 0; col <= 5; ++col) cells_[static_cast<std::size_t>(f)][static_cast<std::size_t>(col)] = Shown(TableValue(c_, f, col));
     tableOpen_ = true;
     // The first row as if its last cell had been typed.
     SetTableCell(0, 5, cells_[0][5]);
@@ -371,8 +373,8 @@ void ShadingDevicePresenter::DrawGraph2(DrawingSurface& g, int row) const {
     const double lo = c_.onTemp(row, 0), hi = c_.onTemp(row, 1);
     g.line(lo, 0, lo, 1);
     g.line(hi, 0, hi, 1);
-    g.printAt(lo - 3, 1.2, Plain(c_.onTemp(row, 0)), black);
-    g.printAt(hi, 1.2, Plain(c_.onTemp(row, 1)), black);
+    g.printAt(lo - 3, 1.2, Shown(c_.onTemp(row, 0)), black);
+    g.printAt(hi, 1.2, Shown(c_.onTemp(row, 1)), black);
     auto curve = [&](int f, bool direct) {
         const double a = c_.onTemp(f, 0), b = c_.onTemp(f, 1);
         const double cold = direct ? c_.direct(f, 0) : c_.diffuse(f, 0);

@@ -40,6 +40,8 @@ public:
     struct Services {
         UserDialogs* ui = nullptr;               // messages and the range question
         kd7::Texts text;    // language texts
+        // The program's: figures are shown with it, typing takes either sign.
+        char decimalSign = '.';
     };
     // `breakLow`/`breakHigh`: the outdoor temperatures where the last
     // calculation's indoor temperature breaks (-999 until calculated).
@@ -105,6 +107,8 @@ public:
     // Text n of the language, or `fallback` where it has none.
     std::string Word(int n, const char* fallback) const { return text(n, fallback); }
     const kd7::Texts& Language() const { return s_.text; }
+    // A figure as the dialog's boxes show it, in the program's decimal sign.
+    std::string Shown(float v) const;
 
     // "Look at all facades": the five rows (facades 0..4) of six cells each,
     // columns 0 direct cold, 1 diffuse cold, 2 lower limit, 3 upper limit,

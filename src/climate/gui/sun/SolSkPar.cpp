@@ -20,8 +20,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-QString Plain(float v) { return QString::number(static_cast<double>(v), 'g', 7); }
-
 // The window's design captions and their texts.
 constexpr DesignCaption kCaptions[] = {
     {"Solskydds Parametrar", 13183},
@@ -96,7 +94,7 @@ SolSkPar::SolSkPar(ShadingDeviceCopies& copies, int facade, float breakLow, floa
         connect(e, &QLineEdit::editingFinished, this, [this, i, e] {
             e->setStyleSheet("");
             e->setProperty("refused", false);
-            e->setText(Plain(editor_.Factor(i)));
+            e->setText(Q(editor_.Shown(editor_.Factor(i))));
         });
     }
     connect(ui_->Temp_Low, &QLineEdit::textEdited, this, [this](const QString& t) {
@@ -151,10 +149,10 @@ void SolSkPar::show_() {
         std_[static_cast<std::size_t>(g)][static_cast<std::size_t>(editor_.StandardChoice(g))]->setChecked(true);
     ui_->Temp_Low->setText(Q(editor_.TempLowText()));
     ui_->Temp_High->setText(Q(editor_.TempHighText()));
-    for (int i = 0; i <= 3; ++i) solv_[static_cast<std::size_t>(i)]->setText(Plain(editor_.Factor(i)));
+    for (int i = 0; i <= 3; ++i) solv_[static_cast<std::size_t>(i)]->setText(Q(editor_.Shown(editor_.Factor(i))));
     ui_->Rim->setChecked(editor_.Rim());
     ui_->Direction->setText(Q(editor_.FacadeName(editor_.Facade())));
-    for (int i = 0; i <= 5; ++i) ta_[static_cast<std::size_t>(i)]->setText(Plain(editor_.TA(i)));
+    for (int i = 0; i <= 5; ++i) ta_[static_cast<std::size_t>(i)]->setText(Q(editor_.Shown(editor_.TA(i))));
     // The table is for a facade split; the same values for all need none.
     if (auto* look = findChild<QPushButton*>("Lookatall")) look->setVisible(!same && !editor_.SplitHidden());
     filling_ = false;

@@ -115,7 +115,7 @@ void MonthData::exportTable() {
     choice.title = said(17072, "Exportera till ms excel");
     choice.filter = "Excel (*.xlsx)|*.xlsx";
     choice.folder = s_.documentsFolder;
-    choice.suggestedName = "Månadsdata.xlsx";
+    choice.suggestedName = said(18888, "Månadsdata") + ".xlsx";
     const auto file = s_.ui->chooseFile(choice);
     if (!file) return;
     std::filesystem::path target = *file;
@@ -137,7 +137,9 @@ void MonthData::printTable() {
     const MonthTableChoices choices = presenter_.shared();
     const MonthTableFormat format = presenter_.format();
     const PageFormSources src = s_.pageSources ? s_.pageSources() : PageFormSources{};
-    ChoosePdfAndPrint(*s_.settings, *s_.ui, "Månadsdata.pdf", "KD7 Månadsdata",
+    const std::string name =
+        TextOrDefault([this](int k) { return s_.settings->Language().Strings(k); }, 18888, "Månadsdata");
+    ChoosePdfAndPrint(*s_.settings, *s_.ui, name + ".pdf", "KD7 " + name,
                       [&](Printing& e) { PrintMonthTable(e, grid, choices, format, src); });
 }
 

@@ -100,6 +100,33 @@ TEST(LayerTable, AListLambdaIgnoresTypedNumbersUntilTheUserTakesItBack) {
     EXPECT_FLOAT_EQ(list.UVal_Layer(1).Lambda, 0.5f);
 }
 
+// The list entry is a shown text: its name in the table's language, its λ
+// in the program's decimal sign.
+TEST(LayerTable, TheListEntryFollowsLanguageAndDecimalSign) {
+    struct Case {
+        const char* language;
+        char sign;
+        const char* shown;
+    } const cases[] = {
+        {"svenska.cod", ',', "Lösull (0,03)"},
+        {"svenska.cod", '.', "Lösull (0.03)"},
+        {"english.cod", ',', "Loose-fill insulation (0,03)"},
+        {"english.cod", '.', "Loose-fill insulation (0.03)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.sign);
+        ScriptedUserDialogs ui;
+        UValLayerList list;
+        LayerTable t(list, ui, c.sign, test::LanguageFile(c.language));
+        t.SetCount("2");
+        t.TakeListValue(0);
+        t.TakeListValue(1);
+        EXPECT_EQ(t.Text(1, 3), c.shown);
+        EXPECT_EQ(t.Text(1, 5), c.shown);
+        EXPECT_FLOAT_EQ(list.UVal_Layer(1).Lambda, 0.03f);
+    }
+}
+
 // A click on a lambda taken from the material list asks before the layer
 // gets a lambda of its own, in the table's language.
 TEST(LayerTable, TheOwnLambdaQuestionSpeaksTheLanguage) {

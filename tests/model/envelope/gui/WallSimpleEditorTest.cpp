@@ -4,6 +4,8 @@
 
 #include "platform/UserDialogs.h"
 
+#include "LanguageFiles.h"
+
 #include <gtest/gtest.h>
 
 namespace kd7 {
@@ -25,10 +27,11 @@ struct SimpleWall : ::testing::Test {
             w.WallHeavyIndex = 2;
         }
     }
-    WallSimplePresenter Open(int wall) {
+    WallSimplePresenter Open(int wall, Texts texts = [](int n) { return "T" + std::to_string(n); },
+                             char decimalSign = '.') {
         EditorCommitHooks hooks;
         hooks.inputChanged = [this](const std::string& n) { changes.push_back(n); };
-        return WallSimplePresenter(walls, tables, wall, {ui, [](int n) { return "T" + std::to_string(n); }, hooks});
+        return WallSimplePresenter(walls, tables, wall, {ui, std::move(texts), hooks, decimalSign});
     }
 };
 
@@ -84,6 +87,75 @@ TEST_F(SimpleWall, OkWritesTheShownValuesIntoThisWallOnly) {
     EXPECT_FALSE(ed.Ok());
     EXPECT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(walls.Wall(1).Name, "Söder");
+}
+
+// "Samma som fasad": the group takes the other wall's stored values, not
+// the decimals its boxes show.
+TEST_F(SimpleWall, ABorrowedGroupStoresTheOtherWallsValuesWhole) {
+    XX_WallSimple_Class& two = walls.Wall(2).Wall_Simple();
+    two.WallArea = 12.3456f;
+    two.WallUval = 0.12345f;
+    two.WindowArea = 3.14159f;
+    two.WindowSolarfactor = 0.555f;
+    two.WindowGlasArea = 0.7777f;
+    two.WindowUval = 1.23456f;
+    two.WindowIndCur = 0.875f;
+    two.PortArea = 2.0625f;
+    two.PortUVal = 1.23456f;
+    WallSimplePresenter ed = Open(1, {}, ',');
+    ed.ChooseAll(2);
+    // Shown in the window's format, with the program's decimal sign.
+    EXPECT_EQ(ed.Text("UVal_Text"), "0,123");
+    EXPECT_EQ(ed.Text("Area_Text"), "12,35");
+    ASSERT_TRUE(ed.Ok());
+    const XX_WallSimple_Class& one = walls.Wall(1).Wall_Simple();
+    EXPECT_EQ(one.WallArea, 12.3456f);
+    EXPECT_EQ(one.WallUval, 0.12345f);
+    EXPECT_EQ(one.WindowArea, 3.14159f);
+    EXPECT_EQ(one.WindowSolarfactor, 0.555f);
+    EXPECT_EQ(one.WindowGlasArea, 0.7777f);
+    EXPECT_EQ(one.WindowUval, 1.23456f);
+    EXPECT_EQ(one.WindowIndCur, 0.875f);
+    EXPECT_EQ(one.PortArea, 2.0625f);
+    EXPECT_EQ(one.PortUVal, 1.23456f);
+    // The whole-wall list back on its own entry opens the facade boxes while
+    // the facade list still names wall 2: a value typed there is kept.
+    WallSimplePresenter again = Open(1, {}, ',');
+    again.ChooseGroup(WallSimplePresenter::Facade, 2);
+    again.ChooseAll(0);
+    again.SetText("UVal_Text", "0,2");
+    ASSERT_TRUE(again.Ok());
+    EXPECT_FLOAT_EQ(one.WallUval, 0.2f);
+    EXPECT_EQ(one.WallArea, 12.3456f);
+}
+
+// A box that holds no number is named by the label the user sees beside it,
+// never by the control's name.
+TEST_F(SimpleWall, NotANumberNamesTheBoxByItsLabel) {
+    struct Case {
+        const char* box;
+        int label;
+    };
+    const Case cases[] = {{"Area_Text", 13044},       {"UVal_Text", 13045},         {"Intertia_Text", 13046},
+                          {"WindowArea_Text", 13052}, {"WindowUVal_Text", 13053},   {"WindowSolarFactor_Text", 13054},
+                          {"WindowGlasPart_Text", 13055}, {"WindowCurtain_Text", 13056}, {"PortArea_Text", 13049},
+                          {"PortUVal_Text", 13050}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        ui.clear();
+        WallSimplePresenter ed = Open(1);
+        ed.SetText(c.box, "tjock");
+        EXPECT_FALSE(ed.Ok());
+        ASSERT_EQ(ui.messages().size(), 1u);
+        EXPECT_EQ(ui.messages()[0], "T9600 T" + std::to_string(c.label) + ": tjock");
+    }
+    // In English the whole message is English.
+    ui.clear();
+    WallSimplePresenter ed = Open(1, test::LanguageFile("english.cod"));
+    ed.SetText("UVal_Text", "thick");
+    EXPECT_FALSE(ed.Ok());
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0], "Not a number: Facade's U-value: thick");
 }
 
 TEST_F(SimpleWall, StandardSolarProtectionsFillTheWallsSlot) {

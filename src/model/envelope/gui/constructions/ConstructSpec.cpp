@@ -166,6 +166,7 @@ ConstructSpec::ConstructSpec(KD7ArchFile& arch, ConstructSpecPresenter::Services
         ShadingDevicePresenter::Services svc;
         svc.ui = &editor_.dialogs();
         svc.text = editor_.texts();
+        svc.decimalSign = editor_.DecimalSign();
         auto* w = new SolSkPar(*copies, -1, -999, -999, std::move(svc), this);
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->setWindowModality(Qt::WindowModal);

@@ -70,6 +70,7 @@ Kon_roof::Kon_roof(ConstructionOverview& overview, QWidget* parent)
         ShadingDevicePresenter::Services svc;
         svc.ui = &overview_.dialogs();
         svc.text = [this](int n) { return overview_.languageText(n); };
+        svc.decimalSign = overview_.decimalSign();
         auto* w = new SolSkPar(presenter_->shadingEdit(), 0, overview_.shadeBreakLow, overview_.shadeBreakHigh,
                                std::move(svc), this);
         w->setAttribute(Qt::WA_DeleteOnClose);

@@ -186,6 +186,7 @@ SolSkPar* Kon_win::openShading() {
     ShadingDevicePresenter::Services svc;
     svc.ui = &overview_.dialogs();
     svc.text = [this](int n) { return overview_.languageText(n); };
+    svc.decimalSign = overview_.decimalSign();
     auto* w = new SolSkPar(presenter_->shadingEdit(), 1, overview_.shadeBreakLow, overview_.shadeBreakHigh,
                            std::move(svc), this);
     w->setAttribute(Qt::WA_DeleteOnClose);

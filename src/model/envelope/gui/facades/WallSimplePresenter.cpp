@@ -1,6 +1,7 @@
 #include "model/envelope/gui/facades/WallSimplePresenter.h"
 
 #include "base/FormatPattern.h"
+#include "base/NumberFormats.h"
 #include "platform/UserDialogs.h"
 
 #include <algorithm>
@@ -24,10 +25,25 @@ std::optional<double> Typed(const std::string& s) {
     return v;
 }
 
-constexpr const char* kNumberBoxes[] = {"Area_Text",           "Intertia_Text",          "UVal_Text",
-                                        "WindowArea_Text",     "WindowGlasPart_Text",    "WindowSolarFactor_Text",
-                                        "WindowUVal_Text",     "WindowCurtain_Text",     "PortArea_Text",
-                                        "PortUVal_Text"};
+// The number boxes with the text number and built-in text of the label the
+// user sees beside each: a message names the box by that label.
+struct NumberBox {
+    const char* box;
+    int label;
+    const char* builtIn;
+};
+constexpr NumberBox kNumberBoxes[] = {
+    {"Area_Text", 13044, "Hela fasadens area"},
+    {"Intertia_Text", 13046, "Fasadens tyngd"},
+    {"UVal_Text", 13045, "Fasadens U-värde"},
+    {"WindowArea_Text", 13052, "Fönsters area"},
+    {"WindowGlasPart_Text", 13055, "Glasandel"},
+    {"WindowSolarFactor_Text", 13054, "Solfaktor  (0=Tät 1=Ingen dämpning av sol)"},
+    {"WindowUVal_Text", 13053, "Fönster U-värde"},
+    {"WindowCurtain_Text", 13056, "Fördragna invändiga gardiner  (0=Tät 1=Ingen dämpning av sol)"},
+    {"PortArea_Text", 13049, "Portars area"},
+    {"PortUVal_Text", 13050, "Portars U-värde"},
+};
 
 // Direct winter, direct summer, diffuse winter, diffuse summer of the
 // standard protections 2..4, by wall number 0..4.
@@ -185,9 +201,11 @@ std::string WallSimplePresenter::TA(int i) const {
 }
 
 bool WallSimplePresenter::Ok() {
-    for (const char* b : kNumberBoxes)
-        if (!Typed(Text(b))) {
-            s_.ui.message(text(9600) + " " + b + ": " + Text(b), "KD7", MessageIcon::Warning);
+    for (const NumberBox& b : kNumberBoxes)
+        if (!Typed(Text(b.box))) {
+            s_.ui.message(TextOrDefault(s_.text, 9600, "Inte ett tal:") + " " +
+                              TextOrDefault(s_.text, b.label, b.builtIn) + ": " + Text(b.box),
+                          "KD7", MessageIcon::Warning);
             return false;
         }
     // No area, U-value or factor of a wall is below 0: each would turn the
@@ -208,6 +226,35 @@ bool WallSimplePresenter::Ok() {
             return false;
         }
     walls_.Wall(wallIndex_).GetDataFromForm_Simple(*this);
+    // A group taken from another wall stores that wall's values as stored,
+    // not its shown (rounded) texts read back; a box typed over keeps what
+    // was typed.
+    struct Borrowed {
+        Group group;
+        const char* box;
+        float XX_WallSimple_Class::*value;
+        int decimals;
+    };
+    static constexpr Borrowed kBorrowed[] = {
+        {Facade, "Area_Text", &XX_WallSimple_Class::WallArea, kAreaDecimals},
+        {Facade, "Intertia_Text", &XX_WallSimple_Class::WallHeavyIndex, kFactorDecimals},
+        {Facade, "UVal_Text", &XX_WallSimple_Class::WallUval, kUValueDecimals},
+        {Window, "WindowArea_Text", &XX_WallSimple_Class::WindowArea, kAreaDecimals},
+        {Window, "WindowGlasPart_Text", &XX_WallSimple_Class::WindowGlasArea, kPercentDecimals},
+        {Window, "WindowSolarFactor_Text", &XX_WallSimple_Class::WindowSolarfactor, kFactorDecimals},
+        {Window, "WindowUVal_Text", &XX_WallSimple_Class::WindowUval, kUValueDecimals},
+        {Window, "WindowCurtain_Text", &XX_WallSimple_Class::WindowIndCur, kFactorDecimals},
+        {Door, "PortArea_Text", &XX_WallSimple_Class::PortArea, kAreaDecimals},
+        {Door, "PortUVal_Text", &XX_WallSimple_Class::PortUVal, kUValueDecimals},
+    };
+    const int walls = std::min<int>(walls_.NrOfWall(), 4);
+    XX_WallSimple_Class& mine = walls_.Wall(wallIndex_).Wall_Simple();
+    for (const Borrowed& b : kBorrowed) {
+        const int from = ListIndex(ListOf(b.group));
+        if (from <= 0 || from == wallIndex_ || from > walls) continue;
+        const float stored = walls_.Wall(from).Wall_Simple().*b.value;
+        if (FieldUnchanged(Text(b.box), stored, b.decimals, DecimalSign())) mine.*b.value = stored;
+    }
     s_.hooks.changed("Wall_Simple");
     return true;
 }

@@ -121,6 +121,7 @@ Wall_Simple::Wall_Simple(ConstructionOverview& overview, int wallIndex, QWidget*
         ShadingDevicePresenter::Services svc;
         svc.ui = &overview_.dialogs();
         svc.text = [this](int n) { return overview_.languageText(n); };
+        svc.decimalSign = overview_.decimalSign();
         auto* w = new SolSkPar(*copies, wallIndex_, overview_.shadeBreakLow, overview_.shadeBreakHigh,
                                std::move(svc), this);
         w->setAttribute(Qt::WA_DeleteOnClose);

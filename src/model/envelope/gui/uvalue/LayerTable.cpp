@@ -14,7 +14,6 @@ namespace kd7 {
 
 namespace {
 
-constexpr const char* kListEntry = "Lösull (0.03)";
 constexpr float kListLambda = 0.03f;
 
 // Whole number, halves to the even neighbour.
@@ -153,14 +152,21 @@ int LayerTable::Click(int row, int column) {
     return column == 3 ? 0 : column == 5 ? 1 : -1;
 }
 
+std::string LayerTable::ListEntry() const {
+    // A shown text only (the layers are never stored): the name in the
+    // language, the λ in the program's decimal sign.
+    return TextOrDefault(text_, 18887, "Lösull") + " (" + Num(kListLambda) + ")";
+}
+
 void LayerTable::TakeListValue(int element) {
     UValLayer& l = Layer(1);
+    const std::string entry = ListEntry();
     if (element == 0) {
-        l.Lambda_Str = kListEntry;
+        l.Lambda_Str = entry;
         l.Lambda = kListLambda;
         l.Lambda_M = 1;
     } else if (element == 1) {
-        l.RegelLambda_Str = kListEntry;
+        l.RegelLambda_Str = entry;
         l.RegelLambda = kListLambda;
         l.RegelLambda_M = 1;
     } else {

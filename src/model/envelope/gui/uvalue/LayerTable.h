@@ -77,6 +77,8 @@ public:
     int Click(int row, int column);
     // "Hämta värde från lista": element 0 λ, 1 stud λ, always into layer 1.
     void TakeListValue(int element);
+    // The list's one entry as its λ box shows it: "Lösull (0.03)".
+    std::string ListEntry() const;
     // Checked rows one place down or up; `checked` has one state per row.
     // True when a row moved.
     bool MoveDown(const std::vector<bool>& checked);
