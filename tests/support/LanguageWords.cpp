@@ -62,7 +62,7 @@ const std::vector<std::string> kSwedish = {
     "förlustberäkning", "värmeväxlare", "fläkten", "tilluftsfläkt", "frånluftsfläkt", "motorvärme",
     "verkningsgrad", "avluftstemperatur", "minskning", "eleffekt", "varvtalsstyrning", "upplysning",
     "kylmaskin", "årskylfaktor", "transmissionsförluster", "tilluftskanal", "frånluftskanal",
-    "temperatursänkning", "fläkteleffekt", "avancerade", "månadsdata", "årsdata", "tabell", "storhet",
+    "temperatursänkning", "fläkteleffekt", "avancerade", "månadsdata", "årsdata", "tabell", "storhet", "lösull",
     "klimatanläggning", "anteckningar", "anteckningsfilen", "bildfil", "textfil", "filer", "bild", "ersättas",
     "riktigt", "dygnsackumulering", "simuleringen", "inläsning", "fråga", "skrivaren", "sidhuvudet",
     "variabeln", "ekvation", "namnet", "vinst", "internränta", "före", "redan",
