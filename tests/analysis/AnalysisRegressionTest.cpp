@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace kd7 {
@@ -91,10 +92,7 @@ ParallelOptions Threads(unsigned n) {
     return o;
 }
 
-std::uint64_t AutoAnalysisDigest(ProjectSession& s, int kind, const HeadlessOptions& jobs) {
-    TotalAnalysClass a = PackageOf(s.project(), kind);
-    ProjectStepCalculator steps(s.project(), s.services().settings.GS(), a, HeadlessJobSessions(jobs), Threads(3));
-    const AutoAnalysResult r = AutoAnalys(a, steps, AutoAnalysOptionsOf(s.project()));
+std::uint64_t AutoAnalysisDigestOf(const AutoAnalysResult& r) {
     EXPECT_TRUE(r.ran) << r.message;
     Digest d;
     for (const StepRow& row : r.steps) d.Add(row);
@@ -111,6 +109,23 @@ std::uint64_t AutoAnalysisDigest(ProjectSession& s, int kind, const HeadlessOpti
     d.Add(r.EnergiBesparingPaket), d.Add(r.BesparingPaket);
     d.Add(r.summary);
     return d.value();
+}
+
+std::uint64_t AutoAnalysisDigest(ProjectSession& s, int kind, const HeadlessOptions& jobs) {
+    TotalAnalysClass a = PackageOf(s.project(), kind);
+    ProjectStepCalculator steps(s.project(), s.services().settings.GS(), a, HeadlessJobSessions(jobs), Threads(3));
+    return AutoAnalysisDigestOf(AutoAnalys(a, steps, AutoAnalysOptionsOf(s.project())));
+}
+
+// The same over a project and schedules shared, not copied, as kd7calc runs
+// it: the calculator's base is the caller's project object itself.
+std::uint64_t SharedAutoAnalysisDigest(const KD7module& p, const ShemaGrupp& schedules, int kind,
+                                       const HeadlessOptions& jobs) {
+    TotalAnalysClass a = PackageOf(p, kind);
+    ProjectStepCalculator steps(std::shared_ptr<const KD7module>(std::shared_ptr<void>(), &p),
+                                std::shared_ptr<const ShemaGrupp>(std::shared_ptr<void>(), &schedules), a,
+                                HeadlessJobSessions(jobs), Threads(3));
+    return AutoAnalysisDigestOf(AutoAnalys(a, steps, AutoAnalysOptionsOf(p)));
 }
 
 std::uint64_t CombinationsDigest(ProjectSession& s, int kind, const HeadlessOptions& jobs) {
@@ -256,6 +271,26 @@ TEST(AnalysisRegression, AnalysesOnTheWorkersOfTheAnalysisBeforeGiveTheFiguresOf
     // The two-thread analyses' workers at least (a third is made only while
     // a three-thread analysis still has variants to hand it).
     EXPECT_GE(jobs.workerPool->Held(), 2u) << "kept for the next analysis";
+}
+
+// The open project changed in place between two analyses on the same
+// workers (the same project object, as kd7calc and the desktop hand it
+// over): the workers' copies kept from the first take nothing of what they
+// held, so the second gives the figures of a fresh run of the new project.
+TEST(AnalysisRegression, AnAnalysisAfterTheProjectChangedInPlaceGivesTheFiguresOfBefore) {
+    HeadlessOptions jobs = test::QuietOptions();
+    jobs.workerPool = std::make_shared<WorkerSessionPool>();
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, 1));
+    EXPECT_EQ(SharedAutoAnalysisDigest(s->project(), s->services().settings.GS(), 1, jobs), kBefore[1].autoAnalysis);
+    // Another building in the same project object: an envelope and a
+    // climate no measure writes, so a copy of only what the measures wrote
+    // would keep the office's.
+    const auto other = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*other, 2));
+    s->project() = other->project();
+    EXPECT_EQ(SharedAutoAnalysisDigest(s->project(), other->services().settings.GS(), 2, jobs),
+              kBefore[2].autoAnalysis);
 }
 
 }  // namespace
