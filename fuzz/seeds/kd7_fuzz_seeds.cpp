@@ -43,6 +43,7 @@
 #include "platform/Registry.h"
 #include "platform/UserDialogs.h"
 #include "platform/XlsxWorkbook.h"
+#include "platform/XlsxEditor.h"
 #include "analysis/series/SeriesRun.h"
 #include "settings/language/LanguageTexts.h"
 #include "platform/DocxDocument.h"
@@ -1392,7 +1393,17 @@ void Workbooks() {
         KD7module p;
         p.loads.Ll_Max_rumstyper = 1;
         const fs::path book = fs::temp_directory_path() / "kd7_fuzz_seed_series.xlsx";
-        if (WriteSeriesTemplate(p, book, none, 1).ok) Put("fuzz_xlsx_editor", "series_template", ReadFileBytes(book));
+        if (WriteSeriesTemplate(p, book, none, 1).ok) {
+            Put("fuzz_xlsx_editor", "series_template", ReadFileBytes(book));
+            // Its input sheet's text, for the reading in parts.
+            const XlsxEditor e = XlsxEditor::Open(book);
+            for (const std::string& part : e.PartNames())
+                if (part.find("worksheets/") != std::string::npos) {
+                    const std::string text = e.PartText(part);
+                    Put("fuzz_xlsx_sheet_parts", "series_sheet", std::string_view(text));
+                    break;
+                }
+        }
         std::error_code ec;
         fs::remove(book, ec);
         XlsxWorkbook w;
@@ -1404,6 +1415,8 @@ void Workbooks() {
     WordsText("fuzz_xlsx_editor", {"xl/workbook.xml", "[Content_Types].xml", "_rels/.rels",
                                    "xl/_rels/workbook.xml.rels", "<sheetData>", "<row r=\"", "<c r=\"",
                                    "t=\"inlineStr\"", "<sheet name=\"", "r:id=\"rId1\""});
+    WordsText("fuzz_xlsx_sheet_parts", {"<sheetData>", "</sheetData>", "<row r=\"", "</row>", "<c r=\"", "t=\"s\"",
+                                        "t=\"inlineStr\"", "<v>", "<is><t>", "<!--", "<![CDATA[", "<?x?>"});
     WordsText("fuzz_xlsx_reader", {"xl/workbook.xml", "xl/sharedStrings.xml", "xl/_rels/workbook.xml.rels",
                                    "xl/worksheets/sheet1.xml", "<sheet ", "<c r=\"", "t=\"s\"", "t=\"inlineStr\"",
                                    "<v>", "<si><t>", "<is><t>", "r:id=\"rId1\""});

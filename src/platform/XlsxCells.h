@@ -22,4 +22,19 @@ std::vector<std::string> SharedStringsOf(const pugi::xml_node& document);
 void ReadWorksheetCells(const pugi::xml_node& document, const std::vector<std::string>& shared, XlsxSheetCells& sheet,
                         std::size_t& cells);
 
+// A sheet's rows are parsed in parts of about this many bytes, up to four at
+// once, when its text is at least two parts long.
+inline constexpr std::size_t kWorksheetPartBytes = 32u << 10;
+
+// The same from a worksheet part's text (parsed with pugixml's `parseFlags`,
+// as the whole would be), its rows cut into parts at their tags and each
+// part parsed and read on a thread of its own: a large sheet's parse and
+// read take a part of the time. False, with `sheet` and `cells` as they
+// were, where the text is short, is not of the plain shape that can be cut
+// (one `<sheetData>` of rows, no comments or CDATA in it), or anything in it
+// is refused: the caller then parses the whole and reads it as above, which
+// refuses it as it would have.
+bool ReadWorksheetTextInParts(const std::string& text, unsigned parseFlags, const std::vector<std::string>& shared,
+                              XlsxSheetCells& sheet, std::size_t& cells, std::size_t partBytes = kWorksheetPartBytes);
+
 }  // namespace kd7

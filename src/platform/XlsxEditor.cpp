@@ -87,6 +87,9 @@ std::array<char, 16> CellAddress(int row, int column) {
     return a;
 }
 
+// A part's line ends kept as they are: an unchanged part is saved as it was.
+constexpr unsigned kParseFlags = (pugi::parse_default | pugi::parse_declaration) & ~pugi::parse_eol;
+
 struct XmlWriter : pugi::xml_writer {
     std::string out;
     void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
@@ -166,8 +169,7 @@ struct XlsxEditor::Impl {
         if (!p->xml) {
             auto doc = std::make_unique<pugi::xml_document>();
             const std::string& bytes = BytesOf(*p);
-            if (!doc->load_buffer(bytes.data(), bytes.size(), (pugi::parse_default | pugi::parse_declaration) & ~pugi::parse_eol,
-                                  pugi::encoding_utf8))
+            if (!doc->load_buffer(bytes.data(), bytes.size(), kParseFlags, pugi::encoding_utf8))
                 Refuse({11223, "%1 is no XML"}, name);
             p->xml = std::move(doc);
         }
@@ -513,7 +515,12 @@ XlsxReader XlsxEditor::Read(const std::vector<std::string>& sheets) const {
         if (std::find(sheets.begin(), sheets.end(), name) == sheets.end()) continue;
         if (cells.count(name)) Refuse({11231, "two sheets are named %1"}, name);
         names.push_back(name);
-        ReadWorksheetCells(d.Xml(d.PartOfSheet(name)), shared, cells[name], count);
+        // A sheet not parsed yet (one the run only reads) is read from its
+        // text in parts, on threads of their own; its tree is not kept.
+        const std::string part = d.PartOfSheet(name);
+        if (Impl::Part* p = d.Find(part); p && !p->xml && ReadWorksheetTextInParts(d.BytesOf(*p), kParseFlags, shared, cells[name], count))
+            continue;
+        ReadWorksheetCells(d.Xml(part), shared, cells[name], count);
     }
     return XlsxReader::OfSheets(std::move(names), std::move(cells));
 }

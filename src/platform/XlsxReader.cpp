@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 #include <zip.h>
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <locale.h>
@@ -15,6 +16,9 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <system_error>
+#include <thread>
 
 namespace kd7 {
 
@@ -174,9 +178,13 @@ void CellAttributes(const pugi::xml_node& n, const char*& r, const char*& t) {
 
 }  // namespace
 
-void ReadWorksheetCells(const pugi::xml_node& document, const std::vector<std::string>& shared, XlsxSheetCells& sheet,
-                        std::size_t& cells) {
-    for (pugi::xml_node row : Child(Child(document, "worksheet"), "sheetData").children()) {
+namespace {
+
+// The cells of the rows under `data` (a sheet's cell table, or a part of
+// its rows parsed alone).
+void ReadRowsCells(const pugi::xml_node& data, const std::vector<std::string>& shared, XlsxSheetCells& sheet,
+                   std::size_t& cells) {
+    for (pugi::xml_node row : data.children()) {
         if (!LocalIs(row, "row")) continue;
         for (pugi::xml_node c = row.first_child(); c; c = c.next_sibling()) {
             if (!LocalIs(c, "c")) continue;
@@ -211,6 +219,110 @@ void ReadWorksheetCells(const pugi::xml_node& document, const std::vector<std::s
             else sheet.insert_or_assign(at, std::move(value));
         }
     }
+}
+
+// Whether a row's tag starts at `at` of `body` ("<row" and a space, "/" or ">").
+bool RowTagAt(std::string_view body, std::size_t at) {
+    if (body.compare(at, 4, "<row") != 0 || at + 4 >= body.size()) return false;
+    const char c = body[at + 4];
+    return c == ' ' || c == '>' || c == '/' || c == '\t' || c == '\n' || c == '\r';
+}
+
+}  // namespace
+
+void ReadWorksheetCells(const pugi::xml_node& document, const std::vector<std::string>& shared, XlsxSheetCells& sheet,
+                        std::size_t& cells) {
+    ReadRowsCells(Child(Child(document, "worksheet"), "sheetData"), shared, sheet, cells);
+}
+
+bool ReadWorksheetTextInParts(const std::string& text, unsigned parseFlags, const std::vector<std::string>& shared,
+                              XlsxSheetCells& sheet, std::size_t& cells, std::size_t partBytes) {
+    constexpr std::size_t kMaxParts = 4;
+    constexpr std::string_view kOpen = "<sheetData>", kClose = "</sheetData>";
+    if (!sheet.empty() || partBytes == 0) return false;
+    const std::string_view t(text);
+    const std::size_t open = t.find(kOpen);
+    if (open == std::string_view::npos) return false;
+    const std::size_t from = open + kOpen.size();
+    const std::size_t to = t.find(kClose, from);
+    if (to == std::string_view::npos) return false;
+    const std::string_view body = t.substr(from, to - from);
+    const std::size_t count = std::min(kMaxParts, body.size() / partBytes);
+    if (count < 2) return false;
+    // Rows only: a comment, CDATA, a declaration or a second table inside
+    // could hold what looks like a row's tag.
+    if (body.find("<!") != std::string_view::npos || body.find("<?") != std::string_view::npos ||
+        body.find("sheetData") != std::string_view::npos)
+        return false;
+    // The parts begin at row tags, near even shares of the rows' text.
+    std::vector<std::size_t> starts{0};
+    for (std::size_t k = 1; k < count; ++k) {
+        std::size_t at = std::max(starts.back() + 1, body.size() * k / count);
+        while ((at = body.find('<', at)) != std::string_view::npos && !RowTagAt(body, at)) ++at;
+        if (at == std::string_view::npos) break;
+        starts.push_back(at);
+    }
+    if (starts.size() < 2) return false;
+    starts.push_back(body.size());
+
+    // The rest of the document with a mark where the rows were: the tag
+    // found is the table the whole document's reading takes only when the
+    // mark is that table's one element (not in an attribute, a comment or a
+    // processing instruction), and the rest is well formed.
+    struct Part {
+        pugi::xml_document doc;
+        XlsxSheetCells cells;
+        std::size_t count = 0;
+        bool ok = false;
+    };
+    std::vector<Part> parts(starts.size() - 1);
+    auto readPart = [&](std::size_t k) {
+        Part& p = parts[k];
+        try {
+            const std::string_view rows = body.substr(starts[k], starts[k + 1] - starts[k]);
+            if (!p.doc.load_buffer(rows.data(), rows.size(), parseFlags | pugi::parse_fragment, pugi::encoding_utf8)) return;
+            ReadRowsCells(p.doc, shared, p.cells, p.count);
+            p.ok = true;
+        } catch (...) {
+            // Refused: the whole is read again, and refused as it would be.
+        }
+    };
+    std::vector<std::thread> threads;
+    for (std::size_t k = 1; k < parts.size(); ++k) {
+        try {
+            threads.emplace_back(readPart, k);
+        } catch (const std::system_error&) {
+            readPart(k);  // no thread to be had: here, after the others
+        }
+    }
+    bool frame = false;
+    {
+        const std::string skeleton = std::string(t.substr(0, from)) + "<kd7rowsmark/>" + std::string(t.substr(to));
+        pugi::xml_document doc;
+        if (doc.load_buffer(skeleton.data(), skeleton.size(), parseFlags, pugi::encoding_utf8)) {
+            const pugi::xml_node data = Child(Child(doc, "worksheet"), "sheetData");
+            const pugi::xml_node mark = data.first_child();
+            frame = mark && mark.type() == pugi::node_element && std::strcmp(mark.name(), "kd7rowsmark") == 0 &&
+                    !mark.next_sibling() && !mark.first_child() && !mark.first_attribute();
+        }
+    }
+    if (frame) readPart(0);
+    for (std::thread& th : threads) th.join();
+    if (!frame) return false;
+    std::size_t total = cells;
+    for (const Part& p : parts) {
+        if (!p.ok) return false;
+        total += p.count;
+    }
+    if (total > kMaxCells) return false;
+    // In the document's order, a cell given again taking its later value,
+    // as the whole document's reading leaves it.
+    for (Part& p : parts) {
+        sheet.merge(p.cells);
+        for (auto& [at, value] : p.cells) sheet.insert_or_assign(at, std::move(value));
+    }
+    cells = total;
+    return true;
 }
 
 XlsxReader XlsxReader::OfSheets(std::vector<std::string> names, std::map<std::string, XlsxSheetCells> sheets) {
@@ -273,6 +385,7 @@ XlsxReader XlsxReader::FromBytes(const Bytes& bytes) {
         auto& sheet = reader.sheets_[name];
         const auto text = Part(a.zip, part);
         if (!text) Refuse({11230, "%1 is missing"}, part);
+        if (ReadWorksheetTextInParts(*text, pugi::parse_default, shared, sheet, cells)) continue;
         pugi::xml_document ws;
         Xml(ws, *text, part);
         ReadWorksheetCells(ws, shared, sheet, cells);

@@ -1,5 +1,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
+#include "platform/XlsxCells.h"
+#include "platform/XlsxEditor.h"
 #include "platform/XlsxReader.h"
 #include "platform/XlsxWorkbook.h"
 
@@ -7,10 +9,12 @@
 #include "ZipParts.h"
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 #include <zip.h>
 
 #include <clocale>
 #include <map>
+#include <optional>
 
 namespace kd7 {
 namespace {
@@ -137,5 +141,114 @@ TEST(XlsxReader, NumbersReadAlikeInEveryLocale) {
     EXPECT_GE(tried, 1);
 }
 
+
+// Rows enough to be cut into parts of 64 bytes: numbers, shared, inline and
+// formula texts, an entity; `extra` goes before the table's end.
+std::string LongSheet(const std::string& extra = {}, const std::string& head = {}) {
+    std::string rows;
+    for (int r = 1; r <= 60; ++r) {
+        const std::string n = std::to_string(r);
+        rows += "<row r=\"" + n + "\"><c r=\"A" + n + "\"><v>" + n + ".25</v></c><c r=\"B" + n + "\" t=\"s\"><v>" +
+                std::to_string(r % 2) + "</v></c><c r=\"C" + n + "\" t=\"inlineStr\"><is><t>x&amp;" + n +
+                "</t></is></c><c r=\"D" + n + "\" t=\"str\"><f>1</f><v>f" + n + "</v></c></row>\n";
+    }
+    return "<?xml version=\"1.0\"?>\n<worksheet xmlns=\"m\">" + head + "<sheetData>" + rows + extra +
+           "</sheetData></worksheet>";
+}
+
+TEST(XlsxReader, ASheetReadInPartsReadsAsTheWhole) {
+    const std::vector<std::string> shared{"zero", "one"};
+    struct Case {
+        const char* what;
+        std::string text;
+        bool inParts;  // read in parts, else left to the whole
+    };
+    const std::vector<Case> cases = {
+        {"plain rows", LongSheet(), true},
+        // The whole keeps a cell's last value: the first row's cell given
+        // again in the last part.
+        {"a cell given again in a later part", LongSheet("<row r=\"1\"><c r=\"A1\"><v>-7</v></c></row>"), true},
+        {"rows out of order", LongSheet("<row r=\"0\"/><row r=\"2\"><c r=\"E2\"><v>3</v></c></row>"), true},
+        {"a row tag inside a comment", LongSheet("<!-- <row r=\"9\"><c r=\"A9\"><v>1</v></c></row> -->"), false},
+        {"CDATA", LongSheet("<row r=\"99\"><c r=\"A99\" t=\"str\"><v><![CDATA[<row >]]></v></c></row>"), false},
+        {"a row left open", LongSheet("<row r=\"99\"><c r=\"A99\"><v>1</v></c>"), false},
+        {"a row closed twice", LongSheet("</row>"), false},
+        {"a bad address in the last part", LongSheet("<row r=\"99\"><c r=\"9Z\"><v>1</v></c></row>"), false},
+        {"the table's tag inside an attribute", LongSheet({}, "<x a=\"<sheetData>\"/>"), false},
+        {"the table's tag inside a comment before it", LongSheet({}, "<!-- <sheetData> -->"), false},
+        {"a table before it", LongSheet({}, "<x:sheetData xmlns:x=\"m\"/>"), false},
+        {"a short sheet", R"(<worksheet><sheetData><row r="1"><c r="A1"><v>1</v></c></row></sheetData></worksheet>)", false},
+    };
+    const unsigned flags = (pugi::parse_default | pugi::parse_declaration) & ~pugi::parse_eol;
+    for (const Case& c : cases) {
+        // The whole, as the editor reads a sheet it has parsed.
+        std::optional<XlsxSheetCells> whole;
+        std::size_t wholeCount = 0;
+        pugi::xml_document doc;
+        if (doc.load_buffer(c.text.data(), c.text.size(), flags, pugi::encoding_utf8)) {
+            try {
+                XlsxSheetCells w;
+                ReadWorksheetCells(doc, shared, w, wholeCount);
+                whole = std::move(w);
+            } catch (const FileError&) {
+            }
+        }
+        XlsxSheetCells parts;
+        std::size_t count = 5;  // cells of sheets read before
+        EXPECT_EQ(ReadWorksheetTextInParts(c.text, flags, shared, parts, count, 64), c.inParts) << c.what;
+        if (!c.inParts) {
+            EXPECT_TRUE(parts.empty()) << c.what;
+            EXPECT_EQ(count, 5u) << c.what;
+            continue;
+        }
+        ASSERT_TRUE(whole) << c.what;
+        EXPECT_EQ(parts, *whole) << c.what;
+        EXPECT_EQ(count, 5 + wholeCount) << c.what;
+    }
+    // What the rows hold, told apart from the whole's reading.
+    XlsxSheetCells again;
+    std::size_t n = 0;
+    ASSERT_TRUE(ReadWorksheetTextInParts(cases[1].text, flags, shared, again, n, 64));
+    EXPECT_EQ(n, 241u);
+    EXPECT_EQ(again.size(), 240u);
+    EXPECT_EQ(again.at({1, 1}), XlsxValue(-7.0));
+    EXPECT_EQ(again.at({59, 1}), XlsxValue(59.25));
+    EXPECT_EQ(again.at({60, 2}), XlsxValue(std::string("zero")));
+    EXPECT_EQ(again.at({33, 3}), XlsxValue(std::string("x&33")));
+    EXPECT_EQ(again.at({2, 4}), XlsxValue(std::string("f2")));
+}
+
+// A large sheet the editor has not parsed is read in parts, one it has
+// parsed (its cells set) from its tree; both read as the reader reads the file.
+TEST(XlsxReader, TheEditorReadsALargeSheetAsTheReaderDoes) {
+    const std::string sheetOnly =
+        R"(<workbook xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="Input data" sheetId="1" r:id="rId1"/></sheets></workbook>)";
+    std::string sheet = "<worksheet><sheetData>";
+    for (int r = 1; r <= 400; ++r) {
+        sheet += "<row r=\"" + std::to_string(r) + "\">";
+        for (int c = 1; c <= 8; ++c)
+            sheet += "<c r=\"" + ColumnLetters(c) + std::to_string(r) + "\"><v>" + std::to_string(r * 100 + c) + "</v></c>";
+        sheet += "</row>";
+    }
+    sheet += "</sheetData></worksheet>";
+    ASSERT_GT(sheet.size(), 2 * kWorksheetPartBytes);
+    const Bytes book = Zip({{"[Content_Types].xml", "<Types/>"},
+                            {"xl/workbook.xml", sheetOnly},
+                            {"xl/_rels/workbook.xml.rels",
+                             R"(<Relationships><Relationship Id="rId1" Type="x" Target="worksheets/sheet1.xml"/></Relationships>)"},
+                            {"xl/worksheets/sheet1.xml", sheet}});
+    const XlsxSheetCells file = XlsxReader::FromBytes(book).Cells("Input data");
+    ASSERT_EQ(file.size(), 3200u);
+    EXPECT_EQ(file.at({400, 8}), XlsxValue(40008.0));
+    XlsxEditor unparsed = XlsxEditor::FromBytes(book);
+    EXPECT_EQ(unparsed.Read({"Input data"}).Cells("Input data"), file);
+    XlsxEditor parsed = XlsxEditor::FromBytes(book);
+    parsed.Prepare("Input data");
+    EXPECT_EQ(parsed.Read({"Input data"}).Cells("Input data"), file);
+    // The sheet read in parts is still saved as it was stored.
+    EXPECT_EQ(unparsed.PartText("xl/worksheets/sheet1.xml"), sheet);
+}
+
 }  // namespace
+
 }  // namespace kd7
