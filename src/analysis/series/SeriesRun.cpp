@@ -5,6 +5,7 @@
 #include "files/FileMessages.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/Cores.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
 #include "platform/WordedError.h"
@@ -95,33 +96,48 @@ void PutOutputs(XlsxEditor& e, int kind, const SeriesVariant& v, bool last, cons
 // Sets each variant's output cells while the calculations run: column i
 // once it and every column before it have ended, in the order the cells
 // would be set after the run. The output sheets are parsed on a thread of
-// its own at once (while the first columns calculate), which then sets the
-// columns ended by then; after it, the worker whose column lets the next
-// ones be set sets them, one worker at a time. A thread of its own for the
-// setting would share the cores with the workers and fall behind, and what
-// it had not set when the last column ended would wait for it. `step(i)`
-// sets column i's cells, false when no later column is to be set. Nothing is
-// saved here: a run refused after its calculations never writes what was set.
+// its own at once (while the first columns calculate). With a core to
+// spare (`ownCore`) that thread then sets the columns, a few at a time as
+// they end; else the worker whose column lets the next ones be set sets
+// them, one worker at a time: a thread of its own on cores the workers fill
+// falls behind, and what it had not set when the last column ended would
+// wait for it. `step(i)` sets column i's cells, false when no later column
+// is to be set. Nothing is saved here: a run refused after its calculations
+// never writes what was set.
 class OutputWriter {
 public:
     // `prepare` first, at once; what it throws ends the setting as a step's would.
-    OutputWriter(std::size_t n, std::function<void()> prepare, std::function<bool(std::size_t)> step)
-        : ended_(n, 0), prepare_(std::move(prepare)), step_(std::move(step)), thread_([this] { Prepare(); }) {}
+    OutputWriter(std::size_t n, bool ownCore, std::function<void()> prepare, std::function<bool(std::size_t)> step)
+        : ended_(n, 0), ownCore_(ownCore), prepare_(std::move(prepare)), step_(std::move(step)),
+          thread_([this] { Loop(); }) {}
     OutputWriter(const OutputWriter&) = delete;
     OutputWriter& operator=(const OutputWriter&) = delete;
     ~OutputWriter() { Finish(); }
 
-    // Column i has ended, its outcome final (called by its worker, which
-    // sets what may be set now unless another one is setting).
+    // Column i has ended, its outcome final (called by its worker). The
+    // writing thread is woken once a few columns wait for it, not for each
+    // (a wake costs the worker a thirtieth of a column).
     void Ended(std::size_t i) {
         std::unique_lock lock(m_);
         ended_[i] = 1;
-        SetDue(lock);
+        ++endedCount_;
+        if (!ownCore_) {
+            SetDue(lock);
+            return;
+        }
+        const bool wake = Due();
+        lock.unlock();
+        if (wake) changed_.notify_one();
     }
-    // Once every column has ended: the parsing waited for and what is left
-    // set; what a column's setting threw, for the caller to throw where it
-    // sets the rest.
+    // Once every column has ended: the thread ended and what is left set;
+    // what a column's setting threw, for the caller to throw where it sets
+    // the rest.
     std::exception_ptr Finish() {
+        {
+            std::lock_guard lock(m_);
+            finished_ = true;
+        }
+        changed_.notify_one();
         if (thread_.joinable()) thread_.join();
         std::unique_lock lock(m_);
         SetDue(lock);
@@ -129,7 +145,7 @@ public:
     }
 
 private:
-    void Prepare() {
+    void Loop() {
         try {
             prepare_();
         } catch (...) {
@@ -141,7 +157,21 @@ private:
         std::unique_lock lock(m_);
         prepared_ = true;
         SetDue(lock);
+        if (!ownCore_) return;
+        while (!over_) {
+            changed_.wait(lock, [&] { return finished_ || over_ || Due(); });
+            if (!Due()) return;  // finished, and nothing more has ended
+            SetDue(lock);
+        }
     }
+
+    // Under m_: the next column has ended, and a batch of columns has; near
+    // the run's end, any (so that little is left to set once it has ended).
+    bool Due() const {
+        return !over_ && next_ < ended_.size() && ended_[next_] &&
+               (endedCount_ >= next_ + kWakeBatch || endedCount_ + kWakeBatch > ended_.size() || finished_);
+    }
+    static constexpr std::size_t kWakeBatch = 4;
 
     // Under m_ (let go while a column is set): the columns that may be set,
     // unless another thread sets them now.
@@ -166,11 +196,14 @@ private:
     }
 
     std::mutex m_;
-    std::vector<char> ended_;  // guarded by m_
-    std::size_t next_ = 0;     // guarded by m_: the next column to set
+    std::condition_variable changed_;
+    std::vector<char> ended_;     // guarded by m_
+    std::size_t endedCount_ = 0;  // guarded by m_: columns ended
+    std::size_t next_ = 0;        // guarded by m_: the next column to set
     // Guarded by m_: the output sheets parsed, a thread setting columns now,
-    // and no more columns to set.
-    bool prepared_ = false, setting_ = false, over_ = false;
+    // no more columns to set, and every column ended.
+    bool prepared_ = false, setting_ = false, over_ = false, finished_ = false;
+    const bool ownCore_;
     std::function<void()> prepare_;
     std::function<bool(std::size_t)> step_;
     std::exception_ptr error_;  // guarded by m_
@@ -434,7 +467,7 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
     std::optional<OutputWriter> writer;
     if (!kinds.empty())
         writer.emplace(
-            columns.size(),
+            columns.size(), workerCount < UsableCores(),
             [&] {
                 // The output sheets are parsed here, not before the run.
                 try {
