@@ -32,6 +32,27 @@
 namespace kd7 {
 namespace {
 
+// A detailed horizon of twenty trees, a tenth of the circle each, 5 degrees
+// high but the last (`lastTop`), `opacity` their opacity above and below;
+// its stored factors stand for the parts.
+constexpr int kTrees = 20;
+void TwentyTrees(ShadingFactor& h, float lastTop, float opacity) {
+    h.HorizonType = 5;
+    h.HorizonActive = 1;
+    for (int i = 1; i <= kTrees; ++i) {
+        auto part = std::make_unique<ShadingFactorData>();
+        part->Name = "Tree" + std::to_string(i);
+        part->AngleLow = static_cast<float>(-180 + 18 * (i - 1));
+        part->AngleHigh = static_cast<float>(-180 + 18 * i);
+        part->TopAngleLow = part->TopAngleHigh = i == kTrees ? lastTop : 5;
+        part->OpacTopAngleLow = part->OpacTopAngleHigh = opacity;
+        part->OpacBottomAngleLow = part->OpacBottomAngleHigh = opacity;
+        h.Part(i, std::move(part));
+    }
+    h.NrOfPart(kTrees);
+    h.Calculated = 1;
+}
+
 int PdfPages(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::stringstream ss;
@@ -128,22 +149,8 @@ TEST_P(HorizonPrintMenu, TheSimpleDialogOpensForASimplifiedHorizonAndPrintsItsAn
 
 TEST_P(HorizonPrintMenu, TheEditorOpensForADetailedHorizonAndALongOneGoesOnToASecondPage) {
     ShadingFactor& building = session->project().envelope.BuildingHorizon;
-    building.HorizonType = 5;
-    building.HorizonActive = 1;
-    // Twenty trees, a tenth of the circle each, the last 7.25 degrees high.
-    const int parts = 20;
-    for (int i = 1; i <= parts; ++i) {
-        auto part = std::make_unique<ShadingFactorData>();
-        part->Name = "Tree" + std::to_string(i);
-        part->AngleLow = static_cast<float>(-180 + 18 * (i - 1));
-        part->AngleHigh = static_cast<float>(-180 + 18 * i);
-        part->TopAngleLow = part->TopAngleHigh = i == parts ? 7.25f : 5;
-        part->OpacTopAngleLow = part->OpacTopAngleHigh = 0.5f;
-        part->OpacBottomAngleLow = part->OpacBottomAngleHigh = 0.5f;
-        building.Part(i, std::move(part));
-    }
-    building.NrOfPart(parts);
-    building.Calculated = 1;  // the stored factors stand for the parts
+    // Twenty trees, the last 7.25 degrees high, half seen through.
+    TwentyTrees(building, 7.25f, 0.5f);
     const ShadingFactor stored = building;
     open();
     EXPECT_EQ(main->programWindow("HorizontalShadingW1"), nullptr);
@@ -165,7 +172,7 @@ TEST_P(HorizonPrintMenu, TheEditorOpensForADetailedHorizonAndALongOneGoesOnToASe
                                    ("HorizonPrintout_" + std::string(GetParam().file).substr(0, 7) + ".pdf"),
                                std::filesystem::copy_options::overwrite_existing);
     // Thirteen rows under the diagrams, the other eight on the next page.
-    static_assert(kHorizonRowsFirstPage < parts + 1);
+    static_assert(kHorizonRowsFirstPage < kTrees + 1);
     EXPECT_EQ(PdfPages(pdf), 2);
     if (test::Have("pdftotext")) {
         const std::string text = Flat(test::PdfRawText(pdf.string()));
@@ -249,19 +256,7 @@ TEST_P(HorizonPrintMenu, ThePrintDialogCountsEveryPageOfALongHorizon) {
     KD7module& p = session->project();
     p.envelope.CollectorHorizon.HorizonActive = 0;
     ShadingFactor& h = p.envelope.BuildingHorizon;
-    h.HorizonType = 5;
-    h.HorizonActive = 1;
-    const int parts = 20;
-    for (int i = 1; i <= parts; ++i) {
-        auto part = std::make_unique<ShadingFactorData>();
-        part->Name = "Tree" + std::to_string(i);
-        part->AngleLow = static_cast<float>(-180 + 18 * (i - 1));
-        part->AngleHigh = static_cast<float>(-180 + 18 * i);
-        part->TopAngleLow = part->TopAngleHigh = 5;
-        h.Part(i, std::move(part));
-    }
-    h.NrOfPart(parts);
-    h.Calculated = 1;
+    TwentyTrees(h, 5, 0);
     QDialog* d = test::OpenPrintDialog(*main);
     ASSERT_NE(d, nullptr);
     auto* box = d->findChild<QAbstractButton*>("Qption21");

@@ -47,6 +47,16 @@ struct ShadingDeviceMenu : test::DesktopOverSession {
         Click(w, "WINDOWS");
         return w->findChild<Kon_win*>("Kon_win");
     }
+    // The wall list of the overview, and the simple wall editor of its first facade.
+    static void OpenFirstWall(Bygg_kon* overviewWindow, Walls*& list, Wall_Simple*& wall) {
+        Click(overviewWindow, "WallList");
+        list = overviewWindow->findChild<Walls*>("Walls");
+        ASSERT_NE(list, nullptr);
+        list->findChild<QListWidget*>("Facade_List")->setCurrentRow(0);
+        list->findChild<QPushButton*>("Facade_Edit")->click();
+        wall = list->findChild<Wall_Simple*>("Wall_Simple");
+        ASSERT_NE(wall, nullptr);
+    }
 };
 
 TEST_F(ShadingDeviceMenu, TheEastAwningReachesTheProjectThroughTheEditors) {
@@ -194,13 +204,9 @@ TEST_F(ShadingDeviceMenu, TheSimpleWallOpensTheDialogOnItsFacade) {
     KD7module& p = session->project();
     Bygg_kon* overviewWindow = overview();
     ASSERT_NE(overviewWindow, nullptr);
-    Click(overviewWindow, "WallList");
-    auto* list = overviewWindow->findChild<Walls*>("Walls");
-    ASSERT_NE(list, nullptr);
-    list->findChild<QListWidget*>("Facade_List")->setCurrentRow(0);
-    list->findChild<QPushButton*>("Facade_Edit")->click();
-    auto* wall = list->findChild<Wall_Simple*>("Wall_Simple");
-    ASSERT_NE(wall, nullptr);
+    Walls* list = nullptr;
+    Wall_Simple* wall = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenFirstWall(overviewWindow, list, wall));
     Click(wall, "Windowskf_Button");
     auto* d = wall->findChild<SolSkPar*>("SolSkPar");
     ASSERT_NE(d, nullptr);
@@ -225,13 +231,9 @@ TEST_F(ShadingDeviceMenu, TheSimpleWallsDialogShowsTheProgramsDecimalSign) {
     session->services().settings.DecimalSign = ",";
     Bygg_kon* overviewWindow = overview();
     ASSERT_NE(overviewWindow, nullptr);
-    Click(overviewWindow, "WallList");
-    auto* list = overviewWindow->findChild<Walls*>("Walls");
-    ASSERT_NE(list, nullptr);
-    list->findChild<QListWidget*>("Facade_List")->setCurrentRow(0);
-    list->findChild<QPushButton*>("Facade_Edit")->click();
-    auto* wall = list->findChild<Wall_Simple*>("Wall_Simple");
-    ASSERT_NE(wall, nullptr);
+    Walls* list = nullptr;
+    Wall_Simple* wall = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenFirstWall(overviewWindow, list, wall));
     wall->findChild<QRadioButton*>("StdSel1_4")->click();  // the awning: 0.39 in summer on the south facade
     QCoreApplication::processEvents();
     EXPECT_EQ(wall->findChild<QLineEdit*>("TA_4")->text(), "0,39");
