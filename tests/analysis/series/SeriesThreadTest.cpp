@@ -5,12 +5,14 @@
 // workbook is written. The workbook a run on four threads writes (two
 // workers: a series takes one for each 16 columns) is the one a run on one
 // writes, and the one its variants' cells set after the run make, also when
-// the run is stopped; a bad column found by any worker refuses the run.
+// the run is stopped, whether a thread of its own or the workers set the
+// cells; a bad column found by any worker refuses the run.
 #include "QuietSession.h"
 #include "TempDir.h"
 
 #include "analysis/series/SeriesRun.h"
 #include "platform/AtomicFile.h"
+#include "platform/Cores.h"
 #include "platform/XlsxEditor.h"
 #include "platform/XlsxReader.h"
 #include "results/ResultUnits.h"
@@ -21,6 +23,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+
+#include <sched.h>
 
 namespace {
 
@@ -118,6 +123,28 @@ std::map<std::string, std::string> SetAfterTheRun(const Bytes& fixture, const Se
     return parts;
 }
 
+// The calling thread on one core (the threads it makes start there too),
+// as it was again at the end.
+struct OnOneCore {
+    cpu_set_t before;
+    bool ok = false;
+    OnOneCore() {
+        CPU_ZERO(&before);
+        if (sched_getaffinity(0, sizeof before, &before) != 0) return;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        for (int c = 0; c < CPU_SETSIZE; ++c)
+            if (CPU_ISSET(c, &before)) {
+                CPU_SET(c, &one);
+                break;
+            }
+        ok = sched_setaffinity(0, sizeof one, &one) == 0;
+    }
+    ~OnOneCore() {
+        if (ok) sched_setaffinity(0, sizeof before, &before);
+    }
+};
+
 TEST(SeriesThreads, CellsSetWhileTheColumnsCalculateAreThoseSetAfterThem) {
     TempDir tmp;
     auto s = QuietSession();
@@ -151,8 +178,18 @@ TEST(SeriesThreads, CellsSetWhileTheColumnsCalculateAreThoseSetAfterThem) {
     };
     // The whole range, then a run stopped after its fifth column has ended:
     // the columns before the first not calculated are written, and no other.
+    // With the run's workers leaving a core to spare a thread of its own
+    // sets the cells; with this thread and the workers it makes on one core,
+    // the workers fill it and set them themselves.
+    for (const bool oneCore : {false, true})
     for (const std::size_t stopAfter : {std::size_t{0}, std::size_t{5}}) {
-        SCOPED_TRACE(stopAfter);
+        SCOPED_TRACE(testing::Message() << stopAfter << (oneCore ? " on one core" : ""));
+        std::optional<OnOneCore> pinned;
+        if (oneCore) {
+            pinned.emplace();
+            ASSERT_TRUE(pinned->ok);
+            EXPECT_EQ(UsableCores(), 1u);
+        }
         WriteFileAtomic(book, fixture);
         SeriesRequest r;
         r.workbook = book;
