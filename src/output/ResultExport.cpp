@@ -1,5 +1,6 @@
 #include "output/ResultExport.h"
 
+#include "base/Texts.h"
 #include "base/FormatPattern.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
@@ -98,7 +99,7 @@ std::optional<std::filesystem::path> SaveResultsText(UserDialogs& ui, const std:
     choice.title = TextOrDefault(texts, 18733, "Save the results as text");
     choice.filter = TextOrDefault(texts, 18734, "Text files (*.txt)|*.txt");
     choice.folder = folder;
-    choice.suggestedName = "Results.txt";
+    choice.suggestedName = TextOrDefault(texts, 16835, "Results") + ".txt";
     auto chosen = ui.chooseFile(choice);
     if (!chosen || chosen->empty()) return std::nullopt;
     std::filesystem::path file = *chosen;

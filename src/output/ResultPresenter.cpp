@@ -277,7 +277,7 @@ std::optional<std::filesystem::path> ResultPresenter::ChooseAndExportWorkbook() 
     choice.filter = TextOrDefault(tx, 18731, "Excel workbooks (*.xlsx)|*.xlsx");
     const auto& folder = settings_.Adress().Project();
     if (folder) choice.folder = folder->Dir;
-    choice.suggestedName = "Results.xlsx";
+    choice.suggestedName = TextOrDefault(tx, 16835, "Results") + ".xlsx";
     auto chosen = ui.chooseFile(choice);
     if (!chosen || chosen->empty()) return std::nullopt;
     std::filesystem::path file = *chosen;

@@ -13,6 +13,7 @@
 #include "simulation/project/KD7module.h"
 #include "ui/mainwindow/MainWindow.h"
 
+#include <NamingDialogs.h>
 #include <QuietSession.h>
 #include <TempDir.h>
 
@@ -50,37 +51,10 @@ double Figure(const std::string& json, const std::string& key) {
     return m.empty() ? -1e300 : std::stod(m[1].str());
 }
 
-// The scripted dialogs, with the file name each file question suggests.
-struct NamingDialogs final : UserDialogs {
-    explicit NamingDialogs(ScriptedUserDialogs& inner) : inner(inner) {}
-    ScriptedUserDialogs& inner;
-    std::vector<std::string> suggested;
-    void showMessage(std::string_view text, std::string_view title, MessageIcon icon) override {
-        inner.showMessage(text, title, icon);
-    }
-    int askUser(std::string_view text, std::string_view title, Buttons buttons, int defaultAnswer,
-                MessageIcon icon) override {
-        return inner.askUser(text, title, buttons, defaultAnswer, icon);
-    }
-    std::optional<int> choose(std::string_view text, std::string_view title, const std::vector<std::string>& options,
-                              int defaultIndex) override {
-        return inner.choose(text, title, options, defaultIndex);
-    }
-    std::optional<std::string> inputText(std::string_view prompt, std::string_view title,
-                                         std::string_view defaultText) override {
-        return inner.inputText(prompt, title, defaultText);
-    }
-    std::unique_ptr<Progress> progress(std::string_view title) override { return inner.progress(title); }
-    std::optional<std::filesystem::path> chooseFile(const FileChoice& choice) override {
-        suggested.push_back(choice.suggestedName);
-        return inner.chooseFile(choice);
-    }
-};
-
 struct MonthTableDesk : ::testing::Test {
     test::TempDir tmp;
     ScriptedUserDialogs ui;
-    NamingDialogs naming{ui};
+    test::NamingDialogs naming{ui};
     std::unique_ptr<ProjectSession> session;
     std::vector<std::string> opened;
     std::unique_ptr<MainWindow> main;

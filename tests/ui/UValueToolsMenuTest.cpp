@@ -35,6 +35,7 @@
 #include "ui/mainwindow/MainWindow.h"
 
 #include <LanguageWords.h>
+#include <NamingDialogs.h>
 #include <QuietSession.h>
 #include <ShellCommand.h>
 #include <TempDir.h>
@@ -83,13 +84,14 @@ void Type(QLineEdit* box, const QString& text) {
 struct UValueTools : ::testing::Test {
     test::TempDir tmp;
     ScriptedUserDialogs ui;
+    test::NamingDialogs naming{ui};
     std::unique_ptr<ProjectSession> session;
     std::unique_ptr<LanguageTable> texts;
     std::unique_ptr<MainWindow> main;
 
     void SetUp() override {
         HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &ui;
+        o.dialogs = &naming;
         o.workDir = tmp.path() / "work";
         session = MakeHeadlessSession(o);
         ASSERT_TRUE(test::NewCalculated(*session, 0));
@@ -916,9 +918,12 @@ TEST_F(UValueTools, TheLibraryEditorPrintsSeventyOneMaterialsOnTwoPages) {
     ASSERT_TRUE(fs::exists(pdf));
     EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
     fs::copy_file(pdf, Out("material-table.pdf").toStdString(), fs::copy_options::overwrite_existing);
+    // The suggested name and the title in the program's language (English here).
+    EXPECT_EQ(naming.suggested.back(), "Material table.pdf");
     if (test::Have("pdfinfo")) {
         const std::string info = test::Shell("pdfinfo '" + pdf.string() + "'");
         EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
+        EXPECT_NE(info.find("Title:           KD7 Material table\n"), std::string::npos) << info;
     }
     if (test::Have("pdftotext")) {
         const std::string text = test::Shell("pdftotext -f 2 -l 2 -layout '" + pdf.string() + "' -");

@@ -1,5 +1,6 @@
 #include "analysis/gui/AnalysisCommands.h"
 
+#include "base/Texts.h"
 #include "ui/commands/CommandHost.h"
 #include "ui/commands/CommandTable.h"
 #include "print/gui/PdfPrint.h"
@@ -322,7 +323,8 @@ void AnalysisCommands::openTotalAnalys() {
             case AnalysisOutput::PrintReport: {
                 const MeasureBuilding building = MeasureBuildingOf(s_.session->project().building);
                 const PageFormSources src = PageFormSourcesOf(s_.session->project(), s_.session->files());
-                ChoosePdfAndPrint(*s_.settings, *r.ui, "Totalkoncept.pdf", TextOrDefault(r.texts, 11509, "Totalkoncept"),
+                ChoosePdfAndPrint(*s_.settings, *r.ui, TextOrDefault(r.texts, 16865, "Totalkoncept") + ".pdf",
+                                  TextOrDefault(r.texts, 11509, "Totalkoncept"),
                                   [&](Printing& engine) {
                     PrintAnalysisReport(engine, working, building, [&](Printing& e, const std::string& title) {
                         Blankett(e, title, 2, std::nullopt, 0, src);

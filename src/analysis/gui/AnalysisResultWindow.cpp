@@ -1,5 +1,6 @@
 #include "analysis/gui/AnalysisResultWindow.h"
 
+#include "base/Texts.h"
 #include "analysis/AnalysisExport.h"
 #include "analysis/AnalysisSheets.h"
 #include "platform/Errors.h"
@@ -214,7 +215,8 @@ TotalAnalysResultat::~TotalAnalysResultat() = default;
 void TotalAnalysResultat::print() {
     if (!services_.settings || !services_.ui) return;
     const ResultSheet kind = activeSheet();
-    ChoosePdfAndPrint(*services_.settings, *services_.ui, "Totalanalys.pdf", T(services_.texts, kTitle),
+    ChoosePdfAndPrint(*services_.settings, *services_.ui, TextOrDefault(services_.texts, 16863, "Totalanalys") + ".pdf",
+                      T(services_.texts, kTitle),
                       [this, kind](Printing& e) { drawPage(e.Output(), kind); }, PageOrientation::Landscape);
 }
 
@@ -290,7 +292,7 @@ std::optional<std::filesystem::path> ExportAnalysisWorkbook(const TotalAnalysCla
     choice.mode = FileChoice::Mode::Save;
     choice.title = T(services.texts, kExcel);
     choice.filter = "Excel (*.xlsx)|*.xlsx";
-    choice.suggestedName = "Totalanalys.xlsx";
+    choice.suggestedName = TextOrDefault(services.texts, 16863, "Totalanalys") + ".xlsx";
     choice.folder = services.dataFolder;
     auto file = services.ui->chooseFile(choice);
     if (!file) return std::nullopt;

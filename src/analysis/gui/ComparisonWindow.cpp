@@ -546,7 +546,8 @@ void MultiCalcyl::showHelp(int index) {
 }
 
 void MultiCalcyl::print() {
-    ChoosePdfAndPrint(settings_, ui_, "Lonsamhet.pdf", tx(6162, "Lönsamhetsberäkning"), [this](Printing& e) {
+    const std::string name = tx(16866, "Lonsamhet") + ".pdf";
+    ChoosePdfAndPrint(settings_, ui_, name, tx(6162, "Lönsamhetsberäkning"), [this](Printing& e) {
         if (pageForm) {
             const std::string t = settings_.Language().Strings(740);
             pageForm(e, t.empty() || t.front() == '<' ? "Ekonomisk kalkyl" : t);

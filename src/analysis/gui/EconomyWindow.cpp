@@ -368,7 +368,7 @@ void Ekonomi::accept() {
 }
 
 void Ekonomi::print() {
-    ChoosePdfAndPrint(settings_, ui_, "Ekonomi.pdf", text(6161, "Ekonomi"), [this](Printing& e) {
+    ChoosePdfAndPrint(settings_, ui_, text(16864, "Ekonomi") + ".pdf", text(6161, "Ekonomi"), [this](Printing& e) {
         if (pageForm) {
             pageForm(e, text(740, "Ekonomisk kalkyl"));
         }

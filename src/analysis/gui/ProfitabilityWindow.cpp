@@ -1,5 +1,6 @@
 #include "analysis/gui/ProfitabilityWindow.h"
 
+#include "base/Texts.h"
 #include "model/analysis/TotalAnalysClass.h"
 #include "platform/UserDialogs.h"
 #include "platform/gui/PageSurfaces.h"
@@ -112,7 +113,7 @@ ProfitabilityWindow::ProfitabilityWindow(const TotalAnalysClass& analysis, Profi
         c.mode = FileChoice::Mode::Save;
         c.title = form_->text(9589);
         c.filter = "PDF (*.pdf)|*.pdf";
-        c.suggestedName = "Lonsamhetskalkyl.pdf";
+        c.suggestedName = TextOrDefault(svc_.texts, 16867, "Lonsamhetskalkyl") + ".pdf";
         const auto file = svc_.ui->chooseFile(c);
         if (!file) return;
         std::filesystem::path f = *file;

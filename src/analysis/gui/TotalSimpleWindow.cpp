@@ -297,7 +297,7 @@ Total_Simple_Form::Total_Simple_Form(const TotalAnalyse_Simple_Class& keptAnalys
         c.mode = FileChoice::Mode::Save;
         c.title = tx(19315, "Exportera totalanalys");
         c.filter = tx(19322, "Excel-arbetsbok (*.xlsx)|*.xlsx|Alla filer (*.*)|*.*");
-        c.suggestedName = (form_.analysis().Name.empty() ? std::string("Totalanalys") : form_.analysis().Name) + ".xlsx";
+        c.suggestedName = (form_.analysis().Name.empty() ? tx(16863, "Totalanalys") : form_.analysis().Name) + ".xlsx";
         if (const auto f = ui_.chooseFile(c)) exportTable(*f);
     });
     showWorking();

@@ -1,5 +1,6 @@
 #include "climate/gui/ClimateCommands.h"
 
+#include "base/Texts.h"
 #include "ui/commands/CommandHost.h"
 #include "ui/commands/CommandTable.h"
 #include <QDialog>
@@ -203,7 +204,9 @@ void ClimateCommands::Register(CommandTable& c) {
                     choice.mode = save ? FileChoice::Mode::Save : FileChoice::Mode::Open;
                     choice.title = title;
                     choice.filter = "Text (*.txt)|*.txt";
-                    if (save) choice.suggestedName = "Temperaturkurvor.txt";
+                    if (save)
+                        choice.suggestedName =
+                            TextOrDefault(s_.session->services().text, 16868, "Temperaturkurvor") + ".txt";
                     return s_.session->services().ui.chooseFile(choice);
                 };
                 return new UserClimate(s_.session->project().climate.tables, std::move(svc), window());

@@ -1,5 +1,6 @@
 #include "solar/gui/SolarCellWindow.h"
 
+#include "base/Texts.h"
 #include "base/NumericHelpers.h"
 #include "platform/UserDialogs.h"
 #include "platform/gui/QtDrawingSurface.h"
@@ -91,7 +92,7 @@ SolarCellWindow::SolarCellWindow(const KD7module& project, SolarCellWindowServic
             c.mode = FileChoice::Mode::Save;
             c.title = TextOrDefault(s_.text, 11316, "Exportera till ms excel");
             c.filter = "Excel (*.xlsx)|*.xlsx";
-            c.suggestedName = "Solceller.xlsx";
+            c.suggestedName = TextOrDefault(s_.text, 16847, "Solceller") + ".xlsx";
             if (auto f = s_.ui->chooseFile(c)) file = *f;
         }
         if (file.empty()) return;

@@ -91,7 +91,8 @@ QDialog* SolarCommands::newSolarCellWindow() {
         const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
         const PageFormSources src = PageFormSourcesOf(s_.session->project(), s_.session->files());
         const std::string title = TextOrDefault(s_.session->services().text, 19700, "Solcell");
-        ChoosePdfAndPrint(s_.session->services().settings, s_.session->services().ui, "Solcell.pdf", "KD7 " + title,
+        ChoosePdfAndPrint(s_.session->services().settings, s_.session->services().ui,
+                          TextOrDefault(s_.session->services().text, 16846, "Solcell") + ".pdf", "KD7 " + title,
                           [&](Printing& e) {
                               Blankett(e, title, 1, std::nullopt, 0, src);
                               // The diagram at 3.6 cm from the left, 5 cm down, 13 × 15 cm.

@@ -1,5 +1,6 @@
 #include "ui/print/PrintCommands.h"
 
+#include "base/Texts.h"
 #include "ui/commands/CommandHost.h"
 #include "ui/commands/CommandTable.h"
 #include "output/ResultPresenter.h"
@@ -578,7 +579,8 @@ void PrintCommands::openPrintPreview(const PrintChoice& only, int pageNr, const 
             std::copy(line, line + img.width(), pixels.begin() + static_cast<std::ptrdiff_t>(y) * img.width());
         }
         const std::string title = "KD7 " + TextOrDefault([this](int n) { return text(n); }, 10060, "Förhandsgranska");
-        ChoosePdfAndPrint(*s_.settings, s_.session->services().ui, "Sida.pdf", title,
+        ChoosePdfAndPrint(*s_.settings, s_.session->services().ui,
+                          TextOrDefault([this](int n) { return text(n); }, 16848, "Sida") + ".pdf", title,
                           [&](Printing& e) {
                               DrawingSurface& out = e.Output();
                               const double cm = out.deviceWidth() / 21.0;

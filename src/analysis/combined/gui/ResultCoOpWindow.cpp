@@ -1,5 +1,6 @@
 #include "analysis/combined/gui/ResultCoOpWindow.h"
 
+#include "base/Texts.h"
 #include "ui_ResultCoOp.h"
 
 #include "base/FormatPattern.h"
@@ -128,7 +129,7 @@ ResultCoOp::ResultCoOp(ResultatClass result, float area, std::string projectName
         c.mode = FileChoice::Mode::Save;
         c.title = text_(2456);
         c.filter = "Excel (*.xlsx)|*.xlsx";
-        c.suggestedName = "Samkorning.xlsx";
+        c.suggestedName = TextOrDefault(text_, 16862, "Samkorning") + ".xlsx";
         if (const auto f = dialogs_.chooseFile(c)) exportTo(*f);
     });
     connect(ui_->MNUPrintResPerM2, &QPushButton::clicked, this, [this] { print(false); });
@@ -237,7 +238,8 @@ void ResultCoOp::print(bool wholeBuilding) {
     BatchPrintSources batch;
     batch.table = settings_.table;
     batch.Bv_BatchArea = settings_.zoneAreas;
-    ChoosePdfAndPrint(ps, dialogs_, "Samkorning.pdf", "KD7 " + text_(6105), [&](Printing& e) {
+    const std::string name = TextOrDefault(text_, 16862, "Samkorning") + ".pdf";
+    ChoosePdfAndPrint(ps, dialogs_, name, "KD7 " + text_(6105), [&](Printing& e) {
         if (PrintBatch(e, batch, src) > 0) e.Output().newPage();
         PrintResults(e, result_, in, src);
     });

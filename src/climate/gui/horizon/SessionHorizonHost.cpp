@@ -1,5 +1,6 @@
 #include "climate/gui/horizon/SessionHorizonHost.h"
 
+#include "base/Texts.h"
 #include "climate/horizon/ShadingFactor.h"
 #include "print/PageForm.h"
 #include "print/gui/HorizonPrintout.h"
@@ -16,7 +17,8 @@ void SessionHorizonHost::printHorizon(const ShadingFactor& horizon, int horizonK
     PageFormSources src = PageFormSourcesOf(session_.project(), session_.files());
     src.now = LocalTimeFields(session_.run().clock().now());
     UserDialogs& ui = session_.services().ui;
-    ChoosePdfAndPrint(session_.services().settings, ui, "Horisont.pdf", "KD7 " + title,
+    const std::string name = TextOrDefault(session_.services().text, 16845, "Horisont") + ".pdf";
+    ChoosePdfAndPrint(session_.services().settings, ui, name, "KD7 " + title,
                       [&](Printing& e) { PrintHorizonPrintout(e, horizon, title, src, ui); });
 }
 

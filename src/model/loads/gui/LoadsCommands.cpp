@@ -1,4 +1,5 @@
 #include "model/loads/gui/LoadsCommands.h"
+#include "base/Texts.h"
 #include "model/ventilation/gui/HvacWindowCaptions.h"
 
 #include "ui/commands/CommandHost.h"
@@ -252,7 +253,9 @@ void LoadsCommands::Register(CommandTable& c) {
                 w->setObjectName("MonthCutOffs");
                 // The table as the window shows it, in its unit.
                 w->setPrint([this](const MonthCutOffsWindow::PrintedRows& rows) {
-                    printPdf("Manadsdrifttider.pdf", text(13500), [&](Printing& e, const PageFormSources& src) {
+                    const std::string name =
+                        TextOrDefault([this](int n) { return text(n); }, 16850, "Manadsdrifttider") + ".pdf";
+                    printPdf(name, text(13500), [&](Printing& e, const PageFormSources& src) {
                         PrintMonthCutOffs(e, rows, src);
                     });
                 });
@@ -275,7 +278,8 @@ void LoadsCommands::Register(CommandTable& c) {
                 auto* w = new ExtraEl(s_.session->project().loads, std::move(svc), commit, window());
                 // The editor's page: the list as it stands in the window.
                 w->setPrint([this](const ExtraElEditor& e) {
-                    printPdf("Extra_el.pdf", text(817), [&](Printing& engine, const PageFormSources& src) {
+                    const std::string name = TextOrDefault([this](int n) { return text(n); }, 16851, "Extra_el") + ".pdf";
+                    printPdf(name, text(817), [&](Printing& engine, const PageFormSources& src) {
                         PrintExtraElectrical(engine, e.rows(), e.count(), 0, src);
                     });
                 });

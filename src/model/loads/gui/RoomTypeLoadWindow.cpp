@@ -1,6 +1,7 @@
 #include "model/loads/gui/RoomTypeLoadWindow.h"
 
 #include "base/FormatPattern.h"
+#include "base/Texts.h"
 #include "platform/gui/FormControls.h"
 #include "platform/gui/FormLanguageTexts.h"
 #include "platform/Numerics.h"
@@ -459,7 +460,8 @@ void RoomTypeLoadWindow::skrivut_Click() {
     const InternalUseInput in = ShownInternalUse();
     const PageFormSources form = printForm_;
     ui_->skrivut->setEnabled(false);
-    ChoosePdfAndPrint(*printSettings_, editor_->ui(), "Internlaster.pdf", "KD7 " + editor_->text(2561),
+    const std::string name = TextOrDefault([this](int n) { return editor_->text(n); }, 16849, "Internlaster") + ".pdf";
+    ChoosePdfAndPrint(*printSettings_, editor_->ui(), name, "KD7 " + editor_->text(2561),
                       [&](Printing& engine) { PrintInternalUse(engine, in, form); });
     ui_->skrivut->setEnabled(true);
 }

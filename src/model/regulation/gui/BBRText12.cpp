@@ -1,5 +1,6 @@
 #include "model/regulation/gui/BBRText12.h"
 
+#include "base/Texts.h"
 #include "platform/gui/DesignCaptions.h"
 
 #include "ui_BBRText12.h"
@@ -545,7 +546,7 @@ void BBRText12::printAsked(PrintArea area) {
     choice.mode = FileChoice::Mode::Save;
     choice.title = T(6124);
     choice.filter = "PDF (*.pdf)|*.pdf";
-    choice.suggestedName = "Specifik_energianvandning.pdf";
+    choice.suggestedName = TextOrDefault(texts_, 16857, "Specifik_energianvandning") + ".pdf";
     const auto file = ui_.chooseFile(choice);
     if (!file) return;
     std::filesystem::path target = *file;

@@ -1,5 +1,6 @@
 #include "model/regulation/gui/BBRText13.h"
 
+#include "base/Texts.h"
 #include "platform/UserDialogs.h"
 #include "platform/WebBrowser.h"
 #include "print/Printing.h"
@@ -75,7 +76,8 @@ BBRText13::BBRText13(std::function<BBRText13Sheet()> sheet, UserDialogs& ui, QWi
     });
     connect(print_, &QPushButton::clicked, this, [this] {
         if (!settings_) return;
-        std::string file = primary_ ? "Primarenergital.pdf" : "Specifik_energianvandning.pdf";
+        const std::string file = (primary_ ? TextOrDefault(texts_, 16856, "Primarenergital")
+                                           : TextOrDefault(texts_, 16857, "Specifik_energianvandning")) + ".pdf";
         ChoosePdfAndPrint(*settings_, ui_, file, "KD7 " + title_, [this](Printing& e) { DrawSheet(e); });
     });
     FillData();

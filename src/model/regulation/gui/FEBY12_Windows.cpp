@@ -1,5 +1,6 @@
 #include "model/regulation/gui/FEBY12_Windows.h"
 
+#include "base/Texts.h"
 #include "platform/gui/DesignCaptions.h"
 
 #include <QAbstractButton>
@@ -252,7 +253,9 @@ FEBY12_PAMWindow::FEBY12_PAMWindow(const FEBY12_PAM_Class& project, const FEBY12
         const bool passive = p_->Passive();
         const std::string title = passive ? TextOrDefault(texts_, 15873, "Passivhus FEBY12")
                                           : TextOrDefault(texts_, 15874, "Minienergihus FEBY12");
-        PrintFeby12Window(printing_, *this, true, title, passive ? "Passivhus_FEBY12.pdf" : "Minienergihus_FEBY12.pdf",
+        const std::string name = passive ? TextOrDefault(texts_, 16858, "Passivhus_FEBY12")
+                                         : TextOrDefault(texts_, 16859, "Minienergihus_FEBY12");
+        PrintFeby12Window(printing_, *this, true, title, name + ".pdf",
                           500, texts_);
     });
     print_->setEnabled(printing_.settings != nullptr);
@@ -359,7 +362,7 @@ FEBY12_Nollenergihus::FEBY12_Nollenergihus(const FEBY12_Nollenergihus_Class& pro
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(print_, &QPushButton::clicked, this, [this] {
         PrintFeby12Window(printing_, *this, false, TextOrDefault(texts_, 15875, "Nollenergihus FEBY12"),
-                          "Nollenergihus_FEBY12.pdf", 600, texts_);
+                          TextOrDefault(texts_, 16860, "Nollenergihus_FEBY12") + ".pdf", 600, texts_);
     });
     print_->setEnabled(printing_.settings != nullptr);
     if (texts_) {

@@ -1,6 +1,7 @@
 #include "model/supply/gui/EnergyCurves.h"
 
 #include "base/NumericInput.h"
+#include "base/Texts.h"
 #include "platform/UserDialogs.h"
 #include "platform/gui/QtDrawingSurface.h"
 #include "print/PageForm.h"
@@ -329,7 +330,8 @@ void EnergyCurves::print() {
     const std::string caption = windowTitle().toStdString();
     PageFormSources src = PageFormSourcesOf(session_.project(), session_.files());
     src.now = LocalTimeFields(session_.run().clock().now());
-    ChoosePdfAndPrint(session_.services().settings, session_.services().ui, "EnergyCurves.pdf", "KD7 " + caption,
+    ChoosePdfAndPrint(session_.services().settings, session_.services().ui,
+                      TextOrDefault(session_.services().text, 16861, "EnergyCurves") + ".pdf", "KD7 " + caption,
                       [&](Printing& engine) {
                           Blankett(engine, caption, 1, std::string(), 0, src);
                           float x1 = 2, y1 = 5, x2 = 2 + 11000 / 567.0f, y2 = 5 + 7000 / 567.0f;

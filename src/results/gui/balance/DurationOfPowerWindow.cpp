@@ -182,7 +182,8 @@ DurationOfPowerWindow::DurationOfPowerWindow(ProjectSession& session, QWidget* p
     connect(largestLeft_, &QCheckBox::clicked, this, [this] { DrawDuration(); });
     connect(print, &QPushButton::clicked, this, &DurationOfPowerWindow::printClicked);
     connect(printGraph, &QPushButton::clicked, this, [this, printGraph] {
-        if (const auto file = chooseTarget(printGraph->text().toStdString(), "PDF (*.pdf)|*.pdf", "Varaktighet_graf.pdf"))
+        const std::string name = WindowText(session_, 16837, "Varaktighet_graf").toStdString() + ".pdf";
+        if (const auto file = chooseTarget(printGraph->text().toStdString(), "PDF (*.pdf)|*.pdf", name))
             printGraphTo(*file);
     });
     connect(exportButton, &QPushButton::clicked, this, &DurationOfPowerWindow::exportClicked);
@@ -318,7 +319,8 @@ bool DurationOfPowerWindow::printPage(const std::filesystem::path& file,
     UserDialogs& ui = session_.services().ui;
     PageFormSources src = PageFormSourcesOf(session_.project(), session_.files());
     src.now = LocalTimeFields(session_.run().clock().now());
-    const std::string failure = PrintToPdf(session_.services().settings, ui, file, "KD7 Varaktighet",
+    const std::string title = "KD7 " + WindowText(session_, 16836, "Varaktighet").toStdString();
+    const std::string failure = PrintToPdf(session_.services().settings, ui, file, title,
                                            [&](Printing& engine) { draw(engine, src); });
     if (!failure.empty())
         ui.message(FilledText(WindowText(session_, 18251, "The printout could not be written: %1").toStdString(), {failure}),
@@ -425,11 +427,13 @@ std::optional<std::filesystem::path> DurationOfPowerWindow::chooseTarget(const s
 }
 
 void DurationOfPowerWindow::exportClicked() {
-    if (const auto file = chooseTarget(WindowText(session_, 13615, "Exportera till Excel").toStdString(), "Excel (*.xlsx)|*.xlsx", "Varaktighet.xlsx")) exportTo(*file);
+    const std::string name = WindowText(session_, 16836, "Varaktighet").toStdString() + ".xlsx";
+    if (const auto file = chooseTarget(WindowText(session_, 13615, "Exportera till Excel").toStdString(), "Excel (*.xlsx)|*.xlsx", name)) exportTo(*file);
 }
 
 void DurationOfPowerWindow::printClicked() {
-    if (const auto file = chooseTarget(WindowText(session_, 13616, "Skriv ut tabell").toStdString(), "PDF (*.pdf)|*.pdf", "Varaktighet.pdf")) printTableTo(*file);
+    const std::string name = WindowText(session_, 16836, "Varaktighet").toStdString() + ".pdf";
+    if (const auto file = chooseTarget(WindowText(session_, 13616, "Skriv ut tabell").toStdString(), "PDF (*.pdf)|*.pdf", name)) printTableTo(*file);
 }
 
 }  // namespace kd7

@@ -157,7 +157,7 @@ EnergyDistributionWindow::EnergyDistributionWindow(ProjectSession& session, QWid
         choice.mode = FileChoice::Mode::Save;
         choice.title = WindowText(session_, 8759, "Bildfil").toStdString();
         choice.filter = "PNG (*.png)|*.png|BMP (*.bmp)|*.bmp";
-        choice.suggestedName = "Energifordelning.png";
+        choice.suggestedName = WindowText(session_, 16838, "Energifordelning").toStdString() + ".png";
         if (const auto file = session_.services().ui.chooseFile(choice)) saveChartTo(*file);
     });
     connect(excel, &QPushButton::clicked, this, [this] {
@@ -165,12 +165,13 @@ EnergyDistributionWindow::EnergyDistributionWindow(ProjectSession& session, QWid
         choice.mode = FileChoice::Mode::Save;
         choice.title = "Excel";
         choice.filter = "Excel (*.xlsx)|*.xlsx";
-        choice.suggestedName = "Energifordelning.xlsx";
+        choice.suggestedName = WindowText(session_, 16838, "Energifordelning").toStdString() + ".xlsx";
         if (const auto file = session_.services().ui.chooseFile(choice)) exportTo(*file);
     });
     connect(printGraph, &QPushButton::clicked, this, [this] {
-        ChoosePdfAndPrint(session_.services().settings, session_.services().ui, "Energifordelning_graf.pdf",
-                          "KD7 Energifördelning", [this](Printing& engine) { drawGraphPage(engine); });
+        const std::string name = WindowText(session_, 16839, "Energifordelning_graf").toStdString() + ".pdf";
+        ChoosePdfAndPrint(session_.services().settings, session_.services().ui, name, printTitle(),
+                          [this](Printing& engine) { drawGraphPage(engine); });
     });
     connect(ok, &QPushButton::clicked, this, &QDialog::close);
 
@@ -407,12 +408,16 @@ void EnergyDistributionWindow::selectSeries(int s) { mark(RowsOfBarSeries(figure
 
 void EnergyDistributionWindow::selectSliceRow(int r) { mark({r}); }
 
+std::string EnergyDistributionWindow::printTitle() const {
+    return "KD7 " + WindowText(session_, 7300, "Energifördelning").toStdString();
+}
+
 bool EnergyDistributionWindow::printTo(const std::filesystem::path& file) {
     UserDialogs& ui = session_.services().ui;
     PageFormSources src = PageFormSourcesOf(session_.project(), session_.files());
     src.now = LocalTimeFields(session_.run().clock().now());
     const std::string failure =
-        PrintToPdf(session_.services().settings, ui, file, "KD7 Energifördelning", [&](Printing& engine) {
+        PrintToPdf(session_.services().settings, ui, file, printTitle(), [&](Printing& engine) {
         const DistributionOptions& o = figures_.options;
         const ResultatClass& year = session_.project().results.YearResultSet;
         if (o.detail) PrintEnergyDistributionByOrientation(engine, year, kind_, o.vent, o.dayParts, RenderChartPlan, src);
@@ -426,7 +431,7 @@ bool EnergyDistributionWindow::printTo(const std::filesystem::path& file) {
 
 bool EnergyDistributionWindow::printGraphTo(const std::filesystem::path& file) {
     const std::string failure = PrintToPdf(session_.services().settings, session_.services().ui, file,
-                                           "KD7 Energifördelning", [this](Printing& engine) { drawGraphPage(engine); });
+                                           printTitle(), [this](Printing& engine) { drawGraphPage(engine); });
     if (!failure.empty()) session_.services().ui.message(failure, "KD7", MessageIcon::Warning);
     return failure.empty();
 }
@@ -585,7 +590,7 @@ void EnergyDistributionWindow::printClicked() {
     choice.mode = FileChoice::Mode::Save;
     choice.title = WindowText(session_, 8757, "Skrivut").toStdString();
     choice.filter = "PDF (*.pdf)|*.pdf";
-    choice.suggestedName = "Energifordelning.pdf";
+    choice.suggestedName = WindowText(session_, 16838, "Energifordelning").toStdString() + ".pdf";
     const auto file = session_.services().ui.chooseFile(choice);
     if (!file) return;
     std::filesystem::path target = *file;

@@ -10,6 +10,7 @@
 #include <QDialog>
 
 #include <filesystem>
+#include <string>
 
 class QCheckBox;
 class QChartView;
@@ -85,6 +86,8 @@ private:
     void fillTable();
     void fillCharts();
     void printClicked();
+    // The PDF title of the window's printouts.
+    std::string printTitle() const;
     void layoutCopyMode();
     QChart* barChartOf(bool legend, int fontSize);
 

@@ -342,7 +342,7 @@ void HeatBalanceTempWindow::exportClicked() {
     choice.mode = FileChoice::Mode::Save;
     choice.title = WindowText(session_, 13582, "Till MS-Excel").toStdString();
     choice.filter = "Excel (*.xlsx)|*.xlsx";
-    choice.suggestedName = "Energibalans_temperatur.xlsx";
+    choice.suggestedName = WindowText(session_, 16842, "Energibalans_temperatur").toStdString() + ".xlsx";
     const auto file = session_.services().ui.chooseFile(choice);
     if (!file) return;
     std::filesystem::path target = *file;
@@ -519,7 +519,7 @@ void HeatBalanceDayWindow::exportClicked() {
     choice.mode = FileChoice::Mode::Save;
     choice.title = text(13508, "Till Excel").toStdString();
     choice.filter = "Excel (*.xlsx)|*.xlsx";
-    choice.suggestedName = "Energibalans_dag.xlsx";
+    choice.suggestedName = text(16843, "Energibalans_dag").toStdString() + ".xlsx";
     const auto file = session_.services().ui.chooseFile(choice);
     if (!file) return;
     std::filesystem::path target = *file;
@@ -550,7 +550,7 @@ void HeatBalanceDayWindow::printClicked() {
     choice.mode = FileChoice::Mode::Save;
     choice.title = text(13509, "Skriv ut").toStdString();
     choice.filter = "PDF (*.pdf)|*.pdf";
-    choice.suggestedName = "Energibalans_dag.pdf";
+    choice.suggestedName = text(16843, "Energibalans_dag").toStdString() + ".pdf";
     const auto file = session_.services().ui.chooseFile(choice);
     if (!file) return;
     std::filesystem::path target = *file;

@@ -260,12 +260,17 @@ bool HeatBalanceWindow::exportTo(const std::filesystem::path& file) {
     }
 }
 
+std::string HeatBalanceWindow::suggestedName() const {
+    return view_ == View::Months ? WindowText(session_, 16841, "Energibalans_manad").toStdString()
+                                 : WindowText(session_, 16840, "Energibalans").toStdString();
+}
+
 void HeatBalanceWindow::exportClicked() {
     FileChoice choice;
     choice.mode = FileChoice::Mode::Save;
     choice.title = WindowText(session_, 13582, "Till MS-Excel").toStdString();
     choice.filter = "Excel (*.xlsx)|*.xlsx";
-    choice.suggestedName = view_ == View::Months ? "Energibalans_manad.xlsx" : "Energibalans.xlsx";
+    choice.suggestedName = suggestedName() + ".xlsx";
     const auto file = session_.services().ui.chooseFile(choice);
     if (!file) return;
     std::filesystem::path target = *file;
@@ -297,7 +302,7 @@ void HeatBalanceWindow::printClicked() {
     choice.mode = FileChoice::Mode::Save;
     choice.title = WindowText(session_, 13509, "Skriv ut").toStdString();
     choice.filter = "PDF (*.pdf)|*.pdf";
-    choice.suggestedName = view_ == View::Months ? "Energibalans_manad.pdf" : "Energibalans.pdf";
+    choice.suggestedName = suggestedName() + ".pdf";
     const auto file = session_.services().ui.chooseFile(choice);
     if (!file) return;
     std::filesystem::path target = *file;

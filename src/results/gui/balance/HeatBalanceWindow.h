@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 class QChart;
 class QChartView;
@@ -61,6 +62,8 @@ private:
     void switchTo(View v);
     void exportClicked();
     void printClicked();
+    // The printout's and the export's file name, without extension, for the view shown.
+    std::string suggestedName() const;
 
     View view_;
     ProjectSession& session_;

@@ -105,7 +105,9 @@ ResSiff::ResSiff(const KD7module& project, const FileState& files, ResSiffServic
         in.rows.Bv_Totalyta = p.building.Bv_Totalyta;
         in.rows.YearWord = presenter_.inputs().text(736);
         const PageFormSources src = s_.pageSources ? s_.pageSources() : PageFormSources{};
-        ChoosePdfAndPrint(*s_.settings, *s_.ui, "Resultat.pdf", "KD7 Resultat",
+        const std::string name =
+            TextOrDefault([this](int k) { return s_.settings->Language().Strings(k); }, 16835, "Resultat");
+        ChoosePdfAndPrint(*s_.settings, *s_.ui, name + ".pdf", "KD7 " + name,
                           [&](Printing& e) { PrintResults(e, p.results.YearResultSet, in, src); });
     });
     connect(ui_->OK_butt, &QPushButton::clicked, this, [this] { reject(); });

@@ -433,10 +433,10 @@ void HeatProductionWindow::exportWorkbook() {
     if (!s_.ui) return;
     FileChoice fc;
     fc.mode = FileChoice::Mode::Save;
-    fc.title = "Exportera till EXCEL";
+    fc.title = text(9137, "Exportera till EXCEL");
     fc.filter = "Excel (*.xlsx)|*.xlsx";
     fc.folder = s_.documentsFolder;
-    fc.suggestedName = "Värmeproduktion.xlsx";
+    fc.suggestedName = text(16844, "Värmeproduktion") + ".xlsx";
     const auto file = s_.ui->chooseFile(fc);
     if (!file) return;
     std::filesystem::path target = *file;

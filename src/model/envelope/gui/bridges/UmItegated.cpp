@@ -340,7 +340,8 @@ void UmItegated::setUpPanels() {
 
     connect(form_->PrinHole, &QPushButton::clicked, this, [this] {
         if (!printSettings_ || !presenter_->confirmInputPrintout()) return;
-        ChoosePdfAndPrint(*printSettings_, ui_, "Koldbryggor.pdf", "KD7 " + text(4388), [this](Printing& e) {
+        const std::string name = said(16854, "Koldbryggor").toStdString() + ".pdf";
+        ChoosePdfAndPrint(*printSettings_, ui_, name, "KD7 " + text(4388), [this](Printing& e) {
             PrintBridgeInputPages(e, presenter_->constructionInEditing(), presenter_->model(), printForm_);
         });
     });

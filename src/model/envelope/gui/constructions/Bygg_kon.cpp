@@ -1,4 +1,5 @@
 #include "model/envelope/gui/constructions/Bygg_kon.h"
+#include "base/Texts.h"
 #include "model/envelope/gui/sketch/Val_ori.h"
 
 #include "ui_Bygg_kon.h"
@@ -157,7 +158,8 @@ Bygg_kon::Bygg_kon(const KD7module& project, KD7module& target, ConstructionOver
     connect(form_->GraphicdataActiveCom, &QPushButton::clicked, this, [this] { showFace(); });
     connect(form_->UMPrint, &QPushButton::clicked, this, [this] {
         if (!printSettings_) return;
-        ChoosePdfAndPrint(*printSettings_, ui, "Uvarden.pdf", TextOrDefault(text_, 16026, "KD7 Sammanställning av U-värden"), [this](Printing& e) {
+        const std::string name = TextOrDefault(text_, 16853, "Uvarden") + ".pdf";
+        ChoosePdfAndPrint(*printSettings_, ui, name, TextOrDefault(text_, 16026, "KD7 Sammanställning av U-värden"), [this](Printing& e) {
             PrintUValueSummaryPage(e, presenter_->draft.building, presenter_->draft.MyUm, printForm_);
         });
     });

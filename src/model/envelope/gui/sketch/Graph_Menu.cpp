@@ -1,5 +1,6 @@
 #include "model/envelope/gui/sketch/Graph_Menu.h"
 
+#include "base/Texts.h"
 #include "model/envelope/gui/facades/FormCaptions.h"
 
 #include "base/NumericInput.h"
@@ -341,7 +342,8 @@ void Graph_Menu::PrintGraph_Click() {
     c.mode = FileChoice::Mode::Save;
     c.title = texts_ ? texts_->Strings(7102) : std::string();
     c.filter = "PDF (*.pdf)|*.pdf";
-    c.suggestedName = "Beskrivning.pdf";
+    c.suggestedName =
+        TextOrDefault([this](int n) { return texts_ ? texts_->Strings(n) : std::string(); }, 16855, "Beskrivning") + ".pdf";
     UserDialogs& ui = editor_.Dialogs();
     auto file = ui.chooseFile(c);
     if (!file) return;

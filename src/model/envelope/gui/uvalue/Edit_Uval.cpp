@@ -1,5 +1,6 @@
 #include "model/envelope/gui/uvalue/Edit_Uval.h"
 
+#include "base/Texts.h"
 #include "ui_Edit_Uval.h"
 
 #include "model/envelope/gui/facades/FormCaptions.h"
@@ -82,7 +83,9 @@ Edit_Uval::Edit_Uval(Material& library, MaterialTablePresenter::Services service
     print_ = form_->skriv;
     connect(print_, &QPushButton::clicked, this, [this] {
         if (!printSettings_) return;
-        ChoosePdfAndPrint(*printSettings_, presenter_->services().ui, "Materialtabell.pdf", TextOrDefault(presenter_->services().text, 16152, "KD7 Materialtabell"),
+        ChoosePdfAndPrint(*printSettings_, presenter_->services().ui,
+                          TextOrDefault(presenter_->services().text, 16852, "Materialtabell") + ".pdf",
+                          TextOrDefault(presenter_->services().text, 16152, "KD7 Materialtabell"),
                           [this](Printing& e) { presenter_->PrintTable(e, printForm_); });
     });
     connect(form_->ok_k, &QPushButton::clicked, this, [this] { accept(); });

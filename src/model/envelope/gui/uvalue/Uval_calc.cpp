@@ -1,5 +1,6 @@
 #include "model/envelope/gui/uvalue/Uval_calc.h"
 
+#include "base/Texts.h"
 #include "model/envelope/gui/uvalue/Uval_calc_II.h"
 #include "model/envelope/gui/uvalue/UvalueMenu.h"
 
@@ -223,7 +224,8 @@ void Uval_calc::buildMenu() {
     });
     connect(printMaterials_, &QAction::triggered, this, [this] {
         if (!printSettings_) return;
-        ChoosePdfAndPrint(*printSettings_, ui_, "Materialtabell.pdf", TextOrDefault(presenter_->text(), 16152, "KD7 Materialtabell"),
+        ChoosePdfAndPrint(*printSettings_, ui_, TextOrDefault(presenter_->text(), 16852, "Materialtabell") + ".pdf",
+                          TextOrDefault(presenter_->text(), 16152, "KD7 Materialtabell"),
                           [this](Printing& e) { PrintMaterialList(e, presenter_->library(), printForm_); });
     });
 }

@@ -1,0 +1,43 @@
+#pragma once
+// Scripted dialogs that also keep the file name each file question
+// suggests, in the order asked.
+#include "platform/UserDialogs.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kd7::test {
+
+struct NamingDialogs final : UserDialogs {
+    explicit NamingDialogs(ScriptedUserDialogs& inner) : inner(inner) {}
+    ScriptedUserDialogs& inner;
+    std::vector<std::string> suggested;
+    void showMessage(std::string_view text, std::string_view title, MessageIcon icon) override {
+        inner.showMessage(text, title, icon);
+    }
+    int askUser(std::string_view text, std::string_view title, Buttons buttons, int defaultAnswer,
+                MessageIcon icon) override {
+        return inner.askUser(text, title, buttons, defaultAnswer, icon);
+    }
+    std::optional<int> choose(std::string_view text, std::string_view title, const std::vector<std::string>& options,
+                              int defaultIndex) override {
+        return inner.choose(text, title, options, defaultIndex);
+    }
+    std::optional<std::string> inputText(std::string_view prompt, std::string_view title,
+                                         std::string_view defaultText) override {
+        return inner.inputText(prompt, title, defaultText);
+    }
+    std::unique_ptr<Progress> progress(std::string_view title) override { return inner.progress(title); }
+    std::optional<std::filesystem::path> chooseFile(const FileChoice& choice) override {
+        suggested.push_back(choice.suggestedName);
+        return inner.chooseFile(choice);
+    }
+    void setBusyPointer(bool busy) override { inner.busyPointer(busy); }
+    void writeErrorLog(std::string_view where, std::string_view what) override { inner.logError(where, what); }
+};
+
+}  // namespace kd7::test
