@@ -101,6 +101,10 @@ const std::vector<std::string> kSwedish = {
     "referens", "skillnad", "kalkylränta", "nuvärde", "underhåll",
     // The solar-cell window's days in operation.
     "dagar", "okt",
+    // The printouts' and exports' suggested file names.
+    "varaktighet", "energibalans", "horisont", "internlaster", "materialtabell", "totalanalys", "energifordelning",
+    "manadsdrifttider", "uvarden", "koldbryggor", "energikurvor", "samkorning", "totalkoncept", "lonsamhetskalkyl",
+    "temperaturkurvor",
 };
 const std::vector<std::string> kEnglish = {
     "and", "the", "heat", "heating", "power", "cancel", "save", "settings", "result", "results", "print",
@@ -159,6 +163,8 @@ const std::vector<std::string> kEnglish = {
     "maintenance",
     // The solar-cell window's days in operation.
     "days", "operation", "restore",
+    // The printouts' and exports' suggested file names.
+    "profitability", "economy", "batch", "curves",
 };
 
 bool IsLetter(char32_t c) {
