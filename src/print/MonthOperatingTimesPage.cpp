@@ -3,11 +3,11 @@
 #include "base/FormatPattern.h"
 #include "model/loads/LoadState.h"
 #include "platform/Numerics.h"
+#include "print/PrintoutCells.h"
 #include "settings/PrinterProp.h"
 #include "settings/ProgramSettings.h"
 
 #include <algorithm>
-#include <cctype>
 #include <exception>
 
 namespace kd7 {
@@ -39,17 +39,6 @@ void Cell(Printing& e, const std::string& text, float x, float y, float width) {
     e.PrintTableText(c);
 }
 
-// The table keeps its figures with a point, so that the bars read them as
-// numbers; the page writes them in the program's decimal sign. Only a point
-// between digits is a decimal sign.
-std::string InSign(std::string text, char sign) {
-    if (sign != '.')
-        for (std::size_t i = 1; i + 1 < text.size(); ++i)
-            if (text[i] == '.' && std::isdigit(static_cast<unsigned char>(text[i - 1])) &&
-                std::isdigit(static_cast<unsigned char>(text[i + 1])))
-                text[i] = sign;
-    return text;
-}
 
 std::string Word(Printing& e, const Worded& w) {
     if (w.text == 0) return w.builtIn;
@@ -124,7 +113,7 @@ void PrintMonthOperatingTimes(Printing& e, const MonthTableTexts& table, bool pe
             for (int m = 0; m <= 12; ++m) {
                 const float x = 4 + 1.2f * static_cast<float>(m);
                 Cell(e, Word(e, kMonths[m]), x, y, 1);
-                Cell(e, InSign(table.T[static_cast<std::size_t>(u - 1)][static_cast<std::size_t>(m)], sign), x, y + 0.5f,
+                Cell(e, DecimalPointsAs(table.T[static_cast<std::size_t>(u - 1)][static_cast<std::size_t>(m)], sign), x, y + 0.5f,
                      1);
             }
         }

@@ -8,6 +8,7 @@
 #include "settings/ProgramSettings.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace kd7 {
 
@@ -41,6 +42,15 @@ std::string SingleText(Printing& e, float value) { return GeneralText(value, e.D
 double PrinterPixels(Printing& e, double pixels) {
     constexpr double kPrinterDotsPerCm = 600 / 2.54;
     return std::max(1.0, pixels * e.Settings().prints().Scale_X1 / kPrinterDotsPerCm);
+}
+
+std::string DecimalPointsAs(std::string text, char sign) {
+    if (sign != '.')
+        for (std::size_t i = 1; i + 1 < text.size(); ++i)
+            if (text[i] == '.' && std::isdigit(static_cast<unsigned char>(text[i - 1])) &&
+                std::isdigit(static_cast<unsigned char>(text[i + 1])))
+                text[i] = sign;
+    return text;
 }
 
 }  // namespace kd7

@@ -20,6 +20,11 @@ void ReportPrintoutFailure(Printing& engine, const std::exception& e, const std:
 // The shortest text of a Single with the engine's decimal sign.
 std::string SingleText(Printing& engine, float value);
 
+// `text` with each point between two digits written as `sign`: figures a
+// page was handed with a point, in the program's decimal sign. Other
+// points and commas (units, words) are kept.
+std::string DecimalPointsAs(std::string text, char sign);
+
 // A line-width of the printer's pixels (600 to the inch) on the output
 // surface, so that the preview and a PDF of any resolution look alike.
 double PrinterPixels(Printing& engine, double pixels);

@@ -4,25 +4,8 @@
 #include "print/PrintoutCells.h"
 #include "print/Printing.h"
 
-#include <cctype>
 
 namespace kd7 {
-
-namespace {
-
-// The status texts carry their figures with a point; the page writes them in
-// the program's decimal sign. Only a point between digits is a decimal sign,
-// so units such as Swedish "l/s,m²" and the words keep theirs.
-std::string InSign(std::string text, char sign) {
-    if (sign != '.')
-        for (std::size_t i = 1; i + 1 < text.size(); ++i)
-            if (text[i] == '.' && std::isdigit(static_cast<unsigned char>(text[i - 1])) &&
-                std::isdigit(static_cast<unsigned char>(text[i + 1])))
-                text[i] = sign;
-    return text;
-}
-
-}  // namespace
 
 void PrintPlantStatus(Printing& e, const PlantStatusPrintout& p, const PageFormSources& src) {
     Blankett(e, TextOrDefault([&e](int n) { return e.Text(n); }, 19603, "Status Klimatanläggning"), 1, std::string(), 0,
@@ -34,12 +17,12 @@ void PrintPlantStatus(Printing& e, const PlantStatusPrintout& p, const PageFormS
     float y = 5.0f;
     auto line = [&](const std::string& label, const std::string& value, const std::string& share) {
         PrintPlainText(e, label, 2.0f, y, 7.0f, 0.5f, size);
-        PrintPlainText(e, InSign(value, sign), 9.5f, y, 4.0f, 0.5f, size);
-        if (!share.empty()) PrintPlainText(e, InSign(share, sign), 14.0f, y, 4.0f, 0.5f, size);
+        PrintPlainText(e, DecimalPointsAs(value, sign), 9.5f, y, 4.0f, 0.5f, size);
+        if (!share.empty()) PrintPlainText(e, DecimalPointsAs(share, sign), 14.0f, y, 4.0f, 0.5f, size);
         y += 0.55f;
     };
     std::string point =
-        w.outdoorTemperature + " " + InSign(FormatOneDecimal(p.point.temperature, "°C"), sign) + ", " + p.dayPartText;
+        w.outdoorTemperature + " " + DecimalPointsAs(FormatOneDecimal(p.point.temperature, "°C"), sign) + ", " + p.dayPartText;
     if (!p.userDayText.empty()) point += ", " + p.userDayText;
     PrintPlainText(e, point, 2.0f, y, 16.0f, 0.5f, size, true);
     y += 0.8f;
@@ -82,7 +65,7 @@ void PrintPlantStatus(Printing& e, const PlantStatusPrintout& p, const PageFormS
         for (const auto* lines : {&d.heating, &d.losses})
             for (const std::string& l : *lines)
                 if (!l.empty()) {
-                    PrintPlainText(e, InSign(l, sign), 2.5f, y, 15.5f, 0.5f, size);
+                    PrintPlainText(e, DecimalPointsAs(l, sign), 2.5f, y, 15.5f, 0.5f, size);
                     y += 0.55f;
                 }
     }
