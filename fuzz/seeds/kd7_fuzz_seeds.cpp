@@ -1417,6 +1417,7 @@ void Workbooks() {
                                    "t=\"inlineStr\"", "<sheet name=\"", "r:id=\"rId1\""});
     WordsText("fuzz_xlsx_sheet_parts", {"<sheetData>", "</sheetData>", "<row r=\"", "</row>", "<c r=\"", "t=\"s\"",
                                         "t=\"inlineStr\"", "<v>", "<is><t>", "<!--", "<![CDATA[", "<?x?>"});
+    Word("fuzz_xlsx_sheet_parts", std::string_view("</row>\0", 7));  // where pugixml's reading stops
     WordsText("fuzz_xlsx_reader", {"xl/workbook.xml", "xl/sharedStrings.xml", "xl/_rels/workbook.xml.rels",
                                    "xl/worksheets/sheet1.xml", "<sheet ", "<c r=\"", "t=\"s\"", "t=\"inlineStr\"",
                                    "<v>", "<si><t>", "<is><t>", "r:id=\"rId1\""});

@@ -250,9 +250,10 @@ bool ReadWorksheetTextInParts(const std::string& text, unsigned parseFlags, cons
     const std::size_t count = std::min(kMaxParts, body.size() / partBytes);
     if (count < 2) return false;
     // Rows only: a comment, CDATA, a declaration or a second table inside
-    // could hold what looks like a row's tag.
+    // could hold what looks like a row's tag. A NUL ends pugixml's reading
+    // of the whole text where it stands, so a part would read past it.
     if (body.find("<!") != std::string_view::npos || body.find("<?") != std::string_view::npos ||
-        body.find("sheetData") != std::string_view::npos)
+        body.find("sheetData") != std::string_view::npos || body.find('\0') != std::string_view::npos)
         return false;
     // The parts begin at row tags, near even shares of the rows' text.
     std::vector<std::size_t> starts{0};

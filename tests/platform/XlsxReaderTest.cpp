@@ -173,6 +173,8 @@ TEST(XlsxReader, ASheetReadInPartsReadsAsTheWhole) {
         {"CDATA", LongSheet("<row r=\"99\"><c r=\"A99\" t=\"str\"><v><![CDATA[<row >]]></v></c></row>"), false},
         {"a row left open", LongSheet("<row r=\"99\"><c r=\"A99\"><v>1</v></c>"), false},
         {"a row closed twice", LongSheet("</row>"), false},
+        // The whole's reading stops at a NUL; a part after it would not.
+        {"a NUL between rows", LongSheet(std::string("\0", 1) + "<row r=\"99\"/>"), false},
         {"a bad address in the last part", LongSheet("<row r=\"99\"><c r=\"9Z\"><v>1</v></c></row>"), false},
         {"the table's tag inside an attribute", LongSheet({}, "<x a=\"<sheetData>\"/>"), false},
         {"the table's tag inside a comment before it", LongSheet({}, "<!-- <sheetData> -->"), false},
