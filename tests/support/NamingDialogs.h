@@ -1,6 +1,6 @@
 #pragma once
 // Scripted dialogs that also keep the file name each file question
-// suggests, in the order asked.
+// suggests, and its title, in the order asked.
 #include "platform/UserDialogs.h"
 
 #include <filesystem>
@@ -16,6 +16,7 @@ struct NamingDialogs final : UserDialogs {
     explicit NamingDialogs(ScriptedUserDialogs& inner) : inner(inner) {}
     ScriptedUserDialogs& inner;
     std::vector<std::string> suggested;
+    std::vector<std::string> titles;
     void showMessage(std::string_view text, std::string_view title, MessageIcon icon) override {
         inner.showMessage(text, title, icon);
     }
@@ -34,6 +35,7 @@ struct NamingDialogs final : UserDialogs {
     std::unique_ptr<Progress> progress(std::string_view title) override { return inner.progress(title); }
     std::optional<std::filesystem::path> chooseFile(const FileChoice& choice) override {
         suggested.push_back(choice.suggestedName);
+        titles.push_back(choice.title);
         return inner.chooseFile(choice);
     }
     void setBusyPointer(bool busy) override { inner.busyPointer(busy); }

@@ -263,6 +263,7 @@ TEST_P(BuildingEditorLanguage, WindowsAndRefusalsBehindTheEditorsSpeakTheChosenL
     distribution->trigger();
     QWidget* view = main->programWindow("EnergyDistribution");
     ASSERT_NE(view, nullptr);
+    check("MNUEnergyDistribution", *view);
     auto* calc = view->findChild<QPushButton*>("CalcTrans");
     ASSERT_NE(calc, nullptr);
     calc->click();

@@ -119,6 +119,8 @@ TEST_P(SuggestedNames, AreInTheProgramsLanguage) {
          "Energibalans_dag.xlsx"},
         {"MNU_HeatProdDistrubition", "Heatdiffracton", {"EXCEL_Command"}, "Heat production.xlsx",
          "Värmeproduktion.xlsx"},
+        {"MNU_HeatProdDistrubition", "Heatdiffracton", {"File_Command"}, "Heat production.csv",
+         "Värmeproduktion.csv"},
         // The only name the program had in English gets a Swedish one.
         {"MNUHeatProduceGraf", "EnergyCurves", {"Print", "PrintOk"}, "EnergyCurves.pdf", "Energikurvor.pdf",
          "KD7 Heat production", "KD7 Värmeproduktion"},
@@ -131,6 +133,7 @@ TEST_P(SuggestedNames, AreInTheProgramsLanguage) {
         if (!w) continue;
         const fs::path file = tmp.path() / ("out" + std::to_string(++n) + fs::path(expected).extension().string());
         naming.suggested.clear();
+        naming.titles.clear();
         ui.scriptText(file.string());
         for (const char* b : c.buttons) {
             auto* button = w->findChild<QPushButton*>(b);
@@ -139,6 +142,8 @@ TEST_P(SuggestedNames, AreInTheProgramsLanguage) {
             QApplication::processEvents();
         }
         EXPECT_EQ(naming.suggested, std::vector<std::string>{expected});
+        for (const std::string& t : naming.titles)
+            EXPECT_EQ(test::ForeignWords(t, GetParam().shown), std::vector<std::string>{}) << t;
         ASSERT_TRUE(fs::exists(file)) << (ui.messages().empty() ? "" : ui.messages().back());
         if (file.extension() == ".pdf" && pdfinfo) {
             std::smatch m;

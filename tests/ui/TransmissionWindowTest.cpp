@@ -84,7 +84,7 @@ struct TransmissionWindow : ::testing::Test {
         auto* b = d->findChild<QPushButton*>("CalcTrans");
         EXPECT_NE(b, nullptr);
         if (!b) return nullptr;
-        EXPECT_EQ(b->text(), "Beräkna  transmission");
+        EXPECT_EQ(b->text(), "Calculate transmission");  // the program speaks English here
         b->click();
         auto* w = d->findChild<TransForm*>("TransForm");
         EXPECT_NE(w, nullptr);

@@ -119,9 +119,9 @@ EnergyDistributionWindow::EnergyDistributionWindow(ProjectSession& session, QWid
     QPushButton* copyGraph = button("CopyGraph", text(8756, "Kopiera"));
     QPushButton* chartFile = button("CopyGraphFile", text(8759, "Bildfil"));
     QPushButton* print = button("Printme", text(8757, "Skrivut"));
-    QPushButton* excel = button("EXCEL", "> excel (eng)");
-    QPushButton* printGraph = button("mnuPrintgraph", "print graph");
-    QPushButton* transmission = button("CalcTrans", "Beräkna  transmission");
+    QPushButton* excel = button("EXCEL", text(16869, "> excel"));
+    QPushButton* printGraph = button("mnuPrintgraph", text(13727, "Skriv ut diagram"));
+    QPushButton* transmission = button("CalcTrans", text(13726, "Beräkna  transmission"));
     QPushButton* ok = button("ok", text(16, "OK"));
     left->addLayout(buttons);
 

@@ -52,7 +52,7 @@ public:
     // The printed distribution page of the view shown, as a PDF file.
     bool printTo(const std::filesystem::path& file);
     std::string copyText() const { return DistributionCopyText(figures_); }
-    // "> excel (eng)": every class's losses of a fresh calculation of a copy
+    // "> excel": every class's losses of a fresh calculation of a copy
     // of the project, into a workbook; a failure is told (false).
     bool exportTo(const std::filesystem::path& file);
     // The bar chart as a picture file, PNG unless the name ends in .bmp.
@@ -71,7 +71,7 @@ public:
     void copyFromCopyMode();
     QChartView* copyChart() const { return copyChart_; }
 
-    // "print graph": the page form, the bar chart (and in the summary view
+    // "Skriv ut diagram": the page form, the bar chart (and in the summary view
     // the pie) and the table as shown, with each row's colour, into a PDF.
     bool printGraphTo(const std::filesystem::path& file);
     void drawGraphPage(Printing& engine);

@@ -410,17 +410,17 @@ void HeatProductionWindow::exportText() {
     if (!s_.ui) return;
     FileChoice fc;
     fc.mode = FileChoice::Mode::Save;
-    fc.title = "Filexport";
+    fc.title = text(16870, "Filexport");
     fc.filter = "Text (*.csv)|*.csv";
     fc.folder = s_.documentsFolder;
-    fc.suggestedName = "Värmeproduktion.csv";
+    fc.suggestedName = text(16844, "Värmeproduktion") + ".csv";
     const auto file = s_.ui->chooseFile(fc);
     if (!file) return;
     std::filesystem::path target = *file;
     if (target.extension().empty()) target += ".csv";
     std::error_code ec;
     if (std::filesystem::exists(target, ec) &&
-        !s_.ui->yes(text(9138, "Filen finns redan. Vill du ersätta den?"), "Filexport", false))
+        !s_.ui->yes(text(9138, "Filen finns redan. Vill du ersätta den?"), text(16870, "Filexport"), false))
         return;
     try {
         WriteExportText(exportTable(), s_.decimalSign, target);
