@@ -136,7 +136,7 @@ float YearDays(const SommarDeffClass& periods, int k) {
     return sum;
 }
 
-std::string PeriodTotalText(float days, char decimalSign) {
+std::array<std::string, 2> PeriodTotalFigures(float days, char decimalSign) {
     auto one = [decimalSign](double v) {
         char buf[32];
         std::snprintf(buf, sizeof buf, "%.1f", v);
@@ -145,7 +145,12 @@ std::string PeriodTotalText(float days, char decimalSign) {
             if (c == '.') c = decimalSign;
         return t;
     };
-    return "Totalt " + one(days) + " dagar eller " + one(days / 3.65) + " %";
+    return {one(days), one(days / 3.65)};
+}
+
+std::string PeriodTotalText(float days, char decimalSign) {
+    const auto [d, share] = PeriodTotalFigures(days, decimalSign);
+    return "Totalt " + d + " dagar eller " + share + " %";
 }
 
 }  // namespace kd7

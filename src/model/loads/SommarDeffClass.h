@@ -65,8 +65,10 @@ private:
 
 // Days of period k (0 spring/autumn, 1 summer, 2 winter) over the year.
 float YearDays(const SommarDeffClass& periods, int k);
-// "Totalt 92.0 dagar eller 25.2 %": the days and their share of a
-// 365-day year, with the given decimal sign.
+// The days and their share of a 365-day year, one decimal each, with the
+// given decimal sign: "92.0" and "25.2".
+std::array<std::string, 2> PeriodTotalFigures(float days, char decimalSign);
+// "Totalt 92.0 dagar eller 25.2 %": the built-in text around those figures.
 std::string PeriodTotalText(float days, char decimalSign);
 
 }  // namespace kd7

@@ -346,15 +346,8 @@ std::string SommarDeffWindow::totalText(int k) const {
     const float days = YearDays(*periods_, k);
     const std::string builtIn = PeriodTotalText(days, sign_);
     if (!text_) return builtIn;
-    // One decimal in the user's decimal sign, as the built-in text has it.
-    auto one = [this](double v) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.1f", v);
-        std::string t = buf;
-        std::replace(t.begin(), t.end(), '.', sign_);
-        return t;
-    };
-    return TextWith(text_, 18365, builtIn, {one(days), one(days / 3.65)});
+    const auto [d, share] = PeriodTotalFigures(days, sign_);
+    return TextWith(text_, 18365, builtIn, {d, share});
 }
 
 bool SommarDeffWindow::barsShown() const { return graphKind_[1] && graphKind_[1]->isChecked(); }
