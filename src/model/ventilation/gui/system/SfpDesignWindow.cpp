@@ -29,15 +29,12 @@ SfpDesignWindow::SfpDesignWindow(SfpDesignPresenter::Inputs in, UserDialogs& ui,
     setWindowTitle("SFP");
     const auto said = [t = e_.text()](int n, const char* builtIn) { return Q(TextOrDefault(t, n, builtIn)); };
     auto* g = new QGridLayout(this);
-    const auto changed = [this] {
-        read();
-        redraw();
+    const SfpWindowSteps steps{[this] { read(); }, [this] { showMode(); }, [this] { redraw(); }};
+    auto line = [this, &steps](const char* name, const std::string& text) {
+        return SfpFlowBox(*this, name, text, steps);
     };
-    auto line = [this, &changed](const char* name, const std::string& text) {
-        return SfpFlowBox(*this, name, text, changed);
-    };
-    auto units = [this, &percentWord, &changed](const char* name, int index) {
-        return SfpUnitList(*this, name, percentWord, index, changed);
+    auto units = [this, &percentWord, &steps](const char* name, int index) {
+        return SfpUnitList(*this, name, percentWord, index, steps);
     };
     dimFlow_ = line("DimFlow_", e_.dimFlow);
     dimSort_ = units("DimFlowSort", e_.dimSort);
@@ -47,16 +44,10 @@ SfpDesignWindow::SfpDesignWindow(SfpDesignPresenter::Inputs in, UserDialogs& ui,
     breakSort_ = units("BreakFlowSort", 0);
     testFlow_ = line("TestFlöde", "");
     testSort_ = units("TestFlödeSort", 0);
-    w_ = MakeSfpCommonWidgets(
-        *this, e_.text(), e_.ModeTexts(), e_.mode(), e_.freqContr,
-        [this](int m) {
-            read();
-            e_.SetMode(m);
-            breakSfp_->setText(Q(e_.breakSfp));
-            showMode();
-            redraw();
-        },
-        changed);
+    w_ = MakeSfpCommonWidgets(*this, e_.text(), e_.ModeTexts(), e_.mode(), e_.freqContr, steps, [this](int m) {
+        e_.SetMode(m);
+        breakSfp_->setText(Q(e_.breakSfp));
+    });
     auto* help = new QLabel(Q(e_.Advice()), this);
     help->setObjectName("HelpText");
     help->setWordWrap(true);

@@ -27,31 +27,22 @@ SfpVariationWindow::SfpVariationWindow(SfpDesignPresenter::Inputs in, UserDialog
     setWindowTitle("SFP");
     const auto said = [t = e_.text()](int n, const char* builtIn) { return Q(TextOrDefault(t, n, builtIn)); };
     auto* g = new QGridLayout(this);
-    const auto changed = [this] {
-        read();
-        redraw();
+    const SfpWindowSteps steps{[this] { read(); }, [this] { showMode(); }, [this] { redraw(); }};
+    auto line = [this, &steps](const char* name, const std::string& text) {
+        return SfpFlowBox(*this, name, text, steps);
     };
-    auto line = [this, &changed](const char* name, const std::string& text) {
-        return SfpFlowBox(*this, name, text, changed);
-    };
-    auto units = [this, &percentWord, &changed](const char* name) {
-        return SfpUnitList(*this, name, percentWord, 0, changed);
+    auto units = [this, &percentWord, &steps](const char* name) {
+        return SfpUnitList(*this, name, percentWord, 0, steps);
     };
     limit_ = line("SFPV0", e_.limitSfp);
     low_ = line("SFPV1", e_.lowFlow);
     lowSort_ = units("LowFlowSort");
     test_ = line("TestFlöde", "");
     testSort_ = units("TestSort");
-    w_ = MakeSfpCommonWidgets(
-        *this, e_.text(), e_.ModeTexts(), e_.mode(), e_.freqContr,
-        [this](int m) {
-            read();
-            e_.SetMode(m);
-            limit_->setText(Q(e_.limitSfp));
-            showMode();
-            redraw();
-        },
-        changed);
+    w_ = MakeSfpCommonWidgets(*this, e_.text(), e_.ModeTexts(), e_.mode(), e_.freqContr, steps, [this](int m) {
+        e_.SetMode(m);
+        limit_->setText(Q(e_.limitSfp));
+    });
     int row = 0;
     g->addWidget(new QLabel(said(19902, "SFP's variation med avseende på luftflödet"), this), row, 0);
     g->addWidget(w_.mode, row++, 1, 1, 3);

@@ -24,37 +24,42 @@ QLabel* NamedLabel(QDialog& owner, const char* name) {
 
 }  // namespace
 
-QLineEdit* SfpFlowBox(QDialog& owner, const char* name, const std::string& text, std::function<void()> changed) {
+QLineEdit* SfpFlowBox(QDialog& owner, const char* name, const std::string& text, const SfpWindowSteps& steps) {
     auto* b = new QLineEdit(Q(text), &owner);
     b->setObjectName(name);
-    QObject::connect(b, &QLineEdit::textEdited, &owner, [changed = std::move(changed)] { changed(); });
+    QObject::connect(b, &QLineEdit::textEdited, &owner, [steps] { steps.Changed(); });
     return b;
 }
 
 QComboBox* SfpUnitList(QDialog& owner, const char* name, const std::string& percentWord, int index,
-                       std::function<void()> changed) {
+                       const SfpWindowSteps& steps) {
     auto* c = new QComboBox(&owner);
     c->setObjectName(name);
     for (int s = 0; s < kAirFlowUnitCount; ++s) c->addItem(Q(AirFlowUnitText(s, percentWord)));
     c->setCurrentIndex(index);
-    QObject::connect(c, qOverload<int>(&QComboBox::activated), &owner, [changed = std::move(changed)] { changed(); });
+    QObject::connect(c, qOverload<int>(&QComboBox::activated), &owner, [steps] { steps.Changed(); });
     return c;
 }
 
 SfpCommonWidgets MakeSfpCommonWidgets(QDialog& owner, const Texts& text, const std::vector<std::string>& modeTexts,
-                                      int mode, bool freqContr, std::function<void(int)> modeChosen,
-                                      std::function<void()> changed) {
+                                      int mode, bool freqContr, const SfpWindowSteps& steps,
+                                      std::function<void(int)> setMode) {
     SfpCommonWidgets w;
     w.mode = new QComboBox(&owner);
     w.mode->setObjectName("SelectSFPMode");
     for (const std::string& t : modeTexts) w.mode->addItem(Q(t));
     w.mode->setCurrentIndex(mode);
     QObject::connect(w.mode, qOverload<int>(&QComboBox::activated), &owner,
-                     [modeChosen = std::move(modeChosen)](int m) { modeChosen(m); });
+                     [steps, setMode = std::move(setMode)](int m) {
+                         steps.read();
+                         setMode(m);
+                         steps.showMode();
+                         steps.redraw();
+                     });
     w.freq = new QCheckBox(Q(TextOrDefault(text, 19903, "Varvtalsstyrning fläkt")), &owner);
     w.freq->setObjectName("FreqContr");
     w.freq->setChecked(freqContr);
-    QObject::connect(w.freq, &QCheckBox::clicked, &owner, [changed = std::move(changed)] { changed(); });
+    QObject::connect(w.freq, &QCheckBox::clicked, &owner, [steps] { steps.Changed(); });
     w.valueLabel = new QLabel(&owner);
     w.flowLabel = new QLabel(Q(TextOrDefault(text, 19904, "Vid flöde")), &owner);
     w.flowInfo = NamedLabel(owner, "Flowinfo_0");
