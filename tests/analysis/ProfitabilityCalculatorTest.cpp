@@ -478,6 +478,55 @@ TEST_F(Curves, ARequirementOfNoInterestAndATinyStepDrawFinitePictures) {
     EXPECT_TRUE(found);
 }
 
+// The chain of measures names each measure with its own share: the
+// accumulated interest its accumulated profitability rate, the break-even
+// its net one, the payback its own rate to three decimals; on the chain or
+// in the list, whichever the window asks for.
+TEST_F(Curves, EachChainNamesItsMeasuresWithItsOwnShare) {
+    measures({{10000, 1500, 10}, {8000, 800, 20}});
+    w.MyProcAccA = {10, 8};
+    w.MyProcAccN = {12.5f, 7};
+    w.MyProc = {3.25f, 1.5f};
+    w.Fontsize = 12;
+    struct Case {
+        const char* name;
+        void (Calcyl::*draw)(DiagramWindow&);
+        const char *first, *second;  // the shares of measures 0 and 1
+    };
+    const Case cases[] = {{"accumulated interest", &Calcyl::AccumulatedInterestDiagram, "10.0", "8.0"},
+                          {"break-even", &Calcyl::BreakEvenDiagram, "12.5", "7.0"},
+                          {"payback", &Calcyl::PaybackDiagram, "3.250", "1.500"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w.ShowNames = 1;
+        w.ShowPercentInGraph = 1;
+        w.ShowPercentage = 1;
+        w.ShowListInGraph = 0;
+        rec.texts.clear();
+        (calc.*c.draw)(w);
+        EXPECT_TRUE(printed(std::string("0 M0  (") + c.first + "%)"));
+        EXPECT_TRUE(printed(std::string("1 M1  (") + c.second + "%)"));
+        EXPECT_FALSE(printed(std::string("0 M0 (") + c.first + "%)"));
+        // With the list the chain's labels go without the share.
+        w.ShowListInGraph = 1;
+        rec.texts.clear();
+        (calc.*c.draw)(w);
+        EXPECT_TRUE(printed("0 M0 "));
+        EXPECT_TRUE(printed(std::string("0 M0 (") + c.first + "%)"));
+        EXPECT_TRUE(printed(std::string("1 M1 (") + c.second + "%)"));
+        w.ShowPercentage = 0;
+        rec.texts.clear();
+        (calc.*c.draw)(w);
+        EXPECT_TRUE(printed("1 M1"));
+    }
+    // The break-even keeps its list on the picture.
+    w.XPos = 1e9f;
+    w.YPos = -5;
+    calc.BreakEvenDiagram(w);
+    EXPECT_EQ(w.XPos, static_cast<float>(1.05 * calc.XAxisMax));
+    EXPECT_EQ(w.YPos, 0);
+}
+
 TEST_F(Fixture, RefusedInputsDrawNothing) {
     measures({{1000, 100, 10}});
     calc.InvestUnitFactor = 0;
