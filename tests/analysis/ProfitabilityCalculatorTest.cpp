@@ -498,26 +498,24 @@ TEST_F(Curves, EachChainNamesItsMeasuresWithItsOwnShare) {
                           {"payback", &Calcyl::PaybackDiagram, "3.250", "1.500"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        w.ShowNames = 1;
-        w.ShowPercentInGraph = 1;
-        w.ShowPercentage = 1;
-        w.ShowListInGraph = 0;
-        rec.texts.clear();
-        (calc.*c.draw)(w);
-        EXPECT_TRUE(printed(std::string("0 M0  (") + c.first + "%)"));
-        EXPECT_TRUE(printed(std::string("1 M1  (") + c.second + "%)"));
-        EXPECT_FALSE(printed(std::string("0 M0 (") + c.first + "%)"));
-        // With the list the chain's labels go without the share.
-        w.ShowListInGraph = 1;
-        rec.texts.clear();
-        (calc.*c.draw)(w);
-        EXPECT_TRUE(printed("0 M0 "));
-        EXPECT_TRUE(printed(std::string("0 M0 (") + c.first + "%)"));
-        EXPECT_TRUE(printed(std::string("1 M1 (") + c.second + "%)"));
-        w.ShowPercentage = 0;
-        rec.texts.clear();
-        (calc.*c.draw)(w);
-        EXPECT_TRUE(printed("1 M1"));
+        const std::string a = std::string("(") + c.first + "%)", b = std::string("(") + c.second + "%)";
+        // The window's list and share choices, with texts drawn and not drawn:
+        // with the list the chain's labels go without the share.
+        const struct {
+            int listed, share;
+            std::vector<std::string> drawn, notDrawn;
+        } views[] = {{0, 1, {"0 M0  " + a, "1 M1  " + b}, {"0 M0 " + a}},
+                     {1, 1, {"0 M0 ", "0 M0 " + a, "1 M1 " + b}, {"0 M0  " + a}},
+                     {1, 0, {"1 M1"}, {"1 M1 " + b}}};
+        for (const auto& v : views) {
+            w.ShowNames = w.ShowPercentInGraph = 1;
+            w.ShowListInGraph = v.listed;
+            w.ShowPercentage = v.share;
+            rec.texts.clear();
+            (calc.*c.draw)(w);
+            for (const std::string& t : v.drawn) EXPECT_TRUE(printed(t)) << t;
+            for (const std::string& t : v.notDrawn) EXPECT_FALSE(printed(t)) << t;
+        }
     }
     // The break-even keeps its list on the picture.
     w.XPos = 1e9f;
