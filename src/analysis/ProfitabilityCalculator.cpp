@@ -980,6 +980,39 @@ void TotalAnalysCalcylClass::textTitles(const DiagramWindow& w, bool lowerYear) 
     }
 }
 
+std::string TotalAnalysCalcylClass::chainLabel(const DiagramWindow& w, int i, const std::vector<float>* percent,
+                                              const char* pattern) const {
+    std::string t;
+    if (w.ShowNrInGraph == 1) t += std::to_string(i) + " ";
+    if (w.ShowNameInGraph == 1) t += AtS(w.MyName, i) + " ";
+    if (percent) t += " (" + FormatPattern(static_cast<double>(At(*percent, i)), pattern, decimalSign) + "%)";
+    return t;
+}
+
+void TotalAnalysCalcylClass::chainDiscs(const DiagramWindow& w, int n, bool drawn) {
+    const double X = XAxisMax, IU = InvestUnitFactor, SU = SavingUnitFactor;
+    disc(0, 0, X / 200, w.LineColor);
+    if (!drawn) return;
+    double C = 0, B = 0;
+    for (int i = 0; i < n; ++i) {
+        C += At(w.My_Kost, i);
+        B += At(w.MyTBesp, i);
+        disc(C * IU, B * SU, X / 200, measureColour(w, i));
+    }
+}
+
+void TotalAnalysCalcylClass::chainList(const DiagramWindow& w, int n, const std::vector<float>& percent,
+                                       const char* pattern) {
+    if (w.ShowListInGraph != 1) return;
+    const double h = Surface->TextHeight("H");
+    for (int i = 0; i < n; ++i) {
+        std::string t = std::to_string(i) + " " + AtS(w.MyName, i);
+        if (w.ShowPercentage == 1)
+            t += " (" + FormatPattern(static_cast<double>(At(percent, i)), pattern, decimalSign) + "%)";
+        text(w.XPos, w.YPos + i * h, t);
+    }
+}
+
 void TotalAnalysCalcylClass::AccumulatedInterestDiagram(DiagramWindow& w) {
     frameStart(w);
     const double X = XAxisMax, Y = YAxisMax, IU = InvestUnitFactor, SU = SavingUnitFactor;
@@ -1078,33 +1111,14 @@ void TotalAnalysCalcylClass::AccumulatedInterestDiagram(DiagramWindow& w) {
         for (int i = 0; i < n; ++i) {
             const double k = At(w.My_Kost, i), b = At(w.MyTBesp, i);
             if (ST > 0 && KT > 0) line(C * IU, B * SU, (C + k) * IU, (B + b) * SU, measureColour(w, i));
-            std::string t;
-            if (w.ShowNrInGraph == 1) t += std::to_string(i) + " ";
-            if (w.ShowNameInGraph == 1) t += AtS(w.MyName, i) + " ";
-            if (w.ShowPercentInGraph == 1 && w.ShowListInGraph == 0)
-                t += " (" + FormatPattern(static_cast<double>(At(w.MyProcAccA, i)), "0.0", d) + "%)";
+            const std::string t = chainLabel(
+                w, i, w.ShowPercentInGraph == 1 && w.ShowListInGraph == 0 ? &w.MyProcAccA : nullptr, "0.0");
             if (w.ShowNames == 1) text((C + k / 2 + 100) * IU, (B + b / 2) * SU, t);
             C += k;
             B += b;
         }
-        disc(0, 0, X / 200, w.LineColor);
-        if (ST > 0 && KT > 0) {
-            C = B = 0;
-            for (int i = 0; i < n; ++i) {
-                C += At(w.My_Kost, i);
-                B += At(w.MyTBesp, i);
-                disc(C * IU, B * SU, X / 200, measureColour(w, i));
-            }
-        }
-        if (w.ShowListInGraph == 1) {
-            const double h = Surface->TextHeight("H");
-            for (int i = 0; i < n; ++i) {
-                std::string t = std::to_string(i) + " " + AtS(w.MyName, i);
-                if (w.ShowPercentage == 1)
-                    t += " (" + FormatPattern(static_cast<double>(At(w.MyProcAccA, i)), "0.0", d) + "%)";
-                text(w.XPos, w.YPos + i * h, t);
-            }
-        }
+        chainDiscs(w, n, ST > 0 && KT > 0);
+        chainList(w, n, w.MyProcAccA, "0.0");
     }
     Surface->EndIt();
 }
@@ -1218,11 +1232,8 @@ void TotalAnalysCalcylClass::BreakEvenDiagram(DiagramWindow& w) {
         }
         for (int i = 0; i < N; ++i) {
             const double k = At(w.My_Kost, i), b = At(w.MyTBesp, i);
-            std::string t;
-            if (w.ShowNrInGraph == 1) t += std::to_string(i) + " ";
-            if (w.ShowNameInGraph == 1) t += AtS(w.MyName, i) + " ";
-            if (w.ShowPercentInGraph == 1 && w.ShowListInGraph != 1)
-                t += " (" + FormatPattern(static_cast<double>(At(w.MyProcAccN, i)), "0.0", d) + "%)";
+            const std::string t = chainLabel(
+                w, i, w.ShowPercentInGraph == 1 && w.ShowListInGraph != 1 ? &w.MyProcAccN : nullptr, "0.0");
             if (w.ShowNames == 1) {
                 Surface->CurrentX((C + k / 2) * IU + w.XposAtCurve * X / 100);
                 Surface->CurrentY((B + b / 2) * SU + w.YposAtCurve);
@@ -1233,28 +1244,15 @@ void TotalAnalysCalcylClass::BreakEvenDiagram(DiagramWindow& w) {
             C += k;
             B += b;
         }
-        disc(0, 0, X / 200, w.LineColor);
-        if (sumB > 0 && sumC > 0) {
-            C = B = 0;
-            for (int i = 0; i < N; ++i) {
-                C += At(w.My_Kost, i);
-                B += At(w.MyTBesp, i);
-                disc(C * IU, B * SU, X / 200, measureColour(w, i));
-            }
+        chainDiscs(w, N, sumB > 0 && sumC > 0);
+        if (w.ShowListInGraph == 1 && N > 0) {
+            // The list is kept on the picture.
+            if (w.XPos > X) w.XPos = static_cast<float>(1.05 * X);
+            if (w.XPos < 0) w.XPos = 0;
+            if (w.YPos > Y) w.YPos = static_cast<float>(0.6 * Y);
+            if (w.YPos < 0) w.YPos = 0;
         }
-        if (w.ShowListInGraph == 1) {
-            const double h = Surface->TextHeight("H");
-            for (int i = 0; i < N; ++i) {
-                if (w.XPos > X) w.XPos = static_cast<float>(1.05 * X);
-                if (w.XPos < 0) w.XPos = 0;
-                if (w.YPos > Y) w.YPos = static_cast<float>(0.6 * Y);
-                if (w.YPos < 0) w.YPos = 0;
-                std::string t = std::to_string(i) + " " + AtS(w.MyName, i);
-                if (w.ShowPercentage == 1)
-                    t += " (" + FormatPattern(static_cast<double>(At(w.MyProcAccN, i)), "0.0", d) + "%)";
-                text(w.XPos, w.YPos + i * h, t);
-            }
-        }
+        chainList(w, N, w.MyProcAccN, "0.0");
     }
     Surface->EndIt();
 }
@@ -1331,33 +1329,14 @@ void TotalAnalysCalcylClass::PaybackDiagram(DiagramWindow& w) {
         for (int i = 0; i < N; ++i) {
             const double k = At(w.My_Kost, i), b = At(w.MyTBesp, i);
             if (sumB > 0 && sumC > 0) line(C * IU, B * SU, (C + k) * IU, (B + b) * SU, measureColour(w, i));
-            std::string t;
-            if (w.ShowNrInGraph == 1) t += std::to_string(i) + " ";
-            if (w.ShowNameInGraph == 1) t += AtS(w.MyName, i) + " ";
-            if (w.ShowPercentInGraph == 1 && w.ShowListInGraph != 1)
-                t += " (" + FormatPattern(static_cast<double>(At(w.MyProc, i)), "0.000", d) + "%)";
+            const std::string t = chainLabel(
+                w, i, w.ShowPercentInGraph == 1 && w.ShowListInGraph != 1 ? &w.MyProc : nullptr, "0.000");
             if (w.ShowNames == 1) text((C + k / 2) * IU + w.XposAtCurve * X / 100, (B + b / 2) * SU + w.YposAtCurve, t);
             C += k;
             B += b;
         }
-        disc(0, 0, X / 200, w.LineColor);
-        if (sumB > 0 && sumC > 0) {
-            C = B = 0;
-            for (int i = 0; i < N; ++i) {
-                C += At(w.My_Kost, i);
-                B += At(w.MyTBesp, i);
-                disc(C * IU, B * SU, X / 200, measureColour(w, i));
-            }
-        }
-        if (w.ShowListInGraph == 1) {
-            const double h = Surface->TextHeight("H");
-            for (int i = 0; i < N; ++i) {
-                std::string t = std::to_string(i) + " " + AtS(w.MyName, i);
-                if (w.ShowPercentage == 1)
-                    t += " (" + FormatPattern(static_cast<double>(At(w.MyProc, i)), "0.000", d) + "%)";
-                text(w.XPos, w.YPos + i * h, t);
-            }
-        }
+        chainDiscs(w, N, sumB > 0 && sumC > 0);
+        chainList(w, N, w.MyProc, "0.000");
     }
     Surface->EndIt();
     // Once per drawing, not once per step.

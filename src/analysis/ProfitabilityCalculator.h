@@ -245,6 +245,14 @@ private:
     // The accumulated-interest and break-even frames: axis titles from the
     // window's texts.
     void textTitles(const DiagramWindow& w, bool lowerYear);
+    // The chain of measures of the interest, break-even and payback diagrams:
+    // a measure's label on the chain (number, name and, with `percent`, its
+    // share), the discs at the origin and (with `drawn`) at each measure's
+    // end, and the list of measures the window may ask for.
+    std::string chainLabel(const DiagramWindow& w, int i, const std::vector<float>* percent,
+                           const char* pattern) const;
+    void chainDiscs(const DiagramWindow& w, int n, bool drawn);
+    void chainList(const DiagramWindow& w, int n, const std::vector<float>& percent, const char* pattern);
     bool curveFault_ = false;
     std::string lang(int n, const std::string& sv, const std::string& en) const;
 };

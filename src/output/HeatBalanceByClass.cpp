@@ -2,6 +2,7 @@
 
 #include "results/FysikalClass.h"
 #include "results/ResultatClass.h"
+#include "results/balance/EnergyBalance.h"
 #include "simulation/project/KD7module.h"
 
 #include <algorithm>
@@ -12,29 +13,14 @@ namespace kd7 {
 
 namespace {
 
-constexpr const char* kItemText[23] = {"",
-                                       "Radiatorvärme",
-                                       "Värmebatteri i tilluft",
-                                       "Solinstrålning",
-                                       "Personvärme",
-                                       "Fläktel",
-                                       "Värme från maskiner",
-                                       "Värme från belysning",
-                                       "Kyla i ventilation",
-                                       "Kyla i rum",
-                                       "Frikyla",
-                                       "Transmission Fasad",
-                                       "Transmission Fönster",
-                                       "Transmission Portar",
-                                       "Transmission Tak",
-                                       "Transmission Bottenplatta",
-                                       "Ventilation",
-                                       "Luftläckage",
-                                       "Lagring",
-                                       "Obalans",
-                                       "Värme till bortfört vatten",
-                                       "Värme från tappvatten",
-                                       "Avloppsförluster"};
+// The hot-water items 20..22 of the class table; 1..19 are the balance parts.
+constexpr const char* kHotWaterItemText[3] = {"Värme till bortfört vatten", "Värme från tappvatten",
+                                              "Avloppsförluster"};
+
+std::string ItemDefaultText(int item) {
+    if (item >= 20) return kHotWaterItemText[item - 20];
+    return std::string(BalancePartCaption(item));
+}
 
 std::string Fixed(double v, int decimals) {
     char buf[64];
@@ -44,8 +30,6 @@ std::string Fixed(double v, int decimals) {
     if (t.front() == '-' && t.find_first_not_of("-0.") == std::string::npos) t.erase(0, 1);
     return t;
 }
-
-double Ene(const FysikalClass* q, int p) { return q ? q->Ene(p) : 0.0; }
 
 int ClampClass(int c) { return std::clamp(c, -100, 100); }
 
@@ -62,7 +46,7 @@ int GetIndexOfCurve(int series) {
 
 std::string ClassBalanceItemText(int item, const Texts& texts) {
     // Item i is language text 18000 + i.
-    return item >= 1 && item <= 22 ? TextOrDefault(texts, 18000 + item, kItemText[item]) : std::string();
+    return item >= 1 && item <= 22 ? TextOrDefault(texts, 18000 + item, ItemDefaultText(item)) : std::string();
 }
 
 int ClassOfTemperature(double celsius) { return static_cast<int>(std::nearbyint(2 * celsius)); }
@@ -86,26 +70,8 @@ double HeatBalanceByClass::SetDataForTemp(int item, int cls, int period, int uni
 double HeatBalanceByClass::YearPartEnergy(int period, int item) const {
     const ResultatClass& y = p_.results.YearResultSet;
     const int p = std::clamp(period, 0, 2);
-    switch (item) {
-        case 1: return Ene(y.HeatRad(), p);
-        case 2: return Ene(y.HeatBatt(), p);
-        case 3: return Ene(y.SolarPart(), p);
-        case 4: return Ene(y.PersonPart(), p);
-        case 5: return Ene(y.FanPart(), p);
-        case 6: return Ene(y.AuxPart(), p);
-        case 7: return Ene(y.LightPart(), p);
-        case 8: return -Ene(y.CoolBatt(), p);
-        case 9: return -Ene(y.CoolMachWater(), p);
-        case 10: return -Ene(y.CoolMachWaterFree(), p);
-        case 11: return -Ene(y.Transmission(1, 6), p);
-        case 12: return -Ene(y.Transmission(1, 11), p);
-        case 13: return -Ene(y.Transmission(1, 16), p);
-        case 14: return -Ene(y.Transmission(1, 24), p);
-        case 15: return -Ene(y.Transmission(1, 1), p);
-        case 16: return -Ene(y.Vent(1), p);
-        case 17: return -Ene(y.OfriVent(1), p);
-        default: return 0;
-    }
+    if (item < 1 || item > kBalanceParts) return 0;
+    return BalancePartSign(item) * BalancePart(y, item, 1).Ene(p);
 }
 
 int HeatBalanceByClass::MinClass() const { return p_.run.Kl_FtempMin(0); }

@@ -130,32 +130,13 @@ void ApplyMmScale(PrinterProp& p, bool mmScale, float width, float height) {
 
 namespace {
 // Keeps nothing but the pages; texts measure as a plain 9-point font would.
-class PageCounter final : public DrawingSurface {
+class PageCounter final : public SilentSurface {
 public:
     int pages = 1;
-    void setScale(double l, double t, double r, double b) override { rememberScale(l, t, r, b); }
-    void resetScale() override {}
     double deviceWidth() const override { return 21; }
     double deviceHeight() const override { return 29.7; }
-    void clear() override {}
-    void setBackColour(Colour) override {}
-    void setForeColour(Colour) override {}
-    void setLineWidth(double) override {}
-    void setLineStyle(LineStyle) override {}
-    double lineWidth() const override { return 1; }
-    void setFillPattern(FillPattern) override {}
-    void line(double, double, double, double) override {}
-    void box(double, double, double, double) override {}
-    void fillBox(double, double, double, double, Colour) override {}
-    void polyline(std::span<const SurfacePoint>) override {}
-    void polygon(std::span<const SurfacePoint>, Colour) override {}
-    void circle(double, double, double, Colour) override {}
-    void arc(double, double, double, double, double) override {}
-    void setFont(const SurfaceFont&) override {}
-    void print(std::string_view) override {}
     double textWidth(std::string_view t) const override { return 0.17 * static_cast<double>(t.size()); }
     double textHeight(std::string_view) const override { return 0.35; }
-    void setEnabled(bool) override {}
     bool newPage() override {
         ++pages;
         return true;

@@ -34,34 +34,6 @@ namespace {
 constexpr Colour kWhite = RGB(255, 255, 255);
 constexpr Colour kBlack = 0;
 
-// Where no surface is set: every call is dropped.
-class NoSurface final : public DrawingSurface {
-public:
-    void setScale(double l, double t, double r, double b) override { rememberScale(l, t, r, b); }
-    void resetScale() override {}
-    double deviceWidth() const override { return 1; }
-    double deviceHeight() const override { return 1; }
-    void clear() override {}
-    void setBackColour(Colour) override {}
-    void setForeColour(Colour) override {}
-    void setLineWidth(double) override {}
-    void setLineStyle(LineStyle) override {}
-    double lineWidth() const override { return 1; }
-    void setFillPattern(FillPattern) override {}
-    void line(double, double, double, double) override {}
-    void box(double, double, double, double) override {}
-    void fillBox(double, double, double, double, Colour) override {}
-    void polyline(std::span<const SurfacePoint>) override {}
-    void polygon(std::span<const SurfacePoint>, Colour) override {}
-    void circle(double, double, double, Colour) override {}
-    void arc(double, double, double, double, double) override {}
-    void setFont(const SurfaceFont&) override {}
-    void print(std::string_view) override {}
-    double textWidth(std::string_view) const override { return 0; }
-    double textHeight(std::string_view) const override { return 0; }
-    void setEnabled(bool) override {}
-};
-
 }  // namespace
 
 void SetUpPage(PrinterProp& p, float unitsPerCmX, float unitsPerCmY, bool preview) {
@@ -75,7 +47,7 @@ void SetUpPage(PrinterProp& p, float unitsPerCmX, float unitsPerCmY, bool previe
 }
 
 Printing::Printing(ProgramSettings& settings, UserDialogs* dialogs)
-    : settings_(settings), dialogs_(dialogs), none_(std::make_unique<NoSurface>()) {}
+    : settings_(settings), dialogs_(dialogs), none_(std::make_unique<SilentSurface>()) {}
 
 Printing::~Printing() = default;
 

@@ -28,6 +28,36 @@ class ProgramSettings;
 class UserDialogs;
 struct ResultUnits;
 
+// A surface that draws nothing: every call is dropped, the device measures
+// 1 × 1 and a text has no extent. The engine draws on it where no surface is
+// set; a surface that only follows the pages overrides the measures it needs.
+class SilentSurface : public DrawingSurface {
+public:
+    void setScale(double l, double t, double r, double b) override { rememberScale(l, t, r, b); }
+    void resetScale() override {}
+    double deviceWidth() const override { return 1; }
+    double deviceHeight() const override { return 1; }
+    void clear() override {}
+    void setBackColour(Colour) override {}
+    void setForeColour(Colour) override {}
+    void setLineWidth(double) override {}
+    void setLineStyle(LineStyle) override {}
+    double lineWidth() const override { return 1; }
+    void setFillPattern(FillPattern) override {}
+    void line(double, double, double, double) override {}
+    void box(double, double, double, double) override {}
+    void fillBox(double, double, double, double, Colour) override {}
+    void polyline(std::span<const SurfacePoint>) override {}
+    void polygon(std::span<const SurfacePoint>, Colour) override {}
+    void circle(double, double, double, Colour) override {}
+    void arc(double, double, double, double, double) override {}
+    void setFont(const SurfaceFont&) override {}
+    void print(std::string_view) override {}
+    double textWidth(std::string_view) const override { return 0; }
+    double textHeight(std::string_view) const override { return 0; }
+    void setEnabled(bool) override {}
+};
+
 // One cell of the boxed text primitives (`PrintTextAt`, `PrintTextAtOutline`,
 // `PrintTableText`, whose text is the label alone).
 struct PrintCell {

@@ -478,6 +478,53 @@ TEST_F(Curves, ARequirementOfNoInterestAndATinyStepDrawFinitePictures) {
     EXPECT_TRUE(found);
 }
 
+// The chain of measures names each measure with its own share: the
+// accumulated interest its accumulated profitability rate, the break-even
+// its net one, the payback its own rate to three decimals; on the chain or
+// in the list, whichever the window asks for.
+TEST_F(Curves, EachChainNamesItsMeasuresWithItsOwnShare) {
+    measures({{10000, 1500, 10}, {8000, 800, 20}});
+    w.MyProcAccA = {10, 8};
+    w.MyProcAccN = {12.5f, 7};
+    w.MyProc = {3.25f, 1.5f};
+    w.Fontsize = 12;
+    struct Case {
+        const char* name;
+        void (Calcyl::*draw)(DiagramWindow&);
+        const char *first, *second;  // the shares of measures 0 and 1
+    };
+    const Case cases[] = {{"accumulated interest", &Calcyl::AccumulatedInterestDiagram, "10.0", "8.0"},
+                          {"break-even", &Calcyl::BreakEvenDiagram, "12.5", "7.0"},
+                          {"payback", &Calcyl::PaybackDiagram, "3.250", "1.500"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string a = std::string("(") + c.first + "%)", b = std::string("(") + c.second + "%)";
+        // The window's list and share choices, with texts drawn and not drawn:
+        // with the list the chain's labels go without the share.
+        const struct {
+            int listed, share;
+            std::vector<std::string> drawn, notDrawn;
+        } views[] = {{0, 1, {"0 M0  " + a, "1 M1  " + b}, {"0 M0 " + a}},
+                     {1, 1, {"0 M0 ", "0 M0 " + a, "1 M1 " + b}, {"0 M0  " + a}},
+                     {1, 0, {"1 M1"}, {"1 M1 " + b}}};
+        for (const auto& v : views) {
+            w.ShowNames = w.ShowPercentInGraph = 1;
+            w.ShowListInGraph = v.listed;
+            w.ShowPercentage = v.share;
+            rec.texts.clear();
+            (calc.*c.draw)(w);
+            for (const std::string& t : v.drawn) EXPECT_TRUE(printed(t)) << t;
+            for (const std::string& t : v.notDrawn) EXPECT_FALSE(printed(t)) << t;
+        }
+    }
+    // The break-even keeps its list on the picture.
+    w.XPos = 1e9f;
+    w.YPos = -5;
+    calc.BreakEvenDiagram(w);
+    EXPECT_EQ(w.XPos, static_cast<float>(1.05 * calc.XAxisMax));
+    EXPECT_EQ(w.YPos, 0);
+}
+
 TEST_F(Fixture, RefusedInputsDrawNothing) {
     measures({{1000, 100, 10}});
     calc.InvestUnitFactor = 0;

@@ -205,10 +205,7 @@ StudyTable RunBuildingStudy(const KD7module& project, StudyParameter p, int quan
     const std::vector<float> values = StudyValues(min, max, step);
     const int userDay = project.run.USERDAY_I == 2 ? 2 : 1;
     // The rows as the workers finish them, for `grown`.
-    struct Partial {
-        std::mutex lock;
-        StudyTable table;
-    } partial;
+    GrowingStudy<StudyTable> partial;
     partial.table = t;
     // Each value is made on a worker's own copy of the project when the
     // worker takes it: the facade data turned from the study's start each time.
@@ -232,30 +229,13 @@ StudyTable RunBuildingStudy(const KD7module& project, StudyParameter p, int quan
         partial.table.ran[row] = true;
         return q;
     };
-    ParallelOptions o = options;
-    if (grown)
-        o.progress = [&options, &grown, &partial](std::size_t done, std::size_t total) {
-            if (options.progress) options.progress(done, total);
-            StudyTable now;
-            {
-                const std::lock_guard<std::mutex> lock(partial.lock);
-                now = partial.table;
-            }
-            grown(now);
-        };
+    const ParallelOptions o = WithGrowingTable(options, grown, partial);
     VariantWorkers workers(sessions, o);
     const auto out = RunVariants(project, values.size(), job, workers);
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        if (out[i].status == JobStatus::Done) {
-            t.values[i] = *out[i].value;
-            t.ran[i] = true;
-        } else if (out[i].status == JobStatus::NotRun) {
-            t.stopped = true;
-        } else if (t.message.empty()) {
-            // The driver's words; the study goes on with the next value.
-            t.message = StudyFailure(t.labels[i], out[i].message, texts);
-        }
-    }
+    TakeStudyOutcomes(out, t, texts, [&t](std::size_t i, const std::array<double, 5>& q) {
+        t.values[i] = q;
+        t.ran[i] = true;
+    });
     return t;
 }
 

@@ -13,6 +13,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,47 @@ std::string StudyParameterCaption(StudyParameter p, const Texts& texts);
 std::string StudyQuantityCaption(int quantity, const Texts& texts);
 // A value whose calculation failed, in the language: "Value 0.5: reason".
 std::string StudyFailure(const std::string& value, const std::string& reason, const Texts& texts);
+
+// A study's table as the workers fill it in, for the caller's view of the
+// rows so far.
+template <typename Table>
+struct GrowingStudy {
+    std::mutex lock;
+    Table table;
+};
+// The run's options; with `grown`, a progress that first tells the caller's
+// own progress and then hands `grown` a copy of the table so far.
+template <typename Table>
+ParallelOptions WithGrowingTable(const ParallelOptions& options, const std::function<void(const Table&)>& grown,
+                                 GrowingStudy<Table>& partial) {
+    ParallelOptions o = options;
+    if (grown)
+        o.progress = [&options, &grown, &partial](std::size_t done, std::size_t total) {
+            if (options.progress) options.progress(done, total);
+            Table now;
+            {
+                const std::lock_guard<std::mutex> lock(partial.lock);
+                now = partial.table;
+            }
+            grown(now);
+        };
+    return o;
+}
+// Each finished value's row through `take(row, value)`; a value not run
+// marks the study stopped; the first failed one gives the study's message
+// (the driver's words) and the study goes on with the next value.
+template <typename Table, typename R, typename Take>
+void TakeStudyOutcomes(const std::vector<JobOutcome<R>>& out, Table& t, const Texts& texts, Take take) {
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        if (out[i].status == JobStatus::Done) {
+            take(i, *out[i].value);
+        } else if (out[i].status == JobStatus::NotRun) {
+            t.stopped = true;
+        } else if (t.message.empty()) {
+            t.message = StudyFailure(t.labels[i], out[i].message, texts);
+        }
+    }
+}
 
 // A number as a 4-byte float, held to the float range (NaN 0): a typed
 // 1e300 is the largest float, never an overflow.

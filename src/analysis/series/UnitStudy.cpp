@@ -145,10 +145,7 @@ UnitStudyOutcome RunUnitStudy(const KD7module& project, const UnitStudyRequest& 
     }
     for (std::size_t i = 0; i < values.size(); ++i) out.table.labels[i] = ValueText(values[i]);
     // The rows as the workers finish them, for `grown`.
-    struct Partial {
-        std::mutex lock;
-        UnitStudyTable table;
-    } partial;
+    GrowingStudy<UnitStudyTable> partial;
     partial.table = out.table;
     // Each value is set on a worker's own copy of the project (its own units:
     // the set's copy clones them) when the worker takes it.
@@ -169,30 +166,14 @@ UnitStudyOutcome RunUnitStudy(const KD7module& project, const UnitStudyRequest& 
         partial.table.ran[i] = true;
         return row;
     };
-    ParallelOptions o = options;
-    if (grown)
-        o.progress = [&options, &grown, &partial](std::size_t n, std::size_t total) {
-            if (options.progress) options.progress(n, total);
-            UnitStudyTable now;
-            {
-                const std::lock_guard<std::mutex> lock(partial.lock);
-                now = partial.table;
-            }
-            grown(now);
-        };
+    const ParallelOptions o = WithGrowingTable(options, grown, partial);
     VariantWorkers workers(sessions, o);
     const auto done = RunVariants(project, values.size(), job, workers);
-    for (std::size_t i = 0; i < done.size(); ++i) {
-        if (done[i].status == JobStatus::Done) {
-            out.table.study[i] = done[i].value->study[0];
-            out.table.parts[i] = done[i].value->parts[0];
-            out.table.ran[i] = true;
-        } else if (done[i].status == JobStatus::NotRun) {
-            out.table.stopped = true;
-        } else if (out.table.message.empty()) {
-            out.table.message = StudyFailure(out.table.labels[i], done[i].message, r.texts);
-        }
-    }
+    TakeStudyOutcomes(done, out.table, r.texts, [&out](std::size_t i, const UnitStudyTable& row) {
+        out.table.study[i] = row.study[0];
+        out.table.parts[i] = row.parts[0];
+        out.table.ran[i] = true;
+    });
     return out;
 }
 

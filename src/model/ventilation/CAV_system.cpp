@@ -494,6 +494,27 @@ void CAV_system::StoreSwing(int k, float Lmin, float Nmin, bool swap, float Tm, 
     }
 }
 
+// A day part's temperature where the store evens out the swing: once the
+// start is above the set temperature (or at it, with `orAtSet`), the part's
+// temperature with the most cooling, though not below the set temperature;
+// never below `low`. The three steps are traced in rows row, row + 1, row + 2.
+float CAV_system::StoredPartTemp(float start, bool orAtSet, float mostCooled, float set, float low, int row, int k) {
+    float x = start;
+    if (orAtSet ? x >= set : x > set) {
+        Trace(row, k);
+        x = mostCooled;
+        if (x < set) {
+            Trace(row + 1, k);
+            x = set;
+        }
+    }
+    if (x < low) {
+        Trace(row + 2, k);
+        x = low;
+    }
+    return x;
+}
+
 void CAV_system::GetIndoorTempWarmNight(int k) {
     const int u = t.USERDAY_I;
     (void)t.ClassResultTable(u, 0, k);  // the indexes first
@@ -537,51 +558,17 @@ void CAV_system::GetIndoorTempWarmNight(int k) {
     float Tm, Te;
     if (S > kHeavyStorage) {
         Trace(180, k, 1);
-        float d = CSng((14.0 * b.IndoorTempWithMinCoolNight + 10.0 * b.IndoorTempWithMinCoolDay) / 24);
-        if (d > Set1) {
-            Trace(181, k);
-            d = b.IndoorTempWithMaxCoolDay;
-            if (d < Set1) {
-                Trace(182, k);
-                d = Set1;
-            }
-        }
-        if (d < Lmin) {
-            Trace(183, k);
-            d = Lmin;
-        }
+        const float d =
+            StoredPartTemp(CSng((14.0 * b.IndoorTempWithMinCoolNight + 10.0 * b.IndoorTempWithMinCoolDay) / 24),
+                           false, b.IndoorTempWithMaxCoolDay, Set1, Lmin, 181, k);
         b.AverageTempDay = b.AverageTempNight = d;
         Tm = Te = d;
         b.IndoorTempMax(k) = b.IndoorTempMin(k) = d;
     } else if (S < kLightStorage) {
         Trace(180, k, 0);
         // Both parts start from the day's set temperature.
-        float d = Set1;
-        if (d >= Set1) {
-            Trace(184, k);
-            d = b.IndoorTempWithMaxCoolDay;
-            if (d < Set1) {
-                Trace(185, k);
-                d = Set1;
-            }
-        }
-        if (d < Lmin) {
-            Trace(186, k);
-            d = Lmin;
-        }
-        float n = Set1;
-        if (n >= Set1) {
-            Trace(188, k);
-            n = b.IndoorTempWithMaxCoolNight;
-            if (n < Set1) {
-                Trace(189, k);
-                n = Set1;
-            }
-        }
-        if (n < Nmin) {
-            Trace(190, k);
-            n = Nmin;
-        }
+        const float d = StoredPartTemp(Set1, true, b.IndoorTempWithMaxCoolDay, Set1, Lmin, 184, k);
+        const float n = StoredPartTemp(Set1, true, b.IndoorTempWithMaxCoolNight, Set1, Nmin, 188, k);
         b.AverageTempDay = d;
         b.AverageTempNight = n;
         Tm = std::min(d, n);

@@ -143,6 +143,7 @@ private:
     bool WarmCaseTree(int k, float Lmin, float Nmin, bool swap, double xn, float& Tm, float& Te,
                       bool warmDay);
     void StoreSwing(int k, float Lmin, float Nmin, bool swap, float Tm, float Te);
+    float StoredPartTemp(float start, bool orAtSet, float mostCooled, float set, float low, int row, int k);
     void Trace(int row, int k, int value = 1) { t.CaseTraceTable(row, k) = static_cast<std::uint8_t>(value); }
     void SetCase(int k, int c) { t.ClassResultTable(t.USERDAY_I, 0, k) = static_cast<float>(c); }
     ExpDrift Drift(int record, int k, int dayPart, bool toTime, double from, double toward, double rate,

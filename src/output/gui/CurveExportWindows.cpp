@@ -73,6 +73,40 @@ void SetUpWeek(QComboBox* box, bool split, int16_t& remembered, const TextTable*
     }
 }
 
+// The "Referens" frame: the reference choice and its week part (its list
+// set up by the caller).
+QGroupBox* ReferenceFrame(QWidget* owner, const CurveExportServices& s, QComboBox*& ref, QComboBox*& week) {
+    auto* refFrame = new QGroupBox(TextOr(s, 7122, "Referens"), owner);
+    auto* rl = new QHBoxLayout(refFrame);
+    ref = new QComboBox(refFrame);
+    ref->setObjectName("Kolumnval0");
+    ref->addItem(Q(Text(s, 1003)));
+    ref->addItem(Q(Text(s, 1004)));
+    week = new QComboBox(refFrame);
+    week->setObjectName("WeekPeriod0");
+    rl->addWidget(ref);
+    rl->addWidget(week);
+    return refFrame;
+}
+
+// The frame of column i (0-based): the curve choice and its week part, side
+// by side (`across`, the curve three times as wide) or one above the other.
+QGroupBox* ColumnFrame(QWidget* owner, const CurveExportServices& s, int i, const std::vector<std::string>& entries,
+                       bool split, int16_t& colWeek, bool across, QComboBox*& col, QComboBox*& week) {
+    auto* f = new QGroupBox(ColumnCaption(s, i + 1), owner);
+    f->setObjectName(QString("KolFrame_%1").arg(i));
+    QBoxLayout* fl = across ? static_cast<QBoxLayout*>(new QHBoxLayout(f)) : new QVBoxLayout(f);
+    col = new QComboBox(f);
+    col->setObjectName(QString("Kolumnval_%1").arg(i));
+    for (const auto& e : entries) col->addItem(Q(e));
+    week = new QComboBox(f);
+    week->setObjectName(QString("WeekPeriod_%1").arg(i));
+    SetUpWeek(week, split, colWeek, s.texts);
+    fl->addWidget(col, across ? 3 : 0);
+    fl->addWidget(week, across ? 1 : 0);
+    return f;
+}
+
 int WeekOf(const QComboBox* box) { return box->isEnabled() ? box->currentIndex() : -1; }
 
 // A remembered position the list no longer has (fewer units now) selects "(ingen)".
@@ -185,32 +219,13 @@ ExportFK12::ExportFK12(std::unique_ptr<CurveTables> tables, CurveExportServices 
 
     auto* right = new QVBoxLayout;
     layout->addLayout(right);
-    auto* refFrame = new QGroupBox(TextOr(s_, 7122, "Referens"), this);
-    auto* rl = new QHBoxLayout(refFrame);
-    ref_ = new QComboBox(refFrame);
-    ref_->setObjectName("Kolumnval0");
-    ref_->addItem(Q(Text(s_, 1003)));
-    ref_->addItem(Q(Text(s_, 1004)));
-    week_[0] = new QComboBox(refFrame);
-    week_[0]->setObjectName("WeekPeriod0");
-    rl->addWidget(ref_);
-    rl->addWidget(week_[0]);
+    auto* refFrame = ReferenceFrame(this, s_, ref_, week_[0]);
     right->addWidget(refFrame);
     SetUpWeek(week_[0], t_->WeekdayWeekendSplit, m.CurveExportRefWeek, s_.texts);
     const auto entries = CurveCatalogueEntries(*t_, *s_.texts, true);
     for (int i = 0; i < 8; ++i) {
-        auto* f = new QGroupBox(ColumnCaption(s_, i + 1), this);
-        f->setObjectName(QString("KolFrame_%1").arg(i));
-        auto* fl = new QHBoxLayout(f);
-        col_[i] = new QComboBox(f);
-        col_[i]->setObjectName(QString("Kolumnval_%1").arg(i));
-        for (const auto& e : entries) col_[i]->addItem(Q(e));
-        week_[i + 1] = new QComboBox(f);
-        week_[i + 1]->setObjectName(QString("WeekPeriod_%1").arg(i));
-        SetUpWeek(week_[i + 1], t_->WeekdayWeekendSplit, m.CurveExportColWeek[i], s_.texts);
-        fl->addWidget(col_[i], 3);
-        fl->addWidget(week_[i + 1], 1);
-        right->addWidget(f);
+        right->addWidget(ColumnFrame(this, s_, i, entries, t_->WeekdayWeekendSplit, m.CurveExportColWeek[i], true,
+                                     col_[i], week_[i + 1]));
     }
     Select(ref_, m.CurveExportRefChoice);
     for (int i = 0; i < 8; ++i) {
@@ -326,32 +341,14 @@ ExportFK::ExportFK(std::unique_ptr<CurveTables> tables, CurveExportServices s, Q
     setWindowTitle(TextOr(s_, 6128, "Exportera kurvor"));
     CurveExportChoices& m = *s_.remembered;
     auto* layout = new QVBoxLayout(this);
-    auto* refFrame = new QGroupBox(TextOr(s_, 7122, "Referens"), this);
-    auto* rl = new QHBoxLayout(refFrame);
-    ref_ = new QComboBox(refFrame);
-    ref_->setObjectName("Kolumnval0");
-    ref_->addItem(Q(Text(s_, 1003)));
-    ref_->addItem(Q(Text(s_, 1004)));
-    week_[0] = new QComboBox(refFrame);
-    week_[0]->setObjectName("WeekPeriod0");
-    rl->addWidget(ref_);
-    rl->addWidget(week_[0]);
+    auto* refFrame = ReferenceFrame(this, s_, ref_, week_[0]);
     layout->addWidget(refFrame);
     SetUpWeek(week_[0], t_->WeekdayWeekendSplit, m.CurveExportRefWeek, s_.texts);
     const auto entries = CurveCatalogueEntries(*t_, *s_.texts, false);
     auto* grid = new QGridLayout;
     for (int i = 0; i < 6; ++i) {
-        auto* f = new QGroupBox(ColumnCaption(s_, i + 1), this);
-        f->setObjectName(QString("KolFrame_%1").arg(i));
-        auto* fl = new QVBoxLayout(f);
-        col_[i] = new QComboBox(f);
-        col_[i]->setObjectName(QString("Kolumnval_%1").arg(i));
-        for (const auto& e : entries) col_[i]->addItem(Q(e));
-        week_[i + 1] = new QComboBox(f);
-        week_[i + 1]->setObjectName(QString("WeekPeriod_%1").arg(i));
-        SetUpWeek(week_[i + 1], t_->WeekdayWeekendSplit, m.CurveExportColWeek[i], s_.texts);
-        fl->addWidget(col_[i]);
-        fl->addWidget(week_[i + 1]);
+        QGroupBox* f = ColumnFrame(this, s_, i, entries, t_->WeekdayWeekendSplit, m.CurveExportColWeek[i], false,
+                                   col_[i], week_[i + 1]);
         grid->addWidget(f, i / 3, i % 3);
     }
     layout->addLayout(grid);

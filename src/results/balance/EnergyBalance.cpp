@@ -18,13 +18,36 @@ constexpr float kMonthLimit = 0.01f;
 using MonthSets = FixedArray<ResultatClass, Dim<0, 2>, Dim<0, 12>>;
 
 // Envelope-and-air item n = 0..6 (parts 11..17) with account b.
-FysikalClass& Envelope(ResultatClass& set, int n, int b) {
+// A template for both kinds of set: a writable set makes an absent item,
+// a read-only one reads it as empty.
+template <typename Set>
+auto& Envelope(Set& set, int n, int b) {
     if (n < 5) return *set.Transmission(b, kBuildingPartTotals[n]);
     return n == 5 ? *set.Vent(b) : *set.OfriVent(b);
 }
-const FysikalClass& Envelope(const ResultatClass& set, int n, int b) {
-    if (n < 5) return *set.Transmission(b, kBuildingPartTotals[n]);
-    return n == 5 ? *set.Vent(b) : *set.OfriVent(b);
+
+// Part k of the balance, with the same choice of set kind as Envelope.
+template <typename Set>
+auto& PartOf(Set& set, int k, int b) {
+    switch (k) {
+        case 1: return *set.HeatRad();
+        case 2: return *set.HeatBatt();
+        case 3: return *set.SolarPart();
+        case 4: return *set.PersonPart();
+        case 5: return *set.FanPart();
+        case 6: return *set.AuxPart();
+        case 7: return *set.LightPart();
+        case 8: return *set.CoolBatt();
+        case 9: return *set.CoolMachWater();
+        case 10: return *set.CoolMachWaterFree();
+        case kBalanceFanHeatOut: return *set.FanHeatOut();
+        case kBalanceHeatAiredOut: return *set.HeatAiredOut();
+        case kBalanceStoredDayNight: return *set.HeatStoredDayNight();
+        case kBalanceStoredMass: return *set.HeatStoredMass();
+        default:
+            if (k >= 11 && k <= kBalanceParts) return Envelope(set, k - 11, b);
+            return *set.Transmission(b, 1);
+    }
 }
 
 float CoolingSum(const ResultatClass& s, int p) {
@@ -98,49 +121,9 @@ std::string_view BalancePartCaption(int k) {
     return k >= 1 && k <= kBalanceImbalance ? captions[k] : std::string_view{};
 }
 
-FysikalClass& BalancePart(ResultatClass& set, int k, int b) {
-    switch (k) {
-        case 1: return *set.HeatRad();
-        case 2: return *set.HeatBatt();
-        case 3: return *set.SolarPart();
-        case 4: return *set.PersonPart();
-        case 5: return *set.FanPart();
-        case 6: return *set.AuxPart();
-        case 7: return *set.LightPart();
-        case 8: return *set.CoolBatt();
-        case 9: return *set.CoolMachWater();
-        case 10: return *set.CoolMachWaterFree();
-        case kBalanceFanHeatOut: return *set.FanHeatOut();
-        case kBalanceHeatAiredOut: return *set.HeatAiredOut();
-        case kBalanceStoredDayNight: return *set.HeatStoredDayNight();
-        case kBalanceStoredMass: return *set.HeatStoredMass();
-        default:
-            if (k >= 11 && k <= kBalanceParts) return Envelope(set, k - 11, b);
-            return *set.Transmission(b, 1);
-    }
-}
+FysikalClass& BalancePart(ResultatClass& set, int k, int b) { return PartOf(set, k, b); }
 
-const FysikalClass& BalancePart(const ResultatClass& set, int k, int b) {
-    switch (k) {
-        case 1: return *set.HeatRad();
-        case 2: return *set.HeatBatt();
-        case 3: return *set.SolarPart();
-        case 4: return *set.PersonPart();
-        case 5: return *set.FanPart();
-        case 6: return *set.AuxPart();
-        case 7: return *set.LightPart();
-        case 8: return *set.CoolBatt();
-        case 9: return *set.CoolMachWater();
-        case 10: return *set.CoolMachWaterFree();
-        case kBalanceFanHeatOut: return *set.FanHeatOut();
-        case kBalanceHeatAiredOut: return *set.HeatAiredOut();
-        case kBalanceStoredDayNight: return *set.HeatStoredDayNight();
-        case kBalanceStoredMass: return *set.HeatStoredMass();
-        default:
-            if (k >= 11 && k <= kBalanceParts) return Envelope(set, k - 11, b);
-            return *set.Transmission(b, 1);
-    }
-}
+const FysikalClass& BalancePart(const ResultatClass& set, int k, int b) { return PartOf(set, k, b); }
 
 float BalanceGains(const ResultatClass& s, int p) {
     return s.HeatBatt()->Ene(p) + s.HeatRad()->Ene(p) + s.SolarPart()->Ene(p) + s.PersonPart()->Ene(p) +

@@ -239,6 +239,13 @@ TEST_F(CavTest, WarmNightCases) {
         // Light: full-flow temperatures, not below the set point.
         {"light", {26, 28, 21, 22, 26, 22}, 5000, 24, 20, 0, {{180, 0}, {184, 1}, {185, 0}, {188, 1}, {189, 1}}, 26,
          24},
+        // (14 × 19 + 10 × 19.5) / 24 = 19.21, below the lower limit: held at 20.
+        {"heavy, held at the lower limit", {19, 19.5f, 18, 19, 20, 20}, 30e6f, 24, 20, 0,
+         {{180, 1}, {181, 0}, {183, 1}}, 20, 20},
+        // Light, a lower limit of 23 above the set point of 22: both parts first
+        // held at the set point (21 and 20 lie below it), then raised to 23.
+        {"light, lower limit above the set point", {21, 28, 20, 22, 26, 22}, 5000, 22, 23, 0,
+         {{180, 0}, {184, 1}, {185, 1}, {186, 1}, {188, 1}, {189, 1}, {190, 1}}, 23, 23},
         {"case 0: set point = lower limit", {21, 23, 19, 21, 22, 22}, 1e6f, 22, 22, 0, {{180, 3}, {193, 1}, {194, 1}},
          22, 22},
         // Te clipped to 24; the night at minimum flow stays warmer: both at the set point.

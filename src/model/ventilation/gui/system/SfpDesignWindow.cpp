@@ -1,8 +1,8 @@
 #include "model/ventilation/gui/system/SfpDesignWindow.h"
 
-#include "model/ventilation/gui/views/PaintedPlot.h"
+#include "model/ventilation/gui/system/SfpWindowParts.h"
 
-#include "model/ventilation/AirFlowUnits.h"
+#include "model/ventilation/gui/views/PaintedPlot.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,25 +29,12 @@ SfpDesignWindow::SfpDesignWindow(SfpDesignPresenter::Inputs in, UserDialogs& ui,
     setWindowTitle("SFP");
     const auto said = [t = e_.text()](int n, const char* builtIn) { return Q(TextOrDefault(t, n, builtIn)); };
     auto* g = new QGridLayout(this);
-    auto line = [this](const char* name, const std::string& text) {
-        auto* b = new QLineEdit(Q(text), this);
-        b->setObjectName(name);
-        connect(b, &QLineEdit::textEdited, this, [this] {
-            read();
-            redraw();
-        });
-        return b;
+    const SfpWindowSteps steps{[this] { read(); }, [this] { showMode(); }, [this] { redraw(); }};
+    auto line = [this, &steps](const char* name, const std::string& text) {
+        return SfpFlowBox(*this, name, text, steps);
     };
-    auto units = [this, &percentWord](const char* name, int index) {
-        auto* c = new QComboBox(this);
-        c->setObjectName(name);
-        for (int s = 0; s < kAirFlowUnitCount; ++s) c->addItem(Q(AirFlowUnitText(s, percentWord)));
-        c->setCurrentIndex(index);
-        connect(c, qOverload<int>(&QComboBox::activated), this, [this] {
-            read();
-            redraw();
-        });
-        return c;
+    auto units = [this, &percentWord, &steps](const char* name, int index) {
+        return SfpUnitList(*this, name, percentWord, index, steps);
     };
     dimFlow_ = line("DimFlow_", e_.dimFlow);
     dimSort_ = units("DimFlowSort", e_.dimSort);
@@ -57,36 +44,10 @@ SfpDesignWindow::SfpDesignWindow(SfpDesignPresenter::Inputs in, UserDialogs& ui,
     breakSort_ = units("BreakFlowSort", 0);
     testFlow_ = line("TestFlöde", "");
     testSort_ = units("TestFlödeSort", 0);
-    mode_ = new QComboBox(this);
-    mode_->setObjectName("SelectSFPMode");
-    for (const std::string& t : e_.ModeTexts()) mode_->addItem(Q(t));
-    mode_->setCurrentIndex(e_.mode());
-    connect(mode_, qOverload<int>(&QComboBox::activated), this, [this](int m) {
-        read();
+    w_ = MakeSfpCommonWidgets(*this, e_.text(), e_.ModeTexts(), e_.mode(), e_.freqContr, steps, [this](int m) {
         e_.SetMode(m);
         breakSfp_->setText(Q(e_.breakSfp));
-        showMode();
-        redraw();
     });
-    freq_ = new QCheckBox(said(19903, "Varvtalsstyrning fläkt"), this);
-    freq_->setObjectName("FreqContr");
-    freq_->setChecked(e_.freqContr);
-    connect(freq_, &QCheckBox::clicked, this, [this] {
-        read();
-        redraw();
-    });
-    breakSfpLabel_ = new QLabel(this);
-    breakFlowLabel_ = new QLabel(said(19904, "Vid flöde"), this);
-    breakInfo_ = new QLabel(this);
-    breakInfo_->setObjectName("Flowinfo_0");
-    testInfo_ = new QLabel(this);
-    testInfo_->setObjectName("Flowinfo_1");
-    result_ = new QLabel(this);
-    result_->setObjectName("TestResultat");
-    desc0_ = new QLabel(this);
-    desc0_->setObjectName("Desc_0");
-    desc1_ = new QLabel(this);
-    desc1_->setObjectName("Desc_1");
     auto* help = new QLabel(Q(e_.Advice()), this);
     help->setObjectName("HelpText");
     help->setWordWrap(true);
@@ -98,36 +59,26 @@ SfpDesignWindow::SfpDesignWindow(SfpDesignPresenter::Inputs in, UserDialogs& ui,
     g->addWidget(new QLabel(said(19901, "Aktuell SFP vid dimensionerande flöde") + " [kW/(m³/s)]", this), row, 0);
     g->addWidget(dimSfp_, row++, 1);
     g->addWidget(new QLabel(said(19902, "SFP's variation med avseende på luftflödet"), this), row, 0);
-    g->addWidget(mode_, row++, 1, 1, 2);
-    g->addWidget(freq_, row++, 0);
-    g->addWidget(breakSfpLabel_, row, 0);
+    g->addWidget(w_.mode, row++, 1, 1, 2);
+    g->addWidget(w_.freq, row++, 0);
+    g->addWidget(w_.valueLabel, row, 0);
     g->addWidget(breakSfp_, row++, 1);
-    g->addWidget(breakFlowLabel_, row, 0);
+    g->addWidget(w_.flowLabel, row, 0);
     g->addWidget(breakFlow_, row, 1);
     g->addWidget(breakSort_, row, 2);
-    g->addWidget(breakInfo_, row++, 3);
-    g->addWidget(desc0_, row++, 0, 1, 4);
-    g->addWidget(desc1_, row++, 0, 1, 4);
+    g->addWidget(w_.flowInfo, row++, 3);
+    g->addWidget(w_.desc0, row++, 0, 1, 4);
+    g->addWidget(w_.desc1, row++, 0, 1, 4);
     plot_ = new PaintedPlot([this](QWidget& w) { paintDiagram(w); }, QSize(360, 220), this);
     plot_->setObjectName("SFPGraph");
     g->addWidget(plot_, row++, 0, 1, 4);
     g->addWidget(new QLabel(said(19905, "Prova SFP för ett visst flöde: Flöde"), this), row, 0);
     g->addWidget(testFlow_, row, 1);
     g->addWidget(testSort_, row, 2);
-    g->addWidget(testInfo_, row++, 3);
-    g->addWidget(result_, row++, 0, 1, 4);
+    g->addWidget(w_.testInfo, row++, 3);
+    g->addWidget(w_.result, row++, 0, 1, 4);
     g->addWidget(help, row++, 0, 1, 4);
-    const char* names[4] = {"ok", "SaveTest_0", "SaveTest_1", "Cancel"};
-    const QString captions[4] = {said(16, "OK"), said(19906, "Lägg in SFP"), said(19907, "Lägg in flöde och SFP"),
-                                 said(10092, "Avbryt")};
-    for (int i = 0; i < 4; ++i) {
-        auto* b = new QPushButton(captions[i], this);
-        b->setObjectName(names[i]);
-        b->setAutoDefault(false);
-        g->addWidget(b, row, i);
-        if (i < 3) connect(b, &QPushButton::clicked, this, [this, i] { this->store(i); });
-        else connect(b, &QPushButton::clicked, this, [this] { reject(); });
-    }
+    AddSfpButtons(*this, *g, row, e_.text(), [this](int kind) { this->store(kind); });
     older_ = new QPushButton(said(19908, "Äldre menyn"), this);
     older_->setObjectName("Old");
     older_->setAutoDefault(false);
@@ -151,27 +102,27 @@ void SfpDesignWindow::read() {
     e_.breakSort = breakSort_->currentIndex();
     e_.testFlow = testFlow_->text().toStdString();
     e_.testSort = testSort_->currentIndex();
-    e_.freqContr = freq_->isChecked();
+    e_.freqContr = w_.freq->isChecked();
 }
 
 void SfpDesignWindow::showMode() {
-    freq_->setVisible(e_.freqShown());
-    freq_->setChecked(e_.freqContr);
-    for (QWidget* w : {static_cast<QWidget*>(breakSfpLabel_), static_cast<QWidget*>(breakSfp_)})
+    w_.freq->setVisible(e_.freqShown());
+    w_.freq->setChecked(e_.freqContr);
+    for (QWidget* w : {static_cast<QWidget*>(w_.valueLabel), static_cast<QWidget*>(breakSfp_)})
         w->setVisible(e_.breakSfpShown());
-    breakSfpLabel_->setText(Q(e_.breakSfpCaption() + " [kW/(m³/s)]"));
-    for (QWidget* w : {static_cast<QWidget*>(breakFlowLabel_), static_cast<QWidget*>(breakFlow_),
-                       static_cast<QWidget*>(breakSort_), static_cast<QWidget*>(breakInfo_)})
+    w_.valueLabel->setText(Q(e_.breakSfpCaption() + " [kW/(m³/s)]"));
+    for (QWidget* w : {static_cast<QWidget*>(w_.flowLabel), static_cast<QWidget*>(breakFlow_),
+                       static_cast<QWidget*>(breakSort_), static_cast<QWidget*>(w_.flowInfo)})
         w->setVisible(e_.breakFlowShown());
 }
 
 void SfpDesignWindow::redraw() {
-    breakInfo_->setText(Q(e_.FlowText(e_.breakFlowValue())));
-    testInfo_->setText(Q(e_.FlowText(e_.testFlowValue())));
+    w_.flowInfo->setText(Q(e_.FlowText(e_.breakFlowValue())));
+    w_.testInfo->setText(Q(e_.FlowText(e_.testFlowValue())));
     d_ = e_.Diagram();
-    result_->setText(Q(e_.TestText()));
-    desc0_->setText(Q(d_.desc0));
-    desc1_->setText(Q(d_.desc1));
+    w_.result->setText(Q(e_.TestText()));
+    w_.desc0->setText(Q(d_.desc0));
+    w_.desc1->setText(Q(d_.desc1));
     plot_->setVisible(d_.shown);
     plot_->update();
 }

@@ -5,6 +5,8 @@
 // editor (`accepted`) and close; Cancel hands nothing.
 #include "model/ventilation/gui/system/SfpDesignPresenter.h"
 
+#include "model/ventilation/gui/system/SfpWindowParts.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -38,9 +40,8 @@ private:
     std::function<void(const SfpDesignPresenter::Result&)> store_;
     SfpDesignDiagram d_;
     QLineEdit *dimFlow_, *dimSfp_, *breakSfp_, *breakFlow_, *testFlow_;
-    QComboBox *dimSort_, *breakSort_, *testSort_, *mode_;
-    QCheckBox* freq_;
-    QLabel *breakSfpLabel_, *breakFlowLabel_, *breakInfo_, *testInfo_, *result_, *desc0_, *desc1_;
+    QComboBox *dimSort_, *breakSort_, *testSort_;
+    SfpCommonWidgets w_;  // its value label is the break SFP's, its flow ones the break flow's
     QWidget* plot_ = nullptr;
     QPushButton* older_ = nullptr;
 };

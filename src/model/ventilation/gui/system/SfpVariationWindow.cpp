@@ -1,8 +1,8 @@
 #include "model/ventilation/gui/system/SfpVariationWindow.h"
 
-#include "model/ventilation/gui/views/PaintedPlot.h"
+#include "model/ventilation/gui/system/SfpWindowParts.h"
 
-#include "model/ventilation/AirFlowUnits.h"
+#include "model/ventilation/gui/views/PaintedPlot.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,92 +27,44 @@ SfpVariationWindow::SfpVariationWindow(SfpDesignPresenter::Inputs in, UserDialog
     setWindowTitle("SFP");
     const auto said = [t = e_.text()](int n, const char* builtIn) { return Q(TextOrDefault(t, n, builtIn)); };
     auto* g = new QGridLayout(this);
-    auto line = [this](const char* name, const std::string& text) {
-        auto* b = new QLineEdit(Q(text), this);
-        b->setObjectName(name);
-        connect(b, &QLineEdit::textEdited, this, [this] {
-            read();
-            redraw();
-        });
-        return b;
+    const SfpWindowSteps steps{[this] { read(); }, [this] { showMode(); }, [this] { redraw(); }};
+    auto line = [this, &steps](const char* name, const std::string& text) {
+        return SfpFlowBox(*this, name, text, steps);
     };
-    auto units = [this, &percentWord](const char* name) {
-        auto* c = new QComboBox(this);
-        c->setObjectName(name);
-        for (int s = 0; s < kAirFlowUnitCount; ++s) c->addItem(Q(AirFlowUnitText(s, percentWord)));
-        connect(c, qOverload<int>(&QComboBox::activated), this, [this] {
-            read();
-            redraw();
-        });
-        return c;
+    auto units = [this, &percentWord, &steps](const char* name) {
+        return SfpUnitList(*this, name, percentWord, 0, steps);
     };
     limit_ = line("SFPV0", e_.limitSfp);
     low_ = line("SFPV1", e_.lowFlow);
     lowSort_ = units("LowFlowSort");
     test_ = line("TestFlöde", "");
     testSort_ = units("TestSort");
-    mode_ = new QComboBox(this);
-    mode_->setObjectName("SelectSFPMode");
-    for (const std::string& t : e_.ModeTexts()) mode_->addItem(Q(t));
-    mode_->setCurrentIndex(e_.mode());
-    connect(mode_, qOverload<int>(&QComboBox::activated), this, [this](int m) {
-        read();
+    w_ = MakeSfpCommonWidgets(*this, e_.text(), e_.ModeTexts(), e_.mode(), e_.freqContr, steps, [this](int m) {
         e_.SetMode(m);
         limit_->setText(Q(e_.limitSfp));
-        showMode();
-        redraw();
     });
-    freq_ = new QCheckBox(said(19903, "Varvtalsstyrning fläkt"), this);
-    freq_->setObjectName("FreqContr");
-    freq_->setChecked(e_.freqContr);
-    connect(freq_, &QCheckBox::clicked, this, [this] {
-        read();
-        redraw();
-    });
-    limitLabel_ = new QLabel(this);
-    lowLabel_ = new QLabel(said(19904, "Vid flöde"), this);
-    lowInfo_ = new QLabel(this);
-    lowInfo_->setObjectName("Flowinfo_0");
-    testInfo_ = new QLabel(this);
-    testInfo_->setObjectName("Flowinfo_1");
-    result_ = new QLabel(this);
-    result_->setObjectName("TestResultat");
-    desc0_ = new QLabel(this);
-    desc0_->setObjectName("Desc_0");
-    desc1_ = new QLabel(this);
-    desc1_->setObjectName("Desc_1");
     int row = 0;
     g->addWidget(new QLabel(said(19902, "SFP's variation med avseende på luftflödet"), this), row, 0);
-    g->addWidget(mode_, row++, 1, 1, 3);
-    g->addWidget(freq_, row++, 0);
-    g->addWidget(limitLabel_, row, 0);
+    g->addWidget(w_.mode, row++, 1, 1, 3);
+    g->addWidget(w_.freq, row++, 0);
+    g->addWidget(w_.valueLabel, row, 0);
     g->addWidget(limit_, row, 1);
     g->addWidget(new QLabel("[kW/(m³/s)]", this), row++, 2);
-    g->addWidget(lowLabel_, row, 0);
+    g->addWidget(w_.flowLabel, row, 0);
     g->addWidget(low_, row, 1);
     g->addWidget(lowSort_, row, 2);
-    g->addWidget(lowInfo_, row++, 3);
-    g->addWidget(desc0_, row++, 0, 1, 4);
-    g->addWidget(desc1_, row++, 0, 1, 4);
+    g->addWidget(w_.flowInfo, row++, 3);
+    g->addWidget(w_.desc0, row++, 0, 1, 4);
+    g->addWidget(w_.desc1, row++, 0, 1, 4);
     plot_ = new PaintedPlot([this](QWidget& w) { paintDiagram(w); }, QSize(300, 220), this);
     plot_->setObjectName("SFPGraph");
     g->addWidget(plot_, row++, 0, 1, 4);
     g->addWidget(new QLabel(said(19905, "Prova SFP för ett visst flöde: Flöde"), this), row, 0);
     g->addWidget(test_, row, 1);
     g->addWidget(testSort_, row, 2);
-    g->addWidget(testInfo_, row++, 3);
-    g->addWidget(result_, row++, 0, 1, 4);
-    const char* names[4] = {"ok", "SaveTest_0", "SaveTest_1", "Cancel"};
-    const QString captions[4] = {said(16, "OK"), said(19906, "Lägg in SFP"), said(19907, "Lägg in flöde och SFP"),
-                                 said(10092, "Avbryt")};
-    for (int i = 0; i < 4; ++i) {
-        auto* b = new QPushButton(captions[i], this);
-        b->setObjectName(names[i]);
-        b->setAutoDefault(false);
-        g->addWidget(b, row, i);
-        if (i < 3) connect(b, &QPushButton::clicked, this, [this, i] { this->store(i); });
-        else connect(b, &QPushButton::clicked, this, [this] { reject(); });
-    }
+    g->addWidget(w_.testInfo, row++, 3);
+    g->addWidget(w_.result, row++, 0, 1, 4);
+    AddSfpButtons(*this, *g, row, e_.text(), [this](int kind) { this->store(kind); });
     showMode();
     redraw();
 }
@@ -123,26 +75,26 @@ void SfpVariationWindow::read() {
     e_.lowSort = lowSort_->currentIndex();
     e_.testFlow = test_->text().toStdString();
     e_.testSort = testSort_->currentIndex();
-    e_.freqContr = freq_->isChecked();
+    e_.freqContr = w_.freq->isChecked();
 }
 
 void SfpVariationWindow::showMode() {
-    freq_->setVisible(e_.freqShown());
-    freq_->setChecked(e_.freqContr);
-    limitLabel_->setText(Q(e_.limitCaption()));
-    for (QWidget* w : {static_cast<QWidget*>(limitLabel_), static_cast<QWidget*>(limit_)}) w->setVisible(e_.limitShown());
-    for (QWidget* w : {static_cast<QWidget*>(lowLabel_), static_cast<QWidget*>(low_), static_cast<QWidget*>(lowSort_),
-                       static_cast<QWidget*>(lowInfo_)})
+    w_.freq->setVisible(e_.freqShown());
+    w_.freq->setChecked(e_.freqContr);
+    w_.valueLabel->setText(Q(e_.limitCaption()));
+    for (QWidget* w : {static_cast<QWidget*>(w_.valueLabel), static_cast<QWidget*>(limit_)}) w->setVisible(e_.limitShown());
+    for (QWidget* w : {static_cast<QWidget*>(w_.flowLabel), static_cast<QWidget*>(low_), static_cast<QWidget*>(lowSort_),
+                       static_cast<QWidget*>(w_.flowInfo)})
         w->setVisible(e_.lowFlowShown());
 }
 
 void SfpVariationWindow::redraw() {
-    lowInfo_->setText(Q(e_.FlowText(e_.lowFlowValue())));
-    testInfo_->setText(Q(e_.FlowText(e_.testFlowValue())));
+    w_.flowInfo->setText(Q(e_.FlowText(e_.lowFlowValue())));
+    w_.testInfo->setText(Q(e_.FlowText(e_.testFlowValue())));
     d_ = e_.Diagram();
-    result_->setText(Q(e_.TestText()));
-    desc0_->setText(Q(d_.desc0));
-    desc1_->setText(Q(d_.desc1));
+    w_.result->setText(Q(e_.TestText()));
+    w_.desc0->setText(Q(d_.desc0));
+    w_.desc1->setText(Q(d_.desc1));
     plot_->update();
 }
 

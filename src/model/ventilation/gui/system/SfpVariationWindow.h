@@ -5,6 +5,8 @@
 // Cancel hands nothing.
 #include "model/ventilation/gui/system/SfpVariationPresenter.h"
 
+#include "model/ventilation/gui/system/SfpWindowParts.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -35,9 +37,8 @@ private:
     std::function<void(const SfpDesignPresenter::Result&)> store_;
     SfpVariationDiagram d_;
     QLineEdit *limit_, *low_, *test_;
-    QComboBox *lowSort_, *testSort_, *mode_;
-    QCheckBox* freq_;
-    QLabel *limitLabel_, *lowLabel_, *lowInfo_, *testInfo_, *result_, *desc0_, *desc1_;
+    QComboBox *lowSort_, *testSort_;
+    SfpCommonWidgets w_;  // its value label is the limit's, its flow ones the low flow's
     QWidget* plot_ = nullptr;
 };
 

@@ -1,7 +1,7 @@
 #include "model/ventilation/gui/system/SystemEditorExtras.h"
 
 #include "base/Texts.h"
-#include "model/ventilation/gui/views/FanDayDiagram.h"
+#include "model/ventilation/gui/views/FanDayPainting.h"
 #include "model/ventilation/gui/system/FanScheduleDraft.h"
 #include "model/ventilation/gui/views/PaintedPlot.h"
 #include "model/ventilation/gui/system/SystemEditorDrawings.h"
@@ -31,35 +31,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
-
-QColor Colour(FlowColour c) {
-    switch (c) {
-    case FlowColour::Black: return QColor(0, 0, 0);
-    case FlowColour::Blue: return QColor(0, 0, 255);
-    case FlowColour::Red: return QColor(255, 0, 0);
-    case FlowColour::Grey: return QColor(192, 192, 192);
-    case FlowColour::LightGrey: return QColor(224, 224, 224);
-    case FlowColour::LightGreen: return QColor(192, 255, 192);
-    }
-    return {};
-}
-
-// An example of the 24-hour flow pattern, as the fan diagram draws it.
-void PaintFanDay(QWidget& w, const FanDayDiagram& d) {
-    QPainter p(&w);
-    p.fillRect(w.rect(), Qt::white);
-    if (!d.drawn) return;
-    auto X = [&w](double x) { return (x + 10) / 260 * w.width(); };
-    auto Y = [&w](double y) { return (102 - y) / 104 * w.height(); };
-    for (const FlowBox& b : d.boxes)
-        p.fillRect(QRectF(QPointF(X(b.x0), Y(b.y1)), QPointF(X(b.x1), Y(b.y0))), Colour(b.colour));
-    const std::size_t axes = d.lines.size() >= 2 ? d.lines.size() - 2 : 0;
-    for (std::size_t i = 0; i < d.lines.size(); ++i) {
-        const FlowLine& l = d.lines[i];
-        p.setPen(QPen(Colour(l.colour), i < axes ? 2 : 1));
-        p.drawLine(QPointF(X(l.x0), Y(l.y0)), QPointF(X(l.x1), Y(l.y1)));
-    }
-}
 
 // The six example cases in the order of their captions.
 FanDayInputs Example(int i) {

@@ -5,7 +5,7 @@
 #include "model/ventilation/gui/system/FanScheduleDraft.h"
 #include "model/ventilation/gui/system/AktivnattkylaWindow.h"
 #include "model/ventilation/gui/views/AverageFlowWindow.h"
-#include "model/ventilation/gui/views/FanDayDiagram.h"
+#include "model/ventilation/gui/views/FanDayPainting.h"
 #include "model/ventilation/gui/system/SystemEditorExtras.h"
 #include "model/ventilation/gui/calculators/HygFlowCalcWindow.h"
 #include "model/ventilation/gui/calculators/UnbalancedFlowsWindow.h"
@@ -29,18 +29,6 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 double Num(const QString& t) { return QString(t).replace(',', '.').toDouble(); }
 
-QColor Colour(FlowColour c) {
-    switch (c) {
-    case FlowColour::Black: return QColor(0, 0, 0);
-    case FlowColour::Blue: return QColor(0, 0, 255);
-    case FlowColour::Red: return QColor(255, 0, 0);
-    case FlowColour::Grey: return QColor(192, 192, 192);
-    case FlowColour::LightGrey: return QColor(224, 224, 224);
-    case FlowColour::LightGreen: return QColor(192, 255, 192);
-    }
-    return {};
-}
-
 // The 24-hour flow pattern's canvas: x −10..250 tenths of an hour, y 102..−2 %.
 class FanDayPicture : public QWidget {
 public:
@@ -48,21 +36,7 @@ public:
     FanDayDiagram diagram;
 
 protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.fillRect(rect(), Qt::white);
-        if (!diagram.drawn) return;
-        auto X = [this](double x) { return (x + 10) / 260 * width(); };
-        auto Y = [this](double y) { return (102 - y) / 104 * height(); };
-        for (const FlowBox& b : diagram.boxes)
-            p.fillRect(QRectF(QPointF(X(b.x0), Y(b.y1)), QPointF(X(b.x1), Y(b.y0))), Colour(b.colour));
-        const std::size_t axes = diagram.lines.size() >= 2 ? diagram.lines.size() - 2 : 0;
-        for (std::size_t i = 0; i < diagram.lines.size(); ++i) {
-            const FlowLine& l = diagram.lines[i];
-            p.setPen(QPen(Colour(l.colour), i < axes ? 2 : 1));
-            p.drawLine(QPointF(X(l.x0), Y(l.y0)), QPointF(X(l.x1), Y(l.y1)));
-        }
-    }
+    void paintEvent(QPaintEvent*) override { PaintFanDay(*this, diagram); }
 };
 
 // The heading of each kind: its language text and the Swedish fallback.
