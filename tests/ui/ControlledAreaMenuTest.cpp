@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include <DesktopFixture.h>
+#include <WindowHands.h>
 #include <QuietSession.h>
 #include <TempDir.h>
 #include <gtest/gtest.h>
@@ -32,11 +33,6 @@ namespace kd7 {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 void Type(QLineEdit* box, const QString& text) {
     ASSERT_NE(box, nullptr);
@@ -68,7 +64,7 @@ TEST_F(ControlledAreaMenu, OkReadsTheGridAndRecalculatesCancelNothing) {
     KD7module& p = session->project();
     const fs::path file = tmp.path() / "Zon.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));
-    const std::string saved = Bytes(file);
+    const std::string saved = test::FileBytes(file);
 
     QDialog* w = open();
     ASSERT_NE(w, nullptr);
@@ -86,7 +82,7 @@ TEST_F(ControlledAreaMenu, OkReadsTheGridAndRecalculatesCancelNothing) {
     QTest::mouseClick(w->findChild<QPushButton*>("Cancel"), Qt::LeftButton);
     QCoreApplication::processEvents();
     ASSERT_TRUE(session->SaveAsFile(file));
-    EXPECT_TRUE(Bytes(file) == saved);
+    EXPECT_TRUE(test::FileBytes(file) == saved);
 
     w = open();
     ASSERT_NE(w, nullptr);

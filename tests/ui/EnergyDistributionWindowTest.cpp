@@ -38,6 +38,7 @@
 #include <QTableWidget>
 #include <QValueAxis>
 
+#include <WindowHands.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -55,11 +56,6 @@ namespace fs = std::filesystem;
 QString Out(const QString& name) {
     QDir().mkpath(kd7::test::TestOutputQDir());
     return kd7::test::TestOutputQDir() + "/" + name;
-}
-
-std::string Bytes(const fs::path& f) {
-    std::ifstream in(f, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 struct DistributionWindow : ::testing::Test {
@@ -248,7 +244,7 @@ TEST_F(DistributionWindow, CopiesAndPrintsWithoutChangingTheProject) {
     // The project file before and after, saved under one name.
     const fs::path file = tmp / "project.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));
-    const std::string before = Bytes(file);
+    const std::string before = test::FileBytes(file);
     const ProjectRecord recordBefore = session->project().record;
     EnergyDistributionWindow* w = open();
     ASSERT_NE(w, nullptr);
@@ -278,7 +274,7 @@ TEST_F(DistributionWindow, CopiesAndPrintsWithoutChangingTheProject) {
     ui.scriptText(bmp.string());
     w->findChild<QPushButton*>("CopyGraphFile")->click();
     ASSERT_TRUE(fs::exists(bmp));
-    EXPECT_EQ(Bytes(bmp).substr(0, 2), "BM");
+    EXPECT_EQ(test::FileBytes(bmp).substr(0, 2), "BM");
     EXPECT_FALSE(QImage(QString::fromStdString(bmp.string())).isNull());
     EXPECT_FALSE(w->saveChartTo(tmp / "none" / "graf.png"));
 
@@ -301,7 +297,7 @@ TEST_F(DistributionWindow, CopiesAndPrintsWithoutChangingTheProject) {
     r.Pv_ChangeTime = recordBefore.Pv_ChangeTime;
     EXPECT_TRUE(r == recordBefore);
     ASSERT_TRUE(session->SaveAsFile(file));
-    EXPECT_TRUE(Bytes(file) == before);
+    EXPECT_TRUE(test::FileBytes(file) == before);
 
     if (!test::Have("pdftotext")) GTEST_SKIP() << "pdftotext not found";
     // The pages speak the program's language, as the window does.
@@ -435,7 +431,7 @@ TEST_F(DistributionWindow, TheCopyModeOptionsReachTheCopyAndTheGraphPrintsWithTh
     w->findChild<QComboBox*>("CopyOption")->setCurrentIndex(2);
     click("CopyGraphOk");
     ASSERT_TRUE(fs::exists(bmp));
-    EXPECT_EQ(Bytes(bmp).substr(0, 2), "BM");
+    EXPECT_EQ(test::FileBytes(bmp).substr(0, 2), "BM");
     EXPECT_FALSE(w->inCopyMode());
 
     const fs::path pdf = tmp / "graf.pdf";

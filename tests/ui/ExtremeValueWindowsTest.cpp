@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <WindowHands.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -45,10 +46,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Shot(QWidget& w, const char* name) {
-    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
-    EXPECT_TRUE(w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/" + name));
-}
+using test::Shot;
 
 std::string Box(QWidget& w, const QString& name) {
     auto* e = w.findChild<QLineEdit*>(name);

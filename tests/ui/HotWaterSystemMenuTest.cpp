@@ -29,6 +29,7 @@
 
 #include <QuietSession.h>
 #include <TempDir.h>
+#include <WindowHands.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -41,11 +42,6 @@ namespace kd7 {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 void Shot(QWidget& w, const QString& name) {
     QDir().mkpath(KD7_TEST_OUTPUT_DIR);
@@ -94,7 +90,7 @@ struct HotWaterSystemMenu : ::testing::Test {
         m.ColdWaterTempSummer = m.ColdWaterTempWinter = 10;
         m.HotWaterTemp = 55;
         EXPECT_TRUE(session->SaveAsFile(file));
-        return Bytes(file);
+        return test::FileBytes(file);
     }
 
     HotWaterSystemWindow* open() {
@@ -154,7 +150,7 @@ TEST_F(HotWaterSystemMenu, CancelLeavesTheFileAndOkCarriesTapWaterAndLossesToThe
     EXPECT_FLOAT_EQ(p.loads.HotWaterModel.UA_OfAcumulator, 3.5f);
     EXPECT_FLOAT_EQ(p.loads.HotWaterModel.HotWaterTemp, 55.0f);
     ASSERT_TRUE(session->SaveAsFile(file));
-    EXPECT_EQ(Bytes(file), saved);
+    EXPECT_EQ(test::FileBytes(file), saved);
     EXPECT_NEAR(HotWaterResult(p), 30.0, 0.05);
 
     // 500 m³ of tap water a year, heated from 10 to 55 °C; the accumulator
@@ -329,7 +325,7 @@ TEST_F(HotWaterSystemMenu, MenuLeavesForTheClassicEditorKeepingTheChangesOnlyOnY
         if (answer == AnswerNo) {
             EXPECT_FALSE(session->Changed());
             ASSERT_TRUE(session->SaveAsFile(file));
-            EXPECT_EQ(Bytes(file), saved);
+            EXPECT_EQ(test::FileBytes(file), saved);
         } else {
             // Kept without a calculation; the model stays the detailed one.
             EXPECT_FLOAT_EQ(p.loads.HotWaterModel.HotWaterTemp, 65.0f);

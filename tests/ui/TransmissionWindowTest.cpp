@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <WindowHands.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -32,11 +33,6 @@ namespace kd7 {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Bytes(const fs::path& f) {
-    std::ifstream in(f, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 void Type(QLineEdit* box, const QString& text) {
     ASSERT_NE(box, nullptr);
@@ -126,7 +122,7 @@ TEST_F(TransmissionWindow, OpensFromTheDistributionViewFilledFromTheProject) {
 TEST_F(TransmissionWindow, TypedFieldsRecalculateAndTheProjectStaysAsSaved) {
     const fs::path file = tmp.path() / "Hus.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));
-    const std::string saved = Bytes(file);
+    const std::string saved = test::FileBytes(file);
     ASSERT_FALSE(saved.empty());
 
     TransForm* w = open();
@@ -163,7 +159,7 @@ TEST_F(TransmissionWindow, TypedFieldsRecalculateAndTheProjectStaysAsSaved) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(session->Changed());
     ASSERT_TRUE(session->SaveAsFile(file));
-    EXPECT_EQ(Bytes(file), saved);
+    EXPECT_EQ(test::FileBytes(file), saved);
     EXPECT_TRUE(ui.messages().empty());
 }
 

@@ -33,6 +33,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <WindowHands.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -43,11 +44,6 @@ namespace kd7 {
 namespace {
 
 namespace fs = std::filesystem;
-
-QString Out(const QString& name) {
-    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
-    return QString(KD7_TEST_OUTPUT_DIR) + "/" + name;
-}
 
 bool SameBytes(const BuildingInput& a, const BuildingInput& b) {
     return std::memcmp(&a, &b, sizeof(BuildingInput)) == 0;
@@ -104,7 +100,7 @@ TEST_F(WindowListMenu, APickedTypeGoesIntoTheSouthWindowsAndRecalculates) {
     EXPECT_TRUE(w->scroll()->isEnabled());
     EXPECT_EQ(w->scroll()->maximum(), 2);
     EXPECT_FALSE(w->ok()->isEnabled());
-    w->grab().save(Out("window-list.png"));
+    w->grab().save(test::OutputFile("window-list.png"));
 
     // The table of the program's language, "Window [English].KDI" here:
     // "Triple-glazed sealed unit", U 1,8-1,9 → 1.85, g 0,68.
@@ -227,7 +223,7 @@ TEST_F(WindowListMenu, WithTheWindowEditorOpenTheValuesGoIntoItsFields) {
     // Nothing past the editor until its OK.
     EXPECT_TRUE(SameBytes(o->presenter().draft.building, draft));
     EXPECT_TRUE(SameBytes(session->project().building, project));
-    e->grab().save(Out("window-list-into-editor.png"));
+    e->grab().save(test::OutputFile("window-list-into-editor.png"));
 
     e->findChild<QPushButton*>("ok")->click();
     QCoreApplication::processEvents();
@@ -284,14 +280,14 @@ TEST_F(WindowListMenu, TheUmWindowShowsTheUmOfItsOwnEnvelope) {
     const char sign = session->services().settings.DecimalSign.empty() ? '.' : session->services().settings.DecimalSign[0];
     EXPECT_EQ(w->result()->text(), sign == ',' ? "0,360" : "0.360");
     EXPECT_EQ(w->areaSum()->text(), "10");
-    w->grab().save(Out("average-u-value.png"));
+    w->grab().save(test::OutputFile("average-u-value.png"));
     // The definition of Um over the tabs, and back.
     EXPECT_FALSE(w->description()->isVisible());
     w->findChild<QPushButton*>("Description")->click();
     EXPECT_TRUE(w->description()->isVisible());
     EXPECT_TRUE(w->findChild<QPushButton*>("HideCom")->isVisible());
     EXPECT_FALSE(w->findChild<QWidget*>("UmTabs")->isVisible());
-    w->grab().save(Out("average-u-value-definition.png"));
+    w->grab().save(test::OutputFile("average-u-value-definition.png"));
     w->findChild<QPushButton*>("HideCom")->click();
     EXPECT_FALSE(w->description()->isVisible());
     EXPECT_TRUE(w->findChild<QWidget*>("UmTabs")->isVisible());
@@ -331,7 +327,7 @@ TEST_F(WindowListMenu, TheMassWindowOpensFromTheOverviewAndStoresNothing) {
     EXPECT_TRUE(w->buildingdata(1)->isVisible());
     w->preview(0)->click();
     EXPECT_TRUE(w->buildingdata(0)->isVisible());
-    w->grab().save(Out("internal-mass.png"));
+    w->grab().save(test::OutputFile("internal-mass.png"));
     w->sett(3)->click();
     w->findChild<QPushButton*>("ok")->click();
     QCoreApplication::processEvents();
