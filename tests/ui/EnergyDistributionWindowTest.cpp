@@ -16,6 +16,7 @@
 #include "platform/XlsxReader.h"
 #include "ui/mainwindow/MainWindow.h"
 
+#include "DesktopFixture.h"
 #include "QuietSession.h"
 #include "ShellCommand.h"
 #include "TempDir.h"
@@ -58,24 +59,10 @@ QString Out(const QString& name) {
     return kd7::test::TestOutputQDir() + "/" + name;
 }
 
-struct DistributionWindow : ::testing::Test {
-    test::TempDir tmp;
-    ScriptedUserDialogs ui;
-    std::unique_ptr<ProjectSession> session;
-    std::unique_ptr<MainWindow> main;
-
-    void SetUp() override {
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &ui;
-        session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, 0));
-        MainWindowServices services;
-        services.session = session.get();
-        main = std::make_unique<MainWindow>(services);
-    }
-    void TearDown() override {
-        main.reset();
-        session.reset();
+struct DistributionWindow : test::DesktopOverSession {
+    DistributionWindow() {
+        windowSettings = false;
+        showMain = false;
     }
     EnergyDistributionWindow* open() {
         const auto& missing = main->missingItems();

@@ -18,6 +18,7 @@
 #include "settings/language/Language.h"
 #include "ui/program/Infobox.h"
 
+#include "DesktopFixture.h"
 #include "QuietSession.h"
 #include "TempDir.h"
 
@@ -66,28 +67,14 @@ void Click(QWidget& w, const QString& name) {
     b->click();
 }
 
-struct ExtremeDesk : ::testing::Test {
-    test::TempDir tmp;
-    ScriptedUserDialogs ui;
-    std::unique_ptr<ProjectSession> session;
-    std::unique_ptr<MainWindow> main;
-
-    void SetUp() override {
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &ui;
-        o.languageFile = "svenska.cod";
-        session = MakeHeadlessSession(o);
-        // The names file goes to the test's own folder, never the user's.
-        session->services().settings.Benämningar().SetFilePath(tmp.path() / "CustomNames.txt");
-        ASSERT_TRUE(test::NewCalculated(*session, 0));
-        MainWindowServices services;
-        services.session = session.get();
-        main = std::make_unique<MainWindow>(services);
-        main->show();
+struct ExtremeDesk : test::DesktopOverSession {
+    ExtremeDesk() {
+        languageFile = "svenska.cod";
+        windowSettings = false;
     }
-    void TearDown() override {
-        main.reset();
-        session.reset();
+    // The names file goes to the test's own folder, never the user's.
+    void BeforeProject() override {
+        session->services().settings.Benämningar().SetFilePath(tmp.path() / "CustomNames.txt");
     }
     static void settle() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

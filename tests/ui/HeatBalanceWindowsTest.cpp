@@ -15,6 +15,7 @@
 #include "platform/UserDialogs.h"
 #include "ui/mainwindow/MainWindow.h"
 
+#include "DesktopFixture.h"
 #include "QuietSession.h"
 #include "SheetCells.h"
 #include "ShellCommand.h"
@@ -56,24 +57,10 @@ QString Out(const QString& name) {
 
 using test::ReadSheet;
 
-struct BalanceWindows : ::testing::Test {
-    test::TempDir tmp;
-    ScriptedUserDialogs ui;
-    std::unique_ptr<ProjectSession> session;
-    std::unique_ptr<MainWindow> main;
-
-    void SetUp() override {
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &ui;
-        session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, 0));
-        MainWindowServices services;
-        services.session = session.get();
-        main = std::make_unique<MainWindow>(services);
-    }
-    void TearDown() override {
-        main.reset();
-        session.reset();
+struct BalanceWindows : test::DesktopOverSession {
+    BalanceWindows() {
+        windowSettings = false;
+        showMain = false;
     }
 
     HeatBalanceWindow* open(const char* menuItem, const char* name) {

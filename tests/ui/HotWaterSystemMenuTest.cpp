@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QTest>
 
+#include <DesktopFixture.h>
 #include <QuietSession.h>
 #include <TempDir.h>
 #include <WindowHands.h>
@@ -54,30 +55,8 @@ double HotWaterResult(const KD7module& p) {
     return f ? f->value : -1;
 }
 
-struct HotWaterSystemMenu : ::testing::Test {
-    test::TempDir tmp;
-    ScriptedUserDialogs ui;
-    std::unique_ptr<ProjectSession> session;
-    std::unique_ptr<LanguageTable> texts;
-    std::unique_ptr<MainWindow> window;
-    fs::path file;
-
-    void SetUp() override {
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &ui;
-        o.languageFile = "svenska.cod";
-        session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, KindDwelling));
-        ProgramSettings& settings = session->services().settings;
-        texts = std::make_unique<LanguageTable>(settings.Language());
-        MainWindowServices s;
-        s.session = session.get();
-        s.settings = &settings;
-        s.texts = texts.get();
-        s.dialogs = &ui;
-        window = std::make_unique<MainWindow>(s);
-        file = tmp.path() / "Bostad.kd7";
-    }
+struct HotWaterSystemMenu : test::DwellingDesktop {
+    fs::path file = tmp.path() / "Bostad.kd7";
 
     // The project set to the detailed model, saved.
     std::string detailedProject(bool detailedInputs) {

@@ -13,6 +13,7 @@
 #include "simulation/project/KD7module.h"
 #include "ui/mainwindow/MainWindow.h"
 
+#include <DesktopFixture.h>
 #include <QuietSession.h>
 #include <TempDir.h>
 
@@ -47,27 +48,8 @@ double Shown(const QString& text) {
     return t.section(' ', 0, 0).toDouble();
 }
 
-struct TransmissionWindow : ::testing::Test {
-    test::TempDir tmp;
-    ScriptedUserDialogs ui;
-    std::unique_ptr<ProjectSession> session;
-    std::unique_ptr<MainWindow> main;
-
-    void SetUp() override {
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &ui;
-        o.workDir = tmp.path() / "work";
-        session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, 0));
-        MainWindowServices s;
-        s.session = session.get();
-        main = std::make_unique<MainWindow>(s);
-        main->show();
-    }
-    void TearDown() override {
-        main.reset();
-        session.reset();
-    }
+struct TransmissionWindow : test::DesktopOverSession {
+    TransmissionWindow() { windowSettings = false; }
     TransForm* open() {
         QAction* a = main->item("MNUEnergyDistribution");
         EXPECT_NE(a, nullptr);

@@ -36,6 +36,7 @@
 
 #include <LanguageWords.h>
 #include <NamingDialogs.h>
+#include <DesktopFixture.h>
 #include <QuietSession.h>
 #include <ShellCommand.h>
 #include <TempDir.h>
@@ -66,39 +67,9 @@ namespace fs = std::filesystem;
 
 using test::Type;
 
-struct UValueTools : ::testing::Test {
-    test::TempDir tmp;
-    ScriptedUserDialogs ui;
+struct UValueTools : test::DesktopOverSession {
     test::NamingDialogs naming{ui};
-    std::unique_ptr<ProjectSession> session;
-    std::unique_ptr<LanguageTable> texts;
-    std::unique_ptr<MainWindow> main;
-
-    void SetUp() override {
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &naming;
-        o.workDir = tmp.path() / "work";
-        session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, 0));
-        MainWindowServices s;
-        s.session = session.get();
-        s.settings = &session->services().settings;
-        texts = std::make_unique<LanguageTable>(session->services().settings.Language());
-        s.texts = texts.get();
-        s.dataFolder = tmp.path() / "data";  // the per-user folder, here the test's own
-        services = s;
-        main = std::make_unique<MainWindow>(s);
-        main->show();
-    }
-    MainWindowServices services;
-    Bygg_kon* overview() {
-        QAction* a = main->item("MNUBuilding_kon");
-        EXPECT_NE(a, nullptr);
-        if (!a) return nullptr;
-        a->setEnabled(true);
-        a->trigger();
-        return qobject_cast<Bygg_kon*>(main->programWindow("Bygg_kon"));
-    }
+    UValueTools() { dialogs = &naming; }
     // The editor from the overview's button, with the "already included" box cleared.
     UmItegated* editor(Bygg_kon* w) {
         QPushButton* b = child<QPushButton>(w, "BRIGES");

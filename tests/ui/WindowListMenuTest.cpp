@@ -18,6 +18,7 @@
 #include "ui/mainwindow/LanguageTable.h"
 #include "ui/mainwindow/MainWindow.h"
 
+#include <DesktopFixture.h>
 #include <QuietSession.h>
 #include <TempDir.h>
 
@@ -49,27 +50,7 @@ bool SameBytes(const BuildingInput& a, const BuildingInput& b) {
     return std::memcmp(&a, &b, sizeof(BuildingInput)) == 0;
 }
 
-struct WindowListMenu : ::testing::Test {
-    test::TempDir tmp;
-    ScriptedUserDialogs ui;
-    std::unique_ptr<ProjectSession> session;
-    std::unique_ptr<LanguageTable> texts;
-    std::unique_ptr<MainWindow> main;
-
-    void SetUp() override {
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &ui;
-        o.workDir = tmp.path() / "work";
-        session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, 0));
-        MainWindowServices s;
-        s.session = session.get();
-        s.settings = &session->services().settings;
-        texts = std::make_unique<LanguageTable>(session->services().settings.Language());
-        s.texts = texts.get();
-        main = std::make_unique<MainWindow>(s);
-        main->show();
-    }
+struct WindowListMenu : test::DesktopOverSession {
     WinList* open() {
         QAction* a = main->item("MNUEdit_wincalc");
         EXPECT_NE(a, nullptr);
