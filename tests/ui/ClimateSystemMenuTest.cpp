@@ -954,6 +954,30 @@ void SetBox(QWidget& w, const char* name, bool on) {
     EXPECT_EQ(b->isChecked(), on) << name;
 }
 
+// A constant air volume at 2 l/s m² by day and `night` l/s m² by night,
+// the fans' night operation off; gives the fans' electricity (-1 where a
+// window did not open).
+double FanEnergyAtNightFlow(ClimateSystemMenu& desk, const char* night) {
+    const KD7module& p = desk.session->project();
+    SystemTypeWindow* w = desk.open();
+    EXPECT_NE(w, nullptr);
+    if (!w) return -1.0;
+    Press(*w, "SYSTEMVAL_1");
+    SystemEditorWindow* e = desk.openEditor(*w);
+    EXPECT_NE(e, nullptr);
+    if (!e) return -1.0;
+    FixedCavFlows(*e);
+    Type(*e, "invalueHygNight_0", night);
+    SetBox(*e, "TwoFS", false);
+    SetBox(*e, "nightfan_0", false);
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(p.results.ResultsCurrent);
+    return Figure(p, "energy", "fans");
+}
+
 TEST_F(ClimateSystemMenu, NightOperationOfTheFansReachesTheRunsNightFlow) {
     KD7module& p = session->project();
     SystemTypeWindow* w = open();
@@ -1154,27 +1178,7 @@ namespace {
 
 TEST_F(ClimateSystemMenu, TheSfpEditorsBreakPointHalvesTheFanPowerAtTheNightsHygieneFlow) {
     KD7module& p = session->project();
-    // A constant air volume at 2 l/s m² by day and `night` l/s m² by night,
-    // the fans' night operation off; gives the fans' electricity.
-    auto run = [&](const char* night) {
-        SystemTypeWindow* w = open();
-        EXPECT_NE(w, nullptr);
-        if (!w) return -1.0;
-        Press(*w, "SYSTEMVAL_1");
-        SystemEditorWindow* e = openEditor(*w);
-        EXPECT_NE(e, nullptr);
-        if (!e) return -1.0;
-        FixedCavFlows(*e);
-        Type(*e, "invalueHygNight_0", night);
-        SetBox(*e, "TwoFS", false);
-        SetBox(*e, "nightfan_0", false);
-        Press(*e, "ok");
-        QCoreApplication::processEvents();
-        Press(*w, "ok");
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(p.results.ResultsCurrent);
-        return Figure(p, "energy", "fans");
-    };
+    auto run = [&](const char* night) { return FanEnergyAtNightFlow(*this, night); };
     const double withNight = run("0.5");
     const double dayOnly = run("0");
     ASSERT_GT(withNight, dayOnly);
@@ -1278,25 +1282,7 @@ namespace {
 
 TEST_F(ClimateSystemMenu, TheOlderSfpEditorsLowFlowInAirChangesHalvesTheNightsFanPower) {
     KD7module& p = session->project();
-    auto run = [&](const char* night) {
-        SystemTypeWindow* w = open();
-        EXPECT_NE(w, nullptr);
-        if (!w) return -1.0;
-        Press(*w, "SYSTEMVAL_1");
-        SystemEditorWindow* e = openEditor(*w);
-        EXPECT_NE(e, nullptr);
-        if (!e) return -1.0;
-        FixedCavFlows(*e);
-        Type(*e, "invalueHygNight_0", night);
-        SetBox(*e, "TwoFS", false);
-        SetBox(*e, "nightfan_0", false);
-        Press(*e, "ok");
-        QCoreApplication::processEvents();
-        Press(*w, "ok");
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(p.results.ResultsCurrent);
-        return Figure(p, "energy", "fans");
-    };
+    auto run = [&](const char* night) { return FanEnergyAtNightFlow(*this, night); };
     const double withNight = run("0.5");
     const double dayOnly = run("0");
     ASSERT_GT(withNight, dayOnly);
