@@ -7,31 +7,17 @@
 #include "platform/UserDialogs.h"
 #include "settings/language/LanguageTexts.h"
 
+#include <CodTable.h>
+
 #include <QString>
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace kd7::test {
-
-// The numbered texts of a language file as they stand (no markers in the
-// windows' texts), the way the program's language object reads them.
-inline void LoadCod(MapTextTable& table, const std::string& name) {
-    table.clear();
-    std::ifstream in(std::string(KD7_SOURCE_DIR "/data/language/") + name);
-    ASSERT_TRUE(in.good()) << name;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const auto tab = line.find('\t');
-        if (tab == std::string::npos) continue;
-        table.SetStrings(std::stoi(line.substr(0, tab)), line.substr(tab + 1));
-    }
-}
 
 template <typename T>
 T* Find(QWidget& w, const QString& name) {
