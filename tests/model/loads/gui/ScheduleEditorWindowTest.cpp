@@ -51,6 +51,16 @@ ScheduleEditorWindow* OpenLightingSchedule(RoomTypeLoadWindow& w) {
     return editor;
 }
 
+// The lighting typed as 10 W/m² and its summer schedule taken as the editor
+// opens it, each with OK; the window stays open.
+void StoreTenWattLighting(RoomTypeLoadWindow& w) {
+    KeyIn(Find<QLineEdit>(w, "bvarde_0"), "10");
+    ScheduleEditorWindow* editor = OpenLightingSchedule(w);
+    ASSERT_NE(editor, nullptr);
+    Find<QPushButton>(*editor, "OK_knapp")->click();
+    Find<QPushButton>(w, "OK_knapp")->click();
+}
+
 QStringList Column(QTableWidget* list, int c) {
     QStringList out;
     for (int i = 0; i < list->rowCount(); ++i) out << list->item(i, c)->text();
@@ -124,18 +134,14 @@ TEST(ScheduleEditorWindow, LightingSwitchedOffEarlierLowersTheDayPartLoad) {
 TEST(ScheduleEditorWindow, CancelLeavesTheSchedulesAsTheyWere) {
     Host host;
     auto w = host.open();
-    KeyIn(Find<QLineEdit>(*w, "bvarde_0"), "10");
-    ScheduleEditorWindow* editor = OpenLightingSchedule(*w);
-    ASSERT_NE(editor, nullptr);
-    Find<QPushButton>(*editor, "OK_knapp")->click();
-    Find<QPushButton>(*w, "OK_knapp")->click();
+    ASSERT_NO_FATAL_FAILURE(StoreTenWattLighting(*w));
     const Shema* stored = host.schedules.FindShema(1, 1, 1, 1);
     ASSERT_NE(stored, nullptr);
     const Shema before = *stored;
     const int runs = host.runs;
 
     auto again = host.open();
-    editor = OpenLightingSchedule(*again);
+    ScheduleEditorWindow* editor = OpenLightingSchedule(*again);
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(Find<QTableWidget>(*editor, "Lista")->rowCount(), 4);
     KeyIn(Find<QLineEdit>(*editor, "Tid"), "12");
@@ -371,16 +377,12 @@ TEST(ScheduleRowGrid, TypedTimesAndValuesReachTheRoomTypeLoad) {
 TEST(ScheduleRowGrid, CancelAfterTypingInTheGridKeepsTheSchedule) {
     Host host;
     auto w = host.open();
-    KeyIn(Find<QLineEdit>(*w, "bvarde_0"), "10");
-    ScheduleEditorWindow* editor = OpenLightingSchedule(*w);
-    ASSERT_NE(editor, nullptr);
-    Find<QPushButton>(*editor, "OK_knapp")->click();
-    Find<QPushButton>(*w, "OK_knapp")->click();
+    ASSERT_NO_FATAL_FAILURE(StoreTenWattLighting(*w));
     ASSERT_NE(host.schedules.FindShema(1, 1, 1, 1), nullptr);
     const Shema before = *host.schedules.FindShema(1, 1, 1, 1);
 
     auto again = host.open();
-    editor = OpenLightingSchedule(*again);
+    ScheduleEditorWindow* editor = OpenLightingSchedule(*again);
     ASSERT_NE(editor, nullptr);
     TypeAndEnter(Find<QLineEdit>(*editor, "time_l_1"), "6");
     TypeAndEnter(Find<QLineEdit>(*editor, "eff_l_1"), "3");
