@@ -970,10 +970,9 @@ double FanEnergyAtNightFlow(ClimateSystemMenu& desk, const char* night) {
     Type(*e, "invalueHygNight_0", night);
     SetBox(*e, "TwoFS", false);
     SetBox(*e, "nightfan_0", false);
+    // Each press handles what it posted: the dialogs are closed and the run done.
     Press(*e, "ok");
-    QCoreApplication::processEvents();
     Press(*w, "ok");
-    QCoreApplication::processEvents();
     EXPECT_TRUE(p.results.ResultsCurrent);
     return Figure(p, "energy", "fans");
 }
