@@ -18,6 +18,9 @@
 #include <TempDir.h>
 
 #include <QAction>
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -127,6 +130,33 @@ struct DwellingDesktop : ::testing::Test {
         s.dialogs = &ui;
         s.dataFolder = tmp.path() / "data";
         window = std::make_unique<MainWindow>(s);
+    }
+    // The program window `name` behind the developer window's button, shown
+    // (the developer window from its item in the help menu).
+    QDialog* fromDeveloperWindow(const char* button, const char* name) {
+        QAction* a = window->item("MNUHelp_debug");
+        EXPECT_NE(a, nullptr);
+        if (!a) return nullptr;
+        a->trigger();
+        QDialog* d = window->programWindow("debugg");
+        EXPECT_NE(d, nullptr);
+        if (!d) return nullptr;
+        auto* b = d->findChild<QPushButton*>(button);
+        EXPECT_NE(b, nullptr);
+        if (!b) return nullptr;
+        QTest::mouseClick(b, Qt::LeftButton);
+        QDialog* w = window->programWindow(name);
+        EXPECT_TRUE(w && w->isVisible());
+        return w;
+    }
+    // The program window `name` from the menu item, shown.
+    template <typename W>
+    W* fromMenu(const char* item, const char* name) {
+        window->item(item)->trigger();
+        auto* w = qobject_cast<W*>(window->programWindow(name));
+        EXPECT_NE(w, nullptr);
+        if (w) { EXPECT_TRUE(w->isVisible()); }
+        return w;
     }
 };
 

@@ -41,23 +41,7 @@ void Type(QLineEdit* box, const QString& text) {
 }
 
 struct ControlledAreaMenu : test::DwellingDesktop {
-
-    QDialog* open() {
-        QAction* a = window->item("MNUHelp_debug");
-        EXPECT_NE(a, nullptr);
-        if (!a) return nullptr;
-        a->trigger();
-        QDialog* d = window->programWindow("debugg");
-        EXPECT_NE(d, nullptr);
-        if (!d) return nullptr;
-        auto* b = d->findChild<QPushButton*>("ControlledAreaOpen");
-        EXPECT_NE(b, nullptr);
-        if (!b) return nullptr;
-        QTest::mouseClick(b, Qt::LeftButton);
-        QDialog* w = window->programWindow("ControlledArea");
-        EXPECT_TRUE(w && w->isVisible());
-        return w;
-    }
+    QDialog* open() { return fromDeveloperWindow("ControlledAreaOpen", "ControlledArea"); }
 };
 
 TEST_F(ControlledAreaMenu, OkReadsTheGridAndRecalculatesCancelNothing) {

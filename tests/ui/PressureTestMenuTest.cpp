@@ -64,13 +64,7 @@ std::string Shown(QWidget& w, const char* box) {
 float Number(QWidget& w, const char* box) { return std::stof(Shown(w, box)); }
 
 struct PressureTestMenu : test::DwellingDesktop {
-    WindCalculationWindow* open() {
-        window->item("MNUprov")->trigger();
-        auto* w = qobject_cast<WindCalculationWindow*>(window->programWindow("WindCalculation_II"));
-        EXPECT_NE(w, nullptr);
-        if (w) { EXPECT_TRUE(w->isVisible()); }
-        return w;
-    }
+    WindCalculationWindow* open() { return fromMenu<WindCalculationWindow>("MNUprov", "WindCalculation_II"); }
     std::string saved(const char* name) {
         const fs::path file = tmp.path() / name;
         EXPECT_TRUE(session->SaveAsFile(file));

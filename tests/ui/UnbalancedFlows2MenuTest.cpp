@@ -51,22 +51,7 @@ double Counterflow(double e, double cr) {
 }
 
 struct UnbalancedFlows2Menu : test::DwellingDesktop {
-    QDialog* open() {
-        QAction* a = window->item("MNUHelp_debug");
-        EXPECT_NE(a, nullptr);
-        if (!a) return nullptr;
-        a->trigger();
-        QDialog* d = window->programWindow("debugg");
-        EXPECT_NE(d, nullptr);
-        if (!d) return nullptr;
-        auto* b = d->findChild<QPushButton*>("UnbalFlows2Open");
-        EXPECT_NE(b, nullptr);
-        if (!b) return nullptr;
-        QTest::mouseClick(b, Qt::LeftButton);
-        QDialog* w = window->programWindow("UnbalFlows_2");
-        EXPECT_TRUE(w && w->isVisible());
-        return w;
-    }
+    QDialog* open() { return fromDeveloperWindow("UnbalFlows2Open", "UnbalFlows_2"); }
 };
 
 TEST_F(UnbalancedFlows2Menu, TheSizingFlowAndTheCounterflowEfficiencyFollowTheFlows) {
