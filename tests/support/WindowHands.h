@@ -53,7 +53,13 @@ inline void Type(QLineEdit* box, const QString& text) {
     ASSERT_NE(box, nullptr);
     box->setFocus();
     box->selectAll();
-    QTest::keyClicks(box, text);
+    // Key clicks know only ASCII; other names are set as a paste would.
+    bool ascii = true;
+    for (QChar c : text) ascii = ascii && c.unicode() < 128;
+    if (ascii)
+        QTest::keyClicks(box, text);
+    else
+        box->setText(text);
     box->clearFocus();
 }
 

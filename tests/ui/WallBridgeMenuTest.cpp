@@ -34,19 +34,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Type(QLineEdit* box, const QString& text) {
-    ASSERT_NE(box, nullptr);
-    box->setFocus();
-    box->selectAll();
-    // Key clicks know only ASCII; other names are set as a paste would.
-    bool ascii = true;
-    for (QChar c : text) ascii = ascii && c.unicode() < 128;
-    if (ascii)
-        QTest::keyClicks(box, text);
-    else
-        box->setText(text);
-    box->clearFocus();
-}
+using test::Type;
 
 void Click(QWidget* w, const char* name) {
     auto* b = w->findChild<QPushButton*>(name);
