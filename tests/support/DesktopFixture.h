@@ -4,9 +4,9 @@
 // main window over it with the program settings and texts and a per-user
 // folder of the test's own. `DesktopOverSession`: the standard set (or the
 // kind a derived fixture names), the window shown, the construction
-// overview from its menu item;
-// `DwellingDesktop`: the dwelling, the Swedish texts, the window's own
-// questions scripted too.
+// overview from its menu item; `DwellingDesktop`: the dwelling, the Swedish
+// texts, the window's own questions scripted too, its program windows from
+// their menu items or from the developer window.
 #include "model/envelope/gui/constructions/Bygg_kon.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
