@@ -131,31 +131,26 @@ struct DwellingDesktop : ::testing::Test {
         s.dataFolder = tmp.path() / "data";
         window = std::make_unique<MainWindow>(s);
     }
+    // The program window `name` of type W from the menu item, shown.
+    template <typename W>
+    W* fromMenu(const char* item, const char* name) {
+        QAction* a = window->item(item);
+        EXPECT_NE(a, nullptr) << item;
+        if (a) a->trigger();
+        auto* w = a ? qobject_cast<W*>(window->programWindow(name)) : nullptr;
+        EXPECT_TRUE(w && w->isVisible()) << name;
+        return w;
+    }
     // The program window `name` behind the developer window's button, shown
     // (the developer window from its item in the help menu).
     QDialog* fromDeveloperWindow(const char* button, const char* name) {
-        QAction* a = window->item("MNUHelp_debug");
-        EXPECT_NE(a, nullptr);
-        if (!a) return nullptr;
-        a->trigger();
-        QDialog* d = window->programWindow("debugg");
-        EXPECT_NE(d, nullptr);
-        if (!d) return nullptr;
-        auto* b = d->findChild<QPushButton*>(button);
-        EXPECT_NE(b, nullptr);
+        QDialog* d = fromMenu<QDialog>("MNUHelp_debug", "debugg");
+        auto* b = d ? d->findChild<QPushButton*>(button) : nullptr;
+        EXPECT_NE(b, nullptr) << button;
         if (!b) return nullptr;
         QTest::mouseClick(b, Qt::LeftButton);
         QDialog* w = window->programWindow(name);
-        EXPECT_TRUE(w && w->isVisible());
-        return w;
-    }
-    // The program window `name` from the menu item, shown.
-    template <typename W>
-    W* fromMenu(const char* item, const char* name) {
-        window->item(item)->trigger();
-        auto* w = qobject_cast<W*>(window->programWindow(name));
-        EXPECT_NE(w, nullptr);
-        if (w) { EXPECT_TRUE(w->isVisible()); }
+        EXPECT_TRUE(w && w->isVisible()) << name;
         return w;
     }
 };
