@@ -20,17 +20,13 @@
 #include <QTest>
 
 #include <DesktopFixture.h>
+#include <WindowHands.h>
 #include <gtest/gtest.h>
 
 namespace kd7 {
 namespace {
 
-template <class W>
-W* Child(QWidget& w, const char* name) {
-    auto* c = w.findChild<W*>(name);
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
+using test::Child;
 
 void Type(QWidget& w, const char* box, const char* text) {
     auto* e = Child<QLineEdit>(w, box);

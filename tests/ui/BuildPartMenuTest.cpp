@@ -38,6 +38,7 @@
 #include <QTimer>
 
 #include <DesktopFixture.h>
+#include <WindowHands.h>
 #include <QuietSession.h>
 #include <TempDir.h>
 #include <gtest/gtest.h>
@@ -51,11 +52,6 @@ namespace kd7 {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 void Mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons held, Qt::MouseButton button) {
     const QPointF local(at);
@@ -123,7 +119,7 @@ TEST_F(BodyEditorMenu, OpenedFromThePanelItWritesOnOkAndNothingOnCancel) {
     CubeClass& b = arch.Cube(1);
     const fs::path file = tmp.path() / "Kropp.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));
-    const std::string saved = Bytes(file);
+    const std::string saved = test::FileBytes(file);
 
     // Cancel after edits: the saved project stays byte for byte.
     BuildPart* e = properties(*w);
@@ -139,7 +135,7 @@ TEST_F(BodyEditorMenu, OpenedFromThePanelItWritesOnOkAndNothingOnCancel) {
     QCoreApplication::processEvents();
     EXPECT_EQ(arch.Sketch().BuildPartIsLoaded, 0);
     ASSERT_TRUE(session->SaveAsFile(file));
-    EXPECT_TRUE(Bytes(file) == saved);
+    EXPECT_TRUE(test::FileBytes(file) == saved);
 
     // Not a number: told, nothing written, the window stays.
     e = properties(*w);
@@ -195,7 +191,7 @@ TEST_F(BodyEditorMenu, TheFacadeEditorFromAWall) {
     const float form = facade.FormFactor;
     const fs::path file = tmp.path() / "Fasad.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));
-    const std::string saved = Bytes(file);
+    const std::string saved = test::FileBytes(file);
 
     // Drives the modal editor once it shows.
     auto drive = [&](const std::function<void(FasadeSpec&)>& act) {
@@ -226,7 +222,7 @@ TEST_F(BodyEditorMenu, TheFacadeEditorFromAWall) {
     QTest::mouseClick(e->findChild<QPushButton*>("cancel"), Qt::LeftButton);
     QCoreApplication::processEvents();
     ASSERT_TRUE(session->SaveAsFile(file));
-    EXPECT_TRUE(Bytes(file) == saved);
+    EXPECT_TRUE(test::FileBytes(file) == saved);
 
     e = properties(*w);
     ASSERT_NE(e, nullptr);
@@ -258,7 +254,7 @@ TEST_F(BodyEditorMenu, TheConstructionEditorFromTheSketchPanel) {
     ASSERT_GE(arch.ConstructNr(), 1);
     const fs::path file = tmp.path() / "Konstruktion.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));
-    const std::string saved = Bytes(file);
+    const std::string saved = test::FileBytes(file);
     const float u = arch.Construct(1).UVal;
 
     auto drive = [&](const std::function<void(ConstructSpec&)>& act) {
@@ -305,7 +301,7 @@ TEST_F(BodyEditorMenu, TheConstructionEditorFromTheSketchPanel) {
     }));
     EXPECT_EQ(arch.Construct(1).UVal, u);
     ASSERT_TRUE(session->SaveAsFile(file));
-    EXPECT_TRUE(Bytes(file) == saved);
+    EXPECT_TRUE(test::FileBytes(file) == saved);
 
     ASSERT_TRUE(drive([&](ConstructSpec& c) {
         pick(c, 0);

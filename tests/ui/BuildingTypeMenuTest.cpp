@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <DesktopFixture.h>
+#include <WindowHands.h>
 #include <QuietSession.h>
 #include <TempDir.h>
 #include <gtest/gtest.h>
@@ -29,11 +30,6 @@ namespace kd7 {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 struct BuildingTypeMenu : test::DwellingDesktop {
 
@@ -52,7 +48,7 @@ TEST_F(BuildingTypeMenu, OkStoresTheChoicesAndCancelNothing) {
     KD7module& p = session->project();
     const fs::path file = tmp.path() / "Byggnad.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));
-    const std::string saved = Bytes(file);
+    const std::string saved = test::FileBytes(file);
 
     // Cancel after changing all three.
     QDialog* w = open();
@@ -68,7 +64,7 @@ TEST_F(BuildingTypeMenu, OkStoresTheChoicesAndCancelNothing) {
     QTest::mouseClick(w->findChild<QPushButton*>("cancel"), Qt::LeftButton);
     QCoreApplication::processEvents();
     ASSERT_TRUE(session->SaveAsFile(file));
-    EXPECT_TRUE(Bytes(file) == saved);
+    EXPECT_TRUE(test::FileBytes(file) == saved);
 
     // A dwelling shows the count; not a number: told, nothing stored, the window stays.
     w = open();
@@ -103,7 +99,6 @@ TEST_F(BuildingTypeMenu, OkStoresTheChoicesAndCancelNothing) {
     EXPECT_EQ(session->project().loads.Pl_BuildingType(1), 4);
     EXPECT_EQ(session->project().regulation.Pl_RegulationZone, 1);
 }
-
 
 // The type list shows its names in the program's language and stores the
 // chosen position: an office chosen in English is the office the Swedish

@@ -28,6 +28,7 @@
 #include <QTest>
 
 #include <DesktopFixture.h>
+#include <WindowHands.h>
 #include <QuietSession.h>
 #include <TempDir.h>
 #include <gtest/gtest.h>
@@ -43,15 +44,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void Shot(QWidget& w, const char* name) {
-    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
-    EXPECT_TRUE(w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/" + name));
-}
+using test::Shot;
 
 void Press(QWidget& w, const QString& button) {
     auto* b = w.findChild<QAbstractButton*>(button);
@@ -114,7 +107,7 @@ TEST_F(ClimateDataMenu, FileViewAgreesWithTheClassHoursAndTheViewsSwitch) {
     KD7module& p = session->project();
     const fs::path file = tmp.path() / "Bostad.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));
-    const std::string saved = Bytes(file);
+    const std::string saved = test::FileBytes(file);
     const ClassHoursTable hoursBefore = p.climate.tables.Kl_ClassHours;
     const double heatingBefore = Heating(p);
 
@@ -196,7 +189,7 @@ TEST_F(ClimateDataMenu, FileViewAgreesWithTheClassHoursAndTheViewsSwitch) {
     EXPECT_TRUE(p.climate.tables.Kl_ClassHours == hoursBefore);
     EXPECT_EQ(Heating(p), heatingBefore);
     ASSERT_TRUE(session->SaveAsFile(file));
-    EXPECT_EQ(Bytes(file), saved);
+    EXPECT_EQ(test::FileBytes(file), saved);
 }
 
 TEST_F(ClimateDataMenu, StandardYearSiteOpensItsOwnWindowWhoseSettingsOutlastIt) {

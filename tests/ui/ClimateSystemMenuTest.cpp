@@ -34,6 +34,7 @@
 #include <QTest>
 
 #include <DesktopFixture.h>
+#include <WindowHands.h>
 #include <LanguageWords.h>
 #include <QuietSession.h>
 #include <TempDir.h>
@@ -50,34 +51,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void Type(QWidget& w, const char* box, const QString& text) {
-    auto* e = w.findChild<QLineEdit*>(box);
-    ASSERT_NE(e, nullptr) << box;
-    ASSERT_TRUE(e->isVisible()) << box;
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClicks(e, text);
-}
-
-void Press(QWidget& w, const char* button) {
-    auto* b = w.findChild<QAbstractButton*>(button);
-    ASSERT_NE(b, nullptr) << button;
-    ASSERT_TRUE(b->isVisible()) << button;
-    ASSERT_TRUE(b->isEnabled()) << button;
-    // Option and check boxes take a click on their mark or text only.
-    const bool mark = qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b);
-    QTest::mouseClick(b, Qt::LeftButton, {}, mark ? QPoint(6, b->height() / 2) : QPoint());
-}
-
-void Shot(QWidget& w, const char* name) {
-    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
-    EXPECT_TRUE(w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/" + name));
-}
+using test::Press;
+using test::Shot;
+using test::Type;
 
 double Figure(const KD7module& p, const char* section, const char* key) {
     const CalculationSummary s = test::SummaryOf(p, "climate");
@@ -113,7 +89,7 @@ TEST_F(ClimateSystemMenu, CancelAfterEditsInTheEditorLeavesTheSavedFile) {
     KD7module& p = session->project();
     const fs::path file = tmp.path() / "Bostad.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));
-    const std::string saved = Bytes(file);
+    const std::string saved = test::FileBytes(file);
     ASSERT_FALSE(saved.empty());
 
     SystemTypeWindow* w = open();
@@ -134,7 +110,7 @@ TEST_F(ClimateSystemMenu, CancelAfterEditsInTheEditorLeavesTheSavedFile) {
     EXPECT_EQ(p.ventilation.Bv_Systemval(1), 4);
     EXPECT_FLOAT_EQ(p.ventilation.Bv_Verkningsgrad(1), 80);
     ASSERT_TRUE(session->SaveAsFile(file));
-    EXPECT_EQ(Bytes(file), saved);
+    EXPECT_EQ(test::FileBytes(file), saved);
 }
 
 TEST_F(ClimateSystemMenu, ALetterInATemperatureBoxIsAMessageAndChangesNothing) {
@@ -338,7 +314,7 @@ TEST_F(ClimateSystemMenu, NightCoolingKeptByItsOkIsDroppedByTheDialogsCancel) {
     ChooseCav(*w);
     const fs::path file = tmp.path() / "Cav.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));
-    const std::string saved = Bytes(file);
+    const std::string saved = test::FileBytes(file);
     const NightCoolingSettings before = p.ventilation.AktivNattKyla;
 
     w = open();
@@ -366,7 +342,7 @@ TEST_F(ClimateSystemMenu, NightCoolingKeptByItsOkIsDroppedByTheDialogsCancel) {
     EXPECT_TRUE(p.ventilation.AktivNattKyla == before);
     EXPECT_FALSE(session->Changed());
     ASSERT_TRUE(session->SaveAsFile(file));
-    EXPECT_EQ(Bytes(file), saved);
+    EXPECT_EQ(test::FileBytes(file), saved);
 }
 
 TEST_F(ClimateSystemMenu, TheNightCoolingPanelIsForConstantAndVariableAirVolumeOnly) {
@@ -386,7 +362,7 @@ TEST_F(ClimateSystemMenu, TheTwentyFourHourFlowShowsTheLastRunsHourWeightedMeans
     ASSERT_EQ(p.ventilation.HVACDAY, 0);
     const fs::path file = tmp.path() / "Bostad.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));
-    const std::string saved = Bytes(file);
+    const std::string saved = test::FileBytes(file);
 
     // The year's mean flow of each day part: Σ q(t)·h(t) / Σ h(t) over the
     // classes, and the 24-hour value of 10 day and 14 night hours.
@@ -450,7 +426,7 @@ TEST_F(ClimateSystemMenu, TheTwentyFourHourFlowShowsTheLastRunsHourWeightedMeans
     EXPECT_EQ(window->programWindow("AverageFlow"), nullptr);
     EXPECT_FALSE(session->Changed());
     ASSERT_TRUE(session->SaveAsFile(file));
-    EXPECT_EQ(Bytes(file), saved);
+    EXPECT_EQ(test::FileBytes(file), saved);
 }
 
 TEST_F(ClimateSystemMenu, AnOutdoorTemperatureControlledFlowRunsTheCurveBetweenItsPoints) {
@@ -701,7 +677,7 @@ TEST_F(ClimateSystemMenu, CancelAfterChangingEveryFieldLeavesTheProjectAndTheFan
     const std::optional<Shema> fans[2] = {FanSchedule(gs, 1), FanSchedule(gs, 2)};
     const fs::path file = tmp.path() / "Cav.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));
-    const std::string saved = Bytes(file);
+    const std::string saved = test::FileBytes(file);
     const VentilationState ventilation = p.ventilation;
     const BuildingInput building = p.building;
 
@@ -736,7 +712,7 @@ TEST_F(ClimateSystemMenu, CancelAfterChangingEveryFieldLeavesTheProjectAndTheFan
     EXPECT_EQ(FanSchedule(gs, 2), fans[1]);
     EXPECT_FALSE(session->Changed());
     ASSERT_TRUE(session->SaveAsFile(file));
-    EXPECT_EQ(Bytes(file), saved);
+    EXPECT_EQ(test::FileBytes(file), saved);
 }
 
 TEST_F(ClimateSystemMenu, TheSplitToggleMakesTheHolidayFanScheduleTheWorkdaysOnOk) {
@@ -978,6 +954,29 @@ void SetBox(QWidget& w, const char* name, bool on) {
     EXPECT_EQ(b->isChecked(), on) << name;
 }
 
+// A constant air volume at 2 l/s m² by day and `night` l/s m² by night,
+// the fans' night operation off; gives the fans' electricity (-1 where a
+// window did not open).
+double FanEnergyAtNightFlow(ClimateSystemMenu& desk, const char* night) {
+    const KD7module& p = desk.session->project();
+    SystemTypeWindow* w = desk.open();
+    EXPECT_NE(w, nullptr);
+    if (!w) return -1.0;
+    Press(*w, "SYSTEMVAL_1");
+    SystemEditorWindow* e = desk.openEditor(*w);
+    EXPECT_NE(e, nullptr);
+    if (!e) return -1.0;
+    FixedCavFlows(*e);
+    Type(*e, "invalueHygNight_0", night);
+    SetBox(*e, "TwoFS", false);
+    SetBox(*e, "nightfan_0", false);
+    // Each press handles what it posted: the dialogs are closed and the run done.
+    Press(*e, "ok");
+    Press(*w, "ok");
+    EXPECT_TRUE(p.results.ResultsCurrent);
+    return Figure(p, "energy", "fans");
+}
+
 TEST_F(ClimateSystemMenu, NightOperationOfTheFansReachesTheRunsNightFlow) {
     KD7module& p = session->project();
     SystemTypeWindow* w = open();
@@ -1028,7 +1027,7 @@ TEST_F(ClimateSystemMenu, NightOperationOfTheFansReachesTheRunsNightFlow) {
     // night operation and the break point; Cancel keeps none of it.
     const fs::path file = tmp.path() / "Natt.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));
-    const std::string saved = Bytes(file);
+    const std::string saved = test::FileBytes(file);
     const VentilationState before = p.ventilation;
     w = open();
     ASSERT_NE(w, nullptr);
@@ -1050,7 +1049,7 @@ TEST_F(ClimateSystemMenu, NightOperationOfTheFansReachesTheRunsNightFlow) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(p.ventilation == before);
     ASSERT_TRUE(session->SaveAsFile(file));
-    EXPECT_EQ(Bytes(file), saved);
+    EXPECT_EQ(test::FileBytes(file), saved);
 }
 
 TEST_F(ClimateSystemMenu, TheFanPowerPanelsCurveIsStoredWithTheSystemAndItsTemplate) {
@@ -1178,27 +1177,7 @@ namespace {
 
 TEST_F(ClimateSystemMenu, TheSfpEditorsBreakPointHalvesTheFanPowerAtTheNightsHygieneFlow) {
     KD7module& p = session->project();
-    // A constant air volume at 2 l/s m² by day and `night` l/s m² by night,
-    // the fans' night operation off; gives the fans' electricity.
-    auto run = [&](const char* night) {
-        SystemTypeWindow* w = open();
-        EXPECT_NE(w, nullptr);
-        if (!w) return -1.0;
-        Press(*w, "SYSTEMVAL_1");
-        SystemEditorWindow* e = openEditor(*w);
-        EXPECT_NE(e, nullptr);
-        if (!e) return -1.0;
-        FixedCavFlows(*e);
-        Type(*e, "invalueHygNight_0", night);
-        SetBox(*e, "TwoFS", false);
-        SetBox(*e, "nightfan_0", false);
-        Press(*e, "ok");
-        QCoreApplication::processEvents();
-        Press(*w, "ok");
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(p.results.ResultsCurrent);
-        return Figure(p, "energy", "fans");
-    };
+    auto run = [&](const char* night) { return FanEnergyAtNightFlow(*this, night); };
     const double withNight = run("0.5");
     const double dayOnly = run("0");
     ASSERT_GT(withNight, dayOnly);
@@ -1302,25 +1281,7 @@ namespace {
 
 TEST_F(ClimateSystemMenu, TheOlderSfpEditorsLowFlowInAirChangesHalvesTheNightsFanPower) {
     KD7module& p = session->project();
-    auto run = [&](const char* night) {
-        SystemTypeWindow* w = open();
-        EXPECT_NE(w, nullptr);
-        if (!w) return -1.0;
-        Press(*w, "SYSTEMVAL_1");
-        SystemEditorWindow* e = openEditor(*w);
-        EXPECT_NE(e, nullptr);
-        if (!e) return -1.0;
-        FixedCavFlows(*e);
-        Type(*e, "invalueHygNight_0", night);
-        SetBox(*e, "TwoFS", false);
-        SetBox(*e, "nightfan_0", false);
-        Press(*e, "ok");
-        QCoreApplication::processEvents();
-        Press(*w, "ok");
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(p.results.ResultsCurrent);
-        return Figure(p, "energy", "fans");
-    };
+    auto run = [&](const char* night) { return FanEnergyAtNightFlow(*this, night); };
     const double withNight = run("0.5");
     const double dayOnly = run("0");
     ASSERT_GT(withNight, dayOnly);

@@ -12,6 +12,7 @@
 #include "simulation/project/KD7module.h"
 
 #include <DesktopFixture.h>
+#include <WindowHands.h>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -23,19 +24,7 @@
 namespace kd7 {
 namespace {
 
-void Type(QLineEdit* box, const QString& text) {
-    ASSERT_NE(box, nullptr);
-    box->setFocus();
-    box->selectAll();
-    // Key clicks know only ASCII; other names are set as a paste would.
-    bool ascii = true;
-    for (QChar c : text) ascii = ascii && c.unicode() < 128;
-    if (ascii)
-        QTest::keyClicks(box, text);
-    else
-        box->setText(text);
-    box->clearFocus();
-}
+using test::Type;
 
 void Click(QWidget* w, const char* button) {
     auto* b = w->findChild<QPushButton*>(button);

@@ -15,6 +15,7 @@
 #include "ui/mainwindow/MainWindow.h"
 
 #include <DesktopFixture.h>
+#include <WindowHands.h>
 #include <QuietSession.h>
 #include <TempDir.h>
 
@@ -40,16 +41,6 @@ namespace kd7 {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Bytes(const fs::path& f) {
-    std::ifstream in(f, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-QString Out(const QString& name) {
-    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
-    return QString(KD7_TEST_OUTPUT_DIR) + "/" + name;
-}
 
 // Replaces what a box holds as a user does: select all, type.
 void Type(QLineEdit* box, const QString& text) {
@@ -86,7 +77,7 @@ struct Menu : test::DesktopOverSession {
 TEST_F(Menu, CancelLeavesTheSavedProjectByteForByte) {
     const fs::path file = tmp.path() / "Hus.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));
-    const std::string saved = Bytes(file);
+    const std::string saved = test::FileBytes(file);
     ASSERT_FALSE(saved.empty());
     const KD7module before = session->project();
 
@@ -107,7 +98,7 @@ TEST_F(Menu, CancelLeavesTheSavedProjectByteForByte) {
     EXPECT_EQ(session->project().envelope.MyUm.Point_Bridge_Nr(), before.envelope.MyUm.Point_Bridge_Nr());
     EXPECT_FALSE(session->Changed());
     ASSERT_TRUE(session->SaveAsFile(file));
-    EXPECT_EQ(Bytes(file), saved);
+    EXPECT_EQ(test::FileBytes(file), saved);
 }
 
 TEST_F(Menu, OkWithANewFloorAreaAndLeakageRecalculates) {
@@ -124,7 +115,7 @@ TEST_F(Menu, OkWithANewFloorAreaAndLeakageRecalculates) {
     // The envelope's UA under its caption (the session speaks English).
     EXPECT_EQ(child<QLabel>(w, "ua_text_0")->text().toStdString().rfind("UA value: ", 0), 0u)
         << child<QLabel>(w, "ua_text_0")->text().toStdString();
-    w->grab().save(Out("construction-overview.png"));
+    w->grab().save(test::OutputFile("construction-overview.png"));
 
     // The areas panel: the volume stays the input, the floor area doubles.
     w->showAreas();
@@ -134,7 +125,7 @@ TEST_F(Menu, OkWithANewFloorAreaAndLeakageRecalculates) {
     Type(child<QLineEdit>(w, "totyta"), QString::number(2 * oldArea));
     EXPECT_EQ(child<QLineEdit>(w, "hpp")->text().toStdString(),
               GeneralText(static_cast<float>(std::floor(3000.0 / (2 * oldArea) * 1000 + 0.5) / 1000)));
-    w->grab().save(Out("construction-overview-areas.png"));
+    w->grab().save(test::OutputFile("construction-overview-areas.png"));
     child<QPushButton>(w, "OK_AREAS")->click();
 
     // Leakage 0.4 at no difference and 0.4 at 20 K: no growth.
@@ -160,7 +151,7 @@ TEST_F(Menu, OkWithANewFloorAreaAndLeakageRecalculates) {
     EXPECT_NEAR(p.run.Bv_LossPerArea(1, c), (p.run.Bv_UA(8) + p.run.Bv_UA(6) + 0.4 * 3000 / 3600 * 1215.6) /
                                                 (2 * oldArea), 1e-4);
     EXPECT_NE(p.run.Bv_LossPerArea(1, c), lossBefore);
-    main->grab().save(Out("construction-overview-after-ok.png"));
+    main->grab().save(test::OutputFile("construction-overview-after-ok.png"));
 }
 
 TEST_F(Menu, BadInputIsAMessageAndChangesNothing) {
@@ -206,13 +197,13 @@ TEST_F(Menu, TheSummaryTableAndItsPrintout) {
     EXPECT_EQ(cell(5, 0), "-1");      // the roof has no doors
     EXPECT_EQ(cell(14, 1), "100");    // gross area
     if (noBridges) { EXPECT_EQ(cell(13, 1), "0.4"); }
-    w->grab().save(Out("construction-overview-summary.png"));
+    w->grab().save(test::OutputFile("construction-overview-summary.png"));
 
-    const QString pdf = Out("u-value-summary.pdf");
+    const QString pdf = test::OutputFile("u-value-summary.pdf");
     QFile::remove(pdf);
     EXPECT_EQ(w->printSummary(pdf.toStdString()), "");
     ASSERT_TRUE(QFile::exists(pdf));
-    const QString png = Out("u-value-summary-page");
+    const QString png = test::OutputFile("u-value-summary-page");
     QFile::remove(png + "-1.png");
     const int rc = QProcess::execute("pdftoppm", {"-png", "-r", "50", "-f", "1", "-l", "1", pdf, png});
     if (rc < 0) GTEST_SKIP() << "pdftoppm not found";
@@ -278,7 +269,7 @@ TEST_F(Menu, MeasuredLeakageReachesTheProjectThroughTheOverview) {
     EXPECT_EQ(child<QLineEdit>(m, "Data_6")->text().toStdString(), "0.34");
     EXPECT_EQ(child<QLineEdit>(m, "Data_7")->text().toStdString(), "0.397");
     EXPECT_EQ(child<QLabel>(m, "ResText")->text().toStdString(), "The values for the building are");
-    m->grab().save(Out("leakage-from-measurements.png"));
+    m->grab().save(test::OutputFile("leakage-from-measurements.png"));
     // The same difference twice is no fit: said, and OK is off.
     child<QLineEdit>(m, "Data_0")->setText("10");
     child<QLineEdit>(m, "Data_1")->setText("20");

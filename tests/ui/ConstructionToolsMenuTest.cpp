@@ -21,6 +21,7 @@
 #include "simulation/project/KD7module.h"
 
 #include <DesktopFixture.h>
+#include <WindowHands.h>
 
 #include <QDir>
 #include <QLabel>
@@ -37,6 +38,8 @@
 namespace kd7 {
 namespace {
 
+using test::Shot;
+
 void Type(QLineEdit* box, const QString& text) {
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(box->isEnabled());
@@ -44,11 +47,6 @@ void Type(QLineEdit* box, const QString& text) {
     box->selectAll();
     QTest::keyClicks(box, text);
     box->clearFocus();
-}
-
-void Shot(QWidget& w, const char* name) {
-    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
-    EXPECT_TRUE(w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/" + name));
 }
 
 struct ConstructionTools : test::DesktopOverSession {
@@ -277,7 +275,6 @@ TEST_F(ConstructionTools, TheWallUValueToolDrawsMarksAndAverages) {
     EXPECT_EQ(w->presenter().strips(), 4);
     Shot(*w, "wall-uvalue.png");
 }
-
 
 // From the facade description's "Egenskaper": the active part of its working
 // copy; the element editor's OK reaches the working copy, the description's

@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include <DesktopFixture.h>
+#include <WindowHands.h>
 #include <QuietSession.h>
 #include <TempDir.h>
 #include <gtest/gtest.h>
@@ -33,11 +34,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 void Type(QLineEdit* box, const QString& text) {
     ASSERT_NE(box, nullptr);
     box->selectAll();
@@ -45,30 +41,14 @@ void Type(QLineEdit* box, const QString& text) {
 }
 
 struct ControlledAreaMenu : test::DwellingDesktop {
-
-    QDialog* open() {
-        QAction* a = window->item("MNUHelp_debug");
-        EXPECT_NE(a, nullptr);
-        if (!a) return nullptr;
-        a->trigger();
-        QDialog* d = window->programWindow("debugg");
-        EXPECT_NE(d, nullptr);
-        if (!d) return nullptr;
-        auto* b = d->findChild<QPushButton*>("ControlledAreaOpen");
-        EXPECT_NE(b, nullptr);
-        if (!b) return nullptr;
-        QTest::mouseClick(b, Qt::LeftButton);
-        QDialog* w = window->programWindow("ControlledArea");
-        EXPECT_TRUE(w && w->isVisible());
-        return w;
-    }
+    QDialog* open() { return fromDeveloperWindow("ControlledAreaOpen", "ControlledArea"); }
 };
 
 TEST_F(ControlledAreaMenu, OkReadsTheGridAndRecalculatesCancelNothing) {
     KD7module& p = session->project();
     const fs::path file = tmp.path() / "Zon.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));
-    const std::string saved = Bytes(file);
+    const std::string saved = test::FileBytes(file);
 
     QDialog* w = open();
     ASSERT_NE(w, nullptr);
@@ -86,7 +66,7 @@ TEST_F(ControlledAreaMenu, OkReadsTheGridAndRecalculatesCancelNothing) {
     QTest::mouseClick(w->findChild<QPushButton*>("Cancel"), Qt::LeftButton);
     QCoreApplication::processEvents();
     ASSERT_TRUE(session->SaveAsFile(file));
-    EXPECT_TRUE(Bytes(file) == saved);
+    EXPECT_TRUE(test::FileBytes(file) == saved);
 
     w = open();
     ASSERT_NE(w, nullptr);

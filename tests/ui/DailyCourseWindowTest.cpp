@@ -13,6 +13,7 @@
 #include "ui/mainwindow/LanguageTable.h"
 #include "ui/mainwindow/MainWindow.h"
 
+#include "DesktopFixture.h"
 #include "QuietSession.h"
 #include "TempDir.h"
 
@@ -52,31 +53,10 @@ double PhaseMean(const DayCoursePhase& f) {
     return goal + (start - goal) * (1 - std::exp(-kL)) / kL;
 }
 
-struct DailyCourseDesk : ::testing::Test {
-    test::TempDir tmp;
-    ScriptedUserDialogs ui;
-    std::unique_ptr<ProjectSession> session;
-    std::unique_ptr<LanguageTable> texts;
-    std::unique_ptr<MainWindow> main;
-
-    void SetUp() override {
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &ui;
-        o.languageFile = "svenska.cod";
-        session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, 0));
-        texts = std::make_unique<LanguageTable>(session->services().settings.Language());
-        MainWindowServices services;
-        services.session = session.get();
-        services.settings = &session->services().settings;
-        services.texts = texts.get();
-        services.dialogs = &ui;
-        main = std::make_unique<MainWindow>(services);
-        main->show();
-    }
-    void TearDown() override {
-        main.reset();
-        session.reset();
+struct DailyCourseDesk : test::DesktopOverSession {
+    DailyCourseDesk() {
+        languageFile = "svenska.cod";
+        mainWindowDialogs = true;
     }
     ShowPattern* open() {
         QAction* a = main->item("MNUVisaDag");

@@ -23,6 +23,7 @@
 #include <QTest>
 
 #include <DesktopFixture.h>
+#include <WindowHands.h>
 #include <QuietSession.h>
 #include <TempDir.h>
 #include <gtest/gtest.h>
@@ -35,20 +36,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void Press(QWidget& w, const char* button) {
-    auto* b = w.findChild<QAbstractButton*>(button);
-    ASSERT_NE(b, nullptr) << button;
-    ASSERT_TRUE(b->isVisible()) << button;
-    ASSERT_TRUE(b->isEnabled()) << button;
-    const bool mark = qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b);
-    QTest::mouseClick(b, Qt::LeftButton, {}, mark ? QPoint(6, b->height() / 2) : QPoint());
-    QCoreApplication::processEvents();
-}
+using test::Press;
 
 void Type(QWidget& w, const char* box, const char* text) {
     auto* e = w.findChild<QLineEdit*>(box);
@@ -79,7 +67,7 @@ struct DesignPowerMenu : test::DwellingDesktop {
     std::string saved(const char* name) {
         const fs::path file = tmp.path() / name;
         EXPECT_TRUE(session->SaveAsFile(file));
-        return Bytes(file);
+        return test::FileBytes(file);
     }
 };
 

@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QProcess>
 
+#include <WindowHands.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -58,11 +59,6 @@ int InkRows(const QImage& image, double from, double to) {
                                 static_cast<int>((to - from) * image.height())));
 }
 
-QString Out(const QString& name) {
-    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
-    return QString(KD7_TEST_OUTPUT_DIR) + "/" + name;
-}
-
 TEST(DiagramMenu, EachTypeDrawsInTheResultWindowsTwoPictures) {
     auto session = Calculated();
     MainWindowServices services;
@@ -99,7 +95,7 @@ TEST(DiagramMenu, EachTypeDrawsInTheResultWindowsTwoPictures) {
             // A frame with its axes, numbers and curves: far more than the picture's border.
             EXPECT_GT(InkPixels(image), 4000) << d;
         }
-        EXPECT_TRUE(w->grab().save(Out(it.shot)));
+        EXPECT_TRUE(w->grab().save(test::OutputFile(it.shot)));
     }
     // The power diagram's registry names its curves for the read-out.
     main.item("MNUDiagramtyp_Effekt")->trigger();
@@ -118,12 +114,12 @@ TEST(DiagramMenu, APrintedDiagramMakesAPdfPage) {
     MainWindow main(services);
     ResultWindow* w = main.ShowDiagramType(1);
     ASSERT_NE(w, nullptr);
-    const QString pdf = Out("diagram_power.pdf");
+    const QString pdf = test::OutputFile("diagram_power.pdf");
     QFile::remove(pdf);
     ASSERT_TRUE(w->printDiagramToPdf(pdf));
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_FALSE(QFile::exists(pdf + ".part"));
-    const QString png = Out("diagram_power_page");
+    const QString png = test::OutputFile("diagram_power_page");
     QFile::remove(png + "-1.png");
     const int rc = QProcess::execute("pdftoppm", {"-png", "-r", "50", "-f", "1", "-l", "1", pdf, png});
     if (rc < 0) GTEST_SKIP() << "pdftoppm not found";
@@ -167,7 +163,7 @@ TEST(DiagramMenu, ThePdfOfAChartIsTheChartOnScreen) {
     for (const Case& c : cases) {
         c.show();
         ASSERT_FALSE(w->showsDiagram()) << c.name;
-        const QString pdf = Out(QString("chart_%1.pdf").arg(c.name));
+        const QString pdf = test::OutputFile(QString("chart_%1.pdf").arg(c.name));
         QFile::remove(pdf);
         ASSERT_TRUE(w->printDiagramToPdf(pdf)) << c.name;
         QProcess p;

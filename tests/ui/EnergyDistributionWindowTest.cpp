@@ -16,6 +16,7 @@
 #include "platform/XlsxReader.h"
 #include "ui/mainwindow/MainWindow.h"
 
+#include "DesktopFixture.h"
 #include "QuietSession.h"
 #include "ShellCommand.h"
 #include "TempDir.h"
@@ -38,6 +39,7 @@
 #include <QTableWidget>
 #include <QValueAxis>
 
+#include <WindowHands.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -57,29 +59,10 @@ QString Out(const QString& name) {
     return kd7::test::TestOutputQDir() + "/" + name;
 }
 
-std::string Bytes(const fs::path& f) {
-    std::ifstream in(f, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-struct DistributionWindow : ::testing::Test {
-    test::TempDir tmp;
-    ScriptedUserDialogs ui;
-    std::unique_ptr<ProjectSession> session;
-    std::unique_ptr<MainWindow> main;
-
-    void SetUp() override {
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &ui;
-        session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, 0));
-        MainWindowServices services;
-        services.session = session.get();
-        main = std::make_unique<MainWindow>(services);
-    }
-    void TearDown() override {
-        main.reset();
-        session.reset();
+struct DistributionWindow : test::DesktopOverSession {
+    DistributionWindow() {
+        windowSettings = false;
+        showMain = false;
     }
     EnergyDistributionWindow* open() {
         const auto& missing = main->missingItems();
@@ -248,7 +231,7 @@ TEST_F(DistributionWindow, CopiesAndPrintsWithoutChangingTheProject) {
     // The project file before and after, saved under one name.
     const fs::path file = tmp / "project.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));
-    const std::string before = Bytes(file);
+    const std::string before = test::FileBytes(file);
     const ProjectRecord recordBefore = session->project().record;
     EnergyDistributionWindow* w = open();
     ASSERT_NE(w, nullptr);
@@ -278,7 +261,7 @@ TEST_F(DistributionWindow, CopiesAndPrintsWithoutChangingTheProject) {
     ui.scriptText(bmp.string());
     w->findChild<QPushButton*>("CopyGraphFile")->click();
     ASSERT_TRUE(fs::exists(bmp));
-    EXPECT_EQ(Bytes(bmp).substr(0, 2), "BM");
+    EXPECT_EQ(test::FileBytes(bmp).substr(0, 2), "BM");
     EXPECT_FALSE(QImage(QString::fromStdString(bmp.string())).isNull());
     EXPECT_FALSE(w->saveChartTo(tmp / "none" / "graf.png"));
 
@@ -301,7 +284,7 @@ TEST_F(DistributionWindow, CopiesAndPrintsWithoutChangingTheProject) {
     r.Pv_ChangeTime = recordBefore.Pv_ChangeTime;
     EXPECT_TRUE(r == recordBefore);
     ASSERT_TRUE(session->SaveAsFile(file));
-    EXPECT_TRUE(Bytes(file) == before);
+    EXPECT_TRUE(test::FileBytes(file) == before);
 
     if (!test::Have("pdftotext")) GTEST_SKIP() << "pdftotext not found";
     // The pages speak the program's language, as the window does.
@@ -435,7 +418,7 @@ TEST_F(DistributionWindow, TheCopyModeOptionsReachTheCopyAndTheGraphPrintsWithTh
     w->findChild<QComboBox*>("CopyOption")->setCurrentIndex(2);
     click("CopyGraphOk");
     ASSERT_TRUE(fs::exists(bmp));
-    EXPECT_EQ(Bytes(bmp).substr(0, 2), "BM");
+    EXPECT_EQ(test::FileBytes(bmp).substr(0, 2), "BM");
     EXPECT_FALSE(w->inCopyMode());
 
     const fs::path pdf = tmp / "graf.pdf";

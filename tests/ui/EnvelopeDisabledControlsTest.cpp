@@ -100,29 +100,10 @@ const std::map<std::string, std::set<std::string>>& Expected() {
     return e;
 }
 
-struct EnvelopeWindows : ::testing::TestWithParam<int> {
-    test::TempDir tmp;
-    ScriptedUserDialogs ui;
-    std::unique_ptr<ProjectSession> session;
-    std::unique_ptr<LanguageTable> texts;
-    std::unique_ptr<MainWindow> main;
+struct EnvelopeWindows : test::DesktopOverSession, ::testing::WithParamInterface<int> {
     std::map<std::string, std::set<std::string>> found;
 
-    void SetUp() override {
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &ui;
-        o.workDir = tmp.path() / "work";
-        session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, GetParam()));
-        MainWindowServices s;
-        s.session = session.get();
-        s.settings = &session->services().settings;
-        texts = std::make_unique<LanguageTable>(session->services().settings.Language());
-        s.texts = texts.get();
-        s.dataFolder = tmp.path() / "data";
-        main = std::make_unique<MainWindow>(s);
-        main->show();
-    }
+    EnvelopeWindows() { kind = GetParam(); }
     QDialog* open(const char* item, const char* window) {
         QAction* a = main->item(item);
         EXPECT_NE(a, nullptr) << item;

@@ -22,6 +22,7 @@
 #include <QTest>
 
 #include <DesktopFixture.h>
+#include <WindowHands.h>
 #include <ShellCommand.h>
 #include <QuietSession.h>
 #include <TempDir.h>
@@ -35,19 +36,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void Press(QWidget& w, const char* button) {
-    auto* b = w.findChild<QPushButton*>(button);
-    ASSERT_NE(b, nullptr) << button;
-    ASSERT_TRUE(b->isVisible()) << button;
-    ASSERT_TRUE(b->isEnabled()) << button;
-    QTest::mouseClick(b, Qt::LeftButton);
-    QCoreApplication::processEvents();
-}
+using test::Press;
 
 void Type(QWidget& w, const QString& box, const char* text) {
     auto* e = w.findChild<QLineEdit*>(box);
@@ -68,7 +57,7 @@ struct ExtraElMenu : test::DwellingDesktop {
     std::string saved() {
         const fs::path file = tmp.path() / "x.kd7";
         EXPECT_TRUE(session->SaveAsFile(file));
-        return Bytes(file);
+        return test::FileBytes(file);
     }
 };
 

@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include <DesktopFixture.h>
+#include <WindowHands.h>
 #include <QuietSession.h>
 #include <TempDir.h>
 #include <gtest/gtest.h>
@@ -33,25 +34,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void Press(QWidget& w, const char* button) {
-    auto* b = w.findChild<QPushButton*>(button);
-    ASSERT_NE(b, nullptr) << button;
-    ASSERT_TRUE(b->isVisible()) << button;
-    ASSERT_TRUE(b->isEnabled()) << button;
-    QTest::mouseClick(b, Qt::LeftButton);
-    QCoreApplication::processEvents();
-}
-
-void Set(QWidget& w, const char* box, const char* text) {
-    auto* e = w.findChild<QLineEdit*>(box);
-    ASSERT_NE(e, nullptr) << box;
-    e->setText(text);
-}
+using test::Press;
+using test::Set;
 
 struct ExtremMenu : test::DwellingDesktop {
     ExtremWindow* open(SystemTypeWindow*& w) {
@@ -71,7 +55,7 @@ struct ExtremMenu : test::DwellingDesktop {
     std::string saved(const char* name = "x.kd7") {
         const fs::path file = tmp.path() / name;
         EXPECT_TRUE(session->SaveAsFile(file));
-        return Bytes(file);
+        return test::FileBytes(file);
     }
 };
 

@@ -18,6 +18,7 @@
 #include "settings/language/Language.h"
 #include "ui/program/Infobox.h"
 
+#include "DesktopFixture.h"
 #include "QuietSession.h"
 #include "TempDir.h"
 
@@ -33,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <WindowHands.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -45,10 +47,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Shot(QWidget& w, const char* name) {
-    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
-    EXPECT_TRUE(w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/" + name));
-}
+using test::Shot;
 
 std::string Box(QWidget& w, const QString& name) {
     auto* e = w.findChild<QLineEdit*>(name);
@@ -68,28 +67,14 @@ void Click(QWidget& w, const QString& name) {
     b->click();
 }
 
-struct ExtremeDesk : ::testing::Test {
-    test::TempDir tmp;
-    ScriptedUserDialogs ui;
-    std::unique_ptr<ProjectSession> session;
-    std::unique_ptr<MainWindow> main;
-
-    void SetUp() override {
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &ui;
-        o.languageFile = "svenska.cod";
-        session = MakeHeadlessSession(o);
-        // The names file goes to the test's own folder, never the user's.
-        session->services().settings.Benämningar().SetFilePath(tmp.path() / "CustomNames.txt");
-        ASSERT_TRUE(test::NewCalculated(*session, 0));
-        MainWindowServices services;
-        services.session = session.get();
-        main = std::make_unique<MainWindow>(services);
-        main->show();
+struct ExtremeDesk : test::DesktopOverSession {
+    ExtremeDesk() {
+        languageFile = "svenska.cod";
+        windowSettings = false;
     }
-    void TearDown() override {
-        main.reset();
-        session.reset();
+    // The names file goes to the test's own folder, never the user's.
+    void BeforeProject() override {
+        session->services().settings.Benämningar().SetFilePath(tmp.path() / "CustomNames.txt");
     }
     static void settle() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -9,6 +9,7 @@
 #include "model/envelope/gui/facades/Wall.h"
 
 #include <DesktopFixture.h>
+#include <WindowHands.h>
 
 #include <QDir>
 #include <QLabel>
@@ -25,11 +26,6 @@ namespace kd7 {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Bytes(const fs::path& f) {
-    std::ifstream in(f, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 void Type(QLineEdit* box, const QString& text) {
     ASSERT_NE(box, nullptr);
@@ -88,7 +84,7 @@ TEST_F(FacadeDescriptionMenu, OkPutsTheEditedFacadeIntoTheTree) {
 TEST_F(FacadeDescriptionMenu, CancelLeavesTheTreeAndTheSavedProject) {
     const fs::path file = tmp.path() / "Hus.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));
-    const std::string saved = Bytes(file);
+    const std::string saved = test::FileBytes(file);
     const int parts = tree().Facade(0)->ElementNrOf;
     Wall* w = open();
     ASSERT_NE(w, nullptr);
@@ -100,7 +96,7 @@ TEST_F(FacadeDescriptionMenu, CancelLeavesTheTreeAndTheSavedProject) {
     EXPECT_EQ(tree().Facade(0)->ElementNrOf, parts);
     EXPECT_FALSE(session->Changed());
     ASSERT_TRUE(session->SaveAsFile(file));
-    EXPECT_EQ(Bytes(file), saved);
+    EXPECT_EQ(test::FileBytes(file), saved);
 }
 
 // Facade 0 of the tree as three parts: A 4 × 3 m and over it C 4 × 2 m in

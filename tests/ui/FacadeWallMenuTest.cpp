@@ -18,6 +18,7 @@
 #include "ui/mainwindow/MainWindow.h"
 
 #include <DesktopFixture.h>
+#include <WindowHands.h>
 #include <QuietSession.h>
 #include <TempDir.h>
 
@@ -37,23 +38,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const fs::path& f) {
-    std::ifstream in(f, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-QString Out(const QString& name) {
-    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
-    return QString(KD7_TEST_OUTPUT_DIR) + "/" + name;
-}
-
-void Type(QLineEdit* box, const QString& text) {
-    ASSERT_NE(box, nullptr);
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, text);
-    box->clearFocus();
-}
+using test::Type;
 
 struct FacadeWalls : test::DesktopOverSession {
     Kon_wall* walls(Bygg_kon* w) {
@@ -89,10 +74,10 @@ TEST_F(FacadeWalls, ANewSouthWallMovesTheRunsSouthUaByUTimesArea) {
     ASSERT_NE(w, nullptr);
     Kon_wall* e = walls(w);
     ASSERT_NE(e, nullptr);
-    e->grab().save(Out("facade-walls.png"));
+    e->grab().save(test::OutputFile("facade-walls.png"));
     Type(south(e, 2), "0,45");
     Type(south(e, 0), QString::number(southArea + 20));
-    e->grab().save(Out("facade-walls-per-facade.png"));
+    e->grab().save(test::OutputFile("facade-walls-per-facade.png"));
     e->findChild<QPushButton*>("ok")->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(w->findChild<Kon_wall*>("Kon_wall"), nullptr);
@@ -123,7 +108,7 @@ TEST_F(FacadeWalls, ANewSouthWallMovesTheRunsSouthUaByUTimesArea) {
 TEST_F(FacadeWalls, CancelLeavesTheDraftAndTheSavedProject) {
     const fs::path file = tmp.path() / "Hus.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));
-    const std::string saved = Bytes(file);
+    const std::string saved = test::FileBytes(file);
     ASSERT_FALSE(saved.empty());
 
     Bygg_kon* w = overview();
@@ -165,7 +150,7 @@ TEST_F(FacadeWalls, CancelLeavesTheDraftAndTheSavedProject) {
     EXPECT_EQ(main->programWindow("Bygg_kon"), nullptr);
     EXPECT_FALSE(session->Changed());
     ASSERT_TRUE(session->SaveAsFile(file));
-    EXPECT_EQ(Bytes(file), saved);
+    EXPECT_EQ(test::FileBytes(file), saved);
 }
 
 TEST_F(FacadeWalls, TheDoorEditorsEqualAreasReachTheProjectWithTheOverviewsOk) {
@@ -185,7 +170,7 @@ TEST_F(FacadeWalls, TheDoorEditorsEqualAreasReachTheProjectWithTheOverviewsOk) {
     EXPECT_FALSE(e->findChild<QWidget*>("ValRuta")->isVisible());
     EXPECT_FALSE(e->findChild<QLineEdit*>("Area_1")->isVisible());
     Type(e->findChild<QLineEdit*>("Area_0"), "2,5");
-    e->grab().save(Out("doors.png"));
+    e->grab().save(test::OutputFile("doors.png"));
     e->findChild<QPushButton*>("ok")->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(w->findChild<Kon_Port*>("Kon_Port"), nullptr);

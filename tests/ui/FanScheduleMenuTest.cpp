@@ -24,6 +24,7 @@
 #include <QTest>
 
 #include <DesktopFixture.h>
+#include <WindowHands.h>
 #include <QuietSession.h>
 #include <TempDir.h>
 #include <gtest/gtest.h>
@@ -36,20 +37,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void Press(QWidget& w, const char* button) {
-    auto* b = w.findChild<QAbstractButton*>(button);
-    ASSERT_NE(b, nullptr) << button;
-    ASSERT_TRUE(b->isVisible()) << button;
-    ASSERT_TRUE(b->isEnabled()) << button;
-    const bool mark = qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b);
-    QTest::mouseClick(b, Qt::LeftButton, {}, mark ? QPoint(6, b->height() / 2) : QPoint());
-    QCoreApplication::processEvents();
-}
+using test::Press;
 
 struct FanScheduleMenu : test::DwellingDesktop {
 
@@ -124,7 +112,7 @@ TEST_F(FanScheduleMenu, FansOffAtNightLowerTheFanElectricityAndCancelKeepsNothin
 
     const fs::path file = tmp.path() / "Fläktar.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));
-    const std::string saved = Bytes(file);
+    const std::string saved = test::FileBytes(file);
 
     // The schedule's Cancel, then OK in both dialogs: nothing changed.
     w = open();
@@ -137,7 +125,7 @@ TEST_F(FanScheduleMenu, FansOffAtNightLowerTheFanElectricityAndCancelKeepsNothin
     Press(*w, "ok");
     EXPECT_FALSE(session->Changed());
     ASSERT_TRUE(session->SaveAsFile(file));
-    EXPECT_EQ(Bytes(file), saved);
+    EXPECT_EQ(test::FileBytes(file), saved);
 
     // The schedule's OK, then the dialog's Cancel: nothing changed either.
     w = open();
@@ -150,7 +138,7 @@ TEST_F(FanScheduleMenu, FansOffAtNightLowerTheFanElectricityAndCancelKeepsNothin
     Press(*w, "Cancel");
     EXPECT_FALSE(session->Changed());
     ASSERT_TRUE(session->SaveAsFile(file));
-    EXPECT_EQ(Bytes(file), saved);
+    EXPECT_EQ(test::FileBytes(file), saved);
 
     // Fans off from 22:00 to 06:00, full speed in between.
     w = open();

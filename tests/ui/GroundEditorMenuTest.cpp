@@ -18,6 +18,7 @@
 #include "ui/mainwindow/MainWindow.h"
 
 #include <DesktopFixture.h>
+#include <WindowHands.h>
 #include <QuietSession.h>
 #include <TempDir.h>
 
@@ -35,11 +36,6 @@
 
 namespace kd7 {
 namespace {
-
-QString Out(const QString& name) {
-    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
-    return QString(KD7_TEST_OUTPUT_DIR) + "/" + name;
-}
 
 void Type(QLineEdit* box, const QString& text) {
     ASSERT_NE(box, nullptr);
@@ -118,7 +114,7 @@ TEST_F(GroundEditorMenu, StandardLayoutSlabAndBasementWallsMoveTheRunsGroundUaBy
     Tick(e, "BasementEnabled");
     Type(e->field(6), "20");
     Type(e->field(5), "0,5");
-    e->grab().save(Out("ground-standard.png"));
+    e->grab().save(test::OutputFile("ground-standard.png"));
     Click(e, "ok");
     EXPECT_EQ(w->findChild<Kon_base*>("Kon_base"), nullptr);
     EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
@@ -166,7 +162,7 @@ TEST_F(GroundEditorMenu, ExtendedLayoutByTheSettingWallsBelowGroundAndTheSlabCal
     EXPECT_EQ(e->field(8)->text(), "0.45");
     EXPECT_NEAR(e->field(2)->text().toDouble(), u, 1e-6);
     Type(e->field(8), "0,4");
-    e->grab().save(Out("ground-extended.png"));
+    e->grab().save(test::OutputFile("ground-extended.png"));
 
     // The basement frame: the partition to the building goes into the
     // working copy at once and its UA is formed by OK.
@@ -177,7 +173,7 @@ TEST_F(GroundEditorMenu, ExtendedLayoutByTheSettingWallsBelowGroundAndTheSlabCal
     EXPECT_EQ(basement->findChild<QLabel*>("WHEN_1")->text(), "Alla dagar, hela dygnet");
     Type(basement->findChild<QLineEdit*>("BaseVal_2"), "1,2");
     Type(basement->findChild<QLineEdit*>("BaseVal_3"), "50");
-    e->grab().save(Out("ground-basement-frame.png"));
+    e->grab().save(test::OutputFile("ground-basement-frame.png"));
     Click(basement, "ok_2");
     EXPECT_FALSE(basement->isVisible());
     // The floor-heating frame, with day and night of their own.
@@ -200,7 +196,7 @@ TEST_F(GroundEditorMenu, ExtendedLayoutByTheSettingWallsBelowGroundAndTheSlabCal
     EXPECT_TRUE(heat->findChild<QLabel*>("LineInfo_1")->text().startsWith("Medium temperature."));
     // No basement in this project: no basement curve.
     EXPECT_FALSE(heat->findChild<QLabel*>("LineInfo_0")->isVisible());
-    e->grab().save(Out("ground-floor-heating-frame.png"));
+    e->grab().save(test::OutputFile("ground-floor-heating-frame.png"));
     Click(heat, "Cancel_1");
     EXPECT_FLOAT_EQ(e->presenter().shield.BaseOfBuilding.Floorheat.Period(2, 2).MediaTempHigh, 35);
     EXPECT_FLOAT_EQ(e->presenter().shield.BaseOfBuilding.Floorheat.Period(1, 1).MediaTempHigh, 32);
@@ -313,7 +309,7 @@ TEST_F(GroundEditorMenu, AutoDesignFloorTemperatureIsWhatTheColdestClassNeeds) {
     EXPECT_TRUE(design->isEnabled());
     EXPECT_EQ(design->text(), shown);
     Tick(heat, "FloorTemp_HighAuto");
-    e->grab().save(Out("ground-floor-heating-auto.png"));
+    e->grab().save(test::OutputFile("ground-floor-heating-auto.png"));
     Click(heat, "Cancel_1");
     Click(e, "ok");
     EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();

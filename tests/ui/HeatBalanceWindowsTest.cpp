@@ -15,7 +15,9 @@
 #include "platform/UserDialogs.h"
 #include "ui/mainwindow/MainWindow.h"
 
+#include "DesktopFixture.h"
 #include "QuietSession.h"
+#include "SheetCells.h"
 #include "ShellCommand.h"
 #include "TempDir.h"
 
@@ -53,57 +55,12 @@ QString Out(const QString& name) {
     return kd7::test::TestOutputQDir() + "/" + name;
 }
 
-// Reads sheet 1 of a workbook: cell reference ("B11") to its text or number text.
-std::map<std::string, std::string> ReadSheet(const fs::path& file) {
-    std::map<std::string, std::string> cells;
-    int err = 0;
-    zip_t* z = zip_open(file.string().c_str(), ZIP_RDONLY, &err);
-    if (!z) return cells;
-    auto entry = [&](const char* name) {
-        std::string out;
-        zip_file_t* f = zip_fopen(z, name, 0);
-        if (!f) return out;
-        char buf[4096];
-        zip_int64_t n;
-        while ((n = zip_fread(f, buf, sizeof buf)) > 0) out.append(buf, static_cast<std::size_t>(n));
-        zip_fclose(f);
-        return out;
-    };
-    std::vector<std::string> shared;
-    pugi::xml_document strings, sheet;
-    const std::string s = entry("xl/sharedStrings.xml");
-    if (strings.load_buffer(s.data(), s.size()))
-        for (auto si : strings.child("sst").children("si")) shared.push_back(si.child("t").text().get());
-    const std::string w = entry("xl/worksheets/sheet1.xml");
-    sheet.load_buffer(w.data(), w.size());
-    for (auto row : sheet.child("worksheet").child("sheetData").children("row"))
-        for (auto c : row.children("c")) {
-            const std::string v = c.child("v").text().get();
-            if (std::string(c.attribute("t").value()) == "s") cells[c.attribute("r").value()] = shared.at(std::stoul(v));
-            else if (!v.empty()) cells[c.attribute("r").value()] = v;
-        }
-    zip_close(z);
-    return cells;
-}
+using test::ReadSheet;
 
-struct BalanceWindows : ::testing::Test {
-    test::TempDir tmp;
-    ScriptedUserDialogs ui;
-    std::unique_ptr<ProjectSession> session;
-    std::unique_ptr<MainWindow> main;
-
-    void SetUp() override {
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &ui;
-        session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, 0));
-        MainWindowServices services;
-        services.session = session.get();
-        main = std::make_unique<MainWindow>(services);
-    }
-    void TearDown() override {
-        main.reset();
-        session.reset();
+struct BalanceWindows : test::DesktopOverSession {
+    BalanceWindows() {
+        windowSettings = false;
+        showMain = false;
     }
 
     HeatBalanceWindow* open(const char* menuItem, const char* name) {

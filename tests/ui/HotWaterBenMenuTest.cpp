@@ -23,6 +23,7 @@
 #include <QTest>
 
 #include <DesktopFixture.h>
+#include <WindowHands.h>
 #include <QuietSession.h>
 #include <TempDir.h>
 #include <gtest/gtest.h>
@@ -35,10 +36,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using test::Shot;
 
 void Type(QWidget& w, const char* box, const QString& text) {
     auto* e = w.findChild<QLineEdit*>(box);
@@ -55,11 +53,6 @@ void Press(QWidget& w, const char* button) {
     ASSERT_NE(b, nullptr) << button;
     ASSERT_TRUE(b->isVisible()) << button;
     QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-}
-
-void Shot(QWidget& w, const char* name) {
-    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
-    EXPECT_TRUE(w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/" + name));
 }
 
 double HotWaterResult(const KD7module& p) {
@@ -103,7 +96,7 @@ TEST_F(HotWaterBenMenu, CancelLeavesTheFileAndOkStoresTheEnergyAndTheWeekSplit) 
     ASSERT_NEAR(HotWaterResult(p), 30.0, 0.05);
     const fs::path file = tmp.path() / "Bostad.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));
-    const std::string saved = Bytes(file);
+    const std::string saved = test::FileBytes(file);
 
     HotWaterBenWindow* w = launch();
     ASSERT_NE(w, nullptr);
@@ -121,7 +114,7 @@ TEST_F(HotWaterBenMenu, CancelLeavesTheFileAndOkStoresTheEnergyAndTheWeekSplit) 
     QCoreApplication::processEvents();
     EXPECT_FALSE(session->Changed());
     ASSERT_TRUE(session->SaveAsFile(file));
-    EXPECT_EQ(Bytes(file), saved);
+    EXPECT_EQ(test::FileBytes(file), saved);
 
     // 12 MWh a year, 80 % on workdays.
     w = launch();

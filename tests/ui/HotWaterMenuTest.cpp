@@ -23,6 +23,7 @@
 #include <QTest>
 
 #include <DesktopFixture.h>
+#include <WindowHands.h>
 #include <ShellCommand.h>
 #include <QuietSession.h>
 #include <TempDir.h>
@@ -39,30 +40,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void Type(QWidget& w, const char* box, const QString& text) {
-    auto* e = w.findChild<QLineEdit*>(box);
-    ASSERT_NE(e, nullptr) << box;
-    ASSERT_TRUE(e->isVisible()) << box;
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClicks(e, text);
-}
+using test::Shot;
+using test::Type;
 
 void Press(QWidget& w, const char* button) {
     auto* b = w.findChild<QAbstractButton*>(button);
     ASSERT_NE(b, nullptr) << button;
     ASSERT_TRUE(b->isVisible()) << button;
     QTest::mouseClick(b, Qt::LeftButton);
-}
-
-void Shot(QWidget& w, const char* name) {
-    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
-    EXPECT_TRUE(w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/" + name));
 }
 
 double HotWaterResult(const KD7module& p) {
@@ -101,7 +86,7 @@ TEST_F(HotWaterMenu, CancelLeavesTheSavedFileAndOkStoresTheWizardsEnergyAndRecal
 
     const fs::path file = tmp.path() / "Bostad.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));
-    const std::string saved = Bytes(file);
+    const std::string saved = test::FileBytes(file);
     ASSERT_FALSE(saved.empty());
 
     // Everything changed, then Cancel.
@@ -116,7 +101,7 @@ TEST_F(HotWaterMenu, CancelLeavesTheSavedFileAndOkStoresTheWizardsEnergyAndRecal
     QCoreApplication::processEvents();
     EXPECT_FALSE(session->Changed());
     ASSERT_TRUE(session->SaveAsFile(file));
-    EXPECT_EQ(Bytes(file), saved);
+    EXPECT_EQ(test::FileBytes(file), saved);
     EXPECT_NEAR(HotWaterResult(p), 30.0, 0.05);
 
     // The wizard: 20 flats using 100 m³ a year each, half of it hot water.
@@ -240,7 +225,7 @@ TEST_F(HotWaterMenu, MonthlyOperationMovesTheHotWaterOutOfJulyAndCancelLeavesThe
     EXPECT_NEAR(month(7), 30.0 * 31 / 365, 0.01);
     const fs::path file = tmp.path() / "Bostad.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));
-    const std::string saved = Bytes(file);
+    const std::string saved = test::FileBytes(file);
 
     MonthCutOffsWindow* w = openMonths();
     ASSERT_NE(w, nullptr);
@@ -251,7 +236,7 @@ TEST_F(HotWaterMenu, MonthlyOperationMovesTheHotWaterOutOfJulyAndCancelLeavesThe
     QCoreApplication::processEvents();
     EXPECT_FALSE(session->Changed());
     ASSERT_TRUE(session->SaveAsFile(file));
-    EXPECT_EQ(Bytes(file), saved);
+    EXPECT_EQ(test::FileBytes(file), saved);
 
     // The hot-water row gets its own values: none in July.
     w = openMonths();
@@ -294,7 +279,7 @@ TEST_F(HotWaterMenu, MonthlyOperationPrintsTheRowsAsTyped) {
     KD7module& p = session->project();
     const fs::path file = tmp.path() / "Bostad.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));
-    const std::string saved = Bytes(file);
+    const std::string saved = test::FileBytes(file);
     MonthCutOffsWindow* w = openMonths();
     ASSERT_NE(w, nullptr);
     auto* copy = w->findChild<QComboBox*>("Kopia_5");
@@ -327,7 +312,7 @@ TEST_F(HotWaterMenu, MonthlyOperationPrintsTheRowsAsTyped) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(session->Changed());
     ASSERT_TRUE(session->SaveAsFile(file));
-    EXPECT_EQ(Bytes(file), saved);
+    EXPECT_EQ(test::FileBytes(file), saved);
 }
 
 // The printed month table writes its figures in the program's decimal sign,

@@ -27,8 +27,10 @@
 #include <QTimer>
 #include <QTest>
 
+#include <DesktopFixture.h>
 #include <QuietSession.h>
 #include <TempDir.h>
+#include <WindowHands.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -42,11 +44,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 void Shot(QWidget& w, const QString& name) {
     QDir().mkpath(KD7_TEST_OUTPUT_DIR);
     EXPECT_TRUE(w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/" + name));
@@ -58,30 +55,8 @@ double HotWaterResult(const KD7module& p) {
     return f ? f->value : -1;
 }
 
-struct HotWaterSystemMenu : ::testing::Test {
-    test::TempDir tmp;
-    ScriptedUserDialogs ui;
-    std::unique_ptr<ProjectSession> session;
-    std::unique_ptr<LanguageTable> texts;
-    std::unique_ptr<MainWindow> window;
-    fs::path file;
-
-    void SetUp() override {
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &ui;
-        o.languageFile = "svenska.cod";
-        session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, KindDwelling));
-        ProgramSettings& settings = session->services().settings;
-        texts = std::make_unique<LanguageTable>(settings.Language());
-        MainWindowServices s;
-        s.session = session.get();
-        s.settings = &settings;
-        s.texts = texts.get();
-        s.dialogs = &ui;
-        window = std::make_unique<MainWindow>(s);
-        file = tmp.path() / "Bostad.kd7";
-    }
+struct HotWaterSystemMenu : test::DwellingDesktop {
+    fs::path file = tmp.path() / "Bostad.kd7";
 
     // The project set to the detailed model, saved.
     std::string detailedProject(bool detailedInputs) {
@@ -94,7 +69,7 @@ struct HotWaterSystemMenu : ::testing::Test {
         m.ColdWaterTempSummer = m.ColdWaterTempWinter = 10;
         m.HotWaterTemp = 55;
         EXPECT_TRUE(session->SaveAsFile(file));
-        return Bytes(file);
+        return test::FileBytes(file);
     }
 
     HotWaterSystemWindow* open() {
@@ -154,7 +129,7 @@ TEST_F(HotWaterSystemMenu, CancelLeavesTheFileAndOkCarriesTapWaterAndLossesToThe
     EXPECT_FLOAT_EQ(p.loads.HotWaterModel.UA_OfAcumulator, 3.5f);
     EXPECT_FLOAT_EQ(p.loads.HotWaterModel.HotWaterTemp, 55.0f);
     ASSERT_TRUE(session->SaveAsFile(file));
-    EXPECT_EQ(Bytes(file), saved);
+    EXPECT_EQ(test::FileBytes(file), saved);
     EXPECT_NEAR(HotWaterResult(p), 30.0, 0.05);
 
     // 500 m³ of tap water a year, heated from 10 to 55 °C; the accumulator
@@ -329,7 +304,7 @@ TEST_F(HotWaterSystemMenu, MenuLeavesForTheClassicEditorKeepingTheChangesOnlyOnY
         if (answer == AnswerNo) {
             EXPECT_FALSE(session->Changed());
             ASSERT_TRUE(session->SaveAsFile(file));
-            EXPECT_EQ(Bytes(file), saved);
+            EXPECT_EQ(test::FileBytes(file), saved);
         } else {
             // Kept without a calculation; the model stays the detailed one.
             EXPECT_FLOAT_EQ(p.loads.HotWaterModel.HotWaterTemp, 65.0f);

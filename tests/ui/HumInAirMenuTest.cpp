@@ -20,13 +20,7 @@ namespace kd7 {
 namespace {
 
 struct HumInAirMenu : test::DwellingDesktop {
-    HumInAirWindow* open() {
-        window->item("mnuHumValues")->trigger();
-        auto* w = qobject_cast<HumInAirWindow*>(window->programWindow("HumInAir"));
-        EXPECT_NE(w, nullptr);
-        if (w) { EXPECT_TRUE(w->isVisible()); }
-        return w;
-    }
+    HumInAirWindow* open() { return fromMenu<HumInAirWindow>("mnuHumValues", "HumInAir"); }
 };
 
 TEST_F(HumInAirMenu, OpensOverTheClimateAndStoresNothing) {

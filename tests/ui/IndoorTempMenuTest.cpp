@@ -20,13 +20,7 @@ namespace kd7 {
 namespace {
 
 struct IndoorTempMenu : test::DwellingDesktop {
-    IndoorTempWindow* open() {
-        window->item("MNU_INdoortemp_2")->trigger();
-        auto* w = qobject_cast<IndoorTempWindow*>(window->programWindow("KlomatTemperaturer"));
-        EXPECT_NE(w, nullptr);
-        if (w) { EXPECT_TRUE(w->isVisible()); }
-        return w;
-    }
+    IndoorTempWindow* open() { return fromMenu<IndoorTempWindow>("MNU_INdoortemp_2", "KlomatTemperaturer"); }
 };
 
 void Press(QWidget& w, const char* name) {

@@ -24,6 +24,7 @@
 #include <QTest>
 
 #include <DesktopFixture.h>
+#include <WindowHands.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -34,34 +35,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void Type(QWidget& w, const char* box, const QString& text) {
-    auto* e = w.findChild<QLineEdit*>(box);
-    ASSERT_NE(e, nullptr) << box;
-    ASSERT_TRUE(e->isVisible()) << box;
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClicks(e, text);
-}
-
-void Press(QWidget& w, const char* button) {
-    auto* b = w.findChild<QAbstractButton*>(button);
-    ASSERT_NE(b, nullptr) << button;
-    ASSERT_TRUE(b->isVisible()) << button;
-    ASSERT_TRUE(b->isEnabled()) << button;
-    const bool mark = qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b);
-    QTest::mouseClick(b, Qt::LeftButton, {}, mark ? QPoint(6, b->height() / 2) : QPoint());
-    QCoreApplication::processEvents();
-}
-
-void Shot(QWidget& w, const char* name) {
-    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
-    EXPECT_TRUE(w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/" + name));
-}
+using test::Press;
+using test::Shot;
+using test::Type;
 
 template <typename T>
 T* Open(QWidget& parent, const char* name) {
@@ -123,7 +99,7 @@ TEST_F(KlimateControlMenu, OkOverTheLossesPanelAndCancelLeaveTheSavedFile) {
     KD7module& p = session->project();
     const fs::path file = tmp.path() / "Bostad.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));
-    const std::string saved = Bytes(file);
+    const std::string saved = test::FileBytes(file);
 
     KlimateControlWindow* w = open();
     ASSERT_NE(w, nullptr);
@@ -147,7 +123,7 @@ TEST_F(KlimateControlMenu, OkOverTheLossesPanelAndCancelLeaveTheSavedFile) {
     EXPECT_FALSE(session->Changed());
     EXPECT_EQ(p.ventilation.Bv_Systemval(1), 4);
     ASSERT_TRUE(session->SaveAsFile(file));
-    EXPECT_EQ(Bytes(file), saved);
+    EXPECT_EQ(test::FileBytes(file), saved);
 }
 
 TEST_F(KlimateControlMenu, TheLossesPanelsFirstBoxReachesTheProject) {

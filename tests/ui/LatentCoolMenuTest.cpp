@@ -21,13 +21,7 @@ namespace kd7 {
 namespace {
 
 struct LatentCoolMenu : test::DwellingDesktop {
-    LatentCoolWindow* open() {
-        window->item("MNULatentCool")->trigger();
-        auto* w = qobject_cast<LatentCoolWindow*>(window->programWindow("LatentCool"));
-        EXPECT_NE(w, nullptr);
-        if (w) { EXPECT_TRUE(w->isVisible()); }
-        return w;
-    }
+    LatentCoolWindow* open() { return fromMenu<LatentCoolWindow>("MNULatentCool", "LatentCool"); }
 };
 
 void Press(QWidget& w, const char* name) {

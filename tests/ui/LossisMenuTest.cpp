@@ -22,13 +22,7 @@ namespace kd7 {
 namespace {
 
 struct LossisMenu : test::DwellingDesktop {
-    LossisWindow* open() {
-        window->item("MNU_EnergyLossis")->trigger();
-        auto* w = qobject_cast<LossisWindow*>(window->programWindow("LossisForm"));
-        EXPECT_NE(w, nullptr);
-        if (w) { EXPECT_TRUE(w->isVisible()); }
-        return w;
-    }
+    LossisWindow* open() { return fromMenu<LossisWindow>("MNU_EnergyLossis", "LossisForm"); }
 };
 
 void Press(QWidget& w, const char* name) {

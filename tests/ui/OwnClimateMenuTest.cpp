@@ -24,6 +24,7 @@
 #include <QTest>
 
 #include <DesktopFixture.h>
+#include <WindowHands.h>
 #include <QuietSession.h>
 #include <TempDir.h>
 #include <gtest/gtest.h>
@@ -37,10 +38,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using test::Shot;
 
 void Type(QWidget& w, const QString& box, const QString& text) {
     auto* e = w.findChild<QLineEdit*>(box);
@@ -59,11 +57,6 @@ void Press(QWidget& w, const char* button) {
     // An option is clicked on its circle.
     if (qobject_cast<QRadioButton*>(b)) QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
     else QTest::mouseClick(b, Qt::LeftButton);
-}
-
-void Shot(QWidget& w, const char* name) {
-    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
-    EXPECT_TRUE(w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/" + name));
 }
 
 double Heating(const KD7module& p) {
@@ -134,7 +127,7 @@ TEST_F(OwnClimateMenu, CancelLeavesTheSavedFileAndTheClimateAndALetterChangesNot
     KD7module& p = session->project();
     const fs::path file = tmp.path() / "Bostad.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));
-    const std::string saved = Bytes(file);
+    const std::string saved = test::FileBytes(file);
     ASSERT_FALSE(saved.empty());
     const ClimateTables before = p.climate.tables;
     const double heating = Heating(p);
@@ -192,7 +185,7 @@ TEST_F(OwnClimateMenu, CancelLeavesTheSavedFileAndTheClimateAndALetterChangesNot
     EXPECT_EQ(p.climate.tables.MyClimate.SiteNr, before.MyClimate.SiteNr);
     EXPECT_EQ(Heating(p), heating);
     ASSERT_TRUE(session->SaveAsFile(file));
-    EXPECT_EQ(Bytes(file), saved);
+    EXPECT_EQ(test::FileBytes(file), saved);
 }
 
 // The month edited last shows its shape beside the grid and its label is

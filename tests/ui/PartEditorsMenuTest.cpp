@@ -20,6 +20,7 @@
 #include "ui/mainwindow/MainWindow.h"
 
 #include <DesktopFixture.h>
+#include <WindowHands.h>
 #include <QuietSession.h>
 #include <TempDir.h>
 
@@ -43,23 +44,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const fs::path& f) {
-    std::ifstream in(f, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-QString Out(const QString& name) {
-    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
-    return QString(KD7_TEST_OUTPUT_DIR) + "/" + name;
-}
-
-void Type(QLineEdit* box, const QString& text) {
-    ASSERT_NE(box, nullptr);
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, text);
-    box->clearFocus();
-}
+using test::Type;
 
 void Click(QWidget* w, const char* name) {
     auto* b = w->findChild<QPushButton*>(name);
@@ -112,11 +97,11 @@ TEST_F(PartEditors, ANewSouthWindowMovesTheRunsWindowUaByUTimesArea) {
     ASSERT_NE(w, nullptr);
     auto* e = open<Kon_win>(w, "WINDOWS", "Kon_win");
     ASSERT_NE(e, nullptr);
-    e->grab().save(Out("windows.png"));
+    e->grab().save(test::OutputFile("windows.png"));
     for (int r : {0, 2}) e->row(r)->option(4)->click();  // finer: never asks
     Type(e->row(2)->field(FacadeField::vs0), "0,9");
     Type(e->row(0)->field(FacadeField::vs0), QString::number(aOld + 3));
-    e->grab().save(Out("windows-per-facade.png"));
+    e->grab().save(test::OutputFile("windows-per-facade.png"));
     Click(e, "ok");
     EXPECT_EQ(w->findChild<Kon_win*>("Kon_win"), nullptr);
     EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
@@ -153,13 +138,13 @@ TEST_F(PartEditors, KeyFiguresShowWhatIsTypedAndBenGoesWithTheWindowEditorsCance
     ASSERT_NE(k, nullptr);
     EXPECT_TRUE(k->isVisible());
     EXPECT_EQ(k->TotWinArea->text(), "80");
-    k->grab().save(Out("window-key-figures.png"));
+    k->grab().save(test::OutputFile("window-key-figures.png"));
     Click(k, "Close");
 
     // BEN: all four facades shaded in the editor, nothing in the draft.
     Click(e, "BenAd");
     EXPECT_TRUE(e->findChild<QWidget*>("BenBTSAV_Pic")->isVisible());
-    e->grab().save(Out("windows-ben.png"));
+    e->grab().save(test::OutputFile("windows-ben.png"));
     Click(e, "BenBTSAV_OK");
     EXPECT_FALSE(e->findChild<QWidget*>("BenBTSAV_Pic")->isVisible());
     for (int d = 0; d < 4; ++d) EXPECT_TRUE(e->skugg(d)->isChecked()) << d;
@@ -194,7 +179,7 @@ TEST_F(PartEditors, ANewRoofUMovesTheRunsRoofUaByUTimesTheNetArea) {
     ASSERT_NE(w, nullptr);
     auto* e = open<Kon_roof>(w, "ROOF", "Kon_roof");
     ASSERT_NE(e, nullptr);
-    e->grab().save(Out("roof.png"));
+    e->grab().save(test::OutputFile("roof.png"));
     Type(e->rvarde(2), "0,05");
     Click(e, "ok");
     EXPECT_EQ(w->findChild<Kon_roof*>("Kon_roof"), nullptr);
@@ -222,8 +207,8 @@ TEST_F(PartEditors, TheStoreyEditorFromTheAreasPanelSetsTheTotalFloorArea) {
     ASSERT_NE(tip, nullptr);
     EXPECT_TRUE(tip->isVisible());
     EXPECT_FALSE(tip->Text->toPlainText().isEmpty());
-    e->grab().save(Out("storeys.png"));
-    tip->grab().save(Out("help-text.png"));
+    e->grab().save(test::OutputFile("storeys.png"));
+    tip->grab().save(test::OutputFile("help-text.png"));
     QWidget* frame = e->findChild<QWidget*>("kant_0");
     ASSERT_NE(frame, nullptr);
     QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), frame->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
@@ -356,7 +341,7 @@ TEST_F(PartEditors, HelpButtonsShowTheirTextBesideTheEditorUntilTheMouseMovesOve
 TEST_F(PartEditors, CancelOfEachEditorLeavesTheDraftAndTheOverviewsCancelTheFile) {
     const fs::path file = tmp.path() / "Hus.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));
-    const std::string saved = Bytes(file);
+    const std::string saved = test::FileBytes(file);
     ASSERT_FALSE(saved.empty());
 
     Bygg_kon* w = overview();
@@ -406,7 +391,7 @@ TEST_F(PartEditors, CancelOfEachEditorLeavesTheDraftAndTheOverviewsCancelTheFile
     EXPECT_EQ(main->programWindow("Bygg_kon"), nullptr);
     EXPECT_FALSE(session->Changed());
     ASSERT_TRUE(session->SaveAsFile(file));
-    EXPECT_EQ(Bytes(file), saved);
+    EXPECT_EQ(test::FileBytes(file), saved);
 }
 
 }  // namespace

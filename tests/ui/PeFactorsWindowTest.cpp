@@ -12,6 +12,7 @@
 #include "ui/mainwindow/LanguageTable.h"
 #include "ui/mainwindow/MainWindow.h"
 
+#include "DesktopFixture.h"
 #include "QuietSession.h"
 
 #include <QAction>
@@ -29,35 +30,18 @@
 namespace kd7 {
 namespace {
 
-struct PeFactorsDesk : ::testing::Test {
-    ScriptedUserDialogs ui;
-    std::unique_ptr<ProjectSession> session;
-    std::unique_ptr<LanguageTable> texts;
-    std::unique_ptr<MainWindow> main;
-
-    void SetUp() override {
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &ui;
-        o.languageFile = "svenska.cod";
-        session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, KindDwelling));
+struct PeFactorsDesk : test::DesktopOverSession {
+    PeFactorsDesk() {
+        languageFile = "svenska.cod";
+        mainWindowDialogs = true;
+        kind = KindDwelling;
+    }
+    void BeforeWindow() override {
         BBR_Class& c = session->project().RegulationCheck;
         c.Version = 29;
         c.SetVersion(29, ui);
         c.Primärenergifaktor_Ort = 1.2f;
         ASSERT_TRUE(session->Calculate("").ok);
-        texts = std::make_unique<LanguageTable>(session->services().settings.Language());
-        MainWindowServices services;
-        services.session = session.get();
-        services.settings = &session->services().settings;
-        services.texts = texts.get();
-        services.dialogs = &ui;
-        main = std::make_unique<MainWindow>(services);
-        main->show();
-    }
-    void TearDown() override {
-        main.reset();
-        session.reset();
     }
     PE_Faktor_Form* open() {
         QAction* a = main->item("MNUPEFaktorer");

@@ -17,6 +17,7 @@
 #include "ui/mainwindow/LanguageTable.h"
 #include "ui/mainwindow/MainWindow.h"
 
+#include "DesktopFixture.h"
 #include "QuietSession.h"
 #include "ShellCommand.h"
 #include "TempDir.h"
@@ -50,31 +51,10 @@ std::string Label(QWidget& w, const char* name) {
 
 double Number(const std::string& s) { return std::atof(s.c_str()); }
 
-struct PlantStatusDesk : ::testing::Test {
-    test::TempDir tmp;
-    ScriptedUserDialogs ui;
-    std::unique_ptr<ProjectSession> session;
-    std::unique_ptr<LanguageTable> texts;
-    std::unique_ptr<MainWindow> main;
-
-    void SetUp() override {
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &ui;
-        o.languageFile = "svenska.cod";
-        session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, 0));
-        texts = std::make_unique<LanguageTable>(session->services().settings.Language());
-        MainWindowServices services;
-        services.session = session.get();
-        services.settings = &session->services().settings;
-        services.texts = texts.get();
-        services.dialogs = &ui;
-        main = std::make_unique<MainWindow>(services);
-        main->show();
-    }
-    void TearDown() override {
-        main.reset();
-        session.reset();
+struct PlantStatusDesk : test::DesktopOverSession {
+    PlantStatusDesk() {
+        languageFile = "svenska.cod";
+        mainWindowDialogs = true;
     }
     PlantStatusWindow* open() {
         QAction* a = main->item("mnuShowSystem");

@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include <DesktopFixture.h>
+#include <WindowHands.h>
 #include <TempDir.h>
 #include <gtest/gtest.h>
 
@@ -32,17 +33,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-template <typename W>
-W* Child(QWidget& w, const char* name) {
-    auto* c = w.findChild<W*>(name);
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
+using test::Child;
 
 void Press(QWidget& w, const char* button) {
     auto* b = Child<QPushButton>(w, button);
@@ -73,17 +64,11 @@ std::string Shown(QWidget& w, const char* box) {
 float Number(QWidget& w, const char* box) { return std::stof(Shown(w, box)); }
 
 struct PressureTestMenu : test::DwellingDesktop {
-    WindCalculationWindow* open() {
-        window->item("MNUprov")->trigger();
-        auto* w = qobject_cast<WindCalculationWindow*>(window->programWindow("WindCalculation_II"));
-        EXPECT_NE(w, nullptr);
-        if (w) { EXPECT_TRUE(w->isVisible()); }
-        return w;
-    }
+    WindCalculationWindow* open() { return fromMenu<WindCalculationWindow>("MNUprov", "WindCalculation_II"); }
     std::string saved(const char* name) {
         const fs::path file = tmp.path() / name;
         EXPECT_TRUE(session->SaveAsFile(file));
-        return Bytes(file);
+        return test::FileBytes(file);
     }
     // The reference inputs: 0.6 l/s·m² at 50 Pa, 1000 m², sheltered, 10 m, 20 K.
     void reference(WindCalculationWindow& w) {

@@ -42,6 +42,7 @@
 #include <sstream>
 
 #include <DesktopFixture.h>
+#include <WindowHands.h>
 #include <LanguageFiles.h>
 #include <WindowTexts.h>
 #include <ShellCommand.h>
@@ -52,18 +53,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using test::Shot;
+
 template <typename T>
 T* Child(QWidget* w, const char* name) {
     T* c = w ? w->findChild<T*>(name) : nullptr;
     EXPECT_NE(c, nullptr) << name;
     return c;
 }
-
-void Shot(QWidget& w, const char* name) {
-    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
-    EXPECT_TRUE(w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/" + name));
-}
-
 
 // The desktop program over a data folder with a standard year for Lund;
 // `developer` is the developer setting when the main window starts.

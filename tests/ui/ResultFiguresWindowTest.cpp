@@ -13,6 +13,7 @@
 #include "simulation/project/KD7module.h"
 #include "ui/mainwindow/MainWindow.h"
 
+#include <DesktopFixture.h>
 #include <QuietSession.h>
 #include <TempDir.h>
 
@@ -34,23 +35,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct FiguresDesk : ::testing::Test {
-    test::TempDir tmp;
-    ScriptedUserDialogs ui;
-    std::unique_ptr<ProjectSession> session;
-    std::unique_ptr<MainWindow> main;
-
-    void SetUp() override {
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &ui;
-        session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, KindDwelling));
+struct FiguresDesk : test::DesktopOverSession {
+    FiguresDesk() {
+        kind = KindDwelling;
+        windowSettings = false;
+    }
+    void BeforeWindow() override {
         session->services().settings.ResPer_m2 = 0;
         session->services().settings.ResDecimals = 2;
-        MainWindowServices w;
-        w.session = session.get();
-        main = std::make_unique<MainWindow>(w);
-        main->show();
     }
     ResSiff* open() {
         QAction* a = main->item("MNUHelp_ShowResInSiff");

@@ -23,6 +23,7 @@
 #include <QTest>
 
 #include <DesktopFixture.h>
+#include <WindowHands.h>
 #include <QuietSession.h>
 #include <TempDir.h>
 #include <gtest/gtest.h>
@@ -35,23 +36,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using test::Press;
+
 double Figure(const KD7module& p, const char* section, const char* key) {
     const CalculationSummary s = test::SummaryOf(p, "climate");
     const SummaryFigure* f = s.Find(section, key);
     return f ? f->value : -1e9;
 }
-
-
-void Press(QWidget& w, const char* button) {
-    auto* b = w.findChild<QAbstractButton*>(button);
-    ASSERT_NE(b, nullptr) << button;
-    ASSERT_TRUE(b->isVisible()) << button;
-    ASSERT_TRUE(b->isEnabled()) << button;
-    const bool mark = qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b);
-    QTest::mouseClick(b, Qt::LeftButton, {}, mark ? QPoint(6, b->height() / 2) : QPoint());
-    QCoreApplication::processEvents();
-}
-
 
 struct ReturnAirMenu : test::DwellingDesktop {
     ReturnAirWindow* open() {

@@ -22,6 +22,7 @@
 #include "simulation/project/KD7module.h"
 
 #include <DesktopFixture.h>
+#include <WindowHands.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -46,11 +47,6 @@ namespace kd7 {
 namespace {
 
 namespace fs = std::filesystem;
-
-QString Out(const QString& name) {
-    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
-    return QString(KD7_TEST_OUTPUT_DIR) + "/" + name;
-}
 
 struct ScheduleHelpMenu : test::DesktopOverSession {
     ShemaGrupp& gs() { return session->services().settings.GS(); }
@@ -94,7 +90,7 @@ TEST_F(ScheduleHelpMenu, ADeletionIsKeptOnlyWithOkWhichRecalculatesOnce) {
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->list()->count(), 2);
     EXPECT_EQ(w->list()->item(0)->text().toStdString().rfind("Lighting", 0), 0u);
-    w->grab().save(Out("schedule-list.png"));
+    w->grab().save(test::OutputFile("schedule-list.png"));
     w->list()->setCurrentRow(0);
     EXPECT_TRUE(w->button("Show")->isVisible());
     EXPECT_TRUE(w->button("Remove")->isVisible());
@@ -203,7 +199,7 @@ TEST_F(ScheduleHelpMenu, ThePickedActivityHeatGoesIntoTheProjectAndRecalculates)
     EXPECT_TRUE(w->scroll()->isVisible());
     EXPECT_EQ(w->scroll()->maximum(), 2);
     EXPECT_FALSE(w->ok()->isEnabled());
-    w->grab().save(Out("person-activity-list.png"));
+    w->grab().save(test::OutputFile("person-activity-list.png"));
 
     w->list(1)->setCurrentRow(2);  // a click in the heat column selects the row in both
     EXPECT_EQ(w->list(0)->currentRow(), 2);
@@ -309,9 +305,9 @@ TEST_F(ScheduleHelpMenu, ThePeriodWindowFromTheZoneLoadEditorKeepsItsDefinitionI
     EXPECT_FALSE(w->barsShown());
     w->findChild<QRadioButton*>("GraphKind_1")->click();
     EXPECT_TRUE(w->barsShown());
-    w->grab().save(Out("summer-winter-periods-bars.png"));
+    w->grab().save(test::OutputFile("summer-winter-periods-bars.png"));
     w->findChild<QRadioButton*>("GraphKind_0")->click();
-    w->grab().save(Out("summer-winter-periods.png"));
+    w->grab().save(test::OutputFile("summer-winter-periods.png"));
 
     // A summer value above the month's days is stored as the month's days, a negative as 0.
     auto type = [](QLineEdit* e, const char* t) {
@@ -391,7 +387,7 @@ TEST_F(ScheduleHelpMenu, TheGainsDisplayShowsTheLastRunsGainsFromTheLauncher) {
     EXPECT_EQ(w->line(2)->text(), said(479) + dec(": 8.6 kWh/m2"));
     // The heading in the program's language.
     EXPECT_EQ(w->line(6)->text().toStdString(), session->services().text(13641));
-    w->grab().save(Out("person-solar-gains.png"));
+    w->grab().save(test::OutputFile("person-solar-gains.png"));
     w->findChild<QPushButton*>("Command1")->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(main->programWindow("Persol"), nullptr);
@@ -426,7 +422,7 @@ TEST_F(InputHelpMenu, ThePersonTabsComputeAndTheButtonsWriteTheProjectWhichClosi
     ASSERT_EQ(w->tabs()->count(), 6);
     EXPECT_EQ(w->tabs()->tabText(0), "Person heat");
     EXPECT_EQ(w->tabs()->tabText(5), "Heat emission of a person ");
-    w->grab().save(Out("input-help-persons.png"));
+    w->grab().save(test::OutputFile("input-help-persons.png"));
 
     // 10 flats of "2 rom och kök", source 0, 50/50 over 1000 m².
     w->source()->setCurrentIndex(0);
@@ -458,7 +454,7 @@ TEST_F(InputHelpMenu, ThePersonTabsComputeAndTheButtonsWriteTheProjectWhichClosi
     EXPECT_EQ(w->list(3)->currentRow(), 0);
     EXPECT_EQ(w->result()->text(), "Person heat in the room is " + dec("8.00") + " [W/m²]");
     EXPECT_FALSE(w->scroll(1)->isEnabled());
-    w->grab().save(Out("input-help-activity.png"));
+    w->grab().save(test::OutputFile("input-help-activity.png"));
     ASSERT_TRUE(w->activityButton(0)->isEnabled());
     w->activityButton(0)->click();
     EXPECT_FLOAT_EQ(p.loads.Lv_Load(1, 2, 1, 1, 1), 8.0f);

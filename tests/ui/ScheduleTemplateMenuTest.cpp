@@ -27,6 +27,7 @@
 #include <QTest>
 
 #include <DesktopFixture.h>
+#include <WindowHands.h>
 #include <QuietSession.h>
 #include <TempDir.h>
 #include <gtest/gtest.h>
@@ -39,10 +40,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using test::Press;
 
 void Type(QWidget& w, const char* box, const char* text) {
     auto* e = w.findChild<QLineEdit*>(box);
@@ -50,16 +48,6 @@ void Type(QWidget& w, const char* box, const char* text) {
     e->setFocus();
     e->selectAll();
     QTest::keyClicks(e, text);
-}
-
-void Press(QWidget& w, const char* button) {
-    auto* b = w.findChild<QAbstractButton*>(button);
-    ASSERT_NE(b, nullptr) << button;
-    ASSERT_TRUE(b->isVisible()) << button;
-    ASSERT_TRUE(b->isEnabled()) << button;
-    const bool mark = qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b);
-    QTest::mouseClick(b, Qt::LeftButton, {}, mark ? QPoint(6, b->height() / 2) : QPoint());
-    QCoreApplication::processEvents();
 }
 
 void Menu(QWidget& w, const char* action) {
@@ -115,7 +103,7 @@ TEST_F(ScheduleTemplateMenu, APatternAsTemplateAndAPickedScheduleChangeTheLighti
     ASSERT_NEAR(tenHours, 8.0 * 10 * 365 / 1000, 0.3);
     const fs::path file = tmp.path() / "lampor.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));
-    const std::string saved = Bytes(file);
+    const std::string saved = test::FileBytes(file);
     const int templates = session->services().settings.GS().G_Antal;  // "Day" and "Night"
 
     // A pattern and a template, then Cancel of the schedule editor: the
@@ -131,7 +119,7 @@ TEST_F(ScheduleTemplateMenu, APatternAsTemplateAndAPickedScheduleChangeTheLighti
     close(*s, "cancel_knapp");
     close(*w, "OK_knapp");
     ASSERT_TRUE(session->SaveAsFile(file));
-    EXPECT_EQ(Bytes(file), saved);
+    EXPECT_EQ(test::FileBytes(file), saved);
     EXPECT_EQ(session->services().settings.GS().G_Antal, templates);
     EXPECT_NEAR(lighting(), tenHours, 1e-9);
 
@@ -183,7 +171,7 @@ TEST_F(ScheduleTemplateMenu, APatternAsTemplateAndAPickedScheduleChangeTheLighti
     ASSERT_EQ(group.G_Antal, templates + 1);
     EXPECT_EQ(group.GShema(templates + 1).Namn, "Fyra pass");
     ASSERT_TRUE(session->SaveAsFile(file));
-    EXPECT_NE(Bytes(file), saved);
+    EXPECT_NE(test::FileBytes(file), saved);
 }
 
 TEST_F(ScheduleTemplateMenu, ATemplateStoredFromTheFanScheduleReachesTheProgramsTemplates) {

@@ -27,6 +27,7 @@
 #include "../climate/SvebyTestFiles.h"
 
 #include <DesktopFixture.h>
+#include <WindowHands.h>
 #include <QuietSession.h>
 #include <TempDir.h>
 
@@ -56,14 +57,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using test::Shot;
+
 std::string FileBytes(const fs::path& f) {
     std::ifstream in(f, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void Shot(QWidget& w, const char* name) {
-    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
-    EXPECT_TRUE(w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/" + name));
 }
 
 double Figure(const KD7module& p, const char* section, const char* key) {

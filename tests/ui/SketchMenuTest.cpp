@@ -32,6 +32,7 @@
 #include <QTimer>
 
 #include <DesktopFixture.h>
+#include <WindowHands.h>
 #include <LanguageWords.h>
 #include <QuietSession.h>
 #include <TempDir.h>
@@ -47,15 +48,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void Shot(QWidget& w, const char* name) {
-    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
-    EXPECT_TRUE(w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/" + name));
-}
+using test::Shot;
 
 void Mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons held, Qt::MouseButton button = Qt::NoButton) {
     const QPointF local(at);
@@ -162,19 +155,19 @@ TEST_F(SketchMenu, CancelOrTheCloseBoxInTheAcceptanceLeavesTheSavedFile) {
     ASSERT_NE(w, nullptr);
     const fs::path file = tmp.path() / "Ritad.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));
-    const std::string saved = Bytes(file);
+    const std::string saved = test::FileBytes(file);
     const float volume = p.building.Bv_VOLYM;
 
     ASSERT_TRUE(calculate(*w, "Cancel"));
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(p.building.Bv_VOLYM, volume);
     ASSERT_TRUE(session->SaveAsFile(file));
-    EXPECT_EQ(Bytes(file), saved);
+    EXPECT_EQ(test::FileBytes(file), saved);
 
     ASSERT_TRUE(calculate(*w, ""));
     EXPECT_TRUE(w->isVisible());
     ASSERT_TRUE(session->SaveAsFile(file));
-    EXPECT_EQ(Bytes(file), saved);
+    EXPECT_EQ(test::FileBytes(file), saved);
 }
 
 TEST_F(SketchMenu, TwoBodiesOnTheSitePlanAndTheFillScreenMode) {
@@ -339,11 +332,11 @@ TEST_F(SketchMenu, ABodyToTheSouthShadesTheSouthWindowsItCovers) {
     ASSERT_NE(w, nullptr);
     const fs::path file = tmp.path() / "Skuggad.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));
-    const std::string saved = Bytes(file);
+    const std::string saved = test::FileBytes(file);
     ASSERT_TRUE(calculate(*w, "Cancel"));
     EXPECT_EQ(p.building.Bv_Window(0, 0), static_cast<float>(shaded));
     ASSERT_TRUE(session->SaveAsFile(file));
-    EXPECT_EQ(Bytes(file), saved);
+    EXPECT_EQ(test::FileBytes(file), saved);
 }
 
 // The settings button: the plot made narrower pushes the house back inside
@@ -357,7 +350,7 @@ TEST_F(SketchMenu, TheSettingsReachTheDrawingAndTheBuildingInput) {
     KD7ArchFile& arch = p.envelope.BuildingArch;
     const fs::path file = tmp.path() / "Installningar.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));
-    const std::string saved = Bytes(file);
+    const std::string saved = test::FileBytes(file);
 
     auto settings = [&]() -> QDialog* {
         QTest::mouseClick(w->findChild<QPushButton*>("Options"), Qt::LeftButton);
@@ -374,7 +367,7 @@ TEST_F(SketchMenu, TheSettingsReachTheDrawingAndTheBuildingInput) {
     QTest::mouseClick(o->findChild<QPushButton*>("Cancel"), Qt::LeftButton);
     QCoreApplication::processEvents();
     ASSERT_TRUE(session->SaveAsFile(file));
-    EXPECT_TRUE(Bytes(file) == saved);
+    EXPECT_TRUE(test::FileBytes(file) == saved);
 
     o = settings();
     ASSERT_NE(o, nullptr);

@@ -21,6 +21,7 @@
 #include "ui/mainwindow/MainWindow.h"
 
 #include "LanguageFiles.h"
+#include "DesktopFixture.h"
 #include "QuietSession.h"
 #include "TempDir.h"
 
@@ -47,34 +48,15 @@ std::string Label(QWidget& w, const QString& name) {
     return l ? l->text().toStdString() : std::string();
 }
 
-struct IndoorTempAverageDesk : ::testing::Test {
-    test::TempDir tmp;
-    ScriptedUserDialogs ui;
-    std::unique_ptr<ProjectSession> session;
-    std::unique_ptr<LanguageTable> texts;
-    std::unique_ptr<MainWindow> main;
-
-    void SetUp() override {
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &ui;
-        o.languageFile = "svenska.cod";
-        session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, 0));
+struct IndoorTempAverageDesk : test::DesktopOverSession {
+    IndoorTempAverageDesk() {
+        languageFile = "svenska.cod";
+        mainWindowDialogs = true;
+    }
+    void BeforeWindow() override {
         // The developer setting shows the launcher.
         session->services().settings.Reg().SetRegLong(Register::HKEY_CURRENT_USER, Register::ProgramKey,
                                                       "Developer", 1);
-        texts = std::make_unique<LanguageTable>(session->services().settings.Language());
-        MainWindowServices services;
-        services.session = session.get();
-        services.settings = &session->services().settings;
-        services.texts = texts.get();
-        services.dialogs = &ui;
-        main = std::make_unique<MainWindow>(services);
-        main->show();
-    }
-    void TearDown() override {
-        main.reset();
-        session.reset();
     }
     // The hours-weighted mean of the workday indoor temperature of day part p
     // over the classes; month 0 is the whole year.

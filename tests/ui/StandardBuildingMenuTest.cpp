@@ -14,6 +14,7 @@
 #include "simulation/project/KD7module.h"
 
 #include <DesktopFixture.h>
+#include <WindowHands.h>
 
 #include <QCheckBox>
 #include <QDir>
@@ -33,23 +34,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const fs::path& f) {
-    std::ifstream in(f, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-QString Out(const QString& name) {
-    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
-    return QString(KD7_TEST_OUTPUT_DIR) + "/" + name;
-}
-
-void Type(QLineEdit* box, const QString& text) {
-    ASSERT_NE(box, nullptr);
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, text);
-    box->clearFocus();
-}
+using test::Type;
 
 struct StandardBuilding : test::DesktopOverSession {
     fs::path library() const { return tmp.path() / "Typbyggnader"; }
@@ -90,7 +75,7 @@ TEST_F(StandardBuilding, AnEmptyLibraryLeadsToANewTypeAndAStoredConstruction) {
     at<QPushButton>(w, "AddB")->click();
     EXPECT_EQ(w->PanelMode(), 1);
     EXPECT_TRUE(at<QGroupBox>(w, "ChangeMenu")->isVisibleTo(w));
-    w->grab().save(Out("standard-building-empty.png"));
+    w->grab().save(test::OutputFile("standard-building-empty.png"));
 
     // Names that could leave the library: told, nothing made, panel open.
     for (const QString& bad : {QString("..\\x"), QString("a/b"), QString(""), QString(65, 'a')}) {
@@ -123,18 +108,18 @@ TEST_F(StandardBuilding, AnEmptyLibraryLeadsToANewTypeAndAStoredConstruction) {
     Type(at<QLineEdit>(w, "ChangeName"), "Tung");
     at<QPushButton>(w, "ChangeOk")->click();
     EXPECT_TRUE(fs::is_regular_file(library() / "Kontor" / "Tung.kd7"));
-    EXPECT_EQ(Bytes(library() / "Kontor" / "Tung.kdi"), "Kontor i betong\r\n");
+    EXPECT_EQ(test::FileBytes(library() / "Kontor" / "Tung.kdi"), "Kontor i betong\r\n");
     EXPECT_EQ(at<QListWidget>(w, "I_Constr")->count(), 1);
     // The project keeps its own name.
     EXPECT_EQ(session->files().Ps_AktuelProjectFile.find(library().string()), std::string::npos);
-    w->grab().save(Out("standard-building-edit.png"));
+    w->grab().save(test::OutputFile("standard-building-edit.png"));
 
     // Storing over it asks; No keeps the file.
-    const std::string stored = Bytes(library() / "Kontor" / "Tung.kd7");
+    const std::string stored = test::FileBytes(library() / "Kontor" / "Tung.kd7");
     ui.scriptAnswer(AnswerNo);
     at<QPushButton>(w, "StoreData")->click();
     EXPECT_TRUE(ui.saidContaining("Tung"));
-    EXPECT_EQ(Bytes(library() / "Kontor" / "Tung.kd7"), stored);
+    EXPECT_EQ(test::FileBytes(library() / "Kontor" / "Tung.kd7"), stored);
     w->close();
 }
 
@@ -143,7 +128,7 @@ TEST_F(StandardBuilding, OkStartsTheScaledBuildingAndSaveAsksForAName) {
     fs::create_directories(library() / "Kontor");
     const fs::path file = library() / "Kontor" / "Tung.kd7";
     ASSERT_TRUE(session->WriteCopyTo(file));
-    const std::string stored = Bytes(file);
+    const std::string stored = test::FileBytes(file);
     const double h = p.building.Bv_VOLYM / p.building.Bv_Totalyta;
 
     EasyInput* w = open();
@@ -160,7 +145,7 @@ TEST_F(StandardBuilding, OkStartsTheScaledBuildingAndSaveAsksForAName) {
     EXPECT_EQ(session->project().building.Bv_Totalyta, area);
 
     Type(at<QLineEdit>(w, "I_BuildingLength"), "40");
-    w->grab().save(Out("standard-building.png"));
+    w->grab().save(test::OutputFile("standard-building.png"));
     at<QPushButton>(w, "ok")->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(main->programWindow("EasyInput"), nullptr);
@@ -180,7 +165,7 @@ TEST_F(StandardBuilding, OkStartsTheScaledBuildingAndSaveAsksForAName) {
     std::size_t after = 0;
     for (const auto& s : ui.said()) after += s.kind == "file";
     EXPECT_EQ(after, files + 1);
-    EXPECT_EQ(Bytes(file), stored);
+    EXPECT_EQ(test::FileBytes(file), stored);
 }
 
 TEST_F(StandardBuilding, CancelLeavesTheSavedProject) {
@@ -188,7 +173,7 @@ TEST_F(StandardBuilding, CancelLeavesTheSavedProject) {
     ASSERT_TRUE(session->WriteCopyTo(library() / "Kontor" / "Tung.kd7"));
     const fs::path file = tmp.path() / "Hus.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));
-    const std::string saved = Bytes(file);
+    const std::string saved = test::FileBytes(file);
     EasyInput* w = open();
     ASSERT_NE(w, nullptr);
     Type(at<QLineEdit>(w, "I_BuildingWidth"), "12");
@@ -197,7 +182,7 @@ TEST_F(StandardBuilding, CancelLeavesTheSavedProject) {
     EXPECT_EQ(main->programWindow("EasyInput"), nullptr);
     EXPECT_FALSE(session->Changed());
     ASSERT_TRUE(session->SaveAsFile(file));
-    EXPECT_EQ(Bytes(file), saved);
+    EXPECT_EQ(test::FileBytes(file), saved);
 }
 
 TEST_F(StandardBuilding, TheChosenSiteBecomesTheStartedProjectsClimate) {

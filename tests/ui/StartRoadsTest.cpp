@@ -70,6 +70,15 @@ struct Roads : ::testing::Test {
         return start;
     }
     MainWindow* main() const { return program ? program->mainWindow() : nullptr; }
+    // A new building of the start window's kind, the presentation chosen:
+    // the main window over it.
+    template <typename Kind>
+    MainWindow* startNew(Kind kind) {
+        StartWindow* start = launch();
+        QTest::mouseClick(start->item(kind), Qt::LeftButton);
+        choosePresentation();
+        return main();
+    }
     ProjectSession& session() { return program->session(); }
     void later() { run.fixedClock().advance(std::chrono::seconds(10)); }
 
@@ -597,10 +606,7 @@ namespace {
 // buttons show; the quick-choice item hides and shows those buttons with its
 // tick; arranging brings a closed result window back over the work area.
 TEST_F(Roads, TheResultViewItemsShowTheirViews) {
-    StartWindow* start = launch();
-    QTest::mouseClick(start->item(StartDwelling), Qt::LeftButton);
-    choosePresentation();
-    MainWindow* w = main();
+    MainWindow* w = startNew(StartDwelling);
     ResultWindow* r = w->resultWindow();
     ASSERT_NE(r, nullptr);
     const struct {
@@ -642,10 +648,7 @@ TEST_F(Roads, TheResultViewItemsShowTheirViews) {
 // what the result window's "to file" button does: the chosen .txt file holds
 // the result window's text of the last run; a cancelled choice writes nothing.
 TEST_F(Roads, TheResultExportItemWritesTheResultWindowsText) {
-    StartWindow* start = launch();
-    QTest::mouseClick(start->item(StartDwelling), Qt::LeftButton);
-    choosePresentation();
-    MainWindow* w = main();
+    MainWindow* w = startNew(StartDwelling);
     ASSERT_NE(w, nullptr);
     w->item("MNU_ShowAllMenu")->trigger();
     w->MDIForm_Activate();
@@ -679,10 +682,7 @@ namespace {
 // and opens the electricity tariff; its OK stores the typed price per kWh as
 // a price per Wh and calculates again.
 TEST_F(Roads, TheSettingsPricesButtonOpensTheTariffWindowWhoseOkStoresThePrices) {
-    StartWindow* start = launch();
-    QTest::mouseClick(start->item(StartOffice), Qt::LeftButton);
-    choosePresentation();
-    MainWindow* w = main();
+    MainWindow* w = startNew(StartOffice);
     EXPECT_FLOAT_EQ(session().project().economy.ElTariff(1, 2), 0.174f / 1000);
     w->item("MNUFile_tools")->trigger();
     QPointer<OptionForm> options = qobject_cast<OptionForm*>(w->programWindow("OptionForm"));

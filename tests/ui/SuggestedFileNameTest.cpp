@@ -12,6 +12,7 @@
 #include "ui/mainwindow/MainWindow.h"
 
 #include <NamingDialogs.h>
+#include <DesktopFixture.h>
 #include <QuietSession.h>
 #include <ShellCommand.h>
 #include <TempDir.h>
@@ -39,34 +40,15 @@ struct Shown {
     test::ShownLanguage shown;
 };
 
-class SuggestedNames : public ::testing::TestWithParam<Shown> {
-public:
-    test::TempDir tmp;
-    ScriptedUserDialogs ui;
+struct SuggestedNames : test::DesktopOverSession, ::testing::WithParamInterface<Shown> {
     test::NamingDialogs naming{ui};
-    std::unique_ptr<ProjectSession> session;
-    std::unique_ptr<LanguageTable> texts;
-    std::unique_ptr<MainWindow> main;
-
-    void SetUp() override {
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &naming;
-        o.workDir = tmp.path() / "work";
-        o.languageFile = GetParam().file;
-        session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, 0));
-        session->services().settings.ExcelExportToClipboard = 0;
-        MainWindowServices s;
-        s.session = session.get();
-        s.settings = &session->services().settings;
-        texts = std::make_unique<LanguageTable>(session->services().settings.Language());
-        s.texts = texts.get();
-        s.dialogs = &naming;
-        s.dataFolder = tmp.path() / "data";
-        s.openWithDesktop = [](const std::string&) { return true; };
-        main = std::make_unique<MainWindow>(s);
-        main->show();
+    SuggestedNames() {
+        dialogs = &naming;
+        mainWindowDialogs = true;
+        languageFile = GetParam().file;
+        openWithDesktop = [](const std::string&) { return true; };
     }
+    void BeforeWindow() override { session->services().settings.ExcelExportToClipboard = 0; }
     QDialog* open(const char* item, const char* name) {
         QAction* a = main->item(item);
         EXPECT_NE(a, nullptr) << item;

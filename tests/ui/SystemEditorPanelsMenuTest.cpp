@@ -29,6 +29,7 @@
 #include <QTest>
 
 #include <DesktopFixture.h>
+#include <WindowHands.h>
 #include <QuietSession.h>
 #include <RecordingSurface.h>
 #include <TempDir.h>
@@ -43,34 +44,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Type(QWidget& w, const char* box, const QString& text) {
-    auto* e = w.findChild<QLineEdit*>(box);
-    ASSERT_NE(e, nullptr) << box;
-    ASSERT_TRUE(e->isVisible()) << box;
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClicks(e, text);
-}
-
-void Press(QWidget& w, const char* button) {
-    auto* b = w.findChild<QAbstractButton*>(button);
-    ASSERT_NE(b, nullptr) << button;
-    ASSERT_TRUE(b->isVisible()) << button;
-    ASSERT_TRUE(b->isEnabled()) << button;
-    const bool mark = qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b);
-    QTest::mouseClick(b, Qt::LeftButton, {}, mark ? QPoint(6, b->height() / 2) : QPoint());
-}
+using test::Press;
+using test::Shot;
+using test::Type;
 
 QString Text(QWidget& w, const char* name) {
     if (auto* e = w.findChild<QLineEdit*>(name)) return e->text();
     if (auto* l = w.findChild<QLabel*>(name)) return l->text();
     ADD_FAILURE() << name;
     return {};
-}
-
-void Shot(QWidget& w, const char* name) {
-    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
-    EXPECT_TRUE(w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/" + name));
 }
 
 double Figure(const KD7module& p, const char* section, const char* key) {
@@ -102,6 +84,18 @@ struct SystemEditorPanels : test::DwellingDesktop {
         }
         return e;
     }
+    struct Opened {
+        SystemTypeWindow* w = nullptr;
+        SystemEditorWindow* e = nullptr;
+    };
+    // The system-type dialog and its first system's editor; no editor where
+    // either did not open (each says so).
+    Opened openBoth() {
+        Opened o;
+        o.w = open();
+        if (o.w) o.e = openEditor(*o.w);
+        return o;
+    }
     // A system kind with its standard values, stored and calculated.
     void choose(const char* kind) {
         SystemTypeWindow* w = open();
@@ -125,9 +119,7 @@ TEST_F(SystemEditorPanels, TheLossPanelsOkReachesTheProjectAndTheFanElectricity)
     const double fans0 = Figure(p, "energy", "fans");
     ASSERT_GT(fans0, 0);
 
-    SystemTypeWindow* w = open();
-    ASSERT_NE(w, nullptr);
-    SystemEditorWindow* e = openEditor(*w);
+    auto [w, e] = openBoth();
     ASSERT_NE(e, nullptr);
     Press(*e, "Detalx");
     LossPanelWindow* l = e->extras()->lossPanel();
@@ -175,9 +167,7 @@ TEST_F(SystemEditorPanels, TheLossPanelsOkReachesTheProjectAndTheFanElectricity)
 
 TEST_F(SystemEditorPanels, TheLossPanelPrintsItsDrawingOnOnePage) {
     choose("SYSTEMVAL_1");
-    SystemTypeWindow* w = open();
-    ASSERT_NE(w, nullptr);
-    SystemEditorWindow* e = openEditor(*w);
+    auto [w, e] = openBoth();
     ASSERT_NE(e, nullptr);
     const fs::path pdf = tmp.path() / "loss-panel.pdf";
     test::RecordingSurface recorded;
@@ -236,9 +226,7 @@ TEST_F(SystemEditorPanels, TheLossPanelPrintsItsDrawingOnOnePage) {
 TEST_F(SystemEditorPanels, TheSupplyAirDiagramFollowsTheBoxesAndTheCoolingFactorIsStored) {
     KD7module& p = session->project();
     choose("SYSTEMVAL_1");
-    SystemTypeWindow* w = open();
-    ASSERT_NE(w, nullptr);
-    SystemEditorWindow* e = openEditor(*w);
+    auto [w, e] = openBoth();
     ASSERT_NE(e, nullptr);
     QWidget* pic = e->findChild<QWidget*>("pic");
     ASSERT_NE(pic, nullptr);
@@ -301,9 +289,7 @@ TEST_F(SystemEditorPanels, TheSupplyAirDiagramFollowsTheBoxesAndTheCoolingFactor
 TEST_F(SystemEditorPanels, DemandControlOnReachesTheProjectWithoutAQuestion) {
     KD7module& p = session->project();
     choose("SYSTEMVAL_2");
-    SystemTypeWindow* w = open();
-    ASSERT_NE(w, nullptr);
-    SystemEditorWindow* e = openEditor(*w);
+    auto [w, e] = openBoth();
     ASSERT_NE(e, nullptr);
     Press(*e, "DiffrentInAirTemp_0");
     ui.clear();
@@ -321,9 +307,7 @@ TEST_F(SystemEditorPanels, DemandControlOnReachesTheProjectWithoutAQuestion) {
 TEST_F(SystemEditorPanels, NaturalDraughtShowsItsLeakageCurveAndFlows) {
     KD7module& p = session->project();
     choose("SYSTEMVAL_5");
-    SystemTypeWindow* w = open();
-    ASSERT_NE(w, nullptr);
-    SystemEditorWindow* e = openEditor(*w);
+    auto [w, e] = openBoth();
     ASSERT_NE(e, nullptr);
     EXPECT_FALSE(e->findChild<QWidget*>("pic")->isVisible());
     ASSERT_TRUE(e->findChild<QWidget*>("LeakingPicture")->isVisible());
@@ -351,9 +335,7 @@ TEST_F(SystemEditorPanels, TheFanScheduleIsRenamedAndRemovedOnlyThroughTheDialog
     choose("SYSTEMVAL_1");
     const ShemaGrupp& program = session->services().settings.GS();
     ASSERT_EQ(program.FindShema(1, 0, 1, 1), nullptr);
-    SystemTypeWindow* w = open();
-    ASSERT_NE(w, nullptr);
-    SystemEditorWindow* e = openEditor(*w);
+    auto [w, e] = openBoth();
     ASSERT_NE(e, nullptr);
     EXPECT_FALSE(e->findChild<QLineEdit*>("NamnSh")->isVisible());
     Press(*e, "EditSh");
@@ -419,9 +401,7 @@ TEST_F(SystemEditorPanels, TheFanScheduleIsRenamedAndRemovedOnlyThroughTheDialog
 
 TEST_F(SystemEditorPanels, HelpButtonsShowTheirTextsAndTheFanTableItsRises) {
     choose("SYSTEMVAL_1");
-    SystemTypeWindow* w = open();
-    ASSERT_NE(w, nullptr);
-    SystemEditorWindow* e = openEditor(*w);
+    auto [w, e] = openBoth();
     ASSERT_NE(e, nullptr);
     ui.clear();
     Press(*e, "hlp_9");
@@ -462,9 +442,7 @@ TEST_F(SystemEditorPanels, ComfortCoolingOffLeavesTheCoilOutOfTheRunAndOnBringsI
 
     // Opened and closed untouched: nothing changes.
     {
-        SystemTypeWindow* w = open();
-        ASSERT_NE(w, nullptr);
-        SystemEditorWindow* e = openEditor(*w);
+        auto [w, e] = openBoth();
         ASSERT_NE(e, nullptr);
         auto* ac = e->findChild<QCheckBox*>("AC");
         ASSERT_NE(ac, nullptr);
@@ -481,9 +459,7 @@ TEST_F(SystemEditorPanels, ComfortCoolingOffLeavesTheCoilOutOfTheRunAndOnBringsI
         EXPECT_FALSE(session->Changed());
     }
 
-    SystemTypeWindow* w = open();
-    ASSERT_NE(w, nullptr);
-    SystemEditorWindow* e = openEditor(*w);
+    auto [w, e] = openBoth();
     ASSERT_NE(e, nullptr);
     const QString upper = Text(*e, "invalue_4");
     Press(*e, "AC");
@@ -555,9 +531,7 @@ TEST_F(SystemEditorPanels, TheSupplyTempControlShowsTheCoolingRowsAndIsFiledOnIt
     const std::int16_t correction = p.ventilation.Bl_AirControlOptionProject(1, 3);
     ASSERT_EQ(p.ventilation.Bl_SupplyTempControl(1), 0);
     {
-        SystemTypeWindow* w = open();
-        ASSERT_NE(w, nullptr);
-        SystemEditorWindow* e = openEditor(*w);
+        auto [w, e] = openBoth();
         ASSERT_NE(e, nullptr);
         auto* stemp = e->findChild<QCheckBox*>("STemp");
         ASSERT_NE(stemp, nullptr);
@@ -586,9 +560,7 @@ TEST_F(SystemEditorPanels, TheSupplyTempControlShowsTheCoolingRowsAndIsFiledOnIt
 
     // Opened again it shows the rows; unticked and cancelled, it stays on.
     {
-        SystemTypeWindow* w = open();
-        ASSERT_NE(w, nullptr);
-        SystemEditorWindow* e = openEditor(*w);
+        auto [w, e] = openBoth();
         ASSERT_NE(e, nullptr);
         auto* stemp = e->findChild<QCheckBox*>("STemp");
         ASSERT_NE(stemp, nullptr);
@@ -603,9 +575,7 @@ TEST_F(SystemEditorPanels, TheSupplyTempControlShowsTheCoolingRowsAndIsFiledOnIt
     EXPECT_EQ(p.ventilation.Bl_SupplyTempControl(1), 1);
 
     choose("SYSTEMVAL_2");
-    SystemTypeWindow* w = open();
-    ASSERT_NE(w, nullptr);
-    SystemEditorWindow* e = openEditor(*w);
+    auto [w, e] = openBoth();
     ASSERT_NE(e, nullptr);
     EXPECT_FALSE(e->findChild<QWidget*>("STemp")->isVisible());
     e->reject();
@@ -617,9 +587,7 @@ TEST_F(SystemEditorPanels, OnlyACavSystemWithACoolingRequirementOffersComfortCoo
     KD7module& p = session->project();
     choose("SYSTEMVAL_2");
     {
-        SystemTypeWindow* w = open();
-        ASSERT_NE(w, nullptr);
-        SystemEditorWindow* e = openEditor(*w);
+        auto [w, e] = openBoth();
         ASSERT_NE(e, nullptr);
         EXPECT_FALSE(e->findChild<QWidget*>("AC")->isVisible());
         EXPECT_TRUE(e->findChild<QWidget*>("CoolingFrame")->isVisible());

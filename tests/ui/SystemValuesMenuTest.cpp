@@ -27,6 +27,7 @@
 #include <QTest>
 
 #include <DesktopFixture.h>
+#include <WindowHands.h>
 #include <LanguageWords.h>
 #include <QuietSession.h>
 #include <gtest/gtest.h>
@@ -38,28 +39,9 @@
 namespace kd7 {
 namespace {
 
-void Type(QWidget& w, const char* box, const QString& text) {
-    auto* e = w.findChild<QLineEdit*>(box);
-    ASSERT_NE(e, nullptr) << box;
-    ASSERT_TRUE(e->isVisible()) << box;
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClicks(e, text);
-}
-
-void Press(QWidget& w, const char* button) {
-    auto* b = w.findChild<QAbstractButton*>(button);
-    ASSERT_NE(b, nullptr) << button;
-    ASSERT_TRUE(b->isVisible()) << button;
-    ASSERT_TRUE(b->isEnabled()) << button;
-    const bool mark = qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b);
-    QTest::mouseClick(b, Qt::LeftButton, {}, mark ? QPoint(6, b->height() / 2) : QPoint());
-}
-
-void Shot(QWidget& w, const char* name) {
-    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
-    EXPECT_TRUE(w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/" + name));
-}
+using test::Press;
+using test::Shot;
+using test::Type;
 
 struct SystemValuesMenu : test::DwellingDesktop {
     SystemValuesWindow* open() {

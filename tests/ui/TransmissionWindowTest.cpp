@@ -13,6 +13,7 @@
 #include "simulation/project/KD7module.h"
 #include "ui/mainwindow/MainWindow.h"
 
+#include <DesktopFixture.h>
 #include <QuietSession.h>
 #include <TempDir.h>
 
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <WindowHands.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -32,11 +34,6 @@ namespace kd7 {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Bytes(const fs::path& f) {
-    std::ifstream in(f, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 void Type(QLineEdit* box, const QString& text) {
     ASSERT_NE(box, nullptr);
@@ -51,27 +48,8 @@ double Shown(const QString& text) {
     return t.section(' ', 0, 0).toDouble();
 }
 
-struct TransmissionWindow : ::testing::Test {
-    test::TempDir tmp;
-    ScriptedUserDialogs ui;
-    std::unique_ptr<ProjectSession> session;
-    std::unique_ptr<MainWindow> main;
-
-    void SetUp() override {
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &ui;
-        o.workDir = tmp.path() / "work";
-        session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, 0));
-        MainWindowServices s;
-        s.session = session.get();
-        main = std::make_unique<MainWindow>(s);
-        main->show();
-    }
-    void TearDown() override {
-        main.reset();
-        session.reset();
-    }
+struct TransmissionWindow : test::DesktopOverSession {
+    TransmissionWindow() { windowSettings = false; }
     TransForm* open() {
         QAction* a = main->item("MNUEnergyDistribution");
         EXPECT_NE(a, nullptr);
@@ -126,7 +104,7 @@ TEST_F(TransmissionWindow, OpensFromTheDistributionViewFilledFromTheProject) {
 TEST_F(TransmissionWindow, TypedFieldsRecalculateAndTheProjectStaysAsSaved) {
     const fs::path file = tmp.path() / "Hus.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));
-    const std::string saved = Bytes(file);
+    const std::string saved = test::FileBytes(file);
     ASSERT_FALSE(saved.empty());
 
     TransForm* w = open();
@@ -163,7 +141,7 @@ TEST_F(TransmissionWindow, TypedFieldsRecalculateAndTheProjectStaysAsSaved) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(session->Changed());
     ASSERT_TRUE(session->SaveAsFile(file));
-    EXPECT_EQ(Bytes(file), saved);
+    EXPECT_EQ(test::FileBytes(file), saved);
     EXPECT_TRUE(ui.messages().empty());
 }
 

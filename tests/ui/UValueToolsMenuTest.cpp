@@ -36,6 +36,7 @@
 
 #include <LanguageWords.h>
 #include <NamingDialogs.h>
+#include <DesktopFixture.h>
 #include <QuietSession.h>
 #include <ShellCommand.h>
 #include <TempDir.h>
@@ -52,6 +53,7 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <WindowHands.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -63,57 +65,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const fs::path& f) {
-    std::ifstream in(f, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using test::Type;
 
-QString Out(const QString& name) {
-    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
-    return QString(KD7_TEST_OUTPUT_DIR) + "/" + name;
-}
-
-void Type(QLineEdit* box, const QString& text) {
-    ASSERT_NE(box, nullptr);
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, text);
-    box->clearFocus();
-}
-
-struct UValueTools : ::testing::Test {
-    test::TempDir tmp;
-    ScriptedUserDialogs ui;
+struct UValueTools : test::DesktopOverSession {
     test::NamingDialogs naming{ui};
-    std::unique_ptr<ProjectSession> session;
-    std::unique_ptr<LanguageTable> texts;
-    std::unique_ptr<MainWindow> main;
-
-    void SetUp() override {
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &naming;
-        o.workDir = tmp.path() / "work";
-        session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, 0));
-        MainWindowServices s;
-        s.session = session.get();
-        s.settings = &session->services().settings;
-        texts = std::make_unique<LanguageTable>(session->services().settings.Language());
-        s.texts = texts.get();
-        s.dataFolder = tmp.path() / "data";  // the per-user folder, here the test's own
-        services = s;
-        main = std::make_unique<MainWindow>(s);
-        main->show();
-    }
-    MainWindowServices services;
-    Bygg_kon* overview() {
-        QAction* a = main->item("MNUBuilding_kon");
-        EXPECT_NE(a, nullptr);
-        if (!a) return nullptr;
-        a->setEnabled(true);
-        a->trigger();
-        return qobject_cast<Bygg_kon*>(main->programWindow("Bygg_kon"));
-    }
+    UValueTools() { dialogs = &naming; }
     // The editor from the overview's button, with the "already included" box cleared.
     UmItegated* editor(Bygg_kon* w) {
         QPushButton* b = child<QPushButton>(w, "BRIGES");
@@ -160,11 +116,11 @@ TEST_F(UValueTools, ALinearBridgeRaisesTheRunsUaByPsiTimesLength) {
     ASSERT_NE(e, nullptr);
     for (int tab = 0; tab < 4; ++tab) {
         e->showTab(tab);
-        e->grab().save(Out(QString("thermal-bridges-tab-%1.png").arg(tab)));
+        e->grab().save(test::OutputFile(QString("thermal-bridges-tab-%1.png").arg(tab)));
     }
     // 0.25 W/(m·K) over 8 m, twice on the south wall: 0.25 × 8 × 2 = 4 W/K.
     addLinear(e, "0,25", "8", "2");
-    e->grab().save(Out("thermal-bridges-linear-panel.png"));
+    e->grab().save(test::OutputFile("thermal-bridges-linear-panel.png"));
     child<QPushButton>(e, "PointOK_1")->click();
     QTableWidget* list = e->list(BridgeKind::Linear);
     ASSERT_EQ(list->rowCount(), linear + 1);
@@ -174,7 +130,7 @@ TEST_F(UValueTools, ALinearBridgeRaisesTheRunsUaByPsiTimesLength) {
     e->showTab(3);
     const double linearSouth = before.Column[1].A + 4;
     EXPECT_NEAR(e->summaryTable()->item(9, 1)->text().toDouble(), linearSouth, 1e-3);
-    e->grab().save(Out("thermal-bridges-summary.png"));
+    e->grab().save(test::OutputFile("thermal-bridges-summary.png"));
 
     child<QPushButton>(e, "ok")->click();
     QCoreApplication::processEvents();
@@ -206,7 +162,7 @@ TEST_F(UValueTools, ALinearBridgeRaisesTheRunsUaByPsiTimesLength) {
 TEST_F(UValueTools, CancelLeavesTheDraftAndTheSavedProject) {
     const fs::path file = tmp.path() / "Hus.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));
-    const std::string saved = Bytes(file);
+    const std::string saved = test::FileBytes(file);
     ASSERT_FALSE(saved.empty());
     const KD7module& p = session->project();
     const int linear = p.envelope.MyUm.Length_Bridge_Nr();
@@ -241,7 +197,7 @@ TEST_F(UValueTools, CancelLeavesTheDraftAndTheSavedProject) {
     EXPECT_EQ(p.envelope.MyUm.Length_Bridge_Nr(), linear);
     EXPECT_FALSE(session->Changed());
     ASSERT_TRUE(session->SaveAsFile(file));
-    EXPECT_EQ(Bytes(file), saved);
+    EXPECT_EQ(test::FileBytes(file), saved);
 }
 
 TEST_F(UValueTools, TheSlabCalculatorStoresIntoTheBuildingInputAndRecalculates) {
@@ -265,7 +221,7 @@ TEST_F(UValueTools, TheSlabCalculatorStoresIntoTheBuildingInputAndRecalculates) 
     EXPECT_EQ(child<QLabel>(w, "dv")->text().toStdString(), "2.60");
     EXPECT_EQ(child<QLineEdit>(w, "Uval")->text().toStdString(), "0.50400");
     EXPECT_FALSE(child<QLineEdit>(w, "u")->isEnabled());
-    w->grab().save(Out("slab-on-ground.png"));
+    w->grab().save(test::OutputFile("slab-on-ground.png"));
 
     // The U-value mode: Uf 0.25 on clay over 100 m² and 40 m: d = 1.4 / 0.25.
     child<QRadioButton>(w, "Rfinval_1")->click();
@@ -335,7 +291,7 @@ TEST_F(UValueTools, TheLayerCalculatorWritesTheSouthWallAndRecalculates) {
     const double cut = u < 1 ? std::floor(u * 1000) / 1000 : std::floor(u * 100) / 100;
     EXPECT_NEAR(child<QLabel>(w, "resultat")->text().toDouble(), cut, 1e-9);
     child<QCheckBox>(w, "Var_1")->click();
-    w->grab().save(Out("u-value-calculator.png"));
+    w->grab().save(test::OutputFile("u-value-calculator.png"));
     child<QPushButton>(w, "buidquit")->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(main->programWindow("Uval_calc"), nullptr);
@@ -402,7 +358,7 @@ TEST_F(UValueTools, TheCalculatorsValueGoesIntoTheOpenEditor) {
 TEST_F(UValueTools, TheLayerCalculatorWithNothingTickedWritesNothing) {
     const fs::path file = tmp.path() / "Hus.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));
-    const std::string saved = Bytes(file);
+    const std::string saved = test::FileBytes(file);
     const BuildingInput before = session->project().building;
     Uval_calc* w = OpenCalculator(*main);
     ASSERT_NE(w, nullptr);
@@ -413,13 +369,13 @@ TEST_F(UValueTools, TheLayerCalculatorWithNothingTickedWritesNothing) {
     EXPECT_TRUE(session->project().building == before);
     EXPECT_FALSE(session->Changed());
     ASSERT_TRUE(session->SaveAsFile(file));
-    EXPECT_EQ(Bytes(file), saved);
+    EXPECT_EQ(test::FileBytes(file), saved);
 }
 
 TEST_F(UValueTools, TheBridgeEditorPrintsItsInputAndSummaryAndShowsItsPanels) {
     const fs::path file = tmp.path() / "Hus.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));
-    const std::string saved = Bytes(file);
+    const std::string saved = test::FileBytes(file);
     Bygg_kon* w = overview();
     ASSERT_NE(w, nullptr);
     UmItegated* e = editor(w);
@@ -435,7 +391,7 @@ TEST_F(UValueTools, TheBridgeEditorPrintsItsInputAndSummaryAndShowsItsPanels) {
     ASSERT_TRUE(printInput->isEnabled());
     printInput->click();
     ASSERT_TRUE(fs::exists(input));
-    fs::copy_file(input, Out("thermal-bridges-input.pdf").toStdString(), fs::copy_options::overwrite_existing);
+    fs::copy_file(input, test::OutputFile("thermal-bridges-input.pdf").toStdString(), fs::copy_options::overwrite_existing);
     // The summary, from its own tab only.
     e->showTab(0);
     EXPECT_FALSE(child<QPushButton>(e, "UMPrint")->isVisible());
@@ -468,7 +424,7 @@ TEST_F(UValueTools, TheBridgeEditorPrintsItsInputAndSummaryAndShowsItsPanels) {
     EXPECT_EQ(values->item(7, 0)->text(), "Balcony/external wall");
     EXPECT_EQ(values->item(7, 3)->text(), "0.2");
     EXPECT_EQ(values->item(8, 6)->text(), "W/K/m² of external wall");
-    e->grab().save(Out("thermal-bridges-typical-values.png"));
+    e->grab().save(test::OutputFile("thermal-bridges-typical-values.png"));
     EXPECT_FALSE(child<QTabWidget>(e, "VISNINGSDATA")->isVisible());
     child<QPushButton>(e, "Command1")->click();
     EXPECT_FALSE(typical->isVisible());
@@ -476,7 +432,7 @@ TEST_F(UValueTools, TheBridgeEditorPrintsItsInputAndSummaryAndShowsItsPanels) {
     child<QPushButton>(e, "DescriptionV")->click();
     EXPECT_TRUE(child<QWidget>(e, "Descript")->isVisible());
     EXPECT_TRUE(child<QLabel>(e, "Descriptp")->text().contains("om"));
-    e->grab().save(Out("thermal-bridges-description.png"));
+    e->grab().save(test::OutputFile("thermal-bridges-description.png"));
     child<QPushButton>(e, "DescriptCancel")->click();
     EXPECT_FALSE(child<QWidget>(e, "Descript")->isVisible());
     QPushButton* admin = child<QPushButton>(e, "Administera");
@@ -497,7 +453,7 @@ TEST_F(UValueTools, TheBridgeEditorPrintsItsInputAndSummaryAndShowsItsPanels) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(session->Changed());
     ASSERT_TRUE(session->SaveAsFile(file));
-    EXPECT_EQ(Bytes(file), saved);
+    EXPECT_EQ(test::FileBytes(file), saved);
 }
 
 // "Arkiv": the construction saved, the rows cleared, the construction read
@@ -507,7 +463,7 @@ TEST_F(UValueTools, TheBridgeEditorPrintsItsInputAndSummaryAndShowsItsPanels) {
 TEST_F(UValueTools, TheCalculatorsArchiveMenuSavesAndReadsAConstruction) {
     const fs::path project = tmp.path() / "Hus.kd7";
     ASSERT_TRUE(session->SaveAsFile(project));
-    const std::string saved = Bytes(project);
+    const std::string saved = test::FileBytes(project);
     KD7module& p = session->project();
     const BuildingInput& b = p.building;
     const double net = b.Bv_Wall(0, 0) - b.Bv_Window(0, 0) - b.Bv_PortArea(0);
@@ -567,7 +523,7 @@ TEST_F(UValueTools, TheCalculatorsArchiveMenuSavesAndReadsAConstruction) {
     // Saving and printing changed nothing in the project.
     EXPECT_FALSE(session->Changed());
     ASSERT_TRUE(session->SaveAsFile(project));
-    EXPECT_EQ(Bytes(project), saved);
+    EXPECT_EQ(test::FileBytes(project), saved);
 
     child<QCheckBox>(w, "Var_1")->click();
     child<QPushButton>(w, "buidquit")->click();
@@ -582,7 +538,7 @@ TEST_F(UValueTools, TheCalculatorsArchiveMenuSavesAndReadsAConstruction) {
 TEST_F(UValueTools, ACalculatorCancelledAfterASaveLeavesTheProject) {
     const fs::path project = tmp.path() / "Hus.kd7";
     ASSERT_TRUE(session->SaveAsFile(project));
-    const std::string saved = Bytes(project);
+    const std::string saved = test::FileBytes(project);
     Uval_calc* w = OpenCalculator(*main);
     ASSERT_NE(w, nullptr);
     const fs::path kdm = tmp.path() / "tom";
@@ -600,7 +556,7 @@ TEST_F(UValueTools, ACalculatorCancelledAfterASaveLeavesTheProject) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(session->Changed());
     ASSERT_TRUE(session->SaveAsFile(project));
-    EXPECT_EQ(Bytes(project), saved);
+    EXPECT_EQ(test::FileBytes(project), saved);
 }
 
 // "Redigera materiallista" from the calculator: the library sorted and a
@@ -662,7 +618,7 @@ TEST_F(UValueTools, TheLibraryEditorRenumbersTheCalculatorsRows) {
     ui.scriptAnswer(AnswerYes);
     child<QPushButton>(e, "takeaway")->click();
     EXPECT_EQ(list->count(), count - 1);
-    e->grab().save(Out("material-library-editor.png"));
+    e->grab().save(test::OutputFile("material-library-editor.png"));
     child<QPushButton>(e, "ok_k")->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(w->findChild<Edit_Uval*>("Edit_Uval"), nullptr);
@@ -811,7 +767,7 @@ TEST_F(UValueTools, TheLayeredEditorOpensFromTheCalculatorAndShowsEachLayersUVal
     tb->click();
     EXPECT_TRUE(w->bridgeGrid()->isVisibleTo(w));
     EXPECT_EQ(w->bridgeGrid()->horizontalHeaderItem(6)->text(), "Lambda\nW/m K");
-    w->grab().save(Out("layered-u-value.png"));
+    w->grab().save(test::OutputFile("layered-u-value.png"));
 
     w->findChild<QPushButton*>("ok")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -843,7 +799,7 @@ TEST_F(UValueTools, TheGraphicLayerEditorPicksALayerAndKeepsItsEditForTheNextOpe
     EXPECT_FALSE(w->findChild<QComboBox*>("Delval")->isVisibleTo(w));
     auto* result = w->findChild<QLabel*>("Skiktresultat");
     EXPECT_EQ(result->text(), sign == ',' ? "The layer's U-value is 10,000 W/m²,°C" : "The layer's U-value is 10.000 W/m²,°C");
-    w->grab().save(Out("graphic-layer-editor.png"));
+    w->grab().save(test::OutputFile("graphic-layer-editor.png"));
 
     // The right button picks nothing; the left one on the second layer opens its panel.
     auto* title = w->findChild<QLabel*>("SkiktDescript");
@@ -917,7 +873,7 @@ TEST_F(UValueTools, TheLibraryEditorPrintsSeventyOneMaterialsOnTwoPages) {
     QCoreApplication::processEvents();
     ASSERT_TRUE(fs::exists(pdf));
     EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
-    fs::copy_file(pdf, Out("material-table.pdf").toStdString(), fs::copy_options::overwrite_existing);
+    fs::copy_file(pdf, test::OutputFile("material-table.pdf").toStdString(), fs::copy_options::overwrite_existing);
     // The suggested name and the title in the program's language (English here).
     EXPECT_EQ(naming.suggested.back(), "Material table.pdf");
     if (test::Have("pdfinfo")) {

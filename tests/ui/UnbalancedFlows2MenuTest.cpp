@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <DesktopFixture.h>
 #include <QuietSession.h>
 #include <gtest/gtest.h>
 
@@ -49,44 +50,8 @@ double Counterflow(double e, double cr) {
     return 100 * cr * (1 - E) / (1 - cr * E);
 }
 
-struct UnbalancedFlows2Menu : ::testing::Test {
-    ScriptedUserDialogs ui;
-    std::unique_ptr<ProjectSession> session;
-    std::unique_ptr<LanguageTable> texts;
-    std::unique_ptr<MainWindow> window;
-
-    void SetUp() override {
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &ui;
-        o.languageFile = "svenska.cod";
-        session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, KindDwelling));
-        ProgramSettings& settings = session->services().settings;
-        texts = std::make_unique<LanguageTable>(settings.Language());
-        MainWindowServices s;
-        s.session = session.get();
-        s.settings = &settings;
-        s.texts = texts.get();
-        s.dialogs = &ui;
-        window = std::make_unique<MainWindow>(s);
-    }
-
-    QDialog* open() {
-        QAction* a = window->item("MNUHelp_debug");
-        EXPECT_NE(a, nullptr);
-        if (!a) return nullptr;
-        a->trigger();
-        QDialog* d = window->programWindow("debugg");
-        EXPECT_NE(d, nullptr);
-        if (!d) return nullptr;
-        auto* b = d->findChild<QPushButton*>("UnbalFlows2Open");
-        EXPECT_NE(b, nullptr);
-        if (!b) return nullptr;
-        QTest::mouseClick(b, Qt::LeftButton);
-        QDialog* w = window->programWindow("UnbalFlows_2");
-        EXPECT_TRUE(w && w->isVisible());
-        return w;
-    }
+struct UnbalancedFlows2Menu : test::DwellingDesktop {
+    QDialog* open() { return fromDeveloperWindow("UnbalFlows2Open", "UnbalFlows_2"); }
 };
 
 TEST_F(UnbalancedFlows2Menu, TheSizingFlowAndTheCounterflowEfficiencyFollowTheFlows) {

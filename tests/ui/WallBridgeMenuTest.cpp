@@ -15,6 +15,7 @@
 #include "simulation/project/KD7module.h"
 
 #include <DesktopFixture.h>
+#include <WindowHands.h>
 
 #include <QComboBox>
 #include <QDir>
@@ -33,29 +34,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const fs::path& f) {
-    std::ifstream in(f, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-QString Out(const QString& name) {
-    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
-    return QString(KD7_TEST_OUTPUT_DIR) + "/" + name;
-}
-
-void Type(QLineEdit* box, const QString& text) {
-    ASSERT_NE(box, nullptr);
-    box->setFocus();
-    box->selectAll();
-    // Key clicks know only ASCII; other names are set as a paste would.
-    bool ascii = true;
-    for (QChar c : text) ascii = ascii && c.unicode() < 128;
-    if (ascii)
-        QTest::keyClicks(box, text);
-    else
-        box->setText(text);
-    box->clearFocus();
-}
+using test::Type;
 
 void Click(QWidget* w, const char* name) {
     auto* b = w->findChild<QPushButton*>(name);
@@ -108,20 +87,20 @@ struct WallBridges : test::DesktopOverSession {
         EXPECT_TRUE(type->findChild<QLineEdit*>("Parameter_1_0")->isVisibleTo(type));
         EXPECT_FALSE(type->findChild<QLineEdit*>("Parameter_1_1")->isVisibleTo(type));
         Type(type->findChild<QLineEdit*>("Parameter_1_0"), "20");
-        type->grab().save(Out("bridge-type.png"));
+        type->grab().save(test::OutputFile("bridge-type.png"));
         Click(type, "ok");
         EXPECT_FALSE(type->isVisible());
         EXPECT_EQ(one->findChild<QComboBox*>("Combo1")->currentText(), "Bjälklag");
 
         Type(one->findChild<QLineEdit*>("BridgeName"), "Bjälklagskant");
         Type(one->findChild<QLineEdit*>("NrOf"), "12");
-        one->grab().save(Out("bridge-one.png"));
+        one->grab().save(test::OutputFile("bridge-one.png"));
         Click(one, "ok");
         EXPECT_FALSE(one->isVisible());
         auto* names = l->findChild<QListWidget*>("TB_List");
         ASSERT_EQ(names->count(), 1);
         EXPECT_EQ(names->item(0)->text(), "Bjälklagskant");
-        l->grab().save(Out("bridge-list.png"));
+        l->grab().save(test::OutputFile("bridge-list.png"));
         Click(l, "ok");
     }
 };
@@ -153,7 +132,7 @@ TEST_F(WallBridges, TheBridgeWindowsWriteNothingIntoTheProject) {
 TEST_F(WallBridges, TheWallEditorsCancelHandsNothingOn) {
     const fs::path file = tmp.path() / "Hus.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));
-    const std::string saved = Bytes(file);
+    const std::string saved = test::FileBytes(file);
     ASSERT_FALSE(saved.empty());
 
     Bygg_kon* w = overview();
@@ -171,7 +150,7 @@ TEST_F(WallBridges, TheWallEditorsCancelHandsNothingOn) {
     Click(w, "Cancel");
     EXPECT_FALSE(session->Changed());
     ASSERT_TRUE(session->SaveAsFile(file));
-    EXPECT_TRUE(Bytes(file) == saved);
+    EXPECT_TRUE(test::FileBytes(file) == saved);
 }
 
 TEST_F(WallBridges, ChangeAndRemoveActOnTheChosenBridgeAndType) {

@@ -12,6 +12,7 @@
 #include "simulation/project/KD7module.h"
 
 #include <DesktopFixture.h>
+#include <WindowHands.h>
 
 #include <QComboBox>
 #include <QDir>
@@ -30,23 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const fs::path& f) {
-    std::ifstream in(f, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-QString Out(const QString& name) {
-    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
-    return QString(KD7_TEST_OUTPUT_DIR) + "/" + name;
-}
-
-void Type(QLineEdit* box, const QString& text) {
-    ASSERT_NE(box, nullptr);
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, text);
-    box->clearFocus();
-}
+using test::Type;
 
 struct WallList : test::DesktopOverSession {
     Walls* list(Bygg_kon* w) {
@@ -84,7 +69,7 @@ TEST_F(WallList, ANewSouthUValueAndAwningReachTheProjectWithTheOverviewsOk) {
     EXPECT_EQ(entries->currentRow(), 3);
     EXPECT_EQ(entries->item(0)->text(), "Facade no. 1: Söderfasad");
     EXPECT_TRUE(l->findChild<QPushButton*>("Facade_Edit")->isVisibleTo(l));
-    l->grab().save(Out("wall-list.png"));
+    l->grab().save(test::OutputFile("wall-list.png"));
 
     Wall_Simple* e = edit(l, 0);
     ASSERT_NE(e, nullptr);
@@ -110,7 +95,7 @@ TEST_F(WallList, ANewSouthUValueAndAwningReachTheProjectWithTheOverviewsOk) {
     emit doors->activated(1);
     EXPECT_EQ(doors->currentIndex(), 0);
     EXPECT_TRUE(e->findChild<QLineEdit*>("PortArea_Text")->isEnabled());
-    e->grab().save(Out("wall-simple.png"));
+    e->grab().save(test::OutputFile("wall-simple.png"));
     e->findChild<QPushButton*>("ok")->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(l->findChild<Wall_Simple*>("Wall_Simple"), nullptr);
@@ -145,7 +130,7 @@ TEST_F(WallList, ANewSouthUValueAndAwningReachTheProjectWithTheOverviewsOk) {
 TEST_F(WallList, CancelLeavesTheDraftAndTheSavedProject) {
     const fs::path file = tmp.path() / "Hus.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));
-    const std::string saved = Bytes(file);
+    const std::string saved = test::FileBytes(file);
     ASSERT_FALSE(saved.empty());
 
     Bygg_kon* w = overview();
@@ -189,7 +174,7 @@ TEST_F(WallList, CancelLeavesTheDraftAndTheSavedProject) {
     EXPECT_EQ(main->programWindow("Bygg_kon"), nullptr);
     EXPECT_FALSE(session->Changed());
     ASSERT_TRUE(session->SaveAsFile(file));
-    EXPECT_EQ(Bytes(file), saved);
+    EXPECT_EQ(test::FileBytes(file), saved);
 }
 
 // The simple wall editor shows its figures in the program's decimal sign and

@@ -18,6 +18,7 @@
 #include "ui/mainwindow/LanguageTable.h"
 #include "ui/mainwindow/MainWindow.h"
 
+#include <DesktopFixture.h>
 #include <QuietSession.h>
 #include <TempDir.h>
 
@@ -33,6 +34,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <WindowHands.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -44,36 +46,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-QString Out(const QString& name) {
-    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
-    return QString(KD7_TEST_OUTPUT_DIR) + "/" + name;
-}
-
 bool SameBytes(const BuildingInput& a, const BuildingInput& b) {
     return std::memcmp(&a, &b, sizeof(BuildingInput)) == 0;
 }
 
-struct WindowListMenu : ::testing::Test {
-    test::TempDir tmp;
-    ScriptedUserDialogs ui;
-    std::unique_ptr<ProjectSession> session;
-    std::unique_ptr<LanguageTable> texts;
-    std::unique_ptr<MainWindow> main;
-
-    void SetUp() override {
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &ui;
-        o.workDir = tmp.path() / "work";
-        session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, 0));
-        MainWindowServices s;
-        s.session = session.get();
-        s.settings = &session->services().settings;
-        texts = std::make_unique<LanguageTable>(session->services().settings.Language());
-        s.texts = texts.get();
-        main = std::make_unique<MainWindow>(s);
-        main->show();
-    }
+struct WindowListMenu : test::DesktopOverSession {
     WinList* open() {
         QAction* a = main->item("MNUEdit_wincalc");
         EXPECT_NE(a, nullptr);
@@ -104,7 +81,7 @@ TEST_F(WindowListMenu, APickedTypeGoesIntoTheSouthWindowsAndRecalculates) {
     EXPECT_TRUE(w->scroll()->isEnabled());
     EXPECT_EQ(w->scroll()->maximum(), 2);
     EXPECT_FALSE(w->ok()->isEnabled());
-    w->grab().save(Out("window-list.png"));
+    w->grab().save(test::OutputFile("window-list.png"));
 
     // The table of the program's language, "Window [English].KDI" here:
     // "Triple-glazed sealed unit", U 1,8-1,9 → 1.85, g 0,68.
@@ -227,7 +204,7 @@ TEST_F(WindowListMenu, WithTheWindowEditorOpenTheValuesGoIntoItsFields) {
     // Nothing past the editor until its OK.
     EXPECT_TRUE(SameBytes(o->presenter().draft.building, draft));
     EXPECT_TRUE(SameBytes(session->project().building, project));
-    e->grab().save(Out("window-list-into-editor.png"));
+    e->grab().save(test::OutputFile("window-list-into-editor.png"));
 
     e->findChild<QPushButton*>("ok")->click();
     QCoreApplication::processEvents();
@@ -284,14 +261,14 @@ TEST_F(WindowListMenu, TheUmWindowShowsTheUmOfItsOwnEnvelope) {
     const char sign = session->services().settings.DecimalSign.empty() ? '.' : session->services().settings.DecimalSign[0];
     EXPECT_EQ(w->result()->text(), sign == ',' ? "0,360" : "0.360");
     EXPECT_EQ(w->areaSum()->text(), "10");
-    w->grab().save(Out("average-u-value.png"));
+    w->grab().save(test::OutputFile("average-u-value.png"));
     // The definition of Um over the tabs, and back.
     EXPECT_FALSE(w->description()->isVisible());
     w->findChild<QPushButton*>("Description")->click();
     EXPECT_TRUE(w->description()->isVisible());
     EXPECT_TRUE(w->findChild<QPushButton*>("HideCom")->isVisible());
     EXPECT_FALSE(w->findChild<QWidget*>("UmTabs")->isVisible());
-    w->grab().save(Out("average-u-value-definition.png"));
+    w->grab().save(test::OutputFile("average-u-value-definition.png"));
     w->findChild<QPushButton*>("HideCom")->click();
     EXPECT_FALSE(w->description()->isVisible());
     EXPECT_TRUE(w->findChild<QWidget*>("UmTabs")->isVisible());
@@ -331,7 +308,7 @@ TEST_F(WindowListMenu, TheMassWindowOpensFromTheOverviewAndStoresNothing) {
     EXPECT_TRUE(w->buildingdata(1)->isVisible());
     w->preview(0)->click();
     EXPECT_TRUE(w->buildingdata(0)->isVisible());
-    w->grab().save(Out("internal-mass.png"));
+    w->grab().save(test::OutputFile("internal-mass.png"));
     w->sett(3)->click();
     w->findChild<QPushButton*>("ok")->click();
     QCoreApplication::processEvents();

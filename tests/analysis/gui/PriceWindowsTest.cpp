@@ -28,6 +28,7 @@
 #include "DesktopFixture.h"
 #include "QuietSession.h"
 #include "WindowTexts.h"
+#include "WindowHands.h"
 #include "WordedFaults.h"
 
 #include <gtest/gtest.h>
@@ -46,12 +47,7 @@ void Save(QWidget& w, const char* name) {
     EXPECT_TRUE(w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/" + name)) << name;
 }
 
-template <typename T>
-T* Child(QWidget& w, const char* name) {
-    T* c = w.findChild<T*>(name);
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
+using test::Child;
 
 void Type(QWidget& w, const char* box, const QString& text) { Child<QLineEdit>(w, box)->setText(text); }
 void Press(QWidget& w, const char* button) { Child<QPushButton>(w, button)->click(); }

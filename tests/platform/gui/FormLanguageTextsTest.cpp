@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
+#include <CodTable.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -21,20 +22,7 @@
 namespace kd7 {
 namespace {
 
-// The numbered texts of a language file as they stand (no markers in the
-// windows' texts), the way the program's language object reads them.
-void LoadCod(MapTextTable& table, const std::string& name) {
-    table.clear();
-    std::ifstream in(std::string(KD7_SOURCE_DIR "/data/language/") + name);
-    ASSERT_TRUE(in.good()) << name;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const auto tab = line.find('\t');
-        if (tab == std::string::npos) continue;
-        table.SetStrings(std::stoi(line.substr(0, tab)), line.substr(tab + 1));
-    }
-}
+using test::LoadCod;
 
 MapTextTable Texts() {
     MapTextTable l;

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <RoomLoadHost.h>
+#include <WindowHands.h>
 #include <gtest/gtest.h>
 
 #include "TabOrder.h"
@@ -29,53 +31,12 @@
 namespace kd7 {
 namespace {
 
-void LoadCod(MapTextTable& table, const std::string& name) {
-    table.clear();
-    std::ifstream in(std::string(KD7_SOURCE_DIR "/data/language/") + name);
-    ASSERT_TRUE(in.good()) << name;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const auto tab = line.find('\t');
-        if (tab == std::string::npos) continue;
-        table.SetStrings(std::stoi(line.substr(0, tab)), line.substr(tab + 1));
-    }
-}
+using test::Find;
+using test::KeyIn;
+using test::LoadCod;
+using test::Shot;
 
-template <typename T>
-T* Find(QWidget& w, const QString& name) {
-    T* c = w.findChild<T*>(name);
-    EXPECT_NE(c, nullptr) << name.toStdString();
-    return c;
-}
-
-void Type(QLineEdit* e, const QString& text) {
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClicks(e, text);
-}
-
-void Shot(QWidget& w, const char* name) {
-    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
-    EXPECT_TRUE(w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/" + name));
-}
-
-struct RoomHost {
-    RoomTypeLoadInput project;  // a new project
-    ShemaGrupp schedules;
-    ScriptedUserDialogs ui;
-    NumericInputContext numbers{ui, {}, ",", " ", ",", " ", {}};
-    MapTextTable texts;
-    std::vector<std::string> changes;
-    int runs = 0;
-    RoomHost() { LoadCod(texts, "svenska.cod"); }
-    std::unique_ptr<RoomTypeLoadWindow> open() {
-        RoomTypeLoadEditor::Services s{ui, [this](int n) { return texts.Strings(n); }, {}, {}};
-        s.hooks.inputChanged = [this](const std::string& n) { changes.push_back(n); };
-        s.hooks.recalculate = [this] { ++runs; };
-        return std::make_unique<RoomTypeLoadWindow>(project, schedules, 1000.0f, std::move(s), numbers, &texts);
-    }
-};
+using RoomHost = test::RoomLoadHost;
 
 TEST(RoomTypeLoadWindow, TypedValuesWithEitherDecimalSignAreCommittedAndRecalculated) {
     RoomHost host;
@@ -85,8 +46,8 @@ TEST(RoomTypeLoadWindow, TypedValuesWithEitherDecimalSignAreCommittedAndRecalcul
     EXPECT_EQ(Find<QLabel>(*w, "textvbel_3")->text(), "BELYSNING");
     EXPECT_FALSE(Find<QWidget>(*w, "HAndel")->isVisible());  // one room type
 
-    Type(Find<QLineEdit>(*w, "bvarde_0"), "12,5");
-    Type(Find<QLineEdit>(*w, "pvarde_1"), "3.5");
+    KeyIn(Find<QLineEdit>(*w, "bvarde_0"), "12,5");
+    KeyIn(Find<QLineEdit>(*w, "pvarde_1"), "3.5");
     // The same all year: the summer box also filled the winter box.
     EXPECT_EQ(Find<QLineEdit>(*w, "bvarde_2")->text(), "12,5");
     Shot(*w, "RoomTypeLoadWindow.png");
@@ -102,7 +63,7 @@ TEST(RoomTypeLoadWindow, TypedValuesWithEitherDecimalSignAreCommittedAndRecalcul
     auto again = host.open();
     again->show();
     EXPECT_EQ(Find<QLineEdit>(*again, "bvarde_0")->text(), "12,5");
-    Type(Find<QLineEdit>(*again, "bvarde_0"), "99");
+    KeyIn(Find<QLineEdit>(*again, "bvarde_0"), "99");
     Find<QPushButton>(*again, "cancel_knapp")->click();
     EXPECT_FLOAT_EQ(host.project.Lv_Load(1, 1, 1, 1, 1), 12.5f);
     EXPECT_EQ(host.runs, 1);
@@ -132,7 +93,7 @@ TEST(RoomTypeLoadWindow, PrintWritesTheShownRoomTypesAsAPdf) {
     settings->Language().SetStrings(2642, "Belysning");
     w->SetPrintout(*settings, PageFormSources{});
     ASSERT_TRUE(print->isEnabled());
-    Type(Find<QLineEdit>(*w, "bvarde_0"), "12,5");
+    KeyIn(Find<QLineEdit>(*w, "bvarde_0"), "12,5");
     QDir().mkpath(KD7_TEST_OUTPUT_DIR);
     const std::string pdf = std::string(KD7_TEST_OUTPUT_DIR) + "/internal-heat-window.pdf";
     std::remove(pdf.c_str());
@@ -166,7 +127,7 @@ TEST(RoomTypeLoadWindow, RoomTypesSharesAndPersons) {
     EXPECT_EQ(Find<QLineEdit>(*w, "Rumstypsnr")->text(), "2");
     EXPECT_EQ(Find<QLineEdit>(*w, "typnamn")->text().toStdString(), host.texts.Strings(3133));
     Find<QRadioButton>(*w, "meas_1")->click();
-    Type(Find<QLineEdit>(*w, "Aktyta"), "250");
+    KeyIn(Find<QLineEdit>(*w, "Aktyta"), "250");
     EXPECT_FLOAT_EQ(w->editor().Lvt_diff_area(2), 25);
     Find<QRadioButton>(*w, "meas_0")->click();
     EXPECT_EQ(Find<QLineEdit>(*w, "Aktyta")->text(), "25");
@@ -193,7 +154,7 @@ TEST(RoomTypeLoadWindow, SwitchingTheLanguageRetranslatesTheOpenWindow) {
     RoomHost host;
     auto w = host.open();
     w->show();
-    Type(Find<QLineEdit>(*w, "bvarde_0"), "7");
+    KeyIn(Find<QLineEdit>(*w, "bvarde_0"), "7");
     LoadCod(host.texts, "english.cod");
     w->Translate(host.texts);
     EXPECT_EQ(w->windowTitle(), "Internal heat");
@@ -304,7 +265,7 @@ TEST(AktivnattkylaWindow, BoxesActOnReleaseAndOkStores) {
     QCoreApplication::processEvents();
     EXPECT_EQ(min->text(), "-999");
     EXPECT_TRUE(min->isEnabled());
-    Type(min, "18,5");
+    KeyIn(min, "18,5");
     QTest::mouseClick(Find<QCheckBox>(w, "UseCoolingset"), Qt::LeftButton, {}, QPoint(8, 8));
     QCoreApplication::processEvents();
     EXPECT_TRUE(Find<QLineEdit>(w, "MaxInAirTemp")->isVisible());

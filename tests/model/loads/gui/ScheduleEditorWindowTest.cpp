@@ -20,6 +20,8 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <RoomLoadHost.h>
+#include <WindowHands.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -30,46 +32,14 @@
 namespace kd7 {
 namespace {
 
-void LoadCod(MapTextTable& table, const std::string& name) {
-    std::ifstream in(std::string(KD7_SOURCE_DIR "/data/language/") + name);
-    ASSERT_TRUE(in.good()) << name;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const auto tab = line.find('\t');
-        if (tab == std::string::npos) continue;
-        table.SetStrings(std::stoi(line.substr(0, tab)), line.substr(tab + 1));
-    }
-}
+using test::Find;
+using test::KeyIn;
+using test::LoadCod;
 
-template <typename T>
-T* Find(QWidget& w, const QString& name) {
-    T* c = w.findChild<T*>(name);
-    EXPECT_NE(c, nullptr) << name.toStdString();
-    return c;
-}
-
-void Type(QLineEdit* e, const QString& text) {
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClicks(e, text);
-}
-
-struct Host {
-    RoomTypeLoadInput project;
-    ShemaGrupp schedules;
-    ScriptedUserDialogs ui;
-    NumericInputContext numbers{ui, {}, ",", " ", ",", " ", {}};
-    MapTextTable texts;
-    int runs = 0;
-    Host() { LoadCod(texts, "svenska.cod"); }
-    std::unique_ptr<RoomTypeLoadWindow> open() {
-        RoomTypeLoadEditor::Services s{ui, [this](int n) { return texts.Strings(n); }, {}, {}};
-        s.hooks.inputChanged = [](const std::string&) {};
-        s.hooks.recalculate = [this] { ++runs; };
-        auto w = std::make_unique<RoomTypeLoadWindow>(project, schedules, 1000.0f, std::move(s), numbers, &texts);
-        w->show();
-        return w;
+// The window shown as soon as it is made.
+struct Host : test::RoomLoadHost {
+    Host() {
+        showOnOpen = true;
     }
 };
 
@@ -81,6 +51,16 @@ ScheduleEditorWindow* OpenLightingSchedule(RoomTypeLoadWindow& w) {
     return editor;
 }
 
+// The lighting typed as 10 W/m² and its summer schedule taken as the editor
+// opens it, each with OK; the window stays open.
+void StoreTenWattLighting(RoomTypeLoadWindow& w) {
+    KeyIn(Find<QLineEdit>(w, "bvarde_0"), "10");
+    ScheduleEditorWindow* editor = OpenLightingSchedule(w);
+    ASSERT_NE(editor, nullptr);
+    Find<QPushButton>(*editor, "OK_knapp")->click();
+    Find<QPushButton>(w, "OK_knapp")->click();
+}
+
 QStringList Column(QTableWidget* list, int c) {
     QStringList out;
     for (int i = 0; i < list->rowCount(); ++i) out << list->item(i, c)->text();
@@ -90,8 +70,8 @@ QStringList Column(QTableWidget* list, int c) {
 TEST(ScheduleEditorWindow, LightingSwitchedOffEarlierLowersTheDayPartLoad) {
     Host host;
     auto w = host.open();
-    Type(Find<QLineEdit>(*w, "bvarde_0"), "10");  // day part, summer
-    Type(Find<QLineEdit>(*w, "bvarde_1"), "0");   // night part, summer
+    KeyIn(Find<QLineEdit>(*w, "bvarde_0"), "10");  // day part, summer
+    KeyIn(Find<QLineEdit>(*w, "bvarde_1"), "0");   // night part, summer
 
     ScheduleEditorWindow* editor = OpenLightingSchedule(*w);
     ASSERT_NE(editor, nullptr);
@@ -106,8 +86,8 @@ TEST(ScheduleEditorWindow, LightingSwitchedOffEarlierLowersTheDayPartLoad) {
     EXPECT_TRUE(list->item(3, 0)->toolTip().isEmpty());  // the end of the day starts nothing
 
     // Off at 16:00 instead of 18:00.
-    Type(Find<QLineEdit>(*editor, "Tid"), "16:00");
-    Type(Find<QLineEdit>(*editor, "Varde"), "0");
+    KeyIn(Find<QLineEdit>(*editor, "Tid"), "16:00");
+    KeyIn(Find<QLineEdit>(*editor, "Varde"), "0");
     Find<QPushButton>(*editor, "LaggTill")->click();
     EXPECT_EQ(Column(list, 0), (QStringList{"00:00", "08:00", "16:00", "18:00", "24:00"}));
     QDir().mkpath(KD7_TEST_OUTPUT_DIR);
@@ -115,7 +95,7 @@ TEST(ScheduleEditorWindow, LightingSwitchedOffEarlierLowersTheDayPartLoad) {
 
     // A time outside the day is refused in the error box, which closes
     // itself after a second, and writes nothing.
-    Type(Find<QLineEdit>(*editor, "Tid"), "25");
+    KeyIn(Find<QLineEdit>(*editor, "Tid"), "25");
     Find<QPushButton>(*editor, "LaggTill")->click();
     auto* box = Find<QLabel>(*editor, "ErrorViewSh");
     EXPECT_TRUE(box->isVisible());
@@ -154,22 +134,18 @@ TEST(ScheduleEditorWindow, LightingSwitchedOffEarlierLowersTheDayPartLoad) {
 TEST(ScheduleEditorWindow, CancelLeavesTheSchedulesAsTheyWere) {
     Host host;
     auto w = host.open();
-    Type(Find<QLineEdit>(*w, "bvarde_0"), "10");
-    ScheduleEditorWindow* editor = OpenLightingSchedule(*w);
-    ASSERT_NE(editor, nullptr);
-    Find<QPushButton>(*editor, "OK_knapp")->click();
-    Find<QPushButton>(*w, "OK_knapp")->click();
+    ASSERT_NO_FATAL_FAILURE(StoreTenWattLighting(*w));
     const Shema* stored = host.schedules.FindShema(1, 1, 1, 1);
     ASSERT_NE(stored, nullptr);
     const Shema before = *stored;
     const int runs = host.runs;
 
     auto again = host.open();
-    editor = OpenLightingSchedule(*again);
+    ScheduleEditorWindow* editor = OpenLightingSchedule(*again);
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(Find<QTableWidget>(*editor, "Lista")->rowCount(), 4);
-    Type(Find<QLineEdit>(*editor, "Tid"), "12");
-    Type(Find<QLineEdit>(*editor, "Varde"), "3");
+    KeyIn(Find<QLineEdit>(*editor, "Tid"), "12");
+    KeyIn(Find<QLineEdit>(*editor, "Varde"), "3");
     Find<QPushButton>(*editor, "LaggTill")->click();
     Find<QPushButton>(*editor, "cancel_knapp")->click();
     EXPECT_EQ(Find<QLineEdit>(*again, "bvarde_0")->text(), "10");
@@ -295,8 +271,8 @@ TEST(ScheduleEditorWindow, APersonsScheduleIsStoredUnderPersonsInSummer) {
     auto* editor = w->findChild<ScheduleEditorWindow*>("ScheduleEditorWindow");
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->windowTitle().toStdString(), host.texts.Strings(2289));
-    Type(Find<QLineEdit>(*editor, "Tid"), "12:00");
-    Type(Find<QLineEdit>(*editor, "Varde"), "3");
+    KeyIn(Find<QLineEdit>(*editor, "Tid"), "12:00");
+    KeyIn(Find<QLineEdit>(*editor, "Varde"), "3");
     Find<QPushButton>(*editor, "LaggTill")->click();
     Find<QPushButton>(*editor, "OK_knapp")->click();
     EXPECT_FALSE(editor->isVisible());
@@ -352,15 +328,15 @@ QStringList Shown(QWidget& w, const char* name, int count) {
 }
 
 void TypeAndEnter(QLineEdit* e, const QString& text) {
-    Type(e, text);
+    KeyIn(e, text);
     QTest::keyClick(e, Qt::Key_Return);
 }
 
 TEST(ScheduleRowGrid, TypedTimesAndValuesReachTheRoomTypeLoad) {
     Host host;
     auto w = host.open();
-    Type(Find<QLineEdit>(*w, "bvarde_0"), "10");
-    Type(Find<QLineEdit>(*w, "bvarde_1"), "0");
+    KeyIn(Find<QLineEdit>(*w, "bvarde_0"), "10");
+    KeyIn(Find<QLineEdit>(*w, "bvarde_1"), "0");
     ScheduleEditorWindow* editor = OpenLightingSchedule(*w);
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(Shown(*editor, "time_l", 8), (QStringList{"00:00", "08:00", "18:00", "24:00"}));
@@ -401,16 +377,12 @@ TEST(ScheduleRowGrid, TypedTimesAndValuesReachTheRoomTypeLoad) {
 TEST(ScheduleRowGrid, CancelAfterTypingInTheGridKeepsTheSchedule) {
     Host host;
     auto w = host.open();
-    Type(Find<QLineEdit>(*w, "bvarde_0"), "10");
-    ScheduleEditorWindow* editor = OpenLightingSchedule(*w);
-    ASSERT_NE(editor, nullptr);
-    Find<QPushButton>(*editor, "OK_knapp")->click();
-    Find<QPushButton>(*w, "OK_knapp")->click();
+    ASSERT_NO_FATAL_FAILURE(StoreTenWattLighting(*w));
     ASSERT_NE(host.schedules.FindShema(1, 1, 1, 1), nullptr);
     const Shema before = *host.schedules.FindShema(1, 1, 1, 1);
 
     auto again = host.open();
-    editor = OpenLightingSchedule(*again);
+    ScheduleEditorWindow* editor = OpenLightingSchedule(*again);
     ASSERT_NE(editor, nullptr);
     TypeAndEnter(Find<QLineEdit>(*editor, "time_l_1"), "6");
     TypeAndEnter(Find<QLineEdit>(*editor, "eff_l_1"), "3");
@@ -515,10 +487,10 @@ TEST(ScheduleEditorOptions, TheOffValueIsDrawnOnlyAndTheSmallestTimeShown) {
     // A load's graph is drawn in values, never as on and off.
     EXPECT_FALSE(Find<QCheckBox>(w, "onoff")->isChecked());
     EXPECT_FALSE(Find<QCheckBox>(w, "onoff")->isEnabled());
-    Type(Find<QLineEdit>(w, "offeff"), "1,5");
+    KeyIn(Find<QLineEdit>(w, "offeff"), "1,5");
     EXPECT_FLOAT_EQ(w.model().OffValue(), 1.5f);
     EXPECT_FLOAT_EQ(w.model().Value(0), 0);
-    Type(Find<QLineEdit>(w, "gridtid"), "60");
+    KeyIn(Find<QLineEdit>(w, "gridtid"), "60");
     EXPECT_FLOAT_EQ(w.model().Working().UppTVärde, 15);
     Find<QPushButton>(w, "op_ok")->click();
     EXPECT_EQ(w.model().Working(), [&] { Shema t = s; t.MaxEVärdeAuto = w.model().Working().MaxEVärdeAuto; return t; }());
@@ -551,8 +523,8 @@ TEST(ScheduleEditorView, TheListViewReducesTheGraphAndTheGraphViewRestoresIt) {
 TEST(ScheduleEditorView, ARowTypedStraightInReachesTheNightPartLoad) {
     Host host;
     auto w = host.open();
-    Type(Find<QLineEdit>(*w, "bvarde_0"), "10");
-    Type(Find<QLineEdit>(*w, "bvarde_1"), "0");
+    KeyIn(Find<QLineEdit>(*w, "bvarde_0"), "10");
+    KeyIn(Find<QLineEdit>(*w, "bvarde_1"), "0");
     ScheduleEditorWindow* editor = OpenLightingSchedule(*w);
     ASSERT_NE(editor, nullptr);
     const auto entry = [&](std::initializer_list<const char*> texts) {
@@ -601,8 +573,8 @@ void Drag(ScheduleEditorWindow& w, QPoint from, QPoint to) {
 TEST(ScheduleEditorDrag, AStepDraggedMovesItsTimeAndALevelItsValue) {
     Host host;
     auto w = host.open();
-    Type(Find<QLineEdit>(*w, "bvarde_0"), "10");
-    Type(Find<QLineEdit>(*w, "bvarde_1"), "0");
+    KeyIn(Find<QLineEdit>(*w, "bvarde_0"), "10");
+    KeyIn(Find<QLineEdit>(*w, "bvarde_1"), "0");
     ScheduleEditorWindow* editor = OpenLightingSchedule(*w);
     ASSERT_NE(editor, nullptr);
     auto* list = Find<QTableWidget>(*editor, "Lista");
@@ -663,8 +635,8 @@ TEST(ScheduleEditorDrag, AFanLevelLandsOnAState) {
 TEST(ScheduleEditorReadOut, TheSelectedChangeIsReadAndTypedMidnightAndTheEndKeepTheirTimes) {
     Host host;
     auto w = host.open();
-    Type(Find<QLineEdit>(*w, "bvarde_0"), "10");
-    Type(Find<QLineEdit>(*w, "bvarde_1"), "0");
+    KeyIn(Find<QLineEdit>(*w, "bvarde_0"), "10");
+    KeyIn(Find<QLineEdit>(*w, "bvarde_1"), "0");
     ScheduleEditorWindow* editor = OpenLightingSchedule(*w);
     ASSERT_NE(editor, nullptr);
     auto* list = Find<QTableWidget>(*editor, "Lista");
@@ -681,8 +653,8 @@ TEST(ScheduleEditorReadOut, TheSelectedChangeIsReadAndTypedMidnightAndTheEndKeep
     EXPECT_EQ((QStringList{from->text(), to->text(), time->text(), value->text()}),
               (QStringList{"08:00", "18:00", "08:00", "10"}));
     EXPECT_FALSE(time->isReadOnly());
-    Type(time, "7:00");
-    Type(value, "8");
+    KeyIn(time, "7:00");
+    KeyIn(value, "8");
     EXPECT_EQ(Column(list, 0), (QStringList{"00:00", "07:00", "18:00", "24:00"}));
     EXPECT_EQ(Column(list, 1), (QStringList{"0", "8", "0", "0"}));
     EXPECT_EQ(time->text(), "7:00");  // what is typed stays as typed
@@ -693,7 +665,7 @@ TEST(ScheduleEditorReadOut, TheSelectedChangeIsReadAndTypedMidnightAndTheEndKeep
         EXPECT_TRUE(time->isReadOnly()) << row;
         EXPECT_EQ(time->text(), row == 0 ? "00:00" : "24:00");
     }
-    Type(value, "1");
+    KeyIn(value, "1");
     EXPECT_EQ(Column(list, 0), (QStringList{"00:00", "07:00", "18:00", "24:00"}));
     EXPECT_EQ(Column(list, 1), (QStringList{"1", "8", "0", "1"}));
     // A value of the list opens for typing at a click; Return ends the

@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <RoomLoadHost.h>
+#include <WindowHands.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,30 +31,9 @@
 namespace kd7 {
 namespace {
 
-void LoadCod(MapTextTable& table, const std::string& name) {
-    std::ifstream in(std::string(KD7_SOURCE_DIR "/data/language/") + name);
-    ASSERT_TRUE(in.good()) << name;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const auto tab = line.find('\t');
-        if (tab == std::string::npos) continue;
-        table.SetStrings(std::stoi(line.substr(0, tab)), line.substr(tab + 1));
-    }
-}
-
-template <typename T>
-T* Find(QWidget& w, const QString& name) {
-    T* c = w.findChild<T*>(name);
-    EXPECT_NE(c, nullptr) << name.toStdString();
-    return c;
-}
-
-void Type(QLineEdit* e, const QString& text) {
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClicks(e, text);
-}
+using test::Find;
+using test::KeyIn;
+using test::LoadCod;
 
 void Menu(QWidget& w, const char* action) {
     auto* a = w.findChild<QAction*>(action);
@@ -61,23 +42,11 @@ void Menu(QWidget& w, const char* action) {
     a->trigger();
 }
 
-struct Host {
-    RoomTypeLoadInput project;
-    ShemaGrupp schedules;
-    ScriptedUserDialogs ui;
-    NumericInputContext numbers{ui, {}, ",", " ", ",", " ", {}};
-    MapTextTable texts;
+// The window shown as soon as it is made.
+struct Host : test::RoomLoadHost {
     Host() {
-        LoadCod(texts, "svenska.cod");
+        showOnOpen = true;
         schedules.G_Antal = 0;
-    }
-    std::unique_ptr<RoomTypeLoadWindow> open() {
-        RoomTypeLoadEditor::Services s{ui, [this](int n) { return texts.Strings(n); }, {}, {}};
-        s.hooks.inputChanged = [](const std::string&) {};
-        s.hooks.recalculate = [] {};
-        auto w = std::make_unique<RoomTypeLoadWindow>(project, schedules, 1000.0f, std::move(s), numbers, &texts);
-        w->show();
-        return w;
     }
 };
 
@@ -113,11 +82,11 @@ QStringList Values(ScheduleEditorWindow& e) {
 TEST(ScheduleSideFrames, APatternStoredAsTemplateIsLoadedIntoWinter) {
     Host host;
     auto w = host.open();
-    Type(Find<QLineEdit>(*w, "bvarde_0"), "1");
-    Type(Find<QLineEdit>(*w, "bvarde_1"), "0");
+    KeyIn(Find<QLineEdit>(*w, "bvarde_0"), "1");
+    KeyIn(Find<QLineEdit>(*w, "bvarde_1"), "0");
     Find<QCheckBox>(*w, "vbel_0")->click();  // summer and winter apart
-    Type(Find<QLineEdit>(*w, "bvarde_2"), "1");
-    Type(Find<QLineEdit>(*w, "bvarde_3"), "0");
+    KeyIn(Find<QLineEdit>(*w, "bvarde_2"), "1");
+    KeyIn(Find<QLineEdit>(*w, "bvarde_3"), "0");
 
     ScheduleEditorWindow* e = OpenSchedule(*w, "tid_0");
     ASSERT_NE(e, nullptr);
@@ -133,9 +102,9 @@ TEST(ScheduleSideFrames, APatternStoredAsTemplateIsLoadedIntoWinter) {
     QDir().mkpath(KD7_TEST_OUTPUT_DIR);
     EXPECT_TRUE(e->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/SchedulePatternFrame.png"));
     // Equal parts: no preview, "INGET MÖNSTER" shows.
-    Type(Find<QLineEdit>(*e, "Eff_1"), "1");
+    KeyIn(Find<QLineEdit>(*e, "Eff_1"), "1");
     EXPECT_FALSE(Find<QWidget>(*e, "monstergraf")->isVisible());
-    Type(Find<QLineEdit>(*e, "Eff_1"), "0");
+    KeyIn(Find<QLineEdit>(*e, "Eff_1"), "0");
     EXPECT_TRUE(Find<QWidget>(*e, "monstergraf")->isVisible());
     Find<QPushButton>(*e, "m_ok")->click();
     EXPECT_FALSE(frame->isVisible());
@@ -145,7 +114,7 @@ TEST(ScheduleSideFrames, APatternStoredAsTemplateIsLoadedIntoWinter) {
     // Stored as a new template under a typed name.
     Menu(*e, "MNU_Arch_Sto_Mall_new");
     EXPECT_TRUE(Find<QWidget>(*e, "Arkiv")->isVisible());
-    Type(Find<QLineEdit>(*e, "EffekttypText"), "Fyra pass");
+    KeyIn(Find<QLineEdit>(*e, "EffekttypText"), "Fyra pass");
     Find<QPushButton>(*e, "Arkiv_ok")->click();
     EXPECT_FALSE(Find<QWidget>(*e, "Arkiv")->isVisible());
     EXPECT_TRUE(e->findChild<QAction*>("MNU_Arch_Loa_Mall")->isEnabled());
@@ -209,16 +178,16 @@ TEST(ScheduleSideFrames, CancelOfTheEditorKeepsTemplatesAndDeleteAsks) {
 TEST(ScheduleSideFrames, PickerScaleLengthAndTemplateFiles) {
     Host host;
     auto w = host.open();
-    Type(Find<QLineEdit>(*w, "bvarde_0"), "2");
-    Type(Find<QLineEdit>(*w, "bvarde_1"), "0");
-    Type(Find<QLineEdit>(*w, "pvarde_0"), "4");
-    Type(Find<QLineEdit>(*w, "pvarde_1"), "0");
+    KeyIn(Find<QLineEdit>(*w, "bvarde_0"), "2");
+    KeyIn(Find<QLineEdit>(*w, "bvarde_1"), "0");
+    KeyIn(Find<QLineEdit>(*w, "pvarde_0"), "4");
+    KeyIn(Find<QLineEdit>(*w, "pvarde_1"), "0");
 
     // A persons' schedule off at 12:00, stored.
     ScheduleEditorWindow* e = OpenSchedule(*w, "tid_2");
     ASSERT_NE(e, nullptr);
-    Type(Find<QLineEdit>(*e, "Tid"), "12");
-    Type(Find<QLineEdit>(*e, "Varde"), "0");
+    KeyIn(Find<QLineEdit>(*e, "Tid"), "12");
+    KeyIn(Find<QLineEdit>(*e, "Varde"), "0");
     Find<QPushButton>(*e, "LaggTill")->click();
     Close(*e, "OK_knapp");
 
@@ -240,13 +209,13 @@ TEST(ScheduleSideFrames, PickerScaleLengthAndTemplateFiles) {
     Menu(*e, "MNU_tools_scal");
     EXPECT_EQ(Find<QLineEdit>(*e, "scalMaxAkt_0")->text(), "4,000");
     EXPECT_EQ(Find<QLineEdit>(*e, "scalMinAkt")->text(), "0,000");
-    Type(Find<QLineEdit>(*e, "scalMaxNew_0"), "0");
-    Type(Find<QLineEdit>(*e, "scalMinNew"), "0");
+    KeyIn(Find<QLineEdit>(*e, "scalMaxNew_0"), "0");
+    KeyIn(Find<QLineEdit>(*e, "scalMinNew"), "0");
     Find<QPushButton>(*e, "scal_ok")->click();
     EXPECT_TRUE(Find<QWidget>(*e, "scal")->isVisible());  // both 0 refused
     EXPECT_EQ(Find<QLabel>(*e, "ErrorViewSh")->text(), "FÅR EJ BÅDA VARA NOLL");
-    Type(Find<QLineEdit>(*e, "scalMaxNew_0"), "3");
-    Type(Find<QLineEdit>(*e, "scalMinNew"), "1");
+    KeyIn(Find<QLineEdit>(*e, "scalMaxNew_0"), "3");
+    KeyIn(Find<QLineEdit>(*e, "scalMinNew"), "1");
     Find<QPushButton>(*e, "scal_ok")->click();
     EXPECT_FALSE(Find<QWidget>(*e, "scal")->isVisible());
     EXPECT_EQ(Values(*e), (QStringList{"1", "3", "1", "1", "1"}));
@@ -270,9 +239,9 @@ TEST(ScheduleSideFrames, PickerScaleLengthAndTemplateFiles) {
     table->item(3, 1)->setText("1");
     QApplication::processEvents();
     // The read-out value: start and end of the day together.
-    Type(Find<QLineEdit>(*e, "twv_2"), "1,5");
+    KeyIn(Find<QLineEdit>(*e, "twv_2"), "1,5");
     EXPECT_EQ(Values(*e), (QStringList{"1,50", "3", "1", "1", "1,50"}));
-    Type(Find<QLineEdit>(*e, "twv_2"), "1");
+    KeyIn(Find<QLineEdit>(*e, "twv_2"), "1");
 
     // Options: typing a maximum unticks the automatic scale; Cancel keeps
     // what the box's own click stored.
@@ -284,7 +253,7 @@ TEST(ScheduleSideFrames, PickerScaleLengthAndTemplateFiles) {
     EXPECT_FALSE(Find<QWidget>(*e, "Op")->isVisible());
     Menu(*e, "MNU_Options_op");
     Find<QCheckBox>(*e, "MaxVAuto")->setChecked(true);
-    Type(Find<QLineEdit>(*e, "maxv"), "7");
+    KeyIn(Find<QLineEdit>(*e, "maxv"), "7");
     EXPECT_FALSE(Find<QCheckBox>(*e, "MaxVAuto")->isChecked());
     Find<QPushButton>(*e, "op_ok")->click();
     EXPECT_FLOAT_EQ(e->model().Working().MaxEVärde, 7);

@@ -28,9 +28,11 @@
 
 #include "LanguageFiles.h"
 #include "LanguageWords.h"
+#include "DesktopFixture.h"
 #include "QuietSession.h"
 #include "TempDir.h"
 
+#include <WindowHands.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,17 +45,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-template <class W>
-W* Child(QWidget& w, const char* name) {
-    auto* c = w.findChild<W*>(name);
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
+using test::Child;
 
 void Type(QWidget& w, const char* box, const char* text) {
     QLineEdit* e = Child<QLineEdit>(w, box);
@@ -359,29 +351,8 @@ TEST(HeatPumpBuildingTest, TheDescriptionSpeaksTheChosenLanguage) {
     }
 }
 
-struct HeatPumpBuildingTestWindowFixture : ::testing::Test {
-    test::TempDir tmp;
-    ScriptedUserDialogs ui;
-    std::unique_ptr<ProjectSession> session;
-    std::unique_ptr<LanguageTable> texts;
-    std::unique_ptr<MainWindow> main;
-
-    void SetUp() override {
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &ui;
-        o.languageFile = "svenska.cod";
-        o.workDir = tmp.path() / "work";
-        session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, 0));
-        ProgramSettings& settings = session->services().settings;
-        texts = std::make_unique<LanguageTable>(settings.Language());
-        MainWindowServices w;
-        w.session = session.get();
-        w.settings = &settings;
-        w.texts = texts.get();
-        main = std::make_unique<MainWindow>(w);
-        main->show();
-    }
+struct HeatPumpBuildingTestWindowFixture : test::DesktopOverSession {
+    HeatPumpBuildingTestWindowFixture() { languageFile = "svenska.cod"; }
 };
 
 TEST_F(HeatPumpBuildingTestWindowFixture, AGroundSourceHeatPumpsTestShowsTheHandInterpolatedCopAndChangesNothing) {
@@ -389,7 +360,7 @@ TEST_F(HeatPumpBuildingTestWindowFixture, AGroundSourceHeatPumpsTestShowsTheHand
     ui.scriptText(file.string());
     main->item("MNUFile_save_as")->trigger();
     ASSERT_TRUE(fs::exists(file));
-    const std::string saved = Bytes(file);
+    const std::string saved = test::FileBytes(file);
 
     QAction* item = main->item("MNU_HeatGeneration");
     ASSERT_NE(item, nullptr);
@@ -498,7 +469,7 @@ TEST_F(HeatPumpBuildingTestWindowFixture, AGroundSourceHeatPumpsTestShowsTheHand
     QCoreApplication::processEvents();
     EXPECT_FALSE(session->Changed());
     main->item("MNUFile_save")->trigger();
-    EXPECT_EQ(Bytes(file), saved);
+    EXPECT_EQ(test::FileBytes(file), saved);
 }
 
 }  // namespace

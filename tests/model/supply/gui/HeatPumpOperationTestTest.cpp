@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "DesktopFixture.h"
 #include "QuietSession.h"
 #include "TempDir.h"
 
@@ -188,29 +189,8 @@ TEST(HeatPumpOperationTestCells, StoppEndsTheRunningCurveAndSkipsTheRest) {
     EXPECT_EQ(done, (std::vector<int>{0, 3, 1, 4, 2, 5}));
 }
 
-struct HeatPumpOperationWindowFixture : ::testing::Test {
-    test::TempDir tmp;
-    ScriptedUserDialogs ui;
-    std::unique_ptr<ProjectSession> session;
-    std::unique_ptr<LanguageTable> texts;
-    std::unique_ptr<MainWindow> main;
-
-    void SetUp() override {
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &ui;
-        o.languageFile = "svenska.cod";
-        o.workDir = tmp.path() / "work";
-        session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, 0));
-        ProgramSettings& settings = session->services().settings;
-        texts = std::make_unique<LanguageTable>(settings.Language());
-        MainWindowServices w;
-        w.session = session.get();
-        w.settings = &settings;
-        w.texts = texts.get();
-        main = std::make_unique<MainWindow>(w);
-        main->show();
-    }
+struct HeatPumpOperationWindowFixture : test::DesktopOverSession {
+    HeatPumpOperationWindowFixture() { languageFile = "svenska.cod"; }
 };
 
 template <class W>

@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "DesktopFixture.h"
 #include "QuietSession.h"
 #include "TempDir.h"
 
@@ -179,29 +180,11 @@ W* Child(QWidget& w, const QString& name) {
     return c;
 }
 
-struct HeatPumpWindowFixture : ::testing::Test {
-    test::TempDir tmp;
-    ScriptedUserDialogs ui;
-    std::unique_ptr<ProjectSession> session;
-    std::unique_ptr<LanguageTable> texts;
-    std::unique_ptr<MainWindow> main;
-
-    void SetUp() override {
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &ui;
-        o.languageFile = "svenska.cod";
-        o.workDir = tmp.path() / "work";
-        session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, 0));
-        ProgramSettings& settings = session->services().settings;
-        settings.Reg().SetRegLong(Register::HKEY_CURRENT_USER, Register::ProgramKey, "Developer", 1);
-        texts = std::make_unique<LanguageTable>(settings.Language());
-        MainWindowServices w;
-        w.session = session.get();
-        w.settings = &settings;
-        w.texts = texts.get();
-        main = std::make_unique<MainWindow>(w);
-        main->show();
+struct HeatPumpWindowFixture : test::DesktopOverSession {
+    HeatPumpWindowFixture() { languageFile = "svenska.cod"; }
+    void BeforeWindow() override {
+        session->services().settings.Reg().SetRegLong(Register::HKEY_CURRENT_USER, Register::ProgramKey,
+                                                      "Developer", 1);
     }
 };
 

@@ -38,9 +38,11 @@
 #include <QTest>
 
 #include "LanguageWords.h"
+#include "DesktopFixture.h"
 #include "QuietSession.h"
 #include "TempDir.h"
 
+#include <WindowHands.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -55,24 +57,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void Shot(QWidget& w, const char* name) {
-    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
-    // Shown and hidden panels are placed by the layout first.
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/" + name)) << name;
-}
-
-template <class W>
-W* Child(QWidget& w, const char* name) {
-    auto* c = w.findChild<W*>(name);
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
+using test::Child;
+using test::Shot;
 
 void Type(QWidget& w, const char* box, const char* text) {
     QLineEdit* e = Child<QLineEdit>(w, box);
@@ -82,31 +68,9 @@ void Type(QWidget& w, const char* box, const char* text) {
     QTest::keyClicks(e, QString::fromUtf8(text));
 }
 
-struct HeatSupplyWindow : ::testing::Test {
+struct HeatSupplyWindow : test::DesktopOverSession {
     // The language file of the run (a derived fixture chooses another in its constructor).
-    std::string languageFile = "svenska.cod";
-    test::TempDir tmp;
-    ScriptedUserDialogs ui;
-    std::unique_ptr<ProjectSession> session;
-    std::unique_ptr<LanguageTable> texts;
-    std::unique_ptr<MainWindow> main;
-
-    void SetUp() override {
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &ui;
-        o.languageFile = languageFile;
-        o.workDir = tmp.path() / "work";
-        session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, 0));
-        ProgramSettings& settings = session->services().settings;
-        texts = std::make_unique<LanguageTable>(settings.Language());
-        MainWindowServices w;
-        w.session = session.get();
-        w.settings = &settings;
-        w.texts = texts.get();
-        main = std::make_unique<MainWindow>(w);
-        main->show();
-    }
+    HeatSupplyWindow() { languageFile = "svenska.cod"; }
     const Primärenergi& set() const { return session->project().supply.EnergySupply; }
     // The energies of the last run (the run works on its own copy of the set).
     const Primärenergi& run() const { return session->project().run.SupplyRun.EnergySupply; }
@@ -312,7 +276,7 @@ TEST_F(HeatSupplyWindow, CancelLeavesTheSavedFileByteForByte) {
     ui.scriptText(file.string());
     main->item("MNUFile_save_as")->trigger();
     ASSERT_TRUE(fs::exists(file));
-    const std::string saved = Bytes(file);
+    const std::string saved = test::FileBytes(file);
     ASSERT_FALSE(session->Changed());
 
     EnergiTillforsel_2* w = open();
@@ -335,7 +299,7 @@ TEST_F(HeatSupplyWindow, CancelLeavesTheSavedFileByteForByte) {
     EXPECT_EQ(set().UnitNr, 1);
 
     main->item("MNUFile_save")->trigger();
-    EXPECT_EQ(Bytes(file), saved);
+    EXPECT_EQ(test::FileBytes(file), saved);
 }
 
 // A second district-heating unit after the first, and the first limited
@@ -470,7 +434,7 @@ TEST_F(HeatSupplyWindow, AUnitSavedFromTheFileMenuLoadsIntoAnotherUnit) {
     ui.scriptText(file.string());
     save->trigger();
     ASSERT_TRUE(fs::exists(file));
-    EXPECT_EQ(Bytes(file).substr(0, 4), std::string("\xE9\x13\x03\x00", 4));
+    EXPECT_EQ(test::FileBytes(file).substr(0, 4), std::string("\xE9\x13\x03\x00", 4));
     Type(*w, "NrOfUnits", "2");
     QListWidget* list = Child<QListWidget>(*w, "SelectSystem");
     ASSERT_EQ(list->count(), 2);
@@ -613,7 +577,6 @@ TEST_F(HeatSupplyWindow, OkWithoutUnitsTellsAndKeepsTheWindowOpen) {
     EXPECT_EQ(main->programWindow("EnergiTillforsel_2"), nullptr);
     EXPECT_EQ(set().Unit(1)->Efficiency, efficiency);
 }
-
 
 // The line of a list with the given text; -1 when there is none.
 int RowOf(QListWidget* list, const char* text) {
@@ -958,7 +921,7 @@ TEST_F(HeatSupplyWindow, CancelAfterTheChooserTheTariffWindowAndAnEstimateLeaves
     ui.scriptText(file.string());
     main->item("MNUFile_save_as")->trigger();
     ASSERT_TRUE(fs::exists(file));
-    const std::string saved = Bytes(file);
+    const std::string saved = test::FileBytes(file);
     EnergiTillforsel_2* w = open();
     ASSERT_NE(w, nullptr);
     w->tariffFavourites = tmp.path() / "favourites";
@@ -980,7 +943,7 @@ TEST_F(HeatSupplyWindow, CancelAfterTheChooserTheTariffWindowAndAnEstimateLeaves
     close(w, "Cancel");
     EXPECT_FALSE(session->Changed());
     main->item("MNUFile_save")->trigger();
-    EXPECT_EQ(Bytes(file), saved);
+    EXPECT_EQ(test::FileBytes(file), saved);
 }
 }  // namespace
 }  // namespace kd7

@@ -25,9 +25,11 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "DesktopFixture.h"
 #include "QuietSession.h"
 #include "TempDir.h"
 
+#include <WindowHands.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -39,23 +41,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string FileText(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void Shot(QWidget& w, const char* name) {
-    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/" + name)) << name;
-}
-
-template <class W>
-W* Child(QWidget& w, const char* name) {
-    auto* c = w.findChild<W*>(name);
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
+using test::Child;
+using test::Shot;
 
 // Runs `open`, answers the modal dialog it shows with `answer`.
 template <class W>
@@ -79,31 +66,13 @@ QStringList Lines(QListWidget* l) {
     return out;
 }
 
-struct HeatPartWindow : ::testing::Test {
-    test::TempDir tmp;
-    ScriptedUserDialogs ui;
-    std::unique_ptr<ProjectSession> session;
-    std::unique_ptr<LanguageTable> texts;
-    std::unique_ptr<MainWindow> main;
+struct HeatPartWindow : test::DesktopOverSession {
     fs::path part;
     PrimärEnergiUnits boiler;
-    std::string languageFile = "svenska.cod";  // a derived fixture may choose another
 
+    HeatPartWindow() { languageFile = "svenska.cod"; }  // a derived fixture may choose another
     void SetUp() override {
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &ui;
-        o.languageFile = languageFile;
-        o.workDir = tmp.path() / "work";
-        session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, 0));
-        ProgramSettings& settings = session->services().settings;
-        texts = std::make_unique<LanguageTable>(settings.Language());
-        MainWindowServices w;
-        w.session = session.get();
-        w.settings = &settings;
-        w.texts = texts.get();
-        main = std::make_unique<MainWindow>(w);
-        main->show();
+        ASSERT_NO_FATAL_FAILURE(DesktopOverSession::SetUp());
         // The part: the project's own unit at half its efficiency.
         boiler = *set().Unit(1);
         boiler.Name = "Reservpanna";
@@ -196,7 +165,7 @@ TEST_F(HeatPartWindow, APartSavedFromTheMainMenuReadsBackAsTheSameUnit) {
         EXPECT_FALSE(d.isVisible());
     }));
     ASSERT_TRUE(fs::exists(file));
-    EXPECT_EQ(FileText(file).size(), WriteHeatPartFile(*set().Unit(1), ui).size());
+    EXPECT_EQ(test::FileBytes(file).size(), WriteHeatPartFile(*set().Unit(1), ui).size());
     PrimärEnergiUnits back;
     ASSERT_EQ(ReadHeatPartFile(ReadFileBytes(file), back, ui), HeatPartRead::Read);
     EXPECT_EQ(WriteHeatPartFile(back, ui), WriteHeatPartFile(*set().Unit(1), ui));
@@ -213,7 +182,7 @@ TEST_F(HeatPartWindow, TheEditorsItemsWorkOnItsWorkingSet) {
     ui.scriptText(saved.string());
     main->item("MNUFile_save_as")->trigger();
     ASSERT_TRUE(fs::exists(saved));
-    const std::string before = FileText(saved);
+    const std::string before = test::FileBytes(saved);
     ASSERT_FALSE(session->Changed());
     auto openEditor = [&] {
         item("MNU_HeatGeneration")->trigger();
@@ -254,7 +223,7 @@ TEST_F(HeatPartWindow, TheEditorsItemsWorkOnItsWorkingSet) {
     EXPECT_EQ(set().UnitNr, 1);
     EXPECT_FALSE(session->Changed());
     main->item("MNUFile_save")->trigger();
-    EXPECT_EQ(FileText(saved), before);
+    EXPECT_EQ(test::FileBytes(saved), before);
 
     w = openEditor();
     ASSERT_NE(w, nullptr);

@@ -31,11 +31,13 @@
 #include <QTimer>
 
 #include "LanguageWords.h"
+#include "DesktopFixture.h"
 #include "QuietSession.h"
 #include "RecordingSurface.h"
 #include "TempDir.h"
 #include "WindowTexts.h"
 
+#include <WindowHands.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,12 +48,7 @@
 namespace kd7 {
 namespace {
 
-template <class W>
-W* Child(QWidget& w, const char* name) {
-    auto* c = w.findChild<W*>(name);
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
+using test::Child;
 
 struct Language {
     const char* file;
@@ -59,31 +56,14 @@ struct Language {
     const char* decimalSign;  // the program's, as the user set it
 };
 
-struct SupplyMenuWindows : ::testing::TestWithParam<Language> {
-    test::TempDir tmp;
-    ScriptedUserDialogs ui;
-    std::unique_ptr<ProjectSession> session;
-    std::unique_ptr<LanguageTable> texts;
-    std::unique_ptr<MainWindow> main;
+struct SupplyMenuWindows : test::DesktopOverSession, ::testing::WithParamInterface<Language> {
     std::vector<test::ShownText> shown;
 
+    SupplyMenuWindows() { languageFile = GetParam().file; }
     bool english() const { return GetParam().shown == test::ShownLanguage::English; }
+    void BeforeWindow() override { session->services().settings.DecimalSign = GetParam().decimalSign; }
     void SetUp() override {
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &ui;
-        o.languageFile = GetParam().file;
-        o.workDir = tmp.path() / "work";
-        session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, 0));
-        ProgramSettings& settings = session->services().settings;
-        settings.DecimalSign = GetParam().decimalSign;
-        texts = std::make_unique<LanguageTable>(settings.Language());
-        MainWindowServices w;
-        w.session = session.get();
-        w.settings = &settings;
-        w.texts = texts.get();
-        main = std::make_unique<MainWindow>(w);
-        main->show();
+        ASSERT_NO_FATAL_FAILURE(DesktopOverSession::SetUp());
         ui.clear();
     }
     const std::string& decimalSign() const { return session->services().settings.DecimalSign; }

@@ -30,6 +30,7 @@
 #include "LanguageWords.h"
 #include "WindowTexts.h"
 
+#include <WindowHands.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,12 +38,7 @@
 namespace kd7 {
 namespace {
 
-template <class W>
-W* Child(QWidget& w, const char* name) {
-    auto* c = w.findChild<W*>(name);
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
+using test::Child;
 
 struct Case {
     const char* file;

@@ -44,9 +44,11 @@
 
 #include "LanguageWords.h"
 #include "WindowTexts.h"
+#include "DesktopFixture.h"
 #include "QuietSession.h"
 #include "TempDir.h"
 
+#include <WindowHands.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -54,18 +56,8 @@
 namespace kd7 {
 namespace {
 
-void Shot(QWidget& w, const char* name) {
-    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/" + name)) << name;
-}
-
-template <class W>
-W* Child(QWidget& w, const char* name) {
-    auto* c = w.findChild<W*>(name);
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
+using test::Child;
+using test::Shot;
 
 // Waits for the trial in the worker and its grid.
 bool TrialsDone(SystemWindow& w) {
@@ -83,31 +75,12 @@ double Number(QWidget& w, const char* label) {
     return l ? l->text().toDouble() : NAN;
 }
 
-struct SystemWindowFixture : ::testing::Test {
-    test::TempDir tmp;
-    ScriptedUserDialogs ui;
-    std::unique_ptr<ProjectSession> session;
-    std::unique_ptr<LanguageTable> texts;
-    std::unique_ptr<MainWindow> main;
-    std::string languageFile = "svenska.cod";
-
-    void SetUp() override {
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &ui;
-        o.languageFile = languageFile;
-        o.workDir = tmp.path() / "work";
-        session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, 0));
-        ProgramSettings& settings = session->services().settings;
+struct SystemWindowFixture : test::DesktopOverSession {
+    SystemWindowFixture() { languageFile = "svenska.cod"; }
+    void BeforeWindow() override {
         // The launcher is shown with the developer setting on.
-        settings.Reg().SetRegLong(Register::HKEY_CURRENT_USER, Register::ProgramKey, "Developer", 1);
-        texts = std::make_unique<LanguageTable>(settings.Language());
-        MainWindowServices w;
-        w.session = session.get();
-        w.settings = &settings;
-        w.texts = texts.get();
-        main = std::make_unique<MainWindow>(w);
-        main->show();
+        session->services().settings.Reg().SetRegLong(Register::HKEY_CURRENT_USER, Register::ProgramKey,
+                                                      "Developer", 1);
     }
     const Primärenergi& set() const { return session->project().supply.EnergySupply; }
     const Primärenergi& run() const { return session->project().run.SupplyRun.EnergySupply; }

@@ -1,0 +1,49 @@
+#pragma once
+// The first sheet of a workbook the program wrote, cell by cell, for tests
+// that read back what an export put where.
+#include <pugixml.hpp>
+#include <zip.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace kd7::test {
+
+// Cell reference ("B11") to its text or number text; nothing when the file
+// is no workbook.
+inline std::map<std::string, std::string> ReadSheet(const std::filesystem::path& file) {
+    std::map<std::string, std::string> cells;
+    int err = 0;
+    zip_t* z = zip_open(file.string().c_str(), ZIP_RDONLY, &err);
+    if (!z) return cells;
+    auto entry = [&](const char* name) {
+        std::string out;
+        zip_file_t* f = zip_fopen(z, name, 0);
+        if (!f) return out;
+        char buf[4096];
+        zip_int64_t n;
+        while ((n = zip_fread(f, buf, sizeof buf)) > 0) out.append(buf, static_cast<std::size_t>(n));
+        zip_fclose(f);
+        return out;
+    };
+    std::vector<std::string> shared;
+    pugi::xml_document strings, sheet;
+    const std::string s = entry("xl/sharedStrings.xml");
+    if (strings.load_buffer(s.data(), s.size()))
+        for (auto si : strings.child("sst").children("si")) shared.push_back(si.child("t").text().get());
+    const std::string w = entry("xl/worksheets/sheet1.xml");
+    sheet.load_buffer(w.data(), w.size());
+    for (auto row : sheet.child("worksheet").child("sheetData").children("row"))
+        for (auto c : row.children("c")) {
+            const std::string v = c.child("v").text().get();
+            if (std::string(c.attribute("t").value()) == "s") cells[c.attribute("r").value()] = shared.at(std::stoul(v));
+            else if (!v.empty()) cells[c.attribute("r").value()] = v;
+        }
+    zip_close(z);
+    return cells;
+}
+
+}  // namespace kd7::test
