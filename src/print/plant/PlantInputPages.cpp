@@ -370,8 +370,9 @@ std::array<std::string, 2> CollectorShadingLines(Printing& e, int mode, const Co
 namespace {
 
 // A picture box's own scale mapped onto a rectangle of the page, so that
-// the collector's sketches draw there as they draw in the editor.
-class PageWindowSurface : public DrawingSurface {
+// the collector's sketches draw there as they draw in the editor (what the
+// sketches do not draw on a page stays silent).
+class PageWindowSurface : public SilentSurface {
 public:
     PageWindowSurface(Printing& e, DrawingSurface& page, double x1, double y1, double x2, double y2)
         : e_(e), page_(page), x1_(x1), y1_(y1), x2_(x2), y2_(y2) {}
@@ -382,10 +383,6 @@ public:
         b_ = b;
     }
     void resetScale() override { setScale(0, 0, 1, 1); }
-    double deviceWidth() const override { return 1; }
-    double deviceHeight() const override { return 1; }
-    void clear() override {}
-    void setBackColour(Colour) override {}
     void setForeColour(Colour c) override { page_.setForeColour(c); }
     void setLineWidth(double w) override { page_.setLineWidth(PrinterPixels(e_, w * 6)); }
     void setLineStyle(LineStyle s) override { page_.setLineStyle(s); }
@@ -400,13 +397,6 @@ public:
         for (std::size_t i = 1; i < pts.size(); ++i) line(pts[i - 1].x, pts[i - 1].y, pts[i].x, pts[i].y);
     }
     void polygon(std::span<const SurfacePoint> pts, Colour) override { polyline(pts); }
-    void circle(double, double, double, Colour) override {}
-    void arc(double, double, double, double, double) override {}
-    void setFont(const SurfaceFont&) override {}
-    void print(std::string_view) override {}
-    double textWidth(std::string_view) const override { return 0; }
-    double textHeight(std::string_view) const override { return 0; }
-    void setEnabled(bool) override {}
 
 private:
     double X(double x) const {
