@@ -88,8 +88,6 @@ TEST_P(StartWindowLanguage, TheMissingFileAndCalculationWindowsSpeakTheChosenLan
     QTimer reader;
     reader.setInterval(0);
     QObject::connect(&reader, &QTimer::timeout, [&] {
-        if (CalcShow* w = CalcShowDialogs::shown(); w && w->isVisible() && calculating.empty())
-            calculating = test::WindowTexts(*w, "CALCSHOW");
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* w = qobject_cast<StartSelectFile*>(modal)) {
             ++asked;
@@ -116,6 +114,12 @@ TEST_P(StartWindowLanguage, TheMissingFileAndCalculationWindowsSpeakTheChosenLan
     reader.stop();
     MainWindow* main = program->mainWindow();
     ASSERT_NE(main, nullptr);
+    // A run handles no events: the calculation's window is read as the
+    // program's run context shows it.
+    run.BeginRun();
+    run.Progress(0, 1);
+    if (CalcShow* w = CalcShowDialogs::shown(); w && w->isVisible()) calculating = test::WindowTexts(*w, "CALCSHOW");
+    run.EndRun();
     ASSERT_FALSE(calculating.empty());
     EXPECT_EQ(faults(calculating), std::vector<std::string>{}) << GetParam().language;
     EXPECT_EQ(faults(notices), std::vector<std::string>{}) << GetParam().language;

@@ -2,7 +2,6 @@
 
 #include "ui_CalcShow.h"
 
-#include <QApplication>
 #include <QPointer>
 
 #include <algorithm>
@@ -31,8 +30,10 @@ public:
         if (!w_) return;
         w_->setShare(done, total);
         seen_.fullest = std::max(seen_.fullest, w_->bar());
-        // The window repaints while the run goes on.
-        QApplication::processEvents();
+        // Painted at once, without running the event loop: a run never
+        // handles events, so nothing it was called from (a dialog's OK, a
+        // window being deleted) can change under it.
+        w_->repaint();
     }
     void setText(std::string_view text) override {
         if (w_ && !text.empty()) w_->setLabel(std::string(text));

@@ -1,0 +1,25 @@
+#pragma once
+// The crawl: every leaf of the menus, every window a leaf opens, and in each
+// window every push button, check box, tool button and a spread of each
+// combo box's entries, to a depth of two windows; then Escape and the close
+// box. Each leaf and control gets a row of what it did:
+//
+//   ROW <leaf> | <window> | <control> | <outcome>
+//
+// A crash ends the process (the runner starts the program again at the next
+// leaf, KD7_DRIVE_CRAWL_START); a hang is told by the watchdog. The crawl
+// itself fails on a window larger than the screen and on a menu bar that no
+// longer opens its menus on a click.
+//
+//   KD7_DRIVE_CRAWL_PREFIX   road to the main window with a project (run first)
+//   KD7_DRIVE_CRAWL_START    first leaf (its number in the menus' order)
+//   KD7_DRIVE_CRAWL_SHARD    i/n: only the leaves whose number is i modulo n
+//   KD7_DRIVE_CRAWL_ALL      1: show all menus first (the menu item that does)
+//   KD7_DRIVE_SCREEN         WxH of the screen the windows must fit (1366x768)
+#include "Drive.h"
+
+namespace drive {
+
+int RunCrawl(Hands& hands);
+
+}  // namespace drive

@@ -1,0 +1,408 @@
+#include "Road.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextStream>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+namespace drive {
+
+namespace {
+
+QWidget* byId(quintptr id) {
+    for (QWidget* w : QApplication::allWidgets())
+        if (reinterpret_cast<quintptr>(w) == id) return w;
+    return nullptr;
+}
+
+QString plain(QString s) { return s.remove('&'); }
+
+// A control of the window by object name or by its caption; in the GUI thread.
+QWidget* findIn(QWidget* top, const QString& what) {
+    if (!top) return nullptr;
+    const bool byText = what.startsWith("text=");
+    const QString key = byText ? what.mid(5) : what;
+    for (QWidget* w : top->findChildren<QWidget*>()) {
+        if (!w->isVisible()) continue;
+        if (!byText && w->objectName() == key) return w;
+        if (byText) {
+            if (auto* b = qobject_cast<QAbstractButton*>(w); b && plain(b->text()) == key) return b;
+            if (auto* l = qobject_cast<QLabel*>(w); l && plain(l->text()) == key) return l;
+        }
+    }
+    return nullptr;
+}
+
+QPoint centre(QWidget* w) { return ScreenPoint(w, w->rect().center()); }
+
+QMainWindow* mainWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<QMainWindow*>(w); m && m->isVisible() && m->menuBar()) return m;
+    return nullptr;
+}
+
+QAction* childAction(const QList<QAction*>& actions, const QString& name) {
+    for (QAction* a : actions)
+        if (a->objectName() == name || (a->menu() && a->menu()->objectName() == name)) return a;
+    return nullptr;
+}
+
+struct Road {
+    explicit Road(Hands& h) : hands(h) {}
+    Hands& hands;
+    quintptr current = 0;
+    int line = 0;
+
+    [[noreturn]] void fail(const QString& why) { Fail(QString("road line %1: %2").arg(line).arg(why)); }
+
+    // The control once it is there and enabled (a window fills itself after it shows).
+    QPoint controlCentre(const QString& what) {
+        QPoint p;
+        bool found = false, enabled = false;
+        for (int i = 0; i < 200 && !enabled; ++i) {
+            if (i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            OnGui([&] {
+                QWidget* w = findIn(byId(current), what);
+                found = w != nullptr;
+                if (!w) return;
+                enabled = w->isEnabled();
+                p = centre(w);
+            });
+        }
+        if (!found) fail("no control " + what);
+        if (!enabled) fail("the control " + what + " stays disabled");
+        return p;
+    }
+
+    void press(const QString& what) {
+        const QPoint at = controlCentre(what);
+        Log(QString("  at %1,%2").arg(at.x()).arg(at.y()));
+        hands.click(at);
+        hands.settle();
+    }
+
+    void choose(const QString& what, const QString& entry) {
+        hands.click(controlCentre(what));
+        hands.settle();
+        // The entry's place in the open list.
+        QPoint at;
+        bool found = false;
+        OnGui([&] {
+            auto* box = qobject_cast<QComboBox*>(findIn(byId(current), what));
+            if (!box) return;
+            int index = entry.startsWith('#') ? entry.mid(1).toInt() : box->findText(entry);
+            if (index < 0)
+                for (int i = 0; i < box->count(); ++i)
+                    if (box->itemText(i).contains(entry)) { index = i; break; }
+            QAbstractItemView* view = box->view();
+            if (index < 0 || !view || !view->isVisible()) return;
+            const QModelIndex mi = view->model()->index(index, box->modelColumn(), view->rootIndex());
+            view->scrollTo(mi);
+            const QRect r = view->visualRect(mi);
+            at = ScreenPoint(view->viewport(), r.center());
+            found = true;
+        });
+        if (!found) fail("no entry " + entry + " in " + what);
+        hands.settle();
+        hands.click(at);
+        hands.settle();
+    }
+
+    // An entry of a list or tree by its text: a click on it (twice with `twice`).
+    void pick(const QString& what, const QString& entry, bool twice) {
+        QPoint at;
+        bool found = false;
+        OnGui([&] {
+            auto* view = qobject_cast<QAbstractItemView*>(findIn(byId(current), what));
+            if (!view || !view->model()) return;
+            const QModelIndexList hits = view->model()->match(view->model()->index(0, 0, view->rootIndex()),
+                                                              Qt::DisplayRole, entry, 1,
+                                                              Qt::MatchContains | Qt::MatchRecursive);
+            if (hits.isEmpty()) return;
+            view->scrollTo(hits.first());
+            at = ScreenPoint(view->viewport(), view->visualRect(hits.first()).center());
+            found = true;
+        });
+        if (!found) fail("no entry " + entry + " in " + what);
+        hands.settle();
+        if (twice) hands.doubleClick(at);
+        else hands.click(at);
+        hands.settle();
+    }
+
+    void fill(const QString& what, const QString& text) {
+        hands.click(controlCentre(what));
+        hands.settle();
+        hands.key("a", {"ctrl"});
+        hands.settle();
+        hands.type(text);
+        hands.settle();
+    }
+
+    void keys(const QString& spec) {
+        QStringList parts = spec.split('+');
+        const QString last = parts.takeLast();
+        std::vector<std::string> mods;
+        for (const QString& m : parts) mods.push_back(m.toStdString());
+        hands.key(last.toStdString(), mods);
+        hands.settle();
+    }
+
+    void read(const QString& what, const QString& label) {
+        QString text;
+        bool found = false;
+        OnGui([&] {
+            QWidget* w = findIn(byId(current), what);
+            if (!w) return;
+            found = true;
+            if (auto* l = qobject_cast<QLabel*>(w)) text = l->text();
+            else if (auto* e = qobject_cast<QLineEdit*>(w)) text = e->text();
+            else if (auto* b = qobject_cast<QAbstractButton*>(w)) text = b->text();
+            else if (auto* c = qobject_cast<QComboBox*>(w)) text = c->currentText();
+            else if (auto* s = qobject_cast<QAbstractSpinBox*>(w)) text = s->text();
+        });
+        if (!found) fail("no control " + what);
+        Log("READ " + label + "=" + text.simplified());
+    }
+
+    void answer(const QString& text) {
+        auto box = WaitWindow("QMessageBox", 10000);
+        if (!box) fail("no message came");
+        Log("MESSAGE " + box->messageText.simplified());
+        QPoint at;
+        bool found = false;
+        OnGui([&] {
+            auto* m = qobject_cast<QMessageBox*>(byId(box->id));
+            if (!m) return;
+            QAbstractButton* b = m->defaultButton();
+            for (QAbstractButton* each : m->buttons())
+                if (!text.isEmpty() && plain(each->text()) == text) b = each;
+            if (!b && !m->buttons().isEmpty()) b = m->buttons().first();
+            if (!b) return;
+            at = centre(b);
+            found = true;
+        });
+        if (!found) fail("message without the button " + text);
+        hands.click(at);
+        hands.settle();
+    }
+
+    void step(const QString& raw) {
+        const QString s = raw.trimmed();
+        if (s.isEmpty() || s.startsWith('#')) return;
+        const QString verb = s.section(' ', 0, 0);
+        const QString a = s.section(' ', 1, 1);
+        const QString rest = s.section(' ', 2);
+        Log(QString("STEP %1 %2").arg(line).arg(s));
+        if (verb == "window") {
+            auto w = WaitWindow(a, rest.isEmpty() ? 20000 : rest.toInt() * 1000);
+            if (!w) fail("no window " + a);
+            current = w->id;
+        } else if (verb == "press") press(s.section(' ', 1));
+        else if (verb == "choose") choose(a, rest);
+        else if (verb == "fill") fill(a, rest);
+        else if (verb == "pick") pick(a, rest, false);
+        else if (verb == "pick2") pick(a, rest, true);
+        else if (verb == "key") keys(a);
+        else if (verb == "menu") {
+            QString why;
+            if (!ClickMenuPath(hands, a.split('/'), &why)) fail(why);
+        } else if (verb == "read") read(a, rest);
+        else if (verb == "closebox") {
+            auto w = WindowById(current);
+            if (!w) fail("the window to close is gone");
+            if (!CloseWithBox(hands, *w)) fail("the close box did not close " + w->name);
+        } else if (verb == "menus-answer") {
+            if (!MenuBarAnswers(hands)) fail("the menu bar does not open its menus on a click");
+        } else if (verb == "answer") answer(s.section(' ', 1));
+        else if (verb == "gone") {
+            if (WindowById(current)) fail("the window is still open");
+        } else if (verb == "sleep") std::this_thread::sleep_for(std::chrono::milliseconds(a.toInt()));
+        else if (verb == "dump") Dump();
+        else if (verb == "menus") DumpMenus();
+        else if (verb == "shot") OnGui([&] { QGuiApplication::primaryScreen()->grabWindow(0).save(a); });
+        else fail("unknown step " + verb);
+    }
+};
+
+}  // namespace
+
+std::optional<Window> WaitWindow(const QString& name, int ms) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+        const auto all = Windows();
+        // The newest (last made) of the name first: a message over its window.
+        for (auto it = all.rbegin(); it != all.rend(); ++it)
+            if (it->name == name || it->cls == name) return *it;
+        if (std::chrono::steady_clock::now() > until) return std::nullopt;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+bool ClickMenuPath(Hands& hands, const QStringList& names, QString* why) {
+    QList<QAction*> level;
+    QWidget* holder = nullptr;
+    OnGui([&] {
+        if (QMainWindow* m = mainWindow()) {
+            holder = m->menuBar();
+            level = m->menuBar()->actions();
+        }
+    });
+    if (!holder) {
+        *why = "no main window with a menu bar";
+        return false;
+    }
+    for (int i = 0; i < names.size(); ++i) {
+        QPoint at;
+        bool found = false, enabled = false, visibleInMenu = false;
+        OnGui([&] {
+            QAction* a = childAction(level, names[i]);
+            if (!a) return;
+            found = true;
+            enabled = a->isEnabled() && a->isVisible();
+            if (auto* bar = qobject_cast<QMenuBar*>(holder)) {
+                const QRect r = bar->actionGeometry(a);
+                visibleInMenu = r.isValid() && bar->rect().contains(r.center());
+                at = ScreenPoint(bar, r.center());
+            } else if (auto* menu = qobject_cast<QMenu*>(holder)) {
+                const QRect r = menu->actionGeometry(a);
+                visibleInMenu = menu->isVisible() && r.isValid() && menu->rect().contains(r);
+                at = ScreenPoint(menu, r.center());
+            }
+            if (a->menu()) {
+                holder = a->menu();
+                level = a->menu()->actions();
+            }
+        });
+        if (!found) {
+            *why = "no menu item " + names.mid(0, i + 1).join('/');
+            hands.key("Escape");
+            hands.settle();
+            return false;
+        }
+        if (!enabled) {
+            *why = "disabled " + names.mid(0, i + 1).join('/');
+            for (int k = 0; k < i; ++k) hands.key("Escape");
+            hands.settle();
+            return false;
+        }
+        if (!visibleInMenu) {
+            *why = "menu item outside its menu " + names.mid(0, i + 1).join('/');
+            for (int k = 0; k <= i; ++k) hands.key("Escape");
+            hands.settle();
+            return false;
+        }
+        hands.click(at);
+        hands.settle();
+    }
+    return true;
+}
+
+bool MenuBarAnswers(Hands& hands) {
+    QPoint at;
+    bool found = false;
+    OnGui([&] {
+        QMainWindow* m = mainWindow();
+        if (!m) return;
+        for (QAction* a : m->menuBar()->actions())
+            if (a->isVisible() && a->isEnabled() && a->menu()) {
+                at = ScreenPoint(m->menuBar(), m->menuBar()->actionGeometry(a).center());
+                found = true;
+                break;
+            }
+    });
+    if (!found) return false;
+    hands.click(at);
+    hands.settle();
+    bool open = false;
+    OnGui([&] { open = qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; });
+    if (open) {
+        hands.key("Escape");
+        hands.settle();
+    }
+    return open;
+}
+
+bool CloseWithBox(Hands& hands, const Window& w) {
+    if (w.panel) return false;
+    if (w.subwindow) {
+        // A subwindow's own title bar: its close button at the right end.
+        const int bar = w.inner.top() - w.frame.top();
+        hands.click(QPoint(w.frame.right() - 10, w.frame.top() + std::max(bar, 20) / 2));
+    } else {
+        // The window manager's frame: the close button ends the title bar.
+        const int bar = w.inner.top() - w.frame.top();
+        if (bar < 8) {
+            hands.key("F4", {"alt"});
+        } else {
+            hands.click(QPoint(w.frame.right() - 8, w.frame.top() + bar / 2));
+        }
+    }
+    hands.settle();
+    for (int i = 0; i < 40; ++i) {
+        if (!WindowById(w.id)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    return false;
+}
+
+void Dump() {
+    for (const Window& w : Windows()) {
+        Log(QString("WINDOW %1 class=%2 title=\"%3\" frame=%4,%5 %6x%7%8")
+                .arg(w.name, w.cls, w.title)
+                .arg(w.frame.x()).arg(w.frame.y()).arg(w.frame.width()).arg(w.frame.height())
+                .arg(w.modal ? " modal" : ""));
+        for (const Control& c : Controls(w.id))
+            Log(QString("  %1 %2 \"%3\"%4 %5").arg(c.kind, c.name, c.text, c.enabled ? "" : " disabled", c.path));
+    }
+}
+
+void DumpMenus() {
+    std::function<void(QMenu*, QString)> walk = [&](QMenu* menu, const QString& path) {
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator()) continue;
+            const QString here = path + "/" + (a->menu() ? a->menu()->objectName() : a->objectName());
+            Log(QString("MENU %1 \"%2\"%3%4").arg(here, a->text().remove('&'), a->isVisible() ? "" : " hidden",
+                                                 a->isEnabled() ? "" : " disabled"));
+            if (a->menu()) walk(a->menu(), here);
+        }
+    };
+    OnGui([&] {
+        if (QMainWindow* m = mainWindow())
+            for (QAction* a : m->menuBar()->actions())
+                if (a->menu()) {
+                    Log(QString("MENU %1 \"%2\"%3").arg(a->menu()->objectName(), a->text().remove('&'),
+                                                        a->isVisible() ? "" : " hidden"));
+                    walk(a->menu(), a->menu()->objectName());
+                }
+    });
+}
+
+int RunRoad(Hands& hands, const std::string& file) {
+    QFile f(QString::fromStdString(file));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) Fail("cannot read the road " + QString::fromStdString(file));
+    QTextStream in(&f);
+    Road road(hands);
+    while (!in.atEnd()) {
+        ++road.line;
+        road.step(in.readLine());
+    }
+    return 0;
+}
+
+}  // namespace drive

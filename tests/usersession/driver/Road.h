@@ -1,0 +1,37 @@
+#pragma once
+// A road: a script of the steps a consultant takes, one a line.
+//
+//   window NAME [SECONDS]     wait for a window (object or class name); it becomes the current one
+//   press WHAT                click a control of the current window: object name, or text=Caption
+//   choose WHAT ENTRY         open a combo box and click its entry (its text, or #index)
+//   pick WHAT ENTRY           click an entry of a list or tree by its text (pick2: double-click)
+//   fill WHAT TEXT            click into a box, select what it holds and type TEXT
+//   key KEY[+KEY]             keys through the window system: Escape, Return, ctrl+s
+//   menu NAME/NAME/…          click through the menu bar to an item (object names)
+//   read WHAT LABEL           log "READ LABEL=<the control's text>"
+//   closebox                  close the current window with its frame's close button
+//   menus-answer              click the menu bar's first menu: it must open (then Escape)
+//   answer [TEXT]             wait for a message box; press its button TEXT (or its default)
+//   gone                      the current window must have closed
+//   sleep MS
+//   dump                      log every window and its controls
+//   shot FILE                 a picture of the screen (PNG)
+//
+// Each step waits until the program has handled its input.
+#include "Drive.h"
+
+#include <string>
+
+namespace drive {
+
+int RunRoad(Hands& hands, const std::string& file);
+
+// Shared with the crawl.
+bool ClickMenuPath(Hands& hands, const QStringList& names, QString* why);
+bool MenuBarAnswers(Hands& hands);
+bool CloseWithBox(Hands& hands, const Window& w);
+void Dump();
+void DumpMenus();
+std::optional<Window> WaitWindow(const QString& name, int ms);
+
+}  // namespace drive
