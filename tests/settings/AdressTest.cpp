@@ -39,6 +39,21 @@ TEST_F(AdressTest, ResetGivesTheDefaults) {
     EXPECT_EQ(a.Climate()->Update, 1);
 }
 
+// The settings file keeps the folders as the disk names them, so a reader of
+// the stored folder that does not look again ignoring case finds them too.
+TEST_F(AdressTest, ResetStoresTheFoldersAsTheyAreNamedOnDisk) {
+    std::filesystem::create_directories(m.program / "climate" / "InfoFiles");
+    std::filesystem::create_directories(m.program / "language");
+    a.reset(P);
+    EXPECT_EQ(a.Language()->Dir, P + "/language");
+    EXPECT_EQ(a.Climate()->Dir, P + "/climate");
+    EXPECT_EQ(a.AverageYear()->Dir, P + "/climate/InfoFiles");
+    // Below a folder that is there, a part not yet made keeps its name.
+    EXPECT_EQ(a.ClimateKLM()->Dir, P + "/climate/klm");
+    // A folder that is not there keeps the name it has always had.
+    EXPECT_EQ(a.Project()->Dir, P + "/Project");
+}
+
 TEST_F(AdressTest, DirectoriesResolveAndReBaseOnTheProgramFolder) {
     a.reset(P);
     EXPECT_EQ(a.DirName("Program"), P);

@@ -223,6 +223,16 @@ void Adress::Change(int code, AdressSpecPtr entry) {
 std::int16_t Adress::reset(std::string_view path) {
     std::string p = Slashed(path);
     while (p.size() > 1 && p.back() == '/') p.pop_back();
+    // A folder as it is named on disk ("climate" for "Climate"): every
+    // reader of the stored settings, not only DirName, then finds it.
+    auto sub = [&p](std::string_view relative) {
+        const std::filesystem::path base = PathFromStored(p), rel(relative);
+        if (auto found = ResolvePathIgnoreCase(base, rel)) return PathToStored(*found);
+        // The folder there with the part below it not (yet) made.
+        if (auto first = ResolvePathIgnoreCase(base, *rel.begin()))
+            return PathToStored(*first / rel.lexically_relative(*rel.begin()));
+        return p + "/" + std::string(relative);
+    };
     auto set = [&](Code c, std::string dir, std::string_view file, std::string_view info = {}, bool setInfo = false) {
         auto& e = *named(c);
         e.Dir = std::move(dir);
@@ -231,24 +241,24 @@ std::int16_t Adress::reset(std::string_view path) {
     };
     set(ProgramCode, p, "KD7_2017.EXE");
     set(IniCode, p, "KD7.INI");
-    set(LanguageCode, p + "/Language", "ENGLISH.COD");
-    set(ClimateCode, p + "/Climate", "37416 Stockholm.clm", "ClimateFiles.kdi", true);
-    set(ClimateKLMCode, p + "/Climate/klm", "-");
-    set(ProjectCode, p + "/Project", "PROJECT.KD7");
-    set(MaterialCode, p + "/Material_Descript", "Material [Selected language].KDI");
-    set(WindowCode, p + "/Window_Descript", "Window [Selected language].KDI");
-    set(PeopleCode, p + "/People_Descript", "People [Selected language].KDI");
-    set(AuthorityCode, p + "/Authority_Descript", "Authority [Selected language].KDI");
-    set(AshraeCode, p + "/Climate/InfoFiles", "Ashrae_SW.KDI");
-    set(EnergyCode, p + "/Climate/InfoFiles", "Energy_SW.KDI");
-    set(TypeBuildCode, p + "/TypicalBuildings", "-");
-    set(ReportsCode, p + "/Reports", "MyReport.KD7Report");
-    set(HeatPlantCode, p + "/HeatPlants", "Data [Selected language].KD7HPData", "ClimateFiles.kdi", true);
+    set(LanguageCode, sub("Language"), "ENGLISH.COD");
+    set(ClimateCode, sub("Climate"), "37416 Stockholm.clm", "ClimateFiles.kdi", true);
+    set(ClimateKLMCode, sub("Climate/klm"), "-");
+    set(ProjectCode, sub("Project"), "PROJECT.KD7");
+    set(MaterialCode, sub("Material_Descript"), "Material [Selected language].KDI");
+    set(WindowCode, sub("Window_Descript"), "Window [Selected language].KDI");
+    set(PeopleCode, sub("People_Descript"), "People [Selected language].KDI");
+    set(AuthorityCode, sub("Authority_Descript"), "Authority [Selected language].KDI");
+    set(AshraeCode, sub("Climate/InfoFiles"), "Ashrae_SW.KDI");
+    set(EnergyCode, sub("Climate/InfoFiles"), "Energy_SW.KDI");
+    set(TypeBuildCode, sub("TypicalBuildings"), "-");
+    set(ReportsCode, sub("Reports"), "MyReport.KD7Report");
+    set(HeatPlantCode, sub("HeatPlants"), "Data [Selected language].KD7HPData", "ClimateFiles.kdi", true);
     set(TypeStart1Code, p, "Kontor.KD7", "Kontorstyp", true);
     set(TypeStart2Code, p, "Hyresfast.KD7", "Hyresfastihetstyp", true);
-    set(ClimateControlCode, p + "/HVAC_System", "System.kds", "ClimateControl fil", true);
+    set(ClimateControlCode, sub("HVAC_System"), "System.kds", "ClimateControl fil", true);
     set(TypeStart3Code, p, "Skola.KD7", "Skoltyp", true);
-    set(AverageYearCode, p + "/Climate/InfoFiles", "AverageYear_SW.KDI");
+    set(AverageYearCode, sub("Climate/InfoFiles"), "AverageYear_SW.KDI");
     return 1;
 }
 

@@ -79,6 +79,13 @@ void Log(const QString& line) {
 
 [[noreturn]] void Fail(const QString& why) {
     Log("FAIL " + why);
+    // What the screen showed, beside the log, for the one who reads it.
+    if (const char* path = std::getenv("KD7_DRIVE_LOG"))
+        OnGui([p = QString::fromUtf8(path) + ".png"] {
+            if (QScreen* s = QGuiApplication::primaryScreen()) s->grabWindow(0).save(p);
+        });
+    for (const Window& w : Windows())
+        Log(QString("  open: %1 %2 \"%3\"%4").arg(w.cls, w.name, w.title, w.message ? " message: " + w.messageText : QString()));
     std::fflush(nullptr);
     _exit(3);
 }
@@ -289,6 +296,7 @@ Window describe(QWidget* w) {
     else if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) d.frame = QRect(ScreenPoint(sub, QPoint(0, 0)), sub->size());
     else d.frame = d.inner;
     d.modal = w->isModal() || w->windowModality() != Qt::NonModal;
+    if (const QWindow* h = w->window()->windowHandle()) d.exposed = h->isExposed();
     d.subwindow = qobject_cast<QMdiSubWindow*>(w) != nullptr;
     if (auto* m = qobject_cast<QMessageBox*>(w)) {
         d.message = true;

@@ -43,7 +43,8 @@ struct Window {
     QRect inner;
     bool modal = false;
     bool subwindow = false;
-    bool panel = false;    // a panel of the program's over the work area: no frame of its own
+    bool panel = false;
+    bool exposed = false;  // its window is on the screen (mapped and shown by the X server)    // a panel of the program's over the work area: no frame of its own
     bool message = false;  // a QMessageBox
     QString messageText;
 };

@@ -17,6 +17,8 @@
 #include <QTextStream>
 
 #include <chrono>
+#include <csignal>
+#include <unistd.h>
 #include <functional>
 #include <thread>
 
@@ -72,10 +74,12 @@ struct Road {
 
     // The control once it is there and enabled (a window fills itself after it shows).
     QPoint controlCentre(const QString& what) {
-        QPoint p;
+        QPoint p, before(-1, -1);
         bool found = false, enabled = false;
-        for (int i = 0; i < 200 && !enabled; ++i) {
+        // Enabled, and where it was a moment ago: a window may still be placing itself.
+        for (int i = 0; i < 200 && !(enabled && p == before); ++i) {
             if (i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            before = p;
             OnGui([&] {
                 QWidget* w = findIn(byId(current), what);
                 found = w != nullptr;
@@ -145,13 +149,34 @@ struct Road {
         hands.settle();
     }
 
+    QString boxText(const QString& what) {
+        QString t;
+        OnGui([&] {
+            QWidget* w = findIn(byId(current), what);
+            if (auto* e = qobject_cast<QLineEdit*>(w)) t = e->text();
+            else if (auto* sp = qobject_cast<QAbstractSpinBox*>(w)) t = sp->text();
+            else if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit()) t = c->lineEdit()->text();
+        });
+        return t;
+    }
+
+    // Typed key by key, each waited for (a completer's list may open on the way);
+    // typed again from the start when the box does not hold the text.
     void fill(const QString& what, const QString& text) {
-        hands.click(controlCentre(what));
-        hands.settle();
-        hands.key("a", {"ctrl"});
-        hands.settle();
-        hands.type(text);
-        hands.settle();
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            hands.click(controlCentre(what));
+            hands.settle();
+            hands.key("a", {"ctrl"});
+            hands.key("BackSpace");
+            hands.settle();
+            for (int i = 0; i < text.size(); ++i) {
+                hands.type(text.mid(i, 1));
+                for (int k = 0; k < 50 && !boxText(what).endsWith(text.left(i + 1)); ++k)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            if (boxText(what) == text) return;
+        }
+        fail("the box " + what + " holds \"" + boxText(what) + "\", not \"" + text + "\"");
     }
 
     void keys(const QString& spec) {
@@ -177,6 +202,26 @@ struct Road {
             else if (auto* s = qobject_cast<QAbstractSpinBox*>(w)) text = s->text();
         });
         if (!found) fail("no control " + what);
+        Log("READ " + label + "=" + text.simplified());
+    }
+
+    // A cell of a table by its row's caption (a text in its first column):
+    // logs "READ LABEL=<the cell's text>".
+    void cell(const QString& what, const QString& rowCaption, int column, const QString& label) {
+        QString text;
+        bool found = false;
+        OnGui([&] {
+            auto* view = qobject_cast<QAbstractItemView*>(findIn(byId(current), what));
+            if (!view || !view->model()) return;
+            QAbstractItemModel* m = view->model();
+            const QString want = QString(rowCaption).replace('_', ' ');
+            for (int r = 0; r < m->rowCount() && !found; ++r)
+                if (m->index(r, 0).data().toString().simplified() == want) {
+                    text = m->index(r, column).data().toString();
+                    found = true;
+                }
+        });
+        if (!found) fail("no row " + rowCaption + " in " + what);
         Log("READ " + label + "=" + text.simplified());
     }
 
@@ -235,6 +280,13 @@ struct Road {
         } else if (verb == "sleep") std::this_thread::sleep_for(std::chrono::milliseconds(a.toInt()));
         else if (verb == "dump") Dump();
         else if (verb == "menus") DumpMenus();
+        else if (verb == "tree") OnGui([&] {
+            if (QWidget* top = byId(current))
+                for (QWidget* w : top->findChildren<QWidget*>())
+                    if (w->isVisible())
+                        Log(QString("  %1 %2").arg(w->metaObject()->className(), w->objectName()));
+        });
+        else if (verb == "cell") cell(a, s.section(' ', 2, 2), s.section(' ', 3, 3).toInt(), s.section(' ', 4));
         else if (verb == "shot") OnGui([&] { QGuiApplication::primaryScreen()->grabWindow(0).save(a); });
         else fail("unknown step " + verb);
     }
@@ -248,7 +300,7 @@ std::optional<Window> WaitWindow(const QString& name, int ms) {
         const auto all = Windows();
         // The newest (last made) of the name first: a message over its window.
         for (auto it = all.rbegin(); it != all.rend(); ++it)
-            if (it->name == name || it->cls == name) return *it;
+            if ((it->name == name || it->cls == name) && it->exposed) return *it;
         if (std::chrono::steady_clock::now() > until) return std::nullopt;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
@@ -309,6 +361,14 @@ bool ClickMenuPath(Hands& hands, const QStringList& names, QString* why) {
         }
         hands.click(at);
         hands.settle();
+        // A menu opens on the click; wait until it shows before reading its items.
+        if (i + 1 < names.size()) {
+            bool open = false;
+            for (int k = 0; k < 100 && !open; ++k) {
+                if (k) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                OnGui([&] { open = holder && holder->isVisible(); });
+            }
+        }
     }
     return true;
 }
@@ -330,7 +390,10 @@ bool MenuBarAnswers(Hands& hands) {
     hands.click(at);
     hands.settle();
     bool open = false;
-    OnGui([&] { open = qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; });
+    for (int k = 0; k < 100 && !open; ++k) {
+        if (k) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        OnGui([&] { open = qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; });
+    }
     if (open) {
         hands.key("Escape");
         hands.settle();
@@ -398,9 +461,24 @@ int RunRoad(Hands& hands, const std::string& file) {
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) Fail("cannot read the road " + QString::fromStdString(file));
     QTextStream in(&f);
     Road road(hands);
+    bool skipping = false;
     while (!in.atEnd()) {
         ++road.line;
-        road.step(in.readLine());
+        const QString s = in.readLine().trimmed();
+        // "if-window NAME SECONDS" … "end": the steps between only when the window comes.
+        if (s.startsWith("if-window ")) {
+            Log(QString("STEP %1 %2").arg(road.line).arg(s));
+            const int seconds = s.section(' ', 2, 2).isEmpty() ? 3 : s.section(' ', 2, 2).toInt();
+            auto w = WaitWindow(s.section(' ', 1, 1), seconds * 1000);
+            skipping = !w;
+            if (w) road.current = w->id;
+            continue;
+        }
+        if (s == "end") {
+            skipping = false;
+            continue;
+        }
+        if (!skipping) road.step(s);
     }
     return 0;
 }

@@ -9,10 +9,14 @@
 //   key KEY[+KEY]             keys through the window system: Escape, Return, ctrl+s
 //   menu NAME/NAME/…          click through the menu bar to an item (object names)
 //   read WHAT LABEL           log "READ LABEL=<the control's text>"
+//   cell WHAT ROW COL LABEL   log "READ LABEL=<text>" of a table's cell: ROW its first column's text ('_' for blanks)
 //   closebox                  close the current window with its frame's close button
 //   menus-answer              click the menu bar's first menu: it must open (then Escape)
 //   answer [TEXT]             wait for a message box; press its button TEXT (or its default)
 //   gone                      the current window must have closed
+//   if-window NAME [SECONDS]  the steps up to "end" only when the window comes (within 3 s)
+//   expect-exit [SECONDS]     the program must end within the time (10 s)
+//   kill                      the program is killed (SIGKILL), as by a crash
 //   sleep MS
 //   dump                      log every window and its controls
 //   shot FILE                 a picture of the screen (PNG)
