@@ -68,14 +68,21 @@ void StartWindow::showVersion(const std::string& updateText) {
     ui_->NewVersionX_0->setText(QString("Version ") + kProgramVersion);
     std::string build = v.build;
     // The build text in the program's language: its words before the note.
+    // Before a language is chosen (the first start asks) the program speaks
+    // English, as its other texts do then.
     const struct {
         const char* swedish;
         int text;
-    } words[] = {{"Testutgåva, skapad ", 10002}, {"Intern förversion, skapad ", 10003}, {"Skapad ", 10001}};
-    if (texts_ && updateText.empty())
+        const char* english;
+    } words[] = {{"Testutgåva, skapad ", 10002, "Test edition, built"},
+                 {"Intern förversion, skapad ", 10003, "Internal pre-release, built"},
+                 {"Skapad ", 10001, "Built"}};
+    if (updateText.empty())
         for (const auto& w : words)
             if (build.rfind(w.swedish, 0) == 0) {
-                build = texts_->Strings(w.text) + " " + build.substr(std::string_view(w.swedish).size());
+                std::string word = texts_ ? texts_->Strings(w.text) : std::string();
+                if (word.empty() || word.front() == '<') word = w.english;
+                build = word + " " + build.substr(std::string_view(w.swedish).size());
                 break;
             }
     ui_->Released->setText(QString::fromStdString(build));
