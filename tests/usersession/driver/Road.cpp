@@ -5,6 +5,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -225,6 +226,23 @@ struct Road {
         Log("READ " + label + "=" + text.simplified());
     }
 
+    // The colour a control is painted in, as the user sees it: red, green or plain.
+    void colour(const QString& what, const QString& label) {
+        QColor c;
+        bool found = false;
+        OnGui([&] {
+            QWidget* w = findIn(byId(current), what);
+            if (!w) return;
+            found = true;
+            const QImage img = w->grab().toImage();
+            c = img.pixelColor(std::min(3, img.width() - 1), std::min(3, img.height() - 1));
+        });
+        if (!found) fail("no control " + what);
+        const int r = c.red(), g = c.green(), b = c.blue();
+        const QString name = r > g + 60 && r > b + 60 ? "red" : g > r + 40 && g > b + 20 ? "green" : "plain";
+        Log("READ " + label + "=" + name);
+    }
+
     void answer(const QString& text) {
         auto box = WaitWindow("QMessageBox", 10000);
         if (!box) fail("no message came");
@@ -286,6 +304,7 @@ struct Road {
                     if (w->isVisible())
                         Log(QString("  %1 %2").arg(w->metaObject()->className(), w->objectName()));
         });
+        else if (verb == "colour") colour(a, rest);
         else if (verb == "cell") cell(a, s.section(' ', 2, 2), s.section(' ', 3, 3).toInt(), s.section(' ', 4));
         else if (verb == "shot") OnGui([&] { QGuiApplication::primaryScreen()->grabWindow(0).save(a); });
         else fail("unknown step " + verb);

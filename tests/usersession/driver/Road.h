@@ -10,6 +10,7 @@
 //   menu NAME/NAME/…          click through the menu bar to an item (object names)
 //   read WHAT LABEL           log "READ LABEL=<the control's text>"
 //   cell WHAT ROW COL LABEL   log "READ LABEL=<text>" of a table's cell: ROW its first column's text ('_' for blanks)
+//   colour WHAT LABEL         log "READ LABEL=red|green|plain": how the control is painted
 //   closebox                  close the current window with its frame's close button
 //   menus-answer              click the menu bar's first menu: it must open (then Escape)
 //   answer [TEXT]             wait for a message box; press its button TEXT (or its default)
