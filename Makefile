@@ -9,7 +9,7 @@ WERROR ?= OFF
 TESTBUILD := build/test
 FUZZBUILD := build/fuzz
 
-.PHONY: run test deps release testbuild bench fuzzbuild fuzz fuzz-coverage tsanbuild tsan goldensbuild goldens clean
+.PHONY: run test deps release testbuild bench fuzzbuild fuzz fuzz-coverage tsanbuild tsan goldensbuild goldens user-session user-session-asan clean
 
 deps:
 	@bash scripts/install-deps
@@ -48,13 +48,27 @@ tsan: tsanbuild
 # The regression goldens (every figure of the default sets to the last bit)
 # in the build users get: Release, -O3, as `make release`; the core, kd7calc
 # and the one test program that holds them.
+# They are built in the release folder, beside the desktop program and the
+# user-session driver: one build of the core serves both.
 GOLDENS := DefaultSetRegression.*:SolarSetUpSharing.*:RowSequenceFixture.*
 goldensbuild: deps
-	cmake -S . -B build/goldens -G Ninja -DCMAKE_BUILD_TYPE=Release -DKD7_BUILD_GUI=OFF -DKD7_GOLDENS_ONLY=ON
-	cmake --build build/goldens -j $(JOBS) --target test_goldens
+	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKD7_BUILD_TESTS=ON -DKD7_GOLDENS_ONLY=ON \
+	  -DKD7_USER_SESSION=ON -DKD7_WERROR=$(WERROR)
+	cmake --build $(RELEASE) -j $(JOBS) --target test_goldens kd7calc kd7 kd7drive
 
 goldens: goldensbuild
-	build/goldens/bin/test_goldens --gtest_filter='$(GOLDENS)'
+	$(RELEASE)/bin/test_goldens --gtest_filter='$(GOLDENS)'
+
+# The desktop program as its users run it: the Release build on an X server
+# with a window manager, worked through the window system over two starts in
+# one home (the roads), and every menu leaf and window control (the crawl).
+# scripts/user-session says how; its table of what each did goes to the log.
+user-session: goldensbuild
+	python3 scripts/user-session $(RELEASE)
+
+# The crawl once more in the sanitizer build of `make test`.
+user-session-asan: goldensbuild testbuild
+	python3 scripts/user-session $(RELEASE) --crawl --asan --program $(TESTBUILD)/bin/kd7
 
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKD7_BUILD_TESTS=OFF -DKD7_BUILD_BENCH=ON -DKD7_BUILD_GUI=OFF

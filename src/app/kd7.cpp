@@ -6,6 +6,7 @@
 #include "platform/WordedError.h"
 #include "platform/gui/DesktopOpener.h"
 #include "platform/gui/ProcessLocale.h"
+#include "platform/gui/WindowFit.h"
 #include "platform/gui/QtUserDialogs.h"
 #include "settings/SettingsEnvironment.h"
 #include "ui/start/QtRunContext.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     kd7::KeepFreedMemoryForReuse();
     KD7Application app(argc, argv);
     kd7::KeepNumbersInTheCLocale();
+    kd7::FitEveryWindowToScreen();
     QApplication::setApplicationName("KD7");
     QApplication::setApplicationVersion(KD7_VERSION);
     QApplication::setWindowIcon(QIcon(QString::fromStdString(kd7::InstalledIconPath().string())));

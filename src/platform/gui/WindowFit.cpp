@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
@@ -52,6 +54,28 @@ bool FitWindowToScreen(QWidget* window) {
     constexpr int bar = 20;  // room for a scroll bar
     window->resize(std::min(wanted.width() + bar, room.width()), std::min(wanted.height() + bar, room.height()));
     return true;
+}
+
+namespace {
+class FitOnFirstShow final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Show || !o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        const Qt::WindowType type = w->windowType();
+        if (!w->isWindow() || (type != Qt::Window && type != Qt::Dialog) || w->property(kFitted).toBool())
+            return false;
+        w->setProperty(kFitted, true);
+        FitWindowToScreen(w);
+        return false;
+    }
+    static constexpr const char* kFitted = "kd7FittedToScreen";
+};
+}  // namespace
+
+void FitEveryWindowToScreen() {
+    if (qApp) qApp->installEventFilter(new FitOnFirstShow(qApp));
 }
 
 }  // namespace kd7

@@ -18,4 +18,9 @@ QSize WindowRoom(const QWidget* window);
 // content was put in a scroll area.
 bool FitWindowToScreen(QWidget* window);
 
+// Fits every window the program opens, once, as it is first shown: a
+// window opened from another window's button gets the same treatment as one
+// opened from the menus. Installed on the application object.
+void FitEveryWindowToScreen();
+
 }  // namespace kd7

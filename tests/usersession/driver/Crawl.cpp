@@ -49,12 +49,9 @@ void collect(QMenu* menu, QStringList path, std::vector<Leaf>& out) {
 std::vector<Leaf> leaves() {
     std::vector<Leaf> out;
     OnGui([&] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* m = qobject_cast<QMainWindow*>(w);
-            if (!m || !m->isVisible() || !m->menuBar()) continue;
-            for (QAction* a : m->menuBar()->actions())
+        if (QMenuBar* bar = TheMenuBar())
+            for (QAction* a : bar->actions())
                 if (a->menu() && a->isVisible()) collect(a->menu(), {a->menu()->objectName()}, out);
-        }
     });
     return out;
 }
@@ -69,10 +66,9 @@ std::optional<QStringList> findLeaf(const QString& name) {
         }
     };
     OnGui([&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* m = qobject_cast<QMainWindow*>(w); m && m->menuBar())
-                for (QAction* a : m->menuBar()->actions())
-                    if (a->menu()) walk(a->menu(), {a->menu()->objectName()});
+        if (QMenuBar* bar = TheMenuBar())
+            for (QAction* a : bar->actions())
+                if (a->menu()) walk(a->menu(), {a->menu()->objectName()});
     });
     return out;
 }
@@ -168,7 +164,11 @@ struct Crawl {
         const QString key = label(w);
         if (shapeSeen.contains(key)) return;
         shapeSeen.insert(key);
-        for (const QString& p : WindowShape(w.id, screen)) failure(key + ": " + p);
+        for (const QString& p : WindowShape(w.id, screen)) {
+            // A button below the fold of a window that scrolls is reachable; a window larger than the screen is not.
+            if (p.startsWith("window ")) failure(key + ": " + p);
+            else row(key, "shape", "NOTE " + p);
+        }
         for (const QString& p : suspectTexts(WindowTexts(w.id))) row(key, "texts", "SUSPECT " + p);
     }
 

@@ -53,11 +53,19 @@ QWidget* findIn(QWidget* top, const QString& what) {
 
 QPoint centre(QWidget* w) { return ScreenPoint(w, w->rect().center()); }
 
-QMainWindow* mainWindow() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* m = qobject_cast<QMainWindow*>(w); m && m->isVisible() && m->menuBar()) return m;
-    return nullptr;
+}  // namespace
+
+// The program's menu bar: the shown one with the most menus (a main window
+// made anew keeps no menus in the bar it had).
+QMenuBar* TheMenuBar() {
+    QMenuBar* best = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* bar = qobject_cast<QMenuBar*>(w); bar && bar->isVisible() && bar->window()->isVisible())
+            if (!best || bar->actions().size() > best->actions().size()) best = bar;
+    return best;
 }
+
+namespace {
 
 QAction* childAction(const QList<QAction*>& actions, const QString& name) {
     for (QAction* a : actions)
@@ -305,6 +313,12 @@ struct Road {
                         Log(QString("  %1 %2").arg(w->metaObject()->className(), w->objectName()));
         });
         else if (verb == "colour") colour(a, rest);
+        else if (verb == "fits") {
+            const QString screen = qEnvironmentVariable("KD7_DRIVE_SCREEN", "1366x768");
+            for (const QString& p : WindowShape(current, QSize(screen.section('x', 0, 0).toInt(),
+                                                                 screen.section('x', 1, 1).toInt())))
+                if (p.startsWith("window ")) fail(p);
+        }
         else if (verb == "cell") cell(a, s.section(' ', 2, 2), s.section(' ', 3, 3).toInt(), s.section(' ', 4));
         else if (verb == "shot") OnGui([&] { QGuiApplication::primaryScreen()->grabWindow(0).save(a); });
         else fail("unknown step " + verb);
@@ -328,12 +342,17 @@ std::optional<Window> WaitWindow(const QString& name, int ms) {
 bool ClickMenuPath(Hands& hands, const QStringList& names, QString* why) {
     QList<QAction*> level;
     QWidget* holder = nullptr;
-    OnGui([&] {
-        if (QMainWindow* m = mainWindow()) {
-            holder = m->menuBar();
-            level = m->menuBar()->actions();
-        }
-    });
+    // The main window fills its menu bar once it has shown.
+    for (int k = 0; k < 100; ++k) {
+        if (k) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        OnGui([&] {
+            if (QMenuBar* bar = TheMenuBar()) {
+                holder = bar;
+                level = bar->actions();
+            }
+        });
+        if (holder && childAction(level, names.value(0))) break;
+    }
     if (!holder) {
         *why = "no main window with a menu bar";
         return false;
@@ -396,11 +415,11 @@ bool MenuBarAnswers(Hands& hands) {
     QPoint at;
     bool found = false;
     OnGui([&] {
-        QMainWindow* m = mainWindow();
-        if (!m) return;
-        for (QAction* a : m->menuBar()->actions())
+        QMenuBar* bar = TheMenuBar();
+        if (!bar) return;
+        for (QAction* a : bar->actions())
             if (a->isVisible() && a->isEnabled() && a->menu()) {
-                at = ScreenPoint(m->menuBar(), m->menuBar()->actionGeometry(a).center());
+                at = ScreenPoint(bar, bar->actionGeometry(a).center());
                 found = true;
                 break;
             }
@@ -465,8 +484,8 @@ void DumpMenus() {
         }
     };
     OnGui([&] {
-        if (QMainWindow* m = mainWindow())
-            for (QAction* a : m->menuBar()->actions())
+        if (QMenuBar* bar = TheMenuBar())
+            for (QAction* a : bar->actions())
                 if (a->menu()) {
                     Log(QString("MENU %1 \"%2\"%3").arg(a->menu()->objectName(), a->text().remove('&'),
                                                         a->isVisible() ? "" : " hidden"));

@@ -11,6 +11,7 @@
 //   read WHAT LABEL           log "READ LABEL=<the control's text>"
 //   cell WHAT ROW COL LABEL   log "READ LABEL=<text>" of a table's cell: ROW its first column's text ('_' for blanks)
 //   colour WHAT LABEL         log "READ LABEL=red|green|plain": how the control is painted
+//   fits                      the current window is no larger than the screen (KD7_DRIVE_SCREEN)
 //   closebox                  close the current window with its frame's close button
 //   menus-answer              click the menu bar's first menu: it must open (then Escape)
 //   answer [TEXT]             wait for a message box; press its button TEXT (or its default)
@@ -27,6 +28,8 @@
 
 #include <string>
 
+class QMenuBar;
+
 namespace drive {
 
 int RunRoad(Hands& hands, const std::string& file);
@@ -36,6 +39,7 @@ bool ClickMenuPath(Hands& hands, const QStringList& names, QString* why);
 bool MenuBarAnswers(Hands& hands);
 bool CloseWithBox(Hands& hands, const Window& w);
 void Dump();
+QMenuBar* TheMenuBar();
 void DumpMenus();
 std::optional<Window> WaitWindow(const QString& name, int ms);
 
