@@ -2,6 +2,7 @@
 
 #include "Road.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -9,6 +10,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextStream>
@@ -131,24 +133,68 @@ struct Crawl {
         return out;
     }
 
-    // Closes a window the way a user gives up on it: Escape, then the close box.
+    // The button of a question that says yes (to "do you really want to close?").
+    bool answerYes() {
+        QPoint at;
+        bool found = false;
+        OnGui([&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* m = qobject_cast<QMessageBox*>(top);
+                if (!m || !m->isVisible()) continue;
+                QAbstractButton* yes = nullptr;
+                for (QAbstractButton* b : m->buttons()) {
+                    const auto role = m->buttonRole(b);
+                    if (!yes && (role == QMessageBox::YesRole || role == QMessageBox::AcceptRole)) yes = b;
+                }
+                if (!yes && !m->buttons().isEmpty()) yes = m->buttons().first();
+                if (yes) {
+                    at = ScreenPoint(yes, yes->rect().center());
+                    found = true;
+                }
+            }
+        });
+        if (!found) return false;
+        hands.click(at);
+        hands.settle();
+        return true;
+    }
+
+    bool gone(const Window& w) {
+        for (int i = 0; i < 10 && WindowById(w.id); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return !WindowById(w.id);
+    }
+
+    // Closes a window the way a user gives up on it: Escape, then the close
+    // box; a question whether to close is answered yes. A window without a
+    // frame (a panel, a note with its own close button) closes by its own buttons.
     bool dismiss(const Window& w) {
         if (!WindowById(w.id)) return true;
         if (!w.subwindow && !w.panel) {
             activate(w);
             hands.key("Escape");
             hands.settle();
-            for (int i = 0; i < 10 && WindowById(w.id); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            if (!WindowById(w.id)) return true;
+            if (gone(w)) return true;
         }
         if (auto now = WindowById(w.id); now && CloseWithBox(hands, *now)) return true;
-        // A message asking whether to store the changes: its Escape answer.
         for (const Window& m : Windows())
             if (m.message) {
                 row(label(w), "close", "asked: " + m.messageText.simplified().left(100));
-                hands.key("Escape");
-                hands.settle();
+                answerYes();
             }
+        if (gone(w)) return true;
+        const bool framed = !w.panel && (w.subwindow || w.inner.top() - w.frame.top() >= 8);
+        if (framed) return false;
+        for (const Control& c : Controls(w.id)) {
+            if (!c.enabled || (c.kind != "push" && c.kind != "check")) continue;
+            hands.click(c.global.center());
+            hands.settle();
+            for (const Window& m : newSince(QSet<quintptr>{}))
+                if (m.message) answerYes();
+            if (gone(w)) {
+                row(label(w), c.kind + " " + c.name, "closed the window (it has no frame of its own)");
+                return true;
+            }
+        }
         return !WindowById(w.id);
     }
 
@@ -385,11 +431,14 @@ int RunCrawl(Hands& hands) {
         shard = s.section('/', 0, 0).toInt();
         shards = std::max(1, s.section('/', 1, 1).toInt());
     }
+    // One leaf (or menu) alone, to look at a fault the crawl found.
+    const QString only = env("KD7_DRIVE_CRAWL_ONLY");
     const auto all = leaves();
     Log(QString("LEAVES %1").arg(all.size()));
     for (const Leaf& leaf : all) {
         const QString key = leaf.path.join('/');
         if (done.contains(key) || static_cast<int>(stableHash(key) % static_cast<unsigned>(shards)) != shard) continue;
+        if (!only.isEmpty() && !key.startsWith(only)) continue;
         if (QFile f(donePath); !donePath.isEmpty() && f.open(QIODevice::Append | QIODevice::Text)) {
             f.write((key + "\n").toUtf8());
         }

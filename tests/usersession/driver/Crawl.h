@@ -15,6 +15,7 @@
 //   KD7_DRIVE_CRAWL_START    first leaf (its number in the menus' order)
 //   KD7_DRIVE_CRAWL_SHARD    i/n: only the leaves whose number is i modulo n
 //   KD7_DRIVE_CRAWL_ALL      1: show all menus first (the menu item that does)
+//   KD7_DRIVE_CRAWL_ONLY     only the leaves whose path starts so
 //   KD7_DRIVE_SCREEN         WxH of the screen the windows must fit (1366x768)
 #include "Drive.h"
 
