@@ -1,5 +1,8 @@
 #include "platform/Encoding.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace kd7 {
 
 namespace {
@@ -53,6 +56,15 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
 bool IsValidUtf8(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size()) {
+        // Eight plain ASCII bytes at a time (most of a text file).
+        if (i + 8 <= s.size()) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, s.data() + i, 8);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         unsigned char c = static_cast<unsigned char>(s[i]);
         int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
         if (len == 0 || i + static_cast<std::size_t>(len) > s.size()) return false;

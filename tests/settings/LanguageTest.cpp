@@ -242,6 +242,15 @@ TEST_F(LanguageTest, TheCheckSumIsCountedInCharactersNotBytes) {
         writeCod("english.cod", body + "10000\t" + std::to_string(check) + "\n");
         EXPECT_EQ(load("english.cod"), check == sum ? 2 : 0) << check;
     }
+    // Lines end at LF, CR LF or a lone CR, the last one with or without.
+    for (const std::string end : {"\r\n", "\r"}) {
+        std::string other = body + "10000\t" + std::to_string(sum);
+        for (std::size_t at = other.find('\n'); at != std::string::npos; at = other.find('\n', at + end.size()))
+            other.replace(at, 1, end);
+        writeCod("english.cod", other);
+        ASSERT_EQ(load("english.cod"), 2) << (end == "\r" ? "CR" : "CR LF");
+        EXPECT_EQ(lang.Strings(16), "ÅÄÖåäöÅÄÖåÖ long");
+    }
     writeCod("english.cod", body + "10000\t" + std::to_string(sum) + "\n");
     ASSERT_EQ(load("english.cod"), 2);
     EXPECT_EQ(lang.Strings(13), "åäöåäö");

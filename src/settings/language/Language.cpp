@@ -48,15 +48,33 @@ constexpr ResultPart kResultParts[] = {
 std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
     std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' || text[i] == '\r') {
-            lines.push_back(text.substr(start, i - start));
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            start = i + 1;
+    // The next LF and the next CR, each looked for again only once passed.
+    std::size_t lf = text.find('\n'), cr = text.find('\r');
+    while (start < text.size()) {
+        if (lf < start) lf = text.find('\n', start);
+        if (cr < start) cr = text.find('\r', start);
+        std::size_t end = std::min(lf, cr);
+        if (end == std::string_view::npos) {
+            lines.push_back(text.substr(start));
+            break;
         }
+        lines.push_back(text.substr(start, end - start));
+        if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
+        start = end + 1;
     }
-    if (start < text.size()) lines.push_back(text.substr(start));
     return lines;
+}
+
+// The code point of character `d` (from 0) of `s`, or nothing when it is
+// shorter; plain ASCII is stepped over byte by byte.
+std::optional<char32_t> CharacterAt(std::string_view s, int d) {
+    std::size_t i = 0;
+    for (int k = 0; k < d && i < s.size(); ++k) {
+        if (static_cast<unsigned char>(s[i]) < 0x80) ++i;
+        else NextUtf8CodePoint(s, i);
+    }
+    if (i >= s.size()) return std::nullopt;
+    return NextUtf8CodePoint(s, i);
 }
 
 std::string Capitalised(std::string_view s) {
@@ -281,11 +299,11 @@ std::int32_t Language::LoadText(std::string bytes) {
             for (std::int64_t k = 1; i < rest.size(); ++k)
                 sum = (sum + k * static_cast<std::int64_t>(NextUtf8CodePoint(rest, i))) % kCheckModulus;
         } else if (IsTextNumber(n)) {
-            std::size_t i = 0;
-            for (int k = 0; k < d && i < rest.size(); ++k) NextUtf8CodePoint(rest, i);
-            if (i < rest.size()) sum = (sum + static_cast<std::int64_t>(NextUtf8CodePoint(rest, i))) % kCheckModulus;
+            if (const auto c = CharacterAt(rest, d)) sum = (sum + static_cast<std::int64_t>(*c)) % kCheckModulus;
         }
-        if (IsTextNumber(n)) {
+        if (IsTextNumber(n) && rest.find("*<") == std::string_view::npos) {
+            put(static_cast<int>(n), rest);  // no reference to another text: as it stands
+        } else if (IsTextNumber(n)) {
             std::string t(rest);
             struct Marker {
                 std::string_view open;
