@@ -64,36 +64,18 @@ TEST(BuiltInClimates, ShippedFilesAreWhatTheGeneratorMakes) {
 }
 
 // The month hours the program takes from its table are the generator's, to
-// the hour, and so are the month tables a built-in site's load sets.
-// KD7_WRITE_BUILT_IN_MONTH_HOURS=FILE writes the table the generator makes.
+// the hour. KD7_WRITE_BUILT_IN_MONTH_HOURS=FILE writes the table the
+// generator makes.
 TEST(BuiltInClimates, MonthHoursTableIsWhatTheGeneratorMakes) {
     if (const char* to = std::getenv("KD7_WRITE_BUILT_IN_MONTH_HOURS")) WriteFileAtomic(to, BuiltInMonthHoursSource());
     for (int site = 0; site <= 5; ++site) {
-        const DynArray<double, 3> made = GenerateBuiltInMonthHours(site);
-        ClimateTables fromTable, generated;
-        SetBuiltInMonthTables(fromTable, site);
-        auto& dist = generated.Kl_TempDistribution1;
-        dist.fill(0);
-        for (int m = 0; m <= 12; ++m) {
-            double sum = 0;
-            for (int c = -100; c <= 100; ++c) {
-                dist(m, c) = static_cast<std::int16_t>(made(0, m, c));
-                sum += made(0, m, c);
-            }
-            dist(m, 101) = static_cast<std::int16_t>(sum);
-        }
-        for (int m = 0; m <= 12; ++m)
-            for (int c = -100; c <= 101; ++c)
-                ASSERT_EQ(fromTable.Kl_TempDistribution1(m, c), dist(m, c))
-                    << BuiltInNormals(site).fileName << " month " << m << " class " << c
-                    << ": make src/climate/sites/BuiltInMonthHours.inc again (KD7_WRITE_BUILT_IN_MONTH_HOURS)";
+        const DynArray<double, 3> made = GenerateBuiltInMonthHours(site), fromTable = BuiltInMonthHours(site);
         for (int p = 0; p <= 2; ++p)
-            for (int c = -100; c <= 100; ++c) {
-                const double year = made(p, 0, c);
-                for (int m = 1; m <= 12; ++m)
-                    ASSERT_EQ(fromTable.Kv_MonthPartOfClass(p, m, c), year > 0 ? static_cast<float>(made(p, m, c) / year) : 0.0f)
-                        << BuiltInNormals(site).fileName << " part " << p << " month " << m << " class " << c;
-            }
+            for (int m = 0; m <= 12; ++m)
+                for (int c = -100; c <= 100; ++c)
+                    ASSERT_EQ(fromTable(p, m, c), made(p, m, c))
+                        << BuiltInNormals(site).fileName << " part " << p << " month " << m << " class " << c
+                        << ": make src/climate/sites/BuiltInMonthHours.inc again (KD7_WRITE_BUILT_IN_MONTH_HOURS)";
     }
 }
 

@@ -233,9 +233,11 @@ void AddMonthHours(DynArray<double, 3>& hours, int p, int m, int c, double h) {
     hours(0, 0, c) += h;
 }
 
+}  // namespace
+
 // hours(p, m, c) as the generator makes them, from the table: each is a whole
 // number of hours, so the sums over parts and months are exact.
-DynArray<double, 3> BuiltInHours(int site) {
+DynArray<double, 3> BuiltInMonthHours(int site) {
     if (site < 0 || site > 5) SubscriptOutOfRange();
     DynArray<double, 3> hours{{{{0, 2}, {0, 12}, {-100, 100}}}};
     std::size_t at = 0;
@@ -250,8 +252,6 @@ DynArray<double, 3> BuiltInHours(int site) {
             }
     return hours;
 }
-
-}  // namespace
 
 // hours(p, m, c): day part p (0 both), month m (0 the year), class c. Each
 // share the generator rounds may be a few hours off in a wide spread; the
@@ -309,7 +309,7 @@ std::string BuiltInMonthHoursSource() {
 }
 
 void SetBuiltInMonthTables(ClimateTables& k, int site) {
-    const DynArray<double, 3> hours = BuiltInHours(site);
+    const DynArray<double, 3> hours = BuiltInMonthHours(site);
     auto& dist = k.Kl_TempDistribution1;
     dist.fill(0);
     for (int m = 0; m <= 12; ++m) {
@@ -333,7 +333,7 @@ ClimateTables MakeBuiltInClimate(int site) {
     ClimateTables k;
     // The generator's year (its class hours in all five variants and the
     // extremes of the classes that hold hours), from the exact month hours.
-    const DynArray<double, 3> hours = BuiltInHours(site);
+    const DynArray<double, 3> hours = BuiltInMonthHours(site);
     float extreme[4] = {-999, -999, 999, 999};  // highest day, highest night, lowest day, lowest night
     for (int c = -100; c <= 100; ++c)
         for (int p = 1; p <= 2; ++p) {

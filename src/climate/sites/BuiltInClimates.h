@@ -70,6 +70,8 @@ void SetBuiltInMonthTables(ClimateTables& tables, int site);
 // month many times over, so the program takes them from a table made with
 // it (`BuiltInMonthHoursSource`, the source text of that table).
 DynArray<double, 3> GenerateBuiltInMonthHours(int site);
+// The same hours from that table.
+DynArray<double, 3> BuiltInMonthHours(int site);
 std::string BuiltInMonthHoursSource();
 // Writes the six files into `folder` as one set (made when missing): a
 // failure leaves none of them. Returns the paths written.
