@@ -10,6 +10,7 @@
 #include "platform/Errors.h"
 #include "platform/Folders.h"
 #include "platform/WordedError.h"
+#include "session/HeadlessSession.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +23,8 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <map>
+#include <mutex>
 
 namespace kd7 {
 
@@ -62,9 +65,40 @@ std::optional<double> FieldNumber(std::string s) {
 
 }  // namespace
 
-CliTexts::CliTexts(const std::string& languageFile) {
-    std::string f = languageFile;
-    language_.SetLanguage(f, ProgramDataFolder() / "language");
+namespace {
+
+// One reading of a language file: the name asked for, the file read.
+struct Reading {
+    Language language;
+    std::string found;
+};
+
+// Every CliTexts of a run (there are several) and the run's session take the
+// one reading of its language file instead of reading and decoding it again.
+const Reading& ReadingOf(const std::string& languageFile) {
+    static std::mutex mutex;
+    static std::map<std::string, Reading> readings;
+    std::lock_guard lock(mutex);
+    auto at = readings.find(languageFile);
+    if (at == readings.end()) {
+        Reading r;
+        r.found = languageFile;
+        r.language.SetLanguage(r.found, ProgramDataFolder() / "language");
+        at = readings.emplace(languageFile, std::move(r)).first;
+    }
+    return at->second;
+}
+
+}  // namespace
+
+CliTexts::CliTexts(const std::string& languageFile) : language_(ReadingOf(languageFile).language) {}
+
+std::shared_ptr<SharedLanguageTexts> CliLanguageReading(const std::string& languageFile) {
+    const Reading& r = ReadingOf(languageFile);
+    // A file found under another name is read by the session itself, which
+    // then knows the name it read.
+    if (r.found != languageFile) return nullptr;
+    return ShareLanguageReading(r.language, languageFile);
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,12 @@ public:
 private:
     Language language_;
 };
+
+struct SharedLanguageTexts;
+// The run's reading of `languageFile` (the one CliTexts take) for the run's
+// session to take instead of reading the file again; null when the session
+// is to read it itself.
+std::shared_ptr<SharedLanguageTexts> CliLanguageReading(const std::string& languageFile);
 
 // The language file a call asks for ("--language sv"), else English.
 std::string CliLanguageFile(int argc, char** argv);

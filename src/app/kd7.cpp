@@ -18,6 +18,9 @@
 #include <QIcon>
 #include <QLocale>
 #include <QPrinterInfo>
+#include <QWindow>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 namespace {
@@ -41,11 +44,25 @@ public:
         return false;
     }
 };
+// The start-up benchmark's end (KD7_EXIT_AT_FIRST_WINDOW set): the program
+// stops as soon as its first window is on screen.
+class ExitAtFirstWindow : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && watched->isWindowType() && static_cast<QWindow*>(watched)->isExposed()) {
+            std::fflush(nullptr);
+            std::_Exit(0);
+        }
+        return false;
+    }
+};
 }  // namespace
 
 int main(int argc, char** argv) {
     kd7::KeepFreedMemoryForReuse();
     KD7Application app(argc, argv);
+    if (qEnvironmentVariableIsSet("KD7_EXIT_AT_FIRST_WINDOW")) app.installEventFilter(new ExitAtFirstWindow(&app));
     kd7::KeepNumbersInTheCLocale();
     kd7::FitEveryWindowToScreen();
     QApplication::setApplicationName("KD7");

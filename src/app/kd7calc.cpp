@@ -1000,6 +1000,7 @@ int calculate(const Call& c) {
     o.dialogs = &ui;
     o.languageFile = c.swedish ? "svenska.cod" : "english.cod";
     const kd7::CliTexts say(c.languageFile);
+    if (o.languageFile == c.languageFile) o.languageTexts = kd7::CliLanguageReading(c.languageFile);
     const std::unique_ptr<kd7::ProjectSession> s = kd7::MakeHeadlessSession(o);
     if (c.swedish) s->services().settings.SetDefinedLanguage("Svenska");
     auto why = [&ui] { return ui.lastMessage().empty() ? std::string() : ": " + ui.lastMessage(); };

@@ -1,6 +1,7 @@
 #pragma once
 // Text is UTF-8 in memory; files of the Windows era are Windows-1252.
 // These convert at the file boundary and keep every Swedish letter.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,10 @@ bool IsValidUtf8(std::string_view bytes);
 
 // UTF-8 helpers used where texts are measured or cut by character.
 std::u32string Utf8ToUtf32(std::string_view utf8);
+// The code point that starts at byte `i` (U+FFFD for a malformed byte, as
+// Utf8ToUtf32 gives it), `i` moved past it: for reading a text by character
+// without converting the whole of it.
+char32_t NextUtf8CodePoint(std::string_view utf8, std::size_t& i);
 std::string Utf32ToUtf8(std::u32string_view text);
 void AppendUtf8(std::string& out, char32_t cp);
 

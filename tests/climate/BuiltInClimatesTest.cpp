@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 namespace kd7 {
@@ -59,6 +60,22 @@ TEST(BuiltInClimates, ShippedFilesAreWhatTheGeneratorMakes) {
         Bytes made = ClimateFileBytes(k, 1);
         Bytes shipped = ReadFileBytes(ShippedClimateFolder() / "klm" / BuiltInNormals(site).fileName);
         EXPECT_EQ(made, shipped) << BuiltInNormals(site).fileName << ": run kd7calc --make-climates data/climate/klm";
+    }
+}
+
+// The month hours the program takes from its table are the generator's, to
+// the hour. KD7_WRITE_BUILT_IN_MONTH_HOURS=FILE writes the table the
+// generator makes.
+TEST(BuiltInClimates, MonthHoursTableIsWhatTheGeneratorMakes) {
+    if (const char* to = std::getenv("KD7_WRITE_BUILT_IN_MONTH_HOURS")) WriteFileAtomic(to, BuiltInMonthHoursSource());
+    for (int site = 0; site <= 5; ++site) {
+        const DynArray<double, 3> made = GenerateBuiltInMonthHours(site), fromTable = BuiltInMonthHours(site);
+        for (int p = 0; p <= 2; ++p)
+            for (int m = 0; m <= 12; ++m)
+                for (int c = -100; c <= 100; ++c)
+                    ASSERT_EQ(fromTable(p, m, c), made(p, m, c))
+                        << BuiltInNormals(site).fileName << " part " << p << " month " << m << " class " << c
+                        << ": make src/climate/sites/BuiltInMonthHours.inc again (KD7_WRITE_BUILT_IN_MONTH_HOURS)";
     }
 }
 

@@ -228,6 +228,43 @@ TEST_F(LanguageTest, CheckSumFollowsTheDocumentedRule) {
     EXPECT_EQ(Language::CheckSum(9, lines), 1000 + 97 + 2 * 98 + 'Z');
 }
 
+TEST_F(LanguageTest, TheCheckSumIsCountedInCharactersNotBytes) {
+    // The check value CheckSum gives over the texts as characters: a file
+    // with letters of two bytes before, at and beyond the tenth character,
+    // and texts whose bytes reach ten but whose characters do not.
+    const std::vector<std::pair<std::int64_t, std::u32string>> lines = {
+        {0, U"Språkfil för KD7 – åäö"}, {12, U"ÅÄÖåäöÅÄÖå"}, {13, U"åäöåäö"}, {14, U"123456789"},
+        {15, U"0123456789"}, {16, U"ÅÄÖåäöÅÄÖåÖ long"}, {10001, U"é"}};
+    const auto sum = Language::CheckSum(9, lines);
+    std::string body = "9999\t1\n";
+    for (const auto& [n, t] : lines) body += std::to_string(n) + "\t" + Utf32ToUtf8(t) + "\n";
+    for (const std::int64_t check : {sum, sum + 1}) {
+        writeCod("english.cod", body + "10000\t" + std::to_string(check) + "\n");
+        EXPECT_EQ(load("english.cod"), check == sum ? 2 : 0) << check;
+    }
+    // Lines end at LF, CR LF or a lone CR, the last one with or without.
+    for (const std::string end : {"\r\n", "\r"}) {
+        std::string other = body + "10000\t" + std::to_string(sum);
+        for (std::size_t at = other.find('\n'); at != std::string::npos; at = other.find('\n', at + end.size()))
+            other.replace(at, 1, end);
+        writeCod("english.cod", other);
+        ASSERT_EQ(load("english.cod"), 2) << (end == "\r" ? "CR" : "CR LF");
+        EXPECT_EQ(lang.Strings(16), "ÅÄÖåäöÅÄÖåÖ long");
+    }
+    writeCod("english.cod", body + "10000\t" + std::to_string(sum) + "\n");
+    ASSERT_EQ(load("english.cod"), 2);
+    EXPECT_EQ(lang.Strings(13), "åäöåäö");
+    EXPECT_EQ(lang.Strings(16), "ÅÄÖåäöÅÄÖåÖ long");
+    // A text set again reads as last set; one set empty is empty, not its placeholder.
+    lang.SetStrings(13, "first");
+    lang.SetStrings(13, "second");
+    lang.SetStrings(14, "");
+    EXPECT_EQ(lang.Strings(13), "second");
+    EXPECT_EQ(lang.Strings(14), "");
+    EXPECT_EQ(lang.Strings(15), "0123456789");
+    EXPECT_EQ(lang.Strings(17), "<17>");
+}
+
 TEST_F(LanguageTest, ResultPartNames) {
     EXPECT_EQ(Language::ResultPartTextNumbers("CoolNeed"), std::make_pair(1497, 713));
     EXPECT_EQ(Language::ResultPartTextNumbers("Nothing"), std::nullopt);

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
+#include <string>
 
 namespace kd7 {
 
@@ -215,11 +217,47 @@ ClimateData2 GeneratorOf(int site) {
 
 namespace {
 
+// The generator's hours of each month, by day part (1 day, 2 night) and
+// class, of the six sites: BuiltInMonthHours.inc, made by
+// BuiltInMonthHoursSource from the normals above. Each site's months run
+// site, part, month, as the class of the first hour the month's part holds,
+// the number of classes from there, then their hours.
+constexpr std::int16_t kMonthHourRuns[] = {
+#include "climate/sites/BuiltInMonthHours.inc"
+};
+
+void AddMonthHours(DynArray<double, 3>& hours, int p, int m, int c, double h) {
+    hours(p, m, c) = h;
+    hours(0, m, c) += h;
+    hours(p, 0, c) += h;
+    hours(0, 0, c) += h;
+}
+
+}  // namespace
+
+// hours(p, m, c) as the generator makes them, from the table: each is a whole
+// number of hours, so the sums over parts and months are exact.
+DynArray<double, 3> BuiltInMonthHours(int site) {
+    if (site < 0 || site > 5) SubscriptOutOfRange();
+    DynArray<double, 3> hours{{{{0, 2}, {0, 12}, {-100, 100}}}};
+    std::size_t at = 0;
+    for (int s = 0; s <= site; ++s)
+        for (int p = 1; p <= 2; ++p)
+            for (int m = 1; m <= 12; ++m) {
+                const int first = kMonthHourRuns[at], count = kMonthHourRuns[at + 1];
+                at += 2;
+                if (s == site)
+                    for (int i = 0; i < count; ++i) AddMonthHours(hours, p, m, first + i, kMonthHourRuns[at + i]);
+                at += static_cast<std::size_t>(count);
+            }
+    return hours;
+}
+
 // hours(p, m, c): day part p (0 both), month m (0 the year), class c. Each
 // share the generator rounds may be a few hours off in a wide spread; the
 // built-in year holds exactly 10 day-part and 14 night-part hours a day, so
 // what a month's part lacks or has too much goes to its fullest class.
-DynArray<double, 3> BuiltInHours(int site) {
+DynArray<double, 3> GenerateBuiltInMonthHours(int site) {
     ClimateData2 gen = GeneratorOf(site);
     DynArray<double, 3> hours{{{{0, 2}, {0, 12}, {-100, 100}}}};
     ClimateTables month;
@@ -234,22 +272,44 @@ DynArray<double, 3> BuiltInHours(int site) {
                 if (month.Kl_ClassHours(p, 1, c) > month.Kl_ClassHours(p, 1, fullest)) fullest = c;
             }
             const double target = (p == 1 ? 10.0 : 14.0) * ClimateData2::kMonthDays[m];
-            for (int c = -100; c <= 100; ++c) {
-                const double h = month.Kl_ClassHours(p, 1, c) + (c == fullest ? target - sum : 0.0);
-                hours(p, m, c) = h;
-                hours(0, m, c) += h;
-                hours(p, 0, c) += h;
-                hours(0, 0, c) += h;
-            }
+            for (int c = -100; c <= 100; ++c)
+                AddMonthHours(hours, p, m, c, month.Kl_ClassHours(p, 1, c) + (c == fullest ? target - sum : 0.0));
         }
     }
     return hours;
 }
 
-}  // namespace
+std::string BuiltInMonthHoursSource() {
+    std::string out = "// Made by BuiltInMonthHoursSource (climate/sites/BuiltInClimates.cpp) from the\n"
+                      "// built-in normals; made again, not edited, when they or the generator change.\n";
+    for (int site = 0; site <= 5; ++site) {
+        const DynArray<double, 3> hours = GenerateBuiltInMonthHours(site);
+        out += "// " + std::string(BuiltInNormals(site).station) + "\n";
+        for (int p = 1; p <= 2; ++p)
+            for (int m = 1; m <= 12; ++m) {
+                int first = 100, last = -100;
+                for (int c = -100; c <= 100; ++c)
+                    if (hours(p, m, c) != 0) first = std::min(first, c), last = std::max(last, c);
+                if (first > last) {
+                    first = 0;
+                    last = -1;
+                }
+                out += std::to_string(first) + ", " + std::to_string(last - first + 1) + ",";
+                for (int c = first; c <= last; ++c) {
+                    if (c > first && (c - first) % 24 == 0) out += "\n   ";
+                    const double h = hours(p, m, c);
+                    // Whole hours in the range of the table's numbers, or no table.
+                    if (h != std::round(h) || std::fabs(h) > 32767) throw std::logic_error("month hours that are no whole number");
+                    out += " " + std::to_string(static_cast<int>(h)) + ",";
+                }
+                out += "\n";
+            }
+    }
+    return out;
+}
 
 void SetBuiltInMonthTables(ClimateTables& k, int site) {
-    const DynArray<double, 3> hours = BuiltInHours(site);
+    const DynArray<double, 3> hours = BuiltInMonthHours(site);
     auto& dist = k.Kl_TempDistribution1;
     dist.fill(0);
     for (int m = 0; m <= 12; ++m) {
@@ -273,7 +333,7 @@ ClimateTables MakeBuiltInClimate(int site) {
     ClimateTables k;
     // The generator's year (its class hours in all five variants and the
     // extremes of the classes that hold hours), from the exact month hours.
-    const DynArray<double, 3> hours = BuiltInHours(site);
+    const DynArray<double, 3> hours = BuiltInMonthHours(site);
     float extreme[4] = {-999, -999, 999, 999};  // highest day, highest night, lowest day, lowest night
     for (int c = -100; c <= 100; ++c)
         for (int p = 1; p <= 2; ++p) {

@@ -64,6 +64,15 @@ ClimateTables MakeBuiltInClimate(int site);
 // month by month, so these are exact; a built-in climate file does not
 // carry them, and the loader sets them again.
 void SetBuiltInMonthTables(ClimateTables& tables, int site);
+// The hours of each month's day part (p 1) and night part (2) by class of
+// built-in site 0..5 as the generator makes them from the normals,
+// hours(p, m, c) with p 0 both parts and m 0 the year. It spreads every
+// month many times over, so the program takes them from a table made with
+// it (`BuiltInMonthHoursSource`, the source text of that table).
+DynArray<double, 3> GenerateBuiltInMonthHours(int site);
+// The same hours from that table.
+DynArray<double, 3> BuiltInMonthHours(int site);
+std::string BuiltInMonthHoursSource();
 // Writes the six files into `folder` as one set (made when missing): a
 // failure leaves none of them. Returns the paths written.
 std::vector<std::filesystem::path> MakeBuiltInClimateFiles(const std::filesystem::path& folder);

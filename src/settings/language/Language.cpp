@@ -48,15 +48,33 @@ constexpr ResultPart kResultParts[] = {
 std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
     std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' || text[i] == '\r') {
-            lines.push_back(text.substr(start, i - start));
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            start = i + 1;
+    // The next LF and the next CR, each looked for again only once passed.
+    std::size_t lf = text.find('\n'), cr = text.find('\r');
+    while (start < text.size()) {
+        if (lf < start) lf = text.find('\n', start);
+        if (cr < start) cr = text.find('\r', start);
+        std::size_t end = std::min(lf, cr);
+        if (end == std::string_view::npos) {
+            lines.push_back(text.substr(start));
+            break;
         }
+        lines.push_back(text.substr(start, end - start));
+        if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
+        start = end + 1;
     }
-    if (start < text.size()) lines.push_back(text.substr(start));
     return lines;
+}
+
+// The code point of character `d` (from 0) of `s`, or nothing when it is
+// shorter; plain ASCII is stepped over byte by byte.
+std::optional<char32_t> CharacterAt(std::string_view s, int d) {
+    std::size_t i = 0;
+    for (int k = 0; k < d && i < s.size(); ++k) {
+        if (static_cast<unsigned char>(s[i]) < 0x80) ++i;
+        else NextUtf8CodePoint(s, i);
+    }
+    if (i >= s.size()) return std::nullopt;
+    return NextUtf8CodePoint(s, i);
 }
 
 std::string Capitalised(std::string_view s) {
@@ -104,13 +122,7 @@ std::shared_ptr<Language::Table> Language::emptyTable() {
     return std::const_pointer_cast<Table>(empty);
 }
 
-std::shared_ptr<Language::Table> Language::freshTable() {
-    constexpr auto size = static_cast<std::size_t>(kLastText - kFirstText + 1);
-    auto t = std::make_shared<Table>();
-    t->texts.resize(size);
-    t->has.assign(size, false);
-    return t;
-}
+std::shared_ptr<Language::Table> Language::freshTable() { return std::make_shared<Table>(); }
 
 Language::Language(const Language& other)
     : table_(other.ownTable_ ? std::make_shared<Table>(*other.table_) : other.table_),
@@ -186,15 +198,12 @@ void Language::setPlaceholders() {
         return;
     }
     Table& t = *table_;
-    for (std::size_t i = 0; i < t.texts.size(); ++i) {
-        if (!t.has[i]) continue;
-        t.texts[i].clear();
-        t.has[i] = false;
-    }
+    t.store.clear();
+    t.spans.clear();
 }
 
 std::string Language::text(int n) const {
-    if (table_->has[index(n)]) return table_->texts[index(n)];
+    if (table_->has(index(n))) return std::string(table_->at(index(n)));
     return ((n >= 0 && n <= 8000) || n > kCheckLine) ? "<" + std::to_string(n) + ">" : std::string();
 }
 
@@ -257,6 +266,8 @@ std::int32_t Language::LoadText(std::string bytes) {
     if (!IsValidUtf8(bytes)) bytes = Cp1252ToUtf8(bytes);
     if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);
 
+    // The texts are about the file's bytes: one piece of memory for them all.
+    own().store.reserve(bytes.size());
     auto lines = SplitLines(bytes);
     if (lines.empty() || bytes.empty()) {
         highest_ = 0;
@@ -267,7 +278,9 @@ std::int32_t Language::LoadText(std::string bytes) {
     int d = std::isdigit(static_cast<unsigned char>(lines.front().empty() ? 'x' : lines.front()[0]))
                 ? lines.front()[0] - '0'
                 : 0;
-    std::vector<std::pair<std::int64_t, std::u32string>> summed;
+    // The check sum as CheckSum takes it, summed line by line from the UTF-8
+    // itself: no text is converted for it.
+    std::int64_t sum = kCheckStart;
     std::optional<std::int64_t> checkValue;
     bool checkLine = false;
     std::int32_t highest = 0;
@@ -281,8 +294,16 @@ std::int32_t Language::LoadText(std::string bytes) {
         if (tab2 != std::string_view::npos) rest = rest.substr(0, tab2);
         std::int64_t n = *number;
         if (n < 0) continue;
-        if (n == 0 || IsTextNumber(n)) summed.emplace_back(n, Utf8ToUtf32(rest));
-        if (IsTextNumber(n)) {
+        if (n == 0) {
+            std::size_t i = 0;
+            for (std::int64_t k = 1; i < rest.size(); ++k)
+                sum = (sum + k * static_cast<std::int64_t>(NextUtf8CodePoint(rest, i))) % kCheckModulus;
+        } else if (IsTextNumber(n)) {
+            if (const auto c = CharacterAt(rest, d)) sum = (sum + static_cast<std::int64_t>(*c)) % kCheckModulus;
+        }
+        if (IsTextNumber(n) && rest.find("*<") == std::string_view::npos) {
+            put(static_cast<int>(n), rest);  // no reference to another text: as it stands
+        } else if (IsTextNumber(n)) {
             std::string t(rest);
             struct Marker {
                 std::string_view open;
@@ -336,7 +357,7 @@ std::int32_t Language::LoadText(std::string bytes) {
         setPlaceholders();
         return 0;
     }
-    if (!checkValue || *checkValue != CheckSum(d, summed)) {
+    if (!checkValue || *checkValue != sum) {
         report(LStrings(kNotGenuineLanguageFile));
         setPlaceholders();
         return 0;
@@ -347,9 +368,9 @@ std::int32_t Language::LoadText(std::string bytes) {
     std::size_t budget = kMaxGrowthBytes;
     Table& table = own();
     for (int n = 0; n <= kLastText && budget > 0; ++n) {
-        if (!IsTextNumber(n) || !table.has[index(n)]) continue;
-        std::string& t = table.texts[index(n)];
-        if (t.find("#(") == std::string::npos) continue;
+        if (!IsTextNumber(n) || !table.has(index(n)) || table.at(index(n)).find("#(") == std::string_view::npos)
+            continue;
+        std::string t(table.at(index(n)));
         ReplaceAll(t, "#(CrLf)#", "\r\n");
         for (int pass = 0; pass < kMaxLatePasses; ++pass) {
             auto open = t.find("#(");
@@ -364,6 +385,7 @@ std::int32_t Language::LoadText(std::string bytes) {
             t.replace(open, close + 2 - open, value);
             if (t.size() > kMaxTextBytes || budget == 0) break;
         }
+        put(n, t);
     }
     // Published: from now on copies and other sessions share the table.
     ownTable_ = false;

@@ -110,9 +110,19 @@ public:
 
 private:
     static std::size_t index(int n) { return static_cast<std::size_t>(n - kFirstText); }
+    // The texts one after the other in `store`, each text number's span of
+    // it (none: no text) in `spans`, which is made with the first text put:
+    // a table is read from one piece of memory, and an empty one touches
+    // none. A text put again is appended; its old bytes stay unused.
+    struct Span {
+        std::size_t begin = 0, size = 0;
+        bool has = false;
+    };
     struct Table {
-        std::vector<std::string> texts;
-        std::vector<bool> has;
+        std::string store;
+        std::vector<Span> spans;
+        bool has(std::size_t i) const { return i < spans.size() && spans[i].has; }
+        std::string_view at(std::size_t i) const { return std::string_view(store).substr(spans[i].begin, spans[i].size); }
     };
     static std::shared_ptr<Table> freshTable();
     static std::shared_ptr<Table> emptyTable();
@@ -121,10 +131,11 @@ private:
     // Text n, or its placeholder ("<n>" for 0 to 8000 and the extended texts,
     // else empty) when it has none.
     std::string text(int n) const;
-    void put(int n, std::string t) {
+    void put(int n, std::string_view t) {
         Table& table = own();
-        table.texts[index(n)] = std::move(t);
-        table.has[index(n)] = true;
+        if (table.spans.empty()) table.spans.resize(index(kLastText) + 1);
+        table.spans[index(n)] = {table.store.size(), t.size(), true};
+        table.store.append(t);
     }
     void setPlaceholders();
     void report(std::string_view message) const;
