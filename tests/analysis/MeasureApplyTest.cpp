@@ -73,6 +73,10 @@ void Apply(const Case& c, KD7module& p, MeasureRunState& run, TotalAnalysClass& 
 }
 
 TEST(MeasureApply, EnvelopeMeasuresAsByHand) {
+    const auto southOnly = [](TotalAnalysÅtgärdClass& m) {
+        for (int d = 2; d <= 4; ++d) m.SetFasad(d, 0);
+        m.ROOF = 0;
+    };
     const std::vector<Case> cases = {
         {"roof factor 0.5 on the whole roof", 4, 1, {"0.5"}, nullptr,
          [](const BuildingInput&, const BuildingInput& b) { EXPECT_FLOAT_EQ(b.Bv_Roof(2), 0.25f); }},
@@ -166,10 +170,7 @@ TEST(MeasureApply, EnvelopeMeasuresAsByHand) {
              EXPECT_FLOAT_EQ(b.Bv_PortUVal(3), 1.2f);
          }},
         {"shading factor 0.5 on the south only", 12, 1, {"0.5", "0.5", "0", "0"},
-         [](TotalAnalysÅtgärdClass& m) {
-             for (int d = 2; d <= 4; ++d) m.SetFasad(d, 0);
-             m.ROOF = 0;
-         },
+         southOnly,
          [](const BuildingInput& o, const BuildingInput& b) {
              EXPECT_FLOAT_EQ(b.Bv_ShadeFaktorDir(1, 0), 0.5f);
              EXPECT_FLOAT_EQ(b.Bv_ShadeFaktorDiff(1, 0), 0.5f);
@@ -178,10 +179,7 @@ TEST(MeasureApply, EnvelopeMeasuresAsByHand) {
          }},
         {"shading given outright on the south: both ends and their temperatures", 12, 3,
          {"0.2", "0.3", "0.4", "0.5", "12", "18"},
-         [](TotalAnalysÅtgärdClass& m) {
-             for (int d = 2; d <= 4; ++d) m.SetFasad(d, 0);
-             m.ROOF = 0;
-         },
+         southOnly,
          [](const BuildingInput& o, const BuildingInput& b) {
              EXPECT_FLOAT_EQ(b.Bv_ShadeFaktorDir(1, 0), 0.2f);
              EXPECT_FLOAT_EQ(b.Bv_ShadeFaktorDiff(1, 0), 0.3f);
