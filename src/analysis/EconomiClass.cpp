@@ -66,8 +66,10 @@ float BoughtMWh(std::initializer_list<const FysikalClass*> items, float area) {
     return static_cast<float>(wh * static_cast<double>(area) / 1000000.0);
 }
 
+// In single precision, as the costs are kept: 10 MWh at 0.9 kr/kWh is
+// 9000 kr, not the 8999 that the double product of the float price gives.
 float YearCost(float mwh, float price) {
-    return static_cast<float>(std::trunc(static_cast<double>(mwh) * 1000.0 * static_cast<double>(price)));
+    return std::trunc(mwh * 1000.0f * price);
 }
 
 }  // namespace

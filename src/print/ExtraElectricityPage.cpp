@@ -33,6 +33,8 @@ int ExtraElPages(int rows, int layout) {
 }
 
 std::int16_t ExtraElPageCount(const LoadState& loads) {
+    // No user: nothing to show, so that an automatic choice leaves it out.
+    if (loads.Bv_Antal_ExtraEl <= 0) return 0;
     return static_cast<std::int16_t>(ExtraElPages(loads.Bv_Antal_ExtraEl, 1));
 }
 

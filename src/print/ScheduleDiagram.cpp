@@ -38,9 +38,11 @@ void DrawScheduleDiagram(Printing& e, const Shema& sc, bool fan, double x0, doub
         s.box(e.PageX(a), e.PageY(b), e.PageX(c), e.PageY(d));
     }
     const double vmax = sc.MaxEVärde;
+    // A schedule without a top has no scale to draw on: the frame stays
+    // empty rather than showing its values flattened at 0.
+    if (vmax == 0) return;
     auto X = [&](double t) { return ScheduleX(e, t, x0, w); };
-    // Marks below the axis and the grid are shares of the axis, so that a
-    // flat axis still gets them.
+    // Marks below the axis and the grid are shares of the axis.
     auto Y = [&](double share) { return PageYOf(e, share, y0, h); };
     auto V = [&](double v) { return Y(Share(v, vmax)); };
 
@@ -54,9 +56,7 @@ void DrawScheduleDiagram(Printing& e, const Shema& sc, bool fan, double x0, doub
     if (fan) {
         mark(0);
         if (sc.UppEVärde == 50) mark(0.5);
-        if (vmax != 0) mark(1);
-    } else if (vmax == 0) {
-        mark(0);
+        mark(1);
     } else if (vmax > 0) {
         // v held as a Single, as the axis steps are summed.
         const float step = static_cast<float>(vmax) / 5;
@@ -67,7 +67,7 @@ void DrawScheduleDiagram(Printing& e, const Shema& sc, bool fan, double x0, doub
     for (int i = 0; i <= n; ++i) {
         const double value = sc.Mat(i, 1);
         s.line(X(sc.Mat(i, 0)), V(value), X(sc.Mat(i + 1, 0)), V(value));
-        if (i < n && vmax != 0) s.line(X(sc.Mat(i + 1, 0)), V(value), X(sc.Mat(i + 1, 0)), V(sc.Mat(i + 1, 1)));
+        if (i < n) s.line(X(sc.Mat(i + 1, 0)), V(value), X(sc.Mat(i + 1, 0)), V(sc.Mat(i + 1, 1)));
     }
 }
 

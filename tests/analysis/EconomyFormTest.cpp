@@ -139,6 +139,19 @@ TEST(EconomyForm, TheTakenOverReferenceEqualsThePresentObject) {
     }
 }
 
+TEST(EconomyForm, APeriodUnderOneYearValuesBothObjectsAlike) {
+    // Half a year: the present object has no present value; the reference
+    // over the same period has none either, so nothing shows as a saving.
+    EconomyForm f = Form(OneThousandAYear());
+    f.period = "0,5";
+    f.TakeOverAsReference();
+    const EconomyView& v = f.view();
+    EXPECT_EQ(v.presentValue, "0");
+    EXPECT_EQ(v.refPresentValue, "0");
+    EXPECT_EQ(v.diffPresentValue, "0");
+    EXPECT_EQ(v.diffTotal, "0");
+}
+
 TEST(EconomyForm, OkStoresEveryBoxOrNothing) {
     EconomyForm f = Form(OneThousandAYear());
     f.price[1] = "0,75";

@@ -73,6 +73,10 @@ void Apply(const Case& c, KD7module& p, MeasureRunState& run, TotalAnalysClass& 
 }
 
 TEST(MeasureApply, EnvelopeMeasuresAsByHand) {
+    const auto southOnly = [](TotalAnalysÅtgärdClass& m) {
+        for (int d = 2; d <= 4; ++d) m.SetFasad(d, 0);
+        m.ROOF = 0;
+    };
     const std::vector<Case> cases = {
         {"roof factor 0.5 on the whole roof", 4, 1, {"0.5"}, nullptr,
          [](const BuildingInput&, const BuildingInput& b) { EXPECT_FLOAT_EQ(b.Bv_Roof(2), 0.25f); }},
@@ -166,15 +170,40 @@ TEST(MeasureApply, EnvelopeMeasuresAsByHand) {
              EXPECT_FLOAT_EQ(b.Bv_PortUVal(3), 1.2f);
          }},
         {"shading factor 0.5 on the south only", 12, 1, {"0.5", "0.5", "0", "0"},
-         [](TotalAnalysÅtgärdClass& m) {
-             for (int d = 2; d <= 4; ++d) m.SetFasad(d, 0);
-             m.ROOF = 0;
-         },
+         southOnly,
          [](const BuildingInput& o, const BuildingInput& b) {
              EXPECT_FLOAT_EQ(b.Bv_ShadeFaktorDir(1, 0), 0.5f);
              EXPECT_FLOAT_EQ(b.Bv_ShadeFaktorDiff(1, 0), 0.5f);
              EXPECT_FLOAT_EQ(b.Bv_ShadeFaktorDir(1, 1), 1.0f);
              for (int d : {0, 2, 3, 4}) EXPECT_EQ(b.Bv_ShadeFaktorDir(d, 0), o.Bv_ShadeFaktorDir(d, 0)) << d;
+         }},
+        {"shading given outright on the south: both ends and their temperatures", 12, 3,
+         {"0.2", "0.3", "0.4", "0.5", "12", "18"},
+         southOnly,
+         [](const BuildingInput& o, const BuildingInput& b) {
+             EXPECT_FLOAT_EQ(b.Bv_ShadeFaktorDir(1, 0), 0.2f);
+             EXPECT_FLOAT_EQ(b.Bv_ShadeFaktorDiff(1, 0), 0.3f);
+             EXPECT_FLOAT_EQ(b.Bv_ShadeFaktorDir(1, 1), 0.4f);
+             EXPECT_FLOAT_EQ(b.Bv_ShadeFaktorDiff(1, 1), 0.5f);
+             EXPECT_FLOAT_EQ(b.Bv_ShadeOnTemp(1, 0), 12);
+             EXPECT_FLOAT_EQ(b.Bv_ShadeOnTemp(1, 1), 18);
+             for (int d : {0, 2, 3, 4}) {
+                 EXPECT_EQ(b.Bv_ShadeFaktorDir(d, 1), o.Bv_ShadeFaktorDir(d, 1)) << d;
+                 EXPECT_EQ(b.Bv_ShadeOnTemp(d, 0), o.Bv_ShadeOnTemp(d, 0)) << d;
+             }
+             // The windows themselves stay as they were.
+             for (int k = 0; k <= 3; ++k)
+                 for (int j = 0; j <= 3; ++j) EXPECT_EQ(b.Bv_Window(k, j), o.Bv_Window(k, j)) << k << j;
+         }},
+        {"shading 40 per cent better on the roof windows only", 12, 4, {"40", "40", "40", "40"},
+         [](TotalAnalysÅtgärdClass& m) {
+             for (int d = 1; d <= 4; ++d) m.SetFasad(d, 0);
+         },
+         [](const BuildingInput& o, const BuildingInput& b) {
+             // The roof's share: 1 · 0.6 of each factor at both ends.
+             EXPECT_FLOAT_EQ(b.Bv_ShadeFaktorDir(0, 0), 0.6f * o.Bv_ShadeFaktorDir(0, 0));
+             EXPECT_FLOAT_EQ(b.Bv_ShadeFaktorDiff(0, 1), 0.6f * o.Bv_ShadeFaktorDiff(0, 1));
+             for (int d = 1; d <= 4; ++d) EXPECT_EQ(b.Bv_ShadeFaktorDir(d, 0), o.Bv_ShadeFaktorDir(d, 0)) << d;
          }},
         {"a factor beyond the Single's range", 4, 1, {"1e39"}, nullptr,
          [](const BuildingInput&, const BuildingInput& b) {

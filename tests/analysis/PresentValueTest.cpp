@@ -148,6 +148,14 @@ TEST(EconomiClass, ReferenceTakesThePresentCaseUnlessLocked) {
         EXPECT_EQ(ref.TotalNuvalue, c.opNuvalue) << c.what;  // no reference investment
         EXPECT_EQ(ref.OpCost, c.heatCost + 30000 + 5000) << c.what;
     }
+    // 10 MWh at 0.9 kr/kWh is 9000 kr a year (the float price is a hair
+    // under 0.9, and the single-precision product rounds back to 9000).
+    EconomySettings tenAtNinety = prices;
+    tenAtNinety.RefEnergyHeat = 10;
+    tenAtNinety.RefPriceHeat = 0.9f;
+    EconomiClass exact;
+    exact.SetRef(tenAtNinety, present);
+    EXPECT_EQ(exact.HeatCost, 9000);
     // Unlocked, only energies, maintenance and investment differ.
     EconomiClass ref;
     ref.SetRef(base, present);

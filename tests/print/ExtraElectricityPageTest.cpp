@@ -42,6 +42,9 @@ TEST_F(ExtraEl, NoUserIsOnePageWithZeroTotalsAndNoNewPage) {
     ASSERT_EQ(totals.size(), 1u);
     EXPECT_EQ(totals[0].text, "Total elförbrukning 0 MWh, total effekt 0 kW");
     EXPECT_NEAR(totals[0].y1, 6.7 + 0.2, 1e-5);
+    // Printed when asked for, but nothing for an automatic choice to print.
+    EXPECT_EQ(ExtraElPageCount(loads), 0);
+    loads.Bv_Antal_ExtraEl = 1;
     EXPECT_EQ(ExtraElPageCount(loads), 1);
 }
 

@@ -269,7 +269,7 @@ TEST_F(Diagram, ThePreviewShowsTheDiagramAsThePaper) {
     EXPECT_TRUE(printer.lines.empty());
 }
 
-TEST_F(Diagram, AZeroTopDrawsAFlatLineAtZero) {
+TEST_F(Diagram, AZeroTopDrawsTheFrameAlone) {
     Shema s;
     s.MaxEVärde = 0;
     s.Ntal = 1;
@@ -278,21 +278,15 @@ TEST_F(Diagram, AZeroTopDrawsAFlatLineAtZero) {
     s.Mat(2, 0) = 1440;
     s.Mat(0, 1) = 3;
     s.Mat(1, 1) = 7;
-    DrawScheduleDiagram(engine, s, false, x0, y0, w, h);
-    const double zero = y0 + h - h / 11.5;
-    int flat = 0;
-    for (const auto& l : printer.lines) {
-        EXPECT_TRUE(std::isfinite(l.x1) && std::isfinite(l.y1) && std::isfinite(l.x2) && std::isfinite(l.y2));
-        if (std::abs(l.y1 - zero) < 1e-4 && std::abs(l.y2 - zero) < 1e-4 && l.x1 >= X(0) - 1e-6 && l.x2 > l.x1 &&
-            std::abs(l.x2 - X(-20)) > 1e-4)
-            ++flat;
+    for (bool fan : {false, true}) {
+        printer.lines.clear();
+        printer.outlines.clear();
+        DrawScheduleDiagram(engine, s, fan, x0, y0, w, h);
+        // No grid, axes, marks or steps: values 3 and 7 have no place on an
+        // axis that ends at 0.
+        EXPECT_TRUE(printer.lines.empty()) << fan;
+        EXPECT_EQ(printer.outlines.size(), 1u) << fan;
     }
-    // The time axis and the two steps, all at 0; the 34 hour marks still drawn.
-    EXPECT_EQ(flat, 3);
-    int marks = 0;
-    for (const auto& l : printer.lines)
-        if (std::abs(l.x1 - l.x2) < 1e-9 && l.y2 > l.y1 + 1e-6) ++marks;
-    EXPECT_EQ(marks, 34);
 }
 
 }  // namespace

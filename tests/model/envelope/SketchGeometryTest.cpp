@@ -163,6 +163,28 @@ TEST_F(SketchGeometry, TwoOverlappingBodiesOfHeightsSixAndThree) {
     EXPECT_NEAR(t().HouseExtentY, 10, 1e-4);
 }
 
+TEST_F(SketchGeometry, ALevelsSharedFloorIsTheTallestBodysWhateverTheBodyOrder) {
+    // The low body drawn first: 1 storey in 3 m; the tall one 3 storeys in 6 m.
+    Body(10, 5, 10, 10, 3).NrFloor = 1;
+    Body(5, 5, 10, 10, 6).NrFloor = 3;
+    const GraphResultClass r = Calc();
+    EXPECT_NEAR(r.FloorArea, 150, 0.01);
+    // Level 1: the tall body's 100 m² at 3·3/6, the low body's 50 at 1·3/3;
+    // level 2: the tall body's 100 at 3·3/6 — 150 + 50 + 150.
+    EXPECT_NEAR(r.UserArea, 350, 0.05);
+    EXPECT_NEAR(r.RoofArea, 150, 0.01);
+}
+
+TEST_F(SketchGeometry, ABodyStandingOnAnotherAddsNoBaseUnderItself) {
+    // The upper body stands on the lower one over the same plan: one slab.
+    Body(5, 5, 10, 10, 3);
+    Body(5, 5, 10, 10, 6, 3);
+    const GraphResultClass r = Calc();
+    EXPECT_NEAR(r.BaseArea, 100, 0.01);
+    EXPECT_NEAR(r.RoofArea, 100, 0.01);
+    EXPECT_NEAR(r.FloorArea, 100, 0.01);
+}
+
 TEST_F(SketchGeometry, ABodyInsideATallerOneAddsNoFloorRoofOrBase) {
     Body(10, 10, 20, 20, 6);
     Body(10, 10, 10, 10, 3);

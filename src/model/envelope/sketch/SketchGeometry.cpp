@@ -360,10 +360,15 @@ std::string CalcSketch(KD7ArchFile& arch, GraphResultClass& out, UserDialogs& ui
     t.HouseExtentX = static_cast<float>(maxX - minX);
     t.HouseExtentY = static_cast<float>(maxY - minY);
 
+    // The bodies by height, tallest first (equal heights in body order): the
+    // plan area bodies share on a level and under the roof is the tallest's.
+    std::vector<int> order(static_cast<std::size_t>(n));
+    std::iota(order.begin(), order.end(), 1);
+    std::stable_sort(order.begin(), order.end(),
+                     [&arch](int a, int b) { return arch.Cube(a).Height > arch.Cube(b).Height; });
+
     // The bodies joined on the sketch's lines: plan areas and outer walls.
-    std::vector<int> positions(static_cast<std::size_t>(n));
-    for (int i = 1; i <= n; ++i) positions[static_cast<std::size_t>(i - 1)] = i;
-    JoinedBodies joined(arch, ui, positions);
+    JoinedBodies joined(arch, ui, order);
     joined.PreSet_MultiCubes();
 
     out.Clear();
@@ -382,6 +387,9 @@ std::string CalcSketch(KD7ArchFile& arch, GraphResultClass& out, UserDialogs& ui
             }
         if (shapes.empty()) continue;
         const std::vector<double> shares = joined.LevelShares(k);
+        std::vector<int> sharers;  // the bodies of `shares`, tallest first
+        for (int i : order)
+            if (arch.Cube(i).HeightRef(k) == 1) sharers.push_back(i);
         double area = 0;
         for (double share : shares) area += share;
         volume += static_cast<float>(area * h);
@@ -390,8 +398,8 @@ std::string CalcSketch(KD7ArchFile& arch, GraphResultClass& out, UserDialogs& ui
             haveFirst = true;
         }
         // Storeys: each body's share of the level, with its own storey height.
-        for (std::size_t s = 0; s < shares.size(); ++s) {
-            const CubeClass& b = arch.Cube(bodies[s]);
+        for (std::size_t s = 0; s < shares.size() && s < sharers.size(); ++s) {
+            const CubeClass& b = arch.Cube(sharers[s]);
             const float tall = b.Height - b.BaseLevel;
             if (tall > 0) userArea += static_cast<float>(shares[s]) * b.NrFloor * h / tall;
         }
@@ -445,10 +453,6 @@ std::string CalcSketch(KD7ArchFile& arch, GraphResultClass& out, UserDialogs& ui
 
     // Roof: each body's plan area not under a taller one; base: each body's
     // plan area not over an earlier one.
-    std::vector<int> order(static_cast<std::size_t>(n));
-    std::iota(order.begin(), order.end(), 1);
-    std::stable_sort(order.begin(), order.end(),
-                     [&arch](int a, int b) { return arch.Cube(a).Height > arch.Cube(b).Height; });
     std::vector<Footprint> byHeight;
     for (int i : order) byHeight.push_back(all[static_cast<std::size_t>(i - 1)]);
     out.ZeroRoof();

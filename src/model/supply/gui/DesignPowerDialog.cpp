@@ -276,7 +276,8 @@ DesignPowerRecord DesignPowerDialog::Unlock() const {
     s.IndoorTempAuto = fresh.IndoorTempAuto;
     s.UAAuto = fresh.UAAuto;
     s.DayNightSeparate = fresh.DayNightSeparate;
-    s.StaticOutdoorTemp = fresh.StaticOutdoorTemp;
+    // The program's design outdoor temperature (choice 0) is the static one.
+    s.StaticOutdoorTemp = 1;
     s.WholeBuilding = fresh.WholeBuilding;
     s.DUTChoice = fresh.DUTChoice;
     s.EUTChoice = fresh.EUTChoice;

@@ -220,6 +220,64 @@ TEST_F(SketchEditing, AReleaseWithoutAMoveWritesNothing) {
     EXPECT_FLOAT_EQ(b.Yo, 28);
 }
 
+TEST_F(SketchEditing, TheGridStepsInWholeMetresWithThickEdgesAndEveryThickthLine) {
+    arch.Lot_Width = 100;
+    arch.Lot_Length = 60;
+    arch.Lot_GridDraw = 10.4f;  // drawn every 10 m
+    ed->Load();
+    const auto vertical = [&](int thick) {
+        arch.Lot_GridDrawThick = static_cast<std::int16_t>(thick);
+        test::RecordingSurface s;
+        s.devW = 1000;
+        s.devH = 600;
+        ed->DrawAll(s);
+        std::vector<std::pair<double, double>> v;  // x and width of each grey line along y
+        for (const auto& l : s.lines)
+            if (l.colour == RGB(224, 224, 224) && l.x1 == l.x2) v.emplace_back(l.x1, l.width);
+        return v;
+    };
+    // Thick 2: the edge at 0, then lines 0..10 at 0, 10, … 100, lines 2, 4, … thick.
+    const auto two = vertical(2);
+    ASSERT_EQ(two.size(), 12u);
+    EXPECT_EQ(two[0], std::make_pair(0.0, 3.0));
+    for (std::size_t i = 1; i < two.size(); ++i) {
+        const int line = static_cast<int>(i) - 1;
+        EXPECT_DOUBLE_EQ(two[i].first, 10.0 * line);
+        EXPECT_DOUBLE_EQ(two[i].second, line > 0 && line % 2 == 0 ? 3 : 1) << line;
+    }
+    // Thick 0: the edge and line 0 only; below 0: no thick line and no edge.
+    const auto zero = vertical(0);
+    ASSERT_EQ(zero.size(), 12u);
+    EXPECT_DOUBLE_EQ(zero[1].second, 3);
+    for (std::size_t i = 2; i < zero.size(); ++i) EXPECT_DOUBLE_EQ(zero[i].second, 1);
+    const auto none = vertical(-1);
+    ASSERT_EQ(none.size(), 11u);
+    for (const auto& l : none) EXPECT_DOUBLE_EQ(l.second, 1);
+}
+
+TEST_F(SketchEditing, ADraggedBodyShowsAsADashedOutlineWithACircleAtItsCentre) {
+    Body(50, 30, 20, 16);
+    arch.Lot_Grid = 1;
+    Start();
+    Grab(50, 30, 47, 27);
+    Drag(47, 27);
+    Drag(51.3f, 29.2f);
+    test::RecordingSurface s;
+    s.devW = 1000;
+    s.devH = 620;
+    ed->DrawAll(s);
+    ASSERT_EQ(s.circles.size(), 1u);
+    EXPECT_DOUBLE_EQ(s.circles[0].r, 0.3);
+    EXPECT_DOUBLE_EQ(s.circles[0].x, arch.Sketch().DrawX(0));
+    EXPECT_DOUBLE_EQ(s.circles[0].y, arch.Sketch().DrawY(0));
+    EXPECT_EQ(s.circles[0].style, LineStyle::Dash);
+    int dashed = 0;
+    for (const auto& l : s.lines)
+        if (l.style == LineStyle::Dash && l.width == 2) ++dashed;
+    EXPECT_EQ(dashed, 4);
+    ed->MouseUp(51.3f, 29.2f);
+}
+
 TEST_F(SketchEditing, ADragFromInsideMovesTheCentreOnTheGridAndKeepsIt) {
     CubeClass& b = Body(50, 30, 20, 16);
     arch.Lot_Grid = 1;

@@ -214,7 +214,7 @@ TEST_F(DesignPowerDialogTest, UnlockResetsTheChoicesAndKeepsTheOwnValues) {
     stored.EUTChoice = 1;
     stored.GainFlags = 256 + 3;
     stored.DayNightSeparate = 0;
-    stored.StaticOutdoorTemp = 1;
+    stored.StaticOutdoorTemp = 0;
     stored.DUTOwn(0, 0) = -12;
     stored.GainOwn(1, 1) = 4;
     stored.LockedBuildingPower(0, 0) = 55;
@@ -228,7 +228,8 @@ TEST_F(DesignPowerDialogTest, UnlockResetsTheChoicesAndKeepsTheOwnValues) {
     EXPECT_EQ(s.EUTChoice, 0);
     EXPECT_EQ(s.GainFlags, 0);
     EXPECT_EQ(s.DayNightSeparate, 1);
-    EXPECT_EQ(s.StaticOutdoorTemp, DesignPowerRecord{}.StaticOutdoorTemp);
+    // Back to the program's design outdoor temperature, which is static.
+    EXPECT_EQ(s.StaticOutdoorTemp, 1);
     EXPECT_FLOAT_EQ(s.IndoorTemp, 18);
     EXPECT_FLOAT_EQ(s.UAValue, 0.3f);
     EXPECT_FLOAT_EQ(s.DUTOwn(0, 0), -12);

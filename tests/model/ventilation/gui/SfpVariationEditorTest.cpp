@@ -51,6 +51,11 @@ TEST_F(SfpVariation, TheTestSfpAndTheCurveInPerCent) {
     l.limitSfp = "0.6";
     l.testFlow = "0.5";
     EXPECT_NEAR(l.testSfp(), 0.6, 1e-6);
+    // Above the design flow the line goes on: through (1, 0.6) and (2, 2),
+    // at 3 l/s m² 0.6 + 1.4 × 2 = 3.4 (not held at the design SFP).
+    l.testFlow = "3";
+    EXPECT_NEAR(l.testSfp(), 3.4, 1e-5);
+    EXPECT_EQ(l.Store(1).sfp, "3.40");
     // At exactly a quarter of the design flow: 1 % of the design SFP added.
     for (int mode : {4, 5}) {
         SfpVariationPresenter f = make(1, mode);

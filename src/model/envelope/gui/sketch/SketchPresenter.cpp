@@ -10,6 +10,7 @@
 #include "model/envelope/sketch/SketchGeometry.h"
 #include "model/envelope/sketch/SketchHelpers.h"
 #include "platform/DrawingSurface.h"
+#include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
 
 #include <algorithm>
@@ -535,35 +536,57 @@ void SketchPresenter::DrawAll(DrawingSurface& pic, const PlanLayout& layout) {
     pic.setScale(layout.x0, layout.y1, layout.x1, layout.y0);
     pic.setBackColour(RGB(255, 255, 255));
     pic.clear();
-    // The grid, every Lot_GridDrawThick-th line thick.
-    const float g = arch_.Lot_GridDraw;
-    if (g > 0) {
-        pic.setForeColour(RGB(224, 224, 224));
-        int k = 0;
-        for (double x = 0; x <= w + 1e-6; x += g, ++k) {
-            pic.setLineWidth(arch_.Lot_GridDrawThick > 0 && k % arch_.Lot_GridDrawThick == 0 ? 3 : 1);
-            pic.line(x, 0, x, l);
-        }
-        k = 0;
-        for (double y = 0; y <= l + 1e-6; y += g, ++k) {
-            pic.setLineWidth(arch_.Lot_GridDrawThick > 0 && k % arch_.Lot_GridDrawThick == 0 ? 3 : 1);
-            pic.line(0, y, w, y);
-        }
-        pic.setLineWidth(1);
-    }
+    if (arch_.Lot_GridDraw > 0) DrawGrid(pic, 0, w, 0, l);
     DrawNorthArrow(pic, 0.1 * w, 0.9 * l, 0.1 * w, RGB(0, 0, 0));
+    // While a body is dragged it shows only as its outline where it goes.
+    const bool dragged = t().GraphicMode == 5 && t().ValdFigur > 0 && t().Moved == 1;
     HandleUnits bodies(pic);
     for (int i = 1; i <= arch_.CubeNr; ++i)
-        arch_.Cube(i).DrawRecs(t(), bodies, i == t().ValdFigur ? 1 : 0, RGB(0, 0, 0));
-    // The picked body's outline while it is dragged.
-    if (t().GraphicMode == 5 && t().ValdFigur > 0 && t().Moved == 1) {
+        if (!(dragged && i == t().ValdFigur))
+            arch_.Cube(i).DrawRecs(t(), bodies, i == t().ValdFigur ? 1 : 0, RGB(0, 0, 0));
+    if (dragged) {
         const auto c = PickedOutline();
         pic.setForeColour(RGB(0, 0, 0));
-        pic.setLineWidth(1);
+        pic.setLineWidth(2);
+        pic.setLineStyle(LineStyle::Dash);
+        pic.circle(t().DrawX(0), t().DrawY(0), 0.3);
         for (int k = 0; k < 4; ++k)
             pic.line(c[static_cast<std::size_t>(k)][0], c[static_cast<std::size_t>(k)][1],
                      c[static_cast<std::size_t>((k + 1) % 4)][0], c[static_cast<std::size_t>((k + 1) % 4)][1]);
+        pic.setLineStyle(LineStyle::Solid);
+        pic.setLineWidth(1);
     }
+}
+
+void SketchPresenter::DrawGrid(DrawingSurface& pic, double minX, double maxX, double minY, double maxY) const {
+    // Whole metres; a grid finer than half a metre keeps its own step.
+    double step = RoundHalfEven(arch_.Lot_GridDraw);
+    if (!(step > 0)) step = arch_.Lot_GridDraw;
+    if (!(step > 0)) return;
+    const int thick = arch_.Lot_GridDrawThick;
+    pic.setForeColour(RGB(224, 224, 224));
+    // With thick lines the plan's two edges are thick too; counting the first
+    // line as 0, lines thick, 2 thick, … are (line 0 alone when thick is 0).
+    const auto lines = [&](double from, double to, const auto& draw) {
+        if (thick >= 0) {
+            pic.setLineWidth(3);
+            draw(from);
+        }
+        int c = thick;
+        for (double v = RoundHalfEven(from); v <= RoundHalfEven(to) + 1e-6; v += step) {
+            if (thick >= 0 && c == 0) {
+                c = thick;
+                pic.setLineWidth(3);
+            } else {
+                pic.setLineWidth(1);
+            }
+            draw(v);
+            --c;
+        }
+    };
+    lines(minX, maxX, [&](double x) { pic.line(x, minY, x, maxY); });
+    lines(minY, maxY, [&](double y) { pic.line(minX, y, maxX, y); });
+    pic.setLineWidth(1);
 }
 
 namespace {

@@ -126,6 +126,8 @@ public:
     // part of it that the layout shows.
     void DrawAll(DrawingSurface& surface);
     void DrawAll(DrawingSurface& surface, const PlanLayout& layout);
+    // The grid of support lines over the rectangle given in plan metres.
+    void DrawGrid(DrawingSurface& surface, double minX, double maxX, double minY, double maxY) const;
     // The overview of the fill-screen plan: the site with the bodies, and
     // the part in sight framed in red.
     void DrawOverview(DrawingSurface& surface, const PlanLayout& layout);

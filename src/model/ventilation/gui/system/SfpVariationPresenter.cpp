@@ -6,6 +6,7 @@
 #include "model/ventilation/SpecificFanPower.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <tuple>
 
@@ -56,6 +57,13 @@ double SfpVariationPresenter::lowFlowValue() const { return flowOf(lowFlow, lowS
 double SfpVariationPresenter::testFlowValue() const { return flowOf(testFlow, testSort); }
 
 double SfpVariationPresenter::sfpAt(double flow) const {
+    // Above the design flow this editor's straight line goes on rising, so
+    // that a tested flow handed over as the new design flow gets its SFP.
+    if (mode_ == 1 && flow > designFlow_) {
+        const double low = lowFlowValue(), limit = Num(limitSfp);
+        if (std::fabs(designFlow_ - low) <= 1e-10) return limit;
+        return limit + (designSfp_ - limit) * (flow - low) / (designFlow_ - low);
+    }
     return GetSFP_foraflow(static_cast<std::int16_t>(mode_), static_cast<std::int16_t>(in_.kind),
                            static_cast<float>(designSfp_), freqContr ? 1 : 0, static_cast<float>(designFlow_),
                            static_cast<float>(flow), static_cast<float>(lowFlowValue()),
