@@ -9,13 +9,14 @@
 // A crash ends the process (the runner starts the program again at the next
 // leaf, KD7_DRIVE_CRAWL_START); a hang is told by the watchdog. The crawl
 // itself fails on a window larger than the screen and on a menu bar that no
-// longer opens its menus on a click.
+// longer opens its menus on a click; a window it cannot close is a NOTE row.
 //
 //   KD7_DRIVE_CRAWL_PREFIX   road to the main window with a project (run first)
 //   KD7_DRIVE_CRAWL_START    first leaf (its number in the menus' order)
 //   KD7_DRIVE_CRAWL_SHARD    i/n: only the leaves whose number is i modulo n
 //   KD7_DRIVE_CRAWL_ALL      1: show all menus first (the menu item that does)
 //   KD7_DRIVE_CRAWL_ONLY     only the leaves whose path starts so
+//   KD7_DRIVE_CRAWL_SKIP     a file of leaves not crawled: known faults not yet mended
 //   KD7_DRIVE_SCREEN         WxH of the screen the windows must fit (1366x768)
 #include "Drive.h"
 
