@@ -1,5 +1,7 @@
 #include "climate/gui/horizon/HorizontalShadingW1.h"
 
+#include <QPointer>
+
 #include <QCloseEvent>
 
 #include "climate/gui/horizon/AngleHelpPanel.h"
@@ -133,7 +135,15 @@ void HorizontalShadingW1::Detalj_Click() {
         target.HorizonType = 5;
         closing_ = true;
         hide();
+        // The editor runs an event loop of its own: a window closed meanwhile
+        // (the recalculation after its OK closes the horizon windows) would be
+        // deleted in it, this one and its host with it, under this very call.
+        const bool deleteOnClose = testAttribute(Qt::WA_DeleteOnClose);
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        const QPointer<HorizontalShadingW1> self(this);
         host_.openHorizonEditor(HorizonKind, parentWidget());
+        if (!self) return;
+        setAttribute(Qt::WA_DeleteOnClose, deleteOnClose);
     } catch (const std::exception& e) {
         // The dialog stays open.
         closing_ = false;

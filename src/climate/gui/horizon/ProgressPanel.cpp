@@ -3,6 +3,7 @@
 #include "ui_ProgressPanel.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -33,15 +34,44 @@ void ProgressPanel::start(std::string_view title) {
 
 void ProgressPanel::show(double done, double total) {
     bar_->setValue(total > 0 ? static_cast<int>(1000 * std::min(1.0, done / total)) : 0);
-    // The calculation runs on this thread: let the window (and Stop) work.
+    // The calculation runs on this thread: the window repaints and Stop
+    // answers, and no other input is taken while it runs: a click elsewhere
+    // (another horizon window, a menu) would change the horizon being drawn.
+    if (!running_) {
+        running_ = true;
+        qApp->installEventFilter(this);
+    }
     QApplication::processEvents();
+}
+
+bool ProgressPanel::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+        case QEvent::Close:
+            return watched != stop_ && watched->isWidgetType();
+        default:
+            return false;
+    }
 }
 
 void ProgressPanel::setCaption(std::string_view text) {
     caption_->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-void ProgressPanel::finish() { hide(); }
+void ProgressPanel::finish() {
+    if (running_) {
+        qApp->removeEventFilter(this);
+        running_ = false;
+    }
+    hide();
+}
 
 namespace {
 

@@ -33,8 +33,10 @@ public:
     void setCaption(std::string_view text);
     void finish();
     bool stopRequested() const { return runV_ == 1; }
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool running_ = false;
     int& runV_;
     std::unique_ptr<Ui::ProgressPanel> ui_;
     QLabel* caption_;
