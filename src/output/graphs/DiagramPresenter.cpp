@@ -48,6 +48,19 @@ void DiagramPresenter::Draw(DrawingSurface& day, DrawingSurface& night) {
     Pl_PowerScaleMax = c.Pl_PowerScaleMax;
 }
 
+void DiagramPresenter::DrawWholeDay(DrawingSurface& picture) {
+    Refresh();
+    GraphContext c;
+    c.output = GraphOutput::ResultPicture;
+    c.Pl_DiagramType = Pl_DiagramType;
+    c.Pl_PowerScaleMax = Pl_PowerScaleMax;
+    c.Pl_MarkedArea = Pl_MarkedArea;
+    GraphJob job{*data_, options, *memory_, *registry_, &texts_};
+    job.USERDAY_I = USERDAY_I;
+    ShowWholeDayDiagram(picture, c, job, &session_.services().ui);
+    Pl_PowerScaleMax = c.Pl_PowerScaleMax;
+}
+
 void DiagramPresenter::Print(DrawingSurface& page, PrinterProp& prints, const PrinterPage& printer, int& fontIndex) {
     Refresh();
     const int keepActive = prints.ActivePrint;

@@ -32,6 +32,8 @@ public:
 
     // The day and night pictures of the chosen type.
     void Draw(DrawingSurface& day, DrawingSurface& night);
+    // The chosen type for the whole day in one picture.
+    void DrawWholeDay(DrawingSurface& picture);
     // One diagram (day part 1) on a printer page of `printer`'s size, through
     // the printer preparation; `fontIndex` is kept by the caller.
     void Print(DrawingSurface& page, PrinterProp& prints, const PrinterPage& printer, int& fontIndex);
