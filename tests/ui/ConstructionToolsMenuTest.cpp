@@ -110,6 +110,8 @@ TEST_F(ConstructionTools, TheElementEditorWritesTheTreeWithOkOnly) {
     Type(w->field(1, 0), "2");
     EXPECT_EQ(w->findChild<QLabel*>("Element_Text")->text().toStdString(), el.Name);
     Shot(*w, "facade-element.png");
+    EXPECT_EQ(w->findChild<QLabel*>("FacadeTree_Info")->text().toStdString(),
+              "Note: the facade elements are kept only while the program runs and do not affect the calculation");
     w->findChild<QPushButton*>("ok")->click();
     QCoreApplication::processEvents();
     EXPECT_FLOAT_EQ(el.Uval, 0.31f);
@@ -118,8 +120,6 @@ TEST_F(ConstructionTools, TheElementEditorWritesTheTreeWithOkOnly) {
     // No step of the run reads the tree, and the window says so: OK
     // calculates nothing; the tree is held in memory only, so the project
     // is as it was and not marked changed.
-    EXPECT_EQ(w->findChild<QLabel*>("FacadeTree_Info")->text().toStdString(),
-              "Note: the facade elements are kept only while the program runs and do not affect the calculation");
     EXPECT_FALSE(session->project().results.ResultsCurrent);
     EXPECT_EQ(projectDump(), project);
     EXPECT_EQ(session->Changed(), changed);

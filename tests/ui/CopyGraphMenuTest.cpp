@@ -100,7 +100,8 @@ TEST_F(CopyGraphMenu, BarsAndDiagramsAreSavedAtTheChosenSize) {
     action(*w, "mnuoption")->trigger();
     auto* whole = child<QRadioButton>(*w, "VarakOption_5");
     ASSERT_TRUE(whole->isEnabled());
-    QTest::mouseClick(whole, Qt::LeftButton);
+    whole->setFocus();
+    QTest::keyClick(whole, Qt::Key_Space);
     ASSERT_TRUE(whole->isChecked());
     QTest::mouseClick(child<QPushButton>(*w, "OptionHolderOk"), Qt::LeftButton);
     const auto wholePng = tmp.path() / "whole-day.png";

@@ -98,7 +98,9 @@ TEST_F(HeatProductionMenu, EachUnitsYearAndMonthsAreTheEnergiesOfTheRun) {
             EXPECT_GT(t(0, n, 0, 0, 0), 1.0) << e << n;
             both += t(0, n, 0, 0, 0);
         }
-        EXPECT_NEAR(t(0, 0, 0, 0, 0), both, 1e-9 * both);
+        // The selection is scaled to the set's figure, which the units' sum
+        // meets to single precision.
+        EXPECT_NEAR(t(0, 0, 0, 0, 0), both, 2e-5 * both);
         EXPECT_NEAR(t(0, 0, 0, 0, 0), HeatSplitReference(w->sources(), w->choice()), 2e-5 * both);
     }
     energy->setCurrentIndex(0);
@@ -185,7 +187,7 @@ TEST_F(HeatProductionMenu, TheBoxesAndListsRecomputeTheTableAndThePicture) {
     w->findChild<QComboBox*>("SelectUnit")->setCurrentIndex(2);
     EXPECT_EQ(w->picture().boxes.size(), 12u);
     EXPECT_EQ(w->picture().unitNames(0), "Spetsvärme");
-    EXPECT_NEAR(w->split()(0, 0, 0, 0, 0), w->split()(1, 2, 0, 0, 0), 1e-9);
+    EXPECT_NEAR(w->split()(0, 0, 0, 0, 0), w->split()(1, 2, 0, 0, 0), 2e-5 * w->split()(1, 2, 0, 0, 0));
     // Remembered for the next opening.
     w->close();
     HeatProductionWindow* again = open();

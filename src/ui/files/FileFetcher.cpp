@@ -67,6 +67,9 @@ FileFetcher::FileFetcher(const fs::path& start, const QString& target, kd7::Text
     ok->setObjectName("ok");
     auto* cancel = new QPushButton(this->text(5020, "Avbryt"), this);
     cancel->setObjectName("Cancel");
+    // Return in the directory list enters a directory; it presses no button.
+    ok->setAutoDefault(false);
+    cancel->setAutoDefault(false);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     g->addLayout(buttons, 5, 0, 1, 2);
