@@ -5,6 +5,7 @@
 // of one diagram on a printed page, over the session's calculated project.
 #include "output/graphs/BuildingGraphs.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -43,6 +44,8 @@ public:
 
 private:
     void Refresh();
+    // A drawing on the result pictures with the window's choices.
+    void OnPicture(const std::function<void(GraphContext&, GraphJob&, UserDialogs*)>& draw);
 
     ProjectSession& session_;
     const TextTable& texts_;
