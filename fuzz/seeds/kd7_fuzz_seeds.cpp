@@ -1180,7 +1180,7 @@ void Dictionaries() {
                       kLateExtraCooling, kLateLatentCooling, kLateHotWaterYear, kLateComplexWalls, kLateSupplyTempControl,
                       kLateHeatUnitPatterns, kLateSupplyCurves, kLateUnitExhaustAir, kLateSystemDetails, kLateLoadChoices,
                       kLateAnalysisTariffs});
-        WordsText(t, {kLateEnvelopeChoices, kLateClimateChoices, kLateRegulationZone});
+        WordsText(t, {kLateEnvelopeChoices, kLateClimateChoices, kLateRegulationZone, kLateDaysPerWeek});
     }
     WordsText("fuzz_archive_file", {kArchiveHeader, "\r\n"});
     WordsText("fuzz_heatplant_data", {"VERSION-", "HEATER*", "HEATER+", "FUEL*", ",", "\r\n", "\t", "."});
@@ -1288,6 +1288,9 @@ void OlderProjectFiles() {
     p.loads.Ll_CoolCounter(1, 1) = 1;
     p.loads.Lv_MonthReduction(1).Day = 20, p.loads.Lv_MonthReduction(1).Night = 40;
     Put("fuzz_project_file", "load_choices", WriteProjectBody(p, ctx));
+    // A four-day working week.
+    p.record.UserDayDays(1) = 4, p.record.UserDayDays(2) = 3;
+    Put("fuzz_project_file", "days_per_week", WriteProjectBody(p, ctx));
     // Doors, the ground's outdoor-air share, a general sun-protection set,
     // thermal bridges not included; the
     // reflection in windows and an own solar-load distribution.

@@ -1468,6 +1468,8 @@ void EnergyDistributionSection(FieldPass& f, ProjectRecord& r) {
     f.I(r.Pl_DistributionDayParts), f.I(r.Pl_DistributionAbsolute);
 }
 
+void DaysPerWeekSection(FieldPass& f, ProjectRecord& r) { f.S(r.UserDayDays(1)), f.S(r.UserDayDays(2)); }
+
 void WriteLateSection(BinaryWriter& out, std::string_view name, const Bytes& body) {
     out.f32(kLateSectionStamp);
     WriteTagString(out, name);
@@ -1695,6 +1697,13 @@ void ReadLateSections(BinaryReader& in, KD7module& p, ProjectFileHeader& head, P
                     to.Pl_DistributionDayParts = rec.Pl_DistributionDayParts;
                     to.Pl_DistributionAbsolute = rec.Pl_DistributionAbsolute;
                 }
+            });
+        } else if (name == kLateDaysPerWeek) {
+            ReadSectionQuietly(body, [&](FieldPass& f) {
+                ProjectRecord rec;
+                DaysPerWeekSection(f, rec);
+                auto day = [](float d) { return d >= 0.0f && d <= 7.0f; };
+                if (day(rec.UserDayDays(1)) && day(rec.UserDayDays(2))) p.record.UserDayDays = rec.UserDayDays;
             });
         } else if (name == kLateHeatUnitPatterns) {
             // A pattern that does not read is told; the rest of the file stands.
@@ -2447,6 +2456,7 @@ ProjectFileHeader ReadBody(const Bytes& file, KD7module& project, ProjectFileCon
         r.Pl_DistributionDetail = fresh.Pl_DistributionDetail;
         r.Pl_DistributionDayParts = fresh.Pl_DistributionDayParts;
         r.Pl_DistributionAbsolute = fresh.Pl_DistributionAbsolute;
+        r.UserDayDays = fresh.UserDayDays;
     }
     ForgetHeatUnitPatterns(project.supply.EnergySupply);
     ForgetSupplyCurves(project.supply.EnergySupply);
@@ -2552,6 +2562,7 @@ Bytes WriteProjectBody(KD7module& project, ProjectFileContext& ctx) {
     WriteAnalysisTariffs(analysisTariffs, project.MeasuresAnalysis);
     WriteLateSection(out, kLateAnalysisTariffs, analysisTariffs.data());
     WriteFieldSection(out, kLateRegulationZone, RegulationZoneSection, project.regulation);
+    WriteFieldSection(out, kLateDaysPerWeek, DaysPerWeekSection, project.record);
     // The airing percentages stay the last section.
     WriteFieldSection(out, kLateAiringPercent, AiringPercentSection, project.ventilation.Bv_WarmTempTable);
     return out.take();

@@ -126,6 +126,9 @@ inline constexpr const char* kLateAnalysisTariffs = "AnalysisTariffs";
 // its zone code in the older field; a file without it takes a numbered
 // site's zone when it names none.
 inline constexpr const char* kLateRegulationZone = "RegulationZone";
+// The days per week of the two user-day types (the options window's
+// workdays and the rest of the week); an older file weights them 5 and 2.
+inline constexpr const char* kLateDaysPerWeek = "DaysPerWeek";
 
 // What the records need besides the project: the program settings that
 // travel with it (decimal sign, the six part settings, the layer-material

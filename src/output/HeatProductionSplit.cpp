@@ -23,6 +23,7 @@ HeatSplitSources HeatSplitSourcesOf(const KD7module& p) {
     s.weekSplit = p.ventilation.HVACDAY == 1 || p.loads.Pl_SplitLoads == 1 || p.loads.Pl_SplitHotWater == 1;
     // The run adds each pass with its week share when the user-day types differ.
     const bool weighted = p.run.Pl_SplitAny != 0;
+    const double workdays = p.record.UserDayDays(1), otherDays = p.record.UserDayDays(2);
     const int types = std::clamp<int>(p.run.Pl_UserDayLast, 1, 2);
     const auto& shares = p.climate.tables.Kv_MonthPartOfClass;
     // The hours of a class in a month as the energy-supply set counts them
@@ -46,7 +47,7 @@ HeatSplitSources HeatSplitSourcesOf(const KD7module& p) {
                     for (int m = 1; m <= 12; ++m) {
                         double v[3] = {0, 0, 0};
                         for (int u = 1; u <= types; ++u) {
-                            const double w = weighted ? (u == 1 ? 5.0 / 7.0 : 2.0 / 7.0) : 1.0;
+                            const double w = weighted ? (u == 1 ? workdays : otherDays) / 7.0 : 1.0;
                             double sum = 0;
                             for (int t = -100; t <= 100; ++t)
                                 if (const float k = table(u, n, q, d, t); k != 0) sum += k * hours(d, m, t);
@@ -56,8 +57,8 @@ HeatSplitSources HeatSplitSourcesOf(const KD7module& p) {
                             v[0] = v[1] + v[2];
                         } else {
                             v[0] = v[1];
-                            v[1] = v[0] * 5 / 7;
-                            v[2] = (v[0] + v[0]) / 7;
+                            v[1] = v[0] * workdays / 7;
+                            v[2] = v[0] * otherDays / 7;
                         }
                         for (int w = 0; w <= 2; ++w) s.heat(e, w, n, q, d, m) = v[w];
                     }
@@ -135,6 +136,27 @@ double HeatSplitReference(const HeatSplitSources& s, const HeatSplitChoice& c) {
     for (int n = 1; n <= N; ++n)
         if (c.unit == 0 || c.unit == n) r += s.reference(e, c.consumer, n);
     return r;
+}
+
+HeatSplitCheck CheckHeatSplit(HeatSplitTable& t, const HeatSplitSources& s, const HeatSplitChoice& c) {
+    HeatSplitCheck k;
+    k.calc = t(0, 0, 0, 0, 0);
+    k.reference = HeatSplitReference(s, c);
+    // A set without a figure for the selection does not wipe the table out.
+    k.factor = k.calc > 0 && k.reference > 0 ? k.reference / k.calc : 1.0;
+    // Only the selection's slots are scaled; the units' own stay as they
+    // are. The week parts keep their shares of the week.
+    for (int m = 0; m <= 12; ++m)
+        for (int d = 0; d <= 2; ++d)
+            for (int q = 0; q <= 3; ++q)
+                for (int w = 0; w <= 2; ++w) t(q, 0, d, w, m) *= k.factor;
+    return k;
+}
+
+std::string HeatSplitCheckLine(const HeatSplitCheck& k, const HeatSplitCheckTexts& texts, char decimalSign) {
+    return texts.calc + FormatPattern(k.calc, "0", decimalSign) + " " + texts.reference +
+           FormatPattern(k.reference, "0", decimalSign) + " " + texts.factor +
+           FormatPattern(k.factor, "0.000000", decimalSign);
 }
 
 int Codex(int index) {

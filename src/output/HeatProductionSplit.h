@@ -61,6 +61,22 @@ HeatSplitTable HeatSplitOf(const HeatSplitSources& s, const HeatSplitChoice& c);
 // The energy-supply set's figure for the selection (the check's "Facit").
 double HeatSplitReference(const HeatSplitSources& s, const HeatSplitChoice& c);
 
+// The check of the selection's year against the energy-supply set: the
+// table's year total ("Calc"), the set's figure ("Facit") and their ratio,
+// 1 when the table or the set holds no heat. `CheckHeatSplit` also scales the
+// selection's slots by the ratio, so that the months shown add up to the
+// set's figure.
+struct HeatSplitCheck {
+    double calc = 0, reference = 0, factor = 1;
+};
+HeatSplitCheck CheckHeatSplit(HeatSplitTable& t, const HeatSplitSources& s, const HeatSplitChoice& c);
+struct HeatSplitCheckTexts {
+    std::string calc = "Calc:", reference = "Facit:", factor = "Factor";
+};
+// The check line `Slach`: "Calc:1234 Facit:1230 Factor0.996759" (a space
+// before the second and the third text).
+std::string HeatSplitCheckLine(const HeatSplitCheck& k, const HeatSplitCheckTexts& texts, char decimalSign);
+
 // Grid column (0 the month) of the value in table position b (week group 1
 // workdays, 2 weekends, 3 the week) and a (day group 1 day, 2 night, 3 the
 // day): the digits of `TableValue_b_a`.

@@ -9,9 +9,15 @@ namespace kd7 {
 
 double MultiResult::FactValue() const { return Global::ValDot(Fact_); }
 
+void MultiResult::SetFact(int dayType, const DaysPerWeek& days, char decimalSign) {
+    if (dayType == 1 || dayType == 2) Fact_ = NumberText(double(days(dayType)) / 7.0, decimalSign);
+}
+
 void MultiResult::SetFact(int dayType, char decimalSign) {
-    if (dayType == 1) Fact_ = NumberText(5.0 / 7.0, decimalSign);
-    else if (dayType == 2) Fact_ = NumberText(2.0 / 7.0, decimalSign);
+    DaysPerWeek days;
+    days(1) = 5.0f;
+    days(2) = 2.0f;
+    SetFact(dayType, days, decimalSign);
 }
 
 void MultiResult::SomWintFac(int t, int season, double value) {

@@ -30,8 +30,10 @@ public:
     void Fact(std::string text) { Fact_ = std::move(text); }
     // Fact read as a number, either decimal sign accepted; 0 while empty.
     double FactValue() const;
-    // 5/7 for type 1, 2/7 for type 2 (fixed shares, not the project's days);
-    // any other type leaves Fact as it is.
+    // The week share of the type, its days / 7 (the shares AddResult weights
+    // by, so the energy-supply set agrees with the year); any other type
+    // leaves Fact as it is. Without days, a new project's 5 and 2.
+    void SetFact(int dayType, const DaysPerWeek& days, char decimalSign = '.');
     void SetFact(int dayType, char decimalSign = '.');
 
     // Factor of class t (-100..100) for season 1 summer or 2 winter; outside

@@ -110,7 +110,7 @@ void OptionsForm::Load() {
         const AdressSpecPtr& e = s.Adress().AressReg(i);
         copies_[static_cast<std::size_t>(i)] = e ? e->CopyOf() : std::make_shared<AdressSpec>();
     }
-    v.workdays = Shown(main_.DaysPerWeek[0], numbers_);
+    v.workdays = record_ ? Shown(record_->UserDayDays(1), numbers_) : std::string();
     v.freeSolar = record_ ? Shown(record_->Pv_FreeSolarTemp, numbers_) : std::string();
     v.freePerson = record_ ? Shown(record_->Pv_FreePersonTemp, numbers_) : std::string();
     v.hideCalcScreen = Flag(main_.HideCalcScreen);
@@ -229,9 +229,11 @@ void OptionsForm::Store() {
     s.ExcelExportToClipboard = Value(v.excelToClipboard);
     main_.HideCalcScreen = Value(v.hideCalcScreen);
     main_.ShowTextCodes = Value(v.showTextCodes);
-    const float workdays = static_cast<float>(std::clamp(number(v.workdays), 0.0, 7.0));
-    main_.DaysPerWeek = {workdays, 7.0f - workdays};
     if (record_) {
+        // The run weights the workdays and the rest of the week by these.
+        const float workdays = static_cast<float>(std::clamp(number(v.workdays), 0.0, 7.0));
+        record_->UserDayDays(1) = workdays;
+        record_->UserDayDays(2) = 7.0f - workdays;
         // The run reads the free heat limits; the file keeps them as the
         // option limits: both are one quantity.
         record_->Pv_FreeSolarTemp = record_->Pv_OptionLimitA = static_cast<float>(number(v.freeSolar));

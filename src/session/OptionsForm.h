@@ -26,7 +26,8 @@ struct ProjectRecord;
 
 // The program-wide values of the main window the options window writes
 // (the diagram code, the input windows and the language code read them).
-// They live beside the project, never in it.
+// They live beside the project, never in it; the workdays of the week
+// belong to the project (`ProjectRecord::UserDayDays`).
 struct MainOptions {
     std::int16_t PowerAxisScale = 40;
     float PowerAxisStart = 0;
@@ -37,8 +38,6 @@ struct MainOptions {
     std::int16_t ShowIndoorMaxMin = 0;
     std::int16_t AdvancedInput = 0;
     std::int16_t CurvesAsBars = 0;
-    // Element 0 workdays of the week, 1 the remaining days.
-    std::array<float, 2> DaysPerWeek{5.0f, 2.0f};
     std::string PreviousLanguage;
     std::string ChangedInputName;
 };

@@ -138,6 +138,50 @@ TEST(HeatProductionSplit, AUnitAboveTheCountGivesNothing) {
     EXPECT_FALSE(DrawPicture(t, s, {3, 0, 0}, false, false, {}).visible);
 }
 
+// The check line compares the selection's year with the energy-supply set's
+// figure and scales the selection (not the units' own slots) to it.
+TEST(HeatProductionSplit, TheCheckScalesTheSelectionToTheSetsFigure) {
+    struct Case {
+        const char* name;
+        bool weekSplit;
+        HeatSplitChoice choice;
+        double referenceShare;  // the set's figure as a share of the table's year
+    };
+    for (const Case c : {Case{"all, one kind of day", false, {0, 0, 0}, 1.25}, Case{"all, week split", true, {0, 0, 0}, 0.8},
+                         Case{"unit 2, radiators", true, {2, 1, 0}, 1.0}, Case{"no figure", false, {0, 0, 1}, 0.0}}) {
+        SCOPED_TRACE(c.name);
+        HeatSplitSources s = Fixture(2, c.weekSplit);
+        const HeatSplitTable before = HeatSplitOf(s, c.choice);
+        const double year = before(0, 0, 0, 0, 0);
+        ASSERT_GT(year, 0.0);
+        // The whole figure on unit 1 (or the chosen unit) of the chosen use.
+        const int e = c.choice.energy;
+        s.reference(e, c.choice.consumer, c.choice.unit == 0 ? 1 : c.choice.unit) = c.referenceShare * year;
+        HeatSplitTable t = before;
+        const HeatSplitCheck k = CheckHeatSplit(t, s, c.choice);
+        EXPECT_DOUBLE_EQ(k.calc, year);
+        EXPECT_NEAR(k.reference, c.referenceShare * year, 1e-9 * year);
+        // Without a figure in the set the table stays as it is.
+        const double factor = c.referenceShare > 0 ? c.referenceShare : 1.0;
+        EXPECT_NEAR(k.factor, factor, 1e-12);
+        // The shown months now add up to the set's figure; the units keep theirs.
+        double months = 0;
+        for (int m = 1; m <= 12; ++m) months += t(0, 0, 0, 0, m);
+        EXPECT_NEAR(months, factor * year, 1e-9 * year);
+        EXPECT_NEAR(t(1, 0, 2, 1, 3), before(1, 0, 2, 1, 3) * k.factor, 1e-9 * year);
+        EXPECT_NEAR(t(0, 0, 1, 2, 7), before(0, 0, 1, 2, 7) * k.factor, 1e-9 * year);
+        EXPECT_EQ(t(0, 1, 0, 0, 0), before(0, 1, 0, 0, 0));
+    }
+    // An empty table is not scaled: the factor is 1.
+    HeatSplitSources none = Fixture(0, false);
+    HeatSplitTable t = HeatSplitOf(none, {0, 0, 0});
+    none.reference(0, 0, 1) = 50;
+    const HeatSplitCheck k = CheckHeatSplit(t, none, {0, 0, 0});
+    EXPECT_EQ(k.factor, 1.0);
+    EXPECT_EQ(HeatSplitCheckLine({1234.4, 1230, 0.9964}, {}, ','), "Calc:1234 Facit:1230 Factor0,996400");
+    EXPECT_EQ(HeatSplitCheckLine({0, 0, 1}, {"Calc:", "Reference:", "Factor"}, '.'), "Calc:0 Reference:0 Factor1.000000");
+}
+
 TEST(HeatProductionSplit, TableTexts) {
     const std::pair<double, const char*> four[] = {{100, "100"}, {99.5, "99.5"}, {5, "5.00"},  {0.05, "0.05"},
                                                    {0.009, "0.0090"}, {-3, "-3.00"}, {0, "0"}, {-0.009, "-0.0090"},

@@ -45,12 +45,21 @@ Figures FiguresOf(const KD7module& p) {
 }
 
 // The office with the loads of its second user-day type cut to a fifth (a
-// quiet weekend); `split` 0 calculates one type for the whole week.
-Figures Office(int split, float weekendLoads, bool weekendOnly = false) {
+// quiet weekend); `split` 0 calculates one type for the whole week;
+// `workdays` is the options window's workdays per week; `hvacSplit` gives
+// the weekend its own climate control (the workday/holiday split), whose
+// fans draw half the workdays' specific fan power.
+Figures Office(int split, float weekendLoads, bool weekendOnly = false, float workdays = 5.0f, bool hvacSplit = false) {
     std::unique_ptr<ProjectSession> s = test::QuietSession(3);
     EXPECT_TRUE(test::NewCalculated(*s, KindOffice));
     KD7module& p = s->project();
     p.loads.Pl_SplitLoads = static_cast<std::int16_t>(split);
+    p.record.UserDayDays(1) = workdays;
+    p.record.UserDayDays(2) = 7.0f - workdays;
+    if (hvacSplit) {
+        p.ventilation.HVACDAY = 1;
+        p.ventilation.Bv_Fantal(2) = 0.5f * p.ventilation.Bv_Fantal(1);
+    }
     auto& l = p.loads.Lv_Load;
     for (int k = -2; k <= 5; ++k)
         for (int a = 1; a <= 2; ++a)
@@ -89,6 +98,35 @@ TEST(MonthsOfTheWeek, EachMonthWeighsTheWorkdaysFiveSeventhsAndTheWeekendsTwo) {
             const double expected = 5.0 / 7.0 * workdays.v[q][m][0] + 2.0 / 7.0 * weekends.v[q][m][0];
             EXPECT_NEAR(week.v[q][m][0], expected, 0.01 * expected + 1.0) << "month " << m;
         }
+    }
+}
+
+// The workdays per week reach the weighting: a week of 4 workdays and 3
+// other days is 4/7 of a week of workdays only and 3/7 of one of weekends
+// only (the same project with 7 and 0 workdays), year and months. By hand,
+// lighting 23.36 and 4.67 kWh/m² give 18.02 with 5 workdays and 15.35 with
+// 4; fans 7.76 and 3.88 give 6.65 and 6.09.
+TEST(MonthsOfTheWeek, TheWorkdaysPerWeekWeighTheWeek) {
+    const Figures five = Office(1, 0.2f, false, 5.0f, true), four = Office(1, 0.2f, false, 4.0f, true);
+    const Figures allWork = Office(1, 0.2f, false, 7.0f, true), allRest = Office(1, 0.2f, false, 0.0f, true);
+    struct Case {
+        std::size_t q;
+        double five, four;  // kWh/m² a year, as the program showed them
+    };
+    for (const Case c : {Case{4, 18.02, 15.35}, Case{5, 6.65, 6.09}}) {  // lighting, fans
+        SCOPED_TRACE(kQuantities[c.q].name);
+        EXPECT_NEAR(five.v[c.q][0][0] / 1000, c.five, 0.01 * c.five);
+        EXPECT_NEAR(four.v[c.q][0][0] / 1000, c.four, 0.01 * c.four);
+        for (int m = 0; m <= 12; ++m) {
+            const double work = allWork.v[c.q][m][0], rest = allRest.v[c.q][m][0];
+            EXPECT_NEAR(four.v[c.q][m][0], (4 * work + 3 * rest) / 7, 0.002 * work + 1.0) << "month " << m;
+            EXPECT_NEAR(five.v[c.q][m][0], (5 * work + 2 * rest) / 7, 0.002 * work + 1.0) << "month " << m;
+        }
+    }
+    // Every other quantity the weekend changes falls or rises the same way.
+    for (std::size_t q = 0; q < kCount; ++q) {
+        const double work = allWork.v[q][0][0], rest = allRest.v[q][0][0];
+        EXPECT_NEAR(four.v[q][0][0], (4 * work + 3 * rest) / 7, 0.002 * std::abs(work) + 1.0) << kQuantities[q].name;
     }
 }
 

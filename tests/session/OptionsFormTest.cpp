@@ -58,8 +58,8 @@ TEST_F(OptionsFormFixture, WorkdaysAreLimitedToTheWeekAndTheRestAreOtherDays) {
         auto f = form();
         f->values().workdays = c.typed;
         f->Store();
-        EXPECT_FLOAT_EQ(main.DaysPerWeek[0], c.workdays) << c.typed;
-        EXPECT_FLOAT_EQ(main.DaysPerWeek[1], c.others) << c.typed;
+        EXPECT_FLOAT_EQ(record.UserDayDays(1), c.workdays) << c.typed;
+        EXPECT_FLOAT_EQ(record.UserDayDays(2), c.others) << c.typed;
     }
 }
 
@@ -159,7 +159,7 @@ TEST_F(OptionsFormFixture, CancelTakesBackATriedLanguageAndLeavesTheSettingsFile
     EXPECT_EQ(m.settings->DefinedLanguage(), "Svenska");
     EXPECT_EQ(m.settings->Language().Strings(3900), "Programmapp");
     EXPECT_EQ(m.settings->DiagOption_m2(10), symmetry);
-    EXPECT_FLOAT_EQ(main.DaysPerWeek[0], 5.0f);
+    EXPECT_FLOAT_EQ(record.UserDayDays(1), 5.0f);
     EXPECT_EQ(iniBytes(), before);
 }
 

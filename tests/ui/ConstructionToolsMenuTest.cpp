@@ -81,7 +81,7 @@ TEST_F(ConstructionTools, TheElementEditorWritesTheTreeWithOkOnly) {
     W_Element& el = *tree().Facade(1)->Element(2);
     const float u = el.Uval;
     const bool changed = session->Changed();
-    // Whether OK worked the figures out anew shows on this flag.
+    // Whether OK or Cancel worked the figures out anew shows on this flag.
     ASSERT_TRUE(session->project().results.ResultsCurrent);
     session->project().results.ResultsCurrent = false;
     {
@@ -110,14 +110,17 @@ TEST_F(ConstructionTools, TheElementEditorWritesTheTreeWithOkOnly) {
     Type(w->field(1, 0), "2");
     EXPECT_EQ(w->findChild<QLabel*>("Element_Text")->text().toStdString(), el.Name);
     Shot(*w, "facade-element.png");
+    EXPECT_EQ(w->findChild<QLabel*>("FacadeTree_Info")->text().toStdString(),
+              "Note: the facade elements are kept only while the program runs and do not affect the calculation");
     w->findChild<QPushButton*>("ok")->click();
     QCoreApplication::processEvents();
     EXPECT_FLOAT_EQ(el.Uval, 0.31f);
     EXPECT_FLOAT_EQ(el.Area, 10);
     EXPECT_FLOAT_EQ(el.PortArea, 2);
-    // OK recalculated; the tree is held in memory only, so the project is as
-    // it was and not marked changed.
-    EXPECT_TRUE(session->project().results.ResultsCurrent);
+    // No step of the run reads the tree, and the window says so: OK
+    // calculates nothing; the tree is held in memory only, so the project
+    // is as it was and not marked changed.
+    EXPECT_FALSE(session->project().results.ResultsCurrent);
     EXPECT_EQ(projectDump(), project);
     EXPECT_EQ(session->Changed(), changed);
 }

@@ -94,6 +94,28 @@ TEST_F(CopyGraphMenu, BarsAndDiagramsAreSavedAtTheChosenSize) {
     QGuiApplication::clipboard()->clear();
     action(*w, "MNUCopyBMP")->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(400, 300));
+
+    // "dela ej upp graf i delar av dygn": the whole day in one picture,
+    // another picture than the day and night side by side.
+    action(*w, "mnuoption")->trigger();
+    auto* whole = child<QRadioButton>(*w, "VarakOption_5");
+    ASSERT_TRUE(whole->isEnabled());
+    whole->setFocus();
+    QTest::keyClick(whole, Qt::Key_Space);
+    ASSERT_TRUE(whole->isChecked());
+    QTest::mouseClick(child<QPushButton>(*w, "OptionHolderOk"), Qt::LeftButton);
+    const auto wholePng = tmp.path() / "whole-day.png";
+    ui.scriptText(wholePng.string());
+    action(*w, "MnusaveAs")->trigger();
+    QImage day(QString::fromStdString(wholePng.string()));
+    ASSERT_FALSE(day.isNull());
+    EXPECT_EQ(day.size(), QSize(400, 300));
+    int marked = 0;
+    for (int y = 0; y < day.height(); y += 2)
+        for (int x = 0; x < day.width(); x += 2) marked += day.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(marked, 200);
+    EXPECT_NE(day.convertToFormat(QImage::Format_RGB32), diagram.convertToFormat(QImage::Format_RGB32));
+    EXPECT_TRUE(day.save(QString(KD7_TEST_OUTPUT_DIR) + "/CopyGraph-whole-day.png"));
 }
 
 // The options reach the chart control that paints the bars: the legend

@@ -74,9 +74,17 @@ TEST_F(FacadeDescriptionMenu, OkPutsTheEditedFacadeIntoTheTree) {
     // Nothing in the tree before OK.
     EXPECT_EQ(tree().Facade(0)->ElementNrOf, parts);
     EXPECT_FLOAT_EQ(tree().Facade(0)->Element(0)->Height, height);
+    // No step of the run reads the tree: the window says so, and OK
+    // calculates nothing (the flag stays as set here).
+    const QLabel* note = w->findChild<QLabel*>("FacadeTree_Info");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisibleTo(w));
+    EXPECT_TRUE(note->text().contains("beräkningen") || note->text().contains("calculation")) << note->text().toStdString();
+    session->project().results.ResultsCurrent = false;
     w->findChild<QPushButton*>("ok")->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(main->programWindow("Wall"), nullptr);
+    EXPECT_FALSE(session->project().results.ResultsCurrent);
     EXPECT_EQ(tree().Facade(0)->ElementNrOf, parts + 1);
     EXPECT_FLOAT_EQ(tree().Facade(0)->Element(0)->Height, 3.2f);
 }

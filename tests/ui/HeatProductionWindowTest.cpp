@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QRegularExpression>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
@@ -97,10 +98,21 @@ TEST_F(HeatProductionMenu, EachUnitsYearAndMonthsAreTheEnergiesOfTheRun) {
             EXPECT_GT(t(0, n, 0, 0, 0), 1.0) << e << n;
             both += t(0, n, 0, 0, 0);
         }
-        EXPECT_NEAR(t(0, 0, 0, 0, 0), both, 1e-9 * both);
+        // The selection is scaled to the set's figure, which the units' sum
+        // meets to single precision.
+        EXPECT_NEAR(t(0, 0, 0, 0, 0), both, 2e-5 * both);
         EXPECT_NEAR(t(0, 0, 0, 0, 0), HeatSplitReference(w->sources(), w->choice()), 2e-5 * both);
     }
     energy->setCurrentIndex(0);
+    // The check line: the table's year, the set's figure and their ratio,
+    // which is 1 here (the table was made as the set adds its energies).
+    const auto* check = w->findChild<QLabel*>("Slach");
+    ASSERT_NE(check, nullptr);
+    const QRegularExpression line(QStringLiteral("^Calc:(\\d+) (Facit|Reference):(\\d+) (Faktor|Factor)(\\d)[.,](\\d{6})$"));
+    const QRegularExpressionMatch m = line.match(check->text());
+    ASSERT_TRUE(m.hasMatch()) << check->text().toStdString();
+    EXPECT_NEAR(m.captured(1).toDouble(), m.captured(3).toDouble(), 1.0 + 1e-4 * m.captured(3).toDouble());
+    EXPECT_NEAR((m.captured(5) + "." + m.captured(6)).toDouble(), 1.0, 1e-4);
     // The table shows the year as the sum of the shown months.
     double shown = 0;
     for (int m = 1; m <= 12; ++m) shown += w->value(1, 1, m)->text().replace(',', '.').toDouble();
@@ -175,7 +187,7 @@ TEST_F(HeatProductionMenu, TheBoxesAndListsRecomputeTheTableAndThePicture) {
     w->findChild<QComboBox*>("SelectUnit")->setCurrentIndex(2);
     EXPECT_EQ(w->picture().boxes.size(), 12u);
     EXPECT_EQ(w->picture().unitNames(0), "Spetsvärme");
-    EXPECT_NEAR(w->split()(0, 0, 0, 0, 0), w->split()(1, 2, 0, 0, 0), 1e-9);
+    EXPECT_NEAR(w->split()(0, 0, 0, 0, 0), w->split()(1, 2, 0, 0, 0), 2e-5 * w->split()(1, 2, 0, 0, 0));
     // Remembered for the next opening.
     w->close();
     HeatProductionWindow* again = open();

@@ -17,6 +17,7 @@
 #include "ui/mainwindow/LanguageTable.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/files/OptionForm.h"
+#include "ui/files/FileFetcher.h"
 #include "results/gui/ResultWindow.h"
 #include "ui/commands/CommandHost.h"
 #include "ui/PageHeaderEditor.h"
@@ -140,10 +141,13 @@ TEST_F(OptionsDesk, OkStoresTheSettingsAndCalculatesOnce) {
     OptionForm* w = open<OptionForm>("MNUFile_tools", "OptionForm");
     ASSERT_NE(w, nullptr);
     session->options().Ps_ChangedInput.clear();
-    // The workdays are shown for information: the note beside them says so.
-    const QLabel* workdays = w->findChild<QLabel*>("Vdag_Info");
-    ASSERT_NE(workdays, nullptr);
-    EXPECT_NE(workdays->text().indexOf(QString::fromUtf8("Upplysning")), -1);
+    // The workdays belong to the project and weight its calculation: no
+    // note calls them information only.
+    EXPECT_EQ(w->findChild<QLabel*>("Vdag_Info"), nullptr);
+    EXPECT_EQ(w->control<QLineEdit>("Vdag")->text().toStdString(), "5");
+    QLineEdit* workdays = w->control<QLineEdit>("Vdag");
+    workdays->selectAll();
+    QTest::keyClicks(workdays, "4");
     ASSERT_GT(session->project().results.YearResultSet.SolarPart()->Ene(0), 0);
     QLineEdit* solar = w->control<QLineEdit>("FreeSolar");
     solar->selectAll();
@@ -161,6 +165,8 @@ TEST_F(OptionsDesk, OkStoresTheSettingsAndCalculatesOnce) {
     EXPECT_FLOAT_EQ(p.record.Pv_FreeSolarTemp, -99.0f);
     EXPECT_EQ(session->options().Ps_ChangedInput, "Inställningar");
     EXPECT_FLOAT_EQ(p.record.Pv_OptionLimitA, -99.0f);
+    EXPECT_FLOAT_EQ(p.record.UserDayDays(1), 4.0f);
+    EXPECT_FLOAT_EQ(p.record.UserDayDays(2), 3.0f);
     ASSERT_TRUE(p.results.ResultsCurrent);
     EXPECT_EQ(p.results.YearResultSet.SolarPart()->Ene(0), 0);
     EXPECT_TRUE(session->Changed());
@@ -175,6 +181,7 @@ TEST_F(OptionsDesk, OkStoresTheSettingsAndCalculatesOnce) {
     EXPECT_TRUE(again->control<QCheckBox>("AdvanceUser")->isChecked());
     EXPECT_TRUE(again->control<QCheckBox>("ExtendedGroundLayout")->isChecked());
     EXPECT_EQ(again->control<QLineEdit>("FreeSolar")->text().toStdString(), "-99");
+    EXPECT_EQ(again->control<QLineEdit>("Vdag")->text().toStdString(), "4");
     click(again->cancel());
 }
 
@@ -241,6 +248,84 @@ TEST_F(OptionsDesk, NetNeedBoxReachesTheWorkbookAndThePageHeaderOpensOverTheWind
     EXPECT_EQ(settings().ShowBuildingNetNeed, 0);
     EXPECT_EQ(netNeedHeading(), "");
     EXPECT_TRUE(table->isHidden());
+}
+
+// The files page's two choosers. "..." hands the folder the user chose to
+// the chosen row, and nothing when the choice is cancelled. "Bläddra bland
+// filer" browses the directories and the files of a pattern; its OK hands
+// the directory it shows to the row, its Cancel nothing.
+TEST_F(OptionsDesk, TheFilesPagesChoosersHandTheFolderToTheRow) {
+    const fs::path a = fs::weakly_canonical(tmp.path()) / "a", b = a / "b";
+    fs::create_directories(b);
+    WriteFileAtomic(a / "x.cod", std::string("1"));
+    WriteFileAtomic(a / "y.kd7", std::string("1"));
+    std::vector<std::optional<std::string>> answers{std::nullopt, b.string()};
+    OptionFormServices services;
+    services.ui = &ui;
+    services.texts = texts.get();
+    services.chooseFolder = [&answers](const std::string&) {
+        std::optional<std::string> r;
+        if (!answers.empty()) r = answers.front(), answers.erase(answers.begin());
+        return r;
+    };
+    MainOptions mainOptions;
+    auto form = std::make_unique<OptionsForm>(settings(), mainOptions, &session->project().record,
+                                              NumericInputContext{ui, {}, ","},
+                                              [this](int n) { return texts->Strings(n); });
+    OptionForm w(std::move(form), services);
+    w.show();
+    w.pages()->setCurrentIndex(3);
+    w.control<QListWidget>("SpaceFiles")->setCurrentRow(1);
+    const int entry = w.form().selectedEntry();
+    ASSERT_GE(entry, 0);
+    QLineEdit* dir = w.control<QLineEdit>("FileDirBox");
+    const QString before = dir->text();
+    click(w.control<QPushButton>("DirSelect"));
+    EXPECT_EQ(dir->text(), before);
+    click(w.control<QPushButton>("DirSelect"));
+    EXPECT_EQ(dir->text().toStdString(), b.string());
+    EXPECT_EQ(w.form().Copy(entry).Dir, b.string());
+
+    click(w.control<QPushButton>("FileFetcher_Command"));
+    auto* f = w.findChild<FileFetcher*>("FileFetcher");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->directory(), b);
+    EXPECT_EQ(f->findChild<QLineEdit*>("OutPuts")->text().toStdString(), b.string());
+    // Up to the parent with the directory list's "..".
+    auto* dirs = f->findChild<QListWidget*>("Dir");
+    ASSERT_GT(dirs->count(), 0);
+    EXPECT_EQ(dirs->item(0)->text(), "..");
+    dirs->setCurrentRow(0);
+    QTest::keyClick(dirs, Qt::Key_Return);
+    EXPECT_EQ(f->directory(), a);
+    auto* files = f->findChild<QListWidget*>("FileList");
+    EXPECT_EQ(files->count(), 2);
+    QLineEdit* mask = f->findChild<QLineEdit*>("mask");
+    mask->selectAll();
+    QTest::keyClicks(mask, "*.cod");
+    ASSERT_EQ(files->count(), 1);
+    EXPECT_EQ(files->item(0)->text(), "x.cod");
+    shot(f, "FileFetcher.png");
+    click(f->findChild<QPushButton*>("ok"));
+    EXPECT_EQ(dir->text().toStdString(), a.string());
+    EXPECT_EQ(w.form().Copy(entry).Dir, a.string());
+
+    // Into "b" and Cancel: the row keeps its folder.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(w.findChild<FileFetcher*>("FileFetcher"), nullptr);
+    click(w.control<QPushButton>("FileFetcher_Command"));
+    f = w.findChild<FileFetcher*>("FileFetcher");
+    ASSERT_NE(f, nullptr);
+    dirs = f->findChild<QListWidget*>("Dir");
+    const QList<QListWidgetItem*> inner = dirs->findItems("b", Qt::MatchExactly);
+    ASSERT_EQ(inner.size(), 1);
+    dirs->setCurrentItem(inner.front());
+    QTest::keyClick(dirs, Qt::Key_Return);
+    EXPECT_EQ(f->directory(), b);
+    click(f->findChild<QPushButton*>("Cancel"));
+    EXPECT_EQ(dir->text().toStdString(), a.string());
+    EXPECT_EQ(w.form().Copy(entry).Dir, a.string());
+    click(w.cancel());
 }
 
 TEST_F(OptionsDesk, CancelLeavesTheSettingsFileAndTheProject) {

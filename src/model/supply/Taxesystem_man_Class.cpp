@@ -196,7 +196,7 @@ float Taxesystem_man_Class::ManCalc(float powerKW, float energyKWh) {
 void Taxesystem_man_Class::Calc(std::int16_t unit, std::int16_t dayType, const TariffYearData& year) {
     if (unit < 1 || unit > 25) SubscriptOutOfRange();
     double w = 1;
-    if (year.twoDayTypes) w = dayType == 1 ? 5.0 / 7.0 : dayType == 2 ? 2.0 / 7.0 : 1.0;
+    if (year.twoDayTypes) w = dayType == 1 ? year.workdays / 7.0 : dayType == 2 ? year.otherDays / 7.0 : 1.0;
     if (dayType == 1) {
         HögstaEffekt = 0;
         for (int m = 1; m <= 12; ++m) månadsEnergi_(m) = 0;

@@ -34,6 +34,8 @@ struct TariffYearData {
     // Share of class t's hours that falls in month m.
     std::function<float(int m, int t)> share;
     bool twoDayTypes = false;
+    // Days per week of user-day type 1 and 2 (the project's, 5 and 2 new).
+    double workdays = 5.0, otherDays = 2.0;
 };
 
 class Taxesystem_man_Class {

@@ -663,11 +663,11 @@ void Draw_Klimat_FTempFrame(Diagram& g, GraphJob& job, UserDialogs* dialogs) {
     }
 }
 
-void ShowDiagramType(DrawingSurface& day, DrawingSurface& night, GraphContext& context, GraphJob& job,
-                     UserDialogs* dialogs) {
+namespace {
+
+void DrawDayPart(DrawingSurface& s, int d, GraphContext& context, GraphJob& job, UserDialogs* dialogs) {
     const int type = context.Pl_DiagramType;
-    for (int d = 1; d <= 2; ++d) {
-        DrawingSurface& s = d == 1 ? day : night;
+    {
         context.Pv_DayPart = d;
         Diagram g(s, context);
         if (!OnPage(context.output)) ScaleGraphPicture(s, type == 4, kWhite, 0);
@@ -688,6 +688,17 @@ void ShowDiagramType(DrawingSurface& day, DrawingSurface& night, GraphContext& c
             break;
         }
     }
+}
+
+}  // namespace
+
+void ShowDiagramType(DrawingSurface& day, DrawingSurface& night, GraphContext& context, GraphJob& job,
+                     UserDialogs* dialogs) {
+    for (int d = 1; d <= 2; ++d) DrawDayPart(d == 1 ? day : night, d, context, job, dialogs);
+}
+
+void ShowWholeDayDiagram(DrawingSurface& picture, GraphContext& context, GraphJob& job, UserDialogs* dialogs) {
+    DrawDayPart(picture, 0, context, job, dialogs);
 }
 
 }  // namespace kd7

@@ -29,5 +29,7 @@ std::string DesignFlowCaption(double q);
 // picture scaled, framed and drawn for its day part.
 void ShowDiagramType(DrawingSurface& day, DrawingSurface& night, GraphContext& context, GraphJob& job,
                      UserDialogs* dialogs = nullptr);
+// The same diagram for the whole day (day part 0) in one picture.
+void ShowWholeDayDiagram(DrawingSurface& picture, GraphContext& context, GraphJob& job, UserDialogs* dialogs = nullptr);
 
 }  // namespace kd7

@@ -35,7 +35,7 @@ void DiagramPresenter::Refresh() {
     options.Partdesk1 = settings.Partdesk(1);
 }
 
-void DiagramPresenter::Draw(DrawingSurface& day, DrawingSurface& night) {
+void DiagramPresenter::OnPicture(const std::function<void(GraphContext&, GraphJob&, UserDialogs*)>& draw) {
     Refresh();
     GraphContext c;
     c.output = GraphOutput::ResultPicture;
@@ -44,8 +44,16 @@ void DiagramPresenter::Draw(DrawingSurface& day, DrawingSurface& night) {
     c.Pl_MarkedArea = Pl_MarkedArea;
     GraphJob job{*data_, options, *memory_, *registry_, &texts_};
     job.USERDAY_I = USERDAY_I;
-    ShowDiagramType(day, night, c, job, &session_.services().ui);
+    draw(c, job, &session_.services().ui);
     Pl_PowerScaleMax = c.Pl_PowerScaleMax;
+}
+
+void DiagramPresenter::Draw(DrawingSurface& day, DrawingSurface& night) {
+    OnPicture([&](GraphContext& c, GraphJob& job, UserDialogs* ui) { ShowDiagramType(day, night, c, job, ui); });
+}
+
+void DiagramPresenter::DrawWholeDay(DrawingSurface& picture) {
+    OnPicture([&](GraphContext& c, GraphJob& job, UserDialogs* ui) { ShowWholeDayDiagram(picture, c, job, ui); });
 }
 
 void DiagramPresenter::Print(DrawingSurface& page, PrinterProp& prints, const PrinterPage& printer, int& fontIndex) {

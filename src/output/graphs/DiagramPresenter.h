@@ -5,6 +5,7 @@
 // of one diagram on a printed page, over the session's calculated project.
 #include "output/graphs/BuildingGraphs.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -32,6 +33,8 @@ public:
 
     // The day and night pictures of the chosen type.
     void Draw(DrawingSurface& day, DrawingSurface& night);
+    // The chosen type for the whole day in one picture.
+    void DrawWholeDay(DrawingSurface& picture);
     // One diagram (day part 1) on a printer page of `printer`'s size, through
     // the printer preparation; `fontIndex` is kept by the caller.
     void Print(DrawingSurface& page, PrinterProp& prints, const PrinterPage& printer, int& fontIndex);
@@ -41,6 +44,8 @@ public:
 
 private:
     void Refresh();
+    // A drawing on the result pictures with the window's choices.
+    void OnPicture(const std::function<void(GraphContext&, GraphJob&, UserDialogs*)>& draw);
 
     ProjectSession& session_;
     const TextTable& texts_;

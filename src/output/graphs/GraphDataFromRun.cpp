@@ -71,6 +71,20 @@ std::unique_ptr<GraphData> GraphDataFromRun(const KD7module& p) {
                 g.Lv_Curve12ByTemp(u, d, t) = r.Bv_AirTempsByClass(u, 2, d, t);
                 g.Lv_BlackCurveByTemp(u, d, t) = r.Lv_BalansTemp(u, d, t);
             }
+            // The whole day: each day part's value by its hours in the class
+            // (the day part's alone where the other has none).
+            const double h1 = r.Kv_ClassHours(1, t), h2 = r.Kv_ClassHours(2, t);
+            auto day = [h1, h2](double v1, double v2) {
+                return static_cast<float>(h1 + h2 > 0 ? (h1 * v1 + h2 * v2) / (h1 + h2) : (v1 + v2) / 2);
+            };
+            auto whole = [&](auto& row) { row(u, 0, t) = day(row(u, 1, t), row(u, 2, t)); };
+            auto wholeEntry = [&](auto& row) { row(u, 2, t) = day(row(u, 3, t), row(u, 4, t)); };
+            whole(g.Lv_PowerNeedByTemp), whole(g.Lv_LossTempByTemp), whole(g.Lv_CoolingTempByTemp);
+            whole(g.Lv_AirFlowByTemp), whole(g.Lv_Curve11ByTemp), whole(g.Lv_Curve12ByTemp), whole(g.Lv_BlackCurveByTemp);
+            for (int q = 1; q <= 3; ++q)
+                g.Lv_PowerPartsByTemp(u, q, 0, t) = day(g.Lv_PowerPartsByTemp(u, q, 1, t), g.Lv_PowerPartsByTemp(u, q, 2, t));
+            wholeEntry(g.Lv_Curve8ByTemp), wholeEntry(g.Lv_Curve9ByTemp), wholeEntry(g.Lv_Curve13ByTemp);
+            wholeEntry(g.Lv_Curve6ByTemp), wholeEntry(g.Lv_Curve7ByTemp);
         }
     }
     return out;

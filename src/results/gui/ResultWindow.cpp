@@ -29,6 +29,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -173,7 +175,27 @@ ResultWindow::ResultWindow(ResultPresenter& presenter, QWidget* parent)
     connect(ui_->ViewDurationSelect, &QPushButton::clicked, this, [this] {
         const int d = presenter_.View().Precentation_Mode_D;
         setView(3, d == 1 ? 3 : d == 2 ? 4 : d);
+        showDurationChoice();
     });
+    // The duration curves to choose from: workday curves above, weekend
+    // curves below; shown by "Varaktighet" until a curve is chosen.
+    typeOfDuration_ = new QFrame(this);
+    typeOfDuration_->setObjectName(QStringLiteral("TypeOfDuration"));
+    typeOfDuration_->setFrameShape(QFrame::Box);
+    typeOfDuration_->setAutoFillBackground(true);
+    {
+        auto* grid = new QGridLayout(typeOfDuration_);
+        grid->setContentsMargins(4, 4, 4, 4);
+        for (int row = 0; row < 2; ++row)
+            for (int i = 0; i < 5; ++i) {
+                auto* b = new QPushButton(typeOfDuration_);
+                b->setObjectName(QStringLiteral("%1_%2").arg(row == 0 ? "TypeOfDurSelV" : "TypeOfDurSelH").arg(i));
+                grid->addWidget(b, row, i);
+                durationButtons_[row][i] = b;
+                connect(b, &QPushButton::clicked, this, [this, row, i] { chooseDuration(row + 1, i); });
+            }
+    }
+    typeOfDuration_->hide();
     connect(ui_->ViewSystemSelect, &QPushButton::clicked, this, &ResultWindow::showPlant);
     connect(ui_->SERIE, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (refreshing_) return;
@@ -272,6 +294,11 @@ ResultWindow::ResultWindow(ResultPresenter& presenter, QWidget* parent)
         p->setMouseTracking(true);
         p->installEventFilter(this);
     }
+    // The bar chart: a button other than the first opens the chart options;
+    // the pointer over the chart or its area puts the curve choice away.
+    chart_->viewport()->installEventFilter(this);
+    ui_->ChartHolder->setMouseTracking(true);
+    ui_->ChartHolder->installEventFilter(this);
 
     // Printing: the bar chart of the copy panel's choice on a page of its own.
     ui_->Selection->addItem(Q(presenter_.texts().Strings(7084)));
@@ -493,6 +520,16 @@ bool ResultWindow::printChartToPdf(const QString& path, int selection) {
 bool ResultWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type t = event->type();
     const bool over = t == QEvent::Enter || t == QEvent::MouseMove;
+    if (watched == chart_->viewport() || watched == ui_->ChartHolder) {
+        if (over) typeOfDuration_->hide();
+        if (watched == chart_->viewport() && t == QEvent::MouseButtonPress &&
+            static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton && presenter_.View().Precentation_Mode_G != 6) {
+            openBarOptions();
+            return true;
+        }
+        if (t == QEvent::Leave && watched == chart_->viewport()) descriptionBox_->hide();
+        return QWidget::eventFilter(watched, event);
+    }
     for (int i = 0; i < 3; ++i) {
         if (watched == demandCells_[static_cast<std::size_t>(i)] && over) {
             MoveInDemand(i);
@@ -569,6 +606,8 @@ void ResultWindow::calculationFinished() {
 }
 
 void ResultWindow::setView(int g, int d) {
+    // Another view puts the curve choice away.
+    if (typeOfDuration_ && g != 3) typeOfDuration_->hide();
     presenter_.SetMeAt(g, d);
     diagramShown_ = false;
     refresh();
@@ -784,6 +823,67 @@ void ResultWindow::drawChart() {
     QChart* old = chart_->chart();
     chart_->setChart(chart);
     delete old;
+    // The bars explain themselves under the pointer, in the unit of the axis.
+    barUnit_.clear();
+    for (QAbstractAxis* a : chart->axes(Qt::Vertical)) barUnit_ = a->titleText();
+    for (QAbstractSeries* s : chart->series())
+        if (auto* bars = qobject_cast<QAbstractBarSeries*>(s))
+            connect(bars, &QAbstractBarSeries::hovered, this, [this](bool on, int index, QBarSet* set) {
+                barHovered(on, index, set ? set->label() : QString(), set && index >= 0 && index < set->count() ? set->at(index) : 0.0);
+            });
+}
+
+void ResultWindow::barHovered(bool on, int index, const QString& series, double value) {
+    typeOfDuration_->hide();
+    const QWidget* holder = ui_->ChartHolder;
+    // Only over a bar, and in a chart area of more than 5000 twips each way.
+    if (!on || index < 0 || holder->width() <= Px(5000) || holder->height() <= Px(5000)) {
+        descriptionBox_->hide();
+        return;
+    }
+    const std::string sign = presenter_.session().services().settings.DecimalSign;
+    QString number = QString::number(value, 'f', std::fabs(value) >= 100 ? 0 : 1);
+    if (!sign.empty() && sign[0] == ',') number.replace('.', ',');
+    const QString lines[5] = {QString(), series, number + " " + barUnit_, QString(), QString()};
+    for (int i = 0; i < 5; ++i) descriptionText_[i]->setText(lines[i]);
+    descriptionText_[4]->setStyleSheet(QString());
+    descriptionBox_->adjustSize();
+    // 1000 twips right of and below the pointer, kept inside the window.
+    QPoint at = mapFromGlobal(QCursor::pos()) + QPoint(Px(1000), Px(1000));
+    at.setX(std::min(at.x(), width() - descriptionBox_->width()));
+    at.setY(std::min(at.y(), height() - descriptionBox_->height()));
+    descriptionBox_->move(std::max(0, at.x()), std::max(0, at.y()));
+    descriptionBox_->raise();
+    descriptionBox_->show();
+    descriptionTimer_->start();
+}
+
+void ResultWindow::showDurationChoice() {
+    static constexpr int kCurves[] = {544, 5370, 3336, 1050, 1010};
+    const bool two = presenter_.session().project().run.Pl_UserDayLast == 2;
+    const TextTable& texts = presenter_.texts();
+    for (int i = 0; i < 5; ++i) {
+        const std::string name = texts.Strings(kCurves[i]);
+        durationButtons_[0][i]->setText(Q(two ? name + " " + texts.Strings(7578) : name));
+        durationButtons_[1][i]->setText(Q(name + " " + texts.Strings(7579)));
+        // One kind of day: the weekend row has no curves to offer.
+        durationButtons_[1][i]->setVisible(two);
+    }
+    typeOfDuration_->adjustSize();
+    const QPoint below = ui_->ViewDurationSelect->mapTo(this, QPoint(0, ui_->ViewDurationSelect->height()));
+    typeOfDuration_->move(std::max(0, std::min(below.x(), width() - typeOfDuration_->width())), below.y());
+    typeOfDuration_->raise();
+    typeOfDuration_->show();
+}
+
+void ResultWindow::chooseDuration(int dayType, int index) {
+    static constexpr int kDiagram[] = {-1, 1, 0, -2, 4};
+    if (index < 0 || index > 4) return;
+    const int d = presenter_.View().Precentation_Mode_D;
+    setView(3, d == 1 ? 3 : d == 2 ? 4 : d);
+    diagrams_->USERDAY_I = dayType;
+    typeOfDuration_->hide();
+    showDiagramType(kDiagram[index]);
 }
 
 QChart* ResultWindow::buildChart() const {

@@ -16,6 +16,7 @@
 #include <vector>
 
 class QLabel;
+class QPushButton;
 class QChartView;
 class QChart;
 class QFrame;
@@ -135,6 +136,12 @@ private:
     void fillRegulation();
     void showRegulationHelp(const RegulationHelp& h, QWidget* cell);
     void drawChart();
+    // The duration view's curve choice `TypeOfDuration`: workday curves
+    // (day type 1) and weekend curves (2), five each.
+    void showDurationChoice();
+    void chooseDuration(int dayType, int index);
+    // The description box over the bar chart for the bar under the pointer.
+    void barHovered(bool on, int index, const QString& series, double value);
     // The chart of the present bar view, made anew (the caller owns it).
     QChart* buildChart() const;
     void drawDiagrams();
@@ -172,6 +179,9 @@ private:
     QLabel* helpText_ = nullptr;
     QFrame* fullTextBox_ = nullptr;
     QLabel* fullText_[2] = {nullptr, nullptr};
+    QFrame* typeOfDuration_ = nullptr;
+    QPushButton* durationButtons_[2][5] = {};  // [0 `TypeOfDurSelV`, 1 `TypeOfDurSelH`][index]
+    QString barUnit_;  // the unit of the bar chart's values
     QFrame* descriptionBox_ = nullptr;
     QLabel* descriptionText_[5] = {};
     QTimer* descriptionTimer_ = nullptr;

@@ -26,8 +26,6 @@ struct AccumulationTables {
     FixedArray<float, Dim<0, 2>, Dim<0, 14>, Dim<0, 2>> Lv_MeanIndoorTemp{};
     // Weights of Lv_MeanIndoorTemp.
     FixedArray<float, Dim<1, 2>, Dim<0, 14>> Lv_MeanIndoorTempWeight{};
-    // Days per week of type 1 and 2 (5, 2). Also `UserDayDays`.
-    FixedArray<float, Dim<1, 2>> DaysPerWeek{};
 
     bool operator==(const AccumulationTables&) const = default;
 };

@@ -110,15 +110,16 @@ void MonthsOfPass(const BuildingInput& building, const LoadState& loads, const V
     const ResultatClass& year = results.YearResultSet;
     const double e = double(year.CoolMachEl()->Ene(1)) + year.CoolMachEl()->Ene(2) + year.CoolMachWaterEl()->Ene(1) +
                      year.CoolMachWaterEl()->Ene(2);
+    const double d1 = run.DaysPerWeek(1), d2 = run.DaysPerWeek(2);
     if (combined) {
-        run.Bv_CoolMachElWeek(u) = CSng(u == 1 ? e * 5.0 / 7.0 : e * 2.0 / 7.0);
+        run.Bv_CoolMachElWeek(u) = CSng(u == 1 ? e * d1 / 7.0 : e * d2 / 7.0);
     } else {
-        run.Bv_CoolMachElWeek(1) = CSng(e * 5.0 / 7.0);
-        run.Bv_CoolMachElWeek(2) = CSng(double(run.Bv_CoolMachElWeek(1)) * 2.0 / 5.0);
+        run.Bv_CoolMachElWeek(1) = CSng(e * d1 / 7.0);
+        run.Bv_CoolMachElWeek(2) = d1 > 0 ? CSng(double(run.Bv_CoolMachElWeek(1)) * d2 / d1) : CSng(e * d2 / 7.0);
     }
     if (u == 1) results.MonthResultSets(1, 0).Zero();
     const CollectionInputs in{building, loads, vent, supply, run};
-    const float weight = u == 1 ? 5.0f / 7.0f : 2.0f / 7.0f;
+    const float weight = run.DaysPerWeek(u == 1 ? 1 : 2) / 7.0f;
     for (int m = 1; m <= 12; ++m) {
         CollectResults(u, m, in, results, ctx);
         ResultatClass& month = results.MonthResultSets(u, m);

@@ -439,7 +439,7 @@ void MeanIndoorTempOfPass(RunState& r) {
 }
 
 // The sums into means: with two user-day types after the weekend pass
-// (5/7 and 2/7 of the week), otherwise after the single pass, which then
+// (by the days per week of each), otherwise after the single pass, which then
 // stands for the whole week.
 void MeanIndoorTempMeans(RunState& r) {
     auto T = [&r](int u, int i, int p) -> float& { return r.Lv_MeanIndoorTemp(u, i, p); };
@@ -456,11 +456,12 @@ void MeanIndoorTempMeans(RunState& r) {
                 T(2, i, 2) = T(1, i, 2);
             }
             const double t11 = T(1, i, 1), t12 = T(1, i, 2), t21 = T(2, i, 1), t22 = T(2, i, 2);
-            T(0, i, 1) = static_cast<float>((5 * t11 + 2 * t21) / (7 * D));
-            T(0, i, 2) = static_cast<float>((5 * t12 + 2 * t22) / (7 * N));
+            const double d1 = r.DaysPerWeek(1), d2 = r.DaysPerWeek(2), week = d1 + d2;
+            T(0, i, 1) = static_cast<float>((d1 * t11 + d2 * t21) / (week * D));
+            T(0, i, 2) = static_cast<float>((d1 * t12 + d2 * t22) / (week * N));
             T(1, i, 0) = static_cast<float>((t11 + t12) / (D + N));
             T(2, i, 0) = static_cast<float>((t21 + t22) / (D + N));
-            T(0, i, 0) = static_cast<float>((5 * (t11 + t12) + 2 * (t21 + t22)) / (7 * (D + N)));
+            T(0, i, 0) = static_cast<float>((d1 * (t11 + t12) + d2 * (t21 + t22)) / (week * (D + N)));
             T(1, i, 1) = static_cast<float>(t11 / D);
             T(2, i, 1) = static_cast<float>(t21 / D);
             T(1, i, 2) = static_cast<float>(t12 / N);
@@ -481,7 +482,8 @@ void MeanIndoorTempMeans(RunState& r) {
 // The average-flow sums of the pass into means (l/s m²): q·h of the pass's
 // user-day type over the hours in column 0, the 24-hour value weighting 14
 // night hours and 10 day hours. The first pass stands for the whole week
-// until a weekend pass follows; the weekend pass makes the week 5/7 and 2/7.
+// until a weekend pass follows; the weekend pass weighs the week by the
+// days per week of each type.
 // Also after a single, unsplit pass: the table then holds means, not sums.
 void AverageFlowMeans(RunState& r) {
     const int u = r.USERDAY_I;
@@ -493,7 +495,8 @@ void AverageFlowMeans(RunState& r) {
         }
         a(i, 0, u) = static_cast<float>((14.0 * a(i, 2, u) + 10.0 * a(i, 1, u)) / 24.0);
         if (u == 2 && r.Pl_UserDayFirst == 1) {
-            for (int p = 0; p <= 2; ++p) a(i, p, 0) = static_cast<float>(5.0 / 7 * a(i, p, 1) + 2.0 / 7 * a(i, p, 2));
+            const double w1 = r.DaysPerWeek(1) / 7.0, w2 = r.DaysPerWeek(2) / 7.0;
+            for (int p = 0; p <= 2; ++p) a(i, p, 0) = static_cast<float>(w1 * a(i, p, 1) + w2 * a(i, p, 2));
         } else {
             for (int p = 0; p <= 2; ++p) a(i, p, 0) = a(i, p, 3 - u) = a(i, p, u);
         }
@@ -653,6 +656,7 @@ namespace steps {
 void SplitFlags(RunFrame& f) {
     RunState& r = f.run;
     r.Pl_SplitAny = (f.loads.Pl_SplitHotWater == 1 || f.vent.HVACDAY == 1 || f.loads.Pl_SplitLoads == 1) ? -1 : 0;
+    r.DaysPerWeek = f.input.record.UserDayDays;
 }
 
 void OperatingPeriodEnergy(RunFrame& f) {
@@ -810,7 +814,7 @@ void ResetAverageFlow(RunFrame& f) {
 
 void SetFact(RunFrame& f) {
     const int u = f.run.USERDAY_I;
-    f.results.MultiResult.SetFact(u);
+    f.results.MultiResult.SetFact(u, f.run.DaysPerWeek);
 }
 
 void PassStart(RunFrame& f) {
@@ -1037,16 +1041,11 @@ void WeekWeighting(RunFrame& f) {
         else
             VentPartsWeek(f.results, u);
     }
-    // The pass's year set into the week's result. The week shares are
-    // the fixed 5/7 and 2/7 the months, the loss items and the
-    // energies handed to the energy-supply set are weighted with, so
-    // the year agrees with its months.
-    if (TypesCombined(r)) {
-        MultiResult::DaysPerWeek days;
-        days(1) = 5.0f;
-        days(2) = 2.0f;
-        f.results.MultiResult.AddResult(f.results.YearResultSet, u, days);
-    }
+    // The pass's year set into the week's result, by the project's days
+    // per week: the months, the loss items and the energies handed to the
+    // energy-supply set are weighted by the same days, so the year agrees
+    // with its months.
+    if (TypesCombined(r)) f.results.MultiResult.AddResult(f.results.YearResultSet, u, r.DaysPerWeek);
 }
 
 void PrimaryEnergy(RunFrame& f) {

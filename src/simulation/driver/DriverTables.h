@@ -150,10 +150,14 @@ struct DriverBlockTables {
     // -1 while the user-day pass is repeated (the second pass reads first-pass air-chain values and the
     // cooling-need maximum). Also `Pl_SecondPass`.
     int16_t Pl_PassRepeated = 0;
-    // -1 when HVACDAY, Pl_SplitLoads or Pl_SplitHotWater is 1: take the 5/7–2/7 week weighting; recomputed
+    // -1 when HVACDAY, Pl_SplitLoads or Pl_SplitHotWater is 1: weight the week by `DaysPerWeek`; recomputed
     // every run. Also `TwoDayTypes`, `Pl_TwoUserDays`, `CombineFlag`, `UserDayWeighting`,
     // `Pl_AnyWorkHoliSplit`, `Pl_SecondDayTypeUsed`.
     int16_t Pl_SplitAny = 0;
+    // The project's days per week of user-day type 1 and 2 (5 and 2 in a new
+    // project); the week weighs the two types by them / 7. Recomputed every
+    // run. Also `UserDayDays`.
+    FixedArray<float, Dim<1, 2>> DaysPerWeek{};
     // First user-day type of the pass loop.
     int16_t Pl_UserDayFirst = 0;
     // Last user-day type of the pass loop (2 when loads or climate control are split).

@@ -20,6 +20,8 @@ void PricePowerTariffs(SupplyState& runSupply, const RunState& r, int userDay, b
     year.nightHours = [&r](int t) { return r.Kv_ClassHours(2, t); };
     year.share = [&r](int m, int t) { return r.Kv_MonthShareRun(m, t); };
     year.twoDayTypes = twoDayTypes;
+    year.workdays = r.DaysPerWeek(1);
+    year.otherDays = r.DaysPerWeek(2);
     const int units = std::min<int>(set.NrOfUnits, 25);
     for (int u = 1; u <= units; ++u) {
         const auto unit = set.Unit(u);

@@ -60,6 +60,15 @@ struct ProjectRecord {
     // Outdoor temperature °C below which person heat counts as free gain (options window);
     // kept equal to the filed `Pv_OptionLimitB`.
     float Pv_FreePersonTemp = 99.0f;
+    // Days per week of user-day type 1 (the workdays, options window) and
+    // type 2 (the rest of the week); the run weights the two types by them.
+    // Also `UserDayDays`, `DaysPerWeek`.
+    FixedArray<float, Dim<1, 2>> UserDayDays = [] {
+        FixedArray<float, Dim<1, 2>> d{};
+        d(1) = 5.0f;
+        d(2) = 2.0f;
+        return d;
+    }();
     // Project change time as twelve digits yymmddhhnnss; 999999999999 = none.
     double Pv_ChangeTime = 999999999999.0;
     // Options set 0 by the default input sets.

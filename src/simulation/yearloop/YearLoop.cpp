@@ -82,6 +82,8 @@ void ExtraLossSums(const VentilationState& vent, const DriverTables& driver, con
     }
     w.fill(0.0f);
     const int mode = vent.Ll_ExtraLossDistrib;
+    // The workday and weekend sums by their days per week.
+    const double d1 = driver.DaysPerWeek(1), d2 = driver.DaysPerWeek(2), w1 = d1 / 7.0, w2 = d2 / 7.0;
     auto at = [&](int k, int p) -> float& { return w(k + 3 * p); };
     for (int n = physics.Kl_FtempMin(0); n <= physics.Kl_FtempMax(0); ++n) {
         const double h1 = driver.Kv_ClassHours(1, n), h2 = driver.Kv_ClassHours(2, n);
@@ -89,17 +91,17 @@ void ExtraLossSums(const VentilationState& vent, const DriverTables& driver, con
         auto m = [&](int u, int p) { return static_cast<double>(vent.Lv_MinTillatenTemp(u, p)); };
         double add[3][3] = {};
         if (mode == 0) {
-            add[0][1] = h1, add[1][1] = 5.0 / 7.0 * h1, add[2][1] = 2.0 / 7.0 * h1;
-            add[0][2] = h2, add[1][2] = 5.0 / 7.0 * h2, add[2][2] = 2.0 / 7.0 * h2;
+            add[0][1] = h1, add[1][1] = w1 * h1, add[2][1] = w2 * h1;
+            add[0][2] = h2, add[1][2] = w1 * h2, add[2][2] = w2 * h2;
         } else if (mode == 1) {
             // Only the all-days sums are cut at 0; the workday and weekend sums
             // take the negative degree-hours of warm classes as they come.
             add[0][1] = std::max(0.0, (m(1, 1) - t) * h1);
-            add[1][1] = (m(1, 1) - t) * h1 * 5.0 / 7.0;
-            add[2][1] = 2.0 * (m(2, 1) - t) * h1 / 7.0;
+            add[1][1] = (m(1, 1) - t) * h1 * d1 / 7.0;
+            add[2][1] = d2 * (m(2, 1) - t) * h1 / 7.0;
             add[0][2] = std::max(0.0, (m(1, 2) - t) * h2);
-            add[1][2] = (m(1, 2) - t) * h2 * 5.0 / 7.0;
-            add[2][2] = 2.0 * (m(2, 2) - t) * h2 / 7.0;
+            add[1][2] = (m(1, 2) - t) * h2 * d1 / 7.0;
+            add[2][2] = d2 * (m(2, 2) - t) * h2 / 7.0;
         }
         for (int k = 0; k <= 2; ++k) {
             at(k, 1) += static_cast<float>(add[k][1]);
@@ -148,7 +150,7 @@ float ExtraLossPower(const VentilationState& v, const DriverTables& driver, cons
     }
     if (v.Ll_ExtraLossDistrib == 0) {
         double share = 1.0;
-        if (TwoUserDays(driver)) share = driver.USERDAY_I == 1 ? 5.0 / 7.0 : 2.0 / 7.0;
+        if (TwoUserDays(driver)) share = driver.DaysPerWeek(driver.USERDAY_I == 1 ? 1 : 2) / 7.0;
         return static_cast<float>(share * input / weight * scale);
     }
     return 0.0f;
@@ -245,7 +247,7 @@ void AddClassPart(ResultatClass& year, YearLoopSinks& sinks, const DriverTables&
 
 double ClassEnergyWeight(const DriverTables& driver) {
     if (!TwoUserDays(driver) || driver.Pl_SplitAny == 0) return 1.0;
-    return driver.USERDAY_I == 1 ? 5.0 / 7.0 : 2.0 / 7.0;
+    return driver.DaysPerWeek(driver.USERDAY_I == 1 ? 1 : 2) / 7.0;
 }
 
 // ---------------------------------------------------------------- set-up

@@ -804,7 +804,7 @@ void CloseOfClass(const ClimateState& climate, const LoadState& loads, const Dri
                                       climate.tables.Kv_MonthPartOfClass, loads.Lv_MonthFraction,
                                       loads.Ll_MonthFlags(1)};
         // The week share of the user-day type when workdays and weekends differ.
-        const float share = driver.Pl_SplitAny != 0 ? (u == 1 ? 5.0f / 7.0f : 2.0f / 7.0f) : 1.0f;
+        const float share = driver.Pl_SplitAny != 0 ? driver.DaysPerWeek(u == 1 ? 1 : 2) / 7.0f : 1.0f;
         // A set without a unit in use leaves the value alone: then the whole demand is uncovered.
         float remaining = std::max(0.0f, MatrixSum(demand));
         supply.set.AddEnergyOn(ctx, tables, hours, demand, static_cast<std::int16_t>(t), remaining, share);

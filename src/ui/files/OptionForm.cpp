@@ -1,5 +1,7 @@
 #include "ui/files/OptionForm.h"
 
+#include "ui/files/FileFetcher.h"
+
 #include "platform/UserDialogs.h"
 #include "platform/gui/DesignCaptions.h"
 #include "settings/language/LanguageTexts.h"
@@ -106,7 +108,6 @@ constexpr DesignCaption kCaptionTexts[] = {
     {"Antal dagar av veckan som är vardagar", 10115},
     {"Fri solenergi när utetemp är kallare än [C]", 10116},
     {"Fri personvärme när utetemp är kallare än [C]", 10117},
-    {"Upplysning: beräkningen väger alltid 5 vardagar och 2 helgdagar", 10118},
     {"Klimatfiler", 10119},
     {"Övre marginal [mm]", 10120},
     {"Höger marginal [mm]", 10121},
@@ -189,17 +190,10 @@ QWidget* OptionForm::buildGeneralPage() {
         {"FreeSolar", "Fri solenergi när utetemp är kallare än [C]"},
         {"FreePerson", "Fri personvärme när utetemp är kallare än [C]"},
     };
+    // The workdays weight the project's two user-day types in the run.
     for (const auto& [name, caption] : fields) {
         g->addWidget(label(general, caption), r, 0);
         g->addWidget(field(general, name), r++, 1);
-        if (std::string_view(name) == "Vdag") {
-            // The run weights the two user-day types by 5 and 2 days
-            // whatever is typed here: the value is for information.
-            QLabel* note = label(general, "Upplysning: beräkningen väger alltid 5 vardagar och 2 helgdagar");
-            note->setObjectName("Vdag_Info");
-            note->setWordWrap(true);
-            g->addWidget(note, r++, 1);
-        }
     }
     g->addWidget(label(general, "Klimatfiler"), r, 0);
     auto* climate = new QHBoxLayout;
@@ -366,6 +360,11 @@ QWidget* OptionForm::buildFilesPage() {
     auto* pick = new QPushButton("...", files);
     pick->setObjectName("DirSelect");
     g->addWidget(pick, 1, 2);
+    // The directory and file browser, beside the folder dialog: it shows
+    // the files a directory holds.
+    auto* browse = new QPushButton(Q(text(15215, "Bläddra bland filer")), files);
+    browse->setObjectName("FileFetcher_Command");
+    g->addWidget(browse, 1, 3);
     auto* name = field(files, "FileNameBox");
     g->addWidget(name, 2, 1, 1, 2);
     g->addWidget(box(files, "FileUpdateBox", "ändra till senaste besökta"), 3, 1, 1, 2);
@@ -397,6 +396,20 @@ QWidget* OptionForm::buildFilesPage() {
         if (!chosen) return;
         dir->setText(Q(*chosen));
         form_->Copy(form_->selectedEntry()).Dir = *chosen;
+    });
+    connect(browse, &QPushButton::clicked, this, [this, dir] {
+        if (form_->selectedEntry() < 0) return;
+        auto* f = new FileFetcher(std::filesystem::path(S(dir->text())), QStringLiteral("OptionForm.DirText(0)"),
+                                  [this](int n) { return text(n, ""); }, this);
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        const int entry = form_->selectedEntry();
+        connect(f, &FileFetcher::chosen, this, [this, dir, entry](const QString&, const QString& chosen) {
+            // The row may have changed while the browser was open: the directory is for the row it opened on.
+            if (chosen.isEmpty() || entry < 0) return;
+            form_->Copy(entry).Dir = S(chosen);
+            if (form_->selectedEntry() == entry) dir->setText(chosen);
+        });
+        f->show();
     });
     connect(read, &QPushButton::clicked, this, [this] {
         const std::filesystem::path file = form_->HeatPlantFile();

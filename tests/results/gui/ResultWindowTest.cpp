@@ -4,6 +4,7 @@
 #include "session/HeadlessSession.h"
 #include "output/ResultPresenter.h"
 #include "results/gui/ResultWindow.h"
+#include "results/gui/charts/OptionRes.h"
 #include "settings/ProgramSettings.h"
 #include "settings/language/LanguageTexts.h"
 #include "simulation/project/KD7module.h"
@@ -11,7 +12,9 @@
 #include <QDir>
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QtCharts/QChart>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChartView>
@@ -158,6 +161,61 @@ TEST_F(ResultWindowTest, DurationViewDrawsTheHeatingCurve) {
     for (int t = -100; t <= 100; ++t) hours += session->project().run.Kv_ClassHours(0, t);
     EXPECT_NEAR(line->at(line->count() - 1).x(), hours, 1e-6 * hours);
     Save(&w, "ResultWindow_Duration.png");
+}
+
+// "Varaktighet" shows the curve choice; a curve button draws its curve for
+// its kind of day and puts the choice away. One kind of day offers the
+// workday row only, without the day-type word. A right click on the bar
+// chart opens the chart options; a bar under the pointer is described.
+TEST_F(ResultWindowTest, TheDurationChoiceAndTheBarChartsMouse) {
+    ResultPresenter presenter(*session);
+    ResultWindow w(presenter);
+    w.resize(1100, 760);
+    w.show();
+    ASSERT_NE(session->project().run.Pl_UserDayLast, 2);
+    auto* panel = w.findChild<QWidget*>("TypeOfDuration");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isVisible());
+    QTest::mouseClick(w.findChild<QPushButton*>("ViewDurationSelect"), Qt::LeftButton);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(settings().Precentation_Mode_G, 3);
+    const int curves[] = {544, 5370, 3336, 1050, 1010}, codes[] = {-1, 1, 0, -2, 4};
+    for (int i = 0; i < 5; ++i) {
+        auto* v = w.findChild<QPushButton*>(QStringLiteral("TypeOfDurSelV_%1").arg(i));
+        auto* h = w.findChild<QPushButton*>(QStringLiteral("TypeOfDurSelH_%1").arg(i));
+        ASSERT_NE(v, nullptr);
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(v->text().toStdString(), presenter.texts().Strings(curves[i]));
+        EXPECT_FALSE(h->isVisible());
+    }
+    for (int i : {2, 4, 0}) {
+        if (!panel->isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("ViewDurationSelect"), Qt::LeftButton);
+        QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("TypeOfDurSelV_%1").arg(i)), Qt::LeftButton);
+        EXPECT_FALSE(panel->isVisible()) << i;
+        EXPECT_EQ(w.diagrams().Pl_DiagramType, codes[i]) << i;
+        EXPECT_EQ(w.diagrams().USERDAY_I, 1);
+        EXPECT_TRUE(w.showsDiagram());
+    }
+    Save(&w, "ResultWindow_DurationChoice.png");
+
+    QTest::mouseClick(w.findChild<QPushButton*>("ViewEnergyStapleSelect"), Qt::LeftButton);
+    ASSERT_EQ(settings().Precentation_Mode_G, 1);
+    QChartView* view = w.chartArea()->findChild<QChartView*>();
+    EXPECT_EQ(w.findChild<OptionRes*>(), nullptr);
+    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, view->viewport()->rect().center());
+    EXPECT_NE(w.findChild<OptionRes*>(), nullptr);
+
+    auto* bars = qobject_cast<QAbstractBarSeries*>(ChartOf(w)->series().value(0));
+    ASSERT_NE(bars, nullptr);
+    QBarSet* set = bars->barSets().front();
+    emit bars->hovered(true, 0, set);
+    auto* box = w.findChild<QWidget*>("DescriptionBox");
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(w.findChild<QLabel*>("DescriptionBox_text_1")->text(), set->label());
+    const QString value = w.findChild<QLabel*>("DescriptionBox_text_2")->text().replace(',', '.');
+    EXPECT_TRUE(value.startsWith(QString::number(set->at(0), 'f', set->at(0) >= 100 ? 0 : 1))) << value.toStdString();
+    emit bars->hovered(false, 0, set);
+    EXPECT_FALSE(box->isVisible());
 }
 
 // A project whose climate file is missing: the session refuses to

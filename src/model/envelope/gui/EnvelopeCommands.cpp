@@ -116,8 +116,6 @@ public:
     void Register(CommandTable& c);
 
 private:
-    // After an OK that wrote the in-memory facade-element tree.
-    void recalculateAfterFacadeTree(const char* origin);
     // The construction editor open now: the overview, or a part editor over it.
     ActiveEditor activeConstructionEditor();
     // The layer calculator over `parent`, its walls from `b`; its OK hands
@@ -138,6 +136,8 @@ private:
 };
 
 void EnvelopeCommands::Register(CommandTable& c) {
+    // The facade-element tree lives in memory only and no step of the run
+    // reads it: its windows' OK changes the tree and calculates nothing.
     if (s_.session)
         c["MNU_Construc_Fasad"] = [this] {
             showProgramWindow("Wall", [this]() -> QDialog* {
@@ -145,7 +145,6 @@ void EnvelopeCommands::Register(CommandTable& c) {
                                    [this](int n) { return text(n); }, window());
                 w->setObjectName("Wall");
                 w->SetLayerMaterials(LayerMaterials(materialLibrary_.get(), [this](int n) { return text(n); }));
-                QObject::connect(w, &QDialog::accepted, window(), [this] { recalculateAfterFacadeTree("Wall"); });
                 return w;
             }, false);
         };
@@ -158,7 +157,6 @@ void EnvelopeCommands::Register(CommandTable& c) {
                                       window());
                 w->setObjectName("Element");
                 w->SetLanguage([this](int n) { return text(n); });
-                QObject::connect(w, &QDialog::accepted, window(), [this] { recalculateAfterFacadeTree("Element"); });
                 return w;
             }, false);
         };
@@ -515,13 +513,6 @@ void EnvelopeCommands::routeToOpenEditor(const UValueRoute& route, char sign) {
         r.slab.reset();
     }
     ApplyUValueRoute(r, o->presenter().draft.building);
-}
-
-void EnvelopeCommands::recalculateAfterFacadeTree(const char* origin) {
-    // The facade-element tree is not filed with the project: the project is
-    // not marked changed, but the figures are worked out anew.
-    calculateBusy(origin);
-    afterProjectChange(true);
 }
 
 }  // namespace

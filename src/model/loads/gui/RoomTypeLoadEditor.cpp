@@ -340,6 +340,23 @@ bool RoomTypeLoadEditor::DeleteAllSchedules() {
     return true;
 }
 
+std::vector<std::string> RoomTypeLoadEditor::ScheduleLines() const {
+    const std::string room = TextOrDefault(svc_.text, 15205, "Rum="), season = TextOrDefault(svc_.text, 15206, "Årstid="),
+                      kind = TextOrDefault(svc_.text, 15207, "Typ="), day = TextOrDefault(svc_.text, 15208, "Helg/Vardag="),
+                      index = TextOrDefault(svc_.text, 15209, "Index=");
+    std::vector<std::string> lines;
+    const int n = Get_Llt_Max_rumstyper();
+    for (int r = 1; r <= n; ++r)
+        for (int b = 1; b <= 2; ++b)
+            for (int j = 1; j <= 3; ++j)
+                for (int u = 1; u <= 2; ++u)
+                    if (const int slot = EditSchedules.ExistShema(u, j, b, r); slot > 0)
+                        lines.push_back(room + std::to_string(r) + " " + season + std::to_string(b) + " " + kind +
+                                        std::to_string(j) + " " + day + std::to_string(u) + " " + index +
+                                        std::to_string(slot));
+    return lines;
+}
+
 void RoomTypeLoadEditor::TillDela(int r, int from, int to) {
     for (int j = 1; j <= 3; ++j)
         for (int b = 1; b <= 2; ++b) {

@@ -164,6 +164,10 @@ public:
     std::vector<std::string> ListSchedules() const;
     // "Ta bort alla schema" (asks first).
     bool DeleteAllSchedules();
+    // "Lista alla schema": one line per schedule of every room type, season,
+    // kind and user-day type (the user-day type innermost), whatever day
+    // type is shown: "Rum=1 Årstid=2 Typ=3 Helg/Vardag=1 Index=4".
+    std::vector<std::string> ScheduleLines() const;
     // Copies the room type's values or schedules of one user-day type onto the other.
     void TillDela(int r, int from, int to);
     // Removes every schedule of user-day type u and zeroes its loads.

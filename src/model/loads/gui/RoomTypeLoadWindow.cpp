@@ -10,6 +10,9 @@
 #include "ui_RoomTypeLoadWindow.h"
 
 #include <QCheckBox>
+#include <QFrame>
+#include <QListWidget>
+#include <QVBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -133,8 +136,52 @@ void RoomTypeLoadWindow::bind() {
 
     connect(ui_->skrivut, &QPushButton::clicked, this, [this] { skrivut_Click(); });
     ui_->skrivut->setEnabled(false);
+    buildSpecialPanel();
     connect(ui_->OK_knapp, &QPushButton::clicked, this, [this] { OK_knapp_Click(); });
     connect(ui_->cancel_knapp, &QPushButton::clicked, this, [this] { cancel_knapp_Click(); });
+}
+
+void RoomTypeLoadWindow::buildSpecialPanel() {
+    // "Multikommandon": the schedule commands for all loads, over the
+    // window's top left corner until "Avbryt".
+    special_ = new QFrame(this);
+    special_->setObjectName("SpecialW");
+    special_->setFrameShape(QFrame::Box);
+    special_->setAutoFillBackground(true);
+    auto* v = new QVBoxLayout(special_);
+    auto* removeAll = new QPushButton(QStringLiteral("Ta bort alla shema"), special_);
+    removeAll->setObjectName("DelAllSc_0");
+    removeAll->setProperty("Tag", QStringLiteral("15211"));
+    auto* listAll = new QPushButton(QStringLiteral("Lista alla shema"), special_);
+    listAll->setObjectName("DelAllSc_1");
+    listAll->setProperty("Tag", QStringLiteral("15212"));
+    infoList_ = new QListWidget(special_);
+    infoList_->setObjectName("Infolist");
+    infoList_->setMinimumSize(360, 160);
+    auto* cancel = new QPushButton(QStringLiteral("Avbryt"), special_);
+    cancel->setObjectName("CancelSpecial");
+    cancel->setProperty("Tag", QStringLiteral("7755"));
+    for (QWidget* w : {static_cast<QWidget*>(removeAll), static_cast<QWidget*>(listAll),
+                       static_cast<QWidget*>(infoList_), static_cast<QWidget*>(cancel)})
+        v->addWidget(w);
+    special_->move(0, 0);
+    special_->hide();
+    connect(ui_->Special, &QPushButton::clicked, this, [this] {
+        special_->adjustSize();
+        special_->move(0, 0);
+        special_->raise();
+        special_->show();
+    });
+    connect(cancel, &QPushButton::clicked, special_, &QWidget::hide);
+    connect(removeAll, &QPushButton::clicked, this, [this] {
+        if (!editor_->DeleteAllSchedules()) return;
+        RoomTypeChange();
+        special_->hide();
+    });
+    connect(listAll, &QPushButton::clicked, this, [this] {
+        infoList_->clear();
+        for (const std::string& line : editor_->ScheduleLines()) infoList_->addItem(QString::fromStdString(line));
+    });
 }
 
 void RoomTypeLoadWindow::Command1_Click() {

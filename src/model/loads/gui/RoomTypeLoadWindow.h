@@ -21,6 +21,8 @@
 #include <memory>
 
 class QCheckBox;
+class QFrame;
+class QListWidget;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -84,6 +86,7 @@ public:
 
 private:
     void bind();
+    void buildSpecialPanel();
     QLineEdit* box(int family, int kind, int i) const { return boxes_[family][kind][i]; }
     void valueChanged(int family, int kind, int i);
     void layoutWinter();
@@ -124,6 +127,8 @@ private:
     std::array<QPushButton*, 4> dayType_{};
     QWidget* sharePanel_ = nullptr;
     std::array<QWidget*, 3> winterHeads_{};
+    QFrame* special_ = nullptr;  // `SpecialW`
+    QListWidget* infoList_ = nullptr;
 };
 
 }  // namespace kd7

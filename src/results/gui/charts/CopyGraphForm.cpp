@@ -117,8 +117,6 @@ CopyGraphForm::CopyGraphForm(ResultWindow* results, ProgramSettings& settings, U
         layout_[i]->setObjectName(QStringLiteral("VarakOption_%1").arg(i));
         f4->addWidget(layout_[i]);
     }
-    // The whole-day picture is not drawn by the diagram presenter: only the day parts are offered.
-    layout_[5]->setEnabled(false);
     layout_[2]->setChecked(true);
     auto* frame5 = new QGroupBox(Q(Word(settings_, 10301, "Typ av diagram")));
     frame5->setObjectName("Frame5");
@@ -404,8 +402,16 @@ QImage CopyGraphForm::diagramImage(QSize size) {
     int mode = -1;
     for (int m = 0; m < 6; ++m)
         if (layout_[m]->isChecked()) mode = m;
-    if (mode < 0 || mode == 5) return out;
+    if (mode < 0) return out;
     DiagramPresenter& d = results_->diagrams();
+    if (mode == 5) {
+        // "dela ej upp graf i delar av dygn": the whole day in one picture.
+        PictureBox whole(size.width(), size.height());
+        d.DrawWholeDay(whole.surface());
+        QPainter p(&out);
+        p.drawImage(0, 0, whole.image());
+        return out;
+    }
     // Side by side halves the width, one above the other halves the height.
     const QSize part = mode == 2 ? QSize(size.width() / 2, size.height())
                        : mode == 3 ? QSize(size.width(), size.height() / 2)

@@ -245,6 +245,10 @@ HeatProductionWindow::HeatProductionWindow(HeatSplitSources sources, HeatSplitSe
     buttons->addWidget(excel);
     buttons->addStretch(1);
     tl->addLayout(buttons);
+    // The check line: the table's year against the energy-supply set's.
+    slach_ = new QLabel(tableTab);
+    slach_->setObjectName("Slach");
+    tl->addWidget(slach_);
     tl->addStretch(1);
     tabs_->addTab(tableTab, QString::fromStdString(text(6233, "Tabell")));
     connect(file, &QPushButton::clicked, this, &HeatProductionWindow::exportText);
@@ -299,6 +303,9 @@ void HeatProductionWindow::GetValue() {
     remembered_.week = week_->isChecked();
     remembered_.day = day_->isChecked();
     split_ = HeatSplitOf(sources_, c);
+    const HeatSplitCheck check = CheckHeatSplit(split_, sources_, c);
+    slach_->setText(QString::fromStdString(
+        HeatSplitCheckLine(check, {text(15202, "Calc:"), text(15203, "Facit:"), text(15204, "Factor")}, s_.decimalSign)));
     HeatSplitTexts t;
     t.workdays = text(7578, "arbetsdag");
     t.weekends = text(7579, "helgdag");

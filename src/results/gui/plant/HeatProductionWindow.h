@@ -87,6 +87,7 @@ private:
     QGridLayout* table_ = nullptr;
     std::vector<QLabel*> values_, months_, sorts_, heads1_, heads2_;
     QLabel* headSort_ = nullptr;
+    QLabel* slach_ = nullptr;  // the check line
     std::vector<QPushButton*> back_, fore_;
     std::vector<QLabel*> names_, splitLabels_, splitSwatches_;
 };

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -148,6 +149,46 @@ TEST(RoomTypeLoadWindow, RoomTypesSharesAndPersons) {
     QTest::mouseClick(Find<QCheckBox>(p, "vbel_4"), Qt::LeftButton, {}, QPoint(8, 8));
     EXPECT_EQ(Find<QLineEdit>(p, "pvarde_0")->text(), "5");
     EXPECT_EQ(Find<QLineEdit>(p, "pvarde_1")->text(), "2");
+}
+
+// "Multikommandon" opens the panel of schedule commands for all loads:
+// "Lista alla shema" lists every schedule of both user-day types, "Ta bort
+// alla shema" asks and removes them only on Yes; "Avbryt" closes the panel.
+TEST(RoomTypeLoadWindow, TheMultiCommandPanelListsAndRemovesEverySchedule) {
+    RoomHost host;
+    ShemaGruppMessages msg{host.ui, {}};
+    host.schedules.LShema(1, 3, 1, 1, msg);  // workdays, kind 3, summer
+    host.schedules.LShema(2, 1, 2, 1, msg);  // weekends, kind 1, winter
+    auto w = host.open();
+    w->show();
+    auto* panel = Find<QWidget>(*w, "SpecialW");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isVisible());
+    QTest::mouseClick(Find<QPushButton>(*w, "Special"), Qt::LeftButton);
+    EXPECT_TRUE(panel->isVisible());
+    Shot(*w, "RoomTypeLoadWindow-multicommands.png");
+    QTest::mouseClick(Find<QPushButton>(*w, "DelAllSc_1"), Qt::LeftButton);
+    auto* list = Find<QListWidget>(*w, "Infolist");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_TRUE(list->item(0)->text().startsWith("Rum=1 Årstid=1 Typ=3 Helg/Vardag=1 Index=")) << list->item(0)->text().toStdString();
+    EXPECT_TRUE(list->item(1)->text().startsWith("Rum=1 Årstid=2 Typ=1 Helg/Vardag=2 Index=")) << list->item(1)->text().toStdString();
+
+    host.ui.scriptAnswer(AnswerNo);
+    QTest::mouseClick(Find<QPushButton>(*w, "DelAllSc_0"), Qt::LeftButton);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(w->editor().HasSchedule(1, 3, 1, 1));
+    host.ui.scriptAnswer(AnswerYes);
+    QTest::mouseClick(Find<QPushButton>(*w, "DelAllSc_0"), Qt::LeftButton);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(w->editor().HasSchedule(1, 3, 1, 1));
+    EXPECT_FALSE(w->editor().HasSchedule(2, 1, 2, 1));
+    QTest::mouseClick(Find<QPushButton>(*w, "Special"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(*w, "DelAllSc_1"), Qt::LeftButton);
+    EXPECT_EQ(list->count(), 0);
+    QTest::mouseClick(Find<QPushButton>(*w, "CancelSpecial"), Qt::LeftButton);
+    EXPECT_FALSE(panel->isVisible());
+    // Nothing reaches the project before OK.
+    EXPECT_NE(host.schedules.ExistShema(1, 3, 1, 1), 0);
 }
 
 TEST(RoomTypeLoadWindow, SwitchingTheLanguageRetranslatesTheOpenWindow) {

@@ -49,7 +49,7 @@ void Element::SetLanguage(const Texts& text) {
                        {"WindowRow", 16294},  {"TyngdLabel", 16295},    {"GvalLabel", 16298},
                        {"GlasPartLabel", 16299}, {"WallMaterial_Command", 16300}, {"Windows_Command", 16301},
                        {"Ports_Command", 16302}, {"FasadLabel", 16303}, {"FasadDelLabel", 16304},
-                       {"ok", 16},            {"Cancel", 5020}});
+                       {"ok", 16},            {"Cancel", 5020},         {"FacadeTree_Info", 15201}});
     const HeaderText mass[] = {{369, "Lätt"}, {16296, "Medeltung"}, {371, "Tung"}, {16297, "Mycket tung"}};
     for (int i = 0; i < 4 && i < form_->Tyngd_S->count(); ++i)
         form_->Tyngd_S->setItemText(i, Caption(text, mass[i].text, mass[i].builtIn));

@@ -22,7 +22,7 @@ Wall::Wall(W_Facades& tree, UserDialogs& ui, kd7::Texts text, QWidget* parent)
                        {"FasadType_Info_1", 13029}, {"FasadType_Check", 13030}, {"Label1_0", 13031},
                        {"Label1_1", 13032}, {"Label1_2", 13033}, {"Label1_3", 13034}, {"Label1_4", 13035},
                        {"Label1_5", 13036}, {"Label1_6", 13037}, {"UpMove", 13038}, {"DownMove", 13039},
-                       {"FasadType_Command", 13040}, {"ok", 13023}, {"Cancel", 13024}});
+                       {"FasadType_Command", 13040}, {"ok", 13023}, {"Cancel", 13024}, {"FacadeTree_Info", 15201}});
     form_->FasadType_Info_1->hide();
     connect(form_->FasadSelection_List, &QListWidget::currentRowChanged, this, [this](int i) {
         if (i < 0) return;
