@@ -132,12 +132,6 @@ const char* AccountPartKey(kd7::RegulationPart p) {
     return "";
 }
 
-// The JSON document is English: the tables' Swedish building-type name in English.
-std::string BuildingTypeInEnglish(const std::string& name) {
-    static const kd7::CliTexts english("english.cod");
-    return kd7::BuildingTypeInLanguage(name, [](int n) { return english(n); });
-}
-
 // The number's account: a member per line, energy × weight × factor = weighted.
 std::string AccountJson(const kd7::RegulationResult& r) {
     if (!r.number) return "null";
@@ -151,10 +145,11 @@ std::string AccountJson(const kd7::RegulationResult& r) {
     return o + "]";
 }
 
-std::string RegulationJson(const kd7::RegulationResult& r) {
+// The building type in the document's language (the tables keep the Swedish name).
+std::string RegulationJson(const kd7::RegulationResult& r, const kd7::Texts& tx) {
     std::string o = "{\"edition\":" + std::to_string(r.edition) + ",\"edition_name\":" + JsonText(r.editionName) +
                     ",\"state\":" + JsonText(kd7::RegulationStateName(r.state)) +
-                    ",\"building_type\":" + JsonText(BuildingTypeInEnglish(r.buildingType)) +
+                    ",\"building_type\":" + JsonText(kd7::BuildingTypeInLanguage(r.buildingType, tx)) +
                     ",\"zone\":" + (r.zone.empty() ? std::string("null") : JsonText(r.zone)) +
                     ",\"geographic_factor\":" + JsonNumber(r.geographicFactor) +
                     ",\"number_kind\":" + JsonText(r.primaryEnergy ? "primary-energy number" : "specific energy") +
@@ -1138,7 +1133,8 @@ int calculate(const Call& c) {
         // The regulation result beside the sections: the root object's last member.
         if (text.size() >= 2 && text.compare(text.size() - 2, 2, "}\n") == 0)
             text = text.substr(0, text.size() - 2) + ",\"regulation\":" +
-                   (sum.current ? RegulationJson(kd7::RegulationResultOf(p.run.RegulationCheckRun)) : std::string("null")) +
+                   (sum.current ? RegulationJson(kd7::RegulationResultOf(p.run.RegulationCheckRun), PrintedTexts(*s))
+                                : std::string("null")) +
                    "}\n";
     } else {
         text = kd7::SummaryText(sum, PrintedTexts(*s));

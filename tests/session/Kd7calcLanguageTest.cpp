@@ -299,6 +299,8 @@ const OtherCall kOtherCalls[] = {
     {"a new project on a built-in site", "--site Malmö", 0, nullptr},
     {"the version", "--version", 0, nullptr},
     {"the JSON document", "--json", 0, nullptr},
+    {"a regulation edition chosen", "p.kd7 --edition 33", 0, nullptr},
+    {"the JSON document of a chosen edition", "--json p.kd7 --edition 24", 0, nullptr},
     {"the JSON document of an analysis of a built-in package",
      "--json p.kd7 --auto-analysis --threads 1 --measures office-new", 0, nullptr},
     {"the JSON document of a study", "--json p.kd7 --study angle --study-range 0:90:90 --study-quantity 1", 0, nullptr},
@@ -325,7 +327,8 @@ const OtherCall kOtherCalls[] = {
 
 // The text values of a JSON document, a line each, also those in arrays
 // (an analysis's captions and rows); the regulation state and the kind of
-// number are fixed words a caller tests for, the same in each language.
+// number and the account's parts are fixed words a caller tests for, the
+// same in each language.
 std::string JsonValues(const std::string& json) {
     std::string values, key;
     for (std::size_t at = json.find('"'); at != std::string::npos; at = json.find('"', at)) {
@@ -338,7 +341,7 @@ std::string JsonValues(const std::string& json) {
         at = i + 1;
         const std::size_t next = json.find_first_not_of(" \n", at);
         if (next != std::string::npos && json[next] == ':') key = text;
-        else if (key != "state" && key != "number_kind") values += text + "\n";
+        else if (key != "state" && key != "number_kind" && key != "part") values += text + "\n";
     }
     return values;
 }
