@@ -24,6 +24,9 @@ const OptionHelp kOptions[] = {
     {"--site NAME", 18512,
      "built-in site of a new project: Malmö, Växjö, Göteborg, Stockholm (the default), Borlänge, Östersund, or 0..5; "
      "a project file keeps the site it was saved with"},
+    {"--edition N", 14884,
+     "the regulation edition of the run and of --save, chosen as the BBR settings window chooses it: 16, 19 to 22, "
+     "24 to 33 (25 to 28 have no rules)"},
     {"--new SET --save FILE.kd7", 18513,
      "write a new project of a default input set (standard, office, dwelling, school) to FILE.kd7, calculated"},
     {"--measure SPEC", 18514,

@@ -44,6 +44,7 @@
 #include "results/ResultViewSettings.h"
 #include "simulation/driver/Driver.h"
 #include "model/regulation/Swedish_Roules_Class.h"
+#include "model/regulation/BBR_OptionsPresenter.h"
 #include "model/regulation/RegulationResult.h"
 #include "model/regulation/RegulationNames.h"
 
@@ -121,10 +122,34 @@ std::string JsonNumber(std::optional<float> v) {
 
 std::string JsonFlag(std::optional<bool> v) { return !v ? "null" : *v ? "true" : "false"; }
 
-std::string RegulationJson(const kd7::RegulationResult& r) {
+const char* AccountPartKey(kd7::RegulationPart p) {
+    switch (p) {
+        case kd7::RegulationPart::Heat: return "heat";
+        case kd7::RegulationPart::DistrictCooling: return "district_cooling";
+        case kd7::RegulationPart::ChillerElectricity: return "chillers_electricity";
+        case kd7::RegulationPart::PropertyElectricity: return "property_electricity";
+    }
+    return "";
+}
+
+// The number's account: a member per line, energy × weight × factor = weighted.
+std::string AccountJson(const kd7::RegulationResult& r) {
+    if (!r.number) return "null";
+    std::string o = "[";
+    for (const kd7::RegulationAccountLine& l : r.account) {
+        if (o.size() > 1) o += ",";
+        o += std::string("{\"part\":\"") + AccountPartKey(l.part) + "\",\"energy_kwh_m2\":" + JsonNumber(l.energy) +
+             ",\"weight\":" + JsonNumber(l.weight) + ",\"factor\":" + JsonNumber(l.factor) +
+             ",\"weighted_kwh_m2\":" + JsonNumber(l.weighted) + "}";
+    }
+    return o + "]";
+}
+
+// The building type in the document's language (the tables keep the Swedish name).
+std::string RegulationJson(const kd7::RegulationResult& r, const kd7::Texts& tx) {
     std::string o = "{\"edition\":" + std::to_string(r.edition) + ",\"edition_name\":" + JsonText(r.editionName) +
                     ",\"state\":" + JsonText(kd7::RegulationStateName(r.state)) +
-                    ",\"building_type\":" + JsonText(r.buildingType) +
+                    ",\"building_type\":" + JsonText(kd7::BuildingTypeInLanguage(r.buildingType, tx)) +
                     ",\"zone\":" + (r.zone.empty() ? std::string("null") : JsonText(r.zone)) +
                     ",\"geographic_factor\":" + JsonNumber(r.geographicFactor) +
                     ",\"number_kind\":" + JsonText(r.primaryEnergy ? "primary-energy number" : "specific energy") +
@@ -132,6 +157,7 @@ std::string RegulationJson(const kd7::RegulationResult& r) {
                     (r.number ? "{\"heat\":" + JsonNumber(r.heat) + ",\"cooling\":" + JsonNumber(r.cooling) +
                                     ",\"property_electricity\":" + JsonNumber(r.propertyElectricity) + "}"
                               : std::string("null")) +
+                    ",\"account\":" + AccountJson(r) +
                     ",\"installed_power_kw\":" + JsonNumber(r.installedPower) + ",\"mean_u\":" + JsonNumber(r.um) +
                     ",\"limits\":{\"energy_kwh_m2\":" + JsonNumber(r.energyLimit) +
                     ",\"installed_power_kw\":" + JsonNumber(r.powerLimit) + ",\"mean_u\":" + JsonNumber(r.umLimit) +
@@ -169,6 +195,16 @@ std::string StateWords(const kd7::Texts& tx, kd7::RegulationResultState s) {
     return T(tx, 12110, "not calculated");
 }
 
+std::string AccountPartName(const kd7::Texts& tx, kd7::RegulationPart p) {
+    switch (p) {
+        case kd7::RegulationPart::Heat: return T(tx, 12126, "heat");
+        case kd7::RegulationPart::DistrictCooling: return T(tx, 14881, "district cooling");
+        case kd7::RegulationPart::ChillerElectricity: return T(tx, 14882, "chillers' electricity");
+        case kd7::RegulationPart::PropertyElectricity: return T(tx, 12128, "property electricity");
+    }
+    return {};
+}
+
 // The same result as text, line by line as the JSON names it.
 std::string RegulationResultText(const kd7::Texts& tx, const kd7::RegulationResult& r) {
     std::string t = T(tx, 12117, "Regulation result:") + "\n";
@@ -186,10 +222,12 @@ std::string RegulationResultText(const kd7::Texts& tx, const kd7::RegulationResu
     const std::string kind = r.primaryEnergy ? T(tx, 12124, "Primary-energy number") : T(tx, 12125, "Specific energy");
     if (r.number) row(kind, Fixed(*r.number, 1), "kWh/m2");
     else row(kind, r.state == kd7::RegulationResultState::NoRulesKnown ? noRules : "-");
+    // The number's account: each weighted part, so that the lines add up to it.
     if (r.number) {
-        t += FigureLine("    ", T(tx, 12126, "heat"), 32, Fixed(r.heat, 1), "kWh/m2");
-        t += FigureLine("    ", T(tx, 12127, "cooling"), 32, Fixed(r.cooling, 1), "kWh/m2");
-        t += FigureLine("    ", T(tx, 12128, "property electricity"), 32, Fixed(r.propertyElectricity, 1), "kWh/m2");
+        t += "    " + T(tx, 14883, "energy × weight × factor") + "\n";
+        for (const kd7::RegulationAccountLine& l : r.account)
+            t += FigureLine("    ", AccountPartName(tx, l.part), 32, Fixed(l.weighted, 2),
+                            "kWh/m2 = " + Fixed(l.energy, 2) + " × " + Fixed(l.weight, 2) + " × " + Fixed(l.factor, 2));
     }
     auto limit = [&](const std::string& caption, std::optional<float> v, std::optional<bool> ok, const char* unit,
                      int decimals) {
@@ -269,9 +307,23 @@ std::string RegulationCheckText(const kd7::Texts& tx, const kd7::BBR_Class& c, c
     t += line(T(tx, 12159, "Installed electric power"), c.Effekt_ÄrVärde, "kW");
     t += FigureLine("  ", T(tx, 12160, "Mean U-value with thermal bridges"), 34, Fixed(c.UM_Ärvärde, 3), "W/m2K");
     const std::string noRequirement = "(" + T(tx, 12132, "no requirement") + ")";
-    if (summary.SpecifikEnergi)
+    if (summary.SpecifikEnergi) {
+        // "No requirement" only where the edition sets none.
+        const bool limited = c.Version < 25 && c.VERSIONSDATA().HasRules() && c.SpecifikEnergi_Max > 0 &&
+                             c.SpecifikEnergi_Max < 9999;
         t += FigureLine("  ", T(tx, 12161, "Edition-24 summary: specific energy"), 34, Fixed(*summary.SpecifikEnergi, 1),
-                        kwh + " " + noRequirement);
+                        kwh + " " + (limited ? "(" + T(tx, 12167, "limit") + " " + Fixed(c.SpecifikEnergi_Max, 1) + " " +
+                                                   kwh + ")"
+                                             : noRequirement));
+        // Its parts, so that they add up to it: the chillers' electricity counts three times.
+        const float chillers = summary.Fastighetsel_KlylMaskWater.value_or(0) + summary.Fastighetsel_KlylMaskAir.value_or(0);
+        const std::pair<std::string, float> parts[] = {
+            {T(tx, 12126, "heat"), summary.Värme.value_or(0)},
+            {T(tx, 14881, "district cooling"), summary.Fjärrkyla.value_or(0)},
+            {T(tx, 14882, "chillers' electricity") + " × 3", chillers},
+            {T(tx, 12128, "property electricity"), summary.Fastighetsel.value_or(0) - chillers}};
+        for (const auto& [name, v] : parts) t += FigureLine("    ", name, 32, Fixed(v, 2), kwh);
+    }
     // A limit outside the edition's tables is negative; 9999 is no requirement.
     auto limit = [&](const std::string& caption, double v, const char* unit, int decimals) {
         if (v < 0) return "  " + caption + ": " + T(tx, 12162, "no requirement for this building type") + "\n";
@@ -636,6 +688,7 @@ struct Call {
     bool json = false;
     bool swedish = false;  // --language sv: every printed text in Swedish
     std::optional<std::int32_t> site;
+    std::optional<int> edition;  // --edition: the regulation edition of the run and of --save
     std::string newSet;
     std::string saveTo;
     std::string standardYear;  // a standard-climate site, by name or number
@@ -836,7 +889,7 @@ int SpreadsheetExport(const Call& c, kd7::ProjectSession& s, const std::string& 
         x.KD7Fil = std::filesystem::absolute(projectFile).string();
         x.Exceldok = c.addRun;
         if (!c.runName.empty()) x.KörningsID = c.runName;
-        if (!c.runComment.empty()) x.Kommentar = c.runComment;
+        x.Kommentar = c.runComment;
         const kd7::CliTexts texts(c.languageFile);
         // Another run adding to the same workbook waits for this one, from
         // the read of the workbook to its rename.
@@ -989,6 +1042,25 @@ int StudyRun(const Call& c, const kd7::KD7module& p, std::string* json, bool eng
 int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::CalculationSummary& sum,
                  const std::string& name, std::string* json, const std::string& whyNot);
 
+// The regulation edition chosen as the BBR settings window's OK chooses it
+// (zone and building type follow), then the project is calculated anew.
+void ChooseEdition(kd7::ProjectSession& s, int edition) {
+    kd7::KD7module& p = s.project();
+    kd7::BBR_OptionsFacts f;
+    f.Bv_Totalyta = p.building.Bv_Totalyta;
+    if (const int site = p.climate.tables.Kl_SvebyNr; site > 0)
+        f.SiteZone = static_cast<int>(std::lround(p.climate.standardYear.SvebySites.BBR(site)));
+    if (!f.SiteZone && p.run.RegulationCheckRun.RunFacts.SiteZone)
+        f.SiteZone = static_cast<int>(std::lround(*p.run.RegulationCheckRun.RunFacts.SiteZone));
+    if (p.results.ResultsCurrent) kd7::SetRunLimits(f, p.run.RegulationCheckRun);
+    kd7::NumericInputContext numbers{s.services().ui, PrintedTexts(s)};
+    if (auto chosen = kd7::CheckWithEdition(p.RegulationCheck, edition, f, numbers)) {
+        p.RegulationCheck = std::move(*chosen);
+        s.SetChangeTime();
+        s.Calculate("BBR_Options");
+    }
+}
+
 int calculate(const Call& c) {
     // Quiet (--json): nothing on the terminal but the figures; the last
     // message is still kept to say why a file cannot be read.
@@ -1030,6 +1102,7 @@ int calculate(const Call& c) {
             }
             s->Calculate("climate");
         }
+        if (c.edition) ChooseEdition(*s, *c.edition);
         ui.forgetLastMessage();
         if (!s->SaveAsFile(c.saveTo)) {
             Tell(say.Or(18601, "%1 cannot be written%2", {c.saveTo, why()}));
@@ -1044,6 +1117,7 @@ int calculate(const Call& c) {
             Tell(say.Or(18600, "%1 cannot be read%2", {name, why()}));
             return kUnreadable;
         }
+        if (c.edition) ChooseEdition(*s, *c.edition);
     } else {
         name = T(PrintedTexts(*s), 12600, "New dwelling (default input set)");
         s->NewProject(kd7::KindDwelling);
@@ -1060,7 +1134,8 @@ int calculate(const Call& c) {
         // The regulation result beside the sections: the root object's last member.
         if (text.size() >= 2 && text.compare(text.size() - 2, 2, "}\n") == 0)
             text = text.substr(0, text.size() - 2) + ",\"regulation\":" +
-                   (sum.current ? RegulationJson(kd7::RegulationResultOf(p.run.RegulationCheckRun)) : std::string("null")) +
+                   (sum.current ? RegulationJson(kd7::RegulationResultOf(p.run.RegulationCheckRun), PrintedTexts(*s))
+                                : std::string("null")) +
                    "}\n";
     } else {
         text = kd7::SummaryText(sum, PrintedTexts(*s));
@@ -1384,6 +1459,14 @@ int commandLine(int argc, char** argv) {
             if (!value(v)) return needs(18552, "%1 needs a name", a);
             c.site = kd7::BuiltInSiteOfName(v);
             if (!c.site) return needs(18553, "unknown site %1", v);
+            continue;
+        }
+        if (a == "--edition") {
+            char* end = nullptr;
+            const long n = value(v) ? std::strtol(v.c_str(), &end, 10) : 0;
+            if (v.empty() || !end || *end != '\0' || n < 16 || n > 33 || n == 17 || n == 18 || n == 23)
+                return needs(14885, "%1 takes an edition: 16, 19 to 22, 24 to 33", a);
+            c.edition = static_cast<int>(n);
             continue;
         }
         if (a == "--new") {

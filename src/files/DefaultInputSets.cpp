@@ -141,7 +141,10 @@ void HotWater(QVV_Class& q, LoadState& l, bool dwelling) {
     q.NormFlow = dwelling ? 1.6f : 0;
     q.ProbableFlowAuto = 1;
     q.ProbableFlow = dwelling ? 0.349f : 0;
-    q.DesignPowerAuto = 1;
+    // Only a dwelling's taps give a peak (its probable flow); the other sets
+    // have no flows, so their power is typed: the mean of the year's energy
+    // over the operating hours, the power the heating units deliver to it.
+    q.DesignPowerAuto = dwelling ? 1 : 0;
     q.UseTimeAuto = 1;
     q.UseTime = dwelling ? 457 : 0;
     q.EnergyAuto = 1;
@@ -155,8 +158,8 @@ void HotWater(QVV_Class& q, LoadState& l, bool dwelling) {
     q.FactorA = 3.1f;
     q.RhoCp = 4.18f;
     q.DayShare = 41.67f;
-    q.Eff(0) = dwelling ? 109.35f : 129;
     q.Ene(0) = dwelling ? 30 : 5;
+    q.Eff(0) = dwelling ? 109.35f : static_cast<float>(q.Ene(0) * 1000.0 / l.Bv_HeatHotWaterDrifttid);
     q.Eff(1) = q.Eff(0);
     q.Eff(2) = q.Eff(0);
     q.Ene(1) = static_cast<float>(q.Ene(0) * 0.4166666666666667);
@@ -197,13 +200,12 @@ std::int32_t DefaultSiteOf(const std::string& definedLanguage) {
     return definedLanguage == "EESTI" ? 337418 : 37405;
 }
 
-void SetDefaultNames(ProjectRecord& r, const kd7::Texts& languageText) {
-    static constexpr int kTexts[7] = {832, 833, 2476, 835, 836, 983, 2475};
-    static constexpr const char* kIds[4] = {"ID1", "ID2", "ID3", "ID4"};
-    for (int i = 0; i <= 10; ++i) {
-        if (r.Bl_BeskrivKeep(i) != 0) continue;
-        r.Bs_beskriv(i) = i <= 6 ? Text(languageText, kTexts[i]) : std::string(kIds[i - 7]);
-    }
+void SetDefaultNames(ProjectRecord& r, const kd7::Texts&) {
+    // A field's name is its label, not its value: a field the user has not
+    // filled in stays empty, so that no page, report or file gives a label
+    // (in the language the project was made in) as the client or building.
+    for (int i = 0; i <= 10; ++i)
+        if (r.Bl_BeskrivKeep(i) == 0) r.Bs_beskriv(i).clear();
 }
 
 void ApplyDefaultSet(KD7module& p, DefaultSet set, int u, std::int32_t siteNr, DefaultSetContext& ctx) {

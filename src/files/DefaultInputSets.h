@@ -73,7 +73,8 @@ void ApplyDefaultSet(KD7module& p, DefaultSet set, int u, std::int32_t siteNr, D
 // items 1..10 of months 1..12 cleared (item 0 and the year column are kept).
 void ClearMonthOperation(LoadState& l);
 
-// The page-header field names that are not kept get their defaults.
+// The identity fields that are not kept are emptied (a new project's fields
+// start empty).
 void SetDefaultNames(ProjectRecord& r, const kd7::Texts& languageText);
 
 }  // namespace kd7

@@ -269,9 +269,7 @@ SummarySection MonthTable(const Tr& tr, const ResultState& r) {
 
 // The month table as rows of months and columns of quantities.
 std::string MonthTableText(const Tr& tr, const SummarySection& s) {
-    static constexpr const char* kNames[13] = {"Year", "Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                               "Jul",  "Aug", "Sep", "Oct", "Nov", "Dec"};
-    auto name = [&](int m) { return tr(12057 + m, kNames[m]); };
+    auto name = [&](int m) { return MonthTableRowName(tr.texts, m); };
     std::string out = "\n" + s.caption + "\n";
     char line[256];
     out += "  " + Padded("", 6) + " " + Padded(tr(12056, "Heating"), 10, true) + " " +
@@ -288,6 +286,18 @@ std::string MonthTableText(const Tr& tr, const SummarySection& s) {
     row(name(0), 12 * kColumns);
     return out;
 }
+
+}  // namespace
+
+bool IsMonthTable(const SummarySection& s) { return s.key == "months" && s.figures.size() == 13 * kMonthTableColumns; }
+
+std::string MonthTableRowName(const Texts& texts, int m) {
+    static constexpr const char* kNames[13] = {"Year", "Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                               "Jul",  "Aug", "Sep", "Oct", "Nov", "Dec"};
+    return m >= 0 && m <= 12 ? TextOrDefault(texts, 12057 + m, kNames[m]) : std::string();
+}
+
+namespace {
 
 // ---- end of the month table ----
 
@@ -351,7 +361,7 @@ std::string SummaryText(const CalculationSummary& s, const Texts& texts) {
     out += line;
     if (!s.current) out += tr(12073, "The results are not current: the calculation did not complete.") + "\n";
     for (const auto& sec : s.sections) {
-        if (sec.key == "months" && sec.figures.size() == 65) {  // the month table
+        if (IsMonthTable(sec)) {
             out += MonthTableText(tr, sec);
             continue;
         }

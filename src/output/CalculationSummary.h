@@ -56,6 +56,13 @@ struct SummarySources {
 CalculationSummary SummarizeCalculation(const SummarySources& from, const std::string& projectName,
                                         const Texts& texts = {});
 
+// The month table section ("months"): twelve months of five quantities,
+// then the year; its row names ("Jan" … "Dec", "Year" for m 0) and its five
+// column captions, in the language of `texts`.
+bool IsMonthTable(const SummarySection& s);
+constexpr int kMonthTableColumns = 5;
+std::string MonthTableRowName(const Texts& texts, int m);
+
 // Columns: caption, value per m² and for the building where both exist.
 std::string SummaryText(const CalculationSummary& s, const Texts& texts = {});
 // {"project":…, "site":…, "area_m2":…, "sections":{"energy":{"heating":{"value":…,"unit":"kWh/m2"},…}}}

@@ -81,6 +81,10 @@ void PlaceDiagram(Printing& e, const ChartGrid& grid, float x, float y, float wi
     const int w = static_cast<int>(std::lround(width / 2.54 * 150)), h = static_cast<int>(std::lround(height / 2.54 * 150));
     PageChartPlan plan = BarDiagramPlan(grid);
     plan.plotArea = {0.13, 0.04, 0.98, 0.70};
+    // The value axis' title is its unit, written as page text above the
+    // numbers: turned in the picture's narrow margin it would not fit.
+    const std::string heading = plan.valueTitle;
+    plan.valueTitle.clear();
     const std::optional<ChartImage> img = charts(plan, w, h);
     if (!img || img->width <= 0 || img->height <= 0 ||
         img->pixels.size() != static_cast<std::size_t>(img->width) * static_cast<std::size_t>(img->height))
@@ -97,6 +101,13 @@ void PlaceDiagram(Printing& e, const ChartGrid& grid, float x, float y, float wi
     const float top = y + static_cast<float>(area[1]) * height;
     const float plotHeight = static_cast<float>(area[3] - area[1]) * height;
     const float column = static_cast<float>(area[0]) * width;
+    {
+        const std::size_t open = heading.find('['), close = heading.rfind(']');
+        const std::string unit =
+            open != std::string::npos && close != std::string::npos && close > open ? heading.substr(open, close - open + 1) : heading;
+        PrintCell title{unit, "", x, top - 0.7f, width / 2, 0.45f, 8, false, false, 1, 0};
+        e.PrintTextAt(title);
+    }
     for (int i = 0; i <= 60; ++i) {
         const double v = plan.valueMin + i * labelStep;
         if (v > plan.valueMax + labelStep * 1e-9) break;

@@ -29,6 +29,16 @@ std::string PrintedFigure(double v, char sign) {
     return s;
 }
 
+std::string StoredFigure(int decimals, double v, char sign) {
+    if (!std::isfinite(v)) return "–";
+    int d = decimals;
+    if (d >= 0 && v != 0) {
+        const int wanted = 1 - static_cast<int>(std::floor(std::log10(std::fabs(v))));
+        d = std::clamp(wanted, d, 6);
+    }
+    return FormatDecimals(d, v, 0, 40, sign);
+}
+
 namespace {
 
 constexpr Colour kWhite = RGB(255, 255, 255);
@@ -540,7 +550,7 @@ void Printing::PrintPowerRow(const FysikalClass& q, PrintResultRowSpec& r, const
     for (int i = 0; i < 3; ++i) {
         const double e = q.Eff(periods[i]);
         v[static_cast<std::size_t>(i)] =
-            PrintedFigure(whole ? e * src.Bv_Totalyta / 1000 : e, DecimalSign());
+            r.NoPower ? "–" : PrintedFigure(whole ? e * src.Bv_Totalyta / 1000 : e, DecimalSign());
     }
     resultRow(q.Namn(), v, whole ? "[kW]" : "[W/m²]", r);
 }
@@ -587,7 +597,7 @@ void Printing::PrintStoredPowerRow(const FysikalClass& q, PrintResultRowSpec& r,
         if (r.StoredSet > 0) value = src.storedValue ? src.storedValue(r.Item, r.StoredSet, i + 1) : 0.0f;
         else value = q.MaxEff(periods[i]);
         v[static_cast<std::size_t>(i)] =
-            FormatDecimals(st.ResDecimals, PowerInUnit(units, value, r.Unit) * f, 0, 40, DecimalSign());
+            r.NoPower ? "–" : StoredFigure(st.ResDecimals, PowerInUnit(units, value, r.Unit) * f, DecimalSign());
     }
     resultRow(q.Namn(), v, PowerUnitText(units, r.Unit), r);
 }
@@ -604,7 +614,7 @@ void Printing::PrintStoredEnergyRow(const FysikalClass& q, PrintResultRowSpec& r
         if (r.StoredSet > 0) value = src.storedValue ? src.storedValue(r.Item, r.StoredSet, i + 4) : 0.0f;
         else value = q.Ene(periods[i]);
         v[static_cast<std::size_t>(i)] =
-            FormatDecimals(st.ResDecimals, EnergyInUnit(units, value, r.Unit) * f, 0, 40, DecimalSign());
+            StoredFigure(st.ResDecimals, EnergyInUnit(units, value, r.Unit) * f, DecimalSign());
     }
     resultRow(q.Namn(), v, cost ? "kr" : EnergyUnitText(units, r.Unit), r);
 }

@@ -73,6 +73,10 @@ struct PrintCell {
 // 1000, whole numbers above; never the exponent form, a value that rounds to
 // nothing "0", one that is no number "–".
 std::string PrintedFigure(double value, char decimalSign);
+// A stored result's figure in the user's decimals (`ResDecimals`), with as
+// many more as a small value needs to keep two significant digits: 24 W/m²
+// in kW/m² prints 0.024, not 0.
+std::string StoredFigure(int decimals, double value, char decimalSign);
 
 // The label-and-value text of `PrintText` and `PrintTextTopLine`.
 struct PrintTextSpec {
@@ -126,6 +130,9 @@ struct PrintResultRowSpec {
     double Unit = 0;
     std::int16_t StoredSet = 0, Item = 0;
     int CostKind = 1;
+    // A part with no power of its own (the sun through the windows, booked
+    // by class as energy): its power row prints "–".
+    bool NoPower = false;
 };
 
 // What the result rows read besides the quantity.

@@ -43,6 +43,9 @@ constexpr std::array<ResultPageRow, 18> kStoredRows{{
     {&R::PersonPart, 4, 36, 17.5f, 38.8f},   {&R::SolarPart, 4, 37, 18.5f, 39.8f},
 }};
 
+// The sun through the windows: booked by class as energy, it has no power.
+constexpr const FysikalClass* (ResultatClass::*kSolar)() const = &R::SolarPart;
+
 struct Band {
     float top, bottom;
 };
@@ -123,6 +126,7 @@ bool Draw(Printing& e, const ResultatClass& given, const ResultPageInput& in, co
                     r.Row = isPower ? row.powerRow : row.energyRow;
                     r.Height = 0.45f;
                     r.FontSize = 10;
+                    r.NoPower = isPower && row.part == kSolar;
                     (isPower ? power : energy)(e, *(year.*row.part)(), r, in.rows, row,
                                                 isPower ? powerUnit : energyUnit, set);
                 }

@@ -31,15 +31,61 @@ int PrintResultsPage(Printing& e, const CalculationSummary& s, const PageFormSou
         PrintCell head{section.caption, "", 1.5f, 6.7f + 0.6f * row, 18, 0.5f, 10, true, false, 1, 1};
         e.PrintTextAt(head);
         row += 1;
+        if (IsMonthTable(section)) {
+            // A row a month, named, with the five quantities side by side.
+            const Texts texts = [&e](int n) { return e.Text(n); };
+            constexpr float kValuesX = 4.5f, kUnitX = 17.5f;
+            const float width = (kUnitX - kValuesX) / kMonthTableColumns;
+            auto values = [&](const std::string& label, std::size_t first) {
+                next(1);
+                PrintValueRowSpec r;
+                r.FormatType = 2;
+                r.Kind = 7;
+                r.Columns = kMonthTableColumns;
+                r.Label = label;
+                for (int k = 0; k < kMonthTableColumns; ++k)
+                    r.Value[static_cast<std::size_t>(k)] = static_cast<float>(section.figures[first + static_cast<std::size_t>(k)].value);
+                r.Unit = "[kWh/m²]";
+                r.FrameCode = 1;
+                r.ValuesX = kValuesX;
+                r.UnitX = kUnitX;
+                r.Row = row;
+                r.LabelFontSize = 9;
+                r.ValueFontSize = 9;
+                e.PrintValueRow(r);
+                row += 1;
+            };
+            next(1);
+            for (int k = 0; k < kMonthTableColumns; ++k) {
+                PrintCell head{section.figures[static_cast<std::size_t>(k)].caption, "", kValuesX + width * k,
+                               6.7f + 0.6f * row, width - 0.1f, 0.5f, 9, true, false, 1, 1};
+                e.PrintTextAt(head);
+            }
+            row += 1;
+            for (int m = 1; m <= 12; ++m)
+                values(MonthTableRowName(texts, m), static_cast<std::size_t>(m - 1) * kMonthTableColumns);
+            values(MonthTableRowName(texts, 0), 12 * kMonthTableColumns);
+            continue;
+        }
         for (const SummaryFigure& f : section.figures) {
             next(1);
+            if (!f.text.empty()) {
+                // A figure that is a text (the gains counted) prints its words, not its code.
+                const float y = 6.7f + 0.6f * static_cast<float>(row);
+                PrintCell label{f.caption, "", 1.5f, y, 11.4f, 0.5f, 9, false, false, 1, 1};
+                e.PrintTextAt(label);
+                PrintCell words{f.text, "", 13, y, 6.5f, 0.5f, 9, false, false, 1, 1};
+                e.PrintTextAt(words);
+                row += 1;
+                continue;
+            }
             PrintValueRowSpec r;
             r.FormatType = 1;
             r.Kind = 7;
             r.Columns = 1;
             r.Label = f.caption;
             r.Value[0] = static_cast<float>(f.value);
-            r.Unit = "[" + f.unit + "]";
+            r.Unit = f.unit.empty() ? std::string() : "[" + f.unit + "]";
             r.FrameCode = 1;
             r.ValuesX = 13;
             r.UnitX = 16.5f;

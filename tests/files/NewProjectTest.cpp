@@ -71,13 +71,13 @@ struct Expected {
 
 const Expected kExpected[] = {
     {DefaultSet::Standard, {0, 0, 0}, {40.3f, 5.04f, 5.04f, 40.3f}, 20, 22, 20, -1, 2, 4, 5, 0.3f, 0.3f, -1, -1, 1.25f,
-     1.25f, 22, {3, 3, 3, 3, 2, 2, 2, 2, 2, 2, 2, 2}, {0, 0, 0}, 129, 5, {23, 22, 0, 0}},
+     1.25f, 22, {3, 3, 3, 3, 2, 2, 2, 2, 2, 2, 2, 2}, {0, 0, 0}, 5000.0f / 8760, 5, {23, 22, 0, 0}},
     {DefaultSet::Office, {4, 25, 0}, {40.3f, 5.04f, 5.04f, 40.3f}, 21, 25, 23, -1, 3, 4, 5, 0.5f, 0.25f, -1, -1, 1.25f,
-     1.25f, 23, {5, 1, 5, 1, 4, 0, 4, 0, 3, 1, 3, 1}, {0, 0, 0}, 129, 5, {23, 22, 0, 0}},
+     1.25f, 23, {5, 1, 5, 1, 4, 0, 4, 0, 3, 1, 3, 1}, {0, 0, 0}, 5000.0f / 8760, 5, {23, 22, 0, 0}},
     {DefaultSet::Dwelling, {4, 25, 0}, {20, 10, 10, 20}, 21, 99, 20, -1, 4, 4, 5, 0.5f, 0.5f, -1, -1, 0, 2.5f, 99,
      {1, 2, 1, 2, 1, 4, 1, 4, 1, 2, 1, 2}, {0, 0, 0}, 109.35f, 30, {28, 23, 0.7f, 0.7f}},
     {DefaultSet::School, {4, 25, 0}, {40.3f, 5.04f, 5.04f, 40.3f}, 20, 999, 21, 1, 1, 2.5f, 2.5f, 0.5f, 0.5f, 0, 0, 1.25f,
-     1.25f, -1, {2, 0, 4, 1, 3, 0, 5, 1, 2, 1, 2, 1}, {-1, -1, 0}, 129, 5, {23, 22, 0, 0}},
+     1.25f, -1, {2, 0, 4, 1, 3, 0, 5, 1, 2, 1, 2, 1}, {-1, -1, 0}, 5000.0f / 8760, 5, {23, 22, 0, 0}},
 };
 
 TEST_F(NewProjectFixture, EachSetHasItsFinalValuesInBothUserDayTypes) {
@@ -135,7 +135,8 @@ TEST_F(NewProjectFixture, EachSetHasItsFinalValuesInBothUserDayTypes) {
         EXPECT_EQ(p.record.Pv_ChangeTime, 999999999999.0);
         EXPECT_EQ(files.Pv_SaveTime, p.record.Pv_ChangeTime);
         EXPECT_EQ(p.record.StapleName(12), "Simulering 12");
-        EXPECT_EQ(p.record.Bs_beskriv(7), "ID1");
+        // The identity fields start empty: their names are labels, not values.
+        for (int i = 0; i <= 10; ++i) EXPECT_EQ(p.record.Bs_beskriv(i), "") << i;
         EXPECT_EQ(p.climate.tables.MyClimate.SiteNr, kSite);
         EXPECT_TRUE(v.Bv_SysLossTable(1, 3, 1) == v.Bv_SysLossTable(2, 3, 1));
     }
@@ -208,7 +209,7 @@ TEST_F(NewProjectFixture, KindsChooseTheirSetsAndKeptNamesSurvive) {
     const KD7module p = NewProject(DefaultSet::Office, c, kSite);
     EXPECT_EQ(p.record.Bs_beskriv(3), "Kvarteret Eken");
     EXPECT_EQ(p.record.Bs_beskriv(4), "");
-    EXPECT_EQ(p.record.Bs_beskriv(10), "ID4");
+    EXPECT_EQ(p.record.Bs_beskriv(10), "");
     EXPECT_EQ(files.Ps_NotesTempFile, (m.tmp.path() / ("KD7_Notes_Temp" + NotesTimeStamp(m.clock.now()) + ".rtf")).string());
 }
 

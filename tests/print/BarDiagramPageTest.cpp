@@ -137,10 +137,12 @@ TEST_F(Printout, ThePrimaryEnergyDiagramFillsThePageDownTo27Centimetres) {
     EXPECT_EQ(TextsNamed("14000").size(), 1u);
     EXPECT_EQ(TextsNamed("2000").size(), 1u);
     EXPECT_TRUE(TextsNamed("16000").empty());
-    // No page form: the axis numbers, 0 to 14000, are the page's only texts.
+    // No page form: the axis numbers, 0 to 14000, and the axis title, its
+    // unit (written on the page, not turned in the picture), are the page's only texts.
     int texts = 0;
     for (const auto& c : printer.calls) texts += c.what == "text" ? 1 : 0;
-    EXPECT_EQ(texts, 8);
+    EXPECT_EQ(texts, 9);
+    EXPECT_EQ(TextsNamed("[kWh]").size(), 1u);
     // Started lower, it is shorter and still ends at 27 cm.
     printer.calls.clear();
     PrintPrimEnergyDiagram(engine, units, 12.0f, charts);

@@ -146,6 +146,32 @@ TEST_F(ResultPages, AStoredSetPrintsItsOwnValuesUnderTheCurrentNames) {
     EXPECT_EQ(valueAt(RowTops("Radiatorer")[0]), "99.0");
 }
 
+// A power in kW/m² keeps its digits whatever the user's decimals: 24 W/m²
+// is 0.024 kW/m², not 0; the sun through the windows has no power of its
+// own and prints "–" for it, on the current and the stored pages alike.
+TEST_F(ResultPages, SmallPowersKeepTheirDigitsAndTheSunHasNoPower) {
+    StoredResultSets bars;
+    bars.StoredDataMem(0, 2, 3) = 24;       // radiators 24 W/m²
+    bars.StoredDataMem(37, 2, 3) = 0;       // the sun: no power
+    bars.StoredDataMem(37, 2, 6) = 46000;   // 46 kWh/m²
+    in.rows.storedValue = StoredValuesOf(bars);
+    settings->ResDecimals = 0;
+    ASSERT_TRUE(PrintStoredResults(engine, year, in, 1, 1, 2, src));  // kW/m², kWh/m²
+    auto valueAt = [&](double top) {
+        for (const auto& t : TextsAtX(14))
+            if (std::abs(t.y1 - (top + 0.125)) < 1e-3) return t.text;
+        return std::string("none");
+    };
+    EXPECT_EQ(valueAt(RowTops("Radiatorer")[0]), "0.024");
+    const auto sun = RowTops("Sol");
+    ASSERT_EQ(sun.size(), 2u);
+    EXPECT_EQ(valueAt(sun[0]), "–");
+    EXPECT_EQ(valueAt(sun[1]), "46");
+    printer.calls.clear();
+    ASSERT_TRUE(PrintResults(engine, year, in, src));
+    EXPECT_EQ(valueAt(RowTops("Sol")[0]), "–");
+}
+
 TEST_F(ResultPages, ThePreviewGetsTheSamePage) {
     RecordingSurface preview;
     preview.charWidth = 0.01;

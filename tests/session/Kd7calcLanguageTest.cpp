@@ -2,6 +2,7 @@
 // every text it prints, on the standard output and the standard error, is
 // English; with --language sv it is Swedish. The check is the two word
 // lists of the window test; names (sites, measures, files) are left out.
+#include "LanguageFiles.h"
 #include "LanguageWords.h"
 #include "TempDir.h"
 
@@ -109,6 +110,36 @@ TEST(Kd7calcLanguage, EveryPrintedTextIsInTheChosenLanguage) {
             EXPECT_TRUE(found.empty()) << all;
         }
     }
+}
+
+// A new project's identity fields are empty: made in one language and read
+// in either, no report variable gives a field's own name (its label) as the
+// client, the building or the checker, in the all-variables file or in the
+// report kd7calc prints.
+TEST(Kd7calcLanguage, IdentityFieldsStartEmptyInEitherLanguage) {
+    std::vector<std::string> defaults = {"ID1", "ID2", "ID3", "ID4"};
+    for (const char* file : {"english.cod", "svenska.cod"}) {
+        const Texts t = test::LanguageFile(file);
+        for (int n : {832, 833, 2476, 835, 836, 983, 2475, 7085, 7086, 7087, 7088}) defaults.push_back(t(n));
+    }
+    for (const char* made : {"en", "sv"})
+        for (const char* read : {"en", "sv"}) {
+            SCOPED_TRACE(std::string("made in ") + made + ", read in " + read);
+            test::TempDir tmp;
+            ASSERT_EQ(RunKd7calc(tmp.path(), std::string("--language ") + made + " --new office --save p.kd7").rc, 0);
+            const Printed p = RunKd7calc(tmp.path(), std::string("--language ") + read + " p.kd7 --all-variables all.txt");
+            ASSERT_EQ(p.rc, 0) << p.err;
+            std::istringstream lines(Slurp(tmp.path() / "all.txt"));
+            int fields = 0;
+            for (std::string line; std::getline(lines, line);) {
+                const std::size_t eq = line.rfind("= ");
+                if (eq == std::string::npos) continue;
+                const std::string value = line.substr(eq + 2);
+                ++fields;
+                for (const std::string& d : defaults) EXPECT_NE(value, d) << line;
+            }
+            EXPECT_GT(fields, 100);
+        }
 }
 
 // Every text cell of a workbook, one shown text a cell.
@@ -268,6 +299,8 @@ const OtherCall kOtherCalls[] = {
     {"a new project on a built-in site", "--site Malmö", 0, nullptr},
     {"the version", "--version", 0, nullptr},
     {"the JSON document", "--json", 0, nullptr},
+    {"a regulation edition chosen", "p.kd7 --edition 33", 0, nullptr},
+    {"the JSON document of a chosen edition", "--json p.kd7 --edition 24", 0, nullptr},
     {"the JSON document of an analysis of a built-in package",
      "--json p.kd7 --auto-analysis --threads 1 --measures office-new", 0, nullptr},
     {"the JSON document of a study", "--json p.kd7 --study angle --study-range 0:90:90 --study-quantity 1", 0, nullptr},
@@ -294,7 +327,8 @@ const OtherCall kOtherCalls[] = {
 
 // The text values of a JSON document, a line each, also those in arrays
 // (an analysis's captions and rows); the regulation state and the kind of
-// number are fixed words a caller tests for, the same in each language.
+// number and the account's parts are fixed words a caller tests for, the
+// same in each language.
 std::string JsonValues(const std::string& json) {
     std::string values, key;
     for (std::size_t at = json.find('"'); at != std::string::npos; at = json.find('"', at)) {
@@ -307,7 +341,7 @@ std::string JsonValues(const std::string& json) {
         at = i + 1;
         const std::size_t next = json.find_first_not_of(" \n", at);
         if (next != std::string::npos && json[next] == ':') key = text;
-        else if (key != "state" && key != "number_kind") values += text + "\n";
+        else if (key != "state" && key != "number_kind" && key != "part") values += text + "\n";
     }
     return values;
 }

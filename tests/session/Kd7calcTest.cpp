@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -103,6 +104,65 @@ TEST_F(Kd7calc, PrintsTheRegulationCheckOfANewProject) {
     EXPECT_NE(json.find("\"verdicts\":{\"energy\":null,\"installed_power\":null,\"mean_u\":null}"),
               std::string::npos)
         << json;
+}
+
+// --edition chooses the edition of the run and of the file --save writes, as
+// the BBR settings window does; the regulation result's number is then the
+// sum of its account's lines (energy × weight × factor), as printed, for
+// every default set, and its verdicts are given. An edition the window does
+// not list is a wrong call.
+TEST_F(Kd7calc, TheEditionIsChosenAndTheAccountAddsUpToItsNumber) {
+    auto number = [](const std::string& text, const std::string& caption, std::size_t from) {
+        const auto at = text.find(caption, from);
+        return at == std::string::npos ? std::nan("") : std::strtod(text.c_str() + at + caption.size(), nullptr);
+    };
+    for (const char* set : {"standard", "office", "dwelling", "school"})
+        for (int edition : {24, 29, 33}) {
+            SCOPED_TRACE(std::string(set) + ", edition " + std::to_string(edition));
+            std::string out, again;
+            const std::string file = std::string(set) + std::to_string(edition) + ".kd7";
+            ASSERT_EQ(Run("--new " + std::string(set) + " --edition " + std::to_string(edition) + " --save " + file, &out), 0);
+            const std::size_t result = out.find("Regulation result:");
+            ASSERT_NE(result, std::string::npos) << out;
+            const std::size_t named = out.find("Edition ", result);
+            ASSERT_NE(named, std::string::npos) << out;
+            EXPECT_EQ(std::strtol(out.c_str() + named + 8, nullptr, 10), edition) << out.substr(named, 60);
+            const std::string kind = edition >= 25 ? "Primary-energy number" : "Specific energy";
+            const double printed = number(out, kind, result);
+            ASSERT_TRUE(std::isfinite(printed)) << out;
+            ASSERT_GT(printed, 10) << out;
+            // The account's lines, each "    part   weighted kWh/m2 = energy × weight × factor".
+            const std::size_t head = out.find("energy × weight × factor", result);
+            ASSERT_NE(head, std::string::npos) << out;
+            std::istringstream lines(out.substr(out.find('\n', head) + 1));
+            double sum = 0;
+            int parts = 0;
+            for (std::string line; std::getline(lines, line) && line.rfind("    ", 0) == 0 && line.find(" = ") != std::string::npos;) {
+                const std::size_t unit = line.find(" kWh/m2 = ");
+                ASSERT_NE(unit, std::string::npos) << line;
+                const std::size_t start = line.find_last_of(' ', unit - 1) + 1;
+                const double weighted = std::strtod(line.c_str() + start, nullptr);
+                // The line itself multiplies out: energy × weight × factor.
+                double e = 0, w = 0, f = 0;
+                ASSERT_EQ(std::sscanf(line.c_str() + unit, " kWh/m2 = %lf × %lf × %lf", &e, &w, &f), 3) << line;
+                EXPECT_NEAR(e * w * f, weighted, 0.01 + 0.006 * (std::abs(e * w) + std::abs(e * f) + std::abs(w * f))) << line;
+                sum += weighted;
+                ++parts;
+            }
+            EXPECT_EQ(parts, 4) << out;
+            EXPECT_NEAR(sum, printed, 0.1) << out;
+            // The edition has an energy limit: no "no requirement" beside it, and a verdict.
+            const std::size_t limit = out.find("Energy limit", result);
+            ASSERT_NE(limit, std::string::npos);
+            const std::string limitLine = out.substr(limit, out.find('\n', limit) - limit);
+            EXPECT_EQ(limitLine.find("no requirement"), std::string::npos) << limitLine;
+            EXPECT_EQ(limitLine.find("no verdict"), std::string::npos) << limitLine;
+            // The file keeps the edition.
+            ASSERT_EQ(Run(file, &again), 0);
+            EXPECT_EQ(again, out);
+        }
+    std::string out;
+    for (const char* wrong : {"23", "34", "x", "29.5"}) EXPECT_EQ(Run(std::string("--edition ") + wrong, &out), 1) << wrong;
 }
 
 // The heat the check counts is per m² of the building: the district-heated

@@ -25,6 +25,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace kd7 {
 
@@ -48,6 +49,17 @@ enum class BBR_State : std::int16_t {
 // The older program-wide regulation tables that files up to stamp 201603
 // and the older report windows use: `Bv_BBRLegacy`(e) is the project's
 // `Pv_RegulationLegacy`(e + 1), `Bl_BBRLegacy`(e) its `Pl_RegulationChoice`(e).
+// One line of the check's account: a part of the number it judges as its
+// energy (kWh/m², bought), the carrier's weight (weighting or primary-energy
+// factor; 1 up to edition 24), a factor of its own (the chillers' multiplier,
+// the geographic factor's reciprocal for heat; else 1) and the weighted
+// figure that enters the number. The lines add up to the number.
+enum class RegulationPart { Heat = 1, DistrictCooling, ChillerElectricity, PropertyElectricity };
+struct RegulationAccountLine {
+    RegulationPart part = RegulationPart::Heat;
+    float energy = 0, weight = 1, factor = 1, weighted = 0;
+};
+
 struct BBR_LegacyTables {
     FixedArray<float, Dim<1, 15>>& Pv_RegulationLegacy;
     FixedArray<std::int16_t, Dim<0, 2>>& Pl_RegulationChoice;
@@ -141,6 +153,8 @@ public:
     float Primärenergifaktor_FastEl = 1.6f;
     float Viktningsfaktor_FastEl = 0;
     float Byggnadens_primärenergital = 0;
+    // The account of the last check calculation (not filed: every run forms it).
+    std::vector<RegulationAccountLine> Konto;
     float Fastighetsel_Maskiner = 0;
     float Fastighetsel_Maskiner_Andel = 0;
     float Fastighetsel_Maskiner_ÄrVärde = 0;

@@ -62,6 +62,17 @@ const std::array<const char*, 15>& BBR_OptionsPresenter::Editions() {
     return kEditions;
 }
 
+std::optional<BBR_Class> CheckWithEdition(const BBR_Class& project, int edition, const BBR_OptionsFacts& facts,
+                                          NumericInputContext numbers) {
+    const int index = BBR_OptionsPresenter::EditionIndex(edition);
+    if (BBR_Class::Get_BBR_VersionfromText(BBR_OptionsPresenter::Editions().at(static_cast<std::size_t>(index))) != edition)
+        return std::nullopt;
+    BBR_OptionsPresenter p(project, facts, std::move(numbers));
+    p.SetData();
+    p.SetVersionIndex(index);
+    return p.Work();
+}
+
 int BBR_OptionsPresenter::EditionIndex(int version) {
     if (version < 19) return 0;
     if (version <= 21) return version - 18;

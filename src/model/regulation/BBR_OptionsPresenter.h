@@ -43,6 +43,12 @@ struct BBR_OptionsFacts {
     float RunUm = 0;                       // mean U-value limit, W/m²·°C
 };
 
+// The check `project` with edition `edition` chosen as the options window
+// chooses it (zone and building type follow the edition); nothing when the
+// window does not list the edition.
+std::optional<BBR_Class> CheckWithEdition(const BBR_Class& project, int edition, const BBR_OptionsFacts& facts,
+                                          NumericInputContext numbers);
+
 // The facts of the run's check `run` that the options' requirement lines show.
 void SetRunLimits(BBR_OptionsFacts& f, const BBR_Class& run);
 

@@ -74,6 +74,7 @@ RegulationResult RegulationResultOf(const BBR_Class& c) {
         r.propertyElectricity = c.Fastighetsel_ÄrVärde;
         r.number = c.SpecifikEnergi_ÄrVärde;
     }
+    if (r.number) r.account = c.Konto;
     r.energyLimit = Limit(c.SpecifikEnergi_Max);
     r.powerLimit = Limit(c.Effekt_MaxInstallerad);
     r.umLimit = Limit(c.UM_Max);

@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kd7 {
 
@@ -33,6 +34,9 @@ struct RegulationResult {
     bool primaryEnergy = false;  // the number is the primary-energy number
     std::optional<float> number; // kWh/m²; empty without rules
     float heat = 0, cooling = 0, propertyElectricity = 0;  // its parts, kWh/m² (weighted from 25)
+    // The number's account, line by line (energy × weight × factor); the
+    // lines add up to `number`. Empty where there is no number.
+    std::vector<RegulationAccountLine> account;
     std::optional<float> energyLimit;   // kWh/m²
     std::optional<float> powerLimit;    // installed electric power, kW
     std::optional<float> umLimit;       // mean U-value, W/m²·°C

@@ -282,7 +282,7 @@ void ExcelResults_Class::reset() {
     KD7Fil = (SimulationFolder() / "Proj.kd7").string();
     Exceldok = (SimulationFolder() / "Proj.xlsx").string();
     KörningsID = "ID";
-    Kommentar = "abc";
+    Kommentar.clear();  // a run the user has not described has no comment
     Act_NrOfRun = 0;
     NextFreeColumn = 0;
     for (int g = 0; g < kGroups; ++g) {
@@ -529,6 +529,9 @@ std::vector<ExportCell> ExcelResults_Class::Export(const ExportSources& src, int
     // A result row: the description, the scaled figures, the unit.
     // A row of the building's own figure (`ownUnit` set) is written as it
     // stands, with that unit: a power limit is not a figure per m².
+    // A part with no power of its own (the sun through the windows is booked
+    // by class as energy only) shows "–" in the power group, not 0.
+    bool noPower = false;
     auto valueRow = [&](int line, const std::string& description, double total, std::optional<double> day,
                         std::optional<double> night, const char* ownUnit = nullptr) {
         int v = c0;
@@ -539,7 +542,8 @@ std::vector<ExportCell> ExcelResults_Class::Export(const ExportSources& src, int
             return perM2 ? x / divisor : x * area / divisor;
         };
         auto number = [&](int c, std::optional<double> x) {
-            if (x) put(line, c, scaled(*x), f);
+            if (noPower) put(line, c, std::string("–"));
+            else if (x) put(line, c, scaled(*x), f);
             else put(line, c, std::string());
         };
         const std::string unit = ownUnit ? std::string(ownUnit) : unitText;
@@ -573,7 +577,9 @@ std::vector<ExportCell> ExcelResults_Class::Export(const ExportSources& src, int
                 t = q->SelectType(kind, 0), d = q->SelectType(kind, 1), n = q->SelectType(kind, 2);
                 if (i == 18 && year) t = year->PersonPart()->SelectType(kind, 0);
             }
+            noPower = kind == 1 && i == 19;
             valueRow(line++, texts[static_cast<std::size_t>(i)], t, d, n);
+            noPower = false;
         }
     };
     // A row of the template that its group does not have: told in the
@@ -644,6 +650,9 @@ std::vector<ExportCell> ExcelResults_Class::Export(const ExportSources& src, int
     auto specGroup = [&](int& line) {
         const BBR24* b = src.bbr24;
         auto v = [&](int row) -> double {
+            // The installed power is the check's own figure, the one every
+            // window, printout and the JSON document give.
+            if (row == 15 && src.regulation) return src.regulation->installedPower;
             if (!b) return 0;
             const std::optional<float> figures[] = {
                 b->Radiatorvärme,          b->Ventilationsvärme,          b->Varmvattenvärme,
@@ -660,8 +669,11 @@ std::vector<ExportCell> ExcelResults_Class::Export(const ExportSources& src, int
         for (int i : InOrder(Sub(4, -1), [&](int i) { return Sub(4, i); })) {
             if (i >= 18) { undefined(4, i); ++line; continue; }
             // Day and night stay empty: the check counts the whole day only.
-            valueRow(line++, ExportRowTexts(4, src.english)[static_cast<std::size_t>(i)], v(i), std::nullopt, std::nullopt,
-                     i >= 15 ? "[kW]" : nullptr);
+            // The chillers' electricity counts three times in the sum: the label says so,
+            // as the energy group's row of the same name gives it once.
+            std::string label = ExportRowTexts(4, src.english)[static_cast<std::size_t>(i)];
+            if (i == 5 || i == 6) label += " × 3";
+            valueRow(line++, label, v(i), std::nullopt, std::nullopt, i >= 15 ? "[kW]" : nullptr);
         }
     };
     // The regulation result as every window shows it: a limit the edition
@@ -694,6 +706,30 @@ std::vector<ExportCell> ExcelResults_Class::Export(const ExportSources& src, int
             r && r->number ? std::variant<std::string, double>(static_cast<double>(*r->number))
                            : std::variant<std::string, double>(std::string("–")),
             CellFormat::TwoDecimals, energyUnit);
+        // The number's account, a line a part (energy × weight × factor), so
+        // that the lines add up to the number above them; "–" without one.
+        {
+            const RegulationPart parts[4] = {RegulationPart::Heat, RegulationPart::DistrictCooling,
+                                             RegulationPart::ChillerElectricity, RegulationPart::PropertyElectricity};
+            const char* names[4][2] = {{"  värme", "  heat"},
+                                       {"  fjärrkyla", "  district cooling"},
+                                       {"  kylmaskinernas el", "  chillers' electricity"},
+                                       {"  fastighetsel", "  property electricity"}};
+            for (int i = 0; i < 4; ++i) {
+                const RegulationAccountLine* l = nullptr;
+                if (r && r->number)
+                    for (const RegulationAccountLine& a : r->account)
+                        if (a.part == parts[i]) l = &a;
+                const char sign = src.english ? '.' : ',';
+                std::string name = names[i][src.english ? 1 : 0];
+                if (l)
+                    name += " = " + FormatPattern(l->energy, "0.00", sign) + " × " + FormatPattern(l->weight, "0.00", sign) +
+                            " × " + FormatPattern(l->factor, "0.00", sign);
+                row(name, l ? std::variant<std::string, double>(static_cast<double>(l->weighted))
+                            : std::variant<std::string, double>(std::string("–")),
+                    CellFormat::TwoDecimals, energyUnit);
+            }
+        }
         row(en ? "Energy requirement" : "Krav energi", limit(r ? r->energyLimit : std::nullopt),
             CellFormat::TwoDecimals, energyUnit);
         row(en ? "Installed electric power requirement" : "Krav installerad eleffekt",
@@ -731,7 +767,9 @@ std::vector<ExportCell> ExcelResults_Class::Export(const ExportSources& src, int
     if (PreviewMode == 0) NextFreeColumn = static_cast<std::int16_t>(c0 + CountCols(c0));
 
     if (AddProjectId == 1) {
-        const std::string name = src.projectFile.empty() ? Text(src, 2893) : src.projectFile;
+        // The project's file by its name: no folder of the user's goes into the workbook.
+        const std::string name =
+            src.projectFile.empty() ? Text(src, 2893) : std::filesystem::path(src.projectFile).filename().string();
         // A project never changed carries the marker time 999999999999: no time to show.
         const bool noTime = !(src.changeTime < 999999999999.0);
         auto time = [&](int row, int column) {
@@ -766,11 +804,13 @@ std::vector<ExportCell> ExcelResults_Class::Export(const ExportSources& src, int
             }
             if (three) {
                 put(line, 1, title);
+                // Every run's block heads its own three columns.
                 if (AddDescription == 1) {
-                    put(line, 2, day), put(line, 3, night), put(line, 4, total);
+                    put(line, valueColumn, day), put(line, valueColumn + 1, night), put(line, valueColumn + 2, total);
                     line += 1;
                 } else {
-                    put(line + 1, 1, day), put(line + 1, 2, night), put(line + 1, 3, total);
+                    put(line + 1, valueColumn, day), put(line + 1, valueColumn + 1, night),
+                        put(line + 1, valueColumn + 2, total);
                     line += 2;
                 }
             } else {

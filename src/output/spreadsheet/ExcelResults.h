@@ -65,7 +65,7 @@ public:
     static constexpr std::array<std::int16_t, kGroups> kRowCounts = {20, 20, 20, 14, 18, 1};
     // The specific-energy group ends with the run's regulation result in
     // these rows: edition, judged number, the three limits, the verdict.
-    static constexpr int kRegulationRows = 6;
+    static constexpr int kRegulationRows = 10;  // six lines and the number's four account lines
 
     ExcelResults_Class() { reset(); }
 

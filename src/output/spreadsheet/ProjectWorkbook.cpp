@@ -126,6 +126,15 @@ bool WriteRun(ExcelResults_Class& x, const ExportSources& src, UserDialogs& ui, 
     RunHeader(x, cells, run == 1 ? 2 : column, copy.filename().string(), run == 1, src.english);
     std::vector<ExportCell> block = x.Export(s, 4, column, &ui);
     x.PreviewMode = preview;
+    // The workbook read back holds no number formats: the earlier runs' figures
+    // take those of this run's block, line by line (the blocks share their lines).
+    const bool landscape = x.Orientation == "Landscape";
+    std::map<int, CellFormat> formats;
+    for (const ExportCell& c : block)
+        if (std::holds_alternative<double>(c.value)) formats[landscape ? c.column : c.row] = c.format;
+    for (ExportCell& c : cells)
+        if (std::holds_alternative<double>(c.value) && c.format == CellFormat::General)
+            if (const auto f = formats.find(landscape ? c.column : c.row); f != formats.end()) c.format = f->second;
     cells.insert(cells.end(), block.begin(), block.end());
     if (!Write(ui, x.Exceldok, cells, SheetNameOf(src, 3232, "Results"), TextsOf(src))) {
         x.CopyOf(before);

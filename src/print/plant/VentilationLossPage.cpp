@@ -374,6 +374,9 @@ std::vector<VentLossElement> VentLossDrawingOf(Printing& e, const VentLossInput&
     std::string room = D("LeesLa(7)").text;
     std::replace(room.begin(), room.end(), ',', '.');
     D("DiffTemp(10)").text = fmt(Global::ValDot(room) * x.G, "0.00") + " °C";
+    // No share of the losses reaches the room: no rise is written beside it
+    // (a 0.00 °C there reads as the room's temperature).
+    if (!(in.r > 0)) D("DiffTemp(10)").shown = false;
     return d;
 }
 
@@ -418,7 +421,8 @@ int PrintVentLossPages(Printing& e, const VentilationState& v, bool twoDayTypes,
         const std::vector<E> d = VentLossDrawingOf(e, VentLossInputOf(v, day));
         std::string title = T(e, 7335, "Ventilationsförluster");
         if (two) title += " " + (day == 1 ? T(e, 7578, "Arbetsdag") : T(e, 7579, "Helgdag"));
-        Blankett(e, title, 2, std::string(), 0, src);
+        // The page carries the project's header as every printout does.
+        Blankett(e, title, 1, std::string(), 0, src);
         DrawVentLoss(e, d, 1.6f, 5.0f);
     }
     return pages;

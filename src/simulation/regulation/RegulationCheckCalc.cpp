@@ -490,6 +490,43 @@ void CheckWithFloorArea(BBR_Class& c, const RegulationCheckInputs& in) {
         if (c.Version >= 25) c.SpecifikEnergi_ÄrVärde = 0;
     }
 
+    // The account: each part of the number as energy × weight × factor, so
+    // that its lines add up to the number printed beside them. The district
+    // cooling is what is left of the cooling's weighted figure.
+    c.Konto.clear();
+    if (factorsKnown) {
+        auto add = [&](RegulationPart part, float energy, std::optional<float> weight, float factor, float weighted) {
+            // A remainder of rounding is no figure: it would print as "-0.00".
+            if (std::fabs(weighted) < 1e-4f) weighted = 0;
+            if (std::fabs(energy) < 1e-4f) energy = 0;
+            RegulationAccountLine l;
+            l.part = part;
+            l.energy = energy;
+            l.factor = factor;
+            l.weighted = weighted;
+            l.weight = weight ? *weight : std::fabs(energy * factor) > 1e-6f ? weighted / (energy * factor) : 1.0f;
+            c.Konto.push_back(l);
+        };
+        const float chillersEl = c.Kyla_Kylmask_Water_ÄrVärde + c.Kyla_Kylmask_Air_ÄrVärde;
+        const float chillersKomp = c.Kyla_Kylmask_Water_ÄrVärde_Komp + c.Kyla_Kylmask_Air_ÄrVärde_Komp;
+        if (c.Version < 25) {
+            add(RegulationPart::Heat, c.Värme_ÄrVärde, 1.0f, 1.0f, c.Värme_ÄrVärde);
+            add(RegulationPart::DistrictCooling, c.Kylenergi_ÄrVärde, 1.0f, 1.0f, c.Kylenergi_ÄrVärde);
+            add(RegulationPart::ChillerElectricity, chillersEl, 1.0f, k, chillersKomp);
+            add(RegulationPart::PropertyElectricity, c.Fastighetsel_ÄrVärde - chillersKomp, 1.0f, 1.0f,
+                c.Fastighetsel_ÄrVärde - chillersKomp);
+        } else {
+            const float el = F(1);
+            const float heatFactor = c.Primärenergifaktor_OrtKvot > 0.05f ? c.Primärenergifaktor_OrtKvot : 1.0f;
+            add(RegulationPart::Heat, c.Värme_ÄrVärde, std::nullopt, heatFactor, c.Värme_ÄrVärde_Korr);
+            const float chillers = (chillersKomp - c.Kyla_Solceller_ÄrVärde_Komp) * el;
+            add(RegulationPart::DistrictCooling, c.Fjärrkyla_ÄrVärde + c.Frikyla_ÄrVärde, std::nullopt, 1.0f,
+                c.Kylenergi_ÄrVärde_Korr - chillers);
+            add(RegulationPart::ChillerElectricity, chillersEl - c.Kyla_Solceller_ÄrVärde, el, k, chillers);
+            add(RegulationPart::PropertyElectricity, c.Fastighetsel_ÄrVärde, el, 1.0f, c.Fastighetsel_ÄrVärde_Korr);
+        }
+    }
+
     // 18 (the installed power is counted above), 19: the mean U-value.
     c.UM_Ärvärde = CalcUmWithBridges(in.building, in.um, in.ui);
 

@@ -292,7 +292,8 @@ void PrintCommands::printChoice(const PrintChoice& choice, bool oneDocument) {
         const PrintDialogSetup setup = printSetup();
 
         // With every printout its own document: "name.pdf", "name-2.pdf" …
-        PrintJobSurface page(where, "KD7 " + name);
+        // The job and the PDF are titled by the project's file name, never its folder.
+        PrintJobSurface page(where, "KD7 " + std::filesystem::path(name).filename().string());
         Printing engine(*s_.settings, &ui);
         // Every page's foot carries its number in the job and the total.
         // The pages as drawn (a printout may need more than its kind's

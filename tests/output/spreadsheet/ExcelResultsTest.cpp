@@ -452,7 +452,7 @@ TEST(ProjectWorkbook, RunsSideBySideWithTheirProjectCopies) {
     const Grid g = ReadBack(d / "Proj.xlsx");
     EXPECT_EQ(TextAt(g, 1, 1), "KD7 filer");
     EXPECT_EQ(TextAt(g, 1, 2), "proj_1.kd7"); EXPECT_EQ(TextAt(g, 1, 6), "proj_2.kd7"); EXPECT_EQ(TextAt(g, 1, 9), "proj_3.kd7");
-    EXPECT_EQ(TextAt(g, 2, 6), "ID"); EXPECT_EQ(TextAt(g, 3, 9), "abc");
+    EXPECT_EQ(TextAt(g, 2, 6), "ID"); EXPECT_EQ(TextAt(g, 3, 9), "");  // no comment given: none
     EXPECT_EQ(x.Act_NrOfRun, 3);
     EXPECT_EQ(x.NextFreeColumn, 12);
 

@@ -5,12 +5,15 @@
 #include "output/spreadsheet/ExcelResults.h"
 #include "platform/AtomicFile.h"
 #include "platform/XlsxReader.h"
+#include "platform/ZipPackage.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <stdexcept>
 #include <string>
 #include <sys/wait.h>
 
@@ -253,6 +256,76 @@ TEST_F(Kd7calcSpreadsheet, NoQuestionAndNoNoticeOnStandardOutput) {
     EXPECT_EQ(json.front(), '{');
     EXPECT_EQ(json.find('\n'), json.size() - 1) << json;
     EXPECT_NE(err.find("run 2"), std::string::npos) << err;
+}
+
+// The style index of every number cell of the workbook's first sheet, by
+// (row, column): the number format each cell was written with.
+std::map<std::pair<int, int>, std::string> NumberStyles(const fs::path& book) {
+    const kd7::Bytes bytes = kd7::ReadFileBytes(book);
+    std::string sheet;
+    for (auto& [name, part] : kd7::ReadPackageParts(bytes, [](kd7::TextPiece, const std::string& p) {
+             throw std::runtime_error("damaged " + p);
+         }))
+        if (name == "xl/worksheets/sheet1.xml") sheet = part;
+    std::map<std::pair<int, int>, std::string> out;
+    for (std::size_t at = sheet.find("<c "); at != std::string::npos; at = sheet.find("<c ", at + 1)) {
+        const std::size_t end = sheet.find('>', at);
+        const std::string head = sheet.substr(at, end - at);
+        if (head.find(" t=\"") != std::string::npos) continue;  // text cells
+        const std::size_t r = head.find("r=\"");
+        if (r == std::string::npos) continue;
+        const auto rc = kd7::XlsxReader::Address(head.substr(r + 3, head.find('"', r + 3) - r - 3));
+        const std::size_t st = head.find(" s=\"");
+        out[rc] = st == std::string::npos ? "0" : head.substr(st + 4, head.find('"', st + 4) - st - 4);
+    }
+    return out;
+}
+
+// Ten runs added to one project workbook keep what the first has: each run
+// heads its own columns, its figures keep their number formats, its name and
+// comment are its own (no comment: none, never a placeholder), and no cell
+// holds a folder of the user's.
+TEST_F(Kd7calcSpreadsheet, TenRunsKeepTheirHeadingsFormatsAndNames) {
+    ASSERT_EQ(Run("--new office --save proj.kd7"), 0) << err;
+    for (int k = 1; k <= 10; ++k) {
+        const std::string comment = k % 2 == 0 ? " --run-comment 'variant " + std::to_string(k) + "'" : "";
+        ASSERT_EQ(Run("proj.kd7 --add-run book.xlsx --run-name R" + std::to_string(k) + comment), 0) << err;
+    }
+    const kd7::XlsxReader r = kd7::XlsxReader::Open(tmp / "book.xlsx");
+    const auto styles = NumberStyles(tmp / "book.xlsx");
+    const std::string folder = tmp.path().string();
+    for (const auto& [at, v] : r.Cells(r.SheetNames().front()))
+        if (const auto* t = std::get_if<std::string>(&v)) {
+            EXPECT_EQ(t->find(folder), std::string::npos) << *t;
+            EXPECT_NE(*t, "abc");
+        }
+    // Run 1's block is B to E (day, night, sum and the unit), each later one three columns.
+    int headings = 0, formats = 0;
+    for (int k = 1; k <= 10; ++k) {
+        SCOPED_TRACE("run " + std::to_string(k));
+        const int base = k == 1 ? 2 : 6 + 3 * (k - 2);
+        EXPECT_EQ(Text(r, 1, base), "proj_" + std::to_string(k) + ".kd7");
+        EXPECT_EQ(Text(r, 2, base), "R" + std::to_string(k));
+        EXPECT_EQ(Text(r, 3, base), k % 2 == 0 ? "variant " + std::to_string(k) : "");
+        // From the first group on (lines 4 and 5 name the run's project copy and its time).
+        for (int row = 6; row < 150; ++row)
+            for (int c = 0; c < 3; ++c) {
+                const std::string first = Text(r, row, 2 + c);
+                // The texts of run 1's columns (its headings) stand in every run's.
+                if (!first.empty()) {
+                    EXPECT_EQ(Text(r, row, base + c), first) << "row " << row;
+                    ++headings;
+                }
+                const auto one = styles.find({row, 2 + c});
+                if (one == styles.end()) continue;
+                const auto mine = styles.find({row, base + c});
+                ASSERT_NE(mine, styles.end()) << "row " << row;
+                EXPECT_EQ(mine->second, one->second) << "row " << row;
+                ++formats;
+            }
+    }
+    EXPECT_GT(headings, 10 * 3);
+    EXPECT_GT(formats, 10 * 30);
 }
 
 TEST_F(Kd7calcSpreadsheet, TwoRunsSideBySide) {
