@@ -8,13 +8,13 @@
 
 #include <DesktopFixture.h>
 #include <FiledProject.h>
+#include <MenuItemWindow.h>
+#include <WindowHands.h>
 #include <WindowChecks.h>
 
 #include <QAction>
 #include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -56,29 +56,12 @@ const std::vector<Bounded>& Cases() {
 struct InputBounds : test::DesktopOverSession {
     InputBounds() { mainWindowDialogs = true; }
 
-    QDialog* open(const char* item, const char* window) {
-        QAction* a = main->item(item);
-        EXPECT_NE(a, nullptr) << item;
-        if (!a) return nullptr;
-        a->setEnabled(true);
-        a->trigger();
-        QCoreApplication::processEvents();
-        return main->programWindow(window);
-    }
+    QDialog* open(const char* item, const char* window) { return test::FromMenuItem(*main, item, window); }
     static void type(QDialog* w, const char* box, const char* value) {
         auto* e = w->findChild<QLineEdit*>(box);
         ASSERT_NE(e, nullptr) << box;
         ASSERT_TRUE(e->isVisible()) << box;
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClicks(e, value);
-        e->clearFocus();
-    }
-    static void press(QDialog* w, const char* name) {
-        auto* b = w->findChild<QPushButton*>(name);
-        ASSERT_NE(b, nullptr) << name;
-        QTest::mouseClick(b, Qt::LeftButton);
-        QCoreApplication::processEvents();
+        test::Type(e, value);
     }
 };
 
@@ -92,13 +75,13 @@ TEST_F(InputBounds, AValueOutsideItsBoundsIsRefusedNamingTheFieldAndTheStoredVal
         ASSERT_TRUE(w->isVisible());
         type(w, c.box, c.value);
         ui.clear();
-        press(w, c.ok);
+        test::Press(*w, c.ok);
         ASSERT_EQ(ui.messages().size(), 1u);
         const std::string said = ui.messages().front();
         for (const char* part : c.said) EXPECT_NE(said.find(part), std::string::npos) << said;
         ASSERT_TRUE(w && w->isVisible());
         EXPECT_TRUE(test::FiledProject(session->project(), settings, ui) == before);
-        press(w, c.cancel);
+        test::Press(*w, c.cancel);
         EXPECT_TRUE(!w || !w->isVisible());
         const Bytes after = test::FiledProject(session->project(), settings, ui);
         EXPECT_TRUE(after == before) << test::FirstRecordThatDiffers(session->project(), settings, ui, before, after);
@@ -118,7 +101,7 @@ TEST_F(InputBounds, TheBoundsOfTheIndoorTemperaturesAreTaken) {
     type(w, "Value_0", "5");
     type(w, "Value_1", "35");
     ui.clear();
-    press(w, "Ok");
+    test::Press(*w, "Ok");
     EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
     EXPECT_TRUE(!w || !w->isVisible());
     EXPECT_FLOAT_EQ(p.ventilation.Lv_MinTillatenTemp(1, 1), 5.0f);

@@ -5,6 +5,7 @@
 #include "simulation/project/KD7module.h"
 
 #include <DesktopFixture.h>
+#include <MenuItemWindow.h>
 #include <WindowChecks.h>
 
 #include <QAction>
@@ -19,15 +20,7 @@ namespace kd7 {
 namespace {
 
 struct ShownTexts : test::DesktopOverSession {
-    QDialog* open(const char* item, const char* window) {
-        QAction* a = main->item(item);
-        EXPECT_NE(a, nullptr) << item;
-        if (!a) return nullptr;
-        a->setEnabled(true);
-        a->trigger();
-        QCoreApplication::processEvents();
-        return main->programWindow(window);
-    }
+    QDialog* open(const char* item, const char* window) { return test::FromMenuItem(*main, item, window); }
     static std::vector<test::WindowProblem> Of(const std::vector<test::WindowProblem>& all,
                                                std::initializer_list<test::WindowProblemKind> kinds) {
         std::vector<test::WindowProblem> out;

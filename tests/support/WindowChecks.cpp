@@ -29,30 +29,6 @@
 namespace kd7::test {
 namespace {
 
-QString Plain(const QString& s) {
-    QString t = s;
-    if (Qt::mightBeRichText(t)) {
-        QTextDocument d;
-        d.setHtml(t);
-        t = d.toPlainText();
-    }
-    t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    t.remove(QLatin1Char('&'));
-    t.replace(QStringLiteral("\x01"), QStringLiteral("&"));
-    return t;
-}
-
-// Hidden by an ancestor up to `top`; a page of a stack (a tab not in
-// front) counts as shown: the user turns to it.
-bool ShownIn(const QWidget* w, const QWidget* top) {
-    for (const QWidget* p = w; p && p != top; p = p->parentWidget()) {
-        if (!p->isHidden()) continue;
-        if (qobject_cast<const QStackedWidget*>(p->parentWidget())) continue;
-        return false;
-    }
-    return true;
-}
-
 QString NameOf(const QObject* o) {
     return o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName();
 }
@@ -67,7 +43,7 @@ QString PathOf(const QWidget* w, const QWidget* top) {
 }
 
 void Add(std::vector<WindowText>& out, const QString& where, const QString& text) {
-    const QString t = Plain(text);
+    const QString t = PlainText(text);
     if (!t.trimmed().isEmpty()) out.push_back({where, t});
 }
 
@@ -77,7 +53,7 @@ void AddActions(std::vector<WindowText>& out, const QString& where, const QList<
         if (!a->isVisible() || a->isSeparator()) continue;
         const QString at = where + QLatin1Char('/') + NameOf(a);
         Add(out, at, a->text());
-        if (Plain(a->toolTip()) != Plain(a->text())) Add(out, at + QStringLiteral(" tooltip"), a->toolTip());
+        if (PlainText(a->toolTip()) != PlainText(a->text())) Add(out, at + QStringLiteral(" tooltip"), a->toolTip());
         if (QMenu* m = a->menu(); m && !seen.contains(m)) {
             seen.insert(m);
             Add(out, at, m->title());
@@ -166,7 +142,7 @@ bool IsCloseButton(const QAbstractButton* b) {
     static const QSet<QString> words = {QStringLiteral("ok"),     QStringLiteral("cancel"), QStringLiteral("close"),
                                         QStringLiteral("avbryt"), QStringLiteral("stäng"),  QStringLiteral("klar"),
                                         QStringLiteral("done")};
-    return words.contains(Plain(b->text()).trimmed().toLower());
+    return words.contains(PlainText(b->text()).trimmed().toLower());
 }
 
 // Whether `b` is wholly in sight: inside every ancestor up to the window,
@@ -183,6 +159,28 @@ bool InSight(const QAbstractButton* b, const QWidget* window, const QSize& scree
 }
 
 }  // namespace
+
+QString PlainText(const QString& s) {
+    QString t = s;
+    if (Qt::mightBeRichText(t)) {
+        QTextDocument d;
+        d.setHtml(t);
+        t = d.toPlainText();
+    }
+    t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    t.remove(QLatin1Char('&'));
+    t.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return t;
+}
+
+bool ShownInWindow(const QWidget* w, const QWidget* top) {
+    for (const QWidget* p = w; p && p != top; p = p->parentWidget()) {
+        if (!p->isHidden()) continue;
+        if (qobject_cast<const QStackedWidget*>(p->parentWidget())) continue;
+        return false;
+    }
+    return true;
+}
 
 bool IsMarkerText(const QString& text) {
     static const QRegularExpression lone(QStringLiteral("^\\s*[-\u2212\u2013]\\s?(1|99)([.,]0+)?\\s*$"));
@@ -204,7 +202,7 @@ std::vector<WindowText> ShownWindowTexts(QWidget* window) {
     QList<QWidget*> all = window->findChildren<QWidget*>();
     all.prepend(window);
     for (QWidget* w : all) {
-        if (!ShownIn(w, window)) continue;
+        if (!ShownInWindow(w, window)) continue;
         if (w != window && (qobject_cast<QMenu*>(w) || w->isWindow())) continue;  // menus through their actions
         const QString at = PathOf(w, window);
         Add(out, at + QStringLiteral(" tooltip"), w->toolTip());
@@ -256,7 +254,7 @@ std::vector<WindowProblem> CheckWindow(QWidget* window, const WindowCheckOptions
         QSet<QString> titles;
         for (const QAction* a : bar->actions()) {
             if (!a->isVisible() || !a->menu()) continue;
-            const QString title = Plain(a->text()).trimmed();
+            const QString title = PlainText(a->text()).trimmed();
             if (titles.contains(title))
                 problems.push_back({WindowProblemKind::DuplicateMenu, PathOf(bar, window), title});
             titles.insert(title);
@@ -269,7 +267,7 @@ std::vector<WindowProblem> CheckWindow(QWidget* window, const WindowCheckOptions
         problems.push_back({WindowProblemKind::TooLarge, NameOf(window),
                             QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())});
     for (const QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
-        if (!ShownIn(b, window) || !IsCloseButton(b)) continue;
+        if (!ShownInWindow(b, window) || !IsCloseButton(b)) continue;
         // A page not in front is checked when it is turned to.
         bool behind = false;
         for (const QWidget* p = b; p && p != window; p = p->parentWidget())
@@ -278,7 +276,7 @@ std::vector<WindowProblem> CheckWindow(QWidget* window, const WindowCheckOptions
         const QPoint at = b->mapTo(window, QPoint(0, 0));
         problems.push_back({WindowProblemKind::ButtonOutOfSight, PathOf(b, window),
                             QStringLiteral("%1 at %2,%3 %4x%5")
-                                .arg(Plain(b->text()))
+                                .arg(PlainText(b->text()))
                                 .arg(at.x())
                                 .arg(at.y())
                                 .arg(b->width())

@@ -57,6 +57,14 @@ struct WindowText {
 };
 std::vector<WindowText> ShownWindowTexts(QWidget* window);
 
+// A text as the user reads it: rich text made plain, accelerator marks
+// taken out ("&&" stays one "&").
+QString PlainText(const QString& text);
+
+// Whether `w` is shown once `top` is: no ancestor up to `top` hidden,
+// unless it is a page of a stack (a tab not in front: the user turns to it).
+bool ShownInWindow(const QWidget* w, const QWidget* top);
+
 // Whether `text` alone is a marker or code: 9999 and longer runs of nines,
 // a lone -1 or -99 (with zero decimals), a twelve-digit code.
 bool IsMarkerText(const QString& text);
