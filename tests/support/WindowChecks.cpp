@@ -92,12 +92,8 @@ void AddModel(std::vector<WindowText>& out, const QString& where, const QAbstrac
         }
     }
     if (depth > 0) return;
-    const auto headers = v->findChildren<QHeaderView*>(Qt::FindDirectChildrenOnly);
     for (Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
-        const bool shown = std::any_of(headers.begin(), headers.end(), [o](const QHeaderView* h) {
-            return h->orientation() == o && !h->isHidden();
-        });
-        if (!shown) continue;
+        if (!HeaderShown(v, o)) continue;
         const int n = std::min(o == Qt::Horizontal ? m->columnCount() : m->rowCount(), 400);
         for (int i = 0; i < n; ++i)
             if (o == Qt::Horizontal ? !ColumnHidden(v, i) : !RowHidden(v, i, {}))
@@ -180,6 +176,12 @@ bool ShownInWindow(const QWidget* w, const QWidget* top) {
         return false;
     }
     return true;
+}
+
+bool HeaderShown(const QAbstractItemView* view, Qt::Orientation o) {
+    const auto headers = view->findChildren<QHeaderView*>(Qt::FindDirectChildrenOnly);
+    return std::any_of(headers.begin(), headers.end(),
+                       [o](const QHeaderView* h) { return h->orientation() == o && !h->isHidden(); });
 }
 
 bool IsMarkerText(const QString& text) {

@@ -16,6 +16,7 @@
 
 #include <vector>
 
+class QAbstractItemView;
 class QWidget;
 
 namespace kd7::test {
@@ -64,6 +65,9 @@ QString PlainText(const QString& text);
 // Whether `w` is shown once `top` is: no ancestor up to `top` hidden,
 // unless it is a page of a stack (a tab not in front: the user turns to it).
 bool ShownInWindow(const QWidget* w, const QWidget* top);
+
+// Whether `view` shows its header of orientation `o`.
+bool HeaderShown(const QAbstractItemView* view, Qt::Orientation o);
 
 // Whether `text` alone is a marker or code: 9999 and longer runs of nines,
 // a lone -1 or -99 (with zero decimals), a twelve-digit code.

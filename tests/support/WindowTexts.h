@@ -110,13 +110,9 @@ inline std::vector<ShownText> WindowTexts(QWidget& window, const std::string& na
         } else if (auto* v = qobject_cast<QAbstractItemView*>(w)) {
             const QAbstractItemModel* m = v->model();
             AddModelTexts(out, at, m, {}, 0, v);
-            const auto headers = v->findChildren<QHeaderView*>(Qt::FindDirectChildrenOnly);
             if (m)
                 for (Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
-                    const bool shown = std::any_of(headers.begin(), headers.end(), [o](const QHeaderView* h) {
-                        return h->orientation() == o && !h->isHidden();
-                    });
-                    if (!shown) continue;
+                    if (!HeaderShown(v, o)) continue;
                     const int n = std::min(o == Qt::Horizontal ? m->columnCount() : m->rowCount(), 400);
                     for (int i = 0; i < n; ++i)
                         if (o == Qt::Vertical || !ColumnHidden(v, i))
