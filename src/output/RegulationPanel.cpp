@@ -129,7 +129,10 @@ RegulationPanelModel FillForm(const BBR_Class& c, const RegulationFacts& f) {
         m.elCheckVisible = false;
     } else {
         m.zoneHead = f.texts ? f.texts->Strings(7459) : std::string("Klimatzon:");
-        m.zone = family == 0 ? std::string() : c.ZonNamnet();
+        // The zone the run's result names (an edition without rules: the
+        // site's), the same kd7calc gives; a dash where there is none.
+        const std::string zone = RegulationResultOf(c).zone;
+        m.zone = zone.empty() ? std::string("–") : zone;
         m.elCheckVisible = c.ElUppvärmt == 1;
     }
 

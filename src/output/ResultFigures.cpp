@@ -5,6 +5,7 @@
 #include "results/ResultatClass.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace kd7 {
 
@@ -78,10 +79,25 @@ const FigureRow* ResultFigures::Row(const std::string& part) const {
     return nullptr;
 }
 
+std::string ChangeTimeText(double stamp) {
+    if (!(stamp > 0) || stamp >= 1e14 || stamp == 999999999999.0) return "–";
+    // A time equal to the save time is kept half a second on: the digits are the whole part.
+    const auto v = static_cast<long long>(stamp);
+    const int second = static_cast<int>(v % 100), minute = static_cast<int>(v / 100 % 100),
+              hour = static_cast<int>(v / 10000 % 100), day = static_cast<int>(v / 1000000 % 100),
+              month = static_cast<int>(v / 100000000 % 100);
+    long long year = v / 10000000000LL;
+    if (year < 100) year += 2000;
+    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59) return "–";
+    char b[40];
+    std::snprintf(b, sizeof b, "%04lld-%02d-%02d %02d:%02d", year, month, day, hour, minute);
+    return b;
+}
+
 ResultFigures MakeResultFigures(const ResultatClass& y, const FigureInputs& in, bool whole, bool prefix) {
     ResultFigures f;
     f.projectLabel = in.projectFile.empty() ? Text(in, 2893) : in.projectFile;
-    f.changeLabel = NumberText(in.changeTime);
+    f.changeLabel = ChangeTimeText(in.changeTime);
     std::string year = Text(in, 736);
     if (year.empty()) year = "år";
     // The heads name the unit the figures are in.

@@ -61,6 +61,11 @@ std::string FiguresClipboardText(const ResultFigures& f, const FigureInputs& in,
 std::vector<std::vector<std::string>> FiguresSheet(const ResultFigures& f, const FigureInputs& in);
 // The same cells as tab-separated lines and as an HTML table, as
 // spreadsheets and word processors paste cells.
+// A project's change time, kept as the digits yymmddhhnnss (or with the
+// century, yyyymmddhhnnss), as a reader writes it: "2027-01-02 03:10".
+// The marker 999999999999 (never changed), 0 or digits that are no time: "–".
+std::string ChangeTimeText(double stamp);
+
 std::string SheetAsTabText(const std::vector<std::vector<std::string>>& cells);
 std::string SheetAsHtml(const std::vector<std::vector<std::string>>& cells);
 

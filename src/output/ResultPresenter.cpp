@@ -1,4 +1,5 @@
 #include "output/ResultPresenter.h"
+#include "output/ResultFigures.h"
 
 #include "base/FormatPattern.h"
 #include "base/Texts.h"
@@ -228,7 +229,7 @@ std::string ResultPresenter::ResetCaption() const {
 
 std::string ResultPresenter::ChangeLine() const {
     const double t = session_.project().record.Pv_ChangeTime;
-    return t == 999999999999.0 ? texts_->Strings(4357) : GeneralText(t);
+    return t == 999999999999.0 ? texts_->Strings(4357) : ChangeTimeText(t);
 }
 
 std::string ResultPresenter::SiteLine() const {

@@ -1,5 +1,6 @@
 #include "session/FileAdminForms.h"
 
+#include "files/RunBackup.h"
 #include "platform/AtomicFile.h"
 #include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
@@ -7,10 +8,13 @@
 #include "settings/ProgramSettings.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <system_error>
+#include <utility>
 
 namespace kd7 {
 
@@ -148,6 +152,87 @@ StampLookup LookUpStamp(const fs::path& file, const kd7::Texts& text) {
 
 // ---- run copies ----
 
+namespace {
+
+// What the user did before a run, as the copy's name keeps it (the name of
+// the changed input), in the user's words; nothing for a name that is
+// no word of a reader's (a window's or a control's name).
+std::string ChangedInputWords(const std::string& name, const Texts& texts) {
+    static const std::map<std::string, std::pair<int, const char*>, std::less<>> words = {
+        {"BBR_Options", {15319, "Inställningar för BBR-beräkningen"}},
+        {"BBRText12", {15320, "Äldre upplaga av specifik energianvändning"}},
+        {"BBRText13", {15321, "Energianvändning enligt BBR"}},
+        {"KlomatTemp", {15322, "Inomhustemperaturer"}},
+        {"Inomhustemperatur 2", {15323, "Inomhustemperatur"}},
+        {"IndoorTempAverageShow", {15323, "Inomhustemperatur"}},
+        {"EnergyProduce", {15324, "Energitillförsel"}},
+        {"Byggnadskonstruktion", {15325, "Byggnadskonstruktion"}},
+        {"ConstructSpec", {15325, "Byggnadskonstruktion"}},
+        {"BuildPart", {15325, "Byggnadskonstruktion"}},
+        {"Wall_Simple", {15325, "Byggnadskonstruktion"}},
+        {"FasadeSpec", {15325, "Byggnadskonstruktion"}},
+        {"Byggnad", {15326, "Byggnad"}},
+        {"Byggnadsyta", {15326, "Byggnad"}},
+        {"Bottenplatta", {15327, "Grundkonstruktion"}},
+        {"Varmvatten", {15328, "Tappvarmvatten"}},
+        {"Varmvatten II", {15328, "Tappvarmvatten"}},
+        {"Klimatdata 2", {15329, "Klimatdata"}},
+        {"Klimatdata 21", {15329, "Klimatdata"}},
+        {"climate", {15329, "Klimatdata"}},
+        {"Horizontalshading 2", {15330, "Horisontavskärmning"}},
+        {"EditSunDelete", {15330, "Horisontavskärmning"}},
+        {"Aktiv nattkyla", {15331, "Aktiv nattkyla"}},
+        {"LatentCool", {15332, "Latent kyla"}},
+        {"Schema", {15333, "Scheman"}},
+        {"Personbelastningslista", {15334, "Personbelastning"}},
+        {"Ekonomi", {15335, "Ekonomi"}},
+        {"Brytpunkter", {15336, "Brytpunkter"}},
+        {"AverageFlow", {15337, "Medelluftflöde"}},
+        {"SolarCell_Form", {15338, "Solceller"}},
+        {"SolarCell_ShowDetail_Form", {15338, "Solceller"}},
+        {"Nytt projekt", {15339, "Nytt projekt"}},
+        {"Laddning av fil", {15340, "Öppnat projekt"}},
+        {"Load file", {15340, "Öppnat projekt"}},
+        {"Restore oldrun", {15341, "Återställd körning"}},
+        {"Totalanalys", {15342, "Åtgärdsanalys"}},
+        {"Totalanalys 1", {15342, "Åtgärdsanalys"}},
+        {"Totalanalys kopletering", {15342, "Åtgärdsanalys"}},
+        {"Multiruns", {15343, "Flera körningar"}},
+        {"FEBY12", {15344, "FEBY12"}},
+        {"Recalc", {15345, "Omräkning"}},
+        {"Refresh", {15345, "Omräkning"}},
+        {"Starting KD7", {15345, "Omräkning"}},
+        {"ChangeResults", {15345, "Omräkning"}},
+        {"Res 3", {15345, "Omräkning"}},
+        {"Res 4", {15345, "Omräkning"}},
+        {"ResSiff", {15345, "Omräkning"}},
+        {"ShowData", {15345, "Omräkning"}},
+        {"ShowDatac", {15345, "Omräkning"}},
+        {"ShowPattern", {15345, "Omräkning"}},
+        {"MonthData", {15345, "Omräkning"}},
+        {"Graph_Menu", {15345, "Omräkning"}},
+        {"OptionsGraf", {15345, "Omräkning"}},
+        {"Extrem_Show", {15345, "Omräkning"}},
+        {"Grafisk meny 1", {15345, "Omräkning"}},
+        {"ExcelExport", {15345, "Omräkning"}},
+        {"Print", {15345, "Omräkning"}},
+        {"Setindata 1", {15345, "Omräkning"}},
+        {"AktivateProjGrunden 2", {15345, "Omräkning"}},
+        {"Kommandotolk", {15345, "Omräkning"}},
+        {"Heatdiffracton", {15345, "Omräkning"}},
+    };
+    if (const auto found = words.find(name); found != words.end())
+        return TextOrDefault(texts, found->second.first, found->second.second);
+    const bool internal = std::any_of(name.begin(), name.end(), [](char c) { return c == '_'; }) ||
+                          std::adjacent_find(name.begin(), name.end(), [](char a, char b) {
+                              return std::islower(static_cast<unsigned char>(a)) &&
+                                     (std::isupper(static_cast<unsigned char>(b)) || std::isdigit(static_cast<unsigned char>(b)));
+                          }) != name.end();
+    return internal ? std::string() : name;
+}
+
+}  // namespace
+
 std::string RunCopyLine(const std::string& fileName, const Texts& texts) {
     // "KD7_" + "yyyymmdd-hhnnss" + tail + ".kdb"
     if (fileName.size() < 19 + 4 || fileName.compare(0, 4, "KD7_") != 0) return fileName;
@@ -162,11 +247,17 @@ std::string RunCopyLine(const std::string& fileName, const Texts& texts) {
     const std::size_t second = tail.find('&', first + 1);
     if (second == std::string::npos) {
         std::string project = tail.substr(first + 1);
-        project.resize(project.size() >= 4 ? project.size() - 4 : 0);
+        // The copies name the project without ".kd7"; older ones kept it.
+        if (project.size() >= 4 && project.compare(project.size() - 4, 4, ".kd7") == 0) project.resize(project.size() - 4);
+        if (project == kRunBackupUnsaved) project = TextOrDefault(texts, 2893, "Ej sparat projekt");
         return line + " - " + project;
     }
-    return line + TextWith(texts, 18240, " - Fil : %1 - Åtgärd : %2",
-                           {tail.substr(first + 1, second - first - 1), tail.substr(second + 1)});
+    std::string project = tail.substr(first + 1, second - first - 1);
+    // A project never saved is named in the user's language, not by the copy's marker.
+    if (project == kRunBackupUnsaved) project = TextOrDefault(texts, 2893, "Ej sparat projekt");
+    const std::string did = ChangedInputWords(tail.substr(second + 1), texts);
+    if (did.empty()) return line + " - " + project;
+    return line + TextWith(texts, 18240, " - Fil : %1 - Åtgärd : %2", {project, did});
 }
 
 RestoreRunsForm::RestoreRunsForm(fs::path folder, UserDialogs& ui, kd7::Texts text)

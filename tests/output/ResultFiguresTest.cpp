@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
 #include <sstream>
 
 using namespace kd7;
@@ -120,7 +121,13 @@ TEST(ResultFigures, PerSquareMetreOrTheWholeBuilding) {
 TEST(ResultFigures, ProjectLabels) {
     Figures t;
     EXPECT_EQ(t.Make().projectLabel, "/p/Hus.kd7");
-    EXPECT_EQ(t.Make().changeLabel, "20260301093000");
+    // The change time as a reader writes it, never its stored digits.
+    EXPECT_EQ(t.Make().changeLabel, "2026-03-01 09:30");
+    for (auto [stamp, shown] : {std::pair{270102031036.0, "2027-01-02 03:10"}, std::pair{270102031036.5, "2027-01-02 03:10"},
+                                std::pair{999999999999.0, "–"}, std::pair{0.0, "–"}, std::pair{271399000000.0, "–"}}) {
+        t.in.changeTime = stamp;
+        EXPECT_EQ(t.Make().changeLabel, shown) << stamp;
+    }
     t.in.projectFile.clear();
     EXPECT_EQ(t.Make().projectLabel, "Ej sparat projekt");
     // A part without a short name keeps its caption.
@@ -139,7 +146,7 @@ TEST(ResultFigures, CopiedTextHasItsRowsAndTabs) {
     for (std::string l; std::getline(in, l);) lines.push_back(l);
     // Header, and per section its two heads and its rows (11, 11, 2, 2).
     ASSERT_EQ(lines.size(), 1u + 2 + 11 + 2 + 11 + 2 + 2 + 2 + 2);
-    EXPECT_EQ(lines[0], "Projekt: /p/Hus.kd7\tÄndringstid: 20260301093000\r");
+    EXPECT_EQ(lines[0], "Projekt: /p/Hus.kd7\tÄndringstid: 2026-03-01 09:30\r");
     EXPECT_EQ(lines[1], "\tEffekter [W/m²]\r");
     EXPECT_EQ(lines[2], "\tDag\tNatt\tDim\r");
     EXPECT_EQ(lines[3], "Del1\t1.00\t0.50\t2.00\r");  // HeatRad
@@ -169,7 +176,7 @@ TEST(ResultFigures, SpreadsheetCopyCells) {
     const auto cells = FiguresSheet(t.Make(), t.in);
     ASSERT_EQ(cells.size(), 15u);
     EXPECT_EQ(cells[0][0], "Projekt: /p/Hus.kd7");
-    EXPECT_EQ(cells[1][0], "Ändringstid: 20260301093000");
+    EXPECT_EQ(cells[1][0], "Ändringstid: 2026-03-01 09:30");
     EXPECT_EQ(cells[0][1], "Effekter [W/m²]");
     EXPECT_EQ(cells[0][4], "Energier[kWh/m²,år]");
     EXPECT_EQ(cells[1][6], "Totalt");

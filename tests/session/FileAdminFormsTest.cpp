@@ -144,6 +144,43 @@ TEST(RunCopies, ListLinesShowTimeProjectAndAction) {
               "13/5 2017 - 08:15:02 - File : Kontor.kd7 - Measure : Vind");
 }
 
+// A run is named by what the user did, in the language in use, never by
+// the name of the window or control that changed it; a project never saved
+// by the words for it, not by the copy's marker.
+TEST(RunCopies, ARunIsNamedByWhatTheUserDidInTheLanguageInUse) {
+    const auto english = test::LanguageFile("english.cod");
+    const auto swedish = test::LanguageFile("svenska.cod");
+    struct Case {
+        const char* name;
+        const char* english;
+        const char* swedish;
+    };
+    const Case cases[] = {
+        {"KD7_20270102-031036&Kontor&BBR_Options.kdb",
+         "2/1 2027 - 03:10:36 - File : Kontor - Measure : Settings of the BBR calculation",
+         "2/1 2027 - 03:10:36 - Fil : Kontor - Åtgärd : Inställningar för BBR-beräkningen"},
+        {"KD7_20270102-031036&Kontor&KlomatTemp.kdb", "2/1 2027 - 03:10:36 - File : Kontor - Measure : Indoor temperatures",
+         "2/1 2027 - 03:10:36 - Fil : Kontor - Åtgärd : Inomhustemperaturer"},
+        {"KD7_20270102-031036&EjLagrad&EnergyProduce.kdb",
+         "2/1 2027 - 03:10:36 - File : Unsaved project - Measure : Energy supply",
+         "2/1 2027 - 03:10:36 - Fil : Ej sparat projekt - Åtgärd : Energitillförsel"},
+        {"KD7_20270102-031036&Kontor&BBRText12.kdb",
+         "2/1 2027 - 03:10:36 - File : Kontor - Measure : Older edition of the specific energy use",
+         "2/1 2027 - 03:10:36 - Fil : Kontor - Åtgärd : Äldre upplaga av specifik energianvändning"},
+        // A copy without a change keeps the whole project name.
+        {"KD7_20270102-031036&Kontor.kdb", "2/1 2027 - 03:10:36 - Kontor", "2/1 2027 - 03:10:36 - Kontor"},
+        {"KD7_20270102-031036&EjLagrad.kdb", "2/1 2027 - 03:10:36 - Unsaved project",
+         "2/1 2027 - 03:10:36 - Ej sparat projekt"},
+        // A name of the program's own it has no words for is left out.
+        {"KD7_20270102-031036&Kontor&Some_Window.kdb", "2/1 2027 - 03:10:36 - Kontor", "2/1 2027 - 03:10:36 - Kontor"},
+        {"KD7_20270102-031036&Kontor&NewDialog.kdb", "2/1 2027 - 03:10:36 - Kontor", "2/1 2027 - 03:10:36 - Kontor"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RunCopyLine(c.name, english), c.english) << c.name;
+        EXPECT_EQ(RunCopyLine(c.name, swedish), c.swedish) << c.name;
+    }
+}
+
 struct RestoreFixture : ::testing::Test {
     test::Machine m;
     fs::path folder = m.tmp.path() / "backup";

@@ -6,6 +6,7 @@
 // controls hidden otherwise do not. Accelerator marks and rich-text markup
 // are taken out.
 #include "LanguageWords.h"
+#include "WindowChecks.h"
 #include "platform/UserDialogs.h"
 
 #include <QAbstractButton>
@@ -31,29 +32,11 @@
 
 namespace kd7::test {
 
-inline std::string PlainShownText(const QString& s) {
-    QString t = s;
-    if (Qt::mightBeRichText(t)) {
-        QTextDocument d;
-        d.setHtml(t);
-        t = d.toPlainText();
-    }
-    t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    t.remove(QLatin1Char('&'));
-    t.replace(QStringLiteral("\x01"), QStringLiteral("&"));
-    return t.toStdString();
-}
+inline std::string PlainShownText(const QString& s) { return PlainText(s).toStdString(); }
 
 // A control the user can see once the window is shown: none of its
 // ancestors up to `top` hidden, unless that one is a page of a stack.
-inline bool ShownIn(const QWidget* w, const QWidget* top) {
-    for (const QWidget* p = w; p && p != top; p = p->parentWidget()) {
-        if (!p->isHidden()) continue;
-        if (qobject_cast<const QStackedWidget*>(p->parentWidget())) continue;
-        return false;
-    }
-    return true;
-}
+inline bool ShownIn(const QWidget* w, const QWidget* top) { return ShownInWindow(w, top); }
 
 inline void AddShownText(std::vector<ShownText>& out, const std::string& where, const QString& text) {
     const std::string t = PlainShownText(text);
@@ -127,13 +110,9 @@ inline std::vector<ShownText> WindowTexts(QWidget& window, const std::string& na
         } else if (auto* v = qobject_cast<QAbstractItemView*>(w)) {
             const QAbstractItemModel* m = v->model();
             AddModelTexts(out, at, m, {}, 0, v);
-            const auto headers = v->findChildren<QHeaderView*>(Qt::FindDirectChildrenOnly);
             if (m)
                 for (Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
-                    const bool shown = std::any_of(headers.begin(), headers.end(), [o](const QHeaderView* h) {
-                        return h->orientation() == o && !h->isHidden();
-                    });
-                    if (!shown) continue;
+                    if (!HeaderShown(v, o)) continue;
                     const int n = std::min(o == Qt::Horizontal ? m->columnCount() : m->rowCount(), 400);
                     for (int i = 0; i < n; ++i)
                         if (o == Qt::Vertical || !ColumnHidden(v, i))

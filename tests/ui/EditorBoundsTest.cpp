@@ -71,8 +71,8 @@ const std::vector<Case>& Cases() {
     static const std::vector<Case> cases = {
         {"window area below 0", "WINDOWS", "Kon_win", "Cancel", [](QDialog* d) { return WindowRow(d, 0); }, "-0,5", {}},
         {"solar factor below 0", "WINDOWS", "Kon_win", "Cancel", [](QDialog* d) { return WindowRow(d, 1); }, "-0,1", {}},
-        {"solar factor above 1", "WINDOWS", "Kon_win", "Cancel", [](QDialog* d) { return WindowRow(d, 1); }, "1,2",
-         {kChooseNo}},
+        {"solar factor above 1", "WINDOWS", "Kon_win", "Cancel", [](QDialog* d) { return WindowRow(d, 1); }, "1,2", {}},
+        {"solar factor of 5", "WINDOWS", "Kon_win", "Cancel", [](QDialog* d) { return WindowRow(d, 1); }, "5", {}},
         {"window U below 0", "WINDOWS", "Kon_win", "Cancel", [](QDialog* d) { return WindowRow(d, 2); }, "-1", {}},
         {"window U above 5", "WINDOWS", "Kon_win", "Cancel", [](QDialog* d) { return WindowRow(d, 2); }, "5,5",
          {kChooseNo}},

@@ -1,5 +1,7 @@
 #include "model/regulation/RegulationResult.h"
 
+#include <cmath>
+
 namespace kd7 {
 
 namespace {
@@ -33,6 +35,12 @@ RegulationResultState StateOf(const BBR_Class& c) {
 
 }  // namespace
 
+std::string SiteZoneName(float zone) {
+    static constexpr const char* names[] = {"I", "II", "III", "IV"};
+    const long z = std::lround(zone);
+    return z >= 1 && z <= 4 ? names[z - 1] : std::string();
+}
+
 const char* RegulationStateName(RegulationResultState s) {
     switch (s) {
         case RegulationResultState::NotCalculated: return "not calculated";
@@ -55,6 +63,9 @@ RegulationResult RegulationResultOf(const BBR_Class& c) {
     r.buildingType = c.ByggnadsNamnet();
     r.primaryEnergy = c.Version >= 25;
     if (rules && c.Version < 25) r.zone = c.ZonNamnet();
+    // An edition without rules before the geographic factors still lies on
+    // the zone map: the zone is the site's, as the run found it.
+    else if (!rules && c.Version < 29 && c.RunFacts.SiteZone) r.zone = SiteZoneName(*c.RunFacts.SiteZone);
     r.installedPower = c.Effekt_ÄrVärde;
     r.um = c.UM_Ärvärde;
     const bool calculated = r.state == RegulationResultState::Rules || r.state == RegulationResultState::FactorMissing ||

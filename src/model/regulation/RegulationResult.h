@@ -29,7 +29,7 @@ struct RegulationResult {
     std::string editionName;     // "SVERIGE BBR 29(2020)"
     RegulationResultState state = RegulationResultState::NotCalculated;
     std::string buildingType;    // "Lokal"
-    std::string zone;            // "III"; empty where the edition has no zones
+    std::string zone;            // "III"; empty where the edition has no zones (29 on) or the site none
     std::optional<float> geographicFactor;  // from edition 29; empty when missing or not used
     bool primaryEnergy = false;  // the number is the primary-energy number
     std::optional<float> number; // kWh/m²; empty without rules
@@ -50,5 +50,9 @@ RegulationResult RegulationResultOf(const BBR_Class& run);
 
 // The state in words: "rules", "no rules known", "factor missing", …
 const char* RegulationStateName(RegulationResultState s);
+
+// A zone of the regulation map (1..4) as the regulation names it: "I".."IV";
+// empty outside.
+std::string SiteZoneName(float zone);
 
 }  // namespace kd7

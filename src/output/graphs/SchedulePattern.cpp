@@ -15,7 +15,9 @@ void Line(DrawingSurface& s, double x1, double y1, double x2, double y2, Colour 
     s.line(x1, y1, x2, y2);
 }
 
-std::string Text(float v) { return GeneralText(v); }
+// 9999 and beyond mark a temperature the period has none of (no stop
+// temperature): a dash, never the marker.
+std::string Text(float v) { return std::fabs(v) >= 9999 ? std::string("–") : GeneralText(v); }
 
 }  // namespace
 
@@ -38,7 +40,7 @@ std::optional<PatternFigures> DrawSchedulePattern(int drawOnly, int period, cons
             PatternFigures f;
             f.column = k;
             if (R.count <= 0) {
-                f.texts.nrtex = "*";
+                f.texts.nrtex = "–";
                 f.texts.st = texts ? texts->Strings(1329) : "<1329>";
                 out = f;
                 return out;

@@ -6,7 +6,8 @@
 
 namespace kd7 {
 
-// False when the file is not there or the desktop could not open it.
+// False when the file is not there, the desktop names no program for its
+// kind (no PDF viewer installed), or the desktop could not open it.
 bool OpenWithDesktop(const std::string& file);
 
 }  // namespace kd7

@@ -27,6 +27,7 @@
 #include "print/Printing.h"
 #include "print/PrintChoice.h"
 #include "settings/PrinterProp.h"
+#include "output/ResultFigures.h"
 #include "output/ResultPresenter.h"
 #include "output/spreadsheet/ProjectWorkbook.h"
 #include "output/ShortSummary.h"
@@ -196,7 +197,7 @@ void ResultCommands::Register(CommandTable& c) {
                 };
                 const std::string& file = s_.session->files().Ps_AktuelProjectFile;
                 h.title = text(2913) + (file.empty() ? text(2893) : file);
-                h.changeTime = text(2914) + GeneralText(p.record.Pv_ChangeTime);
+                h.changeTime = text(2914) + ChangeTimeText(p.record.Pv_ChangeTime);
                 return new HeatProductionWindow(HeatSplitSourcesOf(p), *kept, std::move(h), window());
             }, false);
         };

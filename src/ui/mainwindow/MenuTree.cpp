@@ -202,7 +202,8 @@ constexpr MenuItemSpec kTree[] = {
     {1, "MNU_DurationOfPower", 6257, "Varaktighet av effekt", "", false, false, false, false, "DurationOfPower", 0},
     {1, "mnuShowSystem", 6258, "Tillstånd i klimathållningssystemet", "", false, false, false, false, "ShowData", 0},
     {1, "mnutemsurf", 6259, "Yttemperaturer", "", false, false, false, false, "OperativTemperatur", 0},
-    {0, "MNUHelp1", 6260, "&Hjälp", "", true, false, false, false, "", 0},
+    // Not a second "Hjälp" beside the one users know: it holds the checks.
+    {0, "MNUHelp1", 15346, "&Felsökning", "", true, false, false, false, "", 0},
     {1, "MNUHelp_user", 6261, "Användarhjälp", "F1", false, true, false, false, "", 0},
     {1, "MNUHelp_search", 6262, "Sök", "", false, true, false, false, "", 0},
     {1, "MNUHelp_koll", 6263, "Kontroll", "", true, false, false, false, "koll", 0},

@@ -69,13 +69,13 @@ TEST(SchedulePattern, ModeNinetyNineDrawsOnlyTheJump) {
     EXPECT_EQ(f->texts.totemp, "22");
 }
 
-TEST(SchedulePattern, CountZeroShowsAStarAndDrawsNothing) {
+TEST(SchedulePattern, CountZeroShowsADashAndDrawsNothing) {
     RecordingSurface s;
     MapTextTable texts;
     texts.SetStrings(1329, "Ingen period");
     const auto f = DrawSchedulePattern(0, 1, Period(0, 22, 18, 0.5f, 7, 0), s, 0, 30, 10, &texts);
     ASSERT_TRUE(f);
-    EXPECT_EQ(f->texts.nrtex, "*");
+    EXPECT_EQ(f->texts.nrtex, "–");
     EXPECT_EQ(f->texts.st, "Ingen period");
     EXPECT_TRUE(f->texts.Starttemp.empty());
     EXPECT_TRUE(f->texts.KURVF.empty());
@@ -84,6 +84,22 @@ TEST(SchedulePattern, CountZeroShowsAStarAndDrawsNothing) {
     RecordingSurface ref;
     EXPECT_FALSE(DrawSchedulePattern(1, 1, Period(0, 22, 18, 0.5f, 7, 0), ref, 0xFFFF, 30, 10, &texts));
     EXPECT_EQ(ref.lines.size(), 11u);
+}
+
+// A period without a stop temperature carries the marker 9999: the table
+// shows a dash, the other figures as they are.
+TEST(SchedulePattern, NoStopTemperatureShowsADash) {
+    RecordingSurface s;
+    PatternPeriod p = Period(1, 22, 18, 0.5f, 7);
+    for (float marker : {9999.0f, 99999.0f, -9999.0f}) {
+        p.stopTemp = marker;
+        const auto f = DrawSchedulePattern(0, 1, p, s, 0, 30, 10, nullptr);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->texts.Stopptemp, "–") << marker;
+        EXPECT_EQ(f->texts.Starttemp, "18");
+    }
+    p.stopTemp = 16.5f;
+    EXPECT_EQ(DrawSchedulePattern(0, 1, p, s, 0, 30, 10, nullptr)->texts.Stopptemp, "16.5");
 }
 
 TEST(SchedulePattern, DisplayColumnByStartHourAndPeriod) {

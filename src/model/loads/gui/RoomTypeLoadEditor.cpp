@@ -518,6 +518,26 @@ bool RoomTypeLoadEditor::Commit() {
                 }
     Lvt_diff_area(0) = 100;
 
+    // A heat load is never negative: a typed one below 0 is refused (one the
+    // project already holds is not the user's doing and stays).
+    for (int r = 1; r <= n; ++r)
+        for (int u = 1; u <= 2; ++u)
+            for (int j = 1; j <= 3; ++j)
+                for (int a = 1; a <= 2; ++a)
+                    for (int b = 1; b <= 2; ++b) {
+                        const float v = Lvt_Load(u, j, a, b, r);
+                        if (!(v < 0) || v == project_.Lv_Load(u, j, a, b, r)) continue;
+                        static constexpr int kinds[] = {15313, 15314, 15315};
+                        static constexpr const char* kindNames[] = {"Belysning", "Personer", "Maskiner och apparater"};
+                        const std::string field = TextOrDefault(svc_.text, kinds[j - 1], kindNames[j - 1]) + ", " +
+                                                  TextWith(svc_.text, 15316, "rumstyp %1", {Pst_Typename(r)});
+                        const std::string unit = j == 2 && Ll_PersonsAsNumberShown ? "" : " W/m²";
+                        svc_.ui.message(TextWith(svc_.text, 15317, "%1: %2 ligger under %3. Det lagrade värdet står kvar.",
+                                                 {field, SingleText(v) + unit, "0" + unit}),
+                                        "", MessageIcon::Warning);
+                        return false;
+                    }
+
     // The checks come before anything of the project is touched, so that NEJ
     // leaves the project as it was.
     if (Pl_CalcPending) {

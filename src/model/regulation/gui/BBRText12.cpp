@@ -34,6 +34,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <system_error>
 
 namespace kd7 {
@@ -70,6 +71,10 @@ BBRText12Facts BBRText12FactsOf(const KD7module& p, UserDialogs& ui) {
     f.CoolFactor = p.ventilation.Bv_CoolFactor(std::clamp<int>(p.run.USERDAY_I, 1, 2));
     const int site = p.climate.tables.Kl_SvebyNr;
     if (site > 0) f.SiteZone = static_cast<int>(p.climate.standardYear.SvebySites.BBR(site));
+    // A climate that is no standard-climate site (the built-in Stockholm):
+    // the zone the run's check found for it.
+    if (!f.SiteZone && p.run.RegulationCheckRun.RunFacts.SiteZone)
+        f.SiteZone = static_cast<int>(std::lround(*p.run.RegulationCheckRun.RunFacts.SiteZone));
     const ResultatClass& y = p.results.YearResultSet;
     f.CoolMachDi = PartOf(y.CoolMachDi());
     f.CoolMachWaterDi = PartOf(y.CoolMachWaterDi());

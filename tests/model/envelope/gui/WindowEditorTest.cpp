@@ -113,8 +113,9 @@ TEST_F(Windows, TheChecksOfOkRefuseOrAskAndARefusalStoresNothing) {
         {0, "0", {}, true, ""},
         {0, "-0.5", {}, false, "<1978>\n<1979>"},
         {1, "1", {}, true, ""},
-        {1, "1.01", {1}, false, "<2048>"},
-        {1, "1.01", {0}, true, "<2048>"},
+        // Above 1 the window would let through more sun than falls on it: refused, never asked.
+        {1, "1.01", {}, false, "Solfaktor g: 1.01 ligger utanför 0 till 1."},
+        {1, "5", {}, false, "Solfaktor g: 5 ligger utanför 0 till 1."},
         {1, "-0.1", {}, false, "<1981>\n<1982>"},
         {2, "5", {}, true, ""},
         {2, "5.2", {1}, false, "<2049>"},

@@ -194,6 +194,29 @@ TEST_F(OlderCheckDesk, OkStoresTheCheckDataMarksChangedAndRecalculates) {
     EXPECT_EQ(again->BuildType_Combo()->currentText().toStdString(), "Lokaler");
 }
 
+// The built-in Stockholm lies in climate zone III: BBR 24 chooses it from
+// the site (not zone IV, whose limits are lower), the zone the run's
+// result names.
+TEST_F(OlderCheckDesk, BBR24TakesTheSitesClimateZone) {
+    BBRText12* w = open();
+    ASSERT_NE(w, nullptr);
+    w->Site()->setCurrentIndex(6);
+    emit w->Site()->activated(6);
+    EXPECT_EQ(w->ZonSel(1)->text().toStdString(), "Klimatzon III");
+    EXPECT_TRUE(w->ZonSel(1)->isChecked());
+    EXPECT_FALSE(w->ZonSel(0)->isChecked());
+    auto* line = w->findChild<QLabel*>("ZonSelLa");
+    ASSERT_NE(line, nullptr);
+    EXPECT_NE(line->text().toStdString().find("Klimatzon III"), std::string::npos) << line->text().toStdString();
+    // Opened again, the zone is the site's still.
+    QTest::mouseClick(w->ok(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    BBRText12* again = open();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->Site()->currentIndex(), 6);
+    EXPECT_TRUE(again->ZonSel(1)->isChecked());
+}
+
 TEST_F(OlderCheckDesk, CancelChangesNothing) {
     const RegulationInput before = session->project().regulation;
     main->uiState().InputChanged = 0;

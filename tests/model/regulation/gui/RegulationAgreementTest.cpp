@@ -180,7 +180,13 @@ TEST_F(Agreement, EveryPlaceShowsTheRunsRegulationResult) {
                 for (const auto& limit : {r.energyLimit, r.powerLimit, r.umLimit})
                     if (limit) { EXPECT_TRUE(*limit > 0 && *limit < 9999) << *limit; }
                 if (kind == KindOffice || kind == KindSchool) { EXPECT_EQ(r.buildingType, "Lokal"); }
-                if (edition == 24 && site == 3) { EXPECT_EQ(r.zone, "III"); }
+                // Before the geographic factors every edition names the site's
+                // climate zone, those without rules too.
+                if (edition < 29) {
+                    EXPECT_EQ(r.zone, site == 3 ? "III" : "I");
+                } else {
+                    EXPECT_EQ(r.zone, "");
+                }
 
                 // The result window's panel.
                 ResultWindow* res = main->resultWindow();
@@ -190,6 +196,7 @@ TEST_F(Agreement, EveryPlaceShowsTheRunsRegulationResult) {
                     return l ? l->text().toStdString() : std::string("<none>");
                 };
                 EXPECT_EQ(cell("BBR_Simulated_0"), r.number ? FormatPattern(*r.number, "0.0") : "–");
+                if (edition < 29) { EXPECT_EQ(cell("BBR_ZON"), r.zone); }
                 if (!noRules) {
                     EXPECT_EQ(cell("BBR_Demand_0"), r.energyLimit ? FormatPattern(*r.energyLimit, "0.0") : "Inget krav");
                     EXPECT_EQ(cell("BBR_Demand_2"), r.umLimit ? FormatPattern(*r.umLimit, "0.000") : "Inget krav");
@@ -270,6 +277,7 @@ TEST_F(Agreement, EveryPlaceShowsTheRunsRegulationResult) {
                 const std::string json = Kd7calc(tmp.path(), file, true);
                 ASSERT_FALSE(json.empty());
                 EXPECT_EQ(Member(json, "edition"), std::to_string(edition));
+                EXPECT_EQ(Member(json, "zone"), r.zone.empty() ? std::string("null") : "\"" + r.zone + "\"");
                 EXPECT_EQ(Member(json, "state"), std::string("\"") + RegulationStateName(r.state) + "\"");
                 EXPECT_EQ(Member(json, "building_type"), "\"" + r.buildingType + "\"");
                 EXPECT_EQ(Member(json, "number_kwh_m2"), JsonNumber(r.number));

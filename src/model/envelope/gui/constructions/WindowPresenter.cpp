@@ -242,7 +242,18 @@ bool WindowPresenter::ok() {
         return a && *a == 0;
     };
     if (any(0, [](double x) { return x < 0; })) return refuse(1978, 1979);
-    if (any(1, [](double x) { return x > 1; }) && !confirmed(2048)) return false;
+    // A solar factor is the share of the sun's energy let through: above 1
+    // the window would make energy, so it is refused, not asked about.
+    for (double x : v[1])
+        if (x > 1) {
+            const Texts said = text;
+            const std::string bounds = TextWith(said, 15308, "%1 till %2", {"0", "1"});
+            ui.message(TextWith(said, 15307, "%1: %2 ligger utanför %3. Det lagrade värdet står kvar.",
+                                {TextOrDefault(said, 15318, "Solfaktor g"), FieldNumberShort(x, overview_.decimalSign()),
+                                 bounds}),
+                       text(1980), MessageIcon::Critical);
+            return false;
+        }
     if (any(1, [](double x) { return x < 0; })) return refuse(1981, 1982);
     if (any(2, [](double x) { return x > 5; }) && !confirmed(2049)) return false;
     if (any(2, [](double x) { return x < 0; })) return refuse(2050, 2051);

@@ -11,6 +11,9 @@ namespace kd7 {
 
 namespace {
 constexpr float kNoLimit = 999;
+// Indoor temperatures a building is kept at: below 5 °C it freezes, above
+// 35 °C no one works in it.
+constexpr float kLowestIndoor = 5, kHighestIndoor = 35;
 }
 
 float& IndoorTempTable::Limit(VentilationState& v, int i) {
@@ -60,6 +63,29 @@ bool IndoorTempTable::Commit(VentilationState& v, UserDialogs* ui, const Texts& 
             return false;
         }
         values[static_cast<std::size_t>(i)] = static_cast<float>(*n);
+    }
+    // A typed limit outside the temperatures a building is kept at (999,
+    // no limit, stays possible for the highest and the set point).
+    for (int i = 0; i < 12; ++i) {
+        const float t = values[static_cast<std::size_t>(i)];
+        if (t == opened_[static_cast<std::size_t>(i)] || (i >= 4 && t == kNoLimit)) continue;
+        if (t >= kLowestIndoor && t <= kHighestIndoor) continue;
+        if (ui) {
+            static constexpr int rows[] = {13708, 13709, 13710};
+            static constexpr const char* rowNames[] = {"Lägsta tillåtna temperatur", "Högsta tillåtna temperatur",
+                                                       "Börvärde kyla"};
+            static constexpr int columnTexts[] = {15309, 15310, 15311, 15312};
+            static constexpr const char* columns[] = {"vardag dag", "vardag natt", "helg dag", "helg natt"};
+            const std::string field = TextOrDefault(text, rows[i / 4], rowNames[i / 4]) + ", " +
+                                      TextOrDefault(text, columnTexts[i % 4], columns[i % 4]);
+            const std::string bounds =
+                TextWith(text, 15308, "%1 till %2", {FieldNumber(kLowestIndoor, 0, decimalSign_),
+                                                    FieldNumber(kHighestIndoor, 0, decimalSign_)}) + " °C";
+            ui->message(TextWith(text, 15307, "%1: %2 ligger utanför %3. Det lagrade värdet står kvar.",
+                                 {field, Value[static_cast<std::size_t>(i)] + " °C", bounds}),
+                        TextOrDefault(text, 13707, "Temperaturer på inneklimat"), MessageIcon::Warning);
+        }
+        return false;
     }
     // A lowest allowed temperature above the highest of the same day part
     // leaves no temperature the calculation could keep.

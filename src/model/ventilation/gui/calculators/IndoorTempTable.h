@@ -28,8 +28,9 @@ public:
     bool WeekendShown() const { return split_; }
 
     // Writes the twelve limits; false, with a message and nothing written,
-    // when a box holds no number or a lowest allowed temperature lies above
-    // the highest of its column.
+    // when a box holds no number, a changed limit lies outside 5..35 °C (999,
+    // no limit, aside), or a lowest allowed temperature lies above the
+    // highest of its column.
     bool Commit(VentilationState& v, UserDialogs* ui, const Texts& text = {}) const;
 
     static float& Limit(VentilationState& v, int i);

@@ -1,0 +1,112 @@
+// Each bounded input box, opened from its menu item and typed as a user
+// types: a value outside its quantity's physical bounds is refused at OK
+// with one message naming the field and its bounds, the editor stays open,
+// and the project's file is the file it was; a value on a bound is taken.
+#include "platform/UserDialogs.h"
+#include "session/ProjectSession.h"
+#include "simulation/project/KD7module.h"
+
+#include <DesktopFixture.h>
+#include <FiledProject.h>
+#include <MenuItemWindow.h>
+#include <WindowHands.h>
+#include <WindowChecks.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kd7 {
+namespace {
+
+struct Bounded {
+    const char* what;
+    const char* item;    // the menu item
+    const char* window;  // the program window it opens
+    const char* box;
+    const char* value;
+    const char* ok;
+    const char* cancel;
+    std::vector<const char*> said;  // parts of the one message
+};
+
+const std::vector<Bounded>& Cases() {
+    static const std::vector<Bounded> cases = {
+        {"lowest indoor temperature of -50 °C", "MNU_INdoortemp_2", "KlomatTemperaturer", "Value_0", "-50", "Ok",
+         "Cancel", {"Lowest allowed temperature, workday, day", "-50 °C", "5 to 35 °C", "stored value is kept"}},
+        {"lowest indoor temperature of 99,999 °C", "MNU_INdoortemp_2", "KlomatTemperaturer", "Value_0", "99999", "Ok",
+         "Cancel", {"Lowest allowed temperature, workday, day", "99999 °C", "5 to 35 °C"}},
+        {"lowest indoor temperature just below 5 °C", "MNU_INdoortemp_2", "KlomatTemperaturer", "Value_1", "4", "Ok",
+         "Cancel", {"Lowest allowed temperature, workday, night", "5 to 35 °C"}},
+        {"lowest indoor temperature just above 35 °C", "MNU_INdoortemp_2", "KlomatTemperaturer", "Value_1", "36", "Ok",
+         "Cancel", {"workday, night", "36 °C"}},
+        {"lighting of -5 W/m²", "MNUBuilding_user", "user", "bvarde_0", "-5", "OK_knapp", "cancel_knapp",
+         {"Lighting, room type", "-5 W/m²", "below 0 W/m²", "stored value is kept"}},
+        {"equipment of -1 W/m²", "MNUBuilding_user", "user", "mvarde_1", "-1", "OK_knapp", "cancel_knapp",
+         {"Equipment and appliances, room type", "-1 W/m²", "below 0 W/m²"}},
+    };
+    return cases;
+}
+
+struct InputBounds : test::DesktopOverSession {
+    InputBounds() { mainWindowDialogs = true; }
+
+    QDialog* open(const char* item, const char* window) { return test::FromMenuItem(*main, item, window); }
+    static void type(QDialog* w, const char* box, const char* value) {
+        auto* e = w->findChild<QLineEdit*>(box);
+        ASSERT_NE(e, nullptr) << box;
+        ASSERT_TRUE(e->isVisible()) << box;
+        test::Type(e, value);
+    }
+};
+
+TEST_F(InputBounds, AValueOutsideItsBoundsIsRefusedNamingTheFieldAndTheStoredValueStays) {
+    ProgramSettings& settings = session->services().settings;
+    const Bytes before = test::FiledProject(session->project(), settings, ui);
+    for (const Bounded& c : Cases()) {
+        SCOPED_TRACE(c.what);
+        QPointer<QDialog> w = open(c.item, c.window);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible());
+        type(w, c.box, c.value);
+        ui.clear();
+        test::Press(*w, c.ok);
+        ASSERT_EQ(ui.messages().size(), 1u);
+        const std::string said = ui.messages().front();
+        for (const char* part : c.said) EXPECT_NE(said.find(part), std::string::npos) << said;
+        ASSERT_TRUE(w && w->isVisible());
+        EXPECT_TRUE(test::FiledProject(session->project(), settings, ui) == before);
+        test::Press(*w, c.cancel);
+        EXPECT_TRUE(!w || !w->isVisible());
+        const Bytes after = test::FiledProject(session->project(), settings, ui);
+        EXPECT_TRUE(after == before) << test::FirstRecordThatDiffers(session->project(), settings, ui, before, after);
+    }
+}
+
+// The bounds themselves are indoor temperatures a building is kept at.
+TEST_F(InputBounds, TheBoundsOfTheIndoorTemperaturesAreTaken) {
+    KD7module& p = session->project();
+    // No highest limits: the lowest may be anything within the bounds.
+    for (int u = 1; u <= 2; ++u)
+        for (int d = 1; d <= 2; ++d) p.ventilation.Lv_MaxTillatenTemp(u, d) = 999;
+    QPointer<QDialog> w = open("MNU_INdoortemp_2", "KlomatTemperaturer");
+    ASSERT_NE(w, nullptr);
+    const auto problems = test::CheckWindow(w);
+    EXPECT_TRUE(problems.empty()) << test::Describe(problems).toStdString();
+    type(w, "Value_0", "5");
+    type(w, "Value_1", "35");
+    ui.clear();
+    test::Press(*w, "Ok");
+    EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
+    EXPECT_TRUE(!w || !w->isVisible());
+    EXPECT_FLOAT_EQ(p.ventilation.Lv_MinTillatenTemp(1, 1), 5.0f);
+    EXPECT_FLOAT_EQ(p.ventilation.Lv_MinTillatenTemp(1, 2), 35.0f);
+}
+
+}  // namespace
+}  // namespace kd7
