@@ -216,6 +216,7 @@ struct Crawl {
             else row(key, "shape", "NOTE " + p);
         }
         for (const QString& p : suspectTexts(WindowTexts(w.id))) row(key, "texts", "SUSPECT " + p);
+        for (const QString& p : ShownTextProblems(w.id, screen)) row(key, "texts", "SUSPECT " + p);
     }
 
     // What an action left open: messages are answered, windows crawled one

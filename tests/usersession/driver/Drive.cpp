@@ -1,5 +1,7 @@
 #include "Drive.h"
 
+#include "WindowChecks.h"
+
 #include <QAbstractButton>
 #include <QAbstractNativeEventFilter>
 #include <QAbstractSpinBox>
@@ -409,6 +411,24 @@ QStringList WindowTexts(quintptr window) {
             else if (auto* t = qobject_cast<QTabWidget*>(w)) {
                 for (int i = 0; i < t->count(); ++i) out << t->tabText(i);
             }
+        }
+    });
+    return out;
+}
+
+QStringList ShownTextProblems(quintptr window, QSize screen) {
+    QStringList out;
+    OnGui([&] {
+        QWidget* top = widgetOf(window);
+        if (!top) return;
+        kd7::test::WindowCheckOptions o;
+        o.screen = screen;
+        o.checkSize = false;  // the shape is checked on the screen itself
+        for (const auto& p : kd7::test::CheckWindow(top, o)) {
+            using K = kd7::test::WindowProblemKind;
+            const char* kind = p.kind == K::MarkerText ? "marker text" : p.kind == K::InternalName ? "internal name"
+                             : p.kind == K::DuplicateMenu ? "menu twice" : nullptr;
+            if (kind) out << QString("%1: %2: %3").arg(kind, p.where, p.text.left(80));
         }
     });
     return out;

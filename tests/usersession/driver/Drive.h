@@ -85,6 +85,9 @@ std::vector<Control> Controls(quintptr window);
 std::optional<Window> WindowById(quintptr id);
 // Texts a window shows (labels, buttons, items, headers, title) for the checks.
 QStringList WindowTexts(quintptr window);
+// What the window tests' checker finds in what the window shows: marker
+// texts, internal names, a menu twice ("kind: where: text" each).
+QStringList ShownTextProblems(quintptr window, QSize screen);
 // The window's own problems: larger than the screen, a button outside it.
 QStringList WindowShape(quintptr window, QSize screen);
 
