@@ -823,11 +823,12 @@ TEST_F(Kd7calc, AComposedBuildingThatCannotBeLoadedIsToldInTheRunsLanguage) {
         const char* file;
         const char* english;
         const char* swedish;
+        int exit;  // a file that is no batch description is a file that cannot be read
     } cases[] = {
         {"gone.kds", "the composed building cannot be calculated: The zone project (time zone 1, area zone 1) cannot be read",
-         "den sammansatta byggnaden kan inte beräknas: Zonprojektet (tidszon 1, areazon 1) kan inte läsas"},
-        {"none.kds", "The batch description file has 0 time zones", "Samkörningsbeskrivningen har 0 tidszoner"},
-        {"bad.kds", "cannot be read: ", "kan inte läsas: "},
+         "den sammansatta byggnaden kan inte beräknas: Zonprojektet (tidszon 1, areazon 1) kan inte läsas", 3},
+        {"none.kds", "The batch description file has 0 time zones", "Samkörningsbeskrivningen har 0 tidszoner", 3},
+        {"bad.kds", "cannot be read: ", "kan inte läsas: ", 2},
     };
     const std::string m = " --measure 'type=3,sub=1,data=0.08;0,cost=40000,roof=1,name=Tak'";
     for (const auto& c : cases)
@@ -835,7 +836,7 @@ TEST_F(Kd7calc, AComposedBuildingThatCannotBeLoadedIsToldInTheRunsLanguage) {
             SCOPED_TRACE(std::string(c.file) + (swedish ? " sv" : " en"));
             EXPECT_EQ(Run(std::string("a.kd7 --language ") + (swedish ? "sv" : "en") + " --auto-analysis --composed " +
                           c.file + m),
-                      3);
+                      c.exit);
             std::ifstream in(tmp.path() / "err.txt");
             const std::string err{std::istreambuf_iterator<char>(in), {}};
             EXPECT_NE(err.find(swedish ? c.swedish : c.english), std::string::npos) << err;
