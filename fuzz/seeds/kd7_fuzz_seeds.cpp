@@ -336,6 +336,15 @@ void RegulationCheck() {
     PutWithMode("fuzz_regulation_check", "restore_201611", 2 | 0x40, later.data());
     PutWithMode("fuzz_regulation_check", "text_comma", 0x80, c.SaveTextFile(','));
     PutWithMode("fuzz_regulation_check", "text_point", 0x80, c.SaveTextFile('.'));
+    // The regulation window's stored standard values: the file as it saves it, and one cut short.
+    const std::string stored = Utf8ToCp1252(c.SaveTextFile(','));
+    Put("fuzz_regulation_standard_values", "comma", stored);
+    Put("fuzz_regulation_standard_values", "point", Utf8ToCp1252(c.SaveTextFile('.')));
+    Put("fuzz_regulation_standard_values", "cut", std::string_view(stored).substr(0, stored.size() / 2));
+    // The translators' log of missing texts: empty, and lines as the lookups add them.
+    Put("fuzz_missing_texts_log", "empty", std::string_view());
+    Put("fuzz_missing_texts_log", "lines",
+        std::string_view("<Caption> ActualMenu=0 LastMenu=Standard\r\n<Other>Annan</>   New row to language file\r\n"));
 }
 
 // ---- heat-supply units ----

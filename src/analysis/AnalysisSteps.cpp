@@ -91,10 +91,12 @@ ComposedBuilding LoadComposedBuilding(const std::filesystem::path& file, const S
         const BatchReadResult r =
             ReadBatchDescription(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()), t, texts);
         if (!r.ok) {
+            out.unreadable = true;
             out.message = TextWith(texts, 11135, "The batch description file %1 cannot be read: %2", {file.string(), r.message});
             return out;
         }
     } catch (const std::exception& e) {
+        out.unreadable = true;
         out.message = TextWith(texts, 11135, "The batch description file %1 cannot be read: %2",
                                {file.string(), ReasonIn(e, texts)});
         return out;
@@ -557,9 +559,26 @@ AutoAnalysOptions AutoAnalysOptionsOf(const KD7module& p) {
 }
 
 AutoAnalysOptions AutoAnalysOptionsOf(const ComposedBuilding& b) {
+    // The building's envelope is its area zones' together, each scaled to
+    // its zone's floor area; the time zones are the same building at other
+    // hours, so the first one's zones stand for it. Every zone counts,
+    // whatever its place in the batch description.
     AutoAnalysOptions o;
-    if (!b.cells.empty() && b.cells[0].project) o = AutoAnalysOptionsOf(*b.cells[0].project);
-    o.Totalyta = b.Totalyta;
+    MeasureBuilding& m = o.building;
+    for (const ZoneCell& c : b.cells) {
+        if (!c.project || c.t != b.cells.front().t) continue;
+        const MeasureBuilding z = MeasureBuildingOf(c.project->building);
+        const float f = c.zoneArea > 0 && z.Totalyta > 0 ? c.zoneArea / z.Totalyta : 1.0f;
+        for (int d = 0; d < 4; ++d) {
+            m.Wall[d] += f * z.Wall[d];
+            m.Window[d] += f * z.Window[d];
+        }
+        m.Roof += f * z.Roof;
+        m.Base += f * z.Base;
+        m.ElTotal += f * z.ElTotal;
+        m.HotWater += f * z.HotWater;
+    }
+    o.Totalyta = m.Totalyta = b.Totalyta;
     return o;
 }
 

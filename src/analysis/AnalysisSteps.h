@@ -46,6 +46,7 @@ struct ZoneCell {
 struct ComposedBuilding {
     bool ok = false;
     std::string message;  // why the building cannot be calculated
+    bool unreadable = false;  // the batch description file itself cannot be read (a file fault)
     std::vector<ZoneCell> cells;
     float Totalyta = 0;   // the composed building's floor area, m²
 };
@@ -196,7 +197,8 @@ private:
 
 // The building quantities the cost units read, of the open project.
 AutoAnalysOptions AutoAnalysOptionsOf(const KD7module& project);
-// Of a composed building: its floor area, the first zone's cost units.
+// Of a composed building: its floor area, and its area zones' envelopes
+// together (each scaled to its zone's floor area).
 AutoAnalysOptions AutoAnalysOptionsOf(const ComposedBuilding& building);
 
 }  // namespace kd7

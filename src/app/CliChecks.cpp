@@ -322,8 +322,13 @@ std::optional<std::string> CheckReportDocument(const fs::path& definition, const
 
 std::optional<FileLock> LockForWriting(const fs::path& f, const CliTexts& t, std::string* why) {
     FileLock::Failure failure{};
-    std::optional<FileLock> lock = FileLock::Take(f, kCliLockWait, &failure);
-    if (!lock) *why = t(failure == FileLock::Failure::Busy ? 15009 : 15010, {f.string()});
+    int error = 0;
+    std::optional<FileLock> lock = FileLock::Take(f, kCliLockWait, &failure, &error);
+    if (!lock) {
+        // The real cause: a missing folder, one that cannot be written, or the system's own reason.
+        const LockFailureWording w = LockFailureWordingOf(failure, error);
+        *why = t.Or(w.text, w.builtIn, {f.string(), error ? std::strerror(error) : ""});
+    }
     return lock;
 }
 

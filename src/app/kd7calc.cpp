@@ -93,7 +93,14 @@ std::string ClimateLinkText(const kd7::Texts& tx, std::int32_t siteNr) {
         return t + "  " + T(tx, 12101, "Climate link: site ") + std::to_string(siteNr) +
                T(tx, 12102, " is not in the link file") + "\n";
     const kd7::FileLink_Class& r = links.FileLink(slot);
-    return t + "  " + T(tx, 12103, "Climate link: ") + r.Text3 + " (" + r.Text1 + "): " + T(tx, 12104, "zone ") +
+    // The file's texts as shown text: no control character reaches the terminal.
+    auto shown = [](const std::string& v) {
+        std::string o = kd7::ValidUtf8(v);
+        for (char& ch : o)
+            if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) ch = ' ';
+        return o;
+    };
+    return t + "  " + T(tx, 12103, "Climate link: ") + shown(r.Text3) + " (" + shown(r.Text1) + "): " + T(tx, 12104, "zone ") +
            std::to_string(kd7::BBR19Zon(r)) + T(tx, 12105, " of three, ") + std::to_string(kd7::BBR15Zon(r)) +
            T(tx, 12106, " of two, FEBY12 row ") + std::to_string(kd7::FEBY_Index(r)) + "\n";
 }
@@ -102,7 +109,7 @@ std::string ClimateLinkText(const kd7::Texts& tx, std::int32_t siteNr) {
 // null where the edition sets no limit or gives no verdict.
 std::string JsonText(const std::string& t) {
     std::string o = "\"";
-    for (const unsigned char ch : t) {
+    for (const unsigned char ch : kd7::ValidUtf8(t)) {
         if (ch == '"' || ch == '\\') o += '\\', o += static_cast<char>(ch);
         else if (ch < 0x20) {
             char b[8];
@@ -588,7 +595,7 @@ std::string ReportValuesJson(const std::string& file, const std::vector<std::pai
 // ---- analyses as JSON: end ----
 
 // A line of kd7calc's own on the standard error.
-void Tell(const std::string& line) { std::fprintf(stderr, "kd7calc: %s\n", line.c_str()); }
+void Tell(const std::string& line) { std::fprintf(stderr, "kd7calc: %s\n", kd7::ValidUtf8(line).c_str()); }
 
 // Exit codes.
 constexpr int kOk = 0, kWrongCall = 1, kUnreadable = 2, kCalculationFailed = 3;
@@ -598,14 +605,13 @@ void usage(std::FILE* out, const kd7::CliTexts& t) {
     std::fwrite(text.data(), 1, text.size(), out);
 }
 
-// "Error in kd7calc,<what>: ", the start of a failure's message.
-std::string ErrorIn(const kd7::CliTexts& t, const char* what) {
-    return t.Or(18642, "Error in ") + "kd7calc," + what + ": ";
-}
+// The start of a failure's message: what could not be done, in the user's
+// words (not the routine that failed), then the reason.
+std::string ErrorIn(const kd7::CliTexts& t, int text, const char* what) { return t.Or(text, what) + ": "; }
 
 int status(kd7::RunContext& run, const kd7::CliTexts& t) {
     kd7::UserDialogs& ui = run.ui();
-    bool ok = kd7::Guarded(ui, ErrorIn(t, "status"), [&ui, &t] {
+    bool ok = kd7::Guarded(ui, ErrorIn(t, 19367, "the status cannot be shown"), [&ui, &t] {
         auto label = [](const std::string& l) { return kd7::Padded(l, 20) + ": "; };
         std::printf("%s\n", kd7::ProgramVersionText().c_str());
         std::printf("%s%s\n", label(t.Or(18630, "Program data folder")).c_str(), kd7::ProgramDataFolder().string().c_str());
@@ -653,7 +659,7 @@ int status(kd7::RunContext& run, const kd7::CliTexts& t) {
 int makeClimates(kd7::RunContext& run, const std::string& dir, const kd7::CliTexts& t) {
     kd7::UserDialogs& ui = run.ui();
     std::vector<std::filesystem::path> written;
-    const bool ok = kd7::Guarded(ui, ErrorIn(t, "make-climates"),
+    const bool ok = kd7::Guarded(ui, ErrorIn(t, 19368, "the built-in climate files cannot be written"),
                                  [&] { written = kd7::MakeBuiltInClimateFiles(dir); });
     if (!ok) return kUnreadable;
     for (const auto& p : written) std::printf("%s\n", p.string().c_str());
@@ -666,7 +672,7 @@ int makeLinkFile(kd7::RunContext& run, const std::string& dir, const kd7::CliTex
     // A missing folder is made, as for the climate files.
     std::error_code made;
     std::filesystem::create_directories(dir, made);
-    const bool ok = kd7::Guarded(ui, ErrorIn(t, "make-link-file"),
+    const bool ok = kd7::Guarded(ui, ErrorIn(t, 19369, "the climate link file cannot be written"),
                                  [&] { kd7::Swedish_Roules_Class::StandardLinkTable().StoredLinkFile(f); });
     if (!ok) return kUnreadable;
     std::printf("%s\n", f.string().c_str());
@@ -675,7 +681,7 @@ int makeLinkFile(kd7::RunContext& run, const std::string& dir, const kd7::CliTex
 
 int makeRegister(kd7::RunContext& run, const std::string& dir, const kd7::CliTexts& t) {
     kd7::UserDialogs& ui = run.ui();
-    const bool ok = kd7::Guarded(ui, ErrorIn(t, "make-register"), [&] {
+    const bool ok = kd7::Guarded(ui, ErrorIn(t, 19370, "the postcode register cannot be written"), [&] {
         kd7::WriteFileSetAtomic(dir, {{"as.bin", kd7::RegisterFileBytes(kd7::StandardRegisterPlaces())}});
     });
     if (!ok) return kUnreadable;
@@ -965,6 +971,7 @@ int SeriesRun(const Call& c, kd7::ProjectSession& s, std::string* json) {
         kd7::SeriesRequest r;
         r.workbook = c.series;
         r.firstColumn = c.seriesFirst, r.lastColumn = c.seriesLast;
+        r.allColumns = !c.seriesColumnsGiven;  // as the help says: every variant column
         r.total = c.seriesTotal, r.day = c.seriesDay, r.night = c.seriesNight;
         const kd7::HeadlessOptions o = JobOptions(c, s);
         const kd7::ResultUnits units = kd7::ViewSettingsOf(settings, p.building.Bv_Totalyta, texts).Units();
@@ -979,7 +986,7 @@ int SeriesRun(const Call& c, kd7::ProjectSession& s, std::string* json) {
              (skipped.empty() ? "" : words.Or(18615, " (no variant in column %1)", {skipped})));
         if (json) AddJsonMember(*json, "series", SeriesJson(out, c.series));
         if (out.badCell) return kWrongCall;
-        if (!out.ok) return out.calculated == 0 && out.written == 0 ? kUnreadable : kCalculationFailed;
+        if (!out.ok) return out.writeFailed || (out.calculated == 0 && out.written == 0) ? kUnreadable : kCalculationFailed;
     }
     return kOk;
 }
@@ -1150,12 +1157,12 @@ int calculate(const Call& c) {
     // As JSON the analyses add their members to the one document, which is
     // printed when they are done (also when one of them fails).
     if (c.json) {
-        const int rc = AfterSummary(c, *s, sum, name, &text, why());
+        const int rc = AfterSummary(c, *s, sum, name, &text, sum.implausible.empty() ? why() : ": " + sum.implausible);
         const int printed = print(text);
         return rc != kOk ? rc : printed;
     }
     if (const int rc = print(text); rc != kOk) return rc;
-    return AfterSummary(c, *s, sum, name, nullptr, why());
+    return AfterSummary(c, *s, sum, name, nullptr, sum.implausible.empty() ? why() : ": " + sum.implausible);
 }
 
 // Everything after the summary: the regulation check's text, the report
@@ -1243,7 +1250,8 @@ int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::Calcula
             zones = kd7::LoadComposedBuilding(kds, kd7::HeadlessJobSessions(o), PrintedTexts(*s));
             if (!zones.ok) {
                 Tell(say.Or(18610, "the composed building cannot be calculated: %1", {zones.message}));
-                return kCalculationFailed;
+                // A batch description that cannot be read is a file that cannot be read, as the usage says.
+                return zones.unreadable ? kUnreadable : kCalculationFailed;
             }
         }
         std::unique_ptr<kd7::ProjectStepCalculator> calc =

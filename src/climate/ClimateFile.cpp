@@ -3,7 +3,11 @@
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
+#include "platform/WordedError.h"
 #include "base/SubscriptError.h"
+
+#include <cmath>
+#include <string>
 
 namespace kd7 {
 
@@ -22,6 +26,42 @@ void CopySolarSet(DynArray<float, 4>& solar, int from, int to) {
 }
 
 }  // namespace
+
+void CheckClimateFileValues(const ClimateFileData& f) {
+    if (f.checksWrong())
+        throw WordedFormatError(19355, "The climate file is damaged: its check marks are <%1> and <%2>, not 1111 and 2222.",
+                                {std::to_string(f.check1), std::to_string(f.check2)});
+    constexpr int kYearHours = 8784;
+    for (int part = 1; part <= 2; ++part)
+        for (int col = 1; col <= 5; ++col) {
+            long sum = 0;
+            for (int t = -100; t <= 100; ++t) {
+                const int h = f.classHours(part, col, t);
+                if (h < 0 || h > kYearHours)
+                    throw WordedFormatError(19356, "The climate file is damaged: a temperature class holds %1 hours.",
+                                            {std::to_string(h)});
+                sum += h;
+            }
+            if (sum > kYearHours)
+                throw WordedFormatError(19356, "The climate file is damaged: a temperature class holds %1 hours.",
+                                        {std::to_string(sum)});
+        }
+    for (int e = 0; e <= 3; ++e)
+        for (int j = 0; j <= 40; ++j) {
+            const float v = f.rowTable(e, j);
+            if (v < -60.0f || v > 60.0f)
+                throw WordedFormatError(19357, "The climate file is damaged: it holds an extreme temperature of %1 °C.",
+                                        {NumberText(v)});
+        }
+    for (int set = 0; set <= 2; ++set)
+        for (int part = 1; part <= 2; ++part)
+            for (int d = 0; d <= 4; ++d)
+                for (int c = -4; c <= 4; ++c) {
+                    const float v = f.solar(set, part, d, c);
+                    if (!std::isfinite(v) || std::fabs(v) > 1e6f)
+                        throw WordedFormatError(19358, "The climate file is damaged: its solar curves hold a value that is no number or far too large.");
+                }
+}
 
 ClimateFileData ReadClimateFileTables(BinaryReader& in, Step& step) {
     ClimateFileData f;

@@ -38,6 +38,13 @@ struct ClimateFileData {
 // file ends inside them; `step` tells how far it came.
 ClimateFileData ReadClimateFileTables(BinaryReader& in, Step& step);
 
+// Refuses (WordedFormatError with the reason) a table block that no climate
+// can hold: both check integers wrong, a class of negative hours or more
+// than a year's, extremes outside -60..+60 °C, or solar curves that are no
+// number or far beyond any sun. A damaged file of the right length reads
+// through without an error, so its values are what tell.
+void CheckClimateFileValues(const ClimateFileData& data);
+
 // Takes the tables into the project's climate tables (class hours and their
 // copy, row tables, solar sets, version, zones). Columns 0 and 6..12 of the
 // class hours and a solar set the file did not give keep what they held.

@@ -6,6 +6,8 @@
 #include "model/envelope/BuildingInput.h"
 #include "model/supply/SupplyState.h"
 #include "model/ventilation/VentilationState.h"
+#include "platform/Encoding.h"
+#include "platform/Numerics.h"
 #include "results/ResultState.h"
 #include "simulation/project/RunState.h"
 
@@ -303,7 +305,7 @@ namespace {
 
 std::string Escape(const std::string& t) {
     std::string out;
-    for (unsigned char c : t) {
+    for (unsigned char c : ValidUtf8(t)) {
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
@@ -332,10 +334,31 @@ std::string Number(double v) {
 
 }  // namespace
 
+namespace {
+
+// A run that ends on figures no building can have (a climate or input that
+// no check caught) must not pass for a result: the first such figure, told.
+std::string ImplausibleFigure(const Tr& tr, const CalculationSummary& s) {
+    for (const SummarySection& sec : s.sections)
+        for (const SummaryFigure& f : sec.figures)
+            if (f.text.empty() && !std::isfinite(f.value))
+                return TextWith(tr.texts, 19359, "the figure \"%1\" is no number", {f.caption});
+    if (const SummaryFigure* t = s.Find("design", "outdoor_temp"); t && t->value > 40)
+        return TextWith(tr.texts, 19360, "the design outdoor temperature is %1 °C, above 40 °C",
+                        {NumberText(RoundTo(t->value, 1))});
+    if (const SummaryFigure* w = s.Find("design", "power"); w && std::fabs(w->value) > 1e4)
+        return TextWith(tr.texts, 19361, "the design heating power is %1 W/m², beyond 10,000 W/m²",
+                        {NumberText(RoundTo(w->value, 0))});
+    return {};
+}
+
+}  // namespace
+
 CalculationSummary SummarizeCalculation(const SummarySources& p, const std::string& projectName, const Texts& texts) {
     const Tr tr{texts};
     CalculationSummary s;
-    s.project = projectName;
+    // Names from the file system may be in another encoding: shown as UTF-8.
+    s.project = ValidUtf8(projectName);
     // A standard-year climate is read through its reference site's climate
     // file; the site the user chose is the climate's name.
     s.site = p.climate.Kl_SvebyNr > 0 && !p.climate.MyClimate.Name.empty() ? p.climate.MyClimate.Name
@@ -349,6 +372,10 @@ CalculationSummary SummarizeCalculation(const SummarySources& p, const std::stri
     s.sections.push_back(Balance(tr, p.results));
     s.sections.push_back(BalanceItems(tr, p.results));
     s.sections.push_back(MonthTable(tr, p.results));  // the month table
+    if (s.current) {
+        s.implausible = ImplausibleFigure(tr, s);
+        if (!s.implausible.empty()) s.current = false;
+    }
     return s;
 }
 

@@ -36,6 +36,9 @@ struct CalculationSummary {
     std::string site;
     double area = 0;  // heated floor area, m²
     bool current = false;  // the results belong to the project as it is
+    // Why results that a run left as current are not taken: a figure that is
+    // no number or far outside physics (empty when none).
+    std::string implausible;
     std::vector<SummarySection> sections;
 
     // The figure of a section, or null.

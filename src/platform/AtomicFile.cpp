@@ -1,8 +1,12 @@
 #include "platform/AtomicFile.h"
 
 #include "platform/Errors.h"
+#include "platform/Processes.h"
 #include "platform/WordedError.h"
 
+#include <dirent.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -10,8 +14,10 @@
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
+#include <string_view>
 #include <system_error>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 
 namespace kd7 {
@@ -98,6 +104,47 @@ Target CheckTarget(const fs::path& path) {
 std::string RandomSuffix() {
     std::random_device rd;
     return std::to_string(rd() % 1000000);
+}
+
+// The suffix of this program's temporary files and folders: its mark, the
+// writing process's id and a random part. The id tells one whose writer was
+// killed (its process gone) from one still being written.
+constexpr std::string_view kTempMark = ".tmp-kd7-";
+std::string TempSuffix() { return std::string(kTempMark) + std::to_string(ThisProcessId()) + "-" + RandomSuffix(); }
+
+// The writer's process id of a name that ends in this program's suffix, or 0.
+int TempWriterOf(std::string_view name) {
+    const std::size_t at = name.rfind(kTempMark);
+    if (at == std::string_view::npos) return 0;
+    const std::string_view rest = name.substr(at + kTempMark.size());
+    const std::size_t dash = rest.find('-');
+    if (dash == 0 || dash == std::string_view::npos || dash + 1 == rest.size()) return 0;
+    auto digits = [](std::string_view v) { return std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; }); };
+    if (!digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1)) || dash > 9) return 0;
+    return static_cast<int>(std::stol(std::string(rest.substr(0, dash))));
+}
+
+// Removes the temporary files (and folders) a killed write of this program
+// left in `dir`: only names with its suffix, owned by this user, whose
+// writer's process is gone. A live writer's, or another user's, stay.
+void SweepKilledWrites(const fs::path& dir) {
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return;
+    std::vector<std::string> gone;
+    while (const dirent* e = ::readdir(d)) {
+        const int pid = TempWriterOf(e->d_name);
+        if (pid <= 0 || pid == ThisProcessId() || !ProcessIsGone(pid)) continue;
+        gone.emplace_back(e->d_name);
+    }
+    ::closedir(d);
+    for (const std::string& name : gone) {
+        const fs::path p = dir / name;
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0 || st.st_uid != ::geteuid()) continue;
+        std::error_code ec;
+        if (S_ISREG(st.st_mode)) fs::remove(p, ec);
+        else if (S_ISDIR(st.st_mode)) fs::remove_all(p, ec);
+    }
 }
 
 // A name for a temporary file or folder beside `name` that still fits the
@@ -250,9 +297,10 @@ void WriteFileAtomic(const fs::path& name, const void* data, std::size_t size, R
     const fs::path dir = FolderOf(path);
     CheckFolder(dir, "Cannot write file", path);
     const Target target = CheckTarget(path);
+    SweepKilledWrites(dir);
     fs::path tmp;
     for (int attempt = 0;; ++attempt) {
-        tmp = dir / TempNameOf(path.filename().string(), ".tmp" + RandomSuffix());
+        tmp = dir / TempNameOf(path.filename().string(), TempSuffix());
         try {
             WriteNewFile(tmp, data, size, target, path);
             break;
@@ -303,9 +351,10 @@ void WriteFileSetAtomic(const fs::path& folderName, const std::vector<NamedFile>
     for (const NamedFile& f : files) targets.push_back(exists ? CheckTarget(folder / f.name) : Target{});
 
     const std::string base = exists ? std::string(".kd7set") : "." + folder.filename().string();
+    SweepKilledWrites(parent);
     fs::path tmp;
     for (int attempt = 0;; ++attempt) {
-        tmp = parent / TempNameOf(base, ".tmp" + RandomSuffix());
+        tmp = parent / TempNameOf(base, TempSuffix());
         if (::mkdir(tmp.c_str(), 0777) == 0) break;
         if (errno == EEXIST && attempt < 3) continue;
         Fail("Cannot write folder", folder, errno);

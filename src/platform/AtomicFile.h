@@ -1,7 +1,10 @@
 #pragma once
 // Whole-file reading and writing. A write goes to a temporary file in the
 // same folder and is renamed over the old one, so a failed write leaves the
-// old file as it was.
+// old file as it was. The temporary file's name carries the program's mark
+// and the writer's process id ("<name>.tmp-kd7-<pid>-<n>"): one a killed
+// write left is removed by the next write into that folder once its
+// process is gone.
 //
 // Both look at the file before they touch it: only a regular file is read
 // or replaced (a folder, a device or a named pipe is refused before it is

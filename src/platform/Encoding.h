@@ -17,6 +17,12 @@ int UnicodeToCp1252(char32_t cp);
 // Whether the bytes are well-formed UTF-8 (files of either encoding are told apart by it).
 bool IsValidUtf8(std::string_view bytes);
 
+// The text as well-formed UTF-8 for what is written or shown (workbooks,
+// JSON, the terminal): each byte of a malformed, overlong or surrogate
+// sequence becomes U+FFFD, the rest is kept. A name from the file system
+// may be in another encoding; the file's own name on disk is not this.
+std::string ValidUtf8(std::string_view bytes);
+
 // UTF-8 helpers used where texts are measured or cut by character.
 std::u32string Utf8ToUtf32(std::string_view utf8);
 // The code point that starts at byte `i` (U+FFFD for a malformed byte, as

@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <thread>
 
 namespace kd7 {
@@ -16,21 +19,55 @@ fs::path LockFileOf(const fs::path& target) {
     std::error_code ec;
     fs::path t = fs::weakly_canonical(fs::absolute(target, ec), ec);
     if (ec || t.empty()) t = target;
-    return t.parent_path() / ("." + t.filename().string() + ".lock");
+    const std::string name = t.filename().string();
+    std::string lock = "." + name + ".lock";
+    // A name the file system takes may leave no room for the lock's 6 bytes:
+    // then its start and a hash of the whole name, the same for every writer.
+    const fs::path folder = t.parent_path();
+    const long max = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    const std::size_t room = max > 0 ? static_cast<std::size_t>(max) : 255;
+    if (lock.size() > room) {
+        std::uint64_t h = 14695981039346656037ull;  // FNV-1a
+        for (const unsigned char c : name) h = (h ^ c) * 1099511628211ull;
+        char hash[20];
+        std::snprintf(hash, sizeof hash, "~%016llx", static_cast<unsigned long long>(h));
+        const std::string tail = std::string(hash) + ".lock";
+        std::size_t keep = room > tail.size() + 1 ? std::min(name.size(), room - tail.size() - 1) : 0;
+        // Not inside a character of a UTF-8 name.
+        while (keep > 0 && keep < name.size() && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+        lock = "." + name.substr(0, keep) + tail;
+    }
+    return folder / lock;
 }
 
-std::optional<FileLock> FileLock::Take(const fs::path& target, std::chrono::milliseconds wait, Failure* failure) {
+LockFailureWording LockFailureWordingOf(FileLock::Failure failure, int error) {
+    if (failure == FileLock::Failure::Busy)
+        return {15009, "%1 is being written by another run of the program; try again when it is done."};
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR: return {19362, "%1 cannot be locked for writing: its folder is missing."};
+    case EACCES:
+    case EPERM:
+    case EROFS: return {19363, "%1 cannot be locked for writing: its folder cannot be written."};
+    default: return {19364, "%1 cannot be locked for writing: %2."};
+    }
+}
+
+std::optional<FileLock> FileLock::Take(const fs::path& target, std::chrono::milliseconds wait, Failure* failure,
+                                       int* error) {
     const fs::path lock = LockFileOf(target);
     const auto until = std::chrono::steady_clock::now() + wait;
-    auto fail = [failure](Failure f) {
+    if (error) *error = 0;
+    auto fail = [failure, error](Failure f, int e = 0) {
         if (failure) *failure = f;
+        if (error) *error = e;
         return std::nullopt;
     };
     // Every round ends: by the lock, by a failure, or by the end of the wait.
     int reopened = 0;
     for (;;) {
         const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-        if (fd < 0) return fail(Failure::NoAccess);
+        if (fd < 0) return fail(Failure::NoAccess, errno);
         int rc;
         do rc = ::flock(fd, LOCK_EX | LOCK_NB);
         while (rc != 0 && errno == EINTR);
@@ -47,7 +84,7 @@ std::optional<FileLock> FileLock::Take(const fs::path& target, std::chrono::mill
         } else {
             const int e = errno;
             ::close(fd);
-            if (e != EWOULDBLOCK) return fail(Failure::NoAccess);
+            if (e != EWOULDBLOCK) return fail(Failure::NoAccess, e);
         }
         if (std::chrono::steady_clock::now() >= until) return fail(Failure::Busy);
         std::this_thread::sleep_for(std::chrono::milliseconds(20));

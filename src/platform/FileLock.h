@@ -17,14 +17,15 @@ class FileLock {
 public:
     enum class Failure {
         Busy,      // another writer held it for the whole wait
-        NoAccess,  // the lock file cannot be made (the folder is missing or not writable)
+        NoAccess,  // the lock file cannot be made or locked (`error` says why)
     };
 
     // Locks `target` (its links resolved, so every name of one file takes one
     // lock), waiting at most `wait` for another holder. On failure nothing is
-    // held and `failure` (when given) says why.
+    // held and `failure` (when given) says why, `error` (when given) with the
+    // system's error number of a NoAccess (0 otherwise).
     static std::optional<FileLock> Take(const std::filesystem::path& target, std::chrono::milliseconds wait,
-                                        Failure* failure = nullptr);
+                                        Failure* failure = nullptr, int* error = nullptr);
 
     FileLock(FileLock&& o) noexcept;
     FileLock& operator=(FileLock&& o) noexcept;
@@ -41,7 +42,16 @@ private:
     std::filesystem::path lockFile_;
 };
 
-// The lock file of `target`: ".<name>.lock" in the target's folder.
+// The language text that tells why a lock failed (%1 the file, %2 the
+// system's reason): its number and built-in English wording.
+struct LockFailureWording {
+    int text;
+    const char* builtIn;
+};
+LockFailureWording LockFailureWordingOf(FileLock::Failure failure, int error);
+
+// The lock file of `target`: ".<name>.lock" in the target's folder; for a
+// name too long for that, its start and a hash of it (".<start>~<hash>.lock").
 std::filesystem::path LockFileOf(const std::filesystem::path& target);
 
 }  // namespace kd7

@@ -3,6 +3,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/DocxDocument.h"
+#include "platform/Encoding.h"
 #include "platform/Errors.h"
 #include "platform/XlsxCells.h"
 #include "platform/ZipPackage.h"
@@ -397,7 +398,7 @@ bool XlsxEditor::RenameSheet(const std::string& from, const std::string& to) {
     if (to.empty() || HasSheet(to)) return false;
     pugi::xml_node e = d_->SheetEntry(from);
     if (!e) return false;
-    e.attribute("name").set_value(to.c_str());
+    e.attribute("name").set_value(ValidUtf8(to).c_str());
     d_->ForgetSheets();
     d_->Touch(d_->workbook);
     return true;
@@ -460,7 +461,7 @@ bool XlsxEditor::AddSheet(const std::string& name) {
         idAttr = "kd7r:id";
     }
     pugi::xml_node s = sheets.append_child((PrefixOf(sheets) + "sheet").c_str());
-    s.append_attribute("name") = name.c_str();
+    s.append_attribute("name") = ValidUtf8(name).c_str();
     s.append_attribute("sheetId") = maxId + 1;
     s.append_attribute(idAttr.c_str()) = id.c_str();
     d.ForgetSheets();
@@ -491,7 +492,8 @@ void XlsxEditor::SetText(const std::string& sheet, int row, int column, const st
     c.append_attribute("t") = "inlineStr";
     pugi::xml_node t = c.append_child((PrefixOf(c) + "is").c_str()).append_child((PrefixOf(c) + "t").c_str());
     t.append_attribute("xml:space") = "preserve";
-    t.text().set(text.c_str());
+    // Well-formed UTF-8 only: a malformed byte would spoil the whole part.
+    t.text().set(ValidUtf8(text).c_str());
 }
 
 void XlsxEditor::Prepare(const std::string& sheet) {

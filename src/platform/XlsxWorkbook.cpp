@@ -2,12 +2,18 @@
 #include "platform/XlsxWorkbook.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/Encoding.h"
 #include "platform/Errors.h"
 
 #include <xlsxwriter.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <optional>
 #include <random>
+#include <string_view>
 #include <system_error>
 #include <variant>
 #include <vector>
@@ -34,15 +40,17 @@ struct XlsxWorkbook::Data {
 XlsxWorkbook::XlsxWorkbook() : data_(std::make_unique<Data>()) {}
 XlsxWorkbook::~XlsxWorkbook() = default;
 
-void XlsxWorkbook::SheetName(std::string name) { data_->current().sheetName = std::move(name); }
+// Every text goes in as well-formed UTF-8: one malformed byte (a name from
+// the file system) would make the whole workbook unreadable.
+void XlsxWorkbook::SheetName(std::string name) { data_->current().sheetName = ValidUtf8(name); }
 
 void XlsxWorkbook::AddSheet(std::string name) {
     data_->sheets.emplace_back();
-    data_->current().sheetName = std::move(name);
+    data_->current().sheetName = ValidUtf8(name);
 }
 
 void XlsxWorkbook::Text(int row, int column, const std::string& text, Style style) {
-    data_->current().cells.push_back({row, column, text, style});
+    data_->current().cells.push_back({row, column, ValidUtf8(text), style});
 }
 
 void XlsxWorkbook::Number(int row, int column, double value, Style style) {
@@ -62,6 +70,49 @@ std::filesystem::path TemporaryWorkbook() {
     return std::filesystem::temp_directory_path() / name;
 }
 
+// The library tells its own faults on the standard error ("[ERROR][…]",
+// "workbook_close(): …"); the program tells them in its words. While the
+// library works, the process's standard error is a buffer, and the lines
+// that are not the library's (another thread's of the same time) are passed
+// on afterwards. One save at a time swaps it.
+class LibraryLinesHeld {
+public:
+    LibraryLinesHeld() : lock_(mutex_) {
+        held_ = ::open_memstream(&buffer_, &size_);
+        if (!held_) return;
+        std::fflush(stderr);
+        real_ = stderr;
+        stderr = held_;
+    }
+    ~LibraryLinesHeld() {
+        if (!held_) return;
+        stderr = real_;
+        std::fclose(held_);
+        const std::string_view text(buffer_ ? buffer_ : "", size_);
+        std::size_t at = 0;
+        while (at < text.size()) {
+            std::size_t end = text.find('\n', at);
+            if (end == std::string_view::npos) end = text.size();
+            const std::string_view line = text.substr(at, end - at);
+            const bool library = line.starts_with("[ERROR]") || line.starts_with("[WARNING]") ||
+                                 line.find("workbook_close()") != std::string_view::npos;
+            if (!library) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+            at = end + 1;
+        }
+        std::free(buffer_);
+    }
+    LibraryLinesHeld(const LibraryLinesHeld&) = delete;
+    LibraryLinesHeld& operator=(const LibraryLinesHeld&) = delete;
+
+private:
+    static inline std::mutex mutex_;
+    std::lock_guard<std::mutex> lock_;
+    std::FILE* held_ = nullptr;
+    std::FILE* real_ = nullptr;
+    char* buffer_ = nullptr;
+    std::size_t size_ = 0;
+};
+
 // Removes the library's temporary file however the save ends.
 struct RemoveOnExit {
     std::filesystem::path path;
@@ -77,6 +128,7 @@ void XlsxWorkbook::Save(const std::filesystem::path& file) const {
     // The library writes the whole file when it closes the workbook; that goes
     // to a temporary file first, so a failure never leaves half a workbook.
     const RemoveOnExit tmp{TemporaryWorkbook()};
+    std::optional<LibraryLinesHeld> quiet(std::in_place);
     lxw_workbook* wb = workbook_new(tmp.path.string().c_str());
     if (!wb) throw WordedFileError(11249, "The workbook cannot be created: %1", {tmp.path.string()});
     lxw_format* bold = workbook_add_format(wb);
@@ -129,8 +181,19 @@ void XlsxWorkbook::Save(const std::filesystem::path& file) const {
             worksheet_set_column(ws, static_cast<lxw_col_t>(column - 1), static_cast<lxw_col_t>(column - 1), width,
                                  nullptr);
     }
+    errno = 0;
     const lxw_error err = workbook_close(wb);
-    if (err != LXW_NO_ERROR) throw WordedFileError(11251, "The workbook cannot be written: %1", {std::string(lxw_strerror(err))});
+    const int cause = errno;
+    quiet.reset();
+    if (err != LXW_NO_ERROR) {
+        // The library works in the temporary folder: a full one is named as the cause.
+        if (cause == ENOSPC || cause == EDQUOT) {
+            std::error_code ec;
+            throw WordedFileError(19365, "The workbook cannot be written: no space is left in the temporary folder %1",
+                                  {std::filesystem::temp_directory_path(ec).string()}, FileFault::NoSpace);
+        }
+        throw WordedFileError(11251, "The workbook cannot be written: %1", {std::string(lxw_strerror(err))});
+    }
     WriteFileAtomic(file, ReadFileBytes(tmp.path));
 }
 

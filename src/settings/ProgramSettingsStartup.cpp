@@ -128,7 +128,12 @@ bool ProgramSettings::Initialize(std::string_view commandLine, StartupWindows* w
             std::string old;
             if (std::filesystem::is_regular_file(log, ec)) old = ReadFileText(log);
             std::filesystem::create_directories(env_.userDataDir, ec);
-            WriteFileAtomic(log, old + today() + " No knowledge of you language:" + language_->DefinedLanguage() + "\n");
+            // Only a language the program has no knowledge of is logged, as the
+            // start window's flag does: a line at every start would grow the
+            // log without end and tell nothing.
+            const std::string known = ToUpperUtf8(language_->DefinedLanguage());
+            if (!known.empty() && known != "SVENSKA" && known != "SWEDISH" && known != "ENGLISH" && known != "DEUTSCH")
+                WriteFileAtomic(log, old + today() + " No knowledge of you language:" + language_->DefinedLanguage() + "\n");
             if (ToUpperUtf8(commandLine) == "RESET") {
                 reg.DeleteRegKey(Register::HKEY_CURRENT_USER, Register::ProgramKey);
                 reset = true;

@@ -4,11 +4,15 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
+#include "platform/WordedError.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace kd7 {
 namespace {
@@ -193,6 +197,57 @@ TEST(ClimateFile, CheckIntegersReportOnlyWhenBothAreWrong) {
     EXPECT_FALSE(withChecks(1, 2222));
     EXPECT_FALSE(withChecks(1111, 2));
     EXPECT_TRUE(withChecks(1, 2));
+}
+
+// A file of the right length whose values no climate holds is refused with
+// its reason: the shipped files pass, random bytes of their length never
+// do, and each bound is told by its own text.
+TEST(ClimateFile, DamagedValuesOfTheRightLengthAreRefused) {
+    const Bytes shipped = ReadFileBytes(std::filesystem::path(KD7_SOURCE_DIR) / "data" / "climate" / "klm" / "Stokholm.klm");
+    ASSERT_EQ(shipped.size(), kClimateFileTableBytes);
+    EXPECT_NO_THROW(CheckClimateFileValues(Read(shipped)));
+    auto reason = [](const Bytes& b) {
+        try {
+            CheckClimateFileValues(Read(b));
+        } catch (const WordedFormatError& e) {
+            // The reason's text number, as a look-up that gives every text its number.
+            const std::function<std::string(int)> numbers = [](int n) { return std::to_string(n); };
+            return std::stoi(e.In(numbers));
+        }
+        return 0;
+    };
+    for (unsigned seed = 1; seed <= 10; ++seed) {
+        Bytes x(shipped.size());
+        unsigned r = seed;
+        for (auto& c : x) c = static_cast<std::uint8_t>((r = r * 1103515245u + 12345u) >> 16);
+        EXPECT_NE(reason(x), 0) << "seed " << seed;
+    }
+    auto i16 = [](Bytes& b, std::size_t at, std::int16_t v) {
+        b[at] = static_cast<std::uint8_t>(v & 0xFF);
+        b[at + 1] = static_cast<std::uint8_t>((v >> 8) & 0xFF);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Bytes&)> damage;
+        int text;
+    };
+    const Case cases[] = {
+        {"both check marks", [&](Bytes& b) { i16(b, 4356, -11038), i16(b, 4718, -25824); }, 19355},
+        {"negative hours", [&](Bytes& b) { i16(b, 8 + 20 * 100, -5); }, 19356},
+        {"a class of more than a year", [&](Bytes& b) { i16(b, 8 + 20 * 100, 9000); }, 19356},
+        {"a column of more than a year", [&](Bytes& b) { for (int t = 0; t < 201; ++t) i16(b, 8 + 20 * t, 50); }, 19356},
+        {"a heat of 60.1 °C", [&](Bytes& b) { i16(b, 4028, 601); }, 19357},
+        {"a cold of -70 °C", [&](Bytes& b) { i16(b, 4030, -700); }, 19357},
+        {"a solar value that is no number", [&](Bytes& b) { b[4358 + 3] = 0x7F, b[4358 + 2] = 0xC0; }, 19358},
+    };
+    for (const Case& c : cases) {
+        Bytes x = shipped;
+        c.damage(x);
+        EXPECT_EQ(reason(x), c.text) << c.what;
+    }
+    Bytes one = shipped;
+    i16(one, 4356, 7);  // one mark right: a file of the old writers
+    EXPECT_EQ(reason(one), 0);
 }
 
 TEST(ClimateFile, TruncatedTablesAreAFormatErrorAtTheirStep) {

@@ -135,15 +135,18 @@ TEST(LoadClimateBySite, TruncatedOrDamagedFilesAreReportedAndChangeNothing) {
     EXPECT_EQ(l.k->Kl_ClassHours(1, 1, 4), 3650);
     EXPECT_EQ(l.k->Ks_SiteName, "Växjö version 2000");
 
-    // Both check integers wrong: loaded, with the check message.
+    // Both check integers wrong: a damaged file, refused with its marks and
+    // never calculated on; the climate of before stays.
     Bytes bad = ClimateFileBytes(*Tables(100), 1);
     bad[4356] = 0;
     bad[4718] = 0;
     WriteFileAtomic(l.dir / "klm" / "Borlange.klm", bad);
     l.ui.clear();
-    EXPECT_TRUE(l.load(4));
+    EXPECT_FALSE(l.load(4));
     ASSERT_EQ(l.ui.messages().size(), 1u);
-    EXPECT_NE(l.ui.messages()[0].find("<1024> -< 2048>"), std::string::npos) << l.ui.messages()[0];
+    EXPECT_NE(l.ui.messages()[0].find("check marks are <1024> and <2048>"), std::string::npos) << l.ui.messages()[0];
+    EXPECT_EQ(l.k->MyClimate.SiteNr, 1);
+    EXPECT_EQ(l.k->Kl_ClassHours(1, 1, 4), 3650);
 }
 
 TEST(LoadClimateBySite, NumberedFileWithItsCompanions) {

@@ -11,6 +11,8 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
+#include <fstream>
 #include <future>
 #include <linux/fs.h>
 #include <optional>
@@ -18,6 +20,7 @@
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -295,6 +298,44 @@ TEST(AtomicFile, TheReplacedFileIsHandedBackUntilItEnds) {
     for (int i = 0; i < 20000 && HeldReplaced(f) > 0; ++i) std::this_thread::sleep_for(1ms);
     EXPECT_EQ(HeldReplaced(f), 0);
     EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"book.xlsx", "link.xlsx"}));
+}
+
+// A write killed before its rename leaves its temporary file; the next
+// write into that folder removes it once its writer is gone, and only this
+// program's: a live writer's, another program's look-alikes and the user's
+// own files stay.
+TEST(AtomicFile, TheNextWriteRemovesTheTemporaryFilesOfKilledWrites) {
+    test::TempDir tmp;
+    // A writer killed in its write: a child that writes beside p.kd7 and is
+    // killed once its temporary file is there (its process id in the name).
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::string big(64u << 20, 'x');
+        for (;;) WriteFileAtomic(tmp / "p.kd7", big.data(), big.size());
+    }
+    ASSERT_GT(child, 0);
+    const std::string mark = ".tmp-kd7-" + std::to_string(child) + "-";
+    auto temporaries = [&] {
+        std::vector<std::string> out;
+        for (const auto& e : fs::directory_iterator(tmp.path()))
+            if (e.path().filename().string().find(mark) != std::string::npos) out.push_back(e.path().filename().string());
+        return out;
+    };
+    for (int i = 0; i < 2000 && temporaries().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_FALSE(temporaries().empty()) << "the child never came to write";
+    // A folder set of the same writer, and names that only look alike.
+    fs::create_directories(tmp / (".kd7set" + mark + "12"));
+    std::ofstream(tmp / (".kd7set" + mark + "12") / "a.bin") << "x";
+    const std::string live = "w.xlsx.tmp-kd7-" + std::to_string(::getppid()) + "-7";  // a live process's
+    const std::vector<std::string> kept = {live, "notes.tmp-kd7-", "notes.tmp-kd7-x-1", "p.kd7.tmp388537", "mine.kd7"};
+    for (const std::string& k : kept) std::ofstream(tmp / k) << "keep";
+    WriteFileAtomic(tmp / "other.kd7", std::string_view("new"));
+    EXPECT_TRUE(temporaries().empty());
+    for (const std::string& k : kept) EXPECT_TRUE(fs::exists(tmp / k)) << k;
+    EXPECT_EQ(ReadFileText(tmp / "other.kd7"), "new");
 }
 
 TEST(AtomicFile, MissingFileIsReported) {

@@ -9,10 +9,12 @@
 #include "output/spreadsheet/ExcelResults.h"
 #include "output/spreadsheet/ProjectWorkbook.h"
 #include "platform/AtomicFile.h"
+#include "platform/Encoding.h"
 #include "platform/XlsxEditor.h"
 #include "platform/XlsxReader.h"
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -159,6 +161,9 @@ TEST_F(Kd7calcChecks, ImpossibleNumbersAreRefusedWithTheFieldsName) {
         {{"--measure", "type=2,sub=3,data=nan;0"}, "Measure 1: data field 1 (nan)"},
         {{"--measure", "type=2,sub=3,data=-5"}, "Measure 1: the U-value -5"},
         {{"--measure", "type=4,sub=3,data=0"}, "Measure 1: the U-value 0"},
+        // Above any single glazing's (10 W/m²K): a typing slip, not a wall.
+        {{"--measure", "type=2,sub=3,data=10.5"}, "Measure 1: the U-value 10.5"},
+        {{"--measure", "type=5,sub=2,data=50"}, "Measure 1: the U-value 50"},
         {{"--measure", "type=5,sub=2,data=inf"}, "Measure 1: data field 1 (inf)"},
         {{"--measure", "type=2,sub=4,data=150"}, "Measure 1: the reduction 150 %"},
         {{"--measure", "type=4,sub=1,data=-0.5"}, "Measure 1: the factor -0.5"},
@@ -176,7 +181,8 @@ TEST_F(Kd7calcChecks, ImpossibleNumbersAreRefusedWithTheFieldsName) {
         EXPECT_EQ(r.out, "");
     }
     // Sound numbers of the same fields run.
-    const Outcome ok = Run({"--study", "uvalue", "--study-range", "0.5:1:0.5", "--measure", kMeasure});
+    const Outcome ok = Run({"--study", "uvalue", "--study-range", "0.5:1:0.5", "--measure", kMeasure, "--measure",
+                            "type=2,sub=3,data=10;0"});
     EXPECT_EQ(ok.code, 0) << ok.err;
 }
 
@@ -239,6 +245,44 @@ TEST_F(Kd7calcChecks, ImpossibleNumbersOfASeriesVariantRefuseItsColumn) {
         EXPECT_EQ(ok.code, 0) << row << "\n" << ok.err;
         EXPECT_NE(ok.err.find("2 variants calculated, 2 written"), std::string::npos) << ok.err;
     }
+}
+
+// --series without --series-columns calculates every variant column of the
+// input sheet, as the help says (once: column B only), and a sound run says
+// nothing but its count.
+TEST_F(Kd7calcChecks, ASeriesWithoutColumnsCalculatesEveryVariant) {
+    MakeProject();
+    ASSERT_EQ(Run({"p.kd7", "--series-template", "s.xlsx"}).code, 0);
+    {
+        // Columns D and E: the project's own values of column B (C holds the units).
+        XlsxEditor e = XlsxEditor::Open(tmp / "s.xlsx");
+        const XlsxReader r = XlsxReader::Open(tmp / "s.xlsx");
+        for (int col : {4, 5})
+            for (int k = 3; k <= 124; ++k) {
+                const XlsxValue v = r.Cell("Input data", k, 2);
+                if (const double* d = std::get_if<double>(&v)) e.SetNumber("Input data", k, col, *d);
+                else if (const auto* t = std::get_if<std::string>(&v)) e.SetText("Input data", k, col, *t);
+            }
+        e.Save(tmp / "s.xlsx");
+    }
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"p.kd7", "--series", "s.xlsx"},
+          std::vector<std::string>{"p.kd7", "--series", "s.xlsx", "--series-output", "total"}}) {
+        const Outcome r = Run(args);
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_NE(r.err.find("3 variants calculated"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("(no variant in column C)"), std::string::npos) << r.err;
+        // Nothing else: no notice of a file the run does not need.
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+    // One column, as D or D:D, is a range (not one that runs backwards).
+    for (const char* one : {"D", "D:D"}) {
+        const Outcome r = Run({"p.kd7", "--series", "s.xlsx", "--series-columns", one});
+        EXPECT_EQ(r.code, 0) << one << "\n" << r.err;
+        EXPECT_NE(r.err.find("1 variant calculated"), std::string::npos) << r.err;
+    }
+    const Outcome one = Run({"p.kd7", "--series", "s.xlsx", "--series-columns", "D"});
+    EXPECT_NE(one.err.find("1 variant calculated"), std::string::npos) << one.err;
 }
 
 // The measures a project file holds as its own analysis are checked as the
@@ -312,6 +356,14 @@ TEST_F(Kd7calcChecks, FilesOfTheWrongKindOrThatCannotBeWrittenAreExitTwo) {
         EXPECT_EQ(r.out, "") << c.args.back();
         EXPECT_FALSE(fs::exists(tmp / "a.xlsx"));
     }
+    // A --composed file that is no batch description is a file that cannot
+    // be read, as the usage says (found once the project is calculated).
+    Write("words.kds", "lorem ipsum dolor sit amet\n");
+    for (const char* kds : {"words.kds", "p.kd7"}) {
+        const Outcome r = Run({"p.kd7", "--auto-analysis", "--measure", kMeasure, "--composed", kds});
+        EXPECT_EQ(r.code, 2) << kds << "\n" << r.err;
+        EXPECT_NE(r.err.find("cannot be read"), std::string::npos) << r.err;
+    }
     // A template the program saved is taken.
     Write("own.etf", ExcelResults_Class().TemplateText());
     const Outcome ok = Run({"p.kd7", "--export-workbook", "a.xlsx", "--export-template", "own.etf"});
@@ -358,6 +410,56 @@ TEST_F(Kd7calcChecks, TheRunsProjectCopyNeverReplacesAFileAndGoesWithAFailedRun)
 
 // Runs added to one workbook at the same time are all kept, each with its
 // own number and copy.
+// A project file named in Latin-1 ("grå.kd7" as the bytes 67 72 e5), as
+// older systems and unpacked archives name files, and run names and
+// comments of such bytes: every workbook part, the JSON document and the
+// terminal get well-formed UTF-8 (the byte shown as U+FFFD); the files on
+// disk keep their own names.
+TEST_F(Kd7calcChecks, NamesThatAreNotUtf8AreWrittenAsUtf8) {
+    MakeProject();
+    const std::string latin = "gr\xE5";
+    fs::copy_file(tmp / "p.kd7", tmp / (latin + ".kd7"));
+    ASSERT_EQ(Run({"p.kd7", "--add-run", "w.xlsx"}).code, 0);
+    ASSERT_EQ(Run({"p.kd7", "--add-run", "w.xlsx"}).code, 0);
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+    };
+    const Case cases[] = {
+        {"a run added", {latin + ".kd7", "--add-run", "w.xlsx"}},
+        {"a run added with its name and comment", {"--json", latin + ".kd7", "--add-run", "w.xlsx", "--run-name", "R" + latin, "--run-comment", "c" + latin}},
+        {"a workbook exported", {"--json", latin + ".kd7", "--export-workbook", "e.xlsx"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome r = Run(c.args);
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_TRUE(IsValidUtf8(r.out)) << r.out;
+        EXPECT_TRUE(IsValidUtf8(r.err)) << r.err;
+        if (c.args.front() == "--json") {
+            EXPECT_NE(r.out.find("gr\xEF\xBF\xBD"), std::string::npos) << r.out;
+        }
+        for (const char* book : {"w.xlsx", "e.xlsx"}) {
+            if (!fs::exists(tmp / book)) continue;
+            const XlsxEditor e = XlsxEditor::Open(tmp / book);
+            for (const std::string& part : e.PartNames()) {
+                if (part.size() < 4 || part.compare(part.size() - 4, 4, ".xml") != 0) continue;
+                const std::string text = e.PartText(part);
+                EXPECT_TRUE(IsValidUtf8(text)) << book << " " << part;
+                pugi::xml_document doc;
+                EXPECT_TRUE(doc.load_string(text.c_str())) << book << " " << part;
+            }
+            // A strict reader takes every run, the earlier ones' names too.
+            EXPECT_NO_THROW(ReadWorkbookCells(tmp / book)) << book;
+        }
+    }
+    EXPECT_TRUE(fs::exists(tmp / (latin + ".kd7")));
+    bool copyKeptItsName = false;  // the run copy beside the workbook, named by the file's own bytes
+    for (const auto& f : fs::directory_iterator(tmp.path()))
+        copyKeptItsName = copyKeptItsName || f.path().filename().string().rfind(latin + "_", 0) == 0;
+    EXPECT_TRUE(copyKeptItsName);
+}
+
 TEST_F(Kd7calcChecks, ConcurrentRunsAddedToOneWorkbookAreAllKept) {
     MakeProject();
     for (const int n : {2, 4}) {
@@ -386,6 +488,31 @@ TEST_F(Kd7calcChecks, ConcurrentRunsAddedToOneWorkbookAreAllKept) {
 
 // A run ended by SIGTERM, SIGINT or SIGHUP removes its work folders and ends
 // by that signal.
+// The site's climate file replaced by random bytes of its length: never
+// calculated on, the reason told and exit 3, with and without --json.
+TEST_F(Kd7calcChecks, ADamagedClimateFileOfTheRightLengthIsRefused) {
+    const fs::path data = tmp / "data";
+    fs::copy(fs::path(KD7_SOURCE_DIR) / "data", data, fs::copy_options::recursive);
+    const fs::path klm = data / "climate" / "klm" / "Stokholm.klm";
+    const std::size_t size = fs::file_size(klm);
+    const std::vector<std::string> env = {"KD7_DATA_DIR=" + data.string()};
+    for (unsigned seed = 1; seed <= 10; ++seed) {
+        std::string bytes(size, '\0');
+        unsigned r = seed;
+        for (char& c : bytes) c = static_cast<char>((r = r * 1103515245u + 12345u) >> 16);
+        WriteFileAtomic(klm, bytes);
+        for (bool json : {false, true}) {
+            std::vector<std::string> args = {"--new", "office", "--save", "p.kd7"};
+            if (json) args.insert(args.begin(), "--json");
+            const Outcome o = Wait(Start(args, "run", env), "run");
+            SCOPED_TRACE("seed " + std::to_string(seed) + (json ? " --json" : ""));
+            EXPECT_EQ(o.code, 3) << o.out << o.err;
+            EXPECT_NE(o.err.find("The climate file is damaged"), std::string::npos) << o.err;
+            EXPECT_EQ(o.out.find("\"current\":true"), std::string::npos) << o.out;
+        }
+    }
+}
+
 TEST_F(Kd7calcChecks, ARunEndedByASignalLeavesNoWorkFolder) {
     MakeProject();
     for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {

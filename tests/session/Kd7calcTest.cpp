@@ -23,6 +23,7 @@
 #include <sched.h>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -491,6 +492,48 @@ TEST_F(Kd7calc, AnalysesABuildingComposedOfZoneProjects) {
     EXPECT_EQ(Run("a.kd7 --composed week.kds"), 1);
 }
 
+// A composed building of an office and a dwelling zone (each its own area
+// zone at 100 %), analysed with a built-in package: the zones listed in
+// either order, on one thread or four, give the same candidates, costs and
+// ranking. The costs were once priced on the first zone's envelope alone,
+// and a worker's reset left the other zone's inputs behind.
+TEST_F(Kd7calc, AComposedBuildingsAnalysisIsTheSameInEitherZoneOrder) {
+    std::string out;
+    ASSERT_EQ(Run("--new office --save a.kd7", &out), 0) << out;
+    ASSERT_EQ(Run("--new dwelling --save b.kd7", &out), 0) << out;
+    for (const auto& [name, first, second] : {std::tuple{"ab.kds", "a.kd7", "b.kd7"}, std::tuple{"ba.kds", "b.kd7", "a.kd7"}}) {
+        BatchTable t;
+        t.Bv_ZonAntalTime = 1;
+        t.Bv_ZonAntalArea = 2;
+        t.Bv_BatchFiler(1, 0).Time = 7;
+        t.Bv_BatchFiler(0, 1).Area = 100;
+        t.Bv_BatchFiler(0, 2).Area = 100;
+        t.Bv_BatchFiler(1, 1).Filname = first;
+        t.Bv_BatchFiler(1, 2).Filname = second;
+        WriteText(tmp.path() / name, WriteBatchDescription(t));
+    }
+    std::string reference;
+    for (const char* kds : {"ab.kds", "ba.kds"})
+        for (const char* threads : {"1", "4"}) {
+            SCOPED_TRACE(std::string(kds) + " on " + threads + " threads");
+            ASSERT_EQ(Run(std::string("a.kd7 --json --measures office-renovation --auto-analysis --composed ") + kds +
+                              " --threads " + threads,
+                          &out),
+                      0)
+                << out;
+            const std::size_t at = out.find("\"auto_analysis\"");
+            ASSERT_NE(at, std::string::npos) << out;
+            const std::string analysis = out.substr(at);
+            if (reference.empty()) {
+                reference = analysis;
+                // Four measures of the package are taken, each at its price.
+                EXPECT_NE(reference.find("Better windows"), std::string::npos) << reference;
+            } else {
+                EXPECT_EQ(analysis, reference);
+            }
+        }
+}
+
 // A measure limited to some zones of a composed building changes only
 // those zones: with two area zones (each its project's own floor area), a
 // measure limited to area zone 2 leaves zone 1 at its energy before the
@@ -779,13 +822,13 @@ TEST(Kd7calcBadInput, EachIsToldWithItsCauseAndChangesNothing) {
         {"--site with a project file", {"--site", "Malmö", "kept.kd7"}, 1,
          {"kd7calc: --site is for a new project; kept.kd7 keeps the site it was saved with", "Usage: kd7calc"}},
         {"climates into a read-only folder", {"--make-climates", "locked"}, 2,
-         {"Error in kd7calc,make-climates: ", "Permission denied"}},
+         {"the built-in climate files cannot be written: ", "Permission denied"}},
         {"climates below a file", {"--make-climates", "plain.txt/klm"}, 2, {"Not a directory"}},
         {"register into a read-only folder", {"--make-register", "locked"}, 2,
-         {"Error in kd7calc,make-register: ", "Permission denied"}},
+         {"the postcode register cannot be written: ", "Permission denied"}},
         {"register below a file", {"--make-register", "plain.txt/register"}, 2, {"Not a directory"}},
         {"climates onto a full disk", {"--make-climates", "disk/klm"}, 2,
-         {"Error in kd7calc,make-climates: ", fullDiskWords}, "/dev/null", fullDisk},
+         {"the built-in climate files cannot be written: ", fullDiskWords}, "/dev/null", fullDisk},
         {"a project onto a full disk", {"--new", "office", "--save", "disk/hus.kd7"}, 2,
          {"kd7calc: disk/hus.kd7 cannot be written", "Saving failed! Cannot save to", disk.mounted() ? "The disk is full." : fullDiskWords},
          "/dev/null", fullDisk},
@@ -840,11 +883,12 @@ TEST_F(Kd7calc, AComposedBuildingThatCannotBeLoadedIsToldInTheRunsLanguage) {
         const char* file;
         const char* english;
         const char* swedish;
+        int exit;  // a file that is no batch description is a file that cannot be read
     } cases[] = {
         {"gone.kds", "the composed building cannot be calculated: The zone project (time zone 1, area zone 1) cannot be read",
-         "den sammansatta byggnaden kan inte beräknas: Zonprojektet (tidszon 1, areazon 1) kan inte läsas"},
-        {"none.kds", "The batch description file has 0 time zones", "Samkörningsbeskrivningen har 0 tidszoner"},
-        {"bad.kds", "cannot be read: ", "kan inte läsas: "},
+         "den sammansatta byggnaden kan inte beräknas: Zonprojektet (tidszon 1, areazon 1) kan inte läsas", 3},
+        {"none.kds", "The batch description file has 0 time zones", "Samkörningsbeskrivningen har 0 tidszoner", 3},
+        {"bad.kds", "cannot be read: ", "kan inte läsas: ", 2},
     };
     const std::string m = " --measure 'type=3,sub=1,data=0.08;0,cost=40000,roof=1,name=Tak'";
     for (const auto& c : cases)
@@ -852,7 +896,7 @@ TEST_F(Kd7calc, AComposedBuildingThatCannotBeLoadedIsToldInTheRunsLanguage) {
             SCOPED_TRACE(std::string(c.file) + (swedish ? " sv" : " en"));
             EXPECT_EQ(Run(std::string("a.kd7 --language ") + (swedish ? "sv" : "en") + " --auto-analysis --composed " +
                           c.file + m),
-                      3);
+                      c.exit);
             std::ifstream in(tmp.path() / "err.txt");
             const std::string err{std::istreambuf_iterator<char>(in), {}};
             EXPECT_NE(err.find(swedish ? c.swedish : c.english), std::string::npos) << err;

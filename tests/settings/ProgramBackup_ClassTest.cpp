@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <ctime>
 #include <memory>
@@ -89,10 +92,22 @@ protected:
     FixedClock clock{localNoon()};
 };
 
+// This instance's running marker, and that of an instance whose process is
+// gone (a child that has ended).
+fs::path OwnMarker(const fs::path& folder) { return folder / ("KD7_RUNNING_" + std::to_string(::getpid()) + ".tmp"); }
+int GonePid() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return static_cast<int>(child);
+}
+
 TEST_F(BackupTest, FirstStartCreatesFolderMarkerAndSettings) {
     auto b = make();
     EXPECT_FALSE(b.StartProgram());
-    EXPECT_TRUE(fs::exists(folder() / "KD7_RUNNING.tmp"));
+    ASSERT_TRUE(fs::exists(OwnMarker(folder())));
+    EXPECT_EQ(ReadFileText(OwnMarker(folder())), std::to_string(::getpid())) << "its process id inside";
     EXPECT_EQ(ReadFileText(folder() / "BackUp.ini"),
               "<NumberOfDaysToStore>1</>\r\n<DeleteWhenStart>True</>\r\n<DeleteWhenEnd>True</>\r\n"
               "<MinimumFreeStorage>1000</>\r\n");
@@ -101,7 +116,7 @@ TEST_F(BackupTest, FirstStartCreatesFolderMarkerAndSettings) {
     EXPECT_EQ(b.CurrentIndex, -1);
     EXPECT_FALSE(b.FirstBackupDate);
     b.QuitSafe();
-    EXPECT_FALSE(fs::exists(folder() / "KD7_RUNNING.tmp"));
+    EXPECT_FALSE(fs::exists(OwnMarker(folder())));
 }
 
 TEST_F(BackupTest, AnInterruptedRunKeepsEverythingAndOffersTheRestore) {
@@ -109,6 +124,10 @@ TEST_F(BackupTest, AnInterruptedRunKeepsEverythingAndOffersTheRestore) {
         auto first = make();
         first.StartProgram();  // and no QuitSafe: the run "crashes"
     }
+    // The crashed run was another process, now gone.
+    const int gone = GonePid();
+    fs::remove(OwnMarker(folder()));
+    WriteFileAtomic(folder() / ("KD7_RUNNING_" + std::to_string(gone) + ".tmp"), std::to_string(gone));
     backup("KD7_20200101-100000&Old.kdb", clock.now() - 24h * 400);
     backup("KD7_20240131-142530&Office.kdb", clock.now() - 24h * 3);
     auto b = make();
@@ -124,6 +143,44 @@ TEST_F(BackupTest, AnInterruptedRunKeepsEverythingAndOffersTheRestore) {
     auto next = make();
     EXPECT_FALSE(next.StartProgram());
     EXPECT_EQ(next.BackupCount, 0);
+}
+
+// Two instances in one home: a live instance's marker is no interrupted
+// run and stays, each instance's normal end removes only its own, and a
+// stale one (its process gone, or the old kind's empty marker) is told once
+// and goes.
+TEST_F(BackupTest, EachInstanceHasItsOwnMarker) {
+    fs::create_directories(folder());
+    const fs::path live = folder() / ("KD7_RUNNING_" + std::to_string(::getppid()) + ".tmp");
+    WriteFileAtomic(live, std::to_string(::getppid()));
+    backup("KD7_20240131-142530&Office.kdb", clock.now() - 24h * 3);
+    struct Case {
+        const char* what;
+        std::string stale;  // a marker left before the start, empty for none
+        std::string inside;
+        bool unfinished;
+    };
+    const int gone = GonePid();
+    const Case cases[] = {
+        {"another instance running", "", "", false},
+        {"an instance that was killed", "KD7_RUNNING_" + std::to_string(gone) + ".tmp", std::to_string(gone), true},
+        {"the old kind's marker", "KD7_RUNNING.tmp", "", true},
+        {"a marker of no number", "KD7_RUNNING_x.tmp", "garbage", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.stale.empty()) WriteFileAtomic(folder() / c.stale, c.inside);
+        auto b = make();
+        b.StartProgram();
+        EXPECT_EQ(b.PreviousRunUnfinished, c.unfinished);
+        EXPECT_TRUE(fs::exists(live));
+        if (!c.stale.empty()) {
+            EXPECT_FALSE(fs::exists(folder() / c.stale));
+        }
+        b.QuitSafe();
+        EXPECT_FALSE(fs::exists(OwnMarker(folder())));
+        EXPECT_TRUE(fs::exists(live)) << "the other instance's marker stays";
+    }
 }
 
 TEST_F(BackupTest, CleaningByAgeInCalendarDays) {

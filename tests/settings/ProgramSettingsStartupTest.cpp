@@ -57,6 +57,10 @@ TEST(SettingsStartup, FirstStartMakesTheStandardFileAndASecondStartReadsIt) {
     EXPECT_EQ(second->DefinedLanguage(), "Svenska");
     EXPECT_EQ(second->Language().Strings(13), "Knappen OK");
     EXPECT_EQ(second->FirstDate, "2026/12/18");
+    // A language the program knows is no language error: no line per start.
+    std::error_code ec;
+    EXPECT_FALSE(std::filesystem::exists(m.data / "Language_Error.Err", ec))
+        << ReadFileText(m.data / "Language_Error.Err");
 
     // "reset" in any case: registry key and settings file go, then a first start.
     m.ui.clear();

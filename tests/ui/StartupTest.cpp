@@ -90,9 +90,19 @@ TEST_F(Launch, EndingTheStartEmitsEnded) {
     QSignalSpy ended(program.get(), &DesktopProgram::ended);
     program->start("");
     ASSERT_TRUE(QTest::qWaitFor([&] { return program->startWindow()->item(StartOffice)->isEnabled(); }, 5000));
-    program->startWindow()->findChild<QPushButton*>("ShutDown")->click();
+    const fs::path data = services.environment.userDataDir;
+    auto markers = [&] {
+        int n = 0;
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(data, ec)) n += e.path().filename().string().rfind("KD7_RUNNING", 0) == 0;
+        return n;
+    };
+    EXPECT_EQ(markers(), 1) << "this instance's running marker";
+    QTest::mouseClick(program->startWindow()->findChild<QPushButton*>("ShutDown"), Qt::LeftButton);
     EXPECT_EQ(ended.count(), 1);
     EXPECT_EQ(program->mainWindow(), nullptr);
+    // A normal end: no marker for the next start to take for an interrupted run.
+    EXPECT_EQ(markers(), 0);
 }
 
 // The start asks the update address (a per-user value) in the background and

@@ -282,7 +282,19 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
     // fresh memory's page faults, which do not scale over threads), so on a
     // short series more workers only make it slower. A session kept from an
     // analysis before costs none of that.
-    const int firstAsked = ColNr(r.firstColumn), lastAsked = ColNr(r.lastColumn);
+    // The last column the input sheet uses (0 for none).
+    auto usedLastOf = [](const XlsxReader& book) {
+        int used = 0;
+        for (const auto& [at, value] : book.Cells(kSeriesInputSheet))
+            if (!std::holds_alternative<std::monostate>(value)) used = std::max(used, at.second);
+        return used;
+    };
+    // Every column: its range is known once the workbook is read.
+    if (r.allColumns && reader.joinable()) reader.join();
+    const int firstAsked = ColNr(r.firstColumn);
+    const int lastAsked = !r.allColumns ? ColNr(r.lastColumn)
+                          : read.book   ? std::max(firstAsked, usedLastOf(*read.book))
+                                        : firstAsked;
     const std::size_t range =
         firstAsked > 0 && lastAsked >= firstAsked ? static_cast<std::size_t>(lastAsked - firstAsked + 1) : 1;
     const std::size_t kept = std::min(KeptWorkerSessions(sessions), range / kVariantsPerKeptWorker);
@@ -337,7 +349,7 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
             return refuse(ReasonIn(e, Texts([&texts](int n) { return texts.Strings(n); })) + "\n" + r.workbook.string());
         }
     }
-    const int first = ColNr(r.firstColumn), last = ColNr(r.lastColumn);
+    const int first = ColNr(r.firstColumn), last = r.allColumns ? lastAsked : ColNr(r.lastColumn);
     if (first == 0) return refuse(TextWith(say, 12644, "\"%1\" is no column of the workbook", {r.firstColumn}));
     if (last == 0) return refuse(TextWith(say, 12644, "\"%1\" is no column of the workbook", {r.lastColumn}));
     if (!editor->HasSheet(kSeriesInputSheet))
@@ -443,11 +455,14 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
         if (reading.rowsRead == 0 && reading.stoppedAt != 0) return;
         readings[i].variant = true;
         if (reading.stoppedAt == 0) {
-            // Only the file's being there counts; it is looked for beside the workbook.
+            // Only the file's being there counts; it is looked for beside the
+            // workbook. No name, or the template's placeholder, names none:
+            // a sound run is not told of a file it never asked for.
             std::filesystem::path heat = reading.heatFile;
             if (heat.is_relative()) heat = r.workbook.parent_path() / heat;
             std::error_code ec;
-            readings[i].heatMissing = reading.heatFile.empty() || !std::filesystem::is_regular_file(heat, ec);
+            const bool named = !reading.heatFile.empty() && reading.heatFile != kSeriesHeatFilePlaceholder;
+            readings[i].heatMissing = named && !std::filesystem::is_regular_file(heat, ec);
         }
         const RunOutcome run = s.Calculate("Multiruns", 1);
         if (!run.ok) {
@@ -584,6 +599,7 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
             ReleaseInBackground(std::move(old));
         } catch (const std::exception& e) {
             out.written = 0;
+            out.writeFailed = true;
             // A file fault by its cause, as the reading says it.
             const auto* f = dynamic_cast<const FileError*>(&e);
             return refuse(TextWith(say, 11251, "The workbook cannot be written: %1", {f ? FileFaultText(*f, say) : ReasonIn(e, say)}) + "\n" + r.workbook.string());

@@ -22,6 +22,9 @@ struct ResultUnits;
 struct SeriesRequest {
     std::filesystem::path workbook;
     std::string firstColumn = "B", lastColumn = "B";  // letters, as in the window
+    // From firstColumn to the last column the input sheet uses (lastColumn
+    // not read): every variant of the workbook.
+    bool allColumns = false;
     bool total = false, day = false, night = false;   // the output sheets to fill
 };
 
@@ -43,6 +46,7 @@ struct SeriesOutcome {
     std::vector<int> notVariants;
     bool heatFileMissing = false;
     bool badCell = false;  // a variant column holds a cell that cannot be taken (nothing calculated)
+    bool writeFailed = false;  // the workbook could not be written (a full disk, no permission): a file fault
     std::string message;  // why it did not start or ended early; empty when ok
 };
 

@@ -236,7 +236,7 @@ std::string ColText(int column) {
 std::vector<SeriesCell> SeriesTemplateCells(const KD7module& p, const TextTable& texts, int userDay) {
     // The table takes targets by reference; the template only reads them.
     KD7module& q = const_cast<KD7module&>(p);
-    std::string file = "FILE";
+    std::string file = kSeriesHeatFilePlaceholder;
     std::vector<SeriesCell> out;
     auto put = [&out](int row, int column, std::variant<std::monostate, std::string, double> v) {
         out.push_back({row, column, std::move(v)});

@@ -43,6 +43,9 @@ struct SeriesCell {
 // stands, with the inputs of user-day type `userDay`.
 std::vector<SeriesCell> SeriesTemplateCells(const KD7module& p, const TextTable& texts, int userDay);
 
+// What the template writes in row 124 of a variant column: no heat file named.
+inline constexpr const char* kSeriesHeatFilePlaceholder = "FILE";
+
 // How the reading of one variant column went.
 struct VariantReading {
     int rowsRead = 0;      // rows 3.. applied before the reading ended

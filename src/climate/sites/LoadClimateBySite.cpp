@@ -185,8 +185,6 @@ bool LoadTables(ClimateTables& live, ClimateLoadContext& ctx, std::int32_t n, co
     Step step;
     bool fileOpened = false;
     bool loaded = false;
-    bool checksWrong = false;
-    std::int16_t check1 = 0, check2 = 0;
     bool ok = true;
     try {
         k.MyClimate.NrOfRead = 0;
@@ -277,10 +275,9 @@ bool LoadTables(ClimateTables& live, ClimateLoadContext& ctx, std::int32_t n, co
             k.MyClimate.LoadFromFile(n, builtIn ? nullptr : &in, ctx.ui, ctx.texts, ctx.readText);
             k.MyClimate.FileGeneration = builtIn ? 0 : 2;
             ClimateFileData data = ReadClimateFileTables(in, step);
+            // A damaged file is refused, never calculated on.
+            CheckClimateFileValues(data);
             ApplyClimateFileData(data, k);
-            checksWrong = data.checksWrong();
-            check1 = data.check1;
-            check2 = data.check2;
             if (data.zoneBlockBad) ctx.say(TextOrDefault(ctx.texts, 11197, "error last part of 2010"));
             fileOpened = false;
 
@@ -353,8 +350,6 @@ bool LoadTables(ClimateTables& live, ClimateLoadContext& ctx, std::int32_t n, co
     live = std::move(k);
     ctx.climateDir = climateDir;
     ctx.climateFileName = live.Ks_ClimateFile;
-    if (checksWrong)
-        ctx.say(ctx.text(1252) + "\n<" + std::to_string(check1) + "> -< " + std::to_string(check2) + ">");
     if (ctx.menu) {
         ctx.menu->setClimateItem(1, live.Kl_StaFileFound ? TextOrDefault(ctx.texts, 6193, "Information om temperaturfördelning") : "",
                                  live.Kl_StaFileFound != 0);

@@ -87,8 +87,6 @@ bool LoadSvebyClimate(ClimateTables& live, StandardYearState& liveSveby, Climate
     std::filesystem::path climateDir = ctx.climateDir;
     Step step;
     bool fileOpen = false;
-    bool checksWrong = false;
-    std::int16_t check1 = 0, check2 = 0;
     const SvebyYearVariant* variant = FindSvebyYearVariant(s.Kl_SvebyYear);
     const std::int32_t requested = 0;
 
@@ -199,10 +197,9 @@ bool LoadSvebyClimate(ClimateTables& live, StandardYearState& liveSveby, Climate
         k.MyClimate.LoadFromFile(fileNr, &in, ctx.ui, ctx.texts, ctx.readText);
         k.MyClimate.FileGeneration = 2;
         ClimateFileData data = ReadClimateFileTables(in, step);
+        // A damaged file is refused, never calculated on.
+        CheckClimateFileValues(data);
         ApplyClimateFileData(data, k);
-        checksWrong = data.checksWrong();
-        check1 = data.check1;
-        check2 = data.check2;
         if (data.zoneBlockBad) ctx.say(TextOrDefault(ctx.texts, 11197, "error last part of 2010"));
         fileOpen = false;
         k.MyClimate.SiteNr = k.Kl_SiteNr;
@@ -280,8 +277,6 @@ bool LoadSvebyClimate(ClimateTables& live, StandardYearState& liveSveby, Climate
     liveSveby = std::move(s);
     ctx.climateDir = climateDir;
     ctx.climateFileName = live.Ks_ClimateFile;
-    if (checksWrong)
-        ctx.say(ctx.text(1252) + "\n<" + std::to_string(check1) + "> -< " + std::to_string(check2) + ">");
     if (ctx.asksForZones(live)) ctx.showZoneWindow(live);
     return true;
 }

@@ -6,6 +6,7 @@
 #include "settings/language/LanguageTexts.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
@@ -214,13 +215,16 @@ bool HasWorkbook(ExcelResults_Class& x, UserDialogs& ui, const Texts& texts) {
 std::optional<FileLock> LockedWorkbook(const ExcelResults_Class& x, const ExportSources& src, UserDialogs& ui,
                                        std::chrono::milliseconds wait) {
     FileLock::Failure failure{};
-    std::optional<FileLock> lock = FileLock::Take(x.Exceldok, wait, &failure);
+    int error = 0;
+    std::optional<FileLock> lock = FileLock::Take(x.Exceldok, wait, &failure, &error);
     if (!lock) {
-        const int n = failure == FileLock::Failure::Busy ? 15009 : 15010;
-        std::string text = src.texts ? src.texts->Strings(n) : std::string();
+        const LockFailureWording w = LockFailureWordingOf(failure, error);
+        std::string text = src.texts ? src.texts->Strings(w.text) : std::string();
+        if (text.empty()) text = w.builtIn;
         const std::size_t at = text.find("%1");
         if (at == std::string::npos) text = x.Exceldok + " " + text;
         else text.replace(at, 2, x.Exceldok);
+        if (const std::size_t r = text.find("%2"); r != std::string::npos) text.replace(r, 2, error ? std::strerror(error) : "");
         ui.message(text, "Excel", MessageIcon::Warning);
     }
     return lock;

@@ -81,7 +81,7 @@ bool Write(UserDialogs& ui, const std::filesystem::path& file, const std::vector
     } catch (const std::exception& e) {
         ui.message(TextWith(text, 11260, "The workbook could not be written: %1", {ReasonIn(e, text)}) + "\n" +
                        file.string(),
-                   TextOrDefault(text, 11261, "Ny fil"), MessageIcon::Warning);
+                   TextOrDefault(text, 19366, "Arbetsboken skrevs inte"), MessageIcon::Warning);
         return false;
     }
 }

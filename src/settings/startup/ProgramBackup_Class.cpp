@@ -5,6 +5,7 @@
 #include "platform/Errors.h"
 #include "platform/Folders.h"
 #include "platform/Numerics.h"
+#include "platform/Processes.h"
 #include "settings/language/StdLang_Class.h"
 
 #include <algorithm>
@@ -118,6 +119,10 @@ std::vector<std::string> lines(const std::string& text) {
 ProgramBackup_Class::ProgramBackup_Class(fs::path folder, UserDialogs& ui, const Clock& clock)
     : BackupFolder(std::move(folder)), ui_(ui), clock_(clock) {}
 
+fs::path ProgramBackup_Class::markerPath() const {
+    return BackupFolder / ("KD7_RUNNING_" + std::to_string(ThisProcessId()) + ".tmp");
+}
+
 std::vector<fs::path> ProgramBackup_Class::backupFiles() const { return FindFilesMatching(BackupFolder, "*.kdb"); }
 
 std::string ProgramBackup_Class::Label(const std::string& name) {
@@ -145,8 +150,24 @@ bool ProgramBackup_Class::StartProgram() {
             fs::create_directories(BackupFolder);
             step.value = 1;
             std::error_code ec;
-            PreviousRunUnfinished = fs::exists(markerPath(), ec);
-            if (!PreviousRunUnfinished) WriteFileAtomic(markerPath(), std::string_view());
+            // Each instance has a marker of its own with its process id: one
+            // whose process is gone (or one of the old kind, empty) is a run
+            // that ended abnormally; a live instance's is left alone. The
+            // stale ones have told what they had to and go.
+            PreviousRunUnfinished = false;
+            for (const fs::path& marker : FindFilesMatching(BackupFolder, "KD7_RUNNING*.tmp")) {
+                if (marker.filename() == markerPath().filename()) continue;
+                int pid = 0;
+                try {
+                    pid = static_cast<int>(toInt32(fileNumber(ReadFileText(marker))));
+                } catch (const std::exception&) {
+                    pid = 0;
+                }
+                if (pid > 0 && !ProcessIsGone(pid)) continue;
+                PreviousRunUnfinished = true;
+                fs::remove(marker, ec);
+            }
+            WriteFileAtomic(markerPath(), std::to_string(ThisProcessId()));
             step.value = 2;
 
             int32_t days = 0;

@@ -1,8 +1,11 @@
 #pragma once
 // The user's automatic backup folder and the marker of a running program.
-// At start the marker "KD7_RUNNING.tmp" is left in the folder; a normal exit
-// removes it, so a marker found at the next start means the run before ended
-// abnormally: then nothing is cleaned and the restore is offered. The
+// At start each instance leaves its marker "KD7_RUNNING_<pid>.tmp" (its
+// process id inside) in the folder; a normal exit removes it, so a marker
+// found at a later start whose process is gone (or the old kind's
+// "KD7_RUNNING.tmp") means a run that ended abnormally: then nothing is
+// cleaned and the restore is offered. A live instance's marker is not
+// taken for one. The
 // time-stamped ".kdb" copies are written by the project writer before each
 // calculation; this class lists, labels, cleans, restores and deletes them.
 #include "base/Texts.h"
@@ -56,7 +59,6 @@ public:
 
 class ProgramBackup_Class {
 public:
-    static constexpr const char* kMarkerName = "KD7_RUNNING.tmp";
     static constexpr const char* kIniName = "BackUp.ini";
     static constexpr const char* kLatestName = "Latest_Backup.kd7";
     static constexpr int kMaxListed = 10000;
@@ -106,7 +108,8 @@ public:
 
 private:
     std::vector<std::filesystem::path> backupFiles() const;
-    std::filesystem::path markerPath() const { return BackupFolder / kMarkerName; }
+    // This instance's marker.
+    std::filesystem::path markerPath() const;
     std::filesystem::path iniPath() const { return BackupFolder / kIniName; }
     void restoreAndCalculate(const std::filesystem::path& file, const std::string& action, BackupHost& host,
                              const char* procedure);

@@ -53,7 +53,12 @@ DesktopProgram::DesktopProgram(DesktopServices services) : s_(std::move(services
     sequence_ = std::make_unique<StartSequence>(std::move(ss));
     startWindow_->setSequence(sequence_.get());
     connect(startWindow_.get(), &StartWindow::started, this, [this] { showMainWindow(); });
-    connect(startWindow_.get(), &StartWindow::ended, this, [this] { emit ended(); });
+    // Ended from the start window ("End KD7", a reset): a normal end, so
+    // this instance's running marker goes as after the main window's close.
+    connect(startWindow_.get(), &StartWindow::ended, this, [this] {
+        backup_->QuitSafe();
+        emit ended();
+    });
 }
 
 DesktopProgram::~DesktopProgram() = default;

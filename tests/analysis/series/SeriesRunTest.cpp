@@ -157,6 +157,27 @@ struct Series : ::testing::Test {
     }
 };
 
+// Only a heat file a column names and that is not there is told: the
+// template's placeholder, an empty row 124 or a file beside the workbook
+// are not.
+TEST_F(Series, OnlyANamedHeatFileThatIsMissingIsTold) {
+    WriteFileAtomic(tmp.path() / "here.heat", std::string_view("x"));
+    struct Case {
+        const char* row124;
+        bool told;
+    };
+    for (const Case& c : {Case{"FILE", false}, Case{"", false}, Case{"here.heat", false}, Case{"gone.heat", true}}) {
+        {
+            XlsxEditor e = XlsxEditor::Open(book);
+            e.SetText("Input data", 124, 2, c.row124);
+            e.Save(book);
+        }
+        const SeriesOutcome out = Run("B", "B", false);
+        ASSERT_TRUE(out.ok) << out.message;
+        EXPECT_EQ(out.heatFileMissing, c.told) << "row 124: " << c.row124;
+    }
+}
+
 TEST_F(Series, EachColumnHoldsItsOwnVariantAndNothingElseChanges) {
     const KD7module before = s->project();
     ASSERT_TRUE(s->WriteCopyTo(tmp.path() / "copy.kd7"));
@@ -166,7 +187,8 @@ TEST_F(Series, EachColumnHoldsItsOwnVariantAndNothingElseChanges) {
     ASSERT_TRUE(out.ok) << out.message;
     EXPECT_EQ(out.calculated, 5);
     EXPECT_EQ(out.written, 5);
-    EXPECT_TRUE(out.heatFileMissing);
+    // Row 124 holds the template's placeholder: no heat file named, none missing.
+    EXPECT_FALSE(out.heatFileMissing);
     ASSERT_TRUE(s->WriteCopyTo(tmp.path() / "copy.kd7"));
     EXPECT_EQ(ReadFileBytes(tmp.path() / "copy.kd7"), projectBefore)
         << "the open project is unchanged";
@@ -616,6 +638,7 @@ TEST(SeriesKd7calc, TemplateAndRunFromTheCommandLine) {
             else if (const auto* t = std::get_if<std::string>(&v)) e.SetText("Input data", row, 3, *t);
         }
         e.SetNumber("Input data", 8, 3, 1.2);
+        e.SetText("Input data", 124, 3, "gone.heat");  // a heat file that is not there
         e.Save(tmp.path() / "s.xlsx");
     }
     ASSERT_EQ(run("p.kd7 --series s.xlsx --series-columns B:C --series-output total", &out), 0) << out;

@@ -55,6 +55,7 @@ TEST_F(SeriesWindow, CreateThenRunFillsTheVariantColumns) {
             if (const double* d = std::get_if<double>(&v)) e.SetNumber("Input data", row, 3, row == 8 ? 2 * *d : *d);
             else if (const auto* t = std::get_if<std::string>(&v)) e.SetText("Input data", row, 3, *t);
         }
+        e.SetText("Input data", 124, 3, "gone.heat");  // a heat file that is not there
         e.Save(book);
     }
     const auto heatBefore = session->project().results.YearResultSet.TotalHeat()->Ene(0);
