@@ -91,10 +91,10 @@ const std::map<std::string, std::set<std::string>>& Expected() {
         {"UM", {}},
         {"CalcLeakForm", {}},
         {"EasyInput", {}},
-        // Test years and special sites without climate files here; OK
-        // waits for a site to be chosen.
+        // Test years and special sites without climate files here; the
+        // project's built-in site is shown, so OK is there to press.
         {"sel_ort_sveby", {"ClimateTypeOption_1", "ClimateTypeOption_2", "ClimateTypeOption_3",
-                           "ClimateTypeOption_4", "SpecialSite_0", "SpecialSite_1", "ok"}},
+                           "ClimateTypeOption_4", "SpecialSite_0", "SpecialSite_1"}},
         {"sel_ort", {}},
     };
     return e;
