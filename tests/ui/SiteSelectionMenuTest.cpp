@@ -17,6 +17,7 @@
 #include "model/envelope/gui/sketch/Val_ori.h"
 #include "platform/AtomicFile.h"
 #include "platform/BinaryIO.h"
+#include "platform/Folders.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"
@@ -386,7 +387,9 @@ TEST_F(StandardClimateMenu, ASiteWithoutItsFilesSaysWhichFileGoesWhereAndOffersT
         }
         EXPECT_EQ(list->item(row)->data(Qt::UserRole).toBool(), c.lacks.empty());
         const std::string state = Child<QLabel>(w, "SiteState")->text().toStdString();
-        if (c.lacks.empty()) EXPECT_EQ(state, texts->Strings(15092));
+        if (c.lacks.empty()) {
+            EXPECT_EQ(state, texts->Strings(15092));
+        }
         for (const std::string& f : c.lacks) EXPECT_NE(state.find(PathToStored(sveby / f)), std::string::npos) << state;
         EXPECT_TRUE(Child<QPushButton>(w, "ok")->isEnabled());
     }
@@ -401,7 +404,7 @@ TEST_F(StandardClimateMenu, ASiteWithoutItsFilesSaysWhichFileGoesWhereAndOffersT
     EXPECT_EQ(ui.said()[0].kind, "ask");
     const std::string& asked = ui.said()[0].text;
     const Texts words = [this](int n) { return texts->Strings(n); };
-    for (const std::string part : {TextWith(words, 15078, "", {"Umeå"}),
+    for (const std::string& part : {TextWith(words, 15078, "", {"Umeå"}),
                                    TextWith(words, 15079, "", {"57409 Umeå.clm", PathToStored(sveby)}),
                                    TextWith(words, 15079, "", {"Umea2016.csv", PathToStored(sveby)}),
                                    texts->Strings(15080)})
