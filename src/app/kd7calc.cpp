@@ -62,6 +62,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -412,10 +413,11 @@ std::string RegulationCheckText(const kd7::Texts& tx, const kd7::BBR_Class& c, c
 kd7::SummarySection Feby12Section(const kd7::Texts& tx, const kd7::Feby12Figures& f) {
     kd7::SummarySection s{"feby12", T(tx, 12177, "FEBY12 criteria"), {}};
     const std::string notAvailable = T(tx, 12178, "not available");
+    const std::string noRequirement = T(tx, 10011, "No requirement");
     auto add = [&](const char* key, int text, const char* caption, std::optional<float> v, const char* unit) {
         kd7::SummaryFigure g{key, T(tx, text, caption), 0, unit, {}};
         if (v && kd7::Feby12Available(*v)) g.value = *v;
-        else g.text = notAvailable;
+        else g.text = std::string_view(key).ends_with("_limit") ? noRequirement : notAvailable;
         s.figures.push_back(g);
     };
     add("site_row", 12179, "Site row of the design temperature", f.row, "");

@@ -238,6 +238,18 @@ double MonthKWh(const ResultState& r, int m, MonthItem item) {
 
 // One figure per month and quantity ("heating_01" .. "heating_12") and the
 // year ("heating_year"), kWh/m².
+// Whether the climate gives each class's share of its hours month by month;
+// a climate file without its statistics gives none, and the year is then
+// split evenly over the months.
+bool MonthSharesGiven(const ClimateTables& k) {
+    const auto& share = k.Kv_MonthPartOfClass;
+    for (int p = 0; p <= 2; ++p)
+        for (int m = 1; m <= 12; ++m)
+            for (int c = -100; c <= 101; ++c)
+                if (share(p, m, c) != 0) return true;
+    return false;
+}
+
 SummarySection MonthTable(const Tr& tr, const ResultState& r) {
     static constexpr const char* kMonth[13] = {"year", "01", "02", "03", "04", "05", "06",
                                                "07",   "08", "09", "10", "11", "12"};
@@ -372,6 +384,12 @@ CalculationSummary SummarizeCalculation(const SummarySources& p, const std::stri
     s.sections.push_back(Balance(tr, p.results));
     s.sections.push_back(BalanceItems(tr, p.results));
     s.sections.push_back(MonthTable(tr, p.results));  // the month table
+    // Told beside the months: a climate without month shares splits its year evenly.
+    if (!MonthSharesGiven(p.climate))
+        s.sections.push_back({"month_split",
+                              tr(15095, "The climate gives no month split (a climate file without its statistics file): "
+                                        "the months show equal parts of the year."),
+                              {}});
     if (s.current) {
         s.implausible = ImplausibleFigure(tr, s);
         if (!s.implausible.empty()) s.current = false;

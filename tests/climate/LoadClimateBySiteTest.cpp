@@ -287,8 +287,9 @@ TEST(LoadClimateBySite, WhatItTellsIsInTheChosenLanguage) {
              return l.load(37418);
          },
          "a month of the temperature distribution has no hours", "en månad i temperaturfördelningen saknar timmar"},
-        {"no file for the site", [](Loader& l) { return l.load(37418); }, "Cannot find the climate with number 37418",
-         "Kan inte hitta klimat med nr 37418"},
+        {"no file for the site", [](Loader& l) { return l.load(37418); },
+         "Cannot find the climate file with number 37418 (37418*.clm) in the folder",
+         "Kan inte hitta klimatfilen med nr 37418 (37418*.clm) i mappen"},
         {"a damaged climate information file",
          [](Loader& l) {
              WriteFileAtomic(l.ctx.infoFile, std::string("1\ta.clm\tA\t13.13.2004\t\nend\n"));
@@ -326,12 +327,20 @@ TEST(LoadClimateBySite, NumberedSiteNotFound) {
     ASSERT_TRUE(l.load(1));
     WriteFileAtomic(l.ctx.infoFile, std::string("37418\t37418 Kiruna.clm\tKiruna\t2004-05-17\t\nend\n"));
     EXPECT_FALSE(l.load(37418));
-    EXPECT_TRUE(l.ui.saidContaining("Kan inte hitta klimat med nr 37418"));
+    EXPECT_TRUE(l.ui.saidContaining("Kan inte hitta klimatfilen med nr 37418 (37418*.clm) i mappen"));
     EXPECT_EQ(l.info.NrOfFiles(), 1);
     EXPECT_EQ(l.k->MyClimate.SiteNr, 1);
 
-    // With other climate files in the folder the user is asked for one.
+    // With other climate files in the folder the user is asked for one, in
+    // a file window of its own title and filter; cancelled, nothing more is said.
     WriteFileAtomic(l.dir / "40000 Other.clm", NumberedFile(1234));
+    l.ui.clear();
+    l.ui.scriptCancel();
+    EXPECT_FALSE(LoadClimateBySite(*l.k, l.ctx, 37418));
+    ASSERT_EQ(l.ui.said().size(), 2u);
+    EXPECT_EQ(l.ui.said()[1].kind, "file");
+    EXPECT_EQ(l.ui.said()[1].text, "Välj klimatfil");
+    EXPECT_EQ(l.ui.said()[1].title, "Klimatfiler (*.clm)|*.clm");
     l.ui.scriptText((l.dir / "40000 Other.clm").string());
     l.k->Kl_SiteNr = 37418;
     EXPECT_TRUE(LoadClimateBySite(*l.k, l.ctx, 37418));

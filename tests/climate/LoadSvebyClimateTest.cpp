@@ -149,11 +149,13 @@ TEST(LoadSvebyClimate, CasesThatKeepThePreviousClimate) {
         EXPECT_EQ(l.k->Kl_ClassHours(1, 1, 4), 0);
     }
     {
-        Loader l;  // no climate file for the site
+        Loader l;  // no climate file for the site: one message naming it and its folder, no file window
         std::filesystem::remove(l.dir / "Sveby16" / "57401 Malmo.clm");
-        l.ui.scriptCancel();
         EXPECT_FALSE(l.load(l.lund, 0, "Lund"));
-        EXPECT_TRUE(l.ui.saidContaining("Kan inte hitta klimatfilen med nr 57401"));
+        ASSERT_EQ(l.ui.said().size(), 1u);
+        EXPECT_EQ(l.ui.said()[0].kind, "message");
+        EXPECT_TRUE(l.ui.saidContaining("Klimatdata saknas för Lund."));
+        EXPECT_TRUE(l.ui.saidContaining("Lägg filen 57401 Malmo.clm i mappen " + PathToStored(l.dir / "Sveby16")));
         EXPECT_EQ(l.k->MyClimate.Name, "previous");
     }
     {

@@ -7,6 +7,8 @@
 #include "platform/AtomicFile.h"
 #include "platform/BinaryIO.h"
 #include "platform/Errors.h"
+#include "platform/Folders.h"
+#include "climate/standardyear/SVEBY16_DataClass.h"
 
 #include "TempDir.h"
 
@@ -70,6 +72,9 @@ TEST(SiteFiles, TheOldFilesAreKnownByNameAndSizeTheNumberedOnesByTheirHead) {
     EXPECT_EQ(ost.description, "<1248>");
     EXPECT_EQ(ost.siteNr, 5);
     EXPECT_FALSE(t.sites[0].present);
+    // A built-in site without its file is named, with the file it lacks.
+    EXPECT_EQ(t.sites[0].name, "Malmö version 2000");
+    EXPECT_EQ(t.sites[0].fileName, "Malmo.klm");
     ASSERT_EQ(t.notices.size(), 1u);
     EXPECT_EQ(t.notices[0], "<2943>Kiruna.klm ?");
 
@@ -156,6 +161,58 @@ TEST(SiteFiles, StandardClimateFoldersAreFoundInAnyCase) {
     EXPECT_EQ(ShownStandardYear(2, g), 2);
     EXPECT_EQ(ShownStandardYear(3, g), 0);  // 2018 is missing
     EXPECT_EQ(ShownStandardYear(1, g), 1);
+}
+
+// What a standard-climate site lacks for a year, with and without its
+// files: the ordinary climate file of its reference site in "Sveby16" (by
+// its number) and the year's hourly file in the year's folder (by the site's
+// name without Swedish letters, not a longer name that begins with it).
+TEST(SiteFiles, AStandardSiteLacksItsClimateFileAndItsYearFileByName) {
+    test::TempDir tmp;
+    const fs::path dir = tmp.path() / "Climate";
+    const SVEBY16_DataClass t;
+    int lund = 0, umea = 0;
+    for (int i = 1; i <= t.NrOfSite; ++i) {
+        if (t.SiteName(i, 0) == "Lund") lund = i;
+        if (t.SiteName(i, 0) == "Umeå") umea = i;
+    }
+    ASSERT_GT(lund, 0);
+    ASSERT_GT(umea, 0);
+    Put(dir / "Sveby16" / "57401 Malmo.clm", 10);
+    Put(dir / "Sveby16" / "Lund2016.csv", 10);
+    Put(dir / "Sveby16" / "Umea-Flygplats2016.csv", 10);  // not Umeå's
+    Put(dir / "Sveby18" / "Lund2018.csv", 10);
+    const fs::path sveby16 = dir / "Sveby16";
+    const struct {
+        int site, year;
+        std::vector<std::pair<std::string, fs::path>> lacks;
+    } cases[] = {
+        {lund, 0, {}},
+        {lund, 3, {}},
+        {lund, 1, {{"Lund2015.csv", dir / "Sveby15"}}},
+        {umea, 0, {{"57409 Umeå.clm", sveby16}, {"Umea2016.csv", sveby16}}},
+        {umea, 4, {{"57409 Umeå.clm", sveby16}, {"Umea2019.csv", dir / "Sveby19"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(t.SiteName(c.site, 0) + " " + std::to_string(c.year));
+        const std::vector<NeededClimateFile> m = StandardSiteFileCheck(dir, c.year).Missing(t, c.site);
+        ASSERT_EQ(m.size(), c.lacks.size());
+        for (std::size_t i = 0; i < m.size(); ++i) {
+            EXPECT_EQ(m[i].file, c.lacks[i].first);
+            EXPECT_EQ(m[i].folder, c.lacks[i].second);
+        }
+    }
+    // One message naming each file with its folder.
+    const std::string said =
+        MissingFilesText(StandardSiteFileCheck(dir, 0).Missing(t, umea), "Umeå", {});
+    EXPECT_EQ(said, "Klimatdata saknas för Umeå.\nLägg filen 57409 Umeå.clm i mappen " + PathToStored(sveby16) +
+                        ".\nLägg filen Umea2016.csv i mappen " + PathToStored(sveby16) + ".");
+
+    // The climate-folder locator: a file of a year folder names the folder above it.
+    EXPECT_EQ(ClimateFolderOfFile(dir / "Sveby16" / "Lund2016.csv"), dir);
+    EXPECT_EQ(ClimateFolderOfFile(dir / "SVEBY18" / "x.csv"), dir);
+    EXPECT_EQ(ClimateFolderOfFile(dir / "klm" / "Malmo.klm"), dir);
+    EXPECT_EQ(ClimateFolderOfFile(dir / "57401 Malmo.clm"), dir);
 }
 
 TEST(SiteFiles, SouthToNorthPutsTheLowerSiteNumberFirstOnEqualLatitude) {

@@ -4,12 +4,16 @@
 // built-in site's; a missing or damaged file is refused with a message that
 // names it, exit 2, and nothing written.
 #include "session/HeadlessSession.h"
+#include "session/ProjectSession.h"
+#include "session/SiteSelection.h"
+#include "climate/sites/SiteFiles.h"
 #include "climate/sites/LoadClimateBySite.h"
 #include "climate/ClimateTables.h"
 #include "platform/AtomicFile.h"
 #include "platform/BinaryIO.h"
 
 #include "../climate/SvebyTestFiles.h"
+#include "QuietSession.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -174,6 +178,49 @@ TEST(StandardYearClimate, AMissingOrDamagedFileIsRefusedByNameAndNothingIsWritte
         EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
         EXPECT_FALSE(fs::exists(f.tmp.path() / "lund.kd7"));
     }
+}
+
+// A numbered climate file of a site the climate link file does not know
+// (57407), without its statistics file: kd7calc shows no design temperature
+// and no FEBY12 requirement (not 0.000 °C, not a negative limit) and tells
+// beside the month table that the climate gives no month split.
+TEST(StandardYearClimate, ASiteWithoutLinkRowOrStatisticsShowsWhatIsMissing) {
+    Fixture f;
+    WriteFileAtomic(f.data / "climate" / "57407 Nowhere.clm", test::ReferenceClimateFile(f.data));
+    const fs::path file = f.tmp.path() / "nowhere.kd7";
+    {
+        ScriptedUserDialogs ui;
+        HeadlessOptions o = test::QuietOptions();
+        o.dataDir = f.data;
+        o.dialogs = &ui;
+        o.workDir = f.tmp.path() / "work";
+        const std::unique_ptr<ProjectSession> s = MakeHeadlessSession(o);
+        ASSERT_TRUE(test::NewCalculated(*s, KindDwelling));
+        // The file as the site window lists it (its head names no number here).
+        SiteEntry e;
+        e.siteNr = 57407;
+        e.fileId = e.fileName = "57407 Nowhere.clm";
+        e.name = "Nowhere";
+        ASSERT_EQ(ChooseClimateFileSite(*s, e, e.name), SiteChoiceOutcome::Calculated);
+        ASSERT_EQ(s->project().climate.tables.MyClimate.SiteNr, 57407);
+        ASSERT_TRUE(s->SaveAsFile(file));
+    }
+    const Calc c = RunKd7calc(f.tmp.path(), f.data, "nowhere.kd7");
+    ASSERT_EQ(c.status, 0) << c.err;
+    const std::size_t block = c.out.find("FEBY12 criteria:");
+    ASSERT_NE(block, std::string::npos) << c.out;
+    const std::string feby = c.out.substr(block);
+    EXPECT_EQ(feby.find("0.000 °C"), std::string::npos) << feby;
+    EXPECT_EQ(feby.find(" -9"), std::string::npos) << feby;
+    for (const char* caption : {"Design outdoor temperature", "Passive house: heat-loss requirement",
+                                "Mini-energy house: heat-loss requirement"}) {
+        const std::size_t at = feby.find(caption);
+        ASSERT_NE(at, std::string::npos) << caption;
+        const std::string line = feby.substr(at, feby.find('\n', at) - at);
+        EXPECT_TRUE(line.find("not available") != std::string::npos || line.find("No requirement") != std::string::npos)
+            << line;
+    }
+    EXPECT_NE(c.out.find("The climate gives no month split"), std::string::npos) << c.out;
 }
 
 }  // namespace

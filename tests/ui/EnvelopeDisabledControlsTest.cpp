@@ -91,10 +91,9 @@ const std::map<std::string, std::set<std::string>>& Expected() {
         {"UM", {}},
         {"CalcLeakForm", {}},
         {"EasyInput", {}},
-        // Test years and special sites without climate files here; OK
-        // waits for a site to be chosen.
-        {"sel_ort_sveby", {"ClimateTypeOption_1", "ClimateTypeOption_2", "ClimateTypeOption_3",
-                           "ClimateTypeOption_4", "SpecialSite_0", "SpecialSite_1", "ok"}},
+        // Opened on the project's built-in site: the standard-climate years
+        // and special sites are not shown, and OK is there to press.
+        {"sel_ort_sveby", {}},
         {"sel_ort", {}},
     };
     return e;

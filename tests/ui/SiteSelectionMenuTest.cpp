@@ -17,6 +17,7 @@
 #include "model/envelope/gui/sketch/Val_ori.h"
 #include "platform/AtomicFile.h"
 #include "platform/BinaryIO.h"
+#include "platform/Folders.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"
@@ -35,6 +36,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -108,6 +110,29 @@ struct SiteMenu : test::DesktopOverSession {
         for (int r = 0; r < list->count(); ++r)
             if (list->item(r)->text() == text) return r;
         return -1;
+    }
+    // The climate source of the site window, chosen with the arrow keys.
+    void chooseSource(sel_ort_sveby* w, sel_ort_sveby::Source s) {
+        auto* box = Child<QComboBox>(w, "ClimateSource");
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        for (int i = 0; i < box->count() && w->source() != s; ++i) QTest::keyClick(box, Qt::Key_Down);
+        for (int i = 0; i < box->count() && w->source() != s; ++i) QTest::keyClick(box, Qt::Key_Up);
+        ASSERT_EQ(w->source(), s);
+    }
+    // A row of a list, clicked.
+    void pick(QListWidget* list, int row) {
+        ASSERT_GE(row, 0);
+        QListWidgetItem* item = list->item(row);
+        list->scrollToItem(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+        ASSERT_EQ(list->currentRow(), row);
+    }
+    void press(QWidget* w, const char* button) {
+        auto* b = Child<QPushButton>(w, button);
+        ASSERT_NE(b, nullptr);
+        QTest::mouseClick(b, Qt::LeftButton);
+        QCoreApplication::processEvents();
     }
 };
 
@@ -223,6 +248,13 @@ Bytes LundClimateFile(const fs::path& data, const std::string& ownName = "Malmo"
 // The desktop program over a copy of the data folder that `AddFiles` adds to.
 struct OwnDataMenu : SiteMenu {
     virtual void AddFiles(const fs::path& data) = 0;
+    HeadlessOptions options;
+    // The program started anew on the same folders, the file opened in it.
+    std::unique_ptr<ProjectSession> reopened(const fs::path& file) {
+        std::unique_ptr<ProjectSession> again = MakeHeadlessSession(options);
+        EXPECT_TRUE(again->OpenFile(file, false));
+        return again;
+    }
     void SetUp() override {
         const fs::path data = tmp.path() / "program";
         fs::copy(fs::path(KD7_SOURCE_DIR) / "data", data, fs::copy_options::recursive);
@@ -231,6 +263,7 @@ struct OwnDataMenu : SiteMenu {
         o.dataDir = data;
         o.dialogs = &ui;
         o.workDir = tmp.path() / "work";
+        options = o;
         session = MakeHeadlessSession(o);
         ASSERT_TRUE(test::NewCalculated(*session, 0));
         MainWindowServices s;
@@ -271,6 +304,9 @@ TEST_F(StandardClimateMenu, OkLoadsTheChosenSitesYearAndCalculates) {
 
     auto* w = qobject_cast<sel_ort_sveby*>(open("mnusveby16", "sel_ort_sveby"));
     ASSERT_NE(w, nullptr);
+    // A project on a built-in site opens on the built-in sites.
+    EXPECT_EQ(w->source(), sel_ort_sveby::Source::BuiltIn);
+    chooseSource(w, sel_ort_sveby::Source::Standard);
     EXPECT_FALSE(Child<QWidget>(w, "VOrtF")->isVisible());  // no standard-climate site yet
     EXPECT_FALSE(Child<QPushButton>(w, "ok")->isEnabled());
     // Only 2016 has its folder here; 2015 is missing, so is every other test year.
@@ -316,6 +352,155 @@ TEST_F(StandardClimateMenu, OkLoadsTheChosenSitesYearAndCalculates) {
     // published geographic factor 0.9 replaces the project's own.
     EXPECT_EQ(p.RegulationCheck.zon, 4);
     EXPECT_FLOAT_EQ(p.RegulationCheck.Primärenergifaktor_Ort, 0.9f);
+}
+
+// The site list with and without a site's files: Lund has its ordinary
+// climate file and its year, Malmö only the climate file, Umeå nothing. A
+// site without its files is greyed with what it lacks; OK on it says in
+// one question which file goes in which folder and offers the locator; a
+// folder pointed out that holds them makes the site one to calculate on.
+TEST_F(StandardClimateMenu, ASiteWithoutItsFilesSaysWhichFileGoesWhereAndOffersTheLocator) {
+    KD7module& p = session->project();
+    const SVEBY16_DataClass& sites = p.climate.standardYear.SvebySites;
+    auto* w = qobject_cast<sel_ort_sveby*>(open("mnusveby16", "sel_ort_sveby"));
+    ASSERT_NE(w, nullptr);
+    chooseSource(w, sel_ort_sveby::Source::Standard);
+    auto* list = Child<QListWidget>(w, "Ortlista");
+    const fs::path sveby = tmp.path() / "program" / "climate" / "Sveby16";
+    const struct {
+        const char* site;
+        std::vector<std::string> lacks;  // "file in folder"
+    } cases[] = {
+        {"Lund", {}},
+        {"Malmö", {"Malmo2016.csv"}},
+        {"Umeå", {"57409 Umeå.clm", "Umea2016.csv"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.site);
+        const int row = rowOf(list, QString::fromUtf8(c.site));
+        pick(list, row);
+        const std::vector<NeededClimateFile> missing = w->missingOfRow(row);
+        ASSERT_EQ(missing.size(), c.lacks.size());
+        for (std::size_t i = 0; i < missing.size(); ++i) {
+            EXPECT_EQ(missing[i].file, c.lacks[i]);
+            EXPECT_EQ(missing[i].folder, sveby);
+        }
+        EXPECT_EQ(list->item(row)->data(Qt::UserRole).toBool(), c.lacks.empty());
+        const std::string state = Child<QLabel>(w, "SiteState")->text().toStdString();
+        if (c.lacks.empty()) {
+            EXPECT_EQ(state, texts->Strings(15092));
+        }
+        for (const std::string& f : c.lacks) EXPECT_NE(state.find(PathToStored(sveby / f)), std::string::npos) << state;
+        EXPECT_TRUE(Child<QPushButton>(w, "ok")->isEnabled());
+    }
+
+    // Umeå and OK: one question naming both files and their folder; No keeps the window and the project.
+    const double heatingBefore = Heating(p);
+    pick(list, rowOf(list, QString::fromUtf8("Umeå")));
+    ui.clear();
+    ui.scriptAnswer(AnswerNo);
+    press(w, "ok");
+    ASSERT_EQ(ui.said().size(), 1u);
+    EXPECT_EQ(ui.said()[0].kind, "ask");
+    const std::string& asked = ui.said()[0].text;
+    const Texts words = [this](int n) { return texts->Strings(n); };
+    for (const std::string& part : {TextWith(words, 15078, "", {"Umeå"}),
+                                   TextWith(words, 15079, "", {"57409 Umeå.clm", PathToStored(sveby)}),
+                                   TextWith(words, 15079, "", {"Umea2016.csv", PathToStored(sveby)}),
+                                   texts->Strings(15080)})
+        EXPECT_NE(asked.find(part), std::string::npos) << part << "\n" << asked;
+    EXPECT_EQ(main->programWindow("sel_ort_sveby"), w);
+    EXPECT_EQ(p.climate.tables.MyClimate.SiteNr, 3);
+    EXPECT_EQ(Heating(p), heatingBefore);
+
+    // Yes: the locator's file window, its own title; a file in the Sveby16
+    // folder of another climate folder names that folder, where Umeå's files are.
+    const fs::path other = tmp.path() / "elsewhere";
+    fs::create_directories(other / "Sveby16");
+    WriteFileAtomic(other / "Sveby16" / "57409 Umeå.clm", LundClimateFile(tmp.path() / "program"));
+    WriteFileAtomic(other / "Sveby16" / "Umea2016.csv",
+                    test::SvebyHourFileText([](int m, int d, int h) { return Year(-1.0, m, d, h); }));
+    ui.clear();
+    ui.scriptAnswer(AnswerYes);
+    ui.scriptText((other / "Sveby16" / "Umea2016.csv").string());
+    press(w, "ok");
+    ASSERT_EQ(ui.said().size(), 2u);
+    EXPECT_EQ(ui.said()[1].kind, "file");
+    EXPECT_EQ(ui.said()[1].text, texts->Strings(15081));
+    EXPECT_EQ(session->services().climate->climateDir, other);
+    const int umea = rowOf(list, QString::fromUtf8("Umeå"));
+    EXPECT_EQ(list->currentRow(), umea);
+    EXPECT_TRUE(w->missingOfRow(umea).empty());
+    ui.clear();
+    press(w, "ok");
+    EXPECT_EQ(main->programWindow("sel_ort_sveby"), nullptr);
+    EXPECT_EQ(sites.SiteName(p.climate.tables.Kl_SvebyNr, 0), "Umeå");
+    EXPECT_TRUE(p.results.ResultsCurrent);
+    EXPECT_GT(Heating(p), heatingBefore + 1.0);  // a year about −1 °C against Stockholm's 6.6
+}
+
+// Every built-in site from the site menu's window with the list and OK, and
+// a standard-year site: the choice is filed with the project and the
+// program started anew opens it on the same climate with the same figures.
+// A project whose climate files are gone says so and calculates on no other site.
+TEST_F(StandardClimateMenu, TheChosenSiteSurvivesSaveAndANewStartAndAMissingOneIsTold) {
+    const fs::path file = tmp.path() / "Hus.kd7";
+    for (int site = 0; site < 6; ++site) {
+        SCOPED_TRACE(site);
+        auto* w = qobject_cast<sel_ort_sveby*>(open("mnusveby16", "sel_ort_sveby"));
+        ASSERT_NE(w, nullptr);
+        chooseSource(w, sel_ort_sveby::Source::BuiltIn);
+        auto* list = Child<QListWidget>(w, "Ortlista");
+        ASSERT_EQ(list->count(), 6);
+        if (list->currentRow() == site) {
+            press(w, "Cancel");
+            continue;
+        }
+        pick(list, site);
+        EXPECT_EQ(w->shownEntry(), site);
+        EXPECT_TRUE(w->missingOfRow(site).empty());
+        press(w, "ok");
+        EXPECT_EQ(main->programWindow("sel_ort_sveby"), nullptr);
+        KD7module& p = session->project();
+        ASSERT_EQ(p.climate.tables.MyClimate.SiteNr, site);
+        ASSERT_TRUE(p.results.ResultsCurrent);
+        ASSERT_TRUE(session->SaveAsFile(file));
+        std::unique_ptr<ProjectSession> again = reopened(file);
+        EXPECT_EQ(again->project().climate.tables.MyClimate.SiteNr, site);
+        EXPECT_EQ(again->project().climate.tables.Kl_SvebyNr, 0);
+        again->Calculate("test", 2);
+        EXPECT_DOUBLE_EQ(Heating(again->project()), Heating(p));
+    }
+
+    // Lund's standard year, filed and opened anew.
+    auto* w = qobject_cast<sel_ort_sveby*>(open("mnusveby16", "sel_ort_sveby"));
+    ASSERT_NE(w, nullptr);
+    chooseSource(w, sel_ort_sveby::Source::Standard);
+    auto* list = Child<QListWidget>(w, "Ortlista");
+    pick(list, rowOf(list, "Lund"));
+    press(w, "ok");
+    KD7module& p = session->project();
+    const int lund = p.climate.tables.Kl_SvebyNr;
+    ASSERT_GT(lund, 0);
+    ASSERT_TRUE(session->SaveAsFile(file));
+    {
+        std::unique_ptr<ProjectSession> again = reopened(file);
+        EXPECT_EQ(again->project().climate.tables.Kl_SvebyNr, lund);
+        again->Calculate("test", 2);
+        EXPECT_TRUE(again->project().results.ResultsCurrent);
+        EXPECT_DOUBLE_EQ(Heating(again->project()), Heating(p));
+        // Reopened, the site window shows the filed site.
+        EXPECT_EQ(again->project().climate.standardYear.SvebySites.SiteName(lund, 0), "Lund");
+    }
+
+    // Lund's year file gone: the opening says which file is missing, and no run uses another climate.
+    fs::remove(tmp.path() / "program" / "climate" / "Sveby16" / "Lund2016.csv");
+    ui.clear();
+    std::unique_ptr<ProjectSession> again = reopened(file);
+    EXPECT_TRUE(ui.saidContaining("Lund2016.csv")) << (ui.messages().empty() ? "" : ui.messages().front());
+    again->Calculate("test", 1);
+    EXPECT_FALSE(again->project().results.ResultsCurrent);
+    EXPECT_FALSE(again->project().results.NotCurrentReason.empty());
 }
 
 // A climate folder with numbered files that give no zone: 37411 lies in

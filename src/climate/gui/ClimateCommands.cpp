@@ -28,6 +28,8 @@
 #include "settings/language/LanguageTexts.h"
 #include "settings/language/Language.h"
 #include "settings/ProgramSettings.h"
+#include "climate/sites/SiteFiles.h"
+#include "platform/Folders.h"
 #include "model/supply/PrimEnergyData.h"
 #include "model/supply/PrimEnergyDataFuel.h"
 #include "climate/gui/climatedata/ClimateData2Window.h"
@@ -346,7 +348,23 @@ void ClimateCommands::openSiteWindow(bool standardClimate) {
     auto after = [this] { afterProjectChange(true); };
     if (standardClimate) {
         showProgramWindow("sel_ort_sveby", [this, climate, text, after]() -> QDialog* {
-            return new sel_ort_sveby({*s_.session, climate->climateDir, text, after}, window());
+            SiteReadOptions read{s_.settings ? s_.settings->DefinedLanguage() : std::string(), text, climate->readText};
+            // The climate-folder locator: a file chosen in the folder, or in
+            // one of its year folders, names it; the program uses it from then on.
+            auto locate = [this, climate, text]() -> std::optional<std::filesystem::path> {
+                FileChoice c;
+                c.title = text(15081);
+                c.filter = text(15082) + " (*.clm)|*.clm|" + text(15083) + " (*.*)|*.*";
+                c.folder = climate->climateDir;
+                const auto chosen = s_.session->services().ui.chooseFile(c);
+                if (!chosen) return std::nullopt;
+                const std::filesystem::path folder = ClimateFolderOfFile(*chosen);
+                climate->climateDir = folder;
+                if (s_.settings) s_.settings->Adress().Climate()->Dir = PathToStored(folder);
+                return folder;
+            };
+            return new sel_ort_sveby({*s_.session, climate->climateDir, text, after, std::move(read), std::move(locate)},
+                                     window());
         }, true);
         return;
     }

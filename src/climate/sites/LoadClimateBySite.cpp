@@ -59,7 +59,6 @@ std::string Tenths(float v) { return NumberText(RoundTo(v, 1)); }
 
 std::string DefaultClimateText(int number) {
     switch (number) {
-    case 23: return "Välj klimatfil";
     case 1227: return "Klimat: ";
     case 1228: return "Klimatfilen för orten finns inte.";
     case 1229: return "Kontrollera att klimatfilerna är installerade i klimatmappen.";
@@ -224,7 +223,9 @@ bool LoadTables(ClimateTables& live, ClimateLoadContext& ctx, std::int32_t n, co
                     if (!matches.empty()) found = matches.front().filename().string();
                 }
                 if (found.empty()) {
-                    ctx.say(TextWith(ctx.texts, 11200, "Kan inte hitta klimat med nr %1", {std::to_string(n)}));
+                    ctx.say(TextWith(ctx.texts, 15085, "Kan inte hitta klimatfilen med nr %1 (%2) i mappen %3.",
+                                     {std::to_string(n), std::to_string(n) + name + "*.clm", PathToStored(climateDir)}),
+                            {}, MessageIcon::Warning);
                     if (PathExists(ctx.infoFile)) {
                         if (ctx.climatInfo) {
                             const std::string damaged = ReadClimatInfoFile(*ctx.climatInfo, ctx.infoFile, ctx.texts);
@@ -236,8 +237,8 @@ bool LoadTables(ClimateTables& live, ClimateLoadContext& ctx, std::int32_t n, co
                     }
                     if (IsFolder(climateDir) && !FindFilesMatching(climateDir, "*.CLM").empty()) {
                         FileChoice choice;
-                        choice.title = ctx.text(23);
-                        choice.filter = "CLM" + name + "|*.clm";
+                        choice.title = TextOrDefault(ctx.texts, 15084, "Välj klimatfil");
+                        choice.filter = TextOrDefault(ctx.texts, 15082, "Klimatfiler") + " (*.clm)|*.clm";
                         choice.folder = climateDir;
                         if (auto chosen = ctx.ui.chooseFile(choice)) {
                             climateDir = chosen->parent_path();
@@ -251,10 +252,8 @@ bool LoadTables(ClimateTables& live, ClimateLoadContext& ctx, std::int32_t n, co
                             found = matches.front().filename().string();
                         }
                     }
-                    if (found.empty()) {
-                        ctx.say(ctx.text(1233) + k.Ks_SiteName);
-                        return false;  // the previous climate stays
-                    }
+                    // The first message said what is missing; a cancelled choice says nothing more.
+                    if (found.empty()) return false;  // the previous climate stays
                 }
                 k.Ks_ClimateFile = found;
                 k.Ks_ClimatePath = PathToStored(climateDir / PathFromStored(found));
@@ -318,6 +317,9 @@ bool LoadTables(ClimateTables& live, ClimateLoadContext& ctx, std::int32_t n, co
         auto sta = Companion(climateFile, ".sta");
         k.Kl_StaFileFound = sta.empty() ? 0 : 1;
         if (!sta.empty() && !FindBuiltInSite(n)) ReadStaFile(ReadFileText(sta), k);
+        // Without its statistics a file gives no month split: none is kept
+        // from the climate loaded before.
+        if (sta.empty() && !FindBuiltInSite(n)) k.Kv_MonthPartOfClass.fill(0);
         // A built-in site's file carries no month tables and no position:
         // the generator's tables and the station's latitude.
         if (FindBuiltInSite(n)) {

@@ -1,5 +1,9 @@
 #include "climate/sites/SiteFiles.h"
 
+#include "base/Texts.h"
+#include "climate/sites/BuiltInClimates.h"
+#include "climate/standardyear/LoadSvebyClimate.h"
+#include "climate/standardyear/SVEBY16_DataClass.h"
 #include "platform/AtomicFile.h"
 #include "platform/BinaryIO.h"
 #include "platform/Encoding.h"
@@ -81,7 +85,18 @@ SiteTable ReadSiteFiles(const fs::path& climateDir, const SiteReadOptions& o) {
         t.folderEmpty = true;
         return t;
     }
-    for (int i = 0; i < kFirstCurrentSite; ++i) t.sites[static_cast<std::size_t>(i)].siteNr = i;
+    // A built-in site whose file is missing is still named, so that a list
+    // can say which file it lacks.
+    for (std::size_t i = 0; i < kBuiltIn.size(); ++i) {
+        SiteEntry& e = t.sites[i];
+        e.siteNr = static_cast<std::int32_t>(i);
+        e.name = kBuiltIn[i].name;
+        e.fileName = BuiltInSiteFileName(static_cast<int>(i));
+        e.latitude = kBuiltIn[i].lat;
+        e.longitude = kBuiltIn[i].lon;
+        e.meanTemp = kBuiltIn[i].mean;
+        e.description = TextOf(o.texts, kBuiltIn[i].description);
+    }
 
     // The year-2000 files are known by name and size; their contents give nothing here.
     const fs::path klm = FindFolderNoCase(climateDir, "klm");
@@ -152,6 +167,11 @@ SiteTable ReadSiteFiles(const fs::path& climateDir, const SiteReadOptions& o) {
         t.sites.push_back(std::move(e));
     }
     return t;
+}
+
+std::string BuiltInSiteFileName(int index) {
+    if (index < 0 || index >= kFirstCurrentSite) return {};
+    return FindBuiltInSite(index) ? FindBuiltInSite(index)->fileName : std::string(kBuiltIn[static_cast<std::size_t>(index)].file);
 }
 
 std::vector<int> ListedSites(const SiteTable& t, bool older) {
@@ -241,6 +261,82 @@ std::vector<int> StandardSiteOrder(const std::vector<float>& lat, bool southToNo
         used[static_cast<std::size_t>(pick)] = true;
         out.push_back(pick + 1);
     }
+    return out;
+}
+
+// ---- what a standard-climate site needs ----
+
+namespace {
+
+// The year in a variant's file names ("Lund2016.csv").
+const char* YearInFileName(int year) {
+    switch (year) {
+    case 1: return "2015";
+    case 3: return "2018";
+    case 4: return "2019";
+    default: return "2016";
+    }
+}
+
+std::vector<std::string> FileNamesIn(const fs::path& folder) {
+    std::vector<std::string> out;
+    for (const fs::path& f : FindFilesMatching(folder, "*")) out.push_back(f.filename().string());
+    return out;
+}
+
+bool EndsWithNoCase(const std::string& s, std::string_view end) {
+    return s.size() >= end.size() && ToLowerUtf8(s.substr(s.size() - end.size())) == end;
+}
+
+}  // namespace
+
+StandardSiteFileCheck::StandardSiteFileCheck(const fs::path& climateDir, int year) : year_(year) {
+    // The folders the standard-year loader reads, named as it names them.
+    ordinaryFolder_ = climateDir / "Sveby16";
+    ordinary_ = FileNamesIn(ordinaryFolder_);
+    if (const SvebyYearVariant* v = FindSvebyYearVariant(year); v && year >= 0) {
+        std::string name;
+        for (const char* c = v->folder; *c; ++c)
+            if (*c != '\\') name += *c;
+        yearFolder_ = climateDir / name;
+        yearFiles_ = FileNamesIn(yearFolder_);
+    }
+}
+
+std::vector<NeededClimateFile> StandardSiteFileCheck::Missing(const SVEBY16_DataClass& t, int site) const {
+    std::vector<NeededClimateFile> out;
+    if (site < 1 || site > t.NrOfSite) return out;
+    const std::string number = std::to_string(t.KD7_NR(site));
+    bool ordinary = false;
+    for (const std::string& f : ordinary_)
+        if (f.starts_with(number) && EndsWithNoCase(f, ".clm")) ordinary = true;
+    if (!ordinary) {
+        const std::string& named = t.KD7_Name(site);
+        out.push_back({named.empty() ? number + " *.clm" : named, ordinaryFolder_});
+    }
+    if (yearFolder_.empty()) return out;
+    const std::string plain = SVEBY16_DataClass::RemoveSwedSign(t.SiteName(site, 0));
+    bool hourly = false;
+    for (const std::string& f : yearFiles_)
+        if (SVEBY16_DataClass::YearFileFit(f, plain) > 0) hourly = true;
+    if (!hourly) out.push_back({plain + YearInFileName(year_) + ".csv", yearFolder_});
+    return out;
+}
+
+fs::path ClimateFolderOfFile(const fs::path& chosen) {
+    const fs::path folder = chosen.parent_path();
+    const std::string name = ToLowerUtf8(folder.filename().string());
+    for (const char* sub : {"sveby16", "sveby15", "sveby162", "sveby18", "sveby19", "klm", "specialsite"})
+        if (name == sub) return folder.parent_path();
+    return folder;
+}
+
+std::string MissingFilesText(const std::vector<NeededClimateFile>& missing, const std::string& siteName,
+                             const ClimateTextLookup& texts) {
+    const Texts& t = texts;
+    std::string out = TextWith(t, 15078, "Klimatdata saknas för %1.", {siteName});
+    for (const NeededClimateFile& f : missing)
+        out += "\n" + TextWith(t, 15079, "Lägg filen %1 i mappen %2.", {f.file, PathToStored(f.folder)});
     return out;
 }
 

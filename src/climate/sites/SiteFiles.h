@@ -58,6 +58,9 @@ SiteEntry ReadClimateFileHead(BinaryReader& in, const CodedStringReader& readTex
 // The leading number of a text (0 when it has none), as the site number of a file.
 std::int32_t LeadingSiteNumber(std::string_view text);
 
+// The file name a built-in site's climate has in the "klm" folder.
+std::string BuiltInSiteFileName(int index);
+
 // The site indexes listed: the built-in ones with `older`, else the current files.
 std::vector<int> ListedSites(const SiteTable& t, bool older);
 // Index of the project's site: its number below 6, else the first entry
@@ -92,5 +95,42 @@ int ShownStandardYear(int projectYear, const StandardClimateFolders& f);
 // table's order, or from south to north, a strictly smaller latitude first,
 // so of equal latitudes the lower site number comes first.
 std::vector<int> StandardSiteOrder(const std::vector<float>& latitudeOfSite1ToN, bool southToNorth);
+
+// ---- what a standard-climate site needs ----
+
+class SVEBY16_DataClass;
+
+// A file a site's climate needs and the folder it belongs in.
+struct NeededClimateFile {
+    std::string file;  // "57409 Umeå.clm", "Umea2016.csv"
+    std::filesystem::path folder;
+};
+
+// Which files the standard-year loader would miss for a site and year
+// (0 normal year, 1..4 test years): the site's ordinary climate file in
+// "Sveby16" and the year's hourly file in the year's folder. The folders
+// are listed once, when the check is made, so that a list of every site
+// costs two folder readings.
+class StandardSiteFileCheck {
+public:
+    StandardSiteFileCheck(const std::filesystem::path& climateDir, int year);
+    // Empty when the site can be calculated on.
+    std::vector<NeededClimateFile> Missing(const SVEBY16_DataClass& t, int site) const;
+
+private:
+    int year_ = 0;
+    std::filesystem::path ordinaryFolder_, yearFolder_;
+    std::vector<std::string> ordinary_, yearFiles_;
+};
+
+// The climate folder a file chosen by the climate-folder locator names: its
+// folder, or the one above when it lies in a year folder, "klm" or
+// "SpecialSite".
+std::filesystem::path ClimateFolderOfFile(const std::filesystem::path& chosen);
+
+// One message: the site's climate data is missing, and each file with the
+// folder to place it in.
+std::string MissingFilesText(const std::vector<NeededClimateFile>& missing, const std::string& siteName,
+                             const ClimateTextLookup& texts);
 
 }  // namespace kd7

@@ -4,6 +4,7 @@
 #include "climate/ClimatInfoClass.h"
 #include "climate/ClimateState.h"
 #include "climate/ClimateFile.h"
+#include "climate/sites/SiteFiles.h"
 #include "platform/AtomicFile.h"
 #include "platform/Encoding.h"
 #include "platform/ErrorReport.h"
@@ -133,6 +134,7 @@ bool LoadSvebyClimate(ClimateTables& live, StandardYearState& liveSveby, Climate
             D.SetFileplace(1, dirText + "/Sveby15/");
             D.SetFileplace(2, dirText + "/Sveby162/");
             D.SetFileplace(3, dirText + "/Sveby18/");
+            D.SetFileplace(4, dirText + "/Sveby19/");
             // Files may have been placed since start-up.
             D.FindSiteFiles(nullptr);
 
@@ -144,36 +146,13 @@ bool LoadSvebyClimate(ClimateTables& live, StandardYearState& liveSveby, Climate
 
             if (fileName.empty()) {
                 step.value = 7;
-                ctx.say(ctx.text(9000) + std::to_string(fileNr) + " (" + PathToStored(climateDir / "Sveby16") + ")");
-                if (PathExists(ctx.infoFile) && ctx.climatInfo) {
-                    const std::string damaged = ReadClimatInfoFile(*ctx.climatInfo, ctx.infoFile, ctx.texts);
-                    if (!damaged.empty()) ctx.say(damaged, {}, MessageIcon::Warning);
-                    ctx.climatInfo->SetClimateNr(requested);
-                }
-                FileChoice choice;
-                choice.title = ctx.text(23);
-                if (!FindFilesMatching(climateDir / "Sveby16", std::to_string(fileNr) + "*.CLM").empty()) {
-                    choice.filter = "CLM|*.clm";
-                    choice.folder = climateDir / "Sveby16";
-                    if (auto chosen = ctx.ui.chooseFile(choice)) fileName = chosen->filename().string();
-                } else {
-                    auto other = ctx.baseFolder / "Climate";
-                    auto m2 = FindFilesMatching(other, std::to_string(requested) + "*.CLM");
-                    if (!m2.empty()) {
-                        climateDir = other;
-                        pattern = PathToStored(other) + "/" + std::to_string(requested) + "*.CLM";
-                        k.Ks_SiteName = pattern;
-                        fileName = m2.front().filename().string();
-                    } else {
-                        choice.filter = "OneMissingCLM" + std::to_string(requested) + "|*.clm";
-                        choice.folder = climateDir;
-                        if (auto chosen = ctx.ui.chooseFile(choice)) fileName = chosen->filename().string();
-                    }
-                }
-                if (fileName.empty()) {
-                    ctx.say(ctx.text(1233) + k.Ks_SiteName);
-                    return false;  // the previous climate stays
-                }
+                // One message naming every file the site lacks and where it goes;
+                // the site windows offer the climate-folder locator.
+                const StandardSiteFileCheck check(climateDir, s.Kl_SvebyYear);
+                std::vector<NeededClimateFile> missing = check.Missing(D, k.Kl_SvebyNr);
+                if (missing.empty()) missing.push_back({std::to_string(fileNr) + " *.clm", climateDir / "Sveby16"});
+                ctx.say(MissingFilesText(missing, D.SiteName(k.Kl_SvebyNr, 0), ctx.texts), {}, MessageIcon::Warning);
+                return false;  // the previous climate stays
             }
 
             step.value = 8;

@@ -495,8 +495,11 @@ std::string BBR_Class::Siff_3(double x, char d) {
 }
 
 std::string BBR_Class::KodText(double a, double b, char d, const Texts& texts) {
-    if (a < 0) return TextWith(texts, 11629, " större än %1 (%2)", {NumberText(-a, d), Siff_3(b, d)});
-    return TextWith(texts, 11630, " mindre än %1 (%2)", {NumberText(a, d), Siff_3(b, d)});
+    // The thresholds are single-precision table values: written with the
+    // digits they hold ("0.35", not "0.349999994039536").
+    const std::string limit = GeneralText(static_cast<float>(std::fabs(a)), d);
+    if (a < 0) return TextWith(texts, 11629, " större än %1 (%2)", {limit, Siff_3(b, d)});
+    return TextWith(texts, 11630, " mindre än %1 (%2)", {limit, Siff_3(b, d)});
 }
 
 namespace {

@@ -90,6 +90,16 @@ BBR_OptionsPresenter::BBR_OptionsPresenter(const BBR_Class& project, BBR_Options
 
 std::string BBR_OptionsPresenter::plain(float x) const { return GeneralText(x, sign_); }
 std::string BBR_OptionsPresenter::f1(double x) const { return FormatPattern(x, "0.0", sign_); }
+// An air flow the program works out, in l/s per m²: hundredths.
+std::string BBR_OptionsPresenter::flow(float x) const { return FormatPattern(x, "0.00", sign_); }
+// The geographic factor to the hundredth, a tenth written with one decimal
+// ("1.0", "0.9", "1.45"); the marker that takes the factor from the site is
+// the factor 1 the check then uses.
+std::string BBR_OptionsPresenter::factor(float x) const {
+    std::string t = FormatPattern(x == 1.0001f ? 1.0f : x, "0.00", sign_);
+    if (t.size() > 1 && t.back() == '0') t.pop_back();
+    return t;
+}
 
 void BBR_OptionsPresenter::setCheck(bool& box, bool on, void (BBR_OptionsPresenter::*handler)()) {
     if (box == on) return;
@@ -113,7 +123,7 @@ void BBR_OptionsPresenter::SetData() {
     v_.BenVersionVisible = work_.BenVersion >= 1;
     v_.FactorTipVisible = facts_.SelectedSiteNr > 0 && !facts_.FactorTip.empty();
     v_.FactorTip = facts_.FactorTip;
-    setText(v_.Factor, plain(work_.Primärenergifaktor_Ort), &BBR_OptionsPresenter::factorChanged);
+    setText(v_.Factor, factor(work_.Primärenergifaktor_Ort), &BBR_OptionsPresenter::factorChanged);
     aktiv_ = false;
 
     v_.VerCom.assign(Editions().begin(), Editions().end());
@@ -299,7 +309,7 @@ void BBR_OptionsPresenter::airFlowChosen(int i) {
     if (i < 0) return;
     if (i <= 2) {
         v_.AirFlowValEnabled = false;
-        setText(v_.AirFlowVal, plain(facts_.AirFlows[static_cast<std::size_t>(i)]), &BBR_OptionsPresenter::airFlowValChanged);
+        setText(v_.AirFlowVal, flow(facts_.AirFlows[static_cast<std::size_t>(i)]), &BBR_OptionsPresenter::airFlowValChanged);
     } else {
         v_.AirFlowValEnabled = true;
         setText(v_.AirFlowVal, plain(work_.Luftflöde_Eget), &BBR_OptionsPresenter::airFlowValChanged);
@@ -318,7 +328,8 @@ void BBR_OptionsPresenter::SetDvutAuto(bool on) { setCheck(v_.AirflowDVUT_Auto, 
 void BBR_OptionsPresenter::dvutAutoChanged() {
     work_.Luftflöde_DVUT_Auto = v_.AirflowDVUT_Auto ? 1 : 0;
     v_.DvutEnabled = !v_.AirflowDVUT_Auto;
-    setText(v_.AirFlowVal_DVUT, plain(v_.AirflowDVUT_Auto ? facts_.AirFlowDVUT : work_.Luftflöde_DVUT_Eget),
+    // The own value as stored, so that it reads back the same.
+    setText(v_.AirFlowVal_DVUT, v_.AirflowDVUT_Auto ? flow(facts_.AirFlowDVUT) : plain(work_.Luftflöde_DVUT_Eget),
             &BBR_OptionsPresenter::dvutChanged);
 }
 void BBR_OptionsPresenter::SetAirFlowVal_DVUT(const std::string& t) {
@@ -327,7 +338,9 @@ void BBR_OptionsPresenter::SetAirFlowVal_DVUT(const std::string& t) {
 void BBR_OptionsPresenter::dvutChanged() {
     if (aktiv_) {
         // Also while the automatic value is shown: the own value follows it.
-        work_.Luftflöde_DVUT_Eget = static_cast<float>(num(v_.AirFlowVal_DVUT));
+        // The automatic flow itself, not its rounded text.
+        work_.Luftflöde_DVUT_Eget =
+            v_.AirflowDVUT_Auto ? facts_.AirFlowDVUT : static_cast<float>(num(v_.AirFlowVal_DVUT));
         work_.Luftflöde_DVUT_ÄrVärde = work_.Luftflöde_DVUT_Eget;
     }
     showRequirements();

@@ -165,6 +165,8 @@ private:
     double num(std::string t) const { return Global::NumValue(t, numbers_); }
     std::string plain(float x) const;
     std::string f1(double x) const;
+    std::string flow(float x) const;
+    std::string factor(float x) const;
 
     const BBR_Class& project_;
     BBR_Class work_;

@@ -1,5 +1,7 @@
 #include "model/regulation/FEBY12_Presenter.h"
 
+#include "model/regulation/Feby12DesignTemp.h"
+
 #include "base/FormatPattern.h"
 
 #include <utility>
@@ -67,7 +69,8 @@ FEBY12_PAMPresenter::FEBY12_PAMPresenter(const FEBY12_PAM_Class& project, const 
         v_.DvutItems.push_back(table_.DUT_ORT(i) + " - " + plain(table_.DUT_DUT(i, 12)));
     const int ort = work_.Ort(facts_, table_);
     v_.DvutIndex = ort >= 1 && ort <= table_.DUT_Antal ? ort - 1 : -1;
-    v_.DVUT_12 = plain(work_.DVUT_12(facts_, table_));
+    // A site without a row of the table has no design temperature to show.
+    v_.DVUT_12 = Feby12DesignTempKnown(work_, facts_) ? plain(work_.DVUT_12(facts_, table_)) : std::string("–");
     for (const auto& [n, builtIn] : kReferences) v_.RefItems.push_back(TextOrDefault(texts_, n, builtIn));
     v_.Verksamhetstid = plain(work_.Verksamhetstid);
     // The boxes show the stored choices, so the rows shown agree with the
@@ -298,8 +301,11 @@ void FEBY12_PAMPresenter::skrivKrav() {
     const float k1 = work_.Krav_Värmeförlusttal(facts_, table_);
     const float k2 = work_.Krav_MaxElFörbrukning(facts_);
     const std::optional<float> vft = facts_ ? work_.VFTdvut(*facts_, table_) : std::nullopt;
-    v_.Label6[0] = TextWith(texts_, 15912, "Max värmeförlusttal är %1", {plain(k1)});
-    v_.Label6[1] = TextWith(texts_, 15913, "Max energiförbrukning är %1", {plain(k2)});
+    const auto requirement = [this](float k) {
+        return Feby12Available(k) ? plain(k) : TextOrDefault(texts_, 10011, "Inget krav");
+    };
+    v_.Label6[0] = TextWith(texts_, 15912, "Max värmeförlusttal är %1", {requirement(k1)});
+    v_.Label6[1] = TextWith(texts_, 15913, "Max energiförbrukning är %1", {requirement(k2)});
     v_.Label6[2] = TextWith(texts_, 15914, "Byggnadens värmeförlusttal är %1",
                             {vft ? FormatPattern(*vft, "0.00", sign_) : std::string("-")});
     v_.Label6[3] = TextWith(texts_, 15915, "Byggnadens energiförbrukning är %1", {FormatPattern(work_.E_sum_, "0.0", sign_)});

@@ -1,5 +1,7 @@
 #include "model/regulation/FEBY12_class.h"
 
+#include "model/regulation/Feby12DesignTemp.h"
+
 #include "platform/Errors.h"
 #include "platform/WordedError.h"
 
@@ -185,7 +187,7 @@ float FEBY12_PAM_Class::QLäck() const {
 float FEBY12_PAM_Class::HT(const Feby12Facts& f) { return Aomslut(&f) * UM(&f) + QLäck_Energy() + Qvent(f); }
 
 std::optional<float> FEBY12_PAM_Class::VFTdvut(const Feby12Facts& f, const FEBY12_class& table) {
-    if (!(f.floorArea > 0) || QLäck() == kMarker) return std::nullopt;
+    if (!(f.floorArea > 0) || QLäck() == kMarker || !Feby12DesignTempKnown(*this, &f)) return std::nullopt;
     return (kIndoor - DVUT_12(&f, table)) * HT(f) / f.floorArea;
 }
 
@@ -212,8 +214,11 @@ float FEBY12_PAM_Class::Krav_Värmeförlusttal(const Feby12Facts* f, const FEBY1
     float k;
     if (CalcMethod_I == 0) {
         const int zone = Klimatzon(f);
-        k = zone == 1 ? 17.0f : zone == 2 ? 16.0f : zone == 3 ? 15.0f : -999.0f;
+        // No zone, no requirement: the additions below must not make a number of the marker.
+        if (zone < 1 || zone > 3) return -999.0f;
+        k = zone == 1 ? 17.0f : zone == 2 ? 16.0f : 15.0f;
     } else {
+        if (Ort(f, table) < 1) return -999.0f;
         k = 12.3f - 0.0227f * table.DUT_DUT(Ort(f, table), 12);
     }
     const float area = f ? f->floorArea : 0.0f;
@@ -259,7 +264,10 @@ void FEBY12_PAM_Class::CopyOf(FEBY12_PAM_Class& s, const Feby12Facts* f, const F
     Style = s.Style, DataChecked = s.DataChecked, CalcMethod_I = s.CalcMethod_I;
     SetOrt(s.Ort(f, table));
     SetKlimatzon(s.Klimatzon(f));
+    // A design temperature the site's row cannot give stays automatic: entered, its 0 would pass for 0 °C.
+    const bool known = Feby12DesignTempKnown(s, f);
     SetDVUT_12(s.DVUT_12(f, table));
+    if (!known) DVUT_12_Auto = 1;
     Verksamhetstid = s.Verksamhetstid, El_värmd = s.El_värmd, Blandade = s.Blandade;
     UM_ = s.UM_, UM_Auto = s.UM_Auto, AOMSLUT_ = s.AOMSLUT_, AOMSLUT_Auto = s.AOMSLUT_Auto;
     VentilationsFlöde_ = s.VentilationsFlöde_, VentilationsFlöde_Auto = s.VentilationsFlöde_Auto;
@@ -444,6 +452,7 @@ Feby12Figures CalcFeby12(FEBY12_class& c, const Feby12Facts& f) {
     r.passiveEnergy = p.E_sum_, r.miniEnergy = m.E_sum_;
     r.passiveEnergyLimit = p.Krav_MaxElFörbrukning(&f), r.miniEnergyLimit = m.Krav_MaxElFörbrukning(&f);
     r.row = p.Ort(&f, c), r.zone = p.Klimatzon(&f), r.designTemp = p.DVUT_12(&f, c);
+    if (!Feby12DesignTempKnown(p, &f)) r.designTemp = kMarker;
     FEBY12_Nollenergihus_Class& z = c.Nollenergihus;
     z.E_el(&f), z.E_ö(&f), z.E_fjv(&f);
     r.zeroTill = z.E_Sum_Till(), r.zeroFrån = z.E_Sum_Från(), r.zeroBalance = z.E_Balans();

@@ -222,6 +222,9 @@ TEST(BBR_Texts, KodTextSaysGreaterOrLess) {
     EXPECT_EQ(BBR_Class::KodText(-130, 120), " större än 130 (120)");
     EXPECT_EQ(BBR_Class::KodText(0, 120), " mindre än 0 (120)");
     EXPECT_EQ(BBR_Class::KodText(130, 120), " mindre än 130 (120)");
+    // A single-precision threshold with the digits it holds, in the decimal sign asked for.
+    EXPECT_EQ(BBR_Class::KodText(0.35f, 0.5, ','), " mindre än 0,35 (0,50)");
+    EXPECT_EQ(BBR_Class::KodText(-0.35f, 0.5), " större än 0.35 (0.50)");
     EXPECT_EQ(BBR_Class::KodText(-130, 120, '.', test::LanguageFile("english.cod")), " greater than 130 (120)");
 }
 

@@ -168,6 +168,31 @@ TEST_F(Options, DvutAutomaticValueIsStoredAsOwn) {
     EXPECT_EQ(p->Work().Luftflöde_DVUT_Auto, 0);
 }
 
+// Figures the program works out are shown to the digits their quantity
+// needs, in the program's decimal sign: an air flow to the hundredth, the
+// geographic factor to the hundredth with a tenth as "1.0" (the marker that
+// takes it from the site is the factor 1 the check uses).
+TEST_F(Options, WorkedOutFiguresShowTheDigitsTheirQuantityNeeds) {
+    facts.AirFlows = {0.3541667f, 0.5f, 0.6f};
+    facts.AirFlowDVUT = 0.3541667f;
+    project.Luftflöde_Typ = 0;
+    project.Luftflöde_DVUT_Auto = 1;
+    const struct { float factor; const char* sign; const char* shown; const char* flow; } cases[] = {
+        {1.0001f, ".", "1.0", "0.35"}, {0.9f, ",", "0,9", "0,35"}, {1.45f, ".", "1.45", "0.35"}, {1.3f, ",", "1,3", "0,35"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        project.Primärenergifaktor_Ort = c.factor;
+        open(c.sign);
+        EXPECT_EQ(v().Factor, c.shown);
+        EXPECT_EQ(v().AirFlowVal, c.flow);
+        EXPECT_EQ(v().AirFlowVal_DVUT, c.flow);
+        // Showing changes nothing: the marker and the automatic flow stay as they are.
+        EXPECT_FLOAT_EQ(p->Work().Primärenergifaktor_Ort, c.factor);
+        EXPECT_FLOAT_EQ(p->Work().Luftflöde_DVUT_Eget, 0.3541667f);
+    }
+}
+
 // BBR 22 (BFS 2015:3), premises larger than 50 m², not electrically heated,
 // zone I: 105 kWh/m² with 110 (q − 0.35) for a high air flow, capped at
 // 0.65 l/s·m² above the threshold; mean U-value 0.60.

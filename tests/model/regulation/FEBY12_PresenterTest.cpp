@@ -149,6 +149,24 @@ TEST_F(Pam, ReferenceTimeRaisesTheHeatLossRequirement) {
     EXPECT_EQ(v().Label6[0], "Max värmeförlusttal är 21");
 }
 
+// A site the link file does not know: the window shows no design
+// temperature and no requirement rather than 0 °C and a negative limit.
+TEST_F(Pam, ASiteWithoutLinkRowShowsNoDesignTemperatureNorRequirement) {
+    f.link.reset();
+    f.floorArea = 500;  // the area addition must not turn the marker into a figure
+    feby.Passivhus.Clear(&f, feby);
+    open(feby.Passivhus);
+    EXPECT_EQ(v().DVUT_12, "–");
+    EXPECT_EQ(v().Label6[0], "Max värmeförlusttal är Inget krav");
+    EXPECT_EQ(v().Label6[1], "Max energiförbrukning är Inget krav");
+    EXPECT_EQ(v().Label6[2], "Byggnadens värmeförlusttal är -");
+    EXPECT_FALSE(v().Diagram.heatLoss.requirementKnown);
+    // OK keeps it automatic: the 0 of no row is not filed as an entered 0 °C.
+    FEBY12_PAM_Class back("Passivhus");
+    p->Commit(back);
+    EXPECT_EQ(back.DVUT_12_Auto, 1);
+}
+
 TEST_F(Pam, SiteChoiceStoresSiteAndDesignTemperature) {
     feby.Passivhus.Clear(&f, feby);
     FEBY12_PAMPresenter& q = open(feby.Passivhus);

@@ -203,6 +203,29 @@ TEST(Feby12Criteria, SiteZoneAndDesignTemperatureFollowTheLinkRow) {
     EXPECT_EQ(p.DVUT_12(&f, c), 0.0f);
 }
 
+// A site the link file does not know: no design temperature, no heat-loss
+// number and no requirement, none of them a figure (not 0 °C, not −997).
+TEST(Feby12Criteria, ASiteWithoutLinkRowGivesNoFigureOfItsDesignTemperature) {
+    for (const float area : {100.0f, 500.0f}) {
+        SCOPED_TRACE(area);
+        Feby12Facts f = SmallBuilding();
+        f.floorArea = area;
+        f.link.reset();
+        FEBY12_class c;
+        const Feby12Figures r = CalcFeby12(c, f);
+        EXPECT_FALSE(Feby12Available(r.designTemp));
+        EXPECT_FALSE(r.passiveHeatLoss.has_value());
+        EXPECT_FALSE(r.miniHeatLoss.has_value());
+        EXPECT_FALSE(Feby12Available(r.passiveHeatLossLimit));
+        EXPECT_FALSE(Feby12Available(r.miniHeatLossLimit));
+        EXPECT_FALSE(Feby12Available(r.passiveEnergyLimit));
+        // A typed design temperature stands without the row.
+        FEBY12_class typed;
+        typed.Passivhus.SetDVUT_12(-20);
+        EXPECT_EQ(CalcFeby12(typed, f).designTemp, -20.0f);
+    }
+}
+
 TEST(Feby12Criteria, HeatLossRequirementAndItsAdditions) {
     FEBY12_class c;
     Feby12Facts f = SmallBuilding();
@@ -219,6 +242,8 @@ TEST(Feby12Criteria, HeatLossRequirementAndItsAdditions) {
         {"MiniEnergihus", 0, 3, 100, 40, 20},  {"Villa", 0, 3, 100, 40, -9999},
         {"Passivhus", 1, 3, 100, 40, 12.3f + 0.0227f * 12.7f},  // 12.588
         {"MiniEnergihus", 1, 3, 500, 70, 12.3f + 0.0227f * 12.7f + 2 + 0.4f + 5},
+        // Without a zone the additions leave the marker as it is (not −997 or −994).
+        {"Passivhus", 0, 0, 500, 70, -999},    {"MiniEnergihus", 0, 4, 100, 40, -999},
     };
     for (const C& k : cases) {
         SCOPED_TRACE(std::string(k.style) + " " + std::to_string(k.zone) + " " + std::to_string(k.area));
