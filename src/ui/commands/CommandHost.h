@@ -5,6 +5,7 @@
 // result window. `CommandContext` gives a room's registration these under
 // short names; the main window implements `CommandHost`.
 #include "editors/EditorCommit.h"
+#include "ui/commands/CommandRows.h"
 #include "ui/mainwindow/UiState.h"
 #include "ui/mainwindow/MainWindowServices.h"
 
@@ -110,6 +111,11 @@ public:
     CommandContext& operator=(const CommandContext&) = delete;
 
 protected:
+    // The room's table into the program's (`Room`: the room's command class).
+    template <class Room>
+    void addRows(CommandTable& table, const char* room, std::span<const CommandRow<Room>> rows) {
+        AddRows(table, static_cast<Room&>(*this), room, rows, s_.session != nullptr, s_.settings != nullptr);
+    }
     QWidget* window() const { return host_.parentWindow(); }
     std::string text(int n) const { return host_.text(n); }
     char decimalChar() const { return host_.decimalChar(); }
