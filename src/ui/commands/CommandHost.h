@@ -114,7 +114,10 @@ protected:
     // The room's table into the program's (`Room`: the room's command class).
     template <class Room>
     void addRows(CommandTable& table, const char* room, std::span<const CommandRow<Room>> rows) {
-        AddRows(table, static_cast<Room&>(*this), room, rows, s_.session != nullptr, s_.settings != nullptr);
+        using N = CommandNeeds;
+        const N available = (s_.session ? N::Project : N::None) | (s_.settings ? N::Settings : N::None) |
+                            (s_.registry ? N::Registry : N::None) | (s_.dialogs ? N::Dialogs : N::None);
+        AddRows(table, static_cast<Room&>(*this), room, rows, available);
     }
     QWidget* window() const { return host_.parentWindow(); }
     std::string text(int n) const { return host_.text(n); }

@@ -34,14 +34,17 @@ std::vector<CommandListing> ListRows(const char* room, std::span<const CommandRo
     return out;
 }
 
-// The rows into the table, run by `self`; a row whose project or settings
-// the program lacks is left out, as its menu item then is.
+// The rows into the table, run by `self`; a row that needs a service the
+// program lacks (`available`: the project, settings, registry and dialogs it
+// has) is left out, as its menu item then is.
 template <class Room>
-void AddRows(CommandTable& table, Room& self, const char* room, std::span<const CommandRow<Room>> rows, bool project,
-             bool settings) {
+void AddRows(CommandTable& table, Room& self, const char* room, std::span<const CommandRow<Room>> rows,
+             CommandNeeds available) {
+    constexpr unsigned kServices = static_cast<unsigned>(CommandNeeds::Project | CommandNeeds::Settings |
+                                                         CommandNeeds::Registry | CommandNeeds::Dialogs);
     for (const CommandRow<Room>& r : rows) {
-        if (Needs(r.needs, CommandNeeds::Project) && !project) continue;
-        if (Needs(r.needs, CommandNeeds::Settings) && !settings) continue;
+        const unsigned wanted = static_cast<unsigned>(r.needs) & kServices;
+        if ((wanted & static_cast<unsigned>(available)) != wanted) continue;
         Room* room_ = &self;
         table.add(r.name, [room_, run = r.run] { (room_->*run)(); }, room, r.needs);
         if (r.enabled) {

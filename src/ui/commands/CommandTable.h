@@ -27,6 +27,10 @@ enum class CommandNeeds : unsigned {
     ModalParent = 8,
     // No menu item: the developer launcher's or a window's road to the room.
     Road = 16,
+    // The program's registry store; without it the row is left out.
+    Registry = 32,
+    // The program's file and message dialogs; without them the row is left out.
+    Dialogs = 64,
 };
 constexpr CommandNeeds operator|(CommandNeeds a, CommandNeeds b) {
     return static_cast<CommandNeeds>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
