@@ -1505,6 +1505,13 @@ struct LateSectionRead {
     ProjectFileContext& ctx;
 };
 
+// A section that did not read, told under "Open project" unless the read is
+// quiet; `why` empty: it read.
+void TellUnreadSection(ProjectFileContext& ctx, const std::string& heading, const std::string& why) {
+    if (why.empty() || ctx.quiet) return;
+    ctx.ui.message(heading + "\n" + why, TextOrDefault(ctx.languageText, 1446, "Open project"), MessageIcon::Warning);
+}
+
 void ReadPartYearSection(const std::string& body, LateSectionRead& late) {
     KD7module& p = late.p;
     BinaryReader r(body);
@@ -1629,11 +1636,10 @@ void ReadEconomyReferenceOrBenSection(const std::string& body, LateSectionRead& 
     // A section that does not read is told; its values stay a new project's.
     const std::string why = ben ? ReadBenInput(body, p.RegulationCheck.BEN, ctx.languageText)
                                 : ReadReferenceInvestment(body, p.economy.Pv_EkonomiRef, ctx.languageText);
-    if (!why.empty() && !ctx.quiet)
-        ctx.ui.message((ben ? TextOrDefault(ctx.languageText, 14406, "The BEN check's input could not be read:")
-                            : TextOrDefault(ctx.languageText, 14408, "The economy's reference investment could not be read:")) +
-                           "\n" + why,
-                       TextOrDefault(ctx.languageText, 1446, "Open project"), MessageIcon::Warning);
+    const std::string heading =
+        ben ? TextOrDefault(ctx.languageText, 14406, "The BEN check's input could not be read:")
+            : TextOrDefault(ctx.languageText, 14408, "The economy's reference investment could not be read:");
+    TellUnreadSection(ctx, heading, why);
 }
 
 void ReadEconomyReferenceSection(const std::string& body, LateSectionRead& late) {
@@ -1780,11 +1786,10 @@ void ReadLoadChoicesSection(const std::string& body, LateSectionRead& late) {
     ProjectFileContext& ctx = late.ctx;
     // A section that does not read is told; its values stay a new project's.
     const std::string why = ReadLoadChoices(body, p.loads, ctx.languageText);
-    if (!why.empty() && !ctx.quiet)
-        ctx.ui.message(TextOrDefault(ctx.languageText, 13134,
-                                     "The room types' load choices and the month reductions could not be read:") +
-                           "\n" + why,
-                       TextOrDefault(ctx.languageText, 1446, "Open project"), MessageIcon::Warning);
+    TellUnreadSection(ctx,
+                      TextOrDefault(ctx.languageText, 13134,
+                                    "The room types' load choices and the month reductions could not be read:"),
+                      why);
 }
 
 void ReadEnvelopeChoicesOrClimateChoicesSection(const std::string& body, LateSectionRead& late, bool envelope) {
@@ -1793,15 +1798,13 @@ void ReadEnvelopeChoicesOrClimateChoicesSection(const std::string& body, LateSec
     // A section that does not read is told; its values stay a new project's.
     const std::string why = envelope ? ReadEnvelopeChoices(body, p.building, p.envelope, ctx.languageText)
                                      : ReadClimateChoices(body, p.climate, ctx.languageText);
-    if (!why.empty() && !ctx.quiet)
-        ctx.ui.message((envelope ? TextOrDefault(ctx.languageText, 14300,
-                                                 "The doors, the ground's outdoor-air share and the general "
-                                                 "sun-protection set could not be read:")
-                                 : TextOrDefault(ctx.languageText, 14305,
-                                                 "The reflection in windows and the solar-load distribution "
-                                                 "could not be read:")) +
-                           "\n" + why,
-                       TextOrDefault(ctx.languageText, 1446, "Open project"), MessageIcon::Warning);
+    const std::string heading = envelope ? TextOrDefault(ctx.languageText, 14300,
+                                                         "The doors, the ground's outdoor-air share and the general "
+                                                         "sun-protection set could not be read:")
+                                         : TextOrDefault(ctx.languageText, 14305,
+                                                         "The reflection in windows and the solar-load distribution "
+                                                         "could not be read:");
+    TellUnreadSection(ctx, heading, why);
 }
 
 void ReadEnvelopeChoicesSection(const std::string& body, LateSectionRead& late) {
@@ -1830,10 +1833,8 @@ void ReadAnalysisTariffsSection(const std::string& body, LateSectionRead& late) 
     ProjectFileContext& ctx = late.ctx;
     // A section that does not read is told; the tariffs stay a new analysis's.
     const std::string why = ReadAnalysisTariffs(body, p.MeasuresAnalysis, ctx.languageText);
-    if (!why.empty() && !ctx.quiet)
-        ctx.ui.message(TextOrDefault(ctx.languageText, 14400, "The measures analysis's own tariffs could not be read:") +
-                           "\n" + why,
-                       TextOrDefault(ctx.languageText, 1446, "Open project"), MessageIcon::Warning);
+    TellUnreadSection(ctx, TextOrDefault(ctx.languageText, 14400, "The measures analysis's own tariffs could not be read:"),
+                      why);
 }
 
 void ReadSystemDetailsSection(const std::string& body, LateSectionRead& late) {
@@ -1841,11 +1842,11 @@ void ReadSystemDetailsSection(const std::string& body, LateSectionRead& late) {
     ProjectFileContext& ctx = late.ctx;
     // A section that does not read is told; its values stay a new project's.
     const std::string why = ReadSystemDetails(body, p.ventilation, ctx.languageText);
-    if (!why.empty() && !ctx.quiet)
-        ctx.ui.message(TextOrDefault(ctx.languageText, 13130,
-                                     "The ventilation system's fan curve and heat-recovery settings could not be read:") +
-                           "\n" + why,
-                       TextOrDefault(ctx.languageText, 1446, "Open project"), MessageIcon::Warning);
+    TellUnreadSection(
+        ctx,
+        TextOrDefault(ctx.languageText, 13130,
+                      "The ventilation system's fan curve and heat-recovery settings could not be read:"),
+        why);
 }
 
 void ReadSupplyCurvesOrUnitExhaustAirSection(const std::string& body, LateSectionRead& late, bool curves) {
@@ -1854,13 +1855,10 @@ void ReadSupplyCurvesOrUnitExhaustAirSection(const std::string& body, LateSectio
     // A section that does not read is told; its values stay a new set's.
     const std::string why = curves ? ReadSupplyCurves(body, p.supply.EnergySupply, ctx.languageText)
                                    : ReadUnitExhaustAir(body, p.supply.EnergySupply, ctx.languageText);
-    if (!why.empty() && !ctx.quiet) {
-        const std::string heading =
-            curves ? TextOrDefault(ctx.languageText, 11707, "The supply and return temperature curves could not be read:")
-                   : TextOrDefault(ctx.languageText, 11712, "The heat pumps' exhaust-air limits could not be read:");
-        ctx.ui.message(heading + "\n" + why, TextOrDefault(ctx.languageText, 1446, "Open project"),
-                       MessageIcon::Warning);
-    }
+    const std::string heading =
+        curves ? TextOrDefault(ctx.languageText, 11707, "The supply and return temperature curves could not be read:")
+               : TextOrDefault(ctx.languageText, 11712, "The heat pumps' exhaust-air limits could not be read:");
+    TellUnreadSection(ctx, heading, why);
 }
 
 void ReadSupplyCurvesSection(const std::string& body, LateSectionRead& late) {

@@ -107,6 +107,7 @@ public:
 private:
     void openCosts();
     void openProfitability();
+    ProfitabilityServices profitabilityServices(char decimalSign);
     // The electricity tariff (`energitaxa`), from the settings window.
     void openElTariff();
     // The page form of the economy printouts.
@@ -180,18 +181,22 @@ void AnalysisCommands::openCosts() {
 // it reads the analysis and changes nothing.
 void AnalysisCommands::openProfitability() {
     showProgramWindow("Lönsamhetskalkyl", [this]() -> QDialog* {
-        const KD7module& p = s_.session->project();
-        ProfitabilityServices svc;
-        svc.ui = &s_.session->services().ui;
-        svc.texts = [this](int n) { return text(n); };
-        svc.building = MeasureBuildingOf(p.building);
-        svc.area = p.building.Bv_Totalyta;
-        svc.decimalSign = s_.settings && !s_.settings->DecimalSign.empty()
-                              ? s_.settings->DecimalSign[0]
-                              : '.';
-        return new ProfitabilityWindow(p.MeasuresAnalysis, std::move(svc), window());
+        const char sign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+        return new ProfitabilityWindow(s_.session->project().MeasuresAnalysis, profitabilityServices(sign),
+                                       window());
     }, false);
+}
 
+// The profitability calculator's services over the open project's building.
+ProfitabilityServices AnalysisCommands::profitabilityServices(char decimalSign) {
+    const KD7module& p = s_.session->project();
+    ProfitabilityServices svc;
+    svc.ui = &s_.session->services().ui;
+    svc.texts = [this](int n) { return text(n); };
+    svc.building = MeasureBuildingOf(p.building);
+    svc.area = p.building.Bv_Totalyta;
+    svc.decimalSign = decimalSign;
+    return svc;
 }
 
 void AnalysisCommands::economyPageForm(Printing& engine, const std::string& title) {
@@ -344,13 +349,7 @@ void AnalysisCommands::openTotalAnalys() {
         };
         // The profitability calculator over the package of the window's last run.
         t.openProfitability = [this, sep](QWidget* parent, const TotalAnalysClass& working) {
-            const KD7module& p = s_.session->project();
-            ProfitabilityServices svc;
-            svc.ui = &s_.session->services().ui;
-            svc.texts = [this](int n) { return text(n); };
-            svc.building = MeasureBuildingOf(p.building);
-            svc.area = p.building.Bv_Totalyta;
-            svc.decimalSign = sep;
+            ProfitabilityServices svc = profitabilityServices(sep);
             if (const auto* w = qobject_cast<const TotalAnalys*>(parent)) svc.run = w->lastRun();
             if (svc.run && !svc.run->steps.empty() && svc.area > 0) {
                 // Use before the measures: the reference step's heat and electricity per m².
