@@ -413,11 +413,11 @@ namespace {
 struct ClassCalls {
     RunState& run;
     RunContext& ctx;
-    const YearLoopClass& w;
+    const YearLoopClassValues& w;
     RoomBalanceExtras extras;
     ClassPhysics phys;
     ClassCalls(const BuildingInput& building, const VentilationState& vent, const Shema* fan, RunState& r,
-               RunContext& c, const YearLoopClass& wv)
+               RunContext& c, const YearLoopClassValues& wv)
         : run(r), ctx(c), w(wv), extras(MakeExtras(fan)), phys{building, vent, extras, r} {}
     static RoomBalanceExtras MakeExtras(const Shema* fan) {
         RoomBalanceExtras e;
