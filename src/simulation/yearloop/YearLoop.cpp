@@ -250,70 +250,70 @@ double ClassEnergyWeight(const DriverTables& driver) {
 
 // ---------------------------------------------------------------- set-up
 
-void YearLoopSetUp(const BuildingInput& building, VentilationState& vent, const LoadState& loads,
-                   const RunOptions& options, Shema* fanSchedule, bool fanScheduleListed, DriverTables& driver,
-                   PhysicsTables& physics, YearLoopTables& loop, ResultState& results, YearLoopSupply& supply,
-                   RunContext& ctx, YearLoopClass& w) {
-    VentilationState& v = vent;
-    const int u = driver.USERDAY_I;
-    const int type = v.Bv_Systemval(u);
+namespace {
 
-    w.Step = 11;
-    ExtraLossWeights(v, driver, physics, loop);
-
-    // The design flow of the call, on the run's copy so that a second run
-    // (or the second user-day type) does not compound the study factor.
-    loop.Bv_FlowStats.fill(0.0f);
-    w.FanRiseTable.fill(0.0f);
+// The design flow of the call, on the run's copy so that a second run (or
+// the second user-day type) does not compound the study factor.
+float CallDesignFlow(VentilationState& v, const RunOptions& options, DriverTables& driver, int u, int type) {
     float& design = driver.Bv_SupplyAirFlow_DimRun(u);
     if (type == 2 && options.Pl_ParamStudy == 1)
         design = std::clamp(design * options.Pv_ParamFlowFactor, 1e-12f, 1e12f);
     if (design < driver.Bv_HygienFlowRun(u, 1)) design = driver.Bv_HygienFlowRun(u, 1);
     if (design <= 0.0f && type >= 0 && type <= 5) design = 0.001f;
     v.Bv_SupplyAirFlow_Dim(u) = design;
+    return design;
+}
 
-    w.UncoveredHeat = false;
-    ++loop.Pl_YearLoopRuns;
+// The year and month result sets as new. The per-class energies start from
+// nothing, or for the second user-day type from what the first left (a
+// repeated call adds nothing twice).
+void StartResultSets(YearLoopTables& loop, ResultState& results, int u) {
     results.YearResultSet.SetNew();
-    // The per-class energies start from nothing, or for the second user-day
-    // type from what the first left (a repeated call adds nothing twice).
     if (u == 1)
         ClearClassEnergies(results.YearResultSet);
     else
         RestoreClassEnergies(results.YearResultSet, loop.Pv_SavedClassEnergy);
     for (int m = 0; m <= 12; ++m) results.MonthResultSets(u, m).SetNew();
-    w.Step = 12;
+}
 
-    // Running shares of the fan schedule.
+// The running shares of the fan schedule, and a water-borne system's
+// average flows; a listed schedule that is missing is told (twice at most).
+void FanScheduleShares(Shema* fanSchedule, bool fanScheduleListed, const DriverTables& driver,
+                       PhysicsTables& physics, RunContext& ctx, int u, int type, float design, YearLoopClass& w) {
     physics.Bv_FanRunShare(0) = physics.Bv_FanRunShare(1) = 1.0f;
     w.FanScheduleFound = false;
-    if (fanScheduleListed) {
-        if (fanSchedule == nullptr) {
-            if (physics.Pl_FanScheduleWarnings < 2)
-                ctx.Notice("FanScheduleMissing", ctx.TextOr(15704, "Kan ej hitta schema för fläkt, var god att åtgärda detta!"));
-            ++physics.Pl_FanScheduleWarnings;
-        } else {
-            Shema& s = *fanSchedule;
-            const float h1 = driver.Bv_HygienFlowRun(u, 1), h2 = driver.Bv_HygienFlowRun(u, 2);
-            if (type == 3) {
-                s.VagHel = std::max(h1, h2);
-                s.VagHygNatt = s.VagHygDag = std::min(h1, h2);
-                s.MaxEVärdeAuto = 0;
-                s.CalcAverFan();
-                w.ScheduleAverageFlow(1) = s.Avg(1);
-                w.ScheduleAverageFlow(2) = s.Avg(2);
-            } else {
-                s.VagHel = design;
-                s.VagHygNatt = h2;
-                s.VagHygDag = h1;
-                s.MaxEVärdeAuto = 0;
-                s.CalcAverFan();
-                physics.Bv_FanRunShare(0) = s.Avg(1) / design;
-                physics.Bv_FanRunShare(1) = s.Avg(2) / design;
-            }
-            w.FanScheduleFound = true;
-        }
+    if (!fanScheduleListed) return;
+    if (fanSchedule == nullptr) {
+        if (physics.Pl_FanScheduleWarnings < 2)
+            ctx.Notice("FanScheduleMissing", ctx.TextOr(15704, "Kan ej hitta schema för fläkt, var god att åtgärda detta!"));
+        ++physics.Pl_FanScheduleWarnings;
+        return;
     }
+    Shema& s = *fanSchedule;
+    const float h1 = driver.Bv_HygienFlowRun(u, 1), h2 = driver.Bv_HygienFlowRun(u, 2);
+    if (type == 3) {
+        s.VagHel = std::max(h1, h2);
+        s.VagHygNatt = s.VagHygDag = std::min(h1, h2);
+        s.MaxEVärdeAuto = 0;
+        s.CalcAverFan();
+        w.ScheduleAverageFlow(1) = s.Avg(1);
+        w.ScheduleAverageFlow(2) = s.Avg(2);
+    } else {
+        s.VagHel = design;
+        s.VagHygNatt = h2;
+        s.VagHygDag = h1;
+        s.MaxEVärdeAuto = 0;
+        s.CalcAverFan();
+        physics.Bv_FanRunShare(0) = s.Avg(1) / design;
+        physics.Bv_FanRunShare(1) = s.Avg(2) / design;
+    }
+    w.FanScheduleFound = true;
+}
+
+// The day parts' design flows, the fan curve's reference flow, and whether
+// the call has any flow at all.
+void DayPartDesignFlows(const VentilationState& v, const DriverTables& driver, PhysicsTables& physics,
+                        YearLoopTables& loop, RunContext& ctx, int u, float design, YearLoopClass& w) {
     w.DesignFlow(0) = design;
     w.DesignFlow(2) = design;
     if (w.FanScheduleFound) {
@@ -327,45 +327,36 @@ void YearLoopSetUp(const BuildingInput& building, VentilationState& vent, const 
     loop.Ps_ExportLabel(4) = ctx.Text(1310);
     w.NoFlowDefined =
         w.DesignFlow(1) == 0.0f && driver.Bv_HygienFlowRun(u, 1) == 0.0f && driver.Bv_HygienFlowRun(u, 2) == 0.0f;
+}
 
-    // The per-class tables the class body accumulates into.
-    w.ReducedOnce.fill(false);
-    // The balance table's rows 1..25 as new (row 0 is left as it is): what
-    // the runs before left lies in the marked classes and rows only, each
-    // row's classes side by side. The class loop writes only its own
-    // classes (one outside -100..100 is a subscript error before it writes).
-    {
-        BalanceTableMark& mark = results.BalanceWritten;
-        const int low = mark.low, high = mark.high;
-        for (int k = 0; k <= 2; ++k) {
-            for (int row = 1; row <= 25; ++row) {
-                if (mark.Whole(k, row))
-                    std::fill(&results.BalanceByDayTemp(k, row, -100), &results.BalanceByDayTemp(k, row, 101) + 1,
-                              0.0f);
-                else if (low <= high)
-                    std::fill(&results.BalanceByDayTemp(k, row, low), &results.BalanceByDayTemp(k, row, high) + 1,
-                              0.0f);
-            }
-            mark.wholeRows(k) = 0;
+// The balance table's rows 1..25 as new (row 0 is left as it is): what the
+// runs before left lies in the marked classes and rows only, each row's
+// classes side by side. The class loop writes only its own classes (one
+// outside -100..100 is a subscript error before it writes).
+void ClearBalanceTable(const PhysicsTables& physics, ResultState& results, int u) {
+    BalanceTableMark& mark = results.BalanceWritten;
+    const int low = mark.low, high = mark.high;
+    for (int k = 0; k <= 2; ++k) {
+        for (int row = 1; row <= 25; ++row) {
+            if (mark.Whole(k, row))
+                std::fill(&results.BalanceByDayTemp(k, row, -100), &results.BalanceByDayTemp(k, row, 101) + 1, 0.0f);
+            else if (low <= high)
+                std::fill(&results.BalanceByDayTemp(k, row, low), &results.BalanceByDayTemp(k, row, high) + 1, 0.0f);
         }
-        // The second user-day type's week weighting writes back what the
-        // first type's pass left: its classes stay marked.
-        WrittenClasses marked;
-        if (u == 2) marked.Take(low, high);
-        marked.Take(physics.Kl_FtempMin(0), physics.Kl_FtempMax(0));
-        mark.low = marked.low;
-        mark.high = marked.high;
+        mark.wholeRows(k) = 0;
     }
-    for (int m = 1; m <= 12; ++m)
-        for (int d = 0; d <= 2; ++d)
-            for (int q = 0; q <= 3; ++q) loop.Lv_MonthTempSums(d, q, m) = 0.0f;
-    for (int d = 0; d <= 2; ++d) {
-        loop.Bv_SupplyHeatGain(d, 101) = 0.0f;
-        loop.Bv_SupplyCoolGain(d, 101) = 0.0f;
-    }
+    // The second user-day type's week weighting writes back what the first
+    // type's pass left: its classes stay marked.
+    WrittenClasses marked;
+    if (u == 2) marked.Take(low, high);
+    marked.Take(physics.Kl_FtempMin(0), physics.Kl_FtempMax(0));
+    mark.low = marked.low;
+    mark.high = marked.high;
+}
 
-    // Solar cells and the unit energies of the energy-supply set.
-    ResultatClass& year = results.YearResultSet;
+// Solar cells and the unit energies of the energy-supply set: cleared for
+// the first user-day type, the first type's put back for the second.
+void StartUnitEnergies(const YearLoopTables& loop, ResultatClass& year, YearLoopSupply& supply, int u) {
     year.SolCellPart()->Ene(1, 0.0);
     year.SolCellPart()->Ene(2, 0.0);
     if (u == 1) {
@@ -383,11 +374,11 @@ void YearLoopSetUp(const BuildingInput& building, VentilationState& vent, const 
                     for (int k = 0; k <= 3; ++k)
                         supply.set.Energy(i, j, k, unit, loop.Pv_SavedUnitEnergy(i, j, k, unit));
     }
-    w.SupplyRunningSum = 0.0;
-    year.HeatBatt()->Ene(1, 0.0);
-    year.HeatBatt()->Ene(2, 0.0);
+}
 
-    // Mean hot-water power of the day parts, kW for the building.
+// Mean hot-water power of the day parts, kW for the building.
+void DayPartHotWaterPower(const BuildingInput& building, const VentilationState& v, const LoadState& loads,
+                          const DriverTables& driver, YearLoopTables& loop, int u, YearLoopClass& w) {
     const double share = loads.QVV.DayShare;
     const double yearly = loads.QVV.Ene(0);
     const double area = building.Bv_Totalyta;
@@ -396,6 +387,50 @@ void YearLoopSetUp(const BuildingInput& building, VentilationState& vent, const 
     w.HotWaterPower(1) = static_cast<float>(share / 100.0 * 24.0 / 10.0 * (yearly + x1) * area / 8760.0);
     w.HotWaterPower(2) = static_cast<float>((100.0 - share) / 100.0 * 24.0 / 14.0 * (yearly + x2) * area / 8760.0);
     for (int d = 1; d <= 2; ++d) w.HotWaterPower(d) += ExtraLossRelative(v, driver, 2, 1, w.HotWaterPower(d), u, d);
+}
+
+}  // namespace
+
+void YearLoopSetUp(const BuildingInput& building, VentilationState& vent, const LoadState& loads,
+                   const RunOptions& options, Shema* fanSchedule, bool fanScheduleListed, DriverTables& driver,
+                   PhysicsTables& physics, YearLoopTables& loop, ResultState& results, YearLoopSupply& supply,
+                   RunContext& ctx, YearLoopClass& w) {
+    VentilationState& v = vent;
+    const int u = driver.USERDAY_I;
+    const int type = v.Bv_Systemval(u);
+
+    w.Step = 11;
+    ExtraLossWeights(v, driver, physics, loop);
+    loop.Bv_FlowStats.fill(0.0f);
+    w.FanRiseTable.fill(0.0f);
+    const float design = CallDesignFlow(v, options, driver, u, type);
+
+    w.UncoveredHeat = false;
+    ++loop.Pl_YearLoopRuns;
+    StartResultSets(loop, results, u);
+    w.Step = 12;
+
+    FanScheduleShares(fanSchedule, fanScheduleListed, driver, physics, ctx, u, type, design, w);
+    DayPartDesignFlows(v, driver, physics, loop, ctx, u, design, w);
+
+    // The per-class tables the class body accumulates into.
+    w.ReducedOnce.fill(false);
+    ClearBalanceTable(physics, results, u);
+    for (int m = 1; m <= 12; ++m)
+        for (int d = 0; d <= 2; ++d)
+            for (int q = 0; q <= 3; ++q) loop.Lv_MonthTempSums(d, q, m) = 0.0f;
+    for (int d = 0; d <= 2; ++d) {
+        loop.Bv_SupplyHeatGain(d, 101) = 0.0f;
+        loop.Bv_SupplyCoolGain(d, 101) = 0.0f;
+    }
+
+    ResultatClass& year = results.YearResultSet;
+    StartUnitEnergies(loop, year, supply, u);
+    w.SupplyRunningSum = 0.0;
+    year.HeatBatt()->Ene(1, 0.0);
+    year.HeatBatt()->Ene(2, 0.0);
+
+    DayPartHotWaterPower(building, v, loads, driver, loop, u, w);
 
     year.BuildingHeat()->Ene(1, 0.0);
     year.BuildingHeat()->Ene(2, 0.0);
