@@ -164,7 +164,8 @@ std::span<const CommandRow<AnalysisCommands>> AnalysisCommands::rows() {
         {"AutoCalc", &R::openCalculationStation, N::Project | N::Settings | N::Road},
         {"Scenario", &R::openScenario, N::Project | N::Settings | N::Road},
         {"ProfitabilityWindow", &R::openProfitability, N::Project | N::Settings | N::Road},
-        {"energitaxa", &R::openElTariff, N::Project | N::Settings},
+        // From the options window's "Energi och Effekt priser".
+        {"energitaxa", &R::openElTariff, N::Project | N::Settings | N::Road},
     };
     return kRows;
 }
