@@ -1499,7 +1499,449 @@ void ReadSectionQuietly(const std::string& body, Read&& read) {
     }
 }
 
+// What a late section's reader writes into: the project, the header's
+// values read beside it, and the context that tells what did not read.
+struct LateSectionRead {
+    KD7module& p;
+    ProjectFileHeader& head;
+    ProjectFileContext& ctx;
+};
+
+// A section that did not read, told under "Open project" unless the read is
+// quiet; `why` empty: it read.
+void TellUnreadSection(ProjectFileContext& ctx, const std::string& heading, const std::string& why) {
+    if (why.empty() || ctx.quiet) return;
+    ctx.ui.message(heading + "\n" + why, TextOrDefault(ctx.languageText, 1446, "Open project"), MessageIcon::Warning);
+}
+
+void ReadPartYearSection(const std::string& body, LateSectionRead& late) {
+    KD7module& p = late.p;
+    BinaryReader r(body);
+    FieldPass f(r);
+    // Only the section's own fields: a whole results slice as scratch
+    // would build every result set for two values.
+    std::int16_t mode = 0;
+    auto days = p.results.OperatingDays;
+    PartYearSection(f, mode, days);
+    p.results.PartYearMode = mode;
+    p.results.OperatingDays = days;
+}
+
+void ReadAnalysisSettingsSection(const std::string& body, LateSectionRead& late) {
+    KD7module& p = late.p;
+    ProjectFileContext& ctx = late.ctx;
+    // Read into a copy: a section that does not read is told and changes nothing.
+    BinaryReader r(body);
+    FieldPass f(r);
+    TotalAnalysClass a = p.MeasuresAnalysis;
+    try {
+        AnalysisSettingsSection(f, a);
+        p.MeasuresAnalysis = std::move(a);
+    } catch (const KD7Error& e) {
+        if (!ctx.quiet)
+            ctx.ui.message(TextOrDefault(ctx.languageText, 14410, "The measures analysis's settings could not be read:") +
+                               "\n" + ReasonIn(e, ctx.languageText),
+                           TextOrDefault(ctx.languageText, 1446, "Open project"), MessageIcon::Warning);
+    }
+}
+
+void ReadTariffPeriodsOrUnitMonthsSection(const std::string& body, LateSectionRead& late, bool tariffs) {
+    KD7module& p = late.p;
+    ProjectFileContext& ctx = late.ctx;
+    // A section that does not read is told; its values become a new
+    // unit's and the rest of the file stands.
+    try {
+        BinaryReader r(body);
+        if (tariffs) ReadTariffPeriods(r, p.supply.EnergySupply);
+        else ReadUnitMonths(r, p.supply.EnergySupply);
+    } catch (const KD7Error& e) {
+        if (tariffs) ForgetTariffPeriods(p.supply.EnergySupply);
+        else ForgetUnitMonths(p.supply.EnergySupply);
+        if (!ctx.quiet)
+            ctx.ui.message((tariffs ? TextOrDefault(ctx.languageText, 16708,
+                                                    "The heat supply's tariff periods could not be read:")
+                                    : TextOrDefault(ctx.languageText, 16709,
+                                                    "The heat supply's monthly operation could not be read:")) +
+                               "\n" + ReasonIn(e, ctx.languageText),
+                           TextOrDefault(ctx.languageText, 1446, "Open project"), MessageIcon::Warning);
+    }
+}
+
+void ReadTariffPeriodsSection(const std::string& body, LateSectionRead& late) {
+    ReadTariffPeriodsOrUnitMonthsSection(body, late, true);
+}
+
+void ReadUnitMonthsSection(const std::string& body, LateSectionRead& late) {
+    ReadTariffPeriodsOrUnitMonthsSection(body, late, false);
+}
+
+void ReadSfpPanelSection(const std::string& body, LateSectionRead& late) {
+    KD7module& p = late.p;
+    // Read into a copy: a short section changes nothing.
+    BinaryReader r(body);
+    FieldPass f(r);
+    VentilationState v = p.ventilation;
+    SfpPanelSection(f, v);
+    for (int u = 1; u <= 2; ++u) {
+        p.ventilation.Bv_SFP_ExponentOn(u) = v.Bv_SFP_ExponentOn(u);
+        p.ventilation.Bv_SFP_ExponentType(u) = v.Bv_SFP_ExponentType(u);
+        p.ventilation.Bv_SFP_ZeroFlow(u) = v.Bv_SFP_ZeroFlow(u);
+        p.ventilation.Bv_SFP_Exponent(u) = v.Bv_SFP_Exponent(u);
+    }
+}
+
+void ReadBreakPointsSection(const std::string& body, LateSectionRead& late) {
+    KD7module& p = late.p;
+    // A section that cannot be read leaves the default set; the rest of the file stands.
+    BinaryReader r(body);
+    CalculateMaxPFF_Class set;
+    try {
+        set.Read(r);
+        p.ventilation.BreakPoints = std::move(set);
+    } catch (const FormatError&) {
+        p.ventilation.BreakPoints = CalculateMaxPFF_Class{};
+    }
+}
+
+void ReadPowerLimitsSection(const std::string& body, LateSectionRead& late) {
+    KD7module& p = late.p;
+    ReadSectionQuietly(body, [&](FieldPass& f) {
+        VentilationState v = p.ventilation;
+        PowerLimitsSection(f, v);
+        p.ventilation.Bl_PowerLimitOn = v.Bl_PowerLimitOn;
+        p.ventilation.Bv_PowerLimitValue = v.Bv_PowerLimitValue;
+    });
+}
+
+void ReadHvacSettingsSection(const std::string& body, LateSectionRead& late) {
+    KD7module& p = late.p;
+    ReadSectionQuietly(body, [&](FieldPass& f) {
+        VentilationState v = p.ventilation;
+        HvacSettingsSection(f, v);
+        p.ventilation.HvacPerUserDay = v.HvacPerUserDay;
+    });
+}
+
+void ReadAiringPercentSection(const std::string& body, LateSectionRead& late) {
+    KD7module& p = late.p;
+    // Only rows 0..5 of the four rows; the rest of the table stays.
+    BinaryReader r(body);
+    FieldPass f(r);
+    auto table = p.ventilation.Bv_WarmTempTable;
+    AiringPercentSection(f, table);
+    p.ventilation.Bv_WarmTempTable = table;
+}
+
+void ReadEconomyReferenceOrBenSection(const std::string& body, LateSectionRead& late, bool ben) {
+    KD7module& p = late.p;
+    ProjectFileContext& ctx = late.ctx;
+    // A section that does not read is told; its values stay a new project's.
+    const std::string why = ben ? ReadBenInput(body, p.RegulationCheck.BEN, ctx.languageText)
+                                : ReadReferenceInvestment(body, p.economy.Pv_EkonomiRef, ctx.languageText);
+    const std::string heading =
+        ben ? TextOrDefault(ctx.languageText, 14406, "The BEN check's input could not be read:")
+            : TextOrDefault(ctx.languageText, 14408, "The economy's reference investment could not be read:");
+    TellUnreadSection(ctx, heading, why);
+}
+
+void ReadEconomyReferenceSection(const std::string& body, LateSectionRead& late) {
+    ReadEconomyReferenceOrBenSection(body, late, false);
+}
+
+void ReadBenSection(const std::string& body, LateSectionRead& late) {
+    ReadEconomyReferenceOrBenSection(body, late, true);
+}
+
+void ReadOwnClimateSection(const std::string& body, LateSectionRead& late) {
+    KD7module& p = late.p;
+    // Read into a copy: a section that cannot be read leaves the site's climate.
+    BinaryReader r(body);
+    FieldPass f(r);
+    ClimateTables t = p.climate.tables;
+    try {
+        OwnClimateSection(f, t);
+        CopyOwnClimate(t, p.climate.tables);
+        if (t.Kl_OwnClimateMode != 0) p.climate.tables.Kl_SiteNr = t.Kl_SiteNr;
+    } catch (const KD7Error&) {
+        p.climate.tables.Kl_OwnClimateMode = 0;
+    }
+}
+
+void ReadInternalMassSection(const std::string& body, LateSectionRead& late) {
+    KD7module& p = late.p;
+    ReadSectionQuietly(body, [&](FieldPass& f) {
+        BuildingInput b;
+        InternalMassSection(f, b);
+        if (b.Bl_InternalMassKind >= -1 && b.Bl_InternalMassKind <= 3 && b.Bv_InternalMassOwn >= 0) {
+            p.building.Bl_InternalMassKind = b.Bl_InternalMassKind;
+            p.building.Bv_InternalMassOwn = b.Bv_InternalMassOwn;
+        }
+    });
+}
+
+void ReadExtraCoolingSection(const std::string& body, LateSectionRead& late) {
+    KD7module& p = late.p;
+    // A power that is not a number of 0 or more leaves the default.
+    ReadSectionQuietly(body, [&](FieldPass& f) {
+        decltype(VentilationState::Bv_KomCool) power{};
+        ExtraCoolingSection(f, power);
+        for (int u = 1; u <= 2; ++u)
+            if (std::isfinite(power(u)) && power(u) >= 0) p.ventilation.Bv_KomCool(u) = power(u);
+    });
+}
+
+void ReadLatentCoolingSection(const std::string& body, LateSectionRead& late) {
+    KD7module& p = late.p;
+    ProjectFileHeader& head = late.head;
+    // A share that is no number leaves the climate's own; the run
+    // keeps any other within 0..1, as it did before saving.
+    ReadSectionQuietly(body, [&](FieldPass& f) {
+        float share = std::numeric_limits<float>::quiet_NaN();
+        LatentCoolingSection(f, share);
+        if (std::isfinite(share)) {
+            p.climate.tables.MyClimate.Fuktkompensering = share;
+            head.latentCoolShare = share;
+        }
+    });
+}
+
+void ReadHotWaterYearSection(const std::string& body, LateSectionRead& late) {
+    KD7module& p = late.p;
+    ReadSectionQuietly(body, [&](FieldPass& f) {
+        std::int16_t realYear = -1;
+        HotWaterYearSection(f, realYear);
+        if (realYear >= -1 && realYear <= 1) p.loads.Bl_HotWaterRealYear = realYear;  // -1 is True too
+    });
+}
+
+void ReadSupplyTempControlSection(const std::string& body, LateSectionRead& late) {
+    KD7module& p = late.p;
+    // A switch that is neither on nor off leaves the control off.
+    ReadSectionQuietly(body, [&](FieldPass& f) {
+        decltype(VentilationState::Bl_SupplyTempControl) on{};
+        SupplyTempControlSection(f, on);
+        for (int u = 1; u <= 2; ++u) p.ventilation.Bl_SupplyTempControl(u) = on(u) == 1 ? 1 : 0;
+    });
+}
+
+void ReadComplexWallsSection(const std::string& body, LateSectionRead& late) {
+    KD7module& p = late.p;
+    // Read into a copy: a section that cannot be read leaves the walls simple.
+    ReadSectionQuietly(body, [&](FieldPass& f) {
+        XX_Walls_Class walls = p.envelope.SimpleWalls;
+        ComplexWallsSection(f, walls);
+        p.envelope.SimpleWalls = std::move(walls);
+    });
+}
+
+void ReadElTariffSection(const std::string& body, LateSectionRead& late) {
+    KD7module& p = late.p;
+    // Prices that are not numbers of kr or more leave the defaults.
+    ReadSectionQuietly(body, [&](FieldPass& f) {
+        EconomyInput e = p.economy;
+        ElTariffSection(f, e);
+        bool sound = true;
+        for (int i = 0; i <= 5; ++i) sound = sound && std::isfinite(e.Pv_ElTariff(i)) && e.Pv_ElTariff(i) >= 0;
+        if (sound) p.economy.Pv_ElTariff = e.Pv_ElTariff;
+    });
+}
+
+void ReadSummerPeriodsSection(const std::string& body, LateSectionRead& late) {
+    KD7module& p = late.p;
+    ReadSectionQuietly(body, [&](FieldPass& f) {
+        SommarDeffClass::Stored s;
+        SummerPeriodsSection(f, s);
+        p.loads.SummerPeriods.Restore(s);
+    });
+}
+
+void ReadEnergyDistributionSection(const std::string& body, LateSectionRead& late) {
+    KD7module& p = late.p;
+    ReadSectionQuietly(body, [&](FieldPass& f) {
+        ProjectRecord rec;
+        EnergyDistributionSection(f, rec);
+        auto flag = [](std::int16_t v) { return v == 0 || v == 1; };
+        if (rec.Pl_DistributionKind >= 0 && rec.Pl_DistributionKind <= 2 && flag(rec.Pl_DistributionVent) &&
+            flag(rec.Pl_DistributionDetail) && flag(rec.Pl_DistributionDayParts) &&
+            flag(rec.Pl_DistributionAbsolute)) {
+            ProjectRecord& to = p.record;
+            to.Pl_DistributionKind = rec.Pl_DistributionKind;
+            to.Pl_DistributionVent = rec.Pl_DistributionVent;
+            to.Pl_DistributionDetail = rec.Pl_DistributionDetail;
+            to.Pl_DistributionDayParts = rec.Pl_DistributionDayParts;
+            to.Pl_DistributionAbsolute = rec.Pl_DistributionAbsolute;
+        }
+    });
+}
+
+void ReadDaysPerWeekSection(const std::string& body, LateSectionRead& late) {
+    KD7module& p = late.p;
+    ReadSectionQuietly(body, [&](FieldPass& f) {
+        ProjectRecord rec;
+        DaysPerWeekSection(f, rec);
+        auto day = [](float d) { return d >= 0.0f && d <= 7.0f; };
+        if (day(rec.UserDayDays(1)) && day(rec.UserDayDays(2))) p.record.UserDayDays = rec.UserDayDays;
+    });
+}
+
+void ReadHeatUnitPatternsSection(const std::string& body, LateSectionRead& late) {
+    KD7module& p = late.p;
+    ProjectFileContext& ctx = late.ctx;
+    // A pattern that does not read is told; the rest of the file stands.
+    const HeatUnitPatternNotes notes = ReadHeatUnitPatterns(body, p.supply.EnergySupply, ctx.ui, ctx.languageText);
+    if (!ctx.quiet) TellHeatUnitPatternNotes(notes, ctx.ui, ctx.languageText,
+                                            TextOrDefault(ctx.languageText, 1446, "Open project"));
+}
+
+void ReadLoadChoicesSection(const std::string& body, LateSectionRead& late) {
+    KD7module& p = late.p;
+    ProjectFileContext& ctx = late.ctx;
+    // A section that does not read is told; its values stay a new project's.
+    const std::string why = ReadLoadChoices(body, p.loads, ctx.languageText);
+    TellUnreadSection(ctx,
+                      TextOrDefault(ctx.languageText, 13134,
+                                    "The room types' load choices and the month reductions could not be read:"),
+                      why);
+}
+
+void ReadEnvelopeChoicesOrClimateChoicesSection(const std::string& body, LateSectionRead& late, bool envelope) {
+    KD7module& p = late.p;
+    ProjectFileContext& ctx = late.ctx;
+    // A section that does not read is told; its values stay a new project's.
+    const std::string why = envelope ? ReadEnvelopeChoices(body, p.building, p.envelope, ctx.languageText)
+                                     : ReadClimateChoices(body, p.climate, ctx.languageText);
+    const std::string heading = envelope ? TextOrDefault(ctx.languageText, 14300,
+                                                         "The doors, the ground's outdoor-air share and the general "
+                                                         "sun-protection set could not be read:")
+                                         : TextOrDefault(ctx.languageText, 14305,
+                                                         "The reflection in windows and the solar-load distribution "
+                                                         "could not be read:");
+    TellUnreadSection(ctx, heading, why);
+}
+
+void ReadEnvelopeChoicesSection(const std::string& body, LateSectionRead& late) {
+    ReadEnvelopeChoicesOrClimateChoicesSection(body, late, true);
+}
+
+void ReadClimateChoicesSection(const std::string& body, LateSectionRead& late) {
+    ReadEnvelopeChoicesOrClimateChoicesSection(body, late, false);
+}
+
+void ReadRegulationZoneSection(const std::string& body, LateSectionRead& late) {
+    KD7module& p = late.p;
+    // A zone outside the map's 0..3 or a code that is no number changes nothing.
+    ReadSectionQuietly(body, [&](FieldPass& f) {
+        RegulationInput r;
+        RegulationZoneSection(f, r);
+        if (r.Pl_RegulationZone >= 0 && r.Pl_RegulationZone <= 3 && std::isfinite(r.Pv_RegulationLegacy(6))) {
+            p.regulation.Pl_RegulationZone = r.Pl_RegulationZone;
+            p.regulation.Pv_RegulationLegacy(6) = r.Pv_RegulationLegacy(6);
+        }
+    });
+}
+
+void ReadAnalysisTariffsSection(const std::string& body, LateSectionRead& late) {
+    KD7module& p = late.p;
+    ProjectFileContext& ctx = late.ctx;
+    // A section that does not read is told; the tariffs stay a new analysis's.
+    const std::string why = ReadAnalysisTariffs(body, p.MeasuresAnalysis, ctx.languageText);
+    TellUnreadSection(ctx, TextOrDefault(ctx.languageText, 14400, "The measures analysis's own tariffs could not be read:"),
+                      why);
+}
+
+void ReadSystemDetailsSection(const std::string& body, LateSectionRead& late) {
+    KD7module& p = late.p;
+    ProjectFileContext& ctx = late.ctx;
+    // A section that does not read is told; its values stay a new project's.
+    const std::string why = ReadSystemDetails(body, p.ventilation, ctx.languageText);
+    TellUnreadSection(
+        ctx,
+        TextOrDefault(ctx.languageText, 13130,
+                      "The ventilation system's fan curve and heat-recovery settings could not be read:"),
+        why);
+}
+
+void ReadSupplyCurvesOrUnitExhaustAirSection(const std::string& body, LateSectionRead& late, bool curves) {
+    KD7module& p = late.p;
+    ProjectFileContext& ctx = late.ctx;
+    // A section that does not read is told; its values stay a new set's.
+    const std::string why = curves ? ReadSupplyCurves(body, p.supply.EnergySupply, ctx.languageText)
+                                   : ReadUnitExhaustAir(body, p.supply.EnergySupply, ctx.languageText);
+    const std::string heading =
+        curves ? TextOrDefault(ctx.languageText, 11707, "The supply and return temperature curves could not be read:")
+               : TextOrDefault(ctx.languageText, 11712, "The heat pumps' exhaust-air limits could not be read:");
+    TellUnreadSection(ctx, heading, why);
+}
+
+void ReadSupplyCurvesSection(const std::string& body, LateSectionRead& late) {
+    ReadSupplyCurvesOrUnitExhaustAirSection(body, late, true);
+}
+
+void ReadUnitExhaustAirSection(const std::string& body, LateSectionRead& late) {
+    ReadSupplyCurvesOrUnitExhaustAirSection(body, late, false);
+}
+
+void ReadBenHotWaterSection(const std::string& body, LateSectionRead& late) {
+    KD7module& p = late.p;
+    // Read into a copy: a short section changes nothing.
+    BinaryReader r(body);
+    FieldPass f(r);
+    HotWaterBenInput b = p.loads.BenHotWater;
+    BenHotWaterSection(f, b);
+    p.loads.BenHotWater = b;
+    // The record's own summer and winter figures, which its section leaves out.
+    if (b.Stored) {
+        p.loads.QVV.ColdWaterTemp2 = b.ColdWaterSummer;
+        p.loads.QVV.ColdWaterTemp3 = b.ColdWaterWinter;
+        p.loads.QVV.SpareFlag2 = b.PowerIsTotal;
+        p.loads.QVV.SpareValue = b.BuildingPower;
+    }
+}
+
+// The late sections this program reads, each by its own reader; a name
+// not here is skipped.
+struct LateSectionReader {
+    const char* name;
+    void (*read)(const std::string& body, LateSectionRead& late);
+};
+
+constexpr LateSectionReader kLateSectionReaders[] = {
+    {kLatePartYear, ReadPartYearSection},
+    {kLateAnalysisSettings, ReadAnalysisSettingsSection},
+    {kLateTariffPeriods, ReadTariffPeriodsSection},
+    {kLateUnitMonths, ReadUnitMonthsSection},
+    {kLateSfpPanel, ReadSfpPanelSection},
+    {kLateBreakPoints, ReadBreakPointsSection},
+    {kLatePowerLimits, ReadPowerLimitsSection},
+    {kLateHvacSettings, ReadHvacSettingsSection},
+    {kLateAiringPercent, ReadAiringPercentSection},
+    {kLateEconomyReference, ReadEconomyReferenceSection},
+    {kLateBen, ReadBenSection},
+    {kLateOwnClimate, ReadOwnClimateSection},
+    {kLateInternalMass, ReadInternalMassSection},
+    {kLateExtraCooling, ReadExtraCoolingSection},
+    {kLateLatentCooling, ReadLatentCoolingSection},
+    {kLateHotWaterYear, ReadHotWaterYearSection},
+    {kLateSupplyTempControl, ReadSupplyTempControlSection},
+    {kLateComplexWalls, ReadComplexWallsSection},
+    {kLateElTariff, ReadElTariffSection},
+    {kLateSummerPeriods, ReadSummerPeriodsSection},
+    {kLateEnergyDistribution, ReadEnergyDistributionSection},
+    {kLateDaysPerWeek, ReadDaysPerWeekSection},
+    {kLateHeatUnitPatterns, ReadHeatUnitPatternsSection},
+    {kLateLoadChoices, ReadLoadChoicesSection},
+    {kLateEnvelopeChoices, ReadEnvelopeChoicesSection},
+    {kLateClimateChoices, ReadClimateChoicesSection},
+    {kLateRegulationZone, ReadRegulationZoneSection},
+    {kLateAnalysisTariffs, ReadAnalysisTariffsSection},
+    {kLateSystemDetails, ReadSystemDetailsSection},
+    {kLateSupplyCurves, ReadSupplyCurvesSection},
+    {kLateUnitExhaustAir, ReadUnitExhaustAirSection},
+    {kLateBenHotWater, ReadBenHotWaterSection},
+};
+
 void ReadLateSections(BinaryReader& in, KD7module& p, ProjectFileHeader& head, ProjectFileContext& ctx) {
+    LateSectionRead late{p, head, ctx};
     while (in.remaining() >= 4) {
         const std::size_t at = in.position();
         if (in.f32() != kLateSectionStamp) {
@@ -1512,278 +1954,11 @@ void ReadLateSections(BinaryReader& in, KD7module& p, ProjectFileHeader& head, P
         if (n < 0 || static_cast<std::size_t>(n) > in.remaining())
             throw WordedFormatError(19115, "A late section \"%1\" longer than the file", {name});
         const std::string body = in.bytes(static_cast<std::size_t>(n));
-        if (name == kLatePartYear) {
-            BinaryReader r(body);
-            FieldPass f(r);
-            // Only the section's own fields: a whole results slice as scratch
-            // would build every result set for two values.
-            std::int16_t mode = 0;
-            auto days = p.results.OperatingDays;
-            PartYearSection(f, mode, days);
-            p.results.PartYearMode = mode;
-            p.results.OperatingDays = days;
-        } else if (name == kLateAnalysisSettings) {
-            // Read into a copy: a section that does not read is told and changes nothing.
-            BinaryReader r(body);
-            FieldPass f(r);
-            TotalAnalysClass a = p.MeasuresAnalysis;
-            try {
-                AnalysisSettingsSection(f, a);
-                p.MeasuresAnalysis = std::move(a);
-            } catch (const KD7Error& e) {
-                if (!ctx.quiet)
-                    ctx.ui.message(TextOrDefault(ctx.languageText, 14410, "The measures analysis's settings could not be read:") +
-                                       "\n" + ReasonIn(e, ctx.languageText),
-                                   TextOrDefault(ctx.languageText, 1446, "Open project"), MessageIcon::Warning);
+        for (const LateSectionReader& r : kLateSectionReaders)
+            if (name == r.name) {
+                r.read(body, late);
+                break;
             }
-        } else if (name == kLateTariffPeriods || name == kLateUnitMonths) {
-            // A section that does not read is told; its values become a new
-            // unit's and the rest of the file stands.
-            const bool tariffs = name == kLateTariffPeriods;
-            try {
-                BinaryReader r(body);
-                if (tariffs) ReadTariffPeriods(r, p.supply.EnergySupply);
-                else ReadUnitMonths(r, p.supply.EnergySupply);
-            } catch (const KD7Error& e) {
-                if (tariffs) ForgetTariffPeriods(p.supply.EnergySupply);
-                else ForgetUnitMonths(p.supply.EnergySupply);
-                if (!ctx.quiet)
-                    ctx.ui.message((tariffs ? TextOrDefault(ctx.languageText, 16708,
-                                                            "The heat supply's tariff periods could not be read:")
-                                            : TextOrDefault(ctx.languageText, 16709,
-                                                            "The heat supply's monthly operation could not be read:")) +
-                                       "\n" + ReasonIn(e, ctx.languageText),
-                                   TextOrDefault(ctx.languageText, 1446, "Open project"), MessageIcon::Warning);
-            }
-        } else if (name == kLateSfpPanel) {
-            // Read into a copy: a short section changes nothing.
-            BinaryReader r(body);
-            FieldPass f(r);
-            VentilationState v = p.ventilation;
-            SfpPanelSection(f, v);
-            for (int u = 1; u <= 2; ++u) {
-                p.ventilation.Bv_SFP_ExponentOn(u) = v.Bv_SFP_ExponentOn(u);
-                p.ventilation.Bv_SFP_ExponentType(u) = v.Bv_SFP_ExponentType(u);
-                p.ventilation.Bv_SFP_ZeroFlow(u) = v.Bv_SFP_ZeroFlow(u);
-                p.ventilation.Bv_SFP_Exponent(u) = v.Bv_SFP_Exponent(u);
-            }
-        } else if (name == kLateBreakPoints) {
-            // A section that cannot be read leaves the default set; the rest of the file stands.
-            BinaryReader r(body);
-            CalculateMaxPFF_Class set;
-            try {
-                set.Read(r);
-                p.ventilation.BreakPoints = std::move(set);
-            } catch (const FormatError&) {
-                p.ventilation.BreakPoints = CalculateMaxPFF_Class{};
-            }
-        } else if (name == kLatePowerLimits) {
-            ReadSectionQuietly(body, [&](FieldPass& f) {
-                VentilationState v = p.ventilation;
-                PowerLimitsSection(f, v);
-                p.ventilation.Bl_PowerLimitOn = v.Bl_PowerLimitOn;
-                p.ventilation.Bv_PowerLimitValue = v.Bv_PowerLimitValue;
-            });
-        } else if (name == kLateHvacSettings) {
-            ReadSectionQuietly(body, [&](FieldPass& f) {
-                VentilationState v = p.ventilation;
-                HvacSettingsSection(f, v);
-                p.ventilation.HvacPerUserDay = v.HvacPerUserDay;
-            });
-        } else if (name == kLateAiringPercent) {
-            // Only rows 0..5 of the four rows; the rest of the table stays.
-            BinaryReader r(body);
-            FieldPass f(r);
-            auto table = p.ventilation.Bv_WarmTempTable;
-            AiringPercentSection(f, table);
-            p.ventilation.Bv_WarmTempTable = table;
-        } else if (name == kLateEconomyReference || name == kLateBen) {
-            // A section that does not read is told; its values stay a new project's.
-            const bool ben = name == kLateBen;
-            const std::string why = ben ? ReadBenInput(body, p.RegulationCheck.BEN, ctx.languageText)
-                                        : ReadReferenceInvestment(body, p.economy.Pv_EkonomiRef, ctx.languageText);
-            if (!why.empty() && !ctx.quiet)
-                ctx.ui.message((ben ? TextOrDefault(ctx.languageText, 14406, "The BEN check's input could not be read:")
-                                    : TextOrDefault(ctx.languageText, 14408, "The economy's reference investment could not be read:")) +
-                                   "\n" + why,
-                               TextOrDefault(ctx.languageText, 1446, "Open project"), MessageIcon::Warning);
-        } else if (name == kLateOwnClimate) {
-            // Read into a copy: a section that cannot be read leaves the site's climate.
-            BinaryReader r(body);
-            FieldPass f(r);
-            ClimateTables t = p.climate.tables;
-            try {
-                OwnClimateSection(f, t);
-                CopyOwnClimate(t, p.climate.tables);
-                if (t.Kl_OwnClimateMode != 0) p.climate.tables.Kl_SiteNr = t.Kl_SiteNr;
-            } catch (const KD7Error&) {
-                p.climate.tables.Kl_OwnClimateMode = 0;
-            }
-        } else if (name == kLateInternalMass) {
-            ReadSectionQuietly(body, [&](FieldPass& f) {
-                BuildingInput b;
-                InternalMassSection(f, b);
-                if (b.Bl_InternalMassKind >= -1 && b.Bl_InternalMassKind <= 3 && b.Bv_InternalMassOwn >= 0) {
-                    p.building.Bl_InternalMassKind = b.Bl_InternalMassKind;
-                    p.building.Bv_InternalMassOwn = b.Bv_InternalMassOwn;
-                }
-            });
-        } else if (name == kLateExtraCooling) {
-            // A power that is not a number of 0 or more leaves the default.
-            ReadSectionQuietly(body, [&](FieldPass& f) {
-                decltype(VentilationState::Bv_KomCool) power{};
-                ExtraCoolingSection(f, power);
-                for (int u = 1; u <= 2; ++u)
-                    if (std::isfinite(power(u)) && power(u) >= 0) p.ventilation.Bv_KomCool(u) = power(u);
-            });
-        } else if (name == kLateLatentCooling) {
-            // A share that is no number leaves the climate's own; the run
-            // keeps any other within 0..1, as it did before saving.
-            ReadSectionQuietly(body, [&](FieldPass& f) {
-                float share = std::numeric_limits<float>::quiet_NaN();
-                LatentCoolingSection(f, share);
-                if (std::isfinite(share)) {
-                    p.climate.tables.MyClimate.Fuktkompensering = share;
-                    head.latentCoolShare = share;
-                }
-            });
-        } else if (name == kLateHotWaterYear) {
-            ReadSectionQuietly(body, [&](FieldPass& f) {
-                std::int16_t realYear = -1;
-                HotWaterYearSection(f, realYear);
-                if (realYear >= -1 && realYear <= 1) p.loads.Bl_HotWaterRealYear = realYear;  // -1 is True too
-            });
-        } else if (name == kLateSupplyTempControl) {
-            // A switch that is neither on nor off leaves the control off.
-            ReadSectionQuietly(body, [&](FieldPass& f) {
-                decltype(VentilationState::Bl_SupplyTempControl) on{};
-                SupplyTempControlSection(f, on);
-                for (int u = 1; u <= 2; ++u) p.ventilation.Bl_SupplyTempControl(u) = on(u) == 1 ? 1 : 0;
-            });
-        } else if (name == kLateComplexWalls) {
-            // Read into a copy: a section that cannot be read leaves the walls simple.
-            ReadSectionQuietly(body, [&](FieldPass& f) {
-                XX_Walls_Class walls = p.envelope.SimpleWalls;
-                ComplexWallsSection(f, walls);
-                p.envelope.SimpleWalls = std::move(walls);
-            });
-        } else if (name == kLateElTariff) {
-            // Prices that are not numbers of kr or more leave the defaults.
-            ReadSectionQuietly(body, [&](FieldPass& f) {
-                EconomyInput e = p.economy;
-                ElTariffSection(f, e);
-                bool sound = true;
-                for (int i = 0; i <= 5; ++i) sound = sound && std::isfinite(e.Pv_ElTariff(i)) && e.Pv_ElTariff(i) >= 0;
-                if (sound) p.economy.Pv_ElTariff = e.Pv_ElTariff;
-            });
-        } else if (name == kLateSummerPeriods) {
-            ReadSectionQuietly(body, [&](FieldPass& f) {
-                SommarDeffClass::Stored s;
-                SummerPeriodsSection(f, s);
-                p.loads.SummerPeriods.Restore(s);
-            });
-        } else if (name == kLateEnergyDistribution) {
-            ReadSectionQuietly(body, [&](FieldPass& f) {
-                ProjectRecord rec;
-                EnergyDistributionSection(f, rec);
-                auto flag = [](std::int16_t v) { return v == 0 || v == 1; };
-                if (rec.Pl_DistributionKind >= 0 && rec.Pl_DistributionKind <= 2 && flag(rec.Pl_DistributionVent) &&
-                    flag(rec.Pl_DistributionDetail) && flag(rec.Pl_DistributionDayParts) &&
-                    flag(rec.Pl_DistributionAbsolute)) {
-                    ProjectRecord& to = p.record;
-                    to.Pl_DistributionKind = rec.Pl_DistributionKind;
-                    to.Pl_DistributionVent = rec.Pl_DistributionVent;
-                    to.Pl_DistributionDetail = rec.Pl_DistributionDetail;
-                    to.Pl_DistributionDayParts = rec.Pl_DistributionDayParts;
-                    to.Pl_DistributionAbsolute = rec.Pl_DistributionAbsolute;
-                }
-            });
-        } else if (name == kLateDaysPerWeek) {
-            ReadSectionQuietly(body, [&](FieldPass& f) {
-                ProjectRecord rec;
-                DaysPerWeekSection(f, rec);
-                auto day = [](float d) { return d >= 0.0f && d <= 7.0f; };
-                if (day(rec.UserDayDays(1)) && day(rec.UserDayDays(2))) p.record.UserDayDays = rec.UserDayDays;
-            });
-        } else if (name == kLateHeatUnitPatterns) {
-            // A pattern that does not read is told; the rest of the file stands.
-            const HeatUnitPatternNotes notes = ReadHeatUnitPatterns(body, p.supply.EnergySupply, ctx.ui, ctx.languageText);
-            if (!ctx.quiet) TellHeatUnitPatternNotes(notes, ctx.ui, ctx.languageText,
-                                                    TextOrDefault(ctx.languageText, 1446, "Open project"));
-        } else if (name == kLateLoadChoices) {
-            // A section that does not read is told; its values stay a new project's.
-            const std::string why = ReadLoadChoices(body, p.loads, ctx.languageText);
-            if (!why.empty() && !ctx.quiet)
-                ctx.ui.message(TextOrDefault(ctx.languageText, 13134,
-                                             "The room types' load choices and the month reductions could not be read:") +
-                                   "\n" + why,
-                               TextOrDefault(ctx.languageText, 1446, "Open project"), MessageIcon::Warning);
-        } else if (name == kLateEnvelopeChoices || name == kLateClimateChoices) {
-            // A section that does not read is told; its values stay a new project's.
-            const bool envelope = name == kLateEnvelopeChoices;
-            const std::string why = envelope ? ReadEnvelopeChoices(body, p.building, p.envelope, ctx.languageText)
-                                             : ReadClimateChoices(body, p.climate, ctx.languageText);
-            if (!why.empty() && !ctx.quiet)
-                ctx.ui.message((envelope ? TextOrDefault(ctx.languageText, 14300,
-                                                         "The doors, the ground's outdoor-air share and the general "
-                                                         "sun-protection set could not be read:")
-                                         : TextOrDefault(ctx.languageText, 14305,
-                                                         "The reflection in windows and the solar-load distribution "
-                                                         "could not be read:")) +
-                                   "\n" + why,
-                               TextOrDefault(ctx.languageText, 1446, "Open project"), MessageIcon::Warning);
-        } else if (name == kLateRegulationZone) {
-            // A zone outside the map's 0..3 or a code that is no number changes nothing.
-            ReadSectionQuietly(body, [&](FieldPass& f) {
-                RegulationInput r;
-                RegulationZoneSection(f, r);
-                if (r.Pl_RegulationZone >= 0 && r.Pl_RegulationZone <= 3 && std::isfinite(r.Pv_RegulationLegacy(6))) {
-                    p.regulation.Pl_RegulationZone = r.Pl_RegulationZone;
-                    p.regulation.Pv_RegulationLegacy(6) = r.Pv_RegulationLegacy(6);
-                }
-            });
-        } else if (name == kLateAnalysisTariffs) {
-            // A section that does not read is told; the tariffs stay a new analysis's.
-            const std::string why = ReadAnalysisTariffs(body, p.MeasuresAnalysis, ctx.languageText);
-            if (!why.empty() && !ctx.quiet)
-                ctx.ui.message(TextOrDefault(ctx.languageText, 14400, "The measures analysis's own tariffs could not be read:") +
-                                   "\n" + why,
-                               TextOrDefault(ctx.languageText, 1446, "Open project"), MessageIcon::Warning);
-        } else if (name == kLateSystemDetails) {
-            // A section that does not read is told; its values stay a new project's.
-            const std::string why = ReadSystemDetails(body, p.ventilation, ctx.languageText);
-            if (!why.empty() && !ctx.quiet)
-                ctx.ui.message(TextOrDefault(ctx.languageText, 13130,
-                                             "The ventilation system's fan curve and heat-recovery settings could not be read:") +
-                                   "\n" + why,
-                               TextOrDefault(ctx.languageText, 1446, "Open project"), MessageIcon::Warning);
-        } else if (name == kLateSupplyCurves || name == kLateUnitExhaustAir) {
-            // A section that does not read is told; its values stay a new set's.
-            const bool curves = name == kLateSupplyCurves;
-            const std::string why = curves ? ReadSupplyCurves(body, p.supply.EnergySupply, ctx.languageText)
-                                           : ReadUnitExhaustAir(body, p.supply.EnergySupply, ctx.languageText);
-            if (!why.empty() && !ctx.quiet) {
-                const std::string heading =
-                    curves ? TextOrDefault(ctx.languageText, 11707, "The supply and return temperature curves could not be read:")
-                           : TextOrDefault(ctx.languageText, 11712, "The heat pumps' exhaust-air limits could not be read:");
-                ctx.ui.message(heading + "\n" + why, TextOrDefault(ctx.languageText, 1446, "Open project"),
-                               MessageIcon::Warning);
-            }
-        } else if (name == kLateBenHotWater) {
-            // Read into a copy: a short section changes nothing.
-            BinaryReader r(body);
-            FieldPass f(r);
-            HotWaterBenInput b = p.loads.BenHotWater;
-            BenHotWaterSection(f, b);
-            p.loads.BenHotWater = b;
-            // The record's own summer and winter figures, which its section leaves out.
-            if (b.Stored) {
-                p.loads.QVV.ColdWaterTemp2 = b.ColdWaterSummer;
-                p.loads.QVV.ColdWaterTemp3 = b.ColdWaterWinter;
-                p.loads.QVV.SpareFlag2 = b.PowerIsTotal;
-                p.loads.QVV.SpareValue = b.BuildingPower;
-            }
-        }
     }
 }
 

@@ -102,8 +102,12 @@ class AnalysisCommands final : public CommandContext {
 public:
     using CommandContext::CommandContext;
     void Register(CommandTable& c);
+    static std::span<const CommandRow<AnalysisCommands>> rows();
 
 private:
+    void openCosts();
+    void openProfitability();
+    ProfitabilityServices profitabilityServices(char decimalSign);
     // The electricity tariff (`energitaxa`), from the settings window.
     void openElTariff();
     // The page form of the economy printouts.
@@ -120,6 +124,9 @@ private:
     void openUnitStudy();
     void openScenario();
     void openCombinedRun(const char* command = nullptr);
+    void openCombinedRunWindow() { openCombinedRun(); }
+    void loadCombinedRun() { openCombinedRun("MNU_Load"); }
+    void saveCombinedRun() { openCombinedRun("MNU_Save"); }
     void openNewerCombinedRun();
     void runCombined();
     void openCalculationStation();
@@ -134,56 +141,63 @@ private:
     bool comparisonNamed_ = false;
 };
 
-void AnalysisCommands::Register(CommandTable& c) {
-    if (s_.settings)
-        c["MNUCosts"] = [this] {
-            showProgramWindow("CostsKonstants", [this]() -> QDialog* {
-                auto* w = new CostsKonstants(*s_.settings, window(), [this](int n) { return text(n); });
-                QObject::connect(w, &QDialog::accepted, window(), [this] { ui_.InputChanged = 1; });
-                return w;
-            }, true);
-        };
-    if (s_.session && s_.settings)
-        c["MNUEkonomiF"] = [this] { openEconomyWindow(); };
-    if (s_.session && s_.settings) {
-        c["MNUMMcalc"] = [this] { openComparisonWindow(); };
-        c["MNUTotalSimple"] = [this] { openSimpleAnalysis(); };
-        c["MNU_Multiruns"] = [this] { openSeriesWindow(); };
-        c["MNUBatch"] = [this] { openCombinedRun(); };
-        c["MNUBatchLoad"] = [this] { openCombinedRun("MNU_Load"); };
-        c["MNUBatchSave"] = [this] { openCombinedRun("MNU_Save"); };
-        c["MNUBatch_New"] = [this] { openNewerCombinedRun(); };
-        c["MNU_ParamBuilding"] = [this] { openBuildingStudy(); };
-        c["MNU_ParamUnits"] = [this] { openUnitStudy(); };
-        c["Mnu_Set_totalmeasures"] = [this] { openSetTotalMeasures(); };
-        c["MNU_Total"] = [this] { openTotalAnalys(); };
-    }
-    // From the developer launcher.
-    if (s_.session && s_.settings) {
-        c["AutoCalc"] = [this] { openCalculationStation(); };
-        c["Scenario"] = [this] { openScenario(); };
-    }
-    // From the developer launcher.
-    if (s_.session && s_.settings) {
-        // The profitability calculator over the project's measures analysis;
-        // it reads the analysis and changes nothing.
-        c["ProfitabilityWindow"] = [this] {
-            showProgramWindow("Lönsamhetskalkyl", [this]() -> QDialog* {
-                const KD7module& p = s_.session->project();
-                ProfitabilityServices svc;
-                svc.ui = &s_.session->services().ui;
-                svc.texts = [this](int n) { return text(n); };
-                svc.building = MeasureBuildingOf(p.building);
-                svc.area = p.building.Bv_Totalyta;
-                svc.decimalSign = s_.settings && !s_.settings->DecimalSign.empty()
-                                      ? s_.settings->DecimalSign[0]
-                                      : '.';
-                return new ProfitabilityWindow(p.MeasuresAnalysis, std::move(svc), window());
-            }, false);
+void AnalysisCommands::Register(CommandTable& c) { addRows(c, "analysis", rows()); }
 
-        };
-    }
-    if (s_.session && s_.settings) c["energitaxa"] = [this] { openElTariff(); };
+std::span<const CommandRow<AnalysisCommands>> AnalysisCommands::rows() {
+    using R = AnalysisCommands;
+    using N = CommandNeeds;
+    static constexpr CommandRow<R> kRows[] = {
+        {"MNUCosts", &R::openCosts, N::Settings | N::ModalParent},
+        {"MNUEkonomiF", &R::openEconomyWindow, N::Project | N::Settings | N::Result | N::ModalParent},
+        {"MNUMMcalc", &R::openComparisonWindow, N::Project | N::Settings | N::Result | N::ModalParent},
+        {"MNUTotalSimple", &R::openSimpleAnalysis, N::Project | N::Settings | N::Result},
+        {"MNU_Multiruns", &R::openSeriesWindow, N::Project | N::Settings},
+        {"MNUBatch", &R::openCombinedRunWindow, N::Project | N::Settings},
+        {"MNUBatchLoad", &R::loadCombinedRun, N::Project | N::Settings},
+        {"MNUBatchSave", &R::saveCombinedRun, N::Project | N::Settings},
+        {"MNUBatch_New", &R::openNewerCombinedRun, N::Project | N::Settings},
+        {"MNU_ParamBuilding", &R::openBuildingStudy, N::Project | N::Settings},
+        {"MNU_ParamUnits", &R::openUnitStudy, N::Project | N::Settings},
+        {"Mnu_Set_totalmeasures", &R::openSetTotalMeasures, N::Project | N::Settings | N::ModalParent},
+        {"MNU_Total", &R::openTotalAnalys, N::Project | N::Settings},
+        // From the developer launcher.
+        {"AutoCalc", &R::openCalculationStation, N::Project | N::Settings | N::Road},
+        {"Scenario", &R::openScenario, N::Project | N::Settings | N::Road},
+        {"ProfitabilityWindow", &R::openProfitability, N::Project | N::Settings | N::Road},
+        // From the options window's "Energi och Effekt priser".
+        {"energitaxa", &R::openElTariff, N::Project | N::Settings | N::Road},
+    };
+    return kRows;
+}
+
+void AnalysisCommands::openCosts() {
+    showProgramWindow("CostsKonstants", [this]() -> QDialog* {
+        auto* w = new CostsKonstants(*s_.settings, window(), [this](int n) { return text(n); });
+        QObject::connect(w, &QDialog::accepted, window(), [this] { ui_.InputChanged = 1; });
+        return w;
+    }, true);
+}
+
+// The profitability calculator over the project's measures analysis;
+// it reads the analysis and changes nothing.
+void AnalysisCommands::openProfitability() {
+    showProgramWindow("Lönsamhetskalkyl", [this]() -> QDialog* {
+        const char sign = s_.settings && !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : '.';
+        return new ProfitabilityWindow(s_.session->project().MeasuresAnalysis, profitabilityServices(sign),
+                                       window());
+    }, false);
+}
+
+// The profitability calculator's services over the open project's building.
+ProfitabilityServices AnalysisCommands::profitabilityServices(char decimalSign) {
+    const KD7module& p = s_.session->project();
+    ProfitabilityServices svc;
+    svc.ui = &s_.session->services().ui;
+    svc.texts = [this](int n) { return text(n); };
+    svc.building = MeasureBuildingOf(p.building);
+    svc.area = p.building.Bv_Totalyta;
+    svc.decimalSign = decimalSign;
+    return svc;
 }
 
 void AnalysisCommands::economyPageForm(Printing& engine, const std::string& title) {
@@ -336,13 +350,7 @@ void AnalysisCommands::openTotalAnalys() {
         };
         // The profitability calculator over the package of the window's last run.
         t.openProfitability = [this, sep](QWidget* parent, const TotalAnalysClass& working) {
-            const KD7module& p = s_.session->project();
-            ProfitabilityServices svc;
-            svc.ui = &s_.session->services().ui;
-            svc.texts = [this](int n) { return text(n); };
-            svc.building = MeasureBuildingOf(p.building);
-            svc.area = p.building.Bv_Totalyta;
-            svc.decimalSign = sep;
+            ProfitabilityServices svc = profitabilityServices(sep);
             if (const auto* w = qobject_cast<const TotalAnalys*>(parent)) svc.run = w->lastRun();
             if (svc.run && !svc.run->steps.empty() && svc.area > 0) {
                 // Use before the measures: the reference step's heat and electricity per m².
@@ -621,6 +629,10 @@ void RegisterAnalysisCommands(CommandTable& table, CommandHost& host) {
     auto self = std::make_shared<AnalysisCommands>(host);
     table.keep(self);
     self->Register(table);
+}
+
+std::vector<CommandListing> AnalysisCommandRows() {
+    return ListRows<AnalysisCommands>("analysis", AnalysisCommands::rows());
 }
 
 }  // namespace kd7

@@ -289,231 +289,297 @@ void Model::Course() {
     run.ReturnTemp_Room(u, -2, c) = static_cast<float>(regime);
 }
 
-void RunModel(const ClassPhysics& p, int16_t storageInputMode, int c, double meanOutdoor) {
-    Model m(p, c);
-    RunState& run = p.run;
-    // Only what this call writes is the class's course; the class's records
-    // and export row are written from here on.
-    run.DayCourseClassesWritten.Take(c);
-    run.ExportRowsWritten.Take(c);
-    for (int k = 1; k <= 8; ++k) run.DayCourseRecords(k, c) = DayCourseRecord{};
-    const VentilationState& v = p.ventilation;
-    const int u = m.u;
-    m.tout = c / 2.0;
-    run.Lv_NightHeldTemp(u, c) = 0;
-    m.Tset = run.Lv_SetTempByClass(u, c, 1);
-    const double Tset = m.Tset;
-    const auto tout = static_cast<float>(m.tout);
+// One class's daily course as the steps find it: the rooms' temperatures at
+// each day part's flows, the order of the day parts and the store's rates,
+// the course, the night's setback and forced cooling, and the booking.
+// Working values by day part d (index 1 day, 2 night).
+class ClassCourse {
+public:
+    ClassCourse(const ClassPhysics& p, int16_t storageInputMode, int c, double meanOutdoor);
+    void Run();
+
+private:
+    void NoSystemRooms();
+    void RoomsAtFlows();
+    void OrderDayPartsAndRates();
+    void StoreCourse();
+    void NightSetback();
+    void ForcedNightCarryOver();
+    void Book();
+
+    const ClassPhysics& p;
+    RunState& run;
+    const VentilationState& v;
+    Model m;
+    const int c, u;
+    const double meanOutdoor;
+    double Tset = 0;
+    float tout = 0;
     // Until the model sets them, the means are what the class holds.
-    double dayMean = run.ReturnTemp_Room(u, 1, c), nightMean = run.ReturnTemp_Room(u, 2, c);
-
-    // Working values by day part d (index 1 day, 2 night).
-    double Tmin[3] = {0, run.Lv_MinTempByClass(u, c, 1), run.Lv_MinTempByClass(u, c, 2)};
-    // The decision is asked whatever the switch says: the call may move the
-    // night-cooling start latch.
-    const bool nightCooling = CoolingNeedHour(p, tout, 0);
-    if (nightCooling && v.AktivNattKyla.IndoorTempMinSet == 0) Tmin[2] = v.AktivNattKyla.IndoorTempMin;
-    if (run.Lv_MaxStoreEffektRun < 100000 && storageInputMode < 3) run.Lv_MaxStoreEffektRun = 100000;
-    const double store = run.Lv_MaxStoreEffektRun;
-
+    double dayMean = 0, nightMean = 0;
+    double Tmin[3]{};
+    bool nightCooling = false;
+    double store = 0;
     double Tlow[3]{}, Thigh[3]{}, Tctl[3]{}, span[3]{};
     // The lowest and highest flows the rooms above were taken at, for the
     // store's rates below (nothing they read changes in between).
     double lowFlow[3]{}, highFlow[3]{};
     bool haveLow[3]{}, haveHigh[3]{};
-    const int type = v.Bv_Systemval(u);
+    int type = 0;
     double highNight = 0, khighNight = 0;
     double heldNight = 0;
-    if (type == 0) {
-        run.DayCourseRecords(1, c).nightCooling = 0;
-        Tlow[1] = IndoorTempAtLowFlow(p, 1, c, -9999, meanOutdoor);
-        dayMean = Tlow[1] < Tmin[1] ? Tmin[1] : (Tlow[1] > Tset ? Tset : Tlow[1]);
-        Tlow[2] = IndoorTempAtLowFlow(p, 2, c, run.Lv_MinTempByClass(u, c, 2), meanOutdoor);
-        nightMean = Tlow[2] < Tmin[2] ? Tmin[2] : (Tlow[2] > Tset ? Tset : Tlow[2]);
-        run.ReturnTemp_Room(u, 0, c) = static_cast<float>(std::max(dayMean, nightMean));
-        run.ReturnTemp_Room(u, -1, c) = static_cast<float>(std::min(dayMean, nightMean));
-        Tctl[1] = dayMean;
-        Tctl[2] = nightMean;
-    } else if (type >= 1 && type <= 5) {
-        for (int d = 1; d <= 2; ++d) {
-            if (d == 2) run.DayCourseRecords(1, c).nightCooling = CoolingNeedHour(p, tout, 1) ? 1 : 0;
-            if (type == 1 || type == 4 || type == 5) {
-                const HighFlowRoom high = room_detail::HighFlowBalance<true>(p, d, c, meanOutdoor);
-                Thigh[d] = high.temp;
-                highFlow[d] = high.maxFlow;
-                haveHigh[d] = high.hasMaxFlow;
-                // Exhaust air and natural draught have one flow: their lowest
-                // is the highest the room was just taken at. So has a
-                // constant-flow system whose fans run the whole part (a share
-                // of 1 scales nothing) while no night cooling is forced.
-                const bool oneFlow = type != 1 || (run.Bl_ForcedNightCoolRun(u) == 0.0f &&
-                                                   room_detail::FanShare(p, d) == 1.0);
-                if (oneFlow) {
-                    lowFlow[d] = high.maxFlow;
-                    haveLow[d] = high.hasMaxFlow;
-                }
-                Tlow[d] = Thigh[d];
-                Tctl[d] = std::max(Thigh[d], Tmin[d]);
-                span[d] = 0;
-                continue;
-            }
-            const double lowLimit = (type == 3 && d == 1) ? run.Lv_MinTempByClass(u, c, 1) : -9999.0;
-            const LowFlowRoom low = room_detail::LowFlowBalance(p, d, c, meanOutdoor);
-            Tlow[d] = low.AtLeast(lowLimit);
-            lowFlow[d] = low.flow;
-            haveLow[d] = true;
-            const HighFlowRoom high = room_detail::HighFlowBalance<true>(p, d, c, meanOutdoor, &low);
-            Thigh[d] = high.temp;
-            highFlow[d] = high.maxFlow;
-            haveHigh[d] = high.hasMaxFlow;
-            // A water-borne system's highest flow by its settings is its lowest
-            // (both are the scheduled hygiene flow).
-            if (type == 3) {
-                highFlow[d] = low.flow;
-                haveHigh[d] = true;
-            }
-            Tctl[d] = std::max(Tlow[d], Tmin[d]);
-            if (Tctl[d] > Tset) {
-                if (type == 3 && d == 2) {
-                    if (Thigh[2] < Tset)
-                        Tctl[2] = Tset;
-                    else if (v.Bv_NightFan(u) != 0)
-                        Tctl[2] = Thigh[2];
-                } else {
-                    Tctl[d] = Thigh[d] >= Tset ? Thigh[d] : Tset;
-                }
-            }
-            span[d] = Tlow[d] - Thigh[d];
-        }
-        if (type == 3) {
-            Thigh[1] = std::min(Thigh[1], static_cast<double>(run.Lv_MaxTempByClass(u, c, 1)));
-            if (v.Bv_NightFan(u) != 0) Thigh[2] = std::min(Thigh[2], static_cast<double>(run.Lv_MaxTempByClass(u, c, 2)));
-        }
-        for (int d = 1; d <= 2; ++d) {
-            run.Bv_FlowLevelHours(d, c, 0) = d == 1 ? 10.0f : 14.0f;
-            run.Bv_FlowLevelHours(d, c, 1) = 0.0f;
-        }
+};
 
-        // The warm day part first.
-        const bool up1 = Thigh[1] > Tset, up2 = Thigh[2] > Tset;
-        bool nightFirst;
-        if (!up1 && !up2)
-            nightFirst = Tctl[2] >= Tctl[1] + 0.01;
-        else if (Thigh[1] <= Tset)
-            nightFirst = true;
-        else if (Thigh[2] <= Tset)
-            nightFirst = false;
-        else
-            nightFirst = Thigh[2] >= Thigh[1] + 0.01;
-        for (int pos = 1; pos <= 2; ++pos) {
-            const int d = nightFirst ? 3 - pos : pos;
-            m.dp[pos] = d;
-            m.hours[pos] = d == 1 ? 10 : 14;
-            m.Tmin[pos] = Tmin[d];
-            m.Tlow[pos] = Tlow[d];
-            m.Thigh[pos] = Thigh[d];
-            m.Tctl[pos] = Tctl[d];
-            m.span[pos] = span[d] < 0.1 ? 0.0 : span[d];
-            if (store >= 1) {
-                const double A = p.building.Bv_Totalyta, As = run.Bv_WallFloorArea;
-                if (As == 0) throw KD7Error("Division by zero");
-                const double storage = store * 0.1 / 3600;
-                const double qlow = haveLow[d] ? lowFlow[d] : DayPartHygieneFlow(p, d, tout);
-                const double qhigh = haveHigh[d] ? highFlow[d] : DayPartMaxFlow(p, d, tout, true);
-                m.klow[pos] = (2.5 + qlow * A * kAirHeat / 1000 / As) / storage;
-                m.khigh[pos] = (2.5 + qhigh * A * kAirHeat / 1000 / As) / storage;
-            }
-        }
-        const int first = m.dp[1];
-        if (store > 20e6) {
-            // A building whose temperature does not swing: one temperature all day.
-            double t = (10 * Tlow[1] + 14 * Tlow[2]) / 24;
-            if (t > Tset) {
-                t = m.Thigh[1];
-                if (t < Tset) t = Tset;
-            }
-            t = std::max(t, m.Tmin[1]);
-            dayMean = nightMean = t;
-            // The swing rows read the day's minimum: a night set back below it
-            // does not swing this store either.
-            run.ReturnTemp_Room(u, 0, c) = run.ReturnTemp_Room(u, -1, c) = static_cast<float>(Tmin[1]);
-            run.ReturnTemp_Room(u, -2, c) = 0;
-        } else if (store < 1) {
-            // No storage: each part at its minimum.
-            dayMean = Tmin[1];
-            nightMean = Tmin[2];
-            run.ReturnTemp_Room(u, 0, c) = run.ReturnTemp_Room(u, -1, c) = static_cast<float>(m.Tmin[1]);
-        } else {
-            m.mean[1] = first == 1 ? dayMean : nightMean;
-            m.mean[2] = first == 1 ? nightMean : dayMean;
-            m.Course();
-            dayMean = first == 1 ? m.mean[1] : m.mean[2];
-            nightMean = first == 1 ? m.mean[2] : m.mean[1];
-        }
-        const int nightPos = first == 2 ? 1 : 2;
-        highNight = m.Thigh[nightPos];
-        khighNight = m.khigh[nightPos];
-        // A night set back below the day's minimum: the store cools from the
-        // day's temperature towards the night's free temperature at the
-        // night's low-flow rate and reaches the setback only as fast as its
-        // storage lets it (never faster than the course has it). Where the
-        // class heats by day or the night needs heat, the heating holds the
-        // night's mean, not the setback, so the heat booked for the night and
-        // the losses at the night's temperature agree; a night that floats
-        // leaves the difference to the store. A store that does not swing
-        // stays at the day's temperature.
-        const bool setback = run.Lv_MinTempByClass(u, c, 2) < Tmin[1] - 0.005;
-        const bool heated = Tlow[1] < Tmin[1] || Tlow[2] < Tmin[2];
-        if (setback && store >= 1 && store <= 20e6 && !nightCooling) {
-            // A night warmer than the set point at the low flow cools at the
-            // high flow, and only down to the set point.
-            const double from = std::max(dayMean, Tmin[1]);
-            const double bound =
-                Tlow[2] < Tset ? HeldCoolDownMean(from, Tlow[2], Tmin[2], 14, m.klow[nightPos])
-                               : HeldCoolDownMean(from, Thigh[2], std::max(Tmin[2], Tset), 14, m.khigh[nightPos]);
-            nightMean = std::max(nightMean, bound);
-            if (heated) Tctl[2] = heldNight = std::max(Tctl[2], nightMean);
-        } else if (setback && store > 20e6 && heated) {
-            nightMean = std::max(nightMean, std::max(dayMean, Tmin[1]));
-            Tctl[2] = heldNight = std::max(Tctl[2], nightMean);
-        }
+ClassCourse::ClassCourse(const ClassPhysics& phys, int16_t storageInputMode, int cls, double mean)
+    : p(phys), run(phys.run), v(phys.ventilation), m(phys, cls), c(cls), u(m.u), meanOutdoor(mean) {
+    // Only what this call writes is the class's course; the class's records
+    // and export row are written from here on.
+    run.DayCourseClassesWritten.Take(c);
+    run.ExportRowsWritten.Take(c);
+    for (int k = 1; k <= 8; ++k) run.DayCourseRecords(k, c) = DayCourseRecord{};
+    m.tout = c / 2.0;
+    run.Lv_NightHeldTemp(u, c) = 0;
+    m.Tset = run.Lv_SetTempByClass(u, c, 1);
+    Tset = m.Tset;
+    tout = static_cast<float>(m.tout);
+    dayMean = run.ReturnTemp_Room(u, 1, c);
+    nightMean = run.ReturnTemp_Room(u, 2, c);
+    Tmin[1] = run.Lv_MinTempByClass(u, c, 1);
+    Tmin[2] = run.Lv_MinTempByClass(u, c, 2);
+    // The decision is asked whatever the switch says: the call may move the
+    // night-cooling start latch.
+    nightCooling = CoolingNeedHour(p, tout, 0);
+    if (nightCooling && v.AktivNattKyla.IndoorTempMinSet == 0) Tmin[2] = v.AktivNattKyla.IndoorTempMin;
+    if (run.Lv_MaxStoreEffektRun < 100000 && storageInputMode < 3) run.Lv_MaxStoreEffektRun = 100000;
+    store = run.Lv_MaxStoreEffektRun;
+    type = v.Bv_Systemval(u);
+}
+
+void ClassCourse::Run() {
+    if (type == 0) {
+        NoSystemRooms();
+    } else if (type >= 1 && type <= 5) {
+        RoomsAtFlows();
+        OrderDayPartsAndRates();
+        StoreCourse();
+        NightSetback();
     } else {
         throw KD7Error("Unknown system type " + std::to_string(type));
     }
+    ForcedNightCarryOver();
+    Book();
+}
 
-    // Night cooling after the course; the call may move the start latch.
-    if (CoolingNeedHour(p, tout, 1) && type == 1 && v.AktivNattKyla.Lowtempaction == 0 && v.Bv_NightFan(u) == 0) {
-        // Where the forced night leaves the store: at its minimum when the
-        // drift reaches it, else where 14 hours at the high flow bring it.
-        double nightEnd = highNight;
-        if (highNight >= Tmin[2]) {
-            run.Bv_HighFlowHours(2, c) = 14;
-            if (khighNight > 0) {
-                ExpDrift d = Cooling(run.ReturnTemp_Room(u, 0, c), highNight, -9999, 14, khighNight);
-                ExpDriftTemp(d);
-                nightEnd = d.end;
+// No mechanical ventilation: each day part at its free temperature at the
+// low flow, between its minimum and the set point.
+void ClassCourse::NoSystemRooms() {
+    run.DayCourseRecords(1, c).nightCooling = 0;
+    Tlow[1] = IndoorTempAtLowFlow(p, 1, c, -9999, meanOutdoor);
+    dayMean = Tlow[1] < Tmin[1] ? Tmin[1] : (Tlow[1] > Tset ? Tset : Tlow[1]);
+    Tlow[2] = IndoorTempAtLowFlow(p, 2, c, run.Lv_MinTempByClass(u, c, 2), meanOutdoor);
+    nightMean = Tlow[2] < Tmin[2] ? Tmin[2] : (Tlow[2] > Tset ? Tset : Tlow[2]);
+    run.ReturnTemp_Room(u, 0, c) = static_cast<float>(std::max(dayMean, nightMean));
+    run.ReturnTemp_Room(u, -1, c) = static_cast<float>(std::min(dayMean, nightMean));
+    Tctl[1] = dayMean;
+    Tctl[2] = nightMean;
+}
+
+// The rooms of each day part at the system's low and high flows, and the
+// temperature the controls hold.
+void ClassCourse::RoomsAtFlows() {
+    for (int d = 1; d <= 2; ++d) {
+        if (d == 2) run.DayCourseRecords(1, c).nightCooling = CoolingNeedHour(p, tout, 1) ? 1 : 0;
+        if (type == 1 || type == 4 || type == 5) {
+            const HighFlowRoom high = room_detail::HighFlowBalance<true>(p, d, c, meanOutdoor);
+            Thigh[d] = high.temp;
+            highFlow[d] = high.maxFlow;
+            haveHigh[d] = high.hasMaxFlow;
+            // Exhaust air and natural draught have one flow: their lowest
+            // is the highest the room was just taken at. So has a
+            // constant-flow system whose fans run the whole part (a share
+            // of 1 scales nothing) while no night cooling is forced.
+            const bool oneFlow =
+                type != 1 || (run.Bl_ForcedNightCoolRun(u) == 0.0f && room_detail::FanShare(p, d) == 1.0);
+            if (oneFlow) {
+                lowFlow[d] = high.maxFlow;
+                haveLow[d] = high.hasMaxFlow;
             }
-        } else {
-            ExpDrift d = Cooling(run.ReturnTemp_Room(u, 0, c), highNight, Tmin[2], 14, khighNight);
-            ExpDriftTemp(d);
-            nightEnd = d.time < 14 ? Tmin[2] : d.end;
-            if (d.time < 14) {
-                StoreTempRecord(run, 125, c, 2, 0, Hours(d.time), -3, d);
-                run.Bv_FlowLevelHours(2, c, 0) = run.Bv_HighFlowHours(2, c) = Hours(d.time);
+            Tlow[d] = Thigh[d];
+            Tctl[d] = std::max(Thigh[d], Tmin[d]);
+            span[d] = 0;
+            continue;
+        }
+        const double lowLimit = (type == 3 && d == 1) ? run.Lv_MinTempByClass(u, c, 1) : -9999.0;
+        const LowFlowRoom low = room_detail::LowFlowBalance(p, d, c, meanOutdoor);
+        Tlow[d] = low.AtLeast(lowLimit);
+        lowFlow[d] = low.flow;
+        haveLow[d] = true;
+        const HighFlowRoom high = room_detail::HighFlowBalance<true>(p, d, c, meanOutdoor, &low);
+        Thigh[d] = high.temp;
+        highFlow[d] = high.maxFlow;
+        haveHigh[d] = high.hasMaxFlow;
+        // A water-borne system's highest flow by its settings is its lowest
+        // (both are the scheduled hygiene flow).
+        if (type == 3) {
+            highFlow[d] = low.flow;
+            haveHigh[d] = true;
+        }
+        Tctl[d] = std::max(Tlow[d], Tmin[d]);
+        if (Tctl[d] > Tset) {
+            if (type == 3 && d == 2) {
+                if (Thigh[2] < Tset)
+                    Tctl[2] = Tset;
+                else if (v.Bv_NightFan(u) != 0)
+                    Tctl[2] = Thigh[2];
+            } else {
+                Tctl[d] = Thigh[d] >= Tset ? Thigh[d] : Tset;
             }
         }
-        // The stored night cooling passes to the next day: the day starts
-        // colder than the night of the course left it by `drop`, and the
-        // difference fades at the day's rate, so the day's mean is lower by
-        // drop · (1 − e^(−k·10)) / (k·10), never below the day's minimum.
-        const double drop = static_cast<double>(run.ReturnTemp_Room(u, -1, c)) - nightEnd;
-        const int dayPos = m.dp[1] == 1 ? 1 : 2;
-        const double k = m.khigh[dayPos];
-        if (drop > 0 && k > 0 && store >= 1 && store <= 20e6) {
-            const double fade = (1 - std::exp(-k * 10)) / (k * 10);
-            dayMean = std::max(Tmin[1], dayMean - drop * fade);
+        span[d] = Tlow[d] - Thigh[d];
+    }
+    if (type == 3) {
+        Thigh[1] = std::min(Thigh[1], static_cast<double>(run.Lv_MaxTempByClass(u, c, 1)));
+        if (v.Bv_NightFan(u) != 0) Thigh[2] = std::min(Thigh[2], static_cast<double>(run.Lv_MaxTempByClass(u, c, 2)));
+    }
+    for (int d = 1; d <= 2; ++d) {
+        run.Bv_FlowLevelHours(d, c, 0) = d == 1 ? 10.0f : 14.0f;
+        run.Bv_FlowLevelHours(d, c, 1) = 0.0f;
+    }
+}
+
+// The warm day part first; the store's rates at each part's low and high flow.
+void ClassCourse::OrderDayPartsAndRates() {
+    const bool up1 = Thigh[1] > Tset, up2 = Thigh[2] > Tset;
+    bool nightFirst;
+    if (!up1 && !up2)
+        nightFirst = Tctl[2] >= Tctl[1] + 0.01;
+    else if (Thigh[1] <= Tset)
+        nightFirst = true;
+    else if (Thigh[2] <= Tset)
+        nightFirst = false;
+    else
+        nightFirst = Thigh[2] >= Thigh[1] + 0.01;
+    for (int pos = 1; pos <= 2; ++pos) {
+        const int d = nightFirst ? 3 - pos : pos;
+        m.dp[pos] = d;
+        m.hours[pos] = d == 1 ? 10 : 14;
+        m.Tmin[pos] = Tmin[d];
+        m.Tlow[pos] = Tlow[d];
+        m.Thigh[pos] = Thigh[d];
+        m.Tctl[pos] = Tctl[d];
+        m.span[pos] = span[d] < 0.1 ? 0.0 : span[d];
+        if (store >= 1) {
+            const double A = p.building.Bv_Totalyta, As = run.Bv_WallFloorArea;
+            if (As == 0) throw KD7Error("Division by zero");
+            const double storage = store * 0.1 / 3600;
+            const double qlow = haveLow[d] ? lowFlow[d] : DayPartHygieneFlow(p, d, tout);
+            const double qhigh = haveHigh[d] ? highFlow[d] : DayPartMaxFlow(p, d, tout, true);
+            m.klow[pos] = (2.5 + qlow * A * kAirHeat / 1000 / As) / storage;
+            m.khigh[pos] = (2.5 + qhigh * A * kAirHeat / 1000 / As) / storage;
         }
     }
+}
+
+// The day's course through the store: one temperature for a store that does
+// not swing, each part at its minimum without one, else the drifts.
+void ClassCourse::StoreCourse() {
+    const int first = m.dp[1];
+    if (store > 20e6) {
+        // A building whose temperature does not swing: one temperature all day.
+        double t = (10 * Tlow[1] + 14 * Tlow[2]) / 24;
+        if (t > Tset) {
+            t = m.Thigh[1];
+            if (t < Tset) t = Tset;
+        }
+        t = std::max(t, m.Tmin[1]);
+        dayMean = nightMean = t;
+        // The swing rows read the day's minimum: a night set back below it
+        // does not swing this store either.
+        run.ReturnTemp_Room(u, 0, c) = run.ReturnTemp_Room(u, -1, c) = static_cast<float>(Tmin[1]);
+        run.ReturnTemp_Room(u, -2, c) = 0;
+    } else if (store < 1) {
+        // No storage: each part at its minimum.
+        dayMean = Tmin[1];
+        nightMean = Tmin[2];
+        run.ReturnTemp_Room(u, 0, c) = run.ReturnTemp_Room(u, -1, c) = static_cast<float>(m.Tmin[1]);
+    } else {
+        m.mean[1] = first == 1 ? dayMean : nightMean;
+        m.mean[2] = first == 1 ? nightMean : dayMean;
+        m.Course();
+        dayMean = first == 1 ? m.mean[1] : m.mean[2];
+        nightMean = first == 1 ? m.mean[2] : m.mean[1];
+    }
+    const int nightPos = first == 2 ? 1 : 2;
+    highNight = m.Thigh[nightPos];
+    khighNight = m.khigh[nightPos];
+}
+
+// A night set back below the day's minimum: the store cools from the day's
+// temperature towards the night's free temperature at the night's low-flow
+// rate and reaches the setback only as fast as its storage lets it (never
+// faster than the course has it). Where the class heats by day or the night
+// needs heat, the heating holds the night's mean, not the setback, so the
+// heat booked for the night and the losses at the night's temperature
+// agree; a night that floats leaves the difference to the store. A store
+// that does not swing stays at the day's temperature.
+void ClassCourse::NightSetback() {
+    const int nightPos = m.dp[1] == 2 ? 1 : 2;
+    const bool setback = run.Lv_MinTempByClass(u, c, 2) < Tmin[1] - 0.005;
+    const bool heated = Tlow[1] < Tmin[1] || Tlow[2] < Tmin[2];
+    if (setback && store >= 1 && store <= 20e6 && !nightCooling) {
+        // A night warmer than the set point at the low flow cools at the
+        // high flow, and only down to the set point.
+        const double from = std::max(dayMean, Tmin[1]);
+        const double bound =
+            Tlow[2] < Tset ? HeldCoolDownMean(from, Tlow[2], Tmin[2], 14, m.klow[nightPos])
+                           : HeldCoolDownMean(from, Thigh[2], std::max(Tmin[2], Tset), 14, m.khigh[nightPos]);
+        nightMean = std::max(nightMean, bound);
+        if (heated) Tctl[2] = heldNight = std::max(Tctl[2], nightMean);
+    } else if (setback && store > 20e6 && heated) {
+        nightMean = std::max(nightMean, std::max(dayMean, Tmin[1]));
+        Tctl[2] = heldNight = std::max(Tctl[2], nightMean);
+    }
+}
+
+// Night cooling after the course; the call may move the start latch.
+void ClassCourse::ForcedNightCarryOver() {
+    if (!(CoolingNeedHour(p, tout, 1) && type == 1 && v.AktivNattKyla.Lowtempaction == 0 && v.Bv_NightFan(u) == 0))
+        return;
+    // Where the forced night leaves the store: at its minimum when the
+    // drift reaches it, else where 14 hours at the high flow bring it.
+    double nightEnd = highNight;
+    if (highNight >= Tmin[2]) {
+        run.Bv_HighFlowHours(2, c) = 14;
+        if (khighNight > 0) {
+            ExpDrift d = Cooling(run.ReturnTemp_Room(u, 0, c), highNight, -9999, 14, khighNight);
+            ExpDriftTemp(d);
+            nightEnd = d.end;
+        }
+    } else {
+        ExpDrift d = Cooling(run.ReturnTemp_Room(u, 0, c), highNight, Tmin[2], 14, khighNight);
+        ExpDriftTemp(d);
+        nightEnd = d.time < 14 ? Tmin[2] : d.end;
+        if (d.time < 14) {
+            StoreTempRecord(run, 125, c, 2, 0, Hours(d.time), -3, d);
+            run.Bv_FlowLevelHours(2, c, 0) = run.Bv_HighFlowHours(2, c) = Hours(d.time);
+        }
+    }
+    // The stored night cooling passes to the next day: the day starts
+    // colder than the night of the course left it by `drop`, and the
+    // difference fades at the day's rate, so the day's mean is lower by
+    // drop · (1 − e^(−k·10)) / (k·10), never below the day's minimum.
+    const double drop = static_cast<double>(run.ReturnTemp_Room(u, -1, c)) - nightEnd;
+    const int dayPos = m.dp[1] == 1 ? 1 : 2;
+    const double k = m.khigh[dayPos];
+    if (drop > 0 && k > 0 && store >= 1 && store <= 20e6) {
+        const double fade = (1 - std::exp(-k * 10)) / (k * 10);
+        dayMean = std::max(Tmin[1], dayMean - drop * fade);
+    }
+}
+
+// The class's means, balance temperatures, records and export row; warm
+// weather: a share of the users opens up to the outdoor air by day.
+void ClassCourse::Book() {
     if (std::fabs(dayMean - nightMean) < 0.005) nightMean = dayMean;
 
     run.ReturnTemp_Room(u, 1, c) = static_cast<float>(dayMean);
@@ -529,7 +595,6 @@ void RunModel(const ClassPhysics& p, int16_t storageInputMode, int c, double mea
     run.Pv_ExportTable(c, 9) = static_cast<float>(dayMean);
     run.Pv_ExportTable(c, 10) = static_cast<float>(nightMean);
 
-    // Warm weather: a share of the users opens up to the outdoor air by day.
     int step = -1;
     if (meanOutdoor > 20)
         step = 2;
@@ -541,6 +606,10 @@ void RunModel(const ClassPhysics& p, int16_t storageInputMode, int c, double mea
         const double f = run.Lv_WarmWeatherShare(u, 0, step) / 100.0;
         run.ReturnTemp_Room(u, 1, c) = static_cast<float>(dayMean * (1 - f) + f * run.Kv_ClassTemp(1, c));
     }
+}
+
+void RunModel(const ClassPhysics& p, int16_t storageInputMode, int c, double meanOutdoor) {
+    ClassCourse(p, storageInputMode, c, meanOutdoor).Run();
 }
 
 }  // namespace

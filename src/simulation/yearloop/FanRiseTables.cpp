@@ -2,7 +2,7 @@
 
 namespace kd7 {
 
-void KeepFanRises(const VentilationState& v, YearLoopTables& loop, const YearLoopClass& w, int u, int d, int n) {
+void KeepFanRises(const VentilationState& v, YearLoopTables& loop, const YearLoopAirValues& w, int u, int d, int n) {
     float supplyFan = 0, supplyUnit = 0, supplyDuct = 0, exhaustFan = 0, exhaustUnit = 0, exhaustDuct = 0;
     const int type = v.Bv_Systemval(u);
     if (type >= 1 && type <= 3) {

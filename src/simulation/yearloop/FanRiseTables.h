@@ -14,6 +14,6 @@ namespace kd7 {
 // exhaust air after it and at the last place) and in the duct (the supply's
 // share at the last place, the extract's before the exchanger). An exhaust-
 // air system has only its exhaust fan's rise; a system without fans none.
-void KeepFanRises(const VentilationState& v, YearLoopTables& loop, const YearLoopClass& w, int u, int d, int n);
+void KeepFanRises(const VentilationState& v, YearLoopTables& loop, const YearLoopAirValues& w, int u, int d, int n);
 
 }  // namespace kd7

@@ -252,70 +252,70 @@ double ClassEnergyWeight(const DriverTables& driver) {
 
 // ---------------------------------------------------------------- set-up
 
-void YearLoopSetUp(const BuildingInput& building, VentilationState& vent, const LoadState& loads,
-                   const RunOptions& options, Shema* fanSchedule, bool fanScheduleListed, DriverTables& driver,
-                   PhysicsTables& physics, YearLoopTables& loop, ResultState& results, YearLoopSupply& supply,
-                   RunContext& ctx, YearLoopClass& w) {
-    VentilationState& v = vent;
-    const int u = driver.USERDAY_I;
-    const int type = v.Bv_Systemval(u);
+namespace {
 
-    w.Step = 11;
-    ExtraLossWeights(v, driver, physics, loop);
-
-    // The design flow of the call, on the run's copy so that a second run
-    // (or the second user-day type) does not compound the study factor.
-    loop.Bv_FlowStats.fill(0.0f);
-    w.FanRiseTable.fill(0.0f);
+// The design flow of the call, on the run's copy so that a second run (or
+// the second user-day type) does not compound the study factor.
+float CallDesignFlow(VentilationState& v, const RunOptions& options, DriverTables& driver, int u, int type) {
     float& design = driver.Bv_SupplyAirFlow_DimRun(u);
     if (type == 2 && options.Pl_ParamStudy == 1)
         design = std::clamp(design * options.Pv_ParamFlowFactor, 1e-12f, 1e12f);
     if (design < driver.Bv_HygienFlowRun(u, 1)) design = driver.Bv_HygienFlowRun(u, 1);
     if (design <= 0.0f && type >= 0 && type <= 5) design = 0.001f;
     v.Bv_SupplyAirFlow_Dim(u) = design;
+    return design;
+}
 
-    w.UncoveredHeat = false;
-    ++loop.Pl_YearLoopRuns;
+// The year and month result sets as new. The per-class energies start from
+// nothing, or for the second user-day type from what the first left (a
+// repeated call adds nothing twice).
+void StartResultSets(YearLoopTables& loop, ResultState& results, int u) {
     results.YearResultSet.SetNew();
-    // The per-class energies start from nothing, or for the second user-day
-    // type from what the first left (a repeated call adds nothing twice).
     if (u == 1)
         ClearClassEnergies(results.YearResultSet);
     else
         RestoreClassEnergies(results.YearResultSet, loop.Pv_SavedClassEnergy);
     for (int m = 0; m <= 12; ++m) results.MonthResultSets(u, m).SetNew();
-    w.Step = 12;
+}
 
-    // Running shares of the fan schedule.
+// The running shares of the fan schedule, and a water-borne system's
+// average flows; a listed schedule that is missing is told (twice at most).
+void FanScheduleShares(Shema* fanSchedule, bool fanScheduleListed, const DriverTables& driver,
+                       PhysicsTables& physics, RunContext& ctx, int u, int type, float design, YearLoopClass& w) {
     physics.Bv_FanRunShare(0) = physics.Bv_FanRunShare(1) = 1.0f;
     w.FanScheduleFound = false;
-    if (fanScheduleListed) {
-        if (fanSchedule == nullptr) {
-            if (physics.Pl_FanScheduleWarnings < 2)
-                ctx.Notice("FanScheduleMissing", ctx.TextOr(15704, "Kan ej hitta schema för fläkt, var god att åtgärda detta!"));
-            ++physics.Pl_FanScheduleWarnings;
-        } else {
-            Shema& s = *fanSchedule;
-            const float h1 = driver.Bv_HygienFlowRun(u, 1), h2 = driver.Bv_HygienFlowRun(u, 2);
-            if (type == 3) {
-                s.VagHel = std::max(h1, h2);
-                s.VagHygNatt = s.VagHygDag = std::min(h1, h2);
-                s.MaxEVärdeAuto = 0;
-                s.CalcAverFan();
-                w.ScheduleAverageFlow(1) = s.Avg(1);
-                w.ScheduleAverageFlow(2) = s.Avg(2);
-            } else {
-                s.VagHel = design;
-                s.VagHygNatt = h2;
-                s.VagHygDag = h1;
-                s.MaxEVärdeAuto = 0;
-                s.CalcAverFan();
-                physics.Bv_FanRunShare(0) = s.Avg(1) / design;
-                physics.Bv_FanRunShare(1) = s.Avg(2) / design;
-            }
-            w.FanScheduleFound = true;
-        }
+    if (!fanScheduleListed) return;
+    if (fanSchedule == nullptr) {
+        if (physics.Pl_FanScheduleWarnings < 2)
+            ctx.Notice("FanScheduleMissing", ctx.TextOr(15704, "Kan ej hitta schema för fläkt, var god att åtgärda detta!"));
+        ++physics.Pl_FanScheduleWarnings;
+        return;
     }
+    Shema& s = *fanSchedule;
+    const float h1 = driver.Bv_HygienFlowRun(u, 1), h2 = driver.Bv_HygienFlowRun(u, 2);
+    if (type == 3) {
+        s.VagHel = std::max(h1, h2);
+        s.VagHygNatt = s.VagHygDag = std::min(h1, h2);
+        s.MaxEVärdeAuto = 0;
+        s.CalcAverFan();
+        w.ScheduleAverageFlow(1) = s.Avg(1);
+        w.ScheduleAverageFlow(2) = s.Avg(2);
+    } else {
+        s.VagHel = design;
+        s.VagHygNatt = h2;
+        s.VagHygDag = h1;
+        s.MaxEVärdeAuto = 0;
+        s.CalcAverFan();
+        physics.Bv_FanRunShare(0) = s.Avg(1) / design;
+        physics.Bv_FanRunShare(1) = s.Avg(2) / design;
+    }
+    w.FanScheduleFound = true;
+}
+
+// The day parts' design flows, the fan curve's reference flow, and whether
+// the call has any flow at all.
+void DayPartDesignFlows(const VentilationState& v, const DriverTables& driver, PhysicsTables& physics,
+                        YearLoopTables& loop, RunContext& ctx, int u, float design, YearLoopClass& w) {
     w.DesignFlow(0) = design;
     w.DesignFlow(2) = design;
     if (w.FanScheduleFound) {
@@ -329,45 +329,36 @@ void YearLoopSetUp(const BuildingInput& building, VentilationState& vent, const 
     loop.Ps_ExportLabel(4) = ctx.Text(1310);
     w.NoFlowDefined =
         w.DesignFlow(1) == 0.0f && driver.Bv_HygienFlowRun(u, 1) == 0.0f && driver.Bv_HygienFlowRun(u, 2) == 0.0f;
+}
 
-    // The per-class tables the class body accumulates into.
-    w.ReducedOnce.fill(false);
-    // The balance table's rows 1..25 as new (row 0 is left as it is): what
-    // the runs before left lies in the marked classes and rows only, each
-    // row's classes side by side. The class loop writes only its own
-    // classes (one outside -100..100 is a subscript error before it writes).
-    {
-        BalanceTableMark& mark = results.BalanceWritten;
-        const int low = mark.low, high = mark.high;
-        for (int k = 0; k <= 2; ++k) {
-            for (int row = 1; row <= 25; ++row) {
-                if (mark.Whole(k, row))
-                    std::fill(&results.BalanceByDayTemp(k, row, -100), &results.BalanceByDayTemp(k, row, 101) + 1,
-                              0.0f);
-                else if (low <= high)
-                    std::fill(&results.BalanceByDayTemp(k, row, low), &results.BalanceByDayTemp(k, row, high) + 1,
-                              0.0f);
-            }
-            mark.wholeRows(k) = 0;
+// The balance table's rows 1..25 as new (row 0 is left as it is): what the
+// runs before left lies in the marked classes and rows only, each row's
+// classes side by side. The class loop writes only its own classes (one
+// outside -100..100 is a subscript error before it writes).
+void ClearBalanceTable(const PhysicsTables& physics, ResultState& results, int u) {
+    BalanceTableMark& mark = results.BalanceWritten;
+    const int low = mark.low, high = mark.high;
+    for (int k = 0; k <= 2; ++k) {
+        for (int row = 1; row <= 25; ++row) {
+            if (mark.Whole(k, row))
+                std::fill(&results.BalanceByDayTemp(k, row, -100), &results.BalanceByDayTemp(k, row, 101) + 1, 0.0f);
+            else if (low <= high)
+                std::fill(&results.BalanceByDayTemp(k, row, low), &results.BalanceByDayTemp(k, row, high) + 1, 0.0f);
         }
-        // The second user-day type's week weighting writes back what the
-        // first type's pass left: its classes stay marked.
-        WrittenClasses marked;
-        if (u == 2) marked.Take(low, high);
-        marked.Take(physics.Kl_FtempMin(0), physics.Kl_FtempMax(0));
-        mark.low = marked.low;
-        mark.high = marked.high;
+        mark.wholeRows(k) = 0;
     }
-    for (int m = 1; m <= 12; ++m)
-        for (int d = 0; d <= 2; ++d)
-            for (int q = 0; q <= 3; ++q) loop.Lv_MonthTempSums(d, q, m) = 0.0f;
-    for (int d = 0; d <= 2; ++d) {
-        loop.Bv_SupplyHeatGain(d, 101) = 0.0f;
-        loop.Bv_SupplyCoolGain(d, 101) = 0.0f;
-    }
+    // The second user-day type's week weighting writes back what the first
+    // type's pass left: its classes stay marked.
+    WrittenClasses marked;
+    if (u == 2) marked.Take(low, high);
+    marked.Take(physics.Kl_FtempMin(0), physics.Kl_FtempMax(0));
+    mark.low = marked.low;
+    mark.high = marked.high;
+}
 
-    // Solar cells and the unit energies of the energy-supply set.
-    ResultatClass& year = results.YearResultSet;
+// Solar cells and the unit energies of the energy-supply set: cleared for
+// the first user-day type, the first type's put back for the second.
+void StartUnitEnergies(const YearLoopTables& loop, ResultatClass& year, YearLoopSupply& supply, int u) {
     year.SolCellPart()->Ene(1, 0.0);
     year.SolCellPart()->Ene(2, 0.0);
     if (u == 1) {
@@ -385,11 +376,11 @@ void YearLoopSetUp(const BuildingInput& building, VentilationState& vent, const 
                     for (int k = 0; k <= 3; ++k)
                         supply.set.Energy(i, j, k, unit, loop.Pv_SavedUnitEnergy(i, j, k, unit));
     }
-    w.SupplyRunningSum = 0.0;
-    year.HeatBatt()->Ene(1, 0.0);
-    year.HeatBatt()->Ene(2, 0.0);
+}
 
-    // Mean hot-water power of the day parts, kW for the building.
+// Mean hot-water power of the day parts, kW for the building.
+void DayPartHotWaterPower(const BuildingInput& building, const VentilationState& v, const LoadState& loads,
+                          const DriverTables& driver, YearLoopTables& loop, int u, YearLoopClass& w) {
     const double share = loads.QVV.DayShare;
     const double yearly = loads.QVV.Ene(0);
     const double area = building.Bv_Totalyta;
@@ -398,6 +389,50 @@ void YearLoopSetUp(const BuildingInput& building, VentilationState& vent, const 
     w.HotWaterPower(1) = static_cast<float>(share / 100.0 * 24.0 / 10.0 * (yearly + x1) * area / 8760.0);
     w.HotWaterPower(2) = static_cast<float>((100.0 - share) / 100.0 * 24.0 / 14.0 * (yearly + x2) * area / 8760.0);
     for (int d = 1; d <= 2; ++d) w.HotWaterPower(d) += ExtraLossRelative(v, driver, 2, 1, w.HotWaterPower(d), u, d);
+}
+
+}  // namespace
+
+void YearLoopSetUp(const BuildingInput& building, VentilationState& vent, const LoadState& loads,
+                   const RunOptions& options, Shema* fanSchedule, bool fanScheduleListed, DriverTables& driver,
+                   PhysicsTables& physics, YearLoopTables& loop, ResultState& results, YearLoopSupply& supply,
+                   RunContext& ctx, YearLoopClass& w) {
+    VentilationState& v = vent;
+    const int u = driver.USERDAY_I;
+    const int type = v.Bv_Systemval(u);
+
+    w.Step = 11;
+    ExtraLossWeights(v, driver, physics, loop);
+    loop.Bv_FlowStats.fill(0.0f);
+    w.FanRiseTable.fill(0.0f);
+    const float design = CallDesignFlow(v, options, driver, u, type);
+
+    w.UncoveredHeat = false;
+    ++loop.Pl_YearLoopRuns;
+    StartResultSets(loop, results, u);
+    w.Step = 12;
+
+    FanScheduleShares(fanSchedule, fanScheduleListed, driver, physics, ctx, u, type, design, w);
+    DayPartDesignFlows(v, driver, physics, loop, ctx, u, design, w);
+
+    // The per-class tables the class body accumulates into.
+    w.ReducedOnce.fill(false);
+    ClearBalanceTable(physics, results, u);
+    for (int m = 1; m <= 12; ++m)
+        for (int d = 0; d <= 2; ++d)
+            for (int q = 0; q <= 3; ++q) loop.Lv_MonthTempSums(d, q, m) = 0.0f;
+    for (int d = 0; d <= 2; ++d) {
+        loop.Bv_SupplyHeatGain(d, 101) = 0.0f;
+        loop.Bv_SupplyCoolGain(d, 101) = 0.0f;
+    }
+
+    ResultatClass& year = results.YearResultSet;
+    StartUnitEnergies(loop, year, supply, u);
+    w.SupplyRunningSum = 0.0;
+    year.HeatBatt()->Ene(1, 0.0);
+    year.HeatBatt()->Ene(2, 0.0);
+
+    DayPartHotWaterPower(building, v, loads, driver, loop, u, w);
 
     year.BuildingHeat()->Ene(1, 0.0);
     year.BuildingHeat()->Ene(2, 0.0);
@@ -415,11 +450,11 @@ namespace {
 struct ClassCalls {
     RunState& run;
     RunContext& ctx;
-    const YearLoopClass& w;
+    const YearLoopClassValues& w;
     RoomBalanceExtras extras;
     ClassPhysics phys;
     ClassCalls(const BuildingInput& building, const VentilationState& vent, const Shema* fan, RunState& r,
-               RunContext& c, const YearLoopClass& wv)
+               RunContext& c, const YearLoopClassValues& wv)
         : run(r), ctx(c), w(wv), extras(MakeExtras(fan)), phys{building, vent, extras, r} {}
     static RoomBalanceExtras MakeExtras(const Shema* fan) {
         RoomBalanceExtras e;
@@ -444,223 +479,267 @@ struct ClassCalls {
     }
 };
 
-}  // namespace
+// One class's air flows as the system types set them, day part d 1 (day) or
+// 2 (night): the design flow, the fans' running share and the hygiene flow
+// the run gives the class, and the flow, flow share and air temperature the
+// type writes.
+struct ClassFlows {
+    const RunOptions& options;
+    RunState& r;
+    VentilationState& v;
+    YearLoopClass& w;
+    ClassCalls calls;
+    const int u, n;
+    const float T;
+    FixedArray<float, Dim<1, 2>>& airTemp;
 
-void ClassAirFlows(const BuildingInput& building, VentilationState& vent, const RunOptions& options,
-                   Shema* fanSchedule, bool diagnosticMode, RunState& run, RunContext& ctx, YearLoopClass& w) {
-    RunState& r = run;
-    VentilationState& v = vent;
-    const int u = r.USERDAY_I, n = w.FtempI;
-    const int type = v.Bv_Systemval(u);
-    const float T = w.ClassOutTemp;
-    auto D = [&](int d) { return static_cast<double>(w.DesignFlow(d)); };
-    auto R = [&](int d) { return static_cast<double>(r.Bv_FanRunShare(d - 1)); };
-    auto H = [&](int d) { return static_cast<double>(r.Bv_HygienFlowRun(u, d)); };
-    auto Q = [&](int d) -> float& { return r.Bv_FlowByClass(u, d, n); };
-    auto S = [&](int d) -> float& { return r.Bv_FlowShareByClass(d, n); };
-    auto& A = w.DayPartAirTemp;
-    ClassCalls calls(building, vent, fanSchedule, run, ctx, w);
-    auto studyFactor = [&] {
+    ClassFlows(const BuildingInput& building, VentilationState& vent, const RunOptions& o, Shema* fanSchedule,
+               RunState& run, RunContext& ctx, YearLoopClass& wv)
+        : options(o), r(run), v(vent), w(wv), calls(building, vent, fanSchedule, run, ctx, wv), u(run.USERDAY_I),
+          n(wv.FtempI), T(wv.ClassOutTemp), airTemp(wv.DayPartAirTemp) {}
+
+    double designFlow(int d) const { return static_cast<double>(w.DesignFlow(d)); }
+    double fanRunShare(int d) const { return static_cast<double>(r.Bv_FanRunShare(d - 1)); }
+    double hygieneFlow(int d) const { return static_cast<double>(r.Bv_HygienFlowRun(u, d)); }
+    float& flow(int d) { return r.Bv_FlowByClass(u, d, n); }
+    float& flowShare(int d) { return r.Bv_FlowShareByClass(d, n); }
+    // A parametric study scales the flows it found.
+    void applyStudyFactor() {
         if (options.Pl_ParamStudy == 1) {
-            Q(1) *= options.Pv_ParamFlowFactor;
-            Q(2) *= options.Pv_ParamFlowFactor;
+            flow(1) *= options.Pv_ParamFlowFactor;
+            flow(2) *= options.Pv_ParamFlowFactor;
         }
-    };
-
-    switch (type) {
-        case 0:
-            S(1) = S(2) = 0.0f;
-            Q(1) = Q(2) = 0.0f;
-            A(1) = r.Kv_ClassTemp(1, n);
-            A(2) = r.Kv_ClassTemp(2, n);
-            break;
-        case 1: {
-            auto nightCoolFlow = [&] {
-                return static_cast<float>(
-                    HourAirFlowSystem(calls.phys, 2, n, r.Lv_MinTempByClass(u, n, 2), false, A(2)) * D(2));
-            };
-            const bool lowAction0 = v.AktivNattKyla.Lowtempaction == 0;
-            Q(1) = static_cast<float>(DayPartFlow(calls.phys, 1, T, true));
-            if (CoolingNeedHour(calls.phys, T, 1) && lowAction0)
-                Q(2) = nightCoolFlow();
-            else
-                Q(2) = static_cast<float>(DayPartFlow(calls.phys, 2, T, true));
-            studyFactor();
-            for (int d = 1; d <= 2; ++d) S(d) = R(d) != 0 && D(d) != 0 ? static_cast<float>(Q(d) / D(d)) : 0.0f;
-            w.Step = 122;
-            HourAirFlowStep(calls.phys, n, A, w.FanRiseTable);
-            for (int d = 1; d <= 2; ++d) r.Bv_DayPartFlowByClass(d, n) = Q(d);
-            if (D(1) > 0.001)
-                calls.Required(1, Q(1), A(1));
-            else
-                r.Bv_SupplyAirTempNeed(u, 1, n) = r.Lv_MinTempByClass(u, n, 1);
-            if (CoolingNeedHour(calls.phys, T, 1)) {
-                Q(2) = lowAction0 ? nightCoolFlow() : static_cast<float>(S(2) * D(2));
-                // Forced outdoor air takes only the night's surplus: where its
-                // flow would need warmer supply air (the radiators or the coil
-                // heating what it cools), the flow goes down until it does not,
-                // to no less than the hygiene flow.
-                const float ts = r.InAirTemp_Room(u, 2, n);
-                SupplyTempNeedKeep nightKeep;
-                auto needsHeat = [&](float q) {
-                    calls.Required(2, q, A(2), nightKeep);
-                    return r.Bv_SupplyAirTempNeed(u, 2, n) > ts + 0.1f;
-                };
-                if (lowAction0 && D(2) > 0.001 && Q(2) > 0 && needsHeat(Q(2))) {
-                    float lo = std::min(Q(2), static_cast<float>(H(2))), hi = Q(2);
-                    if (!needsHeat(lo)) {
-                        for (int i = 0; i < 30; ++i) {
-                            const float mid = (lo + hi) / 2;
-                            (needsHeat(mid) ? hi : lo) = mid;
-                        }
-                        Q(2) = lo;
-                    } else {
-                        // No surplus even at the hygiene flow: the night runs the
-                        // hygiene flow on the system's own supply air (the
-                        // curve's value, as the day part has it), as without
-                        // forced cooling.
-                        Q(2) = lo;
-                        r.InAirTemp_Room(u, 2, n) = std::max(ts, r.InAirTemp_Room(u, 1, n));
-                    }
-                    S(2) = static_cast<float>(Q(2) / D(2));
-                    r.Bv_DayPartFlowByClass(2, n) = Q(2);
-                }
-            }
-            if (D(2) > 0.001)
-                calls.Required(2, Q(2), A(2));
-            else
-                r.Bv_SupplyAirTempNeed(u, 2, n) = r.Lv_MinTempByClass(u, n, 2);
-            w.Step = 13;
-            break;
-        }
-        case 2: {
-            S(1) = static_cast<float>(calls.FanShare(1, A(1)));
-            if (D(1) * R(1) == 0)
-                S(1) = 0.0f;
-            else if (S(1) < H(1) / D(1))
-                S(1) = static_cast<float>(H(1) / D(1));
-            S(2) = static_cast<float>(calls.FanShare(2, A(2)));
-            // The night limit divides by the running share, the day limit does not.
-            if (R(2) * D(2) == 0)
-                S(2) = 0.0f;
-            else if (S(2) < H(2) / (R(2) * D(2)))
-                S(2) = static_cast<float>(H(2) / (R(2) * D(2)));
-            if (r.ReturnTemp_Room(u, 1, n) > r.Lv_MaxTempByClass(u, n, 1)) S(1) = 1.0f;
-            const double second = v.Bv_SecondFlow(u);
-            for (int d = 1; d <= 2; ++d) {
-                const double hours = d == 1 ? 10.0 : 14.0;
-                // The two flow levels weight the day part only with two-flow
-                // operation; otherwise the share follows the class's need.
-                if (v.TwoFlowOn(u) && D(d) > second)
-                    Q(d) = static_cast<float>(
-                        (r.Bv_FlowLevelHours(d, n, 1) * second + r.Bv_FlowLevelHours(d, n, 0) * D(d)) * R(d) / hours);
-                else
-                    Q(d) = static_cast<float>(S(d) * D(d));
-            }
-            // A forced night runs the flow the room's course was cooled with:
-            // the design flow, or (going down in flow) the flow that brings the
-            // room to the night's minimum, never less than the system's own.
-            if (D(2) > 0.001 && CoolingNeedHour(calls.phys, T, 1)) {
-                const double forced =
-                    v.AktivNattKyla.Lowtempaction == 1 ? D(2) : DayPartHygieneFlow(calls.phys, 2, T);
-                if (forced > Q(2)) {
-                    Q(2) = static_cast<float>(forced);
-                    S(2) = static_cast<float>(forced / D(2));
-                }
-            }
-            calls.Required(1, Q(1), r.IntakeTemp(u, 1, n));
-            calls.Required(2, Q(2), r.IntakeTemp(u, 2, n));
-            break;
-        }
-        case 3: {
-            // Each day part's supply air is asked at two flows.
-            SupplyTempNeedKeep keep[2];
-            HourAirFlowStep(calls.phys, n, A, w.FanRiseTable);
-            for (int d = 1; d <= 2; ++d) A(d) = std::max(v.Bv_MinTempBeforeHX(u), r.IntakeTemp(u, d, n));
-            S(1) = static_cast<float>(calls.FanShare(1, A(1)));
-            if (v.Bv_NightFan(u) == 0) {
-                S(2) = static_cast<float>(r.Bv_DayPartBaseFlow(u, 2) / D(2));
-            } else if (T < r.Bv_ForcedNightCool_ONRun(u) || A(2) > v.Bv_ForcedNightCool_OFF(u)) {
-                // Active cooling has raised the run's switch-on temperature above every class.
-                S(2) = static_cast<float>(calls.FanShare(2, A(2)));
-            } else {
-                S(2) = 1.0f;
-            }
-            for (int d = 1; d <= 2; ++d)
-                if (r.Bv_DayPartBaseFlow(u, d) / D(d) > S(d))
-                    S(d) = static_cast<float>(r.Bv_DayPartBaseFlow(u, d) / D(d));
-            if (r.ReturnTemp_Room(u, 1, n) > r.Lv_MaxTempByClass(u, n, 1)) S(1) = 1.0f;
-            for (int d = 1; d <= 2; ++d) Q(d) = static_cast<float>(S(d) * D(d));
-            calls.Required(1, Q(1), A(1), keep[0]);
-            calls.Required(2, Q(2), A(2), keep[1]);
-            // Supply air is priced for the flow cooling by air would need; the
-            // class books only the low flow.
-            S(1) = S(2) = 1.0f;
-            const double b1 = w.FanScheduleFound ? r.Bv_DayPartBaseFlow(u, 1) : H(1);
-            const double b2 = w.FanScheduleFound ? r.Bv_DayPartBaseFlow(u, 2) : H(2);
-            Q(1) = static_cast<float>(DayPartLowFlow(calls.phys, 1, T, b1, b2));
-            Q(2) = static_cast<float>(DayPartLowFlow(calls.phys, 2, T, b1, b2));
-            // The supply air the rooms get is the low flow: what it needs to
-            // be heated to is that flow's (with the smaller flow cooling by air
-            // would need, a cold day part at its minimum lost the booked flow's
-            // extra cooling and nothing heated it back).
-            calls.Required(1, Q(1), A(1), keep[0]);
-            calls.Required(2, Q(2), A(2), keep[1]);
-            break;
-        }
-        case 4:
-        case 5: {
-            if (type == 4 && v.AirControlOption(u, 2) == 1) {
-                // Temperature-controlled exhaust flow between the hygiene and the low flow.
-                for (int d = 1; d <= 2; ++d)
-                    Q(d) = static_cast<float>(Global::InterpolateAnyOrder(r.Kv_ClassTemp(d, n),
-                                                                          v.Bv_SpecialInairValueProject(u, 5),
-                                                                          v.Bv_SpecialInairValueProject(u, 4), H(d),
-                                                                          v.MinFlowAbsolute(u, w.DesignFlow(0), r.Bv_FlowSortRun(5))) *
-                                              R(d));
-            } else {
-                Q(1) = static_cast<float>(H(1));
-                Q(2) = static_cast<float>(H(2));
-            }
-            studyFactor();
-            // The supply air is outdoor air.
-            for (int d = 1; d <= 2; ++d) {
-                r.InAirTemp_Room(u, d, n) = A(d);
-                r.InAirTemp_Room(u, -d, n) = A(d);
-                r.InAirTemp_2(u, d, n) = A(d);
-                r.Bv_SupplyAirTempNeed(u, d, n) = A(d);
-            }
-            S(1) = S(2) = 1.0f;
-            calls.Required(1, Q(1), A(1));
-            calls.Required(2, Q(2), A(2));
-            // No supply fan and no heat recovery (on the run's copies).
-            v.Bv_SysLossTable(u, 3, 1) = 100.0f;
-            v.Bv_SysLossTable(u, 3, 2) = 100.0f;
-            v.Bv_SysLossTable(u, 3, 3) = 1.0f;
-            if (type == 5) {
-                v.Bv_SysLossTable(u, 4, 1) = 100.0f;
-                v.Bv_SysLossTable(u, 4, 2) = 100.0f;
-                v.Bv_SysLossTable(u, 4, 3) = 1.0f;
-            }
-            v.Bv_Verkningsgrad(u) = 0.0f;
-            r.Bv_VerkningsgradRun(u) = 0.0f;
-            w.Step = type == 4 ? 142 : 1425;
-            if (diagnosticMode && n == r.Kl_FtempMax(0)) {
-                std::string text = ctx.Text(1311) + "\n" + ctx.Text(1312) + "\n" + ctx.Text(1313) + "\n" +
-                                   ctx.Text(1289) + "\n1 " + std::to_string(ThreeDecimals(w.ExtraValue)) + " 0 " +
-                                   std::to_string(T) + " Lv_BalansTemp(USERDAY_I,Dag_, FtempI)=" +
-                                   std::to_string(r.Lv_BalansTemp(u, 1, n));
-                ctx.Notice("YearLoopDiagnostic", text);
-            }
-            w.Step = type == 4 ? 14 : 145;
-            break;
-        }
-        default: break;  // rejected by the loop before this stage
     }
+    // The supply air day part d needs, or the class's minimum without a design flow.
+    void requiredOrMinimum(int d) {
+        if (designFlow(d) > 0.001)
+            calls.Required(d, flow(d), airTemp(d));
+        else
+            r.Bv_SupplyAirTempNeed(u, d, n) = r.Lv_MinTempByClass(u, n, d);
+    }
+};
 
+// No mechanical ventilation: no flow, the air at the class's temperatures.
+void NoSystemFlows(ClassFlows& f) {
+    f.flowShare(1) = f.flowShare(2) = 0.0f;
+    f.flow(1) = f.flow(2) = 0.0f;
+    f.airTemp(1) = f.r.Kv_ClassTemp(1, f.n);
+    f.airTemp(2) = f.r.Kv_ClassTemp(2, f.n);
+}
+
+// The night's flow of a CAV system cooling with the coldest air it may bring in.
+float CavNightCoolFlow(ClassFlows& f) {
+    return static_cast<float>(HourAirFlowSystem(f.calls.phys, 2, f.n, f.r.Lv_MinTempByClass(f.u, f.n, 2), false,
+                                                f.airTemp(2)) *
+                              f.designFlow(2));
+}
+
+// Forced outdoor air takes only the night's surplus: where its flow would
+// need warmer supply air (the radiators or the coil heating what it cools),
+// the flow goes down until it does not, to no less than the hygiene flow.
+void CavForcedNightSurplus(ClassFlows& f) {
+    RunState& r = f.r;
+    const int u = f.u, n = f.n;
+    const float ts = r.InAirTemp_Room(u, 2, n);
+    SupplyTempNeedKeep nightKeep;
+    auto needsHeat = [&](float q) {
+        f.calls.Required(2, q, f.airTemp(2), nightKeep);
+        return r.Bv_SupplyAirTempNeed(u, 2, n) > ts + 0.1f;
+    };
+    if (!(f.designFlow(2) > 0.001 && f.flow(2) > 0 && needsHeat(f.flow(2)))) return;
+    float lo = std::min(f.flow(2), static_cast<float>(f.hygieneFlow(2))), hi = f.flow(2);
+    if (!needsHeat(lo)) {
+        for (int i = 0; i < 30; ++i) {
+            const float mid = (lo + hi) / 2;
+            (needsHeat(mid) ? hi : lo) = mid;
+        }
+        f.flow(2) = lo;
+    } else {
+        // No surplus even at the hygiene flow: the night runs the hygiene
+        // flow on the system's own supply air (the curve's value, as the day
+        // part has it), as without forced cooling.
+        f.flow(2) = lo;
+        r.InAirTemp_Room(u, 2, n) = std::max(ts, r.InAirTemp_Room(u, 1, n));
+    }
+    f.flowShare(2) = static_cast<float>(f.flow(2) / f.designFlow(2));
+    r.Bv_DayPartFlowByClass(2, n) = f.flow(2);
+}
+
+// Constant air volume: each day part's flow from its curve, the night's
+// from forced cooling when the day needs cooling.
+void ConstantVolumeFlows(ClassFlows& f) {
+    RunState& r = f.r;
+    const int n = f.n;
+    const bool lowAction0 = f.v.AktivNattKyla.Lowtempaction == 0;
+    f.flow(1) = static_cast<float>(DayPartFlow(f.calls.phys, 1, f.T, true));
+    if (CoolingNeedHour(f.calls.phys, f.T, 1) && lowAction0)
+        f.flow(2) = CavNightCoolFlow(f);
+    else
+        f.flow(2) = static_cast<float>(DayPartFlow(f.calls.phys, 2, f.T, true));
+    f.applyStudyFactor();
+    for (int d = 1; d <= 2; ++d)
+        f.flowShare(d) = f.fanRunShare(d) != 0 && f.designFlow(d) != 0
+                             ? static_cast<float>(f.flow(d) / f.designFlow(d))
+                             : 0.0f;
+    f.w.Step = 122;
+    HourAirFlowStep(f.calls.phys, n, f.airTemp, f.w.FanRiseTable);
+    for (int d = 1; d <= 2; ++d) r.Bv_DayPartFlowByClass(d, n) = f.flow(d);
+    f.requiredOrMinimum(1);
+    if (CoolingNeedHour(f.calls.phys, f.T, 1)) {
+        f.flow(2) = lowAction0 ? CavNightCoolFlow(f) : static_cast<float>(f.flowShare(2) * f.designFlow(2));
+        if (lowAction0) CavForcedNightSurplus(f);
+    }
+    f.requiredOrMinimum(2);
+    f.w.Step = 13;
+}
+
+// Variable air volume: the fans' share follows the rooms' cooling need, no
+// lower than the hygiene flow.
+void VariableVolumeFlows(ClassFlows& f) {
+    RunState& r = f.r;
+    const VentilationState& v = f.v;
+    const int u = f.u, n = f.n;
+    f.flowShare(1) = static_cast<float>(f.calls.FanShare(1, f.airTemp(1)));
+    if (f.designFlow(1) * f.fanRunShare(1) == 0)
+        f.flowShare(1) = 0.0f;
+    else if (f.flowShare(1) < f.hygieneFlow(1) / f.designFlow(1))
+        f.flowShare(1) = static_cast<float>(f.hygieneFlow(1) / f.designFlow(1));
+    f.flowShare(2) = static_cast<float>(f.calls.FanShare(2, f.airTemp(2)));
+    // The night limit divides by the running share, the day limit does not.
+    if (f.fanRunShare(2) * f.designFlow(2) == 0)
+        f.flowShare(2) = 0.0f;
+    else if (f.flowShare(2) < f.hygieneFlow(2) / (f.fanRunShare(2) * f.designFlow(2)))
+        f.flowShare(2) = static_cast<float>(f.hygieneFlow(2) / (f.fanRunShare(2) * f.designFlow(2)));
+    if (r.ReturnTemp_Room(u, 1, n) > r.Lv_MaxTempByClass(u, n, 1)) f.flowShare(1) = 1.0f;
+    const double second = v.Bv_SecondFlow(u);
     for (int d = 1; d <= 2; ++d) {
-        if (Q(d) <= 0.01f) r.Bv_SupplyAirTempNeed(u, d, n) = r.Lv_MinTempByClass(u, n, d);
-        r.Bv_FlowByOutTemp(n, 2 * (d - 1) + (u - 1)) = Q(d);
+        const double hours = d == 1 ? 10.0 : 14.0;
+        // The two flow levels weight the day part only with two-flow
+        // operation; otherwise the share follows the class's need.
+        if (v.TwoFlowOn(u) && f.designFlow(d) > second)
+            f.flow(d) = static_cast<float>((r.Bv_FlowLevelHours(d, n, 1) * second +
+                                            r.Bv_FlowLevelHours(d, n, 0) * f.designFlow(d)) *
+                                           f.fanRunShare(d) / hours);
+        else
+            f.flow(d) = static_cast<float>(f.flowShare(d) * f.designFlow(d));
+    }
+    // A forced night runs the flow the room's course was cooled with: the
+    // design flow, or (going down in flow) the flow that brings the room to
+    // the night's minimum, never less than the system's own.
+    if (f.designFlow(2) > 0.001 && CoolingNeedHour(f.calls.phys, f.T, 1)) {
+        const double forced = v.AktivNattKyla.Lowtempaction == 1 ? f.designFlow(2)
+                                                                 : DayPartHygieneFlow(f.calls.phys, 2, f.T);
+        if (forced > f.flow(2)) {
+            f.flow(2) = static_cast<float>(forced);
+            f.flowShare(2) = static_cast<float>(forced / f.designFlow(2));
+        }
+    }
+    f.calls.Required(1, f.flow(1), r.IntakeTemp(u, 1, n));
+    f.calls.Required(2, f.flow(2), r.IntakeTemp(u, 2, n));
+}
+
+// Water-borne cooling: the fans' share is found as for cooling by air, then
+// the class books only the low flow, which is what the rooms get.
+void WaterCooledFlows(ClassFlows& f) {
+    RunState& r = f.r;
+    const VentilationState& v = f.v;
+    const int u = f.u, n = f.n;
+    auto& A = f.airTemp;
+    // Each day part's supply air is asked at two flows.
+    SupplyTempNeedKeep keep[2];
+    HourAirFlowStep(f.calls.phys, n, A, f.w.FanRiseTable);
+    for (int d = 1; d <= 2; ++d) A(d) = std::max(v.Bv_MinTempBeforeHX(u), r.IntakeTemp(u, d, n));
+    f.flowShare(1) = static_cast<float>(f.calls.FanShare(1, A(1)));
+    if (v.Bv_NightFan(u) == 0) {
+        f.flowShare(2) = static_cast<float>(r.Bv_DayPartBaseFlow(u, 2) / f.designFlow(2));
+    } else if (f.T < r.Bv_ForcedNightCool_ONRun(u) || A(2) > v.Bv_ForcedNightCool_OFF(u)) {
+        // Active cooling has raised the run's switch-on temperature above every class.
+        f.flowShare(2) = static_cast<float>(f.calls.FanShare(2, A(2)));
+    } else {
+        f.flowShare(2) = 1.0f;
+    }
+    for (int d = 1; d <= 2; ++d)
+        if (r.Bv_DayPartBaseFlow(u, d) / f.designFlow(d) > f.flowShare(d))
+            f.flowShare(d) = static_cast<float>(r.Bv_DayPartBaseFlow(u, d) / f.designFlow(d));
+    if (r.ReturnTemp_Room(u, 1, n) > r.Lv_MaxTempByClass(u, n, 1)) f.flowShare(1) = 1.0f;
+    for (int d = 1; d <= 2; ++d) f.flow(d) = static_cast<float>(f.flowShare(d) * f.designFlow(d));
+    f.calls.Required(1, f.flow(1), A(1), keep[0]);
+    f.calls.Required(2, f.flow(2), A(2), keep[1]);
+    // Supply air is priced for the flow cooling by air would need; the
+    // class books only the low flow.
+    f.flowShare(1) = f.flowShare(2) = 1.0f;
+    const double b1 = f.w.FanScheduleFound ? r.Bv_DayPartBaseFlow(u, 1) : f.hygieneFlow(1);
+    const double b2 = f.w.FanScheduleFound ? r.Bv_DayPartBaseFlow(u, 2) : f.hygieneFlow(2);
+    f.flow(1) = static_cast<float>(DayPartLowFlow(f.calls.phys, 1, f.T, b1, b2));
+    f.flow(2) = static_cast<float>(DayPartLowFlow(f.calls.phys, 2, f.T, b1, b2));
+    // The supply air the rooms get is the low flow: what it needs to be
+    // heated to is that flow's (with the smaller flow cooling by air would
+    // need, a cold day part at its minimum lost the booked flow's extra
+    // cooling and nothing heated it back).
+    f.calls.Required(1, f.flow(1), A(1), keep[0]);
+    f.calls.Required(2, f.flow(2), A(2), keep[1]);
+}
+
+// Exhaust air (type 4) and natural draught (type 5): the hygiene flow, or
+// the temperature-controlled exhaust flow, of outdoor air; no supply fan
+// and no heat recovery.
+void ExhaustOrNaturalFlows(ClassFlows& f, int type, bool diagnosticMode, RunContext& ctx) {
+    RunState& r = f.r;
+    VentilationState& v = f.v;
+    const int u = f.u, n = f.n;
+    auto& A = f.airTemp;
+    if (type == 4 && v.AirControlOption(u, 2) == 1) {
+        // Temperature-controlled exhaust flow between the hygiene and the low flow.
+        for (int d = 1; d <= 2; ++d)
+            f.flow(d) = static_cast<float>(
+                Global::InterpolateAnyOrder(r.Kv_ClassTemp(d, n), v.Bv_SpecialInairValueProject(u, 5),
+                                            v.Bv_SpecialInairValueProject(u, 4), f.hygieneFlow(d),
+                                            v.MinFlowAbsolute(u, f.w.DesignFlow(0), r.Bv_FlowSortRun(5))) *
+                f.fanRunShare(d));
+    } else {
+        f.flow(1) = static_cast<float>(f.hygieneFlow(1));
+        f.flow(2) = static_cast<float>(f.hygieneFlow(2));
+    }
+    f.applyStudyFactor();
+    // The supply air is outdoor air.
+    for (int d = 1; d <= 2; ++d) {
+        r.InAirTemp_Room(u, d, n) = A(d);
+        r.InAirTemp_Room(u, -d, n) = A(d);
+        r.InAirTemp_2(u, d, n) = A(d);
+        r.Bv_SupplyAirTempNeed(u, d, n) = A(d);
+    }
+    f.flowShare(1) = f.flowShare(2) = 1.0f;
+    f.calls.Required(1, f.flow(1), A(1));
+    f.calls.Required(2, f.flow(2), A(2));
+    // No supply fan and no heat recovery (on the run's copies).
+    v.Bv_SysLossTable(u, 3, 1) = 100.0f;
+    v.Bv_SysLossTable(u, 3, 2) = 100.0f;
+    v.Bv_SysLossTable(u, 3, 3) = 1.0f;
+    if (type == 5) {
+        v.Bv_SysLossTable(u, 4, 1) = 100.0f;
+        v.Bv_SysLossTable(u, 4, 2) = 100.0f;
+        v.Bv_SysLossTable(u, 4, 3) = 1.0f;
+    }
+    v.Bv_Verkningsgrad(u) = 0.0f;
+    r.Bv_VerkningsgradRun(u) = 0.0f;
+    f.w.Step = type == 4 ? 142 : 1425;
+    if (diagnosticMode && n == r.Kl_FtempMax(0)) {
+        std::string text = ctx.Text(1311) + "\n" + ctx.Text(1312) + "\n" + ctx.Text(1313) + "\n" + ctx.Text(1289) +
+                           "\n1 " + std::to_string(ThreeDecimals(f.w.ExtraValue)) + " 0 " + std::to_string(f.T) +
+                           " Lv_BalansTemp(USERDAY_I,Dag_, FtempI)=" + std::to_string(r.Lv_BalansTemp(u, 1, n));
+        ctx.Notice("YearLoopDiagnostic", text);
+    }
+    f.w.Step = type == 4 ? 14 : 145;
+}
+
+// The flows found, by outdoor temperature and into the export table; a
+// day part without flow needs no warmer supply air than the minimum.
+void BookClassFlows(ClassFlows& f, RunContext& ctx) {
+    RunState& r = f.r;
+    const int u = f.u, n = f.n;
+    for (int d = 1; d <= 2; ++d) {
+        if (f.flow(d) <= 0.01f) r.Bv_SupplyAirTempNeed(u, d, n) = r.Lv_MinTempByClass(u, n, d);
+        r.Bv_FlowByOutTemp(n, 2 * (d - 1) + (u - 1)) = f.flow(d);
     }
     // The captions are the same for every class: written at the pass's first.
     if (n == r.Kl_FtempMin(0)) {
@@ -669,8 +748,26 @@ void ClassAirFlows(const BuildingInput& building, VentilationState& vent, const 
         r.Ps_ExportLabel(32) = ctx.Text(1320);
     }
     r.Pv_ExportTable(n, 30) = ThreeDecimals(r.InAirTemp_Room(u, 1, n));
-    r.Pv_ExportTable(n, 31) = ThreeDecimals(Q(1));
-    r.Pv_ExportTable(n, 32) = ThreeDecimals(Q(2));
+    r.Pv_ExportTable(n, 31) = ThreeDecimals(f.flow(1));
+    r.Pv_ExportTable(n, 32) = ThreeDecimals(f.flow(2));
+}
+
+}  // namespace
+
+void ClassAirFlows(const BuildingInput& building, VentilationState& vent, const RunOptions& options,
+                   Shema* fanSchedule, bool diagnosticMode, RunState& run, RunContext& ctx, YearLoopClass& w) {
+    ClassFlows f(building, vent, options, fanSchedule, run, ctx, w);
+    const int type = vent.Bv_Systemval(f.u);
+    switch (type) {
+        case 0: NoSystemFlows(f); break;
+        case 1: ConstantVolumeFlows(f); break;
+        case 2: VariableVolumeFlows(f); break;
+        case 3: WaterCooledFlows(f); break;
+        case 4:
+        case 5: ExhaustOrNaturalFlows(f, type, diagnosticMode, ctx); break;
+        default: break;  // rejected by the loop before this stage
+    }
+    BookClassFlows(f, ctx);
 }
 
 // ---------------------------------------------------------------- the loop

@@ -41,9 +41,13 @@ class ResultatClass;
 class RunContext;
 class Shema;
 
-// Working values shared by the stages of one year-loop call.
-struct YearLoopClass {
-    // ---- set-up of the call ----
+// The working values of one year-loop call, grouped by the stage that
+// writes them; later stages read them. `YearLoopClass` joins the groups, so
+// `w.FtempI` reads as one struct and a stage that needs one group only can
+// take it alone.
+
+// The set-up of the call (`YearLoopSetUp`).
+struct YearLoopCallValues {
     // Design supply flow of the day part (1 day, 2 night; 0 unused) l/s·m².
     FixedArray<float, Dim<0, 2>> DesignFlow{};
     // Reference flow of the fan-power curve: `Bv_FanFlowPercent` × design flow / 100.
@@ -58,8 +62,10 @@ struct YearLoopClass {
     FixedArray<float, Dim<1, 2>> FanRiseTable{};
     // Mean hot-water power of the day part, kW for the building; the base loads may replace it per class.
     FixedArray<float, Dim<1, 2>> HotWaterPower{};
+};
 
-    // ---- the class ----
+// The class and day part being worked on (the loop and `ClassBaseLoads`).
+struct YearLoopClassValues {
     int FtempI = 0;           // class n: n / 2 °C
     int Dag_ = 1;             // day part being worked on: 1 day, 2 night
     float ClassOutTemp = 0;   // FtempI / 2
@@ -75,8 +81,10 @@ struct YearLoopClass {
     float ExtraValue = 0.0f;
     // How far the call got (shown in the error message as "  nivo = ").
     std::int32_t Step = 0;
+};
 
-    // ---- the air side of the day part (indexed by day part) ----
+// The air side of the day part, indexed by day part (`YearLoopAirSide`).
+struct YearLoopAirValues {
     // Flow equivalent of the fan power; the fan electric power is FanFlow × `Bv_Fantal` W/m².
     FixedArray<float, Dim<1, 2>> FanFlow{};
     FixedArray<float, Dim<1, 2>> FanTempRise{};
@@ -98,8 +106,10 @@ struct YearLoopClass {
     FixedArray<float, Dim<1, 2>, Dim<0, 2>> HeatPowerKW{};
     // The cold-exhaust reduction of the heat-recovery efficiency happened in the class (once per call).
     FixedArray<bool, Dim<-100, 101>> ReducedOnce{};
+};
 
-    // ---- the building side of the day part (indexed by day part) ----
+// The building side of the day part, indexed by day part (`YearLoopBuildingSide`).
+struct YearLoopBuildingValues {
     // Hot-water share that heats the building, per cent (`HotWater_Class.HeatSharePct`); from the set-up.
     float HotWaterHeatSharePct = 0.0f;
     // Balance temperature minus class temperature (`HeatNeedDiff`).
@@ -131,8 +141,10 @@ struct YearLoopClass {
     FixedArray<float, Dim<0, 2>> BalanceResidual{};
     // Hot-water energy of the day part by kind (only kind 2 written).
     FixedArray<float, Dim<1, 2>, Dim<0, 2>> HotWaterEnergy{};
+};
 
-    // ---- the close of the class and of the call ----
+// The close of the class and of the call (`CloseOfClass`).
+struct YearLoopCloseValues {
     // Running sum handed to the energy-supply set's AddEnergy.
     double SupplyRunningSum = 0.0;
     // Heat the energy-supply set left uncovered for the class.
@@ -140,6 +152,13 @@ struct YearLoopClass {
     // Some class left more than 1e-5 uncovered.
     bool UncoveredHeat = false;
 };
+
+// Working values shared by the stages of one year-loop call.
+struct YearLoopClass : YearLoopCallValues,
+                       YearLoopClassValues,
+                       YearLoopAirValues,
+                       YearLoopBuildingValues,
+                       YearLoopCloseValues {};
 
 // A part of the energy balance offered to the month result sets of the
 // user-day type: name, power W/m², hours, class, day part, index 1, index 2.

@@ -58,8 +58,11 @@ class SolarCommands final : public CommandContext {
 public:
     using CommandContext::CommandContext;
     void Register(CommandTable& c);
+    static std::span<const CommandRow<SolarCommands>> rows();
 
 private:
+    void openSolarCells();
+    void openSolarCellsAsTheyStand();
     // The solar-cell results window over the last run, and the detail window
     // with its choices kept between openings.
     QDialog* newSolarCellWindow();
@@ -67,20 +70,28 @@ private:
     std::shared_ptr<SolarCellDetailChoices> solarDetailChoices_ = std::make_shared<SolarCellDetailChoices>();
 };
 
-void SolarCommands::Register(CommandTable& c) {
-    if (s_.session)
-        // The solar cells of the last run; the window only reads its results.
-        c["MNUSolarcells"] = [this] {
-            if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("SolarCell_Form");
-            showProgramWindow("SolarCell_Form", [this]() -> QDialog* { return newSolarCellWindow(); }, false);
-        };
-    // From the developer launcher: the window over the last run as it stands, and the detail window.
-    if (s_.session) {
-        c["SolarCell_Form"] = [this] {
-            showProgramWindow("SolarCell_Form", [this]() -> QDialog* { return newSolarCellWindow(); }, false);
-        };
-        c["SolarCell_ShowDetail_Form"] = [this] { openSolarCellDetail(); };
-    }
+void SolarCommands::Register(CommandTable& c) { addRows(c, "solar", rows()); }
+
+std::span<const CommandRow<SolarCommands>> SolarCommands::rows() {
+    using R = SolarCommands;
+    using N = CommandNeeds;
+    static constexpr CommandRow<R> kRows[] = {
+        {"MNUSolarcells", &R::openSolarCells, N::Project | N::Result},
+        // From the developer launcher: the window over the last run as it stands, and the detail window.
+        {"SolarCell_Form", &R::openSolarCellsAsTheyStand, N::Project | N::Road},
+        {"SolarCell_ShowDetail_Form", &R::openSolarCellDetail, N::Project | N::Road | N::Result},
+    };
+    return kRows;
+}
+
+// The solar cells of the last run; the window only reads its results.
+void SolarCommands::openSolarCells() {
+    if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("SolarCell_Form");
+    showProgramWindow("SolarCell_Form", [this]() -> QDialog* { return newSolarCellWindow(); }, false);
+}
+
+void SolarCommands::openSolarCellsAsTheyStand() {
+    showProgramWindow("SolarCell_Form", [this]() -> QDialog* { return newSolarCellWindow(); }, false);
 }
 
 QDialog* SolarCommands::newSolarCellWindow() {
@@ -126,6 +137,10 @@ void RegisterSolarCommands(CommandTable& table, CommandHost& host) {
     auto self = std::make_shared<SolarCommands>(host);
     table.keep(self);
     self->Register(table);
+}
+
+std::vector<CommandListing> SolarCommandRows() {
+    return ListRows<SolarCommands>("solar", SolarCommands::rows());
 }
 
 }  // namespace kd7

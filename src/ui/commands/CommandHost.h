@@ -5,6 +5,7 @@
 // result window. `CommandContext` gives a room's registration these under
 // short names; the main window implements `CommandHost`.
 #include "editors/EditorCommit.h"
+#include "ui/commands/CommandRows.h"
 #include "ui/mainwindow/UiState.h"
 #include "ui/mainwindow/MainWindowServices.h"
 
@@ -110,6 +111,14 @@ public:
     CommandContext& operator=(const CommandContext&) = delete;
 
 protected:
+    // The room's table into the program's (`Room`: the room's command class).
+    template <class Room>
+    void addRows(CommandTable& table, const char* room, std::span<const CommandRow<Room>> rows) {
+        using N = CommandNeeds;
+        const N available = (s_.session ? N::Project : N::None) | (s_.settings ? N::Settings : N::None) |
+                            (s_.registry ? N::Registry : N::None) | (s_.dialogs ? N::Dialogs : N::None);
+        AddRows(table, static_cast<Room&>(*this), room, rows, available);
+    }
     QWidget* window() const { return host_.parentWindow(); }
     std::string text(int n) const { return host_.text(n); }
     char decimalChar() const { return host_.decimalChar(); }

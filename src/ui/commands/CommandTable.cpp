@@ -16,6 +16,14 @@ void CommandTable::enableWhen(const std::string& item, std::function<bool()> rul
     c.whyOff = std::move(whyOff);
 }
 
+void CommandTable::add(const std::string& item, std::function<void()> run, const std::string& room,
+                       CommandNeeds needs) {
+    Command& c = commands_[item];
+    c.run = std::move(run);
+    c.room = room;
+    c.needs = needs;
+}
+
 std::size_t CommandTable::count(const std::string& item) const {
     const auto it = commands_.find(item);
     return it != commands_.end() && it->second.run ? 1 : 0;
@@ -39,6 +47,13 @@ std::vector<std::string> CommandTable::names() const {
     std::vector<std::string> out;
     for (const auto& [name, c] : commands_)
         if (c.run) out.push_back(name);
+    return out;
+}
+
+std::vector<CommandListing> CommandTable::listing() const {
+    std::vector<CommandListing> out;
+    for (const auto& [name, c] : commands_)
+        if (c.run) out.push_back({name, c.room, c.needs});
     return out;
 }
 

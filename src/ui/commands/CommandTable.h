@@ -14,8 +14,44 @@
 
 namespace kd7 {
 
+// What a command needs before it runs, as its room's table row says.
+enum class CommandNeeds : unsigned {
+    None = 0,
+    // An open project session; without one the row is left out.
+    Project = 1,
+    // The program's settings; without them the row is left out.
+    Settings = 2,
+    // A current result: the command calculates first when the last run is stale.
+    Result = 4,
+    // Its window opens modal over the main window.
+    ModalParent = 8,
+    // No menu item: the developer launcher's or a window's road to the room.
+    Road = 16,
+    // The program's registry store; without it the row is left out.
+    Registry = 32,
+    // The program's file and message dialogs; without them the row is left out.
+    Dialogs = 64,
+};
+constexpr CommandNeeds operator|(CommandNeeds a, CommandNeeds b) {
+    return static_cast<CommandNeeds>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
+}
+constexpr bool Needs(CommandNeeds set, CommandNeeds need) {
+    return (static_cast<unsigned>(set) & static_cast<unsigned>(need)) != 0;
+}
+
+// One registered command as the table lists it: its name (the menu item's,
+// or a road's), the room that registered it (empty: the main window's own
+// or a room not yet in rows) and what it needs.
+struct CommandListing {
+    std::string name;
+    std::string room;
+    CommandNeeds needs = CommandNeeds::None;
+};
+
 struct Command {
     std::function<void()> run;
+    std::string room;
+    CommandNeeds needs = CommandNeeds::None;
     // Empty: the item keeps the state the menus give it.
     std::function<bool()> enabled;
     // The tooltip while the rule keeps it off.
@@ -28,6 +64,8 @@ public:
     // replaces an earlier one).
     std::function<void()>& operator[](const std::string& item) { return commands_[item].run; }
     void add(const std::string& item, std::function<void()> run) { commands_[item].run = std::move(run); }
+    // A room's table row.
+    void add(const std::string& item, std::function<void()> run, const std::string& room, CommandNeeds needs);
     // The rule that decides whether the item is enabled, applied at every
     // activation of the main window.
     void enableWhen(const std::string& item, std::function<bool()> rule, std::function<std::string()> whyOff = {});
@@ -37,6 +75,8 @@ public:
     // Runs the item's action; false when it has none.
     bool run(const std::string& item) const;
     std::vector<std::string> names() const;
+    // Every registered command, in name order.
+    std::vector<CommandListing> listing() const;
     // The rule of an item: nullopt when it has none.
     std::optional<bool> enabledByRule(const std::string& item) const;
 

@@ -220,6 +220,15 @@ QAction* MainWindow::item(const std::string& name) const {
     return it == items_.end() ? nullptr : it->second;
 }
 
+std::vector<MainWindow::RegisteredCommand> MainWindow::registeredCommands() const {
+    std::vector<RegisteredCommand> out;
+    for (CommandListing& c : commands_.listing()) {
+        QAction* a = menus_.count(c.name) ? nullptr : item(c.name);
+        out.push_back({std::move(c), a});
+    }
+    return out;
+}
+
 QMenu* MainWindow::menu(const std::string& name) const {
     auto it = menus_.find(name);
     return it == menus_.end() ? nullptr : it->second;

@@ -97,6 +97,14 @@ public:
     void runCommand(const std::string& name) override { run(name); }
     // The items present but disabled because their window is not built yet.
     const std::vector<std::string>& missingItems() const { return missing_; }
+    // Every registered command (its name, room and needs) with the menu item
+    // it runs from, nullptr for a road that is no item: what the
+    // user-session crawl walks.
+    struct RegisteredCommand {
+        CommandListing command;
+        QAction* item = nullptr;
+    };
+    std::vector<RegisteredCommand> registeredCommands() const;
 
     UiState& uiState() override { return ui_; }
     // The program-wide values the options window writes.

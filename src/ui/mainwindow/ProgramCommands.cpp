@@ -85,9 +85,18 @@ class ProgramCommands final : public CommandContext {
 public:
     using CommandContext::CommandContext;
     void Register(CommandTable& c);
+    static std::span<const CommandRow<ProgramCommands>> rows();
 
 private:
-    void registerLauncher(CommandTable& c);
+    void openProjectId();
+    void openExportSettings();
+    void openUpdateCheck();
+    void openAbout();
+    void openCleanRegistry();
+    void openDeveloperLauncher();
+    void openImportExcel();
+    void writeInputDump();
+    void openDebugWindow();
     void openOptions();
     void openRecentFilesEditor();
     void openRestore();
@@ -102,95 +111,106 @@ private:
     ManualPlaces manualPlaces_{};
 };
 
-void ProgramCommands::Register(CommandTable& c) {
-    if (s_.session && s_.settings)
-        c["MNUFile_id0"] = [this] {
-            showProgramWindow("set_id", [this]() -> QDialog* {
-                KD7module& p = s_.session->project();
-                return new ProjectIdWindow(
-                    *s_.settings, s_.session->services().ui, ProjectIdFormOf(*s_.settings, p.record),
-                    [this](const ProjectIdForm& f) {
-                        if (StoreProjectIdForm(f, *s_.settings, s_.session->project().record))
-                            s_.session->SetChangeTime();
-                    },
-                    window());
-            }, true);
-        };
-    auto openExportSettings = [this] {
-        showProgramWindow("ExportSettingsForm", [this]() -> QDialog* {
-            return new ExportSettingsForm(ui_.Pl_ExportChoice, [this] { host_.arrangeExportMenu(); }, window());
-        }, false);
-    };
-    c["MNUExportSetting"] = openExportSettings;
-    c["MNUExportSetting_M"] = openExportSettings;
-    if (s_.session && s_.settings) {
-        c["MNUFile_tools"] = [this] { openOptions(); };
-        c["LineBeforLastdesc"] = [this] { openRecentFilesEditor(); };
-        c["MNUBackUp_Free"] = [this] { openRestore(); };
-    }
-    if (s_.settings) {
-        c["mnusc21"] = [this] {
-            showProgramWindow("CheckUpdate", [this]() -> QDialog* {
-                UpdateCheckServices u;
-                u.address = s_.settings->UpdateAddress;
-                u.texts = s_.texts;
-                u.browser = s_.browser;
-                u.dataFolder = s_.dataFolder;
-                auto* w = new CheckUpdate(u, window());
-                w->start();
-                return w;
-            }, false);
-        };
-        c["MNUHelp_aboat"] = [this] {
-            showProgramWindow("About", [this]() -> QDialog* {
-                return new Present_about_2017(*s_.settings, s_.texts, s_.browser, s_.settings->UpdateAddress, window());
-            }, false);
-        };
-    }
-    if (s_.registry && s_.dialogs)
-        c["mnu_ClearReg"] = [this] {
-            showProgramWindow("CleanReg", [this]() -> QDialog* {
-                return new CleanReg(*s_.registry, *s_.dialogs, s_.texts, window());
-            }, false);
-        };
-    if (s_.session && s_.settings) {
-        registerLauncher(c);
-        c["MNU_ImportExcel"] = [this] {
-            showProgramWindow("ImportExcelData", [this]() -> QDialog* {
-                auto* w = new ImportExcelData(*s_.session, window());
-                QObject::connect(w, &ImportExcelData::imported, window(), [this] { afterProjectChange(); });
-                return w;
-            }, false);
-        };
-    }
-    if (s_.session && s_.settings)
-        // The text dump of the project's input, "prfil.txt", beside the debug picture.
-        c["MNUPrinta"] = [this] {
-            DumpContext d;
-            d.projectFile = s_.session->files().Ps_AktuelProjectFile;
-            for (int i = 0; i < 6; ++i) d.partdesk[static_cast<std::size_t>(i)] = s_.settings->Partdesk(i);
-            d.decimalSign = decimalChar();
-            d.languageText = [this](int n) { return text(n); };
-            WriteGlobalsDump(s_.session->project(), d, s_.dataFolder, s_.session->services().ui);
-        };
-    if (s_.session && s_.dialogs)
-        c["MNUHelp_debug"] = [this] {
-            showProgramWindow("debugg", [this]() -> QDialog* {
-                KD7module& p = s_.session->project();
-                DebugTargets t;
-                t.Pl_DebugFlags = &ui_.Pl_DebugFlags;
-                t.building = &p.building;
-                t.lowClass = p.run.Kl_FtempMin(0);
-                t.highClass = p.run.Kl_FtempMax(0);
-                t.folder = s_.dataFolder;
-                t.decimalSign = decimalChar();
-                auto* d = new debugg(t, s_.texts, *s_.dialogs, window());
-                d->SetControlledArea([this] { run("ControlledArea"); });
-                d->SetUnbalancedFlows([this] { run("UnbalancedFlows2"); });
-                return d;
-            }, true);
-        };
+void ProgramCommands::Register(CommandTable& c) { addRows(c, "program", rows()); }
 
+std::span<const CommandRow<ProgramCommands>> ProgramCommands::rows() {
+    using R = ProgramCommands;
+    using N = CommandNeeds;
+    static constexpr CommandRow<R> kRows[] = {
+        {"MNUFile_id0", &R::openProjectId, N::Project | N::Settings | N::ModalParent},
+        {"MNUExportSetting", &R::openExportSettings},
+        {"MNUExportSetting_M", &R::openExportSettings},
+        {"MNUFile_tools", &R::openOptions, N::Project | N::Settings | N::ModalParent},
+        {"LineBeforLastdesc", &R::openRecentFilesEditor, N::Project | N::Settings | N::ModalParent},
+        {"MNUBackUp_Free", &R::openRestore, N::Project | N::Settings | N::ModalParent},
+        {"mnusc21", &R::openUpdateCheck, N::Settings},
+        {"MNUHelp_aboat", &R::openAbout, N::Settings},
+        {"mnu_ClearReg", &R::openCleanRegistry, N::Registry | N::Dialogs},
+        {"MNU_TESTNEW", &R::openDeveloperLauncher, N::Project | N::Settings},
+        {"MNU_ImportExcel", &R::openImportExcel, N::Project | N::Settings},
+        {"MNUPrinta", &R::writeInputDump, N::Project | N::Settings},
+        {"MNUHelp_debug", &R::openDebugWindow, N::Project | N::Dialogs | N::ModalParent},
+    };
+    return kRows;
+}
+
+void ProgramCommands::openProjectId() {
+    showProgramWindow("set_id", [this]() -> QDialog* {
+        KD7module& p = s_.session->project();
+        return new ProjectIdWindow(
+            *s_.settings, s_.session->services().ui, ProjectIdFormOf(*s_.settings, p.record),
+            [this](const ProjectIdForm& f) {
+                if (StoreProjectIdForm(f, *s_.settings, s_.session->project().record))
+                    s_.session->SetChangeTime();
+            },
+            window());
+    }, true);
+}
+
+void ProgramCommands::openExportSettings() {
+    showProgramWindow("ExportSettingsForm", [this]() -> QDialog* {
+        return new ExportSettingsForm(ui_.Pl_ExportChoice, [this] { host_.arrangeExportMenu(); }, window());
+    }, false);
+}
+
+void ProgramCommands::openUpdateCheck() {
+    showProgramWindow("CheckUpdate", [this]() -> QDialog* {
+        UpdateCheckServices u;
+        u.address = s_.settings->UpdateAddress;
+        u.texts = s_.texts;
+        u.browser = s_.browser;
+        u.dataFolder = s_.dataFolder;
+        auto* w = new CheckUpdate(u, window());
+        w->start();
+        return w;
+    }, false);
+}
+
+void ProgramCommands::openAbout() {
+    showProgramWindow("About", [this]() -> QDialog* {
+        return new Present_about_2017(*s_.settings, s_.texts, s_.browser, s_.settings->UpdateAddress, window());
+    }, false);
+}
+
+void ProgramCommands::openCleanRegistry() {
+    showProgramWindow("CleanReg", [this]() -> QDialog* {
+        return new CleanReg(*s_.registry, *s_.dialogs, s_.texts, window());
+    }, false);
+}
+
+void ProgramCommands::openImportExcel() {
+    showProgramWindow("ImportExcelData", [this]() -> QDialog* {
+        auto* w = new ImportExcelData(*s_.session, window());
+        QObject::connect(w, &ImportExcelData::imported, window(), [this] { afterProjectChange(); });
+        return w;
+    }, false);
+}
+
+// The text dump of the project's input, "prfil.txt", beside the debug picture.
+void ProgramCommands::writeInputDump() {
+    DumpContext d;
+    d.projectFile = s_.session->files().Ps_AktuelProjectFile;
+    for (int i = 0; i < 6; ++i) d.partdesk[static_cast<std::size_t>(i)] = s_.settings->Partdesk(i);
+    d.decimalSign = decimalChar();
+    d.languageText = [this](int n) { return text(n); };
+    WriteGlobalsDump(s_.session->project(), d, s_.dataFolder, s_.session->services().ui);
+}
+
+void ProgramCommands::openDebugWindow() {
+    showProgramWindow("debugg", [this]() -> QDialog* {
+        KD7module& p = s_.session->project();
+        DebugTargets t;
+        t.Pl_DebugFlags = &ui_.Pl_DebugFlags;
+        t.building = &p.building;
+        t.lowClass = p.run.Kl_FtempMin(0);
+        t.highClass = p.run.Kl_FtempMax(0);
+        t.folder = s_.dataFolder;
+        t.decimalSign = decimalChar();
+        auto* d = new debugg(t, s_.texts, *s_.dialogs, window());
+        d->SetControlledArea([this] { run("ControlledArea"); });
+        d->SetUnbalancedFlows([this] { run("UnbalancedFlows2"); });
+        return d;
+    }, true);
 }
 
 void ProgramCommands::openOptions() {
@@ -353,99 +373,97 @@ void ProgramCommands::joinDeveloperFiles() {
 }
 
 // The developer launcher: every button of its design, by index.
-void ProgramCommands::registerLauncher(CommandTable& c) {
-    c["MNU_TESTNEW"] = [this] {
-        showProgramWindow("TestFunctionForm", [this]() -> QDialog* {
-            std::vector<TestFunctionForm::Entry> entries;
-            entries.push_back({2, "SideBuilding", [this] { run("ControlledArea"); }});
-            entries.push_back({3, "StandardClimateFiles", [this] { run("StandardClimateFiles"); }});
-            entries.push_back({4, "Manuell Lagra / Spara", [this] { openManualLoadSave(); }});
-            // The older print dialog is reached from here only.
-            entries.push_back({49, "printview2", [this] { run("printview2"); }});
-            // The report generator: its instructions, variables and equations; its
-            // "Generate" fills the instruction into its template in the run window.
-            entries.push_back({5, "5103", [this] { run("ReportGenerate"); }});
-            entries.push_back({9, "Kommandotolk", [this] { openCommandWindow(); }});
-            // The wall U-value tool, whose menu item is hidden: a slot of its own
-            // after the design's, which keeps 28 for the command in the making.
-            entries.push_back({52, "Uvärde för vägg", [this] { run("MNUUVALWALL"); }});
-            // The run's air path at one outdoor temperature; no other window opens it.
-            entries.push_back({48, "Visa data", [this] { run("ShowDatac"); }});
-            entries.push_back({20, "Sol och person värme", [this] { run("Persol"); }});
-            entries.push_back({21, "3545", [this] { run("HeatProductionSystem"); }});
-            entries.push_back({26, "Varmvatten version 2017", [this] { run("HotWater_BEN"); }});
-            entries.push_back({29, "Egen klimatfil", [this] { run("Sel_ort_Added"); }});
-            entries.push_back({34, "TotalAnalys II", [this] { run("MNUTotalSimple"); }});
-            entries.push_back({35, "Balans flöde", [this] { run("UnbalancedFlows2"); }});
-            // The profitability calculator over the project's measures analysis;
-            // it reads the analysis and changes nothing.
-            entries.push_back({50, "Lönsamhetskalkyl", [this] { run("ProfitabilityWindow"); }});
-            // The 2017 climate-control dialog over its own editing copy; its
-            // OK commits and recalculates.
-            entries.push_back({38, "Klimatcvontrplversion 2017", [this] { run("KlimateControlWindow"); }});
-            // The heat-pump data calculator: nothing of the project in or out.
-            entries.push_back({41, "HEATPUMP", [this] { run("HeatPumpWindow"); }});
-            entries.push_back({42, "SOLARCELLS", [this] { run("SolarCell_Form"); }});
-            entries.push_back({43, "SOLARCELLS 2", [this] { run("SolarCell_ShowDetail_Form"); }});
-            // The hot-water energy grid in its colours, as the hot-water editor
-            // fills it: a slot of its own after the design's (22 is in the making).
-            entries.push_back({51, "Varmvatten", [this] { run("ShowHotwaterenergy"); }});
-            entries.push_back({10, "Auto Calculation Mode", [this] { run("AutoCalc"); }});
-            entries.push_back({0, "Control batch", [this] { run("MNUBatch_New"); }});
-            entries.push_back({44, "Ytvärme på fasad", [this] { run("CalcSheildTempWindow"); }});
-            // The parametric studies: every value a copy of the project on the parallel runner.
-            entries.push_back({23, "Parametriska studier", [this] { run("MNU_ParamBuilding"); }});
-            entries.push_back({25, "Uppvärmningsenheter", [this] { run("MNU_ParamUnits"); }});
-            entries.push_back({15, "Senario mode", [this] { run("Scenario"); }});
-            // The same heat-production distribution as the main menu's.
-            if (hasCommand("MNU_HeatProdDistrubition"))
-                entries.push_back({39, "Heatdiffracton_17", [this] { run("MNU_HeatProdDistrubition"); }});
-            // The FEBY12 checks of the project.
-            entries.push_back({17, "Feby Minienergihus", [this] { run("FEBY12_MiniEnergy"); }});
-            entries.push_back({18, "Feby Nollenergihus", [this] { run("FEBY12_ZeroEnergy"); }});
-            entries.push_back({19, "Feby Passivhus", [this] { run("FEBY12_Passive"); }});
-            // Commands still in the making say so, and the launcher stays open.
-            const auto notYet = [this] {
-                const Texts said = [this](int n) { return text(n); };
-                s_.session->services().ui.message(TextOrDefault(said, 11883, "Not implemented jet"));
-            };
-            for (const auto& [index, command] :
-                 {std::pair{22, "103"}, std::pair{24, "Byggnaden"}, std::pair{27, "76"}, std::pair{28, "76"}})
-                entries.push_back({index, command, notYet, true});
-            // The online translation test is not shipped: the same answer.
-            entries.push_back({45, "Test_GoogleTranslate_Form", notYet, true});
-            // The result window's print: all result tables, into the file the user chooses.
-            entries.push_back({6, "3541", [this] { run("PrintResultTables"); }});
-            // The hourly radiation of the project's standard year, from a copy of it.
-            entries.push_back({40, "Solinst per timma", [this] { run("HourRadiationWindow"); }});
-            // The program's report of the open project: its standard printout.
-            entries.push_back({46, "Rapport", [this] { run("mnuStandardPrint"); }});
-            // Commands that only close the launcher.
-            for (const auto& [index, command] :
-                 {std::pair{7, "NUMERICAL PRESENTATION"}, std::pair{14, "BEN (Under utveckling, internt)"},
-                  std::pair{16, "Exit"}, std::pair{30, "Skuggmodell 5"}, std::pair{31, "BBR 5"},
-                  std::pair{36, "Sankey"}})
-                entries.push_back({index, command, [] {}});
-            entries.push_back({1, "33", [this] { openProjectSearch(); }});
-            // The building input as numbers.
-            entries.push_back({8, "7101", [this] { s_.session->project().building.Pl_GraphicInput = 0; }});
-            entries.push_back({11, "Återställ Bakup 1 (nyaste)", [this] { run("RestoreBackUp1"); }});
-            entries.push_back({12, "Återställ Bakup 2", [this] { run("MnuBackUp_1"); }});
-            entries.push_back({13, "Återställ Bakup 3 (älsta)", [this] { run("RestoreBackUp3"); }});
-            entries.push_back({32, "Benämningar", [this] { run("MNUbename"); }});
-            entries.push_back({33, "Latent kylbehov", [this] { run("mnuHumValues"); }});
-            entries.push_back({37, "User version 2017", [this] { run("user_2017"); }});
-            entries.push_back({47, "Operativtemp", [this] { run("mnutemsurf"); }});
-            // Stable: of two entries for one button the first pushed is the one the table holds.
-            std::stable_sort(entries.begin(), entries.end(),
-                             [](const auto& x, const auto& y) { return x.index < y.index; });
-            TestFunctionForm::Services svc;
-            svc.text = [this](int n) { return text(n); };
-            svc.say = [this](const std::string& m) { s_.session->services().ui.message(m); };
-            svc.makeA = [this] { joinDeveloperFiles(); };
-            return new TestFunctionForm(std::move(entries), std::move(svc), window());
-        }, false);
-    };
+void ProgramCommands::openDeveloperLauncher() {
+    showProgramWindow("TestFunctionForm", [this]() -> QDialog* {
+        std::vector<TestFunctionForm::Entry> entries;
+        entries.push_back({2, "SideBuilding", [this] { run("ControlledArea"); }});
+        entries.push_back({3, "StandardClimateFiles", [this] { run("StandardClimateFiles"); }});
+        entries.push_back({4, "Manuell Lagra / Spara", [this] { openManualLoadSave(); }});
+        // The older print dialog is reached from here only.
+        entries.push_back({49, "printview2", [this] { run("printview2"); }});
+        // The report generator: its instructions, variables and equations; its
+        // "Generate" fills the instruction into its template in the run window.
+        entries.push_back({5, "5103", [this] { run("ReportGenerate"); }});
+        entries.push_back({9, "Kommandotolk", [this] { openCommandWindow(); }});
+        // The wall U-value tool, whose menu item is hidden: a slot of its own
+        // after the design's, which keeps 28 for the command in the making.
+        entries.push_back({52, "Uvärde för vägg", [this] { run("MNUUVALWALL"); }});
+        // The run's air path at one outdoor temperature; no other window opens it.
+        entries.push_back({48, "Visa data", [this] { run("ShowDatac"); }});
+        entries.push_back({20, "Sol och person värme", [this] { run("Persol"); }});
+        entries.push_back({21, "3545", [this] { run("HeatProductionSystem"); }});
+        entries.push_back({26, "Varmvatten version 2017", [this] { run("HotWater_BEN"); }});
+        entries.push_back({29, "Egen klimatfil", [this] { run("Sel_ort_Added"); }});
+        entries.push_back({34, "TotalAnalys II", [this] { run("MNUTotalSimple"); }});
+        entries.push_back({35, "Balans flöde", [this] { run("UnbalancedFlows2"); }});
+        // The profitability calculator over the project's measures analysis;
+        // it reads the analysis and changes nothing.
+        entries.push_back({50, "Lönsamhetskalkyl", [this] { run("ProfitabilityWindow"); }});
+        // The 2017 climate-control dialog over its own editing copy; its
+        // OK commits and recalculates.
+        entries.push_back({38, "Klimatcvontrplversion 2017", [this] { run("KlimateControlWindow"); }});
+        // The heat-pump data calculator: nothing of the project in or out.
+        entries.push_back({41, "HEATPUMP", [this] { run("HeatPumpWindow"); }});
+        entries.push_back({42, "SOLARCELLS", [this] { run("SolarCell_Form"); }});
+        entries.push_back({43, "SOLARCELLS 2", [this] { run("SolarCell_ShowDetail_Form"); }});
+        // The hot-water energy grid in its colours, as the hot-water editor
+        // fills it: a slot of its own after the design's (22 is in the making).
+        entries.push_back({51, "Varmvatten", [this] { run("ShowHotwaterenergy"); }});
+        entries.push_back({10, "Auto Calculation Mode", [this] { run("AutoCalc"); }});
+        entries.push_back({0, "Control batch", [this] { run("MNUBatch_New"); }});
+        entries.push_back({44, "Ytvärme på fasad", [this] { run("CalcSheildTempWindow"); }});
+        // The parametric studies: every value a copy of the project on the parallel runner.
+        entries.push_back({23, "Parametriska studier", [this] { run("MNU_ParamBuilding"); }});
+        entries.push_back({25, "Uppvärmningsenheter", [this] { run("MNU_ParamUnits"); }});
+        entries.push_back({15, "Senario mode", [this] { run("Scenario"); }});
+        // The same heat-production distribution as the main menu's.
+        if (hasCommand("MNU_HeatProdDistrubition"))
+            entries.push_back({39, "Heatdiffracton_17", [this] { run("MNU_HeatProdDistrubition"); }});
+        // The FEBY12 checks of the project.
+        entries.push_back({17, "Feby Minienergihus", [this] { run("FEBY12_MiniEnergy"); }});
+        entries.push_back({18, "Feby Nollenergihus", [this] { run("FEBY12_ZeroEnergy"); }});
+        entries.push_back({19, "Feby Passivhus", [this] { run("FEBY12_Passive"); }});
+        // Commands still in the making say so, and the launcher stays open.
+        const auto notYet = [this] {
+            const Texts said = [this](int n) { return text(n); };
+            s_.session->services().ui.message(TextOrDefault(said, 11883, "Not implemented jet"));
+        };
+        for (const auto& [index, command] :
+             {std::pair{22, "103"}, std::pair{24, "Byggnaden"}, std::pair{27, "76"}, std::pair{28, "76"}})
+            entries.push_back({index, command, notYet, true});
+        // The online translation test is not shipped: the same answer.
+        entries.push_back({45, "Test_GoogleTranslate_Form", notYet, true});
+        // The result window's print: all result tables, into the file the user chooses.
+        entries.push_back({6, "3541", [this] { run("PrintResultTables"); }});
+        // The hourly radiation of the project's standard year, from a copy of it.
+        entries.push_back({40, "Solinst per timma", [this] { run("HourRadiationWindow"); }});
+        // The program's report of the open project: its standard printout.
+        entries.push_back({46, "Rapport", [this] { run("mnuStandardPrint"); }});
+        // Commands that only close the launcher.
+        for (const auto& [index, command] :
+             {std::pair{7, "NUMERICAL PRESENTATION"}, std::pair{14, "BEN (Under utveckling, internt)"},
+              std::pair{16, "Exit"}, std::pair{30, "Skuggmodell 5"}, std::pair{31, "BBR 5"},
+              std::pair{36, "Sankey"}})
+            entries.push_back({index, command, [] {}});
+        entries.push_back({1, "33", [this] { openProjectSearch(); }});
+        // The building input as numbers.
+        entries.push_back({8, "7101", [this] { s_.session->project().building.Pl_GraphicInput = 0; }});
+        entries.push_back({11, "Återställ Bakup 1 (nyaste)", [this] { run("RestoreBackUp1"); }});
+        entries.push_back({12, "Återställ Bakup 2", [this] { run("MnuBackUp_1"); }});
+        entries.push_back({13, "Återställ Bakup 3 (älsta)", [this] { run("RestoreBackUp3"); }});
+        entries.push_back({32, "Benämningar", [this] { run("MNUbename"); }});
+        entries.push_back({33, "Latent kylbehov", [this] { run("mnuHumValues"); }});
+        entries.push_back({37, "User version 2017", [this] { run("user_2017"); }});
+        entries.push_back({47, "Operativtemp", [this] { run("mnutemsurf"); }});
+        // Stable: of two entries for one button the first pushed is the one the table holds.
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const auto& x, const auto& y) { return x.index < y.index; });
+        TestFunctionForm::Services svc;
+        svc.text = [this](int n) { return text(n); };
+        svc.say = [this](const std::string& m) { s_.session->services().ui.message(m); };
+        svc.makeA = [this] { joinDeveloperFiles(); };
+        return new TestFunctionForm(std::move(entries), std::move(svc), window());
+    }, false);
 }
 
 }  // namespace
@@ -454,6 +472,10 @@ void RegisterProgramCommands(CommandTable& table, CommandHost& host) {
     auto self = std::make_shared<ProgramCommands>(host);
     table.keep(self);
     self->Register(table);
+}
+
+std::vector<CommandListing> ProgramCommandRows() {
+    return ListRows<ProgramCommands>("program", ProgramCommands::rows());
 }
 
 }  // namespace kd7

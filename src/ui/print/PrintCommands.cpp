@@ -107,6 +107,7 @@ class PrintCommands final : public CommandContext {
 public:
     using CommandContext::CommandContext;
     void Register(CommandTable& c);
+    static std::span<const CommandRow<PrintCommands>> rows();
 
 private:
     ResultPageInput resultPageInput();
@@ -129,16 +130,19 @@ private:
     void printResultTables();
 };
 
-void PrintCommands::Register(CommandTable& c) {
-    if (s_.session && s_.settings) {
-        c["MNUPrint"] = [this] { MNUPrint_Click(); };
-        c["mnuStandardPrint"] = [this] { mnuStandardPrint_Click(); };
-    }
-    // The developer launcher's older print dialog and the result window's print of its tables.
-    if (s_.session && s_.settings) {
-        c["printview2"] = [this] { openOlderPrintDialog(); };
-        c["PrintResultTables"] = [this] { printResultTables(); };
-    }
+void PrintCommands::Register(CommandTable& c) { addRows(c, "print", rows()); }
+
+std::span<const CommandRow<PrintCommands>> PrintCommands::rows() {
+    using R = PrintCommands;
+    using N = CommandNeeds;
+    static constexpr CommandRow<R> kRows[] = {
+        {"MNUPrint", &R::MNUPrint_Click, N::Project | N::Settings | N::Result | N::ModalParent},
+        {"mnuStandardPrint", &R::mnuStandardPrint_Click, N::Project | N::Settings | N::Result},
+        // The developer launcher's older print dialog and the result window's print of its tables.
+        {"printview2", &R::openOlderPrintDialog, N::Project | N::Settings | N::Road | N::Result | N::ModalParent},
+        {"PrintResultTables", &R::printResultTables, N::Project | N::Settings | N::Road | N::Result},
+    };
+    return kRows;
 }
 
 ResultPageInput PrintCommands::resultPageInput() {
@@ -621,6 +625,10 @@ void RegisterPrintCommands(CommandTable& table, CommandHost& host) {
     auto self = std::make_shared<PrintCommands>(host);
     table.keep(self);
     self->Register(table);
+}
+
+std::vector<CommandListing> PrintCommandRows() {
+    return ListRows<PrintCommands>("print", PrintCommands::rows());
 }
 
 }  // namespace kd7

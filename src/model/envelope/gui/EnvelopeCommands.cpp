@@ -114,8 +114,22 @@ class EnvelopeCommands final : public CommandContext {
 public:
     using CommandContext::CommandContext;
     void Register(CommandTable& c);
+    static std::span<const CommandRow<EnvelopeCommands>> rows();
 
 private:
+    void openFacadeDescription();
+    void openFacadeParts();
+    void openWallUValue();
+    void openTypicalBuilding();
+    void openConstructionOverview();
+    void openLayerCalculator();
+    void openBaseLayerCalculator();
+    void openWindowList();
+    void openLeakageCalculator();
+    void openInteriorMassCurve();
+    void openInteriorMass();
+    void openSketch();
+    void openScreenTemperature();
     // The construction editor open now: the overview, or a part editor over it.
     ActiveEditor activeConstructionEditor();
     // The layer calculator over `parent`, its walls from `b`; its OK hands
@@ -135,231 +149,246 @@ private:
     std::shared_ptr<UValue_Class> uValueSketch_;
 };
 
-void EnvelopeCommands::Register(CommandTable& c) {
-    // The facade-element tree lives in memory only and no step of the run
-    // reads it: its windows' OK changes the tree and calculates nothing.
-    if (s_.session)
-        c["MNU_Construc_Fasad"] = [this] {
-            showProgramWindow("Wall", [this]() -> QDialog* {
-                auto* w = new Wall(s_.session->editing().FacadeTree.get(), s_.session->services().ui,
-                                   [this](int n) { return text(n); }, window());
-                w->setObjectName("Wall");
-                w->SetLayerMaterials(LayerMaterials(materialLibrary_.get(), [this](int n) { return text(n); }));
-                return w;
-            }, false);
-        };
-    if (s_.session)
-        c["MNU_Construc_Fasaddelar"] = [this] {
-            showProgramWindow("Element", [this]() -> QDialog* {
-                const char sign = decimalChar();
-                auto* w = new Element(s_.session->editing().FacadeTree.get(), -1, -1,
-                                      LayerMaterials(materialLibrary_.get(), [this](int n) { return text(n); }), sign,
-                                      window());
-                w->setObjectName("Element");
-                w->SetLanguage([this](int n) { return text(n); });
-                return w;
-            }, false);
-        };
-    if (s_.session)
-        c["MNUUVALWALL"] = [this] {
-            showProgramWindow("CalculateWall", [this]() -> QDialog* {
-                const char sign = decimalChar();
-                auto* w = new CalculateWall(s_.session->services().ui, sign, window(), [this](int n) { return text(n); });
-                w->setObjectName("CalculateWall");
-                return w;
-            }, false);
-        };
-    if (s_.session && s_.settings)
-        c["MNUTypicalBuilding"] = [this] {
-            showProgramWindow("EasyInput", [this]() -> QDialog* {
-                const std::filesystem::path library = s_.settings->Adress().TypeBuild()->Dir;
-                auto* w = new EasyInput(*s_.session, library, [this](int n) { return text(n); },
-                                        [this] { afterProjectChange(true); }, window());
-                w->setObjectName("EasyInput");
-                if (ClimateLoadContext* climate = s_.session->services().climate) {
-                    SiteReadOptions read{s_.settings->DefinedLanguage(), [this](int n) { return text(n); },
-                                         climate->readText};
-                    w->SetClimateSites(climate->climateDir, read);
-                }
-                return w;
-            }, false);
-        };
-    if (s_.session)
-        c["MNUBuilding_kon"] = [this] {
-            showProgramWindow("Bygg_kon", [this]() -> QDialog* {
-                KD7module& p = s_.session->project();
-                // The envelope's OK runs the calculation twice in a row.
-                EditorCommitHooks h = commitHooks([] {}, 2);
-                const char sign = decimalChar();
-                ConstructionOverview::Services svc{s_.session->services().ui, [this](int n) { return text(n); },
-                                                   std::move(h), sign,
-                                                   !s_.settings || s_.settings->CheckChange != 0};
-                auto* w = new Bygg_kon(p, p, std::move(svc), window());
-                w->setObjectName("Bygg_kon");
-                if (s_.settings) w->SetPrintout(*s_.settings, PageFormSourcesOf(p, s_.session->files()));
-                return w;
-            }, true);
-        };
-    if (s_.session && s_.settings)
-        c["MNUEdit_Ucalc"] = [this] {
-            showProgramWindow("Uval_calc", [this]() -> QDialog* {
-                const char sign = decimalChar();
-                // An open construction editor takes the value: the overview's
-                // draft, and the fields of the part editor open over it.
-                const ActiveEditor active = activeConstructionEditor();
-                auto* overview = qobject_cast<Bygg_kon*>(programWindow("Bygg_kon"));
-                const BuildingInput& b =
-                    overview && active != ActiveEditor::None ? overview->presenter().draft.building : s_.session->project().building;
-                // With no construction editor open the value goes into the
-                // building input, which then recalculates.
-                return makeCalculator(active, b, [this, sign](const UValueRoute& r) {
-                    if (r.toDraft) {
-                        routeToOpenEditor(r, sign);
-                        return;
-                    }
-                    if (!r.recalculate) return;
-                    const EditorCommitHooks h =
-                        commitHooks([this, r] { ApplyUValueRoute(r, s_.session->project().building); });
-                    h.changed("Uvärdes beräkning");
-                    h.calculate();
-                }, window());
-            }, true);
-        };
-    if (s_.session && s_.settings)
-        c["MNUEdit_UcalcBase"] = [this] {
-            showProgramWindow("Uvalplatta", [this]() -> QDialog* {
-                const char sign = s_.settings->DecimalSign.empty() ? '.' : s_.settings->DecimalSign[0];
-                // The slab's U-value goes to the overview's draft while it is
-                // open, else into the building input, which then recalculates.
-                auto store = [this](float u) {
-                    if (auto* o = qobject_cast<Bygg_kon*>(programWindow("Bygg_kon"))) {
-                        o->presenter().draft.building.Bv_Base(2) = u;
-                        return;
-                    }
-                    KD7module& p = s_.session->project();
-                    if (p.building.Bv_Base(2) == u) return;
-                    const EditorCommitHooks h = commitHooks([this, u] { s_.session->project().building.Bv_Base(2) = u; });
-                    h.changed("Bottenplatta");
-                    h.calculate();
-                };
-                SlabCalculator::Services svc{s_.session->services().ui, [this](int n) { return text(n); }, sign,
-                                             store};
-                auto* w = new Uvalplatta(s_.settings->UvalBase(), std::move(svc), window());
-                w->setObjectName("Uvalplatta");
-                return w;
-            }, true);
-        };
-    if (s_.session && s_.settings) {
-        // The window list: a picked type's U-value and solar factor go into
-        // the open window editor, else the open overview's draft, else the
-        // building input, which then recalculates.
-        auto windowList = [this] {
-            auto table = windowTable(false);
-            if (!table) return;
-            showProgramWindow("WinList", [this, list = std::move(*table)]() mutable -> QDialog* {
-                const char sign = s_.settings->DecimalSign.empty() ? '.' : s_.settings->DecimalSign[0];
-                auto apply = [this, sign](float u, float g, const std::array<bool, 4>& ticked) {
-                    auto* o = qobject_cast<Bygg_kon*>(programWindow("Bygg_kon"));
-                    if (auto* e = o ? o->findChild<Kon_win*>("Kon_win") : nullptr) {
-                        e->takeWindowValues(WindowValueText(u, sign), WindowValueText(g, sign), ticked);
-                        return;
-                    }
-                    if (o) {
-                        PutWindowValues(o->presenter().draft.building, u, g, ticked);
-                        return;
-                    }
-                    BuildingInput probe = s_.session->project().building;
-                    if (!PutWindowValues(probe, u, g, ticked)) return;
-                    const EditorCommitHooks h = commitHooks([this, u, g, ticked] {
-                        PutWindowValues(s_.session->project().building, u, g, ticked);
-                    });
-                    h.changed("Fönsterlista");
-                    h.calculate();
-                };
-                auto* w = new WinList(std::move(list), [this](int n) { return text(n); }, apply, window(), sign);
-                w->setObjectName("WinList");
-                return w;
-            }, true);
-        };
-        c["MNUEdit_wincalc"] = windowList;
-        c["MNUEdit_window"] = windowList;
-    }
-    if (s_.session)
-        c["MNU_CalcWind"] = [this] {
-            showProgramWindow("CalcLeakForm", [this]() -> QDialog* {
-                const char sign = decimalChar();
-                auto* w = new CalcLeakForm([this](int n) { return text(n); }, sign, window());
-                w->setObjectName("CalcLeakForm");
-                // The figures go into the overview's leakage fields; the
-                // overview opens for them when it is not open.
-                QObject::connect(w, &QDialog::accepted, window(), [this, w] {
-                    const auto [leaking, leakfakt] = w->figures();
-                    if (!programWindow("Bygg_kon")) run("MNUBuilding_kon");
-                    if (auto* o = qobject_cast<Bygg_kon*>(programWindow("Bygg_kon"))) o->setLeakage(leaking, leakfakt);
-                });
-                return w;
-            }, true);
-        };
-    if (s_.session && s_.settings) {
-        // The interior mass's cooling and warming curve; it stores nothing.
-        c["MNUUM"] = [this] {
-            const char sign = decimalChar();
-            showProgramWindow("UM", [this, sign]() -> QDialog* {
-                // It opens with the project's envelope and bridges: the Um the check counts.
-                const KD7module& p = s_.session->project();
-                auto* w = new UM(sign,
-                                 ProjectAverageUValue(p.building, BridgeTotalsOf(p.envelope.MyUm, s_.session->services().ui), sign,
-                                                      [this](int n) { return text(n); }),
-                                 [this](int n) { return text(n); }, window());
-                w->setObjectName("UM");
-                return w;
-            }, false);
-        };
-        c["MNU_tyngd"] = [this] {
-            showProgramWindow("BerInreTyngd", [this]() -> QDialog* { return new BerInreTyngd(s_.texts, window()); }, false);
-        };
-    }
-    if (s_.session && s_.settings)
-        c["MNUBuilding_kon_sel_graf"] = [this] {
-            // Sketch input: the building is drawn; a building that does not
-            // come from a drawing is drawn from its input first.
-            KD7module& p = s_.session->project();
-            EditingState& editing = s_.session->editing();
-            p.building.Pl_GraphicInput = 1;
-            if (QAction* a = item("MNUBuilding_kon_sel_graf")) a->setChecked(true);
-            auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
-            if (editing.Pl_GraphicActive == 0 || p.envelope.BuildingArch.CubeNr == 0)
-                NewSet(p.building, p.envelope.BuildingArch, editing, ModelContext{s_.session->services().ui, text});
-            // An open sketch keeps the program's number signs by reference: brought up again, it has the present ones.
-            numbers();
-            showProgramWindow("Graph_Menu", [this, text]() -> QDialog* {
-                KD7module& q = s_.session->project();
-                SketchPresenter::Services svc{s_.session->services().ui, text, {}, commitHooks([] {})};
-                auto* w = new Graph_Menu(q.envelope.BuildingArch, q.building, std::move(svc), numbers(), s_.texts, window());
-                w->SetConstructionTools(constructionTools());
-                QObject::connect(w, &Graph_Menu::calculated, window(), [this] { showResults(false); });
-                return w;
-            }, false);
-        };
-    // From the developer launcher.
-    if (s_.session && s_.settings) {
-        c["CalcSheildTempWindow"] = [this] {
-            showProgramWindow("CalcSheildTemp", [this]() -> QDialog* {
-                const KD7module& p = s_.session->project();
-                const SVEBY16_ClimateClass* year =
-                    p.climate.tables.Kl_SvebyNr > 0
-                        ? p.climate.standardYear.SvebySites.HourClimate()
-                        : nullptr;
-                const char sign = s_.settings && !s_.settings->DecimalSign.empty()
-                                      ? s_.settings->DecimalSign[0]
-                                      : '.';
-                auto* w = new CalcSheildTempWindow(FacadeHoursOf(year), sign, window(), [this](int n) { return text(n); });
-                w->setObjectName("CalcSheildTemp");
-                return w;
-            }, false);
+void EnvelopeCommands::Register(CommandTable& c) { addRows(c, "envelope", rows()); }
 
+std::span<const CommandRow<EnvelopeCommands>> EnvelopeCommands::rows() {
+    using R = EnvelopeCommands;
+    using N = CommandNeeds;
+    static constexpr CommandRow<R> kRows[] = {
+        {"MNU_Construc_Fasad", &R::openFacadeDescription, N::Project},
+        {"MNU_Construc_Fasaddelar", &R::openFacadeParts, N::Project},
+        {"MNUUVALWALL", &R::openWallUValue, N::Project},
+        {"MNUTypicalBuilding", &R::openTypicalBuilding, N::Project | N::Settings},
+        {"MNUBuilding_kon", &R::openConstructionOverview, N::Project | N::ModalParent},
+        {"MNUEdit_Ucalc", &R::openLayerCalculator, N::Project | N::Settings | N::ModalParent},
+        {"MNUEdit_UcalcBase", &R::openBaseLayerCalculator, N::Project | N::Settings | N::ModalParent},
+        {"MNUEdit_wincalc", &R::openWindowList, N::Project | N::Settings | N::ModalParent},
+        {"MNUEdit_window", &R::openWindowList, N::Project | N::Settings | N::ModalParent},
+        {"MNU_CalcWind", &R::openLeakageCalculator, N::Project | N::ModalParent},
+        {"MNUUM", &R::openInteriorMassCurve, N::Project | N::Settings},
+        {"MNU_tyngd", &R::openInteriorMass, N::Project | N::Settings},
+        {"MNUBuilding_kon_sel_graf", &R::openSketch, N::Project | N::Settings},
+        // From the developer launcher.
+        {"CalcSheildTempWindow", &R::openScreenTemperature, N::Project | N::Settings | N::Road},
+    };
+    return kRows;
+}
+
+void EnvelopeCommands::openFacadeDescription() {
+    showProgramWindow("Wall", [this]() -> QDialog* {
+        auto* w = new Wall(s_.session->editing().FacadeTree.get(), s_.session->services().ui,
+                           [this](int n) { return text(n); }, window());
+        w->setObjectName("Wall");
+        w->SetLayerMaterials(LayerMaterials(materialLibrary_.get(), [this](int n) { return text(n); }));
+        return w;
+    }, false);
+}
+
+void EnvelopeCommands::openFacadeParts() {
+    showProgramWindow("Element", [this]() -> QDialog* {
+        const char sign = decimalChar();
+        auto* w = new Element(s_.session->editing().FacadeTree.get(), -1, -1,
+                              LayerMaterials(materialLibrary_.get(), [this](int n) { return text(n); }), sign,
+                              window());
+        w->setObjectName("Element");
+        w->SetLanguage([this](int n) { return text(n); });
+        return w;
+    }, false);
+}
+
+void EnvelopeCommands::openWallUValue() {
+    showProgramWindow("CalculateWall", [this]() -> QDialog* {
+        const char sign = decimalChar();
+        auto* w = new CalculateWall(s_.session->services().ui, sign, window(), [this](int n) { return text(n); });
+        w->setObjectName("CalculateWall");
+        return w;
+    }, false);
+}
+
+void EnvelopeCommands::openTypicalBuilding() {
+    showProgramWindow("EasyInput", [this]() -> QDialog* {
+        const std::filesystem::path library = s_.settings->Adress().TypeBuild()->Dir;
+        auto* w = new EasyInput(*s_.session, library, [this](int n) { return text(n); },
+                                [this] { afterProjectChange(true); }, window());
+        w->setObjectName("EasyInput");
+        if (ClimateLoadContext* climate = s_.session->services().climate) {
+            SiteReadOptions read{s_.settings->DefinedLanguage(), [this](int n) { return text(n); },
+                                 climate->readText};
+            w->SetClimateSites(climate->climateDir, read);
+        }
+        return w;
+    }, false);
+}
+
+void EnvelopeCommands::openConstructionOverview() {
+    showProgramWindow("Bygg_kon", [this]() -> QDialog* {
+        KD7module& p = s_.session->project();
+        // The envelope's OK runs the calculation twice in a row.
+        EditorCommitHooks h = commitHooks([] {}, 2);
+        const char sign = decimalChar();
+        ConstructionOverview::Services svc{s_.session->services().ui, [this](int n) { return text(n); },
+                                           std::move(h), sign,
+                                           !s_.settings || s_.settings->CheckChange != 0};
+        auto* w = new Bygg_kon(p, p, std::move(svc), window());
+        w->setObjectName("Bygg_kon");
+        if (s_.settings) w->SetPrintout(*s_.settings, PageFormSourcesOf(p, s_.session->files()));
+        return w;
+    }, true);
+}
+
+void EnvelopeCommands::openLayerCalculator() {
+    showProgramWindow("Uval_calc", [this]() -> QDialog* {
+        const char sign = decimalChar();
+        // An open construction editor takes the value: the overview's
+        // draft, and the fields of the part editor open over it.
+        const ActiveEditor active = activeConstructionEditor();
+        auto* overview = qobject_cast<Bygg_kon*>(programWindow("Bygg_kon"));
+        const BuildingInput& b =
+            overview && active != ActiveEditor::None ? overview->presenter().draft.building : s_.session->project().building;
+        // With no construction editor open the value goes into the
+        // building input, which then recalculates.
+        return makeCalculator(active, b, [this, sign](const UValueRoute& r) {
+            if (r.toDraft) {
+                routeToOpenEditor(r, sign);
+                return;
+            }
+            if (!r.recalculate) return;
+            const EditorCommitHooks h =
+                commitHooks([this, r] { ApplyUValueRoute(r, s_.session->project().building); });
+            h.changed("Uvärdes beräkning");
+            h.calculate();
+        }, window());
+    }, true);
+}
+
+void EnvelopeCommands::openBaseLayerCalculator() {
+    showProgramWindow("Uvalplatta", [this]() -> QDialog* {
+        const char sign = s_.settings->DecimalSign.empty() ? '.' : s_.settings->DecimalSign[0];
+        // The slab's U-value goes to the overview's draft while it is
+        // open, else into the building input, which then recalculates.
+        auto store = [this](float u) {
+            if (auto* o = qobject_cast<Bygg_kon*>(programWindow("Bygg_kon"))) {
+                o->presenter().draft.building.Bv_Base(2) = u;
+                return;
+            }
+            KD7module& p = s_.session->project();
+            if (p.building.Bv_Base(2) == u) return;
+            const EditorCommitHooks h = commitHooks([this, u] { s_.session->project().building.Bv_Base(2) = u; });
+            h.changed("Bottenplatta");
+            h.calculate();
         };
-    }
+        SlabCalculator::Services svc{s_.session->services().ui, [this](int n) { return text(n); }, sign,
+                                     store};
+        auto* w = new Uvalplatta(s_.settings->UvalBase(), std::move(svc), window());
+        w->setObjectName("Uvalplatta");
+        return w;
+    }, true);
+}
+
+// The window list: a picked type's U-value and solar factor go into
+// the open window editor, else the open overview's draft, else the
+// building input, which then recalculates.
+void EnvelopeCommands::openWindowList() {
+    auto table = windowTable(false);
+    if (!table) return;
+    showProgramWindow("WinList", [this, list = std::move(*table)]() mutable -> QDialog* {
+        const char sign = s_.settings->DecimalSign.empty() ? '.' : s_.settings->DecimalSign[0];
+        auto apply = [this, sign](float u, float g, const std::array<bool, 4>& ticked) {
+            auto* o = qobject_cast<Bygg_kon*>(programWindow("Bygg_kon"));
+            if (auto* e = o ? o->findChild<Kon_win*>("Kon_win") : nullptr) {
+                e->takeWindowValues(WindowValueText(u, sign), WindowValueText(g, sign), ticked);
+                return;
+            }
+            if (o) {
+                PutWindowValues(o->presenter().draft.building, u, g, ticked);
+                return;
+            }
+            BuildingInput probe = s_.session->project().building;
+            if (!PutWindowValues(probe, u, g, ticked)) return;
+            const EditorCommitHooks h = commitHooks([this, u, g, ticked] {
+                PutWindowValues(s_.session->project().building, u, g, ticked);
+            });
+            h.changed("Fönsterlista");
+            h.calculate();
+        };
+        auto* w = new WinList(std::move(list), [this](int n) { return text(n); }, apply, window(), sign);
+        w->setObjectName("WinList");
+        return w;
+    }, true);
+}
+
+void EnvelopeCommands::openLeakageCalculator() {
+    showProgramWindow("CalcLeakForm", [this]() -> QDialog* {
+        const char sign = decimalChar();
+        auto* w = new CalcLeakForm([this](int n) { return text(n); }, sign, window());
+        w->setObjectName("CalcLeakForm");
+        // The figures go into the overview's leakage fields; the
+        // overview opens for them when it is not open.
+        QObject::connect(w, &QDialog::accepted, window(), [this, w] {
+            const auto [leaking, leakfakt] = w->figures();
+            if (!programWindow("Bygg_kon")) run("MNUBuilding_kon");
+            if (auto* o = qobject_cast<Bygg_kon*>(programWindow("Bygg_kon"))) o->setLeakage(leaking, leakfakt);
+        });
+        return w;
+    }, true);
+}
+
+// The interior mass's cooling and warming curve; it stores nothing.
+void EnvelopeCommands::openInteriorMassCurve() {
+    const char sign = decimalChar();
+    showProgramWindow("UM", [this, sign]() -> QDialog* {
+        // It opens with the project's envelope and bridges: the Um the check counts.
+        const KD7module& p = s_.session->project();
+        auto* w = new UM(sign,
+                         ProjectAverageUValue(p.building, BridgeTotalsOf(p.envelope.MyUm, s_.session->services().ui), sign,
+                                              [this](int n) { return text(n); }),
+                         [this](int n) { return text(n); }, window());
+        w->setObjectName("UM");
+        return w;
+    }, false);
+}
+
+void EnvelopeCommands::openInteriorMass() {
+    showProgramWindow("BerInreTyngd", [this]() -> QDialog* { return new BerInreTyngd(s_.texts, window()); }, false);
+}
+
+void EnvelopeCommands::openSketch() {
+    // Sketch input: the building is drawn; a building that does not
+    // come from a drawing is drawn from its input first.
+    KD7module& p = s_.session->project();
+    EditingState& editing = s_.session->editing();
+    p.building.Pl_GraphicInput = 1;
+    if (QAction* a = item("MNUBuilding_kon_sel_graf")) a->setChecked(true);
+    auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+    if (editing.Pl_GraphicActive == 0 || p.envelope.BuildingArch.CubeNr == 0)
+        NewSet(p.building, p.envelope.BuildingArch, editing, ModelContext{s_.session->services().ui, text});
+    // An open sketch keeps the program's number signs by reference: brought up again, it has the present ones.
+    numbers();
+    showProgramWindow("Graph_Menu", [this, text]() -> QDialog* {
+        KD7module& q = s_.session->project();
+        SketchPresenter::Services svc{s_.session->services().ui, text, {}, commitHooks([] {})};
+        auto* w = new Graph_Menu(q.envelope.BuildingArch, q.building, std::move(svc), numbers(), s_.texts, window());
+        w->SetConstructionTools(constructionTools());
+        QObject::connect(w, &Graph_Menu::calculated, window(), [this] { showResults(false); });
+        return w;
+    }, false);
+}
+
+void EnvelopeCommands::openScreenTemperature() {
+    showProgramWindow("CalcSheildTemp", [this]() -> QDialog* {
+        const KD7module& p = s_.session->project();
+        const SVEBY16_ClimateClass* year =
+            p.climate.tables.Kl_SvebyNr > 0
+                ? p.climate.standardYear.SvebySites.HourClimate()
+                : nullptr;
+        const char sign = s_.settings && !s_.settings->DecimalSign.empty()
+                              ? s_.settings->DecimalSign[0]
+                              : '.';
+        auto* w = new CalcSheildTempWindow(FacadeHoursOf(year), sign, window(), [this](int n) { return text(n); });
+        w->setObjectName("CalcSheildTemp");
+        return w;
+    }, false);
+
 }
 
 Uval_calc* EnvelopeCommands::makeCalculator(ActiveEditor active, const BuildingInput& b,
@@ -515,12 +544,17 @@ void EnvelopeCommands::routeToOpenEditor(const UValueRoute& route, char sign) {
     ApplyUValueRoute(r, o->presenter().draft.building);
 }
 
+
 }  // namespace
 
 void RegisterEnvelopeCommands(CommandTable& table, CommandHost& host) {
     auto self = std::make_shared<EnvelopeCommands>(host);
     table.keep(self);
     self->Register(table);
+}
+
+std::vector<CommandListing> EnvelopeCommandRows() {
+    return ListRows<EnvelopeCommands>("envelope", EnvelopeCommands::rows());
 }
 
 }  // namespace kd7

@@ -158,12 +158,20 @@ public:
         CommandContext::showProgramWindow(name, InLanguage(make, s_.texts), modal);
     }
     void Register(CommandTable& c);
+    static std::span<const CommandRow<LoadsCommands>> rows();
 
 private:
+    void openUserLoads();
+    void openHotWater();
+    void openMonthCutOffs();
+    void openExtraElectricity();
+    void openBuildingAdministration();
     // The schedule list and the reference-value helpers: each window writes
     // the project only through the callback it is given here, which marks
     // the change and recalculates once.
-    void registerInputHelp(CommandTable& c);
+    void openSchedules();
+    void openPersonActivities();
+    void openClassicHotWater();
     // The summer and winter periods window over the definition kept for the program run.
     void openSummerPeriods();
     // "Hjälp till indata": its writing buttons change the project, closing recalculates once.
@@ -190,122 +198,138 @@ void LoadsCommands::printPdf(const std::string& suggestedName, const std::string
                       [&](Printing& e) { draw(e, src); });
 }
 
-void LoadsCommands::Register(CommandTable& c) {
-    if (s_.session && s_.settings) {
-        // The editor version chooses the room-type editor or the per-zone one.
-        c["MNUBuilding_user"] = [this] {
-            if (QDialog* other = programWindow(userEditorVersion_ == 2017 ? "user" : "user_2017")) other->close();
-            if (userEditorVersion_ == 2017) openZoneLoads();
-            else openRoomTypeLoads();
-        };
-        auto classicHotWater = [this] {
-            showProgramWindow("HotWater", [this]() -> QDialog* {
-                KD7module& p = s_.session->project();
-                auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
-                HotWaterEditor::Services svc{s_.session->services().ui, text, commitHooks([] {}), {}};
-                svc.decimalSign = SignOf(numbers());
-                auto* w = new HotWaterWindow(p.loads, p.building.Bv_Totalyta, std::move(svc), numbers(), s_.texts, window());
-                w->setObjectName("HotWater");
-                return w;
-            }, true);
-        };
-        c["MNUQtvv"] = [this, classicHotWater] {
-            // A project set to the detailed hot-water model opens its own
-            // window, one under the BEN lock the BEN edition.
-            if (s_.session->project().loads.HotWaterModel.Model != 1) {
-                if (s_.session->project().loads.BenHotWater.UseBen != 0) return openBenHotWater();
-                return classicHotWater();
-            }
-            showProgramWindow("HotWater_II_Form", [this, classicHotWater]() -> QDialog* {
-                KD7module& p = s_.session->project();
-                auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
-                HotWaterSystemEditor::Services svc{&s_.session->services().ui, text, commitHooks([] {}), {}};
-                svc.decimalSign = SignOf(numbers());
-                // OK may start the second day type as a copy of the first.
-                svc.ventilation = &p.ventilation;
-                svc.schedules = &s_.settings->GS();
-                svc.climate = &p.climate.tables;
-                auto* w = new HotWaterSystemWindow(p.loads, p.building.Bv_Totalyta, p.loads.Pl_BuildingType(0),
-                                                   std::move(svc), numbers(), window());
-                w->setObjectName("HotWater_II_Form");
-                // Queued: the detailed window has closed before the classic one opens.
-                QObject::connect(w, &HotWaterSystemWindow::classicRequested, window(), classicHotWater, Qt::QueuedConnection);
-                return w;
-            }, true);
-        };
-        c["MNUMonthLimit"] = [this] {
-            showProgramWindow("MonthCutOffs", [this]() -> QDialog* {
-                KD7module& p = s_.session->project();
-                // The climate's month shares of each class and each class's day and night hours.
-                const ClimateTables& k = p.climate.tables;
-                MonthClassClimate climate;
-                for (int t = -100; t <= 100; ++t) {
-                    for (int m = 0; m <= 12; ++m) climate.monthShare(m, t) = k.Kv_MonthPartOfClass(0, m, t);
-                    const double day = k.Kl_ClassHours(1, 1, t), night = k.Kl_ClassHours(2, 1, t);
-                    if (day + night > 0) {
-                        climate.dayNight(1, t) = static_cast<float>(day / (day + night));
-                        climate.dayNight(2, t) = static_cast<float>(night / (day + night));
-                    }
-                }
-                MonthOperationEditor::Services svc{commitHooks([] {}), {}};
-                svc.decimalSign = SignOf(numbers());
-                auto* w = new MonthCutOffsWindow(p.loads, std::move(climate), std::move(svc), numbers(), s_.texts, window());
-                w->setObjectName("MonthCutOffs");
-                // The table as the window shows it, in its unit.
-                w->setPrint([this](const MonthCutOffsWindow::PrintedRows& rows) {
-                    const std::string name =
-                        TextOrDefault([this](int n) { return text(n); }, 16850, "Manadsdrifttider") + ".pdf";
-                    printPdf(name, text(13500), [&](Printing& e, const PageFormSources& src) {
-                        PrintMonthCutOffs(e, rows, src);
-                    });
-                });
-                return w;
-            }, true);
-        };
-        // The extra electricity users: OK writes a changed list and recalculates.
-        c["MNU_Extrael"] = [this] {
-            showProgramWindow("ExtraEl", [this]() -> QDialog* {
-                ExtraElEditor::Services svc{&s_.session->services().ui,
-                                            [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); }};
-                auto commit = [this](const ExtraElEditor& e) {
-                    LoadState probe = s_.session->project().loads;
-                    if (!e.Commit(probe)) return;
-                    const EditorCommitHooks h =
-                        commitHooks([this, &e] { e.Commit(s_.session->project().loads); });
-                    h.changed("Extra elanvändare");
-                    h.calculate();
-                };
-                auto* w = new ExtraEl(s_.session->project().loads, std::move(svc), commit, window());
-                // The editor's page: the list as it stands in the window.
-                w->setPrint([this](const ExtraElEditor& e) {
-                    const std::string name = TextOrDefault([this](int n) { return text(n); }, 16851, "Extra_el") + ".pdf";
-                    printPdf(name, text(817), [&](Printing& engine, const PageFormSources& src) {
-                        PrintExtraElectrical(engine, e.rows(), e.count(), 0, src);
-                    });
-                });
-                return w;
-            }, false);
-        };
-    }
-    if (s_.session)
-        c["MNU_buildingadministation"] = [this] {
-            // The building's type, climate zone and apartments; read afresh at each opening.
-            showProgramWindow("Byggnad", [this]() -> QDialog* {
-                KD7module& p = s_.session->project();
-                auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
-                BuildingTypeEditor::Services svc{s_.session->services().ui, text, commitHooks([] {})};
-                return new Byggnad(p.loads, p.regulation, std::move(svc), window());
-            }, false);
-        };
-    // From the developer launcher.
-    if (s_.session && s_.settings) {
-        c["HotWater_BEN"] = [this] { openBenHotWater(); };
-        c["user_2017"] = [this] { openZoneLoads(); };
-    }
-    // From the developer launcher.
-    if (s_.session && s_.settings) c["Persol"] = [this] { openPersonSolarGains(); };
-    registerInputHelp(c);
+void LoadsCommands::Register(CommandTable& c) { addRows(c, "loads", rows()); }
+
+std::span<const CommandRow<LoadsCommands>> LoadsCommands::rows() {
+    using R = LoadsCommands;
+    using N = CommandNeeds;
+    static constexpr CommandRow<R> kRows[] = {
+        {"MNUBuilding_user", &R::openUserLoads, N::Project | N::Settings},
+        {"MNUQtvv", &R::openHotWater, N::Project | N::Settings | N::ModalParent},
+        {"MNUMonthLimit", &R::openMonthCutOffs, N::Project | N::Settings | N::ModalParent},
+        {"MNU_Extrael", &R::openExtraElectricity, N::Project | N::Settings},
+        {"MNU_buildingadministation", &R::openBuildingAdministration, N::Project},
+        // From the developer launcher.
+        {"HotWater_BEN", &R::openBenHotWater, N::Project | N::Settings | N::Road | N::ModalParent},
+        {"user_2017", &R::openZoneLoads, N::Project | N::Settings | N::Road},
+        {"Persol", &R::openPersonSolarGains, N::Project | N::Settings | N::Road},
+        {"MnuSchema", &R::openSchedules, N::Project | N::Settings | N::ModalParent},
+        {"MNUTypeIndata", &R::openInputHelp, N::Project | N::Settings | N::ModalParent},
+        {"MNUEdit_percalc", &R::openPersonActivities, N::Project | N::Settings | N::ModalParent},
+    };
+    return kRows;
 }
+
+// The editor version chooses the room-type editor or the per-zone one.
+void LoadsCommands::openUserLoads() {
+    if (QDialog* other = programWindow(userEditorVersion_ == 2017 ? "user" : "user_2017")) other->close();
+    if (userEditorVersion_ == 2017) openZoneLoads();
+    else openRoomTypeLoads();
+}
+
+void LoadsCommands::openClassicHotWater() {
+    showProgramWindow("HotWater", [this]() -> QDialog* {
+        KD7module& p = s_.session->project();
+        auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+        HotWaterEditor::Services svc{s_.session->services().ui, text, commitHooks([] {}), {}};
+        svc.decimalSign = SignOf(numbers());
+        auto* w = new HotWaterWindow(p.loads, p.building.Bv_Totalyta, std::move(svc), numbers(), s_.texts, window());
+        w->setObjectName("HotWater");
+        return w;
+    }, true);
+}
+
+void LoadsCommands::openHotWater() {
+    // A project set to the detailed hot-water model opens its own
+    // window, one under the BEN lock the BEN edition.
+    if (s_.session->project().loads.HotWaterModel.Model != 1) {
+        if (s_.session->project().loads.BenHotWater.UseBen != 0) return openBenHotWater();
+        return openClassicHotWater();
+    }
+    showProgramWindow("HotWater_II_Form", [this]() -> QDialog* {
+        KD7module& p = s_.session->project();
+        auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+        HotWaterSystemEditor::Services svc{&s_.session->services().ui, text, commitHooks([] {}), {}};
+        svc.decimalSign = SignOf(numbers());
+        // OK may start the second day type as a copy of the first.
+        svc.ventilation = &p.ventilation;
+        svc.schedules = &s_.settings->GS();
+        svc.climate = &p.climate.tables;
+        auto* w = new HotWaterSystemWindow(p.loads, p.building.Bv_Totalyta, p.loads.Pl_BuildingType(0),
+                                           std::move(svc), numbers(), window());
+        w->setObjectName("HotWater_II_Form");
+        // Queued: the detailed window has closed before the classic one opens.
+        QObject::connect(w, &HotWaterSystemWindow::classicRequested, window(), [this] { openClassicHotWater(); }, Qt::QueuedConnection);
+        return w;
+    }, true);
+}
+
+void LoadsCommands::openMonthCutOffs() {
+    showProgramWindow("MonthCutOffs", [this]() -> QDialog* {
+        KD7module& p = s_.session->project();
+        // The climate's month shares of each class and each class's day and night hours.
+        const ClimateTables& k = p.climate.tables;
+        MonthClassClimate climate;
+        for (int t = -100; t <= 100; ++t) {
+            for (int m = 0; m <= 12; ++m) climate.monthShare(m, t) = k.Kv_MonthPartOfClass(0, m, t);
+            const double day = k.Kl_ClassHours(1, 1, t), night = k.Kl_ClassHours(2, 1, t);
+            if (day + night > 0) {
+                climate.dayNight(1, t) = static_cast<float>(day / (day + night));
+                climate.dayNight(2, t) = static_cast<float>(night / (day + night));
+            }
+        }
+        MonthOperationEditor::Services svc{commitHooks([] {}), {}};
+        svc.decimalSign = SignOf(numbers());
+        auto* w = new MonthCutOffsWindow(p.loads, std::move(climate), std::move(svc), numbers(), s_.texts, window());
+        w->setObjectName("MonthCutOffs");
+        // The table as the window shows it, in its unit.
+        w->setPrint([this](const MonthCutOffsWindow::PrintedRows& rows) {
+            const std::string name =
+                TextOrDefault([this](int n) { return text(n); }, 16850, "Manadsdrifttider") + ".pdf";
+            printPdf(name, text(13500), [&](Printing& e, const PageFormSources& src) {
+                PrintMonthCutOffs(e, rows, src);
+            });
+        });
+        return w;
+    }, true);
+}
+
+// The extra electricity users: OK writes a changed list and recalculates.
+void LoadsCommands::openExtraElectricity() {
+    showProgramWindow("ExtraEl", [this]() -> QDialog* {
+        ExtraElEditor::Services svc{&s_.session->services().ui,
+                                    [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); }};
+        auto commit = [this](const ExtraElEditor& e) {
+            LoadState probe = s_.session->project().loads;
+            if (!e.Commit(probe)) return;
+            const EditorCommitHooks h =
+                commitHooks([this, &e] { e.Commit(s_.session->project().loads); });
+            h.changed("Extra elanvändare");
+            h.calculate();
+        };
+        auto* w = new ExtraEl(s_.session->project().loads, std::move(svc), commit, window());
+        // The editor's page: the list as it stands in the window.
+        w->setPrint([this](const ExtraElEditor& e) {
+            const std::string name = TextOrDefault([this](int n) { return text(n); }, 16851, "Extra_el") + ".pdf";
+            printPdf(name, text(817), [&](Printing& engine, const PageFormSources& src) {
+                PrintExtraElectrical(engine, e.rows(), e.count(), 0, src);
+            });
+        });
+        return w;
+    }, false);
+}
+
+void LoadsCommands::openBuildingAdministration() {
+    // The building's type, climate zone and apartments; read afresh at each opening.
+    showProgramWindow("Byggnad", [this]() -> QDialog* {
+        KD7module& p = s_.session->project();
+        auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+        BuildingTypeEditor::Services svc{s_.session->services().ui, text, commitHooks([] {})};
+        return new Byggnad(p.loads, p.regulation, std::move(svc), window());
+    }, false);
+}
+
+
 
 // Its "Menu" has set the detailed hot-water model: the hot-water item then
 // opens the detailed window, queued so that this one has closed first.
@@ -371,56 +395,55 @@ void LoadsCommands::openRoomTypeLoads() {
     }, true);
 }
 
-void LoadsCommands::registerInputHelp(CommandTable& c) {
-    if (!s_.session || !s_.settings) return;
-    // Modal: its OK writes the working copy into the project it was made
-    // from, so no other project may be opened meanwhile.
-    c["MnuSchema"] = [this] {
-        showProgramWindow("Schema_Viewer", [this]() -> QDialog* {
-            const KD7module& p = s_.session->project();
-            ScheduleListFlags f;
-            f.fanWeekend = p.ventilation.HVACDAY == 1;
-            f.loadWeekend = p.loads.Pl_SplitLoads == 1;
-            f.roomTypes = static_cast<int>(p.loads.Ll_Max_rumstyper);
-            f.separateSummer = [this](int d, int k, int r) {
-                return s_.session->project().loads.LI_Different_in_Year(d, k, r) != 0;
-            };
-            auto commit = [this](const ShemaGrupp& working) {
-                const EditorCommitHooks h = commitHooks([this, working] { s_.settings->GS() = working; });
-                h.changed("Schema");
-                h.calculate();
-            };
-            const char sign = s_.settings->DecimalSign.empty() ? '.' : s_.settings->DecimalSign[0];
-            auto* w = new ScheduleListWindow(ScheduleListModel(s_.settings->GS(), std::move(f)),
-                                             s_.session->services().ui, [this](int n) { return text(n); }, commit,
-                                             window(), sign);
-            w->setObjectName("Schema_Viewer");
-            return w;
-        }, true);
-    };
-    c["MNUTypeIndata"] = [this] { openInputHelp(); };
-    c["MNUEdit_percalc"] = [this] {
-        std::filesystem::path file;
-        std::vector<PersonActivity> table = ReadPersonActivities(DescriptionFile(s_.settings->Adress(), "People", file));
-        if (table.empty()) {
-            const std::string t = text(9264);
-            s_.session->services().ui.message((t.empty() ? "Aktivitetstabellen saknas eller är tom:" : t) + "\n" +
-                                              file.string());
-            return;
-        }
-        showProgramWindow("PerList", [this, table = std::move(table)]() mutable -> QDialog* {
-            auto store = [this](float v) {
-                const EditorCommitHooks h =
-                    commitHooks([this, v] { s_.session->project().loads.Lv_PersonHeat = v; });
-                h.changed("Personbelastningslista");
-                h.calculate();
-            };
-            auto* w = new PersonActivityWindow(std::move(table), s_.session->services().ui,
-                                               [this](int n) { return text(n); }, store, window());
-            w->setObjectName("PerList");
-            return w;
-        }, true);
-    };
+
+// Modal: its OK writes the working copy into the project it was made
+// from, so no other project may be opened meanwhile.
+void LoadsCommands::openSchedules() {
+    showProgramWindow("Schema_Viewer", [this]() -> QDialog* {
+        const KD7module& p = s_.session->project();
+        ScheduleListFlags f;
+        f.fanWeekend = p.ventilation.HVACDAY == 1;
+        f.loadWeekend = p.loads.Pl_SplitLoads == 1;
+        f.roomTypes = static_cast<int>(p.loads.Ll_Max_rumstyper);
+        f.separateSummer = [this](int d, int k, int r) {
+            return s_.session->project().loads.LI_Different_in_Year(d, k, r) != 0;
+        };
+        auto commit = [this](const ShemaGrupp& working) {
+            const EditorCommitHooks h = commitHooks([this, working] { s_.settings->GS() = working; });
+            h.changed("Schema");
+            h.calculate();
+        };
+        const char sign = s_.settings->DecimalSign.empty() ? '.' : s_.settings->DecimalSign[0];
+        auto* w = new ScheduleListWindow(ScheduleListModel(s_.settings->GS(), std::move(f)),
+                                         s_.session->services().ui, [this](int n) { return text(n); }, commit,
+                                         window(), sign);
+        w->setObjectName("Schema_Viewer");
+        return w;
+    }, true);
+}
+
+
+void LoadsCommands::openPersonActivities() {
+    std::filesystem::path file;
+    std::vector<PersonActivity> table = ReadPersonActivities(DescriptionFile(s_.settings->Adress(), "People", file));
+    if (table.empty()) {
+        const std::string t = text(9264);
+        s_.session->services().ui.message((t.empty() ? "Aktivitetstabellen saknas eller är tom:" : t) + "\n" +
+                                          file.string());
+        return;
+    }
+    showProgramWindow("PerList", [this, table = std::move(table)]() mutable -> QDialog* {
+        auto store = [this](float v) {
+            const EditorCommitHooks h =
+                commitHooks([this, v] { s_.session->project().loads.Lv_PersonHeat = v; });
+            h.changed("Personbelastningslista");
+            h.calculate();
+        };
+        auto* w = new PersonActivityWindow(std::move(table), s_.session->services().ui,
+                                           [this](int n) { return text(n); }, store, window());
+        w->setObjectName("PerList");
+        return w;
+    }, true);
 }
 
 void LoadsCommands::openInputHelp() {
@@ -504,6 +527,10 @@ void RegisterLoadsCommands(CommandTable& table, CommandHost& host) {
     auto self = std::make_shared<LoadsCommands>(host);
     table.keep(self);
     self->Register(table);
+}
+
+std::vector<CommandListing> LoadsCommandRows() {
+    return ListRows<LoadsCommands>("loads", LoadsCommands::rows());
 }
 
 }  // namespace kd7

@@ -72,9 +72,18 @@ public:
     ~RegulationCommands() override {
         if (s_.session && s_.settings) RemoveZoneQuestion(*s_.session);
     }
+    // A climate file without the site's regulation zones asks for them.
+    void installZoneQuestion() {
+        if (s_.session && s_.settings) InstallZoneQuestion(*s_.session, *s_.settings, window());
+    }
     void Register(CommandTable& c);
+    static std::span<const CommandRow<RegulationCommands>> rows();
 
 private:
+    void openProjectPeFactors() { openPeFactors(); }
+    void openPassiveHouse() { openFeby12(Feby12Window::Passive); }
+    void openMiniEnergyHouse() { openFeby12(Feby12Window::MiniEnergy); }
+    void openZeroEnergyHouse() { openFeby12(Feby12Window::ZeroEnergy); }
     enum class Feby12Window { Passive, MiniEnergy, ZeroEnergy };
     // `edition`: the edition whose boxes it shows; none, the project's check's.
     void openPeFactors(std::optional<int> edition = std::nullopt);
@@ -85,19 +94,23 @@ private:
     void openComplianceReport();
 };
 
-void RegulationCommands::Register(CommandTable& c) {
-    // A climate file without the site's regulation zones asks for them.
-    if (s_.session && s_.settings) InstallZoneQuestion(*s_.session, *s_.settings, window());
-    if (s_.session && s_.settings) c["MNUPEFaktorer"] = [this] { openPeFactors(); };
-    if (s_.session && s_.settings) c["MNU_OldSpecEn"] = [this] { openOlderSpecificEnergy(); };
-    if (s_.session && s_.settings) c["MNUSpecEnergy"] = [this] { openComplianceReport(); };
-    // From the developer launcher, and the result window's regulation panel.
-    if (s_.session && s_.settings) {
-        c["FEBY12_Passive"] = [this] { openFeby12(Feby12Window::Passive); };
-        c["FEBY12_MiniEnergy"] = [this] { openFeby12(Feby12Window::MiniEnergy); };
-        c["FEBY12_ZeroEnergy"] = [this] { openFeby12(Feby12Window::ZeroEnergy); };
-        c["BBR_Options"] = [this] { openBBROptions(); };
-    }
+void RegulationCommands::Register(CommandTable& c) { addRows(c, "regulation", rows()); }
+
+std::span<const CommandRow<RegulationCommands>> RegulationCommands::rows() {
+    using R = RegulationCommands;
+    constexpr CommandNeeds kProject = CommandNeeds::Project | CommandNeeds::Settings;
+    constexpr CommandNeeds kRoad = kProject | CommandNeeds::Road;
+    static constexpr CommandRow<R> kRows[] = {
+        {"MNUPEFaktorer", &R::openProjectPeFactors, kProject},
+        {"MNU_OldSpecEn", &R::openOlderSpecificEnergy, kProject},
+        {"MNUSpecEnergy", &R::openComplianceReport, kProject},
+        // From the developer launcher, and the result window's regulation panel.
+        {"FEBY12_Passive", &R::openPassiveHouse, kRoad},
+        {"FEBY12_MiniEnergy", &R::openMiniEnergyHouse, kRoad},
+        {"FEBY12_ZeroEnergy", &R::openZeroEnergyHouse, kRoad},
+        {"BBR_Options", &R::openBBROptions, kRoad},
+    };
+    return kRows;
 }
 
 // The project's own primary-energy factors for the chosen edition; OK
@@ -342,7 +355,12 @@ void RegulationCommands::openComplianceReport() {
 void RegisterRegulationCommands(CommandTable& table, CommandHost& host) {
     auto self = std::make_shared<RegulationCommands>(host);
     table.keep(self);
+    self->installZoneQuestion();
     self->Register(table);
+}
+
+std::vector<CommandListing> RegulationCommandRows() {
+    return ListRows<RegulationCommands>("regulation", RegulationCommands::rows());
 }
 
 }  // namespace kd7

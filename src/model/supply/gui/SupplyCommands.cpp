@@ -92,8 +92,18 @@ public:
         CommandContext::showProgramWindow(name, InLanguage(make, s_.texts), modal);
     }
     void Register(CommandTable& c);
+    static std::span<const CommandRow<SupplyCommands>> rows();
 
 private:
+    void saveHeatSystemPart();
+    bool hasHeatUnits();
+    std::string noHeatUnits();
+    void loadHeatSystemPart();
+    void openDesignPower();
+    void openDesignOutdoorTemps();
+    void openPlantPowerCurves();
+    void openPlantEnergies();
+    void openHeatPumpCalculator();
     // The program's decimal sign for the figures the windows show.
     char decimalSign() const {
         const std::string& d = s_.settings ? s_.settings->DecimalSign : std::string();
@@ -106,120 +116,135 @@ private:
     int heatProdChartKind_ = 1;
 };
 
-void SupplyCommands::Register(CommandTable& c) {
-    if (s_.session) {
-        // The part dialogs work on the project's set here (the heat-supply
-        // editor has its own items for its working set).
-        // Without a unit there is nothing to choose: the item says so instead of doing nothing.
-        c.enableWhen("MNU_HeatSystem_SavePart", [this] { return s_.session->project().supply.EnergySupply.UnitNr > 0; },
-                     [this] {
-                         const std::string why = text(6283);
-                         return why.empty() ? std::string("Värmesystemet har inga delar att spara") : why;
-                     });
-        c["MNU_HeatSystem_SavePart"] = [this] {
-            ProjectSession& ps = *s_.session;
-            std::filesystem::path folder = ps.services().settings.Adress().Project()->Dir;
-            SaveHeatSystemParForm form(ps.project().supply.EnergySupply, [&](int position) {
-                return SaveHeatPart(ps.project().supply.EnergySupply, position, ps.services().ui, folder,
-                                    [this](int n) { return text(n); });
-            }, window(), [this](int n) { return text(n); });
-            form.exec();
-            if (folder != ps.services().settings.Adress().Project()->Dir)
-                ps.services().settings.Adress().Project()->SetDir(folder.string());
+// Without a unit there is nothing to choose: the item says so instead of doing nothing.
+bool SupplyCommands::hasHeatUnits() { return s_.session->project().supply.EnergySupply.UnitNr > 0; }
+
+std::string SupplyCommands::noHeatUnits() {
+    const std::string why = text(6283);
+    return why.empty() ? std::string("Värmesystemet har inga delar att spara") : why;
+}
+
+void SupplyCommands::Register(CommandTable& c) { addRows(c, "supply", rows()); }
+
+std::span<const CommandRow<SupplyCommands>> SupplyCommands::rows() {
+    using R = SupplyCommands;
+    using N = CommandNeeds;
+    static constexpr CommandRow<R> kRows[] = {
+        {"MNU_HeatSystem_SavePart", &R::saveHeatSystemPart, N::Project | N::ModalParent, &R::hasHeatUnits, &R::noHeatUnits},
+        {"MNU_HeatSystem_LoadPart", &R::loadHeatSystemPart, N::Project | N::ModalParent},
+        {"MNU_HeatGeneration", &R::openHeatSupply, N::Project | N::Settings | N::ModalParent},
+        {"MNU_DimEff", &R::openDesignPower, N::Project | N::Settings | N::ModalParent},
+        {"MNUData_dim", &R::openDesignPower, N::Project | N::Settings | N::ModalParent},
+        {"mnu_dvut", &R::openDesignOutdoorTemps, N::Project | N::Settings | N::ModalParent},
+        {"MNUHeatProduceGraf", &R::openPlantPowerCurves, N::Project | N::Settings},
+        {"MNUResultCoEnergy", &R::openPlantEnergies, N::Project | N::Settings},
+        // From the developer launcher.
+        {"HeatProductionSystem", &R::openHeatProductionSystem, N::Project | N::Settings | N::Road},
+        {"HeatPumpWindow", &R::openHeatPumpCalculator, N::Project | N::Settings | N::Road},
+    };
+    return kRows;
+}
+
+// The part dialogs work on the project's set here (the heat-supply
+// editor has its own items for its working set).
+void SupplyCommands::saveHeatSystemPart() {
+    ProjectSession& ps = *s_.session;
+    std::filesystem::path folder = ps.services().settings.Adress().Project()->Dir;
+    SaveHeatSystemParForm form(ps.project().supply.EnergySupply, [&](int position) {
+        return SaveHeatPart(ps.project().supply.EnergySupply, position, ps.services().ui, folder,
+                            [this](int n) { return text(n); });
+    }, window(), [this](int n) { return text(n); });
+    form.exec();
+    if (folder != ps.services().settings.Adress().Project()->Dir)
+        ps.services().settings.Adress().Project()->SetDir(folder.string());
+}
+
+void SupplyCommands::loadHeatSystemPart() {
+    ProjectSession& ps = *s_.session;
+    std::filesystem::path folder = ps.services().settings.Adress().Project()->Dir;
+    bool inserted = false;
+    LoadHeatSystemParForm form(ps.project().supply.EnergySupply, ps.services().ui, ps.services().heatPlants,
+                               folder, [&](const HeatPartInsert& insert) {
+                                   inserted = insert.Insert(ps.project().supply.EnergySupply);
+                                   return inserted;
+                               }, window(), [this](int n) { return text(n); });
+    form.exec();
+    if (folder != ps.services().settings.Adress().Project()->Dir)
+        ps.services().settings.Adress().Project()->SetDir(folder.string());
+    if (!inserted) return;
+    // One change mark, one recalculation.
+    const EditorCommitHooks h = commitHooks([] {});
+    h.changed("EnergyProduce");
+    h.calculate();
+}
+
+// The design heating power; its lock and unlock store the settings
+// and recalculate once, Cancel keeps the project as it was.
+void SupplyCommands::openDesignPower() {
+    showProgramWindow("DimEffekt", [this]() -> QDialog* {
+        const KD7module& p = s_.session->project();
+        DesignPowerDialog::Sources src;
+        src.programIndoorTemp = p.ventilation.Lv_MinTillatenTemp(p.run.USERDAY_I, 1);
+        src.programUA = (p.run.Bv_UA(6) + p.run.Bv_UA(8)) / 1000.0f;
+        src.floorArea = p.building.Bv_Totalyta;
+        src.compute = [this](DesignPowerData& d) {
+            const KD7module& q = s_.session->project();
+            DesignPower(d, DesignPowerSources{q.building, q.ventilation, q.run, q.results.YearResultSet});
         };
-        c["MNU_HeatSystem_LoadPart"] = [this] {
-            ProjectSession& ps = *s_.session;
-            std::filesystem::path folder = ps.services().settings.Adress().Project()->Dir;
-            bool inserted = false;
-            LoadHeatSystemParForm form(ps.project().supply.EnergySupply, ps.services().ui, ps.services().heatPlants,
-                                       folder, [&](const HeatPartInsert& insert) {
-                                           inserted = insert.Insert(ps.project().supply.EnergySupply);
-                                           return inserted;
-                                       }, window(), [this](int n) { return text(n); });
-            form.exec();
-            if (folder != ps.services().settings.Adress().Project()->Dir)
-                ps.services().settings.Adress().Project()->SetDir(folder.string());
-            if (!inserted) return;
-            // One change mark, one recalculation.
-            const EditorCommitHooks h = commitHooks([] {});
-            h.changed("EnergyProduce");
+        src.ui = &s_.session->services().ui;
+        src.decimalSign = decimalSign();
+        src.text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+        auto store = [this](const DesignPowerRecord& r, const std::string& name) {
+            if (s_.session->project().supply.DesignPowerSettings == r) return;
+            const EditorCommitHooks h =
+                commitHooks([this, r] { s_.session->project().supply.DesignPowerSettings = r; });
+            h.changed(name);
             h.calculate();
         };
-    }
-    if (s_.session && s_.settings) {
-        c["MNU_HeatGeneration"] = [this] { openHeatSupply(); };
-        // The design heating power; its lock and unlock store the settings
-        // and recalculate once, Cancel keeps the project as it was.
-        auto designPower = [this] {
-            showProgramWindow("DimEffekt", [this]() -> QDialog* {
-                const KD7module& p = s_.session->project();
-                DesignPowerDialog::Sources src;
-                src.programIndoorTemp = p.ventilation.Lv_MinTillatenTemp(p.run.USERDAY_I, 1);
-                src.programUA = (p.run.Bv_UA(6) + p.run.Bv_UA(8)) / 1000.0f;
-                src.floorArea = p.building.Bv_Totalyta;
-                src.compute = [this](DesignPowerData& d) {
-                    const KD7module& q = s_.session->project();
-                    DesignPower(d, DesignPowerSources{q.building, q.ventilation, q.run, q.results.YearResultSet});
-                };
-                src.ui = &s_.session->services().ui;
-                src.decimalSign = decimalSign();
-                src.text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
-                auto store = [this](const DesignPowerRecord& r, const std::string& name) {
-                    if (s_.session->project().supply.DesignPowerSettings == r) return;
-                    const EditorCommitHooks h =
-                        commitHooks([this, r] { s_.session->project().supply.DesignPowerSettings = r; });
-                    h.changed(name);
-                    h.calculate();
-                };
-                auto* w = new DimEffekt(p.supply.DesignPowerSettings, std::move(src), store, window());
-                QObject::connect(w, &DimEffekt::designTempsRequested, window(), [this] { run("mnu_dvut"); });
-                return w;
-            }, true);
-        };
-        c["MNU_DimEff"] = designPower;
-        // The design outdoor temperatures of the last run; it only reads.
-        c["mnu_dvut"] = [this] {
-            showProgramWindow("DimUtetemp_Form", [this]() -> QDialog* {
-                const KD7module& p = s_.session->project();
-                DesignOutdoorTemps t = DesignOutdoorTemps::Of(p.run, p.climate.tables.Ks_SiteName, p.results.ResultsCurrent);
-                t.decimalSign = decimalSign();
-                return new DimUtetempForm(t, window());
-            }, true);
-        };
-        // The plant power curves of the last run; it only reads.
-        c["MNUHeatProduceGraf"] = [this] {
-            showProgramWindow("EnergyCurves", [this]() -> QDialog* { return new EnergyCurves(*s_.session, window()); },
-                              false);
-        };
-        // What each heating unit produced, bought and paid in the last run; it only reads.
-        c["MNUResultCoEnergy"] = [this] {
-            showProgramWindow("ResultCoEnergy", [this]() -> QDialog* {
-                const KD7module& p = s_.session->project();
-                const PrimEnergyData* plants = s_.session->services().heatPlants;
-                const std::string base = plants && plants->Sorts.Has(-1) ? plants->Sorts.Unit(-1).Name : "kWh";
-                const bool sufficient = !host_.resultPresenter() || host_.resultPresenter()->HeatProductionSufficient();
-                const std::string& d = s_.session->services().settings.DecimalSign;
-                return new ResultCoEnergy(p.run.SupplyRun.EnergySupply, resultArea(), base, sufficient,
-                                          s_.texts, d.empty() ? '.' : d[0], heatProdChartKind_, window());
-            }, false);
-        };
-        c["MNUData_dim"] = designPower;
-    }
-    // From the developer launcher.
-    if (s_.session && s_.settings) c["HeatProductionSystem"] = [this] { openHeatProductionSystem(); };
-    // From the developer launcher.
-    if (s_.session && s_.settings) {
-        // The heat-pump data calculator: nothing of the project in or out.
-        c["HeatPumpWindow"] = [this] {
-            showProgramWindow("HeatPump", [this]() -> QDialog* {
-                const std::string sign = s_.settings && !s_.settings->DecimalSign.empty()
-                                             ? s_.settings->DecimalSign
-                                             : ",";
-                return new HeatPumpWindow(sign, window(), [this](int n) { return text(n); });
-            }, false);
+        auto* w = new DimEffekt(p.supply.DesignPowerSettings, std::move(src), store, window());
+        QObject::connect(w, &DimEffekt::designTempsRequested, window(), [this] { run("mnu_dvut"); });
+        return w;
+    }, true);
+}
 
-        };
-    }
+// The design outdoor temperatures of the last run; it only reads.
+void SupplyCommands::openDesignOutdoorTemps() {
+    showProgramWindow("DimUtetemp_Form", [this]() -> QDialog* {
+        const KD7module& p = s_.session->project();
+        DesignOutdoorTemps t = DesignOutdoorTemps::Of(p.run, p.climate.tables.Ks_SiteName, p.results.ResultsCurrent);
+        t.decimalSign = decimalSign();
+        return new DimUtetempForm(t, window());
+    }, true);
+}
+
+// The plant power curves of the last run; it only reads.
+void SupplyCommands::openPlantPowerCurves() {
+    showProgramWindow("EnergyCurves", [this]() -> QDialog* { return new EnergyCurves(*s_.session, window()); },
+                      false);
+}
+
+// What each heating unit produced, bought and paid in the last run; it only reads.
+void SupplyCommands::openPlantEnergies() {
+    showProgramWindow("ResultCoEnergy", [this]() -> QDialog* {
+        const KD7module& p = s_.session->project();
+        const PrimEnergyData* plants = s_.session->services().heatPlants;
+        const std::string base = plants && plants->Sorts.Has(-1) ? plants->Sorts.Unit(-1).Name : "kWh";
+        const bool sufficient = !host_.resultPresenter() || host_.resultPresenter()->HeatProductionSufficient();
+        const std::string& d = s_.session->services().settings.DecimalSign;
+        return new ResultCoEnergy(p.run.SupplyRun.EnergySupply, resultArea(), base, sufficient,
+                                  s_.texts, d.empty() ? '.' : d[0], heatProdChartKind_, window());
+    }, false);
+}
+
+// The heat-pump data calculator: nothing of the project in or out.
+void SupplyCommands::openHeatPumpCalculator() {
+    showProgramWindow("HeatPump", [this]() -> QDialog* {
+        const std::string sign = s_.settings && !s_.settings->DecimalSign.empty()
+                                     ? s_.settings->DecimalSign
+                                     : ",";
+        return new HeatPumpWindow(sign, window(), [this](int n) { return text(n); });
+    }, false);
+
 }
 
 void SupplyCommands::openHeatSupply() {
@@ -333,6 +358,10 @@ void RegisterSupplyCommands(CommandTable& table, CommandHost& host) {
     auto self = std::make_shared<SupplyCommands>(host);
     table.keep(self);
     self->Register(table);
+}
+
+std::vector<CommandListing> SupplyCommandRows() {
+    return ListRows<SupplyCommands>("supply", SupplyCommands::rows());
 }
 
 }  // namespace kd7

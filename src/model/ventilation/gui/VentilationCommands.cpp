@@ -104,10 +104,30 @@ public:
         CommandContext::showProgramWindow(name, InLanguage(make, s_.texts), modal);
     }
     void Register(CommandTable& c);
+    static std::span<const CommandRow<VentilationCommands>> rows();
 
 private:
+    void openHumInAir();
+    void openIndoorTempCalc();
+    void openFrequency();
+    void openAirFlowChart();
+    void openAverageFlow();
+    void openLatentCool();
+    void openWindPressure();
+    void openLosses();
+    void openIndoorTemperatures();
+    void openPressureTest();
+    void openClimateControl();
+    void openSystemValues();
+    void openUnitList();
+    EditorCommitHooks fanScheduleHooks(const std::shared_ptr<QPointer<FanScheduleDraft>>& fans);
+    void openReturnAir();
     void openControlledArea();
     void openUnbalancedFlows2();
+    void openClimateControl2017();
+    void redrawAirFlowChart(bool calculated);
+    // The last run's average flows, read by the window that shows them.
+    std::shared_ptr<AverageFlowTable> averageFlows_ = std::make_shared<AverageFlowTable>();
     // The program's ventilation units, edited by the unit list.
     Aggregate_All_Class ventilationUnits_;
     // The program's return-air arrangement; its window edits a copy and
@@ -140,369 +160,399 @@ void VentilationCommands::openAiring(QWidget* over) {
 }
 
 void VentilationCommands::Register(CommandTable& c) {
-    if (s_.session)
-        c["mnuHumValues"] = [this] {
-            showProgramWindow("HumInAir", [this]() -> QDialog* {
-                KD7module& p = s_.session->project();
-                // The joint hours of temperature and moisture come with a standard-year climate only.
-                std::function<double(int, int)> hours;
-                if (p.climate.tables.Kl_SvebyNr > 0)
-                    hours = [this](int t, int m) {
-                        return static_cast<double>(
-                            s_.session->project().climate.standardYear.SvebySites.SVEBYFIL().Humidity_Freq(t, m));
-                    };
-                const char sign = decimalChar();
-                auto* w = new HumInAirWindow(std::move(hours), sign, window(), [this](int n) { return text(n); });
-                w->setObjectName("HumInAir");
-                return w;
-            }, false);
-        };
-    if (s_.session)
-        c["MNU_INdoortemp"] = [this] {
-            showProgramWindow("Indoortempcalc", [this]() -> QDialog* {
-                ProjectSession& session = *s_.session;
-                IndoorTempCalcWindow::Setup setup;
-                setup.project = std::make_unique<KD7module>(session.project());
-                setup.u = std::clamp<int>(session.project().run.USERDAY_I, 1, 2);
-                // The worker's calculations own what they read: the schedules
-                // and the run options are copied here.
-                setup.calculate = [schedules = std::make_shared<const ShemaGrupp>(s_.settings->GS()),
-                                   options = session.options(), driver = session.services().driver](
-                                      KD7module& copy, const std::string& change, std::string& why) {
-                    ScriptedRunContext ctx;
-                    ctx.SetQuiet(true);
-                    DriverArguments args;
-                    args.schedules = schedules.get();
-                    args.options = options;
-                    args.options.Ps_ChangedInput = change;
-                    const RunOutcome out = driver ? driver(copy, ctx, args) : D____M_A_I_N(copy, ctx, args);
-                    if (!out.ok) why = out.message.empty() ? out.step : out.message;
-                    return out.ok;
-                };
-                setup.text = [this](int n) { return text(n); };
-                setup.ui = &session.services().ui;
-                setup.decimalSign = decimalChar();
-                setup.ok = [this, u = setup.u](const KD7module& found) {
-                    const EditorCommitHooks h = commitHooks([this, &found, u] {
-                        TakeCoolingLimit(found, u, s_.session->project());
-                    });
-                    h.changed("Inomhustemperatur 2");
-                    h.calculate();
-                };
-                auto* w = new IndoorTempCalcWindow(std::move(setup), window());
-                return w;
-            }, true);
-        };
-    if (s_.session)
-        c["MNUHelp_koll"] = [this] {
-            showProgramWindow("koll", [this]() -> QDialog* {
-                return new FrequencyWindow(
-                    [this]() -> const ClimateTables& { return s_.session->project().climate.tables; }, decimalChar(),
-                    window());
-            }, false);
-        };
-    if (s_.session)
-        c["MNU_FlowProfil"] = [this] {
-            showProgramWindow("HVAC_ShowAirFlow", [this]() -> QDialog* {
-                return new AirFlowChartWindow([this] { return AirFlowProfileOf(s_.session->project().run); },
-                                              decimalChar(), [this](int n) { return text(n); }, window());
-            }, false);
-        };
-    if (s_.session)
-        // The last run's average flows; the table outlives the window that reads it.
-        c["MNUAverageflow"] = [this, flows = std::make_shared<AverageFlowTable>()] {
-            if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("AverageFlow");
-            showProgramWindow("AverageFlow", [this, flows]() -> QDialog* {
-                *flows = AverageFlowView::FromRun(s_.session->project().run.Bv_AverageFlow);
-                auto* w = new AverageFlowWindow(*flows, decimalChar(), window(), [this](int n) { return text(n); });
-                w->setObjectName("AverageFlow");
-                // Its captions carry their text numbers, as in the system editor.
-                if (s_.texts) SetFormLanguageTexts(*w, *s_.texts);
-                return w;
-            }, true);
-        };
-    if (s_.session)
-        c["MNULatentCool"] = [this] {
-            showProgramWindow("LatentCool", [this]() -> QDialog* {
-                const char sign = decimalChar();
-                auto* w = new LatentCoolWindow(s_.session->project().climate.tables.MyClimate.Fuktkompensering,
-                                               &s_.session->services().ui, sign, window(),
-                                               [this](int n) { return text(n); });
-                w->setObjectName("LatentCool");
-                // The share is filed and the cooling coil works with it.
-                QObject::connect(w, &QDialog::accepted, w, [this] {
-                    const EditorCommitHooks h = commitHooks([this] { ui_.InputChanged = 1; });
-                    h.changed("LatentCool");
-                    h.calculate();
-                });
-                return w;
-            }, true);
-        };
-    c["MNUWindPressur"] = [this] {
-        showProgramWindow("WindPressure", [this]() -> QDialog* {
-            const char sign = decimalChar();
-            auto* w = new WindPressureWindow(sign, window(), [this](int n) { return text(n); });
-            w->setObjectName("WindPressure");
-            return w;
-        }, false);
-    };
-    if (s_.session)
-        c["MNU_EnergyLossis"] = [this] {
-            showProgramWindow("LossisForm", [this]() -> QDialog* {
-                // The losses' OK runs the calculation twice in a row.
-                EditorCommitHooks h = commitHooks([] {}, 2);
-                const char sign = decimalChar();
-                auto* w = new LossisWindow(s_.session->project().ventilation, &s_.session->services().ui, sign,
-                                           std::move(h), window(), [this](int n) { return text(n); });
-                w->setObjectName("LossisForm");
-                return w;
-            }, true);
-        };
-    if (s_.session)
-        c["MNU_INdoortemp_2"] = [this] {
-            showProgramWindow("KlomatTemperaturer", [this]() -> QDialog* {
-                // The table's OK runs the calculation twice in a row.
-                EditorCommitHooks h = commitHooks([] {}, 2);
-                const char sign = decimalChar();
-                auto* w = new IndoorTempWindow(s_.session->project().ventilation, &s_.session->services().ui, sign,
-                                               std::move(h), window(), [this](int n) { return text(n); });
-                w->setObjectName("KlomatTemperaturer");
-                return w;
-            }, false);
-        };
-    if (s_.session)
-        c["MNUprov"] = [this] {
-            showProgramWindow("WindCalculation_II", [this]() -> QDialog* {
-                KD7module& p = s_.session->project();
-                // Storing the pressure test runs the calculation twice in a row.
-                EditorCommitHooks h = commitHooks([] {}, 2);
-                PressureTestDialog::Services svc{&s_.session->services().ui, [this](int n) { return text(n); },
-                                                 s_.settings && !s_.settings->DecimalSign.empty()
-                                                     ? s_.settings->DecimalSign[0]
-                                                     : '.',
-                                                 !s_.settings || ShowsSwedish(s_.settings->Language())};
-                auto* w = new WindCalculationWindow(p.building, p.ventilation, std::move(svc), std::move(h), window());
-                w->setObjectName("WindCalculation_II");
-                return w;
-            }, false);
-        };
-    if (s_.session && s_.settings) {
-        auto unitList = [this] {
-            showProgramWindow("VENT_2017", [this]() -> QDialog* {
-                auto* w = new VentilationUnitListWindow(ventilationUnits_, window(), [this](int n) { return text(n); });
-                w->setObjectName("VENT_2017");
-                return w;
-            }, true);
-        };
-        // The fan schedules being edited from a system dialog go into the
-        // program's group with the dialog's OK, which always ends in the
-        // calculation.
-        auto fanScheduleHooks = [this](const std::shared_ptr<QPointer<FanScheduleDraft>>& fans) {
-            EditorCommitHooks hooks = commitHooks([] {});
-            hooks.recalculate = [this, fans, calculate = hooks.recalculate] {
-                if (*fans && (*fans)->Commit(s_.settings->GS())) {
-                    s_.session->SetChangeTime();
-                    if (host_.pendingChange().empty()) host_.pendingChange() = "Fläktschema";
-                }
-                calculate();
-            };
-            return hooks;
-        };
-        // The system-values dialog: both user-day types side by side; its
-        // "2016" goes back to the system-type dialog.
-        auto systemValues = [this, fanScheduleHooks, unitList] {
-            showProgramWindow("V_VAL_II", [this, fanScheduleHooks, unitList]() -> QDialog* {
-                KD7module& p = s_.session->project();
-                auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
-                auto fans = std::make_shared<QPointer<FanScheduleDraft>>();
-                SystemValuesPresenter::Services svc;
-                svc.ui = &s_.session->services().ui;
-                svc.text = text;
-                svc.hooks = fanScheduleHooks(fans);
-                svc.decimalSign = decimalChar();
-                svc.templateFolder = s_.settings->Adress().ClimateControl()->Dir;
-                svc.units = &systemUnits_;
-                svc.benActive = p.RegulationCheck.BEN.Active();
-                svc.averageFlows = [this] { return AverageFlowView::FromRun(s_.session->project().run.Bv_AverageFlow); };
-                svc.loads = &s_.session->project().loads;
-                // The coils' design powers of the last run: the year result
-                // holds W/m², the dialog shows kW of the whole building.
-                svc.coilPowers = [this] {
-                    const KD7module& q = s_.session->project();
-                    const ResultatClass& y = q.results.YearResultSet;
-                    const double area = q.building.Bv_Totalyta;
-                    std::array<double, 3> w{};
-                    const FysikalClass* coils[3] = {y.HeatBatt(), y.CoolMachEl(), y.CoolMachWaterEl()};
-                    for (int k = 0; k < 3; ++k) w[k] = std::max(coils[k]->Eff(1), coils[k]->Eff(2)) * area;
-                    return w;
-                };
-                auto editor = std::make_unique<SystemValuesPresenter>(p.ventilation, p.building,
-                                                                   p.climate.tables.SOLBELASTNING, std::move(svc));
-                auto* w = new SystemValuesWindow(std::move(editor), s_.texts, [this] {
-                    ui_.CurrentSystemForm = 1;
-                    QMetaObject::invokeMethod(window(), [this] { run("MNUVkv"); }, Qt::QueuedConnection);
-                }, window(), unitList);
-                w->setObjectName("V_VAL_II");
-                QObject::connect(w, &SystemValuesWindow::airingRequested, window(), [this, w] { openAiring(w); });
-                // The system editor opened from here edits the fan schedules in this draft.
-                *fans = new FanScheduleDraft(s_.settings->GS(), s_.session->services().ui, text, w);
-                return w;
-            }, true);
-        };
-        c["MNUVkv"] = [this, unitList, systemValues, fanScheduleHooks] {
-            // The newer editor starts from the ventilation-unit list.
-            if (ui_.Pl_VentEditor == 2017) return unitList();
-            if (ui_.CurrentSystemForm == 2) return systemValues();
-            showProgramWindow("V_VAL_I", [this, unitList, fanScheduleHooks]() -> QDialog* {
-                KD7module& p = s_.session->project();
-                auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
-                auto fans = std::make_shared<QPointer<FanScheduleDraft>>();
-                ClimateSystemPresenter::Services svc{&s_.session->services().ui, text, fanScheduleHooks(fans)};
-                svc.averageFlows = [this] { return AverageFlowView::FromRun(s_.session->project().run.Bv_AverageFlow); };
-                svc.loads = &s_.session->project().loads;
-                svc.benActive = p.RegulationCheck.BEN.Active();
-                // The loss panel's temperature view is for the advanced user.
-                if (ui_.Pl_AdvanceUser != 0)
-                    svc.classTemps = [this](int u) { return ClassTempTablesOf(s_.session->project().run, u); };
-                svc.decimalSign = decimalChar();
-                // The full flow the last run found for the cooling need.
-                svc.neededFlow = [this](int u) {
-                    return static_cast<double>(s_.session->project().run.Bv_SupplyAirFlow_DimRun(u));
-                };
-                // The design powers of the last run: the year result's larger
-                // day or night power (cooling is booked negative).
-                svc.designPowers = [this] {
-                    const ResultatClass& y = s_.session->project().results.YearResultSet;
-                    ClimateDesignPowers d;
-                    d.cooling = std::max(-y.CoolCh()->Eff(1), -y.CoolCh()->Eff(2));
-                    d.heating = std::max(y.BuildingHeat()->Eff(1), y.BuildingHeat()->Eff(2));
-                    return d;
-                };
-                // "2018" shows the units without switching the menu item over for good, so
-                // that this dialog stays reachable.
-                auto* w = new SystemTypeWindow(p.ventilation, p.building, std::move(svc), s_.texts, unitList, window());
-                w->setObjectName("V_VAL_I");
-                // Its "2018" sister: the system-values dialog from now on.
-                if (auto* bar = w->findChild<QHBoxLayout*>("buttons")) {
-                    auto* newer = new QPushButton(QString::fromStdString(text(9109).empty() || text(9109)[0] == '<'
-                                                                             ? std::string("Systemvärden...")
-                                                                             : text(9109)), w);
-                    newer->setObjectName("Command_2018_0");
-                    newer->setAutoDefault(false);
-                    bar->insertWidget(0, newer);
-                    QObject::connect(newer, &QPushButton::clicked, window(), [this, w] {
-                        ui_.CurrentSystemForm = 2;
-                        w->reject();
-                        QMetaObject::invokeMethod(window(), [this] { run("MNUVkv"); }, Qt::QueuedConnection);
-                    });
-                }
-                *fans = new FanScheduleDraft(s_.settings->GS(), s_.session->services().ui, text, w);
-                // The opening degrees are the project's own: a change is stored
-                // and recalculated at once, whatever the dialog does after.
-                QObject::connect(w, &SystemTypeWindow::airingRequested, window(),
-                                 [this, w] { openAiring(w); });
-                // The return-air window over the dialogs: its OK fills the
-                // system editor's recovery box.
-                QObject::connect(w, &SystemTypeWindow::returnAirRequested, window(), [this] { run("REturnAir"); });
-                // The airing percentages too are the project's own, for the
-                // user-day type the dialog shows.
-                QObject::connect(w, &SystemTypeWindow::airingPercentRequested, window(), [this, w, text] {
-                    const int u = w->editor().shownDayType();
-                    AiringPercentDialog::Services as{&s_.session->services().ui, text};
-                    auto store = [this, u](const VentilationState& next) {
-                        const EditorCommitHooks h = commitHooks([this, u, next] {
-                            VentilationState& v = s_.session->project().ventilation;
-                            for (int p = 0; p < 2; ++p)
-                                for (int r = 0; r < AiringPercentDialog::kRows; ++r)
-                                    v.AiringPercent(u, p, r) = next.AiringPercent(u, p, r);
-                        });
-                        h.changed("Fönstervädring");
-                        h.calculate();
-                    };
-                    auto* f = new ExtremWindow(s_.session->project().ventilation, u, std::move(as), store, w);
-                    if (s_.texts) TranslateDesignCaptions(*f, *s_.texts, HvacWindowTexts("extrem"));
-                    f->setAttribute(Qt::WA_DeleteOnClose);
-                    f->setWindowModality(Qt::ApplicationModal);
-                    w->findChild<QPushButton*>("extrem_procent")->setEnabled(false);
-                    QObject::connect(f, &QDialog::finished, w, [w] {
-                        if (auto* b = w->findChild<QPushButton*>("extrem_procent")) b->setEnabled(true);
-                    });
-                    f->show();
-                });
-                return w;
-            }, true);
-        };
-        c["REturnAir"] = [this] {
-            showProgramWindow("Calc_ReturnAir", [this]() -> QDialog* {
-                // The efficiency goes into the climate-control dialog open now:
-                // the system editor's recovery box when the editor is open,
-                // else the system-type dialog's editing copy for the type it
-                // shows. Neither reaches the project before their own OK.
-                auto deliver = [this](const RetAir_Class& edited, double efficiency) {
-                    returnAir_ = edited;
-                    auto* sys = qobject_cast<SystemTypeWindow*>(programWindow("V_VAL_I"));
-                    if (!sys || !sys->isVisible()) {
-                        s_.session->services().ui.message(
-                            text(9011), "KD7", MessageIcon::Information);
-                        return true;
-                    }
-                    const float e = std::clamp(static_cast<float>(efficiency), 0.0f, 100.0f);
-                    SystemEditorWindow* ed = sys->systemEditor();
-                    if (QLineEdit* box = ed && ed->isVisible() ? ed->findChild<QLineEdit*>("invalue_5") : nullptr) {
-                        box->setText(QString::number(static_cast<double>(e)).replace('.', QChar(decimalChar())));
-                    } else {
-                        ClimateSystemPresenter& m = sys->editor();
-                        m.draft().Bv_Verkningsgrad(m.shownDayType()) = e;
-                        sys->Fill();
-                    }
-                    return true;
-                };
-                return new ReturnAirWindow(returnAir_, deliver, window(), [this](int n) { return text(n); },
-                                           decimalChar());
-                // Over an open (modal) climate-control dialog it must be modal
-                // itself to take the input.
-            }, programWindow("V_VAL_I") != nullptr);
-        };
-    }
-    // Reached from the developer launcher and the debug window.
-    if (s_.session) {
-        c["ControlledArea"] = [this] { openControlledArea(); };
-        c["UnbalancedFlows2"] = [this] { openUnbalancedFlows2(); };
-    }
-    // From the developer launcher.
-    if (s_.session && s_.settings) {
-        // The 2017 climate-control dialog over its own editing copy; its
-        // OK commits and recalculates.
-        c["KlimateControlWindow"] = [this] {
-            showProgramWindow("KlimateControl", [this]() -> QDialog* {
-                KD7module& p = s_.session->project();
-                auto text = [this](int n) {
-                    return s_.texts ? s_.texts->Strings(n) : std::string();
-                };
-                ClimateSystemPresenter::Services svc{&s_.session->services().ui, text,
-                                                  commitHooks([] {})};
-                svc.loads = &p.loads;
-                svc.decimalSign = s_.settings && !s_.settings->DecimalSign.empty()
-                                      ? s_.settings->DecimalSign[0]
-                                      : '.';
-                svc.neededFlow = [this](int u) {
-                    return static_cast<double>(
-                        s_.session->project().run.Bv_SupplyAirFlow_DimRun(u));
-                };
-                auto* w = new KlimateControlWindow(p.ventilation, p.building, std::move(svc),
-                                                   s_.texts, window());
-                // The same airing window as the system-type dialog's, in the program's language.
-                QObject::connect(w, &KlimateControlWindow::airingRequested, window(), [this, w] { openAiring(w); });
-                return w;
-            }, false);
-
-        };
-    }
+    addRows(c, "ventilation", rows());
     // An open air-flow chart shows the run that just ended.
-    c.afterProjectChange([this](bool calculated) {
-        if (auto* chart = dynamic_cast<AirFlowChartWindow*>(programWindow("HVAC_ShowAirFlow")); calculated && chart)
-            chart->redraw();
-    });
+    c.afterProjectChange([this](bool calculated) { redrawAirFlowChart(calculated); });
+}
+
+std::span<const CommandRow<VentilationCommands>> VentilationCommands::rows() {
+    using R = VentilationCommands;
+    using N = CommandNeeds;
+    constexpr N P = N::Project;
+    constexpr N PS = N::Project | N::Settings;
+    static constexpr CommandRow<R> kRows[] = {
+        {"mnuHumValues", &R::openHumInAir, P},
+        {"MNU_INdoortemp", &R::openIndoorTempCalc, P | N::ModalParent},
+        {"MNUHelp_koll", &R::openFrequency, P},
+        {"MNU_FlowProfil", &R::openAirFlowChart, P},
+        {"MNUAverageflow", &R::openAverageFlow, P | N::Result | N::ModalParent},
+        {"MNULatentCool", &R::openLatentCool, P | N::ModalParent},
+        {"MNUWindPressur", &R::openWindPressure},
+        {"MNU_EnergyLossis", &R::openLosses, P | N::ModalParent},
+        {"MNU_INdoortemp_2", &R::openIndoorTemperatures, P},
+        {"MNUprov", &R::openPressureTest, P},
+        {"MNUVkv", &R::openClimateControl, PS | N::ModalParent},
+        {"REturnAir", &R::openReturnAir, PS},
+        // Reached from the developer launcher and the debug window.
+        {"ControlledArea", &R::openControlledArea, P | N::Road | N::ModalParent},
+        {"UnbalancedFlows2", &R::openUnbalancedFlows2, P | N::Road},
+        // From the developer launcher.
+        {"KlimateControlWindow", &R::openClimateControl2017, PS | N::Road},
+    };
+    return kRows;
+}
+
+void VentilationCommands::redrawAirFlowChart(bool calculated) {
+    if (auto* chart = dynamic_cast<AirFlowChartWindow*>(programWindow("HVAC_ShowAirFlow")); calculated && chart)
+        chart->redraw();
+}
+
+// The last run's average flows; the table outlives the window that reads it.
+void VentilationCommands::openAverageFlow() {
+    if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("AverageFlow");
+    showProgramWindow("AverageFlow", [this, flows = averageFlows_]() -> QDialog* {
+        *flows = AverageFlowView::FromRun(s_.session->project().run.Bv_AverageFlow);
+        auto* w = new AverageFlowWindow(*flows, decimalChar(), window(), [this](int n) { return text(n); });
+        w->setObjectName("AverageFlow");
+        // Its captions carry their text numbers, as in the system editor.
+        if (s_.texts) SetFormLanguageTexts(*w, *s_.texts);
+        return w;
+    }, true);
+}
+
+// The newer editor's list of the program's ventilation units.
+void VentilationCommands::openUnitList() {
+    showProgramWindow("VENT_2017", [this]() -> QDialog* {
+        auto* w = new VentilationUnitListWindow(ventilationUnits_, window(), [this](int n) { return text(n); });
+        w->setObjectName("VENT_2017");
+        return w;
+    }, true);
+}
+
+// The fan schedules being edited from a system dialog go into the
+// program's group with the dialog's OK, which always ends in the
+// calculation.
+EditorCommitHooks VentilationCommands::fanScheduleHooks(const std::shared_ptr<QPointer<FanScheduleDraft>>& fans) {
+    EditorCommitHooks hooks = commitHooks([] {});
+    hooks.recalculate = [this, fans, calculate = hooks.recalculate] {
+        if (*fans && (*fans)->Commit(s_.settings->GS())) {
+            s_.session->SetChangeTime();
+            if (host_.pendingChange().empty()) host_.pendingChange() = "Fläktschema";
+        }
+        calculate();
+    };
+    return hooks;
+}
+
+// The system-values dialog: both user-day types side by side; its
+// "2016" goes back to the system-type dialog.
+void VentilationCommands::openSystemValues() {
+    showProgramWindow("V_VAL_II", [this]() -> QDialog* {
+        KD7module& p = s_.session->project();
+        auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+        auto fans = std::make_shared<QPointer<FanScheduleDraft>>();
+        SystemValuesPresenter::Services svc;
+        svc.ui = &s_.session->services().ui;
+        svc.text = text;
+        svc.hooks = fanScheduleHooks(fans);
+        svc.decimalSign = decimalChar();
+        svc.templateFolder = s_.settings->Adress().ClimateControl()->Dir;
+        svc.units = &systemUnits_;
+        svc.benActive = p.RegulationCheck.BEN.Active();
+        svc.averageFlows = [this] { return AverageFlowView::FromRun(s_.session->project().run.Bv_AverageFlow); };
+        svc.loads = &s_.session->project().loads;
+        // The coils' design powers of the last run: the year result
+        // holds W/m², the dialog shows kW of the whole building.
+        svc.coilPowers = [this] {
+            const KD7module& q = s_.session->project();
+            const ResultatClass& y = q.results.YearResultSet;
+            const double area = q.building.Bv_Totalyta;
+            std::array<double, 3> w{};
+            const FysikalClass* coils[3] = {y.HeatBatt(), y.CoolMachEl(), y.CoolMachWaterEl()};
+            for (int k = 0; k < 3; ++k) w[k] = std::max(coils[k]->Eff(1), coils[k]->Eff(2)) * area;
+            return w;
+        };
+        auto editor = std::make_unique<SystemValuesPresenter>(p.ventilation, p.building,
+                                                           p.climate.tables.SOLBELASTNING, std::move(svc));
+        auto* w = new SystemValuesWindow(std::move(editor), s_.texts, [this] {
+            ui_.CurrentSystemForm = 1;
+            QMetaObject::invokeMethod(window(), [this] { run("MNUVkv"); }, Qt::QueuedConnection);
+        }, window(), [this] { openUnitList(); });
+        w->setObjectName("V_VAL_II");
+        QObject::connect(w, &SystemValuesWindow::airingRequested, window(), [this, w] { openAiring(w); });
+        // The system editor opened from here edits the fan schedules in this draft.
+        *fans = new FanScheduleDraft(s_.settings->GS(), s_.session->services().ui, text, w);
+        return w;
+    }, true);
+}
+
+// The climate-control system: the system-type dialog, or the newer
+// editors the user chose.
+void VentilationCommands::openClimateControl() {
+    // The newer editor starts from the ventilation-unit list.
+    if (ui_.Pl_VentEditor == 2017) return openUnitList();
+    if (ui_.CurrentSystemForm == 2) return openSystemValues();
+    showProgramWindow("V_VAL_I", [this]() -> QDialog* {
+        KD7module& p = s_.session->project();
+        auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+        auto fans = std::make_shared<QPointer<FanScheduleDraft>>();
+        ClimateSystemPresenter::Services svc{&s_.session->services().ui, text, fanScheduleHooks(fans)};
+        svc.averageFlows = [this] { return AverageFlowView::FromRun(s_.session->project().run.Bv_AverageFlow); };
+        svc.loads = &s_.session->project().loads;
+        svc.benActive = p.RegulationCheck.BEN.Active();
+        // The loss panel's temperature view is for the advanced user.
+        if (ui_.Pl_AdvanceUser != 0)
+            svc.classTemps = [this](int u) { return ClassTempTablesOf(s_.session->project().run, u); };
+        svc.decimalSign = decimalChar();
+        // The full flow the last run found for the cooling need.
+        svc.neededFlow = [this](int u) {
+            return static_cast<double>(s_.session->project().run.Bv_SupplyAirFlow_DimRun(u));
+        };
+        // The design powers of the last run: the year result's larger
+        // day or night power (cooling is booked negative).
+        svc.designPowers = [this] {
+            const ResultatClass& y = s_.session->project().results.YearResultSet;
+            ClimateDesignPowers d;
+            d.cooling = std::max(-y.CoolCh()->Eff(1), -y.CoolCh()->Eff(2));
+            d.heating = std::max(y.BuildingHeat()->Eff(1), y.BuildingHeat()->Eff(2));
+            return d;
+        };
+        // "2018" shows the units without switching the menu item over for good, so
+        // that this dialog stays reachable.
+        auto* w = new SystemTypeWindow(p.ventilation, p.building, std::move(svc), s_.texts, [this] { openUnitList(); }, window());
+        w->setObjectName("V_VAL_I");
+        // Its "2018" sister: the system-values dialog from now on.
+        if (auto* bar = w->findChild<QHBoxLayout*>("buttons")) {
+            auto* newer = new QPushButton(QString::fromStdString(text(9109).empty() || text(9109)[0] == '<'
+                                                                     ? std::string("Systemvärden...")
+                                                                     : text(9109)), w);
+            newer->setObjectName("Command_2018_0");
+            newer->setAutoDefault(false);
+            bar->insertWidget(0, newer);
+            QObject::connect(newer, &QPushButton::clicked, window(), [this, w] {
+                ui_.CurrentSystemForm = 2;
+                w->reject();
+                QMetaObject::invokeMethod(window(), [this] { run("MNUVkv"); }, Qt::QueuedConnection);
+            });
+        }
+        *fans = new FanScheduleDraft(s_.settings->GS(), s_.session->services().ui, text, w);
+        // The opening degrees are the project's own: a change is stored
+        // and recalculated at once, whatever the dialog does after.
+        QObject::connect(w, &SystemTypeWindow::airingRequested, window(),
+                         [this, w] { openAiring(w); });
+        // The return-air window over the dialogs: its OK fills the
+        // system editor's recovery box.
+        QObject::connect(w, &SystemTypeWindow::returnAirRequested, window(), [this] { run("REturnAir"); });
+        // The airing percentages too are the project's own, for the
+        // user-day type the dialog shows.
+        QObject::connect(w, &SystemTypeWindow::airingPercentRequested, window(), [this, w, text] {
+            const int u = w->editor().shownDayType();
+            AiringPercentDialog::Services as{&s_.session->services().ui, text};
+            auto store = [this, u](const VentilationState& next) {
+                const EditorCommitHooks h = commitHooks([this, u, next] {
+                    VentilationState& v = s_.session->project().ventilation;
+                    for (int p = 0; p < 2; ++p)
+                        for (int r = 0; r < AiringPercentDialog::kRows; ++r)
+                            v.AiringPercent(u, p, r) = next.AiringPercent(u, p, r);
+                });
+                h.changed("Fönstervädring");
+                h.calculate();
+            };
+            auto* f = new ExtremWindow(s_.session->project().ventilation, u, std::move(as), store, w);
+            if (s_.texts) TranslateDesignCaptions(*f, *s_.texts, HvacWindowTexts("extrem"));
+            f->setAttribute(Qt::WA_DeleteOnClose);
+            f->setWindowModality(Qt::ApplicationModal);
+            w->findChild<QPushButton*>("extrem_procent")->setEnabled(false);
+            QObject::connect(f, &QDialog::finished, w, [w] {
+                if (auto* b = w->findChild<QPushButton*>("extrem_procent")) b->setEnabled(true);
+            });
+            f->show();
+        });
+        return w;
+    }, true);
+}
+
+void VentilationCommands::openHumInAir() {
+    showProgramWindow("HumInAir", [this]() -> QDialog* {
+        KD7module& p = s_.session->project();
+        // The joint hours of temperature and moisture come with a standard-year climate only.
+        std::function<double(int, int)> hours;
+        if (p.climate.tables.Kl_SvebyNr > 0)
+            hours = [this](int t, int m) {
+                return static_cast<double>(
+                    s_.session->project().climate.standardYear.SvebySites.SVEBYFIL().Humidity_Freq(t, m));
+            };
+        const char sign = decimalChar();
+        auto* w = new HumInAirWindow(std::move(hours), sign, window(), [this](int n) { return text(n); });
+        w->setObjectName("HumInAir");
+        return w;
+    }, false);
+}
+
+void VentilationCommands::openIndoorTempCalc() {
+    showProgramWindow("Indoortempcalc", [this]() -> QDialog* {
+        ProjectSession& session = *s_.session;
+        IndoorTempCalcWindow::Setup setup;
+        setup.project = std::make_unique<KD7module>(session.project());
+        setup.u = std::clamp<int>(session.project().run.USERDAY_I, 1, 2);
+        // The worker's calculations own what they read: the schedules
+        // and the run options are copied here.
+        setup.calculate = [schedules = std::make_shared<const ShemaGrupp>(s_.settings->GS()),
+                           options = session.options(), driver = session.services().driver](
+                              KD7module& copy, const std::string& change, std::string& why) {
+            ScriptedRunContext ctx;
+            ctx.SetQuiet(true);
+            DriverArguments args;
+            args.schedules = schedules.get();
+            args.options = options;
+            args.options.Ps_ChangedInput = change;
+            const RunOutcome out = driver ? driver(copy, ctx, args) : D____M_A_I_N(copy, ctx, args);
+            if (!out.ok) why = out.message.empty() ? out.step : out.message;
+            return out.ok;
+        };
+        setup.text = [this](int n) { return text(n); };
+        setup.ui = &session.services().ui;
+        setup.decimalSign = decimalChar();
+        setup.ok = [this, u = setup.u](const KD7module& found) {
+            const EditorCommitHooks h = commitHooks([this, &found, u] {
+                TakeCoolingLimit(found, u, s_.session->project());
+            });
+            h.changed("Inomhustemperatur 2");
+            h.calculate();
+        };
+        auto* w = new IndoorTempCalcWindow(std::move(setup), window());
+        return w;
+    }, true);
+}
+
+void VentilationCommands::openFrequency() {
+    showProgramWindow("koll", [this]() -> QDialog* {
+        return new FrequencyWindow(
+            [this]() -> const ClimateTables& { return s_.session->project().climate.tables; }, decimalChar(),
+            window());
+    }, false);
+}
+
+void VentilationCommands::openAirFlowChart() {
+    showProgramWindow("HVAC_ShowAirFlow", [this]() -> QDialog* {
+        return new AirFlowChartWindow([this] { return AirFlowProfileOf(s_.session->project().run); },
+                                      decimalChar(), [this](int n) { return text(n); }, window());
+    }, false);
+}
+
+void VentilationCommands::openLatentCool() {
+    showProgramWindow("LatentCool", [this]() -> QDialog* {
+        const char sign = decimalChar();
+        auto* w = new LatentCoolWindow(s_.session->project().climate.tables.MyClimate.Fuktkompensering,
+                                       &s_.session->services().ui, sign, window(),
+                                       [this](int n) { return text(n); });
+        w->setObjectName("LatentCool");
+        // The share is filed and the cooling coil works with it.
+        QObject::connect(w, &QDialog::accepted, w, [this] {
+            const EditorCommitHooks h = commitHooks([this] { ui_.InputChanged = 1; });
+            h.changed("LatentCool");
+            h.calculate();
+        });
+        return w;
+    }, true);
+}
+
+void VentilationCommands::openWindPressure() {
+    showProgramWindow("WindPressure", [this]() -> QDialog* {
+        const char sign = decimalChar();
+        auto* w = new WindPressureWindow(sign, window(), [this](int n) { return text(n); });
+        w->setObjectName("WindPressure");
+        return w;
+    }, false);
+}
+
+void VentilationCommands::openLosses() {
+    showProgramWindow("LossisForm", [this]() -> QDialog* {
+        // The losses' OK runs the calculation twice in a row.
+        EditorCommitHooks h = commitHooks([] {}, 2);
+        const char sign = decimalChar();
+        auto* w = new LossisWindow(s_.session->project().ventilation, &s_.session->services().ui, sign,
+                                   std::move(h), window(), [this](int n) { return text(n); });
+        w->setObjectName("LossisForm");
+        return w;
+    }, true);
+}
+
+void VentilationCommands::openIndoorTemperatures() {
+    showProgramWindow("KlomatTemperaturer", [this]() -> QDialog* {
+        // The table's OK runs the calculation twice in a row.
+        EditorCommitHooks h = commitHooks([] {}, 2);
+        const char sign = decimalChar();
+        auto* w = new IndoorTempWindow(s_.session->project().ventilation, &s_.session->services().ui, sign,
+                                       std::move(h), window(), [this](int n) { return text(n); });
+        w->setObjectName("KlomatTemperaturer");
+        return w;
+    }, false);
+}
+
+void VentilationCommands::openPressureTest() {
+    showProgramWindow("WindCalculation_II", [this]() -> QDialog* {
+        KD7module& p = s_.session->project();
+        // Storing the pressure test runs the calculation twice in a row.
+        EditorCommitHooks h = commitHooks([] {}, 2);
+        PressureTestDialog::Services svc{&s_.session->services().ui, [this](int n) { return text(n); },
+                                         s_.settings && !s_.settings->DecimalSign.empty()
+                                             ? s_.settings->DecimalSign[0]
+                                             : '.',
+                                         !s_.settings || ShowsSwedish(s_.settings->Language())};
+        auto* w = new WindCalculationWindow(p.building, p.ventilation, std::move(svc), std::move(h), window());
+        w->setObjectName("WindCalculation_II");
+        return w;
+    }, false);
+}
+
+void VentilationCommands::openReturnAir() {
+    showProgramWindow("Calc_ReturnAir", [this]() -> QDialog* {
+        // The efficiency goes into the climate-control dialog open now:
+        // the system editor's recovery box when the editor is open,
+        // else the system-type dialog's editing copy for the type it
+        // shows. Neither reaches the project before their own OK.
+        auto deliver = [this](const RetAir_Class& edited, double efficiency) {
+            returnAir_ = edited;
+            auto* sys = qobject_cast<SystemTypeWindow*>(programWindow("V_VAL_I"));
+            if (!sys || !sys->isVisible()) {
+                s_.session->services().ui.message(
+                    text(9011), "KD7", MessageIcon::Information);
+                return true;
+            }
+            const float e = std::clamp(static_cast<float>(efficiency), 0.0f, 100.0f);
+            SystemEditorWindow* ed = sys->systemEditor();
+            if (QLineEdit* box = ed && ed->isVisible() ? ed->findChild<QLineEdit*>("invalue_5") : nullptr) {
+                box->setText(QString::number(static_cast<double>(e)).replace('.', QChar(decimalChar())));
+            } else {
+                ClimateSystemPresenter& m = sys->editor();
+                m.draft().Bv_Verkningsgrad(m.shownDayType()) = e;
+                sys->Fill();
+            }
+            return true;
+        };
+        return new ReturnAirWindow(returnAir_, deliver, window(), [this](int n) { return text(n); },
+                                   decimalChar());
+        // Over an open (modal) climate-control dialog it must be modal
+        // itself to take the input.
+    }, programWindow("V_VAL_I") != nullptr);
+}
+
+// The 2017 climate-control dialog over its own editing copy; its
+// OK commits and recalculates.
+void VentilationCommands::openClimateControl2017() {
+    showProgramWindow("KlimateControl", [this]() -> QDialog* {
+        KD7module& p = s_.session->project();
+        auto text = [this](int n) {
+            return s_.texts ? s_.texts->Strings(n) : std::string();
+        };
+        ClimateSystemPresenter::Services svc{&s_.session->services().ui, text,
+                                          commitHooks([] {})};
+        svc.loads = &p.loads;
+        svc.decimalSign = s_.settings && !s_.settings->DecimalSign.empty()
+                              ? s_.settings->DecimalSign[0]
+                              : '.';
+        svc.neededFlow = [this](int u) {
+            return static_cast<double>(
+                s_.session->project().run.Bv_SupplyAirFlow_DimRun(u));
+        };
+        auto* w = new KlimateControlWindow(p.ventilation, p.building, std::move(svc),
+                                           s_.texts, window());
+        // The same airing window as the system-type dialog's, in the program's language.
+        QObject::connect(w, &KlimateControlWindow::airingRequested, window(), [this, w] { openAiring(w); });
+        return w;
+    }, false);
+
 }
 
 void VentilationCommands::openControlledArea() {
@@ -529,6 +579,10 @@ void RegisterVentilationCommands(CommandTable& table, CommandHost& host) {
     auto self = std::make_shared<VentilationCommands>(host);
     table.keep(self);
     self->Register(table);
+}
+
+std::vector<CommandListing> VentilationCommandRows() {
+    return ListRows<VentilationCommands>("ventilation", VentilationCommands::rows());
 }
 
 }  // namespace kd7
