@@ -226,12 +226,14 @@ struct SetDigests {
 };
 
 // Taken before the runner was shared, site 3 (Stockholm), each set made new
-// and calculated by NewProject.
+// and calculated by NewProject. The series of the office, standard and school
+// sets taken again when their hot-water peak became the mean the heating
+// delivers (their series sheet holds it).
 const SetDigests kBefore[] = {
-    {0, 0x22834509fc69bad4ULL, 0x71cceccd2ee61d14ULL, 0x1ba8dbfcafc854d0ULL, 0xe109432c02aa2aebULL, 0x1be1bdf0f7ffe6e5ULL},
-    {1, 0xd1fa5c09e840e438ULL, 0xd4c0b51940cafe4eULL, 0xe430012ece9b232dULL, 0xa7cb76edea98fc28ULL, 0xacc99c092cb7cb0fULL},
+    {0, 0x22834509fc69bad4ULL, 0x71cceccd2ee61d14ULL, 0x1ba8dbfcafc854d0ULL, 0xe109432c02aa2aebULL, 0x8467e45c2b8a9ca9ULL},
+    {1, 0xd1fa5c09e840e438ULL, 0xd4c0b51940cafe4eULL, 0xe430012ece9b232dULL, 0xa7cb76edea98fc28ULL, 0x6b167b5412726377ULL},
     {2, 0x3a0676cb3cef55f5ULL, 0x0d1c1ced52981dd3ULL, 0x7ae8a6c42ce13711ULL, 0x20fb969a86e077baULL, 0x67b5b489c824d95dULL},
-    {3, 0xbe014385bc5f2528ULL, 0xc9978ddfc225af38ULL, 0x64c8fba883b877cdULL, 0x35a48f558b506f4bULL, 0xbf728593d567839fULL},
+    {3, 0xbe014385bc5f2528ULL, 0xc9978ddfc225af38ULL, 0x64c8fba883b877cdULL, 0x35a48f558b506f4bULL, 0x1d8526151af55f73ULL},
 };
 
 // Every analysis of every set, its workers made over `jobs`.

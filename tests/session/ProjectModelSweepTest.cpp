@@ -396,6 +396,8 @@ const SectionEntry kSections[] = {
     {kLateElTariff, "seasonal electricity tariff", ""},
     {kLateSummerPeriods, "summer and winter periods", ""},
     {kLateEnergyDistribution, "energy-distribution choices", ""},
+    {kLateDaysPerWeek, "", "the workdays per week; MonthsOfTheWeek.TheWorkdaysPerWeekWeighTheWeek and the reopen of "
+                           "its project hold them"},
     {kLateExtraCooling, "extra cooling power", ""},
     {kLateLatentCooling, "latent-cooling share", ""},
     {kLateHotWaterYear, "hot water's year distribution", ""},

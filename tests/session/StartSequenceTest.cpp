@@ -14,6 +14,7 @@
 #include "settings/SettingsEnvironment.h"
 #include "simulation/project/RunContext.h"
 
+#include <EndedRun.h>
 #include <TempDir.h>
 #include <gtest/gtest.h>
 
@@ -209,6 +210,8 @@ TEST(StartSequence, TheRestoreItemIsOfferedOnlyAfterARunWithoutANormalExit) {
         EXPECT_FALSE(normal.view.shown->restoreEnabled);
         // This run ends without a normal exit: its marker stays.
     }
+    // The next start is another process: as the marker of one that has ended.
+    ASSERT_EQ(test::MarkRunsAsEnded(m.data), 1);
     Start interrupted(m);
     ASSERT_EQ(interrupted.sequence->Load(""), Phase::WaitingForTimer);
     ASSERT_EQ(interrupted.sequence->TimerFired(), Phase::WaitingForChoice);

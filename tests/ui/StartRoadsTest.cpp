@@ -22,6 +22,7 @@
 #include "ui/start/StartWindow.h"
 
 #include <ProgramFolder.h>
+#include <EndedRun.h>
 #include <TempDir.h>
 
 #include <QAction>
@@ -174,6 +175,8 @@ TEST_F(Roads, AFileOnTheCommandLineAndAnInterruptedProjectEndWithTheResultOnScre
     session().SetChangeTime();
     session().Calculate("Volym");
     program.reset();
+    // The next start is another process: as the marker of one that has ended.
+    ASSERT_EQ(test::MarkRunsAsEnded(tmp.path()), 1);
 
     StartWindow* start = launch();
     ASSERT_TRUE(start->item(StartRestore)->isEnabled());

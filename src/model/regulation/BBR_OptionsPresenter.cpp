@@ -517,8 +517,12 @@ void BBR_OptionsPresenter::showRequirements() {
     else rules = std::make_unique<BBR22>();
     const int code = toInt16((v_.BuiIndex + 1) * 100 + (v_.StorCheck ? 10 : 0) + (v_.ElCheck ? 1 : 0));
     const int zone = v_.ZonIndex + 1;
-    const float flow = static_cast<float>(num(v_.AirFlowVal));
-    const float flowDvut = static_cast<float>(num(v_.AirFlowVal_DVUT));
+    // The flows the program works out as they are, not as their rounded texts:
+    // the lines name the limits the run judges by.
+    const int flowIndex = v_.AirFlowIndex;
+    const float flow = flowIndex >= 0 && flowIndex <= 2 ? facts_.AirFlows[static_cast<std::size_t>(flowIndex)]
+                                                        : static_cast<float>(num(v_.AirFlowVal));
+    const float flowDvut = v_.AirflowDVUT_Auto ? facts_.AirFlowDVUT : static_cast<float>(num(v_.AirFlowVal_DVUT));
 
     const float e = rules->MaxSpecifikaEnergianvändning(code, zone);
     const float a = rules->TilläggFörHögtLuftflöde(code, zone) * BBR_Class::Get_ÖverLuftflöde(flow, 1);

@@ -157,7 +157,12 @@ struct DriverBlockTables {
     // The project's days per week of user-day type 1 and 2 (5 and 2 in a new
     // project); the week weighs the two types by them / 7. Recomputed every
     // run. Also `UserDayDays`.
-    FixedArray<float, Dim<1, 2>> DaysPerWeek{};
+    FixedArray<float, Dim<1, 2>> DaysPerWeek = [] {
+        FixedArray<float, Dim<1, 2>> d{};
+        d(1) = 5.0f;
+        d(2) = 2.0f;
+        return d;
+    }();
     // First user-day type of the pass loop.
     int16_t Pl_UserDayFirst = 0;
     // Last user-day type of the pass loop (2 when loads or climate control are split).

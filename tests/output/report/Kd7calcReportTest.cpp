@@ -145,9 +145,10 @@ TEST_F(Kd7calcReport, TheAllVariablesFileAndAReportAgreeWithTheRunsFigures) {
             EXPECT_NEAR(std::strtod(all.c_str() + at + tag.size(), nullptr), want, tolerance);
         }
         // The header: commission number = the assignment number field,
-        // customer = the client field; no field holds a date.
+        // customer = the client field; no field holds a date. A new project's
+        // identity fields are empty, so no field's label prints as its value.
         const std::string head = doc.Paragraphs("word/header1.xml").at(0);
-        EXPECT_TRUE(head == "Assignment no.|Client||" || head == "Uppdragsnummer|Uppdragsgivare||") << head;
+        EXPECT_EQ(head, "|||");
         EXPECT_NE(all.find("\tCommission number\ttext = " + head.substr(0, head.find('|')) + " "), std::string::npos);
     }
 }

@@ -97,6 +97,7 @@ HotWaterEditor::HotWaterEditor(LoadState& project, float totalArea, Services ser
     const double toWhole = whole_ ? double(area_) / 1000.0 : 1.0;
     row(HotWaterRow::Power) = {q.DesignPowerAuto != 0, Fixed(q.Eff(0) * toWhole, 2)};
     row(HotWaterRow::Energy) = {q.EnergyAuto != 0, Fixed(q.Ene(0) * toWhole, 2)};
+    opened_ = {row(HotWaterRow::Power).text, row(HotWaterRow::Energy).text, whole_};
 
     dayShare = Plain(q.DayShare);
     nightShare = Fixed(100.0 - number(dayShare), 2);
@@ -443,12 +444,16 @@ void HotWaterEditor::Commit() {
 
     const double power = value(HotWaterRow::Power);
     const double energy = value(HotWaterRow::Energy);
+    const bool sameUnit = whole_ == opened_.whole;
+    const bool keepPower = sameUnit && !row(HotWaterRow::Power).automatic && row(HotWaterRow::Power).text == opened_.power;
+    const bool keepEnergy =
+        sameUnit && !row(HotWaterRow::Energy).automatic && row(HotWaterRow::Energy).text == opened_.energy;
     if (!whole_) {
-        q.Eff(0) = static_cast<float>(power);
-        q.Ene(0) = static_cast<float>(energy);
+        if (!keepPower) q.Eff(0) = static_cast<float>(power);
+        if (!keepEnergy) q.Ene(0) = static_cast<float>(energy);
     } else if (area_ > 0) {
-        q.Eff(0) = static_cast<float>(power * 1000.0 / area_);
-        q.Ene(0) = static_cast<float>(energy * 1000.0 / area_);
+        if (!keepPower) q.Eff(0) = static_cast<float>(power * 1000.0 / area_);
+        if (!keepEnergy) q.Ene(0) = static_cast<float>(energy * 1000.0 / area_);
     }  // without an area the stored per-m² values stay as they were
     // The day and night parts follow the split the user chose; the even
     // split is exactly 10 of 24 hours.

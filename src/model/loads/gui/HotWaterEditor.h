@@ -78,6 +78,13 @@ public:
     };
     Row& row(HotWaterRow r) { return rows_[static_cast<std::size_t>(r)]; }
     const Row& row(HotWaterRow r) const { return rows_[static_cast<std::size_t>(r)]; }
+    // The power and energy as they opened (shown to two decimals): a typed row
+    // left as it opened keeps its stored value on OK, its digits beyond the
+    // two shown included.
+    struct Opened {
+        std::string power, energy;
+        bool whole = false;
+    };
     // The number the row gives the rows after it (the automatic value as
     // shown, or the typed text read).
     double value(HotWaterRow r) const { return values_[static_cast<std::size_t>(r)]; }
@@ -179,6 +186,7 @@ private:
     float area_;
     Services svc_;
     std::array<Row, kHotWaterRows> rows_{};
+    Opened opened_;
     std::array<double, kHotWaterRows> values_{};
     HotWaterBuildingType type_ = HotWaterBuildingType::Dwelling;
     int method_ = 1;

@@ -337,7 +337,9 @@ ConfirmCopyToExcelForm::ConfirmCopyToExcelForm(ExcelResults_Class& programWide, 
     connect(ui_->ok, &QPushButton::clicked, this, [this] {
         if (!s_.ui) return;
         const bool stop = ui_->ThisFunctionStop->isChecked();
-        const ExportSources src = stop || !s_.sources ? ExportSources{} : s_.sources();
+        ExportSources src = stop || !s_.sources ? ExportSources{} : s_.sources();
+        // Its messages speak the program's language whatever the run gave.
+        if (!src.texts) src.texts = s_.table;
         if (p_.Ok(stop, *s_.ui, src, s_.writeCopy)) accept();
     });
     connect(ui_->Cancel, &QPushButton::clicked, this, &QDialog::reject);

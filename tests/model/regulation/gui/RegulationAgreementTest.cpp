@@ -121,9 +121,12 @@ std::string WorkbookText(const std::optional<XlsxValue>& v, int decimals) {
 }
 
 // A member of the "regulation" object as its JSON text ("null", "true", a number).
-std::string Member(const std::string& json, const std::string& key) {
-    const std::size_t reg = json.find("\"regulation\":");
+// A member of the regulation object (of its `within` object when given: the
+// account's lines use some of the same names).
+std::string Member(const std::string& json, const std::string& key, const std::string& within = {}) {
+    std::size_t reg = json.find("\"regulation\":");
     if (reg == std::string::npos) return "<none>";
+    if (!within.empty() && (reg = json.find(within, reg)) == std::string::npos) return "<none>";
     const std::size_t at = json.find("\"" + key + "\":", reg);
     if (at == std::string::npos) return "<none>";
     const std::size_t from = at + key.size() + 3;
@@ -274,17 +277,18 @@ TEST_F(Agreement, EveryPlaceShowsTheRunsRegulationResult) {
                 // kd7calc's JSON of the saved project.
                 const fs::path file = tmp.path() / ("p" + std::to_string(site) + std::to_string(kind) + ".kd7");
                 ASSERT_TRUE(session->WriteCopyTo(file));
-                const std::string json = Kd7calc(tmp.path(), file, true);
+                // In the window's language: the building type is named in the document's language.
+                const std::string json = Kd7calc(tmp.path(), file, true, "--language sv");
                 ASSERT_FALSE(json.empty());
                 EXPECT_EQ(Member(json, "edition"), std::to_string(edition));
                 EXPECT_EQ(Member(json, "zone"), r.zone.empty() ? std::string("null") : "\"" + r.zone + "\"");
                 EXPECT_EQ(Member(json, "state"), std::string("\"") + RegulationStateName(r.state) + "\"");
                 EXPECT_EQ(Member(json, "building_type"), "\"" + r.buildingType + "\"");
                 EXPECT_EQ(Member(json, "number_kwh_m2"), JsonNumber(r.number));
-                EXPECT_EQ(Member(json, "energy_kwh_m2"), JsonNumber(r.energyLimit));
+                EXPECT_EQ(Member(json, "energy_kwh_m2", "\"limits\":"), JsonNumber(r.energyLimit));
                 EXPECT_EQ(Member(json, "mean_u"), JsonNumber(r.um));
-                EXPECT_EQ(Member(json, "energy"), JsonFlag(r.energyOk));
-                EXPECT_EQ(Member(json, "installed_power"), JsonFlag(r.powerOk));
+                EXPECT_EQ(Member(json, "energy", "\"verdicts\":"), JsonFlag(r.energyOk));
+                EXPECT_EQ(Member(json, "installed_power", "\"verdicts\":"), JsonFlag(r.powerOk));
 
                 // kd7calc's text prints the same.
                 const fs::path xlsx = tmp.path() / "run.xlsx";
