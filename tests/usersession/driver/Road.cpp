@@ -360,6 +360,14 @@ bool ClickMenuPath(Hands& hands, const QStringList& names, QString* why) {
     for (int i = 0; i < names.size(); ++i) {
         QPoint at;
         bool found = false, enabled = false, visibleInMenu = false;
+        QWidget* const menuHolder = holder;
+        const QList<QAction*> menuLevel = level;
+        // A menu just opened may still be placing itself: its item is looked for again a moment later.
+        for (int tries = 0; tries < 160; ++tries) {
+            if (tries) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+            holder = menuHolder;
+            level = menuLevel;
+            found = enabled = visibleInMenu = false;
         OnGui([&] {
             QAction* a = childAction(level, names[i]);
             if (!a) return;
@@ -379,6 +387,8 @@ bool ClickMenuPath(Hands& hands, const QStringList& names, QString* why) {
                 level = a->menu()->actions();
             }
         });
+            if (!found || !enabled || visibleInMenu) break;
+        }
         if (!found) {
             *why = "no menu item " + names.mid(0, i + 1).join('/');
             hands.key("Escape");
@@ -402,7 +412,7 @@ bool ClickMenuPath(Hands& hands, const QStringList& names, QString* why) {
         // A menu opens on the click; wait until it shows before reading its items.
         if (i + 1 < names.size()) {
             bool open = false;
-            for (int k = 0; k < 100 && !open; ++k) {
+            for (int k = 0; k < 200 && !open; ++k) {
                 if (k) std::this_thread::sleep_for(std::chrono::milliseconds(20));
                 OnGui([&] { open = holder && holder->isVisible(); });
             }
@@ -428,7 +438,7 @@ bool MenuBarAnswers(Hands& hands) {
     hands.click(at);
     hands.settle();
     bool open = false;
-    for (int k = 0; k < 100 && !open; ++k) {
+    for (int k = 0; k < 200 && !open; ++k) {
         if (k) std::this_thread::sleep_for(std::chrono::milliseconds(20));
         OnGui([&] { open = qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; });
     }
