@@ -269,6 +269,9 @@ TEST_P(WindowLanguage, EveryWindowAMenuOpensSpeaksTheChosenLanguageOnly) {
         {"MNU_IndoorTempAverageShow>IndoorTempAverageShow/PeriodInd item", "Summer half-year", "Sommarhalvåret"},
         {"MNU_HeatProdDistrubition>Heatdiffracton/qt_tabwidget_tabbar tab", "Table", "Tabell"},
         {"BBR_Options_Button>BBR_Options/PE_Command", "PE number", "PE tal"},
+        // The requirement line of an edition without rules (a new project's).
+        {"BBR_Options_Button>BBR_Options/Add_1_desc_Label_0", "No rules known for this edition: no requirements, no assessment",
+         "Inga regler kända för denna upplaga: inga krav, ingen bedömning"},
         {"MNUHelp_koll>koll/QLabel", "Class", "Klass"},
         {"MNUHelp_koll>koll/QLabel", "Frequency(4) =", "Frekvens(4)="},
         {"MNU_buildingadministation>Byggnad/BBRKlimatZon item", "unspecified", "ospecifierad"},

@@ -25,6 +25,41 @@
 namespace kd7 {
 
 namespace {
+// The requirement lines as the rules word them, in the program's language.
+QString RequirementInLanguage(const std::string& line, const TextTable* texts) {
+    if (!texts) return QString::fromStdString(line);
+    auto word = [texts](int n) {
+        std::string w = texts->Strings(n);
+        return w.empty() || w.front() == '<' ? std::string() : w;
+    };
+    static const struct {
+        const char* swedish;
+        int text;
+    } whole[] = {{"Inga regler kända för denna upplaga: inga krav, ingen bedömning", 10015},
+                 {"Kraven beräknas för denna upplaga när Ok trycks", 19966}};
+    for (const auto& w : whole)
+        if (line == w.swedish)
+            if (const std::string t = word(w.text); !t.empty()) return QString::fromStdString(t);
+    static const struct {
+        const char* swedish;
+        int text;
+    } parts[] = {{"Max specifik energi", 10025}, {"Max installerad effek", 10027}, {"Max Um värde", 19967},
+                 {"inget krav", 10023}};
+    std::string s = line;
+    for (const auto& p : parts)
+        if (const std::size_t at = s.find(p.swedish); at != std::string::npos)
+            if (const std::string t = word(p.text); !t.empty()) {
+                // "Max installerad effek" is the rules' word cut short; the text is the whole word.
+                std::size_t len = std::string_view(p.swedish).size();
+                if (p.text == 10027 && s.compare(at + len, 1, "t") == 0) ++len;
+                s.replace(at, len, t);
+            }
+    return QString::fromStdString(s);
+}
+}  // namespace
+
+
+namespace {
 
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 std::string S(const QString& s) { return s.toStdString(); }
@@ -393,7 +428,7 @@ void BBR_Options::render() {
         showText(share_[i], v.ShareText[i]);
         shareLabel_[i]->setText(Q(v.ShareLabel[i]));
         shareAct_[i]->setText(Q(v.ShareAct[i]));
-        req_[i]->setText(Q(v.Requirements[i]));
+        req_[i]->setText(RequirementInLanguage(v.Requirements[i], texts_));
     }
     // Texts filled anew come in the design's words.
     if (texts_) TranslateDesignCaptions(*this, *texts_, kCaptions);
