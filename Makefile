@@ -49,11 +49,13 @@ tsan: tsanbuild
 # in the build users get: Release, -O3, as `make release`; the core, kd7calc
 # and the one test program that holds them.
 # They are built in the release folder, beside the desktop program and the
-# user-session driver: one build of the core serves both.
+# user-session driver: one build of the core serves both. Warnings only, as
+# in users' builds: g++ 12 at -O3 with the precompiled header sees string
+# copies of impossible sizes in the standard library (stringop-overflow).
 GOLDENS := DefaultSetRegression.*:SolarSetUpSharing.*:RowSequenceFixture.*
 goldensbuild: deps
 	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKD7_BUILD_TESTS=ON -DKD7_GOLDENS_ONLY=ON \
-	  -DKD7_USER_SESSION=ON -DKD7_WERROR=$(WERROR)
+	  -DKD7_USER_SESSION=ON -DKD7_WERROR=OFF
 	cmake --build $(RELEASE) -j $(JOBS) --target test_goldens kd7calc kd7 kd7drive
 
 goldens: goldensbuild
