@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAbstractNativeEventFilter>
 #include <QAbstractSpinBox>
+#include <QGuiApplication>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -200,6 +201,15 @@ bool Hands::settle(int timeoutMs) {
     }
     // What the input posted (zero timers, deferred deletions) runs too.
     for (int i = 0; i < 3; ++i) OnGui([] {});
+    // What the program asked of the server in answer (a popup's ungrab, a
+    // window's unmap) is done before the next input is sent on this other
+    // connection: a round trip on the program's own connection. Else a click
+    // right after Escape on a menu can reach the closed menu's grab.
+    OnGui([] {
+        if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+            if (xcb_connection_t* c = x11->connection())
+                std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    });
     return true;
 }
 

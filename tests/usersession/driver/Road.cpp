@@ -407,6 +407,10 @@ bool ClickMenuPath(Hands& hands, const QStringList& names, QString* why) {
             hands.settle();
             return false;
         }
+        // No hand moves from one menu to the next in under a fifth of a second;
+        // a press on the menu bar much sooner after a menu closed with Escape is
+        // at times dropped by the toolkit.
+        if (i == 0) std::this_thread::sleep_for(std::chrono::milliseconds(200));
         hands.click(at);
         hands.settle();
         // A menu opens on the click; wait until it shows before reading its items.
