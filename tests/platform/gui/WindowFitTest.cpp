@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -29,6 +31,21 @@ TEST(WindowFit, EveryWindowIsFittedWhenFirstShown) {
     tall.resize(300, 200);
     tall.show();
     EXPECT_EQ(tall.size(), QSize(300, 200));
+}
+
+// A main window keeps its central area as its own: moved into a scroll area
+// the area stayed hidden and tiny, and the result window opened at its minimum.
+TEST(WindowFit, AMainWindowKeepsItsCentralArea) {
+    FitEveryWindowToScreen();
+    QMainWindow main;
+    auto* area = new QMdiArea;
+    area->setMinimumSize(600, 900);
+    main.setCentralWidget(area);
+    main.resize(1024, 1000);
+    main.show();
+    EXPECT_EQ(main.centralWidget(), area);
+    EXPECT_TRUE(area->isVisible());
+    EXPECT_EQ(main.findChild<QWidget*>(main.objectName() + "_scroll"), nullptr);
 }
 
 }  // namespace
