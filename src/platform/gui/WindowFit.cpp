@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 namespace kd7 {
 
@@ -56,11 +57,38 @@ bool FitWindowToScreen(QWidget* window) {
     return true;
 }
 
+void KeepFrameOnScreen(QWindow* window) {
+    if (!window || !window->isVisible()) return;
+    const Qt::WindowType type = window->type();
+    if (type != Qt::Window && type != Qt::Dialog) return;
+    if (window->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
+    const QScreen* screen = window->screen();
+    if (!screen) return;
+    const QRect avail = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    if (avail.contains(frame)) return;
+    // The title bar first: a window taller than the screen keeps its top on it.
+    const int x = std::clamp(frame.left(), avail.left(), std::max(avail.left(), avail.right() + 1 - frame.width()));
+    const int y = std::clamp(frame.top(), avail.top(), std::max(avail.top(), avail.bottom() + 1 - frame.height()));
+    window->setFramePosition(QPoint(x, y));
+}
+
 namespace {
 class FitOnFirstShow final : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
+        // Placed by the toolkit or the window manager before the frame's size
+        // was known, a window can start with its title bar above the screen.
+        // Once, when it is first on the screen, it is moved wholly onto it.
+        if (e->type() == QEvent::Expose) {
+            auto* win = qobject_cast<QWindow*>(o);
+            if (win && win->isExposed() && !win->property(kPlaced).toBool()) {
+                win->setProperty(kPlaced, true);
+                KeepFrameOnScreen(win);
+            }
+            return false;
+        }
         if (e->type() != QEvent::Show || !o->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(o);
         const Qt::WindowType type = w->windowType();
@@ -74,6 +102,7 @@ public:
         return false;
     }
     static constexpr const char* kFitted = "kd7FittedToScreen";
+    static constexpr const char* kPlaced = "kd7PlacedOnScreen";
 };
 }  // namespace
 

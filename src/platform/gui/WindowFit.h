@@ -5,6 +5,7 @@
 #include <QSize>
 
 class QWidget;
+class QWindow;
 
 namespace kd7 {
 
@@ -18,9 +19,14 @@ QSize WindowRoom(const QWidget* window);
 // content was put in a scroll area.
 bool FitWindowToScreen(QWidget* window);
 
+// Moves a shown window whose frame lies partly off its screen's free area
+// onto it (a maximized or minimized window is left as it is).
+void KeepFrameOnScreen(QWindow* window);
+
 // Fits every window the program opens, once, as it is first shown: a
 // window opened from another window's button gets the same treatment as one
-// opened from the menus. Installed on the application object.
+// opened from the menus; each is kept on the screen when first exposed.
+// Installed on the application object.
 void FitEveryWindowToScreen();
 
 }  // namespace kd7

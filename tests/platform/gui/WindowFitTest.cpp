@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QScreen>
+#include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -46,6 +48,19 @@ TEST(WindowFit, AMainWindowKeepsItsCentralArea) {
     EXPECT_EQ(main.centralWidget(), area);
     EXPECT_TRUE(area->isVisible());
     EXPECT_EQ(main.findChild<QWidget*>(main.objectName() + "_scroll"), nullptr);
+}
+
+// A window placed with its title bar above the screen (or left of it) is
+// moved onto the screen the first time it is exposed.
+TEST(WindowFit, AWindowPlacedOffTheScreenIsMovedOntoIt) {
+    FitEveryWindowToScreen();
+    QDialog off;
+    off.resize(300, 200);
+    off.move(-40, -30);
+    off.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&off));
+    const QRect avail = off.screen()->availableGeometry();
+    EXPECT_TRUE(avail.contains(off.frameGeometry())) << off.frameGeometry().x() << "," << off.frameGeometry().y();
 }
 
 }  // namespace

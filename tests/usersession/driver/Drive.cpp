@@ -449,10 +449,17 @@ QStringList WindowShape(quintptr window, QSize screen) {
     OnGui([&] {
         QWidget* top = widgetOf(window);
         if (!top || qobject_cast<QMdiSubWindow*>(top)) return;
-        const QSize s = ScreenFrame(top).size();
+        const QRect frame = ScreenFrame(top);
+        const QSize s = frame.size();
         if (s.width() > screen.width() || s.height() > screen.height())
             out << QString("window %1x%2 is larger than the screen %3x%4")
                        .arg(s.width()).arg(s.height()).arg(screen.width()).arg(screen.height());
+        // A title bar above the screen cannot be taken to move the window.
+        else if (frame.top() < 0 || frame.left() < 0 || frame.right() >= screen.width() ||
+                 frame.bottom() >= screen.height())
+            out << QString("window at %1,%2 (%3x%4) lies partly off the screen %5x%6")
+                       .arg(frame.left()).arg(frame.top()).arg(s.width()).arg(s.height())
+                       .arg(screen.width()).arg(screen.height());
         for (QPushButton* b : top->findChildren<QPushButton*>()) {
             if (!b->isVisibleTo(top) || b->window() != top) continue;
             const QRect r(b->mapTo(top, QPoint(0, 0)), b->size());
