@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
@@ -81,10 +82,17 @@ public:
         // Placed by the toolkit or the window manager before the frame's size
         // was known, a window can start with its title bar above the screen.
         // Once, when it is first on the screen, it is moved wholly onto it.
-        if (e->type() == QEvent::Expose) {
+        // The frame's size is known only once the window manager has framed
+        // it, so the moves of its first second are checked too.
+        if (e->type() == QEvent::Expose || e->type() == QEvent::Move) {
             auto* win = qobject_cast<QWindow*>(o);
-            if (win && win->isExposed() && !win->property(kPlaced).toBool()) {
-                win->setProperty(kPlaced, true);
+            if (!win) return false;
+            const QVariant until = win->property(kPlacedUntil);
+            if (!until.isValid()) {
+                if (e->type() != QEvent::Expose || !win->isExposed()) return false;
+                win->setProperty(kPlacedUntil, QDateTime::currentMSecsSinceEpoch() + 1000);
+                KeepFrameOnScreen(win);
+            } else if (QDateTime::currentMSecsSinceEpoch() < until.toLongLong()) {
                 KeepFrameOnScreen(win);
             }
             return false;
@@ -102,7 +110,7 @@ public:
         return false;
     }
     static constexpr const char* kFitted = "kd7FittedToScreen";
-    static constexpr const char* kPlaced = "kd7PlacedOnScreen";
+    static constexpr const char* kPlacedUntil = "kd7PlacedOnScreenUntil";
 };
 }  // namespace
 

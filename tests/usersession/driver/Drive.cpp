@@ -88,7 +88,9 @@ void Log(const QString& line) {
             if (QScreen* s = QGuiApplication::primaryScreen()) s->grabWindow(0).save(p);
         });
     for (const Window& w : Windows())
-        Log(QString("  open: %1 %2 \"%3\"%4").arg(w.cls, w.name, w.title, w.message ? " message: " + w.messageText : QString()));
+        Log(QString("  open: %1 %2 \"%3\"%4%5").arg(w.cls, w.name, w.title,
+                                                   w.message ? " message: " + w.messageText : QString(),
+                                                   w.exposed ? QString() : " (not on the screen: " + MapState(w) + ")"));
     std::fflush(nullptr);
     _exit(3);
 }
@@ -225,6 +227,22 @@ unsigned long nativeOf(const QWidget* top) {
     return h ? static_cast<unsigned long>(h->winId()) : 0;
 }
 }  // namespace
+
+QString MapState(const Window& w) {
+    QString out = "no native window";
+    OnGui([&] {
+        QWidget* top = nullptr;
+        for (QWidget* c : QApplication::topLevelWidgets())
+            if (reinterpret_cast<quintptr>(c) == w.id) top = c;
+        const unsigned long id = top ? nativeOf(top) : 0;
+        Display* d = guiDisplay();
+        XWindowAttributes a{};
+        if (!id || !d || !XGetWindowAttributes(d, id, &a)) return;
+        const char* state = a.map_state == IsViewable ? "viewable" : a.map_state == IsUnviewable ? "unviewable" : "unmapped";
+        out = QString("X says %1, Qt visible %2").arg(state).arg(top->isVisible());
+    });
+    return out;
+}
 
 QPoint ScreenPoint(const QWidget* w, QPoint local) {
     const QWidget* top = w->window();

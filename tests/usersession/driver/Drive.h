@@ -81,6 +81,8 @@ QRect ScreenFrame(const QWidget* top);
 void OnGui(const std::function<void()>& f);
 
 std::vector<Window> Windows();
+// How the X server holds a window that is not on the screen (for failure logs).
+QString MapState(const Window& w);
 std::vector<Control> Controls(quintptr window);
 std::optional<Window> WindowById(quintptr id);
 // Texts a window shows (labels, buttons, items, headers, title) for the checks.
