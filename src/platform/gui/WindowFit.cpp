@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMargins>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -75,6 +76,31 @@ void KeepFrameOnScreen(QWindow* window) {
 }
 
 namespace {
+// The frame another window of the program has on this screen: the one a new
+// window will get (unknown for the first window, which gets none).
+QMargins FrameOfOthers(const QWindow* self) {
+    for (const QWindow* w : QGuiApplication::topLevelWindows())
+        if (w != self && w->isVisible() && w->isExposed() && !w->frameMargins().isNull()) return w->frameMargins();
+    return {};
+}
+
+// Before a window is first mapped: where its requested place would put the
+// frame partly off the screen, the window moves in. Until it is framed the
+// toolkit may take a window's place as its client area's, so the client is
+// placed below where the title bar is to go.
+void PlaceBeforeFirstMap(QWidget* w) {
+    const QScreen* screen = w->screen();
+    if (!screen || (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) return;
+    const QRect avail = screen->availableGeometry();
+    const QMargins m = FrameOfOthers(w->windowHandle());
+    const QRect client = w->geometry();
+    const QRect frame = client.marginsAdded(m);
+    if (avail.contains(frame)) return;
+    const int x = std::clamp(frame.left(), avail.left(), std::max(avail.left(), avail.right() + 1 - frame.width()));
+    const int y = std::clamp(frame.top(), avail.top(), std::max(avail.top(), avail.bottom() + 1 - frame.height()));
+    w->move(x + m.left(), y + m.top());
+}
+
 class FitOnFirstShow final : public QObject {
 public:
     using QObject::QObject;
@@ -102,11 +128,11 @@ public:
         const Qt::WindowType type = w->windowType();
         if (!w->isWindow() || (type != Qt::Window && type != Qt::Dialog) || w->property(kFitted).toBool())
             return false;
+        w->setProperty(kFitted, true);
         // A main window's layout holds its menu bar, docks and central area;
         // it is sized by its own stored place, never moved into a scroll area.
-        if (w->inherits("QMainWindow")) return false;
-        w->setProperty(kFitted, true);
-        FitWindowToScreen(w);
+        if (!w->inherits("QMainWindow")) FitWindowToScreen(w);
+        PlaceBeforeFirstMap(w);
         return false;
     }
     static constexpr const char* kFitted = "kd7FittedToScreen";
