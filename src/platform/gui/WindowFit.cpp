@@ -128,10 +128,12 @@ public:
         const Qt::WindowType type = w->windowType();
         if (!w->isWindow() || (type != Qt::Window && type != Qt::Dialog) || w->property(kFitted).toBool())
             return false;
-        w->setProperty(kFitted, true);
         // A main window's layout holds its menu bar, docks and central area;
-        // it is sized by its own stored place, never moved into a scroll area.
-        if (!w->inherits("QMainWindow")) FitWindowToScreen(w);
+        // it is sized and placed by its own stored place, never moved into a
+        // scroll area.
+        if (w->inherits("QMainWindow")) return false;
+        w->setProperty(kFitted, true);
+        FitWindowToScreen(w);
         PlaceBeforeFirstMap(w);
         return false;
     }

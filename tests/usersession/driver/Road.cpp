@@ -439,6 +439,8 @@ bool MenuBarAnswers(Hands& hands) {
             }
     });
     if (!found) return false;
+    // As a hand comes back from the closed window to the menu bar.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     hands.click(at);
     hands.settle();
     bool open = false;
