@@ -92,6 +92,10 @@ private:
     void openFeby12(Feby12Window kind);
     void openRequirementTable();
     void openComplianceReport();
+    // Where the next report opens: the place of the one it replaces, given
+    // before it is shown (a place given after it shows, before the window
+    // manager has framed it, can put its title bar off the screen).
+    std::optional<QPoint> reportAt_;
 };
 
 void RegulationCommands::Register(CommandTable& c) { addRows(c, "regulation", rows()); }
@@ -212,11 +216,11 @@ void RegulationCommands::openBBROptions() {
                     report->FillData();
                     report->raise();
                 } else {
-                    const QPoint at = report->pos();
+                    reportAt_ = report->pos();
                     report->close();
                     host_.forgetWindow(name);
                     openComplianceReport();
-                    if (QDialog* other = programWindow(primary ? "BBRText29" : "BBRText13")) other->move(at);
+                    reportAt_.reset();
                 }
                 break;
             }
@@ -303,6 +307,7 @@ void RegulationCommands::openComplianceReport() {
         };
         const Texts& texts = s_.session->services().text;
         auto* w = new BBRText13(sheet, s_.session->services().ui, window(), texts);
+        if (reportAt_) w->move(*reportAt_);
         if (primary) w->SetKind("BBRText29", TextOrDefault(texts, 10004, "Primärenergital"));
         if (s_.settings) {
             w->SetPrintout(*s_.settings, [this] { return resultPageSources(); });
