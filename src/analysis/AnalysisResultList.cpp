@@ -1,5 +1,6 @@
 #include "analysis/AnalysisResultList.h"
 
+#include "analysis/MeasureRanking.h"
 #include "base/FormatPattern.h"
 
 namespace kd7 {
@@ -82,8 +83,8 @@ struct Writer {
         const float other = x.Besparing[2] + x.Besparing[1] + x.Besparing[3] + x.Besparing[4] - x.Besparing[0];
         c[16] = reference ? none : F(other / 1000.0f, "0");
         c[17] = reference ? none : F(tot / 1000.0f, "0");
-        c[18] = reference ? none : F(x.IntRänta, "0.00");
-        c[19] = reference ? none : F(x.IntRäntaTot, "0.00");
+        c[18] = reference ? none : IsRateWithoutInvestment(x.IntRänta) ? "–" : F(x.IntRänta, "0.00");
+        c[19] = reference ? none : IsRateWithoutInvestment(x.IntRäntaTot) ? "–" : F(x.IntRäntaTot, "0.00");
         c[20] = reference ? none : F(energyTot, "0");
         c[21] = F(x.EnergiResult[17], "0.000");
         return c;

@@ -1,5 +1,7 @@
 #include "analysis/AnalysisResultTables.h"
 
+#include "analysis/MeasureRanking.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -119,6 +121,8 @@ std::string GetRough(float v) {
 
 std::string F2(double x) { return Fixed(x, 2); }
 std::string F1(double x) { return Fixed(x, 1); }
+// A rate in per cent with `decimals`; "–" for a step without investment.
+std::string Rate(float x, int decimals) { return IsRateWithoutInvestment(x) ? "–" : Fixed(x, decimals); }
 
 void ÅTApre(const TotalAnalysClass& a, int n, std::vector<bool>& presented) {
     if (presented.size() < static_cast<std::size_t>(Measures(a)) + 1) presented.resize(static_cast<std::size_t>(Measures(a)) + 1);
@@ -203,8 +207,8 @@ AnalysisResultTables BuildResultTables(TotalAnalysClass& a, bool storeStepCount,
         }
         row[10] = F2(kkr(DK(a, 0, i)));
         row[11] = F2(kkr(B(a, 0, i))) + " (" + F2(kkr(BT(a, 0, i))) + ":" + std::to_string(i) + ")";
-        row[12] = F2(p.IntRänta);
-        row[13] = F1(p.IntRäntaTot);
+        row[12] = Rate(p.IntRänta, 2);
+        row[13] = Rate(p.IntRäntaTot, 1);
         t.table1.push_back(row);
     }
 
@@ -236,7 +240,7 @@ AnalysisResultTables BuildResultTables(TotalAnalysClass& a, bool storeStepCount,
         row[4] = GetRough(own(3));
         row[5] = GetRough(own(1) + own(2) + own(3));
         row[6] = F2(kkr(Row(a, P::BesparingKopia, 0, pos)));
-        row[7] = F2(a.Position(pos).IntRäntaKopia);
+        row[7] = Rate(a.Position(pos).IntRäntaKopia, 2);
         t.table2.push_back(row);
     }
 
@@ -256,7 +260,7 @@ AnalysisResultTables BuildResultTables(TotalAnalysClass& a, bool storeStepCount,
         sum[10] = F2(kkr(DK(a, 0, m)));
         sum[11] = F2(kkr(B(a, 0, m)));
         sum[12] = "-";
-        sum[13] = F2(a.Position(m).IntRäntaTot);
+        sum[13] = Rate(a.Position(m).IntRäntaTot, 2);
         t.table1.push_back(sum);
     }
     return t;

@@ -1,5 +1,6 @@
 #include "analysis/AnalysisSheets.h"
 
+#include "analysis/MeasureRanking.h"
 #include "analysis/ResultSheetMath.h"
 #include "base/NumericHelpers.h"
 #include "platform/Encoding.h"
@@ -298,7 +299,9 @@ void PrintBesparing(DrawO& d, const TotalAnalysClass& a, bool printTexts, float 
                 const int v = p.ValdÅtgärd;
                 const std::string name =
                     v >= 1 && v <= Measures(a) ? ShownMeasureName(a.Åtgärd(v).NamnCmx(), texts) : std::string();
-                d.PrintItW(std::to_string(v) + " " + name + " " + " (" + Fixed(p.IntRäntaTot, 1) + "%)");
+                d.PrintItW(std::to_string(v) + " " + name + " " + " (" +
+                           (IsRateWithoutInvestment(p.IntRäntaTot) ? std::string("–") : Fixed(p.IntRäntaTot, 1) + "%") +
+                           ")");
             }
             Line(d, px, py, nx, ny, kDarkRed);
             px = nx;

@@ -668,10 +668,18 @@ std::string AutoAnalysText(const TotalAnalysClass& a, const AutoAnalysResult& r,
         w.push_back(static_cast<int>(std::max(figures[k], CharCount(captions[k]))));
     }
     auto line = [&](const std::string& label, const std::string& name, const StepRow& x) {
-        std::snprintf(b, sizeof b, " %*d  %*.0f  %*.0f  %*.0f  %*.0f  %*.0f  %*.1f  %*.2f  %*.2f  ", w[1], x.measure, w[2],
+        std::snprintf(b, sizeof b, " %*d  %*.0f  %*.0f  %*.0f  %*.0f  %*.0f  %*.1f  ", w[1], x.measure, w[2],
                       x.EnergiResult[0], w[3], x.EnergiBesparing[0], w[4], x.Besparing[0], w[5], x.kostnad, w[6],
-                      x.KostnadTot, w[7], x.Brukstid, w[8], x.IntRänta, w[9], x.IntRäntaTot);
-        t += "  " + Padded(label, static_cast<std::size_t>(w[0])) + b + name + "\n";
+                      x.KostnadTot, w[7], x.Brukstid);
+        // A step without investment has no rate: "–".
+        auto rate = [&](float v, int width) {
+            char r[40];
+            std::snprintf(r, sizeof r, "%.2f", static_cast<double>(v));
+            return Padded(IsRateWithoutInvestment(v) ? std::string("–") : std::string(r),
+                          static_cast<std::size_t>(width), true) + "  ";
+        };
+        t += "  " + Padded(label, static_cast<std::size_t>(w[0])) + b + rate(x.IntRänta, w[8]) +
+             rate(x.IntRäntaTot, w[9]) + name + "\n";
     };
     const std::string before = tr(12252, "Byggnad före åtgärd");
     auto nameOf = [&](int m) {

@@ -19,6 +19,11 @@ class TotalAnalysÅtgärdClass;
 
 inline constexpr float kNoRate = -9999.0f;
 inline constexpr float kNoInvestment = 100000.0f;
+// A step that costs nothing and saves has no rate of return: its rate is kept
+// as this marker, which ranks it first, and is shown as "–" (as is a
+// negligible investment's).
+inline constexpr float kRateWithoutInvestment = 99999.0f;
+inline bool IsRateWithoutInvestment(float rate) { return rate >= kRateWithoutInvestment; }
 
 // One step of a package: its yearly money saving (kr), investment (kr) and
 // service life (years).

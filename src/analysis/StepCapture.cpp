@@ -268,7 +268,7 @@ void SetStepEconomy(TotalAnalysClass& a, int rowNr, StepRow& row, const StepRow&
         }
         // The step's own saving decides: a step that saves nothing is no
         // gain, whatever the steps before it saved.
-        row.Lönsamhet = row.IntRänta = S[0] <= 0 ? 0.0f : 99999.0f;
+        row.Lönsamhet = row.IntRänta = S[0] <= 0 ? 0.0f : kRateWithoutInvestment;
         row.EnergiPerKrona = row.EnergiBesparing[0] <= 0 ? 0.0f : 99999.0f;
     } else {
         if (row.kostnad < 0) {

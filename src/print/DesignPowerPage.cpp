@@ -139,7 +139,8 @@ bool PrintSetpointHeat(Printing& e, const DesignPowerData& d, const PageFormSour
         const bool own = d.DUTChoice(1) != 0, lowest = d.DUTChoice(2) != 0;
         const std::string ownTemp = TextOr(e, 3564, "Egen vald dimensionerande utetemperatur");
         // A choice's values first, then its box over their empty label cell.
-        auto gainBox = [&](int r, const std::string& text, bool on) { Box(e, text, on, 1.5f, SectionY(r), 12, 0.6f); };
+        // A box's text ends before the day column (x 11): a longer text is drawn smaller, not over the figures.
+        auto gainBox = [&](int r, const std::string& text, bool on) { Box(e, text, on, 1.5f, SectionY(r), 8.6f, 0.6f); };
         if (own) Pair(e, 0, "", d.OwnDUT(0), d.OwnDUT(1), degrees);
         gainBox(0, ownTemp, own);
         if (lowest) Pair(e, 1, "", d.OwnDUT(0), d.OwnDUT(1), degrees);

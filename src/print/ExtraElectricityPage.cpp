@@ -58,6 +58,12 @@ int PrintExtraElectrical(Printing& e, std::span<const ExtraElRecord> table, int 
         const std::string head[4] = {e.Text(837), e.Text(984), e.Text(985), e.Text(989)};
         const std::string total = e.Text(1105) + SingleText(e, E) + e.Text(1106) + SingleText(e, P) + " kW";
         auto S = [&](float v) { return SingleText(e, v); };
+        // "Label value [unit]": a space after the label whether or not its text ends in one.
+        auto L = [&](int n) {
+            std::string t = e.Text(n);
+            while (!t.empty() && t.back() == ' ') t.pop_back();
+            return t + " ";
+        };
         for (int p = 0; p < pages; ++p) {
             if (p > 0 && !e.Output().newPage()) throw WordedFileError(19629, "The printer refused a new page");
             const std::string title = pages > 1 ? e.Text(2689) + std::to_string(p + 1) + " (" +
@@ -79,16 +85,16 @@ int PrintExtraElectrical(Printing& e, std::span<const ExtraElRecord> table, int 
                 Cell(e, S(r.Drifttid) + " " + hours, 8, y, 1.5f);
                 Cell(e, S(r.Effekt) + " [kW]", 18, y, 4);
                 switch (r.typ) {
-                    case 0: Cell(e, e.Text(2693) + S(r.Data_1) + " [kW]", 9.5f, y, 8); break;
+                    case 0: Cell(e, L(2693) + S(r.Data_1) + " [kW]", 9.5f, y, 8); break;
                     case 1:
-                        Cell(e, e.Text(2693) + S(r.Data_1) + " [kW]", 9.5f, y, 3.2f);
-                        Cell(e, e.Text(2694) + S(r.Data_2) + " [-]", 12.7f, y, 4);
+                        Cell(e, L(2693) + S(r.Data_1) + " [kW]", 9.5f, y, 3.2f);
+                        Cell(e, L(2694) + S(r.Data_2) + " [-]", 12.7f, y, 4);
                         break;
                     case 2:
                         // The editor takes the flow first and the pressure second.
-                        Cell(e, e.Text(2695) + S(r.Data_2) + " [pa]", 9.5f, y, 3.2f);
-                        Cell(e, e.Text(1286) + S(r.Data_1) + " [m3/s]", 12.7f, y, 2.8f);
-                        Cell(e, e.Text(2698) + S(r.Data_3) + " [%]", 15.5f, y, 2.5f);
+                        Cell(e, L(2695) + S(r.Data_2) + " [Pa]", 9.5f, y, 3.2f);
+                        Cell(e, L(1286) + S(r.Data_1) + " [m3/s]", 12.7f, y, 2.8f);
+                        Cell(e, L(2698) + S(r.Data_3) + " [%]", 15.5f, y, 2.5f);
                         break;
                     default:
                         Cell(e, "Datatyp=" + std::to_string(r.typ), 10, y, 2);

@@ -255,12 +255,16 @@ void Printing::textImpl(PrintTextSpec& t, bool topLine) {
                 }
             }
             if (!t.Value.empty()) {
+                // The value starts where the label ends in the label's own
+                // font: a bold label is wider than the value's font says.
+                const double labelEnd = X + w(s, "O" + t.Label);
                 if (!t.ValueFontName.empty()) f.name = t.ValueFontName;
                 f.bold = t.ValueBold;
                 f.italic = t.ValueItalic;
                 applyFont(s);
-                double x1 = X + w(s, "O" + t.Label);
-                double x2 = X + w(s, "O" + t.Label + " : ") + w(s, "O" + t.Value);
+                const double shift = labelEnd - (X + w(s, "O" + t.Label));
+                double x1 = labelEnd;
+                double x2 = X + w(s, "O" + t.Label + " : ") + w(s, "O" + t.Value) + shift;
                 setSize(s, vs);
                 double y1, y2;
                 if (ls > vs) {

@@ -104,6 +104,27 @@ TEST_F(DesignPowerPage, OnlyTheChosenGainsPrintTheirPairs) {
     }
 }
 
+// A gain box's text ends before the day column, however long its caption
+// (the Swedish ones are): a longer text is drawn smaller.
+TEST_F(DesignPowerPage, ABoxsTextEndsBeforeTheFigures) {
+    printer.perPoint = true;
+    printer.charWidth = 0.02;  // 0.2 cm a character at 10 points
+    Texts({{574, "Programmets dimensionerande utetemperatur för ventilationsluft"}});
+    d.GainOptions = 126;
+    ASSERT_TRUE(PrintSetpointHeat(engine, d, src));
+    int boxes = 0;
+    for (const auto& c : printer.textCalls()) {
+        if (!(c.x1 > 1.5 && c.x1 < 3)) continue;
+        bool gainRow = false;
+        for (int r : {0, 1, 6, 8, 10, 11, 13, 18, 19, 20, 21})
+            gainRow = gainRow || std::abs(c.y1 - (8.9 + 0.6 * r + 0.3 - 0.1 * c.font.size)) < 0.15;
+        if (!gainRow) continue;
+        ++boxes;
+        EXPECT_LE(c.x1 + printer.charWidth * static_cast<double>(c.text.size()) * c.font.size, 11.0) << c.text;
+    }
+    EXPECT_GE(boxes, 7);
+}
+
 TEST_F(DesignPowerPage, PowerUnitsPerSquareMetreOrForTheWholeBuilding) {
     struct Case {
         std::int16_t whole;

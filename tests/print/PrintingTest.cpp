@@ -176,6 +176,28 @@ TEST_F(Engine, PrintTextShrinksLabelAndValueTogether) {
     EXPECT_NEAR(texts[1].x1, 2 + 6 * 0.01 * 8, 1e-5);
 }
 
+// A bold label is wider than the value's regular font measures it: the
+// value starts where the bold label ends, not inside it.
+TEST_F(Engine, TheValueStartsAfterABoldLabel) {
+    printer.charWidth = 0.01;
+    printer.boldWidth = 1.5;
+    PrintTextSpec t;
+    t.Label = "VAV-system";
+    t.Value = "5 l/s";
+    t.X = 2;
+    t.Y = 5;
+    t.Width = 8;
+    t.Height = 0.6f;
+    t.LabelFontSize = 10;
+    t.ValueFontSize = 10;
+    t.LabelBold = true;
+    engine.PrintText(t);
+    const auto texts = printer.textCalls();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[1].text, "5 l/s");
+    EXPECT_NEAR(texts[1].x1, texts[0].x1 + 1.5 * 0.01 * 10, 1e-5);  // the bold label's end
+}
+
 TEST_F(Engine, ThePreviewPrintsTheLabelAtSixTenthsOfItsSize) {
     prints().preview = true;
     preview.perPoint = true;

@@ -22,6 +22,7 @@
 #include <optional>
 #include <sched.h>
 #include <sstream>
+#include <regex>
 #include <string>
 #include <tuple>
 #include <sys/mount.h>
@@ -270,6 +271,26 @@ TEST_F(Kd7calc, MeasuresAsJsonArePricedByTheEconomyAndAStepThatSavesNothingIsNot
 // The automatic measures analysis from the command line: the passes on
 // four threads print what they print on one, every step lowers the bought
 // energy by the saving its row shows, and the project file stays as it was.
+// The built-in office package holds a measure that costs nothing and saves
+// (the tighter envelope): it is taken first, and its rate, which has no
+// investment to be a rate of, is "–" in the step table and the result list,
+// never a ranking marker as a per cent.
+TEST_F(Kd7calc, AStepWithoutInvestmentHasNoRate) {
+    std::string out;
+    ASSERT_EQ(Run("--new office --save ex.kd7", &out), 0);
+    ASSERT_EQ(Run("ex.kd7 --auto-analysis --threads 1 --measures office-new", &out), 0);
+    const std::size_t at = out.find("Automatic measures analysis");
+    ASSERT_NE(at, std::string::npos) << out;
+    const std::string a = out.substr(at);
+    EXPECT_EQ(a.find("99999"), std::string::npos) << a;
+    EXPECT_EQ(a.find("100000"), std::string::npos) << a;
+    // Its step row: "S1  11 … 40.0  –  –  Tighter building envelope".
+    const std::regex free(R"(\n  S1 +11 .* 40\.0 +– +– +Tighter building envelope\n)");
+    EXPECT_TRUE(std::regex_search(a, free)) << a;
+    const std::regex listed(R"(\t1 - Tighter building envelope\t[^\n]*\t–\t–\t)");
+    EXPECT_TRUE(std::regex_search(a, listed)) << a;
+}
+
 TEST_F(Kd7calc, RunsTheAutomaticAnalysisOnCopiesAndLeavesTheFileAsItWas) {
     std::string out;
     ASSERT_EQ(Run("--new office --save ex.kd7", &out), 0);

@@ -59,6 +59,7 @@ struct RecordingSurface : DrawingSurface {
     // with `perPoint` both grow with the font size (times the size in points).
     double charWidth = 1, lineHeight = 1;
     bool perPoint = false;
+    double boldWidth = 1;  // a bold text's width against a regular one's
     SurfaceFont font_{};
     // Makes the next `failPrints` texts throw, as a failing device would.
     int failPrints = 0;
@@ -125,7 +126,7 @@ struct RecordingSurface : DrawingSurface {
         currentY_ += scaleHeight() < 0 ? -lineHeight : lineHeight;
     }
     double textWidth(std::string_view t) const override {
-        return charWidth * static_cast<double>(t.size()) * (perPoint ? font_.size : 1);
+        return charWidth * static_cast<double>(t.size()) * (perPoint ? font_.size : 1) * (font_.bold ? boldWidth : 1);
     }
     double textHeight(std::string_view) const override { return lineHeight * (perPoint ? font_.size : 1); }
     void image(double x1, double y1, double x2, double y2, int, int, std::span<const std::uint32_t>) override {

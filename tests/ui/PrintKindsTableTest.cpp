@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -167,6 +168,12 @@ TEST_P(EveryPrintKind, EveryPageIsFitToHandOver) {
     QApplication::processEvents();
     ASSERT_TRUE(fs::exists(pdf)) << (ui.messages().empty() ? "" : ui.messages().back());
 
+    // The document's title (the print job's name) names the file, not its folder.
+    if (Have("pdfinfo")) {
+        const std::string info = Shell("pdfinfo '" + pdf.string() + "'");
+        EXPECT_NE(info.find(std::string(GetParam().name) + ".kd7"), std::string::npos) << info;
+        EXPECT_EQ(info.find(tmp.path().string()), std::string::npos) << info;
+    }
     const std::string all = Unligated(Shell("pdftotext -layout '" + pdf.string() + "' -"));
     const std::vector<std::string> pages = Pages(all);
     EXPECT_EQ(static_cast<int>(pages.size()), total);
@@ -179,6 +186,23 @@ TEST_P(EveryPrintKind, EveryPageIsFitToHandOver) {
         repeated.emplace_back(std::regex_replace(text(n), std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)") +
                               R"(\s+)" +
                               std::regex_replace(text(n), std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)"));
+    // The identity fields a new project leaves empty: no label followed by a
+    // label of the other language as its value ("Uppdragsgivare Client"; the
+    // same language's is the repeated label above).
+    const bool english = std::string(GetParam().language) == "english.cod";
+    const std::vector<std::string> labels =
+        english ? std::vector<std::string>{"Uppdragsgivare", "Objekt", "Handläggare", "Granskad av",
+                                           "Fastighetsbeteckning", "Adress", "Uppdragsnummer"}
+                : std::vector<std::string>{"Client", "Building", "Prepared by", "Checked by", "Property designation",
+                                           "Address", "Assignment no."};
+    std::vector<std::regex> labelAsValue;
+    const auto escaped = [](const std::string& t) {
+        return std::regex_replace(t, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
+    };
+    for (int n : {832, 833, 835, 836, 983, 2475, 2476})
+        for (const std::string& l : labels)
+            labelAsValue.emplace_back("(^|\\s)" + escaped(text(n)) + R"([ \t]+)" + escaped(l) + "([ \t]*(\n|$))");
+    const std::regex code(R"(\d\s*\[\s*\])");  // a figure's code with an empty unit, "126 []"
     int headers = 0;
     for (std::size_t i = 0; i < pages.size(); ++i) {
         const std::string& page = pages[i];
@@ -191,6 +215,9 @@ TEST_P(EveryPrintKind, EveryPageIsFitToHandOver) {
         EXPECT_FALSE(std::regex_search(page, unset)) << where;
         EXPECT_EQ(page.find("unset"), std::string::npos) << where;  // a field's mark, no text
         for (const auto& r : repeated) EXPECT_FALSE(std::regex_search(page, r)) << where;
+        for (const auto& r : labelAsValue) EXPECT_FALSE(std::regex_search(page, r)) << where;
+        EXPECT_EQ(page.find("\u22EE"), std::string::npos) << where;  // a title elided to "⋮"
+        EXPECT_FALSE(std::regex_search(page, code)) << where;
         // A page with the header grid names the saved file and today.
         if (page.find(text(2471)) != std::string::npos) {
             ++headers;
@@ -201,8 +228,7 @@ TEST_P(EveryPrintKind, EveryPageIsFitToHandOver) {
     EXPECT_GT(headers, static_cast<int>(pages.size()) / 2) << "pages with the header grid";
     // One language throughout: no page holds a word of the other language
     // (names left out: the saved file, the site, the edition names).
-    const test::ShownLanguage shown = std::string(GetParam().language) == "english.cod" ? test::ShownLanguage::English
-                                                                                       : test::ShownLanguage::Swedish;
+    const test::ShownLanguage shown = english ? test::ShownLanguage::English : test::ShownLanguage::Swedish;
     std::vector<test::ShownText> shownPages;
     for (std::size_t i = 0; i < pages.size(); ++i) shownPages.push_back({"page " + std::to_string(i + 1), pages[i]});
     const std::vector<std::string> foreign =
@@ -215,6 +241,47 @@ TEST_P(EveryPrintKind, EveryPageIsFitToHandOver) {
         {14, text(3604)}, {16, text(3613)}, {17, text(3614)}, {21, text(12401)}};
     for (const auto& [k, title] : titles)
         if (kinds.count(k)) { EXPECT_NE(all.find(title), std::string::npos) << "kind " << k << ": " << title; }
+    // The month table names its months: a row a month, its five quantities beside the name.
+    for (int m = 1; m <= 12; ++m) {
+        const std::regex row("(^|\\n)[ \\t]*" + escaped(text(12057 + m)) + R"(([ \t]+-?\d+([.,]\d+)?){5})");
+        EXPECT_TRUE(std::regex_search(all, row)) << "month " << m << " " << text(12057 + m);
+    }
+    // The powers kd7calc gives for the saved project are printed, in their
+    // units with the digits the page gives them.
+    {
+        const fs::path kd7calc = fs::path(KD7_TEST_OUTPUT_DIR).parent_path() / "bin" / "kd7calc";
+        const std::string json = Shell("cd '" + tmp.path().string() + "' && HOME='" + tmp.path().string() + "' '" +
+                                       kd7calc.string() + "' --json '" + file + "' 2>/dev/null");
+        const std::string design = json.substr(std::min(json.find("\"design\":"), json.size()));
+        ASSERT_FALSE(design.empty()) << json;
+        // Every number the printout gives with the unit `unit`.
+        auto printed = [&](const std::string& unit) {
+            std::vector<std::string> found;
+            const std::regex r(R"((^|[\s(])(-?\d+([.,]\d+)?)[ \t]*\[?)" + escaped(unit) + R"((\]|[ \t]|\n|$))");
+            for (auto m = std::sregex_iterator(all.begin(), all.end(), r); m != std::sregex_iterator(); ++m)
+                found.push_back((*m)[2]);
+            return found;
+        };
+        auto shownAs = [](const std::string& n, double v) {
+            std::string t = n;
+            std::replace(t.begin(), t.end(), ',', '.');
+            const std::size_t dot = t.find('.');
+            const int digits = dot == std::string::npos ? 0 : static_cast<int>(t.size() - dot - 1);
+            return std::abs(std::stod(t) - v) <= 0.5 * std::pow(10.0, -digits) + 1e-9;
+        };
+        for (const auto& [key, perArea] : {std::pair<const char*, bool>{"power", true}, {"power_total", false},
+                                           {"building", true}, {"building_total", false}}) {
+            std::smatch m;
+            ASSERT_TRUE(std::regex_search(design, m, std::regex("\"" + std::string(key) + R"(":\{"value":(-?[0-9.eE+-]+))")))
+                << key << "\n" << design;
+            const double v = std::stod(m[1]);
+            bool shown = false;
+            for (const auto& [unit, scale] : perArea ? std::vector<std::pair<std::string, double>>{{"W/m²", 1}, {"W/m2", 1}, {"kW/m²", 1e-3}}
+                                                     : std::vector<std::pair<std::string, double>>{{"kW", 1}, {"W", 1e3}})
+                for (const std::string& n : printed(unit)) shown = shown || shownAs(n, v * scale);
+            EXPECT_TRUE(shown) << key << " " << v << (perArea ? " W/m²" : " kW") << " is not printed";
+        }
+    }
     // The bar charts' pages hold their value axis' numbers: a column of at
     // least three numbers, 0 among them.
     for (int i : diagrams) {

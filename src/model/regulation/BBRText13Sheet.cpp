@@ -9,6 +9,25 @@
 
 namespace kd7 {
 
+namespace {
+
+// The number's account, a line a part (energy × weight × factor => weighted):
+// the lines add up to the number printed under them.
+void AddAccount(BBRText13Sheet& s, const RegulationResult& r, char d, const Texts& texts) {
+    if (!r.number || r.account.empty()) return;
+    auto F = [d](float x) { return FormatPattern(x, "0.00", d); };
+    BBRSheetLine head{"Konto", TextOrDefault(texts, 14886, "Talets redovisning: energi × vikt × faktor")};
+    head.Heading = true;
+    s.Lines.push_back(std::move(head));
+    int n = 0;
+    for (const RegulationAccountLine& l : r.account)
+        s.Lines.push_back({"Konto_" + std::to_string(++n),
+                           RegulationPartName(l.part, texts) + ": " + F(l.energy) + " × " + F(l.weight) + " × " +
+                               F(l.factor) + " => " + F(l.weighted) + " [kWh/m²]"});
+}
+
+}  // namespace
+
 const BBRSheetLine* BBRText13Sheet::Line(std::string_view name) const {
     for (const auto& l : Lines)
         if (l.Name == name) return &l;
@@ -111,6 +130,7 @@ BBRText13Sheet FillBBRText13(const BBR_Class& c, const std::string& climateName,
                             F(c.Fastighetsel_Extra_ÄrVärde) + " - " + F(c.Fastighetsel_Solceller_ÄrVärde_Tot) + " => " +
                             F(property) + " [kWh/m²]");
 
+    AddAccount(s, r, d, texts);
     s.EnergyOk = r.energyOk.value_or(false);
     add("SpecEnergi", T(7450, "Specifik energianvändning") + ": " +
                           (r.number ? F(*r.number) + " [kWh/m²]" : std::string("-")))
@@ -225,6 +245,7 @@ BBRText13Sheet FillBBRText29(BBR_Class c, const std::string& climateName, float 
     // Limits and verdicts as every place shows them: a limit that is not set
     // or cannot be formed is named so, and gives no verdict.
     const RegulationResult r = RegulationResultOf(c);
+    AddAccount(s, r, d, texts);
     const bool factorMissing = r.state == RegulationResultState::FactorMissing;
     const std::string noVerdict =
         factorMissing ? T(11615, "Ingen bedömning: geografisk justeringsfaktor saknas för orten")

@@ -1,5 +1,7 @@
 #include "model/regulation/RegulationNames.h"
 
+#include "model/regulation/BBR_Class.h"
+
 #include <string_view>
 #include <utility>
 
@@ -85,6 +87,16 @@ std::string ZoneInLanguage(const std::string& zone, const Texts& texts) {
     if (zone.rfind(kZone, 0) != 0) return zone;
     const std::string t = Text(texts, kZoneText);
     return t.empty() ? zone : t + " " + zone.substr(kZone.size());
+}
+
+std::string RegulationPartName(RegulationPart part, const Texts& texts) {
+    switch (part) {
+        case RegulationPart::Heat: return TextOrDefault(texts, 12126, "värme");
+        case RegulationPart::DistrictCooling: return TextOrDefault(texts, 14881, "fjärrkyla");
+        case RegulationPart::ChillerElectricity: return TextOrDefault(texts, 14882, "kylmaskinernas el");
+        case RegulationPart::PropertyElectricity: return TextOrDefault(texts, 12128, "fastighetsel");
+    }
+    return {};
 }
 
 }  // namespace kd7

@@ -8,6 +8,8 @@
 
 namespace kd7 {
 
+enum class RegulationPart;
+
 // "Flerbostadshus" as "Multi-dwelling building" in English, also with the
 // tables' ", Eluppvärmt"; a name the tables do not hold, or no text for it,
 // stays as it is.
@@ -19,5 +21,8 @@ std::string BenUserPartInLanguage(const std::string& name, const Texts& texts);
 
 // "Zon 2" as "Zone 2"; a zone given by its numeral ("III") stays as it is.
 std::string ZoneInLanguage(const std::string& zone, const Texts& texts);
+
+// A line of the check's account by its part ("district cooling").
+std::string RegulationPartName(RegulationPart part, const Texts& texts);
 
 }  // namespace kd7

@@ -299,6 +299,12 @@ TEST_F(Kd7calcSpreadsheet, TenRunsKeepTheirHeadingsFormatsAndNames) {
             EXPECT_EQ(t->find(folder), std::string::npos) << *t;
             EXPECT_NE(*t, "abc");
         }
+    // Nor does any other part of the package (its properties, names, print setup).
+    for (auto& [name, part] : kd7::ReadPackageParts(kd7::ReadFileBytes(tmp / "book.xlsx"),
+                                                    [](kd7::TextPiece, const std::string& p) {
+                                                        throw std::runtime_error("damaged " + p);
+                                                    }))
+        EXPECT_EQ(part.find(folder), std::string::npos) << name;
     // Run 1's block is B to E (day, night, sum and the unit), each later one three columns.
     int headings = 0, formats = 0;
     for (int k = 1; k <= 10; ++k) {

@@ -35,13 +35,17 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <optional>
+#include <regex>
 #include <string>
+#include <vector>
 
 namespace kd7 {
 namespace {
@@ -322,6 +326,131 @@ TEST_F(Agreement, EveryPlaceShowsTheRunsRegulationResult) {
                           r.umLimit ? FormatPattern(*r.umLimit, "0.000") : none);
                 EXPECT_EQ(WorkbookText(WorkbookValue(xlsx, "Energy requirement met"), 0),
                           !r.energyOk ? "–" : *r.energyOk ? "Yes" : "No");
+            }
+        }
+}
+
+// The weighted figures of the account lines in `text` (a line a part,
+// "... => weighted [kWh/m²]"), with decimal comma or point.
+std::vector<double> AccountFigures(const std::string& text) {
+    std::vector<double> v;
+    const std::regex line(R"(× (-?[0-9]+[.,][0-9]+) => (-?[0-9]+[.,][0-9]+) \[kWh/m²\])");
+    for (auto m = std::sregex_iterator(text.begin(), text.end(), line); m != std::sregex_iterator(); ++m) {
+        std::string n = (*m)[2];
+        std::replace(n.begin(), n.end(), ',', '.');
+        v.push_back(std::stod(n));
+    }
+    return v;
+}
+
+// The regulation report (window and printout) and the workbook show the
+// number's account: each weighted part, energy × weight × factor, and the
+// parts add up to the number they print, for the specific-energy edition and
+// the primary-energy editions of every default set.
+TEST_F(Agreement, TheAccountAddsUpToTheNumberItPrints) {
+    const bool pdftotext = test::Have("pdftotext");
+    for (const char* language : {"svenska.cod", "english.cod"})
+        for (int kind : {KindStandard, KindOffice, KindDwelling, KindSchool}) {
+            HeadlessOptions o = test::QuietOptions(3);
+            o.dialogs = &ui;
+            o.languageFile = language;
+            auto session = MakeHeadlessSession(o);
+            ASSERT_TRUE(test::NewCalculated(*session, kind));
+            auto texts = std::make_unique<LanguageTable>(session->services().settings.Language());
+            MainWindowServices services;
+            services.session = session.get();
+            services.settings = &session->services().settings;
+            services.texts = texts.get();
+            services.dialogs = &ui;
+            services.dataFolder = tmp.path() / "data";
+            auto main = std::make_unique<MainWindow>(services);
+            main->show();
+            for (int edition : {24, 29, 33}) {
+                SCOPED_TRACE(std::string(language) + ", set " + std::to_string(kind) + ", edition " +
+                             std::to_string(edition));
+                BBR_Class& c = session->project().RegulationCheck;
+                c.Version = static_cast<std::int16_t>(edition);
+                c.SetVersion(edition, ui);
+                main->MNU_recalc_Click();
+                ASSERT_TRUE(session->project().results.ResultsCurrent);
+                const RegulationResult r = RegulationResultOf(session->project().run.RegulationCheckRun);
+                ASSERT_TRUE(r.number.has_value());
+                ASSERT_EQ(r.account.size(), 4u);
+
+                QAction* a = main->item("MNUSpecEnergy");
+                ASSERT_NE(a, nullptr);
+                a->trigger();
+                auto* report = qobject_cast<BBRText13*>(main->programWindow(edition >= 29 ? "BBRText29" : "BBRText13"));
+                ASSERT_NE(report, nullptr);
+                std::string shown;
+                for (int n = 1; n <= 4; ++n) {
+                    QLabel* l = report->Line("Konto_" + std::to_string(n));
+                    ASSERT_NE(l, nullptr) << n;
+                    shown += l->text().toStdString() + "\n";
+                }
+                // Each line multiplies out, and the lines add up to the number.
+                const std::regex product(R"((-?[0-9]+[.,][0-9]+) × (-?[0-9]+[.,][0-9]+) × (-?[0-9]+[.,][0-9]+) => (-?[0-9]+[.,][0-9]+))");
+                for (auto m = std::sregex_iterator(shown.begin(), shown.end(), product); m != std::sregex_iterator();
+                     ++m) {
+                    double f[4];
+                    for (int k = 0; k < 4; ++k) {
+                        std::string t = (*m)[k + 1];
+                        std::replace(t.begin(), t.end(), ',', '.');
+                        f[k] = std::stod(t);
+                    }
+                    EXPECT_NEAR(f[0] * f[1] * f[2], f[3], 0.01 + 0.006 * (f[0] * f[1] + f[1] * f[2] + f[0] * f[2]))
+                        << m->str();
+                }
+                const std::vector<double> lines = AccountFigures(shown);
+                ASSERT_EQ(lines.size(), 4u) << shown;
+                const double sum = std::accumulate(lines.begin(), lines.end(), 0.0);
+                EXPECT_NEAR(sum, *r.number, 0.1) << shown;
+                // The number itself, in the decimal sign the report writes.
+                const std::string number = report->Line("SpecEnergi")->text().toStdString();
+                const char sign = number.find(FormatPattern(*r.number, "0.00", ',')) != std::string::npos ? ',' : '.';
+                EXPECT_NE(number.find(FormatPattern(*r.number, "0.00", sign)), std::string::npos) << number;
+
+                // The printout holds the same lines.
+                const fs::path pdf = tmp.path() / "account.pdf";
+                fs::remove(pdf);
+                ui.scriptText(pdf.string());
+                QTest::mouseClick(report->CmdPrint(), Qt::LeftButton);
+                ASSERT_TRUE(fs::exists(pdf));
+                if (pdftotext) {
+                    const std::string printed = test::PdfRawText(pdf.string());
+                    const std::vector<double> onPaper = AccountFigures(printed);
+                    ASSERT_EQ(onPaper.size(), 4u) << printed;
+                    EXPECT_NEAR(std::accumulate(onPaper.begin(), onPaper.end(), 0.0), *r.number, 0.1) << printed;
+                    EXPECT_NE(printed.find(FormatPattern(*r.number, "0.00", sign)), std::string::npos) << printed;
+                }
+                report->close();
+                QApplication::processEvents();
+
+                // The workbook's account rows add up to its number too.
+                const fs::path file = tmp.path() / ("a" + std::to_string(kind) + ".kd7");
+                ASSERT_TRUE(session->WriteCopyTo(file));
+                const fs::path xlsx = tmp.path() / "account.xlsx";
+                fs::remove(xlsx);
+                ASSERT_FALSE(Kd7calc(tmp.path(), file, false, "--export-workbook '" + xlsx.string() + "'").empty());
+                const XlsxReader book = XlsxReader::Open(xlsx);
+                const auto cells = book.Cells(book.SheetNames().front());
+                double inBook = 0;
+                int rows = 0;
+                for (const auto& [rc, v] : cells) {
+                    const auto* t = std::get_if<std::string>(&v);
+                    // The account's rows: indented under the number, "  part = e × w × f".
+                    if (rc.second != 1 || !t || t->rfind("  ", 0) != 0 || t->find(" = ") == std::string::npos ||
+                        t->find(" × ") == std::string::npos)
+                        continue;
+                    const auto it = cells.find({rc.first, 4});
+                    ASSERT_NE(it, cells.end()) << *t;
+                    const auto* x = std::get_if<double>(&it->second);
+                    ASSERT_NE(x, nullptr) << *t;
+                    inBook += *x;
+                    ++rows;
+                }
+                EXPECT_EQ(rows, 4);
+                EXPECT_NEAR(inBook, *r.number, 0.1);
             }
         }
 }
