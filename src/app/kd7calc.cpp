@@ -1121,8 +1121,9 @@ int calculate(const Call& c) {
     } else if (!c.files.empty()) {
         name = c.files.front();
         ui.forgetLastMessage();
-        // A fresh session has nothing to save: no question before the file is read.
-        if (!s->OpenFile(name, false)) {
+        // A fresh session has nothing to save: no question before the file is
+        // read; one that cannot be read ends the run, with nothing to keep.
+        if (!s->OpenFile(name, false, false)) {
             Tell(say.Or(18600, "%1 cannot be read%2", {name, why()}));
             return kUnreadable;
         }

@@ -743,7 +743,14 @@ bool HasClimateHours(const ClimateTables& t) {
 bool ReadProjectInto(const Bytes& bytes, KD7module& project, EditingState& editing, OpenContext& ctx) {
     ProjectFileContext& pctx = ctx.archive.project;
     SettingsSnapshot snapshot(pctx.settings);
-    KD7module work = project;
+    // The reader puts the file's site into the climate object's number; the
+    // climate that is loaded is the open project's.
+    const std::int32_t loadedSite = project.climate.tables.MyClimate.SiteNr;
+    const bool loadedOwn = project.climate.tables.Kl_OwnClimateMode != 0;
+    // Read into a copy, so that a failed read keeps the open project.
+    std::optional<KD7module> copy;
+    if (ctx.keepOnFailure) copy.emplace(project);
+    KD7module& work = copy ? *copy : project;
     ProjectFileHeader head;
     std::int32_t fileVersion = 0;
     // The measures analysis loads without questions.
@@ -781,11 +788,7 @@ bool ReadProjectInto(const Bytes& bytes, KD7module& project, EditingState& editi
         ctx.files.Pl_LoadFailed = -1;
         return false;
     }
-    // The reader puts the file's site into the climate object's number; the
-    // climate that is loaded is the open project's.
-    const std::int32_t loadedSite = project.climate.tables.MyClimate.SiteNr;
-    const bool loadedOwn = project.climate.tables.Kl_OwnClimateMode != 0;
-    project = std::move(work);
+    if (copy) project = std::move(*copy);
     editing.Pl_GraphicActive = head.Pl_GraphicActive;
     ctx.files.Ps_ProjectPath = ctx.files.Ps_AktuelProjectFile;
     ctx.files.Ps_FileDecimalSign = head.decimalSign;

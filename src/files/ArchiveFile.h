@@ -85,6 +85,10 @@ struct OpenContext {
     // time in its name; no folder: the notes are left alone.
     std::filesystem::path tempDir{};
     const Clock* clock = nullptr;
+    // False where the caller gives the project up after a failed read (a
+    // run that ends there): the project file is then read into the project
+    // itself, not into a copy that keeps the open project.
+    bool keepOnFailure = true;
 };
 
 // Opens the archive Ps_AktuelProjectFile into `project`. On any failure the

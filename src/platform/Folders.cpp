@@ -82,12 +82,20 @@ std::optional<fs::path> FindFileIgnoreCase(const fs::path& folder, std::string_v
     return found;
 }
 
-std::optional<fs::path> ResolvePathIgnoreCase(const fs::path& base, const fs::path& relative) {
+std::optional<fs::path> ResolvePathIgnoreCase(const fs::path& base, const fs::path& relative, FolderLookups* lookups) {
     fs::path cur = base;
     for (const auto& part : relative) {
         if (part.empty() || part == ".") continue;
         if (part == "..") { cur = cur.parent_path(); continue; }
-        auto next = FindFileIgnoreCase(cur, part.string());
+        std::optional<fs::path> next;
+        if (lookups) {
+            auto key = std::make_pair(cur, part.string());
+            auto at = lookups->find(key);
+            if (at == lookups->end()) at = lookups->emplace(key, FindFileIgnoreCase(cur, key.second)).first;
+            next = at->second;
+        } else {
+            next = FindFileIgnoreCase(cur, part.string());
+        }
         if (!next) return std::nullopt;
         cur = *next;
     }

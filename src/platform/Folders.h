@@ -4,9 +4,11 @@
 // that ignores case, since stored names carry any case ("Malmo.KLM").
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kd7 {
@@ -29,9 +31,14 @@ std::optional<std::uintmax_t> FreeDiskSpace(const std::filesystem::path& path);
 // The entry of `folder` whose name equals `name` ignoring case (exact match first).
 std::optional<std::filesystem::path> FindFileIgnoreCase(const std::filesystem::path& folder,
                                                         std::string_view name);
+// The parts already looked up, by folder and name: a caller resolving
+// several paths below one base looks up each shared part once.
+using FolderLookups =
+    std::map<std::pair<std::filesystem::path, std::string>, std::optional<std::filesystem::path>>;
 // Resolves each part of a relative path ignoring case, below `base`.
 std::optional<std::filesystem::path> ResolvePathIgnoreCase(const std::filesystem::path& base,
-                                                           const std::filesystem::path& relative);
+                                                           const std::filesystem::path& relative,
+                                                           FolderLookups* lookups = nullptr);
 // Files of `folder` matching a wildcard pattern ("*.CLM", "Taxa_Fav_??.ftx"),
 // ignoring case, sorted by name.
 std::vector<std::filesystem::path> FindFilesMatching(const std::filesystem::path& folder,

@@ -328,7 +328,7 @@ bool ProjectSession::Open() {
     return OpenFile(*file, false);
 }
 
-bool ProjectSession::OpenFile(const fs::path& name, bool askFirst) {
+bool ProjectSession::OpenFile(const fs::path& name, bool askFirst, bool keepOnFailure) {
     if (askFirst && !AskSaveChanges()) return false;
     // The writer saves only to a full path: a name from the command line is
     // made one here, so that a later save goes back to the same file.
@@ -346,7 +346,7 @@ bool ProjectSession::OpenFile(const fs::path& name, bool askFirst) {
     // The opened project's notes go beside the notes of the project it replaces.
     const fs::path notesDir =
         files_.Ps_NotesTempFile.empty() ? fs::path() : fs::path(files_.Ps_NotesTempFile).parent_path();
-    OpenContext ctx{files_, actx_, s_.ui, {}, notesDir, &s_.run.clock()};
+    OpenContext ctx{files_, actx_, s_.ui, {}, notesDir, &s_.run.clock(), keepOnFailure};
     if (s_.climate)
         ctx.loadClimateBySite = [this](int site) { LoadProjectClimate(project_->climate, *s_.climate, site); };
     actx_.userDay = project_->run.USERDAY_I;

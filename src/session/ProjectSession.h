@@ -162,8 +162,10 @@ public:
     // File > Open: the save question, the file dialog, the file.
     bool Open();
     // Opens a named file (after the save question); true when it was read.
-    // A relative name is taken from the current folder.
-    bool OpenFile(const std::filesystem::path& file, bool askFirst = true);
+    // A relative name is taken from the current folder. A failed read keeps
+    // the open project, unless `keepOnFailure` is false: a caller that ends
+    // its session when the read fails spares the copy that keeps it.
+    bool OpenFile(const std::filesystem::path& file, bool askFirst = true, bool keepOnFailure = true);
     // File > recent file i (1..15).
     bool OpenRecent(int i);
     // Opens a file read as if it carried `stamp` (a project file whose own

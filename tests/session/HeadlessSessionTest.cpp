@@ -2,9 +2,11 @@
 // names it takes, a project written and read back, two projects calculated
 // on two threads at once, and four made, saved, reopened and calculated on
 // four. (kd7calc run as a program: Kd7calcTest.cpp.)
+#include "files/ProjectDump.h"
 #include "output/CalculationSummary.h"
 #include "session/HeadlessSession.h"
 #include "session/ParallelRuns.h"
+#include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "settings/ProgramSettings.h"
 #include "settings/language/Language.h"
@@ -302,6 +304,44 @@ TEST(CalculationSummary, JsonIsEscapedAndComplete) {
     EXPECT_EQ(SummaryJson(s),
               "{\"project\":\"Hus \\\"A\\\"\\\\\\n\",\"site\":\"Malmö\",\"area_m2\":120,\"current\":true,"
               "\"sections\":{\"energy\":{\"heating\":{\"value\":55.5,\"unit\":\"kWh/m2\"}}}}\n");
+}
+
+// A run that gives its session up when the file cannot be read has the file
+// read into the open project itself, not into a copy: the project read, its
+// input and its results, is the one the copy gives, over a fresh project or
+// one of another kind; a file that cannot be read is refused either way.
+TEST(HeadlessSessionOpen, AFileReadInPlaceIsTheProjectAReadIntoACopyGives) {
+    test::TempDir dir;
+    for (const int kind : {KindStandard, KindOffice, KindDwelling, KindSchool}) {
+        const std::string file = (dir.path() / ("p" + std::to_string(kind) + ".kd7")).string();
+        {
+            auto made = test::QuietSession();
+            ASSERT_TRUE(test::NewCalculated(*made, kind));
+            ASSERT_TRUE(made->SaveAsFile(file));
+        }
+        for (const int before : {-1, static_cast<int>(KindDwelling)}) {
+            auto kept = test::QuietSession(), inPlace = test::QuietSession();
+            if (before >= 0) {
+                ASSERT_TRUE(test::NewCalculated(*kept, before));
+                ASSERT_TRUE(test::NewCalculated(*inPlace, before));
+            }
+            ASSERT_TRUE(kept->OpenFile(file, false));
+            ASSERT_TRUE(inPlace->OpenFile(file, false, false));
+            const DumpContext ctx;
+            EXPECT_EQ(GlobalsDumpText(inPlace->project(), ctx), GlobalsDumpText(kept->project(), ctx))
+                << "kind " << kind << " over " << before;
+            const CalculationSummary a = test::SummaryOf(kept->project(), "p"), b = test::SummaryOf(inPlace->project(), "p");
+            ASSERT_EQ(a.sections.size(), b.sections.size());
+            for (std::size_t k = 0; k < a.sections.size(); ++k) {
+                ASSERT_EQ(a.sections[k].figures.size(), b.sections[k].figures.size());
+                for (std::size_t f = 0; f < a.sections[k].figures.size(); ++f)
+                    EXPECT_EQ(a.sections[k].figures[f].value, b.sections[k].figures[f].value)
+                        << a.sections[k].figures[f].key << ", kind " << kind << " over " << before;
+            }
+        }
+    }
+    WriteFileAtomic(dir.path() / "junk.kd7", std::string("no project"));
+    EXPECT_FALSE(test::QuietSession()->OpenFile((dir.path() / "junk.kd7").string(), false, false));
 }
 
 }  // namespace

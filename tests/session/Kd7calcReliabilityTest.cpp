@@ -540,5 +540,26 @@ TEST_F(Kd7calcChecks, ARunEndedByASignalLeavesNoWorkFolder) {
     }
 }
 
+// The zip, workbook and password libraries are loaded when a run first
+// needs one, not by every start: --help and a calculation load none of them
+// (the dynamic loader tells what it loads), and a workbook is still written.
+TEST_F(Kd7calcChecks, TheOfficeLibrariesAreLoadedOnlyByARunThatWritesAWorkbook) {
+    MakeProject();
+    const std::vector<std::string> tell{"LD_DEBUG=files"};
+    // (libcrypto not: the shared core's libcurl needs it too.)
+    const char* const office[] = {"libzip.so", "libxlsxwriter.so", "libsodium.so"};
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, std::vector<std::string>{"p.kd7"}}) {
+        const Outcome r = Wait(Start(args, "plain", tell), "plain");
+        ASSERT_EQ(r.code, 0) << args.front() << "\n" << r.err;
+        ASSERT_NE(r.err.find("file="), std::string::npos) << "the loader told nothing";
+        for (const char* lib : office) EXPECT_EQ(r.err.find(lib), std::string::npos) << args.front() << " loads " << lib;
+    }
+    const Outcome w = Wait(Start({"p.kd7", "--export-workbook", "w.xlsx"}, "workbook", tell), "workbook");
+    ASSERT_EQ(w.code, 0) << w.err;
+    EXPECT_NE(w.err.find("libxlsxwriter.so"), std::string::npos);
+    const XlsxReader book = XlsxReader::Open(tmp / "w.xlsx");
+    EXPECT_FALSE(book.SheetNames().empty());
+}
+
 }  // namespace
 }  // namespace kd7

@@ -225,11 +225,13 @@ std::int16_t Adress::reset(std::string_view path) {
     while (p.size() > 1 && p.back() == '/') p.pop_back();
     // A folder as it is named on disk ("climate" for "Climate"): every
     // reader of the stored settings, not only DirName, then finds it.
-    auto sub = [&p](std::string_view relative) {
+    // The folders share their first parts: each is looked up once.
+    FolderLookups looked;
+    auto sub = [&p, &looked](std::string_view relative) {
         const std::filesystem::path base = PathFromStored(p), rel(relative);
-        if (auto found = ResolvePathIgnoreCase(base, rel)) return PathToStored(*found);
+        if (auto found = ResolvePathIgnoreCase(base, rel, &looked)) return PathToStored(*found);
         // The folder there with the part below it not (yet) made.
-        if (auto first = ResolvePathIgnoreCase(base, *rel.begin()))
+        if (auto first = ResolvePathIgnoreCase(base, *rel.begin(), &looked))
             return PathToStored(*first / rel.lexically_relative(*rel.begin()));
         return p + "/" + std::string(relative);
     };

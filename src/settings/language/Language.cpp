@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 namespace kd7 {
 
@@ -44,27 +45,6 @@ constexpr ResultPart kResultParts[] = {
     {"ExtraEl", 1544, 1545},
 };
 
-// Lines end at LF, CR LF or a lone CR.
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    // The next LF and the next CR, each looked for again only once passed.
-    std::size_t lf = text.find('\n'), cr = text.find('\r');
-    while (start < text.size()) {
-        if (lf < start) lf = text.find('\n', start);
-        if (cr < start) cr = text.find('\r', start);
-        std::size_t end = std::min(lf, cr);
-        if (end == std::string_view::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
-        start = end + 1;
-    }
-    return lines;
-}
-
 // The code point of character `d` (from 0) of `s`, or nothing when it is
 // shorter; plain ASCII is stepped over byte by byte.
 std::optional<char32_t> CharacterAt(std::string_view s, int d) {
@@ -93,6 +73,24 @@ void ReplaceAll(std::string& s, std::string_view what, std::string_view with) {
     }
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The line of `text` from `start`, and in `end` where the next begins.
+std::string_view NextLine(std::string_view text, std::size_t start, std::size_t& end) {
+    const char* const from = text.data() + start;
+    const std::size_t left = text.size() - start;
+    const void* lf = std::memchr(from, '\n', left);
+    std::size_t len = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - from) : left;
+    // A CR before the LF (or the end) ends the line there.
+    if (const void* cr = std::memchr(from, '\r', len)) len = static_cast<std::size_t>(static_cast<const char*>(cr) - from);
+    end = start + len;
+    if (end < text.size()) {
+        if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
+        ++end;
+    }
+    return std::string_view(from, len);
+}
+
 // A text number as written in a file; nothing for a text that is no number.
 std::optional<std::int64_t> LineNumber(std::string_view s) {
     std::size_t i = 0;
@@ -101,7 +99,7 @@ std::optional<std::int64_t> LineNumber(std::string_view s) {
     if (i < s.size() && (s[i] == '-' || s[i] == '+')) neg = s[i++] == '-';
     std::int64_t v = 0;
     std::size_t digits = 0;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
+    while (i < s.size() && IsDigit(s[i])) {
         if (v < 1'000'000'000'000) v = v * 10 + (s[i] - '0');
         ++i;
         ++digits;
@@ -268,23 +266,25 @@ std::int32_t Language::LoadText(std::string bytes) {
 
     // The texts are about the file's bytes: one piece of memory for them all.
     own().store.reserve(bytes.size());
-    auto lines = SplitLines(bytes);
-    if (lines.empty() || bytes.empty()) {
+    if (bytes.empty()) {
         highest_ = 0;
         report(LStrings(kFaultLanguageFile));
         return 0;
     }
 
-    int d = std::isdigit(static_cast<unsigned char>(lines.front().empty() ? 'x' : lines.front()[0]))
-                ? lines.front()[0] - '0'
-                : 0;
+    const int d = IsDigit(bytes[0]) ? bytes[0] - '0' : 0;
     // The check sum as CheckSum takes it, summed line by line from the UTF-8
     // itself: no text is converted for it.
     std::int64_t sum = kCheckStart;
     std::optional<std::int64_t> checkValue;
     bool checkLine = false;
     std::int32_t highest = 0;
-    for (std::string_view line : lines) {
+    // The texts that may hold late references ("#(n)#"), in the order put.
+    std::vector<int> late;
+    const std::string_view all(bytes);
+    for (std::size_t start = 0, end = 0; start < all.size(); start = end) {
+        // Lines end at LF, CR LF or a lone CR.
+        std::string_view line = NextLine(all, start, end);
         auto tab = line.find('\t');
         if (tab == std::string_view::npos) continue;
         auto number = LineNumber(line.substr(0, tab));
@@ -303,6 +303,7 @@ std::int32_t Language::LoadText(std::string bytes) {
         }
         if (IsTextNumber(n) && rest.find("*<") == std::string_view::npos) {
             put(static_cast<int>(n), rest);  // no reference to another text: as it stands
+            if (rest.find("#(") != std::string_view::npos) late.push_back(static_cast<int>(n));
         } else if (IsTextNumber(n)) {
             std::string t(rest);
             struct Marker {
@@ -325,6 +326,7 @@ std::int32_t Language::LoadText(std::string bytes) {
                 }
                 break;
             }
+            if (t.find("#(") != std::string::npos) late.push_back(static_cast<int>(n));
             put(static_cast<int>(n), std::move(t));
         } else if (n == 0) {
             put(0, std::string(rest));
@@ -367,9 +369,13 @@ std::int32_t Language::LoadText(std::string bytes) {
 
     std::size_t budget = kMaxGrowthBytes;
     Table& table = own();
-    for (int n = 0; n <= kLastText && budget > 0; ++n) {
-        if (!IsTextNumber(n) || !table.has(index(n)) || table.at(index(n)).find("#(") == std::string_view::npos)
-            continue;
+    // In number order, as a text's references take the texts before it as
+    // already filled; only texts put with "#(" can hold one.
+    std::sort(late.begin(), late.end());
+    late.erase(std::unique(late.begin(), late.end()), late.end());
+    for (const int n : late) {
+        if (budget == 0) break;
+        if (!table.has(index(n)) || table.at(index(n)).find("#(") == std::string_view::npos) continue;
         std::string t(table.at(index(n)));
         ReplaceAll(t, "#(CrLf)#", "\r\n");
         for (int pass = 0; pass < kMaxLatePasses; ++pass) {
