@@ -18,6 +18,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,6 +47,8 @@ struct Outcome {
 class Kd7calcChecks : public ::testing::Test {
 protected:
     test::TempDir tmp;
+    // The largest file the started run may write; 0: no limit.
+    rlim_t fileSizeLimit = 0;
 
     pid_t Start(const std::vector<std::string>& args, const std::string& tag,
                 const std::vector<std::string>& extraEnv = {}) {
@@ -67,6 +70,12 @@ protected:
             const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             if (o < 0 || e < 0 || ::chdir(dir.c_str()) != 0) ::_exit(127);
+            if (fileSizeLimit > 0) {
+                // Writes beyond the limit fail (EFBIG) as on a disk that fills.
+                ::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{fileSizeLimit, fileSizeLimit};
+                if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(127);
+            }
             ::dup2(o, 1);
             ::dup2(e, 2);
             // The environment's first entry of a name wins: the extra ones come first.
@@ -283,6 +292,47 @@ TEST_F(Kd7calcChecks, ASeriesWithoutColumnsCalculatesEveryVariant) {
     }
     const Outcome one = Run({"p.kd7", "--series", "s.xlsx", "--series-columns", "D"});
     EXPECT_NE(one.err.find("1 variant calculated"), std::string::npos) << one.err;
+}
+
+// A series whose workbook cannot be written (the disk fills while it is
+// written): exit 2 with the cause, the workbook as it was, no part-written
+// file beside it, none of the workbook library's own lines.
+TEST_F(Kd7calcChecks, ASeriesOnAFullDiskIsExitTwoAndLeavesNoHalfWrittenFile) {
+    MakeProject();
+    ASSERT_EQ(Run({"p.kd7", "--series-template", "s.xlsx"}).code, 0);
+    fs::copy_file(tmp / "s.xlsx", tmp / "probe.xlsx");
+    const Outcome probe = Run({"p.kd7", "--series", "probe.xlsx", "--series-output", "total,day,night"});
+    ASSERT_EQ(probe.code, 0) << probe.err;
+    // A limit the printed figures fit in and the written workbook does not.
+    const std::uintmax_t written = fs::file_size(tmp / "probe.xlsx"), printed = probe.out.size();
+    ASSERT_LT(printed + 1000, written);
+    fs::remove(tmp / "probe.xlsx");
+    const std::string before = Text("s.xlsx");
+    std::set<std::string> files;
+    for (const auto& e : fs::directory_iterator(tmp.path())) files.insert(e.path().filename().string());
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"every output sheet", {"p.kd7", "--series", "s.xlsx", "--series-output", "total,day,night"}},
+        {"one column, total only", {"p.kd7", "--series", "s.xlsx", "--series-columns", "B", "--series-output", "total"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fileSizeLimit = static_cast<rlim_t>((printed + written) / 2);
+        const Outcome r = Run(c.args);
+        fileSizeLimit = 0;
+        EXPECT_EQ(r.code, 2) << r.err;
+        EXPECT_NE(r.err.find("The workbook cannot be written"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("[ERROR]"), std::string::npos) << r.err;
+        EXPECT_EQ(Text("s.xlsx"), before);
+        std::set<std::string> now;
+        for (const auto& e : fs::directory_iterator(tmp.path())) now.insert(e.path().filename().string());
+        now.erase("run.out"), now.erase("run.err");
+        std::set<std::string> expected = files;
+        expected.erase("run.out"), expected.erase("run.err");
+        EXPECT_EQ(now, expected);
+    }
 }
 
 // The measures a project file holds as its own analysis are checked as the
