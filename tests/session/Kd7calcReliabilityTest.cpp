@@ -49,6 +49,8 @@ protected:
     test::TempDir tmp;
     // The largest file the started run may write; 0: no limit.
     rlim_t fileSizeLimit = 0;
+    // The started run's standard output goes nowhere (not into a file the limit holds).
+    bool discardOut = false;
 
     pid_t Start(const std::vector<std::string>& args, const std::string& tag,
                 const std::vector<std::string>& extraEnv = {}) {
@@ -67,7 +69,7 @@ protected:
                           err = (tmp / (tag + ".err")).string();
         const pid_t pid = ::fork();
         if (pid == 0) {
-            const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int o = discardOut ? ::open("/dev/null", O_WRONLY) : ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             if (o < 0 || e < 0 || ::chdir(dir.c_str()) != 0) ::_exit(127);
             if (fileSizeLimit > 0) {
@@ -332,6 +334,43 @@ TEST_F(Kd7calcChecks, ASeriesOnAFullDiskIsExitTwoAndLeavesNoHalfWrittenFile) {
         std::set<std::string> expected = files;
         expected.erase("run.out"), expected.erase("run.err");
         EXPECT_EQ(now, expected);
+    }
+}
+
+// The workbook writers when the spreadsheet library's write fails in the
+// temporary folder: the program's words under its own title, none of the
+// library's lines, the workbook as it was and nothing left in either folder.
+TEST_F(Kd7calcChecks, AWorkbookWriteThatFailsInTheTemporaryFolderIsToldInTheProgramsWords) {
+    MakeProject();
+    ASSERT_EQ(Run({"p.kd7", "--export-workbook", "w.xlsx"}).code, 0);
+    const std::string workbook = Text("w.xlsx");
+    fs::create_directories(tmp / "t");
+    auto names = [](const fs::path& d) {
+        std::set<std::string> n;
+        for (const auto& e : fs::directory_iterator(d)) n.insert(e.path().filename().string());
+        n.erase("run.out"), n.erase("run.err");
+        return n;
+    };
+    const std::set<std::string> here = names(tmp.path());
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"a new result workbook", {"p.kd7", "--export-workbook", "new.xlsx"}},
+        {"over a result workbook", {"p.kd7", "--export-workbook", "w.xlsx"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fileSizeLimit = 4096, discardOut = true;
+        const Outcome r = Wait(Start(c.args, "run", {"TMPDIR=" + (tmp / "t").string()}), "run");
+        fileSizeLimit = 0, discardOut = false;
+        EXPECT_EQ(r.code, 2) << r.err;
+        EXPECT_NE(r.err.find("[Workbook not written]"), std::string::npos) << r.err;
+        for (const char* library : {"[ERROR]", "workbook_close()", "packager.c", "[New file]"})
+            EXPECT_EQ(r.err.find(library), std::string::npos) << library << "\n" << r.err;
+        EXPECT_EQ(Text("w.xlsx"), workbook);
+        EXPECT_EQ(names(tmp.path()), here);
+        EXPECT_TRUE(names(tmp / "t").empty());
     }
 }
 
