@@ -366,7 +366,7 @@ TEST_F(Kd7calcChecks, AWorkbookWriteThatFailsInTheTemporaryFolderIsToldInTheProg
         fileSizeLimit = 0, discardOut = false;
         EXPECT_EQ(r.code, 2) << r.err;
         EXPECT_NE(r.err.find("[Workbook not written]"), std::string::npos) << r.err;
-        for (const char* library : {"[ERROR]", "workbook_close()", "packager.c", "[New file]"})
+        for (const char* library : {"[ERROR]", "workbook_close()", "packager.c", "ZIP_ERRNO", "[New file]"})
             EXPECT_EQ(r.err.find(library), std::string::npos) << library << "\n" << r.err;
         EXPECT_EQ(Text("w.xlsx"), workbook);
         EXPECT_EQ(names(tmp.path()), here);
