@@ -374,6 +374,26 @@ TEST_F(Kd7calcChecks, AWorkbookWriteThatFailsInTheTemporaryFolderIsToldInTheProg
     }
 }
 
+// A climate link file's site texts are shown as text: a control character
+// in the file (here a bell in the site's name) never reaches the terminal.
+TEST_F(Kd7calcChecks, AClimateLinkFilesControlCharactersDoNotReachTheTerminal) {
+    MakeProject();
+    const fs::path data = tmp / "xdg" / "kd7";
+    ASSERT_EQ(Run({"--make-link-file", data.string()}).code, 0);
+    const fs::path link = data / "Standard_Link.prn";
+    std::string bytes = ReadFileText(link);
+    const std::string name("S\0t\0o\0c\0k\0h\0o\0l\0m\0", 18), damaged("S\0t\0o\0c\0k\0\x07\0o\0l\0m\0", 18);
+    const std::size_t at = bytes.find(name);
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, name.size(), damaged);
+    WriteFileAtomic(link, bytes);
+    const Outcome r = Wait(Start({"p.kd7"}, "run", {"XDG_DATA_HOME=" + (tmp / "xdg").string()}), "run");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("Climate link: Stock olm"), std::string::npos) << r.out;
+    for (const std::string* text : {&r.out, &r.err})
+        for (const unsigned char ch : *text) EXPECT_TRUE(ch >= 0x20 || ch == '\n' || ch == '\t') << int(ch);
+}
+
 // The measures a project file holds as its own analysis are checked as the
 // command line's before the analysis runs: an impossible one refuses the
 // run by its place in the list, nothing calculated.
