@@ -78,13 +78,36 @@ std::tm LocalTimeOf(Clock::time_point t) {
     return out;
 }
 
-std::optional<fs::path> RunBackupFile(const fs::path& dir, int n) {
-    switch (n) {
-        case 1: return dir / kRunBackupLatest;
-        case 2: return dir / kRunBackupSecond;
-        case 3: return dir / kRunBackupThird;
-        default: return std::nullopt;
+std::array<fs::path, 3> RunBackupRotation(const fs::path& dir, int instance) {
+    if (instance == 0) return {dir / kRunBackupLatest, dir / kRunBackupSecond, dir / kRunBackupThird};
+    const std::string head = "KD7_BackUp-" + std::to_string(instance);
+    return {dir / (head + ".kd7"), dir / (head + "_2.kd7"), dir / (head + "_3.kd7")};
+}
+
+std::optional<fs::path> RunBackupFile(const fs::path& dir, int n, int instance) {
+    if (n < 1 || n > 3) return std::nullopt;
+    return RunBackupRotation(dir, instance)[static_cast<std::size_t>(n - 1)];
+}
+
+bool AdoptRunBackups(const fs::path& dir, int from, int to, std::chrono::milliseconds lockWait) {
+    if (from == to) return false;
+    const std::array<fs::path, 3> source = RunBackupRotation(dir, from), target = RunBackupRotation(dir, to);
+    std::error_code ec;
+    if (std::none_of(source.begin(), source.end(), [&](const fs::path& p) { return fs::is_regular_file(p, ec); }))
+        return false;
+    // The target's writer rotates under this lock.
+    const std::optional<FileLock> lock = FileLock::Take(target[0], lockWait);
+    if (!lock) return false;
+    bool moved = false;
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        if (fs::is_regular_file(source[i], ec)) {
+            fs::rename(source[i], target[i], ec);
+            moved = moved || !ec;
+        } else {
+            fs::remove(target[i], ec);
+        }
     }
+    return moved;
 }
 
 void PruneRunBackups(const fs::path& dir, const std::string& baseName, int kept) {
@@ -102,7 +125,8 @@ bool BackupBeforeRun(KD7module& project, SaveContext& ctx, const RunBackupOption
     files.Pl_SaveToBackup = 0;
     const fs::path dir = options.backupDir;
     if (dir.empty()) return false;
-    const fs::path latest = dir / kRunBackupLatest, second = dir / kRunBackupSecond, third = dir / kRunBackupThird;
+    const std::array<fs::path, 3> rotation = RunBackupRotation(dir, options.instance);
+    const fs::path &latest = rotation[0], &second = rotation[1], &third = rotation[2];
     // The saved project is never a backup's target.
     if (!files.Ps_AktuelProjectFile.empty()) {
         const fs::path saved(files.Ps_AktuelProjectFile);

@@ -10,6 +10,7 @@
 #include "files/ProjectSave.h"
 #include "platform/Clock.h"
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <ctime>
@@ -40,6 +41,9 @@ struct RunBackupOptions {
     // How long a backup waits for another instance's backup into the same
     // folder; after it, no backup is made.
     std::chrono::milliseconds lockWait{30000};
+    // Whose rotation the copies go to: a desktop instance's process id, or 0
+    // for the shared names (see RunBackupRotation).
+    int instance = 0;
 };
 
 // The project part of a time-stamped name: the file name without every
@@ -64,8 +68,22 @@ bool BackupBeforeRun(KD7module& project, SaveContext& ctx, const RunBackupOption
 // beyond `kept`; copies of other projects are not touched.
 void PruneRunBackups(const std::filesystem::path& backupDir, const std::string& baseName, int kept);
 
-// The rotating copy n: 1 the latest run, 2 the run before, 3 the one before
-// that; nothing for other n.
-std::optional<std::filesystem::path> RunBackupFile(const std::filesystem::path& backupDir, int n);
+// The three rotating copies (latest first) of one instance. Two desktop
+// instances in one folder keep a rotation each ("KD7_BackUp-<pid>.kd7",
+// "KD7_BackUp-<pid>_2.kd7", "KD7_BackUp-<pid>_3.kd7"), so that one's undo or
+// resume never brings back the other's project. Instance 0 is the shared
+// names "KD7_BackUp.kd7", "_2", "_3": the rotation of the instance that ended
+// last, and the one earlier versions wrote.
+std::array<std::filesystem::path, 3> RunBackupRotation(const std::filesystem::path& backupDir, int instance);
+
+// The rotating copy n of an instance: 1 the latest run, 2 the run before, 3
+// the one before that; nothing for other n.
+std::optional<std::filesystem::path> RunBackupFile(const std::filesystem::path& backupDir, int n, int instance = 0);
+
+// Moves the rotation of instance `from` over that of `to` (a generation
+// `from` lacks goes from `to` too, so the rotation stays one instance's).
+// Nothing when `from` has no copy. True when copies were moved.
+bool AdoptRunBackups(const std::filesystem::path& backupDir, int from, int to,
+                     std::chrono::milliseconds lockWait = std::chrono::milliseconds(30000));
 
 }  // namespace kd7

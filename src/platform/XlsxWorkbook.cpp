@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -192,7 +193,10 @@ void XlsxWorkbook::Save(const std::filesystem::path& file) const {
             throw WordedFileError(19365, "The workbook cannot be written: no space is left in the temporary folder %1",
                                   {std::filesystem::temp_directory_path(ec).string()}, FileFault::NoSpace);
         }
-        throw WordedFileError(11251, "The workbook cannot be written: %1", {std::string(lxw_strerror(err))});
+        // A failed file operation by the system's reason, not the library's code name.
+        const std::string reason = err == LXW_ERROR_ZIP_FILE_OPERATION && cause != 0 ? std::strerror(cause)
+                                                                                     : lxw_strerror(err);
+        throw WordedFileError(11251, "The workbook cannot be written: %1", {reason});
     }
     WriteFileAtomic(file, ReadFileBytes(tmp.path));
 }

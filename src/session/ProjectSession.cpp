@@ -89,7 +89,7 @@ ProjectSession::ProjectSession(SessionServices services)
       actx_{pctx_} {
     if (!s_.driver)
         s_.driver = [](KD7module& p, RunContext& c, const DriverArguments& a) { return D____M_A_I_N(p, c, a); };
-    files_.Ps_BackupTarget = (s_.backupDir / kRunBackupLatest).string();
+    files_.Ps_BackupTarget = RunBackupRotation(s_.backupDir, s_.backupInstance)[0].string();
     files_.Ps_ProjectPath = files_.Ps_LoadedFileNote = NeverSavedName();
     files_.Pv_SaveTime = project_->record.Pv_ChangeTime;
 }
@@ -450,6 +450,7 @@ void ProjectSession::backupBeforeRun(const std::string& changedInput) {
     if (!RunBackupDue(now, lastRunEnd_)) return;
     RunBackupOptions backup;
     backup.backupDir = s_.backupDir;
+    backup.instance = s_.backupInstance;
     backup.kept = s_.settings.RunBackupsKept;
     backup.freeSpace = s_.freeSpace;
     SaveContext ctx = saveContext();
@@ -518,14 +519,39 @@ bool ProjectSession::ShowRestorePos() const {
     std::error_code ec;
     if (s_.backupDir.empty() || !copyNames_[1].known) return false;
     fs::create_directories(s_.backupDir, ec);
-    return fs::is_regular_file(s_.backupDir / kRunBackupSecond, ec);
+    return fs::is_regular_file(RunBackupRotation(s_.backupDir, s_.backupInstance)[1], ec);
+}
+
+void ProjectSession::AdoptUnfinishedBackups(const std::vector<int>& instances) {
+    if (s_.backupDir.empty()) return;
+    bool adopted = false;
+    for (auto it = instances.rbegin(); it != instances.rend(); ++it) {
+        if (!adopted) {
+            adopted = AdoptRunBackups(s_.backupDir, *it, s_.backupInstance);
+            continue;
+        }
+        // Older ones are kept where a later start finds an instance's copies.
+        if (*it != 0) AdoptRunBackups(s_.backupDir, *it, 0);
+    }
+}
+
+int ProjectSession::ResumeCopy() const {
+    if (s_.backupDir.empty()) return 0;
+    std::error_code ec;
+    const auto rotation = RunBackupRotation(s_.backupDir, s_.backupInstance);
+    if (fs::is_regular_file(rotation[1], ec)) return 2;
+    return fs::is_regular_file(rotation[0], ec) ? 1 : 0;
+}
+
+void ProjectSession::EndBackups() {
+    if (!s_.backupDir.empty()) AdoptRunBackups(s_.backupDir, s_.backupInstance, 0);
 }
 
 bool ProjectSession::RestoreBackUp(int n) {
     std::error_code ec;
     fs::create_directories(s_.backupDir, ec);
     bool restored = false;
-    if (const auto file = RunBackupFile(s_.backupDir, n)) {
+    if (const auto file = RunBackupFile(s_.backupDir, n, s_.backupInstance)) {
         if (fs::is_regular_file(*file, ec)) {
             auto work = std::make_unique<KD7module>(*project_);
             EditingState editing;

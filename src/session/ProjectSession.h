@@ -38,6 +38,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kd7 {
 
@@ -98,6 +99,10 @@ struct SessionServices {
     // The worker sessions of the session's analyses, kept from one analysis
     // to the next (HeadlessOptions::workerPool).
     std::shared_ptr<WorkerSessionPool> workerPool = std::make_shared<WorkerSessionPool>();
+    // Whose run-backup rotation the session writes and restores: the desktop
+    // instance's process id; 0 (the one-instance tools and tests): the
+    // shared names (RunBackupRotation).
+    int backupInstance = 0;
 };
 
 // The file the solar-cell year table of the last calculation is written to.
@@ -216,6 +221,18 @@ public:
     // Reads run copy n (1..3) back as the current project and recalculates;
     // a missing copy is told and the current project is recalculated.
     bool RestoreBackUp(int n);
+    // At start, after instances that ended abnormally (their process ids,
+    // the marker found last at the end; 0 for an earlier version's): the
+    // last one's rotation becomes this session's, so the resume brings back
+    // that instance's project and never a live one's; the others' go to the
+    // shared names.
+    void AdoptUnfinishedBackups(const std::vector<int>& instances);
+    // The copy the start's resume reads: 2 (the run before the one that
+    // ended abnormally) or, when that instance made one backup only, 1; 0
+    // when this session's rotation holds none.
+    int ResumeCopy() const;
+    // At a normal end: this session's rotation goes to the shared names.
+    void EndBackups();
     // Reads a time-stamped run copy (the restore window) as the current
     // project and recalculates it twice without writing a new copy. A copy
     // that cannot be read is told and the open project stays as it was.

@@ -18,6 +18,7 @@
 #include "settings/Register.h"
 #include "simulation/project/KD7module.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kd7 {
@@ -177,6 +178,8 @@ StartSequence::Phase StartSequence::loadSteps(bool first) {
 
     if (first) {
         s_.backup.StartProgram();
+        // The resume offers the project of the instance that ended abnormally.
+        s_.session.AdoptUnfinishedBackups(s_.backup.UnfinishedInstances);
         command_ = ParseStartCommand(commandLine_);
         if (command_.kind == StartCommand::Reset) {
             if (reset()) {
@@ -209,7 +212,7 @@ StartSequence::Phase StartSequence::loadSteps(bool first) {
     // are reached through the restore of earlier runs.
     menu_ = StartMenu{};
     menu_.afterAbnormalEnd = s_.backup.PreviousRunUnfinished;
-    menu_.restoreEnabled = menu_.afterAbnormalEnd && !FindFilesMatching(s_.userDataDir, "*.kd7").empty();
+    menu_.restoreEnabled = menu_.afterAbnormalEnd && s_.session.ResumeCopy() != 0;
 
     // The standard buildings: KD7start.ini beside the program, then in the
     // settings folder; the later one found wins.
@@ -371,7 +374,7 @@ void StartSequence::openChoice() {
             break;
         case StartRestore:
             s_.settings.NewStart = 0;
-            session.RestoreBackUp(menu_.afterAbnormalEnd ? 2 : 1);
+            session.RestoreBackUp(menu_.afterAbnormalEnd ? std::max(session.ResumeCopy(), 1) : 1);
             break;
         default:
             session.Open();

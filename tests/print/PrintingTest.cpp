@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 using namespace kd7;
 using kd7::test::RecordingSurface;
@@ -503,6 +504,47 @@ TEST_F(Engine, EnergyRowsAndStoredRows) {
     r = {};
     engine.PrintStoredEnergyRow(q, r, src);
     EXPECT_EQ(printer.textCalls().back().text, "kr");
+}
+
+// Every kind of figure row prints in the user's decimal sign: with "," no
+// figure holds a point, each holds the comma.
+TEST_F(ValueRows, EveryFigureRowPrintsInTheUsersDecimalSign) {
+    settings->DecimalSign = ",";
+    settings->ResDecimals = 1;
+    FysikalClass q;
+    q.Namn("Fläktar");
+    for (int p = 0; p <= 2; ++p) {
+        q.Eff(p, 12.5);
+        q.MaxEff(p, 12.5f);
+        q.Ene(p, 12500);
+    }
+    PrintResultSources src;
+    src.Bv_Totalyta = 100;
+    src.YearWord = "år";
+    settings->ResPer_m2 = 0;
+    const struct {
+        const char* name;
+        std::function<void()> print;
+    } rows[] = {
+        {"power row", [&] { PrintResultRowSpec r; engine.PrintPowerRow(q, r, src); }},
+        {"energy row", [&] { PrintResultRowSpec r; engine.PrintEnergyRow(q, r, src); }},
+        {"stored power row", [&] { PrintResultRowSpec r; engine.PrintStoredPowerRow(q, r, src); }},
+        {"stored energy row", [&] { PrintResultRowSpec r; engine.PrintStoredEnergyRow(q, r, src); }},
+        {"value row", [&] { PrintValueRowSpec r = Row(0, 21.5f); engine.PrintValueRow(r); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        printer.calls.clear();
+        row.print();
+        int figures = 0;
+        for (const auto& c : printer.textCalls()) {
+            if (c.text.empty() || c.text.find_first_of("0123456789") != 0) continue;
+            ++figures;
+            EXPECT_EQ(c.text.find('.'), std::string::npos) << c.text;
+            EXPECT_NE(c.text.find(','), std::string::npos) << c.text;
+        }
+        EXPECT_GT(figures, 0);
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,6 +47,10 @@ struct Outcome {
 class Kd7calcChecks : public ::testing::Test {
 protected:
     test::TempDir tmp;
+    // The largest file the started run may write; 0: no limit.
+    rlim_t fileSizeLimit = 0;
+    // The started run's standard output goes nowhere (not into a file the limit holds).
+    bool discardOut = false;
 
     pid_t Start(const std::vector<std::string>& args, const std::string& tag,
                 const std::vector<std::string>& extraEnv = {}) {
@@ -64,9 +69,15 @@ protected:
                           err = (tmp / (tag + ".err")).string();
         const pid_t pid = ::fork();
         if (pid == 0) {
-            const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int o = discardOut ? ::open("/dev/null", O_WRONLY) : ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             if (o < 0 || e < 0 || ::chdir(dir.c_str()) != 0) ::_exit(127);
+            if (fileSizeLimit > 0) {
+                // Writes beyond the limit fail (EFBIG) as on a disk that fills.
+                ::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{fileSizeLimit, fileSizeLimit};
+                if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(127);
+            }
             ::dup2(o, 1);
             ::dup2(e, 2);
             // The environment's first entry of a name wins: the extra ones come first.
@@ -283,6 +294,104 @@ TEST_F(Kd7calcChecks, ASeriesWithoutColumnsCalculatesEveryVariant) {
     }
     const Outcome one = Run({"p.kd7", "--series", "s.xlsx", "--series-columns", "D"});
     EXPECT_NE(one.err.find("1 variant calculated"), std::string::npos) << one.err;
+}
+
+// A series whose workbook cannot be written (the disk fills while it is
+// written): exit 2 with the cause, the workbook as it was, no part-written
+// file beside it, none of the workbook library's own lines.
+TEST_F(Kd7calcChecks, ASeriesOnAFullDiskIsExitTwoAndLeavesNoHalfWrittenFile) {
+    MakeProject();
+    ASSERT_EQ(Run({"p.kd7", "--series-template", "s.xlsx"}).code, 0);
+    fs::copy_file(tmp / "s.xlsx", tmp / "probe.xlsx");
+    const Outcome probe = Run({"p.kd7", "--series", "probe.xlsx", "--series-output", "total,day,night"});
+    ASSERT_EQ(probe.code, 0) << probe.err;
+    // A limit the printed figures fit in and the written workbook does not.
+    const std::uintmax_t written = fs::file_size(tmp / "probe.xlsx"), printed = probe.out.size();
+    ASSERT_LT(printed + 1000, written);
+    fs::remove(tmp / "probe.xlsx");
+    const std::string before = Text("s.xlsx");
+    std::set<std::string> files;
+    for (const auto& e : fs::directory_iterator(tmp.path())) files.insert(e.path().filename().string());
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"every output sheet", {"p.kd7", "--series", "s.xlsx", "--series-output", "total,day,night"}},
+        {"one column, total only", {"p.kd7", "--series", "s.xlsx", "--series-columns", "B", "--series-output", "total"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fileSizeLimit = static_cast<rlim_t>((printed + written) / 2);
+        const Outcome r = Run(c.args);
+        fileSizeLimit = 0;
+        EXPECT_EQ(r.code, 2) << r.err;
+        EXPECT_NE(r.err.find("The workbook cannot be written"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("[ERROR]"), std::string::npos) << r.err;
+        EXPECT_EQ(Text("s.xlsx"), before);
+        std::set<std::string> now;
+        for (const auto& e : fs::directory_iterator(tmp.path())) now.insert(e.path().filename().string());
+        now.erase("run.out"), now.erase("run.err");
+        std::set<std::string> expected = files;
+        expected.erase("run.out"), expected.erase("run.err");
+        EXPECT_EQ(now, expected);
+    }
+}
+
+// The workbook writers when the spreadsheet library's write fails in the
+// temporary folder: the program's words under its own title, none of the
+// library's lines, the workbook as it was and nothing left in either folder.
+TEST_F(Kd7calcChecks, AWorkbookWriteThatFailsInTheTemporaryFolderIsToldInTheProgramsWords) {
+    MakeProject();
+    ASSERT_EQ(Run({"p.kd7", "--export-workbook", "w.xlsx"}).code, 0);
+    const std::string workbook = Text("w.xlsx");
+    fs::create_directories(tmp / "t");
+    auto names = [](const fs::path& d) {
+        std::set<std::string> n;
+        for (const auto& e : fs::directory_iterator(d)) n.insert(e.path().filename().string());
+        n.erase("run.out"), n.erase("run.err");
+        return n;
+    };
+    const std::set<std::string> here = names(tmp.path());
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"a new result workbook", {"p.kd7", "--export-workbook", "new.xlsx"}},
+        {"over a result workbook", {"p.kd7", "--export-workbook", "w.xlsx"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fileSizeLimit = 4096, discardOut = true;
+        const Outcome r = Wait(Start(c.args, "run", {"TMPDIR=" + (tmp / "t").string()}), "run");
+        fileSizeLimit = 0, discardOut = false;
+        EXPECT_EQ(r.code, 2) << r.err;
+        EXPECT_NE(r.err.find("[Workbook not written]"), std::string::npos) << r.err;
+        for (const char* library : {"[ERROR]", "workbook_close()", "packager.c", "ZIP_ERRNO", "[New file]"})
+            EXPECT_EQ(r.err.find(library), std::string::npos) << library << "\n" << r.err;
+        EXPECT_EQ(Text("w.xlsx"), workbook);
+        EXPECT_EQ(names(tmp.path()), here);
+        EXPECT_TRUE(names(tmp / "t").empty());
+    }
+}
+
+// A climate link file's site texts are shown as text: a control character
+// in the file (here a bell in the site's name) never reaches the terminal.
+TEST_F(Kd7calcChecks, AClimateLinkFilesControlCharactersDoNotReachTheTerminal) {
+    MakeProject();
+    const fs::path data = tmp / "xdg" / "kd7";
+    ASSERT_EQ(Run({"--make-link-file", data.string()}).code, 0);
+    const fs::path link = data / "Standard_Link.prn";
+    std::string bytes = ReadFileText(link);
+    const std::string name("S\0t\0o\0c\0k\0h\0o\0l\0m\0", 18), damaged("S\0t\0o\0c\0k\0\x07\0o\0l\0m\0", 18);
+    const std::size_t at = bytes.find(name);
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, name.size(), damaged);
+    WriteFileAtomic(link, bytes);
+    const Outcome r = Wait(Start({"p.kd7"}, "run", {"XDG_DATA_HOME=" + (tmp / "xdg").string()}), "run");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("Climate link: Stock olm"), std::string::npos) << r.out;
+    for (const std::string* text : {&r.out, &r.err})
+        for (const unsigned char ch : *text) EXPECT_TRUE(ch >= 0x20 || ch == '\n' || ch == '\t') << int(ch);
 }
 
 // The measures a project file holds as its own analysis are checked as the

@@ -18,6 +18,9 @@
 #include <TempDir.h>
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 
@@ -90,7 +93,7 @@ struct Start {
     float newRoofArea = 100;
     std::function<void()> updateCheck;
 
-    explicit Start(Machine& machine) : m(machine) {
+    explicit Start(Machine& machine, int backupInstance = 0) : m(machine) {
         SettingsEnvironment e;
         e.ui = &ui;
         e.registry = &m.registry;
@@ -109,6 +112,7 @@ struct Start {
             fresh.building.Bv_Roof(0) = newRoofArea;
         };
         s.freeSpace = [](const fs::path&) { return std::optional<std::uintmax_t>(std::uintmax_t{1} << 40); };
+        s.backupInstance = backupInstance;
         s.driver = [this](KD7module&, RunContext&, const DriverArguments&) {
             ++runs;
             return RunOutcome{};
@@ -219,6 +223,80 @@ TEST(StartSequence, TheRestoreItemIsOfferedOnlyAfterARunWithoutANormalExit) {
     EXPECT_TRUE(interrupted.view.shown->restoreEnabled);
     EXPECT_TRUE(interrupted.view.shown->afterAbnormalEnd);
     EXPECT_EQ(interrupted.sequence->menu().captions[StartRestore], interrupted.settings->Language().Strings(4396));
+}
+
+// The id of a process that has ended.
+int GoneProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+// An instance's project marked by its volume, calculated twice (two run copies).
+void WorkOn(Start& s, float volume) {
+    ASSERT_EQ(s.through(StartOffice), Phase::Done);
+    s.session->project().building.Bv_VOLYM = volume;
+    for (int i = 0; i < 2; ++i) {
+        s.run.fixedClock().advance(std::chrono::seconds(10));
+        s.session->SetChangeTime();
+        s.session->Calculate("Volym");
+    }
+}
+
+TEST(StartSequence, AResumeBringsBackTheProjectOfTheInstanceThatEndedAbnormally) {
+    struct Case {
+        const char* name;
+        bool otherEndsFirst;   // the live instance ends normally before the next start
+        bool killedWorked;     // the killed instance made run copies
+        bool oldVersion;       // the killed run was an earlier version's (one marker, shared copies)
+        std::optional<float> resumed;
+    };
+    const Case cases[] = {
+        {"one instance killed while another runs", false, true, false, 222.f},
+        {"the other has ended normally since", true, true, false, 222.f},
+        {"the killed one made no run copy", false, false, false, std::nullopt},
+        {"an earlier version's interrupted run", false, true, true, 222.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Machine m;
+        // A: a live instance (this process's marker) working on its project.
+        Start a(m, ::getpid());
+        WorkOn(a, 111.f);
+        // B: started while A runs, then killed (its marker left, its process gone).
+        const int gone = GoneProcess();
+        if (c.killedWorked) {
+            Start b(m, c.oldVersion ? 0 : gone);
+            WorkOn(b, 222.f);
+        }
+        if (c.oldVersion) WriteFileAtomic(m.data / "KD7_RUNNING.tmp", std::string_view(""));
+        else WriteFileAtomic(m.data / ("KD7_RUNNING_" + std::to_string(gone) + ".tmp"), std::to_string(gone));
+        if (c.otherEndsFirst) {
+            a.session->EndBackups();
+            a.backup->QuitSafe();
+        }
+        Start next(m, 7);
+        ASSERT_EQ(next.sequence->Load(""), Phase::WaitingForTimer);
+        ASSERT_EQ(next.sequence->TimerFired(), Phase::WaitingForChoice);
+        ASSERT_TRUE(next.view.shown);
+        EXPECT_TRUE(next.view.shown->afterAbnormalEnd);
+        EXPECT_EQ(next.view.shown->restoreEnabled, c.resumed.has_value());
+        if (!c.resumed) continue;
+        ASSERT_EQ(next.sequence->Choose(StartRestore), Phase::Done);
+        EXPECT_EQ(next.session->project().building.Bv_VOLYM, *c.resumed);
+        // A's own undo is still A's project.
+        if (!c.otherEndsFirst) {
+            ASSERT_TRUE(a.session->RestoreBackUp(2));
+            EXPECT_EQ(a.session->project().building.Bv_VOLYM, 111.f);
+        }
+        // Ended normally, an instance leaves its copies under the shared names only.
+        next.session->EndBackups();
+        next.backup->QuitSafe();
+        for (const auto& e : fs::directory_iterator(m.data))
+            EXPECT_NE(e.path().filename().string().rfind("KD7_BackUp-7", 0), 0u) << e.path();
+        EXPECT_TRUE(fs::exists(m.data / "KD7_BackUp.kd7"));
+    }
 }
 
 TEST(StartSequence, AMissingLanguageFileIsToldAndTheStartGoesOn) {

@@ -1,6 +1,7 @@
 #include "output/spreadsheet/ProjectWorkbook.h"
 
 #include "base/Texts.h"
+#include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "simulation/project/KD7module.h"
 #include "platform/UserDialogs.h"
@@ -20,6 +21,42 @@ std::filesystem::path RunCopyName(const std::string& kd7Fil, int run) {
     std::filesystem::path ext = p.extension();
     if (ext.empty()) ext = ".kd7";
     return p.parent_path() / (p.stem().string() + "_" + std::to_string(run) + ext.string());
+}
+
+std::filesystem::path RunPendingNote(const std::filesystem::path& workbook) {
+    return workbook.parent_path() / ("." + workbook.filename().string() + ".kd7-run");
+}
+
+void SettleUnfinishedRun(const std::filesystem::path& workbook) {
+    namespace fs = std::filesystem;
+    const fs::path note = RunPendingNote(workbook);
+    std::error_code ec;
+    if (!fs::is_regular_file(note, ec)) return;
+    std::string named;
+    try {
+        named = ReadFileText(note);
+    } catch (const std::exception&) {
+        return;
+    }
+    const fs::path copy(named);
+    const auto noted = fs::last_write_time(note, ec);
+    // A copy older than the note is not the unfinished run's (an earlier run
+    // of another workbook): it stays.
+    bool ours = !named.empty() && fs::is_regular_file(copy, ec) && !ec && fs::last_write_time(copy, ec) >= noted && !ec;
+    if (ours && fs::exists(workbook, ec)) {
+        try {
+            // Row 1 (column 1 turned) names each run's copy.
+            for (const ExportCell& c : ReadWorkbookCells(workbook))
+                if ((c.row == 1 || c.column == 1) && std::holds_alternative<std::string>(c.value) &&
+                    std::get<std::string>(c.value) == copy.filename().string())
+                    ours = false;
+        } catch (const std::exception&) {
+            // A workbook that cannot be read may hold it: nothing is removed.
+            return;
+        }
+    }
+    if (ours) fs::remove(copy, ec);
+    fs::remove(note, ec);
 }
 
 std::vector<ExportCell> ReadWorkbookCells(const std::filesystem::path& file) {
@@ -114,7 +151,19 @@ void RunHeader(const ExcelResults_Class& x, std::vector<ExportCell>& cells, int 
 bool WriteRun(ExcelResults_Class& x, const ExportSources& src, UserDialogs& ui, const ProjectCopyWriter& writeCopy,
               std::vector<ExportCell> cells, int run, int column) {
     const std::filesystem::path copy = RunCopyName(x.KD7Fil, run);
-    if (writeCopy && !writeCopy(copy)) return false;
+    SettleUnfinishedRun(x.Exceldok);
+    const std::filesystem::path note = RunPendingNote(x.Exceldok);
+    if (writeCopy) {
+        try {
+            WriteFileAtomic(note, std::filesystem::absolute(copy).string());
+        } catch (const std::exception&) {
+            // A folder that takes no note takes no workbook either: its write tells why.
+        }
+        if (!writeCopy(copy)) {
+            SettleUnfinishedRun(x.Exceldok);
+            return false;
+        }
+    }
     ExportSources s = src;
     s.projectFile = copy.string();
     const ExcelResults_Class before = x;
@@ -138,8 +187,12 @@ bool WriteRun(ExcelResults_Class& x, const ExportSources& src, UserDialogs& ui, 
     cells.insert(cells.end(), block.begin(), block.end());
     if (!Write(ui, x.Exceldok, cells, SheetNameOf(src, 3232, "Results"), TextsOf(src))) {
         x.CopyOf(before);
+        // The workbook as it was: its copy goes with the note.
+        SettleUnfinishedRun(x.Exceldok);
         return false;
     }
+    std::error_code ec;
+    std::filesystem::remove(note, ec);
     x.Act_NrOfRun = static_cast<std::int16_t>(run);
     return true;
 }

@@ -33,6 +33,14 @@ using ProjectCopyWriter = std::function<bool(const std::filesystem::path&)>;
 // The project copy of run n: "proj.kd7" gives "proj_1.kd7" in the same folder.
 std::filesystem::path RunCopyName(const std::string& kd7Fil, int run);
 
+// The copy and the workbook of a run are two renames. From before the copy
+// is written until the workbook holds its run, a note beside the workbook
+// names the copy; the next write to the workbook (SettleUnfinishedRun) removes
+// a copy written after the note whose run the workbook does not hold, so a
+// run killed between the two renames leaves no copy of a run not in it.
+std::filesystem::path RunPendingNote(const std::filesystem::path& workbook);
+void SettleUnfinishedRun(const std::filesystem::path& workbook);
+
 // The first sheet's cells of a workbook; throws FileError when it cannot be read.
 std::vector<ExportCell> ReadWorkbookCells(const std::filesystem::path& file);
 // Throws FileError when the workbook cannot be written; an old file stays.

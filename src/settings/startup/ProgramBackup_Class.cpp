@@ -155,6 +155,8 @@ bool ProgramBackup_Class::StartProgram() {
             // that ended abnormally; a live instance's is left alone. The
             // stale ones have told what they had to and go.
             PreviousRunUnfinished = false;
+            UnfinishedInstances.clear();
+            std::vector<std::pair<fs::file_time_type, int>> unfinished;
             for (const fs::path& marker : FindFilesMatching(BackupFolder, "KD7_RUNNING*.tmp")) {
                 if (marker.filename() == markerPath().filename()) continue;
                 int pid = 0;
@@ -165,8 +167,11 @@ bool ProgramBackup_Class::StartProgram() {
                 }
                 if (pid > 0 && !ProcessIsGone(pid)) continue;
                 PreviousRunUnfinished = true;
+                unfinished.emplace_back(fs::last_write_time(marker, ec), pid > 0 ? pid : 0);
                 fs::remove(marker, ec);
             }
+            std::sort(unfinished.begin(), unfinished.end());
+            for (const auto& u : unfinished) UnfinishedInstances.push_back(u.second);
             WriteFileAtomic(markerPath(), std::to_string(ThisProcessId()));
             step.value = 2;
 

@@ -95,6 +95,9 @@ public:
     int32_t MinimumFreeStorage = 1000;
     std::string LatestBackupPath;
     bool PreviousRunUnfinished = false;
+    // The process ids of the instances that ended abnormally, by the age of
+    // their markers (the newest last); 0 for a marker of an earlier version.
+    std::vector<int> UnfinishedInstances;
     bool Busy = false;
     std::string ActionText;
     std::string ChangeList;

@@ -968,6 +968,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         }
     }
     // Only a close that goes through ends the run cleanly.
+    if (s_.session) s_.session->EndBackups();
     if (s_.backup) s_.backup->QuitSafe();
     event->accept();
 }

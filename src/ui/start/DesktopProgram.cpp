@@ -1,6 +1,7 @@
 #include "ui/start/DesktopProgram.h"
 
 #include "platform/Folders.h"
+#include "platform/Processes.h"
 #include "settings/folders/Adress.h"
 #include "settings/startup/WindowHelpers.h"
 #include "simulation/project/RunContext.h"
@@ -31,6 +32,8 @@ DesktopProgram::DesktopProgram(DesktopServices services) : s_(std::move(services
         {}, {}, {}, &heatPlants_, climate_.get()};
     // The solar-cell year table goes to the same per-user folder.
     sessionServices.userDataDir = userData;
+    // Two instances in one folder keep their run copies apart.
+    sessionServices.backupInstance = ThisProcessId();
     session_ = std::make_unique<ProjectSession>(std::move(sessionServices));
     backup_ = std::make_unique<ProgramBackup_Class>(userData, *s_.dialogs, *s_.clock);
     backup_->SetTexts(text);
@@ -56,6 +59,7 @@ DesktopProgram::DesktopProgram(DesktopServices services) : s_(std::move(services
     // Ended from the start window ("End KD7", a reset): a normal end, so
     // this instance's running marker goes as after the main window's close.
     connect(startWindow_.get(), &StartWindow::ended, this, [this] {
+        session_->EndBackups();
         backup_->QuitSafe();
         emit ended();
     });

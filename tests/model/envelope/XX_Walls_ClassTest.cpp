@@ -114,5 +114,59 @@ TEST(XX_Walls_ClassTest, EditorTransferBothWays) {
     EXPECT_FLOAT_EQ(wall.Wall_Simple().WindowProp, 1);
 }
 
+// An editor of the decimal comma.
+class CommaWallsEditor final : public WallsEditorView {
+public:
+    FakeWallsEditor boxes;
+    char DecimalSign() const override { return ','; }
+    void SetText(const std::string& c, const std::string& t) override { boxes.SetText(c, t); }
+    std::string Text(const std::string& c) const override { return boxes.Text(c); }
+    int ListCount(const std::string& c) const override { return boxes.ListCount(c); }
+    int ListIndex(const std::string& c) const override { return boxes.ListIndex(c); }
+    void SetListIndex(const std::string& c, int i) override { boxes.SetListIndex(c, i); }
+    int CheckValue(const std::string& c) const override { return boxes.CheckValue(c); }
+    void SetCheckValue(const std::string& c, int v) override { boxes.SetCheckValue(c, v); }
+    bool OptionValue(const std::string& g, int i) const override { return boxes.OptionValue(g, i); }
+    void SetOptionValue(const std::string& g, int i, bool v) override { boxes.SetOptionValue(g, i, v); }
+};
+
+// Values finer than their boxes show: a box left as shown (in the editor's
+// decimal sign) keeps the stored value itself; one typed in either sign is
+// read as typed.
+TEST(XX_Walls_ClassTest, ABoxLeftAsShownInTheEditorsDecimalSignKeepsTheStoredValue) {
+    XX_Walls_Class list(Input());
+    XX_WallSimple_Class& w = list.Wall(1).Wall_Simple();
+    w.WallUval = 0.123456f;
+    w.WindowSolarfactor = 0.654321f;
+    w.PortUVal = 1.23456f;
+    CommaWallsEditor view;
+    list.SetDataToForm(view, 1);
+    ASSERT_EQ(view.Text("UVal_Text"), "0,123");
+    ASSERT_EQ(view.Text("PortUVal_Text"), "1,235");
+    const struct {
+        const char* box;
+        const char* typed;  // nullptr: left as shown
+        float XX_WallSimple_Class::*value;
+        float expected;
+    } rows[] = {
+        {"UVal_Text", nullptr, &XX_WallSimple_Class::WallUval, 0.123456f},
+        {"WindowSolarFactor_Text", nullptr, &XX_WallSimple_Class::WindowSolarfactor, 0.654321f},
+        {"PortUVal_Text", nullptr, &XX_WallSimple_Class::PortUVal, 1.23456f},
+        {"UVal_Text", "0,125", &XX_WallSimple_Class::WallUval, 0.125f},
+        {"PortUVal_Text", "1.5", &XX_WallSimple_Class::PortUVal, 1.5f},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.box) + " " + (r.typed ? r.typed : "as shown"));
+        XX_Walls_Class again(Input());
+        XX_WallSimple_Class& v = again.Wall(1).Wall_Simple();
+        v = w;
+        CommaWallsEditor shown;
+        again.SetDataToForm(shown, 1);
+        if (r.typed) shown.SetText(r.box, r.typed);
+        again.Wall(1).GetDataFromForm_Simple(shown);
+        EXPECT_EQ(v.*r.value, r.expected);
+    }
+}
+
 }  // namespace
 }  // namespace kd7

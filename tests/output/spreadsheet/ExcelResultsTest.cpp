@@ -655,5 +655,79 @@ TEST(ProjectWorkbook, AFailedProjectCopyWritesNoRun) {
     EXPECT_EQ(x.Act_NrOfRun, 0);
 }
 
+// A run killed at each point of its two renames: after the next write to
+// the workbook, every run copy in the folder is a run the workbook holds and
+// every run it holds has its copy.
+TEST(ProjectWorkbook, ARunKilledBetweenItsCopyAndItsWorkbookLeavesThemAgreeingAtTheNextWrite) {
+    struct Killed {};
+    enum class Point { BeforeTheCopy, AfterTheCopy, AfterTheWorkbook };
+    const struct {
+        const char* name;
+        Point at;
+    } cases[] = {{"before the copy's rename", Point::BeforeTheCopy},
+                 {"between the copy's rename and the workbook's", Point::AfterTheCopy},
+                 {"after the workbook's rename, before its note went", Point::AfterTheWorkbook}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path d = Folder(std::string("killed-") + std::to_string(static_cast<int>(c.at)));
+        Fixture f;
+        ExcelResults_Class x;
+        x.MakeExcelSheet = 1;
+        x.SetProjektFiles("KD7Fil", (d / "proj.kd7").string());
+        x.SetProjektFiles("Exceldok", (d / "Proj.xlsx").string());
+        auto writer = [](const fs::path& p) {
+            WriteFileAtomic(p, std::string("project"));
+            return true;
+        };
+        ScriptedUserDialogs ui;
+        ASSERT_TRUE(StartExcelDoc(x, f.src, ui, writer));
+        // An earlier file of run 2's copy name (another workbook's run) is no unfinished run's.
+        if (c.at == Point::BeforeTheCopy) WriteFileAtomic(d / "proj_2.kd7", std::string("earlier"));
+        const auto earlier = fs::last_write_time(d / "proj_1.kd7");
+        switch (c.at) {
+            case Point::BeforeTheCopy:
+                fs::last_write_time(d / "proj_2.kd7", earlier - std::chrono::seconds(5));
+                EXPECT_THROW(AddExcelDoc(x, f.src, ui, [](const fs::path&) -> bool { throw Killed{}; }), Killed);
+                break;
+            case Point::AfterTheCopy:
+                EXPECT_THROW(AddExcelDoc(x, f.src, ui, [&](const fs::path& p) -> bool {
+                                 writer(p);
+                                 throw Killed{};
+                             }),
+                             Killed);
+                break;
+            case Point::AfterTheWorkbook: {
+                ASSERT_TRUE(AddExcelDoc(x, f.src, ui, writer));
+                const fs::path note = RunPendingNote(d / "Proj.xlsx");
+                WriteFileAtomic(note, (d / "proj_2.kd7").string());
+                fs::last_write_time(d / "proj_2.kd7", fs::last_write_time(note) + std::chrono::seconds(1));
+                break;
+            }
+        }
+        EXPECT_TRUE(fs::exists(RunPendingNote(d / "Proj.xlsx")));
+        // The next write, from another project.
+        ExcelResults_Class next;
+        next.MakeExcelSheet = 1;
+        next.SetProjektFiles("KD7Fil", (d / "other.kd7").string());
+        next.SetProjektFiles("Exceldok", (d / "Proj.xlsx").string());
+        ASSERT_TRUE(AddExcelDoc(next, f.src, ui, writer));
+        EXPECT_FALSE(fs::exists(RunPendingNote(d / "Proj.xlsx")));
+        std::set<std::string> held, copies;
+        const Grid g = ReadBack(d / "Proj.xlsx");
+        for (const auto& [rc, v] : g)
+            if (rc.first == 1 && rc.second >= 2)
+                if (const auto* s = std::get_if<std::string>(&v); s && !s->empty()) held.insert(*s);
+        for (const auto& e : fs::directory_iterator(d))
+            if (e.path().extension() == ".kd7") copies.insert(e.path().filename().string());
+        if (c.at == Point::BeforeTheCopy) {
+            // The earlier file stays; it is no run of this workbook.
+            EXPECT_EQ(ReadFileText(d / "proj_2.kd7"), "earlier");
+            copies.erase("proj_2.kd7");
+        }
+        EXPECT_EQ(copies, held);
+        EXPECT_EQ(held.size(), c.at == Point::AfterTheWorkbook ? 3u : 2u);
+    }
+}
+
 }  // namespace
 }  // namespace kd7
