@@ -105,7 +105,10 @@ TEST(MonthsOfTheWeek, EachMonthWeighsTheWorkdaysFiveSeventhsAndTheWeekendsTwo) {
 // other days is 4/7 of a week of workdays only and 3/7 of one of weekends
 // only (the same project with 7 and 0 workdays), year and months. By hand,
 // lighting 23.36 and 4.67 kWh/m² give 18.02 with 5 workdays and 15.35 with
-// 4; fans 7.76 and 3.88 give 6.65 and 6.09.
+// 4; fans 7.76 and 3.88 give 6.65 and 6.09. The fans fall only where the
+// weekend's climate control is its own (the workday/holiday split) and
+// lighter: with one climate control for both kinds of day a weekend day
+// runs the same fans, and the fan energy stays whatever the workdays.
 TEST(MonthsOfTheWeek, TheWorkdaysPerWeekWeighTheWeek) {
     const Figures five = Office(1, 0.2f, false, 5.0f, true), four = Office(1, 0.2f, false, 4.0f, true);
     const Figures allWork = Office(1, 0.2f, false, 7.0f, true), allRest = Office(1, 0.2f, false, 0.0f, true);
@@ -122,6 +125,28 @@ TEST(MonthsOfTheWeek, TheWorkdaysPerWeekWeighTheWeek) {
             EXPECT_NEAR(four.v[c.q][m][0], (4 * work + 3 * rest) / 7, 0.002 * work + 1.0) << "month " << m;
             EXPECT_NEAR(five.v[c.q][m][0], (5 * work + 2 * rest) / 7, 0.002 * work + 1.0) << "month " << m;
         }
+    }
+    // The fans by hand: a fan's power is its equivalent flow times the
+    // specific fan power, and the weekend's climate control runs the same
+    // flows at half the specific fan power, so a weekend day takes half a
+    // workday's fan energy A. Five workdays give 5/7 A + 2/7 A/2 = 6/7 A,
+    // four 4/7 A + 3/7 A/2 = 11/14 A: 7.76 kWh/m² gives 6.65 and 6.10.
+    {
+        const double a = allWork.v[5][0][0];
+        EXPECT_NEAR(allRest.v[5][0][0], a / 2, 0.01 * a / 2);
+        EXPECT_NEAR(five.v[5][0][0], 6.0 / 7.0 * a, 0.01 * a);
+        EXPECT_NEAR(four.v[5][0][0], 11.0 / 14.0 * a, 0.01 * a);
+        EXPECT_NEAR(a / 1000, 7.76, 0.01 * 7.76);
+        // One climate control for the whole week: the fans as they were.
+        const Figures fiveAlike = Office(1, 0.2f, false, 5.0f), fourAlike = Office(1, 0.2f, false, 4.0f);
+        EXPECT_NEAR(fourAlike.v[5][0][0], fiveAlike.v[5][0][0], 0.001 * a);
+        EXPECT_NEAR(fiveAlike.v[5][0][0], a, 0.01 * a);
+        EXPECT_LT(fourAlike.v[4][0][0], 0.9 * fiveAlike.v[4][0][0]);  // the lighting still falls
+    }
+    // A week of one kind of day is the same whatever the workdays.
+    {
+        const Figures one5 = Office(0, 1.0f, false, 5.0f), one4 = Office(0, 1.0f, false, 4.0f);
+        for (std::size_t q = 0; q < kCount; ++q) EXPECT_EQ(one4.v[q][0][0], one5.v[q][0][0]) << kQuantities[q].name;
     }
     // Every other quantity the weekend changes falls or rises the same way.
     for (std::size_t q = 0; q < kCount; ++q) {

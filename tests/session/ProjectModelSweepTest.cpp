@@ -396,8 +396,8 @@ const SectionEntry kSections[] = {
     {kLateElTariff, "seasonal electricity tariff", ""},
     {kLateSummerPeriods, "summer and winter periods", ""},
     {kLateEnergyDistribution, "energy-distribution choices", ""},
-    {kLateDaysPerWeek, "", "the workdays per week; MonthsOfTheWeek.TheWorkdaysPerWeekWeighTheWeek and the reopen of "
-                           "its project hold them"},
+    {kLateDaysPerWeek, "", "the workdays per week weigh the two kinds of day, which the swept office does not split; "
+                           "MonthsOfTheWeek.TheWorkdaysPerWeekWeighTheWeek holds them, and the reopen of its project"},
     {kLateExtraCooling, "extra cooling power", ""},
     {kLateLatentCooling, "latent-cooling share", ""},
     {kLateHotWaterYear, "hot water's year distribution", ""},

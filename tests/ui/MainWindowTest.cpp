@@ -204,7 +204,7 @@ TEST_F(Desk, EveryMenuItemHasItsSwedishAndEnglishCaption) {
     EXPECT_EQ(window->item("MNUBatch")->shortcut(), QKeySequence("F9"));
     EXPECT_FALSE(window->item("MNUEdit")->isVisible());
     EXPECT_TRUE(window->item("MNUShowHelpTable")->isChecked());
-    EXPECT_TRUE(window->item("MNUHelp_ShowEnergy")->isEnabled());  // "DELYTOR" with a project
+    EXPECT_FALSE(window->item("MNUHelp_ShowEnergy")->isEnabled());  // "DELYTOR" waits for the climate diagram
     // A command whose window is not built is not in the menu; where the
     // design has it off anyway it stays, off, saying why. No menu opens empty.
     window->MDIForm_Activate();

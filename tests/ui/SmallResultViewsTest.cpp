@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -201,12 +202,29 @@ TEST_F(IndoorTempAverageDesk, AirPathTableFromTheLauncher) {
     EXPECT_EQ(w->shownClass(), -6);
 }
 
-// "Visa energi" in the main menu: each partial area redraws the result
+// "Visa energi" in the main menu: on while the climate diagram is the
+// chosen curve (the duration choice's third curve, or the diagram-type
+// menu's), off for every other curve; each partial area redraws the result
 // window's climate diagram with that area marked; "Avbryt" none, and closes.
 TEST_F(IndoorTempAverageDesk, ShowEnergyMarksThePartialAreaOfTheClimateDiagram) {
     main->EnableMainMenus();
     QAction* a = main->item("MNUHelp_ShowEnergy");
     ASSERT_NE(a, nullptr);
+    EXPECT_FALSE(a->isEnabled());
+    ResultWindow* res = main->ShowDiagramType(1);
+    ASSERT_NE(res, nullptr);
+    EXPECT_FALSE(a->isEnabled());
+    const auto chooseCurve = [res](int i) {
+        QTest::mouseClick(res->findChild<QPushButton*>("ViewDurationSelect"), Qt::LeftButton);
+        QTest::mouseClick(res->findChild<QPushButton*>(QStringLiteral("TypeOfDurSelV_%1").arg(i)), Qt::LeftButton);
+    };
+    for (int i : {2, 0, 3, 2}) {
+        chooseCurve(i);
+        EXPECT_EQ(a->isEnabled(), i == 2) << i;
+        EXPECT_EQ(main->Pl_DiagramType, i == 2 ? 0 : i == 0 ? -1 : -2) << i;
+    }
+    main->DisableMainMenus();
+    main->EnableMainMenus();
     ASSERT_TRUE(a->isEnabled());
     a->trigger();
     auto* w = qobject_cast<ShowEnergy*>(main->programWindow("ShowEnergy"));

@@ -94,6 +94,7 @@ ResultWindow::ResultWindow(ResultPresenter& presenter, QWidget* parent)
     : QWidget(parent), presenter_(presenter), ui_(std::make_unique<Ui::ResultWindow>()) {
     ui_->setupUi(this);
     chart_ = new QChartView(ui_->ChartHolder);
+    chart_->setObjectName(QStringLiteral("ChartEP"));
     chart_->setRenderHint(QPainter::Antialiasing);
     ui_->chartLayout->addWidget(chart_);
 
@@ -309,6 +310,8 @@ ResultWindow::ResultWindow(ResultPresenter& presenter, QWidget* parent)
     for (int i = 0; i < 2; ++i)
         connect(i == 0 ? ui_->Wop_0 : ui_->Wop_1, &QRadioButton::clicked, this, [this, i] { copyShape_ = i; });
     connect(ui_->Print, &QPushButton::clicked, this, &ResultWindow::printTablesRequested);
+    // Shown beside the workbook export, as the program's edition has both.
+    connect(ui_->Print_heatusage_Command, &QPushButton::clicked, this, &ResultWindow::heatUsagePrintRequested);
     connect(ui_->printmu2, &QPushButton::clicked, this, [this] {
         const QString path = QFileDialog::getSaveFileName(this, Q(presenter_.texts().Strings(9070)), QString(),
                                                           QStringLiteral("PDF (*.pdf)"));
@@ -320,7 +323,7 @@ ResultWindow::ResultWindow(ResultPresenter& presenter, QWidget* parent)
         {ui_->ViewSystemSelect, 10042},       {ui_->SERIEL, 10043},                {ui_->DiagramTypeLabel, 10044},
         {ui_->PrintDiagramPdf, 10045},        {ui_->BBR_Options_Button, 10047},    {ui_->CopyFigures, 10048},
         {ui_->CopyClipboard, 10049},          {ui_->CopyResToFile, 10050},         {ui_->CopyToExcel, 10051},
-        {ui_->Print, 10052}};
+        {ui_->Print, 10052},                  {ui_->Print_heatusage_Command, 15216}};
     for (const auto& [w, n] : captions) {
         const QString t = Q(presenter_.texts().Strings(n));
         if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(t);
@@ -884,6 +887,7 @@ void ResultWindow::chooseDuration(int dayType, int index) {
     diagrams_->USERDAY_I = dayType;
     typeOfDuration_->hide();
     showDiagramType(kDiagram[index]);
+    emit durationCurveChosen(dayType, kDiagram[index]);
 }
 
 QChart* ResultWindow::buildChart() const {

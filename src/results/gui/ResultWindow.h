@@ -125,6 +125,12 @@ signals:
     // "&Skriv ut" of the print panel: all result tables through the print
     // engine, which the main window holds.
     void printTablesRequested();
+    // "Skriv ut värmeproduktion": the heat-production tables on paper,
+    // through the print engine the main window holds.
+    void heatUsagePrintRequested();
+    // A curve of the duration choice was chosen: its day type (1 workdays,
+    // 2 weekends) and the diagram type it draws.
+    void durationCurveChosen(int dayType, int diagramType);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -98,6 +98,7 @@ std::string RecentName(int i) { return "MNUFile_last(" + std::to_string(i) + ")"
 
 // The tooltip of an item whose window is not built yet.
 constexpr int kNotAvailableText = 6281;
+constexpr int kShowEnergyOffText = 15217;  // why "Visa energi" is off
 constexpr int kNoSiteInformationText = 6282;
 constexpr int kNoManualText = 6284;
 // The heat-supply item's caption when the 2020 heat production is chosen.
@@ -457,6 +458,7 @@ void MainWindow::wireMenus() {
 ResultWindow* MainWindow::ShowDiagramType(int type) {
     if (!s_.session) return nullptr;
     Pl_DiagramType = type;
+    SetShowEnergyEnabled(type == 0);
     // The diagrams show in the project's one result window.
     showResults(false);
     results_->showDiagramType(type);
@@ -619,6 +621,7 @@ void MainWindow::MDIForm_Activate() {
                 const Command* command = commands_.find(n);
                 a->setToolTip(*on || !command->whyOff ? QString() : Q(command->whyOff()));
             }
+    applyShowEnergy(static_cast<bool>(s_.session));
     setEnabled("Menu_SetLanguageTexts", static_cast<bool>(s_.reloadLanguage));
     if (!s_.session) {
         for (const char* n : {"MNUFile_load", "MNUFile_save", "MNUFile_save_as", "MnuBackUp_1", "MNU_recalc"})
@@ -738,6 +741,11 @@ void MainWindow::showResults(bool calculated) {
         });
         connect(w, &ResultWindow::regulationOptionsRequested, this, [this] { run("BBR_Options"); });
         connect(w, &ResultWindow::printTablesRequested, this, [this] { run("PrintResultTables"); });
+        connect(w, &ResultWindow::heatUsagePrintRequested, this, [this] { run("Print_heatusage"); });
+        connect(w, &ResultWindow::durationCurveChosen, this, [this](int, int type) {
+            Pl_DiagramType = type;
+            SetShowEnergyEnabled(type == 0);
+        });
     }
     syncResultOptions();
     if (calculated) results_->calculationFinished();
@@ -1000,9 +1008,20 @@ void MainWindow::ApplyMenuChanges(const std::vector<MenuChange>& changes) {
 
 void MainWindow::MainMenuStates(bool projectActive) {
     ApplyMenuChanges(kd7::MainMenuStates(ui_.PrintDiagramMode, projectActive));
-    // "Visa energi" is there whenever a project is.
-    if (QAction* a = item("MNUHelp_ShowEnergy"); a && projectActive && commands_.count("MNUHelp_ShowEnergy"))
-        a->setEnabled(true);
+    applyShowEnergy(projectActive);
+}
+
+void MainWindow::SetShowEnergyEnabled(bool on) {
+    showEnergyOn_ = on;
+    applyShowEnergy(static_cast<bool>(s_.session));
+}
+
+void MainWindow::applyShowEnergy(bool projectActive) {
+    QAction* a = item("MNUHelp_ShowEnergy");
+    if (!a || !commands_.count("MNUHelp_ShowEnergy")) return;
+    const bool on = projectActive && showEnergyOn_;
+    a->setEnabled(on);
+    a->setToolTip(on ? QString() : Q(text(kShowEnergyOffText)));
 }
 
 void MainWindow::DisableMainMenus() {
@@ -1012,8 +1031,8 @@ void MainWindow::DisableMainMenus() {
 
 void MainWindow::EnableMainMenus() {
     ApplyMenuChanges(kd7::EnableMainMenus(ui_.PrintDiagramMode));
-    // With the menus "Visa energi" becomes available again.
-    if (QAction* a = item("MNUHelp_ShowEnergy"); a && commands_.count("MNUHelp_ShowEnergy")) a->setEnabled(true);
+    // With the menus "Visa energi" comes back as the chosen diagram has it.
+    SetShowEnergyEnabled(showEnergyOn_);
     // The busy pointer of the opening input window, if it is still set.
     if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     show();

@@ -166,6 +166,12 @@ public:
     // An input window opens (the top menus off, the busy pointer) and closes.
     void DisableMainMenus();
     void EnableMainMenus();
+    // "Visa energi" marks the partial areas of the climate diagram: it is
+    // on while that diagram is the chosen one (the duration choice's third
+    // curve or the diagram-type menu's climate diagram), off otherwise.
+    void SetShowEnergyEnabled(bool on);
+    bool showEnergyEnabled() const { return showEnergyOn_; }
+    void applyShowEnergy(bool projectActive);
     // The Edit menu on the focused control (1 copy, 2 cut, 3 paste, 4 clear).
     void EditMenuAction(int action);
 
@@ -251,6 +257,7 @@ private:
     void showProgramWindow(const std::string& name, const std::function<QDialog*()>& make, bool modal) override;
     bool ResizeBusy = false;
     bool printing_ = false;
+    bool showEnergyOn_ = false;
     std::unique_ptr<ResultPresenter> presenter_;
     QPointer<ResultWindow> results_;
     std::unique_ptr<WelcomeChoice> welcome_;

@@ -180,6 +180,11 @@ TEST_F(ResultWindowTest, TheDurationChoiceAndTheBarChartsMouse) {
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(settings().Precentation_Mode_G, 3);
     const int curves[] = {544, 5370, 3336, 1050, 1010}, codes[] = {-1, 1, 0, -2, 4};
+    int chosen = 99;
+    QObject::connect(&w, &ResultWindow::durationCurveChosen, &w, [&chosen](int day, int type) {
+        EXPECT_EQ(day, 1);
+        chosen = type;
+    });
     for (int i = 0; i < 5; ++i) {
         auto* v = w.findChild<QPushButton*>(QStringLiteral("TypeOfDurSelV_%1").arg(i));
         auto* h = w.findChild<QPushButton*>(QStringLiteral("TypeOfDurSelH_%1").arg(i));
@@ -193,6 +198,7 @@ TEST_F(ResultWindowTest, TheDurationChoiceAndTheBarChartsMouse) {
         QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("TypeOfDurSelV_%1").arg(i)), Qt::LeftButton);
         EXPECT_FALSE(panel->isVisible()) << i;
         EXPECT_EQ(w.diagrams().Pl_DiagramType, codes[i]) << i;
+        EXPECT_EQ(chosen, codes[i]) << i;
         EXPECT_EQ(w.diagrams().USERDAY_I, 1);
         EXPECT_TRUE(w.showsDiagram());
     }

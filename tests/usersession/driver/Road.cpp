@@ -12,11 +12,15 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QTabBar>
 #include <QTextStream>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <unistd.h>
@@ -107,6 +111,99 @@ struct Road {
         Log(QString("  at %1,%2").arg(at.x()).arg(at.y()));
         hands.click(at);
         hands.settle();
+    }
+
+    // The right button on a control, as for its context menu.
+    void rightPress(const QString& what) {
+        const QPoint at = controlCentre(what);
+        Log(QString("  at %1,%2").arg(at.x()).arg(at.y()));
+        hands.click(at, 3);
+        hands.settle();
+    }
+
+    // The pointer over a control: its centre, or, with `until`, a sweep over
+    // it row by row until the control `until` of the window shows (what
+    // lies under the pointer decides, a bar of a chart for one).
+    void hover(const QString& what, const QString& until) {
+        if (until.isEmpty()) {
+            hands.move(controlCentre(what));
+            hands.settle();
+            return;
+        }
+        controlCentre(what);
+        QRect area;
+        OnGui([&] {
+            if (QWidget* w = findIn(byId(current), what)) area = QRect(ScreenPoint(w, QPoint(0, 0)), w->size());
+        });
+        // "Name" shown, or "Name=Text": shown and saying that text.
+        const QString name = until.section('=', 0, 0), text = until.section('=', 1);
+        const auto shown = [&] {
+            bool on = false;
+            OnGui([&] {
+                QWidget* w = findIn(byId(current), name);
+                on = w && w->isVisible();
+                if (on && until.contains('=')) {
+                    auto* l = qobject_cast<QLabel*>(w);
+                    on = l && l->text().simplified() == text;
+                }
+            });
+            return on;
+        };
+        constexpr int kSteps = 24;
+        for (int row = kSteps - 2; row >= 1; --row)
+            for (int col = 1; col < kSteps; ++col) {
+                const QPoint at(area.left() + area.width() * col / kSteps, area.top() + area.height() * row / kSteps);
+                hands.move(at);
+                hands.settle();
+                if (shown()) {
+                    Log(QString("  at %1,%2").arg(at.x()).arg(at.y()));
+                    return;
+                }
+            }
+        fail("the pointer over " + what + " never showed " + until);
+    }
+
+    // The tab of a page by its caption: a click on it.
+    void tab(const QString& caption) {
+        QPoint at;
+        bool found = false;
+        OnGui([&] {
+            QWidget* top = byId(current);
+            if (!top) return;
+            for (QTabBar* bar : top->findChildren<QTabBar*>()) {
+                if (!bar->isVisible()) continue;
+                for (int i = 0; i < bar->count() && !found; ++i)
+                    if (plain(bar->tabText(i)) == caption) {
+                        at = ScreenPoint(bar, bar->tabRect(i).center());
+                        found = true;
+                    }
+            }
+        });
+        if (!found) fail("no tab " + caption);
+        hands.click(at);
+        hands.settle();
+    }
+
+    // A window of the work area maximised as a hand does it: a double click
+    // on its title bar.
+    void maximise() {
+        QPoint at;
+        bool found = false;
+        OnGui([&] {
+            auto* sub = qobject_cast<QMdiSubWindow*>(byId(current));
+            if (!sub) return;
+            const int title = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+            at = ScreenPoint(sub, QPoint(sub->width() / 3, std::max(4, title / 2)));
+            found = true;
+        });
+        if (!found) fail("the current window is not a window of the work area");
+        hands.doubleClick(at);
+        hands.settle();
+        bool maximised = false;
+        OnGui([&] {
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(byId(current))) maximised = sub->isMaximized();
+        });
+        if (!maximised) fail("a double click on the title bar did not maximise the window");
     }
 
     void choose(const QString& what, const QString& entry) {
@@ -285,6 +382,10 @@ struct Road {
             if (!w) fail("no window " + a);
             current = w->id;
         } else if (verb == "press") press(s.section(' ', 1));
+        else if (verb == "rightpress") rightPress(a);
+        else if (verb == "hover") hover(a, rest);
+        else if (verb == "maximise") maximise();
+        else if (verb == "tab") tab(s.section(' ', 1));
         else if (verb == "choose") choose(a, rest);
         else if (verb == "fill") fill(a, rest);
         else if (verb == "pick") pick(a, rest, false);

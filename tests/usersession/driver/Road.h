@@ -3,6 +3,12 @@
 //
 //   window NAME [SECONDS]     wait for a window (object or class name); it becomes the current one
 //   press WHAT                click a control of the current window: object name, or text=Caption
+//   rightpress WHAT           click a control with the right button
+//   hover WHAT [SHOWN]        the pointer over a control's centre; with SHOWN swept over it
+//                             until that control of the window shows (fails if it never does);
+//                             SHOWN as NAME=TEXT: until the label NAME shows saying TEXT
+//   tab CAPTION               click the tab of a page by its caption
+//   maximise                  double-click the title bar of the current window of the work area
 //   choose WHAT ENTRY         open a combo box and click its entry (its text, or #index)
 //   pick WHAT ENTRY           click an entry of a list or tree by its text (pick2: double-click)
 //   fill WHAT TEXT            click into a box, select what it holds and type TEXT

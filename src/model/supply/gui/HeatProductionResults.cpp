@@ -1,6 +1,10 @@
 #include "model/supply/gui/HeatProductionResults.h"
 
 #include "base/FormatPattern.h"
+#include "base/Texts.h"
+#include "print/PageForm.h"
+#include "print/Printing.h"
+#include "print/PrintoutCells.h"
 #include "model/supply/Primarenergi.h"
 #include "results/ResultFormat.h"
 #include "settings/language/LanguageTexts.h"
@@ -184,6 +188,61 @@ ChartGrid HeatProductionChartData(const Primärenergi& set, int chartKind, const
         g.values.push_back(std::move(row));
     }
     return g;
+}
+
+HeatProductionCaptions HeatProductionCaptionsOf(const TextTable& texts) {
+    const auto word = [&texts](int n, const char* builtIn) {
+        return TextOrDefault([&texts](int k) { return texts.Strings(k); }, n, builtIn);
+    };
+    HeatProductionCaptions c;
+    c.heads = {word(13743, "Producerad värme (Byggnadens behov inom parantes)"),
+               word(13744, "Köpt bränsle för värmeproduktion"), word(13745, "Bränslekostnad för uppvärming")};
+    c.parts = {word(13749, "Radiatorer"), word(4347, "Ventilation"), word(13750, "Tappvatten"), word(13740, "Totalt")};
+    return c;
+}
+
+void PrintHeatUsage(Printing& e, const HeatProductionTables& t, const HeatProductionCaptions& c,
+                    const std::string& title, const PageFormSources& form) {
+    constexpr float kTop = 5.0f, kBottom = 27.5f, kLine = 0.45f;
+    constexpr float kNameX = 1.6f, kNameWidth = 4.4f, kColumnX = 6.1f, kColumnWidth = 3.3f;
+    float y = kTop;
+    Blankett(e, title, 1, std::string(), 0, form);
+    const auto text = [&e, &y](const std::string& s, float x, float width, bool bold, float size) {
+        PrintPlainText(e, s, x, y, width, kLine, size, bold);
+    };
+    // Room for `lines` more lines, or the next page under its form.
+    const auto room = [&](int lines) {
+        if (y + kLine * static_cast<float>(lines) <= kBottom) return;
+        e.Output().newPage();
+        Blankett(e, title, 1, std::string(), 0, form);
+        y = kTop;
+    };
+    text(t.message, kNameX, 17.5f, true, 10);
+    y += 2 * kLine;
+    for (std::size_t k = 0; k < 3; ++k) {
+        room(4);
+        text(c.heads[k], kNameX, 17.5f, true, 9);
+        y += kLine;
+        for (std::size_t col = 0; col < 4; ++col)
+            text(c.parts[col], kColumnX + kColumnWidth * static_cast<float>(col), kColumnWidth, true, 8);
+        y += kLine;
+        for (const HeatProductionRow& row : t.rows) {
+            room(1);
+            text(row.name, kNameX, kNameWidth, false, 8);
+            for (std::size_t col = 0; col < 4; ++col)
+                text(row.cells[k][col], kColumnX + kColumnWidth * static_cast<float>(col), kColumnWidth, false, 7);
+            y += kLine;
+        }
+        // The bought-fuel sums mean nothing over different fuel units.
+        if (k != 1 || t.sameFuelUnit) {
+            room(1);
+            text(t.sumHeadings[k], kNameX, kNameWidth, true, 8);
+            for (std::size_t col = 0; col < 4; ++col)
+                text(t.sums[k][col], kColumnX + kColumnWidth * static_cast<float>(col), kColumnWidth, true, 7);
+            y += kLine;
+        }
+        y += kLine;
+    }
 }
 
 }  // namespace kd7

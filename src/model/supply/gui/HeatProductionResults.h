@@ -15,7 +15,9 @@
 namespace kd7 {
 
 class Primärenergi;
+class Printing;
 class TextTable;
+struct PageFormSources;
 
 namespace heat_production {
 
@@ -65,5 +67,21 @@ ChartGrid HeatProductionChartData(const Primärenergi& set, int chartKind, const
 
 // The built-in texts of the window's language texts 4331..4338.
 std::string HeatProductionText(const TextTable& texts, int n);
+
+// The captions of the tables as the window shows them: the three headings
+// (produced, bought, cost) and the four columns in the window's order.
+struct HeatProductionCaptions {
+    std::array<std::string, 3> heads;
+    std::array<std::string, 4> parts;
+};
+HeatProductionCaptions HeatProductionCaptionsOf(const TextTable& texts);
+
+// `Print_heatusage`: the window's three tables on pages of the page form
+// titled `title`, each table its heading, its column captions, a line a
+// unit and its sums row (left out, as on screen, for the bought fuel of
+// units without a common fuel unit). A table that does not fit the page
+// goes on under the form of the next.
+void PrintHeatUsage(Printing& e, const HeatProductionTables& t, const HeatProductionCaptions& c,
+                    const std::string& title, const PageFormSources& form);
 
 }  // namespace kd7

@@ -47,16 +47,11 @@ ResultCoEnergy::ResultCoEnergy(const Primärenergi& set, double floorArea, std::
     auto* body = new QWidget(scroll);
     auto* grid = new QGridLayout(body);
     grid->setHorizontalSpacing(12);
-    static constexpr std::pair<int, const char*> heads[3] = {
-        {13743, "Producerad värme (Byggnadens behov inom parantes)"},
-        {13744, "Köpt bränsle för värmeproduktion"},
-        {13745, "Bränslekostnad för uppvärming"}};
-    static constexpr std::pair<int, const char*> parts[4] = {
-        {13749, "Radiatorer"}, {4347, "Ventilation"}, {13750, "Tappvatten"}, {13740, "Totalt"}};
+    const HeatProductionCaptions captions = HeatProductionCaptionsOf(texts_);
     static constexpr const char* cellNames[4] = {"ValueR", "ValueV", "ValueT", "ValueSum"};
     int r = 0;
     for (int t = 0; t < 3; ++t) {
-        auto* head = new QLabel(word(heads[t].first, heads[t].second), body);
+        auto* head = new QLabel(Q(captions.heads[static_cast<std::size_t>(t)]), body);
         head->setObjectName(QString("HeadLable_%1").arg(t));
         QFont f = head->font();
         f.setBold(true);
@@ -69,7 +64,8 @@ ResultCoEnergy::ResultCoEnergy(const Primärenergi& set, double floorArea, std::
             grid->addWidget(under, r, 3, 1, 2);
         }
         ++r;
-        for (int c = 0; c < 4; ++c) grid->addWidget(new QLabel(word(parts[c].first, parts[c].second), body), r, c + 1);
+        for (int c = 0; c < 4; ++c)
+            grid->addWidget(new QLabel(Q(captions.parts[static_cast<std::size_t>(c)]), body), r, c + 1);
         ++r;
         for (std::size_t i = 0; i < tables_.rows.size(); ++i) {
             const HeatProductionRow& row = tables_.rows[i];

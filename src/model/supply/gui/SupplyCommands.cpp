@@ -96,6 +96,13 @@ public:
 
 private:
     void saveHeatSystemPart();
+    struct PlantFigures {
+        std::string base;  // the base data's reserved fuel unit
+        bool sufficient;
+        char sign;
+    };
+    PlantFigures plantFigures() const;
+    void printHeatUsage();
     bool hasHeatUnits();
     std::string noHeatUnits();
     void loadHeatSystemPart();
@@ -138,6 +145,8 @@ std::span<const CommandRow<SupplyCommands>> SupplyCommands::rows() {
         {"mnu_dvut", &R::openDesignOutdoorTemps, N::Project | N::Settings | N::ModalParent},
         {"MNUHeatProduceGraf", &R::openPlantPowerCurves, N::Project | N::Settings},
         {"MNUResultCoEnergy", &R::openPlantEnergies, N::Project | N::Settings},
+        // The result window's print of the heat-production tables.
+        {"Print_heatusage", &R::printHeatUsage, N::Project | N::Settings | N::Road | N::Result},
         // From the developer launcher.
         {"HeatProductionSystem", &R::openHeatProductionSystem, N::Project | N::Settings | N::Road},
         {"HeatPumpWindow", &R::openHeatPumpCalculator, N::Project | N::Settings | N::Road},
@@ -226,14 +235,34 @@ void SupplyCommands::openPlantPowerCurves() {
 // What each heating unit produced, bought and paid in the last run; it only reads.
 void SupplyCommands::openPlantEnergies() {
     showProgramWindow("ResultCoEnergy", [this]() -> QDialog* {
-        const KD7module& p = s_.session->project();
-        const PrimEnergyData* plants = s_.session->services().heatPlants;
-        const std::string base = plants && plants->Sorts.Has(-1) ? plants->Sorts.Unit(-1).Name : "kWh";
-        const bool sufficient = !host_.resultPresenter() || host_.resultPresenter()->HeatProductionSufficient();
-        const std::string& d = s_.session->services().settings.DecimalSign;
-        return new ResultCoEnergy(p.run.SupplyRun.EnergySupply, resultArea(), base, sufficient,
-                                  s_.texts, d.empty() ? '.' : d[0], heatProdChartKind_, window());
+        const PlantFigures f = plantFigures();
+        return new ResultCoEnergy(s_.session->project().run.SupplyRun.EnergySupply, resultArea(), f.base,
+                                  f.sufficient, s_.texts, f.sign, heatProdChartKind_, window());
     }, false);
+}
+
+SupplyCommands::PlantFigures SupplyCommands::plantFigures() const {
+    const PrimEnergyData* plants = s_.session->services().heatPlants;
+    const std::string& d = s_.session->services().settings.DecimalSign;
+    return {plants && plants->Sorts.Has(-1) ? plants->Sorts.Unit(-1).Name : "kWh",
+            !host_.resultPresenter() || host_.resultPresenter()->HeatProductionSufficient(), d.empty() ? '.' : d[0]};
+}
+
+// The same tables on paper, as the window shows them.
+void SupplyCommands::printHeatUsage() {
+    if (!s_.settings) return;
+    static const MapTextTable builtIn;
+    const TextTable& texts = s_.texts ? *s_.texts : static_cast<const TextTable&>(builtIn);
+    const PlantFigures f = plantFigures();
+    const KD7module& p = s_.session->project();
+    const HeatProductionTables tables =
+        FillHeatProductionTables(p.run.SupplyRun.EnergySupply, resultArea(), f.base, f.sufficient, texts, f.sign);
+    const HeatProductionCaptions captions = HeatProductionCaptionsOf(texts);
+    PageFormSources src = PageFormSourcesOf(p, s_.session->files());
+    src.now = LocalTimeFields(s_.session->run().clock().now());
+    const std::string title = HeatProductionText(texts, 4331);
+    ChoosePdfAndPrint(*s_.settings, s_.session->services().ui, title + ".pdf", "KD7 " + title,
+                      [&](Printing& engine) { PrintHeatUsage(engine, tables, captions, title, src); });
 }
 
 // The heat-pump data calculator: nothing of the project in or out.

@@ -6,6 +6,8 @@
 #include "model/supply/gui/HeatProductionResults.h"
 #include "settings/language/LanguageTexts.h"
 
+#include "../../../print/PrintoutFixture.h"
+
 #include <gtest/gtest.h>
 
 namespace kd7 {
@@ -164,6 +166,69 @@ TEST_F(HeatProductionTablesTest, TheChartHoldsTheUnitsInUseAsTotals) {
     EXPECT_EQ(cost.values[1], (std::vector<double>{0, 80, 0}));
     // The unit not in use stays in the tables.
     EXPECT_EQ(FillHeatProductionTables(set, 100, "kWh", true, texts).rows.size(), 3u);
+}
+
+// "Skriv ut värmeproduktion": the window's three tables on paper, under the
+// page form, with the window's captions and cells as they are on screen; the
+// bought-fuel sums stay off without a common fuel unit, and a long set goes
+// on under the form of a next page.
+struct HeatUsagePrint : test::Printout {
+    Primärenergi set;
+    MapTextTable texts;
+    HeatProductionTables Tables(int n, bool sameFuel = true) {
+        set.CheckAndSetDim_Units(n);
+        set.UnitNr = set.NrOfUnits = static_cast<std::int16_t>(n);
+        for (int u = 1; u <= n; ++u) {
+            set.Unit(u)->Name = "Enhet " + std::to_string(u);
+            set.Unit(u)->Sort = sameFuel || u == 1 ? "kWh" : "m³";
+            set.Unit(u)->Fuel.NameShort = "El";
+            set.Unit(u)->Price.SetValue(2, 0);
+            set.Energy(0, 1, 2, u, 100.0f * static_cast<float>(u));
+            set.Energy(0, 1, 3, u, 50.0f * static_cast<float>(u));
+        }
+        return FillHeatProductionTables(set, 100, "base", true, texts);
+    }
+    void Print(const HeatProductionTables& t) {
+        PrintHeatUsage(engine, t, HeatProductionCaptionsOf(texts), "Värmeproduktion", src);
+    }
+};
+
+TEST_F(HeatUsagePrint, TheWindowsTablesUnderThePageForm) {
+    const HeatProductionTables t = Tables(2);
+    Print(t);
+    const HeatProductionCaptions c = HeatProductionCaptionsOf(texts);
+    for (const std::string& h : c.heads) EXPECT_EQ(TextsNamed(h).size(), 1u) << h;
+    for (const std::string& p : c.parts) EXPECT_EQ(TextsNamed(p).size(), 3u) << p;
+    for (const HeatProductionRow& row : t.rows) {
+        EXPECT_EQ(TextsNamed(row.name).size(), 3u) << row.name;
+        for (const auto& table : row.cells)
+            for (const std::string& cell : table) EXPECT_FALSE(TextsNamed(cell).empty()) << cell;
+    }
+    // 100 and 200 kWh over 100 m²: the radiators' sum is 3000 Wh/m².
+    EXPECT_EQ(t.sums[0][0].rfind("3000", 0), 0u) << t.sums[0][0];
+    for (const auto& table : t.sums)
+        for (const std::string& cell : table) EXPECT_FALSE(TextsNamed(cell).empty()) << cell;
+    for (const std::string& h : t.sumHeadings) EXPECT_EQ(TextsNamed(h).size(), 1u) << h;
+    // A unit's row lies below its table's column captions.
+    EXPECT_GT(TextsNamed("Enhet 1")[0].y1, TextsNamed(c.parts[0])[0].y1);
+    EXPECT_TRUE(printer.of("page").empty());
+}
+
+TEST_F(HeatUsagePrint, NoFuelSumsWithoutACommonUnitAndLongSetsGoOn) {
+    const HeatProductionTables mixed = Tables(2, false);
+    ASSERT_FALSE(mixed.sameFuelUnit);
+    Print(mixed);
+    EXPECT_TRUE(TextsNamed(mixed.sumHeadings[1]).empty());
+    EXPECT_EQ(TextsNamed(mixed.sumHeadings[0]).size(), 1u);
+
+    printer.calls.clear();
+    const HeatProductionTables many = Tables(25);
+    Print(many);
+    ASSERT_FALSE(printer.of("page").empty());
+    // Every unit in each of the three tables; the form heads each page.
+    EXPECT_EQ(TextsNamed("Enhet 25").size(), 3u);
+    for (std::size_t p = 0; p <= printer.of("page").size(); ++p)
+        EXPECT_TRUE(Has(Page(static_cast<int>(p)), "Värmeproduktion")) << p;
 }
 
 }  // namespace
