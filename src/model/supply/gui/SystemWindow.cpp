@@ -79,6 +79,13 @@ SystemWindow::~SystemWindow() {
 
 void SystemWindow::build() {
     auto* top = new QVBoxLayout(this);
+    buildHead(top);
+    buildChecks(top);
+    buildSystemPanels(top);
+    buildBottomRow(top);
+}
+
+void SystemWindow::buildHead(QVBoxLayout* top) {
     auto* head = new QHBoxLayout;
     systemFrame_ = said(new QGroupBox(this), 3545, "System");
     systemFrame_->setObjectName("SystemFrame");
@@ -135,7 +142,9 @@ void SystemWindow::build() {
     head->addWidget(systemFrame_);
     head->addWidget(building_);
     top->addLayout(head);
+}
 
+void SystemWindow::buildChecks(QVBoxLayout* top) {
     auto* checks = new QHBoxLayout;
     advanced_ = said(new QCheckBox(this), 19018, "Advanced");
     advanced_->setObjectName("Advanced");
@@ -159,7 +168,9 @@ void SystemWindow::build() {
         editor_->DayAndNightClicked(on);
         refresh();
     });
+}
 
+void SystemWindow::buildSystemPanels(QVBoxLayout* top) {
     for (int p = 1; p <= 3; ++p) {
         auto* panel = new QWidget(this);
         panel->setObjectName(QString("System%1").arg(p));
@@ -236,7 +247,9 @@ void SystemWindow::build() {
         g->addLayout(buttons, 17, 0, 1, 6);
         top->addWidget(panel);
     }
+}
 
+void SystemWindow::buildBottomRow(QVBoxLayout* top) {
     auto* bottom = new QHBoxLayout;
     trialState_ = new QLabel(this);
     trialState_->setObjectName("TrialState");

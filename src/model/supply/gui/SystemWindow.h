@@ -29,6 +29,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QThread;
+class QVBoxLayout;
 class QWidget;
 
 namespace kd7 {
@@ -81,6 +82,11 @@ public:
 
 private:
     void build();
+    // The steps of `build`, in the order they create the controls.
+    void buildHead(QVBoxLayout* top);
+    void buildChecks(QVBoxLayout* top);
+    void buildSystemPanels(QVBoxLayout* top);
+    void buildBottomRow(QVBoxLayout* top);
     void startTrial(int generation, Primärenergi set);
     void panelDone(bool accepted);
     void showPanel(const UnitPanel& p);
