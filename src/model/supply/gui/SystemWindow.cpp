@@ -620,6 +620,33 @@ SystemUnitPanel::SystemUnitPanel(UnitPanel p, QWidget* parent, Test test, kd7::T
     heading_ = new QLabel(this);
     heading_->setObjectName("idtext");
     top->addWidget(heading_);
+    buildBasicRows(top);
+    buildAdvancedRows(top);
+    buildPriorities(top);
+    message_ = new QLabel(this);
+    message_->setObjectName("PanelMessage");
+    message_->setStyleSheet("color: #b00000");
+    message_->hide();
+    top->addWidget(message_);
+    auto* buttons = new QHBoxLayout;
+    auto* ok = new QPushButton(word(13313, "ok"), this);
+    ok->setObjectName("UnitOptionOk");
+    auto* cancel = new QPushButton(word(5020, "Cancel"), this);
+    cancel->setObjectName("UnitOptionCancel");
+    switch_ = new QPushButton(this);
+    switch_->setObjectName("SwitchPanel");
+    buttons->addWidget(switch_);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    top->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(switch_, &QPushButton::clicked, this, [this] { switchTo(!p_.advanced); });
+    show(p_);
+}
+
+void SystemUnitPanel::buildBasicRows(QVBoxLayout* top) {
     auto* form = new QFormLayout;
     name_ = new QLineEdit(this);
     name_->setObjectName("OptionText_name");
@@ -646,7 +673,9 @@ SystemUnitPanel::SystemUnitPanel(UnitPanel p, QWidget* parent, Test test, kd7::T
     top->addLayout(form);
     connect(sort_, &QLineEdit::textChanged, this,
             [this](const QString& t) { efficiencyUnit_->setText("kW/" + t); });
+}
 
+void SystemUnitPanel::buildAdvancedRows(QVBoxLayout* top) {
     advancedRows_ = new QWidget(this);
     auto* af = new QFormLayout(advancedRows_);
     powerType_ = new QComboBox(advancedRows_);
@@ -733,7 +762,9 @@ SystemUnitPanel::SystemUnitPanel(UnitPanel p, QWidget* parent, Test test, kd7::T
     }
     af->addRow(orientation);
     top->addWidget(advancedRows_);
+}
 
+void SystemUnitPanel::buildPriorities(QVBoxLayout* top) {
     auto* prio = new QGroupBox(word(13310, "Enheten producerar värme till"), this);
     auto* pg = new QGridLayout(prio);
     pg->addWidget(new QLabel(word(13311, "Prioritet"), prio), 0, 0);
@@ -770,28 +801,6 @@ SystemUnitPanel::SystemUnitPanel(UnitPanel p, QWidget* parent, Test test, kd7::T
         workMode_->addItem(word(n, c));
     pg->addWidget(workMode_, 8, 0, 1, 2);
     top->addWidget(prio);
-
-    message_ = new QLabel(this);
-    message_->setObjectName("PanelMessage");
-    message_->setStyleSheet("color: #b00000");
-    message_->hide();
-    top->addWidget(message_);
-    auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton(word(13313, "ok"), this);
-    ok->setObjectName("UnitOptionOk");
-    auto* cancel = new QPushButton(word(5020, "Cancel"), this);
-    cancel->setObjectName("UnitOptionCancel");
-    switch_ = new QPushButton(this);
-    switch_->setObjectName("SwitchPanel");
-    buttons->addWidget(switch_);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    top->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(switch_, &QPushButton::clicked, this, [this] { switchTo(!p_.advanced); });
-    show(p_);
 }
 
 void SystemUnitPanel::show(const UnitPanel& p) {

@@ -168,6 +168,10 @@ public:
 
 private:
     void show(const UnitPanel& p);
+    // The constructor's builders, in the order they create the controls.
+    void buildBasicRows(QVBoxLayout* top);
+    void buildAdvancedRows(QVBoxLayout* top);
+    void buildPriorities(QVBoxLayout* top);
     void showPriorities();
 
     UnitPanel p_;
