@@ -372,14 +372,23 @@ void EnergiTillforsel_2::openOperationTest() {
     w->show();
 }
 
+// A handler that runs f, then shows the editor's state again.
+template <typename F>
+auto EnergiTillforsel_2::after(F f) {
+    return [this, f](auto&&... args) {
+        f(args...);
+        refresh();
+    };
+}
+
+// What is typed into the box goes to f.
+template <typename F>
+void EnergiTillforsel_2::typed(QLineEdit* box, F f) {
+    connect(box, &QLineEdit::textEdited, this, after([f](const QString& t) { f(t.toStdString()); }));
+}
+
 void EnergiTillforsel_2::connectControls() {
     auto& u = *ui_;
-    auto after = [this](auto f) {
-        return [this, f](auto&&... args) {
-            f(args...);
-            refresh();
-        };
-    };
     connect(u.NrOfUnits, &QLineEdit::textEdited, this,
             after([this](const QString& t) { editor_.CountChanged(t.toStdString()); }));
     connect(u.NrOfUnits, &QLineEdit::editingFinished, this, after([this] { editor_.CountLeft(); }));
@@ -408,11 +417,15 @@ void EnergiTillforsel_2::connectControls() {
                 after([this, k](const QString& t) { editor_.HPTextTyped(k, t.toStdString()); }));
         connect(box, &QLineEdit::editingFinished, this, after([this, k] { editor_.HPTextLeft(k); }));
     }
+    connectPowerInputs(u);
+    connectTimeControlAndNewUnit(u);
+    buildFileMenu(u);
+    connectFuelAndButtons(u);
+}
+
+void EnergiTillforsel_2::connectPowerInputs(Ui::EnergiTillforsel_2& u) {
     // The power limits and the collector: typing is the user's (textEdited
     // never fires for what the form fills in).
-    auto typed = [this, after](QLineEdit* box, auto f) {
-        connect(box, &QLineEdit::textEdited, this, after([f](const QString& t) { f(t.toStdString()); }));
-    };
     HeatSupplyEditor* e = &editor_;
     typed(u.LimetedPower, [e](const std::string& t) { e->LimitedPowerChanged(t, true); });
     connect(u.LimetedPower, &QLineEdit::editingFinished, this, after([this] { editor_.LimitedPowerLeft(); }));
@@ -448,6 +461,9 @@ void EnergiTillforsel_2::connectControls() {
     }
     connect(daySplit_, &QCheckBox::clicked, this, after([this](bool on) { editor_.DaySplitClicked(on); }));
     connect(weekSplit_, &QCheckBox::clicked, this, after([this](bool on) { editor_.WeekSplitClicked(on); }));
+}
+
+void EnergiTillforsel_2::connectTimeControlAndNewUnit(Ui::EnergiTillforsel_2& u) {
     // Both open the unit's time control on a copy of the unit under edit.
     connect(splitProperties_, &QPushButton::clicked, this, [this] { openTimeControl(); });
     connect(u.TimeControl, &QPushButton::clicked, this, [this] { openTimeControl(); });
@@ -490,14 +506,16 @@ void EnergiTillforsel_2::connectControls() {
     connect(u.SelectANewUnitPrioritet_1, &QRadioButton::clicked, this, after([place](bool) { place(); }));
     connect(u.SelectANewUnitPicOk, &QPushButton::clicked, this, after([this](bool) { editor_.ConfirmAdd(); }));
     connect(u.SelectANewUnitCancel, &QPushButton::clicked, this, after([this](bool) { editor_.CancelAddPanel(); }));
+}
 
+void EnergiTillforsel_2::buildFileMenu(Ui::EnergiTillforsel_2& u) {
     // The File menu: units and sets to files and back.
     auto* bar = new QMenuBar(this);
     bar->setObjectName("MenuBar");
     layout()->setMenuBar(bar);
     QMenu* file = bar->addMenu(word(17634));
     file->setObjectName("MNUFile");
-    auto item = [this, file, after](const char* name, const QString& caption, std::function<bool()> f) {
+    auto item = [this, file](const char* name, const QString& caption, std::function<bool()> f) {
         QAction* a = file->addAction(caption);
         a->setObjectName(name);
         connect(a, &QAction::triggered, this, after([f](bool) { f(); }));
@@ -518,7 +536,10 @@ void EnergiTillforsel_2::connectControls() {
     });
     connect(u.LoadUnit, &QPushButton::clicked, loadUnit, &QAction::trigger);
     connect(u.SaveUnit, &QPushButton::clicked, saveUnit, &QAction::trigger);
+}
 
+void EnergiTillforsel_2::connectFuelAndButtons(Ui::EnergiTillforsel_2& u) {
+    HeatSupplyEditor* e = &editor_;
     // Only the user's click: the form's setChecked emits no clicked().
     connect(useOwnFuel_, &QCheckBox::clicked, this, after([this](bool on) { editor_.UseOwnFuelClicked(on, true); }));
     typed(u.PropertySimple_FuelName, [e](const std::string& t) { e->FuelNameChanged(t, true); });

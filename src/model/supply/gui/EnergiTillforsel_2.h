@@ -66,6 +66,16 @@ public:
 
 private:
     void connectControls();
+    // Handlers of the controls: `after` runs a handler, then refreshes.
+    template <typename F>
+    auto after(F f);
+    template <typename F>
+    void typed(QLineEdit* box, F f);
+    // The steps of `connectControls`.
+    void connectPowerInputs(Ui::EnergiTillforsel_2& u);
+    void connectTimeControlAndNewUnit(Ui::EnergiTillforsel_2& u);
+    void buildFileMenu(Ui::EnergiTillforsel_2& u);
+    void connectFuelAndButtons(Ui::EnergiTillforsel_2& u);
     void ok_Click();
     // The test on the building works on a copy of the heat pump under edit.
     bool heatPumpTestable() const;
