@@ -524,6 +524,91 @@ std::string TotalAnalysÅtgärdClass::NamnCmx(MeasureNotices* n) const {
     return Namn;
 }
 
+namespace {
+
+// The figures of a measure on the users' schedules (types 7, 9 and 15) by
+// its sub-type: over the seasons and the days, or the days only.
+template <typename Figure>
+std::string ScheduleFigures(const Texts& texts, int UnderTyp, const Figure& D, const std::string& undefined) {
+    auto t = [&texts](int n, const char* swedish) { return TextOrDefault(texts, n, swedish); };
+    const std::string LF = "\n";
+    if (UnderTyp < 1 || UnderTyp > 4) return undefined;
+    const double d10 = NumValueH(D(10)), d9 = NumValueH(D(9));
+    const int st = UnderTyp;
+    const std::string word = st == 2   ? t(11581, "Värde för ")
+                             : st == 3 ? t(11582, "Minskning för ")
+                                       : t(11583, "Faktor för ");
+    const std::string tail = (st == 2 || st == 3) ? "w/m²" : "";
+    const std::string summer = t(11584, "sommar"), winter = t(11585, "vinter");
+    const std::string day = t(11588, "dag"), night = t(11589, "natt");
+    const std::string workday = t(11586, "vardag"), weekend = t(11587, "helg");
+    const std::string weekParts[] = {workday + " " + day, workday + " " + night, weekend + " " + day,
+                                     weekend + " " + night};
+    const std::string seasonParts[] = {summer + " " + day, summer + " " + night, winter + " " + day,
+                                       winter + " " + night};
+    // The heading by sub-type, over the seasons and the days or the days only.
+    auto heading = [&](bool seasons, bool bracketed) {
+        static const char* heads[] = {"Olika faktorer %1 (1 = lika .5 = halva värdet)",
+                                      "Olika förbukningar %1 [w/m²]",
+                                      "Olika minskningar av förbukningar %1 [w/m²]", "Olika faktorer %1 [%]"};
+        const std::string division =
+            seasons ? t(11577, "sommar/vinter och olika vardag/helg") : t(11578, "vardag/helg");
+        const char* head = st == 4 && seasons && !bracketed ? "Olika faktorer %1 %" : heads[st - 1];
+        return TextWith(texts, 11573 + st - 1, head, {division});
+    };
+    std::string s;
+    if (d10 == 1) {
+        s = heading(true, true);
+        for (int k = 0; k < 4; ++k) {
+            s += LF + word + summer + " " + weekParts[k] + " = " + D(1 + k) + tail;
+            s += LF + word + winter + " " + weekParts[k] + " = " + D(5 + k) + tail;
+        }
+        return s;
+    }
+    if (d10 == 0 && (d9 == 0 || d9 == 1)) {
+        const bool seasons = d9 == 0;
+        s = heading(seasons, false);
+        for (int k = 0; k < 4; ++k)
+            s += LF + word + (seasons ? seasonParts[k] : weekParts[k]) + " = " + LF + D(1 + k) + tail;
+        return s;
+    }
+    return "";
+}
+
+// The measures told in one sentence with their figure: the ventilation (6),
+// the hot water (11) and the sealing (16).
+template <typename Figure>
+std::string OneSentenceMeasure(const Texts& texts, int typ, int UnderTyp, const Figure& D, const std::string& undefined) {
+    auto t = [&texts](int n, const char* swedish) { return TextOrDefault(texts, n, swedish); };
+    switch (typ) {
+        case 6:
+            switch (UnderTyp) {
+                case 1: return t(12331, "Byte av ventilationssystem. Systemet hämtas från fil:") + D(1);
+                case 2: return t(12332, "Värmeåtervinning ändras till ") + D(1) + " % ";
+                case 3: return t(12333, "Luftflöde ändras till ") + D(1) + " l/s.m² ";
+                default: return undefined;
+            }
+        case 11:
+            switch (UnderTyp) {
+                case 1: return TextWith(texts, 11563, "Förändring av varmvattenförbrukning ändras med en faktor på %1", {D(1)});
+                case 2: return TextWith(texts, 11564, "Varmvattenförbrukning %1", {D(1)});
+                case 3: return TextWith(texts, 11565, "Varmvattenförbrukning ändras till %1kWh/m²", {D(1)});
+                case 4: return TextWith(texts, 11566, "Varmvattenförbrukning minskas med %1%", {D(1)});
+                default: return undefined;
+            }
+        default:  // 16
+            switch (UnderTyp) {
+                case 1: return TextWith(texts, 11568, "Tätning av byggnad med faktor på %1", {D(1)});
+                case 2: return TextWith(texts, 11569, "Tätning av byggnad %1", {D(1)});
+                case 3: return TextWith(texts, 11570, "Nya värden på luftläckage i byggnad %1oms/h", {D(1)});
+                case 4: return TextWith(texts, 11571, "Tätning av byggnadens läckage med %1%", {D(1)});
+                default: return undefined;
+            }
+    }
+}
+
+}  // namespace
+
 std::string TotalAnalysÅtgärdClass::ParameterString(const Texts& texts) {
     auto t = [&texts](int n, const char* swedish) { return TextOrDefault(texts, n, swedish); };
     float share = 0;
@@ -595,56 +680,11 @@ std::string TotalAnalysÅtgärdClass::ParameterString(const Texts& texts) {
             }
         }
         case 6:
-            switch (UnderTyp) {
-                case 1: return t(12331, "Byte av ventilationssystem. Systemet hämtas från fil:") + D(1);
-                case 2: return t(12332, "Värmeåtervinning ändras till ") + D(1) + " % ";
-                case 3: return t(12333, "Luftflöde ändras till ") + D(1) + " l/s.m² ";
-                default: return undefined;
-            }
+            return OneSentenceMeasure(texts, typ, UnderTyp, D, undefined);
         case 7:
         case 9:
         case 15: {
-            if (UnderTyp < 1 || UnderTyp > 4) return undefined;
-            const double d10 = NumValueH(D(10)), d9 = NumValueH(D(9));
-            const int st = UnderTyp;
-            const std::string word = st == 2   ? t(11581, "Värde för ")
-                                     : st == 3 ? t(11582, "Minskning för ")
-                                               : t(11583, "Faktor för ");
-            const std::string tail = (st == 2 || st == 3) ? "w/m²" : "";
-            const std::string summer = t(11584, "sommar"), winter = t(11585, "vinter");
-            const std::string day = t(11588, "dag"), night = t(11589, "natt");
-            const std::string workday = t(11586, "vardag"), weekend = t(11587, "helg");
-            const std::string weekParts[] = {workday + " " + day, workday + " " + night, weekend + " " + day,
-                                             weekend + " " + night};
-            const std::string seasonParts[] = {summer + " " + day, summer + " " + night, winter + " " + day,
-                                               winter + " " + night};
-            // The heading by sub-type, over the seasons and the days or the days only.
-            auto heading = [&](bool seasons, bool bracketed) {
-                static const char* heads[] = {"Olika faktorer %1 (1 = lika .5 = halva värdet)",
-                                              "Olika förbukningar %1 [w/m²]",
-                                              "Olika minskningar av förbukningar %1 [w/m²]", "Olika faktorer %1 [%]"};
-                const std::string division =
-                    seasons ? t(11577, "sommar/vinter och olika vardag/helg") : t(11578, "vardag/helg");
-                const char* head = st == 4 && seasons && !bracketed ? "Olika faktorer %1 %" : heads[st - 1];
-                return TextWith(texts, 11573 + st - 1, head, {division});
-            };
-            std::string s;
-            if (d10 == 1) {
-                s = heading(true, true);
-                for (int k = 0; k < 4; ++k) {
-                    s += LF + word + summer + " " + weekParts[k] + " = " + D(1 + k) + tail;
-                    s += LF + word + winter + " " + weekParts[k] + " = " + D(5 + k) + tail;
-                }
-                return s;
-            }
-            if (d10 == 0 && (d9 == 0 || d9 == 1)) {
-                const bool seasons = d9 == 0;
-                s = heading(seasons, false);
-                for (int k = 0; k < 4; ++k)
-                    s += LF + word + (seasons ? seasonParts[k] : weekParts[k]) + " = " + LF + D(1 + k) + tail;
-                return s;
-            }
-            return "";
+            return ScheduleFigures(texts, UnderTyp, D, undefined);
         }
         case 8:
             if (UnderTyp == 1) return t(12337, "Byte av värmeproduktion. Systemet hämtas från fil:") + D(1);
@@ -654,13 +694,7 @@ std::string TotalAnalysÅtgärdClass::ParameterString(const Texts& texts) {
             if (UnderTyp == 2) return t(12338, "Innetemperaturen ") + S + t(12310, " blir efter åtgärden ") + D(1) + "°C";
             return undefined;
         case 11:
-            switch (UnderTyp) {
-                case 1: return TextWith(texts, 11563, "Förändring av varmvattenförbrukning ändras med en faktor på %1", {D(1)});
-                case 2: return TextWith(texts, 11564, "Varmvattenförbrukning %1", {D(1)});
-                case 3: return TextWith(texts, 11565, "Varmvattenförbrukning ändras till %1kWh/m²", {D(1)});
-                case 4: return TextWith(texts, 11566, "Varmvattenförbrukning minskas med %1%", {D(1)});
-                default: return undefined;
-            }
+            return OneSentenceMeasure(texts, typ, UnderTyp, D, undefined);
         case 12:
         case 13:
             if (UnderTyp == 1) return t(11567, "Fasadernas solskydd ") + S + byFactor + D(1);
@@ -671,13 +705,7 @@ std::string TotalAnalysÅtgärdClass::ParameterString(const Texts& texts) {
             if (UnderTyp == 2) return t(12339, "Lägg till ") + D(1) + t(12340, " m² solfångare");
             return undefined;
         case 16:
-            switch (UnderTyp) {
-                case 1: return TextWith(texts, 11568, "Tätning av byggnad med faktor på %1", {D(1)});
-                case 2: return TextWith(texts, 11569, "Tätning av byggnad %1", {D(1)});
-                case 3: return TextWith(texts, 11570, "Nya värden på luftläckage i byggnad %1oms/h", {D(1)});
-                case 4: return TextWith(texts, 11571, "Tätning av byggnadens läckage med %1%", {D(1)});
-                default: return undefined;
-            }
+            return OneSentenceMeasure(texts, typ, UnderTyp, D, undefined);
         default:
             return TextWith(texts, 11572, "Odefinierad första index i TotalanalysÅtgärdClass:SetStrings %1",
                             {std::to_string(typ)});

@@ -490,6 +490,14 @@ void HotWater_Class::Calc(const HotWaterSite& site, UserDialogs* ui) {
     // 6
     YearEnergyTotal = mYearEnergy;
     MeanPower = static_cast<float>(mYearEnergy * perArea / 8.76);
+    ClassPowers(site);
+    const HotWaterSizing z = DrawOffSizing(site);
+    ShowSizing(site, z);
+}
+
+// The class powers and run times, scaled to the year's energy.
+void HotWater_Class::ClassPowers(const HotWaterSite& site) {
+    const double perArea = PerArea(site);
     // 7
     double S = 0;
     for (int n = kLowestClass; n <= kHighestClass; ++n) {
@@ -515,6 +523,12 @@ void HotWater_Class::Calc(const HotWaterSite& site, UserDialogs* ui) {
                 for (std::size_t j = 1; j <= 2; ++j)
                     for (float& v : row[j]) v = static_cast<float>(v * F);
     }
+}
+
+// The lowest power, the largest draw-off and the sized power.
+HotWater_Class::HotWaterSizing HotWater_Class::DrawOffSizing(const HotWaterSite& site) {
+    const char ds = site.DecimalSign();
+    auto& m = mMirror;
     // 9
     const double T = mCircTemp;
     const double Tc = mColdWaterTempMean;
@@ -572,6 +586,14 @@ void HotWater_Class::Calc(const HotWaterSite& site, UserDialogs* ui) {
         mSizedPower = mMaxFlowPower;
     }
     m.LowestPowerCaption.text = FilledText(site.Text(10741, "Minsta möjliga effekt är %1"), {ShowPower(mLowestPower, ds)});
+    return {T, Tc, V, accLoss, D};
+}
+
+// The sizing by the chosen kind and what the editor shows of it.
+void HotWater_Class::ShowSizing(const HotWaterSite& site, const HotWaterSizing& z) {
+    const char ds = site.DecimalSign();
+    auto& m = mMirror;
+    const double T = z.T, Tc = z.Tc, V = z.V, accLoss = z.accLoss, D = z.D;
     // 14
     m.DimPowerAuto.visible = true;
     m.DimPower.visible = true;

@@ -240,6 +240,13 @@ private:
 
     float PartOfFactor(double t, int i, int j) const;
     void AccumulatorSizing(const HotWaterSite& site);
+    // The figures the sizing steps of `Calc` share.
+    struct HotWaterSizing {
+        double T, Tc, V, accLoss, D;
+    };
+    void ClassPowers(const HotWaterSite& site);
+    HotWaterSizing DrawOffSizing(const HotWaterSite& site);
+    void ShowSizing(const HotWaterSite& site, const HotWaterSizing& z);
     template <typename Visit>
     void ForEachCopied(const HotWater_Class& other, Visit visit);
 };

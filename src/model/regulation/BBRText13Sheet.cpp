@@ -164,30 +164,53 @@ BBRText13Sheet FillBBRText13(const BBR_Class& c, const std::string& climateName,
     return s;
 }
 
-BBRText13Sheet FillBBRText29(BBR_Class c, const std::string& climateName, float area, bool ownFactors,
-                             UserDialogs& ui, char d, const Texts& texts) {
+namespace {
+
+// The sheet of editions 29 and later, block by block.
+struct Sheet29 {
+    BBR_Class& c;
+    UserDialogs& ui;
+    const char d;
+    const Texts& texts;
     BBRText13Sheet s;
-    auto F = [d](float x) { return FormatPattern(x, "0.00", d); };
-    auto W = [&F](float w) { return w == 999.0f ? std::string("-") : F(w); };
-    auto T = [&texts](int n, const char* builtIn) { return TextOrDefault(texts, n, builtIn); };
-    auto add = [&s](std::string name, std::string text) -> BBRSheetLine& {
+    const std::pair<int, const char*> solarCells{2538, "Solceller"};
+    const std::string sum = T(7415, "Summa");
+    // The factor the edition weighed the cooling with: edition 29 its
+    // weighting factor, the later editions their primary-energy factor.
+    bool weighting29 = false;
+
+    Sheet29(BBR_Class& check, UserDialogs& dialogs, char sign, const Texts& catalogue)
+        : c(check), ui(dialogs), d(sign), texts(catalogue) {}
+
+    std::string F(float x) const { return FormatPattern(x, "0.00", d); }
+    std::string W(float w) const { return w == 999.0f ? std::string("-") : F(w); }
+    std::string T(int n, const char* builtIn) const { return TextOrDefault(texts, n, builtIn); }
+    BBRSheetLine& add(std::string name, std::string text) {
         s.Lines.push_back({std::move(name), std::move(text)});
         return s.Lines.back();
-    };
-    auto heading = [&add](std::string text) { add("", std::move(text)).Heading = true; };
+    }
+    void heading(std::string text) { add("", std::move(text)).Heading = true; }
     // Here a verdict is never bold: black when met, red when not.
-    auto verdict = [&add](std::string name, std::string text, bool ok) { add(std::move(name), std::move(text)).Red = !ok; };
+    void verdict(std::string name, std::string text, bool ok) { add(std::move(name), std::move(text)).Red = !ok; }
     // A line of the account's terms: "a + b - c".
-    auto terms = [&](std::initializer_list<std::pair<int, const char*>> plus,
-                     std::initializer_list<std::pair<int, const char*>> minus) {
+    std::string terms(std::initializer_list<std::pair<int, const char*>> plus,
+                      std::initializer_list<std::pair<int, const char*>> minus) const {
         std::string line;
         for (const auto& [n, builtIn] : plus) line += (line.empty() ? "" : " + ") + T(n, builtIn);
         for (const auto& [n, builtIn] : minus) line += " - " + T(n, builtIn);
         return line;
-    };
-    const std::pair<int, const char*> solarCells{2538, "Solceller"};
-    const std::string sum = T(7415, "Summa");
+    }
 
+    void Head(const std::string& climateName);
+    void Heat();
+    void Cooling();
+    void PropertyElectricity();
+    void Verdicts();
+    void BenInfo(bool ownFactors);
+    void UserElectricity(float area);
+};
+
+void Sheet29::Head(const std::string& climateName) {
     std::string edition = c.VersionsNamn();
     for (std::size_t at; (at = edition.find("SVERIGE ")) != std::string::npos;) edition.erase(at, 8);
     add("HEADER", TextWith(texts, 11609, "Redovisning av Primärenergital enligt %1", {edition})).Bold = true;
@@ -199,7 +222,9 @@ BBRText13Sheet FillBBRText29(BBR_Class c, const std::string& climateName, float 
                                          {building, climateName, FormatPattern(*head.geographicFactor, "0.000", d)})
                               : TextWith(texts, 11611, "%1 i %2, Geografisk justeringsfaktor saknas", {building, climateName}));
     }
+}
 
+void Sheet29::Heat() {
     heading(T(7411, "Uppvärmning"));
     add("", terms({{2892, "Radiatorvärme"}, {2889, "Värmning av tilluft"}, {2882, "Varmvatten"}}, {solarCells}));
     add("Värme", F(c.Värme_Radiator_ÄrVärde) + " + " + F(c.Värme_Ventilation_ÄrVärde) + " + " +
@@ -209,7 +234,9 @@ BBRText13Sheet FillBBRText29(BBR_Class c, const std::string& climateName, float 
                             {W(c.Viktningsfaktor_Värme_PE(0)), W(c.Primärenergifaktor_Ort)}));
     add("Värmeenergi", sum + " = " + F(c.Värme_ÄrVärde) + " * " + W(c.Viktningsfaktor_Värme_TOT(0)) + " => " +
                            F(c.Värme_ÄrVärde_Korr) + " [kWh/m²]");
+}
 
+void Sheet29::Cooling() {
     heading(T(7416, "Komfortkyla"));
     add("", terms({{7417, "Fjärrkyla"}, {7419, "Kylmaskin vattenkrets"}, {7420, "Kylmaskin luftkyla"}},
                   {{18065, "Egenprod. kyla"}, solarCells}));
@@ -218,15 +245,15 @@ BBRText13Sheet FillBBRText29(BBR_Class c, const std::string& climateName, float 
                     F(c.Kyla_Solceller_ÄrVärde));
     if ((c.Kyla_Kylmask_Water_ÄrVärde > 0 || c.Kyla_Kylmask_Air_ÄrVärde > 0) && c.ElUppvärmt == 0)
         add("Kylmaskelinfo", T(11614, "El till kylmaskiner har multiplicerats med 1.875"));
-    // The factor the edition weighed the cooling with: edition 29 its
-    // weighting factor, the later editions their primary-energy factor.
-    const bool weighting29 = c.Version == 29;
+    weighting29 = c.Version == 29;
     const float coolFactor = weighting29 ? c.Viktningsfaktor_Kyla : c.Primärenergifaktor_Kyla;
     const float coolShown = weighting29 ? c.Viktningsfaktor_Kyla_Disp : c.Primärenergifaktor_Kyla_Disp;
     add("Kylenergi", sum + " = " + F(c.Kylenergi_ÄrVärde_SubKorr) + " * " +
                          (coolFactor == 999.0f ? std::string("-") : F(coolShown)) + " => " +
                          F(c.Kylenergi_ÄrVärde_Korr) + " [kWh/m²]");
+}
 
+void Sheet29::PropertyElectricity() {
     heading(T(7418, "Fastighetsel"));
     add("", terms({{879, "Belysning"}, {881, "Maskiner"}, {1476, "Fläktar"}, {7424, "Extra elförbrukare"}}, {solarCells}));
     add("Fastighetsel", F(c.Fastighetsel_Belysning_ÄrVärde) + " + " + F(c.Fastighetsel_Maskiner_ÄrVärde) + " + " +
@@ -241,7 +268,9 @@ BBRText13Sheet FillBBRText29(BBR_Class c, const std::string& climateName, float 
         elWeight = weighting29 ? rules->ViktningsfaktorNamn("El") : rules->PrimärenergifaktorNamn("El");
     add("FastEl", sum + " = " + F(c.Fastighetsel_ÄrVärde) + " * " + W(elWeight.value_or(999.0f)) + " => " +
                       F(c.Fastighetsel_ÄrVärde_Korr) + " [kWh/m²]");
+}
 
+void Sheet29::Verdicts() {
     // Limits and verdicts as every place shows them: a limit that is not set
     // or cannot be formed is named so, and gives no verdict.
     const RegulationResult r = RegulationResultOf(c);
@@ -302,7 +331,9 @@ BBRText13Sheet FillBBRText29(BBR_Class c, const std::string& climateName, float 
         add("TilläggEffekt_Flöde", c.TilläggsText_Effekt_Flöde(d, texts));
         add("TilläggEffekt_Area", c.TilläggsText_Effekt_Area(d, texts));
     }
+}
 
+void Sheet29::BenInfo(bool ownFactors) {
     if (ownFactors) {
         BBRSheetLine& l = add("BENINFO", T(11627, "EGNA VÄRDEN PÅ Viktningsfaktorer!"));
         l.Red = true;
@@ -310,7 +341,9 @@ BBRText13Sheet FillBBRText29(BBR_Class c, const std::string& climateName, float 
         add("BENINFO", TextWith(texts, 18063, "Vid simuleringen har indata valts enligt BEN %1",
                                 {FormatPattern(c.BenVersion, "0.0", d)}));
     }
+}
 
+void Sheet29::UserElectricity(float area) {
     heading(T(7426, "Verksamhets / Hushållsel"));
     add("", terms({{881, "Maskiner"}, {879, "Belysning"}, {7424, "Extra elförbrukare"}}, {solarCells}) + " => " + sum);
     add("BrukarEl", F(c.Brukarel_Maskiner_ÄrVärde) + " + " + F(c.Brukarel_Belysning_ÄrVärde) + " + " +
@@ -318,7 +351,21 @@ BBRText13Sheet FillBBRText29(BBR_Class c, const std::string& climateName, float 
                         F(c.Brukarel_ÄrVärde) + " [kWh/m²]");
     add("TotSolEl", TotSolElText(c, area, d, texts));
     add("", T(11628, "* vägt efter olika för olika aggregat om detta finns."));
-    return s;
+}
+
+}  // namespace
+
+BBRText13Sheet FillBBRText29(BBR_Class c, const std::string& climateName, float area, bool ownFactors,
+                             UserDialogs& ui, char d, const Texts& texts) {
+    Sheet29 w(c, ui, d, texts);
+    w.Head(climateName);
+    w.Heat();
+    w.Cooling();
+    w.PropertyElectricity();
+    w.Verdicts();
+    w.BenInfo(ownFactors);
+    w.UserElectricity(area);
+    return std::move(w.s);
 }
 
 }  // namespace kd7

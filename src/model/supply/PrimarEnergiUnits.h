@@ -28,6 +28,8 @@
 
 namespace kd7 {
 
+struct HeatPumpCops;
+
 class PrimEnergyData;
 class UserDialogs;
 class DrawingSurface;
@@ -363,6 +365,17 @@ private:
     void RunSolar(UnitRunContext& ctx, int t, float S, float V, HeatDemand& R, HeatDemand& C, HeatDemand& F,
                   float& surplus);
     void RunHeatPump(UnitRunContext& ctx, int t, float S, float V, HeatDemand& R, HeatDemand& C, HeatDemand& F);
+    // The steps of `CalcHeatPumpCOPAll` and `DistrubHeatPump`.
+    void ZeroCOPs(int d);
+    bool WithinHeatCircLimits(float v) const;
+    void COPByPowerAndParts(int d, const HeatDemand& Need, float S);
+    void COPByPower(int d, const HeatDemand& Need, float S);
+    void EvenOutStored(std::int16_t mode, HeatDemand& Q, FixedArray<float, Dim<1, 2>>& L);
+    void ShareShortPower(UnitRunContext& ctx, std::int16_t mode, int d, float S, float fuelDivisor,
+                         const FixedArray<std::int16_t, Dim<1, 3>>& usable, const FixedArray<float, Dim<1, 2>>& L,
+                         FixedArray<float, Dim<1, 2>>& K, HeatDemand& Q, HeatDemand& Cl, HeatDemand& Fl);
+    bool SpendByLevels(const HeatPumpCops& hp, std::int16_t mode, int d, float fuelDivisor, FixedArray<float, Dim<1, 2>>& K,
+                       HeatDemand& Q, HeatDemand& Cl, HeatDemand& Fl);
 
     std::int16_t zoneCount_ = 0;
     FixedArray<std::int16_t, Dim<0, 2>, Dim<0, 2>, Dim<0, 3>> zoneFlags_{};

@@ -25,21 +25,22 @@ float I(float x, float x1, float x2, float y1, float y2) { return Interpolate(x,
 constexpr std::int16_t kElectricityFuel = 3;
 
 }  // namespace
+void PrimärEnergiUnits::ZeroCOPs(int d) {
+    for (int p = 1; p <= 3; ++p) COPResAll(d, p) = 0;
+}
+
+bool PrimärEnergiUnits::WithinHeatCircLimits(float v) const {
+    return v >= Widened(HeatCircLowLimit, -0.05) && v <= Widened(HeatCircHighLimit, 0.05);
+}
 
 void PrimärEnergiUnits::CalcHeatPumpCOPAll(UnitRunContext& ctx, std::int16_t /*mode*/, int t, const HeatDemand& Need) {
     const auto withinBrine = [&](float v) {
         return v >= Widened(BrineLowLimit, -0.05) && v <= Widened(BrineHighLimit, 0.05);
     };
-    const auto withinCirc = [&](float v) {
-        return v >= Widened(HeatCircLowLimit, -0.05) && v <= Widened(HeatCircHighLimit, 0.05);
-    };
-    const auto zero = [&](int d) {
-        for (int p = 1; p <= 3; ++p) COPResAll(d, p) = 0;
-    };
     for (int d = 1; d <= 2; ++d) {
         const float Tout = ctx.ClassTempTable ? (*ctx.ClassTempTable)(d, t) : static_cast<float>(t) / 2.0f;
         if (Tout < OutdoorTempMin || Tout > OutdoorTempMax) {
-            zero(d);
+            ZeroCOPs(d);
             continue;
         }
         // The heat pump's electricity. Its CO2 factor comes from the
@@ -56,7 +57,7 @@ void PrimärEnergiUnits::CalcHeatPumpCOPAll(UnitRunContext& ctx, std::int16_t /*
         }
         if (!withinBrine(BrineTemp)) {
             HeatCircTempMinCOPRes = HeatCircTempMaxCOPRes = 0;
-            zero(d);
+            ZeroCOPs(d);
             continue;
         }
         const float S = BrineTemp;
@@ -65,137 +66,148 @@ void PrimärEnergiUnits::CalcHeatPumpCOPAll(UnitRunContext& ctx, std::int16_t /*
             HeatCircTempMaxCOPRes = I(S, BrineLow, BrineHigh, COPBrineLowHeatCircHigh, COPBrineHighHeatCircHigh);
             HeatCircTempMinCOPRes = I(S, BrineLow, BrineHigh, COPBrineLowHeatCircLow, COPBrineHighHeatCircLow);
             for (int p = 1; p <= 3; ++p)
-                COPResAll(d, p) = withinCirc(HeatCircTemp(p)) ? I(HeatCircTemp(p), HeatCircLow, HeatCircHigh,
+                COPResAll(d, p) = WithinHeatCircLimits(HeatCircTemp(p)) ? I(HeatCircTemp(p), HeatCircLow, HeatCircHigh,
                                                                    HeatCircTempMinCOPRes, HeatCircTempMaxCOPRes)
                                                                : 0.0f;
             HeatFromSourceMax = kNoLimit;
             ElectricPowerLimit(d) = kNoLimit;
         } else if (EfficencyMode == 2) {
-            float A, B, E, F;
-            if (BrineLow == BrineHigh) {
-                A = (AdvancedCOP(1) + AdvancedCOP(3)) / 2;
-                B = (COPBrineLowHeatCircHigh + COPBrineHighHeatCircHigh) / 2;
-                E = (AdvancedCOP(4) + AdvancedCOP(6)) / 2;
-                F = (COPBrineLowHeatCircLow + COPBrineHighHeatCircLow) / 2;
-            } else {
-                A = I(S, BrineLow, BrineHigh, AdvancedCOP(1), AdvancedCOP(3));
-                B = I(S, BrineLow, BrineHigh, COPBrineLowHeatCircHigh, COPBrineHighHeatCircHigh);
-                E = I(S, BrineLow, BrineHigh, AdvancedCOP(4), AdvancedCOP(6));
-                F = I(S, BrineLow, BrineHigh, COPBrineLowHeatCircLow, COPBrineHighHeatCircLow);
-            }
-            float Hi[4] = {0, 0, 0, 0}, Lo[4] = {0, 0, 0, 0};
-            for (int p = 1; p <= 3; ++p)
-                if (withinCirc(HeatCircTemp(p))) {
-                    Hi[p] = I(HeatCircTemp(p), HeatCircLow, HeatCircHigh, A, B);
-                    Lo[p] = I(HeatCircTemp(p), HeatCircLow, HeatCircHigh, E, F);
-                }
-            const std::int16_t serves[4] = {0, DoRad, DoVent, DoWater};
-            TPower = 0;
-            for (int p = 1; p <= 3; ++p)
-                if (serves[p] == 1) TPower += Need(d, p);
-            if (TPower < Widened(HeatCircLowLimit, -0.05)) {
-                zero(d);
-                ElectricPowerLimit(d) = kNoLimit;
-                continue;
-            }
-            if (TPower > Widened(HeatCircHighLimit, 0.05)) {
-                for (int p = 1; p <= 3; ++p) COPResAll(d, p) = Hi[p];
-                ElectricPowerLimit(d) = kNoLimit;
-                continue;
-            }
-            const auto atPower = [&](float q) {
-                for (int p = 1; p <= 3; ++p) COPResAll(d, p) = I(q, HeatCircLow, HeatCircHigh, Lo[p], Hi[p]);
-            };
-            const auto mean = [&] {
-                if (!(TPower > 0.001f)) return COPResAll(d, 1);
-                float sum = 0;
-                for (int p = 1; p <= 3; ++p) sum += COPResAll(d, p) * Need(d, p);
-                return sum / TPower;
-            };
-            atPower(TPower);
-            float M = mean();
-            if (!(M > 0)) {
-                // No COP to divide by: the heat pump does not run.
-                zero(d);
-                ElectricPowerLimit(d) = kNoLimit;
-                continue;
-            }
-            PartOfSourceHeat = (M - 1) / M;
-            HeatFromSourceNeed = PartOfSourceHeat * TPower;
-            if (LimetedSourcePower == 1 && HeatFromSourceNeed > LimetedSourcePowerValue) {
-                if (PartOfSourceHeat < 0.01f) {
-                    for (int p = 1; p <= 3; ++p) COPResAll(d, p) = Hi[p];
-                    HeatFromSourceMax = TPower;
-                    ElectricPowerLimit(d) = COPResAll(d, 1) > 0 ? HeatFromSourceMax / COPResAll(d, 1) : kNoLimit;
-                } else {
-                    float Q = LimetedSourcePowerValue / PartOfSourceHeat;
-                    for (int round = 0; round < 4; ++round) {
-                        atPower(Q);
-                        const float m = mean();
-                        if (!(m > 0)) break;
-                        M = m;
-                        const float part = (M - 1) / M;
-                        if (!(part > 0)) break;
-                        PartOfSourceHeat = part;
-                        Q = LimetedSourcePowerValue / PartOfSourceHeat;
-                    }
-                    HeatFromSourceMax = Q;
-                    ElectricPowerLimit(d) = Q / M;
-                }
-            } else {
-                HeatFromSourceMax = TPower;
-                ElectricPowerLimit(d) = TPower / M;
-            }
+            COPByPowerAndParts(d, Need, S);
         } else {
-            // By source temperature and delivered power.
-            HeatCircTempMaxCOPRes = I(S, BrineLow, BrineHigh, COPBrineLowHeatCircHigh, COPBrineHighHeatCircHigh);
-            HeatCircTempMinCOPRes = I(S, BrineLow, BrineHigh, COPBrineLowHeatCircLow, COPBrineHighHeatCircLow);
-            TPower = Need(d, 1) + Need(d, 2) + Need(d, 3);
-            if (TPower < Widened(HeatCircLowLimit, -0.05)) {
-                zero(d);
-                ElectricPowerLimit(d) = kNoLimit;
-                continue;
-            }
-            if (TPower > Widened(HeatCircHighLimit, 0.05)) {
-                for (int p = 1; p <= 3; ++p) COPResAll(d, p) = HeatCircTempMaxCOPRes;
-                ElectricPowerLimit(d) = kNoLimit;
-                continue;
-            }
-            const auto copAt = [&](float q) {
-                return I(q, HeatCircLow, HeatCircHigh, HeatCircTempMinCOPRes, HeatCircTempMaxCOPRes);
-            };
-            float C = copAt(TPower);
-            if (!(C > 0)) {
-                zero(d);
-                ElectricPowerLimit(d) = kNoLimit;
-                continue;
-            }
-            COPResAll(d, 1) = C;
-            PartOfSourceHeat = (C - 1) / C;
-            HeatFromSourceNeed = PartOfSourceHeat * TPower;
-            if (LimetedSourcePower == 1 && HeatFromSourceNeed > LimetedSourcePowerValue) {
-                if (PartOfSourceHeat < 0.01f) {
-                    C = HeatCircTempMaxCOPRes;
-                    HeatFromSourceMax = TPower;
-                } else {
-                    float Q = LimetedSourcePowerValue / PartOfSourceHeat;
-                    for (int round = 0; round < 2; ++round) {
-                        C = copAt(Q);
-                        if (!(C > 1)) break;  // no share from the source left to divide by
-                        PartOfSourceHeat = (C - 1) / C;
-                        Q = LimetedSourcePowerValue / PartOfSourceHeat;
-                    }
-                    C = copAt(Q);
-                    HeatFromSourceMax = Q;
-                }
-            } else {
-                HeatFromSourceMax = TPower;
-            }
-            for (int p = 1; p <= 3; ++p) COPResAll(d, p) = C;
-            ElectricPowerLimit(d) = COPResAll(d, 1) > 0 ? HeatFromSourceMax / COPResAll(d, 1) : kNoLimit;
+            COPByPower(d, Need, S);
         }
     }
 }
+
+// The COP of each part at the delivered power, between the source
+// temperature's lines of the high and low heat-circuit temperatures.
+void PrimärEnergiUnits::COPByPowerAndParts(int d, const HeatDemand& Need, float S) {
+    float A, B, E, F;
+    if (BrineLow == BrineHigh) {
+        A = (AdvancedCOP(1) + AdvancedCOP(3)) / 2;
+        B = (COPBrineLowHeatCircHigh + COPBrineHighHeatCircHigh) / 2;
+        E = (AdvancedCOP(4) + AdvancedCOP(6)) / 2;
+        F = (COPBrineLowHeatCircLow + COPBrineHighHeatCircLow) / 2;
+    } else {
+        A = I(S, BrineLow, BrineHigh, AdvancedCOP(1), AdvancedCOP(3));
+        B = I(S, BrineLow, BrineHigh, COPBrineLowHeatCircHigh, COPBrineHighHeatCircHigh);
+        E = I(S, BrineLow, BrineHigh, AdvancedCOP(4), AdvancedCOP(6));
+        F = I(S, BrineLow, BrineHigh, COPBrineLowHeatCircLow, COPBrineHighHeatCircLow);
+    }
+    float Hi[4] = {0, 0, 0, 0}, Lo[4] = {0, 0, 0, 0};
+    for (int p = 1; p <= 3; ++p)
+        if (WithinHeatCircLimits(HeatCircTemp(p))) {
+            Hi[p] = I(HeatCircTemp(p), HeatCircLow, HeatCircHigh, A, B);
+            Lo[p] = I(HeatCircTemp(p), HeatCircLow, HeatCircHigh, E, F);
+        }
+    const std::int16_t serves[4] = {0, DoRad, DoVent, DoWater};
+    TPower = 0;
+    for (int p = 1; p <= 3; ++p)
+        if (serves[p] == 1) TPower += Need(d, p);
+    if (TPower < Widened(HeatCircLowLimit, -0.05)) {
+        ZeroCOPs(d);
+        ElectricPowerLimit(d) = kNoLimit;
+        return;
+    }
+    if (TPower > Widened(HeatCircHighLimit, 0.05)) {
+        for (int p = 1; p <= 3; ++p) COPResAll(d, p) = Hi[p];
+        ElectricPowerLimit(d) = kNoLimit;
+        return;
+    }
+    const auto atPower = [&](float q) {
+        for (int p = 1; p <= 3; ++p) COPResAll(d, p) = I(q, HeatCircLow, HeatCircHigh, Lo[p], Hi[p]);
+    };
+    const auto mean = [&] {
+        if (!(TPower > 0.001f)) return COPResAll(d, 1);
+        float sum = 0;
+        for (int p = 1; p <= 3; ++p) sum += COPResAll(d, p) * Need(d, p);
+        return sum / TPower;
+    };
+    atPower(TPower);
+    float M = mean();
+    if (!(M > 0)) {
+        // No COP to divide by: the heat pump does not run.
+        ZeroCOPs(d);
+        ElectricPowerLimit(d) = kNoLimit;
+        return;
+    }
+    PartOfSourceHeat = (M - 1) / M;
+    HeatFromSourceNeed = PartOfSourceHeat * TPower;
+    if (LimetedSourcePower == 1 && HeatFromSourceNeed > LimetedSourcePowerValue) {
+        if (PartOfSourceHeat < 0.01f) {
+            for (int p = 1; p <= 3; ++p) COPResAll(d, p) = Hi[p];
+            HeatFromSourceMax = TPower;
+            ElectricPowerLimit(d) = COPResAll(d, 1) > 0 ? HeatFromSourceMax / COPResAll(d, 1) : kNoLimit;
+        } else {
+            float Q = LimetedSourcePowerValue / PartOfSourceHeat;
+            for (int round = 0; round < 4; ++round) {
+                atPower(Q);
+                const float m = mean();
+                if (!(m > 0)) break;
+                M = m;
+                const float part = (M - 1) / M;
+                if (!(part > 0)) break;
+                PartOfSourceHeat = part;
+                Q = LimetedSourcePowerValue / PartOfSourceHeat;
+            }
+            HeatFromSourceMax = Q;
+            ElectricPowerLimit(d) = Q / M;
+        }
+    } else {
+        HeatFromSourceMax = TPower;
+        ElectricPowerLimit(d) = TPower / M;
+    }
+}
+
+// By source temperature and delivered power.
+void PrimärEnergiUnits::COPByPower(int d, const HeatDemand& Need, float S) {
+    HeatCircTempMaxCOPRes = I(S, BrineLow, BrineHigh, COPBrineLowHeatCircHigh, COPBrineHighHeatCircHigh);
+    HeatCircTempMinCOPRes = I(S, BrineLow, BrineHigh, COPBrineLowHeatCircLow, COPBrineHighHeatCircLow);
+    TPower = Need(d, 1) + Need(d, 2) + Need(d, 3);
+    if (TPower < Widened(HeatCircLowLimit, -0.05)) {
+        ZeroCOPs(d);
+        ElectricPowerLimit(d) = kNoLimit;
+        return;
+    }
+    if (TPower > Widened(HeatCircHighLimit, 0.05)) {
+        for (int p = 1; p <= 3; ++p) COPResAll(d, p) = HeatCircTempMaxCOPRes;
+        ElectricPowerLimit(d) = kNoLimit;
+        return;
+    }
+    const auto copAt = [&](float q) {
+        return I(q, HeatCircLow, HeatCircHigh, HeatCircTempMinCOPRes, HeatCircTempMaxCOPRes);
+    };
+    float C = copAt(TPower);
+    if (!(C > 0)) {
+        ZeroCOPs(d);
+        ElectricPowerLimit(d) = kNoLimit;
+        return;
+    }
+    COPResAll(d, 1) = C;
+    PartOfSourceHeat = (C - 1) / C;
+    HeatFromSourceNeed = PartOfSourceHeat * TPower;
+    if (LimetedSourcePower == 1 && HeatFromSourceNeed > LimetedSourcePowerValue) {
+        if (PartOfSourceHeat < 0.01f) {
+            C = HeatCircTempMaxCOPRes;
+            HeatFromSourceMax = TPower;
+        } else {
+            float Q = LimetedSourcePowerValue / PartOfSourceHeat;
+            for (int round = 0; round < 2; ++round) {
+                C = copAt(Q);
+                if (!(C > 1)) break;  // no share from the source left to divide by
+                PartOfSourceHeat = (C - 1) / C;
+                Q = LimetedSourcePowerValue / PartOfSourceHeat;
+            }
+            C = copAt(Q);
+            HeatFromSourceMax = Q;
+        }
+    } else {
+        HeatFromSourceMax = TPower;
+    }
+    for (int p = 1; p <= 3; ++p) COPResAll(d, p) = C;
+    ElectricPowerLimit(d) = COPResAll(d, 1) > 0 ? HeatFromSourceMax / COPResAll(d, 1) : kNoLimit;
+}
+
 
 void PrimärEnergiUnits::CalcHeatPumpCOP(float T) {
     const auto lines = [&](float S) {
@@ -292,22 +304,13 @@ float PrimärEnergiUnits::GetHeatPumpYearFactor(float a, float /*b*/, float c, f
     return static_cast<float>(SEffi / ideal);
 }
 
-void PrimärEnergiUnits::DistrubHeatPump(UnitRunContext& ctx, std::int16_t limited,
-                                        const FixedArray<float, Dim<1, 2>>& capacity, float /*totalDemand*/,
-                                        float fuelDivisor, HeatDemand& R, HeatDemand& C, HeatDemand& F) {
-    const std::int16_t mode = HeatPumpMode();
-    FixedArray<float, Dim<1, 2>> K = capacity;
-    HeatDemand Q = R;
-    int n = 0;
-    for (int i = 1; i <= 3; ++i)
-        for (int j = 1; j <= 3; ++j) n += Prior(i, j);
-
-    // A part with storage is evened out over the 24 hours: day 10 h, night 14 h.
+// A part with storage is evened out over the 24 hours: day 10 h, night 14 h;
+// mode 123 takes the group's COP, the lowest of the three, into L.
+void PrimärEnergiUnits::EvenOutStored(std::int16_t mode, HeatDemand& Q, FixedArray<float, Dim<1, 2>>& L) {
     const auto evenOut = [&](int j) {
         Q(1, j) = (Q(2, j) * 14 + Q(1, j) * 10) / 24;
         Q(2, j) = Q(1, j);
     };
-    FixedArray<float, Dim<1, 2>> L{};  // the group's COP in mode 123: the lowest of the three
     if (mode == 12) {
         if (DayAcc(1) == 1 || DayAcc(2) == 1) {
             evenOut(1);
@@ -322,6 +325,90 @@ void PrimärEnergiUnits::DistrubHeatPump(UnitRunContext& ctx, std::int16_t limit
         for (int j = 1; j <= 3; ++j)
             if (DayAcc(j) == 1) evenOut(j);
     }
+}
+
+// Short of power with all three parts at a level: each part gets the
+// power share of its demand.
+void PrimärEnergiUnits::ShareShortPower(UnitRunContext& ctx, std::int16_t mode, int d, float S, float fuelDivisor,
+                                        const FixedArray<std::int16_t, Dim<1, 3>>& usable,
+                                        const FixedArray<float, Dim<1, 2>>& L, FixedArray<float, Dim<1, 2>>& K,
+                                        HeatDemand& Q, HeatDemand& Cl, HeatDemand& Fl) {
+    const auto noticeWhat = [&] {
+        if (ctx.Notice) ctx.Notice("PrimärEnergiUnits.DistrubHeatPump", "What");
+    };
+    const auto q = [&](int j) { return std::max(Q(d, j), 0.0f); };
+    const float P = K(d);
+    if (mode == 12) {
+        const float c1 = COPResAll(d, 1), c3 = COPResAll(d, 3);
+        float spare = 0;  // heat a part could not take, passed on at COP c1
+        if (usable(1) == 0) {
+            Cl(d, 1) = Cl(d, 2) = Fl(d, 1) = Fl(d, 2) = 0;
+        } else {
+            for (int j = 1; j <= 2; ++j) {
+                float heat = c1 * P * q(j) / S + spare;
+                spare = heat > q(j) ? heat - q(j) : 0.0f;
+                if (heat > q(j)) heat = q(j);
+                Cl(d, j) = heat;
+                Fl(d, j) = heat / fuelDivisor / c1;
+            }
+            Q(d, 1) -= Cl(d, 1);
+            Q(d, 2) -= Cl(d, 2);
+        }
+        if (usable(3) != 0) {
+            // The spare heat's power, turned into hot water at its own COP.
+            float heat = q(3) / S * P * c3 + spare / c1 * c3;
+            if (heat > q(3)) heat = q(3);
+            Cl(d, 3) = heat;
+            Q(d, 3) -= heat;
+            Fl(d, 3) = heat / fuelDivisor / c3;
+        }
+        K(d) = 0;
+    } else if (mode == 123) {
+        if (usable(1) != 0) {
+            for (int j = 1; j <= 3; ++j) {
+                Cl(d, j) = P * L(d) * q(j) / S;
+                Fl(d, j) = Cl(d, j) / fuelDivisor / L(d);
+            }
+            for (int j = 1; j <= 3; ++j) Q(d, j) -= Cl(d, j);
+            K(d) = 0;
+        }
+    } else {
+        noticeWhat();
+    }
+}
+
+// The parts served level by level with what power is left; true when
+// power is left after the three levels.
+bool PrimärEnergiUnits::SpendByLevels(const HeatPumpCops& hp, std::int16_t mode, int d, float fuelDivisor,
+                                      FixedArray<float, Dim<1, 2>>& K, HeatDemand& Q, HeatDemand& Cl, HeatDemand& Fl) {
+    std::int16_t pending[4] = {0, 1, 1, 1};
+    bool spent = false;
+    for (int k = 1; k <= 3 && !spent; ++k) {
+        if (mode == 12) {
+            DistrubHeatPumpXCX12(hp, d, Prior(k, 1), pending[1], K(d), fuelDivisor, Q, Cl, Fl);
+            pending[2] = pending[1];
+        } else {
+            DistrubHeatPumpXCX(hp, 1, d, Prior(k, 1), pending[1], K(d), fuelDivisor, Q, Cl, Fl);
+            DistrubHeatPumpXCX(hp, 2, d, Prior(k, 2), pending[2], K(d), fuelDivisor, Q, Cl, Fl);
+        }
+        DistrubHeatPumpXCX(hp, 3, d, Prior(k, 3), pending[3], K(d), fuelDivisor, Q, Cl, Fl);
+        spent = !(K(d) > 0);
+    }
+    return !spent;
+}
+
+void PrimärEnergiUnits::DistrubHeatPump(UnitRunContext& ctx, std::int16_t limited,
+                                        const FixedArray<float, Dim<1, 2>>& capacity, float /*totalDemand*/,
+                                        float fuelDivisor, HeatDemand& R, HeatDemand& C, HeatDemand& F) {
+    const std::int16_t mode = HeatPumpMode();
+    FixedArray<float, Dim<1, 2>> K = capacity;
+    HeatDemand Q = R;
+    int n = 0;
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j) n += Prior(i, j);
+
+    FixedArray<float, Dim<1, 2>> L{};  // the group's COP in mode 123: the lowest of the three
+    EvenOutStored(mode, Q, L);
     C.fill(0);
     F.fill(0);
     if (mode == 0) {
@@ -330,9 +417,6 @@ void PrimärEnergiUnits::DistrubHeatPump(UnitRunContext& ctx, std::int16_t limit
     }
 
     const HeatPumpCops hp{COPResAll, MinCOP};
-    const auto noticeWhat = [&] {
-        if (ctx.Notice) ctx.Notice("PrimärEnergiUnits.DistrubHeatPump", "What");
-    };
     // The electric power a level's cover took, at the COP each part was served with.
     const auto powerOf = [&](int d, const HeatDemand& cover, bool oneCop) {
         float p = 0;
@@ -387,46 +471,7 @@ void PrimärEnergiUnits::DistrubHeatPump(UnitRunContext& ctx, std::int16_t limit
                 }
                 done = true;
             } else if (E > K(d) && all3) {
-                // Short of power with all three parts at this level: each part
-                // gets the power share of its demand.
-                const float P = K(d);
-                if (mode == 12) {
-                    const float c1 = COPResAll(d, 1), c3 = COPResAll(d, 3);
-                    float spare = 0;  // heat a part could not take, passed on at COP c1
-                    if (usable(1) == 0) {
-                        Cl(d, 1) = Cl(d, 2) = Fl(d, 1) = Fl(d, 2) = 0;
-                    } else {
-                        for (int j = 1; j <= 2; ++j) {
-                            float heat = c1 * P * q(j) / S + spare;
-                            spare = heat > q(j) ? heat - q(j) : 0.0f;
-                            if (heat > q(j)) heat = q(j);
-                            Cl(d, j) = heat;
-                            Fl(d, j) = heat / fuelDivisor / c1;
-                        }
-                        Q(d, 1) -= Cl(d, 1);
-                        Q(d, 2) -= Cl(d, 2);
-                    }
-                    if (usable(3) != 0) {
-                        // The spare heat's power, turned into hot water at its own COP.
-                        float heat = q(3) / S * P * c3 + spare / c1 * c3;
-                        if (heat > q(3)) heat = q(3);
-                        Cl(d, 3) = heat;
-                        Q(d, 3) -= heat;
-                        Fl(d, 3) = heat / fuelDivisor / c3;
-                    }
-                    K(d) = 0;
-                } else if (mode == 123) {
-                    if (usable(1) != 0) {
-                        for (int j = 1; j <= 3; ++j) {
-                            Cl(d, j) = P * L(d) * q(j) / S;
-                            Fl(d, j) = Cl(d, j) / fuelDivisor / L(d);
-                        }
-                        for (int j = 1; j <= 3; ++j) Q(d, j) -= Cl(d, j);
-                        K(d) = 0;
-                    }
-                } else {
-                    noticeWhat();
-                }
+                ShareShortPower(ctx, mode, d, S, fuelDivisor, usable, L, K, Q, Cl, Fl);
             } else if (limited == 0 || all3) {
                 if (mode == 123) {
                     // The group is served at its lowest COP, and only when that is usable.
@@ -438,20 +483,7 @@ void PrimärEnergiUnits::DistrubHeatPump(UnitRunContext& ctx, std::int16_t limit
                 K(d) -= powerOf(d, Cl, mode == 123);
                 if (K(d) < 0) K(d) = 0;
             } else {
-                std::int16_t pending[4] = {0, 1, 1, 1};
-                bool spent = false;
-                for (int k = 1; k <= 3 && !spent; ++k) {
-                    if (mode == 12) {
-                        DistrubHeatPumpXCX12(hp, d, Prior(k, 1), pending[1], K(d), fuelDivisor, Q, Cl, Fl);
-                        pending[2] = pending[1];
-                    } else {
-                        DistrubHeatPumpXCX(hp, 1, d, Prior(k, 1), pending[1], K(d), fuelDivisor, Q, Cl, Fl);
-                        DistrubHeatPumpXCX(hp, 2, d, Prior(k, 2), pending[2], K(d), fuelDivisor, Q, Cl, Fl);
-                    }
-                    DistrubHeatPumpXCX(hp, 3, d, Prior(k, 3), pending[3], K(d), fuelDivisor, Q, Cl, Fl);
-                    spent = !(K(d) > 0);
-                }
-                if (!spent) done = true;
+                if (SpendByLevels(hp, mode, d, fuelDivisor, K, Q, Cl, Fl)) done = true;
             }
             for (int j = 1; j <= 3; ++j) {
                 C(d, j) += Cl(d, j);

@@ -254,11 +254,9 @@ void CAV_system::Export(int k, float Tm, float Te) {
     t.ExportColumnTitle(9) = 458;
 }
 
-// The control cases of a medium-heavy building from the periodic start (Tm)
-// and end (Te) of the day. Returns false for case 0, which settles the class
-// without a swing.
-bool CAV_system::WarmCaseTree(int k, float Lmin, float Nmin, bool swap, double xn, float& Tm, float& Te,
-                              bool warmDay) {
+// The set and lowest temperatures of the day, the day parts and the
+// drift rates and cooled temperatures of a class's control cases.
+CAV_system::CaseRates CAV_system::RatesOfCase(bool swap) {
     const float Set1 = b.LimitTemp_Set(1), Min1 = b.LimitTemp_Min(1);
     const int dayPart = swap ? 2 : 1, nightPart = swap ? 1 : 2;
     const double rMinDay = static_cast<double>(b.CurvFactorForMinFlowDay) * b.FlowCorrectionDay;
@@ -267,179 +265,24 @@ bool CAV_system::WarmCaseTree(int k, float Lmin, float Nmin, bool swap, double x
     const double rMaxNight = static_cast<double>(b.CurvFactorForMaxFlowNight) * b.FlowCorrectionNight;
     const float minCoolDay = b.IndoorTempWithMinCoolDay, maxCoolDay = b.IndoorTempWithMaxCoolDay;
     const float minCoolNight = b.IndoorTempWithMinCoolNight, maxCoolNight = b.IndoorTempWithMaxCoolNight;
-    auto limitTime = [&](int part, const ExpDrift& d, double period) {
-        if (d.time >= 0 && d.time < period) t.LimitTimeTable(part, k) = static_cast<float>(d.time);
-    };
+    return {Set1,    Min1,       dayPart,    nightPart,  rMinDay,      rMaxDay,
+            rMinNight, rMaxNight, minCoolDay, maxCoolDay, minCoolNight, maxCoolNight};
+}
 
-    if (maxCoolDay <= Set1 && maxCoolNight <= Set1) {
-        Trace(193, k, 1);
-        if (Set1 == Min1) {
-            Trace(194, k);
-            if (warmDay) {
-                b.AverageTempDay = b.AverageTempNight = Set1;
-            } else {
-                b.AverageTempDay = Lmin;
-                b.AverageTempNight = Nmin;
-            }
-            b.IndoorTempMax(k) = std::max(b.AverageTempDay, b.AverageTempNight);
-            b.IndoorTempMin(k) = std::min(b.AverageTempDay, b.AverageTempNight);
-            SetCase(k, 0);
-            return false;
-        }
-        if (warmDay && Te < Min1) Te = CSng(Min1 + (minCoolDay - Min1) * xn);
-        if (Te < Lmin) {
-            Trace(196, k);
-            Te = CSng(Lmin + (minCoolDay - Lmin) * xn);
-        } else if (Te > Set1) {
-            Trace(196, k);
-            Te = Set1;
-        }
-        float next = minCoolNight <= Te ? CSng(Te - (Te - maxCoolNight) * xn) : Te;
-        if (next < Nmin) {
-            Trace(197, k);
-            next = Nmin;
-        }
-        if (Te >= Set1) {
-            Trace(198, k);
-            if (next >= Set1) {
-                Trace(199, k);
-                b.AverageTempDay = b.AverageTempNight = Set1;
-                SetCase(k, 1);
-            } else {
-                const ExpDrift night = Drift(2, k, nightPart, true, Te, minCoolNight, rMinNight, Nmin, kNightHours);
-                limitTime(2, night, kNightHours);
-                const ExpDrift day = Drift(1, k, dayPart, true, night.end, minCoolDay, rMinDay, Set1, kDayHours);
-                limitTime(1, day, kDayHours);
-                b.AverageTempNight = static_cast<float>(night.mean);
-                b.AverageTempDay = static_cast<float>(day.mean);
-                SetCase(k, 2);
-            }
-        } else if (Te < Lmin) {
-            Trace(200, k);
-            b.AverageTempDay = b.AverageTempNight = Nmin;
-            SetCase(k, 3);
-        } else {
-            ExpDrift night = Drift(4, k, nightPart, true, Te, minCoolNight, rMinNight, Nmin, kNightHours);
-            ExpDrift day;
-            if (night.end < Lmin) {
-                day = Drift(3, k, dayPart, true, Lmin, minCoolDay, rMinDay, Set1, kDayHours);
-                night = Drift(4, k, nightPart, true, day.end, minCoolNight, rMinNight, Nmin, kNightHours);
-            } else {
-                day = Drift(3, k, dayPart, true, night.end, minCoolDay, rMinDay, Set1, kDayHours);
-            }
-            limitTime(2, night, kNightHours);
-            limitTime(1, day, kDayHours);
-            b.AverageTempNight = static_cast<float>(night.mean);
-            b.AverageTempDay = static_cast<float>(day.mean);
-            SetCase(k, 4);
-            t.ExportColumn(15, k) = Te;
-            t.ExportColumn(16, k) = minCoolNight;
-            t.ExportColumn(17, k) = static_cast<float>(night.end);
-            t.ExportColumn(18, k) = b.AverageTempDay;
-            t.ExportColumn(19, k) = b.AverageTempNight;
-            for (int c = 15; c <= 19; ++c) t.ExportColumnTitle(c) = 451 + (c - 15);
-        }
-        Tm = next;
-        if (b.AverageTempNight < Nmin) {
-            Trace(202, k);
-            b.AverageTempNight = Nmin;
-        }
-        if (b.AverageTempDay < Lmin) {
-            Trace(203, k);
-            b.AverageTempDay = Lmin;
-        }
-        return true;
-    }
+// The control cases of a medium-heavy building from the periodic start (Tm)
+// and end (Te) of the day. Returns false for case 0, which settles the class
+// without a swing.
+bool CAV_system::WarmCaseTree(int k, float Lmin, float Nmin, bool swap, double xn, float& Tm, float& Te,
+                              bool warmDay) {
+    const CaseRates w = RatesOfCase(swap);
+    if (w.maxCoolDay <= w.Set1 && w.maxCoolNight <= w.Set1) return CooledCaseTree(k, Lmin, Nmin, xn, Tm, Te, warmDay, w);
+    const float Min1 = w.Min1;
 
     Trace(193, k, 0);
     SetCase(k, 11);
     for (int repeat = 0;; ++repeat) {
-        if (Tm < Set1) {
-            Trace(204, k, 1);
-            // The part whose minimum-flow temperature is higher warms first;
-            // the day starts at Tm either way.
-            const bool dayFirst = minCoolDay > minCoolNight;
-            Trace(205, k, dayFirst ? 1 : 2);
-            const ExpDrift first = Drift(dayFirst ? 5 : 25, k, dayPart, false, Tm, minCoolDay, rMinDay, Set1, kDayHours);
-            const double t1 = std::clamp(first.time, 0.0, kDayHours);
-            t.PhaseTimeTable(0, k, 0) = static_cast<float>(t1);
-            t.LimitTimeTable(1, k) = static_cast<float>(t1);
-            t.PhaseTimeTable(1, k, 0) = static_cast<float>(kDayHours - t1);
-            const int traceRow = dayFirst ? 206 : 207;
-            if (kDayHours - t1 > 0) {
-                Trace(traceRow, k, 1);
-                const ExpDrift rest =
-                    Drift(dayFirst ? 6 : 26, k, dayPart, false, first.end, maxCoolDay, rMaxDay, maxCoolDay, kDayHours - t1);
-                b.AverageTempDay = CSng((t1 * first.mean + (kDayHours - t1) * PeriodMean(rest)) / kDayHours);
-                Te = static_cast<float>(rest.end);
-                SetCase(k, dayFirst ? 6 : 16);
-            } else {
-                Trace(traceRow, k, 0);
-                b.AverageTempDay = static_cast<float>(PeriodMean(first));
-                Te = static_cast<float>(first.end);
-                SetCase(k, dayFirst ? 7 : 17);
-            }
-        } else {
-            Trace(204, k, 2);
-            if (maxCoolDay > Tm) {
-                Trace(208, k, 1);
-                const ExpDrift d = Drift(15, k, dayPart, false, Tm, maxCoolDay, rMaxDay, maxCoolDay, kDayHours);
-                b.AverageTempDay = static_cast<float>(PeriodMean(d));
-                Te = static_cast<float>(d.end);
-            } else if (maxCoolNight > Tm) {
-                Trace(208, k, 2);
-                const ExpDrift d = Drift(16, k, dayPart, false, Tm, maxCoolDay, rMaxDay, Set1, kDayHours);
-                b.AverageTempDay = static_cast<float>(PeriodMean(d));
-                Te = static_cast<float>(d.end);
-                SetCase(k, 8);
-            } else {
-                Trace(208, k, 3);
-                b.AverageTempDay = Te = maxCoolDay;
-                SetCase(k, 8);
-            }
-        }
-
-        double nightEnd;
-        if (b.MaxLoweringTempNight != 0) {
-            Trace(209, k, 1);
-            const ExpDrift n1 = Drift(17, k, nightPart, false, Te, maxCoolNight, rMaxNight, Set1, kNightHours);
-            const double tn = std::clamp(n1.time, 0.0, kNightHours);
-            t.PhaseTimeTable(0, k, 1) = static_cast<float>(tn);
-            if (tn < kNightHours) {
-                Trace(210, k, 1);
-                const double rest = kNightHours - tn;
-                t.LimitTimeTable(2, k) = static_cast<float>(tn);
-                t.PhaseTimeTable(1, k, 1) = static_cast<float>(rest);
-                double restMean = n1.end;
-                nightEnd = n1.end;
-                if (minCoolNight < Set1) {
-                    Trace(211, k);
-                    const ExpDrift n2 = Drift(18, k, nightPart, false, n1.end, minCoolNight, rMinNight, Min1, rest);
-                    restMean = PeriodMean(n2);
-                    nightEnd = n2.end;
-                }
-                b.AverageTempNight = CSng((tn * n1.mean + rest * restMean) / kNightHours);
-                SetCase(k, 9);
-            } else {
-                Trace(210, k, 0);
-                b.AverageTempNight = static_cast<float>(PeriodMean(n1));
-                nightEnd = n1.end;
-                SetCase(k, 10);
-            }
-        } else {
-            Trace(209, k, 0);
-            const bool towardMin = minCoolNight < Nmin;
-            Trace(212, k, towardMin ? 1 : 2);
-            const ExpDrift n = towardMin
-                                   ? Drift(20, k, nightPart, true, Te, minCoolNight, rMinNight, Nmin, kNightHours)
-                                   : Drift(21, k, nightPart, true, Te, maxCoolNight, rMaxNight, Nmin, kNightHours);
-            if (n.time >= 0 && n.time < kNightHours) {
-                t.LimitTimeTable(2, k) = static_cast<float>(n.time);
-                t.PhaseTimeTable(1, k, 1) = static_cast<float>(kNightHours - n.time);
-            }
-            b.AverageTempNight = static_cast<float>(n.mean);
-            nightEnd = n.end;
-        }
+        WarmDayPart(k, w, Tm, Te);
+        double nightEnd = WarmNightPart(k, Nmin, w, Te);
         if (nightEnd < Min1) {
             Trace(213, k);
             nightEnd = Min1;
@@ -460,6 +303,192 @@ bool CAV_system::WarmCaseTree(int k, float Lmin, float Nmin, bool swap, double x
         b.AverageTempDay = Lmin;
     }
     return true;
+}
+
+// The cases where no flow cools above the set temperature.
+bool CAV_system::CooledCaseTree(int k, float Lmin, float Nmin, double xn, float& Tm, float& Te, bool warmDay,
+                                const CaseRates& w) {
+    const auto& [Set1, Min1, dayPart, nightPart, rMinDay, rMaxDay, rMinNight, rMaxNight, minCoolDay, maxCoolDay, minCoolNight,
+                 maxCoolNight] = w;
+    auto limitTime = [&](int part, const ExpDrift& d, double period) {
+        if (d.time >= 0 && d.time < period) t.LimitTimeTable(part, k) = static_cast<float>(d.time);
+    };
+
+    Trace(193, k, 1);
+    if (Set1 == Min1) {
+        Trace(194, k);
+        if (warmDay) {
+            b.AverageTempDay = b.AverageTempNight = Set1;
+        } else {
+            b.AverageTempDay = Lmin;
+            b.AverageTempNight = Nmin;
+        }
+        b.IndoorTempMax(k) = std::max(b.AverageTempDay, b.AverageTempNight);
+        b.IndoorTempMin(k) = std::min(b.AverageTempDay, b.AverageTempNight);
+        SetCase(k, 0);
+        return false;
+    }
+    if (warmDay && Te < Min1) Te = CSng(Min1 + (minCoolDay - Min1) * xn);
+    if (Te < Lmin) {
+        Trace(196, k);
+        Te = CSng(Lmin + (minCoolDay - Lmin) * xn);
+    } else if (Te > Set1) {
+        Trace(196, k);
+        Te = Set1;
+    }
+    float next = minCoolNight <= Te ? CSng(Te - (Te - maxCoolNight) * xn) : Te;
+    if (next < Nmin) {
+        Trace(197, k);
+        next = Nmin;
+    }
+    if (Te >= Set1) {
+        Trace(198, k);
+        if (next >= Set1) {
+            Trace(199, k);
+            b.AverageTempDay = b.AverageTempNight = Set1;
+            SetCase(k, 1);
+        } else {
+            const ExpDrift night = Drift(2, k, nightPart, true, Te, minCoolNight, rMinNight, Nmin, kNightHours);
+            limitTime(2, night, kNightHours);
+            const ExpDrift day = Drift(1, k, dayPart, true, night.end, minCoolDay, rMinDay, Set1, kDayHours);
+            limitTime(1, day, kDayHours);
+            b.AverageTempNight = static_cast<float>(night.mean);
+            b.AverageTempDay = static_cast<float>(day.mean);
+            SetCase(k, 2);
+        }
+    } else if (Te < Lmin) {
+        Trace(200, k);
+        b.AverageTempDay = b.AverageTempNight = Nmin;
+        SetCase(k, 3);
+    } else {
+        ExpDrift night = Drift(4, k, nightPart, true, Te, minCoolNight, rMinNight, Nmin, kNightHours);
+        ExpDrift day;
+        if (night.end < Lmin) {
+            day = Drift(3, k, dayPart, true, Lmin, minCoolDay, rMinDay, Set1, kDayHours);
+            night = Drift(4, k, nightPart, true, day.end, minCoolNight, rMinNight, Nmin, kNightHours);
+        } else {
+            day = Drift(3, k, dayPart, true, night.end, minCoolDay, rMinDay, Set1, kDayHours);
+        }
+        limitTime(2, night, kNightHours);
+        limitTime(1, day, kDayHours);
+        b.AverageTempNight = static_cast<float>(night.mean);
+        b.AverageTempDay = static_cast<float>(day.mean);
+        SetCase(k, 4);
+        t.ExportColumn(15, k) = Te;
+        t.ExportColumn(16, k) = minCoolNight;
+        t.ExportColumn(17, k) = static_cast<float>(night.end);
+        t.ExportColumn(18, k) = b.AverageTempDay;
+        t.ExportColumn(19, k) = b.AverageTempNight;
+        for (int c = 15; c <= 19; ++c) t.ExportColumnTitle(c) = 451 + (c - 15);
+    }
+    Tm = next;
+    if (b.AverageTempNight < Nmin) {
+        Trace(202, k);
+        b.AverageTempNight = Nmin;
+    }
+    if (b.AverageTempDay < Lmin) {
+        Trace(203, k);
+        b.AverageTempDay = Lmin;
+    }
+    return true;
+}
+
+// The warmed day of the swing, from its start Tm to its end Te.
+void CAV_system::WarmDayPart(int k, const CaseRates& w, float Tm, float& Te) {
+    const auto& [Set1, Min1, dayPart, nightPart, rMinDay, rMaxDay, rMinNight, rMaxNight, minCoolDay, maxCoolDay, minCoolNight,
+                 maxCoolNight] = w;
+if (Tm < Set1) {
+    Trace(204, k, 1);
+    // The part whose minimum-flow temperature is higher warms first;
+    // the day starts at Tm either way.
+    const bool dayFirst = minCoolDay > minCoolNight;
+    Trace(205, k, dayFirst ? 1 : 2);
+    const ExpDrift first = Drift(dayFirst ? 5 : 25, k, dayPart, false, Tm, minCoolDay, rMinDay, Set1, kDayHours);
+    const double t1 = std::clamp(first.time, 0.0, kDayHours);
+    t.PhaseTimeTable(0, k, 0) = static_cast<float>(t1);
+    t.LimitTimeTable(1, k) = static_cast<float>(t1);
+    t.PhaseTimeTable(1, k, 0) = static_cast<float>(kDayHours - t1);
+    const int traceRow = dayFirst ? 206 : 207;
+    if (kDayHours - t1 > 0) {
+        Trace(traceRow, k, 1);
+        const ExpDrift rest =
+            Drift(dayFirst ? 6 : 26, k, dayPart, false, first.end, maxCoolDay, rMaxDay, maxCoolDay, kDayHours - t1);
+        b.AverageTempDay = CSng((t1 * first.mean + (kDayHours - t1) * PeriodMean(rest)) / kDayHours);
+        Te = static_cast<float>(rest.end);
+        SetCase(k, dayFirst ? 6 : 16);
+    } else {
+        Trace(traceRow, k, 0);
+        b.AverageTempDay = static_cast<float>(PeriodMean(first));
+        Te = static_cast<float>(first.end);
+        SetCase(k, dayFirst ? 7 : 17);
+    }
+} else {
+    Trace(204, k, 2);
+    if (maxCoolDay > Tm) {
+        Trace(208, k, 1);
+        const ExpDrift d = Drift(15, k, dayPart, false, Tm, maxCoolDay, rMaxDay, maxCoolDay, kDayHours);
+        b.AverageTempDay = static_cast<float>(PeriodMean(d));
+        Te = static_cast<float>(d.end);
+    } else if (maxCoolNight > Tm) {
+        Trace(208, k, 2);
+        const ExpDrift d = Drift(16, k, dayPart, false, Tm, maxCoolDay, rMaxDay, Set1, kDayHours);
+        b.AverageTempDay = static_cast<float>(PeriodMean(d));
+        Te = static_cast<float>(d.end);
+        SetCase(k, 8);
+    } else {
+        Trace(208, k, 3);
+        b.AverageTempDay = Te = maxCoolDay;
+        SetCase(k, 8);
+    }
+}
+}
+
+// The night after the warmed day: where it ends.
+double CAV_system::WarmNightPart(int k, float Nmin, const CaseRates& w, float Te) {
+    const auto& [Set1, Min1, dayPart, nightPart, rMinDay, rMaxDay, rMinNight, rMaxNight, minCoolDay, maxCoolDay, minCoolNight,
+                 maxCoolNight] = w;
+    double nightEnd;
+    if (b.MaxLoweringTempNight != 0) {
+        Trace(209, k, 1);
+        const ExpDrift n1 = Drift(17, k, nightPart, false, Te, maxCoolNight, rMaxNight, Set1, kNightHours);
+        const double tn = std::clamp(n1.time, 0.0, kNightHours);
+        t.PhaseTimeTable(0, k, 1) = static_cast<float>(tn);
+        if (tn < kNightHours) {
+            Trace(210, k, 1);
+            const double rest = kNightHours - tn;
+            t.LimitTimeTable(2, k) = static_cast<float>(tn);
+            t.PhaseTimeTable(1, k, 1) = static_cast<float>(rest);
+            double restMean = n1.end;
+            nightEnd = n1.end;
+            if (minCoolNight < Set1) {
+                Trace(211, k);
+                const ExpDrift n2 = Drift(18, k, nightPart, false, n1.end, minCoolNight, rMinNight, Min1, rest);
+                restMean = PeriodMean(n2);
+                nightEnd = n2.end;
+            }
+            b.AverageTempNight = CSng((tn * n1.mean + rest * restMean) / kNightHours);
+            SetCase(k, 9);
+        } else {
+            Trace(210, k, 0);
+            b.AverageTempNight = static_cast<float>(PeriodMean(n1));
+            nightEnd = n1.end;
+            SetCase(k, 10);
+        }
+    } else {
+        Trace(209, k, 0);
+        const bool towardMin = minCoolNight < Nmin;
+        Trace(212, k, towardMin ? 1 : 2);
+        const ExpDrift n = towardMin
+                               ? Drift(20, k, nightPart, true, Te, minCoolNight, rMinNight, Nmin, kNightHours)
+                               : Drift(21, k, nightPart, true, Te, maxCoolNight, rMaxNight, Nmin, kNightHours);
+        if (n.time >= 0 && n.time < kNightHours) {
+            t.LimitTimeTable(2, k) = static_cast<float>(n.time);
+            t.PhaseTimeTable(1, k, 1) = static_cast<float>(kNightHours - n.time);
+        }
+        b.AverageTempNight = static_cast<float>(n.mean);
+        nightEnd = n.end;
+    }
+    return nightEnd;
 }
 
 // The class's swing (Te the day's end, the highest; Tm its start, the

@@ -142,6 +142,17 @@ private:
     float NightLowerLimit(float T);
     bool WarmCaseTree(int k, float Lmin, float Nmin, bool swap, double xn, float& Tm, float& Te,
                       bool warmDay);
+    struct CaseRates {
+        float Set1, Min1;
+        int dayPart, nightPart;
+        double rMinDay, rMaxDay, rMinNight, rMaxNight;
+        float minCoolDay, maxCoolDay, minCoolNight, maxCoolNight;
+    };
+    CaseRates RatesOfCase(bool swap);
+    bool CooledCaseTree(int k, float Lmin, float Nmin, double xn, float& Tm, float& Te, bool warmDay,
+                        const CaseRates& w);
+    void WarmDayPart(int k, const CaseRates& w, float Tm, float& Te);
+    double WarmNightPart(int k, float Nmin, const CaseRates& w, float Te);
     void StoreSwing(int k, float Lmin, float Nmin, bool swap, float Tm, float Te);
     float StoredPartTemp(float start, bool orAtSet, float mostCooled, float set, float low, int row, int k);
     void Trace(int row, int k, int value = 1) { t.CaseTraceTable(row, k) = static_cast<std::uint8_t>(value); }

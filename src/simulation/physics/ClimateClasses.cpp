@@ -466,35 +466,35 @@ void ClimateClassStatistics(RunState& run) {
     }
 }
 
-void ClimateClassSolarAndMonths(const ClimateState& climate, const BuildingInput& building,
-                                const EnvelopeState& envelope, RunState& run, RunContext& ctx) {
-    auto& r = run;
-    r.Kl_SolarSet = SolarSetOfStorage(building.Lv_MaxStoreEffekt);
-    const int set = r.Kl_SolarSet;
-    const int lo = r.Kl_AllClassMin(0), hi = r.Kl_AllClassMax(0);
-    auto H = [&](int c) { return static_cast<double>(r.Kv_ClimateClassHours(1, c)) + r.Kv_ClimateClassHours(2, c); };
+namespace {
 
-    for (int s = 0; s <= 3; ++s)
-        for (int d = 0; d <= 4; ++d) r.Kv_SolarSetTable(1, s, d) = r.Kv_SolarSetTable(2, s, d) = 0;
+// The hours of a class over both day parts.
+double ClassYearHours(RunState& r, int c) {
+    return static_cast<double>(r.Kv_ClimateClassHours(1, c)) + r.Kv_ClimateClassHours(2, c);
+}
 
-    ClassSolarKeep& keep = r.Keeps.classSolar;
-    std::optional<std::vector<unsigned char>> read = ClassSolarRead(climate, r, set, lo, hi);
-    const bool kept = read && !keep.read.empty() && *read == keep.read;
-    if (!kept) keep.read.clear();
+// What the first pass read of each class's curves: a curve without a
+// moving factor gives the second pass the same (the moving factors are
+// all the passes differ in), so it is read once.
+struct FirstRead {
+    std::array<float, 10> value;  // direction d, kind k at bit and place 2 d + k - 1
+    std::uint16_t known = 0;
+};
+
+// The two passes over the classes' solar curves that form the class
+// means, and what the second pass takes from the first.
+struct ClassSolarPasses {
+    const ClimateState& climate;
+    const BuildingInput& building;
+    const EnvelopeState& envelope;
+    RunState& r;
+    RunContext& ctx;
+    const int set, lo, hi;
     // Whether every curve of every class was read from the curves.
     bool allFromCurves = true;
 
     OmgivningClass omgivning = envelope.Omgivning;
     SolarRunInput in;
-    in.Pl_SolarMoveRow = static_cast<int16_t>(set);
-
-    // What the first pass read of each class's curves: a curve without a
-    // moving factor gives the second pass the same (the moving factors are
-    // all the passes differ in), so it is read once.
-    struct FirstRead {
-        std::array<float, 10> value;  // direction d, kind k at bit and place 2 d + k - 1
-        std::uint16_t known = 0;
-    };
     std::array<FirstRead, 201> firstRead;
     // Whether the first pass read every curve of every class the second one
     // visits, and only those (no class's hours below 0 or not a number), and
@@ -503,164 +503,168 @@ void ClimateClassSolarAndMonths(const ClimateState& climate, const BuildingInput
     bool everyClassRead = true;
     std::array<std::array<float, 5>, 2> firstSolar{};
     float firstHours = 0;
-    auto pass = [&](SolarTables& tables, bool first) {
-        SolarRadiation sol(tables, climate, building, omgivning, in, envelope.BuildingHorizon, ctx.ui(),
-                           [&ctx](int n) { return ctx.Text(n); });
-        // The curves are read once for the pass, not per class and direction.
-        SolarCurveSet curves(sol);
-        // The curves that give the second pass what they gave the first.
-        unsigned fixedCurves = 0;
-        for (int d = 0; d <= 4; ++d)
-            for (int kind = 1; kind <= 2; ++kind)
-                if (!curves.Moves(d, kind) && curves.Readable(d, kind)) fixedCurves |= 1u << (2 * d + kind - 1);
-        for (int d = 0; d <= 4; ++d) r.Kv_ClassSolar(1, d) = r.Kv_ClassSolar(2, d) = 0;
-        r.Kv_ClassHourSums(0) = 0;
-        if (first) {
-            r.Kv_ClassHourSums(1) = r.Kv_ClassHourSums(2) = 0;
-            r.Kv_ClassTempSpan(1) = -999;
-        } else if (fixedCurves == 0x3FFu && everyClassRead) {
-            for (int d = 0; d <= 4; ++d) {
-                const auto k = static_cast<std::size_t>(d);
-                r.Kv_ClassSolar(1, d) = firstSolar[0][k];
-                r.Kv_ClassSolar(2, d) = firstSolar[1][k];
-            }
-            r.Kv_ClassHourSums(0) = firstHours;
-            return;
-        }
-        for (int c = lo; c <= hi; ++c) {
-            const double h = H(c);
-            if (first && (h > 0) != (h != 0)) everyClassRead = false;
-            if (first ? !(h > 0) : h == 0) continue;
-            const float tc = c / 2.0f;
-            FirstRead* read = c >= -100 && c <= 100 ? &firstRead[static_cast<std::size_t>(c + 100)] : nullptr;
-            // The class's curves at once, but those the first pass gave.
-            const unsigned known = !first && read ? read->known & fixedCurves : 0u;
-            std::array<float, 10> values;
-            if (curves.ClassCurves(tc, 0x3FFu & ~known, values)) {
-                for (std::size_t k = 0; k < 10; ++k)
-                    if (known & (1u << k)) values[k] = read->value[k];
-                if (first && read) {
-                    read->value = values;
-                    read->known = static_cast<std::uint16_t>(read->known | 0x3FFu);
-                }
-                for (int d = 0; d <= 4; ++d) {
-                    const auto k = static_cast<std::size_t>(2 * d);
-                    r.Kv_ClassSolar(1, d) = static_cast<float>(r.Kv_ClassSolar(1, d) + values[k] * h);
-                    r.Kv_ClassSolar(2, d) = static_cast<float>(r.Kv_ClassSolar(2, d) + values[k + 1] * h);
-                }
-            } else {
-                allFromCurves = false;
-                // Where any curve fails, each goes on its own, and the one
-                // that fails says why.
-                auto radiation = [&](int d, int kind) {
-                    const auto k = static_cast<std::size_t>(2 * d + kind - 1);
-                    const auto bit = static_cast<std::uint16_t>(1u << k);
-                    if (known & bit) return read->value[k];
-                    bool fromCurves = false;
-                    const float v = curves.At(d, kind, tc, fromCurves);
-                    if (first && read && fromCurves) {
-                        read->value[k] = v;
-                        read->known = static_cast<std::uint16_t>(read->known | bit);
-                    }
-                    return v;
-                };
-                for (int d = 0; d <= 4; ++d) {
-                    r.Kv_ClassSolar(1, d) = static_cast<float>(r.Kv_ClassSolar(1, d) + radiation(d, 1) * h);
-                    r.Kv_ClassSolar(2, d) = static_cast<float>(r.Kv_ClassSolar(2, d) + radiation(d, 2) * h);
-                }
-            }
-            if (first && !(read && read->known == 0x3FFu)) everyClassRead = false;
-            r.Kv_ClassHourSums(0) = static_cast<float>(r.Kv_ClassHourSums(0) + h);
-            if (first) {
-                r.Kv_ClassHourSums(1) = static_cast<float>(r.Kv_ClassHourSums(1) + h * tc);
-                if (r.Kv_ClassTempSpan(1) < -990) r.Kv_ClassTempSpan(1) = tc;
-                r.Kv_ClassTempSpan(2) = tc;
-            }
-        }
-    };
-    auto means = [&] {
-        for (int d = 0; d <= 4; ++d) {
-            r.Kv_ClassSolar(1, d) = static_cast<float>(Divide(r.Kv_ClassSolar(1, d), r.Kv_ClassHourSums(0)));
-            r.Kv_ClassSolar(2, d) = static_cast<float>(Divide(r.Kv_ClassSolar(2, d), r.Kv_ClassHourSums(0)));
-            r.Kv_ClassSolar(0, d) = r.Kv_ClassSolar(1, d) + r.Kv_ClassSolar(2, d);
-        }
-        for (int p = 0; p <= 2; ++p) r.Kv_ClassSolar(p, 5) = r.Kv_ClassSolar(p, 0);
-    };
 
-    // Means that read the bits the last kept means of this run state read are those,
-    // with their notice.
-    if (kept) {
-        for (int p = 0; p <= 2; ++p)
-            for (int d = 0; d <= 5; ++d)
-                r.Kv_ClassSolar(p, d) = keep.classSolar[static_cast<std::size_t>(p)][static_cast<std::size_t>(d)];
-        for (int k = 0; k <= 2; ++k) {
-            r.Kv_ClassHourSums(k) = keep.hourSums[static_cast<std::size_t>(k)];
-            r.Kv_ClassTempSpan(k) = keep.tempSpan[static_cast<std::size_t>(k)];
-        }
-        if (keep.movingFactorNotice)
-            ctx.Notice("ClimateClasses.MovingFactor", *keep.movingFactorNotice, false, MessageIcon::None);
-    } else {
-        // The radiation is read from a working copy of the solar tables: the
-        // first pass without the moving factors, the second with them (the
-        // curves' last polynomial, all a pass writes there, is never read back).
-        // A pass reads only the moving factors and those polynomials, so the
-        // facade table (29 kB, the solar step's) is not copied: a one-cell
-        // placeholder stands in for it.
-        const SolarTables& solar = climate.solar;
-        SolarTables work{.Kl_SolarLoadTable = solar.Kl_SolarLoadTable,
-                         .Kv_SolarMoveFactor = solar.Kv_SolarMoveFactor,
-                         .Kv_SolarLoadAtSite = solar.Kv_SolarLoadAtSite,
-                         .Kv_SolarDayShare = solar.Kv_SolarDayShare,
-                         .Kv_SolarLoadFactor = solar.Kv_SolarLoadFactor,
-                         .Bv_WindowDirShare = solar.Bv_WindowDirShare,
-                         .Kv_SolarFacade = {},
-                         .Kv_SolarPolyLast = solar.Kv_SolarPolyLast};
-        for (int s = 0; s <= 3; ++s)
-            for (int d = 0; d <= 4; ++d) work.Kv_SolarMoveFactor(s, d) = 0;
-        std::optional<std::string> movingFactorNotice;
-        pass(work, true);
-        for (int d = 0; d <= 4; ++d) {
-            const auto k = static_cast<std::size_t>(d);
-            firstSolar[0][k] = r.Kv_ClassSolar(1, d);
-            firstSolar[1][k] = r.Kv_ClassSolar(2, d);
-        }
-        firstHours = r.Kv_ClassHourSums(0);
-        if (r.Kv_ClassHourSums(0) == 0) ctx.Notice("ClimateClasses.NoHours", ctx.TextOr(15707, "Inga timmar"), false, MessageIcon::None);
-        const double first = r.Kv_ClassTempSpan(1), last = r.Kv_ClassTempSpan(2);
-        const double mid = (first + last) / 2;
-        r.Kv_ClassTempSpan(0) = static_cast<float>(mid);
-        for (int d = 0; d <= 4; ++d) {
-            const double F = climate.solar.Kv_SolarMoveFactor(set, d);
-            if (F * (first - mid) * (first - mid) > 1000 || F * (last - mid) * (last - mid) > 1000) {
-                movingFactorNotice = "To lagre value on MOVINGFACTOR! cant be greater than " +
-                                     FormatPattern(MovingFactorLimit(first, last), "0.0");
-                ctx.Notice("ClimateClasses.MovingFactor", *movingFactorNotice, false, MessageIcon::None);
-                break;
-            }
-        }
-        means();
-        in.SolarMoveTemp = r.Kv_ClassTempSpan(0);
-        work.Kv_SolarMoveFactor = climate.solar.Kv_SolarMoveFactor;
-        pass(work, false);
-        means();
-        // Kept where every curve of both passes was read from the curves and
-        // the class hours gave a mean (a pass that reports or notices no hours
-        // goes its own way again).
-        if (read && allFromCurves && firstHours != 0) {
-            for (int p = 0; p <= 2; ++p)
-                for (int d = 0; d <= 5; ++d)
-                    keep.classSolar[static_cast<std::size_t>(p)][static_cast<std::size_t>(d)] = r.Kv_ClassSolar(p, d);
-            for (int k = 0; k <= 2; ++k) {
-                keep.hourSums[static_cast<std::size_t>(k)] = r.Kv_ClassHourSums(k);
-                keep.tempSpan[static_cast<std::size_t>(k)] = r.Kv_ClassTempSpan(k);
-            }
-            keep.movingFactorNotice = movingFactorNotice;
-            keep.read = std::move(*read);
-        }
+    ClassSolarPasses(const ClimateState& climate_, const BuildingInput& building_, const EnvelopeState& envelope_,
+                     RunState& run, RunContext& ctx_, int set_, int lo_, int hi_)
+        : climate(climate_), building(building_), envelope(envelope_), r(run), ctx(ctx_), set(set_), lo(lo_), hi(hi_) {
+        in.Pl_SolarMoveRow = static_cast<int16_t>(set);
     }
 
-    // Month weights: the climate loader's, or from the month hours when the
-    // climate has them.
+    double H(int c) const { return ClassYearHours(r, c); }
+    void Pass(SolarTables& tables, bool first);
+    void Means();
+    void TwoPasses(ClassSolarKeep& keep, std::optional<std::vector<unsigned char>>& read);
+};
+
+void ClassSolarPasses::Pass(SolarTables& tables, bool first) {
+    SolarRadiation sol(tables, climate, building, omgivning, in, envelope.BuildingHorizon, ctx.ui(),
+                       [&ctx = ctx](int n) { return ctx.Text(n); });
+    // The curves are read once for the pass, not per class and direction.
+    SolarCurveSet curves(sol);
+    // The curves that give the second pass what they gave the first.
+    unsigned fixedCurves = 0;
+    for (int d = 0; d <= 4; ++d)
+        for (int kind = 1; kind <= 2; ++kind)
+            if (!curves.Moves(d, kind) && curves.Readable(d, kind)) fixedCurves |= 1u << (2 * d + kind - 1);
+    for (int d = 0; d <= 4; ++d) r.Kv_ClassSolar(1, d) = r.Kv_ClassSolar(2, d) = 0;
+    r.Kv_ClassHourSums(0) = 0;
+    if (first) {
+        r.Kv_ClassHourSums(1) = r.Kv_ClassHourSums(2) = 0;
+        r.Kv_ClassTempSpan(1) = -999;
+    } else if (fixedCurves == 0x3FFu && everyClassRead) {
+        for (int d = 0; d <= 4; ++d) {
+            const auto k = static_cast<std::size_t>(d);
+            r.Kv_ClassSolar(1, d) = firstSolar[0][k];
+            r.Kv_ClassSolar(2, d) = firstSolar[1][k];
+        }
+        r.Kv_ClassHourSums(0) = firstHours;
+        return;
+    }
+    for (int c = lo; c <= hi; ++c) {
+        const double h = H(c);
+        if (first && (h > 0) != (h != 0)) everyClassRead = false;
+        if (first ? !(h > 0) : h == 0) continue;
+        const float tc = c / 2.0f;
+        FirstRead* read = c >= -100 && c <= 100 ? &firstRead[static_cast<std::size_t>(c + 100)] : nullptr;
+        // The class's curves at once, but those the first pass gave.
+        const unsigned known = !first && read ? read->known & fixedCurves : 0u;
+        std::array<float, 10> values;
+        if (curves.ClassCurves(tc, 0x3FFu & ~known, values)) {
+            for (std::size_t k = 0; k < 10; ++k)
+                if (known & (1u << k)) values[k] = read->value[k];
+            if (first && read) {
+                read->value = values;
+                read->known = static_cast<std::uint16_t>(read->known | 0x3FFu);
+            }
+            for (int d = 0; d <= 4; ++d) {
+                const auto k = static_cast<std::size_t>(2 * d);
+                r.Kv_ClassSolar(1, d) = static_cast<float>(r.Kv_ClassSolar(1, d) + values[k] * h);
+                r.Kv_ClassSolar(2, d) = static_cast<float>(r.Kv_ClassSolar(2, d) + values[k + 1] * h);
+            }
+        } else {
+            allFromCurves = false;
+            // Where any curve fails, each goes on its own, and the one
+            // that fails says why.
+            auto radiation = [&](int d, int kind) {
+                const auto k = static_cast<std::size_t>(2 * d + kind - 1);
+                const auto bit = static_cast<std::uint16_t>(1u << k);
+                if (known & bit) return read->value[k];
+                bool fromCurves = false;
+                const float v = curves.At(d, kind, tc, fromCurves);
+                if (first && read && fromCurves) {
+                    read->value[k] = v;
+                    read->known = static_cast<std::uint16_t>(read->known | bit);
+                }
+                return v;
+            };
+            for (int d = 0; d <= 4; ++d) {
+                r.Kv_ClassSolar(1, d) = static_cast<float>(r.Kv_ClassSolar(1, d) + radiation(d, 1) * h);
+                r.Kv_ClassSolar(2, d) = static_cast<float>(r.Kv_ClassSolar(2, d) + radiation(d, 2) * h);
+            }
+        }
+        if (first && !(read && read->known == 0x3FFu)) everyClassRead = false;
+        r.Kv_ClassHourSums(0) = static_cast<float>(r.Kv_ClassHourSums(0) + h);
+        if (first) {
+            r.Kv_ClassHourSums(1) = static_cast<float>(r.Kv_ClassHourSums(1) + h * tc);
+            if (r.Kv_ClassTempSpan(1) < -990) r.Kv_ClassTempSpan(1) = tc;
+            r.Kv_ClassTempSpan(2) = tc;
+        }
+    }
+}
+
+void ClassSolarPasses::Means() {
+    for (int d = 0; d <= 4; ++d) {
+        r.Kv_ClassSolar(1, d) = static_cast<float>(Divide(r.Kv_ClassSolar(1, d), r.Kv_ClassHourSums(0)));
+        r.Kv_ClassSolar(2, d) = static_cast<float>(Divide(r.Kv_ClassSolar(2, d), r.Kv_ClassHourSums(0)));
+        r.Kv_ClassSolar(0, d) = r.Kv_ClassSolar(1, d) + r.Kv_ClassSolar(2, d);
+    }
+    for (int p = 0; p <= 2; ++p) r.Kv_ClassSolar(p, 5) = r.Kv_ClassSolar(p, 0);
+}
+
+void ClassSolarPasses::TwoPasses(ClassSolarKeep& keep, std::optional<std::vector<unsigned char>>& read) {
+    // The radiation is read from a working copy of the solar tables: the
+    // first pass without the moving factors, the second with them (the
+    // curves' last polynomial, all a pass writes there, is never read back).
+    // A pass reads only the moving factors and those polynomials, so the
+    // facade table (29 kB, the solar step's) is not copied: a one-cell
+    // placeholder stands in for it.
+    const SolarTables& solar = climate.solar;
+    SolarTables work{.Kl_SolarLoadTable = solar.Kl_SolarLoadTable,
+                     .Kv_SolarMoveFactor = solar.Kv_SolarMoveFactor,
+                     .Kv_SolarLoadAtSite = solar.Kv_SolarLoadAtSite,
+                     .Kv_SolarDayShare = solar.Kv_SolarDayShare,
+                     .Kv_SolarLoadFactor = solar.Kv_SolarLoadFactor,
+                     .Bv_WindowDirShare = solar.Bv_WindowDirShare,
+                     .Kv_SolarFacade = {},
+                     .Kv_SolarPolyLast = solar.Kv_SolarPolyLast};
+    for (int s = 0; s <= 3; ++s)
+        for (int d = 0; d <= 4; ++d) work.Kv_SolarMoveFactor(s, d) = 0;
+    std::optional<std::string> movingFactorNotice;
+    Pass(work, true);
+    for (int d = 0; d <= 4; ++d) {
+        const auto k = static_cast<std::size_t>(d);
+        firstSolar[0][k] = r.Kv_ClassSolar(1, d);
+        firstSolar[1][k] = r.Kv_ClassSolar(2, d);
+    }
+    firstHours = r.Kv_ClassHourSums(0);
+    if (r.Kv_ClassHourSums(0) == 0) ctx.Notice("ClimateClasses.NoHours", ctx.TextOr(15707, "Inga timmar"), false, MessageIcon::None);
+    const double first = r.Kv_ClassTempSpan(1), last = r.Kv_ClassTempSpan(2);
+    const double mid = (first + last) / 2;
+    r.Kv_ClassTempSpan(0) = static_cast<float>(mid);
+    for (int d = 0; d <= 4; ++d) {
+        const double F = climate.solar.Kv_SolarMoveFactor(set, d);
+        if (F * (first - mid) * (first - mid) > 1000 || F * (last - mid) * (last - mid) > 1000) {
+            movingFactorNotice = "To lagre value on MOVINGFACTOR! cant be greater than " +
+                                 FormatPattern(MovingFactorLimit(first, last), "0.0");
+            ctx.Notice("ClimateClasses.MovingFactor", *movingFactorNotice, false, MessageIcon::None);
+            break;
+        }
+    }
+    Means();
+    in.SolarMoveTemp = r.Kv_ClassTempSpan(0);
+    work.Kv_SolarMoveFactor = climate.solar.Kv_SolarMoveFactor;
+    Pass(work, false);
+    Means();
+    // Kept where every curve of both passes was read from the curves and
+    // the class hours gave a mean (a pass that reports or notices no hours
+    // goes its own way again).
+    if (read && allFromCurves && firstHours != 0) {
+        for (int p = 0; p <= 2; ++p)
+            for (int d = 0; d <= 5; ++d)
+                keep.classSolar[static_cast<std::size_t>(p)][static_cast<std::size_t>(d)] = r.Kv_ClassSolar(p, d);
+        for (int k = 0; k <= 2; ++k) {
+            keep.hourSums[static_cast<std::size_t>(k)] = r.Kv_ClassHourSums(k);
+            keep.tempSpan[static_cast<std::size_t>(k)] = r.Kv_ClassTempSpan(k);
+        }
+        keep.movingFactorNotice = movingFactorNotice;
+        keep.read = std::move(*read);
+    }
+}
+
+// Month weights: the climate loader's, or from the month hours when the
+// climate has them.
+void MonthWeights(const ClimateState& climate, RunState& r, int lo, int hi) {
+    auto H = [&](int c) { return ClassYearHours(r, c); };
     const auto& monthParts = climate.tables.Kv_MonthPartOfClass;
     if (monthParts.lower(0) <= 0 && monthParts.upper(0) >= 0 && monthParts.lower(1) == 0 && monthParts.upper(1) == 12 &&
         monthParts.lower(2) == -100 && monthParts.upper(2) == 101) {
@@ -693,6 +697,43 @@ void ClimateClassSolarAndMonths(const ClimateState& climate, const BuildingInput
                     r.Kv_MonthShareRun(m, c) = static_cast<float>(r.Kv_MonthShareRun(m, c) / r.Kv_MonthShareRun(m, 101) *
                                                                   Global::DaysInMonth(static_cast<int16_t>(m)));
     }
+}
+
+}  // namespace
+
+void ClimateClassSolarAndMonths(const ClimateState& climate, const BuildingInput& building,
+                                const EnvelopeState& envelope, RunState& run, RunContext& ctx) {
+    auto& r = run;
+    r.Kl_SolarSet = SolarSetOfStorage(building.Lv_MaxStoreEffekt);
+    const int set = r.Kl_SolarSet;
+    const int lo = r.Kl_AllClassMin(0), hi = r.Kl_AllClassMax(0);
+
+    for (int s = 0; s <= 3; ++s)
+        for (int d = 0; d <= 4; ++d) r.Kv_SolarSetTable(1, s, d) = r.Kv_SolarSetTable(2, s, d) = 0;
+
+    ClassSolarKeep& keep = r.Keeps.classSolar;
+    std::optional<std::vector<unsigned char>> read = ClassSolarRead(climate, r, set, lo, hi);
+    const bool kept = read && !keep.read.empty() && *read == keep.read;
+    if (!kept) keep.read.clear();
+    ClassSolarPasses passes(climate, building, envelope, r, ctx, set, lo, hi);
+
+    // Means that read the bits the last kept means of this run state read are those,
+    // with their notice.
+    if (kept) {
+        for (int p = 0; p <= 2; ++p)
+            for (int d = 0; d <= 5; ++d)
+                r.Kv_ClassSolar(p, d) = keep.classSolar[static_cast<std::size_t>(p)][static_cast<std::size_t>(d)];
+        for (int k = 0; k <= 2; ++k) {
+            r.Kv_ClassHourSums(k) = keep.hourSums[static_cast<std::size_t>(k)];
+            r.Kv_ClassTempSpan(k) = keep.tempSpan[static_cast<std::size_t>(k)];
+        }
+        if (keep.movingFactorNotice)
+            ctx.Notice("ClimateClasses.MovingFactor", *keep.movingFactorNotice, false, MessageIcon::None);
+    } else {
+        passes.TwoPasses(keep, read);
+    }
+
+    MonthWeights(climate, r, lo, hi);
 }
 
 void ClimateClassSetup(const ClimateState& climate, const BuildingInput& building, const EnvelopeState& envelope,

@@ -122,25 +122,69 @@ void FillSolarCellDemand(BBR_Class& c, const RegulationCheckInputs& in, int p) {
 namespace {
 
 // The check of a building with floor area, on `c`, which holds the check to
-// start from.
-void CheckWithFloorArea(BBR_Class& c, const RegulationCheckInputs& in) {
-    const float area = in.building.Bv_Totalyta;
+// start from; one member a step, the factors and sums the steps share kept
+// here.
+struct FloorAreaCheck {
+    BBR_Class& c;
+    const RegulationCheckInputs& in;
+    const float area;
     // The edition object in use decides (a new check serves 28 while its
     // `Version` field says 26, until an edition is chosen).
-    BBR_Edition& ed = c.VERSIONSDATA();
+    BBR_Edition& ed;
     // The project's own factors replace the edition's, carrier by carrier;
     // a carrier the project has no number for keeps the edition's answer.
-    const PE_Faktorer_Class* own = c.Version >= 25 ? in.own : nullptr;
-    const auto PEfac = [&](int carrier) -> std::optional<float> {
+    const PE_Faktorer_Class* own;
+    bool factorMissing = false;
+    float ort = 1.0f;
+    bool factorsKnown = true;
+    bool anyHeatUnit = false;
+    std::array<double, 5> total{}, peSum{}, wSum{};
+    float r = 1.0f;
+    float k = 0;
+    bool weighting29 = false;
+
+    FloorAreaCheck(BBR_Class& check, const RegulationCheckInputs& inputs)
+        : c(check), in(inputs), area(in.building.Bv_Totalyta), ed(c.VERSIONSDATA()),
+          own(c.Version >= 25 ? in.own : nullptr) {}
+
+    std::optional<float> PEfac(int carrier) const {
         if (own)
             if (const auto v = own->OwnPrimärenergital(carrier)) return v;
         return ed.Primärenergifaktor(carrier);
-    };
-    const auto Wfac = [&](int carrier) -> std::optional<float> {
+    }
+    std::optional<float> Wfac(int carrier) const {
         if (own)
             if (const auto v = own->OwnViktningsfaktor(carrier)) return v;
         return ed.Viktningsfaktor(carrier);
-    };
+    }
+    // Edition 29 weighs the cooling and the property electricity with its
+    // weighting factors; every other edition, 30 to 33 too, with the
+    // primary-energy factors of its own object.
+    float F(int carrier) {
+        const auto v = weighting29 ? Wfac(carrier) : PEfac(carrier);
+        if (!v) factorsKnown = false;
+        return v.value_or(0.0f);
+    }
+    float PEof(int carrier) {
+        const auto v = PEfac(carrier);
+        if (!v) factorsKnown = false;
+        return v.value_or(0.0f);
+    }
+
+    void SiteFactor();
+    void AutomaticChoices();
+    void SuppliedHeat();
+    void HeatFactorsAndValues();
+    void CoolingAndElectricity();
+    void SolarCells();
+    void SolarCellSurplus();
+    void EditionTotals();
+    void DeliveredCooling();
+    void Account();
+    void Verdict();
+};
+
+void FloorAreaCheck::SiteFactor() {
     c.OrtUtanFaktor.clear();
     c.OrtMedFaktor.clear();
     c.EnheterUtanFaktor.clear();
@@ -149,7 +193,6 @@ void CheckWithFloorArea(BBR_Class& c, const RegulationCheckInputs& in) {
     // 1, 2: carriers and the location factor. A site without factor is
     // recorded as such: no neighbour's factor is borrowed.
     c.EnergiPerBärare = {};
-    bool factorMissing = false;
     if (c.Primärenergifaktor_Ort == kFromSite) {
         const int site = in.climate.tables.Kl_SvebyNr;
         if (site > 0) {
@@ -168,8 +211,10 @@ void CheckWithFloorArea(BBR_Class& c, const RegulationCheckInputs& in) {
     }
     if (c.Primärenergifaktor_Ort != kFromSite) c.Primärenergifaktor_Ort = std::clamp(c.Primärenergifaktor_Ort, 0.5f, 2.0f);
     // 1.0001 (no site factor) counts as 1.0.
-    const float ort = c.Primärenergifaktor_Ort == kFromSite ? 1.0f : c.Primärenergifaktor_Ort;
+    ort = c.Primärenergifaktor_Ort == kFromSite ? 1.0f : c.Primärenergifaktor_Ort;
+}
 
+void FloorAreaCheck::AutomaticChoices() {
     // The edition's automatic choices come before the zone is bounded, the
     // building code formed and the cooling weighed, so that a changed
     // choice counts in this calculation, not only in the next one.
@@ -209,13 +254,12 @@ void CheckWithFloorArea(BBR_Class& c, const RegulationCheckInputs& in) {
     // 5: building code.
     c.Byggnads_Index = std::clamp<std::int16_t>(c.Byggnads_Index, 0, static_cast<std::int16_t>(c.BuildNr() - 1));
     c.Byggnads_Kod = c.BuildingCode();
+}
 
+void FloorAreaCheck::SuppliedHeat() {
     // 6: supplied heat per unit and carrier (kWh/m²). The set holds each
     // unit's year for the whole building in the unit's own counting unit.
     const bool weighting = c.Version > 28;
-    bool factorsKnown = true;
-    bool anyHeatUnit = false;
-    std::array<double, 5> total{}, peSum{}, wSum{};
     double collector = 0;
     for (int u = 1; u <= in.supply.UnitNr; ++u) {
         const auto unit = in.supply.Unit(u);
@@ -254,7 +298,9 @@ void CheckWithFloorArea(BBR_Class& c, const RegulationCheckInputs& in) {
     peSum[0] = peSum[1] + peSum[2] + peSum[3];
     wSum[0] = wSum[1] + wSum[2] + wSum[3];
     c.Solfångare_ÄrVärde = static_cast<float>(collector);
+}
 
+void FloorAreaCheck::HeatFactorsAndValues() {
     // 7: factors per part.
     for (int m = 0; m <= 4; ++m) {
         const auto i = static_cast<std::size_t>(m);
@@ -286,15 +332,17 @@ void CheckWithFloorArea(BBR_Class& c, const RegulationCheckInputs& in) {
                                                               : ort > 0.05f                       ? S / ort
                                                                                                   : S)
                                         : 0.0f;
-    const float r = c.Värme_ÄrVärde > 0 ? c.Värme_ÄrVärde_Korr / c.Värme_ÄrVärde : 1.0f;
+    r = c.Värme_ÄrVärde > 0 ? c.Värme_ÄrVärde_Korr / c.Värme_ÄrVärde : 1.0f;
+}
 
+void FloorAreaCheck::CoolingAndElectricity() {
     // 9, 10: cooling. The year result set is read, never written: the
     // whole-day energies are formed here.
     const ResultatClass& y = in.year;
     c.Fjärrkyla_ÄrVärde = DayNight(y.CoolDistrict());
     c.Kyla_Kylmask_Water_ÄrVärde = DayNight(y.CoolMachWaterEl());
     c.Kyla_Kylmask_Air_ÄrVärde = DayNight(y.CoolMachEl());
-    const float k = c.ElUppvärmt == 1 ? c.Kylmultiplikator_Eluppvärmd : c.Kylmultiplikator_EjEluppvärmd;
+    k = c.ElUppvärmt == 1 ? c.Kylmultiplikator_Eluppvärmd : c.Kylmultiplikator_EjEluppvärmd;
     c.Kyla_Kylmask_Water_ÄrVärde_Komp = c.Kyla_Kylmask_Water_ÄrVärde * k;
     c.Kyla_Kylmask_Air_ÄrVärde_Komp = c.Kyla_Kylmask_Air_ÄrVärde * k;
     c.KylUppräkning = k;
@@ -315,7 +363,9 @@ void CheckWithFloorArea(BBR_Class& c, const RegulationCheckInputs& in) {
     c.Brukarel_Maskiner_ÄrVärde = std::max(0.0f, auxKWh - c.Fastighetsel_Maskiner_ÄrVärde);
     c.Brukarel_Extra_ÄrVärde = std::max(0.0f, extraKWh - c.Fastighetsel_Extra_ÄrVärde);
     c.Brukarel_ÄrVärde = c.Brukarel_Belysning_ÄrVärde + c.Brukarel_Maskiner_ÄrVärde + c.Brukarel_Extra_ÄrVärde;
+}
 
+void FloorAreaCheck::SolarCells() {
     // 13: solar cells.
     for (float* v : {&c.Kyla_Solceller_ÄrVärde, &c.Värmeel_Solceller_ÄrVärde, &c.Kyla_Kylmask_Air_Solceller_ÄrVärde,
                      &c.Kyla_Kylmask_Water_Solceller_ÄrVärde, &c.Fastighetsel_Solceller_ÄrVärde_Bel,
@@ -373,7 +423,9 @@ void CheckWithFloorArea(BBR_Class& c, const RegulationCheckInputs& in) {
         c.Brukarel_Solceller_ÄrVärde_Ext = covered(9);
         c.Värmeel_Solceller_ÄrVärde = covered(10) + covered(11) + covered(12);
     }
+}
 
+void FloorAreaCheck::SolarCellSurplus() {
     // 14: totals and the surplus.
     c.Fastighetsel_Solceller_ÄrVärde_Tot = c.Fastighetsel_Solceller_ÄrVärde_Aux + c.Fastighetsel_Solceller_ÄrVärde_Bel +
                                            c.Fastighetsel_Solceller_ÄrVärde_Ext + c.Fastighetsel_Solceller_ÄrVärde_Fan +
@@ -384,22 +436,11 @@ void CheckWithFloorArea(BBR_Class& c, const RegulationCheckInputs& in) {
                                  c.Värmeel_Solceller_ÄrVärde - c.Brukarel_Solceller_ÄrVärde_Tot;
     if (c.Solceller_Tot_ÄrVärde > 0 && 0.01f * c.Solceller_Tot_ÄrVärde > c.Solceller_Export_ÄrVärde)
         c.Solceller_Export_ÄrVärde = 0;
+}
 
+void FloorAreaCheck::EditionTotals() {
     // 15, 16: the edition's totals.
-    // Edition 29 weighs the cooling and the property electricity with its
-    // weighting factors; every other edition, 30 to 33 too, with the
-    // primary-energy factors of its own object.
-    const bool weighting29 = c.Version == 29;
-    const auto F = [&](int carrier) -> float {
-        const auto v = weighting29 ? Wfac(carrier) : PEfac(carrier);
-        if (!v) factorsKnown = false;
-        return v.value_or(0.0f);
-    };
-    const auto PEof = [&](int carrier) -> float {
-        const auto v = PEfac(carrier);
-        if (!v) factorsKnown = false;
-        return v.value_or(0.0f);
-    };
+    weighting29 = c.Version == 29;
     c.Brukarel_ÄrVärde = c.Brukarel_Belysning_ÄrVärde + c.Brukarel_Maskiner_ÄrVärde + c.Brukarel_Extra_ÄrVärde -
                          c.Brukarel_Solceller_ÄrVärde_Tot;
     if (c.Version < 25) {
@@ -460,7 +501,9 @@ void CheckWithFloorArea(BBR_Class& c, const RegulationCheckInputs& in) {
             c.Byggnadens_primärenergital = c.Värme_ÄrVärde_Korr + c.Kylenergi_ÄrVärde_Korr + c.Fastighetsel_ÄrVärde_Korr;
         }
     }
+}
 
+void FloorAreaCheck::DeliveredCooling() {
     // 17: delivered cooling.
     c.Kylenergi_ÄrVärde_SubKorr = c.Kylenergi_ÄrVärde_Korr;
     const float D = std::fabs(c.Kyla_Kylmask_Water_ÄrVärde + c.Kyla_Kylmask_Air_ÄrVärde - c.Kylenergi_ÄrVärde);
@@ -489,7 +532,9 @@ void CheckWithFloorArea(BBR_Class& c, const RegulationCheckInputs& in) {
         c.Byggnadens_primärenergital = 0;
         if (c.Version >= 25) c.SpecifikEnergi_ÄrVärde = 0;
     }
+}
 
+void FloorAreaCheck::Account() {
     // The account: each part of the number as energy × weight × factor, so
     // that its lines add up to the number printed beside them. The district
     // cooling is what is left of the cooling's weighted figure.
@@ -526,7 +571,9 @@ void CheckWithFloorArea(BBR_Class& c, const RegulationCheckInputs& in) {
             add(RegulationPart::PropertyElectricity, c.Fastighetsel_ÄrVärde, el, 1.0f, c.Fastighetsel_ÄrVärde_Korr);
         }
     }
+}
 
+void FloorAreaCheck::Verdict() {
     // 18 (the installed power is counted above), 19: the mean U-value.
     c.UM_Ärvärde = CalcUmWithBridges(in.building, in.um, in.ui);
 
@@ -548,6 +595,21 @@ void CheckWithFloorArea(BBR_Class& c, const RegulationCheckInputs& in) {
             c.Energi_Ok = false;
         }
     }
+}
+
+void CheckWithFloorArea(BBR_Class& c, const RegulationCheckInputs& in) {
+    FloorAreaCheck check(c, in);
+    check.SiteFactor();
+    check.AutomaticChoices();
+    check.SuppliedHeat();
+    check.HeatFactorsAndValues();
+    check.CoolingAndElectricity();
+    check.SolarCells();
+    check.SolarCellSurplus();
+    check.EditionTotals();
+    check.DeliveredCooling();
+    check.Account();
+    check.Verdict();
 }
 
 }  // namespace

@@ -174,16 +174,11 @@ void ExchangeParts(const RunState& run, ResultatClass& yearSet) {
             exch.Ene(2, night);
         }
 }
+namespace {
 
-void InternalGains(const GainInputs& in, GainPresentation presentation, const RunContext& ctx, RunState& run,
-                   ResultState& results) {
-    const LoadState& loads = in.loads;
-    const int u = run.USERDAY_I;
-    const int lo = Lowest(run), hi = Highest(run);
-    ResultatClass& year = results.YearResultSet;
+// Clearing of the person and solar parts.
+void ClearPersonSolarParts(ResultState& results, int u) {
     auto& totals = results.PersonSolarTotals;
-
-    // Clearing of the person and solar parts.
     for (int m = 1; m <= 12; ++m) {
         ResultatClass& ms = results.MonthResultSets(u, m);
         for (int p = 1; p <= 2; ++p) {
@@ -195,6 +190,103 @@ void InternalGains(const GainInputs& in, GainPresentation presentation, const Ru
         for (int c : {4, 5, 8, 9}) totals(u, c, p) = 0.0f;
         results.ClassHoursByTypeSum(p) = 0.0f;
     }
+}
+
+// Monthly user-part energies.
+template <typename Gain>
+void MonthlyUserPartEnergies(const LoadState& loads, RunState& run, ResultState& results, int lo, int hi,
+                             const Gain& seasonalGain) {
+    auto& e = results.UserPartMonthEnergy;
+    const bool partBuilding = !BuildingAlwaysOperated(loads, run);
+    for (int i = 1; i <= 3; ++i) {
+        for (int p = 1; p <= 2; ++p) {
+            e(p, i, 0) = 0.0f;
+            for (int m = 1; m <= 12; ++m) {
+                double sum = 0.0;
+                for (int t = lo; t <= hi; ++t) {
+                    const double share = run.Kv_MonthShareRun(m, t);
+                    if (!(share > 0)) continue;
+                    const double hours = partBuilding
+                                             ? double(run.Kv_ClimateClassHours(p, t)) * MonthOperation(loads, run, 0, m)
+                                             : double(run.Kv_ClassHours(p, t));
+                    sum += seasonalGain(i, p, t) * share * hours;
+                }
+                e(p, i, m) = CSng(sum);
+                e(p, i, 0) = CSng(double(e(p, i, 0)) + e(p, i, m));
+            }
+        }
+        e(0, i, 0) = CSng(double(e(1, i, 0)) + e(2, i, 0));
+    }
+    for (int p = 1; p <= 2; ++p) {
+        e(p, 11, 0) = 0.0f;
+        for (int m = 1; m <= 12; ++m) {
+            double sum = 0.0;
+            for (int t = lo; t <= hi; ++t) sum += run.Lv_HotWaterHeatToHouse(p, m, t);
+            e(p, 11, m) = CSng(sum);
+            e(p, 11, 0) = CSng(double(e(p, 11, 0)) + e(p, 11, m));
+        }
+    }
+    e(0, 11, 0) = CSng(double(e(1, 11, 0)) + e(2, 11, 0));
+}
+
+// The gains of the class and day part: per m² by kind, and in all (kind 0).
+template <typename Gain, typename Solar>
+void ClassGains(const GainInputs& in, const LoadState& loads, RunState& run, int u, int p, int t, bool monthly,
+                const Gain& seasonalGain, Solar& classSolar) {
+    double total = 0.0;
+    for (int i = 1; i <= 3; ++i) {
+        const double v = seasonalGain(i, p, t);
+        const float g = CSng(monthly ? v * MonthWeight(loads, run, i, t) : v);
+        run.Lv_GainPerArea(u, i, p, t) = g;
+        total += g;
+    }
+    total += run.Lv_HotWaterHeatToHouse(p, 0, t);
+    if (in.solarLoadOn) {
+        const double g = std::max(double(classSolar(p)), 0.0);
+        total += monthly ? g * MonthWeight(loads, run, 4, t) : g;
+    } else {
+        run.Lv_GainPerArea(u, 4, p, t) = 0.0f;
+    }
+    run.Lv_GainPerArea(u, 0, p, t) = CSng(total);
+    run.Pv_ExportTable(t, p) = run.Kv_ClassTemp(p, t);
+    run.Pv_ExportTable(t, p + 4) = run.Lv_GainPerArea(u, 0, p, t);
+    if (in.studyFactorMode == 1)
+        run.Lv_GainPerArea(u, 0, p, t) = CSng(double(run.Lv_GainPerArea(u, 0, p, t)) * in.studyFactor);
+}
+
+// Scaling of the month parts to a full year.
+void ScaleToFullYear(const LoadState& loads, RunState& run, ResultState& results, int u) {
+    auto& totals = results.PersonSolarTotals;
+    double fd = 1.0, fn = 1.0;
+    if (loads.Ll_MonthFlags(1) <= 0 || BuildingAlwaysOperated(loads, run)) {
+        if (results.ClassHoursByTypeSum(1) > 0) fd = kDayHours / results.ClassHoursByTypeSum(1);
+        if (results.ClassHoursByTypeSum(2) > 0) fn = kNightHours / results.ClassHoursByTypeSum(2);
+    }
+    ScaleMonthParts(results, u, fd, fn);
+    for (int c : {4, 8}) {
+        totals(u, c, 1) = CSng(totals(u, c, 1) * fd);
+        totals(u, c, 2) = CSng(totals(u, c, 2) * fn);
+    }
+}
+
+// Captions of the export columns 1, 2, 5 and 6.
+void ExportCaptions(const RunContext& ctx, RunState& run) {
+    run.Ps_ExportLabel(1) = run.Ps_ExportLabel(2) = ctx.Text(1176);
+    run.Ps_ExportLabel(5) = ctx.Text(1177);
+    run.Ps_ExportLabel(6) = ctx.Text(1178);
+}
+
+}  // namespace
+
+void InternalGains(const GainInputs& in, GainPresentation presentation, const RunContext& ctx, RunState& run,
+                   ResultState& results) {
+    const LoadState& loads = in.loads;
+    const int u = run.USERDAY_I;
+    const int lo = Lowest(run), hi = Highest(run);
+    ResultatClass& year = results.YearResultSet;
+    auto& totals = results.PersonSolarTotals;
+
+    ClearPersonSolarParts(results, u);
 
     // The exchanged user parts, found once; their values are read where used.
     const FysikalClass* exch[4][3] = {};
@@ -206,40 +298,7 @@ void InternalGains(const GainInputs& in, GainPresentation presentation, const Ru
         return Seasonal(run, p, t, exch[i][2]->Ene(p), exch[i][1]->Ene(p));
     };
 
-    // Monthly user-part energies.
-    if (loads.Ll_MonthFlags(1) == 1) {
-        auto& e = results.UserPartMonthEnergy;
-        const bool partBuilding = !BuildingAlwaysOperated(loads, run);
-        for (int i = 1; i <= 3; ++i) {
-            for (int p = 1; p <= 2; ++p) {
-                e(p, i, 0) = 0.0f;
-                for (int m = 1; m <= 12; ++m) {
-                    double sum = 0.0;
-                    for (int t = lo; t <= hi; ++t) {
-                        const double share = run.Kv_MonthShareRun(m, t);
-                        if (!(share > 0)) continue;
-                        const double hours = partBuilding
-                                                 ? double(run.Kv_ClimateClassHours(p, t)) * MonthOperation(loads, run, 0, m)
-                                                 : double(run.Kv_ClassHours(p, t));
-                        sum += seasonalGain(i, p, t) * share * hours;
-                    }
-                    e(p, i, m) = CSng(sum);
-                    e(p, i, 0) = CSng(double(e(p, i, 0)) + e(p, i, m));
-                }
-            }
-            e(0, i, 0) = CSng(double(e(1, i, 0)) + e(2, i, 0));
-        }
-        for (int p = 1; p <= 2; ++p) {
-            e(p, 11, 0) = 0.0f;
-            for (int m = 1; m <= 12; ++m) {
-                double sum = 0.0;
-                for (int t = lo; t <= hi; ++t) sum += run.Lv_HotWaterHeatToHouse(p, m, t);
-                e(p, 11, m) = CSng(sum);
-                e(p, 11, 0) = CSng(double(e(p, 11, 0)) + e(p, 11, m));
-            }
-        }
-        e(0, 11, 0) = CSng(double(e(1, 11, 0)) + e(2, 11, 0));
-    }
+    if (loads.Ll_MonthFlags(1) == 1) MonthlyUserPartEnergies(loads, run, results, lo, hi, seasonalGain);
 
     const bool monthly = loads.Ll_MonthFlags(1) > 0;
     const double s = run.StorageShiftShare;
@@ -276,26 +335,7 @@ void InternalGains(const GainInputs& in, GainPresentation presentation, const Ru
             return *g;
         };
         for (int p = 1; p <= 2; ++p) {
-            // The gains of the class.
-            double total = 0.0;
-            for (int i = 1; i <= 3; ++i) {
-                const double v = seasonalGain(i, p, t);
-                const float g = CSng(monthly ? v * MonthWeight(loads, run, i, t) : v);
-                run.Lv_GainPerArea(u, i, p, t) = g;
-                total += g;
-            }
-            total += run.Lv_HotWaterHeatToHouse(p, 0, t);
-            if (in.solarLoadOn) {
-                const double g = std::max(double(classSolar(p)), 0.0);
-                total += monthly ? g * MonthWeight(loads, run, 4, t) : g;
-            } else {
-                run.Lv_GainPerArea(u, 4, p, t) = 0.0f;
-            }
-            run.Lv_GainPerArea(u, 0, p, t) = CSng(total);
-            run.Pv_ExportTable(t, p) = run.Kv_ClassTemp(p, t);
-            run.Pv_ExportTable(t, p + 4) = run.Lv_GainPerArea(u, 0, p, t);
-            if (in.studyFactorMode == 1)
-                run.Lv_GainPerArea(u, 0, p, t) = CSng(double(run.Lv_GainPerArea(u, 0, p, t)) * in.studyFactor);
+            ClassGains(in, loads, run, u, p, t, monthly, seasonalGain, classSolar);
 
             // The person and solar parts of the class.
             const double h = run.Kv_ClassHours(p, t);
@@ -334,22 +374,8 @@ void InternalGains(const GainInputs& in, GainPresentation presentation, const Ru
         }
     }
 
-    // Scaling of the month parts to a full year.
-    double fd = 1.0, fn = 1.0;
-    if (loads.Ll_MonthFlags(1) <= 0 || BuildingAlwaysOperated(loads, run)) {
-        if (results.ClassHoursByTypeSum(1) > 0) fd = kDayHours / results.ClassHoursByTypeSum(1);
-        if (results.ClassHoursByTypeSum(2) > 0) fn = kNightHours / results.ClassHoursByTypeSum(2);
-    }
-    ScaleMonthParts(results, u, fd, fn);
-    for (int c : {4, 8}) {
-        totals(u, c, 1) = CSng(totals(u, c, 1) * fd);
-        totals(u, c, 2) = CSng(totals(u, c, 2) * fn);
-    }
-
-    // Captions of the export columns 1, 2, 5 and 6.
-    run.Ps_ExportLabel(1) = run.Ps_ExportLabel(2) = ctx.Text(1176);
-    run.Ps_ExportLabel(5) = ctx.Text(1177);
-    run.Ps_ExportLabel(6) = ctx.Text(1178);
+    ScaleToFullYear(loads, run, results, u);
+    ExportCaptions(ctx, run);
 }
 
 bool InternalGainsHourRuns(const GainInputs& in, const RunState& run) {

@@ -555,6 +555,103 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
     PostLosses<1>(*parts[1], year, w, Hours(driver, w, 1));
     PostLosses<2>(*parts[2], year, w, Hours(driver, w, 2));
 }
+namespace {
+
+// RecordMax through the class's months. The month maxima
+// start at +0 with the pass and only ever rise (the larger of it and a
+// power), so none is ever below zero: an offer that is not above zero
+// (a zero, a negative power, NaN) leaves each as it is and needs no walk
+// over the months; the year maximum still takes it (InitMax checks the
+// class and clips). Inline at each call, where the item and clip are constants.
+struct ClassMaxima {
+    MonthClassPart& months;
+    int dp, t;
+    void operator()(MonthItem item, FysikalClass& part, double power, int clip) const __attribute__((always_inline)) {
+        const float offer = static_cast<float>(power);
+        if (offer > 0) months.Max(item.name, item.slot, offer);
+        part.InitMax(dp, t, power, clip);
+    }
+};
+
+// The class's air: its user day, day part and class, its flow and temperatures.
+struct ClassAir {
+    int u, dp, t;
+    double q, tin, tout, tsup;
+};
+
+// The air-borne cooling of the class: the exchanger's cold recovery and
+// the cooling machine of the coil, where the coil cools the supply air.
+void AirCoolingMachines(const BuildingInput& building, const VentilationState& vent, const Shema* fanSchedule,
+                        const ElTariffs* elTariff, RunState& run, ResultatClass& year, YearLoopSinks& sinks,
+                        YearLoopClass& w, const ClassMaxima& recordMax, const ClassAir& air, double cf, double drop) {
+    const auto [u, dp, t, q, tin, tout, tsup] = air;
+    RoomBalanceExtras extras;
+    extras.hotWaterHeatSharePct = w.HotWaterHeatSharePct;
+    extras.fanSchedule = fanSchedule;
+    ClassPhysics physics{building, vent, extras, run};
+    // Only the decision's latch matters here.
+    (void)CoolingNeedHour(physics, w.ClassOutTemp, 2);
+    if (vent.Bv_CoolRegen(u) != 0 && tout > tin) {
+        const double pcx = (tout - tin) * run.Bv_HxEffByClass(u, t) / 100.0 * q * kAirHeat;
+        run.Bv_PlantCoolHX(u, dp, t) = static_cast<float>(pcx);
+        recordMax(Item(S::CoolHX, "CoolHX"), *year.CoolHX(), pcx, 1);
+        // The coil's drop shrinks by the nominal efficiency; the power above used the class's.
+        drop -= (tout - tin) * run.Bv_VerkningsgradRun(u) / 100.0;
+        w.HxTempDiff = static_cast<float>(drop);
+        if (run.Bv_PlantCoolHX(u, dp, t) < 0) run.Bv_PlantCoolHX(u, dp, t) = 0;
+    }
+    const double pc = q * drop * kAirHeat;
+    if (vent.Bl_AC(u) != 0) {
+        if (cf > 0.01) {
+            if (cf == 1.0) {
+                recordMax(Item(S::CoolMachDi, "CoolMachDi"), *year.CoolMachDi(), pc, 1);
+            } else {
+                recordMax(Item(S::CoolMachEl, "CoolMachEl"), *year.CoolMachEl(), pc / cf, 1);
+                year.CoolMachEl()->AddEnergy(dp, t, pc / cf);
+            }
+            recordMax(Item(S::CoolMach, "CoolMach"), *year.CoolMach(), pc, 1);
+        }
+        const double price = elTariff ? (*elTariff)(dp + 1) : 0.0;
+        const std::string_view name = cf == 1.0 ? "CoolMachDi" : "CoolMachEl";
+        const auto& part = cf == 1.0 ? year.CoolMachDi() : year.CoolMachEl();
+        if (sinks.monthPartCost) sinks.monthPartCost(name, static_cast<float>(price), t, dp, 0, 0);
+        part->KostEff(dp, part->Eff(dp) * price);
+        run.Bv_PlantCoolBatt(u, dp, t) = static_cast<float>(std::max(0.0, pc));
+        recordMax(Item(S::CoolBatt, "CoolBatt"), *year.CoolBatt(), pc, 1);
+    }
+}
+
+void WaterCoolingMachines(const VentilationState& vent, RunState& run, ResultatClass& year, const ClassMaxima& recordMax,
+                          const ClassAir& air, double cf) {
+    const auto [u, dp, t, q, tin, tout, tsup] = air;
+    const auto& coolCh = year.CoolCh();
+    // The machine's electricity and power go with the machine's cooling: it
+    // runs wherever the water-borne step did not hand the class to free
+    // cooling. (A supply-air margin below the free-cooling limit would leave
+    // cooling the machine gives in the cold classes without electricity.)
+    const bool freeCooled = tout <= vent.Bv_FreeCoolTemp(u) && vent.Bl_FreeCool(u) == 1;
+    const bool water = (vent.Bl_AC(u) & (vent.Bl_ACnight(u) | static_cast<int16_t>(dp == 1 ? 1 : 0))) != 0 &&
+                       vent.Bv_Systemval(u) == 3 && !freeCooled;
+    if (water && cf > 0.01) {
+        const double pa = (tin - tsup) * run.Bv_HygienFlowRun(u, dp) * kAirHeat;
+        const double wc = -static_cast<double>(coolCh->Eff(dp)) - pa;
+        if (cf == 1.0) {
+            recordMax(Item(S::CoolMachWaterDi, "CoolMachWaterDi"), *year.CoolMachWaterDi(), wc, 0);
+        } else {
+            recordMax(Item(S::CoolMachWaterEl, "CoolMachWaterEl"), *year.CoolMachWaterEl(), wc / cf, 0);
+            year.CoolMachWaterEl()->AddEnergy(dp, t, wc / cf);
+        }
+        run.Bv_PlantCoolWater(u, dp, t) = static_cast<float>(std::max(0.0, wc));
+        recordMax(Item(S::CoolMachWater, "CoolMachWater"), *year.CoolMachWater(), wc, 0);
+    }
+    if (vent.Bv_Systemval(u) == 3 && dp == 2) {
+        for (const auto* part : {&year.CoolMach(), &year.CoolMachEl(), &year.CoolMachDi(), &year.CoolMachWater(),
+                                 &year.CoolMachWaterEl(), &year.CoolMachWaterDi()})
+            (*part)->Eff(2, 0.0);
+    }
+}
+
+}  // namespace
 
 // ---- gains, power maxima and cooling machines ----
 void GainsMaximaAndCoolingMachines(const BuildingInput& building, const VentilationState& vent,
@@ -589,22 +686,13 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
             for (int g = 0; g < 5; ++g) months.Part(kGainNames[g], g, gainPowers[g]);
         }
     }
-    // RecordMax through the class's months found above. The month maxima
-    // start at +0 with the pass and only ever rise (the larger of it and a
-    // power), so none is ever below zero: an offer that is not above zero
-    // (a zero, a negative power, NaN) leaves each as it is and needs no walk
-    // over the months; the year maximum still takes it (InitMax checks the
-    // class and clips). Inline at each call, where the item and clip are constants.
-    auto recordMax = [&](MonthItem item, FysikalClass& part, double power, int clip) __attribute__((always_inline)) {
-        const float offer = static_cast<float>(power);
-        if (offer > 0) months.Max(item.name, item.slot, offer);
-        part.InitMax(dp, t, power, clip);
-    };
+    const ClassMaxima recordMax{months, dp, t};
 
     const double q = run.Bv_FlowByClass(u, dp, t);
     const double tin = run.ReturnTemp_Room(u, dp, t);
     const double tout = w.DayPartAirTemp(dp);
     const double tsup = run.InAirTemp_Room(u, dp, t);
+    const ClassAir air{u, dp, t, q, tin, tout, tsup};
 
     // The heating battery's power of the class is what the plant view shows.
     run.Bv_PlantHeatBatt(u, dp, t) = run.Bv_HeatParts(1, dp, t);
@@ -649,67 +737,9 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
     const double cf = vent.Bv_CoolFactor(u);
     double drop = static_cast<double>(run.Bv_CoolCoilTemp(u, dp, t)) - tsup;
     w.HxTempDiff = static_cast<float>(drop);
-    if (drop > 0) {
-        RoomBalanceExtras extras;
-        extras.hotWaterHeatSharePct = w.HotWaterHeatSharePct;
-        extras.fanSchedule = fanSchedule;
-        ClassPhysics physics{building, vent, extras, run};
-        // Only the decision's latch matters here.
-        (void)CoolingNeedHour(physics, w.ClassOutTemp, 2);
-        if (vent.Bv_CoolRegen(u) != 0 && tout > tin) {
-            const double pcx = (tout - tin) * run.Bv_HxEffByClass(u, t) / 100.0 * q * kAirHeat;
-            run.Bv_PlantCoolHX(u, dp, t) = static_cast<float>(pcx);
-            recordMax(Item(S::CoolHX, "CoolHX"), *year.CoolHX(), pcx, 1);
-            // The coil's drop shrinks by the nominal efficiency; the power above used the class's.
-            drop -= (tout - tin) * run.Bv_VerkningsgradRun(u) / 100.0;
-            w.HxTempDiff = static_cast<float>(drop);
-            if (run.Bv_PlantCoolHX(u, dp, t) < 0) run.Bv_PlantCoolHX(u, dp, t) = 0;
-        }
-        const double pc = q * drop * kAirHeat;
-        if (vent.Bl_AC(u) != 0) {
-            if (cf > 0.01) {
-                if (cf == 1.0) {
-                    recordMax(Item(S::CoolMachDi, "CoolMachDi"), *year.CoolMachDi(), pc, 1);
-                } else {
-                    recordMax(Item(S::CoolMachEl, "CoolMachEl"), *year.CoolMachEl(), pc / cf, 1);
-                    year.CoolMachEl()->AddEnergy(dp, t, pc / cf);
-                }
-                recordMax(Item(S::CoolMach, "CoolMach"), *year.CoolMach(), pc, 1);
-            }
-            const double price = elTariff ? (*elTariff)(dp + 1) : 0.0;
-            const std::string_view name = cf == 1.0 ? "CoolMachDi" : "CoolMachEl";
-            const auto& part = cf == 1.0 ? year.CoolMachDi() : year.CoolMachEl();
-            if (sinks.monthPartCost) sinks.monthPartCost(name, static_cast<float>(price), t, dp, 0, 0);
-            part->KostEff(dp, part->Eff(dp) * price);
-            run.Bv_PlantCoolBatt(u, dp, t) = static_cast<float>(std::max(0.0, pc));
-            recordMax(Item(S::CoolBatt, "CoolBatt"), *year.CoolBatt(), pc, 1);
-        }
-    }
+    if (drop > 0) AirCoolingMachines(building, vent, fanSchedule, elTariff, run, year, sinks, w, recordMax, air, cf, drop);
 
-    // The machine's electricity and power go with the machine's cooling: it
-    // runs wherever the water-borne step did not hand the class to free
-    // cooling. (A supply-air margin below the free-cooling limit would leave
-    // cooling the machine gives in the cold classes without electricity.)
-    const bool freeCooled = tout <= vent.Bv_FreeCoolTemp(u) && vent.Bl_FreeCool(u) == 1;
-    const bool water = (vent.Bl_AC(u) & (vent.Bl_ACnight(u) | static_cast<int16_t>(dp == 1 ? 1 : 0))) != 0 &&
-                       vent.Bv_Systemval(u) == 3 && !freeCooled;
-    if (water && cf > 0.01) {
-        const double pa = (tin - tsup) * run.Bv_HygienFlowRun(u, dp) * kAirHeat;
-        const double wc = -static_cast<double>(coolCh->Eff(dp)) - pa;
-        if (cf == 1.0) {
-            recordMax(Item(S::CoolMachWaterDi, "CoolMachWaterDi"), *year.CoolMachWaterDi(), wc, 0);
-        } else {
-            recordMax(Item(S::CoolMachWaterEl, "CoolMachWaterEl"), *year.CoolMachWaterEl(), wc / cf, 0);
-            year.CoolMachWaterEl()->AddEnergy(dp, t, wc / cf);
-        }
-        run.Bv_PlantCoolWater(u, dp, t) = static_cast<float>(std::max(0.0, wc));
-        recordMax(Item(S::CoolMachWater, "CoolMachWater"), *year.CoolMachWater(), wc, 0);
-    }
-    if (vent.Bv_Systemval(u) == 3 && dp == 2) {
-        for (const auto* part : {&year.CoolMach(), &year.CoolMachEl(), &year.CoolMachDi(), &year.CoolMachWater(),
-                                 &year.CoolMachWaterEl(), &year.CoolMachWaterDi()})
-            (*part)->Eff(2, 0.0);
-    }
+    WaterCoolingMachines(vent, run, year, recordMax, air, cf);
 }
 
 // ---- heat demand by kind, flow statistics, month sums ----

@@ -37,20 +37,8 @@ void ReleaseAll(KD7ArchFile& arch) {
     arch.Levels = LevelClass();
 }
 
-}  // namespace
-
-void NewSet(const BuildingInput& p, KD7ArchFile& arch, EditingState& editing, const ModelContext& ctx) {
-    // The drawing's facade data records and summaries are the envelope's own.
-    arch.SetRecordMaker(std::make_shared<EnvelopeRecordMaker>());
-    arch.UserRights = 1;
-    arch.HeadFlag = 1;
-    arch.Lot_Length = 62;
-    arch.Lot_Width = 100;
-    arch.Lot_Direction = 0;
-    editing.Pl_GraphicActive = 1;
-    ReleaseAll(arch);
-
-    // Roof and base.
+// Roof and base.
+void RoofAndBase(const BuildingInput& p, KD7ArchFile& arch, const ModelContext& ctx) {
     FasadeData& roof = FasadeDataOf(arch, 1, ctx.ui);
     roof.Nr = 1;
     roof.SetName(ctx.text(4037));
@@ -75,9 +63,10 @@ void NewSet(const BuildingInput& p, KD7ArchFile& arch, EditingState& editing, co
     baseC.UVal = p.Bv_Base(2);
     baseC.Name = ctx.text(4088);
     base.ConstructRef(1) = 2;
+}
 
-    // Wall construction records by the wall-kind count; W(f) of column f.
-    int W[4] = {0, 0, 0, 0};
+// Wall construction records by the wall-kind count; W(f) of column f.
+void WallRecords(const BuildingInput& p, KD7ArchFile& arch, const ModelContext& ctx, int (&W)[4]) {
     auto wallRecord = [&](int nr, int column, const std::string& name) {
         ConstructData& c = arch.Construct(nr);
         c.Nr = static_cast<std::int16_t>(nr);
@@ -107,9 +96,10 @@ void NewSet(const BuildingInput& p, KD7ArchFile& arch, EditingState& editing, co
         }
         arch.ConstructNrInternt(6);
     }
+}
 
-    // Window construction records, numbered on; G(f) of column f.
-    int G[4] = {0, 0, 0, 0};
+// Window construction records, numbered on; G(f) of column f.
+void WindowRecords(const BuildingInput& p, KD7ArchFile& arch, const ModelContext& ctx, int (&G)[4]) {
     const int c = arch.ConstructNr();
     const int k = std::max(p.Bl_Window(1), p.Bl_Window(2));
     auto windowRecord = [&](int nr, int column, int direction, const std::string& name, std::int16_t shades) {
@@ -153,9 +143,13 @@ void NewSet(const BuildingInput& p, KD7ArchFile& arch, EditingState& editing, co
         }
         arch.ConstructNrInternt(static_cast<std::int16_t>(c + 4));
     }
+}
 
     // Facade data records of the facades, named in the chosen language like
     // the wall construction records.
+void FacadeRecords(const BuildingInput& p, KD7ArchFile& arch, const ModelContext& ctx, const int (&W)[4],
+                   const int (&G)[4]) {
+    const std::string wallText = ctx.text(4091);
     auto facadeRecord = [&](int n, int column) {
         FasadeData& f = FasadeDataOf(arch, n, ctx.ui);
         f.Nr = static_cast<std::int16_t>(n);
@@ -179,14 +173,10 @@ void NewSet(const BuildingInput& p, KD7ArchFile& arch, EditingState& editing, co
     for (int column = 0; column < (four ? 4 : 2); ++column) facadeRecord(3 + column, column);
     // Records 5 and 6 lie beyond the count: they are neither listed nor saved.
     arch.FasadeDataNrInternt(4);
+}
 
-    LeakageData& leak = arch.Leakage(1);
-    leak = LeakageData();
-    leak.Data1 = p.Bv_Leaking;
-    leak.Data2 = p.Bv_Leaking2;
-    arch.SetLeakageNr(1);
-
-    arch.CubeNr = 1;
+// The building body of the input's floor and wall areas.
+CubeClass FirstBody(const BuildingInput& p, const ModelContext& ctx) {
     CubeClass body;
     body.Nr = 1;
     body.Name = ctx.text(4093) + " 1";
@@ -224,7 +214,41 @@ void NewSet(const BuildingInput& p, KD7ArchFile& arch, EditingState& editing, co
         // The body has the input's storeys, so that its floor area comes back.
         if (p.Bv_Floor(3) < 32767) body.NrFloor = std::max<std::int16_t>(1, CInt(p.Bv_Floor(3)));
     }
-    arch.SetCube(1, body);
+    return body;
+}
+
+}  // namespace
+
+void NewSet(const BuildingInput& p, KD7ArchFile& arch, EditingState& editing, const ModelContext& ctx) {
+    // The drawing's facade data records and summaries are the envelope's own.
+    arch.SetRecordMaker(std::make_shared<EnvelopeRecordMaker>());
+    arch.UserRights = 1;
+    arch.HeadFlag = 1;
+    arch.Lot_Length = 62;
+    arch.Lot_Width = 100;
+    arch.Lot_Direction = 0;
+    editing.Pl_GraphicActive = 1;
+    ReleaseAll(arch);
+
+    RoofAndBase(p, arch, ctx);
+
+    // Wall construction records by the wall-kind count; W(f) of column f.
+    int W[4] = {0, 0, 0, 0};
+    WallRecords(p, arch, ctx, W);
+
+    // Window construction records, numbered on; G(f) of column f.
+    int G[4] = {0, 0, 0, 0};
+    WindowRecords(p, arch, ctx, G);
+    FacadeRecords(p, arch, ctx, W, G);
+
+    LeakageData& leak = arch.Leakage(1);
+    leak = LeakageData();
+    leak.Data1 = p.Bv_Leaking;
+    leak.Data2 = p.Bv_Leaking2;
+    arch.SetLeakageNr(1);
+
+    arch.CubeNr = 1;
+    arch.SetCube(1, FirstBody(p, ctx));
 
     const std::pair<int, int> lines[] = {{9, 4103}, {7, 4104}, {1, 4105}, {3, 4106}, {2, 4107}, {4, 4108}, {0, 4109}};
     for (const auto& [line, text] : lines) arch.SetDescription(line, ctx.text(text));

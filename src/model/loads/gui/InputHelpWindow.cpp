@@ -90,7 +90,16 @@ void InputHelpWindow::build() {
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName("SSTab1");
     top->addWidget(tabs_);
+    buildPersonHeatTab();
+    buildReferenceTabs();
+    buildBridgesTab();
+    buildWindowTab();
+    buildActivityTab(top);
+    connectReferenceTables();
+    fillRoomTypes();
+}
 
+void InputHelpWindow::buildPersonHeatTab() {
     // ---- "Personvärme" ----
     auto* t0 = new QWidget;
     auto* g0 = new QGridLayout(t0);
@@ -158,7 +167,9 @@ void InputHelpWindow::build() {
     connect(source_, &QComboBox::currentIndexChanged, this, [this] { Calc1(); });
     connect(setPersons, &QPushButton::clicked, this, [this] { Set_PersonHeat_1(); });
     tabs_->addTab(t0, U8("Personvärme"));
+}
 
+void InputHelpWindow::buildReferenceTabs() {
     // ---- "Varmvatten" and "Innetemperatur": the reference rows ----
     auto referenceRow = [this](QGridLayout* g, int row, int at) {
         auto* c = new QCheckBox(U8(kReference[row].text));
@@ -185,7 +196,9 @@ void InputHelpWindow::build() {
     g2->addWidget(setTemp, 2, 0, 1, 3);
     connect(setTemp, &QPushButton::clicked, this, [this] { Set_IndoorTemp(); });
     tabs_->addTab(t2, U8("Innetemperatur"));
+}
 
+void InputHelpWindow::buildBridgesTab() {
     // ---- "Köldbryggor": descriptions only ----
     auto* t3 = new QWidget;
     auto* v3 = new QVBoxLayout(t3);
@@ -201,7 +214,9 @@ void InputHelpWindow::build() {
     }
     v3->addStretch();
     tabs_->addTab(t3, U8("Köldbryggor"));
+}
 
+void InputHelpWindow::buildWindowTab() {
     // ---- "Fönster" ----
     auto* t4 = new QWidget;
     auto* g4 = new QGridLayout(t4);
@@ -236,7 +251,9 @@ void InputHelpWindow::build() {
         connect(setG_[static_cast<std::size_t>(k)], &QPushButton::clicked, this, [this, k] { Set_Window(k, false); });
     }
     tabs_->addTab(t4, U8("Fönster"));
+}
 
+void InputHelpWindow::buildActivityTab(QVBoxLayout* top) {
     // ---- "Persons värmeavgivning " ----
     auto* t5 = new QWidget;
     auto* g5 = new QGridLayout(t5);
@@ -284,7 +301,9 @@ void InputHelpWindow::build() {
     close->setObjectName("Cancel");
     top->addWidget(close);
     connect(close, &QPushButton::clicked, this, [this] { accept(); });
+}
 
+void InputHelpWindow::connectReferenceTables() {
     // The two reference tables, eight rows at a time.
     const int nw = static_cast<int>(windows_.size()), na = static_cast<int>(activities_.size());
     scrolls_[0]->setRange(0, ReferencePage::ScrollMax(nw));
@@ -305,7 +324,9 @@ void InputHelpWindow::build() {
     connect(rooms_, &QComboBox::currentIndexChanged, this, [this] { RoomChanged(); });
     fillWindows(0);
     fillActivities(0);
+}
 
+void InputHelpWindow::fillRoomTypes() {
     // One room type: the list holds "Rum" and is hidden.
     const int n = static_cast<int>(p_.loads.Ll_Max_rumstyper);
     const QSignalBlocker b(rooms_);

@@ -27,6 +27,7 @@ class QListWidget;
 class QPushButton;
 class QScrollBar;
 class QTabWidget;
+class QVBoxLayout;
 
 namespace kd7 {
 
@@ -84,6 +85,14 @@ protected:
 
 private:
     void build();
+    // The steps of `build`, in the order they create the controls.
+    void buildPersonHeatTab();
+    void buildReferenceTabs();
+    void buildBridgesTab();
+    void buildWindowTab();
+    void buildActivityTab(QVBoxLayout* top);
+    void connectReferenceTables();
+    void fillRoomTypes();
     void fillWindows(int p);
     void fillActivities(int p);
     void shareTyped(int i, const QString& t);

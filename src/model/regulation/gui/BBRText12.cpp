@@ -100,12 +100,13 @@ BBRText12Facts BBRText12FactsOf(const KD7module& p, UserDialogs& ui) {
     return f;
 }
 
+QString BBRText12::T(int n) const { return Q(texts_ ? texts_(n) : std::string()); }
+
 BBRText12::BBRText12(KD7module& project, UserDialogs& ui, NumericInputContext numbers,
                      BBRText12Presenter::Texts texts, QWidget* parent)
     : QDialog(parent), project_(project), ui_(ui), texts_(texts),
       p_(std::make_unique<BBRText12Presenter>(std::move(numbers), texts)),
       form_(std::make_unique<Ui::BBRText12>()) {
-    auto T = [this](int n) { return Q(texts_ ? texts_(n) : std::string()); };
     form_->setupUi(this);
     // The design's fixed captions in the language; the captions the view fills in come later.
     static constexpr DesignCaption kFixed[] = {
@@ -131,6 +132,15 @@ BBRText12::BBRText12(KD7module& project, UserDialogs& ui, NumericInputContext nu
     };
     if (texts_) TranslateDesignCaptions(*this, texts_, kFixed);
     Ui::BBRText12& f = *form_;
+    bindControls(f);
+    buildPrintArea(f);
+    buildPanels(f);
+    startHelpTimer();
+    connectHandlers();
+    loadAndEvaluate();
+}
+
+void BBRText12::bindControls(Ui::BBRText12& f) {
     helpButtons_ = {f.Help_0, f.Help_1, f.Help_2, f.Help_3, f.Help_4, f.Help_5, f.Help_6, f.Help_7};
 
     site_ = f.Site;
@@ -175,14 +185,16 @@ BBRText12::BBRText12(KD7module& project, UserDialogs& ui, NumericInputContext nu
     showSetting_ = f.ShowSetting;
     viewInfo_ = f.ViewInfo;
     web_ = f.ViewInfo_BBR;
-    connect(web_, &QPushButton::clicked, this, [this, T] {
+    connect(web_, &QPushButton::clicked, this, [this] {
         // Only a web page opens; an address that is none is told, never started.
         if (!browser_ || !IsWebPageAddress(page_) || !browser_->OpenPage(page_))
             ui_.message(S(T(kNoPage)) + page_, "KD7", MessageIcon::Information);
     });
     helpBox_ = f.Helpruta;
     helpBox_->hide();
+}
 
+void BBRText12::buildPrintArea(Ui::BBRText12& f) {
     // The printable area: requirement and energy table, black on white.
     picBox_ = f.PicBox;
     QPalette pal = picBox_->palette();
@@ -213,7 +225,9 @@ BBRText12::BBRText12(KD7module& project, UserDialogs& ui, NumericInputContext nu
     mx_ = {f.mx_0, f.mx_1, f.mx_2};
     um_ = f.Spec20;
     powerLine_ = f.Spec21;
+}
 
+void BBRText12::buildPanels(Ui::BBRText12& f) {
     // The two requirement panels, over the printable area while shown.
     // Each offers the other kind: `HelpOk` 3 "Visa för lokaler" on the
     // dwellings' panel, 4 "Visa för bostäder" on the premises'.
@@ -256,7 +270,9 @@ BBRText12::BBRText12(KD7module& project, UserDialogs& ui, NumericInputContext nu
         settings_->show();
     });
     connect(okSettings_, &QPushButton::clicked, this, [this] { settingsOk(); });
+}
 
+void BBRText12::startHelpTimer() {
     // The help box and the requirement panels close by themselves at the
     // timer's tick: 10 s after the window opened, then 10 s after a "?".
     helpTimer_ = new QTimer(this);
@@ -279,7 +295,9 @@ BBRText12::BBRText12(KD7module& project, UserDialogs& ui, NumericInputContext nu
             }
         });
     helpTimer_->start();
+}
 
+void BBRText12::connectHandlers() {
     // Handlers: each sets the choice and evaluates once.
     connect(site_, &QComboBox::activated, this, [this](int i) {
         if (busy_) return;
@@ -327,7 +345,9 @@ BBRText12::BBRText12(KD7module& project, UserDialogs& ui, NumericInputContext nu
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(print_, &QPushButton::clicked, this, [this] { printAsked(PrintArea::Values); });
     connect(printWindow_, &QPushButton::clicked, this, [this] { printAsked(PrintArea::Window); });
+}
 
+void BBRText12::loadAndEvaluate() {
     p_->Load(project_.regulation, project_.RegulationCheck.Version, BBRText12FactsOf(project_, ui_));
     viewInfo_->setVisible(p_->InfoVisible());
     evaluate();

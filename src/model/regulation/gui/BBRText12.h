@@ -116,6 +116,15 @@ public:
     int Evaluations() const { return evaluations_; }
 
 private:
+    // A text of the catalogue as the window shows it.
+    QString T(int n) const;
+    // The constructor's builders, in the order they bind and create the controls.
+    void bindControls(Ui::BBRText12& f);
+    void buildPrintArea(Ui::BBRText12& f);
+    void buildPanels(Ui::BBRText12& f);
+    void startHelpTimer();
+    void connectHandlers();
+    void loadAndEvaluate();
     void evaluate();  // runs the presenter once and shows its view
     void show_();
     void readTexts();

@@ -164,6 +164,17 @@ void BBR_Options::Translate(const TextTable& texts) {
     render();  // the lists the view fills, such as the building types, in the language
 }
 
+namespace {
+
+// A control with its object name.
+template <typename W>
+W* named(W* w, const char* name) {
+    w->setObjectName(name);
+    return w;
+}
+
+}  // namespace
+
 BEN_Options* BBR_Options::BenWindow() const { return findChild<BEN_Options*>("BEN_Options"); }
 
 void BBR_Options::build() {
@@ -179,10 +190,6 @@ void BBR_Options::build() {
 
     auto* g = new QGridLayout;
     int row = 0;
-    auto named = [this](auto* w, const char* name) {
-        w->setObjectName(name);
-        return w;
-    };
     g->addWidget(new QLabel("BBR Version", this), row, 0);
     verCom_ = named(new QComboBox(this), "VerCom");
     g->addWidget(verCom_, row++, 1, 1, 2);
@@ -245,6 +252,28 @@ void BBR_Options::build() {
     g->addWidget(benLabel5_, row, 0);
     g->addWidget(benVersion_, row, 1);
     g->addWidget(benLabel3_, row++, 2);
+    buildBenInputs(top, g, row);
+    QButtonGroup* modes = buildPropertyElectricity(top);
+
+    for (int i = 0; i < 3; ++i) {
+        req_[static_cast<std::size_t>(i)] = named(new QLabel(this), i == 0 ? "Add_1_desc_Label_0" : i == 1 ? "Add_1_desc_Label_1" : "Add_1_desc_Label_2");
+        top->addWidget(req_[static_cast<std::size_t>(i)]);
+    }
+
+    auto* buttons = new QHBoxLayout;
+    page_btn_ = named(new QPushButton("Gå till boverkets hemsida om BBR", this), "ViewInfo_BBR");
+    ok_ = named(new QPushButton("Ok", this), "Ok_button");
+    cancel_ = named(new QPushButton("Avbryt", this), "Cancel_Button");
+    buttons->addWidget(page_btn_);
+    buttons->addStretch();
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel_);
+    top->addLayout(buttons);
+
+    connectControls(modes);
+}
+
+void BBR_Options::buildBenInputs(QVBoxLayout* top, QGridLayout* g, int& row) {
     // The BEN inputs: the box uncovers the button that opens their window.
     benUse_ = named(new QCheckBox("Sätt indata enligt BEN ( Byggnadens energianvändning vid normalt brukande och ett "
                                   "normalår)",
@@ -268,7 +297,9 @@ void BBR_Options::build() {
         w->show();
     });
     top->addLayout(g);
+}
 
+QButtonGroup* BBR_Options::buildPropertyElectricity(QVBoxLayout* top) {
     // Property electricity.
     auto* el = new QGroupBox(this);
     auto* eg = new QGridLayout(el);
@@ -298,22 +329,10 @@ void BBR_Options::build() {
         });
     }
     top->addWidget(el);
+    return modes;
+}
 
-    for (int i = 0; i < 3; ++i) {
-        req_[static_cast<std::size_t>(i)] = named(new QLabel(this), i == 0 ? "Add_1_desc_Label_0" : i == 1 ? "Add_1_desc_Label_1" : "Add_1_desc_Label_2");
-        top->addWidget(req_[static_cast<std::size_t>(i)]);
-    }
-
-    auto* buttons = new QHBoxLayout;
-    page_btn_ = named(new QPushButton("Gå till boverkets hemsida om BBR", this), "ViewInfo_BBR");
-    ok_ = named(new QPushButton("Ok", this), "Ok_button");
-    cancel_ = named(new QPushButton("Avbryt", this), "Cancel_Button");
-    buttons->addWidget(page_btn_);
-    buttons->addStretch();
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
-    top->addLayout(buttons);
-
+void BBR_Options::connectControls(QButtonGroup* modes) {
     auto list = [this](QComboBox* box, void (BBR_OptionsPresenter::*set)(int)) {
         connect(box, &QComboBox::activated, this, [this, set](int i) {
             ((*p_).*set)(i);

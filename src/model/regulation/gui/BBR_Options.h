@@ -15,12 +15,15 @@
 #include <memory>
 
 class QAction;
+class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace kd7 {
 
@@ -69,6 +72,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The steps of `build`, in the order they create and wire the controls.
+    void buildBenInputs(QVBoxLayout* top, QGridLayout* g, int& row);
+    QButtonGroup* buildPropertyElectricity(QVBoxLayout* top);
+    void connectControls(QButtonGroup* modes);
     void build();
     void render();
     void message(const std::string& text);

@@ -41,22 +41,73 @@ constexpr BreakPointField kFields[8] = {BreakPointField::Flow,       BreakPointF
 
 }  // namespace
 
+// A text of the catalogue, or the built-in one where the catalogue has none.
+QString BreakPointWindow::word(int n, const char* builtIn) const {
+    const TextTable* texts = editor_.texts;
+    const std::string t = texts ? texts->Strings(n) : std::string();
+    return QString::fromStdString(t.empty() || t.front() == '<' ? std::string(builtIn) : t);
+}
+
 BreakPointWindow::BreakPointWindow(const CalculateMaxPFF_Class& project, float area, const TextTable* texts,
                                    UserDialogs& ui, std::function<void(const BreakPointEditor&)> accept,
                                    QWidget* parent)
     : QDialog(parent), editor_(project, area), ui_(ui), accept_(std::move(accept)) {
     editor_.texts = texts;
-    auto word = [texts](int n, const char* builtIn) {
-        const std::string t = texts ? texts->Strings(n) : std::string();
-        return QString::fromStdString(t.empty() || t.front() == '<' ? std::string(builtIn) : t);
-    };
     infoText_ = word(13452, "punkterna ligger ej i ordning! Tryck på sortera!");
     setObjectName("CalculateMaxPower_fromFluid");
     setWindowTitle(word(13430, "Beräkna effekt från vätskor och gaser"));
     auto* outer = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     outer->addLayout(left);
+    buildDistribution(left);
+    buildLists(left, texts);
+    buildInputs(left);
+    buildPoints(left);
 
+    auto* right = new QVBoxLayout;
+    outer->addLayout(right, 1);
+    auto* checks = new QHBoxLayout;
+    const QString curveNames[3] = {word(13446, "Resultat"), word(13451, "Temperatur"), word(13438, "Flöde")};
+    for (int k = 0; k < 3; ++k) {
+        auto* c = new QCheckBox(curveNames[k], this);
+        c->setObjectName(QString("KurvVal_Check_%1").arg(k));
+        c->setChecked(true);
+        curves_[static_cast<std::size_t>(k)] = c;
+        checks->addWidget(c);
+        connect(c, &QCheckBox::toggled, this, [this] { ReDraw(); });
+    }
+    right->addLayout(checks);
+    picture_ = new PictureBox(520, 400, this);
+    picture_->setObjectName("TempCurv");
+    right->addWidget(picture_);
+    auto* buttons = new QHBoxLayout;
+    ok_ = new QPushButton(word(16, "OK"), this);
+    ok_->setObjectName("ok");
+    auto* cancel = new QPushButton(word(5020, "Avbryt"), this);
+    cancel->setObjectName("Cancel");
+    buttons->addStretch();
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel);
+    right->addLayout(buttons);
+
+    // Load.
+    const CalculateMaxPFF_Class& c = editor_.Calc;
+    media_->setCurrentIndex(c.Media);
+    flowsort_->setCurrentIndex(c.Flowsort);
+    defrostingSort_->setCurrentIndex(c.DefrostingSort);
+    resultSort_->setCurrentIndex(c.ResultSort);
+    mode_[static_cast<std::size_t>(c.Mode)]->setChecked(true);
+    for (QCheckBox* h : humidity_) h->setChecked(c.Point(0).Use_Temp_moister() != 0);
+    if (c.Mode == 2) count_->setText(QString::number(c.NrOfPoint()));
+    listFromSet();
+    ready_ = true;
+    fill();
+    ReDraw();
+
+    connectControls(cancel);
+}
+
+void BreakPointWindow::buildDistribution(QVBoxLayout* left) {
     auto* dist = new QGroupBox(word(13431, "Fördelning"), this);
     auto* dl = new QVBoxLayout(dist);
     const QString modes[3] = {word(13432, "Samma året om"), word(13433, "olika för sommar och vinter"),
@@ -67,7 +118,9 @@ BreakPointWindow::BreakPointWindow(const CalculateMaxPFF_Class& project, float a
         dl->addWidget(mode_[static_cast<std::size_t>(k)]);
     }
     left->addWidget(dist);
+}
 
+void BreakPointWindow::buildLists(QVBoxLayout* left, const TextTable* texts) {
     auto* lists = new QGridLayout;
     auto combo = [this](const char* name, const std::vector<std::string>& items) {
         auto* c = new QComboBox(this);
@@ -85,7 +138,9 @@ BreakPointWindow::BreakPointWindow(const CalculateMaxPFF_Class& project, float a
     lists->addWidget(defrostingSort_, 2, 1);
     lists->addWidget(resultSort_, 3, 1);
     left->addLayout(lists);
+}
 
+void BreakPointWindow::buildInputs(QVBoxLayout* left) {
     auto* inputs = new QGridLayout;
     columnHead_[0] = new QLabel(word(13436, "Vinter"), this);
     columnHead_[1] = new QLabel(word(13437, "Sommar"), this);
@@ -129,7 +184,9 @@ BreakPointWindow::BreakPointWindow(const CalculateMaxPFF_Class& project, float a
     }
     inputs->addWidget(new QLabel(word(13446, "Resultat"), this), 9, 0);
     left->addLayout(inputs);
+}
 
+void BreakPointWindow::buildPoints(QVBoxLayout* left) {
     auto* points = new QGridLayout;
     points->addWidget(new QLabel(word(13447, "Antal brytpunkter"), this), 0, 0);
     count_ = new QLineEdit("-", this);
@@ -160,47 +217,9 @@ BreakPointWindow::BreakPointWindow(const CalculateMaxPFF_Class& project, float a
     note->setWordWrap(true);
     points->addWidget(note, 6, 0, 1, 2);
     left->addLayout(points);
+}
 
-    auto* right = new QVBoxLayout;
-    outer->addLayout(right, 1);
-    auto* checks = new QHBoxLayout;
-    const QString curveNames[3] = {word(13446, "Resultat"), word(13451, "Temperatur"), word(13438, "Flöde")};
-    for (int k = 0; k < 3; ++k) {
-        auto* c = new QCheckBox(curveNames[k], this);
-        c->setObjectName(QString("KurvVal_Check_%1").arg(k));
-        c->setChecked(true);
-        curves_[static_cast<std::size_t>(k)] = c;
-        checks->addWidget(c);
-        connect(c, &QCheckBox::toggled, this, [this] { ReDraw(); });
-    }
-    right->addLayout(checks);
-    picture_ = new PictureBox(520, 400, this);
-    picture_->setObjectName("TempCurv");
-    right->addWidget(picture_);
-    auto* buttons = new QHBoxLayout;
-    ok_ = new QPushButton(word(16, "OK"), this);
-    ok_->setObjectName("ok");
-    auto* cancel = new QPushButton(word(5020, "Avbryt"), this);
-    cancel->setObjectName("Cancel");
-    buttons->addStretch();
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel);
-    right->addLayout(buttons);
-
-    // Load.
-    const CalculateMaxPFF_Class& c = editor_.Calc;
-    media_->setCurrentIndex(c.Media);
-    flowsort_->setCurrentIndex(c.Flowsort);
-    defrostingSort_->setCurrentIndex(c.DefrostingSort);
-    resultSort_->setCurrentIndex(c.ResultSort);
-    mode_[static_cast<std::size_t>(c.Mode)]->setChecked(true);
-    for (QCheckBox* h : humidity_) h->setChecked(c.Point(0).Use_Temp_moister() != 0);
-    if (c.Mode == 2) count_->setText(QString::number(c.NrOfPoint()));
-    listFromSet();
-    ready_ = true;
-    fill();
-    ReDraw();
-
+void BreakPointWindow::connectControls(QPushButton* cancel) {
     for (int k = 0; k < 3; ++k)
         connect(mode_[static_cast<std::size_t>(k)], &QRadioButton::clicked, this, [this, k] {
             if (editor_.Calc.Mode == k) return;

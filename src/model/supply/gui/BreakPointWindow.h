@@ -19,6 +19,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 class QWidget;
 
 namespace kd7 {
@@ -39,6 +40,13 @@ public:
     const std::array<double, 3>& drawnLargest() const { return largest_; }
 
 private:
+    QString word(int n, const char* builtIn) const;
+    // The constructor's builders, in the order they create and wire the controls.
+    void buildDistribution(QVBoxLayout* left);
+    void buildLists(QVBoxLayout* left, const TextTable* texts);
+    void buildInputs(QVBoxLayout* left);
+    void buildPoints(QVBoxLayout* left);
+    void connectControls(QPushButton* cancel);
     void fill();
     void hidePair();
     void listFromSet();

@@ -372,14 +372,23 @@ void EnergiTillforsel_2::openOperationTest() {
     w->show();
 }
 
+// A handler that runs f, then shows the editor's state again.
+template <typename F>
+auto EnergiTillforsel_2::after(F f) {
+    return [this, f](auto&&... args) {
+        f(args...);
+        refresh();
+    };
+}
+
+// What is typed into the box goes to f.
+template <typename F>
+void EnergiTillforsel_2::typed(QLineEdit* box, F f) {
+    connect(box, &QLineEdit::textEdited, this, after([f](const QString& t) { f(t.toStdString()); }));
+}
+
 void EnergiTillforsel_2::connectControls() {
     auto& u = *ui_;
-    auto after = [this](auto f) {
-        return [this, f](auto&&... args) {
-            f(args...);
-            refresh();
-        };
-    };
     connect(u.NrOfUnits, &QLineEdit::textEdited, this,
             after([this](const QString& t) { editor_.CountChanged(t.toStdString()); }));
     connect(u.NrOfUnits, &QLineEdit::editingFinished, this, after([this] { editor_.CountLeft(); }));
@@ -408,11 +417,15 @@ void EnergiTillforsel_2::connectControls() {
                 after([this, k](const QString& t) { editor_.HPTextTyped(k, t.toStdString()); }));
         connect(box, &QLineEdit::editingFinished, this, after([this, k] { editor_.HPTextLeft(k); }));
     }
+    connectPowerInputs(u);
+    connectTimeControlAndNewUnit(u);
+    buildFileMenu(u);
+    connectFuelAndButtons(u);
+}
+
+void EnergiTillforsel_2::connectPowerInputs(Ui::EnergiTillforsel_2& u) {
     // The power limits and the collector: typing is the user's (textEdited
     // never fires for what the form fills in).
-    auto typed = [this, after](QLineEdit* box, auto f) {
-        connect(box, &QLineEdit::textEdited, this, after([f](const QString& t) { f(t.toStdString()); }));
-    };
     HeatSupplyEditor* e = &editor_;
     typed(u.LimetedPower, [e](const std::string& t) { e->LimitedPowerChanged(t, true); });
     connect(u.LimetedPower, &QLineEdit::editingFinished, this, after([this] { editor_.LimitedPowerLeft(); }));
@@ -448,6 +461,9 @@ void EnergiTillforsel_2::connectControls() {
     }
     connect(daySplit_, &QCheckBox::clicked, this, after([this](bool on) { editor_.DaySplitClicked(on); }));
     connect(weekSplit_, &QCheckBox::clicked, this, after([this](bool on) { editor_.WeekSplitClicked(on); }));
+}
+
+void EnergiTillforsel_2::connectTimeControlAndNewUnit(Ui::EnergiTillforsel_2& u) {
     // Both open the unit's time control on a copy of the unit under edit.
     connect(splitProperties_, &QPushButton::clicked, this, [this] { openTimeControl(); });
     connect(u.TimeControl, &QPushButton::clicked, this, [this] { openTimeControl(); });
@@ -490,14 +506,16 @@ void EnergiTillforsel_2::connectControls() {
     connect(u.SelectANewUnitPrioritet_1, &QRadioButton::clicked, this, after([place](bool) { place(); }));
     connect(u.SelectANewUnitPicOk, &QPushButton::clicked, this, after([this](bool) { editor_.ConfirmAdd(); }));
     connect(u.SelectANewUnitCancel, &QPushButton::clicked, this, after([this](bool) { editor_.CancelAddPanel(); }));
+}
 
+void EnergiTillforsel_2::buildFileMenu(Ui::EnergiTillforsel_2& u) {
     // The File menu: units and sets to files and back.
     auto* bar = new QMenuBar(this);
     bar->setObjectName("MenuBar");
     layout()->setMenuBar(bar);
     QMenu* file = bar->addMenu(word(17634));
     file->setObjectName("MNUFile");
-    auto item = [this, file, after](const char* name, const QString& caption, std::function<bool()> f) {
+    auto item = [this, file](const char* name, const QString& caption, std::function<bool()> f) {
         QAction* a = file->addAction(caption);
         a->setObjectName(name);
         connect(a, &QAction::triggered, this, after([f](bool) { f(); }));
@@ -518,7 +536,10 @@ void EnergiTillforsel_2::connectControls() {
     });
     connect(u.LoadUnit, &QPushButton::clicked, loadUnit, &QAction::trigger);
     connect(u.SaveUnit, &QPushButton::clicked, saveUnit, &QAction::trigger);
+}
 
+void EnergiTillforsel_2::connectFuelAndButtons(Ui::EnergiTillforsel_2& u) {
+    HeatSupplyEditor* e = &editor_;
     // Only the user's click: the form's setChecked emits no clicked().
     connect(useOwnFuel_, &QCheckBox::clicked, this, after([this](bool on) { editor_.UseOwnFuelClicked(on, true); }));
     typed(u.PropertySimple_FuelName, [e](const std::string& t) { e->FuelNameChanged(t, true); });
@@ -557,17 +578,53 @@ void EnergiTillforsel_2::connectControls() {
     connect(u.Cancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
+namespace {
+
+// A list filled with the lines (texts replaced in place) and line chosen.
+void FillList(QComboBox* c, const std::vector<std::string>& lines, int line) {
+    if (c->count() != static_cast<int>(lines.size())) c->clear();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (static_cast<int>(i) < c->count()) c->setItemText(static_cast<int>(i), Q(lines[i]));
+        else c->addItem(Q(lines[i]));
+    }
+    c->setCurrentIndex(line >= 0 && line < c->count() ? line : -1);
+}
+
+// A box given the text where it shows another.
+void ShowText(QLineEdit* box, const std::string& v) {
+    if (box->text() != Q(v)) box->setText(Q(v));
+}
+
+}  // namespace
+
+QString EnergiTillforsel_2::text(int n) const {
+    const std::string t = text_ ? text_(n) : std::string();
+    return t.empty() || t.front() == '<' ? QString() : Q(t);
+}
+
 void EnergiTillforsel_2::refresh() {
     auto& u = *ui_;
     const HeatSupplyEditor& e = editor_;
     const QList<QWidget*> all = findChildren<QWidget*>();
     std::vector<std::unique_ptr<QSignalBlocker>> quiet;
     for (QWidget* w : all) quiet.push_back(std::make_unique<QSignalBlocker>(w));
-    auto text = [this](int n) {
-        const std::string t = text_ ? text_(n) : std::string();
-        return t.empty() || t.front() == '<' ? QString() : Q(t);
-    };
+    refreshUnitList(u, e);
+    // The detail panel.
+    if (u.HeaterName->text() != Q(e.NameText())) u.HeaterName->setText(Q(e.NameText()));
+    u.HeaterType->setCurrentIndex(e.HeaterTypeIndex());
+    const QString marked = "background-color: #ffff00;";
+    u.HeaterName->setStyleSheet(e.Marked("HeaterName") ? marked : QString());
 
+    // The value menus and what they show.
+    const ValueMenuView& m = e.Menus();
+    refreshMenus(u, e, marked, m);
+    refreshSourceAndFuel(u, e, marked, m);
+    refreshEstimateAndCells(u, e);
+    refreshPriorities(u, e);
+    refreshNewUnitPanel(u, e);
+}
+
+void EnergiTillforsel_2::refreshUnitList(Ui::EnergiTillforsel_2& u, const HeatSupplyEditor& e) {
     // The unit list and the count.
     if (u.NrOfUnits->text() != Q(e.CountText())) u.NrOfUnits->setText(Q(e.CountText()));
     const auto& lines = e.Lines();
@@ -586,29 +643,15 @@ void EnergiTillforsel_2::refresh() {
     u.SubUnit->setVisible(e.SubUnitVisible());
     u.MoveUp->setVisible(e.MoveUpVisible());
     u.MoveDown->setVisible(e.MoveDownVisible());
+}
 
-    // The detail panel.
-    if (u.HeaterName->text() != Q(e.NameText())) u.HeaterName->setText(Q(e.NameText()));
-    u.HeaterType->setCurrentIndex(e.HeaterTypeIndex());
-    const QString marked = "background-color: #ffff00;";
-    u.HeaterName->setStyleSheet(e.Marked("HeaterName") ? marked : QString());
-
-    // The value menus and what they show.
-    const ValueMenuView& m = e.Menus();
+void EnergiTillforsel_2::refreshMenus(Ui::EnergiTillforsel_2& u, const HeatSupplyEditor& e, const QString& marked, const ValueMenuView& m) {
     u.HeatPumpTest->setEnabled(heatPumpTestable());
     if (operationTest_) operationTest_->setEnabled(heatPumpTestable());
-    auto fill = [](QComboBox* c, const std::vector<std::string>& lines, int line) {
-        if (c->count() != static_cast<int>(lines.size())) c->clear();
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (static_cast<int>(i) < c->count()) c->setItemText(static_cast<int>(i), Q(lines[i]));
-            else c->addItem(Q(lines[i]));
-        }
-        c->setCurrentIndex(line >= 0 && line < c->count() ? line : -1);
-    };
-    fill(u.PowerMenyLista, e.PowerLines(), m.powerLine);
-    fill(u.COPmenyLista, e.CopLines(), m.copLine);
-    fill(u.FuelMenyLista, e.FuelLines(), m.fuelLine);
-    fill(u.SysTempMenyLista, e.SysTempLines(), m.sysTempLine);
+    FillList(u.PowerMenyLista, e.PowerLines(), m.powerLine);
+    FillList(u.COPmenyLista, e.CopLines(), m.copLine);
+    FillList(u.FuelMenyLista, e.FuelLines(), m.fuelLine);
+    FillList(u.SysTempMenyLista, e.SysTempLines(), m.sysTempLine);
     for (int r = 1; r <= 12; ++r) {
         const DetailRow& row = m.rows[static_cast<std::size_t>(r - 1)];
         auto* label = findChild<QLabel*>(QString("DetailDataLabel_%1").arg(r));
@@ -638,11 +681,11 @@ void EnergiTillforsel_2::refresh() {
     }
     if (const QString t = text(m.powerLabel); !t.isEmpty()) u.LimetedPowerLabel->setText(t);
     u.LimetedPower->setVisible(m.powerView == 2);
-    auto show = [](QLineEdit* box, const std::string& v) {
-        if (box->text() != Q(v)) box->setText(Q(v));
-    };
-    show(u.LimetedPower, m.limitedPower);
+    ShowText(u.LimetedPower, m.limitedPower);
     u.LimetedPower->setStyleSheet(e.Marked("LimetedPower") ? marked : QString());
+}
+
+void EnergiTillforsel_2::refreshSourceAndFuel(Ui::EnergiTillforsel_2& u, const HeatSupplyEditor& e, const QString& marked, const ValueMenuView& m) {
     const bool collector = m.powerView == 3;
     u.Solarcollector->setVisible(collector);
     if (const QString t = text(m.collectorText); !t.isEmpty()) u.Solarcollector->setText(t);
@@ -653,12 +696,12 @@ void EnergiTillforsel_2::refresh() {
     u.Sheild->setVisible(collector);
     u.Sheild->setCurrentIndex(m.shieldLine);
     u.SheildSet->setVisible(collector && e.ShieldSetVisible());
-    show(u.SolarArea, m.solarArea);
-    show(u.RiktningDegree, m.direction);
-    show(u.InclinationDegree, m.inclination);
+    ShowText(u.SolarArea, m.solarArea);
+    ShowText(u.RiktningDegree, m.direction);
+    ShowText(u.InclinationDegree, m.inclination);
     u.LimetedPowerInputTypeFrame->setVisible(m.inputTypeFrame);
     (m.inputType == 1 ? u.LimetedPowerInputType_1 : u.LimetedPowerInputType_0)->setChecked(true);
-    show(u.LimetedPowerInputTypeData, m.inputTypeData);
+    ShowText(u.LimetedPowerInputTypeData, m.inputTypeData);
     u.InputSelector_Check_0->setVisible(m.inputSelectorsVisible);
     u.InputSelector_Check_1->setVisible(m.inputSelectorsVisible);
     u.YAxis_Heat->setVisible(m.inputSelectorsVisible);
@@ -680,15 +723,15 @@ void EnergiTillforsel_2::refresh() {
         w->setVisible(m.exhaustAirFields);
     u.ProdHeat->setVisible(m.prodHeat);
     if (m.prodHeat) u.ProdHeat->setText(Q(e.PowerDescriptionCaption()));
-    for (int i = 0; i < 12; ++i) show(months_[i], e.MonthUsageText(i + 1));
+    for (int i = 0; i < 12; ++i) ShowText(months_[i], e.MonthUsageText(i + 1));
     daySplit_->setChecked(e.DaySplit);
     weekSplit_->setChecked(e.WeekSplit);
     splitProperties_->setEnabled(e.SplitPropertiesEnabled());
     drawMonthUsage();
-    show(u.LimetedSourcePowerValue_s, m.sourcePowerSummer);
-    show(u.LimetedSourcePowerValue_v, m.sourcePowerWinter);
-    show(u.AirFlowPart_text, m.airFlowPart);
-    show(u.ExhaustTempText, m.exhaustTemp);
+    ShowText(u.LimetedSourcePowerValue_s, m.sourcePowerSummer);
+    ShowText(u.LimetedSourcePowerValue_v, m.sourcePowerWinter);
+    ShowText(u.AirFlowPart_text, m.airFlowPart);
+    ShowText(u.ExhaustTempText, m.exhaustTemp);
     u.NoFuel->setVisible(m.noFuel);
     for (QWidget* w : {static_cast<QWidget*>(u.PropertySimple_FuelName),
                        static_cast<QWidget*>(u.PropertySimple_FuelNameShort),
@@ -701,13 +744,13 @@ void EnergiTillforsel_2::refresh() {
     }
     useOwnFuel_->setVisible(m.pricesVisible);
     useOwnFuel_->setStyleSheet(e.Marked("UseOwnFuelName") ? marked : QString());
-    show(u.PropertySimple_FuelName, m.fuelName);
-    show(u.PropertySimple_FuelNameShort, m.fuelShortName);
-    show(u.PropertySimple_FuelPrice, m.fuelPrice);
-    show(u.PropertySimple_FuelEnergy, m.fuelEnergy);
-    show(fuelCO2_, m.fuelCO2);
+    ShowText(u.PropertySimple_FuelName, m.fuelName);
+    ShowText(u.PropertySimple_FuelNameShort, m.fuelShortName);
+    ShowText(u.PropertySimple_FuelPrice, m.fuelPrice);
+    ShowText(u.PropertySimple_FuelEnergy, m.fuelEnergy);
+    ShowText(fuelCO2_, m.fuelCO2);
     fuelCO2Row_->setVisible(m.pricesVisible);
-    fill(u.PropertySimple_FuelSort, e.FuelSortLines(), m.fuelSortLine);
+    FillList(u.PropertySimple_FuelSort, e.FuelSortLines(), m.fuelSortLine);
     u.PropertySimple_FuelSort->setVisible(m.pricesVisible);
     u.FuelEnergyPanel->setVisible(m.pricesVisible && m.fuelEnergyVisible);
     u.PropertySimple_FuelPriceSort->setText(Q(m.priceCaption));
@@ -720,7 +763,9 @@ void EnergiTillforsel_2::refresh() {
     // The tariff window's button stands by the power tariffs.
     u.TaxaEdit->setVisible(e.TariffButtonVisible());
     u.FuelChoose->setEnabled(m.pricesVisible);
+}
 
+void EnergiTillforsel_2::refreshEstimateAndCells(Ui::EnergiTillforsel_2& u, const HeatSupplyEditor& e) {
     // The collector's or solar cells' estimate.
     const SolarEstimateView& est = e.SolarEstimate();
     estimateFrame_->setVisible(est.visible);
@@ -736,15 +781,17 @@ void EnergiTillforsel_2::refresh() {
     // The solar-cell rows.
     const SolarCellRows& sc = e.SolarCells;
     u.SolarCells->setVisible(sc.visible);
-    fill(u.SolarUse, sc.useLines, sc.useLine);
+    FillList(u.SolarUse, sc.useLines, sc.useLine);
     u.WarnSel->setText(word(sc.warnText == 0 ? 17641 : 17642));
     for (int r = 0; r < SolarCellRows::kRows; ++r) {
         findChild<QCheckBox*>(QString("Solarcell_%1").arg(r))->setChecked(sc.ticked[static_cast<std::size_t>(r)]);
         auto* prior = findChild<QLineEdit*>(QString("PriorForSolarCell_%1").arg(r));
         prior->setVisible(r > 1);
-        show(prior, sc.prior[static_cast<std::size_t>(r)]);
+        ShowText(prior, sc.prior[static_cast<std::size_t>(r)]);
     }
+}
 
+void EnergiTillforsel_2::refreshPriorities(Ui::EnergiTillforsel_2& u, const HeatSupplyEditor& e) {
     // The priority panel.
     const PriorityPanel& p = e.Priorities;
     const std::array<QRadioButton*, 4> modes{u.WorkMode_0, u.WorkMode_1, u.WorkMode_2, u.WorkMode_3};
@@ -773,8 +820,11 @@ void EnergiTillforsel_2::refresh() {
     u.ImageOff->setVisible(p.offImage);
     u.Infotext_45->setText(p.infoText ? text(p.infoText) : QString());
     u.Infotext_45->setVisible(p.infoText != 0);
+}
 
+void EnergiTillforsel_2::refreshNewUnitPanel(Ui::EnergiTillforsel_2& u, const HeatSupplyEditor& e) {
     // The panel for a new unit.
+    const auto& lines = e.Lines();
     u.SelectANewUnitPic->setVisible(e.AddPanelVisible());
     if (e.AddPanelVisible()) {
         u.SelectANewUnitTypelist->setCurrentRow(e.NewKindLine());

@@ -66,6 +66,25 @@ public:
 
 private:
     void connectControls();
+    // Handlers of the controls: `after` runs a handler, then refreshes.
+    template <typename F>
+    auto after(F f);
+    template <typename F>
+    void typed(QLineEdit* box, F f);
+    // The steps of `connectControls`.
+    void connectPowerInputs(Ui::EnergiTillforsel_2& u);
+    void connectTimeControlAndNewUnit(Ui::EnergiTillforsel_2& u);
+    void buildFileMenu(Ui::EnergiTillforsel_2& u);
+    void connectFuelAndButtons(Ui::EnergiTillforsel_2& u);
+    // A text of the catalogue; empty where it has none.
+    QString text(int n) const;
+    // The steps of `refresh`.
+    void refreshUnitList(Ui::EnergiTillforsel_2& u, const HeatSupplyEditor& e);
+    void refreshMenus(Ui::EnergiTillforsel_2& u, const HeatSupplyEditor& e, const QString& marked, const ValueMenuView& m);
+    void refreshSourceAndFuel(Ui::EnergiTillforsel_2& u, const HeatSupplyEditor& e, const QString& marked, const ValueMenuView& m);
+    void refreshEstimateAndCells(Ui::EnergiTillforsel_2& u, const HeatSupplyEditor& e);
+    void refreshPriorities(Ui::EnergiTillforsel_2& u, const HeatSupplyEditor& e);
+    void refreshNewUnitPanel(Ui::EnergiTillforsel_2& u, const HeatSupplyEditor& e);
     void ok_Click();
     // The test on the building works on a copy of the heat pump under edit.
     bool heatPumpTestable() const;

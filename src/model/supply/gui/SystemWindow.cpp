@@ -79,6 +79,13 @@ SystemWindow::~SystemWindow() {
 
 void SystemWindow::build() {
     auto* top = new QVBoxLayout(this);
+    buildHead(top);
+    buildChecks(top);
+    buildSystemPanels(top);
+    buildBottomRow(top);
+}
+
+void SystemWindow::buildHead(QVBoxLayout* top) {
     auto* head = new QHBoxLayout;
     systemFrame_ = said(new QGroupBox(this), 3545, "System");
     systemFrame_->setObjectName("SystemFrame");
@@ -135,7 +142,9 @@ void SystemWindow::build() {
     head->addWidget(systemFrame_);
     head->addWidget(building_);
     top->addLayout(head);
+}
 
+void SystemWindow::buildChecks(QVBoxLayout* top) {
     auto* checks = new QHBoxLayout;
     advanced_ = said(new QCheckBox(this), 19018, "Advanced");
     advanced_->setObjectName("Advanced");
@@ -159,7 +168,9 @@ void SystemWindow::build() {
         editor_->DayAndNightClicked(on);
         refresh();
     });
+}
 
+void SystemWindow::buildSystemPanels(QVBoxLayout* top) {
     for (int p = 1; p <= 3; ++p) {
         auto* panel = new QWidget(this);
         panel->setObjectName(QString("System%1").arg(p));
@@ -236,7 +247,9 @@ void SystemWindow::build() {
         g->addLayout(buttons, 17, 0, 1, 6);
         top->addWidget(panel);
     }
+}
 
+void SystemWindow::buildBottomRow(QVBoxLayout* top) {
     auto* bottom = new QHBoxLayout;
     trialState_ = new QLabel(this);
     trialState_->setObjectName("TrialState");
@@ -607,6 +620,33 @@ SystemUnitPanel::SystemUnitPanel(UnitPanel p, QWidget* parent, Test test, kd7::T
     heading_ = new QLabel(this);
     heading_->setObjectName("idtext");
     top->addWidget(heading_);
+    buildBasicRows(top);
+    buildAdvancedRows(top);
+    buildPriorities(top);
+    message_ = new QLabel(this);
+    message_->setObjectName("PanelMessage");
+    message_->setStyleSheet("color: #b00000");
+    message_->hide();
+    top->addWidget(message_);
+    auto* buttons = new QHBoxLayout;
+    auto* ok = new QPushButton(word(13313, "ok"), this);
+    ok->setObjectName("UnitOptionOk");
+    auto* cancel = new QPushButton(word(5020, "Cancel"), this);
+    cancel->setObjectName("UnitOptionCancel");
+    switch_ = new QPushButton(this);
+    switch_->setObjectName("SwitchPanel");
+    buttons->addWidget(switch_);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    top->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(switch_, &QPushButton::clicked, this, [this] { switchTo(!p_.advanced); });
+    show(p_);
+}
+
+void SystemUnitPanel::buildBasicRows(QVBoxLayout* top) {
     auto* form = new QFormLayout;
     name_ = new QLineEdit(this);
     name_->setObjectName("OptionText_name");
@@ -633,7 +673,9 @@ SystemUnitPanel::SystemUnitPanel(UnitPanel p, QWidget* parent, Test test, kd7::T
     top->addLayout(form);
     connect(sort_, &QLineEdit::textChanged, this,
             [this](const QString& t) { efficiencyUnit_->setText("kW/" + t); });
+}
 
+void SystemUnitPanel::buildAdvancedRows(QVBoxLayout* top) {
     advancedRows_ = new QWidget(this);
     auto* af = new QFormLayout(advancedRows_);
     powerType_ = new QComboBox(advancedRows_);
@@ -720,7 +762,9 @@ SystemUnitPanel::SystemUnitPanel(UnitPanel p, QWidget* parent, Test test, kd7::T
     }
     af->addRow(orientation);
     top->addWidget(advancedRows_);
+}
 
+void SystemUnitPanel::buildPriorities(QVBoxLayout* top) {
     auto* prio = new QGroupBox(word(13310, "Enheten producerar värme till"), this);
     auto* pg = new QGridLayout(prio);
     pg->addWidget(new QLabel(word(13311, "Prioritet"), prio), 0, 0);
@@ -757,28 +801,6 @@ SystemUnitPanel::SystemUnitPanel(UnitPanel p, QWidget* parent, Test test, kd7::T
         workMode_->addItem(word(n, c));
     pg->addWidget(workMode_, 8, 0, 1, 2);
     top->addWidget(prio);
-
-    message_ = new QLabel(this);
-    message_->setObjectName("PanelMessage");
-    message_->setStyleSheet("color: #b00000");
-    message_->hide();
-    top->addWidget(message_);
-    auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton(word(13313, "ok"), this);
-    ok->setObjectName("UnitOptionOk");
-    auto* cancel = new QPushButton(word(5020, "Cancel"), this);
-    cancel->setObjectName("UnitOptionCancel");
-    switch_ = new QPushButton(this);
-    switch_->setObjectName("SwitchPanel");
-    buttons->addWidget(switch_);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    top->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(switch_, &QPushButton::clicked, this, [this] { switchTo(!p_.advanced); });
-    show(p_);
 }
 
 void SystemUnitPanel::show(const UnitPanel& p) {

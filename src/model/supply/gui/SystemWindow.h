@@ -29,6 +29,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QThread;
+class QVBoxLayout;
 class QWidget;
 
 namespace kd7 {
@@ -81,6 +82,11 @@ public:
 
 private:
     void build();
+    // The steps of `build`, in the order they create the controls.
+    void buildHead(QVBoxLayout* top);
+    void buildChecks(QVBoxLayout* top);
+    void buildSystemPanels(QVBoxLayout* top);
+    void buildBottomRow(QVBoxLayout* top);
     void startTrial(int generation, Primärenergi set);
     void panelDone(bool accepted);
     void showPanel(const UnitPanel& p);
@@ -162,6 +168,10 @@ public:
 
 private:
     void show(const UnitPanel& p);
+    // The constructor's builders, in the order they create the controls.
+    void buildBasicRows(QVBoxLayout* top);
+    void buildAdvancedRows(QVBoxLayout* top);
+    void buildPriorities(QVBoxLayout* top);
     void showPriorities();
 
     UnitPanel p_;

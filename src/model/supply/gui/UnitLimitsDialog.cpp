@@ -123,7 +123,15 @@ void UnitLimitsDialog::buildGroup(Group& g) {
         vf->addWidget(g.unlimited);
     }
     v->addWidget(g.valueFrame);
+    buildPointTable(g, v, pw, t);
+    buildLimitsFrame(g, v, pw);
+    g.chart = new QChartView(g.frame);
+    g.chart->setObjectName(pw ? "mychartP" : "mychartE");
+    g.chart->setMinimumSize(320, 200);
+    v->addWidget(g.chart);
+}
 
+void UnitLimitsDialog::buildPointTable(Group& g, QVBoxLayout* v, bool pw, const QString& t) {
     g.table = new QWidget(g.frame);
     g.table->setObjectName(pw ? "MP" : "MEs");
     auto* tg = new QGridLayout(g.table);
@@ -203,7 +211,9 @@ void UnitLimitsDialog::buildGroup(Group& g) {
     incRow->addWidget(g.message, 1);
     tg->addLayout(incRow, 4, 0, 1, 8);
     v->addWidget(g.table);
+}
 
+void UnitLimitsDialog::buildLimitsFrame(Group& g, QVBoxLayout* v, bool pw) {
     g.limitsFrame = new QWidget(g.frame);
     auto* lf = new QGridLayout(g.limitsFrame);
     const auto& checks = pw ? kPowerChecks : kEffiChecks;
@@ -248,11 +258,6 @@ void UnitLimitsDialog::buildGroup(Group& g) {
         });
     }
     v->addWidget(g.limitsFrame);
-
-    g.chart = new QChartView(g.frame);
-    g.chart->setObjectName(pw ? "mychartP" : "mychartE");
-    g.chart->setMinimumSize(320, 200);
-    v->addWidget(g.chart);
 }
 
 void UnitLimitsDialog::readLimits(Group& g) {

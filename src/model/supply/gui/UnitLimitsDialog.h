@@ -19,6 +19,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class QVBoxLayout;
 class QWidget;
 
 class QChartView;
@@ -57,6 +58,9 @@ private:
         QChartView* chart = nullptr;
     };
     void buildGroup(Group& g);
+    // The steps of `buildGroup`: its point table and its limits frame.
+    void buildPointTable(Group& g, QVBoxLayout* v, bool pw, const QString& t);
+    void buildLimitsFrame(Group& g, QVBoxLayout* v, bool pw);
     void show(Group& g);
     LimitTable& table(const Group& g) { return g.power ? p_.power : p_.effi; }
     void readLimits(Group& g);

@@ -57,6 +57,15 @@ ConstructSpec::ConstructSpec(KD7ArchFile& arch, ConstructSpecPresenter::Services
     name_->setObjectName("Namn");
     nameRow->addRow(Caption(text, 10278, "Namn"), name_);
     pl->addLayout(nameRow);
+    buildKinds(text, pl);
+    buildFields(text, pl, parent);
+    buildHeavyFrame(text, pl);
+    buildLeakageRow(text, pl);
+    buildWindowRow(text, pl);
+    buildButtons(text, main, parent, add, del);
+}
+
+void ConstructSpec::buildKinds(const kd7::Texts& text, QVBoxLayout* pl) {
     auto* kinds = new QGroupBox(Caption(text, 16957, "Konstruktionstyp"), panel_);
     auto* kl = new QHBoxLayout(kinds);
     const QStringList kindNames = Captions(text, {{340, "Tak"}, {1165, "Vägg"}, {4185, "Bottenplatta"},
@@ -74,6 +83,9 @@ ConstructSpec::ConstructSpec(KD7ArchFile& arch, ConstructSpecPresenter::Services
         });
     }
     pl->addWidget(kinds);
+}
+
+void ConstructSpec::buildFields(const kd7::Texts& text, QVBoxLayout* pl, QWidget* parent) {
     for (int f = 0; f < ConstructSpecPresenter::FieldCount; ++f) {
         auto* row = new QWidget(panel_);
         auto* rl = new QHBoxLayout(row);
@@ -102,6 +114,9 @@ ConstructSpec::ConstructSpec(KD7ArchFile& arch, ConstructSpecPresenter::Services
             editor_.SetText(static_cast<ConstructSpecPresenter::Field>(f), t.toStdString());
         });
     }
+}
+
+void ConstructSpec::buildHeavyFrame(const kd7::Texts& text, QVBoxLayout* pl) {
     heavyFrame_ = new QGroupBox(Caption(text, 16962, "Byggnadskonstruktion"), panel_);
     auto* hl = new QVBoxLayout(heavyFrame_);
     for (int h = 0; h < 3; ++h) {
@@ -114,6 +129,9 @@ ConstructSpec::ConstructSpec(KD7ArchFile& arch, ConstructSpecPresenter::Services
         });
     }
     pl->addWidget(heavyFrame_);
+}
+
+void ConstructSpec::buildLeakageRow(const kd7::Texts& text, QVBoxLayout* pl) {
     leakageRow_ = new QWidget(panel_);
     auto* ll = new QHBoxLayout(leakageRow_);
     ll->setContentsMargins(0, 0, 0, 0);
@@ -135,6 +153,9 @@ ConstructSpec::ConstructSpec(KD7ArchFile& arch, ConstructSpecPresenter::Services
     });
     pl->addWidget(leakageRow_);
     connect(leakage_, &QComboBox::activated, this, [this](int p) { editor_.ChooseLeakage(p); });
+}
+
+void ConstructSpec::buildWindowRow(const kd7::Texts& text, QVBoxLayout* pl) {
     windowRow_ = new QWidget(panel_);
     auto* wl = new QVBoxLayout(windowRow_);
     wl->setContentsMargins(0, 0, 0, 0);
@@ -177,6 +198,9 @@ ConstructSpec::ConstructSpec(KD7ArchFile& arch, ConstructSpecPresenter::Services
         });
         w->show();
     });
+}
+
+void ConstructSpec::buildButtons(const kd7::Texts& text, QVBoxLayout* main, QWidget* parent, QPushButton* add, QPushButton* del) {
     main->addWidget(panel_);
 
     auto* buttons = new QHBoxLayout;

@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 class QWidget;
 
 namespace kd7 {
@@ -31,6 +32,13 @@ signals:
     void leakageWindowOpened(QDialog* window);
 
 private:
+    // The constructor's builders, in the order they create and wire the controls.
+    void buildKinds(const kd7::Texts& text, QVBoxLayout* pl);
+    void buildFields(const kd7::Texts& text, QVBoxLayout* pl, QWidget* parent);
+    void buildHeavyFrame(const kd7::Texts& text, QVBoxLayout* pl);
+    void buildLeakageRow(const kd7::Texts& text, QVBoxLayout* pl);
+    void buildWindowRow(const kd7::Texts& text, QVBoxLayout* pl);
+    void buildButtons(const kd7::Texts& text, QVBoxLayout* main, QWidget* parent, QPushButton* add, QPushButton* del);
     // A tool's value into box `f`, as if typed.
     void takeValue(ConstructSpecPresenter::Field f, const std::string& text);
     void showAll();

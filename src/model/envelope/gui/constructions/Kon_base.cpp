@@ -34,6 +34,26 @@ QString Caption(const ConstructionOverview& o, int n, const char* fallback) {
 
 }  // namespace
 
+// A help button for the field help text i.
+QPushButton* Kon_base::ask(int i) {
+    auto* b = new QPushButton("?", this);
+    b->setObjectName(QString("ask_%1").arg(i));
+    b->setFixedWidth(24);
+    connect(b, &QPushButton::clicked, this, [this, b, i] {
+        KeyInfo::Show(this, Q(presenter_->helpText(i)), b->pos() + QPoint(30, 0), Caption(overview_, 3421, "Stäng"));
+    });
+    return b;
+}
+
+// A button that opens the slab calculator of row k.
+QPushButton* Kon_base::slabButton(int k) {
+    auto* b = new QPushButton(Caption(overview_, 1905, "Beräkna uvärde"), this);
+    b->setObjectName(QString("uvalbestam_%1").arg(k));
+    b->setEnabled(slabBase_ != nullptr);
+    connect(b, &QPushButton::clicked, this, [this, k] { openSlabCalculator(k); });
+    return b;
+}
+
 Kon_base::Kon_base(ConstructionOverview& overview, bool extended, UvalBaseType* slabBase,
                    std::array<ClassRange, 3> classes, QWidget* parent)
     : QDialog(parent), overview_(overview), slabBase_(slabBase),
@@ -57,26 +77,43 @@ Kon_base::Kon_base(ConstructionOverview& overview, bool extended, UvalBaseType* 
     }
     field(GroundPresenter::LoadedU)->hide();
 
-    auto ask = [this](int i) {
-        auto* b = new QPushButton("?", this);
-        b->setObjectName(QString("ask_%1").arg(i));
-        b->setFixedWidth(24);
-        connect(b, &QPushButton::clicked, this, [this, b, i] {
-            KeyInfo::Show(this, Q(presenter_->helpText(i)), b->pos() + QPoint(30, 0), Caption(overview_, 3421, "Stäng"));
-        });
-        return b;
-    };
-    auto slabButton = [this](int k) {
-        auto* b = new QPushButton(Caption(overview_, 1905, "Beräkna uvärde"), this);
-        b->setObjectName(QString("uvalbestam_%1").arg(k));
-        b->setEnabled(slabBase_ != nullptr);
-        connect(b, &QPushButton::clicked, this, [this, k] { openSlabCalculator(k); });
-        return b;
-    };
     const QString note = Caption(overview, 360, "OBS Ange det kombinerade U-värdet för både platta och mark");
     const QString areaCaption = Caption(overview, 363, "Area [m²]");
     const QString uCaption = Caption(overview, 358, "U-värde [W/°C·m²]");
+    buildSlabRows(top, note, areaCaption, uCaption, extended, overview);
+    buildWallRows(top, note, areaCaption, uCaption, extended, overview);
+    buildZoneRows(top, extended, overview);
+    auto* bridges = new QPushButton(Caption(overview, 16062, "Ändra köldbryggor"), this);
+    bridges->setObjectName("CooldbrigeChange");
+    bridges->setVisible(!presenter_->bridgesIncluded());
+    connect(bridges, &QPushButton::clicked, this, [this] { openBridges(); });
+    top->addWidget(bridges, 0, Qt::AlignLeft);
 
+    auto* buttons = new QHBoxLayout;
+    auto* ok = new QPushButton(Caption(overview, 596, "&Ok"), this);
+    ok->setObjectName("ok");
+    auto* cancel = new QPushButton(Caption(overview, 287, "&Avbryt"), this);
+    cancel->setObjectName("Cancel");
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    top->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, [this] { accept(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
+
+    if (upper_) upper_->setChecked(presenter_->upperWall);
+    if (lower_) lower_->setChecked(presenter_->lowerWall);
+    if (basement_) basement_->setChecked(presenter_->basementEnabled);
+    ownZone_->setChecked(presenter_->ownZone);
+    floorHeat_->setChecked(presenter_->floorHeat);
+    settings_[0]->setVisible(presenter_->floorHeat);
+    settings_[1]->setVisible(presenter_->ownZone);
+    showFields();
+    showGroups();
+}
+
+void Kon_base::buildSlabRows(QVBoxLayout* top, const QString& note, const QString& areaCaption,
+                             const QString& uCaption, bool extended, ConstructionOverview& overview) {
     // The slab rows.
     auto* slab = new QGroupBox(extended ? QString() : Caption(overview, 1904, "Platta mot under zon"), this);
     slab->setObjectName("GroundFrame");
@@ -96,10 +133,13 @@ Kon_base::Kon_base(ConstructionOverview& overview, bool extended, UvalBaseType* 
     g->addWidget(field(GroundPresenter::GroundTemp), 4, 1);
     g->addWidget(ask(2), 4, 2);
     top->addWidget(slab);
+}
 
+void Kon_base::buildWallRows(QVBoxLayout* top, const QString& note, const QString& areaCaption,
+                             const QString& uCaption, bool extended, ConstructionOverview& overview) {
     // A row of label, field and help button in a widget of its own, so that
     // a wall group shows and hides as one.
-    auto row = [this, &ask](const QString& caption, int f, int a) {
+    auto row = [this](const QString& caption, int f, int a) {
         auto* w = new QWidget(this);
         auto* h = new QHBoxLayout(w);
         h->setContentsMargins(0, 0, 0, 0);
@@ -166,7 +206,9 @@ Kon_base::Kon_base(ConstructionOverview& overview, bool extended, UvalBaseType* 
         wg->addWidget(ask(9), 3, 4);
         top->addWidget(walls);
     }
+}
 
+void Kon_base::buildZoneRows(QVBoxLayout* top, bool extended, ConstructionOverview& overview) {
     // The basement as its own zone and floor heating, each with its
     // settings frame; the boxes are stored with OK.
     auto zoneRow = [&](QCheckBox*& box, const char* name, const QString& caption, const char* button, int a) {
@@ -202,34 +244,6 @@ Kon_base::Kon_base(ConstructionOverview& overview, bool extended, UvalBaseType* 
         top->addWidget(f);
         f->hide();
     }
-
-    auto* bridges = new QPushButton(Caption(overview, 16062, "Ändra köldbryggor"), this);
-    bridges->setObjectName("CooldbrigeChange");
-    bridges->setVisible(!presenter_->bridgesIncluded());
-    connect(bridges, &QPushButton::clicked, this, [this] { openBridges(); });
-    top->addWidget(bridges, 0, Qt::AlignLeft);
-
-    auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton(Caption(overview, 596, "&Ok"), this);
-    ok->setObjectName("ok");
-    auto* cancel = new QPushButton(Caption(overview, 287, "&Avbryt"), this);
-    cancel->setObjectName("Cancel");
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    top->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, [this] { accept(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
-
-    if (upper_) upper_->setChecked(presenter_->upperWall);
-    if (lower_) lower_->setChecked(presenter_->lowerWall);
-    if (basement_) basement_->setChecked(presenter_->basementEnabled);
-    ownZone_->setChecked(presenter_->ownZone);
-    floorHeat_->setChecked(presenter_->floorHeat);
-    settings_[0]->setVisible(presenter_->floorHeat);
-    settings_[1]->setVisible(presenter_->ownZone);
-    showFields();
-    showGroups();
 }
 
 Kon_base::~Kon_base() { KeyInfo::Close(); }

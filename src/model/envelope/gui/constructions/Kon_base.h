@@ -18,6 +18,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 namespace kd7 {
 
@@ -52,6 +53,14 @@ public:
     void openFrame(GroundPeriods::Part p);
 
 private:
+    QPushButton* ask(int i);
+    QPushButton* slabButton(int k);
+    // The constructor's builders, in the order they create the controls.
+    void buildSlabRows(QVBoxLayout* top, const QString& note, const QString& areaCaption, const QString& uCaption,
+                       bool extended, ConstructionOverview& overview);
+    void buildWallRows(QVBoxLayout* top, const QString& note, const QString& areaCaption, const QString& uCaption,
+                       bool extended, ConstructionOverview& overview);
+    void buildZoneRows(QVBoxLayout* top, bool extended, ConstructionOverview& overview);
     QWidget* makeFloorHeatFrame();
     QWidget* makeBasementFrame();
     void showFrame(GroundPeriods::Part p);

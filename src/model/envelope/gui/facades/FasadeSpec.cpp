@@ -134,7 +134,35 @@ FasadeSpec::FasadeSpec(KD7ArchFile& arch, FasadeSpecPresenter::Services services
     selCancel->hide();
     left->addWidget(deldata);
     bodyLayout->addLayout(left);
+    buildRightColumn(text, bodyLayout);
+    main->addWidget(body_);
 
+    auto* buttons = new QHBoxLayout;
+    auto* storIt = new QPushButton(Caption(text, 6107, "Spara"), this);
+    storIt->setObjectName("StorIt");
+    auto* store = new QPushButton(Caption(text, 16968, "Spara dessa data och återgå"), this);
+    store->setObjectName("store");
+    auto* cancel = new QPushButton(Caption(text, 5020, "Avbryt"), this);
+    cancel->setObjectName("Cancel");
+    buttons->addStretch();
+    buttons->addWidget(storIt);
+    buttons->addWidget(store);
+    buttons->addWidget(cancel);
+    main->addLayout(buttons);
+
+    // Captions by kind.
+    const std::string kind = editor_.Caption();
+    setWindowTitle(Q(kind));
+    addFasade->setText(Q(editor_.AddCaption()));
+    delFasade->setText(Q(editor_.DelCaption()));
+
+    connectControls(addFasade, delFasade, addPart, delPart, selCancel, storIt, store, cancel);
+
+    editor_.Load();
+    showAll();
+}
+
+void FasadeSpec::buildRightColumn(const kd7::Texts& text, QHBoxLayout* bodyLayout) {
     auto* right = new QVBoxLayout;
     auto options = [&](const QString& title, const char* name, const QStringList& texts,
                        std::array<QRadioButton*, 4>& out) {
@@ -174,27 +202,11 @@ FasadeSpec::FasadeSpec(KD7ArchFile& arch, FasadeSpecPresenter::Services services
     fields->addRow(Caption(text, 19029, "Zon"), zone_);
     right->addLayout(fields);
     bodyLayout->addLayout(right);
-    main->addWidget(body_);
+}
 
-    auto* buttons = new QHBoxLayout;
-    auto* storIt = new QPushButton(Caption(text, 6107, "Spara"), this);
-    storIt->setObjectName("StorIt");
-    auto* store = new QPushButton(Caption(text, 16968, "Spara dessa data och återgå"), this);
-    store->setObjectName("store");
-    auto* cancel = new QPushButton(Caption(text, 5020, "Avbryt"), this);
-    cancel->setObjectName("Cancel");
-    buttons->addStretch();
-    buttons->addWidget(storIt);
-    buttons->addWidget(store);
-    buttons->addWidget(cancel);
-    main->addLayout(buttons);
-
-    // Captions by kind.
-    const std::string kind = editor_.Caption();
-    setWindowTitle(Q(kind));
-    addFasade->setText(Q(editor_.AddCaption()));
-    delFasade->setText(Q(editor_.DelCaption()));
-
+void FasadeSpec::connectControls(QPushButton* addFasade, QPushButton* delFasade, QPushButton* addPart,
+                                 QPushButton* delPart, QPushButton* selCancel, QPushButton* storIt, QPushButton* store,
+                                 QPushButton* cancel) {
     connect(list_, &QComboBox::activated, this, [this](int p) {
         editor_.ChooseFacade(p);
         showAll();
@@ -265,9 +277,6 @@ FasadeSpec::FasadeSpec(KD7ArchFile& arch, FasadeSpecPresenter::Services services
         if (editor_.Store(back_)) accept();
     });
     connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
-
-    editor_.Load();
-    showAll();
 }
 
 void FasadeSpec::showAll() {

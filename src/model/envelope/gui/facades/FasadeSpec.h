@@ -9,6 +9,7 @@
 #include <functional>
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -28,6 +29,10 @@ public:
     FasadeSpecPresenter& editor() { return editor_; }
 
 private:
+    // The right-hand column and the wiring of the constructor's controls.
+    void buildRightColumn(const kd7::Texts& text, QHBoxLayout* bodyLayout);
+    void connectControls(QPushButton* addFasade, QPushButton* delFasade, QPushButton* addPart, QPushButton* delPart,
+                         QPushButton* selCancel, QPushButton* storIt, QPushButton* store, QPushButton* cancel);
     void showAll();
     void showParts();
 

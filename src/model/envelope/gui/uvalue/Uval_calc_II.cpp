@@ -174,7 +174,19 @@ Uval_calc_II::Uval_calc_II(std::shared_ptr<UValue_Class> kept, char decimalSign,
     choose->setEnabled(library_ != nullptr);
     pg->addWidget(choose, 8, 0, 1, 2);
     right->addWidget(panel_);
+    buildMaterials(right, choose);
+    right->addStretch();
+    auto* ok = new QPushButton("Ok", this);
+    ok->setObjectName("OK");
+    ok->setAutoDefault(false);
+    right->addWidget(ok);
+    top->addLayout(right);
 
+    connectEditors(store, leave, ok);
+    startValues();
+}
+
+void Uval_calc_II::buildMaterials(QVBoxLayout* right, QPushButton* choose) {
     materials_ = new QGroupBox(this);
     materials_->setObjectName("MaterialValFrame");
     auto* mg = new QGridLayout(materials_);
@@ -204,13 +216,9 @@ Uval_calc_II::Uval_calc_II(std::shared_ptr<UValue_Class> kept, char decimalSign,
         materials_->hide();
     });
     connect(drop, &QPushButton::clicked, materials_, &QWidget::hide);
-    right->addStretch();
-    auto* ok = new QPushButton("Ok", this);
-    ok->setObjectName("OK");
-    ok->setAutoDefault(false);
-    right->addWidget(ok);
-    top->addLayout(right);
+}
 
+void Uval_calc_II::connectEditors(QPushButton* store, QPushButton* leave, QPushButton* ok) {
     connect(parts_, &QLineEdit::textChanged, this, [this](const QString& t) {
         sketch_.SetParts(t.toStdString());
         fillParts();
@@ -239,7 +247,9 @@ Uval_calc_II::Uval_calc_II(std::shared_ptr<UValue_Class> kept, char decimalSign,
         sketch_.Ok(*kept_);
         close();
     });
+}
 
+void Uval_calc_II::startValues() {
     {
         const QSignalBlocker a(parts_), b(layers_);
         parts_->setText("1");

@@ -18,6 +18,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 namespace kd7 {
 
@@ -42,6 +43,10 @@ public:
     void DrawWall();
 
 private:
+    // Steps of the constructor: the material list, the editors' wiring, the first values.
+    void buildMaterials(QVBoxLayout* right, QPushButton* choose);
+    void connectEditors(QPushButton* store, QPushButton* leave, QPushButton* ok);
+    void startValues();
     void showPanel();
     void fillParts();
 

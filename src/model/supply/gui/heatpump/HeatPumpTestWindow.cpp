@@ -30,6 +30,8 @@ struct GridRow {
 
 }  // namespace
 
+QString HeatPumpTestWindow::word(int n, const char* builtIn) const { return Q(TextOrDefault(s_.text, n, builtIn)); }
+
 HeatPumpTestWindow::HeatPumpTestWindow(const PrimärEnergiUnits& unit, std::optional<HeatPumpBuildingDemand> demand,
                                        const std::string& decimalSign, Services services, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::HeatPumpTestWindow>()), test_(unit, std::move(demand), decimalSign),
@@ -39,7 +41,6 @@ HeatPumpTestWindow::HeatPumpTestWindow(const PrimärEnergiUnits& unit, std::opti
     if (!s_.text) s_.text = [](int n) { return "<" + std::to_string(n) + ">"; };
     if (!s_.message) s_.message = [this](const std::string& m) { ui_->RunStatus->setText(Q(m)); };
     auto& u = *ui_;
-    const auto word = [this](int n, const char* builtIn) { return Q(TextOrDefault(s_.text, n, builtIn)); };
     setWindowTitle(word(13472, "Test av värmepumpsdrift"));
     u.RadVent->setText(word(13473, "Värme till radiator och ventilation görs samtidigt"));
     u.TempLabel->setText(word(13474, "Fiktiv Utetemp för dygn"));
@@ -55,7 +56,7 @@ HeatPumpTestWindow::HeatPumpTestWindow(const PrimärEnergiUnits& unit, std::opti
     radiatorHeader_ = {word(13497, "Radiator"), word(13498, "Radiator o Ventilation")};
     const QString day = word(481, "Dag"), night = word(480, "Natt");
 
-    const auto headers = [this, word](QGridLayout* g, QWidget* owner, bool withSum) {
+    const auto headers = [this](QGridLayout* g, QWidget* owner, bool withSum) {
         auto* rad = new QLabel(owner);
         radiatorHeaders_.push_back(rad);
         g->addWidget(rad, 0, 2);
@@ -155,6 +156,10 @@ HeatPumpTestWindow::HeatPumpTestWindow(const PrimärEnergiUnits& unit, std::opti
     graf_->setObjectName("Graf");
     graf_->installEventFilter(this);
     u.grafLayout->addWidget(graf_);
+    buildDisplayAndInputs(u);
+}
+
+void HeatPumpTestWindow::buildDisplayAndInputs(Ui::HeatPumpTestWindow& u) {
     // The display kinds in the window's language (their order is the test's).
     for (std::size_t i = 0; i < HeatPumpOperationTest::DisplayTypes().size(); ++i)
         u.Displaytype->addItem(i < 5 ? word(13492 + static_cast<int>(i), HeatPumpOperationTest::DisplayTypes()[i].c_str())

@@ -54,6 +54,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QString word(int n, const char* builtIn) const;
+    // The display kinds and the input boxes, built and wired.
+    void buildDisplayAndInputs(Ui::HeatPumpTestWindow& u);
     void refresh();
     void drawFrame();
     void drawCurve(int k, const HeatPumpCycleResult& r);

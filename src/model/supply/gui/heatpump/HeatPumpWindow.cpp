@@ -34,6 +34,14 @@ HeatPumpWindow::HeatPumpWindow(const std::string& decimalSign, QWidget* parent, 
     ui_->setupUi(this);
     setObjectName("HeatPump");
     auto& u = *ui_;
+    translateCaptions(u);
+    buildCopTable(u);
+    fillDataSets(u);
+    connectPointEditors(u);
+    buildModelList(u);
+}
+
+void HeatPumpWindow::translateCaptions(Ui::HeatPumpWindow& u) {
     // The layout's captions in the window's language (the standards' names stay).
     setWindowTitle(word(13404, "VÄRMEPUMP"));
     for (const auto& [label, n, builtIn] : std::initializer_list<std::tuple<QLabel*, int, const char*>>{
@@ -62,7 +70,9 @@ HeatPumpWindow::HeatPumpWindow(const std::string& decimalSign, QWidget* parent, 
     u.SelectFromList_Cancel->setText(word(5020, "Avbryt"));
     u.SelectFromList_PB->hide();
     u.IndataPoints_Nr_TB->setReadOnly(true);
+}
 
+void HeatPumpWindow::buildCopTable(Ui::HeatPumpWindow& u) {
     // The COP table: header row, header column, cells, use boxes and swatches.
     auto* grid = u.SetCurveGrid;
     grid->addWidget(new QLabel(word(13423, "Köldbärartemperaturer -->"), u.SetCurve), 0, 0, 1, 2);
@@ -132,6 +142,9 @@ HeatPumpWindow::HeatPumpWindow(const std::string& decimalSign, QWidget* parent, 
     u.SetCurve->hide();
     connect(u.ShowCurves, &QPushButton::clicked, this, [this] { showTable(); });
     connect(u.OKSetCurve, &QPushButton::clicked, this, [this] { ui_->SetCurve->hide(); });
+}
+
+void HeatPumpWindow::fillDataSets(Ui::HeatPumpWindow& u) {
     // The built-in data sets, each in the window's language.
     const std::array<int, 2> tableModels{13426, 13427};
     for (std::size_t i = 0; i < HeatPumpDataSheet::TableModels().size(); ++i) {
@@ -144,7 +157,9 @@ HeatPumpWindow::HeatPumpWindow(const std::string& decimalSign, QWidget* parent, 
         showPoint();
         draw();
     });
+}
 
+void HeatPumpWindow::connectPointEditors(Ui::HeatPumpWindow& u) {
     // The point editors store at once into the selected point.
     const std::array<std::pair<QLineEdit*, HeatPumpDataSheet::Field>, 6> editors{{
         {u.HC_TB, HeatPumpDataSheet::Field::HeatCarrierTemp},
@@ -175,7 +190,9 @@ HeatPumpWindow::HeatPumpWindow(const std::string& decimalSign, QWidget* parent, 
         sheet_.Select(row);
         showPoint();
     });
+}
 
+void HeatPumpWindow::buildModelList(Ui::HeatPumpWindow& u) {
     // The model list over the whole window; OK needs a chosen entry.
     connect(u.SelectFromList, &QPushButton::clicked, this, [this] {
         auto& v = *ui_;

@@ -32,6 +32,12 @@ public:
     const HeatPumpDataSheet::Chart& drawn() const { return drawn_; }
 
 private:
+    // The constructor's builders, in the order they create and wire the controls.
+    void translateCaptions(Ui::HeatPumpWindow& u);
+    void buildCopTable(Ui::HeatPumpWindow& u);
+    void fillDataSets(Ui::HeatPumpWindow& u);
+    void connectPointEditors(Ui::HeatPumpWindow& u);
+    void buildModelList(Ui::HeatPumpWindow& u);
     void showPoints();
     void showPoint();
     void showTable();

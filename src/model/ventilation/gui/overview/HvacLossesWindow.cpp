@@ -34,6 +34,45 @@ HvacLossesWindow::HvacLossesWindow(const VentilationState& v, int u, const Build
 
     // Tab 0: the distribution and the chain.
     auto* chain = new QWidget(tabs);
+    buildChainTab(chain, f, texts);
+
+    // Tab 1: the ducts.
+    auto* ducts = new QWidget(tabs);
+    buildDuctTab(ducts, texts);
+
+    // Tabs 2 and 3: the fans.
+    QWidget* inPage = buildFanTab(tabs, "InFan", inEng_, inFan_, inPos_, inHeat_);
+    QWidget* exPage = buildFanTab(tabs, "ExhaustFan", exEng_, exFan_, exPos_, exHeat_);
+    tabs->addTab(chain, "Tryckfördelning i system");
+    tabs->addTab(ducts, "Transmission i lufttrumsväggar");
+    tabs->addTab(inPage, "Tilluftsfläkt");
+    tabs->addTab(exPage, "Frånluftsfläkt");
+    tabs->setCurrentIndex(2);
+
+    connectFans();
+
+    auto* bottom = new QHBoxLayout;
+    auto* ok = Button(this, "OK", "OK");
+    auto* cancel = Button(this, "CANCEL", "CANCEL");
+    bottom->addStretch();
+    bottom->addWidget(ok);
+    bottom->addWidget(cancel);
+    top->addLayout(bottom);
+    // Displays only: both buttons just close.
+    connect(ok, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    const LossPanelLayout layout = losses_->layout();
+    // With a supply fan the shares at the exchanger go with the exchanger.
+    if (layout.supplyFan)
+        for (int i : {1, 4}) lees_[i]->setVisible(layout.exchanger);
+    Fill();
+    fillRows();
+    // The captions above are the design's; the language's texts replace them.
+    if (texts) TranslateDesignCaptions(*this, *texts, HvacWindowTexts("HVAC_Losses"));
+}
+
+void HvacLossesWindow::buildChainTab(QWidget* chain, LossPanelFields& f, const TextTable* texts) {
     auto* cg = new QGridLayout(chain);
     const char* leesCaptions[9] = {"0", "1", "2", "3", "4", "5", "Rest", "placering av tillufttemp givare",
                                    "Specifik Fläkteleffekt SFP"};
@@ -67,9 +106,9 @@ HvacLossesWindow::HvacLossesWindow(const VentilationState& v, int u, const Build
         b->setToolTip(Lookup(texts, 9028, "Inställningen har ingen verkan ännu."));
         cg->addWidget(b, 12, cg->columnCount());
     }
+}
 
-    // Tab 1: the ducts.
-    auto* ducts = new QWidget(tabs);
+void HvacLossesWindow::buildDuctTab(QWidget* ducts, const TextTable* texts) {
     auto* dl = new QVBoxLayout(ducts);
     heatLosses_ = Named(new QCheckBox("Transmission i lufttrumväggar", ducts), "HeatLossings");
     dl->addWidget(heatLosses_);
@@ -158,51 +197,45 @@ HvacLossesWindow::HvacLossesWindow(const VentilationState& v, int u, const Build
         losses_->ComputeRows();
         fillRows();
     });
+}
 
-    // Tabs 2 and 3: the fans.
-    auto fanTab = [&](const QString& prefix, QLineEdit*& eng, QLineEdit*& fan, std::array<QRadioButton*, 2>& pos,
-                      std::array<QRadioButton*, 3>& heat) {
-        auto* page = new QWidget(tabs);
-        auto* g = new QGridLayout(page);
-        auto* engBox = new QGroupBox("Motorverkningsgrad", page);
-        auto* el = new QHBoxLayout(engBox);
-        eng = Named(new QLineEdit(engBox), prefix + "_EngEff");
-        el->addWidget(eng);
-        el->addWidget(new QLabel("%", engBox));
-        auto* fanBox = new QGroupBox("Fläktverkningsgrad", page);
-        auto* fl = new QHBoxLayout(fanBox);
-        fan = Named(new QLineEdit(fanBox), prefix + "_FanEff");
-        fl->addWidget(fan);
-        fl->addWidget(new QLabel("%", fanBox));
-        auto* posBox = new QGroupBox("Fläkten är monterad", page);
-        auto* pl = new QVBoxLayout(posBox);
-        const char* posCaptions[2] = {"före", "efter värmeväxlare"};
-        for (int k = 0; k < 2; ++k) {
-            pos[k] = Named(new QRadioButton(QString::fromUtf8(posCaptions[k]), posBox), prefix + QString("_position_%1").arg(k));
-            pos[k]->hide();  // the placement is shown here, not changed
-            pl->addWidget(pos[k]);
-        }
-        auto* heatBox = new QGroupBox("Elmotor är monterad", page);
-        auto* hl = new QVBoxLayout(heatBox);
-        const char* heatCaptions[3] = {"i kanal", "i uppvärmt utrymme", "i ouppvärmt utrymme"};
-        for (int k = 0; k < 3; ++k) {
-            heat[k] = Named(new QRadioButton(QString::fromUtf8(heatCaptions[k]), heatBox), prefix + QString("_EngHeat_%1").arg(k));
-            hl->addWidget(heat[k]);
-        }
-        g->addWidget(engBox, 0, 0);
-        g->addWidget(fanBox, 0, 1);
-        g->addWidget(posBox, 1, 0);
-        g->addWidget(heatBox, 1, 1);
-        return page;
-    };
-    QWidget* inPage = fanTab("InFan", inEng_, inFan_, inPos_, inHeat_);
-    QWidget* exPage = fanTab("ExhaustFan", exEng_, exFan_, exPos_, exHeat_);
-    tabs->addTab(chain, "Tryckfördelning i system");
-    tabs->addTab(ducts, "Transmission i lufttrumsväggar");
-    tabs->addTab(inPage, "Tilluftsfläkt");
-    tabs->addTab(exPage, "Frånluftsfläkt");
-    tabs->setCurrentIndex(2);
+QWidget* HvacLossesWindow::buildFanTab(QTabWidget* tabs, const QString& prefix, QLineEdit*& eng, QLineEdit*& fan,
+                                        std::array<QRadioButton*, 2>& pos, std::array<QRadioButton*, 3>& heat) {
+    auto* page = new QWidget(tabs);
+    auto* g = new QGridLayout(page);
+    auto* engBox = new QGroupBox("Motorverkningsgrad", page);
+    auto* el = new QHBoxLayout(engBox);
+    eng = Named(new QLineEdit(engBox), prefix + "_EngEff");
+    el->addWidget(eng);
+    el->addWidget(new QLabel("%", engBox));
+    auto* fanBox = new QGroupBox("Fläktverkningsgrad", page);
+    auto* fl = new QHBoxLayout(fanBox);
+    fan = Named(new QLineEdit(fanBox), prefix + "_FanEff");
+    fl->addWidget(fan);
+    fl->addWidget(new QLabel("%", fanBox));
+    auto* posBox = new QGroupBox("Fläkten är monterad", page);
+    auto* pl = new QVBoxLayout(posBox);
+    const char* posCaptions[2] = {"före", "efter värmeväxlare"};
+    for (int k = 0; k < 2; ++k) {
+        pos[k] = Named(new QRadioButton(QString::fromUtf8(posCaptions[k]), posBox), prefix + QString("_position_%1").arg(k));
+        pos[k]->hide();  // the placement is shown here, not changed
+        pl->addWidget(pos[k]);
+    }
+    auto* heatBox = new QGroupBox("Elmotor är monterad", page);
+    auto* hl = new QVBoxLayout(heatBox);
+    const char* heatCaptions[3] = {"i kanal", "i uppvärmt utrymme", "i ouppvärmt utrymme"};
+    for (int k = 0; k < 3; ++k) {
+        heat[k] = Named(new QRadioButton(QString::fromUtf8(heatCaptions[k]), heatBox), prefix + QString("_EngHeat_%1").arg(k));
+        hl->addWidget(heat[k]);
+    }
+    g->addWidget(engBox, 0, 0);
+    g->addWidget(fanBox, 0, 1);
+    g->addWidget(posBox, 1, 0);
+    g->addWidget(heatBox, 1, 1);
+    return page;
+}
 
+void HvacLossesWindow::connectFans() {
     // The motor efficiencies are taken at the next other change.
     connect(inEng_, &QLineEdit::textEdited, this, [this](const QString& t) { losses_->fields.inEngEff = t.toStdString(); });
     connect(exEng_, &QLineEdit::textEdited, this, [this](const QString& t) { losses_->fields.exEngEff = t.toStdString(); });
@@ -224,26 +257,6 @@ HvacLossesWindow::HvacLossesWindow(const VentilationState& v, int u, const Build
             recalc(0, "", nullptr);
         });
     }
-
-    auto* bottom = new QHBoxLayout;
-    auto* ok = Button(this, "OK", "OK");
-    auto* cancel = Button(this, "CANCEL", "CANCEL");
-    bottom->addStretch();
-    bottom->addWidget(ok);
-    bottom->addWidget(cancel);
-    top->addLayout(bottom);
-    // Displays only: both buttons just close.
-    connect(ok, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    const LossPanelLayout layout = losses_->layout();
-    // With a supply fan the shares at the exchanger go with the exchanger.
-    if (layout.supplyFan)
-        for (int i : {1, 4}) lees_[i]->setVisible(layout.exchanger);
-    Fill();
-    fillRows();
-    // The captions above are the design's; the language's texts replace them.
-    if (texts) TranslateDesignCaptions(*this, *texts, HvacWindowTexts("HVAC_Losses"));
 }
 
 HvacLossesWindow::~HvacLossesWindow() {

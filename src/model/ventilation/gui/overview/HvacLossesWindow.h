@@ -31,6 +31,12 @@ public:
     void Fill();
 
 private:
+    // The constructor's builders, in the order they create the controls.
+    void buildChainTab(QWidget* chain, LossPanelFields& f, const TextTable* texts);
+    void buildDuctTab(QWidget* ducts, const TextTable* texts);
+    QWidget* buildFanTab(QTabWidget* tabs, const QString& prefix, QLineEdit*& eng, QLineEdit*& fan,
+                         std::array<QRadioButton*, 2>& pos, std::array<QRadioButton*, 3>& heat);
+    void connectFans();
     void recalc(int index, const std::string& editing, QLineEdit* source);
     void fillRows();
     std::unique_ptr<HvacLosses> losses_;

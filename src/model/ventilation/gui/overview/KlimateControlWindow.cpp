@@ -54,29 +54,7 @@ KlimateControlWindow::KlimateControlWindow(VentilationState& project, BuildingIn
     setWindowTitle(tr2(8701, "Klimathållningssystem"));
     setAutoFillBackground(true);
     auto* top = new QHBoxLayout(this);
-
-    auto* kindsBox = new QVBoxLayout;
-    for (int i = 0; i < 6; ++i) {
-        const QString caption = QLatin1Char('&') + tr2(kKindCaptions[i].first, kKindCaptions[i].second);
-        kinds_[i] = Named(new QRadioButton(caption, this), QString("SYSTEMVAL_%1").arg(i));
-        kindsBox->addWidget(kinds_[i]);
-        connect(kinds_[i], &QRadioButton::clicked, this, [this, i] {
-            dialog_->ChooseSystem(i);
-            Fill();
-        });
-    }
-    workholi_ = Named(new QCheckBox(tr2(17169, "Vardag/Helgdag uppdelning"), this), "workholi");
-    kindsBox->addWidget(workholi_);
-    auto* weekRow = new QHBoxLayout;
-    week_[0] = Named(new QPushButton(tr2(17170, "Vardag"), this), "Week_0");
-    week_[1] = Named(new QPushButton(tr2(17171, "Helgdag"), this), "Week_1");
-    helgVar_ = Named(new QLabel(QString(), this), "HelgVarL");
-    weekRow->addWidget(week_[0]);
-    weekRow->addWidget(week_[1]);
-    weekRow->addWidget(helgVar_);
-    kindsBox->addLayout(weekRow);
-    kindsBox->addStretch();
-    top->addLayout(kindsBox);
+    buildKindsColumn(top);
 
     auto* right = new QVBoxLayout;
     auto* grid = new QGridLayout;
@@ -120,6 +98,64 @@ KlimateControlWindow::KlimateControlWindow(VentilationState& project, BuildingIn
     right->addLayout(buttons);
     top->addLayout(right);
 
+    buildLossPanel();
+    connect(workMode, &QPushButton::clicked, this, [this] { openSystemEditor(); });
+    connect(overview, &QPushButton::clicked, this, [this] { openOverview(); });
+    connect(airing, &QPushButton::clicked, this, &KlimateControlWindow::airingRequested);
+    connect(extra, &QPushButton::clicked, this, [this] {
+        dialog_->ShowLossPanel();
+        fillLosses();
+    });
+    connect(active_, &QCheckBox::clicked, this, [this](bool on) {
+        readLosses();
+        dialog_->losses().active = on;
+        fillLosses();
+    });
+    connect(weekSet_, &QCheckBox::clicked, this, [this](bool on) {
+        readLosses();
+        dialog_->losses().weekSet = on;
+        fillLosses();
+    });
+    connect(daySet_, &QCheckBox::clicked, this, [this](bool on) { dialog_->losses().daySet = on; });
+    for (int i = 0; i < 2; ++i)
+        connect(distrib_[i], &QRadioButton::clicked, this, [this, i] { dialog_->losses().distrib = i; });
+    for (int f = 0; f < 4; ++f)
+        for (int c = 0; c < 4; ++c)
+            connect(forlost_[f][c], &QLineEdit::textEdited, this,
+                    [this, f, c](const QString& t) { dialog_->losses().forlost[f][c] = t.toStdString(); });
+    connect(okButton, &QPushButton::clicked, this, [this] { ok(); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
+    resize(663, 388);
+    Fill();
+    fillLosses();
+}
+
+void KlimateControlWindow::buildKindsColumn(QHBoxLayout* top) {
+    auto* kindsBox = new QVBoxLayout;
+    for (int i = 0; i < 6; ++i) {
+        const QString caption = QLatin1Char('&') + tr2(kKindCaptions[i].first, kKindCaptions[i].second);
+        kinds_[i] = Named(new QRadioButton(caption, this), QString("SYSTEMVAL_%1").arg(i));
+        kindsBox->addWidget(kinds_[i]);
+        connect(kinds_[i], &QRadioButton::clicked, this, [this, i] {
+            dialog_->ChooseSystem(i);
+            Fill();
+        });
+    }
+    workholi_ = Named(new QCheckBox(tr2(17169, "Vardag/Helgdag uppdelning"), this), "workholi");
+    kindsBox->addWidget(workholi_);
+    auto* weekRow = new QHBoxLayout;
+    week_[0] = Named(new QPushButton(tr2(17170, "Vardag"), this), "Week_0");
+    week_[1] = Named(new QPushButton(tr2(17171, "Helgdag"), this), "Week_1");
+    helgVar_ = Named(new QLabel(QString(), this), "HelgVarL");
+    weekRow->addWidget(week_[0]);
+    weekRow->addWidget(week_[1]);
+    weekRow->addWidget(helgVar_);
+    kindsBox->addLayout(weekRow);
+    kindsBox->addStretch();
+    top->addLayout(kindsBox);
+}
+
+void KlimateControlWindow::buildLossPanel() {
     // The losses panel over the dialog.
     panel_ = Named(new QFrame(this), "ExtraEnergy_Picture");
     panel_->setFrameShape(QFrame::Box);
@@ -163,35 +199,6 @@ KlimateControlWindow::KlimateControlWindow(VentilationState& project, BuildingIn
             dialog_->ShowUserDay(i + 1);
             Fill();
         });
-    connect(workMode, &QPushButton::clicked, this, [this] { openSystemEditor(); });
-    connect(overview, &QPushButton::clicked, this, [this] { openOverview(); });
-    connect(airing, &QPushButton::clicked, this, &KlimateControlWindow::airingRequested);
-    connect(extra, &QPushButton::clicked, this, [this] {
-        dialog_->ShowLossPanel();
-        fillLosses();
-    });
-    connect(active_, &QCheckBox::clicked, this, [this](bool on) {
-        readLosses();
-        dialog_->losses().active = on;
-        fillLosses();
-    });
-    connect(weekSet_, &QCheckBox::clicked, this, [this](bool on) {
-        readLosses();
-        dialog_->losses().weekSet = on;
-        fillLosses();
-    });
-    connect(daySet_, &QCheckBox::clicked, this, [this](bool on) { dialog_->losses().daySet = on; });
-    for (int i = 0; i < 2; ++i)
-        connect(distrib_[i], &QRadioButton::clicked, this, [this, i] { dialog_->losses().distrib = i; });
-    for (int f = 0; f < 4; ++f)
-        for (int c = 0; c < 4; ++c)
-            connect(forlost_[f][c], &QLineEdit::textEdited, this,
-                    [this, f, c](const QString& t) { dialog_->losses().forlost[f][c] = t.toStdString(); });
-    connect(okButton, &QPushButton::clicked, this, [this] { ok(); });
-    connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
-    resize(663, 388);
-    Fill();
-    fillLosses();
 }
 
 KlimateControlWindow::~KlimateControlWindow() {

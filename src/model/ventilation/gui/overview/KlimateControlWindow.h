@@ -18,6 +18,7 @@
 
 class QCheckBox;
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -43,6 +44,9 @@ signals:
     void airingRequested();
 
 private:
+    // Builders of the constructor: the column of system kinds, the losses panel.
+    void buildKindsColumn(QHBoxLayout* top);
+    void buildLossPanel();
     QString tr2(int n, const char* fallback) const;
     void colour();
     void fillLosses();

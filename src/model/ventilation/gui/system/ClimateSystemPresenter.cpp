@@ -107,6 +107,56 @@ void ForEachPerType(VentilationState& a, const VentilationState& b, int ua, int 
     f(a.Bv_VerkningsgradFull(ua), b.Bv_VerkningsgradFull(ub));
 }
 
+
+// The fan's part-load curve and fan curve, the night operation, the
+// leakage and the supply-air curve of user day u, as typed.
+void StoreFanAndNight(VentilationState& v, float& leaking, float& leaking20, int u, const ClimateEditorValues& e,
+                      const ClimateEditorValues& old, const std::optional<double>& zeroFlow, int expType,
+                      const std::optional<double>& exponent, const std::optional<double>& flowBreak, const double* x) {
+    // The part-load curve of the fan-power panel. The exponent is kept as
+    // typed (2.5 stays 2.5); its whole number goes beside it, as the system
+    // file holds it. A value that did not change keeps its stored form, so
+    // an untouched "not given" stays -999.
+    if (e.sfpZeroFlow != old.sfpZeroFlow) v.Bv_SFP_ZeroFlow(u) = Clamp(*zeroFlow, 0, 1);
+    constexpr float kFixedExponent[4] = {0, 2, 2.5f, 3};
+    const float expo = expType == 0 ? static_cast<float>(*exponent) : kFixedExponent[expType];
+    if (expType != v.Bv_SFP_ExponentType(u) || e.sfpExponent != old.sfpExponent) {
+        v.Bv_SFP_ExponentType(u) = static_cast<int16_t>(expType);
+        v.Bv_SFP_Exponent(u) = expo;
+        v.Bv_SFP_ExponentOn(u) = static_cast<int16_t>(std::clamp(std::trunc(expo), -32768.0f, 32767.0f));
+    }
+    // The fan curve, as the SFP editor left it.
+    if (!(e.fanCurve == old.fanCurve)) {
+        v.Bv_FanControl(u, 0) = static_cast<int16_t>(e.fanCurve.mode);
+        v.Bv_FanControl(u, 1) = e.fanCurve.freqContr ? 1 : 0;
+        for (int k = 0; k <= 2; ++k) v.Bv_FanControlData(u, k) = e.fanCurve.data[static_cast<std::size_t>(k)];
+        if (e.fanCurve.freqContr != old.fanCurve.freqContr) v.Bv_FreqContr(u) = e.fanCurve.freqContr ? -1 : 0;
+    }
+    // Night operation.
+    if (e.nightFan != old.nightFan) v.Bv_NightFan(u) = e.nightFan ? 1 : 0;
+    if (e.lowOnlyAtNight != old.lowOnlyAtNight) v.Bv_NightOnlyLowFlow(u) = e.lowOnlyAtNight ? 1 : 0;
+    if (e.twoSpeed != old.twoSpeed) v.Bl_TwoFlow(u) = e.twoSpeed ? 1 : 0;
+    if (e.forcedNightCool != old.forcedNightCool) v.Bl_ForcedNightCool(u) = e.forcedNightCool ? 1.0f : 0.0f;
+    if (e.twoSpeed && e.flowBreak != old.flowBreak) v.Bv_DFlowBreak(u, 1) = Clamp(*flowBreak, -50, 100);
+    if (v.Bv_Systemval(u) == 5) {
+        leaking = static_cast<float>(x[5]);
+        leaking20 = static_cast<float>(x[6]);
+    }
+    v.Bl_UserFlowSel(u) = e.autoFlowShown && e.autoFlow ? -1 : 1;
+    for (int k = 0; k <= 12; ++k) v.Bv_SpecialInairValueProject(u, k) = e.curve.work[static_cast<std::size_t>(k)];
+    for (int k = 0; k <= 2; ++k) v.Bl_AirControlOptionProject(u, k) = e.curve.on[static_cast<std::size_t>(k)] ? 1 : 0;
+    v.Bl_IntakeTempAsRef(u) = e.curve.intakeRef ? 1 : 0;
+    // A temperature-controlled flow varies the flow alone: the two-speed
+    // fan, the minimum flow only at night (but for water-borne cooling) and
+    // the demand-controlled supply temperature are off with it.
+    if (e.curve.othersOff && (e.curve.on[1] || e.curve.on[2])) {
+        v.Bl_TwoFlow(u) = 0;
+        v.Bl_DiffInAirTempProject(0, u) = v.Bl_DiffInAirTempProject(1, u) = 0;
+        if (e.curve.on[2] || v.Bv_Systemval(u) != 3) v.Bv_NightOnlyLowFlow(u) = 0;
+    }
+    // A variable air volume cools the supply air.
+    if (v.Bv_Systemval(u) == 2) v.Bl_AC(u) = -1;
+}
 }  // namespace
 
 ClimateSystemPresenter::ClimateSystemPresenter(VentilationState& project, BuildingInput& building, Services services)
@@ -649,49 +699,7 @@ bool ClimateSystemPresenter::StoreEditor(ClimateEditorValues e) {
     v_.Bl_SupplyTempControl(u) = v_.Bv_Systemval(u) == 1 && e.supplyTempControl ? 1 : 0;
     v_.Bv_SFP_FlowData1(u) = static_cast<float>(sfp[1]);
     v_.Bv_SFP_FlowData2(u) = static_cast<float>(sfp[2]);
-    // The part-load curve of the fan-power panel. The exponent is kept as
-    // typed (2.5 stays 2.5); its whole number goes beside it, as the system
-    // file holds it. A value that did not change keeps its stored form, so
-    // an untouched "not given" stays -999.
-    if (e.sfpZeroFlow != old.sfpZeroFlow) v_.Bv_SFP_ZeroFlow(u) = Clamp(*zeroFlow, 0, 1);
-    constexpr float kFixedExponent[4] = {0, 2, 2.5f, 3};
-    const float expo = expType == 0 ? static_cast<float>(*exponent) : kFixedExponent[expType];
-    if (expType != v_.Bv_SFP_ExponentType(u) || e.sfpExponent != old.sfpExponent) {
-        v_.Bv_SFP_ExponentType(u) = static_cast<int16_t>(expType);
-        v_.Bv_SFP_Exponent(u) = expo;
-        v_.Bv_SFP_ExponentOn(u) = static_cast<int16_t>(std::clamp(std::trunc(expo), -32768.0f, 32767.0f));
-    }
-    // The fan curve, as the SFP editor left it.
-    if (!(e.fanCurve == old.fanCurve)) {
-        v_.Bv_FanControl(u, 0) = static_cast<int16_t>(e.fanCurve.mode);
-        v_.Bv_FanControl(u, 1) = e.fanCurve.freqContr ? 1 : 0;
-        for (int k = 0; k <= 2; ++k) v_.Bv_FanControlData(u, k) = e.fanCurve.data[static_cast<std::size_t>(k)];
-        if (e.fanCurve.freqContr != old.fanCurve.freqContr) v_.Bv_FreqContr(u) = e.fanCurve.freqContr ? -1 : 0;
-    }
-    // Night operation.
-    if (e.nightFan != old.nightFan) v_.Bv_NightFan(u) = e.nightFan ? 1 : 0;
-    if (e.lowOnlyAtNight != old.lowOnlyAtNight) v_.Bv_NightOnlyLowFlow(u) = e.lowOnlyAtNight ? 1 : 0;
-    if (e.twoSpeed != old.twoSpeed) v_.Bl_TwoFlow(u) = e.twoSpeed ? 1 : 0;
-    if (e.forcedNightCool != old.forcedNightCool) v_.Bl_ForcedNightCool(u) = e.forcedNightCool ? 1.0f : 0.0f;
-    if (e.twoSpeed && e.flowBreak != old.flowBreak) v_.Bv_DFlowBreak(u, 1) = Clamp(*flowBreak, -50, 100);
-    if (v_.Bv_Systemval(u) == 5) {
-        leaking_ = static_cast<float>(x[5]);
-        leaking20_ = static_cast<float>(x[6]);
-    }
-    v_.Bl_UserFlowSel(u) = e.autoFlowShown && e.autoFlow ? -1 : 1;
-    for (int k = 0; k <= 12; ++k) v_.Bv_SpecialInairValueProject(u, k) = e.curve.work[static_cast<std::size_t>(k)];
-    for (int k = 0; k <= 2; ++k) v_.Bl_AirControlOptionProject(u, k) = e.curve.on[static_cast<std::size_t>(k)] ? 1 : 0;
-    v_.Bl_IntakeTempAsRef(u) = e.curve.intakeRef ? 1 : 0;
-    // A temperature-controlled flow varies the flow alone: the two-speed
-    // fan, the minimum flow only at night (but for water-borne cooling) and
-    // the demand-controlled supply temperature are off with it.
-    if (e.curve.othersOff && (e.curve.on[1] || e.curve.on[2])) {
-        v_.Bl_TwoFlow(u) = 0;
-        v_.Bl_DiffInAirTempProject(0, u) = v_.Bl_DiffInAirTempProject(1, u) = 0;
-        if (e.curve.on[2] || v_.Bv_Systemval(u) != 3) v_.Bv_NightOnlyLowFlow(u) = 0;
-    }
-    // A variable air volume cools the supply air.
-    if (v_.Bv_Systemval(u) == 2) v_.Bl_AC(u) = -1;
+    StoreFanAndNight(v_, leaking_, leaking20_, u, e, old, zeroFlow, expType, exponent, flowBreak, x);
     return true;
 }
 

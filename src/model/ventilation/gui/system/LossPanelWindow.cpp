@@ -29,14 +29,16 @@ constexpr int kLossFreeCaption = 16745;  // "inbl.temp="
 
 }  // namespace
 
+QString LossPanelWindow::said(int n, const char* builtIn) const { return Q(TextOrDefault(s_.text, n, builtIn)); }
+
+QString LossPanelWindow::point(int n, const char* builtIn, int k) const {
+    return Q(TextWith(s_.text, n, builtIn, {std::to_string(k)}));
+}
+
 LossPanelWindow::LossPanelWindow(Setup setup, QWidget* parent)
     : QDialog(parent), s_(std::move(setup)), f_(s_.fields), layout_(LossPanelLayoutOf(s_.kind, s_.recovery)) {
     setObjectName("AdvancedPic");
     f_.decimalSign = s_.decimalSign;
-    const auto said = [this](int n, const char* builtIn) { return Q(TextOrDefault(s_.text, n, builtIn)); };
-    const auto point = [this](int n, const char* builtIn, int k) {
-        return Q(TextWith(s_.text, n, builtIn, {std::to_string(k)}));
-    };
     setWindowTitle(said(16741, "Avancerade indata för förlustberäkning"));
     auto* g = new QGridLayout(this);
     drawing_ = new PaintedPlot(
@@ -50,50 +52,7 @@ LossPanelWindow::LossPanelWindow(Setup setup, QWidget* parent)
         QSize(640, 440), this);
     drawing_->setObjectName("AdvancedDrawing");
     g->addWidget(drawing_, 0, 0, 1, 4);
-
-    // The loss shares.
-    auto* shares = new QGroupBox(said(5525, "Fördelning av förluster i ventilationssystemet"), this);
-    auto* sg = new QGridLayout(shares);
-    const QString atExchanger = " " + said(kAtExchanger, "(värmeväxlare)");
-    const QString shareName[9] = {point(kSupplyPoint, "Tilluft %1", 1),
-                                  point(kSupplyPoint, "Tilluft %1", 2) + atExchanger,
-                                  point(kSupplyPoint, "Tilluft %1", 3),
-                                  point(kExhaustPoint, "Frånluft %1", 1),
-                                  point(kExhaustPoint, "Frånluft %1", 2) + atExchanger,
-                                  point(kExhaustPoint, "Frånluft %1", 3),
-                                  said(5534, "Förluster mot omgivning"),
-                                  said(16746, "Efter tilluftsgivare"),
-                                  "SFP [kW/(m³/s)]"};
-    for (int i = 0; i < 9; ++i) {
-        lees_[i] = new QLineEdit(shares);
-        lees_[i]->setObjectName(QString("Lees_%1").arg(i));
-        lees_[i]->setMinimumWidth(70);
-        sg->addWidget(new QLabel(shareName[i], shares), i, 0);
-        sg->addWidget(lees_[i], i, 1);
-        if (i < 8) sg->addWidget(new QLabel("[%]", shares), i, 2);
-        connect(lees_[i], &QLineEdit::textEdited, this, [this, i] {
-            read();
-            recalc(i, "Lees" + std::to_string(i));
-        });
-    }
-    for (int i = 0; i < 12; ++i) {
-        diff_[i] = new QLabel(shares);
-        diff_[i]->setObjectName(QString("DiffTemp_%1").arg(i));
-        const int row = i < 6 ? i : i == 10 || i == 11 ? 7 : 9 + (i - 6);
-        sg->addWidget(diff_[i], row, i == 11 ? 4 : 3);
-    }
-    const QString riseName[4] = {said(5554, "Tilluftsfläkt"), said(12420, "Frånluftsfläkt"),
-                                 said(16747, "Motorvärme tilluftsfläkt"), said(16748, "Motorvärme frånluftsfläkt")};
-    for (int i = 0; i < 4; ++i) sg->addWidget(new QLabel(riseName[i], shares), 9 + i, 0);
-    lowLimit_ = new QLineEdit(shares);
-    lowLimit_->setObjectName("LowLimit");
-    auto* lowLabel = new QLabel(said(5533, "Lägsta tillåtna temp före värmeåtervinning") + " [°C]", shares);
-    lowLabel->setObjectName("LowLimitL_0");
-    sg->addWidget(lowLabel, 13, 0);
-    sg->addWidget(lowLimit_, 13, 1);
-    connect(lowLimit_, &QLineEdit::textEdited, this, [this] { read(); });
-    g->addWidget(shares, 1, 0, 2, 2);
-
+    QLabel* lowLabel = buildShares(g);
     // The two fans.
     const auto fanFrame = [&](int k, const QString& title, const char* prefix, std::array<QRadioButton*, 2>& pos,
                               std::array<QRadioButton*, 3>& heat) {
@@ -164,6 +123,83 @@ LossPanelWindow::LossPanelWindow(Setup setup, QWidget* parent)
     }
     g->addLayout(row, 4, 0, 1, 4);
 
+    buildClassTemps(g);
+    connect(b[0], &QPushButton::clicked, this, [this] { setDefaults(true); });
+    connect(b[1], &QPushButton::clicked, this, [this] { setDefaults(false); });
+    connect(b[2], &QPushButton::clicked, this, [this] { Print(); });
+    connect(b[3], &QPushButton::clicked, this, [this] {
+        read();
+        if (s_.ok) s_.ok(f_);
+        accept();
+    });
+    connect(b[4], &QPushButton::clicked, this, [this] { reject(); });
+
+    // The layout of the kind: exhaust air has its one fan; without heat
+    // recovery there is no side of the exchanger to choose.
+    supply->setVisible(layout_.supplyFan);
+    exhaust->setVisible(layout_.exhaustFan);
+    for (QRadioButton* r : {inPos_[0], inPos_[1], exPos_[0], exPos_[1]}) r->setVisible(layout_.positionButtons);
+    for (int i : {1, 4}) lees_[i]->setVisible(layout_.exchanger);
+    lowLimit_->setVisible(layout_.lowLimit);
+    lowLabel->setVisible(layout_.lowLimit);
+    lees_[7]->setVisible(layout_.sensor);
+    if (s_.kind >= 1 && s_.kind <= 3) {
+        std::string caption = s_.text ? s_.text(5553) : std::string();
+        if (caption.empty()) caption = "Tilluftstemp=";
+        f_.diffTemp[11] = caption + s_.supplyTemp + "°C";
+        f_.diffTempShown[11] = true;
+    }
+    showFields(true);
+    recalc(0, "");
+}
+
+QLabel* LossPanelWindow::buildShares(QGridLayout* g) {
+    // The loss shares.
+    auto* shares = new QGroupBox(said(5525, "Fördelning av förluster i ventilationssystemet"), this);
+    auto* sg = new QGridLayout(shares);
+    const QString atExchanger = " " + said(kAtExchanger, "(värmeväxlare)");
+    const QString shareName[9] = {point(kSupplyPoint, "Tilluft %1", 1),
+                                  point(kSupplyPoint, "Tilluft %1", 2) + atExchanger,
+                                  point(kSupplyPoint, "Tilluft %1", 3),
+                                  point(kExhaustPoint, "Frånluft %1", 1),
+                                  point(kExhaustPoint, "Frånluft %1", 2) + atExchanger,
+                                  point(kExhaustPoint, "Frånluft %1", 3),
+                                  said(5534, "Förluster mot omgivning"),
+                                  said(16746, "Efter tilluftsgivare"),
+                                  "SFP [kW/(m³/s)]"};
+    for (int i = 0; i < 9; ++i) {
+        lees_[i] = new QLineEdit(shares);
+        lees_[i]->setObjectName(QString("Lees_%1").arg(i));
+        lees_[i]->setMinimumWidth(70);
+        sg->addWidget(new QLabel(shareName[i], shares), i, 0);
+        sg->addWidget(lees_[i], i, 1);
+        if (i < 8) sg->addWidget(new QLabel("[%]", shares), i, 2);
+        connect(lees_[i], &QLineEdit::textEdited, this, [this, i] {
+            read();
+            recalc(i, "Lees" + std::to_string(i));
+        });
+    }
+    for (int i = 0; i < 12; ++i) {
+        diff_[i] = new QLabel(shares);
+        diff_[i]->setObjectName(QString("DiffTemp_%1").arg(i));
+        const int row = i < 6 ? i : i == 10 || i == 11 ? 7 : 9 + (i - 6);
+        sg->addWidget(diff_[i], row, i == 11 ? 4 : 3);
+    }
+    const QString riseName[4] = {said(5554, "Tilluftsfläkt"), said(12420, "Frånluftsfläkt"),
+                                 said(16747, "Motorvärme tilluftsfläkt"), said(16748, "Motorvärme frånluftsfläkt")};
+    for (int i = 0; i < 4; ++i) sg->addWidget(new QLabel(riseName[i], shares), 9 + i, 0);
+    lowLimit_ = new QLineEdit(shares);
+    lowLimit_->setObjectName("LowLimit");
+    auto* lowLabel = new QLabel(said(5533, "Lägsta tillåtna temp före värmeåtervinning") + " [°C]", shares);
+    lowLabel->setObjectName("LowLimitL_0");
+    sg->addWidget(lowLabel, 13, 0);
+    sg->addWidget(lowLimit_, 13, 1);
+    connect(lowLimit_, &QLineEdit::textEdited, this, [this] { read(); });
+    g->addWidget(shares, 1, 0, 2, 2);
+    return lowLabel;
+}
+
+void LossPanelWindow::buildClassTemps(QGridLayout* g) {
     // "Se temp": the last run's temperatures along the unit at an outdoor
     // temperature. Read once: the panel is modal, no run ends while it is open.
     if (s_.classTemps) {
@@ -253,33 +289,6 @@ LossPanelWindow::LossPanelWindow(Setup setup, QWidget* parent)
         connect(plus, &QPushButton::clicked, this, [step] { step(1); });
         showClassTemps();
     }
-    connect(b[0], &QPushButton::clicked, this, [this] { setDefaults(true); });
-    connect(b[1], &QPushButton::clicked, this, [this] { setDefaults(false); });
-    connect(b[2], &QPushButton::clicked, this, [this] { Print(); });
-    connect(b[3], &QPushButton::clicked, this, [this] {
-        read();
-        if (s_.ok) s_.ok(f_);
-        accept();
-    });
-    connect(b[4], &QPushButton::clicked, this, [this] { reject(); });
-
-    // The layout of the kind: exhaust air has its one fan; without heat
-    // recovery there is no side of the exchanger to choose.
-    supply->setVisible(layout_.supplyFan);
-    exhaust->setVisible(layout_.exhaustFan);
-    for (QRadioButton* r : {inPos_[0], inPos_[1], exPos_[0], exPos_[1]}) r->setVisible(layout_.positionButtons);
-    for (int i : {1, 4}) lees_[i]->setVisible(layout_.exchanger);
-    lowLimit_->setVisible(layout_.lowLimit);
-    lowLabel->setVisible(layout_.lowLimit);
-    lees_[7]->setVisible(layout_.sensor);
-    if (s_.kind >= 1 && s_.kind <= 3) {
-        std::string caption = s_.text ? s_.text(5553) : std::string();
-        if (caption.empty()) caption = "Tilluftstemp=";
-        f_.diffTemp[11] = caption + s_.supplyTemp + "°C";
-        f_.diffTempShown[11] = true;
-    }
-    showFields(true);
-    recalc(0, "");
 }
 
 void LossPanelWindow::showClassTemps() {

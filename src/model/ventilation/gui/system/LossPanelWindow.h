@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -45,6 +46,12 @@ public:
     bool Print();
 
 private:
+    // Texts of the catalogue: a caption, and one naming point k.
+    QString said(int n, const char* builtIn) const;
+    QString point(int n, const char* builtIn, int k) const;
+    // The constructor's builders: the loss shares (with the low limit's label) and the class temperatures.
+    QLabel* buildShares(QGridLayout* g);
+    void buildClassTemps(QGridLayout* g);
     void recalc(int index, const std::string& editField);
     void showFields(bool all);
     void read();

@@ -62,7 +62,19 @@ SystemEditorExtras::SystemEditorExtras(QDialog& window, ClimateSystemPresenter& 
     side->setObjectName("SystemEditorSide");
     auto* col = new QVBoxLayout(side);
     if (grid) grid->addWidget(side, 0, 5, 24, 1);
+    buildSupplyAir(side, col);
+    buildComfortCooling(side, col);
+    buildCoolingMachine(side, col);
+    buildLeakage(side, col);
+    buildHeatExchanger(side, col);
+    buildSpecialDetails(side, col);
+    buildFanSchedule(side, col);
+    connectPanelButtons(side, col);
+    buildHelpButtons(grid);
+    showStartCooling();
+}
 
+void SystemEditorExtras::buildSupplyAir(QWidget* side, QVBoxLayout* col) {
     // The supply-air temperature diagram; exhaust air and natural draught
     // have none.
     pic_ = new PaintedPlot(
@@ -94,7 +106,9 @@ SystemEditorExtras::SystemEditorExtras(QDialog& window, ClimateSystemPresenter& 
     for (const char* name : {"invalue_0", "invalue_1", "invalue_2", "invalue_3", "invalue_4", "invalue_6"})
         if (QLineEdit* e = box(name)) connect(e, &QLineEdit::textChanged, this, [this] { drawSupplyAir(); });
     drawSupplyAir();
+}
 
+void SystemEditorExtras::buildComfortCooling(QWidget* side, QVBoxLayout* col) {
     // Comfort cooling ("MaskinKyla"): a CAV system with a cooling
     // requirement may go without the coil in its supply air.
     {
@@ -137,7 +151,9 @@ SystemEditorExtras::SystemEditorExtras(QDialog& window, ClimateSystemPresenter& 
                 if (!offCaption_->isHidden()) offCaption_->setText(Q(langText(3273, "Tilluft = ")) + t + "°C");
             });
     }
+}
 
+void SystemEditorExtras::buildCoolingMachine(QWidget* side, QVBoxLayout* col) {
     // The cooling machine: a chiller with its yearly factor, or district
     // cooling (a factor of exactly 1).
     auto* cool = new QGroupBox(Q(langText(16784, "Kylmaskin / Fjärrkyla")), side);
@@ -180,7 +196,9 @@ SystemEditorExtras::SystemEditorExtras(QDialog& window, ClimateSystemPresenter& 
             factor_->setVisible(m == 0);
             factorLabel->setVisible(m == 0);
         });
+}
 
+void SystemEditorExtras::buildLeakage(QWidget* side, QVBoxLayout* col) {
     // The leakage of a naturally ventilated building.
     leakingExpl_ = new QLabel(side);
     leakingExpl_->setObjectName("leakingexpl");
@@ -202,7 +220,9 @@ SystemEditorExtras::SystemEditorExtras(QDialog& window, ClimateSystemPresenter& 
     for (const char* name : {"leaking", "leakfakt"})
         if (QLineEdit* e = box(name)) connect(e, &QLineEdit::textChanged, this, [this] { drawLeakage(); });
     drawLeakage();
+}
 
+void SystemEditorExtras::buildHeatExchanger(QWidget* side, QVBoxLayout* col) {
     // The heat exchanger's detailed settings: "advanced" starts them from
     // nothing, "set" opens them (both on the editing copy).
     {
@@ -229,7 +249,9 @@ SystemEditorExtras::SystemEditorExtras(QDialog& window, ClimateSystemPresenter& 
         });
         connect(set, &QPushButton::clicked, this, [this] { OpenHeatExchanger(); });
     }
+}
 
+void SystemEditorExtras::buildSpecialDetails(QWidget* side, QVBoxLayout* col) {
     // "Special": the six detail values of a naturally ventilated system, as
     // the loss table holds them (column 5, rows 1..6); shown, not edited.
     auto* special = new QPushButton("Special", side);
@@ -261,7 +283,9 @@ SystemEditorExtras::SystemEditorExtras(QDialog& window, ClimateSystemPresenter& 
         details->show();
     });
     connect(noSet, &QPushButton::clicked, details, &QWidget::hide);
+}
 
+void SystemEditorExtras::buildFanSchedule(QWidget* side, QVBoxLayout* col) {
     // The fan schedule of the shown type, where the dialog carries one.
     auto* sched = new QHBoxLayout;
     scheduleName_ = new QLineEdit(side);
@@ -283,7 +307,9 @@ SystemEditorExtras::SystemEditorExtras(QDialog& window, ClimateSystemPresenter& 
         showSchedule();
     });
     showSchedule();
+}
 
+void SystemEditorExtras::connectPanelButtons(QWidget* side, QVBoxLayout* col) {
     // The panel of fans and losses and the fan table.
     if (auto* b = w_.findChild<QPushButton*>("Detalx")) {
         b->setEnabled(kind_ >= 1 && kind_ <= 5);
@@ -296,7 +322,9 @@ SystemEditorExtras::SystemEditorExtras(QDialog& window, ClimateSystemPresenter& 
     col->addWidget(look);
     connect(look, &QPushButton::clicked, this, [this] { OpenFanTable(); });
     col->addStretch(1);
+}
 
+void SystemEditorExtras::buildHelpButtons(QGridLayout* grid) {
     // A help button beside the fields it explains (grid row, index).
     const int helpAt[][2] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 35}, {6, 7}, {7, 6},
                              {8, 9}, {9, 10}, {10, 15}, {11, 36}, {12, 36}, {13, 28}, {20, 29}, {21, 17}};
@@ -312,7 +340,9 @@ SystemEditorExtras::SystemEditorExtras(QDialog& window, ClimateSystemPresenter& 
             if (auto* autoFlow = w_.findChild<QWidget*>("Auto_flow")) b->setVisible(!autoFlow->isHidden());
         connect(b, &QPushButton::clicked, this, [this, i = h[1]] { Help(i); });
     }
+}
 
+void SystemEditorExtras::showStartCooling() {
     // The page as comfort cooling leaves it. A cold supply temperature
     // stored at the range's floor is the "not given" of a page without
     // cooling: it reads "-999" again, which stores the same, and the upper

@@ -18,10 +18,12 @@
 
 class QCheckBox;
 class QDialog;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 class QWidget;
 
 namespace kd7 {
@@ -51,6 +53,17 @@ public:
     const LeakageCurve& leakageCurve() const { return leakage_; }
 
 private:
+    // The constructor's builders, in the order they create the controls.
+    void buildSupplyAir(QWidget* side, QVBoxLayout* col);
+    void buildComfortCooling(QWidget* side, QVBoxLayout* col);
+    void buildCoolingMachine(QWidget* side, QVBoxLayout* col);
+    void buildLeakage(QWidget* side, QVBoxLayout* col);
+    void buildHeatExchanger(QWidget* side, QVBoxLayout* col);
+    void buildSpecialDetails(QWidget* side, QVBoxLayout* col);
+    void buildFanSchedule(QWidget* side, QVBoxLayout* col);
+    void connectPanelButtons(QWidget* side, QVBoxLayout* col);
+    void buildHelpButtons(QGridLayout* grid);
+    void showStartCooling();
     // Comfort cooling as the box holds it (VAV and water-borne cooling
     // always, exhaust air and natural draught never).
     bool acOn() const;

@@ -71,6 +71,20 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemPresenter& editor, const Tex
     const ClimateEditorValues v = editor_.EditorValues();
     const auto boxes = ControlArray<QLineEdit, 7>(*this, "invalue");
     for (int k = 0; k <= 6; ++k) boxes[k]->setText(Q(v.invalue[k]));
+    connectSupplyAirBoxes(v, boxes);
+    buildFlowUnits(v, percent);
+    showRecoveryAndLeakage(kind, v);
+    buildNightCooling(kind, v);
+    buildTemperatureFlow(kind);
+    connectNightOperation();
+    connectFlowCalculator();
+    connectAutoFlow();
+    connectHygieneCalculation();
+    connectFanSchedule(parent);
+    addExtras(kind, v, texts);
+}
+
+void SystemEditorWindow::connectSupplyAirBoxes(const ClimateEditorValues& v, const std::array<QLineEdit*, 7>& boxes) {
     // A typed supply-air box shows in its mirror; filling one runs nothing.
     for (int k = 0; k <= 6; ++k)
         connect(boxes[k], &QLineEdit::textEdited, this, [this, k] {
@@ -107,6 +121,9 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemPresenter& editor, const Tex
             Q(TextOrDefault(editor_.services().text, 19953, "Lägsta luftflöde [l/s m²]")));
     ui_->invalueHygDay_0->setText(Q(v.hygieneDay));
     ui_->invalueHygNight_0->setText(Q(v.hygieneNight));
+}
+
+void SystemEditorWindow::buildFlowUnits(const ClimateEditorValues& v, const std::string& percent) {
     // The minimum and hygiene flows in a unit of their own beside their
     // boxes in l/s m²; a percentage minimum has none.
     for (int i = 0; i < 3; ++i) {
@@ -139,6 +156,9 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemPresenter& editor, const Tex
     ui_->leakfakt->setText(Q(v.leaking20));
     ui_->Auto_flow->setChecked(v.autoFlow);
     ui_->Auto_flow->setVisible(v.autoFlowShown);
+}
+
+void SystemEditorWindow::showRecoveryAndLeakage(int kind, const ClimateEditorValues& v) {
     // Exhaust air and natural draught recover no heat; only natural draught
     // has the leakage boxes.
     ui_->invalue_5->setEnabled(kind >= 1 && kind <= 3);
@@ -159,6 +179,9 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemPresenter& editor, const Tex
     for (QLineEdit* box : {ui_->MaxFlowExc, ui_->invalueMinFlow, ui_->invalueHygDay_0, ui_->invalueHygNight_0})
         connect(box, &QLineEdit::textEdited, this, [this] { drawFanDay(); });
     drawFanDay();
+}
+
+void SystemEditorWindow::buildNightCooling(int kind, const ClimateEditorValues& v) {
     // Active night cooling forces outdoor air through a constant or variable
     // air volume system; the other kinds have none.
     ui_->AktivNattkylaParameter->setEnabled(kind == 1 || kind == 2);
@@ -168,6 +191,9 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemPresenter& editor, const Tex
     fanCurve_ = v.fanCurve;
     ui_->SFP_set->setEnabled(editor_.services().ui != nullptr);
     connect(ui_->SFP_set, &QPushButton::clicked, this, [this] { OpenSfpEditor(); });
+}
+
+void SystemEditorWindow::buildTemperatureFlow(int kind) {
     // The flow follows a temperature in a constant-air-volume or an
     // exhaust-air system; the intake air may have its own curve in every kind.
     for (QWidget* w : {static_cast<QWidget*>(ui_->outdtcaf), static_cast<QWidget*>(ui_->indtcaf)})
@@ -182,6 +208,9 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemPresenter& editor, const Tex
     connect(ui_->outdtcafSET, &QPushButton::clicked, this, [this] { OpenCurve(TemperatureCurve::OutdoorFlow); });
     connect(ui_->indtcafSET, &QPushButton::clicked, this, [this] { OpenCurve(TemperatureCurve::IndoorFlow); });
     showCurveSwitches();
+}
+
+void SystemEditorWindow::connectNightOperation() {
     // Night operation: each box shows and hides the others and redraws the
     // 24-hour pattern.
     connect(ui_->nightfan_0, &QCheckBox::clicked, this, [this](bool on) {
@@ -206,6 +235,9 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemPresenter& editor, const Tex
     connect(ui_->FanPic, &QPushButton::clicked, this, [this] { OpenAverageFlow(); });
     connect(ui_->ReturnAir, &QPushButton::clicked, this, &SystemEditorWindow::returnAirRequested);
     connect(ui_->SFPAdvancedCom, &QPushButton::clicked, this, [this] { OpenFanPanel(); });
+}
+
+void SystemEditorWindow::connectFlowCalculator() {
     // The calculator keeps nothing: it only shows what unequal flows do.
     connect(ui_->extrem_knapp, &QPushButton::clicked, this, [this] {
         auto* u = new UnbalancedFlowsWindow(editor_.services().text, editor_.services().decimalSign, this);
@@ -214,12 +246,18 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemPresenter& editor, const Tex
     });
     connect(ui_->MaxFlowExc, &QLineEdit::textEdited, this, [this] { showBaseFlow(); });
     connect(ui_->SelSortMaxFlow, qOverload<int>(&QComboBox::activated), this, [this](int sort) { changeMaxFlowUnit(sort); });
+}
+
+void SystemEditorWindow::connectAutoFlow() {
     // Switching the auto flow shows the flow it brings at once.
     connect(ui_->Auto_flow, &QCheckBox::clicked, this,
             [this] { changeMaxFlowUnit(ui_->SelSortMaxFlow->currentIndex()); });
     connect(ui_->CalcSort, qOverload<int>(&QComboBox::activated), this, [this] { showNeededFlow(); });
     connect(ui_->ok, &QPushButton::clicked, this, [this] { OkClick(); });
     connect(ui_->Cancel, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+void SystemEditorWindow::connectHygieneCalculation() {
     // "Beräkna..." beside the hygiene flows: the hygienic flow from the
     // persons, handed to the hygiene boxes as if typed in l/s m².
     auto* calcHyg = new QPushButton(QStringLiteral("Beräkna..."), this);
@@ -244,6 +282,9 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemPresenter& editor, const Tex
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->show();
     });
+}
+
+void SystemEditorWindow::connectFanSchedule(QWidget* parent) {
     // The fan schedule of the shown user-day type, where the dialog carries
     // the fan schedules being edited.
     ui_->EditSh->setEnabled(FanScheduleDraft::Of(parent) != nullptr);
@@ -253,6 +294,9 @@ SystemEditorWindow::SystemEditorWindow(ClimateSystemPresenter& editor, const Tex
             d->Open(u, FanLevelsOf(Values(), editor_.kind(u), editor_.areaForFlows(), editor_.volumeForFlows()), this,
                     editor_.services().decimalSign);
     });
+}
+
+void SystemEditorWindow::addExtras(int kind, const ClimateEditorValues& v, const TextTable* texts) {
     extras_ = new SystemEditorExtras(*this, editor_, editor_.services().text);
     buildSupportVentilation(kind, v.supportVentilation);
     // The captions its design and its extras leave in Swedish.

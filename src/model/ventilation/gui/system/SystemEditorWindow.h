@@ -79,6 +79,18 @@ signals:
     void returnAirRequested();
 
 private:
+    // The constructor's builders, in the order they create and wire the controls.
+    void connectSupplyAirBoxes(const ClimateEditorValues& v, const std::array<QLineEdit*, 7>& boxes);
+    void buildFlowUnits(const ClimateEditorValues& v, const std::string& percent);
+    void showRecoveryAndLeakage(int kind, const ClimateEditorValues& v);
+    void buildNightCooling(int kind, const ClimateEditorValues& v);
+    void buildTemperatureFlow(int kind);
+    void connectNightOperation();
+    void connectFlowCalculator();
+    void connectAutoFlow();
+    void connectHygieneCalculation();
+    void connectFanSchedule(QWidget* parent);
+    void addExtras(int kind, const ClimateEditorValues& v, const TextTable* texts);
     void showBaseFlow();
     void changeMaxFlowUnit(int sort);
     void showNeededFlow();
