@@ -434,6 +434,111 @@ Colour StateColour(int s, bool stepsZeroWhite) {
     }
 }
 
+
+// The frame's marks and the curves' legend of the climate-control diagram.
+void KlimatFTempLegend(Diagram& g, GraphJob& job, int u, int d, int tmin, int tmax, bool air, double dim) {
+    const GraphData& a = job.data;
+    CurveRegistry& r = job.registry;
+    EdgeMark(g, 0, -3, a.Kv_OutdoorTempByTemp(d, tmin), 0.3, RGB(0, 0, 255));
+    EdgeMark(g, 100, 103, a.Lv_Curve11ByTemp(u, d, tmax), 0.3, RGB(192, 64, 0));
+    EdgeMark(g, 100, 103, a.Kv_OutdoorTempByTemp(d, tmax), 0.3, RGB(255, 0, 0));
+    const double mark = a.Lv_MinTillatenTemp(u);
+    g.DrawLineXY(a.Lv_MarkPosition(d), mark - 5, a.Lv_MarkPosition(d), mark + 5, RGB(255, 0, 0));
+    g.DrawLineXY(0, 40, 100, 40, 0xFF);
+    g.DrawLineXY(100, 40, 100, 45, 0xFF);
+    g.DrawLineXY(100, 45, 0, 45, 0xFF);
+    g.DrawLineXY(0, 45, 0, 40, 0xFF);
+    for (int i = 4; i <= 7; ++i) g.DrawLineXY(a.Lv_BandLimits(i), 40, a.Lv_BandLimits(i), 45, 0xFF);
+    if (air) g.DrawTextXY(1, 50, 38, job.Text(2717) + DesignFlowText(dim) + " l/s·m²");
+
+    const Colour white = kWhite;
+    r.Entry(0, job.Text(1216), job.Text(1215), 0, white);
+    const int names[] = {0, 1217, 1218, 1219, 1220, 1221, 1222, 1223, 1224, 1225, 1226, 1231, 1232, 1234, 1236};
+    const Colour colours[] = {0,
+                              0,
+                              0,
+                              0,
+                              RGB(128, 128, 128),
+                              0,
+                              RGB(192, 192, 0),
+                              RGB(192, 192, 0),
+                              RGB(0, 0, 255),
+                              RGB(0, 0, 255),
+                              RGB(255, 0, 0),
+                              RGB(128, 128, 128),
+                              RGB(0, 128, 0),
+                              RGB(255, 0, 255),
+                              RGB(0, 255, 255)};
+    for (int k = 1; k <= 14; ++k)
+        r.Entry(k, job.Text(names[k]), k == 1 ? "l/s,m2" : k == 14 ? "%" : "°C", colours[k], white);
+    r.Entry(15, "ReheatTemp - 0.2", "°C", 0, white);
+    r.CurveCount = 15;
+    r.Reset(d, 15, tmax);
+}
+
+// The process of the air-handling unit that the diagram shows, as a line at the class.
+void ProcessLine(Diagram& g, const GraphData& a, int u, int t, int process, bool regen, double x, double out,
+                 double room, double c8, double c9, double c11, double c12) {
+    switch (process) {
+    case 0:
+        if (c9 > out) g.DrawLineXY(x, c9, x, out, 0xFF);
+        else if (!(room > out) && regen) g.DrawLineXY(x, c9, x, out, 0xFF0000);
+        break;
+    case 1:
+        if (c8 > c9) g.DrawLineXY(x, c8, x, c9, 0xFF);
+        break;
+    case 2:
+        if (out > c8) {
+            if (regen && out > room) {
+                const double rr = room + (out - room) * (1 - a.Lv_RecoveryEffByTemp(u, t) / 100);
+                g.DrawLineXY(x, c8, x, rr, 0xFF0000);
+                g.DrawLineXY(x, out, x, c11, 0xFF0000);
+            } else {
+                g.DrawLineXY(x, c8, x, c11, 0xFF0000);
+            }
+        }
+        break;
+    case 3:
+        if (c12 > c8) g.DrawLineXY(x, c12, x, c8, 0xFF);
+        break;
+    case 4: g.DrawLineXY(x, c12, x, room, 0xFF0000); break;
+    default: break;
+    }
+}
+
+// The air's state at the class, and the band below the flow curve.
+void AirStateLines(Diagram& g, const GraphData& a, int d, int t, bool steps, double x0, double h0, double x,
+                   double h) {
+    const int state = a.Lv_AirStateByTemp(t);
+    if (steps) {
+        if (state == 0) {
+            g.DrawLineXY(x0, h0, x0, h, kWhite);
+            g.DrawLineXY(x0, h, x, h, 0xE0E0E0);
+        } else if (const Colour c = StateColour(state, true); c >= 0) {
+            Segment(g, true, x0, h0, x, h, c);
+        }
+    } else if (const Colour c = StateColour(state, false); c >= 0) {
+        g.DrawLineXY(x0, h0, x, h, c);
+    }
+    const double l4 = a.Lv_BandLimits(4), l5 = a.Lv_BandLimits(5), l7 = a.Lv_BandLimits(7);
+    if (d == 1) {
+        if (x >= l4) g.DrawLineXY(x, h, x, 40, 0xFF);
+        if (x < l5) g.DrawLineXY(x, h, x, 40, 0xFF0000);
+    } else {
+        g.DrawLineXY(x, h, x, 40, x >= l7 ? 0xFF : 0xFF0000);
+    }
+}
+
+// The diagram's notes under the curves.
+void KlimatFTempNotes(Diagram& g, GraphJob& job, bool full) {
+    g.DrawTextXY(1, 50, -20, job.Text(2719));
+    if (full) {
+        g.DrawTextXY(1, 50, -17.5, job.Text(7567));
+        g.DrawTextXY(1, 50, -22.5, job.Text(2720));
+        g.DrawTextXY(1, 50, -25, job.Text(2721));
+        g.DrawTextXY(1, 50, -27.5, job.Text(2722));
+    }
+}
 }  // namespace
 
 std::string DesignFlowCaption(double q) { return DesignFlowText(q); }
@@ -453,41 +558,7 @@ void Draw_Klimat_FTemp(Diagram& g, GraphJob& job, int process, UserDialogs* dial
         const double dim = a.Bv_SupplyAirFlow_Dim(u);
         const bool curves67 = a.Lv_CurveOptions(u) == 1;
 
-        EdgeMark(g, 0, -3, a.Kv_OutdoorTempByTemp(d, tmin), 0.3, RGB(0, 0, 255));
-        EdgeMark(g, 100, 103, a.Lv_Curve11ByTemp(u, d, tmax), 0.3, RGB(192, 64, 0));
-        EdgeMark(g, 100, 103, a.Kv_OutdoorTempByTemp(d, tmax), 0.3, RGB(255, 0, 0));
-        const double mark = a.Lv_MinTillatenTemp(u);
-        g.DrawLineXY(a.Lv_MarkPosition(d), mark - 5, a.Lv_MarkPosition(d), mark + 5, RGB(255, 0, 0));
-        g.DrawLineXY(0, 40, 100, 40, 0xFF);
-        g.DrawLineXY(100, 40, 100, 45, 0xFF);
-        g.DrawLineXY(100, 45, 0, 45, 0xFF);
-        g.DrawLineXY(0, 45, 0, 40, 0xFF);
-        for (int i = 4; i <= 7; ++i) g.DrawLineXY(a.Lv_BandLimits(i), 40, a.Lv_BandLimits(i), 45, 0xFF);
-        if (air) g.DrawTextXY(1, 50, 38, job.Text(2717) + DesignFlowText(dim) + " l/s·m²");
-
-        const Colour white = kWhite;
-        r.Entry(0, job.Text(1216), job.Text(1215), 0, white);
-        const int names[] = {0, 1217, 1218, 1219, 1220, 1221, 1222, 1223, 1224, 1225, 1226, 1231, 1232, 1234, 1236};
-        const Colour colours[] = {0,
-                                  0,
-                                  0,
-                                  0,
-                                  RGB(128, 128, 128),
-                                  0,
-                                  RGB(192, 192, 0),
-                                  RGB(192, 192, 0),
-                                  RGB(0, 0, 255),
-                                  RGB(0, 0, 255),
-                                  RGB(255, 0, 0),
-                                  RGB(128, 128, 128),
-                                  RGB(0, 128, 0),
-                                  RGB(255, 0, 255),
-                                  RGB(0, 255, 255)};
-        for (int k = 1; k <= 14; ++k)
-            r.Entry(k, job.Text(names[k]), k == 1 ? "l/s,m2" : k == 14 ? "%" : "°C", colours[k], white);
-        r.Entry(15, "ReheatTemp - 0.2", "°C", 0, white);
-        r.CurveCount = 15;
-        r.Reset(d, 15, tmax);
+        KlimatFTempLegend(g, job, u, d, tmin, tmax, air, dim);
 
         auto band = [&](int t) {
             if (dim == 0) return 40.0;
@@ -513,51 +584,10 @@ void Draw_Klimat_FTemp(Diagram& g, GraphJob& job, int process, UserDialogs* dial
             const double c13 = a.Lv_Curve13ByTemp(u, d + 2, t);
             const double c11 = a.Lv_Curve11ByTemp(u, d, t), c12 = a.Lv_Curve12ByTemp(u, d, t);
             if (full && flow > 0) {
-                switch (process) {
-                case 0:
-                    if (c9 > out) g.DrawLineXY(x, c9, x, out, 0xFF);
-                    else if (!(room > out) && regen) g.DrawLineXY(x, c9, x, out, 0xFF0000);
-                    break;
-                case 1:
-                    if (c8 > c9) g.DrawLineXY(x, c8, x, c9, 0xFF);
-                    break;
-                case 2:
-                    if (out > c8) {
-                        if (regen && out > room) {
-                            const double rr = room + (out - room) * (1 - a.Lv_RecoveryEffByTemp(u, t) / 100);
-                            g.DrawLineXY(x, c8, x, rr, 0xFF0000);
-                            g.DrawLineXY(x, out, x, c11, 0xFF0000);
-                        } else {
-                            g.DrawLineXY(x, c8, x, c11, 0xFF0000);
-                        }
-                    }
-                    break;
-                case 3:
-                    if (c12 > c8) g.DrawLineXY(x, c12, x, c8, 0xFF);
-                    break;
-                case 4: g.DrawLineXY(x, c12, x, room, 0xFF0000); break;
-                default: break;
-                }
+                ProcessLine(g, a, u, t, process, regen, x, out, room, c8, c9, c11, c12);
             }
             if (air) {
-                const int state = a.Lv_AirStateByTemp(t);
-                if (steps) {
-                    if (state == 0) {
-                        g.DrawLineXY(x0, h0, x0, h, kWhite);
-                        g.DrawLineXY(x0, h, x, h, 0xE0E0E0);
-                    } else if (const Colour c = StateColour(state, true); c >= 0) {
-                        Segment(g, true, x0, h0, x, h, c);
-                    }
-                } else if (const Colour c = StateColour(state, false); c >= 0) {
-                    g.DrawLineXY(x0, h0, x, h, c);
-                }
-                const double l4 = a.Lv_BandLimits(4), l5 = a.Lv_BandLimits(5), l7 = a.Lv_BandLimits(7);
-                if (d == 1) {
-                    if (x >= l4) g.DrawLineXY(x, h, x, 40, 0xFF);
-                    if (x < l5) g.DrawLineXY(x, h, x, 40, 0xFF0000);
-                } else {
-                    g.DrawLineXY(x, h, x, 40, x >= l7 ? 0xFF : 0xFF0000);
-                }
+                AirStateLines(g, a, d, t, steps, x0, h0, x, h);
                 if (steps) {
                     const double lo = a.Lv_IndoorTempByTemp(u, 1, t), hi = a.Lv_IndoorTempByTemp(u, 2, t);
                     if (room - lo > 0.001) r.Put(d, 2, t, lo, lo);
@@ -630,13 +660,7 @@ void Draw_Klimat_FTemp(Diagram& g, GraphJob& job, int process, UserDialogs* dial
             x0 = x, out0 = out, c13p = c13, blk0 = blk, room0 = room, c6p = c6, c7p = c7, c8p = c8, c9p = c9;
             c11p = c11, c12p = c12, h0 = h, c14p = c14;
         }
-        g.DrawTextXY(1, 50, -20, job.Text(2719));
-        if (full) {
-            g.DrawTextXY(1, 50, -17.5, job.Text(7567));
-            g.DrawTextXY(1, 50, -22.5, job.Text(2720));
-            g.DrawTextXY(1, 50, -25, job.Text(2721));
-            g.DrawTextXY(1, 50, -27.5, job.Text(2722));
-        }
+        KlimatFTempNotes(g, job, full);
     } catch (const std::exception& e) {
         Report(dialogs, job, 2715, "Module:GLOBAL-Draw_Klimat_FTemp", e);
     }
