@@ -133,6 +133,68 @@ void DrawBuilding(Diagram& g, GraphJob& job, UserDialogs* dialogs) {
 
 namespace {
 
+// The indoor diagram's curves in the legend.
+void IndoorCurveEntries(GraphJob& job, int d, int tmax) {
+    CurveRegistry& r = job.registry;
+    const Colour* lc = job.options.LineColor3.data();
+    r.Entry(0, job.Text(1216), job.Text(1215), 0, kWhite);
+    r.Entry(1, job.Text(1267), "°C", kWhite, 0);
+    r.Entry(2, job.Text(2714), "°C", lc[4], kWhite);
+    r.Entry(3, job.Text(2712), "°C", lc[1], kWhite);
+    r.Entry(4, job.Text(2713), "°C", lc[2], kWhite);
+    r.Entry(5, job.Text(2710), "°C", lc[3], kWhite);
+    r.Entry(6, job.Text(2711), "°C", lc[0], kWhite);
+    r.CurveCount = 6;
+    r.Reset(d, 6, tmax);
+}
+
+// The memory of the curves beyond the classes shown: the first and the last class's values.
+void KeepIndoorMemoryEnds(GraphJob& job, int u, int d, int tmin) {
+    const GraphData& a = job.data;
+    GraphMemory& mem = job.memory;
+    auto Tm = [&](int t) { return static_cast<double>(a.Lv_IndoorTempByTemp(u, d + 2, t)); };
+    for (int c = -100; c <= tmin; ++c) {
+        mem.Lv_MemIndoorTemp(d, c) = static_cast<float>(Tm(tmin));
+        mem.Lv_MemLossTemp(d, c) = a.Lv_LossTempByTemp(u, d, tmin);
+        mem.Kv_MemDurationShare(d, c) = 0;
+    }
+    const int c1 = std::clamp(static_cast<int>(std::floor(2 * a.Kv_MaxOutdoorTemp(d))), -100, 100);
+    for (int c = c1; c <= 100; ++c) {
+        mem.Lv_MemIndoorTemp(d, c) = static_cast<float>(Tm(c1));
+        mem.Lv_MemLossTemp(d, c) = a.Lv_LossTempByTemp(u, d, c1);
+        mem.Kv_MemDurationShare(d, c) = 100;
+    }
+}
+
+// The legend beside the curves' ends, one line per curve shown.
+void IndoorEndLegend(Diagram& g, GraphJob& job, int u, int d, int tmax, double lastButOne, double lastOut) {
+    const GraphData& a = job.data;
+    const auto& opt = job.options.DiagOption_m2;
+    auto low = [&](int t) { return t < -100 ? 0.0 : static_cast<double>(a.Lv_IndoorTempByTemp(u, 1, t)); };
+    auto high = [&](int t) { return t < -100 ? 0.0 : static_cast<double>(a.Lv_IndoorTempByTemp(u, 2, t)); };
+    auto sorted = [&](int t) {
+        return t < -100 ? -0.1 : a.Lv_SortedHourTempByTemp(u, 2 - d, t) - 0.1;
+    };
+    const Colour* lc = job.options.LineColor3.data();
+    double y = 43;
+    struct Legend {
+        int option, text, j;
+        double h;
+    };
+    const Legend legend[] = {{7, 2710, 3, sorted(tmax)},      {1, 2711, 0, lastButOne},
+                             {3, 2712, 1, low(tmax)},         {5, 2713, 2, high(tmax) - 0.1},
+                             {9, 2714, 4, lastOut}};
+    for (const Legend& l : legend) {
+        if (opt[static_cast<std::size_t>(l.option)] == 0) continue;
+        const Colour c = lc[l.j];
+        g.SetTextColour(c);
+        g.DrawTextXY(1, 50, y, job.Text(l.text));
+        g.DrawLineXY(105, l.h, 100, l.h, c);
+        y -= 1;
+    }
+    g.SetTextColour(0);
+}
+
 void IndoorCurves(Diagram& g, GraphJob& job, bool printing, bool natural, UserDialogs* dialogs) {
     try {
         const GraphData& a = job.data;
@@ -156,17 +218,7 @@ void IndoorCurves(Diagram& g, GraphJob& job, bool printing, bool natural, UserDi
         EdgeMark(g, 100, 103, Tm(tmax), 0.5, 0);
         g.DrawTextXY(1, 95, Tm(tmax) + 2, OneDecimal(Tm(tmax)));
 
-        if (!natural) {
-            r.Entry(0, job.Text(1216), job.Text(1215), 0, kWhite);
-            r.Entry(1, job.Text(1267), "°C", kWhite, 0);
-            r.Entry(2, job.Text(2714), "°C", lc[4], kWhite);
-            r.Entry(3, job.Text(2712), "°C", lc[1], kWhite);
-            r.Entry(4, job.Text(2713), "°C", lc[2], kWhite);
-            r.Entry(5, job.Text(2710), "°C", lc[3], kWhite);
-            r.Entry(6, job.Text(2711), "°C", lc[0], kWhite);
-            r.CurveCount = 6;
-            r.Reset(d, 6, tmax);
-        }
+        if (!natural) IndoorCurveEntries(job, d, tmax);
         double x0 = 0, m0 = mem.Lv_MemIndoorTemp(d, std::min(100, tmin + 1)), out0 = 0, mean0 = 0;
         bool firstGrey = true;
         auto airChange = [&](int t) {
@@ -231,35 +283,9 @@ void IndoorCurves(Diagram& g, GraphJob& job, bool printing, bool natural, UserDi
             lastMean = Tm(t);
             lastOut = out;
         }
-        for (int c = -100; c <= tmin; ++c) {
-            mem.Lv_MemIndoorTemp(d, c) = static_cast<float>(Tm(tmin));
-            mem.Lv_MemLossTemp(d, c) = a.Lv_LossTempByTemp(u, d, tmin);
-            mem.Kv_MemDurationShare(d, c) = 0;
-        }
-        const int c1 = std::clamp(static_cast<int>(std::floor(2 * a.Kv_MaxOutdoorTemp(d))), -100, 100);
-        for (int c = c1; c <= 100; ++c) {
-            mem.Lv_MemIndoorTemp(d, c) = static_cast<float>(Tm(c1));
-            mem.Lv_MemLossTemp(d, c) = a.Lv_LossTempByTemp(u, d, c1);
-            mem.Kv_MemDurationShare(d, c) = 100;
-        }
+        KeepIndoorMemoryEnds(job, u, d, tmin);
         if (natural) return;
-        double y = 43;
-        struct Legend {
-            int option, text, j;
-            double h;
-        };
-        const Legend legend[] = {{7, 2710, 3, sorted(tmax)},      {1, 2711, 0, lastButOne},
-                                 {3, 2712, 1, low(tmax)},         {5, 2713, 2, high(tmax) - 0.1},
-                                 {9, 2714, 4, lastOut}};
-        for (const Legend& l : legend) {
-            if (opt[static_cast<std::size_t>(l.option)] == 0) continue;
-            const Colour c = lc[l.j];
-            g.SetTextColour(c);
-            g.DrawTextXY(1, 50, y, job.Text(l.text));
-            g.DrawLineXY(105, l.h, 100, l.h, c);
-            y -= 1;
-        }
-        g.SetTextColour(0);
+        IndoorEndLegend(g, job, u, d, tmax, lastButOne, lastOut);
     } catch (const std::exception& e) {
         Report(dialogs, job, 2715, "Module:GLOBAL-Draw*B*Temperatur", e);
     }
@@ -274,12 +300,82 @@ void Draw_B_Temperatur2(Diagram& g, GraphJob& job, bool printing, UserDialogs* d
     IndoorCurves(g, job, printing, true, dialogs);
 }
 
+namespace {
+
+// The building temperatures' curves in the legend.
+void BuildTempCurveEntries(GraphJob& job, int di, int tmax) {
+    CurveRegistry& r = job.registry;
+    r.Entry(0, job.Text(1216), job.Text(1215), 0, kWhite);
+    r.Entry(1, job.Text(1266), "°C", 0xE0E0E0, 0);
+    r.Entry(2, job.Text(1267), "°C", 0xE0E0E0, 0);
+    r.Entry(3, job.Text(1268), "°C", 0, kWhite);
+    r.Entry(4, job.Text(1220), "°C", 0x808080, kWhite);
+    r.Entry(5, job.Text(1220), "°C", 0xFF, kWhite);
+    r.Entry(6, job.Text(1220), "°C", 0xFF0000, kWhite);
+    r.Entry(7, job.Text(1269), "°C", 0, kWhite);
+    r.Entry(8, job.Text(1271), "°C", 0xFF, kWhite);
+    r.Entry(9, job.Text(1270), "°C", 0, kWhite);
+    r.CurveCount = 9;
+    r.Reset(di, 9, tmax);
+}
+
+// The curves of the run kept from before, at class `t`.
+void MemoryCurves(Diagram& g, GraphJob& job, int d, int di, int t, bool steps, double x0, double x, double half,
+                  double& mb0, double& mr0, double& ms0) {
+    const GraphOptions& o = job.options;
+    CurveRegistry& r = job.registry;
+    const GraphMemory& mem = job.memory;
+    const bool whole = d != 1 && d != 2;
+    auto memOf = [&](const ClassRow& row, int t) {
+        return whole ? (14.0 * row(2, t) + 10.0 * row(1, t)) / 24 : static_cast<double>(row(d, t));
+    };
+    if (o.Pl_MemBalanceCurve != 0) {
+        const double y = memOf(mem.Lv_MemLossTemp, t);
+        Segment(g, steps, x0, mb0, x, y, 0xE0E0E0);
+        r.Put(di, 1, t, y, y);
+        mb0 = y;
+    }
+    if (o.Pl_MemRoomTempCurve != 0) {
+        const double y = memOf(mem.Lv_MemIndoorTemp, t);
+        Segment(g, steps, x0, mr0, x, y, 0xE0E0E0);
+        if (whole) r.Put(di, 2, t, y, y);
+        mr0 = y;
+    }
+    if (o.Pl_MemOutdoorCurve != 0) {
+        const double share = memOf(mem.Kv_MemDurationShare, t);
+        if (steps) {
+            g.DrawLineXY(ms0, half - 0.4, ms0, half + 0.1, 0xE0E0E0);
+            g.DrawLineXY(ms0, half + 0.1, share, half + 0.1, 0xE0E0E0);
+        } else {
+            g.DrawLineXY(ms0, half - 0.4, share, half + 0.1, 0xE0E0E0);
+        }
+        r.Put(di, 3, t, share, share);
+        ms0 = share;
+    }
+}
+
+// The debugging mark of the class's state, a line at 46 °C.
+void StateMark(Diagram& g, const GraphData& a, int u, int t, bool steps, double x0, double x) {
+    static constexpr Colour kState[] = {0,        0xE0E0E0, 0xFFFF00, 0xFF0000, 0xFF00, 0xFF,
+                                        0xFF00FF, 0xFF,     0xFFFF,   0xE0E0E0, 0xFF0000, 0xFF00};
+        const int s = static_cast<int>(a.Lv_IndoorTempByTemp(u, 0, t));
+        if (s >= 0 && s <= 11) {
+            const Colour c = kState[s];
+            const bool mark = !steps || s == 0 || s == 1 || s == 2 || s == 3 || s == 5 || s == 7 ||
+                              s == 4 || s >= 9;
+            const bool seg = !steps || s == 6 || s == 8 || s == 4 || s >= 9;
+            if (steps && mark) g.DrawLineXY(x0, 46, x0, 46, c);
+            if (seg) g.DrawLineXY(x0, 46, x, 46, c);
+        }
+}
+
+}  // namespace
+
 void Draw_Build_Temp(Diagram& g, GraphJob& job, bool printing, UserDialogs* dialogs) {
     try {
         const GraphData& a = job.data;
         const GraphOptions& o = job.options;
         CurveRegistry& r = job.registry;
-        const GraphMemory& mem = job.memory;
         const int u = job.USERDAY_I, d = g.context().Pv_DayPart;
         const int di = DayIndex(d);
         const int tmin = a.Kl_FirstTempClass(di), tmax = a.Kl_LastTempClass(di);
@@ -302,9 +398,6 @@ void Draw_Build_Temp(Diagram& g, GraphJob& job, bool printing, UserDialogs* dial
             return whole ? (14.0 * a.Kv_DurationShareByTemp(2, t) + 10.0 * a.Kv_DurationShareByTemp(1, t)) / 24
                          : static_cast<double>(a.Kv_DurationShareByTemp(d, t));
         };
-        auto memOf = [&](const ClassRow& row, int t) {
-            return whole ? (14.0 * row(2, t) + 10.0 * row(1, t)) / 24 : static_cast<double>(row(d, t));
-        };
 
         EdgeMark(g, 0, -3, a.Kv_MinOutdoorTemp(di), 0.5, 0xFF);
         EdgeMark(g, 0, -3, W(tmin), 0.5, 0x8000);
@@ -313,50 +406,15 @@ void Draw_Build_Temp(Diagram& g, GraphJob& job, bool printing, UserDialogs* dial
         EdgeMark(g, 100, 103, Tm(tmax), 0.5, 0);
         g.DrawTextXY(1, 95, Tm(tmax) + 2, OneDecimal(Tm(tmax)));
 
-        r.Entry(0, job.Text(1216), job.Text(1215), 0, kWhite);
-        r.Entry(1, job.Text(1266), "°C", 0xE0E0E0, 0);
-        r.Entry(2, job.Text(1267), "°C", 0xE0E0E0, 0);
-        r.Entry(3, job.Text(1268), "°C", 0, kWhite);
-        r.Entry(4, job.Text(1220), "°C", 0x808080, kWhite);
-        r.Entry(5, job.Text(1220), "°C", 0xFF, kWhite);
-        r.Entry(6, job.Text(1220), "°C", 0xFF0000, kWhite);
-        r.Entry(7, job.Text(1269), "°C", 0, kWhite);
-        r.Entry(8, job.Text(1271), "°C", 0xFF, kWhite);
-        r.Entry(9, job.Text(1270), "°C", 0, kWhite);
-        r.CurveCount = 9;
-        r.Reset(di, 9, tmax);
+        BuildTempCurveEntries(job, di, tmax);
 
-        static constexpr Colour kState[] = {0,        0xE0E0E0, 0xFFFF00, 0xFF0000, 0xFF00, 0xFF,
-                                            0xFF00FF, 0xFF,     0xFFFF,   0xE0E0E0, 0xFF0000, 0xFF00};
         double x0 = 0, mb0 = 0, mr0 = 0, ms0 = 0, tm0 = 0, lo0 = 0, hi0 = 0;
         for (int t = tmin; t <= tmax; ++t) {
             job.Pl_ClassMark(t) = 10;
             const double x = X(t), half = t / 2.0;
             r.Put(di, 0, t, x, x);
             r.Put(di, 9, t, half, half);
-            if (o.Pl_MemBalanceCurve != 0) {
-                const double y = memOf(mem.Lv_MemLossTemp, t);
-                Segment(g, steps, x0, mb0, x, y, 0xE0E0E0);
-                r.Put(di, 1, t, y, y);
-                mb0 = y;
-            }
-            if (o.Pl_MemRoomTempCurve != 0) {
-                const double y = memOf(mem.Lv_MemIndoorTemp, t);
-                Segment(g, steps, x0, mr0, x, y, 0xE0E0E0);
-                if (whole) r.Put(di, 2, t, y, y);
-                mr0 = y;
-            }
-            if (o.Pl_MemOutdoorCurve != 0) {
-                const double share = memOf(mem.Kv_MemDurationShare, t);
-                if (steps) {
-                    g.DrawLineXY(ms0, half - 0.4, ms0, half + 0.1, 0xE0E0E0);
-                    g.DrawLineXY(ms0, half + 0.1, share, half + 0.1, 0xE0E0E0);
-                } else {
-                    g.DrawLineXY(ms0, half - 0.4, share, half + 0.1, 0xE0E0E0);
-                }
-                r.Put(di, 3, t, share, share);
-                ms0 = share;
-            }
+            MemoryCurves(g, job, d, di, t, steps, x0, x, half, mb0, mr0, ms0);
             const double limit = a.Lv_MaxTillatenTemp(u);
             const bool hot = a.Lv_IndoorTempByTemp(u, 2, t) > limit && limit < 500;
             Segment(g, steps, x0, tm0, x, Tm(t), hot ? 0xFF : 0);
@@ -373,17 +431,7 @@ void Draw_Build_Temp(Diagram& g, GraphJob& job, bool printing, UserDialogs* dial
                 r.Put(di, 4, t, hi, hi);
                 lo0 = lo, hi0 = hi;
             }
-            if (o.Pl_DebugFlag0 != 0 && !printing) {
-                const int s = static_cast<int>(a.Lv_IndoorTempByTemp(u, 0, t));
-                if (s >= 0 && s <= 11) {
-                    const Colour c = kState[s];
-                    const bool mark = !steps || s == 0 || s == 1 || s == 2 || s == 3 || s == 5 || s == 7 ||
-                                      s == 4 || s >= 9;
-                    const bool seg = !steps || s == 6 || s == 8 || s == 4 || s >= 9;
-                    if (steps && mark) g.DrawLineXY(x0, 46, x0, 46, c);
-                    if (seg) g.DrawLineXY(x0, 46, x, 46, c);
-                }
-            }
+            if (o.Pl_DebugFlag0 != 0 && !printing) StateMark(g, a, u, t, steps, x0, x);
             x0 = x;
             tm0 = Tm(t);
         }
