@@ -180,6 +180,84 @@ void PrintDriftkostnad(DrawO& d, const TotalAnalysClass& a, bool printTexts, flo
     BarSheet(d, a, printTexts, zoom, P::DriftKostnad, TextOrDefault(texts, 11505, "Driftkostnad [Kkr/år]"), texts);
 }
 
+namespace {
+
+// The savings' curves at each interest rate, and at the required profitability when there is one.
+void InterestCurves(DrawO& d, const TotalAnalysClass& a, bool printTexts, const Texts& texts,
+                    economy::CurveTable& CurveX, int N, float required, double XT, double YT) {
+    auto sav = [&](int i) { return Value(a, P::Besparing, 0, i); };
+    CurveX(0) = 1;
+    const int K = required > 0 ? 11 : 10;
+    if (required > 0) CurveX(11) = required;
+    double cx[12] = {}, cy[12] = {}, D[12] = {};
+    for (int i = 1; i <= N; ++i) {
+        for (int k = 0; k <= K; ++k) {
+            const float r = CurveX(k);
+            const double S = sav(i);
+            const double C = S * economy::AnnuityFactor(r, a.Position(i).Brukstid);
+            D[k] += S;
+            const double x0 = cx[k], y0 = cy[k];
+            double dx = C, dy = S;
+            if (i == N) {
+                const double t = std::fabs(D[k] - y0) > 0.0001 ? (YT - y0) / (D[k] - y0) : 1000;
+                if (x0 + t * C > 1.001 * XT) {
+                    const double u = std::fabs(t * C) > 0.0001 ? (XT - x0) / (t * C) : 1000;
+                    dx = t * C * u;
+                    dy = t * S * u;
+                } else {
+                    dx = t * C;
+                    dy = t * S;
+                }
+            }
+            if (dy <= 0) dy = 0;
+            double x1 = x0 + dx, y1 = y0 + dy;
+            if (x1 > 1.001 * XT) {
+                y1 = y0 + dy * (XT - x0) / (x1 - x0);
+                x1 = XT;
+            }
+            cx[k] = x1;
+            cy[k] = y1;
+            const bool requirement = k == 11;
+            d.DrawWidth(requirement ? 4 : 2);
+            Line(d, x0, y0, x1, y1, requirement ? kDarkRed : kGrey);
+            if (i == N && printTexts) {
+                const std::string label = requirement ? TextWith(texts, 11508, "Krav %1%", {Fixed(r, 1)})
+                                          : k == 0    ? Fixed(r, 1) + "%"
+                                                      : Whole(r) + "%";
+                Text(d, x1, y1, label);
+            }
+        }
+    }
+}
+
+// The chosen steps' line, each step named beside its segment.
+void StepLine(DrawO& d, const TotalAnalysClass& a, bool printTexts, const Texts& texts, int N, double XT) {
+    auto sav = [&](int i) { return Value(a, P::Besparing, 0, i); };
+    double px = 0, py = 0;
+    for (int i = 1; i <= N; ++i) {
+        const P& p = a.Position(i);
+        const double nx = px + p.kostnad, ny = py + sav(i);
+        if (printTexts) {
+            // Beside the middle of the step's own segment (from its end the
+            // last step's label would lie outside the picture).
+            d.ForeColor(kBlack);
+            d.CurrentX(px + p.kostnad / 2 + XT / 100);
+            d.CurrentY(py + sav(i) / 2);
+            const int v = p.ValdÅtgärd;
+            const std::string name =
+                v >= 1 && v <= Measures(a) ? ShownMeasureName(a.Åtgärd(v).NamnCmx(), texts) : std::string();
+            d.PrintItW(std::to_string(v) + " " + name + " " + " (" +
+                       (IsRateWithoutInvestment(p.IntRäntaTot) ? std::string("–") : Fixed(p.IntRäntaTot, 1) + "%") +
+                       ")");
+        }
+        Line(d, px, py, nx, ny, kDarkRed);
+        px = nx;
+        py = ny;
+    }
+}
+
+}  // namespace
+
 void PrintBesparing(DrawO& d, const TotalAnalysClass& a, bool printTexts, float zoom, const Texts& texts) {
     const double Z = zoom == 0 ? 1.0 : zoom;
     const double s = 8;  // the sheets' font size
@@ -243,70 +321,9 @@ void PrintBesparing(DrawO& d, const TotalAnalysClass& a, bool printTexts, float 
     Line(d, 0, YT, XT, YT, kBlack);
     d.DrawWidth(2);
     if (N > 0) {
-        CurveX(0) = 1;
-        const int K = required > 0 ? 11 : 10;
-        if (required > 0) CurveX(11) = required;
-        double cx[12] = {}, cy[12] = {}, D[12] = {};
-        for (int i = 1; i <= N; ++i) {
-            for (int k = 0; k <= K; ++k) {
-                const float r = CurveX(k);
-                const double S = sav(i);
-                const double C = S * economy::AnnuityFactor(r, a.Position(i).Brukstid);
-                D[k] += S;
-                const double x0 = cx[k], y0 = cy[k];
-                double dx = C, dy = S;
-                if (i == N) {
-                    const double t = std::fabs(D[k] - y0) > 0.0001 ? (YT - y0) / (D[k] - y0) : 1000;
-                    if (x0 + t * C > 1.001 * XT) {
-                        const double u = std::fabs(t * C) > 0.0001 ? (XT - x0) / (t * C) : 1000;
-                        dx = t * C * u;
-                        dy = t * S * u;
-                    } else {
-                        dx = t * C;
-                        dy = t * S;
-                    }
-                }
-                if (dy <= 0) dy = 0;
-                double x1 = x0 + dx, y1 = y0 + dy;
-                if (x1 > 1.001 * XT) {
-                    y1 = y0 + dy * (XT - x0) / (x1 - x0);
-                    x1 = XT;
-                }
-                cx[k] = x1;
-                cy[k] = y1;
-                const bool requirement = k == 11;
-                d.DrawWidth(requirement ? 4 : 2);
-                Line(d, x0, y0, x1, y1, requirement ? kDarkRed : kGrey);
-                if (i == N && printTexts) {
-                    const std::string label = requirement ? TextWith(texts, 11508, "Krav %1%", {Fixed(r, 1)})
-                                              : k == 0    ? Fixed(r, 1) + "%"
-                                                          : Whole(r) + "%";
-                    Text(d, x1, y1, label);
-                }
-            }
-        }
+        InterestCurves(d, a, printTexts, texts, CurveX, N, required, XT, YT);
         d.DrawWidth(2);
-        double px = 0, py = 0;
-        for (int i = 1; i <= N; ++i) {
-            const P& p = a.Position(i);
-            const double nx = px + p.kostnad, ny = py + sav(i);
-            if (printTexts) {
-                // Beside the middle of the step's own segment (from its end the
-                // last step's label would lie outside the picture).
-                d.ForeColor(kBlack);
-                d.CurrentX(px + p.kostnad / 2 + XT / 100);
-                d.CurrentY(py + sav(i) / 2);
-                const int v = p.ValdÅtgärd;
-                const std::string name =
-                    v >= 1 && v <= Measures(a) ? ShownMeasureName(a.Åtgärd(v).NamnCmx(), texts) : std::string();
-                d.PrintItW(std::to_string(v) + " " + name + " " + " (" +
-                           (IsRateWithoutInvestment(p.IntRäntaTot) ? std::string("–") : Fixed(p.IntRäntaTot, 1) + "%") +
-                           ")");
-            }
-            Line(d, px, py, nx, ny, kDarkRed);
-            px = nx;
-            py = ny;
-        }
+        StepLine(d, a, printTexts, texts, N, XT);
     }
     const double radius = XT / 200;
     auto marker = [&](double x, double y) {

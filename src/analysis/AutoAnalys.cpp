@@ -430,14 +430,33 @@ struct Run {
     }
 
     void Execute();
+    bool MarkCandidates();
+    bool Reference(bool heatingLast, std::vector<StepCalculation>& c);
+    bool Passes(bool heatingLast, std::vector<StepCalculation>& c);
+    void Package();
 };
 
 void Run::Execute() {
+    if (!MarkCandidates()) return;
+
+    int heating = 0;
+    for (int i = 1; i <= n; ++i)
+        if (M(i) && typ(i) == 8) ++heating;
+    const bool heatingLast = a.TaVärmeSist == 1 && heating != 0 && heating != n;
+    std::vector<StepCalculation> c;
+    if (!Reference(heatingLast, c)) return;
+    if (!Passes(heatingLast, c)) return;
+    Package();
+}
+
+// The measures that take part, the groups' position wishes and the fixed
+// places; false, with the message, when the analysis cannot run.
+bool Run::MarkCandidates() {
     n = std::clamp<int>(a.AntalÅtgärder, 0, TotalAnalysClass::kMaxMeasures);
     if (a.CombinedBuilding && !calc.composed()) {
         // A run on the open project alone would give the wrong building's figures.
         r.message = TextOrDefault(o.text, kComposedNotAvailableText, kComposedNotAvailable);
-        return;
+        return false;
     }
     const std::size_t slots = static_cast<std::size_t>(n) + 1;
     // Every measure takes part: the marks cover the whole list.
@@ -476,18 +495,17 @@ void Run::Execute() {
             r.message = TextOrDefault(o.text, 12625,
                                       "Du kan inte ha en uppvärmningsåtgärd i en kombination samtidigt som du har valt att ha "
                                       "uppvärmningsenheterna sist.");
-            return;
+            return false;
         }
     }
     r.AntalSimulations = PlannedSimulations(n);
     a.AntalSimulations = static_cast<std::int16_t>(std::min(r.AntalSimulations, 32767));
     calc.SetUtgångsData();
+    return true;
+}
 
-    int heating = 0;
-    for (int i = 1; i <= n; ++i)
-        if (M(i) && typ(i) == 8) ++heating;
-    const bool heatingLast = a.TaVärmeSist == 1 && heating != 0 && heating != n;
-
+// The reference, and the first step's calculations beside it.
+bool Run::Reference(bool heatingLast, std::vector<StepCalculation>& c) {
     // The reference, and beside it the first step's calculations: they are
     // made from step 0's building, and only their comparison needs the
     // reference's figures.
@@ -496,7 +514,6 @@ void Run::Execute() {
         const int m = FixÅtgärd[1];
         firstStep = m != 0 && Ordning(m) == 0 ? std::vector<StepRequest>{{0, m, Applied(m)}} : PassRequests(1, !heatingLast);
     }
-    std::vector<StepCalculation> c;
     {
         // The first step's pass is guessed once the reference and most of
         // its candidates are in, as every pass guesses the next.
@@ -512,15 +529,21 @@ void Run::Execute() {
             const std::vector<StepRequest>& req = firstStep;
             return GuessOn(reference, 1, req, firstFixed, {soFar.begin() + 1, soFar.end()}, !heatingLast, g);
         };
-        if (!CalculateAll({{0, 0, {}}}, c, ahead)) return;
+        if (!CalculateAll({{0, 0, {}}}, c, ahead)) return false;
     }
     if (!c[0].ok) {
         r.message = c[0].why.empty() ? TextOrDefault(o.text, 12624, "Byggnaden kunde inte beräknas") : c[0].why;
-        return;
+        return false;
     }
     r.ran = true;
     Row(0) = Capture(0, 0, c[0]);
     r.finals.push_back({0, 0, 0, r.steps[0]});
+    return true;
+}
+
+// The passes, step by step, with the fixed measures' end placement and,
+// when the heating goes last, the second phase.
+bool Run::Passes(bool heatingLast, std::vector<StepCalculation>& c) {
     int phase = 1;
     int s = 1;
     for (;;) {
@@ -529,7 +552,7 @@ void Run::Execute() {
             Row(s);
             r.ValdÅtgärd[static_cast<std::size_t>(s)] = 0;
             if (const int m = FixÅtgärd[static_cast<std::size_t>(s)]; m != 0 && Ordning(m) == 0) {
-                if (!FixedStep(s, m)) return;
+                if (!FixedStep(s, m)) return false;
                 ++s;
                 continue;
             }
@@ -541,7 +564,7 @@ void Run::Execute() {
             ahead.guess = [&, s](const std::vector<const StepCalculation*>& soFar, StepGuess& g) {
                 return GuessOn({}, s, req, false, soFar, !heatingLast || phase == 2, g);
             };
-            if (!CalculateAll(req, c, ahead)) return;
+            if (!CalculateAll(req, c, ahead)) return false;
             Choice choice;
             for (std::size_t i = 0; i < req.size(); ++i) {
                 const int k = req[i].measure;
@@ -574,7 +597,7 @@ void Run::Execute() {
             if (m == 0 || Ordning(m) != 0 || Kandidat[static_cast<std::size_t>(m)] == 0) continue;
             const int at = valda + 1;
             Row(at);
-            if (!FixedStep(at, m)) return;
+            if (!FixedStep(at, m)) return false;
             if (Ordning(m) == 0) Ordning(m) = -1;  // could not be calculated: not placed again
             placed = true;
         }
@@ -591,6 +614,11 @@ void Run::Execute() {
         }
         break;
     }
+    return true;
+}
+
+// The package of the chosen steps, its savings and its summary line.
+void Run::Package() {
     for (std::int16_t& x : r.TotalAnalysOrdning)
         if (x == -1) x = 0;
     // The package.

@@ -202,6 +202,176 @@ std::string HideRow(MeasurePage& page, int row) {
     return {};
 }
 
+namespace {
+
+// A ventilation system from its file, or a new flow or efficiency and SFP.
+bool LayOutVentilationPage(MeasurePage& p, int sub, TotalAnalysÅtgärdClass& m, char ds, const Texts& texts) {
+    auto word = [&](Word w) { return T(texts, w); };
+    auto num = [&](int i) { return MeasureNum(Field(m, i), ds); };
+    if (sub < 1 || sub > 6) return false;
+    if (sub == 1) {
+        p.label[0] = {true, word({12735, "Ange fil till lagrat ventilationssystem"})};
+        p.fileText = {true, Field(m, 1)};
+        p.fileButton = true;
+        for (int n = 1; n <= 3; ++n) HideDirect(p, n);
+        p.listSort2.visible = false;
+    } else {
+        p.label[0].visible = false;
+        p.fileText.visible = false;
+        p.fileButton = false;
+        const bool flow = sub != 2;
+        p.label[1] = {true, flow ? word({12736, "Nytt maxflöde"}) : word({12737, "Ny Verkningsgrad"})};
+        p.label[2] = {true, word({12738, "minskning av SFP"})};
+        p.label[3] = {false, word({3257, "Fullflöde "})};
+        p.text[1] = {true, num(1)};
+        p.text[2] = {true, num(2)};
+        p.text[3].visible = false;
+        if (sub != 3) p.text[3].text = num(3);
+        p.unit[1].visible = true;
+        p.unit[1].text = flow ? "[l/s.m²]" : "[%]";
+        if (sub == 5) {
+            // A new SFP value is a percentage of its own: the unit shows, the list does not.
+            p.unit[2] = {true, "[%]", p.unit[2].left};
+            p.listSort2.visible = false;
+        } else {
+            p.unit[2].visible = false;
+            ShowList(p.listSort2, SfpEntries(texts), MeasureWhole(GeneralText(NumValueH(Field(m, 4)))));
+            SfpChoice(p);
+        }
+        p.unit[3].visible = false;
+        if (sub != 3) p.unit[3].text = "[l/s.m²]";
+    }
+    return true;
+}
+
+// A heating system, or a part of one, from its file; the place of a new unit and the unit it replaces.
+bool LayOutHeatingPage(MeasurePage& p, int sub, TotalAnalysÅtgärdClass& m, const Texts& texts) {
+    auto word = [&](Word w) { return T(texts, w); };
+    if (sub < 1 || sub > 4) return false;
+    const bool file = sub != 3, place = sub == 2 || sub == 4, removal = sub == 2 || sub == 3;
+    p.label[1] = {file, sub == 1 ? word({12743, "Ange fil till lagrat uppvärmningssystem"})
+                                 : word({12744, "Ange fil till lagrat uppvärmningssystemsdel"})};
+    p.text[1] = {file, Field(m, 1)};  // a file name, as stored
+    p.fileButton = file;
+    p.label[3] = {place, word({12745, "Plats för ny enhet"})};
+    if (place) ShowList(p.list[1], PlaceEntries(texts), MeasureWhole(Field(m, 5)));
+    else p.list[1].visible = false;
+    p.label[4] = {removal, word({12746, "Gammal enhet att ta bort"})};
+    if (removal) ShowList(p.list[2], RemovalEntries(texts), MeasureWhole(Field(m, 6)));
+    else p.list[2].visible = false;
+    return true;
+}
+
+// The indoor temperatures' increases or new values, for workdays and weekends alike or each.
+bool LayOutIndoorTemperaturePage(MeasurePage& p, int sub, TotalAnalysÅtgärdClass& m, char ds, const Texts& texts) {
+    auto word = [&](Word w) { return T(texts, w); };
+    auto num = [&](int i) { return MeasureNum(Field(m, i), ds); };
+    p.check.visible = true;
+    if (p.check.caption.empty()) p.check.caption = word({12747, "Olika temperaturer vardag helg"});
+    p.check.value = MeasureWhole(Field(m, 7));
+    const bool both = p.check.value == 1;
+    for (int n : {2, 4, 6}) p.text[n].visible = both;
+    p.vardag = p.helg = both;
+    const int left = both ? 2 * kSecondColumn - kFirstColumn : kSecondColumn;
+    for (int n = 1; n <= 3; ++n) p.unit[n].left = left;
+    if (sub < 1 || sub > 2) return false;
+    static constexpr Word inc[3] = {{12748, "Ökning av max Inomhustemperatur"},
+                                    {12749, "Ökning av börvärde inomhus kyla"},
+                                    {12750, "Ökning av min Inomhustemperatur"}};
+    static constexpr Word abs[3] = {
+        {12751, "Max Inomhustemperatur"}, {12752, "Börvärde inomhus kyla"}, {12753, "Min Inomhustemperatur"}};
+    for (int r = 1; r <= 3; ++r) {
+        p.label[r] = {true, word(sub == 1 ? inc[r - 1] : abs[r - 1])};
+        p.text[2 * r - 1] = {true, num(2 * r - 1)};
+        p.text[2 * r].text = num(2 * r);
+        p.unit[r].visible = true;
+        p.unit[r].text = "[°C]";
+    }
+    return true;
+}
+
+// The sun shading's factors, at low and high temperatures, or their temperatures.
+bool LayOutSunShadePage(MeasurePage& p, int sub, TotalAnalysÅtgärdClass& m, char ds, const Texts& texts) {
+    auto word = [&](Word w) { return T(texts, w); };
+    auto num = [&](int i) { return MeasureNum(Field(m, i), ds); };
+    p.doit = {true, word({12759, "Läs in aktuell solskydd"})};
+    ShowRow(p, 1, word({12760, "Direkt"}), num(1), word({12762, "Solkydd vid låg temperatur"}), -1);
+    ShowRow(p, 2, word({12761, "Diffus"}), num(2), word({12763, "Solkydd vid hög temperatur"}), -1);
+    ShowRow(p, 3, "", num(3), "-", -1);
+    ShowRow(p, 4, "", num(4), "-", -1);
+    p.heading = word({10563, "Solskydd"});
+    if (sub < 1 || sub > 4) return false;
+    p.unit[3].text = p.unit[4].text = sub == 4 ? "[%]" : "[-]";
+    if (sub == 3) {
+        ShowRow(p, 5, word({1064, "Temperatur"}), num(5), "[°C]", -1);
+        ShowRow(p, 6, "", num(6), "[°C]", -1);
+    } else {
+        HideRow(p, 5);
+        HideRow(p, 6);
+    }
+    return true;
+}
+
+// The extra heat and cooling, absolute or relative, by day part and by temperature difference.
+bool LayOutExtraHeatPage(MeasurePage& p, TotalAnalysÅtgärdClass& m, char ds, const Texts& texts) {
+    auto word = [&](Word w) { return T(texts, w); };
+    auto num = [&](int i) { return MeasureNum(Field(m, i), ds); };
+    if (p.doit.text.empty()) p.doit.text = word({10575, "Sätt in aktuella data"});
+    p.doit.visible = true;
+    static constexpr Word cap[8] = {
+        {12764, "Absolut mängd extra radiatorervärme"}, {12765, "Relativ mängd extra radiatorervärme"},
+        {12766, "Absolut mängd extra ventilationsvärme"}, {12767, "Relativ mängd extra ventilationsvärme"},
+        {12768, "Absolut mängd extra kyla"}, {12769, "Relativ mängd extra kyla"},
+        {12770, "Absolut mängd extra varmvattenenergi"}, {12771, "Relativ mängd extra varmvattenenergi"}};
+    for (int k = 1; k <= 8; ++k) {
+        const std::string unit = k % 2 == 1 ? word(kPerYearM2) : "[%]";
+        if (k <= 2) {
+            ShowRow(p, 2 * k - 1, word(cap[k - 1]), num(2 * k - 1), unit, k);
+            ShowRow(p, 2 * k, "", num(2 * k), "", 0);
+        } else {
+            // The unfinished rows lie under their cover: they keep the
+            // measure's values (never "0") but stay out of sight.
+            p.label[k].text = word(cap[k - 1]);
+            p.unit[k].text = unit;
+            p.text[2 * k - 1].text = num(2 * k - 1);
+            p.text[2 * k].text = num(2 * k);
+        }
+    }
+    p.check = {true, word({12772, "Olika för dag och natt"}), MeasureWhole(MeasureNum(Field(m, 17)))};
+    const bool night = p.check.value == 1;
+    for (int n = 2; n <= 4; n += 2) p.text[n].visible = night;
+    p.dag = p.natt = night;
+    p.check2 = {true, word({17162, "Fördelning efter temperaturdifferans ute och inne (gäller ej för varmvatten)"}),
+                MeasureWhole(MeasureNum(Field(m, 18)))};
+    return true;
+}
+
+// The air leakage: a factor, a change, new values or a percentage.
+bool LayOutAirLeakagePage(MeasurePage& p, int sub, TotalAnalysÅtgärdClass& m, char ds, const Texts& texts) {
+    auto word = [&](Word w) { return T(texts, w); };
+    auto num = [&](int i) { return MeasureNum(Field(m, i), ds); };
+    p.doit = {false, word({12777, "Läs in aktuella luftläckage värden"})};
+    if (sub < 1 || sub > 4) return false;
+    static constexpr Word sentence[4] = {
+        {12778, "Ange hur mycket tätare byggnaden blir efter åtgärden i faktor av ursprungligt läckage."},
+        {12779, "Ange minskningen i läckage i omsättningar per timme pga tätningen."},
+        {12780, "Ange nya värden på luftläckage i byggnad."},
+        {12781, "Ange hur mycket tätare byggnaden blir efter åtgärden i procent av ursprungligt läckage."}};
+    p.describe = {true, word(sentence[sub - 1])};
+    const std::string perHour = word({12784, "[oms/h]"});
+    if (sub == 3) {
+        ShowRow(p, 1, word({12782, "Läckage vid liten tempdiff"}), num(1), perHour, -1);
+        ShowRow(p, 2, word({12783, "Läckage vid stor tempdiff"}), num(2), perHour, -1);
+    } else {
+        const std::string unit[4] = {"[-]", perHour, "", "[%]"};
+        ShowRow(p, 1, word({12785, "Ange minskning av läckage"}), num(1), unit[sub - 1], -1);
+        HideRow(p, 2);
+    }
+    return true;
+}
+
+}  // namespace
+
 LayoutOutcome LayOutMeasurePage(MeasurePage& p, int type, int sub, TotalAnalysÅtgärdClass& m,
                                 const MeasureHelpValues& b, char ds, const Texts& texts) {
     LayoutOutcome out;
@@ -246,87 +416,22 @@ LayoutOutcome LayOutMeasurePage(MeasurePage& p, int type, int sub, TotalAnalysÅ
             p.doit = {true, word({10575, "Sätt in aktuella data"})};  // fills the U-value on sub-type 1
             break;
         case 6:
-            if (sub < 1 || sub > 6) return fail();
-            if (sub == 1) {
-                p.label[0] = {true, word({12735, "Ange fil till lagrat ventilationssystem"})};
-                p.fileText = {true, Field(m, 1)};
-                p.fileButton = true;
-                for (int n = 1; n <= 3; ++n) HideDirect(p, n);
-                p.listSort2.visible = false;
-            } else {
-                p.label[0].visible = false;
-                p.fileText.visible = false;
-                p.fileButton = false;
-                const bool flow = sub != 2;
-                p.label[1] = {true, flow ? word({12736, "Nytt maxflöde"}) : word({12737, "Ny Verkningsgrad"})};
-                p.label[2] = {true, word({12738, "minskning av SFP"})};
-                p.label[3] = {false, word({3257, "Fullflöde "})};
-                p.text[1] = {true, num(1)};
-                p.text[2] = {true, num(2)};
-                p.text[3].visible = false;
-                if (sub != 3) p.text[3].text = num(3);
-                p.unit[1].visible = true;
-                p.unit[1].text = flow ? "[l/s.m²]" : "[%]";
-                if (sub == 5) {
-                    // A new SFP value is a percentage of its own: the unit shows, the list does not.
-                    p.unit[2] = {true, "[%]", p.unit[2].left};
-                    p.listSort2.visible = false;
-                } else {
-                    p.unit[2].visible = false;
-                    ShowList(p.listSort2, SfpEntries(texts), MeasureWhole(GeneralText(NumValueH(Field(m, 4)))));
-                    SfpChoice(p);
-                }
-                p.unit[3].visible = false;
-                if (sub != 3) p.unit[3].text = "[l/s.m²]";
-            }
+            if (!LayOutVentilationPage(p, sub, m, ds, texts)) return fail();
             break;
         case 7: {
             if (!PeriodPage(p, sub, m, ds, kElectricitySubs, texts)) return fail();
             break;
         }
-        case 8: {
-            if (sub < 1 || sub > 4) return fail();
-            const bool file = sub != 3, place = sub == 2 || sub == 4, removal = sub == 2 || sub == 3;
-            p.label[1] = {file, sub == 1 ? word({12743, "Ange fil till lagrat uppvärmningssystem"})
-                                         : word({12744, "Ange fil till lagrat uppvärmningssystemsdel"})};
-            p.text[1] = {file, Field(m, 1)};  // a file name, as stored
-            p.fileButton = file;
-            p.label[3] = {place, word({12745, "Plats för ny enhet"})};
-            if (place) ShowList(p.list[1], PlaceEntries(texts), MeasureWhole(Field(m, 5)));
-            else p.list[1].visible = false;
-            p.label[4] = {removal, word({12746, "Gammal enhet att ta bort"})};
-            if (removal) ShowList(p.list[2], RemovalEntries(texts), MeasureWhole(Field(m, 6)));
-            else p.list[2].visible = false;
+        case 8:
+            if (!LayOutHeatingPage(p, sub, m, texts)) return fail();
             break;
-        }
         case 9: {
             if (!PeriodPage(p, sub, m, ds, kElectricitySubs, texts)) return fail();
             break;
         }
-        case 10: {
-            p.check.visible = true;
-            if (p.check.caption.empty()) p.check.caption = word({12747, "Olika temperaturer vardag helg"});
-            p.check.value = MeasureWhole(Field(m, 7));
-            const bool both = p.check.value == 1;
-            for (int n : {2, 4, 6}) p.text[n].visible = both;
-            p.vardag = p.helg = both;
-            const int left = both ? 2 * kSecondColumn - kFirstColumn : kSecondColumn;
-            for (int n = 1; n <= 3; ++n) p.unit[n].left = left;
-            if (sub < 1 || sub > 2) return fail();
-            static constexpr Word inc[3] = {{12748, "Ökning av max Inomhustemperatur"},
-                                            {12749, "Ökning av börvärde inomhus kyla"},
-                                            {12750, "Ökning av min Inomhustemperatur"}};
-            static constexpr Word abs[3] = {
-                {12751, "Max Inomhustemperatur"}, {12752, "Börvärde inomhus kyla"}, {12753, "Min Inomhustemperatur"}};
-            for (int r = 1; r <= 3; ++r) {
-                p.label[r] = {true, word(sub == 1 ? inc[r - 1] : abs[r - 1])};
-                p.text[2 * r - 1] = {true, num(2 * r - 1)};
-                p.text[2 * r].text = num(2 * r);
-                p.unit[r].visible = true;
-                p.unit[r].text = "[°C]";
-            }
+        case 10:
+            if (!LayOutIndoorTemperaturePage(p, sub, m, ds, texts)) return fail();
             break;
-        }
         case 11: {
             static constexpr Word cap[4] = {{12754, "Ange förhållande mellan ny varmvattenförbrukning och gammal"},
                                             {12755, "Ange minskning av varmvattenförbrukning"},
@@ -338,56 +443,15 @@ LayoutOutcome LayOutMeasurePage(MeasurePage& p, int type, int sub, TotalAnalysÅ
             break;
         }
         case 12:
-            p.doit = {true, word({12759, "Läs in aktuell solskydd"})};
-            ShowRow(p, 1, word({12760, "Direkt"}), num(1), word({12762, "Solkydd vid låg temperatur"}), -1);
-            ShowRow(p, 2, word({12761, "Diffus"}), num(2), word({12763, "Solkydd vid hög temperatur"}), -1);
-            ShowRow(p, 3, "", num(3), "-", -1);
-            ShowRow(p, 4, "", num(4), "-", -1);
-            p.heading = word({10563, "Solskydd"});
-            if (sub < 1 || sub > 4) return fail();
-            p.unit[3].text = p.unit[4].text = sub == 4 ? "[%]" : "[-]";
-            if (sub == 3) {
-                ShowRow(p, 5, word({1064, "Temperatur"}), num(5), "[°C]", -1);
-                ShowRow(p, 6, "", num(6), "[°C]", -1);
-            } else {
-                HideRow(p, 5);
-                HideRow(p, 6);
-            }
+            if (!LayOutSunShadePage(p, sub, m, ds, texts)) return fail();
             break;
         case 13:
             out.commonEnd = false;
             return out;  // no sub-types: nothing to lay out
-        case 14: {
+        case 14:
             out.subSelTyp = 1;
-            if (p.doit.text.empty()) p.doit.text = word({10575, "Sätt in aktuella data"});
-            p.doit.visible = true;
-            static constexpr Word cap[8] = {
-                {12764, "Absolut mängd extra radiatorervärme"}, {12765, "Relativ mängd extra radiatorervärme"},
-                {12766, "Absolut mängd extra ventilationsvärme"}, {12767, "Relativ mängd extra ventilationsvärme"},
-                {12768, "Absolut mängd extra kyla"}, {12769, "Relativ mängd extra kyla"},
-                {12770, "Absolut mängd extra varmvattenenergi"}, {12771, "Relativ mängd extra varmvattenenergi"}};
-            for (int k = 1; k <= 8; ++k) {
-                const std::string unit = k % 2 == 1 ? word(kPerYearM2) : "[%]";
-                if (k <= 2) {
-                    ShowRow(p, 2 * k - 1, word(cap[k - 1]), num(2 * k - 1), unit, k);
-                    ShowRow(p, 2 * k, "", num(2 * k), "", 0);
-                } else {
-                    // The unfinished rows lie under their cover: they keep the
-                    // measure's values (never "0") but stay out of sight.
-                    p.label[k].text = word(cap[k - 1]);
-                    p.unit[k].text = unit;
-                    p.text[2 * k - 1].text = num(2 * k - 1);
-                    p.text[2 * k].text = num(2 * k);
-                }
-            }
-            p.check = {true, word({12772, "Olika för dag och natt"}), MeasureWhole(MeasureNum(Field(m, 17)))};
-            const bool night = p.check.value == 1;
-            for (int n = 2; n <= 4; n += 2) p.text[n].visible = night;
-            p.dag = p.natt = night;
-            p.check2 = {true, word({17162, "Fördelning efter temperaturdifferans ute och inne (gäller ej för varmvatten)"}),
-                        MeasureWhole(MeasureNum(Field(m, 18)))};
+            if (!LayOutExtraHeatPage(p, m, ds, texts)) return fail();
             break;
-        }
         case 15: {
             static constexpr PeriodSub subs[4] = {
                 {{12773, "Ange faktor för minskad personförbrukning"}, "[-]"},
@@ -397,26 +461,9 @@ LayoutOutcome LayOutMeasurePage(MeasurePage& p, int type, int sub, TotalAnalysÅ
             if (!PeriodPage(p, sub, m, ds, subs, texts)) return fail();
             break;
         }
-        case 16: {
-            p.doit = {false, word({12777, "Läs in aktuella luftläckage värden"})};
-            if (sub < 1 || sub > 4) return fail();
-            static constexpr Word sentence[4] = {
-                {12778, "Ange hur mycket tätare byggnaden blir efter åtgärden i faktor av ursprungligt läckage."},
-                {12779, "Ange minskningen i läckage i omsättningar per timme pga tätningen."},
-                {12780, "Ange nya värden på luftläckage i byggnad."},
-                {12781, "Ange hur mycket tätare byggnaden blir efter åtgärden i procent av ursprungligt läckage."}};
-            p.describe = {true, word(sentence[sub - 1])};
-            const std::string perHour = word({12784, "[oms/h]"});
-            if (sub == 3) {
-                ShowRow(p, 1, word({12782, "Läckage vid liten tempdiff"}), num(1), perHour, -1);
-                ShowRow(p, 2, word({12783, "Läckage vid stor tempdiff"}), num(2), perHour, -1);
-            } else {
-                const std::string unit[4] = {"[-]", perHour, "", "[%]"};
-                ShowRow(p, 1, word({12785, "Ange minskning av läckage"}), num(1), unit[sub - 1], -1);
-                HideRow(p, 2);
-            }
+        case 16:
+            if (!LayOutAirLeakagePage(p, sub, m, ds, texts)) return fail();
             break;
-        }
         case 17:
             p.doit = {true, word({12786, "Läs in aktuella dörrar"})};
             Direct(p, 1, word({4159, "Uvärde"}), num(1), kUValue);

@@ -288,15 +288,12 @@ std::string CheckStateText(const kd7::Texts& tx, const kd7::BBR_Class& c) {
     return t;
 }
 
-std::string RegulationCheckText(const kd7::Texts& tx, const kd7::BBR_Class& c, const kd7::BBR24& summary,
-                                const kd7::PE_Faktorer_Class& pe, std::int32_t siteNr) {
-    const std::string kwh = "kWh/m2";
+// The run's figures the check reads, per m² of floor area.
+std::string RegulationFiguresText(const kd7::Texts& tx, const kd7::BBR_Class& c) {
     auto line = [](const std::string& caption, double v, const char* unit) {
         return FigureLine("  ", caption, 34, Fixed(v, 1), unit);
     };
-    std::string t = "\n" + T(tx, 12148, "Regulation check: ") + CheckStateText(tx, c) + "\n";
-    t += ClimateLinkText(tx, siteNr);
-    if (c.State == kd7::BBR_State::NotCalculated || c.State == kd7::BBR_State::NoFloorArea) return t;
+    std::string t;
     t += line(T(tx, 12149, "Supplied heat"), c.Värme_ÄrVärde, "kWh/m2");
     t += line("  " + T(tx, 12150, "radiators"), c.Värme_Radiator_ÄrVärde, "kWh/m2");
     t += line("  " + T(tx, 12151, "ventilation"), c.Värme_Ventilation_ÄrVärde, "kWh/m2");
@@ -314,6 +311,13 @@ std::string RegulationCheckText(const kd7::Texts& tx, const kd7::BBR_Class& c, c
     }
     t += line(T(tx, 12159, "Installed electric power"), c.Effekt_ÄrVärde, "kW");
     t += FigureLine("  ", T(tx, 12160, "Mean U-value with thermal bridges"), 34, Fixed(c.UM_Ärvärde, 3), "W/m2K");
+    return t;
+}
+
+// The summary of edition 24's rules: the specific energy and the parts it adds up from.
+std::string Edition24SummaryText(const kd7::Texts& tx, const kd7::BBR_Class& c, const kd7::BBR24& summary) {
+    const std::string kwh = "kWh/m2";
+    std::string t;
     const std::string noRequirement = "(" + T(tx, 12132, "no requirement") + ")";
     if (summary.SpecifikEnergi) {
         // "No requirement" only where the edition sets none.
@@ -332,6 +336,19 @@ std::string RegulationCheckText(const kd7::Texts& tx, const kd7::BBR_Class& c, c
             {T(tx, 12128, "property electricity"), summary.Fastighetsel.value_or(0) - chillers}};
         for (const auto& [name, v] : parts) t += FigureLine("    ", name, 32, Fixed(v, 2), kwh);
     }
+    return t;
+}
+
+std::string RegulationCheckText(const kd7::Texts& tx, const kd7::BBR_Class& c, const kd7::BBR24& summary,
+                                const kd7::PE_Faktorer_Class& pe, std::int32_t siteNr) {
+    auto line = [](const std::string& caption, double v, const char* unit) {
+        return FigureLine("  ", caption, 34, Fixed(v, 1), unit);
+    };
+    std::string t = "\n" + T(tx, 12148, "Regulation check: ") + CheckStateText(tx, c) + "\n";
+    t += ClimateLinkText(tx, siteNr);
+    if (c.State == kd7::BBR_State::NotCalculated || c.State == kd7::BBR_State::NoFloorArea) return t;
+    t += RegulationFiguresText(tx, c);
+    t += Edition24SummaryText(tx, c, summary);
     // A limit outside the edition's tables is negative; 9999 is no requirement.
     auto limit = [&](const std::string& caption, double v, const char* unit, int decimals) {
         if (v < 0) return "  " + caption + ": " + T(tx, 12162, "no requirement for this building type") + "\n";
@@ -1168,6 +1185,156 @@ int calculate(const Call& c) {
     return AfterSummary(c, *s, sum, name, nullptr, sum.implausible.empty() ? why() : ": " + sum.implausible);
 }
 
+// The automatic analysis, its text or its JSON member, and the workbook and
+// the analysis tool's file when they are asked for.
+int AutoAnalysisRun(const Call& c, kd7::TotalAnalysClass& a, kd7::ProjectStepCalculator& steps,
+                    const kd7::AutoAnalysOptions& options, kd7::ProjectSession* s, const kd7::CliTexts& say,
+                    std::string* json) {
+    kd7::AutoAnalysOptions ao = options;
+    ao.text = PrintedTexts(*s);
+    // Progress on the terminal after each pass (the figures go to the
+    // standard output); none with --json, which promises none.
+    if (!c.json) {
+        ao.progress = [tx = PrintedTexts(*s)](int done, int planned) {
+            const std::string t = T(tx, 12291, "Measures analysis: ") + std::to_string(done) +
+                                  T(tx, 12292, " of at most ") + std::to_string(planned) +
+                                  T(tx, 12293, " calculations");
+            std::fprintf(stderr, "%s\n", t.c_str());
+        };
+    }
+    const kd7::AutoAnalysResult r = kd7::AutoAnalys(a, steps, ao);
+    if (json) {
+        AddJsonMember(*json, "auto_analysis", AutoAnalysisJson(a, r, PrintedTexts(*s)));
+    } else {
+        const std::string t = kd7::AutoAnalysText(a, r, PrintedTexts(*s));
+        std::fwrite(t.data(), 1, t.size(), stdout);
+    }
+    if (!r.ran) {
+        Tell(say.Or(18608, "the measures analysis did not run: %1", {r.message}));
+        return kCalculationFailed;
+    }
+    if (!c.analysisWorkbook.empty() || !c.analysisToolDir.empty()) {
+        kd7::StoreRun(a, r);
+        a.AntalSimulationPoints = static_cast<std::int16_t>(kd7::ChosenStepCount(a));
+        try {
+            if (!c.analysisWorkbook.empty())
+                kd7::WriteAnalysisWorkbook(kd7::ExportTablesOf(a, PrintedTexts(*s)), c.analysisWorkbook, PrintedTexts(*s));
+            if (!c.analysisToolDir.empty()) {
+                const auto file = kd7::WriteBelokFile(a, c.analysisToolDir, kd7::kDefaultBelokReport, PrintedTexts(*s));
+                Tell(say.Or(18611, "analysis tool file %1", {file.string()}));
+            }
+        } catch (const kd7::FileError& e) {
+            std::fprintf(stderr, "kd7calc: %s\n", e.what());
+            return kUnreadable;
+        } catch (const kd7::KD7Error& e) {
+            std::fprintf(stderr, "kd7calc: %s\n", e.what());
+            return kCalculationFailed;
+        }
+    }
+    return kOk;
+}
+
+// The measures analysis of the project or of the command line's measures:
+// the user's combinations, or the automatic analysis.
+int MeasuresAnalysisRun(const Call& c, kd7::ProjectSession* s, const kd7::HeadlessOptions& o, const kd7::CliTexts& say,
+                        std::string* json) {
+    const kd7::KD7module& p = s->project();
+    // The project's own analysis, or the measures of the command line.
+    kd7::TotalAnalysClass a(p.MeasuresAnalysis);
+    if (!c.measures.empty() || !c.measurePackage.empty()) {
+        a.SetAntalÅtgärder(0);
+        kd7::TakeEconomyPrices(a, p.economy);
+        if (!c.measurePackage.empty()) kd7::SetPackageOfName(a, c.measurePackage, p.building.Bv_Roof(0), PrintedTexts(*s));
+        for (const std::string& spec : c.measures) {
+            kd7::TotalAnalysÅtgärdClass& m = a.Add();
+            if (const auto bad = kd7::ReadMeasureSpec(spec, m, PrintedTexts(*s))) {
+                std::fprintf(stderr, "kd7calc: --measure %s: %s\n", spec.c_str(), bad->c_str());
+                return kWrongCall;
+            }
+        }
+    }
+    // The project's own measures, as filed, are checked as the command line's were.
+    const bool own = c.measures.empty() && c.measurePackage.empty();
+    if (const auto bad = own ? kd7::CheckAnalysisNumbers(a, kd7::CliTexts(c.languageFile)) : std::nullopt) {
+        std::fprintf(stderr, "kd7calc: %s\n", bad->c_str());
+        return kWrongCall;
+    }
+    kd7::ParallelOptions po;
+    po.threads = c.threads;
+    if (!c.composed.empty()) {
+        a.CombinedBuilding = true;
+        a.BatchRunDescriptionFile = c.composed;
+    }
+    // A composed building is its zone projects, not the open project.
+    kd7::ComposedBuilding zones;
+    if (a.CombinedBuilding) {
+        std::filesystem::path kds(a.BatchRunDescriptionFile);
+        if (kds.is_relative() && c.composed.empty() && !c.files.empty())
+            kds = std::filesystem::path(c.files.front()).parent_path() / kds;
+        zones = kd7::LoadComposedBuilding(kds, kd7::HeadlessJobSessions(o), PrintedTexts(*s));
+        if (!zones.ok) {
+            Tell(say.Or(18610, "the composed building cannot be calculated: %1", {zones.message}));
+            // A batch description that cannot be read is a file that cannot be read, as the usage says.
+            return zones.unreadable ? kUnreadable : kCalculationFailed;
+        }
+    }
+    std::unique_ptr<kd7::ProjectStepCalculator> calc =
+        a.CombinedBuilding
+            ? std::make_unique<kd7::ProjectStepCalculator>(zones, a, kd7::HeadlessJobSessions(o), po)
+            // The open project and its schedules stay as they are through the analysis: shared, not copied.
+            : std::make_unique<kd7::ProjectStepCalculator>(
+                  std::shared_ptr<const kd7::KD7module>(std::shared_ptr<void>(), &p),
+                  std::shared_ptr<const kd7::ShemaGrupp>(std::shared_ptr<void>(), &s->services().settings.GS()), a,
+                  kd7::HeadlessJobSessions(o), po);
+    kd7::ProjectStepCalculator& steps = *calc;
+    const kd7::AutoAnalysOptions options =
+        a.CombinedBuilding ? kd7::AutoAnalysOptionsOf(zones) : kd7::AutoAnalysOptionsOf(p);
+    if (c.combinations) {
+        const kd7::UserCombinationResult r = kd7::Analys(a, steps, options);
+        if (json) {
+            AddJsonMember(*json, "combinations", CombinationsJson(r));
+        } else {
+            const std::string t = kd7::UserCombinationText(r, PrintedTexts(*s));
+            std::fwrite(t.data(), 1, t.size(), stdout);
+        }
+        if (!r.ran) {
+            Tell(say.Or(18607, "the combinations did not run: %1", {r.message}));
+            return kCalculationFailed;
+        }
+    } else {
+        if (const int rc = AutoAnalysisRun(c, a, steps, options, s, say, json); rc != kOk) return rc;
+    }
+    return kOk;
+}
+
+// The command line's measures ranked one by one on the open project.
+int MeasureRankingRun(const Call& c, kd7::ProjectSession* s, const kd7::CliTexts& say, std::string* json) {
+    const kd7::KD7module& p = s->project();
+    kd7::TotalAnalysClass a;
+    a.SetAntalÅtgärder(0);
+    kd7::TakeEconomyPrices(a, p.economy);
+    if (!c.measurePackage.empty()) kd7::SetPackageOfName(a, c.measurePackage, p.building.Bv_Roof(0), PrintedTexts(*s));
+    for (const std::string& spec : c.measures) {
+        kd7::TotalAnalysÅtgärdClass& m = a.Add();
+        if (const auto bad = kd7::ReadMeasureSpec(spec, m, PrintedTexts(*s))) {
+            std::fprintf(stderr, "kd7calc: --measure %s: %s\n", spec.c_str(), bad->c_str());
+            return kWrongCall;
+        }
+    }
+    const kd7::MeasureRankingResult r = kd7::RankMeasures(*s, a, {c.package});
+    if (!r.ok) {
+        Tell(say.Or(18609, "the measures could not be calculated: %1", {r.message}));
+        return kCalculationFailed;
+    }
+    if (json) {
+        AddJsonMember(*json, "measures", RankingJson(a, r));
+    } else {
+        const std::string t = kd7::MeasureRankingText(a, r, PrintedTexts(*s));
+        std::fwrite(t.data(), 1, t.size(), stdout);
+    }
+    return kOk;
+}
+
 // Everything after the summary: the regulation check's text, the report
 // vocabulary, the exports, the series and studies and the measures
 // analyses. With `json` their figures become members of that document
@@ -1218,134 +1385,9 @@ int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::Calcula
     // ---- series: end ----
     // ---- measures: begin ----
     if (sum.current && (c.autoAnalysis || c.combinations)) {
-        // The project's own analysis, or the measures of the command line.
-        kd7::TotalAnalysClass a(p.MeasuresAnalysis);
-        if (!c.measures.empty() || !c.measurePackage.empty()) {
-            a.SetAntalÅtgärder(0);
-            kd7::TakeEconomyPrices(a, p.economy);
-            if (!c.measurePackage.empty()) kd7::SetPackageOfName(a, c.measurePackage, p.building.Bv_Roof(0), PrintedTexts(*s));
-            for (const std::string& spec : c.measures) {
-                kd7::TotalAnalysÅtgärdClass& m = a.Add();
-                if (const auto bad = kd7::ReadMeasureSpec(spec, m, PrintedTexts(*s))) {
-                    std::fprintf(stderr, "kd7calc: --measure %s: %s\n", spec.c_str(), bad->c_str());
-                    return kWrongCall;
-                }
-            }
-        }
-        // The project's own measures, as filed, are checked as the command line's were.
-        const bool own = c.measures.empty() && c.measurePackage.empty();
-        if (const auto bad = own ? kd7::CheckAnalysisNumbers(a, kd7::CliTexts(c.languageFile)) : std::nullopt) {
-            std::fprintf(stderr, "kd7calc: %s\n", bad->c_str());
-            return kWrongCall;
-        }
-        kd7::ParallelOptions po;
-        po.threads = c.threads;
-        if (!c.composed.empty()) {
-            a.CombinedBuilding = true;
-            a.BatchRunDescriptionFile = c.composed;
-        }
-        // A composed building is its zone projects, not the open project.
-        kd7::ComposedBuilding zones;
-        if (a.CombinedBuilding) {
-            std::filesystem::path kds(a.BatchRunDescriptionFile);
-            if (kds.is_relative() && c.composed.empty() && !c.files.empty())
-                kds = std::filesystem::path(c.files.front()).parent_path() / kds;
-            zones = kd7::LoadComposedBuilding(kds, kd7::HeadlessJobSessions(o), PrintedTexts(*s));
-            if (!zones.ok) {
-                Tell(say.Or(18610, "the composed building cannot be calculated: %1", {zones.message}));
-                // A batch description that cannot be read is a file that cannot be read, as the usage says.
-                return zones.unreadable ? kUnreadable : kCalculationFailed;
-            }
-        }
-        std::unique_ptr<kd7::ProjectStepCalculator> calc =
-            a.CombinedBuilding
-                ? std::make_unique<kd7::ProjectStepCalculator>(zones, a, kd7::HeadlessJobSessions(o), po)
-                // The open project and its schedules stay as they are through the analysis: shared, not copied.
-                : std::make_unique<kd7::ProjectStepCalculator>(
-                      std::shared_ptr<const kd7::KD7module>(std::shared_ptr<void>(), &p),
-                      std::shared_ptr<const kd7::ShemaGrupp>(std::shared_ptr<void>(), &s->services().settings.GS()), a,
-                      kd7::HeadlessJobSessions(o), po);
-        kd7::ProjectStepCalculator& steps = *calc;
-        const kd7::AutoAnalysOptions options =
-            a.CombinedBuilding ? kd7::AutoAnalysOptionsOf(zones) : kd7::AutoAnalysOptionsOf(p);
-        if (c.combinations) {
-            const kd7::UserCombinationResult r = kd7::Analys(a, steps, options);
-            if (json) {
-                AddJsonMember(*json, "combinations", CombinationsJson(r));
-            } else {
-                const std::string t = kd7::UserCombinationText(r, PrintedTexts(*s));
-                std::fwrite(t.data(), 1, t.size(), stdout);
-            }
-            if (!r.ran) {
-                Tell(say.Or(18607, "the combinations did not run: %1", {r.message}));
-                return kCalculationFailed;
-            }
-        } else {
-            kd7::AutoAnalysOptions ao = options;
-            ao.text = PrintedTexts(*s);
-            // Progress on the terminal after each pass (the figures go to the
-            // standard output); none with --json, which promises none.
-            if (!c.json) {
-                ao.progress = [tx = PrintedTexts(*s)](int done, int planned) {
-                    const std::string t = T(tx, 12291, "Measures analysis: ") + std::to_string(done) +
-                                          T(tx, 12292, " of at most ") + std::to_string(planned) +
-                                          T(tx, 12293, " calculations");
-                    std::fprintf(stderr, "%s\n", t.c_str());
-                };
-            }
-            const kd7::AutoAnalysResult r = kd7::AutoAnalys(a, steps, ao);
-            if (json) {
-                AddJsonMember(*json, "auto_analysis", AutoAnalysisJson(a, r, PrintedTexts(*s)));
-            } else {
-                const std::string t = kd7::AutoAnalysText(a, r, PrintedTexts(*s));
-                std::fwrite(t.data(), 1, t.size(), stdout);
-            }
-            if (!r.ran) {
-                Tell(say.Or(18608, "the measures analysis did not run: %1", {r.message}));
-                return kCalculationFailed;
-            }
-            if (!c.analysisWorkbook.empty() || !c.analysisToolDir.empty()) {
-                kd7::StoreRun(a, r);
-                a.AntalSimulationPoints = static_cast<std::int16_t>(kd7::ChosenStepCount(a));
-                try {
-                    if (!c.analysisWorkbook.empty())
-                        kd7::WriteAnalysisWorkbook(kd7::ExportTablesOf(a, PrintedTexts(*s)), c.analysisWorkbook, PrintedTexts(*s));
-                    if (!c.analysisToolDir.empty()) {
-                        const auto file = kd7::WriteBelokFile(a, c.analysisToolDir, kd7::kDefaultBelokReport, PrintedTexts(*s));
-                        Tell(say.Or(18611, "analysis tool file %1", {file.string()}));
-                    }
-                } catch (const kd7::FileError& e) {
-                    std::fprintf(stderr, "kd7calc: %s\n", e.what());
-                    return kUnreadable;
-                } catch (const kd7::KD7Error& e) {
-                    std::fprintf(stderr, "kd7calc: %s\n", e.what());
-                    return kCalculationFailed;
-                }
-            }
-        }
+        if (const int rc = MeasuresAnalysisRun(c, s, o, say, json); rc != kOk) return rc;
     } else if (sum.current && (!c.measures.empty() || !c.measurePackage.empty())) {
-        kd7::TotalAnalysClass a;
-        a.SetAntalÅtgärder(0);
-        kd7::TakeEconomyPrices(a, p.economy);
-        if (!c.measurePackage.empty()) kd7::SetPackageOfName(a, c.measurePackage, p.building.Bv_Roof(0), PrintedTexts(*s));
-        for (const std::string& spec : c.measures) {
-            kd7::TotalAnalysÅtgärdClass& m = a.Add();
-            if (const auto bad = kd7::ReadMeasureSpec(spec, m, PrintedTexts(*s))) {
-                std::fprintf(stderr, "kd7calc: --measure %s: %s\n", spec.c_str(), bad->c_str());
-                return kWrongCall;
-            }
-        }
-        const kd7::MeasureRankingResult r = kd7::RankMeasures(*s, a, {c.package});
-        if (!r.ok) {
-            Tell(say.Or(18609, "the measures could not be calculated: %1", {r.message}));
-            return kCalculationFailed;
-        }
-        if (json) {
-            AddJsonMember(*json, "measures", RankingJson(a, r));
-        } else {
-            const std::string t = kd7::MeasureRankingText(a, r, PrintedTexts(*s));
-            std::fwrite(t.data(), 1, t.size(), stdout);
-        }
+        if (const int rc = MeasureRankingRun(c, s, say, json); rc != kOk) return rc;
     }
     // ---- measures: end ----
     if (!sum.current) {
@@ -1425,245 +1467,243 @@ std::optional<int> CheckedCall(const Call& c, const std::function<int(const std:
     return std::nullopt;
 }
 
-int commandLine(int argc, char** argv) {
-    Call c;
-    c.languageFile = kd7::CliLanguageFile(argc, argv);
-    // A wrong call is told in the language the call asks for (English when
-    // its language option is wrong or missing).
-    const kd7::CliTexts say(c.languageFile);
-    // Notices and progress on the terminal, in that language; every
-    // question takes its default.
-    const kd7::Texts words = [&say](int n) { return say.Or(n, {}); };
-    kd7::WordedTerminalDialogs terminal(stderr, words);
-    const kd7::SystemClock clock;
-    kd7::RunContext run(terminal, clock, words);
-    auto wrong = [&say](const std::string& why) {
-        std::fprintf(stderr, "kd7calc: %s\n\n", why.c_str());
-        usage(stderr, say);
-        return kWrongCall;
-    };
-    // "OPTION needs ..." and its like, the option named.
-    auto needs = [&say, &wrong](int nr, const char* english, const std::string& option) {
-        return wrong(say.Or(nr, english, {option}));
-    };
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&](std::string& into) {
-            if (i + 1 >= argc) return false;
-            into = argv[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--help" || a == "-h") { usage(stdout, say); return kOk; }
-        if (a == "--version") { std::printf("%s\n", kd7::ProgramVersionText().c_str()); return kOk; }
-        if (a == "--status") return status(run, say);
-        if (a == "--make-climates") return value(v) ? makeClimates(run, v, say) : needs(18550, "%1 needs a folder", a);
-        if (a == "--make-link-file") return value(v) ? makeLinkFile(run, v, say) : needs(18550, "%1 needs a folder", a);
-        if (a == "--make-register") return value(v) ? makeRegister(run, v, say) : needs(18550, "%1 needs a folder", a);
-        if (a == "--json") { c.json = true; continue; }
-        if (a == "--language") {
-            if (!value(v) || (v != "sv" && v != "en")) return needs(18551, "%1 takes sv or en", a);
-            c.swedish = v == "sv";
-            continue;
-        }
-        if (a == "--site") {
-            if (!value(v)) return needs(18552, "%1 needs a name", a);
-            c.site = kd7::BuiltInSiteOfName(v);
-            if (!c.site) return needs(18553, "unknown site %1", v);
-            continue;
-        }
-        if (a == "--edition") {
-            char* end = nullptr;
-            const long n = value(v) ? std::strtol(v.c_str(), &end, 10) : 0;
-            if (v.empty() || !end || *end != '\0' || n < 16 || n > 33 || n == 17 || n == 18 || n == 23)
-                return needs(14885, "%1 takes an edition: 16, 19 to 22, 24 to 33", a);
-            c.edition = static_cast<int>(n);
-            continue;
-        }
-        if (a == "--new") {
-            if (!value(c.newSet)) return needs(18554, "%1 needs a default input set", a);
-            if (!kd7::BuildingKindOfName(c.newSet)) return needs(18555, "unknown default input set %1", c.newSet);
-            continue;
-        }
-        if (a == "--standard-year") {
-            if (!value(c.standardYear)) return needs(18556, "%1 needs a site", a);
-            continue;
-        }
-        if (a == "--year") {
-            if (!value(v)) return needs(18557, "%1 needs a year", a);
-            // The typical year unless one of the measured years is asked for.
-            const std::pair<const char*, int> years[] = {{"typical", 0}, {"2015", 1}, {"2016", 2}, {"2018", 3}, {"2019", 4}};
-            const auto y = std::find_if(std::begin(years), std::end(years), [&v](const auto& e) { return v == e.first; });
-            if (y == std::end(years)) return needs(18558, "%1 takes typical, 2015, 2016, 2018 or 2019", a);
-            c.standardYearVariant = y->second;
-            continue;
-        }
-        if (a == "--save") {
-            if (!value(c.saveTo)) return needs(18559, "%1 needs a file name", a);
-            continue;
-        }
-        // ---- spreadsheet export: begin ----
-        if (a == "--export-workbook") {
-            if (!value(c.exportWorkbook)) return needs(18559, "%1 needs a file name", a);
-            continue;
-        }
-        if (a == "--add-run") {
-            if (!value(c.addRun)) return needs(18560, "%1 needs a workbook", a);
-            continue;
-        }
-        if (a == "--run-name") {
-            if (!value(c.runName) || c.runName.empty()) return needs(18552, "%1 needs a name", a);
-            continue;
-        }
-        if (a == "--run-comment") {
-            if (!value(c.runComment)) return needs(18561, "%1 needs a text", a);
-            continue;
-        }
-        if (a == "--export-template") {
-            if (!value(c.exportTemplate)) return needs(18562, "%1 needs a template file", a);
-            continue;
-        }
-        // ---- spreadsheet export: end ----
-        // ---- measures: begin ----
-        // ---- series: begin ----
-        if (a == "--series-template") {
-            if (!value(c.seriesTemplate)) return needs(18560, "%1 needs a workbook", a);
-            continue;
-        }
-        if (a == "--series") {
-            if (!value(c.series)) return needs(18560, "%1 needs a workbook", a);
-            continue;
-        }
-        if (a == "--series-columns") {
-            if (!value(v)) return needs(18563, "%1 needs a range such as B:F", a);
-            const auto colon = v.find(':');
-            c.seriesFirst = v.substr(0, colon);
-            c.seriesLast = colon == std::string::npos ? c.seriesFirst : v.substr(colon + 1);
-            if (kd7::ColNr(c.seriesFirst) == 0 || kd7::ColNr(c.seriesLast) == 0)
-                return needs(18564, "%1 takes column letters, such as B:F", a);
-            if (const auto bad = kd7::CheckColumnRange(kd7::ColNr(c.seriesFirst), kd7::ColNr(c.seriesLast),
-                                                       kd7::CliTexts(c.languageFile)))
-                return wrong(*bad);
-            c.seriesColumnsGiven = true;
-            continue;
-        }
-        if (a == "--series-output") {
-            if (!value(v)) return needs(18565, "%1 needs total, day or night", a);
-            c.seriesOutputGiven = true;
-            std::size_t at = 0;
-            while (at <= v.size()) {
-                const auto comma = v.find(',', at);
-                const std::string w = v.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
-                if (w == "total") c.seriesTotal = true;
-                else if (w == "day") c.seriesDay = true;
-                else if (w == "night") c.seriesNight = true;
-                else if (w != "none") return needs(18566, "%1 takes total, day, night or none", a);
-                if (comma == std::string::npos) break;
-                at = comma + 1;
-            }
-            continue;
-        }
-        if (a == "--study") {
-            if (!value(v)) return needs(18567, "%1 needs uvalue, angle, solar, internal or flow", a);
-            const std::pair<const char*, kd7::StudyParameter> names[] = {
-                {"uvalue", kd7::StudyParameter::UValue}, {"angle", kd7::StudyParameter::Angle},
-                {"solar", kd7::StudyParameter::Solar}, {"internal", kd7::StudyParameter::InternalHeat},
-                {"flow", kd7::StudyParameter::Flow}};
-            for (const auto& [n, k] : names)
-                if (v == n) c.study = k;
-            if (!c.study) return needs(18568, "%1 takes uvalue, angle, solar, internal or flow", a);
-            continue;
-        }
-        if (a == "--study-range") {
-            if (!value(v)) return needs(18569, "%1 needs MIN:MAX:STEP", a);
-            double got[3] = {0, 0, 0};
-            std::size_t at = 0;
-            for (int k = 0; k < 3; ++k) {
-                const auto colon = v.find(':', at);
-                if ((k < 2) != (colon != std::string::npos)) return needs(18569, "%1 needs MIN:MAX:STEP", a);
-                const std::string part = v.substr(at, k < 2 ? colon - at : std::string::npos);
-                const char* end = part.data() + part.size();
-                const auto [ptr, ec] = std::from_chars(part.data(), end, got[k]);
-                if (part.empty() || ec != std::errc() || ptr != end) return needs(18569, "%1 needs MIN:MAX:STEP", a);
-                at = colon + 1;
-            }
-            if (!(got[2] > 0)) return needs(18570, "%1 needs a step above 0", a);
-            // A number that is no finite one is told by its field below.
-            if (std::isfinite(got[0]) && std::isfinite(got[1]) && (got[1] - got[0]) / got[2] > 10000)
-                return needs(18571, "%1: more than 10000 values", a);
-            c.studyMin = got[0], c.studyMax = got[1], c.studyStep = got[2];
-            c.studyRangeGiven = true;
-            continue;
-        }
-        if (a == "--study-quantity") {
-            if (!value(v) || (v != "0" && v != "1" && v != "2")) return needs(18572, "%1 takes 0, 1 or 2", a);
-            c.studyQuantity = v[0] - '0';
-            continue;
-        }
-        if (a == "--study-export") {
-            if (!value(c.studyExport)) return needs(18560, "%1 needs a workbook", a);
-            continue;
-        }
-        // ---- series: end ----
-        if (a == "--measure") {
-            if (!value(v)) return needs(18573, "%1 needs a measure", a);
-            c.measures.push_back(v);
-            continue;
-        }
-        if (a == "--measures") {
-            if (!value(c.measurePackage)) return needs(18574, "%1 needs a package name", a);
-            kd7::TotalAnalysClass probe;
-            if (!kd7::SetPackageOfName(probe, c.measurePackage, 0)) return needs(18575, "unknown package %1", c.measurePackage);
-            continue;
-        }
-        if (a == "--as-package") { c.package = true; continue; }
-        if (a == "--auto-analysis") { c.autoAnalysis = true; continue; }
-        if (a == "--combinations") { c.combinations = true; continue; }
-        if (a == "--analysis-workbook") {
-            if (!value(c.analysisWorkbook)) return needs(18576, "%1 needs a file", a);
-            continue;
-        }
-        if (a == "--analysis-tool-file") {
-            if (!value(c.analysisToolDir)) return needs(18550, "%1 needs a folder", a);
-            continue;
-        }
-        if (a == "--composed") {
-            if (!value(c.composed)) return needs(18577, "%1 needs a batch description file", a);
-            continue;
-        }
-        if (a == "--threads") {
-            if (!value(v)) return needs(18578, "%1 needs a number", a);
-            unsigned n = 0;
-            const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
-            if (ec != std::errc() || end != v.data() + v.size() || n < 1 || n > 256)
-                return needs(18579, "%1 takes a whole number 1..256", a);
-            c.threads = n;
-            continue;
-        }
-        if (a == "--all-variables") {
-            if (!value(c.allVariables)) return needs(18559, "%1 needs a file name", a);
-            continue;
-        }
-        if (a == "--generate-report") {
-            if (!value(c.generateReport)) return needs(18580, "%1 needs a report definition file", a);
-            continue;
-        }
-        if (a == "--template") {
-            if (!value(c.reportTemplate)) return needs(18581, "%1 needs a word-processor template", a);
-            continue;
-        }
-        if (a == "--report-to") {
-            if (!value(c.reportTo)) return needs(18559, "%1 needs a file name", a);
-            continue;
-        }
-        if (a == "--report") {
-            if (!value(c.report)) return needs(18580, "%1 needs a report definition file", a);
-            continue;
-        }
-        // ---- measures: end ----
-        if (!a.empty() && a[0] == '-') return needs(18582, "unknown option %1", a);
-        c.files.push_back(a);
+// One option of the call, read by the group it belongs to: nullopt when it
+// is none of the group's, kNextOption when it is read, else the exit code of
+// a wrong call. `value` reads the option's value (the next argument).
+constexpr int kNextOption = -1;
+using OptionValue = std::function<bool(std::string&)>;
+using OptionNeeds = std::function<int(int, const char*, const std::string&)>;
+using OptionWrong = std::function<int(const std::string&)>;
+
+// The output form, the language, the new project and its site, edition and year.
+std::optional<int> ProjectOption(Call& c, const std::string& a, [[maybe_unused]] const OptionValue& value,
+    [[maybe_unused]] const OptionNeeds& needs, [[maybe_unused]] const OptionWrong& wrong) {
+    std::string v;
+    if (a == "--json") { c.json = true; return kNextOption; }
+    if (a == "--language") {
+        if (!value(v) || (v != "sv" && v != "en")) return needs(18551, "%1 takes sv or en", a);
+        c.swedish = v == "sv";
+        return kNextOption;
     }
+    if (a == "--site") {
+        if (!value(v)) return needs(18552, "%1 needs a name", a);
+        c.site = kd7::BuiltInSiteOfName(v);
+        if (!c.site) return needs(18553, "unknown site %1", v);
+        return kNextOption;
+    }
+    if (a == "--edition") {
+        char* end = nullptr;
+        const long n = value(v) ? std::strtol(v.c_str(), &end, 10) : 0;
+        if (v.empty() || !end || *end != '\0' || n < 16 || n > 33 || n == 17 || n == 18 || n == 23)
+            return needs(14885, "%1 takes an edition: 16, 19 to 22, 24 to 33", a);
+        c.edition = static_cast<int>(n);
+        return kNextOption;
+    }
+    if (a == "--new") {
+        if (!value(c.newSet)) return needs(18554, "%1 needs a default input set", a);
+        if (!kd7::BuildingKindOfName(c.newSet)) return needs(18555, "unknown default input set %1", c.newSet);
+        return kNextOption;
+    }
+    if (a == "--standard-year") {
+        if (!value(c.standardYear)) return needs(18556, "%1 needs a site", a);
+        return kNextOption;
+    }
+    if (a == "--year") {
+        if (!value(v)) return needs(18557, "%1 needs a year", a);
+        // The typical year unless one of the measured years is asked for.
+        const std::pair<const char*, int> years[] = {{"typical", 0}, {"2015", 1}, {"2016", 2}, {"2018", 3}, {"2019", 4}};
+        const auto y = std::find_if(std::begin(years), std::end(years), [&v](const auto& e) { return v == e.first; });
+        if (y == std::end(years)) return needs(18558, "%1 takes typical, 2015, 2016, 2018 or 2019", a);
+        c.standardYearVariant = y->second;
+        return kNextOption;
+    }
+    if (a == "--save") {
+        if (!value(c.saveTo)) return needs(18559, "%1 needs a file name", a);
+        return kNextOption;
+    }
+    return std::nullopt;
+}
+
+// The spreadsheet export's options.
+std::optional<int> SpreadsheetOption(Call& c, const std::string& a, [[maybe_unused]] const OptionValue& value,
+    [[maybe_unused]] const OptionNeeds& needs, [[maybe_unused]] const OptionWrong& wrong) {
+    std::string v;
+    // ---- spreadsheet export: begin ----
+    if (a == "--export-workbook") {
+        if (!value(c.exportWorkbook)) return needs(18559, "%1 needs a file name", a);
+        return kNextOption;
+    }
+    if (a == "--add-run") {
+        if (!value(c.addRun)) return needs(18560, "%1 needs a workbook", a);
+        return kNextOption;
+    }
+    if (a == "--run-name") {
+        if (!value(c.runName) || c.runName.empty()) return needs(18552, "%1 needs a name", a);
+        return kNextOption;
+    }
+    if (a == "--run-comment") {
+        if (!value(c.runComment)) return needs(18561, "%1 needs a text", a);
+        return kNextOption;
+    }
+    if (a == "--export-template") {
+        if (!value(c.exportTemplate)) return needs(18562, "%1 needs a template file", a);
+        return kNextOption;
+    }
+    // ---- spreadsheet export: end ----
+    return std::nullopt;
+}
+
+// The series' and the parameter studies' options.
+std::optional<int> SeriesOption(Call& c, const std::string& a, [[maybe_unused]] const OptionValue& value,
+    [[maybe_unused]] const OptionNeeds& needs, [[maybe_unused]] const OptionWrong& wrong) {
+    std::string v;
+    // ---- series: begin ----
+    if (a == "--series-template") {
+        if (!value(c.seriesTemplate)) return needs(18560, "%1 needs a workbook", a);
+        return kNextOption;
+    }
+    if (a == "--series") {
+        if (!value(c.series)) return needs(18560, "%1 needs a workbook", a);
+        return kNextOption;
+    }
+    if (a == "--series-columns") {
+        if (!value(v)) return needs(18563, "%1 needs a range such as B:F", a);
+        const auto colon = v.find(':');
+        c.seriesFirst = v.substr(0, colon);
+        c.seriesLast = colon == std::string::npos ? c.seriesFirst : v.substr(colon + 1);
+        if (kd7::ColNr(c.seriesFirst) == 0 || kd7::ColNr(c.seriesLast) == 0)
+            return needs(18564, "%1 takes column letters, such as B:F", a);
+        if (const auto bad = kd7::CheckColumnRange(kd7::ColNr(c.seriesFirst), kd7::ColNr(c.seriesLast),
+                                                   kd7::CliTexts(c.languageFile)))
+            return wrong(*bad);
+        c.seriesColumnsGiven = true;
+        return kNextOption;
+    }
+    if (a == "--series-output") {
+        if (!value(v)) return needs(18565, "%1 needs total, day or night", a);
+        c.seriesOutputGiven = true;
+        std::size_t at = 0;
+        while (at <= v.size()) {
+            const auto comma = v.find(',', at);
+            const std::string w = v.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+            if (w == "total") c.seriesTotal = true;
+            else if (w == "day") c.seriesDay = true;
+            else if (w == "night") c.seriesNight = true;
+            else if (w != "none") return needs(18566, "%1 takes total, day, night or none", a);
+            if (comma == std::string::npos) break;
+            at = comma + 1;
+        }
+        return kNextOption;
+    }
+    if (a == "--study") {
+        if (!value(v)) return needs(18567, "%1 needs uvalue, angle, solar, internal or flow", a);
+        const std::pair<const char*, kd7::StudyParameter> names[] = {
+            {"uvalue", kd7::StudyParameter::UValue}, {"angle", kd7::StudyParameter::Angle},
+            {"solar", kd7::StudyParameter::Solar}, {"internal", kd7::StudyParameter::InternalHeat},
+            {"flow", kd7::StudyParameter::Flow}};
+        for (const auto& [n, k] : names)
+            if (v == n) c.study = k;
+        if (!c.study) return needs(18568, "%1 takes uvalue, angle, solar, internal or flow", a);
+        return kNextOption;
+    }
+    if (a == "--study-range") {
+        if (!value(v)) return needs(18569, "%1 needs MIN:MAX:STEP", a);
+        double got[3] = {0, 0, 0};
+        std::size_t at = 0;
+        for (int k = 0; k < 3; ++k) {
+            const auto colon = v.find(':', at);
+            if ((k < 2) != (colon != std::string::npos)) return needs(18569, "%1 needs MIN:MAX:STEP", a);
+            const std::string part = v.substr(at, k < 2 ? colon - at : std::string::npos);
+            const char* end = part.data() + part.size();
+            const auto [ptr, ec] = std::from_chars(part.data(), end, got[k]);
+            if (part.empty() || ec != std::errc() || ptr != end) return needs(18569, "%1 needs MIN:MAX:STEP", a);
+            at = colon + 1;
+        }
+        if (!(got[2] > 0)) return needs(18570, "%1 needs a step above 0", a);
+        // A number that is no finite one is told by its field below.
+        if (std::isfinite(got[0]) && std::isfinite(got[1]) && (got[1] - got[0]) / got[2] > 10000)
+            return needs(18571, "%1: more than 10000 values", a);
+        c.studyMin = got[0], c.studyMax = got[1], c.studyStep = got[2];
+        c.studyRangeGiven = true;
+        return kNextOption;
+    }
+    if (a == "--study-quantity") {
+        if (!value(v) || (v != "0" && v != "1" && v != "2")) return needs(18572, "%1 takes 0, 1 or 2", a);
+        c.studyQuantity = v[0] - '0';
+        return kNextOption;
+    }
+    if (a == "--study-export") {
+        if (!value(c.studyExport)) return needs(18560, "%1 needs a workbook", a);
+        return kNextOption;
+    }
+    // ---- series: end ----
+    return std::nullopt;
+}
+
+// The measures analyses' and the reports' options.
+std::optional<int> MeasuresOption(Call& c, const std::string& a, [[maybe_unused]] const OptionValue& value,
+    [[maybe_unused]] const OptionNeeds& needs, [[maybe_unused]] const OptionWrong& wrong) {
+    std::string v;
+    if (a == "--measure") {
+        if (!value(v)) return needs(18573, "%1 needs a measure", a);
+        c.measures.push_back(v);
+        return kNextOption;
+    }
+    if (a == "--measures") {
+        if (!value(c.measurePackage)) return needs(18574, "%1 needs a package name", a);
+        kd7::TotalAnalysClass probe;
+        if (!kd7::SetPackageOfName(probe, c.measurePackage, 0)) return needs(18575, "unknown package %1", c.measurePackage);
+        return kNextOption;
+    }
+    if (a == "--as-package") { c.package = true; return kNextOption; }
+    if (a == "--auto-analysis") { c.autoAnalysis = true; return kNextOption; }
+    if (a == "--combinations") { c.combinations = true; return kNextOption; }
+    if (a == "--analysis-workbook") {
+        if (!value(c.analysisWorkbook)) return needs(18576, "%1 needs a file", a);
+        return kNextOption;
+    }
+    if (a == "--analysis-tool-file") {
+        if (!value(c.analysisToolDir)) return needs(18550, "%1 needs a folder", a);
+        return kNextOption;
+    }
+    if (a == "--composed") {
+        if (!value(c.composed)) return needs(18577, "%1 needs a batch description file", a);
+        return kNextOption;
+    }
+    if (a == "--threads") {
+        if (!value(v)) return needs(18578, "%1 needs a number", a);
+        unsigned n = 0;
+        const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+        if (ec != std::errc() || end != v.data() + v.size() || n < 1 || n > 256)
+            return needs(18579, "%1 takes a whole number 1..256", a);
+        c.threads = n;
+        return kNextOption;
+    }
+    if (a == "--all-variables") {
+        if (!value(c.allVariables)) return needs(18559, "%1 needs a file name", a);
+        return kNextOption;
+    }
+    if (a == "--generate-report") {
+        if (!value(c.generateReport)) return needs(18580, "%1 needs a report definition file", a);
+        return kNextOption;
+    }
+    if (a == "--template") {
+        if (!value(c.reportTemplate)) return needs(18581, "%1 needs a word-processor template", a);
+        return kNextOption;
+    }
+    if (a == "--report-to") {
+        if (!value(c.reportTo)) return needs(18559, "%1 needs a file name", a);
+        return kNextOption;
+    }
+    if (a == "--report") {
+        if (!value(c.report)) return needs(18580, "%1 needs a report definition file", a);
+        return kNextOption;
+    }
+    return std::nullopt;
+}
+
+// The options that go together, and those that exclude each other.
+std::optional<int> CallFault(const Call& c, const kd7::CliTexts& say, const OptionNeeds& needs, const OptionWrong& wrong) {
     if (!c.newSet.empty() && c.saveTo.empty()) return wrong(say.Or(18583, "%1 needs %2", {"--new", "--save FILE.kd7"}));
     if (c.newSet.empty() && !c.saveTo.empty()) return wrong(say.Or(18584, "%1 goes with %2", {"--save", "--new"}));
     if (!c.newSet.empty() && !c.files.empty()) return needs(18588, "%1 takes no project file", "--new");
@@ -1702,6 +1742,55 @@ int commandLine(int argc, char** argv) {
     // The site is chosen for a new project; a project file keeps its own.
     if (c.site && !c.files.empty())
         return wrong(say.Or(18592, "%1 is for a new project; %2 keeps the site it was saved with", {"--site", c.files.front()}));
+    return std::nullopt;
+}
+
+int commandLine(int argc, char** argv) {
+    Call c;
+    c.languageFile = kd7::CliLanguageFile(argc, argv);
+    // A wrong call is told in the language the call asks for (English when
+    // its language option is wrong or missing).
+    const kd7::CliTexts say(c.languageFile);
+    // Notices and progress on the terminal, in that language; every
+    // question takes its default.
+    const kd7::Texts words = [&say](int n) { return say.Or(n, {}); };
+    kd7::WordedTerminalDialogs terminal(stderr, words);
+    const kd7::SystemClock clock;
+    kd7::RunContext run(terminal, clock, words);
+    auto wrong = [&say](const std::string& why) {
+        std::fprintf(stderr, "kd7calc: %s\n\n", why.c_str());
+        usage(stderr, say);
+        return kWrongCall;
+    };
+    // "OPTION needs ..." and its like, the option named.
+    auto needs = [&say, &wrong](int nr, const char* english, const std::string& option) {
+        return wrong(say.Or(nr, english, {option}));
+    };
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) return false;
+            into = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") { usage(stdout, say); return kOk; }
+        if (a == "--version") { std::printf("%s\n", kd7::ProgramVersionText().c_str()); return kOk; }
+        if (a == "--status") return status(run, say);
+        if (a == "--make-climates") return value(v) ? makeClimates(run, v, say) : needs(18550, "%1 needs a folder", a);
+        if (a == "--make-link-file") return value(v) ? makeLinkFile(run, v, say) : needs(18550, "%1 needs a folder", a);
+        if (a == "--make-register") return value(v) ? makeRegister(run, v, say) : needs(18550, "%1 needs a folder", a);
+        // ---- measures: begin ----
+        std::optional<int> read;
+        for (auto* group : {ProjectOption, SpreadsheetOption, SeriesOption, MeasuresOption})
+            if (!read) read = group(c, a, value, needs, wrong);
+        if (read && *read != kNextOption) return *read;
+        if (read) continue;
+        // ---- measures: end ----
+        if (!a.empty() && a[0] == '-') return needs(18582, "unknown option %1", a);
+        c.files.push_back(a);
+    }
+    if (const std::optional<int> rc = CallFault(c, say, needs, wrong)) return *rc;
     if (const std::optional<int> rc = CheckedCall(c, wrong)) return *rc;
     try {
         // Every session's work folder inside one of the run's own.

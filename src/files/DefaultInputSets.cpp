@@ -208,11 +208,12 @@ void SetDefaultNames(ProjectRecord& r, const kd7::Texts&) {
         if (r.Bl_BeskrivKeep(i) == 0) r.Bs_beskriv(i).clear();
 }
 
-void ApplyDefaultSet(KD7module& p, DefaultSet set, int u, std::int32_t siteNr, DefaultSetContext& ctx) {
-    const DefaultSetValues& s = DefaultSetTable(set);
+namespace {
+
+// The record of a new project, its names, the surfaces' heat transfer, the taxes and the envelope.
+void StartNewRecord(KD7module& p, const DefaultSetValues& s, int u, DefaultSetContext& ctx) {
     VentilationState& v = p.ventilation;
     BuildingInput& b = p.building;
-    LoadState& l = p.loads;
     if (ctx.files) {
         ctx.files->Pl_ProjectLoaded = -1;
         ctx.files->Pl_FileState = 0;
@@ -248,7 +249,13 @@ void ApplyDefaultSet(KD7module& p, DefaultSet set, int u, std::int32_t siteNr, D
     p.economy.Pv_ElTariff = EconomyInput::DefaultElTariff();
     Envelope(b, s);
     p.climate.Kv_MarkReflektion = 0;
+}
 
+// The building's size, the room types' loads and the supply system.
+void SetLoadsAndSystem(KD7module& p, const DefaultSetValues& s, int u, DefaultSetContext& ctx) {
+    VentilationState& v = p.ventilation;
+    BuildingInput& b = p.building;
+    LoadState& l = p.loads;
     b.Lv_FlyttTemp = 17;
     for (int k = 1; k <= 2; ++k) {
         v.Lv_MinTillatenTemp(u, k) = s.minTemp;
@@ -282,12 +289,13 @@ void ApplyDefaultSet(KD7module& p, DefaultSet set, int u, std::int32_t siteNr, D
     p.record.Pl_ArchiveFlag = 0;
     b.Lv_InternalShade = 0;
     v.Pv_BrytPunkt(u) = 1;
+}
 
-    // The climate loader says itself why a site cannot be loaded and keeps
-    // the previous climate; the set goes on with it.
-    p.climate.tables.Kl_SiteNr = siteNr;
-    LoadProjectClimate(p.climate, ctx.climate, siteNr);
-
+// The shading, the extra electricity users, the set points, the schedules, the hot water and the design power.
+void SetShadesAndUsers(KD7module& p, const DefaultSetValues& s, int u, DefaultSetContext& ctx) {
+    VentilationState& v = p.ventilation;
+    BuildingInput& b = p.building;
+    LoadState& l = p.loads;
     v.Bv_NightOnlyLowFlow(u) = 0;
     v.Bv_CoolingDimTemp(u) = CoolingDimTemp(v, p.climate.tables, s, u);
     p.envelope.Bl_ShadeInput = 1;
@@ -327,7 +335,13 @@ void ApplyDefaultSet(KD7module& p, DefaultSet set, int u, std::int32_t siteNr, D
     d.DayNightSeparate = 0;
 
     if (ctx.batch) *ctx.batch = DefaultBatchTable();
+}
 
+// The ventilation's parameters, the economy's cases, the flow texts and the bar names.
+void SetVentilationAndEconomy(KD7module& p, const DefaultSetValues& s, int u, DefaultSetContext& ctx) {
+    VentilationState& v = p.ventilation;
+    BuildingInput& b = p.building;
+    LoadState& l = p.loads;
     v.Bl_VentMode2(u) = 0;
     v.Bv_VentValue2(u) = 0;
     for (int i = 0; i <= 5; ++i) {
@@ -378,6 +392,21 @@ void ApplyDefaultSet(KD7module& p, DefaultSet set, int u, std::int32_t siteNr, D
         if (p.record.StapleName(i).empty())
             p.record.StapleName(i) = kd7::TextWith(ctx.languageText, 19220, "Simulering %1", {std::to_string(i)});
     if (s.resetMonthOperation) ClearMonthOperation(l);
+}
+
+}  // namespace
+
+void ApplyDefaultSet(KD7module& p, DefaultSet set, int u, std::int32_t siteNr, DefaultSetContext& ctx) {
+    const DefaultSetValues& s = DefaultSetTable(set);
+    StartNewRecord(p, s, u, ctx);
+    SetLoadsAndSystem(p, s, u, ctx);
+
+    // The climate loader says itself why a site cannot be loaded and keeps
+    // the previous climate; the set goes on with it.
+    p.climate.tables.Kl_SiteNr = siteNr;
+    LoadProjectClimate(p.climate, ctx.climate, siteNr);
+    SetShadesAndUsers(p, s, u, ctx);
+    SetVentilationAndEconomy(p, s, u, ctx);
 }
 
 }  // namespace kd7

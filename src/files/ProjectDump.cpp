@@ -47,17 +47,13 @@ private:
 
 std::string N(int i) { return std::to_string(i); }
 
-}  // namespace
 
-std::string GlobalsDumpText(const KD7module& p, const DumpContext& ctx) {
-    Lines w(ctx.decimalSign);
+// The envelope, the indoor temperature limits and the air-handling settings.
+void DumpEnvelopeAndAir(Lines& w, const KD7module& p, const DumpContext& ctx) {
     const BuildingInput& b = p.building;
     const VentilationState& v = p.ventilation;
-    const LoadState& l = p.loads;
     const int u = p.run.USERDAY_I;
     auto lang = [&](int n) { return ctx.languageText ? ctx.languageText(n) : std::string(); };
-
-    w("v", 201705.0f);
     w.text("Ps_AktuelProjectFile ", ctx.projectFile);
     for (int j = 0; j <= 3; ++j) {
         for (int i = 0; i <= 3; ++i) w("Bv_Wall(" + N(i) + ", " + N(j) + ") ", b.Bv_Wall(i, j));
@@ -108,6 +104,14 @@ std::string GlobalsDumpText(const KD7module& p, const DumpContext& ctx) {
     w("Bv_HygienFlow(userday_i,2)", v.Bv_HygienFlow(u, 2));
     w("Bv_FlowSort(2)", v.Bv_FlowSort(2));
     w("Bv_FlowSort(1)", v.Bv_FlowSort(1));
+}
+
+// The flow table, the surfaces, the cooling settings and the room types' loads.
+void DumpCoolingAndRooms(Lines& w, const KD7module& p, const DumpContext& ctx) {
+    const BuildingInput& b = p.building;
+    const VentilationState& v = p.ventilation;
+    const LoadState& l = p.loads;
+    const int u = p.run.USERDAY_I;
     {
         // The whole table on one line: its six values one after the other.
         std::string all;
@@ -155,6 +159,14 @@ std::string GlobalsDumpText(const KD7module& p, const DumpContext& ctx) {
                 }
         }
     }
+}
+
+// The shading, the extra electricity users, the set points and the hot water.
+void DumpShadesAndUsers(Lines& w, const KD7module& p) {
+    const BuildingInput& b = p.building;
+    const VentilationState& v = p.ventilation;
+    const LoadState& l = p.loads;
+    const int u = p.run.USERDAY_I;
     w("Lv_InternalShade", b.Lv_InternalShade);
     w("Pv_BrytPunkt(USERDAY_I)", v.Pv_BrytPunkt(u));
     w("Bv_NUTEK", p.record.Bv_NUTEK);
@@ -198,6 +210,15 @@ std::string GlobalsDumpText(const KD7module& p, const DumpContext& ctx) {
     }
     w("Bv_HotWaterSamman", l.Bv_HotWaterSamman);
     w("Bv_HeatHotWaterDrifttid", l.Bv_HeatHotWaterDrifttid);
+}
+}  // namespace
+
+std::string GlobalsDumpText(const KD7module& p, const DumpContext& ctx) {
+    Lines w(ctx.decimalSign);
+    w("v", 201705.0f);
+    DumpEnvelopeAndAir(w, p, ctx);
+    DumpCoolingAndRooms(w, p, ctx);
+    DumpShadesAndUsers(w, p);
     w("v", 201705.0f);
     return w.str();
 }

@@ -34,61 +34,76 @@ float ReadVariant(BinaryReader& in) {
     }
 }
 
-}  // namespace
 
-StampJudgement JudgeStamp(float stamp) {
-    StampJudgement j;
-    if (!std::isfinite(stamp)) return j;
-    const double whole = std::floor(static_cast<double>(stamp));
-    if (whole < 199500 || whole > 300000) return j;
-    struct Band {
-        float below;
-        const char* label;
-        StampFormat format;
-    };
-    static constexpr Band kBands[] = {
-        {199601.0f, " KD7-1995", StampFormat::Format1995}, {199801.0f, " KD7-1996", StampFormat::Format1996},
-        {199901.0f, " KD7-1998", StampFormat::Body},       {200101.0f, " KD7-2000", StampFormat::Body},
-        {200301.0f, " KD7-2002", StampFormat::Body},       {210001.0f, " KD7-2007", StampFormat::Body},
-        {220001.0f, " KD7-2200", StampFormat::Body},
-    };
-    for (const Band& b : kBands)
-        if (stamp < b.below) {
-            j.format = b.format;
-            j.label = b.label;
-            return j;
-        }
-    j.format = StampFormat::Body;
-    j.newer = true;
-    return j;
-}
+// The 1996 layout, read field by field in its order into user-day type `U`;
+// the sums of the walls' areas decide whether the roof gets a value.
+class Reader1996 {
+public:
+    Reader1996(const Bytes& file, KD7module& project, ProjectFileContext& context, int userDay)
+        : in(file), msgs{&context.ui, context.languageText}, p(project), ctx(context), U(userDay),
+          b(project.building), v(project.ventilation), l(project.loads) {}
+    std::string Read();
 
-std::string Lp_ReadProject1996(const Bytes& file, KD7module& p, ProjectFileContext& ctx, int U) {
-    BinaryReader in(file);
-    const TextFieldMessages msgs{&ctx.ui, ctx.languageText};
-    const float stamp = in.f32();
-    BuildingInput& b = p.building;
-    VentilationState& v = p.ventilation;
-    LoadState& l = p.loads;
-    auto S = [&] { return in.f32(); };
-    auto I = [&] { return in.i16(); };
-    auto T = [&] { return ReadCodedString(in, msgs); };
-    auto tell = [&](int n, const std::string& fallback) {
+private:
+    auto S() { return in.f32(); }
+    auto I() { return in.i16(); }
+    auto T() { return ReadCodedString(in, msgs); }
+    void tell(int n, const std::string& fallback) {
         if (!ctx.quiet) ctx.ui.message(Said(ctx, n, fallback), Said(ctx, 1260, "KD7"), MessageIcon::Information);
-    };
-    for (int j = 1; j <= 5; ++j) v.Bv_WarmTempTable(U, j) = 0, v.Bv_WarmTempTable(U + 2, j) = 0;
-    double sumA = 0, sumB = 0;
-    auto four = [&](auto&& at, double* sum) {
+    }
+    template <class At>
+    void four(At&& at, double* sum) {
         for (int j = 0; j <= 3; ++j) {
             at(j) = S();
             if (sum) *sum += at(j);
         }
-    };
-    auto count = [&](std::int16_t& c) {
+    }
+    void count(std::int16_t& c) {
         c = I();
         if (c == 0) c = 1;
-    };
+    }
+    // The steps of the layout, in the file's order.
+    void ReadEnvelope();
+    void ReadAirHandling();
+    void ReadRoomTypes();
+    void ReadLastFields();
+
+    BinaryReader in;
+    const TextFieldMessages msgs;
+    KD7module& p;
+    ProjectFileContext& ctx;
+    const int U;
+    BuildingInput& b;
+    VentilationState& v;
+    LoadState& l;
+    float stamp = 0;
+    double sumA = 0, sumB = 0;
+};
+
+std::string Reader1996::Read() {
+    stamp = in.f32();
+    for (int j = 1; j <= 5; ++j) v.Bv_WarmTempTable(U, j) = 0, v.Bv_WarmTempTable(U + 2, j) = 0;
     const std::string path = T();
+    ReadEnvelope();
+    ReadAirHandling();
+    ReadRoomTypes();
+    ReadLastFields();
+    const float marker = S();
+    if (sumB == 0) {
+        tell(1261, "Väggarna saknar värden; taket sätts till 1.");
+        b.Bv_Roof(2) = 1;
+    }
+    if (sumA == 0) {
+        tell(1262, "Väggarna saknar värden; taket sätts till 1.");
+        b.Bv_Roof(0) = 1;
+    }
+    if (marker != stamp)
+        throw FormatError(Said(ctx, 1263, "Check value") + " " + WholeText(stamp) + " - " + WholeText(marker));
+    return path;
+}
+
+// The walls, windows, roof, base and floor, the temperature limits and the site's exposure.
+void Reader1996::ReadEnvelope() {
     four([&](int j) -> float& { return b.Bv_Wall(j, 0); }, &sumA);
     count(b.Bl_Wall(0));
     four([&](int j) -> float& { return b.Bv_Wall(j, 1); }, nullptr);
@@ -136,6 +151,10 @@ std::string Lp_ReadProject1996(const Bytes& file, KD7module& p, ProjectFileConte
     }
     b.Bl_BaseArea = I();
     for (int j = 0; j <= 4; ++j) b.Pl_stdkomp(j) = I();
+}
+
+// The air-handling system, the surfaces' properties and the cooling.
+void Reader1996::ReadAirHandling() {
     {
         const std::int16_t sel = I();
         v.Bl_UserFlowSel(U) = sel == -1 || sel == 1 ? 0 : sel == 0 ? 1 : sel;
@@ -177,6 +196,10 @@ std::string Lp_ReadProject1996(const Bytes& file, KD7module& p, ProjectFileConte
     p.record.Pl_ArchiveFlag = I();
     l.Ll_diff_area_m2 = I();
     l.Ll_Max_rumstyper = 5;
+}
+
+// The five room types' areas, loads and names.
+void Reader1996::ReadRoomTypes() {
     // Rows c and f: (j, k, m) in the order of the older layout.
     static constexpr int kOrder[6][3] = {{1, 1, 2}, {1, 2, 2}, {1, 1, 1}, {1, 2, 1}, {2, 1, 1}, {2, 2, 1}};
     auto loads = [&](auto& t, int n) {
@@ -196,6 +219,10 @@ std::string Lp_ReadProject1996(const Bytes& file, KD7module& p, ProjectFileConte
             for (int k = 1; k <= 2; ++k)
                 for (int m = 1; m <= 2; ++m) l.Lv_SamEff(U, j, k, m, n) = l.Lv_SamEne(U, j, k, m, n);
     }
+}
+
+// The shading, descriptions and site; what the layout lacks takes a new project's values.
+void Reader1996::ReadLastFields() {
     b.Lv_InternalShade = S();
     v.Pv_BrytPunkt(U) = I();
     p.record.Bv_NUTEK = I();
@@ -227,18 +254,39 @@ std::string Lp_ReadProject1996(const Bytes& file, KD7module& p, ProjectFileConte
     for (int i = 0; i <= 2; ++i) l.QVV.Eff(i) = 0, l.QVV.Ene(i) = 0;
     l.Bv_HotWaterSamman = 1;
     l.Bv_HeatHotWaterDrifttid = 8760;
-    const float marker = S();
-    if (sumB == 0) {
-        tell(1261, "Väggarna saknar värden; taket sätts till 1.");
-        b.Bv_Roof(2) = 1;
-    }
-    if (sumA == 0) {
-        tell(1262, "Väggarna saknar värden; taket sätts till 1.");
-        b.Bv_Roof(0) = 1;
-    }
-    if (marker != stamp)
-        throw FormatError(Said(ctx, 1263, "Check value") + " " + WholeText(stamp) + " - " + WholeText(marker));
-    return path;
+}
+}  // namespace
+
+StampJudgement JudgeStamp(float stamp) {
+    StampJudgement j;
+    if (!std::isfinite(stamp)) return j;
+    const double whole = std::floor(static_cast<double>(stamp));
+    if (whole < 199500 || whole > 300000) return j;
+    struct Band {
+        float below;
+        const char* label;
+        StampFormat format;
+    };
+    static constexpr Band kBands[] = {
+        {199601.0f, " KD7-1995", StampFormat::Format1995}, {199801.0f, " KD7-1996", StampFormat::Format1996},
+        {199901.0f, " KD7-1998", StampFormat::Body},       {200101.0f, " KD7-2000", StampFormat::Body},
+        {200301.0f, " KD7-2002", StampFormat::Body},       {210001.0f, " KD7-2007", StampFormat::Body},
+        {220001.0f, " KD7-2200", StampFormat::Body},
+    };
+    for (const Band& b : kBands)
+        if (stamp < b.below) {
+            j.format = b.format;
+            j.label = b.label;
+            return j;
+        }
+    j.format = StampFormat::Body;
+    j.newer = true;
+    return j;
+}
+
+std::string Lp_ReadProject1996(const Bytes& file, KD7module& p, ProjectFileContext& ctx, int U) {
+    Reader1996 reader(file, p, ctx, U);
+    return reader.Read();
 }
 
 ProjectFileRead Lp_ReadProjectFile(const Bytes& file, const std::string& name, KD7module& project,

@@ -80,6 +80,53 @@ private:
     BinaryReader* in_ = nullptr;
 };
 
+// Item 27: one block of the system's values, per user-day type (the second
+// is the type in `w`); `mark` is the block's closing mark.
+void LayoutBlock(Walk& io, SystemTemplateCopy& c, VentilationState& p, int block, int w, float& mark) {
+    VentilationState& e = c.edit;
+    const bool wr = io.writing();
+    const int u = block == 1 ? 1 : w;
+    io.S(e.Bv_SupplyAirTemp_low(u)), io.I(e.Bl_Sys3CoolCheck(u)), io.S(e.Bv_Sys3CoolPower(u));  // 27.1
+    io.I(c.CoolOnMemory(u)), io.I(e.Bv_CoolRegen(u)), io.S(e.Bv_SupplyAirTemp_low(u)), io.I(e.Bl_UserFlowSel(u));
+    for (int a = 1; a <= 5; ++a) io.S(e.Bv_SystemTable(u, 1, a)), io.S(e.Bv_SystemTable(u, 2, a));  // 27.2
+    io.I(c.CoolOnMemory(u)), io.I(e.Bl_Sys3CoolCheck(u)), io.S(e.Bv_Sys3CoolPower(u));  // 27.3
+    io.S(e.Bv_FreeCoolTemp(u)), io.I(e.Pv_BrytPunkt(u)), io.I(e.Bl_AC(u)), io.I(e.Bl_ACnight(u));
+    io.S(e.Bv_CoolFactor(u)), io.I(e.Bl_FreeCool(u)), io.I(e.Bl_FlowSortProject(u, 4)), io.I(e.Bl_UserFlowSel(u));
+    io.I(e.Bv_Systemval(u)), io.S(e.Bv_Verkningsgrad(u));
+    io.S(e.Bv_HxExhaustLimitOn(u)), io.S(e.HxOptionStored(u, 1)), io.S(e.Bv_VerkningsgradVari(u));  // 27.4
+    for (int b : {2, 1, 3, 4}) io.S(e.Bv_SysHourValue_2(u, 1, b)), io.S(e.Bv_SysHourValue_2(u, 2, b));
+    io.S(e.Bv_SupplyAirTemp_low(u)), io.S(e.Bv_SupplyAirTemp_high(u));               // 27.5
+    io.S(e.Bv_MinFlow(u, 0)), io.S(e.Bv_MinFlow(u, 1)), io.I(e.Bl_TwoFlow(u));
+    io.S(e.Bv_DFlowBreak(u, 0)), io.S(e.Bv_DFlowBreak(u, 1)), io.I(e.Bl_FlowSortProject(u, 5));
+    io.I(e.Bv_NightOnlyLowFlow(u)), io.S(e.Bv_SupplyAirFlow_Max(u)), io.S(e.Bv_SupplyAirFlow_Dim(u));
+    io.S(e.Bv_Max_int_Belastning(u)), io.S(e.Bv_UteTempMax_inblås(u)), io.S(e.Bv_UteTempMin_inblås(u));
+    io.S(e.Bv_HygienFlow(u, 1)), io.S(e.Bv_HygienFlow(u, 2));
+    io.I(e.Bl_FlowSortProject(u, 2)), io.I(e.Bl_FlowSortProject(u, 1)), io.I(e.Bv_CoolRegen(u));
+    {
+        // The project's system type, read into the project's row of this block.
+        std::int16_t& type = wr ? p.Bv_Systemval(u) : p.Bv_Systemval(block);
+        io.I(type);
+    }
+    io.S(e.Bv_Fantal(u));
+    for (int i = 0; i <= 12; ++i) io.S(e.Bv_SystemSeriesD(u, i));                    // 27.6
+    io.I(e.Bv_FreqContr(u)), io.I(e.Bv_NightFan(u)), io.S(e.Bl_ForcedNightCool(u));  // 27.7
+    io.S(e.Bv_ForcedNightCool_OFF(u)), io.I(e.Bv_HygienExist(u));
+    io.I(c.Bl_FanShareManual(1)), io.I(c.Bl_FanShareManual(2));                      // 27.8
+    io.S(e.Bv_SFP_FlowData1(u)), io.S(e.Bv_SFP_FlowData2(u)), io.S(e.Bv_SFP_ZeroFlow(u));  // 27.9
+    io.S(e.Bv_SFP_ExponentType(u)), io.I(e.Bv_SFP_ExponentOn(u)), io.S(e.Bv_SFP_Exponent(u));
+    io.S(e.Bv_SFP_FlowData1(u)), io.S(e.Bv_SFP_FlowData2(u)), io.S(e.Bv_MinTempBeforeHX(u));
+    io.S(e.Bv_SFP_ValueE(u)), io.S(e.Bv_SFP_ValueF(u));
+    {                                                                                // 27.10 (the project's)
+        const int r = wr ? u : block;
+        io.I(p.Bl_UserFlowSel(r)), io.I(p.Bv_Systemval(r)), io.I(p.Bl_UserFlowSel(r));
+        io.S(p.Bv_SupplyAirFlow_Dim(r)), io.S(p.Bv_HygienFlow(r, 1)), io.S(p.Bv_HygienFlow(r, 2));
+    }
+    for (int k = 1; k <= 3; ++k) io.RS(e.Bs_FlowTextProject(u, k), mark);            // 27.11
+    for (int i = 0; i <= 12; ++i) io.CS(e.Bs_FlowTextProject(u, i)), io.I(e.Bl_FlowSortProject(u, i));  // 27.12
+    io.S(e.Bl_ForcedNightCool(u)), io.S(e.Bv_ForcedNightCool_OFF(u));                // 27.13
+    mark = io.M();
+}
+
 // The items of both layouts in order. `w` is the second column: the type
 // written in the places of type 2 (W when writing, 2 when reading).
 void Layout(Walk& io, SystemTemplateCopy& c, VentilationState& p, bool setSplitBox) {
@@ -158,48 +205,7 @@ void Layout(Walk& io, SystemTemplateCopy& c, VentilationState& p, bool setSplitB
     io.S(e.Bv_KomCool(1)), io.S(e.Bv_KomCool(w));                                        // 24
     io.S(e.Bv_SupplyAirFlow_Dim(1)), io.S(e.Bv_SupplyAirFlow_Dim(w));                    // 25
     io.S(e.Bv_SupplyAirTemp_low(1)), io.S(e.Bv_SupplyAirTemp_low(w));                    // 26
-    for (int block = 1; block <= 2; ++block) {                                           // 27
-        const int u = block == 1 ? 1 : w;
-        io.S(e.Bv_SupplyAirTemp_low(u)), io.I(e.Bl_Sys3CoolCheck(u)), io.S(e.Bv_Sys3CoolPower(u));  // 27.1
-        io.I(c.CoolOnMemory(u)), io.I(e.Bv_CoolRegen(u)), io.S(e.Bv_SupplyAirTemp_low(u)), io.I(e.Bl_UserFlowSel(u));
-        for (int a = 1; a <= 5; ++a) io.S(e.Bv_SystemTable(u, 1, a)), io.S(e.Bv_SystemTable(u, 2, a));  // 27.2
-        io.I(c.CoolOnMemory(u)), io.I(e.Bl_Sys3CoolCheck(u)), io.S(e.Bv_Sys3CoolPower(u));  // 27.3
-        io.S(e.Bv_FreeCoolTemp(u)), io.I(e.Pv_BrytPunkt(u)), io.I(e.Bl_AC(u)), io.I(e.Bl_ACnight(u));
-        io.S(e.Bv_CoolFactor(u)), io.I(e.Bl_FreeCool(u)), io.I(e.Bl_FlowSortProject(u, 4)), io.I(e.Bl_UserFlowSel(u));
-        io.I(e.Bv_Systemval(u)), io.S(e.Bv_Verkningsgrad(u));
-        io.S(e.Bv_HxExhaustLimitOn(u)), io.S(e.HxOptionStored(u, 1)), io.S(e.Bv_VerkningsgradVari(u));  // 27.4
-        for (int b : {2, 1, 3, 4}) io.S(e.Bv_SysHourValue_2(u, 1, b)), io.S(e.Bv_SysHourValue_2(u, 2, b));
-        io.S(e.Bv_SupplyAirTemp_low(u)), io.S(e.Bv_SupplyAirTemp_high(u));               // 27.5
-        io.S(e.Bv_MinFlow(u, 0)), io.S(e.Bv_MinFlow(u, 1)), io.I(e.Bl_TwoFlow(u));
-        io.S(e.Bv_DFlowBreak(u, 0)), io.S(e.Bv_DFlowBreak(u, 1)), io.I(e.Bl_FlowSortProject(u, 5));
-        io.I(e.Bv_NightOnlyLowFlow(u)), io.S(e.Bv_SupplyAirFlow_Max(u)), io.S(e.Bv_SupplyAirFlow_Dim(u));
-        io.S(e.Bv_Max_int_Belastning(u)), io.S(e.Bv_UteTempMax_inblås(u)), io.S(e.Bv_UteTempMin_inblås(u));
-        io.S(e.Bv_HygienFlow(u, 1)), io.S(e.Bv_HygienFlow(u, 2));
-        io.I(e.Bl_FlowSortProject(u, 2)), io.I(e.Bl_FlowSortProject(u, 1)), io.I(e.Bv_CoolRegen(u));
-        {
-            // The project's system type, read into the project's row of this block.
-            std::int16_t& type = wr ? p.Bv_Systemval(u) : p.Bv_Systemval(block);
-            io.I(type);
-        }
-        io.S(e.Bv_Fantal(u));
-        for (int i = 0; i <= 12; ++i) io.S(e.Bv_SystemSeriesD(u, i));                    // 27.6
-        io.I(e.Bv_FreqContr(u)), io.I(e.Bv_NightFan(u)), io.S(e.Bl_ForcedNightCool(u));  // 27.7
-        io.S(e.Bv_ForcedNightCool_OFF(u)), io.I(e.Bv_HygienExist(u));
-        io.I(c.Bl_FanShareManual(1)), io.I(c.Bl_FanShareManual(2));                      // 27.8
-        io.S(e.Bv_SFP_FlowData1(u)), io.S(e.Bv_SFP_FlowData2(u)), io.S(e.Bv_SFP_ZeroFlow(u));  // 27.9
-        io.S(e.Bv_SFP_ExponentType(u)), io.I(e.Bv_SFP_ExponentOn(u)), io.S(e.Bv_SFP_Exponent(u));
-        io.S(e.Bv_SFP_FlowData1(u)), io.S(e.Bv_SFP_FlowData2(u)), io.S(e.Bv_MinTempBeforeHX(u));
-        io.S(e.Bv_SFP_ValueE(u)), io.S(e.Bv_SFP_ValueF(u));
-        {                                                                                // 27.10 (the project's)
-            const int r = wr ? u : block;
-            io.I(p.Bl_UserFlowSel(r)), io.I(p.Bv_Systemval(r)), io.I(p.Bl_UserFlowSel(r));
-            io.S(p.Bv_SupplyAirFlow_Dim(r)), io.S(p.Bv_HygienFlow(r, 1)), io.S(p.Bv_HygienFlow(r, 2));
-        }
-        for (int k = 1; k <= 3; ++k) io.RS(e.Bs_FlowTextProject(u, k), mark);            // 27.11
-        for (int i = 0; i <= 12; ++i) io.CS(e.Bs_FlowTextProject(u, i)), io.I(e.Bl_FlowSortProject(u, i));  // 27.12
-        io.S(e.Bl_ForcedNightCool(u)), io.S(e.Bv_ForcedNightCool_OFF(u));                // 27.13
-        mark = io.M();
-    }
+    for (int block = 1; block <= 2; ++block) LayoutBlock(io, c, p, block, w, mark);  // 27
     if (mark > 1.1f) {                                                                   // 28
         for (int k = 0; k <= 2; ++k) io.S(e.Bv_VentLimits(w, k));
     } else {

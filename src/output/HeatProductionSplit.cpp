@@ -408,26 +408,31 @@ constexpr int kConsumerNameNumbers[4] = {19874, 19875, 19872, 19873};
 constexpr int kWeekNumbers[3] = {19876, 19877, 19878};
 constexpr int kDayNumbers[3] = {19879, 19880, 19881};
 
-}  // namespace
 
-ExportTable FillExportTable(const HeatSplitExportInputs& in, const Texts& tx) {
-    ExportTable x;
-    const auto monthName = [&tx](int m) {
-        return TextOrDefault(tx, m == 0 ? 19869 : 9209 + m - 1, kMonthNames[m]);
-    };
-    const auto consumerHead = [&tx](int k) { return TextOrDefault(tx, kConsumerHeadNumbers[k], kConsumerHeads[k]); };
-    const auto consumerName = [&tx](int k) { return TextOrDefault(tx, kConsumerNameNumbers[k], kConsumerNames[k]); };
-    const HeatSplitTable& t = *in.split;
-    const HeatSplitSources& s = *in.sources;
-    const HeatSplitGrid& g = *in.grid;
-    const int N = std::clamp(s.units, 0, 25);
-    const int U = in.choice.unit, C = in.choice.consumer;
-    auto text = [&x](int r, int c, std::string v, bool name = false) {
+// The export table's writer: its cells, and the names and sums its blocks
+// write with.
+class SplitExportWriter {
+public:
+    SplitExportWriter(ExportTable& table, const HeatSplitExportInputs& inputs, const Texts& texts)
+        : x(table), in(inputs), tx(texts), t(*inputs.split), s(*inputs.sources), g(*inputs.grid),
+          N(std::clamp(s.units, 0, 25)), U(inputs.choice.unit), C(inputs.choice.consumer) {}
+    // Block 1: the window's table.
+    void WindowTable();
+    // Block 2: the year and the months by unit and consumer, whole day and week.
+    void UnitMonths();
+    // Block 3: the long list.
+    void LongList();
+
+private:
+    std::string monthName(int m) const { return TextOrDefault(tx, m == 0 ? 19869 : 9209 + m - 1, kMonthNames[m]); }
+    std::string consumerHead(int k) const { return TextOrDefault(tx, kConsumerHeadNumbers[k], kConsumerHeads[k]); }
+    std::string consumerName(int k) const { return TextOrDefault(tx, kConsumerNameNumbers[k], kConsumerNames[k]); }
+    void text(int r, int c, std::string v, bool name = false) {
         if (!v.empty()) x[{r, c}] = HeatExportCell{std::move(v), name};
-    };
-    auto number = [&x](int r, int c, double v) { x[{r, c}] = HeatExportCell{v, false}; };
+    }
+    void number(int r, int c, double v) { x[{r, c}] = HeatExportCell{v, false}; }
     // A shown table value as a number, as the window shows it.
-    auto shown = [&](int r, int c, const HeatSplitCell& cell) {
+    void shown(int r, int c, const HeatSplitCell& cell) {
         const std::string v = CellValue(cell.caption, cell.visible, '.');
         if (v.empty()) return;
         double d = 0;
@@ -435,18 +440,27 @@ ExportTable FillExportTable(const HeatSplitExportInputs& in, const Texts& tx) {
             number(r, c, d);
         else
             text(r, c, v);
-    };
-    auto unitName = [&s](int n) { return n >= 1 && n <= static_cast<int>(s.names.size()) ? s.names[n - 1] : std::string(); };
+    }
+    std::string unitName(int n) const { return n >= 1 && n <= static_cast<int>(s.names.size()) ? s.names[n - 1] : std::string(); }
     // Unit sums over the units' own slots (the selection's units may be one).
-    auto allUnits = [&](int k, int d, int w, int m) {
+    double allUnits(int k, int d, int w, int m) const {
         double v = 0;
         for (int n = 1; n <= N; ++n) v += t(k, n, d, w, m);
         return v;
-    };
+    }
 
+    ExportTable& x;
+    const HeatSplitExportInputs& in;
+    const Texts& tx;
+    const HeatSplitTable& t;
+    const HeatSplitSources& s;
+    const HeatSplitGrid& g;
+    const int N, U, C;
+};
+
+void SplitExportWriter::WindowTable() {
     text(1, 1, in.title);
     text(1, 2, in.changeTime);
-    // Block 1: the window's table.
     text(3, 1, TextOrDefault(tx, 13583, "Månad"));
     auto row = [&](int r, int m) {
         text(r, 1, monthName(m));
@@ -470,7 +484,9 @@ ExportTable FillExportTable(const HeatSplitExportInputs& in, const Texts& tx) {
     } else {
         head(3, 2, g.head2(1, 0));
     }
-    // Block 2: the year and the months by unit and consumer, whole day and week.
+}
+
+void SplitExportWriter::UnitMonths() {
     for (int m = 0; m <= 12; ++m) text(21 + m, 1, monthName(m));
     if (N > 1 && U == 0) {
         for (int n = 1; n <= N; ++n) {
@@ -518,6 +534,9 @@ ExportTable FillExportTable(const HeatSplitExportInputs& in, const Texts& tx) {
             }
         }
     }
+}
+
+void SplitExportWriter::LongList() {
     // Block 3: the long list. Without a workday/weekend split one week part,
     // named "-", carrying the whole week.
     int r = 36;
@@ -536,6 +555,16 @@ ExportTable FillExportTable(const HeatSplitExportInputs& in, const Texts& tx) {
                         number(r, 6, t(k, n, d, w, m));
                     }
     }
+}
+
+}  // namespace
+
+ExportTable FillExportTable(const HeatSplitExportInputs& in, const Texts& tx) {
+    ExportTable x;
+    SplitExportWriter w(x, in, tx);
+    w.WindowTable();
+    w.UnitMonths();
+    w.LongList();
     return x;
 }
 

@@ -35,11 +35,9 @@ Fuel FuelOf(const ShortSummarySources& s, int16_t nr) {
 
 std::string Amount(float v) { return FormatExcelNumber(v, 3); }
 
-}  // namespace
 
-ShortSummary CollectShortSummary(const ShortSummarySources& s, const Texts& texts) {
-    ShortSummary out;
-    ShortSummaryFigures& f = out.figures;
+// The year's heat, cooling and electricity figures of the building.
+void YearFigures(ShortSummaryFigures& f, const ShortSummarySources& s) {
     const float A = s.Bv_Totalyta / 1000.0f;
     const ResultatClass& y = s.year;
     f.RadiatorHeat = y.HeatRad()->Ene(0) * A;
@@ -57,6 +55,25 @@ ShortSummary CollectShortSummary(const ShortSummarySources& s, const Texts& text
     f.PropertyElTotal = f.CoolingLiquidEl + f.CoolingAirEl + f.FanEl + f.ExtraPropertyEl;
     f.BusinessElTotal = f.LightingApplianceEl + f.ExtraBusinessEl;
     f.ElTotal = f.PropertyElTotal + f.BusinessElTotal;
+}
+
+// "Alla enheter": the sum of the three unit columns.
+void AllUnitsColumn(ShortSummary& out, const Texts& texts) {
+    SummaryColumn& all = out.columns[3];
+    all.Label = TextOrDefault(texts, 19864, "Alla enheter");
+    for (int c = 0; c < 3; ++c) {
+        const SummaryColumn& x = out.columns[c];
+        all.HeatEnergy += x.HeatEnergy, all.HeatCost += x.HeatCost, all.HeatPower += x.HeatPower;
+        all.HotWaterEnergy += x.HotWaterEnergy, all.HotWaterCost += x.HotWaterCost;
+        all.HotWaterPower += x.HotWaterPower;
+    }
+}
+}  // namespace
+
+ShortSummary CollectShortSummary(const ShortSummarySources& s, const Texts& texts) {
+    ShortSummary out;
+    ShortSummaryFigures& f = out.figures;
+    YearFigures(f, s);
 
     const auto& set = s.set;
     const int units = std::clamp<int>(set.UnitNr, 0, 25);
@@ -148,14 +165,7 @@ ShortSummary CollectShortSummary(const ShortSummarySources& s, const Texts& text
         col.HeatFuelText = text(true);
         col.HotWaterFuelText = text(false);
     }
-    SummaryColumn& all = out.columns[3];
-    all.Label = TextOrDefault(texts, 19864, "Alla enheter");
-    for (int c = 0; c < 3; ++c) {
-        const SummaryColumn& x = out.columns[c];
-        all.HeatEnergy += x.HeatEnergy, all.HeatCost += x.HeatCost, all.HeatPower += x.HeatPower;
-        all.HotWaterEnergy += x.HotWaterEnergy, all.HotWaterCost += x.HotWaterCost;
-        all.HotWaterPower += x.HotWaterPower;
-    }
+    AllUnitsColumn(out, texts);
     return out;
 }
 

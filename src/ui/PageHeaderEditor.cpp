@@ -27,15 +27,17 @@ namespace kd7 {
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+// A word of the window in the program's language.
+QString WindowWord(ProgramSettings& settings, int n, const char* builtIn) {
+    return Q(TextOrDefault([&settings](int k) { return settings.Language().Strings(k); }, n, builtIn));
+}
 }  // namespace
 
 OptionalBlankett::OptionalBlankett(ProgramSettings& settings, UserDialogs& ui, QWidget* parent)
     : QDialog(parent), settings_(settings), ui_(ui) {
     setObjectName("OptionalBlankett");
     // The window's words in the program's language.
-    const auto w = [&settings](int n, const char* builtIn) {
-        return Q(TextOrDefault([&settings](int k) { return settings.Language().Strings(k); }, n, builtIn));
-    };
+    const auto w = [&settings](int n, const char* builtIn) { return WindowWord(settings, n, builtIn); };
     const std::string title = settings.Language().Strings(18738);
     setWindowTitle(QString::fromStdString(title.empty() || title.front() == '<' ? std::string("Blankett") : title));
     auto* top = new QVBoxLayout(this);
@@ -68,67 +70,9 @@ OptionalBlankett::OptionalBlankett(ProgramSettings& settings, UserDialogs& ui, Q
         });
     }
 
-    // The caption editor.
-    captionPanel_ = new QWidget;
-    captionPanel_->setObjectName("IndataFrame");
-    auto* cl = new QGridLayout(captionPanel_);
-    captionLabel_ = new QLabel;
-    captionLabel_->setObjectName("IndataLabel");
-    captionText_ = new QLineEdit;
-    captionText_->setObjectName("IndataText");
-    standard_ = new QComboBox;
-    standard_->setObjectName("InsetStadard");
-    cl->addWidget(captionLabel_, 0, 0);
-    cl->addWidget(captionText_, 0, 1);
-    cl->addWidget(standard_, 0, 2);
-    cl->addWidget(new QLabel(w(15556, "Write your own header above or select a standard")), 1, 1, 1, 2);
-    connect(captionText_, &QLineEdit::returnPressed, this, [this] {
-        frame_[currentBox_]->setTitle(captionText_->text());
-        captionPanel_->hide();
-    });
-    connect(standard_, qOverload<int>(&QComboBox::activated), this, [this](int n) {
-        captionText_->setText(standard_->itemText(n));
-        frame_[currentBox_]->setTitle(standard_->itemText(n));
-    });
-    top->addWidget(captionPanel_);
-
-    // The report-variable chooser of the "INDATA" content.
-    chooser_ = new QWidget;
-    chooser_->setObjectName("INDATASELECTFRAME");
-    auto* ch = new QGridLayout(chooser_);
-    variables_ = new QListWidget;
-    variables_->setObjectName("SelecedIndata");
-    ch->addWidget(variables_, 0, 0, 1, 5);
-    const std::pair<int, const char*> dirs[4] = {{620, "South"}, {618, "East"}, {619, "West"}, {617, "North"}};
-    for (int d = 0; d < 4; ++d) {
-        direction_[d] = new QRadioButton(w(dirs[d].first, dirs[d].second));
-        direction_[d]->setObjectName(QString("Direction%1").arg(d));
-        ch->addWidget(direction_[d], 1, d);
-    }
-    auto* ok1 = new QPushButton(w(16, "OK"));
-    ok1->setObjectName("ok1");
-    ch->addWidget(ok1, 1, 4);
-    connect(ok1, &QPushButton::clicked, this, [this] {
-        HeaderBoxDraft& b = draft_.box[static_cast<std::size_t>(currentBox_)];
-        // The catalogue number of the variable, at list position number - 1.
-        const int row = variables_->currentRow();
-        b.variable = static_cast<std::int16_t>(row >= 0 && variables_->currentItem()->isSelected() ? row + 1 : -1);
-        for (int d = 0; d < 4; ++d)
-            if (direction_[d]->isChecked()) b.direction = static_cast<std::int16_t>(d);
-        chooser_->hide();
-    });
-    top->addWidget(chooser_);
-
-    // The visibility panel.
-    visibilityPanel_ = new QWidget;
-    visibilityPanel_->setObjectName("SetVisiblityFrame");
-    auto* vl = new QHBoxLayout(visibilityPanel_);
-    vl->addWidget(new QLabel(w(15557, "Tick the boxes to show")));
-    auto* setvisok = new QPushButton(w(16, "OK"));
-    setvisok->setObjectName("setvisok");
-    vl->addWidget(setvisok);
-    connect(setvisok, &QPushButton::clicked, this, [this] { openVisibility(false); });
-    top->addWidget(visibilityPanel_);
+    buildCaptionEditor(top);
+    buildChooser(top);
+    buildVisibilityPanel(top);
 
     auto* foot = new QHBoxLayout;
     auto* setVis = new QPushButton(w(15558, "set visibility"));
@@ -161,6 +105,77 @@ OptionalBlankett::OptionalBlankett(ProgramSettings& settings, UserDialogs& ui, Q
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     load();
+}
+
+void OptionalBlankett::buildCaptionEditor(QVBoxLayout* top) {
+    const auto w = [this](int n, const char* builtIn) { return WindowWord(settings_, n, builtIn); };
+    // The caption editor.
+    captionPanel_ = new QWidget;
+    captionPanel_->setObjectName("IndataFrame");
+    auto* cl = new QGridLayout(captionPanel_);
+    captionLabel_ = new QLabel;
+    captionLabel_->setObjectName("IndataLabel");
+    captionText_ = new QLineEdit;
+    captionText_->setObjectName("IndataText");
+    standard_ = new QComboBox;
+    standard_->setObjectName("InsetStadard");
+    cl->addWidget(captionLabel_, 0, 0);
+    cl->addWidget(captionText_, 0, 1);
+    cl->addWidget(standard_, 0, 2);
+    cl->addWidget(new QLabel(w(15556, "Write your own header above or select a standard")), 1, 1, 1, 2);
+    connect(captionText_, &QLineEdit::returnPressed, this, [this] {
+        frame_[currentBox_]->setTitle(captionText_->text());
+        captionPanel_->hide();
+    });
+    connect(standard_, qOverload<int>(&QComboBox::activated), this, [this](int n) {
+        captionText_->setText(standard_->itemText(n));
+        frame_[currentBox_]->setTitle(standard_->itemText(n));
+    });
+    top->addWidget(captionPanel_);
+}
+
+void OptionalBlankett::buildChooser(QVBoxLayout* top) {
+    const auto w = [this](int n, const char* builtIn) { return WindowWord(settings_, n, builtIn); };
+    // The report-variable chooser of the "INDATA" content.
+    chooser_ = new QWidget;
+    chooser_->setObjectName("INDATASELECTFRAME");
+    auto* ch = new QGridLayout(chooser_);
+    variables_ = new QListWidget;
+    variables_->setObjectName("SelecedIndata");
+    ch->addWidget(variables_, 0, 0, 1, 5);
+    const std::pair<int, const char*> dirs[4] = {{620, "South"}, {618, "East"}, {619, "West"}, {617, "North"}};
+    for (int d = 0; d < 4; ++d) {
+        direction_[d] = new QRadioButton(w(dirs[d].first, dirs[d].second));
+        direction_[d]->setObjectName(QString("Direction%1").arg(d));
+        ch->addWidget(direction_[d], 1, d);
+    }
+    auto* ok1 = new QPushButton(w(16, "OK"));
+    ok1->setObjectName("ok1");
+    ch->addWidget(ok1, 1, 4);
+    connect(ok1, &QPushButton::clicked, this, [this] {
+        HeaderBoxDraft& b = draft_.box[static_cast<std::size_t>(currentBox_)];
+        // The catalogue number of the variable, at list position number - 1.
+        const int row = variables_->currentRow();
+        b.variable = static_cast<std::int16_t>(row >= 0 && variables_->currentItem()->isSelected() ? row + 1 : -1);
+        for (int d = 0; d < 4; ++d)
+            if (direction_[d]->isChecked()) b.direction = static_cast<std::int16_t>(d);
+        chooser_->hide();
+    });
+    top->addWidget(chooser_);
+}
+
+void OptionalBlankett::buildVisibilityPanel(QVBoxLayout* top) {
+    const auto w = [this](int n, const char* builtIn) { return WindowWord(settings_, n, builtIn); };
+    // The visibility panel.
+    visibilityPanel_ = new QWidget;
+    visibilityPanel_->setObjectName("SetVisiblityFrame");
+    auto* vl = new QHBoxLayout(visibilityPanel_);
+    vl->addWidget(new QLabel(w(15557, "Tick the boxes to show")));
+    auto* setvisok = new QPushButton(w(16, "OK"));
+    setvisok->setObjectName("setvisok");
+    vl->addWidget(setvisok);
+    connect(setvisok, &QPushButton::clicked, this, [this] { openVisibility(false); });
+    top->addWidget(visibilityPanel_);
 }
 
 void OptionalBlankett::load() {

@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
+class QVBoxLayout;
 class QWidget;
 
 namespace kd7 {
@@ -40,6 +41,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The constructor's panels under the boxes, in order.
+    void buildCaptionEditor(QVBoxLayout* top);
+    void buildChooser(QVBoxLayout* top);
+    void buildVisibilityPanel(QVBoxLayout* top);
     void load();
     void layoutBoxes();
     void openVisibility(bool open);

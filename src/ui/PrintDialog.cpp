@@ -123,37 +123,52 @@ PrintDialog::PrintDialog(ProgramSettings& settings, UserDialogs& ui, PrintDialog
     top->addWidget(tabs);
 
     const PrintChoice initial = PrintChoice::Initial();
-    // A sample of each page kind in the preview, printing nothing.
-    auto lookButton = [this, T](int pageNr, bool shown) {
-        auto* b = new QToolButton;
-        b->setObjectName(QString("Look%1").arg(pageNr));
-        b->setText("...");
-        b->setToolTip(Q(T(10060)));
-        b->setVisible(shown);
-        connect(b, &QToolButton::clicked, this, [this, pageNr] { Look_Click(pageNr); });
-        return b;
-    };
-    auto kindRow = [&](QGridLayout* grid, int row, int k) {
-        kind_[k] = new QCheckBox(KindCaption(settings_.Language(), k));
-        kind_[k]->setObjectName(QString("Qption%1").arg(k));
-        auto_[k] = new QCheckBox(Q(T(3605)));
-        auto_[k]->setObjectName(QString("AutoPrint%1").arg(k));
-        auto_[k]->setChecked(initial.autoPrint[k]);
-        const bool autoShown = k == 3 || k == 7 || k == 8 || k == 12 || k == 14 || k == 21 || k == 22;
-        grid->addWidget(kind_[k], row, 0);
-        grid->addWidget(auto_[k], row, 1);
-        grid->addWidget(lookButton(100 + k, setup_.kindShown[k]), row, 2);
-        kind_[k]->setVisible(setup_.kindShown[k]);
-        auto_[k]->setVisible(setup_.kindShown[k] && autoShown);
-        // The Auto boxes recompute nothing until the next page click.
-        connect(kind_[k], &QCheckBox::clicked, this, [this] { Totalpage(); });
-    };
+    buildInputTab(tabs, initial);
+    buildResultsTab(tabs, initial);
+    buildDiagramTab(tabs);
+    buildOptionsTab(tabs);
+    buildFoot(top);
+    buildProgressPanel();
+    Totalpage();
+}
 
+// A sample of each page kind in the preview, printing nothing.
+QToolButton* PrintDialog::lookButton(int pageNr, bool shown) {
+    auto T = [this](int n) { return settings_.Language().Strings(n); };
+    auto* b = new QToolButton;
+    b->setObjectName(QString("Look%1").arg(pageNr));
+    b->setText("...");
+    b->setToolTip(Q(T(10060)));
+    b->setVisible(shown);
+    connect(b, &QToolButton::clicked, this, [this, pageNr] { Look_Click(pageNr); });
+    return b;
+}
+
+// A page kind's row: its box, its Auto box and its sample button.
+void PrintDialog::kindRow(QGridLayout* grid, int row, int k, const PrintChoice& initial) {
+    auto T = [this](int n) { return settings_.Language().Strings(n); };
+    kind_[k] = new QCheckBox(KindCaption(settings_.Language(), k));
+    kind_[k]->setObjectName(QString("Qption%1").arg(k));
+    auto_[k] = new QCheckBox(Q(T(3605)));
+    auto_[k]->setObjectName(QString("AutoPrint%1").arg(k));
+    auto_[k]->setChecked(initial.autoPrint[k]);
+    const bool autoShown = k == 3 || k == 7 || k == 8 || k == 12 || k == 14 || k == 21 || k == 22;
+    grid->addWidget(kind_[k], row, 0);
+    grid->addWidget(auto_[k], row, 1);
+    grid->addWidget(lookButton(100 + k, setup_.kindShown[k]), row, 2);
+    kind_[k]->setVisible(setup_.kindShown[k]);
+    auto_[k]->setVisible(setup_.kindShown[k] && autoShown);
+    // The Auto boxes recompute nothing until the next page click.
+    connect(kind_[k], &QCheckBox::clicked, this, [this] { Totalpage(); });
+}
+
+void PrintDialog::buildInputTab(QTabWidget* tabs, const PrintChoice& initial) {
+    auto T = [this](int n) { return settings_.Language().Strings(n); };
     // Indata
     auto* input = new QWidget;
     auto* inGrid = new QGridLayout(input);
     int row = 0;
-    for (int k : InputTabOrder()) kindRow(inGrid, row++, k);
+    for (int k : InputTabOrder()) kindRow(inGrid, row++, k, initial);
     auto* setAllB = new QPushButton(Q(T(10061)));
     setAllB->setObjectName("SetAll");
     auto* resetB = new QPushButton(Q(T(10062)));
@@ -163,15 +178,18 @@ PrintDialog::PrintDialog(ProgramSettings& settings, UserDialogs& ui, PrintDialog
     connect(setAllB, &QPushButton::clicked, this, [this] { setAll(true); });
     connect(resetB, &QPushButton::clicked, this, [this] { setAll(false); });
     tabs->addTab(input, Q(T(10063)));
+}
 
+void PrintDialog::buildResultsTab(QTabWidget* tabs, const PrintChoice& initial) {
+    auto T = [this](int n) { return settings_.Language().Strings(n); };
     // Resultat
     auto* results = new QWidget;
     auto* resGrid = new QGridLayout(results);
-    row = 0;
+    int row = 0;
     const bool selectorsShown = setup_.pages.selectorsShown;
     const int resultKinds[3] = {4, 6, 13};
     for (int r = 0; r < 3; ++r) {
-        kindRow(resGrid, row, resultKinds[r]);
+        kindRow(resGrid, row, resultKinds[r], initial);
         selector_[r] = new QComboBox;
         selector_[r]->setObjectName(QString("SelectUnit%1").arg(r));
         selector_[r]->addItem(Q(T(3622)));
@@ -187,7 +205,7 @@ PrintDialog::PrintDialog(ProgramSettings& settings, UserDialogs& ui, PrintDialog
         });
         resGrid->addWidget(selector_[r], row++, 2);
     }
-    for (int k : {9, 16}) kindRow(resGrid, row++, k);
+    for (int k : {9, 16}) kindRow(resGrid, row++, k, initial);
     auto unitList = [&](const char* name, const std::vector<std::string>& items) {
         auto* box = new QComboBox;
         box->setObjectName(name);
@@ -211,7 +229,10 @@ PrintDialog::PrintDialog(ProgramSettings& settings, UserDialogs& ui, PrintDialog
     resGrid->addWidget(effVal1_, row, 2);
     resGrid->addWidget(effVal2_, row++, 3);
     tabs->addTab(results, Q(T(3608)));
+}
 
+void PrintDialog::buildDiagramTab(QTabWidget* tabs) {
+    auto T = [this](int n) { return settings_.Language().Strings(n); };
     // Diagram
     auto* diagrams = new QWidget;
     auto* dGrid = new QGridLayout(diagrams);
@@ -241,7 +262,10 @@ PrintDialog::PrintDialog(ProgramSettings& settings, UserDialogs& ui, PrintDialog
     dGrid->addWidget(diagram_[kPrimEnergyDiagramBox], 7, 3);
     dGrid->addWidget(lookButton(kPrimEnergyDiagramBox, setup_.diagramShown[kPrimEnergyDiagramBox]), 8, 3);
     tabs->addTab(diagrams, Q(T(10064)));
+}
 
+void PrintDialog::buildOptionsTab(QTabWidget* tabs) {
+    auto T = [this](int n) { return settings_.Language().Strings(n); };
     // Inställningar
     auto* options = new QWidget;
     auto* oBox = new QVBoxLayout(options);
@@ -271,7 +295,10 @@ PrintDialog::PrintDialog(ProgramSettings& settings, UserDialogs& ui, PrintDialog
     oBox->addWidget(store);
     oBox->addStretch();
     tabs->addTab(options, Q(T(10047)));
+}
 
+void PrintDialog::buildFoot(QVBoxLayout* top) {
+    auto T = [this](int n) { return settings_.Language().Strings(n); };
     auto* foot = new QHBoxLayout;
     foot->addWidget(new QLabel(Q(T(3617))));
     toBeWr_ = new QLabel("0");
@@ -292,7 +319,10 @@ PrintDialog::PrintDialog(ProgramSettings& settings, UserDialogs& ui, PrintDialog
     top->addLayout(foot);
     connect(ok_, &QPushButton::clicked, this, [this] { Ok_Button_Click(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
 
+void PrintDialog::buildProgressPanel() {
+    auto T = [this](int n) { return settings_.Language().Strings(n); };
     // The progress panel, hidden until a run starts; it covers the window.
     gholder_ = new QWidget(this);
     gholder_->setObjectName("gholder");
@@ -320,7 +350,6 @@ PrintDialog::PrintDialog(ProgramSettings& settings, UserDialogs& ui, PrintDialog
     g->addWidget(pages_, 3, 0, 1, 4);
     g->setRowStretch(4, 1);
     gholder_->hide();
-    Totalpage();
 }
 
 void PrintDialog::ShowProgress(int page, int total) {

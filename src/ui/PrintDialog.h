@@ -15,6 +15,10 @@
 #include <vector>
 
 class QCheckBox;
+class QGridLayout;
+class QTabWidget;
+class QToolButton;
+class QVBoxLayout;
 class QComboBox;
 class QLabel;
 class QPrinter;
@@ -116,6 +120,15 @@ public:
     void AsOlderEdition();
 
 private:
+    // The constructor's parts, in order.
+    QToolButton* lookButton(int pageNr, bool shown);
+    void kindRow(QGridLayout* grid, int row, int k, const PrintChoice& initial);
+    void buildInputTab(QTabWidget* tabs, const PrintChoice& initial);
+    void buildResultsTab(QTabWidget* tabs, const PrintChoice& initial);
+    void buildDiagramTab(QTabWidget* tabs);
+    void buildOptionsTab(QTabWidget* tabs);
+    void buildFoot(QVBoxLayout* top);
+    void buildProgressPanel();
     void setAll(bool tick);
 
     ProgramSettings& settings_;

@@ -9,6 +9,7 @@
 #include "model/regulation/gui/RegulationCommands.h"
 #include "model/supply/gui/SupplyCommands.h"
 #include "model/ventilation/gui/VentilationCommands.h"
+#include "output/gui/OutputCommands.h"
 #include "results/gui/ResultCommands.h"
 #include "solar/gui/SolarCommands.h"
 #include "ui/mainwindow/MainWindow.h"
@@ -34,7 +35,7 @@ std::vector<CommandListing> EveryRoomsRows() {
     std::vector<CommandListing> all;
     for (auto rows : {AnalysisCommandRows, EnvelopeCommandRows, LoadsCommandRows, RegulationCommandRows,
                       SupplyCommandRows, VentilationCommandRows, ResultCommandRows, SolarCommandRows,
-                      PrintCommandRows, ProgramCommandRows}) {
+                      PrintCommandRows, ProgramCommandRows, OutputCommandRows}) {
         std::vector<CommandListing> r = rows();
         EXPECT_FALSE(r.empty());
         all.insert(all.end(), r.begin(), r.end());

@@ -112,6 +112,25 @@ MultiCalcyl::MultiCalcyl(ComparisonForm form, TakeOverSource source, ProgramSett
     setWindowTitle(Q(tx(6162, "Lönsamhetsberäkning")));
     setModal(true);
     auto* top = new QVBoxLayout(this);
+    buildMenus(top);
+    // The reading worker takes the open program's texts instead of reading the language file.
+    readProject = [this](const std::filesystem::path& f) {
+        return CalculatedProjectSource(f, WorkerOptionsIn(settings_));
+    };
+    changePrices = [this] {
+        CostsKonstants prices(settings_, this, texts_);
+        return prices.exec() == QDialog::Accepted;
+    };
+
+    buildOptions(top);
+    buildTable(top);
+    buildButtons(top);
+    buildFilePanel();
+    top->addWidget(filePanel_);
+    refresh();
+}
+
+void MultiCalcyl::buildMenus(QVBoxLayout* top) {
     auto* bar = new QMenuBar(this);
     QMenu* edit = bar->addMenu(Q(tx(13787, "&Redigera")));
     edit->addAction(Q(tx(5587, "Kopiera &tabell")), this, [this] { copyTable(); })->setObjectName("MNUEditCopyTable");
@@ -131,15 +150,9 @@ MultiCalcyl::MultiCalcyl(ComparisonForm form, TakeOverSource source, ProgramSett
         emit centralPricesChanged();
     })->setObjectName("MNUToolsEnergyPrice");
     top->setMenuBar(bar);
-    // The reading worker takes the open program's texts instead of reading the language file.
-    readProject = [this](const std::filesystem::path& f) {
-        return CalculatedProjectSource(f, WorkerOptionsIn(settings_));
-    };
-    changePrices = [this] {
-        CostsKonstants prices(settings_, this, texts_);
-        return prices.exec() == QDialog::Accepted;
-    };
+}
 
+void MultiCalcyl::buildOptions(QVBoxLayout* top) {
     // The options, always at hand.
     auto* options = new QHBoxLayout;
     nrOfSim_ = new QComboBox(this);
@@ -182,7 +195,10 @@ MultiCalcyl::MultiCalcyl(ComparisonForm form, TakeOverSource source, ProgramSett
     for (QComboBox* c : {nrOfSim_, graphView_, fetch_})
         connect(c, &QComboBox::currentIndexChanged, this, applyOptions);
     for (QCheckBox* c : equal_) connect(c, &QCheckBox::toggled, this, applyOptions);
+}
 
+// The alternatives' table beside the chart.
+void MultiCalcyl::buildTable(QVBoxLayout* top) {
     auto* body = new QHBoxLayout;
     auto* table = new QWidget(this);
     table->setObjectName("Tables");
@@ -281,7 +297,9 @@ MultiCalcyl::MultiCalcyl(ComparisonForm form, TakeOverSource source, ProgramSett
     chart_->setRenderHint(QPainter::Antialiasing);
     body->addWidget(chart_, 1);
     top->addLayout(body);
+}
 
+void MultiCalcyl::buildButtons(QVBoxLayout* top) {
     auto* buttons = new QHBoxLayout;
     auto* doit = new QPushButton(Q(tx(13805, "Verkställ")), this);
     doit->setObjectName("doit");
@@ -307,9 +325,6 @@ MultiCalcyl::MultiCalcyl(ComparisonForm form, TakeOverSource source, ProgramSett
     });
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    buildFilePanel();
-    top->addWidget(filePanel_);
-    refresh();
 }
 
 void MultiCalcyl::buildFilePanel() {

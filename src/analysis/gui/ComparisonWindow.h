@@ -29,6 +29,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 class QGridLayout;
+class QVBoxLayout;
 
 class QChartView;
 
@@ -85,6 +86,11 @@ signals:
     void centralPricesChanged();
 
 private:
+    // The constructor's steps, in order.
+    void buildMenus(QVBoxLayout* top);
+    void buildOptions(QVBoxLayout* top);
+    void buildTable(QVBoxLayout* top);
+    void buildButtons(QVBoxLayout* top);
     QPushButton* helpButton(int index, QWidget* parent);
     std::string tx(int n, const char* builtIn) const { return TextOrDefault(texts_, n, builtIn); }
     void buildFilePanel();

@@ -82,6 +82,46 @@ Ekonomi::Ekonomi(EconomyForm form, ProgramSettings& settings, UserDialogs& ui, s
     top->addLayout(head);
 
     auto* panels = new QHBoxLayout;
+    buildPresentPanel(panels, perYear, perKWh);
+    QPlainTextEdit* refComment = buildReferencePanel(panels, perYear);
+    top->addLayout(panels);
+
+    buildResultFrame(top);
+
+    auto* bottom = new QHBoxLayout;
+    colour_ = new QCheckBox(tx(19190, "Färgutskrift"), this);
+    colour_->setObjectName("pcolor");
+    colour_->setChecked(settings_.EkonomiFärg != 0);
+    auto* printButton = new QPushButton(tx(7730, "Skriv ut"), this);
+    printButton->setObjectName("skrivut");
+    auto* ok = new QPushButton("&OK", this);
+    ok->setObjectName("ok");
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(tx(7755, "&Avbryt"), this);
+    cancel->setObjectName("Cancel");
+    bottom->addWidget(colour_);
+    bottom->addWidget(printButton);
+    bottom->addStretch();
+    bottom->addWidget(ok);
+    bottom->addWidget(cancel);
+    top->addLayout(bottom);
+
+    connect(showAll_, &QCheckBox::toggled, this, [this] { refresh(); });
+    connect(take, &QPushButton::clicked, this, [this, refComment] {
+        form_.TakeOverAsReference();
+        refComment->setPlainText(Q(form_.commentRef));
+        refresh();
+    });
+    connect(printButton, &QPushButton::clicked, this, [this] { print(); });
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    if (!form_.hasCooling()) findChild<QLineEdit*>("EnergyCost_2")->setText("0");
+
+    buildHelpBox();
+    refresh();
+}
+
+void Ekonomi::buildPresentPanel(QHBoxLayout* panels, const QString& perYear, const QString& perKWh) {
     // The present object.
     auto* present = new QGroupBox(tx(705, "Aktuellt objekt"), this);
     present->setObjectName("Frame");
@@ -129,7 +169,10 @@ Ekonomi::Ekonomi(EconomyForm form, ProgramSettings& settings, UserDialogs& ui, s
     g->addWidget(new QLabel(tx(10340, "Egna kommentarer"), present), row++, 0, 1, 5);
     g->addWidget(comment, row++, 0, 1, 5);
     panels->addWidget(present);
+}
 
+// The reference object's panel; its comment box, which "Använd som referensobjekt" fills.
+QPlainTextEdit* Ekonomi::buildReferencePanel(QHBoxLayout* panels, const QString& perYear) {
     // The reference object.
     auto* ref = new QGroupBox(tx(728, "Referensobjekt"), this);
     ref->setObjectName("Frame2");
@@ -153,7 +196,7 @@ Ekonomi::Ekonomi(EconomyForm form, ProgramSettings& settings, UserDialogs& ui, s
             refCoolRow_ = {name, cost, findChild<QLabel*>("energiv_5"), findChild<QLabel*>("energiv_8"),
                            findChild<QLabel*>("energiv_11")};
     }
-    row = 5;
+    int row = 5;
     auto rsum = [&](const QString& text, const QString& w) {
         r->addWidget(new QLabel(text, ref), row, 0, 1, 3);
         r->addWidget(label(w), row++, 3);
@@ -186,8 +229,10 @@ Ekonomi::Ekonomi(EconomyForm form, ProgramSettings& settings, UserDialogs& ui, s
             [this, refComment] { form_.commentRef = refComment->toPlainText().toStdString(); });
     r->addWidget(refComment, row, 0, 1, 5);
     panels->addWidget(ref);
-    top->addLayout(panels);
+    return refComment;
+}
 
+void Ekonomi::buildResultFrame(QVBoxLayout* top) {
     // The differences.
     auto* result = new QGroupBox("  " + tx(19188, "RESULTAT"), this);
     result->setObjectName("Frame1");
@@ -207,36 +252,9 @@ Ekonomi::Ekonomi(EconomyForm form, ProgramSettings& settings, UserDialogs& ui, s
         d->addWidget(i == 4 ? withHelp(value, 12) : value, 1 + i % 3, (i / 3) * 2 + 1);
     }
     top->addWidget(result);
+}
 
-    auto* bottom = new QHBoxLayout;
-    colour_ = new QCheckBox(tx(19190, "Färgutskrift"), this);
-    colour_->setObjectName("pcolor");
-    colour_->setChecked(settings_.EkonomiFärg != 0);
-    auto* printButton = new QPushButton(tx(7730, "Skriv ut"), this);
-    printButton->setObjectName("skrivut");
-    auto* ok = new QPushButton("&OK", this);
-    ok->setObjectName("ok");
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(tx(7755, "&Avbryt"), this);
-    cancel->setObjectName("Cancel");
-    bottom->addWidget(colour_);
-    bottom->addWidget(printButton);
-    bottom->addStretch();
-    bottom->addWidget(ok);
-    bottom->addWidget(cancel);
-    top->addLayout(bottom);
-
-    connect(showAll_, &QCheckBox::toggled, this, [this] { refresh(); });
-    connect(take, &QPushButton::clicked, this, [this, refComment] {
-        form_.TakeOverAsReference();
-        refComment->setPlainText(Q(form_.commentRef));
-        refresh();
-    });
-    connect(printButton, &QPushButton::clicked, this, [this] { print(); });
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    if (!form_.hasCooling()) findChild<QLineEdit*>("EnergyCost_2")->setText("0");
-
+void Ekonomi::buildHelpBox() {
     // The help box, above the other controls where a "?" opens it.
     auto* help = new QFrame(this);
     help->setObjectName("Helpruta");
@@ -254,7 +272,6 @@ Ekonomi::Ekonomi(EconomyForm form, ProgramSettings& settings, UserDialogs& ui, s
     connect(helpCancel, &QPushButton::clicked, help, &QWidget::hide);
     help->hide();
     helpBox_ = help;
-    refresh();
 }
 
 QWidget* Ekonomi::withHelp(QWidget* field, int index) {

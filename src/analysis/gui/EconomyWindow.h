@@ -17,6 +17,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+class QHBoxLayout;
+class QVBoxLayout;
+class QPlainTextEdit;
+class QString;
 
 namespace kd7 {
 
@@ -49,6 +53,11 @@ public:
     static int HelpTextNumber(int mode, int index);
 
 private:
+    // The constructor's panels, in order.
+    void buildPresentPanel(QHBoxLayout* panels, const QString& perYear, const QString& perKWh);
+    QPlainTextEdit* buildReferencePanel(QHBoxLayout* panels, const QString& perYear);
+    void buildResultFrame(QVBoxLayout* top);
+    void buildHelpBox();
     QWidget* withHelp(QWidget* field, int index);
     void refresh();
     QLineEdit* box(const QString& name, std::string* text);

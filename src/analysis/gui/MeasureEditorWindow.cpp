@@ -144,6 +144,29 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalysClass& working, int measure, Mea
         u.UseHorisontFile->setText(Q(m.UseHorisontFile));
     }
 
+    connectHead();
+    buildGroupPanel();
+    buildRoomPicker();
+    buildDetailPanel();
+    buildInfoPanel();
+    buildSummary();
+    buildTextViewer();
+
+    connect(u.ok, &QPushButton::clicked, this, &TotalAnalysAtgard::accept);
+    connect(u.Cancel, &QPushButton::clicked, this, &TotalAnalysAtgard::reject);
+    afterAction();
+
+    // Every panel is a child of the window, so one pass covers them all.
+    if (services_.texts) {
+        TranslateDesignCaptions(*this, services_.texts, kCaptions);
+        u.Info_Screen_Text_2->setPlaceholderText(Q(text(837, "Beskrivning")));
+        u.Info_Screen_Text_3->setPlaceholderText(Q(text(10536, "Källa")));
+    }
+}
+
+void TotalAnalysAtgard::connectHead() {
+    auto& u = *ui_;
+    QComboBox* groups[4] = {u.Grupp_0, u.Grupp_1, u.Grupp_2, u.Grupp_3};
     // Only the user's entries reach the form: the signals used here are
     // not sent when the window sets a control.
     connect(u.Namn, &QLineEdit::textEdited, this, [this](const QString& t) { form_->EditName(S(t)); });
@@ -224,7 +247,9 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalysClass& working, int measure, Mea
     u.EditorGrid->addWidget(addLife, 5, 4);
     addLife->setEnabled(services_.dialogs != nullptr);
     connect(addLife, &QPushButton::clicked, this, &TotalAnalysAtgard::addServiceLife);
+}
 
+void TotalAnalysAtgard::buildGroupPanel() {
     // The group editor panel, over the window while open.
     groupUi_ = std::make_unique<Ui::GruppÄndring>();
     groupPanel_ = new QFrame(this);
@@ -253,7 +278,10 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalysClass& working, int measure, Mea
             groupPanel_->hide();
         });
     }
+}
 
+void TotalAnalysAtgard::buildRoomPicker() {
+    auto& u = *ui_;
     // The room picker of "Välj rum".
     pickerUi_ = std::make_unique<Ui::TotalAnalysÅtgärdFrame>();
     picker_ = new QFrame(this);
@@ -271,7 +299,10 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalysClass& working, int measure, Mea
             for (std::size_t p = 0; p < rooms_.size() && p < roomBoxes_.size(); ++p) roomBoxes_[p]->setChecked(v == 1);
         });
     connect(pickerUi_->PickerCancel, &QPushButton::clicked, this, [this] { closePicker(false); });
+}
 
+void TotalAnalysAtgard::buildDetailPanel() {
+    auto& u = *ui_;
     // The detail panel.
     detailUi_ = std::make_unique<Ui::Detaljer>();
     details_ = new QFrame(this);
@@ -296,7 +327,10 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalysClass& working, int measure, Mea
         form_->DetailsCancel();
         details_->hide();
     });
+}
 
+void TotalAnalysAtgard::buildInfoPanel() {
+    auto& u = *ui_;
     // The information panel.
     infoUi_ = std::make_unique<Ui::Info_Screen>();
     info_ = new QFrame(this);
@@ -325,7 +359,10 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalysClass& working, int measure, Mea
         form_->InfoCancel();
         info_->hide();
     });
+}
 
+void TotalAnalysAtgard::buildSummary() {
+    auto& u = *ui_;
     // The summary shows while the mouse rests on its label.
     summaryUi_ = std::make_unique<Ui::Info_Screen_TextRR>();
     summary_ = new QFrame(this);
@@ -334,7 +371,10 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalysClass& working, int measure, Mea
     u.Print_Test->installEventFilter(this);
 
     connect(u.SheildSet, &QPushButton::clicked, this, &TotalAnalysAtgard::fetchHorizon);
+}
 
+void TotalAnalysAtgard::buildTextViewer() {
+    auto& u = *ui_;
     // The text viewer: the name and the imported description, to copy.
     viewerUi_ = std::make_unique<Ui::TextViewer>();
     viewer_ = new QFrame(this);
@@ -360,17 +400,6 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalysClass& working, int measure, Mea
         for (std::size_t i = 0; i < 3; i += 2) viewerTexts[i]->setPlainText(Q(form_->textViewer().text[i]));
         overlay(viewer_);
     });
-
-    connect(u.ok, &QPushButton::clicked, this, &TotalAnalysAtgard::accept);
-    connect(u.Cancel, &QPushButton::clicked, this, &TotalAnalysAtgard::reject);
-    afterAction();
-
-    // Every panel is a child of the window, so one pass covers them all.
-    if (services_.texts) {
-        TranslateDesignCaptions(*this, services_.texts, kCaptions);
-        u.Info_Screen_Text_2->setPlaceholderText(Q(text(837, "Beskrivning")));
-        u.Info_Screen_Text_3->setPlaceholderText(Q(text(10536, "Källa")));
-    }
 }
 
 TotalAnalysAtgard::~TotalAnalysAtgard() = default;

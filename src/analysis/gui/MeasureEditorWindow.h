@@ -83,6 +83,14 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The constructor's steps, in order.
+    void connectHead();
+    void buildGroupPanel();
+    void buildRoomPicker();
+    void buildDetailPanel();
+    void buildInfoPanel();
+    void buildSummary();
+    void buildTextViewer();
     // Language text n, or the built-in Swedish without a language.
     std::string text(int n, const char* swedish) const;
     void buildPage(int index);

@@ -363,6 +363,16 @@ void TotalAnalys::buildResultTables() {
 void TotalAnalys::connectControls() {
     connect(ui_->ok, &QPushButton::clicked, this, &TotalAnalys::accept);
     connect(ui_->Cancel, &QPushButton::clicked, this, &TotalAnalys::reject);
+    connectMethod();
+    connectList();
+    connectSortPanel();
+    connectRun();
+    connectOptionsPanel();
+    connectPricePanel();
+    connectLifePanel();
+}
+
+void TotalAnalys::connectMethod() {
     // Method and composition file.
     QRadioButton* methods[] = {ui_->Analysmetod_0, ui_->Analysmetod_1, ui_->Analysmetod_2};
     for (int k = 0; k < 3; ++k)
@@ -399,6 +409,9 @@ void TotalAnalys::connectControls() {
         s_.session->services().settings.Adress().Project()->SetDir(f->string());
         ui_->BatchRunDescriptionFile->setText(Q(f->string()));
     });
+}
+
+void TotalAnalys::connectList() {
     // The list and its buttons.
     connect(ui_->MeasureList, &QListWidget::currentRowChanged, this, &TotalAnalys::selectionChanged);
     connect(ui_->MeasureList, &QListWidget::itemDoubleClicked, this, &TotalAnalys::editMeasure);
@@ -415,6 +428,9 @@ void TotalAnalys::connectControls() {
     connect(ui_->ValKod_0, &QRadioButton::clicked, this, [this] { form_.ClickValKod(0); });
     connect(ui_->ValKod_1, &QRadioButton::clicked, this, [this] { form_.ClickValKod(1); });
     connect(ui_->Combine_0, &QRadioButton::toggled, this, [this] { refreshEstimate(); });
+}
+
+void TotalAnalys::connectSortPanel() {
     // The sort panel.
     connect(ui_->Sort, &QPushButton::clicked, this, [this] {
         if (form_.sortMode()) return;
@@ -450,6 +466,9 @@ void TotalAnalys::connectControls() {
         setLocked(true);
         SetData();
     });
+}
+
+void TotalAnalys::connectRun() {
     // The run.
     connect(ui_->AutoAnalyse_0, &QPushButton::clicked, this, &TotalAnalys::startRun);
     connect(ui_->AutoAnalyse_1, &QPushButton::clicked, this, &TotalAnalys::reevaluate);
@@ -483,6 +502,9 @@ void TotalAnalys::connectControls() {
         outputButtons_.push_back(b);
     }
     connect(ui_->Resultatlista, &QTableWidget::cellClicked, this, [this](int row, int) { showDetails(row); });
+}
+
+void TotalAnalys::connectOptionsPanel() {
     // The options panel.
     connect(ui_->Option_Command, &QPushButton::clicked, this, [this] { showPanel(OptionsPage); });
     connect(ui_->OptionCancel, &QPushButton::clicked, this, [this] { showPanel(EditPage); });
@@ -506,6 +528,9 @@ void TotalAnalys::connectControls() {
         ui_->SolfangarArea->setEnabled(!on);
         if (on) ui_->SolfangarArea->setText(Q(t));
     });
+}
+
+void TotalAnalys::connectPricePanel() {
     // The price panel.
     connect(ui_->Priser_Command, &QPushButton::clicked, this, [this] { openPricePanel(true); });
     QCheckBox* tariffBoxes[] = {ui_->Taxesystem_Check_0, ui_->Taxesystem_Check_1, ui_->Taxesystem_Check_2};
@@ -534,6 +559,9 @@ void TotalAnalys::connectControls() {
         showPanel(EditPage);
     });
     connect(ui_->PriceCancel, &QPushButton::clicked, this, [this] { showPanel(EditPage); });
+}
+
+void TotalAnalys::connectLifePanel() {
     // The service-life panel.
     connect(ui_->LifeTime_Command, &QPushButton::clicked, this, [this] {
         form_.OpenLifePanel();

@@ -116,6 +116,14 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    // connectControls' groups, in order.
+    void connectMethod();
+    void connectList();
+    void connectSortPanel();
+    void connectRun();
+    void connectOptionsPanel();
+    void connectPricePanel();
+    void connectLifePanel();
     struct RunOutcome;
     void buildMenus();
     void buildLifeRows();

@@ -76,20 +76,7 @@ Total_Simple_Form::Total_Simple_Form(const TotalAnalyse_Simple_Class& keptAnalys
     nameRow->addWidget(name);
     top->addLayout(nameRow);
 
-    // The alternatives table.
-    // Column 0 carries the row box (which variants the diagrams and the
-    // export take), the last column "Välj denna.".
-    table_ = new QTableWidget(0, 6, this);
-    table_->setObjectName("AlternitivList");
-    table_->setHorizontalHeaderLabels({"Namn", "Besparing [kkr]", "Investering [kkr]", QString::fromUtf8("Nuvärde"),
-                                       QString::fromUtf8("Internränta"), QString()});
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (!filling_ && item->column() == 0) form_.SetPicked(item->row() + 1, item->checkState() == Qt::Checked);
-    });
-    table_->hide();
-    top->addWidget(table_);
+    buildTable(top);
 
     // The measure box.
     property_ = new QWidget(this);
@@ -139,6 +126,32 @@ Total_Simple_Form::Total_Simple_Form(const TotalAnalyse_Simple_Class& keptAnalys
     top->addWidget(editBox_);
     top->addStretch();
 
+    buildMenus(top);
+    connectVariant(ground, variant, mName, mDesc, mCost, mUpkeep, mLife, okVariant, cancelVariant);
+    connectPlaces(name, fresh, storePlace, change, kd7, del, up, down, okEdit, cancelEditButton);
+    connectFilesAndOutputs(valuesDiagram, beforeAfter, exportButton);
+    showWorking();
+    resize(900, 600);
+}
+
+void Total_Simple_Form::buildTable(QVBoxLayout* top) {
+    // The alternatives table.
+    // Column 0 carries the row box (which variants the diagrams and the
+    // export take), the last column "Välj denna.".
+    table_ = new QTableWidget(0, 6, this);
+    table_->setObjectName("AlternitivList");
+    table_->setHorizontalHeaderLabels({"Namn", "Besparing [kkr]", "Investering [kkr]", QString::fromUtf8("Nuvärde"),
+                                       QString::fromUtf8("Internränta"), QString()});
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (!filling_ && item->column() == 0) form_.SetPicked(item->row() + 1, item->checkState() == Qt::Checked);
+    });
+    table_->hide();
+    top->addWidget(table_);
+}
+
+void Total_Simple_Form::buildMenus(QVBoxLayout* top) {
     auto* bar = new QMenuBar(this);
     top->setMenuBar(bar);
     QMenu* file = bar->addMenu("Arkiv");
@@ -147,7 +160,10 @@ Total_Simple_Form::Total_Simple_Form(const TotalAnalyse_Simple_Class& keptAnalys
     store_->setObjectName("MNUStore");
     load_ = file->addAction(QString::fromUtf8("Hämta Totalanalys från fil"));
     load_->setObjectName("MNU_Load");
+}
 
+// The ground, a new variant and the measure box.
+void Total_Simple_Form::connectVariant(QPushButton* ground, QPushButton* variant, QLineEdit* mName, QLineEdit* mDesc, QLineEdit* mCost, QLineEdit* mUpkeep, QLineEdit* mLife, QPushButton* okVariant, QPushButton* cancelVariant) {
     connect(ground, &QPushButton::clicked, this, [this] {
         form_.StoreGround(SimpleCalculationOf(session_.project()));
         button("NewMeasure")->show();
@@ -215,6 +231,10 @@ Total_Simple_Form::Total_Simple_Form(const TotalAnalyse_Simple_Class& keptAnalys
         if (editBox_->isVisible()) cancelEdit();
         else property_->hide();
     });
+}
+
+// The analysis's name, a new analysis and the editing box of its places.
+void Total_Simple_Form::connectPlaces(QLineEdit* name, QPushButton* fresh, QPushButton* storePlace, QPushButton* change, QPushButton* kd7, QPushButton* del, QPushButton* up, QPushButton* down, QPushButton* okEdit, QPushButton* cancelEditButton) {
     connect(name, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!filling_) form_.SetName(S(t));
     });
@@ -270,6 +290,10 @@ Total_Simple_Form::Total_Simple_Form(const TotalAnalyse_Simple_Class& keptAnalys
         emit kept(form_.analysis());
     });
     connect(cancelEditButton, &QPushButton::clicked, this, [this] { cancelEdit(); });
+}
+
+// The file menu and the table's outputs.
+void Total_Simple_Form::connectFilesAndOutputs(QPushButton* valuesDiagram, QPushButton* beforeAfter, QPushButton* exportButton) {
     connect(store_, &QAction::triggered, this, [this] {
         FileChoice c;
         c.mode = FileChoice::Mode::Save;
@@ -300,8 +324,6 @@ Total_Simple_Form::Total_Simple_Form(const TotalAnalyse_Simple_Class& keptAnalys
         c.suggestedName = (form_.analysis().Name.empty() ? tx(16863, "Totalanalys") : form_.analysis().Name) + ".xlsx";
         if (const auto f = ui_.chooseFile(c)) exportTable(*f);
     });
-    showWorking();
-    resize(900, 600);
 }
 
 void Total_Simple_Form::useTexts(Texts texts) {

@@ -17,6 +17,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTableWidget;
+class QVBoxLayout;
 class QWidget;
 class QAction;
 
@@ -63,6 +64,12 @@ signals:
     void variantChosen();
 
 private:
+    // The constructor's steps, in order.
+    void buildTable(QVBoxLayout* top);
+    void buildMenus(QVBoxLayout* top);
+    void connectVariant(QPushButton* ground, QPushButton* variant, QLineEdit* mName, QLineEdit* mDesc, QLineEdit* mCost, QLineEdit* mUpkeep, QLineEdit* mLife, QPushButton* okVariant, QPushButton* cancelVariant);
+    void connectPlaces(QLineEdit* name, QPushButton* fresh, QPushButton* storePlace, QPushButton* change, QPushButton* kd7, QPushButton* del, QPushButton* up, QPushButton* down, QPushButton* okEdit, QPushButton* cancelEditButton);
+    void connectFilesAndOutputs(QPushButton* valuesDiagram, QPushButton* beforeAfter, QPushButton* exportButton);
     void showWorking();
     void drawTable();
     void fillPlaces();

@@ -129,6 +129,43 @@ void ExportConstructionsBlock(const InputExportSource& s, const InputExportTexts
     four(875, [&](int d) { return w.number(b.Bv_PortUVal(d)); });
 }
 
+namespace {
+
+// The whole building's loads: each period's and day part's average over the
+// room types, weighted by their area shares.
+void AveragedLoads(Lines& w, const InputExportSource& s, int u, int rooms, bool apart) {
+    const LoadState& l = s.project.loads;
+    double A[4][3][3] = {}, B[4][3][3] = {};  // (j, d, p), 1-based
+    double W = 0;
+    for (int room = 1; room <= rooms; ++room) W += l.Lv_diff_area(room);
+    for (int room = 1; room <= rooms; ++room)
+        for (int per = 1; per <= 2; ++per)
+            for (int j = 1; j <= 3; ++j) {
+                const double share = l.Lv_diff_area(room);
+                const Shema* sc = ScheduleOf(s, j, per, room);
+                for (int d = 1; d <= 2; ++d) {
+                    if (sc) {
+                        A[j][d][per] += sc->Avg(d) * share;
+                        B[j][d][per] += share;
+                    } else {
+                        A[j][d][per] += l.Lv_Load(u, j, d, per, room) * share;
+                        B[j][d][per] += l.Lv_SamEne(u, j, d, per, room) * share;
+                    }
+                }
+            }
+    // No area shares at all: the averages are 0 rather than undefined.
+    for (int j = 1; j <= 3; ++j)
+        for (int per = 1; per <= 2; ++per)
+            for (int d = 1; d <= 2; ++d) {
+                const double a = W != 0 ? A[j][d][per] / W : 0.0, bb = W != 0 ? B[j][d][per] / W : 0.0;
+                w.f(a, "00.00").tab();
+                if (apart) w.f(bb, "00.00").tab();
+            }
+    w.end();
+}
+
+}  // namespace
+
 void ExportInternalHeatBlock(const InputExportSource& s, const InputExportOptions& o, const InputExportTexts& t,
                              std::string& out) {
     const KD7module& p = s.project;
@@ -200,33 +237,7 @@ void ExportInternalHeatBlock(const InputExportSource& s, const InputExportOption
             w.end();
         }
     } else {
-        double A[4][3][3] = {}, B[4][3][3] = {};  // (j, d, p), 1-based
-        double W = 0;
-        for (int room = 1; room <= rooms; ++room) W += l.Lv_diff_area(room);
-        for (int room = 1; room <= rooms; ++room)
-            for (int per = 1; per <= 2; ++per)
-                for (int j = 1; j <= 3; ++j) {
-                    const double share = l.Lv_diff_area(room);
-                    const Shema* sc = ScheduleOf(s, j, per, room);
-                    for (int d = 1; d <= 2; ++d) {
-                        if (sc) {
-                            A[j][d][per] += sc->Avg(d) * share;
-                            B[j][d][per] += share;
-                        } else {
-                            A[j][d][per] += l.Lv_Load(u, j, d, per, room) * share;
-                            B[j][d][per] += l.Lv_SamEne(u, j, d, per, room) * share;
-                        }
-                    }
-                }
-        // No area shares at all: the averages are 0 rather than undefined.
-        for (int j = 1; j <= 3; ++j)
-            for (int per = 1; per <= 2; ++per)
-                for (int d = 1; d <= 2; ++d) {
-                    const double a = W != 0 ? A[j][d][per] / W : 0.0, bb = W != 0 ? B[j][d][per] / W : 0.0;
-                    w.f(a, "00.00").tab();
-                    if (apart) w.f(bb, "00.00").tab();
-                }
-        w.end();
+        AveragedLoads(w, s, u, rooms, apart);
     }
 
     // Every schedule with its switch times.

@@ -133,6 +133,68 @@ void DrawBuilding(Diagram& g, GraphJob& job, UserDialogs* dialogs) {
 
 namespace {
 
+// The indoor diagram's curves in the legend.
+void IndoorCurveEntries(GraphJob& job, int d, int tmax) {
+    CurveRegistry& r = job.registry;
+    const Colour* lc = job.options.LineColor3.data();
+    r.Entry(0, job.Text(1216), job.Text(1215), 0, kWhite);
+    r.Entry(1, job.Text(1267), "°C", kWhite, 0);
+    r.Entry(2, job.Text(2714), "°C", lc[4], kWhite);
+    r.Entry(3, job.Text(2712), "°C", lc[1], kWhite);
+    r.Entry(4, job.Text(2713), "°C", lc[2], kWhite);
+    r.Entry(5, job.Text(2710), "°C", lc[3], kWhite);
+    r.Entry(6, job.Text(2711), "°C", lc[0], kWhite);
+    r.CurveCount = 6;
+    r.Reset(d, 6, tmax);
+}
+
+// The memory of the curves beyond the classes shown: the first and the last class's values.
+void KeepIndoorMemoryEnds(GraphJob& job, int u, int d, int tmin) {
+    const GraphData& a = job.data;
+    GraphMemory& mem = job.memory;
+    auto Tm = [&](int t) { return static_cast<double>(a.Lv_IndoorTempByTemp(u, d + 2, t)); };
+    for (int c = -100; c <= tmin; ++c) {
+        mem.Lv_MemIndoorTemp(d, c) = static_cast<float>(Tm(tmin));
+        mem.Lv_MemLossTemp(d, c) = a.Lv_LossTempByTemp(u, d, tmin);
+        mem.Kv_MemDurationShare(d, c) = 0;
+    }
+    const int c1 = std::clamp(static_cast<int>(std::floor(2 * a.Kv_MaxOutdoorTemp(d))), -100, 100);
+    for (int c = c1; c <= 100; ++c) {
+        mem.Lv_MemIndoorTemp(d, c) = static_cast<float>(Tm(c1));
+        mem.Lv_MemLossTemp(d, c) = a.Lv_LossTempByTemp(u, d, c1);
+        mem.Kv_MemDurationShare(d, c) = 100;
+    }
+}
+
+// The legend beside the curves' ends, one line per curve shown.
+void IndoorEndLegend(Diagram& g, GraphJob& job, int u, int d, int tmax, double lastButOne, double lastOut) {
+    const GraphData& a = job.data;
+    const auto& opt = job.options.DiagOption_m2;
+    auto low = [&](int t) { return t < -100 ? 0.0 : static_cast<double>(a.Lv_IndoorTempByTemp(u, 1, t)); };
+    auto high = [&](int t) { return t < -100 ? 0.0 : static_cast<double>(a.Lv_IndoorTempByTemp(u, 2, t)); };
+    auto sorted = [&](int t) {
+        return t < -100 ? -0.1 : a.Lv_SortedHourTempByTemp(u, 2 - d, t) - 0.1;
+    };
+    const Colour* lc = job.options.LineColor3.data();
+    double y = 43;
+    struct Legend {
+        int option, text, j;
+        double h;
+    };
+    const Legend legend[] = {{7, 2710, 3, sorted(tmax)},      {1, 2711, 0, lastButOne},
+                             {3, 2712, 1, low(tmax)},         {5, 2713, 2, high(tmax) - 0.1},
+                             {9, 2714, 4, lastOut}};
+    for (const Legend& l : legend) {
+        if (opt[static_cast<std::size_t>(l.option)] == 0) continue;
+        const Colour c = lc[l.j];
+        g.SetTextColour(c);
+        g.DrawTextXY(1, 50, y, job.Text(l.text));
+        g.DrawLineXY(105, l.h, 100, l.h, c);
+        y -= 1;
+    }
+    g.SetTextColour(0);
+}
+
 void IndoorCurves(Diagram& g, GraphJob& job, bool printing, bool natural, UserDialogs* dialogs) {
     try {
         const GraphData& a = job.data;
@@ -156,17 +218,7 @@ void IndoorCurves(Diagram& g, GraphJob& job, bool printing, bool natural, UserDi
         EdgeMark(g, 100, 103, Tm(tmax), 0.5, 0);
         g.DrawTextXY(1, 95, Tm(tmax) + 2, OneDecimal(Tm(tmax)));
 
-        if (!natural) {
-            r.Entry(0, job.Text(1216), job.Text(1215), 0, kWhite);
-            r.Entry(1, job.Text(1267), "°C", kWhite, 0);
-            r.Entry(2, job.Text(2714), "°C", lc[4], kWhite);
-            r.Entry(3, job.Text(2712), "°C", lc[1], kWhite);
-            r.Entry(4, job.Text(2713), "°C", lc[2], kWhite);
-            r.Entry(5, job.Text(2710), "°C", lc[3], kWhite);
-            r.Entry(6, job.Text(2711), "°C", lc[0], kWhite);
-            r.CurveCount = 6;
-            r.Reset(d, 6, tmax);
-        }
+        if (!natural) IndoorCurveEntries(job, d, tmax);
         double x0 = 0, m0 = mem.Lv_MemIndoorTemp(d, std::min(100, tmin + 1)), out0 = 0, mean0 = 0;
         bool firstGrey = true;
         auto airChange = [&](int t) {
@@ -231,35 +283,9 @@ void IndoorCurves(Diagram& g, GraphJob& job, bool printing, bool natural, UserDi
             lastMean = Tm(t);
             lastOut = out;
         }
-        for (int c = -100; c <= tmin; ++c) {
-            mem.Lv_MemIndoorTemp(d, c) = static_cast<float>(Tm(tmin));
-            mem.Lv_MemLossTemp(d, c) = a.Lv_LossTempByTemp(u, d, tmin);
-            mem.Kv_MemDurationShare(d, c) = 0;
-        }
-        const int c1 = std::clamp(static_cast<int>(std::floor(2 * a.Kv_MaxOutdoorTemp(d))), -100, 100);
-        for (int c = c1; c <= 100; ++c) {
-            mem.Lv_MemIndoorTemp(d, c) = static_cast<float>(Tm(c1));
-            mem.Lv_MemLossTemp(d, c) = a.Lv_LossTempByTemp(u, d, c1);
-            mem.Kv_MemDurationShare(d, c) = 100;
-        }
+        KeepIndoorMemoryEnds(job, u, d, tmin);
         if (natural) return;
-        double y = 43;
-        struct Legend {
-            int option, text, j;
-            double h;
-        };
-        const Legend legend[] = {{7, 2710, 3, sorted(tmax)},      {1, 2711, 0, lastButOne},
-                                 {3, 2712, 1, low(tmax)},         {5, 2713, 2, high(tmax) - 0.1},
-                                 {9, 2714, 4, lastOut}};
-        for (const Legend& l : legend) {
-            if (opt[static_cast<std::size_t>(l.option)] == 0) continue;
-            const Colour c = lc[l.j];
-            g.SetTextColour(c);
-            g.DrawTextXY(1, 50, y, job.Text(l.text));
-            g.DrawLineXY(105, l.h, 100, l.h, c);
-            y -= 1;
-        }
-        g.SetTextColour(0);
+        IndoorEndLegend(g, job, u, d, tmax, lastButOne, lastOut);
     } catch (const std::exception& e) {
         Report(dialogs, job, 2715, "Module:GLOBAL-Draw*B*Temperatur", e);
     }
@@ -274,12 +300,82 @@ void Draw_B_Temperatur2(Diagram& g, GraphJob& job, bool printing, UserDialogs* d
     IndoorCurves(g, job, printing, true, dialogs);
 }
 
+namespace {
+
+// The building temperatures' curves in the legend.
+void BuildTempCurveEntries(GraphJob& job, int di, int tmax) {
+    CurveRegistry& r = job.registry;
+    r.Entry(0, job.Text(1216), job.Text(1215), 0, kWhite);
+    r.Entry(1, job.Text(1266), "°C", 0xE0E0E0, 0);
+    r.Entry(2, job.Text(1267), "°C", 0xE0E0E0, 0);
+    r.Entry(3, job.Text(1268), "°C", 0, kWhite);
+    r.Entry(4, job.Text(1220), "°C", 0x808080, kWhite);
+    r.Entry(5, job.Text(1220), "°C", 0xFF, kWhite);
+    r.Entry(6, job.Text(1220), "°C", 0xFF0000, kWhite);
+    r.Entry(7, job.Text(1269), "°C", 0, kWhite);
+    r.Entry(8, job.Text(1271), "°C", 0xFF, kWhite);
+    r.Entry(9, job.Text(1270), "°C", 0, kWhite);
+    r.CurveCount = 9;
+    r.Reset(di, 9, tmax);
+}
+
+// The curves of the run kept from before, at class `t`.
+void MemoryCurves(Diagram& g, GraphJob& job, int d, int di, int t, bool steps, double x0, double x, double half,
+                  double& mb0, double& mr0, double& ms0) {
+    const GraphOptions& o = job.options;
+    CurveRegistry& r = job.registry;
+    const GraphMemory& mem = job.memory;
+    const bool whole = d != 1 && d != 2;
+    auto memOf = [&](const ClassRow& row, int t) {
+        return whole ? (14.0 * row(2, t) + 10.0 * row(1, t)) / 24 : static_cast<double>(row(d, t));
+    };
+    if (o.Pl_MemBalanceCurve != 0) {
+        const double y = memOf(mem.Lv_MemLossTemp, t);
+        Segment(g, steps, x0, mb0, x, y, 0xE0E0E0);
+        r.Put(di, 1, t, y, y);
+        mb0 = y;
+    }
+    if (o.Pl_MemRoomTempCurve != 0) {
+        const double y = memOf(mem.Lv_MemIndoorTemp, t);
+        Segment(g, steps, x0, mr0, x, y, 0xE0E0E0);
+        if (whole) r.Put(di, 2, t, y, y);
+        mr0 = y;
+    }
+    if (o.Pl_MemOutdoorCurve != 0) {
+        const double share = memOf(mem.Kv_MemDurationShare, t);
+        if (steps) {
+            g.DrawLineXY(ms0, half - 0.4, ms0, half + 0.1, 0xE0E0E0);
+            g.DrawLineXY(ms0, half + 0.1, share, half + 0.1, 0xE0E0E0);
+        } else {
+            g.DrawLineXY(ms0, half - 0.4, share, half + 0.1, 0xE0E0E0);
+        }
+        r.Put(di, 3, t, share, share);
+        ms0 = share;
+    }
+}
+
+// The debugging mark of the class's state, a line at 46 °C.
+void StateMark(Diagram& g, const GraphData& a, int u, int t, bool steps, double x0, double x) {
+    static constexpr Colour kState[] = {0,        0xE0E0E0, 0xFFFF00, 0xFF0000, 0xFF00, 0xFF,
+                                        0xFF00FF, 0xFF,     0xFFFF,   0xE0E0E0, 0xFF0000, 0xFF00};
+        const int s = static_cast<int>(a.Lv_IndoorTempByTemp(u, 0, t));
+        if (s >= 0 && s <= 11) {
+            const Colour c = kState[s];
+            const bool mark = !steps || s == 0 || s == 1 || s == 2 || s == 3 || s == 5 || s == 7 ||
+                              s == 4 || s >= 9;
+            const bool seg = !steps || s == 6 || s == 8 || s == 4 || s >= 9;
+            if (steps && mark) g.DrawLineXY(x0, 46, x0, 46, c);
+            if (seg) g.DrawLineXY(x0, 46, x, 46, c);
+        }
+}
+
+}  // namespace
+
 void Draw_Build_Temp(Diagram& g, GraphJob& job, bool printing, UserDialogs* dialogs) {
     try {
         const GraphData& a = job.data;
         const GraphOptions& o = job.options;
         CurveRegistry& r = job.registry;
-        const GraphMemory& mem = job.memory;
         const int u = job.USERDAY_I, d = g.context().Pv_DayPart;
         const int di = DayIndex(d);
         const int tmin = a.Kl_FirstTempClass(di), tmax = a.Kl_LastTempClass(di);
@@ -302,9 +398,6 @@ void Draw_Build_Temp(Diagram& g, GraphJob& job, bool printing, UserDialogs* dial
             return whole ? (14.0 * a.Kv_DurationShareByTemp(2, t) + 10.0 * a.Kv_DurationShareByTemp(1, t)) / 24
                          : static_cast<double>(a.Kv_DurationShareByTemp(d, t));
         };
-        auto memOf = [&](const ClassRow& row, int t) {
-            return whole ? (14.0 * row(2, t) + 10.0 * row(1, t)) / 24 : static_cast<double>(row(d, t));
-        };
 
         EdgeMark(g, 0, -3, a.Kv_MinOutdoorTemp(di), 0.5, 0xFF);
         EdgeMark(g, 0, -3, W(tmin), 0.5, 0x8000);
@@ -313,50 +406,15 @@ void Draw_Build_Temp(Diagram& g, GraphJob& job, bool printing, UserDialogs* dial
         EdgeMark(g, 100, 103, Tm(tmax), 0.5, 0);
         g.DrawTextXY(1, 95, Tm(tmax) + 2, OneDecimal(Tm(tmax)));
 
-        r.Entry(0, job.Text(1216), job.Text(1215), 0, kWhite);
-        r.Entry(1, job.Text(1266), "°C", 0xE0E0E0, 0);
-        r.Entry(2, job.Text(1267), "°C", 0xE0E0E0, 0);
-        r.Entry(3, job.Text(1268), "°C", 0, kWhite);
-        r.Entry(4, job.Text(1220), "°C", 0x808080, kWhite);
-        r.Entry(5, job.Text(1220), "°C", 0xFF, kWhite);
-        r.Entry(6, job.Text(1220), "°C", 0xFF0000, kWhite);
-        r.Entry(7, job.Text(1269), "°C", 0, kWhite);
-        r.Entry(8, job.Text(1271), "°C", 0xFF, kWhite);
-        r.Entry(9, job.Text(1270), "°C", 0, kWhite);
-        r.CurveCount = 9;
-        r.Reset(di, 9, tmax);
+        BuildTempCurveEntries(job, di, tmax);
 
-        static constexpr Colour kState[] = {0,        0xE0E0E0, 0xFFFF00, 0xFF0000, 0xFF00, 0xFF,
-                                            0xFF00FF, 0xFF,     0xFFFF,   0xE0E0E0, 0xFF0000, 0xFF00};
         double x0 = 0, mb0 = 0, mr0 = 0, ms0 = 0, tm0 = 0, lo0 = 0, hi0 = 0;
         for (int t = tmin; t <= tmax; ++t) {
             job.Pl_ClassMark(t) = 10;
             const double x = X(t), half = t / 2.0;
             r.Put(di, 0, t, x, x);
             r.Put(di, 9, t, half, half);
-            if (o.Pl_MemBalanceCurve != 0) {
-                const double y = memOf(mem.Lv_MemLossTemp, t);
-                Segment(g, steps, x0, mb0, x, y, 0xE0E0E0);
-                r.Put(di, 1, t, y, y);
-                mb0 = y;
-            }
-            if (o.Pl_MemRoomTempCurve != 0) {
-                const double y = memOf(mem.Lv_MemIndoorTemp, t);
-                Segment(g, steps, x0, mr0, x, y, 0xE0E0E0);
-                if (whole) r.Put(di, 2, t, y, y);
-                mr0 = y;
-            }
-            if (o.Pl_MemOutdoorCurve != 0) {
-                const double share = memOf(mem.Kv_MemDurationShare, t);
-                if (steps) {
-                    g.DrawLineXY(ms0, half - 0.4, ms0, half + 0.1, 0xE0E0E0);
-                    g.DrawLineXY(ms0, half + 0.1, share, half + 0.1, 0xE0E0E0);
-                } else {
-                    g.DrawLineXY(ms0, half - 0.4, share, half + 0.1, 0xE0E0E0);
-                }
-                r.Put(di, 3, t, share, share);
-                ms0 = share;
-            }
+            MemoryCurves(g, job, d, di, t, steps, x0, x, half, mb0, mr0, ms0);
             const double limit = a.Lv_MaxTillatenTemp(u);
             const bool hot = a.Lv_IndoorTempByTemp(u, 2, t) > limit && limit < 500;
             Segment(g, steps, x0, tm0, x, Tm(t), hot ? 0xFF : 0);
@@ -373,17 +431,7 @@ void Draw_Build_Temp(Diagram& g, GraphJob& job, bool printing, UserDialogs* dial
                 r.Put(di, 4, t, hi, hi);
                 lo0 = lo, hi0 = hi;
             }
-            if (o.Pl_DebugFlag0 != 0 && !printing) {
-                const int s = static_cast<int>(a.Lv_IndoorTempByTemp(u, 0, t));
-                if (s >= 0 && s <= 11) {
-                    const Colour c = kState[s];
-                    const bool mark = !steps || s == 0 || s == 1 || s == 2 || s == 3 || s == 5 || s == 7 ||
-                                      s == 4 || s >= 9;
-                    const bool seg = !steps || s == 6 || s == 8 || s == 4 || s >= 9;
-                    if (steps && mark) g.DrawLineXY(x0, 46, x0, 46, c);
-                    if (seg) g.DrawLineXY(x0, 46, x, 46, c);
-                }
-            }
+            if (o.Pl_DebugFlag0 != 0 && !printing) StateMark(g, a, u, t, steps, x0, x);
             x0 = x;
             tm0 = Tm(t);
         }
@@ -434,6 +482,111 @@ Colour StateColour(int s, bool stepsZeroWhite) {
     }
 }
 
+
+// The frame's marks and the curves' legend of the climate-control diagram.
+void KlimatFTempLegend(Diagram& g, GraphJob& job, int u, int d, int tmin, int tmax, bool air, double dim) {
+    const GraphData& a = job.data;
+    CurveRegistry& r = job.registry;
+    EdgeMark(g, 0, -3, a.Kv_OutdoorTempByTemp(d, tmin), 0.3, RGB(0, 0, 255));
+    EdgeMark(g, 100, 103, a.Lv_Curve11ByTemp(u, d, tmax), 0.3, RGB(192, 64, 0));
+    EdgeMark(g, 100, 103, a.Kv_OutdoorTempByTemp(d, tmax), 0.3, RGB(255, 0, 0));
+    const double mark = a.Lv_MinTillatenTemp(u);
+    g.DrawLineXY(a.Lv_MarkPosition(d), mark - 5, a.Lv_MarkPosition(d), mark + 5, RGB(255, 0, 0));
+    g.DrawLineXY(0, 40, 100, 40, 0xFF);
+    g.DrawLineXY(100, 40, 100, 45, 0xFF);
+    g.DrawLineXY(100, 45, 0, 45, 0xFF);
+    g.DrawLineXY(0, 45, 0, 40, 0xFF);
+    for (int i = 4; i <= 7; ++i) g.DrawLineXY(a.Lv_BandLimits(i), 40, a.Lv_BandLimits(i), 45, 0xFF);
+    if (air) g.DrawTextXY(1, 50, 38, job.Text(2717) + DesignFlowText(dim) + " l/s·m²");
+
+    const Colour white = kWhite;
+    r.Entry(0, job.Text(1216), job.Text(1215), 0, white);
+    const int names[] = {0, 1217, 1218, 1219, 1220, 1221, 1222, 1223, 1224, 1225, 1226, 1231, 1232, 1234, 1236};
+    const Colour colours[] = {0,
+                              0,
+                              0,
+                              0,
+                              RGB(128, 128, 128),
+                              0,
+                              RGB(192, 192, 0),
+                              RGB(192, 192, 0),
+                              RGB(0, 0, 255),
+                              RGB(0, 0, 255),
+                              RGB(255, 0, 0),
+                              RGB(128, 128, 128),
+                              RGB(0, 128, 0),
+                              RGB(255, 0, 255),
+                              RGB(0, 255, 255)};
+    for (int k = 1; k <= 14; ++k)
+        r.Entry(k, job.Text(names[k]), k == 1 ? "l/s,m2" : k == 14 ? "%" : "°C", colours[k], white);
+    r.Entry(15, "ReheatTemp - 0.2", "°C", 0, white);
+    r.CurveCount = 15;
+    r.Reset(d, 15, tmax);
+}
+
+// The process of the air-handling unit that the diagram shows, as a line at the class.
+void ProcessLine(Diagram& g, const GraphData& a, int u, int t, int process, bool regen, double x, double out,
+                 double room, double c8, double c9, double c11, double c12) {
+    switch (process) {
+    case 0:
+        if (c9 > out) g.DrawLineXY(x, c9, x, out, 0xFF);
+        else if (!(room > out) && regen) g.DrawLineXY(x, c9, x, out, 0xFF0000);
+        break;
+    case 1:
+        if (c8 > c9) g.DrawLineXY(x, c8, x, c9, 0xFF);
+        break;
+    case 2:
+        if (out > c8) {
+            if (regen && out > room) {
+                const double rr = room + (out - room) * (1 - a.Lv_RecoveryEffByTemp(u, t) / 100);
+                g.DrawLineXY(x, c8, x, rr, 0xFF0000);
+                g.DrawLineXY(x, out, x, c11, 0xFF0000);
+            } else {
+                g.DrawLineXY(x, c8, x, c11, 0xFF0000);
+            }
+        }
+        break;
+    case 3:
+        if (c12 > c8) g.DrawLineXY(x, c12, x, c8, 0xFF);
+        break;
+    case 4: g.DrawLineXY(x, c12, x, room, 0xFF0000); break;
+    default: break;
+    }
+}
+
+// The air's state at the class, and the band below the flow curve.
+void AirStateLines(Diagram& g, const GraphData& a, int d, int t, bool steps, double x0, double h0, double x,
+                   double h) {
+    const int state = a.Lv_AirStateByTemp(t);
+    if (steps) {
+        if (state == 0) {
+            g.DrawLineXY(x0, h0, x0, h, kWhite);
+            g.DrawLineXY(x0, h, x, h, 0xE0E0E0);
+        } else if (const Colour c = StateColour(state, true); c >= 0) {
+            Segment(g, true, x0, h0, x, h, c);
+        }
+    } else if (const Colour c = StateColour(state, false); c >= 0) {
+        g.DrawLineXY(x0, h0, x, h, c);
+    }
+    const double l4 = a.Lv_BandLimits(4), l5 = a.Lv_BandLimits(5), l7 = a.Lv_BandLimits(7);
+    if (d == 1) {
+        if (x >= l4) g.DrawLineXY(x, h, x, 40, 0xFF);
+        if (x < l5) g.DrawLineXY(x, h, x, 40, 0xFF0000);
+    } else {
+        g.DrawLineXY(x, h, x, 40, x >= l7 ? 0xFF : 0xFF0000);
+    }
+}
+
+// The diagram's notes under the curves.
+void KlimatFTempNotes(Diagram& g, GraphJob& job, bool full) {
+    g.DrawTextXY(1, 50, -20, job.Text(2719));
+    if (full) {
+        g.DrawTextXY(1, 50, -17.5, job.Text(7567));
+        g.DrawTextXY(1, 50, -22.5, job.Text(2720));
+        g.DrawTextXY(1, 50, -25, job.Text(2721));
+        g.DrawTextXY(1, 50, -27.5, job.Text(2722));
+    }
+}
 }  // namespace
 
 std::string DesignFlowCaption(double q) { return DesignFlowText(q); }
@@ -453,41 +606,7 @@ void Draw_Klimat_FTemp(Diagram& g, GraphJob& job, int process, UserDialogs* dial
         const double dim = a.Bv_SupplyAirFlow_Dim(u);
         const bool curves67 = a.Lv_CurveOptions(u) == 1;
 
-        EdgeMark(g, 0, -3, a.Kv_OutdoorTempByTemp(d, tmin), 0.3, RGB(0, 0, 255));
-        EdgeMark(g, 100, 103, a.Lv_Curve11ByTemp(u, d, tmax), 0.3, RGB(192, 64, 0));
-        EdgeMark(g, 100, 103, a.Kv_OutdoorTempByTemp(d, tmax), 0.3, RGB(255, 0, 0));
-        const double mark = a.Lv_MinTillatenTemp(u);
-        g.DrawLineXY(a.Lv_MarkPosition(d), mark - 5, a.Lv_MarkPosition(d), mark + 5, RGB(255, 0, 0));
-        g.DrawLineXY(0, 40, 100, 40, 0xFF);
-        g.DrawLineXY(100, 40, 100, 45, 0xFF);
-        g.DrawLineXY(100, 45, 0, 45, 0xFF);
-        g.DrawLineXY(0, 45, 0, 40, 0xFF);
-        for (int i = 4; i <= 7; ++i) g.DrawLineXY(a.Lv_BandLimits(i), 40, a.Lv_BandLimits(i), 45, 0xFF);
-        if (air) g.DrawTextXY(1, 50, 38, job.Text(2717) + DesignFlowText(dim) + " l/s·m²");
-
-        const Colour white = kWhite;
-        r.Entry(0, job.Text(1216), job.Text(1215), 0, white);
-        const int names[] = {0, 1217, 1218, 1219, 1220, 1221, 1222, 1223, 1224, 1225, 1226, 1231, 1232, 1234, 1236};
-        const Colour colours[] = {0,
-                                  0,
-                                  0,
-                                  0,
-                                  RGB(128, 128, 128),
-                                  0,
-                                  RGB(192, 192, 0),
-                                  RGB(192, 192, 0),
-                                  RGB(0, 0, 255),
-                                  RGB(0, 0, 255),
-                                  RGB(255, 0, 0),
-                                  RGB(128, 128, 128),
-                                  RGB(0, 128, 0),
-                                  RGB(255, 0, 255),
-                                  RGB(0, 255, 255)};
-        for (int k = 1; k <= 14; ++k)
-            r.Entry(k, job.Text(names[k]), k == 1 ? "l/s,m2" : k == 14 ? "%" : "°C", colours[k], white);
-        r.Entry(15, "ReheatTemp - 0.2", "°C", 0, white);
-        r.CurveCount = 15;
-        r.Reset(d, 15, tmax);
+        KlimatFTempLegend(g, job, u, d, tmin, tmax, air, dim);
 
         auto band = [&](int t) {
             if (dim == 0) return 40.0;
@@ -513,51 +632,10 @@ void Draw_Klimat_FTemp(Diagram& g, GraphJob& job, int process, UserDialogs* dial
             const double c13 = a.Lv_Curve13ByTemp(u, d + 2, t);
             const double c11 = a.Lv_Curve11ByTemp(u, d, t), c12 = a.Lv_Curve12ByTemp(u, d, t);
             if (full && flow > 0) {
-                switch (process) {
-                case 0:
-                    if (c9 > out) g.DrawLineXY(x, c9, x, out, 0xFF);
-                    else if (!(room > out) && regen) g.DrawLineXY(x, c9, x, out, 0xFF0000);
-                    break;
-                case 1:
-                    if (c8 > c9) g.DrawLineXY(x, c8, x, c9, 0xFF);
-                    break;
-                case 2:
-                    if (out > c8) {
-                        if (regen && out > room) {
-                            const double rr = room + (out - room) * (1 - a.Lv_RecoveryEffByTemp(u, t) / 100);
-                            g.DrawLineXY(x, c8, x, rr, 0xFF0000);
-                            g.DrawLineXY(x, out, x, c11, 0xFF0000);
-                        } else {
-                            g.DrawLineXY(x, c8, x, c11, 0xFF0000);
-                        }
-                    }
-                    break;
-                case 3:
-                    if (c12 > c8) g.DrawLineXY(x, c12, x, c8, 0xFF);
-                    break;
-                case 4: g.DrawLineXY(x, c12, x, room, 0xFF0000); break;
-                default: break;
-                }
+                ProcessLine(g, a, u, t, process, regen, x, out, room, c8, c9, c11, c12);
             }
             if (air) {
-                const int state = a.Lv_AirStateByTemp(t);
-                if (steps) {
-                    if (state == 0) {
-                        g.DrawLineXY(x0, h0, x0, h, kWhite);
-                        g.DrawLineXY(x0, h, x, h, 0xE0E0E0);
-                    } else if (const Colour c = StateColour(state, true); c >= 0) {
-                        Segment(g, true, x0, h0, x, h, c);
-                    }
-                } else if (const Colour c = StateColour(state, false); c >= 0) {
-                    g.DrawLineXY(x0, h0, x, h, c);
-                }
-                const double l4 = a.Lv_BandLimits(4), l5 = a.Lv_BandLimits(5), l7 = a.Lv_BandLimits(7);
-                if (d == 1) {
-                    if (x >= l4) g.DrawLineXY(x, h, x, 40, 0xFF);
-                    if (x < l5) g.DrawLineXY(x, h, x, 40, 0xFF0000);
-                } else {
-                    g.DrawLineXY(x, h, x, 40, x >= l7 ? 0xFF : 0xFF0000);
-                }
+                AirStateLines(g, a, d, t, steps, x0, h0, x, h);
                 if (steps) {
                     const double lo = a.Lv_IndoorTempByTemp(u, 1, t), hi = a.Lv_IndoorTempByTemp(u, 2, t);
                     if (room - lo > 0.001) r.Put(d, 2, t, lo, lo);
@@ -630,13 +708,7 @@ void Draw_Klimat_FTemp(Diagram& g, GraphJob& job, int process, UserDialogs* dial
             x0 = x, out0 = out, c13p = c13, blk0 = blk, room0 = room, c6p = c6, c7p = c7, c8p = c8, c9p = c9;
             c11p = c11, c12p = c12, h0 = h, c14p = c14;
         }
-        g.DrawTextXY(1, 50, -20, job.Text(2719));
-        if (full) {
-            g.DrawTextXY(1, 50, -17.5, job.Text(7567));
-            g.DrawTextXY(1, 50, -22.5, job.Text(2720));
-            g.DrawTextXY(1, 50, -25, job.Text(2721));
-            g.DrawTextXY(1, 50, -27.5, job.Text(2722));
-        }
+        KlimatFTempNotes(g, job, full);
     } catch (const std::exception& e) {
         Report(dialogs, job, 2715, "Module:GLOBAL-Draw_Klimat_FTemp", e);
     }

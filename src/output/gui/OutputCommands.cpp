@@ -1,6 +1,7 @@
 #include "output/gui/OutputCommands.h"
 
 #include "ui/commands/CommandHost.h"
+#include "ui/commands/CommandRows.h"
 #include "ui/commands/CommandTable.h"
 #include "platform/gui/PageSurfaces.h"
 #include <QMainWindow>
@@ -77,8 +78,28 @@ class OutputCommands final : public CommandContext {
 public:
     using CommandContext::CommandContext;
     void Register(CommandTable& c);
+    static std::span<const CommandRow<OutputCommands>> rows();
 
 private:
+    // A ticked item is a state, not a switch: the click that Qt takes as a
+    // toggle is undone and the tick before it decides.
+    void exportToSpreadsheet();
+    // The curve exports: window-modal, so the main window waits while one is open.
+    void openCurves(bool eight);
+    void openCurves12() { openCurves(true); }
+    void openCurves6() { openCurves(false); }
+    // "Exportera kortfattad data": the short summary as a workbook, or A1:B27 to the clipboard.
+    void exportShort(const std::string& unitText);
+    void exportShortSummary() { exportShort("kWh/" + text(736)); }
+    // The single fast export item runs the export the settings chose.
+    void fastExport();
+    // Modal: the main window waits while the export is chosen.
+    void openInputExport();
+    void openVariableTable();
+    // The project's notes, plain or formatted; OK marks the project changed.
+    void openNotes();
+    // From the developer launcher: the report generator.
+    void openReportGenerate();
     // `quick`: the menu item's tick, the result window's export without a dialog.
     void openSpreadsheetExport(bool quick);
     // The report generator's run window, filled with an instruction and its
@@ -90,192 +111,197 @@ private:
     std::shared_ptr<TextTable> exportTexts_;  // the language texts of the last export's cells
 };
 
-void OutputCommands::Register(CommandTable& c) {
-    if (s_.session)
-        c["MNUExportExcel"] = [this] {
-            // A ticked item is a state, not a switch: the click that Qt takes
-            // as a toggle is undone and the tick before it decides.
-            bool quick = false;
-            if (QAction* a = item("MNUExportExcel"); a && a->isCheckable()) {
-                quick = !a->isChecked();
-                a->setChecked(quick);
-            }
-            openSpreadsheetExport(quick);
-        };
-    // The curve exports: window-modal, so the main window waits while one is open.
-    auto openCurves = [this](bool eight) {
-        if (!s_.session || !s_.texts) return;
-        const std::string name = eight ? "ExportFK12" : "ExportFK";
-        QPointer<QDialog>& w = host_.windowPlace(name);
-        if (!w) {
-            auto* memory = window()->findChild<CurveExportMemory*>("CurveExportMemory", Qt::FindDirectChildrenOnly);
-            if (!memory) memory = new CurveExportMemory(window());
-            CurveExportServices e;
-            e.texts = s_.texts;
-            e.ui = &s_.session->services().ui;
-            e.remembered = &memory->choices;
-            e.decimalSign = decimalChar();
-            e.folder = s_.session->files().Ps_ProjectPath;
-            e.toClipboard = [](const std::string& t) { QGuiApplication::clipboard()->setText(QString::fromStdString(t)); };
-            e.openDocument = [](const std::filesystem::path& file) {
-                QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
-            };
-            auto tables = CurveTablesOf(s_.session->project());
-            if (eight) w = new ExportFK12(std::move(tables), std::move(e), window());
-            else w = new ExportFK(std::move(tables), std::move(e), window());
-            w->setAttribute(Qt::WA_DeleteOnClose);
-            w->setWindowModality(Qt::WindowModal);
-            QObject::connect(w, &QDialog::finished, window(), [this, name] { host_.forgetWindow(name); });
-        }
-        w->show();
-        w->raise();
-        w->activateWindow();
+void OutputCommands::Register(CommandTable& c) { addRows(c, "output", rows()); }
+
+std::span<const CommandRow<OutputCommands>> OutputCommands::rows() {
+    using R = OutputCommands;
+    using N = CommandNeeds;
+    static constexpr CommandRow<R> kRows[] = {
+        {"MNUExportExcel", &R::exportToSpreadsheet, N::Project},
+        {"MNUFileExportKurvs", &R::openCurves12, N::Project},
+        {"MNUFileExportKurvs6", &R::openCurves6, N::Project},
+        {"MNUShort", &R::exportShortSummary, N::Project},
+        {"MNUFileExport_M", &R::fastExport},
+        {"MNUFileExportIndata", &R::openInputExport, N::Project | N::Settings | N::ModalParent},
+        {"MNU_exportfil", &R::openVariableTable, N::Project},
+        {"MNUNotes", &R::openNotes, N::Project | N::Settings},
+        {"ReportGenerate", &R::openReportGenerate, N::Project | N::Settings | N::Road},
     };
-    // "Exportera kortfattad data": the short summary as a workbook, or A1:B27 to the clipboard.
-    auto exportShort = [this](const std::string& unitText) {
-        if (!s_.session || !s_.texts) return;
-        UserDialogs& ui = s_.session->services().ui;
-        const ShortSummary summary =
-            CollectShortSummary(s_.session->project(), s_.session->services().heatPlants, s_.session->services().text);
-        const auto cells = ShortSummaryCells(summary, *s_.texts, s_.session->files().Ps_AktuelProjectFile, unitText);
-        if (s_.settings && s_.settings->ExcelExportToClipboard == 1) {
-            // The top-left block as text and as a table; no workbook is written.
-            auto* data = new QMimeData;
-            data->setText(QString::fromStdString(ShortSummaryClipboardText(cells)));
-            data->setHtml(QString::fromStdString(ShortSummaryClipboardHtml(cells)));
-            QGuiApplication::clipboard()->setMimeData(data);
-            return;
-        }
-        FileChoice choice;
-        choice.mode = FileChoice::Mode::Save;
-        choice.title = text(6130);
-        choice.filter = "Excel (*.xlsx)|*.xlsx";
-        choice.folder = s_.session->files().Ps_ProjectPath;
-        choice.suggestedName = "*.xlsx";
-        auto file = ui.chooseFile(choice);
-        if (!file || file->empty()) return;
-        if (!file->has_extension()) *file += ".xlsx";
-        try {
-            WriteShortSummaryWorkbook(*file, cells, text(14695));
-        } catch (const std::exception& e) {
-            ui.message(e.what(), text(6130), MessageIcon::Critical);
-            return;
-        }
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file->string())));
-    };
-    if (s_.session && s_.texts) {
-        c["MNUFileExportKurvs"] = [openCurves] { openCurves(true); };
-        c["MNUFileExportKurvs6"] = [openCurves] { openCurves(false); };
-        c["MNUShort"] = [this, exportShort] { exportShort("kWh/" + text(736)); };
+    return kRows;
+}
+
+void OutputCommands::exportToSpreadsheet() {
+    bool quick = false;
+    if (QAction* a = item("MNUExportExcel"); a && a->isCheckable()) {
+        quick = !a->isChecked();
+        a->setChecked(quick);
     }
-    // The single fast export item runs the export the settings chose.
-    c["MNUFileExport_M"] = [this, openCurves] {
-        const int one = ui_.Pl_ExportChoice(0);
-        if (one == 1) {
-            if (QAction* a = item("MNUFileExportIndata")) a->trigger();
-        } else if (one == 2 && s_.session && s_.texts) openCurves(true);
-        else if (one == 3 && s_.session) {
-            const QAction* a = item("MNUExportExcel");
-            openSpreadsheetExport(a && a->isChecked());
-        }
-        else if (s_.session) s_.session->services().ui.message(text(9153), "KD7", MessageIcon::Information);
-    };
-    if (s_.session && s_.settings)
-        c["MNUFileExportIndata"] = [this] {
-            // Modal: the main window waits while the export is chosen.
-            showProgramWindow("Exportf", [this]() -> QDialog* {
-                ExportfServices e;
-                e.source = [this] {
-                    KD7module& p = s_.session->project();
-                    return InputExportSource{p, &s_.settings->GS(), p.run.USERDAY_I};
-                };
-                e.texts.languageText = [this](int n) { return text(n); };
-                e.texts.decimalSign = !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : ',';
-                e.texts.yearWord = s_.settings->Language().YearWord();
-                e.table = s_.texts;
-                e.ui = &s_.session->services().ui;
-                if (const auto& folder = s_.settings->Adress().Project()) e.folder = folder->Dir;
-                e.rememberFolder = [this](const std::filesystem::path& file) {
-                    if (const auto& folder = s_.settings->Adress().Project()) folder->SetDir(file.string());
-                };
-                auto* w = new ExportfWindow(std::move(e), window());
-                w->setObjectName("Exportf");
-                return w;
-            }, true);
+    openSpreadsheetExport(quick);
+}
+
+void OutputCommands::openCurves(bool eight) {
+    if (!s_.session || !s_.texts) return;
+    const std::string name = eight ? "ExportFK12" : "ExportFK";
+    QPointer<QDialog>& w = host_.windowPlace(name);
+    if (!w) {
+        auto* memory = window()->findChild<CurveExportMemory*>("CurveExportMemory", Qt::FindDirectChildrenOnly);
+        if (!memory) memory = new CurveExportMemory(window());
+        CurveExportServices e;
+        e.texts = s_.texts;
+        e.ui = &s_.session->services().ui;
+        e.remembered = &memory->choices;
+        e.decimalSign = decimalChar();
+        e.folder = s_.session->files().Ps_ProjectPath;
+        e.toClipboard = [](const std::string& t) { QGuiApplication::clipboard()->setText(QString::fromStdString(t)); };
+        e.openDocument = [](const std::filesystem::path& file) {
+            QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
         };
-    if (s_.session)
-        c["MNU_exportfil"] = [this] {
-            showProgramWindow("Export", [this]() -> QDialog* {
-                const char sign = decimalChar();
-                auto* w = new VariableTableWindow(ComposeVariableTable(s_.session->project(), [this](int n) { return text(n); }),
-                                                  s_.dataFolder / "KD7_VAR.TXT", sign, s_.texts,
-                                                  &s_.session->services().ui, window());
-                w->setObjectName("Export");
-                return w;
-            }, false);
-        };
-    if (s_.session && s_.settings) {
-        // The project's notes, plain or formatted; OK marks the project changed.
-        c["MNUNotes"] = [this] {
-            showProgramWindow("Notes", [this]() -> QDialog* {
-                NotesServices svc;
-                svc.ui = &s_.session->services().ui;
-                svc.record = [this]() -> ProjectRecord& { return s_.session->project().record; };
-                svc.files = [this]() -> FileState& { return s_.session->files(); };
-                svc.timeStamp = [] { return NotesTimeStamp(std::chrono::system_clock::now()); };
-                svc.markChanged = [this] { s_.session->SetChangeTime(); };
-                svc.text = [this](int n) { return text(n); };
-                svc.print = [this](const std::function<void(QtDrawingSurface&)>& draw) {
-                    QPrinter printer;
-                    QPrintDialog dialog(&printer, window());
-                    if (dialog.exec() != QDialog::Accepted) return false;
-                    PrinterPageSurface page(printer);
-                    draw(page);
-                    return page.endDocument();
-                };
-                return new Notes(std::move(svc), window());
-            }, false);
-        };
+        auto tables = CurveTablesOf(s_.session->project());
+        if (eight) w = new ExportFK12(std::move(tables), std::move(e), window());
+        else w = new ExportFK(std::move(tables), std::move(e), window());
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->setWindowModality(Qt::WindowModal);
+        QObject::connect(w, &QDialog::finished, window(), [this, name] { host_.forgetWindow(name); });
     }
-    // From the developer launcher: the report generator.
-    if (s_.session && s_.settings)
-        c["ReportGenerate"] = [this] {
-            showProgramWindow("ReportGenerate", [this]() -> QDialog* {
-                ReportGenerateServices svc;
-                svc.ui = &s_.session->services().ui;
-                svc.text = [this](int n) { return text(n); };
-                svc.reportsFolder = PathFromStored(
-                    s_.session->services().settings.Adress().Reports()->Dir);
-                svc.sources = [this] {
-                    ReportSources src;
-                    src.project = &s_.session->project();
-                    return src;
-                };
-                svc.openRun = [this](const std::filesystem::path& definition,
-                                     const std::filesystem::path& templateFile, bool run) {
-                    openReportRun(definition, templateFile, run);
-                };
-                svc.openDocument = [this](const std::filesystem::path& f) {
-                    return s_.openWithDesktop && s_.openWithDesktop(f.string());
-                };
-                svc.receive = [this](const ReportDefinition& d) {
-                    // The workers take the open session's texts and language and read no language file.
-                    const HeadlessOptions o = WorkerOptionsOf(*s_.session);
-                    return ReadReportData(d, s_.session->project(),
-                                          s_.session->services().settings.Language(),
-                                          HeadlessJobSessions(o));
-                };
-                svc.projectChanged = [this] { return s_.session->Changed(); };
-                svc.saveProject = [this] { return s_.session->Save(); };
-                svc.settings = &s_.session->services().settings;
-                svc.present = [this](const ReportDefinition& d) {
-                    return ReportSlotOf(d, s_.session->project(),
-                                        s_.session->services().settings.Language(),
-                                        "Present");
-                };
-                return new ReportGenerate(std::move(svc), window());
-            }, false);
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+void OutputCommands::exportShort(const std::string& unitText) {
+    if (!s_.session || !s_.texts) return;
+    UserDialogs& ui = s_.session->services().ui;
+    const ShortSummary summary =
+        CollectShortSummary(s_.session->project(), s_.session->services().heatPlants, s_.session->services().text);
+    const auto cells = ShortSummaryCells(summary, *s_.texts, s_.session->files().Ps_AktuelProjectFile, unitText);
+    if (s_.settings && s_.settings->ExcelExportToClipboard == 1) {
+        // The top-left block as text and as a table; no workbook is written.
+        auto* data = new QMimeData;
+        data->setText(QString::fromStdString(ShortSummaryClipboardText(cells)));
+        data->setHtml(QString::fromStdString(ShortSummaryClipboardHtml(cells)));
+        QGuiApplication::clipboard()->setMimeData(data);
+        return;
+    }
+    FileChoice choice;
+    choice.mode = FileChoice::Mode::Save;
+    choice.title = text(6130);
+    choice.filter = "Excel (*.xlsx)|*.xlsx";
+    choice.folder = s_.session->files().Ps_ProjectPath;
+    choice.suggestedName = "*.xlsx";
+    auto file = ui.chooseFile(choice);
+    if (!file || file->empty()) return;
+    if (!file->has_extension()) *file += ".xlsx";
+    try {
+        WriteShortSummaryWorkbook(*file, cells, text(14695));
+    } catch (const std::exception& e) {
+        ui.message(e.what(), text(6130), MessageIcon::Critical);
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file->string())));
+}
+
+void OutputCommands::fastExport() {
+    const int one = ui_.Pl_ExportChoice(0);
+    if (one == 1) {
+        if (QAction* a = item("MNUFileExportIndata")) a->trigger();
+    } else if (one == 2 && s_.session && s_.texts) openCurves(true);
+    else if (one == 3 && s_.session) {
+        const QAction* a = item("MNUExportExcel");
+        openSpreadsheetExport(a && a->isChecked());
+    }
+    else if (s_.session) s_.session->services().ui.message(text(9153), "KD7", MessageIcon::Information);
+}
+
+void OutputCommands::openInputExport() {
+    showProgramWindow("Exportf", [this]() -> QDialog* {
+        ExportfServices e;
+        e.source = [this] {
+            KD7module& p = s_.session->project();
+            return InputExportSource{p, &s_.settings->GS(), p.run.USERDAY_I};
         };
+        e.texts.languageText = [this](int n) { return text(n); };
+        e.texts.decimalSign = !s_.settings->DecimalSign.empty() ? s_.settings->DecimalSign[0] : ',';
+        e.texts.yearWord = s_.settings->Language().YearWord();
+        e.table = s_.texts;
+        e.ui = &s_.session->services().ui;
+        if (const auto& folder = s_.settings->Adress().Project()) e.folder = folder->Dir;
+        e.rememberFolder = [this](const std::filesystem::path& file) {
+            if (const auto& folder = s_.settings->Adress().Project()) folder->SetDir(file.string());
+        };
+        auto* w = new ExportfWindow(std::move(e), window());
+        w->setObjectName("Exportf");
+        return w;
+    }, true);
+}
+
+void OutputCommands::openVariableTable() {
+    showProgramWindow("Export", [this]() -> QDialog* {
+        const char sign = decimalChar();
+        auto* w = new VariableTableWindow(ComposeVariableTable(s_.session->project(), [this](int n) { return text(n); }),
+                                          s_.dataFolder / "KD7_VAR.TXT", sign, s_.texts,
+                                          &s_.session->services().ui, window());
+        w->setObjectName("Export");
+        return w;
+    }, false);
+}
+
+void OutputCommands::openNotes() {
+    showProgramWindow("Notes", [this]() -> QDialog* {
+        NotesServices svc;
+        svc.ui = &s_.session->services().ui;
+        svc.record = [this]() -> ProjectRecord& { return s_.session->project().record; };
+        svc.files = [this]() -> FileState& { return s_.session->files(); };
+        svc.timeStamp = [] { return NotesTimeStamp(std::chrono::system_clock::now()); };
+        svc.markChanged = [this] { s_.session->SetChangeTime(); };
+        svc.text = [this](int n) { return text(n); };
+        svc.print = [this](const std::function<void(QtDrawingSurface&)>& draw) {
+            QPrinter printer;
+            QPrintDialog dialog(&printer, window());
+            if (dialog.exec() != QDialog::Accepted) return false;
+            PrinterPageSurface page(printer);
+            draw(page);
+            return page.endDocument();
+        };
+        return new Notes(std::move(svc), window());
+    }, false);
+}
+
+void OutputCommands::openReportGenerate() {
+    showProgramWindow("ReportGenerate", [this]() -> QDialog* {
+        ReportGenerateServices svc;
+        svc.ui = &s_.session->services().ui;
+        svc.text = [this](int n) { return text(n); };
+        svc.reportsFolder = PathFromStored(
+            s_.session->services().settings.Adress().Reports()->Dir);
+        svc.sources = [this] {
+            ReportSources src;
+            src.project = &s_.session->project();
+            return src;
+        };
+        svc.openRun = [this](const std::filesystem::path& definition,
+                             const std::filesystem::path& templateFile, bool run) {
+            openReportRun(definition, templateFile, run);
+        };
+        svc.openDocument = [this](const std::filesystem::path& f) {
+            return s_.openWithDesktop && s_.openWithDesktop(f.string());
+        };
+        svc.receive = [this](const ReportDefinition& d) {
+            // The workers take the open session's texts and language and read no language file.
+            const HeadlessOptions o = WorkerOptionsOf(*s_.session);
+            return ReadReportData(d, s_.session->project(),
+                                  s_.session->services().settings.Language(),
+                                  HeadlessJobSessions(o));
+        };
+        svc.projectChanged = [this] { return s_.session->Changed(); };
+        svc.saveProject = [this] { return s_.session->Save(); };
+        svc.settings = &s_.session->services().settings;
+        svc.present = [this](const ReportDefinition& d) {
+            return ReportSlotOf(d, s_.session->project(),
+                                s_.session->services().settings.Language(),
+                                "Present");
+        };
+        return new ReportGenerate(std::move(svc), window());
+    }, false);
 }
 
 void OutputCommands::openSpreadsheetExport(bool quick) {
@@ -351,5 +377,7 @@ void RegisterOutputCommands(CommandTable& table, CommandHost& host) {
     table.keep(self);
     self->Register(table);
 }
+
+std::vector<CommandListing> OutputCommandRows() { return ListRows<OutputCommands>("output", OutputCommands::rows()); }
 
 }  // namespace kd7

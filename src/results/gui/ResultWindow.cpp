@@ -93,6 +93,19 @@ const QColor kSeriesColours[] = {QColor(0x80, 0x80, 0xff), QColor(0xff, 0xd0, 0x
 ResultWindow::ResultWindow(ResultPresenter& presenter, QWidget* parent)
     : QWidget(parent), presenter_(presenter), ui_(std::make_unique<Ui::ResultWindow>()) {
     ui_->setupUi(this);
+    buildDiagramControls();
+    buildNumbersPanel();
+    buildViewButtons();
+    buildRegulationHelp();
+    buildExplanationBox();
+    buildReadOut();
+    buildPrinting();
+    translateCaptions();
+    refresh();
+}
+
+// The bar chart, the diagram pictures and the diagram type's choice.
+void ResultWindow::buildDiagramControls() {
     chart_ = new QChartView(ui_->ChartHolder);
     chart_->setObjectName(QStringLiteral("ChartEP"));
     chart_->setRenderHint(QPainter::Antialiasing);
@@ -133,7 +146,10 @@ ResultWindow::ResultWindow(ResultPresenter& presenter, QWidget* parent)
                                                           QStringLiteral("PDF (*.pdf)"));
         if (!path.isEmpty()) printDiagramToPdf(path);
     });
+}
 
+// The numbers panel: its heading, the rows of the parts and the net need.
+void ResultWindow::buildNumbersPanel() {
     QWidget* panel = ui_->EnergiInSiff;
     heading_ = new QLabel(panel);
     heading_->setGeometry(4, 2, 374, 18);
@@ -170,7 +186,10 @@ ResultWindow::ResultWindow(ResultPresenter& presenter, QWidget* parent)
     netPanel_->resize(374, 40);
     netHeading_->hide();
     netPanel_->hide();
+}
 
+// The view buttons, the duration curves' choice and the copy buttons.
+void ResultWindow::buildViewButtons() {
     connect(ui_->ViewEnergyStapleSelect, &QPushButton::clicked, this, &ResultWindow::showEnergyBars);
     connect(ui_->ViewPowerStapleSelect, &QPushButton::clicked, this, &ResultWindow::showPowerBars);
     connect(ui_->ViewDurationSelect, &QPushButton::clicked, this, [this] {
@@ -211,7 +230,9 @@ ResultWindow::ResultWindow(ResultPresenter& presenter, QWidget* parent)
     connect(ui_->CopyClipboard, &QPushButton::clicked, this, &ResultWindow::copyResults);
     connect(ui_->CopyResToFile, &QPushButton::clicked, this, &ResultWindow::saveText);
     connect(ui_->CopyToExcel, &QPushButton::clicked, this, &ResultWindow::exportWorkbook);
+}
 
+void ResultWindow::buildRegulationHelp() {
     // The regulation panel: its cells explain themselves under the pointer.
     for (int i = 0; i < 3; ++i) {
         auto* d = findChild<QLabel*>(QStringLiteral("BBR_Demand_%1").arg(i));
@@ -237,8 +258,11 @@ ResultWindow::ResultWindow(ResultPresenter& presenter, QWidget* parent)
     helpBox_->hide();
     for (QLabel* l : {ui_->BBR_Version, ui_->BBR_StorCheck, ui_->BBR_Byggnad, ui_->BBR_ZON, ui_->BBR_ElCheck})
         l->installEventFilter(this);
+}
 
+void ResultWindow::buildExplanationBox() {
     // The explanation box of the numbers panel.
+    QWidget* panel = ui_->EnergiInSiff;
     fullTextBox_ = new QFrame(panel);
     fullTextBox_->setObjectName(QStringLiteral("Full_text_box"));
     fullTextBox_->setAutoFillBackground(true);
@@ -260,7 +284,9 @@ ResultWindow::ResultWindow(ResultPresenter& presenter, QWidget* parent)
         r.name->installEventFilter(this);
         for (QLabel* c : r.cells) c->installEventFilter(this);
     }
+}
 
+void ResultWindow::buildReadOut() {
     // The read-out of the diagrams: a description box that hides after 3 s
     // and the information window of a release.
     descriptionBox_ = new QFrame(this);
@@ -300,7 +326,9 @@ ResultWindow::ResultWindow(ResultPresenter& presenter, QWidget* parent)
     chart_->viewport()->installEventFilter(this);
     ui_->ChartHolder->setMouseTracking(true);
     ui_->ChartHolder->installEventFilter(this);
+}
 
+void ResultWindow::buildPrinting() {
     // Printing: the bar chart of the copy panel's choice on a page of its own.
     ui_->Selection->addItem(Q(presenter_.texts().Strings(7084)));
     ui_->Selection->addItem(Q(presenter_.texts().Strings(7083)));
@@ -317,6 +345,9 @@ ResultWindow::ResultWindow(ResultPresenter& presenter, QWidget* parent)
                                                           QStringLiteral("PDF (*.pdf)"));
         if (!path.isEmpty()) printChartToPdf(path, ui_->Selection->currentIndex());
     });
+}
+
+void ResultWindow::translateCaptions() {
     // The window's own captions in the program's language.
     const std::pair<QWidget*, int> captions[] = {
         {ui_->ViewEnergyStapleSelect, 10039}, {ui_->ViewPowerStapleSelect, 10040}, {ui_->ViewDurationSelect, 10041},
@@ -332,7 +363,6 @@ ResultWindow::ResultWindow(ResultPresenter& presenter, QWidget* parent)
     setWindowTitle(Q(presenter_.texts().Strings(3232)));
     ui_->BBR_DemandHead->setText(Q(presenter_.texts().Strings(10035)));
     ui_->BBR_SimulatedHead->setText(Q(presenter_.texts().Strings(10036)));
-    refresh();
 }
 
 QFrame* ResultWindow::regulationFrame() const { return ui_->BBR_Frame; }

@@ -136,6 +136,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The constructor's steps, in order.
+    void buildDiagramControls();
+    void buildNumbersPanel();
+    void buildViewButtons();
+    void buildRegulationHelp();
+    void buildExplanationBox();
+    void buildReadOut();
+    void buildPrinting();
+    void translateCaptions();
     int copyShape_ = -1;  // `Wop`: none chosen, 0 wide, 1 square
 
     void fillNumbers();

@@ -90,6 +90,67 @@ void FileSearchWindows::SelectFile(ProgramSettings& settings, const Request& req
     settings.AnserLogical = 1;
 }
 
+namespace {
+
+// The file asked of the user where the settings' place lacks it, and that
+// place kept for the next time; false when the user skips it or the kind is
+// none the settings know.
+bool SeekFile(ProgramSettings& settings, const std::string& kind, bool entryKind, const std::string& title,
+              const std::string& description, const std::string& line, const std::string& pattern,
+              FileSearchWindows* windows, std::string& d, std::string& f, std::string& p) {
+    auto& adress = settings.Adress();
+    auto& lang = settings.Language();
+    settings.AnserString2 = d;
+    FileSearchWindows::Request req;
+    req.title = title;
+    req.folder = d;
+    req.pattern = pattern;
+    req.fileName = FileOfPath(p);
+    req.description = lang.LStrings(21) + "\r\n" + description;
+    const bool climate = ToUpperUtf8(p).find("CLM") != std::string::npos;
+    req.filter = climate ? lang.LStrings(23)
+                         : description + " (" + pattern + ")|" + pattern + "|" + lang.LStrings(18);
+    req.skipCaption = lang.LStrings(20);
+    req.defaultCaption = lang.LStrings(14);
+    req.okCaption = lang.LStrings(5);
+    req.endCaption = lang.LStrings(15);
+    req.changeCaption = lang.LStrings(8);
+    req.selectCaption = lang.LStrings(13) + " " + lang.LStrings(19) + " (" + pattern + ")";
+    req.standardPlaceCaption = lang.LStrings(16);
+    settings.AnserString = "¤seek";
+    settings.AnserString3.clear();
+    settings.AnserLogical = 0;
+    windows->SelectFile(settings, req);
+    if (settings.AnserString == "¤Skip" || settings.AnserString == "¤seek") {
+        windows->SetStatus(line + TextOrDefault([&settings](int k) { return settings.Language().Strings(k); },
+                                                14231, " !!! SKIPPED !!!"));
+        return false;
+    }
+    if (settings.AnserString3.empty()) settings.AnserString3 = FileOfPath(p);
+    if (settings.AnserLogical == 1) {
+        d = settings.AnserString2;
+        f = settings.AnserString3;
+    }
+    p = Join(settings.AnserString2, f);
+
+    if (entryKind) {
+        auto* entry = EntryOf(adress, kind);
+        entry->FileName = f;
+        entry->Dir = PathToStored(PathFromStored(d));
+    } else if (kind.rfind("OneMissingCLM", 0) == 0 || kind.find("CLM") != std::string::npos) {
+        adress.Climate()->Dir = PathToStored(PathFromStored(d));
+    } else if (kind.find("KLM") == std::string::npos) {
+        std::string text = "Not defined name in Modules:Global, Subroutine:OpenFileAtNear(Step 4),FileToRead:" + kind +
+                           " FileName = " + p;
+        settings.ui().message(text);
+        windows->SetStatus(text);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 OpenFileResult OpenFileAtNear(ProgramSettings& settings, const std::string& kind, const std::string& mode,
                               std::string& description, FileSearchWindows* windows) {
     FileSearchWindows standard;
@@ -166,52 +227,7 @@ OpenFileResult OpenFileAtNear(ProgramSettings& settings, const std::string& kind
     std::string pattern = "*." + (dot == std::string::npos ? std::string() : p.substr(dot + 1));
 
     if (Matching(p).empty()) {
-        settings.AnserString2 = d;
-        FileSearchWindows::Request req;
-        req.title = title;
-        req.folder = d;
-        req.pattern = pattern;
-        req.fileName = FileOfPath(p);
-        req.description = lang.LStrings(21) + "\r\n" + description;
-        const bool climate = ToUpperUtf8(p).find("CLM") != std::string::npos;
-        req.filter = climate ? lang.LStrings(23)
-                             : description + " (" + pattern + ")|" + pattern + "|" + lang.LStrings(18);
-        req.skipCaption = lang.LStrings(20);
-        req.defaultCaption = lang.LStrings(14);
-        req.okCaption = lang.LStrings(5);
-        req.endCaption = lang.LStrings(15);
-        req.changeCaption = lang.LStrings(8);
-        req.selectCaption = lang.LStrings(13) + " " + lang.LStrings(19) + " (" + pattern + ")";
-        req.standardPlaceCaption = lang.LStrings(16);
-        settings.AnserString = "¤seek";
-        settings.AnserString3.clear();
-        settings.AnserLogical = 0;
-        windows->SelectFile(settings, req);
-        if (settings.AnserString == "¤Skip" || settings.AnserString == "¤seek") {
-            windows->SetStatus(line + TextOrDefault([&settings](int k) { return settings.Language().Strings(k); },
-                                                    14231, " !!! SKIPPED !!!"));
-            return result;
-        }
-        if (settings.AnserString3.empty()) settings.AnserString3 = FileOfPath(p);
-        if (settings.AnserLogical == 1) {
-            d = settings.AnserString2;
-            f = settings.AnserString3;
-        }
-        p = Join(settings.AnserString2, f);
-
-        if (entryKind) {
-            auto* entry = EntryOf(adress, kind);
-            entry->FileName = f;
-            entry->Dir = PathToStored(PathFromStored(d));
-        } else if (kind.rfind("OneMissingCLM", 0) == 0 || kind.find("CLM") != std::string::npos) {
-            adress.Climate()->Dir = PathToStored(PathFromStored(d));
-        } else if (kind.find("KLM") == std::string::npos) {
-            std::string text = "Not defined name in Modules:Global, Subroutine:OpenFileAtNear(Step 4),FileToRead:" + kind +
-                               " FileName = " + p;
-            settings.ui().message(text);
-            windows->SetStatus(text);
-            return result;
-        }
+        if (!SeekFile(settings, kind, entryKind, title, description, line, pattern, windows, d, f, p)) return result;
     }
 
     const std::string upperMode = ToUpperUtf8(mode);

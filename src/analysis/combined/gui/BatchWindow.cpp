@@ -74,80 +74,8 @@ Batch::Batch(const BatchTable& table, SessionFactory sessions, UserDialogs& dial
         showResult(*combined_, combinedArea_, QString::fromStdString(text_(6105)));
         emit combined(r);
     });
-    auto* grid = static_cast<QGridLayout*>(ui_->Zones->layout());
-    grid->addWidget(new QLabel(say(10326), ui_->Zones), 0, 0, 1, 2);
-    for (int a = 1; a <= 10; ++a) {
-        areas_[a - 1] = new QLineEdit(ui_->Zones);
-        areas_[a - 1]->setObjectName(QString("a2_%1").arg(a - 1));
-        areas_[a - 1]->setMaximumWidth(70);
-        grid->addWidget(areas_[a - 1], 0, a + 1);
-        simplefs_[a - 1] = new QPushButton(tr("=100%"), ui_->Zones);
-        simplefs_[a - 1]->setObjectName(QString("Simplef_%1").arg(a - 1));
-        simplefs_[a - 1]->setToolTip(say(11420));
-        grid->addWidget(simplefs_[a - 1], 1, a + 1);
-        connect(simplefs_[a - 1], &QPushButton::clicked, this, [this, a] {
-            readFields();
-            const auto v = RemainingAreaPercent(table_, a, Typed(areas_[a - 1]->text()));
-            if (!v) {
-                dialogs_.message(text_(11421), text_(10321));
-                return;
-            }
-            areas_[a - 1]->setText(Number(*v));
-            readFields();
-            refresh();
-        });
-    }
-    for (int t = 1; t <= 7; ++t) {
-        timeKinds_[t - 1] = new QComboBox(ui_->Zones);
-        timeKinds_[t - 1]->setObjectName(QString("TidSort_%1").arg(t - 1));
-        timeKinds_[t - 1]->addItems({say(11422), QStringLiteral("%")});
-        grid->addWidget(timeKinds_[t - 1], t + 1, 0);
-        times_[t - 1] = new QLineEdit(ui_->Zones);
-        times_[t - 1]->setObjectName(QString("a3_%1").arg(t - 1));
-        times_[t - 1]->setMaximumWidth(60);
-        grid->addWidget(times_[t - 1], t + 1, 1);
-        for (int a = 1; a <= 10; ++a) {
-            const int i = (t - 1) * 10 + (a - 1);
-            pairs_[i] = new QPushButton(ui_->Zones);
-            pairs_[i]->setObjectName(QString("a1_%1").arg(i));
-            pairs_[i]->setMinimumWidth(70);
-            grid->addWidget(pairs_[i], t + 1, a + 1);
-            connect(pairs_[i], &QPushButton::clicked, this, [this, t, a] { choosePairFile(t, a); });
-            if (newer_) pairs_[i]->installEventFilter(this);
-        }
-    }
-    // The correction panel's buttons, the overview's zone labels, the map's labels.
-    ui_->Korrigera->hide();
-    for (int i = 0; i < 12; ++i) {
-        corrections_[i] = new QPushButton(ui_->Korrigera);
-        corrections_[i]->setObjectName(QString("Korråtgärd_%1").arg(i));
-        corrections_[i]->hide();
-        ui_->Korrigera->layout()->addWidget(corrections_[i]);
-        connect(corrections_[i], &QPushButton::clicked, this, [this, i] {
-            const int times = CombinedTimeZones(table_);
-            if (i >= 1 && i <= times && static_cast<std::size_t>(i) <= proposed_.size())
-                table_.Bv_BatchFiler(i, 0).Time = static_cast<float>(proposed_[static_cast<std::size_t>(i - 1)]);
-            ui_->Korrigera->hide();
-            refresh();
-        });
-    }
-    ui_->StatusW->hide();
-    auto* status = static_cast<QVBoxLayout*>(ui_->StatusW->layout());
-    for (int t = 1; t <= 7; ++t) {
-        timeDefs_[t - 1] = new QLabel(ui_->StatusW);
-        timeDefs_[t - 1]->setObjectName(QString("TidszonDef_%1").arg(t - 1));
-        status->insertWidget(t, timeDefs_[t - 1]);
-    }
-    for (int a = 1; a <= 10; ++a) {
-        areaDefs_[a - 1] = new QLabel(ui_->StatusW);
-        areaDefs_[a - 1]->setObjectName(QString("AreaZonDef_%1").arg(a - 1));
-        status->insertWidget(8 + a, areaDefs_[a - 1]);
-        mapLabels_[a - 1] = new QLabel(ui_->Yta);
-        mapLabels_[a - 1]->setObjectName(QString("AreaLabel_%1").arg(a - 1));
-        mapLabels_[a - 1]->setWordWrap(true);
-        mapLabels_[a - 1]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    }
-    ui_->Yta->installEventFilter(this);
+    buildZoneGrid();
+    buildPanels();
     connect(ui_->Status, &QPushButton::clicked, this, [this] {
         readFields();
         setData();
@@ -190,6 +118,94 @@ Batch::Batch(const BatchTable& table, SessionFactory sessions, UserDialogs& dial
         accept();
     });
     connect(ui_->Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connectFiles();
+    refresh();
+}
+
+// The zone grid: the area zones' shares and the time zones' files.
+void Batch::buildZoneGrid() {
+    const auto say = [this](int n) { return QString::fromStdString(text_(n)); };
+    auto* grid = static_cast<QGridLayout*>(ui_->Zones->layout());
+    grid->addWidget(new QLabel(say(10326), ui_->Zones), 0, 0, 1, 2);
+    for (int a = 1; a <= 10; ++a) {
+        areas_[a - 1] = new QLineEdit(ui_->Zones);
+        areas_[a - 1]->setObjectName(QString("a2_%1").arg(a - 1));
+        areas_[a - 1]->setMaximumWidth(70);
+        grid->addWidget(areas_[a - 1], 0, a + 1);
+        simplefs_[a - 1] = new QPushButton(tr("=100%"), ui_->Zones);
+        simplefs_[a - 1]->setObjectName(QString("Simplef_%1").arg(a - 1));
+        simplefs_[a - 1]->setToolTip(say(11420));
+        grid->addWidget(simplefs_[a - 1], 1, a + 1);
+        connect(simplefs_[a - 1], &QPushButton::clicked, this, [this, a] {
+            readFields();
+            const auto v = RemainingAreaPercent(table_, a, Typed(areas_[a - 1]->text()));
+            if (!v) {
+                dialogs_.message(text_(11421), text_(10321));
+                return;
+            }
+            areas_[a - 1]->setText(Number(*v));
+            readFields();
+            refresh();
+        });
+    }
+    for (int t = 1; t <= 7; ++t) {
+        timeKinds_[t - 1] = new QComboBox(ui_->Zones);
+        timeKinds_[t - 1]->setObjectName(QString("TidSort_%1").arg(t - 1));
+        timeKinds_[t - 1]->addItems({say(11422), QStringLiteral("%")});
+        grid->addWidget(timeKinds_[t - 1], t + 1, 0);
+        times_[t - 1] = new QLineEdit(ui_->Zones);
+        times_[t - 1]->setObjectName(QString("a3_%1").arg(t - 1));
+        times_[t - 1]->setMaximumWidth(60);
+        grid->addWidget(times_[t - 1], t + 1, 1);
+        for (int a = 1; a <= 10; ++a) {
+            const int i = (t - 1) * 10 + (a - 1);
+            pairs_[i] = new QPushButton(ui_->Zones);
+            pairs_[i]->setObjectName(QString("a1_%1").arg(i));
+            pairs_[i]->setMinimumWidth(70);
+            grid->addWidget(pairs_[i], t + 1, a + 1);
+            connect(pairs_[i], &QPushButton::clicked, this, [this, t, a] { choosePairFile(t, a); });
+            if (newer_) pairs_[i]->installEventFilter(this);
+        }
+    }
+}
+
+void Batch::buildPanels() {
+    // The correction panel's buttons, the overview's zone labels, the map's labels.
+    ui_->Korrigera->hide();
+    for (int i = 0; i < 12; ++i) {
+        corrections_[i] = new QPushButton(ui_->Korrigera);
+        corrections_[i]->setObjectName(QString("Korråtgärd_%1").arg(i));
+        corrections_[i]->hide();
+        ui_->Korrigera->layout()->addWidget(corrections_[i]);
+        connect(corrections_[i], &QPushButton::clicked, this, [this, i] {
+            const int times = CombinedTimeZones(table_);
+            if (i >= 1 && i <= times && static_cast<std::size_t>(i) <= proposed_.size())
+                table_.Bv_BatchFiler(i, 0).Time = static_cast<float>(proposed_[static_cast<std::size_t>(i - 1)]);
+            ui_->Korrigera->hide();
+            refresh();
+        });
+    }
+    ui_->StatusW->hide();
+    auto* status = static_cast<QVBoxLayout*>(ui_->StatusW->layout());
+    for (int t = 1; t <= 7; ++t) {
+        timeDefs_[t - 1] = new QLabel(ui_->StatusW);
+        timeDefs_[t - 1]->setObjectName(QString("TidszonDef_%1").arg(t - 1));
+        status->insertWidget(t, timeDefs_[t - 1]);
+    }
+    for (int a = 1; a <= 10; ++a) {
+        areaDefs_[a - 1] = new QLabel(ui_->StatusW);
+        areaDefs_[a - 1]->setObjectName(QString("AreaZonDef_%1").arg(a - 1));
+        status->insertWidget(8 + a, areaDefs_[a - 1]);
+        mapLabels_[a - 1] = new QLabel(ui_->Yta);
+        mapLabels_[a - 1]->setObjectName(QString("AreaLabel_%1").arg(a - 1));
+        mapLabels_[a - 1]->setWordWrap(true);
+        mapLabels_[a - 1]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    ui_->Yta->installEventFilter(this);
+}
+
+// The batch description saved and read.
+void Batch::connectFiles() {
     connect(ui_->MNU_Save, &QPushButton::clicked, this, [this] {
         readFields();
         FileChoice c;
@@ -225,7 +241,6 @@ Batch::Batch(const BatchTable& table, SessionFactory sessions, UserDialogs& dial
         refreshing_ = false;
         refresh();
     });
-    refresh();
 }
 
 // The result-naming window edits the kept sets in place: it goes first.

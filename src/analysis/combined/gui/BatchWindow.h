@@ -105,6 +105,10 @@ signals:
     void combined(const CombinedOutcome& outcome);
 
 private:
+    // The constructor's steps, in order.
+    void buildZoneGrid();
+    void buildPanels();
+    void connectFiles();
     void readFields();
     void refresh();
     void setAreaKind(int k);

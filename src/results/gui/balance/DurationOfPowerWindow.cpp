@@ -114,6 +114,42 @@ DurationOfPowerWindow::DurationOfPowerWindow(ProjectSession& session, QWidget* p
     template_->setAutoDefault(false);
     controls->addWidget(template_, controls->rowCount(), 0, 1, 2);
 
+    buildTemplateMenu(controls);
+    buildChart(layout);
+    restoreChoices();
+
+    for (QComboBox* c : {type_, unit_, year_, day_, week_})
+        connect(c, &QComboBox::currentIndexChanged, this, [this] { DrawDuration(); });
+    connect(largestLeft_, &QCheckBox::clicked, this, [this] { DrawDuration(); });
+    connect(print, &QPushButton::clicked, this, &DurationOfPowerWindow::printClicked);
+    connect(printGraph, &QPushButton::clicked, this, [this, printGraph] {
+        const std::string name = WindowText(session_, 16837, "Varaktighet_graf").toStdString() + ".pdf";
+        if (const auto file = chooseTarget(printGraph->text().toStdString(), "PDF (*.pdf)|*.pdf", name))
+            printGraphTo(*file);
+    });
+    connect(exportButton, &QPushButton::clicked, this, &DurationOfPowerWindow::exportClicked);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        // OK alone remembers the choices, for this program run (they are never filed).
+        DurationOfPower_Class& kept = session_.project().results.DurationSettings;
+        kept.PowerTypeChoice = static_cast<int16_t>(type_->currentIndex());
+        kept.SortChoice = static_cast<int16_t>(unit_->currentIndex());
+        kept.YearPeriodChoice = static_cast<int16_t>(year_->currentIndex());
+        kept.DayPeriodChoice = static_cast<int16_t>(day_->currentIndex());
+        kept.WeekPeriodChoice = static_cast<int16_t>(week_->currentIndex());
+        kept.EndPartShown = largestLeft_->isChecked() ? 1 : 0;
+        for (int m = 1; m <= 12; ++m) {
+            kept.PercentDay(m) = static_cast<float>(monthDay_[static_cast<std::size_t>(m)]);
+            kept.PercentNight(m) = static_cast<float>(monthNight_[static_cast<std::size_t>(m)]);
+        }
+        accept();
+    });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    DrawDuration();
+    resize(980, 560);
+}
+
+void DurationOfPowerWindow::buildTemplateMenu(QGridLayout* controls) {
+    const auto T = [this](int n, const char* fallback) { return WindowText(session_, n, fallback); };
     // The month table of day and night percentages, laid over the window when asked for.
     templateMenu_ = new QFrame(this);
     templateMenu_->setObjectName("TemplateMenu");
@@ -148,7 +184,11 @@ DurationOfPowerWindow::DurationOfPowerWindow(ProjectSession& session, QWidget* p
     connect(templateOk, &QPushButton::clicked, this, &DurationOfPowerWindow::acceptTemplate);
     connect(templateCancel, &QPushButton::clicked, templateMenu_, &QWidget::hide);
     controls->setRowStretch(controls->rowCount(), 1);
+}
 
+// The curve on the right, with the note of a part without values over it.
+void DurationOfPowerWindow::buildChart(QHBoxLayout* layout) {
+    const auto T = [this](int n, const char* fallback) { return WindowText(session_, n, fallback); };
     auto* right = new QVBoxLayout;
     layout->addLayout(right, 1);
     chart_ = new QChartView(this);
@@ -160,7 +200,9 @@ DurationOfPowerWindow::DurationOfPowerWindow(ProjectSession& session, QWidget* p
     noValues_->setObjectName("NoValuPicLabel");
     noValues_->setAlignment(Qt::AlignCenter);
     noValues_->setAutoFillBackground(true);
+}
 
+void DurationOfPowerWindow::restoreChoices() {
     // The remembered choices of this program run.
     const DurationOfPower_Class& kept = session_.project().results.DurationSettings;
     type_->setCurrentIndex(std::clamp<int>(kept.PowerTypeChoice, 0, 3));
@@ -176,35 +218,6 @@ DurationOfPowerWindow::DurationOfPowerWindow(ProjectSession& session, QWidget* p
     template_->setVisible(year_->currentIndex() == 13);
     connect(year_, &QComboBox::currentIndexChanged, this, [this](int i) { template_->setVisible(i == 13); });
     week_->setEnabled(sources().weekendSeparate);
-
-    for (QComboBox* c : {type_, unit_, year_, day_, week_})
-        connect(c, &QComboBox::currentIndexChanged, this, [this] { DrawDuration(); });
-    connect(largestLeft_, &QCheckBox::clicked, this, [this] { DrawDuration(); });
-    connect(print, &QPushButton::clicked, this, &DurationOfPowerWindow::printClicked);
-    connect(printGraph, &QPushButton::clicked, this, [this, printGraph] {
-        const std::string name = WindowText(session_, 16837, "Varaktighet_graf").toStdString() + ".pdf";
-        if (const auto file = chooseTarget(printGraph->text().toStdString(), "PDF (*.pdf)|*.pdf", name))
-            printGraphTo(*file);
-    });
-    connect(exportButton, &QPushButton::clicked, this, &DurationOfPowerWindow::exportClicked);
-    connect(ok, &QPushButton::clicked, this, [this] {
-        // OK alone remembers the choices, for this program run (they are never filed).
-        DurationOfPower_Class& kept = session_.project().results.DurationSettings;
-        kept.PowerTypeChoice = static_cast<int16_t>(type_->currentIndex());
-        kept.SortChoice = static_cast<int16_t>(unit_->currentIndex());
-        kept.YearPeriodChoice = static_cast<int16_t>(year_->currentIndex());
-        kept.DayPeriodChoice = static_cast<int16_t>(day_->currentIndex());
-        kept.WeekPeriodChoice = static_cast<int16_t>(week_->currentIndex());
-        kept.EndPartShown = largestLeft_->isChecked() ? 1 : 0;
-        for (int m = 1; m <= 12; ++m) {
-            kept.PercentDay(m) = static_cast<float>(monthDay_[static_cast<std::size_t>(m)]);
-            kept.PercentNight(m) = static_cast<float>(monthNight_[static_cast<std::size_t>(m)]);
-        }
-        accept();
-    });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    DrawDuration();
-    resize(980, 560);
 }
 
 DurationOfPowerWindow::~DurationOfPowerWindow() = default;

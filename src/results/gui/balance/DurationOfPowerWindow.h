@@ -21,6 +21,8 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QGridLayout;
+class QHBoxLayout;
 
 namespace kd7 {
 
@@ -48,6 +50,10 @@ public:
     bool exportTo(const std::filesystem::path& file);
 
 private:
+    // The constructor's steps, in order.
+    void buildTemplateMenu(QGridLayout* controls);
+    void buildChart(QHBoxLayout* layout);
+    void restoreChoices();
     void printClicked();
     // A page of the window into a PDF file; a failure is told.
     bool printPage(const std::filesystem::path& file,

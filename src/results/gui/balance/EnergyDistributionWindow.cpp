@@ -56,16 +56,19 @@ char DecimalSign(const ProgramSettings& s) { return s.DecimalSign.empty() ? '.' 
 // The marking colour of selected rows and the plain one.
 const QColor kMarked(0xFF, 0xC0, 0x80);
 
+// A caption in the program's language, the built-in text where it has none.
+QString Caption(ProgramSettings& settings, int n, const char* builtIn) {
+    std::string t = settings.Language().Strings(n);
+    return Q(t.empty() || t.front() == '<' ? std::string(builtIn) : t);
+}
+
 }  // namespace
 
 EnergyDistributionWindow::EnergyDistributionWindow(ProjectSession& session, QWidget* parent)
     : QDialog(parent), session_(session) {
     setObjectName("EnergyDistribution");
     ProgramSettings& settings = session_.services().settings;
-    auto text = [&settings](int n, const char* builtIn) {
-        std::string t = settings.Language().Strings(n);
-        return Q(t.empty() || t.front() == '<' ? std::string(builtIn) : t);
-    };
+    auto text = [&settings](int n, const char* builtIn) { return Caption(settings, n, builtIn); };
     setWindowTitle(text(7300, "Energifördelning"));
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
@@ -98,14 +101,7 @@ EnergyDistributionWindow::EnergyDistributionWindow(ProjectSession& session, QWid
     unitNote_->setObjectName("EnergySort");
     left->addWidget(unitNote_);
 
-    grid_ = new QTableWidget(this);
-    grid_->setObjectName("DistributionRows");
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setSelectionMode(QAbstractItemView::NoSelection);
-    grid_->verticalHeader()->hide();
-    grid_->setColumnCount(4);
-    grid_->setMinimumWidth(420);
-    left->addWidget(grid_, 1);
+    buildGrid(left);
 
     auto* buttons = new QHBoxLayout;
     auto button = [this, &buttons](const char* name, const QString& caption) {
@@ -125,28 +121,8 @@ EnergyDistributionWindow::EnergyDistributionWindow(ProjectSession& session, QWid
     QPushButton* ok = button("ok", text(16, "OK"));
     left->addLayout(buttons);
 
-    auto* right = new QVBoxLayout;
-    layout->addLayout(right, 3);
-    bars_ = new QChartView(this);
-    bars_->setObjectName("Chart");
-    bars_->setMinimumSize(420, 470);
-    bars_->setRenderHint(QPainter::Antialiasing);
-    right->addWidget(bars_, 3);
-    pie_ = new QChartView(this);
-    pie_->setObjectName("Chart2");
-    pie_->setMinimumSize(300, 200);
-    pie_->setRenderHint(QPainter::Antialiasing);
-    right->addWidget(pie_, 2);
-
-    kind_ = kept.Pl_DistributionKind >= 0 && kept.Pl_DistributionKind <= 2 ? kept.Pl_DistributionKind : 1;
-    kinds_->setCurrentIndex(kind_);
-    connect(kinds_, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (i < 0) return;
-        kind_ = i;
-        DrawAll();
-    });
-    // The ventilation option is read at the next redraw; it draws nothing itself.
-    for (QCheckBox* c : {detail_, dayParts_, absolute_}) connect(c, &QCheckBox::clicked, this, [this] { DrawAll(); });
+    buildCharts(layout);
+    connectChoices(kept);
     connect(vent_, &QCheckBox::clicked, this, [this] { keepChoices(); });
     connect(copyTextButton, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(Q(copyText())); });
     connect(copyGraph, &QPushButton::clicked, this, [this] { enterCopyMode(); });
@@ -174,7 +150,54 @@ EnergyDistributionWindow::EnergyDistributionWindow(ProjectSession& session, QWid
                           [this](Printing& engine) { drawGraphPage(engine); });
     });
     connect(ok, &QPushButton::clicked, this, &QDialog::close);
+    buildCopyMode();
+    DrawAll();
+    resize(1100, 720);
+}
 
+void EnergyDistributionWindow::buildGrid(QVBoxLayout* left) {
+    grid_ = new QTableWidget(this);
+    grid_->setObjectName("DistributionRows");
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setSelectionMode(QAbstractItemView::NoSelection);
+    grid_->verticalHeader()->hide();
+    grid_->setColumnCount(4);
+    grid_->setMinimumWidth(420);
+    left->addWidget(grid_, 1);
+}
+
+// The bar chart on the right, the pie chart below it.
+void EnergyDistributionWindow::buildCharts(QHBoxLayout* layout) {
+    auto* right = new QVBoxLayout;
+    layout->addLayout(right, 3);
+    bars_ = new QChartView(this);
+    bars_->setObjectName("Chart");
+    bars_->setMinimumSize(420, 470);
+    bars_->setRenderHint(QPainter::Antialiasing);
+    right->addWidget(bars_, 3);
+    pie_ = new QChartView(this);
+    pie_->setObjectName("Chart2");
+    pie_->setMinimumSize(300, 200);
+    pie_->setRenderHint(QPainter::Antialiasing);
+    right->addWidget(pie_, 2);
+}
+
+// The result kind as the project left it; the choices redraw.
+void EnergyDistributionWindow::connectChoices(const ProjectRecord& kept) {
+    kind_ = kept.Pl_DistributionKind >= 0 && kept.Pl_DistributionKind <= 2 ? kept.Pl_DistributionKind : 1;
+    kinds_->setCurrentIndex(kind_);
+    connect(kinds_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i < 0) return;
+        kind_ = i;
+        DrawAll();
+    });
+    // The ventilation option is read at the next redraw; it draws nothing itself.
+    for (QCheckBox* c : {detail_, dayParts_, absolute_}) connect(c, &QCheckBox::clicked, this, [this] { DrawAll(); });
+}
+
+void EnergyDistributionWindow::buildCopyMode() {
+    ProgramSettings& settings = session_.services().settings;
+    auto text = [&settings](int n, const char* builtIn) { return Caption(settings, n, builtIn); };
     // Copy mode: the chart over the whole window, its buttons in a strip below.
     copyHolder_ = new QWidget(this);
     copyHolder_->setObjectName("CopyHolder");
@@ -228,8 +251,6 @@ EnergyDistributionWindow::EnergyDistributionWindow(ProjectSession& session, QWid
         optionScreen_->hide();
         layoutCopyMode();
     });
-    DrawAll();
-    resize(1100, 720);
 }
 
 EnergyDistributionWindow::~EnergyDistributionWindow() = default;

@@ -19,10 +19,13 @@ class QLabel;
 class QChart;
 class QResizeEvent;
 class QTableWidget;
+class QHBoxLayout;
+class QVBoxLayout;
 
 namespace kd7 {
 
 class ProjectSession;
+struct ProjectRecord;
 class Printing;
 class TransForm;
 
@@ -80,6 +83,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The constructor's steps, in order.
+    void buildGrid(QVBoxLayout* left);
+    void buildCharts(QHBoxLayout* layout);
+    void connectChoices(const ProjectRecord& kept);
+    void buildCopyMode();
     // Files the result kind and the switches as shown into the project.
     void keepChoices();
     void mark(const std::vector<int>& rows);

@@ -95,7 +95,6 @@ HeatBalanceTempWindow::HeatBalanceTempWindow(ProjectSession& session, BalanceVie
     : QDialog(parent), session_(session), settings_(settings) {
     setObjectName("EnergybalanceTemp");
     const auto T = [this](int n, const char* fallback) { return WindowText(session_, n, fallback); };
-    const auto itemText = [this](int item) { return Q(ClassBalanceItemText(item, session_.services().text)); };
     setWindowTitle(T(13501, "Värmebalans vid olika temperaturer"));
     auto* top = new QVBoxLayout(this);
     auto* controls = new QGridLayout;
@@ -129,6 +128,61 @@ HeatBalanceTempWindow::HeatBalanceTempWindow(ProjectSession& session, BalanceVie
     chartView_->setMinimumSize(700, 320);
     top->addWidget(chartView_, 1);
 
+    buildTable(top);
+
+    auto* buttons = new QHBoxLayout;
+    showTable_ = new QCheckBox(T(13581, "Visa tabell"), this);
+    showTable_->setObjectName("ShowTable");
+    showTable_->setChecked(true);
+    auto* excel = new QPushButton(T(13582, "Till MS-Excel"), this);
+    excel->setObjectName("Excel");
+    auto* day = new QPushButton(T(13511, "Dag"), this);
+    day->setObjectName("Day");
+    // The day view needs the climate's daily values.
+    day->setVisible(session_.project().climate.tables.MyClimate.DetaljedTemp);
+    connect(day, &QPushButton::clicked, this, [this] {
+        close();
+        emit switchRequested(3);
+    });
+    auto* month = new QPushButton(T(13583, "Månad"), this);
+    month->setObjectName("Month");
+    auto* year = new QPushButton(T(13584, "År"), this);
+    year->setObjectName("Year");
+    auto* cancel = new QPushButton(T(13510, "Avbryt"), this);
+    cancel->setObjectName("Cancel");
+    buttons->addWidget(showTable_);
+    buttons->addStretch(1);
+    for (QPushButton* b : {excel, day, month, year, cancel}) buttons->addWidget(b);
+    top->addLayout(buttons);
+
+    restoreSettings();
+    connectSettings();
+    connect(autoScale, &QPushButton::clicked, this, [this] {
+        HeatBalanceByClass c(session_.project(), session_.services().text);
+        from_->setText(shown(c.MinClass() / 2.0));
+        to_->setText(shown(c.MaxClass() / 2.0));
+        settings_.v[1] = static_cast<float>(typed(from_));
+        settings_.v[2] = static_cast<float>(typed(to_));
+        DrawEnergyBalance();
+    });
+    connect(showTable_, &QCheckBox::toggled, tableFrame_, &QWidget::setVisible);
+    connect(excel, &QPushButton::clicked, this, [this] { exportClicked(); });
+    connect(month, &QPushButton::clicked, this, [this] {
+        close();
+        emit switchRequested(1);
+    });
+    connect(year, &QPushButton::clicked, this, [this] {
+        close();
+        emit switchRequested(0);
+    });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    DrawEnergyBalance();
+}
+
+// The table frame: the fictive temperature, the modes and the grid.
+void HeatBalanceTempWindow::buildTable(QVBoxLayout* top) {
+    const auto T = [this](int n, const char* fallback) { return WindowText(session_, n, fallback); };
+    const auto itemText = [this](int item) { return Q(ClassBalanceItemText(item, session_.services().text)); };
     tableFrame_ = new QWidget(this);
     auto* tl = new QVBoxLayout(tableFrame_);
     auto* fic = new QHBoxLayout;
@@ -166,32 +220,9 @@ HeatBalanceTempWindow::HeatBalanceTempWindow(ProjectSession& session, BalanceVie
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     tl->addWidget(grid_);
     top->addWidget(tableFrame_, 1);
+}
 
-    auto* buttons = new QHBoxLayout;
-    showTable_ = new QCheckBox(T(13581, "Visa tabell"), this);
-    showTable_->setObjectName("ShowTable");
-    showTable_->setChecked(true);
-    auto* excel = new QPushButton(T(13582, "Till MS-Excel"), this);
-    excel->setObjectName("Excel");
-    auto* day = new QPushButton(T(13511, "Dag"), this);
-    day->setObjectName("Day");
-    // The day view needs the climate's daily values.
-    day->setVisible(session_.project().climate.tables.MyClimate.DetaljedTemp);
-    connect(day, &QPushButton::clicked, this, [this] {
-        close();
-        emit switchRequested(3);
-    });
-    auto* month = new QPushButton(T(13583, "Månad"), this);
-    month->setObjectName("Month");
-    auto* year = new QPushButton(T(13584, "År"), this);
-    year->setObjectName("Year");
-    auto* cancel = new QPushButton(T(13510, "Avbryt"), this);
-    cancel->setObjectName("Cancel");
-    buttons->addWidget(showTable_);
-    buttons->addStretch(1);
-    for (QPushButton* b : {excel, day, month, year, cancel}) buttons->addWidget(b);
-    top->addLayout(buttons);
-
+void HeatBalanceTempWindow::restoreSettings() {
     // The shared settings as they were left.
     period_->setCurrentIndex(std::clamp(static_cast<int>(settings_.v[0]), 0, 2));
     unit_->setCurrentIndex(std::clamp(static_cast<int>(settings_.v[5]), 0, 3));
@@ -202,7 +233,10 @@ HeatBalanceTempWindow::HeatBalanceTempWindow(ProjectSession& session, BalanceVie
     scroll_->setRange(static_cast<int>(std::nearbyint(calc.MinClass() / 2.0 - 0.5)),
                       static_cast<int>(std::nearbyint(calc.MaxClass() / 2.0 - 0.5)));
     scroll_->setValue(static_cast<int>(std::nearbyint(settings_.v[3])));
+}
 
+// Each choice is kept in the shared settings and redraws.
+void HeatBalanceTempWindow::connectSettings() {
     connect(period_, &QComboBox::currentIndexChanged, this, [this](int i) {
         settings_.v[0] = static_cast<float>(i);
         DrawEnergyBalance();
@@ -229,26 +263,6 @@ HeatBalanceTempWindow::HeatBalanceTempWindow(ProjectSession& session, BalanceVie
         settings_.v[5] = static_cast<float>(unit_->currentIndex());
         DrawEnergyBalance();
     });
-    connect(autoScale, &QPushButton::clicked, this, [this] {
-        HeatBalanceByClass c(session_.project(), session_.services().text);
-        from_->setText(shown(c.MinClass() / 2.0));
-        to_->setText(shown(c.MaxClass() / 2.0));
-        settings_.v[1] = static_cast<float>(typed(from_));
-        settings_.v[2] = static_cast<float>(typed(to_));
-        DrawEnergyBalance();
-    });
-    connect(showTable_, &QCheckBox::toggled, tableFrame_, &QWidget::setVisible);
-    connect(excel, &QPushButton::clicked, this, [this] { exportClicked(); });
-    connect(month, &QPushButton::clicked, this, [this] {
-        close();
-        emit switchRequested(1);
-    });
-    connect(year, &QPushButton::clicked, this, [this] {
-        close();
-        emit switchRequested(0);
-    });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    DrawEnergyBalance();
 }
 
 HeatBalanceTempWindow::~HeatBalanceTempWindow() = default;

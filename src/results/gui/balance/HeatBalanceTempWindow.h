@@ -20,6 +20,7 @@ class QLineEdit;
 class QPushButton;
 class QScrollBar;
 class QTableWidget;
+class QVBoxLayout;
 
 namespace kd7 {
 
@@ -48,6 +49,10 @@ signals:
     void switchRequested(int view);
 
 private:
+    // The constructor's steps, in order.
+    void buildTable(QVBoxLayout* top);
+    void restoreSettings();
+    void connectSettings();
     // A temperature as the boxes show it: one decimal, the program's sign.
     QString shown(double v) const;
     // What a box holds, either sign; the stored value while it shows that.

@@ -99,61 +99,62 @@ CopyGraphForm::CopyGraphForm(ResultWindow* results, ProgramSettings& settings, U
     graph_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     pages_->addWidget(graph_);
 
+    auto [ok, optionsCancel, browse, load, save, remove] = buildOptionsPanel();
+    QPushButton* setCancel = buildSetPanel();
+
+    auto* main = new QVBoxLayout(this);
+    main->setMenuBar(menus);
+    main->setContentsMargins(0, 0, 0, 0);
+    main->addWidget(pages_);
+
+    connect(saveAs_, &QAction::triggered, this, [this] { saveAsFile(); });
+    connect(copyObject_, &QAction::triggered, this, [this] { copyAsObject(); });
+    connect(copyBitmap, &QAction::triggered, this, [this] { copyAsBitmap(); });
+    connect(options, &QAction::triggered, this, [this] { openOptions(); });
+    connect(cancel, &QAction::triggered, this, [this] { close(); });
+    connect(ok, &QPushButton::clicked, this, [this] { optionsOk(); });
+    connect(optionsCancel, &QPushButton::clicked, this, [this] {
+        saveAs_->setEnabled(true);
+        copyObject_->setEnabled(copiesBars());
+        loading_ = false;
+        pages_->setCurrentIndex(0);
+    });
+    connect(browse, &QPushButton::clicked, this, [this] {
+        QFont f(fontName_->text(), std::max(1, static_cast<int>(std::lround(Number(fontSize_->text())))));
+        f.setBold(bold_->isChecked());
+        f.setItalic(italic_->isChecked());
+        bool chosen = false;
+        const QFont picked = QFontDialog::getFont(&chosen, f, this);
+        if (!chosen) return;
+        fontName_->setText(picked.family());
+        fontSize_->setText(QString::number(picked.pointSize()));
+        bold_->setChecked(picked.bold());
+        italic_->setChecked(picked.italic());
+    });
+    connect(load, &QPushButton::clicked, this, [this] { openSets(0); });
+    connect(save, &QPushButton::clicked, this, [this] { openSets(1); });
+    connect(remove, &QPushButton::clicked, this, [this] { openSets(2); });
+    connect(setList_, QOverload<int>::of(&QComboBox::activated), this, [this](int i) { setChosen(i); });
+    connect(setOk_, &QPushButton::clicked, this, [this] { setsOk(); });
+    connect(setCancel, &QPushButton::clicked, this, [this] { pages_->setCurrentIndex(1); });
+
+    // Load: the window's own last state, the diagram type in force.
+    loading_ = true;
+    if (results_) savedDiagramType_ = results_->diagrams().Pl_DiagramType;
+    if (const auto own = sets_.own()) fieldsFromLook(*own, true);
+    if (width_->text().isEmpty()) fieldsFromLook(GraphCopyLook{}, true);
+    if (savedDiagramType_ >= -2 && savedDiagramType_ <= 1) type_[savedDiagramType_ + 2]->setChecked(true);
+    loading_ = false;
+    DrawIt();
+}
+
+// The options panel; its buttons, which the constructor connects.
+CopyGraphForm::OptionButtons CopyGraphForm::buildOptionsPanel() {
     // The options panel.
     auto* holder = new QWidget;
     holder->setObjectName("OptionHolder");
     auto* grid = new QGridLayout(holder);
-    auto* frame4 = new QGroupBox(Q(Word(settings_, 16808, "Varaktighetsdiagram")));
-    frame4->setObjectName("Frame4");
-    auto* f4 = new QVBoxLayout(frame4);
-    static constexpr std::pair<int, const char*> layouts[] = {{10493, "Dag"},
-                                                              {10494, "Natt"},
-                                                              {10310, "Dag och natt sida vid sida"},
-                                                              {10311, "Dag och natt ovanför varandra"},
-                                                              {10312, "Dag och natt på samma graf"},
-                                                              {10313, "dela ej upp graf i delar av dygn"}};
-    for (int i = 0; i < 6; ++i) {
-        layout_[i] = new QRadioButton(Q(Word(settings_, layouts[i].first, layouts[i].second)));
-        layout_[i]->setObjectName(QStringLiteral("VarakOption_%1").arg(i));
-        f4->addWidget(layout_[i]);
-    }
-    layout_[2]->setChecked(true);
-    auto* frame5 = new QGroupBox(Q(Word(settings_, 10301, "Typ av diagram")));
-    frame5->setObjectName("Frame5");
-    auto* f5 = new QVBoxLayout(frame5);
-    static constexpr std::pair<int, const char*> types[] = {{10307, "Inomhus Temperaturer"},
-                                                            {10308, "Temperatur byggnad"},
-                                                            {16809, "Klimathållningssystem"},
-                                                            {10309, "Effekt byggnad"}};
-    for (int i = 0; i < 4; ++i) {
-        type_[i] = new QRadioButton(Q(Word(settings_, types[i].first, types[i].second)));
-        type_[i]->setObjectName(QStringLiteral("TypeOfVarak_%1").arg(i));
-        f5->addWidget(type_[i]);
-        connect(type_[i], &QRadioButton::clicked, this, [this, i] {
-            if (results_) results_->diagrams().Pl_DiagramType = i - 2;
-        });
-    }
-    auto* frame6 = new QGroupBox(Q(Word(settings_, 16810, "Stapeldiagram")));
-    frame6->setObjectName("Frame6");
-    auto* f6 = new QVBoxLayout(frame6);
-    legend_ = new QCheckBox(Q(Word(settings_, 18776, "Teckenförklaring")));
-    legend_->setObjectName("LegendData");
-    legend_->setChecked(true);
-    bw_ = new QCheckBox(Q(Word(settings_, 7282, "Svartvitt")));
-    bw_->setObjectName("BW");
-    f6->addWidget(legend_);
-    f6->addWidget(bw_);
-    auto* frame3 = new QGroupBox(Q(Word(settings_, 10275, "Storlek")));
-    frame3->setObjectName("Frame3");
-    auto* f3 = new QGridLayout(frame3);
-    width_ = new QLineEdit;
-    width_->setObjectName("WidthData");
-    height_ = new QLineEdit;
-    height_->setObjectName("HeightData");
-    f3->addWidget(new QLabel(Q(Word(settings_, 10277, "Bredd"))), 0, 0);
-    f3->addWidget(width_, 0, 1);
-    f3->addWidget(new QLabel(Q(Word(settings_, 10276, "Höjd"))), 1, 0);
-    f3->addWidget(height_, 1, 1);
+    auto [frame4, frame5, frame6, frame3] = buildChartFrames();
     auto* frame2 = new QGroupBox(Q(Word(settings_, 18791, "Typsnitt")));
     frame2->setObjectName("Frame2");
     auto* f2 = new QGridLayout(frame2);
@@ -205,8 +206,67 @@ CopyGraphForm::CopyGraphForm(ResultWindow* results, ProgramSettings& settings, U
     buttons->addWidget(optionsCancel);
     grid->addLayout(buttons, 3, 0, 1, 3);
     pages_->addWidget(holder);
+    return {ok, optionsCancel, browse, load, save, remove};
+}
 
-    // The set panel.
+// The options panel's frames of the diagram: the duration layout, the diagram type, the bars and the size.
+std::array<QGroupBox*, 4> CopyGraphForm::buildChartFrames() {
+    auto* frame4 = new QGroupBox(Q(Word(settings_, 16808, "Varaktighetsdiagram")));
+    frame4->setObjectName("Frame4");
+    auto* f4 = new QVBoxLayout(frame4);
+    static constexpr std::pair<int, const char*> layouts[] = {{10493, "Dag"},
+                                                              {10494, "Natt"},
+                                                              {10310, "Dag och natt sida vid sida"},
+                                                              {10311, "Dag och natt ovanför varandra"},
+                                                              {10312, "Dag och natt på samma graf"},
+                                                              {10313, "dela ej upp graf i delar av dygn"}};
+    for (int i = 0; i < 6; ++i) {
+        layout_[i] = new QRadioButton(Q(Word(settings_, layouts[i].first, layouts[i].second)));
+        layout_[i]->setObjectName(QStringLiteral("VarakOption_%1").arg(i));
+        f4->addWidget(layout_[i]);
+    }
+    layout_[2]->setChecked(true);
+    auto* frame5 = new QGroupBox(Q(Word(settings_, 10301, "Typ av diagram")));
+    frame5->setObjectName("Frame5");
+    auto* f5 = new QVBoxLayout(frame5);
+    static constexpr std::pair<int, const char*> types[] = {{10307, "Inomhus Temperaturer"},
+                                                            {10308, "Temperatur byggnad"},
+                                                            {16809, "Klimathållningssystem"},
+                                                            {10309, "Effekt byggnad"}};
+    for (int i = 0; i < 4; ++i) {
+        type_[i] = new QRadioButton(Q(Word(settings_, types[i].first, types[i].second)));
+        type_[i]->setObjectName(QStringLiteral("TypeOfVarak_%1").arg(i));
+        f5->addWidget(type_[i]);
+        connect(type_[i], &QRadioButton::clicked, this, [this, i] {
+            if (results_) results_->diagrams().Pl_DiagramType = i - 2;
+        });
+    }
+    auto* frame6 = new QGroupBox(Q(Word(settings_, 16810, "Stapeldiagram")));
+    frame6->setObjectName("Frame6");
+    auto* f6 = new QVBoxLayout(frame6);
+    legend_ = new QCheckBox(Q(Word(settings_, 18776, "Teckenförklaring")));
+    legend_->setObjectName("LegendData");
+    legend_->setChecked(true);
+    bw_ = new QCheckBox(Q(Word(settings_, 7282, "Svartvitt")));
+    bw_->setObjectName("BW");
+    f6->addWidget(legend_);
+    f6->addWidget(bw_);
+    auto* frame3 = new QGroupBox(Q(Word(settings_, 10275, "Storlek")));
+    frame3->setObjectName("Frame3");
+    auto* f3 = new QGridLayout(frame3);
+    width_ = new QLineEdit;
+    width_->setObjectName("WidthData");
+    height_ = new QLineEdit;
+    height_->setObjectName("HeightData");
+    f3->addWidget(new QLabel(Q(Word(settings_, 10277, "Bredd"))), 0, 0);
+    f3->addWidget(width_, 0, 1);
+    f3->addWidget(new QLabel(Q(Word(settings_, 10276, "Höjd"))), 1, 0);
+    f3->addWidget(height_, 1, 1);
+    return {frame4, frame5, frame6, frame3};
+}
+
+// The set panel; its cancel button, which the constructor connects.
+QPushButton* CopyGraphForm::buildSetPanel() {
     auto* savePic = new QWidget;
     savePic->setObjectName("SavePic");
     auto* sp = new QVBoxLayout(savePic);
@@ -229,51 +289,7 @@ CopyGraphForm::CopyGraphForm(ResultWindow* results, ProgramSettings& settings, U
     sp->addLayout(sb);
     sp->addStretch();
     pages_->addWidget(savePic);
-
-    auto* main = new QVBoxLayout(this);
-    main->setMenuBar(menus);
-    main->setContentsMargins(0, 0, 0, 0);
-    main->addWidget(pages_);
-
-    connect(saveAs_, &QAction::triggered, this, [this] { saveAsFile(); });
-    connect(copyObject_, &QAction::triggered, this, [this] { copyAsObject(); });
-    connect(copyBitmap, &QAction::triggered, this, [this] { copyAsBitmap(); });
-    connect(options, &QAction::triggered, this, [this] { openOptions(); });
-    connect(cancel, &QAction::triggered, this, [this] { close(); });
-    connect(ok, &QPushButton::clicked, this, [this] { optionsOk(); });
-    connect(optionsCancel, &QPushButton::clicked, this, [this] {
-        saveAs_->setEnabled(true);
-        copyObject_->setEnabled(copiesBars());
-        loading_ = false;
-        pages_->setCurrentIndex(0);
-    });
-    connect(browse, &QPushButton::clicked, this, [this] {
-        QFont f(fontName_->text(), std::max(1, static_cast<int>(std::lround(Number(fontSize_->text())))));
-        f.setBold(bold_->isChecked());
-        f.setItalic(italic_->isChecked());
-        bool chosen = false;
-        const QFont picked = QFontDialog::getFont(&chosen, f, this);
-        if (!chosen) return;
-        fontName_->setText(picked.family());
-        fontSize_->setText(QString::number(picked.pointSize()));
-        bold_->setChecked(picked.bold());
-        italic_->setChecked(picked.italic());
-    });
-    connect(load, &QPushButton::clicked, this, [this] { openSets(0); });
-    connect(save, &QPushButton::clicked, this, [this] { openSets(1); });
-    connect(remove, &QPushButton::clicked, this, [this] { openSets(2); });
-    connect(setList_, QOverload<int>::of(&QComboBox::activated), this, [this](int i) { setChosen(i); });
-    connect(setOk_, &QPushButton::clicked, this, [this] { setsOk(); });
-    connect(setCancel, &QPushButton::clicked, this, [this] { pages_->setCurrentIndex(1); });
-
-    // Load: the window's own last state, the diagram type in force.
-    loading_ = true;
-    if (results_) savedDiagramType_ = results_->diagrams().Pl_DiagramType;
-    if (const auto own = sets_.own()) fieldsFromLook(*own, true);
-    if (width_->text().isEmpty()) fieldsFromLook(GraphCopyLook{}, true);
-    if (savedDiagramType_ >= -2 && savedDiagramType_ <= 1) type_[savedDiagramType_ + 2]->setChecked(true);
-    loading_ = false;
-    DrawIt();
+    return setCancel;
 }
 
 CopyGraphForm::~CopyGraphForm() {

@@ -11,11 +11,13 @@
 #include <QImage>
 #include <QPointer>
 
+#include <array>
 #include <functional>
 #include <string>
 
 class QChart;
 class QCheckBox;
+class QGroupBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -62,6 +64,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The constructor's panels.
+    struct OptionButtons {
+        QPushButton *ok, *optionsCancel, *browse, *load, *save, *remove;
+    };
+    OptionButtons buildOptionsPanel();
+    std::array<QGroupBox*, 4> buildChartFrames();
+    QPushButton* buildSetPanel();
     void fillSetList();
     void setChosen(int entry);
     GraphCopyLook lookFromFields() const;

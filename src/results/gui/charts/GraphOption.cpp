@@ -320,6 +320,17 @@ void GraphOption::connectControls() {
     f.mschart->viewport()->setProperty("kd7EditGroup", int(ChartFlag));
     f.mschart->viewport()->installEventFilter(this);
 
+    connectOptions();
+    connectSeries();
+    connectFiles();
+    connectAxes();
+    connectFont();
+    connectChartAndHandles();
+    connectMenus();
+}
+
+void GraphOption::connectOptions() {
+    Ui::GraphOption& f = *ui_;
     // Options.
     connect(f.GraphType, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (flags_[OptionsFlag] != 1 || i < 0) return;
@@ -355,7 +366,10 @@ void GraphOption::connectControls() {
     connect(f.Legent, &QCheckBox::clicked, this, [this] { legentClicked(); });
     connect(f.EditLegend, &QPushButton::clicked, this, [this] { editLegend(); });
     connect(f.LegendFontButton, &QPushButton::clicked, this, [this] { editLegendFont(); });
+}
 
+void GraphOption::connectSeries() {
+    Ui::GraphOption& f = *ui_;
     // Series.
     connect(f.SerieCount, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (flags_[SeriesFlag] != 1) return;
@@ -414,7 +428,10 @@ void GraphOption::connectControls() {
         binding_.ViewSerie(graph_, s);
         redraw();
     });
+}
 
+void GraphOption::connectFiles() {
+    Ui::GraphOption& f = *ui_;
     // Files.
     connect(f.FileCount, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (flags_[FilesFlag] != 1) return;
@@ -455,7 +472,10 @@ void GraphOption::connectControls() {
         }
         redraw();
     });
+}
 
+void GraphOption::connectAxes() {
+    Ui::GraphOption& f = *ui_;
     // Axes.
     for (int axis = 1; axis <= 2; ++axis)
         for (int k = 0; k < 4; ++k) {
@@ -501,7 +521,10 @@ void GraphOption::connectControls() {
         categoryTitle_ = t;
         redraw();
     });
+}
 
+void GraphOption::connectFont() {
+    Ui::GraphOption& f = *ui_;
     // Font.
     connect(f.FontNameList, &QComboBox::currentTextChanged, this, [this](const QString& name) {
         if (flags_[FontFlag] != 1 || name.isEmpty()) return;
@@ -526,7 +549,10 @@ void GraphOption::connectControls() {
                                          (ui_->GFontUnderLine->isChecked() ? 512 : 0));
             redraw();
         });
+}
 
+void GraphOption::connectChartAndHandles() {
+    Ui::GraphOption& f = *ui_;
     // Chart events.
     connect(f.mschart->chart(), &QChart::plotAreaChanged, this, [this](const QRectF& plot) {
         if (flags_[ChartFlag] != 1) return;
@@ -546,7 +572,10 @@ void GraphOption::connectControls() {
         connect(handle, &QToolButton::clicked, this, [this] { movePanel(); });
         f.SSTab->tabBar()->setTabButton(tab, QTabBar::RightSide, handle);
     }
+}
 
+void GraphOption::connectMenus() {
+    Ui::GraphOption& f = *ui_;
     // Menus and the preview.
     connect(f.MNUNEW, &QAction::triggered, this, [this] { newDiagram(); });
     connect(f.mnuLoad, &QAction::triggered, this, [this] {

@@ -121,6 +121,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // connectControls' groups, in order.
+    void connectOptions();
+    void connectSeries();
+    void connectFiles();
+    void connectAxes();
+    void connectFont();
+    void connectChartAndHandles();
+    void connectMenus();
     void connectControls();
     void watch(QWidget* w, Group g);
     template <typename F>

@@ -103,6 +103,15 @@ HeatProductionWindow::HeatProductionWindow(HeatSplitSources sources, HeatSplitSe
     setObjectName("Heatdiffracton");
     setWindowTitle(QString::fromStdString(text(9130, "Värmeproduktion per förbrukare")));
     auto* top = new QVBoxLayout(this);
+    buildChoices(top);
+    buildDiagramTab(top);
+    buildTableTab();
+    restoreChoices();
+    GetValue();
+}
+
+// The choices above the tabs: unit, consumer, energy and the two splits.
+void HeatProductionWindow::buildChoices(QVBoxLayout* top) {
     auto* choices = new QGridLayout;
     top->addLayout(choices);
     auto label = [this](const std::string& t) { return new QLabel(QString::fromStdString(t), this); };
@@ -142,7 +151,10 @@ HeatProductionWindow::HeatProductionWindow(HeatSplitSources sources, HeatSplitSe
         unitLabel_->hide();
         unit_->hide();
     }
+}
 
+// The tabs, and the diagram tab with its legend and colour buttons.
+void HeatProductionWindow::buildDiagramTab(QVBoxLayout* top) {
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName("SSTab1");
     top->addWidget(tabs_);
@@ -196,7 +208,10 @@ HeatProductionWindow::HeatProductionWindow(HeatSplitSources sources, HeatSplitSe
     legend->addWidget(standard_, row++, 0, 1, 3);
     legend->setRowStretch(row, 1);
     tabs_->addTab(diagram, "Diagram");
+}
 
+// The table tab: its heads, the months' rows, the export buttons and the check line.
+void HeatProductionWindow::buildTableTab() {
     auto* tableTab = new QWidget;
     auto* tl = new QVBoxLayout(tableTab);
     table_ = new QGridLayout;
@@ -253,7 +268,9 @@ HeatProductionWindow::HeatProductionWindow(HeatSplitSources sources, HeatSplitSe
     tabs_->addTab(tableTab, QString::fromStdString(text(6233, "Tabell")));
     connect(file, &QPushButton::clicked, this, &HeatProductionWindow::exportText);
     connect(excel, &QPushButton::clicked, this, &HeatProductionWindow::exportWorkbook);
+}
 
+void HeatProductionWindow::restoreChoices() {
     // The remembered choices.
     unit_->setCurrentIndex(remembered_.unit >= 0 && remembered_.unit < unit_->count() ? remembered_.unit : 0);
     consumer_->setCurrentIndex(std::clamp(remembered_.consumer, 0, 3));
@@ -272,7 +289,6 @@ HeatProductionWindow::HeatProductionWindow(HeatSplitSources sources, HeatSplitSe
         remembered_.standardColours = on;
         drawPicture();
     });
-    GetValue();
 }
 
 std::string HeatProductionWindow::text(int n, const char* fallback) const {

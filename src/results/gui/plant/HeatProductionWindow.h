@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+class QVBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -67,6 +68,11 @@ public:
     void GetValue();
 
 private:
+    // The constructor's steps, in order.
+    void buildChoices(QVBoxLayout* top);
+    void buildDiagramTab(QVBoxLayout* top);
+    void buildTableTab();
+    void restoreChoices();
     std::string text(int n, const char* fallback) const;
     void layoutTable();
     void drawPicture();
