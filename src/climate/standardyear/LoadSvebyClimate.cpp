@@ -128,6 +128,20 @@ void TellMissingClimateFile(const ClimateTables& k, const StandardYearState& s, 
     ctx.say(MissingFilesText(missing, D.SiteName(k.Kl_SvebyNr, 0), ctx.texts), {}, MessageIcon::Warning);
 }
 
+// The reference site's climate file found: its name, path and the site
+// name it carries after its number.
+std::filesystem::path NameReferenceClimateFile(ClimateTables& k, const std::filesystem::path& climateDir,
+                                               const std::string& fileName, std::int32_t fileNr) {
+    k.Ks_ClimateFile = fileName;
+    k.Ks_ClimatePath = PathToStored(climateDir) + "/Sveby16/" + fileName;
+    const std::string number = std::to_string(fileNr);
+    std::size_t at = fileName.find(number);
+    std::size_t from = at == std::string::npos ? 0 : at + number.size();
+    std::size_t dot = fileName.find('.', from);
+    k.Ks_SiteName = Trim(fileName.substr(from, dot == std::string::npos ? std::string::npos : dot - from));
+    return PathFromStored(k.Ks_ClimatePath);
+}
+
 // The reference site's numbered climate file into the copy.
 void ReadReferenceClimateFile(ClimateTables& k, const StandardYearState& s, ClimateLoadContext& ctx,
                               const SvebyYearVariant* variant, const std::filesystem::path& climatePath,
@@ -252,14 +266,7 @@ bool LoadSvebyClimate(ClimateTables& live, StandardYearState& liveSveby, Climate
             }
 
             step.value = 8;
-            k.Ks_ClimateFile = fileName;
-            k.Ks_ClimatePath = PathToStored(climateDir) + "/Sveby16/" + fileName;
-            const std::string number = std::to_string(fileNr);
-            std::size_t at = fileName.find(number);
-            std::size_t from = at == std::string::npos ? 0 : at + number.size();
-            std::size_t dot = fileName.find('.', from);
-            k.Ks_SiteName = Trim(fileName.substr(from, dot == std::string::npos ? std::string::npos : dot - from));
-            climatePath = PathFromStored(k.Ks_ClimatePath);
+            climatePath = NameReferenceClimateFile(k, climateDir, fileName, fileNr);
             if (PathExists(climatePath)) break;
             ctx.say(ctx.text(1233) + k.Ks_SiteName);
             if (attempt >= kMaxAttempts) return false;
