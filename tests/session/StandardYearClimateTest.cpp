@@ -91,6 +91,14 @@ struct Fixture {
         fs::create_directories(sveby);
         WriteFileAtomic(sveby / "57401 Malmo.clm", test::ReferenceClimateFile(data));
     }
+    // A session over the fixture's data folder that tells `ui`.
+    std::unique_ptr<ProjectSession> session(UserDialogs& ui) const {
+        HeadlessOptions o = test::QuietOptions();
+        o.dataDir = data;
+        o.dialogs = &ui;
+        o.workDir = tmp.path() / "work";
+        return MakeHeadlessSession(o);
+    }
     void year(double mean) {
         WriteFileAtomic(sveby / "Lund2016.csv",
                         test::SvebyHourFileText([mean](int m, int d, int h) { return Year(mean, m, d, h); }));
@@ -225,11 +233,7 @@ TEST(StandardYearClimate, AProjectOpensOnItsOwnClimateWhateverTheOpenProjectsSit
     Fixture f;
     f.year(4);
     ScriptedUserDialogs ui;
-    HeadlessOptions o = test::QuietOptions();
-    o.dataDir = f.data;
-    o.dialogs = &ui;
-    o.workDir = f.tmp.path() / "work";
-    const std::unique_ptr<ProjectSession> s = MakeHeadlessSession(o);
+    const std::unique_ptr<ProjectSession> s = f.session(ui);
     ASSERT_TRUE(test::NewCalculated(*s, KindDwelling));
     const fs::path builtIn = f.tmp.path() / "stockholm.kd7", lund = f.tmp.path() / "lund.kd7";
     ASSERT_TRUE(s->SaveAsFile(builtIn));
@@ -260,11 +264,7 @@ TEST(StandardYearClimate, ASiteWithoutLinkRowOrStatisticsShowsWhatIsMissing) {
     const fs::path file = f.tmp.path() / "nowhere.kd7";
     {
         ScriptedUserDialogs ui;
-        HeadlessOptions o = test::QuietOptions();
-        o.dataDir = f.data;
-        o.dialogs = &ui;
-        o.workDir = f.tmp.path() / "work";
-        const std::unique_ptr<ProjectSession> s = MakeHeadlessSession(o);
+        const std::unique_ptr<ProjectSession> s = f.session(ui);
         ASSERT_TRUE(test::NewCalculated(*s, KindDwelling));
         // The file as the site window lists it (its head names no number here).
         SiteEntry e;
