@@ -40,6 +40,9 @@ const OptionHelp kOptions[] = {
     {"--standard-year SITE [--year typical|2015|2016|2018|2019]", 18516,
      "with --new: calculate on the standard-year climate of a site of the standard-climate site table (name or "
      "number), placed in the climate folder"},
+    {"--climate-folder DIR", 15097,
+     "read the climate files (numbered climates, standard years) from DIR instead of the program's climate folder, "
+     "as the desktop program does after its climate folder is pointed out"},
     {"--all-variables FILE", 18517,
      "write every report variable of the calculated project with its values to FILE (tab-separated text)"},
     {"--generate-report FILE.KD7Report [--template FILE.docx] [--report-to FILE.docx]", 18518,

@@ -717,6 +717,7 @@ struct Call {
     std::string newSet;
     std::string saveTo;
     std::string standardYear;  // a standard-climate site, by name or number
+    std::string climateFolder;  // --climate-folder: read climate files there, not in the data folder
     int standardYearVariant = 0;
     std::vector<std::string> files;
     // ---- measures: begin ----
@@ -759,6 +760,7 @@ kd7::HeadlessOptions JobOptions(const Call& c, const kd7::ProjectSession& s) {
     o.languageFile = c.swedish ? "svenska.cod" : "english.cod";
     o.languageTexts = s.services().languageTexts;
     o.workerPool = s.services().workerPool;  // one run's analyses share their workers
+    o.climateDir = c.climateFolder;
     return o;
 }
 
@@ -1097,6 +1099,7 @@ int calculate(const Call& c) {
     o.site = c.site.value_or(3);
     o.dialogs = &ui;
     o.languageFile = c.swedish ? "svenska.cod" : "english.cod";
+    o.climateDir = c.climateFolder;
     const kd7::CliTexts say(c.languageFile);
     if (o.languageFile == c.languageFile) o.languageTexts = kd7::CliLanguageReading(c.languageFile);
     const std::unique_ptr<kd7::ProjectSession> s = kd7::MakeHeadlessSession(o);
@@ -1350,6 +1353,7 @@ int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::Calcula
     o.languageFile = c.swedish ? "svenska.cod" : "english.cod";
     o.languageTexts = s->services().languageTexts;  // the analyses' sessions take its reading
     o.workerPool = s->services().workerPool;
+    o.climateDir = c.climateFolder;
     const kd7::CliTexts say(c.languageFile);
     // ---- regulation check: begin ----
     if (!c.json && sum.current) {
@@ -1506,6 +1510,13 @@ std::optional<int> ProjectOption(Call& c, const std::string& a, [[maybe_unused]]
     }
     if (a == "--standard-year") {
         if (!value(c.standardYear)) return needs(18556, "%1 needs a site", a);
+        return kNextOption;
+    }
+    if (a == "--climate-folder") {
+        if (!value(c.climateFolder)) return needs(18550, "%1 needs a folder", a);
+        std::error_code ec;
+        if (!std::filesystem::is_directory(c.climateFolder, ec))
+            return needs(15096, "the climate folder %1 does not exist", c.climateFolder);
         return kNextOption;
     }
     if (a == "--year") {

@@ -747,6 +747,10 @@ bool ReadProjectInto(const Bytes& bytes, KD7module& project, EditingState& editi
     // climate that is loaded is the open project's.
     const std::int32_t loadedSite = project.climate.tables.MyClimate.SiteNr;
     const bool loadedOwn = project.climate.tables.Kl_OwnClimateMode != 0;
+    // A standard-year climate keeps the site number of the climate loaded
+    // before it: its own site and year tell whether it is the one loaded.
+    const std::int16_t loadedSveby = project.climate.tables.Kl_SvebyNr;
+    const std::int32_t loadedSvebyYear = project.climate.standardYear.Kl_SvebyYear;
     // Read into a copy, so that a failed read keeps the open project.
     std::optional<KD7module> copy;
     if (ctx.keepOnFailure) copy.emplace(project);
@@ -797,7 +801,8 @@ bool ReadProjectInto(const Bytes& bytes, KD7module& project, EditingState& editi
     ctx.files.Pv_SaveTime = project.record.Pv_ChangeTime;
     ctx.files.Pl_ScheduleChanged = 0;
     // The project's climate: loaded when the file names another site than
-    // the one loaded, when none is loaded yet (the first project read), or
+    // the one loaded (or another standard-year site or year, or none where
+    // one was loaded), when none is loaded yet (the first project read), or
     // when the last load failed.
     // An own climate in the file: its base site is loaded (the position, the
     // tables the own climate starts from) and the filed own climate laid
@@ -808,7 +813,9 @@ bool ReadProjectInto(const Bytes& bytes, KD7module& project, EditingState& editi
     const bool own = t.Kl_OwnClimateMode != 0;
     const std::int32_t site = own ? t.Kl_SiteNr : t.MyClimate.SiteNr;
     if (ctx.loadClimateBySite &&
-        (own || loadedOwn || site != loadedSite || !HasClimateHours(t) || !t.LoadFailure.empty())) {
+        (own || loadedOwn || site != loadedSite || t.Kl_SvebyNr != loadedSveby ||
+         (t.Kl_SvebyNr > 0 && project.climate.standardYear.Kl_SvebyYear != loadedSvebyYear) || !HasClimateHours(t) ||
+         !t.LoadFailure.empty())) {
         std::optional<ClimateTables> filed;
         if (own) filed = t;
         t.Kl_SiteNr = site;

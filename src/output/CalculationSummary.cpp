@@ -1,4 +1,5 @@
 #include "output/CalculationSummary.h"
+#include "output/ShownSite.h"
 
 #include "results/balance/EnergyBalance.h"
 #include "simulation/accumulation/DesignHeatPower.h"
@@ -371,10 +372,7 @@ CalculationSummary SummarizeCalculation(const SummarySources& p, const std::stri
     CalculationSummary s;
     // Names from the file system may be in another encoding: shown as UTF-8.
     s.project = ValidUtf8(projectName);
-    // A standard-year climate is read through its reference site's climate
-    // file; the site the user chose is the climate's name.
-    s.site = p.climate.Kl_SvebyNr > 0 && !p.climate.MyClimate.Name.empty() ? p.climate.MyClimate.Name
-                                                                           : p.climate.Ks_SiteName;
+    s.site = ShownSiteName(p.climate);
     s.area = p.building.Bv_Totalyta;
     s.current = p.results.ResultsCurrent;
     s.sections.push_back(EnergyByPart(tr, p.results.YearResultSet, p.run.RegulationCheckRun, s.area));

@@ -1,5 +1,6 @@
 #include "output/ResultPresenter.h"
 #include "output/ResultFigures.h"
+#include "output/ShownSite.h"
 
 #include "base/FormatPattern.h"
 #include "base/Texts.h"
@@ -233,7 +234,7 @@ std::string ResultPresenter::ChangeLine() const {
 }
 
 std::string ResultPresenter::SiteLine() const {
-    return texts_->Strings(10053) + session_.project().climate.tables.Ks_SiteName;
+    return texts_->Strings(10053) + ShownSiteName(session_.project().climate.tables);
 }
 
 std::string ResultPresenter::NotCurrentLine() const {

@@ -274,7 +274,7 @@ std::unique_ptr<ProjectSession> MakeHeadlessSession(HeadlessOptions options) {
     auto text = [s = &settings](int n) { return s->Language().Strings(n); };
 
     h->climate = std::make_unique<ClimateLoadContext>(ui);
-    h->climate->climateDir = o.dataDir / "climate";
+    h->climate->climateDir = o.climateDir.empty() ? o.dataDir / "climate" : o.climateDir;
     h->climate->programDir = o.dataDir;
     h->climate->texts = text;  // the loader's messages in the run's language
 

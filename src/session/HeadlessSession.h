@@ -39,6 +39,8 @@ std::shared_ptr<SharedLanguageTexts> ShareLanguageReading(const Language& langua
 struct HeadlessOptions {
     // The shipped data (language, climate); the program's data folder when empty.
     std::filesystem::path dataDir;
+    // The climate folder the loaders read; `dataDir`'s "climate" when empty.
+    std::filesystem::path climateDir;
     // Where the session keeps its registry and temporary files; a fresh
     // temporary folder, removed with the session, when empty.
     std::filesystem::path workDir;

@@ -4,6 +4,7 @@
 #include "settings/startup/StartChoices.h"
 
 #include "base/Texts.h"
+#include "climate/sites/LoadClimateBySite.h"
 #include "session/ProjectSession.h"
 #include "platform/AtomicFile.h"
 #include "platform/Encoding.h"
@@ -253,6 +254,19 @@ StartSequence::Phase StartSequence::loadSteps(bool first) {
     return Phase::WaitingForTimer;
 }
 
+void StartSequence::useChosenClimateFolder() {
+    // A climate folder the user pointed out (the options, the site window's
+    // locator) is read from in every later start, so that a project saved on
+    // a site of it opens on that site; the program's own folder otherwise.
+    ClimateLoadContext* climate = s_.session.services().climate;
+    const auto& chosen = s_.settings.Adress().Climate();
+    if (!climate || !chosen || chosen->Dir.empty()) return;
+    Adress shipped;
+    shipped.reset(s_.settings.ProgramDir);
+    if (chosen->Dir == shipped.Climate()->Dir) return;
+    if (const fs::path folder = PathFromStored(chosen->Dir); IsFolder(folder)) climate->climateDir = folder;
+}
+
 StartSequence::Phase StartSequence::TimerFired() {
     if (phase_ != Phase::WaitingForTimer) return phase_;
     if (s_.view) {
@@ -296,6 +310,7 @@ bool StartSequence::initProgram() {
     // The reading is over: its last step must not stay on the status line.
     if (s_.fileSearch && RunMode == 0) s_.fileSearch->SetStatus({});
     readHeatPlantData();
+    useChosenClimateFolder();
     if (settings.DontUseReg == 0) settings.Transfer_FromTo_Reg("Save");
     progress(text(1440));
     settings.NewStart = -1;

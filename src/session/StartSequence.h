@@ -187,6 +187,7 @@ private:
     bool decimalSignAccepted();
     void activate(bool fromFile);
     void readHeatPlantData();
+    void useChosenClimateFolder();
     Phase finish();
     bool reset();
     void openChoice();

@@ -914,6 +914,8 @@ const TabledRun kStandardYearRuns[] = {
     {"a year without a standard year", "--new office --save y.kd7 --year 2016", 1},
     {"an unknown year", "--new office --save y.kd7 --standard-year Lund --year 2017", 1},
     {"a standard year without its site", "--new office --save y.kd7 --standard-year", 1},
+    {"a standard year from a climate folder named", "--new office --save y.kd7 --standard-year Lund --climate-folder data/climate", 0},
+    {"a climate folder that does not exist", "--new office --save y.kd7 --standard-year Lund --climate-folder nowhere", 1},
 };
 
 TEST(Kd7calcLanguage, TheStandardYearSpeaksTheChosenLanguage) {
@@ -928,7 +930,7 @@ TEST(Kd7calcLanguage, TheStandardYearSpeaksTheChosenLanguage) {
     // The standard-year site's name as the project holds it, and the year
     // option's value as typed.
     for (const char* n : {"Lund(Sveby 2016 typiskt år)", "Lund SVEBY TESTÅR 2016(Sveby år 2016)", "Lund", "Atlantis",
-                          "typical"})
+                          "typical", "nowhere"})
         names.push_back(n);
     for (const TabledRun& r : kStandardYearRuns) {
         std::string told[2];

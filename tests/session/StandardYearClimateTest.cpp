@@ -9,6 +9,7 @@
 #include "climate/sites/SiteFiles.h"
 #include "climate/sites/LoadClimateBySite.h"
 #include "climate/ClimateTables.h"
+#include "climate/standardyear/SVEBY16_DataClass.h"
 #include "platform/AtomicFile.h"
 #include "platform/BinaryIO.h"
 
@@ -90,6 +91,14 @@ struct Fixture {
         fs::create_directories(sveby);
         WriteFileAtomic(sveby / "57401 Malmo.clm", test::ReferenceClimateFile(data));
     }
+    // A session over the fixture's data folder that tells `ui`.
+    std::unique_ptr<ProjectSession> session(UserDialogs& ui) const {
+        HeadlessOptions o = test::QuietOptions();
+        o.dataDir = data;
+        o.dialogs = &ui;
+        o.workDir = tmp.path() / "work";
+        return MakeHeadlessSession(o);
+    }
     void year(double mean) {
         WriteFileAtomic(sveby / "Lund2016.csv",
                         test::SvebyHourFileText([mean](int m, int d, int h) { return Year(mean, m, d, h); }));
@@ -141,6 +150,39 @@ TEST(StandardYearClimate, Kd7calcCalculatesOnTheYearAndTheHeatingFollowsItsDegre
     }
 }
 
+// The user's own climate folder, as the desktop program reads it once it has
+// been pointed out: kd7calc reads a project's standard year there with
+// --climate-folder, and without it says which file the data folder lacks.
+TEST(StandardYearClimate, Kd7calcReadsTheYearFromAClimateFolderOfTheUsers) {
+    Fixture f;
+    f.year(4);
+    const fs::path own = f.tmp.path() / "my climate";
+    fs::create_directories(own);
+    fs::rename(f.sveby, own / "Sveby16");
+    // A new project starts on a built-in site: the folder holds them too.
+    fs::copy(f.data / "climate" / "klm", own / "klm", fs::copy_options::recursive);
+    const std::string folder = " --climate-folder '" + own.string() + "'";
+
+    const Calc made = RunKd7calc(f.tmp.path(), f.data, "--json --new dwelling --save lund.kd7 --standard-year Lund" + folder);
+    ASSERT_EQ(made.status, 0) << made.err;
+    const double heat = Heating(made.out);
+    EXPECT_GT(heat, 0);
+    const Calc again = RunKd7calc(f.tmp.path(), f.data, "--json lund.kd7" + folder);
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(Heating(again.out), heat);
+    EXPECT_NE(again.out.find("\"site\":\"Lund(Sveby 2016"), std::string::npos) << again.out.substr(0, 200);
+
+    // The data folder has no year: the project is not calculated on another site.
+    const Calc without = RunKd7calc(f.tmp.path(), f.data, "--json lund.kd7");
+    EXPECT_NE(without.status, 0) << without.out.substr(0, 200);
+    EXPECT_NE(without.err.find("57401"), std::string::npos) << without.err;
+
+    const Calc nowhere = RunKd7calc(f.tmp.path(), f.data, "--json lund.kd7 --climate-folder '" +
+                                                             (f.tmp.path() / "no such folder").string() + "'");
+    EXPECT_NE(nowhere.status, 0);
+    EXPECT_NE(nowhere.err.find("no such folder"), std::string::npos) << nowhere.err;
+}
+
 TEST(StandardYearClimate, AMissingOrDamagedFileIsRefusedByNameAndNothingIsWritten) {
     const std::string whole = test::SvebyHourFileText([](int m, int d, int h) { return Year(6, m, d, h); });
     const struct {
@@ -184,17 +226,45 @@ TEST(StandardYearClimate, AMissingOrDamagedFileIsRefusedByNameAndNothingIsWritte
 // (57407), without its statistics file: kd7calc shows no design temperature
 // and no FEBY12 requirement (not 0.000 °C, not a negative limit) and tells
 // beside the month table that the climate gives no month split.
+// A standard-year climate keeps the site number of the climate loaded before
+// it. Opened over a project of that site, it is loaded all the same, and a
+// project of that site opened over it gets its own climate back.
+TEST(StandardYearClimate, AProjectOpensOnItsOwnClimateWhateverTheOpenProjectsSiteNumber) {
+    Fixture f;
+    f.year(4);
+    ScriptedUserDialogs ui;
+    const std::unique_ptr<ProjectSession> s = f.session(ui);
+    ASSERT_TRUE(test::NewCalculated(*s, KindDwelling));
+    const fs::path builtIn = f.tmp.path() / "stockholm.kd7", lund = f.tmp.path() / "lund.kd7";
+    ASSERT_TRUE(s->SaveAsFile(builtIn));
+    const std::int32_t site = s->project().climate.tables.MyClimate.SiteNr;
+    const std::string builtInSite = s->project().climate.tables.MyClimate.Name;
+    const SVEBY16_DataClass& table = s->project().climate.standardYear.SvebySites;
+    int lundNr = 0;
+    for (int i = 1; i <= table.NrOfSite; ++i)
+        if (table.SiteName(i, 0) == "Lund") lundNr = i;
+    ASSERT_GT(lundNr, 0);
+    ASSERT_TRUE(s->UseStandardYearSite(lundNr, 0));
+    ASSERT_EQ(s->project().climate.tables.MyClimate.SiteNr, site);
+    const std::string lundClimate = s->project().climate.tables.MyClimate.Name;
+    ASSERT_NE(lundClimate.find("Lund"), std::string::npos) << lundClimate;
+    ASSERT_TRUE(s->SaveAsFile(lund));
+
+    ASSERT_TRUE(s->OpenFile(builtIn, false));
+    EXPECT_EQ(s->project().climate.tables.Kl_SvebyNr, 0);
+    EXPECT_EQ(s->project().climate.tables.MyClimate.Name, builtInSite);
+    ASSERT_TRUE(s->OpenFile(lund, false));
+    EXPECT_EQ(s->project().climate.tables.Kl_SvebyNr, lundNr);
+    EXPECT_EQ(s->project().climate.tables.MyClimate.Name, lundClimate);
+}
+
 TEST(StandardYearClimate, ASiteWithoutLinkRowOrStatisticsShowsWhatIsMissing) {
     Fixture f;
     WriteFileAtomic(f.data / "climate" / "57407 Nowhere.clm", test::ReferenceClimateFile(f.data));
     const fs::path file = f.tmp.path() / "nowhere.kd7";
     {
         ScriptedUserDialogs ui;
-        HeadlessOptions o = test::QuietOptions();
-        o.dataDir = f.data;
-        o.dialogs = &ui;
-        o.workDir = f.tmp.path() / "work";
-        const std::unique_ptr<ProjectSession> s = MakeHeadlessSession(o);
+        const std::unique_ptr<ProjectSession> s = f.session(ui);
         ASSERT_TRUE(test::NewCalculated(*s, KindDwelling));
         // The file as the site window lists it (its head names no number here).
         SiteEntry e;

@@ -4,6 +4,7 @@
 // program every such item has a command, from its room's row where it has
 // one, except the items not built yet, which the window leaves out.
 #include "analysis/gui/AnalysisCommands.h"
+#include "climate/gui/ClimateCommands.h"
 #include "model/envelope/gui/EnvelopeCommands.h"
 #include "model/loads/gui/LoadsCommands.h"
 #include "model/regulation/gui/RegulationCommands.h"
@@ -33,7 +34,7 @@ namespace {
 
 std::vector<CommandListing> EveryRoomsRows() {
     std::vector<CommandListing> all;
-    for (auto rows : {AnalysisCommandRows, EnvelopeCommandRows, LoadsCommandRows, RegulationCommandRows,
+    for (auto rows : {AnalysisCommandRows, ClimateCommandRows, EnvelopeCommandRows, LoadsCommandRows, RegulationCommandRows,
                       SupplyCommandRows, VentilationCommandRows, ResultCommandRows, SolarCommandRows,
                       PrintCommandRows, ProgramCommandRows, OutputCommandRows}) {
         std::vector<CommandListing> r = rows();

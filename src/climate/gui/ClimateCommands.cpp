@@ -2,6 +2,7 @@
 
 #include "base/Texts.h"
 #include "ui/commands/CommandHost.h"
+#include "ui/commands/CommandRows.h"
 #include "ui/commands/CommandTable.h"
 #include <QDialog>
 #include <QMainWindow>
@@ -98,221 +99,267 @@ class ClimateCommands final : public CommandContext {
 public:
     using CommandContext::CommandContext;
     void Register(CommandTable& c);
+    static std::span<const CommandRow<ClimateCommands>> rows();
 
 private:
+    void showDistributionInfo();
+    void showHumidityInfo();
+    void openSolarGraph();
+    void openHorizon();
+    void deleteDetailedHorizon();
+    void openOwnClimateData();
+    void openSolarLoadDistribution();
+    void openFacadeSun();
+    void openUserClimate();
+    void openFolderSiteWindow() { openSiteWindow(false); }
+    void openStandardSiteWindow() { openSiteWindow(true); }
+    void openInputMode();
+    void openSpecialSigns();
+    void openClimateData();
+    void openStandardClimateFiles();
+    void openAddedSites();
+    void openHourRadiation();
     // "Editera solkurvor" over the project's climate, from the climate data window.
     void openSolarCurveEditor(QWidget* parent, char decimalSign);
     // "Val av ort" from the climate folder, or over the standard-climate sites.
     void openSiteWindow(bool standardClimate);
-    void openHorizon();
+    // The project's texts in the language, for a window's services.
+    Texts languageTexts() const { return [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); }; }
+    // A message of a window, with its icon.
+    std::function<void(const std::string&)> teller(MessageIcon icon) const {
+        return [this, icon](const std::string& m) { s_.session->services().ui.message(m, "KD7", icon); };
+    }
+    // The construction window would keep what it opened with: it closes on OK.
+    EditorCommitHooks constructionClosingHooks() {
+        return commitHooks([this] {
+            if (QDialog* o = programWindow("Bygg_kon")) o->close();
+        });
+    }
+    std::string said(int n, const char* builtIn) const {
+        const std::string t = text(n);
+        return t.empty() ? std::string(builtIn) : t;
+    }
 };
 
 void ClimateCommands::Register(CommandTable& c) {
-    // The site's extra climate information, in the chosen language.
-    c["Climate_1"] = [this] {
-        const std::string t = text(8607);
-        QMessageBox::information(window(), "KD7", Q(t.empty() || t.front() == '<' ? "Det finns för denna ort detaljerad information om fördelingen över året" : t));
-    };
-    c["Climate_2"] = [this] {
-        const std::string t = text(8608);
-        QMessageBox::information(window(), "KD7", Q(t.empty() || t.front() == '<' ? "Det finns för denna ort detaljerad information om fukt" : t));
-    };
-    // The solar heat and radiation of the last run against the outdoor temperature.
-    if (s_.session)
-        c["MNU_FlowSun"] = [this] {
-            showProgramWindow("SolarGraph", [this]() -> QDialog* { return new SolarGraph(*s_.session, window()); }, false);
-        };
-    if (s_.session && s_.settings) {
-        c["MNUEdit_sun"] = [this] { openHorizon(); };
-        // Back to the simple horizon: the detailed one's parts go, after the user agrees.
-        c["MNUEdit_sunDelete"] = [this] {
-            auto said = [this](int n, const char* builtIn) {
-                const std::string t = text(n);
-                return t.empty() ? std::string(builtIn) : t;
-            };
-            const int answer = s_.session->services().ui.ask(
-                said(15067, "De data som är inlagda i den avanserade horisonten kommer att försvinna. Vill du forsätta?"),
-                said(4050, "Ta bort"), Buttons::YesNo, AnswerNo);
-            if (answer != AnswerYes) return;
-            s_.session->project().envelope.BuildingHorizon.reset(said(7594, "Horisont"));
-            const EditorCommitHooks h = commitHooks([] {});
-            h.changed("EditSunDelete");
-            h.calculate();
-            // With no detailed horizon there is nothing left to remove.
-            setVisible("MNUEdit_sunDelete", false);
-        };
-        c["MNUClimateChange"] = [this] {
-            showProgramWindow("ClimateData2", [this]() -> QDialog* {
-                KD7module& p = s_.session->project();
-                OwnClimatePresenter::Services svc;
-                svc.message = [this](const std::string& m) {
-                    s_.session->services().ui.message(m, "KD7", MessageIcon::None);
-                };
-                svc.text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
-                svc.decimalSign = s_.settings->DecimalSign.empty() ? '.' : s_.settings->DecimalSign[0];
-                // The construction window would keep the climate it opened with.
-                svc.hooks = commitHooks([this] {
-                    if (QDialog* o = programWindow("Bygg_kon")) o->close();
-                });
-                return new ClimateData2Window(p.climate.tables, std::move(svc), s_.texts, window());
-            }, true);
-        };
-        // The solar-load distribution: working copies; OK stores them and
-        // calculates once.
-        c["MNUSolFlyttning"] = [this] {
-            showProgramWindow("Sollastfordelning", [this]() -> QDialog* {
-                KD7module& p = s_.session->project();
-                SolarLoadDistributionPresenter::Services svc;
-                svc.message = [this](const std::string& m) {
-                    s_.session->services().ui.message(m, "KD7", MessageIcon::Warning);
-                };
-                svc.text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
-                svc.ui = &s_.session->services().ui;
-                // The construction window would keep the distribution it opened with.
-                svc.hooks = commitHooks([this] {
-                    if (QDialog* o = programWindow("Bygg_kon")) o->close();
-                });
-                const char sign = s_.settings->DecimalSign.empty() ? '.' : s_.settings->DecimalSign[0];
-                return new Sollastfordelning(p, std::move(svc), sign, window());
-            }, false);
-        };
-        // The radiation on the facades at one outdoor temperature; a tried
-        // angle or ground reflection is kept only when the user says so.
-        c["MNUData_sun"] = [this] {
-            showProgramWindow("show_sun", [this]() -> QDialog* {
-                SolarFacadeView::Services svc;
-                svc.ui = &s_.session->services().ui;
-                svc.text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
-                svc.hooks = commitHooks([this] {
-                    if (QDialog* o = programWindow("Bygg_kon")) o->close();
-                });
-                return new show_sun(s_.session->project(), std::move(svc), window());
-            }, true);
-        };
-        // A synthetic climate of fixed or lower levels; "Verkställ" makes it
-        // the project's climate and calculates.
-        c["MNUKlimatOwn"] = [this] {
-            showProgramWindow("UserClimate", [this]() -> QDialog* {
-                UserClimatePresenter::Services svc;
-                svc.message = [this](const std::string& m) {
-                    s_.session->services().ui.message(m, "KD7", MessageIcon::Warning);
-                };
-                svc.text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
-                svc.hooks = commitHooks([this] {
-                    if (QDialog* o = programWindow("Bygg_kon")) o->close();
-                });
-                svc.chooseFile = [this](bool save, const std::string& title) {
-                    FileChoice choice;
-                    choice.mode = save ? FileChoice::Mode::Save : FileChoice::Mode::Open;
-                    choice.title = title;
-                    choice.filter = "Text (*.txt)|*.txt";
-                    if (save)
-                        choice.suggestedName =
-                            TextOrDefault(s_.session->services().text, 16868, "Temperaturkurvor") + ".txt";
-                    return s_.session->services().ui.chooseFile(choice);
-                };
-                return new UserClimate(s_.session->project().climate.tables, std::move(svc), window());
-            }, false);
-        };
-        // The site from the climate folder and from the standard-climate table.
-        c["MNULoc_sel"] = [this] { openSiteWindow(false); };
-        c["mnusveby16"] = [this] { openSiteWindow(true); };
-        c["MNUOptionB"] = [this] {
-            showProgramWindow("SelectNumOrGraph", [this]() -> QDialog* {
-                return new SelectNumOrGraph(s_.session->project().building.Pl_GraphicInput == 1,
-                                            [this](int n) { return text(n); }, window());
-            }, false);
-        };
-        c["MNUSpecialeSign"] = [this] {
-            showProgramWindow("Spcialesign", [this]() -> QDialog* { return new Spcialesign(window()); }, false);
-        };
-        // The climate data of the project's climate: a standard-year site has its own window.
-        c["MNULoc_selinfo"] = [this] {
-            KD7module& p = s_.session->project();
-            const char sign = s_.settings->DecimalSign.empty() ? '.' : s_.settings->DecimalSign[0];
-            if (p.climate.tables.Kl_SvebyNr != 0) {
-                showProgramWindow("ClimateData_Sveby", [this, sign]() -> QDialog* {
-                    KD7module& q = s_.session->project();
-                    return new ClimateDataSvebyWindow(q.climate.tables, q.climate.standardYear,
-                                                      q.record.Kv_SvebyClimateSet, sign, s_.texts, window());
-                }, true);
-                return;
-            }
-            showProgramWindow("ClimateData", [this, sign]() -> QDialog* {
-                ClimateDataPresenter::Services svc;
-                svc.text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
-                svc.decimalSign = sign;
-                std::string language = s_.settings->DefinedLanguage();
-                for (char& ch : language) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-                svc.estonian = language == "EESTI";
-                auto* w = new ClimateDataWindow(s_.session->project().climate.tables, s_.settings->Climate(),
-                                                std::move(svc), s_.texts, window());
-                w->setSolarCurveEditor([this, w, sign] { openSolarCurveEditor(w, sign); });
-                return w;
-            }, true);
-        };
-    }
-    // From the developer launcher.
-    if (s_.session && s_.settings) {
-        c["StandardClimateFiles"] = [this] {
-            showProgramWindow("StandardClimateFiles", [this]() -> QDialog* {
-                return new StandardClimateFiles({}, window(), [this](int n) { return text(n); });
-            }, true);
-
-        };
-        c["Sel_ort_Added"] = [this] {
-            showProgramWindow("Sel_ort_Added", [this]() -> QDialog* {
-                // The folder and the workbook are chosen in the program's own file
-                // window; the folder is the one of the file chosen in it.
-                const auto choose = [this](int title, std::string filter, const std::string& start, bool folder) {
-                    FileChoice c;
-                    c.title = text(title);
-                    c.filter = std::move(filter);
-                    c.folder = folder ? std::filesystem::path(start) : std::filesystem::path(start).parent_path();
-                    const auto chosen = s_.session->services().ui.chooseFile(c);
-                    if (!chosen) return std::string();
-                    return (folder ? chosen->parent_path() : *chosen).string();
-                };
-                Sel_ort_Added::Services svc{
-                    *s_.settings, s_.session->project().climate.standardYear.SvebySites,
-                    [this](const std::string& m) {
-                        s_.session->services().ui.message(m, "KD7", MessageIcon::Warning);
-                    },
-                    [this, choose](const std::string& start) {
-                        return choose(16925, text(7490) + " (*.*)|*.*", start, true);
-                    },
-                    [choose](const std::string& start) {
-                        return choose(16912, "Excel (*.xlsx)|*.xlsx", start, false);
-                    },
-                    [this](int n) { return text(n); }};
-                return new Sel_ort_Added(std::move(svc), window());
-            }, true);
-
-        };
-        // The hourly radiation of the project's standard year, from a copy of it.
-        c["HourRadiationWindow"] = [this] {
-            const KD7module& p = s_.session->project();
-            const SVEBY16_ClimateClass* year =
-                p.climate.tables.Kl_SvebyNr > 0
-                    ? p.climate.standardYear.SvebySites.HourClimate()
-                    : nullptr;
-            if (!year) {
-                s_.session->services().ui.message(text(9313), "KD7");
-                return;
-            }
-            const char sign = s_.settings && !s_.settings->DecimalSign.empty()
-                                  ? s_.settings->DecimalSign[0]
-                                  : '.';
-            showProgramWindow("Hour_Radiation_Form", [this, year, sign]() -> QDialog* {
-                return new HourRadiationWindow(*year, sign, window(), s_.session->services().text);
-            }, false);
-
-        };
-    }
+    addRows(c, "climate", rows());
     // An open solar graph shows the run that just ended.
     c.afterProjectChange([this](bool calculated) {
         if (auto* graph = dynamic_cast<SolarGraph*>(programWindow("SolarGraph")); calculated && graph) graph->rita();
     });
+}
+
+std::span<const CommandRow<ClimateCommands>> ClimateCommands::rows() {
+    using R = ClimateCommands;
+    using N = CommandNeeds;
+    constexpr N P = N::Project;
+    constexpr N PS = N::Project | N::Settings;
+    static constexpr CommandRow<R> kRows[] = {
+        // The site's extra climate information, in the chosen language.
+        {"Climate_1", &R::showDistributionInfo},
+        {"Climate_2", &R::showHumidityInfo},
+        // The solar heat and radiation of the last run against the outdoor temperature.
+        {"MNU_FlowSun", &R::openSolarGraph, P},
+        {"MNUEdit_sun", &R::openHorizon, PS},
+        {"MNUEdit_sunDelete", &R::deleteDetailedHorizon, PS},
+        {"MNUClimateChange", &R::openOwnClimateData, PS | N::ModalParent},
+        {"MNUSolFlyttning", &R::openSolarLoadDistribution, PS},
+        {"MNUData_sun", &R::openFacadeSun, PS | N::ModalParent},
+        {"MNUKlimatOwn", &R::openUserClimate, PS},
+        // The site from the climate folder and from the standard-climate table.
+        {"MNULoc_sel", &R::openFolderSiteWindow, PS | N::ModalParent},
+        {"mnusveby16", &R::openStandardSiteWindow, PS | N::ModalParent},
+        {"MNUOptionB", &R::openInputMode, PS},
+        {"MNUSpecialeSign", &R::openSpecialSigns, PS},
+        {"MNULoc_selinfo", &R::openClimateData, PS | N::ModalParent},
+        // From the developer launcher.
+        {"StandardClimateFiles", &R::openStandardClimateFiles, PS | N::Road | N::ModalParent},
+        {"Sel_ort_Added", &R::openAddedSites, PS | N::Road | N::ModalParent},
+        {"HourRadiationWindow", &R::openHourRadiation, PS | N::Road},
+    };
+    return kRows;
+}
+
+void ClimateCommands::showDistributionInfo() {
+    const std::string t = text(8607);
+    QMessageBox::information(window(), "KD7", Q(t.empty() || t.front() == '<' ? "Det finns för denna ort detaljerad information om fördelingen över året" : t));
+}
+
+void ClimateCommands::showHumidityInfo() {
+    const std::string t = text(8608);
+    QMessageBox::information(window(), "KD7", Q(t.empty() || t.front() == '<' ? "Det finns för denna ort detaljerad information om fukt" : t));
+}
+
+void ClimateCommands::openSolarGraph() {
+    showProgramWindow("SolarGraph", [this]() -> QDialog* { return new SolarGraph(*s_.session, window()); }, false);
+}
+
+// Back to the simple horizon: the detailed one's parts go, after the user agrees.
+void ClimateCommands::deleteDetailedHorizon() {
+    const int answer = s_.session->services().ui.ask(
+        said(15067, "De data som är inlagda i den avanserade horisonten kommer att försvinna. Vill du forsätta?"),
+        said(4050, "Ta bort"), Buttons::YesNo, AnswerNo);
+    if (answer != AnswerYes) return;
+    s_.session->project().envelope.BuildingHorizon.reset(said(7594, "Horisont"));
+    const EditorCommitHooks h = commitHooks([] {});
+    h.changed("EditSunDelete");
+    h.calculate();
+    // With no detailed horizon there is nothing left to remove.
+    setVisible("MNUEdit_sunDelete", false);
+}
+
+void ClimateCommands::openOwnClimateData() {
+    showProgramWindow("ClimateData2", [this]() -> QDialog* {
+        KD7module& p = s_.session->project();
+        OwnClimatePresenter::Services svc;
+        svc.message = teller(MessageIcon::None);
+        svc.text = languageTexts();
+        svc.decimalSign = s_.settings->DecimalSign.empty() ? '.' : s_.settings->DecimalSign[0];
+        // The construction window would keep the climate it opened with.
+        svc.hooks = constructionClosingHooks();
+        return new ClimateData2Window(p.climate.tables, std::move(svc), s_.texts, window());
+    }, true);
+}
+
+// The solar-load distribution: working copies; OK stores them and
+// calculates once.
+void ClimateCommands::openSolarLoadDistribution() {
+    showProgramWindow("Sollastfordelning", [this]() -> QDialog* {
+        KD7module& p = s_.session->project();
+        SolarLoadDistributionPresenter::Services svc;
+        svc.message = teller(MessageIcon::Warning);
+        svc.text = languageTexts();
+        svc.ui = &s_.session->services().ui;
+        // The construction window would keep the distribution it opened with.
+        svc.hooks = constructionClosingHooks();
+        const char sign = s_.settings->DecimalSign.empty() ? '.' : s_.settings->DecimalSign[0];
+        return new Sollastfordelning(p, std::move(svc), sign, window());
+    }, false);
+}
+
+// The radiation on the facades at one outdoor temperature; a tried
+// angle or ground reflection is kept only when the user says so.
+void ClimateCommands::openFacadeSun() {
+    showProgramWindow("show_sun", [this]() -> QDialog* {
+        SolarFacadeView::Services svc;
+        svc.ui = &s_.session->services().ui;
+        svc.text = languageTexts();
+        svc.hooks = constructionClosingHooks();
+        return new show_sun(s_.session->project(), std::move(svc), window());
+    }, true);
+}
+
+// A synthetic climate of fixed or lower levels; "Verkställ" makes it
+// the project's climate and calculates.
+void ClimateCommands::openUserClimate() {
+    showProgramWindow("UserClimate", [this]() -> QDialog* {
+        UserClimatePresenter::Services svc;
+        svc.message = teller(MessageIcon::Warning);
+        svc.text = languageTexts();
+        svc.hooks = constructionClosingHooks();
+        svc.chooseFile = [this](bool save, const std::string& title) {
+            FileChoice choice;
+            choice.mode = save ? FileChoice::Mode::Save : FileChoice::Mode::Open;
+            choice.title = title;
+            choice.filter = "Text (*.txt)|*.txt";
+            if (save)
+                choice.suggestedName =
+                    TextOrDefault(s_.session->services().text, 16868, "Temperaturkurvor") + ".txt";
+            return s_.session->services().ui.chooseFile(choice);
+        };
+        return new UserClimate(s_.session->project().climate.tables, std::move(svc), window());
+    }, false);
+}
+
+void ClimateCommands::openInputMode() {
+    showProgramWindow("SelectNumOrGraph", [this]() -> QDialog* {
+        return new SelectNumOrGraph(s_.session->project().building.Pl_GraphicInput == 1,
+                                    [this](int n) { return text(n); }, window());
+    }, false);
+}
+
+void ClimateCommands::openSpecialSigns() {
+    showProgramWindow("Spcialesign", [this]() -> QDialog* { return new Spcialesign(window()); }, false);
+}
+
+// The climate data of the project's climate: a standard-year site has its own window.
+void ClimateCommands::openClimateData() {
+    KD7module& p = s_.session->project();
+    const char sign = s_.settings->DecimalSign.empty() ? '.' : s_.settings->DecimalSign[0];
+    if (p.climate.tables.Kl_SvebyNr != 0) {
+        showProgramWindow("ClimateData_Sveby", [this, sign]() -> QDialog* {
+            KD7module& q = s_.session->project();
+            return new ClimateDataSvebyWindow(q.climate.tables, q.climate.standardYear,
+                                              q.record.Kv_SvebyClimateSet, sign, s_.texts, window());
+        }, true);
+        return;
+    }
+    showProgramWindow("ClimateData", [this, sign]() -> QDialog* {
+        ClimateDataPresenter::Services svc;
+        svc.text = languageTexts();
+        svc.decimalSign = sign;
+        std::string language = s_.settings->DefinedLanguage();
+        for (char& ch : language) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        svc.estonian = language == "EESTI";
+        auto* w = new ClimateDataWindow(s_.session->project().climate.tables, s_.settings->Climate(),
+                                        std::move(svc), s_.texts, window());
+        w->setSolarCurveEditor([this, w, sign] { openSolarCurveEditor(w, sign); });
+        return w;
+    }, true);
+}
+
+void ClimateCommands::openStandardClimateFiles() {
+    showProgramWindow("StandardClimateFiles", [this]() -> QDialog* {
+        return new StandardClimateFiles({}, window(), [this](int n) { return text(n); });
+    }, true);
+}
+
+void ClimateCommands::openAddedSites() {
+    showProgramWindow("Sel_ort_Added", [this]() -> QDialog* {
+        // The folder and the workbook are chosen in the program's own file
+        // window; the folder is the one of the file chosen in it.
+        const auto choose = [this](int title, std::string filter, const std::string& start, bool folder) {
+            FileChoice c;
+            c.title = text(title);
+            c.filter = std::move(filter);
+            c.folder = folder ? std::filesystem::path(start) : std::filesystem::path(start).parent_path();
+            const auto chosen = s_.session->services().ui.chooseFile(c);
+            if (!chosen) return std::string();
+            return (folder ? chosen->parent_path() : *chosen).string();
+        };
+        Sel_ort_Added::Services svc{
+            *s_.settings, s_.session->project().climate.standardYear.SvebySites,
+            [this](const std::string& m) {
+                s_.session->services().ui.message(m, "KD7", MessageIcon::Warning);
+            },
+            [this, choose](const std::string& start) {
+                return choose(16925, text(7490) + " (*.*)|*.*", start, true);
+            },
+            [choose](const std::string& start) {
+                return choose(16912, "Excel (*.xlsx)|*.xlsx", start, false);
+            },
+            [this](int n) { return text(n); }};
+        return new Sel_ort_Added(std::move(svc), window());
+    }, true);
+}
+
+// The hourly radiation of the project's standard year, from a copy of it.
+void ClimateCommands::openHourRadiation() {
+    const KD7module& p = s_.session->project();
+    const SVEBY16_ClimateClass* year =
+        p.climate.tables.Kl_SvebyNr > 0
+            ? p.climate.standardYear.SvebySites.HourClimate()
+            : nullptr;
+    if (!year) {
+        s_.session->services().ui.message(text(9313), "KD7");
+        return;
+    }
+    const char sign = s_.settings && !s_.settings->DecimalSign.empty()
+                          ? s_.settings->DecimalSign[0]
+                          : '.';
+    showProgramWindow("Hour_Radiation_Form", [this, year, sign]() -> QDialog* {
+        return new HourRadiationWindow(*year, sign, window(), s_.session->services().text);
+    }, false);
 }
 
 void ClimateCommands::openSolarCurveEditor(QWidget* parent, char sign) {
@@ -326,7 +373,7 @@ void ClimateCommands::openSolarCurveEditor(QWidget* parent, char sign) {
         afterProjectChange(true);
     };
     svc.ui = &s_.session->services().ui;
-    svc.text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+    svc.text = languageTexts();
     svc.folderChosen = [this](const std::filesystem::path& file) {
         if (file.has_parent_path()) s_.session->services().settings.Adress().Project()->SetDir(file.parent_path().string());
     };
@@ -340,7 +387,7 @@ void ClimateCommands::openSolarCurveEditor(QWidget* parent, char sign) {
 
 void ClimateCommands::openSiteWindow(bool standardClimate) {
     ClimateLoadContext* climate = s_.session->services().climate;
-    auto text = [this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); };
+    auto text = languageTexts();
     if (!climate) {
         s_.session->services().ui.message(text(9208), "KD7", MessageIcon::Information);
         return;
@@ -360,7 +407,12 @@ void ClimateCommands::openSiteWindow(bool standardClimate) {
                 if (!chosen) return std::nullopt;
                 const std::filesystem::path folder = ClimateFolderOfFile(*chosen);
                 climate->climateDir = folder;
-                if (s_.settings) s_.settings->Adress().Climate()->Dir = PathToStored(folder);
+                if (s_.settings) {
+                    s_.settings->Adress().Climate()->Dir = PathToStored(folder);
+                    // Kept at once, as the options keep it: the next start reads its projects' sites there.
+                    if (s_.settings->DontUseReg == 0) s_.settings->Transfer_FromTo_Reg("Save");
+                    s_.settings->SaveIniFile();
+                }
                 return folder;
             };
             return new sel_ort_sveby({*s_.session, climate->climateDir, text, after, std::move(read), std::move(locate)},
@@ -427,5 +479,7 @@ void RegisterClimateCommands(CommandTable& table, CommandHost& host) {
     table.keep(self);
     self->Register(table);
 }
+
+std::vector<CommandListing> ClimateCommandRows() { return ListRows<ClimateCommands>("climate", ClimateCommands::rows()); }
 
 }  // namespace kd7

@@ -168,6 +168,179 @@ void ClimateLoadContext::say(std::string_view words, std::string_view title, Mes
 
 namespace {
 
+// A built-in site's file: its path, none (said) when it is missing.
+std::filesystem::path BuiltInClimatePath(ClimateTables& k, ClimateLoadContext& ctx, const BuiltInSite* builtIn,
+                                         const std::string& name, const std::filesystem::path& climateDir) {
+    if (!ctx.testMode.empty() && ctx.testMode == ctx.diagnosticWord)
+        ctx.say(ctx.text(1227) + k.MyClimate.Name);
+    // A drive letter marked a full path; here a full path starts with "/".
+    if (name.find(':') != std::string::npos || (!name.empty() && name.front() == '/')) {
+        k.Ks_ClimatePath = k.MyClimate.Name;
+    } else {
+        k.Ks_ClimateFile = builtIn->fileName;
+        k.Ks_SiteName = builtIn->loaderSiteName;
+        k.Ks_ClimatePath = PathToStored(climateDir / "klm" / builtIn->fileName);
+    }
+    std::filesystem::path path = Locate(PathFromStored(k.Ks_ClimatePath));
+    if (path.empty()) {
+        ctx.say(ctx.text(1228) + "\n" + ctx.text(1229) + "\n" + ctx.text(1230) + "\n" +
+                       k.Ks_ClimatePath);
+        return {};
+    }
+    return path;
+}
+
+// A numbered climate file of the climate folder, or one the user chooses:
+// its path, none when there is none (said, or the choice was cancelled).
+std::filesystem::path NumberedClimatePath(ClimateTables& k, ClimateLoadContext& ctx, std::int32_t n,
+                                          const std::string& name, std::filesystem::path& climateDir) {
+    std::string found;
+    if (ToUpperUtf8(name).find(".KLM") != std::string::npos) {
+        found = name;
+    } else {
+        if (!IsFolder(climateDir)) climateDir = ctx.programDir;
+        auto matches = FindFilesMatching(climateDir, std::to_string(n) + name + "*.CLM");
+        if (!matches.empty()) found = matches.front().filename().string();
+    }
+    if (found.empty()) {
+        ctx.say(TextWith(ctx.texts, 15085, "Kan inte hitta klimatfilen med nr %1 (%2) i mappen %3.",
+                         {std::to_string(n), std::to_string(n) + name + "*.clm", PathToStored(climateDir)}),
+                {}, MessageIcon::Warning);
+        if (PathExists(ctx.infoFile)) {
+            if (ctx.climatInfo) {
+                const std::string damaged = ReadClimatInfoFile(*ctx.climatInfo, ctx.infoFile, ctx.texts);
+                if (!damaged.empty()) ctx.say(damaged, {}, MessageIcon::Warning);
+                ctx.climatInfo->SetClimateNr(n);
+            }
+        } else {
+            ctx.say(TextWith(ctx.texts, 11201, "NoFile:%1", {PathToStored(ctx.infoFile)}));
+        }
+        if (IsFolder(climateDir) && !FindFilesMatching(climateDir, "*.CLM").empty()) {
+            FileChoice choice;
+            choice.title = TextOrDefault(ctx.texts, 15084, "Välj klimatfil");
+            choice.filter = TextOrDefault(ctx.texts, 15082, "Klimatfiler") + " (*.clm)|*.clm";
+            choice.folder = climateDir;
+            if (auto chosen = ctx.ui.chooseFile(choice)) {
+                climateDir = chosen->parent_path();
+                found = chosen->filename().string();
+            }
+        } else {
+            auto other = ctx.baseFolder / "Climate";
+            auto matches = FindFilesMatching(other, std::to_string(n) + name + "*.CLM");
+            if (!matches.empty()) {
+                climateDir = other;
+                found = matches.front().filename().string();
+            }
+        }
+        // The first message said what is missing; a cancelled choice says nothing more.
+        if (found.empty()) return {};  // the previous climate stays
+    }
+    k.Ks_ClimateFile = found;
+    k.Ks_ClimatePath = PathToStored(climateDir / PathFromStored(found));
+    const std::string number = std::to_string(n);
+    std::string fileName = PathFromStored(found).filename().string();
+    std::size_t at = fileName.find(number);
+    std::size_t from = at == std::string::npos ? 0 : at + number.size();
+    std::size_t dot = fileName.find('.', from);
+    k.Ks_SiteName = Trim(fileName.substr(from, dot == std::string::npos ? std::string::npos : dot - from));
+    std::filesystem::path path = Locate(PathFromStored(k.Ks_ClimatePath));
+    if (path.empty())
+        throw WordedFileError(11196, "File not found: %1", {k.Ks_ClimatePath}, FileFault::Missing);
+    return path;
+}
+
+// The file's head and class tables into the copy.
+void ReadClimateFileInto(ClimateTables& k, ClimateLoadContext& ctx, std::int32_t n, const std::filesystem::path& path,
+                         const BuiltInSite* builtIn, Step& step, bool& fileOpened) {
+    Bytes bytes = ReadFileBytes(path);
+    fileOpened = true;
+    BinaryReader in(bytes);
+    k.MyClimate.LoadFromFile(n, builtIn ? nullptr : &in, ctx.ui, ctx.texts, ctx.readText);
+    k.MyClimate.FileGeneration = builtIn ? 0 : 2;
+    ClimateFileData data = ReadClimateFileTables(in, step);
+    // A damaged file is refused, never calculated on.
+    CheckClimateFileValues(data);
+    ApplyClimateFileData(data, k);
+    if (data.zoneBlockBad) ctx.say(TextOrDefault(ctx.texts, 11197, "error last part of 2010"));
+    fileOpened = false;
+}
+
+// With Estonian as the language only an Estonian climate is taken: the
+// first read goes on to Tallinn, a second refuses the file.
+enum class Estonian { Kept, Retry, Refused };
+Estonian EstonianClimateOnly(ClimateTables& live, ClimateTables& k, ClimateLoadContext& ctx, std::int32_t& n) {
+    if (ctx.languageCode == 2 && k.MyClimate.SiteArea != 2 &&
+        !(k.Ks_SiteName == "Tallinn" && k.Kl_SiteNr == kTallinnSite)) {
+        if (k.MyClimate.NrOfRead == 1) {
+            n = kTallinnSite;
+            k.MyClimate.SiteNr = 999;
+            k.Kl_SiteNr = kTallinnSite;
+            k.Ks_SiteName = "Tallinn";
+            return Estonian::Retry;
+        }
+        k.Kv_SolarTable.fill(0);
+        for (int p = 1; p <= 2; ++p)
+            for (int col = 1; col <= 5; ++col)
+                for (int t = -100; t <= 100; ++t) {
+                    k.Kl_ClassHours(p, col, t) = CInt(k.Kl_ClassHours(p, col, t) / 10.0);
+                    k.Kl_ClassHoursCopy(p, col, t) = CInt(k.Kl_ClassHoursCopy(p, col, t) / 10.0);
+                }
+        k.MyClimate.Name = "Unvalid climatefile!";
+        live = std::move(k);
+        ctx.say(TextOrDefault(ctx.texts, 11198, "Unvalid climatefile!"));
+        return Estonian::Refused;
+    }
+    return Estonian::Kept;
+}
+
+// What the loaded file names, and its companion files.
+void ReadClimateCompanions(ClimateTables& k, ClimateLoadContext& ctx, std::int32_t n) {
+    k.MyClimate.SiteNr = k.Kl_SiteNr;
+    k.MyClimate.Name = k.Ks_SiteName;
+    k.MyClimate.mvarFileName = k.Ks_ClimateFile;
+    k.MyClimate.FilenameFull = k.Ks_ClimatePath;
+    if (!ctx.testMode.empty() && ctx.testMode == ctx.text(1202))
+        ctx.say(ctx.text(1250) + Tenths(k.Kv_RowTable(0, 0)) + " / " + Tenths(k.Kv_RowTable(1, 0)) + "\n" +
+                       ctx.text(1251) + Tenths(k.Kv_RowTable(2, 0)) + " / " + Tenths(k.Kv_RowTable(3, 0)));
+    k.SOLBELASTNING = true;
+
+    const std::filesystem::path climateFile = PathFromStored(k.Ks_ClimatePath);
+    auto sta = Companion(climateFile, ".sta");
+    k.Kl_StaFileFound = sta.empty() ? 0 : 1;
+    if (!sta.empty() && !FindBuiltInSite(n)) ReadStaFile(ReadFileText(sta), k);
+    // Without its statistics a file gives no month split: none is kept
+    // from the climate loaded before.
+    if (sta.empty() && !FindBuiltInSite(n)) k.Kv_MonthPartOfClass.fill(0);
+    // A built-in site's file carries no month tables and no position:
+    // the generator's tables and the station's latitude.
+    if (FindBuiltInSite(n)) {
+        SetBuiltInMonthTables(k, n);
+        k.MyClimate.Latitude = BuiltInLatitude(n);
+        k.MyClimate.Longitude = BuiltInLongitude(n);
+        // Nor a mean temperature: the mean of its hours, which the own
+        // climate's mean shift aims at.
+        k.MyClimate.AverageTemperature = static_cast<float>(ClassHoursMean(k.Kl_ClassHoursCopy));
+    }
+    auto hum = Companion(climateFile, ".hum");
+    k.Kl_HumPresent = hum.empty() ? 0 : 1;
+    if (!hum.empty()) ReadHumFile(ReadFileText(hum), k);
+    k.MyClimate.DetaljedTemp = false;
+    auto stf = Companion(climateFile, ".stf");
+    if (!stf.empty()) k.MyClimate.SetDetailedTemp(stf);
+    // The tables are the file's now: no own climate is left in them.
+    k.Kl_OwnClimateMode = 0;
+}
+
+// The climate menu's information items, as the loaded climate has them.
+void ShowClimateInformationItems(const ClimateTables& live, ClimateLoadContext& ctx) {
+    if (ctx.menu) {
+        ctx.menu->setClimateItem(1, live.Kl_StaFileFound ? TextOrDefault(ctx.texts, 6193, "Information om temperaturfördelning") : "",
+                                 live.Kl_StaFileFound != 0);
+        ctx.menu->setClimateItem(2, live.Kl_HumPresent ? TextOrDefault(ctx.texts, 11202, "Information om luftfuktighet") : "", live.Kl_HumPresent != 0);
+        ctx.menu->setClimateSeparator(live.Kl_StaFileFound != 0 || live.Kl_HumPresent != 0);
+    }
+}
+
 bool LoadTables(ClimateTables& live, ClimateLoadContext& ctx, std::int32_t n, const std::string& nameIn) {
     if (live.Kl_SvebyNr > 0) {
         if (ctx.loadSvebyClimate) return ctx.loadSvebyClimate(live);
@@ -197,147 +370,22 @@ bool LoadTables(ClimateTables& live, ClimateLoadContext& ctx, std::int32_t n, co
             std::filesystem::path path;
             const BuiltInSite* builtIn = FindBuiltInSite(n);
             if (builtIn) {
-                if (!ctx.testMode.empty() && ctx.testMode == ctx.diagnosticWord)
-                    ctx.say(ctx.text(1227) + k.MyClimate.Name);
-                // A drive letter marked a full path; here a full path starts with "/".
-                if (name.find(':') != std::string::npos || (!name.empty() && name.front() == '/')) {
-                    k.Ks_ClimatePath = k.MyClimate.Name;
-                } else {
-                    k.Ks_ClimateFile = builtIn->fileName;
-                    k.Ks_SiteName = builtIn->loaderSiteName;
-                    k.Ks_ClimatePath = PathToStored(climateDir / "klm" / builtIn->fileName);
-                }
-                path = Locate(PathFromStored(k.Ks_ClimatePath));
-                if (path.empty()) {
-                    ctx.say(ctx.text(1228) + "\n" + ctx.text(1229) + "\n" + ctx.text(1230) + "\n" +
-                                   k.Ks_ClimatePath);
-                    return false;
-                }
+                path = BuiltInClimatePath(k, ctx, builtIn, name, climateDir);
+                if (path.empty()) return false;
             } else {
-                std::string found;
-                if (ToUpperUtf8(name).find(".KLM") != std::string::npos) {
-                    found = name;
-                } else {
-                    if (!IsFolder(climateDir)) climateDir = ctx.programDir;
-                    auto matches = FindFilesMatching(climateDir, std::to_string(n) + name + "*.CLM");
-                    if (!matches.empty()) found = matches.front().filename().string();
-                }
-                if (found.empty()) {
-                    ctx.say(TextWith(ctx.texts, 15085, "Kan inte hitta klimatfilen med nr %1 (%2) i mappen %3.",
-                                     {std::to_string(n), std::to_string(n) + name + "*.clm", PathToStored(climateDir)}),
-                            {}, MessageIcon::Warning);
-                    if (PathExists(ctx.infoFile)) {
-                        if (ctx.climatInfo) {
-                            const std::string damaged = ReadClimatInfoFile(*ctx.climatInfo, ctx.infoFile, ctx.texts);
-                            if (!damaged.empty()) ctx.say(damaged, {}, MessageIcon::Warning);
-                            ctx.climatInfo->SetClimateNr(n);
-                        }
-                    } else {
-                        ctx.say(TextWith(ctx.texts, 11201, "NoFile:%1", {PathToStored(ctx.infoFile)}));
-                    }
-                    if (IsFolder(climateDir) && !FindFilesMatching(climateDir, "*.CLM").empty()) {
-                        FileChoice choice;
-                        choice.title = TextOrDefault(ctx.texts, 15084, "Välj klimatfil");
-                        choice.filter = TextOrDefault(ctx.texts, 15082, "Klimatfiler") + " (*.clm)|*.clm";
-                        choice.folder = climateDir;
-                        if (auto chosen = ctx.ui.chooseFile(choice)) {
-                            climateDir = chosen->parent_path();
-                            found = chosen->filename().string();
-                        }
-                    } else {
-                        auto other = ctx.baseFolder / "Climate";
-                        auto matches = FindFilesMatching(other, std::to_string(n) + name + "*.CLM");
-                        if (!matches.empty()) {
-                            climateDir = other;
-                            found = matches.front().filename().string();
-                        }
-                    }
-                    // The first message said what is missing; a cancelled choice says nothing more.
-                    if (found.empty()) return false;  // the previous climate stays
-                }
-                k.Ks_ClimateFile = found;
-                k.Ks_ClimatePath = PathToStored(climateDir / PathFromStored(found));
-                const std::string number = std::to_string(n);
-                std::string fileName = PathFromStored(found).filename().string();
-                std::size_t at = fileName.find(number);
-                std::size_t from = at == std::string::npos ? 0 : at + number.size();
-                std::size_t dot = fileName.find('.', from);
-                k.Ks_SiteName = Trim(fileName.substr(from, dot == std::string::npos ? std::string::npos : dot - from));
-                path = Locate(PathFromStored(k.Ks_ClimatePath));
-                if (path.empty())
-                    throw WordedFileError(11196, "File not found: %1", {k.Ks_ClimatePath}, FileFault::Missing);
+                path = NumberedClimatePath(k, ctx, n, name, climateDir);
+                if (path.empty()) return false;
             }
 
-            Bytes bytes = ReadFileBytes(path);
-            fileOpened = true;
-            BinaryReader in(bytes);
-            k.MyClimate.LoadFromFile(n, builtIn ? nullptr : &in, ctx.ui, ctx.texts, ctx.readText);
-            k.MyClimate.FileGeneration = builtIn ? 0 : 2;
-            ClimateFileData data = ReadClimateFileTables(in, step);
-            // A damaged file is refused, never calculated on.
-            CheckClimateFileValues(data);
-            ApplyClimateFileData(data, k);
-            if (data.zoneBlockBad) ctx.say(TextOrDefault(ctx.texts, 11197, "error last part of 2010"));
-            fileOpened = false;
+            ReadClimateFileInto(k, ctx, n, path, builtIn, step, fileOpened);
 
-            if (ctx.languageCode == 2 && k.MyClimate.SiteArea != 2 &&
-                !(k.Ks_SiteName == "Tallinn" && k.Kl_SiteNr == kTallinnSite)) {
-                if (k.MyClimate.NrOfRead == 1) {
-                    n = kTallinnSite;
-                    k.MyClimate.SiteNr = 999;
-                    k.Kl_SiteNr = kTallinnSite;
-                    k.Ks_SiteName = "Tallinn";
-                    continue;
-                }
-                k.Kv_SolarTable.fill(0);
-                for (int p = 1; p <= 2; ++p)
-                    for (int col = 1; col <= 5; ++col)
-                        for (int t = -100; t <= 100; ++t) {
-                            k.Kl_ClassHours(p, col, t) = CInt(k.Kl_ClassHours(p, col, t) / 10.0);
-                            k.Kl_ClassHoursCopy(p, col, t) = CInt(k.Kl_ClassHoursCopy(p, col, t) / 10.0);
-                        }
-                k.MyClimate.Name = "Unvalid climatefile!";
-                live = std::move(k);
-                ctx.say(TextOrDefault(ctx.texts, 11198, "Unvalid climatefile!"));
-                return false;
-            }
+            const Estonian estonian = EstonianClimateOnly(live, k, ctx, n);
+            if (estonian == Estonian::Retry) continue;
+            if (estonian == Estonian::Refused) return false;
             break;
         }
 
-        k.MyClimate.SiteNr = k.Kl_SiteNr;
-        k.MyClimate.Name = k.Ks_SiteName;
-        k.MyClimate.mvarFileName = k.Ks_ClimateFile;
-        k.MyClimate.FilenameFull = k.Ks_ClimatePath;
-        if (!ctx.testMode.empty() && ctx.testMode == ctx.text(1202))
-            ctx.say(ctx.text(1250) + Tenths(k.Kv_RowTable(0, 0)) + " / " + Tenths(k.Kv_RowTable(1, 0)) + "\n" +
-                           ctx.text(1251) + Tenths(k.Kv_RowTable(2, 0)) + " / " + Tenths(k.Kv_RowTable(3, 0)));
-        k.SOLBELASTNING = true;
-
-        const std::filesystem::path climateFile = PathFromStored(k.Ks_ClimatePath);
-        auto sta = Companion(climateFile, ".sta");
-        k.Kl_StaFileFound = sta.empty() ? 0 : 1;
-        if (!sta.empty() && !FindBuiltInSite(n)) ReadStaFile(ReadFileText(sta), k);
-        // Without its statistics a file gives no month split: none is kept
-        // from the climate loaded before.
-        if (sta.empty() && !FindBuiltInSite(n)) k.Kv_MonthPartOfClass.fill(0);
-        // A built-in site's file carries no month tables and no position:
-        // the generator's tables and the station's latitude.
-        if (FindBuiltInSite(n)) {
-            SetBuiltInMonthTables(k, n);
-            k.MyClimate.Latitude = BuiltInLatitude(n);
-            k.MyClimate.Longitude = BuiltInLongitude(n);
-            // Nor a mean temperature: the mean of its hours, which the own
-            // climate's mean shift aims at.
-            k.MyClimate.AverageTemperature = static_cast<float>(ClassHoursMean(k.Kl_ClassHoursCopy));
-        }
-        auto hum = Companion(climateFile, ".hum");
-        k.Kl_HumPresent = hum.empty() ? 0 : 1;
-        if (!hum.empty()) ReadHumFile(ReadFileText(hum), k);
-        k.MyClimate.DetaljedTemp = false;
-        auto stf = Companion(climateFile, ".stf");
-        if (!stf.empty()) k.MyClimate.SetDetailedTemp(stf);
-        // The tables are the file's now: no own climate is left in them.
-        k.Kl_OwnClimateMode = 0;
+        ReadClimateCompanions(k, ctx, n);
         loaded = true;
     } catch (const std::exception& e) {
         ok = false;
@@ -352,12 +400,7 @@ bool LoadTables(ClimateTables& live, ClimateLoadContext& ctx, std::int32_t n, co
     live = std::move(k);
     ctx.climateDir = climateDir;
     ctx.climateFileName = live.Ks_ClimateFile;
-    if (ctx.menu) {
-        ctx.menu->setClimateItem(1, live.Kl_StaFileFound ? TextOrDefault(ctx.texts, 6193, "Information om temperaturfördelning") : "",
-                                 live.Kl_StaFileFound != 0);
-        ctx.menu->setClimateItem(2, live.Kl_HumPresent ? TextOrDefault(ctx.texts, 11202, "Information om luftfuktighet") : "", live.Kl_HumPresent != 0);
-        ctx.menu->setClimateSeparator(live.Kl_StaFileFound != 0 || live.Kl_HumPresent != 0);
-    }
+    ShowClimateInformationItems(live, ctx);
     if (ctx.asksForZones(live)) ctx.showZoneWindow(live);
     return true;
 }

@@ -79,6 +79,141 @@ const SvebyYearVariant* FindSvebyYearVariant(int year) {
     return nullptr;
 }
 
+namespace {
+
+// The site of the year variant's list that bears the chosen site's name;
+// false when the list has none.
+bool MatchVariantSite(ClimateTables& k, StandardYearState& s, const SvebyYearVariant* variant) {
+    SVEBY16_DataClass& D = s.SvebySites;
+    s.Ks_SvebyFolder = variant->folder;
+    const int kind = variant->year;
+    // An empty name never matches: the special-site list may be empty.
+    auto matches = [&](int nr) {
+        if (kind == -1 && (nr < 0 || nr > 255)) return false;
+        std::string n = D.SiteName(nr, kind);
+        return !n.empty() && n == s.Ks_SvebySiteName;
+    };
+    if (!matches(k.Kl_SvebyNr)) {
+        for (int i = 1; i <= D.NrOfSite; ++i)
+            if (matches(i)) k.Kl_SvebyNr = static_cast<std::int16_t>(i);
+        if (!matches(k.Kl_SvebyNr)) return false;
+    }
+    return true;
+}
+
+// The year folders below the climate folder (the program's folder when it
+// is none); the climate folder's text.
+std::string SetYearFolders(SVEBY16_DataClass& D, std::filesystem::path& climateDir, const ClimateLoadContext& ctx) {
+    if (!IsFolder(climateDir)) climateDir = ctx.programDir;
+    std::string dirText = PathToStored(climateDir);
+    D.SetFileplace(0, dirText + "/Sveby16/");
+    D.SetFileplace(1, dirText + "/Sveby15/");
+    D.SetFileplace(2, dirText + "/Sveby162/");
+    D.SetFileplace(3, dirText + "/Sveby18/");
+    D.SetFileplace(4, dirText + "/Sveby19/");
+    // Files may have been placed since start-up.
+    D.FindSiteFiles(nullptr);
+    return dirText;
+}
+
+// The reference site's climate file is not in the climate folder.
+void TellMissingClimateFile(const ClimateTables& k, const StandardYearState& s, ClimateLoadContext& ctx,
+                            const std::filesystem::path& climateDir, std::int32_t fileNr) {
+    const SVEBY16_DataClass& D = s.SvebySites;
+    // One message naming every file the site lacks and where it goes;
+    // the site windows offer the climate-folder locator.
+    const StandardSiteFileCheck check(climateDir, s.Kl_SvebyYear);
+    std::vector<NeededClimateFile> missing = check.Missing(D, k.Kl_SvebyNr);
+    if (missing.empty()) missing.push_back({std::to_string(fileNr) + " *.clm", climateDir / "Sveby16"});
+    ctx.say(MissingFilesText(missing, D.SiteName(k.Kl_SvebyNr, 0), ctx.texts), {}, MessageIcon::Warning);
+}
+
+// The reference site's climate file found: its name, path and the site
+// name it carries after its number.
+std::filesystem::path NameReferenceClimateFile(ClimateTables& k, const std::filesystem::path& climateDir,
+                                               const std::string& fileName, std::int32_t fileNr) {
+    k.Ks_ClimateFile = fileName;
+    k.Ks_ClimatePath = PathToStored(climateDir) + "/Sveby16/" + fileName;
+    const std::string number = std::to_string(fileNr);
+    std::size_t at = fileName.find(number);
+    std::size_t from = at == std::string::npos ? 0 : at + number.size();
+    std::size_t dot = fileName.find('.', from);
+    k.Ks_SiteName = Trim(fileName.substr(from, dot == std::string::npos ? std::string::npos : dot - from));
+    return PathFromStored(k.Ks_ClimatePath);
+}
+
+// The reference site's numbered climate file into the copy.
+void ReadReferenceClimateFile(ClimateTables& k, const StandardYearState& s, ClimateLoadContext& ctx,
+                              const SvebyYearVariant* variant, const std::filesystem::path& climatePath,
+                              std::int32_t fileNr, const std::string& pattern, Step& step, bool& fileOpen) {
+    Bytes bytes = ReadFileBytes(climatePath);
+    fileOpen = true;
+    BinaryReader in(bytes);
+    k.MyClimate.LoadFromFile(fileNr, &in, ctx.ui, ctx.texts, ctx.readText);
+    k.MyClimate.FileGeneration = 2;
+    ClimateFileData data = ReadClimateFileTables(in, step);
+    // A damaged file is refused, never calculated on.
+    CheckClimateFileValues(data);
+    ApplyClimateFileData(data, k);
+    if (data.zoneBlockBad) ctx.say(TextOrDefault(ctx.texts, 11197, "error last part of 2010"));
+    fileOpen = false;
+    k.MyClimate.SiteNr = k.Kl_SiteNr;
+    k.MyClimate.Name = s.Ks_SvebySiteName;
+    if (variant && variant->year >= 0) k.MyClimate.Name += variant->title;
+    k.MyClimate.mvarFileName = k.Ks_ClimateFile;
+    k.MyClimate.FilenameFull = pattern;
+}
+
+// The statistics (in the year's folder for a test year) and humidity companions.
+void ReadYearCompanions(ClimateTables& k, const StandardYearState& s, const SvebyYearVariant* variant,
+                        const std::filesystem::path& climateDir, const std::filesystem::path& climatePath) {
+    std::filesystem::path sta;
+    if (variant && variant->staInYearFolder) {
+        std::string name = s.Ks_SvebySiteName;
+        ReplaceAll(name, "Ö", "O");
+        ReplaceAll(name, "ö", "o");
+        ReplaceAll(name, "Ä", "A");
+        ReplaceAll(name, "ä", "a");
+        ReplaceAll(name, "Å", "A");
+        ReplaceAll(name, "å", "a");
+        const std::string word = name.substr(0, name.find(' '));
+        auto m = FindFilesMatching(climateDir / FolderName(variant->folder), word + "*.sta");
+        if (!m.empty()) sta = m.front();
+    } else {
+        sta = Companion(climatePath, ".sta");
+    }
+    if (PathExists(sta)) {
+        k.Kl_StaFileFound = 1;
+        ReadStaFile(ReadFileText(sta), k);
+    } else {
+        k.Kl_StaFileFound = 0;
+    }
+    auto hum = Companion(climatePath, ".hum");
+    k.Kl_HumPresent = hum.empty() ? 0 : 1;
+    if (!hum.empty()) ReadHumFile(ReadFileText(hum), k);
+
+}
+
+// The year's hourly file must be there; a missing normal-year file is told.
+bool YearFilePresent(const ClimateTables& k, const StandardYearState& s, ClimateLoadContext& ctx) {
+    const SVEBY16_DataClass& D = s.SvebySites;
+    if (s.Kl_SvebyYear >= 0 && s.Kl_SvebyYear <= 4) {
+        // Say which file is missing, not only the folder.
+        const std::string site = SVEBY16_DataClass::RemoveSwedSign(D.SiteName(k.Kl_SvebyNr, 0));
+        const std::filesystem::path folder = PathFromStored(D.Fileplace(s.Kl_SvebyYear));
+        if (D.FileName(k.Kl_SvebyNr, s.Kl_SvebyYear).empty()) {
+            ctx.say(ctx.text(9001) + (folder / (site + YearOfVariant(s.Kl_SvebyYear) + ".csv")).string());
+            return false;
+        }
+        const std::string normal = D.SVEBY_Name(k.Kl_SvebyNr);
+        if (normal.empty() || !IsFile(PathFromStored(D.Fileplace(0) + normal)))
+            ctx.say(ctx.text(9002) + (normal.empty() ? site : PathFromStored(D.Fileplace(0) + normal).string()));
+    }
+    return true;
+}
+
+}  // namespace
+
 bool LoadSvebyClimate(ClimateTables& live, StandardYearState& liveSveby, ClimateLoadContext& ctx) {
     // Everything is read into copies; the project changes only when the
     // whole load has succeeded.
@@ -100,19 +235,7 @@ bool LoadSvebyClimate(ClimateTables& live, StandardYearState& liveSveby, Climate
         for (int attempt = 1;; ++attempt) {
             step.value = 2;
             if (variant) {
-                s.Ks_SvebyFolder = variant->folder;
-                const int kind = variant->year;
-                // An empty name never matches: the special-site list may be empty.
-                auto matches = [&](int nr) {
-                    if (kind == -1 && (nr < 0 || nr > 255)) return false;
-                    std::string n = D.SiteName(nr, kind);
-                    return !n.empty() && n == s.Ks_SvebySiteName;
-                };
-                if (!matches(k.Kl_SvebyNr)) {
-                    for (int i = 1; i <= D.NrOfSite; ++i)
-                        if (matches(i)) k.Kl_SvebyNr = static_cast<std::int16_t>(i);
-                    if (!matches(k.Kl_SvebyNr)) return false;
-                }
+                if (!MatchVariantSite(k, s, variant)) return false;
             }
             step.value = 3;
             ++k.MyClimate.NrOfRead;
@@ -128,15 +251,7 @@ bool LoadSvebyClimate(ClimateTables& live, StandardYearState& liveSveby, Climate
             k.Kl_BBR2008Zone = 0;
 
             step.value = 5;
-            if (!IsFolder(climateDir)) climateDir = ctx.programDir;
-            const std::string dirText = PathToStored(climateDir);
-            D.SetFileplace(0, dirText + "/Sveby16/");
-            D.SetFileplace(1, dirText + "/Sveby15/");
-            D.SetFileplace(2, dirText + "/Sveby162/");
-            D.SetFileplace(3, dirText + "/Sveby18/");
-            D.SetFileplace(4, dirText + "/Sveby19/");
-            // Files may have been placed since start-up.
-            D.FindSiteFiles(nullptr);
+            const std::string dirText = SetYearFolders(D, climateDir, ctx);
 
             step.value = 6;
             pattern = dirText + "/Sveby16/" + std::to_string(fileNr) + "*.CLM";
@@ -146,46 +261,19 @@ bool LoadSvebyClimate(ClimateTables& live, StandardYearState& liveSveby, Climate
 
             if (fileName.empty()) {
                 step.value = 7;
-                // One message naming every file the site lacks and where it goes;
-                // the site windows offer the climate-folder locator.
-                const StandardSiteFileCheck check(climateDir, s.Kl_SvebyYear);
-                std::vector<NeededClimateFile> missing = check.Missing(D, k.Kl_SvebyNr);
-                if (missing.empty()) missing.push_back({std::to_string(fileNr) + " *.clm", climateDir / "Sveby16"});
-                ctx.say(MissingFilesText(missing, D.SiteName(k.Kl_SvebyNr, 0), ctx.texts), {}, MessageIcon::Warning);
+                TellMissingClimateFile(k, s, ctx, climateDir, fileNr);
                 return false;  // the previous climate stays
             }
 
             step.value = 8;
-            k.Ks_ClimateFile = fileName;
-            k.Ks_ClimatePath = PathToStored(climateDir) + "/Sveby16/" + fileName;
-            const std::string number = std::to_string(fileNr);
-            std::size_t at = fileName.find(number);
-            std::size_t from = at == std::string::npos ? 0 : at + number.size();
-            std::size_t dot = fileName.find('.', from);
-            k.Ks_SiteName = Trim(fileName.substr(from, dot == std::string::npos ? std::string::npos : dot - from));
-            climatePath = PathFromStored(k.Ks_ClimatePath);
+            climatePath = NameReferenceClimateFile(k, climateDir, fileName, fileNr);
             if (PathExists(climatePath)) break;
             ctx.say(ctx.text(1233) + k.Ks_SiteName);
             if (attempt >= kMaxAttempts) return false;
         }
 
         step.value = 9;
-        Bytes bytes = ReadFileBytes(climatePath);
-        fileOpen = true;
-        BinaryReader in(bytes);
-        k.MyClimate.LoadFromFile(fileNr, &in, ctx.ui, ctx.texts, ctx.readText);
-        k.MyClimate.FileGeneration = 2;
-        ClimateFileData data = ReadClimateFileTables(in, step);
-        // A damaged file is refused, never calculated on.
-        CheckClimateFileValues(data);
-        ApplyClimateFileData(data, k);
-        if (data.zoneBlockBad) ctx.say(TextOrDefault(ctx.texts, 11197, "error last part of 2010"));
-        fileOpen = false;
-        k.MyClimate.SiteNr = k.Kl_SiteNr;
-        k.MyClimate.Name = s.Ks_SvebySiteName;
-        if (variant && variant->year >= 0) k.MyClimate.Name += variant->title;
-        k.MyClimate.mvarFileName = k.Ks_ClimateFile;
-        k.MyClimate.FilenameFull = pattern;
+        ReadReferenceClimateFile(k, s, ctx, variant, climatePath, fileNr, pattern, step, fileOpen);
 
         step.value = 10;
         if (!ctx.testMode.empty() && ctx.testMode == ctx.text(1202))
@@ -195,30 +283,7 @@ bool LoadSvebyClimate(ClimateTables& live, StandardYearState& liveSveby, Climate
         k.SOLBELASTNING = true;
 
         step.value = 11;
-        std::filesystem::path sta;
-        if (variant && variant->staInYearFolder) {
-            std::string name = s.Ks_SvebySiteName;
-            ReplaceAll(name, "Ö", "O");
-            ReplaceAll(name, "ö", "o");
-            ReplaceAll(name, "Ä", "A");
-            ReplaceAll(name, "ä", "a");
-            ReplaceAll(name, "Å", "A");
-            ReplaceAll(name, "å", "a");
-            const std::string word = name.substr(0, name.find(' '));
-            auto m = FindFilesMatching(climateDir / FolderName(variant->folder), word + "*.sta");
-            if (!m.empty()) sta = m.front();
-        } else {
-            sta = Companion(climatePath, ".sta");
-        }
-        if (PathExists(sta)) {
-            k.Kl_StaFileFound = 1;
-            ReadStaFile(ReadFileText(sta), k);
-        } else {
-            k.Kl_StaFileFound = 0;
-        }
-        auto hum = Companion(climatePath, ".hum");
-        k.Kl_HumPresent = hum.empty() ? 0 : 1;
-        if (!hum.empty()) ReadHumFile(ReadFileText(hum), k);
+        ReadYearCompanions(k, s, variant, climateDir, climatePath);
 
         step.value = 12;
         k.MyClimate.DetaljedTemp = false;
@@ -226,18 +291,7 @@ bool LoadSvebyClimate(ClimateTables& live, StandardYearState& liveSveby, Climate
         if (!stf.empty()) k.MyClimate.SetDetailedTemp(stf);
 
         step.value = 13;
-        if (s.Kl_SvebyYear >= 0 && s.Kl_SvebyYear <= 4) {
-            // Say which file is missing, not only the folder.
-            const std::string site = SVEBY16_DataClass::RemoveSwedSign(D.SiteName(k.Kl_SvebyNr, 0));
-            const std::filesystem::path folder = PathFromStored(D.Fileplace(s.Kl_SvebyYear));
-            if (D.FileName(k.Kl_SvebyNr, s.Kl_SvebyYear).empty()) {
-                ctx.say(ctx.text(9001) + (folder / (site + YearOfVariant(s.Kl_SvebyYear) + ".csv")).string());
-                return false;
-            }
-            const std::string normal = D.SVEBY_Name(k.Kl_SvebyNr);
-            if (normal.empty() || !IsFile(PathFromStored(D.Fileplace(0) + normal)))
-                ctx.say(ctx.text(9002) + (normal.empty() ? site : PathFromStored(D.Fileplace(0) + normal).string()));
-        }
+        if (!YearFilePresent(k, s, ctx)) return false;
 
         step.value = 14;
         D.Generation = s.Kl_SvebyYear;

@@ -210,6 +210,22 @@ void SVEBY16_ClimateClass::AddRecord(int m, int d, int h, double t, double rh, d
 }
 
 void SVEBY16_ClimateClass::Derive(SvebyHourTargets& out) {
+    deriveExtremes(out);
+    countFrequencies();
+    deriveDayRadiationShares(out);
+    deriveMeansByClass();
+    deriveHourShares();
+    deriveSimplifiedRadiation();
+
+    HumSet = 1;
+    priority_(1) = 0;
+    priority_(2) = 1;
+    solarCell_(1) = 1;
+    solarCell_(2) = 0;
+}
+
+// The year's means and extremes into the climate.
+void SVEBY16_ClimateClass::deriveExtremes(SvebyHourTargets& out) {
     for (int p = 1; p <= 2; ++p)
         meanTemp_[static_cast<std::size_t>(p)] =
             meanCount_[static_cast<std::size_t>(p)] > 0
@@ -225,8 +241,10 @@ void SVEBY16_ClimateClass::Derive(SvebyHourTargets& out) {
     c.AverageTempDag = meanTemp_[1];
     c.AverageTempNatt = meanTemp_[2];
     c.AverageTempDygn = (meanTemp_[1] * 10 + meanTemp_[2] * 14) / 24;
+}
 
-    // Frequencies of humidity and dry temperature.
+// Frequencies of humidity and dry temperature.
+void SVEBY16_ClimateClass::countFrequencies() {
     humFreq_.fill(0);
     dryFreq_.fill(0);
     for (int m = 1; m <= 12; ++m)
@@ -240,8 +258,10 @@ void SVEBY16_ClimateClass::Derive(SvebyHourTargets& out) {
                 ++dryFreq_(0, cls);
                 ++dryFreq_((h >= 8 && h <= 17) ? 1 : 2, cls);
             }
+}
 
-    // Day and night shares of each day's radiation by the class of its mean.
+// Day and night shares of each day's radiation by the class of its mean.
+void SVEBY16_ClimateClass::deriveDayRadiationShares(SvebyHourTargets& out) {
     SvebyRadShareTable& rs = out.Kv_SvebyRadShare;
     out.Kl_SvebyRadShareOn = -1;
     rs.fill(0);
@@ -292,10 +312,12 @@ void SVEBY16_ClimateClass::Derive(SvebyHourTargets& out) {
         rs(1, c2) = rs(1, first);
         rs(2, c2) = rs(2, first);
     }
+}
 
-    // Means per day of each class; classes without days between two with
-    // days are filled stepwise, the step being the difference divided by the
-    // number of missing classes.
+// Means per day of each class; classes without days between two with
+// days are filled stepwise, the step being the difference divided by the
+// number of missing classes.
+void SVEBY16_ClimateClass::deriveMeansByClass() {
     for (int m = 0; m <= 12; ++m) {
         int p = -100;
         for (int c2 = -99; c2 <= 99; ++c2) {
@@ -316,8 +338,10 @@ void SVEBY16_ClimateClass::Derive(SvebyHourTargets& out) {
             p = c2;
         }
     }
+}
 
-    // Hour shares of the day's radiation.
+// Hour shares of the day's radiation.
+void SVEBY16_ClimateClass::deriveHourShares() {
     for (int m = 0; m <= 12; ++m)
         for (int c2 = -99; c2 <= 99; ++c2)
             for (int k = 0; k <= 2; ++k) {
@@ -327,8 +351,11 @@ void SVEBY16_ClimateClass::Derive(SvebyHourTargets& out) {
                     for (int h = 0; h <= 23; ++h)
                         share_(k, m, h, c2) = static_cast<float>(radByMean_(k, m, h, c2) / s);
             }
+}
 
-    // Simplified clean radiation: the mean over each hour group.
+// Simplified clean radiation (the mean over each hour group) and the
+// simplified radiation per daily-mean class.
+void SVEBY16_ClimateClass::deriveSimplifiedRadiation() {
     static constexpr int kGroupHours[8][4] = {{0, 0, 0, 0},     {1, 2, 3, 4},     {5, 6, 7, -1},
                                               {8, 9, 10, -1},   {11, 12, 13, 14}, {15, 16, 17, -1},
                                               {18, 19, 20, -1}, {21, 22, 23, 0}};
@@ -368,12 +395,6 @@ void SVEBY16_ClimateClass::Derive(SvebyHourTargets& out) {
                     else
                         simp_(k, m, g, c2) = simp_(k, m, g, c2 - 1);
                 }
-
-    HumSet = 1;
-    priority_(1) = 0;
-    priority_(2) = 1;
-    solarCell_(1) = 1;
-    solarCell_(2) = 0;
 }
 
 void SVEBY16_ClimateClass::ReadHourText(std::string_view text, std::string_view nsp, SvebyHourTargets& out) {

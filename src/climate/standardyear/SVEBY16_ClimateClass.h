@@ -102,6 +102,13 @@ public:
 private:
     void Clear();
     void Derive(SvebyHourTargets& out);
+    // Derive's steps, in their order.
+    void deriveExtremes(SvebyHourTargets& out);
+    void countFrequencies();
+    void deriveDayRadiationShares(SvebyHourTargets& out);
+    void deriveMeansByClass();
+    void deriveHourShares();
+    void deriveSimplifiedRadiation();
     void AddRecord(int m, int d, int h, double t, double rh, double wind, double windCol, double r1, double r2);
 
     DynArray<std::int16_t, 3> dry_, hum_;

@@ -591,6 +591,185 @@ float SolarRadiation::Sol2(int a, int d, float t) {
     }
 }
 
+// A kept set-up's writes, taken instead of working them out.
+bool SolarRadiation::takeKeptSetUp(const SolarSetUpKeep& keep, float* cells, SolarGainRows& gains) {
+    std::copy(keep.facade.begin(), keep.facade.end(), cells);
+    for (int p = 0; p <= 1; ++p)
+        std::copy_n(keep.gains.begin() + p * 201, 201, &gains(p, -100));
+    for (int d = 0; d <= 4; ++d)
+        for (int kind = 1; kind <= 2; ++kind) {
+            const auto k = static_cast<std::size_t>(2 * d + kind - 1);
+            if (keep.polyWritten & (1u << k)) tables_.Kv_SolarPolyLast(kind, d) = keep.polyLast[k];
+        }
+    return true;
+}
+
+// The temperature class i is looked up at (`t`, corrected for the site) and
+// the class its direct and diffuse cells go to, none when it is none.
+std::optional<int> SolarRadiation::classCell(int i, float& t) const {
+    // The curves describe the uncorrected climate: a corrected class
+    // is looked up at the file's temperature.
+    if (run_.SiteTemperatureCorrectionOn == 1) {
+        double tc = i / 2.0 - run_.SiteTemperatureCorrection;
+        t = CSng(tc < -50 ? -50 : tc > 50 ? 50 : tc);
+    }
+    // The class the direct and diffuse cells go to (sol2Body's first
+    // step, the same for every direction).
+    std::optional<int> tI;
+    if (run_.SiteTemperatureCorrectionOn != 1) {
+        tI = i;  // twice i / 2, a whole number: its own rounding
+    } else {
+        try {
+            tI = CInt(2.0 * t);
+        } catch (const std::exception&) {
+        }
+    }
+    return tI;
+}
+
+// A class that went the common way, written in the order the per-call way
+// writes it; `cell` finds a cell of the facade table.
+template <typename Cell>
+void SolarRadiation::writeClassCells(Cell&& cell, int i, int tI, bool ownCells,
+                                     const std::array<FacadeSun, 5>& classSuns,
+                                     const std::array<std::array<float, 5>, 2>& classGains, SolarGainRows& gains,
+                                     std::array<float, 2>& dayPartGains) {
+    for (int a = 1; a <= 2; ++a) {
+        const auto p = static_cast<std::size_t>(a - 1);
+        const std::array<float, 5>& gain = classGains[p];
+        for (int d = 0; d <= 4; ++d) {
+            const auto k = static_cast<std::size_t>(d);
+            cell(d, 1, a, tI) = classSuns[k].direct;
+            cell(d, 2, a, tI) = classSuns[k].diffuse;
+            cell(d, 0, a, i) = gain[k];
+        }
+        // The three sums in one pass, each in the directions' order.
+        double sum0 = 0, sum1 = 0, sum2 = 0;
+        for (int d = 0; d <= 4; ++d) {
+            const auto k = static_cast<std::size_t>(d);
+            sum0 += gain[k];
+            sum1 += ownCells ? classSuns[k].direct : cell(d, 1, a, i);
+            sum2 += ownCells ? classSuns[k].diffuse : cell(d, 2, a, i);
+        }
+        const float total = CSng(sum0);
+        cell(5, 0, a, i) = total;
+        cell(5, 1, a, i) = CSng(sum1);
+        cell(5, 2, a, i) = CSng(sum2);
+        if (building_.Bv_Totalyta == 0) throw WordedRangeError(14014, "Division by zero");
+        dayPartGains[p] = CSng(total / static_cast<double>(building_.Bv_Totalyta));
+        gains(a - 1, i) = dayPartGains[p];
+    }
+}
+
+// The common case, a class in its own cells by their places: what goes into
+// them is read before any of them is written, not again after each.
+void SolarRadiation::writeOwnClassCells(float* cells, int i, const std::array<FacadeSun, 5>& classSuns,
+                                        const std::array<std::array<float, 5>, 2>& classGains, SolarGainRows& gains,
+                                        std::array<float, 2>& dayPartGains) {
+    std::array<float, 5> direct, diffuse;
+    for (std::size_t k = 0; k < 5; ++k) {
+        direct[k] = classSuns[k].direct;
+        diffuse[k] = classSuns[k].diffuse;
+    }
+    const std::array<std::array<float, 5>, 2> gain = classGains;
+    const float area = building_.Bv_Totalyta;
+    float* const own = cells + (i + 100);
+    constexpr int kKind = 2 * 201;  // from one kind's row to the next
+    for (int a = 1; a <= 2; ++a) {
+        const auto p = static_cast<std::size_t>(a - 1);
+        double sum0 = 0, sum1 = 0, sum2 = 0;
+        for (int d = 0; d <= 4; ++d) {
+            const auto k = static_cast<std::size_t>(d);
+            float* const row = own + (d * 3 * 2 + (a - 1)) * 201;
+            row[kKind] = direct[k];
+            row[2 * kKind] = diffuse[k];
+            row[0] = gain[p][k];
+            sum0 += gain[p][k];
+            sum1 += direct[k];
+            sum2 += diffuse[k];
+        }
+        float* const sums = own + (5 * 3 * 2 + (a - 1)) * 201;
+        const float total = CSng(sum0);
+        sums[0] = total;
+        sums[kKind] = CSng(sum1);
+        sums[2 * kKind] = CSng(sum2);
+        if (area == 0) throw WordedRangeError(14014, "Division by zero");
+        dayPartGains[p] = CSng(total / static_cast<double>(area));
+        gains(a - 1, i) = dayPartGains[p];
+    }
+}
+
+// A class where anything failed the common way: direction by direction.
+void SolarRadiation::perCallClass(int i, float t, std::optional<int> tI, SolarCurveSet& curves,
+                                  const std::array<std::optional<FacadeInputs>, 5>& facades, SolarGainRows& gains,
+                                  std::array<float, 2>& dayPartGains) {
+    // Both day parts see the same sun; only their shares of it differ.
+    std::array<std::optional<FacadeSun>, 5> sun;
+    for (int a = 1; a <= 2; ++a) {
+        // The direct and diffuse cells of the class are the ones just
+        // written unless a direction went the per-call way or the
+        // class is looked up at a corrected temperature.
+        bool ownCells = true;
+        std::array<float, 5> gain{};
+        for (int d = 0; d <= 4; ++d) {
+            const auto k = static_cast<std::size_t>(d);
+            gain[k] = sol2Shared(a, d, t, tI, curves, facades[k], sun[k], ownCells);
+            tables_.Kv_SolarFacade(d, 0, a, i) = gain[k];
+            ownCells = ownCells && sun[k] && sun[k]->tI == i;
+        }
+        std::array<float, 3> sums{};
+        for (int kind = 0; kind <= 2; ++kind) {
+            double sum = 0;
+            for (int d = 0; d <= 4; ++d) {
+                const auto k = static_cast<std::size_t>(d);
+                sum += kind == 0  ? gain[k]
+                       : ownCells ? (kind == 1 ? sun[k]->direct : sun[k]->diffuse)
+                                  : tables_.Kv_SolarFacade(d, kind, a, i);
+            }
+            sums[static_cast<std::size_t>(kind)] = CSng(sum);
+            tables_.Kv_SolarFacade(5, kind, a, i) = sums[static_cast<std::size_t>(kind)];
+        }
+        if (building_.Bv_Totalyta == 0) throw WordedRangeError(14014, "Division by zero");
+        const auto p = static_cast<std::size_t>(a - 1);
+        dayPartGains[p] = CSng(sums[0] / static_cast<double>(building_.Bv_Totalyta));
+        gains(a - 1, i) = dayPartGains[p];
+    }
+}
+
+void SolarRadiation::studySolarFactor(SolarGainRows& gains, int i, const std::array<float, 2>& dayPartGains) const {
+    if (run_.Pl_StudyActive == 1) {
+        gains(0, i) = CSng(dayPartGains[0] * static_cast<double>(run_.Pv_StudySolarFactor));
+        gains(1, i) = CSng(dayPartGains[1] * static_cast<double>(run_.Pv_StudySolarFactor));
+    }
+}
+
+// Everything a set-up that went the common way for every class wrote, with
+// the bits of everything it read.
+void SolarRadiation::keepSetUp(SolarSetUpKeep& keep, const float* cells, const SolarGainRows& gains,
+                               const SolarCurveSet& curves, std::vector<unsigned char>&& read) const {
+    constexpr std::size_t kCells = 6 * 3 * 2 * 201;
+    keep.facade.assign(cells, cells + kCells);
+    keep.gains.resize(2 * 201);
+    for (int p = 0; p <= 1; ++p) std::copy_n(&gains(p, -100), 201, keep.gains.begin() + p * 201);
+    // The common way writes a curve's last polynomial at a class
+    // whose temperature lies between the curve's breaks, where the
+    // curve has a moving factor.
+    unsigned written = 0;
+    for (int i = -100; i <= 100; ++i) {
+        const double x = curves.curveX(CSng(i / 2.0));
+        for (int d = 0; d <= 4; ++d)
+            for (int kind = 1; kind <= 2; ++kind) {
+                const SolarCurveSet::Curve& k = curves.curve(d, kind);
+                if (k.moveFactor > 0.0001 && !(x < k.lo) && !(x > k.hi)) written |= 1u << (2 * d + kind - 1);
+            }
+    }
+    keep.polyWritten = written;
+    for (int d = 0; d <= 4; ++d)
+        for (int kind = 1; kind <= 2; ++kind)
+            keep.polyLast[static_cast<std::size_t>(2 * d + kind - 1)] = tables_.Kv_SolarPolyLast(kind, d);
+    keep.read = std::move(read);
+}
+
 bool SolarRadiation::Sol4(SolarGainRows& gains, SolarSetUpKeep* keep, const DynArray<float, 4>* facadeFrom) {
     // The facade table's owed values, once, before anything reads or writes it.
     auto takeFacade = [&] {
@@ -617,24 +796,13 @@ bool SolarRadiation::Sol4(SolarGainRows& gains, SolarSetUpKeep* keep, const DynA
             return cells[((d * 3 + kind) * 2 + (a - 1)) * 201 + (c + 100)];
         };
         auto checked = [&facade](int d, int kind, int a, int c) -> float& { return facade(d, kind, a, c); };
-        constexpr std::size_t kCells = 6 * 3 * 2 * 201;
         // A set-up that reads what the kept one read writes what it wrote:
         // every cell of the facade table, every gain, and the curves' last
         // polynomial where it wrote one.
         std::vector<unsigned char> read;
         if (keep) {
             read = setUpRead(curves, facades, gains);
-            if (cells && !keep->read.empty() && read == keep->read) {
-                std::copy(keep->facade.begin(), keep->facade.end(), cells);
-                for (int p = 0; p <= 1; ++p)
-                    std::copy_n(keep->gains.begin() + p * 201, 201, &gains(p, -100));
-                for (int d = 0; d <= 4; ++d)
-                    for (int kind = 1; kind <= 2; ++kind) {
-                        const auto k = static_cast<std::size_t>(2 * d + kind - 1);
-                        if (keep->polyWritten & (1u << k)) tables_.Kv_SolarPolyLast(kind, d) = keep->polyLast[k];
-                    }
-                return true;
-            }
+            if (cells && !keep->read.empty() && read == keep->read) return takeKeptSetUp(*keep, cells, gains);
             keep->read.clear();
         }
         takeFacade();
@@ -647,141 +815,29 @@ bool SolarRadiation::Sol4(SolarGainRows& gains, SolarSetUpKeep* keep, const DynA
         std::array<std::array<float, 5>, 2> classGains;
         for (int i = -100; i <= 100; ++i) {
             float t = CSng(i / 2.0);
-            // The curves describe the uncorrected climate: a corrected class
-            // is looked up at the file's temperature.
-            if (run_.SiteTemperatureCorrectionOn == 1) {
-                double tc = i / 2.0 - run_.SiteTemperatureCorrection;
-                t = CSng(tc < -50 ? -50 : tc > 50 ? 50 : tc);
-            }
-            // The class the direct and diffuse cells go to (sol2Body's first
-            // step, the same for every direction).
-            std::optional<int> tI;
-            if (run_.SiteTemperatureCorrectionOn != 1) {
-                tI = i;  // twice i / 2, a whole number: its own rounding
-            } else {
-                try {
-                    tI = CInt(2.0 * t);
-                } catch (const std::exception&) {
-                }
-            }
+            const std::optional<int> tI = classCell(i, t);
             std::array<float, 2> dayPartGains{};
             // The common case: every direction's sun of the class at once,
             // written in the order the per-call way writes it.
             if (tI && classSun(curves, facades, t, *tI, classSuns, classGains)) {
                 const bool ownCells = *tI == i;
-                auto writeClass = [&](auto&& cell) {
-                    for (int a = 1; a <= 2; ++a) {
-                        const auto p = static_cast<std::size_t>(a - 1);
-                        const std::array<float, 5>& gain = classGains[p];
-                        for (int d = 0; d <= 4; ++d) {
-                            const auto k = static_cast<std::size_t>(d);
-                            cell(d, 1, a, *tI) = classSuns[k].direct;
-                            cell(d, 2, a, *tI) = classSuns[k].diffuse;
-                            cell(d, 0, a, i) = gain[k];
-                        }
-                        // The three sums in one pass, each in the directions' order.
-                        double sum0 = 0, sum1 = 0, sum2 = 0;
-                        for (int d = 0; d <= 4; ++d) {
-                            const auto k = static_cast<std::size_t>(d);
-                            sum0 += gain[k];
-                            sum1 += ownCells ? classSuns[k].direct : cell(d, 1, a, i);
-                            sum2 += ownCells ? classSuns[k].diffuse : cell(d, 2, a, i);
-                        }
-                        const float total = CSng(sum0);
-                        cell(5, 0, a, i) = total;
-                        cell(5, 1, a, i) = CSng(sum1);
-                        cell(5, 2, a, i) = CSng(sum2);
-                        if (building_.Bv_Totalyta == 0) throw WordedRangeError(14014, "Division by zero");
-                        dayPartGains[p] = CSng(total / static_cast<double>(building_.Bv_Totalyta));
-                        gains(a - 1, i) = dayPartGains[p];
-                    }
-                };
                 // i is a class; the cells of a corrected class are one too,
                 // unless its temperature lies outside the classes.
                 if (cells && ownCells) {
-                    // The common case, writeClass in the class's own cells
-                    // by their places: what goes into them is read before any
-                    // of them is written, not again after each.
-                    std::array<float, 5> direct, diffuse;
-                    for (std::size_t k = 0; k < 5; ++k) {
-                        direct[k] = classSuns[k].direct;
-                        diffuse[k] = classSuns[k].diffuse;
-                    }
-                    const std::array<std::array<float, 5>, 2> gain = classGains;
-                    const float area = building_.Bv_Totalyta;
-                    float* const own = cells + (i + 100);
-                    constexpr int kKind = 2 * 201;  // from one kind's row to the next
-                    for (int a = 1; a <= 2; ++a) {
-                        const auto p = static_cast<std::size_t>(a - 1);
-                        double sum0 = 0, sum1 = 0, sum2 = 0;
-                        for (int d = 0; d <= 4; ++d) {
-                            const auto k = static_cast<std::size_t>(d);
-                            float* const row = own + (d * 3 * 2 + (a - 1)) * 201;
-                            row[kKind] = direct[k];
-                            row[2 * kKind] = diffuse[k];
-                            row[0] = gain[p][k];
-                            sum0 += gain[p][k];
-                            sum1 += direct[k];
-                            sum2 += diffuse[k];
-                        }
-                        float* const sums = own + (5 * 3 * 2 + (a - 1)) * 201;
-                        const float total = CSng(sum0);
-                        sums[0] = total;
-                        sums[kKind] = CSng(sum1);
-                        sums[2 * kKind] = CSng(sum2);
-                        if (area == 0) throw WordedRangeError(14014, "Division by zero");
-                        dayPartGains[p] = CSng(total / static_cast<double>(area));
-                        gains(a - 1, i) = dayPartGains[p];
-                    }
+                    writeOwnClassCells(cells, i, classSuns, classGains, gains, dayPartGains);
                 } else if (cells && *tI >= -100 && *tI <= 100) {
                     everyClassCommon = false;
-                    writeClass(placed);
+                    writeClassCells(placed, i, *tI, ownCells, classSuns, classGains, gains, dayPartGains);
                 } else {
                     everyClassCommon = false;
-                    writeClass(checked);
+                    writeClassCells(checked, i, *tI, ownCells, classSuns, classGains, gains, dayPartGains);
                 }
-                if (run_.Pl_StudyActive == 1) {
-                    gains(0, i) = CSng(dayPartGains[0] * static_cast<double>(run_.Pv_StudySolarFactor));
-                    gains(1, i) = CSng(dayPartGains[1] * static_cast<double>(run_.Pv_StudySolarFactor));
-                }
+                studySolarFactor(gains, i, dayPartGains);
                 continue;
             }
             everyClassCommon = false;
-            // Both day parts see the same sun; only their shares of it differ.
-            std::array<std::optional<FacadeSun>, 5> sun;
-            for (int a = 1; a <= 2; ++a) {
-                // The direct and diffuse cells of the class are the ones just
-                // written unless a direction went the per-call way or the
-                // class is looked up at a corrected temperature.
-                bool ownCells = true;
-                std::array<float, 5> gain{};
-                for (int d = 0; d <= 4; ++d) {
-                    const auto k = static_cast<std::size_t>(d);
-                    gain[k] = sol2Shared(a, d, t, tI, curves, facades[k], sun[k], ownCells);
-                    tables_.Kv_SolarFacade(d, 0, a, i) = gain[k];
-                    ownCells = ownCells && sun[k] && sun[k]->tI == i;
-                }
-                std::array<float, 3> sums{};
-                for (int kind = 0; kind <= 2; ++kind) {
-                    double sum = 0;
-                    for (int d = 0; d <= 4; ++d) {
-                        const auto k = static_cast<std::size_t>(d);
-                        sum += kind == 0  ? gain[k]
-                               : ownCells ? (kind == 1 ? sun[k]->direct : sun[k]->diffuse)
-                                          : tables_.Kv_SolarFacade(d, kind, a, i);
-                    }
-                    sums[static_cast<std::size_t>(kind)] = CSng(sum);
-                    tables_.Kv_SolarFacade(5, kind, a, i) = sums[static_cast<std::size_t>(kind)];
-                }
-                if (building_.Bv_Totalyta == 0) throw WordedRangeError(14014, "Division by zero");
-                const auto p = static_cast<std::size_t>(a - 1);
-                dayPartGains[p] = CSng(sums[0] / static_cast<double>(building_.Bv_Totalyta));
-                gains(a - 1, i) = dayPartGains[p];
-            }
-            if (run_.Pl_StudyActive == 1) {
-                gains(0, i) = CSng(dayPartGains[0] * static_cast<double>(run_.Pv_StudySolarFactor));
-                gains(1, i) = CSng(dayPartGains[1] * static_cast<double>(run_.Pv_StudySolarFactor));
-            }
+            perCallClass(i, t, tI, curves, facades, gains, dayPartGains);
+            studySolarFactor(gains, i, dayPartGains);
         }
         // With the site correction a class's direct and diffuse cells are
         // written by the class whose corrected temperature falls in it, which
@@ -791,28 +847,7 @@ bool SolarRadiation::Sol4(SolarGainRows& gains, SolarSetUpKeep* keep, const DynA
         // are this set-up's (a class that wrote its own cells sums to the
         // same value).
         if (run_.SiteTemperatureCorrectionOn == 1) sumFacadeRadiation();
-        if (keep && everyClassCommon) {
-            keep->facade.assign(cells, cells + kCells);
-            keep->gains.resize(2 * 201);
-            for (int p = 0; p <= 1; ++p) std::copy_n(&gains(p, -100), 201, keep->gains.begin() + p * 201);
-            // The common way writes a curve's last polynomial at a class
-            // whose temperature lies between the curve's breaks, where the
-            // curve has a moving factor.
-            unsigned written = 0;
-            for (int i = -100; i <= 100; ++i) {
-                const double x = curves.curveX(CSng(i / 2.0));
-                for (int d = 0; d <= 4; ++d)
-                    for (int kind = 1; kind <= 2; ++kind) {
-                        const SolarCurveSet::Curve& k = curves.curve(d, kind);
-                        if (k.moveFactor > 0.0001 && !(x < k.lo) && !(x > k.hi)) written |= 1u << (2 * d + kind - 1);
-                    }
-            }
-            keep->polyWritten = written;
-            for (int d = 0; d <= 4; ++d)
-                for (int kind = 1; kind <= 2; ++kind)
-                    keep->polyLast[static_cast<std::size_t>(2 * d + kind - 1)] = tables_.Kv_SolarPolyLast(kind, d);
-            keep->read = std::move(read);
-        }
+        if (keep && everyClassCommon) keepSetUp(*keep, cells, gains, curves, std::move(read));
         return true;
     } catch (const Cancelled&) {
         takeFacade();

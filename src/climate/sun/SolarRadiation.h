@@ -185,6 +185,23 @@ private:
     std::vector<unsigned char> setUpRead(const SolarCurveSet& curves,
                                          const std::array<std::optional<FacadeInputs>, 5>& facades,
                                          const SolarGainRows& gains) const;
+    // Sol4's steps: a kept set-up taken, a class's cells, its ways of being
+    // written, the study's factor and the keep of a set-up.
+    bool takeKeptSetUp(const SolarSetUpKeep& keep, float* cells, SolarGainRows& gains);
+    std::optional<int> classCell(int i, float& t) const;
+    template <typename Cell>
+    void writeClassCells(Cell&& cell, int i, int tI, bool ownCells, const std::array<FacadeSun, 5>& classSuns,
+                         const std::array<std::array<float, 5>, 2>& classGains, SolarGainRows& gains,
+                         std::array<float, 2>& dayPartGains);
+    void writeOwnClassCells(float* cells, int i, const std::array<FacadeSun, 5>& classSuns,
+                            const std::array<std::array<float, 5>, 2>& classGains, SolarGainRows& gains,
+                            std::array<float, 2>& dayPartGains);
+    void perCallClass(int i, float t, std::optional<int> tI, SolarCurveSet& curves,
+                      const std::array<std::optional<FacadeInputs>, 5>& facades, SolarGainRows& gains,
+                      std::array<float, 2>& dayPartGains);
+    void studySolarFactor(SolarGainRows& gains, int i, const std::array<float, 2>& dayPartGains) const;
+    void keepSetUp(SolarSetUpKeep& keep, const float* cells, const SolarGainRows& gains, const SolarCurveSet& curves,
+                   std::vector<unsigned char>&& read) const;
 
     SolarTables& tables_;
     const ClimateState& state_;

@@ -58,12 +58,26 @@ char sel_ort_sveby::sign() const {
 
 sel_ort_sveby::sel_ort_sveby(Services services, QWidget* parent) : QDialog(parent), s_(std::move(services)) {
     setObjectName("sel_ort_sveby");
-    auto caption = [this](int n, const char* builtIn) { return Q(text(n, builtIn)); };
     setWindowTitle(caption(16330, "Val av ort"));
     readFolder();
 
     auto* top = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
+    addSiteList(*left);
+    addYearFrame(*left);
+    addSiteFrame(*left);
+    addButtons(*left);
+    top->addLayout(left, 1);
+    addMap(*top);
+
+    openOnProjectSite();
+}
+
+QString sel_ort_sveby::caption(int n, const char* builtIn) const { return Q(text(n, builtIn)); }
+
+// The climate source, the list order, the list and its state line.
+void sel_ort_sveby::addSiteList(QVBoxLayout& layout) {
+    QVBoxLayout* left = &layout;
     auto* sourceRow = new QHBoxLayout;
     auto* sourceLabel = new QLabel(caption(15090, "Klimatkälla"), this);
     sourceLabel->setObjectName("ClimateSource_Label");
@@ -94,6 +108,20 @@ sel_ort_sveby::sel_ort_sveby(Services services, QWidget* parent) : QDialog(paren
     state_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     left->addWidget(state_);
 
+    connect(byName, &QRadioButton::clicked, this, [this] {
+        southToNorth_ = false;
+        fillList();
+    });
+    connect(southNorth, &QRadioButton::clicked, this, [this] {
+        southToNorth_ = true;
+        fillList();
+    });
+    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { showRow(row); });
+}
+
+// The year of the standard climate; a year whose folder is missing is not available.
+void sel_ort_sveby::addYearFrame(QVBoxLayout& layout) {
+    QVBoxLayout* left = &layout;
     auto* yearFrame = new QGroupBox(caption(16372, "Klimatfilstyp"), this);
     yearFrame->setObjectName("Klimatfilstyp_frame");
     yearFrame_ = yearFrame;
@@ -120,6 +148,15 @@ sel_ort_sveby::sel_ort_sveby(Services services, QWidget* parent) : QDialog(paren
     yl->addWidget(note);
     left->addWidget(yearFrame);
 
+    // Another year asks for other files: the states follow it.
+    connect(yearGroup, &QButtonGroup::idClicked, this, [this] {
+        if (source_ == Source::Standard) fillList();
+    });
+}
+
+// The chosen site's county, zone, position and file.
+void sel_ort_sveby::addSiteFrame(QVBoxLayout& layout) {
+    QVBoxLayout* left = &layout;
     auto* frame = new QGroupBox(caption(16332, "Vald ort"), this);
     frame->setObjectName("VOrtF");
     frame_ = frame;
@@ -149,6 +186,11 @@ sel_ort_sveby::sel_ort_sveby(Services services, QWidget* parent) : QDialog(paren
     }
     left->addWidget(frame);
 
+}
+
+// The special sites, the download button, OK and Cancel.
+void sel_ort_sveby::addButtons(QVBoxLayout& layout) {
+    QVBoxLayout* left = &layout;
     specialRow_ = new QWidget(this);
     auto* special = new QHBoxLayout(specialRow_);
     special->setContentsMargins(0, 0, 0, 0);
@@ -176,8 +218,23 @@ sel_ort_sveby::sel_ort_sveby(Services services, QWidget* parent) : QDialog(paren
     buttons->addWidget(ok_);
     buttons->addWidget(cancel);
     left->addLayout(buttons);
-    top->addLayout(left, 1);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(download, &QPushButton::clicked, this, [this] {
+        // There is nothing to download from: tell where the files go and which years are here.
+        auto t = [this](int n) { return s_.text ? s_.text(n) : std::string(); };
+        std::string m = t(9204) + "\n" + PathToStored(s_.climateDir) + "\n";
+        const std::array<const char*, 4> y{"2015", "2016", "2018", "2019"};
+        for (int i = 1; i <= 4; ++i)
+            m += t(9205) + y[static_cast<std::size_t>(i - 1)] + ": " +
+                 t(folders_.yearPresent[static_cast<std::size_t>(i)] ? 9206 : 9207) + "\n";
+        s_.session.services().ui.message(m, text(16380, "Ladda ner klimat"), MessageIcon::Information);
+    });
+}
 
+// The map: a click chooses the nearest site of the source shown.
+void sel_ort_sveby::addMap(QHBoxLayout& layout) {
+    QHBoxLayout* top = &layout;
     karta_ = new SiteMap(9.6, 69.5, 26.2, 55.1, this);
     karta_->setObjectName("Karta");
     top->addWidget(karta_, 1);
@@ -193,34 +250,10 @@ sel_ort_sveby::sel_ort_sveby(Services services, QWidget* parent) : QDialog(paren
         for (std::size_t r = 0; r < rows_.size(); ++r)
             if (rows_[r] == i) list_->setCurrentRow(static_cast<int>(r));
     };
+}
 
-    connect(byName, &QRadioButton::clicked, this, [this] {
-        southToNorth_ = false;
-        fillList();
-    });
-    connect(southNorth, &QRadioButton::clicked, this, [this] {
-        southToNorth_ = true;
-        fillList();
-    });
-    // Another year asks for other files: the states follow it.
-    connect(yearGroup, &QButtonGroup::idClicked, this, [this] {
-        if (source_ == Source::Standard) fillList();
-    });
-    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { showRow(row); });
-    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(download, &QPushButton::clicked, this, [this] {
-        // There is nothing to download from: tell where the files go and which years are here.
-        auto t = [this](int n) { return s_.text ? s_.text(n) : std::string(); };
-        std::string m = t(9204) + "\n" + PathToStored(s_.climateDir) + "\n";
-        const std::array<const char*, 4> y{"2015", "2016", "2018", "2019"};
-        for (int i = 1; i <= 4; ++i)
-            m += t(9205) + y[static_cast<std::size_t>(i - 1)] + ": " +
-                 t(folders_.yearPresent[static_cast<std::size_t>(i)] ? 9206 : 9207) + "\n";
-        s_.session.services().ui.message(m, text(16380, "Ladda ner klimat"), MessageIcon::Information);
-    });
-
-    // The sources there are something to choose from; the project's own first shown.
+// The sources there are something to choose from, the project's own shown first with its site.
+void sel_ort_sveby::openOnProjectSite() {
     const ClimateState& c = s_.session.project().climate;
     sourceBox_->addItem(caption(15087, "Inbyggda orter"), static_cast<int>(Source::BuiltIn));
     sourceBox_->addItem(caption(15086, "Standardklimatorter (Sveby)"), static_cast<int>(Source::Standard));

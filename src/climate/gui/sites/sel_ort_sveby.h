@@ -21,10 +21,12 @@
 #include <vector>
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 class QWidget;
 
 namespace kd7 {
@@ -67,6 +69,14 @@ public:
 private:
     const SVEBY16_DataClass& sites() const;
     std::string text(int n, const char* builtIn) const;
+    QString caption(int n, const char* builtIn) const;
+    // The window's parts, as they are laid out.
+    void addSiteList(QVBoxLayout& layout);
+    void addYearFrame(QVBoxLayout& layout);
+    void addSiteFrame(QVBoxLayout& layout);
+    void addButtons(QVBoxLayout& layout);
+    void addMap(QHBoxLayout& layout);
+    void openOnProjectSite();
     char sign() const;
     void readFolder();
     void chooseSource(Source s);

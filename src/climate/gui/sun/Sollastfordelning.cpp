@@ -37,15 +37,7 @@ Sollastfordelning::Sollastfordelning(KD7module& project, SolarLoadDistributionPr
     ui_->setupUi(this);
     setObjectName("Sollastfordelning");
     setModal(false);
-    // The design holds the built-in texts; the language's replace them.
-    const auto T = [this](int n, const QString& builtIn) { return Q(editor_.Text(n, builtIn.toStdString())); };
-    for (const auto& [label, n] : std::initializer_list<std::pair<QLabel*, int>>{{ui_->HeadText, 18110}, {ui_->InSolHead_1, 18123}, {ui_->InSolHead_3, 18124}, {ui_->StorageLabel, 18125}, {ui_->DaynrLabel, 18134}, {ui_->LatLabel, 18135}, {ui_->resaLabel_0, 18137}, {ui_->resaLabel_1, 18138}, {ui_->Label2, 18139}})
-        label->setText(T(n, label->text()));
-    for (const auto& [button, n] : std::initializer_list<std::pair<QAbstractButton*, int>>{{ui_->DirCho_1, 18112}, {ui_->DirCho_2, 18113}, {ui_->DirCho_3, 18114}, {ui_->DirCho_4, 18115}, {ui_->DirCho_5, 18116}, {ui_->DirCho_0, 18112}, {ui_->StorageCho_0, 18118}, {ui_->StorageCho_1, 18119}, {ui_->StorageCho_2, 18120}, {ui_->StorageCho_3, 18121}, {ui_->alldirsame, 18126}, {ui_->reset, 18127}, {ui_->LoadOld, 18128}, {ui_->load, 18129}, {ui_->store, 18130}, {ui_->ok, 18131}, {ui_->Cancel, 18132}, {ui_->Calc, 18136}})
-        button->setText(T(n, button->text()));
-    for (const auto& [frame, n] : std::initializer_list<std::pair<QGroupBox*, int>>{{ui_->DirFrame, 18111}, {ui_->BuildigTypeFrame, 18117}, {ui_->InSolFrame, 18122}, {ui_->SunPathFrame, 18133}})
-        frame->setTitle(T(n, frame->title()));
-    setWindowTitle(T(18151, windowTitle()));
+    translateCaptions();
 
     dirCho_ = {ui_->DirCho_0, ui_->DirCho_1, ui_->DirCho_2, ui_->DirCho_3, ui_->DirCho_4, ui_->DirCho_5};
     storageCho_ = {ui_->StorageCho_0, ui_->StorageCho_1, ui_->StorageCho_2, ui_->StorageCho_3};
@@ -54,10 +46,38 @@ Sollastfordelning::Sollastfordelning(KD7module& project, SolarLoadDistributionPr
     // Option 0 stands on option 5's spot: the horizontal direction.
     ui_->DirCho_0->hide();
 
-    // The table: latitude bands as rows, the four kind/season columns.
+    const QString summer = caption(18140, "Sommar"), winter = caption(18141, "Vinter");
+    addBandTable(summer, winter);
+    addWorksheet(summer, winter);
+    connectControls();
+
+    // The shares of the effective window area per direction.
+    for (int i = 1; i <= 5; ++i) dirInfo_[static_cast<std::size_t>(i)]->setText(Q(editor_.ShareText(i)));
+    dirCho_[1]->setChecked(true);
+    storageCho_[static_cast<std::size_t>(editor_.Storage())]->setChecked(true);
+    ui_->Daynr->setText("172");
+    ui_->Lat->setText(Fixed(editor_.Latitude(), 1, decimalSign_));
+    ui_->Auto->setText("0");
+    ShowTable();
+}
+
+QString Sollastfordelning::caption(int n, const QString& builtIn) { return Q(editor_.Text(n, builtIn.toStdString())); }
+
+// The design holds the built-in texts; the language's replace them.
+void Sollastfordelning::translateCaptions() {
+    for (const auto& [label, n] : std::initializer_list<std::pair<QLabel*, int>>{{ui_->HeadText, 18110}, {ui_->InSolHead_1, 18123}, {ui_->InSolHead_3, 18124}, {ui_->StorageLabel, 18125}, {ui_->DaynrLabel, 18134}, {ui_->LatLabel, 18135}, {ui_->resaLabel_0, 18137}, {ui_->resaLabel_1, 18138}, {ui_->Label2, 18139}})
+        label->setText(caption(n, label->text()));
+    for (const auto& [button, n] : std::initializer_list<std::pair<QAbstractButton*, int>>{{ui_->DirCho_1, 18112}, {ui_->DirCho_2, 18113}, {ui_->DirCho_3, 18114}, {ui_->DirCho_4, 18115}, {ui_->DirCho_5, 18116}, {ui_->DirCho_0, 18112}, {ui_->StorageCho_0, 18118}, {ui_->StorageCho_1, 18119}, {ui_->StorageCho_2, 18120}, {ui_->StorageCho_3, 18121}, {ui_->alldirsame, 18126}, {ui_->reset, 18127}, {ui_->LoadOld, 18128}, {ui_->load, 18129}, {ui_->store, 18130}, {ui_->ok, 18131}, {ui_->Cancel, 18132}, {ui_->Calc, 18136}})
+        button->setText(caption(n, button->text()));
+    for (const auto& [frame, n] : std::initializer_list<std::pair<QGroupBox*, int>>{{ui_->DirFrame, 18111}, {ui_->BuildigTypeFrame, 18117}, {ui_->InSolFrame, 18122}, {ui_->SunPathFrame, 18133}})
+        frame->setTitle(caption(n, frame->title()));
+    setWindowTitle(caption(18151, windowTitle()));
+}
+
+// The table: latitude bands as rows, the four kind/season columns.
+void Sollastfordelning::addBandTable(const QString& summer, const QString& winter) {
     auto* grid = new QGridLayout(ui_->TableArea);
-    const QString summer = T(18140, "Sommar"), winter = T(18141, "Vinter");
-    const QString direct = T(18142, "Direkt strålning"), diffuse = T(18143, "Diffust strålning");
+    const QString direct = caption(18142, "Direkt strålning"), diffuse = caption(18143, "Diffust strålning");
     const QString heads[4] = {summer + "\n" + direct, summer + "\n" + diffuse, winter + "\n" + direct,
                               winter + "\n" + diffuse};
     const char* names[4] = {"DataSX1", "DataSX2", "DataVX1", "DataVX2"};
@@ -82,19 +102,21 @@ Sollastfordelning::Sollastfordelning(KD7module& project, SolarLoadDistributionPr
     // The marker stands at the band row nearest the site's latitude.
     const int here = std::clamp(static_cast<int>(std::lround(editor_.Latitude() / 10.0)), 0, 9);
     myLat_[static_cast<std::size_t>(here)]->setText("->");
+}
 
-    // The share worksheet: summer and winter frames of four rows by five
-    // facades, direct and diffuse boxes side by side.
+// The share worksheet: summer and winter frames of four rows by five
+// facades, direct and diffuse boxes side by side.
+void Sollastfordelning::addWorksheet(const QString& summer, const QString& winter) {
     auto* sheet = qobject_cast<QGridLayout*>(ui_->WorksheetArea->layout());
-    const QString facades[5] = {T(18112, "Söder"), T(18114, "Väster"), T(18115, "Norr"), T(18113, "Öster"),
-                                T(18116, "Horisontell")};
-    const QString rows[4] = {T(18119, "Lätt byggnad"), T(18144, "Medel byggnad"), T(18121, "Tung byggnad"),
-                             T(18145, "Alla byggnader")};
+    const QString facades[5] = {caption(18112, "Söder"), caption(18114, "Väster"), caption(18115, "Norr"), caption(18113, "Öster"),
+                                caption(18116, "Horisontell")};
+    const QString rows[4] = {caption(18119, "Lätt byggnad"), caption(18144, "Medel byggnad"), caption(18121, "Tung byggnad"),
+                             caption(18145, "Alla byggnader")};
     for (int f = 0; f <= 1; ++f) {
         auto* frame = new QGroupBox(f == 0 ? summer : winter, ui_->WorksheetArea);
         frame->setObjectName(f == 0 ? "Summer" : "Winter");
         auto* g = new QGridLayout(frame);
-        g->addWidget(new QLabel(T(18146, "Andel av solvärme som belastar dag"), frame), 0, 0, 1, 11);
+        g->addWidget(new QLabel(caption(18146, "Andel av solvärme som belastar dag"), frame), 0, 0, 1, 11);
         for (int v = 0; v <= 4; ++v) g->addWidget(new QLabel(facades[v], frame), 1, 1 + 2 * v, 1, 2);
         for (int r = 0; r <= 3; ++r) {
             g->addWidget(new QLabel(rows[r], frame), r + 2, 0);
@@ -121,14 +143,14 @@ Sollastfordelning::Sollastfordelning(KD7module& project, SolarLoadDistributionPr
                 });
             }
         }
-        auto* reset = new QGroupBox(T(18147, "Återställ standardvärden"), frame);
+        auto* reset = new QGroupBox(caption(18147, "Återställ standardvärden"), frame);
         reset->setObjectName(QString("Frame2_%1").arg(f));
         auto* rl = new QVBoxLayout(reset);
         for (int r = 0; r <= 3; ++r) {
             // Frame 0 (summer) holds the neutral-share buttons 4..7, frame 1
             // (winter) the derive buttons 0..3.
             const int index = f == 0 ? 4 + r : r;
-            auto* b = new QPushButton(T(18148, "set"), reset);
+            auto* b = new QPushButton(caption(18148, "set"), reset);
             b->setObjectName(QString("Autoset_%1").arg(index));
             autoset_[static_cast<std::size_t>(index)] = b;
             rl->addWidget(b);
@@ -143,7 +165,9 @@ Sollastfordelning::Sollastfordelning(KD7module& project, SolarLoadDistributionPr
         g->addWidget(reset, 2, 11, 4, 1);
         sheet->addWidget(frame, 1 + f, 0, 1, 2);
     }
+}
 
+void Sollastfordelning::connectControls() {
     for (int i = 0; i <= 5; ++i)
         connect(dirCho_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] {
             flushCells();
@@ -179,15 +203,6 @@ Sollastfordelning::Sollastfordelning(KD7module& project, SolarLoadDistributionPr
     connect(ui_->ok, &QPushButton::clicked, this, [this] { ok_Click(); });
     connect(ui_->Cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui_->Calc, &QPushButton::clicked, this, [this] { Calc_Click(); });
-
-    // The shares of the effective window area per direction.
-    for (int i = 1; i <= 5; ++i) dirInfo_[static_cast<std::size_t>(i)]->setText(Q(editor_.ShareText(i)));
-    dirCho_[1]->setChecked(true);
-    storageCho_[static_cast<std::size_t>(editor_.Storage())]->setChecked(true);
-    ui_->Daynr->setText("172");
-    ui_->Lat->setText(Fixed(editor_.Latitude(), 1, decimalSign_));
-    ui_->Auto->setText("0");
-    ShowTable();
 }
 
 Sollastfordelning::~Sollastfordelning() = default;

@@ -44,6 +44,13 @@ public:
     void ok_Click();
 
 private:
+    // A caption in the language, the design's text when it has none.
+    QString caption(int n, const QString& builtIn);
+    // The window's parts, as they are set up.
+    void translateCaptions();
+    void addBandTable(const QString& summer, const QString& winter);
+    void addWorksheet(const QString& summer, const QString& winter);
+    void connectControls();
     void cellDone(int column, int band);
     bool flushCells();
 
