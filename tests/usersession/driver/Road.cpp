@@ -15,6 +15,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTextStream>
 
 #include <chrono>
@@ -158,6 +160,25 @@ struct Road {
         hands.settle();
     }
 
+    // A page of a tab widget by its caption: a click on its tab.
+    void tab(const QString& what, const QString& caption) {
+        QPoint at;
+        bool found = false;
+        OnGui([&] {
+            auto* pages = qobject_cast<QTabWidget*>(findIn(byId(current), what));
+            if (!pages) return;
+            QTabBar* bar = pages->tabBar();
+            for (int i = 0; i < bar->count() && !found; ++i)
+                if (plain(bar->tabText(i)) == caption) {
+                    at = ScreenPoint(bar, bar->tabRect(i).center());
+                    found = true;
+                }
+        });
+        if (!found) fail("no tab " + caption + " in " + what);
+        hands.click(at);
+        hands.settle();
+    }
+
     QString boxText(const QString& what) {
         QString t;
         OnGui([&] {
@@ -289,6 +310,7 @@ struct Road {
         else if (verb == "fill") fill(a, rest);
         else if (verb == "pick") pick(a, rest, false);
         else if (verb == "pick2") pick(a, rest, true);
+        else if (verb == "tab") tab(a, rest);
         else if (verb == "key") keys(a);
         else if (verb == "menu") {
             QString why;
