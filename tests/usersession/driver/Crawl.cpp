@@ -222,7 +222,9 @@ struct Crawl {
         }
         for (const QString& p : suspectTexts(WindowTexts(w.id))) failure(key + ": " + p);
         for (const QString& p : ShownTextProblems(w.id, screen)) failure(key + ": " + p);
-        if (!language.isEmpty())
+        // The toolkit's own dialogs (file, colour) speak the language of the Qt translations the
+        // machine has installed, which the program does not ship.
+        if (!language.isEmpty() && !standardDialog(w))
             for (const QString& p : ForeignLanguageTexts(w.id, language == "Swedish", names))
                 failure(key + ": not in " + language + ": " + p);
     }
