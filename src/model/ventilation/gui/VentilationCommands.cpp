@@ -219,7 +219,7 @@ void VentilationCommands::openUnitList() {
         for (int season = 0; season < Aggregate_All_Class::kSeasons; ++season)
             for (int day = 0; day < Aggregate_All_Class::kDayTypes; ++day)
                 for (int i = 0; i <= ventilationUnits_.NrOfAggregat && i < Aggregate_All_Class::kAggregates; ++i) {
-                    if (!ventilationUnits_.Holds(season, day, i)) continue;
+                    // A place the list shows is made on reading, under the built-in name.
                     Aggregate_One_Class& a = *ventilationUnits_.Aggregat(season, day, i);
                     const std::string number = std::to_string(a.nr);
                     if (a.Name == "Aggregat " + number)
