@@ -193,7 +193,11 @@ void TotalAnalysForm::SetStopRuleLimit(int k, std::string_view text) {
 
 void TotalAnalysForm::ClickSplitHeat(bool checked) { a_.TaVärmeSist = checked ? 1 : 0; }
 
-void TotalAnalysForm::SetSolarArea(std::string_view text) { a_.SolarArea = static_cast<float>(LeadingNumber(text)); }
+void TotalAnalysForm::SetSolarArea(std::string_view text) {
+    // A dash (or nothing) is no limit on the collectors' area, as it is shown.
+    const bool none = text.empty() || text == "–" || text == "-";
+    a_.SolarArea = none ? 999999.0f : static_cast<float>(LeadingNumber(text));
+}
 
 std::string TotalAnalysForm::ClickSolarRoof(bool checked, float roofArea) {
     a_.SolarAreaRoof = checked ? 1 : 0;

@@ -28,7 +28,7 @@ constexpr std::pair<const char*, int> kWordTexts[] = {
     {"Total El", 17052},   {"Total Värme", 17053}, {"Total Kyla", 17054},  {"Person", 17055},
     {"Solinstrålning", 17056}, {"Radiatorer", 17057}, {"Ventilation", 17058}, {"Tappvarmvatten", 17059},
     {"Enhet1", 17060},     {"Enhet2", 17061},      {"Maj", 17062},         {"Okt", 17063},
-    {"Total Dag", 17064},  {"Total Natt", 17065},  {"Total Vardag", 17066}, {"Vardag Dag", 17067},
+    {"Kyla utanför Total El", 15347}, {"Total Dag", 17064},  {"Total Natt", 17065},  {"Total Vardag", 17066}, {"Vardag Dag", 17067},
     {"Vardag Natt", 17068}, {"Total Helg", 17069}, {"Helg Dag", 17070},    {"Helg Natt", 17071}};
 constexpr int kUseOf[4] = {1, 2, 3, 0};  // radiators, ventilation, hot water, all uses
 
@@ -282,6 +282,10 @@ MonthTableGrid MonthTableValues(const MonthTableSources& src, const MonthValueTo
     g.dayPart = o.choices.TableType == 1 ? 0 : std::clamp<int>(o.choices.DayPart, 0, 2);
     Builder b{src, store, o, f, g};
     for (MonthTableRow& r : g.rows) r.heading = b.word(kHeadings[r.number]);
+    // With the cooling machines counted as electricity, their cooling is in
+    // "Total El": the row then holds only the cooling outside it (none), and
+    // says so rather than "Total Kyla" under a cooling total of its own.
+    if (o.isEl[2]) b.row(26).heading = b.word("Kyla utanför Total El");
     b.detailRows();
 
     // The heading names the quantity and the unit the cells are in.

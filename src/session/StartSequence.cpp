@@ -338,6 +338,21 @@ bool StartSequence::decimalSignAccepted() {
     return true;
 }
 
+void StartSequence::FollowLanguageHeatPlants() {
+    const fs::path dir = PathFromStored(s_.settings.Adress().DirName("HeatPlant"));
+    const auto shipped = FindFileIgnoreCase(dir, HeatPlantDataFileName(s_.settings.Language().DefinedLanguage()));
+    if (!shipped) return;
+    HeatPlantReadOptions o;
+    o.fileName = shipped->filename().string();
+    o.decimalSign = s_.settings.DecimalSign.empty() ? "." : s_.settings.DecimalSign;
+    o.texts = [this](int n) { return text(n); };
+    PrimEnergyData read;
+    if (read.ReadFile(*shipped, s_.ui, o).ok) {
+        s_.heatPlants = std::move(read);
+        heatPlantRead_ = true;
+    }
+}
+
 void StartSequence::readHeatPlantData() {
     heatPlantRead_ = false;
     std::string title = TextOrDefault([this](int n) { return text(n); }, 14138, "Primärenergidata");

@@ -166,6 +166,10 @@ public:
     const StartCommand& command() const { return command_; }
     const ReferenceReadReport& referenceReport() const { return referenceReport_; }
     bool heatPlantDataRead() const { return heatPlantRead_; }
+    // After a change of language: the heat-plant data shipped in the new
+    // language (its unit types and fuels) is read in place of the old; where
+    // none is shipped the data read stays, without a question.
+    void FollowLanguageHeatPlants();
     // The system printers and the default's index (0 when none matched).
     const std::vector<std::string>& printerList() const { return printers_; }
     const PriceAdvanced& prices() const { return prices_; }

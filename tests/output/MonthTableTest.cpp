@@ -109,6 +109,9 @@ TEST(MonthTable, CoolingMachinesOutsideTheElectricity) {
     EXPECT_NEAR(Cell(on, 5, 0), 1.2, 1e-9);
     EXPECT_NEAR(Cell(on, 11, 0), 19.2, 1e-9);
     EXPECT_EQ(Cell(on, 26, 0), 0);
+    // A zero under the cooling total is named for what it is, not "Total Kyla".
+    EXPECT_EQ(g.Row(26)->heading, "Total Kyla");
+    EXPECT_EQ(on.Row(26)->heading, "Kyla utanför Total El");
 }
 
 TEST(MonthTable, NothingCountsAsElectricity) {
@@ -294,7 +297,8 @@ TEST(MonthTable, SheetLeavesHiddenHeatProductionRowsEmpty) {
     EXPECT_EQ(text(20, 2), "Panna Totalt");
     EXPECT_EQ(text(20, 16), "kWh/m²");
     EXPECT_EQ(text(28, 2), "Total El");
-    EXPECT_EQ(text(30, 2), "Total Kyla");
+    // The table's cooling machines count as electricity: the row holds the cooling outside it.
+    EXPECT_EQ(text(30, 2), "Kyla utanför Total El");
     for (int r : {22, 23})
         for (int c = 1; c <= 17; ++c) EXPECT_EQ(at(r, c), nullptr) << r << " " << c;
     ASSERT_NE(at(24, 3), nullptr);

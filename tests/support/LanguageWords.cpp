@@ -1,6 +1,8 @@
 #include "LanguageWords.h"
 
+#ifndef KD7_WORDS_WITHOUT_GTEST
 #include <gtest/gtest.h>
+#endif
 
 #include <cxxabi.h>
 #include <fcntl.h>
@@ -277,8 +279,12 @@ const char* AuditFile() {
 }
 
 std::string RunningTest() {
+#ifdef KD7_WORDS_WITHOUT_GTEST
+    return "-";
+#else
     const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
     return t ? std::string(t->test_suite_name()) + "." + t->name() : std::string("-");
+#endif
 }
 
 void AuditLine(const std::string& className, const char* language, const std::string& test) {

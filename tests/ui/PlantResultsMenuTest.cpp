@@ -97,11 +97,12 @@ TEST_F(PlantResultsMenu, TheResultsWindowShowsEachUnitPerSquareMetre) {
     EXPECT_TRUE(fuel->isEnabled());
     EXPECT_EQ(w->chartData().barNames.size(), 2u);
     EXPECT_TRUE(w->grab().save(Out("ResultCoEnergy.png")));
-    // The cost chart; the choice stays for the next opening.
+    // The cost chart, per m² as its heading says; the choice stays for the next opening.
     QTest::mouseClick(w->findChild<QRadioButton*>("Graf_3"), Qt::LeftButton, {}, QPoint(6, 6));
     EXPECT_EQ(w->chartKind(), 3);
-    EXPECT_NEAR(w->chartData().values[0][0] + w->chartData().values[0][1] + w->chartData().values[0][2],
-                run.Energy(0, 0, 4, 1), 0.01 + 1e-5 * run.Energy(0, 0, 4, 1));
+    const double cost = run.Energy(0, 0, 4, 1) / A;
+    EXPECT_NEAR(w->chartData().values[0][0] + w->chartData().values[0][1] + w->chartData().values[0][2], cost,
+                0.01 + 1e-5 * cost);
     w->findChild<QPushButton*>("Cancel")->click();
     QCoreApplication::processEvents();
     ResultCoEnergy* again = open<ResultCoEnergy>("MNUResultCoEnergy", "ResultCoEnergy");

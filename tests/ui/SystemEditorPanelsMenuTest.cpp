@@ -137,7 +137,8 @@ TEST_F(SystemEditorPanels, TheLossPanelsOkReachesTheProjectAndTheFanElectricity)
     EXPECT_EQ(Text(*l, "InFan_EngEff"), "100");
     EXPECT_EQ(Text(*l, "ExhaustFan_FanEff"), "100");
     EXPECT_EQ(Text(*l, "Lees_0"), "0");
-    EXPECT_EQ(Text(*l, "LowLimit"), "-99");
+    // No lowest temperature before the exchanger: a dash, not the marker -99.
+    EXPECT_EQ(Text(*l, "LowLimit"), "–");
     EXPECT_EQ(Text(*l, "DiffTemp_6"), "0.00°C");
     EXPECT_EQ(Text(*l, "DiffTemp_7"), "0.00°C");
     const double sfp1 = sfp0 / 2;

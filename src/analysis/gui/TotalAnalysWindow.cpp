@@ -193,7 +193,9 @@ TotalAnalys::TotalAnalys(TotalAnalysServices services, QWidget* parent)
     SetData();
     if (!form_.analysis().SparaMall_filnamn.empty())
         setWindowTitle(Q(text(13761, "Totalanalys : %1", form_.analysis().SparaMall_filnamn)));
-    ui_->SolfangarArea->setText(Q(ShortSingleText(form_.analysis().SolarArea, s_.decimalSign)));
+    // 999999 stands for no limit on the collectors' area.
+    const float solarArea = form_.analysis().SolarArea;
+    ui_->SolfangarArea->setText(solarArea >= 999999 ? QString("–") : Q(ShortSingleText(solarArea, s_.decimalSign)));
     ui_->SolfangarAreaRoof->setChecked(form_.analysis().SolarAreaRoof != 0);
     ui_->SolfangarArea->setEnabled(form_.analysis().SolarAreaRoof == 0);
     const int v = form_.ValKodOption();

@@ -1,15 +1,21 @@
 #include "platform/gui/WindowFit.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDialogButtonBox>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMargins>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
@@ -21,6 +27,55 @@ namespace {
 // the room a window frame takes around the client area.
 constexpr int kSmallScreenWidth = 1366, kSmallScreenHeight = 768 - 40;
 constexpr int kFrameWidth = 16, kFrameHeight = 40;
+// The buttons that close a window (OK, Cancel, Close, their Swedish words, a
+// button box): these stay in sight below the scroll area.
+bool ClosesWindow(const QPushButton* b) {
+    static const QStringList words{"ok", "cancel", "close", "avbryt", "stäng", "klar", "done"};
+    return words.contains(b->text().remove('&').trimmed().toLower());
+}
+
+// Takes `w` out of whichever layout under `layout` holds it.
+bool TakeFromLayout(QLayout* layout, QWidget* w) {
+    if (!layout) return false;
+    if (layout->indexOf(w) >= 0) {
+        layout->removeWidget(w);
+        return true;
+    }
+    for (int i = 0; i < layout->count(); ++i)
+        if (TakeFromLayout(layout->itemAt(i)->layout(), w)) return true;
+    return false;
+}
+
+std::vector<QWidget*> ClosingButtons(QWidget* window, QLayout* layout) {
+    std::vector<QWidget*> out;
+    const auto laidOut = [layout](QWidget* w) {
+        std::function<bool(QLayout*)> in = [&](QLayout* l) {
+            if (!l) return false;
+            if (l->indexOf(w) >= 0) return true;
+            for (int i = 0; i < l->count(); ++i)
+                if (in(l->itemAt(i)->layout())) return true;
+            return false;
+        };
+        return in(layout);
+    };
+    for (QDialogButtonBox* box : window->findChildren<QDialogButtonBox*>())
+        if (box->window() == window && !box->isHidden() && laidOut(box)) out.push_back(box);
+    if (!out.empty()) return out;
+    // A page of a stack or tab has its own buttons: they stay on it.
+    const auto onPage = [window](const QWidget* w) {
+        for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+            if (qobject_cast<const QStackedWidget*>(p)) return true;
+        return false;
+    };
+    for (QPushButton* b : window->findChildren<QPushButton*>())
+        if (b->window() == window && !b->isHidden() && ClosesWindow(b) && laidOut(b) && !onPage(b)) out.push_back(b);
+    // Left to right, as they stood.
+    std::sort(out.begin(), out.end(), [window](QWidget* a, QWidget* b) {
+        return a->mapTo(window, QPoint(0, 0)).x() < b->mapTo(window, QPoint(0, 0)).x();
+    });
+    return out;
+}
+
 }  // namespace
 
 QSize WindowRoom(const QWidget* window) {
@@ -39,6 +94,10 @@ bool FitWindowToScreen(QWidget* window) {
     const QSize wanted = window->size().expandedTo(layout->sizeHint()).expandedTo(layout->minimumSize());
     if (wanted.width() <= room.width() && wanted.height() <= room.height()) return false;
 
+    // OK, Cancel and Close leave the content: they stay in sight under it.
+    const std::vector<QWidget*> closing = ClosingButtons(window, layout);
+    for (QWidget* b : closing) TakeFromLayout(layout, b);
+
     // The content moves, with its layout, onto a widget inside a scroll area.
     auto* content = new QWidget;
     content->setObjectName(window->objectName() + "_content");
@@ -51,6 +110,13 @@ bool FitWindowToScreen(QWidget* window) {
     auto* outer = new QVBoxLayout(window);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
+    if (!closing.empty()) {
+        auto* row = new QHBoxLayout;
+        row->setContentsMargins(9, 4, 9, 9);
+        row->addStretch();
+        for (QWidget* b : closing) row->addWidget(b);
+        outer->addLayout(row);
+    }
 
     window->setMinimumSize(0, 0);
     window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

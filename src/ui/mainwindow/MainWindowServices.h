@@ -23,6 +23,9 @@ struct MainWindowServices {
     TextTable* texts = nullptr;
     // Reloads the language texts from the language file (the language item).
     std::function<void()> reloadLanguage;
+    // Qt's own buttons and dialogs take the language the settings now name
+    // (after a language is chosen in the settings window).
+    std::function<void()> followLanguage;
     // The run marker of the backups; closing marks the run ended cleanly.
     ProgramBackup_Class* backup = nullptr;
     // Opens a file or address with the desktop's own program; false on failure.

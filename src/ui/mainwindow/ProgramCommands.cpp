@@ -244,7 +244,11 @@ void ProgramCommands::openOptions() {
             e->show();
         };
         auto* w = new OptionForm(std::move(form), std::move(o), window());
-        QObject::connect(w, &OptionForm::languageStored, window(), [this] { host_.activate(); });
+        QObject::connect(w, &OptionForm::languageStored, window(), [this] {
+            // Qt's own buttons and dialogs switch with the program's texts.
+            if (s_.followLanguage) s_.followLanguage();
+            host_.activate();
+        });
         QObject::connect(w, &OptionForm::stored, window(), [this] {
             // The number signs the open windows read by reference take the settings' present ones.
             host_.numbers();

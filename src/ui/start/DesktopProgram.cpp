@@ -106,6 +106,10 @@ void DesktopProgram::showMainWindow() {
         settings_->Language().SetLanguage(entry.FileName, PathFromStored(settings_->Adress().DirName("Language")));
         qtTexts_.use(chosenLanguage());
     };
+    w.followLanguage = [this] {
+        qtTexts_.use(chosenLanguage());
+        sequence_->FollowLanguageHeatPlants();
+    };
     // Qt's own buttons and dialogs follow the chosen language.
     qtTexts_.use(chosenLanguage());
     w.openWithDesktop = s_.openWithDesktop;

@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -61,6 +64,44 @@ TEST(WindowFit, AWindowPlacedOffTheScreenIsMovedOntoIt) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&off));
     const QRect avail = off.screen()->availableGeometry();
     EXPECT_TRUE(avail.contains(off.frameGeometry())) << off.frameGeometry().x() << "," << off.frameGeometry().y();
+}
+
+// A window too tall for the screen scrolls its content, but OK and Cancel
+// stay in sight below it (other buttons scroll with the content); a page's
+// own Close stays on its page.
+TEST(WindowFit, ClosingButtonsStayInSightBelowTheScrolledContent) {
+    QDialog tall;
+    auto* layout = new QVBoxLayout(&tall);
+    auto* filler = new QWidget;
+    filler->setMinimumSize(700, 1500);
+    layout->addWidget(filler);
+    auto* pages = new QTabWidget;
+    auto* page = new QWidget;
+    auto* pageClose = new QPushButton("Close", page);
+    (new QVBoxLayout(page))->addWidget(pageClose);
+    pages->addTab(page, "Page");
+    layout->addWidget(pages);
+    auto* row = new QHBoxLayout;
+    auto* help = new QPushButton("Help");
+    auto* ok = new QPushButton("&OK");
+    auto* cancel = new QPushButton("Avbryt");
+    row->addWidget(help);
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    layout->addLayout(row);
+    ASSERT_TRUE(FitWindowToScreen(&tall));
+    tall.show();
+    QApplication::processEvents();
+    auto* scroll = tall.findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    for (QPushButton* b : {ok, cancel}) {
+        EXPECT_FALSE(scroll->isAncestorOf(b)) << b->text().toStdString();
+        const QRect at(b->mapTo(&tall, QPoint(0, 0)), b->size());
+        EXPECT_TRUE(QRect(QPoint(0, 0), tall.size()).contains(at)) << b->text().toStdString();
+    }
+    EXPECT_LT(ok->mapTo(&tall, QPoint(0, 0)).x(), cancel->mapTo(&tall, QPoint(0, 0)).x());
+    EXPECT_TRUE(scroll->isAncestorOf(help));
+    EXPECT_TRUE(scroll->isAncestorOf(pageClose));
 }
 
 }  // namespace

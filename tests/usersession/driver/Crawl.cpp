@@ -103,6 +103,8 @@ struct Crawl {
     explicit Crawl(Hands& h) : hands(h) {}
     Hands& hands;
     QSize screen{1366, 768};
+    QString language;  // English or Swedish: what every window must speak (empty: not checked)
+    QStringList names;  // the project's own names, in the language it was made in
     int failures = 0;
     QString leafName;
     std::chrono::steady_clock::time_point leafStart;
@@ -206,17 +208,25 @@ struct Crawl {
         hands.settle();
     }
 
+    // What no window may show: larger than the screen, a button out of
+    // sight, a marker or internal name, a text of the other language.
     void checkWindow(const Window& w) {
         const QString key = label(w);
         if (shapeSeen.contains(key)) return;
         shapeSeen.insert(key);
         for (const QString& p : WindowShape(w.id, screen)) {
-            // A button below the fold of a window that scrolls is reachable; a window larger than the screen is not.
+            // A button below the fold of a window that scrolls is reachable (OK, Cancel and
+            // Close are checked apart: those must be in sight); a window larger than the screen is not.
             if (p.startsWith("window ")) failure(key + ": " + p);
             else row(key, "shape", "NOTE " + p);
         }
-        for (const QString& p : suspectTexts(WindowTexts(w.id))) row(key, "texts", "SUSPECT " + p);
-        for (const QString& p : ShownTextProblems(w.id, screen)) row(key, "texts", "SUSPECT " + p);
+        for (const QString& p : suspectTexts(WindowTexts(w.id))) failure(key + ": " + p);
+        for (const QString& p : ShownTextProblems(w.id, screen)) failure(key + ": " + p);
+        // The toolkit's own dialogs (file, colour) speak the language of the Qt translations the
+        // machine has installed, which the program does not ship.
+        if (!language.isEmpty() && !standardDialog(w))
+            for (const QString& p : ForeignLanguageTexts(w.id, language == "Swedish", names))
+                failure(key + ": not in " + language + ": " + p);
     }
 
     // What an action left open: messages are answered, windows crawled one
@@ -421,6 +431,8 @@ int RunCrawl(Hands& hands) {
     Crawl crawl(hands);
     if (const QString s = env("KD7_DRIVE_SCREEN"); s.contains('x'))
         crawl.screen = QSize(s.section('x', 0, 0).toInt(), s.section('x', 1, 1).toInt());
+    crawl.language = env("KD7_DRIVE_CRAWL_LANGUAGE");
+    crawl.names = env("KD7_DRIVE_CRAWL_NAMES").split(';', Qt::SkipEmptyParts);
     if (env("KD7_DRIVE_CRAWL_ALL") == "1") {
         if (auto all = findLeaf("MNU_ShowAllMenu")) {
             QString why;

@@ -8,8 +8,12 @@
 //
 // A crash ends the process (the runner starts the program again at the next
 // leaf, KD7_DRIVE_CRAWL_START); a hang is told by the watchdog. The crawl
-// itself fails on a window larger than the screen and on a menu bar that no
-// longer opens its menus on a click; a window it cannot close is a NOTE row.
+// itself fails on a window larger than the screen or with an OK, Cancel or
+// Close button out of sight (other buttons may lie in a scrolled area), on a window that shows a marker (9999, a lone
+// -1, a run-backup code), an internal name or a text missing from the
+// language file, on a text of the other language than
+// KD7_DRIVE_CRAWL_LANGUAGE, and on a menu bar that no longer opens its
+// menus on a click; a window it cannot close is a NOTE row.
 //
 //   KD7_DRIVE_CRAWL_PREFIX   road to the main window with a project (run first)
 //   KD7_DRIVE_CRAWL_START    first leaf (its number in the menus' order)
@@ -17,6 +21,8 @@
 //   KD7_DRIVE_CRAWL_ALL      1: show all menus first (the menu item that does)
 //   KD7_DRIVE_CRAWL_ONLY     only the leaves whose path starts so
 //   KD7_DRIVE_CRAWL_SKIP     a file of leaves not crawled: known faults not yet mended
+//   KD7_DRIVE_CRAWL_LANGUAGE English or Swedish: the language every window must speak
+//   KD7_DRIVE_CRAWL_NAMES    names;… the project holds (its name, its units'), left out of that check
 //   KD7_DRIVE_SCREEN         WxH of the screen the windows must fit (1366x768)
 #include "Drive.h"
 

@@ -1,5 +1,6 @@
 #include "Drive.h"
 
+#include "LanguageWords.h"
 #include "WindowChecks.h"
 
 #include <QAbstractButton>
@@ -451,13 +452,31 @@ QStringList ShownTextProblems(quintptr window, QSize screen) {
         if (!top) return;
         kd7::test::WindowCheckOptions o;
         o.screen = screen;
-        o.checkSize = false;  // the shape is checked on the screen itself
         for (const auto& p : kd7::test::CheckWindow(top, o)) {
             using K = kd7::test::WindowProblemKind;
+            // The window's own size is measured on the screen, with the window manager's frame (WindowShape).
             const char* kind = p.kind == K::MarkerText ? "marker text" : p.kind == K::InternalName ? "internal name"
-                             : p.kind == K::DuplicateMenu ? "menu twice" : nullptr;
+                             : p.kind == K::DuplicateMenu ? "menu twice"
+                             : p.kind == K::ButtonOutOfSight ? "button out of sight" : nullptr;
             if (kind) out << QString("%1: %2: %3").arg(kind, p.where, p.text.left(80));
         }
+    });
+    return out;
+}
+
+QStringList ForeignLanguageTexts(quintptr window, bool swedishShown, const QStringList& names) {
+    QStringList out;
+    OnGui([&] {
+        QWidget* top = widgetOf(window);
+        if (!top) return;
+        std::vector<kd7::test::ShownText> texts;
+        for (const kd7::test::WindowText& t : kd7::test::ShownWindowTexts(top))
+            texts.push_back({t.where.toStdString(), t.text.toStdString()});
+        const auto shown = swedishShown ? kd7::test::ShownLanguage::Swedish : kd7::test::ShownLanguage::English;
+        std::vector<std::string> own;
+        for (const QString& n : names) own.push_back(n.toStdString());
+        for (const std::string& line : kd7::test::ForeignTexts(texts, shown, own))
+            out << QString::fromStdString(line).left(160);
     });
     return out;
 }

@@ -88,8 +88,13 @@ std::optional<Window> WindowById(quintptr id);
 // Texts a window shows (labels, buttons, items, headers, title) for the checks.
 QStringList WindowTexts(quintptr window);
 // What the window tests' checker finds in what the window shows: marker
-// texts, internal names, a menu twice ("kind: where: text" each).
+// texts, internal names, a menu twice, an OK/Cancel/Close button out of
+// sight ("kind: where: text" each).
 QStringList ShownTextProblems(quintptr window, QSize screen);
+// Texts of the window that hold a word of the language not shown
+// (the language tests' word lists), one line each; `names` (the
+// project's own) are left out.
+QStringList ForeignLanguageTexts(quintptr window, bool swedishShown, const QStringList& names = {});
 // The window's own problems: larger than the screen, a button outside it.
 QStringList WindowShape(quintptr window, QSize screen);
 

@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTextStream>
 
 #include <algorithm>
@@ -255,6 +256,25 @@ struct Road {
         hands.settle();
     }
 
+    // A page of a tab widget by its caption: a click on its tab.
+    void tab(const QString& what, const QString& caption) {
+        QPoint at;
+        bool found = false;
+        OnGui([&] {
+            auto* pages = qobject_cast<QTabWidget*>(findIn(byId(current), what));
+            if (!pages) return;
+            QTabBar* bar = pages->tabBar();
+            for (int i = 0; i < bar->count() && !found; ++i)
+                if (plain(bar->tabText(i)) == caption) {
+                    at = ScreenPoint(bar, bar->tabRect(i).center());
+                    found = true;
+                }
+        });
+        if (!found) fail("no tab " + caption + " in " + what);
+        hands.click(at);
+        hands.settle();
+    }
+
     QString boxText(const QString& what) {
         QString t;
         OnGui([&] {
@@ -390,6 +410,7 @@ struct Road {
         else if (verb == "fill") fill(a, rest);
         else if (verb == "pick") pick(a, rest, false);
         else if (verb == "pick2") pick(a, rest, true);
+        else if (verb == "tab") tab(a, rest);
         else if (verb == "key") keys(a);
         else if (verb == "menu") {
             QString why;

@@ -11,6 +11,7 @@
 //   maximise                  double-click the title bar of the current window of the work area
 //   choose WHAT ENTRY         open a combo box and click its entry (its text, or #index)
 //   pick WHAT ENTRY           click an entry of a list or tree by its text (pick2: double-click)
+//   tab WHAT CAPTION          click the tab CAPTION of a tab widget
 //   fill WHAT TEXT            click into a box, select what it holds and type TEXT
 //   key KEY[+KEY]             keys through the window system: Escape, Return, ctrl+s
 //   menu NAME/NAME/…          click through the menu bar to an item (object names)

@@ -1,5 +1,7 @@
 #include "model/loads/gui/RoomTypeLoadEditor.h"
 
+#include "base/ValueQuestion.h"
+
 #include <algorithm>
 
 #include "platform/Numerics.h"
@@ -14,9 +16,6 @@ namespace kd7 {
 namespace {
 
 constexpr const char* kChangeName = "Intern värmegenerering";
-constexpr const char* kYes = "&JA ";
-constexpr const char* kNo = "&NEJ (Återgå)";
-constexpr const char* kNoMoreChecks = "&Ingen mer kontroll !";
 
 // The shortest text that reads back as the same single-precision number.
 std::string SingleText(float v) {
@@ -447,7 +446,9 @@ std::string RoomTypeLoadEditor::HelpText(int index) const {
 CheckAnswer RoomTypeLoadEditor::Ask(const std::string& info, const std::string& question,
                                     const std::string& thirdButton) {
     const std::string text = question.empty() ? info : info + "\n" + question;
-    const auto answer = svc_.ui.choose(text, "", {kYes, kNo, thirdButton}, 0);
+    std::vector<std::string> answers = ValueQuestionAnswers(svc_.text, false);
+    answers.push_back(thirdButton);
+    const auto answer = svc_.ui.choose(text, "", answers, 0);
     if (!answer) return CheckAnswer::No;
     if (*answer == 0) return CheckAnswer::Yes;
     if (*answer == 2) return CheckAnswer::NoMoreChecks;
@@ -554,7 +555,8 @@ bool RoomTypeLoadEditor::Commit() {
                                       (std::fabs(sd - wd) > 10 || std::fabs(sn - wn) > 10) ? 3161 : 0};
                 for (int t : tests) {
                     if (t == 0) continue;
-                    const CheckAnswer a = Ask(text(t) + std::to_string(r) + "!   ", text(192), kNoMoreChecks);
+                    const CheckAnswer a = Ask(text(t) + std::to_string(r) + "!   ", text(192),
+                                              ValueQuestionAnswers(svc_.text, true).back());
                     if (a == CheckAnswer::No) return false;
                     if (a == CheckAnswer::NoMoreChecks) {
                         stop = true;

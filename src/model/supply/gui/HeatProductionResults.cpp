@@ -155,7 +155,8 @@ HeatProductionTables FillHeatProductionTables(const Primärenergi& set, double A
         } else {
             // The part's need as the set holds it for the first unit, per m² like the row above it.
             const double need = set.Energy(0, j, 1, 1) / A * 1000;
-            out.sums[0][col] = hp::DFstr(sum[0][col], need, sign);
+            // The need in brackets as the unit rows show it (the formatter turns its sign).
+            out.sums[0][col] = hp::DFstr(sum[0][col], -need, sign);
         }
     }
     out.message = HeatProductionText(texts, sufficient ? 4331 : 4335);
@@ -164,8 +165,9 @@ HeatProductionTables FillHeatProductionTables(const Primärenergi& set, double A
     return out;
 }
 
-ChartGrid HeatProductionChartData(const Primärenergi& set, int chartKind, const TextTable& texts) {
+ChartGrid HeatProductionChartData(const Primärenergi& set, int chartKind, const TextTable& texts, double floorArea) {
     ChartGrid g;
+    if (floorArea <= 0) return g;
     int kind = 0, title = 0;
     switch (chartKind) {
         case 1: kind = 2, title = 4336; break;
@@ -184,7 +186,9 @@ ChartGrid HeatProductionChartData(const Primärenergi& set, int chartKind, const
         if (!unit || unit->Use != 1) continue;
         g.barNames.push_back(unit->Name);
         std::vector<double> row;
-        for (int j = 1; j <= 3; ++j) row.push_back(CutDecimals(set.Energy(0, j, kind, u), 7));
+        // Energy in Wh/m² like the table above the chart, the cost in kr/m².
+        const double scale = kind == 4 ? 1.0 : 1000.0;
+        for (int j = 1; j <= 3; ++j) row.push_back(CutDecimals(set.Energy(0, j, kind, u) * scale / floorArea, 7));
         g.values.push_back(std::move(row));
     }
     return g;

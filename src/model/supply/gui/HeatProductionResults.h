@@ -61,9 +61,10 @@ HeatProductionTables FillHeatProductionTables(const Primärenergi& set, double f
                                               bool sufficient, const TextTable& texts, char sign = '.');
 
 // `DrawPrimEnergy`'s data: chart kind 1 produced heat, 2 bought fuel, 3 cost;
-// units not in use are left out; unit totals, not per m². Kind 0 (or another)
-// gives an empty grid: nothing is drawn.
-ChartGrid HeatProductionChartData(const Primärenergi& set, int chartKind, const TextTable& texts);
+// units not in use are left out; per m² of `floorArea` as the tables and
+// the chart's heading are (Wh/m², kr/m²). Kind 0 (or another), or a floor
+// area of 0 or less, gives an empty grid: nothing is drawn.
+ChartGrid HeatProductionChartData(const Primärenergi& set, int chartKind, const TextTable& texts, double floorArea);
 
 // The built-in texts of the window's language texts 4331..4338.
 std::string HeatProductionText(const TextTable& texts, int n);

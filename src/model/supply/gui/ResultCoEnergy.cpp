@@ -27,7 +27,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 ResultCoEnergy::ResultCoEnergy(const Primärenergi& set, double floorArea, std::string baseSort, bool sufficient,
                                const TextTable* texts, char sign, int& chartSetting, QWidget* parent)
-    : QDialog(parent), set_(set), texts_(texts ? *texts : builtIn_), chartSetting_(chartSetting) {
+    : QDialog(parent), set_(set), texts_(texts ? *texts : builtIn_), chartSetting_(chartSetting), floorArea_(floorArea) {
     int chartKind = chartSetting;
     setObjectName("ResultCoEnergy");
     const auto word = [this](int n, const char* builtIn) {
@@ -135,7 +135,7 @@ ResultCoEnergy::~ResultCoEnergy() = default;
 
 void ResultCoEnergy::DrawPrimEnergy(int kind) {
     chartKind_ = kind;
-    chart_ = HeatProductionChartData(set_, kind, texts_);
+    chart_ = HeatProductionChartData(set_, kind, texts_, floorArea_);
     auto* chart = new QChart();
     if (!chart_.barNames.empty()) {
         FillChartFromPlan(*chart, BarDiagramPlan(chart_));

@@ -42,6 +42,7 @@ private:
     HeatProductionTables tables_;
     ChartGrid chart_;
     int chartKind_ = 1;
+    double floorArea_ = 0;
     std::array<QRadioButton*, 3> graf_{};
     QChartView* view_ = nullptr;
 };

@@ -1,4 +1,6 @@
 #include "model/ventilation/gui/VentilationCommands.h"
+
+#include "base/Texts.h"
 #include "model/ventilation/gui/HvacWindowCaptions.h"
 
 #include "ui/commands/CommandHost.h"
@@ -213,6 +215,16 @@ void VentilationCommands::openAverageFlow() {
 // The newer editor's list of the program's ventilation units.
 void VentilationCommands::openUnitList() {
     showProgramWindow("VENT_2017", [this]() -> QDialog* {
+        // The program's own units still under their built-in names ("Aggregat 1") take the language's.
+        for (int season = 0; season < Aggregate_All_Class::kSeasons; ++season)
+            for (int day = 0; day < Aggregate_All_Class::kDayTypes; ++day)
+                for (int i = 0; i <= ventilationUnits_.NrOfAggregat && i < Aggregate_All_Class::kAggregates; ++i) {
+                    // A place the list shows is made on reading, under the built-in name.
+                    Aggregate_One_Class& a = *ventilationUnits_.Aggregat(season, day, i);
+                    const std::string number = std::to_string(a.nr);
+                    if (a.Name == "Aggregat " + number)
+                        a.Name = TextWith([this](int n) { return text(n); }, 10883, "Aggregat %1", {number});
+                }
         auto* w = new VentilationUnitListWindow(ventilationUnits_, window(), [this](int n) { return text(n); });
         w->setObjectName("VENT_2017");
         return w;

@@ -145,25 +145,29 @@ TEST_F(HeatProductionTablesTest, AShortfallShowsTheNeedInTheSumsRow) {
     set.Energy(0, 1, 1, 1, 1000);
     const HeatProductionTables t = FillHeatProductionTables(set, 100, "kWh", false, texts);
     EXPECT_FALSE(t.sufficient);
-    // Produced 8000 Wh/m², the part's need 10 000 printed negated.
-    EXPECT_EQ(t.sums[0][0], "8000 (-10000) Wh/m²");
+    // Produced 8000 Wh/m² against the part's need of 10 000, with the sign the unit rows give the need.
+    EXPECT_EQ(t.sums[0][0], "8000 (10000) Wh/m²");
+    EXPECT_EQ(t.rows[0].cells[0][0], "8000 (10000) Wh/m²");
     EXPECT_EQ(t.message, "Värmeproduktion  ej tillräcklig!");
 }
 
-TEST_F(HeatProductionTablesTest, TheChartHoldsTheUnitsInUseAsTotals) {
+TEST_F(HeatProductionTablesTest, TheChartHoldsTheUnitsInUsePerSquareMetreAsItsHeadingSays) {
     Units(3);
     set.Unit(2)->Use = 0;
     set.Energy(0, 1, 2, 1, 1000);
     set.Energy(0, 2, 3, 3, 40);
-    EXPECT_TRUE(HeatProductionChartData(set, 0, texts).barNames.empty());
-    const ChartGrid produced = HeatProductionChartData(set, 1, texts);
+    EXPECT_TRUE(HeatProductionChartData(set, 0, texts, 100).barNames.empty());
+    EXPECT_TRUE(HeatProductionChartData(set, 1, texts, 0).barNames.empty());
+    const ChartGrid produced = HeatProductionChartData(set, 1, texts, 100);
     ASSERT_EQ(produced.barNames, (std::vector<std::string>{"Enhet 1", "Enhet 3"}));
-    EXPECT_EQ(produced.values[0], (std::vector<double>{1000, 0, 0}));
+    // 1000 kWh over 100 m²: 10 000 Wh/m², the table's figure.
+    EXPECT_EQ(produced.values[0], (std::vector<double>{10000, 0, 0}));
     EXPECT_EQ(produced.heading, "Producerad Värme [Wh/m²]");
+    EXPECT_EQ(FillHeatProductionTables(set, 100, "kWh", true, texts).rows[0].cells[0][0], "10000 (0) Wh/m²");
     EXPECT_EQ(produced.seriesLabels[0], "Radiatorer");
-    // Cost: 40 kWh at 2 kr on ventilation.
-    const ChartGrid cost = HeatProductionChartData(set, 3, texts);
-    EXPECT_EQ(cost.values[1], (std::vector<double>{0, 80, 0}));
+    // Cost: 40 kWh at 2 kr on ventilation, over 100 m².
+    const ChartGrid cost = HeatProductionChartData(set, 3, texts, 100);
+    EXPECT_EQ(cost.values[1], (std::vector<double>{0, 0.8, 0}));
     // The unit not in use stays in the tables.
     EXPECT_EQ(FillHeatProductionTables(set, 100, "kWh", true, texts).rows.size(), 3u);
 }

@@ -121,7 +121,8 @@ TEST(LossPanel, LossFreeAndStandardValuesAndTheirStoring) {
     EXPECT_EQ(f.inEngEff, "100");
     EXPECT_EQ(f.exFanEff, "100");
     for (int i = 0; i < 6; ++i) EXPECT_EQ(f.lees[i], "0") << i;
-    EXPECT_EQ(f.lowLimit, "-99");
+    // No lowest temperature before the exchanger: a dash, never the marker -99.
+    EXPECT_EQ(f.lowLimit, "–");
     EXPECT_EQ(f.diffTemp[11], "inbl.temp=18°C");
     EXPECT_EQ(f.lees[6], "100.0");
 
@@ -171,6 +172,22 @@ TEST(LossPanel, AnExhaustAirSystemStoresTheExhaustFanForBoth) {
     EXPECT_FLOAT_EQ(v.Bv_SysLossTable(1, 4, 3), 0);   // k 21
     EXPECT_FLOAT_EQ(v.Bv_SysLossTable(1, 3, 4), 1);   // k 26 = k 27
     EXPECT_FLOAT_EQ(v.Bv_SysValC(1), -99);
+}
+
+TEST(LossPanel, NoLowestTemperatureBeforeTheExchangerIsADashAndStoresAsNone) {
+    VentilationState v;
+    for (const char* none : {"–", "-", ""}) {
+        LossPanelFields f = Panel();
+        f.lowLimit = none;
+        StoreLossPanel(f, 2, v, 1);
+        EXPECT_FLOAT_EQ(v.Bv_SysValC(1), -99) << none;
+        EXPECT_EQ(FillLossPanel(v, 1, "2", '.').lowLimit, "–") << none;
+    }
+    LossPanelFields f = Panel();
+    f.lowLimit = "4.5";
+    StoreLossPanel(f, 2, v, 1);
+    EXPECT_FLOAT_EQ(v.Bv_SysValC(1), 4.5f);
+    EXPECT_EQ(FillLossPanel(v, 1, "2", '.').lowLimit, "4.5");
 }
 
 TEST(LossPanel, NoRecoveryHidesTheExchangerAndThePositionButtons) {

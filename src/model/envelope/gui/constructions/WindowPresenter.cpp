@@ -4,6 +4,7 @@
 #include "base/NumberFormats.h"
 #include "model/envelope/gui/constructions/ConstructionOverview.h"
 #include "base/Texts.h"
+#include "base/ValueQuestion.h"
 #include "platform/UserDialogs.h"
 
 #include <cmath>
@@ -15,10 +16,7 @@ namespace {
 
 // The answers of a value question in the window's language; the third only where asking can stop.
 std::vector<std::string> Answers(const ConstructionOverview& o, bool noMoreChecks) {
-    const Texts t = [&o](int n) { return o.languageText(n); };
-    std::vector<std::string> a = {TextOrDefault(t, 13891, "&JA "), TextOrDefault(t, 13892, "&NEJ (Återgå)")};
-    if (noMoreChecks) a.push_back(TextOrDefault(t, 13893, "&Ingen mer kontroll !"));
-    return a;
+    return ValueQuestionAnswers([&o](int n) { return o.languageText(n); }, noMoreChecks);
 }
 
 bool Differs(double a, double b) { return std::fabs(a - b) > 0.001; }

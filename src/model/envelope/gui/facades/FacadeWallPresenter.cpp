@@ -2,6 +2,7 @@
 
 #include "base/FormatPattern.h"
 #include "base/NumberFormats.h"
+#include "base/ValueQuestion.h"
 #include "model/envelope/gui/constructions/ConstructionOverview.h"
 #include "platform/UserDialogs.h"
 
@@ -15,9 +16,6 @@ namespace {
 
 constexpr int kRowDecimals[3] = {kAreaDecimals, kHeavinessDecimals, kUValueDecimals};
 
-constexpr const char* kYes = "&JA ";
-constexpr const char* kNo = "&NEJ (Återgå)";
-constexpr const char* kNoMoreChecks = "&Ingen mer kontroll !";
 
 // Only a difference above a thousandth counts as a change.
 bool Differs(float a, float b) { return std::fabs(static_cast<double>(a) - static_cast<double>(b)) > 0.001; }
@@ -90,7 +88,8 @@ FacadeWallPresenter::FacadeWallPresenter(ConstructionOverview& overview, bool ch
     : overview_(overview),
       questions_(checkChange, [&overview](int n) {
           const std::string text = overview.languageText(n);
-          const auto a = overview.dialogs().choose(text, "", {kYes, kNo, kNoMoreChecks}, 0);
+          const auto a = overview.dialogs().choose(
+              text, "", ValueQuestionAnswers([&overview](int k) { return overview.languageText(k); }, true), 0);
           if (!a || *a == 1) return SwitchAnswer::No;
           return *a == 2 ? SwitchAnswer::NoMoreChecks : SwitchAnswer::Yes;
       }) {
@@ -191,7 +190,7 @@ bool FacadeWallPresenter::ok() {
     bool smaller = false;
     for (int k = 0; k < 4; ++k) smaller = smaller || v[0][static_cast<std::size_t>(k)] < d.building.Bv_Window(k, 0);
     if (smaller) {
-        const auto a = ui.choose(text(1983) + "\n" + text(192), "", {kYes, kNo, kNoMoreChecks}, 0);
+        const auto a = ui.choose(text(1983) + "\n" + text(192), "", ValueQuestionAnswers(text, true), 0);
         if (!a || *a != 0) return false;
     }
 

@@ -212,7 +212,9 @@ HvacLosses::HvacLosses(const VentilationState& v, int u, const BuildingInput& bu
       fanPower_(kFanPower) {
     std::replace(fanPower_.begin(), fanPower_.end(), '.', sign_);
     fields = FillLossPanel(v, u == 2 ? 2 : 1, fanPower_, sign_);
-    fields.lowLimit = GeneralText(v.Bv_MinTempBeforeHX(u == 2 ? 2 : 1), sign_);
+    // -99 stands for no lowest temperature before the exchanger.
+    const float low = v.Bv_MinTempBeforeHX(u == 2 ? 2 : 1);
+    fields.lowLimit = low <= -99.0f ? std::string("–") : GeneralText(low, sign_);
     for (int r = 0; r < kRows; ++r) ua[r] = "0";
     for (int r : {1, 4, 8, 11}) fixedTemp[r] = "0";
     // The rest follows the shares, then the chain.

@@ -27,6 +27,16 @@ std::string Text(float v, char sign) { return GeneralText(v, sign); }
 float& At(VentilationState& v, int u, int a, int b) { return v.Bv_SysLossTable(u, a + 1, b); }
 float At(const VentilationState& v, int u, int a, int b) { return v.Bv_SysLossTable(u, a + 1, b); }
 
+// The lowest temperature before the exchanger: -99 stands for none, shown as a dash.
+constexpr float kNoLowLimit = -99.0f;
+std::string LowLimitText(float limit, char decimalSign) {
+    return limit <= kNoLowLimit ? std::string("–") : Text(limit, decimalSign);
+}
+float LowLimitValue(const std::string& text) {
+    const bool none = text.empty() || text == "–" || text == "-";
+    return none ? kNoLowLimit : static_cast<float>(Num(text));
+}
+
 }  // namespace
 
 float LossDefault(int kind, int a, int b) {
@@ -137,7 +147,7 @@ LossPanelFields FillLossPanel(const VentilationState& v, int u, const std::strin
     f.lees[7] = Text(At(v, u, 4, 1), f.decimalSign);
     const int share[6][2] = {{0, 1}, {0, 2}, {0, 3}, {1, 1}, {1, 2}, {1, 3}};
     for (int i = 0; i < 6; ++i) f.lees[i] = Text(At(v, u, share[i][0], share[i][1]), f.decimalSign);
-    f.lowLimit = Text(v.Bv_SysValC(u), f.decimalSign);
+    f.lowLimit = LowLimitText(v.Bv_SysValC(u), f.decimalSign);
     // Exhaust air: the one fan sits before the (absent) exchanger.
     if (v.Bv_Systemval(u) == 4) f.exPosition = 0;
     return f;
@@ -145,7 +155,7 @@ LossPanelFields FillLossPanel(const VentilationState& v, int u, const std::strin
 
 void SetLossDefaults(LossPanelFields& f, int kind, const std::string& caption, const std::string& supplyTemp,
                      const std::string& fanPower) {
-    f.lowLimit = "-99";
+    f.lowLimit = LowLimitText(kNoLowLimit, f.decimalSign);
     f.inEngEff = Text(LossDefault(kind, 2, 1), f.decimalSign);
     f.inFanEff = Text(LossDefault(kind, 2, 2), f.decimalSign);
     f.exEngEff = Text(LossDefault(kind, 3, 1), f.decimalSign);
@@ -178,7 +188,7 @@ void StoreLossPanel(const LossPanelFields& f, int kind, VentilationState& v, int
         put(20, 1);
         put(26, std::max(f.exHeat, 0));
     } else if (kind >= 1 && kind <= 3) {
-        v.Bv_SysValC(u) = static_cast<float>(n(f.lowLimit));
+        v.Bv_SysValC(u) = LowLimitValue(f.lowLimit);
         const int share[6] = {6, 12, 18, 7, 13, 19};
         for (int i = 0; i < 6; ++i) put(share[i], n(f.lees[i]));
         put(8, n(f.inEngEff));
