@@ -118,6 +118,18 @@ struct Crawl {
         ++failures;
         Log("CRAWL-FAIL " + leafName + ": " + what);
     }
+    // Texts of a known fault not yet mended (KD7_DRIVE_CRAWL_KNOWN: a file,
+    // "window | text" a line, each a part of what the window and the text
+    // read): a row of the table, not a failure. Every other text fails.
+    QList<QPair<QString, QString>> known;
+    void textFault(const QString& window, const QString& what) {
+        for (const auto& [w, t] : known)
+            if (window.contains(w) && what.contains(t)) {
+                row(window, "texts", "KNOWN " + what);
+                return;
+            }
+        failure(window + ": " + what);
+    }
     bool overBudget() const {
         return std::chrono::steady_clock::now() - leafStart > std::chrono::milliseconds(leafBudgetMs);
     }
@@ -220,13 +232,13 @@ struct Crawl {
             if (p.startsWith("window ")) failure(key + ": " + p);
             else row(key, "shape", "NOTE " + p);
         }
-        for (const QString& p : suspectTexts(WindowTexts(w.id))) failure(key + ": " + p);
-        for (const QString& p : ShownTextProblems(w.id, screen)) failure(key + ": " + p);
+        for (const QString& p : suspectTexts(WindowTexts(w.id))) textFault(key, p);
+        for (const QString& p : ShownTextProblems(w.id, screen)) textFault(key, p);
         // The toolkit's own dialogs (file, colour) speak the language of the Qt translations the
         // machine has installed, which the program does not ship.
         if (!language.isEmpty() && !standardDialog(w))
             for (const QString& p : ForeignLanguageTexts(w.id, language == "Swedish", names))
-                failure(key + ": not in " + language + ": " + p);
+                textFault(key, "not in " + language + ": " + p);
     }
 
     // What an action left open: messages are answered, windows crawled one
@@ -433,6 +445,12 @@ int RunCrawl(Hands& hands) {
         crawl.screen = QSize(s.section('x', 0, 0).toInt(), s.section('x', 1, 1).toInt());
     crawl.language = env("KD7_DRIVE_CRAWL_LANGUAGE");
     crawl.names = env("KD7_DRIVE_CRAWL_NAMES").split(';', Qt::SkipEmptyParts);
+    if (QFile f(env("KD7_DRIVE_CRAWL_KNOWN")); f.open(QIODevice::ReadOnly | QIODevice::Text))
+        while (!f.atEnd()) {
+            const QString line = QString::fromUtf8(f.readLine());
+            if (line.trimmed().startsWith('#') || !line.contains(" | ")) continue;
+            crawl.known.append({line.section(" | ", 0, 0).trimmed(), line.section(" | ", 1).trimmed()});
+        }
     if (env("KD7_DRIVE_CRAWL_ALL") == "1") {
         if (auto all = findLeaf("MNU_ShowAllMenu")) {
             QString why;

@@ -405,12 +405,16 @@ struct Road {
         else if (verb == "rightpress") rightPress(a);
         else if (verb == "hover") hover(a, rest);
         else if (verb == "maximise") maximise();
-        else if (verb == "tab") tab(s.section(' ', 1));
-        else if (verb == "choose") choose(a, rest);
+        else if (verb == "tab") {
+            // "tab PAGES CAPTION" names the page set; "tab CAPTION" takes any tab bar of the window.
+            bool named = false;
+            OnGui([&] { named = qobject_cast<QTabWidget*>(findIn(byId(current), a)) != nullptr; });
+            if (named && !rest.isEmpty()) tab(a, rest);
+            else tab(s.section(' ', 1));
+        } else if (verb == "choose") choose(a, rest);
         else if (verb == "fill") fill(a, rest);
         else if (verb == "pick") pick(a, rest, false);
         else if (verb == "pick2") pick(a, rest, true);
-        else if (verb == "tab") tab(a, rest);
         else if (verb == "key") keys(a);
         else if (verb == "menu") {
             QString why;
