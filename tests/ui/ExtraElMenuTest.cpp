@@ -120,7 +120,7 @@ TEST_F(ExtraElMenu, AFanTypedInReachesTheYearAndCancelKeepsNothing) {
         EXPECT_NE(text.find("4000 [tim]"), std::string::npos) << text;
         EXPECT_NE(text.find("Total elförbrukning 8 MWh"), std::string::npos) << text;
         // The flow typed first and the pressure second are printed as such.
-        EXPECT_NE(text.find("Tryck500 [pa]"), std::string::npos) << text;
+        EXPECT_NE(text.find("Tryck 500 [Pa]"), std::string::npos) << text;
         EXPECT_NE(text.find("Flöde = 2 [m3/s]"), std::string::npos) << text;
     }
     Press(*w, "ok");

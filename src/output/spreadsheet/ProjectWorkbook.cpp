@@ -39,6 +39,16 @@ void SettleUnfinishedRun(const std::filesystem::path& workbook) {
         return;
     }
     const fs::path copy(named);
+    // The note is a file on disk like any other: only a run copy's name
+    // ("<project>_<run>.kd7") is ever removed by it, never another file.
+    const std::string stem = copy.stem().string();
+    const std::size_t cut = stem.rfind('_');
+    const bool runCopyName = copy.extension() == ".kd7" && cut != std::string::npos && cut + 1 < stem.size() &&
+                             stem.find_first_not_of("0123456789", cut + 1) == std::string::npos;
+    if (!runCopyName) {
+        fs::remove(note, ec);
+        return;
+    }
     const auto noted = fs::last_write_time(note, ec);
     // A copy older than the note is not the unfinished run's (an earlier run
     // of another workbook): it stays.

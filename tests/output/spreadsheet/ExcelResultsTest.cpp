@@ -655,6 +655,23 @@ TEST(ProjectWorkbook, AFailedProjectCopyWritesNoRun) {
     EXPECT_EQ(x.Act_NrOfRun, 0);
 }
 
+// The note beside a workbook is a file like any other: one that names a file
+// that is no run copy (a user's document) removes nothing but itself.
+TEST(ProjectWorkbook, ANoteNamingAnotherFileRemovesOnlyItself) {
+    const fs::path d = Folder("note-other-file");
+    const fs::path book = d / "Proj.xlsx";
+    const fs::path note = RunPendingNote(book);
+    for (const char* name : {"report.docx", "proj.kd7", "proj_x.kd7", "proj_.kd7"}) {
+        SCOPED_TRACE(name);
+        WriteFileAtomic(note, (d / name).string());
+        WriteFileAtomic(d / name, std::string("keep"));
+        fs::last_write_time(d / name, fs::last_write_time(note) + std::chrono::seconds(1));
+        SettleUnfinishedRun(book);
+        EXPECT_EQ(ReadFileText(d / name), "keep");
+        EXPECT_FALSE(fs::exists(note));
+    }
+}
+
 // A run killed at each point of its two renames: after the next write to
 // the workbook, every run copy in the folder is a run the workbook holds and
 // every run it holds has its copy.
