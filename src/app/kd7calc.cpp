@@ -1508,10 +1508,7 @@ std::optional<int> ProjectOption(Call& c, const std::string& a, [[maybe_unused]]
         if (!kd7::BuildingKindOfName(c.newSet)) return needs(18555, "unknown default input set %1", c.newSet);
         return kNextOption;
     }
-    if (a == "--standard-year") {
-        if (!value(c.standardYear)) return needs(18556, "%1 needs a site", a);
-        return kNextOption;
-    }
+    if (a == "--standard-year") return value(c.standardYear) ? kNextOption : needs(18556, "%1 needs a site", a);
     if (a == "--climate-folder") {
         if (!value(c.climateFolder)) return needs(18550, "%1 needs a folder", a);
         std::error_code ec;
@@ -1528,10 +1525,7 @@ std::optional<int> ProjectOption(Call& c, const std::string& a, [[maybe_unused]]
         c.standardYearVariant = y->second;
         return kNextOption;
     }
-    if (a == "--save") {
-        if (!value(c.saveTo)) return needs(18559, "%1 needs a file name", a);
-        return kNextOption;
-    }
+    if (a == "--save") return value(c.saveTo) ? kNextOption : needs(18559, "%1 needs a file name", a);
     return std::nullopt;
 }
 
@@ -1540,26 +1534,14 @@ std::optional<int> SpreadsheetOption(Call& c, const std::string& a, [[maybe_unus
     [[maybe_unused]] const OptionNeeds& needs, [[maybe_unused]] const OptionWrong& wrong) {
     std::string v;
     // ---- spreadsheet export: begin ----
-    if (a == "--export-workbook") {
-        if (!value(c.exportWorkbook)) return needs(18559, "%1 needs a file name", a);
-        return kNextOption;
-    }
-    if (a == "--add-run") {
-        if (!value(c.addRun)) return needs(18560, "%1 needs a workbook", a);
-        return kNextOption;
-    }
+    if (a == "--export-workbook") return value(c.exportWorkbook) ? kNextOption : needs(18559, "%1 needs a file name", a);
+    if (a == "--add-run") return value(c.addRun) ? kNextOption : needs(18560, "%1 needs a workbook", a);
     if (a == "--run-name") {
         if (!value(c.runName) || c.runName.empty()) return needs(18552, "%1 needs a name", a);
         return kNextOption;
     }
-    if (a == "--run-comment") {
-        if (!value(c.runComment)) return needs(18561, "%1 needs a text", a);
-        return kNextOption;
-    }
-    if (a == "--export-template") {
-        if (!value(c.exportTemplate)) return needs(18562, "%1 needs a template file", a);
-        return kNextOption;
-    }
+    if (a == "--run-comment") return value(c.runComment) ? kNextOption : needs(18561, "%1 needs a text", a);
+    if (a == "--export-template") return value(c.exportTemplate) ? kNextOption : needs(18562, "%1 needs a template file", a);
     // ---- spreadsheet export: end ----
     return std::nullopt;
 }
@@ -1569,14 +1551,8 @@ std::optional<int> SeriesOption(Call& c, const std::string& a, [[maybe_unused]] 
     [[maybe_unused]] const OptionNeeds& needs, [[maybe_unused]] const OptionWrong& wrong) {
     std::string v;
     // ---- series: begin ----
-    if (a == "--series-template") {
-        if (!value(c.seriesTemplate)) return needs(18560, "%1 needs a workbook", a);
-        return kNextOption;
-    }
-    if (a == "--series") {
-        if (!value(c.series)) return needs(18560, "%1 needs a workbook", a);
-        return kNextOption;
-    }
+    if (a == "--series-template") return value(c.seriesTemplate) ? kNextOption : needs(18560, "%1 needs a workbook", a);
+    if (a == "--series") return value(c.series) ? kNextOption : needs(18560, "%1 needs a workbook", a);
     if (a == "--series-columns") {
         if (!value(v)) return needs(18563, "%1 needs a range such as B:F", a);
         const auto colon = v.find(':');
@@ -1643,10 +1619,7 @@ std::optional<int> SeriesOption(Call& c, const std::string& a, [[maybe_unused]] 
         c.studyQuantity = v[0] - '0';
         return kNextOption;
     }
-    if (a == "--study-export") {
-        if (!value(c.studyExport)) return needs(18560, "%1 needs a workbook", a);
-        return kNextOption;
-    }
+    if (a == "--study-export") return value(c.studyExport) ? kNextOption : needs(18560, "%1 needs a workbook", a);
     // ---- series: end ----
     return std::nullopt;
 }
@@ -1669,18 +1642,9 @@ std::optional<int> MeasuresOption(Call& c, const std::string& a, [[maybe_unused]
     if (a == "--as-package") { c.package = true; return kNextOption; }
     if (a == "--auto-analysis") { c.autoAnalysis = true; return kNextOption; }
     if (a == "--combinations") { c.combinations = true; return kNextOption; }
-    if (a == "--analysis-workbook") {
-        if (!value(c.analysisWorkbook)) return needs(18576, "%1 needs a file", a);
-        return kNextOption;
-    }
-    if (a == "--analysis-tool-file") {
-        if (!value(c.analysisToolDir)) return needs(18550, "%1 needs a folder", a);
-        return kNextOption;
-    }
-    if (a == "--composed") {
-        if (!value(c.composed)) return needs(18577, "%1 needs a batch description file", a);
-        return kNextOption;
-    }
+    if (a == "--analysis-workbook") return value(c.analysisWorkbook) ? kNextOption : needs(18576, "%1 needs a file", a);
+    if (a == "--analysis-tool-file") return value(c.analysisToolDir) ? kNextOption : needs(18550, "%1 needs a folder", a);
+    if (a == "--composed") return value(c.composed) ? kNextOption : needs(18577, "%1 needs a batch description file", a);
     if (a == "--threads") {
         if (!value(v)) return needs(18578, "%1 needs a number", a);
         unsigned n = 0;
@@ -1690,26 +1654,11 @@ std::optional<int> MeasuresOption(Call& c, const std::string& a, [[maybe_unused]
         c.threads = n;
         return kNextOption;
     }
-    if (a == "--all-variables") {
-        if (!value(c.allVariables)) return needs(18559, "%1 needs a file name", a);
-        return kNextOption;
-    }
-    if (a == "--generate-report") {
-        if (!value(c.generateReport)) return needs(18580, "%1 needs a report definition file", a);
-        return kNextOption;
-    }
-    if (a == "--template") {
-        if (!value(c.reportTemplate)) return needs(18581, "%1 needs a word-processor template", a);
-        return kNextOption;
-    }
-    if (a == "--report-to") {
-        if (!value(c.reportTo)) return needs(18559, "%1 needs a file name", a);
-        return kNextOption;
-    }
-    if (a == "--report") {
-        if (!value(c.report)) return needs(18580, "%1 needs a report definition file", a);
-        return kNextOption;
-    }
+    if (a == "--all-variables") return value(c.allVariables) ? kNextOption : needs(18559, "%1 needs a file name", a);
+    if (a == "--generate-report") return value(c.generateReport) ? kNextOption : needs(18580, "%1 needs a report definition file", a);
+    if (a == "--template") return value(c.reportTemplate) ? kNextOption : needs(18581, "%1 needs a word-processor template", a);
+    if (a == "--report-to") return value(c.reportTo) ? kNextOption : needs(18559, "%1 needs a file name", a);
+    if (a == "--report") return value(c.report) ? kNextOption : needs(18580, "%1 needs a report definition file", a);
     return std::nullopt;
 }
 
