@@ -64,6 +64,18 @@ TEST(WeekWeighting, WeekMeanOfTheWeightedItemsOnly) {
     EXPECT_FLOAT_EQ(r.BalanceByDayTemp(1, 20, 0), 70.0f);
 }
 
+TEST(WeekWeighting, TheFansHeatAndTheHeatAiredOutTakeTheWeekMeanToo) {
+    // Their balance rows (23..25) are losses of the day like the parts
+    // before them: a week of 5 workdays at 14 and 2 other days at 0 is 10.
+    ResultState r;
+    for (int k : {22, 23, 24, 25}) r.BalanceByDayTemp(1, k, 8) = 14.0f;
+    VentParts(r, 1);
+    for (int k : {22, 23, 24, 25}) r.BalanceByDayTemp(1, k, 8) = 0.0f;
+    VentPartsWeek(r, 2);
+    EXPECT_FLOAT_EQ(r.BalanceByDayTemp(1, 22, 8), 0.0f);  // not a loss row
+    for (int k : {23, 24, 25}) EXPECT_FLOAT_EQ(r.BalanceByDayTemp(1, k, 8), 10.0f) << k;
+}
+
 TEST(VentPartsCost, TwoPassesGiveTheWeekMeanOfEnergyPowerAndCost) {
     ResultState r;
     auto pass = [&](int u, float ene, float eff, float cost) {
