@@ -159,5 +159,23 @@ TEST_F(MonthResultsTest, DaysScaleTheMonthAndNoDaysClearIt) {
     EXPECT_FLOAT_EQ(r.YearResultSet.BuildingHeat()->Ene(1), 310.0f * 40.0f / 31.0f + 10 * 310.0f);
 }
 
+TEST_F(MonthResultsTest, TheBalanceAccountsOfTheMonthsMakeTheYearToo) {
+    // The fans' heat, the heat aired out and the stored heat are balance
+    // items like the others: half of June in operation gives half of it.
+    for (int m = 1; m <= 12; ++m) {
+        ResultatClass& s = r.MonthResultSets(1, m);
+        s.FanHeatOut()->Ene(1, 30.0);
+        s.HeatAiredOut()->Ene(2, 60.0);
+        s.HeatStoredDayNight()->Ene(1, 3.0);
+        s.HeatStoredMass()->Ene(2, 6.0);
+    }
+    r.OperatingDays(6) = 15.0f;
+    MonthResults(r, 1);
+    EXPECT_FLOAT_EQ(r.YearResultSet.FanHeatOut()->Ene(1), 11.5f * 30.0f);
+    EXPECT_FLOAT_EQ(r.YearResultSet.HeatAiredOut()->Ene(2), 11.5f * 60.0f);
+    EXPECT_FLOAT_EQ(r.YearResultSet.HeatStoredDayNight()->Ene(1), 11.5f * 3.0f);
+    EXPECT_FLOAT_EQ(r.YearResultSet.HeatStoredMass()->Ene(2), 11.5f * 6.0f);
+}
+
 }  // namespace
 }  // namespace kd7
