@@ -263,5 +263,17 @@ TEST(ExtrapolatedIndoorTemp, FromTheThreeColderClasses) {
     EXPECT_FLOAT_EQ(ExtrapolatedIndoorTemp(*r, 1, -100), 17);
 }
 
+TEST(ExtrapolatedIndoorTemp, ASetbackNightTheStoreHoldsWarmIsItsFloor) {
+    // Night classes at 16 °C with a setback minimum of 15 °C; the store keeps
+    // the night at 18 °C: the extrapolation does not fall below the held 18.
+    auto r = std::make_unique<RunState>();
+    for (int c = 7; c <= 9; ++c) r->ReturnTemp_Room(1, 2, c) = r->ReturnTemp_Room(1, 1, c) = 16;
+    r->Lv_MinTempByClass(1, 10, 2) = r->Lv_MinTempByClass(1, 10, 1) = 15;
+    r->Lv_NightHeldTemp(1, 10) = 18;
+    EXPECT_FLOAT_EQ(ExtrapolatedIndoorTemp(*r, 2, 10), 18);
+    // The day part keeps its own minimum.
+    EXPECT_FLOAT_EQ(ExtrapolatedIndoorTemp(*r, 1, 10), 16);
+}
+
 }  // namespace
 }  // namespace kd7
