@@ -292,5 +292,19 @@ TEST(RoomBalance, SupplyHeatLimitOfZeroLeavesOnlyTheHeatRecoveryRise) {
     EXPECT_EQ(r.Bv_DayPartFlowUsed(0), 1.0f);
 }
 
+TEST(DayPartFlows, TheScheduleFlowLeavesTheUsersScheduleAsItIs) {
+    // A schedule without break points runs at its level-1 flow all day: the
+    // larger of the two hygiene flows. The project's schedule keeps its levels.
+    Shema schedule;
+    schedule.VagHel = 5.0f;
+    schedule.VagHygDag = schedule.VagHygNatt = 0.5f;
+    schedule.MaxEVärdeAuto = 1;
+    EXPECT_FLOAT_EQ(ScheduleFanFlow(1, 1.2f, 0.8f, schedule), 1.2f);
+    EXPECT_FLOAT_EQ(ScheduleFanFlow(2, 1.2f, 0.8f, schedule), 1.2f);
+    EXPECT_FLOAT_EQ(schedule.VagHel, 5.0f);
+    EXPECT_FLOAT_EQ(schedule.VagHygDag, 0.5f);
+    EXPECT_EQ(schedule.MaxEVärdeAuto, 1);
+}
+
 }  // namespace
 }  // namespace kd7
