@@ -154,6 +154,27 @@ TEST(RequiredSupplyTemp, HeatBalanceOfTheSupplyAir) {
     EXPECT_THROW(RequiredSupplyTemp(f.phys, to, 0, 1, 1.0f, 0.0f), KD7Error);
 }
 
+TEST(RequiredSupplyTemp, ASetbackNightTheStoreHoldsWarmIsCutAtThatTemperature) {
+    // The hand case above by night: 40.57 °C needed, cut to the lowest
+    // temperature of the night, which is the 22 °C the store holds, not the
+    // setback minimum of 20 °C.
+    Fixture f;
+    auto& r = f.p->run;
+    r.Bv_UA(6) = 100;
+    r.Bv_UA(8) = 50;
+    r.Lv_GainPerArea(1, 0, 2, 0) = 5;
+    r.ReturnTemp_Room(1, 1, 0) = r.ReturnTemp_Room(1, 2, 0) = 20;
+    r.InAirTemp_Room(1, 2, 0) = 16;
+    r.Lv_MinTempByClass(1, 0, 2) = 20;
+    r.Bv_InvLossPerArea(2, 0) = 1;
+    float to = 0;
+    RequiredSupplyTemp(f.phys, to, 0, 2, 1.0f, 0.0f);
+    EXPECT_FLOAT_EQ(r.Bv_SupplyAirTempNeed(1, 2, 0), 20);
+    r.Lv_NightHeldTemp(1, 0) = 22;
+    RequiredSupplyTemp(f.phys, to, 0, 2, 1.0f, 0.0f);
+    EXPECT_FLOAT_EQ(r.Bv_SupplyAirTempNeed(1, 2, 0), 22);
+}
+
 TEST(RequiredSupplyTemp, AKeptFlowFreePartGivesWhatEachCallAloneGives) {
     // The hand case above with leaks, asked at several flows in a row with one
     // keep: flows the lowest allowed temperature cuts and flows it does not,
