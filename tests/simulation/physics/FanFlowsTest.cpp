@@ -243,6 +243,23 @@ TEST(ClassFanFlowShare, HygieneShareBelowTheBalanceTemperature) {
     EXPECT_EQ(r.Bv_FlowCaseByClass(0), 5.0f);
 }
 
+TEST(ClassFanFlowShare, ANightWithNothingToCoolKeepsAVariableSystemsLowestFlow) {
+    // The night's supply air is as warm as the room: a constant system stops
+    // at 0; a variable one whose fans run at night keeps its boxes at the
+    // hygiene flow, 0.35 / 2 / 0.5 = 0.35 of the design flow.
+    Fixture f;
+    auto& r = f.p->run;
+    f.p->ventilation.Bv_MinFlow(1, 1) = 0;
+    r.Bv_FanRunShare(0) = 1;
+    r.Bv_FanRunShare(1) = 0.5f;
+    r.InAirTemp_Room(1, -2, 0) = 22;
+    EXPECT_EQ(ClassFanFlowShare(f.phys, 22, 0, 0, 2, f.ctx), 0.0);
+    f.p->ventilation.Bv_Systemval(1) = 2;
+    EXPECT_NEAR(ClassFanFlowShare(f.phys, 22, 0, 0, 2, f.ctx), 0.35, 1e-6);
+    f.p->ventilation.Bv_NightFan(1) = 0;  // no night fans: nothing
+    EXPECT_EQ(ClassFanFlowShare(f.phys, 22, 0, 0, 2, f.ctx), 0.0);
+}
+
 TEST(CalcFanFlows, ErrorBecomesANoticeAndZero) {
     Fixture f;
     // A class outside the tables.
