@@ -39,6 +39,23 @@ TEST(NightCooling, OutdoorWindowIsOpenAtBothEnds) {
     EXPECT_TRUE(CoolingNeedHour(f.phys, 12.0f, 0));  // the flag changes nothing
 }
 
+TEST(NightCooling, AHeatedNightIsNeverCooled) {
+    // Night 12 °C, inside the window: cooled, unless its balance temperature
+    // (its own, or the next colder class's) lies above the night, so that
+    // the radiators heat it.
+    Fixture f;
+    f.p->ventilation.AktivNattKyla.IndoorTempStartSet = 0;
+    auto& r = f.p->run;
+    EXPECT_TRUE(CoolingNeedHour(f.phys, 12.0f));
+    r.Lv_BalansTemp(1, 2, 24) = 13;
+    EXPECT_FALSE(CoolingNeedHour(f.phys, 12.0f));
+    r.Lv_BalansTemp(1, 2, 24) = 0;
+    r.Lv_BalansTemp(1, 2, 23) = 12;  // above the colder class's 11.5 °C night
+    EXPECT_FALSE(CoolingNeedHour(f.phys, 12.0f));
+    r.Lv_BalansTemp(1, 2, 23) = 11;
+    EXPECT_TRUE(CoolingNeedHour(f.phys, 12.0f));
+}
+
 TEST(NightCooling, SwitchedOffOrWaterBorneCoolingNeverCools) {
     Fixture f;
     f.p->ventilation.AktivNattKyla.IndoorTempStartSet = 0;
