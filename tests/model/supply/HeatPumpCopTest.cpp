@@ -193,6 +193,26 @@ TEST(HeatPumpCop, ModeOneByDeliveredPower) {
     EXPECT_NEAR(u.ElectricPowerLimit(1), Q / u.COPResAll(1, 1), 1e-4f);
 }
 
+TEST(HeatPumpCop, AZeroCopByPowerMeansTheHeatPumpDoesNotRun) {
+    // A unit whose COP table is all 0 (not filled in): at 30 kW inside the
+    // power range there is no COP to divide the demand by, in both modes that
+    // read the power. The heat pump takes nothing; nothing is infinite.
+    for (const std::int16_t mode : {1, 2}) {
+        PrimärEnergiUnits u = BrinePump();
+        u.EfficencyMode = mode;
+        u.DoRad = u.DoVent = u.DoWater = 1;
+        u.COPBrineLowHeatCircLow = u.COPBrineHighHeatCircLow = 0;
+        u.COPBrineLowHeatCircHigh = u.COPBrineHighHeatCircHigh = 0;
+        for (int i = 1; i <= 6; ++i) u.AdvancedCOP(i) = 0;
+        UnitRunContext ctx;
+        u.CalcHeatPumpCOPAll(ctx, 0, 0, Need(10));
+        for (int d = 1; d <= 2; ++d) {
+            for (int p = 1; p <= 3; ++p) EXPECT_EQ(u.COPResAll(d, p), 0.0f) << mode;
+            EXPECT_EQ(u.ElectricPowerLimit(d), 1e25f) << mode;
+        }
+    }
+}
+
 TEST(HeatPumpCop, EditorCheckAtOneTemperature) {
     PrimärEnergiUnits u = BrinePump();
     u.CalcHeatPumpCOP(0);  // source 5 °C (BrineLow..BrineHigh at -20..20)
