@@ -886,5 +886,17 @@ TEST_F(SaveFixture, AskSaveChangesAsksWheneverThereAreUnsavedChanges) {
     EXPECT_EQ(files.Pv_SaveTime, a.record.Pv_ChangeTime);
 }
 
+TEST_F(SaveFixture, YesToSavingChangesThatCannotBeSavedDoesNotGoOn) {
+    // The folder is gone: the save fails and is told, and the caller (closing
+    // the project, quitting) must not go on as if the changes were kept.
+    KD7module a;
+    files.Ps_AktuelProjectFile = files.Ps_ProjectPath = (m.tmp.path() / "gone" / "hus.kd7").string();
+    a.record.Pv_ChangeTime = 20261218130000.0;
+    files.Pv_SaveTime = 20261218120000.0;
+    m.ui.scriptAnswer(AnswerYes);
+    EXPECT_FALSE(AskSaveChanges(a, ctx, "Spara?", "Ej lagrad", {}));
+    EXPECT_TRUE(m.ui.saidContaining("Markerad mapp spara till finns ej!"));
+}
+
 }  // namespace
 }  // namespace kd7
