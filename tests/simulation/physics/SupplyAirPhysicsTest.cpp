@@ -116,20 +116,24 @@ TEST(SupplyAirCalc, NoCurveAndExhaustAir) {
     EXPECT_FLOAT_EQ(g.p->run.Bv_SupplyTempLimit(1, 1, 10), -5);  // not touched
 }
 
-TEST(RequiredSupplyTemp, HeatBalanceOfTheSupplyAir) {
-    // Envelope 150 W/K, 100 m², gains 5 W/m², room 20 °C, outdoors 0 °C,
-    // flow 1 l/s·m² = 121.56 W/K: ρ·c·q·(Ts − 20) = 150 × 20 − 500 gives
-    // Ts = 20 + 2500 / 121.56 = 40.566 °C.
-    Fixture f;
-    auto& r = f.p->run;
+// Envelope 150 W/K, 100 m², gains 5 W/m² in day part dp, room 20 °C, outdoors
+// 0 °C, supply air available at 16 °C: at 1 l/s·m² = 121.56 W/K,
+// ρ·c·q·(Ts − 20) = 150 × 20 − 500 gives Ts = 20 + 2500 / 121.56 = 40.566 °C.
+void HandCaseOfTheSupplyAir(RunState& r, int dp) {
     r.Bv_UA(6) = 100;
     r.Bv_UA(8) = 50;
-    r.Lv_GainPerArea(1, 0, 1, 0) = 5;
+    r.Lv_GainPerArea(1, 0, dp, 0) = 5;
     r.ReturnTemp_Room(1, 1, 0) = r.ReturnTemp_Room(1, 2, 0) = 20;
+    r.InAirTemp_Room(1, dp, 0) = 16;
+    r.Bv_InvLossPerArea(dp, 0) = 1;
+}
+
+TEST(RequiredSupplyTemp, HeatBalanceOfTheSupplyAir) {
+    Fixture f;
+    auto& r = f.p->run;
+    HandCaseOfTheSupplyAir(r, 1);
     r.ReturnTemp_Room(1, -1, 0) = 18;
-    r.InAirTemp_Room(1, 1, 0) = 16;
     r.Lv_MinTempByClass(1, 0, 1) = 45;
-    r.Bv_InvLossPerArea(1, 0) = 1;
     float to = 3;
     RequiredSupplyTemp(f.phys, to, 0, 1, 1.0f, 0.0f);
     EXPECT_NEAR(r.Bv_SupplyAirTempNeed(1, 1, 0), 20 + 2500 / (100 * kRhoC), 1e-3);
@@ -160,13 +164,8 @@ TEST(RequiredSupplyTemp, ASetbackNightTheStoreHoldsWarmIsCutAtThatTemperature) {
     // setback minimum of 20 °C.
     Fixture f;
     auto& r = f.p->run;
-    r.Bv_UA(6) = 100;
-    r.Bv_UA(8) = 50;
-    r.Lv_GainPerArea(1, 0, 2, 0) = 5;
-    r.ReturnTemp_Room(1, 1, 0) = r.ReturnTemp_Room(1, 2, 0) = 20;
-    r.InAirTemp_Room(1, 2, 0) = 16;
+    HandCaseOfTheSupplyAir(r, 2);
     r.Lv_MinTempByClass(1, 0, 2) = 20;
-    r.Bv_InvLossPerArea(2, 0) = 1;
     float to = 0;
     RequiredSupplyTemp(f.phys, to, 0, 2, 1.0f, 0.0f);
     EXPECT_FLOAT_EQ(r.Bv_SupplyAirTempNeed(1, 2, 0), 20);
