@@ -282,6 +282,21 @@ TEST(WaterBorneCooling, NightPartOnlyWithNightFanAndNightCooling) {
     }
 }
 
+TEST(WaterBorneCooling, AClassWithoutItReadsNoEarlierClassWaterCooling) {
+    // The previous class left 3 W/m² of machine and 2 W/m² of free cooling in
+    // the working values the balance reads; a class without water-borne
+    // cooling (here a CAV system) must read none of it.
+    Loop l;
+    l.At(50, 1);
+    l.m->ventilation.Bl_AC(1) = 1;
+    l.f.w.CoolWaterMach(1) = 3;
+    l.f.w.CoolWaterFree(1) = 2;
+    l.WaterBorneCooling();
+    EXPECT_EQ(l.f.w.CoolWaterMach(1), 0.0f);
+    EXPECT_EQ(l.f.w.CoolWaterFree(1), 0.0f);
+    EXPECT_EQ(l.month.count("CoolMachWater"), 0u);
+}
+
 // ---- fan and user parts ----
 
 TEST(FanAndUserParts, SeasonalMidPointAndPersonsWithoutExchangeValue) {
