@@ -115,6 +115,19 @@ TEST(AnalysisResults, StepTextNamesEveryMeasureTakenSoFarAndWholeGroups) {
     EXPECT_EQ(StepText(b, 1, g), "Efter åtgärd 3");
 }
 
+// A group whose measures are taken in two steps is flagged twice; each
+// measure is still named once, with no empty place in the list.
+TEST(AnalysisResults, StepTextNamesAGroupTakenTwiceOnce) {
+    TotalAnalysClass a = Fixture(4, {2, 4, 1});
+    a.Åtgärd(2).KombinationsIndex = 3;
+    a.Åtgärd(4).KombinationsIndex = 3;
+    StepFlags f;
+    EXPECT_EQ(StepText(a, 0, f), "Före åtgärder");
+    EXPECT_EQ(StepText(a, 1, f), "Efter åtgärder 2 och 4");
+    EXPECT_EQ(StepText(a, 2, f), "Efter åtgärder 2 och 4");
+    EXPECT_EQ(StepText(a, 3, f), "Efter åtgärder 1, 2 och 4");
+}
+
 // Every text the three sheets draw follows the chosen language: the bar
 // labels, the titles, the axis titles and the requirement curve's label. A
 // built-in measure name follows the language too; typed names stay as typed.
