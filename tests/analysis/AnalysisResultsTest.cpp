@@ -118,14 +118,13 @@ TEST(AnalysisResults, StepTextNamesEveryMeasureTakenSoFarAndWholeGroups) {
 // A group whose measures are taken in two steps is flagged twice; each
 // measure is still named once, with no empty place in the list.
 TEST(AnalysisResults, StepTextNamesAGroupTakenTwiceOnce) {
-    TotalAnalysClass a = Fixture(4, {2, 4, 1});
-    a.Åtgärd(2).KombinationsIndex = 3;
-    a.Åtgärd(4).KombinationsIndex = 3;
-    StepFlags f;
-    EXPECT_EQ(StepText(a, 0, f), "Före åtgärder");
-    EXPECT_EQ(StepText(a, 1, f), "Efter åtgärder 2 och 4");
-    EXPECT_EQ(StepText(a, 2, f), "Efter åtgärder 2 och 4");
-    EXPECT_EQ(StepText(a, 3, f), "Efter åtgärder 1, 2 och 4");
+    TotalAnalysClass twice = Fixture(4, {2, 4, 1});
+    for (int m : {2, 4}) twice.Åtgärd(m).KombinationsIndex = 3;
+    StepFlags flags;
+    const std::vector<std::string> labels = {"Före åtgärder", "Efter åtgärder 2 och 4", "Efter åtgärder 2 och 4",
+                                             "Efter åtgärder 1, 2 och 4"};
+    for (std::size_t k = 0; k < labels.size(); ++k)
+        EXPECT_EQ(StepText(twice, static_cast<int>(k), flags), labels[k]) << k;
 }
 
 // Every text the three sheets draw follows the chosen language: the bar
