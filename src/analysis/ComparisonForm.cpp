@@ -267,7 +267,12 @@ void ComparisonForm::Refresh() {
         c.RefkostnadNuDrift = f2(calk.diffNuvärde(i));
         c.RefkostnadInvest = f2(calk.diffInvest(i));
         c.Refkostnad = f2(calk.diffTotal(i));
-        c.PayOff = FormatPattern(calk.PayOffTime(i), "0.0", decimalSign_);
+        // The reference, and an alternative that costs the same to run, has
+        // no pay-off time of its own.
+        const float yearly = calk.diffKostnad(i);
+        c.PayOff = i == ref || !(yearly > 0.001f || yearly < -0.001f)
+                       ? "–"
+                       : FormatPattern(calk.PayOffTime(i), "0.0", decimalSign_);
         if (i == ref) {
             c.SetReference = Letter(i) + " (" + text(7122) + ")";
             c.Destcsk = text(7122);

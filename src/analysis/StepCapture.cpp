@@ -39,7 +39,10 @@ StepEnergies EnergiesOfStep(const KD7module& p, int measureTyp, bool measureTake
     KindTable& P = out.EffektResult;
     const ResultatClass& y = p.results.YearResultSet;
     const float A = p.building.Bv_Totalyta / 1000.0f;  // the sets hold Wh/m² and W/m²
-    const bool bought = p.ventilation.Bv_CoolFactor(1) == 1.0f;
+    // Bought when the workday's cooling is, or the weekend's while the
+    // system keeps workdays and weekends apart.
+    const bool bought = p.ventilation.Bv_CoolFactor(1) == 1.0f ||
+                        (p.ventilation.Bv_CoolFactor(2) == 1.0f && p.ventilation.HVACDAY == 1);
     const float coolEl = y.CoolMachWaterEl()->Ene(0) + y.CoolMachEl()->Ene(0);
     const float coolElP = y.CoolMachWaterEl()->Eff(0) + y.CoolMachEl()->Eff(0);
     float el = 0, elP = 0;

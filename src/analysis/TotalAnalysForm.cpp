@@ -160,7 +160,7 @@ StopRuleView TotalAnalysForm::StopRule(int k) const {
     v.checked = value != 0;
     v.caption = v.checked ? kRuleOn[k] : kRuleOff[k];
     v.widthTwips = v.checked ? kRuleNarrowTwips : kRuleWideTwips;
-    v.limitText = v.checked ? ShortSingleText(value, ',') : "0";
+    v.limitText = v.checked ? ShortSingleText(value, decimalSign_) : "0";
     if (k < 2) {
         v.limitVisible = v.checked;
     } else {
@@ -202,7 +202,7 @@ void TotalAnalysForm::SetSolarArea(std::string_view text) {
 std::string TotalAnalysForm::ClickSolarRoof(bool checked, float roofArea) {
     a_.SolarAreaRoof = checked ? 1 : 0;
     if (checked) a_.SolarArea = roofArea;
-    return ShortSingleText(a_.SolarArea, ',');
+    return ShortSingleText(a_.SolarArea, decimalSign_);
 }
 
 std::string TotalAnalysForm::DeleteQuestion(int line) const {
@@ -353,7 +353,8 @@ void TotalAnalysForm::StoreLives() {
 }
 
 void TotalAnalysForm::OpenPricePanel() {
-    prices_.price = {ShortSingleText(a_.PrisVärme, ','), ShortSingleText(a_.PrisEl, ','), ShortSingleText(a_.PrisKyla, ',')};
+    prices_.price = {ShortSingleText(a_.PrisVärme, decimalSign_), ShortSingleText(a_.PrisEl, decimalSign_),
+                     ShortSingleText(a_.PrisKyla, decimalSign_)};
     prices_.tariff = {a_.PrisVärmeTaxeUseSystem != 0, a_.PrisElTaxeUseSystem != 0, a_.PrisKylaTaxeUseSystem != 0};
     prices_.ownHeatPrices = a_.PrisVärmeVal != 0;
 }

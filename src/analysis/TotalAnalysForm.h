@@ -55,6 +55,8 @@ class TotalAnalysForm {
 public:
     // `text`: the language texts (empty: the Swedish ones).
     explicit TotalAnalysForm(const TotalAnalysClass& project, kd7::Texts text = {});
+    // The decimal sign of the numbers the form writes into boxes.
+    void SetDecimalSign(char sign) { decimalSign_ = sign; }
 
     TotalAnalysClass& analysis() { return a_; }
     const TotalAnalysClass& analysis() const { return a_; }
@@ -164,6 +166,7 @@ public:
 private:
     TotalAnalysClass a_;
     kd7::Texts text_;
+    char decimalSign_ = ',';
     int shown_ = 0;
     bool sortMode_ = false;
     std::vector<int> sortFrom_, sortTo_;  // starting lines (0-based)

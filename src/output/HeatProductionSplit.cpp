@@ -172,8 +172,8 @@ std::string FourDigit(double v, char decimalSign) {
     const double a = std::fabs(v);
     if (a == 0) return "0";
     // Negative values take the pattern of their magnitude, keeping the sign.
-    // From 100 whole numbers: 99.5 keeps its decimal.
-    const char* pattern = a >= 100 ? "0" : a > 9 ? "0.0" : a > 0.0099 ? "0.00" : "0.0000";
+    // Above 99 whole numbers, so 99.96 reads 100, not 100.0.
+    const char* pattern = a > 99 ? "0" : a > 9 ? "0.0" : a > 0.0099 ? "0.00" : "0.0000";
     return FormatPattern(v, pattern, decimalSign);
 }
 

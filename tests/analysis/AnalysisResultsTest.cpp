@@ -115,6 +115,18 @@ TEST(AnalysisResults, StepTextNamesEveryMeasureTakenSoFarAndWholeGroups) {
     EXPECT_EQ(StepText(b, 1, g), "Efter åtgärd 3");
 }
 
+// A group whose measures are taken in two steps is flagged twice; each
+// measure is still named once, with no empty place in the list.
+TEST(AnalysisResults, StepTextNamesAGroupTakenTwiceOnce) {
+    TotalAnalysClass twice = Fixture(4, {2, 4, 1});
+    for (int m : {2, 4}) twice.Åtgärd(m).KombinationsIndex = 3;
+    StepFlags flags;
+    const std::vector<std::string> labels = {"Före åtgärder", "Efter åtgärder 2 och 4", "Efter åtgärder 2 och 4",
+                                             "Efter åtgärder 1, 2 och 4"};
+    for (std::size_t k = 0; k < labels.size(); ++k)
+        EXPECT_EQ(StepText(twice, static_cast<int>(k), flags), labels[k]) << k;
+}
+
 // Every text the three sheets draw follows the chosen language: the bar
 // labels, the titles, the axis titles and the requirement curve's label. A
 // built-in measure name follows the language too; typed names stay as typed.

@@ -118,6 +118,11 @@ TEST(ComparisonForm, ColumnsReferenceAndChart) {
     EXPECT_EQ(three.view().col[2].Refkostnad, "0.00");
     // B: 11 MWh against C's 12 at 1 kr/kWh, same investment.
     EXPECT_EQ(three.view().col[1].RefkostnadDrift, "-1000.00");
+    // A pays 2000 kr a year less than C for 9 kr more: 0.0045 years. The
+    // reference has no pay-off time.
+    three.Enter(AltField::InvestCost, 0, "10");
+    EXPECT_EQ(three.view().col[0].PayOff, "0.0");
+    EXPECT_EQ(three.view().col[2].PayOff, "–");
     three.SetOptions(3, 3, 1, false, true, true, true);
     const ChartTable c3 = three.DrawChart("Inv");
     ASSERT_EQ(c3.rows.size(), 3u);

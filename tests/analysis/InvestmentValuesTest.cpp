@@ -50,6 +50,14 @@ TEST(InvestmentPresentValue, TableUnderBothNames) {
     }
 }
 
+// An interest of -100 % or below has no discount at all: the investment is
+// worth itself, never a division by zero.
+TEST(InvestmentPresentValue, NoDiscountAtMinus100PercentGivesTheInvestment) {
+    EXPECT_EQ(NuvärdeInvest(30, 100, 10, -100, 0, 0), 100.0f);
+    EXPECT_EQ(NuvärdeInvest(5, 100, 10, 0, 1, 100), 100.0f);
+    EXPECT_EQ(NuvärdeInvest(5, 100, -10, -150, 1, 0), 100.0f);
+}
+
 // A lifetime tiny against the period: millions of reinvestments, summed as
 // a series instead of one by one. Without interest each costs I again.
 TEST(InvestmentPresentValue, ManyReinvestments) {

@@ -179,6 +179,21 @@ TEST(StepCapture, BoughtCoolingKeepsTheMachinesElectricityInKindFiveOnly) {
     }
 }
 
+// The weekend's bought cooling counts only while the system keeps
+// workdays and weekends apart.
+TEST(StepCapture, TheWeekendsBoughtCoolingCountsWhenTheWeekIsSplit) {
+    for (const int split : {1, 0}) {
+        const auto p = Calculated(0.0f);
+        p->ventilation.Bv_CoolFactor(2) = 1.0f;
+        p->ventilation.HVACDAY = static_cast<std::int16_t>(split);
+        const StepEnergies e = EnergiesOfStep(*p);
+        EXPECT_FLOAT_EQ(e.EnergiResult[1], split ? 15000 : 18000) << split;
+        EXPECT_FLOAT_EQ(e.EnergiResult[3], split ? 9000 : 0) << split;
+        EXPECT_FLOAT_EQ(e.EnergiResult[13], split ? 0 : 3000) << split;
+        EXPECT_FLOAT_EQ(e.EnergiResult[5], 3000) << split;
+    }
+}
+
 TEST(StepCapture, OtherFuelsByUnit) {
     struct Case {
         int fuel1, fuel2;

@@ -54,6 +54,30 @@ TEST(TotalAnalysForm, AStopRuleIsOnExactlyWhenItsValueIsNotZero) {
     EXPECT_EQ(f.StopRule(0).caption, "Utför inte åtgärd med ränta lägre än ");
 }
 
+// The prices, the limits and the collectors' area are written with the
+// program's decimal sign, and read back with either sign.
+TEST(TotalAnalysForm, BoxesTakeTheProgramsDecimalSign) {
+    TotalAnalysClass a;
+    a.PrisVärme = 0.85f;
+    a.PrisEl = 1.5f;
+    a.PrisKyla = 2;
+    a.LägstaLönsamhetInd = 2.5f;
+    for (const char sign : {'.', ','}) {
+        TotalAnalysForm f(a);
+        f.SetDecimalSign(sign);
+        f.OpenPricePanel();
+        const std::string dot = sign == '.' ? "." : ",";
+        EXPECT_EQ(f.prices().price[0], "0" + dot + "85");
+        EXPECT_EQ(f.prices().price[1], "1" + dot + "5");
+        EXPECT_EQ(f.prices().price[2], "2");
+        EXPECT_EQ(f.StopRule(0).limitText, "2" + dot + "5");
+        EXPECT_EQ(f.ClickSolarRoof(true, 12.5f), "12" + dot + "5");
+        f.StorePrices();
+        EXPECT_FLOAT_EQ(f.analysis().PrisVärme, 0.85f) << sign;
+        EXPECT_FLOAT_EQ(f.analysis().PrisEl, 1.5f) << sign;
+    }
+}
+
 TEST(TotalAnalysForm, UncheckingARuleStoresZeroAndWidensItsBox) {
     TotalAnalysClass a;
     a.LägstaLönsamhet = 4;

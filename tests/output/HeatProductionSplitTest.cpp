@@ -183,11 +183,13 @@ TEST(HeatProductionSplit, TheCheckScalesTheSelectionToTheSetsFigure) {
 }
 
 TEST(HeatProductionSplit, TableTexts) {
-    const std::pair<double, const char*> four[] = {{100, "100"}, {99.5, "99.5"}, {5, "5.00"},  {0.05, "0.05"},
-                                                   {0.009, "0.0090"}, {-3, "-3.00"}, {0, "0"}, {-0.009, "-0.0090"},
-                                                   {123.4, "123"}, {12.34, "12.3"}, {-250, "-250"}};
+    // Whole numbers above 99, one decimal above 9, two above 0.0099, else four.
+    const std::pair<double, const char*> four[] = {{100, "100"},    {99.5, "100"},  {99.2, "99"},    {99, "99.0"},
+                                                   {9.5, "9.5"},    {9, "9.00"},    {0.05, "0.05"},  {0.009, "0.0090"},
+                                                   {-3, "-3.00"},   {0, "0"},       {-0.009, "-0.0090"},
+                                                   {123.4, "123"},  {12.34, "12.3"}, {-250, "-250"}, {-99.4, "-99"}};
     for (const auto& [v, want] : four) EXPECT_EQ(FourDigit(v, '.'), want) << v;
-    EXPECT_EQ(FourDigit(99.5, ','), "99,5");
+    EXPECT_EQ(FourDigit(12.5, ','), "12,5");
     EXPECT_EQ(Codex(0), 3);
     EXPECT_EQ(Codex(1), 1);
     EXPECT_EQ(Codex(2), 2);

@@ -59,6 +59,15 @@ TEST(PlantStatusPoint, FlatNeighbourGivesWeightOneAndEmptyRunGivesNoData) {
     EXPECT_EQ(top.classIndex, 4);
     EXPECT_FLOAT_EQ(top.weight, 1.0f);
 
+    // Classes below the coldest left at 0 are not searched: -7 °C lies
+    // half-way between classes -4 and -3, not below the range.
+    auto q = Project();
+    for (int c = -100; c < -4; ++c) q->run.Kv_ClassTemp(1, c) = 0;
+    const PlantStatusPoint low = ResolvePlantStatusPoint(q->run, 1, 1, -7.0);
+    EXPECT_FALSE(low.noData);
+    EXPECT_EQ(low.classIndex, -4);
+    EXPECT_FLOAT_EQ(low.weight, 0.5f);
+
     KD7module empty;  // before any calculation every class temperature is 0
     EXPECT_TRUE(ResolvePlantStatusPoint(empty.run, 1, 1, 5.0).noData);
     const AirHandlingTexts t = AirHandlingTextsOf(AirHandlingAt(empty, ResolvePlantStatusPoint(empty.run, 1, 1, 5.0)),

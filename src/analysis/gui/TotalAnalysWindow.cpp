@@ -171,6 +171,7 @@ TotalAnalys::TotalAnalys(TotalAnalysServices services, QWidget* parent)
       templates_{s_.session->services().ui, s_.session->services().settings,
                  s_.session->project().building.Bv_Roof(0), s_.text} {
     ui_->setupUi(this);
+    form_.SetDecimalSign(s_.decimalSign);
     setWindowTitle(Q(title()));
     if (s_.ProjectAnalysisState) *s_.ProjectAnalysisState = 1;
     ruleBoxes_ = {ui_->LowestRentAct_0, ui_->LowestRentAct_1, ui_->LowestRentAct_2, ui_->LowestRentAct_3};

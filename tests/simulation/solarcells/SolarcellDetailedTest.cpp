@@ -276,6 +276,20 @@ TEST(SolarcellDemand, WeekendsTakeTheSecondUserDayOnlyWhenSplit) {
     EXPECT_FLOAT_EQ(c.GetPowerValue(4, 0, 1, 3, 31, 1, 0, 1), 0.0f);  // consumer 1 unused
 }
 
+// The demand's calendar is the year of this run's climate, set before the
+// demand is built, never the year an earlier run left behind.
+TEST(SolarcellDemand, TheFirstRunsDemandFollowsItsOwnClimateYear) {
+    Model m;
+    m.in.TwoDayTypes = true;
+    m.in.Demand = [](int, int userDay, int, int, float) { return static_cast<float>(userDay); };
+    m.in.YearType = 3;  // 2018: 6 January is a Saturday (in 2016 a Wednesday)
+    auto c = m.C();
+    c.RunAll();
+    EXPECT_EQ(m.t.ThisYear_p, 2018);
+    EXPECT_FLOAT_EQ(m.t.EnergiDemand(0, 1, 6, 12, 2), 2.0f);
+    EXPECT_FLOAT_EQ(m.t.EnergiDemand(0, 1, 8, 12, 2), 1.0f);  // Monday
+}
+
 TEST(SolarcellDemand, TemperatureClassIsTwiceTheDayPartMean) {
     Model m;
     m.hours = FlatHours(0, 0, 53);  // 5.3 °C every hour: class 2·5.3 = 10.6 → 11
