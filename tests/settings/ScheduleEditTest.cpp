@@ -158,6 +158,8 @@ TEST(ScheduleEditModel, AcceptChecksTheTimeOrder) {
     EXPECT_EQ(c.Accept(no), ScheduleEditModel::AcceptResult::Accepted);
     EXPECT_EQ(Times(c), (std::vector<float>{0, 600}));
     EXPECT_FLOAT_EQ(c.Time(3), 1440);
+    // The end of day keeps the value outside the changes, not the dropped change's 3.
+    EXPECT_FLOAT_EQ(c.Value(3), 0);
 
     ScheduleEditModel all(Changes({1440, 1440}));
     EXPECT_EQ(all.Accept(no), ScheduleEditModel::AcceptResult::Accepted);
@@ -331,6 +333,7 @@ TEST(ScheduleEditModel, SortClampsLikeOkAndDropsChangesAtTheEndOfDay) {
     EXPECT_EQ(Times(m), (std::vector<float>{0, 600}));
     EXPECT_FLOAT_EQ(m.Value(2), 0);  // the negative value of the change at 600
     EXPECT_FLOAT_EQ(m.Time(3), 1440);
+    EXPECT_FLOAT_EQ(m.Value(3), 0);  // not the dropped change's 2
 }
 
 TEST(ScheduleEditModel, TheCaptionNamesTheDayTypeOnlyWhenTheOwnerSplitsThem) {

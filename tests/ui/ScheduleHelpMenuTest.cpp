@@ -256,6 +256,24 @@ TEST_F(ScheduleHelpMenu, TwentyActivitiesScrollAndCancelOrTheFrameWriteNothing) 
     EXPECT_FALSE(session->Changed());
 }
 
+TEST_F(ScheduleHelpMenu, AnEmptyActivityTableIsToldWithItsFileAndOpensNoWindow) {
+    const fs::path dir = tmp.path() / "nopeople";
+    fs::create_directories(dir);
+    const fs::path file = dir / "People [Svenska].KDI";
+    std::ofstream(file, std::ios::binary).close();
+    session->services().settings.Adress().People()->SetDir(file.string());
+    ui.clear();
+    QAction* a = main->item("MNUEdit_percalc");
+    ASSERT_NE(a, nullptr);
+    a->setEnabled(true);
+    a->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("PerList"), nullptr);
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_NE(ui.messages().back().find("People [Svenska].KDI"), std::string::npos) << ui.messages().back();
+    EXPECT_FALSE(session->Changed());
+}
+
 // The period window from the per-zone internal-heat editor's heat-source
 // editor ("Ställ in sommar/vinter period"): the first totals, the month
 // rules, and a definition kept for the program run but never in the project.

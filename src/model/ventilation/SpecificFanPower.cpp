@@ -14,8 +14,10 @@ namespace {
 double Power(double ratio, double e) { return std::exp(e * std::log(ratio)); }
 
 // Above the break point: (SFPd − SFPb)·((q − qb)/(qd − qb))^e + SFPb.
+// A break flow above the design flow gives no curve (the share would be
+// negative and its power no number): the break SFP.
 double AboveBreak(double sfpd, double qd, double q, double qb, double sfpb, double e) {
-    if (q > qb && qd != qb && sfpd > sfpb) return (sfpd - sfpb) * Power((q - qb) / (qd - qb), e) + sfpb;
+    if (q > qb && qd > qb && sfpd > sfpb) return (sfpd - sfpb) * Power((q - qb) / (qd - qb), e) + sfpb;
     return sfpb;
 }
 

@@ -39,6 +39,8 @@ const Case kCases[] = {
     {"mode 5 at 0.2: 2·0.1 + 2^2.5/100·2", 5, 0, 0, 2, 2, 0.2f, 0.5f, 1, 0.31313708f},
     {"mode 5 at 0.2, addition limited by SFPb 0.05", 5, 0, 0, 2, 2, 0.2f, 0.5f, 0.05f, 0.25f},
     {"mode 6 constant", 6, 2, 1, 2, 2, 1, 0.5f, 1, 2},
+    {"mode 2 with the break flow above the design flow", 2, 0, 0, 2, 2, 3, 2.5f, 1, 1},
+    {"mode 3 with the break flow above the design flow", 3, 0, 0, 2, 2, 3, 2.5f, 1, 1},
 };
 
 TEST(GetSFP_foraflow, ModesAgainstHandCalculations) {

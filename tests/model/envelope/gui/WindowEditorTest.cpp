@@ -311,7 +311,7 @@ TEST(WindowKeyFigures, SumsSharesAndTheirRounding) {
     EXPECT_EQ(k.perFloorArea[0], "66,7");
 
     k = KeyFigures({2, 0, 0, 0}, {0, 0, 0, 0}, 0, '.');
-    EXPECT_EQ(k.totWinPart, "-1");
+    EXPECT_EQ(k.totWinPart, "–");
     for (const std::string& t : k.perFloorArea) EXPECT_EQ(t, "–");
 }
 

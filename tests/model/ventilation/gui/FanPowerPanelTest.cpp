@@ -61,5 +61,25 @@ TEST(FanPowerPanel, AFlatCurveWidensTheScaleAndNoFlowOrNoPowerDrawsNothing) {
     EXPECT_TRUE(FanPowerPanel::Diagram({"x", "", ""}, 2.5).empty);
 }
 
+TEST(FanPowerPanel, AnOwnSfpAtAHygieneFlowIsMarkedAtItsFlowAndPower) {
+    // Full flow 2.5 l/s m²; by day 1 l/s m² at an own SFP of 1.5: 40 % of the
+    // flow and 1.5 W/m². The night point is not given: no marker.
+    FanPowerPanelValues v{"2", "0.2", "2"};
+    v.hygieneFlow = {"", "1", "0,5"};
+    v.ownSfp = {"", "1.5", ""};
+    FanPowerDiagram d = FanPowerPanel::Diagram(v, 2.5);
+    ASSERT_EQ(d.markers.size(), 1u);
+    EXPECT_NEAR(d.markers[0].x, 40, 1e-9);
+    EXPECT_NEAR(d.markers[0].power, 1.5, 1e-9);
+    // Both given, the night flow with a decimal comma: 20 % and 0.5 × 3 = 1.5 W/m².
+    v.ownSfp[2] = "3";
+    d = FanPowerPanel::Diagram(v, 2.5);
+    ASSERT_EQ(d.markers.size(), 2u);
+    EXPECT_NEAR(d.markers[1].x, 20, 1e-9);
+    EXPECT_NEAR(d.markers[1].power, 1.5, 1e-9);
+    // No full flow: an empty diagram and no markers.
+    EXPECT_TRUE(FanPowerPanel::Diagram(v, 0).markers.empty());
+}
+
 }  // namespace
 }  // namespace kd7

@@ -37,8 +37,9 @@ WindowKeyFigures KeyFigures(const std::array<double, 4>& windowArea, const std::
     for (float x : facadeArea) w += x;
     k.totWinArea = GeneralText(a, sign);
     k.totWallArea = GeneralText(w, sign);
+    // Without a facade area there is no share: a dash, not a figure of -1 %.
     if (w > 0) k.totWinPart = GeneralText(std::floor(a / static_cast<double>(w) * 1000) / 10, sign);
-    else k.totWinPart = "-1";
+    else k.totWinPart = "–";
     // Without a floor area the shares mean nothing.
     auto share = [&](double x) {
         return floorArea > 0 ? FormatPattern(x / (floorArea + 0.00001) * 100, "0.0", sign) : std::string("–");

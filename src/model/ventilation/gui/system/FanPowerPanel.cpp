@@ -68,6 +68,14 @@ FanPowerDiagram FanPowerPanel::Diagram(const FanPowerPanelValues& v, double qmax
     d.top = Global::RoundScale(top, "MAX");
     d.bottom = Global::RoundScale(bottom, "MIN");
     d.empty = !(0.05 * (d.top - d.bottom) > 0) || !std::isfinite(d.top - d.bottom);
+    if (d.empty || !(qmax > 0)) return d;
+    for (int j = 1; j <= 2; ++j) {
+        const auto k = static_cast<std::size_t>(j);
+        if (v.ownSfp[k].empty() || v.ownSfp[k] == "-") continue;
+        const double q = Num(v.hygieneFlow[k]);
+        const FanPowerDiagram::Marker m{q / qmax * 100, Num(v.ownSfp[k]) * q};
+        if (std::isfinite(m.x) && std::isfinite(m.power)) d.markers.push_back(m);
+    }
     return d;
 }
 

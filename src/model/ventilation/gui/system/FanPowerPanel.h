@@ -20,6 +20,11 @@ struct FanPowerPanelValues {
     std::string exponent;  // n
     int exponentType = 0;  // 0 own value, 1 fan without speed control (2), 2 speed-controlled (2.5), 3 loss-free (3)
     bool exponentEnabled = true;
+    // The hygiene flows by day (1) and by night (2) in l/s m², and the
+    // user's own SFP at each; a point the user gave none for is empty.
+    std::array<std::string, 3> hygieneFlow{};
+    std::array<std::string, 3> ownSfp{};
+    std::string flowUnit{};  // the editor's flow unit, written under the flow axis
 };
 
 // The curve of the panel over 0..100 % of the full flow.
@@ -28,6 +33,13 @@ struct FanPowerDiagram {
     double top = 0;          // the scale, W/m², after rounding
     double bottom = 0;
     std::vector<double> levels;  // P at 0, 1, ..., 100 % of the full flow
+    // The user's own SFP at the hygiene flows: the flow in % of the full
+    // flow and the fan power it gives there, W/m².
+    struct Marker {
+        double x = 0;
+        double power = 0;
+    };
+    std::vector<Marker> markers;
 };
 
 class FanPowerPanel {

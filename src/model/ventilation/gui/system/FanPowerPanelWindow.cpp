@@ -133,8 +133,16 @@ void FanPowerPanelWindow::paintDiagram(QWidget& w) const {
     for (double y : {d_.top, (d_.top + d_.bottom) / 2, d_.bottom}) p.drawLine(QPointF(X(0), Y(y)), QPointF(X(100), Y(y)));
     p.drawLine(QPointF(X(0), Y(d_.bottom)), QPointF(X(0), Y(d_.top)));
     for (int x = 0; x <= 100; x += 10) p.drawLine(QPointF(X(x), Y(d_.bottom)), QPointF(X(x), Y(d_.bottom + 0.04 * r)));
+    // The user's own SFP at a hygiene flow: the flow's line and the power it gives.
+    for (const FanPowerDiagram::Marker& m : d_.markers) {
+        p.drawLine(QPointF(X(m.x), Y(d_.bottom)), QPointF(X(m.x), Y(d_.top)));
+        p.drawLine(QPointF(X(0), Y(m.power)), QPointF(X(m.x), Y(m.power)));
+    }
     p.setPen(Qt::black);
+    p.drawText(QPointF(X(-2), Y(d_.bottom + 0.2 * r)), QStringLiteral("0"));
+    p.drawText(QPointF(X(60), Y(d_.bottom + 0.2 * r)), Q(" " + v_.flowUnit));
     p.drawText(QPointF(X(-5), Y(d_.top) + 12), Q(GeneralText(d_.top, sign_)));
+    p.drawText(QPointF(X(-5), Y((d_.top + d_.bottom) / 2) - 2), Q(GeneralText((d_.top + d_.bottom) / 2, sign_)));
     p.drawText(QPointF(X(-5), Y(d_.bottom) - 2), Q(GeneralText(d_.bottom, sign_)) + " [W/m²]");
     for (int i = 1; i <= 100; ++i)
         p.drawLine(QPointF(X(i - 1), Y(d_.levels[i - 1])), QPointF(X(i), Y(d_.levels[i])));

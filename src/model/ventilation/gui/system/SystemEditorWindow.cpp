@@ -462,6 +462,9 @@ void SystemEditorWindow::OpenFanPanel() {
     f.zeroFlow = v.sfpZeroFlow;
     f.exponentType = v.sfpExponentType;
     f.exponent = v.sfpExponent;
+    f.hygieneFlow = {"", v.hygieneDay, v.hygieneNight};
+    for (std::size_t j = 1; j <= 2; ++j) f.ownSfp[j] = v.sfpPointUnset[j] ? std::string() : v.sfpPoint[j];
+    f.flowUnit = ui_->CalcSort->currentText().toStdString();
     if (f.exponentType != 0) FanPowerPanel::ChooseExponentType(f, f.exponentType, editor_.services().decimalSign);
     const double qmax = QString::fromStdString(v.maxFlowBase).replace(',', '.').toDouble();
     if (fanPanel_) delete fanPanel_;
