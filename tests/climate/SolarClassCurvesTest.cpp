@@ -127,7 +127,7 @@ TEST_F(SolarClassCurves, NotTogetherWhereAnyCurveFails) {
     EXPECT_TRUE(ui.said().empty());
     EXPECT_EQ(curves.At(2, 1, 20.0f), 0.0f);
     ASSERT_EQ(ui.said().size(), 1u);
-    EXPECT_NE(ui.said()[0].text.find("Day part: 2"), std::string::npos);
+    EXPECT_NE(ui.said()[0].text.find("Direction: 2"), std::string::npos);
 }
 
 // A facade table of wider bounds gets the cells and gains the usual one gets,

@@ -404,7 +404,7 @@ TEST_F(SolarRadiationTest, CurveErrorsAreReportedAndGiveNothing) {
     EXPECT_FLOAT_EQ(s.SolarAtTemp(1, 2, 10), 0);
     ASSERT_EQ(ui.said().size(), 1u);
     EXPECT_EQ(ui.said()[0].kind, "ask");
-    EXPECT_NE(ui.said()[0].text.find("Requested kind of radiation: 2\nDay part: 1"), std::string::npos);
+    EXPECT_NE(ui.said()[0].text.find("Requested kind of radiation: 2\nDirection: 1"), std::string::npos);
     EXPECT_NE(ui.said()[0].text.find("Error 9: Subscript out of range"), std::string::npos);
     // Abort too gives 0 and nothing more.
     ui.scriptAnswer(AnswerAbort);
@@ -838,7 +838,7 @@ TEST_F(SolarRadiationTest, CurveSetGivesSolarAtTemp) {
     SolarCurveSet unreadable(s);
     EXPECT_FLOAT_EQ(unreadable.At(1, 2, 10), 0);
     ASSERT_EQ(ui.said().size(), 1u);
-    EXPECT_NE(ui.said()[0].text.find("Requested kind of radiation: 2\nDay part: 1"), std::string::npos);
+    EXPECT_NE(ui.said()[0].text.find("Requested kind of radiation: 2\nDirection: 1"), std::string::npos);
 }
 
 // The project's own climate and solar tables: a built-in site, the standard

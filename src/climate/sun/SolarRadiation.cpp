@@ -36,6 +36,7 @@ std::string EnglishText(int number) {
     case 1752: return "Outdoor temperature: ";
     case 1753: return "Day part: ";
     case 1754: return "Solar radiation";
+    case 19371: return "Direction: ";
     default: return {};
     }
 }
@@ -162,7 +163,7 @@ float SolarRadiation::SolarAtTemp(int d, int kind, float t) {
     } catch (const std::exception& e) {
         std::string msg = TextWith(languageText_, 14024, "Error %1: %2",
                                    {std::to_string(ErrorNumber(e)), ReasonIn(e, languageText_)}) +
-                          "\n" + text(1743) + "\n" + text(1745) + " " + std::to_string(kind) + "\n" + text(1753) +
+                          "\n" + text(1743) + "\n" + text(1745) + " " + std::to_string(kind) + "\n" + text(19371) +
                           std::to_string(d);
         ui_.ask(msg, {}, Buttons::AbortRetryIgnore, AnswerAbort, MessageIcon::Warning);
         return 0;

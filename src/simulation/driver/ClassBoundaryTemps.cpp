@@ -119,8 +119,9 @@ void FoundationAndIntakeTemps(const BuildingInput& b, const VentilationState& v,
     run.Bv_BaseUA = ua;
     const float eo = b.Bv_BaseCoupling(0) * b.Bv_BaseCoupling(1);
     const float ef = b.Bv_BaseCoupling(2) * b.Bv_BaseCoupling(3);
-    // The outdoor share of the foundation's own UA follows the two couplings.
-    const float s = eo + ef > 0.0f ? eo / (eo + ef) : 0.0f;
+    // Half of the foundation's own UA counts on the outdoor side once the
+    // foundation space has any outdoor coupling, none without.
+    const float s = 2.0f * eo > 0.0f ? eo / (2.0f * eo) : 0.0f;
     const float xo = eo + s * ua, xf = ef + (1.0f - s) * ua;
     if (xo + xf == 0.0f) throw KD7Error("Division by zero");
     const float w = xo / (xo + xf);

@@ -142,8 +142,13 @@ TEST_F(NewSetTest, HorizontalSliceOfABody) {
     EXPECT_FLOAT_EQ(s.IndoorHeavy, 100000);
     EXPECT_FLOAT_EQ(s.NrFloor, 1);
     EXPECT_EQ(HeavinessClassOf(0.036f), 0);
-    EXPECT_EQ(HeavinessClassOf(0.035f), 1);
+    // The singles nearest 0.035 and 0.01375 lie just above and just below
+    // the limits taken in double precision.
+    EXPECT_EQ(HeavinessClassOf(0.035f), 0);
+    EXPECT_EQ(HeavinessClassOf(0.01375f), 2);
+    EXPECT_EQ(HeavinessClassOf(0.02f), 1);
     EXPECT_EQ(HeavinessClassOf(0.0137f), 2);
+    EXPECT_EQ(HeavinessClassOf(0.0f), 2);
 }
 
 }  // namespace

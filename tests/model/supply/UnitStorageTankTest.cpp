@@ -98,6 +98,24 @@ TEST(StorageTankTest, PumpBelowTheNeedWritesOnlyTheEnergies) {
     EXPECT_EQ(w.boxes[EnergyneedBox(2, 1, 1)], "");
 }
 
+// A heat pump given no storage volume has nothing to heat: no cycle is run
+// (it would divide by a heat capacity of 0), only the energies are written.
+TEST(StorageTankTest, NoStorageVolumeRunsNoCycle) {
+    PrimärEnergiUnits u = Pump();
+    u.StorageTankVolume(-3) = 0;
+    u.IntegradPower = 1500;
+    u.IntegradCool = 2500;
+    TestWindow w;
+    ScriptedUserDialogs ui;
+    // COP 3 x 2 kW covers the need of 4 kW: no quick answer.
+    EXPECT_EQ(TempIncrease(u, w, ui, 1, 0, 1, 45, -2, -3, 2, 4), 0);
+    EXPECT_TRUE(ui.said().empty());
+    EXPECT_EQ(w.yields, 0);
+    EXPECT_EQ(w.boxes[EnergyneedBox(1, 1, 1)], "");
+    EXPECT_EQ(w.boxes[EnergyneedBox(1, 1, 8)], "1.500");
+    EXPECT_EQ(w.boxes[EnergyneedBox(1, 1, 9)], "2.500");
+}
+
 TEST(StorageTankTest, RadiatorCycleBalancesItsEnergy) {
     PrimärEnergiUnits u = Pump();
     CurveSurface pic;

@@ -63,11 +63,20 @@ TEST_F(FoundationFixture, MixOfOutdoorAndFixedTemperature) {
     SetCoupling({10, 3, 5, 2});  // Eo = 30, Ef = 10 W/K
     FoundationAndIntakeTemps(b, *vent, *run);
     EXPECT_FLOAT_EQ(run->Bv_BaseUA, 20.0f);
-    // s = 30 / 40 = 0.75; Xo = 30 + 15 = 45, Xf = 10 + 5 = 15, W = 0.75.
+    // With an outdoor coupling half the foundation's UA is on the outdoor
+    // side: s = 0.5; Xo = 30 + 10 = 40, Xf = 10 + 10 = 20, W = 2/3.
     const float to = -5.0f;  // class -10, day part 1
-    EXPECT_FLOAT_EQ(run->GroundSideTemp(0, 1, -10), 0.75f * to + 0.25f * 8);
+    EXPECT_NEAR(run->GroundSideTemp(0, 1, -10), (2.0f * to + 8) / 3, 1e-5);
     EXPECT_FLOAT_EQ(run->GroundSideTemp(1, 1, -10), 0.25f * to + 0.75f * 8);
-    EXPECT_FLOAT_EQ(run->GroundSideTemp(2, 1, -10), 0.75f * to + 0.25f * 8);
+    EXPECT_FLOAT_EQ(run->GroundSideTemp(2, 1, -10), 0.5f * to + 0.5f * 8);
+    // An outdoor coupling much smaller than the fixed one does not lower the
+    // outdoor half: Eo = 1, Ef = 100 gives Xo = 11, Xf = 110, W = 1/11.
+    SetCoupling({1, 1, 10, 10});
+    FoundationAndIntakeTemps(b, *vent, *run);
+    EXPECT_FLOAT_EQ(run->GroundSideTemp(2, 1, -10), 0.5f * to + 0.5f * 8);
+    EXPECT_NEAR(run->GroundSideTemp(0, 1, -10), (to + 10 * 8) / 11, 1e-5);
+    SetCoupling({10, 3, 5, 2});
+    FoundationAndIntakeTemps(b, *vent, *run);
     // Stored at p = day part − 1: the night row holds the night temperatures.
     EXPECT_FLOAT_EQ(run->Lv_BaseTemp(1, 1, -10), 0.25f * (to - 2) + 0.75f * 8);
     // 27.5 °C is class 55.

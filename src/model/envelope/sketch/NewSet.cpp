@@ -15,8 +15,11 @@
 namespace kd7 {
 
 std::int16_t HeavinessClassOf(float v) {
-    if (v > 0.07f / 2) return 0;
-    if (v < 0.0275f / 2) return 2;
+    // The stored single is compared in double precision, as the project
+    // file's class code of a wall value is.
+    const double x = v;
+    if (x > 0.07 / 2) return 0;
+    if (!(x > 0.0275 / 2)) return 2;
     return 1;
 }
 
