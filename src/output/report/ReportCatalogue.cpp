@@ -792,8 +792,11 @@ std::string DataContainer::AllVariablesText(const ReportSources& s) {
                         const std::string perM2 = FormatedValue(k, c, s);
                         c.b = 1;
                         const std::string tot = FormatedValue(k, c, s);
+                        // The line names the per-m² form; the later lines
+                        // keep the total's digit, the last one set.
                         c.b = 0;
                         line(k, typeField, tr(12504, "värde(/m2) = ") + perM2 + "\t" + tr(12505, "värde(tot) = ") + tot);
+                        c.b = 1;
                         break;
                     }
                     case 3: {

@@ -10,6 +10,7 @@
 #include <LanguageFiles.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 
@@ -305,6 +306,12 @@ TEST(ReportCatalogue, AllVariablesListsEveryTypeWithItsValueForms) {
     EXPECT_TRUE(economy);
     EXPECT_TRUE(staple);
     EXPECT_TRUE(flow);
+    // The line after the flows keeps the total's b = 1, the last one set.
+    const auto after = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("\tClimate control\tNight only low flow\t") != std::string::npos;
+    });
+    ASSERT_NE(after, lines.end());
+    EXPECT_EQ(after->rfind("KD7¤¤0026510021\t", 0), 0u) << *after;
     EXPECT_TRUE(f.messages.empty());
 }
 

@@ -145,6 +145,21 @@ TEST_F(Detail, AutomaticScaleAndRememberedChoices) {
     EXPECT_EQ(again->findChild<QComboBox*>("DaySelect_Combo")->count(), 30);
 }
 
+// A climate year other than 2016 lists its own weekdays (1 January 2015 was a
+// Thursday) and puts up no box per day of the month.
+TEST_F(Detail, AnotherClimateYearListsItsWeekdaysWithoutABoxPerDay) {
+    T().ThisYear_p = 2015;
+    SolarCellDetailWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    auto* month = w->findChild<QComboBox*>("MonthSelect_Combo");
+    month->setCurrentIndex(1);
+    month->setCurrentIndex(0);
+    auto* days = w->findChild<QComboBox*>("DaySelect_Combo");
+    ASSERT_EQ(days->count(), 32);
+    EXPECT_EQ(days->itemText(1), "1 Thursday");
+    EXPECT_TRUE(ui.messages().empty());
+}
+
 TEST_F(Detail, ATypedPriorityIsStoredAndTheDistributionRerun) {
     SolarCellDetailWindow* w = Open();
     ASSERT_NE(w, nullptr);
