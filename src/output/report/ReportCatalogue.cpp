@@ -452,6 +452,57 @@ std::string DataContainer::FormatedValueStatus(int n, const std::string& code, c
     return FormatedValue(n, CodeOf(code), s);
 }
 
+// The economy's variables (100..164): the present, the reference and their differences.
+DataContainer::Source DataContainer::EconomySource(int n, const ReportSources& s) {
+    Source src;
+    auto single = [&](double v) { src.single = v; };
+    if (!s.economy) {
+        single(0);
+        return src;
+    }
+    const EconomiClass& pr = s.economy->PresentEconomy;
+    const EconomiClass& ref = s.economy->ReferenceEconomy;
+    if (n <= 117) single(EconomyField(pr, PresentField(n)));
+    else if (n >= 123 && n <= 140) single(EconomyField(ref, ReferenceField(n)));
+    else single(EconomyDifference(pr, ref, n));
+    return src;
+}
+
+// A stored result set's bar (201..332): set s1, quantity g, as energy or power.
+DataContainer::Source DataContainer::StapleSource(int n, ReportCode c, const ReportSources& s) {
+    Source src;
+    const KD7module* p = s.project;
+    const int s1 = (n - 201) % 12 + 1;
+    const int g = (n - 201) / 12;
+    if (g == 0 || (c.q != 0 && c.q != 1)) return src;
+    auto D = [&](int k) -> double {
+        if (s.bars) return s.bars->StoredData(s1, k);
+        return p && k <= 12 ? p->record.StapleData(s1, k) : 0.0;
+    };
+    const bool e = c.q == 1;
+    double v = 0;
+    switch (g) {
+        case 1: v = e ? D(7) : D(1); break;
+        case 2: v = D(6) == 1 ? (e ? D(8) : D(2)) : 0; break;
+        case 3: v = (D(6) != 1 && D(6) != 0) ? (e ? D(8) : D(2)) / D(6) : 0; break;
+        case 4: {
+            const double chiller = (D(6) != 1 && D(6) != 0) ? D(8) / D(6) : 0;
+            v = e ? D(9) - chiller - (D(11) + D(10) + D(14)) : D(3) - D(4) - D(5) - D(13);
+            break;
+        }
+        case 5: v = e ? D(11) : D(5); break;
+        case 6: v = e ? D(10) : D(4); break;
+        case 7: v = e ? D(14) : D(13); break;
+        case 8: v = e ? D(10) + D(14) : D(4) + D(13); break;
+        case 9: v = e ? D(9) : D(3); break;
+        case 10: v = e ? D(8) : D(2); break;
+        default: break;
+    }
+    src.x[0] = v;
+    src.parts = 1;
+    return src;
+}
+
 DataContainer::Source DataContainer::SourceOf(int n, ReportCode c, const ReportSources& s) const {
     Source src;
     auto single = [&](double v) { src.single = v; };
@@ -471,49 +522,8 @@ DataContainer::Source DataContainer::SourceOf(int n, ReportCode c, const ReportS
         }
     };
     const KD7module* p = s.project;
-    if (n >= 100 && n <= 164) {
-        if (!s.economy) {
-            single(0);
-            return src;
-        }
-        const EconomiClass& pr = s.economy->PresentEconomy;
-        const EconomiClass& ref = s.economy->ReferenceEconomy;
-        if (n <= 117) single(EconomyField(pr, PresentField(n)));
-        else if (n >= 123 && n <= 140) single(EconomyField(ref, ReferenceField(n)));
-        else single(EconomyDifference(pr, ref, n));
-        return src;
-    }
-    if (n >= 201 && n <= 332) {
-        const int s1 = (n - 201) % 12 + 1;
-        const int g = (n - 201) / 12;
-        if (g == 0 || (c.q != 0 && c.q != 1)) return src;
-        auto D = [&](int k) -> double {
-            if (s.bars) return s.bars->StoredData(s1, k);
-            return p && k <= 12 ? p->record.StapleData(s1, k) : 0.0;
-        };
-        const bool e = c.q == 1;
-        double v = 0;
-        switch (g) {
-            case 1: v = e ? D(7) : D(1); break;
-            case 2: v = D(6) == 1 ? (e ? D(8) : D(2)) : 0; break;
-            case 3: v = (D(6) != 1 && D(6) != 0) ? (e ? D(8) : D(2)) / D(6) : 0; break;
-            case 4: {
-                const double chiller = (D(6) != 1 && D(6) != 0) ? D(8) / D(6) : 0;
-                v = e ? D(9) - chiller - (D(11) + D(10) + D(14)) : D(3) - D(4) - D(5) - D(13);
-                break;
-            }
-            case 5: v = e ? D(11) : D(5); break;
-            case 6: v = e ? D(10) : D(4); break;
-            case 7: v = e ? D(14) : D(13); break;
-            case 8: v = e ? D(10) + D(14) : D(4) + D(13); break;
-            case 9: v = e ? D(9) : D(3); break;
-            case 10: v = e ? D(8) : D(2); break;
-            default: break;
-        }
-        src.x[0] = v;
-        src.parts = 1;
-        return src;
-    }
+    if (n >= 100 && n <= 164) return EconomySource(n, s);
+    if (n >= 201 && n <= 332) return StapleSource(n, c, s);
     if (!p) {
         if (n >= 1 && n <= 11) src.text = "";
         else if (n == 14 || n == 47) src.text = "";
