@@ -135,6 +135,7 @@ private:
     Source SourceOf(int n, ReportCode c, const ReportSources& s) const;
     static Source EconomySource(int n, const ReportSources& s);
     static Source StapleSource(int n, ReportCode c, const ReportSources& s);
+    static bool InputSource(int n, const KD7module& p, int U, Source& src);
 };
 
 }  // namespace kd7
