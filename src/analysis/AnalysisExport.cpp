@@ -39,8 +39,10 @@ int LeadingNumber(const std::string& s) {
 
 }  // namespace
 
-AnalysisExportTables ExportTablesOf(const TotalAnalysClass& a, const Texts& texts) {
-    AnalysisExportTables t;
+namespace {
+
+// The two sheets' column heads: energies, and the same as costs.
+void ExportHeadings(AnalysisExportTables& t, const Texts& texts) {
     const char* energy[kExportColumns] = {"",
                                           "Åtgärd nr",
                                           "Namn",
@@ -72,6 +74,13 @@ AnalysisExportTables ExportTablesOf(const TotalAnalysClass& a, const Texts& text
         }
         t.H[1][static_cast<std::size_t>(c)] = h;
     }
+}
+
+}  // namespace
+
+AnalysisExportTables ExportTablesOf(const TotalAnalysClass& a, const Texts& texts) {
+    AnalysisExportTables t;
+    ExportHeadings(t, texts);
     const int C = std::min(Measures(a), TotalAnalysClass::kMaxPosition);
     std::vector<int> Pm(static_cast<std::size_t>(C) + 1, 0);
     for (int i = 0; i <= C; ++i) {
@@ -343,13 +352,10 @@ void StartBlock(std::string& t) {
 
 }  // namespace
 
-std::string BelokText(const TotalAnalysClass& a, const std::string& reportPath, const Texts& texts) {
-    const int N = Measures(a);
-    std::vector<std::string> names(static_cast<std::size_t>(N) + 1);
-    names[0] = BelokName(TextOrDefault(texts, 19170, "Utan åtgärder"));
-    for (int i = 1; i <= N; ++i) names[static_cast<std::size_t>(i)] = BelokName(a.Åtgärd(i).Namn);
+namespace {
 
-    std::string t;
+// The tool's settings before the measures: multiplicators, views, prices, power prices, increases.
+void BelokSettings(std::string& t, const TotalAnalysClass& a, const std::string& reportPath, int N) {
     Multiplicator(t, "SpecialMulti", false);
     Multiplicator(t, "SpecialMulti_Water", true);
     t += "<Finance_class_Method>3</><Reportfile>";
@@ -397,16 +403,10 @@ std::string BelokText(const TotalAnalysClass& a, const std::string& reportPath, 
     t += "<WaterPriceIncrease>0</>";
     t += "<CostPriceIncrease>0</>";
     t += "<NoMeasures_Part>0</><NoMeasures>" + std::to_string(N) + "</><DecimalSeparator>,</>";
-    // The diagram's name as the tool shows it, in the program's language.
-    t += "<Name>" + BelokName(TextOrDefault(texts, 11607, "Internräntediagram")) + "</>";
-    t += "<Calced_LCC>Calced_LCC</>";
-    t += "<Type>0</>";
-    t += "<Text_dx0>0</>";
-    t += "<Text_dy0>0</>";
-    t += std::string("<DemandRentAuto>true</><Rental_increase>0</><BuildingValue>2300000</>") + kCR;
-    t += std::string("<Measure-Arrayvalue>") + kCR;
-    for (int i = 0; i <= N; ++i) MeasureEntry(t, a, i, names[static_cast<std::size_t>(i)]);
-    t += "</Measure-Arrayvalue><Curvetype>";
+}
+
+// The curve types, the finance block, the image's place, the scales, the start blocks and the extra lines.
+void BelokCurvesFinanceAndImage(std::string& t) {
     t += "<CurveType><Std>";
     Correction(t);
     for (int k = 1; k <= 6; ++k) {
@@ -440,6 +440,10 @@ std::string BelokText(const TotalAnalysClass& a, const std::string& reportPath, 
         t += "<Extraline><Width>1</><Type>0</><Snap>1</><Color>-65536</><Enable>false</><Fullline>false</>"
              "<Investment>true</><Saving>true</><Value>0</></Extraline></>";
     }
+}
+
+// The rent lines of the internal-rate diagram.
+void BelokRentLines(std::string& t) {
     t += "<RentLines><RentLines><Font>" + kFont + "</Font>";
     t += "<Style>0</><No>0<DemandRent>true</><MaxX>9000</><MaxY>600</><NoOfRentLines>8</>"
          "<Show_LabelCorrection>false</><Line[0]>";
@@ -462,6 +466,30 @@ std::string BelokText(const TotalAnalysClass& a, const std::string& reportPath, 
              "]>";
     }
     t += std::string("</RentLines></>") + kCR;
+}
+
+}  // namespace
+
+std::string BelokText(const TotalAnalysClass& a, const std::string& reportPath, const Texts& texts) {
+    const int N = Measures(a);
+    std::vector<std::string> names(static_cast<std::size_t>(N) + 1);
+    names[0] = BelokName(TextOrDefault(texts, 19170, "Utan åtgärder"));
+    for (int i = 1; i <= N; ++i) names[static_cast<std::size_t>(i)] = BelokName(a.Åtgärd(i).Namn);
+
+    std::string t;
+    BelokSettings(t, a, reportPath, N);
+    // The diagram's name as the tool shows it, in the program's language.
+    t += "<Name>" + BelokName(TextOrDefault(texts, 11607, "Internräntediagram")) + "</>";
+    t += "<Calced_LCC>Calced_LCC</>";
+    t += "<Type>0</>";
+    t += "<Text_dx0>0</>";
+    t += "<Text_dy0>0</>";
+    t += std::string("<DemandRentAuto>true</><Rental_increase>0</><BuildingValue>2300000</>") + kCR;
+    t += std::string("<Measure-Arrayvalue>") + kCR;
+    for (int i = 0; i <= N; ++i) MeasureEntry(t, a, i, names[static_cast<std::size_t>(i)]);
+    t += "</Measure-Arrayvalue><Curvetype>";
+    BelokCurvesFinanceAndImage(t);
+    BelokRentLines(t);
     t += "\r\n";
     return t;
 }

@@ -160,6 +160,47 @@ std::string SummaryText(const std::vector<bool>& presented, const Texts& texts) 
     return s;
 }
 
+namespace {
+
+// Table 2: each measure no step presented, why, and its own figures.
+void NotPresentedRows(AnalysisResultTables& t, TotalAnalysClass& a, int measures, const MeasureBuilding& building,
+                      const Texts& texts) {
+    auto said = [&texts](int n, const char* builtIn) { return TextOrDefault(texts, n, builtIn); };
+    for (int k = 1; k <= measures; ++k) {
+        if (t.presented[static_cast<std::size_t>(k)]) continue;
+        const auto& m = a.Åtgärd(k);
+        std::array<std::string, kTable2Columns> row;
+        row[0] = said(19171, "Åtgärd nr ") + std::to_string(k) + " " + ShownMeasureName(m.NamnCmx(), texts);
+        if (a.Position(std::min(k, TotalAnalysClass::kMaxPosition)).TotalAnalysOrdning == 0) {
+            row[0] += said(19176, " ger för låg besparing!");
+        } else if (m.EjKombinationsIndex != 0) {
+            row[0] += said(19177, " kan inte kombineras med åtgärd ");
+            int last = 0;
+            for (int s = 1; s <= Steps(a); ++s) {
+                const int v = a.Position(s).ValdÅtgärd;
+                if (IsMeasure(a, v) && a.Åtgärd(v).EjKombinationsIndex == m.EjKombinationsIndex) last = v;
+            }
+            if (last > 0) row[0] += std::to_string(last);
+        }
+        const int pos = std::min(k, TotalAnalysClass::kMaxPosition);
+        TotalAnalysÅtgärdClass copy;
+        copy.CopyOf(m);
+        row[1] = GetRough(static_cast<float>(kkr(copy.TotalKostnad(building))));
+        // The measure's own figures (filed by `StoreRun`), not those of the
+        // step that happens to carry its number.
+        auto own = [&](int j) { return Row(a, P::EnergiBesparingKopia, j, pos); };
+        row[2] = GetRough(own(1));
+        row[3] = GetRough(own(2));
+        row[4] = GetRough(own(3));
+        row[5] = GetRough(own(1) + own(2) + own(3));
+        row[6] = F2(kkr(Row(a, P::BesparingKopia, 0, pos)));
+        row[7] = Rate(a.Position(pos).IntRäntaKopia, 2);
+        t.table2.push_back(row);
+    }
+}
+
+}  // namespace
+
 AnalysisResultTables BuildResultTables(TotalAnalysClass& a, bool storeStepCount, const MeasureBuilding& building,
                                        const Texts& texts) {
     auto said = [&texts](int n, const char* builtIn) { return TextOrDefault(texts, n, builtIn); };
@@ -212,37 +253,7 @@ AnalysisResultTables BuildResultTables(TotalAnalysClass& a, bool storeStepCount,
         t.table1.push_back(row);
     }
 
-    for (int k = 1; k <= measures; ++k) {
-        if (t.presented[static_cast<std::size_t>(k)]) continue;
-        const auto& m = a.Åtgärd(k);
-        std::array<std::string, kTable2Columns> row;
-        row[0] = said(19171, "Åtgärd nr ") + std::to_string(k) + " " + ShownMeasureName(m.NamnCmx(), texts);
-        if (a.Position(std::min(k, TotalAnalysClass::kMaxPosition)).TotalAnalysOrdning == 0) {
-            row[0] += said(19176, " ger för låg besparing!");
-        } else if (m.EjKombinationsIndex != 0) {
-            row[0] += said(19177, " kan inte kombineras med åtgärd ");
-            int last = 0;
-            for (int s = 1; s <= Steps(a); ++s) {
-                const int v = a.Position(s).ValdÅtgärd;
-                if (IsMeasure(a, v) && a.Åtgärd(v).EjKombinationsIndex == m.EjKombinationsIndex) last = v;
-            }
-            if (last > 0) row[0] += std::to_string(last);
-        }
-        const int pos = std::min(k, TotalAnalysClass::kMaxPosition);
-        TotalAnalysÅtgärdClass copy;
-        copy.CopyOf(m);
-        row[1] = GetRough(static_cast<float>(kkr(copy.TotalKostnad(building))));
-        // The measure's own figures (filed by `StoreRun`), not those of the
-        // step that happens to carry its number.
-        auto own = [&](int j) { return Row(a, P::EnergiBesparingKopia, j, pos); };
-        row[2] = GetRough(own(1));
-        row[3] = GetRough(own(2));
-        row[4] = GetRough(own(3));
-        row[5] = GetRough(own(1) + own(2) + own(3));
-        row[6] = F2(kkr(Row(a, P::BesparingKopia, 0, pos)));
-        row[7] = Rate(a.Position(pos).IntRäntaKopia, 2);
-        t.table2.push_back(row);
-    }
+    NotPresentedRows(t, a, measures, building, texts);
 
     if (a.AntalImplementeringar > 1) {
         const int m = Steps(a);

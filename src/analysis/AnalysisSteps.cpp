@@ -445,62 +445,7 @@ std::vector<StepCalculation> ProjectStepCalculator::CalculateJobs(const std::vec
             ~Finished() { f.store(true, std::memory_order_release); }
         } finished{batch.finished[i]};
         try {
-            if (!js.session) throw std::runtime_error("The calculation failed");
-            ProjectSession& s = *js.session;
-            // The worker's own copies, reset to the step's base: the project
-            // is its session's own, and their storage is kept from one
-            // calculation to the next.
-            Scratch& own = ScratchOf(w);
-            const std::size_t k = i % n;
-            if (!own.schedules) own.schedules = std::make_unique<ShemaGrupp>(*start_[k].schedules);
-            if (!own.analysis) own.analysis = std::make_unique<TotalAnalysClass>(analysis_);
-            MakeStep(k, jobs[i / n].levels, s.project(), *own.schedules, *own.analysis, s.services().heatPlants, &own);
-            KD7module* copy = &s.project();
-            ShemaGrupp& schedules = *own.schedules;
-            TotalAnalysClass& a = *own.analysis;
-            MeasureRunState run;
-            const ZoneCell& zone = cells_[i % n];
-            const InputSlices levelsChanged = own.changed;
-            own.changed = kAllInputSlices;
-            own.analysisKnown = false;
-            for (int j : q.apply)
-                if (AppliesInCell(a, j, zone)) {
-                    own.applied.push_back(j);
-                    SetTotalAnalysFaktorer(a, j, {*copy, &schedules, s.services().heatPlants, s.services().text}, run);
-                }
-            own.analysisKnown = true;
-            own.changed = levelsChanged | run.changedSlices;
-            for (std::string& m : run.notices) c.why += (c.why.empty() ? "" : "; ") + m;
-            if (q.measure > 0 && run.KandidatTillåten[static_cast<std::size_t>(q.measure)] == 0) {
-                c.allowed = false;
-                if (c.why.empty()) c.why = run.FelText[static_cast<std::size_t>(q.measure)];
-                return;
-            }
-            DriverArguments args;
-            args.schedules = &schedules;
-            args.options = s.options();
-            args.options.Pl_AutoAnalysis = 1;
-            args.options.Ps_ChangedInput = composed_ ? "Totalanalys 6" : "Totalanalys 2";
-            // One pass: the driver writes only the run state and the results,
-            // and reads neither, so a second pass would give the same figures.
-            const RunOutcome r = s.services().driver(*copy, s.run(), args);
-            if (!r.ok) {
-                c.why = r.message.empty()
-                            ? TextWith(s.services().text, 12648, "The calculation did not complete (%1)", {r.step})
-                            : r.message;
-                return;
-            }
-            const TotalAnalysÅtgärdClass* m = q.measure > 0 ? a.ÅtgärdIfAny(q.measure) : nullptr;
-            // The step's own measure has not entered the package yet.
-            c.energies = EnergiesOfStep(*copy, m ? m->typ : 0, m == nullptr);
-            // Kind 17: the mean U-value of the step's envelope with its bridges.
-            c.energies.EnergiResult[17] = CalcUmWithBridges(copy->building, copy->envelope.MyUm, *js.dialogs);
-            ownArea[i] = copy->building.Bv_Totalyta;
-            if (composed_ && !(ownArea[i] > 0)) {
-                c.why = TextOrDefault(s.services().text, 13779, "Zonprojektet har ingen golvarea");
-                return;
-            }
-            c.ok = true;
+            CalculateCell(i, w, js, q, jobs, c, ownArea);
         } catch (const std::exception& e) {
             c.ok = false;
             c.why = js.session ? ReasonIn(e, js.session->services().text) : std::string(e.what());
@@ -542,6 +487,71 @@ std::vector<StepCalculation> ProjectStepCalculator::CalculateJobs(const std::vec
         }
     }
     return out;
+}
+
+// Cell i (request i / n, zone cell i % n) on worker w's session into `c`: the step made in the
+// worker's own copies, its measures applied, calculated and its energies taken. Throws what the
+// calculation throws.
+void ProjectStepCalculator::CalculateCell(std::size_t i, unsigned w, JobSession& js, const StepRequest& q,
+                                          const std::vector<Job>& jobs, StepCalculation& c,
+                                          std::vector<float>& ownArea) {
+    if (!js.session) throw std::runtime_error("The calculation failed");
+    const std::size_t n = cells_.size();
+    ProjectSession& s = *js.session;
+    // The worker's own copies, reset to the step's base: the project
+    // is its session's own, and their storage is kept from one
+    // calculation to the next.
+    Scratch& own = ScratchOf(w);
+    const std::size_t k = i % n;
+    if (!own.schedules) own.schedules = std::make_unique<ShemaGrupp>(*start_[k].schedules);
+    if (!own.analysis) own.analysis = std::make_unique<TotalAnalysClass>(analysis_);
+    MakeStep(k, jobs[i / n].levels, s.project(), *own.schedules, *own.analysis, s.services().heatPlants, &own);
+    KD7module* copy = &s.project();
+    ShemaGrupp& schedules = *own.schedules;
+    TotalAnalysClass& a = *own.analysis;
+    MeasureRunState run;
+    const ZoneCell& zone = cells_[i % n];
+    const InputSlices levelsChanged = own.changed;
+    own.changed = kAllInputSlices;
+    own.analysisKnown = false;
+    for (int j : q.apply)
+        if (AppliesInCell(a, j, zone)) {
+            own.applied.push_back(j);
+            SetTotalAnalysFaktorer(a, j, {*copy, &schedules, s.services().heatPlants, s.services().text}, run);
+        }
+    own.analysisKnown = true;
+    own.changed = levelsChanged | run.changedSlices;
+    for (std::string& m : run.notices) c.why += (c.why.empty() ? "" : "; ") + m;
+    if (q.measure > 0 && run.KandidatTillåten[static_cast<std::size_t>(q.measure)] == 0) {
+        c.allowed = false;
+        if (c.why.empty()) c.why = run.FelText[static_cast<std::size_t>(q.measure)];
+        return;
+    }
+    DriverArguments args;
+    args.schedules = &schedules;
+    args.options = s.options();
+    args.options.Pl_AutoAnalysis = 1;
+    args.options.Ps_ChangedInput = composed_ ? "Totalanalys 6" : "Totalanalys 2";
+    // One pass: the driver writes only the run state and the results,
+    // and reads neither, so a second pass would give the same figures.
+    const RunOutcome r = s.services().driver(*copy, s.run(), args);
+    if (!r.ok) {
+        c.why = r.message.empty()
+                    ? TextWith(s.services().text, 12648, "The calculation did not complete (%1)", {r.step})
+                    : r.message;
+        return;
+    }
+    const TotalAnalysÅtgärdClass* m = q.measure > 0 ? a.ÅtgärdIfAny(q.measure) : nullptr;
+    // The step's own measure has not entered the package yet.
+    c.energies = EnergiesOfStep(*copy, m ? m->typ : 0, m == nullptr);
+    // Kind 17: the mean U-value of the step's envelope with its bridges.
+    c.energies.EnergiResult[17] = CalcUmWithBridges(copy->building, copy->envelope.MyUm, *js.dialogs);
+    ownArea[i] = copy->building.Bv_Totalyta;
+    if (composed_ && !(ownArea[i] > 0)) {
+        c.why = TextOrDefault(s.services().text, 13779, "Zonprojektet har ingen golvarea");
+        return;
+    }
+    c.ok = true;
 }
 
 void ProjectStepCalculator::SaveÅtgärdadByggnad(int step, int base, int, const std::vector<int>& measures) {

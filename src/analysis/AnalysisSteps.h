@@ -165,6 +165,8 @@ private:
     std::vector<StepCalculation> CalculateJobs(const std::vector<Job>& jobs, std::size_t count, Batch& batch,
                                                std::vector<bool>& whole,
                                                const std::function<std::size_t(std::size_t)>& more);
+    void CalculateCell(std::size_t i, unsigned w, JobSession& js, const StepRequest& q, const std::vector<Job>& jobs,
+                       StepCalculation& c, std::vector<float>& ownArea);
     bool StopAsked() const;
 
     States start_;

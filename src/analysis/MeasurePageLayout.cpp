@@ -372,6 +372,37 @@ bool LayOutAirLeakagePage(MeasurePage& p, int sub, TotalAnalysÅtgärdClass& m, 
 
 }  // namespace
 
+namespace {
+
+// Type 1: the heat, electricity and district-cooling savings, each with its unit.
+void LayOutEnergySavingsPage(MeasurePage& p, TotalAnalysÅtgärdClass& m, char ds, const Texts& texts) {
+    auto word = [&](Word w) { return T(texts, w); };
+    auto num = [&](int i) { return MeasureNum(Field(m, i), ds); };
+    static constexpr Word captions[4] = {{0, ""},
+                                         {12730, "Besparing av värme"},
+                                         {12731, "Besparing av el"},
+                                         {12732, "Besparing av fjärrkyla"}};
+    for (int n = 1; n <= 3; ++n) {
+        if (p.label[n].text.empty()) p.label[n].text = word(captions[n]);
+        p.label[n].visible = true;
+        p.text[n] = {true, num(n)};
+        ShowList(p.list[n], UnitEntries(texts), MeasureWhole(Field(m, n + 4)));
+    }
+}
+
+// Type 17: the doors' U-value, with their areas by facade.
+void LayOutDoorPage(MeasurePage& p, TotalAnalysÅtgärdClass& m, const MeasureHelpValues& b, char ds, const Texts& texts) {
+    auto word = [&](Word w) { return T(texts, w); };
+    auto num = [&](int i) { return MeasureNum(Field(m, i), ds); };
+    p.doit = {true, word({12786, "Läs in aktuella dörrar"})};
+    Direct(p, 1, word({4159, "Uvärde"}), num(1), kUValue);
+    HideDirect(p, 2);
+    HideDirect(p, 3);
+    for (int k = 1; k <= 4; ++k) p.info[k] = FormatPattern(b.doorArea[k - 1], "0.0", ds) + " m²";
+}
+
+}  // namespace
+
 LayoutOutcome LayOutMeasurePage(MeasurePage& p, int type, int sub, TotalAnalysÅtgärdClass& m,
                                 const MeasureHelpValues& b, char ds, const Texts& texts) {
     LayoutOutcome out;
@@ -386,18 +417,7 @@ LayoutOutcome LayOutMeasurePage(MeasurePage& p, int type, int sub, TotalAnalysÅ
     switch (type) {
         case 1:
             out.subSelTyp = 1;  // both sub-types give the same page
-            {
-                static constexpr Word captions[4] = {{0, ""},
-                                                     {12730, "Besparing av värme"},
-                                                     {12731, "Besparing av el"},
-                                                     {12732, "Besparing av fjärrkyla"}};
-                for (int n = 1; n <= 3; ++n) {
-                    if (p.label[n].text.empty()) p.label[n].text = word(captions[n]);
-                    p.label[n].visible = true;
-                    p.text[n] = {true, num(n)};
-                    ShowList(p.list[n], UnitEntries(texts), MeasureWhole(Field(m, n + 4)));
-                }
-            }
+            LayOutEnergySavingsPage(p, m, ds, texts);
             break;
         case 2:
             if (!EnvelopeRow(p, 2, sub, m, ds, texts)) return fail();
@@ -465,11 +485,7 @@ LayoutOutcome LayOutMeasurePage(MeasurePage& p, int type, int sub, TotalAnalysÅ
             if (!LayOutAirLeakagePage(p, sub, m, ds, texts)) return fail();
             break;
         case 17:
-            p.doit = {true, word({12786, "Läs in aktuella dörrar"})};
-            Direct(p, 1, word({4159, "Uvärde"}), num(1), kUValue);
-            HideDirect(p, 2);
-            HideDirect(p, 3);
-            for (int k = 1; k <= 4; ++k) p.info[k] = FormatPattern(b.doorArea[k - 1], "0.0", ds) + " m²";
+            LayOutDoorPage(p, m, b, ds, texts);
             break;
         default:
             return fail();

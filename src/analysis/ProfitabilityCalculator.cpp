@@ -809,27 +809,7 @@ void TotalAnalysCalcylClass::savingDiagram(DiagramWindow& w, Saving kind) {
     const double N = NVal(w.CalcYears);
     const char d = decimalSign;
     width(2);
-    if (inv) {
-        for (int j = 0; j <= 2; ++j) {
-            if (w.DRK[static_cast<std::size_t>(j)] != 1) continue;
-            if (!(j < 2 ? LifeTimeCount > 1 : LifeTimeCount > 2)) continue;
-            const float T = LifeTimes(j + 1);
-            const SurfacePoint e = profitLine(T, w.DRKF[static_cast<std::size_t>(j)]);
-            if (!ShowLabels) continue;
-            const std::string years = SystemNumberText(T, d);
-            const bool top = e.y >= YAxisMax - 1e-9 * std::max(1.0, static_cast<double>(YAxisMax));
-            if (top) {
-                const std::string t = FilledText(lang(10593, "0% vid %1 år", "0% at %1 year"), {years});
-                if (!t.empty()) text(e.x, e.y, t);
-            } else {
-                const std::string a = lang(10594, "0% vid ", "0% at ");
-                if (!a.empty()) {
-                    text(e.x, e.y, a);
-                    text(e.x, e.y - Y / 20, FilledText(lang(10595, "%1 år", "%1 year"), {years}));
-                }
-            }
-        }
-    }
+    if (inv) lifetimeLines(w, Y, d);
     {
         const SurfacePoint e = profitLine(N, kGrey);
         if (ShowLabels) text(e.x, e.y, "0%");
@@ -868,6 +848,29 @@ void TotalAnalysCalcylClass::savingDiagram(DiagramWindow& w, Saving kind) {
     if (quoted) quotedMeasures(w, N);
     else savingMeasures(w, pv);
     Surface->EndIt();
+}
+
+// The investment diagram's lines of 0 % at the measures' lifetimes the window chose, with their years.
+void TotalAnalysCalcylClass::lifetimeLines(DiagramWindow& w, double Y, char d) {
+    for (int j = 0; j <= 2; ++j) {
+        if (w.DRK[static_cast<std::size_t>(j)] != 1) continue;
+        if (!(j < 2 ? LifeTimeCount > 1 : LifeTimeCount > 2)) continue;
+        const float T = LifeTimes(j + 1);
+        const SurfacePoint e = profitLine(T, w.DRKF[static_cast<std::size_t>(j)]);
+        if (!ShowLabels) continue;
+        const std::string years = SystemNumberText(T, d);
+        const bool top = e.y >= YAxisMax - 1e-9 * std::max(1.0, static_cast<double>(YAxisMax));
+        if (top) {
+            const std::string t = FilledText(lang(10593, "0% vid %1 år", "0% at %1 year"), {years});
+            if (!t.empty()) text(e.x, e.y, t);
+        } else {
+            const std::string a = lang(10594, "0% vid ", "0% at ");
+            if (!a.empty()) {
+                text(e.x, e.y, a);
+                text(e.x, e.y - Y / 20, FilledText(lang(10595, "%1 år", "%1 year"), {years}));
+            }
+        }
+    }
 }
 
 void TotalAnalysCalcylClass::quotedMeasures(DiagramWindow& w, double N) {
@@ -1037,75 +1040,7 @@ void TotalAnalysCalcylClass::AccumulatedInterestDiagram(DiagramWindow& w) {
             ST += At(w.MyTBesp, i);
             KT += At(w.My_Kost, i);
         }
-        const int q = w.ShowDemand == 1 ? 11 : 10;
-        w.CurveX(0) = 0;
-        struct Pt {
-            double x = 0, y = 0, x2 = 0, y2 = 0, KK = 0;
-            bool out = false;
-        };
-        std::array<Pt, 12> P{};
-        std::vector<double> Surplus(static_cast<std::size_t>(n) + 2, 0.0);
-        double S = 0;
-        const double T = Y / SU, XR = X / IU;
-        for (int i = 0; i < n; ++i) {
-            const double rho = At(w.MyProcAccA, i);
-            double A = 0;
-            for (int j = 0; j < i; ++j)
-                A += At(w.My_Kost, j) / economy::AnnuityFactor(static_cast<float>(rho), At(w.MyBruk, j)) +
-                     Surplus[static_cast<std::size_t>(j) + 1];
-            A += At(w.My_Kost, i) / economy::AnnuityFactor(static_cast<float>(rho), At(w.MyBruk, i));
-            S += At(w.MyTBesp, i);
-            Surplus[static_cast<std::size_t>(i) + 1] = w.OkorrPlym == 2 ? 0.0 : S - A;
-            w.CurveX(q) = static_cast<float>(NVal(w.DemandRentValue));
-            const double sur = Surplus[static_cast<std::size_t>(i) + 1];
-            for (int m = 0; m <= q; ++m) {
-                Pt& c = P[static_cast<std::size_t>(m)];
-                if (c.out) continue;  // a curve that left through the top ends there
-                const float r = w.CurveX(m);
-                const double xp = c.x, yp = c.y, x2p = c.x2, y2p = c.y2;
-                const double af = economy::AnnuityFactor(r, At(w.MyBruk, i));
-                double Yh;
-                if (i == 0) {
-                    Yh = r == 0 ? 0 : At(w.My_Kost, 0) / af + sur;
-                    c.KK = At(w.My_Kost, 0);
-                } else {
-                    Yh = sur + At(w.My_Kost, i) / af;
-                    c.KK += At(w.My_Kost, i);
-                }
-                double f = 1;
-                if (i == n - 1) f = std::abs(c.KK - xp) > 0.0001 ? (XR - xp) / (c.KK - xp) : 1000;
-                const double dK = f * At(w.My_Kost, i);
-                double dS = f * Yh;
-                if (dS < 0) dS = 0;
-                const double dS2 = f * (Yh - sur);
-                c.x += dK;
-                c.x2 += dK;
-                c.y += dS;
-                c.y2 += dS2;
-                if (c.y > 1.001 * T) {
-                    c.x = xp + dK * (T - yp) / (c.y - yp);
-                    c.y = T;
-                    c.out = true;
-                }
-                if (c.y2 > 1.001 * T) {
-                    c.x2 = x2p + dK * (T - y2p) / (c.y2 - y2p);
-                    c.y2 = T;
-                }
-                const bool demand = w.ShowDemand == 1 && m == q;
-                const Colour col = demand ? 8454016 : kGrey;
-                const std::string label = demand ? w.Krav + " " + FormatPattern(static_cast<double>(r), "0.0", d) + "%"
-                                          : m == 0 ? FormatPattern(static_cast<double>(r), "0.0", d) + "%"
-                                                   : FormatPattern(static_cast<double>(r), "0", d) + "%";
-                if (w.OkorrPlym == 1) line(x2p * IU, y2p * SU, c.x2 * IU, c.y2 * SU, 12632319);
-                const bool hidden = w.OkorrPlym == 0 && r == 0;
-                if (!hidden) line(xp * IU, yp * SU, c.x * IU, c.y * SU, col);
-                if (i == n - 1 && ShowLabels) {
-                    // The hidden 0 % curve's text stands at the origin.
-                    if (hidden) text(0, 0, label);
-                    else text(c.x * IU, c.y * SU, label);
-                }
-            }
-        }
+        accumulatedRateCurves(w, n, X, Y, IU, SU, d);
         width(2);
         double C = 0, B = 0;
         for (int i = 0; i < n; ++i) {
@@ -1121,6 +1056,81 @@ void TotalAnalysCalcylClass::AccumulatedInterestDiagram(DiagramWindow& w) {
         chainList(w, n, w.MyProcAccA, "0.0");
     }
     Surface->EndIt();
+}
+
+// The accumulated-interest diagram's rate curves over the measures, with the surplus each
+// leaves; a curve that leaves through the top ends there.
+void TotalAnalysCalcylClass::accumulatedRateCurves(DiagramWindow& w, int n, double X, double Y, double IU, double SU,
+                                                   char d) {
+    const int q = w.ShowDemand == 1 ? 11 : 10;
+    w.CurveX(0) = 0;
+    struct Pt {
+        double x = 0, y = 0, x2 = 0, y2 = 0, KK = 0;
+        bool out = false;
+    };
+    std::array<Pt, 12> P{};
+    std::vector<double> Surplus(static_cast<std::size_t>(n) + 2, 0.0);
+    double S = 0;
+    const double T = Y / SU, XR = X / IU;
+    for (int i = 0; i < n; ++i) {
+        const double rho = At(w.MyProcAccA, i);
+        double A = 0;
+        for (int j = 0; j < i; ++j)
+            A += At(w.My_Kost, j) / economy::AnnuityFactor(static_cast<float>(rho), At(w.MyBruk, j)) +
+                 Surplus[static_cast<std::size_t>(j) + 1];
+        A += At(w.My_Kost, i) / economy::AnnuityFactor(static_cast<float>(rho), At(w.MyBruk, i));
+        S += At(w.MyTBesp, i);
+        Surplus[static_cast<std::size_t>(i) + 1] = w.OkorrPlym == 2 ? 0.0 : S - A;
+        w.CurveX(q) = static_cast<float>(NVal(w.DemandRentValue));
+        const double sur = Surplus[static_cast<std::size_t>(i) + 1];
+        for (int m = 0; m <= q; ++m) {
+            Pt& c = P[static_cast<std::size_t>(m)];
+            if (c.out) continue;  // a curve that left through the top ends there
+            const float r = w.CurveX(m);
+            const double xp = c.x, yp = c.y, x2p = c.x2, y2p = c.y2;
+            const double af = economy::AnnuityFactor(r, At(w.MyBruk, i));
+            double Yh;
+            if (i == 0) {
+                Yh = r == 0 ? 0 : At(w.My_Kost, 0) / af + sur;
+                c.KK = At(w.My_Kost, 0);
+            } else {
+                Yh = sur + At(w.My_Kost, i) / af;
+                c.KK += At(w.My_Kost, i);
+            }
+            double f = 1;
+            if (i == n - 1) f = std::abs(c.KK - xp) > 0.0001 ? (XR - xp) / (c.KK - xp) : 1000;
+            const double dK = f * At(w.My_Kost, i);
+            double dS = f * Yh;
+            if (dS < 0) dS = 0;
+            const double dS2 = f * (Yh - sur);
+            c.x += dK;
+            c.x2 += dK;
+            c.y += dS;
+            c.y2 += dS2;
+            if (c.y > 1.001 * T) {
+                c.x = xp + dK * (T - yp) / (c.y - yp);
+                c.y = T;
+                c.out = true;
+            }
+            if (c.y2 > 1.001 * T) {
+                c.x2 = x2p + dK * (T - y2p) / (c.y2 - y2p);
+                c.y2 = T;
+            }
+            const bool demand = w.ShowDemand == 1 && m == q;
+            const Colour col = demand ? 8454016 : kGrey;
+            const std::string label = demand ? w.Krav + " " + FormatPattern(static_cast<double>(r), "0.0", d) + "%"
+                                      : m == 0 ? FormatPattern(static_cast<double>(r), "0.0", d) + "%"
+                                               : FormatPattern(static_cast<double>(r), "0", d) + "%";
+            if (w.OkorrPlym == 1) line(x2p * IU, y2p * SU, c.x2 * IU, c.y2 * SU, 12632319);
+            const bool hidden = w.OkorrPlym == 0 && r == 0;
+            if (!hidden) line(xp * IU, yp * SU, c.x * IU, c.y * SU, col);
+            if (i == n - 1 && ShowLabels) {
+                // The hidden 0 % curve's text stands at the origin.
+                if (hidden) text(0, 0, label);
+                else text(c.x * IU, c.y * SU, label);
+            }
+        }
+    }
 }
 
 void TotalAnalysCalcylClass::BreakEvenDiagram(DiagramWindow& w) {
@@ -1169,61 +1179,7 @@ void TotalAnalysCalcylClass::BreakEvenDiagram(DiagramWindow& w) {
     if (N > 0) {
         for (int i = 0; i < N; ++i)
             PayBackTimes(i) = At(w.MyTBesp, i) > 0.001f ? At(w.My_Kost, i) / At(w.MyTBesp, i) : 0.0f;
-        struct Pt {
-            double x = 0, y = 0;
-            bool out = false;
-        };
-        std::array<Pt, 12> P{};
-        w.CurveX(0) = 0;
-        const double X1 = X / IU, Y1 = Y / SU;
-        double S = 0;
-        for (int i = 0; i < N; ++i) {
-            const int M = w.ShowDemand == 1 ? 11 : 10;
-            w.CurveX(M) = static_cast<float>(demand);
-            S += At(w.MyTBesp, i);
-            for (int m = 0; m <= M; ++m) {
-                Pt& c = P[static_cast<std::size_t>(m)];
-                if (c.out) continue;
-                const double xp = c.x, yp = c.y;
-                const float r = w.CurveX(m);
-                const double dX = At(w.MyTBesp, i) * economy::AnnuityFactor(r, At(w.MyBruk, i));
-                const double dY = At(w.MyTBesp, i);
-                double sx = dX, sy = dY;
-                if (i == N - 1) {
-                    const double f = std::abs(S - yp) > 0.0001 ? (Y1 - yp) / (S - yp) : 1000;
-                    if (xp + f * dX > 1.001 * X1) {
-                        const double t = std::abs(f * dX) > 0.0001 ? (X1 - xp) / (f * dX) : 1000;
-                        sx = t * f * dX;
-                        sy = t * f * dY;
-                    } else {
-                        sx = f * dX;
-                        sy = f * dY;
-                    }
-                }
-                if (sy < 0) sy = 0;
-                c.x = xp + sx;
-                c.y = yp + sy;
-                if (c.x > 1.001 * X1) {
-                    const double t = (X1 - xp) / (c.x - xp);
-                    c.x = X1;
-                    c.y = yp + t * sy;
-                    c.out = true;
-                }
-                const bool req = w.ShowDemand == 1 && m == M;
-                width(req ? 4 : 2);
-                const std::string label = req ? w.Krav + " " + FormatPattern(static_cast<double>(r), "0.0", d) + "%"
-                                          : m == 0 ? FormatPattern(static_cast<double>(r), "0.0", d) + "%"
-                                                   : FormatPattern(static_cast<double>(r), "0", d) + "%";
-                if (w.OkorrPlym == 1) {
-                    // This option draws no curve here: a point at the origin.
-                    line(0, 0, 0, 0, 12632319);
-                    if (i == N - 1 && ShowLabels) text(0, 0, label);
-                    continue;
-                }
-                line(xp * IU, yp * SU, c.x * IU, c.y * SU, req ? 128 : kGrey);
-                if (i == N - 1 && ShowLabels) text(c.x * IU, c.y * SU, label);
-            }
-        }
+        breakEvenRateCurves(w, N, demand, X, Y, IU, SU, d);
         width(2);
         double C = 0, B = 0, sumB = 0, sumC = 0;
         for (int i = 0; i < N; ++i) {
@@ -1256,6 +1212,68 @@ void TotalAnalysCalcylClass::BreakEvenDiagram(DiagramWindow& w) {
     }
     Surface->EndIt();
 }
+
+// The break-even diagram's rate curves: a curve a rate (and the demanded rate), the measures
+// taken in turn, each curve ended at the picture's edge.
+void TotalAnalysCalcylClass::breakEvenRateCurves(DiagramWindow& w, int N, double demand, double X, double Y, double IU,
+                                                 double SU, char d) {
+    struct Pt {
+        double x = 0, y = 0;
+        bool out = false;
+    };
+    std::array<Pt, 12> P{};
+    w.CurveX(0) = 0;
+    const double X1 = X / IU, Y1 = Y / SU;
+    double S = 0;
+    for (int i = 0; i < N; ++i) {
+        const int M = w.ShowDemand == 1 ? 11 : 10;
+        w.CurveX(M) = static_cast<float>(demand);
+        S += At(w.MyTBesp, i);
+        for (int m = 0; m <= M; ++m) {
+            Pt& c = P[static_cast<std::size_t>(m)];
+            if (c.out) continue;
+            const double xp = c.x, yp = c.y;
+            const float r = w.CurveX(m);
+            const double dX = At(w.MyTBesp, i) * economy::AnnuityFactor(r, At(w.MyBruk, i));
+            const double dY = At(w.MyTBesp, i);
+            double sx = dX, sy = dY;
+            if (i == N - 1) {
+                const double f = std::abs(S - yp) > 0.0001 ? (Y1 - yp) / (S - yp) : 1000;
+                if (xp + f * dX > 1.001 * X1) {
+                    const double t = std::abs(f * dX) > 0.0001 ? (X1 - xp) / (f * dX) : 1000;
+                    sx = t * f * dX;
+                    sy = t * f * dY;
+                } else {
+                    sx = f * dX;
+                    sy = f * dY;
+                }
+            }
+            if (sy < 0) sy = 0;
+            c.x = xp + sx;
+            c.y = yp + sy;
+            if (c.x > 1.001 * X1) {
+                const double t = (X1 - xp) / (c.x - xp);
+                c.x = X1;
+                c.y = yp + t * sy;
+                c.out = true;
+            }
+            const bool req = w.ShowDemand == 1 && m == M;
+            width(req ? 4 : 2);
+            const std::string label = req ? w.Krav + " " + FormatPattern(static_cast<double>(r), "0.0", d) + "%"
+                                      : m == 0 ? FormatPattern(static_cast<double>(r), "0.0", d) + "%"
+                                               : FormatPattern(static_cast<double>(r), "0", d) + "%";
+            if (w.OkorrPlym == 1) {
+                // This option draws no curve here: a point at the origin.
+                line(0, 0, 0, 0, 12632319);
+                if (i == N - 1 && ShowLabels) text(0, 0, label);
+                continue;
+            }
+            line(xp * IU, yp * SU, c.x * IU, c.y * SU, req ? 128 : kGrey);
+            if (i == N - 1 && ShowLabels) text(c.x * IU, c.y * SU, label);
+        }
+    }
+}
+
 
 void TotalAnalysCalcylClass::PaybackDiagram(DiagramWindow& w) {
     frameStart(w);

@@ -212,6 +212,9 @@ public:
     void QuotedSavingDiagram(DiagramWindow& w);
     void AccumulatedInterestDiagram(DiagramWindow& w);
     void BreakEvenDiagram(DiagramWindow& w);
+    void lifetimeLines(DiagramWindow& w, double Y, char d);
+    void accumulatedRateCurves(DiagramWindow& w, int n, double X, double Y, double IU, double SU, char d);
+    void breakEvenRateCurves(DiagramWindow& w, int N, double demand, double X, double Y, double IU, double SU, char d);
     void PaybackDiagram(DiagramWindow& w);
 
     // The axis of an automatic scale for the sum S: maximum and step.

@@ -271,13 +271,11 @@ std::uint32_t V_Color(std::uint32_t colour, int step) {
     return static_cast<std::uint32_t>(r + 256 * g + 65536 * b);
 }
 
-HeatSplitPicture DrawPicture(const HeatSplitTable& t, const HeatSplitSources& s, const HeatSplitChoice& c, bool W,
-                             bool D, const HeatSplitColours& col, const HeatSplitLegendTexts& legend) {
-    HeatSplitPicture p;
-    const int n = std::clamp(s.units, 0, 25);
-    const int U = c.unit, C = c.consumer;
-    const std::uint32_t fill = col.standard ? 0xFF : col.back(0), line = col.standard ? 0 : col.fore(0);
-    // The split legend.
+namespace {
+
+// The split legend: its labels and colours by the workday and day-part splits.
+void SplitLegend(HeatSplitPicture& p, int C, bool W, bool D, const HeatSplitColours& col,
+                 const HeatSplitLegendTexts& legend) {
     const char* none = "-";
     for (int i = 0; i <= 3; ++i) p.splitLabels(i) = none;
     for (int i = 0; i <= 3; ++i) {
@@ -303,9 +301,10 @@ HeatSplitPicture DrawPicture(const HeatSplitTable& t, const HeatSplitSources& s,
             p.splitShown(0) = p.splitShown(1) = true;
         }
     }
-    // A set without units has nothing to draw.
-    if (n == 0 || U > n) return p;
-    const bool stacked = U == 0 && n > 1;
+}
+
+// The highest month's bar: the units' sum when they are stacked, else the chosen unit's.
+double MonthsMax(const HeatSplitTable& t, int n, int U, bool stacked) {
     double max = -9999;
     for (int m = 1; m <= 12; ++m) {
         double v;
@@ -318,6 +317,33 @@ HeatSplitPicture DrawPicture(const HeatSplitTable& t, const HeatSplitSources& s,
         }
         max = std::max(max, v);
     }
+    return max;
+}
+
+// The unit names beside the swatches.
+void UnitNames(HeatSplitPicture& p, const HeatSplitSources& s, int U, int n, bool stacked) {
+    const int first = U == 0 ? 1 : U;
+    for (int i = 0; i <= 3; ++i) {
+        const int unit = i == 0 ? first : i + 1;
+        if (unit <= n) p.unitNames(i) = s.names[static_cast<std::size_t>(unit - 1)];
+        // The names of units 2..4 stand beside their swatches in the stacked picture only.
+        p.unitShown(i) = i == 0 ? true : (stacked && n > i);
+    }
+}
+
+}  // namespace
+
+HeatSplitPicture DrawPicture(const HeatSplitTable& t, const HeatSplitSources& s, const HeatSplitChoice& c, bool W,
+                             bool D, const HeatSplitColours& col, const HeatSplitLegendTexts& legend) {
+    HeatSplitPicture p;
+    const int n = std::clamp(s.units, 0, 25);
+    const int U = c.unit, C = c.consumer;
+    const std::uint32_t fill = col.standard ? 0xFF : col.back(0), line = col.standard ? 0 : col.fore(0);
+    SplitLegend(p, C, W, D, col, legend);
+    // A set without units has nothing to draw.
+    if (n == 0 || U > n) return p;
+    const bool stacked = U == 0 && n > 1;
+    const double max = MonthsMax(t, n, U, stacked);
     if (!(max > 0)) return p;
     p.visible = true;
     p.max = max;
@@ -383,13 +409,7 @@ HeatSplitPicture DrawPicture(const HeatSplitTable& t, const HeatSplitSources& s,
             consumers(m - 0.225, 0.225, 0, 1, 0, 2, 2, m, 3, V_Color(fill, 3), line);
         }
     }
-    const int first = U == 0 ? 1 : U;
-    for (int i = 0; i <= 3; ++i) {
-        const int unit = i == 0 ? first : i + 1;
-        if (unit <= n) p.unitNames(i) = s.names[static_cast<std::size_t>(unit - 1)];
-        // The names of units 2..4 stand beside their swatches in the stacked picture only.
-        p.unitShown(i) = i == 0 ? true : (stacked && n > i);
-    }
+    UnitNames(p, s, U, n, stacked);
     return p;
 }
 

@@ -219,39 +219,57 @@ private:
         const bool first = g.first;
         g.first = false;
         // A new destination is named by the group's first control word.
-        if (first) {
-            if (g.star && w != "shppict" && w != "pn") {
-                if (g.dest != Dest::Object && g.dest != Dest::Pict) g.dest = Dest::Skip;
-                return;
-            }
-            if (w == "fonttbl") return void(g.dest = Dest::FontTable);
-            if (w == "colortbl") return void(g.dest = Dest::ColourTable);
-            if (w == "pict" && g.dest != Dest::Skip) {
-                pict_ = {};
-                hex_.clear();
-                bin_.clear();
-                return void(g.dest = Dest::Pict);
-            }
-            if (w == "object" && g.dest == Dest::Normal) {
-                objPicture_ = {};
-                return void(g.dest = Dest::Object);
-            }
-            if (SkippedDestination(w)) {
-                if (w == "pn") bullet_ = true;
-                if (g.dest != Dest::Object && g.dest != Dest::Pict) g.dest = Dest::Skip;
-                return;
-            }
-        }
+        if (first && NewDestination(g, w)) return;
         if (w == "pnlvlblt" || w == "ls") bullet_ = true;
+        if (DestinationWord(g, w, has, n)) return;
+        TextWord(g, w, has, n);
+    }
+
+    // The group's first control word: true when it names the group's destination.
+    bool NewDestination(Group& g, std::string_view w) {
+        if (g.star && w != "shppict" && w != "pn") {
+            if (g.dest != Dest::Object && g.dest != Dest::Pict) g.dest = Dest::Skip;
+            return true;
+        }
+        if (w == "fonttbl") {
+            g.dest = Dest::FontTable;
+            return true;
+        }
+        if (w == "colortbl") {
+            g.dest = Dest::ColourTable;
+            return true;
+        }
+        if (w == "pict" && g.dest != Dest::Skip) {
+            pict_ = {};
+            hex_.clear();
+            bin_.clear();
+            g.dest = Dest::Pict;
+            return true;
+        }
+        if (w == "object" && g.dest == Dest::Normal) {
+            objPicture_ = {};
+            g.dest = Dest::Object;
+            return true;
+        }
+        if (SkippedDestination(w)) {
+            if (w == "pn") bullet_ = true;
+            if (g.dest != Dest::Object && g.dest != Dest::Pict) g.dest = Dest::Skip;
+            return true;
+        }
+        return false;
+    }
+
+    // A control word of a table, a picture or a skipped destination: true when it was one.
+    bool DestinationWord(Group& g, std::string_view w, bool has, long n) {
         switch (g.dest) {
             case Dest::FontTable:
                 if (w == "f" && has) fontIndex_ = static_cast<int>(n);
-                return;
+                return true;
             case Dest::ColourTable:
                 if (w == "red") red_ = static_cast<int>(n & 255), colourSet_ = true;
                 else if (w == "green") green_ = static_cast<int>(n & 255), colourSet_ = true;
                 else if (w == "blue") blue_ = static_cast<int>(n & 255), colourSet_ = true;
-                return;
+                return true;
             case Dest::Pict:
                 if (w == "pngblip") pict_.kind = "png";
                 else if (w == "jpegblip") pict_.kind = "jpeg";
@@ -262,14 +280,19 @@ private:
                     bin_.append(b_.substr(pos_, len));
                     pos_ += len;
                 }
-                return;
+                return true;
             case Dest::Skip:
             case Dest::Object:
                 if (w == "bin" && has && n > 0)
                     pos_ += std::min<std::size_t>(static_cast<std::size_t>(n), b_.size() - pos_);
-                return;
+                return true;
             case Dest::Normal: break;
         }
+        return false;
+    }
+
+    // A control word of the text: a paragraph, a character format, an alignment or a character.
+    void TextWord(Group& g, std::string_view w, bool has, long n) {
         const bool on = !has || n != 0;
         RtfCharFormat& f = g.fmt;
         if (w == "bin") {
@@ -315,20 +338,7 @@ private:
         } else if (w == "uc" && has && n >= 0 && n < 16) {
             g.uc = static_cast<int>(n);
         } else if (w == "u" && has) {
-            long v = n < 0 ? n + 65536 : n;
-            if (v < 0 || v > 0xFFFF) v = 0xFFFD;
-            // Characters beyond the first plane come as two halves.
-            if (v >= 0xD800 && v < 0xDC00) {
-                high_ = static_cast<char32_t>(v);
-            } else if (v >= 0xDC00 && v < 0xE000) {
-                const char32_t cp =
-                    high_ ? 0x10000 + ((high_ - 0xD800) << 10) + (static_cast<char32_t>(v) - 0xDC00) : 0xFFFD;
-                high_ = 0;
-                Emit(cp);
-            } else {
-                Emit(static_cast<char32_t>(v));
-            }
-            skipChars_ = g.uc;
+            UnicodeChar(g, n);
         } else if (w == "emdash") {
             Emit(0x2014);
         } else if (w == "endash") {
@@ -344,6 +354,24 @@ private:
         } else if (w == "rdblquote") {
             Emit(0x201D);
         }
+    }
+
+    // A character by its number (control word "u"), or either half of one beyond the first plane.
+    void UnicodeChar(Group& g, long n) {
+        long v = n < 0 ? n + 65536 : n;
+        if (v < 0 || v > 0xFFFF) v = 0xFFFD;
+        // Characters beyond the first plane come as two halves.
+        if (v >= 0xD800 && v < 0xDC00) {
+            high_ = static_cast<char32_t>(v);
+        } else if (v >= 0xDC00 && v < 0xE000) {
+            const char32_t cp =
+                high_ ? 0x10000 + ((high_ - 0xD800) << 10) + (static_cast<char32_t>(v) - 0xDC00) : 0xFFFD;
+            high_ = 0;
+            Emit(cp);
+        } else {
+            Emit(static_cast<char32_t>(v));
+        }
+        skipChars_ = g.uc;
     }
 
     void Control() {

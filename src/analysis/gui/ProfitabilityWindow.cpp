@@ -64,6 +64,21 @@ ProfitabilityWindow::ProfitabilityWindow(const TotalAnalysClass& analysis, Profi
         if (n.startsWith("Label_")) l->setText(Q(form_->text(n.mid(6, 4).toInt())));
     }
 
+    setUpControls();
+
+    connectControls();
+
+    fillTable();
+    // The first drawing says nothing: a window without measures still opens.
+    filling_ = true;
+    form_->Redraw();
+    filling_ = false;
+    fillTable();
+    picture_->refresh();
+}
+
+// The measure table, the diagram choice, the options' fields and boxes with the window's values, and their captions.
+void ProfitabilityWindow::setUpControls() {
     table_ = ui_->Measures;
     table_->setColumnCount(kColumns);
     QStringList heads;
@@ -105,7 +120,11 @@ ProfitabilityWindow::ProfitabilityWindow(const TotalAnalysClass& analysis, Profi
     for (auto [b, n] : {std::pair<QAbstractButton*, int>{ui_->Copy, 9588}, {ui_->Print, 9589}, {ui_->Close, 9590},
                         {showDemand_, 9581}, {showNames_, 9582}, {showLabels_, 9583}, {autoscale_, 9597}})
         b->setText(Q(form_->text(n)));
+}
 
+// The buttons, the diagram and unit choices, the option boxes and the table's edits.
+void ProfitabilityWindow::connectControls() {
+    DiagramWindow& w = form_->window;
     connect(ui_->Copy, &QPushButton::clicked, this, [this] { copyDiagram(); });
     connect(ui_->Print, &QPushButton::clicked, this, [this] {
         if (!svc_.ui) return;
@@ -146,14 +165,6 @@ ProfitabilityWindow::ProfitabilityWindow(const TotalAnalysClass& analysis, Profi
         redraw();
     });
     connect(table_, &QTableWidget::cellChanged, this, [this](int r, int c) { cellEdited(r, c); });
-
-    fillTable();
-    // The first drawing says nothing: a window without measures still opens.
-    filling_ = true;
-    form_->Redraw();
-    filling_ = false;
-    fillTable();
-    picture_->refresh();
 }
 
 ProfitabilityWindow::~ProfitabilityWindow() = default;

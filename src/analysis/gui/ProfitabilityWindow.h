@@ -65,6 +65,8 @@ public:
     std::string printTo(const std::filesystem::path& file);
 
 private:
+    void setUpControls();
+    void connectControls();
     void fillTable();
     void cellEdited(int row, int column);
     void optionEdited(QLineEdit* box, std::string& field, bool positive);

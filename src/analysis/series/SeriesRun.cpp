@@ -225,31 +225,60 @@ int SeriesUserDay(const KD7module& project) {
     return u == 2 ? 2 : 1;
 }
 
-SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const TextTable& texts,
-                        const ResultUnits& units, int userDay, UserDialogs& ui, const SessionFactory& sessions,
-                        const ParallelOptions& options) {
-    SeriesOutcome out;
-    // The messages' title in the run's language.
-    const std::string title = TextOrDefault([&texts](int n) { return texts.Strings(n); }, 12849, kTitle);
-    auto refuse = [&](std::string why) {
+namespace {
+
+// One series run, its steps in the order they run. The members stand in the
+// order the steps make them: they end in the reverse order, so the threads
+// that use them (the workbook's reader, the workers, the output writer, the
+// thread the sessions end on, the one the read workbook is freed on) are
+// joined before what they use ends.
+class SeriesRunner {
+public:
+    SeriesRunner(const KD7module& project, const SeriesRequest& r, const TextTable& texts, const ResultUnits& units,
+                 int userDay, UserDialogs& ui, const SessionFactory& sessions, const ParallelOptions& options)
+        : project(project), r(r), texts(texts), units(units), userDay(userDay), ui(ui), sessions(sessions),
+          options(options), runOptions(options) {}
+    SeriesRunner(const SeriesRunner&) = delete;
+    SeriesRunner& operator=(const SeriesRunner&) = delete;
+
+    SeriesOutcome Run() {
+        StartReading();
+        SizeWorkers();
+        StartWorkers();
+        if (auto o = TakeWorkbook()) return *o;
+        if (auto o = FindVariantColumns()) return *o;
+        StartOutputWriter();
+        CalculateVariants();
+        if (auto o = CollectVariants()) return *o;
+        if (auto o = SaveWorkbook()) return *o;
+        if (!out.message.empty()) {
+            ui.message(out.message, title, MessageIcon::Warning);
+            return out;
+        }
+        out.ok = true;
+        return out;
+    }
+
+private:
+    SeriesOutcome refuse(std::string why) {
         out.message = std::move(why);
         ui.message(out.message, title, MessageIcon::Warning);
         return out;
-    };
-    const Texts say = [&texts](int n) { return texts.Strings(n); };
-    // The workbook is read and parsed on a thread of its own from the start,
-    // while this one sets up the run's workers (their threads, the sessions
-    // kept from an analysis before) and each worker whose session is ready
-    // makes its project the base; the first one makes its session (as long
-    // as ten variants take) if it has none, and then the others' are made
-    // one after the other. No variant runs until the workbook is read, and a
-    // worker whose session is not ready by then joins in once it is.
-    struct Reading {
-        std::optional<XlsxEditor> editor;
-        std::optional<XlsxReader> book;
-        std::exception_ptr readFault, parseFault;  // the file's reading, its unpacking and parsing
-    } read;
-    auto readBook = [&read, &r] {
+    }
+    SeriesOutcome refuseCell(std::string why) {
+        out = SeriesOutcome();
+        out.badCell = true;
+        return refuse(std::move(why));
+    }
+    // Output sheets that cannot be filled: nothing is written.
+    SeriesOutcome refuseWrite(const std::exception& e) {
+        return refuse(TextWith(say, 11251, "The workbook cannot be written: %1", {ReasonIn(e, say)}) + "\n" + r.workbook.string());
+    }
+    std::optional<std::string> fault(std::size_t i) {
+        return SeriesVariantFault(project, *baseRows, cells[i], userDay, texts);
+    }
+
+    void ReadBook() {
         Bytes bytes;
         try {
             bytes = ReadFileBytes(r.workbook, 256u << 20);
@@ -265,165 +294,165 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
         } catch (...) {
             read.parseFault = std::current_exception();
         }
-    };
-    std::thread reader;
-    const ThreadJoin joinReader{reader};
-    try {
-        reader = std::thread(readBook);
-    } catch (const std::system_error&) {
-        readBook();  // no thread to be had: read here, before the workers are set up
     }
-    std::atomic<bool> badFound{false};
-    std::atomic<bool> outputsFailed{false};  // by the output writer: no later variant is calculated
-    ParallelOptions runOptions = options;
-    if (!runOptions.stopFlag) runOptions.stopFlag = &badFound;  // else each variant after it returns at once
+
+    // The workbook is read and parsed on a thread of its own from the start,
+    // while this one sets up the run's workers (their threads, the sessions
+    // kept from an analysis before) and each worker whose session is ready
+    // makes its project the base; the first one makes its session (as long
+    // as ten variants take) if it has none, and then the others' are made
+    // one after the other. No variant runs until the workbook is read, and a
+    // worker whose session is not ready by then joins in once it is.
+    void StartReading() {
+        try {
+            reader = std::thread([this] { ReadBook(); });
+        } catch (const std::system_error&) {
+            ReadBook();  // no thread to be had: read here, before the workers are set up
+        }
+    }
+
     // No more workers than the range has variants for: a worker's new
     // session and its first calculation cost about what ten variants do (the
     // fresh memory's page faults, which do not scale over threads), so on a
     // short series more workers only make it slower. A session kept from an
     // analysis before costs none of that.
-    // The last column the input sheet uses (0 for none).
-    auto usedLastOf = [](const XlsxReader& book) {
-        int used = 0;
-        for (const auto& [at, value] : book.Cells(kSeriesInputSheet))
-            if (!std::holds_alternative<std::monostate>(value)) used = std::max(used, at.second);
-        return used;
-    };
-    // Every column: its range is known once the workbook is read.
-    if (r.allColumns && reader.joinable()) reader.join();
-    const int firstAsked = ColNr(r.firstColumn);
-    const int lastAsked = !r.allColumns ? ColNr(r.lastColumn)
-                          : read.book   ? std::max(firstAsked, usedLastOf(*read.book))
-                                        : firstAsked;
-    const std::size_t range =
-        firstAsked > 0 && lastAsked >= firstAsked ? static_cast<std::size_t>(lastAsked - firstAsked + 1) : 1;
-    const std::size_t kept = std::min(KeptWorkerSessions(sessions), range / kVariantsPerKeptWorker);
-    runOptions.threads = std::max<unsigned>(
-        1, std::min<unsigned>(ParallelThreadCount(options, range),
-                              static_cast<unsigned>(std::min<std::size_t>(kept + range / kVariantsPerWorker, range))));
-    const unsigned workerCount = ParallelThreadCount(runOptions, static_cast<std::size_t>(-1));
-    // Both made before the workers, which write them until they end.
-    // Element w only by worker w's thread: its project was wholly made the base.
-    std::vector<char> based(workerCount, 0);
-    // Element w only by worker w's thread: its project's rows, while its
-    // project keeps its storage.
-    std::vector<std::unique_ptr<SeriesRows>> rowsOf(workerCount);
-    auto workers = std::make_unique<VariantWorkers>(sessions, runOptions, true);
-    // Each ready worker's project is made the base while the workbook is
-    // read, not at its first column.
-    workers->Prelude([&based, &rowsOf, &project, userDay](unsigned w, JobSession& js) {
-        if (!js.session || w >= based.size()) return;
-        try {
-            KD7module& copy = js.session->project();
-            AssignInputs(copy, project);
-            rowsOf[w] = std::make_unique<SeriesRows>(copy, userDay);
-            based[w] = 1;
-        } catch (...) {
-            // Made again at its first variant, which tells why it cannot be.
-            based[w] = 0;
-        }
-    });
-    std::thread ending, released;
-    const ThreadJoin joinEnding{ending}, joinReleased{released};
-    if (reader.joinable()) reader.join();
-    std::optional<XlsxEditor>& editor = read.editor;
-    std::optional<XlsxReader>& book = read.book;
-    if (read.readFault) {
-        try {
-            std::rethrow_exception(read.readFault);
-        } catch (const std::exception& e) {
-            // Why, in the user's words: a file fault by its cause (the limit here is the workbook's).
-            const Texts said = [&texts](int n) { return texts.Strings(n); };
-            const auto* f = dynamic_cast<const FileError*>(&e);
-            const std::string why = !f ? ReasonIn(e, said)
-                                    : f->fault() == FileFault::TooLarge
-                                        ? TextWith(said, 12641, "The file is larger than a workbook can be, over %1 MB.", {"256"})
-                                        : FileFaultText(*f, said);
-            return refuse(TextWith(said, 11263, "The workbook cannot be read: %1", {why}) + "\n" + r.workbook.string());
-        }
+    void SizeWorkers() {
+        if (!runOptions.stopFlag) runOptions.stopFlag = &badFound;  // else each variant after it returns at once
+        // The last column the input sheet uses (0 for none).
+        auto usedLastOf = [](const XlsxReader& book) {
+            int used = 0;
+            for (const auto& [at, value] : book.Cells(kSeriesInputSheet))
+                if (!std::holds_alternative<std::monostate>(value)) used = std::max(used, at.second);
+            return used;
+        };
+        // Every column: its range is known once the workbook is read.
+        if (r.allColumns && reader.joinable()) reader.join();
+        firstAsked = ColNr(r.firstColumn);
+        lastAsked = !r.allColumns ? ColNr(r.lastColumn)
+                    : read.book   ? std::max(firstAsked, usedLastOf(*read.book))
+                                  : firstAsked;
+        range = firstAsked > 0 && lastAsked >= firstAsked ? static_cast<std::size_t>(lastAsked - firstAsked + 1) : 1;
+        kept = std::min(KeptWorkerSessions(sessions), range / kVariantsPerKeptWorker);
+        runOptions.threads = std::max<unsigned>(
+            1, std::min<unsigned>(ParallelThreadCount(options, range),
+                                  static_cast<unsigned>(std::min<std::size_t>(kept + range / kVariantsPerWorker, range))));
+        workerCount = ParallelThreadCount(runOptions, static_cast<std::size_t>(-1));
     }
-    if (read.parseFault) {
-        try {
-            std::rethrow_exception(read.parseFault);
-        } catch (const std::exception& e) {
-            return refuse(ReasonIn(e, Texts([&texts](int n) { return texts.Strings(n); })) + "\n" + r.workbook.string());
-        }
+
+    void StartWorkers() {
+        // Both made before the workers, which write them until they end.
+        based.assign(workerCount, 0);
+        rowsOf.resize(workerCount);
+        workers = std::make_unique<VariantWorkers>(sessions, runOptions, true);
+        // Each ready worker's project is made the base while the workbook is
+        // read, not at its first column.
+        workers->Prelude([this](unsigned w, JobSession& js) {
+            if (!js.session || w >= based.size()) return;
+            try {
+                KD7module& copy = js.session->project();
+                AssignInputs(copy, project);
+                rowsOf[w] = std::make_unique<SeriesRows>(copy, userDay);
+                based[w] = 1;
+            } catch (...) {
+                // Made again at its first variant, which tells why it cannot be.
+                based[w] = 0;
+            }
+        });
     }
-    const int first = ColNr(r.firstColumn), last = r.allColumns ? lastAsked : ColNr(r.lastColumn);
-    if (first == 0) return refuse(TextWith(say, 12644, "\"%1\" is no column of the workbook", {r.firstColumn}));
-    if (last == 0) return refuse(TextWith(say, 12644, "\"%1\" is no column of the workbook", {r.lastColumn}));
-    if (!editor->HasSheet(kSeriesInputSheet))
-        return refuse(TextWith(say, 11241, "The workbook has no sheet \"%1\"", {kSeriesInputSheet}));
-    std::vector<int> kinds;  // in the order the window writes them
-    if (r.day) kinds.push_back(1);
-    if (r.night) kinds.push_back(2);
-    if (r.total) kinds.push_back(3);
-    for (int k : kinds)
-        if (!editor->HasSheet(SeriesOutputSheet(k)))
-            return refuse(TextWith(say, 11241, "The workbook has no sheet \"%1\"", {SeriesOutputSheet(k)}));
-    if (first > last) {
-        out.ok = true;
-        return out;
+
+    // The workbook read: its faults, the range's columns and the sheets the
+    // run needs. A refusal, or the outcome of an empty range, when the run
+    // goes no further.
+    std::optional<SeriesOutcome> TakeWorkbook() {
+        if (reader.joinable()) reader.join();
+        if (read.readFault) {
+            try {
+                std::rethrow_exception(read.readFault);
+            } catch (const std::exception& e) {
+                // Why, in the user's words: a file fault by its cause (the limit here is the workbook's).
+                const Texts said = [this](int n) { return texts.Strings(n); };
+                const auto* f = dynamic_cast<const FileError*>(&e);
+                const std::string why = !f ? ReasonIn(e, said)
+                                        : f->fault() == FileFault::TooLarge
+                                            ? TextWith(said, 12641, "The file is larger than a workbook can be, over %1 MB.", {"256"})
+                                            : FileFaultText(*f, said);
+                return refuse(TextWith(said, 11263, "The workbook cannot be read: %1", {why}) + "\n" + r.workbook.string());
+            }
+        }
+        if (read.parseFault) {
+            try {
+                std::rethrow_exception(read.parseFault);
+            } catch (const std::exception& e) {
+                return refuse(ReasonIn(e, Texts([this](int n) { return texts.Strings(n); })) + "\n" + r.workbook.string());
+            }
+        }
+        first = ColNr(r.firstColumn), last = r.allColumns ? lastAsked : ColNr(r.lastColumn);
+        if (first == 0) return refuse(TextWith(say, 12644, "\"%1\" is no column of the workbook", {r.firstColumn}));
+        if (last == 0) return refuse(TextWith(say, 12644, "\"%1\" is no column of the workbook", {r.lastColumn}));
+        if (!editor->HasSheet(kSeriesInputSheet))
+            return refuse(TextWith(say, 11241, "The workbook has no sheet \"%1\"", {kSeriesInputSheet}));
+        // In the order the window writes them.
+        if (r.day) kinds.push_back(1);
+        if (r.night) kinds.push_back(2);
+        if (r.total) kinds.push_back(3);
+        for (int k : kinds)
+            if (!editor->HasSheet(SeriesOutputSheet(k)))
+                return refuse(TextWith(say, 11241, "The workbook has no sheet \"%1\"", {SeriesOutputSheet(k)}));
+        if (first > last) {
+            out.ok = true;
+            return out;
+        }
+        return std::nullopt;
     }
 
     // The range may not reach beyond the columns the input sheet uses (a
     // mistyped B:XFE would be thousands of empty variants).
-    int usedLast = 0;
-    std::vector<char> usedColumns;  // by column: it has an input cell (rows 3..)
-    for (const auto& [at, value] : book->Cells(kSeriesInputSheet)) {
-        if (std::holds_alternative<std::monostate>(value)) continue;
-        usedLast = std::max(usedLast, at.second);
-        if (at.first < 3) continue;
-        if (usedColumns.size() <= static_cast<std::size_t>(at.second)) usedColumns.resize(static_cast<std::size_t>(at.second) + 1, 0);
-        usedColumns[static_cast<std::size_t>(at.second)] = 1;
-    }
-    auto used = [&](int col) { return static_cast<std::size_t>(col) < usedColumns.size() && usedColumns[static_cast<std::size_t>(col)]; };
-    // The variant columns; a column without an input cell is none (its
-    // empty cells would read as a building of no size).
-    std::vector<int> columns, empty;
-    for (int col = first; col <= last && col <= usedLast; ++col) (used(col) ? columns : empty).push_back(col);
+    std::optional<SeriesOutcome> FindVariantColumns() {
+        for (const auto& [at, value] : book->Cells(kSeriesInputSheet)) {
+            if (std::holds_alternative<std::monostate>(value)) continue;
+            usedLast = std::max(usedLast, at.second);
+            if (at.first < 3) continue;
+            if (usedColumns.size() <= static_cast<std::size_t>(at.second)) usedColumns.resize(static_cast<std::size_t>(at.second) + 1, 0);
+            usedColumns[static_cast<std::size_t>(at.second)] = 1;
+        }
+        auto used = [&](int col) { return static_cast<std::size_t>(col) < usedColumns.size() && usedColumns[static_cast<std::size_t>(col)]; };
+        // The variant columns; a column without an input cell is none (its
+        // empty cells would read as a building of no size).
+        for (int col = first; col <= last && col <= usedLast; ++col) (used(col) ? columns : empty).push_back(col);
 
-    // A cell no variant can be calculated from refuses the first column that
-    // holds one, and nothing is written, rather than a part-read variant.
-    // Only a column with an input cell can hold one. Each column is checked
-    // where it is calculated, just before: what is found is told after the
-    // run, which starts no variant once a bad cell is found, and a column
-    // the run did not check is checked then.
-    std::vector<SeriesColumn> cells = SeriesColumnsOf(*book, columns);
-    // The base's rows once for the run (it is never changed): what each
-    // column's check and reset read of them.
-    const SeriesRows baseRows(const_cast<KD7module&>(project), userDay);
-    auto fault = [&](std::size_t i) { return SeriesVariantFault(project, baseRows, cells[i], userDay, texts); };
-    auto refuseCell = [&](std::string why) {
-        out = SeriesOutcome();
-        out.badCell = true;
-        return refuse(std::move(why));
-    };
-    if (last > usedLast) {
-        for (std::size_t i = 0; i < columns.size(); ++i)
-            if (auto f = fault(i)) return refuseCell(*f);
-        return refuse(Filled(texts.Strings(kTextBeyondUsedColumns),
-                             {r.firstColumn + ":" + r.lastColumn, usedLast > 0 ? ColText(usedLast) : "–"}));
+        // A cell no variant can be calculated from refuses the first column that
+        // holds one, and nothing is written, rather than a part-read variant.
+        // Only a column with an input cell can hold one. Each column is checked
+        // where it is calculated, just before: what is found is told after the
+        // run, which starts no variant once a bad cell is found, and a column
+        // the run did not check is checked then.
+        cells = SeriesColumnsOf(*book, columns);
+        // The base's rows once for the run (it is never changed): what each
+        // column's check and reset read of them.
+        baseRows.emplace(const_cast<KD7module&>(project), userDay);
+        if (last > usedLast) {
+            for (std::size_t i = 0; i < columns.size(); ++i)
+                if (auto f = fault(i)) return refuseCell(*f);
+            return refuse(Filled(texts.Strings(kTextBeyondUsedColumns),
+                                 {r.firstColumn + ":" + r.lastColumn, usedLast > 0 ? ColText(usedLast) : "–"}));
+        }
+        out.notVariants = empty;
+        faults.resize(columns.size());
+        checked.assign(columns.size(), 0);
+        readings.resize(columns.size());
+        return std::nullopt;
     }
-    out.notVariants = empty;
-    std::vector<std::optional<std::string>> faults(columns.size());
-    std::vector<char> checked(columns.size(), 0);  // element i only by variant i's worker
-    // Each variant is read into a worker's own copy of the project when the
-    // worker takes it, so the series holds as many copies as it has workers.
-    struct ColumnReading {
-        bool variant = false;
-        bool heatMissing = false;
-    };
-    std::vector<ColumnReading> readings(columns.size());
+
     // Only the figures the output sheets take are kept of a variant (the
     // texts are only read while the workers run).
-    auto take = [&texts](ProjectSession& s) {
+    SeriesFigures take(ProjectSession& s) const {
         const KD7module& p = s.project();
         return SeriesFiguresOf(p.results.YearResultSet, p.run.SupplyRun.EnergySupply, p.building.Bv_Totalyta, texts);
-    };
+    }
+
     // Column i on worker w's session into `o` (Done without figures: the
     // column is no variant).
-    auto calculate = [&](std::size_t i, unsigned w, ProjectSession& s, JobOutcome<SeriesFigures>& o) {
+    void calculate(std::size_t i, unsigned w, ProjectSession& s, JobOutcome<SeriesFigures>& o) {
         KD7module& copy = s.project();
         const bool whole = !based[w];
         based[w] = 0;  // unknown until the copy is whole
@@ -438,12 +467,12 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
         if (whole || !rowsOf[w]) rowsOf[w] = std::make_unique<SeriesRows>(copy, userDay);
         const SeriesRows& rows = *rowsOf[w];
         if (!whole) {
-            ResetSeriesVariant(copy, rows, project, baseRows, userDay);
+            ResetSeriesVariant(copy, rows, project, *baseRows, userDay);
             CheckResetToBase(copy, project);
         }
         based[w] = 1;
         if (badFound || outputsFailed) return;
-        faults[i] = SeriesVariantFault(copy, baseRows, cells[i], userDay, texts);
+        faults[i] = SeriesVariantFault(copy, *baseRows, cells[i], userDay, texts);
         checked[i] = 1;
         if (faults[i]) {
             badFound = true;
@@ -471,45 +500,47 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
             return;
         }
         o.value = take(s);
-    };
-    std::vector<JobOutcome<SeriesFigures>> outcomes(columns.size());
+    }
+
     // The variants' columns are set while the others calculate, as the
     // list below will take them: a column that is no variant is passed, and
     // the setting ends at the first that failed. The last variant's column
     // is set again after the run with column A's labels (setting a cell
     // again to the same value leaves the sheet as it was).
-    std::size_t streamed = 0;  // variants set, by the writer's thread until it ends
-    std::optional<OutputWriter> writer;
-    if (!kinds.empty())
-        writer.emplace(
-            columns.size(), workerCount < UsableCores(),
-            [&] {
-                // The output sheets are parsed here, not before the run.
-                try {
-                    for (int k : kinds) editor->Prepare(SeriesOutputSheet(k));
-                } catch (...) {
-                    outputsFailed = true;  // no variant is calculated for a sheet that cannot take its cells
-                    throw;
-                }
-            },
-            [&](std::size_t i) {
-                const JobOutcome<SeriesFigures>& o = outcomes[i];
-                if (badFound) return false;  // refused: nothing is written
-                if (o.status == JobStatus::Done && !readings[i].variant) return true;
-                if (o.status != JobStatus::Done || !o.value) return false;
-                const SeriesVariant v{columns[i], SeriesVariantName(*book, columns[i]), *o.value};
-                try {
-                    for (int k : kinds) PutOutputs(*editor, k, v, false, texts, units);
-                } catch (...) {
-                    outputsFailed = true;  // an output sheet that cannot take its cells: no more variants
-                    throw;
-                }
-                ++streamed;
-                return true;
-            });
+    void StartOutputWriter() {
+        outcomes.resize(columns.size());
+        if (!kinds.empty())
+            writer.emplace(
+                columns.size(), workerCount < UsableCores(), [this] { PrepareOutputSheets(); },
+                [this](std::size_t i) { return SetOutputColumn(i); });
+    }
+    void PrepareOutputSheets() {
+        // The output sheets are parsed here, not before the run.
+        try {
+            for (int k : kinds) editor->Prepare(SeriesOutputSheet(k));
+        } catch (...) {
+            outputsFailed = true;  // no variant is calculated for a sheet that cannot take its cells
+            throw;
+        }
+    }
+    bool SetOutputColumn(std::size_t i) {
+        const JobOutcome<SeriesFigures>& o = outcomes[i];
+        if (badFound) return false;  // refused: nothing is written
+        if (o.status == JobStatus::Done && !readings[i].variant) return true;
+        if (o.status != JobStatus::Done || !o.value) return false;
+        const SeriesVariant v{columns[i], SeriesVariantName(*book, columns[i]), *o.value};
+        try {
+            for (int k : kinds) PutOutputs(*editor, k, v, false, texts, units);
+        } catch (...) {
+            outputsFailed = true;  // an output sheet that cannot take its cells: no more variants
+            throw;
+        }
+        ++streamed;
+        return true;
+    }
 
-    ui.busyPointer(true);
-    workers->Run(columns.size(), [&](std::size_t i, unsigned w, JobSession& js) {
+    // Column i on worker w: its outcome, whatever is thrown.
+    void RunColumn(std::size_t i, unsigned w, JobSession& js) {
         JobOutcome<SeriesFigures>& o = outcomes[i];
         o.status = JobStatus::Failed;
         try {
@@ -526,57 +557,66 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
             o = FailedJob<SeriesFigures>(TextOrDefault(say, 12649, "The calculation failed"));
         }
         if (writer) writer->Ended(i);
-    });
-    const std::exception_ptr writeError = writer ? writer->Finish() : nullptr;
-    // The sessions end on a thread of their own while the outputs are written.
-    ending = std::thread([w = std::move(workers)]() mutable { w.reset(); });
-    ui.busyPointer(false);
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        if (auto f = checked[i] ? faults[i] : fault(i)) return refuseCell(*f);
-    // Output sheets that cannot be filled: nothing is written.
-    auto refuseWrite = [&](const std::exception& e) {
-        return refuse(TextWith(say, 11251, "The workbook cannot be written: %1", {ReasonIn(e, say)}) + "\n" + r.workbook.string());
-    };
-    if (writeError) {
-        try {
-            std::rethrow_exception(writeError);
-        } catch (const std::exception& e) {
-            return refuseWrite(e);
-        }
     }
-    for (const ColumnReading& x : readings) out.heatFileMissing = out.heatFileMissing || x.heatMissing;
-    if (out.heatFileMissing) ui.message(TextOrDefault(say, 12645, "Cannot find the heat file!"), title, MessageIcon::Information);
 
-    for (std::size_t i = 0; i < outcomes.size(); ++i) {
-        const int col = columns[i];
-        const auto& o = outcomes[i];
-        if (o.status == JobStatus::Done && !readings[i].variant) {
-            out.notVariants.push_back(col);
-            continue;
-        }
-        if (o.status == JobStatus::NotRun) {
-            out.message = TextWith(say, 12646, "The series was stopped before column %1", {ColText(col)});
-            break;
-        }
-        if (o.status == JobStatus::Failed) {
-            out.message = TextWith(say, 12647, "The variant in column %1 could not be calculated: %2", {ColText(col), o.message});
-            break;
-        }
-        ++out.calculated;
-        out.variants.push_back({col, SeriesVariantName(*book, col), *o.value});
+    void CalculateVariants() {
+        ui.busyPointer(true);
+        workers->Run(columns.size(), [this](std::size_t i, unsigned w, JobSession& js) { RunColumn(i, w, js); });
+        writeError = writer ? writer->Finish() : nullptr;
+        // The sessions end on a thread of their own while the outputs are written.
+        ending = std::thread([w = std::move(workers)]() mutable { w.reset(); });
+        ui.busyPointer(false);
     }
-    if (!kinds.empty()) {
-        const std::size_t n = out.variants.size();
-        try {
-            for (std::size_t v = std::min(streamed, n > 0 ? n - 1 : 0); v < n; ++v)
-                for (int k : kinds) PutOutputs(*editor, k, out.variants[v], v + 1 == n, texts, units);
-        } catch (const std::exception& e) {
-            return refuseWrite(e);
+
+    // The run's checks, then the variants in column order, the rest of their
+    // cells set.
+    std::optional<SeriesOutcome> CollectVariants() {
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            if (auto f = checked[i] ? faults[i] : fault(i)) return refuseCell(*f);
+        if (writeError) {
+            try {
+                std::rethrow_exception(writeError);
+            } catch (const std::exception& e) {
+                return refuseWrite(e);
+            }
         }
-        out.written = static_cast<int>(n);
+        for (const ColumnReading& x : readings) out.heatFileMissing = out.heatFileMissing || x.heatMissing;
+        if (out.heatFileMissing) ui.message(TextOrDefault(say, 12645, "Cannot find the heat file!"), title, MessageIcon::Information);
+
+        for (std::size_t i = 0; i < outcomes.size(); ++i) {
+            const int col = columns[i];
+            const auto& o = outcomes[i];
+            if (o.status == JobStatus::Done && !readings[i].variant) {
+                out.notVariants.push_back(col);
+                continue;
+            }
+            if (o.status == JobStatus::NotRun) {
+                out.message = TextWith(say, 12646, "The series was stopped before column %1", {ColText(col)});
+                break;
+            }
+            if (o.status == JobStatus::Failed) {
+                out.message = TextWith(say, 12647, "The variant in column %1 could not be calculated: %2", {ColText(col), o.message});
+                break;
+            }
+            ++out.calculated;
+            out.variants.push_back({col, SeriesVariantName(*book, col), *o.value});
+        }
+        if (!kinds.empty()) {
+            const std::size_t n = out.variants.size();
+            try {
+                for (std::size_t v = std::min(streamed, n > 0 ? n - 1 : 0); v < n; ++v)
+                    for (int k : kinds) PutOutputs(*editor, k, out.variants[v], v + 1 == n, texts, units);
+            } catch (const std::exception& e) {
+                return refuseWrite(e);
+            }
+            out.written = static_cast<int>(n);
+        }
+        std::sort(out.notVariants.begin(), out.notVariants.end());
+        return std::nullopt;
     }
-    std::sort(out.notVariants.begin(), out.notVariants.end());
-    if (out.written > 0) {
+
+    std::optional<SeriesOutcome> SaveWorkbook() {
+        if (out.written <= 0) return std::nullopt;
         try {
             // Durable before the run ends (written, flushed to the disk and
             // renamed over the old workbook); the old workbook's storage is
@@ -604,13 +644,74 @@ SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const 
             const auto* f = dynamic_cast<const FileError*>(&e);
             return refuse(TextWith(say, 11251, "The workbook cannot be written: %1", {f ? FileFaultText(*f, say) : ReasonIn(e, say)}) + "\n" + r.workbook.string());
         }
+        return std::nullopt;
     }
-    if (!out.message.empty()) {
-        ui.message(out.message, title, MessageIcon::Warning);
-        return out;
-    }
-    out.ok = true;
-    return out;
+
+    const KD7module& project;
+    const SeriesRequest& r;
+    const TextTable& texts;
+    const ResultUnits& units;
+    const int userDay;
+    UserDialogs& ui;
+    const SessionFactory& sessions;
+    const ParallelOptions& options;
+
+    SeriesOutcome out;
+    // The messages' title in the run's language.
+    const std::string title = TextOrDefault([this](int n) { return texts.Strings(n); }, 12849, kTitle);
+    const Texts say = [this](int n) { return texts.Strings(n); };
+    struct Reading {
+        std::optional<XlsxEditor> editor;
+        std::optional<XlsxReader> book;
+        std::exception_ptr readFault, parseFault;  // the file's reading, its unpacking and parsing
+    } read;
+    std::thread reader;
+    const ThreadJoin joinReader{reader};
+    std::atomic<bool> badFound{false};
+    std::atomic<bool> outputsFailed{false};  // by the output writer: no later variant is calculated
+    ParallelOptions runOptions;
+    int firstAsked = 0, lastAsked = 0;
+    std::size_t range = 1, kept = 0;
+    unsigned workerCount = 0;
+    // Element w only by worker w's thread: its project was wholly made the base.
+    std::vector<char> based;
+    // Element w only by worker w's thread: its project's rows, while its
+    // project keeps its storage.
+    std::vector<std::unique_ptr<SeriesRows>> rowsOf;
+    std::unique_ptr<VariantWorkers> workers;
+    std::thread ending, released;
+    const ThreadJoin joinEnding{ending}, joinReleased{released};
+    std::optional<XlsxEditor>& editor = read.editor;
+    std::optional<XlsxReader>& book = read.book;
+    int first = 0, last = 0;
+    std::vector<int> kinds;  // the output sheets, in the order the window writes them
+    int usedLast = 0;
+    std::vector<char> usedColumns;  // by column: it has an input cell (rows 3..)
+    std::vector<int> columns, empty;
+    std::vector<SeriesColumn> cells;
+    std::optional<SeriesRows> baseRows;
+    std::vector<std::optional<std::string>> faults;
+    std::vector<char> checked;  // element i only by variant i's worker
+    // Each variant is read into a worker's own copy of the project when the
+    // worker takes it, so the series holds as many copies as it has workers.
+    struct ColumnReading {
+        bool variant = false;
+        bool heatMissing = false;
+    };
+    std::vector<ColumnReading> readings;
+    std::vector<JobOutcome<SeriesFigures>> outcomes;
+    std::size_t streamed = 0;  // variants set, by the writer's thread until it ends
+    std::optional<OutputWriter> writer;
+    std::exception_ptr writeError;
+};
+
+}  // namespace
+
+SeriesOutcome RunSeries(const KD7module& project, const SeriesRequest& r, const TextTable& texts,
+                        const ResultUnits& units, int userDay, UserDialogs& ui, const SessionFactory& sessions,
+                        const ParallelOptions& options) {
+    SeriesRunner run(project, r, texts, units, userDay, ui, sessions, options);
+    return run.Run();
 }
 
 TemplateOutcome WriteSeriesTemplate(const KD7module& project, const std::filesystem::path& workbook,

@@ -46,93 +46,73 @@ Colour HorizonDiagram::GetColor(double v, float b1, float b2, float b3, float b4
     return kBlack;
 }
 
-void HorizonDiagram::DRAW_(ShadingFactor& horizon, HorizonDiagramView& view, std::int16_t coarse, UserDialogs& ui) {
-    const char sign = view.decimalSign();
-    DrawingSurface& drw = view.diagram();
-    if (horizon.ManualFactors == 0) {
-        // The small diagrams: winter at the left, the year in the middle,
-        // summer at the right.
-        for (int d = 0; d <= 4; ++d) {
-            for (int kind = 1; kind <= 2; ++kind) {
-                const int k = kind == 1 ? d : d + 5;
-                DrawingSurface& r = view.result(k);
-                r.setBackColour(kWhite);
-                r.clear();
-                r.setScale(-10, 110, 110, -10);
-                r.fillBox(-10, 110, 110, -10, kWhite);
-                if (kind == 1) horizon.SetAct(ui, 6);
-                r.setLineStyle(LineStyle::Solid);
-                r.setForeColour(kGrey);
-                for (int t = 0; t <= 100; t += 10) {
-                    r.setLineWidth(t == 0 || t == 50 || t == 100 ? 2 : 1);
-                    r.line(0, t, 100, t);
-                }
-                r.setLineWidth(2);
-                for (int x : {0, 20, 80, 100}) r.line(x, 0, x, 100);
-                const double w = horizon.ShadingFactors(kind, d, 2);
-                const double y = horizon.ShadingFactors(kind, d, 0);
-                const double s = horizon.ShadingFactors(kind, d, 1);
-                view.setResultLabel(k, false, FormatPattern(static_cast<float>(w), "0.00", sign), w > 0.5 ? 40 : 80);
-                view.setResultLabel(k, true, FormatPattern(static_cast<float>(s), "0.00", sign), s > 0.5 ? 40 : 80);
-                r.setForeColour(kBlack);
-                r.setLineWidth(2);
-                r.line(0, 100 * w, 20, 100 * w);
-                r.line(20, 100 * w, 50, 100 * y);
-                r.line(50, 100 * y, 80, 100 * s);
-                r.line(80, 100 * s, 100, 100 * s);
+// The ten small diagrams of the factors, winter, year and summer, of both kinds.
+void HorizonDiagram::DrawSmallDiagrams(ShadingFactor& horizon, HorizonDiagramView& view, char sign, UserDialogs& ui) {
+    for (int d = 0; d <= 4; ++d) {
+        for (int kind = 1; kind <= 2; ++kind) {
+            const int k = kind == 1 ? d : d + 5;
+            DrawingSurface& r = view.result(k);
+            r.setBackColour(kWhite);
+            r.clear();
+            r.setScale(-10, 110, 110, -10);
+            r.fillBox(-10, 110, 110, -10, kWhite);
+            if (kind == 1) horizon.SetAct(ui, 6);
+            r.setLineStyle(LineStyle::Solid);
+            r.setForeColour(kGrey);
+            for (int t = 0; t <= 100; t += 10) {
+                r.setLineWidth(t == 0 || t == 50 || t == 100 ? 2 : 1);
+                r.line(0, t, 100, t);
             }
+            r.setLineWidth(2);
+            for (int x : {0, 20, 80, 100}) r.line(x, 0, x, 100);
+            const double w = horizon.ShadingFactors(kind, d, 2);
+            const double y = horizon.ShadingFactors(kind, d, 0);
+            const double s = horizon.ShadingFactors(kind, d, 1);
+            view.setResultLabel(k, false, FormatPattern(static_cast<float>(w), "0.00", sign), w > 0.5 ? 40 : 80);
+            view.setResultLabel(k, true, FormatPattern(static_cast<float>(s), "0.00", sign), s > 0.5 ? 40 : 80);
+            r.setForeColour(kBlack);
+            r.setLineWidth(2);
+            r.line(0, 100 * w, 20, 100 * w);
+            r.line(20, 100 * w, 50, 100 * y);
+            r.line(50, 100 * y, 80, 100 * s);
+            r.line(80, 100 * s, 100, 100 * s);
         }
+    }
+}
 
-        horizon.SetAct(ui, 7);
-        drw.setBackColour(kWhite);
-        drw.clear();
-        drw.setScale(-190, 110, 190, -10);
-        drw.fillBox(-190, 110, 190, -10, kWhite);
-        drw.fillBox(-180, 90, 180, 0, kGrey);
-
-        SkyViewMatrix& sky = horizon.SkyView();
-        if (coarse == 0) {
-            bool reported = false;
-            for (int i = 0; i <= 359; ++i) {
-                horizon.SetAct(ui, static_cast<float>(7 + i / 1000.0));
-                for (int j = 0; j <= 89; ++j) {
-                    float& cell = sky.cell(i, j);
-                    const float v = cell;
-                    const float limited = static_cast<float>(std::min(1.0, std::max(0.0, static_cast<double>(v))));
-                    if (v > 1 || v < -0.01f) {
-                        // Drawn limited; the stored value stays for the
-                        // calculation to show what went wrong.
-                        if (!reported) {
-                            ui.message("SkyRorectionfactor not propriet value! SkyView(I,J)=" + GeneralText(v) +
-                                       " I=" + NumberText(i) + " J=" + NumberText(j));
-                            reported = true;
-                        }
-                    } else {
-                        cell = limited;
+// The sky view's cells, each degree or, coarse, each ten.
+void HorizonDiagram::DrawSkyView(SkyViewMatrix& sky, std::int16_t coarse, DrawingSurface& drw, ShadingFactor& horizon,
+                                 UserDialogs& ui) {
+    if (coarse == 0) {
+        bool reported = false;
+        for (int i = 0; i <= 359; ++i) {
+            horizon.SetAct(ui, static_cast<float>(7 + i / 1000.0));
+            for (int j = 0; j <= 89; ++j) {
+                float& cell = sky.cell(i, j);
+                const float v = cell;
+                const float limited = static_cast<float>(std::min(1.0, std::max(0.0, static_cast<double>(v))));
+                if (v > 1 || v < -0.01f) {
+                    // Drawn limited; the stored value stays for the
+                    // calculation to show what went wrong.
+                    if (!reported) {
+                        ui.message("SkyRorectionfactor not propriet value! SkyView(I,J)=" + GeneralText(v) +
+                                   " I=" + NumberText(i) + " J=" + NumberText(j));
+                        reported = true;
                     }
-                    drw.fillBox(i - 180 - 0.5, j, i - 180 + 0.5, j + 1, GColor(limited));
+                } else {
+                    cell = limited;
                 }
+                drw.fillBox(i - 180 - 0.5, j, i - 180 + 0.5, j + 1, GColor(limited));
             }
-        } else {
-            for (int i = 0; i <= 350; i += 10)
-                for (int j = 0; j <= 80; j += 10) drw.fillBox(i - 180, j, i - 170, j + 10, GColor(sky.cell(i, j)));
         }
-        horizon.SetAct(ui, 8);
-        horizon.SetAct(ui, 9);
-        horizon.SetAct(ui, 10);
+    } else {
+        for (int i = 0; i <= 350; i += 10)
+            for (int j = 0; j <= 80; j += 10) drw.fillBox(i - 180, j, i - 170, j + 10, GColor(sky.cell(i, j)));
     }
+}
 
-    // Axes, all as filled boxes; the diagram carries no text.
-    horizon.SetAct(ui, 11);
-    drw.fillBox(-180, -0.25, 180, 0.25, kBlack);
-    for (int x = -180; x <= 180; x += 10) drw.fillBox(x - 0.25, 0, x + 0.25, -3, kBlack);
-    for (int x : {-180, -90, 0, 90, 180}) {
-        drw.fillBox(x - 0.25, 0, x + 0.25, 90, kBlack);
-        for (int a = 0; a <= 90; a += 10) drw.fillBox(x - 1.5, a - 0.25, x + 1.5, a + 0.25, kBlack);
-    }
-
-    // Sun paths of the nine days, built in (no outside component here).
-    horizon.SetAct(ui, 12);
+// The sun paths of the nine days.
+void HorizonDiagram::DrawSunPaths(ShadingFactor& horizon, DrawingSurface& drw) {
     auto altitudeDegrees = [&](int i, double hourAngle) {
         return std::max(0.0, static_cast<double>(ShadingFactor::Altitude(horizon.GetDecla(i), horizon.LatitudeRad,
                                                                           static_cast<float>(hourAngle))) /
@@ -162,6 +142,42 @@ void HorizonDiagram::DRAW_(ShadingFactor& horizon, HorizonDiagramView& view, std
         }
     }
     drw.setLineStyle(LineStyle::Solid);
+}
+
+void HorizonDiagram::DRAW_(ShadingFactor& horizon, HorizonDiagramView& view, std::int16_t coarse, UserDialogs& ui) {
+    const char sign = view.decimalSign();
+    DrawingSurface& drw = view.diagram();
+    if (horizon.ManualFactors == 0) {
+        // The small diagrams: winter at the left, the year in the middle,
+        // summer at the right.
+        DrawSmallDiagrams(horizon, view, sign, ui);
+
+        horizon.SetAct(ui, 7);
+        drw.setBackColour(kWhite);
+        drw.clear();
+        drw.setScale(-190, 110, 190, -10);
+        drw.fillBox(-190, 110, 190, -10, kWhite);
+        drw.fillBox(-180, 90, 180, 0, kGrey);
+
+        SkyViewMatrix& sky = horizon.SkyView();
+        DrawSkyView(sky, coarse, drw, horizon, ui);
+        horizon.SetAct(ui, 8);
+        horizon.SetAct(ui, 9);
+        horizon.SetAct(ui, 10);
+    }
+
+    // Axes, all as filled boxes; the diagram carries no text.
+    horizon.SetAct(ui, 11);
+    drw.fillBox(-180, -0.25, 180, 0.25, kBlack);
+    for (int x = -180; x <= 180; x += 10) drw.fillBox(x - 0.25, 0, x + 0.25, -3, kBlack);
+    for (int x : {-180, -90, 0, 90, 180}) {
+        drw.fillBox(x - 0.25, 0, x + 0.25, 90, kBlack);
+        for (int a = 0; a <= 90; a += 10) drw.fillBox(x - 1.5, a - 0.25, x + 1.5, a + 0.25, kBlack);
+    }
+
+    // Sun paths of the nine days, built in (no outside component here).
+    horizon.SetAct(ui, 12);
+    DrawSunPaths(horizon, drw);
 
     if (view.name() != "HorizontalShadingPrint") {
         horizon.SetAct(ui, 13);

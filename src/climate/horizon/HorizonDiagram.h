@@ -17,6 +17,7 @@
 namespace kd7 {
 
 class ShadingFactor;
+class SkyViewMatrix;
 
 class HorizonDiagramView {
 public:
@@ -52,6 +53,13 @@ public:
     // Progress goes through the horizon's SetAct. A sky value out of range
     // is reported once per drawing and drawn limited.
     static void DRAW_(ShadingFactor& horizon, HorizonDiagramView& view, std::int16_t coarse, UserDialogs& ui);
+
+private:
+    // DRAW_'s steps.
+    static void DrawSmallDiagrams(ShadingFactor& horizon, HorizonDiagramView& view, char sign, UserDialogs& ui);
+    static void DrawSkyView(SkyViewMatrix& sky, std::int16_t coarse, DrawingSurface& drw, ShadingFactor& horizon,
+                            UserDialogs& ui);
+    static void DrawSunPaths(ShadingFactor& horizon, DrawingSurface& drw);
 };
 
 }  // namespace kd7

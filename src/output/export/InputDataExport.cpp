@@ -261,36 +261,41 @@ void ExportInternalHeatBlock(const InputExportSource& s, const InputExportOption
             }
 }
 
+namespace {
+
+// The system type "Självdrag" in lower case; the Swedish capitals too.
+std::string LowerCase(std::string text) {
+    std::string outText;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == 0xC3 && i + 1 < text.size()) {
+            unsigned char n = static_cast<unsigned char>(text[i + 1]);
+            if (n == 0x85 || n == 0x84 || n == 0x96) n = static_cast<unsigned char>(n + 0x20);
+            outText += static_cast<char>(c);
+            outText += static_cast<char>(n);
+            ++i;
+        } else {
+            outText += static_cast<char>(std::tolower(c));
+        }
+    }
+    return outText;
+}
+
+}  // namespace
+
 void ExportClimateSystemBlock(const InputExportSource& s, const InputExportTexts& t, std::string& out) {
     const VentilationState& v = s.project.ventilation;
     const int u = UserDay(s);
     const WindowAiring& air = v.Bv_Fonsteroppning;
     const NightCoolingSettings& nc = v.AktivNattKyla;
     Lines w(t, out);
-    auto lower = [](std::string text) {
-        // The system type "Självdrag" in lower case; the Swedish capitals too.
-        std::string outText;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            const unsigned char c = static_cast<unsigned char>(text[i]);
-            if (c == 0xC3 && i + 1 < text.size()) {
-                unsigned char n = static_cast<unsigned char>(text[i + 1]);
-                if (n == 0x85 || n == 0x84 || n == 0x96) n = static_cast<unsigned char>(n + 0x20);
-                outText += static_cast<char>(c);
-                outText += static_cast<char>(n);
-                ++i;
-            } else {
-                outText += static_cast<char>(std::tolower(c));
-            }
-        }
-        return outText;
-    };
 
     w.L(892).end();
     const int kind = v.Bv_Systemval(u);
     if (kind >= 0 && kind <= 4)
         w.L(893).tab().L(894 + kind).end();
     else if (kind == 5)
-        w.L(893).tab().s(lower(t.languageText ? t.languageText(3990) : std::string())).end();
+        w.L(893).tab().s(LowerCase(t.languageText ? t.languageText(3990) : std::string())).end();
     w.L(899).tab().v(v.Lv_MinTillatenTemp(u, 1)).end();
     if (v.Lv_MaxTillatenTemp(u, 1) != 100.0f) {
         if (v.Lv_BörTemp(u, 1) == -900.0f)

@@ -452,13 +452,120 @@ std::string DataContainer::FormatedValueStatus(int n, const std::string& code, c
     return FormatedValue(n, CodeOf(code), s);
 }
 
-DataContainer::Source DataContainer::SourceOf(int n, ReportCode c, const ReportSources& s) const {
+// The economy's variables (100..164): the present, the reference and their differences.
+DataContainer::Source DataContainer::EconomySource(int n, const ReportSources& s) {
     Source src;
+    auto single = [&](double v) { src.single = v; };
+    if (!s.economy) {
+        single(0);
+        return src;
+    }
+    const EconomiClass& pr = s.economy->PresentEconomy;
+    const EconomiClass& ref = s.economy->ReferenceEconomy;
+    if (n <= 117) single(EconomyField(pr, PresentField(n)));
+    else if (n >= 123 && n <= 140) single(EconomyField(ref, ReferenceField(n)));
+    else single(EconomyDifference(pr, ref, n));
+    return src;
+}
+
+// A stored result set's bar (201..332): set s1, quantity g, as energy or power.
+DataContainer::Source DataContainer::StapleSource(int n, ReportCode c, const ReportSources& s) {
+    Source src;
+    const KD7module* p = s.project;
+    const int s1 = (n - 201) % 12 + 1;
+    const int g = (n - 201) / 12;
+    if (g == 0 || (c.q != 0 && c.q != 1)) return src;
+    auto D = [&](int k) -> double {
+        if (s.bars) return s.bars->StoredData(s1, k);
+        return p && k <= 12 ? p->record.StapleData(s1, k) : 0.0;
+    };
+    const bool e = c.q == 1;
+    double v = 0;
+    switch (g) {
+        case 1: v = e ? D(7) : D(1); break;
+        case 2: v = D(6) == 1 ? (e ? D(8) : D(2)) : 0; break;
+        case 3: v = (D(6) != 1 && D(6) != 0) ? (e ? D(8) : D(2)) / D(6) : 0; break;
+        case 4: {
+            const double chiller = (D(6) != 1 && D(6) != 0) ? D(8) / D(6) : 0;
+            v = e ? D(9) - chiller - (D(11) + D(10) + D(14)) : D(3) - D(4) - D(5) - D(13);
+            break;
+        }
+        case 5: v = e ? D(11) : D(5); break;
+        case 6: v = e ? D(10) : D(4); break;
+        case 7: v = e ? D(14) : D(13); break;
+        case 8: v = e ? D(10) + D(14) : D(4) + D(13); break;
+        case 9: v = e ? D(9) : D(3); break;
+        case 10: v = e ? D(8) : D(2); break;
+        default: break;
+    }
+    src.x[0] = v;
+    src.parts = 1;
+    return src;
+}
+
+// An input variable's value (12..58, 95..98): true when n is one.
+bool DataContainer::InputSource(int n, const KD7module& p, int U, Source& src) {
     auto single = [&](double v) { src.single = v; };
     auto four = [&](auto f) {
         for (int d = 0; d < 4; ++d) src.x[static_cast<std::size_t>(d)] = f(d);
         src.parts = 4;
     };
+    const BuildingInput& b = p.building;
+    const VentilationState& v = p.ventilation;
+    switch (n) {
+        case 12: four([&](int d) { return b.Bv_Wall(d, 0); }); return true;
+        case 13: four([&](int d) { return b.Bv_Wall(d, 1); }); return true;
+        case 14: src.text = Fixed(b.Bv_Wall(0, 2), 2); return true;
+        case 15: case 16: case 17: case 18:
+            four([&](int d) { return b.Bv_Window(d, n - 15); });
+            return true;
+        case 19: four([&](int d) { return b.Bv_PortArea(d); }); return true;
+        case 20: four([&](int d) { return b.Bv_PortUVal(d); }); return true;
+        case 22: single(v.Bv_SupplyAirFlow_Dim(U)); return true;
+        case 23: single(v.Bv_HygienFlow(U, 1)); return true;
+        case 24: single(v.Bv_HygienFlow(U, 2)); return true;
+        // The lowest flow the system is allowed, in l/s·m² whichever way it was entered.
+        case 25: single(v.MinFlowAbsolute(U, v.Bv_SupplyAirFlow_Dim(U))); return true;
+        case 26: single(v.Bv_NightOnlyLowFlow(U)); return true;
+        case 27: single(v.Bv_SupplyAirTemp_low(U)); return true;
+        case 28: single(v.Bv_SupplyAirTemp_high(U)); return true;
+        case 29: single(v.Bv_UteTempMin_inblås(U)); return true;
+        case 30: single(v.Bv_UteTempMax_inblås(U)); return true;
+        case 31: single(v.Bv_Verkningsgrad(U)); return true;
+        case 32: single(v.Bl_UserFlowSel(U)); return true;
+        case 33: single(v.Bv_DFlowBreak(U, 1)); return true;
+        case 34: single(v.Bv_CoolRegen(U)); return true;
+        case 35: single(v.Bv_Fantal(U)); return true;
+        case 36: single(v.Bv_FreqContr(U)); return true;
+        case 37: single(v.Bv_NightFan(U)); return true;
+        case 38: single(v.Bv_CoolFactor(U)); return true;
+        case 39: single(v.Bl_AC(U)); return true;
+        case 40: single(v.Bl_ForcedNightCool(U)); return true;
+        case 41: single(v.Bv_ForcedNightCool_OFF(U)); return true;
+        case 42: single(v.Bv_FreeCoolTemp(U)); return true;
+        case 43: single(v.Pv_BrytPunkt(U)); return true;
+        case 44: single(v.Bl_FreeCool(U)); return true;
+        case 45: single(v.Bl_DetaljFan(U).IsSet); return true;
+        case 46: single(v.Bl_DetaljFan(U).nr); return true;
+        case 47: src.text = v.Bl_DetaljFan(U).Text; return true;
+        case 50: single(b.Bv_Floor(0)); return true;
+        case 51: single(b.Bv_Floor(3)); return true;
+        case 52: case 59: single(b.Bv_Totalyta); return true;
+        case 55: single(b.Bv_VOLYM); return true;
+        case 56: single(b.Bv_Leaking); return true;
+        case 57: single(b.Bv_Leaking2); return true;
+        case 58: single(b.Lv_MaxStoreEffekt); return true;
+        case 95: src.x[0] = src.x[1] = v.Lv_MinTillatenTemp(U, 1); src.parts = 2; return true;
+        case 96: src.x[0] = src.x[1] = v.Lv_BörTemp(U, 1); src.parts = 2; return true;
+        case 97: src.x[0] = src.x[1] = v.Lv_MaxTillatenTemp(U, 1); src.parts = 2; return true;
+        case 98: src.x[0] = src.x[1] = v.Bv_Systemval(U); src.parts = 2; return true;
+        default: return false;
+    }
+}
+
+DataContainer::Source DataContainer::SourceOf(int n, ReportCode c, const ReportSources& s) const {
+    Source src;
+    auto single = [&](double v) { src.single = v; };
     auto dayNight = [&](const FysikalClass* item) {
         if (c.q == 1) {
             src.x[0] = item->Ene(1);
@@ -471,49 +578,8 @@ DataContainer::Source DataContainer::SourceOf(int n, ReportCode c, const ReportS
         }
     };
     const KD7module* p = s.project;
-    if (n >= 100 && n <= 164) {
-        if (!s.economy) {
-            single(0);
-            return src;
-        }
-        const EconomiClass& pr = s.economy->PresentEconomy;
-        const EconomiClass& ref = s.economy->ReferenceEconomy;
-        if (n <= 117) single(EconomyField(pr, PresentField(n)));
-        else if (n >= 123 && n <= 140) single(EconomyField(ref, ReferenceField(n)));
-        else single(EconomyDifference(pr, ref, n));
-        return src;
-    }
-    if (n >= 201 && n <= 332) {
-        const int s1 = (n - 201) % 12 + 1;
-        const int g = (n - 201) / 12;
-        if (g == 0 || (c.q != 0 && c.q != 1)) return src;
-        auto D = [&](int k) -> double {
-            if (s.bars) return s.bars->StoredData(s1, k);
-            return p && k <= 12 ? p->record.StapleData(s1, k) : 0.0;
-        };
-        const bool e = c.q == 1;
-        double v = 0;
-        switch (g) {
-            case 1: v = e ? D(7) : D(1); break;
-            case 2: v = D(6) == 1 ? (e ? D(8) : D(2)) : 0; break;
-            case 3: v = (D(6) != 1 && D(6) != 0) ? (e ? D(8) : D(2)) / D(6) : 0; break;
-            case 4: {
-                const double chiller = (D(6) != 1 && D(6) != 0) ? D(8) / D(6) : 0;
-                v = e ? D(9) - chiller - (D(11) + D(10) + D(14)) : D(3) - D(4) - D(5) - D(13);
-                break;
-            }
-            case 5: v = e ? D(11) : D(5); break;
-            case 6: v = e ? D(10) : D(4); break;
-            case 7: v = e ? D(14) : D(13); break;
-            case 8: v = e ? D(10) + D(14) : D(4) + D(13); break;
-            case 9: v = e ? D(9) : D(3); break;
-            case 10: v = e ? D(8) : D(2); break;
-            default: break;
-        }
-        src.x[0] = v;
-        src.parts = 1;
-        return src;
-    }
+    if (n >= 100 && n <= 164) return EconomySource(n, s);
+    if (n >= 201 && n <= 332) return StapleSource(n, c, s);
     if (!p) {
         if (n >= 1 && n <= 11) src.text = "";
         else if (n == 14 || n == 47) src.text = "";
@@ -521,7 +587,6 @@ DataContainer::Source DataContainer::SourceOf(int n, ReportCode c, const ReportS
         return src;
     }
     const BuildingInput& b = p->building;
-    const VentilationState& v = p->ventilation;
     const int U = s.userDay < 1 || s.userDay > 2 ? 1 : s.userDay;
     const ResultatClass& year = p->results.YearResultSet;
     if (n >= 1 && n <= 11) {
@@ -529,59 +594,14 @@ DataContainer::Source DataContainer::SourceOf(int n, ReportCode c, const ReportS
         src.text = field < 0 ? std::string() : p->record.Bs_beskriv(field);
         return src;
     }
+    if (InputSource(n, *p, U, src)) return src;
     switch (n) {
-        case 12: four([&](int d) { return b.Bv_Wall(d, 0); }); return src;
-        case 13: four([&](int d) { return b.Bv_Wall(d, 1); }); return src;
-        case 14: src.text = Fixed(b.Bv_Wall(0, 2), 2); return src;
-        case 15: case 16: case 17: case 18:
-            four([&](int d) { return b.Bv_Window(d, n - 15); });
-            return src;
-        case 19: four([&](int d) { return b.Bv_PortArea(d); }); return src;
-        case 20: four([&](int d) { return b.Bv_PortUVal(d); }); return src;
-        case 22: single(v.Bv_SupplyAirFlow_Dim(U)); return src;
-        case 23: single(v.Bv_HygienFlow(U, 1)); return src;
-        case 24: single(v.Bv_HygienFlow(U, 2)); return src;
-        // The lowest flow the system is allowed, in l/s·m² whichever way it was entered.
-        case 25: single(v.MinFlowAbsolute(U, v.Bv_SupplyAirFlow_Dim(U))); return src;
-        case 26: single(v.Bv_NightOnlyLowFlow(U)); return src;
-        case 27: single(v.Bv_SupplyAirTemp_low(U)); return src;
-        case 28: single(v.Bv_SupplyAirTemp_high(U)); return src;
-        case 29: single(v.Bv_UteTempMin_inblås(U)); return src;
-        case 30: single(v.Bv_UteTempMax_inblås(U)); return src;
-        case 31: single(v.Bv_Verkningsgrad(U)); return src;
-        case 32: single(v.Bl_UserFlowSel(U)); return src;
-        case 33: single(v.Bv_DFlowBreak(U, 1)); return src;
-        case 34: single(v.Bv_CoolRegen(U)); return src;
-        case 35: single(v.Bv_Fantal(U)); return src;
-        case 36: single(v.Bv_FreqContr(U)); return src;
-        case 37: single(v.Bv_NightFan(U)); return src;
-        case 38: single(v.Bv_CoolFactor(U)); return src;
-        case 39: single(v.Bl_AC(U)); return src;
-        case 40: single(v.Bl_ForcedNightCool(U)); return src;
-        case 41: single(v.Bv_ForcedNightCool_OFF(U)); return src;
-        case 42: single(v.Bv_FreeCoolTemp(U)); return src;
-        case 43: single(v.Pv_BrytPunkt(U)); return src;
-        case 44: single(v.Bl_FreeCool(U)); return src;
-        case 45: single(v.Bl_DetaljFan(U).IsSet); return src;
-        case 46: single(v.Bl_DetaljFan(U).nr); return src;
-        case 47: src.text = v.Bl_DetaljFan(U).Text; return src;
-        case 50: single(b.Bv_Floor(0)); return src;
-        case 51: single(b.Bv_Floor(3)); return src;
-        case 52: case 59: single(b.Bv_Totalyta); return src;
-        case 55: single(b.Bv_VOLYM); return src;
-        case 56: single(b.Bv_Leaking); return src;
-        case 57: single(b.Bv_Leaking2); return src;
-        case 58: single(b.Lv_MaxStoreEffekt); return src;
         case 74: case 75: case 76: dayNight(year.user(ResultatClass::kUserLighting, 0)); return src;
         case 80:
             dayNight(c.q == 1 ? year.LightPart() : year.user(ResultatClass::kUserLighting, 0));
             return src;
         case 81: case 82: case 83: case 87: dayNight(year.user(ResultatClass::kUserPersons, 0)); return src;
         case 88: case 89: case 90: case 94: dayNight(year.user(ResultatClass::kUserMachines, 0)); return src;
-        case 95: src.x[0] = src.x[1] = v.Lv_MinTillatenTemp(U, 1); src.parts = 2; return src;
-        case 96: src.x[0] = src.x[1] = v.Lv_BörTemp(U, 1); src.parts = 2; return src;
-        case 97: src.x[0] = src.x[1] = v.Lv_MaxTillatenTemp(U, 1); src.parts = 2; return src;
-        case 98: src.x[0] = src.x[1] = v.Bv_Systemval(U); src.parts = 2; return src;
         default: break;
     }
     if (n >= 60 && n <= 68) {

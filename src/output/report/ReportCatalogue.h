@@ -133,6 +133,9 @@ private:
     // The numeric source of n: part values X0..X3 or a single value R, or a text.
     struct Source;
     Source SourceOf(int n, ReportCode c, const ReportSources& s) const;
+    static Source EconomySource(int n, const ReportSources& s);
+    static Source StapleSource(int n, ReportCode c, const ReportSources& s);
+    static bool InputSource(int n, const KD7module& p, int U, Source& src);
 };
 
 }  // namespace kd7

@@ -141,17 +141,16 @@ int Pixel(double v) { return static_cast<int>(std::clamp(Finite(v), -1e6, 1e6));
 
 }  // namespace
 
-Bytes ChartPlanPng(const ChartPlan& p, int width, int height, std::vector<std::string>* notDrawn, const Texts& texts) {
-    width = std::clamp(width, 16, 4000), height = std::clamp(height, 16, 4000);
-    Canvas cv(width, height);
-    auto note = [&](const std::string& what) {
-        if (notDrawn && std::find(notDrawn->begin(), notDrawn->end(), what) == notDrawn->end()) notDrawn->push_back(what);
-    };
-    if (!p.hasSeries) return EncodePng(cv.w, cv.h, cv.px);
-    if (p.message) note(TextWith(texts, 12639, "its chart type (%1)", {*p.message}));
-    note(TextOrDefault(texts, 12640, "its texts (series names, row labels, axis numbers, legend texts) and fonts"));
+namespace {
 
-    // The plot and the legend's strip, in pixels.
+// The plot's rectangle and the legend's strip, in pixels.
+struct ChartBox {
+    int left, right, top, bottom;
+    int lx0, ly0, lx1, ly1;
+    bool vertical;
+};
+
+ChartBox LayOutChart(const ChartPlan& p, int width, int height) {
     int left = width / 10, right = width - width / 20, top = height / 20, bottom = height - height / 10;
     int lx0 = 0, ly0 = 0, lx1 = 0, ly1 = 0;
     bool vertical = false;
@@ -176,125 +175,143 @@ Bytes ChartPlanPng(const ChartPlan& p, int width, int height, std::vector<std::s
     }
     if (right - left < 8) left = 2, right = width - 2;
     if (bottom - top < 8) top = 2, bottom = height - 2;
+    return {left, right, top, bottom, lx0, ly0, lx1, ly1, vertical};
+}
 
-    const std::size_t rows = p.categories.size();
-    if (p.kind == ChartKind::Pie) {
-        double sum = 0;
-        for (const ChartSeriesPlan& s : p.series) sum += std::abs(Finite(s.values.empty() ? 0.0 : s.values[0]));
-        const double cx = (left + right) / 2.0, cy = (top + bottom) / 2.0, rad = std::min(right - left, bottom - top) / 2.0;
-        if (sum > 0)
-            for (int y = top; y < bottom; ++y)
-                for (int x = left; x < right; ++x) {
-                    const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
-                    if (dx * dx + dy * dy > rad * rad) continue;
-                    // Clockwise from twelve o'clock, as the toolkit lays slices.
-                    double a = std::atan2(dx, -dy) / (2 * std::numbers::pi);
-                    if (a < 0) a += 1;
-                    double at = 0;
-                    for (const ChartSeriesPlan& s : p.series) {
-                        at += std::abs(Finite(s.values.empty() ? 0.0 : s.values[0])) / sum;
-                        if (a <= at) {
-                            cv.Set(x, y, Argb(s.colour));
-                            break;
-                        }
+// A pie: each series' first value a slice of the disc.
+void DrawPie(Canvas& cv, const ChartPlan& p, int left, int right, int top, int bottom) {
+    double sum = 0;
+    for (const ChartSeriesPlan& s : p.series) sum += std::abs(Finite(s.values.empty() ? 0.0 : s.values[0]));
+    const double cx = (left + right) / 2.0, cy = (top + bottom) / 2.0, rad = std::min(right - left, bottom - top) / 2.0;
+    if (sum > 0)
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x) {
+                const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+                if (dx * dx + dy * dy > rad * rad) continue;
+                // Clockwise from twelve o'clock, as the toolkit lays slices.
+                double a = std::atan2(dx, -dy) / (2 * std::numbers::pi);
+                if (a < 0) a += 1;
+                double at = 0;
+                for (const ChartSeriesPlan& s : p.series) {
+                    at += std::abs(Finite(s.values.empty() ? 0.0 : s.values[0])) / sum;
+                    if (a <= at) {
+                        cv.Set(x, y, Argb(s.colour));
+                        break;
                     }
                 }
-    } else {
-        const ValueScale sc = p.primary;
-        double lo = Finite(sc.minimum), hi = Finite(sc.maximum);
-        if (hi <= lo) hi = lo + 1;
-        if (!std::isfinite(hi - lo)) lo = 0, hi = 1;
-        auto Y = [&](double v) { return bottom - (std::clamp(Finite(v), lo, hi) - lo) / (hi - lo) * (bottom - top); };
-        const int major = std::clamp(sc.majorDivisions, 1, 100);
-        for (int k = 0; k <= major; ++k) {
-            const int y = static_cast<int>(std::lround(bottom - double(k) / major * (bottom - top)));
-            cv.Fill(left, y, right, y + 1, kGridLine);
-        }
-        cv.Fill(left, top, left + 1, bottom, kEdge);
-        const int zero = static_cast<int>(std::lround(Y(0)));
-        cv.Fill(left, zero, right, zero + 1, kEdge);
-        const double slot = rows > 0 ? double(right - left) / double(rows) : double(right - left);
-        auto X = [&](double i) { return left + slot * (i + 0.5); };
-        switch (p.kind) {
-        case ChartKind::Bar: {
-            const std::size_t n = std::max<std::size_t>(p.series.size(), 1);
-            std::vector<double> up(rows, 0.0), down(rows, 0.0);
-            for (std::size_t j = 0; j < p.series.size(); ++j)
-                for (std::size_t i = 0; i < rows && i < p.series[j].values.size(); ++i) {
-                    const double v = Finite(p.series[j].values[i]);
-                    double x0, x1, from;
-                    if (p.stacked) {
-                        x0 = left + slot * (i + 0.2), x1 = left + slot * (i + 0.8);
-                        double& base = v >= 0 ? up[i] : down[i];
-                        from = base;
-                        base += v;
-                    } else {
-                        const double bw = slot * 0.8 / double(n);
-                        x0 = left + slot * (i + 0.1) + bw * double(j), x1 = x0 + bw;
-                        from = 0;
-                    }
-                    const int ix0 = static_cast<int>(x0), ix1 = std::max(ix0 + 1, static_cast<int>(x1));
-                    const int iy0 = static_cast<int>(std::lround(Y(from + v))), iy1 = static_cast<int>(std::lround(Y(from)));
-                    cv.Fill(ix0, iy0, ix1, iy1, Argb(p.series[j].colour));
-                    cv.Frame(ix0, iy0, ix1, iy1, kEdge);
-                }
-            break;
-        }
-        case ChartKind::Area: {
-            std::vector<double> base(rows, 0.0);
-            for (const ChartSeriesPlan& s : p.series) {
-                std::vector<double> from(rows, 0.0), to(rows, 0.0);
-                for (std::size_t i = 0; i < rows; ++i) {
-                    const double v = i < s.values.size() ? Finite(s.values[i]) : 0.0;
-                    from[i] = p.stacked ? base[i] : 0.0;
-                    to[i] = from[i] + v;
-                    if (p.stacked) base[i] = to[i];
-                }
-                for (std::size_t i = 0; i + 1 < rows; ++i)
-                    for (int x = static_cast<int>(X(double(i))); x < static_cast<int>(X(double(i + 1))); ++x) {
-                        const double t = (x - X(double(i))) / slot;
-                        const double a = from[i] + (from[i + 1] - from[i]) * t, b = to[i] + (to[i + 1] - to[i]) * t;
-                        cv.Fill(x, static_cast<int>(std::lround(Y(b))), x + 1, static_cast<int>(std::lround(Y(a))), Argb(s.colour));
-                    }
             }
-            break;
-        }
-        case ChartKind::Line:
-        case ChartKind::Step:
-        case ChartKind::XY: {
-            double xlo = 0, xhi = 0;
-            for (const ChartSeriesPlan& s : p.series)
-                for (double v : s.xValues) xlo = std::min(xlo, Finite(v)), xhi = std::max(xhi, Finite(v));
-            const ValueScale xs = AutoScale(xlo, xhi);
-            const double span = std::isfinite(xs.maximum - xs.minimum) ? std::max(1e-300, xs.maximum - xs.minimum) : 1.0;
-            auto XofValue = [&](double v) { return left + (Finite(v) - xs.minimum) / span * (right - left); };
-            std::vector<double> base(rows, 0.0);
-            for (const ChartSeriesPlan& s : p.series) {
-                std::vector<std::pair<double, double>> pts;
-                for (std::size_t i = 0; i < s.values.size(); ++i) {
-                    double v = Finite(s.values[i]);
-                    if (p.stacked && p.kind != ChartKind::XY && i < base.size()) v = base[i] += v;
-                    if (p.kind == ChartKind::XY) {
-                        if (i < s.xValues.size()) pts.emplace_back(XofValue(s.xValues[i]), Y(v));
-                    } else if (p.kind == ChartKind::Step) {
-                        pts.emplace_back(X(double(i)) - slot / 2, Y(v));
-                        pts.emplace_back(X(double(i)) + slot / 2, Y(v));
-                    } else {
-                        pts.emplace_back(X(double(i)), Y(v));
-                    }
-                }
-                for (std::size_t k = 0; k + 1 < pts.size(); ++k)
-                    cv.Line(pts[k].first, pts[k].second, pts[k + 1].first, pts[k + 1].second, Argb(s.colour));
-                if (pts.size() == 1) cv.Line(pts[0].first - 2, pts[0].second, pts[0].first + 2, pts[0].second, Argb(s.colour));
+}
+
+// Bars side by side in each category's slot, or stacked up and down from zero.
+template <class YOf>
+void DrawBars(Canvas& cv, const ChartPlan& p, std::size_t rows, int left, double slot, const YOf& Y) {
+    const std::size_t n = std::max<std::size_t>(p.series.size(), 1);
+    std::vector<double> up(rows, 0.0), down(rows, 0.0);
+    for (std::size_t j = 0; j < p.series.size(); ++j)
+        for (std::size_t i = 0; i < rows && i < p.series[j].values.size(); ++i) {
+            const double v = Finite(p.series[j].values[i]);
+            double x0, x1, from;
+            if (p.stacked) {
+                x0 = left + slot * (i + 0.2), x1 = left + slot * (i + 0.8);
+                double& base = v >= 0 ? up[i] : down[i];
+                from = base;
+                base += v;
+            } else {
+                const double bw = slot * 0.8 / double(n);
+                x0 = left + slot * (i + 0.1) + bw * double(j), x1 = x0 + bw;
+                from = 0;
             }
-            break;
+            const int ix0 = static_cast<int>(x0), ix1 = std::max(ix0 + 1, static_cast<int>(x1));
+            const int iy0 = static_cast<int>(std::lround(Y(from + v))), iy1 = static_cast<int>(std::lround(Y(from)));
+            cv.Fill(ix0, iy0, ix1, iy1, Argb(p.series[j].colour));
+            cv.Frame(ix0, iy0, ix1, iy1, kEdge);
         }
-        case ChartKind::Pie: break;
+}
+
+// Areas between the categories' values, stacked when the plan says so.
+template <class XOf, class YOf>
+void DrawAreas(Canvas& cv, const ChartPlan& p, std::size_t rows, double slot, const XOf& X, const YOf& Y) {
+    std::vector<double> base(rows, 0.0);
+    for (const ChartSeriesPlan& s : p.series) {
+        std::vector<double> from(rows, 0.0), to(rows, 0.0);
+        for (std::size_t i = 0; i < rows; ++i) {
+            const double v = i < s.values.size() ? Finite(s.values[i]) : 0.0;
+            from[i] = p.stacked ? base[i] : 0.0;
+            to[i] = from[i] + v;
+            if (p.stacked) base[i] = to[i];
         }
-        if (p.secondary) cv.Fill(right - 1, top, right, bottom, kEdge);
+        for (std::size_t i = 0; i + 1 < rows; ++i)
+            for (int x = static_cast<int>(X(double(i))); x < static_cast<int>(X(double(i + 1))); ++x) {
+                const double t = (x - X(double(i))) / slot;
+                const double a = from[i] + (from[i + 1] - from[i]) * t, b = to[i] + (to[i + 1] - to[i]) * t;
+                cv.Fill(x, static_cast<int>(std::lround(Y(b))), x + 1, static_cast<int>(std::lround(Y(a))), Argb(s.colour));
+            }
     }
+}
 
-    // The legend: its backdrop and one colour box a series.
+// Lines, steps and x-y curves.
+template <class XOf, class YOf>
+void DrawLines(Canvas& cv, const ChartPlan& p, std::size_t rows, int left, int right, double slot, const XOf& X,
+               const YOf& Y) {
+    double xlo = 0, xhi = 0;
+    for (const ChartSeriesPlan& s : p.series)
+        for (double v : s.xValues) xlo = std::min(xlo, Finite(v)), xhi = std::max(xhi, Finite(v));
+    const ValueScale xs = AutoScale(xlo, xhi);
+    const double span = std::isfinite(xs.maximum - xs.minimum) ? std::max(1e-300, xs.maximum - xs.minimum) : 1.0;
+    auto XofValue = [&](double v) { return left + (Finite(v) - xs.minimum) / span * (right - left); };
+    std::vector<double> base(rows, 0.0);
+    for (const ChartSeriesPlan& s : p.series) {
+        std::vector<std::pair<double, double>> pts;
+        for (std::size_t i = 0; i < s.values.size(); ++i) {
+            double v = Finite(s.values[i]);
+            if (p.stacked && p.kind != ChartKind::XY && i < base.size()) v = base[i] += v;
+            if (p.kind == ChartKind::XY) {
+                if (i < s.xValues.size()) pts.emplace_back(XofValue(s.xValues[i]), Y(v));
+            } else if (p.kind == ChartKind::Step) {
+                pts.emplace_back(X(double(i)) - slot / 2, Y(v));
+                pts.emplace_back(X(double(i)) + slot / 2, Y(v));
+            } else {
+                pts.emplace_back(X(double(i)), Y(v));
+            }
+        }
+        for (std::size_t k = 0; k + 1 < pts.size(); ++k)
+            cv.Line(pts[k].first, pts[k].second, pts[k + 1].first, pts[k + 1].second, Argb(s.colour));
+        if (pts.size() == 1) cv.Line(pts[0].first - 2, pts[0].second, pts[0].first + 2, pts[0].second, Argb(s.colour));
+    }
+}
+
+// A chart with a value axis: its grid and axes, then its series by kind.
+void DrawAxesChart(Canvas& cv, const ChartPlan& p, std::size_t rows, int left, int right, int top, int bottom) {
+    const ValueScale sc = p.primary;
+    double lo = Finite(sc.minimum), hi = Finite(sc.maximum);
+    if (hi <= lo) hi = lo + 1;
+    if (!std::isfinite(hi - lo)) lo = 0, hi = 1;
+    auto Y = [&](double v) { return bottom - (std::clamp(Finite(v), lo, hi) - lo) / (hi - lo) * (bottom - top); };
+    const int major = std::clamp(sc.majorDivisions, 1, 100);
+    for (int k = 0; k <= major; ++k) {
+        const int y = static_cast<int>(std::lround(bottom - double(k) / major * (bottom - top)));
+        cv.Fill(left, y, right, y + 1, kGridLine);
+    }
+    cv.Fill(left, top, left + 1, bottom, kEdge);
+    const int zero = static_cast<int>(std::lround(Y(0)));
+    cv.Fill(left, zero, right, zero + 1, kEdge);
+    const double slot = rows > 0 ? double(right - left) / double(rows) : double(right - left);
+    auto X = [&](double i) { return left + slot * (i + 0.5); };
+    switch (p.kind) {
+    case ChartKind::Bar: DrawBars(cv, p, rows, left, slot, Y); break;
+    case ChartKind::Area: DrawAreas(cv, p, rows, slot, X, Y); break;
+    case ChartKind::Line:
+    case ChartKind::Step:
+    case ChartKind::XY: DrawLines(cv, p, rows, left, right, slot, X, Y); break;
+    case ChartKind::Pie: break;
+    }
+    if (p.secondary) cv.Fill(right - 1, top, right, bottom, kEdge);
+}
+
+// The legend: its backdrop and one colour box a series.
+void DrawLegend(Canvas& cv, const ChartPlan& p, const ChartBox& b) {
+    const int lx0 = b.lx0, ly0 = b.ly0, lx1 = b.lx1, ly1 = b.ly1;
+    const bool vertical = b.vertical;
     if (p.legend && lx1 - lx0 > 4 && ly1 - ly0 > 4) {
         if (p.legend->backdrop) cv.Fill(lx0, ly0, lx1, ly1, Argb(p.legend->backdropColour));
         const std::size_t n = p.series.size();
@@ -309,6 +326,28 @@ Bytes ChartPlanPng(const ChartPlan& p, int width, int height, std::vector<std::s
             }
         }
     }
+}
+
+}  // namespace
+
+Bytes ChartPlanPng(const ChartPlan& p, int width, int height, std::vector<std::string>* notDrawn, const Texts& texts) {
+    width = std::clamp(width, 16, 4000), height = std::clamp(height, 16, 4000);
+    Canvas cv(width, height);
+    auto note = [&](const std::string& what) {
+        if (notDrawn && std::find(notDrawn->begin(), notDrawn->end(), what) == notDrawn->end()) notDrawn->push_back(what);
+    };
+    if (!p.hasSeries) return EncodePng(cv.w, cv.h, cv.px);
+    if (p.message) note(TextWith(texts, 12639, "its chart type (%1)", {*p.message}));
+    note(TextOrDefault(texts, 12640, "its texts (series names, row labels, axis numbers, legend texts) and fonts"));
+
+    // The plot and the legend's strip, in pixels.
+    const ChartBox box = LayOutChart(p, width, height);
+
+    const std::size_t rows = p.categories.size();
+    if (p.kind == ChartKind::Pie) DrawPie(cv, p, box.left, box.right, box.top, box.bottom);
+    else DrawAxesChart(cv, p, rows, box.left, box.right, box.top, box.bottom);
+
+    DrawLegend(cv, p, box);
     return EncodePng(cv.w, cv.h, cv.px);
 }
 

@@ -512,28 +512,58 @@ ExportCell ExcelResults_Class::Cell(int row, int column, std::variant<std::strin
     return ExportCell{row, column, std::move(v), f};
 }
 
-std::vector<ExportCell> ExcelResults_Class::Export(const ExportSources& src, int r0, int c0, UserDialogs* ui) {
-    BreakFlag = 0;
-    std::vector<ExportCell> out;
-    auto put = [&](int r, int c, std::variant<std::string, double> v, CellFormat f = CellFormat::General) {
-        out.push_back(Cell(r, c, std::move(v), f));
-    };
-    const float area = src.totalArea;
-    const bool perM2 = TotalOrPerM2 == 1;
-    const bool three = DayAndNightValue == 1;
-    const bool withDescription = c0 == 1 && AddDescription == 1;
-    std::string unitText;
-    double divisor = 1000;
-    bool percent = false;  // heat-balance rows as shares of the loss
+namespace {
+
+// One run block's cells from (r0, c0): the template's choices, the row state
+// its groups share, and one member for each group of rows.
+class RunBlockWriter {
+public:
+    RunBlockWriter(ExcelResults_Class& x, const ExportSources& src, int r0, int c0, UserDialogs* ui)
+        : x(x), src(src), r0(r0), c0(c0), ui(ui) {}
+    RunBlockWriter(const RunBlockWriter&) = delete;
+    RunBlockWriter& operator=(const RunBlockWriter&) = delete;
+
+    std::vector<ExportCell> Write() {
+        if (x.PreviewMode == 0) x.NextFreeColumn = static_cast<std::int16_t>(c0 + x.CountCols(c0));
+
+        ProjectId();
+        int line = r0 + 2;
+        const int valueColumn = withDescription ? c0 + 1 : c0;
+        for (int g : InOrder(ExcelResults_Class::kGroups, [&](int g) { return x.GroupOrder(g); })) {
+            if (x.AddHeader == 1) GroupHeader(g, line, valueColumn);
+            unitText = g == 1   ? (perM2 ? "[W/m²]" : "[kW]")
+                       : g == 5 ? "[-]"
+                       : perM2  ? (src.english ? "[kWh/m²,year]" : "[kWh/m²,år]")
+                                : (src.english ? "[kWh/year]" : "[kWh/år]");
+            divisor = g == 1 && perM2 ? 1 : 1000;
+            switch (g) {
+                case 0: energyGroup(0, line); break;
+                case 1: energyGroup(1, line); break;
+                case 2: boughtGroup(line); break;
+                case 3: balanceGroup(line); break;
+                case 4: specGroup(line), regulationRows(line); break;
+                default: buildingGroup(line); break;
+            }
+            if (x.BreakFlag != 0) {
+                if (ui) ui->message(TextOr(src, 14637, "EXPORT AVBRÖTS!"), "", MessageIcon::Warning);
+                break;
+            }
+        }
+        return out;
+    }
+
+private:
+    void put(int r, int c, std::variant<std::string, double> v, CellFormat f = CellFormat::General) {
+        out.push_back(x.Cell(r, c, std::move(v), f));
+    }
 
     // A result row: the description, the scaled figures, the unit.
     // A row of the building's own figure (`ownUnit` set) is written as it
     // stands, with that unit: a power limit is not a figure per m².
     // A part with no power of its own (the sun through the windows is booked
     // by class as energy only) shows "–" in the power group, not 0.
-    bool noPower = false;
-    auto valueRow = [&](int line, const std::string& description, double total, std::optional<double> day,
-                        std::optional<double> night, const char* ownUnit = nullptr) {
+    void valueRow(int line, const std::string& description, double total, std::optional<double> day,
+                  std::optional<double> night, const char* ownUnit = nullptr) {
         int v = c0;
         if (withDescription) put(line, 1, description), v = 2;
         const CellFormat f = perM2 || ownUnit ? CellFormat::TwoDecimals : CellFormat::OneDecimal;
@@ -549,23 +579,22 @@ std::vector<ExportCell> ExcelResults_Class::Export(const ExportSources& src, int
         const std::string unit = ownUnit ? std::string(ownUnit) : unitText;
         if (three) {
             number(v, day), number(v + 1, night), number(v + 2, total);
-            if (c0 == 1 && AddSort == 1) put(line, v + 3, unit);
+            if (c0 == 1 && x.AddSort == 1) put(line, v + 3, unit);
         } else {
             number(v, total);
-            if (c0 == 1 && AddSort == 1) put(line, v + 1, unit);
+            if (c0 == 1 && x.AddSort == 1) put(line, v + 1, unit);
         }
-    };
+    }
 
-    const ResultatClass* year = src.year;
-    auto item = [&](int n) { return year ? GetObject(*year, n) : nullptr; };
-    auto combined = [&](int u, int a, int b, int c) -> double {
+    const FysikalClass* item(int n) { return year ? GetObject(*year, n) : nullptr; }
+    double combined(int u, int a, int b, int c) {
         if (!src.supply || area == 0) return 0;
         return src.supply->Combined(u, a, b, c) / area * 1000;
-    };
-    auto energyGroup = [&](int kind, int& line) {
+    }
+    void energyGroup(int kind, int& line) {
         static constexpr std::array<int, 20> objects = {0, 1, 2, -1, 3, 4, 5, 6, 7, 8, 9, 10, -1, 11, 12, 13, 14, 15, 36, 37};
         const auto& texts = ExportRowTexts(kind, src.english);
-        for (int i : InOrder(Sub(kind, -1), [&](int i) { return Sub(kind, i); })) {
+        for (int i : InOrder(x.Sub(kind, -1), [&](int i) { return x.Sub(kind, i); })) {
             if (i >= 20) { ++line; continue; }
             double t = 0, d = 0, n = 0;
             if (i == 3) {
@@ -581,20 +610,20 @@ std::vector<ExportCell> ExcelResults_Class::Export(const ExportSources& src, int
             valueRow(line++, texts[static_cast<std::size_t>(i)], t, d, n);
             noPower = false;
         }
-    };
+    }
     // A row of the template that its group does not have: told in the
     // program's words (OK goes on, Cancel stops the export), the row left empty.
-    auto undefined = [&](int group, int i) {
+    void undefined(int group, int i) {
         Incomplete(ui,
                    FilledText(TextOr(src, 12874, "Exportmallen anger rad nr %1 i gruppen %2, som gruppen inte har; raden lämnas tom."),
                               {std::to_string(i), GroupTitle(src, group)}),
-                   BreakFlag, TextOr(src, 14629, "Ofullständigt"));
-    };
-    auto boughtGroup = [&](int& line) {
+                   x.BreakFlag, TextOr(src, 14629, "Ofullständigt"));
+    }
+    void boughtGroup(int& line) {
         static constexpr std::array<std::pair<int, int>, 20> ua = {
             {{0, 1}, {0, 2}, {0, 3}, {0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 0}, {-1, 1}, {-1, 2},
              {-1, 3}, {-1, 0}, {-1, 1}, {-1, 2}, {-1, 3}, {-1, 0}, {10, 1}, {10, 2}, {10, 3}, {10, 0}}};
-        for (int i : InOrder(Sub(2, -1), [&](int i) { return Sub(2, i); })) {
+        for (int i : InOrder(x.Sub(2, -1), [&](int i) { return x.Sub(2, i); })) {
             if (i >= 20) { undefined(2, i); ++line; continue; }
             const auto [u, a] = ua[static_cast<std::size_t>(i)];
             // Rows 0..3, 8..11, 16..19 are production, the others bought energy.
@@ -606,8 +635,8 @@ std::vector<ExportCell> ExcelResults_Class::Export(const ExportSources& src, int
             const double n = prod ? combined(u, a, 2, 2) : combined(u, a, 2, 3);
             valueRow(line++, ExportRowTexts(2, src.english)[static_cast<std::size_t>(i)], t, d, n);
         }
-    };
-    auto balanceGroup = [&](int& line) {
+    }
+    void balanceGroup(int& line) {
         auto T = [&](int j, int k) -> double {
             const FysikalClass* q = year ? year->Transmission(1, j) : nullptr;
             return q ? q->Ene(k) : 0.0;
@@ -631,7 +660,7 @@ std::vector<ExportCell> ExcelResults_Class::Export(const ExportSources& src, int
             }
         };
         std::array<double, 3> p{1, 1, 1};
-        if (LossesInPercent == 1) {
+        if (x.LossesInPercent == 1) {
             for (int k = 0; k < 3; ++k) {
                 p[static_cast<std::size_t>(k)] =
                     (quantity(10, k) + quantity(11, k) + quantity(12, k) + quantity(13, k)) / 100;
@@ -640,14 +669,14 @@ std::vector<ExportCell> ExcelResults_Class::Export(const ExportSources& src, int
             unitText = "[%]";
             percent = true;
         }
-        for (int i : InOrder(Sub(3, -1), [&](int i) { return Sub(3, i); })) {
+        for (int i : InOrder(x.Sub(3, -1), [&](int i) { return x.Sub(3, i); })) {
             if (i >= 14) { undefined(3, i); ++line; continue; }
             valueRow(line++, ExportRowTexts(3, src.english)[static_cast<std::size_t>(i)], quantity(i, 0) / p[0],
                      quantity(i, 1) / p[1], quantity(i, 2) / p[2]);
         }
         percent = false;
-    };
-    auto specGroup = [&](int& line) {
+    }
+    void specGroup(int& line) {
         const BBR24* b = src.bbr24;
         auto v = [&](int row) -> double {
             // The installed power is the check's own figure, the one every
@@ -666,7 +695,7 @@ std::vector<ExportCell> ExcelResults_Class::Export(const ExportSources& src, int
             // sets); the installed power and its additions are the building's kW.
             return row >= 15 ? x : x * 1000;
         };
-        for (int i : InOrder(Sub(4, -1), [&](int i) { return Sub(4, i); })) {
+        for (int i : InOrder(x.Sub(4, -1), [&](int i) { return x.Sub(4, i); })) {
             if (i >= 18) { undefined(4, i); ++line; continue; }
             // Day and night stay empty: the check counts the whole day only.
             // The chillers' electricity counts three times in the sum: the label says so,
@@ -675,10 +704,10 @@ std::vector<ExportCell> ExcelResults_Class::Export(const ExportSources& src, int
             if (i == 5 || i == 6) label += " × 3";
             valueRow(line++, label, v(i), std::nullopt, std::nullopt, i >= 15 ? "[kW]" : nullptr);
         }
-    };
+    }
     // The regulation result as every window shows it: a limit the edition
     // does not set is named so, a verdict that cannot be given is "–".
-    auto regulationRows = [&](int& line) {
+    void regulationRows(int& line) {
         const std::optional<RegulationResult>& r = src.regulation;
         const bool noRules = r && r->state == RegulationResultState::NoRulesKnown;
         const int v = withDescription ? 2 : c0;
@@ -688,7 +717,7 @@ std::vector<ExportCell> ExcelResults_Class::Export(const ExportSources& src, int
             if (withDescription) put(line, 1, description);
             if (three) put(line, v, std::string()), put(line, v + 1, std::string());
             put(line, totalColumn, std::move(value), f);
-            if (c0 == 1 && AddSort == 1) put(line, totalColumn + 1, unit);
+            if (c0 == 1 && x.AddSort == 1) put(line, totalColumn + 1, unit);
             ++line;
         };
         const bool en = src.english;
@@ -739,34 +768,34 @@ std::vector<ExportCell> ExcelResults_Class::Export(const ExportSources& src, int
         const std::optional<bool> ok = r ? r->energyOk : std::nullopt;
         row(en ? "Energy requirement met" : "Energikrav uppfyllt",
             std::string(!ok ? "–" : *ok ? (en ? "Yes" : "Ja") : (en ? "No" : "Nej")), CellFormat::General, "");
-    };
-    auto buildingGroup = [&](int& line) {
-        for (int i : InOrder(Sub(5, -1), [&](int i) { return Sub(5, i); })) {
+    }
+    void buildingGroup(int& line) {
+        for (int i : InOrder(x.Sub(5, -1), [&](int i) { return x.Sub(5, i); })) {
             if (i != 0) { undefined(5, i); ++line; continue; }
             const std::string unit = "[W/m²,°C]";
             if (withDescription) {
-                put(line, 1, AddSort == 0 ? "Um " + unit : std::string("Um"));
+                put(line, 1, x.AddSort == 0 ? "Um " + unit : std::string("Um"));
                 if (three) {
                     put(line, 2, std::string()), put(line, 3, std::string());
                     put(line, 4, double(src.um), CellFormat::ThreeDecimals);
-                    if (AddSort == 1) put(line, 5, unit);
+                    if (x.AddSort == 1) put(line, 5, unit);
                 } else {
                     put(line, 2, double(src.um), CellFormat::ThreeDecimals);
-                    if (AddSort == 1) put(line, 3, unit);
+                    if (x.AddSort == 1) put(line, 3, unit);
                 }
             } else {
                 const int t = three ? c0 + 2 : c0;
                 if (three) put(line, c0, std::string()), put(line, c0 + 1, std::string());
                 put(line, t, double(src.um), CellFormat::ThreeDecimals);
-                if (c0 == 1 && AddSort == 1) put(line, t + 1, unit);
+                if (c0 == 1 && x.AddSort == 1) put(line, t + 1, unit);
             }
             ++line;
         }
-    };
+    }
 
-    if (PreviewMode == 0) NextFreeColumn = static_cast<std::int16_t>(c0 + CountCols(c0));
-
-    if (AddProjectId == 1) {
+    // The project's name and change time above the block.
+    void ProjectId() {
+        if (x.AddProjectId != 1) return;
         // The project's file by its name: no folder of the user's goes into the workbook.
         const std::string name =
             src.projectFile.empty() ? Text(src, 2893) : std::filesystem::path(src.projectFile).filename().string();
@@ -776,7 +805,7 @@ std::vector<ExportCell> ExcelResults_Class::Export(const ExportSources& src, int
             if (noTime) put(row, column, std::string("–"));
             else put(row, column, src.changeTime, CellFormat::Integer);
         };
-        if (c0 == 1 && AddDescription == 0) {
+        if (c0 == 1 && x.AddDescription == 0) {
             put(r0, 1, Text(src, 2913) + name);
             put(r0 + 1, 1, Text(src, 2914) + (noTime ? std::string("–") : GeneralText(src.changeTime)));
         } else if (c0 == 1) {
@@ -786,57 +815,59 @@ std::vector<ExportCell> ExcelResults_Class::Export(const ExportSources& src, int
             put(r0, c0, name), time(r0 + 1, c0);
         }
     }
-    int line = r0 + 2;
-    const int valueColumn = withDescription ? c0 + 1 : c0;
-    for (int g : InOrder(kGroups, [&](int g) { return GroupOrder(g); })) {
-        if (AddHeader == 1) {
-            const std::string day = g <= 3 ? Text(src, 481) : std::string();
-            const std::string night = g <= 3 ? Text(src, 480) : std::string();
-            const bool en = src.english;
-            const std::string sum = src.texts ? Text(src, 4387) : std::string("Sum");
-            const std::string total = g == 1 ? Text(src, 2876) : g == 5 ? (en ? "Building" : "Byggnaden") : sum;
-            std::string title = GroupTitle(src, g);
-            if (AddSort == 0) {
-                if (g == 1) title += perM2 ? " [W/m²]" : " [kW]";
-                else if (g == 5) title += " [-]";
-                else if (g == 3 && LossesInPercent == 1) title += "[%]";
-                else title += perM2 ? (en ? " [kWh/m²,year]" : " [kWh/m²,år]") : (en ? " [kWh/year]" : " [kWh/år]");
-            }
-            if (three) {
-                put(line, 1, title);
-                // Every run's block heads its own three columns.
-                if (AddDescription == 1) {
-                    put(line, valueColumn, day), put(line, valueColumn + 1, night), put(line, valueColumn + 2, total);
-                    line += 1;
-                } else {
-                    put(line + 1, valueColumn, day), put(line + 1, valueColumn + 1, night),
-                        put(line + 1, valueColumn + 2, total);
-                    line += 2;
-                }
-            } else {
-                put(line, valueColumn, title);
+
+    // A group's title row (and the day, night and total heads of three columns).
+    void GroupHeader(int g, int& line, int valueColumn) {
+        const std::string day = g <= 3 ? Text(src, 481) : std::string();
+        const std::string night = g <= 3 ? Text(src, 480) : std::string();
+        const bool en = src.english;
+        const std::string sum = src.texts ? Text(src, 4387) : std::string("Sum");
+        const std::string total = g == 1 ? Text(src, 2876) : g == 5 ? (en ? "Building" : "Byggnaden") : sum;
+        std::string title = GroupTitle(src, g);
+        if (x.AddSort == 0) {
+            if (g == 1) title += perM2 ? " [W/m²]" : " [kW]";
+            else if (g == 5) title += " [-]";
+            else if (g == 3 && x.LossesInPercent == 1) title += "[%]";
+            else title += perM2 ? (en ? " [kWh/m²,year]" : " [kWh/m²,år]") : (en ? " [kWh/year]" : " [kWh/år]");
+        }
+        if (three) {
+            put(line, 1, title);
+            // Every run's block heads its own three columns.
+            if (x.AddDescription == 1) {
+                put(line, valueColumn, day), put(line, valueColumn + 1, night), put(line, valueColumn + 2, total);
                 line += 1;
+            } else {
+                put(line + 1, valueColumn, day), put(line + 1, valueColumn + 1, night),
+                    put(line + 1, valueColumn + 2, total);
+                line += 2;
             }
-        }
-        unitText = g == 1   ? (perM2 ? "[W/m²]" : "[kW]")
-                   : g == 5 ? "[-]"
-                   : perM2  ? (src.english ? "[kWh/m²,year]" : "[kWh/m²,år]")
-                            : (src.english ? "[kWh/year]" : "[kWh/år]");
-        divisor = g == 1 && perM2 ? 1 : 1000;
-        switch (g) {
-            case 0: energyGroup(0, line); break;
-            case 1: energyGroup(1, line); break;
-            case 2: boughtGroup(line); break;
-            case 3: balanceGroup(line); break;
-            case 4: specGroup(line), regulationRows(line); break;
-            default: buildingGroup(line); break;
-        }
-        if (BreakFlag != 0) {
-            if (ui) ui->message(TextOr(src, 14637, "EXPORT AVBRÖTS!"), "", MessageIcon::Warning);
-            break;
+        } else {
+            put(line, valueColumn, title);
+            line += 1;
         }
     }
-    return out;
+
+    ExcelResults_Class& x;
+    const ExportSources& src;
+    const int r0, c0;
+    UserDialogs* ui;
+    std::vector<ExportCell> out;
+    const float area = src.totalArea;
+    const bool perM2 = x.TotalOrPerM2 == 1;
+    const bool three = x.DayAndNightValue == 1;
+    const bool withDescription = c0 == 1 && x.AddDescription == 1;
+    std::string unitText;
+    double divisor = 1000;
+    bool percent = false;  // heat-balance rows as shares of the loss
+    bool noPower = false;
+    const ResultatClass* year = src.year;
+};
+
+}  // namespace
+
+std::vector<ExportCell> ExcelResults_Class::Export(const ExportSources& src, int r0, int c0, UserDialogs* ui) {
+    BreakFlag = 0;
+    return RunBlockWriter(*this, src, r0, c0, ui).Write();
 }
 
 }  // namespace kd7

@@ -313,106 +313,8 @@ void MainWindow::connectCommands() {
     RegisterEnvelopeCommands(c, *this);
     RegisterLoadsCommands(c, *this);
     RegisterSupplyCommands(c, *this);
-    c["MNUFile_new1"] = [this] { MNU_File_new_(1); };
-    c["MNUFile_new2"] = [this] { MNU_File_new_(2); };
-    c["MNUFile_new3"] = [this] { MNU_File_new_(3); };
-    c["MNUFile_load"] = [this] { MNUFile_load_Click(); };
-    c["MNUFile_save"] = [this] { MNUFile_save_Click(); };
-    c["MNUFile_save_as"] = [this] { MNUFile_save_as_Click(); };
-    c["MNUEdit_exit"] = [this] { close(); };
-    c["MnuBackUp_1"] = [this] { RestoreBackUp(2); };
-    // The developer launcher's newest and oldest backups.
-    c["RestoreBackUp1"] = [this] { RestoreBackUp(1); };
-    c["RestoreBackUp3"] = [this] { RestoreBackUp(3); };
-    c["MNU_recalc"] = [this] { MNU_recalc_Click(); };
-    c["MNU_emerge"] = [this] {
-        if (!s_.session) return;
-        // The menus an input window left off come back first.
-        EnableMainMenus();
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        s_.session->Calculate("Refresh", 2);
-        QApplication::restoreOverrideCursor();
-        showResults(true);
-    };
-    c["MNU_ShowAllMenu"] = [this] {
-        ui_.Pl_ShowAllMenus = !ui_.Pl_ShowAllMenus;
-        item("MNU_ShowAllMenu")->setChecked(ui_.Pl_ShowAllMenus);
-        MDIForm_Activate();
-    };
-    c["MNUShowHelpTable"] = [this] {
-        ui_.Pl_ShowHelpBox(1) = item("MNUShowHelpTable")->isChecked();
-        syncResultOptions();
-        // A help box shown under the old choice goes.
-        if (results_) results_->refresh();
-        MDIForm_Activate();
-    };
-    c["MNUShowHelpGraph"] = [this] {
-        const bool on = item("MNUShowHelpGraph")->isChecked();
-        ui_.Pl_ShowHelpBox(2) = on;
-        ui_.Pl_ShowHelpBox(3) = on;
-        syncResultOptions();
-        if (results_) results_->refresh();
-        MDIForm_Activate();
-    };
-    c["MNUView"] = [this] { OpenWelcome(true); };
-    c["Menu_SetLanguageTexts"] = [this] { SetLanguageTexts(); };
-    if (s_.settings)
-        c["MNUManual"] = [this] {
-            const std::filesystem::path manual = manualFile();
-            std::string said;
-            // The item is hidden without a manual; should the file go while
-            // the program runs, say so rather than fail in the desktop's
-            // viewer.
-            if (!IsFile(manual)) {
-                said = text(kNoManualText);
-                if (said.empty()) said = "Ingen manual är installerad.";
-            }
-            else if (!s_.openWithDesktop || !s_.openWithDesktop(manual.string()))
-                said = text(239) + "\n" + text(240) + "\n" + text(241);
-            else return;
-            if (s_.session) s_.session->services().ui.message(said, "KD7", MessageIcon::Information);
-            else QMessageBox::information(this, "KD7", Q(said));
-        };
-    for (int i = 1; i <= 15; ++i) c[RecentName(i)] = [this, i] { MNUFile_last_Click(i); };
-    c["MNUEdit_copy"] = [this] { EditMenuAction(EditCopy); };
-    c["MNUEdit_cut"] = [this] { EditMenuAction(EditCut); };
-    c["MNUEdit_paste"] = [this] { EditMenuAction(EditPaste); };
-    c["MNUEdit_clear"] = [this] { EditMenuAction(EditClear); };
-
-    if (!s_.browser) {
-        // The program windows.
-        ownBrowser_ = std::make_unique<DesktopWebBrowser>();
-        s_.browser = ownBrowser_.get();
-    }
-    if (s_.dataFolder.empty()) s_.dataFolder = UserDataFolder();
-    if (s_.session) {
-        // The system files and the import of envelope parts: a load changes
-        // the project and recalculates, so the window shows the new state.
-        auto after = [this](bool (*command)(ProjectSession&), bool loads) {
-            return [this, command, loads] {
-                const bool done = command(*s_.session);
-                afterProjectChange(loads && done);
-            };
-        };
-        c["mnu_SaveVent"] = after(&SaveVentSystem, false);
-        c["mnuLoad_Vent"] = after(&LoadVentSystem, true);
-        c["MNU_HeatSystem_Save"] = after(&SaveHeatSystem, false);
-        c["MNU_HeatSystem_Load"] = after(&LoadHeatSystem, true);
-        const std::pair<const char*, const char*> imports[] = {{"MNU_CopyConstruction", "All"},
-                                                               {"MNU_CopyFacades", "Facades"},
-                                                               {"MNU_CopyWindows", "Windows"},
-                                                               {"MNU_Solarshadings", "Solarshadings"},
-                                                               {"MNU_CopyThermalbridge", "Thermalbridge"}};
-        for (auto [name, kind] : imports)
-            c[name] = [this, kind] {
-                afterProjectChange(ImportFromProject(*s_.session, kind));
-            };
-    }
-    if (s_.session)
-        for (const MenuItemSpec& m : MenuTree()) {
-            int type = 0;
-            if (m.count == 0 && DiagramTypeOf(m.name, type)) c[m.name] = [this, type] { ShowDiagramType(type); };
-        }
+    registerWindowCommands();
+    registerProjectFileCommands();
     wireMenus();
 }
 
@@ -511,6 +413,125 @@ void MainWindow::run(const std::string& name) { commands_.run(name); }
 
 void MainWindow::MDIForm_Activate() {
     ShowRestorePos();
+    showMenusOfTheMode();
+    restoreCaptions();
+    showInstalledItems();
+    showRecentFilesAndSupply();
+    disableWhatIsNotAvailable();
+    showTitle();
+}
+
+// The main window's own commands: new, open, save, backups, recalculation, the menus' options, the manual, recent files, editing.
+void MainWindow::registerWindowCommands() {
+    auto& c = commands_;
+    c["MNUFile_new1"] = [this] { MNU_File_new_(1); };
+    c["MNUFile_new2"] = [this] { MNU_File_new_(2); };
+    c["MNUFile_new3"] = [this] { MNU_File_new_(3); };
+    c["MNUFile_load"] = [this] { MNUFile_load_Click(); };
+    c["MNUFile_save"] = [this] { MNUFile_save_Click(); };
+    c["MNUFile_save_as"] = [this] { MNUFile_save_as_Click(); };
+    c["MNUEdit_exit"] = [this] { close(); };
+    c["MnuBackUp_1"] = [this] { RestoreBackUp(2); };
+    // The developer launcher's newest and oldest backups.
+    c["RestoreBackUp1"] = [this] { RestoreBackUp(1); };
+    c["RestoreBackUp3"] = [this] { RestoreBackUp(3); };
+    c["MNU_recalc"] = [this] { MNU_recalc_Click(); };
+    c["MNU_emerge"] = [this] {
+        if (!s_.session) return;
+        // The menus an input window left off come back first.
+        EnableMainMenus();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        s_.session->Calculate("Refresh", 2);
+        QApplication::restoreOverrideCursor();
+        showResults(true);
+    };
+    c["MNU_ShowAllMenu"] = [this] {
+        ui_.Pl_ShowAllMenus = !ui_.Pl_ShowAllMenus;
+        item("MNU_ShowAllMenu")->setChecked(ui_.Pl_ShowAllMenus);
+        MDIForm_Activate();
+    };
+    c["MNUShowHelpTable"] = [this] {
+        ui_.Pl_ShowHelpBox(1) = item("MNUShowHelpTable")->isChecked();
+        syncResultOptions();
+        // A help box shown under the old choice goes.
+        if (results_) results_->refresh();
+        MDIForm_Activate();
+    };
+    c["MNUShowHelpGraph"] = [this] {
+        const bool on = item("MNUShowHelpGraph")->isChecked();
+        ui_.Pl_ShowHelpBox(2) = on;
+        ui_.Pl_ShowHelpBox(3) = on;
+        syncResultOptions();
+        if (results_) results_->refresh();
+        MDIForm_Activate();
+    };
+    c["MNUView"] = [this] { OpenWelcome(true); };
+    c["Menu_SetLanguageTexts"] = [this] { SetLanguageTexts(); };
+    if (s_.settings)
+        c["MNUManual"] = [this] {
+            const std::filesystem::path manual = manualFile();
+            std::string said;
+            // The item is hidden without a manual; should the file go while
+            // the program runs, say so rather than fail in the desktop's
+            // viewer.
+            if (!IsFile(manual)) {
+                said = text(kNoManualText);
+                if (said.empty()) said = "Ingen manual är installerad.";
+            }
+            else if (!s_.openWithDesktop || !s_.openWithDesktop(manual.string()))
+                said = text(239) + "\n" + text(240) + "\n" + text(241);
+            else return;
+            if (s_.session) s_.session->services().ui.message(said, "KD7", MessageIcon::Information);
+            else QMessageBox::information(this, "KD7", Q(said));
+        };
+    for (int i = 1; i <= 15; ++i) c[RecentName(i)] = [this, i] { MNUFile_last_Click(i); };
+    c["MNUEdit_copy"] = [this] { EditMenuAction(EditCopy); };
+    c["MNUEdit_cut"] = [this] { EditMenuAction(EditCut); };
+    c["MNUEdit_paste"] = [this] { EditMenuAction(EditPaste); };
+    c["MNUEdit_clear"] = [this] { EditMenuAction(EditClear); };
+}
+
+// The browser and data folder the windows use; the system files, the import of envelope parts and the diagram types.
+void MainWindow::registerProjectFileCommands() {
+    auto& c = commands_;
+    if (!s_.browser) {
+        // The program windows.
+        ownBrowser_ = std::make_unique<DesktopWebBrowser>();
+        s_.browser = ownBrowser_.get();
+    }
+    if (s_.dataFolder.empty()) s_.dataFolder = UserDataFolder();
+    if (s_.session) {
+        // The system files and the import of envelope parts: a load changes
+        // the project and recalculates, so the window shows the new state.
+        auto after = [this](bool (*command)(ProjectSession&), bool loads) {
+            return [this, command, loads] {
+                const bool done = command(*s_.session);
+                afterProjectChange(loads && done);
+            };
+        };
+        c["mnu_SaveVent"] = after(&SaveVentSystem, false);
+        c["mnuLoad_Vent"] = after(&LoadVentSystem, true);
+        c["MNU_HeatSystem_Save"] = after(&SaveHeatSystem, false);
+        c["MNU_HeatSystem_Load"] = after(&LoadHeatSystem, true);
+        const std::pair<const char*, const char*> imports[] = {{"MNU_CopyConstruction", "All"},
+                                                               {"MNU_CopyFacades", "Facades"},
+                                                               {"MNU_CopyWindows", "Windows"},
+                                                               {"MNU_Solarshadings", "Solarshadings"},
+                                                               {"MNU_CopyThermalbridge", "Thermalbridge"}};
+        for (auto [name, kind] : imports)
+            c[name] = [this, kind] {
+                afterProjectChange(ImportFromProject(*s_.session, kind));
+            };
+    }
+    if (s_.session)
+        for (const MenuItemSpec& m : MenuTree()) {
+            int type = 0;
+            if (m.count == 0 && DiagramTypeOf(m.name, type)) c[m.name] = [this, type] { ShowDiagramType(type); };
+        }
+}
+
+// The items each mode shows: all menus, the developers', the advanced user's, the site's climate.
+void MainWindow::showMenusOfTheMode() {
     // The older distribution item stays disabled: the heat-production distribution is reached from
     // `MNU_HeatProdDistrubition` and the developer launcher.
     if (QAction* a = item("mnu_DistrubHeatgeneration")) {
@@ -553,7 +574,9 @@ void MainWindow::MDIForm_Activate() {
     setVisible("MNUchg", ui_.Pl_AdvanceUser != 0);
     setVisible("Mnudetal", ui_.Pl_AdvanceUser != 0);
     for (const char* n : {"MNUFile_load", "MNUFile_save", "MNUFile_tools", "MNUFile_last"}) setEnabled(n, true);
+}
 
+void MainWindow::restoreCaptions() {
     // Captions: the design captions (text numbers) back, then translated.
     for (auto& [control, design] : DesignMenuCaptions) {
         if (design.isEmpty()) continue;
@@ -562,7 +585,10 @@ void MainWindow::MDIForm_Activate() {
     }
     if (s_.texts) SetFormLanguageTexts(*this, *s_.texts, "en");
     if (QAction* a = item("mnu_DistrubHeatgeneration")) a->setText("Fördelni... kräver minst 2 enheter");
+}
 
+// The developers' internal items, the manual when installed, the items always shown.
+void MainWindow::showInstalledItems() {
     // The internal items are the developers' (their captions say so).
     for (const char* n : {"MNUData_sun", "MNUData_sens"}) setVisible(n, developerMode());
     // The manual item is there when the manual is installed.
@@ -574,7 +600,10 @@ void MainWindow::MDIForm_Activate() {
                           "MNU_HeatSystem_LoadPart", "mnu_const", "MNU_OldSpecEn"})
         setVisible(n, true);
     if (QAction* a = item("MNUDispFast")) a->setChecked(!results_ || results_->quickChoiceShown());
+}
 
+// The recent files, the export menu and the heat-supply items.
+void MainWindow::showRecentFilesAndSupply() {
     // The recent files.
     if (s_.settings) {
         const std::vector<RecentFileEntry> recent = s_.settings->SetIndivid();
@@ -597,6 +626,9 @@ void MainWindow::MDIForm_Activate() {
             const std::string caption = text(kHeatProduction2020Text);
             a->setText(Q(caption.empty() ? "2020 Värmeproduktion" : caption));
         }
+}
+
+void MainWindow::disableWhatIsNotAvailable() {
     // What is not built stays unavailable whatever the steps above did.
     std::string notAvailable = text(kNotAvailableText);
     if (notAvailable.empty()) notAvailable = "Inte tillgängligt ännu";
@@ -627,7 +659,10 @@ void MainWindow::MDIForm_Activate() {
         for (const char* n : {"MNUFile_load", "MNUFile_save", "MNUFile_save_as", "MnuBackUp_1", "MNU_recalc"})
             setEnabled(n, false);
     }
+}
 
+// The title: the program, the project's file and a mark while it has changes.
+void MainWindow::showTitle() {
     QString title = "KD7";
     if (s_.session) {
         const FileState& f = s_.session->files();

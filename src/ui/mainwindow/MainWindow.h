@@ -187,6 +187,15 @@ private:
     void buildMenus();
     // The command table filled by the rooms and the main window's own commands.
     void connectCommands();
+    void registerWindowCommands();
+    void registerProjectFileCommands();
+    // MDIForm_Activate's steps.
+    void showMenusOfTheMode();
+    void restoreCaptions();
+    void showInstalledItems();
+    void showRecentFilesAndSupply();
+    void disableWhatIsNotAvailable();
+    void showTitle();
     void wireMenus();
     void run(const std::string& name);
     // `calculated`: the step ran the calculation.

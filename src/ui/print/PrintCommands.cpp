@@ -121,10 +121,18 @@ private:
     PrintDialogSetup printSetup();
     // The print run of the dialog's choice into a PDF the user names.
     void printChoice(const PrintChoice& choice, bool oneDocument);
+    void runPrintJob(const PrintTarget& where, const PrintChoice& choice, bool oneDocument,
+                     const QPointer<PrintDialog>& dialog, UserDialogs& ui, const std::string& current,
+                     PrinterProp& prints, bool& written, bool& aborted, std::string& failure);
     // The sections of a choice, handed to `run` while what they read lives.
     void withPrintSections(Printing& engine, const PrintChoice& choice, const std::string& name,
                            const PageFormSources& src, const PrintDialogSetup& setup,
                            const std::function<void(const std::vector<PrintSection>&)>& run);
+    // The bodies of the longer sections, drawn when the run reaches them.
+    int printPrimEnergySection(Printing& engine, const PageFormSources& src);
+    int printDesignPowerSection(Printing& engine, KD7module& p, const PageFormSources& src);
+    int printHeatProductionSection(Printing& engine, KD7module& p, const PageFormSources& src);
+    int printHorizonSection(Printing& engine, KD7module& p, int k, const PageFormSources& src);
     // "Förhandsgranska" of one page kind (100 + kind) or diagram box of the dialog.
     void openPrintPreview(const PrintChoice& only, int pageNr, const PrintDialogSetup& setup);
     void printResultTables();
@@ -289,76 +297,7 @@ void PrintCommands::printChoice(const PrintChoice& choice, bool oneDocument) {
     PrinterProp& prints = s_.settings->prints();
     const PrinterProp before = prints;
     try {
-        KD7module& p = s_.session->project();
-        const std::string name = current.empty() ? s_.session->NeverSavedName() : current;
-        PageFormSources src = PageFormSourcesOf(p, s_.session->files());
-        src.now = LocalTimeFields(s_.session->run().clock().now());
-        const PrintDialogSetup setup = printSetup();
-
-        // With every printout its own document: "name.pdf", "name-2.pdf" …
-        // The job and the PDF are titled by the project's file name, never its folder.
-        PrintJobSurface page(where, "KD7 " + std::filesystem::path(name).filename().string());
-        Printing engine(*s_.settings, &ui);
-        // Every page's foot carries its number in the job and the total.
-        // The pages as drawn (a printout may need more than its kind's
-        // estimate): the run drawn once on a surface that only counts.
-        const int total = CountPrintedPages(*s_.settings, &ui, [&](Printing& e) {
-            PrintRunHooks count;
-            count.newPage = [&e] { e.Output().newPage(); };
-            count.nextDocument = count.newPage;
-            count.askFailure = [](const std::string&) { return PrintFailureAnswer::Ignore; };
-            withPrintSections(e, choice, name, src, setup, [&](const std::vector<PrintSection>& sections) {
-                RunPrintSections(sections, true, 0, count);
-            });
-        });
-        engine.PrintPageNumber = 1;
-        engine.PrintPageTotal = static_cast<std::int16_t>(std::min(total, 32767));
-        PageNumberingSurface numbered(page.page(), engine.PrintPageNumber);
-        engine.SetPrinter(&numbered);
-        engine.yieldEvents = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
-        auto setUp = [&] {
-            SetUpPage(prints, static_cast<float>(page.unitsPerCm()), static_cast<float>(page.unitsPerCm()), false);
-        };
-        setUp();
-        engine.PrintJobActive = 1;
-
-        PrintRunHooks hooks;
-        hooks.newPage = [&] { numbered.newPage(); };
-        hooks.nextDocument = [&] {
-            const std::string ended = page.where();
-            if (!page.nextDocument()) throw std::runtime_error(ended);
-            numbered.SetInner(page.page());
-            ++engine.PrintPageNumber;
-            setUp();
-        };
-        hooks.endDocument = [&] { return page.endDocument(); };
-        hooks.discardDocument = [&] { page.discardDocument(); };
-        hooks.texts = [this](int n) { return text(n); };
-        hooks.askFailure = [&](const std::string& what) {
-            QApplication::restoreOverrideCursor();
-            const int a = ui.ask(TextOrDefault(hooks.texts, 14021, "Ett fel uppstod vid utskriften:") + "\n" + what, "KD7", Buttons::AbortRetryIgnore,
-                                 AnswerRetry, MessageIcon::Warning);
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            return a == AnswerAbort ? PrintFailureAnswer::Abort
-                   : a == AnswerRetry ? PrintFailureAnswer::Retry
-                                      : PrintFailureAnswer::Ignore;
-        };
-        // The dialog's progress panel follows the run when the dialog started it.
-        if (dialog) {
-            engine.progress = [dialog](double share) {
-                if (dialog) dialog->StepProgress(share);
-            };
-            hooks.pageDone = [dialog](int pages, int all) {
-                if (dialog) dialog->ShowProgress(pages, all);
-            };
-        }
-        PrintRunResult r;
-        withPrintSections(engine, choice, name, src, setup, [&](const std::vector<PrintSection>& sections) {
-            r = RunPrintSections(sections, oneDocument, total, hooks);
-        });
-        aborted = r.end == PrintRunEnd::Aborted;
-        written = aborted || r.written;
-        if (!written) failure = page.where();
+        runPrintJob(where, choice, oneDocument, dialog, ui, current, prints, written, aborted, failure);
     } catch (const std::exception& e) {
         failure = ReasonIn(e, Texts([this](int n) { return text(n); }));
     }
@@ -373,6 +312,83 @@ void PrintCommands::printChoice(const PrintChoice& choice, bool oneDocument) {
         ui.message((head.empty() || head.front() == '<' ? std::string("Utskriften kunde inte skrivas: ") : head) + failure,
                    "KD7", MessageIcon::Warning);
     }
+}
+
+// The print run itself: its pages counted, then drawn page by page onto the target with the dialog's
+// progress; what was written and why not. Throws what the drawing throws.
+void PrintCommands::runPrintJob(const PrintTarget& where, const PrintChoice& choice, bool oneDocument,
+                                const QPointer<PrintDialog>& dialog, UserDialogs& ui, const std::string& current,
+                                PrinterProp& prints, bool& written, bool& aborted, std::string& failure) {
+    KD7module& p = s_.session->project();
+    const std::string name = current.empty() ? s_.session->NeverSavedName() : current;
+    PageFormSources src = PageFormSourcesOf(p, s_.session->files());
+    src.now = LocalTimeFields(s_.session->run().clock().now());
+    const PrintDialogSetup setup = printSetup();
+
+    // With every printout its own document: "name.pdf", "name-2.pdf" …
+    // The job and the PDF are titled by the project's file name, never its folder.
+    PrintJobSurface page(where, "KD7 " + std::filesystem::path(name).filename().string());
+    Printing engine(*s_.settings, &ui);
+    // Every page's foot carries its number in the job and the total.
+    // The pages as drawn (a printout may need more than its kind's
+    // estimate): the run drawn once on a surface that only counts.
+    const int total = CountPrintedPages(*s_.settings, &ui, [&](Printing& e) {
+        PrintRunHooks count;
+        count.newPage = [&e] { e.Output().newPage(); };
+        count.nextDocument = count.newPage;
+        count.askFailure = [](const std::string&) { return PrintFailureAnswer::Ignore; };
+        withPrintSections(e, choice, name, src, setup, [&](const std::vector<PrintSection>& sections) {
+            RunPrintSections(sections, true, 0, count);
+        });
+    });
+    engine.PrintPageNumber = 1;
+    engine.PrintPageTotal = static_cast<std::int16_t>(std::min(total, 32767));
+    PageNumberingSurface numbered(page.page(), engine.PrintPageNumber);
+    engine.SetPrinter(&numbered);
+    engine.yieldEvents = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    auto setUp = [&] {
+        SetUpPage(prints, static_cast<float>(page.unitsPerCm()), static_cast<float>(page.unitsPerCm()), false);
+    };
+    setUp();
+    engine.PrintJobActive = 1;
+
+    PrintRunHooks hooks;
+    hooks.newPage = [&] { numbered.newPage(); };
+    hooks.nextDocument = [&] {
+        const std::string ended = page.where();
+        if (!page.nextDocument()) throw std::runtime_error(ended);
+        numbered.SetInner(page.page());
+        ++engine.PrintPageNumber;
+        setUp();
+    };
+    hooks.endDocument = [&] { return page.endDocument(); };
+    hooks.discardDocument = [&] { page.discardDocument(); };
+    hooks.texts = [this](int n) { return text(n); };
+    hooks.askFailure = [&](const std::string& what) {
+        QApplication::restoreOverrideCursor();
+        const int a = ui.ask(TextOrDefault(hooks.texts, 14021, "Ett fel uppstod vid utskriften:") + "\n" + what, "KD7", Buttons::AbortRetryIgnore,
+                             AnswerRetry, MessageIcon::Warning);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        return a == AnswerAbort ? PrintFailureAnswer::Abort
+               : a == AnswerRetry ? PrintFailureAnswer::Retry
+                                  : PrintFailureAnswer::Ignore;
+    };
+    // The dialog's progress panel follows the run when the dialog started it.
+    if (dialog) {
+        engine.progress = [dialog](double share) {
+            if (dialog) dialog->StepProgress(share);
+        };
+        hooks.pageDone = [dialog](int pages, int all) {
+            if (dialog) dialog->ShowProgress(pages, all);
+        };
+    }
+    PrintRunResult r;
+    withPrintSections(engine, choice, name, src, setup, [&](const std::vector<PrintSection>& sections) {
+        r = RunPrintSections(sections, oneDocument, total, hooks);
+    });
+    aborted = r.end == PrintRunEnd::Aborted;
+    written = aborted || r.written;
+    if (!written) failure = page.where();
 }
 
 // The print run's sections of a choice, drawing on `engine`, handed to
@@ -420,14 +436,7 @@ void PrintCommands::withPrintSections(Printing& engine, const PrintChoice& choic
             return 1;
         });
     if (choice.diagram[kPrimEnergyDiagramBox] && host_.resultPresenter())
-        add(1, kPrimEnergyDiagramBox, -1, [&] {
-            Blankett(engine, TextOrDefault([this](int n) { return text(n); }, 19500, "Primärenergi diagram"), 1,
-                     std::string(), 0, src);
-            const ResultPresenter& r = *host_.resultPresenter();
-            PrintPrimEnergyDiagram(engine, r.HeatProductionChart(std::max(1, r.View().Precentation_Mode_PE), false),
-                                   4.5f, RenderChartPlan);
-            return 1;
-        });
+        add(1, kPrimEnergyDiagramBox, -1, [&] { return printPrimEnergySection(engine, src); });
     for (int day : {1, 2}) {
         if (!choice.kind[day == 1 ? 2 : 18]) continue;
         add(4, -1, day == 1 ? 2 : 18, [&, day] {
@@ -449,36 +458,9 @@ void PrintCommands::withPrintSections(Printing& engine, const PrintChoice& choic
     if (choice.kind[6])
         add(7, -1, 6, [&] { return resultTables(1, choice.effVal1 + 1, choice.eneVal1 + 1); });
     if (choice.kind[8])
-        add(9, -1, 8, [&] {
-            // From a copy of the settings: printing leaves the project as it was.
-            DesignPowerData design = SetpointHeatRecord(
-                p.supply.DesignPowerSettings,
-                {p.ventilation.Lv_MinTillatenTemp(p.run.USERDAY_I, 1), p.run.Bv_UA(6), p.run.Bv_UA(8)});
-            DesignPower(design, DesignPowerSources{p.building, p.ventilation, p.run, p.results.YearResultSet});
-            PrintSetpointHeat(engine, design, src);
-            return 1;
-        });
+        add(9, -1, 8, [&] { return printDesignPowerSection(engine, p, src); });
     if (choice.kind[9] && host_.resultPresenter())
-        add(10, -1, 9, [&] {
-            const std::string title = text(3610).empty() ? "Värmegenerering resultat" : text(3610);
-            Blankett(engine, title, 1, std::string(), 0, src);
-            const ChartGrid production =
-                host_.resultPresenter()->HeatProductionChart(std::max(1, host_.resultPresenter()->View().Precentation_Mode_PE), false);
-            PrintHeatProduction(
-                engine,
-                HeatProductionInputOf(p.run.SupplyRun, s_.session->services().heatPlants,
-                                      host_.resultPresenter()->HeatProductionSufficient()),
-                title, src, [&](float x, float y, float w, float h) {
-                    const int pw = static_cast<int>(std::lround(w / 2.54 * 150));
-                    const int ph = static_cast<int>(std::lround(h / 2.54 * 150));
-                    const std::optional<ChartImage> img = RenderChartPlan(BarDiagramPlan(production), pw, ph);
-                    if (!img) return;
-                    float x1 = x, y1 = y, x2 = x + w, y2 = y + h;
-                    engine.Output().image(engine.PageX(x1), engine.PageY(y1), engine.PageX(x2), engine.PageY(y2),
-                                          img->width, img->height, img->pixels);
-                });
-            return 1;
-        });
+        add(10, -1, 9, [&] { return printHeatProductionSection(engine, p, src); });
     if (choice.kind[10] && p.supply.EnergySupply.UnitNr > 0)
         add(11, -1, 10, [&] { return PrintUnitInputPages(engine, p, s_.session->services().heatPlants, src); });
     if (choice.kind[13])
@@ -498,17 +480,59 @@ void PrintCommands::withPrintSections(Printing& engine, const PrintChoice& choic
     AddInputSections(sections, engine, choice, setup.pages, {p, s_.settings->GS(), inputCtx}, src);
     for (int k : {21, 22}) {
         if (!choice.kind[k] || KindPageCount(choice, setup.pages, k) <= 0) continue;
-        add(k, -1, k, [&, k] {
-            ShadingFactor h = k == 21 ? p.envelope.BuildingHorizon : p.envelope.CollectorHorizon;
-            h.HorizonName = k == 21 ? TextOrDefault([this](int n) { return text(n); }, 12401, "Horisont för byggnad")
-                                    : TextOrDefault([this](int n) { return text(n); }, 12402, "Horisont för solfångare");
-            // The same printout as the horizon windows print: the page, then its parts table.
-            return PrintHorizonPrintout(engine, h, h.HorizonName, src, s_.session->services().ui);
-        });
+        add(k, -1, k, [&, k] { return printHorizonSection(engine, p, k, src); });
     }
     std::stable_sort(sections.begin(), sections.end(),
                      [](const PrintSection& a, const PrintSection& b) { return a.section < b.section; });
     run(sections);
+}
+
+int PrintCommands::printPrimEnergySection(Printing& engine, const PageFormSources& src) {
+    Blankett(engine, TextOrDefault([this](int n) { return text(n); }, 19500, "Primärenergi diagram"), 1,
+             std::string(), 0, src);
+    const ResultPresenter& r = *host_.resultPresenter();
+    PrintPrimEnergyDiagram(engine, r.HeatProductionChart(std::max(1, r.View().Precentation_Mode_PE), false),
+                           4.5f, RenderChartPlan);
+    return 1;
+}
+
+int PrintCommands::printDesignPowerSection(Printing& engine, KD7module& p, const PageFormSources& src) {
+    // From a copy of the settings: printing leaves the project as it was.
+    DesignPowerData design = SetpointHeatRecord(
+        p.supply.DesignPowerSettings,
+        {p.ventilation.Lv_MinTillatenTemp(p.run.USERDAY_I, 1), p.run.Bv_UA(6), p.run.Bv_UA(8)});
+    DesignPower(design, DesignPowerSources{p.building, p.ventilation, p.run, p.results.YearResultSet});
+    PrintSetpointHeat(engine, design, src);
+    return 1;
+}
+
+int PrintCommands::printHeatProductionSection(Printing& engine, KD7module& p, const PageFormSources& src) {
+    const std::string title = text(3610).empty() ? "Värmegenerering resultat" : text(3610);
+    Blankett(engine, title, 1, std::string(), 0, src);
+    const ChartGrid production =
+        host_.resultPresenter()->HeatProductionChart(std::max(1, host_.resultPresenter()->View().Precentation_Mode_PE), false);
+    PrintHeatProduction(
+        engine,
+        HeatProductionInputOf(p.run.SupplyRun, s_.session->services().heatPlants,
+                              host_.resultPresenter()->HeatProductionSufficient()),
+        title, src, [&](float x, float y, float w, float h) {
+            const int pw = static_cast<int>(std::lround(w / 2.54 * 150));
+            const int ph = static_cast<int>(std::lround(h / 2.54 * 150));
+            const std::optional<ChartImage> img = RenderChartPlan(BarDiagramPlan(production), pw, ph);
+            if (!img) return;
+            float x1 = x, y1 = y, x2 = x + w, y2 = y + h;
+            engine.Output().image(engine.PageX(x1), engine.PageY(y1), engine.PageX(x2), engine.PageY(y2),
+                                  img->width, img->height, img->pixels);
+        });
+    return 1;
+}
+
+int PrintCommands::printHorizonSection(Printing& engine, KD7module& p, int k, const PageFormSources& src) {
+    ShadingFactor h = k == 21 ? p.envelope.BuildingHorizon : p.envelope.CollectorHorizon;
+    h.HorizonName = k == 21 ? TextOrDefault([this](int n) { return text(n); }, 12401, "Horisont för byggnad")
+                            : TextOrDefault([this](int n) { return text(n); }, 12402, "Horisont för solfångare");
+    // The same printout as the horizon windows print: the page, then its parts table.
+    return PrintHorizonPrintout(engine, h, h.HorizonName, src, s_.session->services().ui);
 }
 
 void PrintCommands::openPrintPreview(const PrintChoice& only, int pageNr, const PrintDialogSetup& setup) {

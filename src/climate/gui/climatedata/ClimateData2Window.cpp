@@ -49,6 +49,38 @@ ClimateData2Window::ClimateData2Window(ClimateTables& project, OwnClimatePresent
     MNUCreate->setObjectName("MNUCreate");
     MNUSimmple = menu_->addAction(caption(kSimpleMenu, "Enkel beskrivning"));
     MNUSimmple->setObjectName("MNUSimmple");
+    connectSimplePanel();
+    MNUFileData = menu_->addAction(caption(kFileMenu, "Klimatfil"));
+    MNUFileData->setObjectName("MNUFileData");
+    connect(MNUFileData, &QAction::triggered, this, [this] { ShowFileData(); });
+    connect(ui_->FileDataClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->UppT, &QLineEdit::textChanged, this, [this] { UppT_Change(); });
+    connect(ui_->UppTs, &QLineEdit::textChanged, this, [this] { UppT_Change(); });
+    for (QRadioButton* r : {ui_->typ_0, ui_->typ_1})
+        connect(r, &QRadioButton::toggled, this, [this](bool on) {
+            if (!on) return;
+            const bool heating = ui_->typ_0->isChecked();
+            ui_->Label30->setText(caption(heating ? kHeatTo : kCoolTo, heating ? "Uppvärmning till" : "Kylning till"));
+            ui_->Label32->setText(caption(heating ? kHeatBelow : kCoolAbove,
+                                          heating ? "När utetemp är lägre än" : "När utetemp är högre än"));
+            UppT_Change();
+        });
+    connect(MNUMonth, &QAction::triggered, this, [this] { MNUMonth_Click(); });
+    connect(MNUCreate, &QAction::triggered, this, [this] { MNUCreate_Click(); });
+
+    connectMonthGrid();
+    curves_ = ui_->Kurva;
+    // Enter in a field ends the edit; it presses no button.
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    connectCommitButtons();
+    MNUMonth_Click();
+}
+
+// The simple description: its menu, fields, max/min mode, year buttons and Close.
+void ClimateData2Window::connectSimplePanel() {
     connect(MNUSimmple, &QAction::triggered, this, [this] { MNUSimmple_Click(); });
     for (int i = 0; i <= 9; ++i) {
         auto* e = findChild<QLineEdit*>("SData_" + QString::number(i));
@@ -69,24 +101,10 @@ ClimateData2Window::ClimateData2Window(ClimateTables& project, OwnClimatePresent
             fillSimple();
         });
     connect(ui_->SimpleDataClose, &QPushButton::clicked, this, &QDialog::reject);
-    MNUFileData = menu_->addAction(caption(kFileMenu, "Klimatfil"));
-    MNUFileData->setObjectName("MNUFileData");
-    connect(MNUFileData, &QAction::triggered, this, [this] { ShowFileData(); });
-    connect(ui_->FileDataClose, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ui_->UppT, &QLineEdit::textChanged, this, [this] { UppT_Change(); });
-    connect(ui_->UppTs, &QLineEdit::textChanged, this, [this] { UppT_Change(); });
-    for (QRadioButton* r : {ui_->typ_0, ui_->typ_1})
-        connect(r, &QRadioButton::toggled, this, [this](bool on) {
-            if (!on) return;
-            const bool heating = ui_->typ_0->isChecked();
-            ui_->Label30->setText(caption(heating ? kHeatTo : kCoolTo, heating ? "Uppvärmning till" : "Kylning till"));
-            ui_->Label32->setText(caption(heating ? kHeatBelow : kCoolAbove,
-                                          heating ? "När utetemp är lägre än" : "När utetemp är högre än"));
-            UppT_Change();
-        });
-    connect(MNUMonth, &QAction::triggered, this, [this] { MNUMonth_Click(); });
-    connect(MNUCreate, &QAction::triggered, this, [this] { MNUCreate_Click(); });
+}
 
+// The month grid's fields, its column heads, as-day buttons and modes, and the standard values.
+void ClimateData2Window::connectMonthGrid() {
     const char* names[5] = {nullptr, "MonthData_", "BiPart1_", "BiPart2_", "BiPart3_"};
     for (int c = 1; c <= 4; ++c)
         for (int m = 1; m <= 12; ++m) {
@@ -117,12 +135,10 @@ ClimateData2Window::ClimateData2Window(ClimateTables& project, OwnClimatePresent
             fillGrid();
             showCurves();
         });
-    curves_ = ui_->Kurva;
-    // Enter in a field ends the edit; it presses no button.
-    for (QPushButton* b : findChildren<QPushButton*>()) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
+}
+
+// The month values' generate and cancel, and the created climate's shift fields and OK.
+void ClimateData2Window::connectCommitButtons() {
     connect(ui_->MontInputGenerate, &QPushButton::clicked, this, [this] {
         editor_.CommitMonthly();
         accept();
@@ -145,7 +161,6 @@ ClimateData2Window::ClimateData2Window(ClimateTables& project, OwnClimatePresent
             shift = FieldText(editor_.CurrentShift());
         if (editor_.CommitShift(shift)) accept();
     });
-    MNUMonth_Click();
 }
 
 ClimateData2Window::~ClimateData2Window() = default;

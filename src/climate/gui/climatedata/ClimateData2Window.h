@@ -47,6 +47,10 @@ public:
     void UppT_Change();
 
 private:
+    // The constructor's handlers, a panel each.
+    void connectSimplePanel();
+    void connectMonthGrid();
+    void connectCommitButtons();
     void layoutMode(int mode);
     void fillGrid();
     void fieldDone(int column, int month);

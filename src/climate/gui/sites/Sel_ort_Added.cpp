@@ -47,6 +47,30 @@ Sel_ort_Added::Sel_ort_Added(Services services, QWidget* parent) : QDialog(paren
         };
 
     auto* layout = new QVBoxLayout(this);
+    buildSourceAndType(layout);
+    buildFolderAndFiles(layout);
+    QPushButton* fetch = buildPosition(layout);
+    QPushButton* refCancel = buildReferencePanel(layout);
+
+    auto* buttons = new QHBoxLayout;
+    auto* ok = new QPushButton(T(s_.text, 16, "OK"), this);
+    ok->setObjectName("ok");
+    auto* cancel = new QPushButton(T(s_.text, 5020, "Avbryt"), this);
+    cancel->setObjectName("Cancel");
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+
+    connectControls(ok, cancel, fetch, refCancel);
+
+    (s_.settings.AddedClimateSource == 1 ? bookSource_ : fileSource_)->setChecked(true);
+    dir_->setText(Q(s_.settings.AddedClimateDir));
+    sourceChanged();
+}
+
+// Where the data are (files or a workbook) and the type of file.
+void Sel_ort_Added::buildSourceAndType(QVBoxLayout* layout) {
     auto* source = new QHBoxLayout;
     fileSource_ = new QRadioButton(T(s_.text, 16913, "Data på fil"), this);
     fileSource_->setObjectName("Source_Option_0");
@@ -71,7 +95,10 @@ Sel_ort_Added::Sel_ort_Added(Services services, QWidget* parent) : QDialog(paren
     typeRow->addWidget(list);
     typeRow->addWidget(sweby);
     layout->addWidget(type);
+}
 
+// The folder and its added climate files.
+void Sel_ort_Added::buildFolderAndFiles(QVBoxLayout* layout) {
     auto* dirRow = new QHBoxLayout;
     dirLabel_ = new QLabel(T(s_.text, 16918, "Mapp") + " ", this);
     dirLabel_->setObjectName("Dir_Label");
@@ -90,7 +117,10 @@ Sel_ort_Added::Sel_ort_Added(Services services, QWidget* parent) : QDialog(paren
     files_ = new QListWidget(this);
     files_->setObjectName("Filer_ListBox");
     layout->addWidget(files_, 1);
+}
 
+// The site's position and reference site; returns the button that fetches them.
+QPushButton* Sel_ort_Added::buildPosition(QVBoxLayout* layout) {
     auto* position = new QGridLayout;
     lat_ = new QLineEdit(this);
     lat_->setObjectName("Lat_TextBox");
@@ -108,8 +138,11 @@ Sel_ort_Added::Sel_ort_Added(Services services, QWidget* parent) : QDialog(paren
     fetch->setObjectName("FetchRef");
     position->addWidget(fetch, 3, 0, 1, 2);
     layout->addLayout(position);
+    return fetch;
+}
 
-    // The reference-site panel: the standard-climate sites to take the position from.
+// The reference-site panel: the standard-climate sites to take the position from; returns its Cancel.
+QPushButton* Sel_ort_Added::buildReferencePanel(QVBoxLayout* layout) {
     refPanel_ = new QGroupBox(T(s_.text, 16922, "Närmaste klimatfil"), this);
     refPanel_->setObjectName("FetchStandardRef");
     auto* refLayout = new QVBoxLayout(refPanel_);
@@ -127,17 +160,10 @@ Sel_ort_Added::Sel_ort_Added(Services services, QWidget* parent) : QDialog(paren
     refLayout->addLayout(refButtons);
     refPanel_->hide();
     layout->addWidget(refPanel_);
+    return refCancel;
+}
 
-    auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton(T(s_.text, 16, "OK"), this);
-    ok->setObjectName("ok");
-    auto* cancel = new QPushButton(T(s_.text, 5020, "Avbryt"), this);
-    cancel->setObjectName("Cancel");
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-
+void Sel_ort_Added::connectControls(QPushButton* ok, QPushButton* cancel, QPushButton* fetch, QPushButton* refCancel) {
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(fileSource_, &QRadioButton::clicked, this, [this] { sourceChanged(); });
@@ -160,10 +186,6 @@ Sel_ort_Added::Sel_ort_Added(Services services, QWidget* parent) : QDialog(paren
         refSite_->setText(refList_->item(row)->text());
     });
     connect(refCancel, &QPushButton::clicked, refPanel_, &QWidget::hide);
-
-    (s_.settings.AddedClimateSource == 1 ? bookSource_ : fileSource_)->setChecked(true);
-    dir_->setText(Q(s_.settings.AddedClimateDir));
-    sourceChanged();
 }
 
 void Sel_ort_Added::sourceChanged() {

@@ -14,6 +14,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 class QWidget;
 
 namespace kd7 {
@@ -39,6 +40,12 @@ public:
     void accept() override;
 
 private:
+    // The constructor's steps, a group of controls each, then their handlers.
+    void buildSourceAndType(QVBoxLayout* layout);
+    void buildFolderAndFiles(QVBoxLayout* layout);
+    QPushButton* buildPosition(QVBoxLayout* layout);
+    QPushButton* buildReferencePanel(QVBoxLayout* layout);
+    void connectControls(QPushButton* ok, QPushButton* cancel, QPushButton* fetch, QPushButton* refCancel);
     void sourceChanged();
     void listFolder();
     void chooseWorkbook();

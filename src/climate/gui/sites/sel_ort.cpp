@@ -44,10 +44,11 @@ constexpr int kAskZoneText = 19000;  // "Fråga efter BBR zon vid byte av ort"
 
 }  // namespace
 
+std::string sel_ort::text(int n) const { return s_.text ? s_.text(n) : std::string(); }
+QString sel_ort::caption(int n, const char* builtIn) const { return Q(TextOrDefault(s_.text, n, builtIn)); }
+
 sel_ort::sel_ort(Services services, bool maps, QWidget* parent) : QDialog(parent), s_(std::move(services)) {
     setObjectName(maps ? "sel_ort" : "sel_ort_int");
-    auto text = [this](int n) { return s_.text ? s_.text(n) : std::string(); };
-    auto caption = [this](int n, const char* builtIn) { return Q(TextOrDefault(s_.text, n, builtIn)); };
     setWindowTitle(caption(16330, "Val av ort"));
 
     auto* top = new QHBoxLayout(this);
@@ -65,6 +66,32 @@ sel_ort::sel_ort(Services services, bool maps, QWidget* parent) : QDialog(parent
         left->addWidget(askZone_);
     }
 
+    buildSiteFrame(left);
+
+    if (!maps) buildCorrection(left);
+
+    QPushButton* cancel = buildButtons(left, maps);
+    top->addLayout(left, 1);
+
+    if (maps) buildMaps(top);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && row < static_cast<int>(rows_.size())) showSite(rows_[static_cast<std::size_t>(row)]);
+    });
+    connect(older_, &QCheckBox::clicked, this, [this] {
+        fillList();
+        current_ = -1;
+        if (karta_) karta_->setHighlight(nullptr, 0.5);
+        if (estonia_) estonia_->setHighlight(nullptr, 0.5);
+        ok_->setEnabled(false);
+    });
+
+    readSites();
+}
+
+// The chosen site's frame: its name, file number, description, position and mean temperature.
+void sel_ort::buildSiteFrame(QVBoxLayout* left) {
     auto* frame = new QGroupBox(caption(16332, "Vald ort"), this);
     frame->setObjectName("VOrtF");
     auto* grid = new QGridLayout(frame);
@@ -86,37 +113,41 @@ sel_ort::sel_ort(Services services, bool maps, QWidget* parent) : QDialog(parent
     grid->addWidget(new QLabel(caption(16336, "Årsmedeltemperatur"), frame), 5, 0);
     grid->addWidget(mean_, 5, 1);
     left->addWidget(frame);
+}
 
-    if (!maps) {
-        auto* row = new QHBoxLayout;
-        correction_ = new QCheckBox(caption(16337, "Korr av temp"), this);
-        correction_->setObjectName("Specialeclimate");
-        correctionValue_ = new QLineEdit(this);
-        correctionValue_->setObjectName("SpecialeclimateVal");
-        correctionValue_->setMaximumWidth(80);
-        auto* ask = new QPushButton("?", this);
-        ask->setObjectName("ask_1");
-        ask->setMaximumWidth(28);
-        connect(ask, &QPushButton::clicked, this, [this] {
-            s_.session.services().ui.message(
-                TextOrDefault(s_.text, 16338,
-                              "Med hjälp av Korr av temp kan klimatet höjas och sänkas ett visst antal grader. Positiva "
-                              "värden höjer temperaturen och negativa värden sänker temperaturen."),
-                "KD7", MessageIcon::Information);
-        });
-        row->addWidget(correction_);
-        row->addWidget(correctionValue_);
-        row->addWidget(new QLabel(QString::fromUtf8("°C"), this));
-        row->addWidget(ask);
-        row->addStretch();
-        left->addLayout(row);
-        // The project's values; opening writes nothing.
-        const VentilationState& v = s_.session.project().ventilation;
-        correction_->setChecked(v.Bl_AirControlOptionProject(1, 3) == 1);
-        // The shortest text of the stored value: OK on it stores the same.
-        correctionValue_->setText(Q(FieldText(v.Bv_SpecialInairValueProject(1, 12), sign())));
-    }
+// The climate's temperature correction, with the project's values.
+void sel_ort::buildCorrection(QVBoxLayout* left) {
+    auto* row = new QHBoxLayout;
+    correction_ = new QCheckBox(caption(16337, "Korr av temp"), this);
+    correction_->setObjectName("Specialeclimate");
+    correctionValue_ = new QLineEdit(this);
+    correctionValue_->setObjectName("SpecialeclimateVal");
+    correctionValue_->setMaximumWidth(80);
+    auto* ask = new QPushButton("?", this);
+    ask->setObjectName("ask_1");
+    ask->setMaximumWidth(28);
+    connect(ask, &QPushButton::clicked, this, [this] {
+        s_.session.services().ui.message(
+            TextOrDefault(s_.text, 16338,
+                          "Med hjälp av Korr av temp kan klimatet höjas och sänkas ett visst antal grader. Positiva "
+                          "värden höjer temperaturen och negativa värden sänker temperaturen."),
+            "KD7", MessageIcon::Information);
+    });
+    row->addWidget(correction_);
+    row->addWidget(correctionValue_);
+    row->addWidget(new QLabel(QString::fromUtf8("°C"), this));
+    row->addWidget(ask);
+    row->addStretch();
+    left->addLayout(row);
+    // The project's values; opening writes nothing.
+    const VentilationState& v = s_.session.project().ventilation;
+    correction_->setChecked(v.Bl_AirControlOptionProject(1, 3) == 1);
+    // The shortest text of the stored value: OK on it stores the same.
+    correctionValue_->setText(Q(FieldText(v.Bv_SpecialInairValueProject(1, 12), sign())));
+}
 
+// The other window's button, OK and Cancel; returns Cancel.
+QPushButton* sel_ort::buildButtons(QVBoxLayout* left, bool maps) {
     auto* buttons = new QHBoxLayout;
     auto* other = new QPushButton(maps ? caption(16339, "Utan karta") : caption(16340, "Visa karta"), this);
     other->setObjectName(maps ? "nompa" : "Wievmap");
@@ -135,34 +166,26 @@ sel_ort::sel_ort(Services services, bool maps, QWidget* parent) : QDialog(parent
     buttons->addWidget(ok_);
     buttons->addWidget(cancel);
     left->addLayout(buttons);
-    top->addLayout(left, 1);
+    return cancel;
+}
 
-    if (maps) {
-        // The Swedish frame, x east longitude; the Estonian one of its extent.
-        karta_ = new SiteMap(8.15, 69.2, 26, 54.3, this);
-        karta_->setObjectName("Karta");
-        estonia_ = new SiteMap(21.0, 59.75, 28.5, 57.5, this);
-        estonia_->setObjectName("Estonia");
-        estonia_->setMinimumSize(200, 120);
-        auto* mapColumn = new QVBoxLayout;
-        mapColumn->addWidget(karta_, 3);
-        mapColumn->addWidget(estonia_, 1);
-        top->addLayout(mapColumn, 1);
-        for (SiteMap* m : {karta_, estonia_}) m->clicked = [this](double x, double y) { pickNearest(x, y); };
-    }
-    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0 && row < static_cast<int>(rows_.size())) showSite(rows_[static_cast<std::size_t>(row)]);
-    });
-    connect(older_, &QCheckBox::clicked, this, [this] {
-        fillList();
-        current_ = -1;
-        if (karta_) karta_->setHighlight(nullptr, 0.5);
-        if (estonia_) estonia_->setHighlight(nullptr, 0.5);
-        ok_->setEnabled(false);
-    });
+// The maps: a click picks the nearest site.
+void sel_ort::buildMaps(QHBoxLayout* top) {
+    // The Swedish frame, x east longitude; the Estonian one of its extent.
+    karta_ = new SiteMap(8.15, 69.2, 26, 54.3, this);
+    karta_->setObjectName("Karta");
+    estonia_ = new SiteMap(21.0, 59.75, 28.5, 57.5, this);
+    estonia_->setObjectName("Estonia");
+    estonia_->setMinimumSize(200, 120);
+    auto* mapColumn = new QVBoxLayout;
+    mapColumn->addWidget(karta_, 3);
+    mapColumn->addWidget(estonia_, 1);
+    top->addLayout(mapColumn, 1);
+    for (SiteMap* m : {karta_, estonia_}) m->clicked = [this](double x, double y) { pickNearest(x, y); };
+}
 
+// The site files read, the list filled and the project's site chosen; a climate folder without files closes the window.
+void sel_ort::readSites() {
     table_ = ReadSiteFiles(s_.climateDir, s_.read);
     UserDialogs& ui = s_.session.services().ui;
     if (table_.folderEmpty) {

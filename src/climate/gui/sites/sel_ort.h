@@ -18,6 +18,8 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QHBoxLayout;
+class QVBoxLayout;
 
 namespace kd7 {
 
@@ -63,6 +65,14 @@ protected:
     char sign() const;
 
 private:
+    std::string text(int n) const;
+    QString caption(int n, const char* builtIn) const;
+    // The constructor's steps.
+    void buildSiteFrame(QVBoxLayout* left);
+    void buildCorrection(QVBoxLayout* left);
+    QPushButton* buildButtons(QVBoxLayout* left, bool maps);
+    void buildMaps(QHBoxLayout* top);
+    void readSites();
     void fillList();
     void showSite(int index);
     void pickNearest(double x, double y);

@@ -49,42 +49,43 @@ std::string Notes::unreadable(RtfFault fault) const {
     return TextWith(s_.text, 19612, "Anteckningsfilen kan inte läsas: %1", {why});
 }
 
+// Captions are language texts; the design's own caption where the language has none.
+QString Notes::caption(int n, const char* fallback) const {
+    const std::string t = s_.text ? s_.text(n) : std::string();
+    return QString::fromStdString(t.empty() || t.front() == '<' ? std::string(fallback) : t);
+}
+
 Notes::Notes(NotesServices services, QWidget* parent) : QDialog(parent), s_(std::move(services)) {
     setObjectName("Notes");
-    // Captions are language texts; the design's own caption where the language has none.
-    auto T = [this](int n, const char* caption) {
-        const std::string t = s_.text ? s_.text(n) : std::string();
-        return QString::fromStdString(t.empty() || t.front() == '<' ? std::string(caption) : t);
-    };
-    setWindowTitle(T(6159, "Anteckningar"));
+    setWindowTitle(caption(6159, "Anteckningar"));
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QMenuBar(this);
     layout->setMenuBar(bar);
-    QMenu* file = bar->addMenu(T(9196, "&Arkiv"));
-    QAction* open = file->addAction(T(9197, "&Öppna"));
+    QMenu* file = bar->addMenu(caption(9196, "&Arkiv"));
+    QAction* open = file->addAction(caption(9197, "&Öppna"));
     open->setObjectName("MNUOpen");
-    QAction* saveAs = file->addAction(T(9198, "Spara so&m ...."));
+    QAction* saveAs = file->addAction(caption(9198, "Spara so&m ...."));
     saveAs->setObjectName("MnusaveAs");
-    QAction* print = file->addAction(T(9199, "Skriv &ut"));
+    QAction* print = file->addAction(caption(9199, "Skriv &ut"));
     print->setObjectName("MNUPrint");
     file->addSeparator();
-    QAction* cancel = file->addAction(T(9227, "&Avbryt"));
+    QAction* cancel = file->addAction(caption(9227, "&Avbryt"));
     cancel->setObjectName("MNUCancel");
-    QMenu* edit = bar->addMenu(T(9228, "&Redigera"));
-    QAction* link = edit->addAction(T(9229, "&Infoga länkat objekt"));
+    QMenu* edit = bar->addMenu(caption(9228, "&Redigera"));
+    QAction* link = edit->addAction(caption(9229, "&Infoga länkat objekt"));
     link->setObjectName("MNUInsertLink");
-    QMenu* format = edit->addMenu(T(9230, "Formatering"));
-    AdvancedNotes_ = format->addAction(T(9231, "Formatrerade antecningar med bilder (separat fil)"));
+    QMenu* format = edit->addMenu(caption(9230, "Formatering"));
+    AdvancedNotes_ = format->addAction(caption(9231, "Formatrerade antecningar med bilder (separat fil)"));
     AdvancedNotes_->setObjectName("AdvancedNotes_");
-    SimpleNotes_ = format->addAction(T(9232, "Text anteckningar"));
+    SimpleNotes_ = format->addAction(caption(9232, "Text anteckningar"));
     SimpleNotes_->setObjectName("SimpleNotes_");
     for (QAction* a : {AdvancedNotes_, SimpleNotes_}) a->setCheckable(true);
-    QMenu* special = edit->addMenu(T(9233, "Specialtecken"));
+    QMenu* special = edit->addMenu(caption(9233, "Specialtecken"));
     const char* signs[5][2] = {{"°", "° (grad tecken)"},       {"²", "² (kvadrat tecken)"},
                                {"³", "³ (kubik tecken)"},      {"±", "± (plusminus tecken)"},
                                {"½", "½ (halv tecken)"}};
     for (int i = 0; i < 5; ++i) {
-        QAction* a = special->addAction(T(14690 + i, signs[i][1]));
+        QAction* a = special->addAction(caption(14690 + i, signs[i][1]));
         a->setObjectName(QString("MNUSpecialSign_%1").arg(i));
         const QString sign = QString::fromUtf8(signs[i][0]);
         connect(a, &QAction::triggered, this, [this, sign] {
@@ -102,50 +103,13 @@ Notes::Notes(NotesServices services, QWidget* parent) : QDialog(parent), s_(std:
     layout->addWidget(TextBlock);
     layout->addWidget(TextBox);
 
-    // The formatting panel, opened by a right-click in the formatted box.
-    FormPic = new QWidget;
-    FormPic->setObjectName("FormPic");
-    auto* fl = new QGridLayout(FormPic);
-    cmbFontName = new QComboBox;
-    cmbFontName->setObjectName("cmbFontName");
-    cmbFontName->addItems(QFontDatabase::families());
-    cmbFontSize = new QComboBox;
-    cmbFontSize->setObjectName("cmbFontSize");
-    for (int s = 8; s <= 72; s += 2) cmbFontSize->addItem(QString::number(s));
-    cmbFontColor = new QComboBox;
-    cmbFontColor->setObjectName("cmbFontColor");
-    cmbFontColor->addItems({T(9243, "Black"), T(9244, "Blue"), T(9245, "Red"), T(9246, "Green")});
-    AlignmentBox = new QComboBox;
-    AlignmentBox->setObjectName("Alignment");
-    AlignmentBox->addItems({T(9240, "Vänsterjusterat"), T(9241, "Högerjusterat"), T(9242, "Centerat")});
-    Bold = new QCheckBox(T(9235, "Fet"));
-    Italic = new QCheckBox(T(9236, "Kursiv"));
-    Underline = new QCheckBox(T(9237, "Understruken"));
-    Strikethrue = new QCheckBox(T(9238, "Genomstryken"));
-    Bullet = new QCheckBox(T(9239, "Lista"));
-    int col = 0;
-    for (auto [box, name] : {std::pair{Bold, "Bold"}, std::pair{Italic, "Italic"}, std::pair{Underline, "Underline"},
-                             std::pair{Strikethrue, "Strikethrue"}, std::pair{Bullet, "Bullet"}}) {
-        box->setObjectName(name);
-        box->setTristate(true);
-        fl->addWidget(box, 0, col++);
-    }
-    fl->addWidget(cmbFontName, 1, 0, 1, 2);
-    fl->addWidget(cmbFontSize, 1, 2);
-    fl->addWidget(new QLabel(T(9234, "Teckenfärg")), 1, 3);
-    fl->addWidget(cmbFontColor, 1, 4);
-    fl->addWidget(AlignmentBox, 2, 0, 1, 2);
-    auto* okForm = new QPushButton(T(16, "OK"));
-    okForm->setObjectName("Ok_Form");
-    fl->addWidget(okForm, 2, 4);
-    FormPic->hide();
-    layout->addWidget(FormPic);
+    QPushButton* okForm = buildFormatPanel(layout);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    ok = new QPushButton(T(16, "OK"));
+    ok = new QPushButton(caption(16, "OK"));
     ok->setObjectName("ok");
-    Cancel = new QPushButton(T(5020, "Avbryt"));
+    Cancel = new QPushButton(caption(5020, "Avbryt"));
     Cancel->setObjectName("Cancel");
     buttons->addWidget(ok);
     buttons->addWidget(Cancel);
@@ -165,7 +129,54 @@ Notes::Notes(NotesServices services, QWidget* parent) : QDialog(parent), s_(std:
     connect(TextBox, &QWidget::customContextMenuRequested, this, &Notes::showFormatPanel);
     connect(okForm, &QPushButton::clicked, this, &Notes::applyFormatPanel);
 
-    // The notes as the project holds them.
+    loadNotes();
+    resize(640, 480);
+}
+
+// The formatting panel, opened by a right-click in the formatted box; returns its OK.
+QPushButton* Notes::buildFormatPanel(QVBoxLayout* layout) {
+    FormPic = new QWidget;
+    FormPic->setObjectName("FormPic");
+    auto* fl = new QGridLayout(FormPic);
+    cmbFontName = new QComboBox;
+    cmbFontName->setObjectName("cmbFontName");
+    cmbFontName->addItems(QFontDatabase::families());
+    cmbFontSize = new QComboBox;
+    cmbFontSize->setObjectName("cmbFontSize");
+    for (int s = 8; s <= 72; s += 2) cmbFontSize->addItem(QString::number(s));
+    cmbFontColor = new QComboBox;
+    cmbFontColor->setObjectName("cmbFontColor");
+    cmbFontColor->addItems({caption(9243, "Black"), caption(9244, "Blue"), caption(9245, "Red"), caption(9246, "Green")});
+    AlignmentBox = new QComboBox;
+    AlignmentBox->setObjectName("Alignment");
+    AlignmentBox->addItems({caption(9240, "Vänsterjusterat"), caption(9241, "Högerjusterat"), caption(9242, "Centerat")});
+    Bold = new QCheckBox(caption(9235, "Fet"));
+    Italic = new QCheckBox(caption(9236, "Kursiv"));
+    Underline = new QCheckBox(caption(9237, "Understruken"));
+    Strikethrue = new QCheckBox(caption(9238, "Genomstryken"));
+    Bullet = new QCheckBox(caption(9239, "Lista"));
+    int col = 0;
+    for (auto [box, name] : {std::pair{Bold, "Bold"}, std::pair{Italic, "Italic"}, std::pair{Underline, "Underline"},
+                             std::pair{Strikethrue, "Strikethrue"}, std::pair{Bullet, "Bullet"}}) {
+        box->setObjectName(name);
+        box->setTristate(true);
+        fl->addWidget(box, 0, col++);
+    }
+    fl->addWidget(cmbFontName, 1, 0, 1, 2);
+    fl->addWidget(cmbFontSize, 1, 2);
+    fl->addWidget(new QLabel(caption(9234, "Teckenfärg")), 1, 3);
+    fl->addWidget(cmbFontColor, 1, 4);
+    fl->addWidget(AlignmentBox, 2, 0, 1, 2);
+    auto* okForm = new QPushButton(caption(16, "OK"));
+    okForm->setObjectName("Ok_Form");
+    fl->addWidget(okForm, 2, 4);
+    FormPic->hide();
+    layout->addWidget(FormPic);
+    return okForm;
+}
+
+// The notes as the project holds them, in the box of their kind.
+void Notes::loadNotes() {
     const ProjectNotes n = s_.record && s_.files ? NotesOf(s_.record(), s_.files()) : ProjectNotes{};
     if (n.formatted && n.rtf) {
         RtfFault why = RtfFault::NotRtf;
@@ -181,7 +192,6 @@ Notes::Notes(NotesServices services, QWidget* parent) : QDialog(parent), s_(std:
     SimpleNotes_->setChecked(!n.formatted);
     TextBlock->setVisible(!n.formatted);
     TextBox->setVisible(n.formatted);
-    resize(640, 480);
 }
 
 Notes::~Notes() = default;

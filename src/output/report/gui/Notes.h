@@ -17,6 +17,7 @@ class QComboBox;
 class QPlainTextEdit;
 class QPushButton;
 class QTextEdit;
+class QVBoxLayout;
 class QWidget;
 
 namespace kd7 {
@@ -55,6 +56,9 @@ public:
     void printOn(QtDrawingSurface& page);
 
 private:
+    QString caption(int n, const char* fallback) const;
+    QPushButton* buildFormatPanel(QVBoxLayout* layout);
+    void loadNotes();
     void setFormat(bool formatted);
     void importFile();
     void saveAs();

@@ -258,10 +258,45 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     : QDialog(parent), s_(std::move(services)), gen_(s_.reportsFolder), vars_(gen_.Definition(), catalogue_),
       eqs_(gen_.Definition()), graphs_(gen_.Definition()) {
     setObjectName("ReportGenerate");
-    // Captions are language texts; the design's own caption where the language has none.
-    auto T = [this](int n, const char* caption) { return Q(text(n, caption)); };
     setWindowTitle(Q(text(4321, "Generate a report")));
     auto* outer = new QVBoxLayout(this);
+    buildMenus(outer);
+
+    stack_ = Named(new QStackedWidget, "Panels");
+    outer->addWidget(stack_);
+
+    buildFrame();
+    buildVariableList();
+    QButtonGroup* nameKinds = buildSelectionPanel();
+    buildEquationView();
+    buildGraphPanel();
+    buildSimulationFiles();
+    buildProperties();
+    buildHelp();
+    buildFolderChooser();
+    connectFrame(nameKinds);
+    connectSimulationFiles();
+    connectDiagrams();
+    connectVariables();
+    connectEquations();
+
+    {
+        QSignalBlocker b(VariableTypeList);
+        for (const std::string& n : vars_.TypeNames()) VariableTypeList->addItem(worded(n));
+    }
+    NrOfDigChoise->setCurrentIndex(1);
+    AddSort->setChecked(true);
+    loading_ = true;
+    ReportName->setText(Q(gen_.Definition().reportName));
+    loading_ = false;
+    refreshList();
+}
+
+// Captions are language texts; the design's own caption where the language has none.
+QString ReportGenerate::Caption(int n, const char* fallback) const { return Q(text(n, fallback)); }
+
+// The menus: files (save, properties) and commands (variables, simulation files, generate).
+void ReportGenerate::buildMenus(QVBoxLayout* outer) {
     auto* bar = new QMenuBar(this);
     outer->setMenuBar(bar);
     QMenu* files = bar->addMenu(Q(text(9117, "Files")));
@@ -276,14 +311,13 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     MNUSimulationFiles->setObjectName("MNUSimulationFiles");
     MNUGenerate = commands->addAction(Q(text(9115, "Generate the word file")));
     MNUGenerate->setObjectName("MNUGenerate");
+}
 
-    stack_ = Named(new QStackedWidget, "Panels");
-    outer->addWidget(stack_);
-
+void ReportGenerate::buildFrame() {
     // The frame: the instruction list, its status, the template and report.
     auto* frame = new QWidget;
     auto* fl = new QGridLayout(frame);
-    fl->addWidget(new QLabel(T(9163, "Select a report instruction")), 0, 0);
+    fl->addWidget(new QLabel(Caption(9163, "Select a report instruction")), 0, 0);
     InstrucFileList = Named(new QListWidget, "InstrucFileList");
     fl->addWidget(InstrucFileList, 1, 0, 6, 1);
     SelectHelp = Named(new QLabel, "SelectHelp");
@@ -293,8 +327,8 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     hint->addWidget(SelectHelp, 1);
     fl->addLayout(hint, 7, 0);
     auto* buttons = new QHBoxLayout;
-    InstrucFileNew = Button("InstrucFileNew", T(9164, "New"));
-    InstrucFileCancel = Button("InstrucFileCancel", T(5020, "Cancel"));
+    InstrucFileNew = Button("InstrucFileNew", Caption(9164, "New"));
+    InstrucFileCancel = Button("InstrucFileCancel", Caption(5020, "Cancel"));
     buttons->addWidget(InstrucFileNew);
     buttons->addWidget(InstrucFileCancel);
     fl->addLayout(buttons, 8, 0);
@@ -303,11 +337,11 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
         InstLabel[i]->setObjectName(QString("InstLabel_%1").arg(i));
         fl->addWidget(InstLabel[i], i, 1, 1, 2);
     }
-    Edit = Button("Edit", T(9165, "Edit"));
-    GenerateW = Button("GenerateW", T(9166, "Generate"));
+    Edit = Button("Edit", Caption(9165, "Edit"));
+    GenerateW = Button("GenerateW", Caption(9166, "Generate"));
     fl->addWidget(Edit, 4, 1);
     fl->addWidget(GenerateW, 4, 2);
-    auto* templ = new QGroupBox(T(9167, "Templet file"));
+    auto* templ = new QGroupBox(Caption(9167, "Templet file"));
     auto* tl = new QHBoxLayout(templ);
     TempletFileName = Named(new QLineEdit, "TempletFileName");
     TempletFileBrows = Button("TempletFileBrows", "...");
@@ -316,14 +350,14 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     Editinword = Button("Editinword", Q(text(9122, "Edit the file")));
     tl->addWidget(Editinword);
     fl->addWidget(templ, 5, 1, 1, 2);
-    auto* rep = new QGroupBox(T(9168, "Report"));
+    auto* rep = new QGroupBox(Caption(9168, "Report"));
     auto* rl = new QHBoxLayout(rep);
-    rl->addWidget(new QLabel(T(9169, "Name of reportfile")));
+    rl->addWidget(new QLabel(Caption(9169, "Name of reportfile")));
     ReportName = Named(new QLineEdit, "ReportName");
     rl->addWidget(ReportName);
-    SaveReport = Named(new QCheckBox(T(9170, "Save the report as a .doc file")), "SaveReport");
+    SaveReport = Named(new QCheckBox(Caption(9170, "Save the report as a .doc file")), "SaveReport");
     rl->addWidget(SaveReport);
-    rl->addWidget(new QLabel(T(9171, "Name of map where the file is stored")));
+    rl->addWidget(new QLabel(Caption(9171, "Name of map where the file is stored")));
     SaveArea = Named(new QLabel, "SaveArea");
     rl->addWidget(SaveArea, 1);
     ChangeDir = Button("ChangeDir", "...");
@@ -332,20 +366,23 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     Description = Named(new QLabel, "Description");
     Description->setWordWrap(true);
     fl->addWidget(Description, 7, 1, 1, 2);
-    printall = Button("printall", T(9172, "Print all"));
+    printall = Button("printall", Caption(9172, "Print all"));
     fl->addWidget(printall, 8, 2);
     stack_->addWidget(frame);
+}
 
+// The template variables, the clicked entry's details and the diagram list.
+void ReportGenerate::buildVariableList() {
     // The template variables.
     auto* list = Named(new QWidget, "FrameVariable");
     auto* ll = new QGridLayout(list);
     ll->addWidget(new QLabel(Q(text(9153, "Variable List ( Variablename - Description )"))), 0, 0, 1, 4);
     VariableList = Named(new QListWidget, "VariableList");
     ll->addWidget(VariableList, 1, 0, 1, 4);
-    VariableListAdd = Button("VariableListAdd", T(4176, "Add"));
-    VariabelEdit = Button("VariabelEdit", T(9165, "Edit"));
-    VariableListdel = Button("VariableListdel", T(9173, "Del"));
-    FrameVariableOK = Button("FrameVariableOK", T(16, "OK"));
+    VariableListAdd = Button("VariableListAdd", Caption(4176, "Add"));
+    VariabelEdit = Button("VariabelEdit", Caption(9165, "Edit"));
+    VariableListdel = Button("VariableListdel", Caption(9173, "Del"));
+    FrameVariableOK = Button("FrameVariableOK", Caption(16, "OK"));
     ll->addWidget(VariableListAdd, 2, 0);
     ll->addWidget(VariabelEdit, 2, 1);
     ll->addWidget(VariableListdel, 2, 2);
@@ -355,7 +392,7 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     // The clicked entry: its numbers, its value, and its code to type.
     auto* details = new QGridLayout;
     auto detail = [&](int row, int n, const char* caption, const char* name) {
-        details->addWidget(new QLabel(T(n, caption)), row, 0);
+        details->addWidget(new QLabel(Caption(n, caption)), row, 0);
         auto* l = Named(new QLabel, name);
         l->setTextInteractionFlags(Qt::TextSelectableByMouse);
         details->addWidget(l, row, 1);
@@ -375,16 +412,19 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     auto* dgl = new QGridLayout(diagrams);
     DiagramList = Named(new QListWidget, "DiagramList");
     dgl->addWidget(DiagramList, 0, 0, 1, 3);
-    DiagramListAdd = Button("DiagramListAdd", T(4176, "Add"));
-    GraphEdit = Button("GraphEdit", T(9165, "Edit"));
-    DiagramListDel = Button("DiagramListDel", T(9173, "Del"));
+    DiagramListAdd = Button("DiagramListAdd", Caption(4176, "Add"));
+    GraphEdit = Button("GraphEdit", Caption(9165, "Edit"));
+    DiagramListDel = Button("DiagramListDel", Caption(9173, "Del"));
     DiagramListDel->setEnabled(false);
     dgl->addWidget(DiagramListAdd, 1, 0);
     dgl->addWidget(GraphEdit, 1, 1);
     dgl->addWidget(DiagramListDel, 1, 2);
     ll->addWidget(diagrams, 4, 0, 1, 4);
     stack_->addWidget(list);
+}
 
+// The selection panel; returns the group of the three name kinds.
+QButtonGroup* ReportGenerate::buildSelectionPanel() {
     // The selection panel.
     auto* sel = Named(new QWidget, "VariableSelectPanel");
     auto* sl = new QGridLayout(sel);
@@ -399,13 +439,13 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     sl->addWidget(VariableSub1TypeList, 1, 1);
     sl->addWidget(VariableDescription, 0, 2);
     sl->addWidget(VariableListIn, 1, 2, 1, 2);
-    Timeopf = Options("Timeopf", T(1048, "Time"), "Timeop",
-                      {T(481, "Day"), T(480, "Night"), T(9174, "Max"), T(479, "Total")}, Timeop);
-    Direction = Options("Direction", T(7706, "Direction"), "DirectionOption",
-                        {T(620, "South"), T(618, "East"), T(619, "West"), T(617, "North"), T(4387, "Sum"),
-                         T(9175, "Average")},
+    Timeopf = Options("Timeopf", Caption(1048, "Time"), "Timeop",
+                      {Caption(481, "Day"), Caption(480, "Night"), Caption(9174, "Max"), Caption(479, "Total")}, Timeop);
+    Direction = Options("Direction", Caption(7706, "Direction"), "DirectionOption",
+                        {Caption(620, "South"), Caption(618, "East"), Caption(619, "West"), Caption(617, "North"), Caption(4387, "Sum"),
+                         Caption(9175, "Average")},
                         DirectionOption);
-    SortTypeF = Options("SortTypeF", T(9178, "Sort type"), "Squar", {T(9179, "Value per m2"), T(9180, "Total Value")}, Squar);
+    SortTypeF = Options("SortTypeF", Caption(9178, "Sort type"), "Squar", {Caption(9179, "Value per m2"), Caption(9180, "Total Value")}, Squar);
     // Values without a time part: the unit text, and the same per-m² choice.
     IndataShow = Named(new QWidget, "IndataShow");
     auto* il = new QHBoxLayout(IndataShow);
@@ -413,18 +453,18 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     ShowSort = Named(new QLabel, "ShowSort");
     ShowSort->setMinimumWidth(60);
     il->addWidget(ShowSort);
-    SortTypeFX = Options("SortTypeFX", T(9178, "Sort type"), "SquarX", {T(9179, "Value per m2"), T(9180, "Total Value")},
+    SortTypeFX = Options("SortTypeFX", Caption(9178, "Sort type"), "SquarX", {Caption(9179, "Value per m2"), Caption(9180, "Total Value")},
                          SquarX);
     il->addWidget(SortTypeFX);
     IndataShow->hide();
-    Timedepframe = Options("Timedepframe", T(9181, "Type"), "PowerType",
-                           {T(2680, "Power"), T(7024, "Energy"), T(6232, "Flow"), T(9182, "Price")}, PowerType);
-    SortF = Options("SortF", T(9183, "Sort"), "SortO", {"W", "kW", "MW", "GW", "", "", "", ""}, SortO);
+    Timedepframe = Options("Timedepframe", Caption(9181, "Type"), "PowerType",
+                           {Caption(2680, "Power"), Caption(7024, "Energy"), Caption(6232, "Flow"), Caption(9182, "Price")}, PowerType);
+    SortF = Options("SortF", Caption(9183, "Sort"), "SortO", {"W", "kW", "MW", "GW", "", "", "", ""}, SortO);
     // The last four multiples have no captions of their own.
     for (int i = 4; i < 8; ++i) SortO->button(i)->hide();
     NrOfDigChoise = Named(new QComboBox, "NrOfDigChoise");
     for (int i = 0; i <= 25; ++i) NrOfDigChoise->addItem(QString::number(i));
-    AddSort = Named(new QCheckBox(T(9184, "Add sort")), "AddSort");
+    AddSort = Named(new QCheckBox(Caption(9184, "Add sort")), "AddSort");
     auto* opts = new QHBoxLayout;
     for (QWidget* w :
          std::initializer_list<QWidget*>{Timeopf, Direction, SortTypeF, IndataShow, Timedepframe, SortF, NrOfDigChoise,
@@ -433,21 +473,21 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     sl->addLayout(opts, 2, 0, 1, 4);
     sl->addWidget(new QLabel(Q(text(9155, "Your reference name in the word template"))), 3, 0);
     MyVariableName = Named(new QLineEdit, "MyVariableName");
-    MyVariableName->setPlaceholderText(T(9185, "Set your own name"));
+    MyVariableName->setPlaceholderText(Caption(9185, "Set your own name"));
     sl->addWidget(MyVariableName, 3, 1);
     sl->addWidget(new QLabel(Q(text(9156, "Present value"))), 3, 2);
     PresentValue = Named(new QLineEdit, "PresentValue");
     PresentValue->setReadOnly(true);
     sl->addWidget(PresentValue, 3, 3);
-    EditFunk = Button("EditFunk", T(9165, "Edit"));
-    VariableOk = Button("VariableOk", T(16, "OK"));
-    VariableCancel = Button("VariableCancel", T(5020, "Cancel"));
+    EditFunk = Button("EditFunk", Caption(9165, "Edit"));
+    VariableOk = Button("VariableOk", Caption(16, "OK"));
+    VariableCancel = Button("VariableCancel", Caption(5020, "Cancel"));
     sl->addWidget(EditFunk, 4, 0);
     sl->addWidget(VariableOk, 4, 2);
     sl->addWidget(VariableCancel, 4, 3);
     auto* names = new QHBoxLayout;
     auto* nameKinds = new QButtonGroup(sel);
-    const QString kinds[3] = {T(9186, "Long name"), T(9187, "Short name"), T(9188, "complete")};
+    const QString kinds[3] = {Caption(9186, "Long name"), Caption(9187, "Short name"), Caption(9188, "complete")};
     for (int i = 0; i < 3; ++i) {
         NameType[i] = new QRadioButton(kinds[i]);
         NameType[i]->setObjectName(QString("NameType_%1").arg(i));
@@ -461,7 +501,10 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     names->addWidget(AutoName);
     sl->addLayout(names, 5, 0, 1, 4);
     stack_->addWidget(sel);
+    return nameKinds;
+}
 
+void ReportGenerate::buildEquationView() {
     // The equation editor.
     auto* eq = Named(new QWidget, "EquationView");
     auto* el = new QGridLayout(eq);
@@ -469,34 +512,36 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     el->addWidget(SelOper, 0, 0, 1, 2);
     Help[1] = Button("Help_1", "?");
     el->addWidget(Help[1], 0, 2);
-    el->addWidget(new QLabel(T(4141, "Name")), 1, 0);
+    el->addWidget(new QLabel(Caption(4141, "Name")), 1, 0);
     SelText = Named(new QLineEdit, "SelText");
     el->addWidget(SelText, 1, 1);
     VaiableDef = Named(new QLineEdit, "VaiableDef");
     el->addWidget(VaiableDef, 2, 0, 1, 2);
-    el->addWidget(new QLabel(T(9189, "Sort =")), 3, 0);
+    el->addWidget(new QLabel(Caption(9189, "Sort =")), 3, 0);
     sorttext = Named(new QLineEdit, "sorttext");
     el->addWidget(sorttext, 3, 1);
-    el->addWidget(new QLabel(T(9190, "Result =")), 4, 0);
+    el->addWidget(new QLabel(Caption(9190, "Result =")), 4, 0);
     PrValue = Named(new QLineEdit, "PrValue");
     PrValue->setReadOnly(true);
     el->addWidget(PrValue, 4, 1);
-    AddOperation = Button("AddOperation", T(4176, "Add"));
-    DeleteOperation = Button("DeleteOperation", T(4177, "Delete"));
-    EquationViewOk = Button("EquationViewOk", T(16, "OK"));
-    EquationViewC = Button("EquationViewC", T(5020, "Cancel"));
-    AddAPar = Button("AddAPar", T(9191, "Insert a parameter"));
+    AddOperation = Button("AddOperation", Caption(4176, "Add"));
+    DeleteOperation = Button("DeleteOperation", Caption(4177, "Delete"));
+    EquationViewOk = Button("EquationViewOk", Caption(16, "OK"));
+    EquationViewC = Button("EquationViewC", Caption(5020, "Cancel"));
+    AddAPar = Button("AddAPar", Caption(9191, "Insert a parameter"));
     auto* eb = new QHBoxLayout;
     for (QPushButton* b : {AddOperation, DeleteOperation, AddAPar, EquationViewOk, EquationViewC}) eb->addWidget(b);
     el->addLayout(eb, 5, 0, 1, 2);
     stack_->addWidget(eq);
+}
 
+void ReportGenerate::buildGraphPanel() {
     // The graph panel: one diagram's template name and report-diagram file.
     GraphSelectPanel = Named(new QWidget, "GraphSelectPanel");
     auto* gl = new QGridLayout(GraphSelectPanel);
-    gl->addWidget(new QLabel(T(9155, "Your reference name in the word template")), 0, 0);
+    gl->addWidget(new QLabel(Caption(9155, "Your reference name in the word template")), 0, 0);
     MyName = Named(new QLineEdit, "MyName");
-    MyName->setPlaceholderText(T(9185, "Set your own name"));
+    MyName->setPlaceholderText(Caption(9185, "Set your own name"));
     gl->addWidget(MyName, 0, 1);
     gl->addWidget(new QLabel(Q(text(9128, "Select one of this graphs"))), 1, 0);
     Graphlist = Named(new QListWidget, "Graphlist");
@@ -509,14 +554,16 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     mschart->setGeometry(0, 0, 320, 200);
     gl->addWidget(Picture2, 0, 2, 4, 1);
     TestChart = Button("TestChart", Q(text(9129, "Draw and copy the chart")));
-    GraphOptions = Button("GraphOptions", T(9192, "Options"));
-    GraphOk = Button("GraphOk", T(16, "OK"));
-    GraphCancel = Button("GraphCancel", T(5020, "Cancel"));
+    GraphOptions = Button("GraphOptions", Caption(9192, "Options"));
+    GraphOk = Button("GraphOk", Caption(16, "OK"));
+    GraphCancel = Button("GraphCancel", Caption(5020, "Cancel"));
     auto* gb = new QHBoxLayout;
     for (QPushButton* b : {GraphOptions, TestChart, GraphOk, GraphCancel}) gb->addWidget(b);
     gl->addLayout(gb, 3, 0, 1, 2);
     stack_->addWidget(GraphSelectPanel);
+}
 
+void ReportGenerate::buildSimulationFiles() {
     // The simulation files and the reference of a report over several projects.
     ChoisRefFile = Named(new QWidget, "ChoisRefFile");
     auto* cl = new QGridLayout(ChoisRefFile);
@@ -536,25 +583,27 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     auto* cmp = new QGroupBox(Q(text(9144, "Compair files")));
     auto* cml = new QGridLayout(cmp);
     RefFileList = Named(new QListWidget, "RefFileList");
-    AddSimulation = Button("AddSimulation", T(4176, "Add"));
-    DelSimulation = Button("DelSimulation", T(4177, "Delete"));
+    AddSimulation = Button("AddSimulation", Caption(4176, "Add"));
+    DelSimulation = Button("DelSimulation", Caption(4177, "Delete"));
     cml->addWidget(RefFileList, 0, 0, 1, 2);
     cml->addWidget(AddSimulation, 1, 0);
     cml->addWidget(DelSimulation, 1, 1);
     cl->addWidget(cmp, 2, 0, 1, 3);
     ReadData = Button("ReadData", Q(text(9126, "Receive data")));
-    FilesOK = Button("FilesOK", T(16, "OK"));
+    FilesOK = Button("FilesOK", Caption(16, "OK"));
     cl->addWidget(ReadData, 3, 0);
     cl->addWidget(FilesOK, 3, 2);
     stack_->addWidget(ChoisRefFile);
     LoadView = Named(new QWidget, "LoadView");
     auto* lvl = new QVBoxLayout(LoadView);
     LoadviewList = Named(new QListWidget, "LoadviewList");
-    LoadViewOk = Button("LoadViewOk", T(16, "Ok"));
+    LoadViewOk = Button("LoadViewOk", Caption(16, "Ok"));
     lvl->addWidget(LoadviewList);
     lvl->addWidget(LoadViewOk);
     stack_->addWidget(LoadView);
+}
 
+void ReportGenerate::buildProperties() {
     // The properties panel: the separator of the definition file.
     Propertyes = Named(new QWidget, "Propertyes");
     auto* pl = new QVBoxLayout(Propertyes);
@@ -564,36 +613,42 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     for (const std::string& c : ReportGenerator::SeparatorChoices()) SSignList->addItem(Q(c));
     sgl->addWidget(SSignList);
     pl->addWidget(sign);
-    PropertyesOK = Button("PropertyesOK", T(16, "OK"));
+    PropertyesOK = Button("PropertyesOK", Caption(16, "OK"));
     pl->addWidget(PropertyesOK);
     pl->addStretch();
     stack_->addWidget(Propertyes);
+}
 
+// The help panel; OK returns to the panel it was opened from.
+void ReportGenerate::buildHelp() {
     // The help panel.
     HelpVieWP = Named(new QWidget, "HelpVieWP");
     auto* hl = new QVBoxLayout(HelpVieWP);
     HelpTextr = Named(new QPlainTextEdit, "HelpTextr");
     HelpTextr->setReadOnly(true);
     hl->addWidget(HelpTextr);
-    HelpOk = Button("HelpOk", T(16, "OK"));
+    HelpOk = Button("HelpOk", Caption(16, "OK"));
     hl->addWidget(HelpOk);
     stack_->addWidget(HelpVieWP);
     for (int i = 0; i < 2; ++i) connect(Help[i], &QPushButton::clicked, this, [this, i] { showHelp(i); });
     connect(HelpOk, &QPushButton::clicked, this, [this] { stack_->setCurrentIndex(helpFrom_); });
+}
 
+// The folder chooser and its handlers, and the frame's save-report choice.
+void ReportGenerate::buildFolderChooser() {
     // The folder chooser.
     SelecDir = Named(new QWidget, "SelecDir");
     auto* dl = new QGridLayout(SelecDir);
-    auto* unit = new QGroupBox(T(9193, "Unit"));
+    auto* unit = new QGroupBox(Caption(9193, "Unit"));
     auto* ul = new QGridLayout(unit);
-    UnitType[0] = Named(new QRadioButton(T(9194, "Drive")), "UnitType_0");
+    UnitType[0] = Named(new QRadioButton(Caption(9194, "Drive")), "UnitType_0");
     UnitType[1] = Named(new QRadioButton("Url"), "UnitType_1");
     UnitType[0]->setChecked(true);
     Drive = Named(new QComboBox, "Drive");
     Drive->addItem("/");
     if (const char* home = std::getenv("HOME"); home && *home) Drive->addItem(QString::fromLocal8Bit(home));
     Url = Named(new QLineEdit, "Url");
-    UrlOk = Button("UrlOk", T(16, "OK"));
+    UrlOk = Button("UrlOk", Caption(16, "OK"));
     UrlOk->hide();
     ul->addWidget(UnitType[0], 0, 0);
     ul->addWidget(Drive, 0, 1, 1, 2);
@@ -601,7 +656,7 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     ul->addWidget(Url, 1, 1);
     ul->addWidget(UrlOk, 1, 2);
     dl->addWidget(unit, 0, 0, 1, 2);
-    auto* dir = new QGroupBox(T(9195, "Directory"));
+    auto* dir = new QGroupBox(Caption(9195, "Directory"));
     auto* dirl = new QVBoxLayout(dir);
     Dirs = Named(new QListWidget, "Dirs");
     TheResults = Named(new QLineEdit, "TheResults");
@@ -609,8 +664,8 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     dirl->addWidget(Dirs);
     dirl->addWidget(TheResults);
     dl->addWidget(dir, 1, 0, 1, 2);
-    SelecDirOk = Button("SelecDirOk", T(16, "OK"));
-    SelecDirCancel = Button("SelecDirCancel", T(5020, "Cancel"));
+    SelecDirOk = Button("SelecDirOk", Caption(16, "OK"));
+    SelecDirCancel = Button("SelecDirCancel", Caption(5020, "Cancel"));
     dl->addWidget(SelecDirOk, 2, 0);
     dl->addWidget(SelecDirCancel, 2, 1);
     stack_->addWidget(SelecDir);
@@ -644,7 +699,10 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
         gen_.Definition().saveReport = on ? 1 : 0;
         showState();
     });
+}
 
+// The frame's menus and buttons, and the automatic name's choices.
+void ReportGenerate::connectFrame(QButtonGroup* nameKinds) {
     // Frame.
     connect(MNUProperties, &QAction::triggered, this, &ReportGenerate::showProperties);
     connect(SSignList, &QComboBox::currentIndexChanged, this, &ReportGenerate::separatorChosen);
@@ -685,6 +743,9 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     connect(AutoSetMallName, &QCheckBox::toggled, this, [this](bool on) {
         if (on) automaticName();
     });
+}
+
+void ReportGenerate::connectSimulationFiles() {
     // Simulation files.
     connect(MNUSimulationFiles, &QAction::triggered, this, &ReportGenerate::showSimulationFiles);
     connect(FilesOK, &QPushButton::clicked, this, [this] { stack_->setCurrentIndex(0); });
@@ -702,6 +763,9 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     connect(AddSimulation, &QPushButton::clicked, this, [this] { chooseProject(false); });
     connect(DelSimulation, &QPushButton::clicked, this, &ReportGenerate::deleteSimulation);
     connect(ReadData, &QPushButton::clicked, this, &ReportGenerate::receiveData);
+}
+
+void ReportGenerate::connectDiagrams() {
     // Diagrams.
     connect(DiagramListAdd, &QPushButton::clicked, this, [this] { openGraphPanel(false); });
     connect(GraphEdit, &QPushButton::clicked, this, [this] { openGraphPanel(true); });
@@ -716,6 +780,9 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     });
     connect(TestChart, &QPushButton::clicked, this, &ReportGenerate::testChart);
     connect(GraphOptions, &QPushButton::clicked, this, &ReportGenerate::graphOptions);
+}
+
+void ReportGenerate::connectVariables() {
     // Variables.
     connect(FrameVariableOK, &QPushButton::clicked, this, [this] { stack_->setCurrentIndex(0); });
     connect(VariableListAdd, &QPushButton::clicked, this, [this] { openSelection(false); });
@@ -749,6 +816,9 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
     connect(VariableOk, &QPushButton::clicked, this, &ReportGenerate::variableOk);
     connect(VariableCancel, &QPushButton::clicked, this, [this] { stack_->setCurrentIndex(1); });
     connect(EditFunk, &QPushButton::clicked, this, &ReportGenerate::openEquations);
+}
+
+void ReportGenerate::connectEquations() {
     // Equations: every edit reaches the definition while the user types.
     connect(SelOper, &QComboBox::activated, this, [this](int i) {
         eqs_.Select(i);
@@ -784,17 +854,6 @@ ReportGenerate::ReportGenerate(ReportGenerateServices services, QWidget* parent)
         eqs_.Open(0);
         fillEquations();
     });
-
-    {
-        QSignalBlocker b(VariableTypeList);
-        for (const std::string& n : vars_.TypeNames()) VariableTypeList->addItem(worded(n));
-    }
-    NrOfDigChoise->setCurrentIndex(1);
-    AddSort->setChecked(true);
-    loading_ = true;
-    ReportName->setText(Q(gen_.Definition().reportName));
-    loading_ = false;
-    refreshList();
 }
 
 ReportGenerate::~ReportGenerate() = default;

@@ -32,6 +32,7 @@ class QPlainTextEdit;
 class QRadioButton;
 class QPushButton;
 class QStackedWidget;
+class QVBoxLayout;
 class QAction;
 
 namespace kd7 {
@@ -91,6 +92,24 @@ protected:
 
 private:
     std::string text(int n, const char* fallback) const;
+    // text(n, fallback) as a caption.
+    QString Caption(int n, const char* fallback) const;
+    // The constructor's steps: each panel of the stack built in turn, then its handlers.
+    void buildMenus(QVBoxLayout* outer);
+    void buildFrame();
+    void buildVariableList();
+    QButtonGroup* buildSelectionPanel();
+    void buildEquationView();
+    void buildGraphPanel();
+    void buildSimulationFiles();
+    void buildProperties();
+    void buildHelp();
+    void buildFolderChooser();
+    void connectFrame(QButtonGroup* nameKinds);
+    void connectSimulationFiles();
+    void connectDiagrams();
+    void connectVariables();
+    void connectEquations();
     // A catalogue variable's name as the list shows it, in the program's language.
     std::string variableShown(const std::string& name) const;
     // One of the generator's own texts in the program's language (as it stands when it is none of them).

@@ -43,6 +43,20 @@ CopyToExcelForm::CopyToExcelForm(ExcelResults_Class& programWide, SpreadsheetExp
     autos_[0] = ui_->OrdAuto_0;
     buildTabs();
 
+    connectGroups();
+    connectChoices();
+    connectFileButtons();
+    connectCommands();
+    ui_->Test_PB->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui_->Test_PB->horizontalHeader()->hide();
+    ui_->Test_PB->verticalHeader()->hide();
+
+    PrintDataToForm();
+    ui_->AddExcelDoc_Command->setEnabled(p_.copy().NextFreeColumn != 0);
+}
+
+// The first tab's groups: a click and a typed group number, and their numbering by themselves.
+void CopyToExcelForm::connectGroups() {
     for (int g = 0; g < 6; ++g) {
         connect(items_[0][static_cast<std::size_t>(g)], &QCheckBox::clicked, this,
                 [this, g](bool on) { click(0, g, on); });
@@ -60,6 +74,10 @@ CopyToExcelForm::CopyToExcelForm(ExcelResults_Class& programWide, SpreadsheetExp
         p_.SetAuto(0, on);
         Explain();
     });
+}
+
+// The template's choices and the project's names and files as typed.
+void CopyToExcelForm::connectChoices() {
     auto flag = [this](QCheckBox* b, std::int16_t ExcelResults_Class::*m) {
         connect(b, &QCheckBox::toggled, this, [this, m](bool on) {
             if (filling_) return;
@@ -97,6 +115,10 @@ CopyToExcelForm::CopyToExcelForm(ExcelResults_Class& programWide, SpreadsheetExp
         p_.copy().SetProjektFiles("Exceldok", S(t));
         ui_->KD7Fil_Text->setText(Q(p_.copy().KD7Fil));
     });
+}
+
+// The file choosers of the project's two files and the tab's all-or-none buttons.
+void CopyToExcelForm::connectFileButtons() {
     for (int b = 0; b < 2; ++b)
         connect(findChild<QPushButton*>(QString("GetFile_Command_%1").arg(b)), &QPushButton::clicked, this, [this, b] {
             if (!s_.ui) return;
@@ -115,6 +137,10 @@ CopyToExcelForm::CopyToExcelForm(ExcelResults_Class& programWide, SpreadsheetExp
             Explain();
         });
 
+}
+
+// OK, save, export, cancel, the project workbook's commands and the template's file commands.
+void CopyToExcelForm::connectCommands() {
     connect(ui_->ok, &QPushButton::clicked, this, [this] {
         if (p_.Ok()) accept();
     });
@@ -157,12 +183,6 @@ CopyToExcelForm::CopyToExcelForm(ExcelResults_Class& programWide, SpreadsheetExp
         if (f && !f->empty()) p_.SaveTemplateAs(*s_.ui, *f);
     });
     connect(ui_->MNUClosePreVeiw, &QPushButton::clicked, this, &CopyToExcelForm::togglePreview);
-    ui_->Test_PB->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ui_->Test_PB->horizontalHeader()->hide();
-    ui_->Test_PB->verticalHeader()->hide();
-
-    PrintDataToForm();
-    ui_->AddExcelDoc_Command->setEnabled(p_.copy().NextFreeColumn != 0);
 }
 
 CopyToExcelForm::~CopyToExcelForm() = default;

@@ -56,6 +56,11 @@ protected:
 
 private:
     void buildTabs();
+    // The constructor's handlers, a group of controls each.
+    void connectGroups();
+    void connectChoices();
+    void connectFileButtons();
+    void connectCommands();
     void Explain();
     void click(int k, int i, bool checked);
     void togglePreview();

@@ -119,20 +119,12 @@ std::string DistributionValueText(double v, bool absolute, char sign) {
     return t;
 }
 
-DistributionFigures DistributionFiguresOf(const ResultatClass& year, const DistributionOptions& o,
-                                          const DistributionTexts& texts, char sign) {
-    DistributionFigures f;
-    f.options = o;
-    for (int r = 0; r < kDistributionTableRows; ++r) {
-        const RowName& n = kNames[static_cast<std::size_t>(r)];
-        f.names[static_cast<std::size_t>(r)] = TextOr(texts, n.text, n.name);
-        f.cells[static_cast<std::size_t>(r)].fill("*");
-    }
-    for (std::size_t s = 0; s < kSections.size(); ++s) f.sections[s] = TextOr(texts, kSections[s].text, kSections[s].name);
-    f.headings = {TextOr(texts, 481, "Dag"), TextOr(texts, 480, "Natt"), TextOr(texts, 479, "Totalt")};
+namespace {
 
-    // The energies and the base of the view, one place for both views.
-    std::array<std::array<double, 3>, kDistributionTableRows> energy{};
+using RowEnergies = std::array<std::array<double, 3>, kDistributionTableRows>;
+
+// The rows' energies of the view (summary or by orientation); returns the view's base.
+double DistributionEnergies(const ResultatClass& year, const DistributionOptions& o, RowEnergies& energy) {
     double base = 0;
     if (o.detail) {
         const OrientationDistribution d = OrientationDistributionOf(year, o.kind, o.vent);
@@ -152,31 +144,13 @@ DistributionFigures DistributionFiguresOf(const ResultatClass& year, const Distr
         base = d.base;
         for (std::size_t i = 0; i < kSummaryRows.size(); ++i) energy[static_cast<std::size_t>(kSummaryRows[i])] = d.energy[i];
     }
-    f.scale = o.absolute ? 1.0 : base;
-    const bool computed = std::fabs(f.scale) > kNoScale;
-    auto value = [&](int r, int p) { return computed ? energy[static_cast<std::size_t>(r)][static_cast<std::size_t>(p)] / f.scale : 0.0; };
+    return base;
+}
 
-    std::vector<int> rows;
-    if (o.detail)
-        for (int r = 7; r <= 30; ++r) {
-            if (r != 29) rows.push_back(r);
-        }
-    else rows.assign(kSummaryRows.begin(), kSummaryRows.end());
-    for (int r : rows) f.shown[static_cast<std::size_t>(r)] = o.vent || (r != 6 && r != 7);
-
-    // Periods of the columns day, night, total; the total alone without day parts.
-    const std::vector<int> columns = o.dayParts ? std::vector<int>{0, 1, 2} : std::vector<int>{2};
-    auto periodOf = [](int column) { return column == 0 ? 1 : column == 1 ? 2 : 0; };
-    for (int r : rows)
-        for (int c : columns) {
-            std::string& cell = f.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-            // A charted row shows its chart value, 0 when none was computed.
-            if (SeriesOfRow(r, o.detail) > 0) cell = computed ? DistributionValueText(value(r, periodOf(c)), o.absolute, sign)
-                                                              : DistributionValueText(0, o.absolute, sign);
-            else if (computed) cell = DistributionValueText(value(r, periodOf(c)), o.absolute, sign);
-        }
-
-    // The stacked bars.
+// The stacked bars: a series a charted row, a bar a column.
+template <class Value, class PeriodOf>
+void StackedBars(DistributionFigures& f, const DistributionOptions& o, const std::vector<int>& rows,
+                 const std::vector<int>& columns, const Value& value, const PeriodOf& periodOf) {
     PageChartPlan& bars = f.bars;
     bars.type = PageChartPlan::Type::StackedBars;
     const int series = o.detail ? 8 : 7;
@@ -219,23 +193,73 @@ DistributionFigures DistributionFiguresOf(const ResultatClass& year, const Distr
     } else {
         bars.valueMax = 100;
     }
+}
+
+// The pie: all transmission, ventilation when counted, leakage, drains.
+template <class Value>
+void LeakagePie(DistributionFigures& f, const DistributionOptions& o, const Value& value) {
+if (!o.detail) {
+    PageChartPlan& pie = f.pie;
+    pie.type = PageChartPlan::Type::Pie;
+    pie.barNames = {" - "};
+    std::vector<int> slices = o.vent ? std::vector<int>{4, 6, 5, 29} : std::vector<int>{4, 5, 29};
+    std::vector<double> values;
+    for (int r : slices) {
+        pie.seriesNames.push_back(f.names[static_cast<std::size_t>(r)]);
+        pie.colours.push_back(ColourOfRow(r));
+        values.push_back(value(r, 0));
+    }
+    // The leakage slice is centred on the left.
+    pie.startAngle = -180 - 3.6 * value(5, 0) / 2;
+    pie.values = {std::move(values)};
+}
+}
+
+}  // namespace
+
+DistributionFigures DistributionFiguresOf(const ResultatClass& year, const DistributionOptions& o,
+                                          const DistributionTexts& texts, char sign) {
+    DistributionFigures f;
+    f.options = o;
+    for (int r = 0; r < kDistributionTableRows; ++r) {
+        const RowName& n = kNames[static_cast<std::size_t>(r)];
+        f.names[static_cast<std::size_t>(r)] = TextOr(texts, n.text, n.name);
+        f.cells[static_cast<std::size_t>(r)].fill("*");
+    }
+    for (std::size_t s = 0; s < kSections.size(); ++s) f.sections[s] = TextOr(texts, kSections[s].text, kSections[s].name);
+    f.headings = {TextOr(texts, 481, "Dag"), TextOr(texts, 480, "Natt"), TextOr(texts, 479, "Totalt")};
+
+    // The energies and the base of the view, one place for both views.
+    RowEnergies energy{};
+    const double base = DistributionEnergies(year, o, energy);
+    f.scale = o.absolute ? 1.0 : base;
+    const bool computed = std::fabs(f.scale) > kNoScale;
+    auto value = [&](int r, int p) { return computed ? energy[static_cast<std::size_t>(r)][static_cast<std::size_t>(p)] / f.scale : 0.0; };
+
+    std::vector<int> rows;
+    if (o.detail)
+        for (int r = 7; r <= 30; ++r) {
+            if (r != 29) rows.push_back(r);
+        }
+    else rows.assign(kSummaryRows.begin(), kSummaryRows.end());
+    for (int r : rows) f.shown[static_cast<std::size_t>(r)] = o.vent || (r != 6 && r != 7);
+
+    // Periods of the columns day, night, total; the total alone without day parts.
+    const std::vector<int> columns = o.dayParts ? std::vector<int>{0, 1, 2} : std::vector<int>{2};
+    auto periodOf = [](int column) { return column == 0 ? 1 : column == 1 ? 2 : 0; };
+    for (int r : rows)
+        for (int c : columns) {
+            std::string& cell = f.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+            // A charted row shows its chart value, 0 when none was computed.
+            if (SeriesOfRow(r, o.detail) > 0) cell = computed ? DistributionValueText(value(r, periodOf(c)), o.absolute, sign)
+                                                              : DistributionValueText(0, o.absolute, sign);
+            else if (computed) cell = DistributionValueText(value(r, periodOf(c)), o.absolute, sign);
+        }
+
+    StackedBars(f, o, rows, columns, value, periodOf);
 
     // The pie: all transmission, ventilation when counted, leakage, drains.
-    if (!o.detail) {
-        PageChartPlan& pie = f.pie;
-        pie.type = PageChartPlan::Type::Pie;
-        pie.barNames = {" - "};
-        std::vector<int> slices = o.vent ? std::vector<int>{4, 6, 5, 29} : std::vector<int>{4, 5, 29};
-        std::vector<double> values;
-        for (int r : slices) {
-            pie.seriesNames.push_back(f.names[static_cast<std::size_t>(r)]);
-            pie.colours.push_back(ColourOfRow(r));
-            values.push_back(value(r, 0));
-        }
-        // The leakage slice is centred on the left.
-        pie.startAngle = -180 - 3.6 * value(5, 0) / 2;
-        pie.values = {std::move(values)};
-    }
+    if (!o.detail) LeakagePie(f, o, value);
     return f;
 }
 

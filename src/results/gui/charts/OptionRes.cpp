@@ -61,6 +61,24 @@ OptionRes::OptionRes(ProgramSettings& settings, ResultWindow& results, QWidget* 
     if (const std::string title = texts.Strings(12857); !title.empty() && title.front() != '<')
         setWindowTitle(Q(title));
 
+    buildHelpPanel(texts);
+
+    editPrices = [this, &texts] {
+        CostsKonstants prices(settings_, this, [&texts](int n) { return texts.Strings(n); });
+        return prices.exec() == QDialog::Accepted;
+    };
+
+    options_.emplace(settings_, results_.presenter().bars(), results_.currentBarAxis(true),
+                     results_.currentBarAxis(false), texts);
+    fill();
+
+    connectBars();
+    connectAxesAndCosts();
+    connect(ui_->StaplesProbOk, &QPushButton::clicked, this, &OptionRes::accept);
+    connect(ui_->StaplesProbCancel, &QPushButton::clicked, this, &OptionRes::reject);
+}
+
+void OptionRes::buildHelpPanel(const TextTable& texts) {
     // The help panel lies over the window's top-left corner until its CANCEL.
     help_ = new QFrame(this);
     help_->setObjectName("HelpScreen");
@@ -83,16 +101,10 @@ OptionRes::OptionRes(ProgramSettings& settings, ResultWindow& results, QWidget* 
     help_->resize(420, 220);
     help_->hide();
     connect(close, &QPushButton::clicked, help_, &QWidget::hide);
+}
 
-    editPrices = [this, &texts] {
-        CostsKonstants prices(settings_, this, [&texts](int n) { return texts.Strings(n); });
-        return prices.exec() == QDialog::Accepted;
-    };
-
-    options_.emplace(settings_, results_.presenter().bars(), results_.currentBarAxis(true),
-                     results_.currentBarAxis(false), texts);
-    fill();
-
+// The bars: their choice, names and number, what they show.
+void OptionRes::connectBars() {
     BarOptions& o = *options_;
     connect(ui_->Selectserie, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (filling_ || i < 0) return;
@@ -130,6 +142,11 @@ OptionRes::OptionRes(ProgramSettings& settings, ResultWindow& results, QWidget* 
     connect(ui_->StaplesPropPSortT, &QComboBox::currentIndexChanged, this, [this](int) { unitChosen(false); });
     connect(ui_->StaplesPropEAutoT, &QCheckBox::clicked, this, [this] { autoClicked(true); });
     connect(ui_->StaplesPropPAutoT, &QCheckBox::clicked, this, [this] { autoClicked(false); });
+}
+
+// The axes' fields, the costs, the digits, the help buttons, OK and Cancel.
+void OptionRes::connectAxesAndCosts() {
+    BarOptions& o = *options_;
     for (bool energy : {true, false})
         for (int k = 0; k < 4; ++k)
             connect(axisField(energy, k), &QLineEdit::textEdited, this, [this, energy, k](const QString& t) {
@@ -170,8 +187,6 @@ OptionRes::OptionRes(ProgramSettings& settings, ResultWindow& results, QWidget* 
         showCosts();
         raise();
     });
-    connect(ui_->StaplesProbOk, &QPushButton::clicked, this, &OptionRes::accept);
-    connect(ui_->StaplesProbCancel, &QPushButton::clicked, this, &OptionRes::reject);
 }
 
 OptionRes::~OptionRes() = default;

@@ -23,6 +23,7 @@ namespace kd7 {
 
 class ProgramSettings;
 class ResultWindow;
+class TextTable;
 
 class OptionRes : public QDialog {
     Q_OBJECT
@@ -40,6 +41,10 @@ public:
     std::function<bool()> editPrices;
 
 private:
+    // The help panel lies over the window's top-left corner until its CANCEL.
+    void buildHelpPanel(const TextTable& texts);
+    void connectBars();
+    void connectAxesAndCosts();
     void fill();
     void showAxis(bool energy);
     void showCosts();
