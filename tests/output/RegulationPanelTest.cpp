@@ -166,6 +166,11 @@ TEST(RegulationPanel, HelpTexts) {
     EXPECT_EQ(MoveInForm_Actual(Judged(c, Facts()), Facts(), 0).text, "Specifik energi = 70.00 kWh / m²\nUPPFYLLER BBR KRAV!");
     EXPECT_EQ(MoveInForm_Demand(Judged(c, Facts()), Facts(), 0).text, "Max specifik energi\nfår vara 90.0 kWh / m²\nUPPFYLLER BBR KRAV!");
     EXPECT_EQ(MoveInForm_Demand(Judged(c, Facts()), Facts(), 1).text, "Max installerad effekt\nfår vara 4.50kW\nUPPFYLLER BBR KRAV!");
+    // The mean U-value limit keeps its second decimal: 0.33 must not read 0.3.
+    BBR_Class small = c;
+    small.UM_Max = 0.33f;
+    EXPECT_EQ(MoveInForm_Demand(Judged(small, Facts()), Facts(), 2).text,
+              "Byggnadens medel uvärde\nfår vara max 0.33 W/m²,°C\nUPPFYLLER BBR KRAV!");
     BBR_Class pe = Check(29);
     EXPECT_EQ(MoveInForm_Actual(Judged(pe, Facts()), Facts(), 0).text, "PE tal är = 70.00 kWh / m²\nUPPFYLLER BBR KRAV!");
     EXPECT_EQ(MoveInForm_Demand(Judged(pe, Facts()), Facts(), 0).text, "Max Primärenergital\nfår vara 90.0 kWh / m²\nUPPFYLLER BBR KRAV!");

@@ -615,7 +615,9 @@ void BBRText12Presenter::SetFormForLokal() {
     }
     AverageFlowValue = static_cast<float>(Num(c_.AvFlow));
     if (c_.ElectricHeat) {
-        if (!Newest(r)) PowerLinesOlder(true, pl.p0, pl.area, pl.flow);
+        // BBR 15 sets no installed-power limit: no lines that would show one of 0.
+        if (r == 0) v_.mxVisible = {false, false, false};
+        else if (!Newest(r)) PowerLinesOlder(true, pl.p0, pl.area, pl.flow);
     } else {
         v_.Spec16.clear();
         v_.mxVisible = {false, false, false};
@@ -678,7 +680,8 @@ void BBRText12Presenter::SetFormForBostad() {
     if (Older(r)) {
         if (c_.ElectricHeat) {
             v_.BuildingTypesLa = WithElectricHeat(texts_, v_.BuildingTypesLa);
-            PowerLinesOlder(false, pl.p0, pl.area, 0);
+            if (r == 0) v_.mxVisible = {false, false, false};
+            else PowerLinesOlder(false, pl.p0, pl.area, 0);
         } else {
             v_.mxVisible = {false, false, false};
         }

@@ -129,6 +129,18 @@ TEST_F(Check, OlderPremisesElectricPowerLines) {
     EXPECT_EQ(p->View().mx[1], "Tillägg med avseende på stort Atemp = 5.95");
 }
 
+TEST_F(Check, Bbr15HasNoInstalledPowerLinesEvenWhenElectricallyHeated) {
+    // BBR 15 sets no installed-power limit: lines with a limit of 0.00 would mislead.
+    for (int code : {4, 2}) {
+        SCOPED_TRACE(code);
+        Set(1, 0, code, true);
+        ASSERT_TRUE(p->View().mxVisible[0]);
+        Set(0, 0, code, true);
+        EXPECT_EQ(p->View().mxVisible, (std::array<bool, 3>{false, false, false}));
+        EXPECT_EQ(p->EnergyRequirement, code == 4 ? 100 : 75);
+    }
+}
+
 TEST_F(Check, Bbr16DwellingZoneOne) {
     facts.Bv_Totalyta = 180;
     p->SetFacts(facts);
@@ -229,6 +241,8 @@ TEST_F(Check, InstalledElectricPowerOfTheSupplySet) {
     EXPECT_FLOAT_EQ(BBRText12Presenter::InstalledElecticalPower(s), 10);
     add(2, 3, 4, 1, 3.3f);  // an electric boiler counts its power whatever the type
     add(6, 5, 7, 0, 0);     // a heat pump on another fuel counts nothing
+    EXPECT_FLOAT_EQ(BBRText12Presenter::InstalledElecticalPower(s), 14);
+    add(6, 3, 5, 1, 0);     // heat output at a COP of 0: nothing, not a division by zero
     EXPECT_FLOAT_EQ(BBRText12Presenter::InstalledElecticalPower(s), 14);
 }
 
