@@ -923,7 +923,9 @@ void ResultWindow::chooseDuration(int dayType, int index) {
 QChart* ResultWindow::buildChart() const {
     const ResultViewSettings v = presenter_.View();
     auto* chart = new QChart;
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    // Beside the bars, one row a part: below them the names of seven parts
+    // are cut at the window's default size.
+    chart->legend()->setAlignment(Qt::AlignRight);
     if (v.Precentation_Mode_G == 3) {
         auto* series = new QLineSeries;
         series->setName(Q(presenter_.texts().Strings(1360)));

@@ -478,6 +478,14 @@ int RunCrawl(Hands& hands) {
         }
     const auto all = leaves();
     Log(QString("LEAVES %1").arg(all.size()));
+    // The windows the start left open (the main window, the result window)
+    // are checked too, once a crawl: after a switch of language they must
+    // speak the new one as well as every window opened later.
+    if (shard == 0 && done.isEmpty() && only.isEmpty()) {
+        crawl.leafName = "(the windows open at the start)";
+        for (const Window& w : Windows())
+            if (!w.message) crawl.checkWindow(w);
+    }
     for (const Leaf& leaf : all) {
         const QString key = leaf.path.join('/');
         if (done.contains(key) || static_cast<int>(stableHash(key) % static_cast<unsigned>(shards)) != shard) continue;
