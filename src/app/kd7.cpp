@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
         return settings ? settings->Language().Strings(n) : "<" + std::to_string(n) + ">";
     };
     app.texts = texts;
+    app.dialogs.setWords(texts);
     kd7::QtRunContext run(nullptr, texts);
     kd7::DesktopServices services;
     services.dialogs = &app.dialogs;

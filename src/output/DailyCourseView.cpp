@@ -130,10 +130,10 @@ DailyCourseShown DrawDailyCourse(DrawingSurface& s, const KD7module& project, in
         if (f && f->column >= 0 && f->column <= 3) shown.columns[f->column] = f->texts;
     }
     const float day = run.ReturnTemp_Room(u, 1, t), night = run.ReturnTemp_Room(u, 2, t);
-    shown.dayMean = GeneralText(day);
-    shown.nightMean = GeneralText(night);
-    shown.dayStatic = GeneralText(course(t, 0).staticTemp);
-    shown.nightStatic = GeneralText(course(t, 1).staticTemp);
+    shown.dayMean = CourseFigure(day);
+    shown.nightMean = CourseFigure(night);
+    shown.dayStatic = CourseFigure(course(t, 0).staticTemp);
+    shown.nightStatic = CourseFigure(course(t, 1).staticTemp);
     s.setForeColour(kCourseBlack);
     s.line(0, day, 10, day);
     s.line(10, night, 24, night);

@@ -285,6 +285,12 @@ TEST(StartSequence, AResumeBringsBackTheProjectOfTheInstanceThatEndedAbnormally)
         if (!c.resumed) continue;
         ASSERT_EQ(next.sequence->Choose(StartRestore), Phase::Done);
         EXPECT_EQ(next.session->project().building.Bv_VOLYM, *c.resumed);
+        // The resumed project keeps a project's name, never a run copy's file or code.
+        for (const std::string& n : {next.session->files().Ps_AktuelProjectFile, next.session->files().Ps_ProjectFileName,
+                                     next.session->files().Ps_ProjectPath}) {
+            EXPECT_EQ(n.find("KD7_BackUp"), std::string::npos) << n;
+            EXPECT_EQ(n.find(".kdb"), std::string::npos) << n;
+        }
         // A's own undo is still A's project.
         if (!c.otherEndsFirst) {
             ASSERT_TRUE(a.session->RestoreBackUp(2));

@@ -129,8 +129,8 @@ TEST_F(DailyCourseDesk, OpensFromTheResultsMenuAndDrawsAClass) {
     EXPECT_LT(r.Kv_ClassTemp(2, t), q);
     EXPECT_GT(r.Kv_ClassTemp(1, t), q);
     EXPECT_FALSE(w->findChild<QFrame*>("showit")->isVisible());
-    EXPECT_NEAR(std::atof(Text(*w, "Medel_0").c_str()), r.ReturnTemp_Room(u, 1, t), 1e-4);
-    EXPECT_NEAR(std::atof(Text(*w, "Medel_1").c_str()), r.ReturnTemp_Room(u, 2, t), 1e-4);
+    EXPECT_NEAR(std::atof(Text(*w, "Medel_0").c_str()), r.ReturnTemp_Room(u, 1, t), 0.05 + 1e-6);  // shown to the tenth
+    EXPECT_NEAR(std::atof(Text(*w, "Medel_1").c_str()), r.ReturnTemp_Room(u, 2, t), 0.05 + 1e-6);
     EXPECT_FALSE(Text(*w, "nrtex_0").empty());
     QDir().mkpath(KD7_TEST_OUTPUT_DIR);
     EXPECT_TRUE(w->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/daily_course.png"));
@@ -158,8 +158,8 @@ TEST_F(DailyCourseDesk, OpensWithAClassOfTheClimateDrawn) {
     const int t = static_cast<int>(std::lround(2 * std::atof(Text(*w, "Ftempiin").c_str())));
     EXPECT_EQ(t, std::min(50, static_cast<int>(r.Kl_FtempMax(0))));
     EXPECT_FALSE(w->findChild<QFrame*>("showit")->isVisible());
-    EXPECT_NEAR(std::atof(Text(*w, "Medel_0").c_str()), r.ReturnTemp_Room(u, 1, t), 1e-4);
-    EXPECT_NEAR(std::atof(Text(*w, "Medel_1").c_str()), r.ReturnTemp_Room(u, 2, t), 1e-4);
+    EXPECT_NEAR(std::atof(Text(*w, "Medel_0").c_str()), r.ReturnTemp_Room(u, 1, t), 0.05 + 1e-6);  // shown to the tenth
+    EXPECT_NEAR(std::atof(Text(*w, "Medel_1").c_str()), r.ReturnTemp_Room(u, 2, t), 0.05 + 1e-6);
     EXPECT_FALSE(Text(*w, "nrtex_0").empty());
 }
 

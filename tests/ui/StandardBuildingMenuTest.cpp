@@ -28,6 +28,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 
 namespace kd7 {
 namespace {
@@ -246,6 +247,45 @@ TEST_F(StandardBuilding, TheSimulationSummaryIsAppendedToTheDescription) {
     EXPECT_TRUE(lines[4].contains(" = " + QString::number(win / a * 100, 'f', 0) + " % ")) << lines[4].toStdString();
     // Nothing is stored until "Lagra informationen".
     EXPECT_FALSE(fs::exists(library() / "Kontor" / "Tung.kdi"));
+    w->close();
+}
+
+// The shipped library's description is the program's own and shows in the
+// language in use (English here); a description the user wrote, or changed,
+// stays as written.
+TEST_F(StandardBuilding, TheShippedDescriptionSpeaksTheLanguageAndTheUsersStaysAsWritten) {
+    const fs::path shipped = fs::path(KD7_SOURCE_DIR) / "data" / "TypicalBuildings";
+    for (const char* type : {"Flerbostadshus", "Kontor", "Skola"}) {
+        fs::create_directories(library() / type);
+        fs::copy_file(shipped / type / "Standard.kd7", library() / type / "Standard.kd7");
+        fs::copy_file(shipped / type / "Standard.kdi", library() / type / "Standard.kdi");
+    }
+    std::ofstream(library() / "Kontor" / "Egen.kdi", std::ios::binary)
+        << "Kontorsbyggnad ur programmets standardindata f\xf6r kontor, med tjockare isolering.\r\n";
+    fs::copy_file(shipped / "Kontor" / "Standard.kd7", library() / "Kontor" / "Egen.kd7");
+    EasyInput* w = open();
+    ASSERT_NE(w, nullptr);
+    auto* types = at<QListWidget>(w, "I_Type");
+    auto* constructions = at<QListWidget>(w, "I_Constr");
+    auto* info = at<QPlainTextEdit>(w, "I_Info");
+    ASSERT_EQ(types->count(), 3);
+    const std::map<QString, QString> english = {
+        {"Flerbostadshus", "Apartment building from the program's default input for dwellings."},
+        {"Kontor", "Office building from the program's default input for offices."},
+        {"Skola", "School building from the program's default input for schools."}};
+    for (int r = 0; r < types->count(); ++r) {
+        types->setCurrentRow(r);
+        const QString folder = types->item(r)->data(Qt::UserRole).toString();
+        const auto found = constructions->findItems("Standard", Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << folder.toStdString();
+        constructions->setCurrentItem(found.front());
+        EXPECT_EQ(info->toPlainText(), english.at(folder)) << folder.toStdString();
+    }
+    for (int r = 0; r < types->count(); ++r)
+        if (types->item(r)->data(Qt::UserRole).toString() == "Kontor") types->setCurrentRow(r);
+    constructions->setCurrentItem(constructions->findItems("Egen", Qt::MatchExactly).front());
+    EXPECT_EQ(info->toPlainText().trimmed(),
+              QString::fromUtf8("Kontorsbyggnad ur programmets standardindata för kontor, med tjockare isolering."));
     w->close();
 }
 

@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -322,9 +323,28 @@ TEST_F(Roads, TheLanguagePageListsTheInstalledLanguagesAndStoresTheChoice) {
     EXPECT_EQ(names, (QStringList{"english", "svenska"}));
     const QString other = program->settings().DefinedLanguage() == "svenska" ? "english" : "svenska";
     list->setCurrentRow(static_cast<int>(names.indexOf(other)));
-    options->findChild<QPushButton*>("ok")->click();
+    QPointer<ResultWindow> before = main()->resultWindow();
+    QTest::mouseClick(options->findChild<QPushButton*>("ok"), Qt::LeftButton);
     QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(QString::fromStdString(program->settings().DefinedLanguage()).toLower(), other);
+    // The open result window speaks the chosen language at once, its window
+    // menu too; one result window, in the old one's place.
+    ResultWindow* r = main()->resultWindow();
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(before.isNull());
+    const auto& texts = program->settings().Language();
+    EXPECT_EQ(r->windowTitle().toStdString(), texts.Strings(3232));
+    EXPECT_EQ(r->findChild<QPushButton*>("ViewEnergyStapleSelect")->text().toStdString(), texts.Strings(10039));
+    auto* sub = qobject_cast<QMdiSubWindow*>(r->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isVisible());
+    EXPECT_EQ(main()->findChildren<QMdiSubWindow*>().size(), 1);
+    QStringList menu;
+    for (QAction* a : sub->systemMenu()->actions())
+        if (!a->isSeparator()) menu << a->text();
+    EXPECT_TRUE(menu.contains(QString::fromStdString(texts.Strings(15235)))) << menu.join('|').toStdString();
+    EXPECT_TRUE(menu.contains(QString::fromStdString(texts.Strings(15229)))) << menu.join('|').toStdString();
     endWithoutAsking();
 }
 

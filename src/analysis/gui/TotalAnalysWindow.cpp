@@ -222,7 +222,7 @@ std::string TotalAnalys::text(int n, const char* swedish, const std::string& val
     return TextWith(s_.text, n, swedish, {value});
 }
 
-std::string TotalAnalys::title() const { return text(13760, "TotalAnalys"); }
+std::string TotalAnalys::title() const { return text(15228, "Totalanalys"); }
 
 QAction* TotalAnalys::action(const char* name) const { return findChild<QAction*>(name); }
 

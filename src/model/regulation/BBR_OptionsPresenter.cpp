@@ -88,7 +88,12 @@ BBR_OptionsPresenter::BBR_OptionsPresenter(const BBR_Class& project, BBR_Options
     sign_ = numbers_.decimalSign.empty() ? '.' : numbers_.decimalSign[0];
 }
 
-std::string BBR_OptionsPresenter::plain(float x) const { return GeneralText(x, sign_); }
+// A value of the user's, to the hundredth at most: an own value that took
+// over a worked-out one (0.3541667) reads as the figure it stands for.
+std::string BBR_OptionsPresenter::plain(float x) const {
+    const double v = static_cast<double>(x);
+    return GeneralText(std::isfinite(v) && std::fabs(v) < 1e12 ? std::round(v * 100.0) / 100.0 : v, sign_);
+}
 std::string BBR_OptionsPresenter::f1(double x) const { return FormatPattern(x, "0.0", sign_); }
 // An air flow the program works out, in l/s per m²: hundredths.
 std::string BBR_OptionsPresenter::flow(float x) const { return FormatPattern(x, "0.00", sign_); }

@@ -17,9 +17,16 @@ void Line(DrawingSurface& s, double x1, double y1, double x2, double y2, Colour 
 
 // 9999 and beyond mark a temperature the period has none of (no stop
 // temperature): a dash, never the marker.
-std::string Text(float v) { return std::fabs(v) >= 9999 ? std::string("–") : GeneralText(v); }
+std::string Text(float v, int decimals = 1) { return std::fabs(v) >= 9999 ? std::string("–") : CourseFigure(v, decimals); }
 
 }  // namespace
+
+std::string CourseFigure(double value, int decimals) {
+    if (!std::isfinite(value)) return "–";
+    const double scale = std::pow(10.0, decimals);
+    const double shown = std::round(value * scale) / scale;
+    return GeneralText(shown == 0 ? 0.0 : shown);  // never "-0"
+}
 
 std::optional<PatternFigures> DrawSchedulePattern(int drawOnly, int period, const PatternPeriod& R,
                                                   DrawingSurface& s, Colour colour, double scaleMax,
@@ -48,7 +55,7 @@ std::optional<PatternFigures> DrawSchedulePattern(int drawOnly, int period, cons
             f.texts.nrtex = std::to_string(R.count);
             f.texts.st = Text(R.startHour);
             f.texts.Aver = Text(R.averageTemp);
-            f.texts.KURVF = Text(R.curveFactor);
+            f.texts.KURVF = Text(R.curveFactor, 3);
             f.texts.Stopptemp = Text(R.stopTemp);
             f.texts.Starttemp = Text(R.mode > 0 ? R.tempB : R.tempA);
             f.texts.totemp = Text(R.mode > 0 ? R.tempA : R.tempB);

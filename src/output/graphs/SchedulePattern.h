@@ -35,6 +35,10 @@ struct PatternFigures {
     PatternColumn texts;
 };
 
+// A figure of the daily course as shown: to `decimals` places at most,
+// trailing zeros dropped ("24.1", "23", "0.195").
+std::string CourseFigure(double value, int decimals = 1);
+
 // Draws the period (drawOnly non-zero: the curve only) in `colour`; the
 // marker line runs from `scaleMax` to `scaleMin`. Returns the column and its
 // texts when the figures are filled. An error ends the drawing silently.

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QStringList>
 
 namespace kd7 {
@@ -28,8 +29,8 @@ QString caption(std::string_view title) { return title.empty() ? QStringLiteral(
 
 class QtProgress final : public Progress {
 public:
-    QtProgress(QWidget* parent, std::string_view title)
-        : dlg_(q(title), QObject::tr("Cancel"), 0, 1000, parent) {
+    QtProgress(QWidget* parent, std::string_view title, const QString& cancel)
+        : dlg_(q(title), cancel.isEmpty() ? QObject::tr("Cancel") : cancel, 0, 1000, parent) {
         dlg_.setWindowModality(Qt::WindowModal);
         dlg_.setMinimumDuration(500);
     }
@@ -45,8 +46,25 @@ private:
 };
 }  // namespace
 
+QString QtUserDialogs::buttonText(int answer) const {
+    int n = 0;
+    switch (answer) {
+        case AnswerOk: n = 15221; break;
+        case AnswerCancel: n = 15222; break;
+        case AnswerAbort: n = 15223; break;
+        case AnswerRetry: n = 15224; break;
+        case AnswerIgnore: n = 15225; break;
+        case AnswerYes: n = 15226; break;
+        case AnswerNo: n = 15227; break;
+        default: return {};
+    }
+    const std::string t = words_ ? words_(n) : std::string();
+    return t.empty() || t.front() == '<' ? QString() : q(t);
+}
+
 void QtUserDialogs::showMessage(std::string_view text, std::string_view title, MessageIcon icon) {
     QMessageBox box(qtIcon(icon), caption(title), q(text), QMessageBox::Ok, parent_);
+    if (const QString t = buttonText(AnswerOk); !t.isEmpty()) box.button(QMessageBox::Ok)->setText(t);
     box.exec();
 }
 
@@ -68,7 +86,8 @@ int QtUserDialogs::askUser(std::string_view text, std::string_view title, Button
     }
     QMessageBox box(qtIcon(icon), caption(title), q(text), QMessageBox::NoButton, parent_);
     for (const auto& m : map) {
-        box.addButton(m.button);
+        QPushButton* b = box.addButton(m.button);
+        if (const QString t = buttonText(m.code); !t.isEmpty()) b->setText(t);
         if (m.code == defaultAnswer) box.setDefaultButton(m.button);
     }
     box.exec();
@@ -100,7 +119,7 @@ std::optional<std::string> QtUserDialogs::inputText(std::string_view prompt, std
 }
 
 std::unique_ptr<Progress> QtUserDialogs::progress(std::string_view title) {
-    return std::make_unique<QtProgress>(parent_, title);
+    return std::make_unique<QtProgress>(parent_, title, buttonText(AnswerCancel));
 }
 
 std::string QtUserDialogs::QtFilter(std::string_view filter) {

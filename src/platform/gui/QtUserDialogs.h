@@ -3,6 +3,11 @@
 // UserDialogs answered with Qt dialogs, parented to the active window.
 #include "platform/UserDialogs.h"
 
+#include <QString>
+
+#include <functional>
+#include <string>
+
 class QWidget;
 
 namespace kd7 {
@@ -24,6 +29,11 @@ public:
     // The hourglass as the application's override cursor while busy.
     void setBusyPointer(bool busy) override;
 
+    // The language text of a number ("" or "<n>" where it has none): the
+    // buttons of a question take their words from it, so that they speak the
+    // program's language whatever toolkit catalogues the machine holds.
+    void setWords(std::function<std::string(int)> words) { words_ = std::move(words); }
+
     // The error log's file; none: nothing is logged.
     void setErrorLog(std::filesystem::path file) { errorLog_ = std::move(file); }
     void writeErrorLog(std::string_view where, std::string_view what) override;
@@ -32,6 +42,9 @@ public:
     static std::string QtFilter(std::string_view filter);
 
 private:
+    QString buttonText(int answer) const;
+
+    std::function<std::string(int)> words_;
     std::filesystem::path errorLog_;
     QWidget* parent_;
     bool busy_ = false;

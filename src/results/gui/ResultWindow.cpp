@@ -122,6 +122,10 @@ void ResultWindow::buildDiagramControls() {
         row->addWidget(varak_[d]);
     }
     ui_->chartLayout->addWidget(pictures_);
+    // The pictures take the room the chart has (their drawing is scaled to
+    // them); at their designed size two of them were wider than the window.
+    pictures_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    pictures_->installEventFilter(this);
     pictures_->hide();
     ui_->DiagramType->addItem(QStringLiteral("—"), QVariant(99));
     // The types under the captions of their menu items.
@@ -550,8 +554,21 @@ bool ResultWindow::printChartToPdf(const QString& path, int selection) {
     return QFile::rename(temp, path);
 }
 
+void ResultWindow::fitDiagramPictures() {
+    const int gap = pictures_->layout() ? pictures_->layout()->spacing() : 6;
+    const int w = std::max(160, (pictures_->width() - std::max(gap, 0)) / 2);
+    const int h = std::max(160, pictures_->height());
+    if (varak_[0]->pictureSize() == QSize(w, h)) return;
+    for (PictureBox* p : varak_) p->resizePicture(w, h);
+    if (diagramShown_) drawDiagrams();
+}
+
 bool ResultWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type t = event->type();
+    if (watched == pictures_) {
+        if (t == QEvent::Resize || t == QEvent::Show) fitDiagramPictures();
+        return QWidget::eventFilter(watched, event);
+    }
     const bool over = t == QEvent::Enter || t == QEvent::MouseMove;
     if (watched == chart_->viewport() || watched == ui_->ChartHolder) {
         if (over) typeOfDuration_->hide();
@@ -923,7 +940,9 @@ void ResultWindow::chooseDuration(int dayType, int index) {
 QChart* ResultWindow::buildChart() const {
     const ResultViewSettings v = presenter_.View();
     auto* chart = new QChart;
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    // Beside the bars, one row a part: below them the names of seven parts
+    // are cut at the window's default size.
+    chart->legend()->setAlignment(Qt::AlignRight);
     if (v.Precentation_Mode_G == 3) {
         auto* series = new QLineSeries;
         series->setName(Q(presenter_.texts().Strings(1360)));

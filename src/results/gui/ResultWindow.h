@@ -160,6 +160,8 @@ private:
     // The chart of the present bar view, made anew (the caller owns it).
     QChart* buildChart() const;
     void drawDiagrams();
+    // The day and night pictures to half the chart's room each.
+    void fitDiagramPictures();
     void fillBarList();
     void copyFigures();
     void copyResults();

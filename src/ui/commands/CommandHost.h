@@ -72,6 +72,9 @@ public:
     virtual void runCommand(const std::string& name) = 0;
     // Captions and states again (the main window's activation).
     virtual void activate() = 0;
+    // The program's language has changed: the open windows that set their
+    // texts as they are built are built anew in it.
+    virtual void languageChanged() = 0;
     virtual bool developerMode() const = 0;
     // The translators' language-file tool for the window of that name.
     virtual void openFormhandler(const std::string& windowName) = 0;

@@ -676,6 +676,7 @@ void MainWindow::showTitle() {
 void MainWindow::SetLanguageTexts() {
     ui_.Pl_ViewTextCodes = 0;
     if (s_.reloadLanguage) s_.reloadLanguage();
+    languageChanged();
     MDIForm_Activate();
 }
 
@@ -766,9 +767,12 @@ void MainWindow::showResults(bool calculated) {
         auto* w = new ResultWindow(*presenter_);
         w->setObjectName("Res");
         QMdiSubWindow* sub = area_->addSubWindow(w);
+        LabelSystemMenu(*sub);
         // Closing the result window hides it; the next project or run shows it again.
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
-        sub->resize(std::max(640, area_->width() - 20), std::max(480, area_->height() - 20));
+        // Placed at the work area's corner: left to the area's own placing it
+        // could land partly to the left of the area, its left edge cut.
+        sub->setGeometry(0, 0, std::max(640, area_->width() - 20), std::max(480, area_->height() - 20));
         results_ = w;
         // The regulation panel names the check; the menu item follows it.
         connect(w, &ResultWindow::regulationHeadingChanged, this, [this](const QString& heading) {
@@ -787,6 +791,44 @@ void MainWindow::showResults(bool calculated) {
     else results_->refresh();
     if (QWidget* sub = results_->parentWidget()) sub->show();
     results_->show();
+}
+
+// The window menu of a document window in the program's language (the
+// toolkit's own words need catalogues a machine may not hold).
+void MainWindow::LabelSystemMenu(QMdiSubWindow& sub) const {
+    QMenu* menu = sub.systemMenu();
+    if (!menu) return;
+    static const std::pair<const char*, int> kWords[] = {{"Restore", 15229},  {"Move", 15230},     {"Size", 15231},
+                                                         {"Minimize", 15232}, {"Maximize", 15233}, {"Stay on Top", 15234},
+                                                         {"Close", 15235}};
+    for (QAction* a : menu->actions()) {
+        const QString plain = a->text().remove('&');
+        for (const auto& [english, n] : kWords) {
+            const std::string t = text(n);
+            if (plain == QLatin1String(english) && !t.empty() && t.front() != '<') a->setText(Q(t));
+        }
+    }
+}
+
+void MainWindow::languageChanged() {
+    // The result window sets its texts as it is built: it is built anew, in
+    // the place, state and view it had (the view lives in the presenter).
+    if (!results_) return;
+    auto* sub = qobject_cast<QMdiSubWindow*>(results_->parentWidget());
+    if (!sub) return;
+    const QRect place = sub->geometry();
+    const Qt::WindowStates states = sub->windowState();
+    const bool shown = sub->isVisible();
+    results_ = nullptr;
+    area_->removeSubWindow(sub);
+    sub->hide();
+    sub->deleteLater();
+    showResults(false);
+    if (QWidget* now = results_ ? results_->parentWidget() : nullptr) {
+        now->setGeometry(place);
+        now->setWindowState(states);
+        if (!shown) now->hide();
+    }
 }
 
 void MainWindow::syncResultOptions() {
@@ -1079,6 +1121,7 @@ void MainWindow::EditMenuAction(int action) {
     if (QMdiSubWindow* sub = area_->activeSubWindow()) form = sub->widget() ? sub->widget()->objectName() : QString();
     else if (focus) form = focus->window()->objectName();
     QtUserDialogs dialogs(this);
+    dialogs.setWords([this](int n) { return text(n); });
     kd7::EditMenuAction(action, focus, form, [this](int n) { return text(n); }, dialogs);
 }
 

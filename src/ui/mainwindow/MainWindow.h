@@ -43,6 +43,7 @@ class QAction;
 class QDialog;
 class QMenu;
 class QMdiArea;
+class QMdiSubWindow;
 class QMessageBox;
 
 namespace kd7 {
@@ -226,6 +227,8 @@ private:
     void forgetWindow(const std::string& name) override { windows_.erase(name); }
     ResultWindow* showDiagramType(int type) override { return ShowDiagramType(type); }
     void activate() override { MDIForm_Activate(); }
+    void languageChanged() override;
+    void LabelSystemMenu(QMdiSubWindow& sub) const;
 
     MainWindowServices s_;
     UiState ui_;

@@ -247,6 +247,7 @@ void ProgramCommands::openOptions() {
         QObject::connect(w, &OptionForm::languageStored, window(), [this] {
             // Qt's own buttons and dialogs switch with the program's texts.
             if (s_.followLanguage) s_.followLanguage();
+            host_.languageChanged();
             host_.activate();
         });
         QObject::connect(w, &OptionForm::stored, window(), [this] {

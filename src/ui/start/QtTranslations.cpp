@@ -53,16 +53,18 @@ bool QtTranslations::use(const std::string& language) {
         }
     QString lower = QString::fromStdString(language).toLower();
     if (!lower.startsWith(QStringLiteral("svensk")) && !lower.startsWith(QStringLiteral("swedish"))) return false;
-    buttons_ = std::make_unique<SwedishButtons>();
-    QCoreApplication::installTranslator(buttons_.get());
     auto t = std::make_unique<QTranslator>();
     const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     // qtbase_sv where it is shipped, else the older whole catalogue qt_sv.
-    if (!t->load(QLocale(QLocale::Swedish, QLocale::Sweden), QStringLiteral("qtbase"), QStringLiteral("_"), dir) &&
-        !t->load(QLocale(QLocale::Swedish, QLocale::Sweden), QStringLiteral("qt"), QStringLiteral("_"), dir))
-        return true;  // the buttons at least
-    QCoreApplication::installTranslator(t.get());
-    installed_ = std::move(t);
+    if (t->load(QLocale(QLocale::Swedish, QLocale::Sweden), QStringLiteral("qtbase"), QStringLiteral("_"), dir) ||
+        t->load(QLocale(QLocale::Swedish, QLocale::Sweden), QStringLiteral("qt"), QStringLiteral("_"), dir)) {
+        QCoreApplication::installTranslator(t.get());
+        installed_ = std::move(t);
+    }
+    // The buttons' words last, so they are asked first: an older catalogue
+    // may hold a button's English word as its "translation".
+    buttons_ = std::make_unique<SwedishButtons>();
+    QCoreApplication::installTranslator(buttons_.get());
     return true;
 }
 

@@ -26,6 +26,7 @@ std::string Texts(int n) {
     case 536: return "Klimatdata (";
     case 537: return "Eget klimat";
     case 538: return "ingen";
+    case 1235: return "Klimatdata för normalår (version 2000)";
     default: return "";
     }
 }
@@ -133,6 +134,22 @@ TEST(ClimateDataPresenter, FileViewSiteFieldsAndCaption) {
     const ClimateDataPresenter::Rows q = f.make().File();
     EXPECT_EQ(q.wmo, "2627");
     EXPECT_EQ(*q.altitud, "12");
+}
+
+// A built-in site's description was read in the language of its loading; the
+// window shows it in the language in use. A file's own description stays.
+TEST(ClimateDataPresenter, ABuiltInSitesDescriptionIsShownInTheLanguageInUse) {
+    Fixture f;
+    ClimateClass& c = f.k->MyClimate;
+    c.Description = "Climate data for a normal year (version 2000)";
+    c.SiteNr = 3;  // Stockholm
+    EXPECT_EQ(f.make().File().beskriv, "Klimatdata för normalår (version 2000)");
+    c.SiteNr = 37416;
+    EXPECT_EQ(f.make().File().beskriv, "Climate data for a normal year (version 2000)");
+    // A standard-year site's description is its file's.
+    c.SiteNr = 3;
+    f.k->Kl_SvebyNr = 16;
+    EXPECT_EQ(f.make().File().beskriv, "Climate data for a normal year (version 2000)");
 }
 
 TEST(ClimateDataWindow, EstonianShowsOnlyTheFileViewAndAnEmptyLibraryHidesTheDesignButton) {

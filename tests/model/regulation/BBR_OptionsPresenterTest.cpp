@@ -193,6 +193,22 @@ TEST_F(Options, WorkedOutFiguresShowTheDigitsTheirQuantityNeeds) {
     }
 }
 
+// An own value that took over a worked-out figure reads as that figure, to
+// the hundredth, never as the raw float; what is stored stays until typed over.
+TEST_F(Options, AnOwnValueThatTookOverAWorkedOutFigureIsShownToTheHundredth) {
+    facts.AirFlowDVUT = 0.3541667f;
+    project.Luftflöde_DVUT_Auto = 1;
+    project.Luftflöde_Typ = 3;
+    project.Luftflöde_Eget = 0.3541667f;
+    open();
+    EXPECT_EQ(v().AirFlowVal, "0.35");
+    p->SetDvutAuto(false);
+    EXPECT_EQ(v().AirFlowVal_DVUT, "0.35");
+    EXPECT_FLOAT_EQ(p->Work().Luftflöde_DVUT_Eget, 0.3541667f);
+    p->SetAirFlowVal_DVUT("0.5");
+    EXPECT_FLOAT_EQ(p->Work().Luftflöde_DVUT_Eget, 0.5f);
+}
+
 // BBR 22 (BFS 2015:3), premises larger than 50 m², not electrically heated,
 // zone I: 105 kWh/m² with 110 (q − 0.35) for a high air flow, capped at
 // 0.65 l/s·m² above the threshold; mean U-value 0.60.

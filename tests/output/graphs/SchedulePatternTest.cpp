@@ -69,6 +69,25 @@ TEST(SchedulePattern, ModeNinetyNineDrawsOnlyTheJump) {
     EXPECT_EQ(f->texts.totemp, "22");
 }
 
+// The figures read as temperatures and hours to the tenth, the time
+// constant to the thousandth: never the raw float of the calculation.
+TEST(SchedulePattern, FiguresShowTheDigitsTheirQuantityNeeds) {
+    RecordingSurface s;
+    MapTextTable texts;
+    PatternPeriod p = Period(1, 24.98987f, 23.0f, 0.1945387f, 13.52971f);
+    p.averageTemp = 23.75946f;
+    p.stopTemp = 9999;
+    const auto f = DrawSchedulePattern(0, 1, p, s, 0, 30, 10, &texts);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->texts.st, "13.5");
+    EXPECT_EQ(f->texts.Aver, "23.8");
+    EXPECT_EQ(f->texts.KURVF, "0.195");
+    EXPECT_EQ(f->texts.totemp, "25");
+    EXPECT_EQ(f->texts.Starttemp, "23");
+    EXPECT_EQ(f->texts.Stopptemp, "–");
+    EXPECT_EQ(CourseFigure(-0.04), "0");
+}
+
 TEST(SchedulePattern, CountZeroShowsADashAndDrawsNothing) {
     RecordingSurface s;
     MapTextTable texts;

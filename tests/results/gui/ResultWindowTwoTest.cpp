@@ -252,6 +252,33 @@ TEST(DiagramReadout, ThePointerNamesTheCurveAndAReleaseReadsTheDurationAxis) {
     EXPECT_NEAR(w->mouseX, 300, 2);
 }
 
+// At a small laptop's window size both diagram pictures lie within the
+// chart's room, each drawn to its own size (side by side at their designed
+// size they were wider than the window), and they follow a wider result window.
+TEST(DiagramPictures, BothFitTheChartsRoomAndFollowTheWindowsSize) {
+    Desktop d(22);
+    d.main->resize(1026, 745);
+    QApplication::processEvents();
+    ResultWindow* w = d.main->ShowDiagramType(1);
+    ASSERT_NE(w, nullptr);
+    QApplication::processEvents();
+    QWidget* room = w->chartArea();
+    int before = 0;
+    for (int part : {1, 2}) {
+        PictureBox* p = w->diagramPicture(part);
+        const QRect inRoom(p->mapTo(room, QPoint(0, 0)), p->size());
+        EXPECT_TRUE(room->rect().contains(inRoom)) << part << ": " << inRoom.x() << "," << inRoom.width() << " in "
+                                                   << room->width();
+        EXPECT_EQ(p->pictureSize(), p->size());
+        EXPECT_GT(InkPixels(p->image()), 100) << part;
+        before = p->width();
+    }
+    w->parentWidget()->resize(w->parentWidget()->width() + 200, w->parentWidget()->height());
+    QApplication::processEvents();
+    EXPECT_GT(w->diagramPicture(2)->width(), before);
+    EXPECT_TRUE(w->grab().save(Out("diagram_pictures_fit.png")));
+}
+
 TEST(PresentationMode, TheViewMenuOpensTheWindowAndAChoiceStoresItAndShowsTheResults) {
     Desktop d(22);
     ProgramSettings& settings = d.session->services().settings;

@@ -232,7 +232,13 @@ struct Crawl {
             if (p.startsWith("window ")) failure(key + ": " + p);
             else row(key, "shape", "NOTE " + p);
         }
-        for (const QString& p : suspectTexts(WindowTexts(w.id))) textFault(key, p);
+        const QStringList texts = WindowTexts(w.id);
+        for (const QString& p : suspectTexts(texts)) textFault(key, p);
+        // A figure with five decimals or more is a raw float of the calculation, not a
+        // figure in the program's number formats: noted, for the one who mends it.
+        static const QRegularExpression raw(R"((?<![0-9.,])-?[0-9]+[.,][0-9]{5,}(?![0-9]))");
+        for (const QString& t : texts)
+            if (raw.match(t).hasMatch()) row(key, "texts", "NOTE raw figure: " + t.simplified().left(80));
         for (const QString& p : ShownTextProblems(w.id, screen)) textFault(key, p);
         // The toolkit's own dialogs (file, colour) speak the language of the Qt translations the
         // machine has installed, which the program does not ship.
@@ -478,6 +484,14 @@ int RunCrawl(Hands& hands) {
         }
     const auto all = leaves();
     Log(QString("LEAVES %1").arg(all.size()));
+    // The windows the start left open (the main window, the result window)
+    // are checked too, once a crawl: after a switch of language they must
+    // speak the new one as well as every window opened later.
+    if (shard == 0 && done.isEmpty() && only.isEmpty()) {
+        crawl.leafName = "(the windows open at the start)";
+        for (const Window& w : Windows())
+            if (!w.message) crawl.checkWindow(w);
+    }
     for (const Leaf& leaf : all) {
         const QString key = leaf.path.join('/');
         if (done.contains(key) || static_cast<int>(stableHash(key) % static_cast<unsigned>(shards)) != shard) continue;

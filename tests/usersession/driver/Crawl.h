@@ -13,7 +13,10 @@
 // -1, a run-backup code), an internal name or a text missing from the
 // language file, on a text of the other language than
 // KD7_DRIVE_CRAWL_LANGUAGE, and on a menu bar that no longer opens its
-// menus on a click; a window it cannot close is a NOTE row.
+// menus on a click; a window it cannot close is a NOTE row, and so is a
+// figure with five decimals or more (a raw float). The windows the start
+// left open (main window, result window) are checked once, before the first
+// leaf, so a switch of language must reach them too.
 //
 //   KD7_DRIVE_CRAWL_PREFIX   road to the main window with a project (run first)
 //   KD7_DRIVE_CRAWL_START    first leaf (its number in the menus' order)

@@ -63,7 +63,11 @@ ClimateDataPresenter::Rows ClimateDataPresenter::File() const {
     r.latitud = ClimateGeneralText(c.Latitude, sign);
     r.wmo = c.WMO > 0 ? ClimateGeneralText(c.WMO, sign) : text(kNoWmo, "saknas");
     if (c.Altitude != -1) r.altitud = ClimateGeneralText(c.Altitude, sign);
-    r.beskriv = c.Description;
+    // A built-in site's description is the program's own, in the language in
+    // use (the held one is in the language it was loaded in); a file's stays
+    // as written.
+    const BuiltInSite* builtIn = k_.Kl_SvebyNr == 0 ? FindBuiltInSite(c.SiteNr) : nullptr;
+    r.beskriv = builtIn ? text(builtIn->descriptionText, c.Description.c_str()) : c.Description;
     const ClimateFileStatistics st = ClimateFileStatisticsOf(k_.Kl_ClassHours);
     // The extremes of the day and night parts; none without hours.
     auto extreme = [&](double v) { return st.H > 0 ? ClimateGeneralText(v, sign) : std::string("–"); };

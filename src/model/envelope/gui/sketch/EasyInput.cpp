@@ -34,6 +34,25 @@ std::optional<double> Dimension(const QString& typed) {
         return std::nullopt;
     return v;
 }
+
+// The shipped types: the folder, its name's text, and the description the
+// library ships with its "Standard" construction and that description's text.
+struct ShippedType {
+    const char* folder;
+    int name;
+    const char* description;
+    int descriptionText;
+};
+constexpr ShippedType kShipped[] = {
+    {"Flerbostadshus", 17239, "Flerbostadshus ur programmets standardindata för bostäder.", 15218},
+    {"Kontor", 11475, "Kontorsbyggnad ur programmets standardindata för kontor.", 15219},
+    {"Skola", 11477, "Skolbyggnad ur programmets standardindata för skolor.", 15220},
+};
+
+std::string Trimmed(std::string t) {
+    while (!t.empty() && (t.back() == '\r' || t.back() == '\n' || t.back() == ' ')) t.pop_back();
+    return t;
+}
 }  // namespace
 
 EasyInput::EasyInput(ProjectSession& session, std::filesystem::path library, kd7::Texts text,
@@ -116,11 +135,10 @@ void EasyInput::setEditMode(bool on) {
 void EasyInput::fillTypes(const QString& preferred) {
     const QSignalBlocker block(form_->I_Type);
     form_->I_Type->clear();
-    const std::pair<const char*, int> shipped[] = {{"Flerbostadshus", 17239}, {"Kontor", 11475}, {"Skola", 11477}};
     for (const std::string& t : library_.Types()) {
         std::string shown = t;
-        for (const auto& [folder, n] : shipped)
-            if (t == folder) shown = say(n, folder);
+        for (const ShippedType& s : kShipped)
+            if (t == s.folder) shown = say(s.name, s.folder);
         auto* item = new QListWidgetItem(QString::fromStdString(shown), form_->I_Type);
         item->setData(Qt::UserRole, QString::fromStdString(t));
     }
@@ -165,9 +183,17 @@ void EasyInput::fillConstructions(const QString& preferred) {
 
 void EasyInput::showConstruction() {
     const QString c = construction();
-    form_->I_Info->setPlainText(
-        c.isEmpty() ? QString()
-                    : QString::fromStdString(library_.Description(type().toStdString(), c.toStdString())));
+    form_->I_Info->setPlainText(c.isEmpty() ? QString() : QString::fromStdString(description(c)));
+}
+
+// The file's description as written, except the shipped description of a
+// shipped type, which the program knows in every language.
+std::string EasyInput::description(const QString& construction) const {
+    const std::string t = type().toStdString();
+    const std::string d = library_.Description(t, construction.toStdString());
+    for (const ShippedType& s : kShipped)
+        if (t == s.folder && Trimmed(d) == s.description) return say(s.descriptionText, s.description);
+    return d;
 }
 
 void EasyInput::openPanel(int mode) {

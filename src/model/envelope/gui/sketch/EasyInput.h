@@ -55,6 +55,7 @@ private:
     void fillTypes(const QString& preferred = {});
     void fillConstructions(const QString& preferred = {});
     void showConstruction();
+    std::string description(const QString& construction) const;
     void openPanel(int mode);
     void panelOk();
     void setEditMode(bool on);
