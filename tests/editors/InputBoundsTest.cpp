@@ -50,6 +50,8 @@ const std::vector<Bounded>& Cases() {
          "Cancel", {"Lowest allowed temperature, workday, night", "5 to 35 °C"}},
         {"lowest indoor temperature just above 35 °C", "MNU_INdoortemp_2", "KlomatTemperaturer", "Value_1", "36", "Ok",
          "Cancel", {"workday, night", "36 °C"}},
+        {"highest indoor temperature of 40 °C", "MNU_INdoortemp_2", "KlomatTemperaturer", "Value_4", "40", "Ok",
+         "Cancel", {"Highest allowed temperature, workday, day", "40 °C", "5 to 35 °C", "stored value is kept"}},
         {"lighting of -5 W/m²", "MNUBuilding_user", "user", "bvarde_0", "-5", "OK_knapp", "cancel_knapp",
          {"Lighting, room type", "-5 W/m²", "below 0 W/m²", "stored value is kept"}},
         {"equipment of -1 W/m²", "MNUBuilding_user", "user", "mvarde_1", "-1", "OK_knapp", "cancel_knapp",

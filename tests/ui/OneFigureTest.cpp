@@ -3,6 +3,8 @@
 // from each window's widgets and from the printed page's text, equals
 // kd7calc's JSON figure in that unit. A window showing another quantity
 // than its neighbour names what it shows.
+#include "model/regulation/gui/BBRText12.h"
+#include "model/regulation/gui/BBRText13.h"
 #include "platform/UserDialogs.h"
 #include "results/gui/balance/Power_show.h"
 #include "results/gui/balance/ResSiff.h"
@@ -20,6 +22,7 @@
 #include <TestOutput.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -86,10 +89,12 @@ protected:
     std::unique_ptr<MainWindow> main;
     std::string json;
 
+    // What kd7calc is asked besides the set.
+    virtual std::string options() const { return {}; }
     void SetUp() override {
         const fs::path kd7calc = fs::path(KD7_TEST_OUTPUT_DIR).parent_path() / "bin" / "kd7calc";
         json = test::Shell("cd '" + tmp.path().string() + "' && HOME='" + tmp.path().string() + "' '" +
-                           kd7calc.string() + "' --json --new " + GetParam() + " --save p.kd7 2>/dev/null");
+                           kd7calc.string() + "' --json --new " + GetParam() + options() + " --save p.kd7 2>/dev/null");
         ASSERT_NE(json.find("\"current\":true"), std::string::npos) << json;
         HeadlessOptions o = test::QuietOptions();
         o.dialogs = &naming;
@@ -206,6 +211,52 @@ TEST_P(OneFigure, EachPowerIsKd7calcsInEveryWindowAndPrintout) {
     EXPECT_EQ(label("ventcoolLabel").toStdString(), "Cooling the supply air carries at the design flow");
     system->reject();
 }
+
+// The chillers' electricity in the two accounts of BBR 24: the compliance
+// report and the older-edition window weigh it as kd7calc's account does.
+class OneFigureBbr24 : public OneFigure {
+protected:
+    std::string options() const override { return " --edition 24"; }
+};
+
+// A member of the chillers' line of kd7calc's regulation account.
+double ChillerAccount(const std::string& json, const std::string& member) {
+    std::smatch m;
+    const std::regex re("\"part\":\"chillers_electricity\"[^}]*\"" + member + "\":(-?[0-9.eE+-]+)");
+    EXPECT_TRUE(std::regex_search(json, m, re)) << member << "\n" << json;
+    return m.empty() ? -1e300 : std::stod(m[1].str());
+}
+
+TEST_P(OneFigureBbr24, TheChillersElectricityIsWeightedAsKd7calcWeighsItInBothAccounts) {
+    const double weight = ChillerAccount(json, "weight") * ChillerAccount(json, "factor");
+    const double weighted = ChillerAccount(json, "weighted_kwh_m2");
+    ASSERT_GT(weight, 0);
+
+    auto* report = qobject_cast<BBRText13*>(open("MNUSpecEnergy", "BBRText13"));
+    ASSERT_NE(report, nullptr);
+    ASSERT_NE(report->Line("KlylMask"), nullptr);
+    const std::string machines = report->Line("KlylMask")->text().toStdString();
+    // "raw*f=weighted + raw*f=weighted + lighting +", the factor left out where it is 1.
+    std::smatch m;
+    if (std::regex_search(machines, m, std::regex("^([0-9.]+)\\*([0-9.]+)=([0-9.]+) \\+ ([0-9.]+)\\*([0-9.]+)=([0-9.]+)"))) {
+        EXPECT_NEAR(std::stod(m[2].str()), weight, 1e-6) << machines;
+        EXPECT_NEAR(std::stod(m[5].str()), weight, 1e-6) << machines;
+        EXPECT_NEAR(std::stod(m[3].str()) + std::stod(m[6].str()), weighted, 0.011) << machines;
+    } else {
+        EXPECT_NEAR(weight, 1.0, 1e-6) << machines;
+    }
+    report->close();
+
+    auto* older = qobject_cast<BBRText12*>(open("MNU_OldSpecEn", "BBRText12"));
+    ASSERT_NE(older, nullptr);
+    older->Site()->setCurrentIndex(6);  // BBR 24
+    emit older->Site()->activated(6);
+    const double rows = Number(older->Value(0, 0)->text()) + Number(older->Value(1, 0)->text());
+    EXPECT_NEAR(rows, weighted, 0.011);
+    older->reject();
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultSets, OneFigureBbr24, ::testing::Values("standard", "office", "dwelling", "school"));
 
 INSTANTIATE_TEST_SUITE_P(DefaultSets, OneFigure, ::testing::Values("standard", "office", "dwelling", "school"));
 
