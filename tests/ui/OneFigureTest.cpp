@@ -2,7 +2,8 @@
 // shows, over the four default sets as kd7calc makes and saves them, read
 // from each window's widgets and from the printed page's text, equals
 // kd7calc's JSON figure in that unit. A window showing another quantity
-// than its neighbour names what it shows.
+// than its neighbour names what it shows. Under BBR 24 both accounts weigh
+// the chillers' electricity as kd7calc's account does.
 #include "model/regulation/gui/BBRText12.h"
 #include "model/regulation/gui/BBRText13.h"
 #include "platform/UserDialogs.h"
