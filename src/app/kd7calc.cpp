@@ -47,6 +47,10 @@
 #include "model/regulation/BBR_OptionsPresenter.h"
 #include "model/regulation/RegulationResult.h"
 #include "model/regulation/RegulationNames.h"
+#include "model/ventilation/SupplyAirCooling.h"
+#include "output/HeaterPowerTable.h"
+#include "results/ResultatClass.h"
+#include "results/RunDesignPowers.h"
 
 #include <algorithm>
 #include <charconv>
@@ -479,6 +483,34 @@ void AddJsonMember(std::string& json, const std::string& key, const std::string&
     const std::size_t end = json.rfind('}');
     if (end == std::string::npos) return;
     json.insert(end, "," + JsonText(key) + ":" + value);
+}
+
+// The figures several windows and printouts show of the last run, each read
+// as they read it: the design hot-water power (results in figures, the
+// results printout), the units' largest mean hot-water power (the heater
+// powers window), the internal gains' powers (the results printouts), the
+// design cooling power and the supply air's cooling at its design flow (the
+// climate-control system window). Per m² of floor area and, for the powers
+// of the printout's whole-building table, in kW.
+std::string WindowFiguresJson(const kd7::KD7module& p) {
+    const kd7::ResultatClass& y = p.results.YearResultSet;
+    const double area = p.building.Bv_Totalyta;
+    std::string o = "{";
+    auto figure = [&o](const std::string& key, double value, const char* unit) {
+        o += (o.size() > 1 ? "," : "") + JsonText(key) + ":{\"value\":" + JsonValue(value) + ",\"unit\":" +
+             JsonText(unit) + "}";
+    };
+    figure("hot_water_design_power", y.HotWater()->MaxEff(0), "W/m2");
+    figure("hot_water_unit_power", kd7::HeaterPowerTableOf(p).P(0, 0, 3, 0), "kW");
+    const std::pair<const char*, const kd7::FysikalClass*> parts[] = {
+        {"lighting_power", y.LightPart()}, {"equipment_power", y.AuxPart()}, {"persons_power", y.PersonPart()}};
+    for (const auto& [key, q] : parts) {
+        figure(key, q->MaxEff(0), "W/m2");
+        figure(std::string(key) + "_total", q->MaxEff(0) * area / 1000.0, "kW");
+    }
+    figure("design_cooling_power", kd7::RunDesignPowersOf(y).cooling, "W/m2");
+    figure("supply_air_cooling_power", kd7::SupplyAirCoolingPowerOf(p.ventilation), "W/m2");
+    return o + "}";
 }
 
 // The parameter and quantity as the user reads them, in the language; the
@@ -1161,12 +1193,13 @@ int calculate(const Call& c) {
         kd7::CalculationSummary withCriteria = sum;
         if (sum.current) withCriteria.sections.push_back(Feby12Section(PrintedTexts(*s), p.run.Feby12));
         text = kd7::SummaryJson(withCriteria);
-        // The regulation result beside the sections: the root object's last member.
+        // The regulation result beside the sections, then the figures the windows show.
         if (text.size() >= 2 && text.compare(text.size() - 2, 2, "}\n") == 0)
             text = text.substr(0, text.size() - 2) + ",\"regulation\":" +
                    (sum.current ? RegulationJson(kd7::RegulationResultOf(p.run.RegulationCheckRun), PrintedTexts(*s))
                                 : std::string("null")) +
                    "}\n";
+        AddJsonMember(text, "figures", sum.current ? WindowFiguresJson(p) : std::string("null"));
     } else {
         text = kd7::SummaryText(sum, PrintedTexts(*s));
     }

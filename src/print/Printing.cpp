@@ -552,7 +552,10 @@ void Printing::PrintPowerRow(const FysikalClass& q, PrintResultRowSpec& r, const
     std::array<std::string, 3> v;
     const int periods[3] = {1, 2, 0};
     for (int i = 0; i < 3; ++i) {
-        const double e = q.Eff(periods[i]);
+        // The year's largest power, as the results in figures and the stored
+        // tables show it: the parts of the internal gains keep their power
+        // only there.
+        const double e = q.MaxEff(periods[i]);
         v[static_cast<std::size_t>(i)] =
             r.NoPower ? "–" : PrintedFigure(whole ? e * src.Bv_Totalyta / 1000 : e, DecimalSign());
     }

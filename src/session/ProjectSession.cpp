@@ -504,6 +504,7 @@ RunOutcome ProjectSession::Calculate(const std::string& changedInput, int times)
     args.schedules = &s_.settings.GS();
     args.options = options_;
     RunOutcome out;
+    const Action action(*this);
     for (int i = 0; i < times; ++i) {
         backupBeforeRun(changedInput);
         out = s_.driver(*project_, s_.run, args);

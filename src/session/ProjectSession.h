@@ -208,7 +208,23 @@ public:
     // (`RunBackupDue`, so of a series only the first) and the project has a
     // backup folder and no unread stamp; a backup that fails is told by the
     // writer where it has words for it, and the run goes on.
+    // One call is one action of the user's (see `Action`).
     RunOutcome Calculate(const std::string& changedInput, int times = 1);
+    // What the user did, over all the calculations it takes (a start opens
+    // a file, calculates and activates): a notice told once per action is
+    // told once within. Nested actions are part of the outermost.
+    class Action {
+    public:
+        explicit Action(ProjectSession& s) : s_(s) {
+            if (s_.actionDepth_++ == 0) s_.s_.run.BeginAction();
+        }
+        ~Action() { --s_.actionDepth_; }
+        Action(const Action&) = delete;
+        Action& operator=(const Action&) = delete;
+
+    private:
+        ProjectSession& s_;
+    };
     // Whether the undo item is shown: the copy of the run before exists and
     // was written in this program run (a copy left by an earlier run of the
     // program belongs to another project: the start's restore reads it).
@@ -265,6 +281,7 @@ private:
     ArchiveFileContext actx_;
     RunOptions options_;
     Clock::time_point lastRunEnd_{};
+    int actionDepth_ = 0;
     // No run backup while set (the recalculation of a restored run copy).
     bool suppressBackups_ = false;
     // The project's names when each rotating run copy was written (latest

@@ -414,6 +414,8 @@ void StartSequence::openChoice() {
 
 StartSequence::Phase StartSequence::finish() {
     auto& session = s_.session;
+    // Opening, the start's calculations and the activation are one action.
+    const ProjectSession::Action action(session);
     std::error_code ec;
     bool fromFile = false;
     if (command_.kind == StartCommand::File) {

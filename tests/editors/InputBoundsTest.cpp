@@ -2,6 +2,9 @@
 // types: a value outside its quantity's physical bounds is refused at OK
 // with one message naming the field and its bounds, the editor stays open,
 // and the project's file is the file it was; a value on a bound is taken.
+#include "model/envelope/gui/constructions/Bygg_kon.h"
+#include "model/envelope/gui/constructions/Kon_win.h"
+#include "model/envelope/gui/facades/FacadeRowBox.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
@@ -15,6 +18,8 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -45,10 +50,14 @@ const std::vector<Bounded>& Cases() {
          "Cancel", {"Lowest allowed temperature, workday, night", "5 to 35 °C"}},
         {"lowest indoor temperature just above 35 °C", "MNU_INdoortemp_2", "KlomatTemperaturer", "Value_1", "36", "Ok",
          "Cancel", {"workday, night", "36 °C"}},
+        {"highest indoor temperature of 40 °C", "MNU_INdoortemp_2", "KlomatTemperaturer", "Value_4", "40", "Ok",
+         "Cancel", {"Highest allowed temperature, workday, day", "40 °C", "5 to 35 °C", "stored value is kept"}},
         {"lighting of -5 W/m²", "MNUBuilding_user", "user", "bvarde_0", "-5", "OK_knapp", "cancel_knapp",
          {"Lighting, room type", "-5 W/m²", "below 0 W/m²", "stored value is kept"}},
         {"equipment of -1 W/m²", "MNUBuilding_user", "user", "mvarde_1", "-1", "OK_knapp", "cancel_knapp",
          {"Equipment and appliances, room type", "-1 W/m²", "below 0 W/m²"}},
+        {"persons of -2 W/m²", "MNUBuilding_user", "user", "pvarde_0", "-2", "OK_knapp", "cancel_knapp",
+         {"Persons, room type", "-2 W/m²", "below 0 W/m²", "stored value is kept"}},
     };
     return cases;
 }
@@ -83,6 +92,53 @@ TEST_F(InputBounds, AValueOutsideItsBoundsIsRefusedNamingTheFieldAndTheStoredVal
         EXPECT_TRUE(test::FiledProject(session->project(), settings, ui) == before);
         test::Press(*w, c.cancel);
         EXPECT_TRUE(!w || !w->isVisible());
+        const Bytes after = test::FiledProject(session->project(), settings, ui);
+        EXPECT_TRUE(after == before) << test::FirstRecordThatDiffers(session->project(), settings, ui, before, after);
+    }
+}
+
+// The window editor of the construction overview: a solar factor above 1
+// and more window than its facade's gross area (195 m² facing south in the
+// standard set) are refused at OK with one message naming the field and its
+// bounds; the editor stays open, and after Cancel the project's file is the
+// file it was.
+TEST_F(InputBounds, TheWindowEditorRefusesASolarFactorAboveOneAndMoreWindowThanItsFacade) {
+    struct WindowCase {
+        const char* what;
+        int row;  // 0 area, 1 solar factor
+        const char* value;
+        std::vector<const char*> said;
+    };
+    const WindowCase cases[] = {
+        {"solar factor g = 5", 1, "5", {"Solar factor g", "5", "0 to 1", "stored value is kept"}},
+        {"1,000 m² of window on a 195 m² facade", 0, "1000",
+         {"Window area facing South", "1000 m²", "0 to 195 m²", "stored value is kept"}},
+    };
+    ProgramSettings& settings = session->services().settings;
+    const Bytes before = test::FiledProject(session->project(), settings, ui);
+    ASSERT_FLOAT_EQ(session->project().building.Bv_Wall(0, 0), 195.0f);
+    for (const WindowCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bygg_kon* overview = this->overview();
+        ASSERT_NE(overview, nullptr);
+        test::Press(*overview, "WINDOWS");
+        QPointer<Kon_win> w = overview->findChild<Kon_win*>("Kon_win");
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible());
+        // A value of its own for each facade, typed into the south one.
+        QRadioButton* own = w->row(c.row)->option(4);
+        ASSERT_NE(own, nullptr);
+        QTest::mouseClick(own, Qt::LeftButton, {}, QPoint(6, own->height() / 2));
+        ASSERT_TRUE(own->isChecked());
+        test::Type(w->row(c.row)->field(FacadeField::vs0), c.value);
+        ui.clear();
+        test::Press(*w, "ok");
+        ASSERT_EQ(ui.messages().size(), 1u);
+        const std::string said = ui.messages().front();
+        for (const char* part : c.said) EXPECT_NE(said.find(part), std::string::npos) << said;
+        ASSERT_TRUE(w && w->isVisible());
+        test::Press(*w, "Cancel");
+        test::Press(*overview, "Cancel");
         const Bytes after = test::FiledProject(session->project(), settings, ui);
         EXPECT_TRUE(after == before) << test::FirstRecordThatDiffers(session->project(), settings, ui, before, after);
     }

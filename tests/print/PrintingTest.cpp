@@ -419,9 +419,9 @@ TEST_F(Engine, ChoiceTablesHoldFiftyOneElements) {
 TEST_F(Engine, ResultRowsPerSquareMetreOrForTheBuilding) {
     FysikalClass q;
     q.Namn("Radiatorer");
-    q.Eff(1, 25);
-    q.Eff(2, 10);
-    q.Eff(0, 25);
+    q.MaxEff(1, 25);
+    q.MaxEff(2, 10);
+    q.MaxEff(0, 25);
     PrintResultSources src;
     src.Bv_Totalyta = 200;
     struct Case {

@@ -35,8 +35,8 @@ struct ResultPages : Printout {
 
 TEST_F(ResultPages, PowerAndEnergyRowsInTheUnitsOfTheChoice) {
     // 25 W/m² radiators on 200 m²: 5 kW; 40 kWh/m² (40 000 Wh/m²): 8 MWh.
-    year.HeatRad()->Eff(1, 25);
-    year.HeatRad()->Eff(0, 25);
+    year.HeatRad()->MaxEff(1, 25);
+    year.HeatRad()->MaxEff(0, 25);
     year.HeatRad()->Ene(0, 40000);
     struct Case {
         std::int16_t perM2;

@@ -218,6 +218,54 @@ TEST_F(Roads, FileNewOpenAndRecentEndWithTheResultOnScreen) {
     endWithoutAsking();
 }
 
+// A project whose heating units cover too little: opening it (from the
+// command line, and File > Open) tells so once, not once per run of the
+// open; a recalculation after that tells it once again.
+TEST_F(Roads, AnUndersizedProjectTellsOncePerActionThatItsHeatIsNotCovered) {
+    const fs::path file = tmp.path() / "Undersized.kd7";
+    {
+        MainWindow* w = startNew(StartOffice);
+        ASSERT_NE(w, nullptr);
+        auto& set = session().project().supply.EnergySupply;
+        while (set.UnitNr > 0) ASSERT_TRUE(set.Remove_SpecItem(set.UnitNr));
+        set.NrOfUnits = set.UnitNr;
+        session().SetChangeTime();
+        ui.scriptText(file.string());
+        w->item("MNUFile_save")->trigger();
+        ASSERT_TRUE(fs::exists(file));
+        if (session().Changed()) ui.scriptAnswer(AnswerNo);
+        EXPECT_TRUE(w->close());
+        program.reset();
+    }
+    const std::string told = run.Text(7478);
+    ASSERT_FALSE(told.empty());
+    const auto times = [&] {
+        const auto& said = run.dialogs().messages();
+        return std::count(said.begin(), said.end(), told);
+    };
+    run.dialogs().clear();
+    launch("\"" + file.string() + "\"");
+    ASSERT_NE(main(), nullptr);
+    expectResultShown("command line");
+    choosePresentation();
+    EXPECT_EQ(times(), 1);
+    ASSERT_GE(session().services().run.NoticeCount("UncoveredHeat"), 1);
+
+    run.dialogs().clear();
+    later();
+    ui.scriptText(file.string());
+    if (session().Changed()) ui.scriptAnswer(AnswerNo);
+    main()->item("MNUFile_load")->trigger();
+    expectResultShown("File > Open");
+    EXPECT_EQ(times(), 1);
+
+    run.dialogs().clear();
+    later();
+    session().Calculate("Recalc");
+    EXPECT_EQ(times(), 1);
+    endWithoutAsking();
+}
+
 // Undo right after the start's choice has no run before it of this project.
 TEST_F(Roads, TheFirstUndoAfterAStartChoiceKeepsTheProject) {
     StartWindow* start = launch();

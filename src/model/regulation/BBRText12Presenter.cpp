@@ -450,6 +450,24 @@ void BBRText12Presenter::BuildingTypeAuto() {
         SetFormForEstonia();
     }
     ShareCaptions();
+    VerdictLine();
+}
+
+// The building's specific energy (heat, property electricity and cooling of
+// the table) against the requirement shown above it. The Estonian table
+// weighs its sum apart: no line there, nor where the table has no figure.
+void BBRText12Presenter::VerdictLine() {
+    v_.Verdict.clear();
+    if (v_.Estonian || EnergyRequirement <= 0 || EnergyRequirement == 9999 || v_.Cell[13][0].empty() ||
+        v_.Cell[13][0] == "–")
+        return;
+    const double energy = PrintTable(0, 3) + PrintTable(0, 1) + PrintTable(0, 4);
+    const double limit = EnergyRequirement + FlowAdditionValue;
+    // Compared as shown, so that the line agrees with the two figures above it.
+    const std::string e = Fix2(energy), l = Fix2(limit);
+    v_.VerdictMet = Num(e) <= Num(l);
+    v_.Verdict = v_.VerdictMet ? TW(15098, "Kravet uppfylls: %1 kWh/m² är högst %2 kWh/m².", {e, l})
+                               : TW(15099, "Kravet uppfylls inte: %1 kWh/m² är mer än %2 kWh/m².", {e, l});
 }
 
 void BBRText12Presenter::ShareCaptions() {

@@ -93,6 +93,10 @@ struct BBRText12View {
     std::array<std::array<std::string, 3>, 24> Cell{};
     // Said to the user once (a choice the window made for him); empty: nothing.
     std::string Notice;
+    // Whether the specific energy meets the requirement, said with both
+    // figures; empty where the check gives no verdict.
+    std::string Verdict;
+    bool VerdictMet = false;
 };
 
 class BBRText12Presenter {
@@ -198,6 +202,7 @@ private:
     void SetFormForBostad();
     void SetFormForEstonia();
     void PrintEne();
+    void VerdictLine();
     void PrintEneEstonia();
     void EnergyRows(bool estonia);
     void ZoneOptions();

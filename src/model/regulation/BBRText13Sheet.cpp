@@ -113,17 +113,22 @@ BBRText13Sheet FillBBRText13(const BBR_Class& c, const std::string& climateName,
 
     heading(T(7418, "Fastighetsel"));
     // With a cooling factor other than 1 the raw value, the factor and the compensated one are shown.
+    // An edition that sets no factor (one without rules) weighs the machines'
+    // electricity by nothing: it is counted as it is, never "× 0".
+    const bool unweighted = c.KylUppräkning == 0.0f;
     auto machine = [&](float raw, float komp) {
+        if (unweighted) return F(raw);
         return c.KylUppräkning == 1.0f ? F(komp) : F(raw) + "*" + GeneralText(c.KylUppräkning, d) + "=" + F(komp);
     };
+    const float water = unweighted ? c.Kyla_Kylmask_Water_ÄrVärde : c.Kyla_Kylmask_Water_ÄrVärde_Komp;
+    const float air = unweighted ? c.Kyla_Kylmask_Air_ÄrVärde : c.Kyla_Kylmask_Air_ÄrVärde_Komp;
     add("", terms({{7419, "Kylmaskin vattenkrets"}, {7420, "Kylmaskin luftkyla"}, {879, "Belysning"}, {881, "Maskiner"},
                    {1476, "Fläktar"}, {7424, "Extra elförbrukare"}},
                   solarCells));
     add("KlylMask", machine(c.Kyla_Kylmask_Water_ÄrVärde, c.Kyla_Kylmask_Water_ÄrVärde_Komp) + " + " +
                         machine(c.Kyla_Kylmask_Air_ÄrVärde, c.Kyla_Kylmask_Air_ÄrVärde_Komp) + " + " +
                         F(c.Fastighetsel_Belysning_ÄrVärde) + " +");
-    const float property = c.Kyla_Kylmask_Water_ÄrVärde_Komp + c.Kyla_Kylmask_Air_ÄrVärde_Komp +
-                           c.Fastighetsel_Belysning_ÄrVärde + c.Fastighetsel_Maskiner_ÄrVärde +
+    const float property = water + air + c.Fastighetsel_Belysning_ÄrVärde + c.Fastighetsel_Maskiner_ÄrVärde +
                            c.Fastighetsel_Fläktar_ÄrVärde + c.Fastighetsel_Extra_ÄrVärde -
                            c.Fastighetsel_Solceller_ÄrVärde_Tot;
     add("Fastighetsel", F(c.Fastighetsel_Maskiner_ÄrVärde) + " + " + F(c.Fastighetsel_Fläktar_ÄrVärde) + " + " +

@@ -32,6 +32,20 @@ void RunContext::Notice(std::string_view key, std::string_view text, bool once, 
     ui_.message(text, title, icon);
 }
 
+void RunContext::NoticeOncePerAction(std::string_view key, std::string_view text, MessageIcon icon) {
+    if (shownInAction_.find(key) != shownInAction_.end()) {
+        // Told already in this action: counted, not shown.
+        auto found = counts_.find(key);
+        if (found == counts_.end()) found = counts_.emplace(std::string(key), 0).first;
+        ++found->second;
+        ++notices_;
+        return;
+    }
+    const int before = shown_;
+    Notice(key, text, true, icon);
+    if (shown_ != before) shownInAction_.emplace(key);
+}
+
 void RunContext::FailureNotice(std::string_view key, std::string_view text, std::string_view title,
                                const std::exception& e) {
     const int before = shown_;

@@ -74,6 +74,10 @@ public:
     void BeginRun();
     // Closes the progress shown for the run.
     void EndRun();
+    // Starts what the user did (opening a project, an OK, a calculation),
+    // which may take several runs: a notice given once per action is shown
+    // again only after the next call.
+    void BeginAction() { shownInAction_.clear(); }
 
     // Quiet runs show no notice and no progress.
     void SetQuiet(bool quiet) { quiet_ = quiet; }
@@ -83,6 +87,10 @@ public:
     // first occurrence in the run is shown. Every call is counted.
     void Notice(std::string_view key, std::string_view text, bool once = false,
                 MessageIcon icon = MessageIcon::Information, std::string_view title = {});
+    // A notice whose cause stays the same over the runs of one action (the
+    // project itself, not a step): shown the first time in the action only,
+    // counted in every run as `Notice` counts.
+    void NoticeOncePerAction(std::string_view key, std::string_view text, MessageIcon icon = MessageIcon::Information);
     // A failure that ended a step of the run: `text` shown as the notice
     // `key` under the caption `title`, and `key` (the routine) with the
     // fault's own words in the error log when it is shown.
@@ -130,6 +138,7 @@ private:
     bool quiet_ = false;
     std::atomic<bool> stop_{false};
     std::map<std::string, int, std::less<>> counts_;
+    std::set<std::string, std::less<>> shownInAction_;
     int notices_ = 0;
     int shown_ = 0;
     std::unique_ptr<kd7::Progress> progress_;

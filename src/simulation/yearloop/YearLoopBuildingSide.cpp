@@ -873,8 +873,10 @@ void YearLoopClosingSteps(const ClimateState& climate, const VentilationState& v
         if (options.Pl_AutoAnalysis != 0) {
             ctx.Notify({RunNotification::Kind::UncoveredHeat, u});
         } else {
+            // The cause is the project's supply: told once per action, not
+            // once per run of it (an open runs twice) nor per user-day type.
             if (loop.Pl_UncoveredWarned == 0)
-                ctx.Notice("UncoveredHeat", ctx.Text(7478), false, MessageIcon::None);
+                ctx.NoticeOncePerAction("UncoveredHeat", ctx.Text(7478), MessageIcon::None);
             loop.Pl_UncoveredWarned = 1;
         }
     }

@@ -148,7 +148,10 @@ TEST_F(Sheet, NoRulesAndUnsetLimits) {
     EXPECT_EQ(s.Line("SpecEnergi_Krav")->Text,
               "Krav på specifik energianvändning enligt BBR: inga regler kända för denna upplaga");
     EXPECT_EQ(s.Line("Kyla")->Text, "2.00 - 0.50 => 1.50 [kWh/m²]");
-    EXPECT_EQ(s.Line("KlylMask")->Text.rfind("2.00*0=6.00 + 1.00*0=3.00 + ", 0), 0u);
+    // No factor of the edition: the machines' electricity as it is, never "× 0",
+    // and the property electricity's sum counts it so.
+    EXPECT_EQ(s.Line("KlylMask")->Text.rfind("2.00 + 1.00 + ", 0), 0u) << s.Line("KlylMask")->Text;
+    EXPECT_EQ(s.Line("KlylMask")->Text.find("*0"), std::string::npos);
     EXPECT_FALSE(s.EnergyOk);
 
     // A primary-energy edition whose site has no factor: named missing, no verdict.

@@ -112,14 +112,14 @@ void DrawSamplePage(Printing& e) {
 
     FysikalClass heat;
     heat.Namn("Radiatorer");
-    heat.Eff(1, 25);
-    heat.Eff(2, 18);
-    heat.Eff(0, 25);
+    heat.MaxEff(1, 25);
+    heat.MaxEff(2, 18);
+    heat.MaxEff(0, 25);
     FysikalClass fans;
     fans.Namn("Fläktar");
-    fans.Eff(1, 3);
-    fans.Eff(2, 1);
-    fans.Eff(0, 3);
+    fans.MaxEff(1, 3);
+    fans.MaxEff(2, 1);
+    fans.MaxEff(0, 3);
     PrintResultSources rs;
     rs.Bv_Totalyta = 1250;
     st.ResPer_m2 = 0;

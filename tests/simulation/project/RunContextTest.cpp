@@ -29,6 +29,30 @@ TEST(RunContext, NoticesAreCountedPerRunAndOnceNoticesShownOnce) {
     EXPECT_EQ(ctx.dialogs().messages().size(), 4u);
 }
 
+// A notice of the project's own cause is told once over the runs of one
+// action, counted in each; the next action tells it again; a quiet run
+// neither shows it nor uses up the action's telling.
+TEST(RunContext, AnOncePerActionNoticeIsShownOnceOverTheRunsOfAnAction) {
+    ScriptedRunContext ctx;
+    ctx.BeginAction();
+    ctx.SetQuiet(true);
+    ctx.BeginRun();
+    ctx.NoticeOncePerAction("UncoveredHeat", "uncovered");
+    EXPECT_TRUE(ctx.dialogs().messages().empty());
+    ctx.SetQuiet(false);
+    for (int run = 0; run < 3; ++run) {
+        ctx.BeginRun();
+        ctx.NoticeOncePerAction("UncoveredHeat", "uncovered");
+        ctx.NoticeOncePerAction("UncoveredHeat", "uncovered");
+        EXPECT_EQ(ctx.NoticeCount("UncoveredHeat"), 2) << run;
+    }
+    EXPECT_EQ(ctx.dialogs().messages().size(), 1u);
+    ctx.BeginAction();
+    ctx.BeginRun();
+    ctx.NoticeOncePerAction("UncoveredHeat", "uncovered");
+    EXPECT_EQ(ctx.dialogs().messages().size(), 2u);
+}
+
 TEST(RunContext, QuietRunsCountButShowNothing) {
     ScriptedRunContext ctx;
     ctx.SetQuiet(true);

@@ -225,6 +225,7 @@ void BBRText12::buildPrintArea(Ui::BBRText12& f) {
     mx_ = {f.mx_0, f.mx_1, f.mx_2};
     um_ = f.Spec20;
     powerLine_ = f.Spec21;
+    verdict_ = f.Verdict;
 }
 
 void BBRText12::buildPanels(Ui::BBRText12& f) {
@@ -547,6 +548,8 @@ void BBRText12::show_() {
     um_->setVisible(!v.Spec20.empty());
     powerLine_->setText(Q(v.Spec21));
     powerLine_->setVisible(!v.Spec21.empty());
+    verdict_->setText(Q(v.Verdict));
+    verdict_->setVisible(!v.Verdict.empty());
     busy_ = false;
 }
 

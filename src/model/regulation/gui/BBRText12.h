@@ -156,7 +156,7 @@ private:
     QLabel *lightLa_ = nullptr, *auxLa_ = nullptr;
     QFrame* picBox_ = nullptr;
     QLabel *head_ = nullptr, *typeLa_ = nullptr, *zoneLa_ = nullptr, *req_ = nullptr, *reqValue_ = nullptr;
-    QLabel *um_ = nullptr, *powerLine_ = nullptr, *userEl_ = nullptr;
+    QLabel *um_ = nullptr, *powerLine_ = nullptr, *userEl_ = nullptr, *verdict_ = nullptr;
     std::array<QLabel*, 3> mx_{};
     std::array<QLabel*, 5> flowLa_{};
     std::array<std::array<QLabel*, 3>, 24> cells_{};

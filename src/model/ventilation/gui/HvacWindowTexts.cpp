@@ -98,7 +98,7 @@ constexpr DesignCaption kV_VAL_I[] = {
     {"Högsta tillåtna", 17178},
     {"Begränsningar i Dimensionerande effekter", 17179},
     {"Dimensionerande effekt för Kyla är ", 17180},
-    {"Varav effekt pga ventilation står för", 17181},
+    {"Tilluftens kylförmåga vid dimensionerande flöde", 15100},
     {"Dimensionerande effekt för Värme är ", 17182},
     {"Välj sort för effekt", 17183},
     {"Extra Kyla förutom Vent.system", 17184},

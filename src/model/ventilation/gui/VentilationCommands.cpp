@@ -29,6 +29,7 @@
 #include "simulation/project/RunContext.h"
 #include "session/SystemFileCommands.h"
 #include "output/ResultPresenter.h"
+#include "results/RunDesignPowers.h"
 #include "output/spreadsheet/ProjectWorkbook.h"
 #include "output/ShortSummary.h"
 #include "platform/Encoding.h"
@@ -313,10 +314,10 @@ void VentilationCommands::openClimateControl() {
         // The design powers of the last run: the year result's larger
         // day or night power (cooling is booked negative).
         svc.designPowers = [this] {
-            const ResultatClass& y = s_.session->project().results.YearResultSet;
+            const RunDesignPowers run = RunDesignPowersOf(s_.session->project().results.YearResultSet);
             ClimateDesignPowers d;
-            d.cooling = std::max(-y.CoolCh()->Eff(1), -y.CoolCh()->Eff(2));
-            d.heating = std::max(y.BuildingHeat()->Eff(1), y.BuildingHeat()->Eff(2));
+            d.cooling = run.cooling;
+            d.heating = run.heating;
             return d;
         };
         // "2018" shows the units without switching the menu item over for good, so

@@ -68,8 +68,10 @@ void Power_show::SetCaptionRow(int row, int gridRow) {
     const bool wide = table_.split;
     const int u = row / 4, c = row % 4;
     // A unit's rows are its name and the use, joined here in the language.
+    // Hot water is the unit's largest mean power over a temperature class,
+    // not the design hot-water power of the results in figures.
     static const std::pair<int, const char*> uses[4] = {
-        {17021, "Totalt"}, {17018, "Radiatorer"}, {17019, "Ventilation"}, {17020, "Varmvatten"}};
+        {17021, "Totalt"}, {17018, "Radiatorer"}, {17019, "Ventilation"}, {15101, "Varmvatten, medeleffekt"}};
     const std::string name = row == 0 ? std::string("Summa effekter")
                                       : table_.names[static_cast<std::size_t>(u - 1)] + " " +
                                             TextOrDefault(text_, uses[c].first, uses[c].second);

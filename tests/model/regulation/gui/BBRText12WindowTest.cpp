@@ -4,6 +4,7 @@
 // project changed and recalculating, Cancel leaving the project as it was,
 // the help box closing by itself, the PDF of the printable area (read back
 // with pdftotext) and screenshots of the Swedish and Estonian layouts.
+#include "model/regulation/RegulationResult.h"
 #include "model/regulation/gui/BBRText12.h"
 #include "model/regulation/gui/BEN_Options.h"
 #include "model/regulation/gui/BBRZoneWindows.h"
@@ -215,6 +216,43 @@ TEST_F(OlderCheckDesk, BBR24TakesTheSitesClimateZone) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->Site()->currentIndex(), 6);
     EXPECT_TRUE(again->ZonSel(1)->isChecked());
+}
+
+// Under the requirement a verdict line: the building's specific energy (the
+// table's sum of heat, property electricity and cooling) against the
+// requirement shown, met or not, both figures as the window shows them. The
+// zone of BBR 24 is the one the run's regulation result (and kd7calc) names.
+TEST_F(OlderCheckDesk, TheVerdictLineSaysWhetherTheSpecificEnergyMeetsTheRequirement) {
+    BBRText12* w = open();
+    ASSERT_NE(w, nullptr);
+    w->Site()->setCurrentIndex(6);
+    emit w->Site()->activated(6);
+    const std::string zone = RegulationResultOf(session->project().run.RegulationCheckRun).zone;
+    ASSERT_FALSE(zone.empty());
+    EXPECT_EQ(w->ZonSel(1)->text().toStdString(), "Klimatzon " + zone);
+    EXPECT_TRUE(w->ZonSel(1)->isChecked());
+    auto* verdict = w->findChild<QLabel*>("Verdict");
+    ASSERT_NE(verdict, nullptr);
+    auto* requirement = w->findChild<QLabel*>("Value0_15");
+    ASSERT_NE(requirement, nullptr);
+    // Without and with an own cooling production large enough to bring the
+    // cooling, and so the sum, down below the requirement.
+    for (const char* own : {"0", "60"}) {
+        SCOPED_TRACE(own);
+        type(w->MyCool(), own);
+        const QString energy = w->Value(13, 0)->text(), limit = requirement->text();
+        EXPECT_TRUE(verdict->isVisible());
+        const std::string line = verdict->text().toStdString();
+        EXPECT_NE(line.find(energy.toStdString() + " kWh/m²"), std::string::npos) << line;
+        EXPECT_NE(line.find(limit.toStdString() + " kWh/m²"), std::string::npos) << line;
+        const bool met = energy.toDouble() <= limit.toDouble();
+        EXPECT_EQ(met, std::string(own) == "60") << line;
+        EXPECT_EQ(line.rfind(met ? "Kravet uppfylls:" : "Kravet uppfylls inte:", 0), 0u) << line;
+    }
+    // No requirement, no verdict: the Estonian rule set weighs its own sum.
+    w->Site()->setCurrentIndex(kRuleSetEstonia);
+    emit w->Site()->activated(kRuleSetEstonia);
+    EXPECT_FALSE(verdict->isVisible());
 }
 
 TEST_F(OlderCheckDesk, CancelChangesNothing) {

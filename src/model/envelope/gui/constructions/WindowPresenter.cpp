@@ -241,6 +241,20 @@ bool WindowPresenter::ok() {
         return a && *a == 0;
     };
     if (any(0, [](double x) { return x < 0; })) return refuse(1978, 1979);
+    // A facade holds no more window than its gross area.
+    for (int k = 0; k < 4; ++k) {
+        const double wall = d0.building.Bv_Wall(k, 0), x = v[0][U(k)];
+        if (x <= wall) continue;
+        const Texts said = text;
+        const char sign = overview_.decimalSign();
+        const std::string bounds =
+            TextWith(said, 15308, "%1 till %2", {"0", FieldNumberShort(wall, sign) + " m²"});
+        const std::string field = TextWith(said, 15102, "Fönsterarea mot %1", {text(336 + k)});
+        ui.message(TextWith(said, 15307, "%1: %2 ligger utanför %3. Det lagrade värdet står kvar.",
+                            {field, FieldNumberShort(x, sign) + " m²", bounds}),
+                   text(1980), MessageIcon::Critical);
+        return false;
+    }
     // A solar factor is the share of the sun's energy let through: above 1
     // the window would make energy, so it is refused, not asked about.
     for (double x : v[1])

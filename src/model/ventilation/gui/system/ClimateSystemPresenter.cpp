@@ -3,6 +3,7 @@
 
 #include "base/NumericInput.h"
 #include "model/ventilation/AirFlowUnits.h"
+#include "model/ventilation/SupplyAirCooling.h"
 #include "platform/UserDialogs.h"
 
 #include <algorithm>
@@ -347,10 +348,7 @@ double ClimateSystemPresenter::VentilationCoolingPower() const {
     if (!coolOn_[1]) return 0;
     const auto highest = number(tvarde_[1][kHighestDay]);
     if (!highest) return 0;
-    const double rise = *highest - v_.Bv_SupplyAirTemp_low(1);
-    // q in l/s m²: ρc · q / 1000 · ΔT in W/m².
-    const double p = kAirHeat * v_.Bv_SupplyAirFlow_Dim(1) / 1000.0 * rise;
-    return p > 0 ? p : 0;
+    return SupplyAirCoolingPower(*highest, v_.Bv_SupplyAirTemp_low(1), v_.Bv_SupplyAirFlow_Dim(1));
 }
 
 std::string ClimateSystemPresenter::VentilationCoolingText() const { return powerText(VentilationCoolingPower()); }

@@ -1,0 +1,265 @@
+// One figure per quantity: each power that more than one window or page
+// shows, over the four default sets as kd7calc makes and saves them, read
+// from each window's widgets and from the printed page's text, equals
+// kd7calc's JSON figure in that unit. A window showing another quantity
+// than its neighbour names what it shows. Under BBR 24 both accounts weigh
+// the chillers' electricity as kd7calc's account does.
+#include "model/regulation/gui/BBRText12.h"
+#include "model/regulation/gui/BBRText13.h"
+#include "platform/UserDialogs.h"
+#include "results/gui/balance/Power_show.h"
+#include "results/gui/balance/ResSiff.h"
+#include "session/HeadlessSession.h"
+#include "session/ProjectSession.h"
+#include "settings/ProgramSettings.h"
+#include "simulation/project/KD7module.h"
+#include "ui/mainwindow/LanguageTable.h"
+#include "ui/mainwindow/MainWindow.h"
+
+#include <NamingDialogs.h>
+#include <QuietSession.h>
+#include <ShellCommand.h>
+#include <TempDir.h>
+#include <TestOutput.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <regex>
+#include <sstream>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A figure of kd7calc's JSON: "key":{"value":V.
+double Figure(const std::string& json, const std::string& key) {
+    std::smatch m;
+    const std::regex re("\"" + key + "\":\\{\"value\":(-?[0-9.eE+-]+)");
+    EXPECT_TRUE(std::regex_search(json, m, re)) << key;
+    return m.empty() ? -1e300 : std::stod(m[1].str());
+}
+
+double Number(const QString& shown) {
+    QString t = shown.trimmed();
+    t.replace(',', '.');
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    EXPECT_TRUE(ok) << shown.toStdString();
+    return ok ? v : -1e300;
+}
+
+// The whole-day (design) figure of a part's first row on a printed results
+// page: the row's third number, before its unit.
+std::optional<double> PrintedPower(const std::string& page, const std::string& part) {
+    std::istringstream lines(page);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t at = line.find(part);
+        if (at == std::string::npos || line.find('[') == std::string::npos) continue;
+        std::istringstream cells(line.substr(at + part.size()));
+        std::vector<double> v;
+        for (std::string cell; cells >> cell && cell[0] != '[';) {
+            std::replace(cell.begin(), cell.end(), ',', '.');
+            try {
+                v.push_back(std::stod(cell));
+            } catch (const std::exception&) {
+                break;
+            }
+        }
+        if (v.size() == 3) return v[2];
+    }
+    return std::nullopt;
+}
+
+class OneFigure : public ::testing::TestWithParam<const char*> {
+protected:
+    test::TempDir tmp;
+    ScriptedUserDialogs ui;
+    test::NamingDialogs naming{ui};
+    std::unique_ptr<ProjectSession> session;
+    std::unique_ptr<LanguageTable> texts;
+    std::unique_ptr<MainWindow> main;
+    std::string json;
+
+    // What kd7calc is asked besides the set.
+    virtual std::string options() const { return {}; }
+    void SetUp() override {
+        const fs::path kd7calc = fs::path(KD7_TEST_OUTPUT_DIR).parent_path() / "bin" / "kd7calc";
+        json = test::Shell("cd '" + tmp.path().string() + "' && HOME='" + tmp.path().string() + "' '" +
+                           kd7calc.string() + "' --json --new " + GetParam() + options() + " --save p.kd7 2>/dev/null");
+        ASSERT_NE(json.find("\"current\":true"), std::string::npos) << json;
+        HeadlessOptions o = test::QuietOptions();
+        o.dialogs = &naming;
+        session = MakeHeadlessSession(o);
+        ASSERT_TRUE(session->OpenFile(tmp.path() / "p.kd7", false));
+        if (!session->project().results.ResultsCurrent) session->Calculate("test");
+        ASSERT_TRUE(session->project().results.ResultsCurrent);
+        session->services().settings.ResDecimals = 2;
+        texts = std::make_unique<LanguageTable>(session->services().settings.Language());
+        MainWindowServices s;
+        s.session = session.get();
+        s.settings = &session->services().settings;
+        s.texts = texts.get();
+        main = std::make_unique<MainWindow>(s);
+        main->show();
+    }
+    QDialog* open(const char* item, const char* window) {
+        QAction* a = main->item(item);
+        EXPECT_NE(a, nullptr) << item;
+        if (!a) return nullptr;
+        a->setEnabled(true);
+        a->trigger();
+        QCoreApplication::processEvents();
+        QDialog* w = main->programWindow(window);
+        EXPECT_NE(w, nullptr) << item << " opened nothing: " << (ui.messages().empty() ? "" : ui.messages().back());
+        return w;
+    }
+    // The results page the figures window prints, as text.
+    std::string printed(ResSiff& w, int wholeBuilding) {
+        session->services().settings.ResPer_m2 = static_cast<std::int16_t>(wholeBuilding);
+        const fs::path pdf = tmp.path() / ("results" + std::to_string(wholeBuilding) + ".pdf");
+        ui.scriptText(pdf.string());
+        auto* print = w.findChild<QPushButton*>("Command2");
+        EXPECT_NE(print, nullptr);
+        if (!print) return {};
+        QTest::mouseClick(print, Qt::LeftButton);
+        EXPECT_TRUE(fs::exists(pdf)) << (ui.messages().empty() ? "" : ui.messages().back());
+        return test::Shell("pdftotext -layout '" + pdf.string() + "' -");
+    }
+};
+
+TEST_P(OneFigure, EachPowerIsKd7calcsInEveryWindowAndPrintout) {
+    const double area = session->project().building.Bv_Totalyta;
+    ASSERT_GT(area, 0);
+
+    // Results in figures, per m²: the design column.
+    session->services().settings.ResPer_m2 = 0;
+    auto* figures = qobject_cast<ResSiff*>(open("MNUHelp_ShowResInSiff", "ResSiff"));
+    ASSERT_NE(figures, nullptr);
+    const auto designCell = [&](const char* part) {
+        const auto& rows = figures->presenter().figures().rows;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].part == part) return Number(figures->table()->item(static_cast<int>(i), 2)->text());
+        ADD_FAILURE() << part;
+        return -1e300;
+    };
+    EXPECT_NEAR(designCell("HotWater"), Figure(json, "hot_water_design_power"), 0.006);
+    EXPECT_NEAR(designCell("LightPart"), Figure(json, "lighting_power"), 0.006);
+    EXPECT_NEAR(designCell("AuxPart"), Figure(json, "equipment_power"), 0.006);
+
+    // The results printout, per m² and for the whole building.
+    if (test::Have("pdftotext")) {
+        struct Row {
+            const char* name;  // the part's long name in English
+            const char* key;
+        };
+        const Row rows[] = {{"Domestic hot water", "hot_water_design_power"},
+                            {"Process electricity, lighting", "lighting_power"},
+                            {"Process electricity, equipment", "equipment_power"},
+                            {"Heat from persons", "persons_power"}};
+        for (int whole : {0, 1}) {
+            const std::string page = printed(*figures, whole);
+            for (const Row& r : rows) {
+                SCOPED_TRACE(std::string(r.name) + (whole ? ", whole building" : ", per m²"));
+                const std::optional<double> shown = PrintedPower(page, r.name);
+                ASSERT_TRUE(shown.has_value()) << page;
+                const double expected =
+                    whole ? Figure(json, std::string(r.key) == "hot_water_design_power" ? r.key : std::string(r.key) + "_total") *
+                                (std::string(r.key) == "hot_water_design_power" ? area / 1000.0 : 1.0)
+                          : Figure(json, r.key);
+                // The page prints four significant figures.
+                EXPECT_NEAR(*shown, expected, 0.006 + 5e-4 * std::abs(expected)) << page;
+            }
+        }
+    }
+    figures->close();
+
+    // The heater powers: each unit's hot water is its largest mean power,
+    // so named; the units' sum is kd7calc's.
+    auto* heaters = qobject_cast<Power_show*>(open("MNUMaxHeatPower", "Power_show"));
+    ASSERT_NE(heaters, nullptr);
+    double hotWater = 0;
+    for (int u = 1; u <= heaters->table().units; ++u) {
+        ASSERT_NE(heaters->cell(4 * u + 3, 0), nullptr);
+        EXPECT_TRUE(heaters->cell(4 * u + 3, 0)->text().endsWith("Hot water, mean power"))
+            << heaters->cell(4 * u + 3, 0)->text().toStdString();
+        hotWater += Number(heaters->cell(4 * u + 3, 1)->text());
+    }
+    EXPECT_NEAR(hotWater, Figure(json, "hot_water_unit_power"), 0.05 * heaters->table().units + 1e-9);
+    heaters->close();
+
+    // The climate-control system: the design cooling power, and the cooling
+    // the supply air carries, named as what it is.
+    QDialog* system = open("MNUVkv", "V_VAL_I");
+    ASSERT_NE(system, nullptr);
+    const auto label = [system](const char* name) {
+        auto* l = system->findChild<QLabel*>(name);
+        EXPECT_NE(l, nullptr) << name;
+        return l ? l->text() : QString();
+    };
+    // One decimal, rounded up as the window rounds.
+    EXPECT_NEAR(Number(label("dimcool")), Figure(json, "design_cooling_power"), 0.11);
+    EXPECT_NEAR(Number(label("ventcool")), Figure(json, "supply_air_cooling_power"), 0.11);
+    EXPECT_EQ(label("ventcoolLabel").toStdString(), "Cooling the supply air carries at the design flow");
+    system->reject();
+}
+
+// The chillers' electricity in the two accounts of BBR 24: the compliance
+// report and the older-edition window weigh it as kd7calc's account does.
+class OneFigureBbr24 : public OneFigure {
+protected:
+    std::string options() const override { return " --edition 24"; }
+};
+
+// A member of the chillers' line of kd7calc's regulation account.
+double ChillerAccount(const std::string& json, const std::string& member) {
+    std::smatch m;
+    const std::regex re("\"part\":\"chillers_electricity\"[^}]*\"" + member + "\":(-?[0-9.eE+-]+)");
+    EXPECT_TRUE(std::regex_search(json, m, re)) << member << "\n" << json;
+    return m.empty() ? -1e300 : std::stod(m[1].str());
+}
+
+TEST_P(OneFigureBbr24, TheChillersElectricityIsWeightedAsKd7calcWeighsItInBothAccounts) {
+    const double weight = ChillerAccount(json, "weight") * ChillerAccount(json, "factor");
+    const double weighted = ChillerAccount(json, "weighted_kwh_m2");
+    ASSERT_GT(weight, 0);
+
+    auto* report = qobject_cast<BBRText13*>(open("MNUSpecEnergy", "BBRText13"));
+    ASSERT_NE(report, nullptr);
+    ASSERT_NE(report->Line("KlylMask"), nullptr);
+    const std::string machines = report->Line("KlylMask")->text().toStdString();
+    // "raw*f=weighted + raw*f=weighted + lighting +", the factor left out where it is 1.
+    std::smatch m;
+    if (std::regex_search(machines, m, std::regex("^([0-9.]+)\\*([0-9.]+)=([0-9.]+) \\+ ([0-9.]+)\\*([0-9.]+)=([0-9.]+)"))) {
+        EXPECT_NEAR(std::stod(m[2].str()), weight, 1e-6) << machines;
+        EXPECT_NEAR(std::stod(m[5].str()), weight, 1e-6) << machines;
+        EXPECT_NEAR(std::stod(m[3].str()) + std::stod(m[6].str()), weighted, 0.011) << machines;
+    } else {
+        EXPECT_NEAR(weight, 1.0, 1e-6) << machines;
+    }
+    report->close();
+
+    auto* older = qobject_cast<BBRText12*>(open("MNU_OldSpecEn", "BBRText12"));
+    ASSERT_NE(older, nullptr);
+    older->Site()->setCurrentIndex(6);  // BBR 24
+    emit older->Site()->activated(6);
+    const double rows = Number(older->Value(0, 0)->text()) + Number(older->Value(1, 0)->text());
+    EXPECT_NEAR(rows, weighted, 0.011);
+    older->reject();
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultSets, OneFigureBbr24, ::testing::Values("standard", "office", "dwelling", "school"));
+
+INSTANTIATE_TEST_SUITE_P(DefaultSets, OneFigure, ::testing::Values("standard", "office", "dwelling", "school"));
+
+}  // namespace
+}  // namespace kd7
