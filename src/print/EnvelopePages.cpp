@@ -394,126 +394,145 @@ int PrintBridgeSummaryPage(Printing& e, const BuildingInput& building, const UmC
 // ---------------------------------------------------------------------------
 // Construction page
 
+namespace {
+
+void ConstructionHeading(Printing& e, const std::string& text, float x, float y) {
+    PrintTextSpec t;
+    t.Label = text;
+    t.X = x, t.Y = y, t.Width = 4, t.Height = 0.6f;
+    t.LabelFontSize = 12, t.ValueFontSize = 12;
+    t.LabelBold = true, t.ValueBold = true;
+    e.PrintText(t);
+}
+
+void ConstructionRow(Printing& e, float r, int label, int kind, std::array<float, 5> v, int count, const std::string& unit,
+                     float valuesX, float unitX, int frame, float valueSize = 12) {
+    PrintValueRowSpec s;
+    s.FormatType = 2;
+    s.Kind = kind;
+    s.Columns = count;
+    s.Label = e.Text(label);
+    for (int i = 0; i < count; ++i) s.Value[static_cast<std::size_t>(i)] = v[static_cast<std::size_t>(i)];
+    s.Unit = unit;
+    s.FrameCode = frame;
+    s.ValuesX = valuesX;
+    s.UnitX = unitX;
+    s.Row = r;
+    s.LabelFontSize = 12;
+    s.ValueFontSize = valueSize;
+    e.PrintValueRow(s);
+}
+
+// The facades' and the roof's table.
+void ConstructionFacadeTable(Printing& e, const BuildingInput& b) {
+    ConstructionHeading(e, e.Text(2495), 1.5f, 6.5f);
+    const std::array<int, 4> facade{620, 618, 619, 617};
+    const std::array<float, 4> headX{7, 9.25f, 11.45f, 13.6f};
+    for (std::size_t o = 0; o < 4; ++o) ConstructionHeading(e, e.Text(facade[o]), headX[o], 6.3f);
+    for (std::size_t o = 0; o < 4; ++o) ConstructionHeading(e, e.Text(2496), headX[o], 6.7f);
+    ConstructionHeading(e, e.Text(1858), 15.75f, 6.7f);
+
+    // Columns 1 to 4 the facades, 5 the roof. The shading arrays are
+    // indexed by direction (0 roof, 1..4 the facades).
+    using Get = std::function<float(int o)>;
+    auto table = [&](float r, int label, int kind, const Get& facadeValue, float roofValue, const char* unit) {
+        std::array<float, 5> v{};
+        for (int o = 0; o < 4; ++o) v[static_cast<std::size_t>(o)] = facadeValue(o);
+        v[4] = roofValue;
+        ConstructionRow(e, r, label, kind, v, 5, unit, 7, 18, 1);
+    };
+    table(1, 1866, 0, [&](int o) { return b.Bv_Wall(o, 0); }, b.Bv_Roof(0), "[m²]");
+    table(2, 1945, 3, [&](int o) { return b.Bv_Wall(o, 1); }, b.Bv_Roof(1), "[-]");
+    table(3, 2498, 0, [&](int o) { return b.Bv_Wall(o, 2); }, b.Bv_Roof(2), "[W/°C·m²]");
+    table(4, 2500, 0, [&](int o) { return b.Bv_Window(o, 0); }, b.Bv_Roof(3), "[m²]");
+    table(5, 2501, 0, [&](int o) { return b.Bv_Window(o, 3); }, b.Bv_Roof(4), "[%]");
+    table(6, 2502, 0, [&](int o) { return b.Bv_Window(o, 1); }, b.Bv_Roof(5), "-");
+    table(7, 2503, 0, [&](int o) { return b.Bv_Window(o, 2); }, b.Bv_Roof(6), "[W/°C·m²]");
+    table(8, 2504, 1, [&](int o) { return static_cast<float>(b.Bl_Avskuggning(o)); },
+          static_cast<float>(b.Bl_Avskuggning(4)), "-");
+    table(9, 2505, 1, [&](int) { return b.Lv_InternalShade; }, b.Lv_InternalShade, "-");
+    table(10, 4325, 0, [&](int o) { return b.Bv_ShadeFaktorDiff(o + 1, 0); }, b.Bv_ShadeFaktorDiff(0, 0), "[-]");
+    table(11, 4326, 0, [&](int o) { return b.Bv_ShadeFaktorDir(o + 1, 0); }, b.Bv_ShadeFaktorDir(0, 0), "[-]");
+    table(12, 4327, 0, [&](int o) { return b.Bv_ShadeOnTemp(o + 1, 0); }, b.Bv_ShadeOnTemp(0, 0), "[°C]");
+    table(13, 4328, 0, [&](int o) { return b.Bv_ShadeOnTemp(o + 1, 1); }, b.Bv_ShadeOnTemp(0, 1), "[°C]");
+    table(14, 4323, 0, [&](int o) { return b.Bv_ShadeFaktorDiff(o + 1, 1); }, b.Bv_ShadeFaktorDiff(0, 1), "[-]");
+    table(15, 4324, 0, [&](int o) { return b.Bv_ShadeFaktorDir(o + 1, 1); }, b.Bv_ShadeFaktorDir(0, 1), "[-]");
+    table(16, 2506, 0, [&](int o) { return b.Bv_PortArea(o); }, -1, "[m²]");
+    table(17, 2507, 0, [&](int o) { return b.Bv_PortUVal(o); }, -1, "[W/°C·m²]");
+}
+
+// The building's own figures: area, volume, floors, ground and leakage.
+void ConstructionBuildingRows(Printing& e, const BuildingInput& b, const OmgivningClass& surroundings) {
+    auto left = [&](float r, int label, float value, const std::string& unit) {
+        ConstructionRow(e, r, label, 0, {value}, 1, unit, 7, 9, 1);
+    };
+    left(19, 2508, b.Bv_Totalyta, "[m²]");
+    left(20, 2509, b.Bv_VOLYM, "[m³]");
+    // No division by an area of 0: the cell stays empty (-1 prints none).
+    if (b.Bv_Totalyta == 0) left(21, 2511, -1, "[?]");
+    else left(21, 2511, b.Bv_VOLYM / b.Bv_Totalyta, "[m]");
+    left(22, 1845, surroundings.ByggnadsVinkel, "[°]");
+    left(23, 2513, b.Bv_Floor(3), "[" + T(e, 962, "st") + "]");
+    left(24, 2515, b.Bv_Floor(0), "[m²]");
+    ConstructionHeading(e, e.Text(1904), 11, 17.8f);
+    auto right = [&](float r, int label, int kind, float value, const std::string& unit, float size = 12) {
+        ConstructionRow(e, r, label, kind, {value}, 1, unit, 16, 18, 11, size);
+    };
+    right(20, 2490, 0, b.Bv_Base(0), "[m²]");
+    right(21, 2498, 0, b.Bv_Base(2), "[W/°C·m²]");
+    right(22, 2516, 0, b.Bv_Base(3), "[°C]");
+    right(24, 2517, 6, b.Lv_MaxStoreEffekt, "[-]", 10);
+    right(25, 2518, 0, b.Bv_Leaking, "[" + T(e, 7541, "oms/tim") + "]");
+    right(26, 2520, 0, b.Bv_Leakfakt, "[-]");
+}
+
+// The band of the first facade's solar shading, when a facade is shaded.
+void ConstructionShading(Printing& e, const BuildingInput& b) {
+    bool shaded = false;
+    for (int o = 0; o <= 3; ++o) shaded = shaded || b.Bl_Avskuggning(o) != 0;
+    if (!shaded) return;
+    // The band goes below the two lower blocks, which end at y 22.8.
+    constexpr float t = 23.0f;
+    PrintCell band{"", "", 1.5f, t, 18, 1, 12, false, false, 1, 1};
+    e.PrintTextAt(band);
+    // Only the first facade's settings are shown.
+    const bool controlled = !(b.Bv_ShadeOnTemp(1, 0) == -99 && b.Bv_ShadeOnTemp(1, 1) == -99 &&
+                              b.Bv_ShadeFaktorDiff(1, 0) == 1 && b.Bv_ShadeFaktorDiff(1, 1) == 1 &&
+                              b.Bv_ShadeFaktorDir(1, 0) == 1 && b.Bv_ShadeFaktorDir(1, 1) == 0);
+    auto text = [&](const std::string& s, float x, float y, float width, float size) {
+        PrintTextSpec p;
+        p.Label = s;
+        p.X = x, p.Y = y, p.Width = width, p.Height = 0.6f;
+        p.LabelFontSize = size, p.ValueFontSize = 10;
+        e.PrintText(p);
+    };
+    if (!controlled) {
+        text(e.Text(2529), 1.5f, t + 0.1f, 20, 10);
+        return;
+    }
+    const char sign = e.DecimalSign();
+    auto g = [&](float v) { return GeneralText(v, sign); };
+    text(e.Text(2521), 1.5f, t + 0.1f, 6, 8);
+    text(e.Text(2522) + g(b.Bv_ShadeOnTemp(1, 0)) + "°C", 7.5f, t + 0.1f, 4, 8);
+    text(e.Text(2523) + g(b.Bv_ShadeOnTemp(1, 1)) + "°C", 11.5f, t + 0.1f, 4, 8);
+    text(e.Text(2524), 1.5f, t + 0.6f, 6, 8);
+    text(e.Text(2525) + g(b.Bv_ShadeFaktorDiff(1, 0)), 7.5f, t + 0.6f, 3, 8);
+    text(e.Text(2526) + g(b.Bv_ShadeFaktorDiff(1, 1)), 10.5f, t + 0.6f, 3, 8);
+    text(e.Text(2527) + g(b.Bv_ShadeFaktorDir(1, 0)), 13.5f, t + 0.6f, 3, 8);
+    text(e.Text(2528) + g(b.Bv_ShadeFaktorDir(1, 1)), 16.5f, t + 0.6f, 3, 8);
+}
+
+}  // namespace
+
 int PrintConstructionPage(Printing& e, const BuildingInput& b, const OmgivningClass& surroundings,
                           const PageFormSources& src) {
     try {
         Blankett(e, e.Text(821), std::nullopt, std::nullopt, 0, src);
         e.YieldEvents(0);
-        auto heading = [&](const std::string& text, float x, float y) {
-            PrintTextSpec t;
-            t.Label = text;
-            t.X = x, t.Y = y, t.Width = 4, t.Height = 0.6f;
-            t.LabelFontSize = 12, t.ValueFontSize = 12;
-            t.LabelBold = true, t.ValueBold = true;
-            e.PrintText(t);
-        };
-        heading(e.Text(2495), 1.5f, 6.5f);
-        const std::array<int, 4> facade{620, 618, 619, 617};
-        const std::array<float, 4> headX{7, 9.25f, 11.45f, 13.6f};
-        for (std::size_t o = 0; o < 4; ++o) heading(e.Text(facade[o]), headX[o], 6.3f);
-        for (std::size_t o = 0; o < 4; ++o) heading(e.Text(2496), headX[o], 6.7f);
-        heading(e.Text(1858), 15.75f, 6.7f);
-
-        auto row = [&](float r, int label, int kind, std::array<float, 5> v, int count, const std::string& unit,
-                       float valuesX, float unitX, int frame, float valueSize = 12) {
-            PrintValueRowSpec s;
-            s.FormatType = 2;
-            s.Kind = kind;
-            s.Columns = count;
-            s.Label = e.Text(label);
-            for (int i = 0; i < count; ++i) s.Value[static_cast<std::size_t>(i)] = v[static_cast<std::size_t>(i)];
-            s.Unit = unit;
-            s.FrameCode = frame;
-            s.ValuesX = valuesX;
-            s.UnitX = unitX;
-            s.Row = r;
-            s.LabelFontSize = 12;
-            s.ValueFontSize = valueSize;
-            e.PrintValueRow(s);
-        };
-        // Columns 1 to 4 the facades, 5 the roof. The shading arrays are
-        // indexed by direction (0 roof, 1..4 the facades).
-        using Get = std::function<float(int o)>;
-        auto table = [&](float r, int label, int kind, const Get& facadeValue, float roofValue, const char* unit) {
-            std::array<float, 5> v{};
-            for (int o = 0; o < 4; ++o) v[static_cast<std::size_t>(o)] = facadeValue(o);
-            v[4] = roofValue;
-            row(r, label, kind, v, 5, unit, 7, 18, 1);
-        };
-        table(1, 1866, 0, [&](int o) { return b.Bv_Wall(o, 0); }, b.Bv_Roof(0), "[m²]");
-        table(2, 1945, 3, [&](int o) { return b.Bv_Wall(o, 1); }, b.Bv_Roof(1), "[-]");
-        table(3, 2498, 0, [&](int o) { return b.Bv_Wall(o, 2); }, b.Bv_Roof(2), "[W/°C·m²]");
-        table(4, 2500, 0, [&](int o) { return b.Bv_Window(o, 0); }, b.Bv_Roof(3), "[m²]");
-        table(5, 2501, 0, [&](int o) { return b.Bv_Window(o, 3); }, b.Bv_Roof(4), "[%]");
-        table(6, 2502, 0, [&](int o) { return b.Bv_Window(o, 1); }, b.Bv_Roof(5), "-");
-        table(7, 2503, 0, [&](int o) { return b.Bv_Window(o, 2); }, b.Bv_Roof(6), "[W/°C·m²]");
-        table(8, 2504, 1, [&](int o) { return static_cast<float>(b.Bl_Avskuggning(o)); },
-              static_cast<float>(b.Bl_Avskuggning(4)), "-");
-        table(9, 2505, 1, [&](int) { return b.Lv_InternalShade; }, b.Lv_InternalShade, "-");
-        table(10, 4325, 0, [&](int o) { return b.Bv_ShadeFaktorDiff(o + 1, 0); }, b.Bv_ShadeFaktorDiff(0, 0), "[-]");
-        table(11, 4326, 0, [&](int o) { return b.Bv_ShadeFaktorDir(o + 1, 0); }, b.Bv_ShadeFaktorDir(0, 0), "[-]");
-        table(12, 4327, 0, [&](int o) { return b.Bv_ShadeOnTemp(o + 1, 0); }, b.Bv_ShadeOnTemp(0, 0), "[°C]");
-        table(13, 4328, 0, [&](int o) { return b.Bv_ShadeOnTemp(o + 1, 1); }, b.Bv_ShadeOnTemp(0, 1), "[°C]");
-        table(14, 4323, 0, [&](int o) { return b.Bv_ShadeFaktorDiff(o + 1, 1); }, b.Bv_ShadeFaktorDiff(0, 1), "[-]");
-        table(15, 4324, 0, [&](int o) { return b.Bv_ShadeFaktorDir(o + 1, 1); }, b.Bv_ShadeFaktorDir(0, 1), "[-]");
-        table(16, 2506, 0, [&](int o) { return b.Bv_PortArea(o); }, -1, "[m²]");
-        table(17, 2507, 0, [&](int o) { return b.Bv_PortUVal(o); }, -1, "[W/°C·m²]");
+        ConstructionFacadeTable(e, b);
         e.YieldEvents(0);
-
-        auto left = [&](float r, int label, float value, const std::string& unit) {
-            row(r, label, 0, {value}, 1, unit, 7, 9, 1);
-        };
-        left(19, 2508, b.Bv_Totalyta, "[m²]");
-        left(20, 2509, b.Bv_VOLYM, "[m³]");
-        // No division by an area of 0: the cell stays empty (-1 prints none).
-        if (b.Bv_Totalyta == 0) left(21, 2511, -1, "[?]");
-        else left(21, 2511, b.Bv_VOLYM / b.Bv_Totalyta, "[m]");
-        left(22, 1845, surroundings.ByggnadsVinkel, "[°]");
-        left(23, 2513, b.Bv_Floor(3), "[" + T(e, 962, "st") + "]");
-        left(24, 2515, b.Bv_Floor(0), "[m²]");
-        heading(e.Text(1904), 11, 17.8f);
-        auto right = [&](float r, int label, int kind, float value, const std::string& unit, float size = 12) {
-            row(r, label, kind, {value}, 1, unit, 16, 18, 11, size);
-        };
-        right(20, 2490, 0, b.Bv_Base(0), "[m²]");
-        right(21, 2498, 0, b.Bv_Base(2), "[W/°C·m²]");
-        right(22, 2516, 0, b.Bv_Base(3), "[°C]");
-        right(24, 2517, 6, b.Lv_MaxStoreEffekt, "[-]", 10);
-        right(25, 2518, 0, b.Bv_Leaking, "[" + T(e, 7541, "oms/tim") + "]");
-        right(26, 2520, 0, b.Bv_Leakfakt, "[-]");
-
-        bool shaded = false;
-        for (int o = 0; o <= 3; ++o) shaded = shaded || b.Bl_Avskuggning(o) != 0;
-        if (!shaded) return 1;
-        // The band goes below the two lower blocks, which end at y 22.8.
-        constexpr float t = 23.0f;
-        PrintCell band{"", "", 1.5f, t, 18, 1, 12, false, false, 1, 1};
-        e.PrintTextAt(band);
-        // Only the first facade's settings are shown.
-        const bool controlled = !(b.Bv_ShadeOnTemp(1, 0) == -99 && b.Bv_ShadeOnTemp(1, 1) == -99 &&
-                                  b.Bv_ShadeFaktorDiff(1, 0) == 1 && b.Bv_ShadeFaktorDiff(1, 1) == 1 &&
-                                  b.Bv_ShadeFaktorDir(1, 0) == 1 && b.Bv_ShadeFaktorDir(1, 1) == 0);
-        auto text = [&](const std::string& s, float x, float y, float width, float size) {
-            PrintTextSpec p;
-            p.Label = s;
-            p.X = x, p.Y = y, p.Width = width, p.Height = 0.6f;
-            p.LabelFontSize = size, p.ValueFontSize = 10;
-            e.PrintText(p);
-        };
-        if (!controlled) {
-            text(e.Text(2529), 1.5f, t + 0.1f, 20, 10);
-            return 1;
-        }
-        const char sign = e.DecimalSign();
-        auto g = [&](float v) { return GeneralText(v, sign); };
-        text(e.Text(2521), 1.5f, t + 0.1f, 6, 8);
-        text(e.Text(2522) + g(b.Bv_ShadeOnTemp(1, 0)) + "°C", 7.5f, t + 0.1f, 4, 8);
-        text(e.Text(2523) + g(b.Bv_ShadeOnTemp(1, 1)) + "°C", 11.5f, t + 0.1f, 4, 8);
-        text(e.Text(2524), 1.5f, t + 0.6f, 6, 8);
-        text(e.Text(2525) + g(b.Bv_ShadeFaktorDiff(1, 0)), 7.5f, t + 0.6f, 3, 8);
-        text(e.Text(2526) + g(b.Bv_ShadeFaktorDiff(1, 1)), 10.5f, t + 0.6f, 3, 8);
-        text(e.Text(2527) + g(b.Bv_ShadeFaktorDir(1, 0)), 13.5f, t + 0.6f, 3, 8);
-        text(e.Text(2528) + g(b.Bv_ShadeFaktorDir(1, 1)), 16.5f, t + 0.6f, 3, 8);
+        ConstructionBuildingRows(e, b, surroundings);
+        ConstructionShading(e, b);
     } catch (const std::exception& x) {
         ReportPrintoutFailure(e, x, "PRINTOUT CONSTRUCTION");
     }

@@ -194,6 +194,119 @@ std::string HeaderFieldText(Printing& engine, const PageFormSources& src, int ki
     return ownName || defaultName ? std::string() : value;
 }
 
+namespace {
+
+// The frame, the foot with the version and page number, and the program's name and version at the top.
+void FormFrameAndFoot(Printing& e, std::int16_t keepPage) {
+    const std::string version = ProgramVersionText();
+
+    PrintCell frame = Cell("", 1.4f, 0, 100, 100, 20, false, 1);
+    if (keepPage == 0) e.PrintTextAt(frame);
+    else e.PrintTextAtOutline(frame);
+
+    if (e.PrintPageNumber > e.PrintPageTotal) e.PrintPageNumber = e.PrintPageTotal;
+    // The foot: the program's version and "page n (N)" in the language in use.
+    std::string foot = version;
+    if (const std::string n = PageNumberText(e); !n.empty()) {
+        std::string word = e.Text(1766);
+        if (!word.empty() && word.front() >= 'A' && word.front() <= 'Z') word.front() = static_cast<char>(word.front() - 'A' + 'a');
+        foot += " " + word + " " + n;
+    }
+    const bool numbered = foot.size() > version.size();
+    PrintCell footer = Cell(foot, numbered ? 14.5f : 17.5f, 28, numbered ? 4.3f : 2.8f, 0.5f, 8, false, 0);
+    e.PrintTextAt(footer);
+
+    PrintCell name = Cell("KD7", 1.5f, 0.1f, 3.9f, 1, 20, true, 1);
+    e.PrintTextAt(name);
+    PrintCell label = Cell(e.Text(2431), 3.6f, 0.2f, 1.8f, 0.5f, 8, false, 0);
+    e.PrintTextAt(label);
+    PrintCell year = Cell(kProgramVersion, 3.9f, 0.6f, 1.7f, 0.5f, 8, false, 0);
+    e.PrintTextAt(year);
+}
+
+// A form of another layout than 1: the title and the date and time beside it.
+void DatedTitle(Printing& e, const std::string& title, const PageFormSources& src) {
+    PrintCell t = Cell(title, 5.5f, 0.1f, 10.5f, 1, 20, false, 1);
+    e.PrintTextAt(t);
+    const auto& n = src.now;
+    PrintTextSpec date = Text(PrintDateText(e, n), "", 16.1f, 0.1f, 3.5f, 0.45f, 10, 10, true, 1);
+    e.PrintText(date);
+    PrintTextSpec time =
+        Text(Two(n[3]) + ":" + Two(n[4]) + ":" + Two(n[5]), "", 16.1f, 0.65f, 3.5f, 0.45f, 10, 10, false, 1);
+    e.PrintText(time);
+    e.YieldEvents(0);
+}
+
+void TitleBox(Printing& e, const std::string& title, const std::optional<std::string>& subtitle) {
+    if (!subtitle) {
+        PrintCell t = Cell(title, 5.5f, 0.1f, 5.5f, 1, 20, false, 1);
+        e.PrintTextAt(t);
+    } else {
+        PrintCell box = Cell("", 5.5f, 0.1f, 5.5f, 1, 20, false, 1);
+        e.PrintTextAt(box);
+        PrintCell t = Cell(title, 5.5f, 0.1f, 5.5f, 0.5f, 12, false, 0);
+        e.PrintTextAt(t);
+        PrintCell sub = Cell(*subtitle, 5.5f, 0.6f, 5.5f, 0.5f, 12, false, 0);
+        e.PrintTextAt(sub);
+    }
+}
+
+// The climate and the ventilation system's lines; false when a batch's head took their place.
+bool ClimateAndSystemLines(Printing& e, const PageFormSources& src) {
+    std::string climate = e.Text(1467) + ":" + src.placeName;
+    if (src.specialControl == 1)
+        climate += TextOr(e, 12441, "( Årsmedeltemp ändrad ") + PlainNumber(src.specialControlTemp, e.DecimalSign()) + " °C)";
+    PrintTextSpec climateLine = Text(climate, "", 11.1f, 0.65f, 8.5f, 0.45f, 10, 10, false, 1);
+    e.PrintText(climateLine);
+
+    std::string system, flowText;
+    const std::string flow =
+        e.Text(2458) + PlainNumber(static_cast<float>(std::trunc(src.supplyAirFlow * 100.0f) / 100), e.DecimalSign()) + " l/s,m²";
+    switch (src.systemType) {
+        case 0: system = e.Text(2457); break;
+        case 1: system = e.Text(895); flowText = flow; break;
+        case 2: system = e.Text(896); flowText = flow; break;
+        case 3: system = e.Text(2460); break;
+        case 4: system = e.Text(2436); break;
+        case 5: system = e.Text(3990); break;
+        default: break;
+    }
+    if (src.batch) {
+        const std::string suffix =
+            e.BatchPageState == 1 ? e.Text(2454) : e.BatchPageState == 2 ? e.Text(2455) : std::string();
+        PrintTextSpec systemLine = Text(e.Text(2456) + suffix, "", 11.1f, 0.1f, 8.5f, 0.45f, 10, 10, true, 1);
+        e.PrintText(systemLine);
+        BatchHeader(e, src);
+        return false;
+    }
+    if (src.systemType >= 0 && src.systemType <= 5) {
+        PrintTextSpec systemLine = Text(system, flowText, 11.1f, 0.1f, 8.5f, 0.45f, 10, 10, true, 1);
+        e.PrintText(systemLine);
+    }
+    return true;
+}
+
+// The project's header fields the settings show, in three columns of ten.
+void HeaderFields(Printing& e, ProgramSettings& st, const PageFormSources& src) {
+    for (int i = 0; i <= 29; ++i) {
+        if (st.BlanketHeaderVisible(i) != 1) continue;
+        std::string value = HeaderFieldText(e, src, st.BlanketHeaderIndex(i, 0), st.BlanketHeaderIndex(i, 1),
+                                            st.BlanketHeaderIndex(i, 2));
+        // A value that only repeats the field's label says nothing.
+        if (value == st.BlanketHeader(i)) value.clear();
+        const int column = i / 10, row = i % 10;
+        auto shown = [&](int j) { return j <= 29 && st.BlanketHeaderVisible(j) == 1; };
+        float width = 6;
+        if (column == 0) width = shown(i + 10) ? 6 : shown(i + 20) ? 12 : 18;
+        else if (column == 1) width = shown(i + 10) ? 6 : 12;
+        PrintTextSpec field = Text(st.BlanketHeader(i), value, 1.5f + 6.0f * static_cast<float>(column),
+                                   1.2f + 0.5f * static_cast<float>(row), width, 0.5f, 7, 9, false, 1);
+        e.PrintTextTopLine(field);
+    }
+}
+
+}  // namespace
+
 void Blankett(Printing& e, const std::string& title, std::optional<int> kind, const std::optional<std::string>& subtitle,
               std::int16_t keepPage, const PageFormSources& src) {
     try {
@@ -201,102 +314,14 @@ void Blankett(Printing& e, const std::string& title, std::optional<int> kind, co
         if (st.Count_Form_Max(e.PrintFormId) == 0) st.Count_Form_Max(e.PrintFormId) = 100;
         e.PrintStepCount = 0;
         const int layout = kind.value_or(1);
-        const std::string version = ProgramVersionText();
-
-        PrintCell frame = Cell("", 1.4f, 0, 100, 100, 20, false, 1);
-        if (keepPage == 0) e.PrintTextAt(frame);
-        else e.PrintTextAtOutline(frame);
-
-        if (e.PrintPageNumber > e.PrintPageTotal) e.PrintPageNumber = e.PrintPageTotal;
-        // The foot: the program's version and "page n (N)" in the language in use.
-        std::string foot = version;
-        if (const std::string n = PageNumberText(e); !n.empty()) {
-            std::string word = e.Text(1766);
-            if (!word.empty() && word.front() >= 'A' && word.front() <= 'Z') word.front() = static_cast<char>(word.front() - 'A' + 'a');
-            foot += " " + word + " " + n;
-        }
-        const bool numbered = foot.size() > version.size();
-        PrintCell footer = Cell(foot, numbered ? 14.5f : 17.5f, 28, numbered ? 4.3f : 2.8f, 0.5f, 8, false, 0);
-        e.PrintTextAt(footer);
-
-        PrintCell name = Cell("KD7", 1.5f, 0.1f, 3.9f, 1, 20, true, 1);
-        e.PrintTextAt(name);
-        PrintCell label = Cell(e.Text(2431), 3.6f, 0.2f, 1.8f, 0.5f, 8, false, 0);
-        e.PrintTextAt(label);
-        PrintCell year = Cell(kProgramVersion, 3.9f, 0.6f, 1.7f, 0.5f, 8, false, 0);
-        e.PrintTextAt(year);
-
+        FormFrameAndFoot(e, keepPage);
         if (layout != 1) {
-            PrintCell t = Cell(title, 5.5f, 0.1f, 10.5f, 1, 20, false, 1);
-            e.PrintTextAt(t);
-            const auto& n = src.now;
-            PrintTextSpec date = Text(PrintDateText(e, n), "", 16.1f, 0.1f, 3.5f, 0.45f, 10, 10, true, 1);
-            e.PrintText(date);
-            PrintTextSpec time =
-                Text(Two(n[3]) + ":" + Two(n[4]) + ":" + Two(n[5]), "", 16.1f, 0.65f, 3.5f, 0.45f, 10, 10, false, 1);
-            e.PrintText(time);
-            e.YieldEvents(0);
+            DatedTitle(e, title, src);
             return;
         }
-
-        if (!subtitle) {
-            PrintCell t = Cell(title, 5.5f, 0.1f, 5.5f, 1, 20, false, 1);
-            e.PrintTextAt(t);
-        } else {
-            PrintCell box = Cell("", 5.5f, 0.1f, 5.5f, 1, 20, false, 1);
-            e.PrintTextAt(box);
-            PrintCell t = Cell(title, 5.5f, 0.1f, 5.5f, 0.5f, 12, false, 0);
-            e.PrintTextAt(t);
-            PrintCell sub = Cell(*subtitle, 5.5f, 0.6f, 5.5f, 0.5f, 12, false, 0);
-            e.PrintTextAt(sub);
-        }
-
-        std::string climate = e.Text(1467) + ":" + src.placeName;
-        if (src.specialControl == 1)
-            climate += TextOr(e, 12441, "( Årsmedeltemp ändrad ") + PlainNumber(src.specialControlTemp, e.DecimalSign()) + " °C)";
-        PrintTextSpec climateLine = Text(climate, "", 11.1f, 0.65f, 8.5f, 0.45f, 10, 10, false, 1);
-        e.PrintText(climateLine);
-
-        std::string system, flowText;
-        const std::string flow =
-            e.Text(2458) + PlainNumber(static_cast<float>(std::trunc(src.supplyAirFlow * 100.0f) / 100), e.DecimalSign()) + " l/s,m²";
-        switch (src.systemType) {
-            case 0: system = e.Text(2457); break;
-            case 1: system = e.Text(895); flowText = flow; break;
-            case 2: system = e.Text(896); flowText = flow; break;
-            case 3: system = e.Text(2460); break;
-            case 4: system = e.Text(2436); break;
-            case 5: system = e.Text(3990); break;
-            default: break;
-        }
-        if (src.batch) {
-            const std::string suffix =
-                e.BatchPageState == 1 ? e.Text(2454) : e.BatchPageState == 2 ? e.Text(2455) : std::string();
-            PrintTextSpec systemLine = Text(e.Text(2456) + suffix, "", 11.1f, 0.1f, 8.5f, 0.45f, 10, 10, true, 1);
-            e.PrintText(systemLine);
-            BatchHeader(e, src);
-            return;
-        }
-        if (src.systemType >= 0 && src.systemType <= 5) {
-            PrintTextSpec systemLine = Text(system, flowText, 11.1f, 0.1f, 8.5f, 0.45f, 10, 10, true, 1);
-            e.PrintText(systemLine);
-        }
-
-        for (int i = 0; i <= 29; ++i) {
-            if (st.BlanketHeaderVisible(i) != 1) continue;
-            std::string value = HeaderFieldText(e, src, st.BlanketHeaderIndex(i, 0), st.BlanketHeaderIndex(i, 1),
-                                                st.BlanketHeaderIndex(i, 2));
-            // A value that only repeats the field's label says nothing.
-            if (value == st.BlanketHeader(i)) value.clear();
-            const int column = i / 10, row = i % 10;
-            auto shown = [&](int j) { return j <= 29 && st.BlanketHeaderVisible(j) == 1; };
-            float width = 6;
-            if (column == 0) width = shown(i + 10) ? 6 : shown(i + 20) ? 12 : 18;
-            else if (column == 1) width = shown(i + 10) ? 6 : 12;
-            PrintTextSpec field = Text(st.BlanketHeader(i), value, 1.5f + 6.0f * static_cast<float>(column),
-                                       1.2f + 0.5f * static_cast<float>(row), width, 0.5f, 7, 9, false, 1);
-            e.PrintTextTopLine(field);
-        }
+        TitleBox(e, title, subtitle);
+        if (!ClimateAndSystemLines(e, src)) return;
+        HeaderFields(e, st, src);
     } catch (const std::exception& x) {
         ReportPrintoutFailure(e, x, "ERROR BLANKETT");
     }

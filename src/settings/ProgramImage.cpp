@@ -312,10 +312,11 @@ void Get_ProgramImage(ProgramSettings& s, BinaryReader& in) {
     }
 }
 
-void Get_ProgramImage_OLD(ProgramSettings& s, BinaryReader& in, std::int16_t version, OlderImageClimate* climate) {
-    const TextFieldMessages m = messagesOf(s);
-    OlderImageClimate scratch;
-    OlderImageClimate& c = climate ? *climate : scratch;
+namespace {
+
+// The older image's options, print font and frame, remembered files, folders and climate text.
+void readOldHead(ProgramSettings& s, BinaryReader& in, std::int16_t version, OlderImageClimate& c,
+                 const TextFieldMessages& m) {
     auto& p = s.prints();
     readOptionFlags(s, in);
     p.FontName = ReadCodedString(in, m);
@@ -359,6 +360,16 @@ void Get_ProgramImage_OLD(ProgramSettings& s, BinaryReader& in, std::int16_t ver
     s.NewStart = in.i16();
     c.GeneralValue = in.i16();
     c.GeneralValue = 6;
+}
+
+}  // namespace
+
+void Get_ProgramImage_OLD(ProgramSettings& s, BinaryReader& in, std::int16_t version, OlderImageClimate* climate) {
+    const TextFieldMessages m = messagesOf(s);
+    OlderImageClimate scratch;
+    OlderImageClimate& c = climate ? *climate : scratch;
+    readOldHead(s, in, version, c, m);
+    auto& p = s.prints();
     if (version < 9602) return;
     for (int pass = 0; pass < 5; ++pass)
         for (int i = 0; i <= 10; ++i) s.DiagOption_m2(i) = in.i16();

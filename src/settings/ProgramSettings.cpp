@@ -243,6 +243,22 @@ void ProgramSettings::NewSets(std::string_view dir) {
     }
     uvalBase_.Initialize();
 
+    NewWindowAndViewSettings();
+    NewLayerAndBarSettings();
+
+    gs_->Initialize();
+    for (int k = 1; k <= 2; ++k) {
+        gs_->GShema(k).Namn.clear();
+    }
+
+    countFormMax_.fill(0);
+    for (int i = 0; i <= 20; ++i) countFormMax_[static_cast<std::size_t>(i)] = 100;
+    uvalBase_.Initialize();
+    ClimatInputMode = 0;
+}
+
+// The window, view and presentation settings' defaults, the limit values and the diagrams' colours.
+void ProgramSettings::NewWindowAndViewSettings() {
     Name.clear();
     AnserString.clear();
     AnserString2.clear();
@@ -306,7 +322,10 @@ void ProgramSettings::NewSets(std::string_view dir) {
     lineColor_[2][2] = 0xFF00;
     lineColor_[3][2] = 0xFF;
     partdesk_.fill(0);
+}
 
+// The layer list's surface resistances, the combined run's shares, the bar charts' properties and the copy font.
+void ProgramSettings::NewLayerAndBarSettings() {
     // The outer and inner surface resistances of the layer list, m²·K/W.
     for (int i = 0; i <= 11; ++i) LagerMaterial(i) = LagerMaterialTyp();
     LagerMaterial(-1).UserSet = -1;
@@ -367,16 +386,6 @@ void ProgramSettings::NewSets(std::string_view dir) {
     CopyFontName = "MS Sans Serif";
     CopyFontSize = 12;
     CopyFontBold = CopyFontItalic = 0;
-
-    gs_->Initialize();
-    for (int k = 1; k <= 2; ++k) {
-        gs_->GShema(k).Namn.clear();
-    }
-
-    countFormMax_.fill(0);
-    for (int i = 0; i <= 20; ++i) countFormMax_[static_cast<std::size_t>(i)] = 100;
-    uvalBase_.Initialize();
-    ClimatInputMode = 0;
 }
 
 // ---- indexed settings ----

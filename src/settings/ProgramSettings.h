@@ -298,6 +298,18 @@ public:
     std::string Standard_Header(int k);
 
 private:
+    // NewSets' groups of defaults.
+    void NewWindowAndViewSettings();
+    void NewLayerAndBarSettings();
+    // Initialize's steps, in order.
+    void StartLogAndReset(std::string_view commandLine, Register& reg, bool& reset);
+    void ReadStartFolders(Register& reg, const std::filesystem::path& currentDir, std::string& firstDate,
+                          std::int32_t& iniForce, bool& firstWindowShown, bool& ended, StartupWindows* windows);
+    void FindLanguageFile();
+    void ChooseSettingsFile(Register& reg, const std::filesystem::path& currentDir, std::int32_t& iniForce,
+                            StartupWindows* windows);
+    void ReadSettingsFile(const std::string& firstDate, bool firstWindowShown);
+    void LoadLanguage();
     template <typename A>
     static typename A::value_type& at(A& a, int i) {
         if (i < 0 || static_cast<std::size_t>(i) >= a.size()) SubscriptOutOfRange();

@@ -121,24 +121,7 @@ bool ProgramSettings::Initialize(std::string_view commandLine, StartupWindows* w
         }
     };
 
-    if (!step(1, [&] {
-            CommandLine = std::string(commandLine);
-            std::filesystem::path log = env_.userDataDir / "Language_Error.Err";
-            std::error_code ec;
-            std::string old;
-            if (std::filesystem::is_regular_file(log, ec)) old = ReadFileText(log);
-            std::filesystem::create_directories(env_.userDataDir, ec);
-            // Only a language the program has no knowledge of is logged, as the
-            // start window's flag does: a line at every start would grow the
-            // log without end and tell nothing.
-            const std::string known = ToUpperUtf8(language_->DefinedLanguage());
-            if (!known.empty() && known != "SVENSKA" && known != "SWEDISH" && known != "ENGLISH" && known != "DEUTSCH")
-                WriteFileAtomic(log, old + today() + " No knowledge of you language:" + language_->DefinedLanguage() + "\n");
-            if (ToUpperUtf8(commandLine) == "RESET") {
-                reg.DeleteRegKey(Register::HKEY_CURRENT_USER, Register::ProgramKey);
-                reset = true;
-            }
-        }))
+    if (!step(1, [&] { StartLogAndReset(commandLine, reg, reset); }))
         return false;
 
     if (!step(2, [&] {
@@ -149,115 +132,155 @@ bool ProgramSettings::Initialize(std::string_view commandLine, StartupWindows* w
         return false;
 
     if (!step(3, [&] {
-            CheckNumSign();
-            reg.Transfer_One_FromTo_Reg("Read", &firstDate, "String", "FirstDate");
-            IniDir = PathToStored(currentDir);
-            std::string stored;
-            reg.Transfer_One_FromTo_Reg("Read", &stored, "String", "Ini_Dir");
-            std::error_code ec;
-            if (!stored.empty() && std::filesystem::is_directory(PathFromStored(stored), ec)) IniDir = stored;
-            reg.Transfer_One_FromTo_Reg("Read", &iniForce, "Long", "Ini_Dir_Force");
-            const std::string now = today();
-            if (firstDate.empty()) {
-                firstDate = now;
-                firstWindowShown = true;
-                if (windows->FirstWindow(*this) == "End") {
-                    ended = true;
-                    return;
-                }
-            }
-            FirstDate = firstDate;
-            resetAdress(ProgramDir);
-            std::string iniDir2007 = IniDir;
-            reg.Transfer_One_FromTo_Reg("Save", &iniDir2007, "String", "Ini_Dir2007");
-            reg.Transfer_One_FromTo_Reg("Save", &iniForce, "Long", "Ini_Dir_Force2007");
-            Transfer_FromTo_Reg("Save");
+            ReadStartFolders(reg, currentDir, firstDate, iniForce, firstWindowShown, ended, windows);
         }))
         return false;
 
-    if (!step(4, [&] {
-            auto& entry = *adress_->Language();
-            std::string dir = adress_->DirName("Language");
-            auto found = FindFileIgnoreCase(PathFromStored(dir), entry.FileName);
-            if (!found) {
-                WhereIsLanguagefiles();
-            } else {
-                language_->SetLanguage(entry.FileName, PathFromStored(dir));
-            }
-        }))
+    if (!step(4, [&] { FindLanguageFile(); }))
         return false;
 
-    if (!step(5, [&] {
-            const std::filesystem::path here = currentDir / "KD7.INI";
-            const std::filesystem::path stored = PathFromStored(IniDir) / "KD7.INI";
-            std::error_code ec;
-            bool different = !std::filesystem::equivalent(currentDir, PathFromStored(IniDir), ec);
-            if (!different || iniForce != 0) return;
-            if (!std::filesystem::is_regular_file(here, ec) || !std::filesystem::is_regular_file(stored, ec)) return;
-            std::vector<std::string> candidates = {
-                language_->LStrings(43) + " " + PathToStored(currentDir) + "/KD7.INI  = " + FileDate(here),
-                language_->LStrings(45) + " " + IniDir + "/KD7.INI  = " + FileDate(stored),
-                language_->LStrings(47) + " " + IniDir + "/KD7.INI  = " + FileDate(stored) + " " +
-                    language_->LStrings(48),
-            };
-            std::string answer = windows->IniFileselector(*this, candidates);
-            if (answer == "0") {
-                IniDir = PathToStored(currentDir);
-            } else if (answer == "2") {
-                iniForce = 1;
-            }
-            std::string iniDir = IniDir;
-            reg.Transfer_One_FromTo_Reg("Save", &iniDir, "String", "Ini_Dir");
-            reg.Transfer_One_FromTo_Reg("Save", &iniForce, "Long", "Ini_Dir_Force");
-        }))
+    if (!step(5, [&] { ChooseSettingsFile(reg, currentDir, iniForce, windows); }))
         return false;
 
-    if (!step(6, [&] {
-            std::int16_t status = Load_ProgramImage_ADM(PathFromStored(IniDir) / "KD7.INI");
-            if (status != 1) {
-                const std::string chosen = language_->DefinedLanguage();
-                NewSets(ProgramDir);
-                // The language chosen in the first-start window outlives the
-                // fresh defaults.
-                if (firstWindowShown && !chosen.empty()) language_->SetDefinedLanguage(chosen);
-                FirstDate = firstDate;
-                Transfer_FromTo_Reg("Save");
-                SaveIniFile(IniDir);
-            }
-            if (FirstDate.empty()) FirstDate = firstDate;
-            // The folder the settings were read from stays the settings folder.
-            adress_->Ini()->Dir = IniDir;
-            auto& entry = *adress_->Language();
-            if (entry.FileName.empty()) entry.FileName = "English.cod";
-            if (!language_->DefinedLanguage().empty()) entry.FileName = language_->DefinedLanguage() + ".cod";
-        }))
+    if (!step(6, [&] { ReadSettingsFile(firstDate, firstWindowShown); }))
         return false;
 
-    if (!step(7, [&] {
-            const StandardFavouriteNames before = StandardFavouriteNamesOf(*language_);
-            auto& entry = *adress_->Language();
-            const std::filesystem::path dir = PathFromStored(adress_->DirName("Language"));
-            std::string file = entry.FileName;
-            std::int32_t loaded = language_->SetLanguage(file, dir);
-            std::filesystem::path second;
-            if (auto d = ResolvePathIgnoreCase(PathFromStored(ProgramDir), "Language")) second = *d;
-            std::error_code ec;
-            if (loaded == 0 && !second.empty() && !std::filesystem::equivalent(second, dir, ec)) {
-                file = entry.FileName;
-                loaded = language_->SetLanguage(file, second);
-            }
-            if (loaded != 0) {
-                entry.FileName = file;
-            } else if (FindFilesMatching(dir, "*.cod").empty() && (second.empty() || FindFilesMatching(second, "*.cod").empty())) {
-                ui().message(Around(language_->LStrings(2), entry.FileName, language_->LStrings(3)));
-            }
-            ResetBlanket();
-            // The standard favourites were named before the language was read.
-            NameStandardFavourites(*this, before);
-        }))
+    if (!step(7, [&] { LoadLanguage(); }))
         return false;
 
     return true;
+}
+
+// The command line kept, an unknown language logged, and the registry key removed on "RESET".
+void ProgramSettings::StartLogAndReset(std::string_view commandLine, Register& reg, bool& reset) {
+    CommandLine = std::string(commandLine);
+    std::filesystem::path log = env_.userDataDir / "Language_Error.Err";
+    std::error_code ec;
+    std::string old;
+    if (std::filesystem::is_regular_file(log, ec)) old = ReadFileText(log);
+    std::filesystem::create_directories(env_.userDataDir, ec);
+    // Only a language the program has no knowledge of is logged, as the
+    // start window's flag does: a line at every start would grow the
+    // log without end and tell nothing.
+    const std::string known = ToUpperUtf8(language_->DefinedLanguage());
+    if (!known.empty() && known != "SVENSKA" && known != "SWEDISH" && known != "ENGLISH" && known != "DEUTSCH")
+        WriteFileAtomic(log, old + today() + " No knowledge of you language:" + language_->DefinedLanguage() + "\n");
+    if (ToUpperUtf8(commandLine) == "RESET") {
+        reg.DeleteRegKey(Register::HKEY_CURRENT_USER, Register::ProgramKey);
+        reset = true;
+    }
+}
+
+// The settings folder and the first start's date from the registry; the first-start window on the first start.
+void ProgramSettings::ReadStartFolders(Register& reg, const std::filesystem::path& currentDir, std::string& firstDate,
+                                       std::int32_t& iniForce, bool& firstWindowShown, bool& ended,
+                                       StartupWindows* windows) {
+    CheckNumSign();
+    reg.Transfer_One_FromTo_Reg("Read", &firstDate, "String", "FirstDate");
+    IniDir = PathToStored(currentDir);
+    std::string stored;
+    reg.Transfer_One_FromTo_Reg("Read", &stored, "String", "Ini_Dir");
+    std::error_code ec;
+    if (!stored.empty() && std::filesystem::is_directory(PathFromStored(stored), ec)) IniDir = stored;
+    reg.Transfer_One_FromTo_Reg("Read", &iniForce, "Long", "Ini_Dir_Force");
+    const std::string now = today();
+    if (firstDate.empty()) {
+        firstDate = now;
+        firstWindowShown = true;
+        if (windows->FirstWindow(*this) == "End") {
+            ended = true;
+            return;
+        }
+    }
+    FirstDate = firstDate;
+    resetAdress(ProgramDir);
+    std::string iniDir2007 = IniDir;
+    reg.Transfer_One_FromTo_Reg("Save", &iniDir2007, "String", "Ini_Dir2007");
+    reg.Transfer_One_FromTo_Reg("Save", &iniForce, "Long", "Ini_Dir_Force2007");
+    Transfer_FromTo_Reg("Save");
+}
+
+// The language file where the settings say, or asked for.
+void ProgramSettings::FindLanguageFile() {
+    auto& entry = *adress_->Language();
+    std::string dir = adress_->DirName("Language");
+    auto found = FindFileIgnoreCase(PathFromStored(dir), entry.FileName);
+    if (!found) {
+        WhereIsLanguagefiles();
+    } else {
+        language_->SetLanguage(entry.FileName, PathFromStored(dir));
+    }
+}
+
+// Of two settings files, the one the user chooses.
+void ProgramSettings::ChooseSettingsFile(Register& reg, const std::filesystem::path& currentDir,
+                                         std::int32_t& iniForce, StartupWindows* windows) {
+    const std::filesystem::path here = currentDir / "KD7.INI";
+    const std::filesystem::path stored = PathFromStored(IniDir) / "KD7.INI";
+    std::error_code ec;
+    bool different = !std::filesystem::equivalent(currentDir, PathFromStored(IniDir), ec);
+    if (!different || iniForce != 0) return;
+    if (!std::filesystem::is_regular_file(here, ec) || !std::filesystem::is_regular_file(stored, ec)) return;
+    std::vector<std::string> candidates = {
+        language_->LStrings(43) + " " + PathToStored(currentDir) + "/KD7.INI  = " + FileDate(here),
+        language_->LStrings(45) + " " + IniDir + "/KD7.INI  = " + FileDate(stored),
+        language_->LStrings(47) + " " + IniDir + "/KD7.INI  = " + FileDate(stored) + " " +
+            language_->LStrings(48),
+    };
+    std::string answer = windows->IniFileselector(*this, candidates);
+    if (answer == "0") {
+        IniDir = PathToStored(currentDir);
+    } else if (answer == "2") {
+        iniForce = 1;
+    }
+    std::string iniDir = IniDir;
+    reg.Transfer_One_FromTo_Reg("Save", &iniDir, "String", "Ini_Dir");
+    reg.Transfer_One_FromTo_Reg("Save", &iniForce, "Long", "Ini_Dir_Force");
+}
+
+// The settings file read, or new settings made and saved.
+void ProgramSettings::ReadSettingsFile(const std::string& firstDate, bool firstWindowShown) {
+    std::int16_t status = Load_ProgramImage_ADM(PathFromStored(IniDir) / "KD7.INI");
+    if (status != 1) {
+        const std::string chosen = language_->DefinedLanguage();
+        NewSets(ProgramDir);
+        // The language chosen in the first-start window outlives the
+        // fresh defaults.
+        if (firstWindowShown && !chosen.empty()) language_->SetDefinedLanguage(chosen);
+        FirstDate = firstDate;
+        Transfer_FromTo_Reg("Save");
+        SaveIniFile(IniDir);
+    }
+    if (FirstDate.empty()) FirstDate = firstDate;
+    // The folder the settings were read from stays the settings folder.
+    adress_->Ini()->Dir = IniDir;
+    auto& entry = *adress_->Language();
+    if (entry.FileName.empty()) entry.FileName = "English.cod";
+    if (!language_->DefinedLanguage().empty()) entry.FileName = language_->DefinedLanguage() + ".cod";
+}
+
+// The language read, from the settings' folder or the program's own.
+void ProgramSettings::LoadLanguage() {
+    const StandardFavouriteNames before = StandardFavouriteNamesOf(*language_);
+    auto& entry = *adress_->Language();
+    const std::filesystem::path dir = PathFromStored(adress_->DirName("Language"));
+    std::string file = entry.FileName;
+    std::int32_t loaded = language_->SetLanguage(file, dir);
+    std::filesystem::path second;
+    if (auto d = ResolvePathIgnoreCase(PathFromStored(ProgramDir), "Language")) second = *d;
+    std::error_code ec;
+    if (loaded == 0 && !second.empty() && !std::filesystem::equivalent(second, dir, ec)) {
+        file = entry.FileName;
+        loaded = language_->SetLanguage(file, second);
+    }
+    if (loaded != 0) {
+        entry.FileName = file;
+    } else if (FindFilesMatching(dir, "*.cod").empty() && (second.empty() || FindFilesMatching(second, "*.cod").empty())) {
+        ui().message(Around(language_->LStrings(2), entry.FileName, language_->LStrings(3)));
+    }
+    ResetBlanket();
+    // The standard favourites were named before the language was read.
+    NameStandardFavourites(*this, before);
 }
 
 void ProgramSettings::WhereIsLanguagefiles() {

@@ -167,115 +167,128 @@ void HotWater_Class::load(BinaryReader& in, float stamp, const QVV_Class& qvv, c
                           UserDialogs* ui) {
     SetDefaults();
     if (stamp > 201201) {
-        in.i16();  // the section's marker
-        VVC = in.i16();
-        for (float* v : {&HeatBalanceValue3, &HeatBalanceValue4, &SummerTemp, &WinterTemp, &SummerPart, &WinterPart,
-                         &MiddlePart, &SummerPartTot, &WinterPartTot, &SummerFactor, &WinterFactor})
-            *v = in.f32();
-        for (std::int16_t* v : {&AlternativeMenu, &DurationOfMaxflow, &ShowDetailedInputs, &Model}) *v = in.i16();
-        Consume = in.f32();
-        ConsumeSort = in.i16();
-        ColdWaterTempSummer = in.f32();
-        ColdWaterTempWinter = in.f32();
-        ColdWaterTempAuto = in.i16();
-        HotWaterTemp = in.f32();
-        SeasonShare = in.f32();
-        SeasonShareEqual = in.i16();
-        WeekendShare = in.f32();
-        WeekendShareEqual = in.i16();
-        NightShare = in.f32();
-        NightShareEqual = in.i16();
-        VolumeOfAcumulatorAuto = in.f32();
-        VolumeOfAcumulator = in.f32();
-        StoredValueA = in.f32();
-        StoredFlagA = in.i16();
-        UA_OfAcumulator = in.f32();
-        AcumulatorInHeatedSpace = in.i16();
-        MaxFlow = in.f32();
-        MaxFlowAuto = in.i16();
-        StoredValueB = in.f32();
-        HeatToBuildingShare = in.f32();
-        UA_ToHeatedZone = in.f32();
-        UA_ToUnheatedZone = in.f32();
-        HeatBalanceValue2 = in.f32();
-        ConsumeInclLosses = in.i16();
-        for (int j = 0; j <= 2; ++j)
-            for (int i = 0; i <= 2; ++i) VarmWaterRecy(i, j) = in.f32();
-        DimPower = in.f32();
-        DimPowerAuto = in.i16();
-        Dimensioneringstyp = in.i16();
-        StoredValueC = in.f32();
-        for (int k = 1; k <= 4; ++k) q(k) = in.f32();
-        for (int m = 0; m <= 12; ++m)
-            for (int k = 1; k <= 4; ++k) Qm(m, k) = in.f32();
-        Distrub_Sort = in.i16();
-        StoredValueD = in.f32();
-        StoredValueE = in.f32();
+        LoadDescription(in);
     } else if (stamp == 201201) {
-        // These files held the day share and no marker.
-        SummerTemp = WinterTemp = kNotSet;
-        ColdWaterTempAuto = in.i16();
-        HotWaterTemp = in.f32();
-        NightShareEqual = in.i16();
-        NightShare = 100 - in.f32();
-        if (NightShareEqual == 1) NightShare = 1400.0f / 24;
-        SeasonShareEqual = in.i16();
-        SeasonShare = in.f32();
-        if (SeasonShareEqual == 1) SeasonShare = 50;
-        WeekendShareEqual = 1;
-        SeasonShareEqual = 1;
-        SeasonShare = 50;
-        SummerTemp = 14;
-        WinterTemp = 0;
-        Distrub_Sort = 0;
-        WeekendShare = 200.0f / 7;
-        VolumeOfAcumulator = in.f32();
-        UA_OfAcumulator = in.f32();
-        AcumulatorInHeatedSpace = in.i16();
-        MaxFlow = in.f32();
-        StoredValueB = in.f32();
-        HeatToBuildingShare = in.f32();
-        UA_ToHeatedZone = in.f32();
-        UA_ToUnheatedZone = in.f32();
-        ConsumeInclLosses = in.i16();
-        DimPower = in.f32();
-        DimPowerAuto = in.i16();
-        for (int j = 0; j <= 2; ++j)
-            for (int i = 0; i <= 2; ++i) VarmWaterRecy(i, j) = in.f32();
-        Dimensioneringstyp = in.i16();
-        StoredValueC = in.f32();
+        Load201201(in);
     } else {
-        // Older projects hold only the simple record; the description follows from it.
-        Model = 1;
-        SummerTemp = WinterTemp = kNotSet;
-        Consume = qvv.Ene(0);
-        ConsumeSort = 1;
-        ColdWaterTempSummer = ColdWaterTempWinter = qvv.ColdWaterTemp;
-        ColdWaterTempAuto = 1;
-        HotWaterTemp = qvv.HotWaterTemp;
-        NightShareEqual = 1;
-        NightShare = qvv.Ene(0) > 0.0001f ? 100 * qvv.Ene(2) / qvv.Ene(0) : 1400.0f / 24;
-        SeasonShare = 50;
-        WeekendShare = 200.0f / 7;
-        SeasonShareEqual = WeekendShareEqual = 1;
-        VolumeOfAcumulator = 0;
-        UA_OfAcumulator = 0;
-        AcumulatorInHeatedSpace = 1;
-        Distrub_Sort = 0;
-        mTempRise = qvv.HotWaterTemp - qvv.ColdWaterTemp;
-        StoredValueB = 15;
-        UA_ToHeatedZone = UA_ToUnheatedZone = 0;
-        DimPower = site.Bv_Totalyta() * qvv.Eff(0) / 1000;
-        // No flow follows from a record without a temperature rise.
-        MaxFlow = std::fabs(mTempRise) > 0.01f ? static_cast<float>(DimPower / mTempRise / kSpecificHeat * 60) : 0;
-        DimPowerAuto = 1;
-        ConsumeInclLosses = 1;
-        HeatToBuildingShare = 0;
-        mVarmWaterRecy = {};
-        Dimensioneringstyp = 4;
-        StoredValueC = 0;
+        FromSimpleRecord(qvv, site);
     }
     Calc(site, ui);
+}
+
+// The whole description, as files after 201201 hold it.
+void HotWater_Class::LoadDescription(BinaryReader& in) {
+    in.i16();  // the section's marker
+    VVC = in.i16();
+    for (float* v : {&HeatBalanceValue3, &HeatBalanceValue4, &SummerTemp, &WinterTemp, &SummerPart, &WinterPart,
+                     &MiddlePart, &SummerPartTot, &WinterPartTot, &SummerFactor, &WinterFactor})
+        *v = in.f32();
+    for (std::int16_t* v : {&AlternativeMenu, &DurationOfMaxflow, &ShowDetailedInputs, &Model}) *v = in.i16();
+    Consume = in.f32();
+    ConsumeSort = in.i16();
+    ColdWaterTempSummer = in.f32();
+    ColdWaterTempWinter = in.f32();
+    ColdWaterTempAuto = in.i16();
+    HotWaterTemp = in.f32();
+    SeasonShare = in.f32();
+    SeasonShareEqual = in.i16();
+    WeekendShare = in.f32();
+    WeekendShareEqual = in.i16();
+    NightShare = in.f32();
+    NightShareEqual = in.i16();
+    VolumeOfAcumulatorAuto = in.f32();
+    VolumeOfAcumulator = in.f32();
+    StoredValueA = in.f32();
+    StoredFlagA = in.i16();
+    UA_OfAcumulator = in.f32();
+    AcumulatorInHeatedSpace = in.i16();
+    MaxFlow = in.f32();
+    MaxFlowAuto = in.i16();
+    StoredValueB = in.f32();
+    HeatToBuildingShare = in.f32();
+    UA_ToHeatedZone = in.f32();
+    UA_ToUnheatedZone = in.f32();
+    HeatBalanceValue2 = in.f32();
+    ConsumeInclLosses = in.i16();
+    for (int j = 0; j <= 2; ++j)
+        for (int i = 0; i <= 2; ++i) VarmWaterRecy(i, j) = in.f32();
+    DimPower = in.f32();
+    DimPowerAuto = in.i16();
+    Dimensioneringstyp = in.i16();
+    StoredValueC = in.f32();
+    for (int k = 1; k <= 4; ++k) q(k) = in.f32();
+    for (int m = 0; m <= 12; ++m)
+        for (int k = 1; k <= 4; ++k) Qm(m, k) = in.f32();
+    Distrub_Sort = in.i16();
+    StoredValueD = in.f32();
+    StoredValueE = in.f32();
+}
+
+void HotWater_Class::Load201201(BinaryReader& in) {
+    // These files held the day share and no marker.
+    SummerTemp = WinterTemp = kNotSet;
+    ColdWaterTempAuto = in.i16();
+    HotWaterTemp = in.f32();
+    NightShareEqual = in.i16();
+    NightShare = 100 - in.f32();
+    if (NightShareEqual == 1) NightShare = 1400.0f / 24;
+    SeasonShareEqual = in.i16();
+    SeasonShare = in.f32();
+    if (SeasonShareEqual == 1) SeasonShare = 50;
+    WeekendShareEqual = 1;
+    SeasonShareEqual = 1;
+    SeasonShare = 50;
+    SummerTemp = 14;
+    WinterTemp = 0;
+    Distrub_Sort = 0;
+    WeekendShare = 200.0f / 7;
+    VolumeOfAcumulator = in.f32();
+    UA_OfAcumulator = in.f32();
+    AcumulatorInHeatedSpace = in.i16();
+    MaxFlow = in.f32();
+    StoredValueB = in.f32();
+    HeatToBuildingShare = in.f32();
+    UA_ToHeatedZone = in.f32();
+    UA_ToUnheatedZone = in.f32();
+    ConsumeInclLosses = in.i16();
+    DimPower = in.f32();
+    DimPowerAuto = in.i16();
+    for (int j = 0; j <= 2; ++j)
+        for (int i = 0; i <= 2; ++i) VarmWaterRecy(i, j) = in.f32();
+    Dimensioneringstyp = in.i16();
+    StoredValueC = in.f32();
+}
+
+void HotWater_Class::FromSimpleRecord(const QVV_Class& qvv, const HotWaterSite& site) {
+    // Older projects hold only the simple record; the description follows from it.
+    Model = 1;
+    SummerTemp = WinterTemp = kNotSet;
+    Consume = qvv.Ene(0);
+    ConsumeSort = 1;
+    ColdWaterTempSummer = ColdWaterTempWinter = qvv.ColdWaterTemp;
+    ColdWaterTempAuto = 1;
+    HotWaterTemp = qvv.HotWaterTemp;
+    NightShareEqual = 1;
+    NightShare = qvv.Ene(0) > 0.0001f ? 100 * qvv.Ene(2) / qvv.Ene(0) : 1400.0f / 24;
+    SeasonShare = 50;
+    WeekendShare = 200.0f / 7;
+    SeasonShareEqual = WeekendShareEqual = 1;
+    VolumeOfAcumulator = 0;
+    UA_OfAcumulator = 0;
+    AcumulatorInHeatedSpace = 1;
+    Distrub_Sort = 0;
+    mTempRise = qvv.HotWaterTemp - qvv.ColdWaterTemp;
+    StoredValueB = 15;
+    UA_ToHeatedZone = UA_ToUnheatedZone = 0;
+    DimPower = site.Bv_Totalyta() * qvv.Eff(0) / 1000;
+    // No flow follows from a record without a temperature rise.
+    MaxFlow = std::fabs(mTempRise) > 0.01f ? static_cast<float>(DimPower / mTempRise / kSpecificHeat * 60) : 0;
+    DimPowerAuto = 1;
+    ConsumeInclLosses = 1;
+    HeatToBuildingShare = 0;
+    mVarmWaterRecy = {};
+    Dimensioneringstyp = 4;
+    StoredValueC = 0;
 }
 
 template <typename Visit>
@@ -859,6 +872,24 @@ void HotWater_Class::PreSet(const HotWaterSite& site, HotWaterFlowTables& out, U
     mPreSetTempRise = static_cast<float>((std::max(HotWaterTemp - ColdWaterTempWinter, 0.0f) * SeasonShare +
                                           (100 - SeasonShare) * std::max(HotWaterTemp - ColdWaterTempSummer, 0.0f)) /
                                          100);
+    PreSetClassLosses(site, out, u, perArea);
+    const double lossTotal = out.Lv_HotWaterLossTotal;
+    const double lossVolume = mPreSetTempRise != 0 ? lossTotal / mPreSetTempRise / cap : 0;
+    if (!PreSetVolumeOf(site, lossVolume, lossTotal, cap, ui)) return;
+    // 9
+    const double Ew = cap * mPreSetVolume * (HotWaterTemp - ColdWaterTempWinter);
+    const double Es = cap * mPreSetVolume * (HotWaterTemp - ColdWaterTempSummer);
+    mPowerWinter = static_cast<float>(Ew * SeasonShare / 100 / 8.76 * perArea);
+    mPowerSummer = static_cast<float>(Es * (100 - SeasonShare) / 100 / 8.76 * perArea);
+    if (std::fabs(mPowerSummer + mPowerWinter) < 0.01f) mPowerSummer = mPowerWinter = 1;
+    double Wd = 0, Wn = 0;
+    if (!PreSetClassFlows(site, out, u, perArea, Ew, Es, Wd, Wn)) return;
+    PreSetDrawOffs(perArea, lossTotal, Wd, Wn);
+    PreSetMonths(site, out, u);
+}
+
+// The losses of the pipes and the accumulator by class, to the heated and the unheated zone.
+void HotWater_Class::PreSetClassLosses(const HotWaterSite& site, HotWaterFlowTables& out, int u, double perArea) {
     // 4
     double UAh = UA_ToHeatedZone, UAu = UA_ToUnheatedZone;
     (AcumulatorInHeatedSpace == 1 ? UAh : UAu) += UA_OfAcumulator;
@@ -881,8 +912,11 @@ void HotWater_Class::PreSet(const HotWaterSite& site, HotWaterFlowTables& out, U
     out.Lv_HotWaterLossSum(0) = out.Lv_HotWaterLossSum(4) + out.Lv_HotWaterLossSum(2);
     out.Lv_HotWaterLossSum(1) = out.Lv_HotWaterLossSum(5) + out.Lv_HotWaterLossSum(3);
     out.Lv_HotWaterLossTotal = out.Lv_HotWaterLossSum(1) + out.Lv_HotWaterLossSum(0);
-    const double lossTotal = out.Lv_HotWaterLossTotal;
-    const double lossVolume = mPreSetTempRise != 0 ? lossTotal / mPreSetTempRise / cap : 0;
+}
+
+// The volume of the year's hot water, by how the use is given; false for a kind of use not known.
+bool HotWater_Class::PreSetVolumeOf(const HotWaterSite& site, double lossVolume, double lossTotal, double cap,
+                                    UserDialogs* ui) {
     // 7, 8
     double energy = 0;
     switch (ConsumeSort) {
@@ -902,15 +936,14 @@ void HotWater_Class::PreSet(const HotWaterSite& site, HotWaterFlowTables& out, U
         break;
     default:
         if (ui) ui->message(site.Text(10752, "Varmvattentypen känns inte igen"), "", MessageIcon::Information);
-        return;
+        return false;
     }
-    // 9
-    const double Ew = cap * mPreSetVolume * (HotWaterTemp - ColdWaterTempWinter);
-    const double Es = cap * mPreSetVolume * (HotWaterTemp - ColdWaterTempSummer);
-    mPowerWinter = static_cast<float>(Ew * SeasonShare / 100 / 8.76 * perArea);
-    mPowerSummer = static_cast<float>(Es * (100 - SeasonShare) / 100 / 8.76 * perArea);
-    if (std::fabs(mPowerSummer + mPowerWinter) < 0.01f) mPowerSummer = mPowerWinter = 1;
-    double Wd = 0, Wn = 0;
+    return true;
+}
+
+// The classes' powers, even over the year or by its season; false when no class has hours.
+bool HotWater_Class::PreSetClassFlows(const HotWaterSite& site, HotWaterFlowTables& out, int u, double perArea,
+                                      double Ew, double Es, double& Wd, double& Wn) {
     auto totals = [&](int n) {
         auto F = [&](int k) -> float& { return out.Lv_HotWaterFlows(u, k, n); };
         F(0) = F(12) + F(6);
@@ -939,7 +972,7 @@ void HotWater_Class::PreSet(const HotWaterSite& site, HotWaterFlowTables& out, U
             S += out.Lv_HotWaterFlows(u, 12, n) * site.Kv_ClassHours(2, n) +
                  out.Lv_HotWaterFlows(u, 6, n) * site.Kv_ClassHours(1, n);
         }
-        if (!(S > 0)) return;
+        if (!(S > 0)) return false;
         const double factor = (Es + Ew) / 2 / S * 1000 * 100;
         double max9 = 0, max15 = 0, sum9 = 0, sum15 = 0, dayHours = 0, nightHours = 0;
         for (int n = kLowestClass; n <= kHighestClass; ++n) {
@@ -960,6 +993,11 @@ void HotWater_Class::PreSet(const HotWaterSite& site, HotWaterFlowTables& out, U
         Wd = dayHours > 0 ? sum9 * 3600 / dayHours : 0;
         Wn = nightHours > 0 ? sum15 * 5260 / nightHours : 0;
     }
+    return true;
+}
+
+// The draw-off powers of the day and the night.
+void HotWater_Class::PreSetDrawOffs(double perArea, double lossTotal, double Wd, double Wn) {
     // 12
     if (std::fabs(Wd + Wn) < 0.01) Wd = Wn = 1;
     if (ConsumeSort >= 1 && ConsumeSort <= 3) {
@@ -974,6 +1012,10 @@ void HotWater_Class::PreSet(const HotWaterSite& site, HotWaterFlowTables& out, U
         q(3) = static_cast<float>(Wd);
         q(4) = static_cast<float>(Wn);
     }
+}
+
+// The months' highest powers and energies.
+void HotWater_Class::PreSetMonths(const HotWaterSite& site, const HotWaterFlowTables& out, int u) {
     // 13
     for (int mo = 1; mo <= 12; ++mo) {
         double m1 = -1000, m2 = -1000, s3 = 0, s4 = 0;

@@ -247,6 +247,17 @@ private:
     void ClassPowers(const HotWaterSite& site);
     HotWaterSizing DrawOffSizing(const HotWaterSite& site);
     void ShowSizing(const HotWaterSite& site, const HotWaterSizing& z);
+    // load's three layouts: the description, the files of 201201, the simple record of older ones.
+    void LoadDescription(BinaryReader& in);
+    void Load201201(BinaryReader& in);
+    void FromSimpleRecord(const QVV_Class& qvv, const HotWaterSite& site);
+    // PreSet's steps, in order.
+    void PreSetClassLosses(const HotWaterSite& site, HotWaterFlowTables& out, int u, double perArea);
+    bool PreSetVolumeOf(const HotWaterSite& site, double lossVolume, double lossTotal, double cap, UserDialogs* ui);
+    bool PreSetClassFlows(const HotWaterSite& site, HotWaterFlowTables& out, int u, double perArea, double Ew,
+                          double Es, double& Wd, double& Wn);
+    void PreSetDrawOffs(double perArea, double lossTotal, double Wd, double Wn);
+    void PreSetMonths(const HotWaterSite& site, const HotWaterFlowTables& out, int u);
     template <typename Visit>
     void ForEachCopied(const HotWater_Class& other, Visit visit);
 };

@@ -30,6 +30,70 @@ std::string HeatPumpCycleResult::Clock(int seconds) {
     return buf;
 }
 
+namespace {
+
+// The pump's day at the design point, in one-second steps: the COP at a
+// circuit temperature and the heat the circuit draws.
+struct PumpDay {
+    const PrimärEnergiUnits& u;
+    float atLow, atHigh;
+    float P, need, target;
+    bool water;
+    float k, W;
+    auto cop(float x) const { return Interpolate(x, u.HeatCircLow, u.HeatCircHigh, atLow, atHigh); }
+    // Heat drawn by the circuit in one second at T, kJ.
+    auto drawn(float T) const {
+        if (water) return need * (T - 8.0f) / (target - 8.0f + 1e-5f);
+        return k * std::pow(std::max(T - 20.0f, 0.0f), 1.3f);
+    }
+    bool Cycle(const std::function<bool()>& goOn, std::vector<float>& series, float Ts, float Tp, float& T, int& n,
+               int& m, double& sum, float& heatIn, float& heatOut) const;
+};
+
+// One cycle from the start temperature Ts up to the stop temperature Tp and
+// back; false when the pump cannot lift the volume.
+bool PumpDay::Cycle(const std::function<bool()>& goOn, std::vector<float>& series, float Ts, float Tp, float& T,
+                    int& n, int& m, double& sum, float& heatIn, float& heatOut) const {
+    T = Ts;
+    float prev = Ts;
+    heatIn = heatOut = 0;
+    n = 1;
+    series.assign(1, Ts);
+    // Heating: after the dead time the pump runs until the stop temperature.
+    do {
+        const float E = drawn(T);
+        if (u.DeadTime > static_cast<float>(n)) {
+            T -= E / W;
+            heatOut += E;
+        } else {
+            const float H = cop(T) * P;
+            heatIn += H;
+            T += (H - E) / W;
+            if (prev > T) return false;
+            heatOut += E;
+        }
+        sum += T;
+        series.push_back(T);
+        ++n;
+        prev = T;
+        if ((n & 4095) == 0 && !goOn()) break;
+    } while (T >= 0 && n < kDaySteps && T < Tp);
+    m = n;
+    // Cooling: the circuit draws from the volume until the start temperature.
+    do {
+        const float E = drawn(T);
+        T -= E / W;
+        heatOut += E;
+        sum += T;
+        series.push_back(T);
+        ++n;
+        if ((n & 4095) == 0 && !goOn()) break;
+    } while (T >= 0 && n < kDaySteps && T > Ts);
+    return true;
+}
+
+}  // namespace
+
 HeatPumpCycleResult RunHeatPumpCycle(const PrimärEnergiUnits& u, const HeatPumpCycleInput& in,
                                      const std::function<bool()>& running, const std::function<void(int)>& pass) {
     HeatPumpCycleResult res;
@@ -38,12 +102,11 @@ HeatPumpCycleResult RunHeatPumpCycle(const PrimärEnergiUnits& u, const HeatPump
     const float brine = Interpolate(in.OutdoorTemp, u.OutdoorTempLow, u.OutdoorTempHigh, u.SysTempBrineLow, u.SysTempBrineHigh);
     const float atHigh = Interpolate(brine, u.BrineLow, u.BrineHigh, u.COPBrineLowHeatCircHigh, u.COPBrineHighHeatCircHigh);
     const float atLow = Interpolate(brine, u.BrineLow, u.BrineHigh, u.COPBrineLowHeatCircLow, u.COPBrineHighHeatCircLow);
-    const auto cop = [&](float x) { return Interpolate(x, u.HeatCircLow, u.HeatCircHigh, atLow, atHigh); };
     const float P = in.CompressorPower, need = in.Need, target = in.Target;
 
     if (!(need >= 1e-5f)) return res;
     // The largest heat the pump gives at the target temperature.
-    if (!(cop(target) * P >= need)) {
+    if (!(Interpolate(target, u.HeatCircLow, u.HeatCircHigh, atLow, atHigh) * P >= need)) {
         res.outcome = HeatPumpCycleResult::Outcome::TooSmall;
         return res;
     }
@@ -57,14 +120,10 @@ HeatPumpCycleResult RunHeatPumpCycle(const PrimärEnergiUnits& u, const HeatPump
         return res;
     }
     const float W = kWaterHeat * volume;  // kJ/K
-    // Heat drawn by the circuit in one second at T, kJ.
     const bool water = part == 3;
     const float base = water ? 8.0f : 20.0f;
     const float k = water ? 0.0f : need / (std::pow(std::max(target - 20.0f, 0.0f), 1.3f) + 0.0001f);
-    const auto drawn = [&](float T) {
-        if (water) return need * (T - 8.0f) / (target - 8.0f + 1e-5f);
-        return k * std::pow(std::max(T - 20.0f, 0.0f), 1.3f);
-    };
+    const PumpDay day{u, atLow, atHigh, P, need, target, water, k, W};
 
     const float band = u.DeTemp;
     const float maxTemp = u.MaxTempHP;
@@ -91,45 +150,11 @@ HeatPumpCycleResult RunHeatPumpCycle(const PrimärEnergiUnits& u, const HeatPump
             if (!last) Tp = Ts + band;
             last = true;
         }
-        T = Ts;
-        float prev = Ts;
-        heatIn = heatOut = 0;
         double sum = 0;
-        n = 1;
-        series.assign(1, Ts);
-        // Heating: after the dead time the pump runs until the stop temperature.
-        do {
-            const float E = drawn(T);
-            if (u.DeadTime > static_cast<float>(n)) {
-                T -= E / W;
-                heatOut += E;
-            } else {
-                const float H = cop(T) * P;
-                heatIn += H;
-                T += (H - E) / W;
-                if (prev > T) {
-                    res.outcome = HeatPumpCycleResult::Outcome::TooSmall;
-                    return res;
-                }
-                heatOut += E;
-            }
-            sum += T;
-            series.push_back(T);
-            ++n;
-            prev = T;
-            if ((n & 4095) == 0 && !goOn()) break;
-        } while (T >= 0 && n < kDaySteps && T < Tp);
-        m = n;
-        // Cooling: the circuit draws from the volume until the start temperature.
-        do {
-            const float E = drawn(T);
-            T -= E / W;
-            heatOut += E;
-            sum += T;
-            series.push_back(T);
-            ++n;
-            if ((n & 4095) == 0 && !goOn()) break;
-        } while (T >= 0 && n < kDaySteps && T > Ts);
+        if (!day.Cycle(goOn, series, Ts, Tp, T, n, m, sum, heatIn, heatOut)) {
+            res.outcome = HeatPumpCycleResult::Outcome::TooSmall;
+            return res;
+        }
         mean = static_cast<float>(sum / n);
         const float deviation = std::fabs(mean - target);
         if (best + 0.01f < deviation) improving = false;

@@ -71,52 +71,75 @@ HeatProductionInput HeatProductionInputOf(const SupplyState& run, const PrimEner
     return in;
 }
 
-HeatProductionPlacement PrintHeatProduction(
-    Printing& e, const HeatProductionInput& in, const std::string& title, const PageFormSources& src,
-    const std::function<void(float x, float y, float width, float height)>& diagram) {
-    HeatProductionPlacement out;
-    const char sign = e.DecimalSign();
-    auto number = [&](double v) { return FormatDecimals(0, v, 0, 40, sign); };
-    const std::size_t n = in.units.size();
+namespace {
 
-    // The bought-fuel sum has a unit when every unit buys in the base sort's
-    // amount unit or in one other.
+// Whether the bought-fuel sum has a unit, and which besides the base sort's.
+struct FuelSumUnit {
     std::string other;
     bool sameUnit = false, found = false;
+};
+
+FuelSumUnit FuelSumUnitOf(const HeatProductionInput& in) {
+    // The bought-fuel sum has a unit when every unit buys in the base sort's
+    // amount unit or in one other.
+    FuelSumUnit f;
     for (const HeatUnitPageFigures& u : in.units) {
-        if (!found) {
+        if (!f.found) {
             if (u.amountUnit != in.baseAmountUnit) {
-                other = u.amountUnit;
-                found = true;
+                f.other = u.amountUnit;
+                f.found = true;
             }
-            sameUnit = true;
-        } else if (u.amountUnit != in.baseAmountUnit && u.amountUnit != other) {
-            sameUnit = false;
+            f.sameUnit = true;
+        } else if (u.amountUnit != in.baseAmountUnit && u.amountUnit != f.other) {
+            f.sameUnit = false;
         }
     }
+    return f;
+}
 
-    auto cellText = [&](const HeatUnitPageFigures& u, int section, int part) -> std::string {
-        const auto p = static_cast<std::size_t>(part);
-        if (section == 0) {
-            const float a = u.produced[p], b = u.second[p];
-            if (a == 0) return "- - -";
-            if (a == b) return number(a) + " kWh";
-            return number(a) + " (" + number(b) + ") kWh";
-        }
-        const float v = u.bought[p];
-        if (v == 0) return "- - -";
-        if (section == 1) return number(v) + " " + u.amountUnit + " " + u.fuelText;
-        return number(static_cast<double>(v) * u.price) + " kr";
-    };
-
+// The three sections (produced heat, bought fuel, its cost), one row a unit and a sum row.
+struct HeatProductionSheet {
+    Printing& e;
+    const HeatProductionInput& in;
+    const std::string& title;
+    const PageFormSources& src;
+    HeatProductionPlacement& out;
+    char sign;
+    std::size_t n;
+    FuelSumUnit fuel;
     float y = kTop;
-    auto room = [&](float step) {
-        if (y + step <= kBottom) return;
-        e.Output().newPage();
-        ++out.pages;
-        Blankett(e, title, 1, std::nullopt, 0, src);
-        y = kTop;
-    };
+    std::string number(double v) const { return FormatDecimals(0, v, 0, 40, sign); }
+    std::string cellText(const HeatUnitPageFigures& u, int section, int part) const;
+    void room(float step);
+    void Sections();
+    void Heading(const std::string& head, const std::string& warning, const std::array<std::string, 4>& captions);
+    std::array<double, 4> UnitRows(int k);
+    void SumRow(int k, const std::array<double, 4>& sums);
+};
+
+std::string HeatProductionSheet::cellText(const HeatUnitPageFigures& u, int section, int part) const {
+    const auto p = static_cast<std::size_t>(part);
+    if (section == 0) {
+        const float a = u.produced[p], b = u.second[p];
+        if (a == 0) return "- - -";
+        if (a == b) return number(a) + " kWh";
+        return number(a) + " (" + number(b) + ") kWh";
+    }
+    const float v = u.bought[p];
+    if (v == 0) return "- - -";
+    if (section == 1) return number(v) + " " + u.amountUnit + " " + u.fuelText;
+    return number(static_cast<double>(v) * u.price) + " kr";
+}
+
+void HeatProductionSheet::room(float step) {
+    if (y + step <= kBottom) return;
+    e.Output().newPage();
+    ++out.pages;
+    Blankett(e, title, 1, std::nullopt, 0, src);
+    y = kTop;
+}
+
+void HeatProductionSheet::Sections() {
     const std::string warning = TextOr(e, 4350, "OBS Underskott i värmeproduktion!");
     const std::array<std::string, 4> captions{TextOr(e, 4346, "Radiatorer"), TextOr(e, 4347, "Ventilation"),
                                               TextOr(e, 4348, "Tappvatten"), TextOr(e, 4349, "Totalt")};
@@ -124,60 +147,87 @@ HeatProductionPlacement PrintHeatProduction(
     const char* headBuiltIn[3] = {"Producerad värme", "Köpt bränsle för värmeproduktion",
                                   "Bränslekostnad för värmeproduktion"};
     for (int k = 0; k < 3; ++k) {
-        room(kHeadStep + kSumStep);
-        Bands(e, y + Cm(480), y + kHeadStep);
-        Cell(e, TextOr(e, headTexts[k], headBuiltIn[k]), kX + Cm(120), y + Cm(120), Cm(5400), Cm(375), 12, true);
-        if (!in.productionCovered) {
-            // The shortfall warning, white on red, in every section heading.
-            float x1 = kX + Cm(5520), y1 = y + Cm(120), x2 = x1 + Cm(4455), y2 = y1 + Cm(375);
-            e.Output().fillBox(e.PageX(x1), e.PageY(y1), e.PageX(x2), e.PageY(y2), RGB(255, 0, 0));
-            Cell(e, warning, kX + Cm(5520), y + Cm(120), Cm(4455), Cm(375), 12, true);
-        }
-        for (int c = 0; c < 4; ++c)
-            Cell(e, captions[static_cast<std::size_t>(c)], kX + Cm(kColumnLeft[c]), y + Cm(480), Cm(1935), Cm(255), 8,
-                 false);
-        y += kHeadStep;
-        std::array<double, 4> sums{};
-        if (n > 1) {
-            for (const HeatUnitPageFigures& u : in.units) {
-                room(kRowStep);
-                Bands(e, y, y + kRowStep);
-                Cell(e, u.name, kX + Cm(120), y, Cm(1680), Cm(255), 8, false);
-                for (int c = 0; c < 4; ++c) {
-                    const int part = kColumnPart[c];
-                    Cell(e, cellText(u, k, part), kX + Cm(kColumnLeft[c]), y, Cm(1935), Cm(255), 8, false);
-                    const auto p = static_cast<std::size_t>(part);
-                    sums[p] += k == 0 ? u.produced[p] : k == 1 ? u.bought[p] : static_cast<double>(u.bought[p]) * u.price;
-                }
-                y += kRowStep;
-            }
-        }
-        room(kSumStep);
-        Bands(e, y, y + Cm(495));
-        // One unit: its own row under its name; none: the headings and empty sums.
-        std::string label;
-        std::array<std::string, 4> cells;
-        if (n == 1) {
-            label = in.units[0].name;
-            for (int c = 0; c < 4; ++c) cells[static_cast<std::size_t>(c)] = cellText(in.units[0], k, kColumnPart[c]);
-        } else if (n > 1 && (k != 1 || sameUnit)) {
-            label = TextOr(e, 4387, "Summa");
-            for (int c = 0; c < 4; ++c) {
-                const double v = sums[static_cast<std::size_t>(kColumnPart[c])];
-                std::string t = number(v);
-                if (k == 0) t += " kWh";
-                else if (k == 1 && found) t += " " + other;
-                else if (k == 2) t += " kr";
-                cells[static_cast<std::size_t>(c)] = t;
-            }
-        }
-        if (!label.empty()) Cell(e, label, kX + Cm(120), y + Cm(120), Cm(1680), Cm(255), 8, true);
-        for (int c = 0; c < 4; ++c)
-            if (!cells[static_cast<std::size_t>(c)].empty())
-                Cell(e, cells[static_cast<std::size_t>(c)], kX + Cm(kColumnLeft[c]), y + Cm(120), Cm(1935), Cm(255), 8,
-                     true);
-        y += kSumStep;
+        Heading(TextOr(e, headTexts[k], headBuiltIn[k]), warning, captions);
+        const std::array<double, 4> sums = UnitRows(k);
+        SumRow(k, sums);
     }
+}
+
+void HeatProductionSheet::Heading(const std::string& head, const std::string& warning,
+                                  const std::array<std::string, 4>& captions) {
+    room(kHeadStep + kSumStep);
+    Bands(e, y + Cm(480), y + kHeadStep);
+    Cell(e, head, kX + Cm(120), y + Cm(120), Cm(5400), Cm(375), 12, true);
+    if (!in.productionCovered) {
+        // The shortfall warning, white on red, in every section heading.
+        float x1 = kX + Cm(5520), y1 = y + Cm(120), x2 = x1 + Cm(4455), y2 = y1 + Cm(375);
+        e.Output().fillBox(e.PageX(x1), e.PageY(y1), e.PageX(x2), e.PageY(y2), RGB(255, 0, 0));
+        Cell(e, warning, kX + Cm(5520), y + Cm(120), Cm(4455), Cm(375), 12, true);
+    }
+    for (int c = 0; c < 4; ++c)
+        Cell(e, captions[static_cast<std::size_t>(c)], kX + Cm(kColumnLeft[c]), y + Cm(480), Cm(1935), Cm(255), 8,
+             false);
+    y += kHeadStep;
+}
+
+// With more than one unit, a row for each; their sums.
+std::array<double, 4> HeatProductionSheet::UnitRows(int k) {
+    std::array<double, 4> sums{};
+    if (n > 1) {
+        for (const HeatUnitPageFigures& u : in.units) {
+            room(kRowStep);
+            Bands(e, y, y + kRowStep);
+            Cell(e, u.name, kX + Cm(120), y, Cm(1680), Cm(255), 8, false);
+            for (int c = 0; c < 4; ++c) {
+                const int part = kColumnPart[c];
+                Cell(e, cellText(u, k, part), kX + Cm(kColumnLeft[c]), y, Cm(1935), Cm(255), 8, false);
+                const auto p = static_cast<std::size_t>(part);
+                sums[p] += k == 0 ? u.produced[p] : k == 1 ? u.bought[p] : static_cast<double>(u.bought[p]) * u.price;
+            }
+            y += kRowStep;
+        }
+    }
+    return sums;
+}
+
+void HeatProductionSheet::SumRow(int k, const std::array<double, 4>& sums) {
+    room(kSumStep);
+    Bands(e, y, y + Cm(495));
+    // One unit: its own row under its name; none: the headings and empty sums.
+    std::string label;
+    std::array<std::string, 4> cells;
+    if (n == 1) {
+        label = in.units[0].name;
+        for (int c = 0; c < 4; ++c) cells[static_cast<std::size_t>(c)] = cellText(in.units[0], k, kColumnPart[c]);
+    } else if (n > 1 && (k != 1 || fuel.sameUnit)) {
+        label = TextOr(e, 4387, "Summa");
+        for (int c = 0; c < 4; ++c) {
+            const double v = sums[static_cast<std::size_t>(kColumnPart[c])];
+            std::string t = number(v);
+            if (k == 0) t += " kWh";
+            else if (k == 1 && fuel.found) t += " " + fuel.other;
+            else if (k == 2) t += " kr";
+            cells[static_cast<std::size_t>(c)] = t;
+        }
+    }
+    if (!label.empty()) Cell(e, label, kX + Cm(120), y + Cm(120), Cm(1680), Cm(255), 8, true);
+    for (int c = 0; c < 4; ++c)
+        if (!cells[static_cast<std::size_t>(c)].empty())
+            Cell(e, cells[static_cast<std::size_t>(c)], kX + Cm(kColumnLeft[c]), y + Cm(120), Cm(1935), Cm(255), 8,
+                 true);
+    y += kSumStep;
+}
+
+}  // namespace
+
+HeatProductionPlacement PrintHeatProduction(
+    Printing& e, const HeatProductionInput& in, const std::string& title, const PageFormSources& src,
+    const std::function<void(float x, float y, float width, float height)>& diagram) {
+    HeatProductionPlacement out;
+    const std::size_t n = in.units.size();
+    HeatProductionSheet sheet{e, in, title, src, out, e.DecimalSign(), n, FuelSumUnitOf(in)};
+    sheet.Sections();
+    float& y = sheet.y;
 
     // The diagram, unless the set is a single unit of heater type 1.
     if (n == 1 && in.units[0].heaterType == 1) return out;

@@ -216,9 +216,10 @@ void PrintUnitInputPage(Printing& e, const PrimärEnergiUnits& u, int unitNr, fl
     }
 }
 
-void PrintHeatPumpInputPage(Printing& e, const PrimärEnergiUnits& u, int unitNr) {
-    const double s = 567;  // twips a page centimetre
-    // --- the unit's rows ---
+namespace {
+
+// The unit's rows: identity, power, limits, fuel, accumulation, work mode and priorities.
+void HeatPumpUnitRows(Printing& e, const PrimärEnergiUnits& u, int unitNr) {
     LayoutPicture major(e, 1.6f, 4.5f, 10215, 4455);
     major.Label(120, 120, 1695, 255, T(e, 7337, "Enhetsidentitet:"));
     major.Label(2040, 120, 8295, 255, T(e, 5378, "Enhet nr") + " " + std::to_string(unitNr));
@@ -256,9 +257,10 @@ void PrintHeatPumpInputPage(Printing& e, const PrimärEnergiUnits& u, int unitNr
                 FilledText(T(e, 19611, "Prioritet Radiatorer = %1, Ventilationsvärme = %2 och Varmvatten  = %3"),
                            {std::to_string(FirstPriorityLevel(u, 1)), std::to_string(FirstPriorityLevel(u, 2)),
                             std::to_string(FirstPriorityLevel(u, 3))}));
+}
 
-    // --- system temperatures over the outdoor temperature ---
-    const float y2 = static_cast<float>(4.5 + 4455 / s + 0.1);
+// System temperatures over the outdoor temperature.
+void HeatPumpSystemTemperatures(Printing& e, const PrimärEnergiUnits& u, float y2) {
     LayoutPicture t(e, 1.6f, y2, 10095, 4215);
     t.Rect(-240, 120, 1815, 4095, cLightRed, -1, true);
     t.Rect(8400, 120, 2055, 3975, cLightRed, -1, true);
@@ -305,9 +307,10 @@ void PrintHeatPumpInputPage(Printing& e, const PrimärEnergiUnits& u, int unitNr
     }
     t.Label(2640, 2760, 855, 255, Num(e, u.SysTempBrineLow));
     t.Label(6480, 2520, 855, 255, Num(e, u.SysTempBrineHigh));
+}
 
-    // --- coefficients of performance ---
-    const float y3 = static_cast<float>(y2 + 4215 / s + 0.1);
+// Coefficients of performance.
+void HeatPumpCoefficients(Printing& e, const PrimärEnergiUnits& u, float y3) {
     LayoutPicture c(e, 1.6f, y3, 10095, 4215);
     c.Rect(-600, 360, 2775, 3135, cLightRed, -1, true);
     c.Rect(7800, 360, 3615, 3495, cLightRed, -1, true);
@@ -346,6 +349,17 @@ void PrintHeatPumpInputPage(Printing& e, const PrimärEnergiUnits& u, int unitNr
     c.Label(6360, 960, 855, 255, Num(e, u.COPBrineHighHeatCircHigh));
     c.Label(3480, 2760, 855, 255, Num(e, u.COPBrineLowHeatCircLow));
     c.Label(6360, 2760, 855, 255, Num(e, u.COPBrineHighHeatCircLow));
+}
+
+}  // namespace
+
+void PrintHeatPumpInputPage(Printing& e, const PrimärEnergiUnits& u, int unitNr) {
+    const double s = 567;  // twips a page centimetre
+    HeatPumpUnitRows(e, u, unitNr);
+    const float y2 = static_cast<float>(4.5 + 4455 / s + 0.1);
+    HeatPumpSystemTemperatures(e, u, y2);
+    const float y3 = static_cast<float>(y2 + 4215 / s + 0.1);
+    HeatPumpCoefficients(e, u, y3);
 }
 
 std::array<std::string, 2> CollectorShadingLines(Printing& e, int mode, const CollectorPageSources& src) {

@@ -236,21 +236,20 @@ SystemPagePlacement PrintSystem(Printing& e, const VentilationState& v, const Sh
 
 namespace {
 
-void DrawSystem(Printing& e, const VentilationState& v, const ShemaGrupp& g, const SystemPageSources& in,
-                const PageFormSources& src, SystemPagePlacement& out) {
+// The page's title: the system's, with the day type when the week is split.
+std::string SystemTitle(Printing& e, const SystemPageSources& in, int u) {
     // The page is the climate-control system's (text 3336 is "Värme").
     std::string title = T(e, 2771, "Klimathållningssystem");
-    const int u = in.userDay == 2 ? 2 : 1;
     if (in.workdayWeekend) {
         std::string day = u == 1 ? T(e, 7563, "Arbetsdag") : T(e, 7564, "Helgdag");
         std::transform(day.begin(), day.end(), day.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         title += " " + day;
     }
-    Blankett(e, title, std::nullopt, std::nullopt, 0, src);
-    const int type = v.Bv_Systemval(u);
-    const int mask = type == 1 ? 1 : type == 2 ? 2 : type == 3 ? 4 : (type == 4 || type == 5) ? 8 : 0;
-    const bool balanced = (mask & 7) != 0, any = mask != 0;
+    return title;
+}
+
+std::string SystemName(Printing& e, int type) {
     std::string name;
     switch (type) {
     case 1: name = T(e, 2577, "CAV-system, konstant luftflöde"); break;
@@ -260,10 +259,28 @@ void DrawSystem(Printing& e, const VentilationState& v, const ShemaGrupp& g, con
     case 5: name = T(e, 3990, "Självdrag"); break;
     default: break;
     }
-    Text(e, name, "", 1.5f, RowY(0), 10, 14, 12, true);
-    const std::string deg = "[°C]";
+    return name;
+}
 
-    // Air flows.
+// The page's blocks, each drawn for the systems that have it.
+struct SystemSteps {
+    Printing& e;
+    const VentilationState& v;
+    int u;
+    int type;
+    int mask;
+    bool balanced, any;
+    std::string deg;
+    void AirFlows();
+    void Options();
+    void SupplyAirTemperatures();
+    void NightCooling();
+    void AiringByWindows();
+    void IndoorTemperatures();
+};
+
+// Air flows.
+void SystemSteps::AirFlows() {
     if (any) {
         // The supply-air flow, by day when the fans stop at night.
         std::string label = T(e, 2582, "Tilluftsflöde");
@@ -288,14 +305,19 @@ void DrawSystem(Printing& e, const VentilationState& v, const ShemaGrupp& g, con
         const Flow f4 = UserFlow(e, v, u, 4, v.Bv_HygienFlow(u, 2));
         Left(e, 6, T(e, 2587, "Hygienflöde nattetid"), f4.value, f4.unit, 2);
     }
-    // Options.
+}
+
+// Options.
+void SystemSteps::Options() {
     if (type == 1) Box(e, v.Bl_TwoFlow(u), T(e, 2588, "Två flöden (hög- och lågfart)"), 10.6f, RowY(2), 8.9f, 0.5f);
     if (type == 1 || type == 2)
         Box(e, v.Bv_NightFan(u), T(e, 921, "Fläktarna går även nattetid"), 10.6f, RowY(3.6f), 8.9f, 0.5f);
     if (balanced) Box(e, v.Bv_CoolRegen(u), T(e, 2589, "Kylåtervinning"), 10.6f, RowY(5.2f), 8.9f, 0.5f);
     if (type == 2) Box(e, v.Bv_FreqContr(u), T(e, 2590, "Frekvensstyrda fläktar"), 10.6f, RowY(6), 8.9f, 0.5f);
+}
 
-    // Supply-air temperatures.
+// Supply-air temperatures, the fans' power, the cooling of the supply air and free cooling.
+void SystemSteps::SupplyAirTemperatures() {
     if (balanced) {
         const float low = v.Bv_SupplyAirTemp_low(u), high = v.Bv_SupplyAirTemp_high(u);
         const float tmax = v.Bv_UteTempMax_inblås(u), tmin = v.Bv_UteTempMin_inblås(u);
@@ -335,6 +357,9 @@ void DrawSystem(Printing& e, const VentilationState& v, const ShemaGrupp& g, con
             Box(e, 0, T(e, 1523, "Ingen frikyla"), 1.5f, RowY(14), 10, 0.6f);
         }
     }
+}
+
+void SystemSteps::NightCooling() {
     if (type == 1 || type == 2) {
         const NightCoolingSettings& nc = v.AktivNattKyla;
         const std::int16_t on = static_cast<std::int16_t>(v.Bl_ForcedNightCool(u) != 0 ? 1 : 0);
@@ -385,6 +410,9 @@ void DrawSystem(Printing& e, const VentilationState& v, const ShemaGrupp& g, con
             Box(e, 0, T(e, 2604, "Ingen aktiv nattkyla"), 1.5f, RowY(15), 10, 0.6f);
         }
     }
+}
+
+void SystemSteps::AiringByWindows() {
     if ((mask & 8) != 0) {
         const WindowAiring& w = v.Bv_Fonsteroppning;
         Text(e, T(e, 2605, "Vädring genom fönster"), "", 11.5f, 15.5f, 18, 10, 10);
@@ -397,7 +425,10 @@ void DrawSystem(Printing& e, const VentilationState& v, const ShemaGrupp& g, con
         RightRow(e, 20.1f, T(e, 2610, "Ingen vädring under"), w.Mode != 0 ? w.TempLow : v.Lv_MinTillatenTemp(u, 1),
                  "", 1);
     }
-    // Indoor temperatures, for every system.
+}
+
+// Indoor temperatures, for every system.
+void SystemSteps::IndoorTemperatures() {
     Text(e, T(e, 2611, "Innetemperaturer"), "", 1.5f, RowY(17), 10, 10, 10);
     auto pair = [&](float row, const std::string& label, float a, float b) { Row(e, false, row, label, {a, b}, 2, deg, 1); };
     if (v.Lv_MinTillatenTemp(u, 1) > -100)
@@ -413,7 +444,24 @@ void DrawSystem(Printing& e, const VentilationState& v, const ShemaGrupp& g, con
     Text(e, v.Bv_CoolFactor(u) == 1 ? T(e, 2618, "Kylan räknas som köpt energi")
                                     : T(e, 2617, "Kylan räknas med köldfaktorn"),
          "", 1.5f, RowY(21), 10, 10, 10);
+}
 
+void DrawSystem(Printing& e, const VentilationState& v, const ShemaGrupp& g, const SystemPageSources& in,
+                const PageFormSources& src, SystemPagePlacement& out) {
+    const int u = in.userDay == 2 ? 2 : 1;
+    const std::string title = SystemTitle(e, in, u);
+    Blankett(e, title, std::nullopt, std::nullopt, 0, src);
+    const int type = v.Bv_Systemval(u);
+    const int mask = type == 1 ? 1 : type == 2 ? 2 : type == 3 ? 4 : (type == 4 || type == 5) ? 8 : 0;
+    const bool balanced = (mask & 7) != 0, any = mask != 0;
+    Text(e, SystemName(e, type), "", 1.5f, RowY(0), 10, 14, 12, true);
+    SystemSteps steps{e, v, u, type, mask, balanced, any, "[°C]"};
+    steps.AirFlows();
+    steps.Options();
+    steps.SupplyAirTemperatures();
+    steps.NightCooling();
+    steps.AiringByWindows();
+    steps.IndoorTemperatures();
     out.rowAfterTimes = PrintOperatingTimes(e, g, u);
     out.lastRow = out.rowAfterTimes;
     if (v.Bv_HxOptions(u, 0) == 1 || v.Bl_AirControlOptionProject(u, 0) == 1 ||

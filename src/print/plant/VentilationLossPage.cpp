@@ -179,13 +179,28 @@ VentLossDerived VentLossDerivedOf(const VentLossInput& in) {
     return x;
 }
 
-std::vector<VentLossElement> VentLossDrawingOf(Printing& e, const VentLossInput& in) {
-    std::vector<E> d = Design();
-    Drawing D{d};
-    const char sign = e.DecimalSign();
-    auto plain = [&](float v) { return GeneralText(v, sign); };
-    auto fmt = [&](double v, const char* pattern) { return FormatPattern(v, pattern, sign); };
-    // Translated captions.
+namespace {
+
+// The drawing's adaptation, one step per block of the page.
+struct VentLossSteps {
+    Printing& e;
+    Drawing D;
+    const VentLossInput& in;
+    char sign;
+    std::string plain(float v) const { return GeneralText(v, sign); }
+    std::string fmt(double v, const char* pattern) const { return FormatPattern(v, pattern, sign); }
+    void Captions();
+    void FanValues();
+    void Shares();
+    bool ByKind();
+    void ExchangerTexts(bool H);
+    void SurroundingsShare();
+    void Fans(const VentLossDerived& x);
+    void Rises(const VentLossDerived& x);
+};
+
+// Translated captions.
+void VentLossSteps::Captions() {
     D("LowLimitL(0)").text = T(e, 5533, "Lägsta tillåtna temp före värmeåtervinning");
     D("LowLimitL(2)").text = T(e, 5534, "Förluster mot omgivning");
     D("Label29").text = T(e, 5527, "RUM");
@@ -207,8 +222,10 @@ std::vector<VentLossElement> VentLossDrawingOf(Printing& e, const VentLossInput&
     D("ExhaustFan_position(1)").text = D("InFan_position(1)").text = T(e, 12419, "efter värmeväxlare");
     D("InAirFanFrame(0)").text = T(e, 5554, "Tilluftsfläkt");
     D("InAirFanFrame(1)").text = T(e, 12420, "Frånluftsfläkt");
+}
 
-    // 1-3: the fans' values, positions and motor places, the loss shares.
+// The fans' values, positions and motor places, the loss shares.
+void VentLossSteps::FanValues() {
     const float fanValues[4] = {in.ms, in.fs, in.me, in.fe};
     for (int i = 0; i < 4; ++i) D.at("InAirFanFramet", i).text = plain(fanValues[i]);
     auto index = [](float v) { return static_cast<int>(std::lround(v)); };
@@ -222,11 +239,17 @@ std::vector<VentLossElement> VentLossDrawingOf(Printing& e, const VentLossInput&
     D.show("ExhaustFan_EngHeat", {0, 1, 2}, false);
     if (index(in.pe) >= 0 && index(in.pe) <= 1) D.at("ExhaustFan_position", index(in.pe)).shown = true;
     if (index(in.qe) >= 0 && index(in.qe) <= 2) D.at("ExhaustFan_EngHeat", index(in.qe)).shown = true;
+    Shares();
+}
+
+void VentLossSteps::Shares() {
     const float shares[7] = {in.r, in.s1, in.s2, in.s3, in.e1, in.e2, in.e3};
     const int shareAt[7] = {7, 0, 1, 2, 3, 4, 5};
     for (int i = 0; i < 7; ++i) D.at("LeesLa", shareAt[i]).text = plain(shares[i]);
+}
 
-    // 4: by kind.
+// By kind: what the system has, shown; true when it recovers heat.
+bool VentLossSteps::ByKind() {
     bool H = false;
     if (in.K >= 1 && in.K <= 3) {
         D("DiffTemp(11)").text = T(e, 5553, "Tilluftstemperatur ") + plain(in.Tsup) + "°C";
@@ -263,8 +286,11 @@ std::vector<VentLossElement> VentLossDrawingOf(Printing& e, const VentLossInput&
         D("Duct(1)").x = 4440;
         D("Duct(1)").w = 3015;
     }
+    return H;
+}
 
-    // 5: the exchanger's texts.
+// The exchanger's texts.
+void VentLossSteps::ExchangerTexts(bool H) {
     if (H) {
         D("InAirFanFramel(4)").text = D("InAirFanFramel(10)").text = T(e, 5555, "Fläkten är monterad");
         D("Tv(4)").text = T(e, 12410, "Värmeåtervinning ") + plain(in.HR) + " %";
@@ -273,15 +299,17 @@ std::vector<VentLossElement> VentLossDrawingOf(Printing& e, const VentLossInput&
         D.show("ExhaustFan_position", {0, 1}, false);
         D.show("InFan_position", {0, 1}, false);
     }
+}
 
-    // 6-7: derived values and the losses to the surroundings.
-    const VentLossDerived x = VentLossDerivedOf(in);
-    for (int i = 0; i < 7; ++i) D.at("LeesLa", shareAt[i]).text = plain(shares[i]);
+// The losses to the surroundings.
+void VentLossSteps::SurroundingsShare() {
     D("LeesLa(6)").text =
         in.K == 4 ? fmt((1 - in.e1 / 100.0) * 100, "0.0")
                   : fmt((1 - (in.s1 + in.s2 + in.s3) / 100.0 - (in.e1 + in.e2 + in.e3) / 100.0) * 100, "0.0");
+}
 
-    // 8-9: the fans.
+// The fans.
+void VentLossSteps::Fans(const VentLossDerived& x) {
     auto moveFanPart = [&](int i, double first, double second) {
         E& l = D.at("FanPart", i);
         l.x = first;
@@ -353,8 +381,10 @@ std::vector<VentLossElement> VentLossDrawingOf(Printing& e, const VentLossInput&
         D("Oline(7)").w = 5520;
         D("Oline(10)").w = 3360;
     }
+}
 
-    // 10: temperature rises.
+// Temperature rises.
+void VentLossSteps::Rises(const VentLossDerived& x) {
     auto deg = [&](double v) { return fmt(v, "0.00") + "°C"; };
     D("DiffTemp(0)").text = deg(in.s1 * x.G);
     D("DiffTemp(1)").text = deg(in.s2 * x.G);
@@ -377,6 +407,22 @@ std::vector<VentLossElement> VentLossDrawingOf(Printing& e, const VentLossInput&
     // No share of the losses reaches the room: no rise is written beside it
     // (a 0.00 °C there reads as the room's temperature).
     if (!(in.r > 0)) D("DiffTemp(10)").shown = false;
+}
+
+}  // namespace
+
+std::vector<VentLossElement> VentLossDrawingOf(Printing& e, const VentLossInput& in) {
+    std::vector<E> d = Design();
+    VentLossSteps s{e, Drawing{d}, in, e.DecimalSign()};
+    s.Captions();
+    s.FanValues();
+    const bool H = s.ByKind();
+    s.ExchangerTexts(H);
+    const VentLossDerived x = VentLossDerivedOf(in);
+    s.Shares();
+    s.SurroundingsShare();
+    s.Fans(x);
+    s.Rises(x);
     return d;
 }
 

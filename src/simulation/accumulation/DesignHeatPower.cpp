@@ -138,6 +138,77 @@ float FanPartLoadFactor(float q, float qDim) {
     return 0.3f + 0.7f * static_cast<float>(std::exp(2.5 * std::log(static_cast<double>(q) / qDim)));
 }
 
+namespace {
+
+// The flow, supply temperature and coil power of day part d at its design class CE.
+struct DayPartCoil {
+    float q, TS, Z;
+};
+
+DayPartCoil CoilOfDayPart(DesignPowerData& data, const DesignPowerSources& src, int d, float TE, int CE) {
+    const RunState& run = src.run;
+    const VentilationState& vent = src.ventilation;
+    const int U = run.USERDAY_I;
+    auto option = [&](int n) { return (data.GainOptions >> (n + 1) & 1) != 0; };
+    auto F = [&](int n) { return vent.LossTableFlat(U, n); };
+
+    // The flow and the supply temperature are the year loop's per-class
+    // values of the last run (its air flow and supply air into the room).
+    const float q = data.DayNightDiffer != 0
+                        ? run.Bv_FlowByClass(U, d, CE)
+                        : std::max(run.Bv_FlowByClass(U, 1, CE), run.Bv_FlowByClass(U, 2, CE));
+
+    // Supply temperature by system type (day part d of the supply table).
+    const int system = vent.Bv_Systemval(U);
+    float TS = -999;
+    if (system >= 1 && system <= 3) TS = run.InAirTemp_Room(U, d, CE);
+    else if (system == 4 || system == 5) TS = TE;
+
+    // Pre-heating (W/m² like every coil term until the presentation).
+    const float preheat = run.Bv_MinTempBeforeHXRun(U);
+    float Pre = 0, TA = TE;
+    if (TE <= preheat) {
+        Pre = (preheat - TE) * q * kAirHeat / 1000;
+        TA = preheat;
+    }
+
+    // Fan heat.
+    const float PLF = FanPartLoadFactor(q, run.Bv_SupplyAirFlow_DimRun(U));
+    const float dT = (F(15) * F(9) + F(14) * F(8)) / 20000 * vent.Bv_Fantal(U) * PLF * 1000 / kAirHeat;
+    float R1 = dT * F(6) / 100, R3 = dT * F(18) / 100;
+    const float x = F(26) == 0 ? F(14) * F(8) / 10000 : F(14) / 100;
+    (F(20) == 0 ? R1 : R3) += (1 - x) * dT / 2;
+    float R2 = dT * F(7) / 100;
+    const float y = F(27) == 0 ? F(15) * F(9) / 10000 : F(15) / 100;
+    if (F(21) != 0) R2 += (1 - y) * dT / 2;
+
+    if (option(5)) TA += R1;
+    const float TX = data.IndoorTemp + (option(5) ? R2 : 0.0f);
+    // The per-cent weight of the design class of the ventilation side:
+    // the heat-recovery share of the class.
+    const float w = run.Bv_HxEffByClass(U, CE);
+    data.FanRise(d - 1) = w * R2 / 100 + R3;
+
+    const float HR = (TX - TA) * run.Bv_VerkningsgradRun(U) / 100;
+    data.RecoveryRise(d - 1) = HR;
+    if (option(4)) TA += HR;
+    if (option(5)) TA += R3;
+
+    float Z = Pre + (TS - TA) * q * kAirHeat / 1000;
+    if (option(4) && option(5) && data.EUTChoice(0) == -1 && Z != 0 && q > 0) {
+        const float G = (TS - TA) - src.year.HeatBatt()->Eff(d) * 1000 / (kAirHeat * q);
+        if (std::fabs(G) <= 0.1f) {
+            TA += G;
+            data.RecoveryRise(d - 1) += G;
+            Z = Pre + (TS - TA) * q * kAirHeat / 1000;
+        }
+    }
+    data.CoilInletTemp(d - 1) = TA;
+    return {q, TS, Z};
+}
+
+}  // namespace
+
 void DesignPower(DesignPowerData& data, const DesignPowerSources& src) {
     const RunState& run = src.run;
     const VentilationState& vent = src.ventilation;
@@ -146,7 +217,6 @@ void DesignPower(DesignPowerData& data, const DesignPowerSources& src) {
     const bool whole = data.WholeBuilding == 1;
     const bool ownGain = (data.GainOptions & 1) != 0;
     auto option = [&](int n) { return (data.GainOptions >> (n + 1) & 1) != 0; };
-    auto F = [&](int n) { return vent.LossTableFlat(U, n); };
 
     for (int d = 1; d <= 2; ++d) {
         const int k = ColderDayPart(run, data, d);
@@ -162,58 +232,8 @@ void DesignPower(DesignPowerData& data, const DesignPowerSources& src) {
         }
         const float TE = v.TE;
         const int CE = v.CE;
-        // The flow and the supply temperature are the year loop's per-class
-        // values of the last run (its air flow and supply air into the room).
-        const float q = data.DayNightDiffer != 0
-                            ? run.Bv_FlowByClass(U, d, CE)
-                            : std::max(run.Bv_FlowByClass(U, 1, CE), run.Bv_FlowByClass(U, 2, CE));
-
-        // Supply temperature by system type (day part d of the supply table).
-        const int system = vent.Bv_Systemval(U);
-        float TS = -999;
-        if (system >= 1 && system <= 3) TS = run.InAirTemp_Room(U, d, CE);
-        else if (system == 4 || system == 5) TS = TE;
-
-        // Pre-heating (W/m² like every coil term until the presentation).
-        const float preheat = run.Bv_MinTempBeforeHXRun(U);
-        float Pre = 0, TA = TE;
-        if (TE <= preheat) {
-            Pre = (preheat - TE) * q * kAirHeat / 1000;
-            TA = preheat;
-        }
-
-        // Fan heat.
-        const float PLF = FanPartLoadFactor(q, run.Bv_SupplyAirFlow_DimRun(U));
-        const float dT = (F(15) * F(9) + F(14) * F(8)) / 20000 * vent.Bv_Fantal(U) * PLF * 1000 / kAirHeat;
-        float R1 = dT * F(6) / 100, R3 = dT * F(18) / 100;
-        const float x = F(26) == 0 ? F(14) * F(8) / 10000 : F(14) / 100;
-        (F(20) == 0 ? R1 : R3) += (1 - x) * dT / 2;
-        float R2 = dT * F(7) / 100;
-        const float y = F(27) == 0 ? F(15) * F(9) / 10000 : F(15) / 100;
-        if (F(21) != 0) R2 += (1 - y) * dT / 2;
-
-        if (option(5)) TA += R1;
-        const float TX = data.IndoorTemp + (option(5) ? R2 : 0.0f);
-        // The per-cent weight of the design class of the ventilation side:
-        // the heat-recovery share of the class.
-        const float w = run.Bv_HxEffByClass(U, CE);
-        data.FanRise(d - 1) = w * R2 / 100 + R3;
-
-        const float HR = (TX - TA) * run.Bv_VerkningsgradRun(U) / 100;
-        data.RecoveryRise(d - 1) = HR;
-        if (option(4)) TA += HR;
-        if (option(5)) TA += R3;
-
-        float Z = Pre + (TS - TA) * q * kAirHeat / 1000;
-        if (option(4) && option(5) && data.EUTChoice(0) == -1 && Z != 0 && q > 0) {
-            const float G = (TS - TA) - src.year.HeatBatt()->Eff(d) * 1000 / (kAirHeat * q);
-            if (std::fabs(G) <= 0.1f) {
-                TA += G;
-                data.RecoveryRise(d - 1) += G;
-                Z = Pre + (TS - TA) * q * kAirHeat / 1000;
-            }
-        }
-        data.CoilInletTemp(d - 1) = TA;
+        const DayPartCoil coil = CoilOfDayPart(data, src, d, TE, CE);
+        const float q = coil.q, TS = coil.TS, Z = coil.Z;
 
         // Transmission and leakage at the damped design temperature.
         const float L = LeakageLossFactor(src.building, vent, U, d, data.IndoorTemp, b.TD);

@@ -1173,6 +1173,119 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
 
 std::string ClimateRefusal(const ClimateTables& climate) { return climate.LoadFailure; }
 
+namespace {
+
+// A step of the run, after a look whether the user asked to stop; the last step begun names a failure.
+struct StepCall {
+    RunContext& ctx;
+    DriverSteps& s;
+    RunFrame& f;
+    DriverStep current = DriverStep::Count;
+    void operator()(DriverStep step) {
+        if (ctx.StopRequested()) throw Cancelled();
+        current = step;
+        s.Run(step, f);
+    }
+};
+
+// The block around the year loop; a second time when fan heat
+// reaches the room, with the set points limited by the first.
+void RunYearLoopBlock(StepCall& call, RunFrame& f, RunState& r) {
+    for (f.iteration = 1;;) {
+        if (f.iteration == 0) call(DriverStep::LimitDayNightSetPoints);
+        call(DriverStep::FanFlows);
+        call(DriverStep::PreTemp);
+        if (!f.vent.Bl_KeepDesignFlow) call(DriverStep::DayNightDesignFlows);
+        for (DriverStep step : {DriverStep::SetDesignAirFlow, DriverStep::ActiveCooling,
+                                DriverStep::UserPartsFromLoads, DriverStep::YearLoop})
+            call(step);
+        if (std::abs(r.Bv_LossShare) > 0.01f && f.iteration == 1) {
+            f.iteration = 0;
+            continue;
+        }
+        break;
+    }
+}
+
+// One day type's pass, repeated once at most; true when the run shuts down instead.
+bool RunDayTypePass(StepCall& call, RunFrame& f, RunState& r, const DriverArguments& args, int u) {
+    for (;;) {  // a repeated pass starts again here, once at most
+        call(DriverStep::PassReset);
+        call(DriverStep::SetFact);
+        if (args.shutdown) {
+            ClearYearParts(f.results.YearResultSet);
+            return true;
+        }
+        for (DriverStep step :
+             {DriverStep::LossShare, DriverStep::DiagramCopies, DriverStep::ClearClassPairs,
+              DriverStep::ResetClassTables, DriverStep::LossCoefTemps, DriverStep::AdjoiningPartUA,
+              DriverStep::EnvelopeAreas, DriverStep::TransmissionUA, DriverStep::IndoorTempLoop,
+              DriverStep::MeanUValue, DriverStep::PeriodClassFactors, DriverStep::ColdClasses,
+              DriverStep::FoundationAndIntakeTemps, DriverStep::HeatRecoveryByClass})
+            call(step);
+        call(DriverStep::HotWaterPreSet);  // the detailed model's set-up (from the 2011 rules on)
+        call(DriverStep::DesignFlow);
+        call(DriverStep::FlowLimits);
+        if (args.solarSetUp) call(DriverStep::SolarGains);
+        for (DriverStep step : {DriverStep::ScheduleLoads, DriverStep::ExchangeParts, DriverStep::HotWaterSetUp,
+                                DriverStep::HeatCoolParts, DriverStep::DesignPower, DriverStep::InternalGains})
+            call(step);
+        RunYearLoopBlock(call, f, r);
+        if (AiringRuns(f.vent, u)) call(DriverStep::WindowAiring);
+        call(DriverStep::MonthResults);
+        if (r.Pl_PassRepeated == 0 && PassIsRepeated(f.vent, u)) {
+            r.Pl_PassRepeated = -1;
+            continue;
+        }
+        break;
+    }
+    return false;
+}
+
+// The end of a day type's pass: its results stored.
+void EndDayTypePass(StepCall& call, RunState& r) {
+    call(DriverStep::MeanIndoorTemp);
+    call(DriverStep::WeekWeighting);
+    if (r.Pl_UserDayLast == 2) call(DriverStep::VentPartsCost);
+    for (DriverStep step : {DriverStep::StorePassResults, DriverStep::MonthsOfPass,
+                            DriverStep::OperatingPeriodEnergy, DriverStep::HotWaterWaste,
+                            DriverStep::PowerTariffs})
+        call(step);
+}
+
+// The passes combined and the year's figures, unless the run shut down; the solar cells in any case.
+void RunYearEnd(StepCall& call, RunState& r, const DriverArguments& args, bool shutdown) {
+    if (!shutdown) {
+        call(DriverStep::CombinePasses);
+        if (args.resultBranch != 1 && args.autoCalcMode) {
+            r.Ps_AutoCalcStatus = "Passed";
+        } else {
+            for (DriverStep step : {DriverStep::EnergyBalances, DriverStep::KeyFigures, DriverStep::HotWaterWasteYear,
+                                    DriverStep::PrimaryEnergy, DriverStep::KeyFiguresPrimary,
+                                    DriverStep::PreviousKeyFigures, DriverStep::HotWaterMonthSums})
+                call(step);
+        }
+    }
+    call(DriverStep::SolarCells);
+}
+
+RunOutcome FailedRun(KD7module& project, RunContext& ctx, RunFrame& f, RunState& r, const StepCall& call,
+                     const std::exception& e) {
+    // A failed run leaves none of an earlier run's per-class powers
+    // behind in the types it did not get to store.
+    for (int type = 1; type <= 2; ++type) ClearPassPowers(f.results, type);
+    const std::string label(call.current == DriverStep::Count ? std::string_view{} : DriverStepLabel(call.current));
+    const std::string reason = ctx.ReasonOf(e);
+    const std::string text = ctx.Text(2715) + " : " + reason + "\n  " + ctx.TextOr(15302, "Step") + " = " + label;
+    ctx.FailureNotice("Module:GLOBAL-D____M_A_I_N", text, ctx.TextOr(15300, "Calculation"), e);
+    ctx.EndRun();
+    r.USERDAY_I = 1;
+    project.results.NotCurrentReason = text;
+    return {false, call.current == DriverStep::Count ? std::string{} : std::string(DriverStepName(call.current)), reason};
+}
+
+}  // namespace
+
 RunOutcome D____M_A_I_N(KD7module& project, RunContext& ctx, const DriverArguments& args, DriverSteps* steps) {
     DriverSteps built;
     DriverSteps& s = steps ? *steps : built;
@@ -1198,12 +1311,7 @@ RunOutcome D____M_A_I_N(KD7module& project, RunContext& ctx, const DriverArgumen
     RunFrame f(project, project.run, project.results, ctx, args);
     RunState& r = f.run;
 
-    DriverStep current = DriverStep::Count;
-    auto call = [&](DriverStep step) {
-        if (ctx.StopRequested()) throw Cancelled();
-        current = step;
-        s.Run(step, f);
-    };
+    StepCall call{ctx, s, f};
 
     try {
         for (DriverStep step : {DriverStep::SetPointTables, DriverStep::MonthOperatingFactors, DriverStep::CheckSchedules,
@@ -1220,87 +1328,15 @@ RunOutcome D____M_A_I_N(KD7module& project, RunContext& ctx, const DriverArgumen
             r.USERDAY_I = static_cast<int16_t>(u);
             ctx.Progress(u - r.Pl_UserDayFirst, passes);
             call(DriverStep::PassStart);
-            for (;;) {  // a repeated pass starts again here, once at most
-                call(DriverStep::PassReset);
-                call(DriverStep::SetFact);
-                if (args.shutdown) {
-                    ClearYearParts(f.results.YearResultSet);
-                    shutdown = true;
-                    break;
-                }
-                for (DriverStep step :
-                     {DriverStep::LossShare, DriverStep::DiagramCopies, DriverStep::ClearClassPairs,
-                      DriverStep::ResetClassTables, DriverStep::LossCoefTemps, DriverStep::AdjoiningPartUA,
-                      DriverStep::EnvelopeAreas, DriverStep::TransmissionUA, DriverStep::IndoorTempLoop,
-                      DriverStep::MeanUValue, DriverStep::PeriodClassFactors, DriverStep::ColdClasses,
-                      DriverStep::FoundationAndIntakeTemps, DriverStep::HeatRecoveryByClass})
-                    call(step);
-                call(DriverStep::HotWaterPreSet);  // the detailed model's set-up (from the 2011 rules on)
-                call(DriverStep::DesignFlow);
-                call(DriverStep::FlowLimits);
-                if (args.solarSetUp) call(DriverStep::SolarGains);
-                for (DriverStep step : {DriverStep::ScheduleLoads, DriverStep::ExchangeParts, DriverStep::HotWaterSetUp,
-                                        DriverStep::HeatCoolParts, DriverStep::DesignPower, DriverStep::InternalGains})
-                    call(step);
-                // The block around the year loop; a second time when fan heat
-                // reaches the room, with the set points limited by the first.
-                for (f.iteration = 1;;) {
-                    if (f.iteration == 0) call(DriverStep::LimitDayNightSetPoints);
-                    call(DriverStep::FanFlows);
-                    call(DriverStep::PreTemp);
-                    if (!f.vent.Bl_KeepDesignFlow) call(DriverStep::DayNightDesignFlows);
-                    for (DriverStep step : {DriverStep::SetDesignAirFlow, DriverStep::ActiveCooling,
-                                            DriverStep::UserPartsFromLoads, DriverStep::YearLoop})
-                        call(step);
-                    if (std::abs(r.Bv_LossShare) > 0.01f && f.iteration == 1) {
-                        f.iteration = 0;
-                        continue;
-                    }
-                    break;
-                }
-                if (AiringRuns(f.vent, u)) call(DriverStep::WindowAiring);
-                call(DriverStep::MonthResults);
-                if (r.Pl_PassRepeated == 0 && PassIsRepeated(f.vent, u)) {
-                    r.Pl_PassRepeated = -1;
-                    continue;
-                }
-                break;
-            }
+            shutdown = RunDayTypePass(call, f, r, args, u);
             if (shutdown) break;
-            call(DriverStep::MeanIndoorTemp);
-            call(DriverStep::WeekWeighting);
-            if (r.Pl_UserDayLast == 2) call(DriverStep::VentPartsCost);
-            for (DriverStep step : {DriverStep::StorePassResults, DriverStep::MonthsOfPass,
-                                    DriverStep::OperatingPeriodEnergy, DriverStep::HotWaterWaste,
-                                    DriverStep::PowerTariffs})
-                call(step);
+            EndDayTypePass(call, r);
         }
         r.USERDAY_I = 1;
 
-        if (!shutdown) {
-            call(DriverStep::CombinePasses);
-            if (args.resultBranch != 1 && args.autoCalcMode) {
-                r.Ps_AutoCalcStatus = "Passed";
-            } else {
-                for (DriverStep step : {DriverStep::EnergyBalances, DriverStep::KeyFigures, DriverStep::HotWaterWasteYear,
-                                        DriverStep::PrimaryEnergy, DriverStep::KeyFiguresPrimary,
-                                        DriverStep::PreviousKeyFigures, DriverStep::HotWaterMonthSums})
-                    call(step);
-            }
-        }
-        call(DriverStep::SolarCells);
+        RunYearEnd(call, r, args, shutdown);
     } catch (const std::exception& e) {
-        // A failed run leaves none of an earlier run's per-class powers
-        // behind in the types it did not get to store.
-        for (int type = 1; type <= 2; ++type) ClearPassPowers(f.results, type);
-        const std::string label(current == DriverStep::Count ? std::string_view{} : DriverStepLabel(current));
-        const std::string reason = ctx.ReasonOf(e);
-        const std::string text = ctx.Text(2715) + " : " + reason + "\n  " + ctx.TextOr(15302, "Step") + " = " + label;
-        ctx.FailureNotice("Module:GLOBAL-D____M_A_I_N", text, ctx.TextOr(15300, "Calculation"), e);
-        ctx.EndRun();
-        r.USERDAY_I = 1;
-        project.results.NotCurrentReason = text;
-        return {false, current == DriverStep::Count ? std::string{} : std::string(DriverStepName(current)), reason};
+        return FailedRun(project, ctx, f, r, call, e);
     }
     project.results.ResultsCurrent = true;
     project.results.NotCurrentReason.clear();

@@ -350,9 +350,10 @@ double MovingFactorLimit(double first, double last) {
     return std::min(a > 0 ? 1000.0 / a : HUGE_VAL, b > 0 ? 1000.0 / b : HUGE_VAL);
 }
 
-void ClimateClassStatistics(RunState& run) {
-    auto& r = run;
-    // Range.
+namespace {
+
+// The range of the air and smoothed temperatures and their classes.
+void ClassRange(RunState& r) {
     for (int dp = 1; dp <= 2; ++dp) {
         auto air = [&](int c) { return r.Kv_LevelHours(dp, 1, c); };
         auto smooth = [&](int c) { return r.Kv_ClimateClassHours(dp, c); };
@@ -382,8 +383,10 @@ void ClimateClassStatistics(RunState& run) {
     for (int dp = 1; dp <= 2; ++dp)
         for (int c = -100; c <= 100; ++c)
             r.Kv_ClassTemp(dp, c) = c < 20 ? r.Kv_AirTempMin(dp) : r.Kv_AirTempMax(dp);
+}
 
-    // Hours and year factors.
+// Hours and year factors.
+void ClassHoursAndYearFactors(RunState& r) {
     const int lo = std::max(-100, r.Kl_AllClassMin(0) - 1), hi = std::min(100, r.Kl_AllClassMax(0) + 1);
     r.Kv_PartHours(0) = 0;
     r.Kv_AirPartHours(0) = 0;
@@ -400,8 +403,10 @@ void ClimateClassStatistics(RunState& run) {
     r.Kv_YearScale(2) = static_cast<float>(Divide(5110, r.Kv_PartHours(2)));
     r.Kv_AirYearScale(1) = static_cast<float>(Divide(3650, r.Kv_AirPartHours(1)));
     r.Kv_AirYearScale(2) = static_cast<float>(Divide(5110, r.Kv_AirPartHours(2)));
+}
 
-    // Shares, cumulative shares and the 20 % / 80 % temperatures.
+// Shares, cumulative shares and the 20 % / 80 % temperatures.
+void ClassShares(RunState& r) {
     for (int i = 0; i <= 2; ++i)
         for (int c = -100; c <= 100; ++c) {
             const float cum = c < 20 ? 0.0f : 100.0f;
@@ -436,10 +441,12 @@ void ClimateClassStatistics(RunState& run) {
             Percentile(r.Kv_AirTemp80(i), r.Kv_AirCumShare(i, c), prevA, 80, c);
         }
     }
+}
 
-    // The mean air temperature of each smoothed class: the air hours are
-    // handed out, coldest first, to the smoothed classes, coldest first,
-    // each taking as much of the air distribution as its own share.
+// The mean air temperature of each smoothed class: the air hours are
+// handed out, coldest first, to the smoothed classes, coldest first,
+// each taking as much of the air distribution as its own share.
+void ClassMeanAirTemps(RunState& r) {
     for (int dp = 1; dp <= 2; ++dp) {
         double carry = 0, W = 0, acc = 0;
         int a = r.Kl_AllClassMin(0);
@@ -464,6 +471,16 @@ void ClimateClassStatistics(RunState& run) {
         }
         r.Kv_ClassTemp(dp, r.Kl_FtempMax(0)) = r.Kl_AllClassMax(0) / 2.0f;
     }
+}
+
+}  // namespace
+
+void ClimateClassStatistics(RunState& run) {
+    auto& r = run;
+    ClassRange(r);
+    ClassHoursAndYearFactors(r);
+    ClassShares(r);
+    ClassMeanAirTemps(r);
 }
 
 namespace {

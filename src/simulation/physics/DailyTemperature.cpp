@@ -104,6 +104,8 @@ struct Model {
     // `b` is 1 − e^(−k·h) of position 2 at the lowest flow, as Course has it.
     void BranchA(double b);
     void BranchB();
+    void BranchBWarming();
+    double BranchBCooling();
     void Course();
 };
 
@@ -167,101 +169,111 @@ void Model::BranchA(double b) {
     }
 }
 
+// Warming from the start temperature, by where it stands against the set point.
+void Model::BranchBWarming() {
+    // The warm position at the lowest flow until the set point, then at
+    // the highest flow.
+    auto warmPart = [&](int pos, int firstId, int firstSlot, int restId, int restSlot, int withRest, int without) {
+        ExpDrift low = Warming(T0, Tlow[pos], Tset, hours[pos], klow[pos]);
+        ExpDriftTemp(low);
+        const double t1 = std::clamp(low.time, 0.0, hours[pos]);
+        Record(firstId, pos, 0, t1, firstSlot, low);
+        LevelHours(pos, 0) = HighFlowHours(pos) = Hours(t1);
+        const double r = hours[pos] - t1;
+        if (r > 0) {
+            regime = withRest;
+            LevelHours(pos, 1) = static_cast<float>(r);
+            ExpDrift high = Warming(Tset, Thigh[pos], Thigh[pos], r, khigh[pos]);
+            ExpDriftTime(high);
+            Tmax = high.end;
+            Record(restId, pos, t1, r, restSlot, high);
+            mean[pos] = (t1 * low.mean + r * high.mean) / hours[pos];
+        } else {
+            regime = without;
+            mean[pos] = low.mean;
+            Tmax = low.end;
+        }
+    };
+    if (T0 < Tset && Tlow[1] > Tlow[2]) {
+        warmPart(1, 11, 1, 12, 2, 6, 7);
+    } else if (T0 < Tset) {
+        warmPart(2, 13, -3, 14, 4, 16, 17);
+    } else if (Thigh[1] > T0) {
+        ExpDrift d = Warming(T0, Thigh[1], 9999, hours[1], khigh[1]);
+        ExpDriftTime(d);
+        Tmax = d.end;
+        mean[1] = d.mean;
+        Record(15, 1, 0, hours[1], 1, d);
+        Record(0, 1, 0, 0, 2, ExpDrift{});
+    } else if (Thigh[2] > T0) {
+        ExpDrift d = Warming(T0, Thigh[1], Tset, hours[1], khigh[1]);
+        ExpDriftTime(d);
+        Tmax = d.end;
+        mean[1] = d.mean;
+        Record(16, 1, 0, hours[1], 1, d);
+        regime = 8;
+    } else {
+        mean[1] = Tmax = Thigh[1];
+        regime = 8;
+    }
+}
+
+// Cooling over day part 2 from the warmest temperature; the temperature it ends at.
+double Model::BranchBCooling() {
+    double E2;
+    if (span[2] == 0) {
+        const bool low = Tmin[2] <= Tlow[2];
+        ExpDrift d = Cooling(Tmax, low ? Tlow[2] : Thigh[2], Tmin[2], hours[2], low ? klow[2] : khigh[2]);
+        ExpDriftTime(d);
+        E2 = d.end;
+        mean[2] = d.mean;
+        Record(21, 2, 0, hours[2], 3, d);
+        CoolRestHeld(d, 221);
+    } else {
+        ExpDrift high = Cooling(Tmax, Thigh[2], Tset, hours[2], khigh[2]);
+        ExpDriftTemp(high);
+        // A store already at the high flow's temperature does not drift
+        // (the drift reports no time at all): above the set point it stays
+        // there the whole part and never reaches the set point.
+        const bool still = high.upper - high.lower <= 0 && Tmax > Tset;
+        const double t = still ? hours[2] : std::clamp(high.time, 0.0, hours[2]);
+        E2 = high.end;
+        Record(17, 2, 0, t, -3, high);
+        LevelHours(2, 0) = Hours(t);
+        if (t < hours[2]) {
+            regime = 9;
+            const double rest = hours[2] - t;
+            HighFlowHours(2) = Hours(t);
+            LevelHours(2, 1) = static_cast<float>(rest);
+            double restMean = Tset;
+            if (Tset > Tlow[2]) {
+                ExpDrift d = Cooling(Tset, Tlow[2], MinOfDayPart(dp[2]), rest, klow[2]);
+                ExpDriftTime(d);
+                E2 = d.end;
+                restMean = d.mean;
+                Record(18, 2, t, rest, 4, d);
+            } else {
+                E2 = Tset;
+                Record(31, 2, t, rest, 4, HeldDrift(Tset));
+            }
+            mean[2] = (t * high.mean + rest * restMean) / hours[2];
+        } else {
+            regime = 10;
+            ExpDrift d = Cooling(Tmax, Thigh[2], Tset, hours[2], khigh[2]);
+            ExpDriftTime(d);
+            mean[2] = d.mean;
+            E2 = d.end;
+            Record(19, 2, 0, hours[2], -3, d);
+        }
+    }
+    return E2;
+}
+
 void Model::BranchB() {
     regime = 11;
     for (int pass = 1;; ++pass) {
-        // The warm position at the lowest flow until the set point, then at
-        // the highest flow.
-        auto warmPart = [&](int pos, int firstId, int firstSlot, int restId, int restSlot, int withRest, int without) {
-            ExpDrift low = Warming(T0, Tlow[pos], Tset, hours[pos], klow[pos]);
-            ExpDriftTemp(low);
-            const double t1 = std::clamp(low.time, 0.0, hours[pos]);
-            Record(firstId, pos, 0, t1, firstSlot, low);
-            LevelHours(pos, 0) = HighFlowHours(pos) = Hours(t1);
-            const double r = hours[pos] - t1;
-            if (r > 0) {
-                regime = withRest;
-                LevelHours(pos, 1) = static_cast<float>(r);
-                ExpDrift high = Warming(Tset, Thigh[pos], Thigh[pos], r, khigh[pos]);
-                ExpDriftTime(high);
-                Tmax = high.end;
-                Record(restId, pos, t1, r, restSlot, high);
-                mean[pos] = (t1 * low.mean + r * high.mean) / hours[pos];
-            } else {
-                regime = without;
-                mean[pos] = low.mean;
-                Tmax = low.end;
-            }
-        };
-        if (T0 < Tset && Tlow[1] > Tlow[2]) {
-            warmPart(1, 11, 1, 12, 2, 6, 7);
-        } else if (T0 < Tset) {
-            warmPart(2, 13, -3, 14, 4, 16, 17);
-        } else if (Thigh[1] > T0) {
-            ExpDrift d = Warming(T0, Thigh[1], 9999, hours[1], khigh[1]);
-            ExpDriftTime(d);
-            Tmax = d.end;
-            mean[1] = d.mean;
-            Record(15, 1, 0, hours[1], 1, d);
-            Record(0, 1, 0, 0, 2, ExpDrift{});
-        } else if (Thigh[2] > T0) {
-            ExpDrift d = Warming(T0, Thigh[1], Tset, hours[1], khigh[1]);
-            ExpDriftTime(d);
-            Tmax = d.end;
-            mean[1] = d.mean;
-            Record(16, 1, 0, hours[1], 1, d);
-            regime = 8;
-        } else {
-            mean[1] = Tmax = Thigh[1];
-            regime = 8;
-        }
-
-        double E2;
-        if (span[2] == 0) {
-            const bool low = Tmin[2] <= Tlow[2];
-            ExpDrift d = Cooling(Tmax, low ? Tlow[2] : Thigh[2], Tmin[2], hours[2], low ? klow[2] : khigh[2]);
-            ExpDriftTime(d);
-            E2 = d.end;
-            mean[2] = d.mean;
-            Record(21, 2, 0, hours[2], 3, d);
-            CoolRestHeld(d, 221);
-        } else {
-            ExpDrift high = Cooling(Tmax, Thigh[2], Tset, hours[2], khigh[2]);
-            ExpDriftTemp(high);
-            // A store already at the high flow's temperature does not drift
-            // (the drift reports no time at all): above the set point it stays
-            // there the whole part and never reaches the set point.
-            const bool still = high.upper - high.lower <= 0 && Tmax > Tset;
-            const double t = still ? hours[2] : std::clamp(high.time, 0.0, hours[2]);
-            E2 = high.end;
-            Record(17, 2, 0, t, -3, high);
-            LevelHours(2, 0) = Hours(t);
-            if (t < hours[2]) {
-                regime = 9;
-                const double rest = hours[2] - t;
-                HighFlowHours(2) = Hours(t);
-                LevelHours(2, 1) = static_cast<float>(rest);
-                double restMean = Tset;
-                if (Tset > Tlow[2]) {
-                    ExpDrift d = Cooling(Tset, Tlow[2], MinOfDayPart(dp[2]), rest, klow[2]);
-                    ExpDriftTime(d);
-                    E2 = d.end;
-                    restMean = d.mean;
-                    Record(18, 2, t, rest, 4, d);
-                } else {
-                    E2 = Tset;
-                    Record(31, 2, t, rest, 4, HeldDrift(Tset));
-                }
-                mean[2] = (t * high.mean + rest * restMean) / hours[2];
-            } else {
-                regime = 10;
-                ExpDrift d = Cooling(Tmax, Thigh[2], Tset, hours[2], khigh[2]);
-                ExpDriftTime(d);
-                mean[2] = d.mean;
-                E2 = d.end;
-                Record(19, 2, 0, hours[2], -3, d);
-            }
-        }
+        BranchBWarming();
+        double E2 = BranchBCooling();
         E2 = std::max(E2, static_cast<double>(MinOfDayPart(mean[1] > mean[2] ? 2 : 1)));
         const bool again = std::fabs(E2 - T0) > 0.1 && pass < 6;
         T0 = E2;

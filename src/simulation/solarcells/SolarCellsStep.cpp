@@ -62,17 +62,10 @@ int SolarFanClassHours(const ClimateTables& tables, int part, int t) {
     return part == 1 ? day : part == 2 ? night : day + night;
 }
 
-SolarCellInputs GatherSolarCellInputs(const SolarCellsStepInput& in, const RunState& run,
-                                      const SolarCellHourClimate* climate) {
-    SolarCellInputs s;
-    const Primärenergi& set = in.supply.EnergySupply;
-    const ClimateClass& site = in.climate.tables.MyClimate;
-    s.Latitude = site.Latitude;
-    s.Longitude = site.Longitude;
-    s.YearType = in.climate.standardYear.Kl_SvebyYear;
-    s.Climate = climate;
-    const int n = std::clamp<int>(set.UnitNr, 0, 25);
-    s.NrOfUnits = n;
+namespace {
+
+// The solar-cell units and which units heat with electricity.
+void GatherSolarCellUnits(SolarCellInputs& s, const Primärenergi& set, int n) {
     s.ElectricHeating.assign(static_cast<std::size_t>(n + 1), false);
     for (int u = 1; u <= n; ++u) {
         const auto unit = set.Unit(u);
@@ -101,8 +94,10 @@ SolarCellInputs GatherSolarCellInputs(const SolarCellsStepInput& in, const RunSt
             s.ElectricHeating[static_cast<std::size_t>(u)] = true;
         }
     }
-    if (s.Cells.empty()) return s;
+}
 
+// The months' operation and names, the texts and the notice.
+void GatherSolarCellMonths(SolarCellInputs& s, const SolarCellsStepInput& in) {
     const LoadState& L = in.loads;
     s.MonthOperatingOn = L.Ll_MonthFlags(1) == 1;
     s.MonthOperatingInputKind = L.Ll_MonthFlags(2) == 1 ? 1 : 0;
@@ -114,7 +109,12 @@ SolarCellInputs GatherSolarCellInputs(const SolarCellsStepInput& in, const RunSt
             TextOrDefault(in.texts, 9208 + m, Global::MonthText(static_cast<std::int16_t>(m)));
     s.Labels = in.texts;
     s.Notice = in.notice;
+}
 
+// The demand the cells' production meets: the loads, fans, cooling and electric heating by class.
+void GatherSolarCellDemand(SolarCellInputs& s, const SolarCellsStepInput& in, const RunState& run,
+                           const Primärenergi& set, int n) {
+    const LoadState& L = in.loads;
     // The fan power with its gaps filled, on the step's own copy.
     auto fan = std::make_shared<SolarFanTable>(run.Bv_FanElPowerByClass);
     const ClimateTables& tables = in.climate.tables;
@@ -174,6 +174,26 @@ SolarCellInputs GatherSolarCellInputs(const SolarCellsStepInput& in, const RunSt
         }
         return 0.0f;
     };
+}
+
+}  // namespace
+
+SolarCellInputs GatherSolarCellInputs(const SolarCellsStepInput& in, const RunState& run,
+                                      const SolarCellHourClimate* climate) {
+    SolarCellInputs s;
+    const Primärenergi& set = in.supply.EnergySupply;
+    const ClimateClass& site = in.climate.tables.MyClimate;
+    s.Latitude = site.Latitude;
+    s.Longitude = site.Longitude;
+    s.YearType = in.climate.standardYear.Kl_SvebyYear;
+    s.Climate = climate;
+    const int n = std::clamp<int>(set.UnitNr, 0, 25);
+    s.NrOfUnits = n;
+    GatherSolarCellUnits(s, set, n);
+    if (s.Cells.empty()) return s;
+
+    GatherSolarCellMonths(s, in);
+    GatherSolarCellDemand(s, in, run, set, n);
     return s;
 }
 

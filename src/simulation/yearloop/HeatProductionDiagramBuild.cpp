@@ -16,6 +16,42 @@ using D = HeatProductionDiagram;
 constexpr std::uint32_t kKindColour[4] = {0, D::kRed, D::kBlue, D::kGreen};
 }  // namespace
 
+namespace {
+
+// The grid of the diagram: over the hours (mode 1) or over the outdoor
+// temperature; the start of the curves along x.
+float DiagramGrid(const DriverTables& driver, const PhysicsTables& physics, const HeatProductionDiagramMode& mode,
+                  HeatProductionDiagram& diagram, float height, int lo) {
+    auto line = [&](float x1, float y1, float x2, float y2, std::uint32_t colour) {
+        diagram.lines.push_back({x1, y1, x2, y2, colour});
+    };
+    const int rows = static_cast<int>(std::lround(height));
+    float prevX = 0;
+    if (mode.showPrimHeatTemp == 1) {
+        diagram.left = -5, diagram.right = 3800;
+        diagram.boxX1 = 0, diagram.boxY1 = height, diagram.boxX2 = 3760, diagram.boxY2 = 0;
+        for (int gx = 0; gx <= 3760; gx += 100) line(gx, height, gx, 0, D::kLightGrey);
+        for (int gx = 0; gx <= 3760; gx += 1000) line(gx, height, gx, 0, D::kGrey);
+        for (int gy = 0; gy <= rows; ++gy) line(0, gy, 3760, gy, D::kLightGrey);
+        for (int gy = 0; gy <= rows; gy += 5) line(0, gy, 3760, gy, D::kGrey);
+    } else {
+        const float tMin = physics.Kv_AirTempMin(0), tMax = physics.Kv_AirTempMax(0);
+        diagram.left = tMin - 2, diagram.right = tMax + 2;
+        diagram.boxX1 = tMin, diagram.boxY1 = height, diagram.boxX2 = tMax, diagram.boxY2 = 0;
+        // Whole parts taken downward, so the grid starts at or left of the coldest temperature.
+        auto q = [](float a, int step) { return static_cast<int>(std::floor(a / step)); };
+        for (int gx = 5 * (q(tMin, 5) - 1); gx <= 5 * (q(tMax, 5) + 1); gx += 5) line(gx, height, gx, 0, D::kLightGrey);
+        for (int gx = 10 * (q(tMin, 10) - 1); gx <= 10 * (q(tMax, 10) + 1); gx += 10) line(gx, height, gx, 0, D::kGrey);
+        line(0, height, 0, 0, D::kBlack);
+        for (int gy = 0; gy <= rows; ++gy) line(tMin, gy, tMax, gy, D::kLightGrey);
+        for (int gy = 0; gy <= rows; gy += 5) line(tMin, gy, tMax, gy, D::kGrey);
+        prevX = driver.IntakeTemp(driver.USERDAY_I, 1, lo);
+    }
+    return prevX;
+}
+
+}  // namespace
+
 void BuildHeatProductionDiagram(const DriverTables& driver, const PhysicsTables& physics, const Primärenergi& set,
                                 const SupplyState& tables, const HeatProductionDiagramMode& mode,
                                 HeatProductionDiagram& diagram) {
@@ -51,30 +87,10 @@ void BuildHeatProductionDiagram(const DriverTables& driver, const PhysicsTables&
     auto line = [&](float x1, float y1, float x2, float y2, std::uint32_t colour) {
         diagram.lines.push_back({x1, y1, x2, y2, colour});
     };
-    const int rows = static_cast<int>(std::lround(height));
     float x = 0, prevX = 0;
     diagram.top = height + 2;
     diagram.bottom = -2;
-    if (mode.showPrimHeatTemp == 1) {
-        diagram.left = -5, diagram.right = 3800;
-        diagram.boxX1 = 0, diagram.boxY1 = height, diagram.boxX2 = 3760, diagram.boxY2 = 0;
-        for (int gx = 0; gx <= 3760; gx += 100) line(gx, height, gx, 0, D::kLightGrey);
-        for (int gx = 0; gx <= 3760; gx += 1000) line(gx, height, gx, 0, D::kGrey);
-        for (int gy = 0; gy <= rows; ++gy) line(0, gy, 3760, gy, D::kLightGrey);
-        for (int gy = 0; gy <= rows; gy += 5) line(0, gy, 3760, gy, D::kGrey);
-    } else {
-        const float tMin = physics.Kv_AirTempMin(0), tMax = physics.Kv_AirTempMax(0);
-        diagram.left = tMin - 2, diagram.right = tMax + 2;
-        diagram.boxX1 = tMin, diagram.boxY1 = height, diagram.boxX2 = tMax, diagram.boxY2 = 0;
-        // Whole parts taken downward, so the grid starts at or left of the coldest temperature.
-        auto q = [](float a, int step) { return static_cast<int>(std::floor(a / step)); };
-        for (int gx = 5 * (q(tMin, 5) - 1); gx <= 5 * (q(tMax, 5) + 1); gx += 5) line(gx, height, gx, 0, D::kLightGrey);
-        for (int gx = 10 * (q(tMin, 10) - 1); gx <= 10 * (q(tMax, 10) + 1); gx += 10) line(gx, height, gx, 0, D::kGrey);
-        line(0, height, 0, 0, D::kBlack);
-        for (int gy = 0; gy <= rows; ++gy) line(tMin, gy, tMax, gy, D::kLightGrey);
-        for (int gy = 0; gy <= rows; gy += 5) line(tMin, gy, tMax, gy, D::kGrey);
-        prevX = driver.IntakeTemp(driver.USERDAY_I, 1, lo);
-    }
+    prevX = DiagramGrid(driver, physics, mode, diagram, height, lo);
 
     FixedArray<float, Dim<1, 25>, Dim<1, 3>> prev{};
     FixedArray<float, Dim<1, 3>> prevGrey{};

@@ -40,15 +40,29 @@ bool IsDistrictCooling(float coolFactor) { return std::abs(coolFactor - 1.0f) < 
 
 // ---------------------------------------------------------------- fans and the air chain
 
-void FanPowerAndAirChain(const BuildingInput& building, VentilationState& vent, const DriverTables& driver,
-                         PhysicsTables& physics, YearLoopTables& loop, RunContext& ctx, YearLoopClass& w) {
-    VentilationState& v = vent;
-    const int u = driver.USERDAY_I, n = w.FtempI, d = w.Dag_;
-    const float q = loop.Bv_FlowByClass(u, d, n);
-    const float design = w.DesignFlow(d);
-    const int type = v.Bv_Systemval(u);
+namespace {
 
-    // Step 1: the flow equivalent of the fan power.
+// One class's fans and air chain: its indices and flow, and the stores every system type clears.
+struct AirChain {
+    const BuildingInput& building;
+    VentilationState& v;
+    const DriverTables& driver;
+    PhysicsTables& physics;
+    YearLoopTables& loop;
+    RunContext& ctx;
+    YearLoopClass& w;
+    int u, n, d;
+    float q;
+    void FanFlowEquivalent(float design);
+    void zeroRises();
+    void checkShare();
+    void noPreheat();
+    void Balanced(float& roomIn, const float& room, float intake);
+    void ExhaustOnly(float& roomIn, const float& room, float intake);
+};
+
+// The flow equivalent of the fan power.
+void AirChain::FanFlowEquivalent(float design) {
     if (q >= 0.01f && !w.NoFlowDefined && design >= 0.01f) {
         float flow = FanPowerHour(v, u, q, design, v.Bv_Fantal(u), w.MinFlow);
         const int control = v.Bv_FanControl(u, 0);
@@ -61,126 +75,154 @@ void FanPowerAndAirChain(const BuildingInput& building, VentilationState& vent, 
     } else {
         w.FanFlow(d) = 0.0f;
     }
+}
 
-    auto zeroRises = [&] {
-        w.FanTempRise(d) = w.SupplyRiseBeforeHX(d) = w.SupplyRiseAfterHX(d) = w.SupplyRiseAfterCoils(d) = 0.0f;
-        w.ExtractRiseBeforeHX(d) = w.ExhaustRiseAfterHX(d) = w.ExhaustRiseLast(d) = 0.0f;
-        w.SupplyFanLossRise(d) = w.ExhaustFanLossRise(d) = 0.0f;
-        loop.Bv_FanTempRise(d, n) = 0.0f;
-        physics.Bv_MotorRoomHeat(d, n) = 0.0f;
-    };
-    auto checkShare = [&] {
-        const float share = loop.Bv_FlowShareByClass(d, n);
-        if (share < 0.0f) ctx.Notice(ctx.Text(1321), std::to_string(share), false);
-    };
+void AirChain::zeroRises() {
+    w.FanTempRise(d) = w.SupplyRiseBeforeHX(d) = w.SupplyRiseAfterHX(d) = w.SupplyRiseAfterCoils(d) = 0.0f;
+    w.ExtractRiseBeforeHX(d) = w.ExhaustRiseAfterHX(d) = w.ExhaustRiseLast(d) = 0.0f;
+    w.SupplyFanLossRise(d) = w.ExhaustFanLossRise(d) = 0.0f;
+    loop.Bv_FanTempRise(d, n) = 0.0f;
+    physics.Bv_MotorRoomHeat(d, n) = 0.0f;
+}
+
+void AirChain::checkShare() {
+    const float share = loop.Bv_FlowShareByClass(d, n);
+    if (share < 0.0f) ctx.Notice(ctx.Text(1321), std::to_string(share), false);
+}
+
+void AirChain::noPreheat() {
+    v.Bv_MinTempBeforeHX(u) = -99.0f;
+    loop.Bv_MinTempBeforeHXRun(u) = -99.0f;
+}
+
+// Supply and exhaust fans (types 1-3): the fans' rises along both air paths.
+void AirChain::Balanced(float& roomIn, const float& room, float intake) {
+    if (roomIn > room) roomIn = room;
+    if (q <= 1e-6f) {
+        zeroRises();
+        loop.InAirTemp_1(u, d, n) = loop.InAirTemp_2(u, d, n) = loop.InAirTemp_3(u, d, n) = intake;
+        loop.ReturnTemp_1(u, d, n) = loop.ReturnTemp_2(u, d, n) = loop.ReturnTemp_3(u, d, n) = room;
+        return;
+    }
+    const float hours = driver.Kv_ClassHours(d, n);
+    const double gain = roomIn - loop.Bv_CoolCoilTemp(u, d, n);
+    if (gain > 0) {
+        loop.Bv_SupplyHeatGain(d, n) = static_cast<float>(AirPower(q, gain));
+        loop.Bv_SupplyHeatGain(d, 101) += loop.Bv_SupplyHeatGain(d, n) * hours;
+    } else {
+        loop.Bv_SupplyCoolGain(d, n) = static_cast<float>(AirPower(q, -gain));
+        loop.Bv_SupplyCoolGain(d, 101) += loop.Bv_SupplyCoolGain(d, n) * hours;
+    }
+    checkShare();
+    // The fans' rows of the loss table, read once: the stores below would
+    // have every entry read again.
+    double loss[5][5];
+    for (int row = 1; row <= 4; ++row)
+        for (int col = 1; col <= 4; ++col) loss[row][col] = v.Bv_SysLossTable(u, row, col);
+    auto P = [&](int row, int col) { return loss[row][col]; };
+    // The mean over both fans of fan efficiency times motor efficiency.
+    const double heatShare = (P(4, 2) * P(4, 1) + P(3, 2) * P(3, 1)) / 20000.0;
+    const double rise =
+        w.FanFlow(d) / static_cast<double>(q) / kAirHeatCapacity * 1000.0 * heatShare * v.Bv_Fantal(u);
+    w.FanTempRise(d) = static_cast<float>(rise);
+    loop.Bv_FanTempRise(d, n) = w.FanTempRise(d);
+    physics.Bv_MotorRoomHeat(d, n) = 0.0f;
+
+    double before = P(1, 1) * rise / 100.0, afterHX = P(1, 2) * rise / 100.0, afterCoils = 0.0;
+    double supplyLoss;
+    if (P(3, 4) == 0) {
+        supplyLoss = (1.0 - P(3, 2) * P(3, 1) / 10000.0) * rise / 2.0;
+    } else {
+        supplyLoss = (1.0 - P(3, 2) / 100.0) * rise / 2.0;
+        if (P(3, 4) == 1) physics.Bv_MotorRoomHeat(d, n) = static_cast<float>((1.0 - P(3, 1) / 100.0) * rise / 2.0);
+    }
+    (P(3, 3) == 0 ? before : afterCoils) += supplyLoss;
+    if (v.HxDataFlat(u, 9) == 1.0f) afterCoils += AirStreamHeat2(v, building, u, q, w.DayPartAirTemp(d), roomIn);
+
+    double extract = P(2, 1) * rise / 100.0, exhaustHX = P(2, 2) * rise / 100.0,
+           exhaustLast = P(2, 3) * rise / 100.0;
+    double exhaustLoss;
+    if (P(4, 4) == 0) {
+        exhaustLoss = (1.0 - P(4, 2) * P(4, 1) / 10000.0) * rise / 2.0;
+    } else {
+        exhaustLoss = (1.0 - P(4, 2) / 100.0) * rise / 2.0;
+        if (P(4, 4) == 1)
+            physics.Bv_MotorRoomHeat(d, n) += static_cast<float>((1.0 - P(4, 1) / 100.0) * rise / 2.0);
+    }
+    // The exhaust fan's placement value reads the other way round.
+    (P(4, 3) == 0 ? exhaustLast : extract) += exhaustLoss;
+    if (v.HxDataFlat(u, 9) == 1.0f) extract += AirStreamHeat(v, building, u, q, w.DayPartAirTemp(d), room);
+
+    w.SupplyRiseBeforeHX(d) = static_cast<float>(before);
+    w.SupplyRiseAfterHX(d) = static_cast<float>(afterHX);
+    w.SupplyRiseAfterCoils(d) = static_cast<float>(afterCoils);
+    w.ExtractRiseBeforeHX(d) = static_cast<float>(extract);
+    w.ExhaustRiseAfterHX(d) = static_cast<float>(exhaustHX);
+    w.ExhaustRiseLast(d) = static_cast<float>(exhaustLast);
+    w.SupplyFanLossRise(d) = static_cast<float>(supplyLoss);
+    w.ExhaustFanLossRise(d) = static_cast<float>(exhaustLoss);
+
+    float& in1 = loop.InAirTemp_1(u, d, n);
+    in1 = std::max(intake, v.Bv_MinTempBeforeHX(u)) + w.SupplyRiseBeforeHX(d);
+    loop.InAirTemp_2(u, d, n) = in1 + w.SupplyRiseAfterHX(d);
+    if (v.Bv_SupplyAirTemp_high(u) < -50.0f && !physics.Bv_SupplyTempSet(d, n)) {
+        // No cooling battery: heat to the lowest supply temperature, or not at all.
+        loop.InAirTemp_3(u, d, n) = in1 + w.SupplyRiseBeforeHX(d) <= v.Bv_SupplyAirTemp_low(u)
+                                     ? v.Bv_SupplyAirTemp_low(u) - w.SupplyRiseAfterCoils(d)
+                                     : -1000.0f;
+    } else {
+        loop.InAirTemp_3(u, d, n) = roomIn - w.SupplyRiseAfterCoils(d);
+    }
+    loop.ReturnTemp_1(u, d, n) = room + w.ExtractRiseBeforeHX(d);
+    loop.ReturnTemp_2(u, d, n) = loop.ReturnTemp_1(u, d, n) + w.ExhaustRiseAfterHX(d);
+    loop.ReturnTemp_3(u, d, n) = loop.ReturnTemp_2(u, d, n) + w.ExhaustRiseLast(d);
+}
+
+// Exhaust air only: the exhaust fan's rise.
+void AirChain::ExhaustOnly(float& roomIn, const float& room, float intake) {
+    checkShare();
+    zeroRises();
+    noPreheat();
+    loop.InAirTemp_1(u, d, n) = intake;
+    loop.InAirTemp_2(u, d, n) = loop.InAirTemp_3(u, d, n) = roomIn = physics.Kv_ClassTemp(d, n);
+    loop.ReturnTemp_1(u, d, n) = room + w.ExtractRiseBeforeHX(d);
+    loop.ReturnTemp_2(u, d, n) = loop.ReturnTemp_1(u, d, n) + w.ExhaustRiseAfterHX(d);
+    // The exhaust fan's power, FanFlow × Bv_Fantal W/m², warms the flow q;
+    // Bv_Fantal / q alone (W per l/s over l/s·m²) gave twice that rise at
+    // 0.5 l/s·m², and the balance lost the difference.
+    if (q > 1e-20f)
+        w.ExhaustRiseLast(d) =
+            static_cast<float>(w.FanFlow(d) * static_cast<double>(v.Bv_Fantal(u)) / q / kAirHeatCapacity * 1000.0);
+    // The later steps add the exhaust fan's rise.
+    loop.ReturnTemp_3(u, d, n) = loop.ReturnTemp_2(u, d, n);
+}
+
+}  // namespace
+
+void FanPowerAndAirChain(const BuildingInput& building, VentilationState& vent, const DriverTables& driver,
+                         PhysicsTables& physics, YearLoopTables& loop, RunContext& ctx, YearLoopClass& w) {
+    VentilationState& v = vent;
+    const int u = driver.USERDAY_I, n = w.FtempI, d = w.Dag_;
+    const float q = loop.Bv_FlowByClass(u, d, n);
+    const float design = w.DesignFlow(d);
+    const int type = v.Bv_Systemval(u);
+    AirChain c{building, v, driver, physics, loop, ctx, w, u, n, d, q};
+
+    // Step 1: the flow equivalent of the fan power.
+    c.FanFlowEquivalent(design);
+
     float& roomIn = physics.InAirTemp_Room(u, d, n);
     const float& room = physics.ReturnTemp_Room(u, d, n);
     const float intake = driver.IntakeTemp(u, d, n);
-    auto noPreheat = [&] {
-        v.Bv_MinTempBeforeHX(u) = -99.0f;
-        loop.Bv_MinTempBeforeHXRun(u) = -99.0f;
-    };
 
     if (type >= 1 && type <= 3) {
-        if (roomIn > room) roomIn = room;
-        if (q <= 1e-6f) {
-            zeroRises();
-            loop.InAirTemp_1(u, d, n) = loop.InAirTemp_2(u, d, n) = loop.InAirTemp_3(u, d, n) = intake;
-            loop.ReturnTemp_1(u, d, n) = loop.ReturnTemp_2(u, d, n) = loop.ReturnTemp_3(u, d, n) = room;
-            return;
-        }
-        const float hours = driver.Kv_ClassHours(d, n);
-        const double gain = roomIn - loop.Bv_CoolCoilTemp(u, d, n);
-        if (gain > 0) {
-            loop.Bv_SupplyHeatGain(d, n) = static_cast<float>(AirPower(q, gain));
-            loop.Bv_SupplyHeatGain(d, 101) += loop.Bv_SupplyHeatGain(d, n) * hours;
-        } else {
-            loop.Bv_SupplyCoolGain(d, n) = static_cast<float>(AirPower(q, -gain));
-            loop.Bv_SupplyCoolGain(d, 101) += loop.Bv_SupplyCoolGain(d, n) * hours;
-        }
-        checkShare();
-        // The fans' rows of the loss table, read once: the stores below would
-        // have every entry read again.
-        double loss[5][5];
-        for (int row = 1; row <= 4; ++row)
-            for (int col = 1; col <= 4; ++col) loss[row][col] = v.Bv_SysLossTable(u, row, col);
-        auto P = [&](int row, int col) { return loss[row][col]; };
-        // The mean over both fans of fan efficiency times motor efficiency.
-        const double heatShare = (P(4, 2) * P(4, 1) + P(3, 2) * P(3, 1)) / 20000.0;
-        const double rise =
-            w.FanFlow(d) / static_cast<double>(q) / kAirHeatCapacity * 1000.0 * heatShare * v.Bv_Fantal(u);
-        w.FanTempRise(d) = static_cast<float>(rise);
-        loop.Bv_FanTempRise(d, n) = w.FanTempRise(d);
-        physics.Bv_MotorRoomHeat(d, n) = 0.0f;
-
-        double before = P(1, 1) * rise / 100.0, afterHX = P(1, 2) * rise / 100.0, afterCoils = 0.0;
-        double supplyLoss;
-        if (P(3, 4) == 0) {
-            supplyLoss = (1.0 - P(3, 2) * P(3, 1) / 10000.0) * rise / 2.0;
-        } else {
-            supplyLoss = (1.0 - P(3, 2) / 100.0) * rise / 2.0;
-            if (P(3, 4) == 1) physics.Bv_MotorRoomHeat(d, n) = static_cast<float>((1.0 - P(3, 1) / 100.0) * rise / 2.0);
-        }
-        (P(3, 3) == 0 ? before : afterCoils) += supplyLoss;
-        if (v.HxDataFlat(u, 9) == 1.0f) afterCoils += AirStreamHeat2(v, building, u, q, w.DayPartAirTemp(d), roomIn);
-
-        double extract = P(2, 1) * rise / 100.0, exhaustHX = P(2, 2) * rise / 100.0,
-               exhaustLast = P(2, 3) * rise / 100.0;
-        double exhaustLoss;
-        if (P(4, 4) == 0) {
-            exhaustLoss = (1.0 - P(4, 2) * P(4, 1) / 10000.0) * rise / 2.0;
-        } else {
-            exhaustLoss = (1.0 - P(4, 2) / 100.0) * rise / 2.0;
-            if (P(4, 4) == 1)
-                physics.Bv_MotorRoomHeat(d, n) += static_cast<float>((1.0 - P(4, 1) / 100.0) * rise / 2.0);
-        }
-        // The exhaust fan's placement value reads the other way round.
-        (P(4, 3) == 0 ? exhaustLast : extract) += exhaustLoss;
-        if (v.HxDataFlat(u, 9) == 1.0f) extract += AirStreamHeat(v, building, u, q, w.DayPartAirTemp(d), room);
-
-        w.SupplyRiseBeforeHX(d) = static_cast<float>(before);
-        w.SupplyRiseAfterHX(d) = static_cast<float>(afterHX);
-        w.SupplyRiseAfterCoils(d) = static_cast<float>(afterCoils);
-        w.ExtractRiseBeforeHX(d) = static_cast<float>(extract);
-        w.ExhaustRiseAfterHX(d) = static_cast<float>(exhaustHX);
-        w.ExhaustRiseLast(d) = static_cast<float>(exhaustLast);
-        w.SupplyFanLossRise(d) = static_cast<float>(supplyLoss);
-        w.ExhaustFanLossRise(d) = static_cast<float>(exhaustLoss);
-
-        float& in1 = loop.InAirTemp_1(u, d, n);
-        in1 = std::max(intake, v.Bv_MinTempBeforeHX(u)) + w.SupplyRiseBeforeHX(d);
-        loop.InAirTemp_2(u, d, n) = in1 + w.SupplyRiseAfterHX(d);
-        if (v.Bv_SupplyAirTemp_high(u) < -50.0f && !physics.Bv_SupplyTempSet(d, n)) {
-            // No cooling battery: heat to the lowest supply temperature, or not at all.
-            loop.InAirTemp_3(u, d, n) = in1 + w.SupplyRiseBeforeHX(d) <= v.Bv_SupplyAirTemp_low(u)
-                                         ? v.Bv_SupplyAirTemp_low(u) - w.SupplyRiseAfterCoils(d)
-                                         : -1000.0f;
-        } else {
-            loop.InAirTemp_3(u, d, n) = roomIn - w.SupplyRiseAfterCoils(d);
-        }
-        loop.ReturnTemp_1(u, d, n) = room + w.ExtractRiseBeforeHX(d);
-        loop.ReturnTemp_2(u, d, n) = loop.ReturnTemp_1(u, d, n) + w.ExhaustRiseAfterHX(d);
-        loop.ReturnTemp_3(u, d, n) = loop.ReturnTemp_2(u, d, n) + w.ExhaustRiseLast(d);
+        c.Balanced(roomIn, room, intake);
     } else if (type == 4) {
-        checkShare();
-        zeroRises();
-        noPreheat();
-        loop.InAirTemp_1(u, d, n) = intake;
-        loop.InAirTemp_2(u, d, n) = loop.InAirTemp_3(u, d, n) = roomIn = physics.Kv_ClassTemp(d, n);
-        loop.ReturnTemp_1(u, d, n) = room + w.ExtractRiseBeforeHX(d);
-        loop.ReturnTemp_2(u, d, n) = loop.ReturnTemp_1(u, d, n) + w.ExhaustRiseAfterHX(d);
-        // The exhaust fan's power, FanFlow × Bv_Fantal W/m², warms the flow q;
-        // Bv_Fantal / q alone (W per l/s over l/s·m²) gave twice that rise at
-        // 0.5 l/s·m², and the balance lost the difference.
-        if (q > 1e-20f)
-            w.ExhaustRiseLast(d) =
-                static_cast<float>(w.FanFlow(d) * static_cast<double>(v.Bv_Fantal(u)) / q / kAirHeatCapacity * 1000.0);
-        // The later steps add the exhaust fan's rise.
-        loop.ReturnTemp_3(u, d, n) = loop.ReturnTemp_2(u, d, n);
+        c.ExhaustOnly(roomIn, room, intake);
     } else {
-        checkShare();
-        zeroRises();
-        noPreheat();
+        c.checkShare();
+        c.zeroRises();
+        c.noPreheat();
         loop.InAirTemp_1(u, d, n) = loop.InAirTemp_2(u, d, n) = loop.InAirTemp_3(u, d, n) = intake;
         loop.ReturnTemp_1(u, d, n) = loop.ReturnTemp_2(u, d, n) = loop.ReturnTemp_3(u, d, n) = room;
     }
@@ -350,6 +392,36 @@ int ReducedEfficiency(int e, double factor) {
     return static_cast<int>(RoundHalfEven(factor * e));
 }
 
+namespace {
+
+// The limit checks: true when the efficiency of the class was lowered
+// and the recovery is to be worked out again. A reduction that no
+// longer lowers the whole-number efficiency (at 9 % and below 95 % rounds
+// back) ends the repetition with that efficiency.
+bool HxEfficiencyLowered(const VentilationState& v, YearLoopClass& w, int u, int n, int16_t& eff,
+                         bool coldNeedsExactOne, float coldExhaust, float exhaust) {
+    const int e = eff;
+    const bool coldOn = coldNeedsExactOne ? v.Bv_HxOptions(u, 0) == 1.0f : true;
+    if (coldOn && v.Bv_HxOptions(u, 2) == 1.0f && coldExhaust < v.HxDataFlat(u, 4) && !w.ReducedOnce(n)) {
+        w.ReducedOnce(n) = true;
+        const int next = ReducedEfficiency(e, 1.0 - v.HxDataFlat(u, 5) / 100.0);
+        if (next < e) {
+            eff = static_cast<int16_t>(next);
+            return true;
+        }
+    }
+    if (v.Bv_HxExhaustLimitOn(u) == 1 && exhaust < v.HxDataFlat(u, 6)) {
+        const int next = ReducedEfficiency(e, 0.95);
+        if (next < e) {
+            eff = static_cast<int16_t>(next);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 void HeatRecovery(const VentilationState& vent, DriverTables& driver, PhysicsTables& physics, YearLoopTables& loop,
                   ResultatClass& year, YearLoopSinks& sinks, YearLoopClass& w) {
     const VentilationState& v = vent;
@@ -386,31 +458,6 @@ void HeatRecovery(const VentilationState& vent, DriverTables& driver, PhysicsTab
 
     const bool detailed = v.Bv_HxOptions(u, 0) > 0;
     const bool ductOrNoHeating = v.HxDataFlat(u, 9) == 1.0f || v.Bv_HxOptions(u, 3) == 1.0f;
-    // The limit checks: true when the efficiency of the class was lowered
-    // and the recovery is to be worked out again. A reduction that no
-    // longer lowers the whole-number efficiency (at 9 % and below 95 % rounds
-    // back) ends the repetition with that efficiency.
-    auto lowered = [&](bool coldNeedsExactOne, float coldExhaust, float exhaust) {
-        const int e = eff;
-        const bool coldOn = coldNeedsExactOne ? v.Bv_HxOptions(u, 0) == 1.0f : true;
-        if (coldOn && v.Bv_HxOptions(u, 2) == 1.0f && coldExhaust < v.HxDataFlat(u, 4) && !w.ReducedOnce(n)) {
-            w.ReducedOnce(n) = true;
-            const int next = ReducedEfficiency(e, 1.0 - v.HxDataFlat(u, 5) / 100.0);
-            if (next < e) {
-                eff = static_cast<int16_t>(next);
-                return true;
-            }
-        }
-        if (v.Bv_HxExhaustLimitOn(u) == 1 && exhaust < v.HxDataFlat(u, 6)) {
-            const int next = ReducedEfficiency(e, 0.95);
-            if (next < e) {
-                eff = static_cast<int16_t>(next);
-                return true;
-            }
-        }
-        return false;
-    };
-
     for (;;) {
         const int e = eff;
         double rise = e / 100.0 * w.HxTempDiff;
@@ -433,7 +480,7 @@ void HeatRecovery(const VentilationState& vent, DriverTables& driver, PhysicsTab
                 physics.Bv_HxEffActual(d, n) = static_cast<float>(verk / 100.0);
             }
             rt3 = static_cast<float>(rt2 - rise);
-            if (detailed && lowered(true, rt2, rt3)) continue;
+            if (detailed && HxEfficiencyLowered(v, w, u, n, eff, true, rt2, rt3)) continue;
         } else {
             if (!ductOrNoHeating) {
                 physics.Bv_HxEffActual(d, n) = static_cast<float>(verk / 100.0);
@@ -454,7 +501,7 @@ void HeatRecovery(const VentilationState& vent, DriverTables& driver, PhysicsTab
         rt2 = static_cast<float>(loop.ReturnTemp_1(u, d, n) - rise + w.ExhaustRiseAfterHX(d));
         rt3 = rt2 + w.ExhaustRiseLast(d);
         loop.Bv_HeatParts(0, d, n) = static_cast<float>(power);
-        if (detailed && lowered(false, rt3, rt3)) continue;
+        if (detailed && HxEfficiencyLowered(v, w, u, n, eff, false, rt3, rt3)) continue;
         break;
     }
     AddClassPart(year, sinks, driver, w, Part(ResultatClass::Slot::HeatHX, "HeatHX"), loop.Bv_HeatParts(0, d, n));

@@ -413,22 +413,45 @@ template <int d>
 }  // namespace
 
 // ---- envelope, ventilation and the energy balance ----
-void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& vent, const DriverTables& driver,
-                        const PhysicsTables& physics, const YearLoopTables& loop, ResultState& results,
-                        YearLoopSinks& sinks, YearLoopClass& w) {
-    const int u = driver.USERDAY_I, dp = w.Dag_, t = w.FtempI;
-    auto& year = results.YearResultSet;
-    auto& bal = results.BalanceByDayTemp;
-    const double h = Hours(driver, w, dp);
-    const double a = building.Bv_Totalyta;
-    auto heat = [&](int kind) -> double { return loop.Bv_HeatParts(kind, dp, t); };
+namespace {
 
+// The day part's air: room and outdoor temperatures, flow and the air's rise over the outdoor temperature.
+struct PartAir {
+    double tin, tout, q, dT;
+};
+
+// One class's day part of the energy balance, step by step.
+struct PartBalance {
+    const BuildingInput& building;
+    const VentilationState& vent;
+    const DriverTables& driver;
+    const PhysicsTables& physics;
+    const YearLoopTables& loop;
+    ResultatClass& year;
+    decltype(ResultState::BalanceByDayTemp)& bal;
+    YearLoopClass& w;
+    int u, dp, t;
+    double h;
+    double heat(int kind) const { return loop.Bv_HeatParts(kind, dp, t); }
+    void BuildingHeat(double a);
+    PartAir AirAndTransmission();
+    double PartRows(std::ptrdiff_t& rowStep);
+    void Leftovers(const PartAir& air, double s, double& fanOut, double& airedOut, double& stored);
+    void HotWaterRows();
+    void DayRows(std::ptrdiff_t rowStep);
+};
+
+// The building's heat into the year and the heating power.
+void PartBalance::BuildingHeat(double a) {
     const auto& bh = year.BuildingHeat();
     bh->Ene(dp, bh->Ene(dp) + h * heat(3));
     // A running sum of the two parts, overwritten each time.
     year.HeatRad()->Ene(dp, static_cast<double>(bh->Ene(dp)) + year.SecHeat()->Ene(dp));
     w.HeatPowerKW(dp, 0) = static_cast<float>(w.HeatPowerKW(dp, 0) + a * heat(3) / 1000);
+}
 
+// Ventilation and transmission losses of the part.
+PartAir PartBalance::AirAndTransmission() {
     const double tin = physics.ReturnTemp_Room(u, dp, t);
     const double tout = w.DayPartAirTemp(dp);
     const double q = loop.Bv_FlowByClass(u, dp, t);
@@ -444,7 +467,11 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
     temps.diffClass = static_cast<float>(tin - w.ClassOutTemp);
     temps.leakUA = w.LeakUA(dp);
     TransmissionHour(building, physics.Bv_NetDirectionUA, temps, dp, w.Trans, w.LeakTrans);
+    return {tin, tout, q, dT};
+}
 
+// The part's balance rows 1..17; their sum.
+double PartBalance::PartRows(std::ptrdiff_t& rowStep) {
     auto net = [&](int e) -> double { return static_cast<double>(w.Trans(2, dp, e)) - w.Trans(1, dp, e); };
     const double rows[18] = {0,
                              heat(3) + heat(2),
@@ -467,13 +494,18 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
     // The class's rows lie a row step apart: the part's cell is found (and
     // checked) once, the row subscripts are constants within the table.
     float* const partRows = &bal(dp, 0, t);
-    const std::ptrdiff_t rowStep = &bal(dp, 1, t) - partRows;
+    rowStep = &bal(dp, 1, t) - partRows;
     double s = 0;
     for (int r = 1; r <= 17; ++r) {
         partRows[r * rowStep] = static_cast<float>(rows[r]);
         s += rows[r];
     }
+    return s;
+}
 
+// What the rows leave over: the fans' heat out, the day-night store, the heat aired out and the imbalance.
+void PartBalance::Leftovers(const PartAir& air, double s, double& fanOut, double& airedOut, double& stored) {
+    const double tin = air.tin, q = air.q, dT = air.dT;
     // The fans' heat that the air streams carry: what the supply and exhaust
     // air take on between intake and outlet beyond the room's own exchange,
     // the heating battery and the cooling battery. The rest of the fans'
@@ -482,7 +514,7 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
     const double carried = qc > 1e-9 ? qc * (dT - (tin - static_cast<double>(physics.InAirTemp_Room(u, dp, t)))) -
                                            heat(1) + static_cast<double>(w.CoolBattDayPower(dp))
                                      : 0.0;
-    const double fanOut = static_cast<double>(w.FanPartPower(dp)) - carried;
+    fanOut = static_cast<double>(w.FanPartPower(dp)) - carried;
     s -= fanOut;
     // The heat demand sees the internal gains after the store has moved part
     // of them between the day and the night (`Lv_GainPerArea`, items 1..4);
@@ -495,13 +527,13 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
                                driver.Lv_GainPerArea(u, 4, dp, t);
     const double booked = static_cast<double>(w.LightPartPower(dp)) + w.PersonPartPower(dp) +
                           w.AuxPartPower(dp) + w.SolarPartPower(dp);
-    const double stored = booked - heatingSees;
+    stored = booked - heatingSees;
     s -= stored;
     // With the fans off and no radiator heat, what the day part's gains leave
     // over (a warm night) is heat that neither cooling nor an air flow takes
     // away: it is aired out. Where air flows, the model's room temperature
     // already holds the balance, and what is left there is storage.
-    const double airedOut = qc <= 1e-9 && heat(3) + heat(2) <= 1e-6 && s > 0 ? s : 0.0;
+    airedOut = qc <= 1e-9 && heat(3) + heat(2) <= 1e-6 && s > 0 ? s : 0.0;
     s -= airedOut;
     bal(dp, kBalanceFanHeatOut, t) = static_cast<float>(-fanOut);
     bal(dp, kBalanceHeatAiredOut, t) = static_cast<float>(-airedOut);
@@ -514,6 +546,48 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
     year.FanHeatOut()->Ene_Add(dp, h * fanOut);
     year.HeatAiredOut()->Ene_Add(dp, h * airedOut);
     year.HeatStoredDayNight()->Ene_Add(dp, h * stored);
+}
+
+void PartBalance::HotWaterRows() {
+    const double hw = driver.Lv_HotWaterPower(dp, 0, t);
+    const double share = w.HotWaterHeatSharePct;
+    bal(dp, 20, t) = static_cast<float>(hw * (100 - share) / 100);
+    bal(dp, 21, t) = static_cast<float>(hw * share / 100);
+    bal(dp, 22, t) = static_cast<float>(-hw * (100 - share) / 100);
+}
+
+void PartBalance::DayRows(std::ptrdiff_t rowStep) {
+    // The day's rows from the two parts, as the part's rows above.
+    float* const dayRows = &bal(0, 0, t);
+    const std::ptrdiff_t partStep = &bal(1, 0, t) - dayRows;
+    // Rows 1..19 run on from the parts' rows to the store and the imbalance;
+    // 23..25 are the fans' heat out, the heat aired out and the day-night store.
+    static_assert(kBalanceStoredMass == 18 && kBalanceImbalance == 19 && kBalanceFanHeatOut == 23 &&
+                  kBalanceHeatAiredOut == 24 && kBalanceStoredDayNight == 25);
+    auto dayMean = [&](int r) {
+        float* const cell = dayRows + r * rowStep;
+        *cell = static_cast<float>((static_cast<double>(cell[2 * partStep]) * 14 + cell[partStep] * 10) / 24);
+    };
+    for (int r = 1; r <= kBalanceImbalance; ++r) dayMean(r);
+    for (int r = kBalanceFanHeatOut; r <= kBalanceStoredDayNight; ++r) dayMean(r);
+}
+
+}  // namespace
+
+void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& vent, const DriverTables& driver,
+                        const PhysicsTables& physics, const YearLoopTables& loop, ResultState& results,
+                        YearLoopSinks& sinks, YearLoopClass& w) {
+    const int u = driver.USERDAY_I, dp = w.Dag_, t = w.FtempI;
+    auto& year = results.YearResultSet;
+    const double h = Hours(driver, w, dp);
+    const double a = building.Bv_Totalyta;
+    PartBalance p{building, vent, driver, physics, loop, year, results.BalanceByDayTemp, w, u, dp, t, h};
+    p.BuildingHeat(a);
+    const PartAir air = p.AirAndTransmission();
+    std::ptrdiff_t rowStep = 0;
+    const double s = p.PartRows(rowStep);
+    double fanOut = 0, airedOut = 0, stored = 0;
+    p.Leftovers(air, s, fanOut, airedOut, stored);
     // The class part of the day part finds its months once: the night part
     // posts the course of the class's day and both parts' losses through
     // its own and the day part's.
@@ -531,26 +605,10 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
         ClassDayStore(driver, physics, loop, parts, results, w);
     }
 
-    const double hw = driver.Lv_HotWaterPower(dp, 0, t);
-    const double share = w.HotWaterHeatSharePct;
-    bal(dp, 20, t) = static_cast<float>(hw * (100 - share) / 100);
-    bal(dp, 21, t) = static_cast<float>(hw * share / 100);
-    bal(dp, 22, t) = static_cast<float>(-hw * (100 - share) / 100);
+    p.HotWaterRows();
 
     if (dp != 2) return;
-    // The day's rows from the two parts, as the part's rows above.
-    float* const dayRows = &bal(0, 0, t);
-    const std::ptrdiff_t partStep = &bal(1, 0, t) - dayRows;
-    // Rows 1..19 run on from the parts' rows to the store and the imbalance;
-    // 23..25 are the fans' heat out, the heat aired out and the day-night store.
-    static_assert(kBalanceStoredMass == 18 && kBalanceImbalance == 19 && kBalanceFanHeatOut == 23 &&
-                  kBalanceHeatAiredOut == 24 && kBalanceStoredDayNight == 25);
-    auto dayMean = [&](int r) {
-        float* const cell = dayRows + r * rowStep;
-        *cell = static_cast<float>((static_cast<double>(cell[2 * partStep]) * 14 + cell[partStep] * 10) / 24);
-    };
-    for (int r = 1; r <= kBalanceImbalance; ++r) dayMean(r);
-    for (int r = kBalanceFanHeatOut; r <= kBalanceStoredDayNight; ++r) dayMean(r);
+    p.DayRows(rowStep);
     // Both day parts are posted after the night part.
     PostLosses<1>(*parts[1], year, w, Hours(driver, w, 1));
     PostLosses<2>(*parts[2], year, w, Hours(driver, w, 2));

@@ -334,14 +334,10 @@ void CalcHeights(KD7ArchFile& arch) {
     }
 }
 
-std::string CalcSketch(KD7ArchFile& arch, GraphResultClass& out, UserDialogs& ui) {
-    SketchTables& t = arch.Sketch();
-    t.Katastrof = 0;
-    const int n = arch.CubeNr;
-    if (n == 0) return "no bodies";
-    CalcHeights(arch);
+namespace {
 
-    // The house's bounding box.
+// The bodies' footprints and the house's bounding box.
+std::vector<Footprint> HouseFootprints(KD7ArchFile& arch, SketchTables& t, int n) {
     double minX = 1e4, maxX = -1e4, minY = 1e4, maxY = -1e4;
     std::vector<Footprint> all;
     for (int i = 1; i <= n; ++i) {
@@ -359,6 +355,91 @@ std::string CalcSketch(KD7ArchFile& arch, GraphResultClass& out, UserDialogs& ui
     t.SetHouseCorner(2, 2, static_cast<float>(maxY));
     t.HouseExtentX = static_cast<float>(maxX - minX);
     t.HouseExtentY = static_cast<float>(maxY - minY);
+    return all;
+}
+
+// The surrounding walls of level k: the outline of the level's bodies.
+void OuterWallsOfLevel(KD7ArchFile& arch, JoinedBodies& joined, int k, float h, GraphResultClass& out,
+                       UserDialogs& ui) {
+    for (const JoinedBodies::OuterWall& w : joined.OuterWalls(k)) {
+        CubeClass& b = arch.Cube(w.body);
+        const float a = static_cast<float>(w.length) * h;
+        FasadeData& rec = FasadeDataOf(arch, b.WallFasad(w.bodySide, ui), ui);
+        out.WallArea += a;
+        out.WallUval += rec.AverageUValue(arch, a) * a;
+        out.WallHeavy += rec.AverageHeavyness(arch, a) * a;
+        out.WallLeakage1 += rec.AverageLeakage(arch, a, 0) * a;
+        out.WallLeakage2 += rec.AverageLeakage(arch, a, 1) * a;
+    }
+}
+
+// The windows and sun of each side of a level: what can be seen of each wall
+// from that side, so that a body in front shades the walls behind it.
+void WindowsOfLevel(KD7ArchFile& arch, const std::vector<Footprint>& shapes, const std::vector<int>& bodies, float h,
+                    GraphResultClass& out, UserDialogs& ui, double& windowUSum, double& windowAreaSum) {
+    for (int side = 1; side <= 4; ++side) {
+        const std::vector<std::array<double, 4>> seen = CalcProjcting(shapes, side);
+        XX_WallSimple_Class& f = out.Fasade(NormToKD7(side));
+        for (std::size_t s = 0; s < shapes.size(); ++s)
+            for (int e = 0; e < 4; ++e) {
+                const double extent = seen[s][static_cast<std::size_t>(e)];
+                if (!(extent > 0)) continue;
+                CubeClass& b = arch.Cube(bodies[s]);
+                const Footprint& fp = shapes[s];
+                const auto& p = fp.p[static_cast<std::size_t>(e)];
+                const auto& q = fp.p[static_cast<std::size_t>((e + 1) % 4)];
+                // The wall's length over its extent along the side's axis.
+                const double along = side == 1 || side == 3 ? std::fabs(q[0] - p[0]) : std::fabs(q[1] - p[1]);
+                const double vinkelfak = along > 0 ? std::hypot(q[0] - p[0], q[1] - p[1]) / along : 1.0;
+                const float a = static_cast<float>(extent) * h;
+                FasadeData& rec = FasadeDataOf(arch, b.WallFasad(fp.bodySide[static_cast<std::size_t>(e)], ui), ui);
+                f.SolarArea += rec.GlasAreaEffective(arch, a);
+                const float wa = static_cast<float>(rec.WindowArea / vinkelfak);
+                if (!(wa > 0)) continue;
+                f.WindowArea += wa;
+                f.WindowProp += rec.WindowGlasPart * wa;
+                f.WindowSolarfactor += rec.WindowSolarfactor * wa;
+                f.WindowUval += rec.WindowUval * wa;
+                f.WindowShade += rec.WindowShades * wa;
+                f.WindowIndCur += rec.WindowInternalShades * wa;
+                for (int m = 0; m <= 5; ++m) f.WindowShadeProp(m) += rec.G_ShadesProp(m) * wa;
+                windowUSum += static_cast<double>(rec.WindowUval) * wa;
+                windowAreaSum += wa;
+            }
+    }
+}
+
+// Roof: each body's plan area not under a taller one; base: each body's
+// plan area not over an earlier one.
+void RoofAndBase(KD7ArchFile& arch, const std::vector<Footprint>& all, const std::vector<int>& order,
+                 GraphResultClass& out, UserDialogs& ui) {
+    std::vector<Footprint> byHeight;
+    for (int i : order) byHeight.push_back(all[static_cast<std::size_t>(i - 1)]);
+    out.ZeroRoof();
+    const std::vector<double> roof = Shares(byHeight);
+    for (std::size_t s = 0; s < roof.size(); ++s) {
+        CubeClass& b = arch.Cube(order[s]);
+        FasadeDataOf(arch, b.FasadDataRef(0), ui).AddRoofData(arch, out, static_cast<float>(roof[s]));
+    }
+    out.ZeroBase();
+    const std::vector<double> base = Shares(all);
+    for (std::size_t s = 0; s < base.size(); ++s) {
+        CubeClass& b = arch.Cube(static_cast<int>(s) + 1);
+        FasadeDataOf(arch, b.FasadDataRef(5), ui).AddBaseData(arch, out, static_cast<float>(base[s]));
+    }
+}
+
+}  // namespace
+
+std::string CalcSketch(KD7ArchFile& arch, GraphResultClass& out, UserDialogs& ui) {
+    SketchTables& t = arch.Sketch();
+    t.Katastrof = 0;
+    const int n = arch.CubeNr;
+    if (n == 0) return "no bodies";
+    CalcHeights(arch);
+
+    // The house's bounding box.
+    std::vector<Footprint> all = HouseFootprints(arch, t, n);
 
     // The bodies by height, tallest first (equal heights in body order): the
     // plan area bodies share on a level and under the roof is the tallest's.
@@ -403,70 +484,14 @@ std::string CalcSketch(KD7ArchFile& arch, GraphResultClass& out, UserDialogs& ui
             const float tall = b.Height - b.BaseLevel;
             if (tall > 0) userArea += static_cast<float>(shares[s]) * b.NrFloor * h / tall;
         }
-        // The surrounding walls: the outline of the level's bodies.
-        for (const JoinedBodies::OuterWall& w : joined.OuterWalls(k)) {
-            CubeClass& b = arch.Cube(w.body);
-            const float a = static_cast<float>(w.length) * h;
-            FasadeData& rec = FasadeDataOf(arch, b.WallFasad(w.bodySide, ui), ui);
-            out.WallArea += a;
-            out.WallUval += rec.AverageUValue(arch, a) * a;
-            out.WallHeavy += rec.AverageHeavyness(arch, a) * a;
-            out.WallLeakage1 += rec.AverageLeakage(arch, a, 0) * a;
-            out.WallLeakage2 += rec.AverageLeakage(arch, a, 1) * a;
-        }
-        // The windows and sun of each side: what can be seen of each wall
-        // from that side, so that a body in front shades the walls behind it.
-        for (int side = 1; side <= 4; ++side) {
-            const std::vector<std::array<double, 4>> seen = CalcProjcting(shapes, side);
-            XX_WallSimple_Class& f = out.Fasade(NormToKD7(side));
-            for (std::size_t s = 0; s < shapes.size(); ++s)
-                for (int e = 0; e < 4; ++e) {
-                    const double extent = seen[s][static_cast<std::size_t>(e)];
-                    if (!(extent > 0)) continue;
-                    CubeClass& b = arch.Cube(bodies[s]);
-                    const Footprint& fp = shapes[s];
-                    const auto& p = fp.p[static_cast<std::size_t>(e)];
-                    const auto& q = fp.p[static_cast<std::size_t>((e + 1) % 4)];
-                    // The wall's length over its extent along the side's axis.
-                    const double along = side == 1 || side == 3 ? std::fabs(q[0] - p[0]) : std::fabs(q[1] - p[1]);
-                    const double vinkelfak = along > 0 ? std::hypot(q[0] - p[0], q[1] - p[1]) / along : 1.0;
-                    const float a = static_cast<float>(extent) * h;
-                    FasadeData& rec = FasadeDataOf(arch, b.WallFasad(fp.bodySide[static_cast<std::size_t>(e)], ui), ui);
-                    f.SolarArea += rec.GlasAreaEffective(arch, a);
-                    const float wa = static_cast<float>(rec.WindowArea / vinkelfak);
-                    if (!(wa > 0)) continue;
-                    f.WindowArea += wa;
-                    f.WindowProp += rec.WindowGlasPart * wa;
-                    f.WindowSolarfactor += rec.WindowSolarfactor * wa;
-                    f.WindowUval += rec.WindowUval * wa;
-                    f.WindowShade += rec.WindowShades * wa;
-                    f.WindowIndCur += rec.WindowInternalShades * wa;
-                    for (int m = 0; m <= 5; ++m) f.WindowShadeProp(m) += rec.G_ShadesProp(m) * wa;
-                    windowUSum += static_cast<double>(rec.WindowUval) * wa;
-                    windowAreaSum += wa;
-                }
-        }
+        OuterWallsOfLevel(arch, joined, k, h, out, ui);
+        WindowsOfLevel(arch, shapes, bodies, h, out, ui, windowUSum, windowAreaSum);
     }
     // The mean window U-value of the walls, weighted by window area, as a
     // sum over the wall area like the other wall means.
     if (windowAreaSum > 0) out.WallUvalw = static_cast<float>(windowUSum / windowAreaSum) * out.WallArea;
 
-    // Roof: each body's plan area not under a taller one; base: each body's
-    // plan area not over an earlier one.
-    std::vector<Footprint> byHeight;
-    for (int i : order) byHeight.push_back(all[static_cast<std::size_t>(i - 1)]);
-    out.ZeroRoof();
-    const std::vector<double> roof = Shares(byHeight);
-    for (std::size_t s = 0; s < roof.size(); ++s) {
-        CubeClass& b = arch.Cube(order[s]);
-        FasadeDataOf(arch, b.FasadDataRef(0), ui).AddRoofData(arch, out, static_cast<float>(roof[s]));
-    }
-    out.ZeroBase();
-    const std::vector<double> base = Shares(all);
-    for (std::size_t s = 0; s < base.size(); ++s) {
-        CubeClass& b = arch.Cube(static_cast<int>(s) + 1);
-        FasadeDataOf(arch, b.FasadDataRef(5), ui).AddBaseData(arch, out, static_cast<float>(base[s]));
-    }
+    RoofAndBase(arch, all, order, out, ui);
 
     out.CalcAverageMe();
     out.FloorArea = firstFloor;

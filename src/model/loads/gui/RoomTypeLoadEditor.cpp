@@ -481,7 +481,26 @@ bool RoomTypeLoadEditor::Commit() {
         Lvt_diff_area(1) = 100;
     }
     const int n = Get_Llt_Max_rumstyper();
-    // Loads that are the same all year: one schedule or one set of values.
+    EvenYearLoads(n);
+    ScheduleMeans(n);
+    Lvt_diff_area(0) = 100;
+
+    if (NegativeLoadRefused(n)) return false;
+
+    // The checks come before anything of the project is touched, so that NEJ
+    // leaves the project as it was.
+    if (Pl_CalcPending && !ChecksAccepted(n)) return false;
+
+    // The commit.
+    InputChange c;
+    Store(n, c);
+    if (c.changed || Pl_InputChanged) svc_.hooks.changed(kChangeName);
+    svc_.hooks.calculate();
+    return true;
+}
+
+// Loads that are the same all year: one schedule or one set of values.
+void RoomTypeLoadEditor::EvenYearLoads(int n) {
     for (int r = 1; r <= n; ++r)
         for (int j = 1; j <= 3; ++j)
             for (int u = 1; u <= 2; ++u) {
@@ -503,7 +522,10 @@ bool RoomTypeLoadEditor::Commit() {
                     }
                 }
             }
-    // A load with a schedule carries the schedule's means.
+}
+
+// A load with a schedule carries the schedule's means.
+void RoomTypeLoadEditor::ScheduleMeans(int n) {
     for (int r = 1; r <= n; ++r)
         for (int j = 1; j <= 3; ++j)
             for (int b = 1; b <= 2; ++b)
@@ -517,10 +539,11 @@ bool RoomTypeLoadEditor::Commit() {
                         Lvt_SamEff(u, j, a, b, r) = 1;
                     }
                 }
-    Lvt_diff_area(0) = 100;
+}
 
-    // A heat load is never negative: a typed one below 0 is refused (one the
-    // project already holds is not the user's doing and stays).
+// A heat load is never negative: a typed one below 0 is refused (one the
+// project already holds is not the user's doing and stays).
+bool RoomTypeLoadEditor::NegativeLoadRefused(int n) {
     for (int r = 1; r <= n; ++r)
         for (int u = 1; u <= 2; ++u)
             for (int j = 1; j <= 3; ++j)
@@ -536,51 +559,52 @@ bool RoomTypeLoadEditor::Commit() {
                         svc_.ui.message(TextWith(svc_.text, 15317, "%1: %2 ligger under %3. Det lagrade värdet står kvar.",
                                                  {field, SingleText(v) + unit, "0" + unit}),
                                         "", MessageIcon::Warning);
-                        return false;
+                        return true;
                     }
+    return false;
+}
 
-    // The checks come before anything of the project is touched, so that NEJ
-    // leaves the project as it was.
-    if (Pl_CalcPending) {
-        auto text = [&](int k) { return svc_.text ? svc_.text(k) : std::string(); };
-        bool checkShares = true;
-        const int u = USERDAY_I;
-        if (LIt_Different_in_Year(u, 1, Ll_CurrentRoomType) != 0) {
-            bool stop = false;
-            for (int r = 1; r <= n && !stop; ++r) {
-                if (Lvt_diff_area(r) <= 0) continue;
-                const float sd = Lvt_Load(u, 1, 1, 1, r), wd = Lvt_Load(u, 1, 1, 2, r);
-                const float sn = Lvt_Load(u, 1, 2, 1, r), wn = Lvt_Load(u, 1, 2, 2, r);
-                const int tests[3] = {sd > wd ? 3159 : 0, sn > wn ? 3160 : 0,
-                                      (std::fabs(sd - wd) > 10 || std::fabs(sn - wn) > 10) ? 3161 : 0};
-                for (int t : tests) {
-                    if (t == 0) continue;
-                    const CheckAnswer a = Ask(text(t) + std::to_string(r) + "!   ", text(192),
-                                              ValueQuestionAnswers(svc_.text, true).back());
-                    if (a == CheckAnswer::No) return false;
-                    if (a == CheckAnswer::NoMoreChecks) {
-                        stop = true;
-                        checkShares = false;
-                        break;
-                    }
+// The summer/winter and share checks; false when the user answers no.
+bool RoomTypeLoadEditor::ChecksAccepted(int n) {
+    auto text = [&](int k) { return svc_.text ? svc_.text(k) : std::string(); };
+    bool checkShares = true;
+    const int u = USERDAY_I;
+    if (LIt_Different_in_Year(u, 1, Ll_CurrentRoomType) != 0) {
+        bool stop = false;
+        for (int r = 1; r <= n && !stop; ++r) {
+            if (Lvt_diff_area(r) <= 0) continue;
+            const float sd = Lvt_Load(u, 1, 1, 1, r), wd = Lvt_Load(u, 1, 1, 2, r);
+            const float sn = Lvt_Load(u, 1, 2, 1, r), wn = Lvt_Load(u, 1, 2, 2, r);
+            const int tests[3] = {sd > wd ? 3159 : 0, sn > wn ? 3160 : 0,
+                                  (std::fabs(sd - wd) > 10 || std::fabs(sn - wn) > 10) ? 3161 : 0};
+            for (int t : tests) {
+                if (t == 0) continue;
+                const CheckAnswer a = Ask(text(t) + std::to_string(r) + "!   ", text(192),
+                                          ValueQuestionAnswers(svc_.text, true).back());
+                if (a == CheckAnswer::No) return false;
+                if (a == CheckAnswer::NoMoreChecks) {
+                    stop = true;
+                    checkShares = false;
+                    break;
                 }
             }
         }
-        if (checkShares) {
-            const float sum = ShareSum();
-            if (sum != 100) {
-                // The third button adjusts the shares; it stays on offer.
-                const CheckAnswer a = Ask(text(3163) + SingleText(sum) + text(3164) + SingleText(totalArea_) + "m²)",
-                                          "", text(3165));
-                if (a == CheckAnswer::No) return false;
-                if (a == CheckAnswer::NoMoreChecks) AdjustShares(Lvt_diff_area, n);
-            }
+    }
+    if (checkShares) {
+        const float sum = ShareSum();
+        if (sum != 100) {
+            // The third button adjusts the shares; it stays on offer.
+            const CheckAnswer a = Ask(text(3163) + SingleText(sum) + text(3164) + SingleText(totalArea_) + "m²)",
+                                      "", text(3165));
+            if (a == CheckAnswer::No) return false;
+            if (a == CheckAnswer::NoMoreChecks) AdjustShares(Lvt_diff_area, n);
         }
     }
+    return true;
+}
 
-    // The commit.
+void RoomTypeLoadEditor::Store(int n, InputChange& c) {
     RoomTypeLoadInput& p = project_;
-    InputChange c;
     c.SetIfChanged(p.Lv_PersonHeat, Lv_PersonHeatVar);
     for (int u = 1; u <= 2; ++u) c.SetIfChanged(p.Bl_AC(u), Blt_AC(u));
     c.SetIfChanged(p.Ll_PersonVariated, PersonVariated);
@@ -616,9 +640,6 @@ bool RoomTypeLoadEditor::Commit() {
         }
         if (svc_.scheduleLoads) svc_.scheduleLoads();
     }
-    if (c.changed || Pl_InputChanged) svc_.hooks.changed(kChangeName);
-    svc_.hooks.calculate();
-    return true;
 }
 
 }  // namespace kd7

@@ -199,6 +199,12 @@ public:
     static void AdjustShares(FixedArray<float, Dim<0, 100>>& shares, int n);
 
 private:
+    // Commit's steps, in order.
+    void EvenYearLoads(int n);
+    void ScheduleMeans(int n);
+    bool NegativeLoadRefused(int n);
+    bool ChecksAccepted(int n);
+    void Store(int n, InputChange& c);
     void LoadCopies();
     RoomTypeLoadInput& project_;
     ShemaGrupp& schedules_;

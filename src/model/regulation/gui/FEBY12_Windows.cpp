@@ -144,6 +144,19 @@ FEBY12_PAMWindow::FEBY12_PAMWindow(const FEBY12_PAM_Class& project, const FEBY12
     setWindowTitle(passive ? "FEBY12_Passivhus" : "FEBY12 Minienergihus");
     setFixedSize(9000 / 15, 11400 / 15);
 
+    buildRows();
+    buildShieldingPanel();
+    connectControls();
+    print_->setEnabled(printing_.settings != nullptr);
+    if (texts_) {
+        TranslateDesignCaptions(*this, texts_, kCaptions);
+        FitCaptions(*this);
+    }
+    render();
+}
+
+// The requirement's choices, the delivered energy's rows and the window's buttons.
+void FEBY12_PAMWindow::buildRows() {
     at(new QLabel("Klimatzon", this), "Label1", 120, 120);
     zone_ = at(new QComboBox(this), "Klimatzon", 120, 360, 3000, 315);
     method_[0] = at(new QRadioButton("Använd krav byggt på klimatzon", this), "CalcMethod_I_0", 3360, 120);
@@ -193,8 +206,10 @@ FEBY12_PAMWindow::FEBY12_PAMWindow(const FEBY12_PAM_Class& project, const FEBY12
     ok_ = at(new QPushButton("Ok", this), "ok", 120, 10800, 1200, 375);
     cancel_ = at(new QPushButton("Avbryt", this), "Cancel", 1440, 10800, 1200, 375);
     print_ = at(new QPushButton("Skriv ut", this), "Print", 2760, 10800, 1200, 375);
+}
 
-    // The wind-shielding table, brought over the whole window by "Välj".
+// The wind-shielding table, brought over the whole window by "Välj".
+void FEBY12_PAMWindow::buildShieldingPanel() {
     panel_ = at(new QWidget(this), "PCQLÄCK_Picture", 0, 0, 9000, 11400);
     panel_->setAutoFillBackground(true);
     at(new QLabel("Koefficient e", panel_), "Koeffs29", 4200, 600);
@@ -232,7 +247,9 @@ FEBY12_PAMWindow::FEBY12_PAMWindow(const FEBY12_PAM_Class& project, const FEBY12
         });
     ok1_ = at(new QPushButton("&OK", panel_), "Ok_1", 4200, 4200, 1200, 375);
     cancel1_ = at(new QPushButton("&Avbryt", panel_), "Cancel_1", 5520, 4200, 1200, 375);
+}
 
+void FEBY12_PAMWindow::connectControls() {
     connect(method_[0], &QRadioButton::clicked, this, [this] { p_->SetCalcMethod(0), render(); });
     connect(method_[1], &QRadioButton::clicked, this, [this] { p_->SetCalcMethod(1), render(); });
     connect(zone_, &QComboBox::activated, this, [this](int i) { p_->SelectKlimatzon(i), render(); });
@@ -258,12 +275,6 @@ FEBY12_PAMWindow::FEBY12_PAMWindow(const FEBY12_PAM_Class& project, const FEBY12
         PrintFeby12Window(printing_, *this, true, title, name + ".pdf",
                           500, texts_);
     });
-    print_->setEnabled(printing_.settings != nullptr);
-    if (texts_) {
-        TranslateDesignCaptions(*this, texts_, kCaptions);
-        FitCaptions(*this);
-    }
-    render();
 }
 
 FEBY12_PAMWindow::~FEBY12_PAMWindow() = default;

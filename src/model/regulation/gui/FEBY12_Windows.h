@@ -47,6 +47,10 @@ public:
     Feby12DiagramBox* ResPic() const { return diagram_; }
 
 private:
+    // The constructor's steps, in tab order.
+    void buildRows();
+    void buildShieldingPanel();
+    void connectControls();
     void render();
 
     std::unique_ptr<FEBY12_PAMPresenter> p_;

@@ -32,6 +32,25 @@ BuildPart::BuildPart(KD7ArchFile& arch, BuildPartPresenter::Services services, Q
     setWindowTitle(Caption(text_, 16939, "Byggnadsdel"));
     auto* main = new QVBoxLayout(this);
 
+    buildTop(main);
+    auto* columns = new QHBoxLayout;
+    buildFields(columns);
+    buildSurfaces(columns);
+    main->addLayout(columns);
+    buildMultiMenu(main);
+    buildButtons(main);
+    connect(partSelection_, &QComboBox::activated, this, [this](int position) {
+        if (!editor_.SwitchTo(position + 1)) {
+            const QSignalBlocker quiet(partSelection_);
+            partSelection_->setCurrentIndex(-1);
+            return;
+        }
+        Form_Load(position + 1);
+    });
+}
+
+// The part's choice, its number and the changed mark.
+void BuildPart::buildTop(QVBoxLayout* main) {
     auto* top = new QHBoxLayout;
     partSelection_ = new QComboBox(this);
     partSelection_->setObjectName("PartSelection");
@@ -44,8 +63,10 @@ BuildPart::BuildPart(KD7ArchFile& arch, BuildPartPresenter::Services services, Q
     top->addWidget(partSelection_, 1);
     top->addWidget(changeObs_);
     main->addLayout(top);
+}
 
-    auto* columns = new QHBoxLayout;
+// The name, the part's values and its internal mass.
+void BuildPart::buildFields(QHBoxLayout* columns) {
     auto* form = new QFormLayout;
     name_ = new QLineEdit(this);
     name_->setObjectName("Namn");
@@ -81,7 +102,10 @@ BuildPart::BuildPart(KD7ArchFile& arch, BuildPartPresenter::Services services, Q
     }
     form->addRow(mass);
     columns->addLayout(form);
+}
 
+// The roof, the four facades and the base, each with its change button.
+void BuildPart::buildSurfaces(QHBoxLayout* columns) {
     auto* surfaces = new QGridLayout;
     QStringList headers{Caption(text_, 16951, "Area över byggnadskropp (Tak)")};
     for (int i = 1; i <= 4; ++i) headers << QString::fromStdString(TextWith(text_, 16952, "Fasad %1", {std::to_string(i)}));
@@ -105,9 +129,10 @@ BuildPart::BuildPart(KD7ArchFile& arch, BuildPartPresenter::Services services, Q
         });
     }
     columns->addLayout(surfaces);
-    main->addLayout(columns);
+}
 
-    // Several bodies' heights at once.
+// Several bodies' heights at once.
+void BuildPart::buildMultiMenu(QVBoxLayout* main) {
     multiMenu_ = new QFrame(this);
     multiMenu_->setObjectName("MultiHeightMenu");
     multiMenu_->setFrameShape(QFrame::Box);
@@ -138,7 +163,9 @@ BuildPart::BuildPart(KD7ArchFile& arch, BuildPartPresenter::Services services, Q
         if (editor_.MultiHeightDo(positions)) multiMenu_->hide();
     });
     connect(multiCancel, &QPushButton::clicked, multiMenu_, &QWidget::hide);
+}
 
+void BuildPart::buildButtons(QVBoxLayout* main) {
     auto* buttons = new QHBoxLayout;
     auto* multiHeight = new QPushButton(Caption(text_, 16954, "Ändra på fler delar"), this);
     multiHeight->setObjectName("MultiHeight");
@@ -165,14 +192,6 @@ BuildPart::BuildPart(KD7ArchFile& arch, BuildPartPresenter::Services services, Q
     connect(apply, &QPushButton::clicked, this, [this] { Apply_Click(); });
     connect(ok, &QPushButton::clicked, this, [this] { ok_Click(); });
     connect(cancel, &QPushButton::clicked, this, [this] { cancel_Click(); });
-    connect(partSelection_, &QComboBox::activated, this, [this](int position) {
-        if (!editor_.SwitchTo(position + 1)) {
-            const QSignalBlocker quiet(partSelection_);
-            partSelection_->setCurrentIndex(-1);
-            return;
-        }
-        Form_Load(position + 1);
-    });
 }
 
 BuildPart::~BuildPart() = default;

@@ -11,11 +11,13 @@
 
 class QComboBox;
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace kd7 {
 
@@ -38,6 +40,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The window's groups, built in tab order.
+    void buildTop(QVBoxLayout* main);
+    void buildFields(QHBoxLayout* columns);
+    void buildSurfaces(QHBoxLayout* columns);
+    void buildMultiMenu(QVBoxLayout* main);
+    void buildButtons(QVBoxLayout* main);
     void SetLists();
     void SetData();
     void showMarks();

@@ -72,6 +72,15 @@ Bygg_kon::Bygg_kon(const KD7module& project, KD7module& target, ConstructionOver
     form_->UMPrint->setEnabled(false);
     form_->Command3D3->setEnabled(true);
 
+    connectFields(project);
+    connectPartButtons();
+    buildSummaryTable();
+
+    refresh();
+}
+
+// The leakage, the building's figures and its internal mass.
+void Bygg_kon::connectFields(const KD7module& project) {
     // The leakage into the building is part of the supply air when the
     // climate-control system is natural draught.
     const int u = std::clamp<int>(project.run.USERDAY_I, 1, 2);
@@ -120,7 +129,10 @@ Bygg_kon::Bygg_kon(const KD7module& project, KD7module& target, ConstructionOver
             presenter_->massClicked(i);
             refresh();
         });
+}
 
+// The buttons to the parts' editors and pages, and the window's own.
+void Bygg_kon::connectPartButtons() {
     connect(form_->BRIGES, &QPushButton::clicked, this, [this] { openBridges(); });
     connect(form_->FASADER, &QPushButton::clicked, this, [this] { openWalls(); });
     connect(form_->Command3D3, &QPushButton::clicked, this, [this] { openOrientation(); });
@@ -165,7 +177,10 @@ Bygg_kon::Bygg_kon(const KD7module& project, KD7module& target, ConstructionOver
     });
     connect(form_->ok, &QPushButton::clicked, this, [this] { accept(); });
     connect(form_->Cancel, &QPushButton::clicked, this, [this] { reject(); });
+}
 
+// The U-value summary's table.
+void Bygg_kon::buildSummaryTable() {
     QTableWidget* t = form_->SummaryTable;
     t->setColumnCount(7);
     t->setRowCount(15);
@@ -193,8 +208,6 @@ Bygg_kon::Bygg_kon(const KD7module& project, KD7module& target, ConstructionOver
                                                 {16048, "Summa areor [m²]"}}));
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-
-    refresh();
 }
 
 Bygg_kon::~Bygg_kon() = default;

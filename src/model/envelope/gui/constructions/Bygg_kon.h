@@ -91,6 +91,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The constructor's steps, in tab order.
+    void connectFields(const KD7module& project);
+    void connectPartButtons();
+    void buildSummaryTable();
     void connectField(QLineEdit* box, std::string& field, void (ConstructionOverview::*changed)());
     void showFields();
     void refresh();

@@ -30,6 +30,15 @@ ControlledArea::ControlledArea(ExternalBuildingPart& part, ControlledAreaPresent
     setWindowTitle(said({19256, "Controlled area"}));
     auto* main = new QVBoxLayout(this);
 
+    buildEnvelope(main);
+    buildPeriods(main);
+    buildBottom(main);
+    showAll();
+}
+
+// The surfaces' table: a column a surface, a row a figure, and each column's buttons.
+void ControlledArea::buildEnvelope(QVBoxLayout* main) {
+    auto said = [this](const Caption& c) { return QString::fromStdString(editor_.Said(c.text, c.builtIn)); };
     auto* envelope = new QGroupBox(this);
     auto* eg = new QGridLayout(envelope);
     const Caption cols[7] = {{340, "Roof"},  {336, "South"},   {337, "East"},          {338, "West"},
@@ -78,7 +87,11 @@ ControlledArea::ControlledArea(ExternalBuildingPart& part, ControlledAreaPresent
         eg->addLayout(buttons, 7, c + 1);
     }
     main->addWidget(envelope);
+}
 
+// The four periods' switches and figures.
+void ControlledArea::buildPeriods(QVBoxLayout* main) {
+    auto said = [this](const Caption& c) { return QString::fromStdString(editor_.Said(c.text, c.builtIn)); };
     auto* periods = new QGroupBox(this);
     auto* pg = new QGridLayout(periods);
     const Caption heads[4] = {
@@ -119,7 +132,11 @@ ControlledArea::ControlledArea(ExternalBuildingPart& part, ControlledAreaPresent
         }
     }
     main->addWidget(periods);
+}
 
+// The temperature choices, the diagram and the window's buttons.
+void ControlledArea::buildBottom(QVBoxLayout* main) {
+    auto said = [this](const Caption& c) { return QString::fromStdString(editor_.Said(c.text, c.builtIn)); };
     auto* bottom = new QHBoxLayout;
     buildingTemp_ = new QCheckBox(said({19273, "Use the building's temperature"}), this);
     buildingTemp_->setObjectName("BuildingtempLoc");
@@ -156,7 +173,6 @@ ControlledArea::ControlledArea(ExternalBuildingPart& part, ControlledAreaPresent
         if (editor_.Ok()) accept();
     });
     connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
-    showAll();
 }
 
 QWidget* ControlledArea::makeDiagram() {

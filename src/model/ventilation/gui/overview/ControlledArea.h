@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QLineEdit;
+class QVBoxLayout;
 
 namespace kd7 {
 
@@ -23,6 +24,10 @@ public:
     ControlledAreaPresenter& editor() { return editor_; }
 
 private:
+    // The window's groups, built in tab order.
+    void buildEnvelope(QVBoxLayout* main);
+    void buildPeriods(QVBoxLayout* main);
+    void buildBottom(QVBoxLayout* main);
     void showAll();
     // The power diagram with its energy boxes, below the grids.
     QWidget* makeDiagram();

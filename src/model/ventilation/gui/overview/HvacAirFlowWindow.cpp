@@ -86,6 +86,35 @@ HvacAirFlowWindow::HvacAirFlowWindow(HvacOverview& overview, int period, const T
     g->addWidget(ok, 10, 1);
     g->addWidget(cancel, 10, 2);
 
+    showRows(minLabel, bpLabel, bpUnit, hygLabel, help);
+
+    connect(auto_, &QCheckBox::clicked, this, [this](bool on) {
+        read();
+        flows_->SetAutoFlow(on);
+        Fill();
+    });
+    connect(maxSort_, qOverload<int>(&QComboBox::activated), this, [this](int sort) {
+        read();
+        flows_->SetMaxSort(sort);
+        Fill();
+    });
+    connect(outdoor_, &QCheckBox::clicked, this, [this] {
+        read();
+        Fill();
+    });
+    connect(control, &QPushButton::clicked, this, [this] { openFlowControl(); });
+    connect(ok, &QPushButton::clicked, this, [this] {
+        read();
+        if (flows_->Ok()) accept();
+    });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    control->setVisible(flows_->controlPointsShown());
+    Fill();
+}
+
+// Which rows the system shows, and which only the day's menu changes.
+void HvacAirFlowWindow::showRows(QWidget* minLabel, QWidget* bpLabel, QWidget* bpUnit, QWidget* hygLabel,
+                                 const std::array<QPushButton*, 4>& help) {
     const bool two = flows_->lowSpeedShown();
     for (QWidget* w : {static_cast<QWidget*>(minLabel), static_cast<QWidget*>(minFlow_),
                        static_cast<QWidget*>(minSort_), static_cast<QWidget*>(help[1]), static_cast<QWidget*>(bpLabel),
@@ -105,57 +134,38 @@ HvacAirFlowWindow::HvacAirFlowWindow(HvacOverview& overview, int period, const T
                        static_cast<QWidget*>(maxSort_), static_cast<QWidget*>(minSort_), static_cast<QWidget*>(auto_),
                        static_cast<QWidget*>(outdoor_), static_cast<QWidget*>(indoor_)})
         w->setEnabled(day);
+}
 
-    connect(auto_, &QCheckBox::clicked, this, [this](bool on) {
-        read();
-        flows_->SetAutoFlow(on);
-        Fill();
-    });
-    connect(maxSort_, qOverload<int>(&QComboBox::activated), this, [this](int sort) {
-        read();
-        flows_->SetMaxSort(sort);
-        Fill();
-    });
-    connect(outdoor_, &QCheckBox::clicked, this, [this] {
-        read();
-        Fill();
-    });
-    connect(control, &QPushButton::clicked, this, [this] {
-        read();
-        const HvacFlowControl c = HvacFlowControl::Of(*flows_, overview_.settings());
-        auto* d = new QDialog(this);
-        d->setObjectName("HVAC_AirFlow_Control");
-        d->setWindowTitle(Lookup(texts_, 19251, "Styrning av luftflödet"));
-        d->setAttribute(Qt::WA_DeleteOnClose);
-        auto* l = new QGridLayout(d);
-        l->addWidget(Named(new QLabel(Q(overview_.SystemName()), d), "sysnamn"), 0, 0);
-        l->addWidget(Named(new QLabel(Q(flows_->periodCaption()), d), "TimePeriod"), 0, 1);
-        l->addWidget(Named(new QLabel(Lookup(texts_, 1217, "Luftflöde"), d), "airtemptext_2"), 1, 0);
-        l->addWidget(Named(new QLineEdit(Q(c.highFlow), d), "HighFlow"), 1, 1);
-        l->addWidget(Named(new QLineEdit(Q(c.lowFlow), d), "LowFlow"), 1, 2);
-        auto* sort = Named(new QComboBox(d), "SelSortFlow");
-        FillUnits(sort, texts_);
-        sort->setCurrentIndex(c.sort);
-        l->addWidget(sort, 1, 3);
-        l->addWidget(Named(new QLabel(Lookup(texts_, 13349, "Utetemp [°C]") + " ", d), "airtemptext_0"), 2, 0);
-        l->addWidget(Named(new QLineEdit(Q(c.highTemp), d), "HighTemp"), 2, 1);
-        l->addWidget(Named(new QLineEdit(Q(c.lowTemp), d), "LowTemp"), 2, 2);
-        l->addWidget(Named(new QLabel("[°C] ", d), "airtemptext_4"), 2, 3);
-        auto* dok = Button(d, Lookup(texts_, 12631, "Ok"), "ok");
-        auto* dcancel = Button(d, Lookup(texts_, 5020, "Avbryt"), "Cancel");
-        l->addWidget(dok, 3, 2);
-        l->addWidget(dcancel, 3, 3);
-        connect(dok, &QPushButton::clicked, d, &QDialog::accept);
-        connect(dcancel, &QPushButton::clicked, d, &QDialog::reject);
-        d->show();
-    });
-    connect(ok, &QPushButton::clicked, this, [this] {
-        read();
-        if (flows_->Ok()) accept();
-    });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    control->setVisible(flows_->controlPointsShown());
-    Fill();
+// The flow's control points by the outdoor temperature, in a window of their own.
+void HvacAirFlowWindow::openFlowControl() {
+    read();
+    const HvacFlowControl c = HvacFlowControl::Of(*flows_, overview_.settings());
+    auto* d = new QDialog(this);
+    d->setObjectName("HVAC_AirFlow_Control");
+    d->setWindowTitle(Lookup(texts_, 19251, "Styrning av luftflödet"));
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    auto* l = new QGridLayout(d);
+    l->addWidget(Named(new QLabel(Q(overview_.SystemName()), d), "sysnamn"), 0, 0);
+    l->addWidget(Named(new QLabel(Q(flows_->periodCaption()), d), "TimePeriod"), 0, 1);
+    l->addWidget(Named(new QLabel(Lookup(texts_, 1217, "Luftflöde"), d), "airtemptext_2"), 1, 0);
+    l->addWidget(Named(new QLineEdit(Q(c.highFlow), d), "HighFlow"), 1, 1);
+    l->addWidget(Named(new QLineEdit(Q(c.lowFlow), d), "LowFlow"), 1, 2);
+    auto* sort = Named(new QComboBox(d), "SelSortFlow");
+    FillUnits(sort, texts_);
+    sort->setCurrentIndex(c.sort);
+    l->addWidget(sort, 1, 3);
+    l->addWidget(Named(new QLabel(Lookup(texts_, 13349, "Utetemp [°C]") + " ", d), "airtemptext_0"), 2, 0);
+    l->addWidget(Named(new QLineEdit(Q(c.highTemp), d), "HighTemp"), 2, 1);
+    l->addWidget(Named(new QLineEdit(Q(c.lowTemp), d), "LowTemp"), 2, 2);
+    l->addWidget(Named(new QLabel("[°C] ", d), "airtemptext_4"), 2, 3);
+    auto* dok = Button(d, Lookup(texts_, 12631, "Ok"), "ok");
+    auto* dcancel = Button(d, Lookup(texts_, 5020, "Avbryt"), "Cancel");
+    l->addWidget(dok, 3, 2);
+    l->addWidget(dcancel, 3, 3);
+    connect(dok, &QPushButton::clicked, d, &QDialog::accept);
+    connect(dcancel, &QPushButton::clicked, d, &QDialog::reject);
+    d->show();
+
 }
 
 HvacAirFlowWindow::~HvacAirFlowWindow() {

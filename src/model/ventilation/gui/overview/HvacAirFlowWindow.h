@@ -15,6 +15,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
@@ -30,6 +31,9 @@ public:
 
 private:
     void read();
+    void showRows(QWidget* minLabel, QWidget* bpLabel, QWidget* bpUnit, QWidget* hygLabel,
+                  const std::array<QPushButton*, 4>& help);
+    void openFlowControl();
     std::unique_ptr<HvacAirFlow> flows_;
     HvacOverview& overview_;
     const TextTable* texts_;
