@@ -114,14 +114,16 @@ private:
     // it (none: no text) in `spans`, which is made with the first text put:
     // a table is read from one piece of memory, and an empty one touches
     // none. A text put again is appended; its old bytes stay unused.
+    // Eight bytes a number: the table of 20,001 spans is made with the first
+    // text of every reading.
     struct Span {
-        std::size_t begin = 0, size = 0;
-        bool has = false;
+        static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+        std::uint32_t begin = 0, size = kNone;
     };
     struct Table {
         std::string store;
         std::vector<Span> spans;
-        bool has(std::size_t i) const { return i < spans.size() && spans[i].has; }
+        bool has(std::size_t i) const { return i < spans.size() && spans[i].size != Span::kNone; }
         std::string_view at(std::size_t i) const { return std::string_view(store).substr(spans[i].begin, spans[i].size); }
     };
     static std::shared_ptr<Table> freshTable();
@@ -133,8 +135,10 @@ private:
     std::string text(int n) const;
     void put(int n, std::string_view t) {
         Table& table = own();
+        // A text beyond what a span can place (a file of gigabytes) is left out.
+        if (table.store.size() + t.size() >= Span::kNone) return;
         if (table.spans.empty()) table.spans.resize(index(kLastText) + 1);
-        table.spans[index(n)] = {table.store.size(), t.size(), true};
+        table.spans[index(n)] = {static_cast<std::uint32_t>(table.store.size()), static_cast<std::uint32_t>(t.size())};
         table.store.append(t);
     }
     void setPlaceholders();
