@@ -850,8 +850,9 @@ bool OpenFileByType(KD7module& project, EditingState& editing, OpenContext& ctx)
     ctx.files.Pl_ForcedStamp = 0;
     const std::optional<Bytes> bytes = ReadOpenedFile(ctx);
     if (!bytes) return false;
+    ctx.kindRead = KindOfFile(*bytes);
     if (forced.used > 0) return ReadProjectInto(*bytes, project, editing, ctx);
-    switch (KindOfFile(*bytes)) {
+    switch (ctx.kindRead) {
         case FileKind::Archive: return ReadArchiveInto(*bytes, project, editing, ctx);
         case FileKind::Project: return ReadProjectInto(*bytes, project, editing, ctx);
         case FileKind::Unknown: break;

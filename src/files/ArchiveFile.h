@@ -89,6 +89,8 @@ struct OpenContext {
     // run that ends there): the project file is then read into the project
     // itself, not into a copy that keeps the open project.
     bool keepOnFailure = true;
+    // What the file was, once OpenFileByType has read it.
+    FileKind kindRead = FileKind::Unknown;
 };
 
 // Opens the archive Ps_AktuelProjectFile into `project`. On any failure the

@@ -196,7 +196,12 @@ void WriteNewFile(const fs::path& tmp, const void* data, std::size_t size, const
 
 }  // namespace
 
-Bytes ReadFileBytes(const fs::path& path, std::uintmax_t maxBytes) {
+namespace {
+
+// The whole file into `Out` (bytes or a text), read straight into it: sized
+// by the file, and grown if the file grows while it is read.
+template <class Out>
+Out ReadWhole(const fs::path& path, std::uintmax_t maxBytes) {
     // The kind and size first, so that a pipe or a device is never opened
     // and a file too large is never read.
     struct stat st {};
@@ -217,29 +222,38 @@ Bytes ReadFileBytes(const fs::path& path, std::uintmax_t maxBytes) {
     } closer{fd};
     if (::fstat(fd, &st) != 0) Fail("Cannot read file", path, errno);
     check(st);
-    Bytes out;
-    out.reserve(static_cast<std::size_t>(st.st_size));
-    std::uint8_t buf[65536];
+    Out out;
+    out.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t got = 0;
     for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
+        // Past the size the file had, through a buffer of its own: the
+        // last read, which finds the end, then touches nothing new.
+        std::uint8_t more[65536];
+        const bool within = got < out.size();
+        void* to = within ? static_cast<void*>(reinterpret_cast<std::uint8_t*>(out.data()) + got) : more;
+        const std::size_t room = within ? out.size() - got : sizeof more;
+        ssize_t n = ::read(fd, to, room);
         if (n < 0) {
             if (errno == EINTR) continue;
             Fail("Cannot read file", path, errno);
         }
         if (n == 0) break;
-        out.insert(out.end(), buf, buf + n);
+        if (!within) out.insert(out.end(), more, more + n);
+        got += static_cast<std::size_t>(n);
         // A file that grows while it is read.
-        if (out.size() > maxBytes)
+        if (got > maxBytes)
             Fail("Cannot read file", path, ("Larger than " + std::to_string(maxBytes) + " bytes").c_str(),
                  FileFault::TooLarge);
     }
+    out.resize(got);  // a file that shrank while it was read
     return out;
 }
 
-std::string ReadFileText(const fs::path& path) {
-    Bytes b = ReadFileBytes(path);
-    return std::string(b.begin(), b.end());
-}
+}  // namespace
+
+Bytes ReadFileBytes(const fs::path& path, std::uintmax_t maxBytes) { return ReadWhole<Bytes>(path, maxBytes); }
+
+std::string ReadFileText(const fs::path& path) { return ReadWhole<std::string>(path, kNoSizeLimit); }
 
 namespace {
 

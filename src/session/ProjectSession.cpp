@@ -335,12 +335,6 @@ bool ProjectSession::OpenFile(const fs::path& name, bool askFirst, bool keepOnFa
     std::error_code pathError;
     const fs::path absolute = name.empty() ? name : fs::absolute(name, pathError);
     const fs::path& file = pathError ? name : absolute;
-    bool archive = false;
-    try {
-        // Any failure to read is told by the reader below.
-        archive = KindOfFile(ReadProjectFileBytes(file)) == FileKind::Archive;
-    } catch (const KD7Error&) {
-    }
     const FileState before = files_;
     files_.Ps_AktuelProjectFile = file.string();
     // The opened project's notes go beside the notes of the project it replaces.
@@ -358,7 +352,7 @@ bool ProjectSession::OpenFile(const fs::path& name, bool askFirst, bool keepOnFa
         return false;
     }
     if (before.Ps_NotesTempFile != files_.Ps_NotesTempFile) dropNotesCopy(before.Ps_NotesTempFile);
-    if (archive) {
+    if (ctx.kindRead == FileKind::Archive) {
         // A template is not the project's file: saving asks for a name.
         files_.Ps_AktuelProjectFile.clear();
         files_.Ps_ProjectPath = NeverSavedName();

@@ -272,6 +272,7 @@ TEST(SVEBY16_DataClass, FilesOfEachYearAreFoundAndTheNormalYearSkipped) {
     y.put("Sveby16", "Stockholm typiskt 2016.csv", 1);
     y.put("Sveby16", "Malmo 2016.csv", 1);
     y.put("Sveby18", "Lund 2018.csv", 1);
+    const SVEBY16_DataClass before(y.t);
     EXPECT_FALSE(y.t.FindSiteFiles(&y.ui));
     EXPECT_EQ(y.ui.messages().size(), 1u);
     EXPECT_TRUE(y.ui.saidContaining("Site Abisko do not have any file!"));
@@ -280,6 +281,28 @@ TEST(SVEBY16_DataClass, FilesOfEachYearAreFoundAndTheNormalYearSkipped) {
     EXPECT_EQ(y.t.FileName(SiteNamed(y.t, "Stockholm"), 0), "Stockholm typiskt 2016.csv");
     EXPECT_EQ(y.t.FileName(lund, 3), "Lund 2018.csv");
     EXPECT_EQ(y.t.FileName(lund, 0), "");
+    // A copy made before the search is the table as it was.
+    EXPECT_EQ(before.FileName(malmo, 0), "");
+    EXPECT_FALSE(before.SameSites(y.t));
+}
+
+TEST(SVEBY16_DataClass, ACopyAndItsSourceAreWrittenApart) {
+    SVEBY16_DataClass a;
+    const SVEBY16_DataClass b(a);
+    SVEBY16_DataClass c;
+    c = a;
+    EXPECT_TRUE(a.SameSites(b));
+    a.SetData(1, "Tillagd", 60, 15, "Län", 1, 1.0f, 0, "", "");
+    ASSERT_EQ(a.NrOfSite, b.NrOfSite + 1);
+    EXPECT_EQ(a.SiteName(a.NrOfSite, 0), "Tillagd");
+    EXPECT_EQ(b.SiteName(a.NrOfSite, 0), "");
+    EXPECT_FALSE(a.SameSites(b));
+    EXPECT_TRUE(b.SameSites(c));
+    c.SetData(1, "Annan", 61, 16, "Län", 1, 1.0f, 0, "", "");
+    EXPECT_EQ(c.SiteName(c.NrOfSite, 0), "Annan");
+    EXPECT_EQ(a.SiteName(a.NrOfSite, 0), "Tillagd");
+    EXPECT_EQ(b.SiteName(c.NrOfSite, 0), "");
+    EXPECT_TRUE(SVEBY16_DataClass().SameSites(b));
 }
 
 TEST(SVEBY16_DataClass, CalcCorrFillsTheYearsClassHoursAndRadiationCorrection) {

@@ -343,6 +343,24 @@ TEST(AtomicFile, MissingFileIsReported) {
     EXPECT_THROW(ReadFileBytes(dir / "none.kd7"), FileError);
 }
 
+// A file is read whole, byte for byte, whatever its size against the read's
+// pieces; a file longer than its size said (as /proc's are) too.
+TEST(AtomicFile, ReadGivesEveryByteOfAnySize) {
+    test::TempDir dir;
+    for (const std::size_t size : {0ul, 1ul, 4095ul, 65536ul, 65537ul, 300001ul}) {
+        SCOPED_TRACE(size);
+        std::string bytes(size, '\0');
+        for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7919 + i / 251) & 0xFF);
+        const fs::path f = dir / ("f" + std::to_string(size));
+        WriteFileAtomic(f, std::string_view(bytes));
+        EXPECT_TRUE(ReadFileText(f) == bytes);
+        EXPECT_TRUE(ReadFileBytes(f, size) == Bytes(bytes.begin(), bytes.end()));
+    }
+    const std::string status = ReadFileText("/proc/self/status");
+    EXPECT_EQ(status.rfind("Name:", 0), 0u);
+    EXPECT_NE(status.find("\nPid:"), std::string::npos);
+}
+
 // What cannot be read is refused with its cause before any of it is read:
 // nothing waits on a pipe, nothing reads a device or a file too large.
 TEST(AtomicFile, ReadNamesTheCause) {

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <map>
+#include <utility>
 
 namespace kd7 {
 
@@ -26,8 +28,7 @@ std::string FirstWord(const std::string& s) {
 
 }  // namespace
 
-SVEBY16_DataClass::SVEBY16_DataClass(const std::string& folder)
-    : sites_(static_cast<std::size_t>(kLast - kFirst + 1)), special_(256) {
+SVEBY16_DataClass::SVEBY16_DataClass(const std::string& folder) : special_(256) {
     const std::string currentFolder = folder.empty() ? std::string(".") : folder;
     const char* years[5] = {"/Climate/Sveby16/", "/Climate/Sveby15/", "/Climate/Sveby162/", "/Climate/Sveby18/",
                             "/Climate/Sveby19/"};
@@ -35,14 +36,15 @@ SVEBY16_DataClass::SVEBY16_DataClass(const std::string& folder)
     // The built-in sites and their nearest-site searches are the same for
     // every table, and every project holds one: the searches were a sixth of
     // making an analysis's worker session. The first table works them out
-    // (once, whichever thread comes first); every table copies the result,
-    // which nothing writes.
+    // (once, whichever thread comes first); every table shares the result,
+    // which nothing writes (a table copies it before its first write).
     struct BuiltIn {
-        std::vector<Site> sites;
+        std::shared_ptr<std::vector<Site>> sites;
         std::int16_t siteCount;
         std::int16_t references;
     };
     static const BuiltIn builtIn = [this] {
+        sites_ = std::make_shared<std::vector<Site>>(static_cast<std::size_t>(kLast - kFirst + 1));
         for (const SvebySiteEntry& e : SvebySiteEntries())
             SetData(e.NrOfFile, e.Name, e.Latitud, e.Longitud, e.Lan, e.BBR, e.PrimEnergi, e.Ref, e.RefName_SVEBY,
                     e.RefName_KD7);
@@ -87,12 +89,14 @@ SVEBY16_ClimateClass& SVEBY16_DataClass::SVEBYFIL() {
 
 const SVEBY16_DataClass::Site& SVEBY16_DataClass::site(int nr) const {
     if (nr < kFirst || nr > kLast) SubscriptOutOfRange();
-    return sites_[static_cast<std::size_t>(nr - kFirst)];
+    return (*sites_)[static_cast<std::size_t>(nr - kFirst)];
 }
 
 SVEBY16_DataClass::Site& SVEBY16_DataClass::site(int nr) {
     if (nr < kFirst || nr > kLast) SubscriptOutOfRange();
-    return sites_[static_cast<std::size_t>(nr - kFirst)];
+    // Shared with other tables: this one takes its own copy before it writes.
+    if (sites_.use_count() != 1) sites_ = std::make_shared<std::vector<Site>>(*sites_);
+    return (*sites_)[static_cast<std::size_t>(nr - kFirst)];
 }
 
 std::string SVEBY16_DataClass::SiteName(int nr, int kind) const {
@@ -153,23 +157,37 @@ void SVEBY16_DataClass::SetData(int NrOfFile, const std::string& Name, float Lat
 
 void SVEBY16_DataClass::FormDerivedData() {
     // Nearest factor site: the closest site of the same county with a
-    // factor, else the closest of all such sites.
+    // factor, else the closest of all such sites. The sites with a factor,
+    // in number order, of all counties and of each (a county as a number).
+    std::vector<int> county(static_cast<std::size_t>(NrOfSite) + 1, 0);
+    std::vector<int> withFactor;
+    std::vector<std::vector<int>> ofCounty;
+    {
+        std::map<std::string, int> numbers;
+        for (int j = 1; j <= NrOfSite; ++j) {
+            const Site& sj = std::as_const(*this).site(j);
+            const int c = numbers.emplace(sj.lan, static_cast<int>(numbers.size())).first->second;
+            county[static_cast<std::size_t>(j)] = c;
+            if (ofCounty.size() <= static_cast<std::size_t>(c)) ofCounty.resize(static_cast<std::size_t>(c) + 1);
+            if (sj.factor < 999) {
+                withFactor.push_back(j);
+                ofCounty[static_cast<std::size_t>(c)].push_back(j);
+            }
+        }
+    }
+    int lastSearched = 0;
     for (int i = 1; i <= NrOfSite; ++i) {
         Site& si = site(i);
         if (si.factor != 999) continue;
-        bool anyMarked = false;
-        for (int j = 1; j <= NrOfSite; ++j) {
-            Site& sj = site(j);
-            sj.mark = (j != i && sj.lan == si.lan && sj.factor < 999) ? 1 : 0;
-            anyMarked = anyMarked || sj.mark;
-        }
+        lastSearched = i;
+        // A site without a factor is never among those with one.
+        const std::vector<int>& same = ofCounty[static_cast<std::size_t>(county[static_cast<std::size_t>(i)])];
+        const std::vector<int>& candidates = same.empty() ? withFactor : same;
         double best = 999;
         double dmin = 0;
         bool first = true;
-        for (int j = 1; j <= NrOfSite; ++j) {
-            const Site& sj = site(j);
-            const bool candidate = anyMarked ? sj.mark == 1 : (j != i && sj.factor < 999);
-            if (!candidate) continue;
+        for (const int j : candidates) {
+            const Site& sj = std::as_const(*this).site(j);
             double d = std::sqrt(double(si.lat - sj.lat) * (si.lat - sj.lat) + double(si.lon - sj.lon) * (si.lon - sj.lon));
             if (first || d < dmin) {
                 dmin = d;
@@ -178,6 +196,14 @@ void SVEBY16_DataClass::FormDerivedData() {
             }
         }
         si.nearFactorSite = best;
+    }
+    // The marks the last search left: the sites of its county with a factor.
+    if (lastSearched > 0) {
+        const int c = county[static_cast<std::size_t>(lastSearched)];
+        for (int j = 1; j <= NrOfSite; ++j) {
+            Site& sj = site(j);
+            sj.mark = (j != lastSearched && county[static_cast<std::size_t>(j)] == c && sj.factor < 999) ? 1 : 0;
+        }
     }
     // Reference copies at -1..-NrOfRef.
     NrOfRef = 0;

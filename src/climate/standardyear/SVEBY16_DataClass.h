@@ -99,7 +99,8 @@ public:
     // The same site table: generation, counts, sites, special sites, year
     // folders and radiation corrections (not the hourly-file object).
     bool SameSites(const SVEBY16_DataClass& o) const {
-        return Generation == o.Generation && NrOfSite == o.NrOfSite && NrOfRef == o.NrOfRef && sites_ == o.sites_ &&
+        return Generation == o.Generation && NrOfSite == o.NrOfSite && NrOfRef == o.NrOfRef &&
+               (sites_ == o.sites_ || (sites_ && o.sites_ && *sites_ == *o.sites_)) &&
                special_ == o.special_ && fileplace_ == o.fileplace_ && radCorr_ == o.radCorr_;
     }
 
@@ -124,7 +125,9 @@ private:
     Site& site(int nr);
     void FormDerivedData();
 
-    std::vector<Site> sites_;  // site numbers kFirst..kLast
+    // Site numbers kFirst..kLast; shared by the copies of a table until one
+    // of them writes (it then takes its own), never written while shared.
+    std::shared_ptr<std::vector<Site>> sites_;
     std::vector<std::string> special_;  // 0..255
     std::array<std::string, 11> fileplace_;
     std::array<float, 3> radCorr_{{0, 1, 1}};

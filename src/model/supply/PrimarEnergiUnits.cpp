@@ -33,7 +33,7 @@ PrimärEnergiUnits::PrimärEnergiUnits() {
     for (int i = 0; i <= 2; ++i)
         for (int j = 0; j <= 2; ++j)
             for (int k = 0; k <= 3; ++k)
-                for (int z = 1; z <= 5; ++z) zoneShares_(i, j, k, z) = 1;
+                for (int z = 1; z <= 5; ++z) zoneShares_(z, i, j, k) = 1;
     Fuel.Name = "Värme";
     Fuel.NameShort = "Värme";
     Fuel.SetPrice(1);
@@ -136,7 +136,7 @@ void PrimärEnergiUnits::SetZones(double count) {
         for (int i = 0; i <= 2; ++i)
             for (int j = 0; j <= 2; ++j)
                 for (int k = 0; k <= 3; ++k)
-                    for (int n = std::max(1, zoneCount_ + 1); n <= z; ++n) zoneShares_(i, j, k, n) = 1;
+                    for (int n = std::max(1, zoneCount_ + 1); n <= z; ++n) zoneShares_(n, i, j, k) = 1;
     }
     zoneCount_ = z;
 }
@@ -407,7 +407,7 @@ void PrimärEnergiUnits::CopyOf(const PrimärEnergiUnits* source) {
     for (int i = 0; i <= 2; ++i)
         for (int j = 0; j <= 2; ++j)
             for (int k = 0; k <= 3; ++k)
-                for (int z = 1; z <= zones; ++z) zoneShares_(i, j, k, z) = 0;
+                for (int z = 1; z <= zones; ++z) zoneShares_(z, i, j, k) = 0;
 }
 
 // ------------------------------------------------- operation at a class

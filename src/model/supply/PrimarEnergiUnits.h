@@ -296,7 +296,7 @@ public:
     void SetZones(double count);
     std::int16_t ZoneCount() const { return zoneCount_; }
     std::int16_t ZoneFlag(int i, int j, int k) const { return zoneFlags_(i, j, k); }
-    float ZoneShare(int i, int j, int k, int zone) const { return zoneShares_(i, j, k, zone); }
+    float ZoneShare(int i, int j, int k, int zone) const { return zoneShares_(zone, i, j, k); }
 
     // Solar-cell energy of day part i in month m: the class sum of
     // hoursByMonth(m, t) × SolCellEnergy(i, t), scaled by the month's
@@ -379,8 +379,9 @@ private:
 
     std::int16_t zoneCount_ = 0;
     FixedArray<std::int16_t, Dim<0, 2>, Dim<0, 2>, Dim<0, 3>> zoneFlags_{};
-    // Written at the first few zones only: copied to the span of zones written.
-    TouchedSpanTable<float, 3, Dim<0, 2>, Dim<0, 2>, Dim<0, 3>, Dim<1, 255>> zoneShares_{};
+    // (zone; day part, part, system part), written at the first few zones
+    // only: copied to the span of zones written, which lie side by side.
+    TouchedSpanTable<float, 0, Dim<1, 255>, Dim<0, 2>, Dim<0, 2>, Dim<0, 3>> zoneShares_{};
 };
 
 }  // namespace kd7

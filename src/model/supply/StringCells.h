@@ -10,11 +10,13 @@
 //
 // Any access through a non-const table counts as a write at its cell
 // (begin() and end() as a write anywhere); reads through a const table do
-// not.
+// not. A table never written holds no cells: its texts are made at the first
+// write, so the many empty tables of a project cost no memory.
 #include "base/BoundedArray.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -30,22 +32,28 @@ public:
     static constexpr auto highs = Table::highs;
 
     StringCells() = default;
-    StringCells(const StringCells&) = default;
-    // The source's cells, moved out, are left unknown: it counts them all as written.
-    StringCells(StringCells&& o) noexcept : t_(std::move(o.t_)), reach_(o.reach_) { o.reach_ = size; }
+    StringCells(const StringCells& o) { *this = o; }
+    // The source is left without cells: every cell of it empty.
+    StringCells(StringCells&& o) noexcept : t_(std::move(o.t_)), reach_(o.reach_) { o.reach_ = 0; }
     StringCells& operator=(StringCells&& o) noexcept {
         t_ = std::move(o.t_);
         reach_ = o.reach_;
-        o.reach_ = size;
+        o.reach_ = 0;
         return *this;
     }
     StringCells& operator=(const StringCells& o) {
         if (this == &o) return *this;
-        std::string* to = t_.begin();
-        const std::string* from = o.t_.begin();
         const std::size_t n = std::max(reach_, o.reach_);
-        for (std::size_t i = 0; i < n; ++i)
-            if (!from[i].empty() || !to[i].empty()) to[i] = from[i];
+        if (o.reach_ == 0) {
+            // Nothing to take: only what this one wrote is emptied.
+            if (t_)
+                for (std::string* c = t_->begin(); c != t_->begin() + n; ++c) c->clear();
+        } else {
+            std::string* to = cells().begin();
+            const std::string* from = o.t_->begin();
+            for (std::size_t i = 0; i < n; ++i)
+                if (!from[i].empty() || !to[i].empty()) to[i] = from[i];
+        }
         // Past the source's reach every cell of both is empty now.
         reach_ = o.reach_;
         return *this;
@@ -53,12 +61,15 @@ public:
 
     template <typename... I>
     const std::string& operator()(I... idx) const {
-        return t_(idx...);
+        if (t_) return (*t_)(idx...);
+        if (!Table::contains(idx...)) detail::SubscriptOutOfRange();
+        return Empty().begin()[0];
     }
     template <typename... I>
     std::string& operator()(I... idx) {
-        std::string& c = t_(idx...);  // checks the subscripts before the reach grows
-        reach_ = std::max(reach_, static_cast<std::size_t>(&c - t_.begin()) + 1);
+        Table& t = cells();
+        std::string& c = t(idx...);  // checks the subscripts before the reach grows
+        reach_ = std::max(reach_, static_cast<std::size_t>(&c - t.begin()) + 1);
         return c;
     }
     template <typename... I>
@@ -68,18 +79,18 @@ public:
     static constexpr int lower(std::size_t d = 0) { return Table::lower(d); }
     static constexpr int upper(std::size_t d = 0) { return Table::upper(d); }
 
-    const std::string* begin() const { return t_.begin(); }
-    const std::string* end() const { return t_.end(); }
+    const std::string* begin() const { return (t_ ? *t_ : Empty()).begin(); }
+    const std::string* end() const { return (t_ ? *t_ : Empty()).end(); }
     std::string* begin() {
         reach_ = size;
-        return t_.begin();
+        return cells().begin();
     }
     std::string* end() {
         reach_ = size;
-        return t_.end();
+        return cells().end();
     }
     void fill(const std::string& v) {
-        t_.fill(v);
+        if (!v.empty() || t_) cells().fill(v);
         reach_ = v.empty() ? 0 : size;
     }
     // Cells from the first on that may hold a text; every later one is empty.
@@ -87,11 +98,23 @@ public:
 
     bool operator==(const StringCells& o) const {
         const std::size_t n = std::max(reach_, o.reach_);
-        return std::equal(t_.begin(), t_.begin() + n, o.t_.begin());
+        const std::string* a = begin();
+        const std::string* b = o.begin();
+        return std::equal(a, a + n, b);
     }
 
 private:
-    Table t_{};
+    // Every cell of a table without cells, for reading: made once, never written.
+    static const Table& Empty() {
+        static const Table empty{};
+        return empty;
+    }
+    Table& cells() {
+        if (!t_) t_ = std::make_unique<Table>();
+        return *t_;
+    }
+
+    std::unique_ptr<Table> t_;  // null: every cell empty (none was ever written)
     std::size_t reach_ = 0;
 };
 

@@ -136,8 +136,8 @@ void Taxesystem_man_Class::SetStandard() {
     extraNamn_(2) = std::string(kWinterPenalty);
     const float penalty[7] = {1, 2, 50, 1, 2, 20.5f, 1};
     for (int a = 1; a <= 7; ++a) {
-        extraEnergi_(a, 1) = bonus[a - 1];
-        extraEnergi_(a, 2) = penalty[a - 1];
+        extraEnergi_(1, a) = bonus[a - 1];
+        extraEnergi_(2, a) = penalty[a - 1];
     }
     DimensioneradEffekt = 45;
     DimensioneratFlöde = 0.18f;
@@ -400,7 +400,7 @@ std::string Taxesystem_man_Class::SaveTextFile() const {
     t += Line("ExtraAntal", {std::to_string(ExtraAntal)});
     for (int j = 1; j <= std::clamp<int>(ExtraAntal, 0, 255); ++j) {
         std::vector<std::string> v{std::to_string(j), Plain(extraNamn_(j))};
-        for (int a = 1; a <= 7; ++a) v.push_back(FileNum(extraEnergi_(a, j)));
+        for (int a = 1; a <= 7; ++a) v.push_back(FileNum(extraEnergi_(j, a)));
         t += Line("Extra", v);
     }
     t += Line("Fjärrvärmecentral", {FileNum(DimensioneradEffekt), FileNum(DimensioneratFlöde), FileNum(DimensioneradReturtemp),
@@ -489,7 +489,7 @@ void Taxesystem_man_Class::LoadTextFile(std::string_view text) {
         if (j > t.ExtraAntal)
             throw WordedFormatError(11025, "Tariff file: extra cost %1 beyond the number of extra costs", {std::to_string(j)});
         t.extraNamn_(j) = v[1];
-        for (int a = 1; a <= 7; ++a) t.extraEnergi_(a, j) = FileNumber(v[a + 1], "Extra");
+        for (int a = 1; a <= 7; ++a) t.extraEnergi_(j, a) = FileNumber(v[a + 1], "Extra");
     }
     *this = std::move(t);
 }

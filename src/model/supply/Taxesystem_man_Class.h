@@ -86,8 +86,8 @@ public:
     static std::string ÅtgärdSort(int i);
 
     // Attribute 0..12 of extra 0..255 (1..7 meaningful) and its name.
-    float& ExtraEnergi(int attribute, int extra) { return extraEnergi_(attribute, extra); }
-    float ExtraEnergi(int attribute, int extra) const { return extraEnergi_(attribute, extra); }
+    float& ExtraEnergi(int attribute, int extra) { return extraEnergi_(extra, attribute); }
+    float ExtraEnergi(int attribute, int extra) const { return extraEnergi_(extra, attribute); }
     std::string& ExtraEnergiNamn(int extra) { return extraNamn_(extra); }
     const std::string& ExtraEnergiNamn(int extra) const { return extraNamn_(extra); }
 
@@ -179,7 +179,8 @@ private:
     // A tariff holds a few extra costs of the 256 places: a copy (a unit's
     // run copy holds four tariffs) moves only the extras written and passes
     // over the names empty on both sides.
-    TouchedSpanTable<float, 1, Dim<0, 12>, Dim<0, 255>> extraEnergi_{};
+    // (extra, attribute): the few extras written lie side by side.
+    TouchedSpanTable<float, 0, Dim<0, 255>, Dim<0, 12>> extraEnergi_{};
     StringCells<Dim<0, 255>> extraNamn_{};
     StringCells<Dim<1, 15>> favoritNamn_{};
     FixedArray<float, Dim<0, 12>> framledningstemp_{};

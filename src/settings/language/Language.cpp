@@ -196,6 +196,7 @@ void Language::setPlaceholders() {
         return;
     }
     Table& t = *table_;
+    t.file = std::string();
     t.store.clear();
     t.spans.clear();
 }
@@ -264,15 +265,17 @@ std::int32_t Language::LoadText(std::string bytes) {
     if (!IsValidUtf8(bytes)) bytes = Cp1252ToUtf8(bytes);
     if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);
 
-    // The texts are about the file's bytes: one piece of memory for them all.
-    own().store.reserve(bytes.size());
-    if (bytes.empty()) {
+    // The file is kept as read: most texts stand in it as they are.
+    Table& kept = own();
+    kept.file = std::move(bytes);
+    if (kept.file.empty()) {
         highest_ = 0;
         report(LStrings(kFaultLanguageFile));
         return 0;
     }
 
-    const int d = IsDigit(bytes[0]) ? bytes[0] - '0' : 0;
+    const std::string_view all(kept.file);
+    const int d = IsDigit(all[0]) ? all[0] - '0' : 0;
     // The check sum as CheckSum takes it, summed line by line from the UTF-8
     // itself: no text is converted for it.
     std::int64_t sum = kCheckStart;
@@ -281,7 +284,6 @@ std::int32_t Language::LoadText(std::string bytes) {
     std::int32_t highest = 0;
     // The texts that may hold late references ("#(n)#"), in the order put.
     std::vector<int> late;
-    const std::string_view all(bytes);
     for (std::size_t start = 0, end = 0; start < all.size(); start = end) {
         // Lines end at LF, CR LF or a lone CR.
         std::string_view line = NextLine(all, start, end);
@@ -302,7 +304,7 @@ std::int32_t Language::LoadText(std::string bytes) {
             if (const auto c = CharacterAt(rest, d)) sum = (sum + static_cast<std::int64_t>(*c)) % kCheckModulus;
         }
         if (IsTextNumber(n) && rest.find("*<") == std::string_view::npos) {
-            put(static_cast<int>(n), rest);  // no reference to another text: as it stands
+            putInFile(static_cast<int>(n), rest);  // no reference to another text: as it stands
             if (rest.find("#(") != std::string_view::npos) late.push_back(static_cast<int>(n));
         } else if (IsTextNumber(n)) {
             std::string t(rest);

@@ -110,19 +110,27 @@ public:
 
 private:
     static std::size_t index(int n) { return static_cast<std::size_t>(n - kFirstText); }
-    // The texts one after the other in `store`, each text number's span of
-    // it (none: no text) in `spans`, which is made with the first text put:
-    // a table is read from one piece of memory, and an empty one touches
-    // none. A text put again is appended; its old bytes stay unused.
+    // The file as read in `file`, the texts made from it (a reference filled
+    // in, a text put again) one after the other in `store`, and each text
+    // number's span of one of them (none: no text) in `spans`, which is made
+    // with the first text put: a text that stands in the file as it is read
+    // is not copied, and an empty table touches no memory. A text put again
+    // is appended; its old bytes stay unused. Eight bytes a number: the
+    // table of 20,001 spans is made with the first text of every reading.
     struct Span {
-        std::size_t begin = 0, size = 0;
-        bool has = false;
+        static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+        static constexpr std::uint32_t kInFile = 0x80000000u;  // `begin` of a span of `file`
+        std::uint32_t begin = 0, size = kNone;
     };
     struct Table {
+        std::string file;
         std::string store;
         std::vector<Span> spans;
-        bool has(std::size_t i) const { return i < spans.size() && spans[i].has; }
-        std::string_view at(std::size_t i) const { return std::string_view(store).substr(spans[i].begin, spans[i].size); }
+        bool has(std::size_t i) const { return i < spans.size() && spans[i].size != Span::kNone; }
+        std::string_view at(std::size_t i) const {
+            const Span& s = spans[i];
+            return std::string_view((s.begin & Span::kInFile) ? file : store).substr(s.begin & ~Span::kInFile, s.size);
+        }
     };
     static std::shared_ptr<Table> freshTable();
     static std::shared_ptr<Table> emptyTable();
@@ -133,9 +141,19 @@ private:
     std::string text(int n) const;
     void put(int n, std::string_view t) {
         Table& table = own();
+        // A text beyond what a span can place (a file of gigabytes) is left out.
+        if (table.store.size() + t.size() >= Span::kInFile) return;
         if (table.spans.empty()) table.spans.resize(index(kLastText) + 1);
-        table.spans[index(n)] = {table.store.size(), t.size(), true};
+        table.spans[index(n)] = {static_cast<std::uint32_t>(table.store.size()), static_cast<std::uint32_t>(t.size())};
         table.store.append(t);
+    }
+    // Text n as it stands in the table's file, `t` a part of it.
+    void putInFile(int n, std::string_view t) {
+        Table& table = own();
+        const std::size_t at = static_cast<std::size_t>(t.data() - table.file.data());
+        if (at + t.size() >= Span::kInFile) return put(n, t);
+        if (table.spans.empty()) table.spans.resize(index(kLastText) + 1);
+        table.spans[index(n)] = {static_cast<std::uint32_t>(at) | Span::kInFile, static_cast<std::uint32_t>(t.size())};
     }
     void setPlaceholders();
     void report(std::string_view message) const;

@@ -129,6 +129,47 @@ TEST(TouchedSpanTable, ASubscriptOutsideTheTableThrowsAndLeavesTheSpan) {
     EXPECT_EQ(t.last(), 5);  // a read does not count as a write
 }
 
+TEST(TouchedSpanTable, WhatWasWrittenOutsideTheSpanNeverComesBack) {
+    // Cells outside the span are not cleared when the span shrinks: what they
+    // held must read +0 and stay +0 when the span grows over them again.
+    LastPair a;
+    a.Write(10, 20, 3.5f);
+    a.tracked.clear();
+    a.plain = LastPlain{};
+    a.Write(5, 5, 4.5f);  // grows upwards over 10..20 next
+    ExpectSameBits(a.tracked, a.plain);
+    a.tracked(1, 0, 15) = 1;
+    a.plain(1, 0, 15) = 1;
+    ExpectSameBits(a.tracked, a.plain);
+    EXPECT_EQ(a.tracked.first(), 5);
+    EXPECT_EQ(a.tracked.last(), 15);
+
+    // A copy of a narrower span over a wider one, then grown downwards.
+    LastPair wide, narrow;
+    wide.Write(-80, 80, 5.5f);
+    narrow.Write(0, 3, 6.5f);
+    wide.tracked = narrow.tracked;
+    wide.plain = narrow.plain;
+    ExpectSameBits(wide.tracked, wide.plain);
+    auto s = wide.tracked.At(-40);
+    s(3, 2) = 2;
+    wide.plain(3, 2, -40) = 2;
+    ExpectSameBits(wide.tracked, wide.plain);
+    EXPECT_FALSE(wide.tracked == narrow.tracked);
+    wide.tracked(3, 2, -40) = 0;
+    EXPECT_TRUE(wide.tracked == narrow.tracked);  // equal by what they read, not by their spans
+
+    // A table that was never written reads +0 everywhere and equals a cleared one.
+    const LastTracked fresh;
+    EXPECT_EQ(fresh(3, 3, 100), 0.0f);
+    EXPECT_THROW(fresh(0, 0, 0), RangeError);
+    wide.tracked.clear();
+    EXPECT_TRUE(wide.tracked == fresh);
+    LastTracked copy(fresh);
+    EXPECT_TRUE(copy.empty());
+    ExpectSameBits(copy, LastPlain{});
+}
+
 TEST(TouchedSpanTable, AMiddleSubscriptSpansEveryBlockAroundIt) {
     // Units 2..4 written in a receiver, units 3 and 20 in the source.
     MiddleTracked tracked, source;

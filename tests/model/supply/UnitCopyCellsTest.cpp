@@ -4,9 +4,11 @@
 #include "model/supply/PrimarEnergiUnits.h"
 #include "model/supply/StringCells.h"
 #include "model/supply/Taxesystem_man_Class.h"
+#include "platform/Errors.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,22 @@ TEST(StringCells, TextsWrittenAnyWayReachEveryLaterCopy) {
         Texts after = TextsAt({{255, "x"}});
         after = k;
         ExpectSameCells(after, k);
+    }
+    {
+        SCOPED_TRACE("a table never written");
+        const Texts never;
+        ASSERT_EQ(never.end() - never.begin(), 256);
+        EXPECT_TRUE(std::all_of(never.begin(), never.end(), [](const std::string& t) { return t.empty(); }));
+        EXPECT_THROW(never(256), RangeError);
+        Texts emptied = TextsAt({{9, "x"}, {254, "y"}});
+        emptied = never;
+        ExpectSameCells(emptied, never);
+        EXPECT_TRUE(emptied == never);
+        EXPECT_FALSE(high == never);
+        Texts filled;
+        filled.fill("");
+        EXPECT_TRUE(filled == never);
+        EXPECT_EQ(filled.reach(), 0u);
     }
     {
         SCOPED_TRACE("written through the iterators or filled");
