@@ -146,18 +146,26 @@ InputNumber NumValue_A(NumericBox& box, const NumericInputContext& ctx) {
         return std::int16_t{0};
     }
     auto numeric = [&](const std::string& t) { return LocaleNumber(t, ctx); };
+    // The separator the user may have meant: the point on a comma computer,
+    // the comma on a point computer.
+    const bool commaComputer = ctx.decimalSign == ",";
+    const std::string other = commaComputer ? "." : ctx.decimalSign == "." ? "," : "";
     while (!numeric(text)) {
         std::string candidate = text;
-        const bool hasPoint = text.find('.') != std::string::npos;
-        if (hasPoint) ReplaceFirst(candidate, ".", ",");
-        if (!hasPoint || !numeric(candidate)) {
+        const bool hasOther = !other.empty() && text.find(other) != std::string::npos;
+        if (hasOther) ReplaceFirst(candidate, other, ctx.decimalSign);
+        if (!hasOther || !numeric(candidate)) {
             box.setBackColor(kBoxRed);
             return std::int16_t{0};
         }
         const int answer = ctx.ui.ask(
-            TextOrDefault(ctx.languageText, 11850,
-                          "Datorns nuvarande decimaltecken är ett kommatecken och här används en punkt vill du "
-                          "ändra det till ett kommatecken?"),
+            commaComputer
+                ? TextOrDefault(ctx.languageText, 11850,
+                                "Datorns nuvarande decimaltecken är ett kommatecken och här används en punkt vill "
+                                "du ändra det till ett kommatecken?")
+                : TextOrDefault(ctx.languageText, 19733,
+                                "Datorns nuvarande decimaltecken är en punkt och här används ett kommatecken vill "
+                                "du ändra det till en punkt?"),
             TextOrDefault(ctx.languageText, 1734, "Decimaltecken"), Buttons::YesNo, AnswerYes);
         if (answer == AnswerYes) {
             box.setText(candidate);
@@ -167,8 +175,8 @@ InputNumber NumValue_A(NumericBox& box, const NumericInputContext& ctx) {
                 return std::int16_t{0};
             }
         } else {
-            box.setBackColor(kBoxOrange);
-            const auto before = numeric(text.substr(0, text.find('.')));
+            box.setBackColor(commaComputer ? kBoxOrange : kBoxRed);
+            const auto before = numeric(text.substr(0, text.find(other)));
             return before ? *before : 0.0;
         }
     }

@@ -2195,6 +2195,20 @@ void O136(Pass& x) {
     for (int k = 0; k <= 12; ++k) v.Bv_SpecialInairValueProject(1, k) = 0;
     CopyDayType1To2(x.p.ventilation, x.p.loads, x.p.record);
     CopySchedules1To2(x);
+    // Such a file filed these for its one type too; the new-project copy
+    // leaves them out, so type 2 would keep the project open before.
+    v.Pv_BrytPunkt(2) = v.Pv_BrytPunkt(1);
+    v.Bl_DetaljFan(2) = v.Bl_DetaljFan(1);
+    for (int k = 0; k <= 1; ++k) v.Bl_DiffInAirTempProject(k, 2) = v.Bl_DiffInAirTempProject(k, 1);
+    for (int i = 1; i <= 4; ++i) {
+        v.Bv_HxTableB(2, i) = v.Bv_HxTableB(1, i);
+        v.Bv_HxTableB(4, i) = v.Bv_HxTableB(3, i);
+        v.Bv_HxTableA(2, i) = v.Bv_HxTableA(1, i);
+    }
+    v.Bl_HxFlags(2) = v.Bl_HxFlags(1);
+    v.Bv_VentParG(2) = v.Bv_VentParG(1);
+    for (int k = 0; k <= 3; ++k) v.Bl_AirControlOptionProject(2, k) = v.Bl_AirControlOptionProject(1, k);
+    for (int k = 0; k <= 12; ++k) v.Bv_SpecialInairValueProject(2, k) = v.Bv_SpecialInairValueProject(1, k);
     ProjectRecord& r = x.p.record;
     for (int a = 0; a <= 3; ++a) {
         r.Pv_OptionTable(a) = 0;

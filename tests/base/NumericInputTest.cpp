@@ -145,6 +145,40 @@ TEST(NumericInput, NumValueAAsksAboutAPointOnACommaComputer) {
     }
 }
 
+TEST(NumericInput, NumValueAAsksAboutACommaOnAPointComputer) {
+    // A point computer whose digit grouping is a space: "2,5" is no number.
+    {
+        Point p;
+        p.ctx.thousandSign = " ";
+        p.ctx.moneyThousandSign = " ";
+        p.ui.scriptAnswer(AnswerYes);
+        Box b("2,5");
+        EXPECT_EQ(AsDouble(NumValue_A(b, p.ctx)), 2.5);
+        EXPECT_EQ(b.text(), "2.5");
+        EXPECT_EQ(b.colour, kBoxNormal);
+        ASSERT_EQ(p.ui.said().size(), 1u);
+        EXPECT_EQ(p.ui.said()[0].text, "L19733");
+    }
+    {
+        Point p;
+        p.ctx.thousandSign = " ";
+        p.ctx.moneyThousandSign = " ";
+        p.ui.scriptAnswer(AnswerNo);
+        Box b("2,5");
+        EXPECT_EQ(AsDouble(NumValue_A(b, p.ctx)), 2);
+        EXPECT_EQ(b.text(), "2,5");
+        EXPECT_EQ(b.colour, kBoxRed);
+    }
+    {
+        // A point is never offered as a comma there.
+        Point p;
+        Box b("1.2.3");
+        EXPECT_EQ(AsDouble(NumValue_A(b, p.ctx)), 0);
+        EXPECT_EQ(b.colour, kBoxRed);
+        EXPECT_TRUE(p.ui.said().empty());
+    }
+}
+
 TEST(NumericInput, DecimalSignCheck) {
     {
         Comma c;

@@ -252,6 +252,43 @@ TEST(OlderProjectFiles, TheSecondUserDayTypeComesFromItsBlockFrom200910) {
     EXPECT_EQ(b.ventilation.Bv_VentParE(2), 2.5f);
 }
 
+TEST(OlderProjectFiles, BeforeTheSecondBlockTypeTwoTakesEveryValueOfTypeOne) {
+    // What a 2007 file holds for its one type, and a project open before
+    // whose type 2 differs in each of them.
+    Machine m;
+    auto ctx = m.ctx();
+    KD7module a = Sample();
+    VentilationState& v = a.ventilation;
+    v.Pv_BrytPunkt(1) = 2;
+    v.Bl_DetaljFan(1) = FanDetail{1, 3, ""};
+    v.Bl_DiffInAirTempProject(0, 1) = 1, v.Bv_DiffInAirTempValueProject(1) = 1.5f;
+    for (int i = 1; i <= 4; ++i) v.Bv_HxTableB(1, i) = 0.1f * i, v.Bv_HxTableB(3, i) = 0.2f * i;
+    v.Bv_HxTableA(1, 1) = 0.75f, v.Bv_VentParG(1) = 4;
+    KD7module b;
+    VentilationState& w = b.ventilation;
+    w.Pv_BrytPunkt(2) = 7;
+    w.Bl_DetaljFan(2) = FanDetail{1, 9, ""};
+    w.Bl_DiffInAirTempProject(0, 2) = 2, w.Bl_DiffInAirTempProject(1, 2) = 1;
+    for (int i = 1; i <= 4; ++i) w.Bv_HxTableB(2, i) = w.Bv_HxTableB(4, i) = w.Bv_HxTableA(2, i) = 9;
+    w.Bl_HxFlags(2) = 1, w.Bv_VentParG(2) = 9;
+    w.Bl_AirControlOptionProject(2, 1) = 1, w.Bv_SpecialInairValueProject(2, 5) = 9;
+    ReadProjectBody(WriteOlderProjectBody(a, ctx, 200703.0f), b, ctx);
+    EXPECT_EQ(w.Pv_BrytPunkt(2), 2);
+    EXPECT_EQ(w.Bl_DetaljFan(2), (FanDetail{1, 3, ""}));
+    EXPECT_EQ(w.Bl_DiffInAirTempProject(0, 2), 1);
+    EXPECT_EQ(w.Bl_DiffInAirTempProject(1, 2), w.Bl_DiffInAirTempProject(1, 1));
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_FLOAT_EQ(w.Bv_HxTableB(2, i), 0.1f * i);
+        EXPECT_FLOAT_EQ(w.Bv_HxTableB(4, i), 0.2f * i);
+        EXPECT_EQ(w.Bv_HxTableA(2, i), w.Bv_HxTableA(1, i));
+    }
+    EXPECT_FLOAT_EQ(w.Bv_HxTableA(2, 1), 0.75f);
+    EXPECT_EQ(w.Bl_HxFlags(2), w.Bl_HxFlags(1));
+    EXPECT_FLOAT_EQ(w.Bv_VentParG(2), 4);
+    EXPECT_EQ(w.Bl_AirControlOptionProject(2, 1), 0);
+    EXPECT_EQ(w.Bv_SpecialInairValueProject(2, 5), 0);
+}
+
 // ---- rules of every stamp ----
 
 TEST(ProjectBodyRules, AWallClassCountOf0ReadsAs1) {
