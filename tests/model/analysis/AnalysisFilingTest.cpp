@@ -281,6 +281,16 @@ TEST(AnalysisFiling, ReadingKeepsWhatTheStreamDoesNotFile) {
     EXPECT_EQ(kept.PrisElTaxeUseSystem, 0);
     EXPECT_EQ(kept.UseAllMeasure, 0);
     EXPECT_TRUE(kept.ShowNrInGraph);
+    // Measures of a longer list read over are gone: growing the list again
+    // gives new measures, not the earlier analysis's.
+    TotalAnalysClass longer;
+    longer.SetAntalÅtgärder(8);
+    longer.Åtgärd(6).Namn = "earlier";
+    ReadInto(longer, b);
+    EXPECT_EQ(longer.AntalÅtgärder, 2);
+    for (int i = 4; i <= 8; ++i) EXPECT_EQ(longer.ÅtgärdIfAny(i), nullptr) << i;
+    longer.SetAntalÅtgärder(8);
+    EXPECT_NE(longer.Åtgärd(6).Namn, "earlier");
 }
 
 TEST(AnalysisTemplate, SavedAndLoadedWithoutSubTypeNamesWhateverProjectWasOpen) {
