@@ -975,7 +975,7 @@ struct RunLanguage : test::DesktopOverSession, ::testing::WithParamInterface<Res
 
 TEST_P(RunLanguage, TheTitleTheProgressLineAndTheMessagesSpeakTheChosenLanguageOnly) {
     const bool english = GetParam().shown == test::ShownLanguage::English;
-    const std::string title = english ? "Total analysis" : "TotalAnalys";
+    const std::string title = english ? "Total analysis" : "Totalanalys";
     OneRoofMeasure(session->project().MeasuresAnalysis, "0.5", 1);
     main->item("MNU_Total")->trigger();
     auto* w = qobject_cast<TotalAnalys*>(main->programWindow("TotalAnalys"));
