@@ -299,8 +299,9 @@ TEST(StartSequence, AResumeBringsBackTheProjectOfTheInstanceThatEndedAbnormally)
         // Ended normally, an instance leaves its copies under the shared names only.
         next.session->EndBackups();
         next.backup->QuitSafe();
-        for (const auto& e : fs::directory_iterator(m.data))
-            EXPECT_NE(e.path().filename().string().rfind("KD7_BackUp-7", 0), 0u) << e.path();
+        // Instance 7's own names only: the killed instance's pid may begin with 7 too.
+        for (const char* own : {"KD7_BackUp-7.kd7", "KD7_BackUp-7_2.kd7", "KD7_BackUp-7_3.kd7"})
+            EXPECT_FALSE(fs::exists(m.data / own)) << own;
         EXPECT_TRUE(fs::exists(m.data / "KD7_BackUp.kd7"));
     }
 }
