@@ -983,7 +983,7 @@ void YearLoopClosingSteps(const ClimateState& climate, const VentilationState& v
         for (int unit = 1; unit <= n; ++unit)
             for (int i = 0; i <= 2; ++i)
                 for (int j = 0; j <= 3; ++j)
-                    for (int k = 1; k <= 3; ++k)
+                    for (int k = 0; k <= 3; ++k)
                         loop.Pv_SavedUnitEnergy(i, j, k, unit) = supply.set.Energy(i, j, k, unit);
         for (int c = physics.Kl_FtempMin(0); c <= physics.Kl_FtempMax(0); ++c)
             for (int unit = 1; unit <= n; ++unit)
