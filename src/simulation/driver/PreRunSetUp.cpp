@@ -98,7 +98,11 @@ void HeatRecoveryByClass(const VentilationState& vent, RunState& run) {
         const float y1 = vent.Bv_SysHourValue_2(u, 1, 2), y2 = vent.Bv_SysHourValue_2(u, 2, 2);
         float largest = 0.0f;
         for (int t = -100; t <= 100; ++t) {
-            const auto e = static_cast<int16_t>(RoundHalfEven(Interpolate(static_cast<float>(t), x1, x2, y1, y2)));
+            // A curve typed in falling order is a step that takes the second
+            // value from its first point on.
+            const float x = static_cast<float>(t);
+            const float y = x1 > x2 && x == x1 ? y2 : Interpolate(x, x1, x2, y1, y2);
+            const auto e = static_cast<int16_t>(RoundHalfEven(y));
             run.Bv_HxEffByClass(u, t) = e;
             if (largest < e) largest = e;
         }

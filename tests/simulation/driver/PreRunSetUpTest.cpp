@@ -117,5 +117,21 @@ TEST(PreRunSetUp, HeatRecoveryConstantOrFromTheCurve) {
     EXPECT_EQ(v.Bv_Verkningsgrad(2), 50.0f);
 }
 
+TEST(PreRunSetUp, AHeatRecoveryCurveInFallingOrderStepsAtItsFirstPoint) {
+    VentilationState v;
+    v.Bv_HxOptions(1, 0) = 1;
+    v.Bv_SysHourValue_2(1, 1, 1) = 10;   // first point at class 10 (+5 °C): 50 %
+    v.Bv_SysHourValue_2(1, 2, 1) = -10;  // second point at class -10: 80 %
+    v.Bv_SysHourValue_2(1, 1, 2) = 50;
+    v.Bv_SysHourValue_2(1, 2, 2) = 80;
+    RunState r;
+    HeatRecoveryByClass(v, r);
+    EXPECT_EQ(r.Bv_HxEffByClass(1, -100), 50);
+    EXPECT_EQ(r.Bv_HxEffByClass(1, 9), 50);
+    EXPECT_EQ(r.Bv_HxEffByClass(1, 10), 80);
+    EXPECT_EQ(r.Bv_HxEffByClass(1, 100), 80);
+    EXPECT_EQ(r.Bv_VerkningsgradRun(1), 80.0f);
+}
+
 }  // namespace
 }  // namespace kd7
