@@ -50,3 +50,13 @@ TEST(HorizonEditorAids, PreviewDrawsRaysOnlyForARisingRange) {
     EXPECT_NEAR(f.lines[0].x2, 50, 1e-9);
     EXPECT_NEAR(f.lines[0].y2, 10, 1e-9);
 }
+
+TEST(HorizonEditorAids, APreviewOfAHugeTypedRangeEndsAfterOneTurn) {
+    // 1e20 degrees: adding 0.01 rad no longer changes the angle.
+    RecordingSurface a, b, c;
+    HorizonEditorAids::Draw({&a, &b, &c}, {{0, 0}, {1, 1e20}, {2, 1e20}, {3, 1e20}, {4, 0}, {5, 0}});
+    for (const RecordingSurface* s : {&a, &b, &c}) {
+        EXPECT_GT(s->lines.size(), 600u);  // a full turn of rays and the two axes
+        EXPECT_LE(s->lines.size(), 631u);
+    }
+}

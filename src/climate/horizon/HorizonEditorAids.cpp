@@ -40,6 +40,10 @@ void HorizonEditorAids::Draw(std::array<DrawingSurface*, 3> im, const std::map<i
         return it == values.end() ? 0.0 : it->second;
     };
     constexpr double toRad = 3.1416 / 180;
+    // Rays beyond one turn only draw over the first ones; a typed range of
+    // many turns (or one so large that 0.01 no longer moves the angle) must
+    // not keep the window drawing for ever.
+    constexpr int kRaysPerTurn = 629;
     for (DrawingSurface* s : im) {
         s->setBackColour(RGB(255, 255, 255));
         s->clear();
@@ -50,7 +54,8 @@ void HorizonEditorAids::Draw(std::array<DrawingSurface*, 3> im, const std::map<i
     // The sector seen from above: direction 0 up, clockwise.
     DrawingSurface& top = *im[2];
     top.setForeColour(0);
-    for (double a = v(0) * toRad; a <= v(1) * toRad; a += 0.01)
+    int rays = 0;
+    for (double a = v(0) * toRad; a <= v(1) * toRad && rays < kRaysPerTurn; a += 0.01, ++rays)
         top.line(50, 50, 50 + 40 * std::sin(a), 50 - 40 * std::cos(a));
     top.line(5, 50, 95, 50);
     top.line(50, 5, 50, 95);
@@ -58,7 +63,8 @@ void HorizonEditorAids::Draw(std::array<DrawingSurface*, 3> im, const std::map<i
     // The sections at the start and the stop direction.
     auto section = [&](DrawingSurface& s, int lower, int upper, int upperDensity, int lowerDensity) {
         const double a1 = v(lower) * toRad, a2 = v(upper) * toRad;
-        for (double a = a1; a <= a2; a += 0.01) {
+        int n = 0;
+        for (double a = a1; a <= a2 && n < kRaysPerTurn; a += 0.01, ++n) {
             s.setForeColour(ColF(a, a1, a2, v(upperDensity), v(lowerDensity)));
             s.line(20, 80, 20 + 80 * std::cos(a), 80 - 80 * std::sin(a));
         }
