@@ -514,7 +514,6 @@ void user_2017_edit::OK_knapp_Click() {
         }
     src.ValueMode = static_cast<std::int16_t>(mode);
     src.UserElShare = static_cast<float>(number(andelBrukarEl_));
-    src.RefIndex = static_cast<std::int16_t>(zonCombo_->currentIndex());
     for (int i = 0; i < 6; ++i) src.Options(i) = options_[i]->isChecked() ? 1 : 0;
     src.TimeMode = optionType_[1]->isChecked() ? 1 : 0;
     for (int k = 0; k < 2; ++k) {

@@ -181,6 +181,17 @@ TEST(user_2017_edit, SourcesOfTheCellAndOptions) {
     EXPECT_FALSE(Find<QRadioButton>(p, "Option_Simple_5")->isVisible());
 }
 
+TEST(user_2017_edit, OkKeepsTheReferenceTheListsChose) {
+    // The reference is set when a list is clicked; OK over lists with
+    // nothing to choose must not turn it into "no position".
+    Host host;
+    host.set.TempHeat().RefIndex = 2;
+    user_2017_edit w(host);
+    w.show();
+    Find<QPushButton>(w, "OK_knapp")->click();
+    EXPECT_EQ(host.set.TempHeat().RefIndex, 2);
+}
+
 TEST(user_2017_edit, ClockTexts) {
     EXPECT_FLOAT_EQ(user_2017_edit::Cloc("7:30"), 7.5f);
     EXPECT_FLOAT_EQ(user_2017_edit::Cloc("18:15:36"), 18.26f);
