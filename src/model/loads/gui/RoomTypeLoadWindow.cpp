@@ -215,7 +215,11 @@ void RoomTypeLoadWindow::Ene_Eff_Click(bool on) {
     RoomTypeLoadEditor& e = *editor_;
     if (on) {
         skriv(e.Ll_CurrentRoomType);
-        if (e.PowerFactorsDiffer() && !e.ui().yes(e.text(3138), "", true)) return;
+        if (e.PowerFactorsDiffer() && !e.ui().yes(e.text(3138), "", true)) {
+            // No: the factors stay apart, so the box shows what OK will store.
+            eneEff_->setChecked(false);
+            return;
+        }
         e.JoinPowerToEnergy();
         e.Ene_Eff = 1;
     } else {

@@ -151,6 +151,34 @@ TEST(RoomTypeLoadWindow, RoomTypesSharesAndPersons) {
     EXPECT_EQ(Find<QLineEdit>(p, "pvarde_1")->text(), "2");
 }
 
+// "Energi = Effekt" over factors that differ asks first; No leaves the
+// factors apart and the box clear, as OK then stores it.
+TEST(RoomTypeLoadWindow, NoToJoiningTheFactorsLeavesTheBoxClear) {
+    RoomHost host;
+    host.project.Bv_Ene_Eff = 0;
+    host.project.Lv_SamEne(1, 1, 1, 1, 1) = 0.8f;
+    host.project.Lv_SamEff(1, 1, 1, 1, 1) = 0.7f;
+    auto w = host.open();
+    w->show();
+    auto* box = Find<QCheckBox>(*w, "Ene_Eff");
+    ASSERT_FALSE(box->isChecked());
+    host.ui.scriptAnswer(AnswerNo);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, 8));
+    EXPECT_FALSE(box->isChecked());
+    KeyIn(Find<QLineEdit>(*w, "bvarde_0"), "12");
+    Find<QPushButton>(*w, "OK_knapp")->click();
+    EXPECT_EQ(host.project.Bv_Ene_Eff, 0);
+    EXPECT_FLOAT_EQ(host.project.Lv_SamEff(1, 1, 1, 1, 1), 0.7f);
+
+    // Yes joins them and the box stays set.
+    auto again = host.open();
+    again->show();
+    host.ui.scriptAnswer(AnswerYes);
+    QTest::mouseClick(Find<QCheckBox>(*again, "Ene_Eff"), Qt::LeftButton, {}, QPoint(8, 8));
+    EXPECT_TRUE(Find<QCheckBox>(*again, "Ene_Eff")->isChecked());
+    EXPECT_FLOAT_EQ(again->editor().Lvt_SamEff(1, 1, 1, 1, 1), 0.8f);
+}
+
 // "Multikommandon" opens the panel of schedule commands for all loads:
 // "Lista alla shema" lists every schedule of both user-day types, "Ta bort
 // alla shema" asks and removes them only on Yes; "Avbryt" closes the panel.
