@@ -131,6 +131,7 @@ RoomTypeLoadInput RoomTypeLoadInputOf(const KD7module& project) {
     }
     in.Bl_AC = project.ventilation.Bl_AC;
     in.Bl_ACnight = project.ventilation.Bl_ACnight;
+    in.Ll_SolarLoad = project.climate.tables.SOLBELASTNING ? 1 : 0;
     return in;
 }
 
@@ -139,6 +140,7 @@ void StoreRoomTypeLoadInput(const RoomTypeLoadInput& input, KD7module& project) 
     CopyLoadFields(input, project.loads);
     project.ventilation.Bl_AC = input.Bl_AC;
     project.ventilation.Bl_ACnight = input.Bl_ACnight;
+    project.climate.tables.SOLBELASTNING = input.Ll_SolarLoad != 0;
 }
 
 // A shipped description file of the program's language, else the Swedish one.

@@ -62,6 +62,7 @@ void RoomTypeLoadEditor::LoadCopies() {
     // A full copy: the group also holds the fan and local-cooling schedules.
     EditSchedules = schedules_;
     TwoUserDays = p.Ll_TwoUserDays;
+    SolarLoad = p.Ll_SolarLoad != 0 ? std::int16_t{1} : std::int16_t{0};
     LineColor = p.LineColor;
     Llt_Max_rumstyper = p.Ll_Max_rumstyper < 1 ? 1.0f : p.Ll_Max_rumstyper;
     Llt_Max_rumstyper_Org = Llt_Max_rumstyper;
@@ -609,6 +610,8 @@ void RoomTypeLoadEditor::Store(int n, InputChange& c) {
     for (int u = 1; u <= 2; ++u) c.SetIfChanged(p.Bl_AC(u), Blt_AC(u));
     c.SetIfChanged(p.Ll_PersonVariated, PersonVariated);
     c.SetIfChanged(p.Ll_TwoUserDays, TwoUserDays);
+    // The solar gains follow at the recalculation OK starts.
+    c.SetIfChanged(p.Ll_SolarLoad, SolarLoad);
     p.LineColor = LineColor;
     schedules_ = EditSchedules;
     if (Pl_CalcPending) {

@@ -41,7 +41,7 @@ struct RoomTypeLoadInput {
     float Lv_PersonHeat = 80;             // W per person
     std::int16_t Ll_PersonVariated = 0;
     std::int16_t Ll_TwoUserDays = 0;
-    std::int16_t Ll_SolarLoad = 1;
+    std::int16_t Ll_SolarLoad = 1;  // the run's solar-load switch (SOLBELASTNING)
     FixedArray<std::int16_t, Dim<1, 2>, Dim<0, 100>> Ll_CoolCounter;  // 1 on, 2 varies over the year
     FixedArray<std::int16_t, Dim<1, 2>> Bl_AC;
     FixedArray<std::int16_t, Dim<1, 2>> Bl_ACnight;
@@ -97,6 +97,7 @@ public:
     std::int16_t A_Sam = 1;
     std::int16_t PersonVariated = 0;
     std::int16_t TwoUserDays = 0;
+    std::int16_t SolarLoad = 1;  // "Solbelastning"
     bool AreaInM2 = false;  // meas(1)
     // Editor state.
     std::int16_t USERDAY_I = 1;

@@ -44,7 +44,7 @@ RoomTypeLoadWindow::RoomTypeLoadWindow(RoomTypeLoadInput& project, ShemaGrupp& s
     personVariated_->setChecked(e.PersonVariated == 1);
     twoZone_->setChecked(e.TwoUserDays != 0);
     for (auto* b : dayType_) b->setVisible(e.TwoUserDays != 0);
-    solar_->setChecked(project.Ll_SolarLoad != 0);
+    solar_->setChecked(e.SolarLoad != 0);
     eneEff_->setChecked(e.Ene_Eff == 1);
     aSam_->setChecked(e.A_Sam == 1);
     aSam_->setVisible(e.Ene_Eff == 1);
@@ -130,6 +130,7 @@ void RoomTypeLoadWindow::bind() {
     connect(eneEff_, &QCheckBox::clicked, this, [this](bool on) { Ene_Eff_Click(on); });
     connect(aSam_, &QCheckBox::clicked, this, [this](bool on) { A_Sam_Click(on); });
     connect(personVariated_, &QCheckBox::clicked, this, [this](bool on) { editor_->PersonVariated = on ? 1 : 0; });
+    connect(solar_, &QCheckBox::clicked, this, [this](bool on) { editor_->SolarLoad = on ? 1 : 0; });
 
     const auto schedules = ControlArray<QPushButton, 6>(*this, "tid");
     for (int p = 0; p < 6; ++p) connect(schedules[p], &QPushButton::clicked, this, [this, p] { tid_Click(p); });
