@@ -136,6 +136,37 @@ TEST(SettingsStartup, SameDecimalAndThousandsSignAsksOnce) {
     EXPECT_EQ(m.ui.said().size(), 1u);
 }
 
+// The question comes before any language file is read: it is asked in the
+// locale's language, naming the sign.
+TEST(SettingsStartup, TheSignQuestionIsInTheLocalesLanguage) {
+    struct Case {
+        const char* locale;
+        const char* text;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"en_GB.UTF-8", "The decimal sign and the thousands separator are both \",\". Use a space as the thousands separator?",
+         "Sign settings"},
+        {"sv_SE.UTF-8",
+         "Decimaltecknet och tusentalsavgränsaren är båda \",\". Vill du använda mellanslag som tusentalsavgränsare?",
+         "Teckeninställningar"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        SettingsMachine m(true, c.locale);
+        auto env = m.env();
+        env.locale.DecimalSign = ",";
+        env.locale.ThousandSign = ",";
+        ProgramSettings s(env);
+        m.ui.scriptAnswer(AnswerNo);
+        s.CheckNumSign();
+        ASSERT_EQ(m.ui.said().size(), 1u);
+        EXPECT_EQ(m.ui.said()[0].text, c.text);
+        EXPECT_EQ(m.ui.said()[0].title, c.title);
+        EXPECT_EQ(s.ThousandSign, ",");  // No keeps the separator
+    }
+}
+
 TEST(SettingsStartup, ChoosingTheLanguage) {
     SettingsMachine m;
     auto s = m.settings();
