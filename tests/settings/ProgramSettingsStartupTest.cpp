@@ -130,6 +130,9 @@ TEST(SettingsStartup, SameDecimalAndThousandsSignAsksOnce) {
     EXPECT_EQ(s.DecimalSign, ",");
     EXPECT_EQ(s.ThousandSign, " ");
     EXPECT_EQ(s.AlternativeDecimalSign, ".");
+    // The program's own copy changes; the system's settings are left alone.
+    EXPECT_EQ(m.registry.getString(Hive::CurrentUser, "Control Panel\\International", "sThousand"), "");
+    EXPECT_EQ(m.registry.getString(Hive::CurrentUser, "Control Panel\\International", "sDecimal"), "");
     ASSERT_EQ(m.ui.said().size(), 1u);
     EXPECT_EQ(m.ui.said()[0].title, "Sign settings");
     s.CheckNumSign();
