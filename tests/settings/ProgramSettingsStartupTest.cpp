@@ -119,12 +119,18 @@ TEST(SettingsStartup, AFailingStepAsksWhetherToGoOn) {
     }
 }
 
-TEST(SettingsStartup, SameDecimalAndThousandsSignAsksOnce) {
-    SettingsMachine m;
+// Settings of a machine whose decimal sign and thousands separator are both ",".
+std::unique_ptr<ProgramSettings> WithEqualSigns(SettingsMachine& m) {
     auto env = m.env();
     env.locale.DecimalSign = ",";
     env.locale.ThousandSign = ",";
-    ProgramSettings s(env);
+    return std::make_unique<ProgramSettings>(env);
+}
+
+TEST(SettingsStartup, SameDecimalAndThousandsSignAsksOnce) {
+    SettingsMachine m;
+    auto owned = WithEqualSigns(m);
+    ProgramSettings& s = *owned;
     m.ui.scriptAnswer(AnswerYes);
     s.CheckNumSign();
     EXPECT_EQ(s.DecimalSign, ",");
@@ -157,16 +163,13 @@ TEST(SettingsStartup, TheSignQuestionIsInTheLocalesLanguage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);
         SettingsMachine m(true, c.locale);
-        auto env = m.env();
-        env.locale.DecimalSign = ",";
-        env.locale.ThousandSign = ",";
-        ProgramSettings s(env);
+        auto s = WithEqualSigns(m);
         m.ui.scriptAnswer(AnswerNo);
-        s.CheckNumSign();
+        s->CheckNumSign();
         ASSERT_EQ(m.ui.said().size(), 1u);
         EXPECT_EQ(m.ui.said()[0].text, c.text);
         EXPECT_EQ(m.ui.said()[0].title, c.title);
-        EXPECT_EQ(s.ThousandSign, ",");  // No keeps the separator
+        EXPECT_EQ(s->ThousandSign, ",");  // No keeps the separator
     }
 }
 
