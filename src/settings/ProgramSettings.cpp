@@ -497,8 +497,9 @@ void ProgramSettings::GetSystemValues() {
 
 void ProgramSettings::CheckNumSign() {
     if (DecimalSign != ThousandSign) return;
-    std::string text = "The decimal sign and the thousands separator are both \"" + DecimalSign +
-                       "\". Use a space as the thousands separator?";
+    // Asked before the language file is read: a start-up text of the locale's language.
+    std::string text = language_->LStrings(27);
+    if (auto at = text.find("%1"); at != std::string::npos) text.replace(at, 2, DecimalSign);
     if (ui().ask(text, language_->LStrings(28), Buttons::YesNo, AnswerYes) != AnswerYes) return;
     // The program keeps its own copy; the system's settings stay as they are.
     ThousandSign = " ";

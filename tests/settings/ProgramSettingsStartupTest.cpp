@@ -119,21 +119,58 @@ TEST(SettingsStartup, AFailingStepAsksWhetherToGoOn) {
     }
 }
 
-TEST(SettingsStartup, SameDecimalAndThousandsSignAsksOnce) {
-    SettingsMachine m;
+// Settings of a machine whose decimal sign and thousands separator are both ",".
+std::unique_ptr<ProgramSettings> WithEqualSigns(SettingsMachine& m) {
     auto env = m.env();
     env.locale.DecimalSign = ",";
     env.locale.ThousandSign = ",";
-    ProgramSettings s(env);
+    return std::make_unique<ProgramSettings>(env);
+}
+
+TEST(SettingsStartup, SameDecimalAndThousandsSignAsksOnce) {
+    SettingsMachine m;
+    auto owned = WithEqualSigns(m);
+    ProgramSettings& s = *owned;
     m.ui.scriptAnswer(AnswerYes);
     s.CheckNumSign();
     EXPECT_EQ(s.DecimalSign, ",");
     EXPECT_EQ(s.ThousandSign, " ");
     EXPECT_EQ(s.AlternativeDecimalSign, ".");
+    // The program's own copy changes; the system's settings are left alone.
+    EXPECT_EQ(m.registry.getString(Hive::CurrentUser, "Control Panel\\International", "sThousand"), "");
+    EXPECT_EQ(m.registry.getString(Hive::CurrentUser, "Control Panel\\International", "sDecimal"), "");
     ASSERT_EQ(m.ui.said().size(), 1u);
     EXPECT_EQ(m.ui.said()[0].title, "Sign settings");
     s.CheckNumSign();
     EXPECT_EQ(m.ui.said().size(), 1u);
+}
+
+// The question comes before any language file is read: it is asked in the
+// locale's language, naming the sign.
+TEST(SettingsStartup, TheSignQuestionIsInTheLocalesLanguage) {
+    struct Case {
+        const char* locale;
+        const char* text;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"en_GB.UTF-8", "The decimal sign and the thousands separator are both \",\". Use a space as the thousands separator?",
+         "Sign settings"},
+        {"sv_SE.UTF-8",
+         "Decimaltecknet och tusentalsavgränsaren är båda \",\". Vill du använda mellanslag som tusentalsavgränsare?",
+         "Teckeninställningar"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        SettingsMachine m(true, c.locale);
+        auto s = WithEqualSigns(m);
+        m.ui.scriptAnswer(AnswerNo);
+        s->CheckNumSign();
+        ASSERT_EQ(m.ui.said().size(), 1u);
+        EXPECT_EQ(m.ui.said()[0].text, c.text);
+        EXPECT_EQ(m.ui.said()[0].title, c.title);
+        EXPECT_EQ(s->ThousandSign, ",");  // No keeps the separator
+    }
 }
 
 TEST(SettingsStartup, ChoosingTheLanguage) {

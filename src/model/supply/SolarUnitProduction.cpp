@@ -143,11 +143,12 @@ void DrawCollectorAzimuth(DrawingSurface& pic, float& azimuth, std::string& faci
     } else if (z < 202.5f) {
         facingName = text(617), oppositeName = text(620);
     } else if (z < 247.5f) {
-        facingName = "NordOst", oppositeName = "SydVäst";
+        // The eastern half is named in the chosen language too, not in fixed Swedish words.
+        facingName = text(7349), oppositeName = text(7346);
     } else if (z < 292.5f) {
-        facingName = "Öster", oppositeName = "Väster";
+        facingName = text(618), oppositeName = text(619);
     } else {
-        facingName = "SydOst", oppositeName = "NordVäst";
+        facingName = text(7348), oppositeName = text(7347);
     }
 }
 

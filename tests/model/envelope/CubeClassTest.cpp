@@ -252,6 +252,10 @@ TEST_F(CubeClassTest, SidesFollowTheirReferences) {
     b.SetFasadDataRef(2, 1);
     EXPECT_EQ(b.WallFasad(1, ui), 1);
     EXPECT_TRUE(ui.saidContaining("The facades of building part 1 refer to each other in a circle."));
+    // A reference to no side ends the chain the same way, without a look-up.
+    b.SetFasadDataRef(3, -1);
+    EXPECT_EQ(b.WallFasad(3, ui), 1);
+    EXPECT_TRUE(ui.saidContaining("The facades of building part 3 refer to each other in a circle."));
 }
 
 // The editor's notices of the drawing, said through its worded dialogs.

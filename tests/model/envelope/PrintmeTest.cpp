@@ -8,7 +8,9 @@ namespace {
 class PrintmeTest : public test::EnvelopeTest {};
 
 TEST_F(PrintmeTest, OneBodyWithTheDefaultRecords) {
-    ctx.languageText = [](int nr) { return nr == 7366 ? std::string(" bodies") : std::string(); };
+    ctx.languageText = [](int nr) {
+        return nr == 7366 ? std::string(" bodies") : nr == 11450 ? std::string("Same as facade ") : std::string();
+    };
     arch().CubeNr = 1;
     arch().Cube(1).Name = "Hus";
     arch().FasadeDataNrInternt(2);
@@ -29,7 +31,7 @@ TEST_F(PrintmeTest, OneBodyWithTheDefaultRecords) {
     EXPECT_EQ(lines[2], "1Hus");
     EXPECT_EQ(lines[3], "10");
     EXPECT_EQ(lines[7], "Tak1");
-    EXPECT_EQ(lines[10], "Samma som fasad 33");
+    EXPECT_EQ(lines[10], "Same as facade 33");  // in the chosen language, not fixed Swedish
     EXPECT_EQ(lines[12], "Platta2");
     EXPECT_EQ(lines[13], "");
 }

@@ -41,6 +41,17 @@ TEST_F(TrigmetricLinesTest, ObliqueLinesAreCutAtTheCrossingRoundedToADecimal) {
     EXPECT_FLOAT_EQ(t().Streck(a).P2_X(t()), 2.0f);
     EXPECT_FLOAT_EQ(t().Streck(a).P2_Y(t()), 4.0f);
     EXPECT_EQ(t().Streck(b).P2, t().Streck(a).P2);  // one shared crossing point
+
+    // Beside them, y = 2x ends at (2.02, 4.04), within 0.05 of its crossing
+    // (2, 4) with y = 8 - 2x (both moved 20 m along x): a cut there would
+    // leave a piece of 0.04 m, so only the other line is cut.
+    const std::int16_t c = L(20, 0, 22.02f, 4.04f, 3);
+    const std::int16_t d = L(20, 8, 24, 0, 4);
+    EXPECT_EQ(SplitCrossingLines(t(), ui, c, d), 1);
+    EXPECT_EQ(t().StreckNr, 7);
+    EXPECT_FLOAT_EQ(t().Streck(c).P2_X(t()), 22.02f);
+    EXPECT_TRUE(HasPoint(22, 4));
+    EXPECT_NEAR(t().Streck(d).Length, std::hypot(2.0, 4.0), 1e-4);
 }
 
 TEST_F(TrigmetricLinesTest, VerticalAndObliqueCrossing) {

@@ -97,10 +97,10 @@ TEST(DrawCollectorAzimuth, StrokesAndNames) {
         const char* facing;
         const char* opposite;
     } cases[] = {
-        {-90, 270, "Öster", "Väster"},     {360, 360, "South", "North"}, {22.5f, 22.5f, "South-west", "North-east"},
+        {-90, 270, "East", "West"},        {360, 360, "South", "North"}, {22.5f, 22.5f, "South-west", "North-east"},
         {725, 5, "South", "North"},        {100, 100, "West", "East"},   {130, 130, "North-west", "South-east"},
-        {180, 180, "North", "South"},      {210, 210, "NordOst", "SydVäst"},
-        {300, 300, "SydOst", "NordVäst"}, {337.5f, 337.5f, "South", "North"},
+        {180, 180, "North", "South"},      {210, 210, "North-east", "South-west"},
+        {300, 300, "South-east", "North-west"}, {337.5f, 337.5f, "South", "North"},
     };
     for (const auto& c : cases) {
         float a = c.in;
@@ -114,6 +114,29 @@ TEST(DrawCollectorAzimuth, StrokesAndNames) {
     DrawCollectorAzimuth(pic, a, facing, opposite, [](int n) { return n == 620 ? "Söder" : "Norr"; });
     EXPECT_EQ(facing, "Söder");
     EXPECT_EQ(opposite, "Norr");
+    // The eastern half too: no fixed words of either language.
+    const auto swedish = [](int n) -> std::string {
+        switch (n) {
+            case 618: return "Öster";
+            case 619: return "Väster";
+            case 7346: return "Sydväst";
+            case 7347: return "Nordväst";
+            case 7348: return "Sydost";
+            case 7349: return "Nordost";
+            default: return "?";
+        }
+    };
+    const struct {
+        float azimuth;
+        const char* facing;
+        const char* opposite;
+    } east[] = {{210, "Nordost", "Sydväst"}, {270, "Öster", "Väster"}, {300, "Sydost", "Nordväst"}};
+    for (const auto& c : east) {
+        a = c.azimuth;
+        DrawCollectorAzimuth(pic, a, facing, opposite, swedish);
+        EXPECT_EQ(facing, c.facing) << c.azimuth;
+        EXPECT_EQ(opposite, c.opposite) << c.azimuth;
+    }
 }
 
 TEST(DrawCollectorTilt, SideLines) {

@@ -60,7 +60,10 @@ int Printme(KD7ArchFile& arch, std::vector<std::string>& lines, const ModelConte
         p.next(p.T(7373) + FasadeDataOf(arch, roof, ctx.ui).Name() + p.T(7374) + N(roof));
         for (int side = 1; side <= 4; ++side) {
             const int r = b.FasadDataRef(side);
-            p.next(p.T(7374 + side) + arch.FasadDesc(r) + p.T(7374) + N(r));
+            // "Same as facade n" in the chosen language; the drawn building's own
+            // description of a side is a fixed Swedish text.
+            const std::string desc = r >= 1 && r <= 4 ? p.T(11450) + N(r) : arch.FasadDesc(r);
+            p.next(p.T(7374 + side) + desc + p.T(7374) + N(r));
         }
         const int base = b.FasadDataRef(5);
         p.next(p.T(7379) + FasadeDataOf(arch, base, ctx.ui).Name() + p.T(7374) + N(base));
