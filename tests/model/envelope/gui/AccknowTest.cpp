@@ -112,6 +112,33 @@ TEST(Accknow, ShowsBothSummariesAndOkWritesTheValuesToBeUsed) {
     EXPECT_FLOAT_EQ(s.rev.WindowOutshadeP(2, 4), 12);
 }
 
+TEST(Accknow, RoundedTextsStandForTheExactValues) {
+    Host host;
+    GraphResultClass calc, rev;
+    calc.Fasade(1).WallArea = 49.60302f;
+    calc.Fasade(2).WallArea = 5.162429f;
+    calc.Fasade(1).WallHeavy = 0.01989f;
+    calc.FloorArea = 1234.567f;
+    rev.CopyFrom(calc);
+    Accknow w(host, calc, rev);
+    w.show();
+    EXPECT_EQ(Find<QLabel>(w, "Data_0")->text(), "49,6");
+    EXPECT_EQ(Find<QLineEdit>(w, "DataOut_0")->text(), "49,6");
+    EXPECT_EQ(Find<QLabel>(w, "Data_1")->text(), "5,162");
+    EXPECT_EQ(Find<QLabel>(w, "Data_4")->text(), "0,01989");
+    EXPECT_EQ(Find<QLabel>(w, "Data_45")->text(), "1234,57");
+    // A box typed to another value is read as typed; one left alone keeps
+    // the drawing's exact figure, also when flagged revised by hand.
+    Type(Find<QLineEdit>(w, "DataOut_1"), "5,2");
+    Find<QCheckBox>(w, "DataCC_45")->click();
+    Find<QPushButton>(w, "Acnolige")->click();
+    EXPECT_EQ(rev.Fasade(1).WallArea, 49.60302f);
+    EXPECT_EQ(rev.Fasade(2).WallArea, 5.2f);
+    EXPECT_EQ(rev.Fasade(1).WallHeavy, 0.01989f);
+    EXPECT_EQ(rev.FloorArea, 1234.567f);
+    EXPECT_EQ(rev.RevideratData(45), 1);
+}
+
 TEST(Accknow, CancelWritesNothing) {
     Host host;
     Summaries s;

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kd7 {
 
@@ -100,7 +101,29 @@ std::string Accknow::languageText(int n) const {
 
 QString Accknow::text(float v) const {
     const std::string& s = host_.numericInput().decimalSign;
-    return QString::fromStdString(GeneralText(v, s.empty() ? '.' : s[0]));
+    // Two decimals and four significant digits at least: an area of
+    // 49.60302 m² reads 49.6, a share of 0.01989 keeps its digits.
+    int whole = 0;
+    for (double a = std::fabs(static_cast<double>(v)); a >= 1 && whole < kSingleDigits; a /= 10) ++whole;
+    const int digits = std::min(kSingleDigits, std::max(4, whole + 2));
+    return QString::fromStdString(GeneralText(static_cast<double>(v), s.empty() ? '.' : s[0], digits));
+}
+
+void Accknow::showValue(QLabel* box, float v) {
+    exact_[box] = v;
+    box->setText(text(v));
+}
+
+void Accknow::showValue(QLineEdit* box, float v) {
+    exact_[box] = v;
+    box->setText(text(v));
+}
+
+float Accknow::exactOf(const QWidget* box, const QString& shown) const {
+    const auto it = exact_.find(box);
+    if (it != exact_.end() && shown == text(it->second)) return it->second;
+    std::string t = shown.toStdString();
+    return static_cast<float>(Global::NumValue(t, host_.numericInput()));
 }
 
 void Accknow::build() {
@@ -253,15 +276,15 @@ void Accknow::showEvent(QShowEvent* event) {
 
 void Accknow::SetOutData(int k, bool textBox, float value) {
     if (!textBox) {
-        data_[k]->setText(text(value));
+        showValue(data_[k], value);
         return;
     }
     QLineEdit* box = dataOut_[k];
-    box->setText(text(value));
+    showValue(box, value);
     Ground(box, true);
     dataCC_[k]->setChecked(reviderat_.RevideratData(k) == 1);
     if (!dataCC_[k]->isChecked()) {
-        box->setText(data_[k]->text());
+        showValue(box, exact_[data_[k]]);
         Ground(box, false);
     }
 }
@@ -283,7 +306,7 @@ void Accknow::markTyped(int k) {
 
 void Accknow::checkClicked(int k) {
     if (!dataCC_[k]->isChecked()) {
-        dataOut_[k]->setText(data_[k]->text());
+        showValue(dataOut_[k], exact_[data_[k]]);
         Ground(dataOut_[k], false);
     }
 }
@@ -291,8 +314,8 @@ void Accknow::checkClicked(int k) {
 float Accknow::GetDataFrom(int k) {
     const bool revised = dataCC_[k]->isChecked();
     reviderat_.RevideratData(k) = revised ? 1 : 0;
-    std::string t = (revised ? dataOut_[k]->text() : data_[k]->text()).toStdString();
-    return static_cast<float>(Global::NumValue(t, host_.numericInput()));
+    if (revised) return exactOf(dataOut_[k], dataOut_[k]->text());
+    return exactOf(data_[k], data_[k]->text());
 }
 
 void Accknow::Acnolige_Click() {

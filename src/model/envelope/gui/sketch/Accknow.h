@@ -81,6 +81,11 @@ private:
     void markTyped(int k);
     void checkClicked(int k);
     QString text(float v) const;
+    // Shows v in box and keeps it: OK takes the exact value while the
+    // rounded text is left as shown.
+    void showValue(QLabel* box, float v);
+    void showValue(QLineEdit* box, float v);
+    float exactOf(const QWidget* box, const QString& shown) const;
     std::string languageText(int n) const;
 
     AccknowHost& host_;
@@ -89,6 +94,7 @@ private:
     std::map<int, QLabel*> data_;
     std::map<int, QLineEdit*> dataOut_;
     std::map<int, QCheckBox*> dataCC_;
+    std::map<const QWidget*, float> exact_;
     QTabWidget* snap_ = nullptr;
     QListWidget* intervals_ = nullptr;
     PictureBox* wievAda_ = nullptr;
