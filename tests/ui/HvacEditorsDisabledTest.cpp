@@ -67,10 +67,9 @@ std::set<std::string> Expected(const std::string& window, const KD7module& p, QW
             if (p.ventilation.Bv_Systemval(d) >= 4) out.insert("CoolDemand_Day_" + std::to_string(d));
     } else if (window == "EnergiTillforsel_2") {
         // The unit's own lists follow the unit; the heat-pump tests are for
-        // heat pumps, the collector data for a solar estimate, and the
-        // split's properties wait for the split to be ticked.
+        // heat pumps and the collector data for a solar estimate.
         out = {"COPmenyLista", "FuelMenyLista", "SysTempMenyLista", "HeatPumpTest", "HeatPumpOperationTest",
-               "SolarData", "DygnsuppdelningEgenskaperCommand"};
+               "SolarData"};
     } else if (window == "LossisForm") {
         // The loss inputs wait for the losses to be switched on.
         out = {"Distrub_0", "Distrub_1", "Lossis_DaySet", "Lossis_WeekSet"};

@@ -146,6 +146,43 @@ TEST_F(SystemValuesMenu, SystemDetailsOpenTheSystemEditorOnTheChosenType) {
     EXPECT_TRUE(p.ventilation == before);
 }
 
+// A variable-air-volume system keeps the fan schedule the program holds for
+// it: opening its system editor and pressing OK in both windows leaves the
+// schedule as it was.
+TEST_F(SystemValuesMenu, AVariableAirVolumeSystemKeepsItsFanScheduleThroughItsEditor) {
+    KD7module& p = session->project();
+    ShemaGrupp& program = session->services().settings.GS();
+    {
+        ShemaGruppMessages msg{session->services().ui, {}};
+        Shema& s = program.LShema(1, 0, 1, 1, msg);
+        s.Namn = "Kontor";
+        s.Ntal = 1;  // rows 0..2: off, full speed from 07:00, off from 19:00
+        s.Mat(0, 0) = 0;
+        s.Mat(0, 1) = 0;
+        s.Mat(1, 0) = 420;
+        s.Mat(1, 1) = 1;
+        s.Mat(2, 0) = 1140;
+        s.Mat(2, 1) = 0;
+    }
+    SystemValuesWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "SYSTEMVAL_1_2");
+    Press(*w, "Setting_1");
+    SystemEditorWindow* e = w->systemEditor();
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(e->isVisible());
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p.ventilation.Bv_Systemval(1), 2);
+    const Shema* kept = program.FindShema(1, 0, 1, 1);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->Namn, "Kontor");
+    EXPECT_EQ(kept->Ntal, 1);
+    EXPECT_EQ(kept->Mat(1, 0), 420);
+}
+
 // "Schema..." of the system editor opened from this dialog edits the fan
 // schedule with the dialog: its Cancel keeps nothing, its OK puts the
 // schedule into the program's schedules and the run takes it.

@@ -726,7 +726,8 @@ void EnergiTillforsel_2::refreshSourceAndFuel(Ui::EnergiTillforsel_2& u, const H
     for (int i = 0; i < 12; ++i) ShowText(months_[i], e.MonthUsageText(i + 1));
     daySplit_->setChecked(e.DaySplit);
     weekSplit_->setChecked(e.WeekSplit);
-    splitProperties_->setEnabled(e.SplitPropertiesEnabled());
+    // The split's properties belong to a split: without one the button goes.
+    splitProperties_->setVisible(e.SplitPropertiesEnabled());
     drawMonthUsage();
     ShowText(u.LimetedSourcePowerValue_s, m.sourcePowerSummer);
     ShowText(u.LimetedSourcePowerValue_v, m.sourcePowerWinter);

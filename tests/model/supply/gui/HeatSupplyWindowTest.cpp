@@ -213,11 +213,13 @@ TEST_F(HeatSupplyWindow, AUnitSwitchedOffLeavesAllItsHeatToTheNextUnit) {
     // The run does not read it, and the frame says so.
     EXPECT_NE(Child<QLabel>(*w, "MontUsage_Info")->text().indexOf(QString::fromUtf8("påverkar inte beräkningen")), -1);
     QPushButton* properties = Child<QPushButton>(*w, "DygnsuppdelningEgenskaperCommand");
-    EXPECT_FALSE(properties->isEnabled());
+    // Shown only with a split, and then ready to press.
+    EXPECT_FALSE(properties->isVisible());
     Child<QCheckBox>(*w, "Vardag_Helg_UppdelningCheck")->click();
+    EXPECT_TRUE(properties->isVisible());
     EXPECT_TRUE(properties->isEnabled());
     Child<QCheckBox>(*w, "Vardag_Helg_UppdelningCheck")->click();
-    EXPECT_FALSE(properties->isEnabled());
+    EXPECT_FALSE(properties->isVisible());
     Shot(*w, "heat-supply-work-mode.png");
     Shot(*Child<QWidget>(*w, "MontUsageFrame"), "heat-supply-monthly-operation.png");
     close(w, "ok");

@@ -130,7 +130,12 @@ TEST_F(ClimateSystemEditing, TheSplitMakesTypeTwoTakeTypeOne) {
     v.Bv_Verkningsgrad(2) = 0;
     v.Lv_MaxTillatenTemp(2, 1) = 999;
     auto e = make();
+    e.SetTempText(kLowestDay, "21");
+    e.SetTempText(kLowestNight, "17");
     e.SetSplit(true);
+    // Each day part takes its own: the night keeps a night temperature.
+    EXPECT_EQ(e.TempText(2, kLowestDay), "21");
+    EXPECT_EQ(e.TempText(2, kLowestNight), "17");
     EXPECT_EQ(e.DayTypeName(1), "Vardag");
     EXPECT_EQ(e.DayTypeName(2), "Helgdag");
     EXPECT_EQ(e.kind(2), 1);

@@ -220,10 +220,15 @@ TEST(SystemEditorHelp, EachIndexShowsItsText) {
         EXPECT_TRUE(h.title.empty()) << c.index;
         EXPECT_FALSE(h.examples) << c.index;
     }
-    EXPECT_EQ(SystemEditorHelpText(17, 1, text).text, "T3304\r\nDenna blir avakiverad då schema är vald!");
-    EXPECT_EQ(SystemEditorHelpText(0, 1, text).text, "När denna box är icheckad används bara uteluft utan kyla");
+    // The texts of their own come from the language too; without one, the built-in Swedish.
+    EXPECT_EQ(SystemEditorHelpText(17, 1, text).text, "T3304\r\nT15152");
+    EXPECT_EQ(SystemEditorHelpText(0, 1, text).text, "T15151");
     const SystemEditorHelp h35 = SystemEditorHelpText(35, 1, text);
-    EXPECT_EQ(h35.title, "Verkningsgrad värmeåtervinnare");
+    EXPECT_EQ(h35.text, "T15153");
+    EXPECT_EQ(h35.title, "T15154");
+    const Texts none;
+    EXPECT_EQ(SystemEditorHelpText(0, 1, none).text, "När denna box är icheckad används bara uteluft utan kyla");
+    EXPECT_EQ(SystemEditorHelpText(35, 1, none).title, "Verkningsgrad värmeåtervinnare");
     EXPECT_TRUE(SystemEditorHelpText(29, 1, text).examples);
     EXPECT_EQ(SystemEditorExampleCaptions().size(), 6u);
 }

@@ -6,7 +6,7 @@ SystemEditorHelp SystemEditorHelpText(int index, int kind, const kd7::Texts& tex
     const auto t = [&](int n) { return text ? text(n) : std::string(); };
     SystemEditorHelp h;
     if (index == 0) {
-        h.text = "När denna box är icheckad används bara uteluft utan kyla";
+        h.text = TextOrDefault(text, 15151, "När denna box är icheckad används bara uteluft utan kyla");
     } else if (index >= 1 && index <= 8) {
         h.text = t(3286 + index);
     } else if (index == 9 || index == 10) {
@@ -16,7 +16,8 @@ SystemEditorHelp SystemEditorHelpText(int index, int kind, const kd7::Texts& tex
     } else if (index >= 12 && index <= 16) {
         h.text = t(3287 + index);
     } else if (index == 17) {
-        h.text = kind == 1 ? t(3304) + "\r\nDenna blir avakiverad då schema är vald!" : t(3305);
+        h.text = kind == 1 ? t(3304) + "\r\n" + TextOrDefault(text, 15152, "Denna blir avakiverad då schema är vald!")
+                           : t(3305);
     } else if (index == 18) {
         h.text = t(3306);
     } else if (index == 19) {
@@ -34,8 +35,8 @@ SystemEditorHelp SystemEditorHelpText(int index, int kind, const kd7::Texts& tex
     } else if (index == 34) {
         h.text = t(5567);
     } else if (index == 35) {
-        h.text = "Det går att ställa avancerad data för värmeåtervinningen.";
-        h.title = "Verkningsgrad värmeåtervinnare";
+        h.text = TextOrDefault(text, 15153, "Det går att ställa avancerad data för värmeåtervinningen.");
+        h.title = TextOrDefault(text, 15154, "Verkningsgrad värmeåtervinnare");
     } else if (index == 36) {
         h.text = t(387);
     } else if (index == 37) {
