@@ -34,17 +34,34 @@ std::size_t Characters(const std::string& utf8) {
 double R(double x) { return RoundValue(x, 4); }
 }  // namespace
 
-std::string NameFault(const std::string& name) {
-    if (name.empty()) return "Namnet är tomt.";
-    if (Characters(name) > 64) return "Namnet är längre än 64 tecken.";
-    if (name.front() == '.') return "Namnet får inte börja med en punkt.";
-    if (name.find("..") != std::string::npos) return "Namnet får inte innehålla \"..\".";
+namespace {
+// Why a typed name is refused: its text number and the built-in wording.
+struct NameReason {
+    int text;
+    const char* builtIn;
+};
+constexpr NameReason kNameReasons[] = {{0, ""},
+                                       {15139, "Namnet är tomt."},
+                                       {15140, "Namnet är längre än 64 tecken."},
+                                       {15141, "Namnet får inte börja med en punkt."},
+                                       {15142, "Namnet får inte innehålla två punkter i rad."},
+                                       {15143, "Namnet får inte innehålla snedstreck."},
+                                       {15144, "Namnet får inte innehålla styrtecken."}};
+
+std::size_t NameReasonOf(const std::string& name) {
+    if (name.empty()) return 1;
+    if (Characters(name) > 64) return 2;
+    if (name.front() == '.') return 3;
+    if (name.find("..") != std::string::npos) return 4;
     for (unsigned char c : name) {
-        if (c == '/' || c == '\\') return "Namnet får inte innehålla / eller \\.";
-        if (c < 0x20 || c == 0x7F) return "Namnet får inte innehålla styrtecken.";
+        if (c == '/' || c == '\\') return 5;
+        if (c < 0x20 || c == 0x7F) return 6;
     }
-    return {};
+    return 0;
 }
+}  // namespace
+
+std::string NameFault(const std::string& name) { return kNameReasons[NameReasonOf(name)].builtIn; }
 
 bool LiesInside(const fs::path& root, const fs::path& path) {
     std::error_code ec;
@@ -93,9 +110,10 @@ std::string StandardLibrary::text(int n, const char* fallback) const {
 }
 
 bool StandardLibrary::nameOk(const std::string& name) const {
-    const std::string fault = NameFault(name);
-    if (fault.empty()) return true;
-    s_.ui.message(text(9481, "Namnet kan inte användas:") + " " + fault, "KD7", MessageIcon::Warning);
+    const NameReason& r = kNameReasons[NameReasonOf(name)];
+    if (r.text == 0) return true;
+    s_.ui.message(text(9481, "Namnet kan inte användas:") + " " + text(r.text, r.builtIn), "KD7",
+                  MessageIcon::Warning);
     return false;
 }
 

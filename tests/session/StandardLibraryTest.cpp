@@ -14,6 +14,7 @@
 
 #include <QuietSession.h>
 #include <TempDir.h>
+#include <WordedFaults.h>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,23 @@ TEST_F(Library, NamesThatCouldLeaveTheLibraryAreRefusedAndNothingIsMade) {
     EXPECT_EQ(NameFault("Kontor 2.0"), "");
     EXPECT_FALSE(LiesInside(root(), root() / ".." / "x"));
     EXPECT_TRUE(LiesInside(root(), root() / "Kontor" / "a.kd7"));
+}
+
+// A refused name is told with its reason in the program's language.
+TEST_F(Library, ARefusedNameIsToldInTheChosenLanguage) {
+    const auto said = [&](const std::string& name) {
+        return [&, name](const Texts& texts) {
+            ScriptedUserDialogs told;
+            StandardLibrary worded{root(), {told, texts}};
+            EXPECT_FALSE(worded.NewType(name));
+            std::string all;
+            for (const auto& s : told.said()) all += s.text + "\n";
+            return all;
+        };
+    };
+    ExpectSaidInBothLanguages(said(""), "The name is empty.", "Namnet är tomt.");
+    ExpectSaidInBothLanguages(said("a/b"), "slash", "snedstreck");
+    ExpectSaidInBothLanguages(said("a..b"), "two full stops", "två punkter");
 }
 
 TEST_F(Library, AnEmptyLibraryHasNoTypesAndANewTypeMakesTheFolder) {

@@ -438,6 +438,13 @@ TEST_F(OwnClimateMenu, TheSimpleYearDescriptionShowsItsYearAndCommitsNothing) {
     EXPECT_EQ(w->findChild<QLineEdit*>("SData_9")->text(), "5110");
     EXPECT_TRUE(w->editor().Work().Kl_ClassHours == shown.Kl_ClassHours);
 
+    // Fewer night hours typed, then the year button: a year of 5110 night hours again.
+    Type(*w, "SData_9", "2000");
+    EXPECT_EQ(w->editor().Work().Kl_ClassHours(2, 1, 4), 2000);
+    Press(*w, "SetYear_1");
+    EXPECT_EQ(w->findChild<QLineEdit*>("SData_9")->text(), "5110");
+    EXPECT_EQ(w->editor().Work().Kl_ClassHours(2, 1, 4), 5110);
+
     // The description has no commit: closing leaves the project's climate.
     Press(*w, "SimpleDataClose");
     QCoreApplication::processEvents();

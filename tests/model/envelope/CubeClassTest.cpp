@@ -248,19 +248,21 @@ TEST_F(CubeClassTest, SidesFollowTheirReferences) {
     EXPECT_EQ(b.WallFasad(2, ui), 4);
     EXPECT_EQ(b.WallFasad(3, ui), 3);  // same as side 1
     EXPECT_EQ(b.WallFasad(4, ui), 4);
+    b.Nr = 7;
     b.SetFasadDataRef(1, 2);
     b.SetFasadDataRef(2, 1);
     EXPECT_EQ(b.WallFasad(1, ui), 1);
-    EXPECT_TRUE(ui.saidContaining("The facades of building part 1 refer to each other in a circle."));
+    // The notice names the building part, not the side asked for.
+    EXPECT_TRUE(ui.saidContaining("The facades of building part 7 refer to each other in a circle."));
     // A reference to no side ends the chain the same way, without a look-up.
     b.SetFasadDataRef(3, -1);
     EXPECT_EQ(b.WallFasad(3, ui), 1);
-    EXPECT_TRUE(ui.saidContaining("The facades of building part 3 refer to each other in a circle."));
 }
 
 // The editor's notices of the drawing, said through its worded dialogs.
 TEST_F(CubeClassTest, TheDrawingsNoticesAreToldInTheChosenLanguage) {
     CubeClass b;
+    b.Nr = 1;
     b.SetFasadDataRef(1, 2);
     b.SetFasadDataRef(2, 1);
     const auto said = [&](auto act) {

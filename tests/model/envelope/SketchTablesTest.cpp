@@ -109,6 +109,8 @@ TEST_F(SketchTablesTest, AddStreckNumbersLinesAndRegistersThemWithTheirPoints) {
     EXPECT_EQ(t().Punkt(b).LineOwner(2), 2);
     EXPECT_FLOAT_EQ(t().Streck(l2).Length, 10);
     EXPECT_THROW(t().AddStreck(ui, 1, a, 500), KD7Error);  // point 500 was never made
+    // A refused line leaves no half-made entry: the count stays.
+    EXPECT_EQ(t().StreckNr, 2);
 }
 
 TEST_F(SketchTablesTest, ACopiedBuildingHasItsOwnSketch) {

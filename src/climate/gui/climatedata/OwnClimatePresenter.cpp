@@ -139,7 +139,15 @@ void OwnClimatePresenter::SetSimpleMaxMin(bool maxMin) {
     RegenerateSimple();
 }
 
-void OwnClimatePresenter::SetYear(int index) { simple_.value[index == 0 ? 8 : 9] = index == 0 ? 3650.0f : 5110.0f; }
+void OwnClimatePresenter::SetYear(int index) {
+    const ClimateData2::SimpleYear before = simple_;
+    simple_.value[index == 0 ? 8 : 9] = index == 0 ? 3650.0f : 5110.0f;
+    // Once the description has been typed into, the year's hours give a new
+    // year as typed hours would; before that nothing is generated.
+    bool typed = false;
+    for (bool t : simpleTyped_) typed = typed || t;
+    if (typed && !RegenerateSimple()) simple_ = before;
+}
 
 bool OwnClimatePresenter::RegenerateSimple() {
     ClimateTables next = work_;

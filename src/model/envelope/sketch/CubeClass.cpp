@@ -450,7 +450,7 @@ std::int16_t CubeClass::WallFasad(int side, UserDialogs& ui) const {
         code = FasadDataRef(code);
     }
     if (code >= 5) return static_cast<std::int16_t>(code - 4);
-    sketch::Tell(ui, 11146, "The facades of building part %1 refer to each other in a circle.", {NrText(side)});
+    sketch::Tell(ui, 11146, "The facades of building part %1 refer to each other in a circle.", {NrText(Nr)});
     return 1;
 }
 

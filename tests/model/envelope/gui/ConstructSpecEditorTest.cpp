@@ -4,6 +4,7 @@
 // and deleting constructions.
 #include "model/envelope/gui/constructions/ConstructSpecPresenter.h"
 
+#include "model/envelope/records/FasadeData.h"
 #include "model/envelope/sketch/GraphResultClass.h"
 #include "model/envelope/sketch/KD7ArchFile.h"
 #include "model/envelope/sketch/LeakageData.h"
@@ -141,6 +142,29 @@ TEST_F(ConstructionEditing, DeletingTheLastOfThreeSelectsTheFirst) {
     ed->Add();
     EXPECT_EQ(arch.ConstructNr(), 2);
     EXPECT_EQ(ed->Copy().name, "T76 (2)");
+}
+
+TEST_F(ConstructionEditing, AConstructionASurfaceUsesStaysAndLaterOnesKeepTheirParts) {
+    arch.FasadeDataNrInternt(1);
+    FasadeData& wall = FasadeDataOf(arch, 1, ui);
+    wall.SetName("Ytterv\u00e4gg");
+    wall.SetConstructNr(1);
+    wall.ConstructRef(1) = 2;
+    ed->IndexToEdit = 2;
+    ed->Load();
+    ui.scriptAnswer(AnswerYes);
+    ed->Delete();
+    EXPECT_EQ(arch.ConstructNr(), 3);
+    EXPECT_EQ(arch.Construct(2).Name, "Fönster");
+    ASSERT_FALSE(ui.messages().empty());
+    EXPECT_NE(ui.messages().back().find("T15145 Ytterv\u00e4gg"), std::string::npos);
+    // Unused, it goes, and a part of a later construction keeps its construction.
+    wall.ConstructRef(1) = 3;
+    ui.scriptAnswer(AnswerYes);
+    ed->Delete();
+    ASSERT_EQ(arch.ConstructNr(), 2);
+    EXPECT_EQ(FasadeDataOf(arch, 1, ui).ConstructRef(1), 2);
+    EXPECT_EQ(arch.Construct(2).Name, "Port");
 }
 
 }  // namespace

@@ -302,6 +302,26 @@ TEST_F(SketchEditing, ShiftSelectsTheNearestCentreAndTiesKeepTheLowerNumber) {
     EXPECT_EQ(arch.Sketch().ValdFigur, 2);
 }
 
+// The angle box turns the chosen body about its own centre, or with none
+// chosen the whole house; the sketch points alone are never moved.
+TEST_F(SketchEditing, TheAngleBoxTurnsTheChosenBodyOrTheWholeHouse) {
+    Body(5, 5, 10, 10);
+    Body(30, 5, 10, 10);
+    Start();
+    arch.Sketch().ValdFigur = 2;
+    ed->TurnAngleChanged(0, 15);
+    EXPECT_FLOAT_EQ(arch.Cube(2).Angle, 15);
+    EXPECT_FLOAT_EQ(arch.Cube(2).Xo, 30);
+    EXPECT_FLOAT_EQ(arch.Cube(2).Yo, 5);
+    EXPECT_FLOAT_EQ(arch.Cube(1).Angle, 0);
+    EXPECT_FALSE(changes.empty());
+    arch.Sketch().ValdFigur = 0;
+    ed->TurnAngleChanged(15, 20);
+    EXPECT_FLOAT_EQ(arch.Cube(1).Angle, 5);
+    EXPECT_FLOAT_EQ(arch.Cube(2).Angle, 20);
+    EXPECT_EQ(asked, 0);
+}
+
 TEST_F(SketchEditing, TurningTheHouseThereAndBackRestoresEveryCentreAndKeepsItWhole) {
     Body(5, 5, 10, 10);
     Body(15, 5, 10, 10);

@@ -1,6 +1,7 @@
 #include "model/envelope/gui/constructions/ConstructSpecPresenter.h"
 
 #include "base/FormatPattern.h"
+#include "model/envelope/records/FasadeData.h"
 #include "model/envelope/sketch/KD7ArchFile.h"
 #include "model/envelope/sketch/LeakageData.h"
 #include "model/project/ModelContext.h"
@@ -154,12 +155,35 @@ void ConstructSpecPresenter::Add() {
     Choose(arch_.ConstructNr() - 1);
 }
 
+namespace {
+// The first surface description with a part of construction i; 0 when none.
+int SurfaceUsing(KD7ArchFile& arch, int i, UserDialogs& ui) {
+    for (int f = 1; f <= arch.FasadeDataNr(); ++f) {
+        FasadeData& rec = FasadeDataOf(arch, f, ui);
+        for (int j = 1; j <= rec.ConstructNr(); ++j)
+            if (rec.ConstructRef(j) == i) return f;
+    }
+    return 0;
+}
+}  // namespace
+
 void ConstructSpecPresenter::Delete() {
     const int p = ListPosition();
     if (p < 0) return;
     if (!s_.ui.yes(text(4064) + arch_.Construct(p + 1).Name + text(4049), text(4050), false)) return;
     // The last construction stays: the facade parts need one to refer to.
     if (arch_.ConstructNr() <= 1) return;
+    // A construction a surface still uses stays: its parts would lose it.
+    if (const int f = SurfaceUsing(arch_, p + 1, s_.ui); f > 0) {
+        s_.ui.message(text(15145) + " " + FasadeDataOf(arch_, f, s_.ui).Name(), "KD7", MessageIcon::Warning);
+        return;
+    }
+    // The parts of the later constructions follow them down one number.
+    for (int f = 1; f <= arch_.FasadeDataNr(); ++f) {
+        FasadeData& rec = FasadeDataOf(arch_, f, s_.ui);
+        for (int j = 1; j <= rec.ConstructNr(); ++j)
+            if (rec.ConstructRef(j) > p + 1) --rec.ConstructRef(j);
+    }
     ConstructData::Del(arch_, p + 1);
     s_.hooks.changed("ConstructSpec");
     oldIndexToEdit_ = -1;
