@@ -264,6 +264,11 @@ TEST(HotWaterBenEditor, HelpCalculator) {
     EXPECT_EQ(e.help[4], "1800.0");
     e.SetHelp(3, "30");
     EXPECT_EQ(e.help[4], "1200.0");
+    // Halves go to the even whole number.
+    e.SetHelp(1, "102.5");
+    EXPECT_EQ(e.helpUnits, 102);
+    e.SetHelp(1, "103.5");
+    EXPECT_EQ(e.helpUnits, 104);
     e.SetHelp(1, "75.6");
     EXPECT_EQ(e.helpUnits, 76);
     EXPECT_EQ(e.HelpText(1), "<3504>\n<3505>\n<3506>");
