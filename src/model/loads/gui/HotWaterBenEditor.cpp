@@ -60,9 +60,12 @@ BenFlowParameters BenMethodParameters(BenBuildingType type, int method) {
 }
 
 BenHelpValues SplitHelpValues(float packed) {
-    if (packed == 0) return {};
+    if (packed == 0 || !(std::fabs(packed) < 1e9f)) return {};
     BenHelpValues h;
-    h.units = std::lround(packed);
+    // The whole part is the water use, the fraction the hot share (as the
+    // classic editor packs them): cut, not rounded, or a share above one
+    // half would come back negative.
+    h.units = static_cast<long>(std::trunc(packed));
     h.share = static_cast<double>(packed) - static_cast<double>(h.units);
     // The Single's own digits, not the binary tail of 0.45.
     h.share = std::round(h.share * 1e4) / 1e4;

@@ -82,7 +82,7 @@ TEST(HotWaterBenEditor, StoredMethodCodeAndHelpValues) {
         float packed;
         long units;
         double share;
-    } help[] = {{0, 100, 0.45}, {100.45f, 100, 0.45}, {100.6f, 101, -0.4}};
+    } help[] = {{0, 100, 0.45}, {100.45f, 100, 0.45}, {100.6f, 100, 0.6}};
     for (const auto& h : help) {
         const BenHelpValues v = SplitHelpValues(h.packed);
         EXPECT_EQ(v.units, h.units) << h.packed;
