@@ -70,6 +70,10 @@ TEST(ScheduleEditModel, TypedTimesInMinutes) {
     EXPECT_EQ(ScheduleEditModel::Klockslag(510), "08:30");
     EXPECT_EQ(ScheduleEditModel::Klockslag(450), "07:30");
     EXPECT_EQ(ScheduleEditModel::Klockslag(1440), "24:00");
+    // A stored time between whole minutes shows its nearest minute.
+    EXPECT_EQ(ScheduleEditModel::Klockslag(510.4), "08:30");
+    EXPECT_EQ(ScheduleEditModel::Klockslag(510.6), "08:31");
+    EXPECT_EQ(ScheduleEditModel::Klockslag(599.7), "10:00");
 }
 
 TEST(ScheduleEditModel, ValuesAsTheListShowsThem) {

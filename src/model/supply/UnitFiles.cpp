@@ -812,7 +812,8 @@ std::vector<StoredHeatPlantUnit> ListHeatPlantFiles(const std::filesystem::path&
         for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         if (ext != ".kd7heatp") continue;
         std::string name = LoadName(*scratch, it->path());
-        if (scratch->ReadM(1) != kHeatPlantFileHeader) continue;
+        // A unit without a name would be a blank entry nobody can pick.
+        if (scratch->ReadM(1) != kHeatPlantFileHeader || name.empty()) continue;
         out.push_back({std::move(name), it->path()});
     }
     std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.file < b.file; });

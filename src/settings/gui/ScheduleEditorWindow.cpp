@@ -101,7 +101,7 @@ ScheduleEditorWindow::ScheduleEditorWindow(ScheduleEditModel model, UserDialogs&
     connect(form_->Lista, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
         if (row < 0 || row > model_.Ntal() + 1) return;
         const float time = row == model_.Ntal() + 1 ? 1440.0f : model_.Time(row);
-        form_->Tid->setText(Q(ScheduleEditModel::Klockslag(static_cast<int>(time))));
+        form_->Tid->setText(Q(ScheduleEditModel::Klockslag(time)));
         form_->Varde->setText(Q(model_.Shown(model_.Value(row))));
         const int state = form_->FanState->findData(static_cast<double>(model_.Value(row)));
         if (state >= 0) form_->FanState->setCurrentIndex(state);
@@ -635,7 +635,7 @@ void ScheduleEditorWindow::Fill() {
     const int n = model_.Ntal();
     list->setRowCount(n + 2);
     for (int i = 0; i <= n + 1; ++i) {
-        const int minutes = i == n + 1 ? 1440 : static_cast<int>(model_.Time(i));
+        const float minutes = i == n + 1 ? 1440.0f : model_.Time(i);
         auto* t = new QTableWidgetItem(QString::fromStdString(ScheduleEditModel::Klockslag(minutes)));
         // Times are changed through the fields; values may be typed in the
         // list, except the end of day's, which follows the last change.
@@ -645,7 +645,7 @@ void ScheduleEditorWindow::Fill() {
         // Hovering tells the interval a row starts and the change it is.
         const QString clock = Q(ScheduleEditModel::Klockslag(minutes));
         if (i <= n) {
-            const int next = i == n ? 1440 : static_cast<int>(model_.Time(i + 1));
+            const float next = i == n ? 1440.0f : model_.Time(i + 1);
             t->setToolTip(Q(text(2333)) + clock + Q(text(2334)) + Q(ScheduleEditModel::Klockslag(next)));
         }
         list->setItem(i, 0, t);

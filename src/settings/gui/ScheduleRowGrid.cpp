@@ -133,7 +133,7 @@ void ScheduleRowGrid::Refill() {
         const bool shown = r <= lastTime;
         t->setVisible(shown);
         if (!shown) continue;
-        const int minutes = r == n + 1 ? 1440 : static_cast<int>(model_.Time(r));
+        const float minutes = r == n + 1 ? 1440.0f : model_.Time(r);
         Show(t, Q(ScheduleEditModel::Klockslag(minutes)));
         Fixed(t, r == 0 || r == n + 1);
     }

@@ -90,9 +90,11 @@ int ScheduleEditModel::ClockTextToMinutes(const std::string& text) {
     return static_cast<int>(std::lround(Number(t) * 60));
 }
 
-std::string ScheduleEditModel::Klockslag(int minutes) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d:%02d", minutes / 60, minutes % 60);
+std::string ScheduleEditModel::Klockslag(double time) {
+    // Whole minutes first, so that the hour and the minute agree.
+    const long minutes = std::isfinite(time) ? std::lround(time) : 0;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02ld:%02ld", minutes / 60, minutes % 60);
     return buf;
 }
 

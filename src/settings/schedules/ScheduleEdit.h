@@ -120,8 +120,9 @@ public:
     // Minutes from a typed time: "8" 480, "8:30" / "8,5" / "8.5" 510, ":45" 45.
     static int ClockTextToMinutes(const std::string& text);
     static int TextToMinutes(const std::string& text) { return ClockTextToMinutes(text); }
-    // "08:30" for 510, "24:00" for 1440.
-    static std::string Klockslag(int minutes);
+    // "08:30" for 510, "24:00" for 1440; a time between whole minutes shows
+    // its nearest minute (599.7 is "10:00").
+    static std::string Klockslag(double minutes);
     // A value as the list shows it: whole when less than 0.01 above a whole
     // number, exponent form below 0.1, else two decimals, in `decimalSign`.
     static std::string ShownValue(float value, char decimalSign = '.') {

@@ -261,6 +261,8 @@ TEST_F(HeatPlantUnitFile, TheStoredUnitListShowsUnitFilesOnly) {
     write("f.txt", std::string(kHead) + "Name Annan\r\n");
     // The list reader takes the first line that begins with the key.
     write("g.kd7heatp", std::string(kHead) + "IdX 5\r\nId 9\r\nName Först\r\n");
+    // An empty name leaves the file out.
+    write("h.kd7heatp", std::string(kHead) + "Id 4\r\nName \r\n");
     const auto list = ListHeatPlantFiles(dir);
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0].name, "Pannan");

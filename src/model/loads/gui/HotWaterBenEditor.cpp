@@ -2,6 +2,7 @@
 #include "editors/FieldText.h"
 
 #include "model/loads/gui/HotWaterEditor.h"
+#include "platform/Numerics.h"
 
 #include <algorithm>
 #include <charconv>
@@ -59,9 +60,12 @@ BenFlowParameters BenMethodParameters(BenBuildingType type, int method) {
 }
 
 BenHelpValues SplitHelpValues(float packed) {
-    if (packed == 0) return {};
+    if (packed == 0 || !(std::fabs(packed) < 1e9f)) return {};
     BenHelpValues h;
-    h.units = std::lround(packed);
+    // The whole part is the water use, the fraction the hot share (as the
+    // classic editor packs them): cut, not rounded, or a share above one
+    // half would come back negative.
+    h.units = static_cast<long>(std::trunc(packed));
     h.share = static_cast<double>(packed) - static_cast<double>(h.units);
     // The Single's own digits, not the binary tail of 0.45.
     h.share = std::round(h.share * 1e4) / 1e4;
@@ -414,7 +418,12 @@ void HotWaterBenEditor::SetHelp(int i, const std::string& t) {
     if (i < 0 || i > 6) return;
     help[static_cast<std::size_t>(i)] = t;
     switch (i) {
-    case 1: helpUnits = std::lround(number(help[1])); [[fallthrough]];
+    case 1: {
+        // A whole number of m³, halves to the even one as the classic editor's wizard.
+        const double v = RoundHalfEven(number(help[1]));
+        helpUnits = std::isfinite(v) ? static_cast<long>(std::clamp(v, -1e9, 1e9)) : 0;
+        [[fallthrough]];
+    }
     case 0: help[2] = Fixed(number(help[0]) * double(helpUnits), 1); [[fallthrough]];
     case 2: help[4] = Fixed(number(help[2]) * helpShare, 1); break;
     case 3:

@@ -34,8 +34,8 @@ struct BenFlowParameters {
 BenFlowParameters BenMethodParameters(BenBuildingType type, int method);
 
 // The water use per flat (whole m³) and the hot share packed in one number,
-// split by rounding: 100.45 gives 100 and 0.45, 100.6 gives 101 and −0.4;
-// 0 gives the defaults 100 and 0.45.
+// split at the whole part: 100.45 gives 100 and 0.45, 100.6 gives 100 and
+// 0.6; 0 (or a number beyond any water use) gives the defaults 100 and 0.45.
 struct BenHelpValues {
     long units = 100;
     double share = 0.45;

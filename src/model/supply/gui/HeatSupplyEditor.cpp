@@ -1573,12 +1573,14 @@ bool HeatSupplyEditor::SaveSetFile() {
 
 PowerDescription DescribePower(const PrimärEnergiUnits& u, bool compressorInput, bool sourceLimited) {
     PowerDescription d;
-    d.highestCop = std::max({static_cast<double>(u.Efficiency), static_cast<double>(u.COPBrineHighHeatCircHigh),
+    // The reference COP is the one the limit is given at, as the run divides by it.
+    const double reference = u.LimitedPowerTypeData;
+    d.highestCop = std::max({reference, static_cast<double>(u.COPBrineHighHeatCircHigh),
                              static_cast<double>(u.COPBrineLowHeatCircHigh),
                              static_cast<double>(u.COPBrineHighHeatCircLow),
                              static_cast<double>(u.COPBrineLowHeatCircLow)});
     if (compressorInput) d.compressorPower = u.LimitedPower;
-    else if (u.Efficiency > 0) d.compressorPower = u.LimitedPower / static_cast<double>(u.Efficiency);
+    else if (reference > 0) d.compressorPower = u.LimitedPower / reference;
     d.heatPower = d.compressorPower * d.highestCop;
     // A COP of 1 or less takes no heat from the source.
     if (d.highestCop > 1) {

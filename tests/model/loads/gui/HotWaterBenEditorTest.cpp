@@ -82,7 +82,7 @@ TEST(HotWaterBenEditor, StoredMethodCodeAndHelpValues) {
         float packed;
         long units;
         double share;
-    } help[] = {{0, 100, 0.45}, {100.45f, 100, 0.45}, {100.6f, 101, -0.4}};
+    } help[] = {{0, 100, 0.45}, {100.45f, 100, 0.45}, {100.6f, 100, 0.6}};
     for (const auto& h : help) {
         const BenHelpValues v = SplitHelpValues(h.packed);
         EXPECT_EQ(v.units, h.units) << h.packed;
@@ -264,6 +264,11 @@ TEST(HotWaterBenEditor, HelpCalculator) {
     EXPECT_EQ(e.help[4], "1800.0");
     e.SetHelp(3, "30");
     EXPECT_EQ(e.help[4], "1200.0");
+    // Halves go to the even whole number.
+    e.SetHelp(1, "102.5");
+    EXPECT_EQ(e.helpUnits, 102);
+    e.SetHelp(1, "103.5");
+    EXPECT_EQ(e.helpUnits, 104);
     e.SetHelp(1, "75.6");
     EXPECT_EQ(e.helpUnits, 76);
     EXPECT_EQ(e.HelpText(1), "<3504>\n<3505>\n<3506>");

@@ -115,7 +115,9 @@ TEST_F(Operation, EachWorkModeIsStoredAsItsCodeOnOk) {
 // give 12 kW of heat; a source of 6 kW gives at COP 3 6/(3-1)*3 = 9 kW.
 TEST(DescribePowerTest, TheHeatAtTheHighestCopAndTheSourceLimits) {
     PrimärEnergiUnits u;
-    u.Efficiency = 2.5f;
+    // The reference COP the limit is given at; the efficiency plays no part.
+    u.LimitedPowerTypeData = 2.5f;
+    u.Efficiency = 9;
     u.COPBrineHighHeatCircHigh = 3;
     u.COPBrineLowHeatCircHigh = 2;
     u.COPBrineHighHeatCircLow = 1;
@@ -158,7 +160,7 @@ TEST(DescribePowerTest, TheHeatAtTheHighestCopAndTheSourceLimits) {
 
     // A highest COP of 1 or less takes no heat from the source.
     PrimärEnergiUnits flat = u;
-    flat.Efficiency = 1;
+    flat.LimitedPowerTypeData = 1;
     flat.COPBrineHighHeatCircHigh = flat.COPBrineLowHeatCircHigh = 0.5f;
     d = DescribePower(flat, true, true);
     EXPECT_DOUBLE_EQ(d.winterSourceHeat, 0);
@@ -166,7 +168,7 @@ TEST(DescribePowerTest, TheHeatAtTheHighestCopAndTheSourceLimits) {
 
     // A reference COP of 0 with the limit as heat power: compressor and heat 0.
     PrimärEnergiUnits none = u;
-    none.Efficiency = 0;
+    none.LimitedPowerTypeData = 0;
     d = DescribePower(none, false, false);
     EXPECT_DOUBLE_EQ(d.compressorPower, 0);
     EXPECT_DOUBLE_EQ(d.heatPower, 0);

@@ -171,6 +171,25 @@ TEST_F(Store, AnUnknownCopInputKindIsToldAndNothingOfTheUnitIsStored) {
     EXPECT_EQ(ed.WorkSet.Unit(1)->Name, "Ny");
 }
 
+// A unit switched away from the collector keeps its collector's figures, so
+// choosing the collector again brings them back; the run reads them only
+// for a collector, and the unlimited line stores no limit.
+TEST_F(Store, AUnitThatIsNoCollectorKeepsItsCollectorFiguresAndIsUnlimited) {
+    auto& ed = open();
+    ed.SolarAreaChanged("12", true);
+    ed.DirectionChanged("30", true);
+    ed.InclinationChanged("60", true);
+    ed.PowerMenuChosen(1, true);
+    ui.clear();
+    ASSERT_TRUE(ed.SaveEdits());
+    const PrimärEnergiUnits& u = *ed.WorkSet.Unit(1);
+    EXPECT_FLOAT_EQ(u.SolarArea, 12.0f);
+    EXPECT_EQ(u.SolarDirection, 30);
+    EXPECT_EQ(u.SolarInClin, 60);
+    EXPECT_EQ(u.Limited, 0);
+    EXPECT_EQ(u.LimitedPower, 1e20f);
+}
+
 TEST_F(Store, ChoosingAPositionWithoutAUnitPutsADefaultUnitThere) {
     Primärenergi s = OneUnit();
     s.UnitNr = s.NrOfUnits = 2;
