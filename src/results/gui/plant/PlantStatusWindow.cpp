@@ -13,6 +13,7 @@
 #include <QRadioButton>
 
 #include <cctype>
+#include <cmath>
 
 namespace kd7 {
 
@@ -56,12 +57,16 @@ PlantStatusWindow::PlantStatusWindow(Project project, PlantStatusWords words, Pr
     connect(ui_->ShowHP, &QPushButton::clicked, this, [this] { setView(PlantStatusView::Heat); });
     demo_.setInterval(100);
     connect(&demo_, &QTimer::timeout, this, &PlantStatusWindow::demoStep);
+    ui_->Demo->setText(Q(words_.demoOn));
     connect(ui_->Demo, &QPushButton::clicked, this, [this] {
         if (demo_.isActive()) {
             demo_.stop();
+            ui_->Demo->setText(Q(words_.demoOn));
             return;
         }
-        demoTemp_ = point_.tMax;
+        // The sweep goes on from the temperature shown, in the direction it last had.
+        demoTemp_ = static_cast<int>(std::nearbyint(point_.temperature));
+        ui_->Demo->setText(Q(words_.demoOff));
         demo_.start();
     });
     // The duct part view: pointing at a part fills it; it closes 2 s after
@@ -207,13 +212,20 @@ PlantStatusPrintout PlantStatusWindow::printout() const {
 }
 
 void PlantStatusWindow::demoStep() {
+    // Whole degrees up to the warm end of the range and back to the cold
+    // end, turning at each end within one step.
+    const int cold = static_cast<int>(std::nearbyint(point_.tMin));
+    const int warm = static_cast<int>(std::nearbyint(point_.tMax));
     // Without a range there is nothing to sweep.
-    if (point_.noData || !(point_.tMax > point_.tMin) || demoTemp_ < point_.tMin) {
+    if (point_.noData || cold >= warm) {
         demo_.stop();
+        ui_->Demo->setText(Q(words_.demoOn));
         return;
     }
-    ui_->Temperature->setText(figure(QString::number(demoTemp_, 'f', 1).toStdString()));
-    demoTemp_ -= kDemoStep;
+    if (demoDirection_ > 0 && demoTemp_ >= warm) demoDirection_ = -1;
+    else if (demoDirection_ < 0 && demoTemp_ <= cold) demoDirection_ = 1;
+    demoTemp_ += demoDirection_;
+    ui_->Temperature->setText(QString::number(demoTemp_));
 }
 
 }  // namespace kd7

@@ -46,8 +46,6 @@ public:
     bool demoRunning() const { return demo_.isActive(); }
     // Ctrl+B: the translators' language-file tool for this window; none: the key does nothing.
     void setLanguageTool(std::function<void()> open) { languageTool_ = std::move(open); }
-    // Step of the demo sweep in °C per tick.
-    static constexpr double kDemoStep = 1.0;
     // The duct part view closes this long after the pointer last moved over a part.
     static constexpr int kDuctPartShownMs = 2000;
     // Fills and shows the view of duct part 0..3 at the current operating point.
@@ -79,7 +77,8 @@ private:
     PlantStatusView view_ = PlantStatusView::Vent;
     QTimer demo_;
     QTimer ductPartOff_;
-    double demoTemp_ = 0;
+    int demoTemp_ = 0;  // whole °C
+    int demoDirection_ = 1;
     char decimalSign_ = '.';
 };
 
