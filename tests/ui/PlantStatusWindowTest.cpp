@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -372,6 +373,18 @@ TEST_F(PlantStatusDesk, DemoSweepsUpAndDownBetweenTheEndsOfTheRange) {
         EXPECT_EQ(seen[i], expected) << i;
         if (seen[i] != expected) break;
     }
+    // The scroll bar spans the range, warm end at the top: its ends write
+    // their whole degrees into the box; a typed temperature leaves it be.
+    auto* bar = w->findChild<QScrollBar*>("VScrollTemp");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->minimum(), cold);
+    EXPECT_EQ(bar->maximum(), warm);
+    QTest::keyClick(bar, Qt::Key_Home);
+    EXPECT_EQ(box->text(), QString::number(cold));
+    QTest::keyClick(bar, Qt::Key_End);
+    EXPECT_EQ(box->text(), QString::number(warm));
+    box->setText("100");
+    EXPECT_EQ(bar->value(), warm);
 }
 
 // The heat pump half over a project calculated with a heat pump as its first

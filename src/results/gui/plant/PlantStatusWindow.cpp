@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
 
 #include <cctype>
 #include <cmath>
@@ -41,6 +43,16 @@ PlantStatusWindow::PlantStatusWindow(Project project, PlantStatusWords words, Pr
         if (languageTool_) languageTool_();
     });
     connect(ui_->Temperature, &QLineEdit::textChanged, this, &PlantStatusWindow::refresh);
+    // The temperature scroll bar between the highest and lowest class, the
+    // warm end at the top; moving it writes its whole degrees into the box.
+    scroll_ = new QScrollBar(Qt::Vertical, this);
+    scroll_->setObjectName("VScrollTemp");
+    scroll_->setInvertedAppearance(true);
+    scroll_->setInvertedControls(true);
+    scroll_->setRange(0, 0);
+    ui_->controls->addWidget(scroll_, 4, 2, 2, 1);
+    connect(scroll_, &QScrollBar::valueChanged, this,
+            [this](int v) { ui_->Temperature->setText(QString::number(v)); });
     for (QRadioButton* b : {ui_->DayPart_1, ui_->DayPart_2, ui_->UserDay_1, ui_->UserDay_2})
         connect(b, &QRadioButton::toggled, this, [this](bool on) {
             if (on) refresh();
@@ -64,8 +76,7 @@ PlantStatusWindow::PlantStatusWindow(Project project, PlantStatusWords words, Pr
             ui_->Demo->setText(Q(words_.demoOn));
             return;
         }
-        // The sweep goes on from the temperature shown, in the direction it last had.
-        demoTemp_ = static_cast<int>(std::nearbyint(point_.temperature));
+        // The sweep goes on from the scroll bar's place, in the direction it last had.
         ui_->Demo->setText(Q(words_.demoOff));
         demo_.start();
     });
@@ -150,6 +161,10 @@ void PlantStatusWindow::refresh() {
     if (!point_.noData) {
         ui_->MaxTemp->setText(figure(FormatOneDecimal(point_.tMax, "°C")));
         ui_->MinTemp->setText(figure(FormatOneDecimal(point_.tMin, "°C")));
+        // The range follows the day part; the bar keeps its own value within it
+        // and a typed temperature does not move it.
+        const QSignalBlocker quiet(scroll_);
+        scroll_->setRange(static_cast<int>(std::nearbyint(point_.tMin)), static_cast<int>(std::nearbyint(point_.tMax)));
     }
     status_ = AirHandlingAt(project_(), point_);
     const AirHandlingTexts t = AirHandlingTextsOf(status_, words_.recoveredHeating, words_.recoveredCooling,
@@ -222,10 +237,10 @@ void PlantStatusWindow::demoStep() {
         ui_->Demo->setText(Q(words_.demoOn));
         return;
     }
-    if (demoDirection_ > 0 && demoTemp_ >= warm) demoDirection_ = -1;
-    else if (demoDirection_ < 0 && demoTemp_ <= cold) demoDirection_ = 1;
-    demoTemp_ += demoDirection_;
-    ui_->Temperature->setText(QString::number(demoTemp_));
+    const int v = scroll_->value();
+    if (demoDirection_ > 0 && v >= warm) demoDirection_ = -1;
+    else if (demoDirection_ < 0 && v <= cold) demoDirection_ = 1;
+    scroll_->setValue(v + demoDirection_);
 }
 
 }  // namespace kd7

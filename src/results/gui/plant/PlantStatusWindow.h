@@ -21,6 +21,8 @@ namespace Ui {
 class PlantStatusWindow;
 }
 
+class QScrollBar;
+
 namespace kd7 {
 
 class PlantStatusWindow : public QDialog {
@@ -77,7 +79,7 @@ private:
     PlantStatusView view_ = PlantStatusView::Vent;
     QTimer demo_;
     QTimer ductPartOff_;
-    int demoTemp_ = 0;  // whole °C
+    QScrollBar* scroll_ = nullptr;  // `VScrollTemp`: whole °C over the day part's range
     int demoDirection_ = 1;
     char decimalSign_ = '.';
 };
