@@ -72,6 +72,26 @@ struct ScheduleTemplateMenu : test::DwellingDesktop {
         EXPECT_NE(s, nullptr);
         return s;
     }
+    // The climate-control menu's constant-air-volume system editor with its
+    // fan schedule open; a member left null says where the way stopped.
+    struct FanSchedule {
+        SystemTypeWindow* type = nullptr;
+        SystemEditorWindow* editor = nullptr;
+        ScheduleEditorWindow* schedule = nullptr;
+    };
+    FanSchedule openFanSchedule() {
+        FanSchedule f;
+        window->item("MNUVkv")->trigger();
+        f.type = qobject_cast<SystemTypeWindow*>(window->programWindow("V_VAL_I"));
+        if (!f.type) return f;
+        Press(*f.type, "SYSTEMVAL_1");
+        Press(*f.type, "WorkMode_0");
+        f.editor = f.type->systemEditor();
+        if (!f.editor) return f;
+        Press(*f.editor, "EditSh");
+        f.schedule = f.editor->findChild<ScheduleEditorWindow*>("ScheduleEditorWindow");
+        return f;
+    }
     static void close(QWidget& w, const char* button) {
         w.findChild<QPushButton*>(button)->click();
         QApplication::processEvents();
@@ -178,16 +198,13 @@ TEST_F(ScheduleTemplateMenu, APatternAsTemplateAndAPickedScheduleChangeTheLighti
 
 TEST_F(ScheduleTemplateMenu, ATemplateStoredFromTheFanScheduleReachesTheProgramsTemplates) {
     const int templates = session->services().settings.GS().G_Antal;
-    window->item("MNUVkv")->trigger();
-    auto* w = qobject_cast<SystemTypeWindow*>(window->programWindow("V_VAL_I"));
-    ASSERT_NE(w, nullptr);
-    Press(*w, "SYSTEMVAL_1");
-    Press(*w, "WorkMode_0");
-    SystemEditorWindow* e = w->systemEditor();
-    ASSERT_NE(e, nullptr);
-    Press(*e, "EditSh");
-    auto* s = e->findChild<ScheduleEditorWindow*>("ScheduleEditorWindow");
-    ASSERT_NE(s, nullptr);
+    const FanSchedule f = openFanSchedule();
+    ASSERT_NE(f.type, nullptr);
+    ASSERT_NE(f.editor, nullptr);
+    ASSERT_NE(f.schedule, nullptr);
+    SystemTypeWindow* w = f.type;
+    SystemEditorWindow* e = f.editor;
+    ScheduleEditorWindow* s = f.schedule;
     // Fan states cannot be rescaled.
     EXPECT_FALSE(s->findChild<QAction*>("MNU_tools_scal")->isEnabled());
     Menu(*s, "MNU_Arch_Sto_Mall_new");
@@ -210,16 +227,13 @@ TEST_F(ScheduleTemplateMenu, EveryWayToTheEditorStartsTemplatesInTheScheduleFold
     ASSERT_NE(folder, nullptr);
     folder->Dir = (tmp.path() / "scheman").string();
 
-    window->item("MNUVkv")->trigger();
-    auto* v = qobject_cast<SystemTypeWindow*>(window->programWindow("V_VAL_I"));
-    ASSERT_NE(v, nullptr);
-    Press(*v, "SYSTEMVAL_1");
-    Press(*v, "WorkMode_0");
-    SystemEditorWindow* e = v->systemEditor();
-    ASSERT_NE(e, nullptr);
-    Press(*e, "EditSh");
-    auto* s = e->findChild<ScheduleEditorWindow*>("ScheduleEditorWindow");
-    ASSERT_NE(s, nullptr);
+    const FanSchedule f = openFanSchedule();
+    ASSERT_NE(f.type, nullptr);
+    ASSERT_NE(f.editor, nullptr);
+    ASSERT_NE(f.schedule, nullptr);
+    SystemTypeWindow* v = f.type;
+    SystemEditorWindow* e = f.editor;
+    ScheduleEditorWindow* s = f.schedule;
     EXPECT_EQ(s->templateFolder, tmp.path() / "scheman");
     // A file chosen elsewhere moves the folder along.
     fs::create_directories(tmp.path() / "fläktar");
