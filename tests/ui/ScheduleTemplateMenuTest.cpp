@@ -78,6 +78,7 @@ struct ScheduleTemplateMenu : test::DwellingDesktop {
         SystemTypeWindow* type = nullptr;
         SystemEditorWindow* editor = nullptr;
         ScheduleEditorWindow* schedule = nullptr;
+        bool open() const { return type && editor && schedule; }
     };
     FanSchedule openFanSchedule() {
         FanSchedule f;
@@ -199,12 +200,8 @@ TEST_F(ScheduleTemplateMenu, APatternAsTemplateAndAPickedScheduleChangeTheLighti
 TEST_F(ScheduleTemplateMenu, ATemplateStoredFromTheFanScheduleReachesTheProgramsTemplates) {
     const int templates = session->services().settings.GS().G_Antal;
     const FanSchedule f = openFanSchedule();
-    ASSERT_NE(f.type, nullptr);
-    ASSERT_NE(f.editor, nullptr);
-    ASSERT_NE(f.schedule, nullptr);
-    SystemTypeWindow* w = f.type;
-    SystemEditorWindow* e = f.editor;
-    ScheduleEditorWindow* s = f.schedule;
+    ASSERT_TRUE(f.open());
+    auto [w, e, s] = f;
     // Fan states cannot be rescaled.
     EXPECT_FALSE(s->findChild<QAction*>("MNU_tools_scal")->isEnabled());
     Menu(*s, "MNU_Arch_Sto_Mall_new");
@@ -228,12 +225,8 @@ TEST_F(ScheduleTemplateMenu, EveryWayToTheEditorStartsTemplatesInTheScheduleFold
     folder->Dir = (tmp.path() / "scheman").string();
 
     const FanSchedule f = openFanSchedule();
-    ASSERT_NE(f.type, nullptr);
-    ASSERT_NE(f.editor, nullptr);
-    ASSERT_NE(f.schedule, nullptr);
-    SystemTypeWindow* v = f.type;
-    SystemEditorWindow* e = f.editor;
-    ScheduleEditorWindow* s = f.schedule;
+    ASSERT_TRUE(f.open());
+    auto [v, e, s] = f;
     EXPECT_EQ(s->templateFolder, tmp.path() / "scheman");
     // A file chosen elsewhere moves the folder along.
     fs::create_directories(tmp.path() / "fläktar");
