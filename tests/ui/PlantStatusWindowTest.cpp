@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 
@@ -335,6 +336,23 @@ TEST_F(PlantStatusDesk, FiguresInTheProgramsDecimalSign) {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The two info labels say the chosen day part and user-day type in words;
+// the user-day one only where the project has a weekend to choose.
+TEST_F(PlantStatusDesk, TheInfoLabelsNameTheChosenDayPartAndDay) {
+    PlantStatusWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Label(*w, "DayType_Info"), "Dagtid");
+    auto* night = w->findChild<QRadioButton*>("DayPart_2");
+    ASSERT_NE(night, nullptr);
+    ASSERT_TRUE(night->isVisible());
+    // On the button's indicator: only it and its caption take the click.
+    QTest::mouseClick(night, Qt::LeftButton, {}, QPoint(6, night->height() / 2));
+    ASSERT_TRUE(night->isChecked());
+    EXPECT_EQ(Label(*w, "DayType_Info"), "Nattetid");
+    EXPECT_EQ(Label(*w, "Week_Info"), "Arbetsdag");
+    EXPECT_EQ(w->findChild<QLabel*>("Week_Info")->isVisible(), session->project().run.Pl_SplitAny != 0);
 }
 
 // From the typed 0 °C the demo runs up by whole degrees to the warm end of

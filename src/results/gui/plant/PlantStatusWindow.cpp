@@ -59,6 +59,13 @@ PlantStatusWindow::PlantStatusWindow(Project project, PlantStatusWords words, Pr
         });
     // A project of one user-day type has no weekend to show.
     ui_->UserDayBox->setVisible(project_().run.Pl_SplitAny != 0);
+    weekInfo_ = new QLabel(this);
+    weekInfo_->setObjectName("Week_Info");
+    weekInfo_->setVisible(ui_->UserDayBox->isVisibleTo(this));
+    dayTypeInfo_ = new QLabel(this);
+    dayTypeInfo_->setObjectName("DayType_Info");
+    ui_->controls->addWidget(dayTypeInfo_, 8, 0);
+    ui_->controls->addWidget(weekInfo_, 8, 1);
     ui_->Print->setEnabled(static_cast<bool>(print_));
     connect(ui_->Print, &QPushButton::clicked, this, [this] {
         if (print_) print_(printout());
@@ -158,6 +165,8 @@ void PlantStatusWindow::refresh() {
     const int userDay = ui_->UserDay_2->isChecked() ? 2 : 1;
     // Unreadable text keeps the last temperature; the box itself is never rewritten.
     point_ = ResolvePlantStatusPoint(project_().run, userDay, dayPart, ok ? typed : point_.temperature);
+    weekInfo_->setText(Q(userDay == 1 ? words_.workday : words_.weekend));
+    dayTypeInfo_->setText(Q(dayPart == 1 ? words_.daytime : words_.nighttime));
     if (!point_.noData) {
         ui_->MaxTemp->setText(figure(FormatOneDecimal(point_.tMax, "°C")));
         ui_->MinTemp->setText(figure(FormatOneDecimal(point_.tMin, "°C")));

@@ -21,6 +21,7 @@ namespace Ui {
 class PlantStatusWindow;
 }
 
+class QLabel;
 class QScrollBar;
 
 namespace kd7 {
@@ -79,6 +80,9 @@ private:
     PlantStatusView view_ = PlantStatusView::Vent;
     QTimer demo_;
     QTimer ductPartOff_;
+    // `Week_Info`, `DayType_Info`: the chosen user-day type and day part in words.
+    QLabel* weekInfo_ = nullptr;
+    QLabel* dayTypeInfo_ = nullptr;
     QScrollBar* scroll_ = nullptr;  // `VScrollTemp`: whole °C over the day part's range
     int demoDirection_ = 1;
     char decimalSign_ = '.';
