@@ -78,6 +78,7 @@ struct PlantStatusWords {
     std::string recoveredHeating = "Recovered heating", recoveredCooling = "Recovered cooling", noData = "No data";
     std::string daytime = "Daytime", nighttime = "Nighttime", workday = "Workday", weekend = "Weekend";
     std::string outdoorTemperature = "Outdoor temperature", noAirTreatment = "No air treatment";
+    std::string demoOn = "Start demo", demoOff = "Stop demo";  // the demo button while off and on
     std::string actualValue = "Actual value", portionOfMax = "Portion of max";
     // The air flow's unit, per m² of floor area.
     std::string airflowUnit = "l/s·m²";

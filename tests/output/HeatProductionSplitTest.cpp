@@ -280,6 +280,13 @@ TEST(HeatProductionSplit, PictureColours) {
     EXPECT_DOUBLE_EQ(f.boxes[0].width, 0.225);
     EXPECT_EQ(f.boxes[3].fill, V_Color(user.back(0), 1));
     EXPECT_EQ(f.splitLabels(3), "Helg - Natt");
+    // The names of units 2 to 4 stand in the legend only while the units are
+    // stacked; one unit of several is named alone, as it is drawn alone.
+    for (int i = 1; i <= 3; ++i) EXPECT_TRUE(p.unitShown(i)) << i;
+    const HeatSplitPicture one = DrawPicture(HeatSplitOf(six, {2, 0, 0}), six, {2, 0, 0}, false, false, user);
+    ASSERT_TRUE(one.visible);
+    EXPECT_EQ(one.unitNames(0), six.names[1]);
+    for (int i = 1; i <= 3; ++i) EXPECT_FALSE(one.unitShown(i)) << i;
 }
 
 std::vector<std::vector<std::string>> Lines(const std::string& cp1252) {

@@ -324,7 +324,7 @@ TEST_F(Summary, OpeningsBeyondTheWallCrossTheTableOut) {
     EXPECT_EQ(crossing, 2);
 }
 
-TEST_F(Summary, AnEnvelopeWithoutAreaShowsMinusOneAsUm) {
+TEST_F(Summary, AnEnvelopeWithoutAreaShowsADashAsUm) {
     BuildingInput empty;
     UmClass none;
     const UValueSummary s = SummarizeUValues(empty, none);
@@ -333,8 +333,9 @@ TEST_F(Summary, AnEnvelopeWithoutAreaShowsMinusOneAsUm) {
     EXPECT_FALSE(s.Column[6].ShowU);
     PrintUValueSummaryPage(engine, empty, none, src);
     const double k = kCmPerTwip;
-    EXPECT_EQ(One(1.6 + 9240 * k, 5 + 4750 * k, 1.6 + 10440 * k, 5 + 5125 * k), "-1");
-    EXPECT_EQ(Cell(6, 2160), "-1");
+    // No area, no mean: the printed cells say so rather than -1.
+    EXPECT_EQ(One(1.6 + 9240 * k, 5 + 4750 * k, 1.6 + 10440 * k, 5 + 5125 * k), "–");
+    EXPECT_EQ(Cell(6, 2160), "–");
     EXPECT_EQ(Cell(6, 600), "<0 texts>");
 }
 

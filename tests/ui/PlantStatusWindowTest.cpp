@@ -30,6 +30,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -319,7 +321,7 @@ TEST_F(PlantStatusDesk, FiguresInTheProgramsDecimalSign) {
             std::replace(wrong.begin(), wrong.end(), sign, other);
             EXPECT_EQ(text.find(wrong), std::string::npos) << wrong << "\n" << text;
         }
-        // The demo's first step writes the warmest class's temperature.
+        // The demo steps whole degrees: no decimal sign.
         w->findChild<QPushButton*>("Demo")->click();
         QElapsedTimer clock;
         clock.start();
@@ -329,23 +331,78 @@ TEST_F(PlantStatusDesk, FiguresInTheProgramsDecimalSign) {
         w->findChild<QPushButton*>("Demo")->click();
         EXPECT_FALSE(w->demoRunning());
         const std::string demo = w->findChild<QLineEdit*>("Temperature")->text().toStdString();
-        EXPECT_NE(demo.find(sign), std::string::npos) << demo;
+        EXPECT_EQ(demo.find(sign), std::string::npos) << demo;
         w->close();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
-TEST_F(PlantStatusDesk, DemoSweepsDownToTheColdestAndStops) {
+// The two info labels say the chosen day part and user-day type in words;
+// the user-day one only where the project has a weekend to choose.
+TEST_F(PlantStatusDesk, TheInfoLabelsNameTheChosenDayPartAndDay) {
     PlantStatusWindow* w = open();
     ASSERT_NE(w, nullptr);
-    w->findChild<QPushButton*>("Demo")->click();
+    EXPECT_EQ(Label(*w, "DayType_Info"), "Dagtid");
+    auto* night = w->findChild<QRadioButton*>("DayPart_2");
+    ASSERT_NE(night, nullptr);
+    ASSERT_TRUE(night->isVisible());
+    // On the button's indicator: only it and its caption take the click.
+    QTest::mouseClick(night, Qt::LeftButton, {}, QPoint(6, night->height() / 2));
+    ASSERT_TRUE(night->isChecked());
+    EXPECT_EQ(Label(*w, "DayType_Info"), "Nattetid");
+    EXPECT_EQ(Label(*w, "Week_Info"), "Arbetsdag");
+    EXPECT_EQ(w->findChild<QLabel*>("Week_Info")->isVisible(), session->project().run.Pl_SplitAny != 0);
+}
+
+// From the typed 0 °C the demo runs up by whole degrees to the warm end of
+// the range, back down to the cold end and up again, until it is switched off.
+TEST_F(PlantStatusDesk, DemoSweepsUpAndDownBetweenTheEndsOfTheRange) {
+    PlantStatusWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    auto* box = w->findChild<QLineEdit*>("Temperature");
+    auto* demo = w->findChild<QPushButton*>("Demo");
+    box->setText("0");
+    const int cold = static_cast<int>(std::nearbyint(w->point().tMin));
+    const int warm = static_cast<int>(std::nearbyint(w->point().tMax));
+    ASSERT_LT(cold, 0);
+    ASSERT_GT(warm, 0);
+    const QString off = demo->text();
+    demo->click();
     EXPECT_TRUE(w->demoRunning());
+    EXPECT_NE(demo->text(), off);
+    std::vector<int> seen{0};
     QElapsedTimer clock;
     clock.start();
-    while (w->demoRunning() && clock.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    // Up to warm, down to cold, one step up again.
+    const std::size_t steps = static_cast<std::size_t>(warm + (warm - cold) + 1);
+    const QMetaObject::Connection c =
+        QObject::connect(box, &QLineEdit::textChanged, [&seen](const QString& t) { seen.push_back(t.toInt()); });
+    while (seen.size() <= steps && clock.elapsed() < 120000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QObject::disconnect(c);
+    demo->click();
     EXPECT_FALSE(w->demoRunning());
-    EXPECT_LT(w->point().temperature, w->point().tMin + PlantStatusWindow::kDemoStep + 1e-3);
+    EXPECT_EQ(demo->text(), off);
+    ASSERT_GT(seen.size(), steps);
+    for (std::size_t i = 1; i < seen.size(); ++i) {
+        const int expected = i <= static_cast<std::size_t>(warm)               ? static_cast<int>(i)
+                             : i <= static_cast<std::size_t>(warm + warm - cold) ? 2 * warm - static_cast<int>(i)
+                                                                                : cold + 1;
+        EXPECT_EQ(seen[i], expected) << i;
+        if (seen[i] != expected) break;
+    }
+    // The scroll bar spans the range, warm end at the top: its ends write
+    // their whole degrees into the box; a typed temperature leaves it be.
+    auto* bar = w->findChild<QScrollBar*>("VScrollTemp");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->minimum(), cold);
+    EXPECT_EQ(bar->maximum(), warm);
+    QTest::keyClick(bar, Qt::Key_Home);
+    EXPECT_EQ(box->text(), QString::number(cold));
+    QTest::keyClick(bar, Qt::Key_End);
+    EXPECT_EQ(box->text(), QString::number(warm));
+    box->setText("100");
+    EXPECT_EQ(bar->value(), warm);
 }
 
 // The heat pump half over a project calculated with a heat pump as its first

@@ -5,12 +5,14 @@
 // editors: the yearly lighting energy follows the hours by hand. Cancel
 // keeps nothing.
 #include "model/loads/gui/RoomTypeLoadWindow.h"
+#include "model/supply/gui/EnergiTillforsel_2.h"
 #include "model/ventilation/gui/system/SystemEditorWindow.h"
 #include "model/ventilation/gui/system/SystemTypeWindow.h"
 #include "platform/UserDialogs.h"
 #include "settings/folders/Adress.h"
 #include "settings/ProgramSettings.h"
 #include "settings/gui/ScheduleEditorWindow.h"
+#include "settings/gui/ScheduleListWindow.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
 #include "ui/mainwindow/LanguageTable.h"
@@ -69,6 +71,27 @@ struct ScheduleTemplateMenu : test::DwellingDesktop {
         auto* s = w.findChild<ScheduleEditorWindow*>("ScheduleEditorWindow");
         EXPECT_NE(s, nullptr);
         return s;
+    }
+    // The climate-control menu's constant-air-volume system editor with its
+    // fan schedule open; a member left null says where the way stopped.
+    struct FanSchedule {
+        SystemTypeWindow* type = nullptr;
+        SystemEditorWindow* editor = nullptr;
+        ScheduleEditorWindow* schedule = nullptr;
+        bool open() const { return type && editor && schedule; }
+    };
+    FanSchedule openFanSchedule() {
+        FanSchedule f;
+        window->item("MNUVkv")->trigger();
+        f.type = qobject_cast<SystemTypeWindow*>(window->programWindow("V_VAL_I"));
+        if (!f.type) return f;
+        Press(*f.type, "SYSTEMVAL_1");
+        Press(*f.type, "WorkMode_0");
+        f.editor = f.type->systemEditor();
+        if (!f.editor) return f;
+        Press(*f.editor, "EditSh");
+        f.schedule = f.editor->findChild<ScheduleEditorWindow*>("ScheduleEditorWindow");
+        return f;
     }
     static void close(QWidget& w, const char* button) {
         w.findChild<QPushButton*>(button)->click();
@@ -176,16 +199,9 @@ TEST_F(ScheduleTemplateMenu, APatternAsTemplateAndAPickedScheduleChangeTheLighti
 
 TEST_F(ScheduleTemplateMenu, ATemplateStoredFromTheFanScheduleReachesTheProgramsTemplates) {
     const int templates = session->services().settings.GS().G_Antal;
-    window->item("MNUVkv")->trigger();
-    auto* w = qobject_cast<SystemTypeWindow*>(window->programWindow("V_VAL_I"));
-    ASSERT_NE(w, nullptr);
-    Press(*w, "SYSTEMVAL_1");
-    Press(*w, "WorkMode_0");
-    SystemEditorWindow* e = w->systemEditor();
-    ASSERT_NE(e, nullptr);
-    Press(*e, "EditSh");
-    auto* s = e->findChild<ScheduleEditorWindow*>("ScheduleEditorWindow");
-    ASSERT_NE(s, nullptr);
+    const FanSchedule f = openFanSchedule();
+    ASSERT_TRUE(f.open());
+    auto [w, e, s] = f;
     // Fan states cannot be rescaled.
     EXPECT_FALSE(s->findChild<QAction*>("MNU_tools_scal")->isEnabled());
     Menu(*s, "MNU_Arch_Sto_Mall_new");
@@ -198,6 +214,55 @@ TEST_F(ScheduleTemplateMenu, ATemplateStoredFromTheFanScheduleReachesThePrograms
     ASSERT_EQ(group.G_Antal, templates + 1);
     EXPECT_EQ(group.GShema(templates + 1).Namn, "Fans by day");
     EXPECT_TRUE(group.GShema(templates + 1).Vag);
+}
+
+// Every other way to the editor starts template files in the same schedule
+// folder: the fan schedule, the schedule list's "Show" and a heat unit's
+// day pattern.
+TEST_F(ScheduleTemplateMenu, EveryWayToTheEditorStartsTemplatesInTheScheduleFolder) {
+    const AdressSpecPtr& folder = session->services().settings.Adress().Schedule();
+    ASSERT_NE(folder, nullptr);
+    folder->Dir = (tmp.path() / "scheman").string();
+
+    const FanSchedule f = openFanSchedule();
+    ASSERT_TRUE(f.open());
+    auto [v, e, s] = f;
+    EXPECT_EQ(s->templateFolder, tmp.path() / "scheman");
+    // A file chosen elsewhere moves the folder along.
+    fs::create_directories(tmp.path() / "fläktar");
+    ui.scriptText((tmp.path() / "fläktar" / "dag.bsm").string());
+    Menu(*s, "MNU_Arch_Stoa_Mall_file");
+    EXPECT_EQ(fs::path(folder->Dir), tmp.path() / "fläktar");
+    Press(*s, "cancel_knapp");
+    Press(*e, "Cancel");
+    Press(*v, "Cancel");
+    QApplication::processEvents();
+
+    ShemaGruppMessages msg{ui, {}};
+    session->services().settings.GS().LShema(1, 1, 1, 1, msg).Namn = "lighting";
+    window->item("MnuSchema")->trigger();
+    auto* l = qobject_cast<ScheduleListWindow*>(window->programWindow("Schema_Viewer"));
+    ASSERT_NE(l, nullptr);
+    ASSERT_GT(l->list()->count(), 0);
+    l->list()->setCurrentRow(0);
+    l->button("Show")->click();
+    ASSERT_NE(l->editor(), nullptr);
+    EXPECT_EQ(l->editor()->templateFolder, tmp.path() / "fläktar");
+    close(*l->editor(), "cancel_knapp");
+    l->button("Cancel")->click();
+    QApplication::processEvents();
+
+    window->item("MNU_HeatGeneration")->trigger();
+    auto* h = qobject_cast<EnergiTillforsel_2*>(window->programWindow("EnergiTillforsel_2"));
+    ASSERT_NE(h, nullptr);
+    auto* b = h->findChild<QPushButton*>("HeatUnitPattern");
+    ASSERT_NE(b, nullptr);
+    b->click();
+    QApplication::processEvents();
+    s = h->findChild<ScheduleEditorWindow*>("ScheduleEditorWindow");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->templateFolder, tmp.path() / "fläktar");
+    close(*s, "cancel_knapp");
 }
 
 }  // namespace

@@ -441,6 +441,7 @@ void AnalysisCommands::openScenario() {
             };
             auto* d = new EnergiTillforsel_2(std::move(e), start, commit, parent);
             d->setObjectName("EnergiTillforsel_2");
+            d->scheduleFolders = &s_.settings->Adress();
             return d;
         };
         return w;

@@ -353,6 +353,8 @@ void ResultCommands::openPlantStatus() {
         word(w.weekend, 9356);
         word(w.outdoorTemperature, 9357);
         word(w.noAirTreatment, 9358);
+        word(w.demoOn, 15175);
+        word(w.demoOff, 15176);
         word(w.actualValue, 9359);
         word(w.portionOfMax, 9360);
         word(w.airflow, 9361);

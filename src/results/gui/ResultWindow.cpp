@@ -314,11 +314,27 @@ void ResultWindow::buildReadOut() {
     connect(descriptionTimer_, &QTimer::timeout, descriptionBox_, &QWidget::hide);
     infoWindow_ = new QWidget(this, Qt::Tool);
     infoWindow_->setObjectName(QStringLiteral("Inoomdiagram"));
-    auto* infoLayout = new QVBoxLayout(infoWindow_);
+    infoWindow_->setWindowTitle(QStringLiteral("Information"));
+    // Three rows (fictive temperature, outdoor temperature, time) of a day
+    // and a night value, each row with its caption and unit.
+    auto* infoLayout = new QGridLayout(infoWindow_);
+    const auto infoWord = [this](int n, const char* builtIn) {
+        const std::string t = presenter_.texts().Strings(n);
+        return Q(t.empty() ? std::string(builtIn) : t);
+    };
+    infoLayout->addWidget(new QLabel(infoWord(481, "Dag"), infoWindow_), 0, 2);
+    infoLayout->addWidget(new QLabel(infoWord(480, "Natt"), infoWindow_), 0, 3);
+    const QString rowCaptions[3] = {infoWord(15177, "Fiktiv-temp"), infoWord(15178, "Ute-temp"),
+                                    infoWord(15179, "tid")};
+    const QString rowUnits[3] = {QStringLiteral("°C"), QStringLiteral("°C"), infoWord(1215, "timmar")};
+    for (int row = 0; row < 3; ++row) {
+        infoLayout->addWidget(new QLabel(rowCaptions[row], infoWindow_), row + 1, 0);
+        infoLayout->addWidget(new QLabel(rowUnits[row], infoWindow_), row + 1, 1);
+    }
     for (int i = 0; i < 6; ++i) {
-        infoText_[i] = new QLabel(infoWindow_);
+        infoText_[i] = new QLabel(QStringLiteral("-.-"), infoWindow_);
         infoText_[i]->setObjectName(QStringLiteral("Ftemp_%1").arg(i));
-        infoLayout->addWidget(infoText_[i]);
+        infoLayout->addWidget(infoText_[i], i / 2 + 1, i % 2 + 2);
     }
     infoWindow_->hide();
     for (PictureBox* p : varak_) {

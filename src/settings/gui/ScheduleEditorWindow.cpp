@@ -2,6 +2,7 @@
 
 #include "platform/Errors.h"
 #include "platform/gui/QtDrawingSurface.h"
+#include "settings/folders/Adress.h"
 #include "settings/gui/ScheduleRowGrid.h"
 #include "ui_ScheduleEditorWindow.h"
 
@@ -741,6 +742,14 @@ ScheduleEditorWindow* OpenFanScheduleEditor(ShemaGrupp& group, int userDay, cons
     };
     w->open();
     return w;
+}
+
+void UseScheduleFolder(ScheduleEditorWindow& w, Adress& named) {
+    if (const AdressSpecPtr& a = named.Schedule()) w.templateFolder = a->Dir;
+    w.folderChosen = [&named](const std::filesystem::path& folder) {
+        const AdressSpecPtr& a = named.Schedule();
+        if (a && a->Update == 1) a->Dir = folder.string();
+    };
 }
 
 }  // namespace kd7

@@ -153,4 +153,11 @@ ScheduleEditorWindow* OpenFanScheduleEditor(ShemaGrupp& group, int userDay, cons
                                             kd7::Texts text, char decimalSign, QWidget* parent,
                                             std::function<void()> stored = {});
 
+class Adress;
+
+// Lets `w`'s template files start in the schedule folder of `named`, which
+// takes the folder of a file chosen there when it is set to update. `named`
+// must outlive the window.
+void UseScheduleFolder(ScheduleEditorWindow& w, Adress& named);
+
 }  // namespace kd7

@@ -75,6 +75,7 @@ void ScheduleListWindow::Show_Click() {
                               : ScheduleEditModel(model_.Working(), key, txt);
     auto* e = new ScheduleEditorWindow(std::move(m), ui_, txt, this, sign_);
     e->setAttribute(Qt::WA_DeleteOnClose);
+    if (scheduleFolders) UseScheduleFolder(*e, *scheduleFolders);
     e->accepted = [this](const ScheduleEditModel& edited) {
         ShemaGruppMessages msg{ui_, text_};
         edited.StoreInto(model_.Working(), msg);

@@ -51,6 +51,10 @@ public:
     void RemoveAll_Click();
     void OK_Click();
 
+    // The named directories whose schedule folder the editor's template
+    // files start in; none: no start folder.
+    Adress* scheduleFolders = nullptr;
+
 private:
     void selectionChanged();
     // Text n, or `builtIn` where the language has none.

@@ -21,6 +21,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QGridLayout>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
@@ -240,6 +241,19 @@ TEST(DiagramReadout, ThePointerNamesTheCurveAndAReleaseReadsTheDurationAxis) {
     ASSERT_TRUE(w->infoWindow()->isVisible());
     EXPECT_EQ(w->infoWindow()->findChild<QLabel*>("Ftemp_4")->text(), "3650");
     EXPECT_EQ(w->infoWindow()->findChild<QLabel*>("Ftemp_5")->text(), "5110");
+    // The hours stand in the time row, under day and night, with their unit.
+    auto* grid = qobject_cast<QGridLayout*>(w->infoWindow()->layout());
+    ASSERT_NE(grid, nullptr);
+    const auto cell = [grid](int row, int column) {
+        QLayoutItem* item = grid->itemAtPosition(row, column);
+        auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+        return label ? label->text() : QString();
+    };
+    EXPECT_EQ(cell(3, 2), "3650");
+    EXPECT_EQ(cell(3, 3), "5110");
+    EXPECT_TRUE(cell(3, 1) == "timmar" || cell(3, 1) == "hours") << cell(3, 1).toStdString();
+    EXPECT_TRUE(cell(0, 2) == "Dag" || cell(0, 2) == "Day") << cell(0, 2).toStdString();
+    EXPECT_TRUE(cell(1, 1) == "°C") << cell(1, 1).toStdString();
     // Diagram types without curves change nothing but the position.
     w->infoWindow()->hide();
     d.main->ShowDiagramType(3);

@@ -420,6 +420,7 @@ void LoadsCommands::openSchedules() {
                                          s_.session->services().ui, [this](int n) { return text(n); }, commit,
                                          window(), sign);
         w->setObjectName("Schema_Viewer");
+        w->scheduleFolders = &s_.settings->Adress();
         return w;
     }, true);
 }

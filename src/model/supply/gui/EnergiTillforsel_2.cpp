@@ -1,6 +1,7 @@
 #include "model/supply/gui/EnergiTillforsel_2.h"
 #include "model/supply/gui/HeatSystemPartForms.h"
 #include "model/supply/gui/HeatUnitPattern.h"
+#include "settings/gui/ScheduleEditorWindow.h"
 #include "model/supply/gui/TidstyrninsForm.h"
 
 #include "ui_EnergiTillforsel_2.h"
@@ -473,9 +474,11 @@ void EnergiTillforsel_2::connectTimeControlAndNewUnit(Ui::EnergiTillforsel_2& u)
     if (auto* g = qobject_cast<QGridLayout*>(u.TimeControl->parentWidget()->layout())) g->addWidget(pattern, 12, 2);
     connect(pattern, &QPushButton::clicked, this, [this] {
         const char sign = decimalSign_.empty() ? '.' : decimalSign_[0];
-        OpenHeatUnitPattern(editor_.WorkSet, editor_.CurrentUnit, dialogs_, text_, sign, this, [this](int n) {
-            if (auto unit = editor_.WorkSet.Unit(editor_.CurrentUnitNr)) unit->DayTimeControlPatternNr = static_cast<std::int16_t>(n);
-        });
+        ScheduleEditorWindow* w =
+            OpenHeatUnitPattern(editor_.WorkSet, editor_.CurrentUnit, dialogs_, text_, sign, this, [this](int n) {
+                if (auto unit = editor_.WorkSet.Unit(editor_.CurrentUnitNr)) unit->DayTimeControlPatternNr = static_cast<std::int16_t>(n);
+            });
+        if (w && scheduleFolders) UseScheduleFolder(*w, *scheduleFolders);
     });
     const std::array<QRadioButton*, 4> modes{u.WorkMode_0, u.WorkMode_1, u.WorkMode_2, u.WorkMode_3};
     for (int m = 0; m < 4; ++m)

@@ -27,6 +27,8 @@ class QPushButton;
 
 namespace kd7 {
 
+class Adress;
+
 class EnergiTillforsel_2 : public QDialog {
     Q_OBJECT
 public:
@@ -53,6 +55,9 @@ public:
     void collectorHorizonStored();
     // The folder of the tariff favourites of the tariff window.
     std::filesystem::path tariffFavourites;
+    // The named directories whose schedule folder the unit pattern's
+    // template files start in; none: no start folder.
+    Adress* scheduleFolders = nullptr;
 
     // The buttons' commands (also the tests' way in).
     void openFuelChooser();

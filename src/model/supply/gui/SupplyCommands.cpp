@@ -298,6 +298,7 @@ void SupplyCommands::openHeatSupply() {
         e.buildingDemand = [this] { return HeatPumpBuildingDemandOfRun(s_.session->project().run); };
         auto* w = new EnergiTillforsel_2(std::move(e), s_.session->project().supply.EnergySupply, commit, window());
         w->setObjectName("EnergiTillforsel_2");
+        w->scheduleFolders = &s_.settings->Adress();
         // "calculation help": the project's break-point set on a copy; OK
         // stores a changed set and recalculates, Cancel keeps it.
         w->setBreakPointWindow([this] {

@@ -285,6 +285,7 @@ void VentilationCommands::openSystemValues() {
         QObject::connect(w, &SystemValuesWindow::airingRequested, window(), [this, w] { openAiring(w); });
         // The system editor opened from here edits the fan schedules in this draft.
         *fans = new FanScheduleDraft(s_.settings->GS(), s_.session->services().ui, text, w);
+        (*fans)->scheduleFolders = &s_.settings->Adress();
         return w;
     }, true);
 }
@@ -339,6 +340,7 @@ void VentilationCommands::openClimateControl() {
             });
         }
         *fans = new FanScheduleDraft(s_.settings->GS(), s_.session->services().ui, text, w);
+        (*fans)->scheduleFolders = &s_.settings->Adress();
         // The opening degrees are the project's own: a change is stored
         // and recalculated at once, whatever the dialog does after.
         QObject::connect(w, &SystemTypeWindow::airingRequested, window(),

@@ -11,8 +11,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
 
 #include <cctype>
+#include <cmath>
 
 namespace kd7 {
 
@@ -40,12 +43,29 @@ PlantStatusWindow::PlantStatusWindow(Project project, PlantStatusWords words, Pr
         if (languageTool_) languageTool_();
     });
     connect(ui_->Temperature, &QLineEdit::textChanged, this, &PlantStatusWindow::refresh);
+    // The temperature scroll bar between the highest and lowest class, the
+    // warm end at the top; moving it writes its whole degrees into the box.
+    scroll_ = new QScrollBar(Qt::Vertical, this);
+    scroll_->setObjectName("VScrollTemp");
+    scroll_->setInvertedAppearance(true);
+    scroll_->setInvertedControls(true);
+    scroll_->setRange(0, 0);
+    ui_->controls->addWidget(scroll_, 4, 2, 2, 1);
+    connect(scroll_, &QScrollBar::valueChanged, this,
+            [this](int v) { ui_->Temperature->setText(QString::number(v)); });
     for (QRadioButton* b : {ui_->DayPart_1, ui_->DayPart_2, ui_->UserDay_1, ui_->UserDay_2})
         connect(b, &QRadioButton::toggled, this, [this](bool on) {
             if (on) refresh();
         });
     // A project of one user-day type has no weekend to show.
     ui_->UserDayBox->setVisible(project_().run.Pl_SplitAny != 0);
+    weekInfo_ = new QLabel(this);
+    weekInfo_->setObjectName("Week_Info");
+    weekInfo_->setVisible(ui_->UserDayBox->isVisibleTo(this));
+    dayTypeInfo_ = new QLabel(this);
+    dayTypeInfo_->setObjectName("DayType_Info");
+    ui_->controls->addWidget(dayTypeInfo_, 8, 0);
+    ui_->controls->addWidget(weekInfo_, 8, 1);
     ui_->Print->setEnabled(static_cast<bool>(print_));
     connect(ui_->Print, &QPushButton::clicked, this, [this] {
         if (print_) print_(printout());
@@ -56,12 +76,15 @@ PlantStatusWindow::PlantStatusWindow(Project project, PlantStatusWords words, Pr
     connect(ui_->ShowHP, &QPushButton::clicked, this, [this] { setView(PlantStatusView::Heat); });
     demo_.setInterval(100);
     connect(&demo_, &QTimer::timeout, this, &PlantStatusWindow::demoStep);
+    ui_->Demo->setText(Q(words_.demoOn));
     connect(ui_->Demo, &QPushButton::clicked, this, [this] {
         if (demo_.isActive()) {
             demo_.stop();
+            ui_->Demo->setText(Q(words_.demoOn));
             return;
         }
-        demoTemp_ = point_.tMax;
+        // The sweep goes on from the scroll bar's place, in the direction it last had.
+        ui_->Demo->setText(Q(words_.demoOff));
         demo_.start();
     });
     // The duct part view: pointing at a part fills it; it closes 2 s after
@@ -142,9 +165,15 @@ void PlantStatusWindow::refresh() {
     const int userDay = ui_->UserDay_2->isChecked() ? 2 : 1;
     // Unreadable text keeps the last temperature; the box itself is never rewritten.
     point_ = ResolvePlantStatusPoint(project_().run, userDay, dayPart, ok ? typed : point_.temperature);
+    weekInfo_->setText(Q(userDay == 1 ? words_.workday : words_.weekend));
+    dayTypeInfo_->setText(Q(dayPart == 1 ? words_.daytime : words_.nighttime));
     if (!point_.noData) {
         ui_->MaxTemp->setText(figure(FormatOneDecimal(point_.tMax, "°C")));
         ui_->MinTemp->setText(figure(FormatOneDecimal(point_.tMin, "°C")));
+        // The range follows the day part; the bar keeps its own value within it
+        // and a typed temperature does not move it.
+        const QSignalBlocker quiet(scroll_);
+        scroll_->setRange(static_cast<int>(std::nearbyint(point_.tMin)), static_cast<int>(std::nearbyint(point_.tMax)));
     }
     status_ = AirHandlingAt(project_(), point_);
     const AirHandlingTexts t = AirHandlingTextsOf(status_, words_.recoveredHeating, words_.recoveredCooling,
@@ -207,13 +236,20 @@ PlantStatusPrintout PlantStatusWindow::printout() const {
 }
 
 void PlantStatusWindow::demoStep() {
+    // Whole degrees up to the warm end of the range and back to the cold
+    // end, turning at each end within one step.
+    const int cold = static_cast<int>(std::nearbyint(point_.tMin));
+    const int warm = static_cast<int>(std::nearbyint(point_.tMax));
     // Without a range there is nothing to sweep.
-    if (point_.noData || !(point_.tMax > point_.tMin) || demoTemp_ < point_.tMin) {
+    if (point_.noData || cold >= warm) {
         demo_.stop();
+        ui_->Demo->setText(Q(words_.demoOn));
         return;
     }
-    ui_->Temperature->setText(figure(QString::number(demoTemp_, 'f', 1).toStdString()));
-    demoTemp_ -= kDemoStep;
+    const int v = scroll_->value();
+    if (demoDirection_ > 0 && v >= warm) demoDirection_ = -1;
+    else if (demoDirection_ < 0 && v <= cold) demoDirection_ = 1;
+    scroll_->setValue(v + demoDirection_);
 }
 
 }  // namespace kd7

@@ -21,6 +21,9 @@ namespace Ui {
 class PlantStatusWindow;
 }
 
+class QLabel;
+class QScrollBar;
+
 namespace kd7 {
 
 class PlantStatusWindow : public QDialog {
@@ -46,8 +49,6 @@ public:
     bool demoRunning() const { return demo_.isActive(); }
     // Ctrl+B: the translators' language-file tool for this window; none: the key does nothing.
     void setLanguageTool(std::function<void()> open) { languageTool_ = std::move(open); }
-    // Step of the demo sweep in °C per tick.
-    static constexpr double kDemoStep = 1.0;
     // The duct part view closes this long after the pointer last moved over a part.
     static constexpr int kDuctPartShownMs = 2000;
     // Fills and shows the view of duct part 0..3 at the current operating point.
@@ -79,7 +80,11 @@ private:
     PlantStatusView view_ = PlantStatusView::Vent;
     QTimer demo_;
     QTimer ductPartOff_;
-    double demoTemp_ = 0;
+    // `Week_Info`, `DayType_Info`: the chosen user-day type and day part in words.
+    QLabel* weekInfo_ = nullptr;
+    QLabel* dayTypeInfo_ = nullptr;
+    QScrollBar* scroll_ = nullptr;  // `VScrollTemp`: whole °C over the day part's range
+    int demoDirection_ = 1;
     char decimalSign_ = '.';
 };
 

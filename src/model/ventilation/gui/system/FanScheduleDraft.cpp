@@ -58,7 +58,9 @@ FanScheduleDraft* FanScheduleDraft::Of(const QWidget* w) {
 }
 
 void FanScheduleDraft::Open(int userDay, const FanLevels& levels, QWidget* parent, char decimalSign) {
-    OpenFanScheduleEditor(group_, userDay, levels, ui_, text_, decimalSign, parent, [this] { emit changed(); });
+    ScheduleEditorWindow* w =
+        OpenFanScheduleEditor(group_, userDay, levels, ui_, text_, decimalSign, parent, [this] { emit changed(); });
+    if (w && scheduleFolders) UseScheduleFolder(*w, *scheduleFolders);
 }
 
 void FanScheduleDraft::SetEqual() {

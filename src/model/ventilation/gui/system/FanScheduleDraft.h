@@ -22,6 +22,8 @@ class QWidget;
 
 namespace kd7 {
 
+class Adress;
+
 class UserDialogs;
 
 // What the fan states stand for, from the system editor's boxes: full speed
@@ -43,6 +45,9 @@ public:
     // Opens the schedule editor on user-day type u's fan schedule of the
     // draft, its figures in the program's decimal sign.
     void Open(int userDay, const FanLevels& levels, QWidget* parent, char decimalSign = '.');
+    // The named directories whose schedule folder the editor's template
+    // files start in; none: no start folder.
+    Adress* scheduleFolders = nullptr;
     // The workday/holiday split was toggled: a holiday fan schedule becomes
     // a copy of the workday one, or goes when the workday has none; where
     // the holiday has none, none is made.
