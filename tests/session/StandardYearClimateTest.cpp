@@ -229,6 +229,14 @@ TEST(StandardYearClimate, AMissingOrDamagedFileIsRefusedByNameAndNothingIsWritte
 // A standard-year climate keeps the site number of the climate loaded before
 // it. Opened over a project of that site, it is loaded all the same, and a
 // project of that site opened over it gets its own climate back.
+// The standard-climate table's number of Lund (0 when it has none).
+int LundNumber(const SVEBY16_DataClass& table) {
+    int lundNr = 0;
+    for (int i = 1; i <= table.NrOfSite; ++i)
+        if (table.SiteName(i, 0) == "Lund") lundNr = i;
+    return lundNr;
+}
+
 TEST(StandardYearClimate, AProjectOpensOnItsOwnClimateWhateverTheOpenProjectsSiteNumber) {
     Fixture f;
     f.year(4);
@@ -239,10 +247,7 @@ TEST(StandardYearClimate, AProjectOpensOnItsOwnClimateWhateverTheOpenProjectsSit
     ASSERT_TRUE(s->SaveAsFile(builtIn));
     const std::int32_t site = s->project().climate.tables.MyClimate.SiteNr;
     const std::string builtInSite = s->project().climate.tables.MyClimate.Name;
-    const SVEBY16_DataClass& table = s->project().climate.standardYear.SvebySites;
-    int lundNr = 0;
-    for (int i = 1; i <= table.NrOfSite; ++i)
-        if (table.SiteName(i, 0) == "Lund") lundNr = i;
+    const int lundNr = LundNumber(s->project().climate.standardYear.SvebySites);
     ASSERT_GT(lundNr, 0);
     ASSERT_TRUE(s->UseStandardYearSite(lundNr, 0));
     ASSERT_EQ(s->project().climate.tables.MyClimate.SiteNr, site);
@@ -307,10 +312,7 @@ TEST(StandardYearClimate, AFileOfAYearNotInstalledHereOpensOnTheNormalYear) {
     o.workDir = f.tmp.path() / "work";
     const std::unique_ptr<ProjectSession> s = MakeHeadlessSession(o);
     ASSERT_TRUE(test::NewCalculated(*s, KindDwelling));
-    const SVEBY16_DataClass& table = s->project().climate.standardYear.SvebySites;
-    int lundNr = 0;
-    for (int i = 1; i <= table.NrOfSite; ++i)
-        if (table.SiteName(i, 0) == "Lund") lundNr = i;
+    const int lundNr = LundNumber(s->project().climate.standardYear.SvebySites);
     ASSERT_GT(lundNr, 0);
     ASSERT_TRUE(s->UseStandardYearSite(lundNr, 0));
     const fs::path file = f.tmp.path() / "lund2018.kd7", installed = f.tmp.path() / "lund2016.kd7";
