@@ -800,6 +800,7 @@ bool ReadProjectInto(const Bytes& bytes, KD7module& project, EditingState& editi
     ctx.files.Pl_FileState = head.fileState;
     ctx.files.Pv_SaveTime = project.record.Pv_ChangeTime;
     ctx.files.Pl_ScheduleChanged = 0;
+    if (ctx.checkClimateYear) ctx.checkClimateYear(project.climate.standardYear.Kl_SvebyYear, pctx.quiet);
     // The project's climate: loaded when the file names another site than
     // the one loaded (or another standard-year site or year, or none where
     // one was loaded), when none is loaded yet (the first project read), or

@@ -91,6 +91,10 @@ struct OpenContext {
     bool keepOnFailure = true;
     // What the file was, once OpenFileByType has read it.
     FileKind kindRead = FileKind::Unknown;
+    // A project file's climate year, before its climate is loaded: one whose
+    // climate files are not installed becomes the normal year (the caller
+    // tells the user unless the read is quiet, the second argument).
+    std::function<void(std::int16_t&, bool)> checkClimateYear{};
 };
 
 // Opens the archive Ps_AktuelProjectFile into `project`. On any failure the

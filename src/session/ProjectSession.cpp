@@ -3,6 +3,7 @@
 #include "platform/WordedError.h"
 
 #include "climate/sites/LoadClimateBySite.h"
+#include "climate/sites/SiteFiles.h"
 #include "climate/standardyear/LoadSvebyClimate.h"
 #include "settings/folders/Adress.h"
 
@@ -292,6 +293,21 @@ bool ProjectSession::readProject(const fs::path& file, KD7module& into, EditingS
     }
 }
 
+void ProjectSession::normalYearUnlessInstalled(std::int16_t& year, bool quiet) const {
+    // A test year whose climate files are not installed here: the normal year.
+    if (year < 1 || year > 4 || !s_.climate) return;
+    if (ScanStandardClimateFolders(s_.climate->climateDir).yearPresent[static_cast<std::size_t>(year)]) return;
+    static constexpr const char* kYears[] = {"", "2015", "2016", "2018", "2019"};
+    const std::string y = kYears[year];
+    if (!quiet)
+        s_.ui.message(kd7::TextWith(s_.text, 15127,
+                                    "Sveby %1 som är inlagt i filen finns inte installerat här! Klimatet ändras till "
+                                    "NORMALÅR istället för det specifika året %1!",
+                                    {y}),
+                      {}, MessageIcon::None);
+    year = 0;
+}
+
 bool ProjectSession::ReadOtherProject(const fs::path& file, KD7module& into, ShemaGrupp* schedules) {
     // The reader files the schedules and a few part settings into the
     // program settings: they are put back whatever the file held.
@@ -343,6 +359,7 @@ bool ProjectSession::OpenFile(const fs::path& name, bool askFirst, bool keepOnFa
     OpenContext ctx{files_, actx_, s_.ui, {}, notesDir, &s_.run.clock(), keepOnFailure};
     if (s_.climate)
         ctx.loadClimateBySite = [this](int site) { LoadProjectClimate(project_->climate, *s_.climate, site); };
+    ctx.checkClimateYear = [this](std::int16_t& year, bool quiet) { normalYearUnlessInstalled(year, quiet); };
     actx_.userDay = project_->run.USERDAY_I;
     if (!OpenFileByType(*project_, editing_, ctx)) {
         // The open project keeps its names: a later save goes where it went before.

@@ -265,6 +265,9 @@ private:
     void dropNotesCopy(const std::string& previous) const;
     SaveContext saveContext();
     bool readProject(const std::filesystem::path& file, KD7module& into, EditingState& editing);
+    // A climate year read from a file whose folder is not installed: told
+    // (unless quiet), and the normal year.
+    void normalYearUnlessInstalled(std::int16_t& year, bool quiet) const;
     void setNamesOf(const std::filesystem::path& file);
     bool isUnsavedName(const std::string& name) const;
     bool newProject(int kind);

@@ -229,6 +229,14 @@ TEST(StandardYearClimate, AMissingOrDamagedFileIsRefusedByNameAndNothingIsWritte
 // A standard-year climate keeps the site number of the climate loaded before
 // it. Opened over a project of that site, it is loaded all the same, and a
 // project of that site opened over it gets its own climate back.
+// The standard-climate table's number of Lund (0 when it has none).
+int LundNumber(const SVEBY16_DataClass& table) {
+    int lundNr = 0;
+    for (int i = 1; i <= table.NrOfSite; ++i)
+        if (table.SiteName(i, 0) == "Lund") lundNr = i;
+    return lundNr;
+}
+
 TEST(StandardYearClimate, AProjectOpensOnItsOwnClimateWhateverTheOpenProjectsSiteNumber) {
     Fixture f;
     f.year(4);
@@ -239,10 +247,7 @@ TEST(StandardYearClimate, AProjectOpensOnItsOwnClimateWhateverTheOpenProjectsSit
     ASSERT_TRUE(s->SaveAsFile(builtIn));
     const std::int32_t site = s->project().climate.tables.MyClimate.SiteNr;
     const std::string builtInSite = s->project().climate.tables.MyClimate.Name;
-    const SVEBY16_DataClass& table = s->project().climate.standardYear.SvebySites;
-    int lundNr = 0;
-    for (int i = 1; i <= table.NrOfSite; ++i)
-        if (table.SiteName(i, 0) == "Lund") lundNr = i;
+    const int lundNr = LundNumber(s->project().climate.standardYear.SvebySites);
     ASSERT_GT(lundNr, 0);
     ASSERT_TRUE(s->UseStandardYearSite(lundNr, 0));
     ASSERT_EQ(s->project().climate.tables.MyClimate.SiteNr, site);
@@ -291,6 +296,44 @@ TEST(StandardYearClimate, ASiteWithoutLinkRowOrStatisticsShowsWhatIsMissing) {
             << line;
     }
     EXPECT_NE(c.out.find("The climate gives no month split"), std::string::npos) << c.out;
+}
+
+// A file whose climate year has no climate folder here opens on the normal
+// year, and the user is told which year was left out.
+TEST(StandardYearClimate, AFileOfAYearNotInstalledHereOpensOnTheNormalYear) {
+    Fixture f;
+    f.year(4);
+    ScriptedUserDialogs ui;
+    // Not quiet: the notice is what the user reads.
+    HeadlessOptions o = test::QuietOptions();
+    o.quiet = false;
+    o.dataDir = f.data;
+    o.dialogs = &ui;
+    o.workDir = f.tmp.path() / "work";
+    const std::unique_ptr<ProjectSession> s = MakeHeadlessSession(o);
+    ASSERT_TRUE(test::NewCalculated(*s, KindDwelling));
+    const int lundNr = LundNumber(s->project().climate.standardYear.SvebySites);
+    ASSERT_GT(lundNr, 0);
+    ASSERT_TRUE(s->UseStandardYearSite(lundNr, 0));
+    const fs::path file = f.tmp.path() / "lund2018.kd7", installed = f.tmp.path() / "lund2016.kd7";
+    // 2018 (year 3) has no folder in the climate folder; 2016 (year 2) has.
+    s->project().climate.standardYear.Kl_SvebyYear = 3;
+    ASSERT_TRUE(s->SaveAsFile(file));
+    s->project().climate.standardYear.Kl_SvebyYear = 2;
+    ASSERT_TRUE(s->SaveAsFile(installed));
+
+    ui.clear();
+    ASSERT_TRUE(s->OpenFile(file, false));
+    EXPECT_EQ(s->project().climate.standardYear.Kl_SvebyYear, 0);
+    EXPECT_EQ(s->project().climate.tables.Kl_SvebyNr, lundNr);
+    // Text 15127 in the session's language; both begin with the year's name and end with the year.
+    EXPECT_TRUE(ui.saidContaining("Sveby 2018"));
+    EXPECT_TRUE(ui.saidContaining(" 2018!"));
+
+    ui.clear();
+    ASSERT_TRUE(s->OpenFile(installed, false));
+    EXPECT_EQ(s->project().climate.standardYear.Kl_SvebyYear, 2);
+    EXPECT_FALSE(ui.saidContaining("Sveby 2016"));
 }
 
 }  // namespace
