@@ -1,5 +1,6 @@
 #include "analysis/AnalysisTemplates.h"
 
+#include "model/analysis/MeasureCostImport.h"
 #include "platform/Errors.h"
 #include "platform/WordedError.h"
 #include "settings/folders/Adress.h"
@@ -179,6 +180,42 @@ bool SaveTemplateAs(TotalAnalysClass& a, TemplateContext& c, std::string* captio
     }
     if (caption) *caption = TextWith(c.text, 13761, "Totalanalys : %1", {file->string()});
     return true;
+}
+
+bool ImportCostText(TotalAnalysClass& a, TemplateContext& c) {
+    FileChoice f;
+    f.mode = FileChoice::Mode::Open;
+    f.title = Text(c.text, 15236, "Importera textfil");
+    f.filter = Text(c.text, 15237, "Textfil (*.txt)|*.txt|Alla filer (*.*)|*.*");
+    f.folder = c.settings.Adress().Project()->Dir;
+    const auto file = c.ui.chooseFile(f);
+    if (!file || file->empty()) return false;
+    KeepFolder(c.settings, *file);
+    c.ui.busyPointer(true);
+    MeasureCostImport r;
+    try {
+        r = ImportMeasureCostFile(a, *file);
+    } catch (const KD7Error& e) {
+        c.ui.busyPointer(false);
+        c.ui.message(Text(c.text, 15238, "Textfilen kunde inte läsas: ") + file->string() + "\n" + ReasonIn(e, c.text),
+                     "KD7", MessageIcon::Warning);
+        return false;
+    }
+    c.ui.busyPointer(false);
+    if (r.refusedLines > 0) {
+        c.ui.message(TextWith(c.text, 15239, "Filen har %1 rader; en analys rymmer högst %2 åtgärder. Inget importerades.",
+                              {std::to_string(r.refusedLines), std::to_string(kMaxImportLines)}),
+                     "KD7", MessageIcon::Warning);
+    } else if (!r.skipped.empty()) {
+        std::string told;
+        for (const MeasureCostImport::Skipped& s : r.skipped) {
+            if (!told.empty()) told += "\n";
+            told += TextWith(c.text, 15240, "Rad %1 har %2 fält, inte fem, och hoppades över.",
+                             {std::to_string(s.line), std::to_string(s.fields)});
+        }
+        c.ui.message(told, "KD7", MessageIcon::Information);
+    }
+    return r.imported;
 }
 
 FavouriteOutcome ApplyFavourite(TotalAnalysClass& a, const Favourite& f, TemplateContext& c) {

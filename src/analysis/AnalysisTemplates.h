@@ -75,6 +75,12 @@ bool SaveTemplate(TotalAnalysClass& a, TemplateContext& c, std::string* caption 
 // "Spara Åtgärdspaket som ...": the save dialog, the template name, the
 // file, and the window caption "Totalanalys : <file>" in `caption`.
 bool SaveTemplateAs(TotalAnalysClass& a, TemplateContext& c, std::string* caption = nullptr);
+// "Importera textfil": the open dialog for a tab-separated cost file, then
+// its lines as the analysis's measures (name, investment, cost unit,
+// building part, description). A file that cannot be read or holds too many
+// lines is told and changes nothing; skipped short lines are told. True when
+// the measures were replaced.
+bool ImportCostText(TotalAnalysClass& a, TemplateContext& c);
 
 // What choosing a favourite did.
 struct FavouriteOutcome {

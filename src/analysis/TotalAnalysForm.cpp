@@ -403,6 +403,12 @@ bool TotalAnalysForm::LoadTemplate(TemplateContext& c) {
     return true;
 }
 
+bool TotalAnalysForm::ImportCostText(TemplateContext& c) {
+    if (!kd7::ImportCostText(a_, c)) return false;
+    shown_ = a_.AntalÅtgärder;
+    return true;
+}
+
 void TotalAnalysForm::RunStopped() {
     if (!before_) return;
     a_.CopyOf(before_->a);

@@ -146,6 +146,9 @@ public:
     // "Hämta Åtgärdspaket": a template read replaces the set-up, and the
     // building is then asked for at OK (`NeedsReset`). True when one was read.
     bool LoadTemplate(TemplateContext& c);
+    // "Importera textfil": the measures of a cost file replace the list;
+    // the building is not touched. True when they were taken.
+    bool ImportCostText(TemplateContext& c);
     // "Bedöm körningar igen": the stop rules again on the steps of the last
     // run (rates by step, [0] the reference); the steps kept, in their new
     // order.

@@ -337,6 +337,8 @@ TEST_F(Templates, PanelDeletesAddsAndResets) {
     p.Add();
     ASSERT_EQ(fav.size(), 5u);
     EXPECT_EQ(fav[4].name, "Ny favorit");
+    // A new one names no file, not the file a deleted favourite left at its place.
+    EXPECT_TRUE(fav[4].file.empty());
     EXPECT_EQ(p.SelectedFavourite(), 4);
     EXPECT_EQ(p.view().name, "Ny favorit");
 

@@ -6,6 +6,7 @@
 #include "platform/Errors.h"
 #include "platform/Folders.h"
 #include "platform/UserDialogs.h"
+#include "platform/WordedError.h"
 #include "platform/gui/QtDrawingSurface.h"
 #include "print/DrawO.h"
 #include "print/Printing.h"
@@ -300,7 +301,7 @@ std::optional<std::filesystem::path> ExportAnalysisWorkbook(const TotalAnalysCla
     try {
         WriteAnalysisWorkbook(ExportTablesOf(a, services.texts), *file, services.texts);
     } catch (const KD7Error& e) {
-        services.ui->message(e.what(), T(services.texts, kExcel), MessageIcon::Warning);
+        services.ui->message(ReasonIn(e, services.texts), T(services.texts, kExcel), MessageIcon::Warning);
         return std::nullopt;
     }
     if (services.openDocument) services.openDocument(*file);
@@ -315,7 +316,7 @@ std::optional<std::filesystem::path> ExportBelokFile(const TotalAnalysClass& a, 
         std::filesystem::create_directories(folder, ec);
         return WriteBelokFile(a, folder, kDefaultBelokReport, services.texts);
     } catch (const KD7Error& e) {
-        if (services.ui) services.ui->message(e.what(), TextOrDefault(services.texts, 19102, "Skapa indatafil till BELOK program"),
+        if (services.ui) services.ui->message(ReasonIn(e, services.texts), TextOrDefault(services.texts, 19102, "Skapa indatafil till BELOK program"),
                                              MessageIcon::Warning);
         return std::nullopt;
     }

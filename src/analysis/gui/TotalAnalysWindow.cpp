@@ -125,6 +125,7 @@ constexpr DesignCaption kTotalCaptions[] = {
     {"Spara Åtgärdspaket som ...", 10250},
     {"Spara Åtgärdspaket som", 10251},
     {"Skriv ut rapport", 10252},
+    {"Importera textfil", 15236},
     {"Exit", 10253},
     {"Redigera", 10254},
     {"Kopiera Totalkonceps-diagram", 10255},
@@ -252,6 +253,11 @@ void TotalAnalys::buildMenus() {
         showPanel(EditPage);
         std::string caption;
         if (SaveTemplateAs(form_.analysis(), templates_, &caption)) setWindowTitle(Q(caption));
+    });
+    connect(add(file, "MNUImportText", "Importera textfil"), &QAction::triggered, this, [this] {
+        if (running()) return;
+        showPanel(EditPage);
+        if (form_.ImportCostText(templates_)) SetData();
     });
     file->addSeparator();
     QAction* report = add(file, "MNU_Print_Report", "Skriv ut rapport");

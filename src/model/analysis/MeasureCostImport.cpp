@@ -69,6 +69,7 @@ MeasureCostImport ImportMeasureCosts(TotalAnalysClass& analysis, std::string_vie
     std::vector<std::string> lines = Split(text, '\n');
     if (!lines.empty() && lines.back().empty()) lines.pop_back();  // the end of the last line
     if (lines.size() > static_cast<std::size_t>(kMaxImportLines)) {
+        r.refusedLines = static_cast<int>(lines.size());
         r.notices.push_back("The file has " + std::to_string(lines.size()) + " lines; an analysis holds at most " +
                             std::to_string(kMaxImportLines) + " measures. Nothing was imported.");
         return r;
@@ -84,6 +85,7 @@ MeasureCostImport ImportMeasureCosts(TotalAnalysClass& analysis, std::string_vie
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const std::vector<std::string> f = Split(line, '\t');
         if (f.size() < 5) {
+            r.skipped.push_back({static_cast<int>(i) + 1, static_cast<int>(f.size())});
             r.notices.push_back("Line " + std::to_string(i + 1) + " has " + std::to_string(f.size()) +
                                 " fields, not five: skipped.");
             continue;

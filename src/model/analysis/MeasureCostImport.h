@@ -15,6 +15,14 @@ namespace kd7 {
 struct MeasureCostImport {
     bool imported = false;
     std::vector<std::string> notices;  // the lines skipped and why, or why nothing was imported
+    // The same facts for a window to word in its language: the file's line
+    // count when it was too long, and each skipped line with its field count.
+    int refusedLines = 0;
+    struct Skipped {
+        int line;
+        int fields;
+    };
+    std::vector<Skipped> skipped;
 };
 
 // The cost unit's text without blanks, in lower case, to the investment in

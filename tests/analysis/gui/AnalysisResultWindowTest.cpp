@@ -243,6 +243,16 @@ TEST_F(AnalysisResultWindowTest, CopiesAndExportsReachTheClipboardAndFiles) {
     s.dataFolder = tmp.path() / "fil" / "KD7";
     EXPECT_FALSE(ExportBelokFile(a, s));  // told, nothing written
     EXPECT_FALSE(fs::exists(s.dataFolder));
+
+    // Why the workbook could not be written is told in the program's language.
+    ScriptedUserDialogs told;
+    s.ui = &told;
+    s.texts = [](int n) { return "T" + std::to_string(n) + " %1"; };
+    told.scriptText((tmp.path() / "saknas2" / "bok.xlsx").string());
+    EXPECT_FALSE(ExportAnalysisWorkbook(a, s));
+    const std::vector<std::string> said = told.messages();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0].rfind("T16731 ", 0), 0u) << said[0];
 }
 
 TEST_F(AnalysisResultWindowTest, ReportPutsTheSheetsAfterTheDescriptionsAndEndsWithThem) {

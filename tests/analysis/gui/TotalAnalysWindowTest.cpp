@@ -16,6 +16,7 @@
 #include "analysis/gui/ProfitabilityWindow.h"
 #include "analysis/gui/TotalAnalysWindow.h"
 #include "files/BatchDescription.h"
+#include "platform/Encoding.h"
 
 #include "settings/ProgramSettings.h"
 
@@ -1037,6 +1038,67 @@ TEST_P(RunLanguage, TheTitleTheProgressLineAndTheMessagesSpeakTheChosenLanguageO
     for (int k = 0; k < ProgramSettings::TotalAnalys_StdFav_Ant; ++k)
         names.push_back(ProgramSettings::TotalAnalys_StdFav_Name(k));
     for (const std::string& line : test::ForeignTexts(shown, GetParam().shown, names)) ADD_FAILURE() << line;
+}
+
+// "Importera textfil" on the "Arkiv" menu: a cancelled dialog changes
+// nothing; a cost file's lines become the measures, a short line is told and
+// skipped; a file of more lines than an analysis holds is told and changes
+// nothing. Everything said is in the chosen language.
+TEST_P(RunLanguage, TheCostImportReplacesTheMeasuresAndSpeaksTheChosenLanguage) {
+    const bool english = GetParam().shown == test::ShownLanguage::English;
+    session->project().MeasuresAnalysis.Set_Kontor_Nybyggnation(session->project().building.Bv_Roof(0));
+    main->item("MNU_Total")->trigger();
+    auto* w = qobject_cast<TotalAnalys*>(main->programWindow("TotalAnalys"));
+    ASSERT_NE(w, nullptr);
+    QAction* import = w->action("MNUImportText");
+    ASSERT_NE(import, nullptr);
+    EXPECT_EQ(import->text().toStdString(), english ? "Import text file" : "Importera textfil");
+    const int before = w->form().analysis().AntalÅtgärder;
+    ASSERT_GT(before, 3);
+
+    std::size_t from = ui.said().size();
+    ui.scriptCancel();
+    import->trigger();
+    EXPECT_EQ(w->form().analysis().AntalÅtgärder, before);
+    std::vector<test::ShownText> shown = test::SaidTexts(ui, from, "TotalAnalys import");
+    ASSERT_EQ(shown.size(), 2u);  // the dialog's title and its file types
+    EXPECT_EQ(shown[0].text, english ? "Import text file" : "Importera textfil");
+
+    const fs::path costs = tmp.path() / "kostnader.txt";
+    {
+        std::ofstream out(costs, std::ios::binary);
+        out << Utf8ToCp1252("Tilläggsisolering\t250000\tkr\tfasader\tMineralull 100 mm\r\n"
+                            "Fönsterbyte\t2\tMkr\tfönster\tU 1,0\r\n"
+                            "kort rad\t5\r\n");
+    }
+    from = ui.said().size();
+    ui.scriptText(costs.string());
+    import->trigger();
+    const TotalAnalysClass& a = w->form().analysis();
+    ASSERT_EQ(a.AntalÅtgärder, 2);
+    EXPECT_EQ(a.Åtgärd(1).Namn, "Tilläggsisolering");
+    EXPECT_FLOAT_EQ(a.Åtgärd(1).kostnad, 250);  // 250 000 kr in kkr
+    EXPECT_EQ(a.Åtgärd(2).Beskrivning, "U 1,0");
+    EXPECT_FLOAT_EQ(a.Åtgärd(2).kostnad, 2000);  // 2 Mkr in kkr
+    EXPECT_EQ(Child<QListWidget>(w, "MeasureList")->count(), 2);
+    EXPECT_TRUE(ui.saidContaining(english ? "Line 3 has 2 fields, not five, and was skipped."
+                                          : "Rad 3 har 2 fält, inte fem, och hoppades över."));
+    for (const test::ShownText& t : test::SaidTexts(ui, from, "TotalAnalys import")) shown.push_back(t);
+
+    const fs::path tooLong = tmp.path() / "lång.txt";
+    {
+        std::ofstream out(tooLong, std::ios::binary);
+        for (int i = 0; i < 300; ++i) out << "a\t1\tkkr\ttak\tb\r\n";
+    }
+    from = ui.said().size();
+    ui.scriptText(tooLong.string());
+    import->trigger();
+    EXPECT_EQ(w->form().analysis().AntalÅtgärder, 2);
+    EXPECT_TRUE(ui.saidContaining(english ? "The file has 300 lines; an analysis holds at most 255 measures."
+                                          : "Filen har 300 rader; en analys rymmer högst 255 åtgärder."));
+    for (const test::ShownText& t : test::SaidTexts(ui, from, "TotalAnalys import")) shown.push_back(t);
+    for (const std::string& line : test::ForeignTexts(shown, GetParam().shown, {})) ADD_FAILURE() << line;
+    Child<QPushButton>(w, "Cancel")->click();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RunLanguage,

@@ -302,6 +302,24 @@ TEST_F(CombinedRunWindow, OkRunsTheFilesAndTheResultsWindowShowsTheCombination) 
     r->wholeBuilding()->click();
     EXPECT_NEAR(Shown(r->energies(), 0, 3), heat * 1000 / 1e6, 0.01 * heat / 1000);
     EXPECT_EQ(session->services().settings.ResPer_m2Co, 1);
+    // The area box: 0 or a text without a number leaves the area; 500 m²
+    // gives the whole building of 500 m²; the open project's floor area stays.
+    {
+        auto* areaBox = r->findChild<QLineEdit*>("TArea");
+        ASSERT_NE(areaBox, nullptr);
+        const float projectArea = session->project().building.Bv_Totalyta;
+        for (const char* typed : {"0", "x"}) {
+            areaBox->clear();
+            QTest::keyClicks(areaBox, typed);
+            EXPECT_NEAR(Shown(r->energies(), 0, 3), heat * 1000 / 1e6, 0.01 * heat / 1000) << typed;
+        }
+        areaBox->clear();
+        QTest::keyClicks(areaBox, "500");
+        EXPECT_NEAR(Shown(r->energies(), 0, 3), heat * 500 / 1e6, 0.01 * heat / 2000);
+        EXPECT_EQ(session->project().building.Bv_Totalyta, projectArea);
+        areaBox->clear();
+        QTest::keyClicks(areaBox, "1000");
+    }
     Shot(*r, "ResultCoOp.png");
     // Its texts are English, as the program is (the files' own names aside).
     for (const std::string& line : test::ForeignTexts(test::WindowTexts(*r, "ResultCoOp"), test::ShownLanguage::English,
