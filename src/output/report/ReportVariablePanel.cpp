@@ -225,7 +225,7 @@ bool ReportVariablePanel::Ok(const std::string& name, std::string* message,
         stored_ = target_;
     } else {
         if (static_cast<int>(d_.variables.size()) >= ReportDefinition::kMaxItems)
-            return refuse("No more than 999 variables");
+            return refuse(TextOrDefault(texts, 15281, "No more than 999 variables"));
         d_.variables.push_back(std::move(v));
         stored_ = static_cast<int>(d_.variables.size());
     }

@@ -475,6 +475,15 @@ TEST(ReportQuestions, TheDeleteQuestionsAreInTheLanguage) {
     std::string why;
     EXPECT_FALSE(variables.Ok("V2", &why, {}, sv));
     EXPECT_EQ(why, "Du måste först välja en variabel");
+    // An instruction that holds the most variables it can takes no more, and says so.
+    d.variables.resize(ReportDefinition::kMaxItems);
+    for (std::size_t k = 0; k < d.variables.size(); ++k) d.variables[k].name = "V" + std::to_string(k + 1);
+    variables.BeginAdd();
+    variables.ClickType(1);
+    variables.ClickEntry(0);
+    EXPECT_FALSE(variables.Ok("Extra", &why, {}, sv));
+    EXPECT_EQ(why, "Högst 999 variabler");
+    EXPECT_EQ(d.variables.size(), 999u);
 }
 
 }  // namespace kd7
