@@ -489,6 +489,15 @@ TEST(ReportQuestions, TheDeleteQuestionsAreInTheLanguage) {
     EXPECT_EQ(equations.Check(sv), "Du måste byta namn på parameter nr 1 (V1): namnet används redan.");
     d.equations[0].name = "E1";
     EXPECT_EQ(equations.Check(sv), "Du måste byta namn på parameter nr 2 ( ): namnet är för kort.");
+    // Edit without a chosen row, and a diagram name already taken.
+    EXPECT_FALSE(variables.BeginEdit(std::nullopt, &why, sv));
+    EXPECT_EQ(why, "Du måste först välja en variabel");
+    ReportDiagramList graphs(d);
+    EXPECT_FALSE(graphs.BeginEdit(std::nullopt, &why, sv));
+    EXPECT_EQ(why, "Du måste först välja ett diagram");
+    graphs.BeginAdd();
+    EXPECT_FALSE(graphs.Accept("V1", "a.KD7ReportDiagram", &why, sv));
+    EXPECT_EQ(why, "Namnet (V1) finns redan!");
 }
 
 }  // namespace kd7
