@@ -285,6 +285,14 @@ TEST(ReportVariablePanel, TypeWithoutSubTypesFillsButWaitsForAChoice) {
     p.ClickType(3);
     EXPECT_TRUE(p.FunctionsShown());
     EXPECT_EQ(p.Entries(), before);
+    // A day/night result offers power and energy only: a flow or price
+    // chosen for another variable becomes power, an average direction the sum.
+    p.choices.kind = 3, p.choices.part = 5;
+    p.ClickType(1);
+    p.ClickEntry(0);
+    EXPECT_EQ(cat.ActValue(p.NumberOf(0)), 3);
+    EXPECT_EQ(p.choices.kind, 0);
+    EXPECT_EQ(p.choices.part, 4);
 }
 
 TEST(ReportVariablePanel, OkRefusesATakenNameAndDeletingRenumbers) {
