@@ -42,9 +42,8 @@ public:
     // every equation but the current one.
     std::vector<std::string> ParameterNames() const;
 
-    // OK: nothing when every name may be used, else the message that stops
-    // it, in the language of `texts`.
-    std::optional<std::string> Check(const Texts& texts = {}) const;
+    // OK: nothing when every name may be used, else the message that stops it.
+    std::optional<std::string> Check() const;
 
 private:
     ReportDefinition& d_;

@@ -492,11 +492,6 @@ TEST(ReportQuestions, TheDeleteQuestionsAreInTheLanguage) {
     EXPECT_FALSE(variables.Ok("Extra", &why, {}, sv));
     EXPECT_EQ(why, "Högst 999 variabler");
     EXPECT_EQ(d.variables.size(), 999u);
-    // The equation editor's OK names a taken or blank name in the language too.
-    d.equations = {{"V1", "2", ""}, {" ", "3", ""}};
-    EXPECT_EQ(equations.Check(sv), "Du måste byta namn på parameter nr 1 (V1): namnet används redan.");
-    d.equations[0].name = "E1";
-    EXPECT_EQ(equations.Check(sv), "Du måste byta namn på parameter nr 2 ( ): namnet är för kort.");
     // Edit without a chosen row, and a diagram name already taken.
     EXPECT_FALSE(variables.BeginEdit(std::nullopt, &why, sv));
     EXPECT_EQ(why, "Du måste först välja en variabel");
