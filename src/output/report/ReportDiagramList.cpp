@@ -30,9 +30,9 @@ void ReportDiagramList::BeginAdd() {
     open_ = true;
 }
 
-bool ReportDiagramList::BeginEdit(std::optional<int> row, std::string* message) {
+bool ReportDiagramList::BeginEdit(std::optional<int> row, std::string* message, const Texts& texts) {
     if (!row || *row < 0 || *row >= Count()) {
-        if (message) *message = "You must first select a graph";
+        if (message) *message = TextOrDefault(texts, 15284, "You must first select a graph");
         return false;
     }
     current_ = *row;
@@ -41,13 +41,15 @@ bool ReportDiagramList::BeginEdit(std::optional<int> row, std::string* message) 
     return true;
 }
 
-bool ReportDiagramList::Accept(const std::string& name, const std::string& file, std::string* message) {
+bool ReportDiagramList::Accept(const std::string& name, const std::string& file, std::string* message,
+                               const Texts& texts) {
     if (!open_) return false;
     const bool renamed = current_ < 0 || d_.diagrams[static_cast<std::size_t>(current_)].mallName != name;
     if (renamed) {
         std::string why;
         if (CheckMallName(d_, name, 0, &why) != 0) {
-            if (message) *message = (why.empty() ? std::string() : why + "\n") + "Name (" + name + ") already exist!";
+            if (message)
+                *message = (why.empty() ? std::string() : why + "\n") + TextWith(texts, 19636, "Name (%1) already exist!", {name});
             return false;
         }
     }

@@ -29,7 +29,7 @@ public:
     void BeginAdd();
     // Edit: the diagram of a row (0-based); false and "You must first
     // select a graph" without one.
-    bool BeginEdit(std::optional<int> row, std::string* message = nullptr);
+    bool BeginEdit(std::optional<int> row, std::string* message = nullptr, const Texts& texts = {});
     bool Editing() const { return open_; }
     ReportDiagram& Draft() { return draft_; }
 
@@ -37,7 +37,8 @@ public:
     // name goes through the definition's name check; refused, nothing is
     // stored and `message` says "Name (...) already exist!" (after the
     // check's own words when it gave any).
-    bool Accept(const std::string& name, const std::string& file, std::string* message = nullptr);
+    bool Accept(const std::string& name, const std::string& file, std::string* message = nullptr,
+                const Texts& texts = {});
     // Cancel: the draft is forgotten, the diagrams are as they were.
     void Cancel() { open_ = false; }
     // Delete (after the question): the later diagrams move up, whole.

@@ -164,7 +164,7 @@ ReportReading ReadReportData(const ReportDefinition& d, const KD7module& open, c
                              (r.held[0].variables.empty() ? std::string() : r.held[0].variables[0]));
     } else {
         r.held.push_back(ReportSlotOf(d, open, language, "Present"));
-        r.loadView.push_back("Reference Simulation : Present Info:" +
+        r.loadView.push_back("Reference Simulation : Present Info : " +
                              (r.held[0].variables.empty() ? std::string() : r.held[0].variables[0]));
     }
     for (std::size_t j = 0; j < n; ++j) {

@@ -166,10 +166,10 @@ void ReportVariablePanel::BeginAdd() {
     okEnabled_ = false;
 }
 
-bool ReportVariablePanel::BeginEdit(std::optional<int> row, std::string* message) {
+bool ReportVariablePanel::BeginEdit(std::optional<int> row, std::string* message, const Texts& texts) {
     const std::optional<int> v = row ? VariableOfRow(*row) : std::nullopt;
     if (!v) {
-        if (message) *message = "You must first select a variabel";
+        if (message) *message = TextOrDefault(texts, 19624, "You must first select a variabel");
         return false;
     }
     const TemplateVariable& tv = d_.variables[static_cast<std::size_t>(*v)];
@@ -225,7 +225,7 @@ bool ReportVariablePanel::Ok(const std::string& name, std::string* message,
         stored_ = target_;
     } else {
         if (static_cast<int>(d_.variables.size()) >= ReportDefinition::kMaxItems)
-            return refuse("No more than 999 variables");
+            return refuse(TextOrDefault(texts, 15281, "No more than 999 variables"));
         d_.variables.push_back(std::move(v));
         stored_ = static_cast<int>(d_.variables.size());
     }

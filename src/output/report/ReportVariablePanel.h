@@ -70,7 +70,7 @@ public:
     // Add: a new variable with the choices reset.
     void BeginAdd();
     // Edit: the variable of a row; false with "You must first select a variabel".
-    bool BeginEdit(std::optional<int> row, std::string* message = nullptr);
+    bool BeginEdit(std::optional<int> row, std::string* message = nullptr, const Texts& texts = {});
     bool Editing() const { return edit_; }
     int Target() const { return target_; }
     const std::string& EditedName() const { return editedName_; }

@@ -285,6 +285,14 @@ TEST(ReportVariablePanel, TypeWithoutSubTypesFillsButWaitsForAChoice) {
     p.ClickType(3);
     EXPECT_TRUE(p.FunctionsShown());
     EXPECT_EQ(p.Entries(), before);
+    // A day/night result offers power and energy only: a flow or price
+    // chosen for another variable becomes power, an average direction the sum.
+    p.choices.kind = 3, p.choices.part = 5;
+    p.ClickType(1);
+    p.ClickEntry(0);
+    EXPECT_EQ(cat.ActValue(p.NumberOf(0)), 3);
+    EXPECT_EQ(p.choices.kind, 0);
+    EXPECT_EQ(p.choices.part, 4);
 }
 
 TEST(ReportVariablePanel, OkRefusesATakenNameAndDeletingRenumbers) {
@@ -475,6 +483,24 @@ TEST(ReportQuestions, TheDeleteQuestionsAreInTheLanguage) {
     std::string why;
     EXPECT_FALSE(variables.Ok("V2", &why, {}, sv));
     EXPECT_EQ(why, "Du måste först välja en variabel");
+    // An instruction that holds the most variables it can takes no more, and says so.
+    d.variables.resize(ReportDefinition::kMaxItems);
+    for (std::size_t k = 0; k < d.variables.size(); ++k) d.variables[k].name = "V" + std::to_string(k + 1);
+    variables.BeginAdd();
+    variables.ClickType(1);
+    variables.ClickEntry(0);
+    EXPECT_FALSE(variables.Ok("Extra", &why, {}, sv));
+    EXPECT_EQ(why, "Högst 999 variabler");
+    EXPECT_EQ(d.variables.size(), 999u);
+    // Edit without a chosen row, and a diagram name already taken.
+    EXPECT_FALSE(variables.BeginEdit(std::nullopt, &why, sv));
+    EXPECT_EQ(why, "Du måste först välja en variabel");
+    ReportDiagramList graphs(d);
+    EXPECT_FALSE(graphs.BeginEdit(std::nullopt, &why, sv));
+    EXPECT_EQ(why, "Du måste först välja ett diagram");
+    graphs.BeginAdd();
+    EXPECT_FALSE(graphs.Accept("V1", "a.KD7ReportDiagram", &why, sv));
+    EXPECT_EQ(why, "Namnet (V1) finns redan!");
 }
 
 }  // namespace kd7

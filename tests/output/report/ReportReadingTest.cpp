@@ -81,6 +81,11 @@ TEST(ReportReading, FilesInSessionsOfTheirOwnAndTheOpenProjectOnlyRead) {
     EXPECT_GT(cut.message.size(), (tmp / "cut.kd7").string().size() + 18) << "the reader's own words follow";
     ASSERT_EQ(r.messages.size(), 1u);
     EXPECT_EQ(r.messages[0], cut.message);
+    // What was read, as the list of the reading shows it.
+    ASSERT_EQ(r.loadView.size(), 4u);
+    EXPECT_EQ(r.loadView[0], "Reference Simulation : Present Info : " + r.held[0].variables[0]);
+    EXPECT_EQ(r.loadView[1], "Simulation : 1 Info : " + r.held[1].variables[0]);
+    EXPECT_EQ(r.loadView[2], "Simulation : 2 Info : " + cut.message);
 }
 
 TEST(ReportReading, AtMostThirtyOneFilesAreRead) {

@@ -1041,7 +1041,7 @@ void ReportGenerate::openSelection(bool edit) {
     if (edit) {
         const int row = VariableList->currentRow();
         std::string why;
-        if (!vars_.BeginEdit(row >= 0 ? std::optional<int>(row) : std::nullopt, &why)) {
+        if (!vars_.BeginEdit(row >= 0 ? std::optional<int>(row) : std::nullopt, &why, s_.text)) {
             if (s_.ui) s_.ui->message(why);
             return;
         }
@@ -1460,7 +1460,7 @@ void ReportGenerate::openGraphPanel(bool edit) {
     if (edit) {
         const int row = DiagramList->currentRow();
         std::string why;
-        if (!graphs_.BeginEdit(row >= 0 ? std::optional<int>(row) : std::nullopt, &why)) {
+        if (!graphs_.BeginEdit(row >= 0 ? std::optional<int>(row) : std::nullopt, &why, s_.text)) {
             if (s_.ui) s_.ui->message(why);
             return;
         }
@@ -1504,7 +1504,7 @@ void ReportGenerate::graphNameTyped(const QString& typed) {
 void ReportGenerate::graphOk() {
     QListWidgetItem* file = Graphlist->currentItem();
     std::string why;
-    if (!graphs_.Accept(S(MyName->text()), file ? S(file->text()) : std::string(), &why)) {
+    if (!graphs_.Accept(S(MyName->text()), file ? S(file->text()) : std::string(), &why, s_.text)) {
         if (!why.empty() && s_.ui) s_.ui->message(why);
         return;
     }
