@@ -79,6 +79,24 @@ TEST_F(Options, EditionSwitchesZoneAndFactorControls) {
     EXPECT_EQ(p->Work().Version, 29);
 }
 
+TEST_F(Options, TheAutomaticZoneIsTheSitesZone) {
+    project.zon = 1;
+    facts.SiteZone = 3;  // e.g. from the climate file's link to a shipped site
+    const struct { std::int16_t autoZone; std::optional<int> site; int index; } cases[] = {
+        {1, 3, 2},             // the site's zone, stored once the window is filled
+        {0, 3, 0},             // own zone: the stored one
+        {1, std::nullopt, 0},  // no site zone: the stored one
+        {1, 6, 3},             // beyond the edition's four zones: the last
+    };
+    for (const auto& c : cases) {
+        project.Zon_Auto = c.autoZone;
+        facts.SiteZone = c.site;
+        open();
+        EXPECT_EQ(v().ZonIndex, c.index) << c.autoZone;
+        EXPECT_EQ(p->Work().zon, c.index + 1) << c.autoZone;
+    }
+}
+
 TEST_F(Options, StoredZoneBeyondTheListStoresTheLast) {
     project.zon = 6;
     project.Zon_Auto = 0;
