@@ -1132,6 +1132,10 @@ int calculate(const Call& c) {
     o.dialogs = &ui;
     o.languageFile = c.swedish ? "svenska.cod" : "english.cod";
     o.climateDir = c.climateFolder;
+    // The session's folder is made by whatever first writes into it: a run
+    // that only calculates and prints makes none (on a file system that
+    // discards freed blocks, removing a folder waits for the disk).
+    o.workDirOnFirstUse = true;
     const kd7::CliTexts say(c.languageFile);
     if (o.languageFile == c.languageFile) o.languageTexts = kd7::CliLanguageReading(c.languageFile);
     const std::unique_ptr<kd7::ProjectSession> s = kd7::MakeHeadlessSession(o);
