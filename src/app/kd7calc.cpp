@@ -1804,6 +1804,8 @@ int commandLine(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     kd7::KeepFreedMemoryForReuse();
+    // A run on one project fills some 6 MB of heap before it prints.
+    kd7::GrowHeapInLargePages(std::size_t{8} << 20);
     // Line by line, so a notice on standard error never lands in the middle
     // of a table when both streams go to one place.
     std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
