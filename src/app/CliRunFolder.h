@@ -1,7 +1,8 @@
 #pragma once
 // The work folder of one kd7calc run: every session of the run makes its
-// own work folder inside it (it becomes TMPDIR), and all of it goes when the
-// run ends, also when the run is ended by SIGTERM, SIGINT or SIGHUP. The
+// own work folder inside it (it becomes TMPDIR; the calculation's session
+// and the analyses' workers only once they write there), and all of it goes
+// when the run ends, also when the run is ended by SIGTERM, SIGINT or SIGHUP. The
 // signals are blocked in every thread and taken by one thread of its own
 // (sigwait), which removes the folder and then ends the program by the same
 // signal: no work is done inside a signal handler.

@@ -1132,6 +1132,10 @@ int calculate(const Call& c) {
     o.dialogs = &ui;
     o.languageFile = c.swedish ? "svenska.cod" : "english.cod";
     o.climateDir = c.climateFolder;
+    // The session's folder is made by whatever first writes into it: a run
+    // that only calculates and prints makes none (on a file system that
+    // discards freed blocks, removing a folder waits for the disk).
+    o.workDirOnFirstUse = true;
     const kd7::CliTexts say(c.languageFile);
     if (o.languageFile == c.languageFile) o.languageTexts = kd7::CliLanguageReading(c.languageFile);
     const std::unique_ptr<kd7::ProjectSession> s = kd7::MakeHeadlessSession(o);
@@ -1800,6 +1804,8 @@ int commandLine(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     kd7::KeepFreedMemoryForReuse();
+    // A run on one project fills some 6 MB of heap before it prints.
+    kd7::GrowHeapInLargePages(std::size_t{8} << 20);
     // Line by line, so a notice on standard error never lands in the middle
     // of a table when both streams go to one place.
     std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);

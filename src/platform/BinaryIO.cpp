@@ -71,6 +71,26 @@ void BinaryReader::f32s(std::span<float> out) {
     pos_ += 4 * out.size();
 }
 
+bool BinaryReader::zerosAhead(std::size_t n) const {
+    if (n > n_ - pos_) return false;
+    const std::uint8_t* in = p_ + pos_;
+    // Eight bytes at a time, ending at the first block that holds another byte.
+    constexpr std::size_t kBlock = 256;
+    std::size_t i = 0;
+    for (; i + kBlock <= n; i += kBlock) {
+        std::uint64_t any = 0;
+        for (std::size_t k = 0; k < kBlock; k += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, in + i + k, 8);
+            any |= w;
+        }
+        if (any != 0) return false;
+    }
+    for (; i < n; ++i)
+        if (in[i] != 0) return false;
+    return true;
+}
+
 double BinaryReader::f64() {
     std::uint64_t u = getLE<8>();
     double v;

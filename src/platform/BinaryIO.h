@@ -85,6 +85,9 @@ public:
     bool boolean16() { return i16() != 0; }
     std::string bytes(std::size_t n);
     void skip(std::size_t n) { need(n); pos_ += n; }
+    // Whether the next n bytes are there and every one is 0 (the position
+    // stays): a reader may then keep a shared zero table instead of reading.
+    bool zerosAhead(std::size_t n) const;
     // The bytes up to the next NUL, which is passed too (all that remain
     // when there is none). The view is into the data read from.
     std::string_view zeroTerminated();

@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <functional>
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <limits>
 
 namespace kd7 {
@@ -681,6 +681,40 @@ TEST(ShadingFactorTest, CopiesShareTheSkyOnlyUntilOneChangesIt) {
     ShadingFactor to = std::move(moved);
     EXPECT_EQ(to, source);
     EXPECT_EQ(moved.GetSkyView(0, 90), open);  // NOLINT(bugprone-use-after-move)
+}
+
+// A sky filed as +0 cells (a horizon never drawn) reads back as a new
+// horizon's, and the horizon read writes a sky of its own; a sky that is +0
+// but for one cell, or holds -0, reads back cell for cell, bit for bit.
+TEST(ShadingFactorTest, ASkyFiledAsZerosReadsBackAsANewHorizonsSky) {
+    const auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+    const struct {
+        const char* what;
+        int azimuth, altitude;
+        float value;
+    } cases[] = {{"every cell +0", 0, 0, 0.0f},
+                 {"the first cell", 0, 0, 0.5f},
+                 {"the last cell", 360, 90, 0.25f},
+                 {"-0 in one cell", 180, 45, -0.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShadingFactor filed;
+        filed.SkyView().at(c.azimuth, c.altitude) = c.value;
+        const Bytes bytes = Saved(filed);
+        ShadingFactor back = Calculated3Parts();  // a sky of its own to be replaced
+        BinaryReader r(bytes);
+        back.load(r);
+        EXPECT_TRUE(r.atEnd());
+        EXPECT_EQ(back, filed);
+        EXPECT_EQ(Saved(back), bytes);
+        EXPECT_EQ(bits(back.GetSkyView(c.azimuth, c.altitude)), bits(c.value));
+        // Written after the read: the horizon's own, nobody else's.
+        ShadingFactor copy = back;
+        back.SkyView().at(1, 1) = 0.75f;
+        EXPECT_EQ(copy.GetSkyView(1, 1), 0.0f);
+        EXPECT_EQ(ShadingFactor().GetSkyView(1, 1), 0.0f);
+        EXPECT_EQ(back.GetSkyView(1, 1), 0.75f);
+    }
 }
 
 TEST(ShadingFactorTest, WritePartsListsPartsAndFillsTheTable) {

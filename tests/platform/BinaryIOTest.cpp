@@ -79,3 +79,35 @@ TEST(BinaryIO, RunsOfSinglesAreStoredAsSinglesOneByOne) {
     EXPECT_EQ(cut.position(), 2u);
     for (float v : six) EXPECT_EQ(v, 1.0f);
 }
+
+// Whether the bytes ahead are all 0: any other byte anywhere in the run,
+// in a whole block or the tail after the last, says no; a run past the end
+// says no; the position never moves.
+TEST(BinaryIO, ZerosAheadLooksAtEveryByteOfTheRunAndNoFurther) {
+    struct Case {
+        const char* what;
+        std::size_t size, from, n;
+        std::ptrdiff_t other;  // where a byte other than 0 stands, -1 none
+        bool zeros;
+    };
+    const Case cases[] = {
+        {"all zero, many blocks and a tail", 1000, 0, 1000, -1, true},
+        {"nothing asked", 10, 10, 0, -1, true},
+        {"the first byte", 1000, 0, 1000, 0, false},
+        {"the last byte of a block", 1000, 0, 1000, 255, false},
+        {"the last byte of the tail", 1000, 0, 1000, 999, false},
+        {"a byte after the run", 1000, 0, 999, 999, true},
+        {"a byte before the position", 1000, 1, 999, 0, true},
+        {"from a position, within the run", 600, 17, 583, 300, false},
+        {"past the end", 100, 50, 51, -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes b(c.size, 0);
+        if (c.other >= 0) b[static_cast<std::size_t>(c.other)] = 0x80;  // the sign of -0
+        BinaryReader r(b);
+        r.seek(c.from);
+        EXPECT_EQ(r.zerosAhead(c.n), c.zeros);
+        EXPECT_EQ(r.position(), c.from);
+    }
+}

@@ -630,18 +630,19 @@ TEST_F(Kd7calcChecks, ARunEndedByASignalLeavesNoWorkFolder) {
         // A study of many values: still running when the signal comes.
         const pid_t pid = Start({"p.kd7", "--study", "uvalue", "--study-range", "0.1:100:0.05"}, "sig",
                                 {"TMPDIR=" + work.string()});
-        // The run has started when a session's work folder is there.
+        // The run has started when its work folder is there (its sessions
+        // make theirs only when they write); the study is well into its
+        // calculations a moment later.
         bool started = false;
         for (int round = 0; round < 100000 && !started; ++round) {
             std::error_code ec;
             for (auto run = fs::directory_iterator(work, ec); !ec && run != fs::directory_iterator();
                  run.increment(ec))
-                for (auto s = fs::directory_iterator(run->path(), ec); !ec && s != fs::directory_iterator();
-                     s.increment(ec))
-                    if (s->path().filename().string().rfind("kd7calc-", 0) == 0) started = true;
+                if (run->path().filename().string().rfind("kd7calc-run-", 0) == 0) started = true;
             if (!started) ::usleep(1000);
         }
         ASSERT_TRUE(started) << sig;
+        ::usleep(300000);
         ::kill(pid, sig);
         const Outcome r = Wait(pid, "sig");
         EXPECT_EQ(r.signal, sig) << r.err;

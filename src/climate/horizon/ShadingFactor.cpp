@@ -94,13 +94,15 @@ std::string percent(float density, char decimalSign) { return FormatPattern(dens
 
 // New horizons share one empty sky: it is copied only for a horizon that
 // gets a sky of its own.
-ShadingFactor::SharedSky::SharedSky() {
-    static const std::shared_ptr<SkyViewMatrix> empty = std::make_shared<SkyViewMatrix>();
-    sky_ = empty;
+const SkyViewMatrix& ShadingFactor::SharedSky::Zero() {
+    static const SkyViewMatrix zero;
+    return zero;
 }
 
 SkyViewMatrix& ShadingFactor::SharedSky::mut() {
-    if (sky_.use_count() != 1) {
+    if (!sky_) {
+        sky_ = std::make_shared<SkyViewMatrix>();
+    } else if (sky_.use_count() != 1) {
         sky_ = std::make_shared<SkyViewMatrix>(*sky_);
     } else {
         // The last other holder may have let go on another thread: its reads
@@ -396,7 +398,15 @@ void ShadingFactor::load(BinaryReader& file) {
                 totalCounter_[counterIndex(kind, d, p)] = file.f32();
                 shadeCounter_[counterIndex(kind, d, p)] = file.f32();
             }
-    file.f32s(skyView_.mut().cells());
+    // A horizon never drawn is filed with a sky of +0 cells: kept without
+    // storage, as a new horizon's is.
+    constexpr std::size_t skyBytes = 4 * std::size_t{SkyViewMatrix::Azimuths} * SkyViewMatrix::Altitudes;
+    if (file.zerosAhead(skyBytes)) {
+        skyView_.clear();
+        file.skip(skyBytes);
+    } else {
+        file.f32s(skyView_.mut().cells());
+    }
     LatitudeRad = file.f32();
     Latitude = file.f32();
     SummerDecl = file.f32();

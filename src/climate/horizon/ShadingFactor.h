@@ -173,22 +173,26 @@ private:
 
     // The sky view (131 kB) shared by the copies of a horizon until one of
     // them changes it: a run copies the project's horizons every time and
-    // redraws them only for another latitude.
+    // redraws them only for another latitude. A sky of +0 cells (a new
+    // horizon's, and one read as such) has no storage of its own.
     class SharedSky {
     public:
-        SharedSky();
+        SharedSky() = default;
         // Declared so that a move copies the handle: a moved-from horizon
-        // still has a sky.
+        // still has its sky.
         SharedSky(const SharedSky&) = default;
         SharedSky& operator=(const SharedSky&) = default;
-        const SkyViewMatrix& get() const { return *sky_; }
+        const SkyViewMatrix& get() const { return sky_ ? *sky_ : Zero(); }
         // The sky to write: this horizon's own, copied first if shared.
         SkyViewMatrix& mut();
         // Every cell v, in a sky of this horizon's own.
         void fill(float v);
-        bool operator==(const SharedSky& o) const { return sky_ == o.sky_ || *sky_ == *o.sky_; }
+        // Every cell +0, with no storage.
+        void clear() { sky_.reset(); }
+        bool operator==(const SharedSky& o) const { return sky_ == o.sky_ || get() == o.get(); }
 
     private:
+        static const SkyViewMatrix& Zero();
         std::shared_ptr<SkyViewMatrix> sky_;
     };
 

@@ -123,13 +123,13 @@ struct RunState : RunStateValue {
         DriverTables::Reset();
         PhysicsTables::Reset();
         YearLoopTables::Reset();
-        static_cast<AccumulationTables&>(*this) = Fresh();
-        const RunState& f = Fresh();
-        RegulationCheckRun = f.RegulationCheckRun;
-        Bbr24Check = f.Bbr24Check;
-        Feby12Run = f.Feby12Run;
-        Feby12 = f.Feby12;
-        Feby12Building = f.Feby12Building;
+        const FreshStart& f = FreshRunStart();
+        static_cast<AccumulationTables&>(*this) = f.accumulation;
+        RegulationCheckRun = f.regulationCheck;
+        Bbr24Check = f.bbr24;
+        Feby12Run = f.feby12Run;
+        Feby12 = f.feby12;
+        Feby12Building = f.feby12Building;
         SolarCells.Reset();
     }
     // A run's end, whichever way it ends: what the rooms leave to the run
@@ -149,6 +149,21 @@ private:
     // A run state as made new; const, made once and shared by every run.
     static const RunState& Fresh() {
         static const RunState fresh;
+        return fresh;
+    }
+    // What a run's start takes whole from a new state, without the rest of
+    // one: a whole new run state is 200 kB and its heap tables half a
+    // megabyte more, made and faulted in only to be read from here.
+    struct FreshStart {
+        AccumulationTables accumulation;
+        BBR_Class regulationCheck;
+        BBR24 bbr24;
+        FEBY12_class feby12Run;
+        Feby12Figures feby12;
+        Feby12Facts feby12Building;
+    };
+    static const FreshStart& FreshRunStart() {
+        static const FreshStart fresh;
         return fresh;
     }
 };
