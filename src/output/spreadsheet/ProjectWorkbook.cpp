@@ -293,8 +293,9 @@ ExportSources ExportSourcesOf(const KD7module& p, const std::string& projectFile
     return s;
 }
 
+// The file name the next run's project copy will be written under.
 std::string NextRunLabel(const ExcelResults_Class& x) {
-    return std::filesystem::path(x.KD7Fil).filename().string() + "_" + std::to_string(x.Act_NrOfRun + 1);
+    return RunCopyName(x.KD7Fil, x.Act_NrOfRun + 1).filename().string();
 }
 
 }  // namespace kd7

@@ -441,7 +441,7 @@ TEST(ProjectWorkbook, RunsSideBySideWithTheirProjectCopies) {
     ASSERT_TRUE(StartExcelDoc(x, f.src, ui, writer));
     EXPECT_EQ(x.Act_NrOfRun, 1);
     EXPECT_EQ(x.NextFreeColumn, 6);
-    EXPECT_EQ(NextRunLabel(x), "proj.kd7_2");
+    EXPECT_EQ(NextRunLabel(x), "proj_2.kd7");
     f.year.Transmission(1, 0)->Ene(0, 4000);  // a second variant
     ASSERT_TRUE(AddExcelDoc(x, f.src, ui, writer));
     ASSERT_TRUE(AddExcelDoc(x, f.src, ui, writer));
