@@ -200,7 +200,7 @@ TEST(ExportChoiceCommands, TemplateFileAndProjectMode) {
     wide.Act_NrOfRun = 2, wide.MakeExcelSheet = 1;
     EXPECT_TRUE(OffersConfirmation(wide));
     ConfirmExportPresenter c(wide);
-    EXPECT_EQ(c.Label(), "proj.kd7_3");
+    EXPECT_EQ(c.Label(), "proj_3.kd7");
     EXPECT_TRUE(c.Ok(true, ui, src, nullptr));
     EXPECT_EQ(wide.MakeExcelSheet, 0);
     EXPECT_FALSE(OffersConfirmation(wide));

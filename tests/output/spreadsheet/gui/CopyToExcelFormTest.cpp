@@ -164,7 +164,7 @@ TEST(CopyToExcelFormTest, ProjectWorkbookFromTheDialogAndTheConfirmation) {
 
     auto* c = qobject_cast<ConfirmCopyToExcelForm*>(d.open("ConfirmCopyToExcelForm"));
     ASSERT_NE(c, nullptr);
-    EXPECT_EQ(c->label(), "proj.kd7_2");
+    EXPECT_EQ(c->label(), "proj_2.kd7");
     Shot(*c, "confirm.png");
     c->findChild<QPushButton*>("ok")->click();
     EXPECT_FALSE(c->isVisible());
