@@ -67,8 +67,10 @@ struct StepInfo {
 // PeriodSwitch: the month window's on/off (loads Ll_MonthFlags(1)) is itself
 //   the switch, so the run reads it as the project has it, and no run table
 //   holds monthly day and night factors to reset;
-// AirFlowTableMarks: no per-class air-flow table the year loop or the
-//   air-flow window reads takes a mark at the entries of classes 62 and 63;
+// AirFlowTableMarks: a mark of 100 in the workday's day flows of classes 62
+//   and 63 (Bv_FlowByClass) is read by no calculation (no climate reaches
+//   those classes), but the curve export and the graphs would show it as a
+//   flow of 100 l/s per m², so the flows stay as the year loop leaves them;
 // DiagramCopies: the temperature and climate graphs draw from the run's own
 //   tables (GraphDataFromRun), there are no diagram tables to copy into;
 // HotWaterPreSet: the run treats the detailed hot-water model as off (the
