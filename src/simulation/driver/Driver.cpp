@@ -63,6 +63,19 @@ struct StepInfo {
     bool connected;
 };
 
+// The four steps left idle have nothing in this program to act on:
+// PeriodSwitch: the month window's on/off (loads Ll_MonthFlags(1)) is itself
+//   the switch, so the run reads it as the project has it, and no run table
+//   holds monthly day and night factors to reset;
+// AirFlowTableMarks: a mark of 100 in the workday's day flows of classes 62
+//   and 63 (Bv_FlowByClass) is read by no calculation (no climate reaches
+//   those classes), but the curve export and the graphs would show it as a
+//   flow of 100 l/s per m², so the flows stay as the year loop leaves them;
+// DiagramCopies: the temperature and climate graphs draw from the run's own
+//   tables (GraphDataFromRun), there are no diagram tables to copy into;
+// HotWaterPreSet: the run treats the detailed hot-water model as off (the
+//   year loop takes the hot water from QVV), so the set-up would return at
+//   once, and nothing of the run reads the class tables it fills.
 constexpr std::array<StepInfo, static_cast<std::size_t>(DriverStep::Count)> kSteps{{
     {"SetPointTables", "", true},
     {"MonthOperatingFactors", "", true},
@@ -86,7 +99,7 @@ constexpr std::array<StepInfo, static_cast<std::size_t>(DriverStep::Count)> kSte
     {"SetFact", "", true},
     {"LossShare", "", true},
     {"DiagramCopies", "", false},
-    {"ClearClassPairs", "", false},
+    {"ClearClassPairs", "", true},
     {"ResetClassTables", "", true},
     {"LossCoefTemps", "", true},
     {"AdjoiningPartUA", "", true},
@@ -837,6 +850,16 @@ void LossShare(RunFrame& f) {
     r.Bv_LossShare = LossShareOf(f.vent, u);
 }
 
+void ClearClassPairs(RunFrame& f) {
+    RunState& r = f.run;
+    // Each pass starts its classes' day courses and balance copies from
+    // nothing: what the pass before left must not stand for a class this
+    // pass's daily model does not reach.
+    r.ClearDayCourseRecords();
+    r.DayCourseSlotCode.fill(0);
+    r.Lv_BalansTempByClass.fill(0.0f);
+}
+
 void LossCoefTemps(RunFrame& f) {
     RunState& r = f.run;
     const int u = f.run.USERDAY_I;
@@ -1127,6 +1150,7 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
         case DriverStep::PassStart: steps::PassStart(f); break;
         case DriverStep::PassReset: steps::PassReset(f); break;
         case DriverStep::LossShare: steps::LossShare(f); break;
+        case DriverStep::ClearClassPairs: steps::ClearClassPairs(f); break;
         case DriverStep::ResetClassTables: ResetClassTables(r); break;
         case DriverStep::LossCoefTemps: steps::LossCoefTemps(f); break;
         case DriverStep::AdjoiningPartUA: steps::AdjoiningPartUA(f); break;

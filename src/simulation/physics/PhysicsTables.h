@@ -357,6 +357,12 @@ struct PhysicsCourseTables {
             IndoorCourseKept(u) = false;
         }
         // A slot's records lie side by side by class.
+        ClearDayCourseRecords();
+    }
+    // A pass's start: the records of the pass before (another user-day type,
+    // or the same type's first pass) are gone, so a class the daily model
+    // does not run in this pass keeps no other pass's course.
+    void ClearDayCourseRecords() {
         const WrittenClasses span = DayCourseClassesWritten;
         for (int k = 1; k <= 8; ++k) {
             DayCourseRecord* const records = &DayCourseRecords(k, -100);

@@ -87,12 +87,40 @@ TEST(Driver, EveryStepHasItsOwnName) {
 // table of this system to act on do nothing; every other step the driver
 // names does its work.
 TEST(Driver, OnlyTheStepsOfUnbuiltSubsystemsDoNothing) {
-    const std::vector<std::string_view> idle = {"PeriodSwitch",    "AirFlowTableMarks", "DiagramCopies", "ClearClassPairs",
-                                                "HotWaterPreSet"};
+    const std::vector<std::string_view> idle = {"PeriodSwitch", "AirFlowTableMarks", "DiagramCopies", "HotWaterPreSet"};
     std::vector<std::string_view> notConnected;
     for (int i = 0; i < static_cast<int>(DriverStep::Count); ++i)
         if (!DriverStepConnected(static_cast<DriverStep>(i))) notConnected.push_back(DriverStepName(static_cast<DriverStep>(i)));
     EXPECT_EQ(notConnected, idle);
+}
+
+// Every pass, the weekend's too, starts its classes' day courses and balance
+// copies from nothing: what the pass before left at a class is gone before
+// the pass's set-up.
+TEST(Driver, EveryPassClearsTheDayCoursesOfThePassBefore) {
+    struct Marking : DriverSteps {
+        void Run(DriverStep step, RunFrame& f) override {
+            RunState& r = f.run;
+            if (step == DriverStep::ClearClassPairs) {
+                r.DayCourseRecords(3, 100).identifier = 7;
+                r.DayCourseRecords(3, 100).staticTemp = 21.5f;
+                r.DayCourseClassesWritten.Take(100);
+                r.DayCourseSlotCode(3, 100) = -3;
+                r.Lv_BalansTempByClass(2, 100) = 21.5f;
+            }
+            DriverSteps::Run(step, f);
+            if (step == DriverStep::ClearClassPairs)
+                cleared.push_back(r.DayCourseRecords(3, 100) == DayCourseRecord{} && r.DayCourseSlotCode(3, 100) == 0 &&
+                                  r.Lv_BalansTempByClass(2, 100) == 0.0f && r.DayCourseClassesWritten.empty());
+        }
+        std::vector<bool> cleared;
+    };
+    KD7module p = SmallProject();
+    p.loads.Pl_SplitLoads = 1;  // a workday and a weekend pass
+    ScriptedRunContext ctx;
+    Marking steps;
+    ASSERT_TRUE(D____M_A_I_N(p, ctx, {}, &steps).ok);
+    EXPECT_EQ(steps.cleared, (std::vector<bool>{true, true}));
 }
 
 TEST(Driver, OnePassRunsTheStepsInOrder) {
