@@ -652,6 +652,9 @@ TEST(StandardPackages, ReplaceTheListWithConstantData) {
     EXPECT_EQ(a->Åtgärd(6).Data(1), "0.30");
     EXPECT_EQ(a->Åtgärd(6).Data(2), "1.0");
     EXPECT_EQ(a->Åtgärd(6).Data(3), "100");
+    // Where the figures come from, as the packages name it.
+    EXPECT_EQ(a->Åtgärd(10).Help(2), "Leverantörer, ZIZ");
+    EXPECT_EQ(a->Åtgärd(5).Help(2), "Leverantörer");
 
     auto twice = std::make_unique<TotalAnalysClass>(*a);
     twice->Set_Kontor_Nybyggnation(345);
@@ -681,6 +684,8 @@ TEST(StandardPackages, ReplaceTheListWithConstantData) {
     EXPECT_EQ(flatsNew->Åtgärd(12).Detalj(3), -20.0f);
     EXPECT_EQ(flatsNew->Gruppnamn(2, 1), "Fastighetselåtgärder");
     EXPECT_EQ(flatsNew->Åtgärd(15).DataAntal(), 0);
+    EXPECT_EQ(flatsNew->Åtgärd(8).Help(2), "Energibesiktning av byggnader, SIS Förlag");
+    EXPECT_EQ(flatsNew->Åtgärd(12).Help(2), "Leverantörer, ZIZ");
 
     auto schoolOld = std::make_unique<TotalAnalysClass>();
     schoolOld->Set_Skola_Ombyggnad(50);
@@ -690,6 +695,8 @@ TEST(StandardPackages, ReplaceTheListWithConstantData) {
     EXPECT_EQ(schoolOld->Åtgärd(3).KombinationsIndex, 1);
     EXPECT_EQ(schoolOld->Gruppnamn(2, 1), "Fönsterbyten");
     EXPECT_EQ(schoolOld->Åtgärd(1).Data(1), "0.19");
+    EXPECT_EQ(schoolOld->Åtgärd(1).Help(2), "Energi i bebyggelsen - resultat från projektet BETSI");
+    EXPECT_EQ(schoolOld->Åtgärd(4).Help(2), "Leverantörer, ZIZ");
 }
 
 }  // namespace
