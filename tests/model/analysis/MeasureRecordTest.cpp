@@ -625,6 +625,16 @@ TEST(AnalysisRecord, NewRecordAndTypeNames) {
     EXPECT_EQ(c->Åtgärd(3).Parent, c.get());
     EXPECT_TRUE(*c == *a);
     EXPECT_EQ(c->Åtgärd(1).NamnCmx(), "Fasad & fönsterbyte");  // Combine 1, group 1
+
+    // A measure stored beyond the list keeps its own owner and number; the
+    // places between get numbered measures, so the list has no holes.
+    a->SetÅtgärd(8, c->Åtgärd(2));
+    EXPECT_EQ(a->AntalÅtgärder, 8);
+    EXPECT_EQ(a->Åtgärd(8).Parent, c.get());
+    EXPECT_EQ(a->Åtgärd(8).nr, 2);
+    EXPECT_EQ(a->Åtgärd(6).nr, 6);
+    EXPECT_EQ(a->Åtgärd(7).Parent, a.get());
+    EXPECT_THROW(a->SetÅtgärd(0, c->Åtgärd(2)), RangeError);
 }
 
 TEST(StandardPackages, ReplaceTheListWithConstantData) {
