@@ -849,6 +849,7 @@ int ReportVariables(const Call& c, const kd7::KD7module& p, const kd7::ProgramSe
             return kUnreadable;
         }
         src.messages = nullptr;
+        src.decimalSign = kd7::ReportDecimalSign(settings);
         kd7::ReportEvaluator ev(*r.definition, catalogue, src);
         std::vector<std::pair<std::string, std::string>> values;
         for (std::size_t i = 0; i < r.definition->variables.size(); ++i)
@@ -883,7 +884,8 @@ int ReportDocumentRun(const Call& c, const kd7::KD7module& p, kd7::ProgramSettin
         Tell(kd7::CliTexts(c.languageFile).Or(18616, "%1 names no template; give one with %2", {c.generateReport, "--template"}));
         return kWrongCall;
     }
-    const kd7::ReportReading reading = kd7::ReadReportData(d, p, settings.Language(), kd7::HeadlessJobSessions(o));
+    const kd7::ReportReading reading = kd7::ReadReportData(d, p, settings.Language(), kd7::HeadlessJobSessions(o), {},
+                                                           kd7::ReportDecimalSign(settings));
     for (const std::string& m : reading.messages) std::fprintf(stderr, "kd7calc: %s\n", m.c_str());
     const std::filesystem::path out = c.reportTo.empty() ? kd7::ReportFileOf(d) : std::filesystem::path(c.reportTo);
     // The report-diagram files: the reports folder, then beside the definition.

@@ -58,8 +58,8 @@ const std::vector<PackageRow>& PackageA() {
         {"Behovsstyrd ventilation", 6, 3, {"1", "2"}, 216, 3, 1, 0, 0, "Leverantörer", kA7},
         {"Fastighetselåtgärder belysningsenergi", 7, 4, {"1", "50"}, 17, 3, 1, 0, 0, "Byggherrar", kA8},
         {"Fastighetselåtgärder Ventilation", 6, 5, {"1.5"}, 4.5f, 3, 1, 0, 0, "Byggherrar", kA9},
-        {"Solceller", 15, 2, {"100", "0", "1"}, 4500, 10, 2, 0, 0, "Leverantörer, Publicerad studie", kA10},
-        {"Tätare klimatskal", 2, 1, {"0.1"}, 0, 1, 3, 0, 0, "Leverantörer, Publicerad studie", kA11},
+        {"Solceller", 15, 2, {"100", "0", "1"}, 4500, 10, 2, 0, 0, "Leverantörer, ZIZ", kA10},
+        {"Tätare klimatskal", 2, 1, {"0.1"}, 0, 1, 3, 0, 0, "Leverantörer, ZIZ", kA11},
     };
     return rows;
 }
@@ -68,12 +68,12 @@ const std::vector<PackageRow>& PackageB() {
     static const std::vector<PackageRow> rows = [] {
         std::vector<PackageRow> r = {
             {"Tilläggsisolering av fasad med 200 mm isolering", 2, 2, {"0.19", "10"}, 2000, 4, 3, 0, 0,
-             "Publicerad studie",
+             "Energi i bebyggelsen - resultat från projektet BETSI",
              kB1},
             {"Tilläggsisolering tak", 4, 2, {"0.12", "10"}, 114, 5, 3, 0, 0, "",
              kB2},
             {"Fönsterbyte", 3, 1, {"0.30", "1.0", "100"}, 7000, 7, 3, 1, 0, "", kA6},
-            {"Tätare klimatskal", 2, 1, {"0.06", "3", "0.06", "3"}, 0, 1, 3, 1, 0, "Leverantörer, Publicerad studie",
+            {"Tätare klimatskal", 2, 1, {"0.06", "3", "0.06", "3"}, 0, 1, 3, 1, 0, "Leverantörer, ZIZ",
              kB4},
         };
         for (int i = 4; i <= 9; ++i) r.push_back(PackageA()[static_cast<std::size_t>(i)]);
@@ -96,16 +96,17 @@ const std::vector<PackageRow>& PackageC() {
          kC6},
         {"Behovsstyrd ventilation", 6, 3, {"0.25", "0"}, 3150, 9, 1, 0, 0, "Leverantörer",
          kC7},
-        {"Bättre styrning värme", 10, 1, {"0", "0", "0", "0", "-2", "-2"}, 3, 4, 1, 0, 0, "Publicerad studie",
+        {"Bättre styrning värme", 10, 1, {"0", "0", "0", "0", "-2", "-2"}, 3, 4, 1, 0, 0,
+         "Energibesiktning av byggnader, SIS Förlag",
          kC8},
         {"Fastighetselåtgärder Ventilation", 6, 3, {"-1"}, 4.5f, 4, 1, 1, 0, "Byggherrar",
          kC9},
         {"Fastighetselåtgärder belysningsenergi", 7, 4, {"50"}, 0, 4, 1, 1, 0, "Byggherrar", kA8},
         {"Individuell mätning tvv", 11, 4, {"20"}, 2400, 9, 1, 0, 0, "", kC11},
-        {"Solvärme", 14, 2, {"70"}, 4000, 10, 2, 0, 0, "Leverantörer, Publicerad studie",
+        {"Solvärme", 14, 2, {"70"}, 4000, 10, 2, 0, 0, "Leverantörer, ZIZ",
          kC12, true},
-        {"Solceller", 15, 2, {"100", "0", "1"}, 4500, 10, 2, 0, 0, "Leverantörer, Publicerad studie", kA10, true},
-        {"Tätare klimatskal", 16, 3, {"0.08", "0.08"}, 0, 1, 3, 0, 0, "Leverantörer, Publicerad studie", kA11},
+        {"Solceller", 15, 2, {"100", "0", "1"}, 4500, 10, 2, 0, 0, "Leverantörer, ZIZ", kA10, true},
+        {"Tätare klimatskal", 16, 3, {"0.08", "0.08"}, 0, 1, 3, 0, 0, "Leverantörer, ZIZ", kA11},
         {"Byte till fjärrkyla", 6, 4, {}, 0, 1, 3, 0, 0, "", ""},
     };
     return rows;
@@ -116,8 +117,12 @@ std::string ShownSource(std::string_view source, const Texts& texts) {
     static constexpr std::pair<std::string_view, int> kSources[] = {
         {"Leverantörer", 19451},
         {"Byggherrar", 19452},
+        // Sources that analyses made with earlier packages still hold.
         {"Publicerad studie", 19453},
         {"Leverantörer, Publicerad studie", 19454},
+        {"Leverantörer, ZIZ", 15187},
+        {"Energi i bebyggelsen - resultat från projektet BETSI", 15188},
+        {"Energibesiktning av byggnader, SIS Förlag", 15189},
     };
     for (const auto& [builtIn, n] : kSources)
         if (source == builtIn) return TextOrDefault(texts, n, builtIn);

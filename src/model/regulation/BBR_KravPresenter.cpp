@@ -1,6 +1,7 @@
 #include "model/regulation/BBR_KravPresenter.h"
 
 #include "base/FormatPattern.h"
+#include "base/NumberFormats.h"
 
 #include <algorithm>
 
@@ -137,6 +138,12 @@ std::string KravResult(int k, int i, double atemp, double fgeo, double qmedel, c
     }
 }
 
+namespace {
+// Floor area, factor, and the two flows in l/s·m² (0.35 is the limit the
+// additions start from, so a thousandth shows where a flow stands).
+constexpr int kBoxDecimals[4] = {kAreaDecimals, kFactorDecimals, 3, 3};
+}  // namespace
+
 BBR_KravPresenter::BBR_KravPresenter(bool hasTable, BBR_KravInputs in, NumericInputContext numbers, Texts texts)
     : table_(hasTable), numbers_(std::move(numbers)), texts_(std::move(texts)) {
     sign_ = numbers_.decimalSign.empty() ? '.' : numbers_.decimalSign[0];
@@ -158,7 +165,10 @@ BBR_KravPresenter::BBR_KravPresenter(bool hasTable, BBR_KravInputs in, NumericIn
     v_.Label6[1] = "\r" + FormatPattern(1.6, "0.0", sign_);
     for (int c = 0; c < 5; ++c) v_.Label6[1] += "\r" + one;
     const float values[4] = {in.A_Temp, in.Fgeo, in.qmedel, in.q};
-    for (int j = 0; j < 4; ++j) SetInput(j, GeneralText(values[j], sign_));
+    for (int j = 0; j < 4; ++j) {
+        exact_[static_cast<std::size_t>(j)] = values[j];
+        SetInput(j, FieldNumber(values[j], kBoxDecimals[j], sign_));
+    }
 }
 
 void BBR_KravPresenter::SelectKrav(int k) {
@@ -181,6 +191,8 @@ void BBR_KravPresenter::SetInput(int j, const std::string& text) {
 
 double BBR_KravPresenter::num(int j) const {
     std::string t = v_.Text1[static_cast<std::size_t>(j)];
+    const double exact = exact_[static_cast<std::size_t>(j)];
+    if (FieldUnchanged(t, exact, kBoxDecimals[j], sign_)) return exact;
     return Global::NumValue(t, numbers_);
 }
 

@@ -56,6 +56,9 @@ private:
     double num(int j) const;
 
     bool table_;
+    // The building's own figures; a box that still shows its prefilled text
+    // stands for the figure itself, not the rounded text.
+    std::array<double, 4> exact_{};
     NumericInputContext numbers_;
     Texts texts_;
     char sign_ = '.';

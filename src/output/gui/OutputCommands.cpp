@@ -276,6 +276,7 @@ void OutputCommands::openReportGenerate() {
         svc.sources = [this] {
             ReportSources src;
             src.project = &s_.session->project();
+            src.decimalSign = ReportDecimalSign(s_.session->services().settings);
             return src;
         };
         svc.openRun = [this](const std::filesystem::path& definition,
@@ -290,7 +291,8 @@ void OutputCommands::openReportGenerate() {
             const HeadlessOptions o = WorkerOptionsOf(*s_.session);
             return ReadReportData(d, s_.session->project(),
                                   s_.session->services().settings.Language(),
-                                  HeadlessJobSessions(o));
+                                  HeadlessJobSessions(o), {},
+                                  ReportDecimalSign(s_.session->services().settings));
         };
         svc.projectChanged = [this] { return s_.session->Changed(); };
         svc.saveProject = [this] { return s_.session->Save(); };
@@ -298,7 +300,7 @@ void OutputCommands::openReportGenerate() {
         svc.present = [this](const ReportDefinition& d) {
             return ReportSlotOf(d, s_.session->project(),
                                 s_.session->services().settings.Language(),
-                                "Present");
+                                "Present", ReportDecimalSign(s_.session->services().settings));
         };
         return new ReportGenerate(std::move(svc), window());
     }, false);
@@ -358,6 +360,7 @@ void OutputCommands::openReportRun(const std::filesystem::path& definition, cons
         svc.sessions = HeadlessJobSessions(WorkerOptionsOf(*s_.session));
         svc.text = [this](int n) { return text(n); };
         svc.reportsFolder = PathFromStored(s_.session->services().settings.Adress().Reports()->Dir);
+        svc.decimalSign = ReportDecimalSign(s_.session->services().settings);
         svc.openDocument = [this](const std::filesystem::path& f) {
             return s_.openWithDesktop && s_.openWithDesktop(f.string());
         };

@@ -19,12 +19,14 @@ const std::string kEmpty;
 std::string Digits(int v) { return std::to_string(v); }
 
 // A value with d decimals, rounded to the nearest; never "-0".
-std::string Fixed(double r, int d) {
+std::string Fixed(double r, int d, char sign) {
     if (!std::isfinite(r)) r = 0;
     char b[400];
     std::snprintf(b, sizeof b, "%.*f", d, r);
     std::string t = b;
     if (!t.empty() && t[0] == '-' && t.find_first_not_of("-0.") == std::string::npos) t.erase(0, 1);
+    for (char& ch : t)
+        if (ch == '.') ch = sign;
     return t;
 }
 
@@ -515,7 +517,7 @@ bool DataContainer::InputSource(int n, const KD7module& p, int U, Source& src) {
     switch (n) {
         case 12: four([&](int d) { return b.Bv_Wall(d, 0); }); return true;
         case 13: four([&](int d) { return b.Bv_Wall(d, 1); }); return true;
-        case 14: src.text = Fixed(b.Bv_Wall(0, 2), 2); return true;
+        case 14: src.text = Fixed(b.Bv_Wall(0, 2), 2, '.'); return true;
         case 15: case 16: case 17: case 18:
             four([&](int d) { return b.Bv_Window(d, n - 15); });
             return true;
@@ -659,7 +661,7 @@ std::string DataContainer::Values(int n, ReportCode c, const ReportSources& s) c
     double value = r.value_or(0.0);
     if ((kind == 2 || kind == 3) && c.b != 0) value *= s.project ? s.project->building.Bv_Totalyta : 0.0;
     if (c.e >= 1 && c.e <= 7) value /= std::pow(10.0, 3 * c.e);
-    return Fixed(value, c.d < 0 ? 0 : c.d);
+    return Fixed(value, c.d < 0 ? 0 : c.d, s.decimalSign);
 }
 
 std::string DataContainer::FSort(int n, ReportCode c, const ReportSources& s) const {

@@ -49,6 +49,8 @@ struct ReportSources {
     std::string yearWord = "Year";
     // Heaviness classes: light (text 371), medium (370), heavy (369).
     std::array<std::string, 3> heaviness{"Light", "Medium", "Heavy"};
+    // The decimal sign of the values' texts (the system's number format).
+    char decimalSign = '.';
     // The user-day type whose climate-control values are shown.
     int userDay = 1;
     // Messages the window would show ("Data nr 1500 is not yet set!").

@@ -4,6 +4,7 @@
 #include "output/report/ReportCatalogue.h"
 #include "output/report/ReportDiagramChart.h"
 #include "output/report/ReportEquations.h"
+#include "settings/ProgramSettings.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "platform/PngImage.h"
@@ -76,12 +77,18 @@ std::string PlainNumber(double v) {
 
 }  // namespace
 
-ReportSlot ReportSlotOf(const ReportDefinition& d, const KD7module& p, const Language& language, std::string name) {
+char ReportDecimalSign(const ProgramSettings& settings) {
+    return settings.DecimalSign.empty() ? '.' : settings.DecimalSign[0];
+}
+
+ReportSlot ReportSlotOf(const ReportDefinition& d, const KD7module& p, const Language& language, std::string name,
+                        char decimalSign) {
     EconomyComparison economy;
     economy.Refresh(EconomySettingsOf(p.economy), p.results.YearResultSet, p.building.Bv_Totalyta);
     ReportSources src;
     src.project = &p;
     src.economy = &economy;
+    src.decimalSign = decimalSign;
     if (!language.YearWord().empty()) src.yearWord = language.YearWord();
     const int heavy[] = {371, 370, 369};
     for (int i = 0; i < 3; ++i) {
@@ -114,7 +121,7 @@ ReportSlot ReportSlotOf(const ReportDefinition& d, const KD7module& p, const Lan
 }
 
 ReportReading ReadReportData(const ReportDefinition& d, const KD7module& open, const Language& language,
-                             const SessionFactory& sessions, const ParallelOptions& options) {
+                             const SessionFactory& sessions, const ParallelOptions& options, char decimalSign) {
     ReportReading r;
     // The jobs read their own copies: the caller's thread keeps its window
     // alive meanwhile, and what it changes then is not what the jobs read.
@@ -125,8 +132,8 @@ ReportReading ReadReportData(const ReportDefinition& d, const KD7module& open, c
         j.project = file;
         j.runs = 2;
         j.changedInput = "Rapport Generator";
-        j.take = [shared, file](ProjectSession& s) {
-            return ReportSlotOf(shared->first, s.project(), shared->second, file.string());
+        j.take = [shared, file, decimalSign](ProjectSession& s) {
+            return ReportSlotOf(shared->first, s.project(), shared->second, file.string(), decimalSign);
         };
         return j;
     };
@@ -163,7 +170,7 @@ ReportReading ReadReportData(const ReportDefinition& d, const KD7module& open, c
         r.loadView.push_back("Reference Simulation : " + d.referenceFile + " Info:" +
                              (r.held[0].variables.empty() ? std::string() : r.held[0].variables[0]));
     } else {
-        r.held.push_back(ReportSlotOf(d, open, language, "Present"));
+        r.held.push_back(ReportSlotOf(d, open, language, "Present", decimalSign));
         r.loadView.push_back("Reference Simulation : Present Info : " +
                              (r.held[0].variables.empty() ? std::string() : r.held[0].variables[0]));
     }
@@ -491,7 +498,7 @@ ReportRunResult RunReportGeneration(const ReportRunRequest& request, const KD7mo
             out.stopped = out.stopped || progress->cancelRequested();
             return out.stopped;
         };
-        out.reading = ReadReportData(d, open, language, sessions, o);
+        out.reading = ReadReportData(d, open, language, sessions, o, request.decimalSign);
     }
     if (out.stopped) return out;
     const std::filesystem::path report = request.report.empty() ? ReportFileOf(d) : request.report;

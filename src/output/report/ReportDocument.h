@@ -20,6 +20,10 @@
 namespace kd7 {
 
 class Language;
+class ProgramSettings;
+
+// The decimal sign a report's values are written in: the system's.
+char ReportDecimalSign(const ProgramSettings& settings);
 struct KD7module;
 
 // The most simulation files one report reads.
@@ -50,14 +54,17 @@ struct ReportReading {
 
 // The values of every template variable and user equation of `d` for one
 // calculated project.
-ReportSlot ReportSlotOf(const ReportDefinition& d, const KD7module& p, const Language& language, std::string name);
+// The texts are in `decimalSign`.
+ReportSlot ReportSlotOf(const ReportDefinition& d, const KD7module& p, const Language& language, std::string name,
+                        char decimalSign = '.');
 
 // `ReadData`: slot 0 from the open project as it is (no new calculation),
 // or from the reference file when the definition names one; each simulation
 // file read into a session of its own and calculated twice there, on the
 // runner. The open project is only read.
 ReportReading ReadReportData(const ReportDefinition& d, const KD7module& open, const Language& language,
-                             const SessionFactory& sessions, const ParallelOptions& options = {});
+                             const SessionFactory& sessions, const ParallelOptions& options = {},
+                             char decimalSign = '.');
 
 // The value tables of the placeholder replacement.
 struct ReportValueTable {
@@ -170,6 +177,7 @@ struct ReportRunRequest {
     std::filesystem::path reportsFolder;
     std::string progressTitle = "Report";
     unsigned threads = 0;
+    char decimalSign = '.';  // of the values put in
 };
 struct ReportRunResult {
     bool stopped = false;

@@ -63,16 +63,19 @@ std::vector<std::string> ReportEquationEditor::ParameterNames() const {
     return out;
 }
 
-std::optional<std::string> ReportEquationEditor::Check() const {
+std::optional<std::string> ReportEquationEditor::Check(const Texts& texts) const {
     for (int i = 1; i <= Count(); ++i) {
         const std::string& name = d_.equations[static_cast<std::size_t>(i - 1)].name;
-        const std::string head = "you have to change the name of parameter nr " + std::to_string(i) + " (" + name;
         std::string said;
         const int r = CheckMallName(d_, name, 3000 + i, &said);
-        if (r == 1) return head + ") it is used.";
+        if (r == 1)
+            return TextWith(texts, 15190, "you have to change the name of parameter nr %1 (%2) it is used.",
+                            {std::to_string(i), name});
         if (r == 2) return said;
         const auto first = name.find_first_not_of(" \t");
-        if (first == std::string::npos) return head + ") it is to short.";
+        if (first == std::string::npos)
+            return TextWith(texts, 15191, "you have to change the name of parameter nr %1 (%2) it is to short.",
+                            {std::to_string(i), name});
     }
     return std::nullopt;
 }

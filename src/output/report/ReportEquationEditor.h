@@ -43,7 +43,7 @@ public:
     std::vector<std::string> ParameterNames() const;
 
     // OK: nothing when every name may be used, else the message that stops it.
-    std::optional<std::string> Check() const;
+    std::optional<std::string> Check(const Texts& texts = {}) const;  // in the language of `texts`
 
 private:
     ReportDefinition& d_;

@@ -315,7 +315,14 @@ std::string ReportEvaluator::ValueOfDataString(const std::string& text) {
     depth_ = 1;
     memo_.clear();
     inProgress_.clear();
-    return ValueOfDataStringI(text);
+    std::string value = ValueOfDataStringI(text);
+    // The result reads in the report's decimal sign; equations met inside
+    // keep the point, which the arithmetic reads either way.
+    if (sources_.decimalSign != '.' && !value.empty() &&
+        value.find_first_not_of("0123456789.-+E") == std::string::npos)
+        for (char& ch : value)
+            if (ch == '.') ch = sources_.decimalSign;
+    return value;
 }
 
 std::string ReportEvaluator::ValueOfDataStringI(const std::string& text) {

@@ -625,6 +625,16 @@ TEST(AnalysisRecord, NewRecordAndTypeNames) {
     EXPECT_EQ(c->Åtgärd(3).Parent, c.get());
     EXPECT_TRUE(*c == *a);
     EXPECT_EQ(c->Åtgärd(1).NamnCmx(), "Fasad & fönsterbyte");  // Combine 1, group 1
+
+    // A measure stored beyond the list keeps its own owner and number; the
+    // places between get numbered measures, so the list has no holes.
+    a->SetÅtgärd(8, c->Åtgärd(2));
+    EXPECT_EQ(a->AntalÅtgärder, 8);
+    EXPECT_EQ(a->Åtgärd(8).Parent, c.get());
+    EXPECT_EQ(a->Åtgärd(8).nr, 2);
+    EXPECT_EQ(a->Åtgärd(6).nr, 6);
+    EXPECT_EQ(a->Åtgärd(7).Parent, a.get());
+    EXPECT_THROW(a->SetÅtgärd(0, c->Åtgärd(2)), RangeError);
 }
 
 TEST(StandardPackages, ReplaceTheListWithConstantData) {
@@ -652,6 +662,9 @@ TEST(StandardPackages, ReplaceTheListWithConstantData) {
     EXPECT_EQ(a->Åtgärd(6).Data(1), "0.30");
     EXPECT_EQ(a->Åtgärd(6).Data(2), "1.0");
     EXPECT_EQ(a->Åtgärd(6).Data(3), "100");
+    // Where the figures come from, as the packages name it.
+    EXPECT_EQ(a->Åtgärd(10).Help(2), "Leverantörer, ZIZ");
+    EXPECT_EQ(a->Åtgärd(5).Help(2), "Leverantörer");
 
     auto twice = std::make_unique<TotalAnalysClass>(*a);
     twice->Set_Kontor_Nybyggnation(345);
@@ -681,6 +694,8 @@ TEST(StandardPackages, ReplaceTheListWithConstantData) {
     EXPECT_EQ(flatsNew->Åtgärd(12).Detalj(3), -20.0f);
     EXPECT_EQ(flatsNew->Gruppnamn(2, 1), "Fastighetselåtgärder");
     EXPECT_EQ(flatsNew->Åtgärd(15).DataAntal(), 0);
+    EXPECT_EQ(flatsNew->Åtgärd(8).Help(2), "Energibesiktning av byggnader, SIS Förlag");
+    EXPECT_EQ(flatsNew->Åtgärd(12).Help(2), "Leverantörer, ZIZ");
 
     auto schoolOld = std::make_unique<TotalAnalysClass>();
     schoolOld->Set_Skola_Ombyggnad(50);
@@ -690,6 +705,8 @@ TEST(StandardPackages, ReplaceTheListWithConstantData) {
     EXPECT_EQ(schoolOld->Åtgärd(3).KombinationsIndex, 1);
     EXPECT_EQ(schoolOld->Gruppnamn(2, 1), "Fönsterbyten");
     EXPECT_EQ(schoolOld->Åtgärd(1).Data(1), "0.19");
+    EXPECT_EQ(schoolOld->Åtgärd(1).Help(2), "Energi i bebyggelsen - resultat från projektet BETSI");
+    EXPECT_EQ(schoolOld->Åtgärd(4).Help(2), "Leverantörer, ZIZ");
 }
 
 }  // namespace

@@ -79,6 +79,23 @@ TEST(BBR_Krav, ListsAndTextsOfTheTable) {
               std::string::npos);
 }
 
+// The boxes show the building's figures in the field's decimals, while the
+// calculator keeps the exact figure until the user edits the box.
+TEST(BBR_Krav, PrefilledBoxesShowRoundedFiguresAndWorkWithExactOnes) {
+    ScriptedUserDialogs ui;
+    BBR_KravPresenter p(true, {152.347f, 1.2f, 0.3541667f, 0.3541667f}, NumericInputContext{ui});
+    const BBR_KravView& v = p.View();
+    EXPECT_EQ(v.Text1[0], "152.35");
+    EXPECT_EQ(v.Text1[1], "1.2");
+    EXPECT_EQ(v.Text1[2], "0.354");
+    EXPECT_EQ(v.Text1[3], "0.354");
+    p.SelectType(2);
+    // 70 × (0.3541667 − 0.35) = 0.2917; the box's 0.354 would give 0.28.
+    EXPECT_EQ(v.Label8, "85 + 0.29 = 85.29 [kWh/m² Atemp och år]");
+    p.SetInput(2, "0.355");
+    EXPECT_EQ(v.Label8, "85 + 0.35 = 85.35 [kWh/m² Atemp och år]");
+}
+
 TEST(BBR_Krav, AnEditionWithoutATableShowsDashes) {
     ScriptedUserDialogs ui;
     EXPECT_FALSE(HasRequirementTable(22));

@@ -186,6 +186,11 @@ TEST_F(InputExport, InternalHeatRowsByRoomTypeOrAsAverages) {
     const std::string complete = Heat();
     o.internalHeat = 2;
     EXPECT_EQ(Heat(), complete);
+    // No area shares at all: averages of 0, not of a division by 0.
+    l.Lv_diff_area(1) = l.Lv_diff_area(2) = 0;
+    row = Cells(LinesOf(Heat())[4]);
+    ASSERT_EQ(row.size(), 12u);
+    for (const std::string& c : row) EXPECT_EQ(c, "00,00");
 }
 
 TEST_F(InputExport, SchedulesAreNumberedAndListedWithTheirTimes) {

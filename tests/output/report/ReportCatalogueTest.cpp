@@ -176,6 +176,11 @@ TEST(ReportCatalogue, FormattedValuesOfAHandMadeProject) {
     // The code string read digit by digit; empty: 1, 1, 1, 0, 1, 1.
     EXPECT_EQ(c.FormatedValueStatus(1001, "311101", f.src), "8815 kWh/Year");
     EXPECT_EQ(c.FormatedValueStatus(12, "", f.src), "200.0 m²");
+    // The system's decimal comma: 14691 / 1000 per m², -1.234 to two decimals.
+    f.src.decimalSign = ',';
+    EXPECT_EQ(c.FormatedValue(1001, {3, 0, 1, 1, 2, 1}, f.src), "14,69 kWh/m²,Year");
+    EXPECT_EQ(c.FormatedValue(73, {0, 0, 0, 0, 2, 0}, f.src), "-1,23");
+    EXPECT_EQ(c.FormatedValue(1001, {3, 1, 1, 1, 0, 1}, f.src), "8815 kWh/Year");
 }
 
 // Each identity variable shows the field of the project identification

@@ -91,6 +91,21 @@ TEST(ReportEquations, NamesAreReplacedOnceByTheirValues) {
     EXPECT_EQ(ev.ValueOfDataString("EnergyTot+1"), "8");
 }
 
+// With a decimal comma the values and the equations' results read with a
+// comma, and the arithmetic takes them as they are put in.
+TEST(ReportEquations, ResultsInTheReportsDecimalSign) {
+    Definition f;
+    f.src.decimalSign = ',';
+    f.d.freeTexts[0].text = "1,5";
+    EXPECT_EQ(f.Eval("EnergyTot*3"), "4,5");
+    f.d.equations = {{"Half", "EnergyTot/2", ""}, {"City", "KD7¤¤1503000000", ""}};
+    EXPECT_EQ(f.Eval("Half"), "0,75");
+    EXPECT_EQ(f.Eval("Half*2+0.3"), "1,8");
+    EXPECT_EQ(f.Eval("City"), "Stockholm");
+    f.src.decimalSign = '.';
+    EXPECT_EQ(f.Eval("Half"), "0.75");
+}
+
 TEST(ReportEquations, CircularEquationsEndWithTheMessage) {
     Definition f;
     f.d.variables.clear();

@@ -426,10 +426,13 @@ TEST(ReportEquationEditor, NumbersNamesAndTheCheckOnOk) {
     e.Add();
     EXPECT_EQ(e.Names(), (std::vector<std::string>{"NewVar2", "NewVar2"}));
     EXPECT_EQ(e.Check(), "you have to change the name of parameter nr 1 (NewVar2) it is used.");
+    EXPECT_EQ(e.Check(test::LanguageFile("svenska.cod")),
+              "du måste ändra namnet på parameter nr 1 (NewVar2), det används redan.");
     e.Rename("Sum");
     EXPECT_EQ(e.Check(), std::nullopt);
     e.Rename("  ");
     EXPECT_EQ(e.Check(), "you have to change the name of parameter nr 2 (  ) it is to short.");
+    EXPECT_EQ(e.Check(test::LanguageFile("svenska.cod")), "du måste ändra namnet på parameter nr 2 (  ), det är för kort.");
     e.Rename("a\xC2\xA4" "b");
     ASSERT_TRUE(e.Check());
     EXPECT_NE(e.Check()->find("You cant use the"), std::string::npos);

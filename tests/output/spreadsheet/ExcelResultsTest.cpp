@@ -167,6 +167,25 @@ TEST(ExcelResultsLayout, GroupAndRowOrder) {
     EXPECT_EQ(x.CountRows(), 2 + (1 + 3) + (1 + 20) + (1 + 1));
 }
 
+// Produced heat: day and night are the day's and the night's production, so
+// they add up to the total; bought heat of the day is another figure.
+TEST(ExcelResultsLayout, ProducedHeatOfTheNightIsTheNightsProduction) {
+    Fixture f;
+    f.supply.CombinedCell(0, 1, 0, 2) = 300;
+    f.supply.CombinedCell(0, 1, 1, 2) = 100;
+    f.supply.CombinedCell(0, 1, 2, 2) = 200;
+    f.supply.CombinedCell(0, 1, 1, 3) = 1000;
+    ExcelResults_Class x;
+    x.Energyneed = 0, x.Powerneed = 0, x.BoughtEnergy = 1, x.HeatBalance = 0, x.SpecificEnergy = 0, x.BuildingParam = 0;
+    const Grid g = Written(x, f, "produced-night");
+    const int r = LineOf(g, 1, "Prod.Radiatorvärme");
+    ASSERT_GT(r, 0);
+    // Per m² of the 200 m²: 100 / 200, 200 / 200, 300 / 200 (kWh/m²).
+    EXPECT_NEAR(NumberAt(g, r, 2), 0.5, 1e-6);
+    EXPECT_NEAR(NumberAt(g, r, 3), 1.0, 1e-6);
+    EXPECT_NEAR(NumberAt(g, r, 4), 1.5, 1e-6);
+}
+
 TEST(ExcelResultsLayout, WholeBuildingOrPerSquareMetre) {
     Fixture f;
     ExcelResults_Class x;

@@ -109,6 +109,7 @@ bool ReportDocumentWindow::generate() {
     r.templateFile = P(ui_->TempletFileName);
     r.report = P(ui_->ReportFile);
     r.reportsFolder = s_.reportsFolder;
+    r.decimalSign = s_.decimalSign;
     r.progressTitle = text(9019, "Calculating the report's projects");
     if (r.definition.empty()) return false;
     ui_->LoadviewList->clear();

@@ -32,6 +32,7 @@ struct ReportDocumentServices {
     // Opens the finished report (the desktop's own program for .docx).
     std::function<bool(const std::filesystem::path&)> openDocument;
     std::filesystem::path reportsFolder;  // the report-diagram files, and the first folder offered
+    char decimalSign = '.';               // of the values put in
     DiagramPictureMaker pictures;  // none: `DesktopDiagramPicture`
 };
 

@@ -1255,7 +1255,7 @@ void ReportGenerate::insertParameter() {
 }
 
 void ReportGenerate::equationOk() {
-    if (const std::optional<std::string> why = eqs_.Check()) {
+    if (const std::optional<std::string> why = eqs_.Check(s_.text)) {
         if (s_.ui) s_.ui->message(*why);
         return;
     }
