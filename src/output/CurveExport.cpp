@@ -311,7 +311,14 @@ struct Builder {
             const int q = r.col[c];
             if (q <= 0) continue;
             const int w = r.week[c + 1];
-            auto V = [&](int d) { return GetValue(t, q, d, k, w, l); };
+            // "Both weekday and weekend" has no single figure: its marker
+            // would otherwise be written, scaled and summed like a value.
+            bool both = false;
+            auto V = [&](int d) {
+                const float v = GetValue(t, q, d, k, w, l);
+                if (w == 1 && v == -9999.0f) both = true;
+                return v;
+            };
             if (WithoutFigure(t, q, true)) {
                 Cell(kNoFigure);
                 continue;
@@ -355,6 +362,7 @@ struct Builder {
                     break;
                 case Kind::NoValue: Cell("?.?"); break;
             }
+            if (both) row.back() = kNoFigure;
         }
     }
 

@@ -280,6 +280,36 @@ TEST_F(CurveFixture, QuantitiesTheCalculationDoesNotGiveShowADash) {
     EXPECT_EQ(held.rows[3][4], "00.25");
 }
 
+TEST_F(CurveFixture, EightColumnsBothWeekPartsGiveNoFigureNotAMarker) {
+    // "Both weekday and weekend" in a column: its weekday/weekend quantity has
+    // no one figure; in power and energy mode, in every day part, the cell
+    // says so instead of writing -9999 (or -9999 scaled by hours, or summed).
+    EightColumnRun r = OneMonth(16);
+    r.col = {16, 1, 14, 0, 0, 0, 0, 0};
+    r.week = {0, 1, 1, 1, 0, 0, 0, 0, 0};
+    r.dayParts = {true, true, true, false};
+    for (bool energy : {false, true}) {
+        r.energy = energy;
+        const CurveTable table = EightColumnTable(*t, r, texts);
+        ASSERT_EQ(table.rows.size(), 3u + 5u);
+        for (std::size_t i = 3; i < table.rows.size(); ++i) {
+            const auto& row = table.rows[i];
+            ASSERT_EQ(row.size(), 3u * (1u + 3u));
+            for (std::size_t part = 0; part < 3; ++part) {
+                EXPECT_EQ(row[4 * part + 1], kNoFigure) << i << " " << part << " " << energy;
+                EXPECT_EQ(row[4 * part + 3], kNoFigure) << i << " " << part << " " << energy;
+                EXPECT_EQ(row[4 * part + 2].find("9999"), std::string::npos);
+            }
+        }
+        // The class temperature has no week part: -10 °C stays.
+        EXPECT_EQ(table.rows[3][2], "-10.00");
+    }
+    // The week mean of the same column is a figure: (5 x 12.35 + 2 x 20) / 7.
+    r.week[1] = 0;
+    r.energy = false;
+    EXPECT_EQ(EightColumnTable(*t, r, texts).rows[3][5], "14.54");
+}
+
 TEST_F(CurveFixture, EightColumnsEnergiesAreClassHoursTimesPowerAndMonthsAddToTheYear) {
     EightColumnRun r = OneMonth(16);
     r.col[1] = 14;  // hours in the class
