@@ -498,6 +498,38 @@ TEST(YearLoopCooling, ColdRecoveryBeforeTheCoolingBattery) {
     EXPECT_NEAR(r.Bv_HxCool(2, n), 3.2, 1e-5);
 }
 
+// Intake 30 °C, return 20 °C, supply wanted at 25 °C: the 80 % recovery
+// would give 22 °C, colder than wanted, so it is throttled to the 5 K
+// down to 25 °C. The air leaves the exchanger at the target; the battery
+// has nothing left to cool and the exchanger's cold is counted once.
+TEST(YearLoopCooling, AThrottledColdRecoveryLeavesTheBatteryNothingToCool) {
+    LoopFixture x;
+    HeatingCase(x);
+    RunState& r = x.r();
+    const int n = LoopFixture::n;
+    for (int row = 1; row <= 2; ++row)
+        for (int col = 1; col <= 3; ++col) x.vent.Bv_SysLossTable(1, row, col) = 0.0f;
+    x.climate.tables.MyClimate.Fuktkompensering = 0.0f;
+    x.vent.Bl_AC(1) = 1;
+    x.vent.Bv_CoolFactor(1) = 3.0f;
+    x.vent.Bv_CoolRegen(1) = 1;
+    x.vent.Bv_HxControl(1) = 0;
+    r.IntakeTemp(1, 1, n) = 30.0f;
+    r.ReturnTemp_Room(1, 1, n) = 20.0f;
+    r.InAirTemp_Room(1, 1, n) = 16.0f;
+    x.FanPowerAndAirChain();
+    // The target above the return air, as fan heat after the coils can
+    // leave it.
+    r.InAirTemp_Room(1, 1, n) = 25.0f;
+    EXPECT_TRUE(x.SupplyAirCoolOrHeat());
+    EXPECT_NEAR(r.Bv_HxCool(1, n), 5.0, 1e-5);
+    EXPECT_NEAR(r.InAirTemp_2(1, 1, n), 25.0, 1e-5);
+    EXPECT_NEAR(r.ReturnTemp_2(1, 1, n), 25.0, 1e-5);
+    EXPECT_NEAR(x.f.w.CoolBattDayPower(1), 0.0, 1e-6);
+    EXPECT_NEAR(x.results.YearResultSet.CoolHX()->Ene(1), 5.0 * kRhoC / 3.0 * 100, 0.01);
+    EXPECT_NEAR(x.results.YearResultSet.CoolMachEl()->Ene(1), 0.0, 1e-6);
+}
+
 TEST(YearLoopCooling, AtMinusFiftyThereIsNoCoolingBattery) {
     LoopFixture x;
     HeatingCase(x);
