@@ -461,8 +461,9 @@ TEST(YearLoopCooling, LatentShareRaisesTheBatteryPower) {
     }
 }
 
-TEST(YearLoopCooling, ColdRecoveryBeforeTheCoolingBattery) {
-    LoopFixture x;
+// Cold recovery of 80 % before a battery of cooling factor 3, no system
+// losses, no latent load; the day part's intake, return and supply air.
+void ColdRecoveryCase(LoopFixture& x, float intake, float ret, float supply) {
     HeatingCase(x);
     RunState& r = x.r();
     const int n = LoopFixture::n;
@@ -472,9 +473,16 @@ TEST(YearLoopCooling, ColdRecoveryBeforeTheCoolingBattery) {
     x.vent.Bl_AC(1) = 1;
     x.vent.Bv_CoolFactor(1) = 3.0f;
     x.vent.Bv_CoolRegen(1) = 1;
-    r.IntakeTemp(1, 1, n) = 30.0f;
-    r.ReturnTemp_Room(1, 1, n) = 26.0f;
-    r.InAirTemp_Room(1, 1, n) = 16.0f;
+    r.IntakeTemp(1, 1, n) = intake;
+    r.ReturnTemp_Room(1, 1, n) = ret;
+    r.InAirTemp_Room(1, 1, n) = supply;
+}
+
+TEST(YearLoopCooling, ColdRecoveryBeforeTheCoolingBattery) {
+    LoopFixture x;
+    ColdRecoveryCase(x, 30.0f, 26.0f, 16.0f);
+    RunState& r = x.r();
+    const int n = LoopFixture::n;
     x.FanPowerAndAirChain();
     EXPECT_TRUE(x.SupplyAirCoolOrHeat());
     // 80 % of 4 K by the exchanger, the battery the remaining 10.8 K.
@@ -504,19 +512,10 @@ TEST(YearLoopCooling, ColdRecoveryBeforeTheCoolingBattery) {
 // has nothing left to cool and the exchanger's cold is counted once.
 TEST(YearLoopCooling, AThrottledColdRecoveryLeavesTheBatteryNothingToCool) {
     LoopFixture x;
-    HeatingCase(x);
+    ColdRecoveryCase(x, 30.0f, 20.0f, 16.0f);
+    x.vent.Bv_HxControl(1) = 0;
     RunState& r = x.r();
     const int n = LoopFixture::n;
-    for (int row = 1; row <= 2; ++row)
-        for (int col = 1; col <= 3; ++col) x.vent.Bv_SysLossTable(1, row, col) = 0.0f;
-    x.climate.tables.MyClimate.Fuktkompensering = 0.0f;
-    x.vent.Bl_AC(1) = 1;
-    x.vent.Bv_CoolFactor(1) = 3.0f;
-    x.vent.Bv_CoolRegen(1) = 1;
-    x.vent.Bv_HxControl(1) = 0;
-    r.IntakeTemp(1, 1, n) = 30.0f;
-    r.ReturnTemp_Room(1, 1, n) = 20.0f;
-    r.InAirTemp_Room(1, 1, n) = 16.0f;
     x.FanPowerAndAirChain();
     // The target above the return air, as fan heat after the coils can
     // leave it.
