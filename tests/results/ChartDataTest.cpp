@@ -100,6 +100,20 @@ TEST(ChartData, MatrixOfSeriesAndRows) {
     EXPECT_EQ(g.Datatograph(1, 1), ChartCell::Of(7.0));
 }
 
+TEST(ChartData, ARowThatNamesNoFileReadsTheFirstFile) {
+    // Rows naming file 0 or -1 (a definition saved before its file was
+    // chosen) read file 1, as the designer shows them, never file -1 or -2.
+    for (const std::int16_t none : {std::int16_t{0}, std::int16_t{-1}}) {
+        Graph g = TwoByThree();
+        g.FileRefIndex(2) = none;
+        g.SetData();
+        EXPECT_EQ(g.Datatograph(2, 0), ChartCell::Of(std::string("fil1"))) << none;
+        EXPECT_EQ(g.Datatograph(2, 1), ChartCell::Of(1.0)) << none;
+        EXPECT_EQ(g.Datatograph(2, 2), ChartCell::Of(10.5)) << none;
+        EXPECT_EQ(g.Datatograph(3, 2), ChartCell::Of(30.5)) << none;  // the other rows keep theirs
+    }
+}
+
 TEST(ChartData, PlanOfTypesAxesAndLegend) {
     Graph g = TwoByThree();
     Legends l;

@@ -170,7 +170,7 @@ TEST_F(GroundEditorMenu, ExtendedLayoutByTheSettingWallsBelowGroundAndTheSlabCal
     QWidget* basement = e->frame(GroundPeriods::Basement);
     ASSERT_TRUE(basement->isVisible());
     EXPECT_FALSE(basement->findChild<QComboBox*>("TimeSelector_1")->isVisible());
-    EXPECT_EQ(basement->findChild<QLabel*>("WHEN_1")->text(), "Alla dagar, hela dygnet");
+    EXPECT_EQ(basement->findChild<QLabel*>("WHEN_1")->text(), "All days, all day and night");  // the English desktop
     Type(basement->findChild<QLineEdit*>("BaseVal_2"), "1,2");
     Type(basement->findChild<QLineEdit*>("BaseVal_3"), "50");
     e->grab().save(test::OutputFile("ground-basement-frame.png"));

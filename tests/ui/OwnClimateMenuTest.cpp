@@ -135,6 +135,9 @@ TEST_F(OwnClimateMenu, CancelLeavesTheSavedFileAndTheClimateAndALetterChangesNot
     ClimateData2Window* w = open();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "Data för eget klimat");
+    // A climate from a file opens on that file's data; the grid is a menu away.
+    EXPECT_EQ(w->findChild<QStackedWidget*>("Panels")->currentWidget()->objectName(), "FileData");
+    w->MNUMonth->trigger();
     // No own climate yet: mode 1 with its three columns.
     EXPECT_TRUE(w->findChild<QRadioButton*>("Mode1_1")->isChecked());
     EXPECT_TRUE(w->findChild<QLineEdit*>("BiPart2_1")->isVisible());
@@ -193,6 +196,7 @@ TEST_F(OwnClimateMenu, CancelLeavesTheSavedFileAndTheClimateAndALetterChangesNot
 TEST_F(OwnClimateMenu, TheEditedMonthShowsItsShape) {
     ClimateData2Window* w = open();
     ASSERT_NE(w, nullptr);
+    w->MNUMonth->trigger();
     auto* shape = w->findChild<ClimateProfilePicture*>("VarakKurvs");
     ASSERT_NE(shape, nullptr);
     EXPECT_TRUE(shape->isVisible());
@@ -222,6 +226,7 @@ TEST_F(OwnClimateMenu, AYearAtZeroDegreesCostsUATimesTwentyKelvinAllYear) {
 
     ClimateData2Window* w = open();
     ASSERT_NE(w, nullptr);
+    w->MNUMonth->trigger();
     Press(*w, "Mode1_0");
     EXPECT_FALSE(w->findChild<QLineEdit*>("BiPart2_1")->isVisible());
     // Every month at 0 °C day and night (the grid starts empty: 0).
@@ -252,6 +257,7 @@ TEST_F(OwnClimateMenu, AYearAtZeroDegreesCostsUATimesTwentyKelvinAllYear) {
     // Opened again, the window shows the committed mode ...
     w = open();
     ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->findChild<QStackedWidget*>("Panels")->currentWidget()->objectName(), "MontInput");
     EXPECT_TRUE(w->findChild<QRadioButton*>("Mode1_0")->isChecked());
     // ... and the statistics of the climate the project now uses: every
     // hour at 0 °C, heated to 20 °C below 11 °C: 3650 x 20 day and
@@ -463,6 +469,7 @@ namespace {
 TEST_F(OwnClimateMenu, AReopenedProjectWithAnOwnClimateCalculatesOnIt) {
     ClimateData2Window* w = open();
     ASSERT_NE(w, nullptr);
+    w->MNUMonth->trigger();
     Press(*w, "Mode1_0");
     Press(*w, "MontInputGenerate");
     QCoreApplication::processEvents();

@@ -749,13 +749,14 @@ TEST_F(UValueTools, TheLayeredEditorOpensFromTheCalculatorAndShowsEachLayersUVal
     g->item(0, 4)->setText("0,04");
     EXPECT_EQ(g->item(0, 8)->text().replace(',', '.'), "0.4");
     EXPECT_NEAR(w->layers().UVal_Layer(1).U_Value, 0.4, 1e-6);
-    // A click in the stud λ shows its list button, which fills layer 1.
+    // A click in the stud λ of row 3 shows its list button, which fills that row's layer.
     emit g->cellClicked(2, 6);
     auto* studList = w->findChild<QPushButton*>("Set_Lambda_1");
     EXPECT_TRUE(studList->isVisibleTo(w));
     EXPECT_FALSE(w->findChild<QPushButton*>("Set_Lambda_0")->isVisibleTo(w));
     studList->click();
-    EXPECT_EQ(g->item(0, 6)->text().replace(',', '.'), "Loose-fill insulation (0.03)");
+    EXPECT_EQ(g->item(2, 6)->text().replace(',', '.'), "Loose-fill insulation (0.03)");
+    EXPECT_EQ(g->item(0, 6)->text(), "0");
     // Move the first row down: its layer and its check travel.
     g->item(0, 0)->setCheckState(Qt::Checked);
     w->findChild<QPushButton*>("MoveDown_0")->click();

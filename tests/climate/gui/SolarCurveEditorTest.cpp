@@ -128,6 +128,14 @@ TEST_F(Curves, ThePictureTakesTheCells) {
     e.Draw(none, 0, 1, 0, 0);
     EXPECT_TRUE(none.circles.empty());
     EXPECT_EQ(none.lines.size(), 5u);  // the axis, two breaks, two levels
+
+    // A high break typed far out still ends the drawing: at most 100,001
+    // points, one every half degree from the low break.
+    e.SetCell(0, 1, 6, "1e9");
+    test::RecordingSurface far;
+    e.Draw(far, 0, 1, 0, 0);
+    EXPECT_EQ(far.circles.size(), 100001u);
+    EXPECT_DOUBLE_EQ(far.circles.back().x, -10 + 0.5 * 100000 + 50);
 }
 
 TEST_F(Curves, TheStoredFileBringsTheCurvesBack) {

@@ -111,5 +111,22 @@ TEST(RetAir_ClassTest, BothExchangersStayWithinTheTwoTemperatures) {
     }
 }
 
+TEST(RetAir_ClassTest, ExtractAtTheOutdoorTemperatureGivesNoEquivalentEfficiency) {
+    // Extract and outdoor air both at 20 °C: no temperature difference to
+    // recover, so the equivalent efficiency is 0 (never a division by zero),
+    // with or without exchangers.
+    struct Case { float e2, e3; };
+    for (const Case c : {Case{0, 0}, Case{60, 0}, Case{0, 80}, Case{60, 80}}) {
+        RetAir_Class r;
+        r.ExtTemp = 20;
+        r.InletTemp = 20;
+        r.Efficency2 = c.e2;
+        r.Efficency3 = c.e3;
+        const double eq = r.CalcEff();
+        EXPECT_EQ(eq, 0) << c.e2 << " " << c.e3;
+        EXPECT_EQ(r.SupTemp, 20) << c.e2 << " " << c.e3;
+    }
+}
+
 }  // namespace
 }  // namespace kd7

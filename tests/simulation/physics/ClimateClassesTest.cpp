@@ -333,6 +333,26 @@ TEST(ClimateClasses, PlainSolarMeansWeighEveryClassThatHoldsHours) {
     }
 }
 
+// Classes whose day and night hours cancel out (5 and -5): no class holds
+// hours for the solar means, so none can be formed. The user is told there
+// are no hours, then the set-up ends with its one error notice instead of
+// means divided by zero.
+TEST(ClimateClasses, NoHoursAreToldAndTheMeansEndTheSetUpWithItsError) {
+    auto p = SolarProject(
+        -40, 40, [](int) { return std::int16_t{5}; },
+        [](auto cell) {
+            for (int n : {-3, -1, 0}) cell(n) = 1000;
+        });
+    for (int k = 1; k <= 5; ++k)
+        for (int c = -40; c <= 40; ++c) p->climate.tables.Kl_ClassHours(2, k, c) = -5;
+    ScriptedRunContext ctx;
+    RunSetup(*p, ctx);
+    EXPECT_EQ(ctx.NoticeCount("ClimateClasses.NoHours"), 1);
+    EXPECT_EQ(ctx.NoticeCount("ClimateClasses.Error"), 1);
+    EXPECT_TRUE(p->run.Pl_ClimateErrorShown);
+    EXPECT_EQ(p->run.Kv_ClassHourSums(0), 0);
+}
+
 // What the solar means of a set-up leave: the means, the hour sums and the
 // class span, bit for bit, and the notices on the moving factors.
 struct ClassSolarOutcome {

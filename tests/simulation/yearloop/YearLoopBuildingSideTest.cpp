@@ -496,6 +496,35 @@ TEST(HeatDemand, FlowStatisticsAndTheirMeans) {
     EXPECT_EQ(run.Bv_FlowStats(3), 0.0f);  // no hours: a mean of 0
 }
 
+// After the year scaling the radiator heat is formed anew from the building
+// and secondary heat (scaling a running sum would no longer add up), and
+// each month's further losses get their whole-day totals: energy the sum of
+// the day parts, power the larger.
+TEST(HeatDemand, TheCloseFormsTheRadiatorHeatAndTheMonthLossTotalsAnew) {
+    Loop l;
+    auto& run = l.m->run;
+    for (int d = 1; d <= 2; ++d) run.Kv_YearScale(d) = run.Kv_AirYearScale(d) = 2;
+    auto& y = l.year();
+    y.BuildingHeat()->Ene(1, 100.0);
+    y.SecHeat()->Ene(1, 30.0);
+    y.BuildingHeat()->Ene(2, 40.0);
+    y.SecHeat()->Ene(2, 0.0);
+    y.HeatRad()->Ene(1, 999.0);  // a running sum that no longer matches
+    ResultatClass& march = l.m->results.MonthResultSets(1, 3);
+    march.FanHeatOut()->Ene(1, 5.0);
+    march.FanHeatOut()->Ene(2, 7.0);
+    march.FanHeatOut()->Eff(1, 2.0);
+    march.FanHeatOut()->Eff(2, 3.0);
+    march.HeatAiredOut()->Ene(2, 4.0);
+    l.YearLoopClosingSteps();
+    for (int d = 1; d <= 2; ++d)
+        EXPECT_FLOAT_EQ(y.HeatRad()->Ene(d), y.BuildingHeat()->Ene(d) + y.SecHeat()->Ene(d)) << d;
+    EXPECT_NE(y.HeatRad()->Ene(1), 999.0f);
+    EXPECT_FLOAT_EQ(march.FanHeatOut()->Ene(0), 12.0f);
+    EXPECT_FLOAT_EQ(march.FanHeatOut()->Eff(0), 3.0f);
+    EXPECT_FLOAT_EQ(march.HeatAiredOut()->Ene(0), 4.0f);
+}
+
 // A negative radiator-side demand is told to the listeners of an automatic
 // analysis run with its class and day part; an ordinary run keeps quiet.
 TEST(HeatDemand, NegativeRadiatorDemandIsHeardInAnAnalysisRun) {

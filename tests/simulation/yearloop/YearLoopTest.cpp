@@ -461,8 +461,9 @@ TEST(YearLoopCooling, LatentShareRaisesTheBatteryPower) {
     }
 }
 
-TEST(YearLoopCooling, ColdRecoveryBeforeTheCoolingBattery) {
-    LoopFixture x;
+// Cold recovery of 80 % before a battery of cooling factor 3, no system
+// losses, no latent load; the day part's intake, return and supply air.
+void ColdRecoveryCase(LoopFixture& x, float intake, float ret, float supply) {
     HeatingCase(x);
     RunState& r = x.r();
     const int n = LoopFixture::n;
@@ -472,9 +473,16 @@ TEST(YearLoopCooling, ColdRecoveryBeforeTheCoolingBattery) {
     x.vent.Bl_AC(1) = 1;
     x.vent.Bv_CoolFactor(1) = 3.0f;
     x.vent.Bv_CoolRegen(1) = 1;
-    r.IntakeTemp(1, 1, n) = 30.0f;
-    r.ReturnTemp_Room(1, 1, n) = 26.0f;
-    r.InAirTemp_Room(1, 1, n) = 16.0f;
+    r.IntakeTemp(1, 1, n) = intake;
+    r.ReturnTemp_Room(1, 1, n) = ret;
+    r.InAirTemp_Room(1, 1, n) = supply;
+}
+
+TEST(YearLoopCooling, ColdRecoveryBeforeTheCoolingBattery) {
+    LoopFixture x;
+    ColdRecoveryCase(x, 30.0f, 26.0f, 16.0f);
+    RunState& r = x.r();
+    const int n = LoopFixture::n;
     x.FanPowerAndAirChain();
     EXPECT_TRUE(x.SupplyAirCoolOrHeat());
     // 80 % of 4 K by the exchanger, the battery the remaining 10.8 K.
@@ -496,6 +504,29 @@ TEST(YearLoopCooling, ColdRecoveryBeforeTheCoolingBattery) {
     EXPECT_TRUE(x.SupplyAirCoolOrHeat());
     EXPECT_EQ(x.f.w.CoolBattDayPower(2), 0.0f);
     EXPECT_NEAR(r.Bv_HxCool(2, n), 3.2, 1e-5);
+}
+
+// Intake 30 °C, return 20 °C, supply wanted at 25 °C: the 80 % recovery
+// would give 22 °C, colder than wanted, so it is throttled to the 5 K
+// down to 25 °C. The air leaves the exchanger at the target; the battery
+// has nothing left to cool and the exchanger's cold is counted once.
+TEST(YearLoopCooling, AThrottledColdRecoveryLeavesTheBatteryNothingToCool) {
+    LoopFixture x;
+    ColdRecoveryCase(x, 30.0f, 20.0f, 16.0f);
+    x.vent.Bv_HxControl(1) = 0;
+    RunState& r = x.r();
+    const int n = LoopFixture::n;
+    x.FanPowerAndAirChain();
+    // The target above the return air, as fan heat after the coils can
+    // leave it.
+    r.InAirTemp_Room(1, 1, n) = 25.0f;
+    EXPECT_TRUE(x.SupplyAirCoolOrHeat());
+    EXPECT_NEAR(r.Bv_HxCool(1, n), 5.0, 1e-5);
+    EXPECT_NEAR(r.InAirTemp_2(1, 1, n), 25.0, 1e-5);
+    EXPECT_NEAR(r.ReturnTemp_2(1, 1, n), 25.0, 1e-5);
+    EXPECT_NEAR(x.f.w.CoolBattDayPower(1), 0.0, 1e-6);
+    EXPECT_NEAR(x.results.YearResultSet.CoolHX()->Ene(1), 5.0 * kRhoC / 3.0 * 100, 0.01);
+    EXPECT_NEAR(x.results.YearResultSet.CoolMachEl()->Ene(1), 0.0, 1e-6);
 }
 
 TEST(YearLoopCooling, AtMinusFiftyThereIsNoCoolingBattery) {

@@ -76,7 +76,9 @@ ClimateData2Window::ClimateData2Window(ClimateTables& project, OwnClimatePresent
         b->setDefault(false);
     }
     connectCommitButtons();
-    MNUMonth_Click();
+    // An own monthly climate opens on its grid; any other on the climate's file data.
+    if (OwnClimatePresenter::OpensOnGrid(editor_.Project())) MNUMonth_Click();
+    else ShowFileData();
 }
 
 // The simple description: its menu, fields, max/min mode, year buttons and Close.

@@ -3,6 +3,7 @@
 // their answers, and what opening a frame and choosing an entry leave alone.
 #include "model/envelope/gui/constructions/GroundPeriods.h"
 #include "platform/UserDialogs.h"
+#include "LanguageFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,28 @@ TEST(PeriodChoice, EntriesAndTheRecordsAnEditWrites) {
         EXPECT_EQ(p.selectorShown(), c.week || c.day);
     }
     EXPECT_EQ((PeriodChoice{true, true, 0}.entries().size()), 4u);
+}
+
+TEST(PeriodChoice, ThePeriodLabelSpeaksTheChosenLanguage) {
+    const Texts english = test::LanguageFile("english.cod");
+    const Texts swedish = test::LanguageFile("svenska.cod");
+    struct Case {
+        bool week, day;
+        int entry;
+        const char *en, *sv;
+    };
+    const Case cases[] = {
+        {false, false, 0, "All days, all day and night", "Alla dagar, hela dygnet"},
+        {false, true, 1, "", ""},
+        {true, false, 1, "Weekends, all day and night", "Helger, hela dygnet"},
+        {true, true, 1, "Workdays, night-time", "Vardagar, nattid"},
+        {true, true, 2, "Weekends, daytime", "Helger, dagtid"},
+    };
+    for (const Case& c : cases) {
+        const PeriodChoice p{c.week, c.day, c.entry};
+        EXPECT_EQ(p.when(english), c.en) << c.week << c.day << c.entry;
+        EXPECT_EQ(p.when(swedish), c.sv) << c.week << c.day << c.entry;
+    }
 }
 
 struct Periods : ::testing::Test {

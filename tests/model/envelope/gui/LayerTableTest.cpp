@@ -85,11 +85,13 @@ TEST(LayerTable, AListLambdaIgnoresTypedNumbersUntilTheUserTakesItBack) {
     UValLayerList list;
     LayerTable t(list, ui);
     t.SetCount("5");
-    // The list value goes into layer 1, whichever row was clicked.
+    // The list value goes into the layer of the row clicked, no other.
     EXPECT_EQ(t.Click(5, 5), 1);
     t.TakeListValue(1);
-    EXPECT_EQ(t.Text(1, 5), "Lösull (0.03)");
-    EXPECT_EQ(list.UVal_Layer(5).RegelLambda_M, 0);
+    EXPECT_EQ(t.Text(5, 5), "Lösull (0.03)");
+    EXPECT_EQ(list.UVal_Layer(5).RegelLambda_M, 1);
+    EXPECT_EQ(list.UVal_Layer(1).RegelLambda_M, 0);
+    EXPECT_EQ(t.Click(1, 3), 0);
     t.TakeListValue(0);
     t.Write(1, 3, "0.5");
     EXPECT_FLOAT_EQ(list.UVal_Layer(1).Lambda, 0.03f);

@@ -91,6 +91,37 @@ TEST(RoomTypeLoadEditor, NoToAQuestionLeavesTheWholeProjectAsItWas) {
     EXPECT_EQ(fx.runs, 0);
 }
 
+TEST(RoomTypeLoadEditor, ATypedNegativeLoadIsRefusedAndTheProjectKeepsItsValues) {
+    // -5 W/m² of lighting typed in: told, nothing committed, no run.
+    RoomFixture fx;
+    for (int a = 1; a <= 2; ++a) fx.project.Lv_Load(1, 1, a, 1, 1) = 8;
+    RoomTypeLoadEditor& e = fx.open();
+    e.Lvt_Load(1, 1, 1, 1, 1) = -5;
+    e.Pl_CalcPending = true;
+    EXPECT_FALSE(e.Commit());
+    ASSERT_EQ(fx.ui.messages().size(), 1u);
+    EXPECT_NE(fx.ui.messages().at(0).find("-5"), std::string::npos);
+    EXPECT_FLOAT_EQ(fx.project.Lv_Load(1, 1, 1, 1, 1), 8);
+    EXPECT_TRUE(fx.changes.empty());
+    EXPECT_EQ(fx.runs, 0);
+}
+
+TEST(RoomTypeLoadEditor, OkKeepsTheSchedulesOutsideTheRoomTypes) {
+    // The group the editor works on holds the fan and local-cooling
+    // schedules too (kind -1, room 0): OK must hand them back, not only the
+    // room types' heat schedules.
+    RoomFixture fx;
+    ShemaGruppMessages m{fx.ui, {}};
+    fx.schedules.LShema(1, -1, 1, 0, m).Namn = "Fläkt";
+    fx.schedules.LShema(2, 0, 2, 0, m).Namn = "Kyla";
+    RoomTypeLoadEditor& e = fx.open();
+    EXPECT_TRUE(e.Commit());
+    ASSERT_NE(fx.schedules.FindShema(1, -1, 1, 0), nullptr);
+    EXPECT_EQ(fx.schedules.FindShema(1, -1, 1, 0)->Namn, "Fläkt");
+    ASSERT_NE(fx.schedules.FindShema(2, 0, 2, 0), nullptr);
+    EXPECT_EQ(fx.schedules.FindShema(2, 0, 2, 0)->Namn, "Kyla");
+}
+
 TEST(RoomTypeLoadEditor, LightingChecksAndNoMoreChecks) {
     RoomFixture fx;
     RoomTypeLoadEditor& e = fx.open();

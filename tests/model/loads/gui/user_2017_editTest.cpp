@@ -147,6 +147,28 @@ TEST(user_2017_edit, ClockTimesOfTheProfile) {
     EXPECT_FLOAT_EQ(host.set.TempHeat().Klockslag(4), 24);
 }
 
+TEST(user_2017_edit, ATimeOfMidnightBesideOthersAtMidnightStillEndsTheOrdering) {
+    // Three points end up at 24:00 together: spreading them a second apart
+    // pushes one back onto its neighbour over and over; the ordering ends
+    // anyway, with every time within the day and none out of order.
+    Host host;
+    user_2017_edit w(host);
+    w.show();
+    Find<QRadioButton>(w, "Option_Type_1")->click();
+    Find<QPushButton>(w, "Add")->click();
+    w.Kl_List_MouseDown(1, 0);
+    Type(Find<QLineEdit>(w, "InputValue"), "24");
+    Find<QPushButton>(w, "Sceduele_Ok")->click();
+    EXPECT_FALSE(Find<QWidget>(w, "Sched_Input")->isVisible());
+    const InternalLoad_OneClass& s = host.set.TempHeat();
+    for (int i = 1; i <= static_cast<int>(s.NrOfPoints) - 1; ++i) {
+        EXPECT_GE(s.Klockslag(i), 0) << i;
+        EXPECT_LE(s.Klockslag(i), 24) << i;
+        if (i > 1) EXPECT_LE(s.Klockslag(i - 1), s.Klockslag(i)) << i;
+    }
+    EXPECT_FLOAT_EQ(s.Klockslag(1), 18);
+}
+
 TEST(user_2017_edit, SourcesOfTheCellAndOptions) {
     Host host;
     user_2017_edit w(host);

@@ -21,13 +21,22 @@ std::vector<PeriodKey> PeriodChoice::entries() const {
     return {{1, 1}, {1, 2}, {2, 1}, {2, 2}};
 }
 
-std::string PeriodChoice::when() const {
-    if (!differentWeek && !differentDay) return "Alla dagar, hela dygnet";
+std::string PeriodChoice::when(const kd7::Texts& text) const {
+    if (!differentWeek && !differentDay) return TextOrDefault(text, 15271, "Alla dagar, hela dygnet");
     if (!differentWeek) return "";
-    static const char* const kWeek[] = {"Vardagar, hela dygnet", "Helger, hela dygnet"};
-    static const char* const kBoth[] = {"Vardagar, dagtid", "Vardagar, nattid", "Helger, dagtid", "Helger, nattid"};
-    if (!differentDay) return entry >= 0 && entry < 2 ? kWeek[entry] : "";
-    return entry >= 0 && entry < 4 ? kBoth[entry] : "";
+    struct Caption {
+        int number;
+        const char* fallback;
+    };
+    static constexpr Caption kWeek[] = {{15272, "Vardagar, hela dygnet"}, {15273, "Helger, hela dygnet"}};
+    static constexpr Caption kBoth[] = {{15274, "Vardagar, dagtid"},
+                                        {15275, "Vardagar, nattid"},
+                                        {15276, "Helger, dagtid"},
+                                        {15277, "Helger, nattid"}};
+    const auto pick = [&](const Caption* c, int n) {
+        return entry >= 0 && entry < n ? TextOrDefault(text, c[entry].number, c[entry].fallback) : std::string();
+    };
+    return !differentDay ? pick(kWeek, 2) : pick(kBoth, 4);
 }
 
 std::vector<PeriodKey> PeriodChoice::written() const {

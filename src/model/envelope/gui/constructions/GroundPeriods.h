@@ -32,8 +32,8 @@ struct PeriodChoice {
     // tid") when nothing differs, and then the selector is hidden.
     std::vector<PeriodKey> entries() const;
     bool selectorShown() const { return differentWeek || differentDay; }
-    // The label that names the shown period.
-    std::string when() const;
+    // The label that names the shown period, in the language of `text`.
+    std::string when(const kd7::Texts& text = {}) const;
     // The records an edit under the current entry writes: the periods that
     // share its values, except "All tid", where (1, 1) stands for all.
     // Empty for an entry outside the table.
@@ -101,6 +101,8 @@ public:
     void setDifferentWeek(Part p, bool on);
     // The selector's entries as texts.
     std::vector<std::string> entryCaptions(Part p) const;
+    // The label that names the period the frame of `p` shows.
+    std::string when(Part p) const { return choice_[p].when(text_); }
     // The floor-heating frame's note when the basement has the floor heating.
     std::string floorInfo() const;
     std::string shareCaption() const;

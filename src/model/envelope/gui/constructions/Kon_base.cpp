@@ -440,7 +440,7 @@ void Kon_base::showFrame(GroundPeriods::Part p) {
         s->setCurrentIndex(c.entry);
         s->setVisible(c.selectorShown());
     }
-    if (auto* w = f->findChild<QLabel*>(QString("WHEN") + suffix)) w->setText(Q(c.when()));
+    if (auto* w = f->findChild<QLabel*>(QString("WHEN") + suffix)) w->setText(Q(g.when(p)));
     if (p == GroundPeriods::FloorHeat) {
         for (std::size_t i = 0; i < floorBoxes_.size(); ++i) floorBoxes_[i]->setText(Q(g.floorFields[i]));
         f->findChild<QCheckBox*>("FloorTemp_HighAuto")->setChecked(g.designAuto);

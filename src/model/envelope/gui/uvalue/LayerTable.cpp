@@ -143,6 +143,7 @@ void LayerTable::SetType(int row, int type) {
 
 int LayerTable::Click(int row, int column) {
     UValLayer& l = Layer(row);
+    clickedRow_ = row;
     const auto ownLambda = [this] {
         return ui_.yes(TextOrDefault(text_, 14809, "Vill du ändra till eget lambdavärde?"),
                        TextOrDefault(text_, 4178, "Ändra"), false);
@@ -159,7 +160,8 @@ std::string LayerTable::ListEntry() const {
 }
 
 void LayerTable::TakeListValue(int element) {
-    UValLayer& l = Layer(1);
+    // The button stands beside the box the user clicked: its layer takes the value.
+    UValLayer& l = Layer(std::clamp(clickedRow_, 1, std::max(NrOfRows(), 1)));
     const std::string entry = ListEntry();
     if (element == 0) {
         l.Lambda_Str = entry;

@@ -75,7 +75,8 @@ public:
     // A click in a λ box of a list λ asks whether to type an own value.
     // Returns which list button (0 λ, 1 stud λ, −1 none) the column shows.
     int Click(int row, int column);
-    // "Hämta värde från lista": element 0 λ, 1 stud λ, always into layer 1.
+    // "Hämta värde från lista": element 0 λ, 1 stud λ, into the layer of the
+    // row last clicked (layer 1 before any click).
     void TakeListValue(int element);
     // The list's one entry as its λ box shows it: "Lösull (0.03)".
     std::string ListEntry() const;
@@ -92,6 +93,7 @@ private:
     UserDialogs& ui_;
     Texts text_;
     int rows_ = 0;
+    int clickedRow_ = 1;
 };
 
 }  // namespace kd7
