@@ -5,10 +5,12 @@
 // electricity window only while that window is the one worked in.
 #include "model/loads/gui/ExtraEl.h"
 #include "platform/AtomicFile.h"
+#include "platform/Registry.h"
 #include "platform/UserDialogs.h"
 #include "platform/gui/DesktopCalculator.h"
 #include "results/ResultatClass.h"
 #include "session/ProjectSession.h"
+#include "settings/ProgramSettings.h"
 #include "settings/DebugBalanceFile.h"
 #include "simulation/project/KD7module.h"
 #include "ui/mainwindow/LanguageTable.h"
@@ -150,6 +152,14 @@ TEST(ClassTableText, RulersAndOneLinePerInnerClass) {
 }
 
 TEST_F(ToolItemsMenu, ClassTableItemWritesTheRunsClasses) {
+    // A developer's item: shown with the developer setting only.
+    window->MDIForm_Activate();
+    EXPECT_FALSE(window->item("MNU_ex")->isVisible());
+    session->services().settings.Reg().SetRegLong(Register::HKEY_CURRENT_USER, Register::ProgramKey, "Developer",
+                                                  1);
+    window->MDIForm_Activate();
+    EXPECT_TRUE(window->item("MNU_ex")->isVisible());
+
     const fs::path file = tmp.path() / "data" / "KD7_deb.TXT";
     fs::create_directories(file.parent_path());
     WriteFileAtomic(file, "old");

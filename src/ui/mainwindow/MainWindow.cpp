@@ -615,7 +615,7 @@ void MainWindow::restoreCaptions() {
 // The developers' internal items, the manual when installed, the items always shown.
 void MainWindow::showInstalledItems() {
     // The internal items are the developers' (their captions say so).
-    for (const char* n : {"MNUData_sun", "MNUData_sens"}) setVisible(n, developerMode());
+    for (const char* n : {"MNUData_sun", "MNUData_sens", "MNU_ex"}) setVisible(n, developerMode());
     // The manual item is there when the manual is installed.
     if (s_.settings) {
         std::error_code ec;
