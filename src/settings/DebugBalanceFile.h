@@ -5,6 +5,7 @@
 // data folder), replacing an older file.
 #include "base/BoundedArray.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -25,5 +26,21 @@ std::string DebugBalanceText(const BalanceJumpGrid& grid, int lowClass, int high
 std::filesystem::path WriteDebugBalanceFile(const std::filesystem::path& folder, const BalanceJumpGrid& grid,
                                             int lowClass, int highClass, const std::string& text184,
                                             const std::string& text185);
+
+// The temperature-class table: one byte per class (row class + 100, 0..200)
+// and column (0..228). Its file has the same name and rulers as the picture
+// above, and per class from `lowClass` + 1 to `highClass` - 1 the class / 2
+// (a blank before it unless negative, `decimalSign`, no trailing zeros, a
+// blank after it), a tab and the last digit of columns 1..124, a blank after
+// every tenth.
+using ClassByteTable = FixedArray<std::uint8_t, Dim<0, 200>, Dim<0, 228>>;
+
+std::string ClassTableText(const ClassByteTable& table, int lowClass, int highClass, const std::string& text184,
+                           const std::string& text185, char decimalSign);
+
+// Writes that text as `folder`/KD7_deb.TXT; throws FileError when it cannot.
+std::filesystem::path WriteClassTableFile(const std::filesystem::path& folder, const ClassByteTable& table,
+                                          int lowClass, int highClass, const std::string& text184,
+                                          const std::string& text185, char decimalSign);
 
 }  // namespace kd7

@@ -74,9 +74,9 @@ TEST(CommandRows, EveryRowNamesAnItemOrIsARoadAndNoTwoShareAName) {
 // What the program does not have yet: the window leaves these items out or
 // shows them off. An item that gets its command leaves this list.
 const std::set<std::string> kNotBuilt = {
-    "MNUEdit_insert", "MNUEdit_delete", "MNUFile_ide", "MNUCalc", "MNUEdit_calc", "MNUEDit_mean", "MNU_Construc",
-    "MNU_Construc_FasaddelarMaterial", "MNU_Construc_FasaddelarsFönster", "MNU_Construc_Fönster", "MNU_ex",
-    "MNU_HeatGeneration_old", "mnu_DistrubHeatgeneration", "MNURes_hava", "lo", "MNURes_cou", "MNUData_tabell",
+    "MNUEdit_insert", "MNUFile_ide", "MNUEdit_calc", "MNUEDit_mean", "MNU_Construc",
+    "MNU_Construc_FasaddelarMaterial", "MNU_Construc_FasaddelarsFönster", "MNU_Construc_Fönster",
+    "MNU_HeatGeneration_old", "mnu_DistrubHeatgeneration", "MNURes_hava", "MNURes_cou", "MNUData_tabell",
     "MNUData_sens", "mnutemsurf", "MNUHelp_user", "MNUHelp_search",
 };
 

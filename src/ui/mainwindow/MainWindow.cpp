@@ -38,6 +38,7 @@
 #include "results/gui/ResultWindow.h"
 #include "results/gui/Welcome.h"
 #include "platform/Folders.h"
+#include "platform/gui/DesktopCalculator.h"
 #include "platform/gui/DesktopWebBrowser.h"
 #include "platform/gui/FormLanguageTexts.h"
 #include "settings/folders/Adress.h"
@@ -101,6 +102,7 @@ constexpr int kNotAvailableText = 6281;
 constexpr int kShowEnergyOffText = 15217;  // why "Visa energi" is off
 constexpr int kNoSiteInformationText = 6282;
 constexpr int kNoManualText = 6284;
+constexpr int kNoCalculatorText = 15291;
 // The heat-supply item's caption when the 2020 heat production is chosen.
 constexpr int kHeatProduction2020Text = 15062;
 // The file name of the manual in the chosen language.
@@ -436,6 +438,14 @@ void MainWindow::registerWindowCommands() {
     c["RestoreBackUp1"] = [this] { RestoreBackUp(1); };
     c["RestoreBackUp3"] = [this] { RestoreBackUp(3); };
     c["MNU_recalc"] = [this] { MNU_recalc_Click(); };
+    // One run with the project's input, told as this item's.
+    c["lo"] = [this] {
+        if (!s_.session) return;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        s_.session->Calculate("LO CLICK", 1);
+        QApplication::restoreOverrideCursor();
+        afterProjectChange(true);
+    };
     c["MNU_emerge"] = [this] {
         if (!s_.session) return;
         // The menus an input window left off come back first.
@@ -484,11 +494,26 @@ void MainWindow::registerWindowCommands() {
             if (s_.session) s_.session->services().ui.message(said, "KD7", MessageIcon::Information);
             else QMessageBox::information(this, "KD7", Q(said));
         };
+    // The desktop's calculator beside the program, never waited for.
+    c["MNUCalc"] = [this] {
+        if (StartDesktopCalculator()) return;
+        std::string said = text(kNoCalculatorText);
+        if (said.empty()) said = "Ingen miniräknare är installerad.";
+        if (s_.session) s_.session->services().ui.message(said, "KD7", MessageIcon::Information);
+        else QMessageBox::information(this, "KD7", Q(said));
+    };
     for (int i = 1; i <= 15; ++i) c[RecentName(i)] = [this, i] { MNUFile_last_Click(i); };
     c["MNUEdit_copy"] = [this] { EditMenuAction(EditCopy); };
     c["MNUEdit_cut"] = [this] { EditMenuAction(EditCut); };
     c["MNUEdit_paste"] = [this] { EditMenuAction(EditPaste); };
     c["MNUEdit_clear"] = [this] { EditMenuAction(EditClear); };
+    // Only the extra-electricity window has rows this item deletes, and only
+    // while the user works in it; elsewhere the key does nothing.
+    c["MNUEdit_delete"] = [this] {
+        QDialog* w = programWindow("ExtraEl");
+        if (!w || !w->isVisible() || QApplication::activeWindow() != w) return;
+        if (auto* remove = w->findChild<QPushButton*>("remov")) remove->click();
+    };
 }
 
 // The browser and data folder the windows use; the system files, the import of envelope parts and the diagram types.
@@ -590,7 +615,7 @@ void MainWindow::restoreCaptions() {
 // The developers' internal items, the manual when installed, the items always shown.
 void MainWindow::showInstalledItems() {
     // The internal items are the developers' (their captions say so).
-    for (const char* n : {"MNUData_sun", "MNUData_sens"}) setVisible(n, developerMode());
+    for (const char* n : {"MNUData_sun", "MNUData_sens", "MNU_ex"}) setVisible(n, developerMode());
     // The manual item is there when the manual is installed.
     if (s_.settings) {
         std::error_code ec;

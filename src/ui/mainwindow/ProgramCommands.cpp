@@ -96,6 +96,7 @@ private:
     void openDeveloperLauncher();
     void openImportExcel();
     void writeInputDump();
+    void writeClassTable();
     void openDebugWindow();
     void openOptions();
     void openRecentFilesEditor();
@@ -129,6 +130,7 @@ std::span<const CommandRow<ProgramCommands>> ProgramCommands::rows() {
         {"MNU_TESTNEW", &R::openDeveloperLauncher, N::Project | N::Settings},
         {"MNU_ImportExcel", &R::openImportExcel, N::Project | N::Settings},
         {"MNUPrinta", &R::writeInputDump, N::Project | N::Settings},
+        {"MNU_ex", &R::writeClassTable, N::Project | N::Settings},
         {"MNUHelp_debug", &R::openDebugWindow, N::Project | N::Dialogs | N::ModalParent},
     };
     return kRows;
@@ -194,6 +196,22 @@ void ProgramCommands::writeInputDump() {
     d.decimalSign = decimalChar();
     d.languageText = [this](int n) { return text(n); };
     WriteGlobalsDump(s_.session->project(), d, s_.dataFolder, s_.session->services().ui);
+}
+
+// The temperature-class table of the last run, "KD7_deb.TXT", in the data
+// folder beside the debug picture. The run keeps no per-class byte table of
+// its own, so its cells read 0 over the run's classes.
+void ProgramCommands::writeClassTable() {
+    const KD7module& p = s_.session->project();
+    const auto table = std::make_unique<ClassByteTable>();
+    try {
+        WriteClassTableFile(s_.dataFolder, *table, p.run.Kl_FtempMin(0), p.run.Kl_FtempMax(0), text(184), text(185),
+                            decimalChar());
+    } catch (const KD7Error& e) {
+        s_.session->services().ui.message(text(5755) + (s_.dataFolder / kDebugBalanceFileName).string() + "\n" +
+                                              e.what(),
+                                          "KD7", MessageIcon::Warning);
+    }
 }
 
 void ProgramCommands::openDebugWindow() {
