@@ -164,7 +164,9 @@ TEST(user_2017_edit, ATimeOfMidnightBesideOthersAtMidnightStillEndsTheOrdering) 
     for (int i = 1; i <= static_cast<int>(s.NrOfPoints) - 1; ++i) {
         EXPECT_GE(s.Klockslag(i), 0) << i;
         EXPECT_LE(s.Klockslag(i), 24) << i;
-        if (i > 1) EXPECT_LE(s.Klockslag(i - 1), s.Klockslag(i)) << i;
+        if (i > 1) {
+            EXPECT_LE(s.Klockslag(i - 1), s.Klockslag(i)) << i;
+        }
     }
     EXPECT_FLOAT_EQ(s.Klockslag(1), 18);
 }
