@@ -24,6 +24,7 @@
 #include <ProgramFolder.h>
 #include <EndedRun.h>
 #include <TempDir.h>
+#include <WindowTexts.h>
 
 #include <QAction>
 #include <QApplication>
@@ -35,12 +36,15 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace kd7 {
@@ -401,6 +405,114 @@ TEST_F(Roads, TheLanguagePageListsTheInstalledLanguagesAndStoresTheChoice) {
 
 namespace kd7 {
 namespace {
+
+// The figures a table shows, row by row: the cells that hold a digit (the
+// words around them are in the language shown).
+QStringList FiguresOf(const QTableWidget& t) {
+    QStringList out;
+    for (int r = 0; r < t.rowCount(); ++r)
+        for (int c = 0; c < t.columnCount(); ++c) {
+            const QTableWidgetItem* i = t.item(r, c);
+            const QString text = i ? i->text() : QString();
+            if (std::any_of(text.begin(), text.end(), [](QChar ch) { return ch.isDigit(); }))
+                out << QString("%1,%2 %3").arg(r).arg(c).arg(text);
+        }
+    return out;
+}
+
+// A switch of language with result windows open beside the result window:
+// every window on screen speaks the chosen language at once, each in its
+// place, showing what it showed before (the whole-building figures, the
+// daytime months), its menu item still ticked.
+TEST_F(Roads, ALanguageSwitchLeavesNoTextOfTheOldLanguageInAnyOpenWindow) {
+    StartWindow* start = launch();
+    QTest::mouseClick(start->item(StartOffice), Qt::LeftButton);
+    choosePresentation();
+    MainWindow* w = main();
+    struct Open {
+        const char* item;
+        const char* window;
+        const char* choice;  // a choice the user makes in it (its other one when it is made)
+        const char* otherChoice;
+        const char* table;   // what it shows
+        QPoint place;        // where the user moved it
+    };
+    const Open opened[] = {{"MNUHelp_ShowResInSiff", "ResSiff", "dataval_1", "dataval_0", "Figures", {37, 41}},
+                           {"mnuMonthValues", "MonthData", "DayPart_1", "DayPart_2", "EnergiInSiff", {83, 29}}};
+    std::map<std::string, std::string> chosen;
+    std::map<std::string, QStringList> shown;
+    std::map<std::string, QPointer<QDialog>> before;
+    for (const Open& o : opened) {
+        SCOPED_TRACE(o.window);
+        QAction* a = w->item(o.item);
+        ASSERT_NE(a, nullptr);
+        a->trigger();
+        QCoreApplication::processEvents();
+        QDialog* d = w->programWindow(o.window);
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(d->isVisible());
+        auto* choice = d->findChild<QRadioButton*>(o.choice);
+        ASSERT_NE(choice, nullptr);
+        if (choice->isChecked()) choice = d->findChild<QRadioButton*>(o.otherChoice);
+        ASSERT_NE(choice, nullptr);
+        ASSERT_FALSE(choice->isChecked());
+        chosen[o.window] = choice->objectName().toStdString();
+        const QStringList first = FiguresOf(*d->findChild<QTableWidget*>(o.table));
+        choice->click();
+        shown[o.window] = FiguresOf(*d->findChild<QTableWidget*>(o.table));
+        EXPECT_NE(shown[o.window].join('|').toStdString(), first.join('|').toStdString())
+            << "the choice changes what the window shows";
+        d->move(o.place);
+        before[o.window] = d;
+    }
+    w->item("MNUFile_tools")->trigger();
+    auto* options = qobject_cast<OptionForm*>(w->programWindow("OptionForm"));
+    ASSERT_NE(options, nullptr);
+    auto* list = options->findChild<QListWidget*>("LanSelection");
+    ASSERT_NE(list, nullptr);
+    const bool toSwedish = program->settings().DefinedLanguage() != "svenska";
+    const QString other = toSwedish ? "svenska" : "english";
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text().toLower() == other) list->setCurrentRow(i);
+    QTest::mouseClick(options->findChild<QPushButton*>("ok"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(QString::fromStdString(program->settings().DefinedLanguage()).toLower(), other);
+
+    for (const Open& o : opened) {
+        SCOPED_TRACE(o.window);
+        QDialog* d = w->programWindow(o.window);
+        ASSERT_NE(d, nullptr);
+        EXPECT_TRUE(before[o.window].isNull()) << "built anew";
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->pos(), o.place);
+        EXPECT_TRUE(d->findChild<QRadioButton*>(QString::fromStdString(chosen[o.window]))->isChecked());
+        EXPECT_EQ(FiguresOf(*d->findChild<QTableWidget*>(o.table)).join('|').toStdString(),
+                  shown[o.window].join('|').toStdString());
+    }
+    EXPECT_TRUE(w->item("MNUHelp_ShowResInSiff")->isChecked());
+    // Every window on screen, the main window with its menus and the result
+    // window in it among them.
+    std::vector<test::ShownText> texts;
+    int windows = 0;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible() || qobject_cast<QMenu*>(top)) continue;
+        ++windows;
+        const std::string name = top->objectName().isEmpty() ? top->metaObject()->className() : top->objectName().toStdString();
+        for (test::ShownText& t : test::WindowTexts(*top, name)) {
+            // Not yet: the figures window names its rows by the names the
+            // run gave its parts, in the language it ran in.
+            if (t.where.find("Figures header") != std::string::npos) continue;
+            texts.push_back(std::move(t));
+        }
+    }
+    EXPECT_GE(windows, 3);
+    // The project's own names, given as it was made: its name and its heating unit's.
+    const std::vector<std::string> own = {"New office", "District heating", "Nytt kontor", "Fjärrvärme"};
+    EXPECT_EQ(test::ForeignTexts(texts, toSwedish ? test::ShownLanguage::Swedish : test::ShownLanguage::English, own),
+              std::vector<std::string>{});
+    endWithoutAsking();
+}
 
 // Items a user found doing nothing: each opens its window or changes what
 // it says.

@@ -78,7 +78,16 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QLineEdit>
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QScreen>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QStatusBar>
 #include <QTime>
 
@@ -92,10 +101,66 @@ namespace kd7 {
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
+// The property a program window keeps the size it opened with in.
+constexpr const char* kOpenedSize = "kd7OpenedSize";
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 std::string RecentName(int i) { return "MNUFile_last(" + std::to_string(i) + ")"; }
+
+// The one control of that class and name in `window`; none when the name is
+// empty or shared.
+template <class W>
+W* OnlyChild(QWidget& window, const QString& name) {
+    if (name.isEmpty()) return nullptr;
+    const QList<W*> found = window.findChildren<W*>(name);
+    return found.size() == 1 ? found.front() : nullptr;
+}
+
+// What the user set in `from` (a tab turned to, a choice in a list, a box
+// ticked, a number typed) set alike in `to`, a new build of the same window:
+// each control found by its name in both. A text other than a number is not
+// carried (it is in the language of the window it came from). Set as a
+// user's change, so the window shows what follows from it.
+void CarryControlState(QWidget& from, QWidget& to) {
+    for (QWidget* w : from.findChildren<QWidget*>()) {
+        const QString name = w->objectName();
+        if (auto* t = qobject_cast<QTabWidget*>(w)) {
+            if (auto* n = OnlyChild<QTabWidget>(to, name); n && n->count() == t->count() && n->currentIndex() != t->currentIndex())
+                n->setCurrentIndex(t->currentIndex());
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            auto* n = OnlyChild<QComboBox>(to, name);
+            if (!n || !n->isEnabled() || n->count() != c->count() || n->currentIndex() == c->currentIndex()) continue;
+            const int i = c->currentIndex();
+            n->setCurrentIndex(i);
+            if (i >= 0) {
+                emit n->activated(i);
+                emit n->textActivated(n->itemText(i));
+            }
+        } else if (auto* l = qobject_cast<QListWidget*>(w)) {
+            if (auto* n = OnlyChild<QListWidget>(to, name); n && n->count() == l->count() && n->currentRow() != l->currentRow())
+                n->setCurrentRow(l->currentRow());
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable()) {
+            auto* n = OnlyChild<QAbstractButton>(to, name);
+            if (!n || !n->isCheckable() || !n->isEnabled() || n->isChecked() == b->isChecked()) continue;
+            // One of a group is chosen by ticking it; the others follow.
+            if (n->autoExclusive() && !b->isChecked()) continue;
+            n->click();
+        } else if (auto* s = qobject_cast<QSpinBox*>(w)) {
+            if (auto* n = OnlyChild<QSpinBox>(to, name); n && n->value() != s->value()) n->setValue(s->value());
+        } else if (auto* d = qobject_cast<QDoubleSpinBox*>(w)) {
+            if (auto* n = OnlyChild<QDoubleSpinBox>(to, name); n && n->value() != d->value()) n->setValue(d->value());
+        } else if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->isReadOnly()) {
+            if (qobject_cast<QAbstractSpinBox*>(e->parentWidget()) || qobject_cast<QComboBox*>(e->parentWidget())) continue;
+            const QString typed = e->text();
+            if (std::any_of(typed.begin(), typed.end(), [](QChar ch) { return ch.isLetter(); })) continue;
+            if (auto* n = OnlyChild<QLineEdit>(to, name); n && !n->isReadOnly() && n->isEnabled() && n->text() != typed) {
+                n->setText(typed);
+                emit n->textEdited(typed);
+            }
+        }
+    }
+}
 
 // The tooltip of an item whose window is not built yet.
 constexpr int kNotAvailableText = 6281;
@@ -377,6 +442,7 @@ QDialog* MainWindow::programWindow(const std::string& name) const {
 
 void MainWindow::showProgramWindow(const std::string& name, const std::function<QDialog*()>& make, bool modal) {
     QPointer<QDialog>& w = windows_[name];
+    const bool made = !w;
     if (!w) {
         w = make();
         // Larger than a small laptop screen: its content scrolls.
@@ -399,6 +465,12 @@ void MainWindow::showProgramWindow(const std::string& name, const std::function<
     w->show();
     w->raise();
     w->activateWindow();
+    if (made) {
+        makers_[name] = make;
+        // The size it opened with: a window the user has not resized since
+        // gets the size of its next build.
+        w->setProperty(kOpenedSize, w->size());
+    }
 }
 
 float MainWindow::resultArea() const {
@@ -836,6 +908,7 @@ void MainWindow::LabelSystemMenu(QMdiSubWindow& sub) const {
 }
 
 void MainWindow::languageChanged() {
+    rebuildProgramWindows();
     // The result window sets its texts as it is built: it is built anew, in
     // the place, state and view it had (the view lives in the presenter).
     if (!results_) return;
@@ -853,6 +926,48 @@ void MainWindow::languageChanged() {
         now->setGeometry(place);
         now->setWindowState(states);
         if (!shown) now->hide();
+    }
+}
+
+// The open program windows set their texts as they are built too: each one
+// that leaves the others usable is built anew by what made it, in the place
+// and size it had, showing what it showed (the choices its command keeps
+// outlive it, and what the user set in its controls is carried over). It is
+// not closed: what it does on closing (a menu item's tick taken off) does
+// not happen. The settings window that made the switch stays as it is; a
+// modal window is left as it is. One that cannot be built anew closes.
+void MainWindow::rebuildProgramWindows() {
+    QPointer<QWidget> active = QApplication::activeWindow();
+    std::vector<std::string> open;
+    for (const auto& [name, w] : windows_)
+        if (w && name != "OptionForm" && w->windowModality() == Qt::NonModal) open.push_back(name);
+    for (const std::string& name : open) {
+        QPointer<QDialog> old = windows_[name];
+        const auto maker = makers_.find(name);
+        if (maker == makers_.end()) {
+            old->close();
+            continue;
+        }
+        const std::function<QDialog*()> make = maker->second;
+        const QPoint place = old->pos();
+        const QSize size = old->size();
+        const bool resized = old->property(kOpenedSize).toSize() != size;
+        const bool shown = old->isVisible();
+        QObject::disconnect(old, &QDialog::finished, nullptr, nullptr);
+        windows_.erase(name);
+        old->hide();
+        showProgramWindow(name, make, false);
+        if (QDialog* now = programWindow(name); now && now != old) {
+            CarryControlState(*old, *now);
+            if (resized) now->resize(size);
+            now->move(place);
+            if (!shown) now->hide();
+        }
+        old->deleteLater();
+    }
+    if (active && active->isVisible()) {
+        active->raise();
+        active->activateWindow();
     }
 }
 

@@ -228,6 +228,7 @@ private:
     ResultWindow* showDiagramType(int type) override { return ShowDiagramType(type); }
     void activate() override { MDIForm_Activate(); }
     void languageChanged() override;
+    void rebuildProgramWindows();
     void LabelSystemMenu(QMdiSubWindow& sub) const;
 
     MainWindowServices s_;
@@ -251,6 +252,9 @@ private:
     MultiCalkyl comparison_;
     std::int16_t ProjectAnalysisState = 0;
     std::map<std::string, QPointer<QDialog>> windows_;
+    // What made each program window the last time it opened (a language
+    // switch builds the open ones anew with it).
+    std::map<std::string, std::function<QDialog*()>> makers_;
     // The combination shown as the program's result, while it is.
     CombinedResult combined_;
     CombinedResult& combinedResult() override { return combined_; }

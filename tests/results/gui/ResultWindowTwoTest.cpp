@@ -10,8 +10,11 @@
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
+#include "ui/mainwindow/LanguageTable.h"
 #include "ui/mainwindow/MainWindow.h"
 #include <QCheckBox>
+#include <QuietSession.h>
+#include <WindowChecks.h>
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +25,13 @@
 #include <QImage>
 #include <QLabel>
 #include <QGridLayout>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTextDocument>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
@@ -32,9 +42,13 @@
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
+#include <QtCharts/QLegend>
+#include <QtCharts/QLegendMarker>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace kd7 {
@@ -413,6 +427,137 @@ TEST(ResultBarCharts, OneBarCarriesNoLabelAndBlackAndWhiteDrawsBlackPatternsOnWh
         else EXPECT_EQ(b.color(), QColor(Qt::black)) << set->label().toStdString();
     }
     EXPECT_TRUE(w->chartView()->grab().save(Out("bar_chart_black_white.png")));
+}
+
+// The labels of `window` whose text is wider than the label, or reaches
+// out of a control it lies in (a scrolled area's content excepted: the user
+// scrolls to it), each "name: text".
+QStringList CutLabels(QWidget& window) {
+    QStringList out;
+    for (QLabel* l : window.findChildren<QLabel*>()) {
+        if (!l->isVisible()) continue;
+        const QString plain = test::PlainText(l->text()).trimmed();
+        if (plain.isEmpty()) continue;
+        const QString where = (l->objectName().isEmpty() ? QString("label") : l->objectName()) + ": " + plain.left(60);
+        const QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+        QSize need;
+        if (Qt::mightBeRichText(l->text()) || l->textFormat() == Qt::RichText) {
+            QTextDocument doc;
+            doc.setDefaultFont(l->font());
+            doc.setDocumentMargin(0);
+            doc.setHtml(l->text());
+            if (l->wordWrap()) doc.setTextWidth(room.width());
+            need = QSize(static_cast<int>(std::ceil(doc.idealWidth())), static_cast<int>(std::ceil(doc.size().height())));
+        } else {
+            const QFontMetrics fm(l->font());
+            const QRect r = fm.boundingRect(room, static_cast<int>(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0), l->text());
+            need = QSize(fm.horizontalAdvance(plain), r.height());
+            if (l->wordWrap()) need.setWidth(std::min(need.width(), room.width()));
+            else {
+                int widest = 0;
+                for (const QString& line : l->text().split('\n')) widest = std::max(widest, fm.horizontalAdvance(line));
+                need.setWidth(widest);
+            }
+        }
+        if (need.width() > room.width() || need.height() > room.height()) {
+            out << QString("%1 (needs %2x%3, has %4x%5)").arg(where).arg(need.width()).arg(need.height())
+                       .arg(room.width()).arg(room.height());
+            continue;
+        }
+        // Where the text stands in the label, in the window's coordinates.
+        QRect text = QStyle::alignedRect(l->layoutDirection(), l->alignment(), need, room)
+                         .translated(l->mapTo(&window, QPoint(0, 0)));
+        for (QWidget* p = l->parentWidget(); p && p != &window; p = p->parentWidget()) {
+            // A scrolled area's content: the user scrolls up and down to a
+            // label, not sideways; it is checked as if scrolled to.
+            if (auto* a = qobject_cast<QScrollArea*>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr);
+                a && a->widget() == p) {
+                const QRect view(a->viewport()->mapTo(&window, QPoint(0, 0)), a->viewport()->size());
+                text = QRect(text.left(), view.top(), text.width(), std::min(text.height(), view.height()));
+                continue;
+            }
+            const QRect at(p->mapTo(&window, QPoint(0, 0)), p->size());
+            if (!at.contains(text)) {
+                out << QString("%1 (out of %2)").arg(where, p->objectName().isEmpty() ? p->metaObject()->className() : p->objectName());
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+// The chart's texts the chart shortened ("Uppvärmn...") to fit: its legend's
+// entries, axis labels and title.
+QStringList CutChartTexts(QChartView& view, int& legendEntries) {
+    QStringList out, labels;
+    legendEntries = 0;
+    for (QLegendMarker* m : view.chart()->legend()->markers())
+        if (m->isVisible()) labels << m->label();
+    for (QGraphicsItem* i : view.scene()->items()) {
+        auto* t = dynamic_cast<QGraphicsTextItem*>(i);
+        if (!t || !t->isVisible()) continue;
+        const QString shown = t->toPlainText();
+        if (shown.endsWith("...") || shown.endsWith(QChar(0x2026))) out << shown;
+        if (view.chart()->legend()->isAncestorOf(t)) {
+            ++legendEntries;
+            if (!labels.contains(shown)) out << shown;
+        }
+    }
+    return out;
+}
+
+// On a 1,366 × 768 screen (less a task bar), in each language and each of
+// the result window's views: the result window lies within the main
+// window's work area, and none of its labels, legend entries or axis labels
+// is cut.
+TEST(ResultWindowFit, OnASmallScreenTheWindowLiesInItsAreaAndNoLabelIsCut) {
+    struct Case {
+        const char* language;
+        const char* file;
+    };
+    for (const Case& k : {Case{"english", "english.cod"}, Case{"svenska", "svenska.cod"}}) {
+        HeadlessOptions o = test::QuietOptions();
+        o.languageFile = k.file;
+        auto session = MakeHeadlessSession(o);
+        ASSERT_TRUE(test::NewCalculated(*session, 0));
+        ProgramSettings& settings = session->services().settings;
+        auto texts = std::make_unique<LanguageTable>(settings.Language());
+        MainWindowServices services;
+        services.session = session.get();
+        services.settings = &settings;
+        services.texts = texts.get();
+        auto main = std::make_unique<MainWindow>(services);
+        main->resize(1366, 728);
+        main->show();
+        main->item("MNU_emerge")->trigger();
+        QApplication::processEvents();
+        ResultWindow* w = main->resultWindow();
+        ASSERT_NE(w, nullptr);
+        struct View {
+            const char* name;
+            void (ResultWindow::*show)();
+        };
+        for (const View& v : {View{"energy", &ResultWindow::showEnergyBars}, View{"power", &ResultWindow::showPowerBars}}) {
+            SCOPED_TRACE(std::string(k.language) + ", " + v.name);
+            (w->*v.show)();
+            for (int i = 0; i < 3; ++i) QApplication::processEvents();
+            auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+            ASSERT_NE(sub, nullptr);
+            const QWidget* area = sub->parentWidget();
+            ASSERT_NE(area, nullptr);
+            EXPECT_TRUE(area->rect().contains(sub->geometry()))
+                << sub->x() << "," << sub->y() << " " << sub->width() << "x" << sub->height() << " in "
+                << area->width() << "x" << area->height();
+            EXPECT_EQ(CutLabels(*w).join("\n").toStdString(), "");
+            auto* chart = w->findChild<QChartView*>("ChartEP");
+            ASSERT_NE(chart, nullptr);
+            ASSERT_TRUE(chart->isVisible());
+            int entries = 0;
+            EXPECT_EQ(CutChartTexts(*chart, entries).join("\n").toStdString(), "");
+            EXPECT_GT(entries, 0) << "the legend's entries are read";
+            EXPECT_TRUE(w->grab().save(Out(QString("result_window_1366_%1_%2.png").arg(k.language, v.name))));
+        }
+    }
 }
 
 TEST(ResultWindowOperations, BarViewSwitchesAndTheResetCaption) {
