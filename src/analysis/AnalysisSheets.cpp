@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 namespace kd7 {
 
@@ -34,6 +36,57 @@ void Text(DrawO& d, double x, double y, const std::string& s, Colour c = kBlack)
     d.CurrentY(y);
     d.PrintIt(s, c);
 }
+
+// The boxes of the texts a sheet has put down, in the sheet's units with y
+// upwards: a text put at (x, y) covers x..x + its width, y - its height..y.
+// A label that would cover one of them moves a line down or up, or is left
+// out, as a chart's labels do.
+class LabelRoom {
+public:
+    struct Place {
+        double x = 0, y = 0;
+    };
+    explicit LabelRoom(DrawO& d) : d_(d) {}
+
+    // Where `s` goes at (x, y) or up to `moves` lines below or above it,
+    // the nearest free place first; none when every one is covered.
+    std::optional<Place> Find(const std::string& s, double x, double y, int moves) const {
+        const double w = d_.ExactTextWidth(s), h = d_.ExactTextHeight(s);
+        for (int i = 0; i <= 2 * moves; ++i) {
+            const int lines = (i + 1) / 2 * (i % 2 ? -1 : 1);  // 0, one down, one up, two down …
+            const Box b{x, y + lines * h - h, x + w, y + lines * h};
+            if (std::none_of(taken_.begin(), taken_.end(), [&b](const Box& t) { return Covers(t, b); }))
+                return Place{x, b.y2};
+        }
+        return std::nullopt;
+    }
+    void Take(const std::string& s, Place at) {
+        taken_.push_back({at.x, at.y - d_.ExactTextHeight(s), at.x + d_.ExactTextWidth(s), at.y});
+    }
+    // Finds a place for `s`, takes it and draws the text there; false when
+    // it is left out.
+    bool Put(const std::string& s, double x, double y, int moves = 0, Colour c = kBlack) {
+        // A picture box keeps its current x for one at or below -10000 (an
+        // axis's numbers left of a large investment's scale).
+        if (d_.SurfaceMode == 1 && x <= -10000) x = d_.CurrentX();
+        const std::optional<Place> at = Find(s, x, y, moves);
+        if (!at) return false;
+        Take(s, *at);
+        Text(d_, at->x, at->y, s, c);
+        return true;
+    }
+
+private:
+    struct Box {
+        double x1, y1, x2, y2;
+    };
+    // Boxes that only touch leave both texts whole.
+    static bool Covers(const Box& a, const Box& b) {
+        return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+    }
+    DrawO& d_;
+    std::vector<Box> taken_;
+};
 
 std::string Whole(double x) {
     char buf[64];
@@ -69,39 +122,36 @@ float Value(const TotalAnalysClass& a, P::RowTable t, int j, int k) {
     return a.Position(k).rows[static_cast<std::size_t>(j)][t];
 }
 
-// One bar label, broken into lines that fit 80 % of the bar.
+// One bar label, broken into lines that fit 80 % of the bar, each line the
+// most characters that fit. A label whose first four characters do not fit
+// becomes the step number, and is left out where not even that fits: no
+// label reaches under its neighbour's bar. Measured unrounded: a whole unit
+// is a tenth of a narrow bar.
 void BarLabel(DrawO& d, const std::string& s, int k, double b, double T) {
     const double W = 0.8 * b;
     const double x = k * b + b / 10;
     const double y = -0.025 * T;
-    const double w = static_cast<double>(d.TextWidth(s));
+    auto width = [&](const std::string& t) { return d.ExactTextWidth(t); };
+    const double w = width(s);
     if (w <= W) {
         Text(d, x + (W - w) / 2, y, s);
         return;
     }
     const std::u32string all = Utf8ToUtf32(s);
-    auto width = [&](const std::u32string& t) { return static_cast<double>(d.TextWidth(Utf32ToUtf8(t))); };
-    if (width(all.substr(0, 4)) > W) {
-        Text(d, x, y, std::to_string(k));
+    auto fits = [&](const std::u32string& t) { return width(Utf32ToUtf8(t)) <= W; };
+    if (!fits(all.substr(0, 4))) {
+        const std::string number = std::to_string(k);
+        if (width(number) <= W) Text(d, x, y, number);
         return;
     }
     std::u32string rest = all;
-    std::size_t len = 4;
-    const double h = static_cast<double>(d.TextHeight(s));
-    for (int m = 1; m <= static_cast<int>(all.size()) + 1; ++m) {
-        while (width(rest.substr(0, len)) <= W && len < rest.size()) ++len;
-        std::u32string line;
+    const double h = d.ExactTextHeight(s);
+    for (int m = 0; !rest.empty(); ++m) {
         // At least one character a line, so the label always ends.
-        if (width(rest) > W && len > 1 && rest.size() > 1) {
-            const std::size_t take = std::min(len - 1, rest.size() - 1);
-            line = rest.substr(0, take);
-            rest = rest.substr(take);
-        } else {
-            line = rest;
-            rest.clear();
-        }
-        Text(d, x, y - (m - 1) * h, Utf32ToUtf8(line));
-        if (rest.empty()) break;
+        std::size_t take = rest.size();
+        while (take > 1 && !fits(rest.substr(0, take))) --take;
+        Text(d, x, y - m * h, Utf32ToUtf8(rest.substr(0, take)));
+        rest = rest.substr(take);
     }
 }
 
@@ -184,7 +234,7 @@ namespace {
 
 // The savings' curves at each interest rate, and at the required profitability when there is one.
 void InterestCurves(DrawO& d, const TotalAnalysClass& a, bool printTexts, const Texts& texts,
-                    economy::CurveTable& CurveX, int N, float required, double XT, double YT) {
+                    economy::CurveTable& CurveX, int N, float required, double XT, double YT, LabelRoom& room) {
     auto sav = [&](int i) { return Value(a, P::Besparing, 0, i); };
     CurveX(0) = 1;
     const int K = required > 0 ? 11 : 10;
@@ -224,31 +274,67 @@ void InterestCurves(DrawO& d, const TotalAnalysClass& a, bool printTexts, const 
                 const std::string label = requirement ? TextWith(texts, 11508, "Krav %1%", {Fixed(r, 1)})
                                           : k == 0    ? Fixed(r, 1) + "%"
                                                       : Whole(r) + "%";
-                Text(d, x1, y1, label);
+                // Beside the curve's end, or a line or two off where another text lies.
+                room.Put(label, x1, y1, 2);
             }
         }
     }
 }
 
-// The chosen steps' line, each step named beside its segment.
-void StepLine(DrawO& d, const TotalAnalysClass& a, bool printTexts, const Texts& texts, int N, double XT) {
+// The chosen steps' labels, each beside the middle of the step's own
+// segment (from its end the last step's label would lie outside the
+// picture), or a line off: "3 Tilläggsisolering (14.5%)", only the
+// measure's number (up to three lines off) where that covers another label,
+// none where the number does too. Placed before
+// the curves' labels, which give way to them.
+struct StepLabel {
+    std::string text;
+    std::optional<LabelRoom::Place> at;
+};
+
+std::vector<StepLabel> StepLabels(const TotalAnalysClass& a, const Texts& texts, int N, double XT, LabelRoom& room) {
+    auto sav = [&](int i) { return Value(a, P::Besparing, 0, i); };
+    std::vector<StepLabel> out;
+    double px = 0, py = 0;
+    for (int i = 1; i <= N; ++i) {
+        const P& p = a.Position(i);
+        const double x = px + p.kostnad / 2 + XT / 100, y = py + sav(i) / 2;
+        const int v = p.ValdÅtgärd;
+        const std::string name =
+            v >= 1 && v <= Measures(a) ? ShownMeasureName(a.Åtgärd(v).NamnCmx(), texts) : std::string();
+        StepLabel l;
+        const std::pair<std::string, int> tries[] = {
+            {std::to_string(v) + " " + name + " " + " (" +
+                 (IsRateWithoutInvestment(p.IntRäntaTot) ? std::string("–") : Fixed(p.IntRäntaTot, 1) + "%") + ")",
+             1},
+            {std::to_string(v), 3}};
+        for (const auto& [t, moves] : tries) {
+            l.at = room.Find(t, x, y, moves);
+            if (!l.at) continue;
+            l.text = t;
+            room.Take(t, *l.at);
+            break;
+        }
+        out.push_back(l);
+        px += p.kostnad;
+        py += sav(i);
+    }
+    return out;
+}
+
+// The chosen steps' line, each step named where its label was placed.
+void StepLine(DrawO& d, const TotalAnalysClass& a, const std::vector<StepLabel>& labels, int N) {
     auto sav = [&](int i) { return Value(a, P::Besparing, 0, i); };
     double px = 0, py = 0;
     for (int i = 1; i <= N; ++i) {
         const P& p = a.Position(i);
         const double nx = px + p.kostnad, ny = py + sav(i);
-        if (printTexts) {
-            // Beside the middle of the step's own segment (from its end the
-            // last step's label would lie outside the picture).
+        const StepLabel* l = static_cast<std::size_t>(i - 1) < labels.size() ? &labels[static_cast<std::size_t>(i - 1)] : nullptr;
+        if (l && l->at) {
             d.ForeColor(kBlack);
-            d.CurrentX(px + p.kostnad / 2 + XT / 100);
-            d.CurrentY(py + sav(i) / 2);
-            const int v = p.ValdÅtgärd;
-            const std::string name =
-                v >= 1 && v <= Measures(a) ? ShownMeasureName(a.Åtgärd(v).NamnCmx(), texts) : std::string();
-            d.PrintItW(std::to_string(v) + " " + name + " " + " (" +
-                       (IsRateWithoutInvestment(p.IntRäntaTot) ? std::string("–") : Fixed(p.IntRäntaTot, 1) + "%") +
-                       ")");
+            d.CurrentX(l->at->x);
+            d.CurrentY(l->at->y);
+            d.PrintItW(l->text);
         }
         Line(d, px, py, nx, ny, kDarkRed);
         px = nx;
@@ -279,6 +365,8 @@ void PrintBesparing(DrawO& d, const TotalAnalysClass& a, bool printTexts, float 
     const double YT = ys.scaleEnd, YM = ys.gridStep, YF = ys.minorStep, YB = ys.axisStart;
     d.Cls();
     d.ScaleIt((XB / 10 - 0.2 * XT) / Z, 1.1 * YT / Z, 1.1 * XT / Z, (YB - 0.2 * YT) / Z);
+    // A tick's number that would cover the one before it is left out.
+    LabelRoom room(d);
     economy::CurveTable CurveX{};
     economy::FillCurveTable(static_cast<float>(s), CurveX);
     Line(d, -0.2 * XT, -0.2 * YT, 1.1 * XT, 1.1 * YT, kWhite, "BF");
@@ -289,7 +377,7 @@ void PrintBesparing(DrawO& d, const TotalAnalysClass& a, bool printTexts, float 
     for (int i = 0; i <= kMaxGridLines && i * XM <= XT * 1.000001; ++i) {
         const double x = i * XM;
         Line(d, x, -0.01 * YT, x, YT, kGrey);
-        if (printTexts) Text(d, x - (s < 12 ? 0.05 : 0.1) * XT, -0.025 * YT, Grouped(x, 0));
+        if (printTexts) room.Put(Grouped(x, 0), x - (s < 12 ? 0.05 : 0.1) * XT, -0.025 * YT);
     }
     double SC = 0, SS = 0;
     for (int i = 0; i <= N - 1; ++i)
@@ -299,20 +387,20 @@ void PrintBesparing(DrawO& d, const TotalAnalysClass& a, bool printTexts, float 
         }
     Line(d, SC, 0, SC, YT, kLightBlue);
     Line(d, 0, SS, XT, SS, kLightBlue);
-    if (printTexts) Text(d, 0.85 * XT, -0.1 * YT, TextOrDefault(texts, 11506, "Investering [kr]"));
+    if (printTexts) room.Put(TextOrDefault(texts, 11506, "Investering [kr]"), 0.85 * XT, -0.1 * YT, 1);
     for (int i = 0; i <= kMaxGridLines && i * YM <= YT * 1.000001; ++i) {
         const double y = i * YM;
         Line(d, -0.01 * XT, y, XT, y, kGrey);
         if (printTexts) {
             const double lx = s < 12 ? -0.1 * XT : s < 18 ? -0.16 * XT : -0.2 * XT;
             const double ly = s < 18 ? y + 0.02 * YT : y + 0.03 * YT;
-            Text(d, lx, ly, Grouped(y, YT < 10 ? 2 : 0));
+            room.Put(Grouped(y, YT < 10 ? 2 : 0), lx, ly);
         }
     }
     if (printTexts) {
         const std::string saving = TextOrDefault(texts, 11507, "Besparing [kr/år]");
-        if (s < 12) Text(d, -0.005 * XT, 1.05 * YT, saving);
-        else Text(d, -0.01 * XT, 1.1 * YT, saving);
+        if (s < 12) room.Put(saving, -0.005 * XT, 1.05 * YT, 1);
+        else room.Put(saving, -0.01 * XT, 1.1 * YT, 1);
     }
     d.DrawWidth(1);
     Line(d, 0, 0, 0, YT, kBlack);
@@ -321,9 +409,11 @@ void PrintBesparing(DrawO& d, const TotalAnalysClass& a, bool printTexts, float 
     Line(d, 0, YT, XT, YT, kBlack);
     d.DrawWidth(2);
     if (N > 0) {
-        InterestCurves(d, a, printTexts, texts, CurveX, N, required, XT, YT);
+        const std::vector<StepLabel> labels =
+            printTexts ? StepLabels(a, texts, N, XT, room) : std::vector<StepLabel>{};
+        InterestCurves(d, a, printTexts, texts, CurveX, N, required, XT, YT, room);
         d.DrawWidth(2);
-        StepLine(d, a, printTexts, texts, N, XT);
+        StepLine(d, a, labels, N);
     }
     const double radius = XT / 200;
     auto marker = [&](double x, double y) {

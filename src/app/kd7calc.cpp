@@ -47,6 +47,7 @@
 #include "model/regulation/BBR_OptionsPresenter.h"
 #include "model/regulation/RegulationResult.h"
 #include "model/regulation/RegulationNames.h"
+#include "model/supply/Primarenergi.h"
 #include "model/ventilation/SupplyAirCooling.h"
 #include "output/HeaterPowerTable.h"
 #include "results/ResultatClass.h"
@@ -490,8 +491,10 @@ void AddJsonMember(std::string& json, const std::string& key, const std::string&
 // results printout), the units' largest mean hot-water power (the heater
 // powers window), the internal gains' powers (the results printouts), the
 // design cooling power and the supply air's cooling at its design flow (the
-// climate-control system window). Per m² of floor area and, for the powers
-// of the printout's whole-building table, in kW.
+// climate-control system window), and each heating unit's heat produced over
+// the year beside the need it met, for radiators, ventilation, tap water and
+// in total (the heat production window). Per m² of floor area and, for the
+// powers of the printout's whole-building table, in kW.
 std::string WindowFiguresJson(const kd7::KD7module& p) {
     const kd7::ResultatClass& y = p.results.YearResultSet;
     const double area = p.building.Bv_Totalyta;
@@ -510,7 +513,24 @@ std::string WindowFiguresJson(const kd7::KD7module& p) {
     }
     figure("design_cooling_power", kd7::RunDesignPowersOf(y).cooling, "W/m2");
     figure("supply_air_cooling_power", kd7::SupplyAirCoolingPowerOf(p.ventilation), "W/m2");
-    return o + "}";
+    // The set keeps the year's energies in kWh for the whole building.
+    const kd7::Primärenergi& set = p.run.SupplyRun.EnergySupply;
+    o += ",\"heat_production\":[";
+    const int units = std::min<int>(set.NrOfUnits, kd7::Primärenergi::kMaxUnits);
+    for (int u = 1; u <= units; ++u) {
+        const auto unit = set.Unit(u);
+        o += std::string(u > 1 ? "," : "") + "{\"name\":" + JsonText(unit ? unit->Name : std::string());
+        static const std::pair<const char*, int> uses[] = {
+            {"radiators", 1}, {"ventilation", 2}, {"hot_water", 3}, {"total", 0}};
+        for (const auto& [key, j] : uses) {
+            const int use = j;
+            const auto perM2 = [&](int kind) { return area > 0 ? set.Energy(0, use, kind, u) * 1000.0 / area : NAN; };
+            o += std::string(",") + JsonText(key) + ":{\"value\":" + JsonValue(perM2(2)) +
+                 ",\"need\":" + JsonValue(perM2(1)) + ",\"unit\":\"Wh/m2\"}";
+        }
+        o += "}";
+    }
+    return o + "]}";
 }
 
 // The parameter and quantity as the user reads them, in the language; the

@@ -110,18 +110,18 @@ void DrawO::EndIt() {
     if (!onBox() && printer_) printer_->endDocument();
 }
 
-long DrawO::TextWidth(const std::string& text) const {
-    double w = 0;
-    if (prints_.preview && preview_) w = preview_->textWidth(text);
-    else w = target().textWidth(text);
-    return std::lround(w);
+long DrawO::TextWidth(const std::string& text) const { return std::lround(ExactTextWidth(text)); }
+
+long DrawO::TextHeight(const std::string& text) const { return std::lround(ExactTextHeight(text)); }
+
+double DrawO::ExactTextWidth(const std::string& text) const {
+    if (prints_.preview && preview_) return preview_->textWidth(text);
+    return target().textWidth(text);
 }
 
-long DrawO::TextHeight(const std::string& text) const {
-    double h = 0;
-    if (prints_.preview && preview_) h = preview_->textHeight(text);
-    else h = std::abs(target().textHeight(text));
-    return std::lround(h);
+double DrawO::ExactTextHeight(const std::string& text) const {
+    if (prints_.preview && preview_) return preview_->textHeight(text);
+    return std::abs(target().textHeight(text));
 }
 
 void DrawO::PrintItW(const std::string& text) {

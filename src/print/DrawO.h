@@ -50,6 +50,10 @@ public:
     float Invers(double y) const { return static_cast<float>(yTop_ + yBottom_ - y); }
     long TextWidth(const std::string& text) const;
     long TextHeight(const std::string& text) const;
+    // The same measures unrounded, for a scale whose whole units are too
+    // coarse for a text (a sheet 100 units across).
+    double ExactTextWidth(const std::string& text) const;
+    double ExactTextHeight(const std::string& text) const;
     void PrintItW(const std::string& text);
     void PrintItWO(const std::string& text, DrawingSurface& target);
 

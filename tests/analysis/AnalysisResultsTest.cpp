@@ -22,10 +22,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 namespace kd7 {
 namespace {
@@ -214,6 +216,117 @@ TEST(AnalysisResults, BarLabelsBreakOrBecomeTheStepNumber) {
     PrintEnergiförbrukning(wider.d, a, true, 1);
     EXPECT_NE(std::find(wider.rec.texts.begin(), wider.rec.texts.end(), "0"), wider.rec.texts.end());
     EXPECT_EQ(std::find(wider.rec.texts.begin(), wider.rec.texts.end(), "Före åtgärder"), wider.rec.texts.end());
+}
+
+// A surface that measures texts as a screen font does, in pixels: each
+// character `pxChar` wide, a line `pxLine` high, whatever the scale.
+struct PixelSurface : test::RecordingSurface {
+    double pxChar = 6, pxLine = 13;
+    double textWidth(std::string_view t) const override {
+        return pxChar * static_cast<double>(Utf8ToUtf32(std::string(t)).size()) * std::abs(scaleWidth()) / devW;
+    }
+    double textHeight(std::string_view) const override { return pxLine * std::abs(scaleHeight()) / devH; }
+    // Each text drawn as the pixels it covers: from its top-left corner
+    // right by its width and down by a line.
+    struct Rect {
+        std::string text;
+        double left, top, right, bottom;
+    };
+    std::vector<Rect> textRects() const {
+        std::vector<Rect> out;
+        for (const Call& c : calls) {
+            if (c.what != "text") continue;
+            const double left = (c.x1 - scaleLeft()) / scaleWidth() * devW;
+            const double top = (c.y1 - scaleTop()) / scaleHeight() * devH;
+            out.push_back({c.text, left, top,
+                           left + pxChar * static_cast<double>(Utf8ToUtf32(c.text).size()), top + pxLine});
+        }
+        return out;
+    }
+};
+
+// Steps of falling profitability, each measure named as a user types one:
+// step i costs 20 000 + 15 000 i kr and saves 12 000 - 1 000 i kr a year.
+TotalAnalysClass CrowdedFixture(int steps) {
+    std::vector<int> chosen;
+    for (int i = 1; i <= steps; ++i) chosen.push_back(i);
+    TotalAnalysClass a = Fixture(steps, chosen);
+    const char* const names[] = {"Tilläggsisolering av vindsbjälklag", "Byte till treglasfönster",
+                                 "Injustering av radiatorsystemet", "Värmeåtervinning på frånluften",
+                                 "Tätning av dörrar och fönster", "Sänkt innetemperatur nattetid",
+                                 "Ny cirkulationspump", "Tilläggsisolering av ytterväggar"};
+    float kost = 0, sav = 0;
+    for (int i = 1; i <= steps; ++i) {
+        a.Åtgärd(i).Namn = names[(i - 1) % 8];
+        P& p = a.Position(i);
+        p.kostnad = 20000.0f + 15000.0f * static_cast<float>(i);
+        p.rows[0][P::Besparing] = std::max(500.0f, 12000.0f - 1000.0f * static_cast<float>(i));
+        kost += p.kostnad;
+        sav += p.rows[0][P::Besparing];
+        p.KostnadTot = kost;
+        p.rows[0][P::BesparingTot] = sav;
+        p.IntRäntaTot = p.IntRänta = 30.0f - 2.5f * static_cast<float>(i);
+    }
+    a.TotalInvestering = kost;
+    a.AntalSimulationPoints = static_cast<std::int16_t>(steps);
+    a.LägstaLönsamhet = 6;
+    return a;
+}
+
+TEST(AnalysisResults, NoTwoLabelsOfASheetCoverOneAnother) {
+    enum Sheet { Savings, Energy, Cost };
+    const struct {
+        Sheet sheet;
+        int steps;
+        double width, height;  // the picture in pixels
+    } cases[] = {
+        {Savings, 3, 1145, 481},  {Savings, 8, 1145, 481}, {Savings, 12, 1145, 481},
+        {Savings, 8, 2194, 802},  {Savings, 8, 600, 300},  {Energy, 8, 1145, 481},
+        {Energy, 12, 1145, 481},  {Cost, 20, 1145, 481},   {Energy, 60, 1145, 481},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("sheet " + std::to_string(c.sheet) + ", " + std::to_string(c.steps) + " steps, " +
+                     std::to_string(static_cast<int>(c.width)) + " px");
+        const TotalAnalysClass a = CrowdedFixture(c.steps);
+        PixelSurface surface;
+        surface.devW = c.width;
+        surface.devH = c.height;
+        PrinterProp props;
+        DrawO d{nullptr, nullptr, props};
+        d.Surface = &surface;
+        d.SurfaceMode = 1;
+        switch (c.sheet) {
+            case Savings: PrintBesparing(d, a, true, 1); break;
+            case Energy: PrintEnergiförbrukning(d, a, true, 1); break;
+            case Cost: PrintDriftkostnad(d, a, true, 1); break;
+        }
+        const auto rects = surface.textRects();
+        ASSERT_GT(rects.size(), 10u);
+        // Texts that only touch are apart; a tenth of a pixel is rounding.
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                const auto& p = rects[i];
+                const auto& q = rects[j];
+                const bool cover = p.left < q.right - 0.1 && q.left < p.right - 0.1 && p.top < q.bottom - 0.1 &&
+                                   q.top < p.bottom - 0.1;
+                EXPECT_FALSE(cover) << "\"" << p.text << "\" at " << p.left << "," << p.top << " and \"" << q.text
+                                    << "\" at " << q.left << "," << q.top;
+            }
+        if (c.sheet == Savings) {
+            // Every step keeps at least its measure's number, and the first
+            // step its whole name.
+            int named = 0;
+            for (const auto& r : rects)
+                if (r.text.rfind("1 Tilläggsisolering av vindsbjälklag", 0) == 0) ++named;
+            EXPECT_EQ(named, 1);
+            for (int k = 1; k <= c.steps; ++k) {
+                const std::string number = std::to_string(k);
+                EXPECT_TRUE(std::any_of(rects.begin(), rects.end(), [&](const auto& r) {
+                    return r.text == number || (r.text.rfind(number + " ", 0) == 0 && r.text.back() == ')');
+                })) << "step " << k;
+            }
+        }
+    }
 }
 
 TEST(AnalysisResults, SavingsSheetCurvesAndRequirement) {

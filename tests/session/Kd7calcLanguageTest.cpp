@@ -69,9 +69,10 @@ Printed RunKd7calc(const fs::path& dir, const std::string& args, const std::stri
     return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, Slurp(dir / "out.txt"), Slurp(dir / "err.txt")};
 }
 
-// The names a user typed (sites, measures) stay as typed; the built-in
+// The names a user typed (sites, measures) stay as typed, and so does the
+// heating unit's name a project is made with (in English); the built-in
 // packages' measure names are the program's and follow the language.
-std::vector<std::string> TypedNames() { return {"Stockholm", "Stokholm", "Vägg", "Tak"}; }
+std::vector<std::string> TypedNames() { return {"Stockholm", "Stokholm", "Vägg", "Tak", "District heating"}; }
 
 struct Call {
     const char* what;

@@ -1,11 +1,13 @@
 // One figure per quantity: each power that more than one window or page
-// shows, over the four default sets as kd7calc makes and saves them, read
-// from each window's widgets and from the printed page's text, equals
-// kd7calc's JSON figure in that unit. A window showing another quantity
+// shows, and each heating unit's heat produced over the year, over the four
+// default sets as kd7calc makes and saves them, read from each window's
+// widgets and from the printed page's text, equals kd7calc's JSON figure in
+// that unit. A window showing another quantity
 // than its neighbour names what it shows. Under BBR 24 both accounts weigh
 // the chillers' electricity as kd7calc's account does.
 #include "model/regulation/gui/BBRText12.h"
 #include "model/regulation/gui/BBRText13.h"
+#include "model/supply/gui/ResultCoEnergy.h"
 #include "platform/UserDialogs.h"
 #include "results/gui/balance/Power_show.h"
 #include "results/gui/balance/ResSiff.h"
@@ -26,11 +28,15 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <regex>
@@ -211,6 +217,102 @@ TEST_P(OneFigure, EachPowerIsKd7calcsInEveryWindowAndPrintout) {
     EXPECT_NEAR(Number(label("ventcool")), Figure(json, "supply_air_cooling_power"), 0.11);
     EXPECT_EQ(label("ventcoolLabel").toStdString(), "Cooling the supply air carries at the design flow");
     system->reject();
+}
+
+// One heating unit's heat of kd7calc's JSON, per m²: produced and the need
+// it met, for radiators, ventilation, tap water and in total.
+struct UnitHeat {
+    std::string name;
+    std::array<double, 4> produced{}, need{};
+};
+
+std::vector<UnitHeat> UnitHeats(const std::string& json) {
+    const std::string number = "(-?[0-9.eE+-]+)";
+    std::string part;
+    for (const char* key : {"radiators", "ventilation", "hot_water", "total"})
+        part += std::string(",\"") + key + "\":\\{\"value\":" + number + ",\"need\":" + number +
+                ",\"unit\":\"Wh/m2\"\\}";
+    const std::regex re("\\{\"name\":\"([^\"]*)\"" + part + "\\}");
+    std::vector<UnitHeat> out;
+    for (std::sregex_iterator m(json.begin(), json.end(), re), end; m != end; ++m) {
+        UnitHeat u;
+        u.name = (*m)[1].str();
+        for (std::size_t k = 0; k < 4; ++k) {
+            u.produced[k] = std::stod((*m)[2 + 2 * k].str());
+            u.need[k] = std::stod((*m)[3 + 2 * k].str());
+        }
+        out.push_back(u);
+    }
+    return out;
+}
+
+// A cell of the produced-heat table: "P Wh/m²", "P (N) Wh/m²" with the
+// need in brackets, or "- - -" for none. Returns {P, N}.
+std::pair<double, double> ProducedCell(const QString& shown) {
+    if (shown == "- - -") return {0, 0};
+    static const QRegularExpression re("^(-?[0-9.,E+]+)(?: \\((-?[0-9.,E+]+)\\))? Wh/m²$");
+    const QRegularExpressionMatch m = re.match(shown);
+    EXPECT_TRUE(m.hasMatch()) << shown.toStdString();
+    if (!m.hasMatch()) return {-1e300, -1e300};
+    const double p = Number(m.captured(1));
+    return {p, m.captured(2).isEmpty() ? p : Number(m.captured(2))};
+}
+
+// What a shown figure's rounding leaves: whole Wh/m² above 10, one decimal
+// to 10, two to 1, none at or below 0.1.
+double ShownTolerance(double v) {
+    const double a = std::abs(v);
+    return a > 10 ? 0.51 : a > 1 ? 0.051 : a > 0.1 ? 0.0051 : 0.11;
+}
+
+TEST_P(OneFigure, EachUnitsHeatProductionIsKd7calcsInTheWindowAndItsChart) {
+    const std::vector<UnitHeat> units = UnitHeats(json);
+    ASSERT_FALSE(units.empty()) << json;
+    double total = 0;
+    for (const UnitHeat& u : units) total += u.produced[3];
+    EXPECT_GT(total, 0);
+
+    auto* w = qobject_cast<ResultCoEnergy*>(open("MNUResultCoEnergy", "ResultCoEnergy"));
+    ASSERT_NE(w, nullptr);
+    static constexpr const char* cells[4] = {"ValueR", "ValueV", "ValueT", "ValueSum"};
+    ASSERT_EQ(w->tables().rows.size(), units.size());
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        SCOPED_TRACE(units[i].name);
+        auto* name = w->findChild<QLabel*>(QString("DescriptLab1_%1").arg(i));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text().toStdString(), units[i].name);
+        for (std::size_t k = 0; k < 4; ++k) {
+            SCOPED_TRACE(cells[k]);
+            auto* cell = w->findChild<QLabel*>(QString("%1%2_%3").arg(cells[k]).arg(1).arg(i));
+            ASSERT_NE(cell, nullptr);
+            const auto [produced, need] = ProducedCell(cell->text());
+            EXPECT_NEAR(produced, units[i].produced[k], ShownTolerance(units[i].produced[k]));
+            // A unit that produced nothing shows no need either.
+            if (units[i].produced[k] != 0) {
+                EXPECT_NEAR(need, units[i].need[k], ShownTolerance(units[i].need[k]));
+            }
+        }
+    }
+
+    // The produced-heat chart draws the same figures, a bar for each unit
+    // in use, in the unit its choice and its heading name.
+    auto* first = w->findChild<QRadioButton*>("Graf_1");
+    ASSERT_NE(first, nullptr);
+    if (w->chartKind() != 1) first->click();
+    const ChartGrid& chart = w->chartData();
+    ASSERT_FALSE(chart.barNames.empty());
+    EXPECT_TRUE(first->text().endsWith("[Wh/m²]")) << first->text().toStdString();
+    EXPECT_TRUE(chart.heading.ends_with("[Wh/m²]")) << chart.heading;
+    for (std::size_t b = 0; b < chart.barNames.size(); ++b) {
+        const auto u = std::find_if(units.begin(), units.end(),
+                                    [&](const UnitHeat& x) { return x.name == chart.barNames[b]; });
+        ASSERT_NE(u, units.end()) << chart.barNames[b];
+        ASSERT_EQ(chart.values[b].size(), 3u);
+        for (std::size_t k = 0; k < 3; ++k)
+            EXPECT_NEAR(chart.values[b][k], u->produced[k], 1e-4 * std::abs(u->produced[k]) + 1e-3)
+                << chart.barNames[b] << " part " << k;
+    }
+    w->close();
 }
 
 // The chillers' electricity in the two accounts of BBR 24: the compliance

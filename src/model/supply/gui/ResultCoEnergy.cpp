@@ -99,8 +99,8 @@ ResultCoEnergy::ResultCoEnergy(const Primärenergi& set, double floorArea, std::
     auto* frame = new QGroupBox(word(4339, "Stapeldiagram"), this);
     frame->setObjectName("Frame1");
     auto* fl = new QHBoxLayout(frame);
-    static constexpr const char* choices[3] = {"Producerad värme [kWh]", "Köpt bränsle för värmeproduktion [kWh]",
-                                               "Bränslekostnad för värmeproduktion [kr]"};
+    static constexpr const char* choices[3] = {"Producerad värme [Wh/m²]", "Köpt bränsle för värmeproduktion [Wh/m²]",
+                                               "Bränslekostnad för värmeproduktion [kr/m²]"};
     for (int k = 0; k < 3; ++k) {
         auto* b = new QRadioButton(word(13746 + k, choices[k]), frame);
         b->setObjectName(QString("Graf_%1").arg(k + 1));
