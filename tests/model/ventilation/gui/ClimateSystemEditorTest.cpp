@@ -3,6 +3,7 @@
 // into the project.
 #include "model/ventilation/gui/system/ClimateSystemPresenter.h"
 #include "model/ventilation/AirFlowUnits.h"
+#include "model/ventilation/SupplyAirCooling.h"
 #include "platform/UserDialogs.h"
 
 #include <gtest/gtest.h>
@@ -357,6 +358,45 @@ TEST_F(ClimateSystemEditing, TheBoundsTheMarkersAndAValueLeftAsOpenedAreTaken) {
         ASSERT_EQ(ui.messages().size(), 1u);
         EXPECT_NE(ui.messages().front().find("Högsta tillåtna temperatur, natt: 40 °C"), std::string::npos);
         EXPECT_FLOAT_EQ(v.Lv_MaxTillatenTemp(1, 2), 26);
+    }
+}
+
+// The cooling the supply air carries at its design flow, up to the highest
+// allowed day temperature: ρc · q · (T − Ts). An exhaust-air system and
+// natural draught blow in no air of their own (the air comes in at the
+// outdoor temperature), nor does a project without a system: they carry
+// none, whatever their highest temperature. The window and kd7calc's figure
+// agree.
+TEST_F(ClimateSystemEditing, OnlyASystemWithSupplyAirOfItsOwnCarriesCoolingInIt) {
+    struct Case {
+        int kind;
+        float highest;
+        float flow;
+        const char* shown;
+        double power;
+    };
+    const Case cases[] = {
+        // 1215.6 J/m³K · 2.5 l/s m² · (26 − 16) K = 30.39 W/m², shown up to a tenth.
+        {1, 26, 2.5f, "30.4", 30.39},
+        {2, 26, 2.5f, "30.4", 30.39},
+        {3, 26, 2.5f, "30.4", 30.39},
+        {0, 26, 2.5f, "0", 0},
+        {4, 26, 2.5f, "0", 0},
+        {5, 26, 2.5f, "0", 0},
+        // The dwelling set: an exhaust-air system with 99 °C as its highest
+        // and 5 l/s m²; a CAV system would carry 1215.6 · 5 · 83 / 1000 W/m².
+        {4, 99, 5, "0", 0},
+        {1, 99, 5, "504.5", 504.474},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + ", " + c.shown);
+        SetUp();
+        v.Bv_Systemval(1) = static_cast<int16_t>(c.kind);
+        v.Lv_MaxTillatenTemp(1, 1) = c.highest;
+        v.Bv_SupplyAirFlow_Dim(1) = c.flow;
+        auto e = make();
+        EXPECT_EQ(e.VentilationCoolingText(), c.shown);
+        EXPECT_NEAR(SupplyAirCoolingPowerOf(v), c.power, 1e-3 + 1e-6 * c.power);
     }
 }
 

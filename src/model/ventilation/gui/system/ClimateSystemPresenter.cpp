@@ -345,8 +345,9 @@ std::string ClimateSystemPresenter::DesignHeatingText() const {
 }
 
 double ClimateSystemPresenter::VentilationCoolingPower() const {
-    // The highest allowed day temperature as the box of type 1 holds it.
-    if (!coolOn_[1]) return 0;
+    // The highest allowed day temperature as the box of type 1 holds it; a
+    // system without supply air of its own carries no cooling in it.
+    if (!coolOn_[1] || !BlowsSupplyAir(v_.Bv_Systemval(1))) return 0;
     const auto highest = number(tvarde_[1][kHighestDay]);
     if (!highest) return 0;
     return SupplyAirCoolingPower(*highest, v_.Bv_SupplyAirTemp_low(1), v_.Bv_SupplyAirFlow_Dim(1));
