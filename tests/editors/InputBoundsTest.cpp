@@ -52,6 +52,12 @@ const std::vector<Bounded>& Cases() {
          "Cancel", {"workday, night", "36 °C"}},
         {"highest indoor temperature of 40 °C", "MNU_INdoortemp_2", "KlomatTemperaturer", "Value_4", "40", "Ok",
          "Cancel", {"Highest allowed temperature, workday, day", "40 °C", "5 to 35 °C", "stored value is kept"}},
+        {"lowest day temperature of -50 °C in the climate-control system", "MNUVkv", "V_VAL_I", "tvarde_0", "-50",
+         "ok", "Cancel", {"Lowest allowed temperature, day", "-50 °C", "5 to 35 °C", "stored value is kept"}},
+        {"highest night temperature of 40 °C in the climate-control system", "MNUVkv", "V_VAL_I", "tvarde_11", "40",
+         "ok", "Cancel", {"Highest allowed temperature, night", "40 °C", "5 to 35 °C", "stored value is kept"}},
+        {"cooling set point of 4 °C in the climate-control system", "MNUVkv", "V_VAL_I", "tvarde_2", "4", "ok",
+         "Cancel", {"Cooling set point, day", "4 °C", "5 to 35 °C"}},
         {"lighting of -5 W/m²", "MNUBuilding_user", "user", "bvarde_0", "-5", "OK_knapp", "cancel_knapp",
          {"Lighting, room type", "-5 W/m²", "below 0 W/m²", "stored value is kept"}},
         {"equipment of -1 W/m²", "MNUBuilding_user", "user", "mvarde_1", "-1", "OK_knapp", "cancel_knapp",
@@ -162,6 +168,24 @@ TEST_F(InputBounds, TheBoundsOfTheIndoorTemperaturesAreTaken) {
     EXPECT_TRUE(!w || !w->isVisible());
     EXPECT_FLOAT_EQ(p.ventilation.Lv_MinTillatenTemp(1, 1), 5.0f);
     EXPECT_FLOAT_EQ(p.ventilation.Lv_MinTillatenTemp(1, 2), 35.0f);
+}
+
+// The climate-control system takes its bounds; a value the project holds
+// outside them (an older file's), left as it opened, stays without a word.
+TEST_F(InputBounds, TheClimateControlSystemTakesItsBoundsAndKeepsAValueLeftAsOpened) {
+    KD7module& p = session->project();
+    p.ventilation.Lv_MaxTillatenTemp(1, 2) = 40;
+    QPointer<QDialog> w = open("MNUVkv", "V_VAL_I");
+    ASSERT_NE(w, nullptr);
+    type(w, "tvarde_1", "35");
+    type(w, "tvarde_2", "35");
+    ui.clear();
+    test::Press(*w, "ok");
+    EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
+    EXPECT_TRUE(!w || !w->isVisible());
+    EXPECT_FLOAT_EQ(p.ventilation.Lv_MaxTillatenTemp(1, 1), 35.0f);
+    EXPECT_FLOAT_EQ(p.ventilation.Lv_BörTemp(1, 1), 35.0f);
+    EXPECT_FLOAT_EQ(p.ventilation.Lv_MaxTillatenTemp(1, 2), 40.0f);
 }
 
 }  // namespace

@@ -15,8 +15,10 @@ double SupplyAirCoolingPower(double highestDay, double supplyLow, double designF
     return p > 0 ? p : 0;
 }
 
+bool BlowsSupplyAir(int kind) { return kind >= 1 && kind <= 3; }
+
 double SupplyAirCoolingPowerOf(const VentilationState& v) {
-    if (v.Lv_MaxTillatenTemp(1, 1) >= kNoLimit) return 0;
+    if (!BlowsSupplyAir(v.Bv_Systemval(1)) || v.Lv_MaxTillatenTemp(1, 1) >= kNoLimit) return 0;
     return SupplyAirCoolingPower(v.Lv_MaxTillatenTemp(1, 1), v.Bv_SupplyAirTemp_low(1), v.Bv_SupplyAirFlow_Dim(1));
 }
 

@@ -9,7 +9,13 @@ struct VentilationState;
 
 // W/m² (flow l/s·m², temperatures °C); 0 where the air is not cooler.
 double SupplyAirCoolingPower(double highestDay, double supplyLow, double designFlow);
-// The project's: 0 without a highest allowed temperature.
+// Whether a climate-control system of kind `kind` (Bv_Systemval) blows in
+// supply air of its own: CAV, VAV and water-borne cooling do; an
+// exhaust-air system and natural draught take outdoor air in as it is, and
+// without a system there is no air handling at all.
+bool BlowsSupplyAir(int kind);
+// The project's: 0 without a highest allowed temperature or without supply
+// air of the system's own.
 double SupplyAirCoolingPowerOf(const VentilationState& v);
 
 }  // namespace kd7

@@ -210,7 +210,7 @@ void FlowLimits(RunFrame& f) {
         case 0: v.Bv_SupplyAirFlow_Dim(u) = MinOf(design, v.Bv_SupplyAirFlow_Max(u)); break;
         case 1: v.Bv_SupplyAirFlow_Dim(u) = v.Bv_SupplyAirFlow_Max(u); break;
         default:
-            f.ctx.Notice("DesignFlowChoice", f.ctx.Text(1194), false, MessageIcon::Question);
+            f.ctx.NoticeOncePerAction("DesignFlowChoice", f.ctx.Text(1194), MessageIcon::Question);
             break;
     }
     typeRule();
@@ -562,7 +562,7 @@ void UnitFlagsOfRun(RunFrame& f) {
         // Such a unit covers nothing in the run (it would buy its heat many
         // times over); the user learns why its heat goes to the next unit.
         if (unit->Use != 0 && unit->Heater_Nr != 14 && unit->BuysWithoutEfficiency())
-            f.ctx.Notice("UnitWithoutEfficiency", f.ctx.Text(9086) + " " + unit->Name, false, MessageIcon::Warning);
+            f.ctx.NoticeOncePerAction("UnitWithoutEfficiency", f.ctx.Text(9086) + " " + unit->Name, MessageIcon::Warning);
         if (ownHorizon) {
             if (unit->UseHorisont == 1 && mode >= 0 && mode <= 2) mode = 1;
             if (unit->UseHorisont == 2 && (mode == 0 || mode == 2)) mode = 2;

@@ -103,8 +103,8 @@ void ScheduleLoads(const LoadState& loads, LoadRunCopy& levels, float totalArea,
                         // hold is missing.
                         if (schedules && schedules->ExistShema(scheduleDay, p, s, n) > 0) {
                             if (run.Pl_MessageCount < 2)
-                                ctx.Notice("MissingSchedule", MissingScheduleText(ctx, p, s, seasons, n, rooms > 1), false,
-                                           MessageIcon::Information);
+                                ctx.NoticeOncePerAction("MissingSchedule", MissingScheduleText(ctx, p, s, seasons, n, rooms > 1),
+                                                        MessageIcon::Information);
                             if (run.Pl_MessageCount < 32767) ++run.Pl_MessageCount;
                         }
                         peak += levels.Lv_Load(u, p, a, b, n) * loads.Lv_diff_area(n) * levels.Lv_SamEff(u, p, a, b, n);
@@ -179,7 +179,7 @@ void SetDesignAirFlow(float q, VentilationState& v, RunState& run, RunContext& c
                 break;
             case 0: dim = q > v.Bv_SupplyAirFlow_Max(u) ? v.Bv_SupplyAirFlow_Max(u) : q; break;
             case 1: dim = v.Bv_SupplyAirFlow_Max(u); break;
-            default: ctx.Notice("DesignFlowChoice", ctx.Text(1194), false, MessageIcon::Question); break;
+            default: ctx.NoticeOncePerAction("DesignFlowChoice", ctx.Text(1194), MessageIcon::Question); break;
         }
     };
     switch (v.Bv_Systemval(u)) {
@@ -198,7 +198,7 @@ void SetDesignAirFlow(float q, VentilationState& v, RunState& run, RunContext& c
                 case 0: run.Bv_MinFlowRun = v.Bv_MinFlow(u, 0) * dim / 100.0f; break;
                 case 1: run.Bv_MinFlowRun = v.Bv_MinFlow(u, 1); break;
                 default:
-                    ctx.Notice("MinFlowUnit", ctx.Text(1306), false, MessageIcon::Question);
+                    ctx.NoticeOncePerAction("MinFlowUnit", ctx.Text(1306), MessageIcon::Question);
                     run.Bv_MinFlowRun = v.Bv_MinFlow(u, 1);
                     break;
             }

@@ -58,8 +58,9 @@ float NightCoolSupplyTemp(const VentilationState& vent, const RunState& run, int
         return static_cast<float>(T);
     }
     if (type >= 4 && type <= 6) return std::max(minBeforeHX, intake);
-    ctx.Notice("ActivCool_SystemType", FilledText(ctx.TextOr(15708, "Unknown system type %1"), {std::to_string(type)}), false,
-               MessageIcon::None);
+    ctx.NoticeOncePerAction("ActivCool_SystemType",
+                            FilledText(ctx.TextOr(15708, "Unknown system type %1"), {std::to_string(type)}),
+                            MessageIcon::None);
     return run.InAirTemp_Room(u, 2, c);
 }
 

@@ -278,7 +278,8 @@ double FanFlowSetUp(const ClassPhysics& p, const FanFlowInputs& in, const FanSch
     }
     if (!fan.schedule) {
         if (r.Pl_FanScheduleWarnings < 2)
-            ctx.Notice("FanSchedule", ctx.TextOr(15704, "Kan ej hitta schema för fläkt, var god att åtgärda detta!"));
+            ctx.NoticeOncePerAction("FanSchedule",
+                                    ctx.TextOr(15704, "Kan ej hitta schema för fläkt, var god att åtgärda detta!"));
         ++r.Pl_FanScheduleWarnings;
         r.Bv_FanRunShare(0) = r.Bv_FanRunShare(1) = 1;
         return f;
@@ -373,9 +374,9 @@ double ClassFanFlowShare(const ClassPhysics& p, double supplyTemp, double leakTe
             }
         } else {
             r.Bv_FlowCaseByClass(t) = 0;
-            if (p.building.Bv_Totalyta == 0) ctx.Notice("FanFlowShare", ctx.Text(1298));
+            if (p.building.Bv_Totalyta == 0) ctx.NoticeOncePerAction("FanFlowShare", ctx.Text(1298));
             if (tin - supplyTemp == 0)
-                ctx.Notice("FanFlowShare", ctx.Text(1300) + "\n" + ctx.Text(1301) + "\n" + ctx.Text(1302));
+                ctx.NoticeOncePerAction("FanFlowShare", ctx.Text(1300) + "\n" + ctx.Text(1301) + "\n" + ctx.Text(1302));
         }
         return clampLow(share);
     }

@@ -33,17 +33,18 @@ void RunContext::Notice(std::string_view key, std::string_view text, bool once, 
 }
 
 void RunContext::NoticeOncePerAction(std::string_view key, std::string_view text, MessageIcon icon) {
-    if (shownInAction_.find(key) != shownInAction_.end()) {
-        // Told already in this action: counted, not shown.
-        auto found = counts_.find(key);
-        if (found == counts_.end()) found = counts_.emplace(std::string(key), 0).first;
-        ++found->second;
-        ++notices_;
-        return;
-    }
-    const int before = shown_;
-    Notice(key, text, true, icon);
-    if (shown_ != before) shownInAction_.emplace(key);
+    auto found = counts_.find(key);
+    if (found == counts_.end()) found = counts_.emplace(std::string(key), 0).first;
+    ++found->second;
+    ++notices_;
+    // Told already in this action (the same key and text): counted, not shown.
+    std::string told(key);
+    told += '\n';
+    told += text;
+    if (quiet_ || shownInAction_.find(told) != shownInAction_.end()) return;
+    ++shown_;
+    ui_.message(text, {}, icon);
+    shownInAction_.emplace(std::move(told));
 }
 
 void RunContext::FailureNotice(std::string_view key, std::string_view text, std::string_view title,

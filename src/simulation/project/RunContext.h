@@ -88,7 +88,8 @@ public:
     void Notice(std::string_view key, std::string_view text, bool once = false,
                 MessageIcon icon = MessageIcon::Information, std::string_view title = {});
     // A notice whose cause stays the same over the runs of one action (the
-    // project itself, not a step): shown the first time in the action only,
+    // project itself, not a step): each text of `key` (one cause, such as
+    // one unit or one schedule) shown the first time in the action only,
     // counted in every run as `Notice` counts.
     void NoticeOncePerAction(std::string_view key, std::string_view text, MessageIcon icon = MessageIcon::Information);
     // A failure that ended a step of the run: `text` shown as the notice

@@ -287,7 +287,8 @@ void FanScheduleShares(Shema* fanSchedule, bool fanScheduleListed, const DriverT
     if (!fanScheduleListed) return;
     if (fanSchedule == nullptr) {
         if (physics.Pl_FanScheduleWarnings < 2)
-            ctx.Notice("FanScheduleMissing", ctx.TextOr(15704, "Kan ej hitta schema för fläkt, var god att åtgärda detta!"));
+            ctx.NoticeOncePerAction("FanScheduleMissing",
+                                    ctx.TextOr(15704, "Kan ej hitta schema för fläkt, var god att åtgärda detta!"));
         ++physics.Pl_FanScheduleWarnings;
         return;
     }
@@ -850,8 +851,8 @@ void Df_MainFlowCalc(YearLoopFrame& f) {
             w.Step = 1;
             const int type = f.vent.Bv_Systemval(u);
             if (type < 0 || type > 5) {
-                f.ctx.Notice("YearLoopSystemType", f.ctx.Text(1315) + "\n" + f.ctx.Text(1316) + f.ctx.Text(1317), false,
-                             MessageIcon::Question);
+                f.ctx.NoticeOncePerAction("YearLoopSystemType", f.ctx.Text(1315) + "\n" + f.ctx.Text(1316) + f.ctx.Text(1317),
+                                         MessageIcon::Question);
                 return;
             }
             StartOfClass(f.building, f.vent, supply, r, w);

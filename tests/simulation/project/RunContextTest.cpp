@@ -53,6 +53,25 @@ TEST(RunContext, AnOncePerActionNoticeIsShownOnceOverTheRunsOfAnAction) {
     EXPECT_EQ(ctx.dialogs().messages().size(), 2u);
 }
 
+// Two causes of one notice (two units, two schedules) are each told once
+// over the runs of an action, in the order they came.
+TEST(RunContext, EachTextOfAnOncePerActionNoticeIsToldOnceInTheAction) {
+    ScriptedRunContext ctx;
+    ctx.BeginAction();
+    for (int run = 0; run < 3; ++run) {
+        ctx.BeginRun();
+        ctx.NoticeOncePerAction("UnitWithoutEfficiency", "no efficiency: Unit A");
+        ctx.NoticeOncePerAction("UnitWithoutEfficiency", "no efficiency: Unit B");
+        ctx.NoticeOncePerAction("MissingSchedule", "no schedule: Lighting");
+        EXPECT_EQ(ctx.NoticeCount("UnitWithoutEfficiency"), 2) << run;
+        EXPECT_EQ(ctx.NoticeCount("MissingSchedule"), 1) << run;
+        EXPECT_EQ(ctx.NoticeCount(), 3) << run;
+    }
+    const std::vector<std::string> told = {"no efficiency: Unit A", "no efficiency: Unit B", "no schedule: Lighting"};
+    EXPECT_EQ(ctx.dialogs().messages(), told);
+    EXPECT_EQ(ctx.NoticesShown(), 0);  // the last run showed none
+}
+
 TEST(RunContext, QuietRunsCountButShowNothing) {
     ScriptedRunContext ctx;
     ctx.SetQuiet(true);

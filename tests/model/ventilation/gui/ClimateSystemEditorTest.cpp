@@ -3,6 +3,7 @@
 // into the project.
 #include "model/ventilation/gui/system/ClimateSystemPresenter.h"
 #include "model/ventilation/AirFlowUnits.h"
+#include "model/ventilation/SupplyAirCooling.h"
 #include "platform/UserDialogs.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace kd7 {
 namespace {
@@ -269,6 +271,133 @@ TEST_F(ClimateSystemEditing, ALetterInABoxIsAMessageAndStoresNothing) {
     EXPECT_TRUE(v == before);
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(runs, 0);
+}
+
+// An indoor temperature typed outside 5 to 35 °C (a building kept colder
+// freezes, warmer no one works in) is refused at OK with one message naming
+// the field and the bounds; nothing of either type is stored.
+TEST_F(ClimateSystemEditing, ATypedIndoorTemperatureOutsideItsBoundsIsRefusedAndStoresNothing) {
+    struct Case {
+        bool split;
+        int type;
+        int box;
+        const char* typed;
+        std::vector<const char*> said;
+    };
+    const Case cases[] = {
+        {false, 1, kLowestDay, "-50", {"Lägsta tillåtna temperatur, dag:", "-50 °C", "5 till 35 °C", "står kvar"}},
+        {false, 1, kLowestNight, "4.9", {"Lägsta tillåtna temperatur, natt:", "4.9 °C", "5 till 35 °C"}},
+        {false, 1, kHighestDay, "35.1", {"Högsta tillåtna temperatur, dag:", "35.1 °C"}},
+        {false, 1, kSetpointNight, "99999", {"Börvärde kyla, natt:", "99999 °C"}},
+        // The markers belong to their own boxes only.
+        {false, 1, kLowestDay, "999", {"Lägsta tillåtna temperatur, dag:", "999 °C"}},
+        {false, 1, kHighestDay, "-999", {"Högsta tillåtna temperatur, dag:", "-999 °C"}},
+        {true, 1, kLowestDay, "0", {"Lägsta tillåtna temperatur, vardag dag:", "0 °C"}},
+        {true, 2, kHighestNight, "40", {"Högsta tillåtna temperatur, helg natt:", "40 °C"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SetUp();
+        changes = runs = 0;
+        ui.clear();
+        v.HVACDAY = c.split ? 1 : 0;
+        const VentilationState before = v;
+        auto e = make();
+        e.ShowDayType(c.type);
+        e.SetTempText(c.box, c.typed);
+        EXPECT_FALSE(e.Commit());
+        ASSERT_EQ(ui.messages().size(), 1u);
+        const std::string said = ui.messages().front();
+        for (const char* part : c.said) EXPECT_NE(said.find(part), std::string::npos) << said;
+        EXPECT_TRUE(v == before);
+        EXPECT_EQ(changes, 0);
+        EXPECT_EQ(runs, 0);
+    }
+}
+
+// The bounds themselves, the markers of no limit and no heating, and a value
+// the project holds outside the bounds (an older file's) left as it opened,
+// are taken without a word.
+TEST_F(ClimateSystemEditing, TheBoundsTheMarkersAndAValueLeftAsOpenedAreTaken) {
+    // The supply air at the lowest bound too, so that no question comes.
+    v.Bv_SupplyAirTemp_low(1) = v.Bv_SupplyAirTemp_high(1) = 5;
+    {
+        auto e = make();
+        e.SetTempText(kLowestDay, "5");
+        e.SetTempText(kLowestNight, "5");
+        e.SetTempText(kHighestDay, "35");
+        e.SetTempText(kSetpointDay, "35");
+        ASSERT_TRUE(e.Commit());
+        EXPECT_TRUE(ui.messages().empty());
+        EXPECT_FLOAT_EQ(v.Lv_MinTillatenTemp(1, 1), 5);
+        EXPECT_FLOAT_EQ(v.Lv_MinTillatenTemp(1, 2), 5);
+        EXPECT_FLOAT_EQ(v.Lv_MaxTillatenTemp(1, 1), 35);
+        EXPECT_FLOAT_EQ(v.Lv_BörTemp(1, 1), 35);
+    }
+    {
+        auto e = make();
+        e.SetTempText(kHighestNight, "999");
+        e.SetHeating(false);
+        ASSERT_TRUE(e.Commit());
+        EXPECT_TRUE(ui.messages().empty());
+        EXPECT_FLOAT_EQ(v.Lv_MaxTillatenTemp(1, 2), 999);
+        EXPECT_FLOAT_EQ(v.Lv_MinTillatenTemp(1, 1), -999);
+    }
+    SetUp();
+    v.Lv_MaxTillatenTemp(1, 1) = 40;
+    v.Lv_MinTillatenTemp(1, 2) = 2;
+    {
+        auto e = make();
+        ASSERT_TRUE(e.Commit());
+        EXPECT_TRUE(ui.messages().empty());
+        EXPECT_FLOAT_EQ(v.Lv_MaxTillatenTemp(1, 1), 40);
+        EXPECT_FLOAT_EQ(v.Lv_MinTillatenTemp(1, 2), 2);
+        // The same value typed into another box is refused even so.
+        e.SetTempText(kHighestNight, "40");
+        EXPECT_FALSE(e.Commit());
+        ASSERT_EQ(ui.messages().size(), 1u);
+        EXPECT_NE(ui.messages().front().find("Högsta tillåtna temperatur, natt: 40 °C"), std::string::npos);
+        EXPECT_FLOAT_EQ(v.Lv_MaxTillatenTemp(1, 2), 26);
+    }
+}
+
+// The cooling the supply air carries at its design flow, up to the highest
+// allowed day temperature: ρc · q · (T − Ts). An exhaust-air system and
+// natural draught blow in no air of their own (the air comes in at the
+// outdoor temperature), nor does a project without a system: they carry
+// none, whatever their highest temperature. The window and kd7calc's figure
+// agree.
+TEST_F(ClimateSystemEditing, OnlyASystemWithSupplyAirOfItsOwnCarriesCoolingInIt) {
+    struct Case {
+        int kind;
+        float highest;
+        float flow;
+        const char* shown;
+        double power;
+    };
+    const Case cases[] = {
+        // 1215.6 J/m³K · 2.5 l/s m² · (26 − 16) K = 30.39 W/m², shown up to a tenth.
+        {1, 26, 2.5f, "30.4", 30.39},
+        {2, 26, 2.5f, "30.4", 30.39},
+        {3, 26, 2.5f, "30.4", 30.39},
+        {0, 26, 2.5f, "0", 0},
+        {4, 26, 2.5f, "0", 0},
+        {5, 26, 2.5f, "0", 0},
+        // The dwelling set: an exhaust-air system with 99 °C as its highest
+        // and 5 l/s m²; a CAV system would carry 1215.6 · 5 · 83 / 1000 W/m².
+        {4, 99, 5, "0", 0},
+        {1, 99, 5, "504.5", 504.474},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + ", " + c.shown);
+        SetUp();
+        v.Bv_Systemval(1) = static_cast<int16_t>(c.kind);
+        v.Lv_MaxTillatenTemp(1, 1) = c.highest;
+        v.Bv_SupplyAirFlow_Dim(1) = c.flow;
+        auto e = make();
+        EXPECT_EQ(e.VentilationCoolingText(), c.shown);
+        EXPECT_NEAR(SupplyAirCoolingPowerOf(v), c.power, 1e-3 + 1e-6 * c.power);
+    }
 }
 
 TEST_F(ClimateSystemEditing, ALowestAboveTheHighestIsSwappedOnRequest) {

@@ -153,6 +153,43 @@ TEST_F(SystemValues, CommitWritesTheTemperaturesAndRecalculatesOnce) {
     EXPECT_FLOAT_EQ(v.Lv_MaxTillatenTemp(1, 1), 26);
 }
 
+// A temperature typed outside 5 to 35 °C is refused at OK with one message
+// naming the field and the bounds, and nothing is written; one the project
+// holds outside them, left as it opened, is kept.
+TEST_F(SystemValues, ATemperatureOutsideItsBoundsIsRefusedAndOneLeftAsOpenedIsKept) {
+    v.Lv_MaxTillatenTemp(2, 2) = 40;
+    const VentilationState before = v;
+    auto e = make();
+    struct Case {
+        int type, item;
+        const char* typed;
+        const char* said;
+    };
+    const Case cases[] = {
+        {1, kLowestDay, "-50", "Lägsta tillåtna temperatur, vardag dag: -50 °C ligger utanför 5 till 35 °C."},
+        {2, kSetpointDay, "36", "Börvärde kyla, helg dag: 36 °C ligger utanför 5 till 35 °C."},
+        {1, kHighestNight, "4", "Högsta tillåtna temperatur, vardag natt: 4 °C ligger utanför 5 till 35 °C."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::string was = e->Field(c.type, c.item);
+        ui.clear();
+        e->TypeField(c.type, c.item, c.typed);
+        EXPECT_FALSE(e->Commit());
+        ASSERT_EQ(ui.messages().size(), 1u);
+        EXPECT_NE(ui.messages().front().find(c.said), std::string::npos) << ui.messages().front();
+        EXPECT_TRUE(v == before);
+        EXPECT_EQ(runs, 0);
+        e->TypeField(c.type, c.item, was);
+    }
+    ui.clear();
+    e->TypeField(1, kLowestDay, "20");
+    ASSERT_TRUE(e->Commit());
+    EXPECT_TRUE(ui.messages().empty());
+    EXPECT_FLOAT_EQ(v.Lv_MinTillatenTemp(1, 1), 20);
+    EXPECT_FLOAT_EQ(v.Lv_MaxTillatenTemp(2, 2), 40);
+}
+
 TEST_F(SystemValues, ALetterIsAMessageAndWritesNothing) {
     const VentilationState before = v;
     auto e = make();

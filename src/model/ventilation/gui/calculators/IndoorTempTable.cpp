@@ -2,6 +2,7 @@
 
 #include "base/FormatPattern.h"
 #include "base/NumberFormats.h"
+#include "model/ventilation/IndoorTemperatureBounds.h"
 #include "model/ventilation/gui/calculators/PressureTestDialog.h"
 #include "platform/UserDialogs.h"
 
@@ -11,9 +12,7 @@ namespace kd7 {
 
 namespace {
 constexpr float kNoLimit = 999;
-// Indoor temperatures a building is kept at: below 5 °C it freezes, above
-// 35 °C no one works in it.
-constexpr float kLowestIndoor = 5, kHighestIndoor = 35;
+constexpr float kLowestIndoor = kLowestIndoorTemperature, kHighestIndoor = kHighestIndoorTemperature;
 }
 
 float& IndoorTempTable::Limit(VentilationState& v, int i) {
@@ -69,7 +68,7 @@ bool IndoorTempTable::Commit(VentilationState& v, UserDialogs* ui, const Texts& 
     for (int i = 0; i < 12; ++i) {
         const float t = values[static_cast<std::size_t>(i)];
         if (t == opened_[static_cast<std::size_t>(i)] || (i >= 4 && t == kNoLimit)) continue;
-        if (t >= kLowestIndoor && t <= kHighestIndoor) continue;
+        if (IndoorTemperatureWithinBounds(t)) continue;
         if (ui) {
             static constexpr int rows[] = {13708, 13709, 13710};
             static constexpr const char* rowNames[] = {"Lägsta tillåtna temperatur", "Högsta tillåtna temperatur",

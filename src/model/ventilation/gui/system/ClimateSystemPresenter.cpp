@@ -3,6 +3,7 @@
 
 #include "base/NumericInput.h"
 #include "model/ventilation/AirFlowUnits.h"
+#include "model/ventilation/IndoorTemperatureBounds.h"
 #include "model/ventilation/SupplyAirCooling.h"
 #include "platform/UserDialogs.h"
 
@@ -344,8 +345,9 @@ std::string ClimateSystemPresenter::DesignHeatingText() const {
 }
 
 double ClimateSystemPresenter::VentilationCoolingPower() const {
-    // The highest allowed day temperature as the box of type 1 holds it.
-    if (!coolOn_[1]) return 0;
+    // The highest allowed day temperature as the box of type 1 holds it; a
+    // system without supply air of its own carries no cooling in it.
+    if (!coolOn_[1] || !BlowsSupplyAir(v_.Bv_Systemval(1))) return 0;
     const auto highest = number(tvarde_[1][kHighestDay]);
     if (!highest) return 0;
     return SupplyAirCoolingPower(*highest, v_.Bv_SupplyAirTemp_low(1), v_.Bv_SupplyAirFlow_Dim(1));
@@ -393,6 +395,14 @@ bool ClimateSystemPresenter::CheckIndoorTemperatures(int u) {
             }
             val[k] = *n;
         }
+        // Each box in use within its bounds before any conflict is asked about.
+        if (pass == 0)
+            for (int k : kBoxes) {
+                const bool lowest = k == kLowestDay || k == kLowestNight;
+                const bool setpoint = k == kSetpointDay || k == kSetpointNight;
+                if (lowest ? !heatOn_[u] : (!coolOn_[u] || (setpoint && !setpointOn_))) continue;
+                if (!TemperatureInBounds(u, k, val[k], t[k], split())) return false;
+            }
         bool repaired = false;
         const bool cools = v_.Bv_Systemval(u) != 4 && v_.Bv_Systemval(u) != 5;
         auto repair = [&](int a, int b, int choice, bool aTakesB) {
@@ -449,6 +459,39 @@ bool ClimateSystemPresenter::CheckIndoorTemperatures(int u) {
         }
         return true;
     }
+    return false;
+}
+
+bool ClimateSystemPresenter::TemperatureInBounds(int u, int box, double value, const std::string& typed,
+                                                 bool split) const {
+    const bool lowest = box == kLowestDay || box == kLowestNight;
+    if (value == (lowest ? kNoHeating : kNoLimit)) return true;
+    if (IndoorTemperatureWithinBounds(value)) return true;
+    if (FieldNumber(value, kTemperatureDecimals) ==
+        FieldNumber(storedTemperature(project_, u, box), kTemperatureDecimals))
+        return true;
+    if (!s_.ui) return false;
+    const bool highest = box == kHighestDay || box == kHighestNight;
+    const bool night = box >= kLowestNight;
+    const std::string row = lowest    ? TextOrDefault(s_.text, 13708, "Lägsta tillåtna temperatur")
+                            : highest ? TextOrDefault(s_.text, 13709, "Högsta tillåtna temperatur")
+                                      : TextOrDefault(s_.text, 13710, "Börvärde kyla");
+    // The day part, and the day type where the two are described apart.
+    const std::string column =
+        !split     ? (night ? TextOrDefault(s_.text, 15104, "natt") : TextOrDefault(s_.text, 15103, "dag"))
+        : u == 2   ? (night ? TextOrDefault(s_.text, 15312, "helg natt") : TextOrDefault(s_.text, 15311, "helg dag"))
+        : night    ? TextOrDefault(s_.text, 15310, "vardag natt")
+                   : TextOrDefault(s_.text, 15309, "vardag dag");
+    std::string shown = typed;
+    while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+    while (!shown.empty() && shown.front() == ' ') shown.erase(shown.begin());
+    const std::string bounds = TextWith(s_.text, 15308, "%1 till %2",
+                                        {FieldNumber(kLowestIndoorTemperature, 0, s_.decimalSign),
+                                         FieldNumber(kHighestIndoorTemperature, 0, s_.decimalSign)}) +
+                               " °C";
+    s_.ui->message(TextWith(s_.text, 15307, "%1: %2 ligger utanför %3. Det lagrade värdet står kvar.",
+                            {row + ", " + column, shown + " °C", bounds}),
+                   text(8701, "Klimathållningssystem"), MessageIcon::Warning);
     return false;
 }
 

@@ -240,8 +240,16 @@ public:
     bool ComfortCoolingOffered() const;
 
     // Resolves the temperature conflicts of user-day type u with the user;
-    // false when a box is not a number or the user gave up.
+    // false when a box is not a number, a typed temperature lies outside
+    // its bounds (told, see TemperatureInBounds) or the user gave up.
     bool CheckIndoorTemperatures(int u);
+    // Whether `value`, typed as `typed` into box `box` of user-day type u,
+    // may be stored: a temperature a building is kept at (5 to 35 °C), the
+    // marker of its box (999 for a highest or set-point box: no limit; -999
+    // for a lowest box: no heating), or the value the project holds (to the
+    // tenth the box shows). Outside, one message names the field (with the
+    // day type when `split`) and the bounds, and the stored value stays.
+    bool TemperatureInBounds(int u, int box, double value, const std::string& typed, bool split) const;
 
     // The system editor for the shown user-day type.
     ClimateEditorValues EditorValues() const;

@@ -381,6 +381,13 @@ bool SystemValuesPresenter::Commit() {
     }
     for (int k = 0; k < 3; ++k)
         if (!Number(limitText_[2][k])) return refuse(limitText_[2][k]);
+    // Each temperature OK stores within its bounds.
+    for (int d = 1; d <= last; ++d)
+        for (int item : kItems) {
+            const bool read = item == kLowestDay || item == kLowestNight || coolOnMemory_[d];
+            if (read && !model_->TemperatureInBounds(d, item, NumberOr0(memory_[d][item]), memory_[d][item], split_))
+                return false;
+        }
     if (!okEnabled()) {
         if (s_.ui)
             s_.ui->message(text(9108, "Lägsta tillåtna, börvärdet för kyla och högsta tillåtna temperatur "
