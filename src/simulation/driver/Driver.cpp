@@ -1191,7 +1191,7 @@ void DriverSteps::Run(DriverStep step, RunFrame& f) {
         case DriverStep::PrimaryEnergy: steps::PrimaryEnergy(f); break;
         case DriverStep::PowerTariffs: PricePowerTariffs(f.supply, r, u, r.Pl_UserDayLast == 2); break;
         case DriverStep::SolarCells: steps::SolarCells(f); break;
-        default: break;  // not built yet
+        default: break;  // the steps left idle (see the step table)
     }
 }
 

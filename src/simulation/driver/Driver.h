@@ -12,8 +12,8 @@
 // run backup is the caller's (the project session writes it before it calls
 // the driver).
 //
-// Every step is a call through `DriverSteps`; a step that is not built yet
-// does nothing (see README.md). A step that throws ends the run: the error
+// Every step is a call through `DriverSteps`; the four steps left idle (their
+// reasons beside the step table in Driver.cpp) do nothing. A step that throws ends the run: the error
 // is reported through the run context with the step reached, and the
 // results stay marked as not current.
 #include "model/loads/LoadState.h"
@@ -59,7 +59,7 @@ std::string_view DriverStepName(DriverStep s);
 // The label the error report shows as "  Step = " for a failure in the step
 // (empty for the set-up before the first labelled step).
 std::string_view DriverStepLabel(DriverStep s);
-// True for the steps that do their work; the others are not built yet.
+// True for the steps that do their work; false for the four left idle.
 bool DriverStepConnected(DriverStep s);
 
 struct DriverArguments {
@@ -138,7 +138,7 @@ struct RunFrame {
 };
 
 // The steps the driver calls. `Run` does the step's work (nothing for a step
-// not built yet); a test overrides it to record the order.
+// left idle); a test overrides it to record the order.
 class DriverSteps {
 public:
     virtual ~DriverSteps() = default;
