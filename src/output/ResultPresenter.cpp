@@ -31,14 +31,16 @@ ResultPresenter::ResultPresenter(ProjectSession& session)
     : session_(session),
       settings_(session.services().settings),
       texts_(std::make_unique<Texts>(session.services().text)) {
-    // The window shows the items under the current language's names.
-    session_.project().results.YearResultSet.Rename(*texts_);
+    NameResultsInLanguage();
     SetMeAt(settings_.Precentation_Mode_G, settings_.Precentation_Mode_D);
 }
 
 ResultPresenter::~ResultPresenter() = default;
 
 const TextTable& ResultPresenter::texts() const { return *texts_; }
+
+// The windows show the run's parts under the names of the language in use.
+void ResultPresenter::NameResultsInLanguage() { session_.project().results.YearResultSet.Rename(*texts_); }
 
 ResultViewSettings ResultPresenter::View() const {
     return ViewSettingsOf(settings_, session_.project().building.Bv_Totalyta, *texts_);
@@ -82,7 +84,7 @@ void ResultPresenter::RefreshEconomy() {
 int ResultPresenter::CalculationFinished() {
     if (!session_.project().results.ResultsCurrent) return -1;
     RefreshEconomy();
-    session_.project().results.YearResultSet.Rename(*texts_);
+    NameResultsInLanguage();
     const int n = std::clamp<int>(settings_.StaplesPropNrOfCol, 1, 25);
     int bar = -1;
     if (n == 1) {

@@ -34,6 +34,7 @@ public:
     StoredResultSets& bars() { return bars_; }
     const StoredResultSets& bars() const { return bars_; }
     const TextTable& texts() const;
+    void NameResultsInLanguage();
 
     // The view as the settings stand now.
     ResultViewSettings View() const;

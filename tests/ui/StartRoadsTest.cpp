@@ -465,6 +465,35 @@ TEST_F(Roads, ALanguageSwitchLeavesNoTextOfTheOldLanguageInAnyOpenWindow) {
         d->move(o.place);
         before[o.window] = d;
     }
+    // An editor with a number typed into its table and not yet stored.
+    w->item("MNUUM")->trigger();
+    QCoreApplication::processEvents();
+    QPointer<QDialog> um = w->programWindow("UM");
+    ASSERT_NE(um, nullptr);
+    QTableWidget* grid = nullptr;
+    for (QTableWidget* t : um->findChildren<QTableWidget*>())
+        if (!grid && t->rowCount() > 0 && t->columnCount() > 2) grid = t;
+    ASSERT_NE(grid, nullptr);
+    const QString gridName = grid->objectName();
+    const QString umOpened = um->findChild<QLabel*>("Umres")->text();
+    grid->setCurrentCell(0, 1);
+    grid->editItem(grid->item(0, 1));
+    QCoreApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "123");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(grid->item(0, 1)->text(), "123");
+    const QString umTyped = um->findChild<QLabel*>("Umres")->text();
+    EXPECT_NE(umTyped, umOpened) << "the typed number counts";
+    // The workbook export, whose closing ticks its menu item.
+    QAction* exportItem = w->item("MNUExportExcel");
+    ASSERT_NE(exportItem, nullptr);
+    exportItem->trigger();
+    QCoreApplication::processEvents();
+    const char* exportName = w->programWindow("CopyToExcelForm") ? "CopyToExcelForm" : "ConfirmCopyToExcelForm";
+    ASSERT_NE(w->programWindow(exportName), nullptr);
     w->item("MNUFile_tools")->trigger();
     auto* options = qobject_cast<OptionForm*>(w->programWindow("OptionForm"));
     ASSERT_NE(options, nullptr);
@@ -491,6 +520,22 @@ TEST_F(Roads, ALanguageSwitchLeavesNoTextOfTheOldLanguageInAnyOpenWindow) {
                   shown[o.window].join('|').toStdString());
     }
     EXPECT_TRUE(w->item("MNUHelp_ShowResInSiff")->isChecked());
+    EXPECT_TRUE(um.isNull()) << "the editor built anew";
+    QDialog* umNow = w->programWindow("UM");
+    ASSERT_NE(umNow, nullptr);
+    auto* gridNow = umNow->findChild<QTableWidget*>(gridName);
+    ASSERT_NE(gridNow, nullptr);
+    ASSERT_GT(gridNow->rowCount(), 0);
+    EXPECT_EQ(gridNow->item(0, 1)->text(), "123") << "the typed number is kept";
+    EXPECT_EQ(umNow->findChild<QLabel*>("Umres")->text(), umTyped);
+    QDialog* exportNow = w->programWindow(exportName);
+    ASSERT_NE(exportNow, nullptr);
+    // Its closing sets the tick to the quick-export choice it leaves.
+    const bool quick = exportItem->isChecked();
+    exportItem->setChecked(!quick);
+    exportNow->reject();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(exportItem->isChecked(), quick) << "the export built anew still ticks its item as it closes";
     // Every window on screen, the main window with its menus and the result
     // window in it among them.
     std::vector<test::ShownText> texts;
@@ -499,12 +544,7 @@ TEST_F(Roads, ALanguageSwitchLeavesNoTextOfTheOldLanguageInAnyOpenWindow) {
         if (!top->isVisible() || qobject_cast<QMenu*>(top)) continue;
         ++windows;
         const std::string name = top->objectName().isEmpty() ? top->metaObject()->className() : top->objectName().toStdString();
-        for (test::ShownText& t : test::WindowTexts(*top, name)) {
-            // Not yet: the figures window names its rows by the names the
-            // run gave its parts, in the language it ran in.
-            if (t.where.find("Figures header") != std::string::npos) continue;
-            texts.push_back(std::move(t));
-        }
+        for (test::ShownText& t : test::WindowTexts(*top, name)) texts.push_back(std::move(t));
     }
     EXPECT_GE(windows, 3);
     // The project's own names, given as it was made: its name and its heating unit's.

@@ -337,15 +337,20 @@ void OutputCommands::openSpreadsheetExport(bool quick) {
             a->setChecked(excelResults_.FastRun == 1);
         }
     };
-    const char* name = OffersConfirmation(excelResults_) ? "ConfirmCopyToExcelForm" : "CopyToExcelForm";
-    const bool opened = programWindow(name) != nullptr;
+    // The window's maker ties the tick to it: a window built anew (a switch of
+    // language) keeps the tie.
+    const auto ticked = [this, tick](QDialog* w) {
+        QObject::connect(w, &QDialog::finished, window(), tick);
+        return w;
+    };
     if (OffersConfirmation(excelResults_))
-        showProgramWindow(name, [this, e]() -> QDialog* { return new ConfirmCopyToExcelForm(excelResults_, e, window()); },
+        showProgramWindow("ConfirmCopyToExcelForm",
+                          [this, e, ticked]() -> QDialog* { return ticked(new ConfirmCopyToExcelForm(excelResults_, e, window())); },
                           false);
     else
-        showProgramWindow(name, [this, e]() -> QDialog* { return new CopyToExcelForm(excelResults_, e, window()); },
+        showProgramWindow("CopyToExcelForm",
+                          [this, e, ticked]() -> QDialog* { return ticked(new CopyToExcelForm(excelResults_, e, window())); },
                           false);
-    if (QDialog* w = programWindow(name); w && !opened) QObject::connect(w, &QDialog::finished, window(), tick);
 }
 
 // "Kommandotolk": typed developer and presentation switches; closing it by

@@ -86,6 +86,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTableWidget>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QStatusBar>
@@ -115,6 +116,26 @@ W* OnlyChild(QWidget& window, const QString& name) {
     if (name.isEmpty()) return nullptr;
     const QList<W*> found = window.findChildren<W*>(name);
     return found.size() == 1 ? found.front() : nullptr;
+}
+
+bool HoldsALetter(const QString& s) {
+    return std::any_of(s.begin(), s.end(), [](QChar ch) { return ch.isLetter(); });
+}
+
+// The numbers typed into an editable table and the ticks set in it, cell by
+// cell into the new build's table of the same shape, each as the user's edit.
+void CarryTableCells(const QTableWidget& from, QTableWidget* to) {
+    if (!to || !to->isEnabled() || to->rowCount() != from.rowCount() || to->columnCount() != from.columnCount()) return;
+    for (int r = 0; r < from.rowCount(); ++r)
+        for (int c = 0; c < from.columnCount(); ++c) {
+            const QTableWidgetItem* a = from.item(r, c);
+            QTableWidgetItem* b = to->item(r, c);
+            if (!a || !b) continue;
+            if ((b->flags() & Qt::ItemIsUserCheckable) && b->checkState() != a->checkState())
+                b->setCheckState(a->checkState());
+            const bool editable = (b->flags() & Qt::ItemIsEditable) && to->editTriggers() != QAbstractItemView::NoEditTriggers;
+            if (editable && a->text() != b->text() && !HoldsALetter(a->text())) b->setText(a->text());
+        }
 }
 
 // What the user set in `from` (a tab turned to, a choice in a list, a box
@@ -150,10 +171,12 @@ void CarryControlState(QWidget& from, QWidget& to) {
             if (auto* n = OnlyChild<QSpinBox>(to, name); n && n->value() != s->value()) n->setValue(s->value());
         } else if (auto* d = qobject_cast<QDoubleSpinBox*>(w)) {
             if (auto* n = OnlyChild<QDoubleSpinBox>(to, name); n && n->value() != d->value()) n->setValue(d->value());
+        } else if (auto* t = qobject_cast<QTableWidget*>(w)) {
+            CarryTableCells(*t, OnlyChild<QTableWidget>(to, name));
         } else if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->isReadOnly()) {
             if (qobject_cast<QAbstractSpinBox*>(e->parentWidget()) || qobject_cast<QComboBox*>(e->parentWidget())) continue;
             const QString typed = e->text();
-            if (std::any_of(typed.begin(), typed.end(), [](QChar ch) { return ch.isLetter(); })) continue;
+            if (HoldsALetter(typed)) continue;
             if (auto* n = OnlyChild<QLineEdit>(to, name); n && !n->isReadOnly() && n->isEnabled() && n->text() != typed) {
                 n->setText(typed);
                 emit n->textEdited(typed);
@@ -908,6 +931,8 @@ void MainWindow::LabelSystemMenu(QMdiSubWindow& sub) const {
 }
 
 void MainWindow::languageChanged() {
+    // The figures windows name the run's parts by the names the run holds.
+    if (presenter_) presenter_->NameResultsInLanguage();
     rebuildProgramWindows();
     // The result window sets its texts as it is built: it is built anew, in
     // the place, state and view it had (the view lives in the presenter).
