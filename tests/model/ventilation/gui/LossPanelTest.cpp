@@ -114,6 +114,24 @@ TEST(LossPanel, AMotorOutsideTheDuctShowsItsHeatAtTheMotor) {
     EXPECT_EQ(f.diffTemp[6], "0.00°C");
 }
 
+// Exhaust air only, fans at 90 % × 90 % (η 0.81), SFP 2 kW/(m³/s): the
+// whole fan power would warm the air by 2000 / 1215.6 = 1.645 °C. The
+// exhaust fan keeps its losses, 0.19 of that: 0.31 °C. The supply fan's
+// boxes, left filled in, add nothing: the share of 10 % at place 2 warms
+// by 1.645 / 100 × 0.81 × 10 = 0.13 °C, with the supply fan placed after
+// the exchanger or not.
+TEST(LossPanel, AnExhaustAirSystemHasNoSupplyFanHeat) {
+    for (int position : {0, 1}) {
+        LossPanelFields f = Panel();
+        f.inPosition = position;
+        f.lees[2] = "10";
+        RecalcLossPanel(f, 0, "", 4, "18", "2");
+        EXPECT_EQ(f.diffTemp[2], "0.13°C") << position;
+        EXPECT_EQ(f.diffTemp[6], "0.00°C") << position;
+        EXPECT_EQ(f.diffTemp[7], "0.31°C") << position;
+    }
+}
+
 TEST(LossPanel, LossFreeAndStandardValuesAndTheirStoring) {
     LossPanelFields f = Panel("55");
     f.lowLimit = "5";

@@ -72,7 +72,7 @@ void RecalcLossPanel(LossPanelFields& f, int index, const std::string& editField
     const double inEng = Num(f.inEngEff), inFan = Num(f.inFanEff);
     const double exEng = Num(f.exEngEff), exFan = Num(f.exFanEff);
     double es = inEng * inFan / 10000, ee = exEng * exFan / 10000;
-    const double ls = f.inHeat == 0 ? 1 - es : 1 - inFan / 100;
+    double ls = f.inHeat == 0 ? 1 - es : 1 - inFan / 100;
     const double le = f.exHeat == 0 ? 1 - ee : 1 - exFan / 100;
     const double sfp = Num(fanPower);
     double lambda = 0;
@@ -85,8 +85,8 @@ void RecalcLossPanel(LossPanelFields& f, int index, const std::string& editField
     } else {
         // Exhaust air only: the one fan carries the whole loss.
         lambda = 1 - ee;
-        es = lambda;
-        ee = 0;
+        // No supply fan: none of its heat reaches the air.
+        ls = 0;
         f.suppMotorInDuct = false;
         f.exhMotorInDuct = f.exHeat == 0;
         f.suppFanMotorHeat = 0;
@@ -117,7 +117,11 @@ void RecalcLossPanel(LossPanelFields& f, int index, const std::string& editField
     for (int i : {0, 1, 3, 4, 5}) f.diffTemp[i] = Deg(fr * L[i], f.decimalSign);
     f.diffTemp[2] = Deg(f.inPosition == 1 ? fr * (L[2] + 100 * ls) : fr * L[2], f.decimalSign);
     f.diffTemp[10] = F(Num(supplyTemp) + fr * L[7], "0.00", f.decimalSign) + " °C";
-    if (std::fabs(1 - es) > 0.001) {
+    if (kind == 4) {
+        // The one fan carries the whole fan power and keeps its own losses.
+        f.diffTemp[6] = Deg(0, f.decimalSign);
+        f.diffTemp[7] = Deg(100 * k * Global::SafeDivide(le, 1 - ee) * lambda, f.decimalSign);
+    } else if (std::fabs(1 - es) > 0.001) {
         f.diffTemp[6] = Deg(100 * k * Global::SafeDivide(ls, 1 - es) * lambda * Global::SafeDivide(ee, es + ee), f.decimalSign);
         f.diffTemp[7] = Deg(100 * k * Global::SafeDivide(le, 1 - ee) * lambda * Global::SafeDivide(es, es + ee), f.decimalSign);
     } else {
