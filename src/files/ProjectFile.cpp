@@ -560,7 +560,8 @@ void R119(Pass& x) {
         for (int j = 1; j <= 12; ++j) x.f.S(x.p.record.StapleData(i, j));
     }
 }
-// The external building part has no section writer yet: its section is empty.
+// The external building part's record stays empty, as in every file written
+// so far: the part travels in its late section, which older files lack.
 void R121(Pass&) {}
 // The energy-supply set: its units, zones and curves.
 void R123(Pass& x) {
@@ -1784,6 +1785,17 @@ void ReadDaysPerWeekSection(const std::string& body, LateSectionRead& late) {
     });
 }
 
+void ReadExternalPartSection(const std::string& body, LateSectionRead& late) {
+    // Whole or not at all: a record cut short leaves a new project's part.
+    BinaryReader r(body);
+    ExternalBuildingPart part = late.p.ventilation.ExternalPart;
+    try {
+        part.load(r);
+        late.p.ventilation.ExternalPart = std::move(part);
+    } catch (const FormatError&) {
+    }
+}
+
 void ReadHeatUnitPatternsSection(const std::string& body, LateSectionRead& late) {
     KD7module& p = late.p;
     ProjectFileContext& ctx = late.ctx;
@@ -1928,6 +1940,7 @@ constexpr LateSectionReader kLateSectionReaders[] = {
     {kLateSummerPeriods, ReadSummerPeriodsSection},
     {kLateEnergyDistribution, ReadEnergyDistributionSection},
     {kLateDaysPerWeek, ReadDaysPerWeekSection},
+    {kLateExternalPart, ReadExternalPartSection},
     {kLateHeatUnitPatterns, ReadHeatUnitPatternsSection},
     {kLateLoadChoices, ReadLoadChoicesSection},
     {kLateEnvelopeChoices, ReadEnvelopeChoicesSection},
@@ -2752,6 +2765,9 @@ Bytes WriteProjectBody(KD7module& project, ProjectFileContext& ctx) {
     WriteLateSection(out, kLateAnalysisTariffs, analysisTariffs.data());
     WriteFieldSection(out, kLateRegulationZone, RegulationZoneSection, project.regulation);
     WriteFieldSection(out, kLateDaysPerWeek, DaysPerWeekSection, project.record);
+    BinaryWriter externalPart;
+    project.ventilation.ExternalPart.Save(externalPart);
+    WriteLateSection(out, kLateExternalPart, externalPart.data());
     // The airing percentages stay the last section.
     WriteFieldSection(out, kLateAiringPercent, AiringPercentSection, project.ventilation.Bv_WarmTempTable);
     return out.take();

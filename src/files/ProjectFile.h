@@ -129,6 +129,9 @@ inline constexpr const char* kLateRegulationZone = "RegulationZone";
 // The days per week of the two user-day types (the options window's
 // workdays and the rest of the week); an older file weights them 5 and 2.
 inline constexpr const char* kLateDaysPerWeek = "DaysPerWeek";
+// The adjoining (controlled-area) building part as the user set it; an older
+// file, whose record for it is empty, opens with a new project's.
+inline constexpr const char* kLateExternalPart = "ExternalPart";
 
 // What the records need besides the project: the program settings that
 // travel with it (decimal sign, the six part settings, the layer-material

@@ -103,6 +103,20 @@ const std::vector<Member>& Members() {
                          if (a.ventilation.AiringPercent(u, d, r) != b.ventilation.AiringPercent(u, d, r)) return false;
              return true;
          }},
+        {"adjoining building part", false, true, "only the controlled-area window calculates with it",
+         [](KD7module& p) {
+             ExternalBuildingPart& e = p.ventilation.ExternalPart;
+             e.Area(2) = 12.5f;
+             e.Uval(2) = 0.3f;
+             e.BuildingTemp = 17;
+             e.BuildingTempLogic = 2;
+         },
+         [](const KD7module& a, const KD7module& b) {
+             const ExternalBuildingPart& x = a.ventilation.ExternalPart;
+             const ExternalBuildingPart& y = b.ventilation.ExternalPart;
+             return x.Area(2) == y.Area(2) && x.Uval(2) == y.Uval(2) && x.BuildingTemp == y.BuildingTemp &&
+                    x.BuildingTempLogic == y.BuildingTempLogic;
+         }},
         {"break-point set", false, true, "only its own window calculates with it; the window says so",
          [](KD7module& p) {
              p.ventilation.BreakPoints.Mode = 2;
@@ -389,6 +403,7 @@ const SectionEntry kSections[] = {
     {kLateBen, "", "the BEN regulation check's own input, read by the check"},
     {kLateBenHotWater, "", "the BEN hot-water editor's inputs; its OK writes the hot-water record the run reads"},
     {kLateBreakPoints, "break-point set", ""},
+    {kLateExternalPart, "adjoining building part", ""},
     {kLatePowerLimits, "coil power limits", ""},
     {kLateHvacSettings, "ventilation overview settings", ""},
     {kLateOwnClimate, "", "an own climate: the own-climate reopen tests calculate it after reopening"},
