@@ -143,6 +143,30 @@ TEST(ProjectFile, RandomProjectsRoundTripFieldByField) {
     }
 }
 
+// The weekend's schedules are the user's work even while the project runs
+// one user-day type: they are read back, ready for when the weekend is
+// split off again.
+TEST(ProjectFile, TheSecondDayTypesSchedulesAreKeptWhileItIsNotInUse) {
+    Machine m;
+    auto ctx = m.ctx();
+    KD7module a;
+    a.loads.Pl_SplitLoads = 0;
+    a.ventilation.HVACDAY = 0;
+    a.loads.Ll_Max_rumstyper = 1;
+    ApplySaveRules(a);
+    ShemaGruppMessages msg{m.ui, {}};
+    ShemaGrupp& gs = m.settings->GS();
+    gs.SetShema(2, 1, 1, 1, msg);
+    gs.LShema(2, 1, 1, 1, msg).Namn = "Helg";
+    const Bytes file = WriteProjectBody(a, ctx);
+    gs.RemoveShema_(2, 1, 1, 1);
+    ASSERT_EQ(gs.FindShema(2, 1, 1, 1), nullptr);
+    KD7module b;
+    ReadProjectBody(file, b, ctx);
+    ASSERT_NE(gs.FindShema(2, 1, 1, 1), nullptr);
+    EXPECT_EQ(gs.FindShema(2, 1, 1, 1)->Namn, "Helg");
+}
+
 TEST(ProjectFile, NotesKeepTheirLineBreaks) {
     Machine m;
     auto ctx = m.ctx();

@@ -164,10 +164,10 @@ BBR_KravPresenter::BBR_KravPresenter(bool hasTable, BBR_KravInputs in, NumericIn
     const std::string one = FormatPattern(1.0, "0.0", sign_);
     v_.Label6[1] = "\r" + FormatPattern(1.6, "0.0", sign_);
     for (int c = 0; c < 5; ++c) v_.Label6[1] += "\r" + one;
-    const float values[4] = {in.A_Temp, in.Fgeo, in.qmedel, in.q};
+    const std::optional<float> values[4] = {in.A_Temp, in.Fgeo, in.qmedel, in.q};
     for (int j = 0; j < 4; ++j) {
-        exact_[static_cast<std::size_t>(j)] = values[j];
-        SetInput(j, FieldNumber(values[j], kBoxDecimals[j], sign_));
+        exact_[static_cast<std::size_t>(j)] = values[j].value_or(0.0f);
+        SetInput(j, values[j] ? FieldNumber(*values[j], kBoxDecimals[j], sign_) : std::string("–"));
     }
 }
 

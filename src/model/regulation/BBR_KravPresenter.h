@@ -9,6 +9,7 @@
 #include "base/Texts.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,9 @@ std::string KravResult(int k, int i, double atemp, double fgeo, double qmedel, c
 
 struct BBR_KravInputs {
     float A_Temp = 0;       // heated floor area, m²
-    float Fgeo = 0;         // the check's primary-energy factor of heating (element 0)
+    // The check's primary-energy factor of heating (element 0); none when
+    // the check found no heat to weigh: the box shows "–" and counts as 0.
+    std::optional<float> Fgeo = 0.0f;
     float qmedel = 0;       // mean outdoor-air flow, l/s·m²
     float q = 0;            // flow at the design outdoor temperature, l/s·m²
 };

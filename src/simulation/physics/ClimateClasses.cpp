@@ -386,13 +386,14 @@ void ClassRange(RunState& r) {
 }
 
 // Hours and year factors.
-void ClassHoursAndYearFactors(RunState& r) {
+void ClassHoursAndYearFactors(RunState& r, int& at) {
     const int lo = std::max(-100, r.Kl_AllClassMin(0) - 1), hi = std::min(100, r.Kl_AllClassMax(0) + 1);
     r.Kv_PartHours(0) = 0;
     r.Kv_AirPartHours(0) = 0;
     for (int dp = 1; dp <= 2; ++dp) {
         double h = 0, a = 0;
         for (int c = lo; c <= hi; ++c) {
+            at = c;
             h += r.Kv_ClimateClassHours(dp, c);
             a += r.Kv_LevelHours(dp, 1, c);
         }
@@ -406,7 +407,7 @@ void ClassHoursAndYearFactors(RunState& r) {
 }
 
 // Shares, cumulative shares and the 20 % / 80 % temperatures.
-void ClassShares(RunState& r) {
+void ClassShares(RunState& r, int& at) {
     for (int i = 0; i <= 2; ++i)
         for (int c = -100; c <= 100; ++c) {
             const float cum = c < 20 ? 0.0f : 100.0f;
@@ -420,6 +421,7 @@ void ClassShares(RunState& r) {
     }
     double C[3] = {0, 0, 0}, A[3] = {0, 0, 0};
     for (int c = r.Kl_AllClassMin(0); c <= r.Kl_AllClassMax(0); ++c) {
+        at = c;
         r.Kv_ClimateClassHours(0, c) = r.Kv_ClimateClassHours(1, c) + r.Kv_ClimateClassHours(2, c);
         r.Kv_LevelHours(0, 1, c) = static_cast<int16_t>(r.Kv_LevelHours(1, 1, c) + r.Kv_LevelHours(2, 1, c));
         for (int i = 0; i <= 2; ++i) {
@@ -446,11 +448,12 @@ void ClassShares(RunState& r) {
 // The mean air temperature of each smoothed class: the air hours are
 // handed out, coldest first, to the smoothed classes, coldest first,
 // each taking as much of the air distribution as its own share.
-void ClassMeanAirTemps(RunState& r) {
+void ClassMeanAirTemps(RunState& r, int& at) {
     for (int dp = 1; dp <= 2; ++dp) {
         double carry = 0, W = 0, acc = 0;
         int a = r.Kl_AllClassMin(0);
         for (int c = r.Kl_FtempMin(0); c <= r.Kl_FtempMax(0); ++c) {
+            at = c;
             while (acc < r.Kv_FikPartOfYear(dp, c) && a < 100 && carry < 100) {
                 const double s = r.Kv_AirClassShare(dp, a);
                 carry += s;
@@ -475,12 +478,14 @@ void ClassMeanAirTemps(RunState& r) {
 
 }  // namespace
 
-void ClimateClassStatistics(RunState& run) {
+void ClimateClassStatistics(RunState& run, int* classAt) {
     auto& r = run;
+    int own = 0;
+    int& at = classAt ? *classAt : own;
     ClassRange(r);
-    ClassHoursAndYearFactors(r);
-    ClassShares(r);
-    ClassMeanAirTemps(r);
+    ClassHoursAndYearFactors(r, at);
+    ClassShares(r, at);
+    ClassMeanAirTemps(r, at);
 }
 
 namespace {
@@ -520,6 +525,8 @@ struct ClassSolarPasses {
     bool everyClassRead = true;
     std::array<std::array<float, 5>, 2> firstSolar{};
     float firstHours = 0;
+    // The class under work, for the failure's report.
+    int* at = nullptr;
 
     ClassSolarPasses(const ClimateState& climate_, const BuildingInput& building_, const EnvelopeState& envelope_,
                      RunState& run, RunContext& ctx_, int set_, int lo_, int hi_)
@@ -558,6 +565,7 @@ void ClassSolarPasses::Pass(SolarTables& tables, bool first) {
         return;
     }
     for (int c = lo; c <= hi; ++c) {
+        if (at) *at = c;
         const double h = H(c);
         if (first && (h > 0) != (h != 0)) everyClassRead = false;
         if (first ? !(h > 0) : h == 0) continue;
@@ -719,7 +727,7 @@ void MonthWeights(const ClimateState& climate, RunState& r, int lo, int hi) {
 }  // namespace
 
 void ClimateClassSolarAndMonths(const ClimateState& climate, const BuildingInput& building,
-                                const EnvelopeState& envelope, RunState& run, RunContext& ctx) {
+                                const EnvelopeState& envelope, RunState& run, RunContext& ctx, int* classAt) {
     auto& r = run;
     r.Kl_SolarSet = SolarSetOfStorage(building.Lv_MaxStoreEffekt);
     const int set = r.Kl_SolarSet;
@@ -733,6 +741,7 @@ void ClimateClassSolarAndMonths(const ClimateState& climate, const BuildingInput
     const bool kept = read && !keep.read.empty() && *read == keep.read;
     if (!kept) keep.read.clear();
     ClassSolarPasses passes(climate, building, envelope, r, ctx, set, lo, hi);
+    passes.at = classAt;
 
     // Means that read the bits the last kept means of this run state read are those,
     // with their notice.
@@ -759,6 +768,7 @@ void ClimateClassSetup(const ClimateState& climate, const BuildingInput& buildin
     bool classStage = true;
     SmoothingChoice choice;
     double ratio = 0;
+    int classAt = 0;  // the class the later stages work on
     try {
         // A stage that reads the bits the last kept one of this run state read
         // writes what that one wrote.
@@ -820,14 +830,14 @@ void ClimateClassSetup(const ClimateState& climate, const BuildingInput& buildin
                                static_cast<int>(std::floor(2.0 * ventilation.Bv_SpecialInairValueProject(1, 12))));
 
             classStage = false;
-            ClimateClassStatistics(run);
+            ClimateClassStatistics(run, &classAt);
             if (read && !noticed) {
                 KeepClassStage(run, steps, keep.wrote);
                 keep.read = std::move(*read);
                 keep.read.insert(keep.read.end(), hours, hours + ClassHoursBytes(tables));
             }
         }
-        ClimateClassSolarAndMonths(climate, building, envelope, run, ctx);
+        ClimateClassSolarAndMonths(climate, building, envelope, run, ctx, &classAt);
     } catch (const std::exception& e) {
         if (run.Pl_ClimateErrorShown) return;
         std::string text;
@@ -835,10 +845,14 @@ void ClimateClassSetup(const ClimateState& climate, const BuildingInput& buildin
             text = ctx.Text(1354) + e.what() + " in loop Pv_DayPart " + std::to_string(run.Pv_DayPart) +
                    " q0=" + std::to_string(10 * (choice.level - 1)) + " q1=" + std::to_string(choice.step) + " " +
                    FormatPattern(ratio, "0.000");
-            ctx.Notice("ClimateClasses.Error", text, false, MessageIcon::Warning);
+            ctx.Notice("ClimateClasses.Error", text, false, MessageIcon::Warning, ctx.Text(1349));
         } else {
-            text = ctx.Text(1357) + e.what() + "\n in loop Pv_DayPart " + std::to_string(run.Pv_DayPart);
-            ctx.Notice("ClimateClasses.Error", text, false, MessageIcon::Warning);
+            // Where the stages stood: the class, its mean air temperature and its day hours.
+            const int c = std::clamp(classAt, -100, 100);
+            text = ctx.Text(1357) + e.what() + "\n in loop Pv_DayPart " + std::to_string(run.Pv_DayPart) +
+                   " MTempI = " + FormatPattern(run.Kv_ClassTemp(1, c), "0.0") + " FTempI = " + std::to_string(classAt) +
+                   " " + FormatPattern(run.Kv_ClimateClassHours(1, c), "0.0");
+            ctx.Notice("ClimateClasses.Error", text, false, MessageIcon::Warning, ctx.Text(1358));
         }
         run.Pl_ClimateErrorShown = true;
     }

@@ -60,8 +60,10 @@ void ClimateClassSetup(const ClimateState& climate, const BuildingInput& buildin
 // The stages after the class-hour table, each on its own (ClimateClassSetup
 // runs them in this order): the statistics, and the solar means with the
 // month weights.
-void ClimateClassStatistics(RunState& run);
+// `classAt`, when given, follows the class under work (for a failure's report).
+void ClimateClassStatistics(RunState& run, int* classAt = nullptr);
 void ClimateClassSolarAndMonths(const ClimateState& climate, const BuildingInput& building,
-                                const EnvelopeState& envelope, RunState& run, RunContext& ctx);
+                                const EnvelopeState& envelope, RunState& run, RunContext& ctx,
+                                int* classAt = nullptr);
 
 }  // namespace kd7

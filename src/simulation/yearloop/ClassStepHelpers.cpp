@@ -42,28 +42,29 @@ float AirStreamHeat(const VentilationState& vent, const BuildingInput& building,
     return DuctExchange(vent, building, u, flow, outdoorTemp, airTemp, 7, 14, 0.01);
 }
 
-float HotWaterTempFactor(const RunState& run, int t) {
+float HotWaterTempFactor(const DriverTables& driver, int t) {
     float x = static_cast<float>(t);
-    if (x < run.Lv_HotWaterFitTmin)
-        x = run.Lv_HotWaterFitTmin;
-    else if (x > run.Lv_HotWaterFitTmax)
-        x = run.Lv_HotWaterFitTmax;
-    return run.Lv_HotWaterFitA + run.Lv_HotWaterFitB * x;
+    if (x < driver.Lv_HotWaterFitTmin)
+        x = driver.Lv_HotWaterFitTmin;
+    else if (x > driver.Lv_HotWaterFitTmax)
+        x = driver.Lv_HotWaterFitTmax;
+    return driver.Lv_HotWaterFitA + driver.Lv_HotWaterFitB * x;
 }
 
-float HotWaterHourEnergy(const LoadState& loads, const RunState& run, int dayPart, int t, double power) {
+float HotWaterHourEnergy(const LoadState& loads, const DriverTables& driver, const PhysicsTables& physics, int dayPart,
+                         int t, double power) {
     const double hours = dayPart == 1 ? 10.0 : 14.0;
     const bool realYear = loads.Bl_HotWaterRealYear != 0;
     double e = power * hours;
     if (loads.Ll_MonthFlags(1) == 1) {
         double share = 0.0;
-        for (int m = 1; m <= 12; ++m) share += double(run.Kv_MonthShareRun(m, t)) * loads.Lv_MonthFraction(5, m);
+        for (int m = 1; m <= 12; ++m) share += double(physics.Kv_MonthShareRun(m, t)) * loads.Lv_MonthFraction(5, m);
         // Even distribution weights the months the same way; only the
         // temperature factor below belongs to the distribution over the year.
         e *= share;
     }
     float r = CSng(e);
-    if (realYear) r = CSng(double(r) * HotWaterTempFactor(run, t));
+    if (realYear) r = CSng(double(r) * HotWaterTempFactor(driver, t));
     return r;
 }
 

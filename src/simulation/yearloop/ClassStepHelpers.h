@@ -24,7 +24,7 @@ float AirStreamHeat(const VentilationState& vent, const BuildingInput& building,
 
 // The hot-water profile line that the driver's set-up fitted
 // (`Lv_HotWaterFitA/B`), at class t; held constant outside the months' range.
-float HotWaterTempFactor(const RunState& run, int t);
+float HotWaterTempFactor(const DriverTables& driver, int t);
 
 // Hot-water energy (Wh/m²) of class t in day part `dayPart` (10 h or 14 h)
 // at `power` W/m². With monthly operating times (Ll_MonthFlags(1) = 1) the
@@ -32,7 +32,11 @@ float HotWaterTempFactor(const RunState& run, int t);
 // operating time of the month, with either distribution over the year; with
 // the distribution over the year it is then scaled by the hot-water factor of
 // the class temperature.
-float HotWaterHourEnergy(const LoadState& loads, const RunState& run, int dayPart, int t, double power);
+float HotWaterHourEnergy(const LoadState& loads, const DriverTables& driver, const PhysicsTables& physics, int dayPart,
+                         int t, double power);
+inline float HotWaterHourEnergy(const LoadState& loads, const RunState& run, int dayPart, int t, double power) {
+    return HotWaterHourEnergy(loads, run, run, dayPart, t, power);
+}
 
 // A fan's part-load curve of one user-day type.
 struct FanCurve {

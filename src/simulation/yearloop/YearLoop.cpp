@@ -871,7 +871,7 @@ void Df_MainFlowCalc(YearLoopFrame& f) {
                 FanAndUserParts(f.building, f.vent, driver, physics, loop, year, sinks, w);
                 EnvelopeAndBalance(f.building, f.vent, driver, physics, loop, f.results, sinks, w);
                 GainsMaximaAndCoolingMachines(f.building, f.vent, f.fanSchedule, f.elTariff, r, year, sinks, w);
-                HeatDemandAndStatistics(driver, physics, loop, f.options, f.ctx, w);
+                HeatDemandAndStatistics(f.loads, driver, physics, loop, f.options, f.ctx, w);
             }
             CloseOfClass(f.climate, f.loads, driver, physics, loop, f.results, supply, w);
             SolarCellsOfClass(f.building, r, f.results, supply, sinks, w);

@@ -14,6 +14,7 @@
 #include "simulation/physics/EnvelopeLoss.h"
 #include "simulation/yearloop/HeatProductionDiagramBuild.h"
 #include "simulation/yearloop/MonthOffers.h"
+#include "simulation/yearloop/ClassStepHelpers.h"
 #include "simulation/yearloop/SolarCellsOfClass.h"
 #include "simulation/project/RunContext.h"
 #include "simulation/driver/DriverTables.h"
@@ -801,14 +802,13 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
 }
 
 // ---- heat demand by kind, flow statistics, month sums ----
-void HeatDemandAndStatistics(const DriverTables& driver, const PhysicsTables& physics, YearLoopTables& loop,
-                             const RunOptions& options, RunContext& ctx, YearLoopClass& w) {
+void HeatDemandAndStatistics(const LoadState& loads, const DriverTables& driver, const PhysicsTables& physics,
+                             YearLoopTables& loop, const RunOptions& options, RunContext& ctx, YearLoopClass& w) {
     const int u = driver.USERDAY_I, dp = w.Dag_, t = w.FtempI;
     const double phw = w.HotWaterPower(dp);
 
     w.HeatPowerKW(dp, 2) = static_cast<float>(phw);
-    // The hot-water energy of the class: the day part's mean power over its hours in the year.
-    w.HotWaterEnergy(dp, 2) = static_cast<float>(phw * Hours(driver, w, dp));
+    w.HotWaterEnergy(dp, 2) = HotWaterHourEnergy(loads, driver, physics, dp, t, phw);
     loop.Lv_HotWaterDemandByClass(dp, t) = w.HeatPowerKW(dp, 2);
     loop.Lv_RadiatorDemandByClass(dp, t) = w.HeatPowerKW(dp, 0);
     if (w.HeatPowerKW(dp, 0) < -0.001f && options.Pl_AutoAnalysis != 0)

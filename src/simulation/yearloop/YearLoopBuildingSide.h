@@ -54,8 +54,8 @@ void GainsMaximaAndCoolingMachines(const BuildingInput& building, const Ventilat
 // Heat demand by kind (radiators, heating battery, hot water), the flow
 // statistics of the class and the month sums. A negative radiator demand
 // in an automatic analysis run is notified through the run context.
-void HeatDemandAndStatistics(const DriverTables& driver, const PhysicsTables& physics, YearLoopTables& loop,
-                             const RunOptions& options, RunContext& ctx, YearLoopClass& w);
+void HeatDemandAndStatistics(const LoadState& loads, const DriverTables& driver, const PhysicsTables& physics,
+                             YearLoopTables& loop, const RunOptions& options, RunContext& ctx, YearLoopClass& w);
 
 // ---- once per class, after both day parts ----
 

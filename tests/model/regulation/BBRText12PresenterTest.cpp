@@ -404,6 +404,28 @@ TEST_F(Check, ZoneOptionsOfTheMaps) {
 }
 
 
+// The four-zone rule sets (BBR 22, BBR 24) take the zone of the climate's
+// site, on their own four-zone map: a site in zone I is zone I, even where
+// the three-zone map of 2008 would have put it in zone II.
+TEST_F(Check, FourZoneRuleSetsTakeTheSitesOwnZone) {
+    for (int rule : {5, 6}) {
+        SCOPED_TRACE(rule);
+        RegulationInput s;
+        s.Pv_RegulationLegacy(5) = static_cast<float>(rule);
+        s.Pv_RegulationLegacy(6) = 0;  // stored: the southernmost option
+        s.Pl_RegulationChoice(0) = 2;
+        s.Pl_RegulationZone = 1;  // zone I of the 2008 map: option 2 there
+        facts.SiteZone = 1;
+        p->Load(s, rule == 5 ? 22 : 24, facts);
+        EXPECT_EQ(p->choice().ZoneIndex, 3);
+        EXPECT_EQ(p->ZoneNumber, 1);
+        EXPECT_EQ(p->View().ZoneNumberText, "1");
+        // Choosing the rule set again keeps the site's zone.
+        p->ChooseRuleSet(rule);
+        EXPECT_EQ(p->choice().ZoneIndex, 3);
+    }
+}
+
 // ---- help texts, requirement panels, settings panel ----
 
 TEST_F(Check, HelpTextsByButtonAndRuleSet) {

@@ -96,6 +96,21 @@ TEST(BBR_Krav, PrefilledBoxesShowRoundedFiguresAndWorkWithExactOnes) {
     EXPECT_EQ(v.Label8, "85 + 0.35 = 85.35 [kWh/m² Atemp och år]");
 }
 
+// A check that found no heat to weigh has no factor: its box shows the
+// dash, never the check's marker 999, and the power line counts without
+// the factor's term.
+TEST(BBR_Krav, NoFactorShowsADashAndAddsNothing) {
+    ScriptedUserDialogs ui;
+    BBR_KravPresenter p(true, {150, std::nullopt, 0.5f, 0}, NumericInputContext{ui});
+    const BBR_KravView& v = p.View();
+    EXPECT_EQ(v.Text1[1], "–");
+    p.SelectKrav(1);
+    // 4.5 + 1.7 × 0 + 0.025 × (150 − 130).
+    EXPECT_EQ(v.Label8, "4.5 + 0.00 + 0.50 = 5.00 [kW]");
+    p.SetInput(1, "1.5");  // the user's own factor: 1.7 × 0.5 and 0.035 × 20
+    EXPECT_EQ(v.Label8, "4.5 + 0.85 + 0.70 = 6.05 [kW]");
+}
+
 TEST(BBR_Krav, AnEditionWithoutATableShowsDashes) {
     ScriptedUserDialogs ui;
     EXPECT_FALSE(HasRequirementTable(22));

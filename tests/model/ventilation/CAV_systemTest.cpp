@@ -328,6 +328,31 @@ TEST_F(CavTest, WarmNightAboveTheSetPointSettlesWithinItsRepetitions) {
     EXPECT_EQ(b.AverageTempNight, b.AverageTempDay);
 }
 
+// The night at minimum flow would be warmer than the day, so the night's
+// part warms first; the day's mean is still the day's own drift from its
+// start, never a value left over from another class.
+TEST_F(CavTest, WarmNightWhoseNightWarmsFirstStillDriftsTheDay) {
+    const int k = 40;
+    // Full flow cannot hold the day at 24 (25), the day at minimum flow
+    // stays below it (23), the night's at minimum flow is higher (23.5)
+    // and the night has no span between its flows.
+    for (float stale : {99.0f, -50.0f}) {
+        SCOPED_TRACE(stale);
+        Set({25, 23, 23.45f, 23.5f, 22, 21});
+        b.AverageTempDay = stale;
+        cav.GetIndoorTempWarmNight(k);
+        EXPECT_EQ(t.CaseTraceTable(193, k), 0);
+        EXPECT_EQ(t.CaseTraceTable(204, k), 1);
+        EXPECT_EQ(t.CaseTraceTable(205, k), 2);
+        EXPECT_EQ(t.CaseTraceTable(209, k), 0);
+        EXPECT_EQ(t.ClassResultTable(1, 0, k), 17);  // 23 is never reached: no rest of the day
+        const double start = t.ExportColumn(6, k);
+        const double r = b.CurvFactorForMinFlowDay;
+        EXPECT_NEAR(b.AverageTempDay, MeanOver(start, 23, r, 10), 1e-4);
+        EXPECT_NEAR(t.ExportColumn(7, k), After(start, 23, r, 10), 1e-4);
+    }
+}
+
 TEST_F(CavTest, NightCoolingCoolsTheWarmNightButNotBelowOutdoors) {
     const int k = 30;  // 15 °C outdoors
     FlatClimate(t, b, 15, 12, 25);  // indoor mean 25 ≥ set point 24: criterion 4 holds

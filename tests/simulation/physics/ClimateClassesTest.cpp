@@ -6,6 +6,7 @@
 
 #include "climate/sites/LoadClimateBySite.h"
 #include "simulation/project/KD7module.h"
+#include "base/FormatPattern.h"
 
 #include <gtest/gtest.h>
 
@@ -351,6 +352,18 @@ TEST(ClimateClasses, NoHoursAreToldAndTheMeansEndTheSetUpWithItsError) {
     EXPECT_EQ(ctx.NoticeCount("ClimateClasses.Error"), 1);
     EXPECT_TRUE(p->run.Pl_ClimateErrorShown);
     EXPECT_EQ(p->run.Kv_ClassHourSums(0), 0);
+    // The report says where the stages stood: the class under work (one of
+    // the climate's, -40 to 40) and that class's day hours.
+    const auto& said = ctx.dialogs().said();
+    ASSERT_FALSE(said.empty());
+    const std::string& text = said.back().text;
+    EXPECT_NE(text.find(" MTempI = "), std::string::npos) << text;
+    const std::size_t at = text.find(" FTempI = ");
+    ASSERT_NE(at, std::string::npos) << text;
+    const int c = std::stoi(text.substr(at + 10));
+    EXPECT_GE(c, -40);
+    EXPECT_LE(c, 40);
+    EXPECT_EQ(text.substr(text.rfind(' ') + 1), FormatPattern(p->run.Kv_ClimateClassHours(1, c), "0.0")) << text;
 }
 
 // What the solar means of a set-up leave: the means, the hour sums and the

@@ -584,6 +584,45 @@ TEST_F(WeightedFixture, TheProjectsOwnWeightsReplaceTheEditions) {
     EXPECT_NEAR(again.Byggnadens_primärenergital, HandNumber(1.2), 1e-4);
 }
 
+// Solar electricity that covers electric heat: edition 29 counts the heat
+// that is left with the weights its heat is counted with, never with the
+// primary-energy numbers. Own weights 2.0 (electricity) and 0.5 (district
+// heating), primary-energy numbers 9. The cells give 5 of the electric
+// radiators' 10 kWh/m² (one class of 1000 day hours). By hand: district
+// heat 70 × 0.5 = 35, electric heat (15 − 5) × 2.0 = 20, over the factor
+// 1.2: 45.83; fans 6 × 2.0 = 12.
+TEST_F(WeightedFixture, HeatLeftAfterTheSolarElectricityIsWeighed) {
+    Building();
+    check.Primärenergifaktor_Ort = 1.2f;
+    run->Kv_ClassHours(1, 0) = 1000;
+    supply.Unit(2)->DayPower(3, 1, 1, 0) = 10;  // W/m²: 10 kWh/m² over the class's hours
+    PrimärEnergiUnits& cell = AddUnit(14, 0, 0, 0, 0);
+    for (std::int16_t* q : {&cell.Solceller_UseForLight_B, &cell.Solceller_UseForAux_B, &cell.Solceller_UseForExtra_B,
+                            &cell.Solceller_UseForCool_A, &cell.Solceller_UseForCool_W, &cell.Solceller_UseForFan,
+                            &cell.Solceller_UseForLight_U, &cell.Solceller_UseForAux_U, &cell.Solceller_UseForExtra_U})
+        *q = 0;
+    cell.Solceller_UseAllHeater = 0;
+    cell.Solceller_UseForRad.fill(0);
+    cell.Solceller_UseForVent.fill(0);
+    cell.Solceller_UseForHotWater.fill(0);
+    cell.Solceller_UseForRad(0) = 1;
+    cell.SolCellEnergy(1, 0) = 5;        // W/m² in class 0
+    cell.SolarCellEnergy(1) = 5 * 1000;  // Wh/m² of the year
+    PE_Faktorer_Class own;
+    own.UseStandard = own.UseStandard_P = own.UseStandard_V = 0;
+    for (int i = 1; i <= 30; ++i) own.TAL(i, 9), own.Vikt(i, 1);
+    own.Vikt(1, 2.0f);
+    own.Vikt(2, 0.5f);
+    RegulationCheckInputs in = In();
+    in.own = &own;
+    CalcRegulationCheck(check, in);
+    ASSERT_EQ(check.State, BBR_State::Checked) << check.StateText();
+    ASSERT_NEAR(check.Värmeel_Solceller_ÄrVärde, 5, 1e-4);
+    EXPECT_NEAR(check.Värme_ÄrVärde, 80, 1e-4);
+    EXPECT_NEAR(check.Värme_ÄrVärde_Korr, 55 / 1.2, 1e-4);
+    EXPECT_NEAR(check.Byggnadens_primärenergital, 55 / 1.2 + 12, 1e-4);
+}
+
 TEST_F(WeightedFixture, TheSiteGivesTheFactorOrSaysItHasNone) {
     Building();
     const int karlstad = SiteNamed("Karlstad");

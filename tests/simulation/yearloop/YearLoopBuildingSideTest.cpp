@@ -84,7 +84,7 @@ struct Loop {
         kd7::GainsMaximaAndCoolingMachines(m->building, m->ventilation, f.fanSchedule, f.elTariff, run(), year(), s,
                                            f.w);
     }
-    void HeatDemandAndStatistics() { kd7::HeatDemandAndStatistics(run(), run(), run(), options, ctx, f.w); }
+    void HeatDemandAndStatistics() { kd7::HeatDemandAndStatistics(m->loads, run(), run(), run(), options, ctx, f.w); }
     void CloseOfClass() {
         YearLoopSupply s = Supply();
         kd7::CloseOfClass(m->climate, m->loads, run(), run(), run(), m->results, s, f.w);
@@ -475,6 +475,42 @@ TEST(HeatDemand, TablesReachThePastTheClimatesEnds) {
     EXPECT_EQ(run.Lv_HotWaterDemandByClass(1, 100), 2.0f);
     EXPECT_EQ(run.Lv_BatteryDemandByClass(1, -100), 1.0f);
     EXPECT_EQ(run.Lv_RadiatorDemandByClass(2, -100), 0.0f);  // each day part by itself
+}
+
+// The hot-water energy of a class and day part is its mean power over the
+// day part's 10 or 14 hours, spread over the months' operating times when
+// those are in use; the class's hours in the year do not enter.
+TEST(HeatDemand, HotWaterEnergyOfTheDayParts) {
+    struct Case {
+        const char* name;
+        bool monthly;
+        float day, night;  // power 2 and 3
+    };
+    // Monthly: half the class in January (operated fully), half in July
+    // (not operated): 0.5 of 2 × 10 and of 3 × 14.
+    const Case cases[] = {{"every day", false, 20, 42}, {"monthly operating times", true, 10, 21}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Loop l;
+        auto& run = l.m->run;
+        const int t = 12;
+        if (c.monthly) {
+            l.m->loads.Ll_MonthFlags(1) = 1;
+            l.m->loads.Lv_MonthFraction(5, 1) = 1;
+            run.Kv_MonthShareRun(1, t) = run.Kv_MonthShareRun(7, t) = 0.5f;
+        }
+        for (int dp = 1; dp <= 2; ++dp) {
+            l.At(t, dp);
+            run.Kv_ClassHours(dp, t) = 300;  // the year's hours of the class
+            l.f.w.HotWaterPower(dp) = dp == 1 ? 2.0f : 3.0f;
+            l.HeatDemandAndStatistics();
+        }
+        l.CloseOfClass();
+        EXPECT_FLOAT_EQ(run.Lv_EnergyByKind(1, 1, 2, t), c.day);
+        EXPECT_FLOAT_EQ(run.Lv_EnergyByKind(1, 2, 2, t), c.night);
+        EXPECT_EQ(run.Lv_EnergyByKind(1, 1, 0, t), 0.0f);  // only hot water has an energy
+        EXPECT_FLOAT_EQ(run.Lv_DemandByKind(1, 2, 2, t), 3.0f);
+    }
 }
 
 TEST(HeatDemand, FlowStatisticsAndTheirMeans) {

@@ -215,6 +215,23 @@ TEST(YearLoopSetUp, StudyFactorOfAVariableAirVolumeSystemOnTheRunCopyOnly) {
     EXPECT_FALSE(y.f.w.NoFlowDefined);
 }
 
+// A system with water-borne cooling: the set-up works out no class's fan
+// flow ahead of the class loop, so it writes no class's flow or case and
+// tells nothing; each class's flow is the year loop's own.
+TEST(YearLoopSetUp, WaterBorneCoolingLeavesTheClassFlowsToTheClassLoop) {
+    LoopFixture x;
+    x.vent.Bv_Systemval(1) = 3;
+    x.r().Bv_SupplyAirFlow_DimRun(1) = 1.0f;
+    x.r().Bv_HygienFlowRun(1, 1) = 0.35f;
+    x.YearLoopSetUp();
+    EXPECT_FLOAT_EQ(x.r().Bv_SupplyAirFlow_DimRun(1), 1.0f);
+    EXPECT_EQ(x.ctx.NoticeCount(), 0);
+    for (int t = -100; t <= 100; ++t) {
+        ASSERT_EQ(x.r().Bv_FlowCaseByClass(t), 0.0f) << t;
+        for (int dp = 0; dp <= 2; ++dp) ASSERT_EQ(x.r().Bv_DayPartFlowByClass(dp, t), 0.0f) << t;
+    }
+}
+
 TEST(YearLoopSetUp, MissingFanScheduleWarnsTwiceAtMost) {
     LoopFixture x;
     x.r().Bv_SupplyAirFlow_DimRun(1) = 1.0f;

@@ -278,7 +278,9 @@ void RegulationCommands::openRequirementTable() {
         const BBR_Class& c = p.run.RegulationCheckRun;
         BBR_KravInputs in;
         in.A_Temp = c.A_Temp;
-        in.Fgeo = c.Primärenergifaktor_Värme_TOT(0);
+        // 999: the check had no heat to weigh, so there is no factor to show.
+        const float factor = c.Primärenergifaktor_Värme_TOT(0);
+        in.Fgeo = factor == 999.0f ? std::nullopt : std::optional<float>(factor);
         in.qmedel = RegulationAirFlow(p.run, 0);
         in.q = c.Luftflöde_DVUT_Eget;
         return new BBR_Krav(HasRequirementTable(p.RegulationCheck.Version), in, numbers(),
