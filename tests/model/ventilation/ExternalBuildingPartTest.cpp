@@ -183,6 +183,38 @@ TEST_F(ExternalBuildingPartTest, AiringAndCoolingByHand) {
     EXPECT_NEAR(p.GetATemp(20, 0, 1, 0, site), 15.625, 1e-3);
 }
 
+// Start and stop of airing at one temperature: airing switches on fully above
+// it, with no share to divide, and never draws the air below it.
+TEST_F(ExternalBuildingPartTest, AiringWhoseStartIsItsStopSwitchesOnFully) {
+    // Hand values as above: Hv + Hout + Hb = 32.156 W/K, 382.34 W from the
+    // supply air and the building; airing share 0.5 towards the outdoor 0 °C.
+    const struct {
+        float internal, both;
+        double expected;
+    } cases[] = {
+        // Free 42.988 °C: half of it is 21.494 °C, above 20 °C.
+        {1000, 20, 0.5 * 1382.34 / 32.156},
+        // Free 42.988 °C, half below 25 °C: held at 25 °C.
+        {1000, 25, 25},
+        // Free exactly at the shared 25 °C: at most raised back to it.
+        {static_cast<float>(25 * 32.156 - 382.34), 25, 25},
+        // Free 11.890 °C, below both: no airing.
+        {0, 20, 382.34 / 32.156},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.internal);
+        ExternalBuildingPart p = SmallPart();
+        p.Internalload(0) = c.internal;
+        p.AirCooling(0) = 0.5f;
+        p.StartAirtempcooltemp(0) = p.StopAirtempcooltemp(0) = c.both;
+        float t = 0;
+        EXPECT_NO_THROW(t = p.GetATemp(20, 0, 1, 0, site));
+        EXPECT_NEAR(t, c.expected, 1e-3);
+        EXPECT_EQ(p.Cool(0), 0);
+        EXPECT_EQ(p.Heat(0), 0);
+    }
+}
+
 TEST_F(ExternalBuildingPartTest, SolarGainThroughTheGlazing) {
     // 10 m² at glazing share 0.5 and cold-weather shading 0.3; direct 100 and
     // diffuse 50 W/m²: day 0.3 × 5 × 150 × 1.8 = 405 W, night × 1.65 = 371.25 W.

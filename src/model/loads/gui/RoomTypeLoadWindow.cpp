@@ -14,9 +14,13 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+
+#include <algorithm>
+#include <cmath>
 
 namespace kd7 {
 
@@ -73,6 +77,7 @@ void RoomTypeLoadWindow::bind() {
     typnamn_ = ui_->typnamn;
     scroll_ = ui_->VScroll1;
     sharePanel_ = ui_->HAndel;
+    shareBar_ = ui_->HAndelvalue;
     label3_ = ui_->Label3;
     aktyta_ = ui_->Aktyta;
     meas_ = ControlArray<QRadioButton, 2>(*this, "meas");
@@ -98,6 +103,7 @@ void RoomTypeLoadWindow::bind() {
     connect(aktyta_, &QLineEdit::textEdited, this, [this] {
         editor_->SetShareFromField(editor_->Ll_CurrentRoomType, number(aktyta_));
         editor_->Pl_CalcPending = true;
+        showShareBar();
     });
     connect(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
@@ -364,6 +370,18 @@ void RoomTypeLoadWindow::RoomTypeChange() {
     e.Ll_CurrentRoomType = static_cast<std::int16_t>(rt);
     typnamn_->setText(QString::fromStdString(e.Pst_Typename(rt)));
     las(rt);
+    showShareBar();
+}
+
+void RoomTypeLoadWindow::showShareBar() {
+    // The shown room type's part of all room types' shares; with no share
+    // at all there is nothing to part.
+    const RoomTypeLoadEditor& e = *editor_;
+    const double sum = e.ShareSum();
+    shareBar_->setVisible(sum > 0);
+    if (sum <= 0) return;
+    const double part = std::clamp(e.Lvt_diff_area(e.Ll_CurrentRoomType) / sum, 0.0, 1.0);
+    shareBar_->setValue(static_cast<int>(std::lround(part * shareBar_->maximum())));
 }
 
 void RoomTypeLoadWindow::WorkingDay_Weekend_Click(int index) {
@@ -448,6 +466,7 @@ void RoomTypeLoadWindow::meas_Click(int index) {
     filling_ = false;
     e.SetShareFromField(rt, number(aktyta_));
     label3_->setText(QString::fromStdString(e.text(index == 1 ? 3157 : 3158)));
+    showShareBar();
 }
 
 void RoomTypeLoadWindow::New_rt_Click(int index) {

@@ -25,6 +25,7 @@ class QFrame;
 class QListWidget;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
@@ -74,6 +75,7 @@ public:
     // The persons box toggled by the user: converts the persons values.
     void PersonsAsNumberToggled();
     void meas_Click(int index);
+    void showShareBar();
     void New_rt_Click(int index);
     // "Olika internlaster i olika delar av byggnaden": splits into two room types.
     void Command1_Click();
@@ -126,6 +128,7 @@ private:
     std::array<QRadioButton*, 2> meas_{};
     std::array<QPushButton*, 4> dayType_{};
     QWidget* sharePanel_ = nullptr;
+    QProgressBar* shareBar_ = nullptr;  // `HAndelvalue`
     std::array<QWidget*, 3> winterHeads_{};
     QFrame* special_ = nullptr;  // `SpecialW`
     QListWidget* infoList_ = nullptr;

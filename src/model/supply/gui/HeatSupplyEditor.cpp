@@ -11,6 +11,7 @@
 #include "model/supply/PrimarEnergiUnitsSolar.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
+#include "platform/Numerics.h"
 
 #include <algorithm>
 #include <charconv>
@@ -692,7 +693,8 @@ bool HeatSupplyEditor::storeTyped(const std::string& t, float& target) {
 
 bool HeatSupplyEditor::storeTyped(const std::string& t, std::int16_t& target) {
     const auto v = Typed(t);
-    const double r = v ? std::trunc(*v) : 0.0;
+    // A whole-degree field: 12.6 means 13, as the user reads it.
+    const double r = v ? RoundHalfEven(*v) : 0.0;
     if (!v || r < -32768 || r > 32767) {
         pendingBad_ = t;
         return false;

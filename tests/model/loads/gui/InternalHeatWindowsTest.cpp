@@ -15,8 +15,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <RoomLoadHost.h>
 #include <WindowHands.h>
@@ -151,6 +153,43 @@ TEST(RoomTypeLoadWindow, RoomTypesSharesAndPersons) {
     EXPECT_EQ(Find<QLineEdit>(p, "pvarde_1")->text(), "2");
 }
 
+// The share bar shows the room type's part of all room types' shares and is
+// gone while they sum to nothing; the share box stays, so a share can be
+// typed again.
+TEST(RoomTypeLoadWindow, TheShareBarIsTheRoomTypesPartOfAllShares) {
+    RoomHost host;
+    auto w = host.open();
+    w->show();
+    Find<QPushButton>(*w, "New_rt_0")->click();
+    Find<QRadioButton>(*w, "meas_0")->click();
+    auto* bar = Find<QProgressBar>(*w, "HAndelvalue");
+    auto* scroll = Find<QScrollBar>(*w, "VScroll1");
+    QLineEdit* share = Find<QLineEdit>(*w, "Aktyta");
+    const auto toRoom = [&](int rt) {
+        scroll->triggerAction(rt < scroll->value() ? QAbstractSlider::SliderSingleStepSub
+                                                   : QAbstractSlider::SliderSingleStepAdd);
+        ASSERT_EQ(Find<QLineEdit>(*w, "Rumstypsnr")->text(), QString::number(rt));
+    };
+    KeyIn(share, "25");
+    toRoom(1);
+    KeyIn(share, "75");
+    // 75 of 75 + 25 per cent: three quarters of the bar.
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->value(), 750);
+    toRoom(2);
+    EXPECT_EQ(bar->value(), 250);
+    KeyIn(share, "0");
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->value(), 0);
+    toRoom(1);
+    KeyIn(share, "0");
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_TRUE(share->isVisible());
+    KeyIn(share, "40");
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->value(), 1000);
+}
+
 // "Energi = Effekt" over factors that differ asks first; No leaves the
 // factors apart and the box clear, as OK then stores it.
 TEST(RoomTypeLoadWindow, NoToJoiningTheFactorsLeavesTheBoxClear) {
@@ -177,6 +216,35 @@ TEST(RoomTypeLoadWindow, NoToJoiningTheFactorsLeavesTheBoxClear) {
     QTest::mouseClick(Find<QCheckBox>(*again, "Ene_Eff"), Qt::LeftButton, {}, QPoint(8, 8));
     EXPECT_TRUE(Find<QCheckBox>(*again, "Ene_Eff")->isChecked());
     EXPECT_FLOAT_EQ(again->editor().Lvt_SamEff(1, 1, 1, 1, 1), 0.8f);
+}
+
+// Leaving a simultaneity box, energy or power, writes the number it holds in
+// the program's format, so an emptied box shows the 0 that OK stores.
+TEST(RoomTypeLoadWindow, LeavingAFactorBoxShowsTheNumberItHolds) {
+    RoomHost host;
+    host.project.Bv_Ene_Eff = 0;  // the power factors shown apart
+    auto w = host.open();
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {{"", "0"}, {"0,50", "0,5"}, {"0.75", "0,75"}, {"1", "1"}};
+    for (const char* name : {"bsevarde_0", "psevarde_1", "msevarde_0", "msvarde_1"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(name) + " '" + c.typed + "'");
+            QLineEdit* box = Find<QLineEdit>(*w, name);
+            KeyIn(box, c.typed);
+            if (*c.typed == '\0') QTest::keyClick(box, Qt::Key_Delete);
+            EXPECT_EQ(box->text(), c.typed);
+            QTest::keyClick(box, Qt::Key_Tab);  // on to the next box
+            EXPECT_FALSE(box->hasFocus());
+            EXPECT_EQ(box->text(), c.shown);
+        }
+    }
+    Find<QPushButton>(*w, "OK_knapp")->click();
+    EXPECT_FLOAT_EQ(host.project.Lv_SamEff(1, 1, 1, 1, 1), 1.f);
 }
 
 // "Multikommandon" opens the panel of schedule commands for all loads:

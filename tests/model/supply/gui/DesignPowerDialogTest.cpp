@@ -136,6 +136,28 @@ TEST_F(DesignPowerDialogTest, WithoutSeparateDayAndNightBothPeriodsTakeTheNightC
     EXPECT_FLOAT_EQ(s->LockedCoilPower(0, 0), 21);
 }
 
+// Reopening the window shows the day/night and static-temperature choices
+// the lock stored, and a second lock keeps them.
+TEST_F(DesignPowerDialogTest, ReopeningKeepsTheStoredDayNightAndStaticTemperatureChoices) {
+    const struct {
+        int separate, statik;
+    } cases[] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.separate) + " " + std::to_string(c.statik));
+        DesignPowerRecord stored;
+        stored.DUTChoice = 2;
+        stored.DayNightSeparate = static_cast<std::int16_t>(c.separate);
+        stored.StaticOutdoorTemp = static_cast<std::int16_t>(c.statik);
+        DesignPowerDialog d(stored, sources());
+        EXPECT_EQ(d.controls().DiffDay, c.separate != 0);
+        EXPECT_EQ(d.controls().Temptyp, c.statik != 0);
+        const auto s = d.Lock();
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->DayNightSeparate, c.separate);
+        EXPECT_EQ(s->StaticOutdoorTemp, c.statik);
+    }
+}
+
 TEST_F(DesignPowerDialogTest, TypingRulesOfTheBoxes) {
     DesignPowerRecord stored;
     stored.DayNightSeparate = 0;

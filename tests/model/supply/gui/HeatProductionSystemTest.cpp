@@ -471,6 +471,35 @@ TEST(CircuitPriorities, SetPriorAndTheSwaps) {
     EXPECT_EQ(q.UseWater, 1);
 }
 
+// Row 2 switched off clears and locks row 3; switched on again, it leaves
+// row 3 cleared but open, so the source can serve the third circuit again.
+TEST(CircuitPriorities, RowTwoOnAgainReopensRowThree) {
+    for (const int panel : {0, 3}) {
+        SCOPED_TRACE(panel);
+        const auto at = [panel](int row) { return static_cast<std::size_t>(panel + row); };
+        CircuitPriorities p;  // radiators 1, ventilation 2, hot water 3, all served
+        SetPrior(p);
+        PrioUse(p, panel + 1, false);
+        EXPECT_FALSE(p.PrioUse[at(2)]);
+        EXPECT_FALSE(p.PrioUseEnabled[at(2)]);
+        EXPECT_FALSE(p.ChorcVisible[static_cast<std::size_t>(panel == 0 ? 1 : 3)]);
+        EXPECT_EQ(p.UseVent + p.UseWater, 0);
+        PrioUse(p, panel + 1, true);
+        EXPECT_TRUE(p.PrioUse[at(1)]);
+        EXPECT_FALSE(p.PrioUse[at(2)]);
+        EXPECT_TRUE(p.PrioUseEnabled[at(2)]);
+        EXPECT_TRUE(p.ChorcVisible[static_cast<std::size_t>(panel == 0 ? 1 : 3)]);
+        EXPECT_EQ(p.UseVent, 1);
+        EXPECT_EQ(p.UseWater, 0);
+        PrioUse(p, panel + 2, true);
+        EXPECT_TRUE(p.PrioUse[at(2)]);
+        EXPECT_EQ(p.UseRad + p.UseVent + p.UseWater, 3);
+        // Both panels show the same rows.
+        for (int r = 0; r < 3; ++r)
+            EXPECT_EQ(p.PrioUse[static_cast<std::size_t>(r)], p.PrioUse[static_cast<std::size_t>(r + 3)]) << r;
+    }
+}
+
 TEST(CircuitPriorities, AFreshPanelStartsFromTheStoredRanksWhichTheSupplyEditorReads) {
     PrimärEnergiUnits u;
     u.Prior.fill(0);

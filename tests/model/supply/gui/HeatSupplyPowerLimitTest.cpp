@@ -226,6 +226,29 @@ TEST_F(PowerPanel, TheTiltIsKeptWithin0To180AndShownAsStoredOnceLeft) {
     EXPECT_TRUE(ed.Marked("Sheild"));
 }
 
+TEST_F(PowerPanel, ATypedDirectionAndTiltAreRoundedToWholeDegrees) {
+    Primärenergi s = TwoUnits(1, 3);
+    s.Unit(1)->TypeNr = 3;
+    auto& ed = open(s);
+    ASSERT_EQ(ed.Menus().powerView, 3);
+    // Rounded to the nearest degree, halves to the even one; the tilt is then
+    // kept within 0..180.
+    const struct {
+        const char* typed;
+        int direction, tilt;
+    } cases[] = {
+        {"12,6", 13, 13}, {"12,4", 12, 12}, {"-44,7", -45, 0},  {"2,5", 2, 2},
+        {"3,5", 4, 4},    {"-0,6", -1, 0},  {"179,6", 180, 180}, {"180,4", 180, 180},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ed.DirectionChanged(c.typed, true);
+        ed.InclinationChanged(c.typed, true);
+        EXPECT_EQ(ed.CurrentUnit.SolarDirection, c.direction);
+        EXPECT_EQ(ed.CurrentUnit.SolarInClin, c.tilt);
+    }
+}
+
 TEST_F(PowerPanel, AHeaterTypeChosenByTheUserAsksAndLoadsItsStandardValuesOnYes) {
     auto& ed = open(TwoUnits(1, 1));
     ed.PriorityClicked(1, 3, false);  // a priority set before the type is kept

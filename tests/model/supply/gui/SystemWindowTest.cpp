@@ -365,6 +365,47 @@ TEST_F(SystemWindowFixture, SharedFuelKindAndPrioritiesReachTheFileAndTheHeatSup
     EXPECT_EQ(set().Unit(1)->Prior(1, 3), 1);
 }
 
+// Row 2 clicked off clears and locks row 3; clicked on again, row 3 opens
+// and can be ticked, and OK stores all three circuits served.
+TEST_F(SystemWindowFixture, RowTwoOnAgainLetsTheSourceServeTheThirdCircuit) {
+    session->project().supply.EnergySupply.Unit(1)->Connect = 1;
+    SystemWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Child<QCheckBox>(*w, "Advanced")->click();
+    Child<QRadioButton>(*w, "SystemOption_1")->click();
+    ASSERT_TRUE(TrialsDone(*w));
+    Child<QPushButton>(*w, "UnitOptionSet_3")->click();
+    SystemUnitPanel* p = w->unitPanel();
+    ASSERT_NE(p, nullptr);
+    QCheckBox* row2 = Child<QCheckBox>(*p, "PrioUse_1");
+    QCheckBox* row3 = Child<QCheckBox>(*p, "PrioUse_2");
+    ASSERT_TRUE(row2->isChecked());
+    ASSERT_TRUE(row3->isChecked());
+    row2->click();
+    EXPECT_FALSE(row3->isChecked());
+    EXPECT_FALSE(row3->isEnabled());
+    EXPECT_FALSE(Child<QPushButton>(*p, "Chorc_1")->isVisible());
+    row2->click();
+    EXPECT_TRUE(row2->isChecked());
+    EXPECT_FALSE(row3->isChecked());
+    EXPECT_TRUE(row3->isEnabled());
+    EXPECT_TRUE(Child<QPushButton>(*p, "Chorc_1")->isVisible());
+    row3->click();
+    EXPECT_TRUE(row3->isChecked());
+    Child<QPushButton>(*p, "UnitOptionOk")->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(TrialsDone(*w));
+    Child<QPushButton>(*w, "OkGen")->click();
+    QCoreApplication::processEvents();
+    // Every circuit still served.
+    const PrimärEnergiUnits& u = *set().Unit(1);
+    for (int x = 1; x <= 3; ++x) {
+        int ranks = 0;
+        for (int r = 1; r <= 3; ++r) ranks += u.Prior(r, x);
+        EXPECT_EQ(ranks, 1) << "circuit " << x;
+    }
+}
+
 }  // namespace
 // A stored unit: listed from the unit directory, fetched into source 1
 // through the stored-unit frame, tested at a typed temperature, saved as a
