@@ -279,6 +279,9 @@ TEST_F(Summary, ColumnsAndSumsFollowAHandCalculation) {
     EXPECT_NEAR(sum.N, 55.8 / 254, 1e-6);
     EXPECT_NEAR(sum.O, 1.2, 1e-6);
     EXPECT_NEAR(sum.C, 1.0, 1e-6);
+    // Each U weighted by its own area: the sum column adds up as every other
+    // column does (gross areas would give 55.8 / 270 and miss 72.2).
+    EXPECT_NEAR(sum.N * sum.P + sum.O * sum.L + sum.C * sum.I, sum.J, 1e-4);
     EXPECT_FALSE(s.AreaError);
     // The mean U-value is the U-value model's, the figure the regulation check uses.
     BuildingInputEnvelope input(b);

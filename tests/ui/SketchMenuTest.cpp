@@ -170,6 +170,46 @@ TEST_F(SketchMenu, CancelOrTheCloseBoxInTheAcceptanceLeavesTheSavedFile) {
     EXPECT_EQ(test::FileBytes(file), saved);
 }
 
+// A sketch file replaces the drawn building: the changed project is offered
+// for saving first, and stopping there opens nothing.
+TEST_F(SketchMenu, OpeningASketchFileFirstOffersToSaveTheChangedProject) {
+    Graph_Menu* w = open();
+    ASSERT_NE(w, nullptr);
+    KD7ArchFile& arch = session->project().envelope.BuildingArch;
+    const fs::path file = tmp.path() / "Skiss.kd7_graph";
+    ui.scriptText(file.string());
+    QTest::mouseClick(w->findChild<QPushButton*>("SaveGraph"), Qt::LeftButton);
+    ASSERT_TRUE(fs::exists(file));
+    QTest::mouseClick(w->findChild<QPushButton*>("NewSquar"), Qt::LeftButton);
+    ASSERT_EQ(arch.CubeNr, 2);
+    session->SetChangeTime();
+    ASSERT_TRUE(session->Changed());
+    const auto kinds = [&] {
+        std::vector<std::string> k;
+        for (const auto& s : ui.said())
+            if (s.kind == "ask" || s.kind == "file") k.push_back(s.kind);
+        return k;
+    };
+
+    ui.clear();
+    ui.scriptAnswer(AnswerCancel);
+    QTest::mouseClick(w->findChild<QPushButton*>("filing"), Qt::LeftButton);
+    EXPECT_EQ(kinds(), std::vector<std::string>{"ask"});
+    ASSERT_FALSE(ui.said().empty());
+    EXPECT_EQ(ui.said().front().title, "- * KD7 * -");
+    EXPECT_EQ(arch.CubeNr, 2);
+    EXPECT_TRUE(w->isVisible());
+
+    // Not saving goes on to the file, which then takes the drawing's place.
+    ui.clear();
+    ui.scriptAnswer(AnswerNo);
+    ui.scriptText(file.string());
+    QTest::mouseClick(w->findChild<QPushButton*>("filing"), Qt::LeftButton);
+    EXPECT_EQ(kinds(), (std::vector<std::string>{"ask", "file"}));
+    EXPECT_EQ(arch.CubeNr, 1);
+    EXPECT_TRUE(w->isVisible());
+}
+
 TEST_F(SketchMenu, TwoBodiesOnTheSitePlanAndTheFillScreenMode) {
     Graph_Menu* w = open();
     ASSERT_NE(w, nullptr);

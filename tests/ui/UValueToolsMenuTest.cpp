@@ -262,6 +262,31 @@ Uval_calc* OpenCalculator(MainWindow& main) {
     return w;
 }
 
+// The accepted construction's surfaces come back with it: the boxes show
+// what the U-value counts, and a surface left out is ticked in by the user.
+TEST_F(UValueTools, TheCalculatorOpensWithTheStoredSurfaces) {
+    ProgramSettings& st = session->services().settings;
+    st.LagerMaterial(-1) = LagerMaterialTyp();
+    st.LagerMaterial(12).UserSet = -1;
+    st.LagerMaterial(12).Thickness = 0.25f;
+    for (int i = 0; i <= 11; ++i) st.LagerMaterial(i) = LagerMaterialTyp();
+    Uval_calc* w = OpenCalculator(*main);
+    ASSERT_NE(w, nullptr);
+    auto* ry = child<QCheckBox>(w, "Ry_chk");
+    auto* ri = child<QCheckBox>(w, "Ri_chk");
+    EXPECT_FALSE(ry->isChecked());
+    EXPECT_FALSE(child<QLineEdit>(w, "Ry_value")->isVisible());
+    EXPECT_TRUE(ri->isChecked());
+    EXPECT_EQ(child<QLineEdit>(w, "Ri_value")->text().toStdString(), "0.25");
+    EXPECT_EQ(child<QLabel>(w, "resultat")->text().toStdString(), "4");  // 1 / 0.25
+    ry->click();
+    EXPECT_TRUE(child<QLineEdit>(w, "Ry_value")->isVisible());
+    EXPECT_EQ(child<QLineEdit>(w, "Ry_value")->text().toStdString(), "0.04");
+    EXPECT_EQ(child<QLabel>(w, "resultat")->text().toStdString(), "3.44");  // 1 / 0.29, cut
+    child<QPushButton>(w, "quit")->click();
+    QCoreApplication::processEvents();
+}
+
 TEST_F(UValueTools, TheLayerCalculatorWritesTheSouthWallAndRecalculates) {
     KD7module& p = session->project();
     const BuildingInput& b = p.building;

@@ -308,6 +308,46 @@ TEST_F(SketchGeometry, ALowBodyInFrontShadesTheSouthWindowsOfItsLevelOnly) {
     EXPECT_NEAR(both.Fasade(sketch::NormToKD7(3)).WindowSolarfactor, 0.5, 1e-4);
 }
 
+// A body whose facades refer to each other in a circle is told and drawn
+// with the first facade record: the side keeps its windows and its sun,
+// its neighbours' included.
+TEST_F(SketchGeometry, AFacadeChainInACircleIsToldAndTheSideKeepsItsSun) {
+    ConstructData& wall = arch.Construct(1);
+    wall.MenuType = 1;
+    wall.UVal = 0.2f;
+    ConstructData& window = arch.Construct(2);
+    window.MenuType = 3;
+    window.UVal = 1.2f;
+    window.GlasPart = 0.8f;
+    window.SolarFactor = 0.5f;
+    FasadeData& f = FasadeDataOf(arch, 1, ui);
+    f.SetConstructNr(2);
+    f.ConstructRef(1) = 1;
+    f.ConstructMeasureType(1) = 0;
+    f.ConstructRef(2) = 2;
+    f.ConstructMeasureType(2) = 1;
+    f.ConstructPart(2) = 0.25f;
+    Body(10, 5, 20, 10, 6);
+    Body(30, 5, 20, 10, 6);
+    CubeClass& b = arch.Cube(2);
+    for (int s = 1; s <= 4; ++s) arch.Cube(1).SetFasadDataRef(s, 5), b.SetFasadDataRef(s, 5);
+    const int south = sketch::NormToKD7(3);
+    const GraphResultClass sound = Calc();
+    // Two 20 m south walls, 6 m high, a quarter windows.
+    ASSERT_NEAR(sound.Fasade(south).WindowArea, 0.25 * 40 * 6, 1e-3);
+    ASSERT_GT(sound.Fasade(south).SolarArea, 0);
+
+    b.Nr = 2;
+    b.SetFasadDataRef(3, 1);  // south as north, north as south
+    b.SetFasadDataRef(1, 3);
+    ui.clear();
+    const GraphResultClass circle = Calc();
+    EXPECT_TRUE(ui.saidContaining("The facades of building part 2 refer to each other in a circle."));
+    EXPECT_NEAR(circle.Fasade(south).WindowArea, sound.Fasade(south).WindowArea, 1e-3);
+    EXPECT_NEAR(circle.Fasade(south).SolarArea, sound.Fasade(south).SolarArea, 1e-3);
+    EXPECT_NEAR(circle.Fasade(south).WindowSolarfactor, 0.5, 1e-4);
+}
+
 // The acceptance window's drawing of one body 10 x 8, 6 high: x is drawn
 // as x + y/5 and the height as h + y/5.
 TEST_F(SketchGeometry, TheObliqueViewAndTheLevelOutlines) {

@@ -366,7 +366,8 @@ void EnvelopeCommands::openSketch() {
     numbers();
     showProgramWindow("Graph_Menu", [this, text]() -> QDialog* {
         KD7module& q = s_.session->project();
-        SketchPresenter::Services svc{s_.session->services().ui, text, {}, commitHooks([] {})};
+        SketchPresenter::Services svc{s_.session->services().ui, text, {}, commitHooks([] {}),
+                                      [this] { return s_.session->AskSaveChanges(); }};
         auto* w = new Graph_Menu(q.envelope.BuildingArch, q.building, std::move(svc), numbers(), s_.texts, window());
         w->SetConstructionTools(constructionTools());
         QObject::connect(w, &Graph_Menu::calculated, window(), [this] { showResults(false); });

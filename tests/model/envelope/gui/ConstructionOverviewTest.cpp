@@ -357,6 +357,24 @@ TEST_F(Overview, EnvelopeAreaJustAboveTheLimitIsAccepted) {
     EXPECT_EQ(calculated, 1);
 }
 
+// An envelope without heat loss (every U-value 0) is committed as typed:
+// no mean U-value (W/m²·°C) or slab UA stands in for its UA (W/°C).
+TEST_F(Overview, AnEnvelopeWithoutUaIsCommittedAsTyped) {
+    BuildingInput& b = project.building;
+    b.Bv_Roof(2) = 0;
+    for (int k = 0; k <= 3; ++k) b.Bv_Wall(k, 2) = 0;
+    b.Bv_Base(2) = 0.3f;
+    auto o = open();
+    EXPECT_DOUBLE_EQ(o->totals().ua(), 0);
+    ASSERT_TRUE(o->Commit(project));
+    EXPECT_TRUE(ui.messages().empty());
+    EXPECT_FLOAT_EQ(project.building.Bv_Roof(2), 0);
+    for (int k = 0; k <= 3; ++k) EXPECT_FLOAT_EQ(project.building.Bv_Wall(k, 2), 0) << k;
+    EXPECT_FLOAT_EQ(project.building.Bv_Base(2), 0.3f);
+    EXPECT_DOUBLE_EQ(FullTotals(project.building).ua(), 0);
+    EXPECT_EQ(calculated, 1);
+}
+
 TEST_F(Overview, ANewFloorAreaRescalesOnlyFlowsEnteredPerBuilding) {
     VentilationState& v = project.ventilation;
     v.Bv_Systemval(1) = 4;

@@ -145,6 +145,9 @@ TEST_F(Walls, SummaryOfWallsWindowsAndRoof) {
     ASSERT_TRUE(e.ok());
     // UA: 100·0.2 + 4·(40·0.3 + 10·1.5) = 128; heaviness 100·0.02 + 4·40·0.05 = 10 over 260 m².
     EXPECT_FLOAT_EQ(e.summaryUA, 128);
+    // The sum holds the windows already: the line shows it alone, not with the
+    // overview's UA of windows and doors added on top (4·15 = 60 twice).
+    EXPECT_EQ(e.uaLine, "<1984>128 W/°C");
     EXPECT_NEAR(e.meanHeaviness, 10.0 / 260.0, 1e-7);
     EXPECT_EQ(e.heavinessLine, "<397>0.038");
     EXPECT_EQ(o->draft.changedParts, "Fasader");

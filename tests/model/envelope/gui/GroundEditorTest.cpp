@@ -83,6 +83,25 @@ TEST_F(Ground, OkStoresTheSlabAndTheSummaryIntoTheDraftOnly) {
     EXPECT_FLOAT_EQ(project.envelope.BuildingShield.BaseOfBuilding.GroundSlab.Slab3, 0.2f);
 }
 
+TEST_F(Ground, TheBasementWallsCountOnceInTheLeakageEnvelope) {
+    auto o = overview();
+    GroundPresenter e(*o, true);
+    e.setUpperWall(true);
+    e.setLowerWall(true);
+    e.bvarde[GroundPresenter::AboveArea] = "20", e.bvarde[GroundPresenter::AboveU] = "0.4";
+    e.bvarde[GroundPresenter::BelowArea] = "30", e.bvarde[GroundPresenter::BelowU] = "0.3";
+    ASSERT_TRUE(e.ok());
+    // The stored ground area holds the slab and both wall groups already.
+    EXPECT_FLOAT_EQ(o->draft.building.Bv_Base(0), 100 + 20 + 30);
+    // No roof or facades: the envelope is the ground alone, 150 m².
+    // 0.54 · 1000 / 150 / 3.6 = 1.00 (the wall below counted twice: 0.83).
+    o->fields.voltext = "1000";
+    o->fields.totyta = "100";
+    o->fields.leaking = "0.54";
+    o->fields.floorInEnvelope = true;
+    EXPECT_EQ(o->leakageLines()[0], "motsvarar (1.00 l/s,m² omslutarea) eller (1.50 l/s,m² ATemp)");
+}
+
 TEST_F(Ground, ASlabChangeOfFiveThousandthsIsNoChange) {
     auto o = overview();
     GroundPresenter e(*o, false);

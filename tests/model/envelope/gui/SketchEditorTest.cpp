@@ -46,7 +46,7 @@ struct SketchEditing : ::testing::Test {
                                      rev.CopyFrom(calc);
                                      return answer;
                                  },
-                                 hooks};
+                                 hooks, [] { return true; }};
         ed = std::make_unique<SketchPresenter>(arch, input, std::move(s));
     }
     CubeClass& Body(float xo, float yo, float xl, float yl, float angle = 0) {

@@ -245,6 +245,44 @@ struct Archive : Layers {
     }
 };
 
+// The calculator opens with the stored construction's surfaces, so that the
+// U-value reads as it was accepted; a surface left out shows the standard
+// figure and ticking it brings that in.
+TEST_F(Layers, TheStoredSurfacesOpenWithTheConstruction) {
+    struct Surface {
+        bool on;
+        float value;
+    };
+    struct Case {
+        const char* what;
+        Surface outer, inner;
+        const char *ry, *ri, *shown;
+        bool outerOn, innerOn;
+        const char* bothTicked;  // U with both boxes ticked
+    } cases[] = {
+        // 1 / (0.125 + 0.125) = 4; the standard surfaces would give 5.88.
+        {"both kept", {true, 0.125f}, {true, 0.125f}, "0.125", "0.125", "4", true, true, "4"},
+        // 1 / 0.25; ticked: 1 / (0.04 + 0.25) = 3.448… cut.
+        {"no outer surface", {false, 0}, {true, 0.25f}, "0.04", "0.25", "4", false, true, "3.44"},
+        {"none", {false, 0}, {false, 0}, "0.04", "0.13", "-*-", false, false, "5.88"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LayerList stored{};
+        stored[0].UserSet = c.outer.on ? -1 : 0, stored[0].Thickness = c.outer.value;
+        stored[13].UserSet = c.inner.on ? -1 : 0, stored[13].Thickness = c.inner.value;
+        UValueCalculatorPresenter p(stored, lib, ActiveEditor::None, {ui, {}, '.'});
+        EXPECT_EQ(p.ryText, c.ry);
+        EXPECT_EQ(p.riText, c.ri);
+        EXPECT_EQ(p.surfaceOn(false), c.outerOn);
+        EXPECT_EQ(p.surfaceOn(true), c.innerOn);
+        EXPECT_EQ(p.result().shown, c.shown);
+        if (!c.outerOn) p.setSurface(false, true);
+        if (!c.innerOn) p.setSurface(true, true);
+        EXPECT_EQ(p.result().shown, c.bothTicked);
+    }
+}
+
 TEST_F(Archive, ASavedConstructionReadsBackWhole) {
     UValueCalculatorPresenter a = form(list);
     a.setSurface(false, false);  // no outer resistance

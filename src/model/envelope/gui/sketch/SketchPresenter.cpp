@@ -594,6 +594,7 @@ constexpr const char* kSketchFilter = "KD7 drawings (*.kd7_graph)|*.kd7_graph|Al
 }
 
 bool SketchPresenter::OpenSketchFile() {
+    if (s_.askSaveChanges && !s_.askSaveChanges()) return false;
     FileChoice c;
     c.mode = FileChoice::Mode::Open;
     c.title = s_.text ? s_.text(220) : std::string();

@@ -43,6 +43,10 @@ public:
         // answers 2.
         std::function<int(const GraphResultClass& calc, GraphResultClass& revised)> accept;
         EditorCommitHooks hooks;
+        // Offers to save the project's changes before a sketch file takes
+        // the drawn building's place; false when the user stopped there.
+        // None: nothing is asked.
+        std::function<bool()> askSaveChanges;
     };
 
     SketchPresenter(KD7ArchFile& arch, BuildingInput& input, Services services);
@@ -136,6 +140,8 @@ public:
 
     // Sketch files: the user chooses one; false when cancelled, refused or
     // not written (the user is told), and the building is then as it was.
+    // Opening first offers to save the project's changes, since the file
+    // replaces the drawn building.
     bool OpenSketchFile();
     bool SaveSketchFile();
 

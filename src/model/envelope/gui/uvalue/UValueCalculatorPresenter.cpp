@@ -157,11 +157,16 @@ namespace kd7 {
 UValueCalculatorPresenter::UValueCalculatorPresenter(const LayerList& stored, const Material& library, ActiveEditor active,
                                            Services services)
     : layers(stored), library_(library), active_(active), services_(std::move(services)) {
-    ryText = GeneralText(0.04f, services_.decimalSign);
-    riText = GeneralText(0.13f, services_.decimalSign);
+    // The surfaces come with the stored construction, so that it opens at the
+    // U-value it was accepted with; one left out shows the standard figure,
+    // which ticking it again brings in.
+    const auto surface = [this](int r, float standard) {
+        const LagerMaterialTyp& l = row(r);
+        return GeneralText(InUse(l) ? l.Thickness : standard, services_.decimalSign);
+    };
+    ryText = surface(-1, 0.04f);
+    riText = surface(12, 0.13f);
     airText = GeneralText(0.026f, services_.decimalSign);
-    row(-1).UserSet = -1, row(-1).Thickness = 0.04f;
-    row(12).UserSet = -1, row(12).Thickness = 0.13f;
     targets = PreselectedTargets(active);
 }
 

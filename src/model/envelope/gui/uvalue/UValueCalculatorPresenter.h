@@ -78,8 +78,9 @@ public:
         kd7::Texts text;
         char decimalSign = '.';
     };
-    // The working list starts as the stored one; the surfaces start as
-    // 0.04 outside and 0.13 inside, ticked.
+    // The working list starts as the stored one, its surfaces included; the
+    // surface boxes show the stored figures (0.04 outside and 0.13 inside
+    // for a surface not in use).
     UValueCalculatorPresenter(const LayerList& stored, const Material& library, ActiveEditor active, Services services);
 
     LayerList layers;

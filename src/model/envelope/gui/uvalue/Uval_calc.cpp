@@ -67,8 +67,8 @@ Uval_calc::Uval_calc(const LayerList& stored, const Material& library, ActiveEdi
     form_->Ry_value->setText(Q(p.ryText));
     form_->Ri_value->setText(Q(p.riText));
     form_->AirCondo->setText(Q(p.airText));
-    form_->Ry_chk->setChecked(true);
-    form_->Ri_chk->setChecked(true);
+    form_->Ry_chk->setChecked(p.surfaceOn(false));
+    form_->Ri_chk->setChecked(p.surfaceOn(true));
     QCheckBox* var[] = {form_->Var_0, form_->Var_1, form_->Var_2, form_->Var_3, form_->Var_4, form_->Var_5};
     for (int i = 0; i < 6; ++i) {
         var[i]->setChecked(p.targets[static_cast<std::size_t>(i)]);
