@@ -4,6 +4,7 @@
 #include "base/NumericInput.h"
 #include "base/NumericHelpers.h"
 #include "model/project/EconomyInput.h"
+#include "platform/Errors.h"
 #include "settings/ProgramSettings.h"
 
 #include <algorithm>
@@ -15,9 +16,20 @@ namespace kd7 {
 namespace {
 
 // A typed number: empty text 0, "," and "." both the decimal point; what a
-// Single cannot hold is its largest value with the sign.
+// Single cannot hold is its largest value with the sign, and a number too
+// small for any float is 0. OK never fails on what was typed.
 float Typed(const std::string& text) {
-    const double v = Global::ValDot(text);
+    double v = 0;
+    try {
+        v = Global::ValDot(text);
+    } catch (const RangeError&) {
+        // Beyond the double range: the exponent's sign tells too large from too small.
+        const std::size_t e = text.find_first_of("EeDd");
+        const std::size_t after = e == std::string::npos ? e : text.find_first_not_of(' ', e + 1);
+        if (after != std::string::npos && text[after] == '-') return 0;
+        const std::size_t first = text.find_first_not_of(" \t\r\n");
+        v = first != std::string::npos && text[first] == '-' ? -DBL_MAX : DBL_MAX;
+    }
     if (!std::isfinite(v)) return 0;
     return static_cast<float>(std::clamp(v, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
 }

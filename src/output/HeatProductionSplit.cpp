@@ -21,10 +21,12 @@ HeatSplitSources HeatSplitSourcesOf(const KD7module& p) {
         s.names.push_back(unit ? unit->Name : std::string());
     }
     s.weekSplit = p.ventilation.HVACDAY == 1 || p.loads.Pl_SplitLoads == 1 || p.loads.Pl_SplitHotWater == 1;
-    // The run adds each pass with its week share when the user-day types differ.
-    const bool weighted = p.run.Pl_SplitAny != 0;
-    const double workdays = p.record.UserDayDays(1), otherDays = p.record.UserDayDays(2);
     const int types = std::clamp<int>(p.run.Pl_UserDayLast, 1, 2);
+    // The run adds each pass with its week share when it ran both user-day
+    // types. A single pass (a hot-water split alone) stands for the whole
+    // week, and its week parts take their shares of it, never the pass twice.
+    const bool weighted = p.run.Pl_SplitAny != 0 && types == 2;
+    const double workdays = p.record.UserDayDays(1), otherDays = p.record.UserDayDays(2);
     const auto& shares = p.climate.tables.Kv_MonthPartOfClass;
     // The hours of a class in a month as the energy-supply set counts them
     // (AddEnergyPerIndex): monthly operation takes the climate's class hours

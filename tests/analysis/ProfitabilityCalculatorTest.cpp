@@ -126,6 +126,30 @@ TEST_F(Fixture, LifetimeGroupsMeanLifetimeAndTheNoMeasuresMessage) {
     EXPECT_EQ(messages.size(), 2u);
 }
 
+// The ten table rows show the measures from the first shown one on; a row
+// with no measure left stays blank instead of reading "0.00" as if a
+// measure saved nothing.
+TEST_F(Fixture, TableRowsPastTheLastMeasureStayBlank) {
+    measures({{1000, 100, 10}, {1000, 2500, 10}, {1000, 40, 10}});
+    calc.RowOffset = 1;
+    calc.Autos_Click(w);
+    EXPECT_EQ(w.besp[0], "2.50");  // measure 1: 2500 kr a year in thousands
+    EXPECT_EQ(w.besp[1], "0.04");  // measure 2
+    EXPECT_NE(w.LV[1], "");
+    for (std::size_t r = 2; r < 10; ++r) {
+        EXPECT_EQ(w.besp[r], "") << r;
+        EXPECT_EQ(w.LV[r], "") << r;
+        EXPECT_EQ(w.LVX[r], "") << r;
+    }
+    // Fewer measures after a refresh: the rows they left are blanked too.
+    measures({{1000, 100, 10}});
+    calc.RowOffset = 0;
+    calc.Autos_Click(w);
+    EXPECT_EQ(w.besp[0], "0.10");
+    EXPECT_EQ(w.besp[1], "");
+    EXPECT_EQ(w.LV[2], "");
+}
+
 TEST_F(Fixture, TableMarksFollowTheControlTheUserEntered) {
     measures(std::vector<std::array<float, 3>>(20, {1000, 100, 10}));
     calc.RowOffset = 5;

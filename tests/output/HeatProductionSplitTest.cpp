@@ -130,6 +130,36 @@ TEST(HeatProductionSplit, HotWaterFollowsTheMonthlyProfileWhenChosen) {
     }
 }
 
+// A hot-water split alone runs one pass, which stands for the whole week:
+// 2 kW of radiator heat for 100 h give 200 kWh a year, 5/7 of it on
+// workdays and 2/7 at weekends, for all units and for the unit alone. The
+// pass is neither counted for both week parts nor cut to its workday share.
+TEST(HeatProductionSplit, OnePassWithAWeekSplitIsSharedBetweenTheWeekParts) {
+    KD7module p;
+    p.supply.EnergySupply.NrOfUnits = 1;
+    p.loads.Pl_SplitHotWater = 1;
+    p.run.Pl_SplitAny = -1;
+    p.run.Pl_UserDayLast = 1;
+    p.run.Kv_ClassHours(1, 10) = 100;
+    for (int m = 1; m <= 12; ++m) p.climate.tables.Kv_MonthPartOfClass(0, m, 10) = 1.0f / 12;
+    p.results.UnitConsumerPower(1, 1, 1, 1, 10) = 2;
+    const HeatSplitSources s = HeatSplitSourcesOf(p);
+    ASSERT_TRUE(s.weekSplit);
+    struct Case {
+        HeatSplitChoice choice;
+        int k, n;  // the slot that holds the radiators of the unit
+    };
+    for (const Case c : {Case{{0, 1, 0}, 0, 0}, Case{{0, 1, 0}, 1, 1}, Case{{0, 0, 0}, 1, 0}, Case{{1, 1, 0}, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.choice.unit << c.choice.consumer << " slot " << c.k << c.n);
+        const HeatSplitTable t = HeatSplitOf(s, c.choice);
+        EXPECT_NEAR(t(c.k, c.n, 0, 0, 0), 200, 1e-3);
+        EXPECT_NEAR(t(c.k, c.n, 0, 1, 0), 200.0 * 5 / 7, 1e-3);
+        EXPECT_NEAR(t(c.k, c.n, 0, 2, 0), 200.0 * 2 / 7, 1e-3);
+        EXPECT_NEAR(t(c.k, c.n, 1, 1, 4), 200.0 / 12 * 5 / 7, 1e-4);
+        EXPECT_EQ(t(c.k, c.n, 2, 0, 4), 0.0);
+    }
+}
+
 TEST(HeatProductionSplit, AUnitAboveTheCountGivesNothing) {
     const HeatSplitSources s = Fixture(2, false);
     const HeatSplitTable t = HeatSplitOf(s, {3, 0, 0});

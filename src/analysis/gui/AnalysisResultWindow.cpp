@@ -3,6 +3,7 @@
 #include "base/Texts.h"
 #include "analysis/AnalysisExport.h"
 #include "analysis/AnalysisSheets.h"
+#include "base/FormatPattern.h"
 #include "platform/Errors.h"
 #include "platform/Folders.h"
 #include "platform/UserDialogs.h"
@@ -12,6 +13,7 @@
 #include "print/Printing.h"
 #include "print/gui/PdfPrint.h"
 #include "settings/PrinterProp.h"
+#include "settings/ProgramSettings.h"
 #include "ui_INDATAM.h"
 
 #include <QApplication>
@@ -403,6 +405,9 @@ QWidget* CreateExportPreview(QWidget* parent, const TotalAnalysClass& a, const A
     panel->setObjectName("PreView_Excel");
     auto* layout = new QVBoxLayout(panel);
     const AnalysisExportTables t = ExportTablesOf(a, services.texts);
+    // The user's decimal sign, as the window's own tables write it.
+    const char sign =
+        services.settings && !services.settings->DecimalSign.empty() ? services.settings->DecimalSign[0] : '.';
     const char* names[2] = {"PreView_ExcelLabel", "PreView_ExcelLabel_A"};
     for (int s = 0; s < 2; ++s) {
         std::vector<QString> heads;
@@ -413,11 +418,9 @@ QWidget* CreateExportPreview(QWidget* parent, const TotalAnalysClass& a, const A
         for (std::size_t r = 0; r < rows.size(); ++r) {
             Fill(grid, static_cast<int>(r), 0, rows[r].number);
             Fill(grid, static_cast<int>(r), 1, rows[r].name);
-            for (int c = 3; c < kExportColumns; ++c) {
-                char buf[32];
-                std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(rows[r].energy[static_cast<std::size_t>(c)]));
-                Fill(grid, static_cast<int>(r), c - 1, buf);
-            }
+            for (int c = 3; c < kExportColumns; ++c)
+                Fill(grid, static_cast<int>(r), c - 1,
+                     GeneralText(rows[r].energy[static_cast<std::size_t>(c)], sign));
         }
         grid->setColumnWidth(0, 400 / kTwipsPerPixel * 2);
         grid->setColumnWidth(1, 3000 / kTwipsPerPixel);

@@ -405,6 +405,7 @@ void Ekonomi::drawPage(DrawingSurface& page) const {
     if (!pageForm) page.printAt(2, 1.5, text(6161, "Ekonomi"), black);
     const std::string perYear = currency_ + "/" + year_, perKWh = currency_ + "/kWh";
     const Texts texts = [this](int n) { return settings_.Language().Strings(n); };
+    const std::string noComment = text(723, "Ingen kommentar");
     auto panel = [&](double y, const std::string& title, const std::array<std::string, 3>& energy,
                      const std::array<std::string, 3>& price, const std::array<std::string, 4>& cost,
                      const std::array<std::string, 4>& change, bool cooling, const std::string& sum,
@@ -438,7 +439,9 @@ void Ekonomi::drawPage(DrawingSurface& page) const {
             page.printAt(11.5, y + 3.4 + 0.5 * i, *sums[i].second, black);
         }
         page.printAt(2.2, y + 5.5, TextWith(texts, 19192, "Kalkylränta %1 %   Kalkylperiod %2", {interest, period}), black);
-        if (!comment.empty()) page.printAt(2.2, y + 6.0, TextWith(texts, 19193, " Kommentarer: %1", {comment}), black);
+        // A new project's cases carry the "no comment" text: nothing to print.
+        if (!comment.empty() && comment != noComment)
+            page.printAt(2.2, y + 6.0, TextWith(texts, 19193, " Kommentarer: %1", {comment}), black);
     };
     const EconomyForm& f = form_;
     std::array<std::string, 4> presentCost = {v.cost[0], v.cost[1], v.cost[2], f.maintenance};

@@ -640,13 +640,16 @@ void Draw_Klimat_FTemp(Diagram& g, GraphJob& job, int process, UserDialogs* dial
                     const double lo = a.Lv_IndoorTempByTemp(u, 1, t), hi = a.Lv_IndoorTempByTemp(u, 2, t);
                     if (room - lo > 0.001) r.Put(d, 2, t, lo, lo);
                     if (hi - room > 0.001) r.Put(d, 3, t, hi, hi);
-                    if (full && (room - lo > 0.001 || hi - room > 0.001)) {
-                        const double from = std::min(lo, room), to = std::max(hi, room);
+                    // The room temperature's spread: the span below it and the
+                    // span above it apart, each in whole-degree boxes cut at its ends.
+                    auto shade = [&](double from, double to) {
                         for (int i = static_cast<int>(std::floor(from)); i <= static_cast<int>(std::floor(to)); ++i) {
                             const double b1 = std::max(from, i + 0.1), b2 = std::min(to, i + 0.9);
                             if (b2 > b1) g.DrawBoxXY(x0, b1, x, b2, RGB(224, 224, 255));
                         }
-                    }
+                    };
+                    if (full && room - lo > 0.001) shade(lo, room);
+                    if (full && hi - room > 0.001) shade(room, hi);
                     g.DrawLineXY(x0, room, x, room, RGB(128, 128, 128));
                     r.Put(d, 4, t, room, room);
                     Segment(g, true, x0, out0, x, out, 0);

@@ -94,7 +94,15 @@ SolarCellDetailWindow::SolarCellDetailWindow(KD7module& project, SolarCellDetail
                 const double v = t.toDouble(&ok);
                 if (!ok) return;
                 SetSolarDetailPriority(project_, k, c_.ConsumerUnitSelected + 1, v);
+                // Rewriting the box under the cursor would eat a decimal sign
+                // or a half-typed number; it shows the stored value when left.
+                typing_ = k;
                 DrawData();
+                typing_ = -1;
+            });
+            connect(pri, &QLineEdit::editingFinished, this, [this, k] {
+                pri_[static_cast<std::size_t>(k)]->setText(
+                    QString::number(SolarDetailPriority(project_, k, c_.ConsumerUnitSelected + 1)));
             });
         }
         if (k <= 8) box->setChecked(c_.ShowParameter_Show[static_cast<std::size_t>(k)]);
@@ -159,7 +167,11 @@ SolarCellDetailWindow::SolarCellDetailWindow(KD7module& project, SolarCellDetail
     DrawData();
 }
 
-SolarCellDetailWindow::~SolarCellDetailWindow() = default;
+SolarCellDetailWindow::~SolarCellDetailWindow() {
+    // A box that still has the focus tells it left while the window goes.
+    for (QLineEdit* pri : pri_)
+        if (pri) disconnect(pri, &QLineEdit::editingFinished, this, nullptr);
+}
 
 QString SolarCellDetailWindow::text(int n, const char* builtIn) const {
     return QString::fromStdString(TextOrDefault(texts_, n, builtIn));
@@ -202,7 +214,9 @@ void SolarCellDetailWindow::unitChosen() {
 
 void SolarCellDetailWindow::DrawData() {
     for (int k = 0; k < 12; ++k)
-        pri_[static_cast<std::size_t>(k)]->setText(QString::number(SolarDetailPriority(project_, k, c_.ConsumerUnitSelected + 1)));
+        if (k != typing_)
+            pri_[static_cast<std::size_t>(k)]->setText(
+                QString::number(SolarDetailPriority(project_, k, c_.ConsumerUnitSelected + 1)));
     const int type = c_.DiagramSelected;
     ui_->MonthSelect_Combo->setVisible(type <= 2);
     ui_->MonthSelect_Label->setVisible(type <= 2);

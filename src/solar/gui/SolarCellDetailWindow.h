@@ -52,6 +52,8 @@ private:
     std::array<QLabel*, 13> swatches_{};
     std::array<QLineEdit*, 12> pri_{};
     bool filling_ = false;
+    // The priority box being typed in: the redraw leaves its text to the user.
+    int typing_ = -1;
 };
 
 }  // namespace kd7

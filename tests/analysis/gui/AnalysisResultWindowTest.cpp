@@ -36,6 +36,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <tuple>
 
 namespace kd7 {
 namespace {
@@ -332,6 +333,32 @@ TEST_F(AnalysisResultWindowTest, ExportPreviewShowsBothOrdersAndHides) {
     Save(*panel, "AnalysisExportPreview.png");
     panel->findChild<QPushButton*>("hideprewie3")->click();
     EXPECT_FALSE(panel->isVisible());
+}
+
+// The preview's figures take the user's decimal sign, as the window's own
+// tables do: an investment of 1234.5 kr and a rate of 0.125 read "1234,5"
+// and "0,125" with a comma, "1234.5" and "0.125" with a point.
+TEST_F(AnalysisResultWindowTest, ExportPreviewWritesFiguresWithTheDecimalSign) {
+    TotalAnalysClass a;
+    a.SetAntalÅtgärder(0);
+    a.Add().Namn = "Vägg";
+    a.Position(1).ValdÅtgärd = 1;
+    a.Position(1).kostnad = 1234.5f;
+    a.Position(1).IntRänta = 0.125f;
+    for (const auto& [sign, cost, rate] : {std::tuple{",", "1234,5", "0,125"}, std::tuple{".", "1234.5", "0.125"}}) {
+        SCOPED_TRACE(sign);
+        session->services().settings.DecimalSign = sign;
+        QWidget owner;
+        QWidget* panel = CreateExportPreview(&owner, a, services());
+        for (const char* name : {"PreView_ExcelLabel", "PreView_ExcelLabel_A"}) {
+            auto* grid = panel->findChild<QTableWidget*>(name);
+            ASSERT_NE(grid, nullptr) << name;
+            ASSERT_GE(grid->rowCount(), 2) << name;
+            EXPECT_EQ(Cell(grid, 1, 3), cost) << name;   // column 4: the investment
+            EXPECT_EQ(Cell(grid, 1, 16), rate) << name;  // column 17: the internal rate
+            EXPECT_EQ(Cell(grid, 0, 3), "0") << name;
+        }
+    }
 }
 
 // A built-in package's measure name follows the program's language in the

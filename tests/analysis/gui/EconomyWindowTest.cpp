@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -146,6 +148,71 @@ TEST_F(EconomyWindowTest, ThePrintoutShowsThePresentValuesAndDifferences) {
     EXPECT_NE(text.find("Current object"), std::string::npos);
     EXPECT_NE(text.find("-12345"), std::string::npos) << text;  // the investment difference
     EXPECT_NE(text.find("-777"), std::string::npos) << text;    // the maintenance difference
+}
+
+// The page's comment lines: a new project's "no comment" text is left off,
+// a typed comment is printed, on both object panels.
+TEST_F(EconomyWindowTest, ThePrintoutLeavesTheNoCommentTextOff) {
+    settings().EkonomiMode = 1;
+    const std::string none = settings().Language().Strings(723);
+    ASSERT_FALSE(none.empty());
+    auto printedComments = [](const test::RecordingSurface& page) {
+        std::vector<std::string> found;
+        for (const std::string& t : page.texts)
+            if (t.find("omment") != std::string::npos) found.push_back(t);
+        return found;
+    };
+    auto w = open();
+    auto* present = w->findChild<QPlainTextEdit*>("Komentarstext_0");
+    auto* reference = w->findChild<QPlainTextEdit*>("Komentarstext_1");
+    ASSERT_TRUE(present && reference);
+    present->setPlainText(QString::fromStdString(none));
+    reference->setPlainText(QString::fromStdString(none));
+    test::RecordingSurface page;
+    w->drawPage(page);
+    EXPECT_TRUE(printedComments(page).empty()) << printedComments(page).front();
+
+    present->setPlainText("Tilläggsisolering av vind");
+    page.texts.clear();
+    w->drawPage(page);
+    const std::vector<std::string> found = printedComments(page);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_NE(found[0].find("Tilläggsisolering av vind"), std::string::npos) << found[0];
+}
+
+// The reference panel prints its figures as the window shows them, the
+// same texts the differences below are taken from: a locked price of
+// 0.855 kr/kWh stays 0.855 (not 0.86), a period of 25 years stays 25.
+TEST_F(EconomyWindowTest, ThePrintedReferenceFiguresAreTheWindows) {
+    settings().EkonomiMode = 1;
+    const KD7module& p = session->project();
+    EconomySettings s = EconomySettingsOf(p.economy);
+    s.FixRefPrices = s.FixRefInterest = s.FixRefPeriod = 1;
+    s.PriceHeat = 0.5f;
+    s.RefPriceHeat = 0.855f;
+    s.RefInterestRate = 3.5f;
+    s.RefPeriod = 25;
+    EconomyForm f(s, EconomyEnergiesOf(p.results.YearResultSet), p.building.Bv_Totalyta,
+                  p.ventilation.Bv_CoolFactor(1) == 1);
+    Ekonomi w(std::move(f), settings(), session->services().ui, "kr", "år");
+    test::RecordingSurface page;
+    w.drawPage(page);
+    auto printed = [&](const std::string& text) {
+        return std::find(page.texts.begin(), page.texts.end(), text) != page.texts.end();
+    };
+    EXPECT_TRUE(printed("0.855"));
+    EXPECT_FALSE(printed("0.86"));
+    bool rateLine = false;
+    for (const std::string& t : page.texts)
+        if (t.find("3.5 %") != std::string::npos) {
+            rateLine = true;
+            EXPECT_NE(t.find(" 25"), std::string::npos) << t;
+            EXPECT_EQ(t.find("25.00"), std::string::npos) << t;
+            EXPECT_EQ(t.find("3.50"), std::string::npos) << t;
+        }
+    EXPECT_TRUE(rateLine);
+    // The difference against the present 0.5 kr/kWh, from the shown texts.
+    EXPECT_TRUE(printed("0.355"));
 }
 
 // The window, its page and its refusal of an emptied box speak the chosen

@@ -33,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <filesystem>
 #include <unistd.h>
 
@@ -88,6 +89,30 @@ TEST_F(CostsTest, TypedPricesAreStoredOnOkAndCancelStoresNothing) {
     }
     EXPECT_EQ(settings().EnergyCostHeat, 2.5f);
     EXPECT_EQ(settings().EnergyCostSort, "EUR");
+}
+
+// Either decimal sign is read without a question, and OK stores every text:
+// what a price (a Single) cannot hold becomes its largest value with the
+// sign, even beyond the range of a double; a number too small for a float is 0.
+TEST_F(CostsTest, OkReadsEitherSignAndStoresWhatASingleCannotHoldAtItsLimit) {
+    const struct {
+        const char* box;
+        const char* typed;
+        float ProgramSettings::*member;
+        float stored;
+    } cases[] = {{"HeatCE", "0,75", &ProgramSettings::EnergyCostHeat, 0.75f},
+                 {"ElectricCE", "1.25", &ProgramSettings::EnergyCostElectr, 1.25f},
+                 {"HeatCP", "3e39", &ProgramSettings::PowerCostHeat, FLT_MAX},
+                 {"ElectricCP", "1e400", &ProgramSettings::PowerCostElectr, FLT_MAX},
+                 {"CoolCE", "-2,5E+400", &ProgramSettings::EnergyCostCool, -FLT_MAX},
+                 {"CoolCP", "1e-400", &ProgramSettings::PowerCostCool, 0.0f}};
+    {
+        CostsKonstants w(settings());
+        for (const auto& c : cases) Type(w, c.box, c.typed);
+        Press(w, "ok");
+        EXPECT_EQ(w.result(), QDialog::Accepted);
+    }
+    for (const auto& c : cases) EXPECT_EQ(settings().*c.member, c.stored) << c.box << " " << c.typed;
 }
 
 // ---- seasonal electricity tariff ----

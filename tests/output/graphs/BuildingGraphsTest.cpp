@@ -203,6 +203,42 @@ TEST(ClimateGraph, DesignFlowCaptionIsCutNotRounded) {
     EXPECT_NE(std::find(w.surface.texts.begin(), w.surface.texts.end(), "<2717>0.35 l/s·m²"), w.surface.texts.end());
 }
 
+// The steps' room-temperature shading of one class, lowest 19.5, mean 20.5
+// and highest 21.3 °C: the span below the mean and the span above it are
+// boxed apart, whole degree by whole degree from .1 to .9 and cut at each
+// span's ends: 19.5–19.9 and 20.1–20.5 below, 20.5–20.9 and 21.1–21.3 above.
+// A class whose mean is its lowest and its highest is not shaded.
+TEST(ClimateGraph, StepsShadeTheRoomTemperatureSpansBelowAndAboveApart) {
+    JobParts parts;
+    parts.options.Pl_CurvesAsBars = 1;
+    for (int u = 1; u <= 2; ++u) {
+        for (int t = -1; t <= 1; ++t)
+            for (int e = 1; e <= 3; ++e) parts.data->Lv_IndoorTempByTemp(u, e, t) = 21;
+        parts.data->Lv_IndoorTempByTemp(u, 1, -2) = 19.5f;
+        parts.data->Lv_IndoorTempByTemp(u, 3, -2) = 20.5f;  // the day's mean
+        parts.data->Lv_IndoorTempByTemp(u, 2, -2) = 21.3f;
+    }
+    GraphJob job = parts.job();
+    Drawing w(0, 1);
+    Diagram g = w.diagram();
+    Draw_Klimat_FTemp(g, job, -1, nullptr);
+    // The boxes' edges in the picture, against the picture's places of the
+    // hand-figured temperatures.
+    auto sorted = [](double a, double b) { return std::pair{std::min(a, b), std::max(a, b)}; };
+    std::vector<std::pair<double, double>> spans, expected;
+    for (const auto& b : w.surface.outlines)
+        if (b.fill == RGB(224, 224, 255)) spans.push_back(sorted(b.y1, b.y2));
+    for (const auto& [from, to] : {std::pair{19.5, 19.9}, {20.1, 20.5}, {20.5, 20.9}, {21.1, 21.3}})
+        expected.push_back(sorted(*g.ScreenY(from), *g.ScreenY(to)));
+    std::sort(spans.begin(), spans.end());
+    std::sort(expected.begin(), expected.end());
+    ASSERT_EQ(spans.size(), expected.size());
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        EXPECT_NEAR(spans[i].first, expected[i].first, 1e-3) << i;
+        EXPECT_NEAR(spans[i].second, expected[i].second, 1e-3) << i;
+    }
+}
+
 TEST(BuildingTemperature, TickedMaxMinBoxShowsThemAlsoAsSteps) {
     for (int steps : {0, 1}) {
         JobParts parts;

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -173,6 +174,45 @@ TEST_F(BarOptionsWindowTest, ARefusedValueKeepsTheWindowAndCancelStoresNothing) 
     N<QPushButton>(o, "StaplesProbCancel")->click();
     EXPECT_EQ(settings().StaplesPropBW, 0);
     EXPECT_EQ(settings().StaplesPropEMin, eMin);
+}
+
+// The decimals chosen in the options reach the result window's figures with
+// OK, all at once; while the user types and picks an option nothing changes
+// yet, and Cancel leaves the figures and the stored count as they were.
+TEST_F(BarOptionsWindowTest, TheDecimalsReachTheFiguresOnOkAndCancelKeepsThem) {
+    settings().ResDecimals = 1;
+    window->refresh();
+    int row = -1;
+    for (int r = 0; r < 20 && row < 0; ++r)
+        if (const QLabel* l = window->valueLabel(r, 2); l && l->text().contains('.') && l->text() != "0.0") row = r;
+    ASSERT_GE(row, 0);
+    const QString before = window->valueLabel(row, 2)->text();
+    EXPECT_EQ(before.size() - before.indexOf('.') - 1, 1) << before.toStdString();
+    auto chooseThreeDecimals = [&](OptionRes* o) {
+        N<QRadioButton>(o, "DigOption_1")->click();
+        QLineEdit* count = N<QLineEdit>(o, "NrOfDecimal");
+        count->selectAll();
+        QTest::keyClicks(count, "3");
+    };
+
+    OptionRes* o = Open();
+    chooseThreeDecimals(o);
+    EXPECT_EQ(window->valueLabel(row, 2)->text(), before);
+    EXPECT_EQ(settings().ResDecimals, 1);
+    N<QPushButton>(o, "StaplesProbCancel")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(settings().ResDecimals, 1);
+    EXPECT_EQ(window->valueLabel(row, 2)->text(), before);
+
+    o = Open();
+    chooseThreeDecimals(o);
+    N<QPushButton>(o, "StaplesProbOk")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(settings().ResDecimals, 3);
+    const QString after = window->valueLabel(row, 2)->text();
+    EXPECT_EQ(after.size() - after.indexOf('.') - 1, 3) << after.toStdString();
+    // The same figure, three places instead of one.
+    EXPECT_NEAR(after.toDouble(), before.toDouble(), 0.05) << after.toStdString();
 }
 
 TEST_F(BarOptionsWindowTest, AnAxisTheChartCannotDrawFallsBackOrIsHeld) {

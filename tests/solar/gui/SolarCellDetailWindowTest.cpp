@@ -185,6 +185,44 @@ TEST_F(Detail, ATypedPriorityIsStoredAndTheDistributionRerun) {
     EXPECT_EQ(box->text(), "7");
 }
 
+// The heating rows' priorities are whole numbers like the others, as the
+// project file holds them: a typed fraction is rounded (halves to even)
+// when typed, so the session never calculates with a value the saved file
+// cannot give back. The box keeps what is being typed, decimal sign and
+// all, and shows the stored number once it is left.
+TEST_F(Detail, TypedHeatingPrioritiesAreWholeNumbers) {
+    SolarCellDetailWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    auto* units = w->findChild<QComboBox*>("CP_Combo");
+    ASSERT_NE(units, nullptr);
+    const int n = units->currentIndex() + 1;
+    auto first = [this] {
+        const Primärenergi& set = session->project().supply.EnergySupply;
+        for (int u = 1; u <= set.UnitNr; ++u)
+            if (set.Unit(u)->Heater_Nr == 14) return set.Unit(u);
+        return std::shared_ptr<PrimärEnergiUnits>();
+    };
+    ASSERT_TRUE(first());
+    const struct {
+        int box;
+        const char* typed;
+        std::int16_t stored;
+    } cases[] = {{9, "2,5", 2}, {10, "3.5", 4}, {11, "1,6", 2}, {9, "4", 4}};
+    for (const auto& c : cases) {
+        QLineEdit* box = w->priorityBox(c.box);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, c.typed);
+        const PrimärEnergiUnits& u = *first();
+        const std::int16_t got = c.box == 9 ? u.Solceller_UseForRad(n) : c.box == 10 ? u.Solceller_UseForVent(n)
+                                                                                     : u.Solceller_UseForHotWater(n);
+        EXPECT_EQ(got, c.stored) << c.box << " " << c.typed;
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.typed));
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(box->text(), QString::number(c.stored)) << c.box << " " << c.typed;
+    }
+}
+
 // The results window from its menu item, in English and in Swedish: its
 // printout is the page form with the diagram, titled in the language, and
 // its button opens the detail window.
