@@ -44,6 +44,17 @@ FanLevels FanLevelsOf(const ClimateEditorValues& v, int kind, double area, doubl
     return f;
 }
 
+FanLevels FanLevelsOf(const VentilationState& v, int u) {
+    FanLevels f;
+    f.hygieneDay = v.Bv_HygienFlow(u, 1);
+    f.hygieneNight = v.Bv_HygienFlow(u, 2);
+    const float maxFlow = v.Bv_SupplyAirFlow_Max(u);
+    f.full = v.Bv_Systemval(u) == 3 ? f.hygieneDay : maxFlow;
+    f.half = v.MinFlowAbsolute(u, maxFlow);
+    f.twoSpeeds = f.half > 0 && f.half < f.full;
+    return f;
+}
+
 FanScheduleDraft::FanScheduleDraft(const ShemaGrupp& program, UserDialogs& ui, kd7::Texts text,
                                    QObject* parent)
     : QObject(parent), group_(program), ui_(ui), text_(std::move(text)) {

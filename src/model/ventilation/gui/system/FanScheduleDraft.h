@@ -31,6 +31,9 @@ class UserDialogs;
 // cooling), half speed the lowest flow (as typed when absolute, else its
 // share of the maximum flow), state 0 the hygiene flows. Unreadable boxes count as 0.
 FanLevels FanLevelsOf(const ClimateEditorValues& values, int kind, double area, double volume);
+// The same from the project's climate-control system of user-day type u,
+// for a fan schedule opened without the system editor.
+FanLevels FanLevelsOf(const VentilationState& project, int userDay);
 
 class FanScheduleDraft : public QObject {
     Q_OBJECT
