@@ -237,5 +237,40 @@ TEST_F(FanScheduleMenu, TheScheduleShowsTheSystemEditorsFlowsAndWarnsOfNoFullFlo
     }
 }
 
+
+TEST_F(FanScheduleMenu, AVariableAirVolumeSystemKeepsItsFanSchedule) {
+    // Opening the editor of a VAV system and pressing OK in both dialogs
+    // leaves the fan schedule the user made: its operating times still run.
+    ShemaGrupp& program = session->services().settings.GS();
+    ShemaGruppMessages msg{ui, {}};
+    Shema& stored = program.LShema(1, 0, 1, 1, msg);
+    stored.Namn = "Kontorstid";
+    stored.Vag = true;
+    stored.Ntal = 2;
+    const float times[] = {0, 420, 1140, 1440}, states[] = {0, 1, 0, 0};
+    for (int r = 0; r < 4; ++r) {
+        stored.Mat(r, 0) = times[r];
+        stored.Mat(r, 1) = states[r];
+    }
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "SYSTEMVAL_2");
+    Press(*w, "WorkMode_0");
+    SystemEditorWindow* e = w->systemEditor();
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->findChild<QPushButton*>("EditSh")->isEnabled());
+    EXPECT_EQ(e->findChild<QLineEdit*>("NamnSh")->text().toStdString(), "Kontorstid");
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(session->project().ventilation.Bv_Systemval(1), 2);
+    const Shema* kept = program.FindShema(1, 0, 1, 1);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->Namn, "Kontorstid");
+    EXPECT_FLOAT_EQ(kept->Mat(1, 0), 420);
+    EXPECT_FLOAT_EQ(kept->Mat(2, 0), 1140);
+}
+
 }  // namespace
 }  // namespace kd7

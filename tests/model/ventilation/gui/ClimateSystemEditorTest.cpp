@@ -557,6 +557,24 @@ TEST_F(ClimateSystemEditing, WithoutASystemTheExtraCoolingCarriesTheCooling) {
     EXPECT_FLOAT_EQ(again.draft().Bv_KomCool(1), 100);
 }
 
+TEST_F(ClimateSystemEditing, ChoosingNoSystemKeepsTheIndoorLimitsTheExtraCoolingWorksTo) {
+    // 50 W/m² of extra cooling; the limits 26 °C highest, 24 °C setpoint.
+    v.Bv_KomCool(1) = 50;
+    auto e = make();
+    ASSERT_TRUE(e.coolingOn(1));
+    e.ChooseKind(0);
+    EXPECT_FALSE(ui.saidContaining("Komfortkyla saknas"));
+    EXPECT_TRUE(e.coolingOn(1));
+    EXPECT_EQ(e.TempText(1, kHighestDay), "26");
+    EXPECT_EQ(e.TempText(1, kSetpointNight), "24");
+    ASSERT_TRUE(e.Commit());
+    EXPECT_EQ(v.Bv_Systemval(1), 0);
+    for (int p = 1; p <= 2; ++p) {
+        EXPECT_FLOAT_EQ(v.Lv_MaxTillatenTemp(1, p), 26);
+        EXPECT_FLOAT_EQ(v.Lv_BörTemp(1, p), 24);
+    }
+}
+
 TEST_F(ClimateSystemEditing, WithoutTheSplitTypeOneHasNoNameAndTypeTwoIsTheHoliday) {
     ASSERT_EQ(v.HVACDAY, 0);
     auto e = make();
