@@ -62,11 +62,24 @@ TEST(ScheduleEditModel, NewScheduleIsTheDayFromTheOwnersValues) {
 
 TEST(ScheduleEditModel, TypedTimesInMinutes) {
     const std::vector<std::pair<std::string, int>> cases = {
-        {"8", 480}, {"8:30", 510}, {"8,5", 510}, {"8.5", 510}, {":45", 45}, {"1.5", 90}, {"", 0}, {"25", 1500}};
+        {"8", 480}, {"8:30", 510}, {"8,5", 510}, {"8.5", 510}, {":45", 45}, {"1.5", 90}, {"", 0}, {"25", 1500},
+        // Half a minute goes to the even minute: 8:30.5 is 510, 8:31.5 is 512;
+        // 0.0125 h is 0.75 min, the whole minute nearest it 1.
+        {"8:30,5", 510}, {"8:31.5", 512}, {"0:0.5", 0}, {"0:1.5", 2}, {"0,0125", 1}};
     for (const auto& [text, minutes] : cases) {
         EXPECT_EQ(ScheduleEditModel::ClockTextToMinutes(text), minutes) << text;
         EXPECT_EQ(ScheduleEditModel::TextToMinutes(text), minutes) << text;
     }
+    // Hours beyond any 16-bit count of minutes are not midnight: they stay
+    // outside the day, so adding a change there is refused, not put at 00:00.
+    for (const char* huge : {"1000", "99999999999", "1e300", "-1e300", "1e400"}) {
+        const int m = ScheduleEditModel::ClockTextToMinutes(huge);
+        EXPECT_TRUE(m < 0 || m > 1440) << huge << " " << m;
+    }
+    ShemaGrupp none;
+    ScheduleEditModel add(none, ScheduleKey{1, 1, 1, 1, 1, 0});
+    EXPECT_EQ(add.AddChange("1000", 2), ScheduleEditModel::TextTimeOutsideDay);
+    EXPECT_FLOAT_EQ(add.Value(0), 0);
     EXPECT_EQ(ScheduleEditModel::Klockslag(510), "08:30");
     EXPECT_EQ(ScheduleEditModel::Klockslag(450), "07:30");
     EXPECT_EQ(ScheduleEditModel::Klockslag(1440), "24:00");

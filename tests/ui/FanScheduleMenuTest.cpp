@@ -2,6 +2,7 @@
 // "Ventilation", "Ändra Parametrar i systemet", "Schema...". The schedule
 // editor's OK keeps the schedule with the dialogs; their OK writes it into
 // the program's schedules and recalculates. Cancel anywhere keeps nothing.
+#include "model/ventilation/gui/system/FanScheduleDraft.h"
 #include "model/ventilation/gui/system/SystemEditorWindow.h"
 #include "model/ventilation/gui/system/SystemTypeWindow.h"
 #include "platform/UserDialogs.h"
@@ -183,6 +184,92 @@ TEST_F(FanScheduleMenu, FansOffAtNightLowerTheFanElectricityAndCancelKeepsNothin
     // Of the 14 night-part hours (18-08) 8 run at the hygiene flow instead of
     // the design flow: SFP x (design - hygiene) x 8 h x 365 less.
     EXPECT_NEAR(allDay - offAtNight, sfp * (design - hygieneNight) * 8 * 365 / 1000, 0.3);
+}
+
+
+TEST_F(FanScheduleMenu, TheScheduleShowsTheSystemEditorsFlowsAndWarnsOfNoFullFlow) {
+    KD7module& p = session->project();
+    // A CAV system with a full flow of 4 l/s m². Its lowest flow as a
+    // percentage (50 % of 4 = 2 l/s m²) and as a flow of its own (3 l/s m²,
+    // not 3 % of 4): half speed is that flow.
+    struct Case {
+        bool absolute;
+        const char* minFlow;
+        const char* half;
+    };
+    const Case cases[] = {{false, "50", ": 2 l/s m²"}, {true, "3", ": 3 l/s m²"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.minFlow);
+        p.ventilation.Bv_FlowSort(5) = c.absolute ? 1 : 0;
+        SystemTypeWindow* w = open();
+        ASSERT_NE(w, nullptr);
+        Press(*w, "SYSTEMVAL_1");
+        Press(*w, "WorkMode_0");
+        SystemEditorWindow* e = w->systemEditor();
+        ASSERT_NE(e, nullptr);
+        e->findChild<QCheckBox*>("Auto_flow")->setChecked(false);
+        e->findChild<QComboBox*>("SelSortMaxFlow")->setCurrentIndex(0);
+        e->findChild<QLineEdit*>("MaxFlowExc")->setText("4");
+        e->findChild<QLineEdit*>("invalueMinFlow")->setText(c.minFlow);
+        const std::size_t saidBefore = ui.said().size();
+        Press(*e, "EditSh");
+        auto* s = e->findChild<ScheduleEditorWindow*>("ScheduleEditorWindow");
+        ASSERT_NE(s, nullptr);
+        EXPECT_TRUE(s->findChild<QLabel*>("Label12")->text().endsWith(": 4 l/s m²"))
+            << s->findChild<QLabel*>("Label12")->text().toStdString();
+        EXPECT_TRUE(s->findChild<QLabel*>("Label13")->text().endsWith(c.half))
+            << s->findChild<QLabel*>("Label13")->text().toStdString();
+        EXPECT_EQ(ui.said().size(), saidBefore);  // a full flow: nothing to tell
+        Press(*s, "cancel_knapp");
+
+        // No full flow: told, and the schedule still opens.
+        e->findChild<QLineEdit*>("MaxFlowExc")->setText("0");
+        Press(*e, "EditSh");
+        EXPECT_TRUE(ui.saidContaining(texts->Strings(FanScheduleDraft::kTextNoFullFlow)));
+        EXPECT_FALSE(texts->Strings(FanScheduleDraft::kTextNoFullFlow).empty());
+        s = e->findChild<ScheduleEditorWindow*>("ScheduleEditorWindow");
+        ASSERT_NE(s, nullptr);
+        EXPECT_TRUE(s->isVisible());
+        Press(*s, "cancel_knapp");
+        Press(*e, "Cancel");
+        Press(*w, "Cancel");
+        QCoreApplication::processEvents();
+    }
+}
+
+
+TEST_F(FanScheduleMenu, AVariableAirVolumeSystemKeepsItsFanSchedule) {
+    // Opening the editor of a VAV system and pressing OK in both dialogs
+    // leaves the fan schedule the user made: its operating times still run.
+    ShemaGrupp& program = session->services().settings.GS();
+    ShemaGruppMessages msg{ui, {}};
+    Shema& stored = program.LShema(1, 0, 1, 1, msg);
+    stored.Namn = "Kontorstid";
+    stored.Vag = true;
+    stored.Ntal = 2;
+    const float times[] = {0, 420, 1140, 1440}, states[] = {0, 1, 0, 0};
+    for (int r = 0; r < 4; ++r) {
+        stored.Mat(r, 0) = times[r];
+        stored.Mat(r, 1) = states[r];
+    }
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "SYSTEMVAL_2");
+    Press(*w, "WorkMode_0");
+    SystemEditorWindow* e = w->systemEditor();
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->findChild<QPushButton*>("EditSh")->isEnabled());
+    EXPECT_EQ(e->findChild<QLineEdit*>("NamnSh")->text().toStdString(), "Kontorstid");
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(session->project().ventilation.Bv_Systemval(1), 2);
+    const Shema* kept = program.FindShema(1, 0, 1, 1);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->Namn, "Kontorstid");
+    EXPECT_FLOAT_EQ(kept->Mat(1, 0), 420);
+    EXPECT_FLOAT_EQ(kept->Mat(2, 0), 1140);
 }
 
 }  // namespace

@@ -189,6 +189,56 @@ TEST_F(ScheduleHelpMenu, VisaOpensTheEditorInTheProgramsDecimalSign) {
     }
 }
 
+// A fan schedule opened from the list shows the flows of the project's own
+// climate-control system: full speed its full flow, half speed its lowest
+// flow (a share of the full flow, or a flow of its own), off the hygiene flow.
+TEST_F(ScheduleHelpMenu, VisaOpensAFanScheduleWithTheSystemsFlows) {
+    VentilationState& v = session->project().ventilation;
+    struct Case {
+        int kind, minUnit;
+        float minFlow;
+        const char* full;
+        const char* half;  // empty: one speed only
+    };
+    const Case cases[] = {
+        {1, 0, 50, ": 4 l/s m²", ": 2 l/s m²"},  // 50 % of 4
+        {1, 1, 3, ": 4 l/s m²", ": 3 l/s m²"},   // 3 l/s m² of its own
+        {1, 0, 100, ": 4 l/s m²", ""},           // no lower speed
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.minFlow);
+        ShemaGruppMessages msg{ui, {}};
+        gs().RemoveShema_All();
+        Shema& fan = gs().LShema(1, 0, 1, 1, msg);
+        fan.Namn = "fläkt";
+        fan.Vag = true;
+        v.Bv_Systemval(1) = c.kind;
+        v.Bv_SupplyAirFlow_Max(1) = 4;
+        v.Bv_FlowSort(5) = static_cast<std::int16_t>(c.minUnit);
+        v.Bv_MinFlow(1, c.minUnit == 1 ? 1 : 0) = c.minFlow;
+        v.Bv_HygienFlow(1, 1) = 0.35f;
+        v.Bv_HygienFlow(1, 2) = 0.2f;
+        auto* w = open<ScheduleListWindow>("MnuSchema", "Schema_Viewer");
+        ASSERT_NE(w, nullptr);
+        w->list()->setCurrentRow(0);
+        w->button("Show")->click();
+        ScheduleEditorWindow* e = w->editor();
+        ASSERT_NE(e, nullptr);
+        const QString full = e->findChild<QLabel*>("Label12")->text();
+        const QString half = e->findChild<QLabel*>("Label13")->text();
+        EXPECT_TRUE(full.endsWith(c.full)) << full.toStdString();
+        EXPECT_EQ(e->model().TwoSpeeds(), *c.half != 0);
+        if (*c.half) {
+            EXPECT_TRUE(half.endsWith(c.half)) << half.toStdString();
+        }
+        EXPECT_EQ(e->findChild<QComboBox*>("FanState")->count(), *c.half ? 3 : 2);
+        EXPECT_FLOAT_EQ(e->model().Working().VagHygDag, 0.35f);
+        EXPECT_FLOAT_EQ(e->model().Working().VagHygNatt, 0.2f);
+        w->button("Cancel")->click();
+        QCoreApplication::processEvents();
+    }
+}
+
 TEST_F(ScheduleHelpMenu, ThePickedActivityHeatGoesIntoTheProjectAndRecalculates) {
     KD7module& p = session->project();
     auto* w = open<PersonActivityWindow>("MNUEdit_percalc", "PerList");

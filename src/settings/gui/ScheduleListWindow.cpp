@@ -70,9 +70,9 @@ void ScheduleListWindow::Show_Click() {
     if (editor_) editor_->close();
     auto txt = text_;
     ScheduleKey key{row.userDay, row.kind, row.season, row.room, 0, 0};
-    ScheduleEditModel m = row.kind == 0
-                              ? ScheduleEditModel::ForFan(model_.Working(), row.userDay, FanLevels{1, 0.5f, 0, 0, false}, txt)
-                              : ScheduleEditModel(model_.Working(), key, txt);
+    const FanLevels levels = fanLevels ? fanLevels(row.userDay) : FanLevels{1, 0.5f, 0, 0, false};
+    ScheduleEditModel m = row.kind == 0 ? ScheduleEditModel::ForFan(model_.Working(), row.userDay, levels, txt)
+                                        : ScheduleEditModel(model_.Working(), key, txt);
     auto* e = new ScheduleEditorWindow(std::move(m), ui_, txt, this, sign_);
     e->setAttribute(Qt::WA_DeleteOnClose);
     if (scheduleFolders) UseScheduleFolder(*e, *scheduleFolders);

@@ -54,6 +54,9 @@ public:
     // The named directories whose schedule folder the editor's template
     // files start in; none: no start folder.
     Adress* scheduleFolders = nullptr;
+    // What the fan states of user-day type u's fan schedule stand for (the
+    // climate-control system's flows); none: full 1, half 0.5, off 0.
+    std::function<FanLevels(int userDay)> fanLevels;
 
 private:
     void selectionChanged();

@@ -1,6 +1,7 @@
 #include "settings/schedules/ScheduleEdit.h"
 
 #include "settings/schedules/ScheduleTools.h"
+#include "platform/Numerics.h"
 
 #include <algorithm>
 #include <cctype>
@@ -82,12 +83,14 @@ int ScheduleEditModel::ClockTextToMinutes(const std::string& text) {
     const std::string t = Trim(text);
     if (t.empty()) return 0;
     const auto colon = t.find(':');
-    if (colon != std::string::npos) {
-        const double h = Number(t.substr(0, colon));
-        const double m = Number(t.substr(colon + 1));
-        return static_cast<int>(std::lround(h * 60 + m));
-    }
-    return static_cast<int>(std::lround(Number(t) * 60));
+    const double minutes = colon != std::string::npos
+                               ? Number(t.substr(0, colon)) * 60 + Number(t.substr(colon + 1))
+                               : Number(t) * 60;
+    if (std::isnan(minutes)) return 0;
+    // Half a minute goes to the even minute. A time far outside the day
+    // stays outside it, so that it is refused rather than taken as midnight.
+    constexpr double kFar = 1e6;
+    return static_cast<int>(RoundHalfEven(std::clamp(minutes, -kFar, kFar)));
 }
 
 std::string ScheduleEditModel::Klockslag(double time) {

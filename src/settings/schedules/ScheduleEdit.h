@@ -117,7 +117,8 @@ public:
     float Time(int row) const { return work_.Mat(row, 0); }
     float Value(int row) const { return work_.Mat(row, 1); }
 
-    // Minutes from a typed time: "8" 480, "8:30" / "8,5" / "8.5" 510, ":45" 45.
+    // Minutes from a typed time: "8" 480, "8:30" / "8,5" / "8.5" 510, ":45" 45;
+    // halves to the even minute; a huge time stays far outside the day.
     static int ClockTextToMinutes(const std::string& text);
     static int TextToMinutes(const std::string& text) { return ClockTextToMinutes(text); }
     // "08:30" for 510, "24:00" for 1440; a time between whole minutes shows

@@ -1,6 +1,7 @@
 #include "model/loads/gui/LoadsCommands.h"
 #include "base/Texts.h"
 #include "model/ventilation/gui/HvacWindowCaptions.h"
+#include "model/ventilation/gui/system/FanScheduleDraft.h"
 
 #include "ui/commands/CommandHost.h"
 #include "ui/commands/CommandTable.h"
@@ -421,6 +422,7 @@ void LoadsCommands::openSchedules() {
                                          window(), sign);
         w->setObjectName("Schema_Viewer");
         w->scheduleFolders = &s_.settings->Adress();
+        w->fanLevels = [this](int u) { return FanLevelsOf(s_.session->project().ventilation, u); };
         return w;
     }, true);
 }

@@ -121,6 +121,26 @@ TEST_F(ClimateControl, TheWeekendViewKeepsTheShownValuesAndTurnsLightYellow) {
     EXPECT_EQ(d.record(1, 1).MinTemp_Day, 20);
 }
 
+TEST_F(ClimateControl, UntickingTheSplitOnTheWeekendKeepsWhatIsTypedForEveryDay) {
+    // Typed on the weekend, then the split off: the day buttons go, and the
+    // boxes on screen are what every day gets, not a hidden weekend's.
+    v.HVACDAY = 1;
+    auto d = open();
+    ASSERT_TRUE(d.ShowUserDay(2));
+    d.TypeBox(kMinDay, "19");
+    d.SetSplit(false);
+    EXPECT_EQ(d.currentUserDay(), 1);
+    EXPECT_EQ(d.dayCaption(), "VARDAG");
+    EXPECT_EQ(d.dayColour(), 0u);  // neutral
+    EXPECT_EQ(d.box(kMinDay), "19");
+    EXPECT_FALSE(d.ShowUserDay(2));
+    ASSERT_TRUE(d.Ok());
+    EXPECT_EQ(v.HVACDAY, 0);
+    EXPECT_FLOAT_EQ(v.Lv_MinTillatenTemp(1, 1), 19);
+    EXPECT_FLOAT_EQ(v.Lv_MinTillatenTemp(2, 1), 19);
+    EXPECT_FLOAT_EQ(v.Lv_MinTillatenTemp(1, 2), 21);
+}
+
 TEST_F(ClimateControl, TheSystemEditorReceivesTheChosenCodeAndTheProjectCodesTemperatures) {
     auto d = open();
     ASSERT_TRUE(d.ChooseSystem(2));

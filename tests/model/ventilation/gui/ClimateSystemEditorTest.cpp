@@ -557,6 +557,24 @@ TEST_F(ClimateSystemEditing, WithoutASystemTheExtraCoolingCarriesTheCooling) {
     EXPECT_FLOAT_EQ(again.draft().Bv_KomCool(1), 100);
 }
 
+TEST_F(ClimateSystemEditing, ChoosingNoSystemKeepsTheIndoorLimitsTheExtraCoolingWorksTo) {
+    // 50 W/m² of extra cooling; the limits 26 °C highest, 24 °C setpoint.
+    v.Bv_KomCool(1) = 50;
+    auto e = make();
+    ASSERT_TRUE(e.coolingOn(1));
+    e.ChooseKind(0);
+    EXPECT_FALSE(ui.saidContaining("Komfortkyla saknas"));
+    EXPECT_TRUE(e.coolingOn(1));
+    EXPECT_EQ(e.TempText(1, kHighestDay), "26");
+    EXPECT_EQ(e.TempText(1, kSetpointNight), "24");
+    ASSERT_TRUE(e.Commit());
+    EXPECT_EQ(v.Bv_Systemval(1), 0);
+    for (int p = 1; p <= 2; ++p) {
+        EXPECT_FLOAT_EQ(v.Lv_MaxTillatenTemp(1, p), 26);
+        EXPECT_FLOAT_EQ(v.Lv_BörTemp(1, p), 24);
+    }
+}
+
 TEST_F(ClimateSystemEditing, WithoutTheSplitTypeOneHasNoNameAndTypeTwoIsTheHoliday) {
     ASSERT_EQ(v.HVACDAY, 0);
     auto e = make();
@@ -702,7 +720,7 @@ TEST_F(ClimateSystemEditing, FlowBoxesConvertBetweenTheUnitAndLitresPerSecondAnd
     const Case cases[] = {
         {0, "0.5", "0.5"},   {1, "0.03", "0.5"},   {2, "1.8", "0.5"},     {3, "100", "0.5"},
         {4, "6000", "0.5"},  {5, "0.1", "0.5"},    {6, "6", "0.5"},       {7, "360", "0.5"},
-        {8, "0.72", "0.5"},  {9, "20", "0.5"},     {10, "211.85", "0.5"}, {11, "1.06", "0.50035"},
+        {8, "0.72", "0.5"},  {9, "20", "0.5"},     {10, "211.9", "0.5"},  {11, "0.1", "0.50771"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sort);
@@ -716,6 +734,43 @@ TEST_F(ClimateSystemEditing, FlowBoxesConvertBetweenTheUnitAndLitresPerSecondAnd
         EXPECT_EQ(y.maxFlow, c.typed);
         EXPECT_EQ(y.maxFlowBase, base);
     }
+}
+
+TEST_F(ClimateSystemEditing, CubicFeetPerMinuteAreThoseOfTheRunAndPerSquareFootTakeTheArea) {
+    // 1 l/s = 2.119 cfm and 1 m² = 3.28² ft², by hand: 1 l/s m² over 100 m²
+    // is 211.9 cfm and 2.119 / 10.7584 = 0.19696 cfm/ft²; 0.1 cfm/ft² is
+    // 0.1 × 10.7584 / 2.119 = 0.50771 l/s m².
+    auto e = make();
+    struct Case {
+        int sort;
+        const char* typed;
+        const char* base;
+        double stored;
+    };
+    const Case cases[] = {
+        {10, "211.9", "1", 1.0},
+        {10, "100", "0.47192", 0.47192},
+        {11, "0.1", "0.50771", 0.50771},
+        {11, "1", "5.07711", 5.07711},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " in unit " + std::to_string(c.sort));
+        ClimateEditorValues x = e.EditorValues();
+        x.maxFlowSort = c.sort;
+        e.TypeMaxFlow(x, c.typed);
+        EXPECT_EQ(x.maxFlowBase, c.base);
+        x.maxFlow = c.typed;
+        ASSERT_TRUE(e.StoreEditor(x));
+        EXPECT_NEAR(e.draft().Bv_SupplyAirFlow_Max(1), c.stored, 1e-5);
+    }
+    // And the way to the unit: 1 l/s m² shown in cfm/ft² and in cfm.
+    ClimateEditorValues y = e.EditorValues();
+    y.maxFlowSort = 0;
+    e.TypeMaxFlow(y, "1");
+    e.ChangeMaxFlowUnit(y, 11);
+    EXPECT_EQ(y.maxFlow, "0.2");
+    e.ChangeMaxFlowUnit(y, 10);
+    EXPECT_EQ(y.maxFlow, "211.9");
 }
 
 TEST_F(ClimateSystemEditing, AirChangesWithoutAVolumeShowZero) {

@@ -74,5 +74,44 @@ TEST_F(FanScheduleSplit, WithoutAWorkdayScheduleTheHolidayOneGoesAndNoneIsMade) 
     EXPECT_EQ(find(w.group(), 2), nullptr);
 }
 
+
+TEST(FanLevels, FullAndHalfSpeedAreTheSystemEditorsFlowsInLitresPerSecondAndSquareMetre) {
+    // 100 m², 250 m³; hand-converted: 847.6 cfm / (100 × 2.119) = 4 and
+    // 1440 m³/h / (100 × 3.6) = 4 l/s m².
+    struct Case {
+        int kind;
+        const char* maxFlow;
+        int maxSort;
+        const char* minFlow;
+        bool absolute;
+        float full, half;
+        bool twoSpeeds;
+    };
+    const Case cases[] = {
+        {1, "4", 0, "50", false, 4, 2, true},
+        {1, "4", 0, "1,5", true, 4, 1.5f, true},   // a flow, not 1.5 % of 4
+        {1, "847.6", 10, "25", false, 4, 1, true},
+        {1, "1440", 7, "4", true, 4, 4, false},     // as high as full speed
+        {3, "4", 0, "0.2", true, 0.35f, 0.2f, true},  // full: the day hygiene flow
+        {1, "4", 0, "0", true, 4, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.maxFlow) + " / " + c.minFlow);
+        ClimateEditorValues v;
+        v.maxFlow = c.maxFlow;
+        v.maxFlowSort = c.maxSort;
+        v.minFlow = c.minFlow;
+        v.minFlowAbsolute = c.absolute;
+        v.hygieneDay = "0,35";
+        v.hygieneNight = "0.2";
+        const FanLevels f = FanLevelsOf(v, c.kind, 100, 250);
+        EXPECT_NEAR(f.full, c.full, 1e-4);
+        EXPECT_NEAR(f.half, c.half, 1e-4);
+        EXPECT_EQ(f.twoSpeeds, c.twoSpeeds);
+        EXPECT_FLOAT_EQ(f.hygieneDay, 0.35f);
+        EXPECT_FLOAT_EQ(f.hygieneNight, 0.2f);
+    }
+}
+
 }  // namespace
 }  // namespace kd7

@@ -694,7 +694,7 @@ bool ClimateSystemPresenter::StoreEditor(ClimateEditorValues e) {
     // stored in l/s m² to five decimals.
     const int sort = std::clamp(e.maxFlowSort, 0, kAirFlowUnitCount - 1);
     const AirFlowBasis basis{building_.Bv_Totalyta, building_.Bv_VOLYM, PercentBase()};
-    double maxFlow = sort == 0 ? x[0] : AirFlowFromUnit(sort, x[0], basis, kAirFlowWindowFactors);
+    double maxFlow = sort == 0 ? x[0] : AirFlowFromUnit(sort, x[0], basis);
     maxFlow = std::round(std::clamp(maxFlow, 0.0, 1e16) * 1e5) / 1e5;
     const float oldMax = v_.Bv_SupplyAirFlow_Max(u);
     v_.Bv_SupplyAirFlow_Max(u) = static_cast<float>(maxFlow);
@@ -816,12 +816,12 @@ std::string ClimateSystemPresenter::FlowBaseText(int sort, const std::string& ty
     if (sort == 0) return typed;
     const double x = Global::ValDot(t);
     const AirFlowBasis basis{building_.Bv_Totalyta, building_.Bv_VOLYM, PercentBase()};
-    return Decimals(AirFlowFromUnit(sort, x, basis, kAirFlowWindowFactors), 5, s_.decimalSign);
+    return Decimals(AirFlowFromUnit(sort, x, basis), 5, s_.decimalSign);
 }
 
 std::string ClimateSystemPresenter::FlowShownText(int sort, double base) const {
     const AirFlowBasis basis{building_.Bv_Totalyta, building_.Bv_VOLYM, PercentBase()};
-    return Decimals(AirFlowToUnit(sort, base, basis, kAirFlowWindowFactors), 2, s_.decimalSign);
+    return Decimals(AirFlowToUnit(sort, base, basis), 2, s_.decimalSign);
 }
 
 void ClimateSystemPresenter::TypeMaxFlow(ClimateEditorValues& v, const std::string& typed) const {

@@ -31,15 +31,26 @@ std::optional<Shema> FanScheduleOf(const ShemaGrupp& g, int u) {
 
 FanLevels FanLevelsOf(const ClimateEditorValues& v, int kind, double area, double volume) {
     const float typed = Number(v.maxFlow);
-    const float maxFlow = v.maxFlowSort == 0
-                              ? typed
-                              : AirFlowFromUnit(v.maxFlowSort, typed, {area, volume, 1}, kAirFlowWindowFactors);
+    const float maxFlow = v.maxFlowSort == 0 ? typed : AirFlowFromUnit(v.maxFlowSort, typed, {area, volume, 1});
     FanLevels f;
     f.hygieneDay = Number(v.hygieneDay);
     f.hygieneNight = Number(v.hygieneNight);
     f.full = kind == 3 ? f.hygieneDay : maxFlow;
-    f.half = maxFlow * Number(v.minFlow) / 100;
+    // An absolute lowest flow is the half-speed flow itself; a percentage
+    // is of the full flow.
+    f.half = v.minFlowAbsolute ? Number(v.minFlow) : maxFlow * Number(v.minFlow) / 100;
     // Half speed is a state of its own only where it lies below full speed.
+    f.twoSpeeds = f.half > 0 && f.half < f.full;
+    return f;
+}
+
+FanLevels FanLevelsOf(const VentilationState& v, int u) {
+    FanLevels f;
+    f.hygieneDay = v.Bv_HygienFlow(u, 1);
+    f.hygieneNight = v.Bv_HygienFlow(u, 2);
+    const float maxFlow = v.Bv_SupplyAirFlow_Max(u);
+    f.full = v.Bv_Systemval(u) == 3 ? f.hygieneDay : maxFlow;
+    f.half = v.MinFlowAbsolute(u, maxFlow);
     f.twoSpeeds = f.half > 0 && f.half < f.full;
     return f;
 }
@@ -58,6 +69,13 @@ FanScheduleDraft* FanScheduleDraft::Of(const QWidget* w) {
 }
 
 void FanScheduleDraft::Open(int userDay, const FanLevels& levels, QWidget* parent, char decimalSign) {
+    // The editor still opens: the user may be drawing the day before the
+    // flows are typed, but full speed then moves no air.
+    if (levels.full == 0) {
+        std::string t = text_ ? text_(kTextNoFullFlow) : std::string();
+        if (t.empty()) t = "Fullflödet är 0: fläkten ger inget luftflöde på helfart.";
+        ui_.message(t, "", MessageIcon::Warning);
+    }
     ScheduleEditorWindow* w =
         OpenFanScheduleEditor(group_, userDay, levels, ui_, text_, decimalSign, parent, [this] { emit changed(); });
     if (w && scheduleFolders) UseScheduleFolder(*w, *scheduleFolders);

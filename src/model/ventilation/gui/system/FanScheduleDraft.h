@@ -28,9 +28,12 @@ class UserDialogs;
 
 // What the fan states stand for, from the system editor's boxes: full speed
 // the maximum flow (the day hygiene flow for a system with water-borne
-// cooling), half speed the lowest flow's share of the maximum flow, state 0
-// the hygiene flows. Unreadable boxes count as 0.
+// cooling), half speed the lowest flow (as typed when absolute, else its
+// share of the maximum flow), state 0 the hygiene flows. Unreadable boxes count as 0.
 FanLevels FanLevelsOf(const ClimateEditorValues& values, int kind, double area, double volume);
+// The same from the project's climate-control system of user-day type u,
+// for a fan schedule opened without the system editor.
+FanLevels FanLevelsOf(const VentilationState& project, int userDay);
 
 class FanScheduleDraft : public QObject {
     Q_OBJECT
@@ -43,7 +46,9 @@ public:
 
     ShemaGrupp& group() { return group_; }
     // Opens the schedule editor on user-day type u's fan schedule of the
-    // draft, its figures in the program's decimal sign.
+    // draft, its figures in the program's decimal sign; a full flow of 0
+    // is told first (text kTextNoFullFlow).
+    static constexpr int kTextNoFullFlow = 15128;
     void Open(int userDay, const FanLevels& levels, QWidget* parent, char decimalSign = '.');
     // The named directories whose schedule folder the editor's template
     // files start in; none: no start folder.
