@@ -10,6 +10,7 @@
 #include "simulation/project/KD7module.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -31,6 +32,26 @@ namespace fs = std::filesystem;
 float X(TotalAnalysÅtgärdClass& m, int k) {
     constexpr double top = 3.4028234663852886e38;
     return static_cast<float>(std::clamp(NumValueH(m.Data(k)), -top, top));
+}
+
+// A field that must hold a number in full ("," or "." as decimal sign): an
+// empty or mistyped field fails the measure rather than counting as 0, which
+// would silently rewrite the U-value as if 0 had been typed.
+float StrictX(TotalAnalysÅtgärdClass& m, int k) {
+    std::string s = m.Data(k);
+    for (char& c : s)
+        if (c == ',') c = '.';
+    const auto first = s.find_first_not_of(" \t");
+    const auto last = s.find_last_not_of(" \t");
+    if (first == std::string::npos) throw WordedFormatError(15105, "Type mismatch: '%1' is not a number", {m.Data(k)});
+    std::string_view t(s.data() + first, last - first + 1);
+    if (t.size() > 1 && t.front() == '+' && t[1] != '-') t.remove_prefix(1);
+    double v = 0;
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (r.ec != std::errc{} || r.ptr != t.data() + t.size() || !std::isfinite(v))
+        throw WordedFormatError(15105, "Type mismatch: '%1' is not a number", {m.Data(k)});
+    constexpr double top = 3.4028234663852886e38;
+    return static_cast<float>(std::clamp(v, -top, top));
 }
 
 // The whole number of a field, halves to even.
@@ -109,9 +130,11 @@ void FacadeSealing(const TotalAnalysÅtgärdClass& m, BuildingInput& b, float p)
     LeakFactorFromLeakages(b);
 }
 
-// Roof (4) and slab (5): the new U of the part.
+// Roof (4) and slab (5): the new U of the part. The slab's factor, layer and
+// per cent must be numbers.
 void EnvelopePart(TotalAnalysÅtgärdClass& m, float& U, bool roof) {
-    const float a = m.Andel, x = X(m, 1);
+    const bool strict = !roof && (m.UnderTyp == 1 || m.UnderTyp == 2 || m.UnderTyp == 4);
+    const float a = m.Andel, x = strict ? StrictX(m, 1) : X(m, 1);
     switch (m.UnderTyp) {
     case 1: U = U * ((1 - a) + a * x); break;
     case 2:

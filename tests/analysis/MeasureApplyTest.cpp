@@ -285,6 +285,43 @@ TEST(MeasureApply, WhatCannotBeAppliedIsLeftOutAndTold) {
     EXPECT_FLOAT_EQ(p->building.Bv_Base(2), 0.3f);
 }
 
+// A slab's factor, layer and per cent that are no number (an empty field
+// too) fail the measure with its number and leave the U-value; a number
+// with blanks around it or either decimal sign is read.
+TEST(MeasureApply, ASlabFieldThatIsNoNumberFailsAndChangesNothing) {
+    for (int sub : {1, 2, 4})
+        for (const char* text : {"", "abc", "0.5 m", "   ", "1..2"}) {
+            SCOPED_TRACE(std::to_string(sub) + ":'" + text + "'");
+            auto p = Fixture();
+            const BuildingInput before = p->building;
+            MeasureRunState run;
+            TotalAnalysClass a;
+            Apply({"", 5, sub, {text}, nullptr, {}}, *p, run, a);
+            ASSERT_EQ(run.notices.size(), 1u);
+            EXPECT_EQ(run.notices[0], std::string("Åtgärd nr 1:Type mismatch: '") + text + "' is not a number");
+            EXPECT_EQ(p->building, before);
+        }
+    const struct {
+        int sub;
+        const char* text;
+        float u;
+    } read[] = {
+        {1, " 0,5 ", 0.15f},                // 0.3 * 0.5
+        {2, "0.2", 1 / (1 / 0.3f + 5)},     // a layer of U 0.2 adds R 5
+        {4, "+40", 0.18f},                  // 0.3 * 0.6
+        {1, "5E-1", 0.15f},
+    };
+    for (const auto& c : read) {
+        SCOPED_TRACE(c.text);
+        auto p = Fixture();
+        MeasureRunState run;
+        TotalAnalysClass a;
+        Apply({"", 5, c.sub, {c.text}, nullptr, {}}, *p, run, a);
+        EXPECT_TRUE(run.notices.empty());
+        EXPECT_FLOAT_EQ(p->building.Bv_Base(2), c.u);
+    }
+}
+
 TEST(MeasureApply, SystemAndUseMeasuresAsByHand) {
     auto setUp = [] {
         auto p = Fixture();
@@ -493,6 +530,8 @@ TEST(MeasureApply, NoticesAndReasonsAreInTheRunsLanguage) {
         {"a place beyond a whole number", 8, 2, {"", "0", "0", "0", "99999", "1"}, "Measure no. 1:Overflow",
          "Åtgärd nr 1:Talet är för stort för sin plats"},
         {"a slab layer of U 0", 5, 2, {"0"}, "Measure no. 1:Division by zero", "Åtgärd nr 1:Division med noll"},
+        {"a slab factor that is no number", 5, 1, {"x"}, "Measure no. 1:Type mismatch: 'x' is not a number",
+         "Åtgärd nr 1:Typfel: 'x' är inget tal"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
