@@ -518,6 +518,21 @@ TEST(MeasureEditorInformation, PanelTextsAndLossPage) {
     EXPECT_EQ(g.Åtgärd().Data(18), "1");
 }
 
+// The summary says what the edited measure does, in the editor's decimal
+// sign, and nothing the analysis last described of another measure.
+TEST(MeasureEditorInformation, SummarySaysWhatTheMeasureDoes) {
+    TotalAnalysClass a = OneOfType(4, 1);
+    a.Åtgärd(1).Data(1) = "0.8";
+    a.Åtgärd(1).SetFasad(2, 0.25f);
+    a.UTempString(1) = "Rad från en annan åtgärd";
+    a.UTempAntal = 1;
+    MeasureEditorForm f(a, 1, Building(','));
+    const std::string sum = f.Summary();
+    EXPECT_NE(sum.find("\nTakets U-värde på hela byggnaden ändras med en faktor 0.8\n"), std::string::npos) << sum;
+    EXPECT_NE(sum.find("Öster:0,25"), std::string::npos) << sum;
+    EXPECT_EQ(sum.find("Rad från en annan åtgärd"), std::string::npos) << sum;
+}
+
 TEST(MeasureEditorHorizon, OwnFileKeptWhenHidden) {
     TotalAnalysClass a = OneOfType(14, 1);
     MeasureEditorForm f(a, 1, Building());
