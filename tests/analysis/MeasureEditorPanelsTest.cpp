@@ -141,6 +141,27 @@ TEST(MeasureEditorGroups, MarkersButtonsAndMemberText) {
     EXPECT_EQ(f.head().groupText[2], "");
 }
 
+// A list with nothing selected names no group: the measure keeps the group
+// it was in, with its marker and button, rather than a group -1 that no
+// group table has.
+TEST(MeasureEditorGroups, NothingSelectedKeepsTheChosenGroup) {
+    TotalAnalysClass a = Analysis(3);
+    MeasureEditorForm f(a, 1, Building());
+    const int colours[4] = {0x0000FF, 0x0080FF, 0x80FF80, 0xFF8080};
+    for (int k = 0; k < 4; ++k) {
+        f.ChooseGroup(k + 1, 2);
+        f.ChooseGroup(k + 1, -1);
+        EXPECT_EQ(f.head().group[static_cast<std::size_t>(k)], 2) << k;
+        EXPECT_EQ(f.head().groupColour[k], colours[k]) << k;
+        EXPECT_EQ(f.head().groupChange[k], k < 3) << k;
+    }
+    const TotalAnalysÅtgärdClass& m = f.Åtgärd();
+    EXPECT_EQ(m.SkallGrupp, 2);
+    EXPECT_EQ(m.KombinationsIndex, 2);
+    EXPECT_EQ(m.EjKombinationsIndex, 2);
+    EXPECT_EQ(m.EfterAnnanÅtgärd, 2);
+}
+
 TEST(MeasureEditorGroups, EditorPanelShowsStoresAndCancels) {
     TotalAnalysClass a = Analysis(1);
     a.Gruppnamn(2, 2) = "Fönster";
