@@ -10,6 +10,7 @@
 #include "simulation/project/KD7module.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -31,6 +32,26 @@ namespace fs = std::filesystem;
 float X(TotalAnalysÅtgärdClass& m, int k) {
     constexpr double top = 3.4028234663852886e38;
     return static_cast<float>(std::clamp(NumValueH(m.Data(k)), -top, top));
+}
+
+// A field that must hold a number in full ("," or "." as decimal sign): an
+// empty or mistyped field fails the measure rather than counting as 0, which
+// would silently rewrite the U-value as if 0 had been typed.
+float StrictX(TotalAnalysÅtgärdClass& m, int k) {
+    std::string s = m.Data(k);
+    for (char& c : s)
+        if (c == ',') c = '.';
+    const auto first = s.find_first_not_of(" \t");
+    const auto last = s.find_last_not_of(" \t");
+    if (first == std::string::npos) throw WordedFormatError(15105, "Type mismatch: '%1' is not a number", {m.Data(k)});
+    std::string_view t(s.data() + first, last - first + 1);
+    if (t.size() > 1 && t.front() == '+' && t[1] != '-') t.remove_prefix(1);
+    double v = 0;
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (r.ec != std::errc{} || r.ptr != t.data() + t.size() || !std::isfinite(v))
+        throw WordedFormatError(15105, "Type mismatch: '%1' is not a number", {m.Data(k)});
+    constexpr double top = 3.4028234663852886e38;
+    return static_cast<float>(std::clamp(v, -top, top));
 }
 
 // The whole number of a field, halves to even.
@@ -109,9 +130,11 @@ void FacadeSealing(const TotalAnalysÅtgärdClass& m, BuildingInput& b, float p)
     LeakFactorFromLeakages(b);
 }
 
-// Roof (4) and slab (5): the new U of the part.
+// Roof (4) and slab (5): the new U of the part. The slab's factor, layer and
+// per cent must be numbers.
 void EnvelopePart(TotalAnalysÅtgärdClass& m, float& U, bool roof) {
-    const float a = m.Andel, x = X(m, 1);
+    const bool strict = !roof && (m.UnderTyp == 1 || m.UnderTyp == 2 || m.UnderTyp == 4);
+    const float a = m.Andel, x = strict ? StrictX(m, 1) : X(m, 1);
     switch (m.UnderTyp) {
     case 1: U = U * ((1 - a) + a * x); break;
     case 2:
@@ -276,8 +299,51 @@ void ClimateControl(int i, TotalAnalysÅtgärdClass& m, Writes& w, ShemaGrupp* o
     }
 }
 
+// Before the loads are kept apart by day type, the weekend takes what the
+// calculation has had for it so far, so that the measure's change is the
+// only difference: the workday's schedules, and its loads, all of them when
+// the weekend was not calculated at all, else the plain loads of lighting,
+// persons and machines that the calculation copied from the workday.
+void WeekendAsWorkday(LoadState& l, bool weekendCalculated, ShemaGrupp* schedules, const Texts& text,
+                      MeasureRunState& run) {
+    const int N = std::clamp(static_cast<int>(std::nearbyint(l.Ll_Max_rumstyper)), 0, 100);
+    for (int I = weekendCalculated ? 1 : 0; I <= N; ++I) {
+        if (!weekendCalculated)
+            for (int j = -2; j <= 5; ++j)
+                for (int d = 1; d <= 2; ++d)
+                    for (int k = 1; k <= 2; ++k) l.Lv_Load(2, j, d, k, I) = l.Lv_Load(1, j, d, k, I);
+        for (int j = 1; j <= 3; ++j) {
+            if (weekendCalculated && schedules &&
+                (schedules->ExistShema(1, j, 1, I) != 0 || schedules->ExistShema(1, j, 2, I) != 0))
+                continue;
+            for (int d = 1; d <= 2; ++d)
+                for (int k = 1; k <= 2; ++k) {
+                    l.Lv_Load(2, j, d, k, I) = l.Lv_Load(1, j, d, k, I);
+                    l.Lv_SamEne(2, j, d, k, I) = l.Lv_SamEne(1, j, d, k, I);
+                    l.Lv_SamEff(2, j, d, k, I) = l.Lv_SamEff(1, j, d, k, I);
+                }
+            l.LI_Different_in_Year(2, j, I) = l.LI_Different_in_Year(1, j, I);
+        }
+    }
+    if (!schedules) return;
+    ScriptedUserDialogs ui;
+    ShemaGruppMessages msg{ui, text};
+    for (int I = 1; I <= N; ++I)
+        for (int j = 1; j <= 3; ++j)
+            for (int s = 1; s <= 2; ++s) {
+                if (const Shema* first = schedules->FindShema(1, j, s, I)) {
+                    const Shema copy = *first;  // the group may move its slots while it binds the key
+                    schedules->Tilldela_PShema(2, j, s, I, copy, msg);
+                } else if (schedules->ExistShema(2, j, s, I) != 0) {
+                    schedules->RemoveShema(2, j, s, I, msg);
+                }
+            }
+    TakeMessages(ui, run);
+}
+
 // Lighting (7, kind 1), person heat (15, kind 2), appliances (9, kind 3).
-void InternalUse(TotalAnalysÅtgärdClass& m, LoadState& l, int c) {
+void InternalUse(TotalAnalysÅtgärdClass& m, LoadState& l, int c, bool weekendCalculated, ShemaGrupp* schedules,
+                 const Texts& text, MeasureRunState& run) {
     float uSel[3] = {0, 1, 1}, dSel[3] = {0, 1, 1};
     if (m.WorkDayAction == 1) uSel[1] = 1, uSel[2] = 0;
     if (m.WeekEndAction == 1) uSel[1] = 0, uSel[2] = 1;
@@ -291,17 +357,30 @@ void InternalUse(TotalAnalysÅtgärdClass& m, LoadState& l, int c) {
         for (int u = 1; u <= 2; ++u)
             for (int I = 1; I <= N; ++I) l.LI_Different_in_Year(u, c, I) = 1;
     };
+    // A measure that treats the workday and the weekend differently makes
+    // the building's loads differ by day type, which the calculation then
+    // keeps apart (it otherwise takes the workday for the whole week).
+    bool apart = uSel[1] != uSel[2];
     if (D[10] == 1) {
         cell[1][1][1] = D[1], cell[1][2][1] = D[2], cell[2][1][1] = D[3], cell[2][2][1] = D[4];
         cell[1][1][2] = D[5], cell[1][2][2] = D[6], cell[2][1][2] = D[7], cell[2][2][2] = D[8];
-        if (D[1] != D[3] || D[2] != D[4] || D[5] != D[7] || D[6] != D[8]) differentInYear();
+        if (D[1] != D[3] || D[2] != D[4] || D[5] != D[7] || D[6] != D[8]) {
+            differentInYear();
+            apart = true;
+        }
     } else if (D[9] == 1) {
         for (int k = 1; k <= 2; ++k)
             cell[1][1][k] = D[1], cell[1][2][k] = D[2], cell[2][1][k] = D[3], cell[2][2][k] = D[4];
+        if (D[1] != D[3] || D[2] != D[4]) apart = true;
     } else {
         for (int u = 1; u <= 2; ++u)
             cell[u][1][1] = D[1], cell[u][2][1] = D[2], cell[u][1][2] = D[3], cell[u][2][2] = D[4];
         if (D[1] != D[3] || D[2] != D[4]) differentInYear();
+    }
+    if (apart && l.Pl_SplitLoads != 1) {
+        WeekendAsWorkday(l, weekendCalculated, schedules, text, run);
+        l.Pl_SplitLoads = 1;
+        l.Ll_TwoUserDays = 1;
     }
     for (int I = 1; I <= N; ++I) {
         // The room-type shares count only for a measure limited to room types:
@@ -471,6 +550,7 @@ void Losses(TotalAnalysÅtgärdClass& m, VentilationState& v) {
 
 void Dispatch(TotalAnalysClass& a, int i, TotalAnalysÅtgärdClass& m, Writes& w, ShemaGrupp* schedules,
               const PrimEnergyData* heatPlants, const Texts& text, MeasureRunState& run) {
+    const bool hvacByDay = w.read().ventilation.HVACDAY == 1;
     switch (m.typ) {
     case 1: return;
     case 2: ImplementFacadeMeasure(m, w.building(), run, text); return;
@@ -478,9 +558,9 @@ void Dispatch(TotalAnalysClass& a, int i, TotalAnalysÅtgärdClass& m, Writes& w
     case 4: EnvelopePart(m, w.building().Bv_Roof(2), true); return;
     case 5: EnvelopePart(m, w.building().Bv_Base(2), false); return;
     case 6: ClimateControl(i, m, w, schedules, text, run); return;
-    case 7: InternalUse(m, w.loads(), 1); return;
-    case 15: InternalUse(m, w.loads(), 2); return;
-    case 9: InternalUse(m, w.loads(), 3); return;
+    case 7: InternalUse(m, w.loads(), 1, hvacByDay, schedules, text, run); return;
+    case 15: InternalUse(m, w.loads(), 2, hvacByDay, schedules, text, run); return;
+    case 9: InternalUse(m, w.loads(), 3, hvacByDay, schedules, text, run); return;
     case 8: HeatingSystem(a, i, m, w, heatPlants, text, run); return;
     case 10: IndoorClimate(m, w.ventilation()); return;
     case 11: HotWater(m, w.loads(), w.read().building); return;

@@ -1,5 +1,6 @@
 #include "analysis/MeasureEditorForm.h"
 
+#include "analysis/MeasureDescription.h"
 #include "base/FormatPattern.h"
 #include "climate/horizon/ShadingFactor.h"
 #include "files/SystemFile.h"
@@ -669,7 +670,8 @@ void MeasureEditorForm::InfoOk() {
 }
 
 std::string MeasureEditorForm::Summary() {
-    work_->NicePrint(setup_.areas, setup_.roomNames, nullptr, setup_.texts);
+    work_->NicePrint(setup_.areas, setup_.roomNames, nullptr, setup_.texts,
+                     MeasureDescriptionLines(*work_, setup_.decimalSign, setup_.texts));
     return work_->GlobalString;
 }
 

@@ -285,6 +285,153 @@ TEST(MeasureApply, WhatCannotBeAppliedIsLeftOutAndTold) {
     EXPECT_FLOAT_EQ(p->building.Bv_Base(2), 0.3f);
 }
 
+// A slab's factor, layer and per cent that are no number (an empty field
+// too) fail the measure with its number and leave the U-value; a number
+// with blanks around it or either decimal sign is read.
+TEST(MeasureApply, ASlabFieldThatIsNoNumberFailsAndChangesNothing) {
+    for (int sub : {1, 2, 4})
+        for (const char* text : {"", "abc", "0.5 m", "   ", "1..2"}) {
+            SCOPED_TRACE(std::to_string(sub) + ":'" + text + "'");
+            auto p = Fixture();
+            const BuildingInput before = p->building;
+            MeasureRunState run;
+            TotalAnalysClass a;
+            Apply({"", 5, sub, {text}, nullptr, {}}, *p, run, a);
+            ASSERT_EQ(run.notices.size(), 1u);
+            EXPECT_EQ(run.notices[0], std::string("Åtgärd nr 1:Type mismatch: '") + text + "' is not a number");
+            EXPECT_EQ(p->building, before);
+        }
+    const struct {
+        int sub;
+        const char* text;
+        float u;
+    } read[] = {
+        {1, " 0,5 ", 0.15f},                // 0.3 * 0.5
+        {2, "0.2", 1 / (1 / 0.3f + 5)},     // a layer of U 0.2 adds R 5
+        {4, "+40", 0.18f},                  // 0.3 * 0.6
+        {1, "5E-1", 0.15f},
+    };
+    for (const auto& c : read) {
+        SCOPED_TRACE(c.text);
+        auto p = Fixture();
+        MeasureRunState run;
+        TotalAnalysClass a;
+        Apply({"", 5, c.sub, {c.text}, nullptr, {}}, *p, run, a);
+        EXPECT_TRUE(run.notices.empty());
+        EXPECT_FLOAT_EQ(p->building.Bv_Base(2), c.u);
+    }
+}
+
+// A use measure that leaves the workday and the weekend apart keeps the
+// building's loads apart by day type, so the calculation has a weekend of
+// its own; until then the weekend was the workday, and that is where it
+// starts from. Summer and winter apart, or equal day types, keep one day.
+TEST(MeasureApply, AUseMeasureThatTreatsTheDayTypesApartKeepsThemApart) {
+    const auto workdayOnly = [](TotalAnalysÅtgärdClass& m) { m.WorkDayAction = 1; };
+    const struct {
+        const char* what;
+        std::vector<std::string> data;  // D1..D10 of a lighting value measure (sub-type 2)
+        std::function<void(TotalAnalysÅtgärdClass&)> more;
+        bool apart;
+        float workday, weekend;  // the day-part, summer value afterwards
+    } cases[] = {
+        {"workday 5, weekend 8", {"5", "5", "8", "8", "0", "0", "0", "0", "1", "0"}, nullptr, true, 5, 8},
+        {"the same on both day types", {"5", "5", "5", "5", "0", "0", "0", "0", "1", "0"}, nullptr, false, 5, 5},
+        {"eight values, only the winter nights differ",
+         {"5", "5", "5", "5", "5", "6", "5", "7", "0", "1"}, nullptr, true, 5, 5},
+        {"eight values, the same on both day types",
+         {"5", "5", "5", "5", "6", "7", "6", "7", "0", "1"}, nullptr, false, 5, 5},
+        {"summer 5, winter 8", {"5", "5", "8", "8", "0", "0", "0", "0", "0", "0"}, nullptr, false, 5, 5},
+        {"on workdays only", {"5", "5", "5", "5", "0", "0", "0", "0", "1", "0"}, workdayOnly, true, 5, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto p = Fixture();
+        LoadState& l = p->loads;
+        l.Ll_Max_rumstyper = 1;
+        for (int d = 1; d <= 2; ++d)
+            for (int k = 1; k <= 2; ++k) {
+                l.Lv_Load(1, 3, d, k, 1) = 10;  // lighting
+                l.Lv_Load(1, 1, d, k, 1) = 3;
+                l.Lv_Load(1, -1, d, k, 1) = 2;
+                // Weekend values the calculation never used: one day served the week.
+                l.Lv_Load(2, 3, d, k, 1) = 99;
+                l.Lv_Load(2, 1, d, k, 1) = 99;
+                l.Lv_Load(2, -1, d, k, 1) = 99;
+            }
+        MeasureRunState run;
+        TotalAnalysClass a;
+        ShemaGrupp schedules;
+        a.SetAntalÅtgärder(1);
+        TotalAnalysÅtgärdClass& m = a.Åtgärd(1);
+        m.typ = 7;
+        m.UnderTyp = 2;
+        for (std::size_t k = 0; k < c.data.size(); ++k) m.Data(static_cast<int>(k) + 1) = c.data[k];
+        if (c.more) c.more(m);
+        SetTotalAnalysFaktorer(a, 1, {*p, &schedules}, run);
+        EXPECT_TRUE(run.notices.empty());
+        EXPECT_EQ(l.Pl_SplitLoads, c.apart ? 1 : 0);
+        EXPECT_EQ(l.Ll_TwoUserDays, c.apart ? 1 : 0);
+        EXPECT_FLOAT_EQ(l.Lv_Load(1, 3, 1, 1, 1), c.workday);
+        if (!c.apart) continue;
+        EXPECT_FLOAT_EQ(l.Lv_Load(2, 3, 1, 1, 1), c.weekend);
+        EXPECT_FLOAT_EQ(l.Lv_Load(2, 1, 2, 2, 1), 3.0f);
+        EXPECT_FLOAT_EQ(l.Lv_Load(2, -1, 2, 2, 1), 2.0f);
+    }
+}
+
+// With the climate-control system kept apart by day type the weekend was
+// calculated: only the plain loads the calculation copied from the workday
+// are copied, the weekend's other values and its own schedules' loads stay,
+// and the workday's schedules drive the weekend as they did; a measure on a
+// building already kept apart copies nothing.
+TEST(MeasureApply, KeepingTheDayTypesApartStartsFromTheWeekendAsCalculated) {
+    for (const bool alreadyApart : {false, true}) {
+        SCOPED_TRACE(alreadyApart);
+        auto p = Fixture();
+        p->ventilation.HVACDAY = 1;
+        LoadState& l = p->loads;
+        l.Pl_SplitLoads = alreadyApart ? 1 : 0;
+        l.Ll_Max_rumstyper = 1;
+        for (int d = 1; d <= 2; ++d)
+            for (int k = 1; k <= 2; ++k) {
+                l.Lv_Load(1, 3, d, k, 1) = 10;
+                l.Lv_Load(1, 1, d, k, 1) = 3;
+                l.Lv_Load(1, -1, d, k, 1) = 2;
+                l.Lv_Load(2, 3, d, k, 1) = 7;
+                l.Lv_Load(2, 1, d, k, 1) = 4;
+                l.Lv_Load(2, -1, d, k, 1) = 6;
+            }
+        ShemaGrupp schedules;
+        ScriptedUserDialogs ui;
+        ShemaGruppMessages msg{ui, {}};
+        Shema persons;
+        persons.Namn = "Kontor";
+        schedules.Tilldela_PShema(1, 2, 1, 1, persons, msg);
+        MeasureRunState run;
+        TotalAnalysClass a;
+        a.SetAntalÅtgärder(1);
+        TotalAnalysÅtgärdClass& m = a.Åtgärd(1);
+        m.typ = 7;
+        m.UnderTyp = 1;
+        for (const auto& [k, v] : std::vector<std::pair<int, const char*>>{{1, "0.5"}, {2, "0.5"}, {3, "1"}, {4, "1"}, {9, "1"}})
+            m.Data(k) = v;
+        SetTotalAnalysFaktorer(a, 1, {*p, &schedules}, run);
+        EXPECT_EQ(l.Pl_SplitLoads, 1);
+        EXPECT_FLOAT_EQ(l.Lv_Load(1, 3, 1, 1, 1), 5.0f);
+        EXPECT_FLOAT_EQ(l.Lv_Load(2, 3, 1, 1, 1), alreadyApart ? 7.0f : 10.0f);
+        EXPECT_FLOAT_EQ(l.Lv_Load(2, 1, 1, 1, 1), alreadyApart ? 4.0f : 3.0f);
+        EXPECT_FLOAT_EQ(l.Lv_Load(2, -1, 1, 1, 1), 6.0f);
+        const Shema* weekend = schedules.FindShema(2, 2, 1, 1);
+        if (alreadyApart) {
+            EXPECT_EQ(weekend, nullptr);
+        } else {
+            ASSERT_NE(weekend, nullptr);
+            EXPECT_EQ(weekend->Namn, "Kontor");
+        }
+    }
+}
+
 TEST(MeasureApply, SystemAndUseMeasuresAsByHand) {
     auto setUp = [] {
         auto p = Fixture();
@@ -493,6 +640,8 @@ TEST(MeasureApply, NoticesAndReasonsAreInTheRunsLanguage) {
         {"a place beyond a whole number", 8, 2, {"", "0", "0", "0", "99999", "1"}, "Measure no. 1:Overflow",
          "Åtgärd nr 1:Talet är för stort för sin plats"},
         {"a slab layer of U 0", 5, 2, {"0"}, "Measure no. 1:Division by zero", "Åtgärd nr 1:Division med noll"},
+        {"a slab factor that is no number", 5, 1, {"x"}, "Measure no. 1:Type mismatch: 'x' is not a number",
+         "Åtgärd nr 1:Typfel: 'x' är inget tal"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

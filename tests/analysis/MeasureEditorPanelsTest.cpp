@@ -141,6 +141,27 @@ TEST(MeasureEditorGroups, MarkersButtonsAndMemberText) {
     EXPECT_EQ(f.head().groupText[2], "");
 }
 
+// A list with nothing selected names no group: the measure keeps the group
+// it was in, with its marker and button, rather than a group -1 that no
+// group table has.
+TEST(MeasureEditorGroups, NothingSelectedKeepsTheChosenGroup) {
+    TotalAnalysClass a = Analysis(3);
+    MeasureEditorForm f(a, 1, Building());
+    const int colours[4] = {0x0000FF, 0x0080FF, 0x80FF80, 0xFF8080};
+    for (int k = 0; k < 4; ++k) {
+        f.ChooseGroup(k + 1, 2);
+        f.ChooseGroup(k + 1, -1);
+        EXPECT_EQ(f.head().group[static_cast<std::size_t>(k)], 2) << k;
+        EXPECT_EQ(f.head().groupColour[k], colours[k]) << k;
+        EXPECT_EQ(f.head().groupChange[k], k < 3) << k;
+    }
+    const TotalAnalysÅtgärdClass& m = f.Åtgärd();
+    EXPECT_EQ(m.SkallGrupp, 2);
+    EXPECT_EQ(m.KombinationsIndex, 2);
+    EXPECT_EQ(m.EjKombinationsIndex, 2);
+    EXPECT_EQ(m.EfterAnnanÅtgärd, 2);
+}
+
 TEST(MeasureEditorGroups, EditorPanelShowsStoresAndCancels) {
     TotalAnalysClass a = Analysis(1);
     a.Gruppnamn(2, 2) = "Fönster";
@@ -516,6 +537,21 @@ TEST(MeasureEditorInformation, PanelTextsAndLossPage) {
     g.InfoOk();
     EXPECT_EQ(g.Åtgärd().Data(3), "33");
     EXPECT_EQ(g.Åtgärd().Data(18), "1");
+}
+
+// The summary says what the edited measure does, in the editor's decimal
+// sign, and nothing the analysis last described of another measure.
+TEST(MeasureEditorInformation, SummarySaysWhatTheMeasureDoes) {
+    TotalAnalysClass a = OneOfType(4, 1);
+    a.Åtgärd(1).Data(1) = "0.8";
+    a.Åtgärd(1).SetFasad(2, 0.25f);
+    a.UTempString(1) = "Rad från en annan åtgärd";
+    a.UTempAntal = 1;
+    MeasureEditorForm f(a, 1, Building(','));
+    const std::string sum = f.Summary();
+    EXPECT_NE(sum.find("\nTakets U-värde på hela byggnaden ändras med en faktor 0.8\n"), std::string::npos) << sum;
+    EXPECT_NE(sum.find("Öster:0,25"), std::string::npos) << sum;
+    EXPECT_EQ(sum.find("Rad från en annan åtgärd"), std::string::npos) << sum;
 }
 
 TEST(MeasureEditorHorizon, OwnFileKeptWhenHidden) {

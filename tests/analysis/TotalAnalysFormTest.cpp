@@ -393,6 +393,31 @@ TEST(TotalAnalysForm, ReevaluatingKeepsTheStepsUpToTheFirstThatFails) {
 namespace kd7 {
 namespace {
 
+// Every measure of the analysis can be chosen for the partly measured
+// building, also beyond the fortieth: 45 measures are offered, and the 45th
+// ticked alone halves the roof's U-value (share 1, factor 0.5).
+TEST(TotalAnalysReset, EveryMeasureCanBeChosenForAPartlyMeasuredBuilding) {
+    TotalAnalysClass a = Named(45);
+    a.Åtgärd(44).OrdningsPlats = 3;
+    TotalAnalysÅtgärdClass& last = a.Åtgärd(45);
+    last.typ = 4;
+    last.UnderTyp = 1;
+    last.Andel = 1;
+    last.Data(1) = "0.5";
+    const TotalAnalysForm f(a);
+    const std::vector<bool> offered = f.TakenMeasures();
+    ASSERT_EQ(offered.size(), 45u);
+    EXPECT_TRUE(offered[43]);
+    EXPECT_FALSE(offered[44]);
+    std::vector<bool> ticked(45, false);
+    ticked[44] = true;
+    KD7module start;
+    start.building.Bv_Roof(2) = 0.4f;
+    ShemaGrupp schedules;
+    EXPECT_TRUE(BuildingOfChoice(a, ResetChoice::PartlyMeasured, ticked, start, schedules, nullptr).empty());
+    EXPECT_FLOAT_EQ(start.building.Bv_Roof(2), 0.2f);
+}
+
 // The building loaded back after an analysis tells what its measures could
 // not do, in the language it is given: here a facade and a window measure
 // of sub-types without a handling, both ticked.

@@ -310,7 +310,7 @@ void AnalysisCommands::openTotalAnalys() {
         };
         // The analysis's report, sheet copies, export preview, workbook and
         // the outside tool's file.
-        t.output = [this](QWidget* parent, TotalAnalysClass& working, AnalysisOutput what) {
+        t.output = [this, sep](QWidget* parent, TotalAnalysClass& working, AnalysisOutput what) {
             AnalysisResultServices r;
             r.settings = s_.settings;
             r.ui = &s_.session->services().ui;
@@ -342,7 +342,7 @@ void AnalysisCommands::openTotalAnalys() {
                                   [&](Printing& engine) {
                     PrintAnalysisReport(engine, working, building, [&](Printing& e, const std::string& title) {
                         Blankett(e, title, 2, std::nullopt, 0, src);
-                    }, r.texts);
+                    }, r.texts, sep);
                 });
                 break;
             }

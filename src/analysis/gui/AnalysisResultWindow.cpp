@@ -4,6 +4,7 @@
 #include "analysis/AnalysisExport.h"
 #include "analysis/AnalysisSheets.h"
 #include "base/FormatPattern.h"
+#include "analysis/MeasureDescription.h"
 #include "platform/Errors.h"
 #include "platform/Folders.h"
 #include "platform/UserDialogs.h"
@@ -326,7 +327,7 @@ std::optional<std::filesystem::path> ExportBelokFile(const TotalAnalysClass& a, 
 
 int PrintAnalysisReport(Printing& engine, const TotalAnalysClass& a, const MeasureBuilding& building,
                         const std::function<void(Printing&, const std::string& title)>& pageForm,
-                        const Texts& texts) {
+                        const Texts& texts, char decimalSign) {
     const std::string title = TextOrDefault(texts, 11509, "Totalkoncept");
     constexpr int kRows = 64;
     constexpr double kRowCm = 0.4;
@@ -349,7 +350,7 @@ int PrintAnalysisReport(Printing& engine, const TotalAnalysClass& a, const Measu
     for (int i = 1; i <= measures; ++i) {
         TotalAnalysÅtgärdClass m;
         m.CopyOf(a.Åtgärd(i));
-        m.NicePrint(building, {}, nullptr, texts);
+        m.NicePrint(building, {}, nullptr, texts, MeasureDescriptionLines(m, decimalSign, texts));
         std::string text = m.GlobalString;
         // A rule of dashes heads each description; its first line (the
         // measure's number and name) is bold.

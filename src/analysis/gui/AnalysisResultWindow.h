@@ -101,10 +101,11 @@ std::optional<std::filesystem::path> ExportBelokFile(const TotalAnalysClass& a, 
 // The report "Totalkoncept": every measure's description rows (64 rows a
 // page), then the three sheets with their captions from a new page, placed
 // by `ReportDiagramPlaces`. `pageForm` draws the page form of each page.
-// Returns the pages drawn.
+// Returns the pages drawn. Shares in the descriptions are written with
+// `decimalSign`.
 int PrintAnalysisReport(Printing& engine, const TotalAnalysClass& a, const MeasureBuilding& building,
                         const std::function<void(Printing&, const std::string& title)>& pageForm,
-                        const Texts& texts = {});
+                        const Texts& texts = {}, char decimalSign = ',');
 
 // The export preview: the energy tables in profitability order and in
 // measure-number order (every row; the panel scrolls), "Exportera till

@@ -751,7 +751,8 @@ std::vector<std::string> PlacementTexts(int n, const Texts& texts) {
 }
 
 void TotalAnalysÅtgärdClass::NicePrint(const MeasureBuilding& b, const std::vector<std::string>& roomNames,
-                                       MeasureNotices* n, const Texts& texts) {
+                                       MeasureNotices* n, const Texts& texts,
+                                       const std::vector<std::string>& doesLines) {
     auto t = [&texts](int k, const char* swedish, std::initializer_list<std::string> values) {
         return TextWith(texts, k, swedish, values);
     };
@@ -804,8 +805,7 @@ void TotalAnalysÅtgärdClass::NicePrint(const MeasureBuilding& b, const std::ve
                {FormatPattern(total, "0.0"), FormatPattern(NormDriftAreaI(DriftKostnadSort, b, n), "0")});
     }
     g += LF + LF;
-    if (Parent)
-        for (int i = 1; i <= Parent->UTempAntal && i <= 25; ++i) g += Parent->UTempString(i) + LF;
+    for (const std::string& line : doesLines) g += line + LF;
     if (prioritet == 0) {
         g += TextOrDefault(texts, 11522, "Åtgärden har ingen styrd plats") + LF;
     } else {

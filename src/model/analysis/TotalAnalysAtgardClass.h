@@ -175,9 +175,13 @@ public:
     std::string NamnCmx(MeasureNotices* n = nullptr) const;
     std::string ParameterString(const Texts& texts = {});
     std::string GruppText(int first, int group, std::string_view start, const Texts& texts = {}) const;
-    // `roomNames` are the project's room types 1..n (index 0 unused).
+    // `roomNames` are the project's room types 1..n (index 0 unused);
+    // `doesLines` say what the measure does to the building, built for this
+    // measure by its caller (the analysis's description of it), so no other
+    // measure's lines are printed.
     void NicePrint(const MeasureBuilding& b, const std::vector<std::string>& roomNames = {},
-                   MeasureNotices* n = nullptr, const Texts& texts = {});
+                   MeasureNotices* n = nullptr, const Texts& texts = {},
+                   const std::vector<std::string>& doesLines = {});
 
     bool operator==(const TotalAnalysÅtgärdClass& o) const;
 

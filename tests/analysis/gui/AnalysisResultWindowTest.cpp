@@ -256,6 +256,43 @@ TEST_F(AnalysisResultWindowTest, CopiesAndExportsReachTheClipboardAndFiles) {
     EXPECT_EQ(said[0].rfind("T16731 ", 0), 0u) << said[0];
 }
 
+// Each measure's description in the report says what that measure does to
+// the building, never what the analysis last described of another one.
+TEST_F(AnalysisResultWindowTest, ReportDescribesWhatEachMeasureDoes) {
+    TotalAnalysClass a;
+    a.SetAntalÅtgärder(2);
+    TotalAnalysÅtgärdClass& facade = a.Åtgärd(1);
+    facade.typ = 2, facade.UnderTyp = 3, facade.Data(1) = "0.13";
+    TotalAnalysÅtgärdClass& slab = a.Åtgärd(2);
+    slab.typ = 5, slab.UnderTyp = 1, slab.Data(1) = "0.8";
+    slab.SetFasad(1, 0.5f);
+    a.UTempString(1) = "Rad från en annan åtgärd";
+    a.UTempAntal = 1;
+    test::RecordingSurface printer;
+    printer.charWidth = 0.1;
+    printer.lineHeight = 0.35;
+    Printing engine(session->services().settings, &session->services().ui);
+    engine.SetPrinter(&printer);
+    PrintAnalysisReport(engine, a, MeasureBuilding{}, [](Printing&, const std::string&) {}, {}, ',');
+    std::vector<std::string> rows;
+    for (const std::string& t : printer.texts) rows.push_back(t);
+    auto rowOf = [&](const std::string& part) {
+        for (std::size_t k = 0; k < rows.size(); ++k)
+            if (rows[k].find(part) != std::string::npos) return static_cast<int>(k);
+        return -1;
+    };
+    const int first = rowOf("Åtgärd nr 1 : "), second = rowOf("Åtgärd nr 2 : ");
+    ASSERT_GE(first, 0);
+    ASSERT_GT(second, first);
+    const int facadeLine = rowOf("Fasaderna på hela byggnaden ändras så att de får ett U-värde på 0.13");
+    const int slabLine = rowOf("Bottenplattans U-värde på hela byggnaden ändras med en faktor 0.8");
+    EXPECT_GT(facadeLine, first);
+    EXPECT_LT(facadeLine, second);
+    EXPECT_GT(slabLine, second);
+    EXPECT_GT(rowOf("Söder:0,5"), second);  // the shares in the program's decimal sign
+    EXPECT_EQ(rowOf("Rad från en annan åtgärd"), -1);
+}
+
 TEST_F(AnalysisResultWindowTest, ReportPutsTheSheetsAfterTheDescriptionsAndEndsWithThem) {
     for (int measures : {0, 3, 30}) {
         TotalAnalysClass a;
