@@ -390,7 +390,7 @@ void InternalUse(TotalAnalysÅtgärdClass& m, LoadState& l, int c, bool weekendC
             for (int d = 1; d <= 2; ++d)
                 for (int k = 1; k <= 2; ++k) {
                     const float W = w * uSel[u] * dSel[d], C = cell[u][d][k];
-                    float& L = l.Lv_Load(u, c + 2, d, k, I);
+                    float& L = l.Lv_Load(u, c, d, k, I);
                     switch (m.UnderTyp) {
                     case 1: L = L * ((1 - W) + W * C); break;
                     case 2: L = (1 - W) * L + W * C; break;

@@ -228,12 +228,14 @@ struct SetDigests {
 // Taken before the runner was shared, site 3 (Stockholm), each set made new
 // and calculated by NewProject. The series of the office, standard and school
 // sets taken again when their hot-water peak became the mean the heating
-// delivers (their series sheet holds it).
+// delivers (their series sheet holds it). The analyses, combinations and
+// rankings taken again when the lighting, appliance and person-heat measures
+// came to act on their own loads (they had acted on the next kind but one).
 const SetDigests kBefore[] = {
-    {0, 0x22834509fc69bad4ULL, 0x71cceccd2ee61d14ULL, 0x1ba8dbfcafc854d0ULL, 0xe109432c02aa2aebULL, 0x8467e45c2b8a9ca9ULL},
-    {1, 0xd1fa5c09e840e438ULL, 0xd4c0b51940cafe4eULL, 0xe430012ece9b232dULL, 0xa7cb76edea98fc28ULL, 0x6b167b5412726377ULL},
-    {2, 0x3a0676cb3cef55f5ULL, 0x0d1c1ced52981dd3ULL, 0x7ae8a6c42ce13711ULL, 0x20fb969a86e077baULL, 0x67b5b489c824d95dULL},
-    {3, 0xbe014385bc5f2528ULL, 0xc9978ddfc225af38ULL, 0x64c8fba883b877cdULL, 0x35a48f558b506f4bULL, 0x1d8526151af55f73ULL},
+    {0, 0xcd728bf9abc24941ULL, 0xb076450c98f0b9d2ULL, 0xe39119d5cb528896ULL, 0xe109432c02aa2aebULL, 0x8467e45c2b8a9ca9ULL},
+    {1, 0xe40cd01b5fcf83e2ULL, 0x61c79327796bb77aULL, 0x67b6570779e54fc4ULL, 0xa7cb76edea98fc28ULL, 0x6b167b5412726377ULL},
+    {2, 0x5226b6c5dd83a9deULL, 0xef4cf49f301b988cULL, 0xa935280ba9faa14bULL, 0x20fb969a86e077baULL, 0x67b5b489c824d95dULL},
+    {3, 0xe4ac75ba333f7414ULL, 0x8108770daf74cd19ULL, 0x1432dac91ed08072ULL, 0x35a48f558b506f4bULL, 0x1d8526151af55f73ULL},
 };
 
 // Every analysis of every set, its workers made over `jobs`.

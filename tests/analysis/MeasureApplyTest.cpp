@@ -351,12 +351,12 @@ TEST(MeasureApply, AUseMeasureThatTreatsTheDayTypesApartKeepsThemApart) {
         l.Ll_Max_rumstyper = 1;
         for (int d = 1; d <= 2; ++d)
             for (int k = 1; k <= 2; ++k) {
-                l.Lv_Load(1, 3, d, k, 1) = 10;  // lighting
-                l.Lv_Load(1, 1, d, k, 1) = 3;
+                l.Lv_Load(1, 1, d, k, 1) = 10;  // lighting
+                l.Lv_Load(1, 3, d, k, 1) = 3;
                 l.Lv_Load(1, -1, d, k, 1) = 2;
                 // Weekend values the calculation never used: one day served the week.
-                l.Lv_Load(2, 3, d, k, 1) = 99;
                 l.Lv_Load(2, 1, d, k, 1) = 99;
+                l.Lv_Load(2, 3, d, k, 1) = 99;
                 l.Lv_Load(2, -1, d, k, 1) = 99;
             }
         MeasureRunState run;
@@ -372,10 +372,10 @@ TEST(MeasureApply, AUseMeasureThatTreatsTheDayTypesApartKeepsThemApart) {
         EXPECT_TRUE(run.notices.empty());
         EXPECT_EQ(l.Pl_SplitLoads, c.apart ? 1 : 0);
         EXPECT_EQ(l.Ll_TwoUserDays, c.apart ? 1 : 0);
-        EXPECT_FLOAT_EQ(l.Lv_Load(1, 3, 1, 1, 1), c.workday);
+        EXPECT_FLOAT_EQ(l.Lv_Load(1, 1, 1, 1, 1), c.workday);
         if (!c.apart) continue;
-        EXPECT_FLOAT_EQ(l.Lv_Load(2, 3, 1, 1, 1), c.weekend);
-        EXPECT_FLOAT_EQ(l.Lv_Load(2, 1, 2, 2, 1), 3.0f);
+        EXPECT_FLOAT_EQ(l.Lv_Load(2, 1, 1, 1, 1), c.weekend);
+        EXPECT_FLOAT_EQ(l.Lv_Load(2, 3, 2, 2, 1), 3.0f);
         EXPECT_FLOAT_EQ(l.Lv_Load(2, -1, 2, 2, 1), 2.0f);
     }
 }
@@ -395,11 +395,11 @@ TEST(MeasureApply, KeepingTheDayTypesApartStartsFromTheWeekendAsCalculated) {
         l.Ll_Max_rumstyper = 1;
         for (int d = 1; d <= 2; ++d)
             for (int k = 1; k <= 2; ++k) {
-                l.Lv_Load(1, 3, d, k, 1) = 10;
-                l.Lv_Load(1, 1, d, k, 1) = 3;
+                l.Lv_Load(1, 1, d, k, 1) = 10;
+                l.Lv_Load(1, 3, d, k, 1) = 3;
                 l.Lv_Load(1, -1, d, k, 1) = 2;
-                l.Lv_Load(2, 3, d, k, 1) = 7;
-                l.Lv_Load(2, 1, d, k, 1) = 4;
+                l.Lv_Load(2, 1, d, k, 1) = 7;
+                l.Lv_Load(2, 3, d, k, 1) = 4;
                 l.Lv_Load(2, -1, d, k, 1) = 6;
             }
         ShemaGrupp schedules;
@@ -418,9 +418,9 @@ TEST(MeasureApply, KeepingTheDayTypesApartStartsFromTheWeekendAsCalculated) {
             m.Data(k) = v;
         SetTotalAnalysFaktorer(a, 1, {*p, &schedules}, run);
         EXPECT_EQ(l.Pl_SplitLoads, 1);
-        EXPECT_FLOAT_EQ(l.Lv_Load(1, 3, 1, 1, 1), 5.0f);
-        EXPECT_FLOAT_EQ(l.Lv_Load(2, 3, 1, 1, 1), alreadyApart ? 7.0f : 10.0f);
-        EXPECT_FLOAT_EQ(l.Lv_Load(2, 1, 1, 1, 1), alreadyApart ? 4.0f : 3.0f);
+        EXPECT_FLOAT_EQ(l.Lv_Load(1, 1, 1, 1, 1), 5.0f);
+        EXPECT_FLOAT_EQ(l.Lv_Load(2, 1, 1, 1, 1), alreadyApart ? 7.0f : 10.0f);
+        EXPECT_FLOAT_EQ(l.Lv_Load(2, 3, 1, 1, 1), alreadyApart ? 4.0f : 3.0f);
         EXPECT_FLOAT_EQ(l.Lv_Load(2, -1, 1, 1, 1), 6.0f);
         const Shema* weekend = schedules.FindShema(2, 2, 1, 1);
         if (alreadyApart) {
@@ -444,8 +444,8 @@ TEST(MeasureApply, SystemAndUseMeasuresAsByHand) {
         for (int u = 1; u <= 2; ++u)
             for (int d = 1; d <= 2; ++d)
                 for (int k = 1; k <= 2; ++k) {
-                    p->loads.Lv_Load(u, 3, d, k, 1) = 10;  // lighting
-                    p->loads.Lv_Load(u, 5, d, k, 1) = 4;   // appliances
+                    p->loads.Lv_Load(u, 1, d, k, 1) = 10;  // lighting
+                    p->loads.Lv_Load(u, 3, d, k, 1) = 4;   // appliances
                 }
         p->loads.QVV.Ene(1) = 10;
         p->loads.QVV.Ene(2) = 15;
@@ -481,8 +481,8 @@ TEST(MeasureApply, SystemAndUseMeasuresAsByHand) {
         for (int u = 1; u <= 2; ++u)
             for (int d = 1; d <= 2; ++d)
                 for (int k = 1; k <= 2; ++k) {
-                    EXPECT_FLOAT_EQ(p->loads.Lv_Load(u, 3, d, k, 1), 8.0f);
-                    EXPECT_FLOAT_EQ(p->loads.Lv_Load(u, 5, d, k, 1), 4.0f);
+                    EXPECT_FLOAT_EQ(p->loads.Lv_Load(u, 1, d, k, 1), 8.0f);
+                    EXPECT_FLOAT_EQ(p->loads.Lv_Load(u, 3, d, k, 1), 4.0f);
                 }
     }
     {
@@ -492,16 +492,16 @@ TEST(MeasureApply, SystemAndUseMeasuresAsByHand) {
         p->loads.Ll_Max_rumstyper = 2;
         for (int u = 1; u <= 2; ++u)
             for (int d = 1; d <= 2; ++d)
-                for (int k = 1; k <= 2; ++k) p->loads.Lv_Load(u, 3, d, k, 2) = 20;
+                for (int k = 1; k <= 2; ++k) p->loads.Lv_Load(u, 1, d, k, 2) = 20;
         run1(*p, 7, 4, {"50", "50", "50", "50"});
-        EXPECT_FLOAT_EQ(p->loads.Lv_Load(1, 3, 1, 1, 1), 5.0f);
-        EXPECT_FLOAT_EQ(p->loads.Lv_Load(2, 3, 2, 2, 2), 10.0f);
+        EXPECT_FLOAT_EQ(p->loads.Lv_Load(1, 1, 1, 1, 1), 5.0f);
+        EXPECT_FLOAT_EQ(p->loads.Lv_Load(2, 1, 2, 2, 2), 10.0f);
         run1(*p, 7, 4, {"50", "50", "50", "50"}, [](TotalAnalysÅtgärdClass& m) {
             m.PartOfRoom = 1;
             m.RumVal(2) = 0.5f;
         });
-        EXPECT_FLOAT_EQ(p->loads.Lv_Load(1, 3, 1, 1, 1), 5.0f);
-        EXPECT_FLOAT_EQ(p->loads.Lv_Load(1, 3, 1, 1, 2), 7.5f);
+        EXPECT_FLOAT_EQ(p->loads.Lv_Load(1, 1, 1, 1, 1), 5.0f);
+        EXPECT_FLOAT_EQ(p->loads.Lv_Load(1, 1, 1, 1, 2), 7.5f);
     }
     {
         // Workday and weekend restrictions together: the weekend.
@@ -510,14 +510,14 @@ TEST(MeasureApply, SystemAndUseMeasuresAsByHand) {
             m.WorkDayAction = 1;
             m.WeekEndAction = 1;
         });
-        EXPECT_FLOAT_EQ(p->loads.Lv_Load(1, 5, 1, 1, 1), 4.0f);
-        EXPECT_FLOAT_EQ(p->loads.Lv_Load(2, 5, 1, 1, 1), 1.0f);
-        EXPECT_FLOAT_EQ(p->loads.Lv_Load(2, 5, 2, 2, 1), 1.0f);
+        EXPECT_FLOAT_EQ(p->loads.Lv_Load(1, 3, 1, 1, 1), 4.0f);
+        EXPECT_FLOAT_EQ(p->loads.Lv_Load(2, 3, 1, 1, 1), 1.0f);
+        EXPECT_FLOAT_EQ(p->loads.Lv_Load(2, 3, 2, 2, 1), 1.0f);
     }
     {
         auto p = setUp();
         run1(*p, 9, 3, {"6", "6", "6", "6"});
-        EXPECT_FLOAT_EQ(p->loads.Lv_Load(1, 5, 1, 1, 1), 0.0f);
+        EXPECT_FLOAT_EQ(p->loads.Lv_Load(1, 3, 1, 1, 1), 0.0f);
     }
     {
         // 30 000 kWh removed from 400 m² is 75 kWh/m², more than the 25 there are.
