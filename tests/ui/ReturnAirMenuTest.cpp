@@ -147,6 +147,44 @@ TEST_F(ReturnAirMenu, CancelKeepsTheArrangementAndOkDeliversToTheSystemEditor) {
     EXPECT_LE(coil60 - coil70, 0.10 * 1.2156 * q * (ti - te + fanRise));
 }
 
+// Over the system-type dialog without the workday/holiday split, one
+// efficiency serves both user-day types; with the split, the type shown.
+TEST_F(ReturnAirMenu, OverTheSystemTypeDialogTheSplitChoosesTheDayTypes) {
+    KD7module& p = session->project();
+    for (const bool split : {false, true}) {
+        SCOPED_TRACE(split);
+        window->item("MNUVkv")->trigger();
+        auto* w = qobject_cast<SystemTypeWindow*>(window->programWindow("V_VAL_I"));
+        ASSERT_NE(w, nullptr);
+        Press(*w, "SYSTEMVAL_1");
+        auto* splitBox = w->findChild<QCheckBox*>("workholi");
+        ASSERT_NE(splitBox, nullptr);
+        if (splitBox->isChecked() != split) Press(*w, "workholi");
+        ASSERT_EQ(w->editor().split(), split);
+        const int shown = w->editor().shownDayType();
+        ReturnAirWindow* f = open();
+        ASSERT_NE(f, nullptr);
+        // 60 of 100 returned: as one exchanger of 60 %.
+        type(*f, "ExtFlow_Text", "100");
+        type(*f, "SupFlow_Text", "100");
+        type(*f, "ReFlow_Text", "60");
+        type(*f, "ExtTemp_Text", "20");
+        type(*f, "InletTemp_Text", "0");
+        Press(*f, "ok");
+        QCoreApplication::processEvents();
+        Press(*w, "ok");
+        QCoreApplication::processEvents();
+        if (!split) {
+            EXPECT_FLOAT_EQ(p.ventilation.Bv_Verkningsgrad(1), 60);
+            EXPECT_FLOAT_EQ(p.ventilation.Bv_Verkningsgrad(2), 60);
+        } else {
+            EXPECT_FLOAT_EQ(p.ventilation.Bv_Verkningsgrad(shown), 60);
+        }
+        // The next round starts from another efficiency.
+        p.ventilation.Bv_Verkningsgrad(1) = p.ventilation.Bv_Verkningsgrad(2) = 70;
+    }
+}
+
 // The window shows its figures in the program's decimal sign as it opens,
 // and reads flows typed in either.
 TEST_F(ReturnAirMenu, TheFiguresFollowTheProgramsDecimalSign) {

@@ -60,7 +60,15 @@ DesignPowerDialog::DesignPowerDialog(const DesignPowerRecord& stored, Sources sr
         c_.TempEUT_Eg[i] = Short(s.EUTOwn(k, u));
         c_.FreeEff_Eg[i] = Short(s.GainOwn(k, u));
     }
-    Calc();
+    if (Calc() && c_.DUT == 0) {
+        // With the program's temperature chosen, an own value starts from the
+        // program's (the leakage part's), not from one set long ago.
+        for (int k = 0; k <= 1; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            c_.TempDUT_Eg[i] = c_.TempDUT_Eg[i + 2] = Shown(data_.DesignTemp(Column(k) + 2), 1);
+        }
+        Calc();
+    }
 }
 
 void DesignPowerDialog::Tell(int n, const std::string& fallback, const std::string& after) const {
@@ -248,6 +256,12 @@ std::optional<DesignPowerRecord> DesignPowerDialog::Lock() {
     // Bit 8 tells an accepted choice in which nothing counts from one never made.
     s.GainFlags = static_cast<int16_t>(d.GainOptions | 256);
     const bool whole = c_.Sort;
+    // The lock holds the figures the user saw: powers as shown with two
+    // decimals, the program's ventilation-air temperature with one.
+    auto seen = [](float v, int decimals) {
+        const double f = decimals == 1 ? 10.0 : 100.0;
+        return static_cast<float>(std::round(double(v) * f) / f);
+    };
     for (int p = 0; p <= 1; ++p) {
         const int k = Column(p);
         s.DUTOwn(p, 0) = s.DUTOwn(p, 1) = d.OwnDUT(p);
@@ -255,15 +269,18 @@ std::optional<DesignPowerRecord> DesignPowerDialog::Lock() {
         const auto own = Number(c_.FreeEff_Eg[static_cast<std::size_t>(k)]);
         GiveData(s.GainOwn, p, static_cast<float>(own.value_or(0)), whole);
         // The share of the coil power that the heat recovery's rise stands for.
-        const double rise = double(d.CoilInletTemp(k)) - d.EUTByProgram(k);
-        const double span = double(d.IndoorTemp) - d.EUTByProgram(k);
-        const float r = std::fabs(span) > 1e-20 ? static_cast<float>(d.CoilPower(k) * rise / span) : 0.0f;
+        const float coil = seen(d.CoilPower(k), 2);
+        const float eut = seen(d.EUTByProgram(k), 1);
+        const double rise = double(seen(d.CoilInletTemp(k), 2)) - eut;
+        const double span = double(d.IndoorTemp) - eut;
+        const float r = std::fabs(span) > 1e-20 ? static_cast<float>(coil * rise / span) : 0.0f;
         GiveData(s.LockedRecoveryPower, p, r, whole);
-        GiveData(s.LockedRadiatorPower, p, d.BuildingPower(k), whole);
-        GiveData(s.LockedCoilPower, p, d.CoilPower(k), whole);
+        GiveData(s.LockedRadiatorPower, p, seen(d.BuildingPower(k), 2), whole);
+        GiveData(s.LockedCoilPower, p, coil, whole);
         // The building's heating power: transmission and leakage less the
         // slab, internal and solar gains (the ventilation gain is the coil's).
-        const float building = d.BuildingPower(k + 2) - d.GainGround(k) - d.GainInternal(k) - d.GainSun(k);
+        const float building = seen(d.BuildingPower(k + 2), 2) - seen(d.GainGround(k), 2) -
+                               seen(d.GainInternal(k), 2) - seen(d.GainSun(k), 2);
         GiveData(s.LockedBuildingPower, p, building, whole);
     }
     s.Locked = 1;

@@ -519,21 +519,29 @@ void VentilationCommands::openReturnAir() {
         // shows. Neither reaches the project before their own OK.
         auto deliver = [this](const RetAir_Class& edited, double efficiency) {
             returnAir_ = edited;
+            const float e = std::clamp(static_cast<float>(efficiency), 0.0f, 100.0f);
+            // A system editor open over either system dialog takes it in its
+            // recovery box.
+            for (QWidget* ed : window()->findChildren<QWidget*>("V_CAV")) {
+                QLineEdit* box = ed->isVisible() ? ed->findChild<QLineEdit*>("invalue_5") : nullptr;
+                if (!box) continue;
+                box->setText(QString::number(static_cast<double>(e)).replace('.', QChar(decimalChar())));
+                return true;
+            }
             auto* sys = qobject_cast<SystemTypeWindow*>(programWindow("V_VAL_I"));
             if (!sys || !sys->isVisible()) {
                 s_.session->services().ui.message(
                     text(9011), "KD7", MessageIcon::Information);
                 return true;
             }
-            const float e = std::clamp(static_cast<float>(efficiency), 0.0f, 100.0f);
-            SystemEditorWindow* ed = sys->systemEditor();
-            if (QLineEdit* box = ed && ed->isVisible() ? ed->findChild<QLineEdit*>("invalue_5") : nullptr) {
-                box->setText(QString::number(static_cast<double>(e)).replace('.', QChar(decimalChar())));
-            } else {
-                ClimateSystemPresenter& m = sys->editor();
+            ClimateSystemPresenter& m = sys->editor();
+            // Without the workday/holiday split one value serves both day types.
+            if (m.split()) {
                 m.draft().Bv_Verkningsgrad(m.shownDayType()) = e;
-                sys->Fill();
+            } else {
+                m.draft().Bv_Verkningsgrad(1) = m.draft().Bv_Verkningsgrad(2) = e;
             }
+            sys->Fill();
             return true;
         };
         return new ReturnAirWindow(returnAir_, deliver, window(), [this](int n) { return text(n); },

@@ -87,10 +87,38 @@ TEST_F(DesignPowerDialogTest, TheLockStoresTheComputedPowersInBothUnits) {
     // The radiators' sum power has every counted gain off: 100 − 17 = 83.
     EXPECT_FLOAT_EQ(s->LockedRadiatorPower(0, 0), 83);
     EXPECT_FLOAT_EQ(s->LockedCoilPower(1, 0), 21);
-    // Recovery: coil 20 × (10 − (−20)) / (20 − (−20)) = 15, not rounded text.
+    // Recovery: coil 20 × (10 − (−20)) / (20 − (−20)) = 15.
     EXPECT_FLOAT_EQ(s->LockedRecoveryPower(0, 0), 15);
     EXPECT_FLOAT_EQ(s->LockedRecoveryPower(0, 1), 3);
     EXPECT_FLOAT_EQ(s->UAValue, 0.4f);
+}
+
+TEST_F(DesignPowerDialogTest, TheLockHoldsTheFiguresAsTheWindowShowsThem) {
+    DesignPowerDialog::Sources src = sources(200);
+    // Figures with more decimals than the window shows.
+    src.compute = [](DesignPowerData& d) {
+        for (int p = 0; p <= 1; ++p) {
+            d.BuildingPower(p + 2) = 100.004f;
+            d.GainGround(p) = 5.003f;
+            d.GainInternal(p) = 7.002f;
+            d.GainSun(p) = 2.001f;
+            d.GainSum(p) = 17.006f;
+            d.BuildingPower(p) = 82.998f;
+            d.CoilPower(p) = 20.456f;
+            d.CoilInletTemp(p) = 10.004f;
+            d.EUTByProgram(p) = -20.04f;
+        }
+    };
+    DesignPowerDialog d(DesignPowerRecord{}, src);
+    const auto s = d.Lock();
+    ASSERT_TRUE(s);
+    // Shown: 100.00 − 5.00 − 7.00 − 2.00 = 86.00, radiators 83.00, coil 20.46.
+    EXPECT_FLOAT_EQ(s->LockedBuildingPower(0, 0), 86);
+    EXPECT_FLOAT_EQ(s->LockedRadiatorPower(1, 0), 83);
+    EXPECT_FLOAT_EQ(s->LockedCoilPower(0, 0), 20.46f);
+    EXPECT_FLOAT_EQ(s->LockedCoilPower(0, 1), 20.46f * 200 / 1000);
+    // Recovery from the shown texts: 20.46 × (10.00 − (−20.0)) / (20 − (−20.0)).
+    EXPECT_NEAR(s->LockedRecoveryPower(0, 0), 20.46 * 30 / 40, 1e-4);
 }
 
 TEST_F(DesignPowerDialogTest, WholeBuildingStoresKilowattsAndTheSameInWattsPerSquareMetre) {
@@ -222,6 +250,26 @@ TEST_F(DesignPowerDialogTest, OpeningKeepsTheOwnTemperatureAndAnUnreadableBoxRef
     d.TypedOwnEUT(1, "-2x");
     EXPECT_FALSE(d.Lock());
     EXPECT_TRUE(ui.saidContaining("-2x"));
+}
+
+TEST_F(DesignPowerDialogTest, WithTheProgramsTemperatureTheOwnBoxesStartFromTheProgramsValue) {
+    DesignPowerDialog::Sources src = sources();
+    src.compute = [](DesignPowerData& d) {
+        d.DesignTemp(2) = -16.04f;  // leakage part, day
+        d.DesignTemp(3) = -17.26f;  // and night
+    };
+    DesignPowerRecord stored;  // program's temperature, an old own −9 kept
+    DesignPowerDialog d(stored, src);
+    ASSERT_EQ(d.controls().DUT, 0);
+    EXPECT_EQ(d.controls().TempDUT_Eg[0], "-16.0");
+    EXPECT_EQ(d.controls().TempDUT_Eg[2], "-16.0");
+    EXPECT_EQ(d.controls().TempDUT_Eg[1], "-17.3");
+    EXPECT_EQ(d.controls().TempDUT_Eg[3], "-17.3");
+    // Choosing the own value then starts from these.
+    d.SetDUT(1);
+    const auto s = d.Lock();
+    ASSERT_TRUE(s);
+    EXPECT_FLOAT_EQ(s->DUTOwn(1, 0), -17.3f);
 }
 
 TEST_F(DesignPowerDialogTest, UnlockResetsTheChoicesAndKeepsTheOwnValues) {
