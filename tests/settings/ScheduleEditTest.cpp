@@ -56,8 +56,9 @@ TEST(ScheduleEditModel, NewScheduleIsTheDayFromTheOwnersValues) {
     EXPECT_EQ(Values(m), (std::vector<float>{0.25f, 1.5f, 0.25f, 0}));
 
     // Equal day and night values: a load of the day part only.
-    ScheduleKey equal{1, 2, 1, 1, 1.5f, 1.5f};
-    EXPECT_EQ(Values(ScheduleEditModel(group, equal)), (std::vector<float>{0, 1.5f, 0, 0}));
+    // The room's own value by day, not a fixed 1.5 in its place.
+    ScheduleKey equal{1, 2, 1, 1, 5.0f, 5.0f};
+    EXPECT_EQ(Values(ScheduleEditModel(group, equal)), (std::vector<float>{0, 5.0f, 0, 0}));
 }
 
 TEST(ScheduleEditModel, TypedTimesInMinutes) {

@@ -448,6 +448,7 @@ void EnergiTillforsel_2::connectPowerInputs(Ui::EnergiTillforsel_2& u) {
             after([this](bool on) { editor_.InputSelectorReleased(1, on); }));
     connect(u.LimetedSourcePower, &QCheckBox::clicked, this, after([this](bool on) { editor_.SourcePowerClicked(on); }));
     connect(u.ExaustAirEnergyMax, &QCheckBox::clicked, this, after([this](bool on) { editor_.ExhaustAirClicked(on); }));
+    connect(u.SellEl, &QCheckBox::clicked, this, after([this](bool on) { editor_.SellElClicked(on); }));
     connect(u.PowerMenyLista, &QComboBox::activated, this,
             after([this](int line) { editor_.PowerMenuChosen(line, true); }));
     connect(u.COPmenyLista, &QComboBox::activated, this, after([this](int line) { editor_.CopMenuChosen(line, true); }));
@@ -692,6 +693,8 @@ void EnergiTillforsel_2::refreshSourceAndFuel(Ui::EnergiTillforsel_2& u, const H
     const bool collector = m.powerView == 3;
     u.Solarcollector->setVisible(collector);
     if (const QString t = text(m.collectorText); !t.isEmpty()) u.Solarcollector->setText(t);
+    u.SellEl->setVisible(collector && m.sellElVisible);
+    u.SellEl->setChecked(m.sellEl);
     for (QWidget* w : {static_cast<QWidget*>(u.SolarAreaLabel), static_cast<QWidget*>(u.SolarArea),
                        static_cast<QWidget*>(u.RiktningLabel), static_cast<QWidget*>(u.RiktningDegree),
                        static_cast<QWidget*>(u.InclinationLabel), static_cast<QWidget*>(u.InclinationDegree)})

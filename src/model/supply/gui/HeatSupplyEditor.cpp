@@ -600,6 +600,7 @@ void HeatSupplyEditor::PowerMenuChosen(int line, bool user) {
     m.powerLine = line;
     m.inputTypeFrame = false;
     m.sourceChecks = false;
+    m.sellElVisible = false;
     m.inputSelectorsVisible = false;
     m.sourcePowerChecked = false;
     m.exhaustAirChecked = false;
@@ -633,8 +634,15 @@ void HeatSupplyEditor::PowerMenuChosen(int line, bool user) {
         }
         case 3:
             m.powerView = 3;
-            m.collectorText = CurrentUnit.COPMenyNr == 7 ? 5318 : 5440;
-            m.powerLabel = CurrentUnit.COPMenyNr == 7 ? 5318 : 5457;
+        {
+            // Solar cells by their COP line or, as the shipped base data
+            // give them the first line, by their kind.
+            const bool cells = CurrentUnit.COPMenyNr == 7 || CurrentUnit.Heater_Nr == 14;
+            m.collectorText = cells ? 5318 : 5440;
+            m.powerLabel = cells ? 5318 : 5457;
+            m.sellElVisible = cells;
+        }
+            m.sellEl = CurrentUnit.NoLimitSolarCell != 0;
             showCollector();
             break;
         default:
@@ -765,6 +773,12 @@ void HeatSupplyEditor::ExhaustAirClicked(bool on) {
     // Here the source-power fields are set out last and the shared label follows them.
     sourceSetRest();
     menus_.prodHeat = menus_.sourcePowerFields;
+}
+
+void HeatSupplyEditor::SellElClicked(bool on) {
+    SetEdit("SellEl");
+    CurrentUnit.NoLimitSolarCell = on ? 1 : 0;
+    menus_.sellEl = on;
 }
 
 void HeatSupplyEditor::AirFlowPartChanged(const std::string& t) {

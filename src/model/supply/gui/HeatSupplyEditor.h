@@ -110,6 +110,8 @@ struct ValueMenuView {
     std::string inputTypeData = "1";
     bool sourceChecks = false;         // the source-limit boxes
     int collectorText = 5440;          // the collector's caption (view 3)
+    // A solar-cell unit's collector view: all the electricity counts (export or storage).
+    bool sellElVisible = false, sellEl = false;
     // Fuel menu: line 0 no bought fuel.
     bool noFuel = false;
     bool pricesVisible = false;
@@ -356,6 +358,7 @@ public:
     void SourcePowerChanged(bool summer, const std::string& text, bool user);  // _s / _v
     void SourcePowerClicked(bool on);  // LimetedSourcePower
     void ExhaustAirClicked(bool on);   // ExaustAirEnergyMax
+    void SellElClicked(bool on);       // SellEl
     // Stored on every change, also when the form fills them.
     void AirFlowPartChanged(const std::string& text);
     void ExhaustTempChanged(const std::string& text);

@@ -59,6 +59,7 @@ namespace fs = std::filesystem;
 
 using test::Child;
 using test::Shot;
+using test::Press;
 
 void Type(QWidget& w, const char* box, const char* text) {
     QLineEdit* e = Child<QLineEdit>(w, box);
@@ -556,8 +557,17 @@ TEST_F(HeatSupplyWindow, ASolarCellUnitShowsItsRowsAndATickedRowIsStored) {
     Type(*w, "PriorForSolarCell_3", "5");
     EXPECT_TRUE(Child<QCheckBox>(*w, "Solarcell_3")->isChecked());
     Shot(*w, "heat-supply-solar-cells.png");
+    // Its collector view offers counting all the electricity (export or storage).
+    w->editor().PowerMenuChosen(3, true);
+    w->refresh();
+    QCheckBox* sell = Child<QCheckBox>(*w, "SellEl");
+    ASSERT_TRUE(sell->isVisible());
+    EXPECT_FALSE(sell->isChecked());
+    Press(*w, "SellEl");
+    EXPECT_EQ(w->editor().CurrentUnit.NoLimitSolarCell, 1);
     close(w, "ok");
     ASSERT_EQ(set().UnitNr, 2);
+    EXPECT_EQ(set().Unit(2)->NoLimitSolarCell, 1);
     EXPECT_EQ(set().Unit(2)->Solceller_UseForLight_B, 0);
     EXPECT_EQ(set().Unit(2)->Solceller_UseForLight_U, 5);
     EXPECT_TRUE(session->project().results.ResultsCurrent);
