@@ -437,6 +437,8 @@ void EnergiTillforsel_2::connectPowerInputs(Ui::EnergiTillforsel_2& u) {
     typed(u.ExhaustTempText, [e](const std::string& t) { e->ExhaustTempChanged(t); });
     typed(u.SolarArea, [e](const std::string& t) { e->SolarAreaChanged(t, true); });
     typed(u.RiktningDegree, [e](const std::string& t) { e->DirectionChanged(t, true); });
+    typed(u.CapitalCost, [e](const std::string& t) { e->CapitalCostChanged(t); });
+    typed(u.LifeTime, [e](const std::string& t) { e->LifeTimeChanged(t); });
     typed(u.InclinationDegree, [e](const std::string& t) { e->InclinationChanged(t, true); });
     for (QLineEdit* box : {u.SolarArea, u.RiktningDegree, u.InclinationDegree})
         connect(box, &QLineEdit::editingFinished, this, after([this] { editor_.CollectorFieldLeft(); }));
@@ -697,7 +699,9 @@ void EnergiTillforsel_2::refreshSourceAndFuel(Ui::EnergiTillforsel_2& u, const H
     u.SellEl->setChecked(m.sellEl);
     for (QWidget* w : {static_cast<QWidget*>(u.SolarAreaLabel), static_cast<QWidget*>(u.SolarArea),
                        static_cast<QWidget*>(u.RiktningLabel), static_cast<QWidget*>(u.RiktningDegree),
-                       static_cast<QWidget*>(u.InclinationLabel), static_cast<QWidget*>(u.InclinationDegree)})
+                       static_cast<QWidget*>(u.InclinationLabel), static_cast<QWidget*>(u.InclinationDegree),
+                       static_cast<QWidget*>(u.CapitalCostLabel), static_cast<QWidget*>(u.CapitalCost),
+                       static_cast<QWidget*>(u.LifeTimeLabel), static_cast<QWidget*>(u.LifeTime)})
         w->setVisible(collector);
     u.Sheild->setVisible(collector);
     u.Sheild->setCurrentIndex(m.shieldLine);
@@ -705,6 +709,8 @@ void EnergiTillforsel_2::refreshSourceAndFuel(Ui::EnergiTillforsel_2& u, const H
     ShowText(u.SolarArea, m.solarArea);
     ShowText(u.RiktningDegree, m.direction);
     ShowText(u.InclinationDegree, m.inclination);
+    ShowText(u.CapitalCost, m.capitalCost);
+    ShowText(u.LifeTime, m.lifeTime);
     u.LimetedPowerInputTypeFrame->setVisible(m.inputTypeFrame);
     (m.inputType == 1 ? u.LimetedPowerInputType_1 : u.LimetedPowerInputType_0)->setChecked(true);
     ShowText(u.LimetedPowerInputTypeData, m.inputTypeData);

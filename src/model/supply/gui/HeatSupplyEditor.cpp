@@ -665,6 +665,8 @@ void HeatSupplyEditor::ShieldChosen(int line) {
 void HeatSupplyEditor::showCollector() {
     menus_.shieldLine = std::clamp<int>(CurrentUnit.UseHorisont, 0, 2);
     menus_.solarArea = NumberText(CurrentUnit.SolarArea, s_.decimalSign);
+    menus_.capitalCost = NumberText(CurrentUnit.CapitalCost, s_.decimalSign);
+    menus_.lifeTime = NumberText(CurrentUnit.LifeTime, s_.decimalSign);
     menus_.direction = std::to_string(CurrentUnit.SolarDirection);
     menus_.inclination = std::to_string(CurrentUnit.SolarInClin);
 }
@@ -809,6 +811,30 @@ void HeatSupplyEditor::SolarAreaChanged(const std::string& t, bool user) {
     SetEdit("SolarArea");
     storeTyped(t, CurrentUnit.SolarArea);
     TestSolarcolectorkn();
+}
+
+void HeatSupplyEditor::CapitalCostChanged(const std::string& t) {
+    menus_.capitalCost = t;
+    SetEdit("CapitalCost");
+    float v = CurrentUnit.CapitalCost;
+    if (!storeTyped(t, v)) return;
+    if (v < 0) {
+        pendingBad_ = t;  // no negative cost or life time
+        return;
+    }
+    CurrentUnit.CapitalCost = v;
+}
+
+void HeatSupplyEditor::LifeTimeChanged(const std::string& t) {
+    menus_.lifeTime = t;
+    SetEdit("LifeTime");
+    float v = CurrentUnit.LifeTime;
+    if (!storeTyped(t, v)) return;
+    if (v < 0) {
+        pendingBad_ = t;  // no negative cost or life time
+        return;
+    }
+    CurrentUnit.LifeTime = v;
 }
 
 void HeatSupplyEditor::DirectionChanged(const std::string& t, bool user) {

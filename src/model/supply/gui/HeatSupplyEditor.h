@@ -140,6 +140,7 @@ struct ValueMenuView {
     std::string sourcePowerWinter, sourcePowerSummer, airFlowPart, exhaustTemp;
     // The collector (power view 3).
     std::string solarArea, direction, inclination;
+    std::string capitalCost, lifeTime;  // kr, years (filed with the unit)
     int shieldLine = 0;  // horizon shading: 0 none, 1 the building's horizon, 2 the collector's own
 };
 
@@ -367,6 +368,8 @@ public:
 
     // ---- the collector (power view 3) ----
     void SolarAreaChanged(const std::string& text, bool user);
+    void CapitalCostChanged(const std::string& text);
+    void LifeTimeChanged(const std::string& text);
     void DirectionChanged(const std::string& text, bool user);
     void InclinationChanged(const std::string& text, bool user);
     // Left: the field shows what was stored (a number it could not hold is told).

@@ -565,9 +565,16 @@ TEST_F(HeatSupplyWindow, ASolarCellUnitShowsItsRowsAndATickedRowIsStored) {
     EXPECT_FALSE(sell->isChecked());
     Press(*w, "SellEl");
     EXPECT_EQ(w->editor().CurrentUnit.NoLimitSolarCell, 1);
+    // Its capital cost and life time are filed with the unit; a negative one is not taken.
+    Type(*w, "CapitalCost", "125000");
+    Type(*w, "LifeTime", "-5");
+    EXPECT_GE(w->editor().CurrentUnit.LifeTime, 0);
+    Type(*w, "LifeTime", "25");
     close(w, "ok");
     ASSERT_EQ(set().UnitNr, 2);
     EXPECT_EQ(set().Unit(2)->NoLimitSolarCell, 1);
+    EXPECT_FLOAT_EQ(set().Unit(2)->CapitalCost, 125000);
+    EXPECT_FLOAT_EQ(set().Unit(2)->LifeTime, 25);
     EXPECT_EQ(set().Unit(2)->Solceller_UseForLight_B, 0);
     EXPECT_EQ(set().Unit(2)->Solceller_UseForLight_U, 5);
     EXPECT_TRUE(session->project().results.ResultsCurrent);
