@@ -329,7 +329,8 @@ void ProjectSession::setNamesOf(const fs::path& file) {
     files_.Ps_LoadedFileName = path;
     files_.Ps_LoadedFileNote = path;
     s_.settings.SetMemory(path);
-    if (file.has_parent_path()) s_.settings.Adress().Project()->SetDir(file.parent_path().string());
+    // The project folder is the saved file's own folder.
+    if (file.has_parent_path()) s_.settings.Adress().Project()->SetDir(file.string());
 }
 
 bool ProjectSession::Open() {

@@ -375,7 +375,7 @@ void ClimateCommands::openSolarCurveEditor(QWidget* parent, char sign) {
     svc.ui = &s_.session->services().ui;
     svc.text = languageTexts();
     svc.folderChosen = [this](const std::filesystem::path& file) {
-        if (file.has_parent_path()) s_.session->services().settings.Adress().Project()->SetDir(file.parent_path().string());
+        if (file.has_parent_path()) s_.session->services().settings.Adress().Project()->SetDir(file.string());
     };
     svc.tMin = p.run.Kv_AirTempMin(0);
     svc.tMax = p.run.Kv_AirTempMax(0);

@@ -271,6 +271,7 @@ void EnergiTillforsel_2::openPartInsert() {
     LoadHeatSystemParForm form(editor_.WorkSet, dialogs_, base_, editor_.FileFolder,
                                [this](const HeatPartInsert& insert) { return editor_.InsertPart(insert); }, this, text_);
     form.exec();
+    editor_.RememberFolder();
     refresh();
 }
 
@@ -281,6 +282,7 @@ void EnergiTillforsel_2::openPartSave() {
         return SaveHeatPart(editor_.WorkSet, position, dialogs_, editor_.FileFolder, text_);
     }, this, text_);
     form.exec();
+    editor_.RememberFolder();
     refresh();
 }
 

@@ -254,7 +254,11 @@ void PriorTicked(PriorityPanel& p, const PriorityUnit& u, int level, int use, bo
     PriorSet(p, u);
 }
 
-HeatSupplyEditor::HeatSupplyEditor(Services services) : s_(std::move(services)) {}
+HeatSupplyEditor::HeatSupplyEditor(Services services) : s_(std::move(services)) { FileFolder = s_.projectFolder; }
+
+void HeatSupplyEditor::RememberFolder() const {
+    if (s_.rememberFolder && !FileFolder.empty() && FileFolder != s_.projectFolder) s_.rememberFolder(FileFolder);
+}
 
 std::string HeatSupplyEditor::text(int n) const {
     std::string t = s_.text ? s_.text(n) : std::string();
@@ -1490,6 +1494,7 @@ std::optional<std::filesystem::path> HeatSupplyEditor::chooseUnitFile(bool save,
     if (!chosen || chosen->empty() || chosen->filename() == c.suggestedName) return std::nullopt;
     if (save && !chosen->has_extension()) chosen->replace_extension(extension);
     FileFolder = chosen->parent_path();
+    RememberFolder();
     return chosen;
 }
 

@@ -216,6 +216,10 @@ public:
         // The building's demand of the last calculation for the heat-pump
         // test on the building; nothing when not calculated.
         std::function<std::optional<HeatPumpBuildingDemand>()> buildingDemand{};
+        // The program's project folder, where unit files are looked for and
+        // which remembers the folder of the last one chosen.
+        std::filesystem::path projectFolder{};
+        std::function<void(const std::filesystem::path&)> rememberFolder{};
     };
 
     explicit HeatSupplyEditor(Services services);
@@ -449,6 +453,8 @@ public:
     bool SaveUnitFile();
     bool SaveSetFile();
     std::filesystem::path FileFolder;  // the folder of the last file chosen
+    // The last chosen folder becomes the program's project folder.
+    void RememberFolder() const;
 
     // ---- adding a unit ----
     // Opens the panel for a new unit; false (with a message) at 24 units.

@@ -165,7 +165,7 @@ void SupplyCommands::saveHeatSystemPart() {
     }, window(), [this](int n) { return text(n); });
     form.exec();
     if (folder != ps.services().settings.Adress().Project()->Dir)
-        ps.services().settings.Adress().Project()->SetDir(folder.string());
+        ps.services().settings.Adress().Project()->Dir = folder.string();
 }
 
 void SupplyCommands::loadHeatSystemPart() {
@@ -179,7 +179,7 @@ void SupplyCommands::loadHeatSystemPart() {
                                }, window(), [this](int n) { return text(n); });
     form.exec();
     if (folder != ps.services().settings.Adress().Project()->Dir)
-        ps.services().settings.Adress().Project()->SetDir(folder.string());
+        ps.services().settings.Adress().Project()->Dir = folder.string();
     if (!inserted) return;
     // One change mark, one recalculation.
     const EditorCommitHooks h = commitHooks([] {});
@@ -296,6 +296,8 @@ void SupplyCommands::openHeatSupply() {
             return EstimateSolarUnit(s_.session->project(), unit, cells, texts, s_.session->services().ui, sign);
         };
         e.buildingDemand = [this] { return HeatPumpBuildingDemandOfRun(s_.session->project().run); };
+        e.projectFolder = s_.settings->Adress().Project()->Dir;
+        e.rememberFolder = [this](const std::filesystem::path& f) { s_.settings->Adress().Project()->Dir = f.string(); };
         auto* w = new EnergiTillforsel_2(std::move(e), s_.session->project().supply.EnergySupply, commit, window());
         w->setObjectName("EnergiTillforsel_2");
         w->scheduleFolders = &s_.settings->Adress();

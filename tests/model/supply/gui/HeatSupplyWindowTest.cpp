@@ -279,6 +279,8 @@ TEST_F(HeatSupplyWindow, CancelLeavesTheSavedFileByteForByte) {
     ui.scriptText(file.string());
     main->item("MNUFile_save_as")->trigger();
     ASSERT_TRUE(fs::exists(file));
+    // The program's project folder is the one the project was saved in.
+    EXPECT_EQ(fs::path(session->services().settings.Adress().Project()->Dir), tmp.path());
     const std::string saved = test::FileBytes(file);
     ASSERT_FALSE(session->Changed());
 
@@ -434,10 +436,14 @@ TEST_F(HeatSupplyWindow, AUnitSavedFromTheFileMenuLoadsIntoAnotherUnit) {
     ASSERT_NE(save, nullptr);
     ASSERT_NE(load, nullptr);
     EXPECT_TRUE(Child<QPushButton>(*w, "LoadUnit")->isEnabled());
+    const fs::path folderBefore = session->services().settings.Adress().Project()->Dir;
     ui.scriptText(file.string());
     save->trigger();
     ASSERT_TRUE(fs::exists(file));
     EXPECT_EQ(test::FileBytes(file).substr(0, 4), std::string("\xE9\x13\x03\x00", 4));
+    // The program's project folder remembers where the unit went.
+    ASSERT_NE(folderBefore, tmp.path());
+    EXPECT_EQ(fs::path(session->services().settings.Adress().Project()->Dir), tmp.path());
     Type(*w, "NrOfUnits", "2");
     QListWidget* list = Child<QListWidget>(*w, "SelectSystem");
     ASSERT_EQ(list->count(), 2);
@@ -940,6 +946,8 @@ TEST_F(HeatSupplyWindow, CancelAfterTheChooserTheTariffWindowAndAnEstimateLeaves
     ui.scriptText(file.string());
     main->item("MNUFile_save_as")->trigger();
     ASSERT_TRUE(fs::exists(file));
+    // The program's project folder is the one the project was saved in.
+    EXPECT_EQ(fs::path(session->services().settings.Adress().Project()->Dir), tmp.path());
     const std::string saved = test::FileBytes(file);
     EnergiTillforsel_2* w = open();
     ASSERT_NE(w, nullptr);

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -156,6 +157,30 @@ TEST(HvacWindow, TheLossesDialogWritesTheProgramsDecimalSign) {
         EXPECT_EQ(text("Lees_6"), rest);
         EXPECT_EQ(text("Lees_8"), fan);
         EXPECT_EQ(text("DiffTemp_0"), rise);
+    }
+}
+
+// The small dialogs store nothing: controls that would take a setting are
+// shown disabled with the reason, rather than taking a choice and dropping
+// it; every OK and Cancel closes its dialog, the heat exchanger's too.
+TEST(HvacSubDialogs, NothingIsTakenThatIsNotStoredAndEveryOkCloses) {
+    for (const char* form : {"HVAC_AirTemp", "HVAC_FanType", "HVAC_HeatExchange", "HVAC_Cooling",
+                             "HVAC_FreeCooling", "HVAC_NightCooling", "HVAC_SFP"}) {
+        for (const char* button : {"ok", "Cancel"}) {
+            SCOPED_TRACE(std::string(form) + " " + button);
+            std::unique_ptr<QDialog> d(NewHvacSubDialog(form, "Dagtid", nullptr, nullptr));
+            d->show();
+            for (const char* inert : {"Fantype_0", "Fantype_1", "Fantype_2", "hlp_40", "invalue_0"}) {
+                if (auto* w = d->findChild<QWidget*>(inert)) {
+                    EXPECT_FALSE(w->isEnabled()) << inert;
+                    EXPECT_FALSE(w->toolTip().isEmpty()) << inert;
+                }
+            }
+            auto* b = d->findChild<QAbstractButton*>(button);
+            ASSERT_NE(b, nullptr);
+            QTest::mouseClick(b, Qt::LeftButton);
+            EXPECT_FALSE(d->isVisible());
+        }
     }
 }
 
