@@ -152,8 +152,19 @@ TEST_F(ClimateControl, TheSystemEditorReceivesTheChosenCodeAndTheProjectCodesTem
     EXPECT_EQ(model->TempText(1, kHighestDay), "26");
     EXPECT_EQ(model->TempText(1, kSetpointDay), "24");
     EXPECT_EQ(model->TempText(1, kLowestDay), "21");
+    // A variable-volume system brings its two flows to the editor.
+    EXPECT_EQ(model->draft().Bl_TwoFlow(1), 1);
     // Nothing reached the project.
     EXPECT_EQ(v.Bv_Systemval(1), 1);
+
+    // Exhaust air: no forced night cooling; water-borne cooling: its cooling.
+    model->draft().Bl_ForcedNightCool(1) = 1;
+    ASSERT_TRUE(d.ChooseSystem(4));
+    ASSERT_TRUE(d.PrepareSystemEditor());
+    EXPECT_EQ(model->draft().Bl_ForcedNightCool(1), 0);
+    ASSERT_TRUE(d.ChooseSystem(3));
+    ASSERT_TRUE(d.PrepareSystemEditor());
+    EXPECT_EQ(model->draft().Bl_AC(1), 1);
 
     // Code 0: no editor, a message.
     ui.clear();

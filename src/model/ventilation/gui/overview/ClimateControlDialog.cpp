@@ -203,6 +203,16 @@ bool ClimateControlDialog::PrepareSystemEditor() {
     }
     if (!coolOn_) model_.draft().Bl_AC(d) = 0;
     const int working = model_.kind(d);
+    // What each kind of system brings to its editor: two flows for a
+    // variable-volume system, the cooling of a water-borne system, no
+    // forced night cooling for exhaust air or natural draught.
+    switch (working) {
+        case 2: model_.draft().Bl_TwoFlow(d) = 1; break;
+        case 3: model_.draft().Bl_AC(d) = 1; break;
+        case 4:
+        case 5: model_.draft().Bl_ForcedNightCool(d) = 0; break;
+        default: break;
+    }
     if (working == 0) {
         if (auto* ui = model_.services().ui)
             ui->message(text(3383, "Inget system valt") + " " + text(587, "") + " " + text(3384, "") + " " +
