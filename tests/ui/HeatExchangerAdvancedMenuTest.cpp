@@ -90,6 +90,7 @@ TEST_F(HeatExchangerMenu, TheDetailedSettingsReachTheProjectThroughTheEditorsOk)
     Type(*h, "V2u", "1");
     Type(*h, "V1u_0", "-10");
     Type(*h, "V1u_3", "21");
+    Type(*h, "V1u_2", "5");  // the ground, no ground duct included
     Type(*h, "Trans_Val_3", QString::number(0.1 * area * 1.2156, 'f', 4));
     EXPECT_EQ(h->findChild<QLabel*>("V1_3")->text(), "3.10");
     EXPECT_EQ(h->findChild<QLabel*>("V2_1")->text(), "3.10");
@@ -121,6 +122,20 @@ TEST_F(HeatExchangerMenu, TheDetailedSettingsReachTheProjectThroughTheEditorsOk)
     EXPECT_FLOAT_EQ(p.ventilation.Bv_SysHourValue_2(1, 1, 1), -10);
     EXPECT_FLOAT_EQ(p.ventilation.Bv_SysHourValue_2(1, 1, 2), 65);
     EXPECT_FLOAT_EQ(p.ventilation.Bv_Verkningsgrad(1), 65);
+
+    // The test case outlives the editor: a new one shows it again.
+    w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "WorkMode_0");
+    e = w->systemEditor();
+    ASSERT_NE(e, nullptr);
+    Press(*e, "AdvancedVVX_Set");
+    h = e->extras()->heatExchanger();
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->findChild<QLineEdit*>("V1u_2")->text(), "5");
+    Press(*h, "Cancel");
+    Press(*e, "Cancel");
+    Press(*w, "Cancel");
 }
 
 }  // namespace

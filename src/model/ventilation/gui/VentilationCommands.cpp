@@ -136,6 +136,8 @@ private:
     // The program's return-air arrangement; its window edits a copy and
     // hands it back on OK.
     RetAir_Class returnAir_;
+    // The heat exchanger's duct test case, kept between the editors' openings.
+    HxTestCase hxTest_;
     // The climate-control templates named in the system-values dialog.
     SystemUnitList systemUnits_;
     // The window-airing dialog over `over`; its OK stores and recalculates.
@@ -262,6 +264,7 @@ void VentilationCommands::openSystemValues() {
         svc.templateFolder = s_.settings->Adress().ClimateControl()->Dir;
         svc.units = &systemUnits_;
         svc.benActive = p.RegulationCheck.BEN.Active();
+        svc.hxTest = &hxTest_;
         svc.averageFlows = [this] { return AverageFlowView::FromRun(s_.session->project().run.Bv_AverageFlow); };
         svc.loads = &s_.session->project().loads;
         // The coils' design powers of the last run: the year result
@@ -304,6 +307,7 @@ void VentilationCommands::openClimateControl() {
         svc.averageFlows = [this] { return AverageFlowView::FromRun(s_.session->project().run.Bv_AverageFlow); };
         svc.loads = &s_.session->project().loads;
         svc.benActive = p.RegulationCheck.BEN.Active();
+        svc.hxTest = &hxTest_;
         // The loss panel's temperature view is for the advanced user.
         if (ui_.Pl_AdvanceUser != 0)
             svc.classTemps = [this](int u) { return ClassTempTablesOf(s_.session->project().run, u); };
@@ -562,6 +566,7 @@ void VentilationCommands::openClimateControl2017() {
         ClimateSystemPresenter::Services svc{&s_.session->services().ui, text,
                                           commitHooks([] {})};
         svc.loads = &p.loads;
+        svc.hxTest = &hxTest_;
         svc.decimalSign = s_.settings && !s_.settings->DecimalSign.empty()
                               ? s_.settings->DecimalSign[0]
                               : '.';

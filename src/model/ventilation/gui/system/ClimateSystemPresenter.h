@@ -11,6 +11,7 @@
 #include "model/envelope/BuildingInput.h"
 #include "model/ventilation/VentilationState.h"
 #include "model/ventilation/gui/system/ActiveNightCoolingPresenter.h"
+#include "model/ventilation/gui/system/HeatExchangerAdvanced.h"
 #include "model/ventilation/gui/views/AverageFlowTable.h"
 #include "model/ventilation/gui/system/LossPanel.h"
 #include "model/ventilation/gui/system/SfpDesignPresenter.h"
@@ -135,6 +136,9 @@ public:
         // The last run's class tables of user-day type u for the loss
         // panel's temperature view; empty: the view is hidden.
         std::function<ClassTempTables(int u)> classTemps{};
+        // The heat exchanger's duct test case, kept while the program runs;
+        // none: each system editor keeps its own.
+        HxTestCase* hxTest = nullptr;
     };
 
     ClimateSystemPresenter(VentilationState& project, BuildingInput& building, Services services);

@@ -500,12 +500,13 @@ void SystemEditorExtras::OpenHeatExchanger() {
     if (recovery) editor_.draft().Bv_SysHourValue_2(u, 2, 4) = static_cast<float>(
                       QString(recovery->text()).replace(',', '.').toDouble());
     HeatExchangerAdvancedWindow::Setup s;
-    s.fields = FillHxAdvanced(editor_.draft(), u, hxTest_);
+    HxTestCase* test = editor_.services().hxTest ? editor_.services().hxTest : &hxTest_;
+    s.fields = FillHxAdvanced(editor_.draft(), u, *test);
     s.area = editor_.areaForFlows();
     s.text = text_;
-    s.ok = [this, u, recovery](const HxAdvancedFields& f) {
+    s.ok = [this, u, recovery, test](const HxAdvancedFields& f) {
         StoreHxAdvanced(f, editor_.draft(), u);
-        hxTest_ = f.test;
+        *test = f.test;
         if (recovery) {
             recovery->setText(Q(f.vgrad[7]));
             emit recovery->textEdited(recovery->text());

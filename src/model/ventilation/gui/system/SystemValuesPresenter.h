@@ -61,6 +61,7 @@ public:
         SystemUnitList* units = nullptr;
         // The project is checked against BEN: each half notes its 21 °C floor.
         bool benActive = false;
+        HxTestCase* hxTest = nullptr;  // handed to the system editor
     };
 
     // `solarLoad` is the project's solar-load switch (on = true).
