@@ -120,6 +120,12 @@ void ComparisonForm::Enter(AltField f, int i, const std::string& t) {
     Refresh();
 }
 
+void ComparisonForm::Store(AltField f, int i, const std::string& t) {
+    if (i < 0 || i > 4) return;
+    (calk.*kFields[static_cast<int>(f)].set)(i, number(t));
+    Refresh();
+}
+
 void ComparisonForm::Back(int kind, int i) {
     if (i < 0 || i > 4) return;
     if (kind == 0) calk.energivh(i, SavedEnergy[i].Heat);

@@ -91,6 +91,9 @@ public:
     // Enter in a box of column i: the typed text to the comparison, the
     // row's own step, then Calc and the view.
     void Enter(AltField f, int i, const std::string& text);
+    // "Verkställ": the text of one box to the comparison without the row's
+    // own step (no shared prices or costs turned typed); Calc and the view.
+    void Store(AltField f, int i, const std::string& text);
     // The back buttons: kind 0 heat, 1 electricity, 2 cooling.
     void Back(int kind, int i);
     void SetReference(int i);

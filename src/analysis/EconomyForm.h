@@ -55,6 +55,7 @@ public:
     std::array<bool, 4> lock{};
 
     bool hasCooling() const { return hasCooling_; }
+    char decimalSign() const { return decimalSign_; }
     // The stored reference as the window holds it.
     const EconomySettings& reference() const { return ref_; }
 

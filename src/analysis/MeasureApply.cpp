@@ -364,10 +364,10 @@ void InternalUse(TotalAnalysÅtgärdClass& m, LoadState& l, int c, bool weekendC
     if (D[10] == 1) {
         cell[1][1][1] = D[1], cell[1][2][1] = D[2], cell[2][1][1] = D[3], cell[2][2][1] = D[4];
         cell[1][1][2] = D[5], cell[1][2][2] = D[6], cell[2][1][2] = D[7], cell[2][2][2] = D[8];
-        if (D[1] != D[3] || D[2] != D[4] || D[5] != D[7] || D[6] != D[8]) {
-            differentInYear();
-            apart = true;
-        }
+        // Workday against weekend keeps the day types apart; summer against
+        // winter marks the load as differing over the year.
+        if (D[1] != D[3] || D[2] != D[4] || D[5] != D[7] || D[6] != D[8]) apart = true;
+        if (D[1] != D[5] || D[2] != D[6] || D[3] != D[7] || D[4] != D[8]) differentInYear();
     } else if (D[9] == 1) {
         for (int k = 1; k <= 2; ++k)
             cell[1][1][k] = D[1], cell[1][2][k] = D[2], cell[2][1][k] = D[3], cell[2][2][k] = D[4];

@@ -47,10 +47,28 @@ MeasureCurrentValues MeasureCurrentValuesOf(const BuildingInput& b, const Ventil
     return c;
 }
 
-std::string ShortName(std::string_view path) {
+namespace {
+std::string_view WithoutFolder(std::string_view path) {
     const auto slash = path.find_last_of("\\/");
-    std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    return std::string(name.substr(0, name.find('.')));
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+void RemoveEvery(std::string& s, std::string_view what) {
+    for (auto at = s.find(what); at != std::string::npos; at = s.find(what, at)) s.erase(at, what.size());
+}
+}  // namespace
+
+std::string ShortName(std::string_view path) {
+    // Only the project extension goes: a dot inside a name ("Hus 1.5") is the user's.
+    std::string name(WithoutFolder(path));
+    RemoveEvery(name, ".KD7");
+    RemoveEvery(name, ".kd7");
+    return name;
+}
+
+std::string FileTitleOf(std::string_view path) {
+    const std::string_view name = WithoutFolder(path);
+    return std::string(name.substr(0, name.rfind('.')));
 }
 
 MeasureEditorForm::MeasureEditorForm(const TotalAnalysClass& analysis, int measure, MeasureEditorSetup setup)
@@ -345,7 +363,7 @@ void MeasureEditorForm::EditFile(std::string text) {
                                      ? shownTypes_[static_cast<std::size_t>(typePosition_)] : std::string();
         const std::string sub = SubSelIndex < static_cast<int>(subs.size())
                                     ? subs[static_cast<std::size_t>(SubSelIndex)] : std::string();
-        EditName(type + " " + sub + " " + ShortName(text));
+        EditName(type + " " + sub + " " + FileTitleOf(text));
     }
     refresh();
 }

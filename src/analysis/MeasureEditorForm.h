@@ -52,8 +52,10 @@ struct MeasureFileChoice {
     std::string pattern, filter, extension, title;  // filter as "Name (*.x)|*.x|…", the program's form
 };
 
-// A file's name without folder ("\" or "/") and cut at its first dot.
+// A project file's name without folder ("\" or "/") and without ".kd7"/".KD7".
 std::string ShortName(std::string_view path);
+// A file's name without folder and without its extension (from the last dot).
+std::string FileTitleOf(std::string_view path);
 
 // The zone grid of "Välj zoner": rows the time zones from 0, columns the
 // area zones 1..12 at [0..11].

@@ -328,21 +328,26 @@ TEST(MeasureApply, ASlabFieldThatIsNoNumberFailsAndChangesNothing) {
 // starts from. Summer and winter apart, or equal day types, keep one day.
 TEST(MeasureApply, AUseMeasureThatTreatsTheDayTypesApartKeepsThemApart) {
     const auto workdayOnly = [](TotalAnalysÅtgärdClass& m) { m.WorkDayAction = 1; };
+    // `seasons`: the summer and winter values differ, so the load is marked as
+    // differing over the year; `apart`: workday and weekend differ.
     const struct {
         const char* what;
         std::vector<std::string> data;  // D1..D10 of a lighting value measure (sub-type 2)
         std::function<void(TotalAnalysÅtgärdClass&)> more;
-        bool apart;
+        bool apart, seasons;
         float workday, weekend;  // the day-part, summer value afterwards
     } cases[] = {
-        {"workday 5, weekend 8", {"5", "5", "8", "8", "0", "0", "0", "0", "1", "0"}, nullptr, true, 5, 8},
-        {"the same on both day types", {"5", "5", "5", "5", "0", "0", "0", "0", "1", "0"}, nullptr, false, 5, 5},
+        {"workday 5, weekend 8", {"5", "5", "8", "8", "0", "0", "0", "0", "1", "0"}, nullptr, true, false, 5, 8},
+        {"the same on both day types", {"5", "5", "5", "5", "0", "0", "0", "0", "1", "0"}, nullptr, false, false, 5, 5},
         {"eight values, only the winter nights differ",
-         {"5", "5", "5", "5", "5", "6", "5", "7", "0", "1"}, nullptr, true, 5, 5},
+         {"5", "5", "5", "5", "5", "6", "5", "7", "0", "1"}, nullptr, true, true, 5, 5},
         {"eight values, the same on both day types",
-         {"5", "5", "5", "5", "6", "7", "6", "7", "0", "1"}, nullptr, false, 5, 5},
-        {"summer 5, winter 8", {"5", "5", "8", "8", "0", "0", "0", "0", "0", "0"}, nullptr, false, 5, 5},
-        {"on workdays only", {"5", "5", "5", "5", "0", "0", "0", "0", "1", "0"}, workdayOnly, true, 5, 10},
+         {"5", "5", "5", "5", "6", "7", "6", "7", "0", "1"}, nullptr, false, true, 5, 5},
+        {"eight values, the weekend differs but not the seasons",
+         {"5", "5", "8", "8", "5", "5", "8", "8", "0", "1"}, nullptr, true, false, 5, 8},
+        {"eight values, all the same", {"5", "5", "5", "5", "5", "5", "5", "5", "0", "1"}, nullptr, false, false, 5, 5},
+        {"summer 5, winter 8", {"5", "5", "8", "8", "0", "0", "0", "0", "0", "0"}, nullptr, false, true, 5, 5},
+        {"on workdays only", {"5", "5", "5", "5", "0", "0", "0", "0", "1", "0"}, workdayOnly, true, false, 5, 10},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -373,6 +378,7 @@ TEST(MeasureApply, AUseMeasureThatTreatsTheDayTypesApartKeepsThemApart) {
         EXPECT_EQ(l.Pl_SplitLoads, c.apart ? 1 : 0);
         EXPECT_EQ(l.Ll_TwoUserDays, c.apart ? 1 : 0);
         EXPECT_FLOAT_EQ(l.Lv_Load(1, 1, 1, 1, 1), c.workday);
+        for (int u = 1; u <= 2; ++u) EXPECT_EQ(l.LI_Different_in_Year(u, 1, 1), c.seasons ? 1 : 0) << u;
         if (!c.apart) continue;
         EXPECT_FLOAT_EQ(l.Lv_Load(2, 1, 1, 1, 1), c.weekend);
         EXPECT_FLOAT_EQ(l.Lv_Load(2, 3, 2, 2, 1), 3.0f);

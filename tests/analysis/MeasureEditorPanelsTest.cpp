@@ -461,6 +461,8 @@ TEST(MeasureEditorSystemFiles, DialogByPageAndAutomaticName) {
         EXPECT_EQ(f.Åtgärd().Namn, "Åtgärder på klimathållningssystem Byte av ventilationssystem Ventilation A");
         f.ChooseSystemFile("");  // a cancelled dialog
         EXPECT_EQ(f.Åtgärd().Data(1), "C:\\Sys\\Ventilation A.kds");
+        f.ChooseSystemFile("/sys/Vent 2.5 kW.kds");
+        EXPECT_EQ(f.Åtgärd().Namn, "Åtgärder på klimathållningssystem Byte av ventilationssystem Vent 2.5 kW");
     }
     TotalAnalysClass h = OneOfType(8, 1);
     MeasureEditorForm g(h, 1, Building());
@@ -470,10 +472,15 @@ TEST(MeasureEditorSystemFiles, DialogByPageAndAutomaticName) {
 }
 
 TEST(MeasureEditorSystemFiles, ShortNames) {
+    // Zone headings drop only the project extension; a dot of the name itself stays.
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"C:\\Proj\\Hus A.kd7", "Hus A"}, {"Hus.KD7.kd7", "Hus"}, {"/home/a/b.kds", "b"},
-        {"utan", "utan"}, {"", ""}, {"mapp/", ""}, {"C:\\a/b\\c.d", "c"}};
+        {"C:\\Proj\\Hus A.kd7", "Hus A"}, {"Hus.KD7.kd7", "Hus"}, {"/home/a/Hus 1.5 plan.kd7", "Hus 1.5 plan"},
+        {"utan", "utan"}, {"", ""}, {"mapp/", ""}, {"C:\\a/b\\c.d", "c.d"}, {"x.Kd7", "x.Kd7"}};
     for (const auto& [path, name] : cases) EXPECT_EQ(ShortName(path), name) << path;
+    // A measure named after a system file drops folder and extension, from the last dot.
+    const std::vector<std::pair<std::string, std::string>> titles = {
+        {"C:\\Sys\\Vent 1.5.kds", "Vent 1.5"}, {"/a.b/c", "c"}, {"utan", "utan"}, {"", ""}};
+    for (const auto& [path, name] : titles) EXPECT_EQ(FileTitleOf(path), name) << path;
 }
 
 TEST(MeasureEditorDetails, PanelOkCancelAndStandardValues) {

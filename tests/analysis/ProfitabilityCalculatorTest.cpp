@@ -374,6 +374,29 @@ TEST_F(Fixture, QuotedSavingTakesTheLongestLifetime) {
     EXPECT_TRUE(printed("Kalkylränta = Åtgärdens lönsamhetsränta"));
 }
 
+// The quoted curve and its discs, the one at the origin too, need both a
+// saving and a present-value investment in total; quoted savings alone draw none.
+TEST_F(Fixture, QuotedSavingDrawsNoDiscWhenTheSavingOrTheInvestmentTotalIsZero) {
+    measures({{1000, 0, 5}, {1000, 0, 10}});
+    w.MyTBespKvot = {100, 100};
+    w.TA.MyNuKost = w.My_Kost;
+    calc.QuotedSavingDiagram(w);
+    EXPECT_TRUE(rec.circles.empty());
+    measures({{1000, 100, 5}, {1000, 100, 10}});
+    w.MyTBespKvot = w.MyTBesp;
+    w.TA.MyNuKost = {0, 0};
+    rec.circles.clear();
+    calc.QuotedSavingDiagram(w);
+    EXPECT_TRUE(rec.circles.empty());
+    w.TA.MyNuKost = w.My_Kost;
+    calc.QuotedSavingDiagram(w);
+    std::vector<std::pair<double, double>> filled;
+    for (const auto& c : rec.circles)
+        if (c.fill >= 0) filled.emplace_back(c.x, c.y);
+    ASSERT_EQ(filled.size(), 3u);
+    EXPECT_EQ(filled[0], (std::pair<double, double>{0, 0}));
+}
+
 struct Curves : Fixture {
     Curves() {
         w.MsX0 = "100000";

@@ -311,6 +311,19 @@ TEST(TotalAnalysForm, AStoppedRunLeavesTheWindowAsItWas) {
     EXPECT_EQ(f.TakenMeasures(), (std::vector<bool>{false, true, false, true}));
 }
 
+// The run analyses a combination group as one step, so loading the measured
+// building puts the whole group in, not the chosen member alone.
+TEST(TotalAnalysForm, TheMeasuredBuildingTakesTheChosenMeasuresCombinationGroup) {
+    TotalAnalysClass a = Named(5);
+    a.Åtgärd(2).KombinationsIndex = 1;
+    a.Åtgärd(4).KombinationsIndex = 1;
+    a.Åtgärd(5).KombinationsIndex = 2;
+    a.AntalÅtgärderValda = 2;
+    a.Position(1).ValdÅtgärd = 4;
+    a.Position(2).ValdÅtgärd = 3;
+    EXPECT_EQ(TotalAnalysForm(a).PackageOrder(), (std::vector<int>{4, 2, 3}));
+}
+
 TEST(TotalAnalysForm, DeleteAndCloneAskAndRenumber) {
     TotalAnalysForm f(Named(4));
     EXPECT_EQ(f.DeleteQuestion(1), "Vill du ta bort åtgärd nr 2 (Åtgärd 2)");

@@ -322,6 +322,10 @@ std::unique_ptr<KD7module> Donor() {
     b.Bl_Avskuggning(3) = 1, b.Bv_ShadeFaktorDir(1, 0) = 0.3f;
     b.Bv_VOLYM = 4321, b.Bv_Roof(0) = 77, b.Bv_Leaking = 2.5f;
     p->envelope.Bl_ShadeInput = 7;
+    p->envelope.Bv_ShadeParA(1) = 2;
+    // Values that belong with ones the general part takes: the leakage's
+    // temperature factor and the mark of a typed volume.
+    b.Bv_Leakfakt = 3.5f, b.Bl_VolChange = 1;
     p->envelope.MyUm.SetArea_Bridge_Nr(2);
     return p;
 }
@@ -353,6 +357,8 @@ TEST(ImportFromProject, EachKindTakesItsPartsAndNothingElse) {
         EXPECT_EQ(b.Bv_VOLYM, pick(r.general, 4321.0f, fresh->building.Bv_VOLYM)) << r.kind;
         EXPECT_EQ(b.Bv_Roof(0), pick(r.general, 77.0f, fresh->building.Bv_Roof(0))) << r.kind;
         EXPECT_EQ(b.Bv_Leaking, pick(r.general, 2.5f, fresh->building.Bv_Leaking)) << r.kind;
+        EXPECT_EQ(b.Bv_Leakfakt, pick(r.general, 3.5f, fresh->building.Bv_Leakfakt)) << r.kind;
+        EXPECT_EQ(b.Bl_VolChange, pick(r.general, decltype(b.Bl_VolChange){1}, fresh->building.Bl_VolChange)) << r.kind;
         EXPECT_EQ(b.Bv_Wall(0, 0), pick(r.facades, 111.0f, fresh->building.Bv_Wall(0, 0))) << r.kind;
         EXPECT_EQ(b.Bl_Wall(1), pick(r.facades, std::int16_t{3}, fresh->building.Bl_Wall(1))) << r.kind;
         EXPECT_EQ(b.Bv_Wallalfa, pick(r.facades || r.general, 9.5f, fresh->building.Bv_Wallalfa)) << r.kind;
@@ -370,6 +376,8 @@ TEST(ImportFromProject, EachKindTakesItsPartsAndNothingElse) {
             << r.kind;
         EXPECT_EQ(into->envelope.Bl_ShadeInput, pick(r.shadings, std::int16_t{7}, fresh->envelope.Bl_ShadeInput))
             << r.kind;
+        // Shading factors come with the inputs they were made from.
+        EXPECT_EQ(into->envelope.Bv_ShadeParA(1), pick(r.shadings, 2.0f, fresh->envelope.Bv_ShadeParA(1))) << r.kind;
         EXPECT_EQ(into->envelope.MyUm.Area_Bridge_Nr(),
                   pick(r.bridges, std::int16_t{2}, fresh->envelope.MyUm.Area_Bridge_Nr()))
             << r.kind;

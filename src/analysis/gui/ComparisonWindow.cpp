@@ -313,14 +313,26 @@ void MultiCalcyl::buildButtons(QVBoxLayout* top) {
     buttons->addWidget(helpButton(1, this));
     buttons->addWidget(cancel);
     top->addLayout(buttons);
-    // Apply: every shown box as if Enter had been pressed in it.
+    // Apply: every shown box's text goes in as it stands. Only an edited cost
+    // or real-change box takes its Enter step too (a cost typed, a change
+    // shared); the others would otherwise hand one column's prices to all and
+    // turn computed costs into typed ones. Hidden boxes are not read, so a
+    // typed cost keeps its energy unset.
     connect(doit, &QPushButton::clicked, this, [this] {
+        using F = AltField;
         for (int i = 0; i < 5; ++i)
-            for (int k = 0; k < kAltFields; ++k)
-                if (boxes_[i][k]->isVisible() && boxes_[i][k]->isEnabled()) {
-                    boxes_[i][k]->setStyleSheet({});
-                    form_.Enter(static_cast<AltField>(k), i, boxes_[i][k]->text().toStdString());
-                }
+            for (int k = 0; k < kAltFields; ++k) {
+                QLineEdit* e = boxes_[i][k];
+                if (!e->isVisible() || !e->isEnabled()) continue;
+                const auto f = static_cast<F>(k);
+                const bool ownStep = f == F::kostnadh || f == F::kostnadE || f == F::kostnadC ||
+                                     f == F::EnergiprisökningH || f == F::EnergiprisökningE ||
+                                     f == F::EnergiprisökningC;
+                const std::string text = e->text().toStdString();
+                if (ownStep && !e->styleSheet().isEmpty()) form_.Enter(f, i, text);
+                e->setStyleSheet({});
+                form_.Store(f, i, text);
+            }
         refresh();
     });
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

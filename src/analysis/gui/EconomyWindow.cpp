@@ -450,7 +450,9 @@ void Ekonomi::drawPage(DrawingSurface& page) const {
           v.sumCost, v.presentValue, f.investment, v.totalPresentValue, f.interest, f.period, f.commentPresent);
     if (!compare) return;
     const EconomySettings& r = f.reference();
-    auto f2 = [](float x) { return FormatPattern(x, "0.00"); };
+    // Printed in the window's number format, as the window shows them.
+    const char sign = f.decimalSign();
+    auto f2 = [sign](float x) { return FormatPattern(x, "0.00", sign); };
     const std::array<std::string, 3> refEnergy = {f2(r.RefEnergyHeat), f2(r.RefEnergyEl), f2(r.RefEnergyCool)};
     panel(6, text(728, "Referensobjekt"), refEnergy, v.refPrice, v.refCost, v.refChange, v.refCooling, v.refSum,
           v.refPresentValue, v.refInvestment, v.refTotal, v.refInterest, v.refPeriod, f.commentRef);
@@ -466,14 +468,14 @@ void Ekonomi::drawPage(DrawingSurface& page) const {
         if (k == 2 && !v.presentCooling && !v.refCooling) continue;
         const double yy = y + 1.1 + 0.4 * k;
         page.printAt(2.2, yy, text(kRows[k].first, kRows[k].second), black);
-        if (k < 3) page.printAt(8.5, yy, SubString(SubText(v.refPrice[k]), SubText(f.price[k]), 2), black);
-        page.printAt(11.5, yy, SubString(SubText(v.refCost[k]), SubText(presentCost[k]), 2), black);
-        page.printAt(15, yy, SubString(SubText(v.refChange[k]), SubText(f.change[k]), 2), black);
+        if (k < 3) page.printAt(8.5, yy, SubString(SubText(v.refPrice[k]), SubText(f.price[k]), 2, sign), black);
+        page.printAt(11.5, yy, SubString(SubText(v.refCost[k]), SubText(presentCost[k]), 2, sign), black);
+        page.printAt(15, yy, SubString(SubText(v.refChange[k]), SubText(f.change[k]), 2, sign), black);
     }
     const std::pair<std::string, std::string> rows[] = {
-        {text(19196, "Skillnad i driftskostnad"), SubString(SubText(v.refSum), SubText(v.sumCost), 2)},
+        {text(19196, "Skillnad i driftskostnad"), SubString(SubText(v.refSum), SubText(v.sumCost), 2, sign)},
         {text(19197, "Skillnad i nuvärde driftskostnad"),
-         SubString(SubText(v.refPresentValue), SubText(v.presentValue), 2)},
+         SubString(SubText(v.refPresentValue), SubText(v.presentValue), 2, sign)},
         {text(19198, "Skillnad i investering"), v.diffInvestment},
         {text(741, "Resultat"), v.diffTotal},
         {text(19189, "Återbetalningstid (PayOff)"), v.payOff}};

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QtCharts/QChartView>
 
 #include "LanguageFiles.h"
@@ -198,6 +199,41 @@ TEST_F(ComparisonWindowTest, TheFilePanelTakesEachProjectFilesRun) {
 
 // "Ändra energi och pris": the central prices changed in the price window
 // go into every alternative; the window keeps them for its OK.
+// "Verkställ" takes what was typed without Enter; a cost box becomes a typed
+// cost only when it was edited, so the other costs stay price × energy.
+TEST_F(ComparisonWindowTest, ApplyTakesTypedBoxesAndLeavesUneditedCostsComputed) {
+    auto w = open(2);
+    w->show();
+    QApplication::processEvents();
+    auto type = [&](const char* name, const char* text) {
+        auto* e = w->findChild<QLineEdit*>(name);
+        ASSERT_NE(e, nullptr) << name;
+        e->selectAll();
+        QTest::keyClicks(e, text);
+    };
+    type("energivh_0", "7");
+    type("EnergyCostH_0", "0,5");
+    type("kostnadE_1", "500");
+    QTest::mouseClick(w->findChild<QPushButton*>("doit"), Qt::LeftButton);
+    const MultiCalkyl& c = w->form().calk;
+    EXPECT_FLOAT_EQ(c.energivh(0), 7);
+    EXPECT_FLOAT_EQ(c.kostnadh(0), 3500);  // 7 MWh at 0.5 kr/kWh
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NE(c.energivh(i), MultiCalkyl::kCostTyped) << i;
+        EXPECT_NE(c.energivC(i), MultiCalkyl::kCostTyped) << i;
+    }
+    EXPECT_NE(c.energivE(0), MultiCalkyl::kCostTyped);
+    EXPECT_EQ(c.energivE(1), MultiCalkyl::kCostTyped);
+    EXPECT_FLOAT_EQ(c.kostnadE(1), 500);
+    EXPECT_TRUE(w->findChild<QWidget*>("energivh_0")->isVisible());
+    EXPECT_FALSE(w->findChild<QWidget*>("BackH_0")->isVisible());
+    EXPECT_TRUE(w->findChild<QWidget*>("BackE_1")->isVisible());
+    // A second Apply reads no hidden box: the typed cost stays typed.
+    QTest::mouseClick(w->findChild<QPushButton*>("doit"), Qt::LeftButton);
+    EXPECT_EQ(w->form().calk.energivE(1), MultiCalkyl::kCostTyped);
+    EXPECT_FLOAT_EQ(w->form().calk.kostnadE(1), 500);
+}
+
 TEST_F(ComparisonWindowTest, ChangedCentralPricesGoIntoTheAlternatives) {
     auto w = open(2);
     settings().EnergyCostHeat = 0.8f;

@@ -180,6 +180,30 @@ TEST_F(EconomyWindowTest, ThePrintoutLeavesTheNoCommentTextOff) {
     EXPECT_NE(found[0].find("Tilläggsisolering av vind"), std::string::npos) << found[0];
 }
 
+// On a computer writing a decimal comma the reference panel's energies and
+// the differences are printed with the comma, as the window shows them.
+TEST_F(EconomyWindowTest, ThePrintedReferenceEnergiesAndDifferencesUseTheComputersDecimalSign) {
+    settings().EkonomiMode = 1;
+    const KD7module& p = session->project();
+    EconomySettings s = EconomySettingsOf(p.economy);
+    s.FixRefPrices = 1;
+    s.PriceHeat = 0.5f;
+    s.RefPriceHeat = 0.855f;
+    s.RefEnergyHeat = 12.5f;
+    EconomyForm f(s, EconomyEnergiesOf(p.results.YearResultSet), p.building.Bv_Totalyta,
+                  p.ventilation.Bv_CoolFactor(1) == 1, ',');
+    Ekonomi w(std::move(f), settings(), session->services().ui, "kr", "år");
+    test::RecordingSurface page;
+    w.drawPage(page);
+    auto printed = [&](const std::string& text) {
+        return std::find(page.texts.begin(), page.texts.end(), text) != page.texts.end();
+    };
+    EXPECT_TRUE(printed("12,50"));
+    EXPECT_FALSE(printed("12.50"));
+    EXPECT_TRUE(printed("0,355"));  // 0,855 − 0,5
+    for (const std::string& t : page.texts) EXPECT_EQ(t.find("0.355"), std::string::npos) << t;
+}
+
 // The reference panel prints its figures as the window shows them, the
 // same texts the differences below are taken from: a locked price of
 // 0.855 kr/kWh stays 0.855 (not 0.86), a period of 25 years stays 25.

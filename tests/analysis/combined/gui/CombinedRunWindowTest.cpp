@@ -285,6 +285,12 @@ TEST_F(CombinedRunWindow, OkRunsTheFilesAndTheResultsWindowShowsTheCombination) 
     // Per m²: kWh/m² and W/m²; row 0 is the total heat.
     EXPECT_NEAR(Shown(r->energies(), 0, 3), heat / 1000, 0.01 * heat / 1000);
     EXPECT_NEAR(Shown(r->powers(), 0, 3), 0.6 * powerA + 0.4 * powerB, 0.01 * (powerA + powerB));
+    // Zones may have different climate-control systems: no quantity's row is
+    // left out by the system type of the project in memory.
+    for (QTableWidget* t : {r->energies(), r->powers()}) {
+        ASSERT_EQ(t->rowCount(), 16);
+        for (int row = 0; row < 16; ++row) EXPECT_FALSE(t->isRowHidden(row)) << row;
+    }
     // The combined regulation check: the zones' checks weighed by their
     // areas of 600 and 400 m² (row 0 the primary-energy number, row 1 the
     // mean U-value against its limit), a verdict where there is a limit.
