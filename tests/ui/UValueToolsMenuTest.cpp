@@ -646,6 +646,17 @@ TEST_F(UValueTools, TheLibraryEditorRenumbersTheCalculatorsRows) {
     e->grab().save(test::OutputFile("material-library-editor.png"));
     child<QPushButton>(e, "ok_k")->click();
     QCoreApplication::processEvents();
+    // OK writes back and leaves the editor open; the calculator already
+    // shows the written library, and Avbryt then keeps what was written.
+    ASSERT_EQ(w->findChild<Edit_Uval*>("Edit_Uval"), e);
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_EQ(lib.NrOfMaterials, count - 1);
+    EXPECT_EQ(w->rows()->item(0, 0)->text(), "-");
+    EXPECT_EQ(w->rows()->item(1, 0)->text().toStdString(), insName);
+    child<QPushButton>(e, "ok_k")->click();  // a second OK moves no layer
+    EXPECT_EQ(w->rows()->item(1, 0)->text().toStdString(), insName);
+    child<QPushButton>(e, "cancel_k")->click();
+    QCoreApplication::processEvents();
     EXPECT_EQ(w->findChild<Edit_Uval*>("Edit_Uval"), nullptr);
 
     EXPECT_EQ(lib.NrOfMaterials, count - 1);

@@ -306,6 +306,8 @@ Edit_Uval* Uval_calc::openLibraryEditor() {
     auto* w = new Edit_Uval(*editable_, std::move(s), [this](const MaterialRenumbering& r) {
         r.apply(presenter_->layers);
         if (libraryWritten_) libraryWritten_(r);
+        fillMaterials();
+        refresh();
     }, this);
     w->setObjectName("Edit_Uval");
     if (printSettings_) w->SetPrintout(*printSettings_, printForm_);
