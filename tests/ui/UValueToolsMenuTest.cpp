@@ -19,6 +19,7 @@
 #include "model/envelope/gui/constructions/Bygg_kon.h"
 #include "model/envelope/gui/constructions/Kon_roof.h"
 #include "model/envelope/gui/constructions/Kon_wall.h"
+#include "model/envelope/gui/facades/FacadeRowBox.h"
 #include "model/envelope/gui/uvalue/Edit_Uval.h"
 #include "model/envelope/gui/bridges/UmItegated.h"
 #include "model/envelope/gui/uvalue/Uval_calc.h"
@@ -345,12 +346,18 @@ TEST_F(UValueTools, TheCalculatorsValueGoesIntoTheOpenEditor) {
     ASSERT_NE(o, nullptr);
     Kon_wall* walls = o->openWalls();
     ASSERT_NE(walls, nullptr);
+    // The U-value row per pair and the user in its south-north field: the
+    // calculator opens with south and north ticked.
+    walls->row(2)->option(2)->click();
+    ASSERT_EQ(walls->presenter().rows[2].mode, 2);
+    QLineEdit* pair = walls->row(2)->field(FacadeField::vns0);
+    test::KeyIn(pair, pair->text());
     Uval_calc* w = OpenCalculator(*main);
     ASSERT_NE(w, nullptr);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(child<QCheckBox>(w, ("Var_" + std::to_string(i)).c_str())->isChecked(), i == 1 || i == 4) << i;
     child<QPushButton>(w, "clearall")->click();
     ASSERT_EQ(child<QLabel>(w, "resultat")->text().toStdString(), "5.88");
-    child<QCheckBox>(w, "Var_1")->click();
-    child<QCheckBox>(w, "Var_4")->click();
     child<QPushButton>(w, "buidquit")->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(main->programWindow("Uval_calc"), nullptr);
