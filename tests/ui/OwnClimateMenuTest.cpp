@@ -158,6 +158,14 @@ TEST_F(OwnClimateMenu, CancelLeavesTheSavedFileAndTheClimateAndALetterChangesNot
     for (const char* c : {"MonthData_", "BiPart1_", "BiPart2_"})
         for (int m = 1; m <= 12; ++m) second << field(*w, c, m);
     EXPECT_EQ(first, second);
+    // A mode chosen is the climate the curves show at once, before any field
+    // changes: in mode 0 all of January's day hours lie at its day mean,
+    // 31 days x 10 hours at -10 °C; with a variation they spread.
+    Press(*w, "Mode1_0");
+    EXPECT_EQ(w->editor().Work().Kl_ClassHours(1, 1, -20), 310);
+    Press(*w, "Mode1_1");
+    EXPECT_GT(w->editor().Work().Kl_ClassHours(1, 1, -20), 0);
+    EXPECT_LT(w->editor().Work().Kl_ClassHours(1, 1, -20), 310);
     // The working climate follows the grid at once: 8760 hours, none at 0 °C only.
     int hours = 0;
     for (int c = -100; c <= 100; ++c) hours += w->editor().Work().Kl_ClassHours(1, 1, c) + w->editor().Work().Kl_ClassHours(2, 1, c);

@@ -45,6 +45,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMouseEvent>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -153,8 +155,28 @@ TEST_F(SiteMenu, ClimateFileSiteOkLoadsItsClimateAndCalculates) {
     EXPECT_EQ(Child<QLabel>(w, "OrtNamnet")->text().toStdString(), "Stockholm version 2000");
     Shot(*w, "sel_ort.png");
 
-    // A click on the map beside Östersund (east 16.5, north 63.2) picks it.
+    // The pointer over the map shows where it is, in degrees east and north.
     SiteMap* map = w->swedenMap();
+    auto* pointerLong = Child<QLineEdit>(w, "myLa");
+    auto* pointerLat = Child<QLineEdit>(w, "MyLo");
+    ASSERT_NE(pointerLong, nullptr);
+    ASSERT_NE(pointerLat, nullptr);
+    EXPECT_EQ(pointerLong->text(), QString::fromUtf8("–"));
+    {
+        // The test library moves no pointer on the offscreen screen: the
+        // move the window system would send.
+        const QPointF at = map->pointOf(16.8, 63.0);
+        QMouseEvent move(QEvent::MouseMove, at, map->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(map, &move);
+    }
+    const QRegularExpression twoDecimals("^\\d+\\.\\d\\d$");
+    EXPECT_TRUE(twoDecimals.match(pointerLong->text()).hasMatch()) << pointerLong->text().toStdString();
+    EXPECT_TRUE(twoDecimals.match(pointerLat->text()).hasMatch()) << pointerLat->text().toStdString();
+    // A pixel of the map is under 0.1 degree.
+    EXPECT_NEAR(pointerLong->text().toDouble(), 16.8, 0.1);
+    EXPECT_NEAR(pointerLat->text().toDouble(), 63.0, 0.1);
+
+    // A click on the map beside Östersund (east 16.5, north 63.2) picks it.
     QTest::mouseClick(map, Qt::LeftButton, {}, map->pointOf(16.8, 63.0));
     EXPECT_EQ(w->currentSite(), 5);
     EXPECT_EQ(list->currentRow(), 5);

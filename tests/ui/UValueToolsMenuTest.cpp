@@ -19,6 +19,7 @@
 #include "model/envelope/gui/constructions/Bygg_kon.h"
 #include "model/envelope/gui/constructions/Kon_roof.h"
 #include "model/envelope/gui/constructions/Kon_wall.h"
+#include "model/envelope/gui/facades/FacadeRowBox.h"
 #include "model/envelope/gui/uvalue/Edit_Uval.h"
 #include "model/envelope/gui/bridges/UmItegated.h"
 #include "model/envelope/gui/uvalue/Uval_calc.h"
@@ -345,12 +346,18 @@ TEST_F(UValueTools, TheCalculatorsValueGoesIntoTheOpenEditor) {
     ASSERT_NE(o, nullptr);
     Kon_wall* walls = o->openWalls();
     ASSERT_NE(walls, nullptr);
+    // The U-value row per pair and the user in its south-north field: the
+    // calculator opens with south and north ticked.
+    walls->row(2)->option(2)->click();
+    ASSERT_EQ(walls->presenter().rows[2].mode, 2);
+    QLineEdit* pair = walls->row(2)->field(FacadeField::vns0);
+    test::KeyIn(pair, pair->text());
     Uval_calc* w = OpenCalculator(*main);
     ASSERT_NE(w, nullptr);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(child<QCheckBox>(w, ("Var_" + std::to_string(i)).c_str())->isChecked(), i == 1 || i == 4) << i;
     child<QPushButton>(w, "clearall")->click();
     ASSERT_EQ(child<QLabel>(w, "resultat")->text().toStdString(), "5.88");
-    child<QCheckBox>(w, "Var_1")->click();
-    child<QCheckBox>(w, "Var_4")->click();
     child<QPushButton>(w, "buidquit")->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(main->programWindow("Uval_calc"), nullptr);
@@ -645,6 +652,17 @@ TEST_F(UValueTools, TheLibraryEditorRenumbersTheCalculatorsRows) {
     EXPECT_EQ(list->count(), count - 1);
     e->grab().save(test::OutputFile("material-library-editor.png"));
     child<QPushButton>(e, "ok_k")->click();
+    QCoreApplication::processEvents();
+    // OK writes back and leaves the editor open; the calculator already
+    // shows the written library, and Avbryt then keeps what was written.
+    ASSERT_EQ(w->findChild<Edit_Uval*>("Edit_Uval"), e);
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_EQ(lib.NrOfMaterials, count - 1);
+    EXPECT_EQ(w->rows()->item(0, 0)->text(), "-");
+    EXPECT_EQ(w->rows()->item(1, 0)->text().toStdString(), insName);
+    child<QPushButton>(e, "ok_k")->click();  // a second OK moves no layer
+    EXPECT_EQ(w->rows()->item(1, 0)->text().toStdString(), insName);
+    child<QPushButton>(e, "cancel_k")->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(w->findChild<Edit_Uval*>("Edit_Uval"), nullptr);
 

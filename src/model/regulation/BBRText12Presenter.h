@@ -33,6 +33,7 @@ inline constexpr int kRuleSetEstonia = 7;
 struct BBRText12Facts {
     float Bv_Totalyta = 0;        // heated floor area, m²
     float BuildingUm = 0;         // mean U-value with thermal bridges, W/m²K
+    bool PartAreaExceeded = false;  // a part's windows, doors and bridge area exceed it
     float InstalledElectric = 0;  // `InstalledElecticalPower` of the supply set, kW
     // The three average outdoor-air flows of the flow-basis options 0..2, l/s,m².
     std::array<float, 3> RegulationFlows{};

@@ -4,16 +4,32 @@
 
 namespace kd7 {
 
-float CalcUmWithBridges(const BuildingInput& b, const BridgeTotals& k) {
-    struct PartData {
-        double B, C, D, E, F, G, minArea;
-    };
+namespace {
+struct PartData {
+    double B, C, D, E, F, G, minArea;
+};
+
+// Roof, the four facades and the base: gross area, U-values, windows and doors.
+std::array<PartData, 6> PartsOf(const BuildingInput& b) {
     std::array<PartData, 6> parts{};
     parts[0] = {b.Bv_Roof(0), b.Bv_Roof(2), b.Bv_Roof(3), b.Bv_Roof(6), 0, 0, 0.00001};
     for (int d = 0; d <= 3; ++d)
         parts[static_cast<std::size_t>(d + 1)] = {b.Bv_Wall(d, 0), b.Bv_Wall(d, 2), b.Bv_Window(d, 0), b.Bv_Window(d, 2),
                                                   b.Bv_PortArea(d),  b.Bv_PortUVal(d), 0.000001};
     parts[5] = {b.Bv_Base(0), b.Bv_Base(2), 0, 0, 0, 0, 0.00001};
+    return parts;
+}
+}  // namespace
+
+bool PartAreaExceeded(const BuildingInput& b, const BridgeTotals& k) {
+    const std::array<PartData, 6> parts = PartsOf(b);
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        if (parts[i].B - parts[i].D - parts[i].F - k.areaBridgeArea[i] < 0) return true;
+    return false;
+}
+
+float CalcUmWithBridges(const BuildingInput& b, const BridgeTotals& k) {
+    const std::array<PartData, 6> parts = PartsOf(b);
     double sumT = 0, sumB = 0;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const PartData& p = parts[i];

@@ -24,6 +24,9 @@ struct BridgeTotals {
 // The area-type bridges are taken out of the opaque area and their own
 // conductance is added in its place.
 float CalcUmWithBridges(const BuildingInput& b, const BridgeTotals& bridges);
+// Does one part's windows, doors and area-type bridges exceed its gross area?
+// Um then counts a negative opaque area.
+bool PartAreaExceeded(const BuildingInput& b, const BridgeTotals& bridges);
 // The totals of the U-value model, brought up to date on a copy so that the
 // project's model is not changed.
 BridgeTotals BridgeTotalsOf(const UmClass& um, UserDialogs& ui);

@@ -281,6 +281,26 @@ TEST(BBR_Copies, CopyOfTakesTheFiledDataAndChoosesTheEdition) {
     EXPECT_EQ(to.VERSIONSDATA().Version(), 29);
 }
 
+TEST(BBR_Copies, CopyOfKeepsEveryBenInputNotOnlyTheCategory) {
+    // A copy taken back from a working copy must not drop the flats and the
+    // area shares the user entered in the BEN window.
+    ScriptedUserDialogs ui;
+    BBR_Class from = Filled();
+    from.BEN.ByggnadsIndex = 3;
+    from.BEN.AntalLägenheter(2) = 14;
+    from.BEN.AndelArea(1) = 60;
+    from.BEN.AndelArea(2) = 40;
+    from.BEN.HW_MonthValue(7) = 0.8f;
+    BBR_Class to;
+    to.CopyOf(from, ui);
+    EXPECT_EQ(to.BEN.ByggnadsIndex, 3);
+    EXPECT_FLOAT_EQ(to.BEN.AntalLägenheter(2), 14);
+    EXPECT_FLOAT_EQ(to.BEN.AndelArea(1), 60);
+    EXPECT_FLOAT_EQ(to.BEN.AndelArea(2), 40);
+    EXPECT_FLOAT_EQ(to.BEN.HW_MonthValue(7), 0.8f);
+    EXPECT_TRUE(to.BEN == from.BEN);
+}
+
 struct Legacy {
     FixedArray<float, Dim<1, 15>> v{};
     FixedArray<std::int16_t, Dim<0, 2>> l{};

@@ -180,8 +180,28 @@ void sel_ort::buildMaps(QHBoxLayout* top) {
     auto* mapColumn = new QVBoxLayout;
     mapColumn->addWidget(karta_, 3);
     mapColumn->addWidget(estonia_, 1);
+    // Where the pointer is on either map: longitude and latitude.
+    auto* readout = new QHBoxLayout;
+    for (QLineEdit** box : {&pointerLong_, &pointerLat_}) {
+        *box = new QLineEdit(QString::fromUtf8("–"), this);
+        (*box)->setReadOnly(true);
+        (*box)->setMaximumWidth(80);
+        readout->addWidget(*box);
+    }
+    pointerLong_->setObjectName("myLa");
+    pointerLat_->setObjectName("MyLo");
+    readout->addStretch();
+    mapColumn->addLayout(readout);
     top->addLayout(mapColumn, 1);
-    for (SiteMap* m : {karta_, estonia_}) m->clicked = [this](double x, double y) { pickNearest(x, y); };
+    for (SiteMap* m : {karta_, estonia_}) {
+        m->clicked = [this](double x, double y) { pickNearest(x, y); };
+        // Degrees east, as the site frame shows the chosen site's longitude.
+        m->moved = [this](double x, double y) {
+            auto two = [this](double v) { return QString::number(v, 'f', 2).replace('.', sign()); };
+            pointerLong_->setText(two(x));
+            pointerLat_->setText(two(y));
+        };
+    }
 }
 
 // The site files read, the list filled and the project's site chosen; a climate folder without files closes the window.

@@ -87,6 +87,7 @@ private:
     QLabel *name_ = nullptr, *id_ = nullptr, *description_ = nullptr, *lat_ = nullptr, *long_ = nullptr,
            *mean_ = nullptr;
     SiteMap *karta_ = nullptr, *estonia_ = nullptr;
+    QLineEdit *pointerLong_ = nullptr, *pointerLat_ = nullptr;  // the pointer on a map
     QPushButton* ok_ = nullptr;
     QCheckBox* correction_ = nullptr;
     QLineEdit* correctionValue_ = nullptr;

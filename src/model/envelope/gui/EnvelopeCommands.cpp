@@ -247,7 +247,7 @@ void EnvelopeCommands::openLayerCalculator() {
             overview && active != ActiveEditor::None ? overview->presenter().draft.building : s_.session->project().building;
         // With no construction editor open the value goes into the
         // building input, which then recalculates.
-        return makeCalculator(active, b, [this, sign](const UValueRoute& r) {
+        Uval_calc* w = makeCalculator(active, b, [this, sign](const UValueRoute& r) {
             if (r.toDraft) {
                 routeToOpenEditor(r, sign);
                 return;
@@ -258,6 +258,10 @@ void EnvelopeCommands::openLayerCalculator() {
             h.changed("Uvärdes beräkning");
             h.calculate();
         }, window());
+        auto* wall = overview ? overview->findChild<Kon_wall*>("Kon_wall") : nullptr;
+        if (w && active == ActiveEditor::Facades && wall)
+            w->Preselect(PreselectedTargets(active, wall->uValueChoice()));
+        return w;
     }, true);
 }
 

@@ -50,6 +50,7 @@ constexpr const char* kTypes[6] = {"Småhus",  "Småhus mindre än 50m²", "Fler
                                    "Flerbostadshus med lägenheter mindre än 35m²", "Lokaler",
                                    "Lokaler mindre än 50m²"};
 constexpr int kNoMap = 9030;
+constexpr int kPartAreaExceeded = 4192;
 constexpr int kPrintButton = 9054, kPrintFailed = 9055, kNoPage = 9056, kPrintWindowButton = 9029;
 
 BBRText12Facts::Periods PartOf(const FysikalClass* q) {
@@ -61,7 +62,9 @@ BBRText12Facts::Periods PartOf(const FysikalClass* q) {
 BBRText12Facts BBRText12FactsOf(const KD7module& p, UserDialogs& ui) {
     BBRText12Facts f;
     f.Bv_Totalyta = p.building.Bv_Totalyta;
-    f.BuildingUm = CalcUmWithBridges(p.building, p.envelope.MyUm, ui);
+    const BridgeTotals bridges = BridgeTotalsOf(p.envelope.MyUm, ui);
+    f.BuildingUm = CalcUmWithBridges(p.building, bridges);
+    f.PartAreaExceeded = PartAreaExceeded(p.building, bridges);
     // The run's supply set holds the units' energies of the last calculation.
     const Primärenergi& supply = p.results.ResultsCurrent ? p.run.SupplyRun.EnergySupply : p.supply.EnergySupply;
     f.InstalledElectric = BBRText12Presenter::InstalledElecticalPower(p.supply.EnergySupply);
@@ -349,9 +352,16 @@ void BBRText12::connectHandlers() {
 }
 
 void BBRText12::loadAndEvaluate() {
-    p_->Load(project_.regulation, project_.RegulationCheck.Version, BBRText12FactsOf(project_, ui_));
+    const BBRText12Facts facts = BBRText12FactsOf(project_, ui_);
+    p_->Load(project_.regulation, project_.RegulationCheck.Version, facts);
     viewInfo_->setVisible(p_->InfoVisible());
+    tellPartArea(facts);
     evaluate();
+}
+
+void BBRText12::tellPartArea(const BBRText12Facts& facts) {
+    // The mean U-value shown then counts a negative opaque area.
+    if (facts.PartAreaExceeded) ui_.message(S(T(kPartAreaExceeded)), "KD7", MessageIcon::Warning);
 }
 
 BBRText12::~BBRText12() = default;
@@ -405,7 +415,9 @@ void BBRText12::settingsOk() {
 }
 
 void BBRText12::Refresh() {
-    p_->SetFacts(BBRText12FactsOf(project_, ui_));
+    const BBRText12Facts facts = BBRText12FactsOf(project_, ui_);
+    p_->SetFacts(facts);
+    tellPartArea(facts);
     readTexts();
     p_->BuildingTypeAuto();
     evaluate();

@@ -125,6 +125,8 @@ private:
     void startHelpTimer();
     void connectHandlers();
     void loadAndEvaluate();
+    // A part whose windows, doors and bridge area exceed it is told once.
+    void tellPartArea(const BBRText12Facts& facts);
     void evaluate();  // runs the presenter once and shows its view
     void show_();
     void readTexts();

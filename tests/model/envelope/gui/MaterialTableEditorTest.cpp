@@ -162,6 +162,21 @@ TEST_F(Library, TheWriteBackRenumbersTheRowsThatUseAMaterial) {
     EXPECT_EQ(rows[4].MaterialNr, -1);
     EXPECT_EQ(rows[5].MaterialNr, 40);
     EXPECT_EQ(rows[0].MaterialNr, 3);
+
+    // The editor stays open: a second write-back starts from the numbers the
+    // first one gave, so the layers keep their materials.
+    const LayerList before = rows;
+    e.writeBack().apply(rows);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].MaterialNr, before[i].MaterialNr) << i;
+        EXPECT_EQ(rows[i].UserSet, before[i].UserSet) << i;
+    }
+    e.select(0);
+    e.remove();  // Asfalt gone: tegel 2→1, the new material 3→2
+    e.writeBack().apply(rows);
+    EXPECT_EQ(rows[1].MaterialNr, 1);  // tegel
+    EXPECT_EQ(rows[3].UserSet, 0);     // Asfalt deleted: out of use
+    EXPECT_EQ(lib.NrOfMaterials, 3);
 }
 
 TEST_F(Library, TheBuiltInListComesBackOnlyWhenConfirmed) {

@@ -10,6 +10,9 @@
 
 #include <QHeaderView>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -26,6 +29,30 @@ struct Owner final : BridgeModelOwner {
     const BuildingInput& constructionInEditing() const override { return building; }
     void takeBridgeModel(const UmClass& edited) override { model = edited; }
 };
+
+TEST(ThermalBridgeWindow, WindowsLargerThanTheirWallAreToldOnOpeningAndAtATabChange) {
+    ScriptedUserDialogs ui;
+    Owner owner;
+    owner.building.Bv_Wall(2, 0) = 10;
+    owner.building.Bv_Window(2, 0) = 12;
+    const Texts text = [](int n) { return "<" + std::to_string(n) + ">"; };
+    UmItegated w(owner, ThermalBridgePresenter::Services{ui, text, '.'});
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0], "<4192>");
+    w.show();
+    auto* tabs = w.findChild<QTabWidget*>("VISNINGSDATA");
+    ASSERT_NE(tabs, nullptr);
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(3).center());
+    ASSERT_EQ(tabs->currentIndex(), 3);
+    ASSERT_EQ(ui.messages().size(), 2u);
+    EXPECT_EQ(ui.messages()[1], "<4192>");
+
+    // Walls that hold their windows open without a word.
+    ScriptedUserDialogs quiet;
+    owner.building.Bv_Window(2, 0) = 8;
+    UmItegated fine(owner, ThermalBridgePresenter::Services{quiet, text, '.'});
+    EXPECT_TRUE(quiet.messages().empty());
+}
 
 TEST(ThermalBridgeWindow, TypicalValuesKindsAndToolTipsSpeakTheChosenLanguageOnly) {
     struct Case {

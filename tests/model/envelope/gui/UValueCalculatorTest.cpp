@@ -218,6 +218,36 @@ TEST(UValueRouting, Preselection) {
     EXPECT_EQ(PreselectedTargets(ActiveEditor::Roof), (UValueTargets{true, false, false, false, false, false}));
     EXPECT_EQ(PreselectedTargets(ActiveEditor::Ground), (UValueTargets{false, false, false, false, false, true}));
     EXPECT_EQ(PreselectedTargets(ActiveEditor::None), UValueTargets{});
+
+    // Over the facade editor: by its U-value row's mode and the field the
+    // user was in.
+    using F = FacadeField;
+    struct Case {
+        int mode;
+        std::optional<F> field;
+        UValueTargets ticked;
+    } cases[] = {
+        {1, std::nullopt, {false, true, true, true, true, false}},
+        {1, F::vs0, {false, true, true, true, true, false}},
+        {2, F::vns0, {false, true, false, false, true, false}},
+        {2, F::vov0, {false, false, true, true, false, false}},
+        {2, F::vs0, {}},
+        {2, std::nullopt, {}},
+        {4, F::vs0, {false, true, false, false, false, false}},
+        {4, F::vo0, {false, false, true, false, false, false}},
+        {4, F::vv0, {false, false, false, true, false, false}},
+        {4, F::vn0, {false, false, false, false, true, false}},
+        {4, F::vns0, {}},
+        {0, F::vs0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " field "
+                                        << (c.field ? static_cast<int>(*c.field) : -1));
+        EXPECT_EQ(PreselectedTargets(ActiveEditor::Facades, {c.mode, c.field}), c.ticked);
+    }
+    // The facade editor's row is no matter for the other editors.
+    EXPECT_EQ(PreselectedTargets(ActiveEditor::Roof, {1, F::vs0}),
+              (UValueTargets{true, false, false, false, false, false}));
 }
 
 // "Arkiv": a construction saved and read into another calculator is the

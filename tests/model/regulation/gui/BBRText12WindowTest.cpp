@@ -155,6 +155,27 @@ TEST_F(OlderCheckDesk, OpensOnTheCalculatedProjectAndRecomputesOncePerInput) {
     shot(w, "BBRText12_sweden.png");
 }
 
+TEST_F(OlderCheckDesk, WindowsLargerThanTheirFacadeAreToldOnceAsTheWindowOpens) {
+    BuildingInput& b = session->project().building;
+    b.Bv_Window(2, 0) = b.Bv_Wall(2, 0) + 5;
+    BBRText12* w = open();
+    ASSERT_NE(w, nullptr);
+    const std::string told = "För en av delytorna är Fönster,Portar och Yta för köldbryggor är större än hela delytan!";
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0], told);
+    // Typing into the window tells it no more.
+    type(w->AvFlow(), "1");
+    EXPECT_EQ(ui.messages().size(), 1u);
+    w->reject();
+    QCoreApplication::processEvents();
+
+    // Windows that fit their facade open without a word.
+    ui.clear();
+    b.Bv_Window(2, 0) = b.Bv_Wall(2, 0) / 2;
+    ASSERT_NE(open(), nullptr);
+    EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
+}
+
 TEST_F(OlderCheckDesk, OkStoresTheCheckDataMarksChangedAndRecalculates) {
     BBRText12* w = open();
     ASSERT_NE(w, nullptr);

@@ -162,7 +162,9 @@ UmItegated::UmItegated(BridgeModelOwner& owner, ThermalBridgePresenter::Services
     connect(form_->Cancel, &QPushButton::clicked, this, [this] { reject(); });
     showIncluded();
     showPanel();
-    fillSummary(false);
+    // Windows, doors and area bridges larger than their wall are told as the
+    // window opens, not only once the user changes tab.
+    fillSummary(true);
 }
 
 UmItegated::~UmItegated() = default;

@@ -109,6 +109,18 @@ void Kon_wall::takeUValue(const std::string& shown, const UValueRoute& r) {
     refresh();
 }
 
+FacadeUChoice Kon_wall::uValueChoice() const {
+    FacadeUChoice c;
+    c.mode = presenter_->rows[2].mode;
+    // The editor's focus stays on its last field while another window is used.
+    const QWidget* at = focusWidget();
+    for (int f = 0; f < 7; ++f) {
+        const auto field = static_cast<FacadeField>(f);
+        if (at && form_->row2->field(field) == at) c.field = field;
+    }
+    return c;
+}
+
 UmItegated* Kon_wall::openBridges() {
     if (auto* open = findChild<UmItegated*>("UmItegated")) {
         open->raise();

@@ -17,6 +17,7 @@ namespace kd7 {
 class FacadeRowBox;
 class UmItegated;
 struct UValueRoute;
+struct FacadeUChoice;
 
 class Kon_wall : public QDialog {
     Q_OBJECT
@@ -30,6 +31,9 @@ public:
     // The U-value calculator's result into the U-value row: the facades the
     // route names take `shown`, the row takes the route's mode.
     void takeUValue(const std::string& shown, const UValueRoute& route);
+    // The U-value row's mode and the field of it the user was last in: the
+    // facades a calculator opened over this editor ticks.
+    FacadeUChoice uValueChoice() const;
 
 private:
     void refresh();

@@ -154,10 +154,11 @@ std::string Edit_Uval::printTable(const std::filesystem::path& file) {
                       [this](Printing& e) { presenter_->PrintTable(e, printForm_); });
 }
 
+// OK writes the table back and stores it but leaves the window open for more
+// edits; Avbryt closes it, dropping only what was not written back.
 void Edit_Uval::accept() {
     const MaterialRenumbering r = presenter_->writeBack();
     if (written_) written_(r);
-    QDialog::accept();
 }
 
 }  // namespace kd7

@@ -162,6 +162,13 @@ MaterialRenumbering MaterialTablePresenter::writeBack() {
         m.Thickness = r.thickness;
         if (r.loadPosition >= 0) out.newNumber[static_cast<std::size_t>(r.loadPosition)] = i;
     }
+    // The editor stays open after a write-back and the layers now use the new
+    // numbers, so the next write-back renumbers from here, not from the opening.
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        Row& r = rows[static_cast<std::size_t>(i)];
+        r.loadPosition = i;
+        r.loaded = library_.Lists(i);
+    }
     return out;
 }
 

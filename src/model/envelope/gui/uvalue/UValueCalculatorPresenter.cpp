@@ -98,10 +98,26 @@ LayerUValue CalcUValue(const LayerList& layers, const Material& library, float a
     return r;
 }
 
-UValueTargets PreselectedTargets(ActiveEditor active) {
+UValueTargets PreselectedTargets(ActiveEditor active, const FacadeUChoice& facade) {
     UValueTargets t{};
     if (active == ActiveEditor::Roof) t[0] = true;
     if (active == ActiveEditor::Ground) t[5] = true;
+    if (active != ActiveEditor::Facades) return t;
+    const std::optional<FacadeField> f = facade.field;
+    switch (facade.mode) {
+        case 1: t[1] = t[2] = t[3] = t[4] = true; break;
+        case 2:
+            if (f == FacadeField::vns0) t[1] = t[4] = true;
+            if (f == FacadeField::vov0) t[2] = t[3] = true;
+            break;
+        case 4:
+            if (f == FacadeField::vs0) t[1] = true;
+            if (f == FacadeField::vo0) t[2] = true;
+            if (f == FacadeField::vv0) t[3] = true;
+            if (f == FacadeField::vn0) t[4] = true;
+            break;
+        default: break;
+    }
     return t;
 }
 

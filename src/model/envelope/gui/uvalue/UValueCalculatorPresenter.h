@@ -6,6 +6,7 @@
 // then recalculates.
 #include "base/Texts.h"
 #include "model/envelope/BuildingInput.h"
+#include "model/envelope/gui/facades/FacadeWallPresenter.h"
 #include "model/envelope/records/ConstructionFile.h"
 #include "settings/LagerMaterialTyp.h"
 
@@ -61,8 +62,16 @@ UValueRoute RouteUValue(bool fromCaller, ActiveEditor active, const UValueTarget
 // Writes what the route names into `b` (the draft's or the project's building input).
 void ApplyUValueRoute(const UValueRoute& r, BuildingInput& b);
 
-// The targets ticked when the calculator opens.
-UValueTargets PreselectedTargets(ActiveEditor active);
+// The facade editor's U-value row as the calculator opens over it: its mode
+// (1 one value, 2 per pair, 4 per facade) and the field the user was in.
+struct FacadeUChoice {
+    int mode = 0;
+    std::optional<FacadeField> field;
+};
+
+// The targets ticked when the calculator opens: the open editor's part; over
+// the facade editor the facades its U-value row would take the value into.
+UValueTargets PreselectedTargets(ActiveEditor active, const FacadeUChoice& facade = {});
 
 }  // namespace kd7
 

@@ -296,6 +296,11 @@ void Uval_calc::SetLibraryEditing(Material& library, std::function<void(const Ma
     form_->edits->setEnabled(true);
 }
 
+void Uval_calc::Preselect(const UValueTargets& targets) {
+    QCheckBox* var[] = {form_->Var_0, form_->Var_1, form_->Var_2, form_->Var_3, form_->Var_4, form_->Var_5};
+    for (int i = 0; i < 6; ++i) var[i]->setChecked(targets[static_cast<std::size_t>(i)]);
+}
+
 Edit_Uval* Uval_calc::openLibraryEditor() {
     if (!editable_) return nullptr;
     if (auto* open = findChild<Edit_Uval*>("Edit_Uval")) {
@@ -306,6 +311,8 @@ Edit_Uval* Uval_calc::openLibraryEditor() {
     auto* w = new Edit_Uval(*editable_, std::move(s), [this](const MaterialRenumbering& r) {
         r.apply(presenter_->layers);
         if (libraryWritten_) libraryWritten_(r);
+        fillMaterials();
+        refresh();
     }, this);
     w->setObjectName("Edit_Uval");
     if (printSettings_) w->SetPrintout(*printSettings_, printForm_);

@@ -37,6 +37,9 @@ public:
     // Opened by a construction editor for itself: OK hands the shown value
     // to that editor and writes nothing into the building.
     void SetCaller(bool on) { fromCaller_ = on; }
+    // Ticks the targets the opening editor calls for, in place of the ones
+    // the calculator chose for it.
+    void Preselect(const UValueTargets& targets);
 
     UValueCalculatorPresenter& presenter() { return *presenter_; }
     QTableWidget* rows() const;
