@@ -1,4 +1,5 @@
 #include "results/gui/ResultWindow.h"
+#include "results/gui/BarPanels.h"
 
 #include "platform/gui/QtDrawingSurface.h"
 #include "results/gui/charts/OptionRes.h"
@@ -101,6 +102,8 @@ ResultWindow::ResultWindow(ResultPresenter& presenter, QWidget* parent)
     buildReadOut();
     buildPrinting();
     translateCaptions();
+    barPanels_ = new BarPanels(presenter_, this, ui_->SERIE);
+    connect(barPanels_, &BarPanels::barsChanged, this, &ResultWindow::refresh);
     refresh();
 }
 
@@ -679,14 +682,17 @@ void ResultWindow::setView(int g, int d) {
     refresh();
 }
 
-void ResultWindow::showEnergyBars() {
-    const int d = presenter_.View().Precentation_Mode_D;
-    setView(1, d == 3 ? 1 : d == 4 ? 2 : d);
-}
+void ResultWindow::showEnergyBars() { showBarView(1); }
 
-void ResultWindow::showPowerBars() {
+void ResultWindow::showPowerBars() { showBarView(2); }
+
+void ResultWindow::showBarView(int g) {
     const int d = presenter_.View().Precentation_Mode_D;
-    setView(2, d == 3 ? 1 : d == 4 ? 2 : d);
+    if (typeOfDuration_) typeOfDuration_->hide();
+    presenter_.SetMeAt(g, d == 3 ? 1 : d == 4 ? 2 : d);
+    presenter_.Staples_NewData();
+    diagramShown_ = false;
+    refresh();
 }
 
 void ResultWindow::showPlant() { setView(6, presenter_.View().Precentation_Mode_D); }
@@ -894,9 +900,16 @@ void ResultWindow::drawChart() {
     for (QAbstractAxis* a : chart->axes(Qt::Vertical)) barUnit_ = a->titleText();
     for (QAbstractSeries* s : chart->series())
         if (auto* bars = qobject_cast<QAbstractBarSeries*>(s))
+        {
             connect(bars, &QAbstractBarSeries::hovered, this, [this](bool on, int index, QBarSet* set) {
                 barHovered(on, index, set ? set->label() : QString(), set && index >= 0 && index < set->count() ? set->at(index) : 0.0);
             });
+            // A bar clicked in the bar views offers to copy it onto another.
+            connect(bars, &QAbstractBarSeries::clicked, this, [this](int index, QBarSet*) {
+                const int g = presenter_.View().Precentation_Mode_G;
+                if (g == 1 || g == 2) barPanels_->OpenCopyPanel(index + 1);
+            });
+        }
 }
 
 void ResultWindow::barHovered(bool on, int index, const QString& series, double value) {

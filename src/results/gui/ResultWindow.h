@@ -31,6 +31,7 @@ class ResultWindow;
 namespace kd7 {
 
 class PictureBox;
+class BarPanels;
 class OptionRes;
 class GraphOption;
 
@@ -205,6 +206,12 @@ private:
     QWidget* infoWindow_ = nullptr;
     QLabel* infoText_[6] = {};
     std::vector<QLabel*> demandCells_, simulatedCells_;
+    BarPanels* barPanels_ = nullptr;
+    // The energy and power bars: a new view stores the results anew (`Staples_NewData`).
+    void showBarView(int g);
+
+public:
+    BarPanels& barPanels() { return *barPanels_; }
 };
 
 }  // namespace kd7
