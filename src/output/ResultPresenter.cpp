@@ -154,6 +154,15 @@ int ResultPresenter::CalculationFinished() {
     return automatic >= 0 ? automatic : picked;
 }
 
+bool ResultPresenter::ShowStoredHeat() const { return session_.project().results.ShowStoredHeat == 1; }
+
+bool ResultPresenter::SetShowStoredHeat(bool on) {
+    if (ShowStoredHeat() == on) return false;
+    session_.project().results.ShowStoredHeat = on ? 1 : 0;
+    session_.Calculate("Res", 1);
+    return true;
+}
+
 void ResultPresenter::RenameBars(const std::vector<std::string>& names) {
     const int n = std::clamp<int>(settings_.StaplesPropNrOfCol, 1, 25);
     for (int i = 1; i <= n && i <= static_cast<int>(names.size()); ++i) bars_.SetStaplename(i, names[i - 1]);

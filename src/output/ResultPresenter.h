@@ -73,6 +73,11 @@ public:
     // `StoreInBarPending` and `Pl_ProjectBar` (-1 none).
     int StoreInBarPending = 0;
     int Pl_ProjectBar = -1;
+    // "Visa lagrad värme" (`ViewInput`, `ShowStoredHeat`): the persons' and
+    // the sun's gains shown as stored heat. A change runs the project again;
+    // true when it did.
+    bool ShowStoredHeat() const;
+    bool SetShowStoredHeat(bool on);
     // `EditName_Ok`: the names of bars 1..n; bar 0 keeps its own.
     void RenameBars(const std::vector<std::string>& names);
     // The present-value comparison of the project as last calculated and its

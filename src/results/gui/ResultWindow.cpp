@@ -1,5 +1,6 @@
 #include "results/gui/ResultWindow.h"
 #include "results/gui/BarPanels.h"
+#include "base/Texts.h"
 
 #include "platform/gui/QtDrawingSurface.h"
 #include "results/gui/charts/OptionRes.h"
@@ -29,6 +30,7 @@
 #include <QPdfWriter>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCursor>
 #include <QGridLayout>
@@ -193,6 +195,14 @@ void ResultWindow::buildNumbersPanel() {
     netPanel_->resize(374, 40);
     netHeading_->hide();
     netPanel_->hide();
+    // "Visa lagrad värme": the gains as stored heat; the project runs again with it.
+    viewInput_ = new QCheckBox(Q(TextOrDefault([this](int n) { return presenter_.texts().Strings(n); }, 15161,
+                                              "Show stored heat")),
+                               panel);
+    viewInput_->setObjectName(QStringLiteral("ViewInput"));
+    connect(viewInput_, &QCheckBox::clicked, this, [this](bool on) {
+        if (presenter_.SetShowStoredHeat(on)) calculationFinished();
+    });
 }
 
 // The view buttons, the duration curves' choice and the copy buttons.
@@ -887,6 +897,9 @@ void ResultWindow::fillNumbers() {
         }
         height = top + 22 + 40 + 10;
     }
+    viewInput_->setChecked(presenter_.ShowStoredHeat());
+    viewInput_->setGeometry(4, height, 374, 20);
+    height += 24;
     ui_->EnergiInSiff->resize(382, height);
 }
 
@@ -899,8 +912,7 @@ void ResultWindow::drawChart() {
     barUnit_.clear();
     for (QAbstractAxis* a : chart->axes(Qt::Vertical)) barUnit_ = a->titleText();
     for (QAbstractSeries* s : chart->series())
-        if (auto* bars = qobject_cast<QAbstractBarSeries*>(s))
-        {
+        if (auto* bars = qobject_cast<QAbstractBarSeries*>(s)) {
             connect(bars, &QAbstractBarSeries::hovered, this, [this](bool on, int index, QBarSet* set) {
                 barHovered(on, index, set ? set->label() : QString(), set && index >= 0 && index < set->count() ? set->at(index) : 0.0);
             });

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QChartView;
@@ -207,6 +208,7 @@ private:
     QLabel* infoText_[6] = {};
     std::vector<QLabel*> demandCells_, simulatedCells_;
     BarPanels* barPanels_ = nullptr;
+    QCheckBox* viewInput_ = nullptr;
     // The energy and power bars: a new view stores the results anew (`Staples_NewData`).
     void showBarView(int g);
 

@@ -12,6 +12,7 @@
 #include "simulation/project/KD7module.h"
 
 #include <QDir>
+#include <QCheckBox>
 #include <QFrame>
 #include <QAbstractButton>
 #include <QTimer>
@@ -35,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <unistd.h>
 
@@ -398,6 +400,37 @@ TEST_F(ResultWindowTest, TheBarViewButtonsStoreTheResultsAnew) {
         EXPECT_FLOAT_EQ(presenter.bars().StoredData(2, 7), std::string(button) == "ViewSystemSelect" ? 0 : 75'000)
             << button;
     }
+}
+
+// "Show stored heat" runs the project again with the sun's and the
+// persons' gains shown as stored heat: the plain presentation moves s × d
+// of the solar gain from the night part into the day part, the stored-heat
+// one does not, so the day's solar energy falls and the night's rises;
+// unticked, the run gives the plain figures again.
+TEST_F(ResultWindowTest, TheStoredHeatBoxRunsTheProjectAgain) {
+    session->Calculate("test", 1);
+    const auto& totals = session->project().results.PersonSolarTotals;
+    const float plainDay = totals(1, 8, 1), plainNight = totals(1, 8, 2);
+    ASSERT_GT(plainDay, 0);
+    ResultPresenter presenter(*session);
+    ResultWindow w(presenter);
+    w.resize(1100, 760);
+    w.show();
+    auto* box = w.findChild<QCheckBox*>("ViewInput");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisibleTo(&w));
+    EXPECT_EQ(box->text(), "Show stored heat");
+    EXPECT_FALSE(box->isChecked());
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));  // on the tick box
+    EXPECT_EQ(session->project().results.ShowStoredHeat, 1);
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_TRUE(session->project().results.ResultsCurrent);
+    EXPECT_LT(totals(1, 8, 1), plainDay * 0.99f);
+    EXPECT_GT(totals(1, 8, 2), plainNight * 1.01f);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    EXPECT_EQ(session->project().results.ShowStoredHeat, 0);
+    EXPECT_FLOAT_EQ(totals(1, 8, 1), plainDay);
+    EXPECT_FLOAT_EQ(totals(1, 8, 2), plainNight);
 }
 
 // A project whose climate file is missing: the session refuses to
