@@ -193,7 +193,7 @@ void BarPanels::OpenCopyPanel(int bar) {
     for (int i = 0; i < kCopyButtons; ++i) {
         QPushButton* b = copyButtons_[i];
         const bool shown = i < n;
-        b->setText(shown ? Q(presenter_.bars().Staplename(i + 1)) : QStringLiteral("disable"));
+        b->setText(shown ? Q(presenter_.bars().Staplename(i + 1)) : QString());
         b->setVisible(shown);
         // A bar cannot be copied onto itself.
         b->setEnabled(shown && i + 1 != bar);
