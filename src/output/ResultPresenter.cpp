@@ -33,6 +33,7 @@ ResultPresenter::ResultPresenter(ProjectSession& session)
       texts_(std::make_unique<Texts>(session.services().text)) {
     NameResultsInLanguage();
     SetMeAt(settings_.Precentation_Mode_G, settings_.Precentation_Mode_D);
+    ProjectLoaded();
 }
 
 ResultPresenter::~ResultPresenter() = default;
@@ -81,26 +82,90 @@ void ResultPresenter::RefreshEconomy() {
                      &session_.run());
 }
 
-int ResultPresenter::CalculationFinished() {
-    if (!session_.project().results.ResultsCurrent) return -1;
-    RefreshEconomy();
-    NameResultsInLanguage();
+void ResultPresenter::ProjectLoaded() {
+    StoreInBarPending = settings_.StaplesPropAutoStore != 1 && settings_.StaplesPropNrOfCol > 1 ? 1 : 0;
+    Pl_ProjectBar = -1;
+}
+
+int ResultPresenter::select_staple() {
+    if (StoreInBarPending != 1) return -1;
     const int n = std::clamp<int>(settings_.StaplesPropNrOfCol, 1, 25);
+    const int g = settings_.Precentation_Mode_G;
     int bar = -1;
     if (n == 1) {
-        StoreInBar(0);
-        bar = 1;
-    } else if (settings_.StaplesPropAutoStore == 1) {
-        bar = std::clamp<int>(settings_.StaplesPropAutoStoreInCol, 1, n);
+        bar = 0;
+    } else if (Pl_ProjectBar >= 0 && Pl_ProjectBar <= n && (g == 3 || g == 6)) {
+        bar = Pl_ProjectBar;
     } else {
         std::vector<std::string> names;
         for (int i = 1; i <= n; ++i) names.push_back(bars_.Staplename(i).empty() ? "x" : bars_.Staplename(i));
-        const auto chosen = session_.services().ui.choose(texts_->Strings(4368), "Res", names, 0);
-        if (!chosen) return -1;
-        bar = *chosen + 1;
+        BarChoice c;
+        if (chooseBar) {
+            c = chooseBar(names);
+        } else if (const auto chosen = session_.services().ui.choose(texts_->Strings(4368), "Res", names, 0)) {
+            c.bar = *chosen + 1;
+        }
+        if (c.bar >= 1 && c.bar <= n) {
+            // The pick becomes the automatic bar's place; the box says
+            // whether later results go there without asking.
+            settings_.StaplesPropAutoStoreInCol = static_cast<std::int16_t>(c.bar);
+            settings_.StaplesPropAutoStore = c.autoStore ? 1 : 0;
+            bar = c.bar;
+            Pl_ProjectBar = bar;
+        } else {
+            const kd7::Texts text = [this](int k) { return texts_->Strings(k); };
+            session_.services().ui.message(
+                TextWith(text, 15155, "No bar was chosen (%1): the results are not stored in a bar.",
+                         {std::to_string(c.bar)}),
+                "Res", MessageIcon::Information);
+        }
     }
-    StoreInBar(bar);
+    StoreInBarPending = 0;
+    if (bar >= 0) StoreInBar(bar);
     return bar;
+}
+
+int ResultPresenter::Staples_NewData() {
+    if (settings_.Precentation_Mode_G == 6) return -1;
+    if (!session_.project().results.ResultsCurrent) return -1;
+    const int n = std::clamp<int>(settings_.StaplesPropNrOfCol, 1, 25);
+    if (n == 1) {
+        settings_.StaplesPropAutoStore = 1;
+        settings_.StaplesPropAutoStoreInCol = 1;
+        // The single bar is also bar 0, which the one-bar views read.
+        StoreInBar(0);
+    }
+    if (settings_.StaplesPropAutoStore == 1) {
+        const int bar = std::clamp<int>(settings_.StaplesPropAutoStoreInCol, 1, n);
+        StoreInBar(bar);
+        return bar;
+    }
+    if (n > 1) StoreInBarPending = 1;
+    return -1;
+}
+
+int ResultPresenter::CalculationFinished() {
+    // A run that failed leaves its old figures: no bar takes them.
+    if (!session_.project().results.ResultsCurrent) return -1;
+    RefreshEconomy();
+    NameResultsInLanguage();
+    const int picked = select_staple();
+    const int automatic = Staples_NewData();
+    return automatic >= 0 ? automatic : picked;
+}
+
+bool ResultPresenter::ShowStoredHeat() const { return session_.project().results.ShowStoredHeat == 1; }
+
+bool ResultPresenter::SetShowStoredHeat(bool on) {
+    if (ShowStoredHeat() == on) return false;
+    session_.project().results.ShowStoredHeat = on ? 1 : 0;
+    session_.Calculate("Res", 1);
+    return true;
+}
+
+void ResultPresenter::RenameBars(const std::vector<std::string>& names) {
+    const int n = std::clamp<int>(settings_.StaplesPropNrOfCol, 1, 25);
+    for (int i = 1; i <= n && i <= static_cast<int>(names.size()); ++i) bars_.SetStaplename(i, names[i - 1]);
 }
 
 NumbersPanel ResultPresenter::Numbers() const {

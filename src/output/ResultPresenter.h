@@ -15,6 +15,7 @@
 #include "results/StoredResultSets.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,10 +46,40 @@ public:
     int ChartKind() const { return chartKind_; }
 
     // After a calculation: refreshes the present-value comparison from the
-    // new results, then stores the results into a bar (`Staples_NewData`,
-    // `select_staple`); with several bars and no automatic bar the user picks
-    // one (cancel: nothing stored). Returns the bar stored, or -1.
+    // new results, then stores them into a bar: `select_staple` (a bar when
+    // one is pending) and then `Staples_NewData` (the automatic bar). Results
+    // that are not current go into no bar. Returns the bar stored, or -1.
     int CalculationFinished();
+    // What the bar-choice panel gave: the bar picked (1..n; 0 none) and its
+    // box "store every new result into this bar".
+    struct BarChoice {
+        int bar = 0;
+        bool autoStore = false;
+    };
+    // The bar-choice panel over the bar names 1..n; the window sets it, a
+    // plain choice of the user dialogs serves without one.
+    std::function<BarChoice(const std::vector<std::string>& names)> chooseBar;
+    // A project has come in (loaded, new, restored) and the window has just
+    // been made: with several bars and no automatic bar the next run asks
+    // for its bar; the project owns no bar yet.
+    void ProjectLoaded();
+    // `select_staple`: stores into the pending bar (bar 0 with one bar, the
+    // project's bar in the duration and system views, else the one the user
+    // picks); returns the bar stored, or -1.
+    int select_staple();
+    // `Staples_NewData`: the automatic store (one bar shown: bar 1 always);
+    // otherwise the next `select_staple` asks. Nothing in the system view.
+    int Staples_NewData();
+    // `StoreInBarPending` and `Pl_ProjectBar` (-1 none).
+    int StoreInBarPending = 0;
+    int Pl_ProjectBar = -1;
+    // "Visa lagrad värme" (`ViewInput`, `ShowStoredHeat`): the persons' and
+    // the sun's gains shown as stored heat. A change runs the project again;
+    // true when it did.
+    bool ShowStoredHeat() const;
+    bool SetShowStoredHeat(bool on);
+    // `EditName_Ok`: the names of bars 1..n; bar 0 keeps its own.
+    void RenameBars(const std::vector<std::string>& names);
     // The present-value comparison of the project as last calculated and its
     // reference (`PresentEconomy`, `ReferenceEconomy`): what the report
     // variables and the economy window read.

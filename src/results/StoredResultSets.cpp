@@ -71,11 +71,16 @@ float StapelValue(const StoredResultSets& bars, int bar) {
     return static_cast<float>(sum);
 }
 
-void CopyBar(StoredResultSets& bars, int from, int to) {
+void CopyBarFigures(StoredResultSets& bars, int from, int to) {
     if (from == to) return;
     for (int k = 0; k <= 25; ++k) bars.StoredData(to, k) = bars.StoredData(from, k);
     for (int r = 0; r <= StoredResultSets::kRows; ++r)
         for (int kind = 0; kind <= 6; ++kind) bars.StoredDataMem(r, to, kind) = bars.StoredDataMem(r, from, kind);
+}
+
+void CopyBar(StoredResultSets& bars, int from, int to) {
+    if (from == to) return;
+    CopyBarFigures(bars, from, to);
     for (int c = 0; c <= 3; ++c) bars.StoredDataId(to, c) = bars.StoredDataId(from, c);
 }
 

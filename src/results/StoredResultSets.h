@@ -63,5 +63,7 @@ void StoreRow(StoredResultSets& bars, int row, int bar, const FysikalClass& item
 float StapelValue(const StoredResultSets& bars, int bar);
 // Copies bar `from` onto bar `to` (values, details and identification).
 void CopyBar(StoredResultSets& bars, int from, int to);
+// The copy panel's copy: the key values and detail rows; `to` keeps its name and file.
+void CopyBarFigures(StoredResultSets& bars, int from, int to);
 
 }  // namespace kd7

@@ -21,6 +21,7 @@
 #include <pugixml.hpp>
 #include <zip.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <deque>
@@ -251,6 +252,116 @@ TEST_F(ResultWindowOutput, ViewModesAndWhereResultsGo) {
     for (int t = -100; t <= 100; ++t) hours += session->project().run.Kv_ClassHours(0, t);
     EXPECT_NEAR(curve.back().hours, hours, 0.5);
     EXPECT_GT(curve.front().power, 2.0 * curve.back().power + 1.0);
+}
+
+// With several bars and no automatic bar, the first run after a load asks
+// for its bar and the bar views ask again at the next run; the pick is the
+// project's bar, which the duration and system views store into without
+// asking. A panel closed without a bar stores nothing and says so; its box
+// makes the pick the automatic bar, which the system view leaves alone.
+TEST(ResultBars, WhereTheResultsOfARunGo) {
+    ScriptedDialogs ui;
+    HeadlessOptions o = test::QuietOptions();
+    o.dialogs = &ui;
+    auto session = MakeHeadlessSession(o);
+    ASSERT_TRUE(test::NewCalculated(*session, 0));
+    ProgramSettings& s = session->services().settings;
+    s.StaplesPropNrOfCol = 4;
+    s.StaplesPropAutoStore = 0;
+    s.StaplesPropAutoStoreInCol = 1;
+    s.Precentation_Mode_G = 1;
+    s.Precentation_Mode_D = 1;
+    ResultPresenter presenter(*session);
+    EXPECT_EQ(presenter.StoreInBarPending, 1);
+    EXPECT_EQ(presenter.Pl_ProjectBar, -1);
+    std::deque<ResultPresenter::BarChoice> picks = {{3, false}};
+    int asked = 0;
+    presenter.chooseBar = [&](const std::vector<std::string>& names) {
+        ++asked;
+        EXPECT_EQ(names.size(), 4u);
+        ResultPresenter::BarChoice c;
+        if (!picks.empty()) c = picks.front(), picks.pop_front();
+        return c;
+    };
+    const float heat = session->project().results.YearResultSet.TotalHeat()->Ene(0);
+    ASSERT_GT(heat, 0);
+    auto& bars = presenter.bars();
+
+    EXPECT_EQ(presenter.CalculationFinished(), 3);
+    EXPECT_EQ(asked, 1);
+    EXPECT_FLOAT_EQ(bars.StoredData(3, 7), heat);
+    EXPECT_EQ(presenter.Pl_ProjectBar, 3);
+    EXPECT_EQ(s.StaplesPropAutoStoreInCol, 3);
+    EXPECT_EQ(s.StaplesPropAutoStore, 0);
+    EXPECT_EQ(presenter.StoreInBarPending, 1);
+
+    presenter.SetMeAt(6, 1);
+    bars.StoredData(3, 7) = 0;
+    EXPECT_EQ(presenter.CalculationFinished(), 3);
+    EXPECT_EQ(asked, 1);
+    EXPECT_FLOAT_EQ(bars.StoredData(3, 7), heat);
+    EXPECT_EQ(presenter.StoreInBarPending, 0);
+    EXPECT_EQ(presenter.CalculationFinished(), -1);
+    EXPECT_EQ(asked, 1);
+
+    presenter.SetMeAt(1, 1);
+    presenter.ProjectLoaded();
+    EXPECT_EQ(presenter.Pl_ProjectBar, -1);
+    EXPECT_EQ(presenter.CalculationFinished(), -1);
+    EXPECT_EQ(asked, 2);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].find("(0)"), std::string::npos) << ui.messages[0];
+    for (int bar : {0, 1, 2, 4}) EXPECT_EQ(StapelValue(bars, bar), 0) << "bar " << bar;
+
+    picks = {{2, true}};
+    EXPECT_EQ(presenter.CalculationFinished(), 2);
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(s.StaplesPropAutoStore, 1);
+    EXPECT_EQ(s.StaplesPropAutoStoreInCol, 2);
+    bars.StoredData(2, 7) = 0;
+    EXPECT_EQ(presenter.CalculationFinished(), 2);
+    EXPECT_EQ(asked, 3);
+    EXPECT_FLOAT_EQ(bars.StoredData(2, 7), heat);
+    presenter.SetMeAt(6, 1);
+    bars.StoredData(2, 7) = 0;
+    EXPECT_EQ(presenter.Staples_NewData(), -1);
+    EXPECT_EQ(bars.StoredData(2, 7), 0);
+    EXPECT_EQ(ui.messages.size(), 1u);
+}
+
+// A bar records the project file its run came from; an unnamed bar takes
+// the file's name ("New project" before the first save), a named one keeps
+// its name. A cooling factor of 0 is stored as 1, so the bar shows the
+// 2 987 + 13 = 3 000 Wh/m² of cooling (3.0 kWh/m²) rather than none.
+TEST_F(ResultWindowOutput, AStoredBarNamesItsRunAndKeepsItsCooling) {
+    settings().StaplesPropNrOfCol = 3;
+    settings().StaplesPropESort = 1;
+    settings().StaplesPropShowInternalElec = 0;
+    ResultPresenter presenter(*session);
+    auto& bars = presenter.bars();
+    session->files().Ps_AktuelProjectFile = "/home/user/projekt/Villa Ek.kd7";
+    bars.SetStaplename(3, "Variant B");
+    presenter.StoreInBar(2);
+    presenter.StoreInBar(3);
+    EXPECT_EQ(bars.Filename(2), "/home/user/projekt/Villa Ek.kd7");
+    EXPECT_EQ(bars.Staplename(2), "Villa Ek");
+    EXPECT_EQ(bars.Filename(3), "/home/user/projekt/Villa Ek.kd7");
+    EXPECT_EQ(bars.Staplename(3), "Variant B");
+    session->files().Ps_AktuelProjectFile.clear();
+    presenter.StoreInBar(1);
+    EXPECT_EQ(bars.Staplename(1), "New project");
+    EXPECT_EQ(bars.Filename(1), "");
+
+    KD7module& p = session->project();
+    const int u = std::clamp<int>(p.run.USERDAY_I, 1, 2);
+    p.ventilation.Bv_CoolFactor(u) = 2.5f;
+    presenter.StoreInBar(1);
+    EXPECT_FLOAT_EQ(bars.StoredData(1, 6), 2.5f);
+    EXPECT_DOUBLE_EQ(presenter.EnergyChart().values.at(0).at(2), 0.0);  // as the machine's electricity
+    p.ventilation.Bv_CoolFactor(u) = 0;
+    presenter.StoreInBar(1);
+    EXPECT_FLOAT_EQ(bars.StoredData(1, 6), 1);
+    EXPECT_NEAR(presenter.EnergyChart().values.at(0).at(2), 3.0, 1e-9);
 }
 
 }  // namespace

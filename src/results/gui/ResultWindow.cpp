@@ -1,4 +1,6 @@
 #include "results/gui/ResultWindow.h"
+#include "results/gui/BarPanels.h"
+#include "base/Texts.h"
 
 #include "platform/gui/QtDrawingSurface.h"
 #include "results/gui/charts/OptionRes.h"
@@ -28,6 +30,7 @@
 #include <QPdfWriter>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCursor>
 #include <QGridLayout>
@@ -101,6 +104,8 @@ ResultWindow::ResultWindow(ResultPresenter& presenter, QWidget* parent)
     buildReadOut();
     buildPrinting();
     translateCaptions();
+    barPanels_ = new BarPanels(presenter_, this, ui_->SERIE);
+    connect(barPanels_, &BarPanels::barsChanged, this, &ResultWindow::refresh);
     refresh();
 }
 
@@ -190,6 +195,14 @@ void ResultWindow::buildNumbersPanel() {
     netPanel_->resize(374, 40);
     netHeading_->hide();
     netPanel_->hide();
+    // "Visa lagrad värme": the gains as stored heat; the project runs again with it.
+    viewInput_ = new QCheckBox(Q(TextOrDefault([this](int n) { return presenter_.texts().Strings(n); }, 15161,
+                                              "Show stored heat")),
+                               panel);
+    viewInput_->setObjectName(QStringLiteral("ViewInput"));
+    connect(viewInput_, &QCheckBox::clicked, this, [this](bool on) {
+        if (presenter_.SetShowStoredHeat(on)) calculationFinished();
+    });
 }
 
 // The view buttons, the duration curves' choice and the copy buttons.
@@ -679,14 +692,17 @@ void ResultWindow::setView(int g, int d) {
     refresh();
 }
 
-void ResultWindow::showEnergyBars() {
-    const int d = presenter_.View().Precentation_Mode_D;
-    setView(1, d == 3 ? 1 : d == 4 ? 2 : d);
-}
+void ResultWindow::showEnergyBars() { showBarView(1); }
 
-void ResultWindow::showPowerBars() {
+void ResultWindow::showPowerBars() { showBarView(2); }
+
+void ResultWindow::showBarView(int g) {
     const int d = presenter_.View().Precentation_Mode_D;
-    setView(2, d == 3 ? 1 : d == 4 ? 2 : d);
+    if (typeOfDuration_) typeOfDuration_->hide();
+    presenter_.SetMeAt(g, d == 3 ? 1 : d == 4 ? 2 : d);
+    presenter_.Staples_NewData();
+    diagramShown_ = false;
+    refresh();
 }
 
 void ResultWindow::showPlant() { setView(6, presenter_.View().Precentation_Mode_D); }
@@ -881,6 +897,9 @@ void ResultWindow::fillNumbers() {
         }
         height = top + 22 + 40 + 10;
     }
+    viewInput_->setChecked(presenter_.ShowStoredHeat());
+    viewInput_->setGeometry(4, height, 374, 20);
+    height += 24;
     ui_->EnergiInSiff->resize(382, height);
 }
 
@@ -893,10 +912,16 @@ void ResultWindow::drawChart() {
     barUnit_.clear();
     for (QAbstractAxis* a : chart->axes(Qt::Vertical)) barUnit_ = a->titleText();
     for (QAbstractSeries* s : chart->series())
-        if (auto* bars = qobject_cast<QAbstractBarSeries*>(s))
+        if (auto* bars = qobject_cast<QAbstractBarSeries*>(s)) {
             connect(bars, &QAbstractBarSeries::hovered, this, [this](bool on, int index, QBarSet* set) {
                 barHovered(on, index, set ? set->label() : QString(), set && index >= 0 && index < set->count() ? set->at(index) : 0.0);
             });
+            // A bar clicked in the bar views offers to copy it onto another.
+            connect(bars, &QAbstractBarSeries::clicked, this, [this](int index, QBarSet*) {
+                const int g = presenter_.View().Precentation_Mode_G;
+                if (g == 1 || g == 2) barPanels_->OpenCopyPanel(index + 1);
+            });
+        }
 }
 
 void ResultWindow::barHovered(bool on, int index, const QString& series, double value) {

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QChartView;
@@ -31,6 +32,7 @@ class ResultWindow;
 namespace kd7 {
 
 class PictureBox;
+class BarPanels;
 class OptionRes;
 class GraphOption;
 
@@ -205,6 +207,13 @@ private:
     QWidget* infoWindow_ = nullptr;
     QLabel* infoText_[6] = {};
     std::vector<QLabel*> demandCells_, simulatedCells_;
+    BarPanels* barPanels_ = nullptr;
+    QCheckBox* viewInput_ = nullptr;
+    // The energy and power bars: a new view stores the results anew (`Staples_NewData`).
+    void showBarView(int g);
+
+public:
+    BarPanels& barPanels() { return *barPanels_; }
 };
 
 }  // namespace kd7

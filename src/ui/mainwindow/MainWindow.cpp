@@ -249,6 +249,8 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent) : QMainWind
             for (const char* name : {"MonthData", "ResSiff", "SolarCell_Form", "SolarCell_ShowDetail_Form",
                                      "BBRText12", "show_sun", "HorizontalShading", "HorizontalShadingW1"})
                 if (QDialog* w = programWindow(name)) w->close();
+            // The next project's first run asks for its bar again.
+            if (presenter_) presenter_->ProjectLoaded();
         };
 
     // The stored geometry, limited to the screen.

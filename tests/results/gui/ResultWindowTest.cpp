@@ -4,12 +4,23 @@
 #include "session/HeadlessSession.h"
 #include "output/ResultPresenter.h"
 #include "results/gui/ResultWindow.h"
+#include "results/gui/BarPanels.h"
+#include "results/StoredResultSets.h"
 #include "results/gui/charts/OptionRes.h"
 #include "settings/ProgramSettings.h"
 #include "settings/language/LanguageTexts.h"
 #include "simulation/project/KD7module.h"
 
 #include <QDir>
+#include <QCheckBox>
+#include <QFrame>
+#include <QAbstractButton>
+#include <QTimer>
+#include <QListWidget>
+#include <QLineEdit>
+#include <QDialog>
+#include <QComboBox>
+#include <QApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -25,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <unistd.h>
 
@@ -222,6 +234,203 @@ TEST_F(ResultWindowTest, TheDurationChoiceAndTheBarChartsMouse) {
     EXPECT_TRUE(value.startsWith(QString::number(set->at(0), 'f', set->at(0) >= 100 ? 0 : 1))) << value.toStdString();
     emit bars->hovered(false, 0, set);
     EXPECT_FALSE(box->isVisible());
+}
+
+// Clicks, in the bar-choice panel once it is up, the buttons named; a panel
+// that does not come up fails the test and closes whatever dialog is open.
+void PressInBarChoice(std::vector<QString> names) {
+    QTimer::singleShot(0, [names] {
+        QWidget* panel = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->objectName() == "witchsaple" && t->isVisible()) panel = t;
+        if (!panel) {
+            ADD_FAILURE() << "no bar-choice panel";
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QDialog*>(t); d && d->isVisible()) d->reject();
+            return;
+        }
+        for (const QString& n : names) {
+            auto* b = panel->findChild<QAbstractButton*>(n);
+            if (!b || !b->isVisible()) {
+                ADD_FAILURE() << "no button " << n.toStdString();
+                qobject_cast<QDialog*>(panel)->reject();
+                return;
+            }
+            QTest::mouseClick(b, Qt::LeftButton);
+        }
+    });
+}
+
+// After a load with three bars and no automatic bar the run asks: a name
+// button stores into its bar; with the box ticked, a name button marks the
+// bar and OK makes it the automatic one; a panel closed with the box ticked
+// and nothing marked stores nothing and says so.
+TEST_F(ResultWindowTest, TheBarChoicePanelStoresWhereTheUserPoints) {
+    settings().StaplesPropNrOfCol = 3;
+    settings().StaplesPropAutoStore = 0;
+    ResultPresenter presenter(*session);
+    ResultWindow w(presenter);
+    w.resize(1100, 760);
+    w.show();
+    const float heat = 75'000;  // 49 000 + 26 000 Wh/m²
+    PressInBarChoice({"StapleName_1"});
+    w.calculationFinished();
+    EXPECT_FLOAT_EQ(presenter.bars().StoredData(2, 7), heat);
+    EXPECT_EQ(presenter.Pl_ProjectBar, 2);
+    EXPECT_EQ(settings().StaplesPropAutoStore, 0);
+
+    PressInBarChoice({"AutoGraphSelect", "StapleName_2", "witchsaple_ok"});
+    w.calculationFinished();
+    EXPECT_FLOAT_EQ(presenter.bars().StoredData(3, 7), heat);
+    EXPECT_EQ(settings().StaplesPropAutoStore, 1);
+    EXPECT_EQ(settings().StaplesPropAutoStoreInCol, 3);
+    // From now on bar 3 without a question (a question would fail: no one answers).
+    presenter.bars().StoredData(3, 7) = 0;
+    w.calculationFinished();
+    EXPECT_FLOAT_EQ(presenter.bars().StoredData(3, 7), heat);
+
+    settings().StaplesPropAutoStore = 0;
+    presenter.ProjectLoaded();
+    presenter.bars().StoredData(1, 7) = 0;
+    PressInBarChoice({"AutoGraphSelect", "witchsaple_ok"});
+    w.calculationFinished();
+    EXPECT_EQ(presenter.bars().StoredData(1, 7), 0);
+    EXPECT_EQ(presenter.Pl_ProjectBar, -1);
+}
+
+// A right click on the bar list opens the name panel over the window: an
+// entry chosen is told by number, what is typed renames it at once, OK
+// gives the bars their new names and Cancel keeps the old ones; bar 0 keeps
+// its own name.
+TEST_F(ResultWindowTest, RightClickOnTheBarListRenamesTheBars) {
+    settings().StaplesPropNrOfCol = 3;
+    settings().StaplesPropAutoStore = 1;
+    ResultPresenter presenter(*session);
+    const char* names[] = {"Zero", "A", "B", "C"};
+    for (int bar = 0; bar <= 3; ++bar) presenter.bars().SetStaplename(bar, names[bar]);
+    ResultWindow w(presenter);
+    w.resize(1100, 760);
+    w.show();
+    auto* list = w.findChild<QComboBox*>("SERIE");
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->isVisible());
+    QFrame* panel = w.barPanels().namePanel();
+    auto* entries = panel->findChild<QListWidget*>("EditName_List");
+    auto* text = panel->findChild<QLineEdit*>("EditName_Text");
+    auto* desc = panel->findChild<QLabel*>("EditName_Desc");
+    ASSERT_TRUE(entries && text && desc);
+    for (const char* button : {"EditName_Cancel", "EditName_Ok"}) {
+        EXPECT_FALSE(panel->isVisible());
+        QTest::mouseClick(list, Qt::RightButton);
+        ASSERT_TRUE(panel->isVisible()) << button;
+        ASSERT_EQ(entries->count(), 3);
+        QTest::mouseClick(entries->viewport(), Qt::LeftButton, {}, entries->visualItemRect(entries->item(1)).center());
+        EXPECT_EQ(desc->text(), "Rename bar no. 2");
+        EXPECT_EQ(text->text(), "B");
+        text->setFocus();
+        QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(text, "Better windows");
+        EXPECT_EQ(entries->item(1)->text(), "Better windows");
+        QTest::mouseClick(panel->findChild<QPushButton*>(button), Qt::LeftButton);
+        EXPECT_FALSE(panel->isVisible());
+        EXPECT_EQ(presenter.bars().Staplename(2), std::string(button) == "EditName_Ok" ? "Better windows" : "B");
+    }
+    EXPECT_EQ(list->itemText(1), "Better windows");
+    EXPECT_EQ(presenter.bars().Staplename(1), "A");
+    EXPECT_EQ(presenter.bars().Staplename(0), "Zero");
+}
+
+// A bar clicked in the chart opens the copy panel: one button a bar, its
+// own disabled; a button copies the bar's figures onto that bar, whose name
+// stays; untouched, the panel goes after five seconds.
+TEST_F(ResultWindowTest, AClickedBarCopiesOntoAnother) {
+    settings().StaplesPropNrOfCol = 3;
+    settings().StaplesPropAutoStore = 1;
+    settings().StaplesPropAutoStoreInCol = 1;
+    ResultPresenter presenter(*session);
+    presenter.CalculationFinished();
+    const char* names[] = {"A", "B", "C"};
+    for (int bar = 1; bar <= 3; ++bar) presenter.bars().SetStaplename(bar, names[bar - 1]);
+    ResultWindow w(presenter);
+    w.resize(1100, 760);
+    w.show();
+    QFrame* panel = w.barPanels().copyPanel();
+    auto clickBar = [&](int index) {
+        auto* bars = qobject_cast<QAbstractBarSeries*>(ChartOf(w)->series().value(0));
+        ASSERT_NE(bars, nullptr);
+        emit bars->clicked(index, bars->barSets().front());
+    };
+    clickBar(0);
+    ASSERT_TRUE(panel->isVisible());
+    for (int i = 0; i < 12; ++i) {
+        auto* b = panel->findChild<QPushButton*>(QStringLiteral("Flytta_%1").arg(i));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->isVisible(), i < 3) << i;
+        EXPECT_EQ(b->isEnabled(), i == 1 || i == 2) << i;
+        if (i < 3) { EXPECT_EQ(b->text().toStdString(), names[i]); }
+    }
+    QTest::mouseClick(panel->findChild<QPushButton*>("Flytta_2"), Qt::LeftButton);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FLOAT_EQ(presenter.bars().StoredData(3, 7), 75'000);
+    EXPECT_FLOAT_EQ(presenter.bars().StoredDataMem(3, 3, 4), 49'000);
+    EXPECT_EQ(presenter.bars().Staplename(3), "C");
+
+    clickBar(1);
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_FALSE(panel->findChild<QPushButton*>("Flytta_1")->isEnabled());
+    QTest::qWait(4000);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel->isVisible(); }, 2500));
+    EXPECT_EQ(StapelValue(presenter.bars(), 2), 0);
+}
+
+// The energy and power buttons store the results anew into the automatic
+// bar; the system view stores nothing.
+TEST_F(ResultWindowTest, TheBarViewButtonsStoreTheResultsAnew) {
+    settings().StaplesPropNrOfCol = 3;
+    settings().StaplesPropAutoStore = 1;
+    settings().StaplesPropAutoStoreInCol = 2;
+    ResultPresenter presenter(*session);
+    ResultWindow w(presenter);
+    w.resize(1100, 760);
+    w.show();
+    for (const char* button : {"ViewSystemSelect", "ViewPowerStapleSelect", "ViewEnergyStapleSelect"}) {
+        presenter.bars().StoredData(2, 7) = 0;
+        QTest::mouseClick(w.findChild<QPushButton*>(button), Qt::LeftButton);
+        EXPECT_FLOAT_EQ(presenter.bars().StoredData(2, 7), std::string(button) == "ViewSystemSelect" ? 0 : 75'000)
+            << button;
+    }
+}
+
+// "Show stored heat" runs the project again with the sun's and the
+// persons' gains shown as stored heat: the plain presentation moves s × d
+// of the solar gain from the night part into the day part, the stored-heat
+// one does not, so the day's solar energy falls and the night's rises;
+// unticked, the run gives the plain figures again.
+TEST_F(ResultWindowTest, TheStoredHeatBoxRunsTheProjectAgain) {
+    session->Calculate("test", 1);
+    const auto& totals = session->project().results.PersonSolarTotals;
+    const float plainDay = totals(1, 8, 1), plainNight = totals(1, 8, 2);
+    ASSERT_GT(plainDay, 0);
+    ResultPresenter presenter(*session);
+    ResultWindow w(presenter);
+    w.resize(1100, 760);
+    w.show();
+    auto* box = w.findChild<QCheckBox*>("ViewInput");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisibleTo(&w));
+    EXPECT_EQ(box->text(), "Show stored heat");
+    EXPECT_FALSE(box->isChecked());
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));  // on the tick box
+    EXPECT_EQ(session->project().results.ShowStoredHeat, 1);
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_TRUE(session->project().results.ResultsCurrent);
+    EXPECT_LT(totals(1, 8, 1), plainDay * 0.99f);
+    EXPECT_GT(totals(1, 8, 2), plainNight * 1.01f);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    EXPECT_EQ(session->project().results.ShowStoredHeat, 0);
+    EXPECT_FLOAT_EQ(totals(1, 8, 1), plainDay);
+    EXPECT_FLOAT_EQ(totals(1, 8, 2), plainNight);
 }
 
 // A project whose climate file is missing: the session refuses to
