@@ -425,6 +425,24 @@ TEST_F(BalanceWindows, AnEmptyRangeKeepsTheChartAndTheTableFollowsTheUnit) {
     settle();
 }
 
+// "Dag" of the view by temperature leads to the balance by day, which needs
+// the climate's daily values: without them the button is not offered.
+TEST_F(BalanceWindows, TheViewByTemperatureOffersTheDaysOnlyWithDailyValues) {
+    for (const bool daily : {false, true}) {
+        SCOPED_TRACE(daily);
+        session->project().climate.tables.MyClimate.DetaljedTemp = daily;
+        main->item("MNUEnergyBalanceTemp")->trigger();
+        auto* w = qobject_cast<HeatBalanceTempWindow*>(main->programWindow("EnergybalanceTemp"));
+        ASSERT_NE(w, nullptr);
+        auto* day = w->findChild<QPushButton*>("Day");
+        ASSERT_NE(day, nullptr);
+        EXPECT_EQ(day->isVisible(), daily);
+        EXPECT_TRUE(w->findChild<QPushButton*>("Month")->isVisible());
+        w->close();
+        settle();
+    }
+}
+
 // Daily values (a cold spring at −5 °C, a mild rest of the year at 8 °C)
 // and the balance by day opened from its menu item.
 HeatBalanceDayWindow* OpenDayWindow(ProjectSession& session, MainWindow& main) {
