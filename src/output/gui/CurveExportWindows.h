@@ -148,7 +148,8 @@ private:
     std::array<std::array<QLineEdit*, 6>, 3> testValue_{};
 };
 
-// The preview: the table as bars, day, night, both or their sum.
+// The preview: the table as bars, day, night, both or their sum, and
+// beside it ("Tabell") the heat balance by day part.
 class ShowDetailedDay : public QDialog {
     Q_OBJECT
 public:

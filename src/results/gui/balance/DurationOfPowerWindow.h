@@ -2,8 +2,10 @@
 // "Varaktighet av effekt": the power duration curve of the last
 // calculation for a chosen type of power, unit and part of the year, day
 // and week, with "No values in selected part" when no class has power, and
-// the printed table. The curve comes from results/balance/PowerDuration.h; the
-// window reads the run's tables only.
+// the printed table; fixed or computed axis maxima, the colours of the
+// split display and a readout of the pointer's power and time. OK keeps the
+// choices for the program run. The curve comes from
+// results/balance/PowerDuration.h; the window reads the run's tables only.
 #include "results/balance/PowerDuration.h"
 
 #include <QDialog>
