@@ -485,6 +485,7 @@ CurvePreview EightColumnPreview(const CurveTables& t, const EightColumnRun& run,
     Builder b{t, r, texts};
     b.Begin(scope);
     CurvePreview out;
+    out.balanceMean = t.BalanceMean;
     out.headers.push_back("");
     if (scope == 1) out.headers.push_back(T(texts, 13503, "Dagnr")), out.headers.push_back(T(texts, 838, "Datum"));
     for (int p = 1; p <= 2; ++p) {
@@ -614,6 +615,21 @@ std::unique_ptr<CurveTables> CurveTablesOf(const KD7module& p) {
         for (int part = 0; part <= 2; ++part)
             for (int d = 0; d <= std::min(365, static_cast<int>(ClimateClass::kMaxDay)); ++d)
                 t.DayTemp(part, d) = climate.OutDoorTempDayAct(part, d);
+    // The balance beside the preview: each item's mean over the classes with
+    // weighted hours, the whole day's hours being the day's and the night's.
+    for (int part = 0; part <= 2; ++part)
+        for (int item = 1; item <= 18; ++item) {
+            double sum = 0;
+            int count = 0;
+            for (int c = -100; c <= 100; ++c) {
+                const double hours = part == 0 ? static_cast<double>(run.Kv_ClassHours(1, c)) + run.Kv_ClassHours(2, c)
+                                               : static_cast<double>(run.Kv_ClassHours(part, c));
+                if (!(hours > 0)) continue;
+                sum += res.BalanceByDayTemp(part, item, c);
+                ++count;
+            }
+            if (count > 0) t.BalanceMean[static_cast<std::size_t>(part)][static_cast<std::size_t>(item)] = sum / count;
+        }
     return out;
 }
 

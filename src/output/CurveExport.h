@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct KD7module;
 // project (`CurveTablesOf`) or filled by a test. Class t runs −100..100
 // (t/2 °C), day part 0 whole day, 1 day, 2 night; u the user-day type
 // (1 weekday, 2 weekend).
+using BalanceMeans = std::array<std::array<std::optional<double>, 19>, 3>;
+
 struct CurveTables {
     bool WeekdayWeekendSplit = false;
     int16_t LowestClass = 0, HighestClass = -1;  // element 0 of the climate's
@@ -56,6 +59,9 @@ struct CurveTables {
     bool DetaljedTemp = false;
     // Outdoor temperature of day part p on day d of the climate year.
     FixedArray<float, Dim<0, 2>, Dim<0, 365>> DayTemp{};
+    // Mean power (W/m²) of balance items 1..18 over the classes that have
+    // hours in day part 0 (the whole day), 1 or 2; none where no class has.
+    BalanceMeans BalanceMean{};
 };
 
 // The cell of a quantity the calculation does not give.
@@ -165,6 +171,7 @@ struct CurvePreview {
     std::string title;                               // the whole year, its days or the month
     std::vector<std::string> notices;
     int firstClass = 0;                              // class of row 0 in a temperature scope
+    BalanceMeans balanceMean{};                      // the heat balance beside the chart
 };
 CurvePreview EightColumnPreview(const CurveTables& t, const EightColumnRun& r, const TextTable& texts, int scope);
 

@@ -235,7 +235,6 @@ MonthTableFormat MonthTableFormatOf(const ProgramSettings& s, float floorArea) {
     f.decimals = std::max<int>(0, s.ResDecimals);
     f.decimalSign = s.DecimalSign.empty() ? '.' : s.DecimalSign[0];
     f.energyCost = s.UseEnergyCost != 0;
-    f.costInTables = s.UseEnergyCostTable != 0;
     f.priceHeat = s.EnergyCostHeat;
     f.priceElectricity = s.EnergyCostElectr;
     f.priceCooling = s.EnergyCostCool;
@@ -288,9 +287,10 @@ MonthTableGrid MonthTableValues(const MonthTableSources& src, const MonthValueTo
     if (o.isEl[2]) b.row(26).heading = b.word("Kyla utanför Total El");
     b.detailRows();
 
-    // The heading names the quantity and the unit the cells are in.
+    // The heading names the quantity and the unit the cells are in: in cost
+    // display they are costs per m², whatever the also-in-tables switch.
     const bool energy = o.choices.Types == 0;
-    if (f.energyCost && f.costInTables)
+    if (f.energyCost)
         g.heading = (energy ? f.energyCostWord : f.powerCostWord) + " [" + f.currency + "/m²]";
     else
         g.heading = (energy ? f.energyWord : f.powerWord) + " [" +

@@ -55,7 +55,6 @@ struct MonthTableFormat {
     int decimals = 0;
     char decimalSign = '.';
     bool energyCost = false;    // the energy-cost display
-    bool costInTables = false;  // costs also in tables
     float priceHeat = 1, priceElectricity = 1, priceCooling = 1;
     std::string currency = "kr";
     // Language texts 2871, 2875, 7027, 7025.

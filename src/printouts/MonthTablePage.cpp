@@ -45,7 +45,8 @@ MonthPageColumns ScaleMonthPage(int W) {
 
 std::string MonthPageHeading(const MonthTableChoices& ch, const MonthTableFormat& f, const Texts& texts) {
     std::string unit;
-    if (f.energyCost && f.costInTables) {
+    // Cost display makes every cell a cost per m².
+    if (f.energyCost) {
         unit = f.currency + "/m2";
     } else {
         // The unit of the cells: the program's energy unit, written plainly.

@@ -319,6 +319,39 @@ TEST(HeatProductionSplit, PictureColours) {
     for (int i = 1; i <= 3; ++i) EXPECT_FALSE(one.unitShown(i)) << i;
 }
 
+// The split legend and the split bars describe what is drawn: one consumer
+// of a single unit is one bar a month, so no split label shows; the fixed
+// standard colours are a choice of colours only, so the ticked split boxes
+// still split the bars of a single unit.
+TEST(HeatProductionSplit, TheLegendAndTheBarsFollowWhatIsDrawn) {
+    const HeatSplitSources single = Fixture(1, true);
+    HeatSplitColours user;
+    const HeatSplitTable radiators = HeatSplitOf(single, {0, 1, 0});
+    const HeatSplitPicture one = DrawPicture(radiators, single, {0, 1, 0}, true, true, user);
+    ASSERT_TRUE(one.visible);
+    ASSERT_EQ(one.boxes.size(), 12u);
+    // Radiators of the unit by hand: day and night, workdays and a tenth
+    // more at weekends; December the largest month.
+    const double jan = ((100.0 + 10 + 1) + (100.0 + 10 + 1 + 0.5)) * 1.1;
+    const double max = ((100.0 + 10 + 12) + (100.0 + 10 + 12 + 0.5)) * 1.1;
+    EXPECT_NEAR(one.boxes[0].height, jan / max * 100, 1e-9);
+    EXPECT_NEAR(one.boxes[11].height, 100, 1e-9);
+    EXPECT_DOUBLE_EQ(one.boxes[0].width, 0.9);
+    for (int i = 0; i <= 3; ++i) {
+        EXPECT_FALSE(one.splitShown(i)) << i;
+        EXPECT_EQ(one.splitLabels(i), "-") << i;
+    }
+
+    HeatSplitColours standard;
+    standard.standard = true;
+    const HeatSplitPicture split = DrawPicture(HeatSplitOf(single, {0, 0, 0}), single, {0, 0, 0}, true, true, standard);
+    ASSERT_EQ(split.boxes.size(), 12u * 4 * 3);
+    EXPECT_EQ(split.boxes[0].fill, 0xFFu);
+    EXPECT_EQ(split.boxes[3].fill, V_Color(0xFF, 1));
+    EXPECT_EQ(split.boxes[3].line, 0u);
+    EXPECT_TRUE(split.splitShown(3));
+}
+
 std::vector<std::vector<std::string>> Lines(const std::string& cp1252) {
     std::vector<std::vector<std::string>> out;
     const std::string text = Cp1252ToUtf8(cp1252);

@@ -326,4 +326,49 @@ TEST(MonthTable, PrintedColumnsAndHeading) {
     ch.Types = 1;
     f.units.StaplesPropESort = 5;
     EXPECT_EQ(MonthPageHeading(ch, f), "Effekt [kWh]");
+    // Cost display: the cells are costs per m², and the heading says so.
+    f.energyCost = true;
+    f.currency = "kr";
+    EXPECT_EQ(MonthPageHeading(ch, f), "Effekt [kr/m2]");
+}
+
+// The heading names the unit the cells are in: in cost display every cell
+// is a cost per m² (energy per m² times the group's price), for either
+// quantity.
+TEST(MonthTable, TheHeadingNamesTheUnitOfTheCells) {
+    struct Case {
+        bool cost;
+        std::int16_t types;
+        const char* heading;
+    };
+    for (const Case c : {Case{false, 0, "Energier [kWh/m²,Year]"}, Case{false, 1, "Effekter [W/m²]"},
+                         Case{true, 0, "Energi per m² [kr/m²]"}, Case{true, 1, "Effekt per m² [kr/m²]"}}) {
+        SCOPED_TRACE(c.heading);
+        Table t;
+        t.format.energyCost = c.cost;
+        t.format.priceHeat = 2;
+        t.options.choices.Types = c.types;
+        const MonthTableGrid g = t.Grid();
+        EXPECT_EQ(g.heading, c.heading);
+        // Radiators 12 kWh/m², at 2 kr/kWh in cost display.
+        EXPECT_NEAR(Cell(g, 0, 0), c.cost ? 24.0 : 12.0, 1e-6);
+    }
+}
+
+// The year table's cells are whole-day values whatever day part was last
+// chosen, and the detail quantities beside them are of the same day.
+TEST(MonthTable, TheYearTablesDetailsAreOfTheWholeDayLikeItsCells) {
+    for (const std::int16_t part : {0, 1, 2}) {
+        SCOPED_TRACE(part);
+        Table t;
+        t.options.choices.TableType = 1;
+        t.options.choices.DayPart = part;
+        t.options.isEl = {true, true, false, false, false};
+        const MonthTableGrid g = t.Grid();
+        EXPECT_NEAR(Cell(g, 11, 0), 19.2 - 1.2 - 2.4, 1e-6);  // the cooling machines counted apart
+        EXPECT_FLOAT_EQ(g.detail[0][0], 20400);  // the heat total, Wh/m²
+        EXPECT_FLOAT_EQ(g.detail[1][0], 19200);  // the electricity total
+        EXPECT_FLOAT_EQ(g.detail[1][3], 1600);   // its March
+        EXPECT_FLOAT_EQ(g.detail[2][0], -(1200 + 2400));  // the cooling machines, outside
+    }
 }

@@ -39,6 +39,8 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QLabel>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -89,6 +91,59 @@ struct CurveExportMenu : test::DesktopOverSession {
         return w;
     }
 };
+
+// "Tabell" shows beside the preview the heat balance by day part: each
+// item's mean power over the classes that have hours, by hand from the run;
+// a bar clicked chooses its point, ticks "Tabell" and names the point.
+TEST_F(CurveExportMenu, ThePreviewsTableShowsTheBalanceByDayPart) {
+    const KD7module& p = session->project();
+    auto* w = open<ExportFK12>("MNUFileExportKurvs", "ExportFK12");
+    ASSERT_NE(w, nullptr);
+    w->column(0)->setCurrentIndex(21);
+    w->energy()->setChecked(true);
+    w->scope(0)->setChecked(true);
+    w->PreShow(0);
+    auto* preview = qobject_cast<ShowDetailedDay*>(w->lastPreview());
+    ASSERT_NE(preview, nullptr);
+    QWidget* back = preview->findChild<QWidget*>("TableBack");
+    ASSERT_NE(back, nullptr);
+    EXPECT_FALSE(back->isVisible());
+    QTest::mouseClick(preview->viewTable(), Qt::LeftButton, {}, QPoint(6, preview->viewTable()->height() / 2));
+    ASSERT_TRUE(preview->viewTable()->isChecked());
+    EXPECT_TRUE(back->isVisible());
+    // Columns Dag, Natt, Totalt: day parts 1, 2 and the whole day.
+    const int partOf[3] = {1, 2, 0};
+    for (int item : {1, 3, 11, 16})
+        for (int col = 0; col < 3; ++col) {
+            SCOPED_TRACE(testing::Message() << "item " << item << " column " << col);
+            const int part = partOf[col];
+            double sum = 0;
+            int n = 0;
+            for (int c = -100; c <= 100; ++c) {
+                const double h = part == 0 ? double(p.run.Kv_ClassHours(1, c)) + p.run.Kv_ClassHours(2, c)
+                                           : double(p.run.Kv_ClassHours(part, c));
+                if (h > 0) sum += p.results.BalanceByDayTemp(part, item, c), ++n;
+            }
+            ASSERT_GT(n, 0);
+            const QTableWidgetItem* cell = preview->table()->item(item - 1, col);
+            ASSERT_NE(cell, nullptr);
+            EXPECT_NEAR(cell->text().replace(',', '.').toDouble(), sum / n, 0.0051) << cell->text().toStdString();
+        }
+    // A point of the chart: its number in the box and in the heading.
+    preview->viewTable()->click();
+    ASSERT_FALSE(back->isVisible());
+    auto* bars = qobject_cast<QBarSeries*>(preview->chartView()->chart()->series().value(0));
+    ASSERT_NE(bars, nullptr);
+    emit bars->clicked(4, bars->barSets().value(0));
+    EXPECT_EQ(preview->dayNumber()->text(), "5");
+    EXPECT_TRUE(preview->viewTable()->isChecked());
+    EXPECT_TRUE(back->isVisible());
+    EXPECT_TRUE(preview->findChild<QLabel*>("HeadLine")->text().contains(" 5 ")) << preview->findChild<QLabel*>("HeadLine")->text().toStdString();
+    QTest::keyClicks(preview->dayNumber(), "0");
+    EXPECT_TRUE(preview->findChild<QLabel*>("HeadLine")->text().contains(" 50 "));
+    preview->close();
+    QCoreApplication::processEvents();
+}
 
 TEST_F(CurveExportMenu, EightColumnEnergiesAddUpToWhatTheUnitDelivered) {
     KD7module& p = session->project();

@@ -83,7 +83,12 @@ TEST(DisabledControls, OnlyWhereTheirDescriptionsDisableThem) {
         {"DurationOfPower", "MNU_DurationOfPower",
          [](QDialog& d) {
              const auto& w = static_cast<DurationOfPowerWindow&>(d);
-             return w.sources().weekendSeparate ? std::set<std::string>{} : std::set<std::string>{"WeekPeriod"};
+             // A scale's maximum is typed only while the scale is fixed.
+             std::set<std::string> off;
+             if (!w.sources().weekendSeparate) off.insert("WeekPeriod");
+             for (const auto& [fix, box] : {std::pair{"FixTimescale", "Timescale"}, std::pair{"FixValuescale", "Valuescale"}})
+                 if (!d.findChild<QCheckBox*>(fix)->isChecked()) off.insert(box);
+             return off;
          }},
         // Each value under its "Auto" box, the zone box below edition 22, the
         // size box of a building under 50 m² or of a type that is always large,

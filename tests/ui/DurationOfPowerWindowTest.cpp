@@ -17,6 +17,15 @@
 #include "TempDir.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QAreaSeries>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+#include <QValueAxis>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QChartView>
@@ -29,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <regex>
 
@@ -262,6 +272,131 @@ TEST(DurationOfPowerWindowTest, FiguresInTheProgramsDecimalSignAndUntouchedShare
         EXPECT_EQ(w->choice().percentNight[2], 12.5);
         w->close();
     }
+}
+
+// The axes' maxima typed while fixed, the computed ones shown while free,
+// the colour boxes, the pointer's readout, and OK keeping all of them.
+TEST(DurationOfPowerWindowTest, FixedScalesColoursAndTheReadoutAreKeptByOk) {
+    ScriptedUserDialogs ui;
+    HeadlessOptions o = test::QuietOptions();
+    o.dialogs = &ui;
+    std::unique_ptr<ProjectSession> session = MakeHeadlessSession(o);
+    ASSERT_TRUE(test::NewCalculated(*session, 0));
+    session->services().settings.DecimalSign = ",";
+    MainWindowServices services;
+    services.session = session.get();
+    MainWindow main(services);
+    QAction* a = main.item("MNU_DurationOfPower");
+    ASSERT_NE(a, nullptr);
+    a->setEnabled(true);
+    a->trigger();
+    auto* w = qobject_cast<DurationOfPowerWindow*>(main.programWindow("DurationOfPower"));
+    ASSERT_NE(w, nullptr);
+    auto axisMax = [&](Qt::Orientation o) {
+        const auto axes = w->chartView()->chart()->axes(o);
+        auto* v = axes.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(axes.front());
+        return v ? v->max() : -1.0;
+    };
+    auto* fixTime = w->findChild<QCheckBox*>("FixTimescale");
+    auto* fixValue = w->findChild<QCheckBox*>("FixValuescale");
+    auto* timeBox = w->findChild<QLineEdit*>("Timescale");
+    auto* valueBox = w->findChild<QLineEdit*>("Valuescale");
+    ASSERT_TRUE(fixTime && fixValue && timeBox && valueBox);
+    // Free: the box shows the computed maximum and cannot be typed in. With
+    // the largest power at the left the time axis ends at the first of
+    // 1, 2, 5 × 10^i not below the curve's hours.
+    EXPECT_FALSE(timeBox->isEnabled());
+    const double hours = w->curve().points.back().hours;
+    double expected = 1;
+    for (int i = 0; i <= 20 && expected < hours; ++i)
+        for (double f : {1.0, 2.0, 5.0})
+            if (expected < hours) expected = f * std::pow(10.0, i);
+    EXPECT_EQ(timeBox->text().toStdString(), std::to_string(static_cast<int>(expected)));
+    EXPECT_DOUBLE_EQ(axisMax(Qt::Horizontal), expected);
+
+    auto type = [](QLineEdit* box, const char* text) {
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    QTest::mouseClick(fixTime, Qt::LeftButton, {}, QPoint(6, fixTime->height() / 2));
+    ASSERT_TRUE(timeBox->isEnabled());
+    type(timeBox, "3000");
+    EXPECT_FLOAT_EQ(w->curve().timeMax, 3000);
+    EXPECT_FLOAT_EQ(w->curve().timeStep, 1500);
+    EXPECT_DOUBLE_EQ(axisMax(Qt::Horizontal), 3000);
+    QTest::mouseClick(fixValue, Qt::LeftButton, {}, QPoint(6, fixValue->height() / 2));
+    type(valueBox, "7,5");
+    EXPECT_FLOAT_EQ(w->curve().valueMax, 7.5f);
+    EXPECT_DOUBLE_EQ(axisMax(Qt::Vertical), 7.5);
+    // No number above 0: told, and the maximum stays.
+    for (const char* bad : {"0", "-2", "abc"}) {
+        SCOPED_TRACE(bad);
+        const std::size_t told = ui.messages().size();
+        type(valueBox, bad);
+        ASSERT_EQ(ui.messages().size(), told + 1);
+        EXPECT_NE(ui.messages().back().find(fixValue->text().toStdString()), std::string::npos) << ui.messages().back();
+        EXPECT_EQ(valueBox->text(), "7,5");
+        EXPECT_FLOAT_EQ(w->curve().valueMax, 7.5f);
+    }
+
+    // Colour box 1 through the colour dialog: the split display's first band takes it.
+    QTimer::singleShot(0, [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QColorDialog*>(top); d && d->isVisible()) {
+                d->setCurrentColor(QColor(10, 20, 30));
+                d->accept();
+            }
+    });
+    w->findChild<QPushButton*>("color_0")->click();
+    w->findChild<QComboBox*>("TypeOfPower")->setCurrentIndex(1);
+    const auto series = w->chartView()->chart()->series();
+    ASSERT_FALSE(series.isEmpty());
+    auto* band = qobject_cast<QAreaSeries*>(series.front());
+    ASSERT_NE(band, nullptr);
+    EXPECT_EQ(band->brush().color(), QColor(10, 20, 30));
+    // The box's legend text names the band it colours.
+    EXPECT_EQ(w->findChild<QLabel*>("Label_7")->text(), band->name());
+
+    // The readout follows the pointer over the graph and goes a second after it stops.
+    QWidget* view = w->chartView()->viewport();
+    QMouseEvent move(QEvent::MouseMove, QPointF(view->width() / 2.0, view->height() / 2.0),
+                     view->mapToGlobal(QPointF(view->width() / 2.0, view->height() / 2.0)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &move);
+    ASSERT_TRUE(w->readout()->isVisible());
+    const QString power = w->findChild<QLabel*>("XLabel")->text();
+    EXPECT_TRUE(power.contains("[W/m²]")) << power.toStdString();
+    EXPECT_TRUE(power.contains(',')) << power.toStdString();
+    EXPECT_FALSE(w->findChild<QLabel*>("YLabel")->text().isEmpty());
+    QElapsedTimer clock;
+    clock.start();
+    while (w->readout()->isVisible() && clock.elapsed() < 5000) QTest::qWait(50);
+    EXPECT_FALSE(w->readout()->isVisible());
+    EXPECT_GE(clock.elapsed(), 900);
+
+    // OK keeps the scales, the colours and the size for the next opening.
+    w->resize(1100, 700);
+    const QSize size = w->size();
+    w->findChild<QPushButton*>("ok")->click();
+    const DurationOfPower_Class& kept = session->project().results.DurationSettings;
+    EXPECT_EQ(kept.TimeScaleFixed, 1);
+    EXPECT_EQ(kept.ValueScaleFixed, 1);
+    EXPECT_FLOAT_EQ(kept.TimeScaleValue, 3000);
+    EXPECT_FLOAT_EQ(kept.ValueScaleValue, 7.5f);
+    EXPECT_EQ(kept.color(0), 10 | 20 << 8 | 30 << 16);
+    EXPECT_EQ(kept.WindowWidth, size.width() * 15);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    a->trigger();
+    w = qobject_cast<DurationOfPowerWindow*>(main.programWindow("DurationOfPower"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->findChild<QCheckBox*>("FixTimescale")->isChecked());
+    EXPECT_EQ(w->findChild<QLineEdit*>("Valuescale")->text(), "7,5");
+    EXPECT_FLOAT_EQ(w->curve().timeMax, 3000);
+    w->findChild<QPushButton*>("Cancel")->click();
+    // The window itself opens in the kept size (the desktop may then fit it to a small screen).
+    DurationOfPowerWindow again(*session);
+    EXPECT_EQ(again.size(), size);
 }
 
 }  // namespace

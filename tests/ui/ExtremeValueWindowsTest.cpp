@@ -363,6 +363,27 @@ TEST_F(ExtremeDesk, ResultRowsWriteBackOnOkAndNotOnCancel) {
     EXPECT_EQ(main->programWindow("ChangeResults"), nullptr);
 }
 
+// Opened from the menu over results that no longer match the project, the
+// extreme values and the result rows calculate first: they never show, nor
+// write back into, figures of a project that is gone.
+TEST_F(ExtremeDesk, WindowsOverAStaleRunCalculateFirst) {
+    KD7module& p = session->project();
+    const float heat = p.results.YearResultSet.HeatRad()->Ene(0);
+    ASSERT_GT(heat, 0);
+    for (const auto& [item, name] : {std::pair{"MNUHelp_ShowExtremTemp", "Extrem_Show"}, std::pair{"MNUchg", "ChangeResults"}}) {
+        SCOPED_TRACE(name);
+        p.results.YearResultSet.HeatRad()->Ene(0, 12345.0f);
+        p.results.ResultsCurrent = false;
+        QDialog* w = open(item, name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(p.results.ResultsCurrent);
+        EXPECT_FLOAT_EQ(p.results.YearResultSet.HeatRad()->Ene(0), heat);
+        if (auto* rows = qobject_cast<ChangeResults*>(w)) { EXPECT_EQ(rows->cell(0, 2), ChangeResultsTable::Stra(0, heat)); }
+        w->close();
+        settle();
+    }
+}
+
 TEST_F(ExtremeDesk, DefinitionWindowsExplainTheirSpots) {
     auto* w = qobject_cast<DefinitionDialog*>(open("MNUDefinitationEnergyElectrical", "DefinitationEnergyElectrical"));
     ASSERT_NE(w, nullptr);

@@ -28,6 +28,7 @@
 #include <QChartView>
 #include <QDir>
 #include <QEvent>
+#include <QTest>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -227,6 +228,27 @@ TEST_F(BalanceWindows, MonthsAddUpToTheYearAndTheSwitchesReopen) {
     // The views by temperature and by day are there too.
     EXPECT_TRUE(again->findChild<QPushButton*>("Temp")->isEnabled());
     EXPECT_TRUE(again->findChild<QPushButton*>("Day")->isEnabled());
+
+    // "Temp" of the year leaves the program free; "Temp" of the months is modal.
+    again->findChild<QPushButton*>("Temp")->click();
+    settle();
+    EXPECT_EQ(main->programWindow("EnergyBalance"), nullptr);
+    auto* byTemp = qobject_cast<HeatBalanceTempWindow*>(main->programWindow("EnergybalanceTemp"));
+    ASSERT_NE(byTemp, nullptr);
+    EXPECT_TRUE(byTemp->isVisible());
+    EXPECT_FALSE(byTemp->isModal());
+    byTemp->findChild<QPushButton*>("Month")->click();
+    settle();
+    auto* month2 = qobject_cast<HeatBalanceWindow*>(main->programWindow("EnergyBalanceMonth"));
+    ASSERT_NE(month2, nullptr);
+    month2->findChild<QPushButton*>("Temp")->click();
+    settle();
+    byTemp = qobject_cast<HeatBalanceTempWindow*>(main->programWindow("EnergybalanceTemp"));
+    ASSERT_NE(byTemp, nullptr);
+    EXPECT_TRUE(byTemp->isVisible());
+    EXPECT_TRUE(byTemp->isModal());
+    byTemp->close();
+    settle();
 }
 
 TEST_F(BalanceWindows, AnOpenWindowShowsTheNewBalanceWhenActivatedAfterACalculation) {
@@ -369,6 +391,56 @@ TEST_F(BalanceWindows, TheBalanceByTemperatureAddsUpToTheYearAndOpensFromTheYear
     EXPECT_EQ(again->findChild<QComboBox*>("Unit")->currentIndex(), 1);
     again->close();
     settle();
+}
+
+// A range without a column leaves the chart as it was, while the table
+// still follows the chosen unit: it does not depend on the range.
+TEST_F(BalanceWindows, AnEmptyRangeKeepsTheChartAndTheTableFollowsTheUnit) {
+    main->item("MNUEnergyBalanceTemp")->trigger();
+    auto* w = qobject_cast<HeatBalanceTempWindow*>(main->programWindow("EnergybalanceTemp"));
+    ASSERT_NE(w, nullptr);
+    w->findChild<QComboBox*>("Unit")->setCurrentIndex(0);
+    auto type = [&](const char* box, const char* text) {
+        auto* e = w->findChild<QLineEdit*>(box);
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        QTest::keyClick(e, Qt::Key_Return);
+    };
+    type("From", "5");  // 5 … 20 °C
+    const std::vector<std::string> columns = w->chart().columns;
+    ASSERT_EQ(columns.size(), 31u);
+    QChart* drawn = w->findChild<QChartView*>()->chart();
+    type("To", "-5");
+    EXPECT_EQ(w->chart().columns, columns);
+    EXPECT_EQ(w->findChild<QChartView*>()->chart(), drawn);
+    // kW of the whole building: the W/m² of the class times the floor area.
+    const KD7module& p = session->project();
+    const double perM2 = p.results.BalanceByDayTemp(0, 1, w->table().cls);
+    w->findChild<QComboBox*>("Unit")->setCurrentIndex(2);
+    EXPECT_EQ(w->findChild<QChartView*>()->chart(), drawn);
+    EXPECT_TRUE(w->findChild<QLabel*>("Headline")->text().endsWith("kW")) << w->findChild<QLabel*>("Headline")->text().toStdString();
+    EXPECT_NEAR(w->tableWidget()->item(0, 2)->text().replace(',', '.').toDouble(), perM2 * p.building.Bv_Totalyta / 1000,
+                0.006);
+    w->close();
+    settle();
+}
+
+// "Dag" of the view by temperature leads to the balance by day, which needs
+// the climate's daily values: without them the button is not offered.
+TEST_F(BalanceWindows, TheViewByTemperatureOffersTheDaysOnlyWithDailyValues) {
+    for (const bool daily : {false, true}) {
+        SCOPED_TRACE(daily);
+        session->project().climate.tables.MyClimate.DetaljedTemp = daily;
+        main->item("MNUEnergyBalanceTemp")->trigger();
+        auto* w = qobject_cast<HeatBalanceTempWindow*>(main->programWindow("EnergybalanceTemp"));
+        ASSERT_NE(w, nullptr);
+        auto* day = w->findChild<QPushButton*>("Day");
+        ASSERT_NE(day, nullptr);
+        EXPECT_EQ(day->isVisible(), daily);
+        EXPECT_TRUE(w->findChild<QPushButton*>("Month")->isVisible());
+        w->close();
+        settle();
+    }
 }
 
 // Daily values (a cold spring at −5 °C, a mild rest of the year at 8 °C)

@@ -188,25 +188,33 @@ TEST_F(PlantStatusDesk, DuctPartViewAndItsPrintout) {
         EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
 }
 
+// The paper shows the window's operating point: a temperature typed beyond
+// the coldest class prints the coldest class the window shows, never
+// another class's values.
 TEST_F(PlantStatusDesk, PrintsTheOperatingPointToPdf) {
     PlantStatusWindow* w = open();
     ASSERT_NE(w, nullptr);
-    type(*w, "-10");
-    const std::filesystem::path pdf = tmp.path() / "status.pdf";
-    ui.scriptText(pdf.string());
-    w->findChild<QPushButton*>("Print")->click();
-    ASSERT_TRUE(std::filesystem::exists(pdf));
-    if (!test::Have("pdftotext")) GTEST_SKIP() << "pdftotext not found";
-    const std::string text = test::Shell("pdftotext -layout '" + pdf.string() + "' -");
-    const std::string airFlow = Label(*w, "AirflowValue_0");
-    // The operating point in the program's decimal sign, as the window shows its figures.
-    std::string used = FormatOneDecimal(w->point().temperature, "°C");
-    std::replace(used.begin(), used.end(), '.', session->services().settings.DecimalSign.at(0));
-    for (const std::string& s : {std::string("Status Klimatanl"), "Utetemperatur " + used, airFlow,
-                                 Label(*w, "HeatingValue_0"), Label(*w, "Temp_3"), Label(*w, "Temp_5")})
-        EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
-    // The window is left as it was.
-    EXPECT_EQ(Label(*w, "AirflowValue_0"), airFlow);
+    for (const char* typed : {"-10", "-80"}) {
+        SCOPED_TRACE(typed);
+        type(*w, typed);
+        const std::filesystem::path pdf = tmp.path() / ("status" + std::string(typed) + ".pdf");
+        ui.scriptText(pdf.string());
+        w->findChild<QPushButton*>("Print")->click();
+        ASSERT_TRUE(std::filesystem::exists(pdf));
+        if (!test::Have("pdftotext")) GTEST_SKIP() << "pdftotext not found";
+        const std::string text = test::Shell("pdftotext -layout '" + pdf.string() + "' -");
+        const std::string airFlow = Label(*w, "AirflowValue_0");
+        // The operating point in the program's decimal sign, as the window shows its figures.
+        std::string used = FormatOneDecimal(w->point().temperature, "°C");
+        std::replace(used.begin(), used.end(), '.', session->services().settings.DecimalSign.at(0));
+        for (const std::string& s : {std::string("Status Klimatanl"), "Utetemperatur " + used, airFlow,
+                                     Label(*w, "HeatingValue_0"), Label(*w, "Temp_3"), Label(*w, "Temp_5")})
+            EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
+        // The window is left as it was.
+        EXPECT_EQ(Label(*w, "AirflowValue_0"), airFlow);
+        EXPECT_EQ(w->findChild<QLineEdit*>("Temperature")->text().toStdString(), typed);
+    }
+    EXPECT_FLOAT_EQ(w->point().temperature, w->point().tMin);
 }
 
 TEST_F(PlantStatusDesk, SystemTypesZeroAndFourPrintTheirCovers) {
@@ -353,6 +361,43 @@ TEST_F(PlantStatusDesk, TheInfoLabelsNameTheChosenDayPartAndDay) {
     EXPECT_EQ(Label(*w, "DayType_Info"), "Nattetid");
     EXPECT_EQ(Label(*w, "Week_Info"), "Arbetsdag");
     EXPECT_EQ(w->findChild<QLabel*>("Week_Info")->isVisible(), session->project().run.Pl_SplitAny != 0);
+}
+
+// The weekend choice follows the project at every update: a split made
+// after the window opened offers the weekend, and a split taken away again
+// hides it and shows the workday, whatever was chosen before.
+TEST_F(PlantStatusDesk, TheWeekendChoiceFollowsTheProjectsSplit) {
+    KD7module& p = session->project();
+    p.loads.Pl_SplitLoads = 0;
+    p.loads.Pl_SplitHotWater = 0;
+    p.ventilation.HVACDAY = 0;
+    ASSERT_TRUE(session->Calculate("no split").ok);
+    PlantStatusWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    auto* box = w->findChild<QWidget*>("UserDayBox");
+    auto* weekend = w->findChild<QRadioButton*>("UserDay_2");
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(weekend, nullptr);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_FALSE(w->findChild<QLabel*>("Week_Info")->isVisible());
+
+    p.loads.Pl_SplitLoads = 1;
+    ASSERT_TRUE(session->Calculate("split").ok);
+    type(*w, "-5");
+    ASSERT_TRUE(box->isVisible());
+    QTest::mouseClick(weekend, Qt::LeftButton, {}, QPoint(6, weekend->height() / 2));
+    ASSERT_TRUE(weekend->isChecked());
+    EXPECT_EQ(w->point().userDay, 2);
+    EXPECT_TRUE(w->findChild<QLabel*>("Week_Info")->isVisible());
+
+    p.loads.Pl_SplitLoads = 0;
+    ASSERT_TRUE(session->Calculate("no split").ok);
+    type(*w, "-6");
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_FALSE(w->findChild<QLabel*>("Week_Info")->isVisible());
+    EXPECT_TRUE(w->findChild<QRadioButton*>("UserDay_1")->isChecked());
+    EXPECT_EQ(w->point().userDay, 1);
+    EXPECT_TRUE(w->printout().userDayText.empty());
 }
 
 // From the typed 0 °C the demo runs up by whole degrees to the warm end of

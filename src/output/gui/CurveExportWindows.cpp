@@ -5,6 +5,7 @@
 #include "platform/Errors.h"
 #include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
+#include "output/HeatBalanceByClass.h"
 #include "settings/language/LanguageTexts.h"
 
 #include <QBarSeries>
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -326,7 +328,7 @@ void ExportFK12::PreShow(int scope) {
                                   MessageIcon::Information);
         return;
     }
-    auto* w = new ShowDetailedDay(std::move(p), this, s_.texts);
+    auto* w = new ShowDetailedDay(std::move(p), this, s_.texts, s_.decimalSign);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setWindowModality(Qt::WindowModal);
     lastPreview_ = w;
@@ -496,8 +498,8 @@ void ExportFK::AdjustTest(int i) {
 
 // ---- the preview chart ----
 
-ShowDetailedDay::ShowDetailedDay(CurvePreview preview, QWidget* parent, const TextTable* texts)
-    : QDialog(parent), p_(std::move(preview)) {
+ShowDetailedDay::ShowDetailedDay(CurvePreview preview, QWidget* parent, const TextTable* texts, char decimalSign)
+    : QDialog(parent), p_(std::move(preview)), texts_(texts), decimalSign_(decimalSign ? decimalSign : '.') {
     setObjectName("ShowDetailedDay");
     setWindowTitle(TextOr(texts, 13501, "Värmebalans vid olika temperaturer"));
     auto* layout = new QVBoxLayout(this);
@@ -517,11 +519,66 @@ ShowDetailedDay::ShowDetailedDay(CurvePreview preview, QWidget* parent, const Te
     where_->setObjectName("WhereInDiagram");
     top->addWidget(where_);
     layout->addLayout(top);
+    viewTable_ = new QCheckBox(TextOr(texts, 15256, "Tabell"), this);
+    viewTable_->setObjectName("ViewTable");
+    top->addWidget(viewTable_);
+    dayNumber_ = new QLineEdit(QStringLiteral("-"), this);
+    dayNumber_->setObjectName("Text1");
+    dayNumber_->setMaximumWidth(80);
+    top->addWidget(dayNumber_);
+    auto* middle = new QHBoxLayout;
     view_ = new QChartView(this);
     view_->setObjectName("EnergyBalanceChart");
     view_->setMinimumSize(640, 400);
-    layout->addWidget(view_);
+    middle->addWidget(view_, 1);
+    // The balance by day part: items 1..18 of the balance by class, in W/m².
+    auto* back = new QWidget(this);
+    back->setObjectName("TableBack");
+    auto* tl = new QVBoxLayout(back);
+    tl->setContentsMargins(0, 0, 0, 0);
+    headLine_ = new QLabel(back);
+    headLine_->setObjectName("HeadLine");
+    headLine_->setWordWrap(true);
+    tl->addWidget(headLine_);
+    table_ = new QTableWidget(18, 3, back);
+    table_->setObjectName("Table");
+    table_->setHorizontalHeaderLabels({TextOr(texts, 1154, "Dag"), TextOr(texts, 1153, "Natt"), TextOr(texts, 2573, "Totalt")});
+    const Texts lookUp = [texts](int n) { return texts ? texts->Strings(n) : std::string(); };
+    QStringList items;
+    for (int item = 1; item <= 18; ++item) items << Q(ClassBalanceItemText(item, lookUp));
+    table_->setVerticalHeaderLabels(items);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setMinimumWidth(330);
+    tl->addWidget(table_);
+    back->hide();
+    middle->addWidget(back);
+    layout->addLayout(middle);
+    connect(viewTable_, &QCheckBox::clicked, this, [this] { Draw(); });
+    connect(dayNumber_, &QLineEdit::textChanged, this, [this] { RefreshTable(); });
     period_[1]->setChecked(true);  // draws
+}
+
+void ShowDetailedDay::PointChosen(int index) {
+    dayNumber_->setText(QString::number(index + 1));
+    if (!viewTable_->isChecked()) {
+        viewTable_->setChecked(true);
+        Draw();
+    }
+}
+
+void ShowDetailedDay::RefreshTable() {
+    const Texts lookUp = [this](int n) { return texts_ ? texts_->Strings(n) : std::string(); };
+    headLine_->setText(Q(TextWith(lookUp, 18029, "Effekter för dagnr = %1 i %2", {dayNumber_->text().toStdString(), "W/m²"})));
+    // The columns Dag, Natt, Totalt hold day parts 1, 2 and the whole day.
+    constexpr int kPartOfColumn[3] = {1, 2, 0};
+    for (int item = 1; item <= 18; ++item)
+        for (int col = 0; col < 3; ++col) {
+            const auto& v = p_.balanceMean[static_cast<std::size_t>(kPartOfColumn[col])][static_cast<std::size_t>(item)];
+            // A day part without any class that has hours has no mean.
+            auto* cell = new QTableWidgetItem(v ? Q(FormatPattern(*v, "0.00", decimalSign_)) : QStringLiteral("–"));
+            cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table_->setItem(item - 1, col, cell);
+        }
 }
 
 void ShowDetailedDay::Draw() {
@@ -558,6 +615,12 @@ void ShowDetailedDay::Draw() {
     QChart* old = view_->chart();
     view_->setChart(chart);
     delete old;
+    // A bar clicked chooses its point and shows the table.
+    for (QAbstractSeries* series : chart->series())
+        if (auto* bars = qobject_cast<QBarSeries*>(series))
+            connect(bars, &QBarSeries::clicked, this, [this](int index, QBarSet*) { PointChosen(index); });
+    if (viewTable_->isChecked()) RefreshTable();
+    findChild<QWidget*>("TableBack")->setVisible(viewTable_->isChecked());
 }
 
 }  // namespace kd7

@@ -22,6 +22,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QLabel;
+class QTableWidget;
 class QButtonGroup;
 class QChartView;
 
@@ -147,21 +148,37 @@ private:
     std::array<std::array<QLineEdit*, 6>, 3> testValue_{};
 };
 
-// The preview: the table as bars, day, night, both or their sum.
+// The preview: the table as bars, day, night, both or their sum, and
+// beside it ("Tabell") the heat balance by day part.
 class ShowDetailedDay : public QDialog {
     Q_OBJECT
 public:
     // Its captions in the language of `texts` (the design's own without one).
-    explicit ShowDetailedDay(CurvePreview preview, QWidget* parent = nullptr, const TextTable* texts = nullptr);
+    explicit ShowDetailedDay(CurvePreview preview, QWidget* parent = nullptr, const TextTable* texts = nullptr,
+                             char decimalSign = '.');
     const CurvePreview& preview() const { return p_; }
     QRadioButton* dayPeriod(int i) const { return period_[i]; }
     // The chart as drawn: series names and bar counts.
     const PreviewChart& chart() const { return chart_; }
     QChartView* chartView() const { return view_; }
+    // "Tabell": the heat balance by day part beside the chart.
+    QCheckBox* viewTable() const { return viewTable_; }
+    QLineEdit* dayNumber() const { return dayNumber_; }
+    QTableWidget* table() const { return table_; }
     void Draw();
+    // The table for the chosen point: the chart's bar `index` (from 0) of any series.
+    void PointChosen(int index);
 
 private:
+    void RefreshTable();
+
     CurvePreview p_;
+    const TextTable* texts_ = nullptr;
+    char decimalSign_ = '.';
+    QCheckBox* viewTable_ = nullptr;
+    QLineEdit* dayNumber_ = nullptr;
+    QLabel* headLine_ = nullptr;
+    QTableWidget* table_ = nullptr;
     PreviewChart chart_;
     std::array<QRadioButton*, 4> period_{};
     QChartView* view_ = nullptr;

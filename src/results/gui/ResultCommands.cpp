@@ -568,10 +568,11 @@ void ResultCommands::openHeatBalance(int view, bool modal) {
     const View v = view == 1 ? View::Months : View::Year;
     showProgramWindow(v == View::Months ? "EnergyBalanceMonth" : "EnergyBalance", [this, v]() -> QDialog* {
         auto* w = new HeatBalanceWindow(v, *s_.session, window());
-        // A switch closes the window first; the other view then opens modal.
-        QObject::connect(w, &HeatBalanceWindow::switchRequested, window(), [this](View to) {
+        // A switch closes the window first; the other view then opens modal,
+        // but the view by temperature from the year leaves the program free.
+        QObject::connect(w, &HeatBalanceWindow::switchRequested, window(), [this, v](View to) {
             if (to == View::Year || to == View::Months) openHeatBalance(to == View::Months ? 1 : 0, true);
-            else if (to == View::Temp) openHeatBalance(2, true);
+            else if (to == View::Temp) openHeatBalance(2, v == View::Months);
             else if (to == View::Day) openHeatBalance(3, true);
         });
         return w;

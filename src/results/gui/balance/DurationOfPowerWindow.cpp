@@ -20,6 +20,9 @@
 #include "simulation/project/RunContext.h"
 
 #include <QAreaSeries>
+#include <QColorDialog>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -35,6 +38,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kd7 {
 
@@ -50,8 +54,12 @@ QStringList Parts(ProjectSession& s, bool heating) {
     return {WindowText(s, 13633, "kylning av ventilationsluft"), WindowText(s, 13634, "vattenkrets"),
             WindowText(s, 13635, "lokala kylare")};
 }
-// The colours of components 1 to 3 of the split display.
-const QColor kPartColours[3]{QColor(255, 255, 0), QColor(0, 192, 0), QColor(255, 192, 128)};
+// A stored colour, red in the lowest byte.
+QColor StoredColour(std::int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+std::int32_t Packed(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+void Paint(QPushButton* b, std::int32_t c) {
+    b->setStyleSheet(QStringLiteral("background-color: %1;").arg(StoredColour(c).name()));
+}
 
 }  // namespace
 
@@ -87,6 +95,8 @@ DurationOfPowerWindow::DurationOfPowerWindow(ProjectSession& session, QWidget* p
     largestLeft_ = new QCheckBox(T(13614, "Visa största till vänster"), this);
     largestLeft_->setObjectName("ShowEndPart");
     controls->addWidget(largestLeft_, controls->rowCount(), 0, 1, 2);
+    buildScales(controls);
+    buildColours(controls);
     maxPower_ = new QLabel(this);
     maxPower_->setObjectName("MaxPower");
     controls->addWidget(maxPower_, controls->rowCount(), 0, 1, 2);
@@ -121,6 +131,7 @@ DurationOfPowerWindow::DurationOfPowerWindow(ProjectSession& session, QWidget* p
     for (QComboBox* c : {type_, unit_, year_, day_, week_})
         connect(c, &QComboBox::currentIndexChanged, this, [this] { DrawDuration(); });
     connect(largestLeft_, &QCheckBox::clicked, this, [this] { DrawDuration(); });
+    connect(type_, &QComboBox::currentIndexChanged, this, [this] { nameColours(); });
     connect(print, &QPushButton::clicked, this, &DurationOfPowerWindow::printClicked);
     connect(printGraph, &QPushButton::clicked, this, [this, printGraph] {
         const std::string name = WindowText(session_, 16837, "Varaktighet_graf").toStdString() + ".pdf";
@@ -137,6 +148,14 @@ DurationOfPowerWindow::DurationOfPowerWindow(ProjectSession& session, QWidget* p
         kept.DayPeriodChoice = static_cast<int16_t>(day_->currentIndex());
         kept.WeekPeriodChoice = static_cast<int16_t>(week_->currentIndex());
         kept.EndPartShown = largestLeft_->isChecked() ? 1 : 0;
+        kept.TimeScaleFixed = fixScale_[0]->isChecked() ? 1 : 0;
+        kept.ValueScaleFixed = fixScale_[1]->isChecked() ? 1 : 0;
+        kept.TimeScaleValue = static_cast<float>(scale_[0]);
+        kept.ValueScaleValue = static_cast<float>(scale_[1]);
+        for (int k = 0; k < 3; ++k) kept.color(k) = colours_[static_cast<std::size_t>(k)];
+        // In twips, as the window is laid out.
+        kept.WindowWidth = width() * 15;
+        kept.WindowHeight = height() * 15;
         for (int m = 1; m <= 12; ++m) {
             kept.PercentDay(m) = static_cast<float>(monthDay_[static_cast<std::size_t>(m)]);
             kept.PercentNight(m) = static_cast<float>(monthNight_[static_cast<std::size_t>(m)]);
@@ -145,7 +164,84 @@ DurationOfPowerWindow::DurationOfPowerWindow(ProjectSession& session, QWidget* p
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     DrawDuration();
-    resize(980, 560);
+    const DurationOfPower_Class& kept = session_.project().results.DurationSettings;
+    resize(kept.WindowWidth / 15, kept.WindowHeight / 15);
+}
+
+// "Fix timescale" and "Fix valuescale" with their maxima: a box can be
+// typed in only while its scale is fixed, and shows the computed maximum
+// while it is not.
+void DurationOfPowerWindow::buildScales(QGridLayout* controls) {
+    const auto T = [this](int n, const char* fallback) { return WindowText(session_, n, fallback); };
+    const char* fixNames[2] = {"FixTimescale", "FixValuescale"};
+    const char* boxNames[2] = {"Timescale", "Valuescale"};
+    scaleCaption_ = {T(15251, "Fast tidsskala"), T(15252, "Fast värdeskala")};
+    for (int a = 0; a < 2; ++a) {
+        const auto i = static_cast<std::size_t>(a);
+        fixScale_[i] = new QCheckBox(scaleCaption_[i], this);
+        fixScale_[i]->setObjectName(fixNames[a]);
+        scaleBox_[i] = new QLineEdit(this);
+        scaleBox_[i]->setObjectName(boxNames[a]);
+        scaleBox_[i]->setEnabled(false);
+        const int row = controls->rowCount();
+        controls->addWidget(fixScale_[i], row, 0);
+        controls->addWidget(scaleBox_[i], row, 1);
+        connect(fixScale_[i], &QCheckBox::clicked, this, [this, i](bool on) {
+            scaleBox_[i]->setEnabled(on);
+            DrawDuration();
+        });
+        connect(scaleBox_[i], &QLineEdit::editingFinished, this, [this, a] { readScale(a); });
+    }
+}
+
+void DurationOfPowerWindow::readScale(int axis) {
+    const auto i = static_cast<std::size_t>(axis);
+    std::string typed = scaleBox_[i]->text().trimmed().toStdString();
+    // A box still showing the kept maximum keeps it to the last digit.
+    if (typed == shareText(scale_[i])) return;
+    const ProgramSettings& settings = session_.services().settings;
+    NumericInputContext ctx{session_.services().ui, {}, settings.DecimalSign.empty() ? "." : settings.DecimalSign};
+    const double v = Global::NumValue(typed, ctx);
+    if (!(v > 0) || !std::isfinite(v)) {
+        QString field = scaleCaption_[i];
+        session_.services().ui.message(
+            FilledText(WindowText(session_, 15255, "%1 måste vara ett tal större än 0.").toStdString(), {field.toStdString()}),
+            "KD7", MessageIcon::Warning);
+        scaleBox_[i]->setText(QString::fromStdString(shareText(scale_[i])));
+        return;
+    }
+    scale_[i] = v;
+    DrawDuration();
+}
+
+// The colour boxes of components 1 to 3: a click offers the colour dialog,
+// preset with the box's colour.
+void DurationOfPowerWindow::buildColours(QGridLayout* controls) {
+    for (int k = 0; k < 3; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        colourLabel_[i] = new QLabel(this);
+        colourLabel_[i]->setObjectName(QStringLiteral("Label_%1").arg(7 + k));
+        colourBox_[i] = new QPushButton(this);
+        colourBox_[i]->setObjectName(QStringLiteral("color_%1").arg(k));
+        colourBox_[i]->setAutoDefault(false);
+        colourBox_[i]->setFixedWidth(48);
+        const int row = controls->rowCount();
+        controls->addWidget(colourLabel_[i], row, 0);
+        controls->addWidget(colourBox_[i], row, 1, Qt::AlignLeft);
+        connect(colourBox_[i], &QPushButton::clicked, this, [this, i] {
+            // A cancelled choice leaves the colour as it was.
+            const QColor c = QColorDialog::getColor(StoredColour(colours_[i]), this);
+            if (!c.isValid()) return;
+            colours_[i] = Packed(c);
+            Paint(colourBox_[i], colours_[i]);
+            DrawDuration();
+        });
+    }
+}
+
+void DurationOfPowerWindow::nameColours() {
+    const QStringList parts = Parts(session_, type_->currentIndex() <= 1);
+    for (int k = 0; k < 3; ++k) colourLabel_[static_cast<std::size_t>(k)]->setText(parts[k]);
 }
 
 void DurationOfPowerWindow::buildTemplateMenu(QGridLayout* controls) {
@@ -200,6 +296,51 @@ void DurationOfPowerWindow::buildChart(QHBoxLayout* layout) {
     noValues_->setObjectName("NoValuPicLabel");
     noValues_->setAlignment(Qt::AlignCenter);
     noValues_->setAutoFillBackground(true);
+    // The pointer's readout, in the corner of the graph.
+    readout_ = new QFrame(chart_);
+    readout_->setObjectName("ShowMouse");
+    static_cast<QFrame*>(readout_)->setFrameShape(QFrame::Box);
+    readout_->setAutoFillBackground(true);
+    auto* rl = new QVBoxLayout(readout_);
+    xLabel_ = new QLabel(readout_);
+    xLabel_->setObjectName("XLabel");
+    yLabel_ = new QLabel(readout_);
+    yLabel_->setObjectName("YLabel");
+    rl->addWidget(xLabel_);
+    rl->addWidget(yLabel_);
+    readout_->hide();
+    readoutOff_ = new QTimer(this);
+    readoutOff_->setObjectName("ShowMouseTimer");
+    readoutOff_->setInterval(1000);
+    readoutOff_->setSingleShot(true);
+    connect(readoutOff_, &QTimer::timeout, readout_, &QWidget::hide);
+    chart_->viewport()->setMouseTracking(true);
+    chart_->viewport()->installEventFilter(this);
+}
+
+bool DurationOfPowerWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == chart_->viewport() && event->type() == QEvent::MouseMove)
+        showReadout(static_cast<QMouseEvent*>(event)->position().toPoint());
+    return QDialog::eventFilter(watched, event);
+}
+
+void DurationOfPowerWindow::showReadout(const QPoint& at) {
+    QChart* chart = chart_->chart();
+    if (!chart) return;
+    const QPointF scene = chart_->mapToScene(at);
+    const QPointF v = chart->mapToValue(chart->mapFromScene(scene));
+    auto number = [this](double x) {
+        QString t = QString::number(x, 'f', 2);
+        t.replace('.', decimalSign());
+        return t;
+    };
+    xLabel_->setText(WindowText(session_, 15253, "Effekt = %1 [%2]").arg(number(v.y()), unit_->currentText()));
+    yLabel_->setText(WindowText(session_, 15254, "Tid = %1 [timmar]").arg(number(v.x())));
+    readout_->adjustSize();
+    readout_->move(chart_->width() - readout_->width() - 12, 12);
+    readout_->show();
+    readout_->raise();
+    readoutOff_->start();
 }
 
 void DurationOfPowerWindow::restoreChoices() {
@@ -211,6 +352,18 @@ void DurationOfPowerWindow::restoreChoices() {
     day_->setCurrentIndex(std::clamp<int>(kept.DayPeriodChoice, 0, 2));
     week_->setCurrentIndex(std::clamp<int>(kept.WeekPeriodChoice, 0, 2));
     largestLeft_->setChecked(kept.EndPartShown != 0);
+    fixScale_[0]->setChecked(kept.TimeScaleFixed != 0);
+    fixScale_[1]->setChecked(kept.ValueScaleFixed != 0);
+    scale_ = {kept.TimeScaleValue, kept.ValueScaleValue};
+    for (std::size_t i = 0; i < 2; ++i) {
+        scaleBox_[i]->setEnabled(fixScale_[i]->isChecked());
+        scaleBox_[i]->setText(QString::fromStdString(shareText(scale_[i])));
+    }
+    for (int k = 0; k < 3; ++k) {
+        colours_[static_cast<std::size_t>(k)] = kept.color(k);
+        Paint(colourBox_[static_cast<std::size_t>(k)], kept.color(k));
+    }
+    nameColours();
     for (int m = 1; m <= 12; ++m) {
         monthDay_[static_cast<std::size_t>(m)] = kept.PercentDay(m);
         monthNight_[static_cast<std::size_t>(m)] = kept.PercentNight(m);
@@ -257,6 +410,21 @@ void DurationOfPowerWindow::DrawDuration() {
     const PowerDurationChoice c = choice();
     const bool left = largestLeft_->isChecked();
     curve_ = PowerDurationOf(sources(), c, left);
+    // A fixed scale takes the typed maximum, in halves and tenths; a free
+    // one shows its computed maximum in the box.
+    float* maxima[2] = {&curve_.timeMax, &curve_.valueMax};
+    float* steps[2] = {&curve_.timeStep, &curve_.valueStep};
+    float* subSteps[2] = {&curve_.timeSubStep, &curve_.valueSubStep};
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (fixScale_[i]->isChecked() && scale_[i] > 0) {
+            *maxima[i] = static_cast<float>(scale_[i]);
+            *steps[i] = static_cast<float>(scale_[i] / 2);
+            *subSteps[i] = static_cast<float>(scale_[i] / 10);
+        } else {
+            scale_[i] = *maxima[i];
+            scaleBox_[i]->setText(QString::fromStdString(shareText(scale_[i])));
+        }
+    }
     const QString unit = unit_->currentText();
     QString power = QString::number(curve_.maxPower, 'f', 2);
     power.replace('.', decimalSign());
@@ -308,8 +476,11 @@ void DurationOfPowerWindow::DrawDuration() {
                     lower->append(x(b.hours), bottom);
                 }
                 auto* band = new QAreaSeries(upper, lower);
+                // The band does not own its edges: they go with it.
+                upper->setParent(band);
+                lower->setParent(band);
                 band->setName(Parts(session_, c.type == 1)[k - 1]);
-                band->setBrush(kPartColours[k - 1]);
+                band->setBrush(StoredColour(colours_[static_cast<std::size_t>(k - 1)]));
                 band->setPen(QPen(Qt::black, 1));
                 chart->addSeries(band);
                 band->attachAxis(xAxis);

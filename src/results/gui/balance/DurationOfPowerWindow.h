@@ -2,13 +2,16 @@
 // "Varaktighet av effekt": the power duration curve of the last
 // calculation for a chosen type of power, unit and part of the year, day
 // and week, with "No values in selected part" when no class has power, and
-// the printed table. The curve comes from results/balance/PowerDuration.h; the
-// window reads the run's tables only.
+// the printed table; fixed or computed axis maxima, the colours of the
+// split display and a readout of the pointer's power and time. OK keeps the
+// choices for the program run. The curve comes from
+// results/balance/PowerDuration.h; the window reads the run's tables only.
 #include "results/balance/PowerDuration.h"
 
 #include <QDialog>
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -23,6 +26,7 @@ class QLineEdit;
 class QPushButton;
 class QGridLayout;
 class QHBoxLayout;
+class QTimer;
 
 namespace kd7 {
 
@@ -41,6 +45,8 @@ public:
     PowerDurationSources sources() const;
     QChartView* chartView() const { return chart_; }
     QLabel* noValues() const { return noValues_; }
+    // The pointer's place on the curve, shown for a second after it last moved.
+    QWidget* readout() const { return readout_; }
 
     void DrawDuration();
     bool printTableTo(const std::filesystem::path& file);
@@ -49,10 +55,20 @@ public:
     // The table as a workbook; false when it could not be written (the user has been told).
     bool exportTo(const std::filesystem::path& file);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // The constructor's steps, in order.
     void buildTemplateMenu(QGridLayout* controls);
     void buildChart(QHBoxLayout* layout);
+    void buildScales(QGridLayout* controls);
+    void buildColours(QGridLayout* controls);
+    // The legend texts of the colour boxes follow the kind of power.
+    void nameColours();
+    // A typed axis maximum; a text that is no number above 0 is refused and the box shows the kept one.
+    void readScale(int axis);
+    void showReadout(const QPoint& at);
     void restoreChoices();
     void printClicked();
     // A page of the window into a PDF file; a failure is told.
@@ -82,6 +98,19 @@ private:
     QPushButton* template_ = nullptr;
     QFrame* templateMenu_ = nullptr;
     std::array<QLineEdit*, 13> percentDay_{}, percentNight_{};
+    // Axis 0 the time, 1 the power: "Fix timescale"/"Fix valuescale", the box and its maximum.
+    std::array<QCheckBox*, 2> fixScale_{};
+    std::array<QLineEdit*, 2> scaleBox_{};
+    std::array<QString, 2> scaleCaption_{};
+    std::array<double, 2> scale_{};
+    // The colours of components 1..3 of the split display (0x00BBGGRR) and their boxes.
+    std::array<std::int32_t, 3> colours_{};
+    std::array<QPushButton*, 3> colourBox_{};
+    std::array<QLabel*, 3> colourLabel_{};
+    QWidget* readout_ = nullptr;
+    QLabel* xLabel_ = nullptr;
+    QLabel* yLabel_ = nullptr;
+    QTimer* readoutOff_ = nullptr;
     // The day and night percentages of the months in use (index 13 of the year list).
     std::array<double, 13> monthDay_ = PowerDurationChoice::Full(), monthNight_ = PowerDurationChoice::Full();
 };

@@ -57,11 +57,8 @@ PlantStatusWindow::PlantStatusWindow(Project project, PlantStatusWords words, Pr
         connect(b, &QRadioButton::toggled, this, [this](bool on) {
             if (on) refresh();
         });
-    // A project of one user-day type has no weekend to show.
-    ui_->UserDayBox->setVisible(project_().run.Pl_SplitAny != 0);
     weekInfo_ = new QLabel(this);
     weekInfo_->setObjectName("Week_Info");
-    weekInfo_->setVisible(ui_->UserDayBox->isVisibleTo(this));
     dayTypeInfo_ = new QLabel(this);
     dayTypeInfo_->setObjectName("DayType_Info");
     ui_->controls->addWidget(dayTypeInfo_, 8, 0);
@@ -159,6 +156,17 @@ void PlantStatusWindow::setView(PlantStatusView v) {
 }
 
 void PlantStatusWindow::refresh() {
+    // The project may have been replaced or changed since the last update:
+    // without a workday/weekend split there is no weekend to choose, and
+    // the workday is shown.
+    const KD7module& p = project_();
+    weekShown_ = p.ventilation.HVACDAY == 1 || p.loads.Pl_SplitLoads == 1 || p.loads.Pl_SplitHotWater == 1;
+    if (!weekShown_ && !ui_->UserDay_1->isChecked()) {
+        const QSignalBlocker quiet1(ui_->UserDay_1), quiet2(ui_->UserDay_2);
+        ui_->UserDay_1->setChecked(true);
+    }
+    ui_->UserDayBox->setVisible(weekShown_);
+    weekInfo_->setVisible(weekShown_);
     bool ok = false;
     const double typed = TypedTemperature(ui_->Temperature->text(), ok);
     const int dayPart = ui_->DayPart_2->isChecked() ? 2 : 1;
@@ -230,7 +238,7 @@ PlantStatusPrintout PlantStatusWindow::printout() const {
                                  words_.airflowUnit);
     p.systemType = project_().ventilation.Bv_Systemval(1);
     p.dayPartText = point_.dayPart == 1 ? words_.daytime : words_.nighttime;
-    if (ui_->UserDayBox->isVisible()) p.userDayText = point_.userDay == 1 ? words_.workday : words_.weekend;
+    if (weekShown_) p.userDayText = point_.userDay == 1 ? words_.workday : words_.weekend;
     for (int i = 0; i < 4; ++i) p.ductParts[static_cast<std::size_t>(i)] = ductPart(i);
     return p;
 }

@@ -83,6 +83,7 @@ private:
     // `Week_Info`, `DayType_Info`: the chosen user-day type and day part in words.
     QLabel* weekInfo_ = nullptr;
     QLabel* dayTypeInfo_ = nullptr;
+    bool weekShown_ = false;  // the project splits workdays and weekends
     QScrollBar* scroll_ = nullptr;  // `VScrollTemp`: whole °C over the day part's range
     int demoDirection_ = 1;
     char decimalSign_ = '.';
