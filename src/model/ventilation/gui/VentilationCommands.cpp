@@ -262,6 +262,7 @@ void VentilationCommands::openSystemValues() {
         svc.templateFolder = s_.settings->Adress().ClimateControl()->Dir;
         svc.units = &systemUnits_;
         svc.benActive = p.RegulationCheck.BEN.Active();
+        svc.flowUnitChosen = [this](int i, std::int16_t unit) { s_.settings->SortIndexExc(i) = unit; };
         svc.averageFlows = [this] { return AverageFlowView::FromRun(s_.session->project().run.Bv_AverageFlow); };
         svc.loads = &s_.session->project().loads;
         // The coils' design powers of the last run: the year result

@@ -61,6 +61,9 @@ public:
         SystemUnitList* units = nullptr;
         // The project is checked against BEN: each half notes its 21 °C floor.
         bool benActive = false;
+        // A committed change hands on the flow units (items 0..12) of each
+        // user-day type in turn: the program's units for the next new project.
+        std::function<void(int item, std::int16_t unit)> flowUnitChosen;
     };
 
     // `solarLoad` is the project's solar-load switch (on = true).
