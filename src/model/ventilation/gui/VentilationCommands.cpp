@@ -228,6 +228,7 @@ void VentilationCommands::openUnitList() {
                 }
         auto* w = new VentilationUnitListWindow(ventilationUnits_, window(), [this](int n) { return text(n); });
         w->setObjectName("VENT_2017");
+        w->summerPeriods = [this] { run("SommarDeff"); };
         return w;
     }, true);
 }
