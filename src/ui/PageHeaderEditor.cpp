@@ -224,7 +224,8 @@ void OptionalBlankett::openVisibility(bool open) {
         multi_[i]->setVisible(!open && i % 10 != 9);
     }
     visibilityPanel_->setVisible(open);
-    if (open) captionPanel_->hide();
+    // Closing the panel brings back the caption being edited, as it was left.
+    captionPanel_->setVisible(!open);
     layoutBoxes();
 }
 

@@ -34,10 +34,20 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 constexpr int kCaption[kPrintKinds] = {821,  0,    7565, 817,  10057, 817,   10058, 3448, 3618,  3610,  3611, 3619,
                                        3620, 10059, 3604, 3612, 3613, 3614, 7566, 0,    7335, 10055, 10056};
 
-QString KindCaption(const Language& l, int k) {
-    // Internal heat on weekdays and on weekends: the kind, then its day type in lower case.
-    if (k == 1 || k == 19)
-        return Q(l.Strings(3452)) + " " + Q(l.Strings(k == 1 ? 7563 : 7564)).toLower();
+// A kind that may print several pages says how many: "… (n sidor)".
+QString Paged(const Language& l, int one, int several, int pages) {
+    if (pages == 1) return Q(l.Strings(one));
+    return Q(l.Strings(several)) + QString::number(pages) + Q(l.Strings(2759));
+}
+
+QString KindCaption(const Language& l, int k, const PrintDialogSetup& s) {
+    if (k == 1 || k == 19) {
+        // Internal heat; with the weekend's loads of their own, each day type says which it is.
+        const QString c = Paged(l, 823, 2758, s.pages.internalUsePages);
+        if (!s.kindShown[19]) return c;
+        return c + " " + Q(l.Strings(k == 1 ? 7563 : 7564)).toLower();
+    }
+    if (k == 3) return Paged(l, 817, 2760, s.pages.extraElPages);
     return Q(l.Strings(kCaption[k]));
 }
 
@@ -147,7 +157,7 @@ QToolButton* PrintDialog::lookButton(int pageNr, bool shown) {
 // A page kind's row: its box, its Auto box and its sample button.
 void PrintDialog::kindRow(QGridLayout* grid, int row, int k, const PrintChoice& initial) {
     auto T = [this](int n) { return settings_.Language().Strings(n); };
-    kind_[k] = new QCheckBox(KindCaption(settings_.Language(), k));
+    kind_[k] = new QCheckBox(KindCaption(settings_.Language(), k, setup_));
     kind_[k]->setObjectName(QString("Qption%1").arg(k));
     auto_[k] = new QCheckBox(Q(T(3605)));
     auto_[k]->setObjectName(QString("AutoPrint%1").arg(k));
@@ -157,6 +167,7 @@ void PrintDialog::kindRow(QGridLayout* grid, int row, int k, const PrintChoice& 
     grid->addWidget(auto_[k], row, 1);
     grid->addWidget(lookButton(100 + k, setup_.kindShown[k]), row, 2);
     kind_[k]->setVisible(setup_.kindShown[k]);
+    kind_[k]->setEnabled(setup_.kindEnabled[k]);
     auto_[k]->setVisible(setup_.kindShown[k] && autoShown);
     // The Auto boxes recompute nothing until the next page click.
     connect(kind_[k], &QCheckBox::clicked, this, [this] { Totalpage(); });
@@ -271,7 +282,10 @@ void PrintDialog::buildOptionsTab(QTabWidget* tabs) {
     auto* oBox = new QVBoxLayout(options);
     allsides_ = new QCheckBox(Q(T(10073)));
     allsides_->setObjectName("Allsides");
-    allsides_->setChecked(true);
+    allsides_->setChecked(setup_.oneDocument);
+    connect(allsides_, &QCheckBox::clicked, this, [this](bool on) {
+        if (setup_.oneDocumentChosen) setup_.oneDocumentChosen(on);
+    });
     mmScale_ = new QCheckBox(Q(T(10074)));
     mmScale_->setObjectName("mm_scale");
     mmScale_->setChecked(settings_.prints().mm_scale != 0);
@@ -463,7 +477,7 @@ void PrintDialog::Ok_Button_Click() {
 
 void PrintDialog::AsOlderEdition() {
     setObjectName("printview2");
-    allsides_->setChecked(true);
+    allsides_->setChecked(true);  // the user's choice for the main dialog stays as it is
     allsides_->hide();
 }
 

@@ -78,6 +78,13 @@ struct PrintDialogSetup {
     // The kinds and diagram boxes the window offers.
     std::array<bool, kPrintKinds> kindShown{};
     std::array<bool, kDiagramBoxes> diagramShown{};
+    // A shown kind the user cannot tick or clear (the weekday system page
+    // without a climate-control system).
+    std::array<bool, kPrintKinds> kindEnabled = [] {
+        std::array<bool, kPrintKinds> a{};
+        a.fill(true);
+        return a;
+    }();
     // The names of the stored result columns 1..n (blank: "Stapel nr: n").
     std::vector<std::string> columnNames;
     std::vector<std::string> energyUnits, powerUnits;
@@ -85,6 +92,10 @@ struct PrintDialogSetup {
     std::string printerName;
     // The printers offered beside "PDF-fil" (the system's, as the caller finds them).
     std::vector<std::string> printers;
+    // "All pages in one document" as last chosen, and where a new choice goes,
+    // so that the next printout of the session starts from it.
+    bool oneDocument = true;
+    std::function<void(bool)> oneDocumentChosen;
 };
 
 class PrintDialog : public QDialog {

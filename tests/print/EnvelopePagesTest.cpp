@@ -547,6 +547,7 @@ TEST_F(Pages, TheMaterialListHasALineAnEntryAndGoesOnOverPages) {
     library.Lists(6).DataType = -1;
     EXPECT_EQ(PrintMaterialList(engine, library, src), 1);
     EXPECT_TRUE(printer.ended);
+    EXPECT_EQ(PagesStarted(), 0);  // no empty page after the list
     // 41 lines, entries -1 to 39: the last at y 18.65.
     const auto kinds = In(6.9, 4.6, 9.9, 28);
     EXPECT_EQ(kinds.size(), 41u);

@@ -215,9 +215,20 @@ TEST_F(ClimateSystemMenu, TheNewerEditorsUnitListOpensFromTheDialogAndOkKeepsThe
     EXPECT_EQ(list->item(1)->text(), "Bostad CAV (Används ej!)");
     Press(*l, "WeekDevided_Check");
     Press(*l, "Weekend_Command");
+    EXPECT_TRUE(l->findChild<QPushButton*>("SummerDef")->isHidden());
     Press(*l, "YearDevided_Check");
     Press(*l, "Winter_Command");
     EXPECT_EQ(l->findChild<QLabel*>("ValAvPeriod_Text")->text(), "Klimathållningssystem - Helg - Vinter");
+    // With the year split the periods themselves can be set, over the list.
+    ASSERT_FALSE(l->findChild<QPushButton*>("SummerDef")->isHidden());
+    Press(*l, "SummerDef");
+    QDialog* periods = window->programWindow("SommarDeff");
+    ASSERT_NE(periods, nullptr);
+    EXPECT_TRUE(periods->isVisible());
+    EXPECT_TRUE(periods->isModal());
+    periods->reject();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(l->isVisible());
     Shot(*l, "ventilation-unit-list.png");
     Press(*l, "Ok");
     QCoreApplication::processEvents();

@@ -100,8 +100,12 @@ TEST_F(HeaderEditor, OkWritesTheEditedHeaderAndCancelNothing) {
     child<QCheckBox>(e, "FrameBoxVisible27")->setChecked(true);
     QTest::mouseClick(child<QGroupBox>(e, "FrameBox2"), Qt::RightButton);
     EXPECT_EQ(e->CurrentBox(), 13);
+    EXPECT_TRUE(child<QWidget>(e, "IndataFrame")->isHidden());
     child<QPushButton>(e, "setvisok")->click();
     EXPECT_FALSE(child<QGroupBox>(e, "FrameBox27")->isHidden());
+    // Closing the panel shows the caption editor again with the last caption.
+    EXPECT_FALSE(child<QWidget>(e, "IndataFrame")->isHidden());
+    EXPECT_EQ(text->text(), "Beställare");
     // Box 27 shows report variable 5, facing east.
     auto* content = child<QComboBox>(e, "FrameIndata27");
     content->setCurrentIndex(15);

@@ -8,6 +8,7 @@
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"
+#include "settings/language/Language.h"
 #include "simulation/project/KD7module.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/PrintDialog.h"
@@ -219,6 +220,40 @@ TEST_F(PrintDialogDesk, ThePrimaryEnergyDiagramPrintsTheUnitsProductionOnItsOwnP
     EXPECT_FALSE(session->Changed());
 }
 
+// The kinds that may run over several pages say how many; the weekday
+// system page cannot be chosen or cleared without a climate-control system.
+TEST_F(PrintDialogDesk, KindCaptionsCountTheirPagesAndTheSystemPageNeedsASystem) {
+    const Language& l = session->services().settings.Language();
+    auto caption = [](QDialog* d, const char* box) {
+        return d->findChild<QCheckBox*>(box)->text().toStdString();
+    };
+    // 60 rows a page, the totals' row after the users: 0 users "(0 sidor)",
+    // 59 one page, 60 two.
+    const struct {
+        int users;
+        std::string shown;
+    } extra[] = {{0, l.Strings(2760) + "0" + l.Strings(2759)},
+                 {59, l.Strings(817)},
+                 {60, l.Strings(2760) + "2" + l.Strings(2759)}};
+    for (const auto& c : extra) {
+        SCOPED_TRACE(c.users);
+        session->project().loads.Bv_Antal_ExtraEl = static_cast<std::int16_t>(c.users);
+        QDialog* d = test::OpenPrintDialog(*window);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(caption(d, "Qption3"), c.shown);
+        // The dwelling's room types fit one page of four.
+        EXPECT_EQ(caption(d, "Qption1"), l.Strings(823));
+        EXPECT_TRUE(d->findChild<QCheckBox*>("Qption2")->isEnabled());
+        d->reject();
+        QCoreApplication::processEvents();
+    }
+    session->project().ventilation.Bv_Systemval(1) = 0;
+    QDialog* d = test::OpenPrintDialog(*window);
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(d->findChild<QCheckBox*>("Qption2")->isEnabled());
+    d->reject();
+}
+
 TEST_F(PrintDialogDesk, WithoutOneDocumentEveryPrintoutIsItsOwnPdf) {
     if (!Have("pdfinfo")) GTEST_SKIP() << "poppler-utils is not installed";
     const fs::path pdf = out / "parts.pdf", second = out / "parts-2.pdf";
@@ -243,6 +278,17 @@ TEST_F(PrintDialogDesk, WithoutOneDocumentEveryPrintoutIsItsOwnPdf) {
     // The dialog closed with the run and the print commands are back.
     EXPECT_EQ(window->programWindow("printview"), nullptr);
     EXPECT_TRUE(window->item("MNUPrint")->isEnabled());
+    // The next opening starts from the choice made, and a new choice is kept too.
+    QDialog* again = test::OpenPrintDialog(*window);
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->findChild<QCheckBox*>("Allsides")->isChecked());
+    press(again, "Allsides");
+    again->reject();
+    QCoreApplication::processEvents();
+    QDialog* third = test::OpenPrintDialog(*window);
+    ASSERT_NE(third, nullptr);
+    EXPECT_TRUE(third->findChild<QCheckBox*>("Allsides")->isChecked());
+    third->reject();
 }
 
 TEST_F(PrintDialogDesk, TheOlderDialogFromTheLauncherPrintsItsChoiceInOneDocument) {

@@ -110,6 +110,9 @@ TEST_F(ProjectId, AHeaderFileStoredFromTheWindowLoadsTheNamesAndValues) {
     press(d, "SetAdvaced");
     press(d, "Filer");
     child<QCheckBox>(d, "Complete")->setChecked(true);
+    // A wildcard naming the stored file still loads nothing, so Load stays off.
+    child<QLineEdit>(d, "MyFilename")->setText(QString::fromStdString((tmp.path() / "*.kd7head").string()));
+    EXPECT_FALSE(child<QPushButton>(d, "StorLoad_load")->isEnabled());
     child<QLineEdit>(d, "MyFilename")->setText(QString::fromStdString(file.string()));
     ASSERT_TRUE(child<QPushButton>(d, "StorLoad_load")->isEnabled());
     ui.scriptAnswer(AnswerYes);
@@ -120,6 +123,33 @@ TEST_F(ProjectId, AHeaderFileStoredFromTheWindowLoadsTheNamesAndValues) {
     EXPECT_TRUE(child<QPushButton>(d, "okbutt")->isEnabled());
     press(d, "okbutt");
     EXPECT_EQ(session->project().record.Bs_beskriv(0), "A-17");
+}
+
+// Each help button shows its own text and holds the window's commands until
+// the panel is closed; the buttons belong to the editing controls.
+TEST_F(ProjectId, TheHelpButtonsShowTheirTextsAndHoldTheWindow) {
+    ProgramSettings& st = session->services().settings;
+    QDialog* d = open();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(child<QPushButton>(d, "Help0")->isHidden());
+    press(d, "SetAdvaced");
+    const struct {
+        const char* button;
+        int text;
+    } cases[] = {{"Help0", 7089}, {"Help1", 7090}, {"Help2", 7091}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        EXPECT_TRUE(child<QWidget>(d, "HelpView")->isHidden());
+        press(d, c.button);
+        EXPECT_FALSE(child<QWidget>(d, "HelpView")->isHidden());
+        EXPECT_EQ(child<QLabel>(d, "ZeroBeskrivC")->text().toStdString(), st.Language().Strings(c.text));
+        for (const char* b : {"okbutt", "Cancel", "Filer", "ChangeFieldname", "BlanketHeader"})
+            EXPECT_FALSE(child<QPushButton>(d, b)->isEnabled()) << b;
+        press(d, "ZeroBeskrivOk");
+        EXPECT_TRUE(child<QWidget>(d, "HelpView")->isHidden());
+        EXPECT_TRUE(child<QPushButton>(d, "okbutt")->isEnabled());
+    }
+    press(d, "Cancel");
 }
 
 }  // namespace

@@ -371,10 +371,6 @@ void FEBY12_NollPresenter::sumData() {
     v_.ET[4] = f(work_.E_Sum_Till());
     v_.EF[4] = f(work_.E_Sum_Från());
     v_.Bal = f(work_.E_Balans());
-    // The same balance with each carrier weighed by the factor shown beside it.
-    double w = 0;
-    for (int i = 0; i < 4; ++i) w += carrier(i).Balans_Qvote();
-    v_.WeightedBal = f(w);
 }
 
 void FEBY12_NollPresenter::SetET(int row, const std::string& t) {

@@ -130,7 +130,7 @@ struct FEBY12_NollView {
     std::array<std::string, 5> ET{}, EF{};  // bought, produced; 4 the sums
     std::array<bool, 4> AT{}, AF{}, ETEnabled{}, EFEnabled{};
     std::array<std::string, 4> Qvote{};
-    std::string Bal, WeightedBal;
+    std::string Bal;  // plain sums: the weighting factors are shown, not applied
 };
 
 class FEBY12_NollPresenter {

@@ -52,6 +52,7 @@ ProjectIdWindow::ProjectIdWindow(ProgramSettings& settings, UserDialogs& ui, Pro
 
     buildRenamePanel(top);
     const std::function<void()> loadable = buildFilePanel(top);
+    buildHelpPanel(top);
 
     auto* foot = new QHBoxLayout;
     advanced_ = new QCheckBox(Q(T(10082)));
@@ -67,8 +68,11 @@ ProjectIdWindow::ProjectIdWindow(ProgramSettings& settings, UserDialogs& ui, Pro
     cancel_ = new QPushButton(Q(T(10077)));
     cancel_->setObjectName("Cancel");
     foot->addWidget(advanced_);
+    foot->addWidget(help_[0]);
     foot->addWidget(rename_);
+    foot->addWidget(help_[1]);
     foot->addWidget(files_);
+    foot->addWidget(help_[2]);
     foot->addWidget(blanket_);
     foot->addStretch();
     foot->addWidget(okButton_);
@@ -79,6 +83,7 @@ ProjectIdWindow::ProjectIdWindow(ProgramSettings& settings, UserDialogs& ui, Pro
         rename_->setVisible(on);
         files_->setVisible(on);
         blanket_->setVisible(on);
+        for (auto* h : help_) h->setVisible(on);
         for (auto* c : dontChange_) c->setVisible(on);
     };
     connect(advanced_, &QCheckBox::toggled, this, showEditing);
@@ -102,6 +107,38 @@ ProjectIdWindow::ProjectIdWindow(ProgramSettings& settings, UserDialogs& ui, Pro
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     fill(form);
     showEditing();
+}
+
+// The help panel: one text for each of the three help buttons; the window's
+// commands wait while it is open.
+void ProjectIdWindow::buildHelpPanel(QVBoxLayout* top) {
+    helpPanel_ = new QWidget;
+    helpPanel_->setObjectName("HelpView");
+    auto* hl = new QVBoxLayout(helpPanel_);
+    helpText_ = new QLabel;
+    helpText_->setObjectName("ZeroBeskrivC");
+    helpText_->setWordWrap(true);
+    auto* close = new QPushButton("&OK");
+    close->setObjectName("ZeroBeskrivOk");
+    hl->addWidget(helpText_);
+    hl->addWidget(close, 0, Qt::AlignRight);
+    helpPanel_->hide();
+    top->addWidget(helpPanel_);
+    for (int k = 0; k < 3; ++k) {
+        help_[static_cast<std::size_t>(k)] = new QPushButton("?");
+        QPushButton* b = help_[static_cast<std::size_t>(k)];
+        b->setObjectName(QString("Help%1").arg(k));
+        b->setToolTip(Q(T(7089 + k)));
+        connect(b, &QPushButton::clicked, this, [this, k] {
+            helpText_->setText(Q(T(7089 + k)));
+            setKnapps(false);
+            helpPanel_->show();
+        });
+    }
+    connect(close, &QPushButton::clicked, this, [this] {
+        setKnapps(true);
+        helpPanel_->hide();
+    });
 }
 
 // The rename panel: a field's name changed, or its original name back.

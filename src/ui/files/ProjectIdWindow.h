@@ -35,6 +35,7 @@ private:
     // A text of the program's language.
     std::string T(int n) const;
     void buildRenamePanel(QVBoxLayout* top);
+    void buildHelpPanel(QVBoxLayout* top);
     std::function<void()> buildFilePanel(QVBoxLayout* top);
     void fill(const ProjectIdForm& f);
     void setKnapps(bool enable);
@@ -49,7 +50,9 @@ private:
     std::array<QLineEdit*, 11> texter_{};
     std::array<QCheckBox*, 11> dontChange_{};
     QCheckBox *advanced_ = nullptr, *complete_ = nullptr;
-    QWidget *renamePanel_ = nullptr, *filePanel_ = nullptr;
+    QWidget *renamePanel_ = nullptr, *filePanel_ = nullptr, *helpPanel_ = nullptr;
+    std::array<QPushButton*, 3> help_{};  // about the fields, their names, header files
+    QLabel* helpText_ = nullptr;
     QComboBox* fieldList_ = nullptr;
     QLineEdit *fieldText_ = nullptr, *fileName_ = nullptr;
     QPushButton *rename_ = nullptr, *files_ = nullptr, *blanket_ = nullptr, *okButton_ = nullptr, *cancel_ = nullptr, *loadButton_ = nullptr;

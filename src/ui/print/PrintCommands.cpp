@@ -136,6 +136,8 @@ private:
     // "Förhandsgranska" of one page kind (100 + kind) or diagram box of the dialog.
     void openPrintPreview(const PrintChoice& only, int pageNr, const PrintDialogSetup& setup);
     void printResultTables();
+
+    bool oneDocument_ = true;  // the print dialog's last "all pages in one document"
 };
 
 void PrintCommands::Register(CommandTable& c) { addRows(c, "print", rows()); }
@@ -167,7 +169,9 @@ void PrintCommands::MNUPrint_Click() {
     if (!s_.session || !s_.settings || host_.printJob()) return;
     KD7module& p = s_.session->project();
     if (!p.results.ResultsCurrent) s_.session->Calculate("Print");
-    const PrintDialogSetup setup = printSetup();
+    PrintDialogSetup setup = printSetup();
+    setup.oneDocument = oneDocument_;
+    setup.oneDocumentChosen = [this](bool on) { oneDocument_ = on; };
     showProgramWindow("printview", [this, setup]() -> QDialog* {
         auto* d = new PrintDialog(*s_.settings, s_.session->services().ui, setup,
                                   [this](const PrintChoice& c, bool oneDocument) { printChoice(c, oneDocument); },
@@ -215,6 +219,7 @@ PrintDialogSetup PrintCommands::printSetup() {
     for (int k : {2, 3, 4, 6, 8, 9, 10, 13, 16, 20}) d.kindShown[k] = true;
     const bool twoDays = p.run.Pl_SplitAny != 0;
     d.kindShown[18] = twoDays;
+    d.kindEnabled[2] = p.ventilation.Bv_Systemval(1) != 0;
     const ModelContext inputCtx{s_.session->services().ui, [this](int n) { return text(n); }};
     OfferInputKinds({p, s_.settings->GS(), inputCtx}, *s_.settings, &s_.session->services().ui, d.kindShown, pg);
     d.diagramShown[12] = d.diagramShown[13] = host_.resultPresenter() != nullptr;

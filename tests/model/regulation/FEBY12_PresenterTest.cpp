@@ -219,7 +219,7 @@ TEST_F(Pam, CommitCopiesTheCheckedCriteria) {
     EXPECT_FLOAT_EQ(feby.Passivhus.Verksamhetstid, 70);
 }
 
-TEST(Feby12Noll, SumsBalanceAndWeightedBalance) {
+TEST(Feby12Noll, SumsAndBalanceArePlainWhateverTheWeighting) {
     ScriptedUserDialogs ui;
     FEBY12_Nollenergihus_Class c;
     const Feby12Facts f = Building();
@@ -230,9 +230,8 @@ TEST(Feby12Noll, SumsBalanceAndWeightedBalance) {
     for (int i = 0; i < 4; ++i) p.SetET(i, bought[i]), p.SetEF(i, produced[i]);
     EXPECT_EQ(p.View().ET[4], "35.00");
     EXPECT_EQ(p.View().EF[4], "30.00");
+    // 35 − 30 = 5, not the weighed 2.5 × (10 − 30) + 0.8 × 20 + 0.4 × 5 = −32.
     EXPECT_EQ(p.View().Bal, "5.00");
-    // Weighed 2.5, 1, 0.8, 0.4: 2.5 × (10 − 30) + 0.8 × 20 + 0.4 × 5 = −32.
-    EXPECT_EQ(p.View().WeightedBal, "-32.00");
     EXPECT_EQ(p.View().Qvote[0], "2.5");
     // Bought electricity on "Auto" takes the run's 25 and locks the box.
     p.SetAT(0, true);

@@ -1,13 +1,15 @@
 // A window control printed as its picture: the size it takes on the page
 // (its own, a given width with its proportions kept, both given), the
 // picture in the PDF at the control's pixels, and a control without a size
-// printing nothing.
+// printing nothing and saying so once.
 #include "TestOutput.h"
+#include "platform/UserDialogs.h"
 #include "print/gui/ControlImage.h"
 #include "print/gui/PdfPrint.h"
 
 #include "QuietSession.h"
 #include "settings/ProgramSettings.h"
+#include "settings/language/Language.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -41,8 +43,9 @@ TEST(ControlImagePdf, SizeOnThePageAndThePictureInTheFile) {
     } own{0, 0}, given{8, 0}, both{6, 9}, none{0, 0};
     QWidget empty;
     empty.resize(0, 0);
+    ScriptedUserDialogs ui;
     const std::string failure =
-        PrintToPdf(session->services().settings, session->services().ui, pdf, "KD7 control", [&](Printing& engine) {
+        PrintToPdf(session->services().settings, ui, pdf, "KD7 control", [&](Printing& engine) {
             PrintControlImage(engine, box, 1.6f, 5.0f, own.w, own.h);
             PrintControlImage(engine, box, 1.6f, 12.0f, given.w, given.h);
             PrintControlImage(engine, box, 11.0f, 12.0f, both.w, both.h);
@@ -57,6 +60,16 @@ TEST(ControlImagePdf, SizeOnThePageAndThePictureInTheFile) {
     EXPECT_FLOAT_EQ(both.h, 9);
     EXPECT_FLOAT_EQ(none.w, 0);
     EXPECT_FLOAT_EQ(none.h, 0);
+    // The sizeless control is told once, under the printing-error title; the
+    // printout itself went on.
+    const auto& lang = session->services().settings.Language();
+    std::vector<ScriptedUserDialogs::Said> told;
+    for (const auto& m : ui.said())
+        if (m.kind == "message") told.push_back(m);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].text, lang.Strings(15192));
+    EXPECT_EQ(told[0].title, lang.Strings(739));
+    EXPECT_FALSE(lang.Strings(739).empty());
 
     if (!test::Have("pdfimages")) GTEST_SKIP() << "poppler-utils is not installed";
     // Three pictures of the control's pixels (at its device pixel ratio).

@@ -176,7 +176,9 @@ private:
     void openPersonActivities();
     void openClassicHotWater();
     // The summer and winter periods window over the definition kept for the program run.
-    void openSummerPeriods();
+    void openSummerPeriods(bool modal = false);
+    // The same over a modal window that asks for it (the ventilation-unit list).
+    void openSummerPeriodsModal() { openSummerPeriods(true); }
     // "Hjälp till indata": its writing buttons change the project, closing recalculates once.
     void openInputHelp();
     // "Person och Sollaster" over the last calculation's gains.
@@ -215,6 +217,7 @@ std::span<const CommandRow<LoadsCommands>> LoadsCommands::rows() {
         // From the developer launcher.
         {"HotWater_BEN", &R::openBenHotWater, N::Project | N::Settings | N::Road | N::ModalParent},
         {"user_2017", &R::openZoneLoads, N::Project | N::Settings | N::Road},
+        {"SommarDeff", &R::openSummerPeriodsModal, N::Project | N::Settings | N::Road},
         {"Persol", &R::openPersonSolarGains, N::Project | N::Settings | N::Road},
         {"MnuSchema", &R::openSchedules, N::Project | N::Settings | N::ModalParent},
         {"MNUTypeIndata", &R::openInputHelp, N::Project | N::Settings | N::ModalParent},
@@ -495,7 +498,7 @@ void LoadsCommands::openPersonSolarGains() {
     }, false);
 }
 
-void LoadsCommands::openSummerPeriods() {
+void LoadsCommands::openSummerPeriods(bool modal) {
     showProgramWindow("SommarDeff", [this]() -> QDialog* {
         // The window edits a copy of the project's definition; what it shows
         // when it closes is the project's, filed with it at the next save.
@@ -523,7 +526,7 @@ void LoadsCommands::openSummerPeriods() {
             s_.session->SetChangeTime();
         });
         return w;
-    }, false);
+    }, modal);
 }
 
 }  // namespace

@@ -123,7 +123,6 @@ constexpr DesignCaption kCaptions[] = {
     {"Producerad energi", 10477},
     {"Vägning", 15909},
     {"Balans", 15910},
-    {"Viktad balans", 15911},
 };
 
 constexpr bool kHasAuto[13] = {true, true, true, true, false, true, true, true, false, false, false, true, true};
@@ -362,10 +361,6 @@ FEBY12_Nollenergihus::FEBY12_Nollenergihus(const FEBY12_Nollenergihus_Class& pro
     }
     bal_ = at(new QLineEdit(this), "Bal", 1800, 480 + 5 * 400, 1200, 300);
     bal_->setReadOnly(true);  // a result: readable and copyable, not typed
-    // The balance with the weighting factors shown beside the carriers.
-    at(new QLabel("Viktad balans", this), "Name_6", 120, 480 + 6 * 400 + 30);
-    weighted_ = at(new QLineEdit(this), "Bal_Viktad", 1800, 480 + 6 * 400, 1200, 300);
-    weighted_->setReadOnly(true);
     ok_ = at(new QPushButton("Ok", this), "ok", 120, 4200, 1200, 375);
     cancel_ = at(new QPushButton("Avbryt", this), "Cancel", 1440, 4200, 1200, 375);
     print_ = at(new QPushButton("Skriv ut", this), "Print", 2760, 4200, 1200, 375);
@@ -396,7 +391,6 @@ void FEBY12_Nollenergihus::render() {
     showText(et_[4], v.ET[4], false);
     showText(ef_[4], v.EF[4], false);
     showText(bal_, v.Bal, true);
-    showText(weighted_, v.WeightedBal, true);
 }
 
 }  // namespace kd7

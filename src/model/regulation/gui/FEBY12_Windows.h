@@ -88,7 +88,6 @@ public:
     QCheckBox* AT(int i) const { return at_.at(static_cast<std::size_t>(i)); }
     QCheckBox* AF(int i) const { return af_.at(static_cast<std::size_t>(i)); }
     QLineEdit* Bal() const { return bal_; }
-    QLineEdit* WeightedBal() const { return weighted_; }
     QPushButton* ok() const { return ok_; }
     QPushButton* Cancel() const { return cancel_; }
     QPushButton* Print() const { return print_; }
@@ -101,7 +100,7 @@ private:
     Texts texts_;
     std::array<QLineEdit*, 5> et_{}, ef_{};
     std::array<QCheckBox*, 4> at_{}, af_{};
-    QLineEdit *bal_ = nullptr, *weighted_ = nullptr;
+    QLineEdit *bal_ = nullptr;
     QPushButton *ok_ = nullptr, *cancel_ = nullptr, *print_ = nullptr;
 };
 

@@ -603,6 +603,7 @@ constexpr DesignCaption kVENT_2017[] = {
     {"Helg", 17347},
     {"Sommar", 797},
     {"Vinter", 796},
+    {"Ställ in sommar/vinterperiod", 18327},
     {"Lägg till aggregat", 17478},
 };
 constexpr DesignCaption kVENT_CAV[] = {

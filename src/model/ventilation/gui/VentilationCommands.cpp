@@ -230,6 +230,7 @@ void VentilationCommands::openUnitList() {
                 }
         auto* w = new VentilationUnitListWindow(ventilationUnits_, window(), [this](int n) { return text(n); });
         w->setObjectName("VENT_2017");
+        w->summerPeriods = [this] { run("SommarDeff"); };
         return w;
     }, true);
 }
@@ -265,6 +266,7 @@ void VentilationCommands::openSystemValues() {
         svc.units = &systemUnits_;
         svc.benActive = p.RegulationCheck.BEN.Active();
         svc.hxTest = &hxTest_;
+        svc.flowUnitChosen = [this](int i, std::int16_t unit) { s_.settings->SortIndexExc(i) = unit; };
         svc.averageFlows = [this] { return AverageFlowView::FromRun(s_.session->project().run.Bv_AverageFlow); };
         svc.loads = &s_.session->project().loads;
         // The coils' design powers of the last run: the year result

@@ -216,9 +216,10 @@ TEST_F(FormsDesk, ZeroEnergyBalance) {
     EXPECT_EQ(w->ET(4)->text(), "35.00");
     EXPECT_EQ(w->EF(4)->text(), "30.00");
     EXPECT_EQ(w->Bal()->text(), "5.00");
-    EXPECT_EQ(w->WeightedBal()->text(), "-32.00");
-    // The balances are read and copied, never typed: read-only, not greyed out.
-    for (QLineEdit* b : {w->Bal(), w->WeightedBal()}) EXPECT_TRUE(b->isEnabled() && b->isReadOnly());
+    // The balance is read and copied, never typed: read-only, not greyed out.
+    EXPECT_TRUE(w->Bal()->isEnabled() && w->Bal()->isReadOnly());
+    // Only the plain balance shows: no second, weighted figure beside it.
+    for (QLineEdit* e : w->findChildren<QLineEdit*>()) EXPECT_NE(e->text(), "-32.00") << e->objectName().toStdString();
     Shot(w, "FEBY12_Nollenergihus.png");
     w->ok()->click();
     QCoreApplication::processEvents();
@@ -464,7 +465,8 @@ TEST_P(FormsDeskInLanguage, TheFeby12WindowsAndTheirPrintoutsSpeakTheChosenLangu
         return std::any_of(shown.begin(), shown.end(), [&t](const test::ShownText& s) { return s.text == t; });
     };
     EXPECT_TRUE(has(english() ? "Electrically heated building" : "Elvärmd byggnad"));
-    EXPECT_TRUE(has(english() ? "Weighted balance" : "Viktad balans"));
+    EXPECT_TRUE(has(english() ? "Produced energy" : "Producerad energi"));
+    EXPECT_TRUE(has(english() ? "Weighting" : "Vägning"));
 }
 
 // The BEN window and its summary with flats of two sizes typed: the flat

@@ -153,6 +153,32 @@ TEST_F(SystemValues, CommitWritesTheTemperaturesAndRecalculatesOnce) {
     EXPECT_FLOAT_EQ(v.Lv_MaxTillatenTemp(1, 1), 26);
 }
 
+// The flow units a committed change leaves become the program's for the
+// next new project: the second user-day type's, which is committed last.
+// OK without a change hands on none.
+TEST_F(SystemValues, ACommittedChangeHandsOnTheFlowUnits) {
+    for (int i = 0; i <= 12; ++i) {
+        v.Bl_FlowSortProject(1, i) = 3;
+        v.Bl_FlowSortProject(2, i) = static_cast<std::int16_t>(i % 12);
+    }
+    std::array<int, 13> units{};
+    units.fill(-1);
+    auto open = [&] {
+        SystemValuesPresenter::Services s;
+        s.ui = &ui;
+        s.coilPowers = [this] { return coils; };
+        s.hooks.recalculate = [this] { ++runs; };
+        s.flowUnitChosen = [&units](int i, std::int16_t u) { units[static_cast<std::size_t>(i)] = u; };
+        return std::make_unique<SystemValuesPresenter>(v, b, solar, std::move(s));
+    };
+    ASSERT_TRUE(open()->Commit());
+    for (int u : units) EXPECT_EQ(u, -1);
+    auto e = open();
+    e->TypeField(2, kSetpointDay, "25");
+    ASSERT_TRUE(e->Commit());
+    for (int i = 0; i <= 12; ++i) EXPECT_EQ(units[static_cast<std::size_t>(i)], i % 12) << i;
+}
+
 // A temperature typed outside 5 to 35 °C is refused at OK with one message
 // naming the field and the bounds, and nothing is written; one the project
 // holds outside them, left as it opened, is kept.

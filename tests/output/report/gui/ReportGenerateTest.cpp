@@ -811,6 +811,37 @@ TEST_F(GeneratorDesktop, SimulationFilesAndReceivedData) {
         EXPECT_EQ(ui.said()[i].text.find("Do you want to save the simulation?"), std::string::npos);
 }
 
+// A project never saved is saved under a name the user chooses before the
+// reading, never under a made-up name in the reports folder; cancelling
+// that choice reads nothing.
+TEST_F(GeneratorDesktop, ReceivingDataWithANeverSavedProjectAsksForItsName) {
+    ReportDefinition d;
+    d.variables = {{"AreaV", 52, "Floor", "000001", ""}};
+    ASSERT_TRUE(SaveReportDefinition(d, reports / "r.KD7Report"));
+    ReportGenerate* w = open();
+    ASSERT_NE(w, nullptr);
+    click(child<QListWidget>(w, "InstrucFileList"), 0);
+    w->findChild<QAction*>("MNUSimulationFiles")->trigger();
+    session->project().building.Bv_Totalyta *= 2;
+    session->SetChangeTime();
+    ASSERT_TRUE(session->Changed());
+    const std::size_t heldBefore = w->held().held.size();
+
+    ui.scriptAnswer(AnswerYes);
+    ui.scriptCancel();  // the name dialog
+    child<QPushButton>(w, "ReadData")->click();
+    EXPECT_TRUE(session->Changed());
+    EXPECT_EQ(w->held().held.size(), heldBefore);
+
+    ui.scriptAnswer(AnswerYes);
+    ui.scriptText((tmp / "named.kd7").string());
+    child<QPushButton>(w, "ReadData")->click();
+    EXPECT_FALSE(session->Changed());
+    EXPECT_TRUE(fs::is_regular_file(tmp / "named.kd7"));
+    for (const auto& e : fs::directory_iterator(reports))
+        EXPECT_EQ(e.path().extension(), ".KD7Report") << e.path().string();
+}
+
 // A variable deleted without one chosen is told in the window's language.
 struct GeneratorLanguage : GeneratorDesktop, ::testing::WithParamInterface<const char*> {
     GeneratorLanguage() { languageFile = GetParam(); }

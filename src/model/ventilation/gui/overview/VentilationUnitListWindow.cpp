@@ -70,6 +70,7 @@ VentilationUnitListWindow::VentilationUnitListWindow(Aggregate_All_Class& set, Q
         ui_->Weekend_Command->setVisible(list_.weekSplit());
         ui_->Summer_Command->setVisible(list_.yearSplit());
         ui_->Winter_Command->setVisible(list_.yearSplit());
+        ui_->SummerDef->setVisible(list_.yearSplit());
         ui_->ValAvPeriod_Text->setText(Q(list_.PeriodCaption()));
         FillUnitList();
     };
@@ -94,6 +95,9 @@ VentilationUnitListWindow::VentilationUnitListWindow(Aggregate_All_Class& set, Q
                 list_.ShowSeason(choice.second);
             period();
         });
+    connect(ui_->SummerDef, &QPushButton::clicked, this, [this] {
+        if (summerPeriods) summerPeriods();
+    });
     connect(ui_->Ok, &QPushButton::clicked, this, [this] {
         takeName();
         list_.Commit(set_);

@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QRadioButton;
@@ -30,6 +31,8 @@ public:
     VentilationUnitList& list() { return list_; }
     VentilationUnitWindow* unitWindow() const { return unitWindow_; }
     void FillUnitList();
+    // "Ställ in sommar/vinterperiod": the summer and winter periods window.
+    std::function<void()> summerPeriods;
 
 private:
     void showUnit();

@@ -464,6 +464,8 @@ bool SystemValuesPresenter::Commit() {
             p.Bl_UserFlowSel(d) = 1;
             p.Bv_SupplyAirFlow_Dim(d) = std::max(p.Bv_HygienFlow(d, 1), p.Bv_HygienFlow(d, 2));
         }
+        if (s_.flowUnitChosen)
+            for (int i = 0; i <= 12; ++i) s_.flowUnitChosen(i, p.Bl_FlowSortProject(d, i));
     }
     for (int d = 1; d <= 2; ++d) {
         change.SetIfChanged(p.Bl_PowerLimitOn(d, 0), limitsOn_[d] ? 1 : 0);

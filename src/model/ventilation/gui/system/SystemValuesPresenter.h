@@ -62,6 +62,9 @@ public:
         // The project is checked against BEN: each half notes its 21 °C floor.
         bool benActive = false;
         HxTestCase* hxTest = nullptr;  // handed to the system editor
+        // A committed change hands on the flow units (items 0..12) of each
+        // user-day type in turn: the program's units for the next new project.
+        std::function<void(int item, std::int16_t unit)> flowUnitChosen;
     };
 
     // `solarLoad` is the project's solar-load switch (on = true).
