@@ -199,11 +199,18 @@ ChartGrid ResultPresenter::HeatProductionChart(int graphType, bool perM2) const 
     std::vector<HeatUnitFigures> units;
     for (int i = 1; i <= set.UnitNr; ++i) {
         const auto unit = set.Unit(i);
-        if (!unit) continue;
+        // A unit the set passes over produced nothing and gets no bar.
+        if (!unit || unit->Use != 1) continue;
         HeatUnitFigures f;
         f.name = unit->Name;
+        if (!unit->Fuel.Name.empty() && unit->Fuel.Name != PrimEnergyDataFuel().Name) f.fuelName = unit->Fuel.Name;
+        if (unit->Price.TaxeSystem == 1) f.tariffCost = unit->Price.Taxa.TotalKostnad;
+        else if (unit->Price.TaxeSystem == 2) f.tariffCost = unit->Price.Taxa_man.TotalKostnad;
+        // A tariff's cost is shared by the fuel each use bought: the same shares
+        // as the priced fuel, and still there when the unit has no fixed price.
+        const int shareKind = kind == 4 && f.tariffCost ? 3 : kind;
         if (kind != 0)
-            for (int j = 1; j <= 3; ++j) f.energy[j] = set.Energy(0, j, kind, i);
+            for (int j = 1; j <= 3; ++j) f.energy[j] = set.Energy(0, j, shareKind, i);
         units.push_back(std::move(f));
     }
     const std::array<std::string, 3> labels = {texts_->Strings(4346), texts_->Strings(4347), texts_->Strings(4348)};
@@ -297,10 +304,11 @@ std::optional<std::filesystem::path> ResultPresenter::ChooseAndExportWorkbook() 
 
 std::optional<std::filesystem::path> ResultPresenter::SaveResultsTextFile() const {
     const auto& folder = settings_.Adress().Project();
-    auto file = SaveResultsText(session_.services().ui, ResultsText(), folder ? folder->Dir : std::string(),
-                                [this](int n) { return texts().Strings(n); });
-    if (file && folder) folder->SetDir(file->string());
-    return file;
+    return SaveResultsText(session_.services().ui, ResultsText(), folder ? folder->Dir : std::string(),
+                           [this](int n) { return texts().Strings(n); },
+                           [&folder](const std::filesystem::path& f) {
+                               if (folder) folder->SetDir(f.string());
+                           });
 }
 
 }  // namespace kd7
