@@ -6,15 +6,19 @@
 #include "settings/language/LanguageTexts.h"
 #include "settings/PrinterProp.h"
 #include "settings/ProgramSettings.h"
+#include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
 #include "ui_ResultWindow.h"
 #include "output/graphs/CursorReadout.h"
 #include "results/charts/BarFigures.h"
+#include "base/FormatPattern.h"
 
 #include <QEvent>
 #include <QFrame>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRadioButton>
+#include <QButtonGroup>
 #include <QPagedPaintDevice>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -94,6 +98,7 @@ ResultWindow::ResultWindow(ResultPresenter& presenter, QWidget* parent)
     : QWidget(parent), presenter_(presenter), ui_(std::make_unique<Ui::ResultWindow>()) {
     ui_->setupUi(this);
     buildDiagramControls();
+    buildHeatProductionOptions();
     buildNumbersPanel();
     buildViewButtons();
     buildRegulationHelp();
@@ -196,11 +201,10 @@ void ResultWindow::buildNumbersPanel() {
 void ResultWindow::buildViewButtons() {
     connect(ui_->ViewEnergyStapleSelect, &QPushButton::clicked, this, &ResultWindow::showEnergyBars);
     connect(ui_->ViewPowerStapleSelect, &QPushButton::clicked, this, &ResultWindow::showPowerBars);
-    connect(ui_->ViewDurationSelect, &QPushButton::clicked, this, [this] {
-        const int d = presenter_.View().Precentation_Mode_D;
-        setView(3, d == 1 ? 3 : d == 2 ? 4 : d);
-        showDurationChoice();
-    });
+    // The curves are offered, on a click or under the pointer; the view
+    // changes only when one is chosen.
+    connect(ui_->ViewDurationSelect, &QPushButton::clicked, this, &ResultWindow::showDurationChoice);
+    ui_->ViewDurationSelect->installEventFilter(this);
     // The duration curves to choose from: workday curves above, weekend
     // curves below; shown by "Varaktighet" until a curve is chosen.
     typeOfDuration_ = new QFrame(this);
@@ -586,6 +590,10 @@ bool ResultWindow::eventFilter(QObject* watched, QEvent* event) {
         return QWidget::eventFilter(watched, event);
     }
     const bool over = t == QEvent::Enter || t == QEvent::MouseMove;
+    if (watched == ui_->ViewDurationSelect) {
+        if (t == QEvent::Enter && ui_->ViewDurationSelect->isEnabled()) showDurationChoice();
+        return QWidget::eventFilter(watched, event);
+    }
     if (watched == chart_->viewport() || watched == ui_->ChartHolder) {
         if (over) typeOfDuration_->hide();
         if (watched == chart_->viewport() && t == QEvent::MouseButtonPress &&
@@ -800,6 +808,21 @@ bool ResultWindow::printDiagramToPdf(const QString& path) {
 void ResultWindow::refresh() {
     // One pass, never re-entered: a view change during the refresh waits for the next one.
     if (refreshing_) return;
+    try {
+        refreshPass();
+    } catch (const std::exception& e) {
+        // Told, and the window keeps what the pass had shown so far.
+        refreshing_ = false;
+        tellFailure(e, 15166);
+    }
+}
+
+void ResultWindow::tellFailure(const std::exception& e, int title) {
+    const TextTable& t = presenter_.texts();
+    presenter_.session().services().ui.message(t.Strings(1307) + e.what(), t.Strings(title), MessageIcon::Information);
+}
+
+void ResultWindow::refreshPass() {
     refreshing_ = true;
     const ResultViewSettings v = presenter_.View();
     ui_->Text1->setText(Q(presenter_.ProjectLine()));
@@ -823,6 +846,7 @@ void ResultWindow::refresh() {
     fillRegulation();
     chart_->setVisible(!diagramShown_);
     pictures_->setVisible(diagramShown_);
+    showHeatProductionOptions();
     if (diagramShown_) drawDiagrams();
     else drawChart();
     refreshing_ = false;
@@ -849,8 +873,17 @@ void ResultWindow::fillBarList() {
 }
 
 void ResultWindow::fillNumbers() {
+    try {
+        fillNumberRows();
+    } catch (const std::exception& e) {
+        tellFailure(e, 15167);
+    }
+}
+
+void ResultWindow::fillNumberRows() {
     const NumbersPanel p = presenter_.Numbers();
     heading_->setText(Q(p.heading));
+    barUnit_ = Q(p.unitText);
     const QColor regulation = p.regulationMet ? QColor(0, 0x80, 0) : QColor(0xff, 0, 0);
     for (const auto& r : rows_) {
         const PanelRow* row = p.Find(r.row);
@@ -889,9 +922,7 @@ void ResultWindow::drawChart() {
     QChart* old = chart_->chart();
     chart_->setChart(chart);
     delete old;
-    // The bars explain themselves under the pointer, in the unit of the axis.
-    barUnit_.clear();
-    for (QAbstractAxis* a : chart->axes(Qt::Vertical)) barUnit_ = a->titleText();
+    // The bars explain themselves under the pointer, in the unit of the view.
     for (QAbstractSeries* s : chart->series())
         if (auto* bars = qobject_cast<QAbstractBarSeries*>(s))
             connect(bars, &QAbstractBarSeries::hovered, this, [this](bool on, int index, QBarSet* set) {
@@ -908,8 +939,8 @@ void ResultWindow::barHovered(bool on, int index, const QString& series, double 
         return;
     }
     const std::string sign = presenter_.session().services().settings.DecimalSign;
-    QString number = QString::number(value, 'f', std::fabs(value) >= 100 ? 0 : 1);
-    if (!sign.empty() && sign[0] == ',') number.replace('.', ',');
+    // The bar's figure as the chart holds it (cut to six decimals).
+    const QString number = Q(GeneralText(value, sign.empty() ? '.' : sign[0]));
     const QString lines[5] = {QString(), series, number + " " + barUnit_, QString(), QString()};
     for (int i = 0; i < 5; ++i) descriptionText_[i]->setText(lines[i]);
     descriptionText_[4]->setStyleSheet(QString());
@@ -982,7 +1013,7 @@ QChart* ResultWindow::buildChart() const {
     } else {
         const ChartGrid g = v.Precentation_Mode_G == 2   ? presenter_.PowerChart()
                             : v.Precentation_Mode_G == 6 ? presenter_.HeatProductionChart(
-                                                               std::max(1, v.Precentation_Mode_PE), false)
+                                                               v.Precentation_Mode_PE, presenter_.heatProductionPerM2)
                                                          : presenter_.EnergyChart();
         const bool detailed = g.seriesLabels.size() == 7;
         const auto bw = SeriesPatterns(detailed, true, g.showCooling);
@@ -1094,5 +1125,61 @@ void ResultWindow::copyResults() { QApplication::clipboard()->setText(Q(presente
 void ResultWindow::saveText() { presenter_.SaveResultsTextFile(); }
 
 void ResultWindow::exportWorkbook() { presenter_.ChooseAndExportWorkbook(); }
+
+void ResultWindow::buildHeatProductionOptions() {
+    heatOptions_ = new QFrame(ui_->ChartHolder);
+    heatOptions_->setObjectName(QStringLiteral("HeatProductionOptions"));
+    auto* grid = new QGridLayout(heatOptions_);
+    grid->setContentsMargins(4, 2, 4, 2);
+    auto* kinds = new QButtonGroup(heatOptions_);
+    for (int i = 1; i <= 4; ++i) {
+        graf_[i] = new QRadioButton(heatOptions_);
+        graf_[i]->setObjectName(QStringLiteral("Graf_%1").arg(i));
+        kinds->addButton(graf_[i], i);
+        grid->addWidget(graf_[i], (i - 1) / 2, (i - 1) % 2);
+        connect(graf_[i], &QRadioButton::clicked, this, [this, i] {
+            presenter_.session().services().settings.Precentation_Mode_PE = i;
+            drawChart();
+        });
+    }
+    auto* per = new QButtonGroup(heatOptions_);
+    const int perTexts[2] = {11492, 15165};
+    for (int i = 0; i < 2; ++i) {
+        perM2_[i] = new QRadioButton(Q(presenter_.texts().Strings(perTexts[i])), heatOptions_);
+        perM2_[i]->setObjectName(QStringLiteral("PerM2_%1").arg(i));
+        per->addButton(perM2_[i], i);
+        grid->addWidget(perM2_[i], i, 2);
+        connect(perM2_[i], &QRadioButton::clicked, this, [this, i] {
+            presenter_.heatProductionPerM2 = i == 1;
+            showHeatProductionOptions();
+            drawChart();
+        });
+    }
+    grid->setColumnStretch(3, 1);
+    ui_->chartLayout->insertWidget(0, heatOptions_);
+    heatOptions_->hide();
+}
+
+void ResultWindow::showHeatProductionOptions() {
+    const ResultViewSettings v = presenter_.View();
+    const bool shown = v.Precentation_Mode_G == 6 && !diagramShown_;
+    heatOptions_->setVisible(shown);
+    if (!shown) return;
+    const bool perM2 = presenter_.heatProductionPerM2;
+    const auto replaceAll = [](std::string s, const std::string& from, const std::string& to) {
+        for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+            s.replace(at, from.size(), to);
+        return s;
+    };
+    for (int i = 1; i <= 3; ++i) {
+        std::string t = presenter_.texts().Strings(4342 + i);
+        if (perM2) t = i == 3 ? replaceAll(t, "kr", "kr/m²") : replaceAll(t, "kWh", "kWh/m²");
+        graf_[i]->setText(Q(t));
+    }
+    graf_[4]->setText(perM2 ? QStringLiteral("CO2 [kg/m²]") : QStringLiteral("CO2 [kg]"));
+    const int type = v.Precentation_Mode_PE;
+    if (type >= 1 && type <= 4) graf_[type]->setChecked(true);
+    perM2_[perM2 ? 1 : 0]->setChecked(true);
+}
 
 }  // namespace kd7

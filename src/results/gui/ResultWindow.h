@@ -12,6 +12,7 @@
 
 #include <QWidget>
 
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,7 @@ class QPushButton;
 class QChartView;
 class QChart;
 class QFrame;
+class QRadioButton;
 class QString;
 class QTimer;
 class QPagedPaintDevice;
@@ -138,6 +140,9 @@ protected:
 private:
     // The constructor's steps, in order.
     void buildDiagramControls();
+    // The system view's diagram choice: `Graf`(1..4) and `PerM2`(0, 1).
+    void buildHeatProductionOptions();
+    void showHeatProductionOptions();
     void buildNumbersPanel();
     void buildViewButtons();
     void buildRegulationHelp();
@@ -147,7 +152,11 @@ private:
     void translateCaptions();
     int copyShape_ = -1;  // `Wop`: none chosen, 0 wide, 1 square
 
+    // A failed fill or refresh is told (text 1307 and the reason) and ends there.
     void fillNumbers();
+    void fillNumberRows();
+    void refreshPass();
+    void tellFailure(const std::exception& e, int title);
     void fillRegulation();
     void showRegulationHelp(const RegulationHelp& h, QWidget* cell);
     void drawChart();
@@ -197,8 +206,11 @@ private:
     QFrame* fullTextBox_ = nullptr;
     QLabel* fullText_[2] = {nullptr, nullptr};
     QFrame* typeOfDuration_ = nullptr;
+    QFrame* heatOptions_ = nullptr;
+    QRadioButton* graf_[5] = {};   // 1..4
+    QRadioButton* perM2_[2] = {};
     QPushButton* durationButtons_[2][5] = {};  // [0 `TypeOfDurSelV`, 1 `TypeOfDurSelH`][index]
-    QString barUnit_;  // the unit of the bar chart's values
+    QString barUnit_;  // the unit of the present view (`UnitText`)
     QFrame* descriptionBox_ = nullptr;
     QLabel* descriptionText_[5] = {};
     QTimer* descriptionTimer_ = nullptr;
