@@ -239,6 +239,19 @@ std::string ResultPresenter::ResetCaption() const {
 
 std::string ResultPresenter::ChangeLine() const {
     const double t = session_.project().record.Pv_ChangeTime;
+    const FileState& f = session_.files();
+    // Until the first change the line tells how the project was started.
+    if (f.Pl_StartKind >= 0 && f.Pv_StartChangeTime == t) {
+        switch (f.Pl_StartKind) {
+            case 0: return f.Ps_StartName;
+            case 1: return texts_->Strings(5259);
+            case 2: return texts_->Strings(4352) + f.Ps_StartName;
+            case 3: return texts_->Strings(5258);
+            case 4: return texts_->Strings(4353) + f.Ps_StartName;
+            case 5: return texts_->Strings(5260);
+            default: break;
+        }
+    }
     return t == 999999999999.0 ? texts_->Strings(4357) : ChangeTimeText(t);
 }
 

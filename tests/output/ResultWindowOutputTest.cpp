@@ -262,6 +262,44 @@ TEST_F(ResultWindowOutput, ViewModesAndWhereResultsGo) {
     EXPECT_GT(curve.front().power, 2.0 * curve.back().power + 1.0);
 }
 
+// Until the first change the change line says how the project was started:
+// a new building of a kind, or the kind's standard building by its name.
+TEST(ResultChangeLine, TellsHowTheProjectWasStartedUntilTheFirstChange) {
+    test::TempDir dir;
+    const auto session = test::QuietSession();
+    ASSERT_TRUE(session->NewProject(KindDwelling));
+    const fs::path villa = dir / "villa.kd7";
+    ASSERT_TRUE(session->WriteCopyTo(villa));
+    ResultPresenter presenter(*session);
+    const TextTable& t = presenter.texts();
+    struct Case {
+        int kind;
+        const char* name;  // "" no template
+        std::string line;
+    };
+    const Case cases[] = {{KindOffice, "", t.Strings(5259)},
+                          {KindDwelling, "", t.Strings(5258)},
+                          {KindSchool, "", t.Strings(5260)},
+                          {KindOffice, "Kontoret", "Kontoret"},
+                          {KindDwelling, "Villan", t.Strings(4352) + "Villan"},
+                          {KindSchool, "Skolan", t.Strings(4353) + "Skolan"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.line);
+        for (auto& b : session->standardBuildings) b = {};
+        session->standardBuildings[static_cast<std::size_t>(k.kind - 1)] = {k.name, villa};
+        ASSERT_TRUE(session->NewStandardBuilding(k.kind));
+        EXPECT_EQ(presenter.ChangeLine(), k.line);
+        // A change: the time of the change instead.
+        session->SetChangeTime();
+        EXPECT_NE(presenter.ChangeLine(), k.line);
+        EXPECT_NE(presenter.ChangeLine(), t.Strings(4357));
+        session->files().Pv_SaveTime = session->project().record.Pv_ChangeTime;  // nothing to ask
+    }
+    // File > New and an opened file say nothing of a start.
+    ASSERT_TRUE(session->NewProject(KindStandard));
+    EXPECT_EQ(presenter.ChangeLine(), t.Strings(4357));
+}
+
 // The heat-production diagram: a bar for each unit in use only, the fuel's
 // name on the bought-fuel bars, a tariff's yearly cost shared over the uses.
 TEST_F(ResultWindowOutput, HeatProductionDiagramTakesUnitsInUse) {
