@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QButtonGroup>
 #include <QPagedPaintDevice>
 #include <QTimer>
@@ -105,6 +106,8 @@ ResultWindow::ResultWindow(ResultPresenter& presenter, QWidget* parent)
     buildExplanationBox();
     buildReadOut();
     buildPrinting();
+    // Last: its filtered labels see events as soon as they are made.
+    buildHelpPanel();
     translateCaptions();
     refresh();
 }
@@ -188,7 +191,7 @@ void ResultWindow::buildNumbersPanel() {
             auto* l = new QLabel(netPanel_);
             l->setObjectName(QString::fromLatin1(names[c]).arg(i));
             if (c > 0) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            l->setGeometry(c == 0 ? 0 : 174 + 66 * (c - 1), 20 * i, c == 0 ? 170 : 62, 18);
+            l->setGeometry(c == 0 ? 0 : 170 + 64 * (c - 1), 20 * i, c == 0 ? 166 : 60, 18);
             netCells_[i][c] = l;
         }
     }
@@ -364,6 +367,11 @@ void ResultWindow::buildPrinting() {
     connect(ui_->Print, &QPushButton::clicked, this, &ResultWindow::printTablesRequested);
     // Shown beside the workbook export, as the program's edition has both.
     connect(ui_->Print_heatusage_Command, &QPushButton::clicked, this, &ResultWindow::heatUsagePrintRequested);
+    // The chosen bar chart as a picture on the clipboard, in the chosen shape.
+    auto* copy = new QPushButton(Q(presenter_.texts().Strings(10300)), this);
+    copy->setObjectName(QStringLiteral("CopyPanelOk"));
+    ui_->printButtons->insertWidget(ui_->printButtons->indexOf(ui_->printmu2), copy);
+    connect(copy, &QPushButton::clicked, this, &ResultWindow::copyBarChart);
     connect(ui_->printmu2, &QPushButton::clicked, this, [this] {
         const QString path = QFileDialog::getSaveFileName(this, Q(presenter_.texts().Strings(9070)), QString(),
                                                           QStringLiteral("PDF (*.pdf)"));
@@ -516,6 +524,20 @@ void ResultWindow::StoredataAreaCancel_Click() {
 }
 
 bool ResultWindow::printChart(QPagedPaintDevice& page, int selection) {
+    const QPixmap picture = barChartPicture(selection);
+    if (picture.isNull()) return false;
+    QApplication::clipboard()->setPixmap(picture);
+    QPainter painter;
+    if (!painter.begin(&page)) return false;
+    return paintChartPage(painter, picture, selection == 1);
+}
+
+void ResultWindow::copyBarChart() {
+    const QPixmap picture = barChartPicture(ui_->Selection->currentIndex());
+    if (!picture.isNull()) QApplication::clipboard()->setPixmap(picture);
+}
+
+QPixmap ResultWindow::barChartPicture(int selection) {
     const bool energy = selection == 1;
     // The chart drawn as the window draws it, on a picture of 9600 × 7600 twips.
     const int saved = presenter_.View().Precentation_Mode_G;
@@ -531,10 +553,10 @@ bool ResultWindow::printChart(QPagedPaintDevice& page, int selection) {
         picture = view.grab();
     }
     presenter_.SetMeAt(saved, savedD);
-    if (picture.isNull()) return false;
-    QApplication::clipboard()->setPixmap(picture);
-    QPainter painter;
-    if (!painter.begin(&page)) return false;
+    return picture;
+}
+
+bool ResultWindow::paintChartPage(QPainter& painter, const QPixmap& picture, bool energy) {
     const QRect r = painter.viewport();
     QFont title = painter.font();
     title.setPointSize(16);
@@ -590,6 +612,10 @@ bool ResultWindow::eventFilter(QObject* watched, QEvent* event) {
         return QWidget::eventFilter(watched, event);
     }
     const bool over = t == QEvent::Enter || t == QEvent::MouseMove;
+    if ((watched == helpMenu_ || watched == helpTexts_[0] || watched == helpTexts_[1]) && t == QEvent::MouseButtonRelease) {
+        helpMenu_->hide();
+        return true;
+    }
     if (watched == ui_->ViewDurationSelect) {
         if (t == QEvent::Enter && ui_->ViewDurationSelect->isEnabled()) showDurationChoice();
         return QWidget::eventFilter(watched, event);
@@ -894,12 +920,18 @@ void ResultWindow::fillNumberRows() {
         const std::string* texts[] = {&row->day, &row->night, &row->total};
         for (int c = 0; c < 3; ++c) {
             r.cells[c]->setText(Q(*texts[c]));
-            r.cells[c]->setGeometry(178 + 66 * c, top, 62, 18);
+            // A little narrower than they were, to leave the row's help button room.
+            r.cells[c]->setGeometry(174 + 64 * c, top, 60, 18);
             r.cells[c]->setStyleSheet(r.row == 21 ? QStringLiteral("color: %1").arg(regulation.name()) : QString());
             r.cells[c]->setVisible(row->visible);
         }
         r.name->setVisible(row->visible);
+        if (const auto h = rowHelp_.find(r.row); h != rowHelp_.end()) {
+            h->second->setGeometry(364, top + 1, 16, 16);
+            h->second->setVisible(row->visible);
+        }
     }
+    netNeedEnergy_ = p.energy;
     int height = Px(p.layout.height) + 40;
     netHeading_->setVisible(p.netNeedShown);
     netPanel_->setVisible(p.netNeedShown);
@@ -1180,6 +1212,70 @@ void ResultWindow::showHeatProductionOptions() {
     const int type = v.Precentation_Mode_PE;
     if (type >= 1 && type <= 4) graf_[type]->setChecked(true);
     perM2_[perM2 ? 1 : 0]->setChecked(true);
+}
+
+void ResultWindow::buildHelpPanel() {
+    const TextTable& t = presenter_.texts();
+    QWidget* panel = ui_->EnergiInSiff;
+    for (const RowLabels& r : rows_) {
+        auto* b = new QToolButton(panel);
+        b->setObjectName(QStringLiteral("HelpE_%1").arg(r.row));
+        b->setText(QStringLiteral("?"));
+        b->hide();
+        connect(b, &QToolButton::clicked, this, [this, row = r.row] {
+            showHelp(RowHelpText(row, presenter_.texts()), true);
+        });
+        rowHelp_[r.row] = b;
+    }
+    for (int i = 0; i < 2; ++i) {
+        netHelp_[i] = new QToolButton(netPanel_);
+        netHelp_[i]->setObjectName(QStringLiteral("Help_N_%1").arg(i));
+        netHelp_[i]->setText(QStringLiteral("?"));
+        netHelp_[i]->setGeometry(360, 20 * i + 1, 16, 16);
+        // The net need is energy or power as the panel shows it.
+        connect(netHelp_[i], &QToolButton::clicked, this, [this, i] {
+            showHelp(NetNeedHelpText(2 * i + (netNeedEnergy_ ? 1 : 0), presenter_.texts()), false);
+        });
+    }
+    netPanel_->resize(376, 40);
+    helpMenu_ = new QFrame(this);
+    helpMenu_->setObjectName(QStringLiteral("HelpMenu"));
+    helpMenu_->setFrameShape(QFrame::Box);
+    helpMenu_->setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(helpMenu_);
+    layout->setContentsMargins(6, 4, 6, 4);
+    for (int i : {1, 0}) {
+        helpTexts_[i] = new QLabel(helpMenu_);
+        helpTexts_[i]->setObjectName(QStringLiteral("HelpText_%1").arg(i));
+        helpTexts_[i]->setWordWrap(true);
+        helpTexts_[i]->installEventFilter(this);
+        layout->addWidget(helpTexts_[i]);
+    }
+    QFont bold = helpTexts_[1]->font();
+    bold.setBold(true);
+    helpTexts_[1]->setFont(bold);
+    auto* close = new QPushButton(Q(t.Strings(287)), helpMenu_);
+    close->setObjectName(QStringLiteral("HelpCancel"));
+    layout->addWidget(close, 0, Qt::AlignRight);
+    connect(close, &QPushButton::clicked, helpMenu_, &QWidget::hide);
+    helpMenu_->installEventFilter(this);
+    helpMenu_->setFixedWidth(360);
+    helpMenu_->hide();
+}
+
+void ResultWindow::showHelp(const std::string& text, bool atBottom) {
+    helpTexts_[1]->setText(Q(presenter_.texts().Strings(7046)));
+    QString shown = Q(text);
+    shown.replace(QChar('\r'), QChar('\n'));
+    helpTexts_[0]->setText(shown);
+    helpMenu_->adjustSize();
+    if (atBottom || !helpMenu_->isVisible()) {
+        // Over the numbers panel, its bottom a half of its height above the window's.
+        const QPoint at = ui_->EnergiInSiff->mapTo(this, QPoint(0, 0));
+        helpMenu_->move(std::max(0, at.x()), std::max(0, height() - helpMenu_->height() * 3 / 2));
+    }
+    helpMenu_->raise();
+    helpMenu_->show();
 }
 
 }  // namespace kd7

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <exception>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,9 @@ class QChartView;
 class QChart;
 class QFrame;
 class QRadioButton;
+class QToolButton;
+class QPainter;
+class QPixmap;
 class QString;
 class QTimer;
 class QPagedPaintDevice;
@@ -95,6 +99,8 @@ public:
     // "Wide" (0) twice as wide as high, "Square" (1) as wide as high.
     bool printChart(QPagedPaintDevice& page, int selection);
     bool printChartToPdf(const QString& path, int selection);
+    // `CopyPanelOk`: the same picture onto the clipboard only.
+    void copyBarChart();
 
 public slots:
     // A calculation has finished: store the results into a bar and redraw.
@@ -140,6 +146,8 @@ protected:
 private:
     // The constructor's steps, in order.
     void buildDiagramControls();
+    QPixmap barChartPicture(int selection);
+    bool paintChartPage(QPainter& painter, const QPixmap& picture, bool energy);
     // The system view's diagram choice: `Graf`(1..4) and `PerM2`(0, 1).
     void buildHeatProductionOptions();
     void showHeatProductionOptions();
@@ -192,6 +200,14 @@ private:
         QLabel* cells[3];
     };
     std::vector<RowLabels> rows_;
+    // The help panel `HelpMenu` and the rows' help buttons (`HelpE`, `Help_N`).
+    void buildHelpPanel();
+    void showHelp(const std::string& text, bool atBottom);
+    std::map<int, QToolButton*> rowHelp_;
+    QToolButton* netHelp_[2] = {};
+    QFrame* helpMenu_ = nullptr;
+    QLabel* helpTexts_[2] = {};  // `HelpText`(0) the text, (1) the heading
+    bool netNeedEnergy_ = true;
     QLabel* heading_ = nullptr;
     // The building's net need below the rows: heading, and per row (0
     // cooling, 1 heating) its name and the day, night and whole-day cells.

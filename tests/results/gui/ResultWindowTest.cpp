@@ -12,6 +12,7 @@
 #include "simulation/project/KD7module.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QEnterEvent>
@@ -19,6 +20,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtCharts/QChart>
@@ -244,6 +246,52 @@ TEST_F(ResultWindowTest, TheDurationChoiceAndTheBarChartsMouse) {
     EXPECT_FALSE(box->isVisible());
 }
 
+// A row's help button opens the help panel with that row's text; the
+// net-need rows explain energy or power as the panel shows; Close, or a
+// click on the panel, puts it away.
+TEST_F(ResultWindowTest, RowHelpButtonsOpenTheHelpPanel) {
+    settings().ShowBuildingNetNeed = 1;
+    ResultPresenter presenter(*session);
+    ResultWindow w(presenter);
+    w.resize(1100, 760);
+    w.show();
+    const TextTable& t = presenter.texts();
+    auto* panel = w.findChild<QWidget*>("HelpMenu");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isVisible());
+    auto text = [&w] { return w.findChild<QLabel*>("HelpText_0")->text().toStdString(); };
+    const struct {
+        const char* button;
+        std::string expected;
+    } cases[] = {{"HelpE_3", t.Strings(2895) + "\n" + t.Strings(3230)},
+                 {"HelpE_2", t.Strings(2912)},
+                 {"HelpE_37", t.Strings(7598)},
+                 {"Help_N_0", t.Strings(2905) + "\n" + t.Strings(3230)}};  // the energy view
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.button);
+        auto* b = w.findChild<QToolButton*>(k.button);
+        ASSERT_NE(b, nullptr);
+        ASSERT_TRUE(b->isVisible());
+        QTest::mouseClick(b, Qt::LeftButton);
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_EQ(w.findChild<QLabel*>("HelpText_1")->text().toStdString(), t.Strings(7046));
+        EXPECT_EQ(text(), k.expected);
+        QTest::mouseClick(w.findChild<QPushButton*>("HelpCancel"), Qt::LeftButton);
+        EXPECT_FALSE(panel->isVisible());
+    }
+    // The button stands right of the row's figures, within the panel.
+    auto* help = w.findChild<QToolButton*>("HelpE_3");
+    const QWidget* total = w.findChild<QLabel*>("Restot_E_3");
+    EXPECT_GT(help->geometry().left(), total->geometry().right());
+    EXPECT_LE(help->geometry().right(), help->parentWidget()->width());
+    // A row without help of its own says so.
+    EXPECT_EQ(RowHelpText(21, t), t.Strings(302));
+    QTest::mouseClick(w.findChild<QToolButton*>("HelpE_0"), Qt::LeftButton);
+    ASSERT_TRUE(panel->isVisible());
+    QTest::mouseClick(w.findChild<QLabel*>("HelpText_0"), Qt::LeftButton);
+    EXPECT_FALSE(panel->isVisible());
+}
+
 // The system view's diagram is chosen with its options: produced heat,
 // bought fuel, cost or CO2, for the whole building or per m².
 TEST_F(ResultWindowTest, TheSystemViewsDiagramFollowsItsOptions) {
@@ -332,6 +380,25 @@ TEST(ResultWindowFailures, AFailedFillIsToldAndTheRowsStay) {
     // The next refresh goes through without a word.
     w.refresh();
     EXPECT_EQ(ui.said().size(), 1u);
+}
+
+// "Copy bars" puts the figure table on the clipboard straight away: no
+// message box stands before it.
+TEST(ResultWindowFailures, CopyBarsCopiesWithoutAMessage) {
+    ScriptedUserDialogs ui;
+    HeadlessOptions o = Quiet();
+    o.dialogs = &ui;
+    const auto session = MakeHeadlessSession(o);
+    ASSERT_TRUE(session->NewProject(0));
+    ResultPresenter presenter(*session);
+    ResultWindow w(presenter);
+    w.resize(1100, 760);
+    w.show();
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(w.findChild<QPushButton*>("CopyFigures"), Qt::LeftButton);
+    EXPECT_TRUE(ui.said().empty());
+    const std::string copied = QApplication::clipboard()->text().toStdString();
+    EXPECT_EQ(copied.rfind(presenter.texts().Strings(2786) + "\r", 0), 0u) << copied.substr(0, 80);
 }
 
 // A project whose climate file is missing: the session refuses to
