@@ -52,6 +52,13 @@ struct FileState {
     std::string Ps_BackupTarget;
     // Pv_ChangeTime at the last save or read.
     double Pv_SaveTime = 0.0;
+    // How the project was started, for the result window's change line until
+    // the first change: 0 office template, 1 new office, 2 dwelling template,
+    // 3 new dwelling, 4 school template, 5 new school; -1 otherwise. The
+    // template's name, and the change time at the start.
+    int16_t Pl_StartKind = -1;
+    std::string Ps_StartName;
+    double Pv_StartChangeTime = 0.0;
 
     bool operator==(const FileState&) const = default;
 };

@@ -92,8 +92,9 @@ std::string ReplaceQuestion(const Texts& texts, const std::filesystem::path& fil
     return at == std::string::npos ? name + " " + t : t.replace(at, 2, name);
 }
 
-std::optional<std::filesystem::path> SaveResultsText(UserDialogs& ui, const std::string& text,
-                                                     const std::filesystem::path& folder, const Texts& texts) {
+std::optional<std::filesystem::path> SaveResultsText(
+    UserDialogs& ui, const std::string& text, const std::filesystem::path& folder, const Texts& texts,
+    const std::function<void(const std::filesystem::path&)>& onChosen) {
     FileChoice choice;
     choice.mode = FileChoice::Mode::Save;
     choice.title = TextOrDefault(texts, 18733, "Save the results as text");
@@ -104,6 +105,7 @@ std::optional<std::filesystem::path> SaveResultsText(UserDialogs& ui, const std:
     if (!chosen || chosen->empty()) return std::nullopt;
     std::filesystem::path file = *chosen;
     if (file.extension() != ".txt" && file.extension() != ".TXT") file += ".txt";
+    if (onChosen) onChosen(file);
     std::error_code ec;
     if (std::filesystem::exists(file, ec) &&
         !ui.yes(ReplaceQuestion(texts, file), TextOrDefault(texts, 18735, "Save the results"),

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -51,7 +52,10 @@ std::string ReplaceQuestion(const Texts& texts, const std::filesystem::path& fil
 // replacing one, writes `text` and a line end. The written file, or nothing
 // when the user cancelled or the write failed (the user has been told why).
 // `texts` gives the dialog's texts in the language (none: English).
-std::optional<std::filesystem::path> SaveResultsText(UserDialogs& ui, const std::string& text,
-                                                     const std::filesystem::path& folder, const Texts& texts = {});
+// `chosen` hears of the chosen file before it is written, so the folder the
+// user went to is kept even when the write fails.
+std::optional<std::filesystem::path> SaveResultsText(
+    UserDialogs& ui, const std::string& text, const std::filesystem::path& folder, const Texts& texts = {},
+    const std::function<void(const std::filesystem::path&)>& chosen = {});
 
 }  // namespace kd7

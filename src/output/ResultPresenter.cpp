@@ -264,11 +264,18 @@ ChartGrid ResultPresenter::HeatProductionChart(int graphType, bool perM2) const 
     std::vector<HeatUnitFigures> units;
     for (int i = 1; i <= set.UnitNr; ++i) {
         const auto unit = set.Unit(i);
-        if (!unit) continue;
+        // A unit the set passes over produced nothing and gets no bar.
+        if (!unit || unit->Use != 1) continue;
         HeatUnitFigures f;
         f.name = unit->Name;
+        if (!unit->Fuel.Name.empty() && unit->Fuel.Name != PrimEnergyDataFuel().Name) f.fuelName = unit->Fuel.Name;
+        if (unit->Price.TaxeSystem == 1) f.tariffCost = unit->Price.Taxa.TotalKostnad;
+        else if (unit->Price.TaxeSystem == 2) f.tariffCost = unit->Price.Taxa_man.TotalKostnad;
+        // A tariff's cost is shared by the fuel each use bought: the same shares
+        // as the priced fuel, and still there when the unit has no fixed price.
+        const int shareKind = kind == 4 && f.tariffCost ? 3 : kind;
         if (kind != 0)
-            for (int j = 1; j <= 3; ++j) f.energy[j] = set.Energy(0, j, kind, i);
+            for (int j = 1; j <= 3; ++j) f.energy[j] = set.Energy(0, j, shareKind, i);
         units.push_back(std::move(f));
     }
     const std::array<std::string, 3> labels = {texts_->Strings(4346), texts_->Strings(4347), texts_->Strings(4348)};
@@ -297,6 +304,19 @@ std::string ResultPresenter::ResetCaption() const {
 
 std::string ResultPresenter::ChangeLine() const {
     const double t = session_.project().record.Pv_ChangeTime;
+    const FileState& f = session_.files();
+    // Until the first change the line tells how the project was started.
+    if (f.Pl_StartKind >= 0 && f.Pv_StartChangeTime == t) {
+        switch (f.Pl_StartKind) {
+            case 0: return f.Ps_StartName;
+            case 1: return texts_->Strings(5259);
+            case 2: return texts_->Strings(4352) + f.Ps_StartName;
+            case 3: return texts_->Strings(5258);
+            case 4: return texts_->Strings(4353) + f.Ps_StartName;
+            case 5: return texts_->Strings(5260);
+            default: break;
+        }
+    }
     return t == 999999999999.0 ? texts_->Strings(4357) : ChangeTimeText(t);
 }
 
@@ -362,10 +382,11 @@ std::optional<std::filesystem::path> ResultPresenter::ChooseAndExportWorkbook() 
 
 std::optional<std::filesystem::path> ResultPresenter::SaveResultsTextFile() const {
     const auto& folder = settings_.Adress().Project();
-    auto file = SaveResultsText(session_.services().ui, ResultsText(), folder ? folder->Dir : std::string(),
-                                [this](int n) { return texts().Strings(n); });
-    if (file && folder) folder->SetDir(file->string());
-    return file;
+    return SaveResultsText(session_.services().ui, ResultsText(), folder ? folder->Dir : std::string(),
+                           [this](int n) { return texts().Strings(n); },
+                           [&folder](const std::filesystem::path& f) {
+                               if (folder) folder->SetDir(f.string());
+                           });
 }
 
 }  // namespace kd7

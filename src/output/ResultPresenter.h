@@ -109,6 +109,8 @@ public:
     bool showHelpGraph = true;
     // `Pl_ShowInfoOnClick`: a release over a diagram opens the information window.
     bool showInfoOnClick = false;
+    // The heat-production diagram per m² of floor area (`PerM2`(1)), kept while the program runs.
+    bool heatProductionPerM2 = false;
 
     // `setOneStaple` and `setseveralStaple`: the bar view's switches.
     void setOneStaple();

@@ -210,4 +210,24 @@ std::string ResultsText(const ResultatClass& y, const ResultViewSettings& v, con
     return out;
 }
 
+std::string RowHelpText(int row, const TextTable& t) {
+    struct Help {
+        int row, text;
+        bool area;  // followed by the whole-building-or-per-m² note
+    };
+    static constexpr Help kHelp[] = {{0, 2907, true},  {1, 2901, true},  {2, 2912, false}, {3, 2895, true},
+                                     {4, 2903, true},  {5, 2908, false}, {6, 2899, false}, {7, 2897, false},
+                                     {8, 2898, false}, {9, 2900, false}, {10, 2911, false}, {11, 2896, false},
+                                     {12, 2909, false}, {13, 2902, true}, {14, 2910, false}, {15, 2904, false},
+                                     {36, 7597, false}, {37, 7598, false}};
+    for (const Help& h : kHelp)
+        if (h.row == row) return h.area ? t.Strings(h.text) + "\r" + t.Strings(3230) : t.Strings(h.text);
+    return t.Strings(302);
+}
+
+std::string NetNeedHelpText(int index, const TextTable& t) {
+    if (index < 0 || index > 3) return t.Strings(302);
+    return t.Strings(index % 2 == 1 ? 2905 : 2906) + "\r" + t.Strings(3230);
+}
+
 }  // namespace kd7

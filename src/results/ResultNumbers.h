@@ -93,4 +93,9 @@ bool ShowsEnergy(const ResultViewSettings& v);
 std::string ResultsText(const ResultatClass& year, const ResultViewSettings& v, const TextTable& texts,
                         const std::string& projectLine, const std::string& changeLine);
 
+// The help panel's text of a numbers-panel row (`ShowRowHelp`), and of a
+// net-need row (`Help_N`: odd index energy, even power); CR between parts.
+std::string RowHelpText(int row, const TextTable& texts);
+std::string NetNeedHelpText(int index, const TextTable& texts);
+
 }  // namespace kd7

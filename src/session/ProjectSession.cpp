@@ -177,6 +177,7 @@ bool ProjectSession::newProject(int kind) {
     project_->record.Pv_ChangeTime = kNoChangeTime;
     files_.Pv_SaveTime = kNoChangeTime;
     files_.Pl_LoadFailed = 0;
+    files_.Pl_StartKind = -1;
     return true;
 }
 
@@ -228,6 +229,9 @@ bool ProjectSession::NewStandardBuilding(int kind) {
     // Closing asks to save a standard building that was never saved.
     project_->record.Pv_ChangeTime = kNoChangeTime;
     files_.Pv_SaveTime = 0;
+    files_.Pl_StartKind = static_cast<std::int16_t>(2 * (kind - 1) + (b.name.empty() ? 1 : 0));
+    files_.Ps_StartName = b.name;
+    files_.Pv_StartChangeTime = project_->record.Pv_ChangeTime;
     Calculate(name, 2);
     return true;
 }
@@ -370,6 +374,7 @@ bool ProjectSession::OpenFile(const fs::path& name, bool askFirst, bool keepOnFa
         return false;
     }
     if (before.Ps_NotesTempFile != files_.Ps_NotesTempFile) dropNotesCopy(before.Ps_NotesTempFile);
+    files_.Pl_StartKind = -1;
     if (ctx.kindRead == FileKind::Archive) {
         // A template is not the project's file: saving asks for a name.
         files_.Ps_AktuelProjectFile.clear();

@@ -177,10 +177,19 @@ TEST(ResultTextExport, SaveDialogAsksBeforeReplacing) {
     ui.answers = {AnswerYes};
     EXPECT_TRUE(SaveResultsText(ui, "new", dir.path()));
     EXPECT_EQ(ReadFileText(*written), "new\r\n");
-    // A folder that cannot be written: told, nothing returned.
+    // A folder that cannot be written: told, nothing returned, but the
+    // chosen place is still handed on to be remembered.
+    std::vector<fs::path> heard;
+    auto hear = [&heard](const fs::path& f) { heard.push_back(f); };
     ui.file = dir / "missing" / "r.txt";
-    EXPECT_FALSE(SaveResultsText(ui, "x", dir.path()));
+    EXPECT_FALSE(SaveResultsText(ui, "x", dir.path(), {}, hear));
     EXPECT_EQ(ui.messages.size(), 1u);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0], dir / "missing" / "r.txt");
+    // Cancelled: nothing to remember.
+    ui.file.reset();
+    EXPECT_FALSE(SaveResultsText(ui, "x", dir.path(), {}, hear));
+    EXPECT_EQ(heard.size(), 1u);
 }
 
 // After a calculation the result window prices the bought energy of the
@@ -362,6 +371,76 @@ TEST_F(ResultWindowOutput, AStoredBarNamesItsRunAndKeepsItsCooling) {
     presenter.StoreInBar(1);
     EXPECT_FLOAT_EQ(bars.StoredData(1, 6), 1);
     EXPECT_NEAR(presenter.EnergyChart().values.at(0).at(2), 3.0, 1e-9);
+}
+
+// Until the first change the change line says how the project was started:
+// a new building of a kind, or the kind's standard building by its name.
+TEST(ResultChangeLine, TellsHowTheProjectWasStartedUntilTheFirstChange) {
+    test::TempDir dir;
+    const auto session = test::QuietSession();
+    ASSERT_TRUE(session->NewProject(KindDwelling));
+    const fs::path villa = dir / "villa.kd7";
+    ASSERT_TRUE(session->WriteCopyTo(villa));
+    ResultPresenter presenter(*session);
+    const TextTable& t = presenter.texts();
+    struct Case {
+        int kind;
+        const char* name;  // "" no template
+        std::string line;
+    };
+    const Case cases[] = {{KindOffice, "", t.Strings(5259)},
+                          {KindDwelling, "", t.Strings(5258)},
+                          {KindSchool, "", t.Strings(5260)},
+                          {KindOffice, "Kontoret", "Kontoret"},
+                          {KindDwelling, "Villan", t.Strings(4352) + "Villan"},
+                          {KindSchool, "Skolan", t.Strings(4353) + "Skolan"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.line);
+        for (auto& b : session->standardBuildings) b = {};
+        session->standardBuildings[static_cast<std::size_t>(k.kind - 1)] = {k.name, villa};
+        ASSERT_TRUE(session->NewStandardBuilding(k.kind));
+        EXPECT_EQ(presenter.ChangeLine(), k.line);
+        // A change: the time of the change instead.
+        session->SetChangeTime();
+        EXPECT_NE(presenter.ChangeLine(), k.line);
+        EXPECT_NE(presenter.ChangeLine(), t.Strings(4357));
+        session->files().Pv_SaveTime = session->project().record.Pv_ChangeTime;  // nothing to ask
+    }
+    // File > New and an opened file say nothing of a start.
+    ASSERT_TRUE(session->NewProject(KindStandard));
+    EXPECT_EQ(presenter.ChangeLine(), t.Strings(4357));
+}
+
+// The heat-production diagram: a bar for each unit in use only, the fuel's
+// name on the bought-fuel bars, a tariff's yearly cost shared over the uses.
+TEST_F(ResultWindowOutput, HeatProductionDiagramTakesUnitsInUse) {
+    auto& set = session->project().run.SupplyRun.EnergySupply;
+    while (set.UnitNr < 2) ASSERT_EQ(set.Additem(), 1);
+    for (int i = 1; i <= set.UnitNr; ++i) set.Unit(i)->Use = 0;
+    auto unit = set.Unit(2);
+    unit->Use = 1;
+    unit->Name = "Fjv";
+    unit->Fuel.Name = "Fjärrvärme";
+    unit->Price.SetValue(0);  // priced by its tariff alone
+    unit->Price.TaxeSystem = 1;
+    unit->Price.Taxa.TotalKostnad = 1200;
+    const float bought[] = {600, 200, 400};  // kWh radiators, ventilation, hot water
+    for (int j = 1; j <= 3; ++j) set.Energy(0, j, 3, 2, bought[j - 1]);
+    set.Energy(0, 0, 3, 2, 1200);
+    ResultPresenter presenter(*session);
+    ChartGrid g = presenter.HeatProductionChart(2, false);
+    ASSERT_EQ(g.barNames.size(), 1u);
+    EXPECT_EQ(g.barNames[0], "Fjärrvärme");
+    EXPECT_DOUBLE_EQ(g.values[0][1], 200);
+    g = presenter.HeatProductionChart(3, false);
+    ASSERT_EQ(g.barNames.size(), 1u);
+    EXPECT_EQ(g.barNames[0], "Fjv");
+    // 1200 kr × 600/1200, × 200/1200, × 400/1200.
+    EXPECT_DOUBLE_EQ(g.values[0][0], 600);
+    EXPECT_DOUBLE_EQ(g.values[0][1], 200);
+    EXPECT_DOUBLE_EQ(g.values[0][2], 400);
+    unit->Use = 0;
+    EXPECT_TRUE(presenter.HeatProductionChart(1, false).barNames.empty());
 }
 
 }  // namespace

@@ -165,6 +165,22 @@ TEST_F(ResultWindowData, FigureTableMatchesTheChartForAllBars) {
     EXPECT_EQ(f.FigureUnits(1), "kWh/m²,Year");
 }
 
+// The copied power figures carry the electricity the chart beside them shows,
+// extra electricity included, in the simple layout too.
+TEST_F(ResultWindowData, PowerFiguresMatchTheChartInTheSimpleLayout) {
+    view.StaplesPropShowInternalElec = 0;
+    view.StaplesPropPSort = 0;  // W/m²
+    StoreData(bars, 1, year, {1, 0}, texts);
+    FigureTable f;
+    DrawPowerFig(f, bars, view, texts);
+    const ChartGrid g = PowerBarGrid(bars, view, view.StaplesPropPSort, texts);
+    EXPECT_FLOAT_EQ(f.FigureValues(1, 8), 30);  // heating
+    EXPECT_FLOAT_EQ(f.FigureValues(1, 9), 9 + 1);  // electricity 9 W/m² plus extra 1 W/m²
+    EXPECT_FLOAT_EQ(f.FigureValues(1, 10), 12);  // cooling, factor 1
+    EXPECT_FLOAT_EQ(f.FigureValues(1, 9), static_cast<float>(g.values[0][0]));
+    EXPECT_EQ(f.FigureSeriesNames(9), "T7017");
+}
+
 TEST_F(ResultWindowData, FigureCopyTextLayout) {
     view.StaplesPropNrOfCol = 2;
     StoreData(bars, 1, year, {1, 0}, texts);

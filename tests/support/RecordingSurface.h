@@ -63,6 +63,8 @@ struct RecordingSurface : DrawingSurface {
     SurfaceFont font_{};
     // Makes the next `failPrints` texts throw, as a failing device would.
     int failPrints = 0;
+    // Makes printing this text throw, to fail a drawing part way through.
+    std::string failOn;
     int pages = 0;
     bool ended = false, discarded = false;
 
@@ -116,8 +118,8 @@ struct RecordingSurface : DrawingSurface {
     void arc(double, double, double, double, double) override {}
     void setFont(const SurfaceFont& f) override { font_ = f; }
     void print(std::string_view t) override {
-        if (failPrints > 0) {
-            --failPrints;
+        if (failPrints > 0 || (!failOn.empty() && t == failOn)) {
+            if (failPrints > 0) --failPrints;
             throw std::runtime_error("device failed");
         }
         texts.emplace_back(t);

@@ -191,7 +191,9 @@ void IndoorFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid) {
     TemperatureScale(g, 10, 45, 10, 45, axis);
 }
 
-void AirFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid) {
+// `step` tells a failure how far the frame got: 0 titles, 1 grid, 2 base line
+// and left scale, 3 left axis, 4 right scale (power: indoor band), 5 duration axis.
+void AirFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid, int& step) {
     double m = 0;
     const GraphData& a = job.data;
     for (int dp = 1; dp <= 2; ++dp)
@@ -206,8 +208,10 @@ void AirFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid) {
     Bold(g, true);
     const double subY = d == 0 ? -100 : (d == 3 || job.data.Pl_DayTypesDiffer != 0) ? -50 : 1070;
     g.DrawTextXY(1, 50, subY, Subtitle(job, d, 2675));
+    step = 1;
     g.LineW(1);
     for (double v = 0; v <= s.top + s.step / 10; v += s.step) g.DrawLineXY(0, 1000 * v / s.top, 100, 1000 * v / s.top, grid);
+    step = 2;
     g.LineW(4);
     g.DrawLineXY(0, 0, 100, 0, axis);
     for (double v = 0; v <= s.top + s.step / 10; v += s.step) {
@@ -215,13 +219,16 @@ void AirFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid) {
         g.DrawLineXY(0, y, -1, y, axis);
         g.DrawTextXY(3, -5, y, FormatPattern(v, s.format));
     }
+    step = 3;
     g.DrawLineXY(0, 0, 0, 1000, axis);
     g.DrawBoxXY(0, 0, -0.5, 1000, 0x8000);
+    step = 4;
     for (int p = 0; p <= 100; p += 10) {
         g.DrawLineXY(100, 10 * p, 101, 10 * p, axis);
         g.DrawTextXY(3, 105, 10 * p, Num(p) + "%");
     }
     g.DrawBoxXY(100, 0, 100.5, 1000, 0xFF0000);
+    step = 5;
     if (HourAxisShown(job) && job.options.Pl_DurationStart <= 0) {
         HourAxis(g, job, 2, HourLayout(job, d, false), axis);
     } else {
@@ -230,19 +237,22 @@ void AirFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid) {
     }
 }
 
-void PowerFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid) {
+void PowerFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid, int& step) {
     const double P = g.context().Pl_PowerScaleMax;
     Bold(g, false);
     g.DrawTextXY(1, 50, -0.3 * P, job.Text(2679));
     Bold(g, true);
     g.DrawTextXY(1, 50, 1.07 * P, Subtitle(job, d, 2675));
+    step = 1;
     g.LineW(-1);
     for (int i = 0; i <= 25; ++i) g.DrawLineXY(0, -P / 4 + i * P / 20, 100, -P / 4 + i * P / 20, grid);
+    step = 2;
     g.LineW(5);
     g.DrawLineXY(0, 0, 100, 0, axis);
     g.LineW(4);
     g.DrawVerticalTextXY(-10, -P / 8, job.Text(989));
     g.DrawTextXY(0, -10, P, "[W/m²]");
+    step = 3;
     g.DrawLineXY(0, -P / 4, 0, P, axis);
     g.DrawLineXY(100, -P / 4, 100, P, axis);
     for (int i = -1; i <= 4; ++i) {
@@ -251,6 +261,7 @@ void PowerFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid) {
         g.DrawTextXY(3, -5, y, Num(y));
         g.DrawTextXY(2, 105, y, Num(y));
     }
+    step = 4;
     for (int t = 20; t <= 30; t += 5) {
         const double y = -P * ((t - 15) / 75.0 + 0.3);
         g.LineW(-1);
@@ -263,6 +274,7 @@ void PowerFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid) {
     g.DrawLineXY(0, -0.35 * P, 0, -0.5 * P, axis);
     g.DrawLineXY(100, -0.35 * P, 100, -0.5 * P, axis);
     g.DrawTextXY(1, 50, -0.6 * P, job.Text(2681));
+    step = 5;
     if (HourAxisShown(job) && job.options.Pl_DurationStart <= 0) {
         HourAxis(g, job, 0, HourLayout(job, d, false), axis);
     } else {
@@ -303,14 +315,15 @@ void Axlar(Diagram& g, GraphJob& job, int dayPart, Colour axis, Colour grid, Use
     GraphContext& c = g.context();
     if (c.Pl_PowerScaleMax == 0) c.Pl_PowerScaleMax = 40;
     const int type = c.Pl_DiagramType;
+    int step = 0;
     try {
         if (type == -2) IndoorFrame(g, job, dayPart, axis, grid);
-        else if (type == 4) AirFrame(g, job, dayPart, axis, grid);
-        else if (type > 0) PowerFrame(g, job, dayPart, axis, grid);
+        else if (type == 4) AirFrame(g, job, dayPart, axis, grid, step);
+        else if (type > 0) PowerFrame(g, job, dayPart, axis, grid, step);
         else if (type == 0) BuildingFrame(g, job, dayPart, axis, grid, true);
         else BuildingFrame(g, job, dayPart, axis, grid, false);
     } catch (const std::exception& e) {
-        Fail(dialogs, job, e, dayPart, type > 0 ? 0 : -1);
+        Fail(dialogs, job, e, dayPart, type > 0 ? step : -1);
     }
 }
 
@@ -360,6 +373,10 @@ void Axlar_SelfDraught(Diagram& g, GraphJob& job, int d, Colour axis, Colour gri
                 SideTicks(g, y, 0.5, axis);
             }
         }
+        // The right axis' marks at 35 and 45 °C, as on the other temperature frames
+        // (40 has its mark and number from the scale above).
+        g.DrawLineXY(100, 35, 101.5, 35, axis);
+        g.DrawLineXY(100, 45, 101.5, 45, axis);
         g.DrawVerticalTextXY(-8, 0, TextOr(job, 3990, "Självdrag"));
         g.DrawTextXY(0, 2, 0, TextOr(job, 10613, "[oms/timma]"));
         g.DrawLineXY(0, 0, 0, -30, axis);

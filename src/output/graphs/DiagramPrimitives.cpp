@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 namespace kd7 {
@@ -45,6 +46,12 @@ std::optional<double> Fit(double a, double b, double lo, double hi, double scale
     if (from < lo) shift = lo - from;
     else if (to > hi) shift = hi - to;
     return (a + shift) * scale;
+}
+
+// A text has no place without a power scale; unlike a line it is not
+// dropped quietly: the diagram that drew it tells the user.
+[[noreturn]] void NoPowerScale() {
+    throw std::domain_error("The diagram's power scale is 0; its texts cannot be placed.");
 }
 
 }  // namespace
@@ -124,12 +131,12 @@ void Diagram::DrawTextXY(int align, double x, double y, std::string_view text) {
             Y = y;  // texts of the air-handling diagram keep their y on the page
         } else {
             const auto m = PageYOf(y);
-            if (!m) return;
+            if (!m) NoPowerScale();
             Y = *m;
         }
     } else {
         const auto m = ScreenY(y);
-        if (!m) return;
+        if (!m) NoPowerScale();
         X = ScreenX(x);
         Y = *m;
     }
@@ -169,7 +176,7 @@ void Diagram::DrawVerticalTextXY(double x, double y, std::string_view text) {
         if (t <= 0) {
             Y = 18.5 - 0.2 * p.S * y;
         } else {
-            if (c_.Pl_PowerScaleMax == 0) return;
+            if (c_.Pl_PowerScaleMax == 0) NoPowerScale();
             Y = 13.5 + 10 * p.S * y / c_.Pl_PowerScaleMax;
         }
         const double X = PageXOf(x);
@@ -194,7 +201,7 @@ void Diagram::DrawVerticalTextXY(double x, double y, std::string_view text) {
     if (t <= 0) {
         Y = 500 + 15 * y;
     } else {
-        if (c_.Pl_PowerScaleMax == 0) return;
+        if (c_.Pl_PowerScaleMax == 0) NoPowerScale();
         Y = 230 + 670 * y / c_.Pl_PowerScaleMax;
     }
     const double H = std::abs(s_.textHeight(text));

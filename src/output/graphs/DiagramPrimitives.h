@@ -27,6 +27,8 @@ public:
     void DrawBoxXY(double x1, double y1, double x2, double y2, Colour colour);
     // Alignment: 0 starts at the point, 1 centred, 2 ends above, 3 centred
     // above, 4 right-aligned; any other code writes at the current position.
+    // Both texts throw std::domain_error for the power types when the power
+    // scale is 0, so the diagram drawing them reports it.
     void DrawTextXY(int align, double x, double y, std::string_view text);
     // One character under the other, centred on x.
     void DrawVerticalTextXY(double x, double y, std::string_view text);

@@ -8,15 +8,20 @@
 #include "settings/language/LanguageTexts.h"
 #include "settings/PrinterProp.h"
 #include "settings/ProgramSettings.h"
+#include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
 #include "ui_ResultWindow.h"
 #include "output/graphs/CursorReadout.h"
 #include "results/charts/BarFigures.h"
+#include "base/FormatPattern.h"
 
 #include <QEvent>
 #include <QFrame>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QButtonGroup>
 #include <QPagedPaintDevice>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -97,12 +102,15 @@ ResultWindow::ResultWindow(ResultPresenter& presenter, QWidget* parent)
     : QWidget(parent), presenter_(presenter), ui_(std::make_unique<Ui::ResultWindow>()) {
     ui_->setupUi(this);
     buildDiagramControls();
+    buildHeatProductionOptions();
     buildNumbersPanel();
     buildViewButtons();
     buildRegulationHelp();
     buildExplanationBox();
     buildReadOut();
     buildPrinting();
+    // Last: its filtered labels see events as soon as they are made.
+    buildHelpPanel();
     translateCaptions();
     barPanels_ = new BarPanels(presenter_, this, ui_->SERIE);
     connect(barPanels_, &BarPanels::barsChanged, this, &ResultWindow::refresh);
@@ -188,7 +196,7 @@ void ResultWindow::buildNumbersPanel() {
             auto* l = new QLabel(netPanel_);
             l->setObjectName(QString::fromLatin1(names[c]).arg(i));
             if (c > 0) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            l->setGeometry(c == 0 ? 0 : 174 + 66 * (c - 1), 20 * i, c == 0 ? 170 : 62, 18);
+            l->setGeometry(c == 0 ? 0 : 170 + 64 * (c - 1), 20 * i, c == 0 ? 166 : 60, 18);
             netCells_[i][c] = l;
         }
     }
@@ -209,11 +217,10 @@ void ResultWindow::buildNumbersPanel() {
 void ResultWindow::buildViewButtons() {
     connect(ui_->ViewEnergyStapleSelect, &QPushButton::clicked, this, &ResultWindow::showEnergyBars);
     connect(ui_->ViewPowerStapleSelect, &QPushButton::clicked, this, &ResultWindow::showPowerBars);
-    connect(ui_->ViewDurationSelect, &QPushButton::clicked, this, [this] {
-        const int d = presenter_.View().Precentation_Mode_D;
-        setView(3, d == 1 ? 3 : d == 2 ? 4 : d);
-        showDurationChoice();
-    });
+    // The curves are offered, on a click or under the pointer; the view
+    // changes only when one is chosen.
+    connect(ui_->ViewDurationSelect, &QPushButton::clicked, this, &ResultWindow::showDurationChoice);
+    ui_->ViewDurationSelect->installEventFilter(this);
     // The duration curves to choose from: workday curves above, weekend
     // curves below; shown by "Varaktighet" until a curve is chosen.
     typeOfDuration_ = new QFrame(this);
@@ -373,6 +380,11 @@ void ResultWindow::buildPrinting() {
     connect(ui_->Print, &QPushButton::clicked, this, &ResultWindow::printTablesRequested);
     // Shown beside the workbook export, as the program's edition has both.
     connect(ui_->Print_heatusage_Command, &QPushButton::clicked, this, &ResultWindow::heatUsagePrintRequested);
+    // The chosen bar chart as a picture on the clipboard, in the chosen shape.
+    auto* copy = new QPushButton(Q(presenter_.texts().Strings(10300)), this);
+    copy->setObjectName(QStringLiteral("CopyPanelOk"));
+    ui_->printButtons->insertWidget(ui_->printButtons->indexOf(ui_->printmu2), copy);
+    connect(copy, &QPushButton::clicked, this, &ResultWindow::copyBarChart);
     connect(ui_->printmu2, &QPushButton::clicked, this, [this] {
         const QString path = QFileDialog::getSaveFileName(this, Q(presenter_.texts().Strings(9070)), QString(),
                                                           QStringLiteral("PDF (*.pdf)"));
@@ -525,6 +537,20 @@ void ResultWindow::StoredataAreaCancel_Click() {
 }
 
 bool ResultWindow::printChart(QPagedPaintDevice& page, int selection) {
+    const QPixmap picture = barChartPicture(selection);
+    if (picture.isNull()) return false;
+    QApplication::clipboard()->setPixmap(picture);
+    QPainter painter;
+    if (!painter.begin(&page)) return false;
+    return paintChartPage(painter, picture, selection == 1);
+}
+
+void ResultWindow::copyBarChart() {
+    const QPixmap picture = barChartPicture(ui_->Selection->currentIndex());
+    if (!picture.isNull()) QApplication::clipboard()->setPixmap(picture);
+}
+
+QPixmap ResultWindow::barChartPicture(int selection) {
     const bool energy = selection == 1;
     // The chart drawn as the window draws it, on a picture of 9600 × 7600 twips.
     const int saved = presenter_.View().Precentation_Mode_G;
@@ -540,10 +566,10 @@ bool ResultWindow::printChart(QPagedPaintDevice& page, int selection) {
         picture = view.grab();
     }
     presenter_.SetMeAt(saved, savedD);
-    if (picture.isNull()) return false;
-    QApplication::clipboard()->setPixmap(picture);
-    QPainter painter;
-    if (!painter.begin(&page)) return false;
+    return picture;
+}
+
+bool ResultWindow::paintChartPage(QPainter& painter, const QPixmap& picture, bool energy) {
     const QRect r = painter.viewport();
     QFont title = painter.font();
     title.setPointSize(16);
@@ -599,6 +625,14 @@ bool ResultWindow::eventFilter(QObject* watched, QEvent* event) {
         return QWidget::eventFilter(watched, event);
     }
     const bool over = t == QEvent::Enter || t == QEvent::MouseMove;
+    if ((watched == helpMenu_ || watched == helpTexts_[0] || watched == helpTexts_[1]) && t == QEvent::MouseButtonRelease) {
+        helpMenu_->hide();
+        return true;
+    }
+    if (watched == ui_->ViewDurationSelect) {
+        if (t == QEvent::Enter && ui_->ViewDurationSelect->isEnabled()) showDurationChoice();
+        return QWidget::eventFilter(watched, event);
+    }
     if (watched == chart_->viewport() || watched == ui_->ChartHolder) {
         if (over) typeOfDuration_->hide();
         if (watched == chart_->viewport() && t == QEvent::MouseButtonPress &&
@@ -816,6 +850,21 @@ bool ResultWindow::printDiagramToPdf(const QString& path) {
 void ResultWindow::refresh() {
     // One pass, never re-entered: a view change during the refresh waits for the next one.
     if (refreshing_) return;
+    try {
+        refreshPass();
+    } catch (const std::exception& e) {
+        // Told, and the window keeps what the pass had shown so far.
+        refreshing_ = false;
+        tellFailure(e, 15166);
+    }
+}
+
+void ResultWindow::tellFailure(const std::exception& e, int title) {
+    const TextTable& t = presenter_.texts();
+    presenter_.session().services().ui.message(t.Strings(1307) + e.what(), t.Strings(title), MessageIcon::Information);
+}
+
+void ResultWindow::refreshPass() {
     refreshing_ = true;
     const ResultViewSettings v = presenter_.View();
     ui_->Text1->setText(Q(presenter_.ProjectLine()));
@@ -839,6 +888,7 @@ void ResultWindow::refresh() {
     fillRegulation();
     chart_->setVisible(!diagramShown_);
     pictures_->setVisible(diagramShown_);
+    showHeatProductionOptions();
     if (diagramShown_) drawDiagrams();
     else drawChart();
     refreshing_ = false;
@@ -865,8 +915,17 @@ void ResultWindow::fillBarList() {
 }
 
 void ResultWindow::fillNumbers() {
+    try {
+        fillNumberRows();
+    } catch (const std::exception& e) {
+        tellFailure(e, 15167);
+    }
+}
+
+void ResultWindow::fillNumberRows() {
     const NumbersPanel p = presenter_.Numbers();
     heading_->setText(Q(p.heading));
+    barUnit_ = Q(p.unitText);
     const QColor regulation = p.regulationMet ? QColor(0, 0x80, 0) : QColor(0xff, 0, 0);
     for (const auto& r : rows_) {
         const PanelRow* row = p.Find(r.row);
@@ -877,12 +936,18 @@ void ResultWindow::fillNumbers() {
         const std::string* texts[] = {&row->day, &row->night, &row->total};
         for (int c = 0; c < 3; ++c) {
             r.cells[c]->setText(Q(*texts[c]));
-            r.cells[c]->setGeometry(178 + 66 * c, top, 62, 18);
+            // A little narrower than they were, to leave the row's help button room.
+            r.cells[c]->setGeometry(174 + 64 * c, top, 60, 18);
             r.cells[c]->setStyleSheet(r.row == 21 ? QStringLiteral("color: %1").arg(regulation.name()) : QString());
             r.cells[c]->setVisible(row->visible);
         }
         r.name->setVisible(row->visible);
+        if (const auto h = rowHelp_.find(r.row); h != rowHelp_.end()) {
+            h->second->setGeometry(364, top + 1, 16, 16);
+            h->second->setVisible(row->visible);
+        }
     }
+    netNeedEnergy_ = p.energy;
     int height = Px(p.layout.height) + 40;
     netHeading_->setVisible(p.netNeedShown);
     netPanel_->setVisible(p.netNeedShown);
@@ -908,9 +973,7 @@ void ResultWindow::drawChart() {
     QChart* old = chart_->chart();
     chart_->setChart(chart);
     delete old;
-    // The bars explain themselves under the pointer, in the unit of the axis.
-    barUnit_.clear();
-    for (QAbstractAxis* a : chart->axes(Qt::Vertical)) barUnit_ = a->titleText();
+    // The bars explain themselves under the pointer, in the unit of the view.
     for (QAbstractSeries* s : chart->series())
         if (auto* bars = qobject_cast<QAbstractBarSeries*>(s)) {
             connect(bars, &QAbstractBarSeries::hovered, this, [this](bool on, int index, QBarSet* set) {
@@ -933,8 +996,8 @@ void ResultWindow::barHovered(bool on, int index, const QString& series, double 
         return;
     }
     const std::string sign = presenter_.session().services().settings.DecimalSign;
-    QString number = QString::number(value, 'f', std::fabs(value) >= 100 ? 0 : 1);
-    if (!sign.empty() && sign[0] == ',') number.replace('.', ',');
+    // The bar's figure as the chart holds it (cut to six decimals).
+    const QString number = Q(GeneralText(value, sign.empty() ? '.' : sign[0]));
     const QString lines[5] = {QString(), series, number + " " + barUnit_, QString(), QString()};
     for (int i = 0; i < 5; ++i) descriptionText_[i]->setText(lines[i]);
     descriptionText_[4]->setStyleSheet(QString());
@@ -1007,7 +1070,7 @@ QChart* ResultWindow::buildChart() const {
     } else {
         const ChartGrid g = v.Precentation_Mode_G == 2   ? presenter_.PowerChart()
                             : v.Precentation_Mode_G == 6 ? presenter_.HeatProductionChart(
-                                                               std::max(1, v.Precentation_Mode_PE), false)
+                                                               v.Precentation_Mode_PE, presenter_.heatProductionPerM2)
                                                          : presenter_.EnergyChart();
         const bool detailed = g.seriesLabels.size() == 7;
         const auto bw = SeriesPatterns(detailed, true, g.showCooling);
@@ -1119,5 +1182,125 @@ void ResultWindow::copyResults() { QApplication::clipboard()->setText(Q(presente
 void ResultWindow::saveText() { presenter_.SaveResultsTextFile(); }
 
 void ResultWindow::exportWorkbook() { presenter_.ChooseAndExportWorkbook(); }
+
+void ResultWindow::buildHeatProductionOptions() {
+    heatOptions_ = new QFrame(ui_->ChartHolder);
+    heatOptions_->setObjectName(QStringLiteral("HeatProductionOptions"));
+    auto* grid = new QGridLayout(heatOptions_);
+    grid->setContentsMargins(4, 2, 4, 2);
+    auto* kinds = new QButtonGroup(heatOptions_);
+    for (int i = 1; i <= 4; ++i) {
+        graf_[i] = new QRadioButton(heatOptions_);
+        graf_[i]->setObjectName(QStringLiteral("Graf_%1").arg(i));
+        kinds->addButton(graf_[i], i);
+        grid->addWidget(graf_[i], (i - 1) / 2, (i - 1) % 2);
+        connect(graf_[i], &QRadioButton::clicked, this, [this, i] {
+            presenter_.session().services().settings.Precentation_Mode_PE = i;
+            drawChart();
+        });
+    }
+    auto* per = new QButtonGroup(heatOptions_);
+    const int perTexts[2] = {11492, 15165};
+    for (int i = 0; i < 2; ++i) {
+        perM2_[i] = new QRadioButton(Q(presenter_.texts().Strings(perTexts[i])), heatOptions_);
+        perM2_[i]->setObjectName(QStringLiteral("PerM2_%1").arg(i));
+        per->addButton(perM2_[i], i);
+        grid->addWidget(perM2_[i], i, 2);
+        connect(perM2_[i], &QRadioButton::clicked, this, [this, i] {
+            presenter_.heatProductionPerM2 = i == 1;
+            showHeatProductionOptions();
+            drawChart();
+        });
+    }
+    grid->setColumnStretch(3, 1);
+    ui_->chartLayout->insertWidget(0, heatOptions_);
+    heatOptions_->hide();
+}
+
+void ResultWindow::showHeatProductionOptions() {
+    const ResultViewSettings v = presenter_.View();
+    const bool shown = v.Precentation_Mode_G == 6 && !diagramShown_;
+    heatOptions_->setVisible(shown);
+    if (!shown) return;
+    const bool perM2 = presenter_.heatProductionPerM2;
+    const auto replaceAll = [](std::string s, const std::string& from, const std::string& to) {
+        for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+            s.replace(at, from.size(), to);
+        return s;
+    };
+    for (int i = 1; i <= 3; ++i) {
+        std::string t = presenter_.texts().Strings(4342 + i);
+        if (perM2) t = i == 3 ? replaceAll(t, "kr", "kr/m²") : replaceAll(t, "kWh", "kWh/m²");
+        graf_[i]->setText(Q(t));
+    }
+    graf_[4]->setText(perM2 ? QStringLiteral("CO2 [kg/m²]") : QStringLiteral("CO2 [kg]"));
+    const int type = v.Precentation_Mode_PE;
+    if (type >= 1 && type <= 4) graf_[type]->setChecked(true);
+    perM2_[perM2 ? 1 : 0]->setChecked(true);
+}
+
+void ResultWindow::buildHelpPanel() {
+    const TextTable& t = presenter_.texts();
+    QWidget* panel = ui_->EnergiInSiff;
+    for (const RowLabels& r : rows_) {
+        auto* b = new QToolButton(panel);
+        b->setObjectName(QStringLiteral("HelpE_%1").arg(r.row));
+        b->setText(QStringLiteral("?"));
+        b->hide();
+        connect(b, &QToolButton::clicked, this, [this, row = r.row] {
+            showHelp(RowHelpText(row, presenter_.texts()), true);
+        });
+        rowHelp_[r.row] = b;
+    }
+    for (int i = 0; i < 2; ++i) {
+        netHelp_[i] = new QToolButton(netPanel_);
+        netHelp_[i]->setObjectName(QStringLiteral("Help_N_%1").arg(i));
+        netHelp_[i]->setText(QStringLiteral("?"));
+        netHelp_[i]->setGeometry(360, 20 * i + 1, 16, 16);
+        // The net need is energy or power as the panel shows it.
+        connect(netHelp_[i], &QToolButton::clicked, this, [this, i] {
+            showHelp(NetNeedHelpText(2 * i + (netNeedEnergy_ ? 1 : 0), presenter_.texts()), false);
+        });
+    }
+    netPanel_->resize(376, 40);
+    helpMenu_ = new QFrame(this);
+    helpMenu_->setObjectName(QStringLiteral("HelpMenu"));
+    helpMenu_->setFrameShape(QFrame::Box);
+    helpMenu_->setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(helpMenu_);
+    layout->setContentsMargins(6, 4, 6, 4);
+    for (int i : {1, 0}) {
+        helpTexts_[i] = new QLabel(helpMenu_);
+        helpTexts_[i]->setObjectName(QStringLiteral("HelpText_%1").arg(i));
+        helpTexts_[i]->setWordWrap(true);
+        helpTexts_[i]->installEventFilter(this);
+        layout->addWidget(helpTexts_[i]);
+    }
+    QFont bold = helpTexts_[1]->font();
+    bold.setBold(true);
+    helpTexts_[1]->setFont(bold);
+    auto* close = new QPushButton(Q(t.Strings(287)), helpMenu_);
+    close->setObjectName(QStringLiteral("HelpCancel"));
+    layout->addWidget(close, 0, Qt::AlignRight);
+    connect(close, &QPushButton::clicked, helpMenu_, &QWidget::hide);
+    helpMenu_->installEventFilter(this);
+    helpMenu_->setFixedWidth(360);
+    helpMenu_->hide();
+}
+
+void ResultWindow::showHelp(const std::string& text, bool atBottom) {
+    helpTexts_[1]->setText(Q(presenter_.texts().Strings(7046)));
+    QString shown = Q(text);
+    shown.replace(QChar('\r'), QChar('\n'));
+    helpTexts_[0]->setText(shown);
+    helpMenu_->adjustSize();
+    if (atBottom || !helpMenu_->isVisible()) {
+        // Over the numbers panel, its bottom a half of its height above the window's.
+        const QPoint at = ui_->EnergiInSiff->mapTo(this, QPoint(0, 0));
+        helpMenu_->move(std::max(0, at.x()), std::max(0, height() - helpMenu_->height() * 3 / 2));
+    }
+    helpMenu_->raise();
+    helpMenu_->show();
+}
 
 }  // namespace kd7

@@ -12,6 +12,8 @@
 
 #include <QWidget>
 
+#include <exception>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -21,6 +23,10 @@ class QPushButton;
 class QChartView;
 class QChart;
 class QFrame;
+class QRadioButton;
+class QToolButton;
+class QPainter;
+class QPixmap;
 class QString;
 class QTimer;
 class QPagedPaintDevice;
@@ -95,6 +101,8 @@ public:
     // "Wide" (0) twice as wide as high, "Square" (1) as wide as high.
     bool printChart(QPagedPaintDevice& page, int selection);
     bool printChartToPdf(const QString& path, int selection);
+    // `CopyPanelOk`: the same picture onto the clipboard only.
+    void copyBarChart();
 
 public slots:
     // A calculation has finished: store the results into a bar and redraw.
@@ -140,6 +148,11 @@ protected:
 private:
     // The constructor's steps, in order.
     void buildDiagramControls();
+    QPixmap barChartPicture(int selection);
+    bool paintChartPage(QPainter& painter, const QPixmap& picture, bool energy);
+    // The system view's diagram choice: `Graf`(1..4) and `PerM2`(0, 1).
+    void buildHeatProductionOptions();
+    void showHeatProductionOptions();
     void buildNumbersPanel();
     void buildViewButtons();
     void buildRegulationHelp();
@@ -149,7 +162,11 @@ private:
     void translateCaptions();
     int copyShape_ = -1;  // `Wop`: none chosen, 0 wide, 1 square
 
+    // A failed fill or refresh is told (text 1307 and the reason) and ends there.
     void fillNumbers();
+    void fillNumberRows();
+    void refreshPass();
+    void tellFailure(const std::exception& e, int title);
     void fillRegulation();
     void showRegulationHelp(const RegulationHelp& h, QWidget* cell);
     void drawChart();
@@ -185,6 +202,14 @@ private:
         QLabel* cells[3];
     };
     std::vector<RowLabels> rows_;
+    // The help panel `HelpMenu` and the rows' help buttons (`HelpE`, `Help_N`).
+    void buildHelpPanel();
+    void showHelp(const std::string& text, bool atBottom);
+    std::map<int, QToolButton*> rowHelp_;
+    QToolButton* netHelp_[2] = {};
+    QFrame* helpMenu_ = nullptr;
+    QLabel* helpTexts_[2] = {};  // `HelpText`(0) the text, (1) the heading
+    bool netNeedEnergy_ = true;
     QLabel* heading_ = nullptr;
     // The building's net need below the rows: heading, and per row (0
     // cooling, 1 heating) its name and the day, night and whole-day cells.
@@ -199,8 +224,11 @@ private:
     QFrame* fullTextBox_ = nullptr;
     QLabel* fullText_[2] = {nullptr, nullptr};
     QFrame* typeOfDuration_ = nullptr;
+    QFrame* heatOptions_ = nullptr;
+    QRadioButton* graf_[5] = {};   // 1..4
+    QRadioButton* perM2_[2] = {};
     QPushButton* durationButtons_[2][5] = {};  // [0 `TypeOfDurSelV`, 1 `TypeOfDurSelH`][index]
-    QString barUnit_;  // the unit of the bar chart's values
+    QString barUnit_;  // the unit of the present view (`UnitText`)
     QFrame* descriptionBox_ = nullptr;
     QLabel* descriptionText_[5] = {};
     QTimer* descriptionTimer_ = nullptr;

@@ -496,7 +496,8 @@ int PrintCommands::printPrimEnergySection(Printing& engine, const PageFormSource
     Blankett(engine, TextOrDefault([this](int n) { return text(n); }, 19500, "Primärenergi diagram"), 1,
              std::string(), 0, src);
     const ResultPresenter& r = *host_.resultPresenter();
-    PrintPrimEnergyDiagram(engine, r.HeatProductionChart(std::max(1, r.View().Precentation_Mode_PE), false),
+    // The diagram as the result window's system view shows it, whole building or per m².
+    PrintPrimEnergyDiagram(engine, r.HeatProductionChart(std::max(1, r.View().Precentation_Mode_PE), r.heatProductionPerM2),
                            4.5f, RenderChartPlan);
     return 1;
 }

@@ -254,6 +254,63 @@ TEST(SelfDraughtFrame, AirChangeNumbersAndTheScaleTheCurvesUse) {
     }
 }
 
+// A power or air-handling frame that fails part way tells how far it got.
+TEST(Frames, AFailureTellsTheStepTheFrameReached) {
+    const struct {
+        int type;
+        const char* failOn;
+        int step;
+    } cases[] = {{1, "<2679>", 0}, {1, "<2681>", 4}, {1, "<2680>", 5},
+                 {4, "100%", 4},   {4, "<2680>", 5}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.failOn);
+        JobParts parts;
+        GraphJob job = parts.job();
+        RecordingSurface s;
+        s.failOn = k.failOn;
+        GraphContext c;
+        c.Pl_DiagramType = k.type;
+        Diagram g(s, c);
+        ScriptedUserDialogs ui;
+        Axlar(g, job, 1, 0, 0xE0E0E0, &ui);
+        ASSERT_EQ(ui.said().size(), 1u);
+        const std::string& text = ui.said().front().text;
+        const std::string end = "<2687>" + std::to_string(k.step);
+        EXPECT_EQ(text.substr(text.size() - std::min(text.size(), end.size())), end) << text;
+    }
+}
+
+// The right temperature axis carries the marks at 35 and 45 °C the other
+// temperature frames have, besides the tick every 5 °C.
+TEST(SelfDraughtFrame, RightAxisHasTheMarksAt35And45) {
+    JobParts parts;
+    GraphJob job = parts.job();
+    RecordingSurface s;
+    GraphContext c;
+    c.Pl_DiagramType = -3;
+    Diagram g(s, c);
+    const Colour grid = 0xE0E0E0;
+    Axlar_SelfDraught(g, job, 1, 0, grid);
+    // The picture's y of a degree, from the grid lines at 15 and 16 °C.
+    std::vector<double> gridY;
+    for (const auto& call : s.calls)
+        if (call.what == "line" && call.colour == grid && call.y1 == call.y2) gridY.push_back(call.y1);
+    ASSERT_GE(gridY.size(), 2u);
+    auto at = [&](double degrees) { return gridY[0] + (degrees - 15) * (gridY[1] - gridY[0]); };
+    // Picture x = 100 + 6 x: the axis at 700, a mark `len` long out to the right.
+    auto marks = [&](double degrees, double len) {
+        return std::count_if(s.calls.begin(), s.calls.end(), [&](const RecordingSurface::Call& call) {
+            return call.what == "line" && std::abs(call.y1 - at(degrees)) < 1e-6 && std::abs(call.y2 - at(degrees)) < 1e-6 &&
+                   std::abs(call.x1 - 700) < 1e-6 && std::abs(call.x2 - (700 + 6 * len)) < 1e-6;
+        });
+    };
+    EXPECT_EQ(marks(35, 1.5), 1);
+    EXPECT_EQ(marks(45, 1.5), 1);
+    EXPECT_EQ(marks(35, 1.1), 1);
+    EXPECT_EQ(marks(40, 2), 1);
+    EXPECT_EQ(marks(30, 1.5), 0);
+}
+
 // The self-draught diagram's title, air-change axis and its unit, and the air
 // diagram's two axis titles, follow the language.
 TEST(SelfDraughtFrame, ItsTitlesFollowTheLanguage) {

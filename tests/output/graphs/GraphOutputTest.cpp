@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 namespace kd7 {
@@ -215,6 +216,26 @@ TEST(DiagramPrimitives, APowerScaleOfZeroEndsTheLineSilently) {
     g.DrawBoxXY(0, 0, 100, 10, 0);
     EXPECT_TRUE(s.lines.empty());
     EXPECT_TRUE(s.outlines.empty());
+}
+
+// A text cannot be placed without a power scale either, but it is not lost
+// without a word: the fault reaches the diagram, which tells the user.
+TEST(DiagramPrimitives, APowerScaleOfZeroFailsTheTextToItsCaller) {
+    for (GraphOutput out : {GraphOutput::ResultPicture, GraphOutput::Preview}) {
+        RecordingSurface s;
+        GraphContext c;
+        c.output = out;
+        c.Pl_DiagramType = 2;
+        c.Pl_PowerScaleMax = 0;
+        Diagram g(s, c);
+        EXPECT_THROW(g.DrawTextXY(1, 50, 10, "abc"), std::domain_error);
+        EXPECT_THROW(g.DrawVerticalTextXY(-10, 5, "abc"), std::domain_error);
+        EXPECT_TRUE(s.texts.empty());
+        // A temperature type needs no power scale.
+        c.Pl_DiagramType = -1;
+        EXPECT_NO_THROW(g.DrawTextXY(1, 50, 10, "abc"));
+        EXPECT_EQ(s.texts.size(), 1u);
+    }
 }
 
 TEST(DiagramPrimitives, TextAlignmentOnThePicture) {

@@ -2,6 +2,8 @@
 // shows the presenter's figures, three stored sets draw as bars, the
 // duration view draws a curve; screenshots of each go to the test output.
 #include "session/HeadlessSession.h"
+#include "platform/UserDialogs.h"
+#include "base/FormatPattern.h"
 #include "output/ResultPresenter.h"
 #include "results/gui/ResultWindow.h"
 #include "results/gui/BarPanels.h"
@@ -12,6 +14,10 @@
 #include "simulation/project/KD7module.h"
 
 #include <QDir>
+#include <QToolButton>
+#include <QRadioButton>
+#include <QEnterEvent>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QFrame>
 #include <QAbstractButton>
@@ -31,6 +37,7 @@
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QBarSeries>
+#include <QtCharts/QValueAxis>
 #include <QtCharts/QStackedBarSeries>
 
 #include <gtest/gtest.h>
@@ -188,9 +195,18 @@ TEST_F(ResultWindowTest, TheDurationChoiceAndTheBarChartsMouse) {
     auto* panel = w.findChild<QWidget*>("TypeOfDuration");
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->isVisible());
-    QTest::mouseClick(w.findChild<QPushButton*>("ViewDurationSelect"), Qt::LeftButton);
+    auto* durationButton = w.findChild<QPushButton*>("ViewDurationSelect");
+    const int viewBefore = settings().Precentation_Mode_G;
+    ASSERT_NE(viewBefore, 3);
+    // The pointer over the button offers the curves as its click does.
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), durationButton->mapToGlobal(QPointF(2, 2)));
+    QApplication::sendEvent(durationButton, &enter);
     EXPECT_TRUE(panel->isVisible());
-    EXPECT_EQ(settings().Precentation_Mode_G, 3);
+    panel->hide();
+    QTest::mouseClick(durationButton, Qt::LeftButton);
+    EXPECT_TRUE(panel->isVisible());
+    // Only offered: the view changes when a curve is chosen.
+    EXPECT_EQ(settings().Precentation_Mode_G, viewBefore);
     const int curves[] = {544, 5370, 3336, 1050, 1010}, codes[] = {-1, 1, 0, -2, 4};
     int chosen = 99;
     QObject::connect(&w, &ResultWindow::durationCurveChosen, &w, [&chosen](int day, int type) {
@@ -213,6 +229,7 @@ TEST_F(ResultWindowTest, TheDurationChoiceAndTheBarChartsMouse) {
         EXPECT_EQ(chosen, codes[i]) << i;
         EXPECT_EQ(w.diagrams().USERDAY_I, 1);
         EXPECT_TRUE(w.showsDiagram());
+        EXPECT_EQ(settings().Precentation_Mode_G, 3);
     }
     Save(&w, "ResultWindow_DurationChoice.png");
 
@@ -230,10 +247,168 @@ TEST_F(ResultWindowTest, TheDurationChoiceAndTheBarChartsMouse) {
     auto* box = w.findChild<QWidget*>("DescriptionBox");
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(w.findChild<QLabel*>("DescriptionBox_text_1")->text(), set->label());
-    const QString value = w.findChild<QLabel*>("DescriptionBox_text_2")->text().replace(',', '.');
-    EXPECT_TRUE(value.startsWith(QString::number(set->at(0), 'f', set->at(0) >= 100 ? 0 : 1))) << value.toStdString();
+    // The bar's figure as the chart holds it, then the unit of the view.
+    const std::string sign = settings().DecimalSign;
+    const std::string expected = GeneralText(set->at(0), sign.empty() ? '.' : sign[0]) + " " + presenter.Numbers().unitText;
+    EXPECT_EQ(w.findChild<QLabel*>("DescriptionBox_text_2")->text().toStdString(), expected);
+    EXPECT_NE(presenter.Numbers().unitText, "");
     emit bars->hovered(false, 0, set);
     EXPECT_FALSE(box->isVisible());
+}
+
+// A row's help button opens the help panel with that row's text; the
+// net-need rows explain energy or power as the panel shows; Close, or a
+// click on the panel, puts it away.
+TEST_F(ResultWindowTest, RowHelpButtonsOpenTheHelpPanel) {
+    settings().ShowBuildingNetNeed = 1;
+    ResultPresenter presenter(*session);
+    ResultWindow w(presenter);
+    w.resize(1100, 760);
+    w.show();
+    const TextTable& t = presenter.texts();
+    auto* panel = w.findChild<QWidget*>("HelpMenu");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isVisible());
+    auto text = [&w] { return w.findChild<QLabel*>("HelpText_0")->text().toStdString(); };
+    const struct {
+        const char* button;
+        std::string expected;
+    } cases[] = {{"HelpE_3", t.Strings(2895) + "\n" + t.Strings(3230)},
+                 {"HelpE_2", t.Strings(2912)},
+                 {"HelpE_37", t.Strings(7598)},
+                 {"Help_N_0", t.Strings(2905) + "\n" + t.Strings(3230)}};  // the energy view
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.button);
+        auto* b = w.findChild<QToolButton*>(k.button);
+        ASSERT_NE(b, nullptr);
+        ASSERT_TRUE(b->isVisible());
+        QTest::mouseClick(b, Qt::LeftButton);
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_EQ(w.findChild<QLabel*>("HelpText_1")->text().toStdString(), t.Strings(7046));
+        EXPECT_EQ(text(), k.expected);
+        QTest::mouseClick(w.findChild<QPushButton*>("HelpCancel"), Qt::LeftButton);
+        EXPECT_FALSE(panel->isVisible());
+    }
+    // The button stands right of the row's figures, within the panel.
+    auto* help = w.findChild<QToolButton*>("HelpE_3");
+    const QWidget* total = w.findChild<QLabel*>("Restot_E_3");
+    EXPECT_GT(help->geometry().left(), total->geometry().right());
+    EXPECT_LE(help->geometry().right(), help->parentWidget()->width());
+    // A row without help of its own says so.
+    EXPECT_EQ(RowHelpText(21, t), t.Strings(302));
+    QTest::mouseClick(w.findChild<QToolButton*>("HelpE_0"), Qt::LeftButton);
+    ASSERT_TRUE(panel->isVisible());
+    QTest::mouseClick(w.findChild<QLabel*>("HelpText_0"), Qt::LeftButton);
+    EXPECT_FALSE(panel->isVisible());
+}
+
+// The system view's diagram is chosen with its options: produced heat,
+// bought fuel, cost or CO2, for the whole building or per m².
+TEST_F(ResultWindowTest, TheSystemViewsDiagramFollowsItsOptions) {
+    KD7module& p = session->project();
+    p.building.Bv_Totalyta = 200;
+    auto& set = p.run.SupplyRun.EnergySupply;
+    ASSERT_GE(set.UnitNr, 1);
+    for (int i = 1; i <= set.UnitNr; ++i) set.Unit(i)->Use = i == 1 ? 1 : 0;
+    const float produced[] = {20'000, 10'000, 5'000};  // kWh radiators, ventilation, hot water
+    for (int j = 1; j <= 3; ++j) set.Energy(0, j, 2, 1, produced[j - 1]);
+    settings().Precentation_Mode_PE = 1;
+    ResultPresenter presenter(*session);
+    ResultWindow w(presenter);
+    w.resize(1100, 760);
+    w.show();
+    auto* options = w.findChild<QWidget*>("HeatProductionOptions");
+    ASSERT_NE(options, nullptr);
+    EXPECT_FALSE(options->isVisible());
+    QTest::mouseClick(w.findChild<QPushButton*>("ViewSystemSelect"), Qt::LeftButton);
+    ASSERT_EQ(settings().Precentation_Mode_G, 6);
+    EXPECT_TRUE(options->isVisible());
+    auto button = [&w](const char* name) { return w.findChild<QRadioButton*>(name); };
+    const TextTable& t = presenter.texts();
+    EXPECT_TRUE(button("Graf_1")->isChecked());
+    EXPECT_EQ(button("Graf_1")->text().toStdString(), t.Strings(4343));
+    EXPECT_EQ(button("Graf_4")->text(), QString("CO2 [kg]"));
+    auto axisTitle = [&w] {
+        const auto axes = ChartOf(w)->axes(Qt::Vertical);
+        return axes.isEmpty() ? std::string() : axes.front()->titleText().toStdString();
+    };
+    auto firstBar = [&w] {
+        auto* bars = qobject_cast<QAbstractBarSeries*>(ChartOf(w)->series().value(0));
+        return bars && !bars->barSets().isEmpty() && bars->barSets().front()->count() > 0 ? bars->barSets().front()->at(0)
+                                                                                         : -1.0;
+    };
+    EXPECT_EQ(axisTitle(), t.Strings(4340) + " [kWh]");
+    EXPECT_DOUBLE_EQ(firstBar(), 20'000);
+    QTest::mouseClick(button("PerM2_1"), Qt::LeftButton);
+    EXPECT_TRUE(presenter.heatProductionPerM2);
+    EXPECT_EQ(axisTitle(), t.Strings(4340) + " [kWh/m²]");
+    EXPECT_DOUBLE_EQ(firstBar(), 100);  // 20 000 kWh / 200 m²
+    EXPECT_TRUE(button("Graf_1")->text().contains("kWh/m²"));
+    EXPECT_TRUE(button("Graf_3")->text().contains("kr/m²"));
+    EXPECT_EQ(button("Graf_4")->text(), QString("CO2 [kg/m²]"));
+    QTest::mouseClick(button("Graf_3"), Qt::LeftButton);
+    EXPECT_EQ(settings().Precentation_Mode_PE, 3);
+    EXPECT_EQ(axisTitle(), t.Strings(4342) + " [kr/m²]");
+    QTest::mouseClick(button("PerM2_0"), Qt::LeftButton);
+    EXPECT_EQ(axisTitle(), t.Strings(4342) + " [kr]");
+    EXPECT_EQ(button("Graf_3")->text().toStdString(), t.Strings(4345));
+    QApplication::processEvents();
+    Save(&w, "ResultWindow_SystemView.png");
+    // Another view puts the options away.
+    QTest::mouseClick(w.findChild<QPushButton*>("ViewEnergyStapleSelect"), Qt::LeftButton);
+    EXPECT_FALSE(options->isVisible());
+}
+
+// A fill or refresh that fails is told with the reason, once, and the
+// window keeps what it had shown.
+TEST(ResultWindowFailures, AFailedFillIsToldAndTheRowsStay) {
+    ScriptedUserDialogs ui;
+    HeadlessOptions o = Quiet();
+    o.dialogs = &ui;
+    const auto session = MakeHeadlessSession(o);
+    ASSERT_TRUE(session->NewProject(0));
+    session->services().settings.Precentation_Mode_G = 1;
+    ResultPresenter presenter(*session);
+    ResultWindow w(presenter);
+    w.resize(1100, 760);
+    w.show();
+    ASSERT_TRUE(ui.said().empty());
+    const TextTable& t = presenter.texts();
+    // A list entry beyond the stored sets (there are 25): its bar cannot be read.
+    auto* list = w.findChild<QComboBox*>("SERIE");
+    ASSERT_NE(list, nullptr);
+    while (list->count() < 40) list->addItem(QStringLiteral("x"));
+    const QString shown = w.valueLabel(3, 2)->text();
+    ASSERT_FALSE(shown.isEmpty());
+    ASSERT_TRUE(ui.said().empty());
+    list->setCurrentIndex(39);
+    ASSERT_EQ(ui.said().size(), 1u);
+    EXPECT_EQ(ui.said().front().title, t.Strings(15167));
+    EXPECT_EQ(ui.said().front().text.rfind(t.Strings(1307), 0), 0u) << ui.said().front().text;
+    EXPECT_GT(ui.said().front().text.size(), t.Strings(1307).size());  // the reason follows
+    EXPECT_EQ(w.valueLabel(3, 2)->text(), shown);
+    // The next refresh goes through without a word.
+    w.refresh();
+    EXPECT_EQ(ui.said().size(), 1u);
+}
+
+// "Copy bars" puts the figure table on the clipboard straight away: no
+// message box stands before it.
+TEST(ResultWindowFailures, CopyBarsCopiesWithoutAMessage) {
+    ScriptedUserDialogs ui;
+    HeadlessOptions o = Quiet();
+    o.dialogs = &ui;
+    const auto session = MakeHeadlessSession(o);
+    ASSERT_TRUE(session->NewProject(0));
+    ResultPresenter presenter(*session);
+    ResultWindow w(presenter);
+    w.resize(1100, 760);
+    w.show();
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(w.findChild<QPushButton*>("CopyFigures"), Qt::LeftButton);
+    EXPECT_TRUE(ui.said().empty());
+    const std::string copied = QApplication::clipboard()->text().toStdString();
+    EXPECT_EQ(copied.rfind(presenter.texts().Strings(2786) + "\r", 0), 0u) << copied.substr(0, 80);
 }
 
 // Clicks, in the bar-choice panel once it is up, the buttons named; a panel

@@ -36,6 +36,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <QtCharts/QAbstractBarSeries>
 #include <QtCharts/QBarCategoryAxis>
@@ -401,6 +402,28 @@ TEST(ResultPrinting, TheChosenBarChartPrintsOnAPageOfItsOwnAndStaysOnTheClipboar
     EXPECT_TRUE(w->findChild<QPushButton*>("Print")->isEnabled());
     // The window is left as it was.
     EXPECT_EQ(w->presenter().View().Precentation_Mode_G, d.session->services().settings.Precentation_Mode_G);
+}
+
+// "Copy graph" puts the chosen bar chart on the clipboard as a picture,
+// shaped as chosen, and prints nothing.
+TEST(ResultPrinting, CopyGraphPutsTheChosenChartOnTheClipboard) {
+    Desktop d(22);
+    ResultWindow* w = d.results();
+    auto* copy = w->findChild<QPushButton*>("CopyPanelOk");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->text().toStdString(), d.session->services().text(10300));
+    const int view = w->presenter().View().Precentation_Mode_G;
+    for (const auto& [option, widthPerHeight] : {std::pair{"Wop_0", 2.0}, std::pair{"Wop_1", 1.0}}) {
+        SCOPED_TRACE(option);
+        QApplication::clipboard()->clear();
+        QTest::mouseClick(w->findChild<QRadioButton*>(option), Qt::LeftButton);
+        QTest::mouseClick(copy, Qt::LeftButton);
+        const QImage picture = QApplication::clipboard()->image();
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_NEAR(static_cast<double>(picture.width()) / picture.height(), widthPerHeight, 0.01);
+        EXPECT_GT(InkPixels(picture), 1000);  // a chart, not a blank picture
+    }
+    EXPECT_EQ(w->presenter().View().Precentation_Mode_G, view);
 }
 
 TEST(ResultBarCharts, OneBarCarriesNoLabelAndBlackAndWhiteDrawsBlackPatternsOnWhite) {
