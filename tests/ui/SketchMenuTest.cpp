@@ -196,6 +196,8 @@ TEST_F(SketchMenu, TheConstructionItemFollowsTheInputMode) {
     QDialog* overview = window->programWindow("Bygg_kon");
     ASSERT_NE(overview, nullptr);
     EXPECT_TRUE(overview->isVisible());
+    // Modal: its draft is written over the project whole, so nothing else edits it meanwhile.
+    EXPECT_TRUE(overview->isModal());
     EXPECT_TRUE(session->Changed());
     overview->close();
     QCoreApplication::processEvents();
