@@ -624,15 +624,20 @@ bool ProjectSession::RestoreRunCopy(const fs::path& copy) {
 bool ProjectSession::QueryClose() {
     if (!Changed()) return true;
     auto t = [this](int n) { return s_.text ? s_.text(n) : std::string(); };
+    // After a save that failed the question says so: Yes tries again, No
+    // ends without saving, Cancel stays in the program.
+    bool failed = false;
     for (;;) {
-        const std::string question = t(211) + "\n\n" + t(212) + "\n\n" + t(213);
+        const std::string question = failed ? t(210) : t(211) + "\n\n" + t(212) + "\n\n" + t(213);
         const int answer = s_.ui.ask(question, kFileMessageTitle, Buttons::YesNoCancel, AnswerNo, MessageIcon::Question);
         if (answer == AnswerNo) return true;
         if (answer != AnswerYes) return false;
         if (!isUnsavedName(files_.Ps_AktuelProjectFile) && !isUnsavedName(files_.Ps_ProjectPath)) {
             files_.Pl_SaveTarget = 0;
             SaveContext ctx = saveContext();
-            return Lp_Save_exp(*project_, ctx);
+            if (Lp_Save_exp(*project_, ctx)) return true;
+            failed = true;
+            continue;
         }
         FileChoice c;
         c.mode = FileChoice::Mode::Save;
@@ -647,7 +652,8 @@ bool ProjectSession::QueryClose() {
         if (file->empty()) continue;
         fs::path target = *file;
         if (!IsProjectName(target)) target += ".kd7";
-        return SaveAsFile(target);
+        if (SaveAsFile(target)) return true;
+        failed = true;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "settings/startup/StartChoices.h"
 
 #include "base/Texts.h"
+#include "climate/ClimateLibClass.h"
 #include "climate/sites/LoadClimateBySite.h"
 #include "session/ProjectSession.h"
 #include "platform/AtomicFile.h"
@@ -310,6 +311,7 @@ bool StartSequence::initProgram() {
     // The reading is over: its last step must not stay on the status line.
     if (s_.fileSearch && RunMode == 0) s_.fileSearch->SetStatus({});
     readHeatPlantData();
+    readClimateLibraries();
     useChosenClimateFolder();
     if (settings.DontUseReg == 0) settings.Transfer_FromTo_Reg("Save");
     progress(text(1440));
@@ -351,6 +353,33 @@ void StartSequence::FollowLanguageHeatPlants() {
         s_.heatPlants = std::move(read);
         heatPlantRead_ = true;
     }
+}
+
+void StartSequence::readClimateLibraries() {
+    // The reference climates of the climate data window (ASHRAE design
+    // values, energy statistics, average years); a list whose file is
+    // missing stays empty, and the start goes on.
+    Adress& adr = s_.settings.Adress();
+    auto lib = std::make_shared<ClimateLibClass>();
+    const std::pair<const char*, int (ClimateLibClass::*)(const fs::path&)> lists[] = {
+        {"Ashrae", &ClimateLibClass::LoadAshraeFromFile},
+        {"Energy", &ClimateLibClass::LoadEnergyFromFile},
+        {"AverageYear", &ClimateLibClass::LoadAverageYearFromFile}};
+    for (const auto& [entry, load] : lists) {
+        const std::string name = adr.FileName(entry);
+        if (name.empty()) continue;
+        // Their own folder, else beside the climate files.
+        for (const char* folder : {entry, "Climate"}) {
+            const fs::path dir = PathFromStored(adr.DirName(folder));
+            if (dir.empty()) continue;
+            if (const auto file = FindFileIgnoreCase(dir, name); file && IsFile(*file)) {
+                ((*lib).*load)(*file);
+                break;
+            }
+        }
+    }
+    // The list of numbered climate files is no part of these; the program keeps none yet.
+    s_.settings.SetClimateLibraries(std::move(lib), nullptr);
 }
 
 void StartSequence::readHeatPlantData() {

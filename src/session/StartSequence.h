@@ -191,6 +191,7 @@ private:
     bool decimalSignAccepted();
     void activate(bool fromFile);
     void readHeatPlantData();
+    void readClimateLibraries();
     void useChosenClimateFolder();
     Phase finish();
     bool reset();

@@ -191,9 +191,12 @@ TEST_F(SessionFixture, AFailingWriteNeverLosesTheSavedFile) {
     // Not marked saved, still the old file's name.
     EXPECT_TRUE(session->Changed());
     EXPECT_EQ(session->files().Ps_AktuelProjectFile, hus.string());
-    // Closing: Yes and a failing save keep the program open.
+    // Closing: Yes and a failing save ask again, saying so; Cancel keeps the program open.
+    m.ui.clear();
     m.ui.scriptAnswer(AnswerYes);
+    m.ui.scriptAnswer(AnswerCancel);
     EXPECT_FALSE(session->QueryClose());
+    EXPECT_TRUE(m.ui.saidContaining("<210>"));
     EXPECT_EQ(ReadFileText(hus), saved);
     // The real atomic writer: a save over the file succeeds and the old bytes are replaced whole.
     writer = nullptr;
@@ -254,6 +257,49 @@ TEST_F(SessionFixture, QueryCloseCancelKeepsTheProgramOpenAndUnsaved) {
     m.ui.clear();
     EXPECT_TRUE(session->QueryClose());
     EXPECT_TRUE(m.ui.said().empty());
+}
+
+// A save that fails while closing is followed by the closing-error question:
+// Yes tries the save again, No ends without saving, Cancel stays open.
+TEST_F(SessionFixture, AFailedSaveWhileClosingAsksWhatToDo) {
+    session->project().building.Bv_VOLYM = 300;
+    const fs::path hus = file("Hus.kd7");
+    ASSERT_TRUE(session->SaveAsFile(hus));
+    const std::string saved = ReadFileText(hus);
+    struct Case {
+        const char* what;
+        int afterFailure;
+        bool closes;
+        bool savedAtLast;
+    };
+    // The saving case last: the file keeps its first bytes until then.
+    const Case cases[] = {
+        {"Cancel stays", AnswerCancel, false, false},
+        {"No ends unsaved", AnswerNo, true, false},
+        {"Yes saves on the second try", AnswerYes, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        session->project().building.Bv_VOLYM = 999;
+        session->SetChangeTime();
+        int writes = 0;
+        // The first write of the project fails, a second one goes through.
+        writer = [&writes, &hus](const fs::path& p, const Bytes& b) {
+            if (p == hus && writes++ == 0) throw FileError("Disk full");
+            WriteFileAtomic(p, b);
+        };
+        m.ui.clear();
+        m.ui.scriptAnswer(AnswerYes);
+        m.ui.scriptAnswer(c.afterFailure);
+        EXPECT_EQ(session->QueryClose(), c.closes);
+        std::vector<std::string> asked;
+        for (const auto& said : m.ui.said())
+            if (said.kind == "ask") asked.push_back(said.text.substr(0, 5));
+        EXPECT_EQ(asked, (std::vector<std::string>{"Spara", "<210>"}));
+        EXPECT_EQ(ReadFileText(hus) != saved, c.savedAtLast);
+        EXPECT_EQ(session->Changed(), !c.savedAtLast);
+        writer = nullptr;
+    }
 }
 
 TEST_F(SessionFixture, NewOpenRecentAndCancelledQuestions) {

@@ -2,6 +2,7 @@
 // start, a normal start, missing and damaged files, the start items and the
 // command line.
 #include "LocalTime.h"
+#include "climate/ClimateLibClass.h"
 #include "session/ProjectSession.h"
 #include "session/StartSequence.h"
 #include "platform/AtomicFile.h"
@@ -326,6 +327,26 @@ TEST(StartSequence, MissingHeatPlantDataIsToldAndTheStartGoesOn) {
     EXPECT_TRUE(s.ui.saidContaining(s.settings->Language().Strings(4397))) << s.settings->Language().Strings(4397);
     s.sequence->TimerFired();
     EXPECT_EQ(s.sequence->Choose(StartDwelling), Phase::Done);
+}
+
+// The reference climates are read at the start from the climate folder; a
+// list without its file stays empty and the start says nothing of it.
+TEST(StartSequence, TheReferenceClimatesAreReadAtTheStart) {
+    Machine m;
+    fs::create_directories(m.program / "climate");
+    WriteFileAtomic(m.program / "climate" / "Ashrae_SW.KDI",
+                    std::string_view("1\tSverige\r\n2\tKiruna\t20440\t-30\r\n2\tLund\t26360\t-15\r\n"));
+    Start s(m);
+    EXPECT_EQ(s.sequence->Load(""), Phase::WaitingForTimer);
+    const ClimateLibClass* lib = s.settings->Climate();
+    ASSERT_NE(lib, nullptr);
+    // Every line is an entry: the country heading and the two stations.
+    EXPECT_EQ(lib->AshraeNr, 3);
+    EXPECT_EQ(lib->Ashrae(1).Name, "Kiruna");
+    EXPECT_EQ(lib->Ashrae(2).Name, "Lund");
+    EXPECT_EQ(lib->EnergyNr, 0);
+    EXPECT_EQ(lib->AverageYearNr, 0);
+    for (const auto& said : s.ui.said()) EXPECT_NE(said.kind, "message") << said.text;
 }
 
 TEST(StartSequence, ADamagedHeatPlantFileIsToldAndTheStartGoesOn) {

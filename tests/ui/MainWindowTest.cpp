@@ -532,9 +532,11 @@ TEST_F(Desk, AFailingWriteInTheFileMenuKeepsTheSavedFile) {
     click("MNUFile_save_as");
     EXPECT_EQ(ReadFileText(file("Hus.kd7")), saved);
     EXPECT_TRUE(session->Changed());
-    // Closing, Yes and a failing save: the program stays open.
+    // Closing, Yes and a failing save: the closing-error question; Cancel keeps the program open.
     ui.scriptAnswer(AnswerYes);
+    ui.scriptAnswer(AnswerCancel);
     EXPECT_FALSE(window->close());
+    EXPECT_TRUE(ui.saidContaining(settings->Language().Strings(210)));
     EXPECT_EQ(ReadFileText(file("Hus.kd7")), saved);
     writer = nullptr;
     ui.scriptAnswer(AnswerNo);

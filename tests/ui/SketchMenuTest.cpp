@@ -149,6 +149,67 @@ TEST_F(SketchMenu, ASizedBodyAcceptedReachesTheInputAndTheResults) {
     EXPECT_NE(Heating(p), heatingBefore);
 }
 
+// "Konstruktioner" follows the input mode: the sketch for sketch input; for
+// table input over a drawn building, only after the user agrees to leave it.
+TEST_F(SketchMenu, TheConstructionItemFollowsTheInputMode) {
+    KD7module& p = session->project();
+    EditingState& editing = session->editing();
+    QAction* constructions = window->item("MNUBuilding_kon");
+    ASSERT_NE(constructions, nullptr);
+    constructions->setEnabled(true);
+    Graph_Menu* sketch = open();
+    ASSERT_NE(sketch, nullptr);
+    ASSERT_EQ(editing.Pl_GraphicActive, 1);
+    const int bodies = p.envelope.BuildingArch.CubeNr;
+    sketch->hide();
+
+    // Sketch input: the sketch again, its building kept, no question.
+    ui.clear();
+    constructions->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(sketch->isVisible());
+    EXPECT_EQ(p.envelope.BuildingArch.CubeNr, bodies);
+    EXPECT_EQ(window->programWindow("Bygg_kon"), nullptr);
+    EXPECT_TRUE(ui.said().empty());
+
+    // Table input, the building from the sketch: No changes nothing.
+    p.building.Pl_GraphicInput = 0;
+    const fs::path file = tmp.path() / "Ritad.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    ui.clear();
+    ui.scriptAnswer(AnswerNo);
+    constructions->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(ui.saidContaining(session->services().settings.Language().Strings(7278)));
+    EXPECT_EQ(editing.Pl_GraphicActive, 1);
+    EXPECT_TRUE(sketch->isVisible());
+    EXPECT_EQ(window->programWindow("Bygg_kon"), nullptr);
+    EXPECT_FALSE(session->Changed());
+
+    // Yes: the sketch gives way, the overview opens; a second click asks nothing.
+    ui.clear();
+    ui.scriptAnswer(AnswerYes);
+    constructions->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(editing.Pl_GraphicActive, 0);
+    EXPECT_FALSE(sketch->isVisible());
+    QDialog* overview = window->programWindow("Bygg_kon");
+    ASSERT_NE(overview, nullptr);
+    EXPECT_TRUE(overview->isVisible());
+    // Modal: its draft is written over the project whole, so nothing else edits it meanwhile.
+    EXPECT_TRUE(overview->isModal());
+    EXPECT_TRUE(session->Changed());
+    overview->close();
+    QCoreApplication::processEvents();
+    ui.clear();
+    constructions->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_NE(window->programWindow("Bygg_kon"), nullptr);
+    EXPECT_TRUE(ui.said().empty());
+    if (QDialog* o = window->programWindow("Bygg_kon")) o->close();
+    QCoreApplication::processEvents();
+}
+
 TEST_F(SketchMenu, CancelOrTheCloseBoxInTheAcceptanceLeavesTheSavedFile) {
     KD7module& p = session->project();
     Graph_Menu* w = open();

@@ -786,7 +786,12 @@ TEST_F(Roads, EveryReachableMenuItemOpensItsWindowOrChangesWhatItSays) {
                 } else if (!window.empty()) {
                     // The regulation item opens the report of the edition in use.
                     // The horizon item opens the simple dialog for a simplified horizon.
-                    const bool opened = window == "BBRText29"
+                    // With sketch input (its item ticked) the constructions item brings up the sketch.
+                    const QDialog* sketch = w->programWindow("Graph_Menu");
+                    const bool sketchInput = w->item("MNUBuilding_kon_sel_graf")->isChecked();
+                    const bool opened = window == "Bygg_kon" && sketchInput
+                                            ? sketch && sketch->isVisible()
+                                        : window == "BBRText29"
                                             ? std::any_of(o.windows.begin(), o.windows.end(),
                                                           [](const std::string& s) { return s.rfind("BBRText", 0) == 0; })
                                         : window == "HorizontalShading"

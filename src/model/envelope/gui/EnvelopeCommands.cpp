@@ -122,6 +122,8 @@ private:
     void openWallUValue();
     void openTypicalBuilding();
     void openConstructionOverview();
+    // The construction overview itself, whatever the input mode.
+    void openConstructionTables();
     void openLayerCalculator();
     void openBaseLayerCalculator();
     void openWindowList();
@@ -221,6 +223,26 @@ void EnvelopeCommands::openTypicalBuilding() {
 }
 
 void EnvelopeCommands::openConstructionOverview() {
+    KD7module& p = s_.session->project();
+    // A building entered on the sketch is edited there.
+    if (p.building.Pl_GraphicInput != 0) {
+        openSketch();
+        return;
+    }
+    EditingState& editing = s_.session->editing();
+    if (editing.Pl_GraphicActive == 1) {
+        // The building still comes from the sketch: the tables take over only when the user says so.
+        if (s_.session->services().ui.ask(text(7278), "?", Buttons::YesNo, AnswerYes, MessageIcon::Question) != AnswerYes)
+            return;
+        editing.Pl_GraphicActive = 0;
+        s_.session->SetChangeTime();
+        if (QDialog* sketch = programWindow("Graph_Menu")) sketch->hide();
+        showResults(false);
+    }
+    openConstructionTables();
+}
+
+void EnvelopeCommands::openConstructionTables() {
     showProgramWindow("Bygg_kon", [this]() -> QDialog* {
         KD7module& p = s_.session->project();
         // The envelope's OK runs the calculation twice in a row.
@@ -330,7 +352,7 @@ void EnvelopeCommands::openLeakageCalculator() {
         // overview opens for them when it is not open.
         QObject::connect(w, &QDialog::accepted, window(), [this, w] {
             const auto [leaking, leakfakt] = w->figures();
-            if (!programWindow("Bygg_kon")) run("MNUBuilding_kon");
+            if (!programWindow("Bygg_kon")) openConstructionTables();
             if (auto* o = qobject_cast<Bygg_kon*>(programWindow("Bygg_kon"))) o->setLeakage(leaking, leakfakt);
         });
         return w;
