@@ -273,11 +273,10 @@ void ProgramSettings::LoadLanguage() {
         file = entry.FileName;
         loaded = language_->SetLanguage(file, second);
     }
-    if (loaded != 0) {
-        entry.FileName = file;
-    } else if (FindFilesMatching(dir, "*.cod").empty() && (second.empty() || FindFilesMatching(second, "*.cod").empty())) {
-        ui().message(Around(language_->LStrings(2), entry.FileName, language_->LStrings(3)));
-    }
+    // Whatever kept the texts from loading, the user learns which file the
+    // program wanted, even after a damaged file has told its own fault.
+    if (loaded != 0) entry.FileName = file;
+    else ui().message(Around(language_->LStrings(2), entry.FileName, language_->LStrings(3)));
     ResetBlanket();
     // The standard favourites were named before the language was read.
     NameStandardFavourites(*this, before);

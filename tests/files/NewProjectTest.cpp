@@ -108,6 +108,11 @@ TEST_F(NewProjectFixture, EachSetHasItsFinalValuesInBothUserDayTypes) {
             EXPECT_EQ(v.Bl_ACnight(u), 1);
             EXPECT_FLOAT_EQ(v.Bv_VentParD(u), e.ventParD);
             EXPECT_FLOAT_EQ(v.Bv_VentParE(u), e.ventParE);
+            // The system values are the set's: no lower limit before the
+            // exchanger (-99) and halves for A and B.
+            EXPECT_FLOAT_EQ(v.Bv_SysValC(u), -99);
+            EXPECT_FLOAT_EQ(v.Bv_SysValA(u), 0.5f);
+            EXPECT_FLOAT_EQ(v.Bv_SysValB(u), 0.5f);
             const float cooling = e.coolingDim >= 0 ? e.coolingDim : p.climate.tables.Kv_RowTable(0, 0);
             EXPECT_FLOAT_EQ(v.Bv_CoolingDimTemp(u), cooling);
             EXPECT_EQ(v.Bs_FlowTextProject(u, 0), e.flowMax == 4 ? "4" : "2.5");

@@ -431,6 +431,37 @@ TEST(ProjectBodyRules, FlowTextsTakeThisMachinesDecimalSign) {
     EXPECT_EQ(b.ventilation.Bs_FlowTextProject(2, 3), "0.35");
 }
 
+// The flows are read as they were calculated with, not worked out again from
+// their texts: a flow typed as 500 l/s (2 l/s m² of the 250 m² then) stays at
+// what was filed, so opening a saved project never changes its figures.
+TEST(ProjectBodyRules, FlowsAreNotWorkedOutAgainFromTheirTexts) {
+    Machine m;
+    auto ctx = m.ctx();
+    KD7module a = Sample();
+    VentilationState& v = a.ventilation;
+    for (int d = 1; d <= 2; ++d) {
+        v.Bs_FlowTextProject(d, 1) = "500";
+        v.Bl_FlowSortProject(d, 1) = 3;  // l/s
+        v.Bs_FlowTextProject(d, 2) = "0,1";
+        v.Bl_FlowSortProject(d, 2) = 0;
+        v.Bs_FlowTextProject(d, 3) = "0,9";
+        v.Bl_FlowSortProject(d, 3) = 0;
+        v.Bv_SupplyAirFlow_Max(d) = 1.25f;
+        v.Bv_MinFlow(d, 0) = 0.3f;
+        v.Bv_HygienFlow(d, 1) = 0.35f;
+    }
+    const Bytes file = WriteProjectBody(a, ctx);
+    KD7module b;
+    ReadProjectBody(file, b, ctx);
+    for (int d = 1; d <= 2; ++d) {
+        SCOPED_TRACE(d);
+        EXPECT_FLOAT_EQ(b.ventilation.Bv_SupplyAirFlow_Max(d), 1.25f);
+        EXPECT_FLOAT_EQ(b.ventilation.Bv_MinFlow(d, 0), 0.3f);
+        EXPECT_FLOAT_EQ(b.ventilation.Bv_HygienFlow(d, 1), 0.35f);
+        EXPECT_EQ(b.ventilation.Bs_FlowTextProject(d, 1), "500");
+    }
+}
+
 TEST(ProjectBodyRules, ACheckValueThatDiffersEndsTheRead) {
     Machine m;
     auto ctx = m.ctx();

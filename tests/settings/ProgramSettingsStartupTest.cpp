@@ -101,6 +101,20 @@ TEST(SettingsStartup, MissingLanguageFilesAreReportedAndStartUpGoesOn) {
     EXPECT_TRUE(std::filesystem::exists(m.config / "KD7.INI"));
 }
 
+// A damaged language file in the folder is told, and so is the file the
+// program wanted but could not load.
+TEST(SettingsStartup, ADamagedLanguageFileIsToldWithTheWantedOne) {
+    SettingsMachine m(false);
+    WriteFileAtomic(m.program / "language" / "deutsch.cod", std::string("12\tnothing of a language file\n"));
+    auto s = m.settings();
+    ASSERT_TRUE(s->Initialize(""));
+    const auto said = m.ui.messages();
+    ASSERT_GE(said.size(), 2u);
+    EXPECT_EQ(said.front(), "Fault Languagefile");
+    EXPECT_EQ(said.back(), "Can't find the file English.cod that's include the textstrings for KD7");
+    EXPECT_EQ(s->Language().Strings(12), "<12>");
+}
+
 TEST(SettingsStartup, AFailingStepAsksWhetherToGoOn) {
     for (int answer : {AnswerYes, AnswerNo}) {
         SettingsMachine m;

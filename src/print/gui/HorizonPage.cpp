@@ -54,11 +54,11 @@ void PlaceImage(Printing& e, PictureBox& picture, float x1, float y1, float x2, 
 }  // namespace
 
 int PrintHorizonPage(Printing& e, const ShadingFactor& horizon, const std::string& title, const PageFormSources& src,
-                     UserDialogs& ui) {
+                     UserDialogs& ui, std::int16_t coarse) {
     Blankett(e, title, 1, std::string(), 0, src);
     ShadingFactor copy = horizon;  // drawing reports its progress on the horizon
     HorizonPrintView view(e.DecimalSign());
-    HorizonDiagram::DRAW_(copy, view, 0, ui);
+    HorizonDiagram::DRAW_(copy, view, coarse, ui);
     // The sky diagram across the page, at the editor's proportions.
     constexpr float kLeft = 1.6f, kWidth = 17.6f, kTop = 6.0f;
     const float height = kWidth * 180 / 570;

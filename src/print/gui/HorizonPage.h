@@ -6,6 +6,7 @@
 // draws them and placed on the page. The horizon itself is not changed.
 #include "print/PageForm.h"
 
+#include <cstdint>
 #include <string>
 
 namespace kd7 {
@@ -13,8 +14,8 @@ namespace kd7 {
 class ShadingFactor;
 class UserDialogs;
 
-// One page; returns 1.
+// One page; returns 1. `coarse` as in HorizonDiagram::DRAW_.
 int PrintHorizonPage(Printing& engine, const ShadingFactor& horizon, const std::string& title,
-                     const PageFormSources& src, UserDialogs& ui);
+                     const PageFormSources& src, UserDialogs& ui, std::int16_t coarse = 0);
 
 }  // namespace kd7

@@ -71,11 +71,11 @@ void PartsTable(Printing& e, const ShadingFactor& horizon, int first, int last, 
 }  // namespace
 
 int PrintHorizonPrintout(Printing& e, const ShadingFactor& horizon, const std::string& title,
-                         const PageFormSources& src, UserDialogs& ui) {
+                         const PageFormSources& src, UserDialogs& ui, std::int16_t coarse) {
     int drawn = 0;
     try {
         const Texts t = [&e](int n) { return e.Text(n); };
-        drawn = PrintHorizonPage(e, horizon, title, src, ui);
+        drawn = PrintHorizonPage(e, horizon, title, src, ui, coarse);
         // What each small diagram shows, and which of its figures is which season.
         static constexpr std::array<std::pair<int, const char*>, 10> kCaptions{{
             {16824, "Direkt, horisontell yta"}, {16825, "Direkt, söder"}, {16826, "Direkt, öster"},

@@ -9,6 +9,7 @@
 #include "print/PageForm.h"
 #include "print/PrintChoice.h"
 
+#include <cstdint>
 #include <string>
 
 namespace kd7 {
@@ -17,8 +18,8 @@ class ShadingFactor;
 class UserDialogs;
 
 // The pages drawn (HorizonPrintoutPages of its table's rows); 0 when the
-// printout failed (the user was told why).
+// printout failed (the user was told why). `coarse` as in HorizonDiagram::DRAW_.
 int PrintHorizonPrintout(Printing& engine, const ShadingFactor& horizon, const std::string& title,
-                         const PageFormSources& src, UserDialogs& ui);
+                         const PageFormSources& src, UserDialogs& ui, std::int16_t coarse = 0);
 
 }  // namespace kd7

@@ -400,10 +400,12 @@ TEST(HorizontalShadingW1, CancelAndDetailOfTheCollector) {
 struct PrintingHost : FakeHost {
     std::vector<ShadingFactor> printed;
     std::vector<int> kinds;
+    std::vector<std::int16_t> coarse;
     bool canPrint() override { return true; }
-    void printHorizon(const ShadingFactor& h, int kind) override {
+    void printHorizon(const ShadingFactor& h, int kind, std::int16_t c) override {
         printed.push_back(h);
         kinds.push_back(kind);
+        coarse.push_back(c);
     }
 };
 
@@ -489,6 +491,29 @@ TEST(HorizonPrint, TheEditorPrintsItsWorkingCopyWithTheFactorsOfItsParts) {
     EXPECT_EQ(host.p.envelope.BuildingHorizon.NrOfPart(), 0);  // nothing committed
     EXPECT_TRUE(host.changes.empty());
     EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(host.coarse, std::vector<std::int16_t>{0});
+}
+
+// The printout is drawn as the editor draws: ten-degree cells while its
+// "coarse" box is ticked. The simple dialog has no such box and prints fine.
+TEST(HorizonPrint, TheEditorsCoarseBoxReachesThePrintout) {
+    PrintingHost host;
+    HorizontalShading w(host, 1);
+    w.show();
+    auto* coarse = Find<QCheckBox>(w, "Coarse");
+    ASSERT_NE(coarse, nullptr);
+    ASSERT_FALSE(coarse->isChecked());
+    QTest::mouseClick(coarse, Qt::LeftButton, {}, QPoint(4, coarse->height() / 2));
+    ASSERT_TRUE(coarse->isChecked());
+    Find<QPushButton>(w, "Print")->click();
+    QTest::mouseClick(coarse, Qt::LeftButton, {}, QPoint(4, coarse->height() / 2));
+    Find<QPushButton>(w, "Print")->click();
+    EXPECT_EQ(host.coarse, (std::vector<std::int16_t>{1, 0}));
+
+    HorizontalShadingW1 simple(host, 1);
+    simple.show();
+    Find<QPushButton>(simple, "PrintIt")->click();
+    EXPECT_EQ(host.coarse.back(), 0);
 }
 
 }  // namespace

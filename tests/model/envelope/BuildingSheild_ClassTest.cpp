@@ -73,11 +73,14 @@ TEST(BuildingSheild_ClassTest, BasementBalanceByHand) {
     EXPECT_NEAR(v.indoortemp(-20), free, 1e-3);
     EXPECT_FLOAT_EQ(v.HeatingPower(-20), 0);
 
-    // With the set temperature 16 the basement is heated up to it.
+    // A set temperature above what the surroundings give is not met: the
+    // balance has no heater, so the basement stays at 8.99 °C with no power.
     v.SetTempHigh = v.SetTempLow = 16;
     v.SetTempCurve();
-    EXPECT_FLOAT_EQ(s.TempOfBasement(1, 1, -20), 16);
-    EXPECT_NEAR(v.HeatingPower(-20), (16 - free) * 122.156, 0.05);
+    v.HeatingPower(-20) = 123;
+    EXPECT_NEAR(s.TempOfBasement(1, 1, -20), free, 1e-3);
+    EXPECT_NEAR(v.indoortemp(-20), free, 1e-3);
+    EXPECT_FLOAT_EQ(v.HeatingPower(-20), 0);
 }
 
 TEST(BuildingSheild_ClassTest, FloorHeatingOfTheWholeFloor) {
@@ -101,6 +104,20 @@ TEST(BuildingSheild_ClassTest, EmptyBasementHasItsLowSetTemperature) {
     BuildingSheild_Class s;
     s.BaseOfBuilding.Basement.Value(1, 1).SetTempLow = 7;
     EXPECT_FLOAT_EQ(s.TempOfBasement(1, 1, 0), 7);
+
+    // Floor heating over a floor with no other coupling still leaves the
+    // basement at its low set temperature, and the floor heating gives nothing.
+    s.BaseOfBuilding.Basement.Area4.SetValue(100, 0);
+    FloorheatClass& f = s.BaseOfBuilding.Floorheat;
+    f.FloorHeatType = 1;
+    f.Factor4 = 1;
+    f.Factor1 = 2;
+    f.Value(1, 1).HeatingPower(0) = 55;
+    const BasementBalance e = s.TempOfBasement_FloorHeat(1, 1, 0);
+    EXPECT_NEAR(e.Hf, 200, 1e-4);
+    EXPECT_FLOAT_EQ(e.Temp, 7);
+    EXPECT_FLOAT_EQ(s.TempOfBasement(1, 1, 0), 7);
+    EXPECT_FLOAT_EQ(f.Value(1, 1).HeatingPower(0), 0);
 }
 
 TEST(BuildingSheild_ClassTest, RecordRoundTripsWithItsWallParts) {

@@ -242,6 +242,27 @@ TEST_F(CubeClassTest, ExtentInYAtAnX) {
     EXPECT_NEAR(b.MinY_forMyX(t(), 10), 10 - std::sqrt(50.0), 0.1);
 }
 
+// A corner that joins a point already in the sketch (laid out on a finer
+// grid before) does not stretch the body: its extents stay the typed 20 x 10.
+TEST_F(CubeClassTest, ExtentsAreTheBodysOwnWhenACornerJoinsAPoint) {
+    CubeClass& b = AddBody(10, 10, 20, 10);
+    PointClass earlier;
+    earlier.MyNr = 1;
+    earlier.x = 0.4f;
+    earlier.Y = 15.3f;
+    t().SetPunkt(1, earlier);
+    t().PunktNr = 1;
+    t().Udx = t().Udy = 1;  // joins points closer than 1 / 1.1 m
+    b.SetPunktsAndLines(t(), ui);
+    ASSERT_EQ(b.Corner(1), 1);
+    EXPECT_EQ(CornerAt(t(), b, 1), (std::pair<float, float>{0.4f, 15.3f}));
+    EXPECT_EQ(b.MinX, 0);
+    EXPECT_EQ(b.MaxX, 20);
+    EXPECT_EQ(b.MinY, 5);
+    EXPECT_EQ(b.MaxY, 15);
+    EXPECT_EQ(b.MaxY_forMyX(t(), 10) - b.MinY_forMyX(t(), 10), 10);
+}
+
 TEST_F(CubeClassTest, SidesFollowTheirReferences) {
     CubeClass b;
     EXPECT_EQ(b.WallFasad(1, ui), 3);

@@ -9,6 +9,7 @@
 #include "base/NumericInput.h"
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -54,10 +55,11 @@ public:
     virtual void rememberFolder(const std::filesystem::path& /*file*/) {}
 
     // The windows' printout of a horizon, `horizonKind` 2 the collector's:
-    // the page into a PDF file the user picks. Without printing here the
-    // windows offer no print button.
+    // the page into a PDF file the user picks, its diagram in ten-degree
+    // cells when `coarse` is not 0. Without printing here the windows offer
+    // no print button.
     virtual bool canPrint() { return false; }
-    virtual void printHorizon(const ShadingFactor& /*horizon*/, int /*horizonKind*/) {}
+    virtual void printHorizon(const ShadingFactor& /*horizon*/, int /*horizonKind*/, std::int16_t /*coarse*/) {}
 
     // The other horizon window, shown modally; the standard forms open the
     // windows of this folder. `opener` is the window that asks.

@@ -448,7 +448,8 @@ void HorizontalShading::Print_Click() {
     // The printout's factors are those of the parts it lists: a working
     // copy changed since its last calculation is calculated first.
     if (editHorizon().Calculated == 0 && editHorizon().ManualFactors == 0) Simulate_Click();
-    host_.printHorizon(editHorizon(), HorizonKind);
+    // Printed as the editor draws it, coarse or fine.
+    host_.printHorizon(editHorizon(), HorizonKind, coarse());
 }
 
 void HorizontalShading::Update() {

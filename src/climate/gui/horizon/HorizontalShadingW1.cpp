@@ -93,7 +93,7 @@ void HorizontalShadingW1::PrintIt_Click() {
         SimpleHorizon.Draw(*this, 0, host_.project().climate.tables.MyClimate.Latitude, *dialogs_);
         SimpleHorizon.Calculated = 1;
     }
-    host_.printHorizon(SimpleHorizon, HorizonKind);
+    host_.printHorizon(SimpleHorizon, HorizonKind, 0);
 }
 
 void HorizontalShadingW1::ok_Click() {

@@ -8,7 +8,7 @@
 
 namespace kd7 {
 
-void SessionHorizonHost::printHorizon(const ShadingFactor& horizon, int horizonKind) {
+void SessionHorizonHost::printHorizon(const ShadingFactor& horizon, int horizonKind, std::int16_t coarse) {
     // The page's title names the horizon in the language in use; the name
     // the windows give their working copy is Swedish whatever the language.
     const int titleText = horizonKind == 2 ? 12402 : 12401;
@@ -19,7 +19,7 @@ void SessionHorizonHost::printHorizon(const ShadingFactor& horizon, int horizonK
     UserDialogs& ui = session_.services().ui;
     const std::string name = TextOrDefault(session_.services().text, 16845, "Horisont") + ".pdf";
     ChoosePdfAndPrint(session_.services().settings, ui, name, "KD7 " + title,
-                      [&](Printing& e) { PrintHorizonPrintout(e, horizon, title, src, ui); });
+                      [&](Printing& e) { PrintHorizonPrintout(e, horizon, title, src, ui, coarse); });
 }
 
 }  // namespace kd7

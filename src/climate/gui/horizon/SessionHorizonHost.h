@@ -37,7 +37,7 @@ public:
         else changed_("Horizontalshading 2");
     }
     bool canPrint() override { return true; }
-    void printHorizon(const ShadingFactor& horizon, int horizonKind) override;
+    void printHorizon(const ShadingFactor& horizon, int horizonKind, std::int16_t coarse) override;
 
 private:
     ProjectSession& session_;

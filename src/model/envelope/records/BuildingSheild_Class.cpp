@@ -310,19 +310,21 @@ BasementBalance BuildingSheild_Class::balance(int i, int j, int t, float indoor,
     const float gains = (v.HeatGain1 + v.HeatGain2) * e.A;
     const float sum = indoor * e.H2 + outdoor * e.H1 + outdoor * b.Area1.UA + indoor * b.Area2.UA +
                       BaseOfBuilding.BaseValue * e.Hg + gains;
-    if (std::fabs(e.S) < 0.0001f && !(floorHeat && e.Hf > 0)) {
+    // Nothing couples the basement to its surroundings: it is taken to be
+    // at its low set temperature, with no floor-heating exchange either.
+    if (std::fabs(e.S) < 0.0001f) {
         e.FreeTemp = e.Temp = v.SetTempLow;
         v.indoortemp(t) = e.Temp;
         v.HeatingPower(t) = 0;
+        if (floorHeat) BaseOfBuilding.Floorheat.Value(i, j).HeatingPower(t) = 0;
         return e;
     }
-    e.FreeTemp = std::fabs(e.S) < 0.0001f ? v.SetTempLow : sum / e.S;
+    e.FreeTemp = sum / e.S;
+    // The balance has no heater of its own: the basement is at the
+    // temperature its surroundings (and its floor heating) give it, even
+    // below the set temperature, so the window shows where it falls short.
     if (!floorHeat) {
         e.Temp = e.FreeTemp;
-        if (e.Temp < setTemp) {
-            e.HeatingPower = (setTemp - e.Temp) * e.S;
-            e.Temp = setTemp;
-        }
     } else {
         Floorheat_Value_Class& w = BaseOfBuilding.Floorheat.Value(i, j);
         float water = w.MediaTemp(t);
@@ -336,15 +338,10 @@ BasementBalance BuildingSheild_Class::balance(int i, int j, int t, float indoor,
         e.Temp = (sum + e.Hf * water) / (e.S + e.Hf);
         e.WaterTemp = water;
         e.FloorHeatPower = e.Hf * (water - e.Temp);
-        if (e.Temp < setTemp) {
-            e.HeatingPower = (setTemp - e.Temp) * (e.S + e.Hf);
-            e.Temp = setTemp;
-            e.FloorHeatPower = e.Hf * (water - e.Temp);
-        }
         w.HeatingPower(t) = e.FloorHeatPower;
     }
     v.indoortemp(t) = e.Temp;
-    v.HeatingPower(t) = e.HeatingPower;
+    v.HeatingPower(t) = 0;
     return e;
 }
 

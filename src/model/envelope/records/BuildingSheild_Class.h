@@ -160,11 +160,10 @@ struct BasementBalance {
     float Hg = 0;             // ground, W/K
     float Hf = 0;             // floor heating water to basement, W/K
     float S = 0;              // every conductance but the floor heating's
-    float FreeTemp = 0;       // basement temperature without heating
+    float FreeTemp = 0;       // basement temperature without floor heating
     float Temp = 0;           // basement temperature
     float WaterTemp = 0;      // floor-heating water temperature
     float FloorHeatPower = 0; // W
-    float HeatingPower = 0;   // other heating needed to hold the set temperature, W
 };
 
 class BuildingSheild_Class {

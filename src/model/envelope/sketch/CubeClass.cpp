@@ -90,12 +90,10 @@ void CubeClass::SetPunktsAndLines(SketchTables& t, UserDialogs& ui) {
     cornerX_ = xs;
     cornerY_ = ys;
     lastCorner3Y_ = ys[kCellI[3]][kCellJ[3]];
-    // The extents from the points as registered (a shared point keeps its place).
+    // The extents of the body as typed: a corner that joined a nearby point
+    // already in the sketch must not stretch the body's floor area.
     PlanPoint c[5];
-    for (int k = 1; k <= 4; ++k) {
-        const PointClass& p = t.Punkt(corner_[static_cast<std::size_t>(k)]);
-        c[k] = {p.x, p.Y};
-    }
+    for (int k = 1; k <= 4; ++k) c[k] = {xs[kCellI[k]][kCellJ[k]], ys[kCellI[k]][kCellJ[k]]};
     MaxX = EqualObjects::MaxCoordOf4(1, c[1], c[2], c[3], c[4]);
     MaxY = EqualObjects::MaxCoordOf4(2, c[1], c[2], c[3], c[4]);
     MinX = EqualObjects::MinCoordOf4(1, c[1], c[2], c[3], c[4]);

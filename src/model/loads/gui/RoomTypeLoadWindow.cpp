@@ -11,6 +11,8 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
 #include <QLineEdit>
@@ -144,6 +146,7 @@ void RoomTypeLoadWindow::bind() {
     connect(ui_->skrivut, &QPushButton::clicked, this, [this] { skrivut_Click(); });
     ui_->skrivut->setEnabled(false);
     buildSpecialPanel();
+    buildCoolingPanel();
     connect(ui_->OK_knapp, &QPushButton::clicked, this, [this] { OK_knapp_Click(); });
     connect(ui_->cancel_knapp, &QPushButton::clicked, this, [this] { cancel_knapp_Click(); });
 }
@@ -189,6 +192,119 @@ void RoomTypeLoadWindow::buildSpecialPanel() {
         infoList_->clear();
         for (const std::string& line : editor_->ScheduleLines()) infoList_->addItem(QString::fromStdString(line));
     });
+}
+
+void RoomTypeLoadWindow::buildCoolingPanel() {
+    editCooling_ = new QPushButton(QStringLiteral("Ändra"), this);
+    editCooling_->setObjectName("EditCoolDisp");
+    editCooling_->setProperty("Tag", QStringLiteral("15111"));
+    for (QGridLayout* g : findChildren<QGridLayout*>()) {
+        const int at = g->indexOf(coolDisp_);
+        if (at < 0) continue;
+        int row = 0, column = 0, rows = 0, columns = 0;
+        g->getItemPosition(at, &row, &column, &rows, &columns);
+        g->addWidget(editCooling_, row, column + 1);
+        break;
+    }
+    editCooling_->hide();
+    connect(coolDisp_, &QCheckBox::clicked, this, [this](bool on) {
+        editCooling_->setVisible(on);
+        editor_->Pl_CalcPending = true;  // switched off, the room type's values go at OK
+    });
+    connect(editCooling_, &QPushButton::clicked, this, [this] { showCoolingPanel(); });
+
+    cooling_ = new QFrame(this);
+    cooling_->setObjectName("CoolDishV");
+    cooling_->setFrameShape(QFrame::Box);
+    cooling_->setAutoFillBackground(true);
+    auto* g = new QGridLayout(cooling_);
+    auto label = [this](const char* name, const char* text, const char* tag) {
+        auto* l = new QLabel(QString::fromUtf8(text), cooling_);
+        l->setObjectName(name);
+        l->setProperty("Tag", QString::fromLatin1(tag));
+        return l;
+    };
+    g->addWidget(label("KYcaption", "Lokal kyla t.ex. Kyldisk", "15106"), 0, 0, 1, 6);
+    g->addWidget(label("KYsummer", "S O M M A R", "8404"), 1, 1, 1, 2, Qt::AlignHCenter);
+    g->addWidget(label("KYwinter", "V I N T E R", "8405"), 1, 3, 1, 2, Qt::AlignHCenter);
+    for (int c = 0; c < 4; ++c) {
+        const bool day = c % 2 == 0;
+        const QString n = QString("KYpart_%1").arg(c);
+        g->addWidget(label(n.toLatin1().constData(), day ? "DAG" : "Natt", day ? "8406" : "8407"), 2, c + 1,
+                     Qt::AlignHCenter);
+    }
+    struct Row {
+        const char* family;
+        const char* text;
+        const char* tag;
+        const char* unit;
+        const char* unitTag;
+    };
+    static constexpr Row kRows[3] = {{"KYvalueEl", "Eleffekt", "15107", "[W/m²]", "8410"},
+                                     {"KYvalueCool", "Kyleffekt", "15108", "[W/m²]", "8410"},
+                                     {"KYvalueTime", "Drifttid", "15109", "[timmar]", "15110"}};
+    for (int q = 0; q < 3; ++q) {
+        const Row& r = kRows[q];
+        g->addWidget(label((std::string(r.family) + "Label").c_str(), r.text, r.tag), q + 3, 0);
+        for (int i = 0; i < 4; ++i) {
+            auto* e = new QLineEdit(cooling_);
+            e->setObjectName(QString("%1_%2").arg(r.family).arg(i));
+            e->setMaximumWidth(70);
+            connect(e, &QLineEdit::editingFinished, this,
+                    [this, e] { e->setText(text(static_cast<float>(number(e)))); });
+            coolingBoxes_[static_cast<std::size_t>(q)][static_cast<std::size_t>(i)] = e;
+            g->addWidget(e, q + 3, i + 1);
+        }
+        g->addWidget(label((std::string(r.family) + "Unit").c_str(), r.unit, r.unitTag), q + 3, 5);
+    }
+    vbel_[3]->setParent(cooling_);
+    g->addWidget(vbel_[3], 6, 0, 1, 3);
+    vbel_[3]->show();
+    connect(vbel_[3], &QCheckBox::clicked, this, [this] { showCoolingWinter(); });
+    auto* ok = new QPushButton(QStringLiteral("OK"), cooling_);
+    ok->setObjectName("CoolDishVOk");
+    ok->setProperty("Tag", QStringLiteral("16"));
+    auto* cancel = new QPushButton(QStringLiteral("Avbryt"), cooling_);
+    cancel->setObjectName("CoolDishVCancel");
+    cancel->setProperty("Tag", QStringLiteral("5020"));
+    g->addWidget(ok, 6, 3);
+    g->addWidget(cancel, 6, 4);
+    connect(ok, &QPushButton::clicked, this, [this] { coolingPanelOk(); });
+    // Cancel keeps the tables as they were: nothing typed is read.
+    connect(cancel, &QPushButton::clicked, cooling_, &QWidget::hide);
+    cooling_->hide();
+}
+
+void RoomTypeLoadWindow::showCoolingPanel() {
+    const RoomTypeLoadEditor& e = *editor_;
+    const int u = e.USERDAY_I, r = e.Ll_CurrentRoomType;
+    for (int q = 0; q < 3; ++q)
+        for (int i = 0; i < 4; ++i)
+            coolingBoxes_[static_cast<std::size_t>(q)][static_cast<std::size_t>(i)]->setText(
+                text(e.Lvt_Load(u, -q, i % 2 + 1, i / 2 + 1, r)));
+    vbel_[3]->setChecked(e.Llt_CoolCounter(2, r) == 1);
+    showCoolingWinter();
+    cooling_->adjustSize();
+    cooling_->move(0, 0);
+    cooling_->raise();
+    cooling_->show();
+}
+
+void RoomTypeLoadWindow::showCoolingWinter() {
+    const bool winter = vbel_[3]->isChecked();
+    for (auto& row : coolingBoxes_)
+        for (int i = 2; i < 4; ++i) row[static_cast<std::size_t>(i)]->setVisible(winter);
+    for (const char* name : {"KYwinter", "KYpart_2", "KYpart_3"})
+        if (auto* l = cooling_->findChild<QLabel*>(name)) l->setVisible(winter);
+}
+
+void RoomTypeLoadWindow::coolingPanelOk() {
+    float values[3][4] = {};
+    for (int q = 0; q < 3; ++q)
+        for (int i = 0; i < 4; ++i)
+            values[q][i] = static_cast<float>(number(coolingBoxes_[static_cast<std::size_t>(q)][static_cast<std::size_t>(i)]));
+    editor_->CoolingPanelOk(coolDisp_->isChecked(), vbel_[3]->isChecked(), values);
+    cooling_->hide();
 }
 
 void RoomTypeLoadWindow::Command1_Click() {
@@ -329,6 +445,7 @@ void RoomTypeLoadWindow::las(int r) {
             }
     aktyta_->setStyleSheet(hasShare ? QString() : "color: #FF0000;");
     coolDisp_->setChecked(e.Llt_CoolCounter(1, r) == 1);
+    editCooling_->setVisible(coolDisp_->isChecked());
     filling_ = false;
     layoutWinter();
 }

@@ -89,6 +89,12 @@ public:
 private:
     void bind();
     void buildSpecialPanel();
+    // "Lokal kyla": the local-cooling values of the room type shown, over
+    // the window's top left corner from "Ändra" beside "Kyldisk".
+    void buildCoolingPanel();
+    void showCoolingPanel();
+    void coolingPanelOk();
+    void showCoolingWinter();
     QLineEdit* box(int family, int kind, int i) const { return boxes_[family][kind][i]; }
     void valueChanged(int family, int kind, int i);
     void layoutWinter();
@@ -131,6 +137,11 @@ private:
     QProgressBar* shareBar_ = nullptr;  // `HAndelvalue`
     std::array<QWidget*, 3> winterHeads_{};
     QFrame* special_ = nullptr;  // `SpecialW`
+    QFrame* cooling_ = nullptr;  // `CoolDishV`
+    QPushButton* editCooling_ = nullptr;  // `EditCoolDisp`
+    // KYvalueEl, KYvalueCool, KYvalueTime: electric power, cooling power and
+    // operating hours, cells 0..3 (summer day, summer night, winter day, winter night).
+    std::array<std::array<QLineEdit*, 4>, 3> coolingBoxes_{};
     QListWidget* infoList_ = nullptr;
 };
 

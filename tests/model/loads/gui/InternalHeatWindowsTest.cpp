@@ -287,6 +287,86 @@ TEST(RoomTypeLoadWindow, TheMultiCommandPanelListsAndRemovesEverySchedule) {
     EXPECT_NE(host.schedules.ExistShema(1, 3, 1, 1), 0);
 }
 
+// "Kyldisk" with "Ändra" opens the local-cooling panel: its values reach the
+// project at the editor's OK, the same all year unless the panel's box says
+// otherwise; Cancel reads nothing typed; a room type whose local cooling is
+// switched off loses its values (for the user-day type edited only).
+TEST(RoomTypeLoadWindow, TheLocalCoolingPanelStoresItsValues) {
+    RoomHost host;
+    auto w = host.open();
+    w->show();
+    auto* panel = Find<QWidget>(*w, "CoolDishV");
+    auto* edit = Find<QPushButton>(*w, "EditCoolDisp");
+    auto* box = Find<QCheckBox>(*w, "CoolDisp");
+    ASSERT_TRUE(panel && edit && box);
+    EXPECT_FALSE(edit->isVisible());
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+    ASSERT_TRUE(edit->isVisible());
+    QTest::mouseClick(edit, Qt::LeftButton);
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_FALSE(Find<QLineEdit>(*w, "KYvalueEl_2")->isVisible());  // the same all year
+    EXPECT_EQ(Find<QLabel>(*w, "KYcaption")->text(), "Lokal kyla t.ex. Kyldisk");
+    Shot(*w, "RoomTypeLoadWindow-localcooling.png");
+
+    // Cancel: nothing typed is kept.
+    KeyIn(Find<QLineEdit>(*w, "KYvalueEl_0"), "9");
+    QTest::mouseClick(Find<QPushButton>(*w, "CoolDishVCancel"), Qt::LeftButton);
+    EXPECT_FALSE(panel->isVisible());
+    QTest::mouseClick(edit, Qt::LeftButton);
+    EXPECT_EQ(Find<QLineEdit>(*w, "KYvalueEl_0")->text(), "0");
+
+    struct Typed {
+        const char* box;
+        const char* text;
+    };
+    for (const Typed& t : {Typed{"KYvalueEl_0", "4,5"}, Typed{"KYvalueEl_1", "1"}, Typed{"KYvalueCool_0", "12"},
+                           Typed{"KYvalueCool_1", "3"}, Typed{"KYvalueTime_0", "10"}, Typed{"KYvalueTime_1", "2"}})
+        KeyIn(Find<QLineEdit>(*w, t.box), t.text);
+    QTest::mouseClick(Find<QPushButton>(*w, "CoolDishVOk"), Qt::LeftButton);
+    EXPECT_FALSE(panel->isVisible());
+    Find<QPushButton>(*w, "OK_knapp")->click();
+    // (j, day part, value) for both seasons: j 0 electric, -1 cooling power, -2 hours.
+    struct Cell {
+        int j, a;
+        float v;
+    };
+    for (const Cell& c : {Cell{0, 1, 4.5f}, Cell{0, 2, 1}, Cell{-1, 1, 12}, Cell{-1, 2, 3}, Cell{-2, 1, 10},
+                          Cell{-2, 2, 2}})
+        for (int b = 1; b <= 2; ++b)
+            EXPECT_FLOAT_EQ(host.project.Lv_Load(1, c.j, c.a, b, 1), c.v) << c.j << " " << c.a << " " << b;
+    EXPECT_EQ(host.project.Ll_CoolCounter(1, 1), 1);
+    EXPECT_EQ(host.project.Ll_CoolCounter(2, 1), 0);
+
+    // Winter values of their own.
+    auto again = host.open();
+    again->show();
+    ASSERT_TRUE(Find<QPushButton>(*again, "EditCoolDisp")->isVisible());
+    QTest::mouseClick(Find<QPushButton>(*again, "EditCoolDisp"), Qt::LeftButton);
+    EXPECT_EQ(Find<QLineEdit>(*again, "KYvalueCool_0")->text(), "12");
+    auto* varies = Find<QCheckBox>(*again, "vbel_3");
+    QTest::mouseClick(varies, Qt::LeftButton, {}, QPoint(4, varies->height() / 2));
+    ASSERT_TRUE(Find<QLineEdit>(*again, "KYvalueCool_2")->isVisible());
+    KeyIn(Find<QLineEdit>(*again, "KYvalueCool_2"), "20");
+    QTest::mouseClick(Find<QPushButton>(*again, "CoolDishVOk"), Qt::LeftButton);
+    Find<QPushButton>(*again, "OK_knapp")->click();
+    EXPECT_FLOAT_EQ(host.project.Lv_Load(1, -1, 1, 2, 1), 20);
+    EXPECT_FLOAT_EQ(host.project.Lv_Load(1, -1, 1, 1, 1), 12);
+    EXPECT_EQ(host.project.Ll_CoolCounter(2, 1), 1);
+
+    // Switched off: the values go, those of the weekends stay.
+    host.project.Lv_Load(2, -1, 1, 1, 1) = 7;
+    auto off = host.open();
+    off->show();
+    auto* offBox = Find<QCheckBox>(*off, "CoolDisp");
+    QTest::mouseClick(offBox, Qt::LeftButton, {}, QPoint(4, offBox->height() / 2));
+    EXPECT_FALSE(Find<QPushButton>(*off, "EditCoolDisp")->isVisible());
+    Find<QPushButton>(*off, "OK_knapp")->click();
+    EXPECT_EQ(host.project.Ll_CoolCounter(1, 1), 0);
+    EXPECT_EQ(host.project.Ll_CoolCounter(2, 1), 0);
+    for (int j = -2; j <= 0; ++j) EXPECT_FLOAT_EQ(host.project.Lv_Load(1, j, 1, 1, 1), 0) << j;
+    EXPECT_FLOAT_EQ(host.project.Lv_Load(2, -1, 1, 1, 1), 7);
+}
+
 TEST(RoomTypeLoadWindow, SwitchingTheLanguageRetranslatesTheOpenWindow) {
     RoomHost host;
     auto w = host.open();
