@@ -817,28 +817,25 @@ void HeatSupplyEditor::SolarAreaChanged(const std::string& t, bool user) {
     TestSolarcolectorkn();
 }
 
+// A cost or a life time: a number of 0 or more, else the box waits.
+static bool StoreNonNegative(float v, float& target) {
+    if (v < 0) return false;
+    target = v;
+    return true;
+}
+
 void HeatSupplyEditor::CapitalCostChanged(const std::string& t) {
     menus_.capitalCost = t;
     SetEdit("CapitalCost");
-    float v = CurrentUnit.CapitalCost;
-    if (!storeTyped(t, v)) return;
-    if (v < 0) {
-        pendingBad_ = t;  // no negative cost or life time
-        return;
-    }
-    CurrentUnit.CapitalCost = v;
+    float v = 0;
+    if (storeTyped(t, v) && !StoreNonNegative(v, CurrentUnit.CapitalCost)) pendingBad_ = t;
 }
 
 void HeatSupplyEditor::LifeTimeChanged(const std::string& t) {
     menus_.lifeTime = t;
     SetEdit("LifeTime");
-    float v = CurrentUnit.LifeTime;
-    if (!storeTyped(t, v)) return;
-    if (v < 0) {
-        pendingBad_ = t;  // no negative cost or life time
-        return;
-    }
-    CurrentUnit.LifeTime = v;
+    float v = 0;
+    if (storeTyped(t, v) && !StoreNonNegative(v, CurrentUnit.LifeTime)) pendingBad_ = t;
 }
 
 void HeatSupplyEditor::DirectionChanged(const std::string& t, bool user) {
