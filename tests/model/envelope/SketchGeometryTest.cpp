@@ -20,6 +20,25 @@ using sketch::UnionArea;
 
 struct SketchGeometry : test::SketchTest {
     SketchGeometry() { arch.SetRecordMaker(std::make_shared<EnvelopeRecordMaker>()); }
+    // Facade record 1: wall record 1, a quarter of it windows of solar factor 0.5.
+    FasadeData& QuarterWindowedFacade() {
+        ConstructData& wall = arch.Construct(1);
+        wall.MenuType = 1;
+        wall.UVal = 0.2f;
+        ConstructData& window = arch.Construct(2);
+        window.MenuType = 3;
+        window.UVal = 1.2f;
+        window.GlasPart = 0.8f;
+        window.SolarFactor = 0.5f;
+        FasadeData& f = FasadeDataOf(arch, 1, ui);
+        f.SetConstructNr(2);
+        f.ConstructRef(1) = 1;
+        f.ConstructMeasureType(1) = 0;
+        f.ConstructRef(2) = 2;
+        f.ConstructMeasureType(2) = 1;
+        f.ConstructPart(2) = 0.25f;
+        return f;
+    }
     CubeClass& Body(float xo, float yo, float xl, float yl, float top, float base = 0, float angle = 0) {
         CubeClass& b = AddBody(xo, yo, xl, yl, angle);
         b.Height = top;
@@ -272,22 +291,7 @@ TEST_F(SketchGeometry, EachSideSeesOnlyTheWallsNothingStandsInFrontOf) {
 // A low body in front shades only the storey slice it stands in: the walls
 // of a body not in a level take no part there.
 TEST_F(SketchGeometry, ALowBodyInFrontShadesTheSouthWindowsOfItsLevelOnly) {
-    // Every wall: record 1, a quarter of it windows of solar factor 0.5.
-    ConstructData& wall = arch.Construct(1);
-    wall.MenuType = 1;
-    wall.UVal = 0.2f;
-    ConstructData& window = arch.Construct(2);
-    window.MenuType = 3;
-    window.UVal = 1.2f;
-    window.GlasPart = 0.8f;
-    window.SolarFactor = 0.5f;
-    FasadeData& f = FasadeDataOf(arch, 1, ui);
-    f.SetConstructNr(2);
-    f.ConstructRef(1) = 1;
-    f.ConstructMeasureType(1) = 0;
-    f.ConstructRef(2) = 2;
-    f.ConstructMeasureType(2) = 1;
-    f.ConstructPart(2) = 0.25f;
+    QuarterWindowedFacade();
     auto walls = [](CubeClass& b) {
         for (int s = 1; s <= 4; ++s) b.SetFasadDataRef(s, 5);
     };
@@ -312,21 +316,7 @@ TEST_F(SketchGeometry, ALowBodyInFrontShadesTheSouthWindowsOfItsLevelOnly) {
 // with the first facade record: the side keeps its windows and its sun,
 // its neighbours' included.
 TEST_F(SketchGeometry, AFacadeChainInACircleIsToldAndTheSideKeepsItsSun) {
-    ConstructData& wall = arch.Construct(1);
-    wall.MenuType = 1;
-    wall.UVal = 0.2f;
-    ConstructData& window = arch.Construct(2);
-    window.MenuType = 3;
-    window.UVal = 1.2f;
-    window.GlasPart = 0.8f;
-    window.SolarFactor = 0.5f;
-    FasadeData& f = FasadeDataOf(arch, 1, ui);
-    f.SetConstructNr(2);
-    f.ConstructRef(1) = 1;
-    f.ConstructMeasureType(1) = 0;
-    f.ConstructRef(2) = 2;
-    f.ConstructMeasureType(2) = 1;
-    f.ConstructPart(2) = 0.25f;
+    QuarterWindowedFacade();
     Body(10, 5, 20, 10, 6);
     Body(30, 5, 20, 10, 6);
     CubeClass& b = arch.Cube(2);
