@@ -2,7 +2,10 @@
 // "Ventilation": the system files ("Spara", "Hämta" and the folder's list),
 // the solar load, the limited heating system and the warning after a new
 // system kind. A template read reaches the project only with OK.
+#include "base/TextFields.h"
 #include "model/ventilation/gui/system/SystemTypeWindow.h"
+#include "platform/AtomicFile.h"
+#include "platform/BinaryIO.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"
@@ -32,6 +35,7 @@ namespace kd7 {
 namespace {
 
 using test::Press;
+using test::Shot;
 using test::Type;
 
 std::vector<std::string> Rows(QWidget& w, const char* list) {
@@ -105,6 +109,12 @@ TEST_F(SystemTypeSide, ASavedSystemComesBackFromTheListAndOkStoresIt) {
         ASSERT_TRUE(std::filesystem::exists(folder / "Cav.kds"));
         EXPECT_EQ(Rows(*w, "SystemFromFile_0"), std::vector<std::string>{"Cav.kds"});
         close(*w, "Cancel");
+    }
+    {
+        // The file names itself first, with its whole path.
+        const Bytes file = ReadFileBytes(folder / "Cav.kds");
+        BinaryReader in(file);
+        EXPECT_EQ(ReadCodedString(in), (folder / "Cav.kds").string());
     }
     for (int u = 1; u <= 2; ++u) p.ventilation.Bv_Fantal(u) = sfp;
     const VentilationState before = p.ventilation;
@@ -191,6 +201,37 @@ TEST_F(SystemTypeSide, ATemplateWithoutCoolingShowsAndStoresCav) {
     }
 }
 
+// After a template each user-day type heats by its own lowest day
+// temperature (the project's): -100 °C or below is no heating.
+TEST_F(SystemTypeSide, ATemplateHeatsEachTypeByItsLowestTemperature) {
+    KD7module& p = session->project();
+    {
+        SystemTypeWindow* w = open();
+        ASSERT_NE(w, nullptr);
+        if (!Checked(*w, "workholi")) Press(*w, "workholi");
+        ui.scriptText((folder / "Delad.kds").string());
+        Press(*w, "Adm_0");
+        close(*w, "Cancel");
+    }
+    const struct {
+        float lowest;
+        bool heating;
+    } cases[] = {{-100.0f, false}, {-99.9f, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lowest);
+        for (int u = 1; u <= 2; ++u) p.ventilation.Lv_MinTillatenTemp(u, 1) = c.lowest;
+        SystemTypeWindow* w = open();
+        ASSERT_NE(w, nullptr);
+        ui.scriptText((folder / "Delad.kds").string());
+        Press(*w, "Adm_1");
+        EXPECT_EQ(Checked(*w, "heaton"), c.heating);
+        Press(*w, "Week_1");
+        EXPECT_EQ(w->editor().shownDayType(), 2);
+        EXPECT_EQ(Checked(*w, "heaton"), c.heating);
+        close(*w, "Cancel");
+    }
+}
+
 // A damaged, missing or cancelled file changes nothing, and a box that is
 // no number saves nothing; each is told.
 TEST_F(SystemTypeSide, AFileThatDoesNotReadOrABadBoxIsToldAndChangesNothing) {
@@ -268,6 +309,7 @@ TEST_F(SystemTypeSide, HeatLimitTellsWhereAndANewKindWarnsForTwoSeconds) {
     EXPECT_TRUE(ui.saidContaining("Begränsat värmesystem ställs in i värmesystemet"));
     Press(*w, otherKind());
     EXPECT_TRUE(frame->isVisible());
+    if (QWidget* content = w->findChild<QWidget*>("V_VAL_I_content")) Shot(*content, "system-type-side.png");
     EXPECT_TRUE(w->findChild<QLabel*>("FrameOfWarning_Label")->text().contains("Parametrar för systemet är ändrade!"));
     EXPECT_EQ(w->findChild<QTimer*>("Timer1")->interval(), 2000);
     EXPECT_TRUE(QTest::qWaitFor([frame] { return !frame->isVisible(); }, 4000));
@@ -286,11 +328,14 @@ TEST_F(EnglishSystemTypeSide, TheSideColumnSpeaksEnglish) {
     EXPECT_EQ(w->findChild<QPushButton*>("Adm_0")->text(), "Save");
     EXPECT_EQ(w->findChild<QPushButton*>("Adm_1")->text(), "Load");
     EXPECT_TRUE(w->findChild<QLabel*>("FrameOfWarning_Label")->text().startsWith("The parameters of the system"));
-    // The column fits the dialog on a 1366 x 768 screen, warning shown.
+    // With the column and the warning shown the dialog's content still fits
+    // a 1366 x 768 screen (less a task bar and the frame) without scrolling.
     Press(*w, otherKind());
     QCoreApplication::processEvents();
-    EXPECT_LE(w->sizeHint().width(), 1366);
-    EXPECT_LE(w->sizeHint().height(), 740);
+    QWidget* content = w->findChild<QWidget*>("V_VAL_I_content");
+    const QSize hint = (content ? content : static_cast<QWidget*>(w))->sizeHint();
+    EXPECT_LE(hint.width(), 1366 - 16);
+    EXPECT_LE(hint.height(), 768 - 40 - 40);
     close(*w, "Cancel");
 }
 
