@@ -4,6 +4,7 @@
 // added up takes its diagram choice away. Expected texts are worked out by
 // hand from the figures put into the last run's set.
 #include "output/ResultPresenter.h"
+#include "platform/UserDialogs.h"
 #include "results/gui/ResultWindow.h"
 #include "session/HeadlessSession.h"
 #include "session/ProjectSession.h"
@@ -174,6 +175,25 @@ TEST_F(EnergySupplyPanelTest, FuelInTwoQuantityUnitsTakesAwayTheFuelDiagram) {
     EXPECT_EQ(text("ValueR2s"), "3.6 m3");
 }
 
+// A row for every unit, beyond nine too; rows of units that are gone are put away.
+TEST_F(EnergySupplyPanelTest, ARowForEachUnitOfTheLastRun) {
+    auto& set = session->project().run.SupplyRun.EnergySupply;
+    while (set.UnitNr < 12) set.Additem();
+    set.Unit(12)->Name = "Tolfte";
+    open();
+    press("ViewSystemSelect");
+    for (const char* row : {"DescriptLab1_11", "DescriptLab2_11", "DescriptLab3_11", "ValueSum3_11"})
+        EXPECT_TRUE(shown(row)) << row;
+    EXPECT_EQ(text("DescriptLab3_11"), "Tolfte");
+    EXPECT_EQ(text("ValueSum1_11"), "- - -");  // it produced nothing
+    set.UnitNr = 1;
+    window->refresh();
+    EXPECT_TRUE(shown("DescriptLab1_0"));
+    for (const char* row : {"DescriptLab1_1", "ValueR2_1", "DescriptLab3_11", "ValueSum3_11"})
+        EXPECT_FALSE(shown(row)) << row;
+    EXPECT_EQ(text("ValueSum1s"), "50000 kWh");
+}
+
 TEST_F(EnergySupplyPanelTest, AHeatDeficitIsToldInRedOverEveryTable) {
     session->project().run.SupplyRun.EnergySupply.OkCalc = 0;
     open();
@@ -185,6 +205,35 @@ TEST_F(EnergySupplyPanelTest, AHeatDeficitIsToldInRedOverEveryTable) {
         EXPECT_EQ(text(warning), presenter->texts().Strings(4350));
     }
     EXPECT_EQ(text("ValueR1s"), "30000 (32000) kWh");
+}
+
+// A unit missing from the set ends the fill: told once with the reason,
+// and the tables keep what they showed.
+TEST(EnergySupplyPanelFailure, AFailedFillIsToldAndTheTablesStay) {
+    ScriptedUserDialogs ui;
+    HeadlessOptions o = Quiet();
+    o.dialogs = &ui;
+    const auto session = MakeHeadlessSession(o);
+    ASSERT_TRUE(session->NewProject(0));
+    session->services().settings.Precentation_Mode_G = 6;
+    ResultPresenter presenter(*session);
+    ResultWindow w(presenter);
+    w.show();
+    const QLabel* name = w.findChild<QLabel*>("DescriptLab1_0");
+    ASSERT_NE(name, nullptr);
+    const QString before = name->text();
+    ASSERT_FALSE(before.isEmpty());
+    ASSERT_TRUE(ui.said().empty());
+    auto& set = session->project().run.SupplyRun.EnergySupply;
+    set.Unit(1)->Name = "changed";
+    set.Unit(1, nullptr);
+    w.refresh();
+    ASSERT_EQ(ui.said().size(), 1u);
+    const TextTable& t = presenter.texts();
+    EXPECT_EQ(ui.said().front().title, t.Strings(15167));
+    EXPECT_EQ(ui.said().front().text.rfind(t.Strings(1307), 0), 0u) << ui.said().front().text;
+    EXPECT_GT(ui.said().front().text.size(), t.Strings(1307).size());  // the reason follows
+    EXPECT_EQ(name->text(), before);
 }
 
 // Over a real calculation the units together produced what the building
@@ -209,6 +258,10 @@ TEST(EnergySupplyPanelRun, TheProducedHeatAddsUpToTheBuildingsHeatNeed) {
     const double produced = shown.toDouble(&ok);
     ASSERT_TRUE(ok) << total->text().toStdString();
     EXPECT_NEAR(produced, need, 0.005 * need) << total->text().toStdString();
+    // The run covered the need, and the panel says so.
+    ASSERT_TRUE(presenter.HeatProductionSufficient());
+    EXPECT_EQ(w.findChild<QLabel*>("PrimEnergyMessage")->text().toStdString(), presenter.texts().Strings(4331));
+    EXPECT_FALSE(w.findChild<QLabel*>("Underprod_0")->isVisible());
 }
 
 }  // namespace
