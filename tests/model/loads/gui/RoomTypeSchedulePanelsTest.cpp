@@ -112,17 +112,22 @@ TEST(RoomTypeSchedulePanels, AScheduleShowsItsDayAndMeansInPlaceOfItsBoxes) {
 // 0. Day part: mean 8 x 5 h / 10 h = 4, peak 8; night part: 4 x 7 h / 14 h
 // = 2, peak 4. With simultaneity the peaks become the values and
 // mean / peak = 0.5 the energy factors; without it the means, factors 1.
+// A night part at 0 all through has no peak to divide by: factor 1.
 TEST(RoomTypeSchedulePanels, DeletingTurnsTheScheduleIntoPlainValues) {
+    const std::vector<Step> persons = {{0, 4}, {420, 0}, {480, 8}, {780, 0}};
+    const std::vector<Step> dayOnly = {{0, 0}, {480, 8}, {780, 0}};
     struct Case {
         std::int16_t simultaneity;
-        const char *day, *night, *factor;
+        const std::vector<Step>* steps;
+        const char *day, *night, *dayFactor, *nightFactor;
     };
-    for (const Case& c : {Case{1, "8", "4", "0,5"}, Case{0, "4", "2", "1"}}) {
-        SCOPED_TRACE(testing::Message() << "simultaneity " << c.simultaneity);
+    for (const Case& c : {Case{1, &persons, "8", "4", "0,5", "0,5"}, Case{0, &persons, "4", "2", "1", "1"},
+                          Case{1, &dayOnly, "8", "0", "0,5", "1"}}) {
+        SCOPED_TRACE(testing::Message() << "simultaneity " << c.simultaneity << " night " << c.night);
         test::RoomLoadHost host;
         host.project.Bv_A_Sam = c.simultaneity;
         host.project.LI_Different_in_Year(1, 2, 1) = 1;
-        Store(host.schedules, host.ui, 1, 2, 2, 1, {{0, 4}, {420, 0}, {480, 8}, {780, 0}});
+        Store(host.schedules, host.ui, 1, 2, 2, 1, *c.steps);
         auto w = host.open();
         w->show();
         ASSERT_TRUE(Panel(*w, 3)->isVisible());
@@ -139,8 +144,8 @@ TEST(RoomTypeSchedulePanels, DeletingTurnsTheScheduleIntoPlainValues) {
         EXPECT_FALSE(w->editor().HasSchedule(1, 2, 2, 1));
         EXPECT_EQ(Find<QLineEdit>(*w, "pvarde_2")->text(), c.day);
         EXPECT_EQ(Find<QLineEdit>(*w, "pvarde_3")->text(), c.night);
-        EXPECT_EQ(Find<QLineEdit>(*w, "psvarde_2")->text(), c.factor);
-        EXPECT_EQ(Find<QLineEdit>(*w, "psvarde_3")->text(), c.factor);
+        EXPECT_EQ(Find<QLineEdit>(*w, "psvarde_2")->text(), c.dayFactor);
+        EXPECT_EQ(Find<QLineEdit>(*w, "psvarde_3")->text(), c.nightFactor);
         EXPECT_TRUE(Find<QLineEdit>(*w, "pvarde_2")->isVisible());
         EXPECT_FALSE(Find<QLineEdit>(*w, "pvarde_2")->isReadOnly());
 
