@@ -344,7 +344,7 @@ void A53(A& x) {
     if (!x.f.reading()) return;
     // No schedules in the file: those of U are emptied.
     ShemaGrupp& gs = x.ctx.settings.GS();
-    for (int k = 0; k <= 3; ++k)
+    for (int k = -1; k <= 3; ++k)
         for (int e = 1; e <= 2; ++e)
             for (int r = 0; r <= ShemaGrupp::LastSlot; ++r) gs.ExistShema(x.U, k, e, r, 0);
     gs.L_Antal(x.U, 0);

@@ -90,7 +90,9 @@ void PassSchedules(Pass& x, int d) {
     if (x.f.filling()) return;
     ShemaGrupp& gs = x.ctx.settings.GS();
     if (x.f.reading()) {
-        for (int k = 0; k <= 3; ++k)
+        // Local-cooling keys (kind -1) are not filed: left from the project
+        // read before, they would name slots handed out anew below.
+        for (int k = -1; k <= 3; ++k)
             for (int e = 1; e <= 2; ++e)
                 for (int r = 0; r <= ShemaGrupp::LastSlot; ++r) gs.ExistShema(d, k, e, r, 0);
         gs.L_Antal(d, 0);

@@ -167,6 +167,28 @@ TEST(ProjectFile, TheSecondDayTypesSchedulesAreKeptWhileItIsNotInUse) {
     EXPECT_EQ(gs.FindShema(2, 1, 1, 1)->Namn, "Helg");
 }
 
+// A local-cooling schedule is not filed (its operating hours are): reading
+// a project must not leave its key naming a slot that now holds another
+// schedule.
+TEST(ProjectFile, ALocalCoolingKeyOfTheProjectBeforeIsNotKept) {
+    Machine m;
+    auto ctx = m.ctx();
+    KD7module a;
+    a.loads.Ll_Max_rumstyper = 1;
+    ApplySaveRules(a);
+    ShemaGruppMessages msg{m.ui, {}};
+    ShemaGrupp& gs = m.settings->GS();
+    gs.LShema(1, -1, 1, 1, msg).Namn = "Kyla";
+    gs.LShema(1, 1, 1, 1, msg).Namn = "Belysning";
+    ASSERT_LT(gs.ExistShema(1, -1, 1, 1), gs.ExistShema(1, 1, 1, 1));
+    const Bytes file = WriteProjectBody(a, ctx);
+    KD7module b;
+    ReadProjectBody(file, b, ctx);
+    EXPECT_EQ(gs.ExistShema(1, -1, 1, 1), 0);
+    ASSERT_NE(gs.FindShema(1, 1, 1, 1), nullptr);
+    EXPECT_EQ(gs.FindShema(1, 1, 1, 1)->Namn, "Belysning");
+}
+
 TEST(ProjectFile, NotesKeepTheirLineBreaks) {
     Machine m;
     auto ctx = m.ctx();

@@ -127,6 +127,20 @@ TEST_F(GroupFixture, RemovingKeepsTheSlotsDense) {
     EXPECT_EQ(g.L_Antal(1), 2);
 }
 
+// A local-cooling key on the last slot moves down like any other.
+TEST_F(GroupFixture, RemovingMovesALocalCoolingKeyOnTheLastSlot) {
+    g.LShema(1, 1, 1, 1, msg).Namn = "one";
+    g.LShema(1, -1, 1, 1, msg).Namn = "cooling";
+    const int cooling = g.ExistShema(1, -1, 1, 1);
+    ASSERT_EQ(cooling, g.L_Antal(1));
+    g.RemoveShema(1, 1, 1, 1, msg);
+    EXPECT_EQ(Count("text 2954"), 0);
+    EXPECT_EQ(g.ExistShema(1, 1, 1, 1), 0);
+    EXPECT_EQ(g.L_Antal(1), cooling - 1);
+    ASSERT_NE(g.FindShema(1, -1, 1, 1), nullptr);
+    EXPECT_EQ(g.FindShema(1, -1, 1, 1)->Namn, "cooling");
+}
+
 TEST_F(GroupFixture, RemovalWithoutAKeyOnTheLastSlotChangesNothing) {
     g.LShema(1, 1, 1, 1, msg);
     g.LShema(1, 1, 1, 2, msg);

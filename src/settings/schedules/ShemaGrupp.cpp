@@ -199,7 +199,7 @@ void ShemaGrupp::RemoveShema(int d, int a, int s, int r, ShemaGruppMessages& msg
     if (last >= 2) {
         std::int16_t* mover = nullptr;
         for (int room = 0; room <= 100 && !mover; ++room)
-            for (int kind = 0; kind <= 3 && !mover; ++kind)
+            for (int kind = -1; kind <= 3 && !mover; ++kind)
                 for (int season = 1; season <= 2 && !mover; ++season)
                     if (Key(d, kind, season, room) == last) mover = &Key(d, kind, season, room);
         if (!mover) {

@@ -247,6 +247,7 @@ void RoomTypeLoadEditor::ResetFactorsToOne() {
 void RoomTypeLoadEditor::TakeScheduleMeans(int j, int b, int r) {
     const int u = USERDAY_I;
     Shema& s = EditSchedules.LShema(u, j, b, r, msg_);
+    s.CalcAver();  // the means follow the break points, whoever set them
     if (j == -1) {
         // Operating hours of the 10-hour day part and the 14-hour night part.
         Lvt_Load(u, -2, 1, b, r) = s.Avg(1) * 10;
@@ -281,13 +282,15 @@ void RoomTypeLoadEditor::StoreSchedule(const ScheduleEditModel& edited) {
     Pl_CalcPending = true;
 }
 
+std::string RoomTypeLoadEditor::DeleteScheduleQuestion() const {
+    return TextOrDefault(svc_.text, 15600, "Schemat tas bort och dess medelvärden blir vanliga värden.") + "\n" +
+           TextOrDefault(svc_.text, 15601, "Vill du ta bort schemat?");
+}
+
 bool RoomTypeLoadEditor::DelSh_DoClick(int p, bool quiet) {
     if (p < 0 || p > 5) return false;
     const int j = p / 2 + 1, b = p % 2 + 1;
-    if (!quiet) {
-        const std::string q = svc_.text ? svc_.text(3136) + "\r" + svc_.text(3137) : "";
-        if (!svc_.ui.yes(q, "", false)) return false;
-    }
+    if (!quiet && !svc_.ui.yes(DeleteScheduleQuestion(), "", false)) return false;
     const int u = USERDAY_I, r = Ll_CurrentRoomType;
     Shema& s = EditSchedules.LShema(u, j, b, r, msg_);
     s.CalcAver();

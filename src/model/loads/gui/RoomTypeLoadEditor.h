@@ -154,6 +154,8 @@ public:
     // Turns the schedule of panel p (0..5) of the shown room type into plain
     // values and removes it; asks first unless quiet. False when kept.
     bool DelSh_DoClick(int p, bool quiet);
+    // The question before a schedule is turned into plain values.
+    std::string DeleteScheduleQuestion() const;
     // "Använd och editera schema" of panel p (0..5: kind p / 2 + 1, season
     // p % 2 + 1) of the shown room type: the schedule to edit, or the
     // default day from the shown values when it has none.

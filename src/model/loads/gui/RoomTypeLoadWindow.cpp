@@ -1,4 +1,5 @@
 #include "model/loads/gui/RoomTypeLoadWindow.h"
+#include "model/loads/gui/RoomTypeSchedulePanel.h"
 
 #include "base/FormatPattern.h"
 #include "base/Texts.h"
@@ -147,6 +148,7 @@ void RoomTypeLoadWindow::bind() {
     ui_->skrivut->setEnabled(false);
     buildSpecialPanel();
     buildCoolingPanel();
+    buildSchedulePanels();
     connect(ui_->OK_knapp, &QPushButton::clicked, this, [this] { OK_knapp_Click(); });
     connect(ui_->cancel_knapp, &QPushButton::clicked, this, [this] { cancel_knapp_Click(); });
 }
@@ -218,6 +220,7 @@ void RoomTypeLoadWindow::buildCoolingPanel() {
     cooling_->setFrameShape(QFrame::Box);
     cooling_->setAutoFillBackground(true);
     auto* g = new QGridLayout(cooling_);
+    coolingGrid_ = g;
     auto label = [this](const char* name, const char* text, const char* tag) {
         auto* l = new QLabel(QString::fromUtf8(text), cooling_);
         l->setObjectName(name);
@@ -276,8 +279,11 @@ void RoomTypeLoadWindow::buildCoolingPanel() {
 }
 
 void RoomTypeLoadWindow::showCoolingPanel() {
-    const RoomTypeLoadEditor& e = *editor_;
+    RoomTypeLoadEditor& e = *editor_;
     const int u = e.USERDAY_I, r = e.Ll_CurrentRoomType;
+    // A schedule gives the operating hours of its season.
+    for (int b = 1; b <= 2; ++b)
+        if (e.HasSchedule(u, -1, b, r)) e.TakeScheduleMeans(-1, b, r);
     for (int q = 0; q < 3; ++q)
         for (int i = 0; i < 4; ++i)
             coolingBoxes_[static_cast<std::size_t>(q)][static_cast<std::size_t>(i)]->setText(
@@ -293,9 +299,11 @@ void RoomTypeLoadWindow::showCoolingPanel() {
 void RoomTypeLoadWindow::showCoolingWinter() {
     const bool winter = vbel_[3]->isChecked();
     for (auto& row : coolingBoxes_)
-        for (int i = 2; i < 4; ++i) row[static_cast<std::size_t>(i)]->setVisible(winter);
+        for (int i = 0; i < 4; ++i) row[static_cast<std::size_t>(i)]->setVisible(i < 2 || winter);
     for (const char* name : {"KYwinter", "KYpart_2", "KYpart_3"})
         if (auto* l = cooling_->findChild<QLabel*>(name)) l->setVisible(winter);
+    if (auto* b = cooling_->findChild<QPushButton*>("tid_7")) b->setVisible(winter);
+    showSchedulePanels();
 }
 
 void RoomTypeLoadWindow::coolingPanelOk() {
@@ -369,7 +377,15 @@ void RoomTypeLoadWindow::A_Sam_Click(bool on) {
 void RoomTypeLoadWindow::tid_Click(int p) {
     RoomTypeLoadEditor& e = *editor_;
     skriv(e.Ll_CurrentRoomType);
-    ScheduleEditModel schedule = e.OpenSchedule(p);
+    openScheduleEditor(e.OpenSchedule(p), [this](const ScheduleEditModel& edited) {
+        editor_->StoreSchedule(edited);
+        las(editor_->Ll_CurrentRoomType);
+    });
+}
+
+void RoomTypeLoadWindow::openScheduleEditor(ScheduleEditModel schedule,
+                                            std::function<void(const ScheduleEditModel&)> accepted) {
+    RoomTypeLoadEditor& e = *editor_;
     schedule.SetDaySplit(twoZone_->isChecked());
     const char sign = numbers_.decimalSign.empty() ? '.' : numbers_.decimalSign[0];
     auto* w = new ScheduleEditorWindow(std::move(schedule), e.ui(), [this](int n) { return editor_->text(n); }, this,
@@ -378,15 +394,103 @@ void RoomTypeLoadWindow::tid_Click(int p) {
     w->setAttribute(Qt::WA_DeleteOnClose);
     if (scheduleFolder) w->templateFolder = scheduleFolder();
     w->folderChosen = scheduleFolderChosen;
-    w->accepted = [this](const ScheduleEditModel& edited) {
-        editor_->StoreSchedule(edited);
-        las(editor_->Ll_CurrentRoomType);
-    };
+    w->accepted = std::move(accepted);
     w->open();
+}
+
+void RoomTypeLoadWindow::buildSchedulePanels() {
+    // The local-cooling panel's schedule buttons, under its boxes.
+    for (int b = 1; b <= 2; ++b) {
+        auto* t = new QPushButton(QString::fromUtf8(b == 1 ? "Använd och editera schema (sommar)"
+                                                           : "Använd och editera schema (vinter)"),
+                                  cooling_);
+        t->setObjectName(QString("tid_%1").arg(5 + b));
+        t->setProperty("Tag", QString::number(b == 1 ? 9258 : 9259));
+        coolingGrid_->addWidget(t, 7, 2 * b - 1, 1, 2);
+        connect(t, &QPushButton::clicked, this, [this, b] { coolingSchedule(b); });
+    }
+    for (int p = 0; p < SchedulePanelCount; ++p) {
+        auto* panel = new RoomTypeSchedulePanel(p, this);
+        panels_[static_cast<std::size_t>(p)] = panel;
+        panel->edit = [this](int q) {
+            if (q < 6) tid_Click(q);
+            else coolingSchedule(SchedulePanelSeason(q));
+        };
+        panel->remove = [this](int q) { DelSh_Click(q); };
+        panel->renamed = [this](int q, const std::string& name) { RenameSchedule(*editor_, q, name); };
+        // Over the value and simultaneity boxes of its load and season; a
+        // local-cooling schedule under the boxes, whose powers stay typed.
+        const int day = 2 * (p % 2);
+        if (p >= 6) {
+            coolingGrid_->addWidget(panel, 8, day + 1, 1, 2);
+            continue;
+        }
+        int row = 0, column = 0, rows = 0, columns = 0;
+        ui_->values->getItemPosition(ui_->values->indexOf(box(0, p / 2, day)), &row, &column, &rows, &columns);
+        ui_->values->addWidget(panel, row, column, 3, 2);
+    }
+}
+
+void RoomTypeLoadWindow::showSchedulePanels() {
+    if (!panels_[0]) return;
+    RoomTypeLoadEditor& e = *editor_;
+    const char sign = numbers_.decimalSign.empty() ? '.' : numbers_.decimalSign[0];
+    for (int p = 0; p < SchedulePanelCount; ++p) {
+        const bool winter = p < 6 ? vbel_[static_cast<std::size_t>(p / 2)]->isChecked() : vbel_[3]->isChecked();
+        const SchedulePanelView view = ViewSchedulePanel(e, p, winter, sign);
+        panels_[static_cast<std::size_t>(p)]->Show(view);
+        for (int i = 2 * (p % 2); i <= 2 * (p % 2) + 1; ++i) {
+            // A local-cooling schedule gives the hours shown; the powers stay typed.
+            if (p >= 6) {
+                coolingBoxes_[2][static_cast<std::size_t>(i)]->setReadOnly(view.shown);
+                continue;
+            }
+            // The schedule takes the place of the season's boxes.
+            if (view.shown)
+                for (int f = 0; f < 3; ++f) box(f, p / 2, i)->hide();
+        }
+    }
+    if (cooling_->isVisible()) cooling_->adjustSize();
+}
+
+void RoomTypeLoadWindow::coolingSchedule(int season) {
+    RoomTypeLoadEditor& e = *editor_;
+    auto& hours = coolingBoxes_[2];
+    const auto day = static_cast<std::size_t>(2 * (season - 1));
+    ScheduleEditModel m = OpenCoolingSchedule(e, season, static_cast<float>(number(hours[day])),
+                                              static_cast<float>(number(hours[day + 1])));
+    openScheduleEditor(std::move(m), [this, season](const ScheduleEditModel& edited) {
+        RoomTypeLoadEditor& ed = *editor_;
+        StoreCoolingSchedule(ed, edited);
+        const auto d = static_cast<std::size_t>(2 * (season - 1));
+        for (std::size_t a = 0; a < 2; ++a)
+            coolingBoxes_[2][d + a]->setText(text(ed.Lvt_Load(ed.USERDAY_I, -2, static_cast<int>(a) + 1, season,
+                                                              ed.Ll_CurrentRoomType)));
+        showSchedulePanels();
+    });
+}
+
+void RoomTypeLoadWindow::DelSh_Click(int p) {
+    RoomTypeLoadEditor& e = *editor_;
+    const int r = e.Ll_CurrentRoomType;
+    if (p >= 6) {
+        // The operating hours the schedule gave stay in the boxes.
+        const int b = SchedulePanelSeason(p);
+        if (RemoveCoolingSchedule(e, b, false))
+            for (int a = 1; a <= 2; ++a)
+                coolingBoxes_[2][static_cast<std::size_t>(a - 1 + 2 * (b - 1))]->setText(
+                    text(e.Lvt_Load(e.USERDAY_I, -2, a, b, r)));
+        showCoolingWinter();
+        return;
+    }
+    skriv(r);
+    e.DelSh_DoClick(p, false);  // any answer: the view is shown anew
+    las(r);
 }
 
 void RoomTypeLoadWindow::Translate(const TextTable& texts) {
     SetFormLanguageTexts(*this, texts, "en");
+    for (RoomTypeSchedulePanel* p : panels_) p->Translate([&texts](int n) { return texts.Strings(n); });
     // The share caption follows the way shares are shown.
     label3_->setText(QString::fromStdString(texts.Strings(editor_->AreaInM2 ? 3157 : 3158)));
     const std::string persons = texts.Strings(kPersonsUnitText);
@@ -530,11 +634,13 @@ void RoomTypeLoadWindow::layoutWinter() {
             box(2, k, i)->setVisible(winter && e.Ene_Eff != 1);
         }
         for (int i = 0; i < 2; ++i) {
+            box(0, k, i)->setVisible(true);
             box(1, k, i)->setVisible(e.A_Sam == 1 || e.Ene_Eff != 1);
             box(2, k, i)->setVisible(e.Ene_Eff != 1);
         }
     }
     for (auto* w : winterHeads_) w->setVisible(any);
+    showSchedulePanels();
 }
 
 void RoomTypeLoadWindow::vbel_Click(int index) {

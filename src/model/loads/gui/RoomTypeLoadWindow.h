@@ -29,12 +29,15 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class QGridLayout;
 
 namespace Ui {
 class RoomTypeLoadWindow;
 }
 
 namespace kd7 {
+
+class RoomTypeSchedulePanel;
 
 class RoomTypeLoadWindow : public QDialog {
     Q_OBJECT
@@ -71,6 +74,8 @@ public:
     // "Använd och editera schema" of panel p (0..5): opens the schedule
     // editor; its OK stores the schedule and shows its means.
     void tid_Click(int p);
+    // "Ta bort" of schedule panel p (0..7): the schedule becomes plain values.
+    void DelSh_Click(int p);
     void vbel_Click(int index);
     // The persons box toggled by the user: converts the persons values.
     void PersonsAsNumberToggled();
@@ -95,6 +100,11 @@ private:
     void showCoolingPanel();
     void coolingPanelOk();
     void showCoolingWinter();
+    // The eight schedule panels over the value boxes they replace.
+    void buildSchedulePanels();
+    void showSchedulePanels();
+    void coolingSchedule(int season);
+    void openScheduleEditor(ScheduleEditModel schedule, std::function<void(const ScheduleEditModel&)> accepted);
     QLineEdit* box(int family, int kind, int i) const { return boxes_[family][kind][i]; }
     void valueChanged(int family, int kind, int i);
     void layoutWinter();
@@ -143,6 +153,8 @@ private:
     // operating hours, cells 0..3 (summer day, summer night, winter day, winter night).
     std::array<std::array<QLineEdit*, 4>, 3> coolingBoxes_{};
     QListWidget* infoList_ = nullptr;
+    std::array<RoomTypeSchedulePanel*, 8> panels_{};
+    QGridLayout* coolingGrid_ = nullptr;
 };
 
 }  // namespace kd7
