@@ -1046,6 +1046,9 @@ void Settings() {
         std::string("\x01[KD7]\r\nVersion=2017\r\nUpplaga=5\r\nRevision=13\r\nDatum=2017-06-01\r\n"
                     "2017.5.13 ny kurva;KD7_2017_5_13.exe\r\nutan semikolon\r\n2017.5.12;KD7_2017_5_12.exe\r\n"));
     Put("fuzz_update_site", "log", std::string("\x00v#2017.5.12@d#2017-05-02@a#R\xC3\xA4ttat f\xC3\xB6nster|v#2017.5.13@d#2017-06-01@a#Ny|", 75));
+    // The version log: entries by "<br>", fields by ";"; a Windows-1252 letter, a lone field.
+    Put("fuzz_version_log", "vlog", std::string("2017.5.13;2017-06-01;Ny kurva<br>2017.5.12;R\xC3\xA4ttat f\xC3\xB6nster<BR />\r\n"));
+    Put("fuzz_version_log", "vlog-cp1252", std::string("2017.5.11;F\xF6nster<br/>bara ett f\xE4lt<br><br>;"));
     fs::remove_all(scratch);
 }
 

@@ -134,7 +134,8 @@ TEST_F(OwnClimateMenu, CancelLeavesTheSavedFileAndTheClimateAndALetterChangesNot
 
     ClimateData2Window* w = open();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->windowTitle(), "Data för eget klimat");
+    // The file view names the loaded climate.
+    EXPECT_EQ(w->windowTitle().toStdString(), texts->Strings(536) + p.climate.tables.MyClimate.Name + ")");
     // A climate from a file opens on that file's data; the grid is a menu away.
     EXPECT_EQ(w->findChild<QStackedWidget*>("Panels")->currentWidget()->objectName(), "FileData");
     w->MNUMonth->trigger();

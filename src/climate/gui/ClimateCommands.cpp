@@ -217,6 +217,7 @@ void ClimateCommands::openOwnClimateData() {
         svc.decimalSign = s_.settings->DecimalSign.empty() ? '.' : s_.settings->DecimalSign[0];
         // The construction window would keep the climate it opened with.
         svc.hooks = constructionClosingHooks();
+        svc.library = s_.settings->Climate();
         return new ClimateData2Window(p.climate.tables, std::move(svc), s_.texts, window());
     }, true);
 }

@@ -3,6 +3,7 @@
 #include "base/Version.h"
 
 #include "platform/WebBrowser.h"
+#include "ui/program/MerInfoPanel.h"
 #include "platform/gui/FormLanguageTexts.h"
 #include "settings/language/LanguageTexts.h"
 #include "ui_CheckUpdate.h"
@@ -22,7 +23,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 // Text numbers of the window's answers (its captions' are in CheckUpdate.ui).
 enum : int {
     kNewVersion = 5708, kLatestOfEdition = 5709, kNoContact = 5710, kCannotRead = 5711, kNotSetUp = 5712,
-    kUpdatesCount = 5714, kChecking = 5715, kVersionButton = 14003
+    kUpdatesCount = 5714, kChecking = 5715, kVersionButton = 14003, kMoreInfo = 15575
 };
 
 }  // namespace
@@ -43,6 +44,12 @@ CheckUpdate::CheckUpdate(UpdateCheckServices services, QWidget* parent)
     if (s_.texts) SetFormLanguageTexts(*this, *s_.texts, "en");
     ProgramVersion->setText(Q(kProgramVersion));
 
+    MerInfo_Panel = new MerInfoPanel(s_.address, s_.http, s_.texts, this);
+    ui_->top->insertWidget(ui_->top->count() - 1, MerInfo_Panel);
+    Mer_information_Command = new QPushButton(Q(text(kMoreInfo)), this);
+    Mer_information_Command->setObjectName("Mer_information_Command");
+    ui_->buttons->insertWidget(1, Mer_information_Command);
+    connect(Mer_information_Command, &QPushButton::clicked, this, [this] { MerInfo_Panel->start(); });
     connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(OpenPage, &QPushButton::clicked, this, [this] { OpenPage_Click(); });
     connect(ListOfUpdate, &QListWidget::currentRowChanged, this, [this](int row) { ListOfUpdate_Click(row); });

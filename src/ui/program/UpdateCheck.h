@@ -25,6 +25,7 @@ class CheckUpdate;
 
 namespace kd7 {
 
+class MerInfoPanel;
 class TextTable;
 class WebBrowser;
 
@@ -69,6 +70,9 @@ public:
     QLabel* SelectedUnit;
     QPushButton* OpenPage;
     QPushButton* Cancel;
+    // "Mer information om uppdateringarna" and its panel: the site's version log.
+    QPushButton* Mer_information_Command;
+    MerInfoPanel* MerInfo_Panel;
 
 signals:
     void checked();

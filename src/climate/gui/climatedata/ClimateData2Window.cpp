@@ -3,6 +3,7 @@
 #include "climate/ClimateStatistics.h"
 #include "climate/gui/climatedata/ClimateCurvePicture.h"
 #include "climate/gui/climatedata/ClimateProfilePicture.h"
+#include "climate/gui/climatedata/OwnClimateReferenceViews.h"
 #include "editors/FieldText.h"
 #include "platform/gui/FormLanguageTexts.h"
 #include "ui_ClimateData2Window.h"
@@ -23,7 +24,7 @@ namespace {
 
 enum : int { kSimpleMenu = 9931, kMonthMenu = 9911, kCreateMenu = 9912, kFileMenu = 9949, kHeatTo = 478, kHeatBelow = 477,
              kCoolTo = 541, kCoolAbove = 542, kDay = 481, kNight = 480, kVariation = 9944, kMean = 9945,
-             kMax = 9946, kMin = 9947, kAsMax = 9948 };
+             kMax = 9946, kMin = 9947, kAsMax = 9948, kInfoMenu = 15573 };
 
 QString OneDecimal(double v, char sign) {
     char buf[32];
@@ -52,7 +53,20 @@ ClimateData2Window::ClimateData2Window(ClimateTables& project, OwnClimatePresent
     connectSimplePanel();
     MNUFileData = menu_->addAction(caption(kFileMenu, "Klimatfil"));
     MNUFileData->setObjectName("MNUFileData");
-    connect(MNUFileData, &QAction::triggered, this, [this] { ShowFileData(); });
+    MNUInfo = menu_->addAction(caption(kInfoMenu, "Info"));
+    MNUInfo->setObjectName("MNUInfo");
+    // The reference views sit above the file data; their Info panel is a panel of its own.
+    ClimateDataPresenter::Services ref;
+    ref.text = editor_.services().text;
+    ref.decimalSign = editor_.sign();
+    views_ = new OwnClimateReferenceViews(project, editor_.services().library, std::move(ref), texts_, ui_->FileData);
+    ui_->fileDataColumn->insertWidget(0, views_);
+    ui_->Panels->addWidget(views_->info());
+    connect(views_, &OwnClimateReferenceViews::fileDataWanted, this, [this] { ShowFileData(); });
+    connect(views_, &OwnClimateReferenceViews::infoWanted, this, [this] { ui_->Panels->setCurrentWidget(views_->info()); });
+    connect(views_, &OwnClimateReferenceViews::closeWanted, this, &QDialog::reject);
+    connect(MNUInfo, &QAction::triggered, this, [this] { ui_->Panels->setCurrentWidget(views_->info()); });
+    connect(MNUFileData, &QAction::triggered, this, [this] { views_->refresh(); });
     connect(ui_->FileDataClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui_->UppT, &QLineEdit::textChanged, this, [this] { UppT_Change(); });
     connect(ui_->UppTs, &QLineEdit::textChanged, this, [this] { UppT_Change(); });
@@ -78,7 +92,7 @@ ClimateData2Window::ClimateData2Window(ClimateTables& project, OwnClimatePresent
     connectCommitButtons();
     // An own monthly climate opens on its grid; any other on the climate's file data.
     if (OwnClimatePresenter::OpensOnGrid(editor_.Project())) MNUMonth_Click();
-    else ShowFileData();
+    else views_->Mode_Click(1);
 }
 
 // The simple description: its menu, fields, max/min mode, year buttons and Close.

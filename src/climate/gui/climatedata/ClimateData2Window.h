@@ -25,6 +25,7 @@ class ClimateData2;
 namespace kd7 {
 
 class ClimateCurvePicture;
+class OwnClimateReferenceViews;
 
 class ClimateData2Window : public QDialog {
     Q_OBJECT
@@ -38,6 +39,8 @@ public:
     QAction* MNUCreate = nullptr;
     QAction* MNUFileData = nullptr;
     QAction* MNUSimmple = nullptr;
+    QAction* MNUInfo = nullptr;
+    OwnClimateReferenceViews* views() const { return views_; }
 
     void MNUMonth_Click();
     void MNUCreate_Click();
@@ -68,6 +71,7 @@ private:
     std::array<QPushButton*, 4> asDay_{};
     std::array<QRadioButton*, 4> modes_{};
     ClimateCurvePicture* curves_ = nullptr;
+    OwnClimateReferenceViews* views_ = nullptr;
 };
 
 }  // namespace kd7

@@ -17,6 +17,8 @@
 
 namespace kd7 {
 
+class ClimateLibClass;
+
 class OwnClimatePresenter {
 public:
     struct Services {
@@ -24,6 +26,7 @@ public:
         kd7::Texts text;              // language texts
         EditorCommitHooks hooks;
         char decimalSign = '.';  // of the statistics and boxes shown
+        const ClimateLibClass* library = nullptr;  // the reference climates shown beside the file data
     };
 
     OwnClimatePresenter(ClimateTables& project, Services services);
@@ -66,6 +69,7 @@ public:
     // not a number; the project is then unchanged.
     bool CommitShift(const std::string& shiftText);
 
+    const Services& services() const { return s_; }
     char DecimalSign() const { return s_.decimalSign; }
     // The sign the boxes show their figures in.
     char sign() const { return s_.decimalSign ? s_.decimalSign : '.'; }
