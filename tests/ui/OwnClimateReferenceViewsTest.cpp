@@ -132,6 +132,8 @@ TEST_F(OwnClimateViews, TheViewButtonsSwitchBetweenFileEnergyAndDesignDataAndInf
     EXPECT_TRUE(Shown(*w, "GradDag"));
     EXPECT_FALSE(Shown(*w, "Dates"));
     const QString fileMean = Label(*w, "TemperaturTimma_3");
+    // The month grid is the tallest panel; the file view must not take its height.
+    Fits(*w, "FileData");
 
     // The energy view: its band and the file data, the energy values not yet.
     Press(*w, "Mode_2");
