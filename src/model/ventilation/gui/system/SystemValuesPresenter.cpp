@@ -82,6 +82,7 @@ SystemValuesPresenter::SystemValuesPresenter(VentilationState& project, Building
     solar_ = solarProject_;
     split_ = p.HVACDAY == 1;
     noSystemChoice_ = s_.noSystemChoice || p.Bv_Systemval(1) == 0;
+    if (!s_.noSystemChoice && p.Bv_Systemval(1) == 0 && s_.noSystemChoiceOn) s_.noSystemChoiceOn();
     for (int d = 1; d <= 2; ++d) {
         showTemperatures(p, d);
         nightCoolMemory_[d] = v.Bl_ACnight(d);

@@ -55,6 +55,8 @@ public:
         char decimalSign = '.';
         // "Inget Klimathållningssystem" is offered (the program's setting).
         bool noSystemChoice = false;
+        // A project whose workday has no system turns the setting on.
+        std::function<void()> noSystemChoiceOn;
         // The climate-control folder: its "*.kds" files are the templates.
         std::filesystem::path templateFolder;
         // The program's named units, kept while it runs; none: no names kept.
