@@ -114,7 +114,7 @@ TEST_F(SettingsFileTest, FileStartsWithTheVersionLine) {
     EXPECT_EQ(text.find("LProjectFileMemory("), std::string::npos);
     EXPECT_NE(text.find("\r\nExcelExportToClipboard\t0\r\nRunBackupsKept\t20\r\n"), std::string::npos);
     const std::string tail =
-        "\r\nRunBackupsKept\t20\r\nExtendedGroundLayout\t0\r\nPrecentation_Mode_Start\t3\r\n";
+        "\r\nRunBackupsKept\t20\r\nExtendedGroundLayout\t0\r\nPrecentation_Mode_Start\t3\r\nNoSystemChoice\t0\r\n";
     EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
     // Indata_Mode stands twice.
     auto first = text.find("\r\nIndata_Mode\t");
