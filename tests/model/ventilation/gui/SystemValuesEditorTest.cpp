@@ -343,11 +343,22 @@ TEST_F(SystemValues, RecordedStatesOfEveryCode) {
 
 TEST_F(SystemValues, SwitchingToWaterBorneCoolingEndsWithCoolingOn) {
     v.Bl_AC(1) = 0;
+    v.Bv_SupplyAirTemp_low(1) = 16;
+    std::vector<float> workday;
+    fanSetUp = [&](int u, float supplyTemp) -> std::optional<float> {
+        if (u == 1) workday.push_back(supplyTemp);
+        return 2.0f;
+    };
     auto e = make();
+    e->model().draft().Bv_SupplyAirTemp_low(1) = 12;
     e->ChooseSystem(1, 3);
     ASSERT_TRUE(e->Commit());
     EXPECT_EQ(v.Bl_AC(1), 1);  // 1, as the supply-air physics asks for
     EXPECT_EQ(changes, 1);
+    // The switch sets the flow up with the dialog's supply-air temperature,
+    // and the commit again once that temperature is the project's.
+    EXPECT_EQ(workday, (std::vector<float>{12, 12}));
+    EXPECT_FLOAT_EQ(v.Bv_SupplyAirFlow_Calc(1), 2.0f);
 }
 
 TEST_F(SystemValues, LeakageAndTheSmallestFullFlow) {
