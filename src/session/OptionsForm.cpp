@@ -155,7 +155,7 @@ void OptionsForm::Load() {
     v.hourScale = Flag(s.HourScale);
     v.extendedGroundLayout = Flag(s.ExtendedGroundLayout);
     v.showBuildingNetNeed = Flag(s.ShowBuildingNetNeed);
-    v.showNoClimateSystem = Flag(s.ShowNoClimateSystem);
+    v.showNoClimateSystem = Flag(s.NoSystemChoice);
     selected_ = -1;
 }
 
@@ -279,7 +279,7 @@ void OptionsForm::Store() {
     for (const RowSpec& r : kRows) s.Adress().Change(r.entry, copies_[static_cast<std::size_t>(r.entry)]->CopyOf());
     s.ExtendedGroundLayout = Value(v.extendedGroundLayout);
     s.ShowBuildingNetNeed = Value(v.showBuildingNetNeed);
-    s.ShowNoClimateSystem = Value(v.showNoClimateSystem);
+    s.NoSystemChoice = Value(v.showNoClimateSystem);
     main_.ChangedInputName = "Inställningar";
     if (s.DontUseReg == 0) s.Transfer_FromTo_Reg("Save");
     s.SaveIniFile();

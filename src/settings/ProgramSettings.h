@@ -130,10 +130,13 @@ public:
     // The construction overview's ground button opens the extended ground
     // layout (wall groups by check box, basement zone, floor heating).
     std::int16_t ExtendedGroundLayout = 0;
-    // Not filed: the options window sets them for the program run. The
-    // numbers' workbook adds the building's net need; the offer of "no
-    // climate system".
-    std::int16_t ShowBuildingNetNeed = 0, ShowNoClimateSystem = 0;
+    // Not filed: the options window sets it for the program run. The
+    // numbers' workbook adds the building's net need.
+    std::int16_t ShowBuildingNetNeed = 0;
+    // 1: the system forms offer "no climate-control system". Set in the
+    // options window, and on by itself once a project without a workday
+    // system is opened in the system-values dialog.
+    std::int16_t NoSystemChoice = 0;
     std::int32_t Grunden_Top = 100, Grunden_Left = 100, Grunden_Height = 7000, Grunden_Width = 10000;
     std::int32_t Grunden_WindowState = 0, Grunden_WindowStateOld = 0;
     std::int16_t OptionTap = 0;

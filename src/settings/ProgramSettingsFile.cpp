@@ -264,6 +264,8 @@ int ProgramSettings::filing(IniFile& f, int d, std::string& header) {
     if (s == 1 && !(d == 2 && f.file().atEnd())) F(ExtendedGroundLayout, "Integer", "ExtendedGroundLayout");
     if (s == 1 && !(d == 2 && f.file().atEnd())) F(Precentation_Mode_Start, "Long", "Precentation_Mode_Start");
     if (Precentation_Mode_Start < 0 || Precentation_Mode_Start > 3) Precentation_Mode_Start = 3;
+    if (s == 1 && !(d == 2 && f.file().atEnd())) F(NoSystemChoice, "Integer", "NoSystemChoice");
+    if (NoSystemChoice != 1) NoSystemChoice = 0;
     return s;
 }
 

@@ -34,13 +34,18 @@ TEST(CutSettingsFile, EveryCutAsksOnceAndKeepsTheFile) {
     const std::filesystem::path ini = m.config / "KD7.INI";
     const std::string full = ReadFileText(ini);
     const std::size_t firstLine = full.find("\r\n") + 2;
-    // A cut inside the last four lines leaves a line without its TAB: used
-    // up, its field kept, and the last three fields (added later: the run
-    // backups kept, the ground layout and the presentation choice) are ones
-    // an older file does not have either: nothing to ask.
+    // A cut inside the last five lines leaves a line without its TAB: used
+    // up, its field kept, and the last four fields (added later: the run
+    // backups kept, the ground layout, the presentation choice and the offer
+    // of no climate-control system) are ones an older file does not have
+    // either: nothing to ask.
     const std::size_t lastLine =
         full.rfind("\r\n",
-                   full.rfind("\r\n", full.rfind("\r\n", full.rfind("\r\n", full.size() - 3) - 1) - 1) - 1) + 2;
+                   full.rfind("\r\n",
+                              full.rfind("\r\n", full.rfind("\r\n", full.rfind("\r\n", full.size() - 3) - 1) - 1) -
+                                  1) -
+                       1) +
+        2;
     for (std::size_t n : CutLengths(full.size(), 150, 40)) {
         if (n < firstLine) continue;  // no version line: an older image or none
         WriteFileAtomic(ini, Cut(full, n));

@@ -114,7 +114,7 @@ TEST_F(SettingsFileTest, FileStartsWithTheVersionLine) {
     EXPECT_EQ(text.find("LProjectFileMemory("), std::string::npos);
     EXPECT_NE(text.find("\r\nExcelExportToClipboard\t0\r\nRunBackupsKept\t20\r\n"), std::string::npos);
     const std::string tail =
-        "\r\nRunBackupsKept\t20\r\nExtendedGroundLayout\t0\r\nPrecentation_Mode_Start\t3\r\n";
+        "\r\nRunBackupsKept\t20\r\nExtendedGroundLayout\t0\r\nPrecentation_Mode_Start\t3\r\nNoSystemChoice\t0\r\n";
     EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
     // Indata_Mode stands twice.
     auto first = text.find("\r\nIndata_Mode\t");
@@ -231,6 +231,26 @@ TEST_F(SettingsFileTest, ThePresentationChoiceIsKeptAndAFileWithoutItReadsQuietl
     ASSERT_EQ(older->Load_ProgramImage_ADM(ini), 1);
     EXPECT_TRUE(m.ui.said().empty());
     EXPECT_EQ(older->Precentation_Mode_Start, 3);
+}
+
+TEST_F(SettingsFileTest, TheNoSystemChoiceIsKeptAndAFileWithoutItOrWithAStrayValueReadsAsOff) {
+    s->NoSystemChoice = 1;
+    std::string text = save(*s);
+    ASSERT_NE(text.find("NoSystemChoice\t1\r\n"), std::string::npos);
+    auto again = m.settings();
+    ASSERT_EQ(again->Load_ProgramImage_ADM(ini), 1);
+    EXPECT_EQ(again->NoSystemChoice, 1);
+    // A file written before the setting existed ends with the presentation choice.
+    const std::string cases[][2] = {{text.substr(0, text.find("NoSystemChoice\t")), "no line"},
+                                    {text.substr(0, text.find("NoSystemChoice\t")) + "NoSystemChoice\t7\r\n", "7"}};
+    for (const auto& [file, what] : cases) {
+        SCOPED_TRACE(what);
+        WriteFileAtomic(ini, file);
+        auto older = m.settings();
+        ASSERT_EQ(older->Load_ProgramImage_ADM(ini), 1);
+        EXPECT_TRUE(m.ui.said().empty());
+        EXPECT_EQ(older->NoSystemChoice, 0);
+    }
 }
 
 TEST_F(SettingsFileTest, ACutFileAsksOnceAndNoKeepsTheRest) {

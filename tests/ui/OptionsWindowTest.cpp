@@ -226,7 +226,7 @@ TEST_F(OptionsDesk, NetNeedBoxReachesTheWorkbookAndThePageHeaderOpensOverTheWind
     none->setChecked(true);
     click(w->ok());
     EXPECT_EQ(settings().ShowBuildingNetNeed, 1);
-    EXPECT_EQ(settings().ShowNoClimateSystem, 1);
+    EXPECT_EQ(settings().NoSystemChoice, 1);
     const std::string heading = netNeedHeading();
     EXPECT_EQ(heading.rfind(settings().Language().Strings(2917), 0), 0u) << heading;
     // The numbers panel shows the net-need table below its rows.

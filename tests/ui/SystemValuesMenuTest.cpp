@@ -127,6 +127,33 @@ TEST_F(SystemValuesMenu, CancelAndALetterLeaveTheProject) {
     EXPECT_FALSE(session->Changed());
 }
 
+// OK sets the design flow up anew from the last run: a workday without a
+// highest temperature is designed for the highest flow the user gave (3.2
+// l/s m²), which with the automatic flow choice is the design flow, whatever
+// an older set-up had left.
+TEST_F(SystemValuesMenu, OkSetsTheDesignFlowUpAnewFromTheLastRun) {
+    KD7module& p = session->project();
+    VentilationState& v = p.ventilation;
+    v.HVACDAY = 0;
+    v.Bv_Systemval(1) = 1;
+    v.Lv_MaxTillatenTemp(1, 1) = v.Lv_MaxTillatenTemp(1, 2) = 999;
+    v.Lv_BörTemp(1, 1) = v.Lv_BörTemp(1, 2) = 999;
+    v.Bv_SupplyAirFlow_Max(1) = 3.2f;
+    v.Bl_UserFlowSel(1) = -1;
+    ASSERT_TRUE(session->Calculate("test").ok);
+    v.Bv_SupplyAirFlow_Calc(1) = v.Bv_SupplyAirFlow_Dim(1) = 9.9f;
+    SystemValuesWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Type(*w, "Temp_Lowest_Day_1", "20");
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->programWindow("V_VAL_II"), nullptr);
+    EXPECT_NEAR(v.Bv_SupplyAirFlow_Calc(1), 3.2, 1e-4);
+    EXPECT_NEAR(v.Bv_SupplyAirFlow_Dim(1), 3.2, 1e-4);
+    EXPECT_FLOAT_EQ(v.Lv_MinTillatenTemp(1, 1), 20);
+    EXPECT_TRUE(p.results.ResultsCurrent);
+}
+
 TEST_F(SystemValuesMenu, SystemDetailsOpenTheSystemEditorOnTheChosenType) {
     KD7module& p = session->project();
     p.ventilation.HVACDAY = 1;

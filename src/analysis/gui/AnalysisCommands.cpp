@@ -129,6 +129,11 @@ private:
     void saveCombinedRun() { openCombinedRun("MNU_Save"); }
     void openNewerCombinedRun();
     void runCombined();
+    // The results window over a combined run's outcome, which becomes the
+    // program's result while the window is open.
+    void showCombined(std::shared_ptr<const CombinedOutcome> kept);
+    // The sketch editor's road to the results of the last combined run.
+    void showLastCombined();
     void openCalculationStation();
     // The program's simple measures analysis; its window works on a copy and
     // hands it back when the user keeps the edited places.
@@ -138,6 +143,9 @@ private:
     // The combined run's zone table: kept for the program's run, filed only
     // as a batch description.
     BatchTable batchTable_ = DefaultBatchTable();
+    // The last combined run's outcome and its zone table, for the program's run.
+    std::shared_ptr<const CombinedOutcome> lastCombined_;
+    BatchTable lastCombinedTable_ = DefaultBatchTable();
     bool comparisonNamed_ = false;
 };
 
@@ -166,6 +174,8 @@ std::span<const CommandRow<AnalysisCommands>> AnalysisCommands::rows() {
         {"ProfitabilityWindow", &R::openProfitability, N::Project | N::Settings | N::Road},
         // From the options window's "Energi och Effekt priser".
         {"energitaxa", &R::openElTariff, N::Project | N::Settings | N::Road},
+        // From the sketch editor's "showresult".
+        {"ResultCoOp", &R::showLastCombined, N::Project | N::Settings | N::Road},
     };
     return kRows;
 }
@@ -511,12 +521,30 @@ void AnalysisCommands::runCombined() {
         return;
     }
     if (r.climateDiffers) ui.message(TextOrDefault(texts, 19106, "Inte samma klimatfil!"), title);
+    lastCombined_ = std::make_shared<const CombinedOutcome>(r);
+    lastCombinedTable_ = batchTable_;
+    showCombined(lastCombined_);
+}
+
+void AnalysisCommands::showLastCombined() {
+    if (!lastCombined_) {
+        const Texts texts = [this](int n) { return text(n); };
+        s_.session->services().ui.message(
+            TextOrDefault(texts, 15738, "Ingen samkörning av filer har gjorts sedan programmet startades."),
+            TextOrDefault(texts, 10321, "Samkörning av filer"), MessageIcon::Information);
+        return;
+    }
+    showCombined(lastCombined_);
+}
+
+void AnalysisCommands::showCombined(std::shared_ptr<const CombinedOutcome> kept) {
+    const CombinedOutcome& r = *kept;
+    const BatchTable& table = lastCombinedTable_;
     // The combination as the program's result: the year result, the run's
     // energy-supply set, which the heat-production and economy windows read
     // (units of the first pair's file), and the combined check of the zones
     // for the compliance report. Put again after anything recalculates the
     // open project while the results window shows the combination.
-    auto kept = std::make_shared<const CombinedOutcome>(r);
     auto apply = [this, kept] {
         KD7module& p = s_.session->project();
         p.results.YearResultSet = kept->result;
@@ -524,19 +552,19 @@ void AnalysisCommands::runCombined() {
         if (kept->regulation) kept->regulation->zone(0, 0).PutInto(p.run.RegulationCheckRun);
         host_.combinedResult().area = kept->totalArea;
     };
-    host_.combinedResult().head = [this, kept, table = batchTable_](PageFormSources src) {
+    host_.combinedResult().head = [this, kept, table](PageFormSources src) {
         return CombinedPageSources(std::move(src), table, *kept, [this](int n) { return text(n); });
     };
-    host_.combinedResult().report = [this, kept, table = batchTable_](BBRText13Sheet& sheet, bool primary) {
+    host_.combinedResult().report = [this, kept, table](BBRText13Sheet& sheet, bool primary) {
         const float fgeo = s_.session->project().run.RegulationCheckRun.Primärenergifaktor_Ort;
         DescribeCombination(sheet, primary, fgeo, table, *kept, [this](int n) { return text(n); }, decimalChar());
     };
     apply();
-    showProgramWindow("ResultCoOp", [this, &r, apply]() -> QDialog* {
+    showProgramWindow("ResultCoOp", [this, &r, &table, apply]() -> QDialog* {
         ResultCoOpSettings rs{&s_.settings->ResDecimals, &s_.settings->ResPer_m2Co, &s_.settings->ResPrefixCo};
         rs.printSettings = s_.settings;
         rs.pageSources = [this] { return resultPageSources(); };
-        rs.table = batchTable_;
+        rs.table = table;
         for (int a = 0; a <= 10; ++a) rs.zoneAreas[static_cast<std::size_t>(a)] = r.BatchZoneArea(a);
         if (r.regulation) rs.regulation = r.regulation->zone(0, 0);
         rs.airFlows = r.airFlows;
@@ -573,7 +601,7 @@ void AnalysisCommands::runCombined() {
         QObject::connect(w, &ResultCoOp::finishedRun, window(), [this](bool again) {
             host_.combinedResult().area.reset();
             QTimer::singleShot(0, window(), [this, again] {
-                const std::string first = batchTable_.Bv_BatchFiler(1, 1).Filname;
+                const std::string first = lastCombinedTable_.Bv_BatchFiler(1, 1).Filname;
                 if (!first.empty() && s_.session->OpenFile(first)) afterProjectChange();
                 if (again) openCombinedRun();
             });

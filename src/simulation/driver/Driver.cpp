@@ -1310,6 +1310,30 @@ RunOutcome FailedRun(KD7module& project, RunContext& ctx, RunFrame& f, RunState&
 
 }  // namespace
 
+std::optional<float> FanSetUpFlowOfLastRun(const KD7module& project, int u, float supplyTemp,
+                                           const ShemaGrupp* schedules, RunContext& ctx) {
+    if (!project.results.ResultsCurrent || u < 1 || u > 2) return std::nullopt;
+    // The set-up writes the run's tables: it works on copies, so the last
+    // run's figures stay as they were.
+    RunState run = project.run;
+    ResultState results = project.results;
+    DriverArguments args;
+    args.schedules = schedules;
+    RunFrame f(project, run, results, ctx, args);
+    run.USERDAY_I = static_cast<int16_t>(u);
+    CopyFanSchedules(f);
+    RunFanSchedule& fan = f.FanSchedule(u);
+    Shema* schedule = fan.found ? &fan.schedule : nullptr;
+    RoomBalanceExtras extras;
+    extras.fanSchedule = schedule;
+    const ClassPhysics phys{project.building, f.vent, extras, run};
+    const FanFlowInputs in{project.envelope, args.options, {}, false};
+    const double q = CalcFanFlows(0, phys, in, FanScheduleSlot{fan.listed, schedule}, supplyTemp, run.Kv_AirTempMax(0),
+                                  run.Kl_FtempMax(0), 1, ctx);
+    if (!std::isfinite(q)) return std::nullopt;
+    return static_cast<float>(q);
+}
+
 RunOutcome D____M_A_I_N(KD7module& project, RunContext& ctx, const DriverArguments& args, DriverSteps* steps) {
     DriverSteps built;
     DriverSteps& s = steps ? *steps : built;

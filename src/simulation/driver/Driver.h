@@ -24,6 +24,7 @@
 #include "simulation/project/RunOptions.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -164,6 +165,13 @@ inline constexpr std::string_view kClimateRefusedStep = "Climate";
 // `project.results` only.
 RunOutcome D____M_A_I_N(KD7module& project, RunContext& ctx, const DriverArguments& args = {},
                         DriverSteps* steps = nullptr);
+
+// The fan set-up of user-day type u (its full supply-air flow, l/s·m²) with
+// supply air at `supplyTemp`, worked on a copy of the project's last run: its
+// design outdoor class and the class tables that run left, over the project's
+// input as it is now. Empty when the project has no completed run.
+std::optional<float> FanSetUpFlowOfLastRun(const KD7module& project, int u, float supplyTemp,
+                                           const ShemaGrupp* schedules, RunContext& ctx);
 
 // The second pass of a user-day type runs when its heat exchanger gives no
 // heating after recovery, or when a water-borne cooling system has the

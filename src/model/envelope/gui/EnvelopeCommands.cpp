@@ -397,6 +397,7 @@ void EnvelopeCommands::openSketch() {
         auto* w = new Graph_Menu(q.envelope.BuildingArch, q.building, std::move(svc), numbers(), s_.texts, window());
         w->SetConstructionTools(constructionTools());
         QObject::connect(w, &Graph_Menu::calculated, window(), [this] { showResults(false); });
+        QObject::connect(w, &Graph_Menu::showResultRequested, window(), [this] { run("ResultCoOp"); });
         return w;
     }, false);
 }

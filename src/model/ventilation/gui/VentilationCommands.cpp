@@ -265,6 +265,12 @@ void VentilationCommands::openSystemValues() {
         svc.templateFolder = s_.settings->Adress().ClimateControl()->Dir;
         svc.units = &systemUnits_;
         svc.benActive = p.RegulationCheck.BEN.Active();
+        svc.noSystemChoice = s_.settings->NoSystemChoice == 1;
+        svc.noSystemChoiceOn = [this] { s_.settings->NoSystemChoice = 1; };
+        // OK sets the design flow up anew from the last run's design class.
+        svc.fanSetUpFlow = [this](int u, float supplyTemp) {
+            return FanSetUpFlowOfLastRun(s_.session->project(), u, supplyTemp, &s_.settings->GS(), s_.session->run());
+        };
         svc.hxTest = &hxTest_;
         svc.flowUnitChosen = [this](int i, std::int16_t unit) { s_.settings->SortIndexExc(i) = unit; };
         svc.averageFlows = [this] { return AverageFlowView::FromRun(s_.session->project().run.Bv_AverageFlow); };

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
+#include <vector>
 
 namespace kd7 {
 namespace {
@@ -18,6 +22,7 @@ struct SystemValues : ::testing::Test {
     ScriptedUserDialogs ui;
     int changes = 0, runs = 0;
     std::array<double, 3> coils{};
+    std::function<std::optional<float>(int, float)> fanSetUp;
 
     void SetUp() override {
         b.Bv_Totalyta = 100;
@@ -47,6 +52,7 @@ struct SystemValues : ::testing::Test {
         s.coilPowers = [this] { return coils; };
         s.hooks.inputChanged = [this](const std::string&) { ++changes; };
         s.hooks.recalculate = [this] { ++runs; };
+        s.fanSetUpFlow = fanSetUp;
         return std::make_unique<SystemValuesPresenter>(v, b, solar, std::move(s));
     }
 };
@@ -75,6 +81,54 @@ TEST_F(SystemValues, OpeningShowsBothTypesAndTheirCooling) {
     EXPECT_FALSE(f->changed());
     EXPECT_TRUE(f->Commit());
     EXPECT_EQ(runs, 0);
+}
+
+// OK sets each type's design flow up anew with the type's supply-air
+// temperature, then takes the design flow by the user's flow choice; with no
+// set-up to work from the stored flow stays. The set-up here answers 2.0 l/s m²;
+// the highest flow is 2.5, or 1.5 where the case lowers it.
+TEST_F(SystemValues, OkSetsTheDesignFlowUpAnewAndAppliesTheFlowChoice) {
+    struct Case {
+        const char* what;
+        int choice;
+        float highest;
+        bool answered;
+        float calc, dim;  // after OK, both types
+    } cases[] = {
+        {"automatic", -1, 2.5f, true, 2.0f, 2.0f},
+        {"calculated, below the highest", 0, 2.5f, true, 2.0f, 2.0f},
+        {"calculated, above the highest", 0, 1.5f, true, 2.0f, 1.5f},
+        {"the highest", 1, 2.5f, true, 2.0f, 2.5f},
+        {"automatic, no run to set up from", -1, 2.5f, false, 1.7f, 1.7f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        v = VentilationState{};
+        SetUp();
+        std::vector<std::pair<int, float>> asked;
+        fanSetUp = [&](int u, float supplyTemp) -> std::optional<float> {
+            asked.emplace_back(u, supplyTemp);
+            if (!c.answered) return std::nullopt;
+            return 2.0f;
+        };
+        for (int u = 1; u <= 2; ++u) {
+            v.Bl_UserFlowSel(u) = static_cast<std::remove_reference_t<decltype(v.Bl_UserFlowSel(u))>>(c.choice);
+            v.Bv_SupplyAirFlow_Max(u) = c.highest;
+            v.Bv_SupplyAirFlow_Calc(u) = 1.7f;
+            v.Bv_SupplyAirTemp_low(u) = u == 1 ? 17.0f : 15.0f;
+        }
+        auto e = make();
+        e->TypeField(1, kLowestDay, "20");
+        ASSERT_TRUE(e->Commit());
+        for (int u = 1; u <= 2; ++u) {
+            EXPECT_FLOAT_EQ(v.Bv_SupplyAirFlow_Calc(u), c.calc) << u;
+            EXPECT_FLOAT_EQ(v.Bv_SupplyAirFlow_Dim(u), c.dim) << u;
+        }
+        // Each type is set up with its own supply-air temperature.
+        ASSERT_FALSE(asked.empty());
+        for (const auto& [u, temp] : asked) EXPECT_FLOAT_EQ(temp, u == 1 ? 17.0f : 15.0f) << u;
+        EXPECT_NE(std::find_if(asked.begin(), asked.end(), [](const auto& a) { return a.first == 2; }), asked.end());
+    }
 }
 
 TEST_F(SystemValues, TheOrderCheckBlocksOkWhileATypeIsOutOfOrder) {
@@ -289,11 +343,22 @@ TEST_F(SystemValues, RecordedStatesOfEveryCode) {
 
 TEST_F(SystemValues, SwitchingToWaterBorneCoolingEndsWithCoolingOn) {
     v.Bl_AC(1) = 0;
+    v.Bv_SupplyAirTemp_low(1) = 16;
+    std::vector<float> workday;
+    fanSetUp = [&](int u, float supplyTemp) -> std::optional<float> {
+        if (u == 1) workday.push_back(supplyTemp);
+        return 2.0f;
+    };
     auto e = make();
+    e->model().draft().Bv_SupplyAirTemp_low(1) = 12;
     e->ChooseSystem(1, 3);
     ASSERT_TRUE(e->Commit());
     EXPECT_EQ(v.Bl_AC(1), 1);  // 1, as the supply-air physics asks for
     EXPECT_EQ(changes, 1);
+    // The switch sets the flow up with the dialog's supply-air temperature,
+    // and the commit again once that temperature is the project's.
+    EXPECT_EQ(workday, (std::vector<float>{12, 12}));
+    EXPECT_FLOAT_EQ(v.Bv_SupplyAirFlow_Calc(1), 2.0f);
 }
 
 TEST_F(SystemValues, LeakageAndTheSmallestFullFlow) {

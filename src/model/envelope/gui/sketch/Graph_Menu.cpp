@@ -137,6 +137,7 @@ Graph_Menu::Graph_Menu(KD7ArchFile& arch, BuildingInput& input, SketchPresenter:
                            {"elPart", 16081},
                            {"Side", 16082},
                            {"Options", 16083},
+                           {"ShowResult", 15739},
                            {"filing", 16084},
                            {"SaveGraph", 16085},
                            {"PrintGraph", 16086},
@@ -181,6 +182,7 @@ Graph_Menu::Graph_Menu(KD7ArchFile& arch, BuildingInput& input, SketchPresenter:
     });
     connect(ui_->Calculate, &QPushButton::clicked, this, [this] { Calculate_Click(); });
     connect(ui_->Options, &QPushButton::clicked, this, [this] { Options_Click(); });
+    connect(ui_->ShowResult, &QPushButton::clicked, this, [this] { emit showResultRequested(); });
     connect(ui_->Cancel, &QPushButton::clicked, this, [this] {
         // Nothing is computed or transferred; the result window shows.
         emit calculated();

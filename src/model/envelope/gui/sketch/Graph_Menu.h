@@ -62,6 +62,8 @@ signals:
     // The summary was accepted and the calculation ran: the result window
     // is to be shown.
     void calculated();
+    // "Visa resultat": the results of the last combined run of files.
+    void showResultRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

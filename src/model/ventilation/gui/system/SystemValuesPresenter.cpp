@@ -82,6 +82,7 @@ SystemValuesPresenter::SystemValuesPresenter(VentilationState& project, Building
     solar_ = solarProject_;
     split_ = p.HVACDAY == 1;
     noSystemChoice_ = s_.noSystemChoice || p.Bv_Systemval(1) == 0;
+    if (!s_.noSystemChoice && p.Bv_Systemval(1) == 0 && s_.noSystemChoiceOn) s_.noSystemChoiceOn();
     for (int d = 1; d <= 2; ++d) {
         showTemperatures(p, d);
         nightCoolMemory_[d] = v.Bl_ACnight(d);
@@ -344,8 +345,9 @@ std::string SystemValuesPresenter::DetailsCaption(int d) const {
     }
 }
 
-float SystemValuesPresenter::flowOf(int d, const VentilationState& v) const {
-    return s_.designFlow ? s_.designFlow(d) : v.Bv_SupplyAirFlow_Calc(d);
+float SystemValuesPresenter::flowOf(int d, float supplyTemp, const VentilationState& v) const {
+    const std::optional<float> q = s_.fanSetUpFlow ? s_.fanSetUpFlow(d, supplyTemp) : std::nullopt;
+    return q ? *q : v.Bv_SupplyAirFlow_Calc(d);
 }
 
 void SystemValuesPresenter::designFlowRule(VentilationState& v, int d) const {
@@ -407,7 +409,7 @@ bool SystemValuesPresenter::Commit() {
             // Water-borne cooling always cools in the day part.
             p.Bl_AC(d) = 0;
             v.Bl_AC(d) = 1;
-            p.Bv_SupplyAirFlow_Calc(d) = flowOf(d, p);
+            p.Bv_SupplyAirFlow_Calc(d) = flowOf(d, v.Bv_SupplyAirTemp_low(d), p);
         }
         p.Bl_ACnight(d) = 1;
         change.SetIfChanged(p.Bl_AC(d), v.Bl_AC(d));
@@ -420,7 +422,7 @@ bool SystemValuesPresenter::Commit() {
             change.SetIfChanged(p.Bv_SupplyAirTemp_high(d), -999);
             change.SetIfChanged(p.Bv_CoolRegen(d), 0);
             change.SetIfChanged(p.Bv_SupplyAirFlow_Max(d), 1);
-            p.Bv_SupplyAirFlow_Calc(d) = flowOf(d, p);
+            p.Bv_SupplyAirFlow_Calc(d) = flowOf(d, p.Bv_SupplyAirTemp_low(d), p);
             designFlowRule(p, d);
         }
         // Temperatures from the memory; the set point passes through the
@@ -457,7 +459,7 @@ bool SystemValuesPresenter::Commit() {
         if (!change.changed) continue;
         building_.Bv_Leakfakt = ClimateSystemPresenter::LeakageFactor(building_.Bv_Leaking, building_.Bv_Leaking2);
         if (p.Bv_SupplyAirFlow_Max(d) < 0.01f) p.Bv_SupplyAirFlow_Max(d) = 0.01f;
-        p.Bv_SupplyAirFlow_Calc(d) = flowOf(d, p);
+        p.Bv_SupplyAirFlow_Calc(d) = flowOf(d, p.Bv_SupplyAirTemp_low(d), p);
         designFlowRule(p, d);
         const int code = p.Bv_Systemval(d);
         if (code >= 3 && code <= 5) {

@@ -45,9 +45,11 @@ public:
         // The last calculation's design power of each coil in W (the larger
         // of day and night); empty: zeros.
         std::function<std::array<double, 3>()> coilPowers;
-        // The design supply-air flow of user-day type u (l/s m²) as the last
-        // calculation found it; empty: the stored one stays.
-        std::function<float(int u)> designFlow;
+        // The fan set-up's full supply-air flow of user-day type u (l/s m²)
+        // with supply air at `supplyTemp`, over the project as OK has written
+        // it so far; empty, or no answer (no run to work from): the stored
+        // flow stays.
+        std::function<std::optional<float>(int u, float supplyTemp)> fanSetUpFlow;
         // Handed to the system editor: the run's average flows for its fan
         // picture and the loads for its hygienic-flow calculator.
         std::function<AverageFlowTable()> averageFlows{};
@@ -55,6 +57,8 @@ public:
         char decimalSign = '.';
         // "Inget Klimathållningssystem" is offered (the program's setting).
         bool noSystemChoice = false;
+        // A project whose workday has no system turns the setting on.
+        std::function<void()> noSystemChoiceOn;
         // The climate-control folder: its "*.kds" files are the templates.
         std::filesystem::path templateFolder;
         // The program's named units, kept while it runs; none: no names kept.
@@ -181,7 +185,7 @@ private:
     void systemChoice(int d, int code);
     void refreshLimits(int d);
     void designFlowRule(VentilationState& v, int d) const;
-    float flowOf(int d, const VentilationState& v) const;
+    float flowOf(int d, float supplyTemp, const VentilationState& v) const;
     std::optional<std::filesystem::path> chooseTemplate(bool save);
     std::filesystem::path inFolder(const std::string& file) const;
     SystemTemplateCopy templateCopy(const ShemaGrupp& schedules) const;

@@ -1,0 +1,63 @@
+// The fan set-up worked out again after a run, as the system-values dialog's
+// OK needs it: on copies of the last run, over the input as it is now.
+#include "simulation/driver/Driver.h"
+
+#include "session/ProjectSession.h"
+#include "simulation/project/KD7module.h"
+
+#include <QuietSession.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace kd7 {
+namespace {
+
+TEST(FanSetUpFlow, AProjectWithoutACompletedRunGivesNoFlow) {
+    KD7module p;
+    ScriptedRunContext ctx;
+    EXPECT_FALSE(FanSetUpFlowOfLastRun(p, 1, 16, nullptr, ctx));
+    auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindDwelling));
+    for (int u : {0, 3}) EXPECT_FALSE(FanSetUpFlowOfLastRun(s->project(), u, 16, nullptr, ctx)) << u;
+    // A run that did not complete leaves nothing to set up from.
+    s->project().results.ResultsCurrent = false;
+    EXPECT_FALSE(FanSetUpFlowOfLastRun(s->project(), 1, 16, nullptr, ctx));
+}
+
+// Without a highest temperature the set-up takes the highest flow the user
+// gave; with one, the room's balance at that temperature fixes the heat the
+// supply air carries away, so the flow times (highest − supply temperature)
+// is the same whatever the supply temperature.
+TEST(FanSetUpFlow, TheFlowCarriesTheSameHeatAtEverySupplyTemperature) {
+    auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
+    KD7module& p = s->project();
+    VentilationState& v = p.ventilation;
+    ScriptedRunContext ctx;
+
+    v.Bv_Systemval(1) = 1;
+    v.Lv_MaxTillatenTemp(1, 1) = v.Lv_MaxTillatenTemp(1, 2) = 999;
+    v.Lv_BörTemp(1, 1) = v.Lv_BörTemp(1, 2) = 999;
+    v.Bv_SupplyAirFlow_Max(1) = 3.2f;
+    ASSERT_TRUE(s->Calculate("test").ok);
+    const RunState before = p.run;
+    const std::optional<float> uncooled = FanSetUpFlowOfLastRun(p, 1, 16, nullptr, ctx);
+    ASSERT_TRUE(uncooled);
+    EXPECT_NEAR(*uncooled, 3.2, 1e-4);
+    EXPECT_TRUE(p.run == before);  // the last run's figures stay
+
+    v.Lv_MaxTillatenTemp(1, 1) = v.Lv_MaxTillatenTemp(1, 2) = 24;
+    v.Lv_BörTemp(1, 1) = v.Lv_BörTemp(1, 2) = 23;
+    v.Bl_AC(1) = 1;
+    ASSERT_TRUE(s->Calculate("test").ok);
+    const std::optional<float> at14 = FanSetUpFlowOfLastRun(p, 1, 14, nullptr, ctx);
+    const std::optional<float> at18 = FanSetUpFlowOfLastRun(p, 1, 18, nullptr, ctx);
+    ASSERT_TRUE(at14 && at18);
+    ASSERT_GT(*at18, 0.0f);
+    EXPECT_GT(*at18, *at14);
+    EXPECT_NEAR(*at14 * (24 - 14), *at18 * (24 - 18), 1e-3 * *at18 * (24 - 18));
+}
+
+}  // namespace
+}  // namespace kd7
