@@ -5,7 +5,7 @@
 
 #include "ui/commands/CommandHost.h"
 #include "ui/commands/CommandTable.h"
-#include "model/loads/gui/RoomTypeLoadEditor.h"
+#include "model/loads/gui/roomtype/RoomTypeLoadEditor.h"
 #include <QDialog>
 #include <QMainWindow>
 #include <QTimer>
@@ -45,7 +45,7 @@
 #include "model/loads/gui/HotWaterWindow.h"
 #include "model/loads/gui/MonthCutOffsWindow.h"
 #include "model/loads/gui/MonthCutOffsPrint.h"
-#include "model/loads/gui/RoomTypeLoadWindow.h"
+#include "model/loads/gui/roomtype/RoomTypeLoadWindow.h"
 #include "model/loads/gui/user_2017.h"
 #include "model/loads/gui/ExtraEl.h"
 #include "simulation/driver/Driver.h"

@@ -7,7 +7,7 @@
 // summer value into winter; "Energi = Effekt" ties the power factor to the
 // energy factor). The layout is RoomTypeLoadWindow.ui; captions carry text
 // numbers in their "Tag".
-#include "model/loads/gui/RoomTypeLoadEditor.h"
+#include "model/loads/gui/roomtype/RoomTypeLoadEditor.h"
 #include "print/InternalUsePage.h"
 #include "settings/language/LanguageTexts.h"
 #include "base/NumericInput.h"

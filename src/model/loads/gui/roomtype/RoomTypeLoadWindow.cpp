@@ -1,5 +1,5 @@
-#include "model/loads/gui/RoomTypeLoadWindow.h"
-#include "model/loads/gui/RoomTypeSchedulePanel.h"
+#include "model/loads/gui/roomtype/RoomTypeLoadWindow.h"
+#include "model/loads/gui/roomtype/RoomTypeSchedulePanel.h"
 
 #include "base/FormatPattern.h"
 #include "base/Texts.h"

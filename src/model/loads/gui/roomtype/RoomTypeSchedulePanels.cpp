@@ -1,4 +1,4 @@
-#include "model/loads/gui/RoomTypeSchedulePanels.h"
+#include "model/loads/gui/roomtype/RoomTypeSchedulePanels.h"
 
 #include "base/FormatPattern.h"
 #include "base/Texts.h"

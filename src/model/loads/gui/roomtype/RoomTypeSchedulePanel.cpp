@@ -1,4 +1,4 @@
-#include "model/loads/gui/RoomTypeSchedulePanel.h"
+#include "model/loads/gui/roomtype/RoomTypeSchedulePanel.h"
 
 #include "base/Texts.h"
 #include "platform/gui/QtDrawingSurface.h"

@@ -4,7 +4,7 @@
 // the day and the night part, the schedule's name and the buttons that edit
 // it ("Editera") and turn it back into plain values ("Ta bort"). The window
 // places it and says what it shows; the panel tells what the user did.
-#include "model/loads/gui/RoomTypeSchedulePanels.h"
+#include "model/loads/gui/roomtype/RoomTypeSchedulePanels.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "model/loads/gui/RoomTypeLoadEditor.h"
+#include "model/loads/gui/roomtype/RoomTypeLoadEditor.h"
 
 #include "base/ValueQuestion.h"
 

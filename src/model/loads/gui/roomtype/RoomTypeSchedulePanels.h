@@ -4,7 +4,7 @@
 // for summer and winter) show a schedule for the room type and user-day
 // type in view, the name and means they show, renaming, and opening a
 // local-cooling schedule for editing.
-#include "model/loads/gui/RoomTypeLoadEditor.h"
+#include "model/loads/gui/roomtype/RoomTypeLoadEditor.h"
 #include "settings/schedules/Shema.h"
 
 #include <string>
