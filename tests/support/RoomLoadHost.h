@@ -3,7 +3,7 @@
 // project or main window: what the load editor tests open, with the texts
 // of a language file, the decimal comma, and the changes and recalculations
 // it asks for counted.
-#include "model/loads/gui/RoomTypeLoadWindow.h"
+#include "model/loads/gui/roomtype/RoomTypeLoadWindow.h"
 #include "platform/UserDialogs.h"
 #include "settings/language/LanguageTexts.h"
 

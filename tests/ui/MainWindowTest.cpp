@@ -16,7 +16,7 @@
 #include "ui/program/ProgramWindows.h"
 #include "ui/start/StartWindow.h"
 #include "base/Version.h"
-#include "model/loads/gui/RoomTypeLoadWindow.h"
+#include "model/loads/gui/roomtype/RoomTypeLoadWindow.h"
 #include "model/loads/gui/user_2017.h"
 #include "model/envelope/gui/constructions/BerInreTyngd.h"
 #include "settings/gui/ScheduleEditorWindow.h"

@@ -2,7 +2,7 @@
 // Building > internal heat: a lighting schedule edited with the panel's
 // "Editera" changes the recalculated lighting energy by the hours it
 // switches off, and its "Ta bort" keeps the energy in the plain values.
-#include "model/loads/gui/RoomTypeLoadWindow.h"
+#include "model/loads/gui/roomtype/RoomTypeLoadWindow.h"
 #include "output/CalculationSummary.h"
 #include "settings/gui/ScheduleEditorWindow.h"
 #include "settings/schedules/ShemaGrupp.h"

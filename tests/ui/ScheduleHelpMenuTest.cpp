@@ -12,7 +12,7 @@
 #include "model/loads/gui/InputHelpWindow.h"
 #include "results/gui/balance/Persol.h"
 #include "model/loads/gui/PersonActivityWindow.h"
-#include "model/loads/gui/RoomTypeLoadWindow.h"
+#include "model/loads/gui/roomtype/RoomTypeLoadWindow.h"
 #include "model/loads/gui/SommarDeffWindow.h"
 #include "model/loads/gui/user_2017.h"
 #include "model/loads/gui/user_2017_edit.h"

@@ -4,7 +4,7 @@
 // template and copied into winter from the stored schedules, OK in both
 // editors: the yearly lighting energy follows the hours by hand. Cancel
 // keeps nothing.
-#include "model/loads/gui/RoomTypeLoadWindow.h"
+#include "model/loads/gui/roomtype/RoomTypeLoadWindow.h"
 #include "model/supply/gui/EnergiTillforsel_2.h"
 #include "model/ventilation/gui/system/SystemEditorWindow.h"
 #include "model/ventilation/gui/system/SystemTypeWindow.h"

@@ -1,7 +1,7 @@
 // "Solbelastning" in the internal-heat window is the run's solar-load
 // switch: cleared and OK, the year's solar gain is gone and the project files
 // the switch off; set again, the gain comes back; Cancel keeps it.
-#include "model/loads/gui/RoomTypeLoadWindow.h"
+#include "model/loads/gui/roomtype/RoomTypeLoadWindow.h"
 #include "results/ResultatClass.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"

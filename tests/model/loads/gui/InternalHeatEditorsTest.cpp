@@ -3,7 +3,7 @@
 #include "model/ventilation/gui/system/ActiveNightCoolingPresenter.h"
 #include "model/ventilation/gui/views/AverageFlowTable.h"
 #include "model/loads/gui/PerZoneLoadEditor.h"
-#include "model/loads/gui/RoomTypeLoadEditor.h"
+#include "model/loads/gui/roomtype/RoomTypeLoadEditor.h"
 #include "platform/Errors.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // night-cooling dialog, offscreen.
 #include "model/ventilation/gui/system/AktivnattkylaWindow.h"
 #include "model/ventilation/gui/views/AverageFlowWindow.h"
-#include "model/loads/gui/RoomTypeLoadWindow.h"
+#include "model/loads/gui/roomtype/RoomTypeLoadWindow.h"
 #include "model/loads/gui/user_2017.h"
 #include "platform/gui/FormLanguageTexts.h"
 #include "settings/language/Language.h"

@@ -3,8 +3,8 @@
 // "Ta bort" turns it back into plain values, the name box renames it,
 // "Editera" opens it in the schedule editor, and the local-cooling panel's
 // schedules give its operating hours.
-#include "model/loads/gui/RoomTypeLoadWindow.h"
-#include "model/loads/gui/RoomTypeSchedulePanel.h"
+#include "model/loads/gui/roomtype/RoomTypeLoadWindow.h"
+#include "model/loads/gui/roomtype/RoomTypeSchedulePanel.h"
 #include "settings/gui/ScheduleEditorWindow.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // headers, labels, buttons, the menus behind its buttons and each side
 // frame the menus open) is of the chosen language only; and every figure
 // it shows is in the program's decimal sign, while typing takes either.
-#include "model/loads/gui/RoomTypeLoadWindow.h"
+#include "model/loads/gui/roomtype/RoomTypeLoadWindow.h"
 #include "settings/gui/ScheduleEditorWindow.h"
 #include "settings/schedules/ScheduleTools.h"
 

@@ -1,7 +1,7 @@
 // The schedule editor opened from the room-type internal-heat editor's
 // schedule buttons, offscreen: a lighting schedule changed, OK, and the
 // room type's day-part lighting follows the hours changed.
-#include "model/loads/gui/RoomTypeLoadWindow.h"
+#include "model/loads/gui/roomtype/RoomTypeLoadWindow.h"
 #include "settings/language/Language.h"
 #include "platform/gui/QtDrawingSurface.h"
 #include "settings/gui/ScheduleEditorWindow.h"

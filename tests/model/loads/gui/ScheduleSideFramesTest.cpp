@@ -2,7 +2,7 @@
 // internal-heat editor: templates stored and loaded, a stored schedule
 // picked, a pattern inserted, the scale tool and the length buttons, and
 // OK of the editor carrying them into the room type's schedules.
-#include "model/loads/gui/RoomTypeLoadWindow.h"
+#include "model/loads/gui/roomtype/RoomTypeLoadWindow.h"
 #include "settings/language/Language.h"
 #include "settings/gui/ScheduleEditorWindow.h"
 
