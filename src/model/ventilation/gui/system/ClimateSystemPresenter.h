@@ -15,6 +15,7 @@
 #include "model/ventilation/gui/views/AverageFlowTable.h"
 #include "model/ventilation/gui/system/LossPanel.h"
 #include "model/ventilation/gui/system/SfpDesignPresenter.h"
+#include "model/ventilation/gui/system/SystemCoolingChoices.h"
 #include "model/ventilation/gui/system/TemperatureCurve.h"
 
 #include <array>
@@ -101,6 +102,8 @@ struct ClimateEditorValues {
     bool supportVentilation = false;
     // The temperature curves and their switches (the curve panel edits them).
     ClimateCurveState curve;
+    // Cold recovery, free cooling, the cooling limit, the supply air left uncooled.
+    SystemCoolingChoices coolingChoices;
 };
 
 // The design powers of the last calculation, W/m² of the heated floor area
@@ -139,6 +142,9 @@ public:
         // The heat exchanger's duct test case, kept while the program runs;
         // none: each system editor keeps its own.
         HxTestCase* hxTest = nullptr;
+        // The climate's highest outdoor temperature as the last run found
+        // it; empty: none (the needed flow's cooling power shows "–").
+        std::function<std::optional<double>()> highestOutdoor{};
     };
 
     ClimateSystemPresenter(VentilationState& project, BuildingInput& building, Services services);
