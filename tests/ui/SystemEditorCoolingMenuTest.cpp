@@ -237,6 +237,24 @@ TEST(SystemEditorCoolingWindow, BeforeARunTheCoolingPowerIsUnset) {
     EXPECT_EQ(w.cooling()->CoolingPowerShown(), "–");
 }
 
+// Without an upper indoor limit (999) nothing is cooled: no cooling power
+// shows; with one it does.
+TEST(SystemEditorCoolingWindow, TheCoolingPowerShowsOnlyWithAnUpperIndoorLimit) {
+    for (const float limit : {999.0f, 26.0f}) {
+        SCOPED_TRACE(limit);
+        VentilationState v;
+        BuildingInput b;
+        v.Bv_Systemval(1) = 1;
+        for (int p = 1; p <= 2; ++p) v.Lv_MaxTillatenTemp(1, p) = limit;
+        ClimateSystemPresenter editor(v, b, {});
+        SystemEditorWindow w(editor, nullptr);
+        w.show();
+        auto* power = w.findChild<QLabel*>("maxcoolmp");
+        ASSERT_NE(power, nullptr);
+        EXPECT_EQ(power->isVisible(), limit < 100);
+    }
+}
+
 // The choices speak the program's language.
 struct SystemEditorCoolingLanguage : SystemEditorCoolingMenu, ::testing::WithParamInterface<test::ShownLanguage> {
     SystemEditorCoolingLanguage() {
