@@ -110,6 +110,7 @@ TEST_F(SystemEditorCoolingMenu, TheCavCoolingChoicesReachTheProjectAndSurviveThe
     Press(*e, "DiffrentInAirTemp_1");
     ASSERT_FALSE(ticked(*e, "nightfan_1"));
     Press(*e, "nightfan_1");
+    test::Shot(*e, "system-editor-cooling-cav.png");
     accept(*w, *e);
 
     const VentilationState* v = &session->project().ventilation;
@@ -156,6 +157,7 @@ TEST_F(SystemEditorCoolingMenu, AWaterBorneCoolingLimitIsCheckedStoredAndFiled) 
     if (ticked(*e, "BegrCoolMsk")) Press(*e, "BegrCoolMsk");
     Press(*e, "BegrCoolMsk");
     ASSERT_TRUE(shown(*e, "MaxCoolM"));
+    test::Shot(*e, "system-editor-cooling-water-borne.png");
     const VentilationState before = w->editor().draft();
     Type(*e, "MaxCoolM", "-5");
     const std::size_t told = ui.said().size();

@@ -42,45 +42,52 @@ SystemEditorCooling::SystemEditorCooling(QDialog& window, ClimateSystemPresenter
     recovery_ = new QCheckBox(Q(text(kColdRecovery, "Kylåtervinning i värmeväxlaren")), group_);
     recovery_->setObjectName("CoolReGen");
     recovery_->setChecked(start_.coldRecovery);
-    g->addWidget(recovery_, 0, 0, 1, 2);
+    g->addWidget(recovery_, 0, 0, 1, 3);
     freeCooling_ = new QCheckBox(Q(text(kFreeCooling, "Frikyla")), group_);
     freeCooling_->setObjectName("FreeCooling");
     freeCooling_->setChecked(start_.freeCooling);
-    g->addWidget(freeCooling_, 0, 2);
+    g->addWidget(freeCooling_, 1, 0, 1, 3);
     freeTempLabel_ = new QLabel(Q(text(kFreeCoolingTemp, "Frikyla upp till utetemperatur")) + " [°C]", group_);
     freeTempLabel_->setObjectName("FreeCoolingLabel");
-    g->addWidget(freeTempLabel_, 0, 3);
+    g->addWidget(freeTempLabel_, 2, 0, 1, 2);
     freeTemp_ = new QLineEdit(Q(start_.freeCoolingTemp), group_);
     freeTemp_->setObjectName("CTTD");
     freeTemp_->setMaximumWidth(70);
-    g->addWidget(freeTemp_, 0, 4);
+    g->addWidget(freeTemp_, 2, 2);
     powerLabel_ = new QLabel(Q(text(kNeededFlowPower, "Kyleffekt med beräknat nödvändigt luftflöde")) + " [W/m²]",
                              group_);
     powerLabel_->setObjectName("maxcoolmpLabel");
-    g->addWidget(powerLabel_, 1, 0, 1, 2);
+    powerLabel_->setWordWrap(true);
+    g->addWidget(powerLabel_, 3, 0, 1, 2);
     power_ = new QLabel(group_);
     power_->setObjectName("maxcoolmp");
-    g->addWidget(power_, 1, 2);
+    g->addWidget(power_, 3, 2);
     limit_ = new QCheckBox(Q(text(kLimitCooling, "Begränsa kyleffekten")), group_);
     limit_->setObjectName("BegrCoolMsk");
     limit_->setChecked(start_.limitCooling);
-    g->addWidget(limit_, 2, 0, 1, 2);
+    g->addWidget(limit_, 4, 0, 1, 3);
     limitLabel_ = new QLabel(Q(text(kCoolingLimit, "Största kyleffekt")) + " [kW]", group_);
     limitLabel_->setObjectName("MaxCoolMLabel");
-    g->addWidget(limitLabel_, 2, 3);
+    g->addWidget(limitLabel_, 5, 0, 1, 2);
     limitKw_ = new QLineEdit(Q(start_.coolingLimit), group_);
     limitKw_->setObjectName("MaxCoolM");
     limitKw_->setMaximumWidth(70);
-    g->addWidget(limitKw_, 2, 4);
-    if (auto* grid = w_.findChild<QGridLayout*>("grid")) grid->addWidget(group_, 20, 0, 1, 4);
+    g->addWidget(limitKw_, 5, 2);
+    // Under the cooling machine in the side column, or below the editor's rows.
+    auto* side = w_.findChild<QWidget*>("SystemEditorSide");
+    auto* col = side ? qobject_cast<QBoxLayout*>(side->layout()) : nullptr;
+    if (col) {
+        group_->setParent(side);
+        col->addWidget(group_);
+    } else if (auto* grid = w_.findChild<QGridLayout*>("grid")) {
+        grid->addWidget(group_, grid->rowCount(), 0, 1, 4);
+    }
 
     // "Kyl ej tilluft" beside the demand-controlled supply air.
     noSupplyCooling_ = new QCheckBox(Q(text(kNoSupplyCooling, "Kyl ej tilluft")), &w_);
     noSupplyCooling_->setObjectName("DiffrentInAirTemp_1");
     noSupplyCooling_->setChecked(start_.noSupplyCooling);
     QCheckBox* demand = editorBox("DiffrentInAirTemp_0");
-    auto* side = w_.findChild<QWidget*>("SystemEditorSide");
-    auto* col = side ? qobject_cast<QBoxLayout*>(side->layout()) : nullptr;
     if (col && demand && col->indexOf(demand) >= 0) {
         noSupplyCooling_->setParent(side);
         col->insertWidget(col->indexOf(demand) + 1, noSupplyCooling_);
