@@ -104,6 +104,13 @@ TEST_F(SystemEditorCoolingMenu, TheCavCoolingChoicesReachTheProjectAndSurviveThe
     Press(*e, "FreeCooling");
     ASSERT_TRUE(shown(*e, "CTTD"));
     Type(*e, "CTTD", "14");
+    // The help beside free cooling and beside the recovery.
+    for (const auto& [help, textNr] : {std::pair{"hlp_20", 3310}, std::pair{"hlp_14", 3301}}) {
+        const std::string expected = texts->Strings(textNr);
+        ASSERT_FALSE(expected.empty());
+        Press(*e, help);
+        EXPECT_TRUE(ui.saidContaining(expected)) << help;
+    }
     const bool recovery = !ticked(*e, "CoolReGen");
     Press(*e, "CoolReGen");
     ASSERT_FALSE(ticked(*e, "DiffrentInAirTemp_1"));

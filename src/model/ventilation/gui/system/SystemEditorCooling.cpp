@@ -2,6 +2,7 @@
 
 #include "base/NumericInput.h"
 #include "base/Texts.h"
+#include "model/ventilation/gui/system/SystemEditorExtras.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <variant>
 
@@ -73,6 +75,19 @@ SystemEditorCooling::SystemEditorCooling(QDialog& window, ClimateSystemPresenter
     limitKw_->setObjectName("MaxCoolM");
     limitKw_->setMaximumWidth(70);
     g->addWidget(limitKw_, 5, 2);
+    // Help beside the recovery (14) and the free-cooling temperature (20),
+    // shown in the editor's information window as its other help buttons.
+    for (const auto& [index, row] : {std::pair{14, 0}, std::pair{20, 2}}) {
+        auto* b = new QPushButton("?", group_);
+        b->setObjectName(QString("hlp_%1").arg(index));
+        b->setAutoDefault(false);
+        b->setMaximumWidth(24);
+        g->addWidget(b, row, 3);
+        (index == 14 ? recoveryHelp_ : freeTempHelp_) = b;
+        connect(b, &QPushButton::clicked, this, [this, i = index] {
+            if (auto* extras = w_.findChild<SystemEditorExtras*>("SystemEditorExtras")) extras->Help(i);
+        });
+    }
     // Under the cooling machine in the side column, or below the editor's rows.
     auto* side = w_.findChild<QWidget*>("SystemEditorSide");
     auto* col = side ? qobject_cast<QBoxLayout*>(side->layout()) : nullptr;
@@ -134,6 +149,8 @@ void SystemEditorCooling::showChoices() {
     freeCooling_->setVisible(FreeCoolingOffered(kind_) && cooling);
     freeTempLabel_->setVisible(freeCooling_->isVisibleTo(group_) && freeCooling_->isChecked());
     freeTemp_->setVisible(freeTempLabel_->isVisibleTo(group_));
+    freeTempHelp_->setVisible(freeTempLabel_->isVisibleTo(group_));
+    recoveryHelp_->setVisible(recovery_->isVisibleTo(group_));
     // Without an upper indoor limit nothing is cooled: no cooling power.
     const bool power = kind_ >= 1 && kind_ <= 3 && HasUpperLimit(editor_.TempText(u, kHighestDay));
     powerLabel_->setVisible(power);

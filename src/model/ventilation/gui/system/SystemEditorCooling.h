@@ -17,6 +17,7 @@ class QDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace kd7 {
 
@@ -53,6 +54,8 @@ private:
     QLineEdit* limitKw_ = nullptr;
     QCheckBox* noSupplyCooling_ = nullptr;
     QCheckBox* nightFan2017_ = nullptr;
+    QPushButton* recoveryHelp_ = nullptr;
+    QPushButton* freeTempHelp_ = nullptr;
 };
 
 }  // namespace kd7
