@@ -1418,6 +1418,14 @@ void SupplyTempControlSection(FieldPass& f, decltype(VentilationState::Bl_Supply
     for (int u = 1; u <= 2; ++u) f.I(on(u));
 }
 
+void CoolingLimitSection(FieldPass& f, VentilationState& v) {
+    for (int u = 1; u <= 2; ++u) f.I(v.Bl_Sys3CoolCheck(u)), f.S(v.Bv_Sys3CoolPower(u));
+}
+
+void NightFan2017Section(FieldPass& f, decltype(VentilationState::Bl_NightFan2017)& on) {
+    for (int u = 1; u <= 2; ++u) f.I(on(u));
+}
+
 // As many parts as the wall-parts window lets a wall have.
 constexpr std::int16_t kMaxComplexWallParts = 200;
 
@@ -1727,6 +1735,31 @@ void ReadSupplyTempControlSection(const std::string& body, LateSectionRead& late
     });
 }
 
+void ReadCoolingLimitSection(const std::string& body, LateSectionRead& late) {
+    VentilationState& v = late.p.ventilation;
+    // A switch other than 1 is no limit; a power that is no number or below
+    // zero leaves the limit off.
+    ReadSectionQuietly(body, [&](FieldPass& f) {
+        VentilationState read;
+        CoolingLimitSection(f, read);
+        for (int u = 1; u <= 2; ++u) {
+            const float kw = read.Bv_Sys3CoolPower(u);
+            const bool sound = std::isfinite(kw) && kw >= 0;
+            v.Bl_Sys3CoolCheck(u) = read.Bl_Sys3CoolCheck(u) == 1 && sound ? 1 : 0;
+            v.Bv_Sys3CoolPower(u) = sound ? kw : 0;
+        }
+    });
+}
+
+void ReadNightFan2017Section(const std::string& body, LateSectionRead& late) {
+    VentilationState& v = late.p.ventilation;
+    ReadSectionQuietly(body, [&](FieldPass& f) {
+        decltype(VentilationState::Bl_NightFan2017) on{};
+        NightFan2017Section(f, on);
+        for (int u = 1; u <= 2; ++u) v.Bl_NightFan2017(u) = on(u) == 1 ? 1 : 0;
+    });
+}
+
 void ReadComplexWallsSection(const std::string& body, LateSectionRead& late) {
     KD7module& p = late.p;
     // Read into a copy: a section that cannot be read leaves the walls simple.
@@ -1937,6 +1970,8 @@ constexpr LateSectionReader kLateSectionReaders[] = {
     {kLateLatentCooling, ReadLatentCoolingSection},
     {kLateHotWaterYear, ReadHotWaterYearSection},
     {kLateSupplyTempControl, ReadSupplyTempControlSection},
+    {kLateCoolingLimit, ReadCoolingLimitSection},
+    {kLateNightFan2017, ReadNightFan2017Section},
     {kLateComplexWalls, ReadComplexWallsSection},
     {kLateElTariff, ReadElTariffSection},
     {kLateSummerPeriods, ReadSummerPeriodsSection},
@@ -2648,6 +2683,9 @@ ProjectFileHeader ReadBody(const Bytes& file, KD7module& project, ProjectFileCon
     project.climate.tables.MyClimate.Fuktkompensering = ClimateClass{}.Fuktkompensering;
     project.loads.Bl_HotWaterRealYear = LoadState{}.Bl_HotWaterRealYear;
     project.ventilation.Bl_SupplyTempControl = decltype(project.ventilation.Bl_SupplyTempControl){};
+    project.ventilation.Bl_Sys3CoolCheck = decltype(project.ventilation.Bl_Sys3CoolCheck){};
+    project.ventilation.Bv_Sys3CoolPower = decltype(project.ventilation.Bv_Sys3CoolPower){};
+    project.ventilation.Bl_NightFan2017 = decltype(project.ventilation.Bl_NightFan2017){};
     ForgetEnvelopeChoices(project.building, project.envelope);  // before the wall list takes the doors
     // The wall list is made again from the walls just read, never kept from
     // the project open before; its complex walls follow in their section.
@@ -2741,6 +2779,8 @@ Bytes WriteProjectBody(KD7module& project, ProjectFileContext& ctx) {
     WriteFieldSection(out, kLateLatentCooling, LatentCoolingSection, project.climate.tables.MyClimate.Fuktkompensering);
     WriteFieldSection(out, kLateHotWaterYear, HotWaterYearSection, project.loads.Bl_HotWaterRealYear);
     WriteFieldSection(out, kLateSupplyTempControl, SupplyTempControlSection, project.ventilation.Bl_SupplyTempControl);
+    WriteFieldSection(out, kLateCoolingLimit, CoolingLimitSection, project.ventilation);
+    WriteFieldSection(out, kLateNightFan2017, NightFan2017Section, project.ventilation.Bl_NightFan2017);
     WriteFieldSection(out, kLateComplexWalls, ComplexWallsSection, project.envelope.SimpleWalls);
     BinaryWriter patterns;
     WriteHeatUnitPatterns(patterns, project.supply.EnergySupply);

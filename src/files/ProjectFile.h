@@ -93,6 +93,12 @@ inline constexpr const char* kLateComplexWalls = "ComplexWalls";
 // The supply-air temperature control of both user-day types (`STemp`); the
 // records' option switches keep the site correction. An older file has none.
 inline constexpr const char* kLateSupplyTempControl = "SupplyTempControl";
+// The cooling-power limit of water-borne cooling (`Bl_Sys3CoolCheck`,
+// `Bv_Sys3CoolPower` kW) of both user-day types. An older file has none: no limit.
+inline constexpr const char* kLateCoolingLimit = "CoolingLimit";
+// The system editor's night operation by the rules from 2017 (`Bl_NightFan2017`)
+// of both user-day types. An older file has none: off.
+inline constexpr const char* kLateNightFan2017 = "NightFan2017";
 // The heating units' day patterns (model/supply/HeatUnitPatternSection.h); an older
 // file has none.
 inline constexpr const char* kLateHeatUnitPatterns = "HeatUnitPatterns";

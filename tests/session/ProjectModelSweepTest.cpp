@@ -159,6 +159,14 @@ const std::vector<Member>& Members() {
          [](const KD7module& a, const KD7module& b) {
              return a.ventilation.Bl_SupplyTempControl == b.ventilation.Bl_SupplyTempControl;
          }},
+        {"night operation by the 2017 rules", false, true,
+         "no step of the run reads it; the system editor files the CAV system's choice",
+         [](KD7module& p) {
+             for (int u = 1; u <= 2; ++u) p.ventilation.Bl_NightFan2017(u) = p.ventilation.Bl_NightFan2017(u) ? 0 : 1;
+         },
+         [](const KD7module& a, const KD7module& b) {
+             return a.ventilation.Bl_NightFan2017 == b.ventilation.Bl_NightFan2017;
+         }},
         {"hot water's year distribution", true, true, "",
          [](KD7module& p) { p.loads.Bl_HotWaterRealYear = p.loads.Bl_HotWaterRealYear != 0 ? 0 : 1; },
          [](const KD7module& a, const KD7module& b) {
@@ -417,6 +425,9 @@ const SectionEntry kSections[] = {
     {kLateLatentCooling, "latent-cooling share", ""},
     {kLateHotWaterYear, "hot water's year distribution", ""},
     {kLateSupplyTempControl, "supply-air temperature control", ""},
+    {kLateCoolingLimit, "", "water-borne cooling's power limit: the swept office has no water-borne cooling; "
+                            "FanFlowSetUp.WaterBorneCoolingCheck holds its effect, CoolingLimitSection its filing"},
+    {kLateNightFan2017, "night operation by the 2017 rules", ""},
     {kLateAiringPercent, "airing percentages", ""},
     {kLateHeatUnitPatterns, "heating units' day patterns", ""},
     {kLateSupplyCurves, "supply and return temperature curves", ""},

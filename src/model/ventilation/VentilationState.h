@@ -78,6 +78,8 @@ struct VentilationState {
     // show as with comfort cooling. Kept apart from element 3 above, which the site window's temperature
     // correction holds. Also `Bl_AirControlOption`(u, 3) of the system editor.
     FixedArray<int16_t, Dim<1, 2>> Bl_SupplyTempControl{};
+    // Night operation of the fans by the rules from 2017 (CAV, the system editor's second night box).
+    FixedArray<int16_t, Dim<1, 2>> Bl_NightFan2017{};
     // Fan-detail record per user-day type (C52: 1..2). Also `Bl_DetaljFanCopy`.
     FixedArray<FanDetail, Dim<1, 2>> Bl_DetaljFan{};
     // Supply-air options (option, u): 0 demand-controlled supply temperature, 1 do not cool the supply air;

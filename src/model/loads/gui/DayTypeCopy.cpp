@@ -65,7 +65,7 @@ DayTypeTable DiffInAirTemp() {
 
 const std::array kTables{
     KD7_DAYTYPE(Bl_AC), KD7_DAYTYPE(Bl_ACnight), KD7_DAYTYPE(Bl_AirControlOptionProject), KD7_DAYTYPE(Bl_DetaljFan),
-    KD7_DAYTYPE(Bl_SupplyTempControl), DiffInAirTemp(), KD7_DAYTYPE(Bl_FanOffDay), KD7_DAYTYPE(Bl_ForcedNightCool), KD7_DAYTYPE(Bl_FreeCool),
+    KD7_DAYTYPE(Bl_SupplyTempControl), KD7_DAYTYPE(Bl_NightFan2017), DiffInAirTemp(), KD7_DAYTYPE(Bl_FanOffDay), KD7_DAYTYPE(Bl_ForcedNightCool), KD7_DAYTYPE(Bl_FreeCool),
     KD7_DAYTYPE(Bl_IntakeTempAsRef), KD7_DAYTYPE(Bl_SupplyHeatLimit), KD7_DAYTYPE(Bl_Sys3CoolCheck),
     KD7_DAYTYPE(Bl_Sys3Mode), KD7_DAYTYPE(Bl_TwoFlow), KD7_DAYTYPE(Bl_UserFlowSel), KD7_DAYTYPE(Bv_CoolFactor),
     KD7_DAYTYPE(Bv_CoolingDimPower), KD7_DAYTYPE(Bv_CoolingDimTemp), KD7_DAYTYPE(Bv_CoolRegen),

@@ -326,6 +326,7 @@ void VentilationCommands::openClimateControl() {
         svc.neededFlow = [this](int u) {
             return static_cast<double>(s_.session->project().run.Bv_SupplyAirFlow_DimRun(u));
         };
+        svc.highestOutdoor = [this] { return HighestOutdoorOfRun(s_.session->project()); };
         // The design powers of the last run: the year result's larger
         // day or night power (cooling is booked negative).
         svc.designPowers = [this] {
@@ -584,6 +585,7 @@ void VentilationCommands::openClimateControl2017() {
             return static_cast<double>(
                 s_.session->project().run.Bv_SupplyAirFlow_DimRun(u));
         };
+        svc.highestOutdoor = [this] { return HighestOutdoorOfRun(s_.session->project()); };
         auto* w = new KlimateControlWindow(p.ventilation, p.building, std::move(svc),
                                            s_.texts, window());
         // The same airing window as the system-type dialog's, in the program's language.

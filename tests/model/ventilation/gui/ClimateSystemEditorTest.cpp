@@ -645,6 +645,7 @@ TEST_F(ClimateSystemEditing, TheCoolingPowerOfTheNeededFlowShowsOnlyWithAutoFlow
     x.autoFlow = true;
     x.invalue[5] = "70";
     e.draft().Bv_CoolRegen(1) = 1;
+    x.coolingChoices.coldRecovery = true;
     e.SetTempText(kHighestDay, "22");
     // 0.5 · 1.2156 · (26 − 17 − 2.8) · 1.3 = 4.9 W/m².
     EXPECT_EQ(e.CoolingPowerText(x, 26, 0.5), "5");

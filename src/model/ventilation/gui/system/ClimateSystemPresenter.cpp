@@ -85,6 +85,11 @@ void ForEachPerType(VentilationState& a, const VentilationState& b, int ua, int 
     f(a.Bl_IntakeTempAsRef(ua), b.Bl_IntakeTempAsRef(ub));
     for (int k = 0; k <= 2; ++k) f(a.Bl_AirControlOptionProject(ua, k), b.Bl_AirControlOptionProject(ub, k));
     f(a.Bl_SupplyTempControl(ua), b.Bl_SupplyTempControl(ub));
+    f(a.Bl_FreeCool(ua), b.Bl_FreeCool(ub));
+    f(a.Bv_FreeCoolTemp(ua), b.Bv_FreeCoolTemp(ub));
+    f(a.Bl_Sys3CoolCheck(ua), b.Bl_Sys3CoolCheck(ub));
+    f(a.Bv_Sys3CoolPower(ua), b.Bv_Sys3CoolPower(ub));
+    f(a.Bl_NightFan2017(ua), b.Bl_NightFan2017(ub));
     for (int k = 0; k <= 12; ++k) f(a.Bv_SpecialInairValueProject(ua, k), b.Bv_SpecialInairValueProject(ub, k));
     for (int k = 0; k <= 12; ++k) {
         f(a.Bs_FlowTextProject(ua, k), b.Bs_FlowTextProject(ub, k));
@@ -642,6 +647,7 @@ ClimateEditorValues ClimateSystemPresenter::EditorValues() const {
     for (int k = 0; k <= 12; ++k) e.curve.work[static_cast<std::size_t>(k)] = v_.Bv_SpecialInairValueProject(u, k);
     for (int k = 0; k <= 2; ++k) e.curve.on[static_cast<std::size_t>(k)] = v_.Bl_AirControlOptionProject(u, k) == 1;
     e.curve.intakeRef = v_.Bl_IntakeTempAsRef(u) == 1;
+    e.coolingChoices = LoadCoolingChoices(v_, u, s_.decimalSign);
     return e;
 }
 
@@ -683,6 +689,8 @@ bool ClimateSystemPresenter::StoreEditor(ClimateEditorValues e) {
     }
     const auto flowBreak = number(e.flowBreak);
     if (e.twoSpeed && !flowBreak) return notANumber(e.flowBreak), false;
+    CoolingChoicesStore coolingChoices(s_.text, s_.ui, s_.decimalSign);
+    if (!coolingChoices.Check(v_.Bv_Systemval(u), e.coolingChoices, old.coolingChoices)) return false;
     const std::string title = text(5574, "Kontrollera värde");
     // A supply-air temperature above the highest allowed indoor day
     // temperature: one question for the first such box.
@@ -770,6 +778,7 @@ bool ClimateSystemPresenter::StoreEditor(ClimateEditorValues e) {
     v_.Bv_SFP_FlowData1(u) = static_cast<float>(sfp[1]);
     v_.Bv_SFP_FlowData2(u) = static_cast<float>(sfp[2]);
     StoreFanAndNight(v_, leaking_, leaking20_, u, e, old, zeroFlow, expType, exponent, flowBreak, x);
+    coolingChoices.Store(v_, u, v_.Bv_Systemval(u), e.coolingChoices, old.coolingChoices);
     return true;
 }
 
@@ -925,7 +934,7 @@ std::string ClimateSystemPresenter::CoolingPowerText(const ClimateEditorValues& 
     if (!supply || !recovery) return "0";
     // What cold recovery from the exhaust air takes off the rise.
     double r = 0;
-    if (v_.Bv_CoolRegen(u) != 0 && highest) r = (highestOutdoor - *highest) * *recovery / 100;
+    if (v.coolingChoices.coldRecovery && highest) r = (highestOutdoor - *highest) * *recovery / 100;
     if (r <= 0) r = 0;
     double d = (highestOutdoor - *supply - r) * 1.3;
     if (d <= 0) d = 0;

@@ -16,6 +16,7 @@
 #include "model/ventilation/gui/system/LossPanel.h"
 #include "model/ventilation/gui/system/SfpDesignPresenter.h"
 #include "model/ventilation/gui/system/SystemFormBinding.h"
+#include "model/ventilation/gui/system/SystemCoolingChoices.h"
 #include "model/ventilation/gui/system/TemperatureCurve.h"
 
 #include <array>
@@ -103,6 +104,8 @@ struct ClimateEditorValues {
     bool supportVentilation = false;
     // The temperature curves and their switches (the curve panel edits them).
     ClimateCurveState curve;
+    // Cold recovery, free cooling, the cooling limit, the supply air left uncooled.
+    SystemCoolingChoices coolingChoices;
 };
 
 // The design powers of the last calculation, W/m² of the heated floor area
@@ -146,6 +149,9 @@ public:
         bool* solarLoad = nullptr;
         // The climate-control folder, whose "*.kds" files are the templates.
         std::filesystem::path templateFolder{};
+        // The climate's highest outdoor temperature as the last run found
+        // it; empty: none (the needed flow's cooling power shows "–").
+        std::function<std::optional<double>()> highestOutdoor{};
     };
 
     ClimateSystemPresenter(VentilationState& project, BuildingInput& building, Services services);

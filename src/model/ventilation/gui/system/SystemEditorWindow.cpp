@@ -7,6 +7,7 @@
 #include "model/ventilation/gui/views/AverageFlowWindow.h"
 #include "model/ventilation/gui/views/FanDayPainting.h"
 #include "model/ventilation/gui/system/SystemEditorExtras.h"
+#include "model/ventilation/gui/system/SystemEditorCooling.h"
 #include "model/ventilation/gui/calculators/HygFlowCalcWindow.h"
 #include "model/ventilation/gui/calculators/UnbalancedFlowsWindow.h"
 #include "platform/gui/FormControls.h"
@@ -301,6 +302,7 @@ void SystemEditorWindow::addExtras(int kind, const ClimateEditorValues& v, const
     buildSupportVentilation(kind, v.supportVentilation);
     // The captions its design and its extras leave in Swedish.
     if (texts) TranslateDesignCaptions(*this, *texts, HvacWindowTexts("V_CAV"));
+    cooling_ = new SystemEditorCooling(*this, editor_);
 }
 
 // Natural draught: "Stödventilation" switches the hygiene flows, which are
@@ -452,6 +454,7 @@ ClimateEditorValues SystemEditorWindow::Values() const {
         v.sfpExponentType = f.exponentType;
     }
     if (extras_) extras_->Fill(v);
+    if (cooling_) cooling_->Fill(v);
     return v;
 }
 

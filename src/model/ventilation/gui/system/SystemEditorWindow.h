@@ -38,6 +38,7 @@ namespace kd7 {
 
 class TextTable;
 class SystemEditorExtras;
+class SystemEditorCooling;
 
 class SystemEditorWindow : public QDialog {
     Q_OBJECT
@@ -72,6 +73,8 @@ public:
     // The supply-air diagram, cooling machine, leakage, schedule name, help
     // buttons, the panel of fans and losses and the fan table.
     SystemEditorExtras* extras() const { return extras_; }
+    // Cold recovery, free cooling, the cooling power and limit, "Kyl ej tilluft".
+    SystemEditorCooling* cooling() const { return cooling_; }
 
 signals:
     // "Återluft...": the return-air window is asked for; its OK fills the
@@ -127,6 +130,7 @@ private:
     SfpDesignPresenter::Inputs sfpInputs() const;
     void takeSfp(const SfpDesignPresenter::Result& r);
     SystemEditorExtras* extras_ = nullptr;
+    SystemEditorCooling* cooling_ = nullptr;
 };
 
 }  // namespace kd7
