@@ -1,5 +1,6 @@
 #include "results/gui/ResultWindow.h"
 #include "results/gui/BarPanels.h"
+#include "results/gui/TariffPanel.h"
 #include "base/Texts.h"
 
 #include "platform/gui/QtDrawingSurface.h"
@@ -111,6 +112,8 @@ ResultWindow::ResultWindow(ResultPresenter& presenter, QWidget* parent)
     buildPrinting();
     // Last: its filtered labels see events as soon as they are made.
     buildHelpPanel();
+    tariffPanel_ = new TariffPanel(presenter_.session(), [this](int n) { return presenter_.texts().Strings(n); }, this);
+    connect(tariffPanel_, &TariffPanel::recalculated, this, &ResultWindow::calculationFinished);
     translateCaptions();
     barPanels_ = new BarPanels(presenter_, this, ui_->SERIE);
     connect(barPanels_, &BarPanels::barsChanged, this, &ResultWindow::refresh);
@@ -889,6 +892,8 @@ void ResultWindow::refreshPass() {
     chart_->setVisible(!diagramShown_);
     pictures_->setVisible(diagramShown_);
     showHeatProductionOptions();
+    tariffPanel_->watchCostCells(this);
+    if (v.Precentation_Mode_G != 6) tariffPanel_->hide();
     if (diagramShown_) drawDiagrams();
     else drawChart();
     refreshing_ = false;
@@ -1208,8 +1213,7 @@ void ResultWindow::buildHeatProductionOptions() {
         grid->addWidget(perM2_[i], i, 2);
         connect(perM2_[i], &QRadioButton::clicked, this, [this, i] {
             presenter_.heatProductionPerM2 = i == 1;
-            showHeatProductionOptions();
-            drawChart();
+            refresh();
         });
     }
     grid->setColumnStretch(3, 1);

@@ -38,6 +38,7 @@ class ResultWindow;
 namespace kd7 {
 
 class PictureBox;
+class TariffPanel;
 class BarPanels;
 class OptionRes;
 class GraphOption;
@@ -240,8 +241,12 @@ private:
     // The energy and power bars: a new view stores the results anew (`Staples_NewData`).
     void showBarView(int g);
 
+    TariffPanel* tariffPanel_ = nullptr;
+
 public:
     BarPanels& barPanels() { return *barPanels_; }
+    // The system view's tariff panel (`DescribeTaxa`).
+    TariffPanel& tariffPanel() { return *tariffPanel_; }
 };
 
 }  // namespace kd7
