@@ -1,6 +1,7 @@
 #include "results/gui/ResultWindow.h"
 #include "results/gui/BarPanels.h"
 #include "results/gui/TariffPanel.h"
+#include "results/gui/CoRunPanel.h"
 #include "base/Texts.h"
 
 #include "platform/gui/QtDrawingSurface.h"
@@ -114,6 +115,7 @@ ResultWindow::ResultWindow(ResultPresenter& presenter, QWidget* parent)
     buildHelpPanel();
     tariffPanel_ = new TariffPanel(presenter_.session(), [this](int n) { return presenter_.texts().Strings(n); }, this);
     connect(tariffPanel_, &TariffPanel::recalculated, this, &ResultWindow::calculationFinished);
+    coRunPanel_ = new CoRunPanel([this](int n) { return presenter_.texts().Strings(n); }, this);
     translateCaptions();
     barPanels_ = new BarPanels(presenter_, this, ui_->SERIE);
     connect(barPanels_, &BarPanels::barsChanged, this, &ResultWindow::refresh);

@@ -39,6 +39,7 @@ namespace kd7 {
 
 class PictureBox;
 class TariffPanel;
+class CoRunPanel;
 class BarPanels;
 class OptionRes;
 class GraphOption;
@@ -242,11 +243,14 @@ private:
     void showBarView(int g);
 
     TariffPanel* tariffPanel_ = nullptr;
+    CoRunPanel* coRunPanel_ = nullptr;
 
 public:
     BarPanels& barPanels() { return *barPanels_; }
     // The system view's tariff panel (`DescribeTaxa`).
     TariffPanel& tariffPanel() { return *tariffPanel_; }
+    // The co-run panel (`BatchVeiw`), shown while a combined run is the result.
+    CoRunPanel& coRunPanel() { return *coRunPanel_; }
 };
 
 }  // namespace kd7
