@@ -81,6 +81,7 @@ void CoRunPanel::enter(const std::string& files, const std::string& returnFile, 
                                           : TextWith(text_, 15654, "Öppna %1",
                                                      {std::filesystem::path(returnFile).filename().string()})));
     if (QWidget* host = parentWidget()) {
+        host->setWindowTitle(Q(TextOrDefault(text_, 3232, "Resultat")));
         resize(width(), std::min(std::max(sizeHint().height(), 380), std::max(200, host->height() - 80)));
         move(40, std::min(75, std::max(0, host->height() - height())));
     }

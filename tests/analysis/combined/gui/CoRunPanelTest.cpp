@@ -8,6 +8,7 @@
 #include "results/gui/ResultWindow.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
+#include "ui/commands/CommandHost.h"
 #include "ui/mainwindow/MainWindow.h"
 
 #include <QAction>
@@ -110,6 +111,17 @@ TEST_F(CoRunPanelTest, ARunShowsThePanelAndItsReturnOpensTheFirstFileWithTheMenu
         EXPECT_TRUE(fs::exists(tmp.path() / file));
         EXPECT_EQ(session->services().settings.ResPer_m2, perBuilding);
     }
+
+    // "Settings" opens the program settings over the co-run; their OK leaves the view as it is.
+    QTest::mouseClick(panel->button(CoRunPanel::Settings), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QWidget* options = main->programWindow("OptionForm");
+    ASSERT_NE(options, nullptr);
+    options->findChild<QPushButton*>("ok")->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(panel->isVisibleTo(rw));
+    EXPECT_FALSE(enabled("MNUFile"));
+    EXPECT_EQ(rw->windowTitle().toStdString(), static_cast<CommandHost&>(*main).text(3232));
 
     // The return: the combination's window closes, the first file is the
     // open project, the check mark is as before and every menu is back.
