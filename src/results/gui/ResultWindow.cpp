@@ -1,5 +1,6 @@
 #include "results/gui/ResultWindow.h"
 #include "results/gui/BarPanels.h"
+#include "results/gui/EnergySupplyPanel.h"
 #include "results/gui/TariffPanel.h"
 #include "results/gui/CoRunPanel.h"
 #include "base/Texts.h"
@@ -106,6 +107,8 @@ ResultWindow::ResultWindow(ResultPresenter& presenter, QWidget* parent)
     buildDiagramControls();
     buildHeatProductionOptions();
     buildNumbersPanel();
+    supplyPanel_ = new EnergySupplyPanel(presenter_, this);
+    ui_->leftColumn->insertWidget(0, supplyPanel_);
     buildViewButtons();
     buildRegulationHelp();
     buildExplanationBox();
@@ -922,8 +925,18 @@ void ResultWindow::fillBarList() {
 }
 
 void ResultWindow::fillNumbers() {
+    const bool supply = presenter_.View().Precentation_Mode_G == 6;
+    supplyPanel_->setVisible(supply);
+    if (supply) ui_->ViewResInSiff->hide();
     try {
-        fillNumberRows();
+        if (!supply) fillNumberRows();
+        else {
+            supplyPanel_->SetPrimenergySiff();
+            // Bought fuel in different quantity units makes no diagram: its cost is shown instead.
+            std::int32_t& kind = presenter_.session().services().settings.Precentation_Mode_PE;
+            if (!supplyPanel_->commonUnit() && kind == 2) kind = 3;
+            graf_[2]->setEnabled(supplyPanel_->commonUnit());
+        }
     } catch (const std::exception& e) {
         tellFailure(e, 15167);
     }
@@ -1215,7 +1228,9 @@ void ResultWindow::buildHeatProductionOptions() {
         grid->addWidget(perM2_[i], i, 2);
         connect(perM2_[i], &QRadioButton::clicked, this, [this, i] {
             presenter_.heatProductionPerM2 = i == 1;
-            refresh();
+            fillNumbers();
+            showHeatProductionOptions();
+            drawChart();
         });
     }
     grid->setColumnStretch(3, 1);

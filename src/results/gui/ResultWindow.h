@@ -41,6 +41,7 @@ class PictureBox;
 class TariffPanel;
 class CoRunPanel;
 class BarPanels;
+class EnergySupplyPanel;
 class OptionRes;
 class GraphOption;
 
@@ -238,6 +239,8 @@ private:
     QLabel* infoText_[6] = {};
     std::vector<QLabel*> demandCells_, simulatedCells_;
     BarPanels* barPanels_ = nullptr;
+    // The system view's energy-supply figures, shown there instead of the numbers' rows.
+    EnergySupplyPanel* supplyPanel_ = nullptr;
     QCheckBox* viewInput_ = nullptr;
     // The energy and power bars: a new view stores the results anew (`Staples_NewData`).
     void showBarView(int g);

@@ -560,7 +560,8 @@ TEST(ResultWindowFit, OnASmallScreenTheWindowLiesInItsAreaAndNoLabelIsCut) {
             const char* name;
             void (ResultWindow::*show)();
         };
-        for (const View& v : {View{"energy", &ResultWindow::showEnergyBars}, View{"power", &ResultWindow::showPowerBars}}) {
+        for (const View& v : {View{"energy", &ResultWindow::showEnergyBars}, View{"power", &ResultWindow::showPowerBars},
+                              View{"system", &ResultWindow::showPlant}}) {
             SCOPED_TRACE(std::string(k.language) + ", " + v.name);
             (w->*v.show)();
             for (int i = 0; i < 3; ++i) QApplication::processEvents();

@@ -63,15 +63,14 @@ protected:
         w = std::make_unique<ResultWindow>(*presenter);
         w->resize(1100, 760);
         w->show();
-        // The supply panel's cost cells of units 1 and 2, where the view shows them.
-        for (int i = 0; i < 2; ++i) {
-            cells[i] = new QLabel(QStringLiteral("1 000 kr"), w->numbersPanel());
-            cells[i]->setObjectName(QStringLiteral("ValueSum3_%1").arg(i));
-            cells[i]->setGeometry(200, 100 + 20 * i, 80, 18);
-            cells[i]->show();
-        }
         QTest::mouseClick(w->findChild<QPushButton*>("ViewSystemSelect"), Qt::LeftButton);
         ASSERT_EQ(session->services().settings.Precentation_Mode_G, 6);
+        // The supply panel's cost cells of units 1 and 2.
+        auto* supply = w->findChild<QWidget*>("EnergySupplyInSiff");
+        ASSERT_NE(supply, nullptr);
+        ASSERT_TRUE(supply->isVisible());
+        for (int i = 0; i < 2; ++i) cells[i] = supply->findChild<QLabel*>(QStringLiteral("ValueSum3_%1").arg(i));
+        ASSERT_NE(cells[0], nullptr);
     }
     Primärenergi& project() { return session->project().supply.EnergySupply; }
     Primärenergi& run() { return session->project().run.SupplyRun.EnergySupply; }
@@ -104,6 +103,7 @@ TEST_F(TariffPanelTest, ThePointerOnATariffUnitsCostTellsTheTariffForFiveSeconds
 
 TEST_F(TariffPanelTest, APriceOrAUnitWithoutATariffShowsNothing) {
     if (run().UnitNr >= 2) {
+        ASSERT_NE(cells[1], nullptr);
         PointAt(cells[1]);
         EXPECT_FALSE(panel().isVisible());
         EXPECT_EQ(panel().tariffUnit(), 2);

@@ -310,6 +310,8 @@ void VentilationCommands::openClimateControl() {
         svc.loads = &s_.session->project().loads;
         svc.benActive = p.RegulationCheck.BEN.Active();
         svc.hxTest = &hxTest_;
+        svc.solarLoad = &p.climate.tables.SOLBELASTNING;
+        svc.templateFolder = s_.settings->Adress().ClimateControl()->Dir;
         // The loss panel's temperature view is for the advanced user.
         if (ui_.Pl_AdvanceUser != 0)
             svc.classTemps = [this](int u) { return ClassTempTablesOf(s_.session->project().run, u); };

@@ -167,6 +167,35 @@ ClimateSystemPresenter::ClimateSystemPresenter(VentilationState& project, Buildi
     leaking20_ = building.Bv_Leaking2;
     for (int u = 1; u <= 2; ++u) loadTemperatures(u);
     coolOnAtOpen_ = coolOn_;
+    if (s_.solarLoad) solar_ = *s_.solarLoad;
+}
+
+std::optional<VentilationState> ClimateSystemPresenter::DraftAsTyped() const {
+    VentilationState v = v_;
+    for (int u = 1; u <= 2; ++u)
+        if (!storeTemperatures(u, v)) return std::nullopt;
+    return v;
+}
+
+void ClimateSystemPresenter::TakeTemplate(const VentilationState& v, float leaking, float leaking20,
+                                          const SystemFormControls& bound) {
+    v_ = v;
+    leaking_ = leaking;
+    leaking20_ = leaking20;
+    shown_ = 1;
+    for (int u = 1; u <= 2; ++u) {
+        loadTemperatures(u);
+        auxText_[u].clear();
+        auxBad_[u] = false;
+        // A highest temperature of 100 or more is no cooling.
+        coolOn_[u] = u == 1 ? (bound.coolOn ? 1 : 0) : bound.coolOnMemory[2];
+        if (!coolOn_[u]) tvarde_[u][kHighestDay] = tvarde_[u][kHighestNight] = "999";
+        // Each type heats by its own lowest temperature.
+        heatOn_[u] = v_.Lv_MinTillatenTemp(u, 1) > -100 ? 1 : 0;
+    }
+    setpointOn_ = bound.setpointOn;
+    // The form shows the kind it offers, and the copy holds what it shows.
+    v_.Bv_Systemval(1) = static_cast<std::int16_t>(bound.selected);
 }
 
 void ClimateSystemPresenter::loadTemperatures(int u) {
@@ -980,6 +1009,7 @@ bool ClimateSystemPresenter::Commit() {
         // The ventilation-system overview's settings of the type.
         change.SetIfChanged(project_.HvacPerUserDay(u), next.HvacPerUserDay(u));
     }
+    if (s_.solarLoad) change.SetIfChanged(*s_.solarLoad, solar_);
     const bool natural = next.Bv_Systemval(1) == 5 || next.Bv_Systemval(2) == 5;
     if (natural) {
         change.SetIfChanged(building_.Bv_Leaking, leaking_);

@@ -15,9 +15,11 @@
 #include "model/ventilation/gui/views/AverageFlowTable.h"
 #include "model/ventilation/gui/system/LossPanel.h"
 #include "model/ventilation/gui/system/SfpDesignPresenter.h"
+#include "model/ventilation/gui/system/SystemFormBinding.h"
 #include "model/ventilation/gui/system/TemperatureCurve.h"
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -139,6 +141,11 @@ public:
         // The heat exchanger's duct test case, kept while the program runs;
         // none: each system editor keeps its own.
         HxTestCase* hxTest = nullptr;
+        // The project's solar-load switch, edited with the system and
+        // stored by its OK; none: the dialog does not offer it.
+        bool* solarLoad = nullptr;
+        // The climate-control folder, whose "*.kds" files are the templates.
+        std::filesystem::path templateFolder{};
     };
 
     ClimateSystemPresenter(VentilationState& project, BuildingInput& building, Services services);
@@ -294,6 +301,20 @@ public:
         leaking20_ = leaking20;
     }
 
+    // The solar load ("Solbelastning") as the dialog holds it.
+    bool solarLoadOffered() const { return s_.solarLoad != nullptr; }
+    bool solarLoad() const { return solar_; }
+    void SetSolarLoad(bool on) { solar_ = on; }
+
+    // The editing copy with the temperatures as the boxes hold them, as a
+    // template is saved from; nothing (after a message) while a box is not
+    // a number.
+    std::optional<VentilationState> DraftAsTyped() const;
+    // A template read into the editing copy: the boxes and the cooling,
+    // heating and set-point states follow `bound` (what the system form
+    // shows for it), and the workday is shown.
+    void TakeTemplate(const VentilationState& v, float leaking, float leaking20, const SystemFormControls& bound);
+
     // The dialog's OK. False when a check refused; the project is then as it was.
     bool Commit();
 
@@ -328,6 +349,7 @@ private:
     // The stored indoor temperature a temperature box shows.
     static float storedTemperature(const VentilationState& v, int u, int box);
     bool setpointOn_ = true;
+    bool solar_ = false;
     int powerUnit_ = kPowerPerArea;
     // The extra-cooling box as typed (empty: shown from the stored value)
     // and whether that text is not a number.

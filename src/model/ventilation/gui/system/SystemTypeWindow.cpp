@@ -3,6 +3,7 @@
 #include "model/ventilation/gui/HvacWindowTexts.h"
 #include "model/ventilation/gui/system/FanScheduleDraft.h"
 #include "model/ventilation/gui/system/SystemEditorWindow.h"
+#include "model/ventilation/gui/system/SystemTypeSidePanel.h"
 #include "platform/gui/FormControls.h"
 #include "ui_SystemTypeWindow.h"
 
@@ -48,10 +49,20 @@ SystemTypeWindow::SystemTypeWindow(VentilationState& project, BuildingInput& bui
     kinds_ = ControlArray<QRadioButton, 6>(*this, "SYSTEMVAL");
     buildHelpButtons();
     for (int k : kTempBoxes) temps_[k] = Control<QLineEdit>(*this, QString("tvarde_%1").arg(k));
+    const ClimateSystemPresenter::Services& es = editor_->services();
+    side_ = new SystemTypeSidePanel(*editor_, project, {es.ui, es.text, es.templateFolder, true},
+                                    [this, own = std::make_shared<ShemaGrupp>()]() -> ShemaGrupp& {
+                                        if (FanScheduleDraft* d = FanScheduleDraft::Of(this)) return d->group();
+                                        return *own;
+                                    },
+                                    texts_, this);
+    ui_->grid->addWidget(side_, 0, 5, 11, 1);
+    connect(side_, &SystemTypeSidePanel::templateRead, this, [this] { Fill(); });
 
     for (int i = 0; i < 6; ++i)
         connect(kinds_[i], &QRadioButton::clicked, this, [this, i] {
             editor_->ChooseKind(i);
+            side_->KindChosen();
             Fill();
         });
     connect(ui_->workholi, &QCheckBox::clicked, this, [this](bool on) {
@@ -126,6 +137,10 @@ void SystemTypeWindow::Fill() {
     const ClimateSystemPresenter& e = *editor_;
     const int u = e.shownDayType();
     for (int i = 0; i < 6; ++i) kinds_[i]->setChecked(e.kind(u) == i);
+    // After a template: the kinds its workday offers without cooling.
+    if (const auto& bound = side_->templates().bound(); bound && u == 1)
+        for (int i = 0; i < 6; ++i) kinds_[i]->setEnabled(bound->optionEnabled[i] || e.coolingOn(1));
+    side_->Fill();
     ui_->workholi->setChecked(e.split());
     ui_->Week_0->setVisible(e.split());
     ui_->Week_1->setVisible(e.split());

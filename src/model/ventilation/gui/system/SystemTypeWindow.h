@@ -29,6 +29,8 @@ class SystemTypeWindow;
 
 namespace kd7 {
 
+class SystemTypeSidePanel;
+
 class SystemTypeWindow : public QDialog {
     Q_OBJECT
 public:
@@ -62,6 +64,7 @@ private:
     std::array<QRadioButton*, 6> kinds_{};
     std::array<QLineEdit*, 13> temps_{};
     QPointer<SystemEditorWindow> systemEditor_;
+    SystemTypeSidePanel* side_ = nullptr;  // solar load, heat limit, warning, system files
     // The help buttons `hlp` 0..5 and 10, each with the field it stands by.
     std::array<std::pair<QPushButton*, QWidget*>, 7> help_{};
     void buildHelpButtons();
