@@ -7,6 +7,8 @@
 #include "ui/files/OptionForm.h"
 #include "model/supply/gui/EnergiTillforsel_2.h"
 #include "results/gui/ChangeResults.h"
+#include "results/gui/CoRunPanel.h"
+#include "results/gui/ResultWindow.h"
 #include <QDialog>
 #include <QMainWindow>
 #include <QTimer>
@@ -134,6 +136,7 @@ private:
     void showCombined(std::shared_ptr<const CombinedOutcome> kept);
     // The sketch editor's road to the results of the last combined run.
     void showLastCombined();
+    void enterCoRunView();
     void openCalculationStation();
     // The program's simple measures analysis; its window works on a copy and
     // hands it back when the user keeps the edited places.
@@ -608,6 +611,38 @@ void AnalysisCommands::showCombined(std::shared_ptr<const CombinedOutcome> kept)
         });
         return w;
     }, false);
+    enterCoRunView();
+}
+
+// The result window's co-run panel while the combination's window is open:
+// its buttons act through that window, and its return closes it, which opens
+// the first zone pair's file. Closed in any way, the co-run view ends.
+void AnalysisCommands::enterCoRunView() {
+    auto* results = qobject_cast<ResultCoOp*>(programWindow("ResultCoOp"));
+    if (!results) return;
+    // The result window shows the combination, which is the program's result now.
+    showResults(false);
+    ResultWindow* rw = resultWindow();
+    if (!rw) return;
+    CoRunPanel& panel = rw->coRunPanel();
+    panel.enter(CoRunFileList(lastCombinedTable_), CoRunReturnFile(lastCombinedTable_),
+                [this](const std::string& name) { return host_.item(name); }, s_.settings->Batch_minne != 0);
+    QObject::connect(&panel, &CoRunPanel::action, results, [results](int i) {
+        using A = CoRunPanel::Action;
+        switch (i) {
+        case A::PrintPerM2: results->print(false); break;
+        case A::PrintWhole: results->print(true); break;
+        case A::PrintFiles: results->printFiles(); break;
+        // A new run ends this one first, so that its window shows the new combination.
+        case A::NewRun: results->newRunButton()->click(); break;
+        case A::Settings: results->commandButton("MNUOptions")->click(); break;
+        case A::About: results->commandButton("MNUAbout")->click(); break;
+        case A::End: results->commandButton("MNUEnd")->click(); break;
+        default: break;
+        }
+    });
+    QObject::connect(&panel, &CoRunPanel::returnRequested, results, &QDialog::reject);
+    QObject::connect(results, &ResultCoOp::finishedRun, &panel, [&panel] { panel.leave(); });
 }
 
 // The calculation station: files dropped into its folder are calculated in

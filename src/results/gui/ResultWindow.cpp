@@ -1,6 +1,8 @@
 #include "results/gui/ResultWindow.h"
 #include "results/gui/BarPanels.h"
 #include "results/gui/EnergySupplyPanel.h"
+#include "results/gui/TariffPanel.h"
+#include "results/gui/CoRunPanel.h"
 #include "base/Texts.h"
 
 #include "platform/gui/QtDrawingSurface.h"
@@ -114,6 +116,9 @@ ResultWindow::ResultWindow(ResultPresenter& presenter, QWidget* parent)
     buildPrinting();
     // Last: its filtered labels see events as soon as they are made.
     buildHelpPanel();
+    tariffPanel_ = new TariffPanel(presenter_.session(), [this](int n) { return presenter_.texts().Strings(n); }, this);
+    connect(tariffPanel_, &TariffPanel::recalculated, this, &ResultWindow::calculationFinished);
+    coRunPanel_ = new CoRunPanel([this](int n) { return presenter_.texts().Strings(n); }, this);
     translateCaptions();
     barPanels_ = new BarPanels(presenter_, this, ui_->SERIE);
     connect(barPanels_, &BarPanels::barsChanged, this, &ResultWindow::refresh);
@@ -892,6 +897,8 @@ void ResultWindow::refreshPass() {
     chart_->setVisible(!diagramShown_);
     pictures_->setVisible(diagramShown_);
     showHeatProductionOptions();
+    tariffPanel_->watchCostCells(this);
+    if (v.Precentation_Mode_G != 6) tariffPanel_->hide();
     if (diagramShown_) drawDiagrams();
     else drawChart();
     refreshing_ = false;

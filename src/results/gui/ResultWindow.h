@@ -38,6 +38,8 @@ class ResultWindow;
 namespace kd7 {
 
 class PictureBox;
+class TariffPanel;
+class CoRunPanel;
 class BarPanels;
 class EnergySupplyPanel;
 class OptionRes;
@@ -243,8 +245,15 @@ private:
     // The energy and power bars: a new view stores the results anew (`Staples_NewData`).
     void showBarView(int g);
 
+    TariffPanel* tariffPanel_ = nullptr;
+    CoRunPanel* coRunPanel_ = nullptr;
+
 public:
     BarPanels& barPanels() { return *barPanels_; }
+    // The system view's tariff panel (`DescribeTaxa`).
+    TariffPanel& tariffPanel() { return *tariffPanel_; }
+    // The co-run panel (`BatchVeiw`), shown while a combined run is the result.
+    CoRunPanel& coRunPanel() { return *coRunPanel_; }
 };
 
 }  // namespace kd7

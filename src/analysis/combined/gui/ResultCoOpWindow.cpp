@@ -245,6 +245,17 @@ void ResultCoOp::print(bool wholeBuilding) {
     });
 }
 
+void ResultCoOp::printFiles() {
+    if (!settings_.printSettings) return;
+    const PageFormSources src = settings_.pageSources ? settings_.pageSources() : PageFormSources{};
+    BatchPrintSources batch;
+    batch.table = settings_.table;
+    batch.Bv_BatchArea = settings_.zoneAreas;
+    const std::string name = TextOrDefault(text_, 16862, "Samkorning") + ".pdf";
+    ChoosePdfAndPrint(*settings_.printSettings, dialogs_, name, "KD7 " + text_(6105),
+                      [&](Printing& e) { PrintBatch(e, batch, src); });
+}
+
 QPushButton* ResultCoOp::commandButton(const char* name) const { return findChild<QPushButton*>(name); }
 
 QPushButton* ResultCoOp::printButton(bool wholeBuilding) const {

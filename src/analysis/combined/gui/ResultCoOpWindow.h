@@ -65,6 +65,8 @@ public:
     // The results printout (the zone files, then the results) per m² or for
     // the whole building, into a PDF the user names.
     void print(bool wholeBuilding);
+    // The list of the zone files alone, into a PDF the user names.
+    void printFiles();
 
     QTableWidget* energies() const;
     QTableWidget* powers() const;
