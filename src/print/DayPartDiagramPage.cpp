@@ -31,6 +31,18 @@ std::string GridRowCaption(const std::function<std::string(int)>& text, int row,
     return text(userDay == 2 ? 7579 : 7578) + " " + part;
 }
 
+int GridPowerScale(const GraphData& g, int userDay) {
+    float largest = 0;
+    for (int d = 0; d <= 2; ++d)
+        for (int t = std::max(-100, static_cast<int>(g.Kl_FirstTempClass(d)));
+             t <= std::min(100, static_cast<int>(g.Kl_LastTempClass(d))); ++t) {
+            float gains = 0;
+            for (int q = 1; q <= 3; ++q) gains += g.Lv_PowerPartsByTemp(userDay, q, d, t);
+            largest = std::max({largest, g.Lv_PowerNeedByTemp(userDay, d, t), gains});
+        }
+    return PowerAxisMaxFor(largest);
+}
+
 GridDiagramSources GridDiagramSourcesOf(const KD7module& p, ProgramSettings& settings) {
     GridDiagramSources s;
     s.data = GraphDataFromRun(p);
@@ -40,11 +52,8 @@ GridDiagramSources GridDiagramSourcesOf(const KD7module& p, ProgramSettings& set
     for (int i = 0; i <= 10; ++i) s.options.DiagOption_m2[static_cast<std::size_t>(i)] = settings.DiagOption_m2(i);
     s.options.Partdesk1 = settings.Partdesk(1);
     for (int u = 1; u <= 2; ++u) {
-        std::int16_t top = settings.MScale > 0 ? settings.MScale : 40;
-        SetTempGraphScale(top, settings.ManuelScale != 0,
-                          PowerCurveTables{p.run.Lv_GainPerArea, p.run.BalancePowerByClass, p.run.Kl_FtempMin,
-                                           p.run.Kl_FtempMax, u});
-        s.powerScaleMax[static_cast<std::size_t>(u)] = top > 0 ? top : 40;
+        const int top = settings.ManuelScale != 0 && settings.MScale > 0 ? settings.MScale : GridPowerScale(*s.data, u);
+        s.powerScaleMax[static_cast<std::size_t>(u)] = static_cast<std::int16_t>(std::clamp(top, 1, 20000));
     }
     s.texts = std::make_unique<LanguageTable>(settings.Language());
     return s;

@@ -45,6 +45,11 @@ struct GridDiagramSources {
     std::array<std::int16_t, 3> powerScaleMax{40, 40, 40};  // by user-day type 1, 2
     std::unique_ptr<TextTable> texts;  // the curves' names; missing: their numbers
 };
+// The power axis of a user-day type: the round value (1, 2, 4, 10, 20, 40,
+// 60, 100 …) that reaches the largest power the pages draw, the need or the
+// gains stacked, over the classes of every day part.
+int GridPowerScale(const GraphData& data, int userDay);
+// Without a manual power scale of the user's, each type's axis is its own.
 GridDiagramSources GridDiagramSourcesOf(const KD7module& project, ProgramSettings& settings);
 
 // Draws the page of grid box `box` with the page form; `rowText` is the

@@ -49,6 +49,24 @@ TEST(GridDiagram, RowCaptionsNameTheDayTypeOnlyWithHolidaysShown) {
     EXPECT_EQ(GridRowCaption(text, 2, 2, true), "helgdag Dag o.Natt");
 }
 
+// The hand-made table: a need of at most 30 W/m², gains of 1 + 2 + 3 W/m² by
+// day and 10 + 20 + 30 by night.
+TEST(GridDiagram, ThePowerAxisReachesTheLargestNeedOrStackedGains) {
+    const struct {
+        float nightPartScale, needAdded;
+        int top;
+    } cases[] = {{1, 0, 60}, {0.1f, 0, 40}, {0.1f, 15, 60}, {0.1f, 75, 200}};
+    for (const auto& c : cases) {
+        auto g = SmallGraphData();
+        for (int t = -100; t <= 100; ++t)
+            for (int u = 1; u <= 2; ++u) {
+                for (int q = 1; q <= 3; ++q) g->Lv_PowerPartsByTemp(u, q, 2, t) *= c.nightPartScale;
+                for (int d = 1; d <= 2; ++d) g->Lv_PowerNeedByTemp(u, d, t) += c.needAdded;
+            }
+        EXPECT_EQ(GridPowerScale(*g, 1), c.top) << c.nightPartScale << " " << c.needAdded;
+    }
+}
+
 struct GridPage : Printout {
     GridDiagramSources sources;
     void SetUp() override {
