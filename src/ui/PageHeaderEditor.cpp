@@ -3,6 +3,8 @@
 #include "output/report/ReportCatalogue.h"
 #include "base/Texts.h"
 #include "platform/UserDialogs.h"
+#include "print/PageHeaderPreview.h"
+#include "ui/PageHeaderPreviewPanel.h"
 #include "settings/ProgramSettings.h"
 #include "settings/language/Language.h"
 
@@ -83,13 +85,20 @@ OptionalBlankett::OptionalBlankett(ProgramSettings& settings, UserDialogs& ui, Q
     ok->setObjectName("ok");
     auto* cancel = new QPushButton(w(10077, "&Avbryt"));
     cancel->setObjectName("Cancel");
+    previewButton_ = new QPushButton(w(15763, "Preview"));
+    previewButton_->setObjectName("PrewievL");
+    // The left button previews the header being edited, any other the stored one.
+    previewButton_->installEventFilter(this);
     foot->addWidget(setVis);
+    foot->addWidget(previewButton_);
     foot->addWidget(reset);
     foot->addStretch();
     foot->addWidget(ok);
     foot->addWidget(cancel);
     top->addLayout(foot);
     connect(setVis, &QPushButton::clicked, this, [this] { openVisibility(true); });
+    connect(previewButton_, &QPushButton::clicked, this, [this] { ShowPreview(true); });
+    preview_ = new PageHeaderPreviewPanel(w(16, "OK"), this);
     connect(reset, &QPushButton::clicked, this, [this] {
         const Texts language = [this](int k) { return settings_.Language().Strings(k); };
         if (!ui_.yes(TextOrDefault(language, 15552, "All header will be reset is this right?"),
@@ -143,15 +152,33 @@ void OptionalBlankett::buildChooser(QVBoxLayout* top) {
     variables_ = new QListWidget;
     variables_->setObjectName("SelecedIndata");
     ch->addWidget(variables_, 0, 0, 1, 5);
+    ch->addWidget(new QLabel(w(15764, "index")), 1, 0);
+    variableIndex_ = new QLineEdit;
+    variableIndex_->setObjectName("SelecedIndataIndex");
+    ch->addWidget(variableIndex_, 1, 1);
+    variableValue_ = new QLabel;
+    variableValue_->setObjectName("Label6");
+    ch->addWidget(variableValue_, 1, 2, 1, 3);
+    // The directions, offered for a variable that has a value per direction.
+    directions_ = new QWidget;
+    directions_->setObjectName("DirsFrame");
+    auto* dl = new QHBoxLayout(directions_);
+    dl->setContentsMargins(0, 0, 0, 0);
     const std::pair<int, const char*> dirs[4] = {{620, "South"}, {618, "East"}, {619, "West"}, {617, "North"}};
     for (int d = 0; d < 4; ++d) {
         direction_[d] = new QRadioButton(w(dirs[d].first, dirs[d].second));
         direction_[d]->setObjectName(QString("Direction%1").arg(d));
-        ch->addWidget(direction_[d], 1, d);
+        dl->addWidget(direction_[d]);
+        connect(direction_[d], &QRadioButton::clicked, this, [this] { refreshChooser(); });
     }
+    ch->addWidget(directions_, 2, 0, 1, 4);
     auto* ok1 = new QPushButton(w(16, "OK"));
     ok1->setObjectName("ok1");
-    ch->addWidget(ok1, 1, 4);
+    ch->addWidget(ok1, 2, 4);
+    connect(variables_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) variableIndex_->setText(QString::number(row + 1));
+    });
+    connect(variableIndex_, &QLineEdit::textChanged, this, [this] { refreshChooser(); });
     connect(ok1, &QPushButton::clicked, this, [this] {
         HeaderBoxDraft& b = draft_.box[static_cast<std::size_t>(currentBox_)];
         // The catalogue number of the variable, at list position number - 1.
@@ -184,8 +211,7 @@ void OptionalBlankett::load() {
     standard_->clear();
     for (std::size_t n = 0; n + 1 < list.size(); ++n) standard_->addItem(Q(list[n]));
     variables_->clear();
-    DataContainer catalogue;
-    for (int k = 1; k <= 91; ++k) variables_->addItem(Q(catalogue.Name(k)));
+    for (int k = 1; k <= 91; ++k) variables_->addItem(Q(catalogue_.Name(k)));
     for (int i = 0; i < kHeaderBoxes; ++i) {
         const HeaderBoxDraft& b = draft_.box[static_cast<std::size_t>(i)];
         frame_[i]->setTitle(Q(b.caption));
@@ -242,12 +268,38 @@ void OptionalBlankett::openChooser(int i) {
     const HeaderBoxDraft& b = draft_.box[static_cast<std::size_t>(i)];
     variables_->clearSelection();
     variables_->setCurrentRow(-1);
+    variableIndex_->clear();
     if (b.variable > 0 && b.variable <= variables_->count()) variables_->setCurrentRow(b.variable - 1);
     if (b.direction >= 0 && b.direction < 4) direction_[static_cast<std::size_t>(b.direction)]->setChecked(true);
+    refreshChooser();
     chooser_->show();
 }
 
+void OptionalBlankett::refreshChooser() {
+    bool number = false;
+    const int v = variableIndex_->text().trimmed().toInt(&number);
+    const bool perDirection = number && HeaderVariableHasDirection(catalogue_, v);
+    directions_->setVisible(perDirection);
+    int direction = 0;
+    if (perDirection)
+        for (int d = 0; d < 4; ++d)
+            if (direction_[d]->isChecked()) direction = d;
+    const ReportSources src = sources_.report ? sources_.report() : ReportSources{};
+    variableValue_->setText(Q(HeaderVariableValue(catalogue_, number ? v : 0, direction, src)));
+}
+
+void OptionalBlankett::ShowPreview(bool unsaved) {
+    Printing engine(settings_, &ui_);
+    const PageFormSources src = sources_.page ? sources_.page() : PageFormSources{};
+    preview_->ShowBoxes(HeaderPreview(engine, unsaved ? Draft() : PageHeaderDraft::From(settings_), src));
+}
+
 bool OptionalBlankett::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == previewButton_ && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) {
+        ShowPreview(false);
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
         for (int i = 0; i < kHeaderBoxes; ++i)

@@ -4,11 +4,15 @@
 // the caption editor (right mouse button on a box), the report-variable
 // chooser of the "INDATA" content, the visibility panel and the default
 // header. The window edits a draft; OK writes it into the settings.
+#include "output/report/ReportCatalogue.h"
+#include "print/PageForm.h"
 #include "print/PageHeaderDraft.h"
 
 #include <QDialog>
 
 #include <array>
+#include <functional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -17,14 +21,23 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 class QRadioButton;
 class QVBoxLayout;
 class QWidget;
 
 namespace kd7 {
 
+class PageHeaderPreviewPanel;
 class ProgramSettings;
 class UserDialogs;
+
+// Where the preview and the chooser's value read the open project; without
+// them, a project with nothing filed.
+struct HeaderEditorSources {
+    std::function<PageFormSources()> page;
+    std::function<ReportSources()> report;
+};
 
 class OptionalBlankett : public QDialog {
     Q_OBJECT
@@ -36,6 +49,9 @@ public:
     // The caption editor opened on box i (what the right mouse button does).
     void EditCaption(int i);
     int CurrentBox() const { return currentBox_; }
+    void SetSources(HeaderEditorSources sources) { sources_ = std::move(sources); }
+    // The preview of the editor's unsaved header (`unsaved`) or of the stored one.
+    void ShowPreview(bool unsaved);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,6 +65,8 @@ private:
     void layoutBoxes();
     void openVisibility(bool open);
     void openChooser(int i);
+    // The chooser's value and directions for the variable number typed or chosen.
+    void refreshChooser();
 
     ProgramSettings& settings_;
     UserDialogs& ui_;
@@ -65,6 +83,13 @@ private:
     QComboBox* standard_ = nullptr;
     QListWidget* variables_ = nullptr;
     std::array<QRadioButton*, 4> direction_{};
+    QLineEdit* variableIndex_ = nullptr;
+    QLabel* variableValue_ = nullptr;
+    QWidget* directions_ = nullptr;
+    QPushButton* previewButton_ = nullptr;
+    PageHeaderPreviewPanel* preview_ = nullptr;
+    DataContainer catalogue_;
+    HeaderEditorSources sources_;
 };
 
 }  // namespace kd7

@@ -1,6 +1,7 @@
 #include "ui/PrintDialog.h"
 
 #include "platform/UserDialogs.h"
+#include "print/DayPartDiagramPage.h"
 #include "platform/gui/PageSurfaces.h"
 #include "settings/PrinterProp.h"
 #include "settings/ProgramSettings.h"
@@ -248,7 +249,6 @@ void PrintDialog::buildDiagramTab(QTabWidget* tabs) {
     auto* diagrams = new QWidget;
     auto* dGrid = new QGridLayout(diagrams);
     const int columns[4] = {10065, 10066, 10067, 10068};
-    const int rows[3] = {1154, 1153, 7583};
     for (int c = 0; c < 4; ++c) dGrid->addWidget(new QLabel(Q(T(columns[c]))), 0, c + 1);
     for (int i = 0; i < kDiagramBoxes; ++i) {
         diagram_[i] = new QCheckBox;
@@ -256,22 +256,34 @@ void PrintDialog::buildDiagramTab(QTabWidget* tabs) {
         diagram_[i]->setVisible(setup_.diagramShown[i]);
         connect(diagram_[i], &QCheckBox::clicked, this, [this] { Totalpage(); });
     }
+    // With holidays of their own, the holiday rows and the two headings are shown.
+    const bool holidays = setup_.diagramShown[14];
+    for (int h = 0; h < 2; ++h) {
+        auto* heading = new QLabel(Q(T(h == 0 ? 10069 : 10070)));
+        heading->setObjectName(QString("DayTypeHeading%1").arg(h));
+        heading->setVisible(holidays);
+        dGrid->addWidget(heading, 1 + 4 * h, 0);
+    }
     for (int r = 0; r < 6; ++r) {
-        dGrid->addWidget(new QLabel(Q(T(r < 3 ? 10069 : 10070) + " " + T(rows[r % 3]))), r + 1, 0);
+        auto* caption = new QLabel(Q(GridRowCaption(T, r % 3, r < 3 ? 1 : 2, holidays)));
+        caption->setObjectName(QString("Label7_%1").arg(r));
+        caption->setVisible(r < 3 || holidays);
+        const int at = r < 3 ? r + 2 : r + 3;
+        dGrid->addWidget(caption, at, 0);
         for (int c = 0; c < 4; ++c) {
             const int box = r < 3 ? c * 3 + r : 14 + (r - 3) * 4 + c;
-            dGrid->addWidget(diagram_[box], r + 1, c + 1);
+            dGrid->addWidget(diagram_[box], at, c + 1);
         }
     }
     diagram_[12]->setText(Q(T(10071)));
     diagram_[13]->setText(Q(T(10072)));
-    dGrid->addWidget(diagram_[12], 7, 1);
-    dGrid->addWidget(diagram_[13], 7, 2);
-    dGrid->addWidget(lookButton(12, setup_.diagramShown[12]), 8, 1);
-    dGrid->addWidget(lookButton(13, setup_.diagramShown[13]), 8, 2);
+    dGrid->addWidget(diagram_[12], 9, 1);
+    dGrid->addWidget(diagram_[13], 9, 2);
+    dGrid->addWidget(lookButton(12, setup_.diagramShown[12]), 10, 1);
+    dGrid->addWidget(lookButton(13, setup_.diagramShown[13]), 10, 2);
     diagram_[kPrimEnergyDiagramBox]->setText(Q(T(19500)));
-    dGrid->addWidget(diagram_[kPrimEnergyDiagramBox], 7, 3);
-    dGrid->addWidget(lookButton(kPrimEnergyDiagramBox, setup_.diagramShown[kPrimEnergyDiagramBox]), 8, 3);
+    dGrid->addWidget(diagram_[kPrimEnergyDiagramBox], 9, 3);
+    dGrid->addWidget(lookButton(kPrimEnergyDiagramBox, setup_.diagramShown[kPrimEnergyDiagramBox]), 10, 3);
     tabs->addTab(diagrams, Q(T(10064)));
 }
 

@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -164,6 +166,81 @@ TEST_F(HeaderEditor, RestoreOriginalStoresTheDefaultHeaderEvenAfterCancel) {
     QCoreApplication::processEvents();
     EXPECT_EQ(st.BlanketHeader(0), standard.box[0].caption);
     EXPECT_EQ(st.BlanketHeaderVisible(7), 0);
+}
+
+// The chooser names the variable's number and shows its value; a number the
+// chooser does not list shows "–" and the directions stay hidden.
+TEST_F(HeaderEditor, TheChooserShowsTheNumberAndValueOfTheVariable) {
+    ProgramSettings& st = session->services().settings;
+    st.ResetBlanket();
+    OptionalBlankett* e = open();
+    ASSERT_NE(e, nullptr);
+    auto* content = child<QComboBox>(e, "FrameIndata4");
+    content->setCurrentIndex(15);
+    emit content->activated(15);
+    ASSERT_FALSE(child<QWidget>(e, "INDATASELECTFRAME")->isHidden());
+    auto* index = child<QLineEdit>(e, "SelecedIndataIndex");
+    auto* value = child<QLabel>(e, "Label6");
+    EXPECT_TRUE(index->text().isEmpty());
+    // Variable 52, the building's total floor area, is the dwelling's input figure.
+    child<QListWidget>(e, "SelecedIndata")->setCurrentRow(51);
+    EXPECT_EQ(index->text(), "52");
+    // The figure and its unit ("600.0 m²").
+    bool number = false;
+    const double shown = value->text().section(' ', 0, 0).replace(',', '.').toDouble(&number);
+    ASSERT_TRUE(number) << value->text().toStdString();
+    EXPECT_NEAR(shown, session->project().building.Bv_Totalyta, 0.5);
+    EXPECT_GT(shown, 0);
+    EXPECT_TRUE(child<QWidget>(e, "DirsFrame")->isHidden());
+    // Typed numbers: one the chooser does not list, and no number at all.
+    for (const char* typed : {"200", "abc"}) {
+        index->clear();
+        QTest::keyClicks(index, typed);
+        EXPECT_EQ(value->text().toStdString(), "–") << typed;
+    }
+    // The chooser confirmed without a chosen entry stores no variable.
+    child<QListWidget>(e, "SelecedIndata")->clearSelection();
+    child<QPushButton>(e, "ok1")->click();
+    child<QPushButton>(e, "ok")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(st.BlanketHeaderIndex(4, 1), -1);
+}
+
+// The left button previews the header being edited, the right one the
+// stored header; a box covers the columns up to the next shown box of its row.
+TEST_F(HeaderEditor, ThePreviewShowsTheEditedOrTheStoredHeader) {
+    ProgramSettings& st = session->services().settings;
+    st.ResetBlanket();
+    st.BlanketHeaderVisible(7) = 2;  // any value but 1 hides a box
+    const std::string stored = st.BlanketHeader(0);
+    OptionalBlankett* e = open();
+    ASSERT_NE(e, nullptr);
+    QTest::mouseClick(child<QGroupBox>(e, "FrameBox0"), Qt::RightButton);
+    auto* text = child<QLineEdit>(e, "IndataText");
+    text->setText("Ny rubrik");
+    QTest::keyClick(text, Qt::Key_Return);
+    auto* button = child<QPushButton>(e, "PrewievL");
+    QTest::mouseClick(button, Qt::LeftButton);
+    auto* prew = child<QWidget>(e, "Prew");
+    ASSERT_FALSE(prew->isHidden());
+    EXPECT_EQ(child<QGroupBox>(e, "PrewFrB0")->title(), "Ny rubrik");
+    // Box 0 holds the project's name: a project never saved has text 2470.
+    EXPECT_EQ(child<QLabel>(e, "PreFrBC0")->text().toStdString(), st.Language().Strings(2470));
+    EXPECT_TRUE(child<QGroupBox>(e, "PrewFrB7")->isHidden());
+    // Row 2: boxes 2 and 22, the left one over two columns; row 3: three boxes of one column.
+    prew->layout()->activate();
+    const int w2 = child<QGroupBox>(e, "PrewFrB2")->width(), w22 = child<QGroupBox>(e, "PrewFrB22")->width();
+    const int w3 = child<QGroupBox>(e, "PrewFrB3")->width(), w13 = child<QGroupBox>(e, "PrewFrB13")->width();
+    EXPECT_NEAR(static_cast<double>(w2) / w22, 2.0, 0.15);
+    EXPECT_NEAR(static_cast<double>(w3) / w13, 1.0, 0.1);
+    child<QPushButton>(e, "PrewOk")->click();
+    EXPECT_TRUE(prew->isHidden());
+    QTest::mouseClick(button, Qt::RightButton);
+    ASSERT_FALSE(prew->isHidden());
+    EXPECT_EQ(child<QGroupBox>(e, "PrewFrB0")->title().toStdString(), stored);
+    // Previewing writes nothing.
+    EXPECT_EQ(st.BlanketHeader(0), stored);
+    child<QPushButton>(e, "Cancel")->click();
 }
 
 }  // namespace

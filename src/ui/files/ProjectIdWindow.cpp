@@ -91,6 +91,7 @@ ProjectIdWindow::ProjectIdWindow(ProgramSettings& settings, UserDialogs& ui, Pro
     connect(blanket_, &QPushButton::clicked, this, [this] {
         // Modal over this window, without a nested event loop.
         auto* e = new OptionalBlankett(settings_, ui_, this);
+        e->SetSources(headerSources_);
         e->setAttribute(Qt::WA_DeleteOnClose);
         e->setWindowModality(Qt::ApplicationModal);
         e->show();

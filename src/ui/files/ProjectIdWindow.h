@@ -3,6 +3,7 @@
 // header prints, their names, and the page-header files. The window edits
 // its own controls; OK hands the form to the caller, Cancel drops it.
 #include "print/ProjectIdentification.h"
+#include "ui/PageHeaderEditor.h"
 
 #include <QDialog>
 
@@ -30,6 +31,8 @@ public:
                     std::function<void(const ProjectIdForm&)> ok, QWidget* parent = nullptr);
     // The form as the controls show it.
     ProjectIdForm Form() const;
+    // What the header editor behind "Change blanket" previews.
+    void SetHeaderSources(HeaderEditorSources sources) { headerSources_ = std::move(sources); }
 
 private:
     // A text of the program's language.
@@ -46,6 +49,7 @@ private:
     ProgramSettings& settings_;
     UserDialogs& ui_;
     std::function<void(const ProjectIdForm&)> ok_;
+    HeaderEditorSources headerSources_;
     std::array<QLabel*, 11> beskr_{};
     std::array<QLineEdit*, 11> texter_{};
     std::array<QCheckBox*, 11> dontChange_{};

@@ -88,6 +88,8 @@ public:
     static std::span<const CommandRow<ProgramCommands>> rows();
 
 private:
+    // The open project as the header editor previews it.
+    HeaderEditorSources headerSources();
     void openProjectId();
     void openExportSettings();
     void openUpdateCheck();
@@ -136,16 +138,32 @@ std::span<const CommandRow<ProgramCommands>> ProgramCommands::rows() {
     return kRows;
 }
 
+HeaderEditorSources ProgramCommands::headerSources() {
+    HeaderEditorSources h;
+    h.page = [this] { return PageFormSourcesOf(s_.session->project(), s_.session->files()); };
+    h.report = [this] {
+        ReportSources r;
+        r.project = &s_.session->project();
+        r.texts = [this](int n) { return text(n); };
+        r.yearWord = text(736);
+        r.decimalSign = s_.settings->DecimalSign.empty() ? '.' : s_.settings->DecimalSign[0];
+        return r;
+    };
+    return h;
+}
+
 void ProgramCommands::openProjectId() {
     showProgramWindow("set_id", [this]() -> QDialog* {
         KD7module& p = s_.session->project();
-        return new ProjectIdWindow(
+        auto* w = new ProjectIdWindow(
             *s_.settings, s_.session->services().ui, ProjectIdFormOf(*s_.settings, p.record),
             [this](const ProjectIdForm& f) {
                 if (StoreProjectIdForm(f, *s_.settings, s_.session->project().record))
                     s_.session->SetChangeTime();
             },
             window());
+        w->SetHeaderSources(headerSources());
+        return w;
     }, true);
 }
 
@@ -257,6 +275,7 @@ void ProgramCommands::openOptions() {
         if (s_.settings) o.openPageHeader = [this](QWidget* over) {
             // Modal over the settings window, without a nested event loop.
             auto* e = new OptionalBlankett(*s_.settings, s_.session->services().ui, over);
+            e->SetSources(headerSources());
             e->setAttribute(Qt::WA_DeleteOnClose);
             e->setWindowModality(Qt::ApplicationModal);
             e->show();

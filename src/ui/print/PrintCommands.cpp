@@ -13,6 +13,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include "print/BarDiagramPage.h"
+#include "print/DayPartDiagramPage.h"
 #include "print/PageForm.h"
 #include "print/DesignPowerPage.h"
 #include "print/plant/HeatProductionPage.h"
@@ -222,6 +223,9 @@ PrintDialogSetup PrintCommands::printSetup() {
     d.kindEnabled[2] = p.ventilation.Bv_Systemval(1) != 0;
     const ModelContext inputCtx{s_.session->services().ui, [this](int n) { return text(n); }};
     OfferInputKinds({p, s_.settings->GS(), inputCtx}, *s_.settings, &s_.session->services().ui, d.kindShown, pg);
+    // The grid's result diagrams of the calculated project; the holiday rows with day types of their own.
+    for (int box = 0; box < kDiagramBoxes; ++box)
+        if (const auto b = GridDiagramOf(box)) d.diagramShown[box] = b->userDay == 1 || twoDays;
     d.diagramShown[12] = d.diagramShown[13] = host_.resultPresenter() != nullptr;
     d.diagramShown[kPrimEnergyDiagramBox] = host_.resultPresenter() && p.supply.EnergySupply.UnitNr > 0;
     pg.extraElPages = ExtraElPageCount(p.loads);
@@ -430,6 +434,16 @@ void PrintCommands::withPrintSections(Printing& engine, const PrintChoice& choic
         }
         return pages;
     };
+    // The result diagrams of the grid, from the run's tables.
+    GridDiagramSources grid;
+    const bool holidays = setup.diagramShown[14];
+    for (int box = 0; box < kDiagramBoxes; ++box) {
+        const std::optional<GridDiagramBox> b = GridDiagramOf(box);
+        if (!b || !choice.diagram[box]) continue;
+        if (!grid.data) grid = GridDiagramSourcesOf(p, *s_.settings);
+        const std::string row = GridRowCaption([this](int n) { return text(n); }, b->row, b->userDay, holidays);
+        add(1, box, -1, [&, box, row] { return PrintGridDiagram(engine, box, grid, row, src, &s_.session->services().ui); });
+    }
     if (choice.diagram[12] && host_.resultPresenter())
         add(1, 12, -1, [&] {
             PrintBarDiagram(engine, host_.resultPresenter()->EnergyChart(), text(5240), 4.5f, RenderChartPlan, src);
@@ -487,8 +501,10 @@ void PrintCommands::withPrintSections(Printing& engine, const PrintChoice& choic
         if (!choice.kind[k] || KindPageCount(choice, setup.pages, k) <= 0) continue;
         add(k, -1, k, [&, k] { return printHorizonSection(engine, p, k, src); });
     }
-    std::stable_sort(sections.begin(), sections.end(),
-                     [](const PrintSection& a, const PrintSection& b) { return a.section < b.section; });
+    // The diagrams in the order of their boxes; the other sections keep the order they were added in.
+    std::stable_sort(sections.begin(), sections.end(), [](const PrintSection& a, const PrintSection& b) {
+        return a.section != b.section ? a.section < b.section : a.section == 1 && a.box < b.box;
+    });
     run(sections);
 }
 

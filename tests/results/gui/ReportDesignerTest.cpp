@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QFocusEvent>
+#include <QMouseEvent>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
@@ -553,6 +554,46 @@ TEST_F(ReportDesignerTest, LegendAndFontWindowsSpeakTheChosenLanguage) {
     d.graph().GraphType = 99;
     d.binding().SetDataToForm(d.graph(), d.legends());
     EXPECT_TRUE(ui.saidContaining("Ingen lista över diagramtyper"));
+}
+
+// The free text of the "Textboxis" tab stands over the diagram and follows
+// the pointer while the button is held; a move without a press moves nothing.
+TEST_F(ReportDesignerTest, TheFreeTextBoxIsDraggedOverTheDiagram) {
+    GraphOption d(ui, settings());
+    d.loadResultBars(Bars());
+    d.resize(1100, 700);
+    d.show();
+    QApplication::processEvents();
+    auto* box = N<QLabel>(&d, "AdditionalText0");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isHidden());
+    N<QLineEdit>(&d, "Text2")->setText("Beräknat 2027");
+    ASSERT_FALSE(box->isHidden());
+    EXPECT_EQ(box->text(), "Beräknat 2027");
+    EXPECT_EQ(box->parentWidget(), N<QWidget>(&d, "mschart"));
+    const QPoint start = box->pos();
+    // Without a press the box stays.
+    QMouseEvent stray(QEvent::MouseMove, QPointF(5, 5), box->mapToGlobal(QPointF(35, 25)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &stray);
+    EXPECT_EQ(box->pos(), start);
+    // Pressed at (5, 5) in the box, moved by (+30, +20) twice, released.
+    QTest::mousePress(box, Qt::LeftButton, {}, QPoint(5, 5));
+    for (int step = 1; step <= 2; ++step) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), box->mapToGlobal(QPointF(5 + 30, 5 + 20)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &move);
+        EXPECT_EQ(box->pos(), start + QPoint(30 * step, 20 * step)) << step;
+    }
+    QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(5, 5));
+    const QPoint dropped = box->pos();
+    QMouseEvent after(QEvent::MouseMove, QPointF(5, 5), box->mapToGlobal(QPointF(50, 50)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &after);
+    EXPECT_EQ(box->pos(), dropped);
+    // Emptied, the box goes.
+    N<QLineEdit>(&d, "Text2")->clear();
+    EXPECT_TRUE(box->isHidden());
 }
 
 }  // namespace

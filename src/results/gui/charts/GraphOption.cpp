@@ -1,4 +1,5 @@
 #include "results/gui/charts/GraphOption.h"
+#include "results/gui/charts/FreeTextBox.h"
 
 #include "base/FormatPattern.h"
 #include "base/NumericInput.h"
@@ -560,6 +561,11 @@ void GraphOption::connectChartAndHandles() {
         for (int k = 0; k < 4; ++k)
             findChild<QLineEdit*>(Element("PictureBoxScale", k))->setText(Q(FormatPattern(v[k], "0.0", decimalSign_)));
     });
+
+    // The free text of the "Textboxis" tab, over the diagram where the user drags it.
+    auto* note = new FreeTextBox(f.mschart);
+    note->setObjectName("AdditionalText0");
+    connect(f.Text2, &QLineEdit::textChanged, note, &FreeTextBox::SetText);
 
     // One handle per tab (the tab's handle number by its place).
     static constexpr int kHandleOfTab[9] = {6, 4, 5, 1, 0, 2, 3, 7, 8};

@@ -1,0 +1,122 @@
+// The result diagrams of the print dialog's grid on the recording surface:
+// which diagram, day part and day type each box prints, over a hand-made
+// table whose balance temperatures put the curves at page heights that can
+// be worked out by hand.
+#include "print/DayPartDiagramPage.h"
+
+#include "../output/graphs/GraphFixture.h"
+#include "PrintoutFixture.h"
+
+#include <cmath>
+
+namespace kd7::test {
+namespace {
+
+TEST(GridDiagram, EachBoxIsOneColumnRowAndDayType) {
+    const struct {
+        int box, column, row, userDay, type;
+    } cases[] = {
+        {0, 0, 0, 1, 1},    {1, 0, 1, 1, 1},   {2, 0, 2, 1, 1},   {3, 1, 0, 1, -1},  {8, 2, 2, 1, -2},
+        {11, 3, 2, 1, 0},   {14, 0, 0, 2, 1},  {15, 1, 0, 2, -1}, {17, 3, 0, 2, 0},  {18, 0, 1, 2, 1},
+        {20, 2, 1, 2, -2},  {23, 1, 2, 2, -1}, {25, 3, 2, 2, 0},
+    };
+    for (const auto& c : cases) {
+        const auto b = GridDiagramOf(c.box);
+        ASSERT_TRUE(b) << c.box;
+        EXPECT_EQ(b->column, c.column) << c.box;
+        EXPECT_EQ(b->row, c.row) << c.box;
+        EXPECT_EQ(b->userDay, c.userDay) << c.box;
+        EXPECT_EQ(GridDiagramType(b->column), c.type) << c.box;
+    }
+    // The bar charts and the boxes past the grid are not grid diagrams.
+    for (int box : {-1, 12, 13, 26, 27}) EXPECT_FALSE(GridDiagramOf(box)) << box;
+}
+
+TEST(GridDiagram, RowCaptionsNameTheDayTypeOnlyWithHolidaysShown) {
+    auto text = [](int n) {
+        switch (n) {
+        case 1154: return std::string("Dag");
+        case 1153: return std::string("Natt");
+        case 7583: return std::string("Dag o.Natt");
+        case 7578: return std::string("arbetsdag");
+        case 7579: return std::string("helgdag");
+        default: return std::string("?");
+        }
+    };
+    EXPECT_EQ(GridRowCaption(text, 0, 1, false), "Dag");
+    EXPECT_EQ(GridRowCaption(text, 2, 1, false), "Dag o.Natt");
+    EXPECT_EQ(GridRowCaption(text, 1, 1, true), "arbetsdag Natt");
+    EXPECT_EQ(GridRowCaption(text, 2, 2, true), "helgdag Dag o.Natt");
+}
+
+// The hand-made table: a need of at most 30 W/m², gains of 1 + 2 + 3 W/m² by
+// day and 10 + 20 + 30 by night.
+TEST(GridDiagram, ThePowerAxisReachesTheLargestNeedOrStackedGains) {
+    const struct {
+        float nightPartScale, needAdded;
+        int top;
+    } cases[] = {{1, 0, 60}, {0.1f, 0, 40}, {0.1f, 15, 60}, {0.1f, 75, 200}};
+    for (const auto& c : cases) {
+        auto g = SmallGraphData();
+        for (int t = -100; t <= 100; ++t)
+            for (int u = 1; u <= 2; ++u) {
+                for (int q = 1; q <= 3; ++q) g->Lv_PowerPartsByTemp(u, q, 2, t) *= c.nightPartScale;
+                for (int d = 1; d <= 2; ++d) g->Lv_PowerNeedByTemp(u, d, t) += c.needAdded;
+            }
+        EXPECT_EQ(GridPowerScale(*g, 1), c.top) << c.nightPartScale << " " << c.needAdded;
+    }
+}
+
+struct GridPage : Printout {
+    GridDiagramSources sources;
+    void SetUp() override {
+        Printout::SetUp();
+        sources.data = SmallGraphData();
+        // Balance temperatures: weekdays 14 - i °C as the fixture has them,
+        // holidays 10 °C by day and 5 °C by night in every class.
+        for (int t = -100; t <= 100; ++t) {
+            sources.data->Lv_LossTempByTemp(2, 1, t) = 10;
+            sources.data->Lv_LossTempByTemp(2, 2, t) = 5;
+        }
+        Texts({{2766, "Byggnaden"}, {2768, "Balanstemperatur"}, {2769, "Temperaturer"}, {2770, "Inomhustemperatur"}});
+    }
+    // A level stretch of curve (not of the frame's grey grid) at page height y.
+    bool LevelLineAt(double y) const {
+        for (const auto& c : printer.calls)
+            if (c.what == "line" && c.colour != 0xE0E0E0 && std::abs(c.y1 - y) < 1e-3 && std::abs(c.y2 - y) < 1e-3 &&
+                c.x2 - c.x1 > 1)
+                return true;
+        return false;
+    }
+};
+
+// The balance-temperature diagram stands 0.2 cm per °C above 18.5 cm (0 °C):
+// 10 °C at 16.5 cm, 5 °C at 17.5 cm.
+TEST_F(GridPage, EachBoxDrawsItsDayTypeAndDayParts) {
+    const struct {
+        int box;
+        bool day, night;
+    } cases[] = {{3, false, false}, {15, true, false}, {19, false, true}, {23, true, true}};
+    for (const auto& c : cases) {
+        printer.calls.clear();
+        EXPECT_EQ(PrintGridDiagram(engine, c.box, sources, "rad", src, &machine.ui), 1);
+        EXPECT_EQ(LevelLineAt(16.5), c.day) << c.box;
+        EXPECT_EQ(LevelLineAt(17.5), c.night) << c.box;
+        EXPECT_TRUE(Has(printer.calls, "Byggnaden")) << c.box;
+        EXPECT_TRUE(Has(printer.calls, "Balanstemperatur rad")) << c.box;
+    }
+    EXPECT_TRUE(machine.ui.messages().empty());
+}
+
+TEST_F(GridPage, TheTitleAndSubtitleFollowTheColumn) {
+    EXPECT_EQ(PrintGridDiagram(engine, 20, sources, "helgdag Natt", src, &machine.ui), 1);
+    EXPECT_TRUE(Has(printer.calls, "Temperaturer"));
+    EXPECT_TRUE(Has(printer.calls, "Inomhustemperatur helgdag Natt"));
+    // A box outside the grid prints nothing.
+    printer.calls.clear();
+    EXPECT_EQ(PrintGridDiagram(engine, 12, sources, "x", src, &machine.ui), 0);
+    EXPECT_TRUE(printer.calls.empty());
+}
+
+}  // namespace
+}  // namespace kd7::test

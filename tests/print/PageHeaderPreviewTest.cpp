@@ -1,0 +1,42 @@
+// The header editor's preview: the boxes the page prints, their widths, and
+// a report variable's value in the project, as the page form writes them.
+#include "print/PageHeaderPreview.h"
+
+#include "PrintoutFixture.h"
+#include "simulation/project/KD7module.h"
+
+#include <memory>
+
+namespace kd7::test {
+namespace {
+
+TEST_F(Printout, ThePreviewHoldsTheShownBoxesWithTheirWidthsAndValues) {
+    auto project = std::make_unique<KD7module>();
+    project->building.Bv_Totalyta = 123.5f;
+    src.project = project.get();
+    src.Bs_beskriv[1] = "Kv. Eken";
+    PageHeaderDraft h;
+    h.box[0] = {"Area", 1, 15, 52, 0, 0};  // report variable 52: the building's total floor area
+    h.box[20] = {"Objekt", 1, 5, 0, 0, 0};
+    h.box[1] = {"Ingen variabel", 1, 15, -1, 0, 0};
+    h.box[2] = {"Dold", 2, 0, 0, 0, 0};  // any visibility but 1 hides
+    const auto boxes = HeaderPreview(engine, h, src);
+    ASSERT_TRUE(boxes[0].shown);
+    EXPECT_EQ(boxes[0].caption, "Area");
+    EXPECT_EQ(boxes[0].columns, 2);  // up to box 20 of its row
+    EXPECT_EQ(boxes[0].value.substr(0, 5), "123.5") << boxes[0].value;
+    EXPECT_EQ(boxes[20].value, "Kv. Eken");
+    EXPECT_EQ(boxes[20].columns, 1);
+    EXPECT_EQ(boxes[1].columns, 3);
+    EXPECT_EQ(boxes[1].value, "–");  // no variable chosen
+    EXPECT_FALSE(boxes[2].shown);
+    EXPECT_FALSE(boxes[3].shown);
+    // What the page form prints in a box is what the preview shows.
+    EXPECT_EQ(HeaderFieldText(engine, src, 15, 52, 0), boxes[0].value);
+    // Without a project the variable has no value.
+    src.project = nullptr;
+    EXPECT_EQ(HeaderFieldText(engine, src, 15, 52, 0), "");
+}
+
+}  // namespace
+}  // namespace kd7::test

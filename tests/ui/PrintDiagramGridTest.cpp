@@ -1,0 +1,95 @@
+// The print dialog's diagram grid over the dwelling, as a user works it:
+// the weekday rows offered, the holiday rows only with day types of their
+// own, each ticked box counted and printed as a page of its own with its
+// diagram's title and the row it stands in.
+#include "TestOutput.h"
+#include "session/ProjectSession.h"
+#include "settings/ProgramSettings.h"
+#include "settings/language/Language.h"
+#include "simulation/project/KD7module.h"
+#include "ui/mainwindow/MainWindow.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+
+#include <DesktopFixture.h>
+#include <PrintDialogDriver.h>
+#include <ShellCommand.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Have;
+using test::Shell;
+
+struct DiagramGridDesk : test::DwellingDesktop {
+    std::string text(int n) { return session->services().settings.Language().Strings(n); }
+    bool hidden(QDialog* d, const QString& name) {
+        auto* w = d->findChild<QWidget*>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return !w || w->isHidden();
+    }
+    int shown(QDialog* d) { return d->findChild<QLabel*>("ToBeWr")->text().toInt(); }
+};
+
+TEST_F(DiagramGridDesk, HolidayRowsAreOfferedOnlyWithDayTypesOfTheirOwn) {
+    for (const bool split : {false, true}) {
+        SCOPED_TRACE(split);
+        session->project().run.Pl_SplitAny = split ? 1 : 0;
+        QDialog* d = test::OpenPrintDialog(*window);
+        ASSERT_NE(d, nullptr);
+        for (int box = 0; box <= 11; ++box) EXPECT_FALSE(hidden(d, QString("DurationCheck%1").arg(box))) << box;
+        for (int box = 14; box <= 25; ++box) EXPECT_EQ(hidden(d, QString("DurationCheck%1").arg(box)), !split) << box;
+        EXPECT_EQ(hidden(d, "Label7_3"), !split);
+        EXPECT_EQ(hidden(d, "DayTypeHeading1"), !split);
+        // The row captions name the day type when there are two.
+        const std::string first = d->findChild<QLabel*>("Label7_0")->text().toStdString();
+        EXPECT_EQ(first, split ? text(7578) + " " + text(1154) : text(1154));
+        // Every ticked box is one page.
+        d->findChild<QCheckBox*>("DurationCheck0")->click();
+        d->findChild<QCheckBox*>("DurationCheck11")->click();
+        EXPECT_EQ(shown(d), 2);
+        if (split) {
+            d->findChild<QCheckBox*>("DurationCheck25")->click();
+            EXPECT_EQ(shown(d), 3);
+        }
+        d->reject();
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(DiagramGridDesk, EachTickedBoxPrintsItsDiagramOnAPageOfItsOwn) {
+    if (!Have("pdftotext") || !Have("pdfinfo")) GTEST_SKIP() << "poppler-utils is not installed";
+    const fs::path out = kd7::test::TestOutputDir() / "print-dialog";
+    fs::create_directories(out);
+    const fs::path pdf = out / "grid-diagrams.pdf";
+    fs::remove(pdf);
+    ui.scriptText(pdf.string());
+    // The power need of the day and night together, and the indoor temperature by night.
+    ASSERT_TRUE(test::PrintThroughDialog(*window, {"DurationCheck2", "DurationCheck7"}));
+    ASSERT_TRUE(fs::exists(pdf)) << (ui.messages().empty() ? "" : ui.messages().back());
+    EXPECT_EQ(std::stoi("0" + Shell("pdfinfo '" + pdf.string() + "' | awk '/^Pages:/ {print $2}'")), 2);
+    auto page = [&](int n) {
+        std::string t = Shell("pdftotext -f " + std::to_string(n) + " -l " + std::to_string(n) + " '" + pdf.string() + "' -");
+        // The PDF's "ff" ligature read back as two letters.
+        for (std::size_t at; (at = t.find("\xEF\xAC\x80")) != std::string::npos;) t.replace(at, 3, "ff");
+        return t;
+    };
+    const std::string first = page(1), second = page(2);
+    EXPECT_NE(first.find(text(2766)), std::string::npos) << first;
+    EXPECT_NE(first.find(text(2767) + " " + text(7583)), std::string::npos) << first;
+    EXPECT_NE(second.find(text(2769)), std::string::npos) << second;
+    EXPECT_NE(second.find(text(2770) + " " + text(1153)), std::string::npos) << second;
+    // Printing reports nothing and leaves the project as it was.
+    for (const std::string& m : ui.messages()) ADD_FAILURE() << m;
+    EXPECT_FALSE(session->Changed());
+}
+
+}  // namespace
+}  // namespace kd7
