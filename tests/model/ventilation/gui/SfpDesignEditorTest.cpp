@@ -1,6 +1,6 @@
 // The SFP editor with design and break flow: every SFP it shows, the test
 // flow's and the curve's, against the fan-law figures worked by hand.
-#include "model/ventilation/gui/system/SfpDesignPresenter.h"
+#include "model/ventilation/gui/system/sfp/SfpDesignPresenter.h"
 
 #include "platform/UserDialogs.h"
 

@@ -1,6 +1,6 @@
 // The older SFP variation editor: its test SFP and curve in per cent against
 // the fan-law figures worked by hand, its modes, and what it hands over.
-#include "model/ventilation/gui/system/SfpVariationPresenter.h"
+#include "model/ventilation/gui/system/sfp/SfpVariationPresenter.h"
 
 #include "platform/UserDialogs.h"
 

@@ -6,8 +6,8 @@
 // decimal sign in the figures they show.
 #include "model/ventilation/gui/system/FanPowerPanelWindow.h"
 #include "model/ventilation/gui/system/HeatExchangerAdvancedWindow.h"
-#include "model/ventilation/gui/system/SfpDesignWindow.h"
-#include "model/ventilation/gui/system/SfpVariationWindow.h"
+#include "model/ventilation/gui/system/sfp/SfpDesignWindow.h"
+#include "model/ventilation/gui/system/sfp/SfpVariationWindow.h"
 #include "platform/UserDialogs.h"
 
 #include <LanguageFiles.h>

@@ -14,7 +14,7 @@
 #include "model/ventilation/gui/system/HeatExchangerAdvanced.h"
 #include "model/ventilation/gui/views/AverageFlowTable.h"
 #include "model/ventilation/gui/system/LossPanel.h"
-#include "model/ventilation/gui/system/SfpDesignPresenter.h"
+#include "model/ventilation/gui/system/sfp/SfpDesignPresenter.h"
 #include "model/ventilation/gui/system/SystemFormBinding.h"
 #include "model/ventilation/gui/system/SystemCoolingChoices.h"
 #include "model/ventilation/gui/system/TemperatureCurve.h"

@@ -17,8 +17,8 @@
 #include "model/ventilation/gui/system/ClimateSystemPresenter.h"
 #include "model/ventilation/gui/views/FanDayDiagram.h"
 #include "model/ventilation/gui/system/FanPowerPanelWindow.h"
-#include "model/ventilation/gui/system/SfpDesignWindow.h"
-#include "model/ventilation/gui/system/SfpVariationWindow.h"
+#include "model/ventilation/gui/system/sfp/SfpDesignWindow.h"
+#include "model/ventilation/gui/system/sfp/SfpVariationWindow.h"
 #include "model/ventilation/gui/system/TemperatureCurveWindow.h"
 
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "model/ventilation/gui/system/SfpDesignPresenter.h"
+#include "model/ventilation/gui/system/sfp/SfpDesignPresenter.h"
 
 #include "base/NumericInput.h"
 #include "model/ventilation/AirFlowUnits.h"

@@ -3,9 +3,9 @@
 // SfpVariationPresenter, opened by the newer editor's "Äldre menyn". OK and the
 // two "Lägg in" buttons hand the result to the system editor and close;
 // Cancel hands nothing.
-#include "model/ventilation/gui/system/SfpVariationPresenter.h"
+#include "model/ventilation/gui/system/sfp/SfpVariationPresenter.h"
 
-#include "model/ventilation/gui/system/SfpWindowParts.h"
+#include "model/ventilation/gui/system/sfp/SfpWindowParts.h"
 
 #include <QDialog>
 

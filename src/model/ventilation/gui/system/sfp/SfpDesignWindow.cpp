@@ -1,6 +1,6 @@
-#include "model/ventilation/gui/system/SfpDesignWindow.h"
+#include "model/ventilation/gui/system/sfp/SfpDesignWindow.h"
 
-#include "model/ventilation/gui/system/SfpWindowParts.h"
+#include "model/ventilation/gui/system/sfp/SfpWindowParts.h"
 
 #include "model/ventilation/gui/views/PaintedPlot.h"
 

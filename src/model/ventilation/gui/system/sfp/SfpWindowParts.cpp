@@ -1,4 +1,4 @@
-#include "model/ventilation/gui/system/SfpWindowParts.h"
+#include "model/ventilation/gui/system/sfp/SfpWindowParts.h"
 
 #include "model/ventilation/AirFlowUnits.h"
 

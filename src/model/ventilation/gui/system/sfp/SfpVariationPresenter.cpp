@@ -1,4 +1,4 @@
-#include "model/ventilation/gui/system/SfpVariationPresenter.h"
+#include "model/ventilation/gui/system/sfp/SfpVariationPresenter.h"
 
 #include "base/FormatPattern.h"
 #include "base/NumericInput.h"

@@ -3,9 +3,9 @@
 // break flow over SfpDesignPresenter, opened by the system editor's "SFP"
 // button. OK and the two "Lägg in" buttons hand the result to the system
 // editor (`accepted`) and close; Cancel hands nothing.
-#include "model/ventilation/gui/system/SfpDesignPresenter.h"
+#include "model/ventilation/gui/system/sfp/SfpDesignPresenter.h"
 
-#include "model/ventilation/gui/system/SfpWindowParts.h"
+#include "model/ventilation/gui/system/sfp/SfpWindowParts.h"
 
 #include <QDialog>
 

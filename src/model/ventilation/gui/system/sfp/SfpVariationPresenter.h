@@ -6,7 +6,7 @@
 // keeps the break point where the newer editor and the calculation keep it
 // (1 the low flow, or the highest SFP of modes 4 and 5; 2 the lowest SFP).
 // Qt-free.
-#include "model/ventilation/gui/system/SfpDesignPresenter.h"
+#include "model/ventilation/gui/system/sfp/SfpDesignPresenter.h"
 
 #include <string>
 #include <vector>
