@@ -1191,7 +1191,7 @@ void Dictionaries() {
                       kLateOwnClimate, kLateInternalMass, kLateElTariff, kLateSummerPeriods, kLateEnergyDistribution,
                       kLateExtraCooling, kLateLatentCooling, kLateHotWaterYear, kLateComplexWalls, kLateSupplyTempControl,
                       kLateHeatUnitPatterns, kLateSupplyCurves, kLateUnitExhaustAir, kLateSystemDetails, kLateLoadChoices,
-                      kLateAnalysisTariffs});
+                      kLateAnalysisTariffs, kLateLocalCooling});
         WordsText(t, {kLateEnvelopeChoices, kLateClimateChoices, kLateRegulationZone, kLateDaysPerWeek});
     }
     WordsText("fuzz_archive_file", {kArchiveHeader, "\r\n"});
@@ -1300,6 +1300,17 @@ void OlderProjectFiles() {
     p.loads.Ll_CoolCounter(1, 1) = 1;
     p.loads.Lv_MonthReduction(1).Day = 20, p.loads.Lv_MonthReduction(1).Night = 40;
     Put("fuzz_project_file", "load_choices", WriteProjectBody(p, ctx));
+    // Local cooling with a summer schedule: the local-cooling section holds
+    // its hours, the weekend's powers and the schedule.
+    {
+        p.loads.Lv_Load(1, -1, 1, 1, 1) = 6, p.loads.Lv_Load(1, -2, 1, 1, 1) = 5, p.loads.Lv_Load(1, -2, 2, 1, 1) = 3;
+        ShemaGruppMessages msg{ui, {}};
+        Shema& cooling = s.GS().LShema(1, -1, 1, 1, msg);
+        cooling.Namn = "Kyldisk";
+        cooling.Ntal = 1;
+        cooling.Mat(1, 0) = 480, cooling.Mat(1, 1) = 1, cooling.Mat(2, 0) = 780;
+    }
+    Put("fuzz_project_file", "local_cooling", WriteProjectBody(p, ctx));
     // A four-day working week.
     p.record.UserDayDays(1) = 4, p.record.UserDayDays(2) = 3;
     Put("fuzz_project_file", "days_per_week", WriteProjectBody(p, ctx));

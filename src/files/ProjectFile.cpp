@@ -4,6 +4,7 @@
 #include "files/CheckInputSections.h"
 #include "files/FileMessages.h"
 #include "files/LoadChoicesSection.h"
+#include "files/LocalCoolingSection.h"
 #include "files/EnvelopeChoicesSection.h"
 #include "files/ClimateChoicesSection.h"
 #include "model/supply/HeatUnitPatternSection.h"
@@ -1851,6 +1852,17 @@ void ReadLoadChoicesSection(const std::string& body, LateSectionRead& late) {
                       why);
 }
 
+void ReadLocalCoolingSection(const std::string& body, LateSectionRead& late) {
+    ProjectFileContext& ctx = late.ctx;
+    ShemaGruppMessages msg{ctx.ui, ctx.languageText};
+    // A section that does not read is told; the project has no local-cooling schedule.
+    const std::string why = ReadLocalCooling(body, late.p.loads, ctx.settings.GS(), msg, ctx.languageText);
+    TellUnreadSection(ctx,
+                      TextOrDefault(ctx.languageText, 15788,
+                                    "The room types' local cooling and its schedules could not be read:"),
+                      why);
+}
+
 void ReadEnvelopeChoicesOrClimateChoicesSection(const std::string& body, LateSectionRead& late, bool envelope) {
     KD7module& p = late.p;
     ProjectFileContext& ctx = late.ctx;
@@ -1980,6 +1992,7 @@ constexpr LateSectionReader kLateSectionReaders[] = {
     {kLateExternalPart, ReadExternalPartSection},
     {kLateHeatUnitPatterns, ReadHeatUnitPatternsSection},
     {kLateLoadChoices, ReadLoadChoicesSection},
+    {kLateLocalCooling, ReadLocalCoolingSection},
     {kLateEnvelopeChoices, ReadEnvelopeChoicesSection},
     {kLateClimateChoices, ReadClimateChoicesSection},
     {kLateRegulationZone, ReadRegulationZoneSection},
@@ -2704,6 +2717,7 @@ ProjectFileHeader ReadBody(const Bytes& file, KD7module& project, ProjectFileCon
     ForgetSupplyCurves(project.supply.EnergySupply);
     ForgetSystemDetails(project.ventilation);
     ForgetLoadChoices(project.loads);
+    ForgetLocalCooling(project.loads, ctx.settings.GS());
     ForgetClimateChoices(project.climate);
     ForgetReopenedSections(project);
     ReadLateSections(in, project, head, ctx);
@@ -2797,6 +2811,9 @@ Bytes WriteProjectBody(KD7module& project, ProjectFileContext& ctx) {
     BinaryWriter loadChoices;
     WriteLoadChoices(loadChoices, project.loads);
     WriteLateSection(out, kLateLoadChoices, loadChoices.data());
+    BinaryWriter localCooling;
+    WriteLocalCooling(localCooling, project.loads, ctx.settings.GS());
+    WriteLateSection(out, kLateLocalCooling, localCooling.data());
     BinaryWriter envelopeChoices, climateChoices;
     WriteEnvelopeChoices(envelopeChoices, project.building, project.envelope);
     WriteLateSection(out, kLateEnvelopeChoices, envelopeChoices.data());

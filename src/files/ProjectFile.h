@@ -117,6 +117,10 @@ inline constexpr const char* kLateSystemDetails = "SystemDetails";
 // reductions (files/LoadChoicesSection.h); an older file opens with a new
 // project's.
 inline constexpr const char* kLateLoadChoices = "LoadChoices";
+// The room types' local-cooling hours, the second user-day type's powers and
+// the local-cooling schedules (files/LocalCoolingSection.h); an older file
+// opens with no schedule and no hours.
+inline constexpr const char* kLateLocalCooling = "LocalCooling";
 // The door editor's doors, the ground editor's outdoor-air share and the
 // general sun-protection set (files/EnvelopeChoicesSection.h); an older file
 // opens with a new project's.

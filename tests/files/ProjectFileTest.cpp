@@ -167,9 +167,10 @@ TEST(ProjectFile, TheSecondDayTypesSchedulesAreKeptWhileItIsNotInUse) {
     EXPECT_EQ(gs.FindShema(2, 1, 1, 1)->Namn, "Helg");
 }
 
-// A local-cooling schedule is not filed (its operating hours are): reading
-// a project must not leave its key naming a slot that now holds another
-// schedule.
+// Reading a project hands out the schedules' slots anew: a local-cooling
+// key of the project read before must not go on naming a slot that now
+// holds another schedule, and the filed local-cooling schedule gets a slot
+// of its own.
 TEST(ProjectFile, ALocalCoolingKeyOfTheProjectBeforeIsNotKept) {
     Machine m;
     auto ctx = m.ctx();
@@ -184,9 +185,11 @@ TEST(ProjectFile, ALocalCoolingKeyOfTheProjectBeforeIsNotKept) {
     const Bytes file = WriteProjectBody(a, ctx);
     KD7module b;
     ReadProjectBody(file, b, ctx);
-    EXPECT_EQ(gs.ExistShema(1, -1, 1, 1), 0);
     ASSERT_NE(gs.FindShema(1, 1, 1, 1), nullptr);
     EXPECT_EQ(gs.FindShema(1, 1, 1, 1)->Namn, "Belysning");
+    ASSERT_NE(gs.FindShema(1, -1, 1, 1), nullptr);
+    EXPECT_EQ(gs.FindShema(1, -1, 1, 1)->Namn, "Kyla");
+    EXPECT_NE(gs.ExistShema(1, -1, 1, 1), gs.ExistShema(1, 1, 1, 1));
 }
 
 TEST(ProjectFile, NotesKeepTheirLineBreaks) {
