@@ -1,8 +1,5 @@
 #include "print/PageForm.h"
 
-#include "output/report/ReportCatalogue.h"
-#include "print/PageHeaderPreview.h"
-
 #include "print/PrintoutCells.h"
 #include "base/FormatPattern.h"
 #include "base/Version.h"
@@ -155,7 +152,6 @@ PageFormSources PageFormSourcesOf(const KD7module& p, const FileState& files, in
     s.changeTime = p.record.Pv_ChangeTime;
     for (int k = 0; k <= 10; ++k) s.Bs_beskriv[static_cast<std::size_t>(k)] = p.record.Bs_beskriv(k);
     s.placeName = p.climate.tables.MyClimate.mvarSiteName;
-    s.project = &p;
     if (userDay >= 1 && userDay <= 2) {
         s.systemType = p.ventilation.Bv_Systemval(userDay);
         s.supplyAirFlow = p.ventilation.Bv_SupplyAirFlow_Dim(userDay);
@@ -177,21 +173,6 @@ std::string PageNumberText(const Printing& e) {
     return std::to_string(e.PrintPageNumber) + " (" + std::to_string(e.PrintPageTotal) + ")";
 }
 
-namespace {
-
-// Report variable n of the project in the engine's language and number format.
-std::string ReportVariableText(Printing& e, const KD7module& p, int n, int direction) {
-    static const DataContainer catalogue;  // constant data, built once
-    ReportSources r;
-    r.project = &p;
-    r.texts = [&e](int k) { return e.Text(k); };
-    r.yearWord = e.Text(736);
-    r.decimalSign = e.DecimalSign();
-    return HeaderVariableValue(catalogue, n, direction, r);
-}
-
-}  // namespace
-
 std::string HeaderFieldText(Printing& engine, const PageFormSources& src, int kind, int value1, int value2) {
     const std::filesystem::path file(src.projectFile);
     switch (kind) {
@@ -200,9 +181,7 @@ std::string HeaderFieldText(Printing& engine, const PageFormSources& src, int ki
         case 1: return file.filename().string();
         case 2: return PrintDateText(engine, src.now);
         case 3: return PageNumberText(engine);
-        case 15:
-            if (src.reportValue) return src.reportValue(value1, value2);
-            return src.project ? ReportVariableText(engine, *src.project, value1, value2) : std::string();
+        case 15: return src.reportValue ? src.reportValue(value1, value2) : std::string();
         default: break;
     }
     if (kind < 4 || kind > 14) return {};

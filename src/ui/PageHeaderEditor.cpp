@@ -3,7 +3,7 @@
 #include "output/report/ReportCatalogue.h"
 #include "base/Texts.h"
 #include "platform/UserDialogs.h"
-#include "print/PageHeaderPreview.h"
+#include "printouts/PageHeaderPreview.h"
 #include "ui/PageHeaderPreviewPanel.h"
 #include "settings/ProgramSettings.h"
 #include "settings/language/Language.h"

@@ -2,7 +2,7 @@
 // The header editor's preview "Prew": the shown boxes of a header in their
 // grid places and widths, each with its caption and the text the page form
 // prints in it, over the whole editor until its OK closes it.
-#include "print/PageHeaderPreview.h"
+#include "printouts/PageHeaderPreview.h"
 
 #include <QWidget>
 

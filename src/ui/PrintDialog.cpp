@@ -1,7 +1,7 @@
 #include "ui/PrintDialog.h"
 
 #include "platform/UserDialogs.h"
-#include "print/DayPartDiagramPage.h"
+#include "printouts/DayPartDiagramPage.h"
 #include "platform/gui/PageSurfaces.h"
 #include "settings/PrinterProp.h"
 #include "settings/ProgramSettings.h"

@@ -2,7 +2,7 @@
 // which diagram, day part and day type each box prints, over a hand-made
 // table whose balance temperatures put the curves at page heights that can
 // be worked out by hand.
-#include "print/DayPartDiagramPage.h"
+#include "printouts/DayPartDiagramPage.h"
 
 #include "../output/graphs/GraphFixture.h"
 #include "PrintoutFixture.h"

@@ -1,8 +1,9 @@
 // The header editor's preview: the boxes the page prints, their widths, and
-// a report variable's value in the project, as the page form writes them.
-#include "print/PageHeaderPreview.h"
+// a report variable's value, as the page form writes them.
+#include "printouts/PageHeaderPreview.h"
 
 #include "PrintoutFixture.h"
+#include "output/report/ReportCatalogue.h"
 #include "simulation/project/KD7module.h"
 
 #include <memory>
@@ -13,7 +14,12 @@ namespace {
 TEST_F(Printout, ThePreviewHoldsTheShownBoxesWithTheirWidthsAndValues) {
     auto project = std::make_unique<KD7module>();
     project->building.Bv_Totalyta = 123.5f;
-    src.project = project.get();
+    // The printing window hands the page form the report variables' values.
+    const DataContainer catalogue;
+    ReportSources r;
+    r.project = project.get();
+    r.decimalSign = '.';
+    src.reportValue = [&](int n, int direction) { return HeaderVariableValue(catalogue, n, direction, r); };
     src.Bs_beskriv[1] = "Kv. Eken";
     PageHeaderDraft h;
     h.box[0] = {"Area", 1, 15, 52, 0, 0};  // report variable 52: the building's total floor area
@@ -33,8 +39,8 @@ TEST_F(Printout, ThePreviewHoldsTheShownBoxesWithTheirWidthsAndValues) {
     EXPECT_FALSE(boxes[3].shown);
     // What the page form prints in a box is what the preview shows.
     EXPECT_EQ(HeaderFieldText(engine, src, 15, 52, 0), boxes[0].value);
-    // Without a project the variable has no value.
-    src.project = nullptr;
+    // Without the values the box is empty.
+    src.reportValue = nullptr;
     EXPECT_EQ(HeaderFieldText(engine, src, 15, 52, 0), "");
 }
 

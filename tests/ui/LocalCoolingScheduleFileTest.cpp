@@ -2,8 +2,8 @@
 // in the local-cooling panel is in the project file, so a fresh session that
 // opens it shows the schedule with its operating hours and calculates the
 // same figures.
-#include "model/loads/gui/RoomTypeLoadWindow.h"
-#include "model/loads/gui/RoomTypeSchedulePanel.h"
+#include "model/loads/gui/roomtype/RoomTypeLoadWindow.h"
+#include "model/loads/gui/roomtype/RoomTypeSchedulePanel.h"
 #include "settings/gui/ScheduleEditorWindow.h"
 #include "settings/schedules/ShemaGrupp.h"
 #include "simulation/project/KD7module.h"

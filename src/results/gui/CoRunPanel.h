@@ -6,7 +6,7 @@
 // owner of the combined run does what the buttons ask; the panel keeps the
 // co-run state and the main window's menus that go with it.
 #include "base/Texts.h"
-#include "results/CoRunView.h"
+#include "analysis/combined/CoRunView.h"
 
 #include <QFrame>
 

@@ -13,7 +13,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include "print/BarDiagramPage.h"
-#include "print/DayPartDiagramPage.h"
+#include "printouts/DayPartDiagramPage.h"
 #include "print/PageForm.h"
 #include "print/DesignPowerPage.h"
 #include "print/plant/HeatProductionPage.h"

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QStackedWidget>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
@@ -67,6 +68,10 @@ ClimateData2Window::ClimateData2Window(ClimateTables& project, OwnClimatePresent
     connect(views_, &OwnClimateReferenceViews::closeWanted, this, &QDialog::reject);
     connect(MNUInfo, &QAction::triggered, this, [this] { ui_->Panels->setCurrentWidget(views_->info()); });
     connect(MNUFileData, &QAction::triggered, this, [this] { views_->refresh(); });
+    // The stack is as high as the shown panel: the month grid is the tallest,
+    // and the file panel's Cancel must not be pushed below the screen by it.
+    connect(ui_->Panels, &QStackedWidget::currentChanged, this, [this] { fitPanels(); });
+    fitPanels();
     connect(ui_->FileDataClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui_->UppT, &QLineEdit::textChanged, this, [this] { UppT_Change(); });
     connect(ui_->UppTs, &QLineEdit::textChanged, this, [this] { UppT_Change(); });
@@ -180,6 +185,17 @@ void ClimateData2Window::connectCommitButtons() {
 }
 
 ClimateData2Window::~ClimateData2Window() = default;
+
+void ClimateData2Window::fitPanels() {
+    QStackedWidget* stack = ui_->Panels;
+    for (int i = 0; i < stack->count(); ++i) {
+        const auto p = stack->widget(i) == stack->currentWidget() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        stack->widget(i)->setSizePolicy(p, p);
+    }
+    stack->updateGeometry();
+    if (QWidget* content = stack->parentWidget()) content->adjustSize();
+    adjustSize();
+}
 
 QString ClimateData2Window::caption(int n, const char* fallback) const {
     const std::string t = texts_ ? texts_->Strings(n) : std::string();

@@ -50,6 +50,7 @@ public:
     void UppT_Change();
 
 private:
+    void fitPanels();
     // The constructor's handlers, a panel each.
     void connectSimplePanel();
     void connectMonthGrid();

@@ -1,7 +1,7 @@
 // The co-run state: what the figures item's check mark is after the return,
 // over entries with and without the memory setting, and the run's file list.
 #include "files/BatchDescription.h"
-#include "results/CoRunView.h"
+#include "analysis/combined/CoRunView.h"
 
 #include <gtest/gtest.h>
 

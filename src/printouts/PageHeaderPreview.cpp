@@ -1,4 +1,4 @@
-#include "print/PageHeaderPreview.h"
+#include "printouts/PageHeaderPreview.h"
 
 #include "output/report/ReportCatalogue.h"
 #include "print/PageForm.h"

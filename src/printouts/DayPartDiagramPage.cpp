@@ -1,4 +1,4 @@
-#include "print/DayPartDiagramPage.h"
+#include "printouts/DayPartDiagramPage.h"
 
 #include "output/graphs/BuildingGraphs.h"
 #include "output/graphs/GraphDataFromRun.h"

@@ -1,4 +1,4 @@
-#include "results/CoRunView.h"
+#include "analysis/combined/CoRunView.h"
 
 #include "files/BatchDescription.h"
 
