@@ -181,7 +181,7 @@ std::string HeaderFieldText(Printing& engine, const PageFormSources& src, int ki
         case 1: return file.filename().string();
         case 2: return PrintDateText(engine, src.now);
         case 3: return PageNumberText(engine);
-        case 15: return src.reportValue ? src.reportValue(value1, value2) : std::string();
+        case 15: return src.reportValue ? src.reportValue(engine, value1, value2) : std::string();
         default: break;
     }
     if (kind < 4 || kind > 14) return {};

@@ -39,8 +39,9 @@ struct PageFormSources {
     float specialControlTemp = 0;                // Bv_SpecialControlTemp(1, 12)
     std::int16_t systemType = -1;                // Bv_Systemval(USERDAY_I); outside 0..5 no line
     float supplyAirFlow = 0;                     // Bv_SupplyAirFlow_Dim(USERDAY_I), l/s,m²
-    // Report variable n with its variant (header field kind 15); none: empty.
-    std::function<std::string(int n, int variant)> reportValue;
+    // Report variable n with its variant (header field kind 15), in the
+    // language and number format of the printing engine; none: empty.
+    std::function<std::string(Printing& engine, int n, int variant)> reportValue;
     // The moment the page is printed (short layout): year, month, day, hour,
     // minute, second.
     std::array<int, 6> now{2000, 1, 1, 0, 0, 0};

@@ -1,6 +1,5 @@
 #include "printouts/PageHeaderPreview.h"
 
-#include "output/report/ReportCatalogue.h"
 #include "print/PageForm.h"
 
 namespace kd7 {
@@ -19,17 +18,6 @@ std::array<HeaderPreviewBox, kHeaderBoxes> HeaderPreview(Printing& engine, const
         p.columns = HeaderBoxColumns(shown, i);
     }
     return out;
-}
-
-bool HeaderVariableHasDirection(const DataContainer& catalogue, int n) {
-    const int kind = catalogue.RelType1(n);
-    return kind >= 6 && kind <= 9;
-}
-
-std::string HeaderVariableValue(const DataContainer& catalogue, int n, int /*direction*/, const ReportSources& src) {
-    if (n < 1 || n > 91) return "–";
-    // The catalogue keeps no value per direction: every variable has one value.
-    return catalogue.FormatedValue(n, ReportCode{}, src);
 }
 
 }  // namespace kd7

@@ -9,10 +9,8 @@
 
 namespace kd7 {
 
-class DataContainer;
 class Printing;
 struct PageFormSources;
-struct ReportSources;
 
 struct HeaderPreviewBox {
     bool shown = false;
@@ -24,11 +22,5 @@ struct HeaderPreviewBox {
 // their visibility is 1, their text as the page form writes it.
 std::array<HeaderPreviewBox, kHeaderBoxes> HeaderPreview(Printing& engine, const PageHeaderDraft& header,
                                                          const PageFormSources& src);
-
-// The chooser's value of report variable `n` (1..91) facing `direction`
-// (0 South … 3 North); "–" for a number the chooser does not list.
-std::string HeaderVariableValue(const DataContainer& catalogue, int n, int direction, const ReportSources& src);
-// Whether variable n has a value per compass direction (the chooser then offers the directions).
-bool HeaderVariableHasDirection(const DataContainer& catalogue, int n);
 
 }  // namespace kd7

@@ -3,6 +3,7 @@
 #include "output/report/ReportCatalogue.h"
 #include "base/Texts.h"
 #include "platform/UserDialogs.h"
+#include "output/report/ReportPageSources.h"
 #include "printouts/PageHeaderPreview.h"
 #include "ui/PageHeaderPreviewPanel.h"
 #include "settings/ProgramSettings.h"

@@ -183,7 +183,7 @@ TEST_F(Form, HeaderFieldTexts) {
         {-1, 0, 0, ""},
     };
     for (const Case& c : cases) EXPECT_EQ(HeaderFieldText(engine, src, c.kind, c.v1, c.v2), c.text) << c.kind;
-    src.reportValue = [](int n, int v) { return std::to_string(n) + "/" + std::to_string(v); };
+    src.reportValue = [](Printing&, int n, int v) { return std::to_string(n) + "/" + std::to_string(v); };
     EXPECT_EQ(HeaderFieldText(engine, src, 15, 201, 2), "201/2");
     // Off the numbered pages the page field is empty.
     engine.PrintPageNumber = 0;

@@ -4,7 +4,9 @@
 
 #include "PrintoutFixture.h"
 #include "output/report/ReportCatalogue.h"
+#include "output/report/ReportPageSources.h"
 #include "simulation/project/KD7module.h"
+#include "files/FileState.h"
 
 #include <memory>
 
@@ -19,7 +21,7 @@ TEST_F(Printout, ThePreviewHoldsTheShownBoxesWithTheirWidthsAndValues) {
     ReportSources r;
     r.project = project.get();
     r.decimalSign = '.';
-    src.reportValue = [&](int n, int direction) { return HeaderVariableValue(catalogue, n, direction, r); };
+    src.reportValue = [&](Printing&, int n, int direction) { return HeaderVariableValue(catalogue, n, direction, r); };
     src.Bs_beskriv[1] = "Kv. Eken";
     PageHeaderDraft h;
     h.box[0] = {"Area", 1, 15, 52, 0, 0};  // report variable 52: the building's total floor area
@@ -42,6 +44,17 @@ TEST_F(Printout, ThePreviewHoldsTheShownBoxesWithTheirWidthsAndValues) {
     // Without the values the box is empty.
     src.reportValue = nullptr;
     EXPECT_EQ(HeaderFieldText(engine, src, 15, 52, 0), "");
+}
+
+// The sources every printing window takes carry the variables' values: the
+// box prints the project's figure in the engine's number format.
+TEST_F(Printout, APrintedReportVariableBoxShowsTheProjectsValue) {
+    auto project = std::make_unique<KD7module>();
+    project->building.Bv_Totalyta = 123.5f;
+    const FileState files;
+    const PageFormSources printed = ReportPageSourcesOf(*project, files);
+    EXPECT_EQ(HeaderFieldText(engine, printed, 15, 52, 0).substr(0, 5), "123.5");
+    EXPECT_EQ(HeaderFieldText(engine, printed, 15, -1, 0), "–");
 }
 
 }  // namespace

@@ -428,6 +428,8 @@ const SectionEntry kSections[] = {
     {kLateCoolingLimit, "", "water-borne cooling's power limit: the swept office has no water-borne cooling; "
                             "FanFlowSetUp.WaterBorneCoolingCheck holds its effect, CoolingLimitSection its filing"},
     {kLateNightFan2017, "night operation by the 2017 rules", ""},
+    {kLateLocalCooling, "", "local cooling of the room types, which the run does not read: its powers, hours and "
+                            "schedules; LocalCoolingFile holds its filing"},
     {kLateAiringPercent, "airing percentages", ""},
     {kLateHeatUnitPatterns, "heating units' day patterns", ""},
     {kLateSupplyCurves, "supply and return temperature curves", ""},

@@ -1,4 +1,5 @@
 #include "analysis/gui/AnalysisCommands.h"
+#include "output/report/ReportPageSources.h"
 
 #include "base/Texts.h"
 #include "ui/commands/CommandHost.h"
@@ -349,7 +350,7 @@ void AnalysisCommands::openTotalAnalys() {
             }
             case AnalysisOutput::PrintReport: {
                 const MeasureBuilding building = MeasureBuildingOf(s_.session->project().building);
-                const PageFormSources src = PageFormSourcesOf(s_.session->project(), s_.session->files());
+                const PageFormSources src = ReportPageSourcesOf(s_.session->project(), s_.session->files());
                 ChoosePdfAndPrint(*s_.settings, *r.ui, TextOrDefault(r.texts, 16865, "Totalkoncept") + ".pdf",
                                   TextOrDefault(r.texts, 11509, "Totalkoncept"),
                                   [&](Printing& engine) {

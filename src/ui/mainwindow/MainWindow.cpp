@@ -1,4 +1,5 @@
 #include "ui/mainwindow/MainWindow.h"
+#include "output/report/ReportPageSources.h"
 
 #include "platform/gui/DesignCaptions.h"
 #include "ui/mainwindow/WindowCaptions.h"
@@ -503,7 +504,7 @@ float MainWindow::resultArea() const {
 }
 
 PageFormSources MainWindow::resultPageSources() const {
-    PageFormSources src = PageFormSourcesOf(s_.session->project(), s_.session->files());
+    PageFormSources src = ReportPageSourcesOf(s_.session->project(), s_.session->files());
     src.now = LocalTimeFields(s_.session->run().clock().now());
     return combined_.area && combined_.head ? combined_.head(std::move(src)) : src;
 }

@@ -1,4 +1,5 @@
 #include "ui/mainwindow/ProgramCommands.h"
+#include "output/report/ReportPageSources.h"
 
 #include "ui/commands/CommandHost.h"
 #include "ui/commands/CommandTable.h"
@@ -140,7 +141,7 @@ std::span<const CommandRow<ProgramCommands>> ProgramCommands::rows() {
 
 HeaderEditorSources ProgramCommands::headerSources() {
     HeaderEditorSources h;
-    h.page = [this] { return PageFormSourcesOf(s_.session->project(), s_.session->files()); };
+    h.page = [this] { return ReportPageSourcesOf(s_.session->project(), s_.session->files()); };
     h.report = [this] {
         ReportSources r;
         r.project = &s_.session->project();

@@ -1,4 +1,5 @@
 #include "ui/print/PrintCommands.h"
+#include "output/report/ReportPageSources.h"
 
 #include "base/Texts.h"
 #include "ui/commands/CommandHost.h"
@@ -232,7 +233,7 @@ PrintDialogSetup PrintCommands::printSetup() {
     pg.designPowerFlag = true;
     pg.unitCount = std::max(0, static_cast<int>(p.supply.EnergySupply.UnitNr));
     pg.storedColumns = std::max<int>(1, s_.settings->StaplesPropNrOfCol);
-    PageFormSources src = PageFormSourcesOf(p, s_.session->files());
+    PageFormSources src = ReportPageSourcesOf(p, s_.session->files());
     // The summary and the energy balance of the year come before the stored sets.
     const std::string& current = s_.session->files().Ps_AktuelProjectFile;
     const std::string name = current.empty() ? s_.session->NeverSavedName() : current;
@@ -330,7 +331,7 @@ void PrintCommands::runPrintJob(const PrintTarget& where, const PrintChoice& cho
                                 PrinterProp& prints, bool& written, bool& aborted, std::string& failure) {
     KD7module& p = s_.session->project();
     const std::string name = current.empty() ? s_.session->NeverSavedName() : current;
-    PageFormSources src = PageFormSourcesOf(p, s_.session->files());
+    PageFormSources src = ReportPageSourcesOf(p, s_.session->files());
     src.now = LocalTimeFields(s_.session->run().clock().now());
     const PrintDialogSetup setup = printSetup();
 
@@ -459,7 +460,7 @@ void PrintCommands::withPrintSections(Printing& engine, const PrintChoice& choic
     for (int day : {1, 2}) {
         if (!choice.kind[day == 1 ? 2 : 18]) continue;
         add(4, -1, day == 1 ? 2 : 18, [&, day] {
-            PageFormSources daySrc = PageFormSourcesOf(p, s_.session->files(), day);
+            PageFormSources daySrc = ReportPageSourcesOf(p, s_.session->files(), day);
             daySrc.now = src.now;
             PrintSystem(engine, p.ventilation, s_.settings->GS(), SystemPageSources{day, twoDays}, daySrc);
             return 1;
@@ -569,7 +570,7 @@ void PrintCommands::openPrintPreview(const PrintChoice& only, int pageNr, const 
         try {
             const std::string& current = s_.session->files().Ps_AktuelProjectFile;
             const std::string name = current.empty() ? s_.session->NeverSavedName() : current;
-            PageFormSources src = PageFormSourcesOf(s_.session->project(), s_.session->files());
+            PageFormSources src = ReportPageSourcesOf(s_.session->project(), s_.session->files());
             src.now = LocalTimeFields(s_.session->run().clock().now());
             PreviewPageSurface surface(dpi);
             Printing engine(*s_.settings, &ui);

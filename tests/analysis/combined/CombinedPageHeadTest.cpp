@@ -65,7 +65,7 @@ TEST(CombinedPageHead, TheOpenProjectGivesOnlyTheMoment) {
     open.systemType = 1;
     open.supplyAirFlow = 0.35f;
     open.specialControl = 1;
-    open.reportValue = [](int, int) { return std::string("x"); };
+    open.reportValue = [](Printing&, int, int) { return std::string("x"); };
     open.now = {2017, 5, 1, 8, 9, 10};
     CombinedOutcome r;
     r.description[0] = "Zonbolaget AB";

@@ -1,4 +1,5 @@
 #include "climate/gui/horizon/SessionHorizonHost.h"
+#include "output/report/ReportPageSources.h"
 
 #include "base/Texts.h"
 #include "climate/horizon/ShadingFactor.h"
@@ -14,7 +15,7 @@ void SessionHorizonHost::printHorizon(const ShadingFactor& horizon, int horizonK
     const int titleText = horizonKind == 2 ? 12402 : 12401;
     std::string title = languageText(titleText);
     if (title.empty() || title.front() == '<') title = horizonKind == 2 ? "Horisont för solfångare" : "Horisont för byggnad";
-    PageFormSources src = PageFormSourcesOf(session_.project(), session_.files());
+    PageFormSources src = ReportPageSourcesOf(session_.project(), session_.files());
     src.now = LocalTimeFields(session_.run().clock().now());
     UserDialogs& ui = session_.services().ui;
     const std::string name = TextOrDefault(session_.services().text, 16845, "Horisont") + ".pdf";

@@ -1,4 +1,5 @@
 #include "climate/gui/sun/SolarGraph.h"
+#include "output/report/ReportPageSources.h"
 
 #include "platform/UserDialogs.h"
 #include "platform/gui/QtDrawingSurface.h"
@@ -123,7 +124,7 @@ void SolarGraph::enablePrintDo() { ui_->PrintDo->setEnabled(ticked() > 0); }
 
 void SolarGraph::printPages(Printing& engine) {
     data_ = SolarGraphDataOf(session_.project());
-    PageFormSources src = PageFormSourcesOf(session_.project(), session_.files());
+    PageFormSources src = ReportPageSourcesOf(session_.project(), session_.files());
     src.now = LocalTimeFields(session_.run().clock().now());
     int pages = ticked();
     DrawingSurface& out = engine.Output();

@@ -1,4 +1,5 @@
 #include "model/envelope/gui/EnvelopeCommands.h"
+#include "output/report/ReportPageSources.h"
 #include "platform/Encoding.h"
 
 #include "ui/commands/CommandHost.h"
@@ -253,7 +254,7 @@ void EnvelopeCommands::openConstructionTables() {
                                            !s_.settings || s_.settings->CheckChange != 0};
         auto* w = new Bygg_kon(p, p, std::move(svc), window());
         w->setObjectName("Bygg_kon");
-        if (s_.settings) w->SetPrintout(*s_.settings, PageFormSourcesOf(p, s_.session->files()));
+        if (s_.settings) w->SetPrintout(*s_.settings, ReportPageSourcesOf(p, s_.session->files()));
         return w;
     }, true);
 }
@@ -460,7 +461,7 @@ Uval_calc* EnvelopeCommands::makeCalculator(ActiveEditor active, const BuildingI
     UValueCalculatorPresenter::Services svc{s_.session->services().ui, [this](int n) { return text(n); }, sign};
     auto* w = new Uval_calc(stored, *library, active, std::move(svc), walls, apply, parent);
     w->setObjectName("Uval_calc");
-    w->SetPrintout(st, PageFormSourcesOf(s_.session->project(), s_.session->files()));
+    w->SetPrintout(st, ReportPageSourcesOf(s_.session->project(), s_.session->files()));
     if (!uValueSketch_) uValueSketch_ = std::make_shared<UValue_Class>();
     w->SetSketch(uValueSketch_);
     // The stored rows follow their materials as the working rows do.

@@ -1,4 +1,5 @@
 #include "model/loads/gui/LoadsCommands.h"
+#include "output/report/ReportPageSources.h"
 #include "base/Texts.h"
 #include "model/ventilation/gui/HvacWindowCaptions.h"
 #include "model/ventilation/gui/system/FanScheduleDraft.h"
@@ -197,7 +198,7 @@ private:
 
 void LoadsCommands::printPdf(const std::string& suggestedName, const std::string& title,
                              const std::function<void(Printing&, const PageFormSources&)>& draw) {
-    PageFormSources src = PageFormSourcesOf(s_.session->project(), s_.session->files());
+    PageFormSources src = ReportPageSourcesOf(s_.session->project(), s_.session->files());
     src.now = LocalTimeFields(s_.session->run().clock().now());
     ChoosePdfAndPrint(*s_.settings, s_.session->services().ui, suggestedName, "KD7 " + title,
                       [&](Printing& e) { draw(e, src); });
@@ -386,7 +387,7 @@ void LoadsCommands::openRoomTypeLoads() {
             userEditorVersion_ = 2017;
             run("MNUBuilding_user");
         };
-        w->SetPrintout(*s_.settings, PageFormSourcesOf(p, s_.session->files()));
+        w->SetPrintout(*s_.settings, ReportPageSourcesOf(p, s_.session->files()));
         // Template files start in the named directories' schedule folder and
         // keep the folder last chosen there.
         w->scheduleFolder = [this] {

@@ -1,4 +1,5 @@
 #include "model/regulation/gui/RegulationCommands.h"
+#include "output/report/ReportPageSources.h"
 
 #include "ui/commands/CommandHost.h"
 #include "ui/commands/CommandTable.h"
@@ -242,7 +243,7 @@ void RegulationCommands::openFeby12(Feby12Window kind) {
         Feby12PrintServices print;
         print.settings = s_.settings;
         print.ui = &s_.session->services().ui;
-        print.form = [this] { return PageFormSourcesOf(s_.session->project(), s_.session->files()); };
+        print.form = [this] { return ReportPageSourcesOf(s_.session->project(), s_.session->files()); };
         auto commit = [this](const std::function<void(FEBY12_class&)>& store) {
             store(s_.session->project().Feby12);
             s_.session->SetChangeTime();

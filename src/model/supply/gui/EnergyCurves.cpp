@@ -1,4 +1,5 @@
 #include "model/supply/gui/EnergyCurves.h"
+#include "output/report/ReportPageSources.h"
 
 #include "base/NumericInput.h"
 #include "base/Texts.h"
@@ -328,7 +329,7 @@ void EnergyCurves::print() {
     frozen_ = true;
     const QImage img = printImage(150).convertToFormat(QImage::Format_ARGB32);
     const std::string caption = windowTitle().toStdString();
-    PageFormSources src = PageFormSourcesOf(session_.project(), session_.files());
+    PageFormSources src = ReportPageSourcesOf(session_.project(), session_.files());
     src.now = LocalTimeFields(session_.run().clock().now());
     ChoosePdfAndPrint(session_.services().settings, session_.services().ui,
                       TextOrDefault(session_.services().text, 16861, "EnergyCurves") + ".pdf", "KD7 " + caption,

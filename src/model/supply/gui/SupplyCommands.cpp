@@ -1,4 +1,5 @@
 #include "model/supply/gui/SupplyCommands.h"
+#include "output/report/ReportPageSources.h"
 #include "model/ventilation/gui/HvacWindowCaptions.h"
 
 #include "ui/commands/CommandHost.h"
@@ -258,7 +259,7 @@ void SupplyCommands::printHeatUsage() {
     const HeatProductionTables tables =
         FillHeatProductionTables(p.run.SupplyRun.EnergySupply, resultArea(), f.base, f.sufficient, texts, f.sign);
     const HeatProductionCaptions captions = HeatProductionCaptionsOf(texts);
-    PageFormSources src = PageFormSourcesOf(p, s_.session->files());
+    PageFormSources src = ReportPageSourcesOf(p, s_.session->files());
     src.now = LocalTimeFields(s_.session->run().clock().now());
     const std::string title = HeatProductionText(texts, 4331);
     ChoosePdfAndPrint(*s_.settings, s_.session->services().ui, title + ".pdf", "KD7 " + title,
@@ -347,7 +348,7 @@ void SupplyCommands::openHeatSupply() {
             editor.exec();
         });
         w->printSheet = [this](const PrimärEnergiUnits& unit, const CollectorSheet& sheet) {
-            const PageFormSources src = PageFormSourcesOf(s_.session->project(), s_.session->files());
+            const PageFormSources src = ReportPageSourcesOf(s_.session->project(), s_.session->files());
             ChoosePdfAndPrint(*s_.settings, s_.session->services().ui, sheet.title + ".pdf", sheet.title,
                               [&](Printing& engine) { PrintCollectorSheet(engine, unit, sheet, src); });
         };

@@ -1,4 +1,5 @@
 #include "results/gui/balance/DurationOfPowerWindow.h"
+#include "output/report/ReportPageSources.h"
 
 #include "base/FormatPattern.h"
 #include "base/NumericHelpers.h"
@@ -501,7 +502,7 @@ void DurationOfPowerWindow::DrawDuration() {
 bool DurationOfPowerWindow::printPage(const std::filesystem::path& file,
                                       const std::function<void(Printing&, const PageFormSources&)>& draw) {
     UserDialogs& ui = session_.services().ui;
-    PageFormSources src = PageFormSourcesOf(session_.project(), session_.files());
+    PageFormSources src = ReportPageSourcesOf(session_.project(), session_.files());
     src.now = LocalTimeFields(session_.run().clock().now());
     const std::string title = "KD7 " + WindowText(session_, 16836, "Varaktighet").toStdString();
     const std::string failure = PrintToPdf(session_.services().settings, ui, file, title,

@@ -1,4 +1,5 @@
 #include "results/gui/balance/EnergyDistributionWindow.h"
+#include "output/report/ReportPageSources.h"
 #include "results/gui/balance/WindowText.h"
 #include "platform/TextFill.h"
 
@@ -435,7 +436,7 @@ std::string EnergyDistributionWindow::printTitle() const {
 
 bool EnergyDistributionWindow::printTo(const std::filesystem::path& file) {
     UserDialogs& ui = session_.services().ui;
-    PageFormSources src = PageFormSourcesOf(session_.project(), session_.files());
+    PageFormSources src = ReportPageSourcesOf(session_.project(), session_.files());
     src.now = LocalTimeFields(session_.run().clock().now());
     const std::string failure =
         PrintToPdf(session_.services().settings, ui, file, printTitle(), [&](Printing& engine) {
@@ -459,7 +460,7 @@ bool EnergyDistributionWindow::printGraphTo(const std::filesystem::path& file) {
 
 void EnergyDistributionWindow::drawGraphPage(Printing& engine) {
     const DistributionFigures& f = figures_;
-    PageFormSources src = PageFormSourcesOf(session_.project(), session_.files());
+    PageFormSources src = ReportPageSourcesOf(session_.project(), session_.files());
     src.now = LocalTimeFields(session_.run().clock().now());
     const std::string title = session_.services().settings.Language().Strings(7300);
     Blankett(engine, title.empty() || title.front() == '<' ? "Energifördelning" : title, 1, std::string(), 0, src);

@@ -1,4 +1,5 @@
 #include "results/gui/balance/HeatBalanceTempWindow.h"
+#include "output/report/ReportPageSources.h"
 
 #include "platform/Errors.h"
 #include "print/PageForm.h"
@@ -543,7 +544,7 @@ void HeatBalanceDayWindow::exportClicked() {
 
 bool HeatBalanceDayWindow::printTo(const std::filesystem::path& file) {
     UserDialogs& ui = session_.services().ui;
-    PageFormSources src = PageFormSourcesOf(session_.project(), session_.files());
+    PageFormSources src = ReportPageSourcesOf(session_.project(), session_.files());
     src.now = LocalTimeFields(session_.run().clock().now());
     std::array<std::string, 22> labels;
     for (int r = 1; r <= 21; ++r) labels[static_cast<std::size_t>(r)] = rowLabel(r).toStdString();

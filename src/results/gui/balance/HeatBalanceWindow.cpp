@@ -1,4 +1,5 @@
 #include "results/gui/balance/HeatBalanceWindow.h"
+#include "output/report/ReportPageSources.h"
 
 #include "model/loads/LoadState.h"
 #include "output/HeatBalanceExport.h"
@@ -284,7 +285,7 @@ std::optional<ChartImage> HeatBalanceWindow::chartImage(int width, int height) c
 
 bool HeatBalanceWindow::printTo(const std::filesystem::path& file) {
     UserDialogs& ui = session_.services().ui;
-    PageFormSources src = PageFormSourcesOf(session_.project(), session_.files());
+    PageFormSources src = ReportPageSourcesOf(session_.project(), session_.files());
     src.now = LocalTimeFields(session_.run().clock().now());
     const std::string title = "KD7 " + TextOrDefault(session_.services().text, 18252, "Värmebalans");
     const std::string failure = PrintToPdf(session_.services().settings, ui, file, title, [&](Printing& engine) {

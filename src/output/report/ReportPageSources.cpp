@@ -1,0 +1,32 @@
+#include "output/report/ReportPageSources.h"
+
+#include "output/report/ReportCatalogue.h"
+
+namespace kd7 {
+
+bool HeaderVariableHasDirection(const DataContainer& catalogue, int n) {
+    const int kind = catalogue.RelType1(n);
+    return kind >= 6 && kind <= 9;
+}
+
+std::string HeaderVariableValue(const DataContainer& catalogue, int n, int /*direction*/, const ReportSources& src) {
+    if (n < 1 || n > 91) return "–";
+    // The catalogue keeps no value per direction: every variable has one value.
+    return catalogue.FormatedValue(n, ReportCode{}, src);
+}
+
+PageFormSources ReportPageSourcesOf(const KD7module& project, const FileState& files, int userDay) {
+    PageFormSources s = PageFormSourcesOf(project, files, userDay);
+    s.reportValue = [&project](Printing& e, int n, int direction) {
+        static const DataContainer catalogue;  // constant data, built once
+        ReportSources r;
+        r.project = &project;
+        r.texts = [&e](int k) { return e.Text(k); };
+        r.yearWord = e.Text(736);
+        r.decimalSign = e.DecimalSign();
+        return HeaderVariableValue(catalogue, n, direction, r);
+    };
+    return s;
+}
+
+}  // namespace kd7
