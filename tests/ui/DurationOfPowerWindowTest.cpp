@@ -364,14 +364,16 @@ TEST(DurationOfPowerWindowTest, FixedScalesColoursAndTheReadoutAreKeptByOk) {
                      view->mapToGlobal(QPointF(view->width() / 2.0, view->height() / 2.0)), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QCoreApplication::sendEvent(view, &move);
+    QElapsedTimer clock;  // from the move that starts the readout's timer
+    clock.start();
     ASSERT_TRUE(w->readout()->isVisible());
     const QString power = w->findChild<QLabel*>("XLabel")->text();
     EXPECT_TRUE(power.contains("[W/m²]")) << power.toStdString();
     EXPECT_TRUE(power.contains(',')) << power.toStdString();
     EXPECT_FALSE(w->findChild<QLabel*>("YLabel")->text().isEmpty());
-    QElapsedTimer clock;
-    clock.start();
-    while (w->readout()->isVisible() && clock.elapsed() < 5000) QTest::qWait(50);
+    QElapsedTimer wait;
+    wait.start();
+    while (w->readout()->isVisible() && wait.elapsed() < 5000) QTest::qWait(50);
     EXPECT_FALSE(w->readout()->isVisible());
     EXPECT_GE(clock.elapsed(), 900);
 

@@ -145,6 +145,10 @@ TEST_F(PlantStatusDesk, DuctPartViewAndItsPrintout) {
     QMouseEvent move(QEvent::MouseMove, QPointF(6, 6), part->mapToGlobal(QPointF(6, 6)), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QCoreApplication::sendEvent(part, &move);
+    // Counted from the pointer's last move, which starts the view's timer:
+    // the checks below take their time on a loaded machine.
+    QElapsedTimer clock;
+    clock.start();
     ASSERT_TRUE(frame->isVisible());
     EXPECT_EQ(Label(*w, "SeePart_Label1"), "Tilluftskanal efter aggregat");
 
@@ -167,9 +171,9 @@ TEST_F(PlantStatusDesk, DuctPartViewAndItsPrintout) {
     EXPECT_TRUE(w->grab().save(kd7::test::TestOutputQDir() + "/plant_status_duct_part.png"));
 
     // The view closes after the pointer stops.
-    QElapsedTimer clock;
-    clock.start();
-    while (frame->isVisible() && clock.elapsed() < 5000) QTest::qWait(50);
+    QElapsedTimer wait;
+    wait.start();
+    while (frame->isVisible() && wait.elapsed() < 5000) QTest::qWait(50);
     EXPECT_FALSE(frame->isVisible());
     EXPECT_GE(clock.elapsed(), PlantStatusWindow::kDuctPartShownMs - 200);
 
