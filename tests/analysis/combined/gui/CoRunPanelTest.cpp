@@ -3,6 +3,7 @@
 // project's menus off; its printout of the file list makes a PDF; its
 // return opens the first zone pair's file and puts the menus back.
 #include "analysis/combined/gui/BatchWindow.h"
+#include "TwoAreaZones.h"
 #include "analysis/combined/gui/ResultCoOpWindow.h"
 #include "results/gui/CoRunPanel.h"
 #include "results/gui/ResultWindow.h"
@@ -42,20 +43,7 @@ struct CoRunPanelTest : test::DesktopOverSession {
         item->trigger();
         auto* w = qobject_cast<Batch*>(main->programWindow("Batch"));
         if (!w) return nullptr;
-        w->timeZones()->setValue(1);
-        w->areaZones()->setValue(2);
-        w->areaKind(0)->click();
-        w->areaValue(1)->setText("60");
-        w->areaValue(2)->setText("40");
-        w->totalArea()->setText("1000");
-        ui.scriptText(a.string());
-        w->pairButton(0)->click();
-        ui.scriptText(b.string());
-        w->pairButton(1)->click();
-        ui.clear();
-        w->okButton()->click();
-        for (int i = 0; i < 5 && !main->programWindow("ResultCoOp"); ++i) QCoreApplication::processEvents();
-        return qobject_cast<ResultCoOp*>(main->programWindow("ResultCoOp"));
+        return test::RunTwoAreaZones(*w, ui, *main, a, b);
     }
     bool enabled(const char* name) { return main->item(name) && main->item(name)->isEnabled(); }
 };

@@ -4,6 +4,7 @@
 // results window shows the combination (checked against the files' own
 // results), exports it and, closed, opens the first zone pair's file.
 #include "analysis/combined/gui/BatchWindow.h"
+#include "TwoAreaZones.h"
 #include "analysis/combined/gui/ResultCoOpWindow.h"
 #include "model/regulation/gui/BBRText13.h"
 #include "model/supply/gui/ResultCoEnergy.h"
@@ -94,21 +95,7 @@ struct CombinedRunWindow : test::DesktopOverSession {
     ResultCoOp* runTwoAreaZones(const fs::path& a, const fs::path& b) {
         Batch* w = open();
         if (!w) return nullptr;
-        w->timeZones()->setValue(1);
-        w->areaZones()->setValue(2);
-        w->areaKind(0)->click();
-        w->areaValue(1)->setText("60");
-        w->areaValue(2)->setText("40");
-        w->totalArea()->setText("1000");
-        // A pair button asks for its file.
-        ui.scriptText(a.string());
-        w->pairButton(0)->click();
-        ui.scriptText(b.string());
-        w->pairButton(1)->click();
-        ui.clear();
-        w->okButton()->click();
-        for (int i = 0; i < 5 && !main->programWindow("ResultCoOp"); ++i) QCoreApplication::processEvents();
-        return qobject_cast<ResultCoOp*>(main->programWindow("ResultCoOp"));
+        return test::RunTwoAreaZones(*w, ui, *main, a, b);
     }
 };
 

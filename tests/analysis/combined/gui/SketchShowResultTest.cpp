@@ -2,6 +2,7 @@
 // combined run of files, shown again over that run's figures; before any
 // combined run the user is told there is none, and nothing opens.
 #include "analysis/combined/gui/BatchWindow.h"
+#include "TwoAreaZones.h"
 #include "analysis/combined/gui/ResultCoOpWindow.h"
 #include "model/envelope/gui/sketch/Graph_Menu.h"
 #include "session/HeadlessSession.h"
@@ -86,20 +87,7 @@ TEST_F(SketchShowResult, BeforeAnyCombinedRunTheUserIsToldAndAfterOneItsResultsS
     batch->trigger();
     auto* w = qobject_cast<Batch*>(main->programWindow("Batch"));
     ASSERT_NE(w, nullptr);
-    w->timeZones()->setValue(1);
-    w->areaZones()->setValue(2);
-    w->areaKind(0)->click();
-    w->areaValue(1)->setText("60");
-    w->areaValue(2)->setText("40");
-    w->totalArea()->setText("1000");
-    ui.scriptText(a.string());
-    w->pairButton(0)->click();
-    ui.scriptText(a.string());
-    w->pairButton(1)->click();
-    ui.clear();
-    w->okButton()->click();
-    for (int i = 0; i < 5 && !results(); ++i) QCoreApplication::processEvents();
-    ResultCoOp* r = results();
+    ResultCoOp* r = test::RunTwoAreaZones(*w, ui, *main, a, a);
     ASSERT_NE(r, nullptr) << (ui.said().empty() ? "" : ui.said().back().text);
     r->perM2()->click();
     EXPECT_NEAR(Shown(r->energies(), 0, 3), heat, 0.01 * heat);
