@@ -97,6 +97,16 @@ struct DesktopOverSession : ::testing::Test {
         a->trigger();
         return qobject_cast<Bygg_kon*>(main->programWindow("Bygg_kon"));
     }
+    // The program window `name` of type W from the menu item, shown.
+    template <typename W>
+    W* fromMenu(const char* item, const char* name) {
+        QAction* a = main->item(item);
+        EXPECT_NE(a, nullptr) << item;
+        if (a) a->trigger();
+        auto* w = a ? qobject_cast<W*>(main->programWindow(name)) : nullptr;
+        EXPECT_TRUE(w && w->isVisible()) << name;
+        return w;
+    }
 };
 
 // The desktop program over a new calculated dwelling with the Swedish

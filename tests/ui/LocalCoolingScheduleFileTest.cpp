@@ -26,15 +26,7 @@ namespace {
 
 struct LocalCoolingFile : test::DesktopOverSession {
     LocalCoolingFile() { mainWindowDialogs = true; }
-    RoomTypeLoadWindow* open() {
-        QAction* a = main->item("MNUBuilding_user");
-        EXPECT_NE(a, nullptr);
-        if (!a) return nullptr;
-        a->trigger();
-        auto* w = qobject_cast<RoomTypeLoadWindow*>(main->programWindow("user"));
-        EXPECT_NE(w, nullptr);
-        return w;
-    }
+    RoomTypeLoadWindow* open() { return fromMenu<RoomTypeLoadWindow>("MNUBuilding_user", "user"); }
     // A new session over the same folders: nothing of the one before stays.
     void restart() {
         main.reset();

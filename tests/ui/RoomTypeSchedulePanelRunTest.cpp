@@ -20,15 +20,7 @@ namespace {
 
 struct SchedulePanelRun : test::DesktopOverSession {
     SchedulePanelRun() { mainWindowDialogs = true; }
-    RoomTypeLoadWindow* open() {
-        QAction* a = main->item("MNUBuilding_user");
-        EXPECT_NE(a, nullptr);
-        if (!a) return nullptr;
-        a->trigger();
-        auto* w = qobject_cast<RoomTypeLoadWindow*>(main->programWindow("user"));
-        EXPECT_NE(w, nullptr);
-        return w;
-    }
+    RoomTypeLoadWindow* open() { return fromMenu<RoomTypeLoadWindow>("MNUBuilding_user", "user"); }
     double lighting() {
         const KD7module& p = session->project();
         const CalculationSummary s = SummarizeCalculation(
