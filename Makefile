@@ -39,11 +39,14 @@ test: testbuild
 # The tests that calculate projects on several threads, under ThreadSanitizer.
 tsanbuild: deps
 	cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKD7_TSAN=ON -DKD7_BUILD_GUI=OFF -DKD7_WERROR=$(WERROR)
-	cmake --build build/tsan -j $(JOBS) --target test_threads
+	cmake --build build/tsan -j $(JOBS) --target test_threads stress_parallel_runs
 
+# The stress program's runs may each take 30 s under the sanitizer before it
+# calls one a hang (and prints every thread's stack).
 tsan: tsanbuild
 	TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 build/tsan/bin/test_threads \
 	  --gtest_filter='*Thread*:ParallelRuns.*:WorkerSessionPool.*'
+	TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 build/tsan/bin/stress_parallel_runs 3 30
 
 # The regression goldens (every figure of the default sets to the last bit)
 # in the build users get: Release, -O3, as `make release`; the core, kd7calc

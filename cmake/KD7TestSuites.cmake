@@ -9,7 +9,17 @@
 # programs. `ctest -R <suite>` still selects a suite; the program's own
 # --gtest_filter selects single tests.
 
+#
+# Every entry has a time: KD7_TEST_TIMEOUT (seconds) tells the test program's
+# watchdog when to end it with every thread's stack in the log (see
+# tests/support/Watchdog.h), and CTest's TIMEOUT, a minute and a half
+# later, ends it should the watchdog itself hang. The time is the suite's
+# in tests/suite-times.txt (a few times its usual length under the
+# sanitizers on a loaded machine), else KD7_TEST_DEFAULT_SECONDS.
+
 set(KD7_TEST_SUITES_SCRIPT "${CMAKE_CURRENT_LIST_FILE}")
+set(KD7_TEST_TIMES_FILE "${CMAKE_CURRENT_LIST_DIR}/../tests/suite-times.txt")
+set(KD7_TEST_DEFAULT_SECONDS 300)
 
 function(kd7_test_suites target)
   cmake_parse_arguments(S "" "" "ENVIRONMENT" ${ARGN})
@@ -18,13 +28,16 @@ function(kd7_test_suites target)
   string(REPLACE ";" "\\;" env "${S_ENVIRONMENT}")
   file(GENERATE OUTPUT "${include_file}" CONTENT
 "if(EXISTS \"$<TARGET_FILE:${target}>\")
-  if(NOT EXISTS \"${ctest_file}\" OR \"$<TARGET_FILE:${target}>\" IS_NEWER_THAN \"${ctest_file}\")
+  if(NOT EXISTS \"${ctest_file}\" OR \"$<TARGET_FILE:${target}>\" IS_NEWER_THAN \"${ctest_file}\"
+     OR \"${KD7_TEST_TIMES_FILE}\" IS_NEWER_THAN \"${ctest_file}\")
     execute_process(COMMAND \"${CMAKE_COMMAND}\"
       -D KD7_SUITES_LIST=1
       -D \"TEST_EXECUTABLE=$<TARGET_FILE:${target}>\"
       -D \"TEST_TARGET=${target}\"
       -D \"TEST_ENVIRONMENT=${env}\"
       -D \"TEST_WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR}\"
+      -D \"TEST_TIMES_FILE=${KD7_TEST_TIMES_FILE}\"
+      -D \"TEST_DEFAULT_SECONDS=${KD7_TEST_DEFAULT_SECONDS}\"
       -D \"CTEST_FILE=${ctest_file}\"
       -P \"${KD7_TEST_SUITES_SCRIPT}\"
       RESULT_VARIABLE kd7_rc)
@@ -67,16 +80,29 @@ if(KD7_SUITES_LIST)
     endif()
   endforeach()
   list(REMOVE_DUPLICATES suites)
+  # The suites' own times: "program.Suite seconds" a line, # comments.
+  set(times "")
+  if(EXISTS "${TEST_TIMES_FILE}")
+    file(STRINGS "${TEST_TIMES_FILE}" times REGEX "^[A-Za-z0-9_.]+ +[0-9]+ *$")
+  endif()
   set(script "")
   foreach(suite IN LISTS suites)
     string(REPLACE "/" "_" name "${suite}")
+    set(seconds ${TEST_DEFAULT_SECONDS})
+    foreach(line IN LISTS times)
+      if(line MATCHES "^([A-Za-z0-9_.]+) +([0-9]+) *$" AND CMAKE_MATCH_1 STREQUAL "${TEST_TARGET}.${name}")
+        set(seconds ${CMAKE_MATCH_2})
+      endif()
+    endforeach()
+    math(EXPR backstop "${seconds} + 90")
+    set(env "KD7_TEST_TIMEOUT=${seconds}")
+    if(NOT TEST_ENVIRONMENT STREQUAL "")
+      set(env "${TEST_ENVIRONMENT};KD7_TEST_TIMEOUT=${seconds}")
+    endif()
     string(APPEND script
       "add_test([=[${TEST_TARGET}.${name}]=] [=[${TEST_EXECUTABLE}]=] [=[--gtest_filter=${suite}.*]=])\n"
-      "set_tests_properties([=[${TEST_TARGET}.${name}]=] PROPERTIES WORKING_DIRECTORY [=[${TEST_WORKING_DIR}]=]")
-    if(NOT TEST_ENVIRONMENT STREQUAL "")
-      string(APPEND script " ENVIRONMENT [=[${TEST_ENVIRONMENT}]=]")
-    endif()
-    string(APPEND script ")\n")
+      "set_tests_properties([=[${TEST_TARGET}.${name}]=] PROPERTIES WORKING_DIRECTORY [=[${TEST_WORKING_DIR}]=]"
+      " TIMEOUT ${backstop} ENVIRONMENT [=[${env}]=])\n")
   endforeach()
   file(WRITE "${CTEST_FILE}.tmp" "${script}")
   file(RENAME "${CTEST_FILE}.tmp" "${CTEST_FILE}")

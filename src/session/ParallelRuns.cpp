@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <mutex>
 #include <thread>
 
@@ -64,17 +65,24 @@ public:
             if (asksStart) ++entering_;
         }
         if (asksStart) {
-            const bool takes = start_(self);
-            bool over = false;
+            bool takes = false;
+            std::exception_ptr thrown;
+            try {
+                takes = start_(self);
+            } catch (...) {
+                thrown = std::current_exception();
+            }
             {
                 std::lock_guard lock(m_);
                 --entering_;
+                // A worker whose start failed keeps out, and the run stops:
+                // its caller is told once every worker has left.
+                if (thrown) Fail(std::move(thrown));
                 // With no worker left, the jobs not begun are not run.
                 if (!takes && --taking_ == 0) Stop();
-                over = Over();
+                // The run may be over now: whoever waits looks again.
+                Tell();
             }
-            jobs_.notify_all();
-            if (over) watch_.notify_one();
             if (!takes) return;
         }
         for (;;) {
@@ -87,7 +95,12 @@ public:
                     // The index is taken under the lock the stop is set under:
                     // after a stop no new job begins.
                     if (o_.stopFlag && o_.stopFlag->load()) Stop();
-                    if (stop_) return;
+                    if (stop_) {
+                        // The workers waiting for jobs, and the caller, see the
+                        // stop now: nobody else may ever tell them.
+                        Tell();
+                        return;
+                    }
                     if (next_ < n_) break;
                     if (!moreOpen_) return;
                     // Every job has begun: asked for more by one worker at a
@@ -102,15 +115,41 @@ public:
                 ++started_;
                 ran_[i] = true;
             }
-            work_(i, self);
-            bool tell = false;
+            std::exception_ptr thrown;
+            try {
+                work_(i, self);
+            } catch (...) {
+                // Nothing may leave a worker thread: the job's failure stops
+                // the run and reaches the caller once every worker is out.
+                thrown = std::current_exception();
+            }
             {
                 std::lock_guard lock(m_);
                 ++done_;
-                tell = gated_ || Over();
+                if (thrown) Fail(std::move(thrown));
+                if (thrown || Over()) Tell();
+                else if (gated_) watch_.notify_one();
             }
-            if (tell) watch_.notify_one();
         }
+    }
+
+    // The pool that runs the run is ending: every worker leaves it at once,
+    // whatever it waits for.
+    void Abandon() {
+        std::lock_guard lock(m_);
+        Stop();
+        Tell();
+    }
+
+    // What a job or a worker's start threw (the first), rethrown by the
+    // caller once every worker has left.
+    void RethrowFailure() {
+        std::exception_ptr e;
+        {
+            std::lock_guard lock(m_);
+            e = failure_;
+        }
+        if (e) std::rethrow_exception(e);
     }
 
     // The caller's thread tells the progress and asks for a stop until every
@@ -137,8 +176,8 @@ public:
                 std::lock_guard lock(m_);
                 if (stopNow) Stop();
                 asked_ = now;
+                if (stopNow || gated_) jobs_.notify_all();
             }
-            if (stopNow || gated_) jobs_.notify_all();
         }
     }
 
@@ -153,6 +192,19 @@ private:
     void Stop() {
         stop_ = true;
         changes_.fetch_add(1, std::memory_order_release);
+    }
+    // Under m_: a worker's failure stops the run.
+    void Fail(std::exception_ptr e) {
+        if (!failure_) failure_ = std::move(e);
+        Stop();
+    }
+    // Under m_: wakes every worker that waits for jobs and the caller, after
+    // a change that may end the run (a stop, a worker leaving, its last job).
+    // Told under the lock, so no waiter can miss it between its look and
+    // its sleep.
+    void Tell() {
+        jobs_.notify_all();
+        watch_.notify_all();
     }
 
     // Under m_, the lock let go while more_ is asked: no other worker asks
@@ -235,6 +287,8 @@ private:
     bool asking_ = false;
     std::size_t doneAtAsk_ = static_cast<std::size_t>(-1);
     bool stop_ = false;
+    // Guarded by m_: the first failure of a job or a worker's start.
+    std::exception_ptr failure_;
     const bool gated_;
     const std::size_t threads_;
     // Guarded by m_: the workers that have not kept out of the run.
@@ -254,6 +308,7 @@ std::vector<bool> RunIndexedInParallelOnWorkers(std::size_t n,
     for (unsigned t = 0; t < run.threads(); ++t) pool.emplace_back([&run, t] { run.Work(t); });
     run.Watch();
     for (std::thread& t : pool) t.join();
+    run.RethrowFailure();
     return std::move(run).ran();
 }
 
@@ -266,6 +321,9 @@ struct KeptWorkerThreads::Shared {
     std::shared_ptr<JobHandOut> run;
     std::uint64_t generation = 0;
     bool quit = false;
+    // Guarded by m: the run each thread is in now (null: none), so that the
+    // threads' end reaches a thread that waits inside a run.
+    std::vector<std::shared_ptr<JobHandOut>> in;
     // Guarded by m: the work each thread does once before its next run, and
     // its number.
     std::shared_ptr<const std::function<void(unsigned)>> prelude;
@@ -275,6 +333,7 @@ struct KeptWorkerThreads::Shared {
 };
 
 KeptWorkerThreads::KeptWorkerThreads(unsigned threads) : shared_(std::make_unique<Shared>()) {
+    shared_->in.resize(threads);
     threads_.reserve(threads);
     for (unsigned t = 0; t < threads; ++t)
         threads_.emplace_back([s = shared_.get(), t] {
@@ -297,6 +356,9 @@ KeptWorkerThreads::KeptWorkerThreads(unsigned threads) : shared_(std::make_uniqu
                     } else {
                         seen = s->generation;
                         run = s->run;
+                        // A run of fewer jobs than threads uses only its first workers.
+                        if (run && t >= run->threads()) run.reset();
+                        s->in[t] = run;
                     }
                 }
                 if (prelude) {
@@ -315,18 +377,27 @@ KeptWorkerThreads::KeptWorkerThreads(unsigned threads) : shared_(std::make_uniqu
                     s->changed.notify_all();
                     continue;
                 }
-                // A run of fewer jobs than threads uses only its first workers.
-                if (run && t < run->threads()) run->Work(t);
+                if (run) {
+                    run->Work(t);
+                    std::lock_guard lock(s->m);
+                    s->in[t].reset();
+                }
             }
         });
 }
 
 KeptWorkerThreads::~KeptWorkerThreads() {
+    std::vector<std::shared_ptr<JobHandOut>> runs;
     {
         std::lock_guard lock(shared_->m);
         shared_->quit = true;
+        for (const auto& r : shared_->in)
+            if (r) runs.push_back(r);
     }
     shared_->changed.notify_all();
+    // A thread still inside a run (one that is over, or that its caller left)
+    // leaves it now instead of waiting for a word that never comes.
+    for (const auto& r : runs) r->Abandon();
     for (std::thread& t : threads_) t.join();
 }
 
@@ -366,6 +437,7 @@ std::vector<bool> KeptWorkerThreads::Run(std::size_t n, const std::function<void
         std::lock_guard lock(shared_->m);
         if (shared_->run == run) shared_->run.reset();
     }
+    run->RethrowFailure();
     return std::move(*run).ran();
 }
 

@@ -256,7 +256,9 @@ JobOutcome<R> RunCalculationJobIn(const CalculationJob<R>& job, JobSession& js) 
 // runs job i; a worker runs its jobs one after the other. With `start`,
 // start(w) runs on worker w's thread before it takes its first job, and false
 // keeps that worker out of this run; when every worker keeps out, the jobs
-// left do not run.
+// left do not run. What a job or a start throws stops the run (no job begins
+// after it) and is thrown again on the caller's thread, the first of them,
+// once every worker has left the run.
 std::vector<bool> RunIndexedInParallelOnWorkers(std::size_t n,
                                                 const std::function<void(std::size_t, unsigned)>& work,
                                                 const ParallelOptions& o,
@@ -281,7 +283,8 @@ public:
     explicit KeptWorkerThreads(unsigned threads);
     KeptWorkerThreads(const KeptWorkerThreads&) = delete;
     KeptWorkerThreads& operator=(const KeptWorkerThreads&) = delete;
-    // Ends the threads (never while a run is under way).
+    // Ends the threads (never while a run is under way): a thread still in a
+    // run that is over, or whose caller has gone, leaves it at once.
     ~KeptWorkerThreads();
 
     std::vector<bool> Run(std::size_t n, const std::function<void(std::size_t, unsigned)>& work,

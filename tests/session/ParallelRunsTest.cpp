@@ -4,6 +4,7 @@
 // sessions of their own.
 #include "QuietSession.h"
 #include "TempDir.h"
+#include "Watchdog.h"
 
 #include "session/ParallelRuns.h"
 #include "session/VariantRuns.h"
@@ -200,6 +201,68 @@ TEST(ParallelRuns, KeptThreadsAllKeptOutRunNothing) {
     const std::vector<bool> next = threads.Run(4, [&](std::size_t, unsigned) { ++begun; }, {});
     EXPECT_EQ(std::count(next.begin(), next.end(), true), 4);
     EXPECT_EQ(begun.load(), 4);
+}
+
+// Every worker leaves a run however it ends, so the threads end when their
+// owner lets them go: a stop set inside a job while the other workers wait
+// for the caller to add jobs, a job or a worker's start that throws (the
+// caller gets the throw, once every worker is out). A worker that never
+// leaves hangs the threads' end: the watchdog ends the test with every
+// thread's stack.
+TEST(ParallelRuns, EveryWorkerLeavesARunHoweverItEndsAndTheThreadsEnd) {
+    enum class How { StopInAJob, JobThrows, StartThrows };
+    struct Case {
+        const char* what;
+        How how;
+        bool kept;  // kept threads, else threads of the run's own
+    };
+    const Case cases[] = {{"a stop in a job while others wait for more", How::StopInAJob, true},
+                          {"a job throws while others wait for more", How::JobThrows, true},
+                          {"a worker's start throws", How::StartThrows, true},
+                          {"a job throws, threads of its own", How::JobThrows, false},
+                          {"a stop in a job, threads of its own", How::StopInAJob, false}};
+    kd7::test::Watchdog watchdog;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        watchdog.Arm(60, [&] { return std::string("a run with ") + c.what; });
+        std::atomic<bool> stop{false};
+        ParallelOptions o;
+        o.stopFlag = &stop;
+        o.threads = 2;
+        // Job 1 ends at once, its worker asks for more while job 0 still
+        // runs (none yet) and then waits; job 0 then stops or fails.
+        const auto work = [&](std::size_t i, unsigned) {
+            if (i != 0) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            if (c.how == How::StopInAJob) stop = true;
+            if (c.how == How::JobThrows) throw std::runtime_error("job 0 failed");
+        };
+        std::atomic<int> started{0};
+        const std::function<bool(unsigned)> start = [&](unsigned w) {
+            if (c.how == How::StartThrows && w == 1) throw std::runtime_error("the start failed");
+            ++started;
+            return true;
+        };
+        const std::function<std::size_t(std::size_t)> more = [](std::size_t) -> std::size_t { return 0; };
+        bool threw = false;
+        if (c.kept) {
+            auto threads = std::make_unique<KeptWorkerThreads>(4);
+            try {
+                threads->Run(2, work, o, start, more);
+            } catch (const std::runtime_error&) {
+                threw = true;
+            }
+            threads.reset();
+        } else {
+            try {
+                RunIndexedInParallelOnWorkers(2, work, o, start);
+            } catch (const std::runtime_error&) {
+                threw = true;
+            }
+        }
+        watchdog.Disarm();
+        EXPECT_EQ(threw, c.how != How::StopInAJob);
+    }
 }
 
 // A run that grows: once every job has begun the caller is asked each time

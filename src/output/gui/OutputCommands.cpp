@@ -3,6 +3,7 @@
 #include "ui/commands/CommandHost.h"
 #include "ui/commands/CommandRows.h"
 #include "ui/commands/CommandTable.h"
+#include "platform/gui/DesktopOpener.h"
 #include "platform/gui/PageSurfaces.h"
 #include <QMainWindow>
 #include <QTimer>
@@ -51,9 +52,7 @@
 #include <QCloseEvent>
 #include <QClipboard>
 #include <QMimeData>
-#include <QDesktopServices>
 #include <QGuiApplication>
-#include <QUrl>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -154,7 +153,7 @@ void OutputCommands::openCurves(bool eight) {
         e.folder = s_.session->files().Ps_ProjectPath;
         e.toClipboard = [](const std::string& t) { QGuiApplication::clipboard()->setText(QString::fromStdString(t)); };
         e.openDocument = [](const std::filesystem::path& file) {
-            QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+            OpenWithDesktop(file.string());
         };
         auto tables = CurveTablesOf(s_.session->project());
         if (eight) w = new ExportFK12(std::move(tables), std::move(e), window());
@@ -197,7 +196,7 @@ void OutputCommands::exportShort(const std::string& unitText) {
         ui.message(e.what(), text(6130), MessageIcon::Critical);
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file->string())));
+    OpenWithDesktop(file->string());
 }
 
 void OutputCommands::fastExport() {

@@ -36,12 +36,28 @@ std::optional<bool> DesktopHasProgramFor(const QString& file) {
 
 }  // namespace
 
+bool StartDesktopOpener(const QUrl& url) {
+    // The URL is one argument of xdg-open, never a shell's words.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) return QDesktopServices::openUrl(url);
+    // Detached, and holding none of the program's own input and output: the
+    // viewer it starts lives on its own, and whoever reads the program's
+    // output (a terminal, a pipe) is not held open by it.
+    QProcess p;
+    p.setProgram(opener);
+    p.setArguments({url.toString(QUrl::FullyEncoded)});
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.setStandardErrorFile(QProcess::nullDevice());
+    return p.startDetached();
+}
+
 bool OpenWithDesktop(const std::string& file) {
     // A file URL only: a name can never become an address or a command.
     if (!IsFile(PathFromStored(file))) return false;
     const QString f = QString::fromStdString(file);
     if (DesktopHasProgramFor(f) == false) return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(f));
+    return StartDesktopOpener(QUrl::fromLocalFile(f));
 }
 
 }  // namespace kd7

@@ -1,6 +1,7 @@
 #include "platform/gui/DesktopWebBrowser.h"
 
-#include <QDesktopServices>
+#include "platform/gui/DesktopOpener.h"
+
 #include <QUrl>
 
 namespace kd7 {
@@ -9,7 +10,7 @@ bool DesktopWebBrowser::OpenPage(const std::string& address) {
     if (!IsWebPageAddress(address)) return false;
     const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
     if (!url.isValid() || url.scheme() != "https") return false;
-    return QDesktopServices::openUrl(url);
+    return StartDesktopOpener(url);
 }
 
 }  // namespace kd7

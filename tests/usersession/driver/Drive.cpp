@@ -47,7 +47,8 @@ std::mutex logLock;
 FILE* logFile() {
     static FILE* f = [] {
         const char* path = std::getenv("KD7_DRIVE_LOG");
-        FILE* out = path ? std::fopen(path, "a") : nullptr;
+        // Close-on-exec ("e"): a viewer the program starts must not hold the log.
+        FILE* out = path ? std::fopen(path, "ae") : nullptr;
         return out ? out : stderr;
     }();
     return f;
