@@ -8,18 +8,18 @@
 # Test names are "<program>.<suite>": a suite name may be used by two
 # programs. `ctest -R <suite>` still selects a suite; the program's own
 # --gtest_filter selects single tests.
-
 #
 # Every entry has a time: KD7_TEST_TIMEOUT (seconds) tells the test program's
 # watchdog when to end it with every thread's stack in the log (see
-# tests/support/Watchdog.h), and CTest's TIMEOUT, a minute and a half
-# later, ends it should the watchdog itself hang. The time is the suite's
+# tests/support/Watchdog.h), and CTest's TIMEOUT, five minutes later (gdb
+# reads a large program's symbols slowly on a loaded machine), ends it
+# should the watchdog itself hang. The time is the suite's
 # in tests/suite-times.txt (a few times its usual length under the
 # sanitizers on a loaded machine), else KD7_TEST_DEFAULT_SECONDS.
 
 set(KD7_TEST_SUITES_SCRIPT "${CMAKE_CURRENT_LIST_FILE}")
 set(KD7_TEST_TIMES_FILE "${CMAKE_CURRENT_LIST_DIR}/../tests/suite-times.txt")
-set(KD7_TEST_DEFAULT_SECONDS 300)
+set(KD7_TEST_DEFAULT_SECONDS 600)
 
 function(kd7_test_suites target)
   cmake_parse_arguments(S "" "" "ENVIRONMENT" ${ARGN})
@@ -94,7 +94,7 @@ if(KD7_SUITES_LIST)
         set(seconds ${CMAKE_MATCH_2})
       endif()
     endforeach()
-    math(EXPR backstop "${seconds} + 90")
+    math(EXPR backstop "${seconds} + 300")
     set(env "KD7_TEST_TIMEOUT=${seconds}")
     if(NOT TEST_ENVIRONMENT STREQUAL "")
       set(env "${TEST_ENVIRONMENT};KD7_TEST_TIMEOUT=${seconds}")

@@ -21,7 +21,7 @@ namespace kd7::test {
 
 // Every thread's stack of this process on standard error, by gdb attached
 // for a moment (at most `limitSeconds`: a gdb that hangs is ended).
-inline void PrintEveryThreadsStack(int limitSeconds = 90) {
+inline void PrintEveryThreadsStack(int limitSeconds = 240) {
     std::fflush(nullptr);
     const std::string pid = std::to_string(::getpid());
     // Everything the child needs is made before the fork: after it only
