@@ -59,7 +59,7 @@ GOLDENS := DefaultSetRegression.*:SolarSetUpSharing.*:RowSequenceFixture.*
 goldensbuild: deps
 	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKD7_BUILD_TESTS=ON -DKD7_GOLDENS_ONLY=ON \
 	  -DKD7_USER_SESSION=ON -DKD7_WERROR=OFF
-	cmake --build $(RELEASE) -j $(JOBS) --target test_goldens kd7calc kd7 kd7drive
+	cmake --build $(RELEASE) -j $(JOBS) --target test_goldens kd7calc kd7 kd7drive manual
 
 goldens: goldensbuild
 	$(RELEASE)/bin/test_goldens --gtest_filter='$(GOLDENS)'

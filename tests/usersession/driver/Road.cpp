@@ -430,7 +430,13 @@ struct Road {
         else if (verb == "gone") {
             if (WindowById(current)) fail("the window is still open");
         } else if (verb == "sleep") std::this_thread::sleep_for(std::chrono::milliseconds(a.toInt()));
-        else if (verb == "dump") Dump();
+        else if (verb == "expect-exit") {
+            // The program ends the driver with it; still here after the time,
+            // it did not end.
+            const int seconds = a.isEmpty() ? 10 : a.toInt();
+            std::this_thread::sleep_for(std::chrono::seconds(seconds > 0 ? seconds : 10));
+            fail(QString("the program did not end within %1 s").arg(seconds > 0 ? seconds : 10));
+        } else if (verb == "dump") Dump();
         else if (verb == "menus") DumpMenus();
         else if (verb == "tree") OnGui([&] {
             if (QWidget* top = byId(current))
