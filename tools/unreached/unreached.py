@@ -305,11 +305,26 @@ def entries(build, jobs):
             prev[3] |= meta
 
     # A class none of whose constructors any program reaches is one entry.
+    # Copy and move constructors do not count: a class built by aggregate
+    # initialisation calls no constructor, but may be copied.
     ctors = defaultdict(list)
     for key, (r, rel, _moc, _meta, bare) in own.items():
         if len(bare) >= 2 and bare[-1] == re.sub(r"<\.\.\.>$", "", bare[-2]):
-            ctors["::".join(bare[:-1])].append((r, rel))
-    dead_classes = {c: lst[0][1] for c, lst in ctors.items() if not any(r for r, _ in lst)}
+            cls = "::".join(bare[:-1])
+            params = key[len(cls) + len(bare[-1]) + 2:]
+            if params.startswith("<") or not re.match(r"^\((const )?[^,()]*" + re.escape(bare[-1]) + r"[^,()]*(&|&&)\)", params):
+                ctors[cls].append((r, rel))
+    # A class whose destructor no program reaches is not built either (a
+    # static object's destructor is reached through its registration).
+    dtors = defaultdict(list)
+    for key, (r, rel, _moc, _meta, bare) in own.items():
+        if len(bare) >= 2 and bare[-1] == "~" + re.sub(r"<\.\.\.>$", "", bare[-2]):
+            dtors["::".join(bare[:-1])].append((r, rel))
+    dead_classes = {}
+    for c in set(ctors) | set(dtors):
+        lst = ctors.get(c, []) + dtors.get(c, [])
+        if not any(r for r, _ in lst):
+            dead_classes[c] = lst[0][1]
 
     def in_dead_class(bare, upto):
         return any("::".join(bare[:k]) in dead_classes for k in range(1, upto))
