@@ -21,7 +21,13 @@ def _cstr(blob, off):
     return blob[off:end].decode("utf-8", "replace")
 
 
-def read_object(path):
+def undefined_names(path):
+    """The global names an object refers to without defining them, and the
+    inline functions it holds a copy of: what it calls of other objects."""
+    return read_object(path, undefined_only=True)
+
+
+def read_object(path, undefined_only=False):
     """One object's reference graph, as plain data that pickles cheaply.
 
     Returns a dict:
@@ -62,12 +68,15 @@ def read_object(path):
 
     sym_target = []      # per symbol index: the target a reference to it means
     symbols = []
+    undefined = set()
     for i, (st_name, st_info, _other, shndx, _value, _size) in enumerate(raw_syms):
         bind, typ = st_info >> 4, st_info & 0xF
         if shndx == SHN_XINDEX and xindex is not None:
             shndx = xindex[i]
         name = _cstr(data, str_off + st_name) if st_name else ""
         defined = shndx != SHN_UNDEF and (shndx < SHN_LORESERVE or shndx > SHN_XINDEX)
+        if name and (bind == STB_WEAK or (not defined and bind != STB_LOCAL)):
+            undefined.add(name)
         if bind == STB_LOCAL:
             sym_target.append(("L", shndx) if defined else None)
         elif name:
@@ -77,6 +86,8 @@ def read_object(path):
         if defined and typ in (STT_FUNC, STT_OBJECT) and name:
             symbols.append((name, bind, typ, shndx))
 
+    if undefined_only:
+        return undefined
     sections = {}
     for i, h in enumerate(shdrs):
         if (h[2] & SHF_ALLOC) or h[1] in (SHT_INIT_ARRAY, SHT_FINI_ARRAY, SHT_PREINIT_ARRAY):

@@ -289,6 +289,7 @@ def entries(build, jobs):
     # One entry per function; the instances of a template are one entry,
     # reached when any of them is.
     own = {}            # key -> [reached, source, is_moc, meta, scope parts]
+    mangled = defaultdict(set)
     for m, (r, rel, is_moc, meta) in funcs.items():
         dn = dem[m]
         if "{lambda" in dn or "{unnamed" in dn or "::'" in dn:
@@ -297,6 +298,7 @@ def entries(build, jobs):
         parts = split_scope(qual)
         bare = [untemplated(p) for p in parts]
         key = "::".join(bare) if bare != parts else qual + rest
+        mangled[key].add(m)
         prev = own.get(key)
         if prev is None:
             own[key] = [r, rel, is_moc, meta, bare]
@@ -326,24 +328,51 @@ def entries(build, jobs):
         if not any(r for r, _ in lst):
             dead_classes[c] = lst[0][1]
 
-    def in_dead_class(bare, upto):
-        return any("::".join(bare[:k]) in dead_classes for k in range(1, upto))
+    def dead_class_of(bare, upto):
+        for k in range(1, upto):
+            if "::".join(bare[:k]) in dead_classes:
+                return "::".join(bare[:k])
+        return None
 
     out = {}
     for c, rel in dead_classes.items():
         bare = split_scope(c)
-        if not in_dead_class(bare, len(bare)):
-            out[f"class {c}"] = rel
+        if not dead_class_of(bare, len(bare)):
+            out[f"class {c}"] = (rel, set())
     for key, (r, rel, is_moc, meta, bare) in own.items():
-        if r or in_dead_class(bare, len(bare)):
+        c = dead_class_of(bare, len(bare))
+        if c and not r:
+            out[f"class {c}"][1].update(mangled[key])
+        if r or c:
             continue
         if bare[-1] in ("qt_metacast", "qt_metacall", "metaObject", "qt_static_metacall"):
             continue
         if is_moc and not meta:
             continue   # moc's own helpers
         kind = "signal" if is_moc else "slot" if meta else "function"
-        out[f"{kind} {key}"] = rel
+        out[f"{kind} {key}"] = (rel, mangled[key])
     return out
+
+
+def tests_calling(tests_build, found, jobs):
+    """The entries some object of tests/ in another build calls."""
+    with open(os.path.join(tests_build, "compile_commands.json"), encoding="utf-8") as f:
+        db = json.load(f)
+    objs = []
+    for e in db:
+        if "/tests/" not in e["file"]:
+            continue
+        args = shlex.split(e["command"])
+        if "c++-header" in args or "-o" not in args:
+            continue
+        o = os.path.join(e["directory"], e.get("output") or args[args.index("-o") + 1])
+        if os.path.exists(o):
+            objs.append(o)
+    called = set()
+    with Pool(jobs) as pool:
+        for names in pool.imap_unordered(elfgraph.undefined_names, objs, chunksize=4):
+            called |= names
+    return {e for e, (_rel, ms) in found.items() if ms & called}
 
 
 def read_allow(path):
@@ -378,19 +407,23 @@ def main():
     ap.add_argument("build")
     ap.add_argument("--allow", default=os.path.join(HERE, "allowed.txt"))
     ap.add_argument("--list", action="store_true", help="print the whole list and stop")
+    ap.add_argument("--tests-build", metavar="BUILD",
+                    help="with --list: tell from the test objects of this build which entries tests call")
     ap.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 1))
     a = ap.parse_args()
     found = entries(a.build, a.jobs)
     if a.list:
+        by_tests = tests_calling(a.tests_build, found, a.jobs) if a.tests_build else None
         for e in sorted(found):
-            print(f"{e}    [{found[e]}]")
+            note = "" if by_tests is None else "  (tests call it)" if e in by_tests else "  (nothing calls it)"
+            print(f"{e}    [{found[e][0]}]{note}")
         print(f"unreached: {len(found)} entries", file=sys.stderr)
         return 0
     allow, problems = read_allow(a.allow)
     new = [e for e in sorted(found) if e not in allow]
     gone = [e for e in sorted(allow) if e not in found]
     for e in new:
-        problems.append(f"reached by no program and no reason for it in the allow-list: {e}    [{found[e]}]")
+        problems.append(f"reached by no program and no reason for it in the allow-list: {e}    [{found[e][0]}]")
     for e in gone:
         problems.append(f"in the allow-list but reached or gone now (take it out): {e}")
     print(f"unreached: {len(found)} entries reached by no program, "
