@@ -402,6 +402,27 @@ def read_allow(path):
     return allow, problems
 
 
+def prune_allow(path, found):
+    """Rewrites the allow-list without the entries the tool no longer lists."""
+    with open(path, encoding="utf-8") as f:
+        lines = f.readlines()
+    kept = []
+    for line in lines:
+        t = line.strip()
+        if t and not t.startswith(("#", "reason:")) and t.partition(" | ")[0].strip() not in found:
+            continue
+        kept.append(line)
+    # A file heading left with no entry under it goes too.
+    out = []
+    for i, line in enumerate(kept):
+        nxt = kept[i + 1].strip() if i + 1 < len(kept) else ""
+        if line.startswith("# src/") and (not nxt or nxt.startswith(("#", "reason:"))):
+            continue
+        out.append(line)
+    with open(path, "w", encoding="utf-8") as f:
+        f.writelines(out)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     ap.add_argument("build")
@@ -409,6 +430,8 @@ def main():
     ap.add_argument("--list", action="store_true", help="print the whole list and stop")
     ap.add_argument("--tests-build", metavar="BUILD",
                     help="with --list: tell from the test objects of this build which entries tests call")
+    ap.add_argument("--prune", action="store_true",
+                    help="take the entries no longer listed out of the allow-list")
     ap.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 1))
     a = ap.parse_args()
     found = entries(a.build, a.jobs)
@@ -419,6 +442,8 @@ def main():
             print(f"{e}    [{found[e][0]}]{note}")
         print(f"unreached: {len(found)} entries", file=sys.stderr)
         return 0
+    if a.prune:
+        prune_allow(a.allow, set(found))
     allow, problems = read_allow(a.allow)
     new = [e for e in sorted(found) if e not in allow]
     gone = [e for e in sorted(allow) if e not in found]
