@@ -6,6 +6,7 @@ variable of an object sits in a section of its own, so every reference from
 one to another is a relocation: the relocations are the program's complete
 reference graph, the same graph the linker's --gc-sections walks.
 """
+import mmap
 import struct
 
 SHT_SYMTAB, SHT_RELA, SHT_REL, SHT_GROUP, SHT_SYMTAB_SHNDX = 2, 4, 9, 17, 18
@@ -17,7 +18,7 @@ STT_OBJECT, STT_FUNC, STT_SECTION = 1, 2, 3
 
 
 def _cstr(blob, off):
-    end = blob.index(b"\0", off)
+    end = blob.find(b"\0", off)
     return blob[off:end].decode("utf-8", "replace")
 
 
@@ -42,7 +43,9 @@ def read_object(path, undefined_only=False):
       groups:   [[section index, ...]] COMDAT groups (kept or dropped whole)
     """
     with open(path, "rb") as f:
-        data = f.read()
+        # Mapped, not read: only the headers, symbols and relocations are
+        # touched, a small part of an object with debug data.
+        data = mmap.mmap(f.fileno(), 0, access=mmap.ACCESS_READ)
     if data[:4] != b"\x7fELF" or data[4] != 2 or data[5] != 1:
         raise ValueError(f"{path}: not a little-endian ELF64 object")
     e_shoff, = struct.unpack_from("<Q", data, 0x28)
