@@ -120,7 +120,6 @@ std::string GetRough(float v) {
 }
 
 std::string F2(double x) { return Fixed(x, 2); }
-std::string F1(double x) { return Fixed(x, 1); }
 // A rate in per cent with `decimals`; "–" for a step without investment.
 std::string Rate(float x, int decimals) { return IsRateWithoutInvestment(x) ? "–" : Fixed(x, decimals); }
 

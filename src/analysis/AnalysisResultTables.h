@@ -24,9 +24,8 @@ void StoreRun(TotalAnalysClass& a, const AutoAnalysResult& r);
 // hundreds and thousands cut off above 10 000 and 100 000; cut toward zero
 // (a negative value as its positive counterpart with a minus sign).
 std::string GetRough(float v);
-// x with two decimals ("0.00") and one ("0.0").
+// x with two decimals ("0.00").
 std::string F2(double x);
-std::string F1(double x);
 
 inline constexpr int kTable1Columns = 14;
 inline constexpr int kTable2Columns = 8;  // the window's columns 14..21

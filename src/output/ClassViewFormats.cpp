@@ -77,10 +77,4 @@ std::array<AirTableRow, 11> AirTableOf(const RunState& run, int userDay, int cls
     return rows;
 }
 
-std::string PlainNumber(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.7g", v);
-    return buf;
-}
-
 }  // namespace kd7

@@ -43,7 +43,5 @@ struct AirTableRow {
 // name is in the language of `texts`; the temperatures are named by their
 // tables (the developer's names).
 std::array<AirTableRow, 11> AirTableOf(const RunState& run, int userDay, int cls, const Texts& texts = {});
-// A table value as a plain number.
-std::string PlainNumber(double v);
 
 }  // namespace kd7

@@ -19,8 +19,6 @@ MonthTablePresenter::MonthTablePresenter(const KD7module& project, const Program
     Refresh();
 }
 
-int MonthTablePresenter::unitCount() const { return project_.run.SupplyRun.EnergySupply.UnitNr; }
-
 void MonthTablePresenter::ChooseDayPart(int i) {
     options_.choices.DayPart = static_cast<std::int16_t>(std::clamp(i, 0, 2));
     shared_.DayPart = options_.choices.DayPart;

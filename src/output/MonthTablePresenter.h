@@ -25,7 +25,6 @@ public:
     const MonthTableChoices& shared() const { return shared_; }
     // The cooling-machine box as the window opens with it.
     const CoolingSwitch& coolingSwitch() const { return cooling_; }
-    int unitCount() const;
 
     void ChooseDayPart(int i);
     void ChooseTableType(int i);

@@ -108,8 +108,6 @@ FavouritesMenu::FavouritesMenu(QWidget* window, QMenuBar* bar, FavouriteList& fa
 
 FavouritesMenu::~FavouritesMenu() = default;
 
-void FavouritesMenu::hidePanel() { frame_->hide(); }
-
 void FavouritesMenu::fillMenu() {
     menu_->clear();
     for (std::size_t i = 0; i < favourites_.size(); ++i) {

@@ -33,7 +33,6 @@ public:
 
     FavouritesPanel& panel() { return panel_; }
     QMenu* menu() const { return menu_; }
-    void hidePanel();
 
 private:
     void fillMenu();

@@ -215,7 +215,6 @@ QPushButton* AutoCalc::panelButton(const char* name) const { return findChild<QP
 QPushButton* AutoCalc::goButton() const { return ui_->GoButton; }
 QPushButton* AutoCalc::haltButton() const { return ui_->HaltButton; }
 QPushButton* AutoCalc::propertiesButton() const { return ui_->Control; }
-QPushButton* AutoCalc::exitButton() const { return ui_->ExitButton; }
 QPushButton* AutoCalc::okButton() const { return ui_->OkButton; }
 QPushButton* AutoCalc::cancelButton() const { return ui_->CancelButton; }
 QPushButton* AutoCalc::makeInDir() const { return ui_->MakeInDir; }
@@ -223,7 +222,6 @@ QPushButton* AutoCalc::makeOutDir() const { return ui_->MakeOutDir; }
 QLineEdit* AutoCalc::inFolderText() const { return ui_->PlaceForInfilesIn; }
 QLineEdit* AutoCalc::outFolderText() const { return ui_->PlaceForOutfilesIn; }
 QLabel* AutoCalc::inFolder() const { return ui_->PlaceForInfiles; }
-QLabel* AutoCalc::outFolder() const { return ui_->PlaceForOutfiles; }
 QLabel* AutoCalc::activity(int i) const { return i == 0 ? ui_->Activity0 : ui_->Activity1; }
 QListWidget* AutoCalc::log() const { return ui_->LoggList; }
 QListWidget* AutoCalc::inFiles() const { return ui_->InFiles; }

@@ -44,7 +44,6 @@ public:
     QPushButton* goButton() const;
     QPushButton* haltButton() const;
     QPushButton* propertiesButton() const;
-    QPushButton* exitButton() const;
     QPushButton* okButton() const;
     QPushButton* cancelButton() const;
     QPushButton* makeInDir() const;
@@ -52,7 +51,6 @@ public:
     QLineEdit* inFolderText() const;
     QLineEdit* outFolderText() const;
     QLabel* inFolder() const;
-    QLabel* outFolder() const;
     QLabel* activity(int i) const;
     QListWidget* log() const;
     QListWidget* inFiles() const;

@@ -576,7 +576,6 @@ QLabel* Batch::overviewLabel(bool area, int i) const {
     return i >= 1 && i <= 7 ? timeDefs_[i - 1] : nullptr;
 }
 QListWidget* Batch::overviewFiles() const { return ui_->FilesList; }
-QWidget* Batch::zoneMap() const { return ui_->Yta; }
 QLabel* Batch::zoneMapLabel(int a) const { return a >= 1 && a <= 10 ? mapLabels_[a - 1] : nullptr; }
 QPushButton* Batch::helpButton(int i) const { return findChild<QPushButton*>(QString("ask_%1").arg(i)); }
 

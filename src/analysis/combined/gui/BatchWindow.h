@@ -84,8 +84,7 @@ public:
     QWidget* overviewPanel() const;
     QLabel* overviewLabel(bool area, int i) const;
     QListWidget* overviewFiles() const;
-    // The zone map and the label under area zone a (1..10).
-    QWidget* zoneMap() const;
+    // The label under area zone a (1..10) of the zone map.
     QLabel* zoneMapLabel(int a) const;
     // The share of the total area area zone a (1..10) is drawn with.
     double zoneShare(int a) const;

@@ -270,9 +270,7 @@ QRadioButton* ResultCoOp::wholeBuilding() const { return ui_->dataval1; }
 QRadioButton* ResultCoOp::digitOption(int i) const {
     return i == 0 ? ui_->DigOption0 : i == 1 ? ui_->DigOption1 : ui_->DigOption2;
 }
-QLineEdit* ResultCoOp::decimalsBox() const { return ui_->NrOfDecimal; }
 QLineEdit* ResultCoOp::digitsBox() const { return ui_->NrOfDigit; }
-QLineEdit* ResultCoOp::areaBox() const { return ui_->TArea; }
 QPushButton* ResultCoOp::copyButton() const { return ui_->MNUCopy; }
 QPushButton* ResultCoOp::exportButton() const { return ui_->MNUExport; }
 QPushButton* ResultCoOp::newRunButton() const { return ui_->MNUNewRun; }

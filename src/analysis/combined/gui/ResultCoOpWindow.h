@@ -74,9 +74,7 @@ public:
     QRadioButton* perM2() const;
     QRadioButton* wholeBuilding() const;
     QRadioButton* digitOption(int i) const;
-    QLineEdit* decimalsBox() const;
     QLineEdit* digitsBox() const;
-    QLineEdit* areaBox() const;
     QPushButton* copyButton() const;
     QPushButton* exportButton() const;
     QPushButton* newRunButton() const;

@@ -153,16 +153,13 @@ QRadioButton* Scenario::quality(int i) const {
 }
 QLabel* Scenario::resText(int i) const { return i == 0 ? ui_->ResText_0 : i == 1 ? ui_->ResText_1 : ui_->ResText_2; }
 QListWidget* Scenario::list() const { return ui_->ResList; }
-QWidget* Scenario::resultView() const { return ui_->ResultView; }
 QWidget* Scenario::variationPanel() const { return ui_->PrimTrimPanel; }
 QLineEdit* Scenario::share(int k) const { return findChild<QLineEdit*>(QString("Part_%1").arg(k)); }
 QLineEdit* Scenario::factor(int k) const { return findChild<QLineEdit*>(QString("Trim_%1").arg(k)); }
 QPushButton* Scenario::standardButton() const { return ui_->StandardValue; }
 QPushButton* Scenario::panelOk() const { return ui_->PrimTrim_Ok; }
-QPushButton* Scenario::panelCancel() const { return ui_->PrimTrim_Cancel; }
 QPushButton* Scenario::calcButton() const { return ui_->Calc; }
 QPushButton* Scenario::oneButton() const { return ui_->one; }
-QPushButton* Scenario::cancelCalcButton() const { return ui_->CancelCalc; }
 QPushButton* Scenario::supplyButton() const { return ui_->eneg; }
 QSpinBox* Scenario::supplySlot() const { return ui_->EnegSlot; }
 QWidget* Scenario::generationPanel() const { return ui_->PrimTrimPanelEG; }

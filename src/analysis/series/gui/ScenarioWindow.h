@@ -60,16 +60,13 @@ public:
     QRadioButton* quality(int i) const;
     QLabel* resText(int i) const;
     QListWidget* list() const;
-    QWidget* resultView() const;
     QWidget* variationPanel() const;
     QLineEdit* share(int k) const;   // variation k = 1..5 of the panel
     QLineEdit* factor(int k) const;
     QPushButton* standardButton() const;
     QPushButton* panelOk() const;
-    QPushButton* panelCancel() const;
     QPushButton* calcButton() const;
     QPushButton* oneButton() const;
-    QPushButton* cancelCalcButton() const;
     QPushButton* supplyButton() const;
     QSpinBox* supplySlot() const;
     QPushButton* removeSupplyButton() const;

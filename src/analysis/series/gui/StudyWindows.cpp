@@ -76,7 +76,6 @@ StudyWindowBase::~StudyWindowBase() = default;
 
 QComboBox* StudyWindowBase::parameterList() const { return ui_->Variablelista; }
 QComboBox* StudyWindowBase::diagramList() const { return ui_->Diagrphsel; }
-QComboBox* StudyWindowBase::systemList() const { return ui_->SystemNr; }
 QLineEdit* StudyWindowBase::minimum() const { return ui_->ParamMin; }
 QLineEdit* StudyWindowBase::maximum() const { return ui_->ParamMax; }
 QLineEdit* StudyWindowBase::stepBox() const { return ui_->ParamStep; }

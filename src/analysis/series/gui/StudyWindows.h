@@ -50,7 +50,6 @@ public:
 
     QComboBox* parameterList() const;
     QComboBox* diagramList() const;
-    QComboBox* systemList() const;
     QLineEdit* minimum() const;
     QLineEdit* maximum() const;
     QLineEdit* stepBox() const;

@@ -48,8 +48,6 @@ std::optional<float> OwnClimatePresenter::Number(const std::string& typed) {
     return v;
 }
 
-std::string OwnClimatePresenter::NumberText(float v) { return FieldText(v); }
-
 std::string OwnClimatePresenter::text(int n, const char* fallback) const {
     std::string t = s_.text ? s_.text(n) : std::string();
     return t.empty() || t.front() == '<' ? std::string(fallback) : t;

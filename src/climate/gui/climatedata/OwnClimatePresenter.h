@@ -81,7 +81,6 @@ public:
 
     // A number as typed: point or comma, empty is 0.
     static std::optional<float> Number(const std::string& text);
-    static std::string NumberText(float v);
 
 private:
     void Regenerate(int month);

@@ -132,8 +132,6 @@ SolSkPar::SolSkPar(ShadingDeviceCopies& copies, int facade, float breakLow, floa
 
 SolSkPar::~SolSkPar() = default;
 
-PictureBox* SolSkPar::picture() const { return ui_->pic; }
-
 void SolSkPar::show_() {
     filling_ = true;
     // The general set has no facade split.

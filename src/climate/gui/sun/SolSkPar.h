@@ -33,7 +33,6 @@ public:
     QLineEdit* ta(int i) const { return ta_.at(i); }
     QCheckBox* facade(int i) const { return facade_.at(i); }
     QRadioButton* stdSel(int group, int k) const { return std_.at(group).at(k); }
-    PictureBox* picture() const;
     PictureBox* graph2() const { return graph2_; }
     // The all-facades table: row 0..4, column 0 direct cold, 1 diffuse cold,
     // 2 lower limit, 3 upper limit, 4 direct warm, 5 diffuse warm.

@@ -76,8 +76,6 @@ SolarGraph::SolarGraph(ProjectSession& session, QWidget* parent)
 
 SolarGraph::~SolarGraph() = default;
 
-PictureBox* SolarGraph::picture() const { return ui_->Graf; }
-
 void SolarGraph::load() {
     loaded_ = false;
     ui_->Vstr->clear();

@@ -33,7 +33,6 @@ public:
     // Form_Load: the lists to their first entries, drawn from the last run.
     void load();
     void rita();
-    PictureBox* picture() const;
     QCheckBox* printVal(int i) const { return printVal_.at(static_cast<std::size_t>(i)); }
     // The ticked pages into `file`; false (with a message) when none is
     // ticked or the file could not be written.

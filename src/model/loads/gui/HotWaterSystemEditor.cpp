@@ -55,16 +55,6 @@ std::string Percent(double share) {
     return FixedPoint(std::round(share * 100.0), 0) + "%";
 }
 
-constexpr std::array<const char*, kAccumulatorTypes> kAccumulatorTypeTexts{
-    "Direktberedning utan ackumulator",
-    "15 minuters ackumulator för typisk brukare",
-    "1 timmes ackumulator för typisk brukare",
-    "24 timars ackumulator för typisk brukare",
-    "Bestäm effekt efter  Ackumulatorstorlek och vattenuttag",
-    "Bestäm ackumulatorstorlek efter effekt och vattenuttag",
-    "Direktberedning med fjärrvärme",
-};
-
 // The representative outdoor-temperature classes of the three year parts.
 std::array<int, 3> YearPartClasses(const HotWater_Class& m) {
     const auto cls = [](double v) { return static_cast<int>(std::clamp(std::round(v), -100.0, 100.0)); };
@@ -80,10 +70,6 @@ std::string HotWaterSystemEditor::Fixed(double v, int decimals) const {
 }
 
 std::string HotWaterSystemEditor::Plain(double v) const { return FieldText(v, sign()); }
-
-const char* AccumulatorTypeText(int index) {
-    return index >= 0 && index < kAccumulatorTypes ? kAccumulatorTypeTexts[static_cast<std::size_t>(index)] : "";
-}
 
 void FillHotWaterClimate(HotWaterSiteTables& site, const ClimateTables& climate) {
     // The air temperature's classes (column 1), day and night part hours.

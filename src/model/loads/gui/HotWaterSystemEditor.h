@@ -61,7 +61,6 @@ enum class DetailCommand { View, Hide, RedText, BlackText };
 // The accumulator and design types of the list "Dimensioneringstyp".
 inline constexpr int kAccumulatorTypes = 7;
 inline constexpr int kDistrictHeatingDirect = 6;  // leaves for the classic editor
-const char* AccumulatorTypeText(int index);
 
 class HotWaterSystemEditor {
 public:

@@ -358,8 +358,6 @@ void Graph_Menu::PrintGraph_Click() {
     }
 }
 
-QDialog* Graph_Menu::options() const { return options_; }
-
 char Graph_Menu::decimalSign() const { return numbers_.decimalSign.empty() ? '.' : numbers_.decimalSign[0]; }
 
 BuildPart* Graph_Menu::buildPart() const { return buildPart_; }

@@ -51,7 +51,6 @@ public:
     void Calculate_Click();
     // The settings window, shown beside the editor.
     void Options_Click();
-    QDialog* options() const;
     // The body editor for body `body`, beside the sketch (refreshed when open).
     void OpenBuildPart(int body);
     BuildPart* buildPart() const;

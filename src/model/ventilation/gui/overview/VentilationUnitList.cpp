@@ -14,18 +14,6 @@ std::string VentilationUnitList::ShortTypeName(int type) {
     return type >= 0 && type < kTypes ? kNames[type] : "";
 }
 
-std::string VentilationUnitList::TypeCaption(int type) {
-    static const char* const kCaptions[kTypes] = {
-        "CAV - Konstant flöde, Till/Frånluft ",
-        "VAV - Variabelt flöde till och frånluft kylbehovstyrt, Till/Frånluft ",
-        "System med vattenburen kyla,Hygienluftflöde Till/Frånluft ",
-        "Frånluftssystem",
-        "Självdragssystem",
-        "Kylbafflar",
-        "Luft/Luft värmepumpar"};
-    return type >= 0 && type < kTypes ? kCaptions[type] : "";
-}
-
 std::string VentilationUnitList::TypeName(int type) const {
     // CAV and VAV are the same in every language.
     static constexpr int kWords[kTypes] = {0, 0, 17480, 17481, 17482, 17472, 17483};

@@ -20,7 +20,6 @@ public:
     explicit VentilationUnitList(const Aggregate_All_Class& set, Texts text = {});
 
     static std::string ShortTypeName(int type);
-    static std::string TypeCaption(int type);
     // The short type name in the list's language.
     std::string TypeName(int type) const;
 
