@@ -150,29 +150,36 @@ bool ProgramBackup_Class::StartProgram() {
             fs::create_directories(BackupFolder);
             step.value = 1;
             std::error_code ec;
-            // Each instance has a marker of its own with its process id: one
-            // whose process is gone (or one of the old kind, empty) is a run
-            // that ended abnormally; a live instance's is left alone. The
-            // stale ones have told what they had to and go.
+            // Each instance has a marker of its own with its process id and,
+            // on its second line, the process's identity (its start time and
+            // the boot's): one whose process is gone, or whose id another
+            // process now has (ids are reused, and start again after a
+            // reboot), or one of the old kind, empty, is a run that ended
+            // abnormally; a live instance's is left alone. The stale ones
+            // have told what they had to and go.
             PreviousRunUnfinished = false;
             UnfinishedInstances.clear();
             std::vector<std::pair<fs::file_time_type, int>> unfinished;
             for (const fs::path& marker : FindFilesMatching(BackupFolder, "KD7_RUNNING*.tmp")) {
                 if (marker.filename() == markerPath().filename()) continue;
                 int pid = 0;
+                std::string identity;
                 try {
-                    pid = static_cast<int>(toInt32(fileNumber(ReadFileText(marker))));
+                    const std::vector<std::string> inside = lines(ReadFileText(marker));
+                    if (!inside.empty()) pid = static_cast<int>(toInt32(fileNumber(inside[0])));
+                    if (inside.size() > 1) identity = inside[1];
                 } catch (const std::exception&) {
                     pid = 0;
                 }
-                if (pid > 0 && !ProcessIsGone(pid)) continue;
+                if (pid > 0 && !ProcessIsGone(pid, identity)) continue;
                 PreviousRunUnfinished = true;
                 unfinished.emplace_back(fs::last_write_time(marker, ec), pid > 0 ? pid : 0);
                 fs::remove(marker, ec);
             }
             std::sort(unfinished.begin(), unfinished.end());
             for (const auto& u : unfinished) UnfinishedInstances.push_back(u.second);
-            WriteFileAtomic(markerPath(), std::to_string(ThisProcessId()));
+            WriteFileAtomic(markerPath(),
+                            std::to_string(ThisProcessId()) + "\n" + ProcessIdentity(ThisProcessId()) + "\n");
             step.value = 2;
 
             int32_t days = 0;

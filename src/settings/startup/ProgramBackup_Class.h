@@ -1,11 +1,11 @@
 #pragma once
 // The user's automatic backup folder and the marker of a running program.
 // At start each instance leaves its marker "KD7_RUNNING_<pid>.tmp" (its
-// process id inside) in the folder; a normal exit removes it, so a marker
-// found at a later start whose process is gone (or the old kind's
-// "KD7_RUNNING.tmp") means a run that ended abnormally: then nothing is
-// cleaned and the restore is offered. A live instance's marker is not
-// taken for one. The
+// process id and identity inside) in the folder; a normal exit removes it,
+// so a marker found at a later start whose process is gone, or whose id
+// another process has now, (or the old kind's "KD7_RUNNING.tmp") means a
+// run that ended abnormally: then nothing is cleaned and the restore is
+// offered. A live instance's marker is not taken for one. The
 // time-stamped ".kdb" copies are written by the project writer before each
 // calculation; this class lists, labels, cleans, restores and deletes them.
 #include "base/Texts.h"
