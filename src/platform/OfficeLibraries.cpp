@@ -96,6 +96,7 @@ KD7_LAZY(WorkbookLibrary, lxw_format*, workbook_add_format, (lxw_workbook* a), (
 KD7_LAZY(WorkbookLibrary, lxw_worksheet*, workbook_add_worksheet, (lxw_workbook* a, const char* b), (a, b))
 KD7_LAZY(WorkbookLibrary, lxw_error, workbook_close, (lxw_workbook* a), (a))
 KD7_LAZY(WorkbookLibrary, lxw_workbook*, workbook_new, (const char* a), (a))
+KD7_LAZY(WorkbookLibrary, lxw_workbook*, workbook_new_opt, (const char* a, lxw_workbook_options* b), (a, b))
 KD7_LAZY(WorkbookLibrary, lxw_error, worksheet_set_column,
          (lxw_worksheet* a, lxw_col_t b, lxw_col_t c, double d, lxw_format* e), (a, b, c, d, e))
 KD7_LAZY(WorkbookLibrary, lxw_error, worksheet_set_row, (lxw_worksheet* a, lxw_row_t b, double c, lxw_format* d),

@@ -64,11 +64,30 @@ void XlsxWorkbook::RowStyle(int row, Style style) { data_->current().rows.emplac
 
 namespace {
 
-std::filesystem::path TemporaryWorkbook() {
+std::filesystem::path TemporaryWorkbook(const std::filesystem::path& folder) {
     std::random_device rd;
     char name[64];
     std::snprintf(name, sizeof name, "kd7-workbook-%08x%08x.xlsx", rd(), rd());
-    return std::filesystem::temp_directory_path() / name;
+    return folder / name;
+}
+
+// The temporary folder the workbook and the library's own files are made in.
+std::filesystem::path TemporaryFolder() {
+    std::error_code ec;
+    std::filesystem::path folder = std::filesystem::temp_directory_path(ec);
+    return ec ? std::filesystem::path("/tmp") : folder;
+}
+
+// Why a folder refused a new file, as the file layer tells it.
+FileFault FaultOf(int cause) {
+    switch (cause) {
+        case EACCES:
+        case EPERM:
+        case EROFS: return FileFault::NoPermission;
+        case ENOENT:
+        case ENOTDIR: return FileFault::Missing;
+        default: return FileFault::Other;
+    }
 }
 
 // The library tells its own faults on the standard error ("[ERROR][…]",
@@ -128,9 +147,15 @@ struct RemoveOnExit {
 void XlsxWorkbook::Save(const std::filesystem::path& file) const {
     // The library writes the whole file when it closes the workbook; that goes
     // to a temporary file first, so a failure never leaves half a workbook.
-    const RemoveOnExit tmp{TemporaryWorkbook()};
+    const std::filesystem::path folder = TemporaryFolder();
+    const RemoveOnExit tmp{TemporaryWorkbook(folder)};
     std::optional<LibraryLinesHeld> quiet(std::in_place);
-    lxw_workbook* wb = workbook_new(tmp.path.string().c_str());
+    // The library's own temporary files go in the same folder, so a refusal
+    // has one folder to name.
+    std::string tmpdir = folder.string();
+    lxw_workbook_options options{};
+    options.tmpdir = tmpdir.data();
+    lxw_workbook* wb = workbook_new_opt(tmp.path.string().c_str(), &options);
     if (!wb) throw WordedFileError(11249, "The workbook cannot be created: %1", {tmp.path.string()});
     lxw_format* bold = workbook_add_format(wb);
     format_set_bold(bold);
@@ -188,11 +213,14 @@ void XlsxWorkbook::Save(const std::filesystem::path& file) const {
     quiet.reset();
     if (err != LXW_NO_ERROR) {
         // The library works in the temporary folder: a full one is named as the cause.
-        if (cause == ENOSPC || cause == EDQUOT) {
-            std::error_code ec;
+        if (cause == ENOSPC || cause == EDQUOT)
             throw WordedFileError(19365, "The workbook cannot be written: no space is left in the temporary folder %1",
-                                  {std::filesystem::temp_directory_path(ec).string()}, FileFault::NoSpace);
-        }
+                                  {folder.string()}, FileFault::NoSpace);
+        // The library could not make its file there: the folder is named,
+        // not the library's guess at the reason.
+        if (err == LXW_ERROR_CREATING_XLSX_FILE || err == LXW_ERROR_CREATING_TMPFILE)
+            throw WordedFileError(19975, "no file can be made in the temporary folder %1",
+                                  {folder.string()}, FaultOf(cause));
         // A failed file operation by the system's reason, not the library's code name.
         const std::string reason = err == LXW_ERROR_ZIP_FILE_OPERATION && cause != 0 ? std::strerror(cause)
                                                                                      : lxw_strerror(err);

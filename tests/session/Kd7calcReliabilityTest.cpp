@@ -650,6 +650,35 @@ TEST_F(Kd7calcChecks, ARunEndedByASignalLeavesNoWorkFolder) {
     }
 }
 
+// The spreadsheet library cannot make its file in the temporary folder
+// (one the user may not write in, the workbook's own folder writable): the
+// program's words name that folder, none of the library's.
+TEST_F(Kd7calcChecks, AWorkbookRefusedByTheTemporaryFolderNamesIt) {
+    MakeProject();
+    ASSERT_EQ(Run({"p.kd7", "--add-run", "book.xlsx"}).code, 0);
+    const std::string book = Text("book.xlsx");
+    // Permissions do not hold back the superuser: there a folder of the
+    // system's own where no file can be made.
+    fs::path closed = tmp / "closed";
+    fs::create_directories(closed);
+    fs::permissions(closed, fs::perms::owner_read | fs::perms::owner_exec);
+    if (::access(closed.c_str(), W_OK) == 0) closed = "/proc";
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"p.kd7", "--add-run", "book.xlsx"},
+          std::vector<std::string>{"p.kd7", "--export-workbook", "new.xlsx"}}) {
+        SCOPED_TRACE(args.back());
+        const Outcome r = Wait(Start(args, "run", {"TMPDIR=" + closed.string()}), "run");
+        EXPECT_EQ(r.code, 2) << r.err;
+        EXPECT_NE(r.err.find("no file can be made in the temporary folder " + closed.string()), std::string::npos)
+            << r.err;
+        for (const char* library : {"Usually a permissions error", "[ERROR]", "xlsx file"})
+            EXPECT_EQ(r.err.find(library), std::string::npos) << library << "\n" << r.err;
+        EXPECT_EQ(Text("book.xlsx"), book);
+        EXPECT_FALSE(fs::exists(tmp / "new.xlsx"));
+    }
+    fs::permissions(tmp / "closed", fs::perms::owner_all);
+}
+
 // The zip, workbook and password libraries are loaded when a run first
 // needs one, not by every start: --help and a calculation load none of them
 // (the dynamic loader tells what it loads), and a workbook is still written.
