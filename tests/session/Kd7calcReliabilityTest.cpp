@@ -146,7 +146,10 @@ TEST_F(Kd7calcChecks, AnOutputOverAFileOfTheRunIsAWrongCall) {
         const Outcome r = Run(c.args);
         EXPECT_EQ(r.code, 1) << c.args.back() << r.err;
         EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
-        EXPECT_NE(r.err.find("Usage: kd7calc"), std::string::npos);
+        // The cause, then where the usage is: not the usage, which would scroll it away.
+        EXPECT_EQ(r.err.rfind("kd7calc: " + std::string(c.said), 0), 0u) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2) << r.err;
+        EXPECT_TRUE(r.err.ends_with("\nTry 'kd7calc --help' for the options.\n")) << r.err;
         EXPECT_EQ(Text("p.kd7"), project) << c.args.back();
         EXPECT_TRUE(fs::is_symlink(tmp / "link.kd7"));
         EXPECT_FALSE(fs::exists(tmp / "a.xlsx"));
