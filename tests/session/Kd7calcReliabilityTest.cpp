@@ -653,6 +653,58 @@ TEST_F(Kd7calcChecks, ARunEndedByASignalLeavesNoWorkFolder) {
     }
 }
 
+// A run killed by SIGKILL cannot remove its work folder: the next run
+// removes it, and every folder of a run whose process is gone, but not a
+// live run's, another user's or one it cannot tell the run of.
+TEST_F(Kd7calcChecks, TheNextRunRemovesTheWorkFolderOfAKilledRun) {
+    MakeProject();
+    const fs::path work = tmp / "t";
+    fs::create_directories(work);
+    const pid_t killed = Start({"p.kd7", "--study", "uvalue", "--study-range", "0.1:100:0.05"}, "killed",
+                               {"TMPDIR=" + work.string()});
+    bool started = false;
+    for (int round = 0; round < 100000 && !started; ++round) {
+        started = !fs::is_empty(work);
+        if (!started) ::usleep(1000);
+    }
+    ASSERT_TRUE(started);
+    ::usleep(200000);
+    ::kill(killed, SIGKILL);
+    EXPECT_EQ(Wait(killed, "killed").signal, SIGKILL);
+    ASSERT_FALSE(fs::is_empty(work)) << "the killed run's folder is left";
+    const pid_t gone = [] {
+        const pid_t child = ::fork();
+        if (child == 0) ::_exit(0);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return child;
+    }();
+    const std::string live = "kd7calc-run-" + std::to_string(::getpid()) + "-a1b2c3";
+    const std::string stale = "kd7calc-run-" + std::to_string(gone) + "-x9y8z7";
+    const struct {
+        std::string name;
+        bool stays;
+    } cases[] = {
+        {live, true},
+        {stale, false},
+        {"kd7calc-run-Qw3rty", true},  // no run's number in it
+        {"kd7calc-run-" + std::to_string(gone) + "-toolong1", true},
+        {"other-" + std::to_string(gone) + "-x9y8z7", true},
+    };
+    for (const auto& c : cases) {
+        fs::create_directories(work / c.name / "session");
+        Write("t/" + c.name + "/session/part", "x");
+    }
+    const Outcome next = Wait(Start({"p.kd7"}, "next", {"TMPDIR=" + work.string()}), "next");
+    ASSERT_EQ(next.code, 0) << next.err;
+    std::set<std::string> left;
+    for (const auto& e : fs::directory_iterator(work)) left.insert(e.path().filename().string());
+    std::set<std::string> expected;
+    for (const auto& c : cases)
+        if (c.stays) expected.insert(c.name);
+    EXPECT_EQ(left, expected);
+}
+
 // The spreadsheet library cannot make its file in the temporary folder
 // (one the user may not write in, the workbook's own folder writable): the
 // program's words name that folder, none of the library's.
