@@ -15,6 +15,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <system_error>
 #include <ctime>
 #include <memory>
 
@@ -442,6 +444,31 @@ TEST_F(BackupTest, ItsMessagesAreInTheChosenLanguage) {
         EXPECT_EQ(said.said().back().text, c.missing);
         fs::rename(folder() / "gone", folder() / "KD7_20240201-080000&B.kdb");
         b.QuitSafe();
+    }
+}
+
+// A backup folder that cannot be made (a HOME the user cannot write, here a
+// file where the folder goes): the user is told the folder and the reason
+// in the chosen language, not the routine or how far it came, and the
+// program starts without backups.
+TEST_F(BackupTest, ABackupFolderThatCannotBeMadeIsToldByTheFolderAndItsReason) {
+    WriteFileAtomic(dir.path() / "home", std::string("a file, not a folder"));
+    const fs::path below = dir.path() / "home" / "kd7";
+    for (const auto& [file, said] : {std::pair{"english.cod", "The automatic backups cannot be kept in the folder "},
+                                     std::pair{"svenska.cod", "De automatiska säkerhetskopiorna kan inte sparas i mappen "}}) {
+        SCOPED_TRACE(file);
+        auto language = std::make_shared<Language>();
+        std::string name = file;
+        language->SetLanguage(name, fs::path(KD7_SOURCE_DIR) / "data" / "language");
+        ScriptedUserDialogs told;
+        ProgramBackup_Class b(below, told, clock);
+        b.SetTexts([language](int n) { return language->Strings(n); });
+        EXPECT_FALSE(b.StartProgram());
+        ASSERT_EQ(told.said().size(), 1u);
+        const std::string& text = told.said()[0].text;
+        EXPECT_EQ(text, said + below.string() + ": " + std::error_code(ENOTDIR, std::generic_category()).message());
+        for (const char* inner : {"Class:", "Proc:", "Step", "filesystem error"})
+            EXPECT_EQ(text.find(inner), std::string::npos) << inner << ": " << text;
     }
 }
 

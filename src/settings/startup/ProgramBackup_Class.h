@@ -13,6 +13,7 @@
 #include "platform/UserDialogs.h"
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -119,6 +120,8 @@ private:
 
     // "Error in <class and procedure>" in the language; the names stay.
     std::string failedIn(const std::string& procedure) const;
+    std::string cannotKeepBackups(const std::exception& e) const;
+    void startProgram(bool& result);
 
     UserDialogs& ui_;
     const Clock& clock_;
