@@ -695,6 +695,12 @@ TEST_F(Kd7calcChecks, TheNextRunRemovesTheWorkFolderOfAKilledRun) {
         fs::create_directories(work / c.name / "session");
         Write("t/" + c.name + "/session/part", "x");
     }
+    // Another user's folder of a run whose number is gone here (only the
+    // superuser can make one): its process may be one this user cannot see.
+    const std::string theirs = "kd7calc-run-" + std::to_string(gone) + "-t4u5v6";
+    fs::create_directories(work / theirs);
+    const bool otherUser = ::chown((work / theirs).c_str(), 65534, 65534) == 0 && ::geteuid() != 65534;
+    if (!otherUser) fs::remove(work / theirs);
     const Outcome next = Wait(Start({"p.kd7"}, "next", {"TMPDIR=" + work.string()}), "next");
     ASSERT_EQ(next.code, 0) << next.err;
     std::set<std::string> left;
@@ -702,6 +708,7 @@ TEST_F(Kd7calcChecks, TheNextRunRemovesTheWorkFolderOfAKilledRun) {
     std::set<std::string> expected;
     for (const auto& c : cases)
         if (c.stays) expected.insert(c.name);
+    if (otherUser) expected.insert(theirs);
     EXPECT_EQ(left, expected);
 }
 
