@@ -1,5 +1,9 @@
 #include "app/CliRunFolder.h"
 
+#include "platform/Processes.h"
+
+#include <sys/stat.h>
+
 #include <pthread.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -7,6 +11,7 @@
 
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace kd7 {
@@ -42,13 +47,45 @@ sigset_t EndingSignals() {
     return s;
 }
 
+constexpr std::string_view kHead = "kd7calc-run-";
+
+// The run's process id a work folder's name holds ("kd7calc-run-<pid>-XXXXXX"), or 0.
+int OwnerOf(std::string_view name) {
+    if (!name.starts_with(kHead)) return 0;
+    const std::string_view rest = name.substr(kHead.size());
+    const std::size_t dash = rest.find('-');
+    if (dash == 0 || dash == std::string_view::npos || dash > 9 || rest.size() - dash - 1 != 6) return 0;
+    int pid = 0;
+    for (const char c : rest.substr(0, dash)) {
+        if (c < '0' || c > '9') return 0;
+        pid = pid * 10 + (c - '0');
+    }
+    return pid;
+}
+
 }  // namespace
+
+void SweepKilledRunFolders(const fs::path& base) {
+    std::error_code ec;
+    for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const int pid = OwnerOf(name);
+        if (pid <= 0 || pid == ThisProcessId() || !ProcessIsGone(pid)) continue;
+        // Only this user's: another user's run may have a number this user's processes cannot see.
+        struct stat st {};
+        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) continue;
+        std::error_code removed;
+        fs::remove_all(it->path(), removed);
+    }
+}
 
 CliRunFolder::CliRunFolder() {
     std::error_code ec;
     const fs::path base = fs::temp_directory_path(ec);
     if (ec) return;
-    std::string name = (base / "kd7calc-run-XXXXXX").string();
+    // A run killed by SIGKILL could not remove its folder; the next run does.
+    SweepKilledRunFolders(base);
+    std::string name = (base / (std::string(kHead) + std::to_string(ThisProcessId()) + "-XXXXXX")).string();
     if (::mkdtemp(name.data()) == nullptr) return;
     folder_ = name;
     ::setenv("TMPDIR", folder_.c_str(), 1);

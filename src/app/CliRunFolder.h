@@ -11,6 +11,10 @@
 
 namespace kd7 {
 
+// Removes the work folders ("kd7calc-run-<pid>-…") in `base` of this user's
+// runs whose process is gone (killed, so unable to remove their own).
+void SweepKilledRunFolders(const std::filesystem::path& base);
+
 class CliRunFolder {
 public:
     // Call before any other thread is started. Without a temporary folder

@@ -1461,7 +1461,7 @@ int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::Calcula
 }
 
 // The call's numbers and files checked before anything is calculated or
-// written: a wrong call is 1 (with the usage), a file that cannot be read or
+// written: a wrong call is 1 (with where the usage is), a file that cannot be read or
 // written 2.
 std::optional<int> CheckedCall(const Call& c, const std::function<int(const std::string&)>& wrong) {
     const kd7::CliTexts t(c.languageFile);
@@ -1776,9 +1776,10 @@ int commandLine(int argc, char** argv) {
     kd7::WordedTerminalDialogs terminal(stderr, words);
     const kd7::SystemClock clock;
     kd7::RunContext run(terminal, clock, words);
+    // The cause, and where the usage is: the whole usage would scroll it away.
     auto wrong = [&say](const std::string& why) {
-        std::fprintf(stderr, "kd7calc: %s\n\n", why.c_str());
-        usage(stderr, say);
+        std::fprintf(stderr, "kd7calc: %s\n%s\n", why.c_str(),
+                     say.Or(19976, "Try 'kd7calc --help' for the options.").c_str());
         return kWrongCall;
     };
     // "OPTION needs ..." and its like, the option named.

@@ -2,11 +2,11 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
+#include "platform/OfficeLibraries.h"
 #include "platform/WordedError.h"
 #include "platform/ZipPackage.h"
 
 #include <pugixml.hpp>
-#include <zip.h>
 
 #include <algorithm>
 #include <cstring>
@@ -404,25 +404,25 @@ Bytes ZipParts(const std::vector<std::pair<std::string, std::string>>& parts) { 
 Bytes ZipParts(const std::vector<std::pair<std::string, std::string>>& parts, const Bytes* original,
                const std::vector<bool>& unchanged) {
     zip_error_t err;
-    zip_error_init(&err);
+    ZipLibrary().zip_error_init(&err);
     // The package read, for the parts copied from it as they are stored.
-    std::unique_ptr<zip_t, void (*)(zip_t*)> from(nullptr, zip_discard);
+    std::unique_ptr<zip_t, void (*)(zip_t*)> from(nullptr, ZipLibrary().zip_discard);
     std::map<std::string, zip_uint64_t> stored;
     if (original) {
-        if (zip_source_t* src = zip_source_buffer_create(original->data(), original->size(), 0, &err)) {
-            from.reset(zip_open_from_source(src, ZIP_RDONLY, &err));
-            if (!from) zip_source_free(src);
+        if (zip_source_t* src = ZipLibrary().zip_source_buffer_create(original->data(), original->size(), 0, &err)) {
+            from.reset(ZipLibrary().zip_open_from_source(src, ZIP_RDONLY, &err));
+            if (!from) ZipLibrary().zip_source_free(src);
         }
-        const zip_int64_t n = from ? zip_get_num_entries(from.get(), 0) : 0;
+        const zip_int64_t n = from ? ZipLibrary().zip_get_num_entries(from.get(), 0) : 0;
         for (zip_int64_t i = 0; i < n; ++i)
-            if (const char* name = zip_get_name(from.get(), static_cast<zip_uint64_t>(i), 0))
+            if (const char* name = ZipLibrary().zip_get_name(from.get(), static_cast<zip_uint64_t>(i), 0))
                 stored.emplace(name, static_cast<zip_uint64_t>(i));
     }
-    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &err);
+    zip_source_t* buffer = ZipLibrary().zip_source_buffer_create(nullptr, 0, 0, &err);
     if (!buffer) CannotPack();
-    zip_source_keep(buffer);
-    std::unique_ptr<zip_source_t, void (*)(zip_source_t*)> keep(buffer, zip_source_free);
-    zip_t* z = zip_open_from_source(buffer, ZIP_TRUNCATE, &err);
+    ZipLibrary().zip_source_keep(buffer);
+    std::unique_ptr<zip_source_t, void (*)(zip_source_t*)> keep(buffer, ZipLibrary().zip_source_free);
+    zip_t* z = ZipLibrary().zip_open_from_source(buffer, ZIP_TRUNCATE, &err);
     if (!z) CannotPack();
     for (std::size_t k = 0; k < parts.size(); ++k) {
         const auto& [name, bytes] = parts[k];
@@ -431,44 +431,44 @@ Bytes ZipParts(const std::vector<std::pair<std::string, std::string>>& parts, co
         if (k < unchanged.size() && unchanged[k] && at == stored.end() && bytes.empty())
             CannotPack(name);
         // Start 0 and length -1: the stored entry whole, not unpacked and packed again.
-        zip_source_t* s = at != stored.end() ? zip_source_zip(z, from.get(), at->second, 0, 0, -1)
-                                             : zip_source_buffer(z, bytes.data(), bytes.size(), 0);
-        const zip_int64_t added = s ? zip_file_add(z, name.c_str(), s, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
+        zip_source_t* s = at != stored.end() ? ZipLibrary().zip_source_zip(z, from.get(), at->second, 0, 0, -1)
+                                             : ZipLibrary().zip_source_buffer(z, bytes.data(), bytes.size(), 0);
+        const zip_int64_t added = s ? ZipLibrary().zip_file_add(z, name.c_str(), s, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
         if (added < 0) {
-            if (s) zip_source_free(s);
-            zip_discard(z);
+            if (s) ZipLibrary().zip_source_free(s);
+            ZipLibrary().zip_discard(z);
             CannotPack(name);
         }
         // A copied part keeps its method too: a part stored unpacked is not packed now.
         zip_stat_t st;
-        zip_stat_init(&st);
+        ZipLibrary().zip_stat_init(&st);
         if (at != stored.end()) {
-            if (zip_stat_index(from.get(), at->second, 0, &st) == 0 && (st.valid & ZIP_STAT_COMP_METHOD))
-                zip_set_file_compression(z, static_cast<zip_uint64_t>(added), st.comp_method, 0);
+            if (ZipLibrary().zip_stat_index(from.get(), at->second, 0, &st) == 0 && (st.valid & ZIP_STAT_COMP_METHOD))
+                ZipLibrary().zip_set_file_compression(z, static_cast<zip_uint64_t>(added), st.comp_method, 0);
         } else {
             // The library's default is the slowest level: it packs XML parts
             // about a tenth smaller than the fastest, in eight times the time
             // (a series' output sheet of 80 kB: 4 ms instead of 0.5).
-            zip_set_file_compression(z, static_cast<zip_uint64_t>(added), ZIP_CM_DEFLATE, 1);
+            ZipLibrary().zip_set_file_compression(z, static_cast<zip_uint64_t>(added), ZIP_CM_DEFLATE, 1);
         }
     }
-    if (zip_close(z) != 0) {
-        zip_discard(z);
+    if (ZipLibrary().zip_close(z) != 0) {
+        ZipLibrary().zip_discard(z);
         CannotPack();
     }
-    if (zip_source_open(buffer) != 0) CannotPack();
+    if (ZipLibrary().zip_source_open(buffer) != 0) CannotPack();
     Bytes out;
     std::uint8_t chunk[65536];
     for (;;) {
-        const zip_int64_t got = zip_source_read(buffer, chunk, sizeof chunk);
+        const zip_int64_t got = ZipLibrary().zip_source_read(buffer, chunk, sizeof chunk);
         if (got < 0) {
-            zip_source_close(buffer);
+            ZipLibrary().zip_source_close(buffer);
             CannotPack();
         }
         if (got == 0) break;
         out.insert(out.end(), chunk, chunk + got);
     }
-    zip_source_close(buffer);
+    ZipLibrary().zip_source_close(buffer);
     return out;
 }
 

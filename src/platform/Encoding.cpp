@@ -53,6 +53,27 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
     return out;
 }
 
+namespace {
+
+// The length of the well-formed sequence at s[i] (shortest form, no
+// surrogate, at most U+10FFFF), or 0.
+std::size_t WellFormedAt(std::string_view s, std::size_t i) {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
+    const unsigned char c = b(0);
+    if (c < 0x80) return 1;
+    const std::size_t len = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+    if (len == 0 || i + len > s.size()) return 0;
+    for (std::size_t k = 1; k < len; ++k)
+        if ((b(k) & 0xC0) != 0x80) return 0;
+    // The second byte's range where the first leaves overlong forms, surrogates or beyond U+10FFFF.
+    if ((c == 0xE0 && b(1) < 0xA0) || (c == 0xED && b(1) > 0x9F) || (c == 0xF0 && b(1) < 0x90) ||
+        (c == 0xF4 && b(1) > 0x8F))
+        return 0;
+    return len;
+}
+
+}  // namespace
+
 bool IsValidUtf8(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size()) {
@@ -65,12 +86,11 @@ bool IsValidUtf8(std::string_view s) {
                 continue;
             }
         }
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (len == 0 || i + static_cast<std::size_t>(len) > s.size()) return false;
-        for (int k = 1; k < len; ++k)
-            if ((static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0xC0) != 0x80) return false;
-        i += static_cast<std::size_t>(len);
+        // Well-formed as ValidUtf8 keeps it: an overlong form (C0 AF for "/"),
+        // a surrogate or a code beyond U+10FFFF is not UTF-8.
+        const std::size_t len = WellFormedAt(s, i);
+        if (len == 0) return false;
+        i += len;
     }
     return true;
 }
@@ -95,26 +115,6 @@ char32_t NextUtf8CodePoint(std::string_view s, std::size_t& i) {
     return cp;
 }
 
-namespace {
-
-// The length of the well-formed sequence at s[i] (shortest form, no
-// surrogate, at most U+10FFFF), or 0.
-std::size_t WellFormedAt(std::string_view s, std::size_t i) {
-    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
-    const unsigned char c = b(0);
-    if (c < 0x80) return 1;
-    const std::size_t len = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
-    if (len == 0 || i + len > s.size()) return 0;
-    for (std::size_t k = 1; k < len; ++k)
-        if ((b(k) & 0xC0) != 0x80) return 0;
-    // The second byte's range where the first leaves overlong forms, surrogates or beyond U+10FFFF.
-    if ((c == 0xE0 && b(1) < 0xA0) || (c == 0xED && b(1) > 0x9F) || (c == 0xF0 && b(1) < 0x90) ||
-        (c == 0xF4 && b(1) > 0x8F))
-        return 0;
-    return len;
-}
-
-}  // namespace
 
 std::string ValidUtf8(std::string_view s) {
     std::size_t i = 0;

@@ -3,10 +3,10 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
+#include "platform/OfficeLibraries.h"
 #include "platform/XlsxCells.h"
 
 #include <pugixml.hpp>
-#include <zip.h>
 
 #include <algorithm>
 #include <charconv>
@@ -32,7 +32,7 @@ constexpr std::size_t kMaxCells = 2'000'000;
 struct Archive {
     zip_t* zip = nullptr;
     ~Archive() {
-        if (zip) zip_discard(zip);
+        if (zip) ZipLibrary().zip_discard(zip);
     }
 };
 
@@ -42,19 +42,19 @@ struct Archive {
 
 // The part's text, or nothing when the archive has no such part.
 std::optional<std::string> Part(zip_t* zip, const std::string& name) {
-    const zip_int64_t index = zip_name_locate(zip, name.c_str(), 0);
+    const zip_int64_t index = ZipLibrary().zip_name_locate(zip, name.c_str(), 0);
     if (index < 0) return std::nullopt;
     zip_stat_t st;
-    zip_stat_init(&st);
-    if (zip_stat_index(zip, static_cast<zip_uint64_t>(index), 0, &st) != 0) Refuse({11219, "%1 cannot be read"}, name);
+    ZipLibrary().zip_stat_init(&st);
+    if (ZipLibrary().zip_stat_index(zip, static_cast<zip_uint64_t>(index), 0, &st) != 0) Refuse({11219, "%1 cannot be read"}, name);
     if ((st.valid & ZIP_STAT_SIZE) && st.size > kMaxPart) Refuse({11220, "%1 is too large"}, name);
-    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> f(zip_fopen_index(zip, static_cast<zip_uint64_t>(index), 0),
-                                                         zip_fclose);
+    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> f(ZipLibrary().zip_fopen_index(zip, static_cast<zip_uint64_t>(index), 0),
+                                                         ZipLibrary().zip_fclose);
     if (!f) Refuse({11221, "%1 cannot be opened"}, name);
     std::string text;
     char buf[65536];
     for (;;) {
-        const zip_int64_t n = zip_fread(f.get(), buf, sizeof buf);
+        const zip_int64_t n = ZipLibrary().zip_fread(f.get(), buf, sizeof buf);
         if (n < 0) Refuse({11222, "%1 is damaged"}, name);
         if (n == 0) break;
         text.append(buf, static_cast<std::size_t>(n));
@@ -335,17 +335,17 @@ XlsxReader XlsxReader::OfSheets(std::vector<std::string> names, std::map<std::st
 
 XlsxReader XlsxReader::FromBytes(const Bytes& bytes) {
     zip_error_t err;
-    zip_error_init(&err);
-    zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &err);
+    ZipLibrary().zip_error_init(&err);
+    zip_source_t* src = ZipLibrary().zip_source_buffer_create(bytes.data(), bytes.size(), 0, &err);
     if (!src) {
-        zip_error_fini(&err);
+        ZipLibrary().zip_error_fini(&err);
         Refuse({11228, "out of memory"});
     }
     Archive a;
-    a.zip = zip_open_from_source(src, ZIP_RDONLY, &err);
-    zip_error_fini(&err);
+    a.zip = ZipLibrary().zip_open_from_source(src, ZIP_RDONLY, &err);
+    ZipLibrary().zip_error_fini(&err);
     if (!a.zip) {
-        zip_source_free(src);
+        ZipLibrary().zip_source_free(src);
         Refuse({11229, "not a zip archive"});
     }
 

@@ -4,17 +4,12 @@
 #include "platform/AtomicFile.h"
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
-
-#include <xlsxwriter.h>
+#include "platform/OfficeLibraries.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <mutex>
-#include <optional>
 #include <random>
-#include <string_view>
 #include <system_error>
 #include <variant>
 #include <vector>
@@ -64,55 +59,31 @@ void XlsxWorkbook::RowStyle(int row, Style style) { data_->current().rows.emplac
 
 namespace {
 
-std::filesystem::path TemporaryWorkbook() {
+std::filesystem::path TemporaryWorkbook(const std::filesystem::path& folder) {
     std::random_device rd;
     char name[64];
     std::snprintf(name, sizeof name, "kd7-workbook-%08x%08x.xlsx", rd(), rd());
-    return std::filesystem::temp_directory_path() / name;
+    return folder / name;
 }
 
-// The library tells its own faults on the standard error ("[ERROR][…]",
-// "workbook_close(): …"); the program tells them in its words. While the
-// library works, the process's standard error is a buffer, and the lines
-// that are not the library's (another thread's of the same time) are passed
-// on afterwards. One save at a time swaps it.
-class LibraryLinesHeld {
-public:
-    LibraryLinesHeld() : lock_(mutex_) {
-        held_ = ::open_memstream(&buffer_, &size_);
-        if (!held_) return;
-        std::fflush(stderr);
-        real_ = stderr;
-        stderr = held_;
-    }
-    ~LibraryLinesHeld() {
-        if (!held_) return;
-        stderr = real_;
-        std::fclose(held_);
-        const std::string_view text(buffer_ ? buffer_ : "", size_);
-        std::size_t at = 0;
-        while (at < text.size()) {
-            std::size_t end = text.find('\n', at);
-            if (end == std::string_view::npos) end = text.size();
-            const std::string_view line = text.substr(at, end - at);
-            const bool library = line.starts_with("[ERROR]") || line.starts_with("[WARNING]") ||
-                                 line.find("workbook_close()") != std::string_view::npos;
-            if (!library) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-            at = end + 1;
-        }
-        std::free(buffer_);
-    }
-    LibraryLinesHeld(const LibraryLinesHeld&) = delete;
-    LibraryLinesHeld& operator=(const LibraryLinesHeld&) = delete;
+// The temporary folder the workbook and the library's own files are made in.
+std::filesystem::path TemporaryFolder() {
+    std::error_code ec;
+    std::filesystem::path folder = std::filesystem::temp_directory_path(ec);
+    return ec ? std::filesystem::path("/tmp") : folder;
+}
 
-private:
-    static inline std::mutex mutex_;
-    std::lock_guard<std::mutex> lock_;
-    std::FILE* held_ = nullptr;
-    std::FILE* real_ = nullptr;
-    char* buffer_ = nullptr;
-    std::size_t size_ = 0;
-};
+// Why a folder refused a new file, as the file layer tells it.
+FileFault FaultOf(int cause) {
+    switch (cause) {
+        case EACCES:
+        case EPERM:
+        case EROFS: return FileFault::NoPermission;
+        case ENOENT:
+        case ENOTDIR: return FileFault::Missing;
+        default: return FileFault::Other;
+    }
+}
 
 // Removes the library's temporary file however the save ends.
 struct RemoveOnExit {
@@ -128,23 +99,31 @@ struct RemoveOnExit {
 void XlsxWorkbook::Save(const std::filesystem::path& file) const {
     // The library writes the whole file when it closes the workbook; that goes
     // to a temporary file first, so a failure never leaves half a workbook.
-    const RemoveOnExit tmp{TemporaryWorkbook()};
-    std::optional<LibraryLinesHeld> quiet(std::in_place);
-    lxw_workbook* wb = workbook_new(tmp.path.string().c_str());
+    const std::filesystem::path folder = TemporaryFolder();
+    const RemoveOnExit tmp{TemporaryWorkbook(folder)};
+    // The library tells its own faults on the standard error too ("[ERROR]…",
+    // "workbook_close(): …"), as notices of its own; the program tells the
+    // user in its words below.
+    // The library's own temporary files go in the same folder, so a refusal
+    // has one folder to name.
+    std::string tmpdir = folder.string();
+    lxw_workbook_options options{};
+    options.tmpdir = tmpdir.data();
+    lxw_workbook* wb = WorkbookLibrary().workbook_new_opt(tmp.path.string().c_str(), &options);
     if (!wb) throw WordedFileError(11249, "The workbook cannot be created: %1", {tmp.path.string()});
-    lxw_format* bold = workbook_add_format(wb);
-    format_set_bold(bold);
-    lxw_format* twoDecimals = workbook_add_format(wb);
-    format_set_num_format(twoDecimals, "0.00");
-    lxw_format* integer = workbook_add_format(wb);
-    format_set_num_format(integer, "0");
-    lxw_format* oneDecimal = workbook_add_format(wb);
-    format_set_num_format(oneDecimal, "0.0");
-    lxw_format* threeDecimals = workbook_add_format(wb);
-    format_set_num_format(threeDecimals, "0.000");
-    lxw_format* wrapped = workbook_add_format(wb);
-    format_set_text_wrap(wrapped);
-    format_set_align(wrapped, LXW_ALIGN_VERTICAL_BOTTOM);
+    lxw_format* bold = WorkbookLibrary().workbook_add_format(wb);
+    WorkbookLibrary().format_set_bold(bold);
+    lxw_format* twoDecimals = WorkbookLibrary().workbook_add_format(wb);
+    WorkbookLibrary().format_set_num_format(twoDecimals, "0.00");
+    lxw_format* integer = WorkbookLibrary().workbook_add_format(wb);
+    WorkbookLibrary().format_set_num_format(integer, "0");
+    lxw_format* oneDecimal = WorkbookLibrary().workbook_add_format(wb);
+    WorkbookLibrary().format_set_num_format(oneDecimal, "0.0");
+    lxw_format* threeDecimals = WorkbookLibrary().workbook_add_format(wb);
+    WorkbookLibrary().format_set_num_format(threeDecimals, "0.000");
+    lxw_format* wrapped = WorkbookLibrary().workbook_add_format(wb);
+    WorkbookLibrary().format_set_text_wrap(wrapped);
+    WorkbookLibrary().format_set_align(wrapped, LXW_ALIGN_VERTICAL_BOTTOM);
     auto formatOf = [&](Style style) -> lxw_format* {
         switch (style) {
             case Style::Bold: return bold;
@@ -158,9 +137,9 @@ void XlsxWorkbook::Save(const std::filesystem::path& file) const {
         return nullptr;
     };
     for (const Data::Sheet& sheet : data_->sheets) {
-    lxw_worksheet* ws = workbook_add_worksheet(wb, sheet.sheetName.empty() ? nullptr : sheet.sheetName.c_str());
+    lxw_worksheet* ws = WorkbookLibrary().workbook_add_worksheet(wb, sheet.sheetName.empty() ? nullptr : sheet.sheetName.c_str());
     if (!ws) {
-        lxw_workbook_free(wb);
+        WorkbookLibrary().lxw_workbook_free(wb);
         throw WordedFileError(11250, "The workbook's sheet cannot be named %1", {sheet.sheetName});
     }
     for (const Cell& c : sheet.cells) {
@@ -169,33 +148,35 @@ void XlsxWorkbook::Save(const std::filesystem::path& file) const {
         const auto col = static_cast<lxw_col_t>(c.column - 1);
         lxw_format* f = formatOf(c.style);
         if (const auto* s = std::get_if<std::string>(&c.value)) {
-            if (s->empty()) worksheet_write_blank(ws, r, col, f);
-            else worksheet_write_string(ws, r, col, s->c_str(), f);
+            if (s->empty()) WorkbookLibrary().worksheet_write_blank(ws, r, col, f);
+            else WorkbookLibrary().worksheet_write_string(ws, r, col, s->c_str(), f);
         } else {
-            worksheet_write_number(ws, r, col, std::get<double>(c.value), f);
+            WorkbookLibrary().worksheet_write_number(ws, r, col, std::get<double>(c.value), f);
         }
     }
     for (const auto& [row, style] : sheet.rows)
-        if (row >= 1) worksheet_set_row(ws, static_cast<lxw_row_t>(row - 1), LXW_DEF_ROW_HEIGHT, formatOf(style));
+        if (row >= 1) WorkbookLibrary().worksheet_set_row(ws, static_cast<lxw_row_t>(row - 1), LXW_DEF_ROW_HEIGHT, formatOf(style));
     for (const auto& [column, width] : sheet.widths)
         if (column >= 1)
-            worksheet_set_column(ws, static_cast<lxw_col_t>(column - 1), static_cast<lxw_col_t>(column - 1), width,
+            WorkbookLibrary().worksheet_set_column(ws, static_cast<lxw_col_t>(column - 1), static_cast<lxw_col_t>(column - 1), width,
                                  nullptr);
     }
     errno = 0;
-    const lxw_error err = workbook_close(wb);
+    const lxw_error err = WorkbookLibrary().workbook_close(wb);
     const int cause = errno;
-    quiet.reset();
     if (err != LXW_NO_ERROR) {
         // The library works in the temporary folder: a full one is named as the cause.
-        if (cause == ENOSPC || cause == EDQUOT) {
-            std::error_code ec;
+        if (cause == ENOSPC || cause == EDQUOT)
             throw WordedFileError(19365, "The workbook cannot be written: no space is left in the temporary folder %1",
-                                  {std::filesystem::temp_directory_path(ec).string()}, FileFault::NoSpace);
-        }
+                                  {folder.string()}, FileFault::NoSpace);
+        // The library could not make its file there: the folder is named,
+        // not the library's guess at the reason.
+        if (err == LXW_ERROR_CREATING_XLSX_FILE || err == LXW_ERROR_CREATING_TMPFILE)
+            throw WordedFileError(19975, "no file can be made in the temporary folder %1",
+                                  {folder.string()}, FaultOf(cause));
         // A failed file operation by the system's reason, not the library's code name.
         const std::string reason = err == LXW_ERROR_ZIP_FILE_OPERATION && cause != 0 ? std::strerror(cause)
-                                                                                     : lxw_strerror(err);
+                                                                                     : WorkbookLibrary().lxw_strerror(err);
         throw WordedFileError(11251, "The workbook cannot be written: %1", {reason});
     }
     WriteFileAtomic(file, ReadFileBytes(tmp.path));

@@ -1,6 +1,6 @@
 #include "platform/ZipPackage.h"
 
-#include <zip.h>
+#include "platform/OfficeLibraries.h"
 
 #include <algorithm>
 #include <memory>
@@ -12,34 +12,34 @@ namespace kd7 {
 struct PackageParts::Zip {
     zip_t* zip = nullptr;
     ~Zip() {
-        if (zip) zip_discard(zip);
+        if (zip) ZipLibrary().zip_discard(zip);
     }
 };
 
 PackageParts::PackageParts(const Bytes& bytes, const PackageRefusal& refuse) : zip_(std::make_unique<Zip>()) {
     // `refuse` throws; the returns after it only keep the compiler sure of that.
     zip_error_t err;
-    zip_error_init(&err);
-    zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &err);
+    ZipLibrary().zip_error_init(&err);
+    zip_source_t* src = ZipLibrary().zip_source_buffer_create(bytes.data(), bytes.size(), 0, &err);
     if (!src) {
-        zip_error_fini(&err);
+        ZipLibrary().zip_error_fini(&err);
         refuse({11244, "it cannot be read"}, {});
         return;
     }
-    zip_->zip = zip_open_from_source(src, ZIP_RDONLY, &err);
-    zip_error_fini(&err);
+    zip_->zip = ZipLibrary().zip_open_from_source(src, ZIP_RDONLY, &err);
+    ZipLibrary().zip_error_fini(&err);
     if (!zip_->zip) {
-        zip_source_free(src);
+        ZipLibrary().zip_source_free(src);
         refuse({11245, "it is no package"}, {});
         return;
     }
-    const zip_int64_t n = zip_get_num_entries(zip_->zip, 0);
+    const zip_int64_t n = ZipLibrary().zip_get_num_entries(zip_->zip, 0);
     if (n > kPackageMaxParts) refuse({11246, "it holds too many parts"}, {});
     std::set<std::string> seen;
     for (zip_int64_t i = 0; i < n; ++i) {
         zip_stat_t st;
-        zip_stat_init(&st);
-        if (zip_stat_index(zip_->zip, static_cast<zip_uint64_t>(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME)) {
+        ZipLibrary().zip_stat_init(&st);
+        if (ZipLibrary().zip_stat_index(zip_->zip, static_cast<zip_uint64_t>(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME)) {
             refuse({11247, "a part cannot be read"}, {});
             return;
         }
@@ -56,7 +56,7 @@ PackageParts::~PackageParts() = default;
 
 std::string PackageParts::Unpack(std::size_t part, const PackageRefusal& refuse) {
     const std::string& name = names_.at(part);
-    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> f(zip_fopen_index(zip_->zip, index_[part], 0), zip_fclose);
+    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> f(ZipLibrary().zip_fopen_index(zip_->zip, index_[part], 0), ZipLibrary().zip_fclose);
     if (!f) {
         refuse({11221, "%1 cannot be opened"}, name);
         return {};
@@ -67,8 +67,8 @@ std::string PackageParts::Unpack(std::size_t part, const PackageRefusal& refuse)
     // and grown step by step.
     std::uint64_t hint = 4096;
     zip_stat_t st;
-    zip_stat_init(&st);
-    if (zip_stat_index(zip_->zip, index_[part], 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE)) {
+    ZipLibrary().zip_stat_init(&st);
+    if (ZipLibrary().zip_stat_index(zip_->zip, index_[part], 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE)) {
         hint = st.size;
         if (st.valid & ZIP_STAT_COMP_SIZE) hint = std::min<std::uint64_t>(hint, st.comp_size * 1032 + 64);
     }
@@ -76,7 +76,7 @@ std::string PackageParts::Unpack(std::size_t part, const PackageRefusal& refuse)
     std::size_t length = 0;
     for (;;) {
         if (length == text.size()) text.resize(std::min<std::size_t>(text.size() * 2, kPackageMaxPart + 1));
-        const zip_int64_t got = zip_fread(f.get(), text.data() + length, text.size() - length);
+        const zip_int64_t got = ZipLibrary().zip_fread(f.get(), text.data() + length, text.size() - length);
         if (got < 0) refuse({11222, "%1 is damaged"}, name);
         if (got <= 0) break;
         length += static_cast<std::size_t>(got);

@@ -280,7 +280,7 @@ void OptionsForm::Store() {
     s.ExtendedGroundLayout = Value(v.extendedGroundLayout);
     s.ShowBuildingNetNeed = Value(v.showBuildingNetNeed);
     s.NoSystemChoice = Value(v.showNoClimateSystem);
-    main_.ChangedInputName = "Inställningar";
+    main_.ChangedInputName = "OptionForm";
     if (s.DontUseReg == 0) s.Transfer_FromTo_Reg("Save");
     s.SaveIniFile();
 }

@@ -595,7 +595,7 @@ bool ProjectSession::RestoreBackUp(int n) {
     }
     s_.ui.busyPointer(true);
     lastRunEnd_ = s_.run.clock().now() - std::chrono::seconds(3);
-    options_.Ps_RunCause = "Återställning";
+    options_.Ps_RunCause = "Restore oldrun";
     Calculate("Återställning", 2);
     s_.ui.busyPointer(false);
     files_.Pl_StampUnread = 0;

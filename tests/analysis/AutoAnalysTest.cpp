@@ -947,5 +947,39 @@ TEST(ComposedBuilding, ItsRefusalIsToldInTheChosenLanguage) {
     }
 }
 
+// A composed building's envelope for the measures' areas is its area
+// zones' together, each scaled from its project's floor area to its zone's;
+// the other time zones are the same rooms at other hours and add nothing.
+// By hand: north wall 3 × 50 + 0.5 × 40 = 170 m², roof 3 × 100 + 0.5 × 200
+// = 400 m², east window 3 × 2 + 0.5 × 10 = 11 m².
+TEST(ComposedBuilding, ItsEnvelopeIsItsAreaZonesScaledToTheirFloorAreas) {
+    auto zone = [](float floor, float wall, float roof, float window) {
+        auto p = std::make_shared<KD7module>();
+        p->building.Bv_Totalyta = floor;
+        p->building.Bv_Wall(0, 0) = wall;
+        p->building.Bv_Roof(0) = roof;
+        p->building.Bv_Window(1, 0) = window;
+        return std::shared_ptr<const KD7module>(std::move(p));
+    };
+    const auto a = zone(100, 50, 100, 2), b = zone(200, 40, 200, 10);
+    // The second time zone: other projects (here other envelopes) of the same rooms.
+    const auto aLater = zone(100, 500, 1000, 20), bLater = zone(200, 400, 2000, 100);
+    ComposedBuilding building;
+    building.ok = true;
+    building.Totalyta = 400;
+    auto cell = [](int t, int area, std::shared_ptr<const KD7module> p, float zoneArea) {
+        ZoneCell c;
+        c.t = t, c.a = area, c.project = std::move(p), c.zoneArea = zoneArea, c.timeShare = 0.5f;
+        return c;
+    };
+    building.cells = {cell(1, 1, a, 300), cell(2, 1, aLater, 300), cell(1, 2, b, 100), cell(2, 2, bLater, 100)};
+    const AutoAnalysOptions o = AutoAnalysOptionsOf(building);
+    EXPECT_FLOAT_EQ(o.building.Wall[0], 170);
+    EXPECT_FLOAT_EQ(o.building.Roof, 400);
+    EXPECT_FLOAT_EQ(o.building.Window[1], 11);
+    EXPECT_FLOAT_EQ(o.Totalyta, 400);
+    EXPECT_FLOAT_EQ(o.building.Totalyta, 400);
+}
+
 }  // namespace
 }  // namespace kd7

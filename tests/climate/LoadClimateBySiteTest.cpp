@@ -130,7 +130,10 @@ TEST(LoadClimateBySite, TruncatedOrDamagedFilesAreReportedAndChangeNothing) {
     WriteFileAtomic(l.dir / "klm" / "Borlange.klm", cut);
     EXPECT_FALSE(l.load(4));
     ASSERT_EQ(l.ui.messages().size(), 1u);
-    EXPECT_NE(l.ui.messages()[0].find("step=5"), std::string::npos);
+    // The reason under the reader's title, not how far the reader came.
+    EXPECT_EQ(l.ui.messages()[0].find("step"), std::string::npos) << l.ui.messages()[0];
+    EXPECT_EQ(l.ui.said()[0].title, l.ctx.text(1254));
+    EXPECT_EQ(l.ui.messages()[0].find(l.ctx.text(1254)), std::string::npos) << l.ui.messages()[0];
     EXPECT_EQ(l.k->MyClimate.SiteNr, 1);
     EXPECT_EQ(l.k->Kl_ClassHours(1, 1, 4), 3650);
     EXPECT_EQ(l.k->Ks_SiteName, "Växjö version 2000");

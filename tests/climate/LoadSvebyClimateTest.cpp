@@ -159,10 +159,12 @@ TEST(LoadSvebyClimate, CasesThatKeepThePreviousClimate) {
         EXPECT_EQ(l.k->MyClimate.Name, "previous");
     }
     {
-        Loader l;  // a damaged climate file: the step is shown
+        Loader l;  // a damaged climate file: its reason, not how far the reader came
         WriteFileAtomic(l.dir / "Sveby16" / "57401 Malmo.clm", std::string("short"));
         EXPECT_FALSE(l.load(l.lund, 0, "Lund"));
-        EXPECT_TRUE(l.ui.saidContaining("step="));
+        ASSERT_FALSE(l.ui.said().empty());
+        EXPECT_FALSE(l.ui.saidContaining("step"));
+        EXPECT_NE(l.ui.said().back().text, "");
         EXPECT_EQ(l.k->MyClimate.Name, "previous");
     }
 }

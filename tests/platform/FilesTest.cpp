@@ -338,6 +338,33 @@ TEST(AtomicFile, TheNextWriteRemovesTheTemporaryFilesOfKilledWrites) {
     EXPECT_EQ(ReadFileText(tmp / "other.kd7"), "new");
 }
 
+// In a folder several users write in (a shared project folder, /tmp) a
+// killed write of another user's stays: its writer's number says nothing
+// of a process this user's may not see, and its file is not this user's.
+TEST(AtomicFile, AnotherUsersTemporaryFileOfAKilledWriteStays) {
+    test::TempDir tmp;
+    const pid_t gone = [] {
+        const pid_t child = ::fork();
+        if (child == 0) ::_exit(0);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return child;
+    }();
+    const std::string mine = "a.kd7.tmp-kd7-" + std::to_string(gone) + "-11";
+    const std::string theirs = "b.kd7.tmp-kd7-" + std::to_string(gone) + "-22";
+    const std::string theirSet = ".kd7set.tmp-kd7-" + std::to_string(gone) + "-33";
+    std::ofstream(tmp / mine) << "x";
+    std::ofstream(tmp / theirs) << "x";
+    fs::create_directories(tmp / theirSet);
+    const uid_t other = ::geteuid() == 65534 ? 65533 : 65534;
+    if (::chown((tmp / theirs).c_str(), other, other) != 0 || ::chown((tmp / theirSet).c_str(), other, other) != 0)
+        GTEST_SKIP() << "only the superuser can give a file to another user";
+    WriteFileAtomic(tmp / "c.kd7", std::string_view("new"));
+    EXPECT_FALSE(fs::exists(tmp / mine));
+    EXPECT_TRUE(fs::exists(tmp / theirs));
+    EXPECT_TRUE(fs::exists(tmp / theirSet));
+}
+
 TEST(AtomicFile, MissingFileIsReported) {
     test::TempDir dir;
     EXPECT_THROW(ReadFileBytes(dir / "none.kd7"), FileError);

@@ -26,6 +26,29 @@ using namespace kd7;
 
 namespace {
 
+// A figure's decimal point in a printed text becomes the user's sign, at
+// the text's ends too; a point that is no decimal point (a full stop, an
+// abbreviation, one without a digit on each side) stays.
+TEST(PrintedTexts, DecimalPointsTakeTheUsersSign) {
+    const struct {
+        const char* text;
+        char sign;
+        const char* printed;
+    } cases[] = {
+        {"1.5", ',', "1,5"},
+        {"0.25 kW, 12.5 %", ',', "0,25 kW, 12,5 %"},
+        {"Temp. 21.0", ',', "Temp. 21,0"},
+        {"at 3.", ',', "at 3."},
+        {".5", ',', ".5"},
+        {"v.2", ',', "v.2"},
+        {"x1.2y", ',', "x1,2y"},
+        {"1.5", '.', "1.5"},
+        {"", ',', ""},
+        {"5", ',', "5"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DecimalPointsAs(c.text, c.sign), c.printed) << c.text;
+}
+
 TEST(PrintChoiceTotal, TableOfChoicesAndTheirPages) {
     struct Case {
         const char* what;

@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <regex>
 #include <set>
 
 namespace kd7 {
@@ -171,6 +172,17 @@ TEST(RunCopies, ARunIsNamedByWhatTheUserDidInTheLanguageInUse) {
         {"KD7_20270102-031036&Kontor.kdb", "2/1 2027 - 03:10:36 - Kontor", "2/1 2027 - 03:10:36 - Kontor"},
         {"KD7_20270102-031036&EjLagrad.kdb", "2/1 2027 - 03:10:36 - Unsaved project",
          "2/1 2027 - 03:10:36 - Ej sparat projekt"},
+        // The options window's run, and that of an earlier version's copy
+        // (named in Swedish), in the language in use.
+        {"KD7_20270102-031036&Kontor&OptionForm.kdb", "2/1 2027 - 03:10:36 - File : Kontor - Measure : Settings",
+         "2/1 2027 - 03:10:36 - Fil : Kontor - Åtgärd : Inställningar"},
+        {"KD7_20270102-031036&Kontor&Inställningar.kdb", "2/1 2027 - 03:10:36 - File : Kontor - Measure : Settings",
+         "2/1 2027 - 03:10:36 - Fil : Kontor - Åtgärd : Inställningar"},
+        {"KD7_20270102-031036&Kontor&Val av ort.kdb", "2/1 2027 - 03:10:36 - File : Kontor - Measure : Choice of site",
+         "2/1 2027 - 03:10:36 - Fil : Kontor - Åtgärd : Val av ort"},
+        {"KD7_20270102-031036&Kontor&IMPORT FROM EXCEL.kdb",
+         "2/1 2027 - 03:10:36 - File : Kontor - Measure : Import from Excel",
+         "2/1 2027 - 03:10:36 - Fil : Kontor - Åtgärd : Import från Excel"},
         // A name of the program's own it has no words for is left out.
         {"KD7_20270102-031036&Kontor&Some_Window.kdb", "2/1 2027 - 03:10:36 - Kontor", "2/1 2027 - 03:10:36 - Kontor"},
         {"KD7_20270102-031036&Kontor&NewDialog.kdb", "2/1 2027 - 03:10:36 - Kontor", "2/1 2027 - 03:10:36 - Kontor"},
@@ -178,6 +190,29 @@ TEST(RunCopies, ARunIsNamedByWhatTheUserDidInTheLanguageInUse) {
     for (const Case& c : cases) {
         EXPECT_EQ(RunCopyLine(c.name, english), c.english) << c.name;
         EXPECT_EQ(RunCopyLine(c.name, swedish), c.swedish) << c.name;
+    }
+}
+
+// Every cause the program gives a run in its sources is told in the
+// language in use: in the English program no copy's line shows the cause's
+// own (internal or Swedish) name, unless that is the English word too.
+TEST(RunCopies, EveryCauseInTheSourcesIsToldInTheLanguageInUse) {
+    const auto english = test::LanguageFile("english.cod");
+    const std::regex call(R"re((?:Calculate\(|calculateBusy\(|ChangedInputName = )"([^"]+)")re");
+    const std::regex constant(R"re(k(?:ImportChangedInput|SiteChange) = "([^"]+)")re");
+    std::set<std::string> causes;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(std::filesystem::path(KD7_SOURCE_DIR) / "src")) {
+        if (!e.is_regular_file() || (e.path().extension() != ".cpp" && e.path().extension() != ".h")) continue;
+        const std::string text = ReadFileText(e.path());
+        for (const std::regex* r : {&call, &constant})
+            for (std::sregex_iterator it(text.begin(), text.end(), *r), end; it != end; ++it) causes.insert((*it)[1]);
+    }
+    ASSERT_GT(causes.size(), 30u) << "the scan finds the program's causes";
+    EXPECT_TRUE(causes.count("OptionForm"));
+    for (const std::string& cause : causes) {
+        const std::string line = RunCopyLine("KD7_20270102-031036&Kontor&" + cause + ".kdb", english);
+        if (cause == "FEBY12") continue;  // the same word in every language
+        EXPECT_FALSE(line.ends_with(" : " + cause)) << cause << ": " << line;
     }
 }
 

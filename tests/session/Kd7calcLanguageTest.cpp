@@ -459,7 +459,7 @@ TEST(Kd7calcLanguage, DefaultIsEnglishAndSwedishIsAsked) {
 }
 
 // The help and what a wrong or failing call is told: in the chosen language,
-// also the usage that follows a wrong call. The options and the words typed
+// also the line after a wrong call that points at the help. The options and the words typed
 // as they stand (option values, the measure's keys, the sheet's name) are
 // names.
 std::vector<std::string> TypedWords(const std::string& help) {
@@ -521,6 +521,13 @@ TEST(Kd7calcLanguage, HelpAndWrongCallsSpeakTheChosenLanguage) {
             const std::string& text = t.rc == 0 ? p.out : p.err;
             ASSERT_FALSE(text.empty());
             told[shown == ShownLanguage::Swedish] = text.substr(0, text.find('\n'));
+            // A wrong call: its cause and one line pointing at the help, not
+            // the whole usage that would scroll the cause away.
+            if (t.rc == 1) {
+                EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
+                EXPECT_NE(text.find("\n", text.find("'kd7calc --help'")), std::string::npos) << text;
+                EXPECT_EQ(text.rfind("kd7calc: ", 0), 0u) << text;
+            }
             // A text the language file lacks would show as its number.
             EXPECT_EQ(text.find("[185"), std::string::npos) << text;
             const std::vector<std::string> found =

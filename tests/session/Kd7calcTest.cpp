@@ -841,7 +841,7 @@ TEST(Kd7calcBadInput, EachIsToldWithItsCauseAndChangesNothing) {
          {"kd7calc: huge.kd7 cannot be read", "The file is larger than a project file can be, over 16 MB."}},
         {"missing", {"gone.kd7"}, 2, {"kd7calc: gone.kd7 cannot be read", "The project file does not exist:"}},
         {"--site with a project file", {"--site", "Malmö", "kept.kd7"}, 1,
-         {"kd7calc: --site is for a new project; kept.kd7 keeps the site it was saved with", "Usage: kd7calc"}},
+         {"kd7calc: --site is for a new project; kept.kd7 keeps the site it was saved with\nTry 'kd7calc --help' for the options.\n"}},
         {"climates into a read-only folder", {"--make-climates", "locked"}, 2,
          {"the built-in climate files cannot be written: ", "Permission denied"}},
         {"climates below a file", {"--make-climates", "plain.txt/klm"}, 2, {"Not a directory"}},

@@ -116,7 +116,7 @@ TEST_F(OptionsFormFixture, OkStoresWhatTheNextOpeningShowsAndWritesTheSettingsFi
     EXPECT_FLOAT_EQ(m.settings->prints().Yo, 10.0f);
     EXPECT_FLOAT_EQ(m.settings->prints().Ys, 40.0f);
     EXPECT_EQ(main.MemoryCurveShown[2], 1);
-    EXPECT_EQ(main.ChangedInputName, "Inställningar");
+    EXPECT_EQ(main.ChangedInputName, "OptionForm");
     EXPECT_TRUE(fs::is_regular_file(ini / "KD7.INI"));
 
     auto again = form();

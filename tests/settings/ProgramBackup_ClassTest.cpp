@@ -4,15 +4,19 @@
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "platform/Folders.h"
+#include "platform/Processes.h"
 #include "settings/language/Language.h"
 #include "settings/language/StdLang_Class.h"
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <system_error>
 #include <ctime>
 #include <memory>
 
@@ -107,7 +111,9 @@ TEST_F(BackupTest, FirstStartCreatesFolderMarkerAndSettings) {
     auto b = make();
     EXPECT_FALSE(b.StartProgram());
     ASSERT_TRUE(fs::exists(OwnMarker(folder())));
-    EXPECT_EQ(ReadFileText(OwnMarker(folder())), std::to_string(::getpid())) << "its process id inside";
+    EXPECT_EQ(ReadFileText(OwnMarker(folder())), std::to_string(::getpid()) + "\n" + ProcessIdentity(::getpid()) + "\n")
+        << "its process id and identity inside";
+    EXPECT_NE(ProcessIdentity(::getpid()), "");
     EXPECT_EQ(ReadFileText(folder() / "BackUp.ini"),
               "<NumberOfDaysToStore>1</>\r\n<DeleteWhenStart>True</>\r\n<DeleteWhenEnd>True</>\r\n"
               "<MinimumFreeStorage>1000</>\r\n");
@@ -152,7 +158,27 @@ TEST_F(BackupTest, AnInterruptedRunKeepsEverythingAndOffersTheRestore) {
 TEST_F(BackupTest, EachInstanceHasItsOwnMarker) {
     fs::create_directories(folder());
     const fs::path live = folder() / ("KD7_RUNNING_" + std::to_string(::getppid()) + ".tmp");
-    WriteFileAtomic(live, std::to_string(::getppid()));
+    WriteFileAtomic(live, std::to_string(::getppid()) + "\n" + ProcessIdentity(::getppid()) + "\n");
+    // A live process of another program that now has the number of a killed
+    // instance: a child that sleeps, started after the marker's identity.
+    const pid_t other = ::fork();
+    if (other == 0) {
+        ::pause();
+        ::_exit(0);
+    }
+    struct Reap {
+        pid_t pid;
+        ~Reap() {
+            ::kill(pid, SIGKILL);
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+        }
+    } reap{other};
+    // An identity the process does not have: the same boot, an earlier start.
+    auto earlier = [](int pid) {
+        const std::string id = ProcessIdentity(pid);
+        return id.empty() ? std::string("1@boot") : "0" + id.substr(id.find('@'));
+    };
     backup("KD7_20240131-142530&Office.kdb", clock.now() - 24h * 3);
     struct Case {
         const char* what;
@@ -166,6 +192,11 @@ TEST_F(BackupTest, EachInstanceHasItsOwnMarker) {
         {"an instance that was killed", "KD7_RUNNING_" + std::to_string(gone) + ".tmp", std::to_string(gone), true},
         {"the old kind's marker", "KD7_RUNNING.tmp", "", true},
         {"a marker of no number", "KD7_RUNNING_x.tmp", "garbage", true},
+        {"a killed instance's number now another program's", "KD7_RUNNING_" + std::to_string(other) + ".tmp",
+         std::to_string(other) + "\n" + earlier(other) + "\n", true},
+        {"a killed instance's number now the first process's", "KD7_RUNNING_1.tmp", "1\n" + earlier(1) + "\n", true},
+        {"a killed instance's number reused after a reboot", "KD7_RUNNING_1.tmp",
+         "1\n" + ProcessIdentity(1).substr(0, ProcessIdentity(1).find('@')) + "@another-boot\n", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -181,6 +212,15 @@ TEST_F(BackupTest, EachInstanceHasItsOwnMarker) {
         EXPECT_FALSE(fs::exists(OwnMarker(folder())));
         EXPECT_TRUE(fs::exists(live)) << "the other instance's marker stays";
     }
+    // The last version's marker holds the number only: a live process of it
+    // is still taken for a running instance.
+    const fs::path oldKind = folder() / ("KD7_RUNNING_" + std::to_string(other) + ".tmp");
+    WriteFileAtomic(oldKind, std::to_string(other));
+    auto b = make();
+    b.StartProgram();
+    EXPECT_FALSE(b.PreviousRunUnfinished);
+    EXPECT_TRUE(fs::exists(oldKind));
+    b.QuitSafe();
 }
 
 TEST_F(BackupTest, CleaningByAgeInCalendarDays) {
@@ -404,6 +444,31 @@ TEST_F(BackupTest, ItsMessagesAreInTheChosenLanguage) {
         EXPECT_EQ(said.said().back().text, c.missing);
         fs::rename(folder() / "gone", folder() / "KD7_20240201-080000&B.kdb");
         b.QuitSafe();
+    }
+}
+
+// A backup folder that cannot be made (a HOME the user cannot write, here a
+// file where the folder goes): the user is told the folder and the reason
+// in the chosen language, not the routine or how far it came, and the
+// program starts without backups.
+TEST_F(BackupTest, ABackupFolderThatCannotBeMadeIsToldByTheFolderAndItsReason) {
+    WriteFileAtomic(dir.path() / "home", std::string("a file, not a folder"));
+    const fs::path below = dir.path() / "home" / "kd7";
+    for (const auto& [file, said] : {std::pair{"english.cod", "The automatic backups cannot be kept in the folder "},
+                                     std::pair{"svenska.cod", "De automatiska säkerhetskopiorna kan inte sparas i mappen "}}) {
+        SCOPED_TRACE(file);
+        auto language = std::make_shared<Language>();
+        std::string name = file;
+        language->SetLanguage(name, fs::path(KD7_SOURCE_DIR) / "data" / "language");
+        ScriptedUserDialogs told;
+        ProgramBackup_Class b(below, told, clock);
+        b.SetTexts([language](int n) { return language->Strings(n); });
+        EXPECT_FALSE(b.StartProgram());
+        ASSERT_EQ(told.said().size(), 1u);
+        const std::string& text = told.said()[0].text;
+        EXPECT_EQ(text, said + below.string() + ": " + std::error_code(ENOTDIR, std::generic_category()).message());
+        for (const char* inner : {"Class:", "Proc:", "Step", "filesystem error"})
+            EXPECT_EQ(text.find(inner), std::string::npos) << inner << ": " << text;
     }
 }
 

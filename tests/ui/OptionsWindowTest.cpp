@@ -163,7 +163,7 @@ TEST_F(OptionsDesk, OkStoresTheSettingsAndCalculatesOnce) {
     EXPECT_TRUE(fs::is_regular_file(ini / "KD7.INI"));
     const KD7module& p = session->project();
     EXPECT_FLOAT_EQ(p.record.Pv_FreeSolarTemp, -99.0f);
-    EXPECT_EQ(session->options().Ps_ChangedInput, "Inställningar");
+    EXPECT_EQ(session->options().Ps_ChangedInput, "OptionForm");
     EXPECT_FLOAT_EQ(p.record.Pv_OptionLimitA, -99.0f);
     EXPECT_FLOAT_EQ(p.record.UserDayDays(1), 4.0f);
     EXPECT_FLOAT_EQ(p.record.UserDayDays(2), 3.0f);

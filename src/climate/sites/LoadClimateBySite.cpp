@@ -389,11 +389,11 @@ bool LoadTables(ClimateTables& live, ClimateLoadContext& ctx, std::int32_t n, co
         loaded = true;
     } catch (const std::exception& e) {
         ok = false;
+        // The reason under the reader's title: how far the reader came is no news to the user.
         if (fileOpened)
-            ctx.say(ReasonIn(e, ctx.texts) + "\n" + ctx.text(1254) + "step=" + std::to_string(step.value),
-                           {}, MessageIcon::Critical);
+            ctx.say(ReasonIn(e, ctx.texts), ctx.text(1254), MessageIcon::Critical);
         else
-            ctx.say(ctx.text(1255) + "\n" + ReasonIn(e, ctx.texts) + ctx.text(1254), {}, MessageIcon::Critical);
+            ctx.say(ctx.text(1255) + "\n" + ReasonIn(e, ctx.texts), ctx.text(1254), MessageIcon::Critical);
     }
     if (!ok || !loaded) return false;
 

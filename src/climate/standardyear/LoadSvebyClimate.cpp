@@ -299,8 +299,7 @@ bool LoadSvebyClimate(ClimateTables& live, StandardYearState& liveSveby, Climate
         if (!D.CalcCorr(k.Kl_SvebyNr, k, out)) return false;
     } catch (const std::exception& e) {
         if (fileOpen)
-            ctx.say(ReasonIn(e, ctx.texts) + "\nstep=" + std::to_string(step.value), ctx.text(1254),
-                           MessageIcon::Warning);
+            ctx.say(ReasonIn(e, ctx.texts), ctx.text(1254), MessageIcon::Warning);
         else
             ctx.say(ctx.text(1255) + "\n" + ReasonIn(e, ctx.texts), ctx.text(1254), MessageIcon::Warning);
         return false;

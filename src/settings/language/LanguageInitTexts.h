@@ -51,7 +51,7 @@ inline constexpr std::string_view kEnglish[kCount] = {
     "Dir",
     "Not a correct directory!",
     "There is some uncertainty about where the right program info is stored",
-    "Selelect!",
+    "Select!",
     "Use the standard Ini file stored in",
     "of date",
     "Use Ini file stored in",

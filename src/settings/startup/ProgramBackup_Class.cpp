@@ -6,12 +6,14 @@
 #include "platform/Folders.h"
 #include "platform/Numerics.h"
 #include "platform/Processes.h"
+#include "platform/WordedError.h"
 #include "settings/language/StdLang_Class.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <stdexcept>
 #include <system_error>
 
 namespace kd7 {
@@ -141,91 +143,106 @@ std::string ProgramBackup_Class::failedIn(const std::string& procedure) const {
     return TextWith(texts_, 15511, "Error in %1", {"Class:ProgramBackup_Class,Proc:" + procedure + " "});
 }
 
+std::string ProgramBackup_Class::cannotKeepBackups(const std::exception& e) const {
+    // The system's reason, not the library's routine ("filesystem error: cannot create directories").
+    const auto* fsError = dynamic_cast<const fs::filesystem_error*>(&e);
+    const std::string reason = fsError ? fsError->code().message() : ReasonIn(e, texts_);
+    return TextWith(texts_, 19977, "The automatic backups cannot be kept in the folder %1: %2",
+                    {BackupFolder.string(), reason});
+}
+
 bool ProgramBackup_Class::StartProgram() {
     bool result = false;
-    Step step;
-    Guarded(
-        ui_, failedIn("StartProgram"),
-        [&] {
-            fs::create_directories(BackupFolder);
-            step.value = 1;
-            std::error_code ec;
-            // Each instance has a marker of its own with its process id: one
-            // whose process is gone (or one of the old kind, empty) is a run
-            // that ended abnormally; a live instance's is left alone. The
-            // stale ones have told what they had to and go.
-            PreviousRunUnfinished = false;
-            UnfinishedInstances.clear();
-            std::vector<std::pair<fs::file_time_type, int>> unfinished;
-            for (const fs::path& marker : FindFilesMatching(BackupFolder, "KD7_RUNNING*.tmp")) {
-                if (marker.filename() == markerPath().filename()) continue;
-                int pid = 0;
-                try {
-                    pid = static_cast<int>(toInt32(fileNumber(ReadFileText(marker))));
-                } catch (const std::exception&) {
-                    pid = 0;
-                }
-                if (pid > 0 && !ProcessIsGone(pid)) continue;
-                PreviousRunUnfinished = true;
-                unfinished.emplace_back(fs::last_write_time(marker, ec), pid > 0 ? pid : 0);
-                fs::remove(marker, ec);
-            }
-            std::sort(unfinished.begin(), unfinished.end());
-            for (const auto& u : unfinished) UnfinishedInstances.push_back(u.second);
-            WriteFileAtomic(markerPath(), std::to_string(ThisProcessId()));
-            step.value = 2;
-
-            int32_t days = 0;
-            if (fs::exists(iniPath(), ec)) {
-                for (const auto& line : lines(ReadFileText(iniPath()))) {
-                    if (line.find(kTags[0]) != std::string::npos) days = toInt32(fileNumber(tagValue(line, kTags[0])));
-                    if (line.find(kTags[1]) != std::string::npos) DeleteWhenStart = flagValue(tagValue(line, kTags[1]));
-                    if (line.find(kTags[2]) != std::string::npos) DeleteWhenEnd = flagValue(tagValue(line, kTags[2]));
-                    if (line.find(kTags[3]) != std::string::npos)
-                        MinimumFreeStorage = toInt32(fileNumber(tagValue(line, kTags[3])));
-                }
-            } else {
-                NumberOfDaysToStore = 1;
-                DeleteWhenStart = true;
-                DeleteWhenEnd = true;
-                MinimumFreeStorage = 1000;
-                days = 1;
-                WriteIni();
-            }
-            // A count below one day would delete every backup at start.
-            if (days < 1) days = 1;
-            
-            step.value = 3;
-
-            // Old backups go only after a normal exit: after a crash they
-            // are what the user may want back.
-            if (!PreviousRunUnfinished) {
-                long today = localDay(clock_.now());
-                for (const auto& file : backupFiles()) {
-                    if (!endsWithKdb(file.filename().string())) continue;
-                    auto t = modificationTime(file);
-                    long age = t ? today - localDay(*t) : 0;
-                    if (age > days) fs::remove(file, ec);
-                }
-            }
-            step.value = 4;
-
-            auto remaining = backupFiles();
-            FirstBackupDate.reset();
-            if (!remaining.empty()) FirstBackupDate = modificationTime(remaining.front());
-            BackupNames.clear();
-            BackupCount = 0;
-            for (const auto& file : remaining) {
-                std::string name = file.filename().string();
-                if (!endsWithKdb(name)) continue;
-                BackupNames.push_back(name);
-                ++BackupCount;
-            }
-            CurrentIndex = static_cast<int16_t>(BackupCount - 1);
-            result = BackupCount > 0 && PreviousRunUnfinished;
-        },
-        &step);
+    // What the user is told is the folder and why, not the routine or how far it came.
+    Guarded(ui_, "", [&] {
+        try {
+            startProgram(result);
+        } catch (const std::exception& e) {
+            throw std::runtime_error(cannotKeepBackups(e));
+        }
+    });
     return result;
+}
+
+void ProgramBackup_Class::startProgram(bool& result) {
+    fs::create_directories(BackupFolder);
+    std::error_code ec;
+    // Each instance has a marker of its own with its process id and,
+    // on its second line, the process's identity (its start time and
+    // the boot's): one whose process is gone, or whose id another
+    // process now has (ids are reused, and start again after a
+    // reboot), or one of the old kind, empty, is a run that ended
+    // abnormally; a live instance's is left alone. The stale ones
+    // have told what they had to and go.
+    PreviousRunUnfinished = false;
+    UnfinishedInstances.clear();
+    std::vector<std::pair<fs::file_time_type, int>> unfinished;
+    for (const fs::path& marker : FindFilesMatching(BackupFolder, "KD7_RUNNING*.tmp")) {
+        if (marker.filename() == markerPath().filename()) continue;
+        int pid = 0;
+        std::string identity;
+        try {
+            const std::vector<std::string> inside = lines(ReadFileText(marker));
+            if (!inside.empty()) pid = static_cast<int>(toInt32(fileNumber(inside[0])));
+            if (inside.size() > 1) identity = inside[1];
+        } catch (const std::exception&) {
+            pid = 0;
+        }
+        if (pid > 0 && !ProcessIsGone(pid, identity)) continue;
+        PreviousRunUnfinished = true;
+        unfinished.emplace_back(fs::last_write_time(marker, ec), pid > 0 ? pid : 0);
+        fs::remove(marker, ec);
+    }
+    std::sort(unfinished.begin(), unfinished.end());
+    for (const auto& u : unfinished) UnfinishedInstances.push_back(u.second);
+    WriteFileAtomic(markerPath(),
+                    std::to_string(ThisProcessId()) + "\n" + ProcessIdentity(ThisProcessId()) + "\n");
+
+    int32_t days = 0;
+    if (fs::exists(iniPath(), ec)) {
+        for (const auto& line : lines(ReadFileText(iniPath()))) {
+            if (line.find(kTags[0]) != std::string::npos) days = toInt32(fileNumber(tagValue(line, kTags[0])));
+            if (line.find(kTags[1]) != std::string::npos) DeleteWhenStart = flagValue(tagValue(line, kTags[1]));
+            if (line.find(kTags[2]) != std::string::npos) DeleteWhenEnd = flagValue(tagValue(line, kTags[2]));
+            if (line.find(kTags[3]) != std::string::npos)
+                MinimumFreeStorage = toInt32(fileNumber(tagValue(line, kTags[3])));
+        }
+    } else {
+        NumberOfDaysToStore = 1;
+        DeleteWhenStart = true;
+        DeleteWhenEnd = true;
+        MinimumFreeStorage = 1000;
+        days = 1;
+        WriteIni();
+    }
+    // A count below one day would delete every backup at start.
+    if (days < 1) days = 1;
+
+    // Old backups go only after a normal exit: after a crash they
+    // are what the user may want back.
+    if (!PreviousRunUnfinished) {
+        long today = localDay(clock_.now());
+        for (const auto& file : backupFiles()) {
+            if (!endsWithKdb(file.filename().string())) continue;
+            auto t = modificationTime(file);
+            long age = t ? today - localDay(*t) : 0;
+            if (age > days) fs::remove(file, ec);
+        }
+    }
+
+    auto remaining = backupFiles();
+    FirstBackupDate.reset();
+    if (!remaining.empty()) FirstBackupDate = modificationTime(remaining.front());
+    BackupNames.clear();
+    BackupCount = 0;
+    for (const auto& file : remaining) {
+        std::string name = file.filename().string();
+        if (!endsWithKdb(name)) continue;
+        BackupNames.push_back(name);
+        ++BackupCount;
+    }
+    CurrentIndex = static_cast<int16_t>(BackupCount - 1);
+    result = BackupCount > 0 && PreviousRunUnfinished;
 }
 
 void ProgramBackup_Class::QuitSafe() {

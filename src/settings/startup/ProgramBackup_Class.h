@@ -1,11 +1,11 @@
 #pragma once
 // The user's automatic backup folder and the marker of a running program.
 // At start each instance leaves its marker "KD7_RUNNING_<pid>.tmp" (its
-// process id inside) in the folder; a normal exit removes it, so a marker
-// found at a later start whose process is gone (or the old kind's
-// "KD7_RUNNING.tmp") means a run that ended abnormally: then nothing is
-// cleaned and the restore is offered. A live instance's marker is not
-// taken for one. The
+// process id and identity inside) in the folder; a normal exit removes it,
+// so a marker found at a later start whose process is gone, or whose id
+// another process has now, (or the old kind's "KD7_RUNNING.tmp") means a
+// run that ended abnormally: then nothing is cleaned and the restore is
+// offered. A live instance's marker is not taken for one. The
 // time-stamped ".kdb" copies are written by the project writer before each
 // calculation; this class lists, labels, cleans, restores and deletes them.
 #include "base/Texts.h"
@@ -13,6 +13,7 @@
 #include "platform/UserDialogs.h"
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -119,6 +120,8 @@ private:
 
     // "Error in <class and procedure>" in the language; the names stay.
     std::string failedIn(const std::string& procedure) const;
+    std::string cannotKeepBackups(const std::exception& e) const;
+    void startProgram(bool& result);
 
     UserDialogs& ui_;
     const Clock& clock_;

@@ -295,7 +295,7 @@ void ProgramCommands::openOptions() {
             ui_.Pl_ViewTextCodes = host_.mainOptions().ShowTextCodes;
             // The free heat limits live in the project.
             s_.session->SetChangeTime();
-            calculateBusy(host_.mainOptions().ChangedInputName.empty() ? "Inställningar" : host_.mainOptions().ChangedInputName);
+            calculateBusy(host_.mainOptions().ChangedInputName.empty() ? "OptionForm" : host_.mainOptions().ChangedInputName);
             afterProjectChange(true);
         });
         return w;

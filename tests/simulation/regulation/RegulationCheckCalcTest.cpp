@@ -621,6 +621,9 @@ TEST_F(WeightedFixture, HeatLeftAfterTheSolarElectricityIsWeighed) {
     EXPECT_NEAR(check.Värme_ÄrVärde, 80, 1e-4);
     EXPECT_NEAR(check.Värme_ÄrVärde_Korr, 55 / 1.2, 1e-4);
     EXPECT_NEAR(check.Byggnadens_primärenergital, 55 / 1.2 + 12, 1e-4);
+    // The specific energy takes the heat left (80) with the heat's own ratio
+    // of weighted to delivered heat before the cells: 65 × (75 / 85) over 85.
+    EXPECT_NEAR(check.SpecifikEnergi_ÄrVärde, 80.0 * (65.0 * 75.0 / 85.0) / 85.0 + 12, 1e-3);
 }
 
 TEST_F(WeightedFixture, TheSiteGivesTheFactorOrSaysItHasNone) {
