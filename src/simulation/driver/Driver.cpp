@@ -1,4 +1,6 @@
 #include "simulation/driver/Driver.h"
+#include "simulation/driver/RunInvariants.h"
+#include "platform/TextFill.h"
 
 #include "results/ResultNotices.h"
 
@@ -1339,6 +1341,7 @@ RunOutcome D____M_A_I_N(KD7module& project, RunContext& ctx, const DriverArgumen
     DriverSteps& s = steps ? *steps : built;
     ctx.BeginRun();
     project.results.ResultsCurrent = false;
+    project.results.InvariantBroken = false;
     // No calculation on a climate that is not the project's: a failed load
     // left the tables of before (or none), and the loader said why.
     if (const std::string why = ClimateRefusal(project.climate.tables); !why.empty()) {
@@ -1385,6 +1388,16 @@ RunOutcome D____M_A_I_N(KD7module& project, RunContext& ctx, const DriverArgumen
         RunYearEnd(call, r, args, shutdown);
     } catch (const std::exception& e) {
         return FailedRun(project, ctx, f, r, call, e);
+    }
+    // Results outside physics are no results, whatever brought them there:
+    // the run fails, with the invariant they break, before anyone reads them.
+    if (const std::string broken = BrokenRunInvariant(project, args.options, ctx); !broken.empty()) {
+        const std::string text = FilledText(ctx.TextOr(10684, "The results cannot be a building's: %1"), {broken});
+        project.results.NotCurrentReason = text;
+        project.results.InvariantBroken = true;
+        ctx.Notice(kInvariantsBrokenStep, text, false, MessageIcon::Warning);
+        ctx.EndRun();
+        return {false, std::string(kInvariantsBrokenStep), text};
     }
     project.results.ResultsCurrent = true;
     project.results.NotCurrentReason.clear();
