@@ -11,6 +11,7 @@
 #include "simulation/driver/Driver.h"
 #include "simulation/driver/RunInvariants.h"
 #include "simulation/project/KD7module.h"
+#include "simulation/project/RunOptions.h"
 
 #include "QuietSession.h"
 #include "TempDir.h"
@@ -126,7 +127,7 @@ TEST(RunInvariants, AFaultInTheResultsThemselvesFailsTheRun) {
         KD7module p = s->project();
         PlantAtTheEnd steps;
         steps.plant = c.plant;
-        const RunOutcome out = D____M_A_I_N(p, s->run(), {}, &steps);
+        const RunOutcome out = JudgeRun(p, {}, s->run(), D____M_A_I_N(p, s->run(), {}, &steps));
         EXPECT_FALSE(out.ok);
         EXPECT_EQ(out.step, kInvariantsBrokenStep);
         EXPECT_FALSE(p.results.ResultsCurrent);
@@ -136,7 +137,7 @@ TEST(RunInvariants, AFaultInTheResultsThemselvesFailsTheRun) {
     KD7module p = s->project();
     PlantAtTheEnd none;
     none.plant = [](ResultState& r) { r.YearBalanceResidual = 0.04f * -BalanceLosses(r.YearResultSet, 0); };
-    EXPECT_TRUE(D____M_A_I_N(p, s->run(), {}, &none).ok) << p.results.NotCurrentReason;
+    EXPECT_TRUE(JudgeRun(p, {}, s->run(), D____M_A_I_N(p, s->run(), {}, &none)).ok) << p.results.NotCurrentReason;
 }
 
 // A project on a climate that holds no hours at all (no climate loaded)
@@ -148,7 +149,7 @@ TEST(RunInvariants, ARunOnAClimateWithoutHoursIsNoResult) {
     KD7module p = s->project();
     p.climate.tables = ClimateTables{};
     p.climate.tables.Kl_SiteNr = s->project().climate.tables.Kl_SiteNr;
-    const RunOutcome out = D____M_A_I_N(p, s->run());
+    const RunOutcome out = JudgeRun(p, {}, s->run(), D____M_A_I_N(p, s->run()));
     EXPECT_FALSE(out.ok);
     EXPECT_FALSE(p.results.ResultsCurrent);
     EXPECT_NE(p.results.NotCurrentReason.find("Design outdoor temperature"), std::string::npos)

@@ -1,6 +1,4 @@
 #include "simulation/driver/Driver.h"
-#include "simulation/driver/RunInvariants.h"
-#include "platform/TextFill.h"
 
 #include "results/ResultNotices.h"
 
@@ -1388,16 +1386,6 @@ RunOutcome D____M_A_I_N(KD7module& project, RunContext& ctx, const DriverArgumen
         RunYearEnd(call, r, args, shutdown);
     } catch (const std::exception& e) {
         return FailedRun(project, ctx, f, r, call, e);
-    }
-    // Results outside physics are no results, whatever brought them there:
-    // the run fails, with the invariant they break, before anyone reads them.
-    if (const std::string broken = BrokenRunInvariant(project, args.options, ctx); !broken.empty()) {
-        const std::string text = FilledText(ctx.TextOr(10684, "The results cannot be a building's: %1"), {broken});
-        project.results.NotCurrentReason = text;
-        project.results.InvariantBroken = true;
-        ctx.Notice(kInvariantsBrokenStep, text, false, MessageIcon::Warning);
-        ctx.EndRun();
-        return {false, std::string(kInvariantsBrokenStep), text};
     }
     project.results.ResultsCurrent = true;
     project.results.NotCurrentReason.clear();

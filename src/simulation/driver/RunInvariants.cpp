@@ -156,4 +156,16 @@ std::string BrokenRunInvariant(const KD7module& p, const RunOptions& options, co
     return {};
 }
 
+RunOutcome JudgeRun(KD7module& p, const RunOptions& options, RunContext& ctx, RunOutcome out) {
+    if (!out.ok || !p.results.ResultsCurrent) return out;
+    const std::string broken = BrokenRunInvariant(p, options, ctx);
+    if (broken.empty()) return out;
+    const std::string text = FilledText(ctx.TextOr(10684, "The results cannot be a building's: %1"), {broken});
+    p.results.ResultsCurrent = false;
+    p.results.InvariantBroken = true;
+    p.results.NotCurrentReason = text;
+    ctx.Notice(kInvariantsBrokenStep, text, false, MessageIcon::Warning);
+    return {false, std::string(kInvariantsBrokenStep), text};
+}
+
 }  // namespace kd7

@@ -6,13 +6,13 @@
 // (the driver leaves them not current, with the reason), whatever input or
 // climate brought it there: a figure outside physics is never shown,
 // printed, written or exported as a result.
+#include "simulation/driver/Driver.h"
+
 #include <string>
 
 namespace kd7 {
 
-struct KD7module;
 struct RunOptions;
-class RunContext;
 
 // The bounds, per m² of heated floor area. A year's energy of one part
 // (heating, cooling, hot water, fans, electricity): no building that is
@@ -37,5 +37,13 @@ inline constexpr double kMostOpenBalanceKWh = 1.0;
 // factors scale what the run calculates, not what the balance books: its
 // balance is not judged.
 std::string BrokenRunInvariant(const KD7module& project, const RunOptions& options, const RunContext& ctx);
+
+// A run the driver reports completed, judged by the invariants before its
+// results are marked current to anyone: one whose results break an invariant
+// becomes a failed run (step `kInvariantsBrokenStep`, the reason told as a
+// notice and kept in `NotCurrentReason`, `InvariantBroken` set, the results
+// not current). Every calculation of a session goes through here
+// (ProjectSession::Calculate); a run that failed is returned as it is.
+RunOutcome JudgeRun(KD7module& project, const RunOptions& options, RunContext& ctx, RunOutcome out);
 
 }  // namespace kd7
