@@ -970,6 +970,28 @@ void Settings() {
         }
     }
     {
+        // One field changed (fuzz_single_fields): mode byte (bit 0 the
+        // climate, bit 1 a 16-bit field), byte position, new value. The
+        // project's stamp and the climate's first check mark rewritten as
+        // they stand, and a solar value of the climate beyond any sun.
+        auto field = [](std::uint8_t mode, std::uint32_t at, const Bytes& value) {
+            BinaryWriter w;
+            w.u8(mode);
+            w.u32(at);
+            Bytes v = value;
+            v.resize(4, 0);
+            for (std::uint8_t b : v) w.u8(b);
+            return w.take();
+        };
+        BinaryWriter stamp, mark, sun;
+        stamp.f32(kProjectStamp);
+        mark.i16(1111);
+        sun.f32(1e5f);
+        Put("fuzz_single_fields", "project-stamp", field(0, 0, stamp.data()));
+        Put("fuzz_single_fields", "climate-mark", field(3, 4356, mark.data()));
+        Put("fuzz_single_fields", "climate-sun", field(1, 4358 + 12, sun.data()));
+    }
+    {
         // The FEBY12 criteria: the defaults, and entered values with flags off.
         FEBY12_class c;
         BinaryWriter w;

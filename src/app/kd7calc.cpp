@@ -5,6 +5,7 @@
 #include "app/CliChecks.h"
 #include "app/CliRunFolder.h"
 #include "app/CliUsage.h"
+#include "base/JsonNumber.h"
 #include "base/Version.h"
 #include "climate/sites/BuiltInClimates.h"
 #include "climate/sites/PostNr_Class.h"
@@ -126,11 +127,11 @@ std::string JsonText(const std::string& t) {
     return o + "\"";
 }
 
-std::string JsonNumber(std::optional<float> v) {
+// An unset figure is null; one that is set but no number is refused
+// (JsonNumberText), never written as nan.
+std::string JsonNumber(std::optional<float> v, std::string_view member) {
     if (!v) return "null";
-    char b[40];
-    std::snprintf(b, sizeof b, "%.6g", static_cast<double>(*v));
-    return b;
+    return kd7::JsonNumberText(static_cast<double>(*v), member);
 }
 
 std::string JsonFlag(std::optional<bool> v) { return !v ? "null" : *v ? "true" : "false"; }
@@ -151,9 +152,9 @@ std::string AccountJson(const kd7::RegulationResult& r) {
     std::string o = "[";
     for (const kd7::RegulationAccountLine& l : r.account) {
         if (o.size() > 1) o += ",";
-        o += std::string("{\"part\":\"") + AccountPartKey(l.part) + "\",\"energy_kwh_m2\":" + JsonNumber(l.energy) +
-             ",\"weight\":" + JsonNumber(l.weight) + ",\"factor\":" + JsonNumber(l.factor) +
-             ",\"weighted_kwh_m2\":" + JsonNumber(l.weighted) + "}";
+        o += std::string("{\"part\":\"") + AccountPartKey(l.part) + "\",\"energy_kwh_m2\":" + JsonNumber(l.energy, "regulation.account.energy_kwh_m2") +
+             ",\"weight\":" + JsonNumber(l.weight, "regulation.account.weight") + ",\"factor\":" + JsonNumber(l.factor, "regulation.account.factor") +
+             ",\"weighted_kwh_m2\":" + JsonNumber(l.weighted, "regulation.account.weighted_kwh_m2") + "}";
     }
     return o + "]";
 }
@@ -164,16 +165,16 @@ std::string RegulationJson(const kd7::RegulationResult& r, const kd7::Texts& tx)
                     ",\"state\":" + JsonText(kd7::RegulationStateName(r.state)) +
                     ",\"building_type\":" + JsonText(kd7::BuildingTypeInLanguage(r.buildingType, tx)) +
                     ",\"zone\":" + (r.zone.empty() ? std::string("null") : JsonText(r.zone)) +
-                    ",\"geographic_factor\":" + JsonNumber(r.geographicFactor) +
+                    ",\"geographic_factor\":" + JsonNumber(r.geographicFactor, "regulation.geographic_factor") +
                     ",\"number_kind\":" + JsonText(r.primaryEnergy ? "primary-energy number" : "specific energy") +
-                    ",\"number_kwh_m2\":" + JsonNumber(r.number) + ",\"parts_kwh_m2\":" +
-                    (r.number ? "{\"heat\":" + JsonNumber(r.heat) + ",\"cooling\":" + JsonNumber(r.cooling) +
-                                    ",\"property_electricity\":" + JsonNumber(r.propertyElectricity) + "}"
+                    ",\"number_kwh_m2\":" + JsonNumber(r.number, "regulation.number_kwh_m2") + ",\"parts_kwh_m2\":" +
+                    (r.number ? "{\"heat\":" + JsonNumber(r.heat, "regulation.parts_kwh_m2.heat") + ",\"cooling\":" + JsonNumber(r.cooling, "regulation.parts_kwh_m2.cooling") +
+                                    ",\"property_electricity\":" + JsonNumber(r.propertyElectricity, "regulation.parts_kwh_m2.property_electricity") + "}"
                               : std::string("null")) +
                     ",\"account\":" + AccountJson(r) +
-                    ",\"installed_power_kw\":" + JsonNumber(r.installedPower) + ",\"mean_u\":" + JsonNumber(r.um) +
-                    ",\"limits\":{\"energy_kwh_m2\":" + JsonNumber(r.energyLimit) +
-                    ",\"installed_power_kw\":" + JsonNumber(r.powerLimit) + ",\"mean_u\":" + JsonNumber(r.umLimit) +
+                    ",\"installed_power_kw\":" + JsonNumber(r.installedPower, "regulation.installed_power_kw") + ",\"mean_u\":" + JsonNumber(r.um, "regulation.mean_u") +
+                    ",\"limits\":{\"energy_kwh_m2\":" + JsonNumber(r.energyLimit, "regulation.limits.energy_kwh_m2") +
+                    ",\"installed_power_kw\":" + JsonNumber(r.powerLimit, "regulation.limits.installed_power_kw") + ",\"mean_u\":" + JsonNumber(r.umLimit, "regulation.limits.mean_u") +
                     "},\"verdicts\":{\"energy\":" + JsonFlag(r.energyOk) + ",\"installed_power\":" +
                     JsonFlag(r.powerOk) + ",\"mean_u\":" + JsonFlag(r.umOk) + "}}";
     return o;
@@ -471,13 +472,9 @@ std::string Feby12Text(const kd7::Texts& tx, const kd7::Feby12Figures& f) {
 // ---- regulation check: end ----
 
 // ---- analyses as JSON: begin ----
-// A number for the JSON documents; null for one that is not finite.
-std::string JsonValue(double v) {
-    if (!std::isfinite(v)) return "null";
-    char b[40];
-    std::snprintf(b, sizeof b, "%.6g", v);
-    return b;
-}
+// A number for the JSON documents; one that is not finite is refused
+// (JsonNumberText): a figure that is missing is written as null by its caller.
+std::string JsonValue(double v, std::string_view member = {}) { return kd7::JsonNumberText(v, member); }
 
 // Adds `"key":value` as the last member of the root object of `json`.
 void AddJsonMember(std::string& json, const std::string& key, const std::string& value) {
@@ -500,7 +497,7 @@ std::string WindowFiguresJson(const kd7::KD7module& p) {
     const double area = p.building.Bv_Totalyta;
     std::string o = "{";
     auto figure = [&o](const std::string& key, double value, const char* unit) {
-        o += (o.size() > 1 ? "," : "") + JsonText(key) + ":{\"value\":" + JsonValue(value) + ",\"unit\":" +
+        o += (o.size() > 1 ? "," : "") + JsonText(key) + ":{\"value\":" + JsonValue(value, "figures." + key) + ",\"unit\":" +
              JsonText(unit) + "}";
     };
     figure("hot_water_design_power", y.HotWater()->MaxEff(0), "W/m2");
@@ -524,9 +521,14 @@ std::string WindowFiguresJson(const kd7::KD7module& p) {
             {"radiators", 1}, {"ventilation", 2}, {"hot_water", 3}, {"total", 0}};
         for (const auto& [key, j] : uses) {
             const int use = j;
-            const auto perM2 = [&](int kind) { return area > 0 ? set.Energy(0, use, kind, u) * 1000.0 / area : NAN; };
-            o += std::string(",") + JsonText(key) + ":{\"value\":" + JsonValue(perM2(2)) +
-                 ",\"need\":" + JsonValue(perM2(1)) + ",\"unit\":\"Wh/m2\"}";
+            // Without a floor area there is no figure per m²: null, on purpose.
+            const auto perM2 = [&](int kind) {
+                return area > 0 ? JsonValue(set.Energy(0, use, kind, u) * 1000.0 / area,
+                                            std::string("figures.heat_production.") + key)
+                                : std::string("null");
+            };
+            o += std::string(",") + JsonText(key) + ":{\"value\":" + perM2(2) + ",\"need\":" + perM2(1) +
+                 ",\"unit\":\"Wh/m2\"}";
         }
         o += "}";
     }
@@ -670,6 +672,9 @@ void Tell(const std::string& line) { std::fprintf(stderr, "kd7calc: %s\n", kd7::
 
 // Exit codes.
 constexpr int kOk = 0, kWrongCall = 1, kUnreadable = 2, kCalculationFailed = 3;
+// The calculation completed on figures that break the results' invariants
+// (a figure that is no number, or outside its quantity's bounds): no result.
+constexpr int kResultsRefused = 4;
 
 void usage(std::FILE* out, const kd7::CliTexts& t) {
     const std::string text = kd7::CliUsageText(t);
@@ -1143,6 +1148,8 @@ void ChooseEdition(kd7::ProjectSession& s, int edition) {
     }
 }
 
+int Summarized(const Call& c, kd7::ProjectSession& session, const std::string& name, kd7::HeadlessDialogs& ui);
+
 int calculate(const Call& c) {
     // Quiet (--json): nothing on the terminal but the figures; the last
     // message is still kept to say why a file cannot be read.
@@ -1211,6 +1218,26 @@ int calculate(const Call& c) {
         s->NewProject(kd7::KindDwelling);
     }
     if (refused()) return kCalculationFailed;
+    try {
+        return Summarized(c, *s, name, ui);
+    } catch (const kd7::NonFiniteJsonNumber& e) {
+        // The invariants let a figure through that is no number: the writer
+        // refused it. No figure is written, and the document stays JSON.
+        const std::string why = kd7::ReasonIn(e, PrintedTexts(*s));
+        if (c.json) {
+            const std::string text = "{\"project\":" + JsonText(name) + ",\"current\":false,\"reason\":" +
+                                     JsonText(why) + ",\"sections\":null}\n";
+            std::fwrite(text.data(), 1, text.size(), stdout);
+        }
+        Tell(say.Or(10686, "the results are no results of a building: %1", {why}));
+        return kResultsRefused;
+    }
+}
+
+int Summarized(const Call& c, kd7::ProjectSession& session, const std::string& name, kd7::HeadlessDialogs& ui) {
+    kd7::ProjectSession* s = &session;
+    const kd7::CliTexts say(c.languageFile);
+    auto why = [&ui] { return ui.lastMessage().empty() ? std::string() : ": " + ui.lastMessage(); };
     const kd7::KD7module& p = s->project();
     const kd7::CalculationSummary sum = kd7::SummarizeCalculation(
         {p.climate.tables, p.building, p.ventilation, p.supply, p.run, p.results}, name, PrintedTexts(*s));
@@ -1454,6 +1481,11 @@ int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::Calcula
     }
     // ---- measures: end ----
     if (!sum.current) {
+        // A run that completed on figures outside physics is told as such.
+        if (p.results.InvariantBroken || !sum.implausible.empty()) {
+            Tell(say.Or(10686, "the results are no results of a building: %1", {sum.reason}));
+            return kResultsRefused;
+        }
         Tell(say.Or(18606, "the calculation did not complete%1", {whyNot}));
         return kCalculationFailed;
     }

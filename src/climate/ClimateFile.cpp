@@ -27,13 +27,64 @@ void CopySolarSet(DynArray<float, 4>& solar, int from, int to) {
 
 }  // namespace
 
+namespace {
+
+// The bounds of a climate file's series. Temperatures: the extremes and the
+// curves' break points lie within what any Swedish (or other inhabited)
+// climate holds. Radiation: the curves give W/m² through kCurveUnitToWatts;
+// no sun gives more than the solar constant (1,361 W/m²) on any surface,
+// and a fitted curve may dip a little below nothing. The year's hours: 365
+// or 366 days, a day either side for climates cut from whole days.
+constexpr float kLeastTemp = -60.0f, kMostTemp = 60.0f;
+constexpr double kCurveUnitToWatts = 0.086;
+constexpr double kLeastRadiation = -10.0, kMostRadiation = 1400.0;  // W/m²
+constexpr long kLeastYearHours = 8760 - 24, kMostYearHours = 8784 + 24;
+
+std::string Range(double lo, double hi, const char* unit) {
+    return NumberText(lo) + " … " + NumberText(hi) + " " + unit;
+}
+
+[[noreturn]] void CurveOutside(int set, int kind, int d, int c, double v, const std::string& bounds) {
+    throw WordedFormatError(
+        10687, "The climate file is damaged: its solar curve %1 (set/kind/direction/coefficient) holds %2, outside %3.",
+        {std::to_string(set) + "/" + std::to_string(kind) + "/" + std::to_string(d) + "/" + std::to_string(c),
+         NumberText(v), bounds});
+}
+
+// One curve of the solar set: its break temperatures, the radiation below
+// and above them, and the polynomial between them at every half degree.
+void CheckSolarCurve(const ClimateFileData& f, int set, int kind, int d) {
+    auto c = [&](int n) { return static_cast<double>(f.solar(set, kind, d, n)); };
+    for (int n = -4; n <= 4; ++n)
+        if (!std::isfinite(c(n)))
+            throw WordedFormatError(19358, "The climate file is damaged: its solar curves hold a value that is no number or far too large.");
+    for (int n : {-4, -2})
+        if (c(n) < kLeastTemp || c(n) > kMostTemp) CurveOutside(set, kind, d, n, c(n), Range(kLeastTemp, kMostTemp, "°C"));
+    const std::string watts = Range(kLeastRadiation, kMostRadiation, "W/m²");
+    for (int n : {-3, -1}) {
+        const double w = c(n) * kCurveUnitToWatts;
+        if (w < kLeastRadiation || w > kMostRadiation) CurveOutside(set, kind, d, n, c(n), watts);
+    }
+    for (double x = std::ceil(2 * c(-4)) / 2; x <= c(-2); x += 0.5) {
+        const double w = (c(0) + c(1) * x + c(2) * x * x + c(3) * x * x * x + c(4) * x * x * x * x) * kCurveUnitToWatts;
+        if (!(w >= kLeastRadiation && w <= kMostRadiation))
+            throw WordedFormatError(
+                10688, "The climate file is damaged: its solar curve %1 (set/kind/direction) gives %2 W/m² at %3 °C, outside %4.",
+                {std::to_string(set) + "/" + std::to_string(kind) + "/" + std::to_string(d), NumberText(RoundTo(w, 0)),
+                 NumberText(x), watts});
+    }
+}
+
+}  // namespace
+
 void CheckClimateFileValues(const ClimateFileData& f) {
     if (f.checksWrong())
         throw WordedFormatError(19355, "The climate file is damaged: its check marks are <%1> and <%2>, not 1111 and 2222.",
                                 {std::to_string(f.check1), std::to_string(f.check2)});
     constexpr int kYearHours = 8784;
-    for (int part = 1; part <= 2; ++part)
-        for (int col = 1; col <= 5; ++col) {
+    for (int col = 1; col <= 5; ++col) {
+        long year = 0;
+        for (int part = 1; part <= 2; ++part) {
             long sum = 0;
             for (int t = -100; t <= 100; ++t) {
                 const int h = f.classHours(part, col, t);
@@ -45,22 +96,26 @@ void CheckClimateFileValues(const ClimateFileData& f) {
             if (sum > kYearHours)
                 throw WordedFormatError(19356, "The climate file is damaged: a temperature class holds %1 hours.",
                                         {std::to_string(sum)});
+            year += sum;
         }
+        // The day and the night parts together are the year.
+        if (year < kLeastYearHours || year > kMostYearHours)
+            throw WordedFormatError(10689,
+                                    "The climate file is damaged: the class hours of column %1 add up to %2 hours, "
+                                    "not a year's (%3).",
+                                    {std::to_string(col), std::to_string(year),
+                                     Range(kLeastYearHours, kMostYearHours, "h")});
+    }
     for (int e = 0; e <= 3; ++e)
         for (int j = 0; j <= 40; ++j) {
             const float v = f.rowTable(e, j);
-            if (v < -60.0f || v > 60.0f)
+            if (v < kLeastTemp || v > kMostTemp)
                 throw WordedFormatError(19357, "The climate file is damaged: it holds an extreme temperature of %1 °C.",
                                         {NumberText(v)});
         }
     for (int set = 0; set <= 2; ++set)
-        for (int part = 1; part <= 2; ++part)
-            for (int d = 0; d <= 4; ++d)
-                for (int c = -4; c <= 4; ++c) {
-                    const float v = f.solar(set, part, d, c);
-                    if (!std::isfinite(v) || std::fabs(v) > 1e6f)
-                        throw WordedFormatError(19358, "The climate file is damaged: its solar curves hold a value that is no number or far too large.");
-                }
+        for (int kind = 1; kind <= 2; ++kind)
+            for (int d = 0; d <= 4; ++d) CheckSolarCurve(f, set, kind, d);
 }
 
 ClimateFileData ReadClimateFileTables(BinaryReader& in, Step& step) {

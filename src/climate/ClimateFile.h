@@ -30,19 +30,24 @@ struct ClimateFileData {
     std::int16_t bbr2008Zone = 0;
     bool zoneBlockBad = false;  // closing integer of the zone block was not 20101
 
-    // Both check integers wrong: the file is reported as damaged.
-    bool checksWrong() const { return check1 != 1111 && check2 != 2222; }
+    // A check integer wrong: the file is damaged (every writer writes both,
+    // so one that is wrong means the values around it were written out of
+    // step or changed since).
+    bool checksWrong() const { return check1 != 1111 || check2 != 2222; }
 };
 
 // Reads the tables from the current position. Throws FormatError when the
 // file ends inside them; `step` tells how far it came.
 ClimateFileData ReadClimateFileTables(BinaryReader& in, Step& step);
 
-// Refuses (WordedFormatError with the reason) a table block that no climate
-// can hold: both check integers wrong, a class of negative hours or more
-// than a year's, extremes outside -60..+60 °C, or solar curves that are no
-// number or far beyond any sun. A damaged file of the right length reads
-// through without an error, so its values are what tell.
+// Refuses (WordedFormatError with the reason, the field and its bounds) a
+// table block that no climate can hold: a check integer wrong, a class of
+// negative hours or more than a year's, a column whose day and night hours
+// are not a year's, extremes outside -60..+60 °C, or a solar curve (each
+// set, kind and direction) that is no number, breaks outside -60..+60 °C or
+// gives radiation outside -10..1,400 W/m² anywhere it is read. A damaged file
+// of the right length reads through without an error, so its values are
+// what tell.
 void CheckClimateFileValues(const ClimateFileData& data);
 
 // Takes the tables into the project's climate tables (class hours and their

@@ -1,6 +1,8 @@
 #include "output/CalculationSummary.h"
 #include "output/ShownSite.h"
 
+#include "base/JsonNumber.h"
+
 #include "results/balance/EnergyBalance.h"
 #include "simulation/accumulation/DesignHeatPower.h"
 #include "climate/ClimateTables.h"
@@ -177,31 +179,12 @@ SummarySection BoughtByCarrier(const Tr& tr, const ResultatClass& y, const Prim√
 // UA where they are chosen, at the design outdoor temperature of the last
 // run. The larger of the day and night parts is the design power.
 SummarySection DesignHeating(const Tr& tr, const SummarySources& p, double area) {
-    const DesignPowerRecord& set = p.supply.DesignPowerSettings;
-    const RunState& run = p.run;
-    DesignPowerData d{};
-    d.IndoorTempByProgram = set.IndoorTempAuto;
-    d.IndoorTemp = set.IndoorTempAuto != 0 ? p.ventilation.Lv_MinTillatenTemp(run.USERDAY_I, 1) : set.IndoorTemp;
-    d.UAByProgram = set.UAAuto;
-    d.UA = set.UAAuto != 0 ? (run.Bv_UA(6) + run.Bv_UA(8)) / 1000.0f : set.UAValue;
-    d.DUTChoice(std::clamp<int>(set.DUTChoice, 0, 2)) = -1;
-    // The gains the design-power dialog starts with.
-    const int flags = DesignPowerStartGainOptions(set.GainFlags);
-    d.GainOptions = static_cast<int16_t>(flags);
-    d.OwnGainOn = static_cast<int16_t>(flags & 1);
-    d.EUTChoice(std::clamp<int>(set.EUTChoice, 0, 1)) = -1;
-    d.DayNightDiffer = set.DayNightSeparate;
-    d.StaticTemp = set.StaticOutdoorTemp;
-    d.WholeBuilding = 0;
-    for (int k = 0; k <= 1; ++k) {
-        d.OwnDUT(k) = set.DUTOwn(k, 0);
-        d.OwnEUT(k) = set.EUTOwn(k, 0);
-        d.OwnGain(k) = set.GainOwn(k, 0);
-    }
-    DesignPower(d, DesignPowerSources{p.building, p.ventilation, run, p.results.YearResultSet});
-
-    const int k = d.TotalPower(1) > d.TotalPower(0) ? 1 : 0;
-    const double total = d.CoilPower(k) < -900 ? d.BuildingPower(k) : d.TotalPower(k);
+    const ShownDesignPower shown = DesignPowerAsShown(
+        p.supply.DesignPowerSettings, DesignPowerSources{p.building, p.ventilation, p.run, p.results.YearResultSet});
+    const DesignPowerData& d = shown.data;
+    const int k = shown.shown;
+    const double total = shown.total;
+    const int flags = d.GainOptions;
     SummarySection s{"design", tr(12040, "Design heating power"), {}};
     const std::string power = tr(12040, "Design heating power");
     s.figures.push_back({"power", power, total, "W/m2"});
@@ -338,20 +321,16 @@ std::string Escape(const std::string& t) {
     return out;
 }
 
-std::string Number(double v) {
-    if (!std::isfinite(v)) return "null";
-    char b[64];
-    std::snprintf(b, sizeof b, "%.6g", v);
-    return b;
-}
+// A figure that is no number is refused by the writer (JsonNumberText): a
+// run that left one is not current, and its figures are not written.
+std::string Number(double v, std::string_view member) { return JsonNumberText(v, member); }
 
 }  // namespace
 
-namespace {
-
 // A run that ends on figures no building can have (a climate or input that
 // no check caught) must not pass for a result: the first such figure, told.
-std::string ImplausibleFigure(const Tr& tr, const CalculationSummary& s) {
+std::string ImplausibleSummaryFigure(const CalculationSummary& s, const Texts& texts) {
+    const Tr tr{texts};
     for (const SummarySection& sec : s.sections)
         for (const SummaryFigure& f : sec.figures)
             if (f.text.empty() && !std::isfinite(f.value))
@@ -364,8 +343,6 @@ std::string ImplausibleFigure(const Tr& tr, const CalculationSummary& s) {
                         {NumberText(RoundTo(w->value, 0))});
     return {};
 }
-
-}  // namespace
 
 CalculationSummary SummarizeCalculation(const SummarySources& p, const std::string& projectName, const Texts& texts) {
     const Tr tr{texts};
@@ -389,9 +366,10 @@ CalculationSummary SummarizeCalculation(const SummarySources& p, const std::stri
                                         "the months show equal parts of the year."),
                               {}});
     if (s.current) {
-        s.implausible = ImplausibleFigure(tr, s);
+        s.implausible = ImplausibleSummaryFigure(s, texts);
         if (!s.implausible.empty()) s.current = false;
     }
+    s.reason = !s.implausible.empty() ? s.implausible : s.current ? std::string() : p.results.NotCurrentReason;
     return s;
 }
 
@@ -402,7 +380,12 @@ std::string SummaryText(const CalculationSummary& s, const Texts& texts) {
     std::snprintf(line, sizeof line, "%s%s\n%s%s\n%s%.1f m2\n", tr(12070, "Project: ").c_str(), s.project.c_str(),
                   tr(12071, "Site: ").c_str(), s.site.c_str(), tr(12072, "Heated floor area: ").c_str(), s.area);
     out += line;
-    if (!s.current) out += tr(12073, "The results are not current: the calculation did not complete.") + "\n";
+    if (!s.current) {
+        // What a run that is not current left is no result: no figure of it.
+        out += tr(12073, "The results are not current: the calculation did not complete.") + "\n";
+        if (!s.reason.empty()) out += s.reason + "\n";
+        return out;
+    }
     for (const auto& sec : s.sections) {
         if (IsMonthTable(sec)) {
             out += MonthTableText(tr, sec);
@@ -430,8 +413,12 @@ std::string SummaryText(const CalculationSummary& s, const Texts& texts) {
 
 std::string SummaryJson(const CalculationSummary& s) {
     std::string out = "{\"project\":\"" + Escape(s.project) + "\",\"site\":\"" + Escape(s.site) +
-                      "\",\"area_m2\":" + Number(s.area) + ",\"current\":" + (s.current ? "true" : "false") +
-                      ",\"sections\":{";
+                      "\",\"area_m2\":" + (std::isfinite(s.area) ? Number(s.area, "area_m2") : std::string("null")) +
+                      ",\"current\":" + (s.current ? "true" : "false") + ",\"reason\":" +
+                      (s.current || s.reason.empty() ? std::string("null") : "\"" + Escape(s.reason) + "\"");
+    // What a run that is not current left is no result: no figure of it.
+    if (!s.current) return out + ",\"sections\":null}\n";
+    out += ",\"sections\":{";
     for (std::size_t i = 0; i < s.sections.size(); ++i) {
         const auto& sec = s.sections[i];
         if (i) out += ",";
@@ -439,7 +426,8 @@ std::string SummaryJson(const CalculationSummary& s) {
         for (std::size_t j = 0; j < sec.figures.size(); ++j) {
             const auto& f = sec.figures[j];
             if (j) out += ",";
-            out += "\"" + Escape(f.key) + "\":{\"value\":" + Number(f.value) + ",\"unit\":\"" + Escape(f.unit) + "\"";
+            out += "\"" + Escape(f.key) + "\":{\"value\":" + Number(f.value, "sections." + sec.key + "." + f.key) +
+                   ",\"unit\":\"" + Escape(f.unit) + "\"";
             if (!f.text.empty()) out += ",\"text\":\"" + Escape(f.text) + "\"";
             out += "}";
         }

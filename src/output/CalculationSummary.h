@@ -39,6 +39,10 @@ struct CalculationSummary {
     // Why results that a run left as current are not taken: a figure that is
     // no number or far outside physics (empty when none).
     std::string implausible;
+    // Why the results are not current: the run's reason (a climate refused,
+    // a step that failed, an invariant the results break) or `implausible`;
+    // empty while current.
+    std::string reason;
     std::vector<SummarySection> sections;
 
     // The figure of a section, or null.
@@ -59,6 +63,12 @@ struct SummarySources {
 CalculationSummary SummarizeCalculation(const SummarySources& from, const std::string& projectName,
                                         const Texts& texts = {});
 
+// The first figure of a summary that no building can have (one that is no
+// number, a design outdoor temperature above 40 °C, a design heating power
+// beyond ±10,000 W/m²), told; empty when there is none. The summary of a run
+// with one is not current.
+std::string ImplausibleSummaryFigure(const CalculationSummary& s, const Texts& texts = {});
+
 // The month table section ("months"): twelve months of five quantities,
 // then the year; its row names ("Jan" … "Dec", "Year" for m 0) and its five
 // column captions, in the language of `texts`.
@@ -68,7 +78,10 @@ std::string MonthTableRowName(const Texts& texts, int m);
 
 // Columns: caption, value per m² and for the building where both exist.
 std::string SummaryText(const CalculationSummary& s, const Texts& texts = {});
-// {"project":…, "site":…, "area_m2":…, "sections":{"energy":{"heating":{"value":…,"unit":"kWh/m2"},…}}}
+// {"project":…, "site":…, "area_m2":…, "current":…, "reason":…,
+//  "sections":{"energy":{"heating":{"value":…,"unit":"kWh/m2"},…}}}; a summary
+// that is not current has its reason and no sections (null). A figure that is
+// no number is refused (NonFiniteJsonNumber), never written as nan.
 std::string SummaryJson(const CalculationSummary& s);
 
 }  // namespace kd7

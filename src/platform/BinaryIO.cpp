@@ -4,10 +4,23 @@
 #include "platform/WordedError.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <bit>
 #include <cstring>
 
 namespace kd7 {
+
+namespace {
+
+// A number as a message shows it: "nan", "inf", or six digits.
+std::string NumberShown(double v) {
+    char b[40];
+    std::snprintf(b, sizeof b, "%.6g", v);
+    return b;
+}
+
+}  // namespace
 
 void BinaryWriter::f32(float v) {
     std::uint32_t u;
@@ -49,10 +62,23 @@ void BinaryWriter::bytes(const void* data, std::size_t n) {
     std::memcpy(room(n), data, n);
 }
 
+StoredNumberOutOfBounds::StoredNumberOutOfBounds(std::size_t at, double value, double most)
+    : FormatError(Shown("The number at byte %1 is %2, which no stored quantity holds (not a number, or beyond ±%3).",
+                        {std::to_string(at), NumberShown(value), NumberShown(most)})),
+      WordedReason(10690, "The number at byte %1 is %2, which no stored quantity holds (not a number, or beyond ±%3).",
+                   {std::to_string(at), NumberShown(value), NumberShown(most)}),
+      value_(value) {}
+
+void BinaryReader::checkNumber(double v, std::size_t at) const {
+    if (most_ > 0 && !(std::fabs(v) <= most_)) throw StoredNumberOutOfBounds(at, v, most_);
+}
+
 float BinaryReader::f32() {
+    const std::size_t at = pos_;
     std::uint32_t u = u32();
     float v;
     std::memcpy(&v, &u, 4);
+    if (most_ > 0) checkNumber(v, at);
     return v;
 }
 
@@ -68,6 +94,8 @@ void BinaryReader::f32s(std::span<float> out) {
             std::memcpy(&f, &u, 4);
         }
     }
+    if (most_ > 0)
+        for (std::size_t i = 0; i < out.size(); ++i) checkNumber(out[i], pos_ + 4 * i);
     pos_ += 4 * out.size();
 }
 
@@ -92,9 +120,11 @@ bool BinaryReader::zerosAhead(std::size_t n) const {
 }
 
 double BinaryReader::f64() {
+    const std::size_t at = pos_;
     std::uint64_t u = getLE<8>();
     double v;
     std::memcpy(&v, &u, 8);
+    if (most_ > 0) checkNumber(v, at);
     return v;
 }
 

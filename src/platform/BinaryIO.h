@@ -1,6 +1,8 @@
 #pragma once
 // Little-endian binary fields of explicit width, read and written one by one
 // (never by dumping structs), so files are the same on every machine.
+#include "platform/WordedError.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -92,6 +94,15 @@ public:
     // when there is none). The view is into the data read from.
     std::string_view zeroTerminated();
 
+    // Numbers read from here on must be numbers no larger than `most` in
+    // size (0: any bit pattern is taken): a Single or Double that is no
+    // number, infinite or beyond it throws StoredNumberOutOfBounds at its
+    // byte, before anyone uses it. For formats whose every stored quantity
+    // has bounds far inside `most`, a value beyond it is a damaged or
+    // hand-edited field, or fields read out of step.
+    void limitNumbers(double most) { most_ = most; }
+    double numberLimit() const { return most_; }
+
     std::size_t position() const { return pos_; }
     void seek(std::size_t pos);
     std::size_t size() const { return n_; }
@@ -100,6 +111,7 @@ public:
 
 private:
     void need(std::size_t k) const;
+    void checkNumber(double v, std::size_t at) const;
     template <int N>
     std::uint64_t getLE() {
         need(N);
@@ -111,6 +123,17 @@ private:
     const std::uint8_t* p_;
     std::size_t n_;
     std::size_t pos_ = 0;
+    double most_ = 0;
+};
+
+// A stored Single or Double that is no number or beyond the reader's limit.
+class StoredNumberOutOfBounds : public FormatError, public WordedReason {
+public:
+    StoredNumberOutOfBounds(std::size_t at, double value, double most);
+    double value() const { return value_; }
+
+private:
+    double value_;
 };
 
 }  // namespace kd7

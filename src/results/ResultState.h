@@ -156,6 +156,9 @@ struct ResultState {
     // failed to load, the error that ended the run); empty after a run
     // that completed.
     std::string NotCurrentReason;
+    // Whether the last run completed but its results broke an invariant
+    // (simulation/driver/RunInvariants.h): figures outside physics.
+    bool InvariantBroken = false;
 
     bool operator==(const ResultState&) const = default;
 

@@ -1,4 +1,5 @@
 #include "session/ProjectSession.h"
+#include "simulation/driver/RunInvariants.h"
 #include "base/Texts.h"
 #include "platform/WordedError.h"
 
@@ -524,7 +525,9 @@ RunOutcome ProjectSession::Calculate(const std::string& changedInput, int times)
     const Action action(*this);
     for (int i = 0; i < times; ++i) {
         backupBeforeRun(changedInput);
-        out = s_.driver(*project_, s_.run, args);
+        // Results outside physics are no results, whatever brought them
+        // there: judged before anyone reads them.
+        out = JudgeRun(*project_, args.options, s_.run, s_.driver(*project_, s_.run, args));
         if (!out.ok) break;
         writeSolarCellTable();
         // Only a completed run starts the 3 s in which the next makes no backup.

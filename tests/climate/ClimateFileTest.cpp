@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -185,7 +187,7 @@ TEST(ClimateFile, ZoneBlockRightAfterTheCheckInteger) {
     EXPECT_FALSE(f.zonesRead);
 }
 
-TEST(ClimateFile, CheckIntegersReportOnlyWhenBothAreWrong) {
+TEST(ClimateFile, EitherCheckIntegerWrongIsReported) {
     Bytes b = ClimateFileBytes(*Sample(), 1);
     auto withChecks = [&](std::int16_t c1, std::int16_t c2) {
         Bytes x = b;
@@ -194,8 +196,8 @@ TEST(ClimateFile, CheckIntegersReportOnlyWhenBothAreWrong) {
         return Read(x).checksWrong();
     };
     EXPECT_FALSE(withChecks(1111, 2222));
-    EXPECT_FALSE(withChecks(1, 2222));
-    EXPECT_FALSE(withChecks(1111, 2));
+    EXPECT_TRUE(withChecks(1, 2222));
+    EXPECT_TRUE(withChecks(1111, 2));
     EXPECT_TRUE(withChecks(1, 2));
 }
 
@@ -245,9 +247,86 @@ TEST(ClimateFile, DamagedValuesOfTheRightLengthAreRefused) {
         c.damage(x);
         EXPECT_EQ(reason(x), c.text) << c.what;
     }
-    Bytes one = shipped;
-    i16(one, 4356, 7);  // one mark right: a file of the old writers
-    EXPECT_EQ(reason(one), 0);
+    // One mark right and the other wrong: the values around the wrong one
+    // were written out of step, or changed since.
+    for (std::size_t at : {std::size_t{4356}, std::size_t{4718}}) {
+        Bytes one = shipped;
+        i16(one, at, 7);
+        EXPECT_EQ(reason(one), 19355) << at;
+    }
+}
+
+// Each of the 90 values of the file's solar curves set to +10^5 or -10^5 is
+// refused, naming the curve and coefficient (set/kind/direction/index), the
+// value or the radiation it gives, and the bounds; a radiation just beyond
+// the solar constant is refused, one of a bright day is read.
+TEST(ClimateFile, ASolarValueOutsideItsBoundsIsRefusedWithItsFieldAndBounds) {
+    const Bytes shipped = ReadFileBytes(std::filesystem::path(KD7_SOURCE_DIR) / "data" / "climate" / "klm" / "Stokholm.klm");
+    ASSERT_EQ(shipped.size(), kClimateFileTableBytes);
+    auto f32 = [](Bytes& b, std::size_t at, float v) { std::memcpy(b.data() + at, &v, sizeof v); };
+    auto refusal = [](const Bytes& b) -> std::string {
+        try {
+            CheckClimateFileValues(Read(b));
+        } catch (const WordedFormatError& e) {
+            return e.what();
+        }
+        return {};
+    };
+    constexpr std::size_t kSolarAt = 4358;  // set 1: kind 1..2, direction 0..4, coefficient -4..4
+    int i = 0;
+    for (int kind = 1; kind <= 2; ++kind)
+        for (int d = 0; d <= 4; ++d)
+            for (int c = -4; c <= 4; ++c, ++i)
+                for (float v : {1e5f, -1e5f}) {
+                    Bytes x = shipped;
+                    f32(x, kSolarAt + 4 * static_cast<std::size_t>(i), v);
+                    const std::string why = refusal(x);
+                    // A file of the plain set alone gives it to all three sets: set 0 tells.
+                    const std::string curve = "0/" + std::to_string(kind) + "/" + std::to_string(d);
+                    SCOPED_TRACE(curve + "/" + std::to_string(c) + " = " + std::to_string(v));
+                    ASSERT_FALSE(why.empty());
+                    EXPECT_NE(why.find("solar curve " + curve), std::string::npos) << why;
+                    const bool temperature = c == -4 || c == -2;
+                    EXPECT_NE(why.find(temperature ? "-60 … 60 °C" : "-10 … 1400 W/m²"), std::string::npos) << why;
+                }
+    // Radiation above the solar constant on a surface; a bright day's reads.
+    const std::size_t above = kSolarAt + 4 * 3;  // kind 1, direction 0, coefficient -1
+    for (const auto& [watts, refused] : {std::pair{1450.0, true}, std::pair{900.0, false}}) {
+        Bytes x = shipped;
+        f32(x, above, static_cast<float>(watts / 0.086));
+        EXPECT_EQ(!refusal(x).empty(), refused) << watts << " W/m²: " << refusal(x);
+    }
+}
+
+// The day and night class hours of each column are the year's: a column
+// with a day missing from both parts of a class too many is refused.
+TEST(ClimateFile, ClassHoursThatAreNoYearAreRefused) {
+    const Bytes shipped = ReadFileBytes(std::filesystem::path(KD7_SOURCE_DIR) / "data" / "climate" / "klm" / "Stokholm.klm");
+    auto refusal = [](const Bytes& b) -> std::string {
+        try {
+            CheckClimateFileValues(Read(b));
+        } catch (const WordedFormatError& e) {
+            return e.what();
+        }
+        return {};
+    };
+    const ClimateFileData sound = Read(shipped);
+    // The class with the most day hours of column 3 (class t at byte 8 + 20 (t + 100) + 2 (col - 1)).
+    int most = -100;
+    for (int t = -100; t <= 100; ++t)
+        if (sound.classHours(1, 3, t) > sound.classHours(1, 3, most)) most = t;
+    const std::size_t at = 8 + 20 * static_cast<std::size_t>(most + 100) + 2 * 2;
+    ASSERT_GT(sound.classHours(1, 3, most), 60);
+    for (const auto& [change, refused] : {std::pair{-60, true}, std::pair{-12, false}, std::pair{+60, true}}) {
+        Bytes x = shipped;
+        const std::int16_t h = static_cast<std::int16_t>(sound.classHours(1, 3, most) + change);
+        x[at] = static_cast<std::uint8_t>(h & 0xFF), x[at + 1] = static_cast<std::uint8_t>((h >> 8) & 0xFF);
+        const std::string why = refusal(x);
+        EXPECT_EQ(!why.empty(), refused) << change << ": " << why;
+        if (refused) {
+            EXPECT_NE(why.find("column 3"), std::string::npos) << why;
+        }
+    }
 }
 
 TEST(ClimateFile, TruncatedTablesAreAFormatErrorAtTheirStep) {

@@ -13,15 +13,19 @@
 
 #include <functional>
 
+#include <algorithm>
 #include <memory>
 
 namespace kd7 {
 namespace {
 
+// The day part's hours at class 4 tell the files apart; the rest of the
+// year's 3650 day hours lie at class 5, so that every file holds a year.
 std::unique_ptr<ClimateTables> Tables(int dayHoursAtClass4) {
     auto k = std::make_unique<ClimateTables>();
     for (int v = 1; v <= 5; ++v) {
         k->Kl_ClassHours(1, v, 4) = static_cast<std::int16_t>(dayHoursAtClass4);
+        k->Kl_ClassHours(1, v, 5) = static_cast<std::int16_t>(std::max(3650 - dayHoursAtClass4, 0));
         k->Kl_ClassHours(2, v, -6) = 5110;
     }
     for (int j = 0; j <= 40; ++j) k->Kv_RowTable(0, j) = 2;

@@ -303,7 +303,7 @@ TEST(CalculationSummary, JsonIsEscapedAndComplete) {
     s.sections.push_back({"energy", "Energy", {{"heating", "Heating", 55.5, "kWh/m2"}}});
     EXPECT_EQ(SummaryJson(s),
               "{\"project\":\"Hus \\\"A\\\"\\\\\\n\",\"site\":\"Malmö\",\"area_m2\":120,\"current\":true,"
-              "\"sections\":{\"energy\":{\"heating\":{\"value\":55.5,\"unit\":\"kWh/m2\"}}}}\n");
+              "\"reason\":null,\"sections\":{\"energy\":{\"heating\":{\"value\":55.5,\"unit\":\"kWh/m2\"}}}}\n");
 }
 
 // A run that gives its session up when the file cannot be read has the file

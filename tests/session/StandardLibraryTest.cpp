@@ -261,9 +261,12 @@ TEST(ShippedLibrary, EachTypeHoldsAStandardConstructionThatStarts) {
     o.dialogs = &ui;
     o.workDir = tmp.path() / "work";
     auto session = MakeHeadlessSession(o);
+    // The library's project is read over the open one, whose climate it
+    // calculates on: the program always holds one (its start makes it).
+    ASSERT_TRUE(session->StartProject(KindOffice));
     ASSERT_TRUE(session->StartFromLibrary(file, [](KD7module& p) { ScaleStandardBuilding(p.building, 40, 20, 3); }));
     EXPECT_FLOAT_EQ(session->project().building.Bv_Totalyta, 2400);
-    EXPECT_TRUE(session->project().results.ResultsCurrent);
+    EXPECT_TRUE(session->project().results.ResultsCurrent) << session->project().results.NotCurrentReason;
     EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
 }
 

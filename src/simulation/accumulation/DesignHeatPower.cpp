@@ -1,6 +1,7 @@
 #include "simulation/accumulation/DesignHeatPower.h"
 
 #include "model/envelope/BuildingInput.h"
+#include "model/supply/SupplyState.h"
 #include "model/ventilation/VentilationState.h"
 #include "platform/Numerics.h"
 #include "results/ResultatClass.h"
@@ -263,6 +264,34 @@ void DesignPower(DesignPowerData& data, const DesignPowerSources& src) {
         data.BuildingPower(d - 1) = data.BuildingPower(d + 1) - sum - (ownGain ? data.OwnGain(d - 1) : 0.0f);
         data.TotalPower(d - 1) = data.CoilPower(d - 1) + data.BuildingPower(d - 1);
     }
+}
+
+ShownDesignPower DesignPowerAsShown(const DesignPowerRecord& set, const DesignPowerSources& src) {
+    const RunState& run = src.run;
+    ShownDesignPower out;
+    DesignPowerData& d = out.data;
+    d.IndoorTempByProgram = set.IndoorTempAuto;
+    d.IndoorTemp = set.IndoorTempAuto != 0 ? src.ventilation.Lv_MinTillatenTemp(run.USERDAY_I, 1) : set.IndoorTemp;
+    d.UAByProgram = set.UAAuto;
+    d.UA = set.UAAuto != 0 ? (run.Bv_UA(6) + run.Bv_UA(8)) / 1000.0f : set.UAValue;
+    d.DUTChoice(std::clamp<int>(set.DUTChoice, 0, 2)) = -1;
+    // The gains the design-power dialog starts with.
+    const int flags = DesignPowerStartGainOptions(set.GainFlags);
+    d.GainOptions = static_cast<int16_t>(flags);
+    d.OwnGainOn = static_cast<int16_t>(flags & 1);
+    d.EUTChoice(std::clamp<int>(set.EUTChoice, 0, 1)) = -1;
+    d.DayNightDiffer = set.DayNightSeparate;
+    d.StaticTemp = set.StaticOutdoorTemp;
+    d.WholeBuilding = 0;
+    for (int k = 0; k <= 1; ++k) {
+        d.OwnDUT(k) = set.DUTOwn(k, 0);
+        d.OwnEUT(k) = set.EUTOwn(k, 0);
+        d.OwnGain(k) = set.GainOwn(k, 0);
+    }
+    DesignPower(d, src);
+    out.shown = d.TotalPower(1) > d.TotalPower(0) ? 1 : 0;
+    out.total = d.CoilPower(out.shown) < -900 ? d.BuildingPower(out.shown) : d.TotalPower(out.shown);
+    return out;
 }
 
 }  // namespace kd7

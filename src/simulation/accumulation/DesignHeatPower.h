@@ -12,6 +12,7 @@
 namespace kd7 {
 
 struct BuildingInput;
+struct DesignPowerRecord;
 struct VentilationState;
 struct RunState;
 class ResultatClass;
@@ -44,5 +45,18 @@ const char* DesignPowerGainName(int bit);
 // temperature outside -49.5..49.5 °C sets that day part's `CoilPower` to
 // -999 and ends the calculation there.
 void DesignPower(DesignPowerData& data, const DesignPowerSources& src);
+
+// The design heating power as the design-power window first shows it: the
+// project's design-power settings with the program's indoor temperature and
+// UA where they are chosen, at the design outdoor temperature of the last
+// run. `Shown` is the day part (0 day, 1 night) with the larger total power,
+// which is the design power; `total` is its power, W/m² (the building's
+// alone where the coil's is not calculated).
+struct ShownDesignPower {
+    DesignPowerData data{};
+    int shown = 0;
+    double total = 0;
+};
+ShownDesignPower DesignPowerAsShown(const DesignPowerRecord& settings, const DesignPowerSources& src);
 
 }  // namespace kd7

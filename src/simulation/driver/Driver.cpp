@@ -1339,6 +1339,7 @@ RunOutcome D____M_A_I_N(KD7module& project, RunContext& ctx, const DriverArgumen
     DriverSteps& s = steps ? *steps : built;
     ctx.BeginRun();
     project.results.ResultsCurrent = false;
+    project.results.InvariantBroken = false;
     // No calculation on a climate that is not the project's: a failed load
     // left the tables of before (or none), and the loader said why.
     if (const std::string why = ClimateRefusal(project.climate.tables); !why.empty()) {

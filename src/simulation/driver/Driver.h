@@ -160,6 +160,9 @@ struct RunOutcome {
 // reason in `ResultState::NotCurrentReason`.
 std::string ClimateRefusal(const ClimateTables& climate);
 inline constexpr std::string_view kClimateRefusedStep = "Climate";
+// The step of a run whose results break their invariants (RunInvariants.h,
+// JudgeRun): the results are left not current with the reason.
+inline constexpr std::string_view kInvariantsBrokenStep = "Invariants";
 
 // One calculation of the project. Writes `project.run` and
 // `project.results` only.

@@ -1,0 +1,240 @@
+// A run whose results break their invariants is a failed run, whatever
+// brought it there: not current, with the reason, in the session (and so in
+// every window, printout and export that asks whether the results are
+// current) and in kd7calc (exit 4, "current":false and the reason in JSON,
+// which stays JSON). The faults are planted in the project in memory, past
+// every reader's check, so that the run itself must catch them.
+#include "base/JsonNumber.h"
+#include "output/CalculationSummary.h"
+#include "results/balance/EnergyBalance.h"
+#include "session/HeadlessSession.h"
+#include "simulation/driver/Driver.h"
+#include "simulation/driver/RunInvariants.h"
+#include "simulation/project/KD7module.h"
+#include "simulation/project/RunOptions.h"
+
+#include "QuietSession.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace kd7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Planted {
+    const char* what;
+    std::function<void(KD7module&)> plant;
+    const char* told;  // a part of the reason
+};
+
+// Each fault planted in the input leaves the results not current with its
+// reason; the unchanged office is current.
+TEST(RunInvariants, APlantedFaultFailsTheRunWithItsReason) {
+    const Planted cases[] = {
+        // One solar-curve value far beyond any sun, past the climate reader:
+        // cooling of millions of kWh/m².
+        {"a solar curve of 10^5",
+         [](KD7module& p) {
+             for (int set = 0; set <= 2; ++set) p.climate.tables.Kv_SolarTable(set, 1, 2, 4) = 1e5f;
+         },
+         "Cooling is "},
+        // The design outdoor temperature above 40 °C (own choice of 45 °C).
+        {"a design outdoor temperature of 45 °C",
+         [](KD7module& p) {
+             p.supply.DesignPowerSettings.DUTChoice = 1;
+             for (int k = 0; k <= 1; ++k) p.supply.DesignPowerSettings.DUTOwn(k, 0) = 45;
+         },
+         "Design outdoor temperature is 45"},
+        // A design indoor temperature far below any: the design power is
+        // beyond -10,000 W/m².
+        {"a design heating power below -10,000 W/m²",
+         [](KD7module& p) {
+             p.supply.DesignPowerSettings.IndoorTempAuto = 0;
+             p.supply.DesignPowerSettings.IndoorTemp = -90000;
+         },
+         "Design heating power is -"},
+    };
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
+    const KD7module sound = s->project();
+    for (const Planted& c : cases) {
+        SCOPED_TRACE(c.what);
+        s->project() = sound;
+        c.plant(s->project());
+        const RunOutcome out = s->Calculate("planted");
+        const ResultState& r = s->project().results;
+        EXPECT_FALSE(out.ok);
+        EXPECT_EQ(out.step, kInvariantsBrokenStep);
+        EXPECT_FALSE(r.ResultsCurrent);
+        EXPECT_TRUE(r.InvariantBroken);
+        EXPECT_NE(r.NotCurrentReason.find(c.told), std::string::npos) << r.NotCurrentReason;
+        // The summary shows none of it as current, and says why.
+        const CalculationSummary sum = test::SummaryOf(s->project(), "p");
+        EXPECT_FALSE(sum.current);
+        EXPECT_EQ(sum.reason, r.NotCurrentReason);
+        EXPECT_NE(SummaryJson(sum).find("\"current\":false,\"reason\":\""), std::string::npos);
+    }
+    s->project() = sound;
+    EXPECT_TRUE(s->Calculate("sound").ok);
+    EXPECT_TRUE(s->project().results.ResultsCurrent) << s->project().results.NotCurrentReason;
+    EXPECT_FALSE(s->project().results.InvariantBroken);
+}
+
+// Faults planted in the results of the run's last step, as a fault of the
+// calculation itself would leave them: each is caught before the results
+// are marked current.
+struct PlantAtTheEnd : DriverSteps {
+    std::function<void(ResultState&)> plant;
+    void Run(DriverStep step, RunFrame& f) override {
+        DriverSteps::Run(step, f);
+        if (step == DriverStep::SolarCells) plant(f.results);
+    }
+};
+
+TEST(RunInvariants, AFaultInTheResultsThemselvesFailsTheRun) {
+    struct Case {
+        const char* what;
+        std::function<void(ResultState&)> plant;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"a month's figure that is no number",
+         [](ResultState& r) { r.MonthResultSets(1, 7).FanPart()->Ene(0, std::nan("")); }, "\"FanPart\" is no number"},
+        {"a space heating below nothing",
+         [](ResultState& r) { r.YearResultSet.HeatRad()->Ene(0, -60000.0); }, "Space heating"},
+        {"a hot water of 10^4 kWh/m²",
+         [](ResultState& r) { r.YearResultSet.HotWater()->Ene(0, 1e7); }, "Hot water is 10000 kWh/m²"},
+        // A third of the losses gone where the balance books nothing.
+        {"a balance open by 30 % of its losses",
+         [](ResultState& r) { r.YearBalanceResidual = 0.3f * -BalanceLosses(r.YearResultSet, 0); },
+         "energy balance is open"},
+    };
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindDwelling));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KD7module p = s->project();
+        PlantAtTheEnd steps;
+        steps.plant = c.plant;
+        const RunOutcome out = JudgeRun(p, {}, s->run(), D____M_A_I_N(p, s->run(), {}, &steps));
+        EXPECT_FALSE(out.ok);
+        EXPECT_EQ(out.step, kInvariantsBrokenStep);
+        EXPECT_FALSE(p.results.ResultsCurrent);
+        EXPECT_NE(p.results.NotCurrentReason.find(c.told), std::string::npos) << p.results.NotCurrentReason;
+    }
+    // What the balance leaves open in a sound run: well within the bound.
+    KD7module p = s->project();
+    PlantAtTheEnd none;
+    none.plant = [](ResultState& r) { r.YearBalanceResidual = 0.04f * -BalanceLosses(r.YearResultSet, 0); };
+    EXPECT_TRUE(JudgeRun(p, {}, s->run(), D____M_A_I_N(p, s->run(), {}, &none)).ok) << p.results.NotCurrentReason;
+}
+
+// A project on a climate that holds no hours at all (no climate loaded)
+// has its design outdoor temperature at the top of the class range, 50 °C:
+// no result.
+TEST(RunInvariants, ARunOnAClimateWithoutHoursIsNoResult) {
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindDwelling));
+    KD7module p = s->project();
+    p.climate.tables = ClimateTables{};
+    p.climate.tables.Kl_SiteNr = s->project().climate.tables.Kl_SiteNr;
+    const RunOutcome out = JudgeRun(p, {}, s->run(), D____M_A_I_N(p, s->run()));
+    EXPECT_FALSE(out.ok);
+    EXPECT_FALSE(p.results.ResultsCurrent);
+    EXPECT_NE(p.results.NotCurrentReason.find("Design outdoor temperature"), std::string::npos)
+        << p.results.NotCurrentReason;
+}
+
+// The summary's own net, figure by figure: the bounds stand where they are.
+TEST(RunInvariants, TheSummaryRefusesFiguresNoBuildingHas) {
+    struct Case {
+        const char* section;
+        const char* key;
+        double value;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"design", "outdoor_temp", 45, true},   {"design", "outdoor_temp", 39.5, false},
+        {"design", "power", 2e4, true},         {"design", "power", -2e4, true},
+        {"design", "power", -9000, false},      {"energy", "heating", std::nan(""), true},
+        {"energy", "heating", 120, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + "." + c.key + " = " + std::to_string(c.value));
+        CalculationSummary s;
+        s.current = true;
+        s.sections.push_back({c.section, c.key, {{c.key, c.key, c.value, ""}}});
+        EXPECT_EQ(!ImplausibleSummaryFigure(s).empty(), c.refused);
+    }
+}
+
+// The JSON writer never writes nan or inf: it refuses the figure by name.
+TEST(RunInvariants, TheJsonWriterRefusesAFigureThatIsNoNumber) {
+    EXPECT_EQ(JsonNumberText(55.5, "x"), "55.5");
+    for (double v : {std::nan(""), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}) {
+        try {
+            (void)JsonNumberText(v, "regulation.installed_power_kw");
+            ADD_FAILURE() << v;
+        } catch (const NonFiniteJsonNumber& e) {
+            EXPECT_NE(std::string(e.what()).find("regulation.installed_power_kw"), std::string::npos) << e.what();
+        }
+    }
+    CalculationSummary s;
+    s.current = true;
+    s.sections.push_back({"energy", "Energy", {{"heating", "Heating", std::nan(""), "kWh/m2"}}});
+    EXPECT_THROW((void)SummaryJson(s), NonFiniteJsonNumber);
+    // What is not current has no figures to write.
+    s.current = false;
+    s.reason = "r";
+    EXPECT_EQ(SummaryJson(s).find("nan"), std::string::npos);
+}
+
+std::string ReadText(const fs::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// kd7calc on a saved project whose results break an invariant: exit 4, the
+// reason on the terminal, and a JSON document with "current":false, the
+// reason and no figure (nor nan).
+TEST(RunInvariants, Kd7calcEndsWithExitFourAndJsonThatSaysWhy) {
+    test::TempDir tmp;
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
+    s->project().supply.DesignPowerSettings.DUTChoice = 1;
+    for (int k = 0; k <= 1; ++k) s->project().supply.DesignPowerSettings.DUTOwn(k, 0) = 45;
+    ASSERT_TRUE(s->SaveAsFile(tmp.path() / "hot.kd7"));
+    const fs::path bin = fs::path(KD7_TEST_OUTPUT_DIR).parent_path() / "bin" / "kd7calc";
+    for (const char* json : {"--json ", ""}) {
+        SCOPED_TRACE(json);
+        const std::string cmd = "cd '" + tmp.path().string() + "' && HOME='" + tmp.path().string() + "' '" +
+                                bin.string() + "' " + json + "hot.kd7 > out.txt 2> err.txt";
+        const int rc = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(rc));
+        EXPECT_EQ(WEXITSTATUS(rc), 4);
+        const std::string out = ReadText(tmp.path() / "out.txt"), err = ReadText(tmp.path() / "err.txt");
+        EXPECT_NE(err.find("Design outdoor temperature is 45"), std::string::npos) << err;
+        EXPECT_EQ(out.find("nan"), std::string::npos) << out;
+        if (*json) {
+            EXPECT_NE(out.find("\"current\":false,\"reason\":\""), std::string::npos) << out;
+            EXPECT_NE(out.find("\"sections\":null"), std::string::npos) << out;
+            EXPECT_EQ(out.find("\"current\":true"), std::string::npos) << out;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kd7
