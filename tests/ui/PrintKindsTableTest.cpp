@@ -254,6 +254,38 @@ TEST_P(EveryPrintKind, EveryPageIsFitToHandOver) {
         const std::regex row("(^|\\n)[ \\t]*" + escaped(text(12057 + m)) + R"(([ \t]+-?\d+([.,]\d+)?){5})");
         EXPECT_TRUE(std::regex_search(all, row)) << "month " << m << " " << text(12057 + m);
     }
+    // A month table split over pages repeats its column heads: the line over
+    // the first month's row is on every page that holds a month's row (Jul
+    // to Dec once went on under no heading).
+    {
+        auto collapsed = [](std::string t) {
+            t = std::regex_replace(t, std::regex(R"([ \t]+)"), " ");
+            return std::regex_replace(t, std::regex(R"(^ | $)"), "");
+        };
+        std::vector<std::regex> monthRows;
+        for (int m = 1; m <= 12; ++m)
+            monthRows.emplace_back("(^|\\n)[ \\t]*" + escaped(text(12057 + m)) + R"(([ \t]+-?\d+([.,]\d+)?){5})");
+        std::string heads;
+        for (const std::string& page : pages) {
+            std::smatch m;
+            if (heads.empty() && std::regex_search(page, m, monthRows[0])) {
+                const std::string before = page.substr(0, static_cast<std::size_t>(m.position(0)));
+                std::size_t end = before.find_last_not_of("\n");
+                const std::size_t start = end == std::string::npos ? 0 : before.rfind('\n', end);
+                heads = collapsed(before.substr(start == std::string::npos ? 0 : start + 1,
+                                                end == std::string::npos ? 0 : end - (start == std::string::npos ? 0 : start + 1) + 1));
+            }
+        }
+        ASSERT_FALSE(heads.empty());
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            bool months = false;
+            for (const std::regex& r : monthRows) months = months || std::regex_search(pages[i], r);
+            if (months) {
+                EXPECT_NE(collapsed(std::regex_replace(pages[i], std::regex(R"([ \t]+)"), " ")).find(heads), std::string::npos)
+                    << "page " << i + 1 << " has month rows under no column heads \"" << heads << "\"\n" << pages[i];
+            }
+        }
+    }
     // The powers kd7calc gives for the saved project are printed, in their
     // units with the digits the page gives them.
     {
