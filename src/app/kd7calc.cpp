@@ -241,7 +241,7 @@ std::string RegulationResultText(const kd7::Texts& tx, const kd7::RegulationResu
         t += "    " + T(tx, 14883, "energy × weight × factor") + "\n";
         for (const kd7::RegulationAccountLine& l : r.account)
             t += FigureLine("    ", AccountPartName(tx, l.part), 32, Fixed(l.weighted, 2),
-                            "kWh/m2 = " + Fixed(l.energy, 2) + " × " + Fixed(l.weight, 2) + " × " + Fixed(l.factor, 2));
+                            "kWh/m2 = " + kd7::AccountProductText(l, '.'));
     }
     auto limit = [&](const std::string& caption, std::optional<float> v, std::optional<bool> ok, const char* unit,
                      int decimals) {
@@ -304,7 +304,11 @@ std::string RegulationFiguresText(const kd7::Texts& tx, const kd7::BBR_Class& c)
     t += line("  " + T(tx, 12150, "radiators"), c.Värme_Radiator_ÄrVärde, "kWh/m2");
     t += line("  " + T(tx, 12151, "ventilation"), c.Värme_Ventilation_ÄrVärde, "kWh/m2");
     t += line("  " + T(tx, 12152, "domestic hot water"), c.Värme_Varmvatten_ÄrVärde, "kWh/m2");
-    t += line(T(tx, 12153, "Property electricity"), c.Fastighetsel_ÄrVärde, "kWh/m2");
+    // One figure a name: the property electricity of the account, and the
+    // chillers' electricity that the editions up to 24 count three times beside it.
+    t += line(T(tx, 12153, "Property electricity"), kd7::OwnPropertyElectricity(c), "kWh/m2");
+    if (const float chillers = c.Fastighetsel_ÄrVärde - kd7::OwnPropertyElectricity(c); std::abs(chillers) > 1e-4f)
+        t += line("  " + T(tx, 14882, "chillers' electricity") + " × 3", chillers, "kWh/m2");
     t += line(T(tx, 12154, "Household electricity"), c.Brukarel_ÄrVärde, "kWh/m2");
     t += line(T(tx, 12155, "Cooling"), c.Kylenergi_ÄrVärde, "kWh/m2");
     t += line(T(tx, 12156, "Solar collectors"), c.Solfångare_ÄrVärde, "kWh/m2");

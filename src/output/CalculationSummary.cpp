@@ -1,4 +1,6 @@
 #include "output/CalculationSummary.h"
+
+#include "model/regulation/RegulationNames.h"
 #include "output/ShownSite.h"
 
 #include "base/JsonNumber.h"
@@ -59,7 +61,7 @@ SummarySection EnergyByPart(const Tr& tr, const ResultatClass& y, const BBR_Clas
     AddPerAreaAndTotal(s, "household_el", tr(12005, "Household electricity (lighting, equipment)"),
                        YearKWh(y.LightPart()) + YearKWh(y.AuxPart()), area);
     AddPerAreaAndTotal(s, "property_el", tr(12006, "Property electricity (regulation check)"),
-                       check.Fastighetsel_ÄrVärde, area);
+                       OwnPropertyElectricity(check), area);
     AddPerAreaAndTotal(s, "extra_el", tr(12007, "Extra electricity users"), YearKWh(y.ExtraEl()), area);
     return s;
 }

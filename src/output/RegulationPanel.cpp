@@ -119,7 +119,7 @@ RegulationPanelModel FillForm(const BBR_Class& c, const RegulationFacts& f) {
     m.elCheckText = Tx(f, 10046, "Elupvärmd");
     m.storCheckText = Tx(f, 10054, "normal");
     if (family == 29) {
-        m.zoneHead = Tx(f, 10009, "Geo.Fakor:");
+        m.zoneHead = Tx(f, 10009, "Geo. faktor:");
         const std::string missing = Tx(f, 10010, "saknas");
         if (c.State == BBR_State::FactorMissing)
             m.zone = c.OrtUtanFaktor.empty() ? missing : missing + " (" + c.OrtUtanFaktor + ")";

@@ -89,6 +89,16 @@ public:
     virtual void print(std::string_view text) = 0;
     virtual double textWidth(std::string_view text) const = 0;   // user units
     virtual double textHeight(std::string_view text) const = 0;  // user units
+    // Text turned a quarter anticlockwise, read from the bottom up, its box
+    // centred on the current position (an axis title along its axis); the
+    // current position stays. A surface that cannot turn text writes it
+    // level, centred there.
+    virtual void printUpward(std::string_view text) {
+        const double x = currentX_, y = currentY_;
+        setCurrent(x - textWidth(text) / 2, y - textHeight(text) / 2);
+        print(text);
+        setCurrent(x, y);
+    }
     void setCurrent(double x, double y) {
         currentX_ = x;
         currentY_ = y;

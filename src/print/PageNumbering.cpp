@@ -52,6 +52,11 @@ void PageNumberingSurface::print(std::string_view text) {
     inner_->print(text);
     out();
 }
+void PageNumberingSurface::printUpward(std::string_view text) {
+    in();
+    inner_->printUpward(text);
+    out();
+}
 void PageNumberingSurface::image(double x1, double y1, double x2, double y2, int width, int height,
                                  std::span<const std::uint32_t> pixels) {
     in();

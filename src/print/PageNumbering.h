@@ -33,6 +33,7 @@ public:
     void arc(double cx, double cy, double r, double start, double end) override;
     void setFont(const SurfaceFont& font) override { inner_->setFont(font); }
     void print(std::string_view text) override;
+    void printUpward(std::string_view text) override;
     double textWidth(std::string_view text) const override { return inner_->textWidth(text); }
     double textHeight(std::string_view text) const override { return inner_->textHeight(text); }
     void setEnabled(bool enabled) override { inner_->setEnabled(enabled); }

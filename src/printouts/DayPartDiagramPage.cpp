@@ -80,11 +80,13 @@ int PrintGridDiagram(Printing& engine, int box, const GridDiagramSources& s, con
     CurveRegistry registry;
     GraphJob job{*s.data, s.options, memory, registry, s.texts.get()};
     job.USERDAY_I = b->userDay;
-    // Day and night together: the day curve, then the night curve over it on the same frame.
+    // Day and night together: the day's diagram above the night's, each in
+    // a band of its own with its own axes and caption.
     const int parts[2] = {b->row == 1 ? 2 : 1, 2};
     const int passes = b->row == 2 ? 2 : 1;
     for (int i = 0; i < passes; ++i) {
         c.Pv_DayPart = parts[i];
+        c.Pv_GraphPagePos = passes == 1 ? 1.0f : i == 0 ? 4.0f : 5.0f;
         Diagram g(engine.Output(), c);
         g.LineW(4);
         Axlar(g, job, c.Pv_DayPart, 0, 0xE0E0E0, dialogs);

@@ -36,8 +36,23 @@ int PrintResultsPage(Printing& e, const CalculationSummary& s, const PageFormSou
             const Texts texts = [&e](int n) { return e.Text(n); };
             constexpr float kValuesX = 4.5f, kUnitX = 17.5f;
             const float width = (kUnitX - kValuesX) / kMonthTableColumns;
+            auto heads = [&] {
+                for (int k = 0; k < kMonthTableColumns; ++k) {
+                    PrintCell head{section.figures[static_cast<std::size_t>(k)].caption, "", kValuesX + width * k,
+                                   6.7f + 0.6f * row, width - 0.1f, 0.5f, 9, true, false, 1, 1};
+                    e.PrintTextAt(head);
+                }
+                row += 1;
+            };
             auto values = [&](const std::string& label, std::size_t first) {
-                next(1);
+                // The table goes on under the next page's form with its heading and column heads again.
+                if (row + 1 > kLastRow) {
+                    next(1);
+                    PrintCell again{section.caption, "", 1.5f, 6.7f + 0.6f * row, 18, 0.5f, 10, true, false, 1, 1};
+                    e.PrintTextAt(again);
+                    row += 1;
+                    heads();
+                }
                 PrintValueRowSpec r;
                 r.FormatType = 2;
                 r.Kind = 7;
@@ -56,12 +71,7 @@ int PrintResultsPage(Printing& e, const CalculationSummary& s, const PageFormSou
                 row += 1;
             };
             next(1);
-            for (int k = 0; k < kMonthTableColumns; ++k) {
-                PrintCell head{section.figures[static_cast<std::size_t>(k)].caption, "", kValuesX + width * k,
-                               6.7f + 0.6f * row, width - 0.1f, 0.5f, 9, true, false, 1, 1};
-                e.PrintTextAt(head);
-            }
-            row += 1;
+            heads();
             for (int m = 1; m <= 12; ++m)
                 values(MonthTableRowName(texts, m), static_cast<std::size_t>(m - 1) * kMonthTableColumns);
             values(MonthTableRowName(texts, 0), 12 * kMonthTableColumns);

@@ -60,8 +60,8 @@ TEST(RegulationPanel, TheEditionNamesTheHeadingRowAndZoneField) {
                           {19, "Specifik energianvändning", "Energi [kWh/m²]", "Klimatzon:", 19},
                           {22, "Specifik energianvändning", "Energi [kWh/m²]", "Klimatzon:", 22},
                           {24, "Primärenergital", "Energi [kWh/m²]", "Klimatzon:", 22},
-                          {29, "Primärenergital", "PE tal [kWh/m²]", "Geo.Fakor:", 29},
-                          {31, "Primärenergital", "PE tal [kWh/m²]", "Geo.Fakor:", 29}};
+                          {29, "Primärenergital", "PE tal [kWh/m²]", "Geo. faktor:", 29},
+                          {31, "Primärenergital", "PE tal [kWh/m²]", "Geo. faktor:", 29}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.edition);
         BBR_Class c = Check(k.edition);

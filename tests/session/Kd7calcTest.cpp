@@ -137,7 +137,7 @@ TEST_F(Kd7calc, TheEditionIsChosenAndTheAccountAddsUpToItsNumber) {
             const std::size_t head = out.find("energy × weight × factor", result);
             ASSERT_NE(head, std::string::npos) << out;
             std::istringstream lines(out.substr(out.find('\n', head) + 1));
-            double sum = 0;
+            double sum = 0, ownProperty = std::nan("");
             int parts = 0;
             for (std::string line; std::getline(lines, line) && line.rfind("    ", 0) == 0 && line.find(" = ") != std::string::npos;) {
                 const std::size_t unit = line.find(" kWh/m2 = ");
@@ -147,12 +147,28 @@ TEST_F(Kd7calc, TheEditionIsChosenAndTheAccountAddsUpToItsNumber) {
                 // The line itself multiplies out: energy × weight × factor.
                 double e = 0, w = 0, f = 0;
                 ASSERT_EQ(std::sscanf(line.c_str() + unit, " kWh/m2 = %lf × %lf × %lf", &e, &w, &f), 3) << line;
-                EXPECT_NEAR(e * w * f, weighted, 0.01 + 0.006 * (std::abs(e * w) + std::abs(e * f) + std::abs(w * f))) << line;
+                // Within the rounding of the printed parts, each to half its last digit:
+                // a factor 1.875 printed "1.88" once made "12.27 × 1.80 × 1.88 => 41.42".
+                std::smatch m;
+                const std::string tail = line.substr(unit);
+                ASSERT_TRUE(std::regex_search(tail, m, std::regex(R"(= (\S+) × (\S+) × (\S+))"))) << line;
+                auto half = [](const std::string& t) {
+                    const std::size_t dot = t.find('.');
+                    return dot == std::string::npos ? 0.5 : 0.5 * std::pow(10.0, -static_cast<double>(t.size() - dot - 1));
+                };
+                const double tolerance = 0.005 + half(m[1]) * std::abs(w * f) + half(m[2]) * std::abs(e * f) +
+                                         half(m[3]) * std::abs(e * w) + 1e-6;
+                EXPECT_NEAR(e * w * f, weighted, tolerance) << line;
+                if (line.find("property electricity") != std::string::npos) ownProperty = e;
                 sum += weighted;
                 ++parts;
             }
             EXPECT_EQ(parts, 4) << out;
             EXPECT_NEAR(sum, printed, 0.1) << out;
+            // One value per name: the check's "Property electricity" is the
+            // account's line of that name (BBR 24 once printed 44.6 there, the
+            // fans' 7.76 with the chillers' electricity three times).
+            EXPECT_NEAR(number(out, "  Property electricity  ", 0), ownProperty, 0.051) << out;
             // The edition has an energy limit: no "no requirement" beside it, and a verdict.
             const std::size_t limit = out.find("Energy limit", result);
             ASSERT_NE(limit, std::string::npos);

@@ -33,7 +33,7 @@ struct RecordingSurface : DrawingSurface {
     };
     // One call: "clear", "scale" (left, top, right, bottom), "line", "box"
     // (outline in the fore colour), "fill", "circle" (x, y, r), "text" (its
-    // top left corner), "enabled" (x1 1 or 0), "image" (its box), "page"
+    // top left corner), "upward" (a turned text: its centre), "enabled" (x1 1 or 0), "image" (its box), "page"
     // (a new page), "end" and "discard" (of the document).
     struct Call {
         std::string what;
@@ -126,6 +126,10 @@ struct RecordingSurface : DrawingSurface {
         calls.push_back({"text", currentX_, currentY_, 0, 0, fore_, std::string(t), width_, font_});
         currentX_ = scaleLeft();
         currentY_ += scaleHeight() < 0 ? -lineHeight : lineHeight;
+    }
+    void printUpward(std::string_view t) override {
+        texts.emplace_back(t);
+        calls.push_back({"upward", currentX_, currentY_, 0, 0, fore_, std::string(t), width_, font_});
     }
     double textWidth(std::string_view t) const override {
         return charWidth * static_cast<double>(t.size()) * (perPoint ? font_.size : 1) * (font_.bold ? boldWidth : 1);

@@ -15,6 +15,7 @@
 #include <QPushButton>
 
 #include <DesktopFixture.h>
+#include <PageChecker.h>
 #include <PrintDialogDriver.h>
 #include <ShellCommand.h>
 #include <gtest/gtest.h>
@@ -89,6 +90,51 @@ TEST_F(DiagramGridDesk, EachTickedBoxPrintsItsDiagramOnAPageOfItsOwn) {
     // Printing reports nothing and leaves the project as it was.
     for (const std::string& m : ui.messages()) ADD_FAILURE() << m;
     EXPECT_FALSE(session->Changed());
+}
+
+// The four "day and night" boxes: each page draws the day's diagram above
+// the night's, each in its own band with its own axes and caption (they
+// were once drawn over each other, two hour axes overprinted), and every
+// vertical axis title turned along its axis inside the frame (its letters
+// were once heaped in the page's bottom left corner).
+TEST_F(DiagramGridDesk, DayAndNightPagesDrawTheirTwoDiagramsApart) {
+    if (!Have("pdftotext")) GTEST_SKIP() << "poppler-utils is not installed";
+    const fs::path out = kd7::test::TestOutputDir() / "print-dialog";
+    fs::create_directories(out);
+    const fs::path pdf = out / "day-and-night.pdf";
+    fs::remove(pdf);
+    ui.scriptText(pdf.string());
+    session->services().settings.HourScale = 1;  // the hour axes, whose numbers overprinted
+    ASSERT_TRUE(test::PrintThroughDialog(*window, {"DurationCheck2", "DurationCheck5", "DurationCheck8", "DurationCheck11"}));
+    ASSERT_TRUE(fs::exists(pdf)) << (ui.messages().empty() ? "" : ui.messages().back());
+    const std::vector<test::PrintedPage> pages = test::PrintedPages(pdf.string());
+    ASSERT_EQ(pages.size(), 4u);
+    const std::string titles[4] = {text(989), text(10393), text(10393), text(10393)};
+    const double middle = 16.8 * test::kPointsPerCm;  // between the two bands
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        SCOPED_TRACE("page " + std::to_string(i + 1));
+        for (const std::string& f : test::PageFaults(pages[i])) ADD_FAILURE() << f;
+        // One turned axis title in each band, left of the plot, inside the frame.
+        int above = 0, below = 0;
+        for (const test::PrintedWord& w : pages[i].words) {
+            if (w.text != titles[i]) continue;
+            if (w.yMax - w.yMin <= w.xMax - w.xMin) continue;  // a level word: a heading
+            EXPECT_GT(w.xMin, 1.4 * test::kPointsPerCm);
+            EXPECT_LT(w.xMax, 5 * test::kPointsPerCm);
+            (w.yMax < middle ? above : below) += 1;
+        }
+        EXPECT_EQ(above, 1);
+        EXPECT_EQ(below, 1);
+        // The day's caption above the night's, in the other band.
+        double day = -1, night = -1;
+        for (const test::PrintedWord& w : pages[i].words) {
+            if (w.text + " " == text(2675) || w.text + " " == text(2684)) day = w.yMin;
+            if (w.text + " " == text(2676) || w.text + " " == text(2685)) night = w.yMin;
+        }
+        EXPECT_GT(day, 0);
+        EXPECT_LT(day, middle);
+        EXPECT_GT(night, middle);
+    }
 }
 
 }  // namespace

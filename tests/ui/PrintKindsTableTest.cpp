@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <PageChecker.h>
 #include <PrintDialogDriver.h>
 #include <QuietSession.h>
 #include <ShellCommand.h>
@@ -226,6 +227,13 @@ TEST_P(EveryPrintKind, EveryPageIsFitToHandOver) {
         }
     }
     EXPECT_GT(headers, static_cast<int>(pages.size()) / 2) << "pages with the header grid";
+    // Every page read with its words' places: no two printed over each
+    // other, none outside the frame, each with the form's head and number.
+    const std::vector<test::PrintedPage> placed = test::PrintedPages(pdf.string());
+    EXPECT_EQ(placed.size(), pages.size());
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        for (const std::string& f : test::PageFaults(placed[i]))
+            ADD_FAILURE() << "page " << i + 1 << ": " << f;
     // One language throughout: no page holds a word of the other language
     // (names left out: the saved file, the site, the edition names).
     const test::ShownLanguage shown = english ? test::ShownLanguage::English : test::ShownLanguage::Swedish;
@@ -245,6 +253,38 @@ TEST_P(EveryPrintKind, EveryPageIsFitToHandOver) {
     for (int m = 1; m <= 12; ++m) {
         const std::regex row("(^|\\n)[ \\t]*" + escaped(text(12057 + m)) + R"(([ \t]+-?\d+([.,]\d+)?){5})");
         EXPECT_TRUE(std::regex_search(all, row)) << "month " << m << " " << text(12057 + m);
+    }
+    // A month table split over pages repeats its column heads: the line over
+    // the first month's row is on every page that holds a month's row (Jul
+    // to Dec once went on under no heading).
+    {
+        auto collapsed = [](std::string t) {
+            t = std::regex_replace(t, std::regex(R"([ \t]+)"), " ");
+            return std::regex_replace(t, std::regex(R"(^ | $)"), "");
+        };
+        std::vector<std::regex> monthRows;
+        for (int m = 1; m <= 12; ++m)
+            monthRows.emplace_back("(^|\\n)[ \\t]*" + escaped(text(12057 + m)) + R"(([ \t]+-?\d+([.,]\d+)?){5})");
+        std::string heads;
+        for (const std::string& page : pages) {
+            std::smatch m;
+            if (heads.empty() && std::regex_search(page, m, monthRows[0])) {
+                const std::string before = page.substr(0, static_cast<std::size_t>(m.position(0)));
+                std::size_t end = before.find_last_not_of("\n");
+                const std::size_t start = end == std::string::npos ? 0 : before.rfind('\n', end);
+                heads = collapsed(before.substr(start == std::string::npos ? 0 : start + 1,
+                                                end == std::string::npos ? 0 : end - (start == std::string::npos ? 0 : start + 1) + 1));
+            }
+        }
+        ASSERT_FALSE(heads.empty());
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            bool months = false;
+            for (const std::regex& r : monthRows) months = months || std::regex_search(pages[i], r);
+            if (months) {
+                EXPECT_NE(collapsed(std::regex_replace(pages[i], std::regex(R"([ \t]+)"), " ")).find(heads), std::string::npos)
+                    << "page " << i + 1 << " has month rows under no column heads \"" << heads << "\"\n" << pages[i];
+            }
+        }
     }
     // The powers kd7calc gives for the saved project are printed, in their
     // units with the digits the page gives them.
@@ -316,6 +356,49 @@ INSTANTIATE_TEST_SUITE_P(PrintKinds, EveryPrintKind,
                              return std::string(info.param.name) + "_" +
                                     std::string(info.param.language).substr(0, 2);
                          });
+
+// The page checker itself: a page of the form as printed passes; the same
+// page with a word planted over another, a word beyond the frame, no name box
+// or no number fails, each with its finding.
+TEST(PageChecker, FindsOverlapsTextsOutsideTheFrameAndMissingHeadsOrNumbers) {
+    auto word = [](const char* t, double x, double y, double w = 30) {
+        char b[200];
+        std::snprintf(b, sizeof b, "<word xMin=\"%f\" yMin=\"%f\" xMax=\"%f\" yMax=\"%f\">%s</word>\n", x, y, x + w,
+                      y + 10, t);
+        return std::string(b);
+    };
+    const std::string head = "<page width=\"595.276\" height=\"841.89\">\n" + word("KD7", 45, 5) +
+                             word("Title", 160, 5) + word("page", 420, 795) + word("3", 452, 795, 6) +
+                             word("(36)", 460, 795, 20);
+    struct Case {
+        const char* name;
+        std::string page;
+        const char* finding;  // none: the page passes
+    };
+    const Case cases[] = {
+        {"as printed", head + word("30", 100, 300) + word("[°C]", 100, 312), nullptr},
+        {"planted overlap", head + word("30", 100, 300) + word("[°C]", 105, 304), "overlap"},
+        {"beyond the frame", head + word("Wide", 560, 300), "outside the frame"},
+        {"below the frame", head + word("Low", 300, 806), "outside the frame"},
+        {"no head", "<page width=\"595.276\" height=\"841.89\">\n" + word("page", 420, 795) + word("3", 452, 795, 6) +
+                        word("(36)", 460, 795, 20),
+         "no head"},
+        {"no number", "<page width=\"595.276\" height=\"841.89\">\n" + word("KD7", 45, 5) + word("Page", 420, 795),
+         "no page number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<test::PrintedPage> pages = test::PrintedPagesOfListing(c.page);
+        ASSERT_EQ(pages.size(), 1u);
+        const std::vector<std::string> faults = test::PageFaults(pages[0]);
+        if (!c.finding) {
+            EXPECT_TRUE(faults.empty()) << faults.front();
+            continue;
+        }
+        ASSERT_EQ(faults.size(), 1u) << (faults.empty() ? "" : faults.back());
+        EXPECT_EQ(faults[0].rfind(c.finding, 0), 0u) << faults[0];
+    }
+}
 
 // The printer surface printing into a file gives the pages of the PDF file:
 // the same page count, the same text.

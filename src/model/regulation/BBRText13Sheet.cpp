@@ -22,8 +22,8 @@ void AddAccount(BBRText13Sheet& s, const RegulationResult& r, char d, const Text
     int n = 0;
     for (const RegulationAccountLine& l : r.account)
         s.Lines.push_back({"Konto_" + std::to_string(++n),
-                           RegulationPartName(l.part, texts) + ": " + F(l.energy) + " × " + F(l.weight) + " × " +
-                               F(l.factor) + " => " + F(l.weighted) + " [kWh/m²]"});
+                           RegulationPartName(l.part, texts) + ": " + AccountProductText(l, d) + " => " + F(l.weighted) +
+                               " [kWh/m²]"});
 }
 
 }  // namespace

@@ -486,10 +486,12 @@ void SetRunLimits(BBR_OptionsFacts& f, const BBR_Class& run) {
 void BBR_OptionsPresenter::showRequirements() {
     if (v_.VerIndex < 0) return;
     const int version = BBR_Class::Get_BBR_VersionfromText(v_.VerCom.at(static_cast<std::size_t>(v_.VerIndex)));
+    // From edition 29 on the limit is of the primary-energy number.
+    const std::string energyName = version >= 29 ? "Max Primärenergital" : "Max specifik energi";
     auto energyLine = [&](float e, float a, float b) {
-        if (!Set(e)) return std::string("Max specifik energi : inget krav");
+        if (!Set(e)) return energyName + " : inget krav";
         const std::string sum = b != 0 ? f1(e) + " + " + f1(a) + " + " + f1(b) : f1(e) + " + " + f1(a);
-        return "Max specifik energi : " + sum + " = " + f1(e + a + b) + " kWh/m²";
+        return energyName + " : " + sum + " = " + f1(e + a + b) + " kWh/m²";
     };
     auto powerLine = [&](float p, float b, float q) {
         if (!Set(p)) return std::string("Max installerad effek : inget krav");

@@ -1,5 +1,6 @@
 #include "model/regulation/RegulationNames.h"
 
+#include "base/FormatPattern.h"
 #include "model/regulation/BBR_Class.h"
 
 #include <string_view>
@@ -97,6 +98,24 @@ std::string RegulationPartName(RegulationPart part, const Texts& texts) {
         case RegulationPart::PropertyElectricity: return TextOrDefault(texts, 12128, "fastighetsel");
     }
     return {};
+}
+
+float OwnPropertyElectricity(const BBR_Class& c) {
+    if (c.Version >= 25) return c.Fastighetsel_ÄrVärde;
+    return c.Fastighetsel_ÄrVärde - (c.Kyla_Kylmask_Water_ÄrVärde_Komp + c.Kyla_Kylmask_Air_ÄrVärde_Komp);
+}
+
+std::string AccountFactorText(float v, char sign) {
+    std::string t = FormatPattern(v, "0.0000", sign);
+    const std::size_t mark = t.find(sign);
+    if (mark == std::string::npos) return t;
+    while (t.size() > mark + 3 && t.back() == '0') t.pop_back();
+    return t;
+}
+
+std::string AccountProductText(const RegulationAccountLine& l, char sign) {
+    return FormatPattern(l.energy, "0.00", sign) + " × " + AccountFactorText(l.weight, sign) + " × " +
+           AccountFactorText(l.factor, sign);
 }
 
 }  // namespace kd7

@@ -9,6 +9,8 @@
 namespace kd7 {
 
 enum class RegulationPart;
+struct RegulationAccountLine;
+class BBR_Class;
 
 // "Flerbostadshus" as "Multi-dwelling building" in English, also with the
 // tables' ", Eluppvärmt"; a name the tables do not hold, or no text for it,
@@ -24,5 +26,19 @@ std::string ZoneInLanguage(const std::string& zone, const Texts& texts);
 
 // A line of the check's account by its part ("district cooling").
 std::string RegulationPartName(RegulationPart part, const Texts& texts);
+
+// The property electricity the account's line of that name gives (kWh/m²):
+// the check's figure without the chillers' electricity that the editions up
+// to 24 count into it three times (that share has a line of its own). Every
+// output names this figure "property electricity".
+float OwnPropertyElectricity(const BBR_Class& c);
+
+// A weight or factor of the account as it is calculated: two decimals, or
+// up to four where it has them ("1.875", never "1.88"), so that a printed
+// line multiplies out as printed.
+std::string AccountFactorText(float v, char sign);
+// "energy × weight × factor" of an account line: the energy to two
+// decimals, the weight and factor as calculated. Every output prints it so.
+std::string AccountProductText(const RegulationAccountLine& l, char sign);
 
 }  // namespace kd7

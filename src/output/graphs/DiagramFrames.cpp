@@ -75,6 +75,17 @@ std::string Subtitle(const GraphJob& job, int dayPart, int dayWord) {
     return part + site;
 }
 
+// The temperature axis' title (the catalogue's text 544 is the day type "Workday").
+std::string TemperatureTitle(const GraphJob& job) { return TextOr(job, 10393, "Temperatur"); }
+
+// The title of the left axis: on the picture one letter under the other
+// from `screenY` down, on paper turned along the axis at its middle, left of
+// its numbers.
+void AxisTitle(Diagram& g, double x, double screenY, double middle, const std::string& text) {
+    if (OnPage(g.context().output)) g.DrawUpwardTextXY(-14, middle, text);
+    else g.DrawVerticalTextXY(x, screenY, text);
+}
+
 // Ticks out from both vertical axes at y, `len` long.
 void SideTicks(Diagram& g, double y, double len, Colour c, bool left = true, bool right = true) {
     if (left) g.DrawLineXY(0, y, -len, y, c);
@@ -184,7 +195,7 @@ void IndoorFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid) {
         }
         if (d == 1 || d == 2) g.DrawTextXY(1, 50, 11.5, job.Text(2676 + d));
     }
-    g.DrawVerticalTextXY(-10, -20, job.Text(544));
+    AxisTitle(g, -10, -20, 27.5, TemperatureTitle(job));
     g.DrawTextXY(0, -10, 35, "[°C]");
     g.DrawLineXY(0, 10, 0, 45, axis);
     g.DrawLineXY(100, 10, 100, 45, axis);
@@ -250,7 +261,7 @@ void PowerFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid, int&
     g.LineW(5);
     g.DrawLineXY(0, 0, 100, 0, axis);
     g.LineW(4);
-    g.DrawVerticalTextXY(-10, -P / 8, job.Text(989));
+    AxisTitle(g, -10, -P / 8, 3 * P / 8, job.Text(989));
     g.DrawTextXY(0, -10, P, "[W/m²]");
     step = 3;
     g.DrawLineXY(0, -P / 4, 0, P, axis);
@@ -302,8 +313,9 @@ void BuildingFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid, b
         }
         g.DrawTextXY(1, 50, -6, d == 1 || d == 2 ? job.Text(2676 + d) : std::string("[%]"));
     }
-    g.DrawVerticalTextXY(-10, -20, job.Text(544));
-    g.DrawTextXY(0, -10, 35, "[°C]");
+    AxisTitle(g, -10, -20, 0, TemperatureTitle(job));
+    // On paper the unit ends above its point, clear of the left scale's top number.
+    g.DrawTextXY(OnPage(g.context().output) ? 2 : 0, -10, 35, "[°C]");
     g.DrawLineXY(0, -30, 0, 30, axis);
     g.DrawLineXY(100, -30, 100, 45, axis);
     TemperatureScale(g, -30, 30, -30, 45, axis);
@@ -358,7 +370,7 @@ void Axlar_SelfDraught(Diagram& g, GraphJob& job, int d, Colour axis, Colour gri
                 }
             }
         }
-        g.DrawVerticalTextXY(-8, -45, job.Text(544));
+        AxisTitle(g, -8, -45, 27.5, TemperatureTitle(job));
         g.DrawTextXY(0, 2, 45, "[°C]");
         g.DrawLineXY(0, 15, 0, 41, axis);
         g.DrawLineXY(100, 15, 100, 41, axis);
@@ -377,7 +389,7 @@ void Axlar_SelfDraught(Diagram& g, GraphJob& job, int d, Colour axis, Colour gri
         // (40 has its mark and number from the scale above).
         g.DrawLineXY(100, 35, 101.5, 35, axis);
         g.DrawLineXY(100, 45, 101.5, 45, axis);
-        g.DrawVerticalTextXY(-8, 0, TextOr(job, 3990, "Självdrag"));
+        AxisTitle(g, -8, 0, -15, TextOr(job, 3990, "Självdrag"));
         g.DrawTextXY(0, 2, 0, TextOr(job, 10613, "[oms/timma]"));
         g.DrawLineXY(0, 0, 0, -30, axis);
         g.DrawLineXY(100, 0, 100, -30, axis);

@@ -9,16 +9,30 @@ namespace kd7 {
 
 namespace {
 
+constexpr double kBandTop = 7.0;       // cm: the top of a whole-page diagram's texts
+constexpr double kHalfBand = 0.58;     // a band of two on the page
+constexpr double kUpperBandTop = 6.55;  // under the head's last row of fields
+constexpr double kLowerBandTop = 17.15;
+
 struct Place {
     double A, C, S;
+    // The band the diagram takes down the page: a page of one diagram from
+    // kBandTop on; a page of two gives each a shorter band, the first under
+    // the page's head, the second under it, so that neither draws over the other.
+    double top = kBandTop, V = 1;
 };
 
 Place PlaceOf(float pos) {
     if (pos == 1) return {0, 1, 1};
     if (pos == 2) return {0, 0.5, 1};
     if (pos == 3) return {8, 0.5, 1};
+    if (pos == 4) return {0, 1, 1, kUpperBandTop, kHalfBand};
+    if (pos == 5) return {0, 1, 1, kLowerBandTop, kHalfBand};
     return {0, 0, 0};
 }
+
+// A page centimetre of the whole-page diagram in the place's band.
+double InBand(const Place& p, double Y) { return p.top + p.V * (Y - kBandTop); }
 
 // (c, m): the indoor-temperature diagram is drawn twice as tall around 23 °C.
 std::pair<double, double> TempPair(int type) { return type == -2 ? std::pair{-23.0, 2.0} : std::pair{0.0, 1.0}; }
@@ -77,10 +91,10 @@ std::optional<double> Diagram::PageYOf(double y) const {
     const int t = c_.Pl_DiagramType;
     if (t <= 0) {
         const auto [c, m] = TempPair(t);
-        return 18.5 - 0.2 * p.S * m * (y + c);
+        return InBand(p, 18.5 - 0.2 * p.S * m * (y + c));
     }
     if (c_.Pl_PowerScaleMax == 0) return std::nullopt;
-    return 13.5 + 10 * p.S * y / c_.Pl_PowerScaleMax;
+    return InBand(p, 13.5 + 10 * p.S * y / c_.Pl_PowerScaleMax);
 }
 
 double Diagram::PageX(double X) const {
@@ -167,34 +181,31 @@ void Diagram::DrawTextXY(int align, double x, double y, std::string_view text) {
     s_.print(text);
 }
 
+void Diagram::DrawUpwardTextXY(double x, double y, std::string_view text) {
+    ++textSteps;
+    const auto at = Map(x, y);
+    if (!at) NoPowerScale();
+    if (c_.output != GraphOutput::Printer) {
+        s_.setCurrent(at->first, at->second);
+        s_.printUpward(text);
+        return;
+    }
+    // The turned text is as wide as a line is high and as tall as the text is long.
+    const double X = PageXOf(x), Y = *PageYOf(y);
+    const double across = std::abs(s_.textHeight(text)) / c_.page.Scale_X1;
+    const double along = s_.textWidth(text) / c_.page.Scale_Y1;
+    const auto fx = FitSpanX(X - across / 2, X + across / 2);
+    const auto fy = FitSpanY(Y - along / 2, Y + along / 2);
+    if (!fx || !fy) return;
+    s_.setCurrent(*fx + across / 2 * c_.page.Scale_X1, *fy + along / 2 * c_.page.Scale_Y1);
+    s_.printUpward(text);
+}
+
 void Diagram::DrawVerticalTextXY(double x, double y, std::string_view text) {
     const int t = c_.Pl_DiagramType;
     const std::vector<std::string_view> chars = Characters(text);
     if (OnPage(c_.output)) {
-        const Place p = PlaceOf(c_.Pv_GraphPagePos);
-        double Y = 0;
-        if (t <= 0) {
-            Y = 18.5 - 0.2 * p.S * y;
-        } else {
-            if (c_.Pl_PowerScaleMax == 0) NoPowerScale();
-            Y = 13.5 + 10 * p.S * y / c_.Pl_PowerScaleMax;
-        }
-        const double X = PageXOf(x);
-        const double H = std::abs(s_.textHeight(text));
-        for (std::size_t i = 1; i <= chars.size(); ++i) {
-            const std::string_view ch = chars[i - 1];
-            const double wi = s_.textWidth(ch), hi = std::abs(s_.textHeight(ch));
-            const double left = X - wi / 2, top = Y + static_cast<double>(i) * H / 2;
-            if (c_.output == GraphOutput::Printer) {
-                const auto fx = FitSpanX(left, left + wi / c_.page.Scale_X1);
-                const auto fy = FitSpanY(top, top - hi / c_.page.Scale_Y1);
-                if (!fx || !fy) continue;
-                s_.setCurrent(*fx, *fy);
-            } else {
-                s_.setCurrent(left, top);
-            }
-            s_.print(ch);
-        }
+        DrawUpwardTextXY(x, y, text);
         return;
     }
     double Y = 0;

@@ -30,8 +30,13 @@ public:
     // Both texts throw std::domain_error for the power types when the power
     // scale is 0, so the diagram drawing them reports it.
     void DrawTextXY(int align, double x, double y, std::string_view text);
-    // One character under the other, centred on x.
+    // On the picture one character under the other, centred on x, from y
+    // down; on paper turned along the axis, centred at (x, y).
     void DrawVerticalTextXY(double x, double y, std::string_view text);
+    // Turned a quarter anticlockwise, read from the bottom up, centred at
+    // (x, y); on the printer kept whole inside the printable area (left out
+    // where it cannot be).
+    void DrawUpwardTextXY(double x, double y, std::string_view text);
     void LineW(double& width) { kd7::LineW(c_, s_, width); }
     void LineW(double&& width) { kd7::LineW(c_, s_, width); }
     void SetTextColour(Colour colour) { kd7::SetTextColour(s_, colour); }

@@ -36,7 +36,7 @@ struct GraphContext {
     GraphOutput output = GraphOutput::ResultPicture;
     int Pl_DiagramType = 1;
     int Pl_PowerScaleMax = 40;
-    float Pv_GraphPagePos = 1;  // 1 whole width, 2 left half, 3 right half
+    float Pv_GraphPagePos = 1;  // 1 whole width, 2 left half, 3 right half; 4 upper band, 5 lower band of two
     int Pv_DayPart = 1;
     // Partial area 0..4 of the climate diagram drawn marked; -1 none.
     int Pl_MarkedArea = -1;

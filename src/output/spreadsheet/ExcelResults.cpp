@@ -2,6 +2,7 @@
 
 #include "base/FormatPattern.h"
 #include "base/Texts.h"
+#include "model/regulation/RegulationNames.h"
 #include "model/regulation/BBR24.h"
 #include "model/supply/Primarenergi.h"
 #include "platform/AtomicFile.h"
@@ -690,7 +691,10 @@ private:
                 b->Fastighetsel_Fläktar,   b->ExtraElAnvändare,           b->Solceller,
                 b->Fastighetsel,           b->Solfångare,                 b->SpecifikEnergi,
                 b->MaxInstEffekt,          b->Tillägg_Luftflöde,          b->Tillägg_Area};
-            const double x = figures[row].value_or(0.0f);
+            double x = figures[row].value_or(0.0f);
+            // One figure a name: the property electricity without the
+            // chillers' electricity, which has its rows "× 3" above.
+            if (row == 12) x -= static_cast<double>(figures[5].value_or(0.0f)) + figures[6].value_or(0.0f);
             // The energies are kWh/m² (the row takes Wh/m² like the result
             // sets); the installed power and its additions are the building's kW.
             return row >= 15 ? x : x * 1000;
@@ -752,8 +756,7 @@ private:
                 const char sign = src.english ? '.' : ',';
                 std::string name = names[i][src.english ? 1 : 0];
                 if (l)
-                    name += " = " + FormatPattern(l->energy, "0.00", sign) + " × " + FormatPattern(l->weight, "0.00", sign) +
-                            " × " + FormatPattern(l->factor, "0.00", sign);
+                    name += " = " + AccountProductText(*l, sign);
                 row(name, l ? std::variant<std::string, double>(static_cast<double>(l->weighted))
                             : std::variant<std::string, double>(std::string("–")),
                     CellFormat::TwoDecimals, energyUnit);

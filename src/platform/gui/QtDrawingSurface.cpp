@@ -222,6 +222,21 @@ void QtDrawingSurface::print(std::string_view text) {
     currentY_ += textHeight(text) * (sy_ < 0 ? -1 : 1);
 }
 
+void QtDrawingSurface::printUpward(std::string_view text) {
+    QPainter& p = painter();
+    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QPointF at = toDevice(currentX_, currentY_);
+    p.save();
+    p.resetTransform();  // the point size whatever the scale, as a level text
+    p.setFont(font_);
+    p.setPen(ToQColor(fore_));
+    QFontMetricsF fm(font_, &device_);
+    p.translate(at);
+    p.rotate(-90);
+    p.drawText(QPointF(-fm.horizontalAdvance(s) / 2, -fm.height() / 2 + fm.ascent()), s);
+    p.restore();
+}
+
 double QtDrawingSurface::textWidth(std::string_view text) const {
     QFontMetricsF fm(font_, &device_);
     return fm.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) *

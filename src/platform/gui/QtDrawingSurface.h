@@ -47,6 +47,7 @@ public:
 
     void setFont(const SurfaceFont& font) override;
     void print(std::string_view text) override;
+    void printUpward(std::string_view text) override;
     double textWidth(std::string_view text) const override;
     double textHeight(std::string_view text) const override;
 

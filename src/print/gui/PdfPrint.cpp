@@ -4,6 +4,8 @@
 #include "platform/UserDialogs.h"
 #include "platform/WordedError.h"
 #include "platform/gui/PageSurfaces.h"
+#include "print/PageNumbering.h"
+#include "print/PrintChoice.h"
 #include "print/Printing.h"
 #include "settings/language/Language.h"
 #include "settings/PrinterProp.h"
@@ -12,6 +14,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <exception>
 
 namespace kd7 {
@@ -32,9 +35,15 @@ std::string PrintToPdf(ProgramSettings& settings, UserDialogs& ui, const std::fi
                        const std::string& documentTitle, const std::function<void(Printing&)>& draw,
                        PageOrientation orientation) {
     try {
+        // Every page's foot and "page" field carry its number of all: the
+        // printout drawn once on a surface that only counts its pages.
+        const int total = CountPrintedPages(settings, nullptr, draw);
         PdfPageSurface page(target, documentTitle, 600, orientation);
         Printing engine(settings, &ui);
-        engine.SetPrinter(&page);
+        engine.PrintPageNumber = 1;
+        engine.PrintPageTotal = static_cast<std::int16_t>(std::clamp(total, 1, 32767));
+        PageNumberingSurface numbered(page, engine.PrintPageNumber);
+        engine.SetPrinter(&numbered);
         engine.yieldEvents = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
         KeepPrintProperties keep(settings.prints());
         SetUpPage(settings.prints(), static_cast<float>(page.unitsPerCm()), static_cast<float>(page.unitsPerCm()),

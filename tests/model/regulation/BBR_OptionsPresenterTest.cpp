@@ -309,8 +309,9 @@ TEST_F(Options, RequirementLinesDesignFlowAdditionOverTheFloorArea) {
     EXPECT_NEAR(run.Effekt_MaxInstallerad, 4.5 + 11.75 + 1.98, 1e-4);
 }
 
-// The primary-energy edition's lines are the run's check's limits; a limit
-// the edition does not set reads "inget krav".
+// The primary-energy edition's lines are the run's check's limits, the
+// energy's named the primary-energy number's (it once read "Max specifik
+// energi" for BBR 29 on); a limit the edition does not set reads "inget krav".
 TEST_F(Options, PrimaryEnergyLinesFromTheRun) {
     project.Version = 29;
     project.SetVersion(29, ui);
@@ -320,7 +321,7 @@ TEST_F(Options, PrimaryEnergyLinesFromTheRun) {
     facts.RunPower = {4.5f, 1.2f, 0};
     facts.RunUm = 9999;
     open();
-    EXPECT_EQ(v().Requirements[0], "Max specifik energi : 90.0 + 0.0 + 5.0 = 95.0 kWh/m²");
+    EXPECT_EQ(v().Requirements[0], "Max Primärenergital : 90.0 + 0.0 + 5.0 = 95.0 kWh/m²");
     EXPECT_EQ(v().Requirements[1], "Max installerad effek : 4.5 + 1.2 + 0.0 = 5.7 kW");
     EXPECT_EQ(v().Requirements[2], "Max Um värde : inget krav");
 }

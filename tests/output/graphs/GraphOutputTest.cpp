@@ -278,30 +278,83 @@ TEST(DiagramPrimitives, AirHandlingTextKeepsItsYOnThePage) {
     EXPECT_DOUBLE_EQ(s.lines[0].y1, 13.5 + 10 * 12 / 40.0);
 }
 
-TEST(DiagramPrimitives, VerticalTextOnPaperLeavesOutWhatDoesNotFit) {
+// On paper an axis title is one text turned along its axis, centred where it
+// is placed: its letters were once heaped in the page's corner, each placed
+// by its height in printer points as if they were centimetres.
+TEST(DiagramPrimitives, VerticalTextOnPaperIsTurnedAlongItsAxis) {
+    struct Case {
+        GraphOutput out;
+        int type;
+        float place;
+        double y, centreX, centreY;  // the centre in the surface's units
+    };
+    // Printer points: 100 a centimetre; a character 30 wide, a line 40 high.
+    // x = -14 lies at 5 - 1.4 = 3.6 cm. Type -1: y = 0 at 18.5 cm; type -2
+    // (twice as tall around 23 °C): y = 27.5 at 18.5 - 0.4 · 4.5 = 16.7 cm;
+    // power (scale 40): y = 15 at 13.5 + 3.75 = 17.25 cm. The bands of two:
+    // 6.55 + 0.58 (Y - 7) and 17.15 + 0.58 (Y - 7).
+    const Case cases[] = {
+        {GraphOutput::Printer, -1, 1, 0, 360, 1850},
+        {GraphOutput::Printer, -2, 1, 27.5, 360, 1670},
+        {GraphOutput::Printer, 1, 1, 15, 360, 1725},
+        {GraphOutput::Printer, 1, 4, 15, 360, 100 * (6.55 + 0.58 * (17.25 - 7))},
+        {GraphOutput::Printer, 1, 5, 15, 360, 100 * (17.15 + 0.58 * (17.25 - 7))},
+        {GraphOutput::Preview, -1, 1, 0, 3.6, 18.5},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.type * 10 + static_cast<int>(k.place));
+        RecordingSurface s;
+        s.charWidth = 30;
+        s.lineHeight = 40;
+        if (k.out == GraphOutput::Preview) s.charWidth = 0.3, s.lineHeight = 0.4;
+        GraphContext c;
+        c.output = k.out;
+        c.Pl_DiagramType = k.type;
+        c.Pv_GraphPagePos = k.place;
+        c.page.Scale_X1 = c.page.Scale_Y1 = 100;
+        Diagram g(s, c);
+        g.DrawUpwardTextXY(-14, k.y, "Power");
+        ASSERT_EQ(s.calls.size(), 1u);
+        EXPECT_EQ(s.calls[0].what, "upward");
+        EXPECT_EQ(s.calls[0].text, "Power");
+        EXPECT_NEAR(s.calls[0].x1, k.centreX, 1e-6);
+        EXPECT_NEAR(s.calls[0].y1, k.centreY, 1e-6);
+        // The vertical text of the picture is the turned one on paper.
+        s.calls.clear();
+        g.DrawVerticalTextXY(-14, k.y, "Power");
+        ASSERT_EQ(s.calls.size(), 1u);
+        EXPECT_EQ(s.calls[0].what, "upward");
+    }
+    // Near the page's edge the turned text is shifted inside whole; a page
+    // shorter than the text leaves it out.
     RecordingSurface s;
+    s.charWidth = 30;
+    s.lineHeight = 40;
     GraphContext c;
     c.output = GraphOutput::Printer;
     c.Pl_DiagramType = -1;
-    c.page.Min_Y = 0;
-    c.page.Max_Y = 20;
+    c.page.Scale_X1 = c.page.Scale_Y1 = 100;
+    c.page.Max_Y = 19;
     Diagram g(s, c);
-    s.lineHeight = 2;  // H = 2: characters at Y + 1, Y + 2, Y + 3
-    // y = 8 lies at 18.5 - 1.6 = 16.9 cm; the third character's span (19.9, 17.9) fits, not beyond 19.99.
+    g.DrawUpwardTextXY(-14, -2, "abcd");  // 18.9 cm, 1.2 cm long: shifted to end at 18.99
+    ASSERT_EQ(s.calls.size(), 1u);
+    EXPECT_NEAR(s.calls[0].y1, 100 * (18.99 - 0.6), 1e-6);
+    s.calls.clear();
+    c.page.Max_Y = 1;
+    g.DrawUpwardTextXY(-14, -2, "abcd");
+    EXPECT_TRUE(s.calls.empty());
+}
+
+// The screen keeps its column of letters.
+TEST(DiagramPrimitives, VerticalTextOnThePictureIsAColumnOfLetters) {
+    RecordingSurface s;
+    GraphContext c;
+    c.Pl_DiagramType = -1;
+    Diagram g(s, c);
     g.DrawVerticalTextXY(50, 8, "åbc");
     ASSERT_EQ(s.texts.size(), 3u);
     EXPECT_EQ(s.texts[0], "å");
-    EXPECT_NEAR(s.calls[0].y1, 17.9, 1e-9);
-    EXPECT_NEAR(s.calls[1].y1, 18.9, 1e-9);
-    s.texts.clear();
-    s.calls.clear();
-    g.DrawVerticalTextXY(50, 5, "abcd");  // 17.5: the spans reach 21.5 and are shifted back inside
-    EXPECT_EQ(s.texts.size(), 4u);
-    // A page lower than a character's height prints none of them.
-    s.texts.clear();
-    c.page.Max_Y = 1;
-    g.DrawVerticalTextXY(50, 5, "abc");
-    EXPECT_TRUE(s.texts.empty());
+    EXPECT_EQ(s.calls[0].what, "text");
 }
 
 }  // namespace

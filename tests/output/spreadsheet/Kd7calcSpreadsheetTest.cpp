@@ -158,6 +158,21 @@ TEST_F(Kd7calcSpreadsheet, BoughtAndSpecificEnergyBlocksAreTheRunsFigures) {
         EXPECT_NEAR(Number(r, specRow("Radiatorvärme"), 4), Number(r, RowOf(r, "Prod.Radiatorvärme"), 4), 0.01);
         for (const char* power : {"Max installerad effekt", "Tillägg pga luftflödet", "Tillägg pga stor area"})
             EXPECT_EQ(Text(r, specRow(power), 5), "[kW]") << power;
+        // One value a name: the parts add up to the specific energy, the
+        // chillers' electricity in its rows "× 3" and not once more in the
+        // property electricity (which once held it: 44.58 against 7.76).
+        const std::vector<std::string>& names = kd7::ExportRowTexts(4);
+        auto tripled = [&](std::size_t i) {
+            for (int row = spec; row < 200; ++row)
+                if (Text(r, row, 1) == names[i] + " × 3" || Text(r, row, 1) == kd7::ExportRowTexts(4, true)[i] + " × 3")
+                    return row;
+            return 0;
+        };
+        ASSERT_GT(tripled(5), 0);
+        ASSERT_GT(tripled(6), 0);
+        const double parts = Number(r, specRow(names[3]), 4) + Number(r, specRow(names[4]), 4) +
+                             Number(r, tripled(5), 4) + Number(r, tripled(6), 4) + Number(r, specRow(names[12]), 4);
+        EXPECT_NEAR(parts, Number(r, specRow(names[14]), 4), 0.02) << names[12];
     }
 }
 

@@ -7,6 +7,9 @@
 #include "print/MonthOperatingTimesPage.h"
 #include "print/SchedulePages.h"
 #include "print/gui/PdfPrint.h"
+#include "model/supply/gui/HeatProductionResults.h"
+#include "settings/language/LanguageTable.h"
+#include "simulation/project/KD7module.h"
 
 #include "QuietSession.h"
 #include "model/loads/LoadState.h"
@@ -16,6 +19,7 @@
 
 #include <QImage>
 
+#include <PageChecker.h>
 #include <ShellCommand.h>
 #include <gtest/gtest.h>
 
@@ -50,6 +54,12 @@ struct PrintoutPdfs : ::testing::Test {
         const std::string failure = PrintToPdf(settings(), ui(), pdf, "KD7 " + name, draw);
         EXPECT_EQ(failure, "");
         EXPECT_TRUE(fs::exists(pdf));
+        // Every page fit to hand over: its head and number, no word over
+        // another, none outside the frame.
+        const std::vector<test::PrintedPage> pages = test::PrintedPages(pdf.string());
+        EXPECT_FALSE(pages.empty()) << name;
+        for (std::size_t i = 0; i < pages.size(); ++i)
+            for (const std::string& f : test::PageFaults(pages[i])) ADD_FAILURE() << name << " page " << i + 1 << ": " << f;
         return Shell("pdftotext -layout '" + pdf.string() + "' -");
     }
 };
@@ -121,6 +131,21 @@ TEST_F(PrintoutPdfs, ExtraElectricityShowsTheUsersAndTheirTotals) {
     // 3 kW x 500 h + 1.5 kW x 2000 h = 4.5 MWh; 4.5 kW.
     EXPECT_NE(text.find(settings().Language().Strings(1105) + "4.5"), std::string::npos) << text;
     EXPECT_NE(text.find("4.5 kW"), std::string::npos) << text;
+}
+
+// The heat production's tables as the result window prints them: the page
+// foot and the header's "Page" field carry the page's number of all (the
+// field once printed "Page" with nothing beside it).
+TEST_F(PrintoutPdfs, HeatUsageTablesCarryTheirPageNumbers) {
+    const KD7module& p = session->project();
+    const LanguageTable texts(settings().Language());
+    const HeatProductionTables t =
+        FillHeatProductionTables(p.run.SupplyRun.EnergySupply, p.building.Bv_Totalyta, "kWh", true, texts);
+    ASSERT_FALSE(t.rows.empty());
+    const std::string text = Print("heat-usage.pdf", [&](Printing& e) {
+        PrintHeatUsage(e, t, HeatProductionCaptionsOf(texts), HeatProductionText(texts, 4331), form());
+    });
+    EXPECT_NE(text.find("1 (1)"), std::string::npos) << text;
 }
 
 TEST_F(PrintoutPdfs, MonthOperatingTimesShowTheTableAndItsBars) {

@@ -43,7 +43,7 @@ QString RequirementInLanguage(const std::string& line, const TextTable* texts) {
     static const struct {
         const char* swedish;
         int text;
-    } parts[] = {{"Max specifik energi", 10025}, {"Max installerad effek", 10027}, {"Max Um värde", 19967},
+    } parts[] = {{"Max specifik energi", 10025}, {"Max Primärenergital", 10024}, {"Max installerad effek", 10027}, {"Max Um värde", 19967},
                  {"inget krav", 10023}};
     std::string s = line;
     for (const auto& p : parts)

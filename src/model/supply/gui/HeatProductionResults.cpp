@@ -148,7 +148,9 @@ HeatProductionTables FillHeatProductionTables(const Primärenergi& set, double A
             for (auto& t : out.sums) t[col] = none;
             continue;
         }
-        out.sums[1][col] = unitC ? hp::Fstr(sum[1][col], sign) + " " + unitC->Sort + "/m²" : hp::Fstr(sum[1][col], sign) + "/m²";
+        // Every unit buying in the base sort: the sum is in that sort, and says so.
+        const std::string fuelUnit = unitC ? unitC->Sort : std::string(R);
+        out.sums[1][col] = hp::Fstr(sum[1][col], sign) + (fuelUnit.empty() ? std::string() : " " + fuelUnit) + "/m²";
         out.sums[2][col] = hp::FstrKr(sum[2][col], sign) + " kr/m²";
         if (sufficient) {
             out.sums[0][col] = hp::Fstr(sum[0][col], sign) + " Wh/m²";

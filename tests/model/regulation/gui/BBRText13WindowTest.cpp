@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <PageChecker.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -128,6 +129,11 @@ TEST_F(ReportDesk, ShowsTheRunsVerdictsAndPrintsThem) {
     EXPECT_NE(text.find("Krav på specifik energianvändning enligt BBR: " + FormatPattern(run.SpecifikEnergi_Max, "0.00")),
               std::string::npos)
         << text;
+    // The page has its head and its number ("Sida" once stood alone), no
+    // word over another and none outside the frame.
+    for (const test::PrintedPage& page : test::PrintedPages(pdf.string()))
+        for (const std::string& f : test::PageFaults(page)) ADD_FAILURE() << f;
+    EXPECT_NE(text.find("1 (1)"), std::string::npos) << text;
 }
 
 std::string PdfText(const std::filesystem::path& pdf) {

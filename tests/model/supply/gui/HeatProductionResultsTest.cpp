@@ -92,8 +92,9 @@ TEST_F(HeatProductionTablesTest, ThreeUnitsPerSquareMetreWithSums) {
     // Radiators: 10 000; hot water 5000 Wh/m².
     EXPECT_EQ(t.sums[0][0], "10000 Wh/m²");
     EXPECT_EQ(t.sums[0][2], "5000 Wh/m²");
-    // Every unit buys in the base sort: the sum has no unit of its own.
-    EXPECT_EQ(t.sums[1][2], "2.5/m²");
+    // Every unit buys in the base sort: the sum is in it and says so (it
+    // once printed "2.5/m²", no unit at all).
+    EXPECT_EQ(t.sums[1][2], "2.5 kWh/m²");
     // 2.5 kWh/m² at 2 kr.
     EXPECT_EQ(t.sums[2][2], "5.00 kr/m²");
     EXPECT_TRUE(t.sameFuelUnit);
@@ -112,7 +113,7 @@ TEST_F(HeatProductionTablesTest, TheCommonFuelUnit) {
         {{"m³", "ton"}, false, ""},
         // The base sort neither sets nor breaks the likeness.
         {{"kWh", "m³", "kWh", "m³"}, true, " m³/m²"},
-        {{"kWh", "kWh"}, true, "/m²"},
+        {{"kWh", "kWh"}, true, " kWh/m²"},
     };
     for (const Case& c : cases) {
         Units(static_cast<int>(c.sorts.size()));
