@@ -150,6 +150,41 @@ TEST_F(InputBounds, TheWindowEditorRefusesASolarFactorAboveOneAndMoreWindowThanI
     }
 }
 
+// The construction overview's areas and volumes: a negative floor area and a
+// volume of 0 are refused at OK, naming the field, and the project's file is
+// the file it was after Cancel.
+TEST_F(InputBounds, TheOverviewRefusesANegativeFloorAreaAndAnEmptyVolume) {
+    const struct {
+        const char* what;
+        const char* box;
+        const char* value;
+        const char* said;
+    } cases[] = {
+        {"a total floor area of -600 m²", "totyta", "-600", "Total floor area (A-Temp) [m²] must be above 0."},
+        {"a volume of 0 m³", "voltext", "0", "Internal volume [m³] must be above 0."},
+    };
+    ProgramSettings& settings = session->services().settings;
+    const Bytes before = test::FiledProject(session->project(), settings, ui);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QPointer<Bygg_kon> overview = this->overview();
+        ASSERT_NE(overview, nullptr);
+        test::Press(*overview, "FLOOR");
+        auto* box = overview->findChild<QLineEdit*>(c.box);
+        ASSERT_NE(box, nullptr);
+        test::Type(box, c.value);
+        test::Press(*overview, "OK_AREAS");
+        ui.clear();
+        test::Press(*overview, "ok");
+        ASSERT_FALSE(ui.messages().empty());
+        EXPECT_NE(ui.messages().back().find(c.said), std::string::npos) << ui.messages().back();
+        ASSERT_TRUE(overview && overview->isVisible());
+        test::Press(*overview, "Cancel");
+        const Bytes after = test::FiledProject(session->project(), settings, ui);
+        EXPECT_TRUE(after == before) << test::FirstRecordThatDiffers(session->project(), settings, ui, before, after);
+    }
+}
+
 // The bounds themselves are indoor temperatures a building is kept at.
 TEST_F(InputBounds, TheBoundsOfTheIndoorTemperaturesAreTaken) {
     KD7module& p = session->project();
