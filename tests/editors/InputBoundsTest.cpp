@@ -185,6 +185,35 @@ TEST_F(InputBounds, TheOverviewRefusesANegativeFloorAreaAndAnEmptyVolume) {
     }
 }
 
+// An emptied load box of the internal-heat editor is refused at OK, naming
+// the load and the room type; the editor stays open and the file is as it was.
+TEST_F(InputBounds, AnEmptiedLoadBoxIsRefusedNamingIt) {
+    ProgramSettings& settings = session->services().settings;
+    const Bytes before = test::FiledProject(session->project(), settings, ui);
+    for (const char* box : {"bvarde_0", "mvarde_1"}) {
+        SCOPED_TRACE(box);
+        QPointer<QDialog> w = open("MNUBuilding_user", "user");
+        ASSERT_NE(w, nullptr);
+        auto* e = w->findChild<QLineEdit*>(box);
+        ASSERT_NE(e, nullptr);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        ASSERT_TRUE(e->text().isEmpty());
+        ui.clear();
+        test::Press(*w, "OK_knapp");
+        ASSERT_EQ(ui.messages().size(), 1u);
+        const std::string said = ui.messages().front();
+        EXPECT_NE(said.find(std::string(box[0] == 'b' ? "Lighting" : "Equipment and appliances") + ", room type"), std::string::npos)
+            << said;
+        EXPECT_NE(said.find("is empty"), std::string::npos) << said;
+        ASSERT_TRUE(w && w->isVisible());
+        test::Press(*w, "cancel_knapp");
+        const Bytes after = test::FiledProject(session->project(), settings, ui);
+        EXPECT_TRUE(after == before) << test::FirstRecordThatDiffers(session->project(), settings, ui, before, after);
+    }
+}
+
 // The bounds themselves are indoor temperatures a building is kept at.
 TEST_F(InputBounds, TheBoundsOfTheIndoorTemperaturesAreTaken) {
     KD7module& p = session->project();
