@@ -121,10 +121,10 @@ void RoomTypeLoadWindow::bind() {
                 QLineEdit* e = Control<QLineEdit>(*this, QString("%1_%2").arg(kFamily[f][k]).arg(i));
                 boxes_[f][k][i] = e;
                 connect(e, &QLineEdit::textChanged, this, [this, f, k, i] { valueChanged(f, k, i); });
-                connect(e, &QLineEdit::editingFinished, this, [this, e] {
+                connect(e, &QLineEdit::editingFinished, this, [this, e, f] {
                     // Leaving a box writes its number plainly; an emptied
-                    // box stays empty, for OK to name it.
-                    if (e->text().trimmed().isEmpty()) return;
+                    // load box stays empty, for OK to name it.
+                    if (f == 0 && e->text().trimmed().isEmpty()) return;
                     e->setText(text(static_cast<float>(number(e))));
                 });
             }
