@@ -1,6 +1,8 @@
 #include "files/RunBackup.h"
 
 #include "files/FileState.h"
+#include "platform/AtomicFile.h"
+#include "platform/Encoding.h"
 #include "platform/FileLock.h"
 #include "platform/Folders.h"
 #include "simulation/project/KD7module.h"
@@ -45,6 +47,20 @@ std::vector<fs::path> StampedCopiesOf(const fs::path& dir, const std::string& ba
     return found;
 }
 
+// Five paths of the longest kind a file system takes, and their line ends.
+constexpr std::size_t kMaxNamesBytes = 5 * 4097;
+
+// Moves a copy and its names file one generation on; false when the copy could not be moved.
+bool RotateCopy(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    fs::remove(RunBackupNamesFile(to), ec);
+    if (fs::exists(RunBackupNamesFile(from), ec)) fs::rename(RunBackupNamesFile(from), RunBackupNamesFile(to), ec);
+    ec.clear();
+    if (!fs::exists(from, ec)) return true;
+    fs::rename(from, to, ec);
+    return !ec;
+}
+
 bool SameFile(const fs::path& a, const fs::path& b) {
     std::error_code ec;
     if (fs::exists(a, ec) && fs::exists(b, ec)) return fs::equivalent(a, b, ec);
@@ -78,6 +94,47 @@ std::tm LocalTimeOf(Clock::time_point t) {
     return out;
 }
 
+fs::path RunBackupNamesFile(const fs::path& copy) {
+    fs::path p = copy;
+    p += ".names";
+    return p;
+}
+
+std::string RunBackupNamesText(const RunBackupNames& n) {
+    std::string out;
+    for (const std::string* s : {&n.projectFile, &n.projectPath, &n.projectFileName, &n.loadedFileName, &n.loadedFileNote})
+        out += *s + "\n";
+    return out;
+}
+
+std::optional<RunBackupNames> ParseRunBackupNames(std::string_view text) {
+    if (text.size() > kMaxNamesBytes || !IsValidUtf8(text)) return std::nullopt;
+    RunBackupNames n;
+    std::size_t at = 0;
+    for (std::string* s : {&n.projectFile, &n.projectPath, &n.projectFileName, &n.loadedFileName, &n.loadedFileNote}) {
+        const std::size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) return std::nullopt;
+        *s = std::string(text.substr(at, end - at));
+        for (const unsigned char c : *s)
+            if (c < 0x20 || c == 0x7f) return std::nullopt;
+        at = end + 1;
+    }
+    if (at != text.size()) return std::nullopt;
+    return n;
+}
+
+std::optional<RunBackupNames> ReadRunBackupNames(const fs::path& copy) {
+    const fs::path file = RunBackupNamesFile(copy);
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
+    if (ec || size > kMaxNamesBytes) return std::nullopt;
+    try {
+        return ParseRunBackupNames(ReadFileText(file));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 std::array<fs::path, 3> RunBackupRotation(const fs::path& dir, int instance) {
     if (instance == 0) return {dir / kRunBackupLatest, dir / kRunBackupSecond, dir / kRunBackupThird};
     const std::string head = "KD7_BackUp-" + std::to_string(instance);
@@ -100,12 +157,16 @@ bool AdoptRunBackups(const fs::path& dir, int from, int to, std::chrono::millise
     if (!lock) return false;
     bool moved = false;
     for (std::size_t i = 0; i < source.size(); ++i) {
+        const fs::path fromNames = RunBackupNamesFile(source[i]), toNames = RunBackupNamesFile(target[i]);
+        fs::remove(toNames, ec);
         if (fs::is_regular_file(source[i], ec)) {
             fs::rename(source[i], target[i], ec);
             moved = moved || !ec;
+            if (!ec && fs::exists(fromNames, ec)) fs::rename(fromNames, toNames, ec);
         } else {
             fs::remove(target[i], ec);
         }
+        fs::remove(fromNames, ec);
     }
     return moved;
 }
@@ -148,14 +209,8 @@ bool BackupBeforeRun(KD7module& project, SaveContext& ctx, const RunBackupOption
         fs::remove(third, ec);
         if (ec) return false;
     }
-    if (fs::exists(second, ec)) {
-        fs::rename(second, third, ec);
-        if (ec) return false;
-    }
-    if (fs::exists(latest, ec)) {
-        fs::rename(latest, second, ec);
-        if (ec) return false;
-    }
+    fs::remove(RunBackupNamesFile(third), ec);
+    if (!RotateCopy(second, third) || !RotateCopy(latest, second)) return false;
     files.Ps_BackupTarget = latest.string();
     files.Pl_SaveToBackup = -1;
     const std::int16_t failedBefore = files.Pl_LoadFailed;
@@ -169,6 +224,16 @@ bool BackupBeforeRun(KD7module& project, SaveContext& ctx, const RunBackupOption
     // The backup's outcome is not the project's: a failed backup does not mark the last save failed.
     files.Pl_LoadFailed = failedBefore;
     if (!written) return false;
+    // The names go beside the copy; a name the file cannot hold leaves none,
+    // and the copy then comes back under the names the program has.
+    const RunBackupNames names{files.Ps_AktuelProjectFile, files.Ps_ProjectPath, files.Ps_ProjectFileName,
+                               files.Ps_LoadedFileName, files.Ps_LoadedFileNote};
+    const std::string namesText = RunBackupNamesText(names);
+    try {
+        if (ParseRunBackupNames(namesText)) WriteFileAtomic(RunBackupNamesFile(latest), std::string_view(namesText));
+    } catch (const std::exception&) {
+        fs::remove(RunBackupNamesFile(latest), ec);
+    }
     const auto free = options.freeSpace ? options.freeSpace(dir) : FreeDiskSpace(dir);
     if (free && *free > options.minFreeBytes && !fs::exists(stamped, ec)) {
         fs::copy_file(latest, stamped, ec);

@@ -1,7 +1,8 @@
 #pragma once
-// Run backups: before a calculation the project is written, as it is about
-// to be calculated, into the per-user backup folder, so that the user can go
-// back to the input of an earlier run. Three rotating copies (the latest run
+// Run backups: after each action of the user's that calculated, the project
+// is written, as it was calculated, into the per-user backup folder, so that
+// the user can go back to the input of an earlier run and a start after an
+// abnormal end can bring back the last calculated state. Three rotating copies (the latest run
 // and the two before it) and one time-stamped ".kdb" copy per run; of the
 // time-stamped copies only the newest `kept` per project stay, so the folder
 // does not grow without end. A backup never goes to the saved project file:
@@ -18,6 +19,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kd7 {
 
@@ -55,11 +57,29 @@ std::string RunBackupStampedName(const std::tm& localTime, const std::string& pr
 // The local time of a clock reading.
 std::tm LocalTimeOf(Clock::time_point t);
 
-// Rotates the three copies, writes the project as the latest one through the
-// project writer (Pl_SaveToBackup set only while it writes) and copies it to
+// The names of the project a rotating copy was written for, in a small text
+// file beside the copy ("<copy>.names"): the copy itself holds the input
+// only, and a resume after an abnormal end brings the input back under the
+// title and file it belongs to.
+struct RunBackupNames {
+    std::string projectFile, projectPath, projectFileName, loadedFileName, loadedFileNote;
+    bool operator==(const RunBackupNames&) const = default;
+};
+std::filesystem::path RunBackupNamesFile(const std::filesystem::path& copy);
+// The text of a names file: one name a line, UTF-8.
+std::string RunBackupNamesText(const RunBackupNames& names);
+// Nothing when the text is not what RunBackupNamesText writes (too long,
+// not UTF-8, not five lines, a control character in a name).
+std::optional<RunBackupNames> ParseRunBackupNames(std::string_view text);
+// The names kept beside a copy; nothing when there are none or they cannot be read.
+std::optional<RunBackupNames> ReadRunBackupNames(const std::filesystem::path& copy);
+
+// Rotates the three copies (and their names files), writes the project as
+// the latest one through the project writer (Pl_SaveToBackup set only while it writes) and copies it to
 // the time-stamped name, then removes the oldest time-stamped copies of the
 // project beyond `kept`. Nothing when Pl_StampUnread is set. Never throws: a
 // failure ends the backup without a message and the calculation goes on.
+// The project's names from `ctx.files` go beside the latest copy.
 // True when the latest copy was written.
 bool BackupBeforeRun(KD7module& project, SaveContext& ctx, const RunBackupOptions& options,
                      const std::string& changedInput, Clock::time_point now);
@@ -80,8 +100,9 @@ std::array<std::filesystem::path, 3> RunBackupRotation(const std::filesystem::pa
 // the one before that; nothing for other n.
 std::optional<std::filesystem::path> RunBackupFile(const std::filesystem::path& backupDir, int n, int instance = 0);
 
-// Moves the rotation of instance `from` over that of `to` (a generation
-// `from` lacks goes from `to` too, so the rotation stays one instance's).
+// Moves the rotation of instance `from` over that of `to`, with the names
+// files (a generation `from` lacks goes from `to` too, so the rotation stays
+// one instance's).
 // Nothing when `from` has no copy. True when copies were moved.
 bool AdoptRunBackups(const std::filesystem::path& backupDir, int from, int to,
                      std::chrono::milliseconds lockWait = std::chrono::milliseconds(30000));

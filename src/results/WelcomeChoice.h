@@ -20,7 +20,7 @@ public:
     int ChoiceMade = 0;
     int ChosenPresentation = 0;  // 0..3
     int ChosenInputMode = 0;     // 0..1
-    int SelectTicked = 0;        // the check box "Använd detta vid nästa startupp"
+    int SelectTicked = 0;        // the check box "Använd detta vid nästa start"
     int Pl_StartViewState = 0;
     int Pl_StartViewMode = 0;
 

@@ -22,6 +22,7 @@
 #include <chrono>
 #include <cmath>
 #include <system_error>
+#include <utility>
 
 namespace kd7 {
 
@@ -77,11 +78,6 @@ NewProjectFunction NewProjectFromDefaultSets(ProgramSettings& settings, ClimateL
         } restore{climate, ask};
         NewProjectInto(p, DefaultSetOfKind(kind), ctx, site);
     };
-}
-
-bool RunBackupDue(Clock::time_point now, Clock::time_point lastRunEnd) {
-    if (lastRunEnd == Clock::time_point{}) return true;
-    return now - lastRunEnd >= std::chrono::seconds(3);
 }
 
 ProjectSession::ProjectSession(SessionServices services)
@@ -163,6 +159,7 @@ bool ProjectSession::newProject(int kind) {
         }
     }
     replaceProject(std::move(fresh));
+    beginLineage();
     editing_ = std::move(editing);
     // The new project's notes get a working copy of their own, beside the
     // old one, which goes.
@@ -197,8 +194,6 @@ bool ProjectSession::StartProject(int kind) {
     } suppressed{suppressBackups_};
     suppressBackups_ = true;
     Calculate("Nytt projekt", 1);
-    // The first run of the chosen project is backed up.
-    lastRunEnd_ = {};
     return true;
 }
 
@@ -215,6 +210,7 @@ bool ProjectSession::NewStandardBuilding(int kind) {
         EditingState editing;
         if (!readProject(b.path, *work, editing)) return false;
         replaceProject(std::move(work));
+        beginLineage();
         editing_ = std::move(editing);
         project_->loads.Pl_BuildingType(0) = static_cast<std::int16_t>(kind);  // Ll_BuildingTypeChoice
         // The check judges the kind of building the template is.
@@ -255,6 +251,7 @@ bool ProjectSession::StartFromLibrary(const fs::path& file, const std::function<
     EditingState editing;
     if (!readProject(file, *work, editing)) return false;
     replaceProject(std::move(work));
+    beginLineage();
     editing_ = std::move(editing);
     // Not the library's file: a later save must not write into the library.
     const std::string name = NeverSavedName();
@@ -375,6 +372,7 @@ bool ProjectSession::OpenFile(const fs::path& name, bool askFirst, bool keepOnFa
         return false;
     }
     if (before.Ps_NotesTempFile != files_.Ps_NotesTempFile) dropNotesCopy(before.Ps_NotesTempFile);
+    beginLineage();
     files_.Pl_StartKind = -1;
     if (ctx.kindRead == FileKind::Archive) {
         // A template is not the project's file: saving asks for a name.
@@ -418,7 +416,14 @@ bool ProjectSession::Save() {
     if (isUnsavedName(file) || !fs::is_regular_file(file, ec)) return SaveAs();
     files_.Pl_SaveTarget = 0;
     SaveContext ctx = saveContext();
-    return Lp_Save_exp(*project_, ctx);
+    if (!Lp_Save_exp(*project_, ctx)) return false;
+    rememberSaved(file);
+    return true;
+}
+
+void ProjectSession::rememberSaved(const std::string& file) {
+    s_.settings.SetMemory(file);
+    if (s_.keepRecentList) s_.keepRecentList();
 }
 
 bool ProjectSession::SaveAs() {
@@ -459,26 +464,29 @@ bool ProjectSession::SaveAsFile(const fs::path& name) {
         return false;
     }
     setNamesOf(file);
+    rememberSaved(file.string());
     return true;
 }
 
-void ProjectSession::backupBeforeRun(const std::string& changedInput) {
-    if (suppressBackups_ || files_.Pl_StampUnread != 0 || s_.backupDir.empty()) return;
-    const Clock::time_point now = s_.run.clock().now();
-    if (!RunBackupDue(now, lastRunEnd_)) return;
+void ProjectSession::backupAfterAction() {
+    if (files_.Pl_StampUnread != 0 || s_.backupDir.empty()) return;
     RunBackupOptions backup;
     backup.backupDir = s_.backupDir;
     backup.instance = s_.backupInstance;
     backup.kept = s_.settings.RunBackupsKept;
     backup.freeSpace = s_.freeSpace;
     SaveContext ctx = saveContext();
-    // Never throws; a copy that cannot be written is no reason not to calculate.
-    if (BackupBeforeRun(*project_, ctx, backup, changedInput, now)) {
+    // Never throws; a copy that cannot be written is no reason to lose the results.
+    if (BackupBeforeRun(*project_, ctx, backup, pendingInput_, s_.run.clock().now())) {
         copyNames_[2] = copyNames_[1];
         copyNames_[1] = copyNames_[0];
-        copyNames_[0] = {true, files_.Ps_AktuelProjectFile, files_.Ps_ProjectPath, files_.Ps_ProjectFileName,
-                         files_.Ps_LoadedFileName, files_.Ps_LoadedFileNote};
+        copyNames_[0] = {true, lineage_};
     }
+}
+
+void ProjectSession::actionEnded() {
+    if (!std::exchange(backupPending_, false)) return;
+    backupAfterAction();
 }
 
 bool ProjectSession::UseStandardYearSite(int svebyNr, int year) {
@@ -524,21 +532,23 @@ RunOutcome ProjectSession::Calculate(const std::string& changedInput, int times)
     RunOutcome out;
     const Action action(*this);
     for (int i = 0; i < times; ++i) {
-        backupBeforeRun(changedInput);
         // Results outside physics are no results, whatever brought them
         // there: judged before anyone reads them.
         out = JudgeRun(*project_, args.options, s_.run, s_.driver(*project_, s_.run, args));
         if (!out.ok) break;
         writeSolarCellTable();
-        // Only a completed run starts the 3 s in which the next makes no backup.
-        lastRunEnd_ = s_.run.clock().now();
+        // The action's end backs up the state its runs calculated.
+        if (!suppressBackups_) {
+            backupPending_ = true;
+            pendingInput_ = changedInput;
+        }
     }
     return out;
 }
 
 bool ProjectSession::ShowRestorePos() const {
     std::error_code ec;
-    if (s_.backupDir.empty() || !copyNames_[1].known) return false;
+    if (s_.backupDir.empty() || !copyNames_[1].known || copyNames_[1].lineage != lineage_) return false;
     fs::create_directories(s_.backupDir, ec);
     return fs::is_regular_file(RunBackupRotation(s_.backupDir, s_.backupInstance)[1], ec);
 }
@@ -559,9 +569,7 @@ void ProjectSession::AdoptUnfinishedBackups(const std::vector<int>& instances) {
 int ProjectSession::ResumeCopy() const {
     if (s_.backupDir.empty()) return 0;
     std::error_code ec;
-    const auto rotation = RunBackupRotation(s_.backupDir, s_.backupInstance);
-    if (fs::is_regular_file(rotation[1], ec)) return 2;
-    return fs::is_regular_file(rotation[0], ec) ? 1 : 0;
+    return fs::is_regular_file(RunBackupRotation(s_.backupDir, s_.backupInstance)[0], ec) ? 1 : 0;
 }
 
 void ProjectSession::EndBackups() {
@@ -579,14 +587,24 @@ bool ProjectSession::RestoreBackUp(int n) {
             if (readProject(*file, *work, editing)) {
                 replaceProject(std::move(work));
                 editing_.Pl_GraphicActive = editing.Pl_GraphicActive;
-                // The input comes back under the name it had; copies left by
-                // an earlier run of the program keep the present names.
-                if (const CopyNames& c = copyNames_[static_cast<std::size_t>(n - 1)]; c.known) {
-                    files_.Ps_AktuelProjectFile = c.aktuelProjectFile;
-                    files_.Ps_ProjectPath = c.projectPath;
-                    files_.Ps_ProjectFileName = c.projectFileName;
-                    files_.Ps_LoadedFileName = c.loadedFileName;
-                    files_.Ps_LoadedFileNote = c.loadedFileNote;
+                // Undo within the open project changes its values only: it
+                // keeps the file it was last saved to. A copy of another
+                // project comes back under that project's names, so a save
+                // never puts one project's input into another's file.
+                const CopyNames& c = copyNames_[static_cast<std::size_t>(n - 1)];
+                if (!c.known || c.lineage != lineage_) {
+                    if (const auto names = ReadRunBackupNames(*file)) {
+                        files_.Ps_AktuelProjectFile = names->projectFile;
+                        files_.Ps_ProjectPath = names->projectPath;
+                        files_.Ps_ProjectFileName = names->projectFileName;
+                        files_.Ps_LoadedFileName = names->loadedFileName;
+                        files_.Ps_LoadedFileNote = names->loadedFileNote;
+                        // A project with a file enters the recent list as an opened one does.
+                        if (!isUnsavedName(names->projectFile) && fs::path(names->projectFile).is_absolute())
+                            s_.settings.SetMemory(names->projectFile);
+                    }
+                    if (c.known) lineage_ = c.lineage;
+                    else beginLineage();
                 }
                 // The restored input is not what the project file holds.
                 SetChangeTime();
@@ -597,7 +615,6 @@ bool ProjectSession::RestoreBackUp(int n) {
         }
     }
     s_.ui.busyPointer(true);
-    lastRunEnd_ = s_.run.clock().now() - std::chrono::seconds(3);
     options_.Ps_RunCause = "Restore oldrun";
     Calculate("Återställning", 2);
     s_.ui.busyPointer(false);
@@ -610,6 +627,7 @@ bool ProjectSession::RestoreRunCopy(const fs::path& copy) {
     EditingState editing;
     if (!readProject(copy, *work, editing)) return false;
     replaceProject(std::move(work));
+    beginLineage();
     editing_.Pl_GraphicActive = editing.Pl_GraphicActive;
     // The restored input is not what the project file holds.
     SetChangeTime();

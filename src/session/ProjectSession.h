@@ -10,8 +10,10 @@
 // the whole-building tests build one with terminal or quiet services
 // (session/HeadlessSession.h).
 //
-// The run backup is the session's: before each run it decides whether the
-// run is backed up and writes the copy, then calls the driver.
+// The run backup is the session's: at the end of each action of the user's
+// in which a run completed it writes the copy of the project as calculated,
+// so that a resume after an abnormal end brings back the last calculated
+// state, and undo steps back one action.
 //
 // Nothing here can lose a saved file: every save goes through the atomic
 // writer (a failed write leaves the old file whole), a run backup never
@@ -103,16 +105,14 @@ struct SessionServices {
     // instance's process id; 0 (the one-instance tools and tests): the
     // shared names (RunBackupRotation).
     int backupInstance = 0;
+    // Keeps the recent-file list where the next start reads it (the desktop
+    // writes its settings); called after each save, so that a project saved
+    // before an abnormal end is the latest saved at the next start.
+    std::function<void()> keepRecentList{};
 };
 
 // The file the solar-cell year table of the last calculation is written to.
 inline constexpr const char* kCollectedSolarFile = "KD7_CollectedSol.txt";
-
-// Whether a run that starts at `now` is backed up: the first run of the
-// session, or one that starts 3 s or more after the previous run ended. Of a
-// series of runs within 3 s of each other only the first is; a clock set
-// back makes no backup.
-bool RunBackupDue(Clock::time_point now, Clock::time_point lastRunEnd);
 
 // A template project of a standard building, filled by the start-up.
 struct StandardBuilding {
@@ -203,12 +203,12 @@ public:
     // project's standard-year choice is then as it was.
     bool UseStandardYearSite(int svebyNr, int year);
 
-    // Runs the calculation `times` times after setting Ps_ChangedInput. Before
-    // each run the session writes the run backups when the run is due one
-    // (`RunBackupDue`, so of a series only the first) and the project has a
-    // backup folder and no unread stamp; a backup that fails is told by the
-    // writer where it has words for it, and the run goes on.
-    // One call is one action of the user's (see `Action`).
+    // Runs the calculation `times` times after setting Ps_ChangedInput. When
+    // the outermost action ends (see `Action`) after a run of it completed,
+    // the session writes the run backups, once, with the project's names
+    // beside them, unless the project has no backup folder or an unread
+    // stamp; a backup that fails is told by the writer where it has words for
+    // it, and the results stand. One call is one action of the user's.
     RunOutcome Calculate(const std::string& changedInput, int times = 1);
     // What the user did, over all the calculations it takes (a start opens
     // a file, calculates and activates): a notice told once per action is
@@ -218,16 +218,20 @@ public:
         explicit Action(ProjectSession& s) : s_(s) {
             if (s_.actionDepth_++ == 0) s_.s_.run.BeginAction();
         }
-        ~Action() { --s_.actionDepth_; }
+        ~Action() {
+            if (--s_.actionDepth_ == 0) s_.actionEnded();
+        }
         Action(const Action&) = delete;
         Action& operator=(const Action&) = delete;
 
     private:
         ProjectSession& s_;
     };
-    // Whether the undo item is shown: the copy of the run before exists and
-    // was written in this program run (a copy left by an earlier run of the
-    // program belongs to another project: the start's restore reads it).
+    // Whether the undo item is shown: the copy of the action before exists
+    // and was written in this program run for the project now open (a copy
+    // left by an earlier run of the program, or one of the project this one
+    // replaced, belongs to another project: undo never brings it back under
+    // this one's file).
     bool ShowRestorePos() const;
     // Reads another project file into `into` (a copy of the open project
     // first, so what the file lacks is the open project's) without touching
@@ -235,7 +239,11 @@ public:
     // schedule group. A file that cannot be read is told; false then.
     bool ReadOtherProject(const std::filesystem::path& file, KD7module& into, ShemaGrupp* schedules = nullptr);
     // Reads run copy n (1..3) back as the current project and recalculates;
-    // a missing copy is told and the current project is recalculated.
+    // a missing copy is told and the current project is recalculated. A copy
+    // of the project now open (undo) changes its values only: its file, title
+    // and recent list stay, so a later save goes where the last one went. A
+    // copy of another project (the resume of an instance that ended
+    // abnormally) comes back under the names kept beside it.
     bool RestoreBackUp(int n);
     // At start, after instances that ended abnormally (their process ids,
     // the marker found last at the end; 0 for an earlier version's): the
@@ -243,9 +251,9 @@ public:
     // that instance's project and never a live one's; the others' go to the
     // shared names.
     void AdoptUnfinishedBackups(const std::vector<int>& instances);
-    // The copy the start's resume reads: 2 (the run before the one that
-    // ended abnormally) or, when that instance made one backup only, 1; 0
-    // when this session's rotation holds none.
+    // The copy the start's resume reads: 1, the last calculated state (a copy
+    // is written only after its runs completed, so it never holds the input
+    // of a run that did not end); 0 when this session's rotation holds none.
     int ResumeCopy() const;
     // At a normal end: this session's rotation goes to the shared names.
     void EndBackups();
@@ -269,11 +277,17 @@ private:
     // (unless quiet), and the normal year.
     void normalYearUnlessInstalled(std::int16_t& year, bool quiet) const;
     void setNamesOf(const std::filesystem::path& file);
+    // The saved file first in the recent list, kept at once.
+    void rememberSaved(const std::string& file);
     bool isUnsavedName(const std::string& name) const;
     bool newProject(int kind);
     // Writes the solar-cell year table of the last run, when there is one.
     void writeSolarCellTable();
-    void backupBeforeRun(const std::string& changedInput);
+    void backupAfterAction();
+    void actionEnded();
+    // A new project takes the open one's place (new, open, a template):
+    // the run copies written before belong to another project.
+    void beginLineage() { ++lineage_; }
     void replaceProject(std::unique_ptr<KD7module> next);
 
     SessionServices s_;
@@ -283,16 +297,20 @@ private:
     ProjectFileContext pctx_;
     ArchiveFileContext actx_;
     RunOptions options_;
-    Clock::time_point lastRunEnd_{};
     int actionDepth_ = 0;
+    // A run of the present action completed and was not spared its backup.
+    bool backupPending_ = false;
+    std::string pendingInput_;
+    // Which project the user works on: the copies carry it, so that undo
+    // stays within one project (a save as keeps it).
+    int lineage_ = 0;
     // No run backup while set (the recalculation of a restored run copy).
     bool suppressBackups_ = false;
-    // The project's names when each rotating run copy was written (latest
-    // first): the copy holds the input only, and an undo must bring back the
-    // title and file the input belongs to.
+    // The project each rotating run copy was written for in this program run
+    // (latest first); a copy not known here is an earlier run's.
     struct CopyNames {
         bool known = false;
-        std::string aktuelProjectFile, projectPath, projectFileName, loadedFileName, loadedFileNote;
+        int lineage = 0;
     };
     std::array<CopyNames, 3> copyNames_{};
 };

@@ -79,7 +79,7 @@ const std::vector<std::pair<int, const char*>>& StartWindowDefaultTexts() {
     static const std::vector<std::pair<int, const char*>> texts = {
         {4354, "Avsluta KD7"},
         {4355, "Steg i sekvens"},
-        {4356, "Visa inte denna meny vid startupp"},
+        {4356, "Visa inte denna meny vid start"},
         {4357, "Nytt projekt"},
         {4358, "Filen"},
         {4359, " kan ej hittas! Som startvärden används inbyggd kontortyp."},

@@ -150,6 +150,70 @@ TEST_F(InputBounds, TheWindowEditorRefusesASolarFactorAboveOneAndMoreWindowThanI
     }
 }
 
+// The construction overview's areas and volumes: a negative floor area and a
+// volume of 0 are refused at OK, naming the field, and the project's file is
+// the file it was after Cancel.
+TEST_F(InputBounds, TheOverviewRefusesANegativeFloorAreaAndAnEmptyVolume) {
+    const struct {
+        const char* what;
+        const char* box;
+        const char* value;
+        const char* said;
+    } cases[] = {
+        {"a total floor area of -600 m²", "totyta", "-600", "Total floor area (A-Temp) [m²] must be above 0."},
+        {"a volume of 0 m³", "voltext", "0", "Internal volume [m³] must be above 0."},
+    };
+    ProgramSettings& settings = session->services().settings;
+    const Bytes before = test::FiledProject(session->project(), settings, ui);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QPointer<Bygg_kon> overview = this->overview();
+        ASSERT_NE(overview, nullptr);
+        test::Press(*overview, "FLOOR");
+        auto* box = overview->findChild<QLineEdit*>(c.box);
+        ASSERT_NE(box, nullptr);
+        test::Type(box, c.value);
+        test::Press(*overview, "OK_AREAS");
+        ui.clear();
+        test::Press(*overview, "ok");
+        ASSERT_FALSE(ui.messages().empty());
+        EXPECT_NE(ui.messages().back().find(c.said), std::string::npos) << ui.messages().back();
+        ASSERT_TRUE(overview && overview->isVisible());
+        test::Press(*overview, "Cancel");
+        const Bytes after = test::FiledProject(session->project(), settings, ui);
+        EXPECT_TRUE(after == before) << test::FirstRecordThatDiffers(session->project(), settings, ui, before, after);
+    }
+}
+
+// An emptied load box of the internal-heat editor is refused at OK, naming
+// the load and the room type; the editor stays open and the file is as it was.
+TEST_F(InputBounds, AnEmptiedLoadBoxIsRefusedNamingIt) {
+    ProgramSettings& settings = session->services().settings;
+    const Bytes before = test::FiledProject(session->project(), settings, ui);
+    for (const char* box : {"bvarde_0", "mvarde_1"}) {
+        SCOPED_TRACE(box);
+        QPointer<QDialog> w = open("MNUBuilding_user", "user");
+        ASSERT_NE(w, nullptr);
+        auto* e = w->findChild<QLineEdit*>(box);
+        ASSERT_NE(e, nullptr);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        ASSERT_TRUE(e->text().isEmpty());
+        ui.clear();
+        test::Press(*w, "OK_knapp");
+        ASSERT_EQ(ui.messages().size(), 1u);
+        const std::string said = ui.messages().front();
+        EXPECT_NE(said.find(std::string(box[0] == 'b' ? "Lighting" : "Equipment and appliances") + ", room type"), std::string::npos)
+            << said;
+        EXPECT_NE(said.find("is empty"), std::string::npos) << said;
+        ASSERT_TRUE(w && w->isVisible());
+        test::Press(*w, "cancel_knapp");
+        const Bytes after = test::FiledProject(session->project(), settings, ui);
+        EXPECT_TRUE(after == before) << test::FirstRecordThatDiffers(session->project(), settings, ui, before, after);
+    }
+}
+
 // The bounds themselves are indoor temperatures a building is kept at.
 TEST_F(InputBounds, TheBoundsOfTheIndoorTemperaturesAreTaken) {
     KD7module& p = session->project();

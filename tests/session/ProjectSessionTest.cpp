@@ -84,12 +84,10 @@ TEST_F(SessionFixture, RunBackupsRotateAndKeepTheNewestPerProject) {
     session->Calculate("A");
     EXPECT_TRUE(fs::exists(backupDir / kRunBackupLatest));
     EXPECT_FALSE(session->ShowRestorePos());
-    // A run within 3 seconds of the last makes no backup.
-    session->Calculate("B");
-    EXPECT_EQ(stampedCopies().size(), 1u);
     later();
     session->Calculate("C");
     EXPECT_TRUE(session->ShowRestorePos());
+    EXPECT_EQ(stampedCopies().size(), 2u);
     EXPECT_FALSE(fs::exists(backupDir / kRunBackupThird));
     // Another project's copy is never pruned with this one's.
     WriteFileAtomic(backupDir / "KD7_20000101-000000&Annat.kdb", std::string("x"));
@@ -174,6 +172,135 @@ TEST_F(SessionFixture, UndoReadsTheCopyOfTheRunBefore) {
     EXPECT_FALSE(session->RestoreBackUp(3));
     EXPECT_TRUE(m.ui.saidContaining("Hittar ej filen"));
     EXPECT_EQ(runs, before + 4);
+}
+
+// Undo changes the values, never the file: after Save as, an edit and
+// undo, a save goes to the new file and the earlier one keeps its bytes.
+TEST_F(SessionFixture, UndoAfterSaveAsKeepsTheNewFileAndTheEarlierFileWhole) {
+    const fs::path a = file("a.kd7"), b = file("b.kd7");
+    session->project().building.Bv_VOLYM = 100;
+    ASSERT_TRUE(session->SaveAsFile(a));
+    session->Calculate("Load file", 2);
+    const Bytes aBytes = ReadFileBytes(a);
+    later();
+    session->project().building.Bv_VOLYM = 200;
+    session->SetChangeTime();
+    session->Calculate("Volym");
+    ASSERT_TRUE(session->SaveAsFile(b));
+    later();
+    session->project().building.Bv_VOLYM = 300;
+    session->SetChangeTime();
+    session->Calculate("Volym");
+    ASSERT_TRUE(session->ShowRestorePos());
+    later();
+    ASSERT_TRUE(session->RestoreBackUp(2));
+    EXPECT_EQ(session->project().building.Bv_VOLYM, 200);
+    for (const std::string& n : {session->files().Ps_AktuelProjectFile, session->files().Ps_ProjectPath,
+                                 session->files().Ps_LoadedFileName})
+        EXPECT_EQ(n, b.string());
+    EXPECT_EQ(session->files().Ps_ProjectFileName, "b.kd7");
+    // Undo once more brings back the edit it undid (redo), still as b.kd7.
+    later();
+    ASSERT_TRUE(session->ShowRestorePos());
+    ASSERT_TRUE(session->RestoreBackUp(2));
+    EXPECT_EQ(session->project().building.Bv_VOLYM, 300);
+    EXPECT_EQ(session->files().Ps_AktuelProjectFile, b.string());
+    later();
+    ASSERT_TRUE(session->RestoreBackUp(2));
+    ASSERT_TRUE(session->Save());
+    EXPECT_EQ(ReadFileBytes(a), aBytes);
+    KD7module back;
+    ProjectFileContext pctx = m.ctx();
+    ReadProjectBody(ReadFileBytes(b), back, pctx);
+    EXPECT_EQ(back.building.Bv_VOLYM, 200);
+    EXPECT_EQ(m.settings->ProjectFileMemory(1), b.string());
+}
+
+// A project opened over another starts an undo of its own: the other's copy
+// is never offered, so no undo puts one project's input under another's file.
+TEST_F(SessionFixture, UndoNeverBringsBackTheProjectAnOpenReplaced) {
+    const fs::path a = file("a.kd7"), b = file("b.kd7");
+    session->project().building.Bv_VOLYM = 100;
+    ASSERT_TRUE(session->SaveAsFile(b));
+    session->project().building.Bv_VOLYM = 111;
+    session->SetChangeTime();
+    ASSERT_TRUE(session->SaveAsFile(a));
+    session->Calculate("Load file");
+    later();
+    session->project().building.Bv_VOLYM = 150;
+    session->SetChangeTime();
+    session->Calculate("Volym");
+    ASSERT_TRUE(session->ShowRestorePos());
+    ASSERT_TRUE(session->SaveAsFile(a));
+    later();
+    ASSERT_TRUE(session->OpenFile(b, false));
+    EXPECT_EQ(session->project().building.Bv_VOLYM, 100);
+    EXPECT_FALSE(session->ShowRestorePos());
+    later();
+    session->project().building.Bv_VOLYM = 120;
+    session->SetChangeTime();
+    session->Calculate("Volym");
+    ASSERT_TRUE(session->ShowRestorePos());
+    later();
+    ASSERT_TRUE(session->RestoreBackUp(2));
+    EXPECT_EQ(session->project().building.Bv_VOLYM, 100);
+    EXPECT_EQ(session->files().Ps_AktuelProjectFile, b.string());
+}
+
+// After an abnormal end the next start's session reads the last calculated
+// state, under the project's own names, and the recent list already names
+// the file saved before the end.
+TEST_F(SessionFixture, AResumeBringsBackTheLastCalculatedStateUnderItsName) {
+    int kept = 0;
+    const fs::path hus = file("Hus.kd7");
+    {
+        SessionServices s{m.ui, *m.settings, run, {}, backupDir, {}, {}, {}, {}};
+        s.freeSpace = [](const fs::path&) { return std::optional<std::uintmax_t>(std::uintmax_t{1} << 40); };
+        s.driver = [](KD7module&, RunContext&, const DriverArguments&) { return RunOutcome{}; };
+        s.keepRecentList = [&kept] { ++kept; };
+        ProjectSession first(std::move(s));
+        first.project().building.Bv_VOLYM = 210;
+        ASSERT_TRUE(first.SaveAsFile(hus));
+        EXPECT_EQ(kept, 1);
+        first.Calculate("Load file", 2);
+        // Two changes in quick succession, the last calculated and shown.
+        for (float v : {215.f, 220.f}) {
+            first.project().building.Bv_VOLYM = v;
+            first.SetChangeTime();
+            first.Calculate("Volym");
+        }
+        // Ended abnormally: no EndBackups, the rotation stays as it is.
+    }
+    EXPECT_EQ(m.settings->ProjectFileMemory(1), hus.string());
+    m.settings->SetMemory(file("Annat.kd7").string());
+    ASSERT_EQ(session->ResumeCopy(), 1);
+    ASSERT_TRUE(session->RestoreBackUp(session->ResumeCopy()));
+    EXPECT_EQ(session->project().building.Bv_VOLYM, 220);
+    EXPECT_EQ(session->files().Ps_AktuelProjectFile, hus.string());
+    EXPECT_EQ(session->files().Ps_ProjectFileName, "Hus.kd7");
+    EXPECT_EQ(m.settings->ProjectFileMemory(1), hus.string());
+    // The resumed project is the one now open: undo steps back within it, under its name.
+    later();
+    session->project().building.Bv_VOLYM = 230;
+    session->SetChangeTime();
+    session->Calculate("Volym");
+    later();
+    ASSERT_TRUE(session->RestoreBackUp(2));
+    EXPECT_EQ(session->project().building.Bv_VOLYM, 220);
+    EXPECT_EQ(session->files().Ps_AktuelProjectFile, hus.string());
+}
+
+// The names file beside a copy: what is written reads back; anything else
+// (a control character, a missing or an extra line, bytes that are no
+// UTF-8, an oversized file) reads as none.
+TEST(RunBackupNames, WhatIsWrittenReadsBackAndNothingElseIsTaken) {
+    const RunBackupNames n{"/h/Hus.kd7", "/h/Hus.kd7", "Hus.kd7", "/h/Hus.kd7", "Östra huset"};
+    EXPECT_EQ(ParseRunBackupNames(RunBackupNamesText(n)), n);
+    const std::string bad[] = {
+        "", "a\nb\nc\nd\n", "a\nb\nc\nd\ne", "a\nb\nc\nd\ne\nf\n", "a\tx\nb\nc\nd\ne\n",
+        "a\r\nb\nc\nd\ne\n", std::string("\xff\nb\nc\nd\ne\n"), std::string(30000, 'x') + "\nb\nc\nd\ne\n",
+    };
+    for (const std::string& t : bad) EXPECT_FALSE(ParseRunBackupNames(t)) << t.substr(0, 40);
 }
 
 TEST_F(SessionFixture, AFailingWriteNeverLosesTheSavedFile) {
@@ -365,80 +492,68 @@ TEST_F(SessionFixture, NewProjectsComeFromTheDefaultSetOfTheirKind) {
         for (std::size_t j = i + 1; j < files.size(); ++j) EXPECT_NE(files[i], files[j]) << i << " " << j;
 }
 
-TEST(RunBackupDue, TheFirstRunAndRunsThreeSecondsAfterTheLast) {
-    using namespace std::chrono_literals;
-    const Clock::time_point t0 = Clock::time_point{} + 1000h;
-    struct Row {
-        Clock::time_point now, lastEnd;
-        bool due;
-    } rows[] = {
-        {t0, {}, true},  // the session's first run
-        {t0 + 2999ms, t0, false},
-        {t0 + 3s, t0, true},
-        {t0 + 1h, t0, true},
-        {t0, t0 + 5s, false},  // the clock was set back
-    };
-    for (const Row& r : rows)
-        EXPECT_EQ(RunBackupDue(r.now, r.lastEnd), r.due) << (r.now - t0).count() << " " << (r.lastEnd - t0).count();
-}
-
-// The session writes the run backup, before it calls the driver: the
-// calculation sees the copy already in the folder, and the copy holds the
-// input as it was about to be calculated.
-TEST_F(SessionFixture, TheRunBackupIsWrittenBeforeTheDriverRuns) {
+// The session writes the run backup after the runs of an action: the
+// calculation never sees its own copy, and the copy holds the input as it
+// was calculated.
+TEST_F(SessionFixture, TheRunBackupIsWrittenOnceTheRunsHaveCompleted) {
     session->project().building.Bv_VOLYM = 321;
     ASSERT_TRUE(session->SaveAsFile(file("Hus.kd7")));
     ASSERT_FALSE(fs::exists(backupDir / kRunBackupLatest));
     ASSERT_TRUE(session->Calculate("Volym").ok);
     ASSERT_EQ(latestAtRun.size(), 1u);
-    ASSERT_FALSE(latestAtRun[0].empty());
+    EXPECT_TRUE(latestAtRun[0].empty());
     KD7module back;
     ProjectFileContext pctx = m.ctx();
-    ReadProjectBody(latestAtRun[0], back, pctx);
+    ReadProjectBody(ReadFileBytes(backupDir / kRunBackupLatest), back, pctx);
     EXPECT_EQ(back.building.Bv_VOLYM, 321);
     const auto copies = stampedCopies();
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_NE(copies.begin()->find("&Hus&Volym.kdb"), std::string::npos) << *copies.begin();
+    // The project's names go beside the copy.
+    const auto names = ReadRunBackupNames(backupDir / kRunBackupLatest);
+    ASSERT_TRUE(names);
+    EXPECT_EQ(names->projectFile, file("Hus.kd7").string());
+    EXPECT_EQ(names->projectFileName, "Hus.kd7");
     // The backup is not a save: the project keeps its file and stays saved.
     EXPECT_FALSE(session->Changed());
     EXPECT_EQ(session->files().Ps_AktuelProjectFile, file("Hus.kd7").string());
     EXPECT_EQ(session->files().Pl_SaveToBackup, 0);
 }
 
-TEST_F(SessionFixture, OfASeriesOnlyTheFirstRunIsBackedUp) {
+// One copy for each action of the user's, however many runs it takes and
+// however soon after the last it comes; none for an action whose run failed.
+TEST_F(SessionFixture, EachActionThatCalculatedIsBackedUpOnce) {
     using namespace std::chrono_literals;
     ASSERT_TRUE(session->SaveAsFile(file("Hus.kd7")));
     session->Calculate("A", 2);  // an input window's pair of runs
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(backupWrites, 1);
-    EXPECT_FALSE(latestAtRun[0].empty());
     run.fixedClock().advance(1s);
-    session->Calculate("B");  // within 3 s of the last run's end
-    EXPECT_EQ(backupWrites, 1);
-    run.fixedClock().advance(3s);
-    session->Calculate("C");
+    session->Calculate("B");  // a second change within a second: kept too
     EXPECT_EQ(backupWrites, 2);
+    {
+        // A start: opening, its calculations and the activation are one action.
+        const ProjectSession::Action action(*session);
+        session->Calculate("C", 2);
+        session->Calculate("D");
+        EXPECT_EQ(backupWrites, 2);
+    }
+    EXPECT_EQ(backupWrites, 3);
     // An unread stamp makes no backup.
-    later();
     session->files().Pl_StampUnread = 1;
-    session->Calculate("D");
-    EXPECT_EQ(backupWrites, 2);
+    session->Calculate("E");
+    EXPECT_EQ(backupWrites, 3);
     session->files().Pl_StampUnread = 0;
-    // A run that fails ends the series and does not start the 3 s: the next
-    // run, a second later, is backed up.
-    later();
+    // A run that fails calculated nothing to keep.
     failRuns = true;
-    EXPECT_FALSE(session->Calculate("E", 2).ok);
-    EXPECT_EQ(runs, 6);
+    EXPECT_FALSE(session->Calculate("F", 2).ok);
+    EXPECT_EQ(runs, 8);
     EXPECT_EQ(backupWrites, 3);
     failRuns = false;
-    run.fixedClock().advance(1s);
-    EXPECT_TRUE(session->Calculate("F").ok);
+    EXPECT_TRUE(session->Calculate("G").ok);
     EXPECT_EQ(backupWrites, 4);
 }
 
-// A copy that cannot be written is told by the writer; the calculation still
-// runs, and the failed copy does not mark the project's own save failed.
 TEST_F(SessionFixture, AFailedBackupIsToldAndTheRunGoesOn) {
     ASSERT_TRUE(session->SaveAsFile(file("Hus.kd7")));
     writer = [](const fs::path& p, const Bytes& b) {

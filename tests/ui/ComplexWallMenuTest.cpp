@@ -80,14 +80,15 @@ TEST_F(ComplexWall, ThreePartsGiveTheFacadeTheirAreaWeightedUValue) {
     EXPECT_FALSE(w->presenter().draft.walls.Wall(1).SimpleData);
 
     // Hand calculation: 20 m² at 0.2, 10 m² at 0.5, 5 m² at 1.0 and a
-    // fourth part taken out again: A = 35 m², U = (4 + 5 + 5) / 35 = 0.4.
-    Part(e, "Tegel", "20", "0,2");
+    // fourth part taken out again: A = 350 m², U = (40 + 50 + 50) / 350 = 0.4 (more than the
+    // facade's windows and doors, which a smaller wall could not hold).
+    Part(e, "Tegel", "200", "0,2");
     Click(e, "Part_Change");
     Click(e, "Part_Add");
-    Part(e, QString::fromUtf8("Trä"), "10", "0.5");
+    Part(e, QString::fromUtf8("Trä"), "100", "0.5");
     Click(e, "Part_Add");
     EXPECT_EQ(parts->count(), 3);
-    Part(e, "Glasparti", "5", "1");
+    Part(e, "Glasparti", "50", "1");
     Click(e, "Part_Add");
     Part(e, "Fel", "99", "9");
     Click(e, "Part_Change");
@@ -101,7 +102,7 @@ TEST_F(ComplexWall, ThreePartsGiveTheFacadeTheirAreaWeightedUValue) {
     EXPECT_EQ(l->findChild<WallParts*>("WallParts"), nullptr);
 
     const BuildingInput& d = w->presenter().draft.building;
-    EXPECT_NEAR(d.Bv_Wall(0, 0), 35.0, 1e-4);
+    EXPECT_NEAR(d.Bv_Wall(0, 0), 350.0, 1e-4);
     EXPECT_NEAR(d.Bv_Wall(0, 2), 0.4, 1e-6);
     EXPECT_FLOAT_EQ(d.Bv_Wall(1, 2), westU);
     EXPECT_FLOAT_EQ(d.Bv_Window(0, 0), southWindows);
@@ -118,7 +119,7 @@ TEST_F(ComplexWall, ThreePartsGiveTheFacadeTheirAreaWeightedUValue) {
 
     Click(l, "ok");
     Click(w, "ok");
-    EXPECT_NEAR(b.Bv_Wall(0, 0), 35.0, 1e-4);
+    EXPECT_NEAR(b.Bv_Wall(0, 0), 350.0, 1e-4);
     EXPECT_NEAR(b.Bv_Wall(0, 2), 0.4, 1e-6);
     const XX_Wall_Class& kept = p.envelope.SimpleWalls.Wall(1);
     EXPECT_FALSE(kept.SimpleData);
@@ -127,7 +128,7 @@ TEST_F(ComplexWall, ThreePartsGiveTheFacadeTheirAreaWeightedUValue) {
     EXPECT_TRUE(session->Changed());
     ASSERT_TRUE(p.results.ResultsCurrent);
     // The south UA follows the mean U-value over the net wall.
-    const double netOld = southArea - southWindows - southDoors, netNew = 35.0 - southWindows - southDoors;
+    const double netOld = southArea - southWindows - southDoors, netNew = 350.0 - southWindows - southDoors;
     EXPECT_NEAR(p.run.Bv_UA(0) - uaOld, 0.4 * netNew - southU * netOld, 1e-2);
 
     // Saved and opened again, after another project was open: the wall is
@@ -138,7 +139,7 @@ TEST_F(ComplexWall, ThreePartsGiveTheFacadeTheirAreaWeightedUValue) {
     EXPECT_TRUE(session->project().envelope.SimpleWalls.Wall(1).SimpleData);
     ASSERT_TRUE(session->OpenFile(file, false));
     const KD7module& q = session->project();
-    EXPECT_NEAR(q.building.Bv_Wall(0, 0), 35.0, 1e-4);
+    EXPECT_NEAR(q.building.Bv_Wall(0, 0), 350.0, 1e-4);
     EXPECT_NEAR(q.building.Bv_Wall(0, 2), 0.4, 1e-6);
     w = overview();
     ASSERT_NE(w, nullptr);
@@ -153,7 +154,7 @@ TEST_F(ComplexWall, ThreePartsGiveTheFacadeTheirAreaWeightedUValue) {
     EXPECT_EQ(e->findChild<QLabel*>("MeanU")->text().left(3), "0.4");
     parts->setCurrentRow(1);
     EXPECT_EQ(e->findChild<QLineEdit*>("PartName_Text")->text(), QString::fromUtf8("Trä"));
-    EXPECT_EQ(e->findChild<QLineEdit*>("PartArea_Text")->text(), "10");
+    EXPECT_EQ(e->findChild<QLineEdit*>("PartArea_Text")->text(), "100");
     Click(e, "Cancel");
     Click(l, "Cancel");
     Click(w, "Cancel");

@@ -148,6 +148,7 @@ TEST_F(IndoorTempCalcMenu, CancelAnEarlyExitAndTheStopLeaveTheProjectAsItWas) {
     const VentilationState unlimited = p.ventilation;
     w = open();
     ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->findChild<QLabel*>("indoortemp")->text(), QString::fromUtf8("–"));
     w->findChild<QLineEdit*>("kylmask")->setText(QString::number(need0 / 2, 'f', 3));
     ui.clear();
     Click(*w, "opt1");
@@ -156,7 +157,8 @@ TEST_F(IndoorTempCalcMenu, CancelAnEarlyExitAndTheStopLeaveTheProjectAsItWas) {
     EXPECT_TRUE(ui.saidContaining("(MaxTemp > 50)"));
     EXPECT_FALSE(Enabled(*w, "ok"));
     EXPECT_FALSE(Enabled(*w, "opt1"));
-    EXPECT_EQ(w->findChild<QLabel*>("indoortemp")->text(), "999");
+    // No maximum is shown as none, never as the 999 that stands for it.
+    EXPECT_EQ(w->findChild<QLabel*>("indoortemp")->text(), QString::fromUtf8("–"));
     EXPECT_TRUE(p.ventilation == unlimited);
     Click(*w, "cancel");
     QCoreApplication::processEvents();

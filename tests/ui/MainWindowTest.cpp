@@ -991,39 +991,72 @@ TEST_F(Desk, ANewDwellingShowsItsResultsAndTheInternalHeatEditorChangesThem) {
     click("MnuBackUp_1");
     EXPECT_EQ(session->project().loads.Lv_Load(1, 1, 1, 1, 1), lighting);
     EXPECT_DOUBLE_EQ(ShownTotalHeat(*window), before);
-    // The input of that run was never saved: it comes back under its own
-    // name, so a later save cannot put it into the file of the new input.
-    EXPECT_TRUE(window->windowTitle().contains("Ny bostad")) << window->windowTitle().toStdString();
-    EXPECT_NE(session->files().Ps_AktuelProjectFile, file("Bostad.kd7").string());
+    // Undo changes the values, never the file: the project stays the one
+    // saved as Bostad.kd7, marked changed.
+    EXPECT_TRUE(window->windowTitle().contains("Bostad.kd7")) << window->windowTitle().toStdString();
+    EXPECT_TRUE(window->windowTitle().endsWith(" *"));
+    EXPECT_EQ(session->files().Ps_AktuelProjectFile, file("Bostad.kd7").string());
     ShotOf(*window, "4-undo.png");
 }
 
-// Undo after a new project of another kind brings back the earlier
-// project's input under the earlier project's name, never under the new one's.
-TEST_F(Desk, UndoBringsBackTheTitleWithTheInput) {
-    // The internal loads of each kind's default set tell the two apart.
-    auto input = [this] {
-        const LoadState& l = session->project().loads;
-        return std::vector<float>{l.Lv_Load(1, 1, 1, 1, 1), l.Lv_Load(1, 2, 1, 1, 1), l.Lv_Load(1, 3, 1, 1, 1),
-                                  l.Lv_Load(1, 1, 2, 1, 1), l.Lv_Load(1, 2, 2, 1, 1), l.Lv_Load(1, 3, 2, 1, 1)};
-    };
+// Save as, an edit, Undo and Save through the menu: the title names the new
+// file all the way, the save writes it, and the earlier file keeps its bytes.
+TEST_F(Desk, UndoAfterSaveAsSavesToTheNewFileAndLeavesTheEarlierOneWhole) {
     click("MNUFile_new1");
-    const std::vector<float> office = input();
-    const FileState officeNames = session->files();
+    ui.scriptText(file("a.kd7").string());
+    click("MNUFile_save_as");
+    ASSERT_TRUE(fs::exists(file("a.kd7")));
+    const Bytes earlier = ReadFileBytes(file("a.kd7"));
+    auto edit = [this](float volume) {
+        later();
+        session->project().building.Bv_VOLYM = volume;
+        session->SetChangeTime();
+        session->Calculate("Volym");
+        window->MDIForm_Activate();
+    };
+    const float volume = session->project().building.Bv_VOLYM;
+    edit(volume + 100);
+    ui.scriptText(file("b.kd7").string());
+    click("MNUFile_save_as");
+    ASSERT_TRUE(window->windowTitle().contains("b.kd7"));
+    edit(volume + 200);
+    ASSERT_TRUE(window->item("MnuBackUp_1")->isVisible());
+    later();
+    click("MnuBackUp_1");
+    EXPECT_EQ(session->project().building.Bv_VOLYM, volume + 100);
+    const QString title = window->windowTitle();
+    EXPECT_TRUE(title.contains("b.kd7")) << title.toStdString();
+    EXPECT_FALSE(title.contains("a.kd7")) << title.toStdString();
+    click("MNUFile_save");
+    EXPECT_FALSE(window->windowTitle().endsWith(" *"));
+    EXPECT_EQ(ReadFileBytes(file("a.kd7")), earlier);
+    KD7module back;
+    ProjectFileContext pctx{*settings, ui, {}, nullptr, nullptr, file("b.kd7").string(), &session->editing()};
+    ReadProjectBody(ReadFileBytes(file("b.kd7")), back, pctx);
+    EXPECT_EQ(back.building.Bv_VOLYM, volume + 100);
+}
+
+// A new project of another kind starts an undo of its own: the earlier
+// project's input is never offered under the new one's name.
+TEST_F(Desk, UndoNeverBringsBackTheProjectANewOneReplaced) {
+    click("MNUFile_new1");
     later();
     ui.scriptAnswer(AnswerNo);
     click("MNUFile_new2");
+    window->MDIForm_Activate();
     ASSERT_TRUE(window->windowTitle().contains("Ny bostad"));
-    ASSERT_NE(input(), office);
+    EXPECT_FALSE(window->item("MnuBackUp_1")->isVisible());
+    const float volume = session->project().building.Bv_VOLYM;
     later();
+    session->project().building.Bv_VOLYM = volume + 50;
+    session->SetChangeTime();
+    session->Calculate("Volym");
+    window->MDIForm_Activate();
     ASSERT_TRUE(window->item("MnuBackUp_1")->isVisible());
+    later();
     click("MnuBackUp_1");
-    EXPECT_EQ(input(), office);
-    const QString title = window->windowTitle();
-    EXPECT_TRUE(title.contains("Nytt kontor")) << title.toStdString();
-    EXPECT_FALSE(title.contains("Ny bostad")) << title.toStdString();
-    EXPECT_EQ(session->files().Ps_AktuelProjectFile, officeNames.Ps_AktuelProjectFile);
-    EXPECT_EQ(session->files().Ps_ProjectPath, officeNames.Ps_ProjectPath);
+    EXPECT_EQ(session->project().building.Bv_VOLYM, volume);
+    EXPECT_TRUE(window->windowTitle().contains("Ny bostad")) << window->windowTitle().toStdString();
 }
 
 // The horizon window from its menu item: Cancel leaves the project and

@@ -796,15 +796,18 @@ void ClimateClassSetup(const ClimateState& climate, const BuildingInput& buildin
         const float x = CSng(index);
         if (std::isnan(x)) throw StageError{};
         choice = SmoothingStepOfIndex(x);
+        // The building's inertia is the same in every run of an action (one
+        // a user-day type): told once. The figure keeps its leading zero.
         if (choice.level == 0) {
-            Notify(ctx, "ClimateClasses.Light",
-                   ctx.Text(1337) + FormatPattern(x, "##.###") + ") \n" + ctx.Text(1338) + "\n" + ctx.Text(1339) +
-                       FormatPattern(kLimits[0], "##.###"),
-                   MessageIcon::Question);
+            ctx.NoticeOncePerAction("ClimateClasses.Light",
+                                    ctx.Text(1337) + FormatPattern(x, "0.0##") + ") \n" + ctx.Text(1338) + "\n" +
+                                        ctx.Text(1339) + FormatPattern(kLimits[0], "0.0##"),
+                                    MessageIcon::Question);
         } else if (choice.level == 1) {
-            Notify(ctx, "ClimateClasses.Moderate",
-                   ctx.Text(1341) + FormatPattern(x, "##.###") + ")\n" + ctx.Text(1342) + "\n" + ctx.Text(1343),
-                   MessageIcon::Information);
+            ctx.NoticeOncePerAction("ClimateClasses.Moderate",
+                                    ctx.Text(1341) + FormatPattern(x, "0.0##") + ")\n" + ctx.Text(1342) + "\n" +
+                                        ctx.Text(1343),
+                                    MessageIcon::Information);
         }
         const bool steps = choice.level != 0 && choice.level != 5;
         if (kept) {

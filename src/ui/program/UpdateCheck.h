@@ -1,5 +1,5 @@
 #pragma once
-// `CheckUpdate` ("Kontroll av updateringar"): the program's own version, the
+// `CheckUpdate` ("Kontroll av uppdateringar"): the program's own version, the
 // newest one the product web site offers, and the site's update log. A
 // newer version is offered as its download page, opened in the browser; the
 // program never downloads or starts an installer. The site is asked in a

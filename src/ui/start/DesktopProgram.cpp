@@ -34,6 +34,15 @@ DesktopProgram::DesktopProgram(DesktopServices services) : s_(std::move(services
     sessionServices.userDataDir = userData;
     // Two instances in one folder keep their run copies apart.
     sessionServices.backupInstance = ThisProcessId();
+    // A saved project is the latest saved at the next start, also after an
+    // abnormal end; the close writes the settings again and tells a failure.
+    sessionServices.keepRecentList = [settings = settings_.get()] {
+        try {
+            if (settings->DontUseReg == 0) settings->Transfer_FromTo_Reg("Save");
+            settings->SaveIniFile();
+        } catch (const std::exception&) {
+        }
+    };
     session_ = std::make_unique<ProjectSession>(std::move(sessionServices));
     backup_ = std::make_unique<ProgramBackup_Class>(userData, *s_.dialogs, *s_.clock);
     backup_->SetTexts(text);

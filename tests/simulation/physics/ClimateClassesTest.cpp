@@ -186,6 +186,10 @@ TEST(ClimateClasses, InertiaNoticesTwiceARunAndStepZeroKeepsTheAirDistribution) 
     p->run.USERDAY_I = 2;
     RunSetup(*p, ctx);  // once per user-day type
     EXPECT_EQ(ctx.NoticeCount("ClimateClasses.Moderate"), 2);
+    // Counted in each run, told once in the action, its figure with its leading zero.
+    EXPECT_EQ(ctx.NoticesShown(), 1);
+    ASSERT_FALSE(ctx.dialogs().messages().empty());
+    EXPECT_NE(ctx.dialogs().messages().back().find("0.2"), std::string::npos) << ctx.dialogs().messages().back();
     EXPECT_EQ(p->run.Kl_SmoothStep, 0);
     for (int c = -100; c <= 100; ++c)
         EXPECT_FLOAT_EQ(p->run.Kv_ClimateClassHours(1, c), p->climate.tables.Kl_ClassHours(1, 1, c)) << c;

@@ -130,7 +130,7 @@ constexpr DesignCaption kCaptions[] = {
     {"Luftflöde vid DVUT", 10170},
     {"Auto värde", 10171},
     {"Installerad eleffekt för uppvärmning [kW]", 10172},
-    {"Frikyla till kylanlaggninge från egen anläggning", 10173},
+    {"Frikyla till kylanläggningen från egen anläggning", 10173},
     {"Version", 10174},
     {"OBS Eget ansvar att mata in rätt värde!", 10175},
     {"Sätt indata enligt BEN ( Byggnadens energianvändning vid normalt brukande och ett normalår)", 10176},
@@ -240,7 +240,7 @@ void BBR_Options::build() {
     g->addWidget(power_, row, 1);
     powerAuto_ = named(new QCheckBox("Auto värde", this), "InstalledPower_Auto");
     g->addWidget(powerAuto_, row++, 2);
-    g->addWidget(new QLabel("Frikyla till kylanlaggninge från egen anläggning", this), row, 0);
+    g->addWidget(new QLabel("Frikyla till kylanläggningen från egen anläggning", this), row, 0);
     cool_ = named(new QLineEdit(this), "MyCool");
     g->addWidget(cool_, row, 1);
     g->addWidget(new QLabel("[kWh/m²]", this), row++, 2);

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 namespace kd7 {
 namespace {
@@ -292,6 +293,21 @@ TEST_F(Overview, RefusedCommitsWriteNothing) {
          },
          [](ConstructionOverview&) {}, "<408>0.1m²\n<409>"},
         {"floor area 0", [](KD7module&) {}, [](ConstructionOverview& o) { o.fields.totyta = "0"; }, "<413>"},
+        {"windows larger than their facade", [](KD7module& p) { p.building.Bv_Window(2, 0) = 60; },
+         [](ConstructionOverview& o) { o.draft.building.Bv_Window(2, 0) = 1000; },
+         "fasaden mot Väster (1000 m²) är större än fasaden (100 m²)"},
+        {"windows and doors together larger than the facade", [](KD7module&) {},
+         [](ConstructionOverview& o) {
+             o.draft.building.Bv_Window(0, 0) = 80;
+             o.draft.building.Bv_PortArea(0) = 30;
+         },
+         "fasaden mot Söder (110 m²)"},
+        {"roof windows larger than the roof", [](KD7module&) {},
+         [](ConstructionOverview& o) { o.draft.building.Bv_Roof(3) = 120; }, "Takfönstren (120 m²) är större än taket (100 m²)"},
+        {"a negative floor area", [](KD7module&) {}, [](ConstructionOverview& o) { o.fields.totyta = "-600"; },
+         "Total golvarea (A-Temp) [m²] måste vara större än 0."},
+        {"a volume of 0", [](KD7module&) {}, [](ConstructionOverview& o) { o.fields.voltext = "0"; },
+         "Inre volym [m³] måste vara större än 0."},
         {"negative reflection", [](KD7module&) {},
          [](ConstructionOverview& o) { o.draft.Kv_MarkReflektion = -0.1f; }, "<411>\n<412>"},
         {"a volume that is no number", [](KD7module&) {},
@@ -320,6 +336,28 @@ TEST_F(Overview, RefusedCommitsWriteNothing) {
         ASSERT_FALSE(ui.messages().empty());
         EXPECT_NE(ui.messages().back().find(c.message), std::string::npos) << ui.messages().back();
         EXPECT_EQ(calculated, 0);
+    }
+}
+
+// Openings larger than their facade are refused with a message that names
+// the facade and both areas in the program's language, never as "negative".
+TEST_F(Overview, OpeningsLargerThanTheirFacadeAreNamedInTheChosenLanguage) {
+    for (const auto& [file, shown, facade] :
+         {std::tuple{"english.cod", test::ShownLanguage::English, "North"},
+          std::tuple{"svenska.cod", test::ShownLanguage::Swedish, "Norr"}}) {
+        SCOPED_TRACE(file);
+        ui.clear();
+        ConstructionOverview o(project, ConstructionOverview::Services{ui, test::LanguageFile(file), {}, '.'});
+        o.draft.building.Bv_Window(3, 0) = 1000;
+        ASSERT_FALSE(o.Commit(project));
+        ASSERT_EQ(ui.messages().size(), 1u);
+        const std::string said = ui.messages()[0];
+        EXPECT_NE(said.find(facade), std::string::npos) << said;
+        EXPECT_NE(said.find("1000"), std::string::npos) << said;
+        EXPECT_NE(said.find("100 m²"), std::string::npos) << said;
+        EXPECT_EQ(said.find("negati"), std::string::npos) << said;
+        EXPECT_EQ(test::ForeignWords(said, shown), std::vector<std::string>{}) << said;
+        EXPECT_EQ(project.building.Bv_Window(3, 0), 0);
     }
 }
 

@@ -123,7 +123,10 @@ TEST_F(Windows, TheChecksOfOkRefuseOrAskAndARefusalStoresNothing) {
         {3, "10", {}, true, ""},
         {3, "9.5", {AnswerNo}, false, "Du har angivet att glasandelen"},
         {3, "9.5", {AnswerYes}, true, "Du har angivet att glasandelen"},
-        {2, "x", {}, false, "<8474>"},
+        // A box that holds no number is named with its facade and what it holds.
+        {2, "x", {}, false, "<8474>U-värde mot <338>: \"x\""},
+        {1, "", {}, false, "<8474>Solfaktor g mot <338>: \"\""},
+        {3, "tio", {}, false, "<8474>Glasandel mot <338>: \"tio\""},
     };
     for (const Case& c : cases) {
         ui.clear();

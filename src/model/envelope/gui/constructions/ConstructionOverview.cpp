@@ -532,9 +532,38 @@ bool ConstructionOverview::Commit(KD7module& p) {
     double leaking = reads[5].value, leakfakt = reads[6].value;
 
     const BuildingInput& d = draft.building;
-    bool negative = d.Bv_Roof(0) - d.Bv_Roof(3) < 0;
-    for (int k = 0; k <= 3; ++k) negative = negative || NetWall(d, k) < 0;
-    if (negative) services_.ui.message(text(7542));
+    // Openings larger than the surface they are in have no physics: the OK
+    // is refused, naming the facade and both areas.
+    for (int k = 0; k <= 3; ++k) {
+        if (NetWall(d, k) >= 0) continue;
+        constexpr const char* kFacades[] = {"Söder", "Öster", "Väster", "Norr"};
+        const std::string facade = TextOrDefault(services_.text, 336 + k, kFacades[k]);
+        services_.ui.message(TextWith(services_.text, 19390,
+                                      "Fönster och portar på fasaden mot %1 (%2 m²) är större än fasaden (%3 m²). "
+                                      "Minska fönster- eller portarean eller öka väggarean.",
+                                      {facade, txt(static_cast<double>(d.Bv_Window(k, 0)) + d.Bv_PortArea(k)),
+                                       txt(d.Bv_Wall(k, 0))}),
+                             text(1980), MessageIcon::Warning);
+        return false;
+    }
+    if (d.Bv_Roof(0) - d.Bv_Roof(3) < 0) {
+        services_.ui.message(TextWith(services_.text, 19391,
+                                      "Takfönstren (%1 m²) är större än taket (%2 m²). Minska takfönstrens area eller "
+                                      "öka takarean.",
+                                      {txt(d.Bv_Roof(3)), txt(d.Bv_Roof(0))}),
+                             text(1980), MessageIcon::Warning);
+        return false;
+    }
+    // A negative floor area, or a volume of 0 or less, describes no building
+    // (a floor area of 0 is asked for below).
+    const std::pair<double, int> positive[] = {{area, 0}, {perStorey, 1}, {volume, 4}};
+    for (const auto& [value, k] : positive) {
+        if (value > 0 || (value == 0 && k != 4)) continue;
+        services_.ui.message(TextWith(services_.text, 19392, "%1 måste vara större än 0.",
+                                      {TextOrDefault(services_.text, captionTexts[k], reads[k].caption)}),
+                             text(1980), MessageIcon::Warning);
+        return false;
+    }
 
     const double envelope = EnvelopeArea(d);
     if (!(envelope > 0.1f)) {

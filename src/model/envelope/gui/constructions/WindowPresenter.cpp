@@ -214,17 +214,26 @@ bool WindowPresenter::ok() {
     std::array<std::array<double, 4>, 4> v{};
     for (int i = 0; i < 4; ++i)
         for (int k = 0; k < 4; ++k) {
-            const auto x =
-                overview_.kept(rows[U(i)].at(FacadeRow::direction(k)), d0.building.Bv_Window(k, i), kRowDecimals[i]);
+            const std::string& typed = rows[U(i)].at(FacadeRow::direction(k));
+            // An emptied box is no value either: it is refused, never taken as 0.
+            const bool blank = typed.find_first_not_of(" \t") == std::string::npos;
+            const auto x = blank ? std::nullopt : overview_.kept(typed, d0.building.Bv_Window(k, i), kRowDecimals[i]);
             if (!x) {
-                ui.message(text(8474), text(1980), MessageIcon::Critical);
+                // The box is named: which row of which facade, and what it holds.
+                constexpr int kFieldText[4] = {15102, 19395, 19393, 19394};
+                constexpr const char* kFieldDefault[4] = {"Fönsterarea mot %1", "Solfaktor g mot %1",
+                                                          "U-värde mot %1", "Glasandel mot %1"};
+                const std::string field = TextWith(text, kFieldText[i], kFieldDefault[i], {text(336 + k)});
+                ui.message(text(8474) + field + ": \"" + typed + "\"", text(1980), MessageIcon::Critical);
                 return false;
             }
             v[U(i)][U(k)] = *x;
         }
     const auto curtain = overview_.kept(intshade, d0.building.Lv_InternalShade, kFactorDecimals);
     if (!curtain) {
-        ui.message(text(8474), text(1980), MessageIcon::Critical);
+        ui.message(text(8474) + TextOrDefault(text, 19396, "Solfaktor för invändiga gardiner") + ": \"" + intshade +
+                       "\"",
+                   text(1980), MessageIcon::Critical);
         return false;
     }
     auto any = [&v](int row, auto test) {

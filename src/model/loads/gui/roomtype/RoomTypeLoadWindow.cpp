@@ -121,8 +121,10 @@ void RoomTypeLoadWindow::bind() {
                 QLineEdit* e = Control<QLineEdit>(*this, QString("%1_%2").arg(kFamily[f][k]).arg(i));
                 boxes_[f][k][i] = e;
                 connect(e, &QLineEdit::textChanged, this, [this, f, k, i] { valueChanged(f, k, i); });
-                connect(e, &QLineEdit::editingFinished, this, [this, e] {
-                    // Leaving a box writes its number plainly.
+                connect(e, &QLineEdit::editingFinished, this, [this, e, f] {
+                    // Leaving a box writes its number plainly; an emptied
+                    // load box stays empty, for OK to name it.
+                    if (f == 0 && e->text().trimmed().isEmpty()) return;
                     e->setText(text(static_cast<float>(number(e))));
                 });
             }
@@ -710,6 +712,23 @@ void RoomTypeLoadWindow::New_rt_Click(int index) {
 
 void RoomTypeLoadWindow::OK_knapp_Click() {
     RoomTypeLoadEditor& e = *editor_;
+    // An emptied load box is no value: it is refused, naming the box, never
+    // taken as 0 without a word.
+    for (int k = 0; k < 3; ++k)
+        for (int i = 0; i < 4; ++i) {
+            QLineEdit* b = box(0, k, i);
+            if (!b->isVisibleTo(this) || b->isReadOnly() || !b->text().trimmed().isEmpty()) continue;
+            auto said = [&e](int n) { return e.text(n); };
+            static constexpr int kinds[] = {15313, 15314, 15315};
+            static constexpr const char* kindNames[] = {"Belysning", "Personer", "Maskiner och apparater"};
+            const std::string field =
+                TextOrDefault(said, kinds[k], kindNames[k]) + ", " +
+                TextWith(said, 15316, "rumstyp %1", {e.Pst_Typename(e.Ll_CurrentRoomType)});
+            e.ui().message(TextWith(said, 19397, "%1 är tom. Skriv ett värde, 0 där det inte finns något.", {field}),
+                           "", MessageIcon::Warning);
+            b->setFocus();
+            return;
+        }
     RoomTypeChange();
     firstChange_ = false;
     if (!e.Commit()) return;  // NEJ: the editor stays open, the project as it was

@@ -32,6 +32,10 @@ QString IndoorTempCalcWindow::shown(double v, int decimals) const {
     return t;
 }
 
+QString IndoorTempCalcWindow::highestShown(double v, int decimals) const {
+    return v >= 100 || !std::isfinite(v) ? QString::fromUtf8("–") : shown(v, decimals);
+}
+
 IndoorTempCalcWindow::IndoorTempCalcWindow(Setup setup, QWidget* parent)
     : QDialog(parent), s_(std::move(setup)), base_(std::move(s_.project)) {
     setObjectName("Indoortempcalc");
@@ -58,7 +62,7 @@ IndoorTempCalcWindow::IndoorTempCalcWindow(Setup setup, QWidget* parent)
     kylmask_->setObjectName("kylmask");
     g->addWidget(kylmask_, 1, 1);
     g->addWidget(new QLabel("kW", this), 1, 2);
-    indoortemp_ = new QLabel(shown(base_->ventilation.Lv_MaxTillatenTemp(std::clamp(s_.u, 1, 2), 1), 2), this);
+    indoortemp_ = new QLabel(highestShown(base_->ventilation.Lv_MaxTillatenTemp(std::clamp(s_.u, 1, 2), 1), 2), this);
     indoortemp_->setObjectName("indoortemp");
     g->addWidget(indoortemp_, 2, 1);
     g->addWidget(new QLabel("°C", this), 2, 2);
@@ -176,7 +180,7 @@ void IndoorTempCalcWindow::finished(CoolingSearchResult r, std::shared_ptr<KD7mo
         // Nothing of a search that did not find its temperature is kept:
         // the values shown go back to those the next search starts from.
         const int u = std::clamp(s_.u, 1, 2);
-        indoortemp_->setText(shown(base_->ventilation.Lv_MaxTillatenTemp(u, 1), -1));
+        indoortemp_->setText(highestShown(base_->ventilation.Lv_MaxTillatenTemp(u, 1), -1));
         current_->setText(shown(MaxKylaskin(*base_), 2));
         std::string m;
         if (r.end == CoolingSearchEnd::Failed) m = r.failure.empty() ? text(1798, "") : r.failure;

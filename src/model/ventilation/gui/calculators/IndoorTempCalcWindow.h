@@ -57,6 +57,8 @@ private:
     std::string text(int n, const char* fallback) const;
     // A figure in the program's decimal sign: `decimals` fixed, or below 0 the shortest form.
     QString shown(double v, int decimals) const;
+    // A highest allowed indoor temperature; "–" for none (100 °C or more).
+    QString highestShown(double v, int decimals) const;
 
     Setup s_;
     // The state the next search starts from: the project at opening, or the
