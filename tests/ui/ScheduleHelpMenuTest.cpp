@@ -539,7 +539,7 @@ TEST_F(InputHelpMenu, ThePersonTabsComputeAndTheButtonsWriteTheProjectWhichClosi
     w->findChild<QPushButton*>("Cancel")->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(main->programWindow("SetIndata"), nullptr);
-    EXPECT_TRUE(p.results.ResultsCurrent);
+    EXPECT_TRUE(p.results.ResultsCurrent) << p.results.NotCurrentReason;
     EXPECT_TRUE(session->Changed());
     EXPECT_EQ(session->options().Ps_ChangedInput, "Setindata 1");
     EXPECT_EQ(p.loads.Ll_PersonSource, 0);

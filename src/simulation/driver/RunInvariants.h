@@ -27,9 +27,11 @@ inline constexpr double kMostDesignPowerW = 1e4;
 inline constexpr double kLeastDesignOutdoorTemp = -60.0, kMostDesignOutdoorTemp = 40.0;
 // What the year's balance may leave open before its closure, as a share of
 // the losses and at least: the default sets leave less than a tenth of a
-// per cent; a building whose heat goes where the balance does not book it
-// leaves tens of per cent.
-inline constexpr double kMostOpenBalanceShare = 0.05;
+// per cent, but sound projects with a fan-power curve at the night's hygiene
+// flow, or with the person and hot-water helpers' figures, leave up to a
+// tenth; a building whose heat goes where the balance does not book it
+// leaves a quarter and more.
+inline constexpr double kMostOpenBalanceShare = 0.2;
 inline constexpr double kMostOpenBalanceKWh = 1.0;
 
 // The first invariant the project's last results break, worded in the
