@@ -525,10 +525,10 @@ std::string WindowFiguresJson(const kd7::KD7module& p) {
             {"radiators", 1}, {"ventilation", 2}, {"hot_water", 3}, {"total", 0}};
         for (const auto& [key, j] : uses) {
             const int use = j;
+            const std::string member = std::string("figures.heat_production.") + key;
             // Without a floor area there is no figure per m²: null, on purpose.
             const auto perM2 = [&](int kind) {
-                return area > 0 ? JsonValue(set.Energy(0, use, kind, u) * 1000.0 / area,
-                                            std::string("figures.heat_production.") + key)
+                return area > 0 ? JsonValue(set.Energy(0, use, kind, u) * 1000.0 / area, member)
                                 : std::string("null");
             };
             o += std::string(",") + JsonText(key) + ":{\"value\":" + perM2(2) + ",\"need\":" + perM2(1) +

@@ -187,7 +187,9 @@ public:
 private:
     // Under m_.
     bool Over() const {
-        return done_ == started_ && entering_ == 0 && (stop_ || (next_ >= n_ && !moreOpen_));
+        // A worker asking for more is in the caller's code: the run is not
+        // over (the caller may not go) until it is back, stop or not.
+        return done_ == started_ && entering_ == 0 && !asking_ && (stop_ || (next_ >= n_ && !moreOpen_));
     }
     void Stop() {
         stop_ = true;
@@ -233,8 +235,8 @@ private:
         // running and none added it was asked last.
         if (failed || (k > 0 && !moreAgain_) || (k == 0 && running == 0)) moreOpen_ = false;
         changes_.fetch_add(1, std::memory_order_release);
-        jobs_.notify_all();
-        if (!moreOpen_) watch_.notify_one();
+        // The run may be over now (a stop came while it asked).
+        Tell();
     }
 
     // Under m_: until jobs are added, the run ends or a stop. The answer
