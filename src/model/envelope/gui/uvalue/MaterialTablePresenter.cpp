@@ -111,7 +111,8 @@ bool MaterialTablePresenter::add() {
         return false;
     }
     Row r;
-    r.name = "Nytt material";
+    // Named in the language in use: the user renames it or keeps it so.
+    r.name = TextOrDefault(services_.text, 19978, "Nytt material");
     r.value = 1;
     r.thickness = 1;
     rows.push_back(r);
