@@ -102,6 +102,8 @@ TEST(WindowChecks, AMinusOneAmongTheFiguresOfItsRowIsAFigure) {
         {{"Facade", "-3,2", "-2,4", "-1,00", "-0,6", "-0,4"}, true},
         {{"Facade", "-1,00", "-1,00", "-1,00", "-1,00", "-1,00"}, true},
         {{"Facade", "–", "–", "-1,00", "–", "–"}, true},
+        {{"Facade", "–", "-2,41", "-1,00", "–", "–"}, true},
+        {{"Facade", "–", "-2,41", "-1,00", "-0,62", "–"}, true},
     };
     for (const Case& c : cases) {
         QDialog d;
@@ -120,6 +122,20 @@ TEST(WindowChecks, AMinusOneAmongTheFiguresOfItsRowIsAFigure) {
         });
         EXPECT_EQ(told, c.marker) << c.row[3] << " among " << c.row[1] << "; " << Describe(problems).toStdString();
     }
+    // The figures of another row do not make a lone -1,00 one.
+    QDialog d;
+    auto* l = new QVBoxLayout(&d);
+    auto* t = new QTableWidget(2, 6, &d);
+    const char* rows[2][6] = {{"Facade", "–", "–", "-1,00", "–", "–"}, {"Roof", "-3,20", "-2,41", "-1,71", "-0,62", "-0,40"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 6; ++c) t->setItem(r, c, new QTableWidgetItem(rows[r][c]));
+    l->addWidget(t);
+    d.resize(700, 200);
+    Show(d);
+    const auto problems = CheckWindow(&d);
+    EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [](const WindowProblem& p) {
+        return p.kind == WindowProblemKind::MarkerText && p.where.endsWith("item 0,3");
+    })) << Describe(problems).toStdString();
 }
 
 // Each fault where it sits: a marker in a table cell and in a label, an
