@@ -244,6 +244,19 @@ std::string ChangedInputWords(const std::string& name, const Texts& texts) {
         {"Sammankörning 2", {19972, "Sammankörning"}},
         {"IMPORT FROM EXCEL", {19973, "Import från Excel"}},
         {"Val av ort", {19974, "Val av ort"}},
+        // The editors' change hooks.
+        {"Användarbaserat klimat", {10392, "Användarbaserat klimat"}},
+        {"Energiförluster", {6207, "Energiförluster"}},
+        {"Extra elanvändare", {12007, "Extra elanvändare"}},
+        {"Fönsterlista", {14240, "Fönsterlista"}},
+        {"Fönstervädring", {903, "Fönstervädring"}},
+        {"Intern värmegenerering", {823, "Intern värmegenerering"}},
+        {"Klimathållningssystem", {814, "Klimathållningssystem"}},
+        {"Månadsavgränsningar", {6209, "Månadsavgränsningar"}},
+        {"Provtryckningsvärden", {14241, "Provtryckningsvärden"}},
+        {"Uvärdes beräkning", {6170, "U-värdesberäkning"}},
+        {"Solinstrålning", {1014, "Solinstrålning"}},
+        {"Sollastfördelning", {18151, "Sollastfördelning"}},
     };
     if (const auto found = words.find(name); found != words.end())
         return TextOrDefault(texts, found->second.first, found->second.second);

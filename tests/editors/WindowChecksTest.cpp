@@ -88,6 +88,56 @@ TEST(WindowChecks, MarkerTextsAreTold) {
     for (const Case& c : cases) EXPECT_EQ(IsMarkerText(QString::fromUtf8(c.text)), c.marker) << c.text;
 }
 
+// A month table's figure that rounds to -1,00 among the row's other figures
+// is a figure; a -1 standing alone, in another format than its row, or in
+// a row of nothing but -1 is a value standing for none.
+TEST(WindowChecks, AMinusOneAmongTheFiguresOfItsRowIsAFigure) {
+    struct Case {
+        std::vector<const char*> row;
+        bool marker;
+    };
+    const Case cases[] = {
+        {{"Facade", "-3,20", "-2,41", "-1,00", "-0,62", "-0,40"}, false},
+        {{"Facade", "-3,20", "-2,41", "-1", "-0,62", "-0,40"}, true},
+        {{"Facade", "-3,2", "-2,4", "-1,00", "-0,6", "-0,4"}, true},
+        {{"Facade", "-1,00", "-1,00", "-1,00", "-1,00", "-1,00"}, true},
+        {{"Facade", "–", "–", "-1,00", "–", "–"}, true},
+        {{"Facade", "–", "-2,41", "-1,00", "–", "–"}, true},
+        {{"Facade", "–", "-2,41", "-1,00", "-0,62", "–"}, true},
+    };
+    for (const Case& c : cases) {
+        QDialog d;
+        d.setWindowTitle("Monthly energy balance");
+        auto* l = new QVBoxLayout(&d);
+        auto* t = new QTableWidget(1, static_cast<int>(c.row.size()), &d);
+        t->setObjectName("Rows");
+        t->setHorizontalHeaderLabels({"Item", "Jan", "Feb", "Mar", "Apr", "May"});
+        for (std::size_t i = 0; i < c.row.size(); ++i) t->setItem(0, static_cast<int>(i), new QTableWidgetItem(c.row[i]));
+        l->addWidget(t);
+        d.resize(700, 200);
+        Show(d);
+        const auto problems = CheckWindow(&d);
+        const bool told = std::any_of(problems.begin(), problems.end(), [](const WindowProblem& p) {
+            return p.kind == WindowProblemKind::MarkerText && p.where.endsWith("item 0,3");
+        });
+        EXPECT_EQ(told, c.marker) << c.row[3] << " among " << c.row[1] << "; " << Describe(problems).toStdString();
+    }
+    // The figures of another row do not make a lone -1,00 one.
+    QDialog d;
+    auto* l = new QVBoxLayout(&d);
+    auto* t = new QTableWidget(2, 6, &d);
+    const char* rows[2][6] = {{"Facade", "–", "–", "-1,00", "–", "–"}, {"Roof", "-3,20", "-2,41", "-1,71", "-0,62", "-0,40"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 6; ++c) t->setItem(r, c, new QTableWidgetItem(rows[r][c]));
+    l->addWidget(t);
+    d.resize(700, 200);
+    Show(d);
+    const auto problems = CheckWindow(&d);
+    EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [](const WindowProblem& p) {
+        return p.kind == WindowProblemKind::MarkerText && p.where.endsWith("item 0,3");
+    })) << Describe(problems).toStdString();
+}
+
 // Each fault where it sits: a marker in a table cell and in a label, an
 // internal name in a list, a window's own object name as its title, a
 // second "Help" menu.

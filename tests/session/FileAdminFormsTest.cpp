@@ -198,14 +198,20 @@ TEST(RunCopies, ARunIsNamedByWhatTheUserDidInTheLanguageInUse) {
 // own (internal or Swedish) name, unless that is the English word too.
 TEST(RunCopies, EveryCauseInTheSourcesIsToldInTheLanguageInUse) {
     const auto english = test::LanguageFile("english.cod");
-    const std::regex call(R"re((?:Calculate\(|calculateBusy\(|ChangedInputName = )"([^"]+)")re");
+    // Runs are caused by a calculation's call, by an editor's change hook
+    // (hooks.changed, inputChanged) and by the options window's name.
+    const std::regex call(
+        R"re((?:Calculate\(|calculateBusy\(|ChangedInputName = |\bchanged\(|inputChanged\()"([^"]+)")re");
     const std::regex constant(R"re(k(?:ImportChangedInput|SiteChange) = "([^"]+)")re");
+    const std::regex translated(R"re(\b(?:changed|inputChanged|Calculate|calculateBusy)\((?:text|TextOrDefault|WindowText)\()re");
     std::set<std::string> causes;
     for (const auto& e : std::filesystem::recursive_directory_iterator(std::filesystem::path(KD7_SOURCE_DIR) / "src")) {
         if (!e.is_regular_file() || (e.path().extension() != ".cpp" && e.path().extension() != ".h")) continue;
         const std::string text = ReadFileText(e.path());
         for (const std::regex* r : {&call, &constant})
             for (std::sregex_iterator it(text.begin(), text.end(), *r), end; it != end; ++it) causes.insert((*it)[1]);
+        // A cause in the words of the language in use when it ran stays in that language for good.
+        EXPECT_FALSE(std::regex_search(text, translated)) << e.path();
     }
     ASSERT_GT(causes.size(), 30u) << "the scan finds the program's causes";
     EXPECT_TRUE(causes.count("OptionForm"));

@@ -184,9 +184,37 @@ bool HeaderShown(const QAbstractItemView* view, Qt::Orientation o) {
                        [o](const QHeaderView* h) { return h->orientation() == o && !h->isHidden(); });
 }
 
-bool IsMarkerText(const QString& text) {
+namespace {
+const QRegularExpression& LoneMarker() {
     static const QRegularExpression lone(QStringLiteral("^\\s*[-\u2212\u2013]\\s?(1|99)([.,]0+)?\\s*$"));
-    if (lone.match(text).hasMatch()) return true;
+    return lone;
+}
+
+// A lone -1.00 among the figures of its table row, each a number written
+// with as many decimals and not all of them -1, is a figure that happens to
+// round so (a month's facade losses), not a value standing for none.
+bool FigureAmongFigures(const std::vector<WindowText>& texts, const WindowText& cell) {
+    static const QRegularExpression at(QStringLiteral("^(.*) item (\\d+),(\\d+)$"));
+    static const QRegularExpression number(QStringLiteral("^\\s*[-\u2212]?\\d+(?:[.,](\\d+))?\\s*$"));
+    const auto where = at.match(cell.where);
+    const auto self = number.match(cell.text);
+    if (!where.hasMatch() || !self.hasMatch() || self.captured(1).isEmpty()) return false;
+    const QString view = where.captured(1), row = where.captured(2), column = where.captured(3);
+    int alike = 0, other = 0;
+    for (const WindowText& t : texts) {
+        const auto m = at.match(t.where);
+        if (!m.hasMatch() || m.captured(1) != view || m.captured(2) != row || m.captured(3) == column) continue;
+        const auto n = number.match(t.text);
+        if (!n.hasMatch() || n.captured(1).size() != self.captured(1).size()) continue;
+        ++alike;
+        if (!LoneMarker().match(t.text).hasMatch()) ++other;
+    }
+    return alike >= 3 && other > 0;
+}
+}  // namespace
+
+bool IsMarkerText(const QString& text) {
+    if (LoneMarker().match(text).hasMatch()) return true;
     // Within a text: a run of four or more nines (9999, 999999999999, with
     // zero decimals or none), or a twelve-digit code (a run backup's
     // yymmddhhnnss), as numbers of their own.
@@ -239,9 +267,11 @@ std::vector<WindowProblem> CheckWindow(QWidget* window, const WindowCheckOptions
     if (!window) return problems;
     const QSet<QString> internal = InternalNames(window, options);
     static const QRegularExpression word(QStringLiteral("[A-Za-z0-9_]+"));
-    for (const WindowText& t : ShownWindowTexts(window)) {
+    const std::vector<WindowText> texts = ShownWindowTexts(window);
+    for (const WindowText& t : texts) {
         if (options.allowedTexts.contains(t.text)) continue;
-        if (IsMarkerText(t.text)) problems.push_back({WindowProblemKind::MarkerText, t.where, t.text});
+        if (IsMarkerText(t.text) && !FigureAmongFigures(texts, t))
+            problems.push_back({WindowProblemKind::MarkerText, t.where, t.text});
         for (auto m = word.globalMatch(t.text); m.hasNext();) {
             const QString w = m.next().captured();
             if (internal.contains(w)) {

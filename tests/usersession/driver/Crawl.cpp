@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "Crawl.h"
 
 #include "Road.h"
@@ -482,7 +483,10 @@ int RunCrawl(Hands& hands) {
             const QString line = QString::fromUtf8(f.readLine()).section('#', 0, 0).trimmed();
             if (!line.isEmpty()) skipped.insert(line);
         }
-    const auto all = leaves();
+    auto all = leaves();
+    // The other way round once, so that a fault only an earlier leaf leaves
+    // behind shows whichever order the leaves fall in.
+    if (env("KD7_DRIVE_CRAWL_REVERSE") == "1") std::reverse(all.begin(), all.end());
     Log(QString("LEAVES %1").arg(all.size()));
     // The windows the start left open (the main window, the result window)
     // are checked too, once a crawl: after a switch of language they must

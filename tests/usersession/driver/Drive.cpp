@@ -448,6 +448,19 @@ QStringList WindowTexts(quintptr window) {
 
 QStringList ShownTextProblems(quintptr window, QSize screen) {
     QStringList out;
+    // A window that has just grown (longer texts after a language switch)
+    // asks the window manager for its new size; until the answer comes its
+    // layout squeezes the controls into the old one. Read it once the size
+    // has come, as a user sees it a moment later.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    for (bool settled = false; !settled && std::chrono::steady_clock::now() < until;) {
+        OnGui([&] {
+            QWidget* top = widgetOf(window);
+            const QSize wanted = top ? top->minimumSizeHint().boundedTo(screen) : QSize();
+            settled = !top || !wanted.isValid() || (top->width() >= wanted.width() && top->height() >= wanted.height());
+        });
+        if (!settled) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
     OnGui([&] {
         QWidget* top = widgetOf(window);
         if (!top) return;

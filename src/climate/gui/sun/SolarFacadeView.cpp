@@ -161,7 +161,8 @@ bool SolarFacadeView::Close() {
     p_.envelope.Omgivning.ByggnadsVinkel = omgivning_.ByggnadsVinkel;
     p_.climate.Kv_MarkReflektion = reflection_;
     // The change's name is what the restore window lists: in the language.
-    s_.hooks.changed(text(6245, "Solinstrålning"));
+    // The run is named by a key of its own, told in the language of whoever lists it.
+    s_.hooks.changed("Solinstrålning");
     s_.hooks.calculate();
     return true;
 }

@@ -203,7 +203,7 @@ void SolarLoadDistributionPresenter::Commit() {
         change.changed = true;
     }
     // The change's name is what the restore window lists: in the language.
-    if (change.changed) s_.hooks.changed(TextOrDefault(s_.text, 18151, "Sollastfördelning"));
+    if (change.changed) s_.hooks.changed("Sollastfördelning");
     s_.hooks.calculate();
 }
 
