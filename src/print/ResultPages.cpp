@@ -51,18 +51,15 @@ struct Band {
 };
 struct Layout {
     const std::array<ResultPageRow, 18>* rows;
-    float energyHeadY;
     std::array<Band, 4> power, energy;
 };
 
 constexpr Colour kBandColour[4] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(255, 255, 0)};
 
 const Layout kCurrent{&kCurrentRows,
-                      16.1f,
                       {{{6.2f, 8.85f}, {8.95f, 12.6f}, {12.7f, 14.85f}, {14.95f, 15.8f}}},
                       {{{16.35f, 19}, {19.1f, 22.75f}, {22.85f, 25}, {25.1f, 26}}}};
 const Layout kStored{&kStoredRows,
-                     16.6f,
                      {{{6.2f, 8.85f}, {8.95f, 12.6f}, {12.7f, 14.85f}, {14.95f, 16.2f}}},
                      {{{16.85f, 19.45f}, {19.6f, 23.2f}, {23.35f, 25.45f}, {25.6f, 26.8f}}}};
 
@@ -112,8 +109,10 @@ bool Draw(Printing& e, const ResultatClass& given, const ResultPageInput& in, co
         ResultatClass year = given;
         year.Rename(EngineTexts(e));
         Blankett(e, title, 1, std::nullopt, 0, src);
-        auto section = [&](float y, float headHeight, float columnWidth, int wholeDayText, const std::string& head,
+        auto section = [&](float headHeight, float columnWidth, int wholeDayText, const std::string& head,
                            bool isPower) {
+            // The headings stand above the section's first band, clear of its frame line.
+            const float y = (isPower ? lay.power : lay.energy)[0].top - headHeight;
             Heading(e, head, 2, y, 6, headHeight);
             Heading(e, e.Text(1022), 8, y, columnWidth, headHeight);
             Heading(e, e.Text(1023), 11, y, columnWidth, headHeight);
@@ -132,8 +131,8 @@ bool Draw(Printing& e, const ResultatClass& given, const ResultPageInput& in, co
                 }
             }
         };
-        section(5.9f, 0.6f, 3.6f, 1835, e.Text(2570) + suffix, true);
-        section(lay.energyHeadY, 0.45f, 4, 2573, e.Text(2572), false);
+        section(0.6f, 3.6f, 1835, e.Text(2570) + suffix, true);
+        section(0.45f, 4, 2573, e.Text(2572), false);
         return true;
     } catch (const std::exception& ex) {
         ReportPrintoutFailure(e, ex, "PRINTOUT RESULTS");

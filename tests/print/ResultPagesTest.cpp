@@ -93,6 +93,37 @@ TEST_F(ResultPages, FourBandsASectionBehindTheirRows) {
     EXPECT_LT(band, name);
 }
 
+// The column headings of each section stand above its first band, so that
+// the band's frame line does not run through them (it did, through "Powers
+// Day Night Dim" and "Energies Day Night Total", on the current and the
+// stored results' pages).
+TEST_F(ResultPages, TheHeadingsStandClearOfTheirSectionsFrameLine) {
+    // Half a 10-point line on paper, in cm: a heading's middle at least so far above the band.
+    constexpr double kHalfLine = 10 / 72.0 * 2.54 / 2;
+    for (const bool stored : {false, true}) {
+        SCOPED_TRACE(stored ? "stored" : "current");
+        printer.calls.clear();
+        ASSERT_TRUE(stored ? PrintStoredResults(engine, year, in, 0, 0, 0, src) : PrintResults(engine, year, in, src));
+        const auto red = printer.of("fill", RGB(255, 0, 0));
+        ASSERT_EQ(red.size(), 2u);
+        const double bandTop[2] = {red[0].y1, red[1].y1};
+        const char* heads[2][4] = {{"Powers", "Day", "Night", "Dim"}, {"Energies", "Day", "Night", "Total"}};
+        for (int section = 0; section < 2; ++section)
+            for (const char* head : heads[section]) {
+                // The one of that name between the previous section and this band.
+                const double from = section == 0 ? 0 : bandTop[0];
+                bool found = false;
+                for (const auto& t : TextsNamed(head)) {
+                    const double middle = t.y1 + 0.1;  // the text stands at its box's middle - 0.1
+                    if (middle < from || middle > bandTop[section] + 0.5) continue;
+                    found = true;
+                    EXPECT_LE(middle, bandTop[section] - kHalfLine) << head << " over the band at " << bandTop[section];
+                }
+                EXPECT_TRUE(found) << head;
+            }
+    }
+}
+
 TEST_F(ResultPages, TheLockedDesignPowerNamesItselfInThePowerHeadingOnly) {
     in.designPowerLocked = true;
     ASSERT_TRUE(PrintResults(engine, year, in, src));
