@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QProcess>
 
+#include <PageChecker.h>
 #include <WindowHands.h>
 #include <gtest/gtest.h>
 
@@ -119,6 +120,11 @@ TEST(DiagramMenu, APrintedDiagramMakesAPdfPage) {
     ASSERT_TRUE(w->printDiagramToPdf(pdf));
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_FALSE(QFile::exists(pdf + ".part"));
+    if (QProcess::execute("pdftotext", {"-v"}) >= 0) {
+        const std::vector<test::PrintedPage> placed = test::PrintedPages(pdf.toStdString());
+        ASSERT_EQ(placed.size(), 1u);
+        for (const std::string& f : test::PageFaults(placed[0])) ADD_FAILURE() << f;
+    }
     const QString png = test::OutputFile("diagram_power_page");
     QFile::remove(png + "-1.png");
     const int rc = QProcess::execute("pdftoppm", {"-png", "-r", "50", "-f", "1", "-l", "1", pdf, png});
@@ -171,6 +177,10 @@ TEST(DiagramMenu, ThePdfOfAChartIsTheChartOnScreen) {
         ASSERT_TRUE(p.waitForFinished(60000));
         const std::string page = p.readAllStandardOutput().toStdString();
         EXPECT_NE(page.find(text(c.title)), std::string::npos) << c.name << "\n" << page;
+        // On the program's page form, numbered, nothing over anything or outside the frame.
+        const std::vector<test::PrintedPage> placed = test::PrintedPages(pdf.toStdString());
+        ASSERT_EQ(placed.size(), 1u) << c.name;
+        for (const std::string& f : test::PageFaults(placed[0])) ADD_FAILURE() << c.name << ": " << f;
         const auto legend = c.legend();
         ASSERT_FALSE(legend.empty()) << c.name;
         for (const std::string& entry : legend)

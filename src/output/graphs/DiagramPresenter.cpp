@@ -56,21 +56,12 @@ void DiagramPresenter::DrawWholeDay(DrawingSurface& picture) {
     OnPicture([&](GraphContext& c, GraphJob& job, UserDialogs* ui) { ShowWholeDayDiagram(picture, c, job, ui); });
 }
 
-void DiagramPresenter::Print(DrawingSurface& page, PrinterProp& prints, const PrinterPage& printer, int& fontIndex) {
+void DiagramPresenter::PrintOnPage(DrawingSurface& page, const PrinterProp& prints) {
     Refresh();
-    const int keepActive = prints.ActivePrint;
-    const bool keepPreview = prints.preview;
-    prints.ActivePrint = 1;
-    prints.preview = false;
-    InitPrintOut(prints, printer, fontIndex, &session_.services().ui, &texts_);
-    // Centimetres from the page origin, shifted by the origin offsets.
-    page.setScale(-prints.Xo, -prints.Yo, printer.widthCm - prints.Xo, printer.heightCm - prints.Yo);
-    SurfaceFont f;
-    f.name = prints.FontName;
-    f.size = prints.FontSize;
-    f.bold = prints.FontBold != 0;
-    f.italic = prints.FontItalic != 0;
-    page.setFont(f);
+    drawOnPrinter(page, prints);
+}
+
+void DiagramPresenter::drawOnPrinter(DrawingSurface& page, const PrinterProp& prints) {
     GraphContext c;
     c.output = GraphOutput::Printer;
     c.Pl_DiagramType = Pl_DiagramType;
@@ -95,8 +86,6 @@ void DiagramPresenter::Print(DrawingSurface& page, PrinterProp& prints, const Pr
         if (c.Pl_DiagramType < 0) Draw_Build_Temp(g, job, true, ui);
         else DrawBuilding(g, job, ui);
     }
-    prints.ActivePrint = static_cast<std::int16_t>(keepActive);
-    prints.preview = keepPreview;
 }
 
 }  // namespace kd7

@@ -35,15 +35,17 @@ public:
     void Draw(DrawingSurface& day, DrawingSurface& night);
     // The chosen type for the whole day in one picture.
     void DrawWholeDay(DrawingSurface& picture);
-    // One diagram (day part 1) on a printer page of `printer`'s size, through
-    // the printer preparation; `fontIndex` is kept by the caller.
-    void Print(DrawingSurface& page, PrinterProp& prints, const PrinterPage& printer, int& fontIndex);
+    // One diagram (day part 1) on a page the print engine has set up (its
+    // page form drawn): `page` in the engine's device units, fitted as
+    // `prints` says.
+    void PrintOnPage(DrawingSurface& page, const PrinterProp& prints);
 
     const CurveRegistry& registry() const { return *registry_; }
     const GraphData* data() const { return data_.get(); }
 
 private:
     void Refresh();
+    void drawOnPrinter(DrawingSurface& page, const PrinterProp& prints);
     // A drawing on the result pictures with the window's choices.
     void OnPicture(const std::function<void(GraphContext&, GraphJob&, UserDialogs*)>& draw);
 

@@ -59,6 +59,34 @@ std::string PrintToPdf(ProgramSettings& settings, UserDialogs& ui, const std::fi
     }
 }
 
+std::string PrintFormPageToPdf(ProgramSettings& settings, UserDialogs& ui, const std::filesystem::path& target,
+                               const std::string& documentTitle, const std::function<void(Printing&)>& form,
+                               const std::function<void(QPainter&, const QRectF&)>& paint, const QRectF& areaCm) {
+    try {
+        PdfPageSurface page(target, documentTitle, 600);
+        Printing engine(settings, &ui);
+        // One page of one.
+        engine.PrintPageNumber = 1;
+        engine.PrintPageTotal = 1;
+        PageNumberingSurface numbered(page, engine.PrintPageNumber);
+        engine.SetPrinter(&numbered);
+        KeepPrintProperties keep(settings.prints());
+        const double perCm = page.unitsPerCm();
+        SetUpPage(settings.prints(), static_cast<float>(perCm), static_cast<float>(perCm), false);
+        engine.PrintJobActive = 1;
+        form(engine);
+        engine.PrintJobActive = 0;
+        // The engine's units are the page's centimetres times its units per centimetre.
+        paint(page.painter(), QRectF(areaCm.left() * perCm, areaCm.top() * perCm, areaCm.width() * perCm,
+                                     areaCm.height() * perCm));
+        if (!page.endDocument()) return target.string();
+        return {};
+    } catch (const std::exception& e) {
+        const Texts texts = [&settings](int n) { return settings.Language().Strings(n); };
+        return TextWith(texts, 14022, "The page could not be drawn: %1", {ReasonIn(e, texts)});
+    }
+}
+
 std::optional<std::filesystem::path> ChoosePdfAndPrint(ProgramSettings& settings, UserDialogs& ui,
                                                        const std::string& suggestedName,
                                                        const std::string& documentTitle,

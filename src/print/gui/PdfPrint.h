@@ -6,6 +6,10 @@
 // ends. The print properties are as they were afterwards.
 #include "platform/gui/PageSurfaces.h"
 
+#include <QRectF>
+
+class QPainter;
+
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -23,6 +27,14 @@ class UserDialogs;
 std::string PrintToPdf(ProgramSettings& settings, UserDialogs& ui, const std::filesystem::path& target,
                        const std::string& documentTitle, const std::function<void(Printing&)>& draw,
                        PageOrientation orientation = PageOrientation::Portrait);
+
+// One page: the engine draws the page form (`form`), then `paint` draws a
+// picture Qt draws best itself (a chart, as lines and texts) into `areaCm`,
+// the page's area in centimetres from its top left, given to it in the
+// painter's coordinates. Empty when the file was written, else what failed.
+std::string PrintFormPageToPdf(ProgramSettings& settings, UserDialogs& ui, const std::filesystem::path& target,
+                               const std::string& documentTitle, const std::function<void(Printing&)>& form,
+                               const std::function<void(QPainter&, const QRectF&)>& paint, const QRectF& areaCm);
 
 // Asks for the file (title text 6124, "PDF (*.pdf)", `.pdf` added to a name
 // without extension) and prints into it; a failure is shown as a message.

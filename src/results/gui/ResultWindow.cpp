@@ -6,6 +6,9 @@
 #include "base/Texts.h"
 
 #include "platform/gui/QtDrawingSurface.h"
+#include "print/PageForm.h"
+#include "print/gui/PdfPrint.h"
+#include "output/report/ReportPageSources.h"
 #include "results/gui/charts/OptionRes.h"
 #include "results/gui/charts/GraphOption.h"
 #include "settings/language/LanguageTexts.h"
@@ -544,15 +547,6 @@ void ResultWindow::StoredataAreaCancel_Click() {
     setWindowTitle(Q(presenter_.ResetCaption()));
 }
 
-bool ResultWindow::printChart(QPagedPaintDevice& page, int selection) {
-    const QPixmap picture = barChartPicture(selection);
-    if (picture.isNull()) return false;
-    QApplication::clipboard()->setPixmap(picture);
-    QPainter painter;
-    if (!painter.begin(&page)) return false;
-    return paintChartPage(painter, picture, selection == 1);
-}
-
 void ResultWindow::copyBarChart() {
     const QPixmap picture = barChartPicture(ui_->Selection->currentIndex());
     if (!picture.isNull()) QApplication::clipboard()->setPixmap(picture);
@@ -577,44 +571,38 @@ QPixmap ResultWindow::barChartPicture(int selection) {
     return picture;
 }
 
-bool ResultWindow::paintChartPage(QPainter& painter, const QPixmap& picture, bool energy) {
-    const QRect r = painter.viewport();
-    QFont title = painter.font();
-    title.setPointSize(16);
-    title.setBold(true);
-    painter.setFont(title);
-    const QString heading = Q(presenter_.texts().Strings(energy ? 7083 : 7084));
-    const int lineHeight = painter.fontMetrics().height();
-    painter.drawText(QRect(r.left(), r.top(), r.width(), lineHeight * 2), Qt::AlignLeft | Qt::AlignVCenter, heading);
-    // The chart below the title, across the page at its own proportions.
-    const int top = r.top() + lineHeight * 3;
-    const double scale = std::min(static_cast<double>(r.width()) / picture.width(),
-                                  static_cast<double>(r.height() - top) / picture.height());
-    painter.drawPixmap(QRect(r.left(), top, static_cast<int>(picture.width() * scale),
-                             static_cast<int>(picture.height() * scale)),
-                       picture);
-    painter.end();
-    return true;
+namespace {
+// Where a chart goes on its page: below the page form's head, within its frame.
+const QRectF kChartAreaCm(1.6, 5.0, 17.9, 21.5);
+
+// The largest rectangle of the picture's proportions in `area`, at its top left.
+QRectF Fitted(const QRectF& area, QSizeF picture) {
+    const double scale = std::min(area.width() / picture.width(), area.height() / picture.height());
+    return QRectF(area.topLeft(), picture * scale);
+}
+}  // namespace
+
+bool ResultWindow::printChartOnFormPage(const QString& path, const std::string& title,
+                                        const std::function<void(QPainter&, const QRectF&)>& paint) {
+    ProjectSession& session = presenter_.session();
+    const PageFormSources src = ReportPageSourcesOf(session.project(), session.files());
+    const std::string failure = PrintFormPageToPdf(
+        session.services().settings, session.services().ui, path.toStdString(), title,
+        [&](Printing& e) { Blankett(e, title, 1, std::nullopt, 0, src); }, paint, kChartAreaCm);
+    return failure.empty();
 }
 
 bool ResultWindow::printChartToPdf(const QString& path, int selection) {
-    const QString temp = path + QStringLiteral(".part");
-    bool ok = false;
-    {
-        QPdfWriter pdf(temp);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setResolution(150);
-        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        pdf.setTitle(Q(presenter_.texts().Strings(selection == 1 ? 7083 : 7084)));
-        ok = printChart(pdf, selection);
-    }
-    if (!ok || !QFile::exists(temp) || QFile(temp).size() == 0) {
-        QFile::remove(temp);
-        presenter_.session().services().ui.message(presenter_.texts().Strings(9072) + path.toStdString());
-        return false;
-    }
-    QFile::remove(path);
-    return QFile::rename(temp, path);
+    const QPixmap picture = barChartPicture(selection);
+    if (picture.isNull()) return false;
+    QApplication::clipboard()->setPixmap(picture);
+    // On the program's page form: the project, the date and the page's number with the chart.
+    const std::string title = presenter_.texts().Strings(selection == 1 ? 7083 : 7084);
+    const bool ok = printChartOnFormPage(path, title, [&](QPainter& p, const QRectF& area) {
+        p.drawPixmap(Fitted(area, picture.size()), picture, QRectF(picture.rect()));
+    });
+    if (!ok) presenter_.session().services().ui.message(presenter_.texts().Strings(9072) + path.toStdString());
+    return ok;
 }
 
 void ResultWindow::fitDiagramPictures() {
@@ -789,70 +777,32 @@ void ResultWindow::drawDiagrams() {
 
 bool ResultWindow::printDiagramToPdf(const QString& path) {
     // Written beside the target and renamed over it, so that a failed printout leaves the old file.
-    const QString temp = path + QStringLiteral(".part");
-    bool ok = false;
     if (!diagramShown_) {
-        // The chart on screen, drawn again as lines and text: its title above,
-        // its axes and legend as the window shows them.
+        // The chart on screen, drawn again as lines and text on the page
+        // form: its title in the form's head, its axes and legend as the
+        // window shows them.
         const int mode = presenter_.View().Precentation_Mode_G;
         const int titleText = mode == 1 ? 5240 : mode == 2 ? 5241 : mode == 3 ? 1360 : mode == 6 ? 3610 : 7083;
-        QPdfWriter pdf(temp);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setResolution(300);
-        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        const QString title = Q(presenter_.texts().Strings(titleText));
-        pdf.setTitle(title);
-        QPainter painter;
-        if (painter.begin(&pdf)) {
-            const QRect r = painter.viewport();
-            QFont font = painter.font();
-            font.setPointSize(16);
-            font.setBold(true);
-            painter.setFont(font);
-            const int lineHeight = painter.fontMetrics().height();
-            painter.drawText(QRect(r.left(), r.top(), r.width(), lineHeight * 2), Qt::AlignLeft | Qt::AlignVCenter,
-                             title);
-            QChartView view(buildChart());
-            view.setRenderHint(QPainter::Antialiasing);
-            const int height = Px(7600);
+        QChartView view(buildChart());
+        view.setRenderHint(QPainter::Antialiasing);
+        const int height = Px(7600);
         view.resize(copyShape_ == 0 ? 2 * height : copyShape_ == 1 ? height : Px(9600), height);
-            (void)view.grab();  // lays the chart out at that size, as the window is
-            const int top = r.top() + lineHeight * 3;
-            const double scale = std::min(static_cast<double>(r.width()) / view.width(),
-                                          static_cast<double>(r.height() - top) / view.height());
-            view.render(&painter, QRectF(r.left(), top, view.width() * scale, view.height() * scale),
-                        view.viewport()->rect());
-            ok = painter.end();
-        }
-        if (!ok || !QFile::exists(temp) || QFile(temp).size() == 0) {
-            QFile::remove(temp);
-            return false;
-        }
-        QFile::remove(path);
-        return QFile::rename(temp, path);
+        (void)view.grab();  // lays the chart out at that size, as the window is
+        return printChartOnFormPage(path, presenter_.texts().Strings(titleText), [&](QPainter& p, const QRectF& area) {
+            view.render(&p, Fitted(area, view.size()), view.viewport()->rect());
+        });
     }
-    {
-        QPdfWriter pdf(temp);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setResolution(300);
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QtDrawingSurface page(pdf);
-        PrinterPage printer;
-        const QSizeF mm = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
-        printer.widthCm = mm.width() / 10;
-        printer.heightCm = mm.height() / 10;
-        for (const QString& f : QFontDatabase::families()) printer.fonts.push_back(f.toStdString());
-        ProgramSettings& settings = presenter_.session().services().settings;
-        diagrams_->Print(page, settings.prints(), printer, printFontIndex_);
-        page.flush();
-    }
-    ok = QFile::exists(temp) && QFile(temp).size() > 0;
-    if (!ok) {
-        QFile::remove(temp);
-        return false;
-    }
-    QFile::remove(path);
-    return QFile::rename(temp, path);
+    // The diagram type shown, under the page form, numbered: the diagram's
+    // name as the window's choice names it, of the day.
+    ProjectSession& session = presenter_.session();
+    const PageFormSources src = ReportPageSourcesOf(session.project(), session.files());
+    const std::string title = ui_->DiagramType->currentText().toStdString();
+    const std::string failure = PrintToPdf(session.services().settings, session.services().ui, path.toStdString(),
+                                           title, [&](Printing& e) {
+                                               Blankett(e, title, 1, e.Text(1022), 0, src);
+                                               diagrams_->PrintOnPage(e.Output(), e.Settings().prints());
+                                           });
+    return failure.empty();
 }
 
 void ResultWindow::refresh() {

@@ -8,6 +8,7 @@
 #include "output/graphs/DiagramPresenter.h"
 #include "results/charts/BarOptions.h"
 
+#include <functional>
 #include <QPointer>
 
 #include <QWidget>
@@ -26,6 +27,7 @@ class QFrame;
 class QRadioButton;
 class QToolButton;
 class QPainter;
+class QRectF;
 class QPixmap;
 class QString;
 class QTimer;
@@ -102,7 +104,6 @@ public:
     // picture stays on the clipboard. False when the page could not be made.
     // The picture keeps the chart's own proportions until `Wop` shapes it:
     // "Wide" (0) twice as wide as high, "Square" (1) as wide as high.
-    bool printChart(QPagedPaintDevice& page, int selection);
     bool printChartToPdf(const QString& path, int selection);
     // `CopyPanelOk`: the same picture onto the clipboard only.
     void copyBarChart();
@@ -152,7 +153,9 @@ private:
     // The constructor's steps, in order.
     void buildDiagramControls();
     QPixmap barChartPicture(int selection);
-    bool paintChartPage(QPainter& painter, const QPixmap& picture, bool energy);
+    // A chart on one page of the program's page form, drawn by `paint` into the page's chart area.
+    bool printChartOnFormPage(const QString& path, const std::string& title,
+                              const std::function<void(QPainter&, const QRectF&)>& paint);
     // The system view's diagram choice: `Graf`(1..4) and `PerM2`(0, 1).
     void buildHeatProductionOptions();
     void showHeatProductionOptions();
@@ -198,7 +201,6 @@ private:
     PictureBox* varak_[2] = {nullptr, nullptr};
     QWidget* pictures_ = nullptr;
     bool diagramShown_ = false;
-    int printFontIndex_ = 0;
     struct RowLabels {
         int row;
         QLabel* name;

@@ -13,6 +13,7 @@
 #include "ui/mainwindow/LanguageTable.h"
 #include "ui/mainwindow/MainWindow.h"
 #include <QCheckBox>
+#include <PageChecker.h>
 #include <QuietSession.h>
 #include <WindowChecks.h>
 
@@ -375,7 +376,11 @@ TEST(ResultPrinting, TheChosenBarChartPrintsOnAPageOfItsOwnAndStaysOnTheClipboar
         const QString words = QString::fromUtf8(text.readAllStandardOutput());
         const QString title = QString::fromStdString(d.session->services().text(k.title));
         ASSERT_FALSE(title.isEmpty());
-        EXPECT_TRUE(words.startsWith(title)) << words.toStdString();
+        EXPECT_TRUE(words.contains(title)) << words.toStdString();
+        // On the program's page form: its head, the page's number, nothing over anything or outside the frame.
+        const std::vector<test::PrintedPage> placed = test::PrintedPages(pdf.toStdString());
+        ASSERT_EQ(placed.size(), 1u);
+        for (const std::string& f : test::PageFaults(placed[0])) ADD_FAILURE() << f;
         const QString png = pdf + "-page";
         QFile::remove(png + "-1.png");
         const int rc = QProcess::execute("pdftoppm", {"-png", "-r", "50", "-f", "1", "-l", "1", pdf, png});
@@ -383,9 +388,11 @@ TEST(ResultPrinting, TheChosenBarChartPrintsOnAPageOfItsOwnAndStaysOnTheClipboar
         ASSERT_EQ(rc, 0);
         QImage page(png + "-1.png");
         ASSERT_FALSE(page.isNull());
-        // The chart fills the upper part of the page; the lower stays blank.
-        EXPECT_GT(InkPixels(page.copy(0, 0, page.width(), page.height() / 2)), 3000);
-        EXPECT_LT(InkPixels(page.copy(0, page.height() * 3 / 4, page.width(), page.height() / 4)), 50);
+        // The chart below the form's head; the page below it stays blank within the frame (its
+        // side lines at 1.4 and 19.7 cm and the foot aside).
+        EXPECT_GT(InkPixels(page.copy(0, page.height() / 5, page.width(), page.height() * 2 / 5)), 3000);
+        const int left = page.width() * 2 / 21, right = page.width() * 19 / 21;
+        EXPECT_LT(InkPixels(page.copy(left, page.height() * 72 / 100, right - left, page.height() * 18 / 100)), 50);
     }
     // "Wide" and "Square" shape the picture left on the clipboard.
     for (const auto& [option, widthPerHeight] : {std::pair{"Wop_0", 2.0}, std::pair{"Wop_1", 1.0}}) {
