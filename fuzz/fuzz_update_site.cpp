@@ -11,7 +11,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const std::string body(reinterpret_cast<const char*>(data) + 1, size - 1);
     if (data[0] & 1) {
-        auto info = kd7::ParseUpdateInfo(body);
+        std::optional<kd7::WordedReason> why;
+        auto info = kd7::ParseUpdateInfo(body, why);
+        // A refusal always says why.
+        if (!info && !why) std::abort();
         if (info && (info->major < 1 || info->major > 9999 || info->minor < 0 || info->minor > 999 ||
                      info->revision < 0 || info->revision > 999 || !kd7::IsValidUtf8(info->date)))
             std::abort();

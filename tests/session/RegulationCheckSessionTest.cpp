@@ -68,6 +68,39 @@ TEST(RegulationCheckSession, ANewProjectIsCheckedAfterItsCalculation) {
     EXPECT_GT(run.UM_Ärvärde, 0);
 }
 
+// The installed electric heating power the check reads is the largest
+// electric power the supply units bought in a class of the year: nothing for
+// the district-heated dwelling, and for the same dwelling heated by
+// electricity the largest of its units' powers, at least the year's bought
+// electricity spread evenly over its 8760 hours, in kW over the floor area.
+TEST(RegulationCheckSession, TheInstalledElectricPowerIsTheLargestPowerTheUnitsBought) {
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindDwelling));
+    KD7module& p = s->project();
+    const float area = p.building.Bv_Totalyta;
+    ASSERT_GT(area, 0);
+    EXPECT_EQ(p.run.SupplyRun.EnergySupply.MaxPower_Electric(0), 0);
+    EXPECT_EQ(p.run.RegulationCheckRun.Effekt_ÄrVärde, 0);
+
+    const auto unit = p.supply.EnergySupply.Unit(1);
+    ASSERT_TRUE(unit);
+    unit->FuelNr = 3;
+    unit->Fuel.nr = 3;
+    ASSERT_TRUE(s->Calculate("electric").ok);
+    const Primärenergi& set = p.run.SupplyRun.EnergySupply;
+    for (int d = 0; d <= 2; ++d) {
+        float largest = 0;
+        for (int i = 1; i <= set.UnitNr; ++i)
+            if (const auto u = set.Unit(i)) largest = std::max(largest, u->MaxPower_Electric(d));
+        EXPECT_EQ(set.MaxPower_Electric(d), largest) << d;
+    }
+    const double boughtKWh = set.Energy(0, 0, 3, 1);
+    ASSERT_GT(boughtKWh, 1000);
+    const double meanWPerM2 = boughtKWh * 1000 / area / 8760;
+    EXPECT_GT(set.MaxPower_Electric(0), meanWPerM2);
+    EXPECT_FLOAT_EQ(p.run.RegulationCheckRun.Effekt_ÄrVärde, set.MaxPower_Electric(0) * area / 1000.0f);
+}
+
 TEST(RegulationCheckSession, TheCheckRoundTripsByteForByte) {
     // Record 2 holds the file's own path, so the file is saved over itself;
     // the hot-water object completes derived values when it is first read,

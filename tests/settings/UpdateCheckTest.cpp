@@ -19,6 +19,12 @@ namespace kd7 {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The information file read, its reason for a refusal left aside.
+std::optional<UpdateInfo> Parse(std::string_view text) {
+    std::optional<WordedReason> why;
+    return ParseUpdateInfo(text, why);
+}
 using test::RoutedHttpServer;
 
 const std::string kInfoPath = "/Program/2017/Infofile.txt";
@@ -48,13 +54,13 @@ TEST(UpdateCheck, VersionNumbersAsTheProgramComparesThem) {
 }
 
 TEST(UpdateCheck, ReadsTheInformationFileAndRefusesWhatIsNotOne) {
-    auto good = ParseUpdateInfo(Info(2017, 5, 12));
+    auto good = Parse(Info(2017, 5, 12));
     ASSERT_TRUE(good);
     EXPECT_EQ(good->number(), 2017005012);
     EXPECT_EQ(good->date, "2017-06-01");
     EXPECT_EQ(good->versionText(), "2017.5.12");
     // The value is what follows the first "=", blanks around it aside; LF lines and a BOM do.
-    auto lf = ParseUpdateInfo("\xEF\xBB\xBFx\nV = 2017 \nU=7\nR=0\nD=a=b\n");
+    auto lf = Parse("\xEF\xBB\xBFx\nV = 2017 \nU=7\nR=0\nD=a=b\n");
     ASSERT_TRUE(lf);
     EXPECT_EQ(lf->number(), 2017007000);
     EXPECT_EQ(lf->date, "a=b");
@@ -71,29 +77,30 @@ TEST(UpdateCheck, ReadsTheInformationFileAndRefusesWhatIsNotOne) {
         "<html><body>Not found</body></html>",
     };
     for (const char* text : bad) {
-        std::string why;
-        EXPECT_FALSE(ParseUpdateInfo(text, &why)) << text;
-        EXPECT_FALSE(why.empty()) << text;
+        std::optional<WordedReason> why;
+        EXPECT_FALSE(ParseUpdateInfo(text, why)) << text;
+        ASSERT_TRUE(why) << text;
+        EXPECT_FALSE(why->In(Texts{}).empty()) << text;
     }
 }
 
 // The lines after the date are the offered versions: text and installer
 // file, an empty row for a line without ";", never more than 20 rows.
 TEST(UpdateCheck, OfferedVersionsFollowTheDate) {
-    EXPECT_TRUE(ParseUpdateInfo(Info(2017, 5, 12))->versions.empty());
-    auto two = ParseUpdateInfo(Info(2017, 5, 13) + "2017.5.13 ny kurva;KD7_2017_5_13.exe\r\nutan semikolon\r\n 2017.5.12 ; old.exe");
+    EXPECT_TRUE(Parse(Info(2017, 5, 12))->versions.empty());
+    auto two = Parse(Info(2017, 5, 13) + "2017.5.13 ny kurva;KD7_2017_5_13.exe\r\nutan semikolon\r\n 2017.5.12 ; old.exe");
     ASSERT_TRUE(two);
     const std::vector<UpdateVersionEntry> expected = {
         {"2017.5.13 ny kurva", "KD7_2017_5_13.exe"}, {"", ""}, {"2017.5.12", "old.exe"}};
     EXPECT_EQ(two->versions, expected);
     std::string many = Info(2017, 5, 13);
     for (int i = 0; i < 25; ++i) many += "v" + std::to_string(i) + ";f" + std::to_string(i) + ".exe\n";
-    auto cut = ParseUpdateInfo(many);
+    auto cut = Parse(many);
     ASSERT_TRUE(cut);
     ASSERT_EQ(cut->versions.size(), kOfferedVersions);
     EXPECT_EQ(cut->versions.back().text, "v19");
     // Not UTF-8: a row without text.
-    auto odd = ParseUpdateInfo(Info(2017, 5, 13) + "\xC3(;x.exe\n");
+    auto odd = Parse(Info(2017, 5, 13) + "\xC3(;x.exe\n");
     ASSERT_TRUE(odd);
     ASSERT_EQ(odd->versions.size(), 1u);
     EXPECT_EQ(odd->versions[0].text, "");

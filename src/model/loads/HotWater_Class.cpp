@@ -100,9 +100,6 @@ float HotWater_Class::GetDistrubFactorsShow(int a, int b, int c) const {
 float HotWater_Class::GetPartOfFactors(int a, int b, int c) const {
     return mPartOfFactors[Index(a, 0, 2)][Index(b, 0, 2)][Index(c, 0, 2)];
 }
-float HotWater_Class::GetDistrubEnergy(int a, int b, int c) const {
-    return mDistrubEnergy[Index(a, 0, 2)][Index(b, 0, 2)][Index(c, 0, 2)];
-}
 float& HotWater_Class::VarmWaterRecy(int i, int j) { return mVarmWaterRecy[Index(i, 0, 2)][Index(j, 0, 2)]; }
 float HotWater_Class::VarmWaterRecy(int i, int j) const { return mVarmWaterRecy[Index(i, 0, 2)][Index(j, 0, 2)]; }
 float& HotWater_Class::q(int k) { return mQ[Index(k, 1, 4)]; }

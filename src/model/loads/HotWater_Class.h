@@ -97,7 +97,6 @@ public:
     float GetDistrubFactorsC(int a, int b, int c) const;
     float GetDistrubFactorsShow(int a, int b, int c) const;
     float GetPartOfFactors(int a, int b, int c) const;
-    float GetDistrubEnergy(int a, int b, int c) const;
     float& VarmWaterRecy(int i, int j);
     float VarmWaterRecy(int i, int j) const;
     float& q(int k);  // 1..4

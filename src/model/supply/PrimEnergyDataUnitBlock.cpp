@@ -48,12 +48,4 @@ std::optional<std::int16_t> PrimEnergyDataUnitBlock::FindByShortName(std::string
     return std::nullopt;
 }
 
-std::optional<std::int16_t> PrimEnergyDataUnitBlock::FindByName(std::string_view name) const {
-    for (int i = IndexStart; i <= IndexStop; ++i) {
-        const auto k = static_cast<std::int16_t>(i);
-        if (Has(k) && Unit(k).Name == name) return k;
-    }
-    return std::nullopt;
-}
-
 }  // namespace kd7

@@ -40,8 +40,6 @@ public:
     // The first item (in index order) whose short name is `shortName`
     // (raw field 2 of a fuel); nothing when none has it.
     std::optional<std::int16_t> FindByShortName(std::string_view shortName) const;
-    // The first item whose Name is `name`; nothing when none has it.
-    std::optional<std::int16_t> FindByName(std::string_view name) const;
 
     bool operator==(const PrimEnergyDataUnitBlock&) const = default;
 

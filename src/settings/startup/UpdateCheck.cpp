@@ -130,13 +130,6 @@ std::string UpdateInfo::versionText() const {
     return std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(revision);
 }
 
-std::optional<UpdateInfo> ParseUpdateInfo(std::string_view text, std::string* why) {
-    std::optional<WordedReason> worded;
-    auto info = ParseUpdateInfo(text, worded);
-    if (why && worded) *why = worded->In(Texts{});
-    return info;
-}
-
 std::optional<UpdateInfo> ParseUpdateInfo(std::string_view text, std::optional<WordedReason>& why) {
     auto fail = [&](int n, const char* builtIn, WordedReason::Values values = {}) -> std::optional<UpdateInfo> {
         why.emplace(n, builtIn, std::move(values));

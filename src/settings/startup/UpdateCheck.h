@@ -57,9 +57,7 @@ struct UpdateInfo {
 };
 // Nothing for a text that is not such a file (a missing line or "=", a
 // value that is not a whole number in its range: major 1..9999, minor and
-// revision 0..999); `why` then says what is wrong.
-std::optional<UpdateInfo> ParseUpdateInfo(std::string_view text, std::string* why = nullptr);
-// The same, with `why` worded.
+// revision 0..999); `why` then says, worded, what is wrong.
 std::optional<UpdateInfo> ParseUpdateInfo(std::string_view text, std::optional<WordedReason>& why);
 
 struct UpdateOutcome {

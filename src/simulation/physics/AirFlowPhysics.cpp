@@ -135,12 +135,6 @@ double IndoorTempAtLowFlow(const ClassPhysics& p, int dp, int t, double tLow, do
     return LowFlowBalance(p, dp, t, toDp).AtLeast(tLow);
 }
 
-HighFlowRoom RoomAtHighFlow(const ClassPhysics& p, int dp, int t, double toDp) {
-    return HighFlowBalance<true>(p, dp, t, toDp);
-}
-
-void RecordHighFlow(const ClassPhysics& p, int dp, int t, double toDp) { HighFlowBalance<false>(p, dp, t, toDp); }
-
 double IndoorTempAtHighFlow(const ClassPhysics& p, int dp, int t, double toDp) {
     return HighFlowBalance<true>(p, dp, t, toDp).temp;
 }

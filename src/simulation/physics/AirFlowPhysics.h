@@ -115,10 +115,6 @@ struct HighFlowRoom {
     double maxFlow = 0;
     bool hasMaxFlow = false;
 };
-HighFlowRoom RoomAtHighFlow(const ClassPhysics& p, int dp, int t, double toDp);
-// Records in Bv_DayPartFlowUsed the flow IndoorTempAtHighFlow records, for a
-// caller that needs only the record.
-void RecordHighFlow(const ClassPhysics& p, int dp, int t, double toDp);
 double IndoorTempAtHighFlowMin(const ClassPhysics& p, int dp, int t, double toDp);
 // The indoor temperature at flow f by system type; records nothing.
 double IndoorTempAtGivenFlow(const ClassPhysics& p, int dp, int t, double toDp, float f);

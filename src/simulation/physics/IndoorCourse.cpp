@@ -23,7 +23,10 @@ DayCoursePhase Held(float temp, float start, float hours, int16_t count) {
     return f;
 }
 
-// PhaseOfRecord written straight into the table's phase.
+// One day-course record as a phase, written straight into the table's: a
+// held temperature becomes a flat curve over the record's length; a drift
+// that has no course (its pair is degenerate) holds its mean. A record that
+// was not written gives count 0.
 void WritePhase(DayCoursePhase& f, const DayCourseRecord& r) {
     if (r.identifier == 0) {
         f = DayCoursePhase{};
@@ -54,12 +57,6 @@ void WritePhase(DayCoursePhase& f, const DayCourseRecord& r) {
 }
 
 }  // namespace
-
-DayCoursePhase PhaseOfRecord(const DayCourseRecord& r) {
-    DayCoursePhase f;
-    WritePhase(f, r);
-    return f;
-}
 
 void KeepIndoorCourses(RunState& run, int first, int last) {
     const int u = std::clamp<int>(run.USERDAY_I, 1, 2);

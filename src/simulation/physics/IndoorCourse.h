@@ -6,11 +6,6 @@
 
 namespace kd7 {
 
-// One day-course record as a phase: a held temperature becomes a flat curve
-// over the record's length; a drift that has no course (its pair is
-// degenerate) holds its mean. A record that was not written gives count 0.
-DayCoursePhase PhaseOfRecord(const DayCourseRecord& r);
-
 // Keeps the courses of the classes first..last of `run.USERDAY_I`; the other
 // classes are marked not computed. A class whose model wrote no course (a
 // system without a day model, a store that does not swing or no store) holds

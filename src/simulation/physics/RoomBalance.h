@@ -2,7 +2,7 @@
 // The room balance at the lowest and the highest flow of a class and day part
 // and the pieces it is made of, inline for the physics' own callers (the
 // supply air, the daily model, the fan shares), which take these rooms for
-// every class. Everyone else calls RoomAtLowFlow and RoomAtHighFlow.
+// every class. Everyone else calls RoomAtLowFlow and IndoorTempAtHighFlow.
 #include "simulation/physics/AirFlowPhysics.h"
 
 #include "base/ClassConversion.h"

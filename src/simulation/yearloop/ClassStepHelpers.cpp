@@ -148,13 +148,8 @@ float FanPowerHour(const VentilationState& vent, int u, float flow, float design
     return FanPowerHour(FanCurveOf(vent, u), flow, designFlow, sfp, minFlow);
 }
 
-float BoundFanPower(const FanCurve& c, double r, double Qd, double S) {
-    if (c.mode == 4 || c.mode == 5) return r > 10.0 * Qd ? CSng(c.V1 * Qd / S) : CSng(r);
-    return r > Qd ? CSng(Qd) : CSng(r);
-}
-
-void DailyMeans(RunState& run) {
-    auto& f = run.Lv_MonthTempSums;  // (day part, quantity 0 weight .. 3 outdoor, month)
+void DailyMeans(YearLoopTables& loop) {
+    auto& f = loop.Lv_MonthTempSums;  // (day part, quantity 0 weight .. 3 outdoor, month)
     for (int m = 1; m <= 12; ++m) {
         for (int d = 1; d <= 2; ++d) {
             const float w = f(d, 0, m);

@@ -62,13 +62,10 @@ double FanLowFlowPenalty(double x);
 float FanPowerHour(const FanCurve& curve, double q, double Qd, double S, double qmin);
 // The same with the curve of user-day type u.
 float FanPowerHour(const VentilationState& vent, int u, float flow, float designFlow, float sfp, float minFlow);
-// The loop's bound on the result: modes 4 and 5 above 10 Qd give V1 Qd / S,
-// the others never above Qd.
-float BoundFanPower(const FanCurve& curve, double r, double Qd, double S);
 
 // Means of the month sums of the loop (Lv_MonthTempSums: weight, indoor,
 // class and outdoor temperature by day part): day and night means where the
 // day part has weight, and whole-day means weighted 10 h and 14 h.
-void DailyMeans(RunState& run);
+void DailyMeans(YearLoopTables& loop);
 
 }  // namespace kd7

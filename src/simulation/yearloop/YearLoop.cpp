@@ -218,13 +218,6 @@ void AddYearPartEnergy(FysikalClass& part, int slot, const DriverTables& driver,
 }
 
 void AddYearLoopPart(ResultatClass& year, YearLoopSinks& sinks, const DriverTables& driver, const YearLoopClass& w,
-                     std::string_view name, float power, int i, int j) {
-    // By slot: no share of the item and one look-up per call for the month
-    // sets and the year set; an unknown name goes by name, which tells of it.
-    AddYearLoopPartAt(year, sinks, driver, w, name, ResultatClass::UnitSlotOf(name, i, j), power, i, j);
-}
-
-void AddYearLoopPart(ResultatClass& year, YearLoopSinks& sinks, const DriverTables& driver, const YearLoopClass& w,
                      YearLoopItem item, float power) {
     AddYearLoopPartAt(year, sinks, driver, w, item.name, item.slot, power, 0, 0);
 }
@@ -875,6 +868,10 @@ void Df_MainFlowCalc(YearLoopFrame& f) {
             }
             CloseOfClass(f.climate, f.loads, driver, physics, loop, f.results, supply, w);
             SolarCellsOfClass(f.building, r, f.results, supply, sinks, w);
+            // The set's largest electric power over its units, which the
+            // regulation check reads as the building's installed electric
+            // heating power: the units raised theirs in this class.
+            supply.set.Set_MaxElectricalPower();
             ClassHeatEnergies(f.building, driver, year, w);
             if (std::abs(w.Uncovered) > 1e-5f) w.UncoveredHeat = true;
         }

@@ -284,21 +284,19 @@ struct YearLoopFrame {
     const GainInputs* gains = nullptr;
 };
 
-// Adds a part of class w.FtempI and day part w.Dag_: to the month sets
-// through the sink, and Ene(dp) of the year set's part of that name by
-// power × hours. The part's per-class energy (`Energy`(dp, class) and the
-// whole day's) is raised by the same energy, weighted by `ClassEnergyWeight`,
-// except for CoolMachEl and CoolMachWaterEl, whose class tables hold
-// electric power. An unknown name is told once per run.
-void AddYearLoopPart(ResultatClass& year, YearLoopSinks& sinks, const DriverTables& driver, const YearLoopClass& w,
-                     std::string_view name, float power, int i = 0, int j = 0);
 // A single item of the result sets by its slot (`ResultatClass::Slot`) and
 // its name (for the sinks by name).
 struct YearLoopItem {
     int slot;
     std::string_view name;
 };
-// As above, for a single item the caller knows: no look-up by name per class.
+// Adds a part of class w.FtempI and day part w.Dag_: to the month sets
+// through the sink, and Ene(dp) of the year set's part `item` by
+// power × hours. The part's per-class energy (`Energy`(dp, class) and the
+// whole day's) is raised by the same energy, weighted by `ClassEnergyWeight`,
+// except for CoolMachEl and CoolMachWaterEl, whose class tables hold
+// electric power. An item without a slot goes by its name; an unknown name
+// is told once per run.
 void AddYearLoopPart(ResultatClass& year, YearLoopSinks& sinks, const DriverTables& driver, const YearLoopClass& w,
                      YearLoopItem item, float power);
 // The year set's share of AddYearLoopPart for its item `part` of `slot`:

@@ -909,18 +909,7 @@ void YearLoopClosingSteps(const ClimateState& climate, const VentilationState& v
     const int u = driver.USERDAY_I;
     auto& year = results.YearResultSet;
 
-    if (climate.Kl_MonthTables == 1) {
-        auto& s = loop.Lv_MonthTempSums;
-        for (int m = 1; m <= 12; ++m) {
-            for (int d = 1; d <= 2; ++d) {
-                const double wsum = s(d, 0, m);
-                if (!(wsum > 0)) continue;
-                for (int q = 1; q <= 3; ++q) s(d, q, m) = static_cast<float>(s(d, q, m) / wsum);
-            }
-            for (int q = 1; q <= 3; ++q)
-                s(0, q, m) = static_cast<float>((14.0 * s(2, q, m) + 10.0 * s(1, q, m)) / 24);
-        }
-    }
+    if (climate.Kl_MonthTables == 1) DailyMeans(loop);
     auto& fs = loop.Bv_FlowStats;
     for (int i : {0, 3, 6}) fs(i) = static_cast<float>(fs(i) / (fs(i + 1) + 1e-10));
 

@@ -96,7 +96,7 @@ TEST(LowHighFlowRoom, TheFlowTakenIsTheDayPartsOwnForEverySystem) {
                 make(a);
                 const LowFlowRoom low = RoomAtLowFlow(a.phys, dp, t, toDp);
                 const float usedLow = a.p->run.Bv_DayPartFlowUsed(dp - 1);
-                const HighFlowRoom high = RoomAtHighFlow(a.phys, dp, t, toDp);
+                const HighFlowRoom high = room_detail::HighFlowBalance<true>(a.phys, dp, t, toDp);
                 const float usedHigh = a.p->run.Bv_DayPartFlowUsed(dp - 1);
                 const float latch = a.p->run.Bv_NightCoolLatchTemp;
                 const float switchedOn = a.p->run.Bl_ForcedNightCoolRun(1);

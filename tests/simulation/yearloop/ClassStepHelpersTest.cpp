@@ -29,8 +29,6 @@ TEST(FanPowerHour, FanLawCurvesAndTheirLowFlowPenalty) {
     EXPECT_FLOAT_EQ(FanPowerHour(Curve(5, 100.0, 0.0), 2.0, 4.0, 1.0, 0.0), 0.5f);
     // The SFP never exceeds V1: ratio at most V1 / S.
     EXPECT_FLOAT_EQ(FanPowerHour(Curve(4, 0.5, 0.0), 0.04, 4.0, 1.0, 0.0), 0.02f);
-    EXPECT_FLOAT_EQ(BoundFanPower(four, 50.0, 4.0, 2.0), 200.0f);
-    EXPECT_FLOAT_EQ(BoundFanPower(Curve(1, 1, 1), 5.0, 4.0, 2.0), 4.0f);
 }
 
 TEST(FanPowerHour, BreakPointCurves) {
