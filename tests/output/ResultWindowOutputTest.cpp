@@ -104,7 +104,9 @@ TEST_F(ResultWindowOutput, WorkbookHoldsTheStoredSetsInTheirCells) {
     test::TempDir dir;
     const fs::path file = dir / "results.xlsx";
     ASSERT_TRUE(presenter.ExportWorkbook(file));
-    const auto cells = ReadSheet(file);
+    // The run's sheet first (kd7calc's), the stored bar sets on the second.
+    EXPECT_FALSE(ReadSheet(file, 1).empty());
+    const auto cells = ReadSheet(file, 2);
     ASSERT_FALSE(cells.empty());
     const auto& texts = presenter.texts();
     EXPECT_EQ(cells.at("A1"), texts.Strings(2913) + texts.Strings(2893));  // a project without a file
@@ -168,15 +170,16 @@ TEST(ResultTextExport, SaveDialogAsksBeforeReplacing) {
     ASSERT_TRUE(written);
     EXPECT_EQ(*written, dir / "house.kd7.txt");
     EXPECT_EQ(ReadFileText(project), "project");
-    EXPECT_EQ(ReadFileText(*written), "a\tb\r\r\n");
+    // A lone CR ends its line as LF does (it ended none in a reader).
+    EXPECT_EQ(ReadFileText(*written), "a\tb\n");
     // An existing file: No keeps it, Yes replaces it.
     ui.file = *written;
     ui.answers = {AnswerNo};
     EXPECT_FALSE(SaveResultsText(ui, "new", dir.path()));
-    EXPECT_EQ(ReadFileText(*written), "a\tb\r\r\n");
+    EXPECT_EQ(ReadFileText(*written), "a\tb\n");
     ui.answers = {AnswerYes};
-    EXPECT_TRUE(SaveResultsText(ui, "new", dir.path()));
-    EXPECT_EQ(ReadFileText(*written), "new\r\n");
+    EXPECT_TRUE(SaveResultsText(ui, "one\r\ntwo\rthree", dir.path()));
+    EXPECT_EQ(ReadFileText(*written), "one\ntwo\nthree\n");
     // A folder that cannot be written: told, nothing returned, but the
     // chosen place is still handed on to be remembered.
     std::vector<fs::path> heard;

@@ -12,29 +12,34 @@
 
 namespace kd7::test {
 
-// Cell reference ("B11") to its text or number text; nothing when the file
-// is no workbook.
-inline std::map<std::string, std::string> ReadSheet(const std::filesystem::path& file) {
-    std::map<std::string, std::string> cells;
+// One part of a workbook ("xl/workbook.xml") as text; empty when the file is
+// no zip archive or has no such part.
+inline std::string WorkbookPart(const std::filesystem::path& file, const std::string& name) {
+    std::string out;
     int err = 0;
     zip_t* z = zip_open(file.string().c_str(), ZIP_RDONLY, &err);
-    if (!z) return cells;
-    auto entry = [&](const char* name) {
-        std::string out;
-        zip_file_t* f = zip_fopen(z, name, 0);
-        if (!f) return out;
+    if (!z) return out;
+    if (zip_file_t* f = zip_fopen(z, name.c_str(), 0)) {
         char buf[4096];
         zip_int64_t n;
         while ((n = zip_fread(f, buf, sizeof buf)) > 0) out.append(buf, static_cast<std::size_t>(n));
         zip_fclose(f);
-        return out;
-    };
+    }
+    zip_close(z);
+    return out;
+}
+
+// Cell reference ("B11") to its text or number text of sheet `sheet` (1 the
+// first); nothing when the file is no workbook.
+inline std::map<std::string, std::string> ReadSheet(const std::filesystem::path& file, int sheetNr = 1) {
+    std::map<std::string, std::string> cells;
+    auto entry = [&](const std::string& name) { return WorkbookPart(file, name); };
     std::vector<std::string> shared;
     pugi::xml_document strings, sheet;
     const std::string s = entry("xl/sharedStrings.xml");
     if (strings.load_buffer(s.data(), s.size()))
         for (auto si : strings.child("sst").children("si")) shared.push_back(si.child("t").text().get());
-    const std::string w = entry("xl/worksheets/sheet1.xml");
+    const std::string w = entry("xl/worksheets/sheet" + std::to_string(sheetNr) + ".xml");
     sheet.load_buffer(w.data(), w.size());
     for (auto row : sheet.child("worksheet").child("sheetData").children("row"))
         for (auto c : row.children("c")) {
@@ -42,7 +47,6 @@ inline std::map<std::string, std::string> ReadSheet(const std::filesystem::path&
             if (std::string(c.attribute("t").value()) == "s") cells[c.attribute("r").value()] = shared.at(std::stoul(v));
             else if (!v.empty()) cells[c.attribute("r").value()] = v;
         }
-    zip_close(z);
     return cells;
 }
 
