@@ -128,7 +128,9 @@ struct SeriesFigures {
     // day; 4..6 energy day, night, whole day (stored result set 1).
     std::array<std::array<float, 7>, 16> values{};
     std::array<std::string, 16> rowNames;  // captions of the result rows
-    std::array<float, 4> E2{}, E3{};       // supply energies summed over the units
+    // Produced heat (E2) and the fuel bought for it (E3) summed over the
+    // units, kWh a year: 0 all uses, 1 radiators, 2 ventilation, 3 hot water.
+    std::array<float, 4> E2{}, E3{};
     float floorArea = 0;
 };
 SeriesFigures SeriesFiguresOf(const ResultatClass& year, const Primärenergi& supply, float floorArea,
@@ -136,7 +138,8 @@ SeriesFigures SeriesFiguresOf(const ResultatClass& year, const Primärenergi& su
 
 // The cells of output kind `kind` for the variant of column `column`:
 // rows 1..55 of the column (cleared first, row 1 the variant's name),
-// column A's labels.
+// column A's labels. The heat production (rows 40..50: produced heat, then
+// the fuel bought for it, kWh a year) only on the whole day's sheet (kind 3).
 std::vector<SeriesCell> SeriesOutputCells(const SeriesFigures& f, int kind, int column, const TextTable& texts,
                                           const ResultUnits& units, const std::string& name = {});
 

@@ -216,6 +216,16 @@ TEST_F(Series, EachColumnHoldsItsOwnVariantAndNothingElseChanges) {
                     << SeriesOutputSheet(kind) << " row " << c.row;
             }
         heat.push_back(std::get<double>(after.Cell("Output Total", 26, col)));  // total heat energy
+        // The year's heat production once, on the whole day's sheet: produced
+        // heat, then the fuel bought for it, each under a label of its own.
+        for (const char* part : {"Output Day", "Output Night"})
+            for (int row = 40; row <= 50; ++row)
+                EXPECT_TRUE(std::holds_alternative<std::monostate>(after.Cell(part, row, col))) << part << " row " << row;
+        const XlsxValue produced = after.Cell("Output Total", 42, col), bought = after.Cell("Output Total", 47, col);
+        ASSERT_TRUE(std::holds_alternative<double>(produced) && std::holds_alternative<double>(bought));
+        EXPECT_FLOAT_EQ(static_cast<float>(std::get<double>(produced)), f.E2[1]);
+        EXPECT_FLOAT_EQ(static_cast<float>(std::get<double>(bought)), f.E3[1]);
+        EXPECT_NE(after.Cell("Output Total", 42, 1), after.Cell("Output Total", 47, 1));
         EXPECT_EQ(std::get<std::string>(after.Cell("Output Total", 2, 1)), "Effekter [W/m²]");
     }
     // The variants differ where their inputs do; F stopped before its change.
