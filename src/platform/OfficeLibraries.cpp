@@ -77,7 +77,11 @@ const WorkbookCalls& WorkbookLibrary() {
         KD7_FIND(t, h, workbook_close);
         KD7_FIND(t, h, workbook_new);
         KD7_FIND(t, h, workbook_new_opt);
+        KD7_FIND(t, h, worksheet_fit_to_pages);
+        KD7_FIND(t, h, worksheet_print_area);
         KD7_FIND(t, h, worksheet_set_column);
+        KD7_FIND(t, h, worksheet_set_landscape);
+        KD7_FIND(t, h, worksheet_set_paper);
         KD7_FIND(t, h, worksheet_set_row);
         KD7_FIND(t, h, worksheet_write_blank);
         KD7_FIND(t, h, worksheet_write_number);

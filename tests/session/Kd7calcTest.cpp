@@ -2,6 +2,7 @@
 // what goes to standard output and standard error, and, for every call that
 // fails, that no file it finds is changed.
 #include "LanguageWords.h"
+#include "SheetCells.h"
 #include "TempDir.h"
 #include "files/BatchDescription.h"
 #include "platform/AtomicFile.h"
@@ -482,6 +483,19 @@ TEST_F(Kd7calc, RunsTheAutomaticAnalysisOnCopiesAndLeavesTheFileAsItWas) {
         EXPECT_EQ(book.SheetNames()[0], "Profitability order");
         EXPECT_EQ(std::get<std::string>(book.Cell("Cost original order", 3, 5)), "Bought district heating [kr]");
         ASSERT_TRUE(std::holds_alternative<std::string>(book.Cell("Profitability order", 5, 2)));
+        // Each sheet prints on A4, one page wide, its cells its print area,
+        // and a heading is as wide as its column (its neighbour is filled).
+        for (int sheet = 1; sheet <= 4; ++sheet) {
+            const test::PrintSetup p = test::PrintSetupOf(tmp.path() / "steg.xlsx", sheet);
+            EXPECT_EQ(p.paper, "9") << sheet;
+            EXPECT_EQ(p.fitToPage, "1") << sheet;
+            EXPECT_EQ(p.fitToWidth, "1") << sheet;
+            EXPECT_NE(p.area.find("$A$1:$"), std::string::npos) << sheet << " " << p.area;
+        }
+        const test::PrintSetup cost = test::PrintSetupOf(tmp.path() / "steg.xlsx", 4);
+        ASSERT_EQ(book.SheetNames()[3], "Cost original order");
+        ASSERT_TRUE(std::holds_alternative<std::string>(book.Cell("Cost original order", 3, 6)));
+        EXPECT_GE(cost.width(5), std::string("Bought district heating [kr]").size());
         const std::string tool = kd7::ReadFileText(tmp.path() / "KD7_to_belok.txt");
         EXPECT_NE(tool.find("<NoMeasures>3</>"), std::string::npos);
         // The building before the measures is named in the run's language.

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace kd7::test {
@@ -48,6 +50,41 @@ inline std::map<std::string, std::string> ReadSheet(const std::filesystem::path&
             else if (!v.empty()) cells[c.attribute("r").value()] = v;
         }
     return cells;
+}
+
+// How a sheet of the workbook prints, as its XML says.
+struct PrintSetup {
+    std::string paper, orientation, fitToPage, fitToWidth, fitToHeight, area;
+    double width(int column) const {
+        for (const auto& [c, w] : widths)
+            if (c == column) return w;
+        return 8.43;
+    }
+    std::vector<std::pair<int, double>> widths;
+};
+
+inline PrintSetup PrintSetupOf(const std::filesystem::path& file, int sheet) {
+    PrintSetup p;
+    pugi::xml_document ws, book;
+    const std::string x = WorkbookPart(file, "xl/worksheets/sheet" + std::to_string(sheet) + ".xml");
+    EXPECT_TRUE(ws.load_buffer(x.data(), x.size())) << sheet;
+    const pugi::xml_node w = ws.child("worksheet");
+    p.fitToPage = w.child("sheetPr").child("pageSetUpPr").attribute("fitToPage").value();
+    const pugi::xml_node setup = w.child("pageSetup");
+    p.paper = setup.attribute("paperSize").value();
+    p.orientation = setup.attribute("orientation").value();
+    // Absent, the width is one page (the format's default).
+    p.fitToWidth = setup.attribute("fitToWidth") ? setup.attribute("fitToWidth").value() : "1";
+    p.fitToHeight = setup.attribute("fitToHeight").value();
+    for (const pugi::xml_node c : w.child("cols").children("col"))
+        p.widths.emplace_back(c.attribute("min").as_int(), c.attribute("width").as_double());
+    const std::string b = WorkbookPart(file, "xl/workbook.xml");
+    EXPECT_TRUE(book.load_buffer(b.data(), b.size()));
+    for (const pugi::xml_node d : book.child("workbook").child("definedNames").children("definedName"))
+        if (std::string(d.attribute("name").value()) == "_xlnm.Print_Area" &&
+            d.attribute("localSheetId").as_int() == sheet - 1)
+            p.area = d.text().get();
+    return p;
 }
 
 }  // namespace kd7::test

@@ -160,6 +160,16 @@ TEST_F(ResultWindowExports, ExportWorkbookWritesKd7calcsWorkbookAndTheStoredBars
         EXPECT_EQ(book.find("Sheet1"), std::string::npos) << book;
         const bool bars = book.find("name=\"Stored bars\"") != std::string::npos;
         EXPECT_EQ(bars, shown > 1) << book;
+        // Each sheet prints on A4 one page wide, its cells its print area:
+        // no column's end on pages of its own.
+        for (int sheet = 1; sheet <= (bars ? 2 : 1); ++sheet) {
+            const test::PrintSetup p = test::PrintSetupOf(file, sheet);
+            EXPECT_EQ(p.paper, "9") << sheet;
+            EXPECT_EQ(p.fitToPage, "1") << sheet;
+            EXPECT_EQ(p.fitToWidth, "1") << sheet;
+            EXPECT_EQ(p.fitToHeight, "0") << sheet;
+            EXPECT_NE(p.area.find("!$A$1:$"), std::string::npos) << sheet << " " << p.area;
+        }
         EXPECT_NEAR(SheetFigure(cells, "Cooling total", 'D'), Figure(json, "cooling"), 0.051);
         EXPECT_NEAR(SheetFigure(cells, "Radiator heat", 'D'), Figure(json, "radiators"), 0.0051);
         EXPECT_NEAR(SheetFigure(cells, "Lighting electricity", 'D'), Figure(json, "lighting"), 0.0051);
