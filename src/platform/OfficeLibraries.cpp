@@ -91,6 +91,18 @@ const WorkbookCalls& WorkbookLibrary() {
     return calls;
 }
 
+const DeflateCalls& DeflateLibrary() {
+    // Filled once, by the first caller; a failure is tried again by the next.
+    static const DeflateCalls calls = [] {
+        void* const h = Open(KD7_ZLIB_SONAME);
+        DeflateCalls t{};
+        KD7_FIND(t, h, compress2);
+        KD7_FIND(t, h, compressBound);
+        return t;
+    }();
+    return calls;
+}
+
 const SodiumCalls& SodiumLibrary() {
     // Filled once, by the first caller; a failure is tried again by the next.
     static const SodiumCalls calls = [] {

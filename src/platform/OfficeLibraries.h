@@ -10,6 +10,7 @@
 #include <sodium.h>
 #include <xlsxwriter.h>
 #include <zip.h>
+#include <zlib.h>
 
 namespace kd7 {
 
@@ -65,6 +66,13 @@ struct WorkbookCalls {
     decltype(&::worksheet_write_string) worksheet_write_string;
 };
 const WorkbookCalls& WorkbookLibrary();
+
+// The compression library (zlib): the pictures' deflate streams.
+struct DeflateCalls {
+    decltype(&::compress2) compress2;
+    decltype(&::compressBound) compressBound;
+};
+const DeflateCalls& DeflateLibrary();
 
 // The password-hashing library (libsodium).
 struct SodiumCalls {
