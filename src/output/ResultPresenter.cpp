@@ -72,11 +72,17 @@ void ResultPresenter::StoreInBar(int bar) {
     if (run.coolFactor == 0) run.coolFactor = 1;  // no cooling machine: cooling shown as cooling
     StoreData(bars_, bar, p.results.YearResultSet, run, *texts_);
     lastCoolFactor_ = run.coolFactor;
+    // A bar is named after the project's file; a name it took from a file
+    // the project has since been saved under ("New office", then
+    // "office.kd7") follows the file, a name the user gave stays.
+    auto named = [this](const std::string& file) {
+        return file.empty() ? texts_->Strings(4357) : std::filesystem::path(file).stem().string();
+    };
     const std::string& file = session_.files().Ps_AktuelProjectFile;
+    const std::string& before = bars_.Filename(bar);
+    const bool automatic = bars_.Staplename(bar).empty() || (before != file && bars_.Staplename(bar) == named(before));
     bars_.SetFilename(bar, file);
-    if (bars_.Staplename(bar).empty())
-        bars_.SetStaplename(bar, file.empty() ? texts_->Strings(4357)
-                                              : std::filesystem::path(file).stem().string());
+    if (automatic) bars_.SetStaplename(bar, named(file));
 }
 
 void ResultPresenter::RefreshEconomy() {

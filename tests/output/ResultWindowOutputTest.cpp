@@ -342,8 +342,8 @@ TEST(ResultBars, WhereTheResultsOfARunGo) {
 }
 
 // A bar records the project file its run came from; an unnamed bar takes
-// the file's name ("New project" before the first save), a named one keeps
-// its name. A cooling factor of 0 is stored as 1, so the bar shows the
+// the file's name ("New project" before the first save) and follows it when
+// the project is saved under another, a named one keeps its name. A cooling factor of 0 is stored as 1, so the bar shows the
 // 2 987 + 13 = 3 000 Wh/m² of cooling (3.0 kWh/m²) rather than none.
 TEST_F(ResultWindowOutput, AStoredBarNamesItsRunAndKeepsItsCooling) {
     settings().StaplesPropNrOfCol = 3;
@@ -363,6 +363,18 @@ TEST_F(ResultWindowOutput, AStoredBarNamesItsRunAndKeepsItsCooling) {
     presenter.StoreInBar(1);
     EXPECT_EQ(bars.Staplename(1), "New project");
     EXPECT_EQ(bars.Filename(1), "");
+    // Saved under a file: a bar named after the file it came from follows
+    // the file (no "New office" under the head "office"); the bar the user
+    // named keeps its name.
+    session->files().Ps_AktuelProjectFile = "New office";
+    presenter.StoreInBar(1);
+    EXPECT_EQ(bars.Staplename(1), "New office");
+    session->files().Ps_AktuelProjectFile = "/home/user/projekt/office.kd7";
+    presenter.StoreInBar(1);
+    presenter.StoreInBar(3);
+    EXPECT_EQ(bars.Staplename(1), "office");
+    EXPECT_EQ(presenter.ProjectLine(), "office");
+    EXPECT_EQ(bars.Staplename(3), "Variant B");
 
     KD7module& p = session->project();
     const int u = std::clamp<int>(p.run.USERDAY_I, 1, 2);
