@@ -501,6 +501,45 @@ void XlsxEditor::Prepare(const std::string& sheet) {
     d_->lastSheet = sheet;
 }
 
+void XlsxEditor::FitToPageWidth(const std::string& sheet) {
+    const std::string part = d_->PartOfSheet(sheet);
+    d_->Touch(part);
+    pugi::xml_node ws = d_->Xml(part).document_element();
+    const std::string prefix = PrefixOf(ws);
+    auto set = [](pugi::xml_node n, const char* name, const char* value, bool keep = false) {
+        pugi::xml_attribute a = n.attribute(name);
+        if (!a) a = n.append_attribute(name);
+        else if (keep) return;
+        a.set_value(value);
+    };
+    // The sheet's properties come first in a worksheet, the page setup
+    // after its margins and before its header, breaks and drawings.
+    pugi::xml_node pr = Child(ws, "sheetPr");
+    if (!pr) pr = ws.prepend_child((prefix + "sheetPr").c_str());
+    pugi::xml_node fit = Child(pr, "pageSetUpPr");
+    if (!fit) fit = pr.append_child((prefix + "pageSetUpPr").c_str());
+    set(fit, "fitToPage", "1");
+    pugi::xml_node setup = Child(ws, "pageSetup");
+    if (!setup) {
+        static const char* const kAfter[] = {"headerFooter", "rowBreaks", "colBreaks", "customProperties", "cellWatches",
+                                             "ignoredErrors", "smartTags", "drawing", "legacyDrawing", "legacyDrawingHF",
+                                             "picture", "oleObjects", "controls", "webPublishItems", "tableParts",
+                                             "extLst"};
+        pugi::xml_node before;
+        for (pugi::xml_node c : ws.children()) {
+            if (c.type() != pugi::node_element) continue;
+            for (const char* a : kAfter)
+                if (LocalName(c.name()) == a) before = c;
+            if (before) break;
+        }
+        const std::string name = prefix + "pageSetup";
+        setup = before ? ws.insert_child_before(name.c_str(), before) : ws.append_child(name.c_str());
+    }
+    set(setup, "paperSize", "9", true);
+    set(setup, "fitToWidth", "1");
+    set(setup, "fitToHeight", "0");
+}
+
 void XlsxEditor::Clear(const std::string& sheet, int row, int column) {
     pugi::xml_node c = d_->Cell(sheet, row, column, false);
     if (c) Impl::Empty(c);

@@ -18,6 +18,7 @@
 #include "simulation/project/KD7module.h"
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <atomic>
 #include <cstdio>
@@ -233,6 +234,26 @@ TEST_F(Series, EachColumnHoldsItsOwnVariantAndNothingElseChanges) {
     EXPECT_GT(heat[2], heat[0]) << "a worse wall U-value needs more heat";
     EXPECT_DOUBLE_EQ(heat[4], heat[0]);
     EXPECT_TRUE(std::holds_alternative<std::monostate>(after.Cell("Output Night", 26, 2)));
+    // The output sheets print on A4 one page wide, their setup where a
+    // worksheet keeps it (properties first, the page after its margins).
+    {
+        const XlsxEditor e = XlsxEditor::Open(book);
+        for (const char* part : {"xl/worksheets/sheet2.xml", "xl/worksheets/sheet3.xml"}) {
+            pugi::xml_document x;
+            const std::string text = e.PartText(part);
+            ASSERT_TRUE(x.load_buffer(text.data(), text.size())) << part;
+            const pugi::xml_node ws = x.document_element();
+            EXPECT_STREQ(ws.first_child().name(), "sheetPr") << part;
+            EXPECT_STREQ(ws.child("sheetPr").child("pageSetUpPr").attribute("fitToPage").value(), "1") << part;
+            const pugi::xml_node setup = ws.child("pageSetup");
+            EXPECT_STREQ(setup.attribute("paperSize").value(), "9") << part;
+            EXPECT_STREQ(setup.attribute("fitToWidth").value(), "1") << part;
+            EXPECT_STREQ(setup.attribute("fitToHeight").value(), "0") << part;
+            if (const pugi::xml_node margins = ws.child("pageMargins")) {
+                EXPECT_EQ(margins.next_sibling(), setup) << part;
+            }
+        }
+    }
 
     const auto partsAfter = Parts(book);
     for (const auto& [name, text] : partsBefore) {
