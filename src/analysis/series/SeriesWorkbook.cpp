@@ -1,5 +1,7 @@
 #include "analysis/series/SeriesWorkbook.h"
 
+#include "base/Texts.h"
+#include "platform/XlsxEditor.h"
 #include "results/ResultRows.h"
 #include "results/ResultatClass.h"
 #include "results/ResultUnits.h"
@@ -520,6 +522,15 @@ std::vector<SeriesCell> SeriesOutputCells(const SeriesFigures& f, int kind, int 
         put(47 + n, column, static_cast<double>(f.E3[static_cast<std::size_t>(uses[n])]));
     }
     return out;
+}
+
+void FinishSeriesOutputSheet(XlsxEditor& e, int kind, const SeriesFigures& last, int column, const TextTable& texts,
+                             const ResultUnits& units) {
+    std::size_t longest = 0;
+    for (const SeriesCell& c : SeriesOutputCells(last, kind, column, texts, units))
+        if (const auto* t = std::get_if<std::string>(&c.value); t && c.column == 1) longest = std::max(longest, CharCount(*t));
+    e.WidenColumn(SeriesOutputSheet(kind), 1, std::min(60.0, 1.1 * static_cast<double>(longest) + 1));
+    e.FitToPageWidth(SeriesOutputSheet(kind));
 }
 
 }  // namespace kd7

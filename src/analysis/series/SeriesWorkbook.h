@@ -22,6 +22,7 @@ class TextTable;
 class ResultatClass;
 class Primärenergi;
 struct ResultUnits;
+class XlsxEditor;
 
 inline constexpr const char* kSeriesInputSheet = "Input data";
 // Output kind 1 day part, 2 night part, 3 whole day.
@@ -142,6 +143,12 @@ SeriesFigures SeriesFiguresOf(const ResultatClass& year, const Primärenergi& su
 // the fuel bought for it, kWh a year) only on the whole day's sheet (kind 3).
 std::vector<SeriesCell> SeriesOutputCells(const SeriesFigures& f, int kind, int column, const TextTable& texts,
                                           const ResultUnits& units, const std::string& name = {});
+
+// Output sheet `kind` made ready to print once its variants are set (the
+// last one's figures and column give its row names): the names' column as
+// wide as the longest, the sheet one page wide on A4.
+void FinishSeriesOutputSheet(XlsxEditor& e, int kind, const SeriesFigures& last, int column, const TextTable& texts,
+                             const ResultUnits& units);
 
 // A variant's name: row 1 of its column of the input sheet (a text, or a
 // number as text), else the column's letter.

@@ -8,6 +8,7 @@
 
 #include "analysis/series/ResetCheck.h"
 #include "analysis/series/SeriesRun.h"
+#include "base/Texts.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "platform/XlsxEditor.h"
@@ -249,6 +250,19 @@ TEST_F(Series, EachColumnHoldsItsOwnVariantAndNothingElseChanges) {
             EXPECT_STREQ(setup.attribute("paperSize").value(), "9") << part;
             EXPECT_STREQ(setup.attribute("fitToWidth").value(), "1") << part;
             EXPECT_STREQ(setup.attribute("fitToHeight").value(), "0") << part;
+            // The row names' column as wide as its longest name.
+            const pugi::xml_node first = ws.child("cols").find_child_by_attribute("col", "min", "1");
+            ASSERT_TRUE(first) << part;
+            EXPECT_STREQ(first.attribute("max").value(), "1") << part;
+            // The template's sheets: the input, then the whole day's output, then the day part's.
+            std::size_t longest = 0;
+            for (int row = 1; row <= 55; ++row) {
+                const XlsxValue name = after.Cell(std::string(part).ends_with("2.xml") ? "Output Total" : "Output Day", row, 1);
+                if (const auto* t = std::get_if<std::string>(&name)) longest = std::max(longest, CharCount(*t));
+            }
+            EXPECT_GT(longest, 10u) << part;
+            EXPECT_GE(first.attribute("width").as_double(), static_cast<double>(longest)) << part;
+            EXPECT_EQ(ws.child("cols").next_sibling(), ws.child("sheetData")) << part;
             if (const pugi::xml_node margins = ws.child("pageMargins")) {
                 EXPECT_EQ(margins.next_sibling(), setup) << part;
             }
