@@ -89,6 +89,32 @@ struct Writer {
         c[21] = F(x.EnergiResult[17], "0.000");
         return c;
     }
+
+    // The figures of the same row, column for column as `Row` shows them.
+    ResultListFigures Figures(const StepRow& x, bool reference, float tot, float energyTot) const {
+        ResultListFigures c;
+        auto set = [&c, reference](std::size_t i, double v) {
+            if (!reference) c[i] = v;
+        };
+        set(2, x.Brukstid);
+        set(3, x.kostnad / 1000.0);
+        const int kinds[] = {2, 1, 3};
+        for (int k = 0; k < 3; ++k) {
+            const int j = kinds[k];
+            c[static_cast<std::size_t>(4 + 2 * k)] = x.EnergiResult[j];
+            set(static_cast<std::size_t>(5 + 2 * k), x.EnergiBesparing[j]);
+            c[static_cast<std::size_t>(10 + 2 * k)] = x.DriftKostnad[j] / 1000.0;
+            set(static_cast<std::size_t>(11 + 2 * k), x.Besparing[j] / 1000.0);
+        }
+        const float other = x.Besparing[2] + x.Besparing[1] + x.Besparing[3] + x.Besparing[4] - x.Besparing[0];
+        set(16, other / 1000.0);
+        set(17, tot / 1000.0);
+        if (!IsRateWithoutInvestment(x.IntRänta)) set(18, x.IntRänta);
+        if (!IsRateWithoutInvestment(x.IntRäntaTot)) set(19, x.IntRäntaTot);
+        set(20, energyTot);
+        c[21] = x.EnergiResult[17];
+        return c;
+    }
 };
 
 }  // namespace
@@ -111,6 +137,7 @@ AnalysisResultList ResultListOf(const TotalAnalysClass& a, const AutoAnalysResul
         const TotalAnalysÅtgärdClass* m = reference ? nullptr : a.ÅtgärdIfAny(f.measure);
         const std::string name = reference ? w.before : m ? ShownMeasureName(m->Namn, texts) : std::string();
         out.final.push_back(w.Row(RowLabel(f.step, reason, name, texts), f.row, reference, tot, etot));
+        out.finalFigures.push_back(w.Figures(f.row, reference, tot, etot));
     }
     int lastPass = 0;
     for (const AnalysisListRow& c : r.candidates) {

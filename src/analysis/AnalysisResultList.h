@@ -9,6 +9,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@ namespace kd7 {
 
 inline constexpr int kResultColumns = 22;
 using ResultListRow = std::array<std::string, kResultColumns>;
+// The figures of a row as numbers, in the units its captions name (kWh,
+// kkr, %, years, W/m²,°C), unrounded; none where the row shows none ("-",
+// "–") and in the two text columns (number and name).
+using ResultListFigures = std::array<std::optional<double>, kResultColumns>;
 
 // The column captions; in the language of `texts` (Swedish without one).
 const ResultListRow& ResultListCaptions();
@@ -46,6 +51,7 @@ private:
 
 struct AnalysisResultList {
     std::vector<ResultListRow> final;      // Resultatlista
+    std::vector<ResultListFigures> finalFigures;  // the same rows' figures
     std::vector<ResultListRow> candidates;  // Resultatlistap of the last pass
     StoredSelections stored;               // per measure: its candidate rows, pass by pass
     std::string summary;                   // ResCoop

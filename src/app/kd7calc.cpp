@@ -549,7 +549,10 @@ std::string StudyJson(const kd7::StudyTable& t, kd7::StudyParameter p, int quant
     o += "],\"rows\":[";
     for (std::size_t r = 0; r < t.labels.size(); ++r) {
         const bool ran = r < t.ran.size() && t.ran[r];
-        o += std::string(r ? "," : "") + "{\"value\":" + JsonText(t.labels[r]) + ",\"calculated\":" +
+        // The study value as a number; none for a range that makes no value.
+        const bool valued = r < t.steps.size() && !t.labels[r].empty();
+        o += std::string(r ? "," : "") + "{\"value\":" + (valued ? JsonValue(t.steps[r], "study.rows.value") : "null") +
+             ",\"calculated\":" +
              (ran ? "true" : "false") + ",\"figures\":[";
         for (std::size_t q = 0; q < 5; ++q) o += (q ? "," : "") + (ran ? JsonValue(t.values[r][q] / 1000.0) : "null");
         o += "]}";
@@ -635,9 +638,15 @@ std::string AutoAnalysisJson(const kd7::TotalAnalysClass& a, const kd7::AutoAnal
     for (std::size_t c = 0; c < captions.size(); ++c) o += (c ? "," : "") + JsonText(captions[c]);
     o += "],\"rows\":[";
     const kd7::AnalysisResultList list = kd7::ResultListOf(a, r, '.', tx);
+    // The number and the name as texts, every figure a number (null where
+    // the row has none), in the units the captions name.
     for (std::size_t i = 0; i < list.final.size(); ++i) {
         o += i ? ",[" : "[";
-        for (std::size_t c = 0; c < list.final[i].size(); ++c) o += (c ? "," : "") + JsonText(list.final[i][c]);
+        for (std::size_t c = 0; c < list.final[i].size(); ++c) {
+            const std::optional<double>& v = list.finalFigures[i][c];
+            o += c ? "," : "";
+            o += c < 2 ? JsonText(list.final[i][c]) : v ? JsonValue(*v, "auto_analysis.rows") : std::string("null");
+        }
         o += "]";
     }
     o += "],\"summary\":" + JsonText(r.summary) + ",\"notices\":[";

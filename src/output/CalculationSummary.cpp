@@ -252,7 +252,7 @@ SummarySection MonthTable(const Tr& tr, const ResultState& r) {
         {"fans", tr(12003, "Fans"), {&ResultatClass::FanPart}},
         {"electricity", tr(12036, "Electricity"), {&ResultatClass::ElTotal}},
     };
-    SummarySection s{"months", tr(12055, "Month table (kWh/m2)"), {}};
+    SummarySection s{"months", tr(12055, "Month table (kWh/m²)"), {}};
     for (int m = 1; m <= 12; ++m)
         for (const Column& c : columns) {
             double v = 0;
@@ -375,11 +375,18 @@ CalculationSummary SummarizeCalculation(const SummarySources& p, const std::stri
     return s;
 }
 
+std::string ShownUnitText(const std::string& unit) {
+    if (unit == "kWh/m2") return "kWh/m²";
+    if (unit == "W/m2") return "W/m²";
+    if (unit == "m2") return "m²";
+    return unit;
+}
+
 std::string SummaryText(const CalculationSummary& s, const Texts& texts) {
     const Tr tr{texts};
     std::string out;
     char line[256];
-    std::snprintf(line, sizeof line, "%s%s\n%s%s\n%s%.1f m2\n", tr(12070, "Project: ").c_str(), s.project.c_str(),
+    std::snprintf(line, sizeof line, "%s%s\n%s%s\n%s%.1f m²\n", tr(12070, "Project: ").c_str(), s.project.c_str(),
                   tr(12071, "Site: ").c_str(), s.site.c_str(), tr(12072, "Heated floor area: ").c_str(), s.area);
     out += line;
     if (!s.current) {
@@ -399,13 +406,15 @@ std::string SummaryText(const CalculationSummary& s, const Texts& texts) {
             const bool pair = i + 1 < sec.figures.size() && sec.figures[i + 1].key == f.key + "_total";
             if (pair) {
                 const SummaryFigure& t = sec.figures[++i];
-                std::snprintf(line, sizeof line, t.unit == "kW" ? "  %s %10.1f %-8s %12.1f %s\n"
-                                                                : "  %s %10.1f %-8s %12.0f %s\n",
-                              Padded(f.caption, 46).c_str(), f.value, f.unit.c_str(), t.value, t.unit.c_str());
+                std::snprintf(line, sizeof line, t.unit == "kW" ? "  %s %10.1f %s %12.1f %s\n"
+                                                                : "  %s %10.1f %s %12.0f %s\n",
+                              Padded(f.caption, 46).c_str(), f.value, Padded(ShownUnitText(f.unit), 8).c_str(), t.value,
+                              ShownUnitText(t.unit).c_str());
             } else if (!f.text.empty()) {
                 std::snprintf(line, sizeof line, "  %s %s\n", Padded(f.caption, 46).c_str(), f.text.c_str());
             } else {
-                std::snprintf(line, sizeof line, "  %s %10.2f %s\n", Padded(f.caption, 46).c_str(), f.value, f.unit.c_str());
+                std::snprintf(line, sizeof line, "  %s %10.2f %s\n", Padded(f.caption, 46).c_str(), f.value,
+                              ShownUnitText(f.unit).c_str());
             }
             out += line;
         }

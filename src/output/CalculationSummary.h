@@ -76,7 +76,12 @@ bool IsMonthTable(const SummarySection& s);
 constexpr int kMonthTableColumns = 5;
 std::string MonthTableRowName(const Texts& texts, int m);
 
-// Columns: caption, value per m² and for the building where both exist.
+// A figure's unit as a page writes it ("kWh/m²" for the key "kWh/m2"):
+// the keys stay plain for scripts, what a reader reads takes the sign.
+std::string ShownUnitText(const std::string& unit);
+
+// Columns: caption, value per m² and for the building where both exist;
+// units as pages write them.
 std::string SummaryText(const CalculationSummary& s, const Texts& texts = {});
 // {"project":…, "site":…, "area_m2":…, "current":…, "reason":…,
 //  "sections":{"energy":{"heating":{"value":…,"unit":"kWh/m2"},…}}}; a summary

@@ -2,6 +2,7 @@
 
 #include "base/Texts.h"
 #include "base/FormatPattern.h"
+#include "output/ResultFigures.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
@@ -31,8 +32,11 @@ std::vector<SheetCell> ResultWorkbookCells(const StoredResultSets& bars, const R
         text(top(i) + 4, labelColumn, t.Strings(2876), bold);
     };
 
-    text(1, 1, t.Strings(2913) + (h.projectFile.empty() ? t.Strings(2893) : h.projectFile));
-    text(2, 1, t.Strings(2914) + GeneralText(h.changeTime));
+    // The file's name, as the run's sheet names it (no folder of the user's
+    // machine in a file handed on); the change time as a reader writes it.
+    text(1, 1, t.Strings(2913) +
+                   (h.projectFile.empty() ? t.Strings(2893) : std::filesystem::path(h.projectFile).filename().string()));
+    text(2, 1, t.Strings(2914) + ChangeTimeText(h.changeTime));
     // Power block.
     text(1, 2, t.Strings(2875) + " [" + pUnit + "]", true);
     text(2, 2, "");
@@ -111,8 +115,17 @@ std::optional<std::filesystem::path> SaveResultsText(
         !ui.yes(ReplaceQuestion(texts, file), TextOrDefault(texts, 18735, "Save the results"),
                 false))
         return std::nullopt;
+    // Lines end as kd7calc ends them (LF), whatever the text brought: a
+    // lone CR ends no line in a Linux or Windows reader.
+    std::string lines;
+    lines.reserve(text.size() + 1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r') lines += text[i];
+        else if (i + 1 >= text.size() || text[i + 1] != '\n') lines += '\n';
+    }
+    if (lines.empty() || lines.back() != '\n') lines += '\n';
     try {
-        WriteFileAtomic(file, text + "\r\n");
+        WriteFileAtomic(file, lines);
     } catch (const std::exception& e) {
         ui.message(TextOrDefault(texts, 18737, "The results could not be written: ") + e.what(),
                    TextOrDefault(texts, 18735, "Save the results"), MessageIcon::Warning);

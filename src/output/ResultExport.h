@@ -49,7 +49,7 @@ void WriteWorkbook(const std::filesystem::path& file, const std::vector<SheetCel
 std::string ReplaceQuestion(const Texts& texts, const std::filesystem::path& file);
 
 // `CopyResToFile`: asks for a .txt file (starting in `folder`), asks before
-// replacing one, writes `text` and a line end. The written file, or nothing
+// replacing one, writes `text`, every line ended by LF. The written file, or nothing
 // when the user cancelled or the write failed (the user has been told why).
 // `texts` gives the dialog's texts in the language (none: English).
 // `chosen` hears of the chosen file before it is written, so the folder the

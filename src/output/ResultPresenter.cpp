@@ -1,6 +1,8 @@
 #include "output/ResultPresenter.h"
 #include "output/ResultFigures.h"
 #include "output/ShownSite.h"
+#include "output/CalculationSummary.h"
+#include "output/spreadsheet/ProjectWorkbook.h"
 
 #include "base/FormatPattern.h"
 #include "base/Texts.h"
@@ -8,6 +10,7 @@
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
 #include "settings/language/LanguageTexts.h"
+#include "settings/language/ShownLanguage.h"
 #include "settings/folders/Adress.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
@@ -69,11 +72,17 @@ void ResultPresenter::StoreInBar(int bar) {
     if (run.coolFactor == 0) run.coolFactor = 1;  // no cooling machine: cooling shown as cooling
     StoreData(bars_, bar, p.results.YearResultSet, run, *texts_);
     lastCoolFactor_ = run.coolFactor;
+    // A bar is named after the project's file; a name it took from a file
+    // the project has since been saved under ("New office", then
+    // "office.kd7") follows the file, a name the user gave stays.
+    auto named = [this](const std::string& file) {
+        return file.empty() ? texts_->Strings(4357) : std::filesystem::path(file).stem().string();
+    };
     const std::string& file = session_.files().Ps_AktuelProjectFile;
+    const std::string& before = bars_.Filename(bar);
+    const bool automatic = bars_.Staplename(bar).empty() || (before != file && bars_.Staplename(bar) == named(before));
     bars_.SetFilename(bar, file);
-    if (bars_.Staplename(bar).empty())
-        bars_.SetStaplename(bar, file.empty() ? texts_->Strings(4357)
-                                              : std::filesystem::path(file).stem().string());
+    if (automatic) bars_.SetStaplename(bar, named(file));
 }
 
 void ResultPresenter::RefreshEconomy() {
@@ -346,15 +355,50 @@ std::vector<SheetCell> ResultPresenter::WorkbookCells() const {
     return ResultWorkbookCells(bars_, View(), *texts_, h);
 }
 
+bool ResultPresenter::HoldsStoredBars() const {
+    // One bar shown is the current run itself, already the run's sheet.
+    const int n = std::clamp<int>(View().StaplesPropNrOfCol, 0, StoredResultSets::kBars);
+    if (n < 2) return false;
+    for (int i = 1; i <= n; ++i)
+        if (StapelValue(bars_, i) != 0) return true;
+    return false;
+}
+
+std::string ResultPresenter::ProjectName() const {
+    const std::string& file = session_.files().Ps_AktuelProjectFile;
+    return file.empty() ? texts_->Strings(2893) : std::filesystem::path(file).filename().string();
+}
+
 bool ResultPresenter::ExportWorkbook(const std::filesystem::path& file) const {
-    try {
-        WriteWorkbook(file, WorkbookCells());
-        return true;
-    } catch (const std::exception& e) {
-        session_.services().ui.message(std::string("The spreadsheet could not be written: ") + e.what(), "Res",
-                                       MessageIcon::Warning);
+    const KD7module& p = session_.project();
+    UserDialogs& ui = session_.services().ui;
+    const kd7::Texts tx = [this](int n) { return texts_->Strings(n); };
+    // Results of an earlier input would be figures of no building in the file.
+    if (!p.results.ResultsCurrent) {
+        ui.message(TextOrDefault(tx, 19455, "The results are not current: calculate the project before it is exported."),
+                   TextOrDefault(tx, 18730, "Export the results"), MessageIcon::Warning);
         return false;
     }
+    // kd7calc's workbook of the run, then the stored bar sets beside it.
+    std::vector<ExportSheet> more;
+    if (HoldsStoredBars()) {
+        ExportSheet bars{TextOrDefault(tx, 19456, "Stored bars"), {}};
+        for (const SheetCell& c : WorkbookCells())
+            bars.cells.push_back({c.row, c.column, c.value, c.twoDecimals ? CellFormat::TwoDecimals : CellFormat::General});
+        more.push_back(std::move(bars));
+    }
+    ExcelResults_Class x;
+    const ExportSources src = ExportSourcesOf(p, session_.files().Ps_AktuelProjectFile, texts_.get(),
+                                              !ShowsSwedish(settings_.Language()));
+    return ExportRunToWorkbook(x, src, file, ui, false, more);
+}
+
+std::string ResultPresenter::SummaryFileText() const {
+    const KD7module& p = session_.project();
+    const kd7::Texts tx = [this](int n) { return texts_->Strings(n); };
+    const CalculationSummary sum = SummarizeCalculation(
+        {p.climate.tables, p.building, p.ventilation, p.supply, p.run, p.results}, ProjectName(), tx);
+    return SummaryText(sum, tx);
 }
 
 std::optional<std::filesystem::path> ResultPresenter::ChooseAndExportWorkbook() const {
@@ -382,7 +426,7 @@ std::optional<std::filesystem::path> ResultPresenter::ChooseAndExportWorkbook() 
 
 std::optional<std::filesystem::path> ResultPresenter::SaveResultsTextFile() const {
     const auto& folder = settings_.Adress().Project();
-    return SaveResultsText(session_.services().ui, ResultsText(), folder ? folder->Dir : std::string(),
+    return SaveResultsText(session_.services().ui, SummaryFileText(), folder ? folder->Dir : std::string(),
                            [this](int n) { return texts().Strings(n); },
                            [&folder](const std::filesystem::path& f) {
                                if (folder) folder->SetDir(f.string());

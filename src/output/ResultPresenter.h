@@ -144,15 +144,25 @@ public:
     // `SetToString` and `OUT_Text`.
     std::string FigureText() const;
     std::string ResultsText() const;
-    // The spreadsheet export; false (the user told why) when it cannot be written.
+    // The stored bar sets as cells (power, energy and net-need blocks).
     std::vector<SheetCell> WorkbookCells() const;
+    // More than one bar is shown and one of them holds a run.
+    bool HoldsStoredBars() const;
+    // The workbook kd7calc writes of the run (--export-workbook), with a
+    // sheet of the stored bar sets when there are any; false (the user told
+    // why) when the results are not current or the file cannot be written.
     bool ExportWorkbook(const std::filesystem::path& file) const;
     // `CopyToExcel`: a save dialog for the .xlsx, then the export.
     std::optional<std::filesystem::path> ChooseAndExportWorkbook() const;
-    // `CopyResToFile`: the save dialog (".txt", asks before replacing).
+    // The summary kd7calc prints of the run, under the project file's name.
+    std::string SummaryFileText() const;
+    // `CopyResToFile`: the save dialog (".txt", asks before replacing), then
+    // the summary.
     std::optional<std::filesystem::path> SaveResultsTextFile() const;
 
 private:
+    // The project file's name, or "Unsaved project".
+    std::string ProjectName() const;
     ProjectSession& session_;
     ProgramSettings& settings_;
     class Texts;

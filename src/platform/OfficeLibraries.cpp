@@ -77,11 +77,27 @@ const WorkbookCalls& WorkbookLibrary() {
         KD7_FIND(t, h, workbook_close);
         KD7_FIND(t, h, workbook_new);
         KD7_FIND(t, h, workbook_new_opt);
+        KD7_FIND(t, h, worksheet_fit_to_pages);
+        KD7_FIND(t, h, worksheet_print_area);
         KD7_FIND(t, h, worksheet_set_column);
+        KD7_FIND(t, h, worksheet_set_landscape);
+        KD7_FIND(t, h, worksheet_set_paper);
         KD7_FIND(t, h, worksheet_set_row);
         KD7_FIND(t, h, worksheet_write_blank);
         KD7_FIND(t, h, worksheet_write_number);
         KD7_FIND(t, h, worksheet_write_string);
+        return t;
+    }();
+    return calls;
+}
+
+const DeflateCalls& DeflateLibrary() {
+    // Filled once, by the first caller; a failure is tried again by the next.
+    static const DeflateCalls calls = [] {
+        void* const h = Open(KD7_ZLIB_SONAME);
+        DeflateCalls t{};
+        KD7_FIND(t, h, compress2);
+        KD7_FIND(t, h, compressBound);
         return t;
     }();
     return calls;

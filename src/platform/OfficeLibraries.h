@@ -10,6 +10,7 @@
 #include <sodium.h>
 #include <xlsxwriter.h>
 #include <zip.h>
+#include <zlib.h>
 
 namespace kd7 {
 
@@ -54,13 +55,24 @@ struct WorkbookCalls {
     decltype(&::workbook_close) workbook_close;
     decltype(&::workbook_new) workbook_new;
     decltype(&::workbook_new_opt) workbook_new_opt;
+    decltype(&::worksheet_fit_to_pages) worksheet_fit_to_pages;
+    decltype(&::worksheet_print_area) worksheet_print_area;
     decltype(&::worksheet_set_column) worksheet_set_column;
+    decltype(&::worksheet_set_landscape) worksheet_set_landscape;
+    decltype(&::worksheet_set_paper) worksheet_set_paper;
     decltype(&::worksheet_set_row) worksheet_set_row;
     decltype(&::worksheet_write_blank) worksheet_write_blank;
     decltype(&::worksheet_write_number) worksheet_write_number;
     decltype(&::worksheet_write_string) worksheet_write_string;
 };
 const WorkbookCalls& WorkbookLibrary();
+
+// The compression library (zlib): the pictures' deflate streams.
+struct DeflateCalls {
+    decltype(&::compress2) compress2;
+    decltype(&::compressBound) compressBound;
+};
+const DeflateCalls& DeflateLibrary();
 
 // The password-hashing library (libsodium).
 struct SodiumCalls {

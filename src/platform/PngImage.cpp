@@ -1,6 +1,7 @@
 #include "platform/PngImage.h"
 
 #include "platform/Errors.h"
+#include "platform/OfficeLibraries.h"
 
 #include <algorithm>
 #include <array>
@@ -37,30 +38,47 @@ Bytes EncodePng(int width, int height, const std::vector<std::uint32_t>& pixels)
     if (width <= 0 || height <= 0 || width > 16384 || height > 16384 ||
         pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
         throw KD7Error("A picture of " + std::to_string(width) + " x " + std::to_string(height) + " cannot be made");
+    // Each row as its pixels' bytes, then filtered: a chart's flat areas and
+    // repeated rows become runs of zeros, which deflate packs to almost nothing.
+    const std::size_t stride = 4 * static_cast<std::size_t>(width);
+    std::vector<std::uint8_t> line(stride), above(stride, 0);
     Bytes raw;
-    raw.reserve(static_cast<std::size_t>(height) * (1 + 4 * static_cast<std::size_t>(width)));
+    raw.reserve(static_cast<std::size_t>(height) * (1 + stride));
+    std::array<std::vector<std::uint8_t>, 3> filtered;
+    for (auto& f : filtered) f.resize(stride);
     for (int y = 0; y < height; ++y) {
-        raw.push_back(0);  // no filter
         for (int x = 0; x < width; ++x) {
             const std::uint32_t p = pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
-            raw.push_back(static_cast<std::uint8_t>(p >> 16));
-            raw.push_back(static_cast<std::uint8_t>(p >> 8));
-            raw.push_back(static_cast<std::uint8_t>(p));
-            raw.push_back(static_cast<std::uint8_t>(p >> 24));
+            line[4 * static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(p >> 16);
+            line[4 * static_cast<std::size_t>(x) + 1] = static_cast<std::uint8_t>(p >> 8);
+            line[4 * static_cast<std::size_t>(x) + 2] = static_cast<std::uint8_t>(p);
+            line[4 * static_cast<std::size_t>(x) + 3] = static_cast<std::uint8_t>(p >> 24);
         }
+        // Filters 0 (none), 1 (less the left pixel), 2 (less the pixel above);
+        // the one whose bytes sum smallest as signed values is taken.
+        std::size_t best = 0;
+        long bestSum = -1;
+        for (std::size_t f = 0; f < 3; ++f) {
+            long sum = 0;
+            for (std::size_t i = 0; i < stride; ++i) {
+                const std::uint8_t left = i >= 4 ? line[i - 4] : 0;
+                const std::uint8_t v = f == 0 ? line[i] : f == 1 ? static_cast<std::uint8_t>(line[i] - left)
+                                                                 : static_cast<std::uint8_t>(line[i] - above[i]);
+                filtered[f][i] = v;
+                sum += v < 128 ? v : 256 - v;
+            }
+            if (bestSum < 0 || sum < bestSum) best = f, bestSum = sum;
+        }
+        raw.push_back(static_cast<std::uint8_t>(best));
+        raw.insert(raw.end(), filtered[best].begin(), filtered[best].end());
+        above.swap(line);
     }
-    Bytes z{0x78, 0x01};
-    std::uint32_t a = 1, b = 0;
-    for (std::uint8_t c : raw) a = (a + c) % 65521u, b = (b + a) % 65521u;
-    for (std::size_t at = 0; at < raw.size() || at == 0; at += 65535) {
-        const std::size_t n = std::min<std::size_t>(65535, raw.size() - at);
-        z.push_back(at + n >= raw.size() ? 1 : 0);
-        z.push_back(static_cast<std::uint8_t>(n)), z.push_back(static_cast<std::uint8_t>(n >> 8));
-        z.push_back(static_cast<std::uint8_t>(~n)), z.push_back(static_cast<std::uint8_t>(~n >> 8));
-        z.insert(z.end(), raw.begin() + static_cast<std::ptrdiff_t>(at), raw.begin() + static_cast<std::ptrdiff_t>(at + n));
-        if (at + n >= raw.size()) break;
-    }
-    Be32(z, (b << 16) | a);
+    const DeflateCalls& zlib = DeflateLibrary();
+    uLongf packed = zlib.compressBound(static_cast<uLong>(raw.size()));
+    Bytes z(packed);
+    if (zlib.compress2(z.data(), &packed, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION) != Z_OK)
+        throw KD7Error("A picture of " + std::to_string(width) + " x " + std::to_string(height) + " cannot be packed");
+    z.resize(packed);
     Bytes out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     Bytes head;
     Be32(head, static_cast<std::uint32_t>(width));

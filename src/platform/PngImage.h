@@ -1,8 +1,8 @@
 #pragma once
-// A picture as PNG bytes, for places that need a picture file and have no
-// image toolkit (the report documents kd7calc writes). Stored (uncompressed)
-// deflate blocks: the files are larger than a toolkit's but any reader
-// takes them.
+// A picture as PNG bytes, for places that need a picture file (the report
+// documents' diagrams): RGBA, each row filtered as it packs best (none,
+// the left or the upper neighbour), the rows compressed (deflate, the
+// compression library's best).
 #include "platform/BinaryIO.h"
 
 #include <cstdint>

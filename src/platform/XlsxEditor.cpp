@@ -18,6 +18,7 @@
 #include <cctype>
 #include <cstring>
 #include <optional>
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -499,6 +500,86 @@ void XlsxEditor::SetText(const std::string& sheet, int row, int column, const st
 void XlsxEditor::Prepare(const std::string& sheet) {
     d_->lastIndex = &d_->IndexOf(d_->PartOfSheet(sheet));
     d_->lastSheet = sheet;
+}
+
+void XlsxEditor::FitToPageWidth(const std::string& sheet) {
+    const std::string part = d_->PartOfSheet(sheet);
+    d_->Touch(part);
+    pugi::xml_node ws = d_->Xml(part).document_element();
+    const std::string prefix = PrefixOf(ws);
+    auto set = [](pugi::xml_node n, const char* name, const char* value, bool keep = false) {
+        pugi::xml_attribute a = n.attribute(name);
+        if (!a) a = n.append_attribute(name);
+        else if (keep) return;
+        a.set_value(value);
+    };
+    // The sheet's properties come first in a worksheet, the page setup
+    // after its margins and before its header, breaks and drawings.
+    pugi::xml_node pr = Child(ws, "sheetPr");
+    if (!pr) pr = ws.prepend_child((prefix + "sheetPr").c_str());
+    pugi::xml_node fit = Child(pr, "pageSetUpPr");
+    if (!fit) fit = pr.append_child((prefix + "pageSetUpPr").c_str());
+    set(fit, "fitToPage", "1");
+    pugi::xml_node setup = Child(ws, "pageSetup");
+    if (!setup) {
+        static const char* const kAfter[] = {"headerFooter", "rowBreaks", "colBreaks", "customProperties", "cellWatches",
+                                             "ignoredErrors", "smartTags", "drawing", "legacyDrawing", "legacyDrawingHF",
+                                             "picture", "oleObjects", "controls", "webPublishItems", "tableParts",
+                                             "extLst"};
+        pugi::xml_node before;
+        for (pugi::xml_node c : ws.children()) {
+            if (c.type() != pugi::node_element) continue;
+            for (const char* a : kAfter)
+                if (LocalName(c.name()) == a) before = c;
+            if (before) break;
+        }
+        const std::string name = prefix + "pageSetup";
+        setup = before ? ws.insert_child_before(name.c_str(), before) : ws.append_child(name.c_str());
+    }
+    set(setup, "paperSize", "9", true);
+    set(setup, "fitToWidth", "1");
+    set(setup, "fitToHeight", "0");
+}
+
+void XlsxEditor::WidenColumn(const std::string& sheet, int column, double width) {
+    if (column < 1 || !(width > 0)) return;
+    const std::string part = d_->PartOfSheet(sheet);
+    d_->Touch(part);
+    pugi::xml_node ws = d_->Xml(part).document_element();
+    const std::string prefix = PrefixOf(ws);
+    // The columns' list stands before the cells.
+    pugi::xml_node cols = Child(ws, "cols");
+    if (!cols) {
+        const pugi::xml_node data = Child(ws, "sheetData");
+        const std::string name = prefix + "cols";
+        cols = data ? ws.insert_child_before(name.c_str(), data) : ws.append_child(name.c_str());
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%d", column);
+    for (pugi::xml_node c : cols.children()) {
+        if (c.type() != pugi::node_element || LocalName(c.name()) != "col") continue;
+        if (c.attribute("min").as_int() > column || c.attribute("max").as_int() < column) continue;
+        // One column of its own: widened in place; a range is left as the user made it.
+        if (c.attribute("min").as_int() != column || c.attribute("max").as_int() != column) return;
+        if (c.attribute("width").as_double() >= width) return;
+        pugi::xml_attribute w = c.attribute("width");
+        if (!w) w = c.append_attribute("width");
+        w.set_value(width);
+        if (!c.attribute("customWidth")) c.append_attribute("customWidth") = "1";
+        return;
+    }
+    pugi::xml_node before;
+    for (pugi::xml_node c : cols.children())
+        if (c.type() == pugi::node_element && c.attribute("min").as_int() > column) {
+            before = c;
+            break;
+        }
+    const std::string name = prefix + "col";
+    pugi::xml_node c = before ? cols.insert_child_before(name.c_str(), before) : cols.append_child(name.c_str());
+    c.append_attribute("min") = text;
+    c.append_attribute("max") = text;
+    c.append_attribute("width") = width;
+    c.append_attribute("customWidth") = "1";
 }
 
 void XlsxEditor::Clear(const std::string& sheet, int row, int column) {

@@ -43,6 +43,13 @@ public:
     void SetText(const std::string& sheet, int row, int column, const std::string& text);
     // The cell's value and formula go; its style stays.
     void Clear(const std::string& sheet, int row, int column);
+    // The sheet prints one page wide, as many pages down as it needs; on A4
+    // unless it names its paper already. Throws FileError for a sheet that
+    // is not there.
+    void FitToPageWidth(const std::string& sheet);
+    // Column `column` (from 1) at least `width` characters wide; a wider
+    // column stays as it is. Throws FileError for a sheet that is not there.
+    void WidenColumn(const std::string& sheet, int column, double width);
     // Unpacks, parses and indexes the sheet now, so that setting its cells
     // later costs none of that; throws the FileError setting one would.
     void Prepare(const std::string& sheet);

@@ -9,6 +9,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <set>
+#include <algorithm>
 #include <random>
 #include <system_error>
 #include <variant>
@@ -85,6 +88,21 @@ FileFault FaultOf(int cause) {
     }
 }
 
+// The spreadsheet's default column width, in characters.
+constexpr double kDefaultWidth = 8.43;
+// What a portrait A4 page holds between its default margins, in characters
+// of the default font: wider sheets print turned.
+constexpr double kPortraitWidth = 90;
+// A column is not widened past this for one long text.
+constexpr double kWidestColumn = 60;
+
+// Characters of a UTF-8 text (code points).
+std::size_t Characters(const std::string& text) {
+    std::size_t n = 0;
+    for (const unsigned char ch : text) n += (ch & 0xC0) != 0x80;
+    return n;
+}
+
 // Removes the library's temporary file however the save ends.
 struct RemoveOnExit {
     std::filesystem::path path;
@@ -156,10 +174,45 @@ void XlsxWorkbook::Save(const std::filesystem::path& file) const {
     }
     for (const auto& [row, style] : sheet.rows)
         if (row >= 1) WorkbookLibrary().worksheet_set_row(ws, static_cast<lxw_row_t>(row - 1), LXW_DEF_ROW_HEIGHT, formatOf(style));
+    // The widths the writer set (the last of a column counts), then what a
+    // text needs whose right neighbour would cut it.
+    std::map<int, double> widths;
     for (const auto& [column, width] : sheet.widths)
-        if (column >= 1)
-            WorkbookLibrary().worksheet_set_column(ws, static_cast<lxw_col_t>(column - 1), static_cast<lxw_col_t>(column - 1), width,
-                                 nullptr);
+        if (column >= 1) widths[column] = width;
+    std::set<std::pair<int, int>> filled;
+    int lastRow = 0, lastColumn = 0;
+    for (const Cell& c : sheet.cells) {
+        if (c.row < 1 || c.column < 1) continue;
+        const auto* s = std::get_if<std::string>(&c.value);
+        if (s && s->empty()) continue;
+        filled.insert({c.row, c.column});
+        lastRow = std::max(lastRow, c.row);
+        lastColumn = std::max(lastColumn, c.column);
+    }
+    // A text of the last column would run out of the print area.
+    for (const Cell& c : sheet.cells) {
+        const auto* s = std::get_if<std::string>(&c.value);
+        if (!s || s->empty() || c.style == Style::Wrapped || c.row < 1 || c.column < 1) continue;
+        if (c.column != lastColumn && !filled.count({c.row, c.column + 1})) continue;
+        const double needed = std::min(kWidestColumn, 1.1 * static_cast<double>(Characters(*s)) + 1);
+        const auto set = widths.find(c.column);
+        if (needed > (set == widths.end() ? kDefaultWidth : set->second)) widths[c.column] = needed;
+    }
+    for (const auto& [column, width] : widths)
+        WorkbookLibrary().worksheet_set_column(ws, static_cast<lxw_col_t>(column - 1), static_cast<lxw_col_t>(column - 1),
+                                               width, nullptr);
+    if (lastRow > 0) {
+        double wide = 0;
+        for (int column = 1; column <= lastColumn; ++column) {
+            const auto w = widths.find(column);
+            wide += w == widths.end() ? kDefaultWidth : w->second;
+        }
+        WorkbookLibrary().worksheet_set_paper(ws, 9);  // A4
+        if (wide > kPortraitWidth) WorkbookLibrary().worksheet_set_landscape(ws);
+        WorkbookLibrary().worksheet_fit_to_pages(ws, 1, 0);
+        WorkbookLibrary().worksheet_print_area(ws, 0, 0, static_cast<lxw_row_t>(lastRow - 1),
+                                               static_cast<lxw_col_t>(lastColumn - 1));
+    }
     }
     errno = 0;
     const lxw_error err = WorkbookLibrary().workbook_close(wb);

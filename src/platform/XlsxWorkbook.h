@@ -3,6 +3,11 @@
 // sheet, or more through `AddSheet`; texts and numbers in cells, bold, the
 // number formats "0", "0.0", "0.00" and "0.000", and column widths. `Save`
 // writes the whole file atomically.
+//
+// Every sheet prints on A4: its print area is the cells it holds, fitted to
+// one page's width (as many pages down as it needs), turned to landscape
+// when its columns are wider than a portrait page; a column is made wide
+// enough for a text that a filled cell to its right would cut.
 #include <filesystem>
 #include <memory>
 #include <string>

@@ -95,7 +95,7 @@ int PrintResultsPage(Printing& e, const CalculationSummary& s, const PageFormSou
             r.Columns = 1;
             r.Label = f.caption;
             r.Value[0] = static_cast<float>(f.value);
-            r.Unit = f.unit.empty() ? std::string() : "[" + f.unit + "]";
+            r.Unit = f.unit.empty() ? std::string() : "[" + ShownUnitText(f.unit) + "]";
             r.FrameCode = 1;
             r.ValuesX = 13;
             r.UnitX = 16.5f;

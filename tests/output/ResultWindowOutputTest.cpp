@@ -104,7 +104,9 @@ TEST_F(ResultWindowOutput, WorkbookHoldsTheStoredSetsInTheirCells) {
     test::TempDir dir;
     const fs::path file = dir / "results.xlsx";
     ASSERT_TRUE(presenter.ExportWorkbook(file));
-    const auto cells = ReadSheet(file);
+    // The run's sheet first (kd7calc's), the stored bar sets on the second.
+    EXPECT_FALSE(ReadSheet(file, 1).empty());
+    const auto cells = ReadSheet(file, 2);
     ASSERT_FALSE(cells.empty());
     const auto& texts = presenter.texts();
     EXPECT_EQ(cells.at("A1"), texts.Strings(2913) + texts.Strings(2893));  // a project without a file
@@ -168,15 +170,16 @@ TEST(ResultTextExport, SaveDialogAsksBeforeReplacing) {
     ASSERT_TRUE(written);
     EXPECT_EQ(*written, dir / "house.kd7.txt");
     EXPECT_EQ(ReadFileText(project), "project");
-    EXPECT_EQ(ReadFileText(*written), "a\tb\r\r\n");
+    // A lone CR ends its line as LF does (it ended none in a reader).
+    EXPECT_EQ(ReadFileText(*written), "a\tb\n");
     // An existing file: No keeps it, Yes replaces it.
     ui.file = *written;
     ui.answers = {AnswerNo};
     EXPECT_FALSE(SaveResultsText(ui, "new", dir.path()));
-    EXPECT_EQ(ReadFileText(*written), "a\tb\r\r\n");
+    EXPECT_EQ(ReadFileText(*written), "a\tb\n");
     ui.answers = {AnswerYes};
-    EXPECT_TRUE(SaveResultsText(ui, "new", dir.path()));
-    EXPECT_EQ(ReadFileText(*written), "new\r\n");
+    EXPECT_TRUE(SaveResultsText(ui, "one\r\ntwo\rthree", dir.path()));
+    EXPECT_EQ(ReadFileText(*written), "one\ntwo\nthree\n");
     // A folder that cannot be written: told, nothing returned, but the
     // chosen place is still handed on to be remembered.
     std::vector<fs::path> heard;
@@ -339,8 +342,8 @@ TEST(ResultBars, WhereTheResultsOfARunGo) {
 }
 
 // A bar records the project file its run came from; an unnamed bar takes
-// the file's name ("New project" before the first save), a named one keeps
-// its name. A cooling factor of 0 is stored as 1, so the bar shows the
+// the file's name ("New project" before the first save) and follows it when
+// the project is saved under another, a named one keeps its name. A cooling factor of 0 is stored as 1, so the bar shows the
 // 2 987 + 13 = 3 000 Wh/m² of cooling (3.0 kWh/m²) rather than none.
 TEST_F(ResultWindowOutput, AStoredBarNamesItsRunAndKeepsItsCooling) {
     settings().StaplesPropNrOfCol = 3;
@@ -360,6 +363,18 @@ TEST_F(ResultWindowOutput, AStoredBarNamesItsRunAndKeepsItsCooling) {
     presenter.StoreInBar(1);
     EXPECT_EQ(bars.Staplename(1), "New project");
     EXPECT_EQ(bars.Filename(1), "");
+    // Saved under a file: a bar named after the file it came from follows
+    // the file (no "New office" under the head "office"); the bar the user
+    // named keeps its name.
+    session->files().Ps_AktuelProjectFile = "New office";
+    presenter.StoreInBar(1);
+    EXPECT_EQ(bars.Staplename(1), "New office");
+    session->files().Ps_AktuelProjectFile = "/home/user/projekt/office.kd7";
+    presenter.StoreInBar(1);
+    presenter.StoreInBar(3);
+    EXPECT_EQ(bars.Staplename(1), "office");
+    EXPECT_EQ(presenter.ProjectLine(), "office");
+    EXPECT_EQ(bars.Staplename(3), "Variant B");
 
     KD7module& p = session->project();
     const int u = std::clamp<int>(p.run.USERDAY_I, 1, 2);

@@ -2,6 +2,7 @@
 // what goes to standard output and standard error, and, for every call that
 // fails, that no file it finds is changed.
 #include "LanguageWords.h"
+#include "SheetCells.h"
 #include "TempDir.h"
 #include "files/BatchDescription.h"
 #include "platform/AtomicFile.h"
@@ -15,6 +16,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <grp.h>
@@ -307,6 +309,115 @@ TEST_F(Kd7calc, AStepWithoutInvestmentHasNoRate) {
     EXPECT_TRUE(std::regex_search(a, listed)) << a;
 }
 
+// A JSON document as its tokens: strings (unquoted, escapes kept), numbers,
+// literals and the punctuation, in order.
+struct JsonToken {
+    enum Kind { String, Number, Literal, Punct } kind;
+    std::string text;
+};
+std::vector<JsonToken> JsonTokens(const std::string& json) {
+    std::vector<JsonToken> out;
+    for (std::size_t i = 0; i < json.size();) {
+        const char ch = json[i];
+        if (std::isspace(static_cast<unsigned char>(ch))) {
+            ++i;
+        } else if (ch == '"') {
+            std::size_t j = i + 1;
+            while (j < json.size() && json[j] != '"') j += json[j] == '\\' ? 2 : 1;
+            out.push_back({JsonToken::String, json.substr(i + 1, j - i - 1)});
+            i = j + 1;
+        } else if (std::strchr("{}[]:,", ch)) {
+            out.push_back({JsonToken::Punct, std::string(1, ch)});
+            ++i;
+        } else {
+            std::size_t j = i;
+            while (j < json.size() && !std::strchr("{}[]:, \n\t\r", json[j])) ++j;
+            const std::string t = json.substr(i, j - i);
+            out.push_back({t == "null" || t == "true" || t == "false" ? JsonToken::Literal : JsonToken::Number, t});
+            i = j;
+        }
+    }
+    return out;
+}
+
+// The values of the first array of arrays after member `key` of member
+// `within`: each inner array's tokens (no punctuation).
+std::vector<std::vector<JsonToken>> JsonRows(const std::vector<JsonToken>& t, const std::string& within,
+                                             const std::string& key) {
+    std::vector<std::vector<JsonToken>> rows;
+    std::size_t i = 0;
+    while (i + 1 < t.size() && !(t[i].kind == JsonToken::String && t[i].text == within && t[i + 1].text == ":")) ++i;
+    while (i + 2 < t.size() && !(t[i].kind == JsonToken::String && t[i].text == key && t[i + 1].text == ":")) ++i;
+    i += 3;  // past the key, ':' and the outer '['
+    for (; i < t.size() && t[i].text == "["; ++i) {
+        rows.emplace_back();
+        for (++i; i < t.size() && t[i].text != "]"; ++i)
+            if (t[i].kind != JsonToken::Punct) rows.back().push_back(t[i]);
+        if (i + 1 < t.size() && t[i + 1].text == ",") ++i;
+    }
+    return rows;
+}
+
+// Every figure of the JSON is a number: no member holds a text that reads
+// as one ("0.2", "23738", "-0", "31.92"), in the summary, the study, the
+// measures and the analyses. The automatic analysis's rows give their
+// figures in their columns' units, unrounded: the building before the
+// measures buys what the summary says it buys, and each step saves the
+// difference of the heat bought before and after it.
+TEST_F(Kd7calc, EveryFigureOfTheJsonIsANumber) {
+    ASSERT_EQ(Run("--new office --save ex.kd7"), 0);
+    const std::string calls[] = {"", " --study uvalue --study-range 0.1:0.5:0.1",
+                                 " --study angle --study-range 0:90:45 --study-quantity 1",
+                                 " --measures office-renovation --as-package",
+                                 " --measures office-renovation --auto-analysis --threads 2",
+                                 " --measures office-renovation --combinations --threads 2"};
+    const std::regex numeric(R"(\s*[-+]?(\xE2\x88\x92)?[0-9][0-9 .,]*\s*(%|kr|kkr|kWh)?\s*)");
+    for (const std::string& call : calls) {
+        SCOPED_TRACE(call);
+        std::string json;
+        ASSERT_EQ(Run("--json ex.kd7" + call, &json), 0);
+        const std::vector<JsonToken> t = JsonTokens(json);
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            if (t[i].kind != JsonToken::String || (i + 1 < t.size() && t[i + 1].text == ":")) continue;
+            EXPECT_FALSE(std::regex_match(t[i].text, numeric)) << "\"" << t[i].text << "\" after \""
+                                                               << (i >= 2 ? t[i - 2].text : "") << "\"";
+        }
+        if (call.find("study uvalue") != std::string::npos) {
+            // The study's values in their order, as numbers.
+            std::size_t i = 0;
+            while (i < t.size() && !(t[i].kind == JsonToken::String && t[i].text == "study")) ++i;
+            std::vector<double> values;
+            for (; i + 2 < t.size(); ++i)
+                if (t[i].text == "value" && t[i + 1].text == ":" && t[i + 2].kind == JsonToken::Number)
+                    values.push_back(std::stod(t[i + 2].text));
+            const std::vector<double> steps = {0.1, 0.2, 0.3, 0.4, 0.5};
+            ASSERT_EQ(values.size(), steps.size()) << json;
+            for (std::size_t k = 0; k < steps.size(); ++k) EXPECT_NEAR(values[k], steps[k], 1e-6);
+        }
+        if (call.find("auto-analysis") == std::string::npos) continue;
+        const auto rows = JsonRows(t, "auto_analysis", "rows");
+        ASSERT_GE(rows.size(), 2u) << json;
+        auto figure = [](const JsonToken& x) { return x.kind == JsonToken::Number ? std::stod(x.text) : -1e300; };
+        auto summary = [&](const std::string& key) {
+            const std::regex re("\"" + key + "\":\\{\"value\":(-?[0-9.eE+-]+)");
+            std::smatch m;
+            EXPECT_TRUE(std::regex_search(json, m, re)) << key;
+            return m.empty() ? -1e300 : std::stod(m[1].str());
+        };
+        ASSERT_EQ(rows[0].size(), 22u);
+        EXPECT_EQ(rows[0][0].kind, JsonToken::String);
+        EXPECT_EQ(rows[0][2].kind, JsonToken::Literal);  // the building before has no service life
+        EXPECT_NEAR(figure(rows[0][4]), summary("district_heating_total"), 0.5);
+        EXPECT_NEAR(figure(rows[0][6]), summary("electricity_total"), 0.5);
+        for (std::size_t r = 1; r < rows.size(); ++r) {
+            ASSERT_EQ(rows[r].size(), 22u);
+            if (rows[r][5].kind != JsonToken::Number) continue;
+            EXPECT_NEAR(figure(rows[r][5]), figure(rows[r - 1][4]) - figure(rows[r][4]), 0.05 + 1e-5 * figure(rows[r][4]))
+                << "row " << r;
+        }
+    }
+}
+
 TEST_F(Kd7calc, RunsTheAutomaticAnalysisOnCopiesAndLeavesTheFileAsItWas) {
     std::string out;
     ASSERT_EQ(Run("--new office --save ex.kd7", &out), 0);
@@ -372,6 +483,19 @@ TEST_F(Kd7calc, RunsTheAutomaticAnalysisOnCopiesAndLeavesTheFileAsItWas) {
         EXPECT_EQ(book.SheetNames()[0], "Profitability order");
         EXPECT_EQ(std::get<std::string>(book.Cell("Cost original order", 3, 5)), "Bought district heating [kr]");
         ASSERT_TRUE(std::holds_alternative<std::string>(book.Cell("Profitability order", 5, 2)));
+        // Each sheet prints on A4, one page wide, its cells its print area,
+        // and a heading is as wide as its column (its neighbour is filled).
+        for (int sheet = 1; sheet <= 4; ++sheet) {
+            const test::PrintSetup p = test::PrintSetupOf(tmp.path() / "steg.xlsx", sheet);
+            EXPECT_EQ(p.paper, "9") << sheet;
+            EXPECT_EQ(p.fitToPage, "1") << sheet;
+            EXPECT_EQ(p.fitToWidth, "1") << sheet;
+            EXPECT_NE(p.area.find("$A$1:$"), std::string::npos) << sheet << " " << p.area;
+        }
+        const test::PrintSetup cost = test::PrintSetupOf(tmp.path() / "steg.xlsx", 4);
+        ASSERT_EQ(book.SheetNames()[3], "Cost original order");
+        ASSERT_TRUE(std::holds_alternative<std::string>(book.Cell("Cost original order", 3, 6)));
+        EXPECT_GE(cost.width(5), std::string("Bought district heating [kr]").size());
         const std::string tool = kd7::ReadFileText(tmp.path() / "KD7_to_belok.txt");
         EXPECT_NE(tool.find("<NoMeasures>3</>"), std::string::npos);
         // The building before the measures is named in the run's language.

@@ -1,8 +1,11 @@
 #pragma once
 // Reads back the PNG pictures the program writes without an image toolkit:
-// RGBA, 8 bits, no filter, stored (uncompressed) deflate blocks. Anything
-// else is refused (an empty picture), so a test sees it.
+// RGBA, 8 bits, not interlaced, its rows inflated by zlib and unfiltered.
+// Anything else is refused (an empty picture), so a test sees it.
+#include <zlib.h>
+
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -44,20 +47,29 @@ inline Picture ReadStoredPng(const std::string& png) {
         if (type == "IDAT") idat += png.substr(at + 8, n);
         at += 12 + n;
     }
-    std::string raw;
-    for (std::size_t at = 2; at + 5 <= idat.size();) {
-        const unsigned head = static_cast<unsigned char>(idat[at]);
-        if ((head & 6) != 0) return out;  // not a stored block
-        const std::size_t len = static_cast<unsigned char>(idat[at + 1]) | (static_cast<unsigned char>(idat[at + 2]) << 8);
-        raw += idat.substr(at + 5, len);
-        at += 5 + len;
-        if (head & 1) break;
-    }
     const std::size_t stride = 1 + 4 * static_cast<std::size_t>(w);
-    if (raw.size() != stride * static_cast<std::size_t>(h)) return out;
+    std::string raw(stride * static_cast<std::size_t>(h), '\0');
+    uLongf size = static_cast<uLongf>(raw.size());
+    if (raw.empty() || uncompress(reinterpret_cast<Bytef*>(raw.data()), &size,
+                                  reinterpret_cast<const Bytef*>(idat.data()), static_cast<uLong>(idat.size())) != Z_OK ||
+        size != raw.size())
+        return out;
+    // Unfiltered in place: none, left, up, average, Paeth.
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<unsigned char*>(raw.data() + y * stride + 1);
+        const unsigned char* up = y > 0 ? row - stride : nullptr;
+        const int type = row[-1];
+        if (type > 4) return out;
+        for (std::size_t i = 0; i + 1 < stride; ++i) {
+            const int a = i >= 4 ? row[i - 4] : 0, b = up ? up[i] : 0, c = up && i >= 4 ? up[i - 4] : 0;
+            const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
+            const int add = type == 1 ? a : type == 2 ? b : type == 3 ? (a + b) / 2
+                            : type == 4 ? (pa <= pb && pa <= pc ? a : pb <= pc ? b : c) : 0;
+            row[i] = static_cast<unsigned char>(row[i] + add);
+        }
+    }
     out.width = w, out.height = h;
     for (int y = 0; y < h; ++y) {
-        if (raw[y * stride] != 0) return Picture{};
         for (int x = 0; x < w; ++x) {
             const auto* p = reinterpret_cast<const unsigned char*>(raw.data() + y * stride + 1 + 4 * x);
             out.pixels.push_back((std::uint32_t(p[3]) << 24) | (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2]);

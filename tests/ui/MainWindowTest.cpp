@@ -380,9 +380,11 @@ TEST_F(Desk, PrintWritesTheResultsAsAPdfPage) {
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);)
         if (line.find(designPower) != std::string::npos && line.find(value) != std::string::npos &&
-            line.find("[W/m2]") != std::string::npos)
+            line.find("[W/m²]") != std::string::npos)
             onItsLine = true;
     EXPECT_TRUE(onItsLine) << value << "\n" << text;
+    // One form of the unit on the page, the one the other pages print.
+    EXPECT_EQ(text.find("/m2"), std::string::npos) << text;
     // Kept for a look at the page.
     fs::create_directories(fs::path(KD7_TEST_OUTPUT_DIR) / "print");
     fs::copy_file(pdf, fs::path(KD7_TEST_OUTPUT_DIR) / "print" / "results-page.pdf",

@@ -874,7 +874,7 @@ TEST_F(Roads, TheResultViewItemsShowTheirViews) {
 
 // File > Export > "Exportera resultat till fil" (shown with all menus) does
 // what the result window's "to file" button does: the chosen .txt file holds
-// the result window's text of the last run; a cancelled choice writes nothing.
+// kd7calc's summary of the last run; a cancelled choice writes nothing.
 TEST_F(Roads, TheResultExportItemWritesTheResultWindowsText) {
     MainWindow* w = startNew(StartDwelling);
     ASSERT_NE(w, nullptr);
@@ -894,9 +894,10 @@ TEST_F(Roads, TheResultExportItemWritesTheResultWindowsText) {
     ASSERT_NE(r, nullptr);
     EXPECT_TRUE(r->isVisible());
     ASSERT_TRUE(fs::exists(file));
-    const std::string text = r->presenter().ResultsText();
+    const std::string text = r->presenter().SummaryFileText();
     ASSERT_FALSE(text.empty());
-    EXPECT_EQ(ReadFileText(file), text + "\r\n");
+    EXPECT_EQ(ReadFileText(file), text);
+    EXPECT_EQ(text.find('\r'), std::string::npos);
     endWithoutAsking();
 }
 

@@ -138,7 +138,10 @@ StudyTable LayOutStudy(int quantity, double min, double max, double step) {
     for (std::size_t i = 0; i < 5; ++i) t.headers[i + 1] = quantity == 0 ? produced[i] : all[i];
     const std::vector<float> values = StudyValues(min, max, step);
     const bool none = StudySingle(min) > StudySingle(max);
-    for (float v : values) t.labels.push_back(none ? std::string() : ValueText(v));
+    for (float v : values) {
+        t.labels.push_back(none ? std::string() : ValueText(v));
+        t.steps.push_back(v);
+    }
     t.values.assign(values.size(), {});
     t.ran.assign(values.size(), false);
     return t;

@@ -101,6 +101,7 @@ void TurnFacades(BuildingInput& b, int k);
 struct StudyTable {
     std::array<std::string, 6> headers;
     std::vector<std::string> labels;           // rows 1..N
+    std::vector<double> steps;                 // rows 1..N: the value each label shows
     std::vector<std::array<double, 5>> values;  // rows 1..N; 0 for a value not run
     std::vector<bool> ran;
     bool stopped = false;

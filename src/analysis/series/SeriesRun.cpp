@@ -621,6 +621,12 @@ private:
             // Durable before the run ends (written, flushed to the disk and
             // renamed over the old workbook); the old workbook's storage is
             // freed on a thread of its own, which no one waits for.
+            // The output sheets print on A4 one page wide, however many
+            // variants, their row names in a column wide enough for them.
+            if (!out.variants.empty())
+                for (int k : kinds)
+                    FinishSeriesOutputSheet(*editor, k, out.variants.back().figures, out.variants.back().column, texts,
+                                            units);
             const Bytes packed = editor->ToBytes();
             // What was read is freed while the file is written and flushed,
             // not after (the input sheet's cells alone take most of a

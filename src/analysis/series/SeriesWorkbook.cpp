@@ -1,5 +1,7 @@
 #include "analysis/series/SeriesWorkbook.h"
 
+#include "base/Texts.h"
+#include "platform/XlsxEditor.h"
 #include "results/ResultRows.h"
 #include "results/ResultatClass.h"
 #include "results/ResultUnits.h"
@@ -507,16 +509,28 @@ std::vector<SeriesCell> SeriesOutputCells(const SeriesFigures& f, int kind, int 
         put(23 + i, 1, f.rowNames[static_cast<std::size_t>(i)]);
         put(23 + i, column, static_cast<double>(EnergyInUnit(units, v[static_cast<std::size_t>(3 + kind)])));
     }
+    // The heat production is the year's, whatever the day part: it stands
+    // once, on the whole day's sheet, produced heat above the fuel bought for it.
+    if (kind != 3) return out;
     put(40, 1, t.Strings(7329));
     static const int uses[] = {1, 2, 3, 0};
     for (int n = 0; n < 4; ++n) {
-        const std::string label = t.Strings(4330) + "  " + t.Strings(4346 + n) + " kWh";
-        put(42 + n, 1, label);
+        const std::string use = "  " + t.Strings(4346 + n) + " kWh";
+        put(42 + n, 1, t.Strings(4340) + use);
         put(42 + n, column, static_cast<double>(f.E2[static_cast<std::size_t>(uses[n])]));
-        put(47 + n, 1, label);
+        put(47 + n, 1, t.Strings(4341) + use);
         put(47 + n, column, static_cast<double>(f.E3[static_cast<std::size_t>(uses[n])]));
     }
     return out;
+}
+
+void FinishSeriesOutputSheet(XlsxEditor& e, int kind, const SeriesFigures& last, int column, const TextTable& texts,
+                             const ResultUnits& units) {
+    std::size_t longest = 0;
+    for (const SeriesCell& c : SeriesOutputCells(last, kind, column, texts, units))
+        if (const auto* t = std::get_if<std::string>(&c.value); t && c.column == 1) longest = std::max(longest, CharCount(*t));
+    e.WidenColumn(SeriesOutputSheet(kind), 1, std::min(60.0, 1.1 * static_cast<double>(longest) + 1));
+    e.FitToPageWidth(SeriesOutputSheet(kind));
 }
 
 }  // namespace kd7

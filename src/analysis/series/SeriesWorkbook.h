@@ -22,6 +22,7 @@ class TextTable;
 class ResultatClass;
 class Primärenergi;
 struct ResultUnits;
+class XlsxEditor;
 
 inline constexpr const char* kSeriesInputSheet = "Input data";
 // Output kind 1 day part, 2 night part, 3 whole day.
@@ -128,7 +129,9 @@ struct SeriesFigures {
     // day; 4..6 energy day, night, whole day (stored result set 1).
     std::array<std::array<float, 7>, 16> values{};
     std::array<std::string, 16> rowNames;  // captions of the result rows
-    std::array<float, 4> E2{}, E3{};       // supply energies summed over the units
+    // Produced heat (E2) and the fuel bought for it (E3) summed over the
+    // units, kWh a year: 0 all uses, 1 radiators, 2 ventilation, 3 hot water.
+    std::array<float, 4> E2{}, E3{};
     float floorArea = 0;
 };
 SeriesFigures SeriesFiguresOf(const ResultatClass& year, const Primärenergi& supply, float floorArea,
@@ -136,9 +139,16 @@ SeriesFigures SeriesFiguresOf(const ResultatClass& year, const Primärenergi& su
 
 // The cells of output kind `kind` for the variant of column `column`:
 // rows 1..55 of the column (cleared first, row 1 the variant's name),
-// column A's labels.
+// column A's labels. The heat production (rows 40..50: produced heat, then
+// the fuel bought for it, kWh a year) only on the whole day's sheet (kind 3).
 std::vector<SeriesCell> SeriesOutputCells(const SeriesFigures& f, int kind, int column, const TextTable& texts,
                                           const ResultUnits& units, const std::string& name = {});
+
+// Output sheet `kind` made ready to print once its variants are set (the
+// last one's figures and column give its row names): the names' column as
+// wide as the longest, the sheet one page wide on A4.
+void FinishSeriesOutputSheet(XlsxEditor& e, int kind, const SeriesFigures& last, int column, const TextTable& texts,
+                             const ResultUnits& units);
 
 // A variant's name: row 1 of its column of the input sheet (a text, or a
 // number as text), else the column's letter.

@@ -290,6 +290,10 @@ std::vector<DiagramStaple> DiagramStaplesOf(const ReportDiagram& g, const Report
             const LevelRef& lv = g.level[static_cast<std::size_t>(s)][static_cast<std::size_t>(l)];
             st.values.push_back(valueOf(lv.name, g.staple[static_cast<std::size_t>(s)].file));
             st.colours.push_back(lv.colour);
+            std::string name = lv.info;
+            for (const TemplateVariable& v : d.variables)
+                if (name.empty() && v.name == lv.name) name = v.description;
+            st.levelNames.push_back(name.empty() ? lv.name : name);
         }
         out.push_back(std::move(st));
     }
@@ -313,8 +317,11 @@ PageChartPlan DiagramChartPlan(const std::vector<DiagramStaple>& staples) {
         for (std::size_t l = 0; l < s.values.size(); ++l) row[l] = std::max(0.0, s.values[l]);
         plan.values.push_back(std::move(row));
     }
+    // The legend names each level as the first staple names it.
+    plan.legend = levels > 0;
     for (std::size_t l = 0; l < levels; ++l) {
-        plan.seriesNames.push_back(std::to_string(l + 1));
+        const bool named = !staples.empty() && l < staples[0].levelNames.size() && !staples[0].levelNames[l].empty();
+        plan.seriesNames.push_back(named ? staples[0].levelNames[l] : std::to_string(l + 1));
         plan.colours.push_back(!staples.empty() && l < staples[0].colours.size() ? staples[0].colours[l] : 0);
     }
     // A round top: 1, 2 or 5 times a power of ten, in ten steps or fewer.

@@ -100,10 +100,14 @@ struct DiagramStaple {
     std::string text;
     std::vector<double> values;
     std::vector<std::int32_t> colours;  // 0x00BBGGRR
+    // Each level's name: its own text, else its variable's description, else
+    // the variable's name.
+    std::vector<std::string> levelNames{};
 };
 std::vector<DiagramStaple> DiagramStaplesOf(const ReportDiagram& g, const ReportDefinition& d, const ReportReading& r);
-// The staples as the chart toolkit's stacked-bar plan (one bar a staple,
-// one series a level, the value axis from 0 to a round top).
+// The staples as the chart toolkit's stacked-bar plan (one bar a staple
+// under its text, one series a level named in the legend, the value axis
+// from 0 to a round top with its numbers).
 PageChartPlan DiagramChartPlan(const std::vector<DiagramStaple>& staples);
 // A plain stacked-bar picture of the staples (no texts), as PNG: what the
 // report gets where no chart toolkit draws (kd7calc).

@@ -82,16 +82,24 @@ std::vector<ExportCell> ReadWorkbookCells(const std::filesystem::path& file) {
 
 void WriteExportWorkbook(const std::filesystem::path& file, const std::vector<ExportCell>& cells,
                          const std::string& sheet) {
-    // A later cell of the same place wins, as a second write into a sheet does.
-    std::map<std::pair<int, int>, const ExportCell*> placed;
-    for (const ExportCell& c : cells) placed[{c.row, c.column}] = &c;
+    WriteExportWorkbook(file, std::vector<ExportSheet>{{sheet, cells}});
+}
+
+void WriteExportWorkbook(const std::filesystem::path& file, const std::vector<ExportSheet>& sheets) {
     XlsxWorkbook wb;
-    if (!sheet.empty()) wb.SheetName(sheet);
-    for (const auto& [rc, c] : placed) {
-        if (const auto* s = std::get_if<std::string>(&c->value)) wb.Text(c->row, c->column, *s, StyleOf(c->format));
-        else wb.Number(c->row, c->column, std::get<double>(c->value), StyleOf(c->format));
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        const ExportSheet& sheet = sheets[i];
+        if (i > 0) wb.AddSheet(sheet.name);
+        else if (!sheet.name.empty()) wb.SheetName(sheet.name);
+        // A later cell of the same place wins, as a second write into a sheet does.
+        std::map<std::pair<int, int>, const ExportCell*> placed;
+        for (const ExportCell& c : sheet.cells) placed[{c.row, c.column}] = &c;
+        for (const auto& [rc, c] : placed) {
+            if (const auto* s = std::get_if<std::string>(&c->value)) wb.Text(c->row, c->column, *s, StyleOf(c->format));
+            else wb.Number(c->row, c->column, std::get<double>(c->value), StyleOf(c->format));
+        }
+        wb.ColumnWidth(1, 30);
     }
-    wb.ColumnWidth(1, 30);
     if (!file.parent_path().empty()) {
         std::error_code ec;
         std::filesystem::create_directories(file.parent_path(), ec);
@@ -120,10 +128,10 @@ Texts TextsOf(const ExportSources& src) {
     return [t](int n) { return t->Strings(n); };
 }
 
-bool Write(UserDialogs& ui, const std::filesystem::path& file, const std::vector<ExportCell>& cells,
-           const std::string& sheet, const Texts& text) {
+bool Write(UserDialogs& ui, const std::filesystem::path& file, const std::vector<ExportSheet>& sheets,
+           const Texts& text) {
     try {
-        WriteExportWorkbook(file, cells, sheet);
+        WriteExportWorkbook(file, sheets);
         return true;
     } catch (const std::exception& e) {
         ui.message(TextWith(text, 11260, "The workbook could not be written: %1", {ReasonIn(e, text)}) + "\n" +
@@ -195,7 +203,7 @@ bool WriteRun(ExcelResults_Class& x, const ExportSources& src, UserDialogs& ui, 
         if (std::holds_alternative<double>(c.value) && c.format == CellFormat::General)
             if (const auto f = formats.find(landscape ? c.column : c.row); f != formats.end()) c.format = f->second;
     cells.insert(cells.end(), block.begin(), block.end());
-    if (!Write(ui, x.Exceldok, cells, SheetNameOf(src, 3232, "Results"), TextsOf(src))) {
+    if (!Write(ui, x.Exceldok, {{SheetNameOf(src, 3232, "Results"), cells}}, TextsOf(src))) {
         x.CopyOf(before);
         // The workbook as it was: its copy goes with the note.
         SettleUnfinishedRun(x.Exceldok);
@@ -210,7 +218,7 @@ bool WriteRun(ExcelResults_Class& x, const ExportSources& src, UserDialogs& ui, 
 }  // namespace
 
 bool ExportRunToWorkbook(ExcelResults_Class& x, const ExportSources& src, const std::filesystem::path& file,
-                         UserDialogs& ui, bool askReplace) {
+                         UserDialogs& ui, bool askReplace, const std::vector<ExportSheet>& more) {
     const Texts text = TextsOf(src);
     if (askReplace && Exists(file) &&
         !ui.yes(TextWith(text, 11267, "%1 already exists. Do you want to replace it?", {file.filename().string()}),
@@ -221,7 +229,9 @@ bool ExportRunToWorkbook(ExcelResults_Class& x, const ExportSources& src, const 
     const std::vector<ExportCell> cells = x.Export(src, 1, 1, &ui);
     x.PreviewMode = preview;
     x.NextFreeColumn = next;  // a workbook of its own is no project workbook
-    return Write(ui, file, cells, SheetNameOf(src, 3232, "Results"), text);
+    std::vector<ExportSheet> sheets{{SheetNameOf(src, 3232, "Results"), cells}};
+    sheets.insert(sheets.end(), more.begin(), more.end());
+    return Write(ui, file, sheets, text);
 }
 
 bool StartExcelDoc(ExcelResults_Class& x, const ExportSources& src, UserDialogs& ui,

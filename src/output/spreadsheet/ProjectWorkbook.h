@@ -47,11 +47,19 @@ std::vector<ExportCell> ReadWorkbookCells(const std::filesystem::path& file);
 // The one sheet is named `sheet` (the writer's default name when empty).
 void WriteExportWorkbook(const std::filesystem::path& file, const std::vector<ExportCell>& cells,
                          const std::string& sheet = {});
+// A sheet of its own after the run block's (the result window's stored bar sets).
+struct ExportSheet {
+    std::string name;
+    std::vector<ExportCell> cells;
+};
+// The sheets in their order, each laid out as the run block's sheet.
+void WriteExportWorkbook(const std::filesystem::path& file, const std::vector<ExportSheet>& sheets);
 
-// One run block from A1 in a new workbook. Asks before it replaces a file
-// (`askReplace`); false when nothing was written (the user has been told why).
+// One run block from A1 in a new workbook, then the sheets of `more`. Asks
+// before it replaces a file (`askReplace`); false when nothing was written
+// (the user has been told why).
 bool ExportRunToWorkbook(ExcelResults_Class& x, const ExportSources& src, const std::filesystem::path& file,
-                         UserDialogs& ui, bool askReplace = true);
+                         UserDialogs& ui, bool askReplace = true, const std::vector<ExportSheet>& more = {});
 
 // A new project workbook with run 1; asks before it replaces an existing one
 // and, unless `ask` is off (the caller has said to start it), before it

@@ -252,7 +252,10 @@ void DesignPower(DesignPowerData& data, const DesignPowerSources& src) {
                                     run.Lv_GainPerArea(U, 3, d, b.CD)) *
                                    scale;
         data.GainSun(d - 1) = b.sun ? run.Lv_GainPerArea(U, 4, b.DS, b.CS) * scale : 0.0f;
-        data.CoilPower(d - 1) = Z * scale;
+        // A heating coil delivers no negative heat: supply air that the heat
+        // recovery and the fans bring above its temperature needs no coil
+        // (the recovery is held back), and the design power takes none off.
+        data.CoilPower(d - 1) = std::max(0.0f, Z) * scale;
         data.AirFlow(d - 1) = whole ? q * A : q;
 
         float sum = 0;

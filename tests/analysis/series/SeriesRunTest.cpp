@@ -8,6 +8,7 @@
 
 #include "analysis/series/ResetCheck.h"
 #include "analysis/series/SeriesRun.h"
+#include "base/Texts.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "platform/XlsxEditor.h"
@@ -18,6 +19,7 @@
 #include "simulation/project/KD7module.h"
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <atomic>
 #include <cstdio>
@@ -216,6 +218,16 @@ TEST_F(Series, EachColumnHoldsItsOwnVariantAndNothingElseChanges) {
                     << SeriesOutputSheet(kind) << " row " << c.row;
             }
         heat.push_back(std::get<double>(after.Cell("Output Total", 26, col)));  // total heat energy
+        // The year's heat production once, on the whole day's sheet: produced
+        // heat, then the fuel bought for it, each under a label of its own.
+        for (const char* part : {"Output Day", "Output Night"})
+            for (int row = 40; row <= 50; ++row)
+                EXPECT_TRUE(std::holds_alternative<std::monostate>(after.Cell(part, row, col))) << part << " row " << row;
+        const XlsxValue produced = after.Cell("Output Total", 42, col), bought = after.Cell("Output Total", 47, col);
+        ASSERT_TRUE(std::holds_alternative<double>(produced) && std::holds_alternative<double>(bought));
+        EXPECT_FLOAT_EQ(static_cast<float>(std::get<double>(produced)), f.E2[1]);
+        EXPECT_FLOAT_EQ(static_cast<float>(std::get<double>(bought)), f.E3[1]);
+        EXPECT_NE(after.Cell("Output Total", 42, 1), after.Cell("Output Total", 47, 1));
         EXPECT_EQ(std::get<std::string>(after.Cell("Output Total", 2, 1)), "Effekter [W/m²]");
     }
     // The variants differ where their inputs do; F stopped before its change.
@@ -223,6 +235,39 @@ TEST_F(Series, EachColumnHoldsItsOwnVariantAndNothingElseChanges) {
     EXPECT_GT(heat[2], heat[0]) << "a worse wall U-value needs more heat";
     EXPECT_DOUBLE_EQ(heat[4], heat[0]);
     EXPECT_TRUE(std::holds_alternative<std::monostate>(after.Cell("Output Night", 26, 2)));
+    // The output sheets print on A4 one page wide, their setup where a
+    // worksheet keeps it (properties first, the page after its margins).
+    {
+        const XlsxEditor e = XlsxEditor::Open(book);
+        for (const char* part : {"xl/worksheets/sheet2.xml", "xl/worksheets/sheet3.xml"}) {
+            pugi::xml_document x;
+            const std::string text = e.PartText(part);
+            ASSERT_TRUE(x.load_buffer(text.data(), text.size())) << part;
+            const pugi::xml_node ws = x.document_element();
+            EXPECT_STREQ(ws.first_child().name(), "sheetPr") << part;
+            EXPECT_STREQ(ws.child("sheetPr").child("pageSetUpPr").attribute("fitToPage").value(), "1") << part;
+            const pugi::xml_node setup = ws.child("pageSetup");
+            EXPECT_STREQ(setup.attribute("paperSize").value(), "9") << part;
+            EXPECT_STREQ(setup.attribute("fitToWidth").value(), "1") << part;
+            EXPECT_STREQ(setup.attribute("fitToHeight").value(), "0") << part;
+            // The row names' column as wide as its longest name.
+            const pugi::xml_node first = ws.child("cols").find_child_by_attribute("col", "min", "1");
+            ASSERT_TRUE(first) << part;
+            EXPECT_STREQ(first.attribute("max").value(), "1") << part;
+            // The template's sheets: the input, then the whole day's output, then the day part's.
+            std::size_t longest = 0;
+            for (int row = 1; row <= 55; ++row) {
+                const XlsxValue name = after.Cell(std::string(part).ends_with("2.xml") ? "Output Total" : "Output Day", row, 1);
+                if (const auto* t = std::get_if<std::string>(&name)) longest = std::max(longest, CharCount(*t));
+            }
+            EXPECT_GT(longest, 10u) << part;
+            EXPECT_GE(first.attribute("width").as_double(), static_cast<double>(longest)) << part;
+            EXPECT_EQ(ws.child("cols").next_sibling(), ws.child("sheetData")) << part;
+            if (const pugi::xml_node margins = ws.child("pageMargins")) {
+                EXPECT_EQ(margins.next_sibling(), setup) << part;
+            }
+        }
+    }
 
     const auto partsAfter = Parts(book);
     for (const auto& [name, text] : partsBefore) {

@@ -118,6 +118,8 @@ std::map<std::string, std::string> SetAfterTheRun(const Bytes& fixture, const Se
             else e.Clear("Output Total", c.row, c.column);
         }
     }
+    if (!out.variants.empty())
+        FinishSeriesOutputSheet(e, 3, out.variants.back().figures, out.variants.back().column, texts, ResultUnits{});
     std::map<std::string, std::string> parts;
     for (const std::string& n : e.PartNames()) parts[n] = e.PartText(n);
     return parts;

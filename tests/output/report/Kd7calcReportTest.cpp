@@ -177,7 +177,10 @@ TEST_F(Kd7calcReport, AReportDefinitionsValues) {
     EXPECT_DOUBLE_EQ(value("Direct"), area);
     // In a report the unit is never appended: the radiator energy is a bare number.
     EXPECT_GT(value("Heat"), 0);
-    EXPECT_EQ(out.find("Wh/m²"), std::string::npos);
+    // (The summary before the report's values writes its units.)
+    const std::size_t values = out.find("  Area = ");
+    ASSERT_NE(values, std::string::npos) << out;
+    EXPECT_EQ(out.find("Wh/m²", values), std::string::npos) << out.substr(values);
     EXPECT_NE(err.find("Recirculation error!"), std::string::npos);
 }
 

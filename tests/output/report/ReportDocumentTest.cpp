@@ -4,6 +4,7 @@
 // over two paragraphs, a diagram placeholder, an empty paragraph), and what
 // stays as it was.
 #include "DocxFixture.h"
+#include "StoredPng.h"
 #include "TempDir.h"
 
 #include "output/report/ReportDocument.h"
@@ -197,6 +198,17 @@ TEST(ReportDiagramValues, FileNumbersReadTheirSlots) {
     }
     const Bytes png = DiagramPicturePng(st, 40, 20);
     EXPECT_EQ(std::string(png.begin() + 1, png.begin() + 4), "PNG");
+    // At a page's size the picture is compressed (a twentieth of its pixels'
+    // bytes) and reads back: the four bars in the levels' colours.
+    const Bytes big = DiagramPicturePng(st, 400, 300);
+    EXPECT_LT(big.size(), 400u * 300u * 4u / 20u);
+    const test::Picture back = test::ReadStoredPng(std::string(big.begin(), big.end()));
+    ASSERT_EQ(back.width, 400);
+    ASSERT_EQ(back.height, 300);
+    EXPECT_GT(back.count(0xFF0000), 400);  // colour 0x0000FF (BGR): red
+    EXPECT_GT(back.count(0x0000FF), 100);
+    // The legend names each level by its variable's description, else its name.
+    EXPECT_EQ(st[0].levelNames, (std::vector<std::string>{"Heat", "Cool"}));
     // The chart plan: one bar a staple, one series a level, the stacked
     // sums 11, 8, 21.5 and 31 under a round top of 35 in steps of 5.
     const PageChartPlan plan = DiagramChartPlan(st);
@@ -205,6 +217,8 @@ TEST(ReportDiagramValues, FileNumbersReadTheirSlots) {
     EXPECT_EQ(plan.colours, (std::vector<std::int32_t>{0x0000FF, 0xFF0000}));
     EXPECT_DOUBLE_EQ(plan.valueStep, 5);
     EXPECT_DOUBLE_EQ(plan.valueMax, 35);
+    EXPECT_TRUE(plan.legend);
+    EXPECT_EQ(plan.seriesNames, (std::vector<std::string>{"Heat", "Cool"}));
 }
 
 }  // namespace

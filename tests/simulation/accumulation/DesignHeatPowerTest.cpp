@@ -241,3 +241,24 @@ TEST(DesignHeatPower, CoilHeatsTheLargerOfTheDayAndNightFlows) {
         }
     }
 }
+
+// Supply air at 0 °C behind a heat recovery of 80 %: the recovery alone
+// brings the outdoor air from -18 °C to -18 + 0.8 × 38 = 12.4 °C, above the
+// supply temperature, so the coil has nothing to heat. It delivers 0, never
+// a negative power that the design power would take off the building's.
+TEST(DesignHeatPower, AHeatingCoilDeliversNoNegativePower) {
+    Box box;
+    for (int u = 1; u <= 2; ++u) {
+        box.run.Bv_VerkningsgradRun(u) = 80;
+        for (int d = 1; d <= 2; ++d)
+            for (int c = -100; c <= 100; ++c) box.run.InAirTemp_Room(u, d, c) = 0;
+    }
+    box.data.GainOptions = 1 << 5;  // the heat-recovery rise counted, no gain
+    box.Run();
+    const float transmissionAndLeak = (50 + 10.13f) * 38 / 1000;
+    for (int i = 0; i <= 1; ++i) {
+        EXPECT_NEAR(box.data.RecoveryRise(i), 0.8f * 38, 1e-3) << i;
+        EXPECT_EQ(box.data.CoilPower(i), 0.0f) << i;
+        EXPECT_NEAR(box.data.TotalPower(i), transmissionAndLeak, 1e-4) << i;
+    }
+}

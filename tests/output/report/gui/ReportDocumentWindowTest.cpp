@@ -160,6 +160,24 @@ TEST(ReportDocumentWindowTest, GeneratesTheReportFromTheLauncher) {
     EXPECT_EQ(png.substr(12, 4), "IHDR");
     EXPECT_EQ(be32(16), 288u);
     EXPECT_EQ(be32(20), 192u);
+    // Compressed (its pixels alone are 216 KiB) and read by the toolkit's
+    // own reader; under the bars the legend's red box of the level, with
+    // the value axis' numbers and the staples' names as texts beside them.
+    EXPECT_LT(png.size(), 24'000u);
+    const QImage img = QImage::fromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG");
+    ASSERT_FALSE(img.isNull());
+    EXPECT_EQ(img.size(), QSize(288, 192));
+    img.save(QString(KD7_TEST_OUTPUT_DIR) + "/ReportDiagramPicture.png");
+    int legendRed = 0, dark = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            // Below the bars and their names: the legend.
+            if (y >= img.height() * 2 / 3 && c.red() > 200 && c.green() < 60 && c.blue() < 60) ++legendRed;
+            if (x < 70 && c.lightness() < 128) ++dark;  // the value axis' numbers
+        }
+    EXPECT_GT(legendRed, 20);
+    EXPECT_GT(dark, 30);
     // The progress was shown, and the open project is as the user left it.
     EXPECT_FALSE(d.ui.progressValues.empty());
     EXPECT_TRUE(d.session->Changed());
