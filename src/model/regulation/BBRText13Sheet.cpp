@@ -112,6 +112,18 @@ BBRText13Sheet FillBBRText13(const BBR_Class& c, const std::string& climateName,
                     " [kWh/m²]");
 
     heading(T(7418, "Fastighetsel"));
+    // The property electricity is the account's line of that name: without
+    // the chillers' electricity, which the edition counts with its own
+    // factor and which has a block of its own below.
+    add("", terms({{879, "Belysning"}, {881, "Maskiner"}, {1476, "Fläktar"}, {7424, "Extra elförbrukare"}}, solarCells));
+    const float property = c.Fastighetsel_Belysning_ÄrVärde + c.Fastighetsel_Maskiner_ÄrVärde +
+                           c.Fastighetsel_Fläktar_ÄrVärde + c.Fastighetsel_Extra_ÄrVärde -
+                           c.Fastighetsel_Solceller_ÄrVärde_Tot;
+    add("Fastighetsel", F(c.Fastighetsel_Belysning_ÄrVärde) + " + " + F(c.Fastighetsel_Maskiner_ÄrVärde) + " + " +
+                            F(c.Fastighetsel_Fläktar_ÄrVärde) + " + " + F(c.Fastighetsel_Extra_ÄrVärde) + " - " +
+                            F(c.Fastighetsel_Solceller_ÄrVärde_Tot) + " => " + F(property) + " [kWh/m²]");
+
+    heading(T(19650, "Kylmaskinernas el"));
     // With a cooling factor other than 1 the raw value, the factor and the compensated one are shown.
     // An edition that sets no factor (one without rules) weighs the machines'
     // electricity by nothing: it is counted as it is, never "× 0".
@@ -122,18 +134,10 @@ BBRText13Sheet FillBBRText13(const BBR_Class& c, const std::string& climateName,
     };
     const float water = unweighted ? c.Kyla_Kylmask_Water_ÄrVärde : c.Kyla_Kylmask_Water_ÄrVärde_Komp;
     const float air = unweighted ? c.Kyla_Kylmask_Air_ÄrVärde : c.Kyla_Kylmask_Air_ÄrVärde_Komp;
-    add("", terms({{7419, "Kylmaskin vattenkrets"}, {7420, "Kylmaskin luftkyla"}, {879, "Belysning"}, {881, "Maskiner"},
-                   {1476, "Fläktar"}, {7424, "Extra elförbrukare"}},
-                  solarCells));
+    add("", T(7419, "Kylmaskin vattenkrets") + " + " + T(7420, "Kylmaskin luftkyla") + " => " + T(7415, "Summa"));
     add("KlylMask", machine(c.Kyla_Kylmask_Water_ÄrVärde, c.Kyla_Kylmask_Water_ÄrVärde_Komp) + " + " +
-                        machine(c.Kyla_Kylmask_Air_ÄrVärde, c.Kyla_Kylmask_Air_ÄrVärde_Komp) + " + " +
-                        F(c.Fastighetsel_Belysning_ÄrVärde) + " +");
-    const float property = water + air + c.Fastighetsel_Belysning_ÄrVärde + c.Fastighetsel_Maskiner_ÄrVärde +
-                           c.Fastighetsel_Fläktar_ÄrVärde + c.Fastighetsel_Extra_ÄrVärde -
-                           c.Fastighetsel_Solceller_ÄrVärde_Tot;
-    add("Fastighetsel", F(c.Fastighetsel_Maskiner_ÄrVärde) + " + " + F(c.Fastighetsel_Fläktar_ÄrVärde) + " + " +
-                            F(c.Fastighetsel_Extra_ÄrVärde) + " - " + F(c.Fastighetsel_Solceller_ÄrVärde_Tot) + " => " +
-                            F(property) + " [kWh/m²]");
+                        machine(c.Kyla_Kylmask_Air_ÄrVärde, c.Kyla_Kylmask_Air_ÄrVärde_Komp) + " => " +
+                        F(water + air) + " [kWh/m²]");
 
     AddAccount(s, r, d, texts);
     s.EnergyOk = r.energyOk.value_or(false);
