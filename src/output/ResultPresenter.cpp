@@ -3,6 +3,7 @@
 #include "output/ShownSite.h"
 
 #include "base/FormatPattern.h"
+#include "model/regulation/RegulationResult.h"
 #include "base/Texts.h"
 #include "session/ProjectSession.h"
 #include "platform/Errors.h"
@@ -174,8 +175,10 @@ NumbersPanel ResultPresenter::Numbers() const {
     SupplyMaxPower maxPower = [&supply](int period, int use) { return supply.MaxPower_Tot(period, use); };
     ResultViewSettings v = View();
     if (v.Precentation_Mode_G == 6) v.Precentation_Mode_G = 1;  // the system view's rows are the energy rows
+    // Row 21 is the run's check, read as the regulation panel reads it.
+    const RegulationResult check = RegulationResultOf(p.run.RegulationCheckRun);
     return FillNumbersPanel(p.results.YearResultSet, bars_, shownBar, v, *texts_, p.run.Pl_SolarCellsFound == 1,
-                            maxPower);
+                            maxPower, &check);
 }
 
 ValueExplanation ResultPresenter::Explain(int row, int column) const {
