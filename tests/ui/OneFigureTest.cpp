@@ -28,6 +28,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -39,6 +40,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <regex>
@@ -408,6 +410,33 @@ TEST_P(OneFigureBbr24, TheChillersElectricityIsWeightedAsKd7calcWeighsItInBothAc
     emit older->Site()->activated(6);
     const double rows = Number(older->Value(0, 0)->text()) + Number(older->Value(1, 0)->text());
     EXPECT_NEAR(rows, weighted, 0.011);
+    older->reject();
+}
+
+// The older-edition window opened from its menu item on a project checked
+// by BBR 24, BBR 24 chosen in its list: its requirement and installed power
+// are the run's, as kd7calc gives them. It once showed 6 kW (its own stored
+// default) against the panel's 0.0, and for the office 70.00 with "No
+// addition for outdoor air flow" against 70.29: it rounded the run's flow of
+// 0.354 l/s,m² to 0.35 before working out the addition, and it judged a
+// multi-dwelling building as premises.
+TEST_P(OneFigureBbr24, TheOlderEditionWindowShowsTheRunsRequirementAndInstalledPower) {
+    const std::optional<double> limit = RegulationMember(json, "\"limits\":\\{\"energy_kwh_m2\":");
+    const std::optional<double> power = RegulationMember(json, "\"installed_power_kw\":");
+    ASSERT_TRUE(limit && power);
+    auto* older = qobject_cast<BBRText12*>(open("MNU_OldSpecEn", "BBRText12"));
+    ASSERT_NE(older, nullptr);
+    older->Site()->setCurrentIndex(6);  // BBR 24
+    emit older->Site()->activated(6);
+    EXPECT_NEAR(Number(older->RequirementValue()->text()), *limit, 0.006);
+    EXPECT_NEAR(Number(older->InstallPower()->text()), *power, 1e-4);
+    // An addition the run made is shown as one.
+    const std::string addition = older->FlowLine(2)->text().toStdString();
+    // (The limits of the rule set's table are whole numbers: a fraction is an addition.)
+    if (std::fabs(*limit - std::round(*limit)) > 0.004) {
+        EXPECT_FALSE(addition.empty());
+        EXPECT_NE(addition, texts->Strings(7461));
+    }
     older->reject();
 }
 
