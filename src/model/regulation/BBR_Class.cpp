@@ -196,7 +196,8 @@ bool BBR_Class::operator==(const BBR_Class& o) const {
         TillLägg_Area_Effekt == o.TillLägg_Area_Effekt;
     return fields && BEN == o.BEN && State == o.State && OrtUtanFaktor == o.OrtUtanFaktor && IngenOrtsfaktor == o.IngenOrtsfaktor &&
            EnheterUtanFaktor == o.EnheterUtanFaktor && OrtMedFaktor == o.OrtMedFaktor &&
-           EnergiPerBärare == o.EnergiPerBärare && AndelPerBärare == o.AndelPerBärare && Solcell_Klass == o.Solcell_Klass &&
+           EnergiPerBärare == o.EnergiPerBärare && AndelPerBärare == o.AndelPerBärare &&
+           FaktorPerBärare == o.FaktorPerBärare && Solcell_Klass == o.Solcell_Klass &&
            Behov == o.Behov && Behov_Summa == o.Behov_Summa && Täckt == o.Täckt &&
            Solcell_Produktion_Summa == o.Solcell_Produktion_Summa && pe_ == o.pe_ && peTot_ == o.peTot_ && w_ == o.w_ &&
            wTot_ == o.wTot_ && inUse_ == o.inUse_ && start_ == o.start_;

@@ -4,6 +4,7 @@
 #include "base/Texts.h"
 #include "ui/commands/CommandHost.h"
 #include "ui/commands/CommandTable.h"
+#include "output/RegulationPanel.h"
 #include "output/ResultPresenter.h"
 
 #include "simulation/regulation/RegulationCheckCalc.h"
@@ -512,10 +513,11 @@ void PrintCommands::withPrintSections(Printing& engine, const PrintChoice& choic
 int PrintCommands::printPrimEnergySection(Printing& engine, const PageFormSources& src) {
     Blankett(engine, TextOrDefault([this](int n) { return text(n); }, 19500, "Primärenergi diagram"), 1,
              std::string(), 0, src);
-    const ResultPresenter& r = *host_.resultPresenter();
-    // The diagram as the result window's system view shows it, whole building or per m².
-    PrintPrimEnergyDiagram(engine, r.HeatProductionChart(std::max(1, r.View().Precentation_Mode_PE), r.heatProductionPerM2),
-                           4.5f, RenderChartPlan);
+    // The run's primary-energy number as its account weighs it: the heat of
+    // each carrier with its factor, the cooling and the electricity, adding
+    // up to the number the regulation panel and kd7calc give.
+    PrintPrimEnergyDiagram(engine, PrimaryEnergyGrid(s_.session->project().run.RegulationCheckRun, s_.texts), 4.5f,
+                           RenderChartPlan);
     return 1;
 }
 
