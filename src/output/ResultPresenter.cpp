@@ -195,7 +195,9 @@ RegulationFacts FactsOf(const KD7module& p, bool showHelp, const std::string& de
     RegulationFacts f;
     f.texts = texts;
     const BBR_Class& c = p.run.RegulationCheckRun;
-    f.maxPowerElectric = c.RunFacts.MaxPower_ElectricKW;
+    // The installed power the check judged (the project's own figure where
+    // it gives one), the one kd7calc reports.
+    f.maxPowerElectric = RegulationResultOf(c).installedPower;
     f.um = c.UM_Ärvärde;
     f.bbrEnergy = p.results.YearResultSet.BBR()->Ene(0);
     f.showHelp = showHelp;

@@ -131,6 +131,10 @@ void ExpectTheRegulationRowIsKd7calcs(MainWindow& main, const std::string& json,
     if (limit) EXPECT_NEAR(Number(label("Resnatt_E_21")), *limit, 0.051);
     else EXPECT_EQ(label("Resnatt_E_21").toStdString(), "–");
     EXPECT_EQ(Number(label("Resdag_E_21")), *edition);
+    // The panel's installed power is the one the check judged.
+    const std::optional<double> power = RegulationMember(json, "(?:\\]|null),\"installed_power_kw\":");
+    ASSERT_TRUE(power);
+    EXPECT_NEAR(Number(label("BBR_Simulated_1")), *power, 0.051);
     EXPECT_EQ(label("Desc_E_21").toStdString(), t.Strings(*edition >= 25 ? 10004 : 5244));
     auto* help = w->findChild<QToolButton*>("HelpE_21");
     ASSERT_NE(help, nullptr);
@@ -422,7 +426,7 @@ TEST_P(OneFigureBbr24, TheChillersElectricityIsWeightedAsKd7calcWeighsItInBothAc
 // multi-dwelling building as premises.
 TEST_P(OneFigureBbr24, TheOlderEditionWindowShowsTheRunsRequirementAndInstalledPower) {
     const std::optional<double> limit = RegulationMember(json, "\"limits\":\\{\"energy_kwh_m2\":");
-    const std::optional<double> power = RegulationMember(json, "\"installed_power_kw\":");
+    const std::optional<double> power = RegulationMember(json, "(?:\\]|null),\"installed_power_kw\":");
     ASSERT_TRUE(limit && power);
     auto* older = qobject_cast<BBRText12*>(open("MNU_OldSpecEn", "BBRText12"));
     ASSERT_NE(older, nullptr);

@@ -192,7 +192,9 @@ struct Sheet29 {
         : c(check), ui(dialogs), d(sign), texts(catalogue) {}
 
     std::string F(float x) const { return FormatPattern(x, "0.00", d); }
-    std::string W(float w) const { return w == 999.0f ? std::string("-") : F(w); }
+    // A weight or factor with the digits it is calculated with, so that
+    // "Summa = a * w => b" multiplies out as printed.
+    std::string W(float w) const { return w == 999.0f ? std::string("-") : AccountFactorText(w, d); }
     std::string T(int n, const char* builtIn) const { return TextOrDefault(texts, n, builtIn); }
     BBRSheetLine& add(std::string name, std::string text) {
         s.Lines.push_back({std::move(name), std::move(text)});
@@ -258,7 +260,7 @@ void Sheet29::Cooling() {
     const float coolFactor = weighting29 ? c.Viktningsfaktor_Kyla : c.Primärenergifaktor_Kyla;
     const float coolShown = weighting29 ? c.Viktningsfaktor_Kyla_Disp : c.Primärenergifaktor_Kyla_Disp;
     add("Kylenergi", sum + " = " + F(c.Kylenergi_ÄrVärde_SubKorr) + " * " +
-                         (coolFactor == 999.0f ? std::string("-") : F(coolShown)) + " => " +
+                         (coolFactor == 999.0f ? std::string("-") : W(coolShown)) + " => " +
                          F(c.Kylenergi_ÄrVärde_Korr) + " [kWh/m²]");
 }
 

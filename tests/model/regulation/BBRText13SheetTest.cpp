@@ -170,6 +170,17 @@ TEST_F(Sheet, PrimaryEnergyReport) {
     // BBR 29 (BFS 2020:4) weighs electricity with 1.8.
     EXPECT_EQ(s.Line("FastEl")->Text.rfind("Summa = 10.00 * 1.80 => ", 0), 0u);
     EXPECT_EQ(s.Line("BENINFO"), nullptr);
+    // A weight of the heat with four decimals multiplies out as printed:
+    // 68.91 × 0.8824 = 60.81, where "0.88" gave 60.64.
+    c.Värme_ÄrVärde = 68.91f;
+    c.Viktningsfaktor_Värme_TOT(0, 0.8824f);
+    c.Värme_ÄrVärde_Korr = 68.91f * 0.8824f;
+    c.Fastighetsel_ÄrVärde_Korr = 18;
+    const BBRText13Sheet w = FillBBRText29(c, "Lund", 100, false, ui);
+    EXPECT_EQ(w.Line("Värmeenergi")->Text, "Summa = 68.91 * 0.8824 => 60.81 [kWh/m²]");
+    std::vector<std::string> lines;
+    for (const BBRSheetLine& l : w.Lines) lines.push_back(l.Text);
+    EXPECT_EQ(test::AccountLineFaults(lines), std::vector<std::string>{});
 
     c.Byggnadens_primärenergital = 76;
     c.Energi_Ok = false;
