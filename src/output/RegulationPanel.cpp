@@ -221,4 +221,48 @@ RegulationHelp MoveInForm_Actual(const BBR_Class& c, const RegulationFacts& f, i
     return h;
 }
 
+ChartGrid PrimaryEnergyGrid(const BBR_Class& c, const TextTable* texts) {
+    const RegulationFacts f{0, 0, 0, true, '.', texts};
+    const RegulationResult r = RegulationResultOf(c);
+    ChartGrid g;
+    g.seriesLabels = {r.primaryEnergy ? Tx(f, 10004, "Primärenergital") : Tx(f, 5244, "Specifik energianvändning")};
+    g.heading = r.primaryEnergy ? Tx(f, 10005, "PE tal [kWh/m²]") : Tx(f, 10006, "Energi [kWh/m²]");
+    if (!r.number) return g;
+    auto bar = [&g](std::string name, double v) {
+        g.barNames.push_back(std::move(name));
+        g.values.push_back({v});
+    };
+    // The heat of each carrier: 0 none, 1 electricity, 2 district heating,
+    // 3 district cooling, 4 biofuel, 5 oil, 6 gas.
+    static constexpr std::pair<int, const char*> kCarrier[7] = {
+        {19652, "Värme, annat"},     {19653, "Värme, el"},   {19654, "Värme, fjärrvärme"},
+        {19655, "Värme, fjärrkyla"}, {19656, "Värme, biobränsle"}, {19657, "Värme, olja"},
+        {19658, "Värme, gas"}};
+    for (const RegulationAccountLine& l : r.account) {
+        switch (l.part) {
+            case RegulationPart::Heat: {
+                double weighed = 0;
+                for (int k = 0; k <= 6; ++k) weighed += double(c.EnergiPerBärare(0, k)) * c.FaktorPerBärare(k);
+                if (!(weighed > 0)) {
+                    bar(Tx(f, 7411, "Värmeenergi"), l.weighted);
+                    break;
+                }
+                for (int k = 0; k <= 6; ++k) {
+                    const double share = double(c.EnergiPerBärare(0, k)) * c.FaktorPerBärare(k) / weighed;
+                    if (share > 0) bar(Tx(f, kCarrier[k].first, kCarrier[k].second), l.weighted * share);
+                }
+                break;
+            }
+            case RegulationPart::DistrictCooling:
+                if (l.weighted != 0) bar(Tx(f, 7417, "Fjärrkyla"), l.weighted);
+                break;
+            case RegulationPart::ChillerElectricity:
+                if (l.weighted != 0) bar(Tx(f, 19650, "Kylmaskinernas el"), l.weighted);
+                break;
+            case RegulationPart::PropertyElectricity: bar(Tx(f, 7418, "Fastighetsel"), l.weighted); break;
+        }
+    }
+    return g;
+}
+
 }  // namespace kd7

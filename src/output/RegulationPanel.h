@@ -10,6 +10,7 @@
 // installed electric heating power, 2 mean U-value. A value equal to its
 // limit meets it, in the cells and in the help text alike.
 #include "platform/DrawingSurface.h"
+#include "results/charts/BarCharts.h"
 
 #include <array>
 #include <string>
@@ -70,6 +71,15 @@ int RegulationFormFamily(const BBR_Class& check);
 RegulationPanelModel FillForm(const BBR_Class& check, const RegulationFacts& facts);
 RegulationHelp MoveInForm_Demand(const BBR_Class& check, const RegulationFacts& facts, int row);
 RegulationHelp MoveInForm_Actual(const BBR_Class& check, const RegulationFacts& facts, int row);
+
+// The primary-energy diagram of the run's check `check`: the number's
+// account as bars that add up to the number (kWh/m²), its heat split by the
+// carriers that supplied it, each carrier's heat weighed with its own factor
+// (the heat line's weighted figure shared in proportion to carrier energy ×
+// factor), then the district cooling, the chillers' electricity and the
+// property electricity as the account weighs them. One series; the heading
+// is the number's name with its unit. No bars where the check has no number.
+ChartGrid PrimaryEnergyGrid(const BBR_Class& check, const TextTable* texts);
 
 // The panel's colours (red, green, blue).
 inline constexpr Colour kCellMet = RGB(0, 128, 0), kCellFailed = RGB(255, 0, 0);

@@ -5,6 +5,7 @@
 #include "output/spreadsheet/ProjectWorkbook.h"
 
 #include "base/FormatPattern.h"
+#include "model/regulation/RegulationResult.h"
 #include "base/Texts.h"
 #include "session/ProjectSession.h"
 #include "platform/Errors.h"
@@ -183,8 +184,10 @@ NumbersPanel ResultPresenter::Numbers() const {
     SupplyMaxPower maxPower = [&supply](int period, int use) { return supply.MaxPower_Tot(period, use); };
     ResultViewSettings v = View();
     if (v.Precentation_Mode_G == 6) v.Precentation_Mode_G = 1;  // the system view's rows are the energy rows
+    // Row 21 is the run's check, read as the regulation panel reads it.
+    const RegulationResult check = RegulationResultOf(p.run.RegulationCheckRun);
     return FillNumbersPanel(p.results.YearResultSet, bars_, shownBar, v, *texts_, p.run.Pl_SolarCellsFound == 1,
-                            maxPower);
+                            maxPower, &check);
 }
 
 ValueExplanation ResultPresenter::Explain(int row, int column) const {
@@ -201,7 +204,9 @@ RegulationFacts FactsOf(const KD7module& p, bool showHelp, const std::string& de
     RegulationFacts f;
     f.texts = texts;
     const BBR_Class& c = p.run.RegulationCheckRun;
-    f.maxPowerElectric = c.RunFacts.MaxPower_ElectricKW;
+    // The installed power the check judged (the project's own figure where
+    // it gives one), the one kd7calc reports.
+    f.maxPowerElectric = RegulationResultOf(c).installedPower;
     f.um = c.UM_Ärvärde;
     f.bbrEnergy = p.results.YearResultSet.BBR()->Ene(0);
     f.showHelp = showHelp;

@@ -128,8 +128,8 @@ void PrintBarDiagram(Printing& e, const ChartGrid& grid, const std::string& titl
     PlaceDiagram(e, grid, 1.6f, y + 2.0f, kDiagramWidth, static_cast<float>(9000 / kTwipsPerCm), charts);
 }
 
-void PrintPrimEnergyDiagram(Printing& e, const ChartGrid& grid, float y, const ChartImages& charts) {
-    PlaceDiagram(e, grid, 1.6f, y, kDiagramWidth, kPrimEnergyDiagramBottom - y, charts);
+void PrintPrimEnergyDiagram(Printing& e, const ChartGrid& grid, float y, const ChartImages& charts, float bottom) {
+    PlaceDiagram(e, grid, 1.6f, y, kDiagramWidth, bottom - y, charts);
 }
 
 }  // namespace kd7

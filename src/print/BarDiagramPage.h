@@ -23,10 +23,11 @@ void RoundValueAxis(double low, double high, double& min, double& max, double& s
 void PrintBarDiagram(Printing& engine, const ChartGrid& grid, const std::string& title, float y,
                      const ChartImages& charts, const PageFormSources& src);
 
-// The heat-production (primary-energy) diagram from y down to 27 cm on the
-// page, as wide as the bar diagrams; no page form of its own: the caller
-// draws it (or another page's content above it).
+// The heat-production (primary-energy) diagram from y down to `bottom`
+// (27 cm) on the page, as wide as the bar diagrams; no page form of its own:
+// the caller draws it (or another page's content above it).
 inline constexpr float kPrimEnergyDiagramBottom = 27.0f;
-void PrintPrimEnergyDiagram(Printing& engine, const ChartGrid& grid, float y, const ChartImages& charts);
+void PrintPrimEnergyDiagram(Printing& engine, const ChartGrid& grid, float y, const ChartImages& charts,
+                            float bottom = kPrimEnergyDiagramBottom);
 
 }  // namespace kd7

@@ -6,6 +6,7 @@
 #include "results/charts/BarCharts.h"
 #include "results/FysikalClass.h"
 #include "results/ResultatClass.h"
+#include "model/regulation/RegulationResult.h"
 #include "settings/language/LanguageTexts.h"
 
 namespace kd7 {
@@ -72,7 +73,7 @@ std::string Cell(const ResultViewSettings& v, double x) { return FormatDecimals(
 
 NumbersPanel FillNumbersPanel(const ResultatClass& y, const StoredResultSets& bars, int bar,
                               const ResultViewSettings& v, const TextTable& t, bool solarCellsInRun,
-                              const SupplyMaxPower& maxPower) {
+                              const SupplyMaxPower& maxPower, const RegulationResult* check) {
     NumbersPanel p;
     p.content = {y.PrimEnergy_SolarCollector()->Ene(0) != 0, solarCellsInRun, y.CoolDistrict()->Ene(0) != 0};
     p.layout = LayoutNumbersPanel(p.content);
@@ -87,7 +88,7 @@ NumbersPanel FillNumbersPanel(const ResultatClass& y, const StoredResultSets& ba
     const ResultUnits units = v.Units();
     const bool stored = bar >= 0;
     const FysikalClass* bbr = y.BBR();
-    p.regulationMet = bbr->Ene(2) > bbr->Ene(0);
+    p.regulationMet = check ? check->energyOk.value_or(false) : bbr->Ene(2) > bbr->Ene(0);
     for (int row : kPanelRowOrder) {
         RowCost cost = RowCost::Cooling;
         const FysikalClass* item = GetObject(y, row, cost);
@@ -105,7 +106,13 @@ NumbersPanel FillNumbersPanel(const ResultatClass& y, const StoredResultSets& ba
         const double powerFactor = v.UsePowerCost != 0 ? PowerPrice(v, cost) : 1.0;
         auto energy = [&](double x) { return Cell(v, EnergyInUnit(units, x, energyUnit) * energyFactor); };
         auto power = [&](double x) { return Cell(v, PowerInUnit(units, x, powerUnit) * powerFactor); };
-        if (row == 21) {
+        if (row == 21 && check) {
+            // The run's check, as the regulation panel shows it: one figure for the number.
+            r.name = check->primaryEnergy ? t.Strings(10004) : t.Strings(5244);
+            r.day = std::to_string(check->edition);
+            r.night = check->energyLimit ? FormatPattern(*check->energyLimit, "0.0") : std::string("–");
+            r.total = check->number ? FormatPattern(*check->number, "0.0") : std::string("–");
+        } else if (row == 21) {
             // The regulation figure is always the current run's.
             r.day = GeneralText(bbr->Ene(1));
             r.night = FormatPattern(bbr->Ene(2), "0.0");
@@ -219,7 +226,7 @@ std::string RowHelpText(int row, const TextTable& t) {
                                      {4, 2903, true},  {5, 2908, false}, {6, 2899, false}, {7, 2897, false},
                                      {8, 2898, false}, {9, 2900, false}, {10, 2911, false}, {11, 2896, false},
                                      {12, 2909, false}, {13, 2902, true}, {14, 2910, false}, {15, 2904, false},
-                                     {36, 7597, false}, {37, 7598, false}};
+                                     {36, 7597, false}, {37, 7598, false}, {21, 19651, false}};
     for (const Help& h : kHelp)
         if (h.row == row) return h.area ? t.Strings(h.text) + "\r" + t.Strings(3230) : t.Strings(h.text);
     return t.Strings(302);

@@ -15,6 +15,8 @@
 
 namespace kd7 {
 
+struct RegulationResult;
+
 class TextTable;
 
 struct PanelRow {
@@ -64,9 +66,14 @@ struct NumbersPanel {
 };
 
 // `Dataval_Click` and `set_2_rad`: bar -1 the current results, 0..25 a stored bar.
+// `check`, the run's regulation result (the one the regulation panel and
+// kd7calc read), fills row 21: named as the panel names its number, the
+// edition, the energy limit and the number ("–" where there is none),
+// green when the check met its limit. Without it the row keeps the year
+// set's `BBR` item.
 NumbersPanel FillNumbersPanel(const ResultatClass& year, const StoredResultSets& bars, int bar,
                               const ResultViewSettings& v, const TextTable& texts, bool solarCellsInRun,
-                              const SupplyMaxPower& maxPower = {});
+                              const SupplyMaxPower& maxPower = {}, const RegulationResult* check = nullptr);
 
 // The explanation box of a value of the numbers panel (`ActText`,
 // `ShowFulltext`): column 0 the whole day, 1 the day part, 2 the night part.

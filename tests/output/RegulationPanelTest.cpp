@@ -261,5 +261,52 @@ TEST(RegulationPanel, TheBuildingTypeIsShownInTheChosenLanguage) {
     EXPECT_EQ(ZoneInLanguage("III", tx), "III");
 }
 
+// The primary-energy diagram printout: the number's account as bars, the
+// heat split by carrier with each carrier's own factor, the electricity
+// shown, the bars adding up to the number. It once printed one bar of bought
+// district heat (27,480 kWh), unweighted and without the electricity.
+TEST(PrimaryEnergyDiagram, EachCarrierWeighedByItsFactorAndTheElectricityShown) {
+    Language english;
+    std::string en = "english.cod";
+    ASSERT_EQ(english.SetLanguage(en, std::filesystem::path(KD7_SOURCE_DIR) / "data" / "language"), 2);
+    LanguageTable texts(english);
+    BBR_Class c = Check(33);
+    // District heating 40 kWh/m² weighed 0.7, a heat pump's electricity 5 kWh/m² weighed 1.8:
+    // 28 + 9 = 37, × 1.1 for the site = 40.7 kWh/m² of heat.
+    c.EnergiPerBärare(0, 2) = 40;
+    c.FaktorPerBärare(2) = 0.7f;
+    c.EnergiPerBärare(0, 1) = 5;
+    c.FaktorPerBärare(1) = 1.8f;
+    c.Konto = {{RegulationPart::Heat, 45, 37.0f / 45, 1.1f, 40.7f},
+               {RegulationPart::DistrictCooling, 0, 1, 1, 0},
+               {RegulationPart::ChillerElectricity, 12.27f, 1.8f, 1.875f, 12.27f * 1.8f * 1.875f},
+               {RegulationPart::PropertyElectricity, 7.76f, 1.8f, 1, 7.76f * 1.8f}};
+    c.Byggnadens_primärenergital = 40.7f + 12.27f * 1.8f * 1.875f + 7.76f * 1.8f;  // 96.08
+    const ChartGrid g = PrimaryEnergyGrid(c, &texts);
+    EXPECT_EQ(g.heading, "PE number [kWh/m²]");
+    ASSERT_EQ(g.seriesLabels.size(), 1u);
+    const std::vector<std::string> names{"Heat, electricity", "Heat, district heating", "Chillers' electricity",
+                                         "Building services electricity"};
+    const std::vector<double> values{40.7 * 9 / 37, 40.7 * 28 / 37, 41.41125, 13.968};  // by hand
+    ASSERT_EQ(g.barNames, names);
+    double sum = 0;
+    for (std::size_t b = 0; b < values.size(); ++b) {
+        ASSERT_EQ(g.values[b].size(), 1u);
+        EXPECT_NEAR(g.values[b][0], values[b], 1e-4) << names[b];
+        sum += g.values[b][0];
+    }
+    EXPECT_NEAR(sum, 96.07925, 1e-3);
+
+    // A check without a number draws no bars; one up to edition 24 names its specific energy.
+    c.State = BBR_State::FactorMissing;
+    EXPECT_TRUE(PrimaryEnergyGrid(c, &texts).barNames.empty());
+    BBR_Class older = Check(24);
+    older.Konto = {{RegulationPart::Heat, 50, 1, 1, 50}, {RegulationPart::PropertyElectricity, 8, 1, 1, 8}};
+    const ChartGrid o = PrimaryEnergyGrid(older, &texts);
+    EXPECT_EQ(o.heading, "Energy [kWh/m²]");
+    ASSERT_EQ(o.barNames.size(), 2u);  // no carriers recorded: one heat bar
+    EXPECT_NEAR(o.values[0][0] + o.values[1][0], 58, 1e-6);
+}
+
 }  // namespace
 }  // namespace kd7

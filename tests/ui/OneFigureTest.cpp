@@ -11,6 +11,7 @@
 #include "platform/UserDialogs.h"
 #include "results/gui/balance/Power_show.h"
 #include "results/gui/balance/ResSiff.h"
+#include "results/gui/ResultWindow.h"
 #include "session/HeadlessSession.h"
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"
@@ -27,16 +28,19 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <regex>
@@ -84,6 +88,60 @@ std::optional<double> PrintedPower(const std::string& page, const std::string& p
         if (v.size() == 3) return v[2];
     }
     return std::nullopt;
+}
+
+
+// A plain member of kd7calc's regulation JSON ("number_kwh_m2":87.41); empty for null.
+std::optional<double> RegulationMember(const std::string& json, const std::string& pattern) {
+    std::smatch m;
+    const std::regex re(pattern + "(null|-?[0-9.eE+-]+)");
+    EXPECT_TRUE(std::regex_search(json, m, re)) << pattern;
+    if (m.empty() || m[1].str() == "null") return std::nullopt;
+    return std::stod(m[1].str());
+}
+
+// The result window's regulation row under the regulation panel, opened by
+// the Data menu's item: its number, edition and limit are kd7calc's, as the
+// panel's number is, and its help button tells what the row shows. It once
+// showed BBR 24's specific energy with the chillers × 3 ("BBR 90.4") under
+// the panel's primary-energy number 87.4, with no help of its own.
+void ExpectTheRegulationRowIsKd7calcs(MainWindow& main, const std::string& json, const TextTable& t) {
+    QAction* item = main.item("MNUDispEnergy");
+    ASSERT_NE(item, nullptr);
+    item->setEnabled(true);
+    item->trigger();
+    QCoreApplication::processEvents();
+    ResultWindow* w = main.resultWindow();
+    ASSERT_NE(w, nullptr);
+    auto label = [w](const char* name) {
+        auto* l = w->findChild<QLabel*>(name);
+        EXPECT_NE(l, nullptr) << name;
+        return l ? l->text() : QString();
+    };
+    const std::optional<double> number = RegulationMember(json, "\"number_kwh_m2\":");
+    const std::optional<double> limit = RegulationMember(json, "\"limits\":\\{\"energy_kwh_m2\":");
+    const std::optional<double> edition = RegulationMember(json, "\"regulation\":\\{\"edition\":");
+    ASSERT_TRUE(edition);
+    if (number) {
+        EXPECT_NEAR(Number(label("Restot_E_21")), *number, 0.051);
+        EXPECT_EQ(label("Restot_E_21"), label("BBR_Simulated_0").replace(',', '.'));
+    } else {
+        EXPECT_EQ(label("Restot_E_21").toStdString(), "–");
+    }
+    if (limit) EXPECT_NEAR(Number(label("Resnatt_E_21")), *limit, 0.051);
+    else EXPECT_EQ(label("Resnatt_E_21").toStdString(), "–");
+    EXPECT_EQ(Number(label("Resdag_E_21")), *edition);
+    // The panel's installed power is the one the check judged.
+    const std::optional<double> power = RegulationMember(json, "(?:\\]|null),\"installed_power_kw\":");
+    ASSERT_TRUE(power);
+    EXPECT_NEAR(Number(label("BBR_Simulated_1")), *power, 0.051);
+    EXPECT_EQ(label("Desc_E_21").toStdString(), t.Strings(*edition >= 25 ? 10004 : 5244));
+    auto* help = w->findChild<QToolButton*>("HelpE_21");
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(help->isVisible());
+    QTest::mouseClick(help, Qt::LeftButton);
+    EXPECT_EQ(label("HelpText_0").toStdString(), t.Strings(19651));
+    EXPECT_NE(label("HelpText_0").toStdString(), t.Strings(302));
 }
 
 class OneFigure : public ::testing::TestWithParam<const char*> {
@@ -358,6 +416,39 @@ TEST_P(OneFigureBbr24, TheChillersElectricityIsWeightedAsKd7calcWeighsItInBothAc
     EXPECT_NEAR(rows, weighted, 0.011);
     older->reject();
 }
+
+// The older-edition window opened from its menu item on a project checked
+// by BBR 24, BBR 24 chosen in its list: its requirement and installed power
+// are the run's, as kd7calc gives them. It once showed 6 kW (its own stored
+// default) against the panel's 0.0, and for the office 70.00 with "No
+// addition for outdoor air flow" against 70.29: it rounded the run's flow of
+// 0.354 l/s,m² to 0.35 before working out the addition, and it judged a
+// multi-dwelling building as premises.
+TEST_P(OneFigureBbr24, TheOlderEditionWindowShowsTheRunsRequirementAndInstalledPower) {
+    const std::optional<double> limit = RegulationMember(json, "\"limits\":\\{\"energy_kwh_m2\":");
+    const std::optional<double> power = RegulationMember(json, "(?:\\]|null),\"installed_power_kw\":");
+    ASSERT_TRUE(limit && power);
+    auto* older = qobject_cast<BBRText12*>(open("MNU_OldSpecEn", "BBRText12"));
+    ASSERT_NE(older, nullptr);
+    older->Site()->setCurrentIndex(6);  // BBR 24
+    emit older->Site()->activated(6);
+    EXPECT_NEAR(Number(older->RequirementValue()->text()), *limit, 0.006);
+    EXPECT_NEAR(Number(older->InstallPower()->text()), *power, 1e-4);
+    // An addition the run made is shown as one.
+    const std::string addition = older->FlowLine(2)->text().toStdString();
+    // (The limits of the rule set's table are whole numbers: a fraction is an addition.)
+    if (std::fabs(*limit - std::round(*limit)) > 0.004) {
+        EXPECT_FALSE(addition.empty());
+        EXPECT_NE(addition, texts->Strings(7461));
+    }
+    older->reject();
+}
+
+TEST_P(OneFigureBbr24, TheResultTablesRegulationRowIsKd7calcsNumber) {
+    ExpectTheRegulationRowIsKd7calcs(*main, json, *texts);
+}
+
+TEST_P(OneFigure, TheResultTablesRegulationRowIsKd7calcsNumber) { ExpectTheRegulationRowIsKd7calcs(*main, json, *texts); }
 
 INSTANTIATE_TEST_SUITE_P(DefaultSets, OneFigureBbr24, ::testing::Values("standard", "office", "dwelling", "school"));
 

@@ -4,15 +4,20 @@
 // standard-print menu, and every printout in a document of its own. The
 // older dialog "printview2" is opened from the developer launcher.
 #include "TestOutput.h"
+#include "base/FormatPattern.h"
+#include "model/regulation/BBR_Class.h"
 #include "model/supply/Primarenergi.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"
 #include "settings/language/Language.h"
+#include "settings/language/LanguageTable.h"
 #include "simulation/project/KD7module.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/PrintDialog.h"
 #include "ui/commands/CommandHost.h"
+#include "model/regulation/RegulationResult.h"
+#include "output/RegulationPanel.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,6 +28,8 @@
 #include <QTabWidget>
 
 #include <DesktopFixture.h>
+#include <PageChecker.h>
+#include <PrintedSums.h>
 #include <PrintDialogDriver.h>
 #include <ShellCommand.h>
 #include <gtest/gtest.h>
@@ -163,13 +170,13 @@ TEST_F(PrintDialogDesk, TheStoredStandardSetIsWhatTheStandardPrintMenuPrints) {
     }
 }
 
-// "Primärenergi diagram": the heat each unit produced in the run, as bars
-// on a page of their own; the value axis ends on the first round number
-// above the largest unit's yearly production.
-TEST_F(PrintDialogDesk, ThePrimaryEnergyDiagramPrintsTheUnitsProductionOnItsOwnPage) {
+// "Primärenergi diagram": the run's number as its account weighs it, as
+// bars on a page of their own (the heat of each carrier with its factor,
+// the electricity too); the value axis ends on the first round number above
+// the largest bar. It once printed one bar of bought district heat, in kWh,
+// unweighted and without the electricity.
+TEST_F(PrintDialogDesk, ThePrimaryEnergyDiagramPrintsTheNumbersAccountOnItsOwnPage) {
     if (!Have("pdftotext") || !Have("pdfinfo")) GTEST_SKIP() << "poppler-utils is not installed";
-    const fs::path pdf = out / "prim-energy.pdf";
-    fs::remove(pdf);
     // The diagram is the result window's: without it the box is not offered.
     QDialog* before = test::OpenPrintDialog(*window);
     ASSERT_NE(before, nullptr);
@@ -177,30 +184,64 @@ TEST_F(PrintDialogDesk, ThePrimaryEnergyDiagramPrintsTheUnitsProductionOnItsOwnP
     press(before, "Chancel_button");
     QCoreApplication::processEvents();
     static_cast<CommandHost&>(*window).showResults(false);
-    QDialog* d = test::OpenPrintDialog(*window);
-    ASSERT_NE(d, nullptr);
-    auto* box = d->findChild<QCheckBox*>("DurationCheck26");
-    ASSERT_NE(box, nullptr);
-    ASSERT_FALSE(box->isHidden());
     auto text = [&](int n) { return session->services().settings.Language().Strings(n); };
-    EXPECT_EQ(box->text().toStdString(), text(19500));
-    press(d, "DurationCheck26");
-    EXPECT_EQ(shown(d), 1);
-    ui.scriptText(pdf.string());
-    press(d, "Ok_button");
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(fs::exists(pdf)) << (ui.messages().empty() ? "" : ui.messages().back());
-    EXPECT_EQ(pdfPages(pdf), 1);
-    const std::string page = Shell("pdftotext -layout '" + pdf.string() + "' -");
+    // The page of the diagram box alone, printed through the dialog, as text.
+    auto print = [&](const std::string& name) {
+        const fs::path pdf = out / name;
+        fs::remove(pdf);
+        QDialog* d = test::OpenPrintDialog(*window);
+        EXPECT_NE(d, nullptr);
+        if (!d) return std::string();
+        auto* box = d->findChild<QCheckBox*>("DurationCheck26");
+        EXPECT_TRUE(box && !box->isHidden());
+        if (!box) return std::string();
+        EXPECT_EQ(box->text().toStdString(), text(19500));
+        press(d, "DurationCheck26");
+        EXPECT_EQ(shown(d), 1);
+        ui.scriptText(pdf.string());
+        press(d, "Ok_button");
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(fs::exists(pdf)) << (ui.messages().empty() ? "" : ui.messages().back());
+        EXPECT_EQ(pdfPages(pdf), 1);
+        for (const test::PrintedPage& p : test::PrintedPages(pdf.string()))
+            for (const std::string& f : test::PageFaults(p)) ADD_FAILURE() << name << ": " << f;
+        return Shell("pdftotext -layout '" + pdf.string() + "' -");
+    };
+    auto edition = [&](int v) {
+        BBR_Class& c = session->project().RegulationCheck;
+        c.Version = static_cast<std::int16_t>(v);
+        c.SetVersion(v, ui);
+        ASSERT_TRUE(session->Calculate("").ok);
+    };
+    edition(24);
+    const bool changed = session->Changed();
+    const std::string page = print("prim-energy.pdf");
     EXPECT_NE(page.find(text(19500)), std::string::npos) << page;
-    // The largest unit's produced heat of the year, radiators + ventilation + hot water.
-    const auto& set = session->project().run.SupplyRun.EnergySupply;
-    double largest = 0;
-    for (int i = 1; i <= set.UnitNr; ++i) {
-        double sum = 0;
-        for (int j = 1; j <= 3; ++j) sum += set.Energy(0, j, 2, i);
-        largest = std::max(largest, sum);
+    // The bars add up to the number the regulation panel shows, and their
+    // figures are printed beside them: the property electricity among them,
+    // and a line that adds up as printed to the number.
+    const RegulationResult r = RegulationResultOf(session->project().run.RegulationCheckRun);
+    ASSERT_TRUE(r.number) << RegulationStateName(r.state) << " " << r.edition;
+    EXPECT_NE(page.find(text(7418)), std::string::npos) << page;
+    const LanguageTable table(session->services().settings.Language());
+    const ChartGrid grid = PrimaryEnergyGrid(session->project().run.RegulationCheckRun, &table);
+    double largest = 0, sum = 0;
+    for (const auto& bar : grid.values) {
+        largest = std::max(largest, bar.at(0));
+        sum += bar.at(0);
     }
+    EXPECT_NEAR(sum, *r.number, 1e-3 * *r.number);
+    std::vector<std::string> accountLines;
+    {
+        std::istringstream lines(page);
+        for (std::string line; std::getline(lines, line);)
+            if (line.find("=>") != std::string::npos) accountLines.push_back(line);
+    }
+    ASSERT_EQ(accountLines.size(), 1u) << page;
+    EXPECT_NE(accountLines[0].find(FormatPattern(*r.number, "0.00", session->services().settings.DecimalSign[0])),
+              std::string::npos)
+        << accountLines[0];
+    EXPECT_EQ(test::AccountLineFaults(accountLines), std::vector<std::string>{});
     ASSERT_GT(largest, 0);
     // The axis numbers are the page's lines that hold one whole number.
     std::vector<double> axis;
@@ -217,7 +258,16 @@ TEST_F(PrintDialogDesk, ThePrimaryEnergyDiagramPrintsTheUnitsProductionOnItsOwnP
     EXPECT_EQ(axis.front(), 0) << page;
     EXPECT_GE(top, largest) << page;
     EXPECT_LT(top - step, largest) << page;
-    EXPECT_FALSE(session->Changed());
+    EXPECT_EQ(session->Changed(), changed);
+
+    // An edition without rules has no number: the page says why, as the panel does.
+    edition(28);
+    RegulationFacts facts;
+    facts.texts = &table;
+    const std::string notice = FillForm(session->project().run.RegulationCheckRun, facts).notice;
+    ASSERT_FALSE(notice.empty());
+    const std::string none = print("prim-energy-28.pdf");
+    EXPECT_NE(none.find(notice.substr(0, 30)), std::string::npos) << none;
 }
 
 // The kinds that may run over several pages say how many; the weekday

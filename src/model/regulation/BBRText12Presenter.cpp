@@ -209,6 +209,7 @@ void BBRText12Presenter::Load(const RegulationInput& s, int checkEdition, const 
     else c_.ZoneIndex = zoneStored_ >= 0 && zoneStored_ <= 3 ? zoneStored_ : -1;
     if (Newest(rule) && facts_.SiteZone) c_.ZoneIndex = std::clamp(4 - *facts_.SiteZone, 0, 3);
     v_.ShowType = kRuleSetShort[rule];
+    TakeRunCheck();
     FlowChosen();
     // Loading ends with the zone option's handler, as a click on it.
     if (c_.ZoneIndex >= 0) ChooseZone(c_.ZoneIndex);
@@ -338,7 +339,31 @@ void BBRText12Presenter::ChooseRuleSet(int index) {
     const int zones = index == 0 ? 2 : Older(index) || index == kRuleSetEstonia ? 3 : 4;
     if (c_.ZoneIndex >= zones) c_.ZoneIndex = 0;
     if (Newest(index) && c_.BuildingTypes >= 0 && c_.BuildingTypeCode < 0) c_.BuildingTypeCode = 4;
+    if (TakeRunCheck()) FlowChosen();
     BuildingTypeAuto();
+}
+
+bool BBRText12Presenter::TakeRunCheck() {
+    const int r = c_.RuleSet;
+    if (!facts_.Run || !Newest(r) || facts_.Run->edition != (r == 5 ? 22 : 24)) return false;
+    const BBRText12Facts::RunCheck& run = *facts_.Run;
+    // The check's building code (kind × 100 + normal size × 10 + electric
+    // heating) as the list's six types.
+    switch (run.buildingCode / 10) {
+        case 11: c_.BuildingTypeCode = 0; break;
+        case 10: c_.BuildingTypeCode = 1; break;
+        case 21: c_.BuildingTypeCode = 2; break;
+        case 20: c_.BuildingTypeCode = 3; break;
+        case 31: c_.BuildingTypeCode = 4; break;
+        case 30: c_.BuildingTypeCode = 5; break;
+        default: return false;
+    }
+    c_.ElectricHeat = run.buildingCode % 10 == 1;
+    c_.InstallPower = Gen(run.installedPower);
+    c_.q = Gen(run.designFlow);
+    if (run.flowKind >= 0 && run.flowKind <= 3) c_.FlowChoice = run.flowKind;
+    if (c_.FlowChoice == 3) c_.MeanAirFlow = run.airFlow;
+    return true;
 }
 
 void BBRText12Presenter::ChooseZone(int index) {
@@ -386,7 +411,9 @@ void BBRText12Presenter::FlowChosen() {
     const int i = c_.FlowChoice;
     auto caption = [this](int k) { return TD(captions[k].first, captions[k].second); };
     if (i >= 0 && i <= 2) {
-        c_.AvFlow = Fmt(facts_.RegulationFlows[static_cast<std::size_t>(i)], "0.00");
+        // With every digit it has: the addition is calculated from this text,
+        // and 0.354 rounded to 0.35 would lose the run's addition.
+        c_.AvFlow = Gen(facts_.RegulationFlows[static_cast<std::size_t>(i)]);
         v_.AvFlowEnabled = false;
         flowSourceText_ = (i == 1 ? TD(15855, "enligt data från kd7 för ") : TD(15856, "enligt data från kd7 ")) +
                           caption(i);

@@ -52,6 +52,19 @@ struct BBRText12Facts {
         std::array<float, 3> use{};
     };
     std::vector<HeatUnit> HeatUnits;
+    // The run's regulation check, when the last run checked one of the
+    // window's rule sets (editions 22 and 24): what it judged the building
+    // by. Shown with that rule set, the window starts from these figures, so
+    // that its requirement is the run's (the one the panel and kd7calc give).
+    struct RunCheck {
+        int edition = 0;
+        int buildingCode = 0;        // `Byggnads_Kod`: 110 small house … 311 electrically heated premises
+        float installedPower = 0;    // kW, the installed electric power the check judged
+        int flowKind = 0;            // `Luftflöde_Typ`: the flow basis 0..3
+        float airFlow = 0;           // l/s,m², the average flow the check took
+        float designFlow = 0;        // l/s,m², the design flow the check took
+    };
+    std::optional<RunCheck> Run;
 };
 
 // What the user chooses in the window.
@@ -199,6 +212,9 @@ public:
 
 private:
     void BBR22();
+    // The run's check taken as the window's input where it shows that
+    // check's edition; false where it does not.
+    bool TakeRunCheck();
     void SetFormForLokal();
     void SetFormForBostad();
     void SetFormForEstonia();

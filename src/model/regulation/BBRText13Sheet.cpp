@@ -112,6 +112,18 @@ BBRText13Sheet FillBBRText13(const BBR_Class& c, const std::string& climateName,
                     " [kWh/m²]");
 
     heading(T(7418, "Fastighetsel"));
+    // The property electricity is the account's line of that name: without
+    // the chillers' electricity, which the edition counts with its own
+    // factor and which has a block of its own below.
+    add("", terms({{879, "Belysning"}, {881, "Maskiner"}, {1476, "Fläktar"}, {7424, "Extra elförbrukare"}}, solarCells));
+    const float property = c.Fastighetsel_Belysning_ÄrVärde + c.Fastighetsel_Maskiner_ÄrVärde +
+                           c.Fastighetsel_Fläktar_ÄrVärde + c.Fastighetsel_Extra_ÄrVärde -
+                           c.Fastighetsel_Solceller_ÄrVärde_Tot;
+    add("Fastighetsel", F(c.Fastighetsel_Belysning_ÄrVärde) + " + " + F(c.Fastighetsel_Maskiner_ÄrVärde) + " + " +
+                            F(c.Fastighetsel_Fläktar_ÄrVärde) + " + " + F(c.Fastighetsel_Extra_ÄrVärde) + " - " +
+                            F(c.Fastighetsel_Solceller_ÄrVärde_Tot) + " => " + F(property) + " [kWh/m²]");
+
+    heading(T(19650, "Kylmaskinernas el"));
     // With a cooling factor other than 1 the raw value, the factor and the compensated one are shown.
     // An edition that sets no factor (one without rules) weighs the machines'
     // electricity by nothing: it is counted as it is, never "× 0".
@@ -122,18 +134,10 @@ BBRText13Sheet FillBBRText13(const BBR_Class& c, const std::string& climateName,
     };
     const float water = unweighted ? c.Kyla_Kylmask_Water_ÄrVärde : c.Kyla_Kylmask_Water_ÄrVärde_Komp;
     const float air = unweighted ? c.Kyla_Kylmask_Air_ÄrVärde : c.Kyla_Kylmask_Air_ÄrVärde_Komp;
-    add("", terms({{7419, "Kylmaskin vattenkrets"}, {7420, "Kylmaskin luftkyla"}, {879, "Belysning"}, {881, "Maskiner"},
-                   {1476, "Fläktar"}, {7424, "Extra elförbrukare"}},
-                  solarCells));
+    add("", T(7419, "Kylmaskin vattenkrets") + " + " + T(7420, "Kylmaskin luftkyla") + " => " + T(7415, "Summa"));
     add("KlylMask", machine(c.Kyla_Kylmask_Water_ÄrVärde, c.Kyla_Kylmask_Water_ÄrVärde_Komp) + " + " +
-                        machine(c.Kyla_Kylmask_Air_ÄrVärde, c.Kyla_Kylmask_Air_ÄrVärde_Komp) + " + " +
-                        F(c.Fastighetsel_Belysning_ÄrVärde) + " +");
-    const float property = water + air + c.Fastighetsel_Belysning_ÄrVärde + c.Fastighetsel_Maskiner_ÄrVärde +
-                           c.Fastighetsel_Fläktar_ÄrVärde + c.Fastighetsel_Extra_ÄrVärde -
-                           c.Fastighetsel_Solceller_ÄrVärde_Tot;
-    add("Fastighetsel", F(c.Fastighetsel_Maskiner_ÄrVärde) + " + " + F(c.Fastighetsel_Fläktar_ÄrVärde) + " + " +
-                            F(c.Fastighetsel_Extra_ÄrVärde) + " - " + F(c.Fastighetsel_Solceller_ÄrVärde_Tot) + " => " +
-                            F(property) + " [kWh/m²]");
+                        machine(c.Kyla_Kylmask_Air_ÄrVärde, c.Kyla_Kylmask_Air_ÄrVärde_Komp) + " => " +
+                        F(water + air) + " [kWh/m²]");
 
     AddAccount(s, r, d, texts);
     s.EnergyOk = r.energyOk.value_or(false);
@@ -188,7 +192,9 @@ struct Sheet29 {
         : c(check), ui(dialogs), d(sign), texts(catalogue) {}
 
     std::string F(float x) const { return FormatPattern(x, "0.00", d); }
-    std::string W(float w) const { return w == 999.0f ? std::string("-") : F(w); }
+    // A weight or factor with the digits it is calculated with, so that
+    // "Summa = a * w => b" multiplies out as printed.
+    std::string W(float w) const { return w == 999.0f ? std::string("-") : AccountFactorText(w, d); }
     std::string T(int n, const char* builtIn) const { return TextOrDefault(texts, n, builtIn); }
     BBRSheetLine& add(std::string name, std::string text) {
         s.Lines.push_back({std::move(name), std::move(text)});
@@ -254,7 +260,7 @@ void Sheet29::Cooling() {
     const float coolFactor = weighting29 ? c.Viktningsfaktor_Kyla : c.Primärenergifaktor_Kyla;
     const float coolShown = weighting29 ? c.Viktningsfaktor_Kyla_Disp : c.Primärenergifaktor_Kyla_Disp;
     add("Kylenergi", sum + " = " + F(c.Kylenergi_ÄrVärde_SubKorr) + " * " +
-                         (coolFactor == 999.0f ? std::string("-") : F(coolShown)) + " => " +
+                         (coolFactor == 999.0f ? std::string("-") : W(coolShown)) + " => " +
                          F(c.Kylenergi_ÄrVärde_Korr) + " [kWh/m²]");
 }
 

@@ -196,7 +196,8 @@ bool BBR_Class::operator==(const BBR_Class& o) const {
         TillLägg_Area_Effekt == o.TillLägg_Area_Effekt;
     return fields && BEN == o.BEN && State == o.State && OrtUtanFaktor == o.OrtUtanFaktor && IngenOrtsfaktor == o.IngenOrtsfaktor &&
            EnheterUtanFaktor == o.EnheterUtanFaktor && OrtMedFaktor == o.OrtMedFaktor &&
-           EnergiPerBärare == o.EnergiPerBärare && AndelPerBärare == o.AndelPerBärare && Solcell_Klass == o.Solcell_Klass &&
+           EnergiPerBärare == o.EnergiPerBärare && AndelPerBärare == o.AndelPerBärare &&
+           FaktorPerBärare == o.FaktorPerBärare && Solcell_Klass == o.Solcell_Klass &&
            Behov == o.Behov && Behov_Summa == o.Behov_Summa && Täckt == o.Täckt &&
            Solcell_Produktion_Summa == o.Solcell_Produktion_Summa && pe_ == o.pe_ && peTot_ == o.peTot_ && w_ == o.w_ &&
            wTot_ == o.wTot_ && inUse_ == o.inUse_ && start_ == o.start_;
@@ -503,6 +504,18 @@ std::string BBR_Class::KodText(double a, double b, char d, const Texts& texts) {
 }
 
 namespace {
+// The limits' parts as printed (base, air-flow addition, area addition), to
+// the cent and adding up to the limit as printed.
+// `older`: the texts of the editions up to 24, whose additions are fields of their own.
+std::vector<std::string> PowerLimitParts(const BBR_Class& c, bool older, char d) {
+    const float flow = older ? c.Luftflöde_DVUT_tillskott : c.TillLägg_Flöde_Effekt;
+    return LimitPartsText({c.Effekt_MaxInstallerad_UtanTillägg, flow, c.TillLägg_Area_Effekt}, c.Effekt_MaxInstallerad, d);
+}
+std::vector<std::string> EnergyLimitParts(const BBR_Class& c, bool older, char d) {
+    const float flow = older ? c.Luftflöde_Tillskott : c.TillLägg_Flöde_Energi;
+    const float area = older ? 0.0f : c.TillLägg_Area_Energi;
+    return LimitPartsText({c.SpecifikEnergi_Max_UtanTillägg, flow, area}, c.SpecifikEnergi_Max, d);
+}
 std::string NoRulesSentence(const BBR_Class& c) {
     return "Inga regler kända för " + c.VersionsNamn() + " (version " + std::to_string(c.Version) +
            "); regler finns för versionerna " + std::string(kEditionsWithRules) + ".";
@@ -514,7 +527,7 @@ std::string BBR_Class::GrundVärdeText_Energi(UserDialogs& ui, char d, const Tex
     if (!VERSIONSDATA().HasRules()) return NoRulesSentence(*this);
     const int code = static_cast<int>(VERSIONSDATA().Begräns("Begräns_Flöde_Energi_Value_Byggnads_Kod"));
     return TextWith(texts, 11631, "Hustypen %1 har grundvärde på %2",
-                    {BuildingTypeInLanguage(ByggnadsNamn(code), texts), NumberText(SpecifikEnergi_Max_UtanTillägg, d)});
+                    {BuildingTypeInLanguage(ByggnadsNamn(code), texts), EnergyLimitParts(*this, false, d)[0]});
 }
 
 std::string BBR_Class::GrundVärdeText_Effekt(char d, const Texts& texts) const {
@@ -523,13 +536,15 @@ std::string BBR_Class::GrundVärdeText_Effekt(char d, const Texts& texts) const 
     const std::string type = BuildingTypeInLanguage(ByggnadsNamn(code), texts);
     if (code == 100 || code == 101)
         return TextWith(texts, 11632, "Hustypen %1 har inget krav på max installerad effekt", {type});
-    const double f = std::max(1.0, static_cast<double>(Primärenergifaktor_Ort));
-    return TextWith(texts, 11631, "Hustypen %1 har grundvärde på %2", {type, Siff_3(4.5 + 1.7 * (f - 1), d)});
+    // The edition's base value as the check calculated it, to the cent as the
+    // limit is printed, so that base and additions add up to the limit.
+    return TextWith(texts, 11631, "Hustypen %1 har grundvärde på %2", {type, PowerLimitParts(*this, false, d)[0]});
 }
 
 namespace {
 struct AddText {
     float addition;
+    std::string shown;  // the addition as printed
     const char* valueName;
     const char* unitBefore;
     const char* unit;
@@ -541,7 +556,7 @@ struct AddText {
 std::string AreaText(const BBR_Edition& e, const AddText& t, char d, const Texts& texts) {
     if (t.addition > 0)
         return TextWith(texts, 11633, "Tillägg har gjorts för stor area(%1", {BBR_Class::Siff_3(e.Begräns(t.valueName), d)}) +
-               t.unitBefore + BBR_Class::Siff_3(t.addition, d) + t.unit;
+               t.unitBefore + t.shown + t.unit;
     if (e.Begräns(t.condition) != 0)
         return TextWith(texts, 11634, "Inget tillägg har gjorts för stort luftflöde. Area är för liten (%1)",
                         {BBR_Class::Siff_3(e.Begräns(t.conditionValue), d)});
@@ -549,6 +564,7 @@ std::string AreaText(const BBR_Edition& e, const AddText& t, char d, const Texts
 }
 struct FlowText {
     float addition;
+    std::string shown;  // the addition as printed
     const char* valueName;
     const char* unit;
     std::array<std::array<const char*, 3>, 3> conditions;  // phrase, condition, value
@@ -558,7 +574,7 @@ struct FlowText {
 std::string FlowSentence(const BBR_Edition& e, const FlowText& t, char d, const Texts& texts) {
     if (t.addition > 0)
         return TextWith(texts, 11635, "Tillägg har gjorts för stort luftflöde(%1l/s,m²) => %2",
-                        {BBR_Class::Siff_3(e.Begräns(t.valueName), d), BBR_Class::Siff_3(t.addition, d)}) +
+                        {BBR_Class::Siff_3(e.Begräns(t.valueName), d), t.shown}) +
                t.unit;
     std::string s = TextOrDefault(texts, 18084, "Inget tillägg har gjorts för stort luftflöde.");
     // The conditions' words: area, flow, flat areas.
@@ -579,7 +595,7 @@ std::string FlowSentence(const BBR_Edition& e, const FlowText& t, char d, const 
 std::string BBR_Class::TilläggsText_Energi_Area(char d, const Texts& texts) const {
     if (!VERSIONSDATA().HasRules()) return NoRulesSentence(*this);
     return AreaText(VERSIONSDATA(),
-                    {TillLägg_Area_Energi, "Begräns_Flöde_Energi_Value_ATemp", "l/s,m²) => ", " kWh/m²",
+                    {TillLägg_Area_Energi, EnergyLimitParts(*this, false, d)[2], "Begräns_Flöde_Energi_Value_ATemp", "l/s,m²) => ", " kWh/m²",
                      "Begräns_Area_Energi_Atemp", "Begräns_Area_Energi_Value_ATemp", 11640,
                      "Inget tillägg har gjorts för stor area."},
                     d, texts);
@@ -588,7 +604,7 @@ std::string BBR_Class::TilläggsText_Energi_Area(char d, const Texts& texts) con
 std::string BBR_Class::TilläggsText_Effekt_Area(char d, const Texts& texts) const {
     if (!VERSIONSDATA().HasRules()) return NoRulesSentence(*this);
     return AreaText(VERSIONSDATA(),
-                    {TillLägg_Area_Effekt, "Begräns_Flöde_Effekt_Value_ATemp", "m²) => ", " kW", "Begräns_Area_Effekt_Atemp",
+                    {TillLägg_Area_Effekt, PowerLimitParts(*this, false, d)[2], "Begräns_Flöde_Effekt_Value_ATemp", "m²) => ", " kW", "Begräns_Area_Effekt_Atemp",
                      "Begräns_Area_Effekt_Value_ATemp", 11640, "Inget tillägg har gjorts för stor area."},
                     d, texts);
 }
@@ -596,7 +612,7 @@ std::string BBR_Class::TilläggsText_Effekt_Area(char d, const Texts& texts) con
 std::string BBR_Class::TilläggsText_Energi_Flöde(char d, const Texts& texts) const {
     if (!VERSIONSDATA().HasRules()) return NoRulesSentence(*this);
     return FlowSentence(VERSIONSDATA(),
-                        {TillLägg_Flöde_Energi,
+                        {TillLägg_Flöde_Energi, EnergyLimitParts(*this, false, d)[1],
                          "Begräns_Flöde_Energi_Value_Flöde",
                          " kWh/m²",
                          {{{" Area är", "Begräns_Flöde_Energi_Atemp", "Begräns_Flöde_Energi_Value_ATemp"},
@@ -610,7 +626,7 @@ std::string BBR_Class::TilläggsText_Energi_Flöde(char d, const Texts& texts) c
 std::string BBR_Class::TilläggsText_Effekt_Flöde(char d, const Texts& texts) const {
     if (!VERSIONSDATA().HasRules()) return NoRulesSentence(*this);
     return FlowSentence(VERSIONSDATA(),
-                        {TillLägg_Flöde_Effekt,
+                        {TillLägg_Flöde_Effekt, PowerLimitParts(*this, false, d)[1],
                          "Begräns_Flöde_Effekt_Value_Flöde",
                          " kW",
                          {{{" Area är", "Begräns_Area_Effekt_Atemp", "Begräns_Flöde_Effekt_Value_ATemp"},
@@ -624,21 +640,21 @@ std::string BBR_Class::TilläggsText_Effekt_Flöde(char d, const Texts& texts) c
 std::string BBR_Class::TilläggsText_Energi_1(char d, const Texts& texts) const {
     if (Luftflöde_Tillskott > 0)
         return TextWith(texts, 18083, "Tillägg har gjorts för stort luftflöde(%1l/s,m²) = %2 kWh/m²",
-                        {FormatPattern(Luftflöde_ÄrVärde, "0.00", d), FormatPattern(Luftflöde_Tillskott, "0.0", d)});
+                        {FormatPattern(Luftflöde_ÄrVärde, "0.00", d), EnergyLimitParts(*this, true, d)[1]});
     return TextOrDefault(texts, 18084, "Inget tillägg har gjorts för stort luftflöde.");
 }
 
 std::string BBR_Class::TilläggsText_Effekt_1(float totalArea, char d, const Texts& texts) const {
     if (TillLägg_Area_Effekt > 0)
         return TextWith(texts, 18085, "Tillägg har gjorts för stor area(%1m²) = %2 kW",
-                        {FormatPattern(totalArea, "0", d), FormatPattern(TillLägg_Area_Effekt, "0.0", d)});
+                        {FormatPattern(totalArea, "0", d), PowerLimitParts(*this, true, d)[2]});
     return TextOrDefault(texts, 18086, "Inget tillägg har gjorts för stor ATemp area.");
 }
 
 std::string BBR_Class::TilläggsText_Effekt_2(char d, const Texts& texts) const {
     if (Luftflöde_DVUT_tillskott > 0)
         return TextWith(texts, 18087, "Tillägg har gjorts för stort luftflöde(%1l/s,m²)  är %2 kW",
-                        {FormatPattern(Luftflöde_DVUT_ÄrVärde, "0", d), FormatPattern(Luftflöde_DVUT_tillskott, "0.0", d)});
+                        {FormatPattern(Luftflöde_DVUT_ÄrVärde, "0.00", d), PowerLimitParts(*this, true, d)[1]});
     return TextOrDefault(texts, 18084, "Inget tillägg har gjorts för stort luftflöde.");
 }
 

@@ -317,6 +317,10 @@ public:
     float AndelarPart(int m, int c) const { return AndelPerBärare(m, c); }
     FixedArray<float, Dim<0, 4>, Dim<0, 6>> EnergiPerBärare{};
     FixedArray<float, Dim<0, 4>, Dim<0, 6>> AndelPerBärare{};
+    // The factor the check weighed each carrier's supplied heat with (0..6):
+    // the weighting factor from edition 29, the primary-energy factor of 25
+    // to 28, 1 before; 0 for a carrier no unit supplied. Set by each run.
+    FixedArray<float, Dim<0, 6>> FaktorPerBärare{};
 
     // ---- property electricity shares ----
     // The property share of a use: with `Fastighetsel_Sort` 0 the entered

@@ -3,6 +3,9 @@
 #include "base/FormatPattern.h"
 #include "model/regulation/BBR_Class.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <string_view>
 #include <utility>
 
@@ -116,6 +119,40 @@ std::string AccountFactorText(float v, char sign) {
 std::string AccountProductText(const RegulationAccountLine& l, char sign) {
     return FormatPattern(l.energy, "0.00", sign) + " × " + AccountFactorText(l.weight, sign) + " × " +
            AccountFactorText(l.factor, sign);
+}
+
+std::vector<std::string> LimitPartsText(const std::vector<float>& parts, float limit, char sign) {
+    std::vector<long long> cents;
+    std::vector<double> rest;
+    long long sum = 0;
+    for (float p : parts) {
+        const double exact = static_cast<double>(p) * 100.0;
+        // A part that is a whole number of cents but for the float's last bit is that number.
+        const double down = std::floor(exact + 1e-6);
+        cents.push_back(static_cast<long long>(down));
+        rest.push_back(exact - down);
+        sum += cents.back();
+    }
+    // The limit's cents as it is printed (the float's digits, halves away from 0).
+    auto printedCents = [](float v) {
+        const std::string t = FormatPattern(v, "0.00", '.');
+        double x = 0;
+        std::from_chars(t.data(), t.data() + t.size(), x);
+        return std::llround(x * 100.0);
+    };
+    const long long need = printedCents(limit) - sum;
+    if (need >= 0 && need <= static_cast<long long>(parts.size())) {
+        std::vector<std::size_t> order(parts.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return rest[a] > rest[b]; });
+        for (long long k = 0; k < need; ++k) ++cents[order[static_cast<std::size_t>(k)]];
+    } else {
+        // Parts that are not the limit's: each rounded on its own.
+        for (std::size_t i = 0; i < parts.size(); ++i) cents[i] = printedCents(parts[i]);
+    }
+    std::vector<std::string> out;
+    for (long long c : cents) out.push_back(FormatPattern(static_cast<double>(c) / 100.0, "0.00", sign));
+    return out;
 }
 
 }  // namespace kd7

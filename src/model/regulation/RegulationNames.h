@@ -5,6 +5,7 @@
 #include "base/Texts.h"
 
 #include <string>
+#include <vector>
 
 namespace kd7 {
 
@@ -40,5 +41,12 @@ std::string AccountFactorText(float v, char sign);
 // "energy × weight × factor" of an account line: the energy to two
 // decimals, the weight and factor as calculated. Every output prints it so.
 std::string AccountProductText(const RegulationAccountLine& l, char sign);
+
+// The parts of a limit (base value and additions) to two decimals, as the
+// limit itself is printed, so that the printed parts add up to the printed
+// limit: each part is rounded down or up to the cent, the parts with the
+// largest remainders up, as many as the limit's cents need. No part is
+// printed more than 0.01 from its value.
+std::vector<std::string> LimitPartsText(const std::vector<float>& parts, float limit, char sign);
 
 }  // namespace kd7

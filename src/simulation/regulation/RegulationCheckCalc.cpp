@@ -193,6 +193,7 @@ void FloorAreaCheck::SiteFactor() {
     // 1, 2: carriers and the location factor. A site without factor is
     // recorded as such: no neighbour's factor is borrowed.
     c.EnergiPerBärare = {};
+    c.FaktorPerBärare = {};
     if (c.Primärenergifaktor_Ort == kFromSite) {
         const int site = in.climate.tables.Kl_SvebyNr;
         if (site > 0) {
@@ -288,6 +289,8 @@ void FloorAreaCheck::SuppliedHeat() {
         for (int m = 0; m <= 4; ++m) total[static_cast<std::size_t>(m)] += partE[static_cast<std::size_t>(m)];
         const int cc = std::clamp(carrier, 0, 6);
         c.EnergiPerBärare(0, cc) += static_cast<float>(partE[1] + partE[2] + partE[3]);
+        // The factor the heat sum below weighs this carrier with.
+        if (partE[0] != 0) c.FaktorPerBärare(cc) = c.Version < 25 ? 1.0f : static_cast<float>(c.Version <= 28 ? PE : W);
         for (int m = 1; m <= 4; ++m) {
             const auto i = static_cast<std::size_t>(m);
             c.EnergiPerBärare(m, cc) += static_cast<float>(partE[i]);

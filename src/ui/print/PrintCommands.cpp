@@ -4,6 +4,11 @@
 #include "base/Texts.h"
 #include "ui/commands/CommandHost.h"
 #include "ui/commands/CommandTable.h"
+#include "output/RegulationPanel.h"
+#include "model/regulation/BBR_Class.h"
+#include "base/FormatPattern.h"
+#include "model/regulation/RegulationNames.h"
+#include "model/regulation/RegulationResult.h"
 #include "output/ResultPresenter.h"
 
 #include "simulation/regulation/RegulationCheckCalc.h"
@@ -512,10 +517,41 @@ void PrintCommands::withPrintSections(Printing& engine, const PrintChoice& choic
 int PrintCommands::printPrimEnergySection(Printing& engine, const PageFormSources& src) {
     Blankett(engine, TextOrDefault([this](int n) { return text(n); }, 19500, "Primärenergi diagram"), 1,
              std::string(), 0, src);
-    const ResultPresenter& r = *host_.resultPresenter();
-    // The diagram as the result window's system view shows it, whole building or per m².
-    PrintPrimEnergyDiagram(engine, r.HeatProductionChart(std::max(1, r.View().Precentation_Mode_PE), r.heatProductionPerM2),
-                           4.5f, RenderChartPlan);
+    // The run's primary-energy number as its account weighs it: the heat of
+    // each carrier with its factor, the cooling and the electricity, adding
+    // up to the number the regulation panel and kd7calc give.
+    const BBR_Class& check = s_.session->project().run.RegulationCheckRun;
+    const RegulationResult r = RegulationResultOf(check);
+    const ChartGrid grid = PrimaryEnergyGrid(check, s_.texts);
+    const char sign = engine.DecimalSign();
+    if (!r.number || grid.barNames.empty()) {
+        // No number to draw: why, as the regulation panel says it.
+        RegulationFacts facts;
+        facts.texts = s_.texts;
+        facts.decimalSign = sign;
+        PrintCell why{FillForm(check, facts).notice, "", 2.0f, 4.5f, 17.0f, 0.5f, 10, false, false, 1, 0};
+        engine.PrintTextAt(why);
+        return 1;
+    }
+    constexpr float kFiguresTop = 21.5f, kLine = 0.5f;
+    PrintPrimEnergyDiagram(engine, grid, 4.5f, RenderChartPlan, kFiguresTop - 0.5f);
+    // Each bar's figure as page text, to the cent and adding up to the number as printed.
+    std::vector<float> parts;
+    for (const auto& bar : grid.values) parts.push_back(static_cast<float>(bar.at(0)));
+    const std::vector<std::string> shown = LimitPartsText(parts, *r.number, sign);
+    const std::string unit = " [kWh/m²]";
+    float y = kFiguresTop;
+    std::string sum;
+    for (std::size_t b = 0; b < shown.size(); ++b, y += kLine) {
+        PrintCell name{grid.barNames[b], "", 2.0f, y, 9.0f, 0.45f, 9, false, false, 1, 0};
+        PrintCell value{shown[b] + unit, "", 11.5f, y, 5.0f, 0.45f, 9, false, false, 1, 0};
+        engine.PrintTextAt(name);
+        engine.PrintTextAt(value);
+        sum += (sum.empty() ? "" : " + ") + shown[b];
+    }
+    PrintCell total{grid.seriesLabels.at(0) + ": " + sum + " => " + FormatPattern(*r.number, "0.00", sign) + unit, "",
+                    2.0f, y + 0.2f, 17.0f, 0.45f, 9, true, false, 1, 0};
+    engine.PrintTextAt(total);
     return 1;
 }
 

@@ -5,15 +5,19 @@
 #include "model/regulation/BBR29.h"
 
 #include "model/regulation/BBR_Class.h"
+#include "model/regulation/BBRText13Sheet.h"
+#include "base/FormatPattern.h"
 #include "model/supply/PrimEnergyData.h"
 #include "model/supply/PrimEnergyDataFuel.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
 
+#include <PrintedSums.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -336,10 +340,76 @@ TEST(BBR29Check, TheExplanationTextsReadTheRecordedConditions) {
     c.Atemp_LägenhetMax = 30;
     c.Luftflöde_ÄrVärde = 0.7f;  // 40 × 0.35 = 14 kWh/m²
     c.VERSIONSDATA().Calc(c);
-    EXPECT_EQ(c.TilläggsText_Energi_Flöde(), "Tillägg har gjorts för stort luftflöde(0.70l/s,m²) => 14.0 kWh/m²");
+    EXPECT_EQ(c.TilläggsText_Energi_Flöde(), "Tillägg har gjorts för stort luftflöde(0.70l/s,m²) => 14.00 kWh/m²");
     c.Byggnads_Kod = 110;
     c.VERSIONSDATA().Calc(c);
     EXPECT_EQ(c.TilläggsText_Energi_Flöde(), "Hustypen Småhus har inget påslag av stort luftflöde");
+}
+
+// The printed power and energy limits and the parts they are made of: the
+// base, the air-flow addition and the area addition add up to the limit as
+// printed. The office (600 m² of premises, 0.50 l/s,m² design flow) once
+// printed 4.50 + 1.98 + 11.8 under "less than 18.23 kW".
+TEST(BBR29Check, TheLimitsPartsAddUpToTheLimitAsPrinted) {
+    struct Case {
+        int edition, code;
+        float area, flow, geo;
+        const char* power;  // the power limit as printed, worked by hand
+    };
+    const Case cases[] = {
+        // 4.5 + 0.022 × 0.15 × 600 + 0.025 × 470 = 4.5 + 1.98 + 11.75
+        {29, 210, 600, 0.50f, 1.0f, "18.23"},
+        {33, 210, 600, 0.50f, 1.0f, "18.23"},
+        // 4.5 + 1.7 × 0.3 + (0.022 + 0.006) × 0.26 × 391 + (0.025 + 0.006) × 261 = 5.01 + 2.8465 + 8.091
+        {29, 210, 391, 0.61f, 1.3f, "15.95"},
+        {29, 200, 1234.5f, 0.47f, 0.9f, nullptr},
+        {33, 310, 777, 0.40f, 1.1f, nullptr},
+        {33, 110, 205, 0.30f, 1.2f, nullptr},
+    };
+    auto after = [](const std::string& t, const std::string& mark) -> std::optional<test::PrintedNumber> {
+        const std::size_t at = t.find(mark);
+        if (at == std::string::npos) return std::nullopt;
+        const auto n = test::PrintedNumbers(t.substr(at + mark.size()));
+        if (n.empty()) return std::nullopt;
+        return n.front();
+    };
+    for (const Case& k : cases) {
+        ScriptedUserDialogs ui;
+        BBR_Class c = CheckOf(k.code, k.area, k.geo, k.flow, k.flow);
+        c.SetVersion(k.edition, ui);
+        c.VERSIONSDATA().Calc(c);
+        ASSERT_EQ(c.State, BBR_State::Checked);
+        const BBRText13Sheet s = FillBBRText29(c, "Lund", k.area, false, ui);
+        const std::string where = std::to_string(k.edition) + "/" + std::to_string(k.code) + "/" + std::to_string(k.area);
+        auto line = [&](const char* name) {
+            const BBRSheetLine* l = s.Line(name);
+            return l ? l->Text : std::string();
+        };
+        // The power limit, where the building type has one.
+        if (const auto limit = after(line("Spec_21"), "mindre än: ")) {
+            if (k.power) {
+                EXPECT_EQ(FormatPattern(limit->value, "0.00"), k.power) << where;
+            }
+            const auto base = after(line("GrundVärde_Effekt"), "grundvärde på ");
+            ASSERT_TRUE(base) << where << " " << line("GrundVärde_Effekt");
+            std::vector<test::PrintedNumber> parts{*base};
+            for (const char* name : {"TilläggEffekt_Flöde", "TilläggEffekt_Area"})
+                if (const auto add = after(line(name), "=> ")) parts.push_back(*add);
+            EXPECT_TRUE(test::PartsAddUpAsPrinted(parts, *limit))
+                << where << "\n" << line("GrundVärde_Effekt") << "\n" << line("TilläggEffekt_Flöde") << "\n"
+                << line("TilläggEffekt_Area") << "\n" << line("Spec_21");
+            for (const auto& p : parts) EXPECT_EQ(p.decimals, 2) << where;
+        }
+        if (const auto limit = after(line("Spec_15"), "mindre än: ")) {
+            const auto base = after(line("GrundVärde_Energi"), "grundvärde på ");
+            ASSERT_TRUE(base) << where;
+            std::vector<test::PrintedNumber> parts{*base};
+            if (const auto add = after(line("TilläggEnergi_Flöde"), "=> ")) parts.push_back(*add);
+            EXPECT_TRUE(test::PartsAddUpAsPrinted(parts, *limit))
+                << where << "\n" << line("GrundVärde_Energi") << "\n" << line("TilläggEnergi_Flöde") << "\n"
+                << line("Spec_15");
+        }
+    }
 }
 
 // The check weighs a unit by the carrier of its fuel number; the shipped

@@ -336,6 +336,48 @@ TEST_F(Table, HeatFromTheUnits) {
 
 // ---- stored check data ----
 
+// Opened on a project whose run checked BBR 24 (or 22), the window starts
+// from what the check judged: its building type, heating, flow and installed
+// power, the flow with every digit. The stored tables held premises, 6 kW
+// and an average flow the window rounded to 0.35, which lost the office's
+// addition of 70 × 0.0042 = 0.29 kWh/m² (the run's limit 70.29). Another
+// rule set, or a run of another edition, keeps the stored choices.
+TEST_F(Check, TheRunsCheckIsTheWindowsStartWhereItShowsItsEdition) {
+    struct Case {
+        int storedRule, runEdition, code;
+        float flow, power;
+        int rule;                  // the rule set shown after loading
+        const char* requirement;   // worked by hand from the edition's table
+        const char* installed;
+    };
+    const Case cases[] = {
+        // Premises, zone III, not electric: 70 + 70 × (0.3541667 − 0.35).
+        {6, 24, 310, 0.3541667f, 0, 6, "70.29", "0"},
+        // Multi-dwelling, zone III: 80, no flow addition for dwellings.
+        {6, 24, 210, 2.0433640f, 0, 6, "80.00", "0"},
+        // Premises, 1.33 l/s,m² counts as 1: 70 + 70 × 0.65.
+        {6, 24, 310, 1.3333333f, 2.5f, 6, "115.50", "2.5"},
+        // A run of BBR 22 shown as BBR 24: the stored premises and 6 kW stay.
+        {6, 22, 210, 0.3541667f, 0, 6, "70.29", "6"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.code);
+        RegulationInput s;
+        s.Pv_RegulationLegacy(5) = static_cast<float>(k.storedRule);
+        s.Pv_RegulationLegacy(4) = 6;   // element 3, the installed power
+        s.Pv_RegulationLegacy(11) = 0;  // element 10, the flow basis: the heating season
+        s.Pl_RegulationChoice(0) = 4;   // premises
+        BBRText12Facts f = facts;
+        f.SiteZone = 3;
+        f.RegulationFlows = {k.flow, 0.2f, 0.2f};
+        f.Run = BBRText12Facts::RunCheck{k.runEdition, k.code, k.power, 0, k.flow, 0.5f};
+        p->Load(s, k.runEdition, f);
+        EXPECT_EQ(p->choice().RuleSet, k.rule);
+        EXPECT_EQ(p->View().Value0_15, k.requirement);
+        EXPECT_EQ(p->choice().InstallPower, k.installed);
+    }
+}
+
 TEST_F(Check, StoredRuleSetSevenByTheCheckEdition) {
     RegulationInput s;
     s.Pv_RegulationLegacy(5) = 7;  // element 4, the rule set

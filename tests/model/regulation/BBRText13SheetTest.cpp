@@ -7,8 +7,10 @@
 
 #include <LanguageFiles.h>
 #include <LanguageWords.h>
+#include <PrintedSums.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 
 namespace kd7 {
@@ -79,9 +81,65 @@ TEST_F(Sheet, VerdictsAndHeader) {
 
 TEST_F(Sheet, CoolingMachinesWithTheirFactor) {
     c.KylUppräkning = 1;
-    EXPECT_EQ(FillBBRText13(c, "", 100).Line("KlylMask")->Text.rfind("6.00 + 3.00 + ", 0), 0u);
+    EXPECT_EQ(FillBBRText13(c, "", 100).Line("KlylMask")->Text, "6.00 + 3.00 => 9.00 [kWh/m²]");
     c.KylUppräkning = 3;
-    EXPECT_EQ(FillBBRText13(c, "", 100).Line("KlylMask")->Text.rfind("2.00*3=6.00 + 1.00*3=3.00 + ", 0), 0u);
+    EXPECT_EQ(FillBBRText13(c, "", 100).Line("KlylMask")->Text, "2.00*3=6.00 + 1.00*3=3.00 => 9.00 [kWh/m²]");
+}
+
+// The property electricity has one figure: the block of that name is the
+// account's line, and the chillers' electricity, which edition 24 counts
+// three times, is a block of its own. It once printed "… => 44.58" above
+// the account's "7.76 × 1.00 × 1.00". Every account line of the sheet adds
+// up and multiplies out as printed.
+TEST_F(Sheet, PropertyElectricityIsTheAccountsFigureAndEveryLineAddsUp) {
+    c.Version = 24;
+    c.SetVersion(24, ui);
+    c.KylUppräkning = 3;
+    c.Fastighetsel_Fläktar_ÄrVärde = 7.7612f;
+    c.Kyla_Kylmask_Water_ÄrVärde = 12.2734f;
+    c.Kyla_Kylmask_Water_ÄrVärde_Komp = 3 * 12.2734f;
+    c.Kyla_Kylmask_Air_ÄrVärde = c.Kyla_Kylmask_Air_ÄrVärde_Komp = 0;
+    c.Värme_Radiator_ÄrVärde = 30;
+    c.Fastighetsel_ÄrVärde = 3 * 12.2734f + 7.7612f;  // 44.58, as the check counts it
+    c.SpecifikEnergi_ÄrVärde = 30 + c.Fastighetsel_ÄrVärde;
+    c.Konto = {{RegulationPart::Heat, 30, 1, 1, 30},
+               {RegulationPart::DistrictCooling, 0, 1, 1, 0},
+               {RegulationPart::ChillerElectricity, 12.2734f, 1, 3, 3 * 12.2734f},
+               {RegulationPart::PropertyElectricity, 7.7612f, 1, 1, 7.7612f}};
+    const BBRText13Sheet s = FillBBRText13(c, "Stockholm", 100, '.', test::LanguageFile("english.cod"));
+    EXPECT_EQ(s.Line("Fastighetsel")->Text, "0.00 + 0.00 + 7.76 + 0.00 - 0.00 => 7.76 [kWh/m²]");
+    EXPECT_EQ(s.Line("KlylMask")->Text, "12.27*3=36.82 + 0.00*3=0.00 => 36.82 [kWh/m²]");
+    EXPECT_EQ(s.Line("Konto_4")->Text, "property electricity: 7.76 × 1.00 × 1.00 => 7.76 [kWh/m²]");
+    std::vector<std::string> lines;
+    for (const BBRSheetLine& l : s.Lines) {
+        lines.push_back(l.Text);
+        EXPECT_EQ(l.Text.find("44.58"), std::string::npos) << l.Name << ": " << l.Text;
+    }
+    EXPECT_EQ(test::AccountLineFaults(lines), std::vector<std::string>{});
+    // The chillers' block has its own heading, in the language.
+    EXPECT_NE(std::find_if(s.Lines.begin(), s.Lines.end(),
+                           [](const BBRSheetLine& l) { return l.Heading && l.Text == "Chillers' electricity"; }),
+              s.Lines.end());
+}
+
+// The checker of printed account lines finds the faults a consultant found.
+TEST(PrintedSums, FindsLinesThatDoNotAddUpAsPrinted) {
+    const struct {
+        const char* line;
+        bool holds;
+    } cases[] = {
+        {"chillers' electricity: 12.27 × 1.80 × 1.875 => 41.42 [kWh/m²]", true},
+        {"chillers' electricity: 12.27 × 1.80 × 1.88 => 41.42 [kWh/m²]", false},
+        {"4.50 + 1.98 + 11.75 => 18.23", true},
+        {"4.50 + 1.98 + 11.8 => 18.23", false},
+        {"2.00*3=6.00 + 1.00*3=3.00 => 9.00 [kWh/m²]", true},
+        {"2.00*3=6.50 + 1.00*3=3.00 => 9.50 [kWh/m²]", false},
+        {"Summa = 10,00 * 1,80 => 18,00 [kWh/m²]", true},
+        {"30.00 + 0.00 - 1.50 => 28.50 [kWh/m²]", true},
+        {"Radiatorvärme + Värmning av tilluft - Solceller => Summa", true},
+        {"Tillägg har gjorts för stort luftflöde(0.70l/s,m²) => 14.00 kWh/m²", true},  // no account line
+    };
+    for (const auto& c : cases) EXPECT_EQ(test::AccountLineFault(c.line).empty(), c.holds) << c.line;
 }
 
 TEST_F(Sheet, SolarLine) {
@@ -112,6 +170,17 @@ TEST_F(Sheet, PrimaryEnergyReport) {
     // BBR 29 (BFS 2020:4) weighs electricity with 1.8.
     EXPECT_EQ(s.Line("FastEl")->Text.rfind("Summa = 10.00 * 1.80 => ", 0), 0u);
     EXPECT_EQ(s.Line("BENINFO"), nullptr);
+    // A weight of the heat with four decimals multiplies out as printed:
+    // 68.91 × 0.8824 = 60.81, where "0.88" gave 60.64.
+    c.Värme_ÄrVärde = 68.91f;
+    c.Viktningsfaktor_Värme_TOT(0, 0.8824f);
+    c.Värme_ÄrVärde_Korr = 68.91f * 0.8824f;
+    c.Fastighetsel_ÄrVärde_Korr = 18;
+    const BBRText13Sheet w = FillBBRText29(c, "Lund", 100, false, ui);
+    EXPECT_EQ(w.Line("Värmeenergi")->Text, "Summa = 68.91 * 0.8824 => 60.81 [kWh/m²]");
+    std::vector<std::string> lines;
+    for (const BBRSheetLine& l : w.Lines) lines.push_back(l.Text);
+    EXPECT_EQ(test::AccountLineFaults(lines), std::vector<std::string>{});
 
     c.Byggnadens_primärenergital = 76;
     c.Energi_Ok = false;
@@ -150,7 +219,7 @@ TEST_F(Sheet, NoRulesAndUnsetLimits) {
     EXPECT_EQ(s.Line("Kyla")->Text, "2.00 - 0.50 => 1.50 [kWh/m²]");
     // No factor of the edition: the machines' electricity as it is, never "× 0",
     // and the property electricity's sum counts it so.
-    EXPECT_EQ(s.Line("KlylMask")->Text.rfind("2.00 + 1.00 + ", 0), 0u) << s.Line("KlylMask")->Text;
+    EXPECT_EQ(s.Line("KlylMask")->Text, "2.00 + 1.00 => 3.00 [kWh/m²]");
     EXPECT_EQ(s.Line("KlylMask")->Text.find("*0"), std::string::npos);
     EXPECT_FALSE(s.EnergyOk);
 
@@ -207,10 +276,9 @@ TEST_F(Sheet, EveryLineInTheChosenLanguage) {
         // The lighting and equipment terms of both electricity accounts.
         const bool english = k.shown == test::ShownLanguage::English;
         const std::string household = english ? "Equipment + Lighting + " : "Maskiner + Belysning + ";
-        const std::string property = english ? " + Lighting + Equipment + " : " + Belysning + Maskiner + ";
+        const std::string property = english ? "Lighting + Equipment + " : "Belysning + Maskiner + ";
         int terms = 0;
-        for (const BBRSheetLine& l : s.Lines)
-            terms += l.Text.rfind(household, 0) == 0 || l.Text.find(property) != std::string::npos;
+        for (const BBRSheetLine& l : s.Lines) terms += l.Text.rfind(household, 0) == 0 || l.Text.rfind(property, 0) == 0;
         EXPECT_EQ(terms, 2) << k.file;
     }
     // Without a language the built-in Swedish stands, the misspelling mended.

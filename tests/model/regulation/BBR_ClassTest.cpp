@@ -3,6 +3,7 @@
 // and the mean U-value with thermal bridges. Expected values are worked out
 // by hand from the rules the tests name.
 #include "model/regulation/BBR_Class.h"
+#include "model/regulation/BBR29.h"
 #include "model/regulation/UmWithBridges.h"
 #include "model/supply/PrimarEnergiUnits.h"
 #include "platform/UserDialogs.h"
@@ -249,12 +250,18 @@ public:
 };
 
 TEST(BBR_Texts, BasePowerFollowsTheLocationFactor) {
-    // 4.5 kW plus 1.7 kW for each unit of the factor above 1; below 1 counts as 1.
+    // 4.5 kW plus 1.7 kW for each unit of the factor above 1; below 1 counts
+    // as 1. The text prints the base the check calculated.
     BBR_Class c;
     c.InstallEdition(std::make_unique<TextEdition>());
-    c.Primärenergifaktor_Ort = 0.8f;
+    auto base = [&c](float factor) {
+        c.Primärenergifaktor_Ort = factor;
+        c.Effekt_MaxInstallerad = c.Effekt_MaxInstallerad_UtanTillägg = BBR29::GetMaxInstalleradEffekt(210, factor);
+        c.TillLägg_Flöde_Effekt = c.TillLägg_Area_Effekt = 0;
+    };
+    base(0.8f);
     EXPECT_EQ(c.GrundVärdeText_Effekt(), "Hustypen Flerbostadshus har grundvärde på 4.50");
-    c.Primärenergifaktor_Ort = 1.5f;
+    base(1.5f);
     EXPECT_EQ(c.GrundVärdeText_Effekt(), "Hustypen Flerbostadshus har grundvärde på 5.35");
     EXPECT_EQ(c.GrundVärdeText_Effekt(','), "Hustypen Flerbostadshus har grundvärde på 5,35");
     // In English the building type too.
@@ -271,7 +278,10 @@ TEST(BBR_Texts, AdditionTextsOfAnEditionWithRules) {
     EXPECT_EQ(c.TilläggsText_Effekt_2(), "Inget tillägg har gjorts för stort luftflöde.");
     c.Luftflöde_DVUT_ÄrVärde = 2;
     c.Luftflöde_DVUT_tillskott = 1.25f;
-    EXPECT_EQ(c.TilläggsText_Effekt_2(), "Tillägg har gjorts för stort luftflöde(2l/s,m²)  är 1.3 kW");
+    // The flow as the check took it and the addition to the cent, as the limit is printed.
+    EXPECT_EQ(c.TilläggsText_Effekt_2(), "Tillägg har gjorts för stort luftflöde(2.00l/s,m²)  är 1.25 kW");
+    c.Luftflöde_DVUT_ÄrVärde = 0.5f;
+    EXPECT_EQ(c.TilläggsText_Effekt_2(), "Tillägg har gjorts för stort luftflöde(0.50l/s,m²)  är 1.25 kW");
 }
 
 TEST(BBR_Texts, AnEditionWithoutRulesSaysSo) {

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <vector>
+
 namespace kd7 {
 namespace {
 
@@ -35,6 +40,39 @@ TEST(AccountText, TheChillersLineOfEdition24MultipliesOutAsPrinted) {
     EXPECT_EQ(AccountProductText(l, '.'), "12.27 × 1.80 × 1.875");
     // 12.27 × 1.80 × 1.875 = 41.41, within the energy's rounding of 41.42; "1.88" gave 41.52.
     EXPECT_NEAR(12.27 * 1.80 * 1.875, l.weighted, 0.005 * 1.8 * 1.875 + 0.005);
+}
+
+// A limit's base and additions printed to the cent add up to the limit as
+// printed. Rounded each on its own, 0.335 + 0.335 + 0.33 printed
+// 0.34 + 0.34 + 0.33 under a limit of 1.00.
+TEST(AccountText, LimitPartsAddUpToTheLimitAsPrinted) {
+    struct Case {
+        std::vector<float> parts;
+        float limit;
+        char sign;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {{0.335f, 0.335f, 0.33f}, 1.0f, '.', {"0.34", "0.33", "0.33"}},
+        // The office's power limit: base, air-flow addition, area addition.
+        {{4.5f, 1.9765f, 11.7535f}, 4.5f + 1.9765f + 11.7535f, '.', {"4.50", "1.98", "11.75"}},
+        {{4.5f, 0.0f, 0.0f}, 4.5f, ',', {"4,50", "0,00", "0,00"}},
+        {{70.0f, 0.3f, 0.0f}, 70.3f, ',', {"70,00", "0,30", "0,00"}},
+        {{1.004f, 1.004f, 1.004f}, 3.012f, '.', {"1.01", "1.00", "1.00"}},
+        // Parts that are not the limit's are each rounded on their own.
+        {{1.0f, 2.0f}, 9999.0f, '.', {"1.00", "2.00"}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> shown = LimitPartsText(c.parts, c.limit, c.sign);
+        EXPECT_EQ(shown, c.shown) << c.limit;
+        for (std::size_t i = 0; i < shown.size() && i < c.parts.size(); ++i) {
+            std::string t = shown[i];
+            for (char& ch : t) ch = ch == ',' ? '.' : ch;
+            double v = 0;
+            std::from_chars(t.data(), t.data() + t.size(), v);
+            EXPECT_LE(std::fabs(v - c.parts[i]), 0.01 + 1e-6) << t;
+        }
+    }
 }
 
 }  // namespace

@@ -276,6 +276,7 @@ TEST_F(ResultWindowTest, RowHelpButtonsOpenTheHelpPanel) {
     } cases[] = {{"HelpE_3", t.Strings(2895) + "\n" + t.Strings(3230)},
                  {"HelpE_2", t.Strings(2912)},
                  {"HelpE_37", t.Strings(7598)},
+                 {"HelpE_21", t.Strings(19651)},  // the regulation row, once "No help text for this field."
                  {"Help_N_0", t.Strings(2905) + "\n" + t.Strings(3230)}};  // the energy view
     for (const auto& k : cases) {
         SCOPED_TRACE(k.button);
@@ -295,7 +296,7 @@ TEST_F(ResultWindowTest, RowHelpButtonsOpenTheHelpPanel) {
     EXPECT_GT(help->geometry().left(), total->geometry().right());
     EXPECT_LE(help->geometry().right(), help->parentWidget()->width());
     // A row without help of its own says so.
-    EXPECT_EQ(RowHelpText(21, t), t.Strings(302));
+    EXPECT_EQ(RowHelpText(20, t), t.Strings(302));
     QTest::mouseClick(w.findChild<QToolButton*>("HelpE_0"), Qt::LeftButton);
     ASSERT_TRUE(panel->isVisible());
     QTest::mouseClick(w.findChild<QLabel*>("HelpText_0"), Qt::LeftButton);

@@ -528,6 +528,30 @@ struct WeightedFixture : Fixture {
 // 0.7 × 70 + 1.8 × 15 = 76; fans 6 × 1.8 = 10.8.
 double HandNumber(double F) { return 76.0 * ((60.0 / F + 25.0) / 85.0) + 10.8; }
 
+// The factor each carrier's heat was weighed with, which the primary-energy
+// diagram splits the heat by: district heating 0.7, electricity 1.8 (edition
+// 29's weighting factors), so that the carriers' weighed heat times the
+// site's share gives the number's heat: 76 × 75 / 85.
+TEST_F(WeightedFixture, EachCarriersFactorIsRecordedWithItsHeat) {
+    Building();
+    check.Primärenergifaktor_Ort = 1.2f;
+    Calc();
+    ASSERT_EQ(check.State, BBR_State::Checked) << check.StateText();
+    EXPECT_FLOAT_EQ(check.FaktorPerBärare(2), 0.7f);
+    EXPECT_FLOAT_EQ(check.FaktorPerBärare(1), 1.8f);
+    EXPECT_FLOAT_EQ(check.FaktorPerBärare(4), 0);  // no unit of biofuel
+    double weighed = 0;
+    for (int k = 0; k <= 6; ++k) weighed += double(check.EnergiPerBärare(0, k)) * check.FaktorPerBärare(k);
+    EXPECT_NEAR(weighed, 76, 1e-4);
+    EXPECT_NEAR(weighed * check.Primärenergifaktor_OrtKvot, check.Värme_ÄrVärde_Korr, 1e-4);
+    // Up to edition 24 the heat is counted as it is.
+    Use(24);
+    Building();
+    Calc();
+    EXPECT_FLOAT_EQ(check.FaktorPerBärare(2), 1);
+    EXPECT_FLOAT_EQ(check.FaktorPerBärare(1), 1);
+}
+
 TEST_F(WeightedFixture, ThePrimaryEnergyNumberOfDistrictHeatAndElectricity) {
     Building();
     check.Primärenergifaktor_Ort = 1.2f;  // the user's own factor

@@ -1,4 +1,5 @@
 #include "model/regulation/gui/BBRText12.h"
+#include "model/regulation/RegulationResult.h"
 
 #include "base/Texts.h"
 #include "platform/gui/DesignCaptions.h"
@@ -78,6 +79,18 @@ BBRText12Facts BBRText12FactsOf(const KD7module& p, UserDialogs& ui) {
     // the zone the run's check found for it.
     if (!f.SiteZone && p.run.RegulationCheckRun.RunFacts.SiteZone)
         f.SiteZone = static_cast<int>(std::lround(*p.run.RegulationCheckRun.RunFacts.SiteZone));
+    // The run's check, where it judged one of the window's rule sets.
+    const BBR_Class& check = p.run.RegulationCheckRun;
+    if (p.results.ResultsCurrent && check.State == BBR_State::Checked && (check.Version == 22 || check.Version == 24)) {
+        BBRText12Facts::RunCheck run;
+        run.edition = check.Version;
+        run.buildingCode = check.Byggnads_Kod;
+        run.installedPower = RegulationResultOf(check).installedPower;
+        run.flowKind = check.Luftflöde_Typ;
+        run.airFlow = check.Luftflöde_ÄrVärde;
+        run.designFlow = check.Luftflöde_DVUT_ÄrVärde;
+        f.Run = run;
+    }
     const ResultatClass& y = p.results.YearResultSet;
     f.CoolMachDi = PartOf(y.CoolMachDi());
     f.CoolMachWaterDi = PartOf(y.CoolMachWaterDi());

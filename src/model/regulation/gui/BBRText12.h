@@ -89,6 +89,8 @@ public:
     QLineEdit* AuxPartFVal() const { return aux_; }
     QLabel* LightPartSelLa() const { return lightLa_; }
     QLabel* Requirement() const { return req_; }
+    QLabel* RequirementValue() const { return reqValue_; }
+    QLabel* FlowLine(int i) const { return flowLa_.at(static_cast<std::size_t>(i)); }
     QLabel* Value(int row, int col) const { return cells_.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(col)); }
     QLabel* Helpruta() const { return helpBox_; }
     // The help buttons 0..7 ("?" beside rule set, building type, electric

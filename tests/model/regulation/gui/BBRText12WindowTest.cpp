@@ -44,6 +44,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <cctype>
 #include <cstdio>
 #include <map>
@@ -401,7 +403,18 @@ TEST_F(OlderCheckDesk, TheSecondPrintButtonPrintsTheWindowWithItsChoices) {
     EXPECT_NE(b.find("Radiatorvärme"), std::string::npos) << b;
     const std::string choice = w->FlowSel(0)->text().toStdString();
     ASSERT_FALSE(choice.empty());
-    EXPECT_EQ(a.find(choice), std::string::npos) << a;
+    // The option's caption as a line of its own: the values' printout names
+    // the flow basis inside the line of a flow addition.
+    auto hasLine = [](const std::string& text, const std::string& line) {
+        std::istringstream lines(text);
+        for (std::string l; std::getline(lines, l);) {
+            while (!l.empty() && (l.back() == ' ' || l.back() == '\r')) l.pop_back();
+            while (!l.empty() && l.front() == ' ') l.erase(0, 1);
+            if (l == line) return true;
+        }
+        return false;
+    };
+    EXPECT_FALSE(hasLine(a, choice)) << a;
     EXPECT_NE(b.find(choice), std::string::npos) << b;
 }
 

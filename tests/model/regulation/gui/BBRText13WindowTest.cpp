@@ -27,12 +27,16 @@
 #include <QTest>
 
 #include <PageChecker.h>
+#include <PrintedSums.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace kd7 {
 namespace {
@@ -95,6 +99,15 @@ struct ReportDesk : ::testing::Test {
     }
 };
 
+// The printed lines of a report that hold an account ("… => …"), each
+// checked as a consultant checks it: its parts give its result as printed.
+std::vector<std::string> AccountFaultsOfPrint(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return test::AccountLineFaults(lines);
+}
+
 TEST_F(ReportDesk, ShowsTheRunsVerdictsAndPrintsThem) {
     BBRText13* w = open();
     ASSERT_NE(w, nullptr);
@@ -134,6 +147,8 @@ TEST_F(ReportDesk, ShowsTheRunsVerdictsAndPrintsThem) {
     for (const test::PrintedPage& page : test::PrintedPages(pdf.string()))
         for (const std::string& f : test::PageFaults(page)) ADD_FAILURE() << f;
     EXPECT_NE(text.find("1 (1)"), std::string::npos) << text;
+    // Every account line adds up and multiplies out as printed.
+    EXPECT_EQ(AccountFaultsOfPrint(text), std::vector<std::string>{}) << text;
 }
 
 std::string PdfText(const std::filesystem::path& pdf) {
@@ -176,6 +191,7 @@ TEST_F(ReportDesk, PrimaryEnergyReportReplacesTheOlderOne) {
     const std::string text = PdfText(pdf);
     EXPECT_NE(text.find("Primärenergital: " + figure), std::string::npos) << text;
     EXPECT_NE(text.find(verdict.substr(0, 40)), std::string::npos) << verdict << "\n" << text;
+    EXPECT_EQ(AccountFaultsOfPrint(text), std::vector<std::string>{}) << text;
 }
 
 // "Beräkn.underlag" on the primary-energy report: the calculation basis in
