@@ -200,16 +200,16 @@ public:
     }
 };
 
-// A lowest allowed indoor temperature above the set point: the room is held
-// at its minimum, its losses are taken there, and the heating must hold it
-// there too. In every class at or below 0 °C outdoors the standard building
+// A lowest allowed indoor temperature above the set point, or a night's
+// above the day's: the room is held at its minimum, its losses are taken
+// there, and the heating must hold it there too. In every class at or below 0 °C outdoors the standard building
 // heats both day parts, so each part's heat (radiators and supply air) meets
 // its losses less its gains to the hundredth of a W/m². Held at the set point
 // instead, a part's heat fell short by the loss per kelvin times the
 // difference: 0.72 W/m² a kelvin in this building (Stockholm), and the
 // year's balance open by 48 kWh/m² at a minimum two kelvin above the set
 // point.
-TEST(BalanceClosure, ARoomHeldAtAMinimumAboveItsSetPointIsHeatedToItsMinimum) {
+TEST(BalanceClosure, ARoomHeldAtAMinimumAboveItsSetPointOrTheDaysIsHeatedToIt) {
     const struct {
         const char* what;
         std::function<void(KD7module&)> change;
@@ -218,6 +218,10 @@ TEST(BalanceClosure, ARoomHeldAtAMinimumAboveItsSetPointIsHeatedToItsMinimum) {
          [](KD7module& p) { p.ventilation.Lv_MinTillatenTemp(1, 1) = p.ventilation.Lv_MinTillatenTemp(1, 2) = 22; }},
         {"lowest allowed 20 °C, set point 18 °C",
          [](KD7module& p) { p.ventilation.Lv_BörTemp(1, 1) = p.ventilation.Lv_BörTemp(1, 2) = 18; }},
+        // The night kept warmer than the day: the day, at its own minimum,
+        // still takes its supply-air heat (4.86 W/m² at -5 °C here).
+        {"lowest allowed 20 °C by day and 21 °C by night, set point 20 °C",
+         [](KD7module& p) { p.ventilation.Lv_MinTillatenTemp(1, 2) = 21; }},
     };
     const auto s = test::QuietSession();
     ASSERT_TRUE(test::NewCalculated(*s, KindStandard));
