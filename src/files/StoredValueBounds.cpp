@@ -99,8 +99,6 @@ std::string FieldAt(const StoredValueBound& b, int i) {
 
 }  // namespace
 
-std::span<const StoredValueBound> StoredValueBounds() { return kBounds; }
-
 void CheckStoredValueBounds(const KD7module& p, bool projectRecords) {
     // The table's fields are reached through one accessor for reading and
     // filling; here they are only read.

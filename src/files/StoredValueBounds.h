@@ -6,7 +6,6 @@
 // template, its field), the value and the bounds, before anything of the
 // open project changes. Not a number and values beyond ±10^37 are refused
 // by the readers themselves as they read.
-#include <span>
 
 namespace kd7 {
 
@@ -30,8 +29,6 @@ struct StoredValueBound {
     float least, most;
     const char* unit;
 };
-
-std::span<const StoredValueBound> StoredValueBounds();
 
 // Throws a WordedFormatError for the first value outside its bounds: with
 // the record, the field, the value and the bounds for a project file
