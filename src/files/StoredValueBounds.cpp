@@ -3,6 +3,7 @@
 #include "platform/WordedError.h"
 #include "simulation/project/KD7module.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -18,6 +19,14 @@ namespace {
 // laboratory with full outdoor air takes some tens of l/s·m².
 constexpr float kMostArea = 1e7f, kMostU = 100, kMostFlow = 1000;
 constexpr float kLeastTemp = -100, kMostTemp = 100, kMostNoMaximum = 1e4f;
+
+// The units of the supply set that are there, in order (slots 1..UnitNr).
+int UnitsHeld(const KD7module& p) {
+    const auto& set = p.supply.EnergySupply;
+    int n = 0;
+    while (n < set.UnitNr && n < 25 && set.Unit(n + 1)) ++n;
+    return n;
+}
 
 const StoredValueBound kBounds[] = {
     {3, "building.Bv_Wall(%1, 0)", 0, 3, [](KD7module& p, int j) -> float& { return p.building.Bv_Wall(j, 0); }, 0,
@@ -75,6 +84,12 @@ const StoredValueBound kBounds[] = {
      [](KD7module& p, int) -> float& { return p.ventilation.Bv_SupplyAirFlow_Dim(2); }, 0, kMostFlow, "l/s·m²"},
     {144, "ventilation.Bv_HygienFlow(2, %1)", 1, 2,
      [](KD7module& p, int d) -> float& { return p.ventilation.Bv_HygienFlow(2, d); }, 0, kMostFlow, "l/s·m²"},
+    // The energy a supply unit's carrier holds per unit of its sort (kWh
+    // per kWh, per litre, per tonne): a tonne of wood pellets holds some
+    // thousands.
+    {123, "supply.EnergySupply.Unit(%1).Energy", 1, 25,
+     [](KD7module& p, int i) -> float& { return p.supply.EnergySupply.Unit(i)->Energy; }, 0, 1e7f, "kWh",
+     UnitsHeld},
     // The free-heat limits are outdoor temperatures (99, above every class,
     // counts all of the free heat).
     {149, "record.Pv_OptionLimitA", 0, 0, [](KD7module& p, int) -> float& { return p.record.Pv_OptionLimitA; }, kLeastTemp,
@@ -91,6 +106,8 @@ std::string Shown(double v) {
     return b;
 }
 
+int LastOf(const StoredValueBound& b, const KD7module& p) { return b.held ? std::min(b.last, b.held(p)) : b.last; }
+
 std::string FieldAt(const StoredValueBound& b, int i) {
     std::string f = b.field;
     if (const auto at = f.find("%1"); at != std::string::npos) f.replace(at, 2, std::to_string(i));
@@ -104,7 +121,7 @@ void CheckStoredValueBounds(const KD7module& p, bool projectRecords) {
     // filling; here they are only read.
     KD7module& read = const_cast<KD7module&>(p);
     for (const StoredValueBound& b : kBounds)
-        for (int i = b.first; i <= b.last; ++i) {
+        for (int i = b.first; i <= LastOf(b, p); ++i) {
             const float v = b.at(read, i);
             if (v >= b.least && v <= b.most) continue;
             std::string bounds = Shown(b.least) + " … " + Shown(b.most);
@@ -118,7 +135,7 @@ void CheckStoredValueBounds(const KD7module& p, bool projectRecords) {
 
 void FitStoredValuesInBounds(KD7module& p) {
     for (const StoredValueBound& b : kBounds)
-        for (int i = b.first; i <= b.last; ++i) {
+        for (int i = b.first; i <= LastOf(b, p); ++i) {
             // Inside, never at a bound: a reader may take 0 as "not given".
             float& v = b.at(p, i);
             if (!(v >= b.least && v <= b.most)) v = (b.least + b.most) / 2;

@@ -1,7 +1,7 @@
 #pragma once
 // The bounds of the stored values that are physical quantities (areas,
 // U-values, solar factors, indoor temperatures, air flows, the free-heat
-// limits), checked once a project file or a building template is read: a
+// limits, the energy of a supply unit's carrier), checked once a project file or a building template is read: a
 // value outside its bounds refuses the file by its record (or, for a
 // template, its field), the value and the bounds, before anything of the
 // open project changes. Not a number and values beyond ±10^37 are refused
@@ -20,7 +20,8 @@ struct KD7module;
 constexpr double kMostStoredNumber = 1e37;
 
 // One quantity's stored values: record `record` of the project file holds
-// `field` at the indices first..last (the field's "%1").
+// `field` at the indices first..last (the field's "%1"), or up to what
+// `held` says the project holds (the supply set's units).
 struct StoredValueBound {
     int record;
     const char* field;
@@ -28,6 +29,7 @@ struct StoredValueBound {
     float& (*at)(KD7module&, int i);
     float least, most;
     const char* unit;
+    int (*held)(const KD7module&) = nullptr;
 };
 
 // Throws a WordedFormatError for the first value outside its bounds: with

@@ -144,11 +144,17 @@ TEST_F(StoredValueBoundsFixture, APhysicalQuantityOutsideItsBoundsRefusesTheProj
         {"a hygiene flow below 0", [](KD7module& p, float v) { p.ventilation.Bv_HygienFlow(1, 1) = v; }, -0.35f, 0,
          "Record 46, ventilation.Bv_HygienFlow(1, 1): the value -0.35 is outside 0 … 1000 l/s·m²."},
     };
-    // The second user-day type's block only in the project file.
-    const Case secondType[] = {
+    // The second user-day type's block and the supply set only in the project file.
+    const Case projectOnly[] = {
         {"the second type's design flow below 0",
          [](KD7module& p, float v) { p.ventilation.Bv_SupplyAirFlow_Dim(2) = v; }, -2, 1000,
          "Record 144, ventilation.Bv_SupplyAirFlow_Dim(2): the value -2 is outside 0 … 1000 l/s·m²."},
+        {"a supply unit's carrier holding 10^20 kWh a unit",
+         [](KD7module& p, float v) {
+             p.supply.EnergySupply.UnitNr = 1;
+             p.supply.EnergySupply.Unit(1)->Energy = v;
+         },
+         1e20f, 1e7f, "Record 123, supply.EnergySupply.Unit(1).Energy: the value 1e+20 is outside 0 … 1e+07 kWh."},
     };
     auto refused = [](const std::function<void()>& read) -> std::string {
         try {
@@ -168,7 +174,7 @@ TEST_F(StoredValueBoundsFixture, APhysicalQuantityOutsideItsBoundsRefusesTheProj
             ReadProjectBody(bytes, read, pctx);
         });
     };
-    for (const std::span<const Case> table : {std::span<const Case>(cases), std::span<const Case>(secondType)})
+    for (const std::span<const Case> table : {std::span<const Case>(cases), std::span<const Case>(projectOnly)})
         for (const Case& c : table) {
             SCOPED_TRACE(c.what);
             EXPECT_NE(project(c, c.outside).find(c.told), std::string::npos) << project(c, c.outside);
