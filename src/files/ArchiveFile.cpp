@@ -8,6 +8,7 @@
 
 #include "files/NewProject.h"
 #include "files/ProjectFile.h"
+#include "files/StoredValueBounds.h"
 #include "files/ProjectFilePass.h"
 #include "files/ProjectOpen.h"
 #include "files/SettingsSnapshot.h"
@@ -602,8 +603,12 @@ ArchiveFileHeader ReadArchiveBody(const Bytes& file, KD7module& project, Archive
     ProjectFileHeader ph;
     ArchiveFileHeader ah;
     ArchivePass x(f, project, ctx, ph, ah);
+    // The records' numbers as the project file's; its sections read their own.
+    in.limitNumbers(kMostStoredNumber);
     Walk(x);
+    in.limitNumbers(0);
     ReadArchiveSections(in, x);
+    CheckStoredValueBounds(project, false);
     if (ah.stampRead != ah.version) {
         x.Tell(x.Text(1263) + A::FloatText(ah.version) + " - " + A::FloatText(ah.stampRead) + "\n",
                MessageIcon::Information, x.Text(1260));
@@ -618,6 +623,7 @@ void FillArchiveRandomly(KD7module& project, ArchiveFileContext& ctx, std::mt199
     ArchiveFileHeader ah;
     ArchivePass x(f, project, ctx, ph, ah);
     Walk(x);
+    FitStoredValuesInBounds(project);
 }
 
 FileKind KindOfFile(const Bytes& file) {
@@ -684,15 +690,20 @@ bool ReadArchiveInto(const Bytes& bytes, KD7module& project, EditingState& editi
     KD7module work = project;
     ArchiveFileHeader head;
     bool ok = false;
+    std::string why;
     try {
         head = ReadArchiveBody(bytes, work, ctx.archive);
         ok = head.result == 0;
-    } catch (const KD7Error&) {
+    } catch (const KD7Error& e) {
+        // The user is told what in the template could not be read.
+        why = ReasonIn(e, ctx.archive.project.languageText);
         ok = false;
     }
     if (!ok) {
         snapshot.Restore();
-        ctx.ui.message(TextOrDefault(ctx.archive.project.languageText, 11193, kNotAnArchiveText), {}, MessageIcon::None);
+        std::string text = TextOrDefault(ctx.archive.project.languageText, 11193, kNotAnArchiveText);
+        if (!why.empty()) text += "\n" + why;
+        ctx.ui.message(text, {}, MessageIcon::None);
         ctx.files.Pl_LoadFailed = -1;
         return false;
     }

@@ -1,6 +1,7 @@
 #include "files/FieldPass.h"
 
 #include <sstream>
+#include <string>
 
 namespace kd7 {
 
@@ -61,6 +62,21 @@ void FieldPass::Stamp() {
         return;
     }
     MarkS(stamp_, {11157, "the version stamp"});
+}
+
+void FieldPass::TextEndsAsWritten() const {
+    BinaryReader ahead = *in_;
+    while (ahead.remaining() >= 2) {
+        const std::size_t at = ahead.position();
+        const int code = ahead.i16();
+        if (code <= 0) return;
+        const int low = code % 128, high = code / 128;
+        if ((low >= 1 && low < kCodeEscape) || (low == kCodeEscape && high >= 128))
+            throw WordedFormatError(19401,
+                                    "The text at byte %1 holds the code %2 at byte %3, which no text holds: its end "
+                                    "mark is missing or damaged.",
+                                    {std::to_string(in_->position()), std::to_string(code), std::to_string(at)});
+    }
 }
 
 }  // namespace kd7

@@ -81,13 +81,13 @@ public:
     }
     void T(std::string& v) {
         if (out_) WriteCodedString(*out_, v);
-        else if (in_) v = ReadCodedString(*in_, msgs_);
+        else if (in_) v = (TextEndsAsWritten(), ReadCodedString(*in_, msgs_));
         else v = RandomText(false);
     }
     // A multi-line text: line breaks are stored as "</br>".
     void Text(std::string& v) {
         if (out_) WriteCodedText(*out_, v);
-        else if (in_) v = Lp_ReadCodedText(*in_, msgs_);
+        else if (in_) v = (TextEndsAsWritten(), Lp_ReadCodedText(*in_, msgs_));
         else v = RandomText(true);
     }
 
@@ -168,6 +168,12 @@ public:
     void adoptStamps(bool on) { adopt_ = on; }
 
 private:
+    // Looks ahead over the text at the reader's place: a code that no
+    // writer writes (a low part below the six letters' codes that is no
+    // escape, or an escape past the code page) is where a text ran on over
+    // its damaged end mark into the fields behind it, which would be read
+    // out of step. Throws FormatError at its byte.
+    void TextEndsAsWritten() const;
     template <typename M>
     static std::int16_t Narrow16(M v) {
         if (static_cast<long long>(v) < std::numeric_limits<std::int16_t>::min() ||

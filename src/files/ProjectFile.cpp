@@ -11,6 +11,7 @@
 #include "files/NewProject.h"
 #include "files/ProjectFilePass.h"
 #include "files/ReopenedProject.h"
+#include "files/StoredValueBounds.h"
 #include "files/SupplyCurveSection.h"
 #include "files/SystemDetailsSection.h"
 #include "files/UnitExhaustAirSection.h"
@@ -2650,43 +2651,9 @@ void AfterRecord(Pass& x, int number, bool read) {
     }
 }
 
-// No value a project file stores comes near 10^37 in size: the largest are
-// the program's own marks for "no limit" (10^25, a heat pump's powers) and
-// a drawn line's slope (beyond 10^35 for an upright line). A Single or
-// Double beyond it (the largest Singles, 3.4·10^38, among them) or no
-// number is a damaged or hand-edited field, or fields read out of step
-// behind a text whose end mark is missing.
-constexpr double kMostStoredNumber = 1e37;
 // The sections whose readers refuse a number that is no number in words of
 // their own (the U-value model, the two horizons): theirs are kept.
 bool SectionWordsItsNumbers(int record) { return record == 125 || record == 138 || record == 140; }
-
-// The bounds of values whose every stored value is a physical quantity:
-// checked once the records are read, so that a value outside refuses the
-// file by its record and field.
-struct ValueBounds {
-    int record;
-    const char* field;
-    float (*value)(const KD7module&);
-    float least, most;
-    const char* unit;
-};
-const ValueBounds kValueBounds[] = {
-    // The free-heat limits are outdoor temperatures (99, above every class,
-    // counts all of the free heat).
-    {149, "record.Pv_OptionLimitA", [](const KD7module& p) { return p.record.Pv_OptionLimitA; }, -100, 100, "°C"},
-    {149, "record.Pv_OptionLimitB", [](const KD7module& p) { return p.record.Pv_OptionLimitB; }, -100, 100, "°C"},
-};
-
-void CheckValueBounds(const KD7module& p) {
-    for (const ValueBounds& b : kValueBounds) {
-        const float v = b.value(p);
-        if (!(v >= b.least && v <= b.most))
-            throw WordedFormatError(10692, "Record %1, %2: the value %3 is outside %4.",
-                                    {std::to_string(b.record), b.field, NumberText(v),
-                                     NumberText(b.least) + " … " + NumberText(b.most) + " " + b.unit});
-    }
-}
 
 ProjectFileHeader ReadBody(const Bytes& file, KD7module& project, ProjectFileContext& ctx, int attempt) {
     BinaryReader in(file);
@@ -2725,7 +2692,6 @@ ProjectFileHeader ReadBody(const Bytes& file, KD7module& project, ProjectFileCon
             throw WordedFormatError(19111, "Record %1: %2", {std::to_string(row.number), ReasonIn(e, x.ctx.languageText)});
         }
     }
-    CheckValueBounds(project);
     // A file from before the break-point section stands for the default set,
     // whatever the project held before.
     project.ventilation.BreakPoints = CalculateMaxPFF_Class{};
@@ -2766,6 +2732,8 @@ ProjectFileHeader ReadBody(const Bytes& file, KD7module& project, ProjectFileCon
     ForgetReopenedSections(project);
     ReadLateSections(in, project, head, ctx);
     DeriveReopenedLoads(project.loads);
+    // After the late sections, so that what they lay over the records is held too.
+    CheckStoredValueBounds(project, true);
     return head;
 }
 
@@ -2958,6 +2926,7 @@ void FillProjectRandomly(KD7module& project, ProjectFileContext& ctx, std::mt199
     PartYearSection(lf, project.results);
     AnalysisSettingsSection(lf, project.MeasuresAnalysis);
     HvacSettingsSection(lf, project.ventilation);
+    FitStoredValuesInBounds(project);
 }
 
 void ApplySaveRules(KD7module& project) {

@@ -7,6 +7,7 @@
 #include "files/ArchiveFile.h"
 #include "files/FieldPass.h"
 #include "files/ProjectFile.h"
+#include "model/envelope/EditingState.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "settings/ProgramSettings.h"
@@ -19,6 +20,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace kd7 {
@@ -152,6 +154,57 @@ TEST(FieldPassWholeSingles, ASingleBeyondItsMemberIsAFormatError) {
         } else {
             EXPECT_THROW(f.SOf(v), FormatError);
         }
+    }
+}
+
+// A text whose end mark is damaged runs on into the fields behind it, which
+// are then read out of step. Where the text so holds a code that no writer
+// writes (a control character, an escape past the code page), the file is
+// refused by its record and nothing of the open project changes; a text of
+// the six letters and escaped characters reads as written.
+TEST_F(RefusedFileFixture, ATextThatRunsOnOverItsDamagedEndMarkIsARefusal) {
+    KD7module written;
+    written.ventilation.Ps_WindPart(0) = "Vind";
+    written.ventilation.Ps_WindPart(1) = "Läge åäö ÅÄÖ é ÿ";
+    ApplySaveRules(written);
+    const Bytes whole = WriteProjectBody(written, pctx);
+    const auto ends = ProjectRecordEnds(written, pctx);
+    // "Vind" and its end mark, within record 182.
+    const Bytes vind = {'V', 0, 'i', 0, 'n', 0, 'd', 0, 0, 0};
+    std::size_t at = whole.size();
+    for (std::size_t i = ends[180]; i + vind.size() <= ends[181]; ++i)
+        if (std::memcmp(&whole[i], vind.data(), vind.size()) == 0) at = i + 8;
+    ASSERT_LT(at, whole.size());
+    KD7module sound;
+    ReadProjectBody(whole, sound, pctx);
+    EXPECT_EQ(sound.ventilation.Ps_WindPart(1), "Läge åäö ÅÄÖ é ÿ");
+
+    KD7module open_project;
+    open_project.building.Bv_Totalyta = 999;
+    EditingState editing;
+    files.Ps_AktuelProjectFile = file.string();
+    for (const std::int16_t mark : {std::int16_t{5}, std::int16_t{24}, std::int16_t{25 + 128 * 200}}) {
+        SCOPED_TRACE(mark);
+        Bytes bad = whole;
+        bad[at] = static_cast<std::uint8_t>(mark & 0xff);
+        bad[at + 1] = static_cast<std::uint8_t>((mark >> 8) & 0xff);
+        KD7module scratch;
+        try {
+            ReadProjectBody(bad, scratch, pctx);
+            ADD_FAILURE() << "read";
+        } catch (const FormatError& e) {
+            const std::string why = e.what();
+            EXPECT_NE(why.find("Record 182"), std::string::npos) << why;
+            EXPECT_NE(why.find("end mark is missing or damaged"), std::string::npos) << why;
+            EXPECT_NE(why.find("the code " + std::to_string(mark) + " at byte " + std::to_string(at)), std::string::npos)
+                << why;
+        }
+        WriteFileAtomic(file, bad);
+        m.ui.clear();
+        OpenContext ctx = open();
+        EXPECT_FALSE(OpenFileByType(open_project, editing, ctx));
+        EXPECT_TRUE(m.ui.saidContaining("Record 182"));
+        EXPECT_EQ(open_project.building.Bv_Totalyta, 999);
     }
 }
 

@@ -6,6 +6,8 @@
 // project stays as it was; the sound file opens.
 #include "files/ArchiveFile.h"
 #include "files/ProjectFile.h"
+#include "files/StoredValueBounds.h"
+#include "files/FileMessages.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "simulation/project/KD7module.h"
@@ -18,6 +20,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -110,6 +113,112 @@ TEST_F(StoredValueBoundsFixture, AValueOutsideItsBoundsRefusesTheFileByRecordFie
     OpenContext ctx = open();
     ASSERT_TRUE(OpenFileByType(open_project, editing, ctx));
     EXPECT_EQ(open_project.record.Pv_OptionLimitA, 99.25f);
+}
+
+// Each bounded quantity's value out of its bounds, as a hand-edited file
+// holds it (a number, finite and far below 10^37): the project file is
+// refused with the record, the field, the value and the bounds, and a
+// building template with the field, the value and the bounds; a value at
+// its bound opens.
+TEST_F(StoredValueBoundsFixture, APhysicalQuantityOutsideItsBoundsRefusesTheProjectAndTheTemplate) {
+    struct Case {
+        const char* what;
+        std::function<void(KD7module&, float)> set;
+        float outside, atBound;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"a wall area below 0", [](KD7module& p, float v) { p.building.Bv_Wall(2, 0) = v; }, -5, 0,
+         "Record 3, building.Bv_Wall(2, 0): the value -5 is outside 0 … 1e+07 m²."},
+        {"a wall U-value of 500", [](KD7module& p, float v) { p.building.Bv_Wall(1, 2) = v; }, 500, 100,
+         "Record 7, building.Bv_Wall(1, 2): the value 500 is outside 0 … 100 W/m²K."},
+        {"a window's solar factor above 1", [](KD7module& p, float v) { p.building.Bv_Window(3, 1) = v; }, 1.5f, 1,
+         "Record 11, building.Bv_Window(3, 1): the value 1.5 is outside 0 … 1."},
+        {"a window's glass part of 250 %", [](KD7module& p, float v) { p.building.Bv_Window(0, 3) = v; }, 250, 100,
+         "Record 15, building.Bv_Window(0, 3): the value 250 is outside 0 … 100 %."},
+        {"a floor area of -600 m²", [](KD7module& p, float v) { p.building.Bv_Totalyta = v; }, -600, 1e7f,
+         "Record 25, building.Bv_Totalyta: the value -600 is outside 0 … 1e+07 m²."},
+        {"a night's lowest indoor temperature of 500 °C",
+         [](KD7module& p, float v) { p.ventilation.Lv_MinTillatenTemp(1, 2) = v; }, 500, 100,
+         "Record 21, ventilation.Lv_MinTillatenTemp(1, 2): the value 500 is outside -100 … 100 °C."},
+        {"a hygiene flow below 0", [](KD7module& p, float v) { p.ventilation.Bv_HygienFlow(1, 1) = v; }, -0.35f, 0,
+         "Record 46, ventilation.Bv_HygienFlow(1, 1): the value -0.35 is outside 0 … 1000 l/s·m²."},
+    };
+    // The second user-day type's block and the supply set only in the project file.
+    const Case projectOnly[] = {
+        {"the second type's design flow below 0",
+         [](KD7module& p, float v) { p.ventilation.Bv_SupplyAirFlow_Dim(2) = v; }, -2, 1000,
+         "Record 144, ventilation.Bv_SupplyAirFlow_Dim(2): the value -2 is outside 0 … 1000 l/s·m²."},
+        {"a supply unit's carrier holding 10^20 kWh a unit",
+         [](KD7module& p, float v) {
+             p.supply.EnergySupply.UnitNr = 1;
+             p.supply.EnergySupply.Unit(1)->Energy = v;
+         },
+         1e20f, 1e7f, "Record 123, supply.EnergySupply.Unit(1).Energy: the value 1e+20 is outside 0 … 1e+07 kWh."},
+    };
+    auto refused = [](const std::function<void()>& read) -> std::string {
+        try {
+            read();
+        } catch (const FormatError& e) {
+            return e.what();
+        }
+        return "read";
+    };
+    auto project = [&](const Case& c, float v) {
+        KD7module written;
+        c.set(written, v);
+        ApplySaveRules(written);
+        const Bytes bytes = WriteProjectBody(written, pctx);
+        return refused([&] {
+            KD7module read;
+            ReadProjectBody(bytes, read, pctx);
+        });
+    };
+    for (const std::span<const Case> table : {std::span<const Case>(cases), std::span<const Case>(projectOnly)})
+        for (const Case& c : table) {
+            SCOPED_TRACE(c.what);
+            EXPECT_NE(project(c, c.outside).find(c.told), std::string::npos) << project(c, c.outside);
+            EXPECT_EQ(project(c, c.atBound), "read");
+        }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string told = std::string(c.told).substr(std::string(c.told).find(", ") + 2);
+        KD7module written;
+        c.set(written, c.outside);
+        const Bytes bytes = WriteArchiveBody(written, actx);
+        KD7module read;
+        const std::string said = refused([&] { ReadArchiveBody(bytes, read, actx); });
+        EXPECT_NE(said.find(told), std::string::npos) << said;
+        // Opened, the template is refused with its reason and the open project stays.
+        files.Ps_AktuelProjectFile = (m.tmp.path() / "mall.tpl").string();
+        WriteFileAtomic(files.Ps_AktuelProjectFile, bytes);
+        KD7module open_project;
+        open_project.building.Bv_Totalyta = 999;
+        EditingState editing;
+        m.ui.clear();
+        OpenContext ctx = open();
+        EXPECT_FALSE(OpenFileByType(open_project, editing, ctx));
+        EXPECT_TRUE(m.ui.saidContaining(told)) << told;
+        EXPECT_EQ(open_project.building.Bv_Totalyta, 999);
+    }
+}
+
+// The program's own project files open: the shipped typical buildings and
+// the fuzz seeds its writers made.
+TEST_F(StoredValueBoundsFixture, TheProgramsOwnFilesHoldTheirValuesWithinTheirBounds) {
+    const fs::path source(KD7_SOURCE_DIR);
+    const fs::path files[] = {source / "data/TypicalBuildings/Flerbostadshus/Standard.kd7",
+                              source / "data/TypicalBuildings/Kontor/Standard.kd7",
+                              source / "data/TypicalBuildings/Skola/Standard.kd7",
+                              source / "fuzz/corpus/fuzz_project_file/seed0.kd7",
+                              source / "fuzz/corpus/fuzz_project_file/seed7.kd7"};
+    for (const fs::path& f : files) {
+        SCOPED_TRACE(f.string());
+        const Bytes bytes = ReadProjectFileBytes(f.string());
+        KD7module read;
+        EXPECT_NO_THROW(ReadProjectBody(bytes, read, pctx));
+        EXPECT_NO_THROW(CheckStoredValueBounds(read, true));
+    }
 }
 
 }  // namespace

@@ -185,5 +185,65 @@ TEST(BalanceClosure, VariantsOfTheDefaultSetsCloseToo) {
     }
 }
 
+// The balance table by class just before the balances scale it: what each
+// day part of each class left open (row 19) as the year loop found it.
+class TableBeforeClosure : public DriverSteps {
+public:
+    decltype(ResultState::BalanceByDayTemp) table{};
+    ClassHourTable hours{};
+    void Run(DriverStep step, RunFrame& f) override {
+        if (step == DriverStep::EnergyBalances) {
+            table = f.results.BalanceByDayTemp;
+            hours = f.run.Kv_ClassHours;
+        }
+        DriverSteps::Run(step, f);
+    }
+};
+
+// A lowest allowed indoor temperature above the set point, or a night's
+// above the day's: the room is held at its minimum, its losses are taken
+// there, and the heating must hold it there too. In every class at or below 0 °C outdoors the standard building
+// heats both day parts, so each part's heat (radiators and supply air) meets
+// its losses less its gains to the hundredth of a W/m². Held at the set point
+// instead, a part's heat fell short by the loss per kelvin times the
+// difference: 0.72 W/m² a kelvin in this building (Stockholm), and the
+// year's balance open by 48 kWh/m² at a minimum two kelvin above the set
+// point.
+TEST(BalanceClosure, ARoomHeldAtAMinimumAboveItsSetPointOrTheDaysIsHeatedToIt) {
+    const struct {
+        const char* what;
+        std::function<void(KD7module&)> change;
+    } cases[] = {
+        {"lowest allowed 22 °C, set point 20 °C",
+         [](KD7module& p) { p.ventilation.Lv_MinTillatenTemp(1, 1) = p.ventilation.Lv_MinTillatenTemp(1, 2) = 22; }},
+        {"lowest allowed 20 °C, set point 18 °C",
+         [](KD7module& p) { p.ventilation.Lv_BörTemp(1, 1) = p.ventilation.Lv_BörTemp(1, 2) = 18; }},
+        // The night kept warmer than the day: the day, at its own minimum,
+        // still takes its supply-air heat (4.86 W/m² at -5 °C here).
+        {"lowest allowed 20 °C by day and 21 °C by night, set point 20 °C",
+         [](KD7module& p) { p.ventilation.Lv_MinTillatenTemp(1, 2) = 21; }},
+    };
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindStandard));
+    const KD7module sound = s->project();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        KD7module p = sound;
+        c.change(p);
+        TableBeforeClosure steps;
+        const RunOutcome out = D____M_A_I_N(p, s->run(), {}, &steps);
+        ASSERT_TRUE(out.ok) << out.step << ": " << out.message;
+        int heated = 0;
+        for (int t = -100; t <= 0; ++t)
+            for (int dp = 1; dp <= 2; ++dp) {
+                if (steps.hours(dp, t) <= 0) continue;
+                ++heated;
+                EXPECT_GT(steps.table(dp, 1, t), 0.0f) << "class " << t << ", day part " << dp;
+                EXPECT_NEAR(steps.table(dp, kBalanceImbalance, t), 0.0f, 0.01f) << "class " << t << ", day part " << dp;
+            }
+        EXPECT_GT(heated, 40);
+    }
+}
+
 }  // namespace
 }  // namespace kd7

@@ -28,9 +28,11 @@ inline constexpr double kLeastDesignOutdoorTemp = -60.0, kMostDesignOutdoorTemp 
 // What the year's balance may leave open before its closure, as a share of
 // the losses and at least: the default sets leave less than a tenth of a
 // per cent, but sound projects with a fan-power curve at the night's hygiene
-// flow, or with the person and hot-water helpers' figures, leave up to a
-// tenth; a building whose heat goes where the balance does not book it
-// leaves a quarter and more.
+// flow leave up to a tenth; with lowest allowed temperatures above the set
+// point or the night's above the day's the heated classes close, but warm
+// classes whose one part floats leave their day's deficit open (up to 4 %
+// in the standard building); a building whose heat goes where the balance
+// does not book it leaves a quarter and more.
 inline constexpr double kMostOpenBalanceShare = 0.2;
 inline constexpr double kMostOpenBalanceKWh = 1.0;
 

@@ -446,6 +446,11 @@ void ClassCourse::RoomsAtFlows() {
             } else {
                 Tctl[d] = Thigh[d] >= Tset ? Thigh[d] : Tset;
             }
+            // The higher flow cools a room that its gains warm above the set
+            // point, never below its lowest allowed temperature: with a
+            // minimum above the set point the heating holds the minimum, as
+            // the room's losses are taken at it.
+            Tctl[d] = std::max(Tctl[d], Tmin[d]);
         }
         span[d] = Tlow[d] - Thigh[d];
     }

@@ -194,7 +194,11 @@ template <bool kKept>
                 need = ts;
                 return;
             }
-        } else if ((dp == 2 && room(ud, 2, t) > tmin2) || (dp == 1 && room(ud, -1, t) > tmin1)) {
+        } else if ((dp == 2 && room(ud, 2, t) > tmin2) ||
+                   (dp == 1 && room(ud, -1, t) > tmin1 && room(ud, 1, t) > tmin1)) {
+            // The swing's lowest temperature is raised to the night's minimum:
+            // with a night minimum above the day's it is the night's, and a day
+            // held at its own minimum still needs warmer supply air.
             need = ts;
             return;
         }

@@ -1,0 +1,145 @@
+#include "files/StoredValueBounds.h"
+
+#include "platform/WordedError.h"
+#include "simulation/project/KD7module.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+namespace kd7 {
+
+namespace {
+
+// Beyond any building: an area of ten square kilometres, a U-value of a bare
+// surface in a gale, an indoor temperature past boiling. The highest allowed
+// indoor temperature stands for "no maximum" from 100 °C up (the program
+// files 999), so its bound is far above; so is the set point's, which files
+// older than the set point's own record take from the highest allowed. Air flows per m² of floor: a
+// laboratory with full outdoor air takes some tens of l/s·m².
+constexpr float kMostArea = 1e7f, kMostU = 100, kMostFlow = 1000;
+constexpr float kLeastTemp = -100, kMostTemp = 100, kMostNoMaximum = 1e4f;
+
+// The units of the supply set that are there, in order (slots 1..UnitNr).
+int UnitsHeld(const KD7module& p) {
+    const auto& set = p.supply.EnergySupply;
+    int n = 0;
+    while (n < set.UnitNr && n < 25 && set.Unit(n + 1)) ++n;
+    return n;
+}
+
+const StoredValueBound kBounds[] = {
+    {3, "building.Bv_Wall(%1, 0)", 0, 3, [](KD7module& p, int j) -> float& { return p.building.Bv_Wall(j, 0); }, 0,
+     kMostArea, "m²"},
+    {5, "building.Bv_Wall(%1, 1)", 0, 3, [](KD7module& p, int j) -> float& { return p.building.Bv_Wall(j, 1); }, 0, 1000,
+     ""},
+    {7, "building.Bv_Wall(%1, 2)", 0, 3, [](KD7module& p, int j) -> float& { return p.building.Bv_Wall(j, 2); }, 0, kMostU,
+     "W/m²K"},
+    {9, "building.Bv_Window(%1, 0)", 0, 3, [](KD7module& p, int j) -> float& { return p.building.Bv_Window(j, 0); }, 0,
+     kMostArea, "m²"},
+    {11, "building.Bv_Window(%1, 1)", 0, 3, [](KD7module& p, int j) -> float& { return p.building.Bv_Window(j, 1); }, 0, 1,
+     ""},
+    {13, "building.Bv_Window(%1, 2)", 0, 3, [](KD7module& p, int j) -> float& { return p.building.Bv_Window(j, 2); }, 0,
+     kMostU, "W/m²K"},
+    {15, "building.Bv_Window(%1, 3)", 0, 3, [](KD7module& p, int j) -> float& { return p.building.Bv_Window(j, 3); }, 0,
+     100, "%"},
+    {17, "building.Bv_Roof(0)", 0, 0, [](KD7module& p, int) -> float& { return p.building.Bv_Roof(0); }, 0, kMostArea,
+     "m²"},
+    {17, "building.Bv_Roof(2)", 0, 0, [](KD7module& p, int) -> float& { return p.building.Bv_Roof(2); }, 0, kMostU,
+     "W/m²K"},
+    {18, "building.Bv_Base(0)", 0, 0, [](KD7module& p, int) -> float& { return p.building.Bv_Base(0); }, 0, kMostArea,
+     "m²"},
+    {18, "building.Bv_Base(2)", 0, 0, [](KD7module& p, int) -> float& { return p.building.Bv_Base(2); }, 0, kMostU,
+     "W/m²K"},
+    {18, "building.Bv_Base(3)", 0, 0, [](KD7module& p, int) -> float& { return p.building.Bv_Base(3); }, kLeastTemp,
+     kMostTemp, "°C"},
+    {19, "building.Bv_Floor(0)", 0, 0, [](KD7module& p, int) -> float& { return p.building.Bv_Floor(0); }, 0, kMostArea,
+     "m²"},
+    {21, "ventilation.Lv_MinTillatenTemp(1, %1)", 1, 2,
+     [](KD7module& p, int d) -> float& { return p.ventilation.Lv_MinTillatenTemp(1, d); }, kLeastTemp, kMostTemp, "°C"},
+    {22, "ventilation.Lv_MaxTillatenTemp(1, %1)", 1, 2,
+     [](KD7module& p, int d) -> float& { return p.ventilation.Lv_MaxTillatenTemp(1, d); }, kLeastTemp, kMostNoMaximum,
+     "°C"},
+    {25, "building.Bv_Totalyta", 0, 0, [](KD7module& p, int) -> float& { return p.building.Bv_Totalyta; }, 0, kMostArea,
+     "m²"},
+    {37, "ventilation.Bv_SupplyAirFlow_Max(1)", 0, 0,
+     [](KD7module& p, int) -> float& { return p.ventilation.Bv_SupplyAirFlow_Max(1); }, 0, kMostFlow, "l/s·m²"},
+    {41, "ventilation.Bv_SupplyAirFlow_Dim(1)", 0, 0,
+     [](KD7module& p, int) -> float& { return p.ventilation.Bv_SupplyAirFlow_Dim(1); }, 0, kMostFlow, "l/s·m²"},
+    {46, "ventilation.Bv_HygienFlow(1, %1)", 1, 2,
+     [](KD7module& p, int d) -> float& { return p.ventilation.Bv_HygienFlow(1, d); }, 0, kMostFlow, "l/s·m²"},
+    {87, "ventilation.Lv_BörTemp(1, %1)", 1, 2, [](KD7module& p, int d) -> float& { return p.ventilation.Lv_BörTemp(1, d); },
+     kLeastTemp, kMostNoMaximum, "°C"},
+    // The second user-day type's block.
+    {144, "ventilation.Lv_MinTillatenTemp(2, %1)", 1, 2,
+     [](KD7module& p, int d) -> float& { return p.ventilation.Lv_MinTillatenTemp(2, d); }, kLeastTemp, kMostTemp, "°C"},
+    {144, "ventilation.Lv_MaxTillatenTemp(2, %1)", 1, 2,
+     [](KD7module& p, int d) -> float& { return p.ventilation.Lv_MaxTillatenTemp(2, d); }, kLeastTemp, kMostNoMaximum,
+     "°C"},
+    {144, "ventilation.Lv_BörTemp(2, %1)", 1, 2,
+     [](KD7module& p, int d) -> float& { return p.ventilation.Lv_BörTemp(2, d); }, kLeastTemp, kMostNoMaximum, "°C"},
+    {144, "ventilation.Bv_SupplyAirFlow_Max(2)", 0, 0,
+     [](KD7module& p, int) -> float& { return p.ventilation.Bv_SupplyAirFlow_Max(2); }, 0, kMostFlow, "l/s·m²"},
+    {144, "ventilation.Bv_SupplyAirFlow_Dim(2)", 0, 0,
+     [](KD7module& p, int) -> float& { return p.ventilation.Bv_SupplyAirFlow_Dim(2); }, 0, kMostFlow, "l/s·m²"},
+    {144, "ventilation.Bv_HygienFlow(2, %1)", 1, 2,
+     [](KD7module& p, int d) -> float& { return p.ventilation.Bv_HygienFlow(2, d); }, 0, kMostFlow, "l/s·m²"},
+    // The energy a supply unit's carrier holds per unit of its sort (kWh
+    // per kWh, per litre, per tonne): a tonne of wood pellets holds some
+    // thousands.
+    {123, "supply.EnergySupply.Unit(%1).Energy", 1, 25,
+     [](KD7module& p, int i) -> float& { return p.supply.EnergySupply.Unit(i)->Energy; }, 0, 1e7f, "kWh",
+     UnitsHeld},
+    // The free-heat limits are outdoor temperatures (99, above every class,
+    // counts all of the free heat).
+    {149, "record.Pv_OptionLimitA", 0, 0, [](KD7module& p, int) -> float& { return p.record.Pv_OptionLimitA; }, kLeastTemp,
+     kMostTemp, "°C"},
+    {149, "record.Pv_OptionLimitB", 0, 0, [](KD7module& p, int) -> float& { return p.record.Pv_OptionLimitB; }, kLeastTemp,
+     kMostTemp, "°C"},
+};
+
+// A value as the refusal shows it: six digits, as the file's reader shows
+// any number it refuses.
+std::string Shown(double v) {
+    char b[40];
+    std::snprintf(b, sizeof b, "%.6g", v);
+    return b;
+}
+
+int LastOf(const StoredValueBound& b, const KD7module& p) { return b.held ? std::min(b.last, b.held(p)) : b.last; }
+
+std::string FieldAt(const StoredValueBound& b, int i) {
+    std::string f = b.field;
+    if (const auto at = f.find("%1"); at != std::string::npos) f.replace(at, 2, std::to_string(i));
+    return f;
+}
+
+}  // namespace
+
+void CheckStoredValueBounds(const KD7module& p, bool projectRecords) {
+    // The table's fields are reached through one accessor for reading and
+    // filling; here they are only read.
+    KD7module& read = const_cast<KD7module&>(p);
+    for (const StoredValueBound& b : kBounds)
+        for (int i = b.first; i <= LastOf(b, p); ++i) {
+            const float v = b.at(read, i);
+            if (v >= b.least && v <= b.most) continue;
+            std::string bounds = Shown(b.least) + " … " + Shown(b.most);
+            if (*b.unit) bounds += std::string(" ") + b.unit;
+            if (projectRecords)
+                throw WordedFormatError(10692, "Record %1, %2: the value %3 is outside %4.",
+                                        {std::to_string(b.record), FieldAt(b, i), Shown(v), bounds});
+            throw WordedFormatError(19400, "%1: the value %2 is outside %3.", {FieldAt(b, i), Shown(v), bounds});
+        }
+}
+
+void FitStoredValuesInBounds(KD7module& p) {
+    for (const StoredValueBound& b : kBounds)
+        for (int i = b.first; i <= LastOf(b, p); ++i) {
+            // Inside, never at a bound: a reader may take 0 as "not given".
+            float& v = b.at(p, i);
+            if (!(v >= b.least && v <= b.most)) v = (b.least + b.most) / 2;
+        }
+}
+
+}  // namespace kd7
