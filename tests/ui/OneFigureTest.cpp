@@ -203,8 +203,10 @@ TEST_P(OneFigure, EachPowerIsKd7calcsInEveryWindowAndPrintout) {
     EXPECT_NEAR(hotWater, Figure(json, "hot_water_unit_power"), 0.05 * heaters->table().units + 1e-9);
     heaters->close();
 
-    // The climate-control system: the design cooling power, and the cooling
-    // the supply air carries, named as what it is.
+    // The climate-control system: the design cooling power (the building's
+    // net demand, so named beside the total cooling of results in figures),
+    // the cooling the supply air carries, named as what it is, and the
+    // design heating power of the design-power window and kd7calc.
     QDialog* system = open("MNUVkv", "V_VAL_I");
     ASSERT_NE(system, nullptr);
     const auto label = [system](const char* name) {
@@ -216,6 +218,8 @@ TEST_P(OneFigure, EachPowerIsKd7calcsInEveryWindowAndPrintout) {
     EXPECT_NEAR(Number(label("dimcool")), Figure(json, "design_cooling_power"), 0.11);
     EXPECT_NEAR(Number(label("ventcool")), Figure(json, "supply_air_cooling_power"), 0.11);
     EXPECT_EQ(label("ventcoolLabel").toStdString(), "Cooling the supply air carries at the design flow");
+    EXPECT_EQ(label("dimcoolLabel").toStdString(), "The building's design net cooling demand is ");
+    EXPECT_NEAR(Number(label("dimheat")), Figure(json, "power"), 0.11);
     system->reject();
 }
 

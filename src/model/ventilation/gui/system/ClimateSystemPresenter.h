@@ -108,8 +108,9 @@ struct ClimateEditorValues {
     SystemCoolingChoices coolingChoices;
 };
 
-// The design powers of the last calculation, W/m² of the heated floor area
-// (what the year result holds): the larger of the day's and the night's.
+// The design powers of the last calculation, W/m² of the heated floor area:
+// the building's net cooling demand (the larger of the day's and the
+// night's) and the design heating power.
 struct ClimateDesignPowers {
     double cooling = 0;
     double heating = 0;
