@@ -201,6 +201,9 @@ TEST_P(OneFigure, EachPowerIsKd7calcsInEveryWindowAndPrintout) {
         hotWater += Number(heaters->cell(4 * u + 3, 1)->text());
     }
     EXPECT_NEAR(hotWater, Figure(json, "hot_water_unit_power"), 0.05 * heaters->table().units + 1e-9);
+    // Their sum is no design heating power, and its row says so.
+    ASSERT_NE(heaters->cell(0, 0), nullptr);
+    EXPECT_EQ(heaters->cell(0, 0)->text().toStdString(), "Sum of the heaters' largest powers (not the design heating power)");
     heaters->close();
 
     // The climate-control system: the design cooling power (the building's

@@ -434,7 +434,9 @@ constexpr DesignCaption kPower_show[] = {
     {"Veckodagar", 17327},
     {"Helger", 17328},
     {"Enheter", 17329},
-    {"Summa effekter", 17330},
+    // The units' largest powers, hot water in them: not the design heating
+    // power, and the caption says so.
+    {"Summa effekter", 13910},
 };
 constexpr DesignCaption kSetIndata[] = {
     {"Hjälp till indata", 17331},
