@@ -159,8 +159,11 @@ void ProgramCommands::openProjectId() {
         auto* w = new ProjectIdWindow(
             *s_.settings, s_.session->services().ui, ProjectIdFormOf(*s_.settings, p.record),
             [this](const ProjectIdForm& f) {
-                if (StoreProjectIdForm(f, *s_.settings, s_.session->project().record))
+                if (StoreProjectIdForm(f, *s_.settings, s_.session->project().record)) {
                     s_.session->SetChangeTime();
+                    // The title's "*" says the project has changed, as after any other edit.
+                    afterProjectChange();
+                }
             },
             window());
         w->SetHeaderSources(headerSources());

@@ -337,6 +337,8 @@ private:
     std::string text(int n, const char* fallback) const;
     std::optional<double> number(const std::string& t) const;
     void notANumber(const std::string& t) const;
+    // The same for temperature box `box` (kLowestDay …), named by its row and day part.
+    void temperatureNotANumber(int box, const std::string& t) const;
     void setEqual();
     void loadTemperatures(int u);
     // Writes the temperatures of the boxes into the copy; false on a text
