@@ -340,7 +340,9 @@ TEST_F(StandardClimateMenu, OkLoadsTheChosenSitesYearAndCalculates) {
     EXPECT_FALSE(Child<QRadioButton>(w, "ClimateTypeOption_1")->isEnabled());
     EXPECT_TRUE(Child<QRadioButton>(w, "ClimateTypeOption_2")->isEnabled());
     EXPECT_TRUE(Child<QLabel>(w, "Hikf_Label")->isVisible());
-    EXPECT_FALSE(Child<QPushButton>(w, "SpecialSite_0")->isEnabled());
+    // No special site in the folders: no button stands empty for one.
+    EXPECT_EQ(w->findChild<QPushButton*>("SpecialSite_0"), nullptr);
+    EXPECT_EQ(w->findChild<QPushButton*>("SpecialSite_1"), nullptr);
 
     // Nothing to download from: the window tells where the files go and which years are here.
     ui.clear();
