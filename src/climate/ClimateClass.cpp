@@ -17,15 +17,20 @@ namespace kd7 {
 
 namespace {
 
+// Each built-in file is generated from the station's monthly climate
+// normals 1961–1990 (data/climate/README.md), none is a measured year.
+constexpr int kGeneratedFromNormals = 13907;
 constexpr BuiltInSite kBuiltIn[6] = {
-    {"Malmo.klm", "MALMÖ", "(version 2000) Malmö", "MALMÖ", "-", 1235, "Malmö version 2000"},
-    {"Vaxjo.klm", "VÄXJÖ", "(version 2000) Växjö", "Växjö (Kronhjorten)", "87 - 88", 1237, "Växjö version 2000"},
-    {"Goteborg.klm", "GÖTEBORG", "(version 2000) Göteborg", "Göteborg (Särö)", "90 - 96", 1240,
+    {"Malmo.klm", "MALMÖ", "(version 2000) Malmö", "MALMÖ", "61 - 90", kGeneratedFromNormals, "Malmö version 2000"},
+    {"Vaxjo.klm", "VÄXJÖ", "(version 2000) Växjö", "Växjö (Kronhjorten)", "61 - 90", kGeneratedFromNormals,
+     "Växjö version 2000"},
+    {"Goteborg.klm", "GÖTEBORG", "(version 2000) Göteborg", "Göteborg (Särö)", "61 - 90", kGeneratedFromNormals,
      "Göteborg version 2000"},
-    {"Stokholm.klm", "STOCKHOLM", "(version 2000) Stockholm", "Stockholm", "-", 1235, "Stockholm version 2000"},
-    {"Borlange.klm", "BORLÄNGE", "(version 2000) Borlänge", "Borlänge (Säter)", "91 - 94", 1245,
+    {"Stokholm.klm", "STOCKHOLM", "(version 2000) Stockholm", "Stockholm", "61 - 90", kGeneratedFromNormals,
+     "Stockholm version 2000"},
+    {"Borlange.klm", "BORLÄNGE", "(version 2000) Borlänge", "Borlänge (Säter)", "61 - 90", kGeneratedFromNormals,
      "Borlänge version 2000"},
-    {"Ostersnd.klm", "ÖSTERSUND", "(version 2000) Östersund", "Östersund (Torvalla)", "83 - 85", 1248,
+    {"Ostersnd.klm", "ÖSTERSUND", "(version 2000) Östersund", "Östersund (Torvalla)", "61 - 90", kGeneratedFromNormals,
      "Östersund version 2000"},
 };
 

@@ -27,7 +27,7 @@ std::string ReadCodedStringPlain(BinaryReader& in);
 // supplies it.
 using TypedValueReader = std::function<double(BinaryReader&)>;
 
-// Texts of the built-in sites' descriptions (language texts 1235..1248).
+// Language texts by number (the built-in sites' description is 13907).
 using ClimateTextLookup = std::function<std::string(int number)>;
 
 class ClimateClass {

@@ -751,17 +751,47 @@ bool HasClimateHours(const ClimateTables& t) {
     return false;
 }
 
+}  // namespace
+
+LoadedClimate LoadedClimateOf(const KD7module& project) {
+    const ClimateTables& t = project.climate.tables;
+    return {t.MyClimate.SiteNr, t.Kl_OwnClimateMode != 0, t.Kl_SvebyNr, project.climate.standardYear.Kl_SvebyYear};
+}
+
+void LoadTheReadClimate(KD7module& project, const LoadedClimate& loaded, const ProjectFileHeader& head,
+                        const std::function<void(int)>& loadBySite) {
+    // Loaded when the file names another site than the one loaded (or
+    // another standard-year site or year, or none where one was loaded),
+    // when none is loaded yet (the first project read), or when the last
+    // load failed.
+    // An own climate in the file: its base site is loaded (the position, the
+    // tables the own climate starts from) and the filed own climate laid
+    // over it, so the project calculates as it did when it was saved. The
+    // climate of a project open before that had an own climate is loaded
+    // again too, never kept.
+    ClimateTables& t = project.climate.tables;
+    const bool own = t.Kl_OwnClimateMode != 0;
+    const std::int32_t site = own ? t.Kl_SiteNr : t.MyClimate.SiteNr;
+    if (!(own || loaded.own || site != loaded.site || t.Kl_SvebyNr != loaded.sveby ||
+          (t.Kl_SvebyNr > 0 && project.climate.standardYear.Kl_SvebyYear != loaded.svebyYear) ||
+          !HasClimateHours(t) || !t.LoadFailure.empty()))
+        return;
+    std::optional<ClimateTables> filed;
+    if (own) filed = t;
+    t.Kl_SiteNr = site;
+    t.MyClimate.SiteNr = -1;
+    loadBySite(site);
+    if (filed) CopyOwnClimate(*filed, t);
+    // The load starts the latent-cooling share anew; the filed one stands.
+    if (head.latentCoolShare) t.MyClimate.Fuktkompensering = *head.latentCoolShare;
+}
+
+namespace {
+
 bool ReadProjectInto(const Bytes& bytes, KD7module& project, EditingState& editing, OpenContext& ctx) {
     ProjectFileContext& pctx = ctx.archive.project;
     SettingsSnapshot snapshot(pctx.settings);
-    // The reader puts the file's site into the climate object's number; the
-    // climate that is loaded is the open project's.
-    const std::int32_t loadedSite = project.climate.tables.MyClimate.SiteNr;
-    const bool loadedOwn = project.climate.tables.Kl_OwnClimateMode != 0;
-    // A standard-year climate keeps the site number of the climate loaded
-    // before it: its own site and year tell whether it is the one loaded.
-    const std::int16_t loadedSveby = project.climate.tables.Kl_SvebyNr;
-    const std::int32_t loadedSvebyYear = project.climate.standardYear.Kl_SvebyYear;
+    const LoadedClimate loaded = LoadedClimateOf(project);
     // Read into a copy, so that a failed read keeps the open project.
     std::optional<KD7module> copy;
     if (ctx.keepOnFailure) copy.emplace(project);
@@ -812,31 +842,7 @@ bool ReadProjectInto(const Bytes& bytes, KD7module& project, EditingState& editi
     ctx.files.Pv_SaveTime = project.record.Pv_ChangeTime;
     ctx.files.Pl_ScheduleChanged = 0;
     if (ctx.checkClimateYear) ctx.checkClimateYear(project.climate.standardYear.Kl_SvebyYear, pctx.quiet);
-    // The project's climate: loaded when the file names another site than
-    // the one loaded (or another standard-year site or year, or none where
-    // one was loaded), when none is loaded yet (the first project read), or
-    // when the last load failed.
-    // An own climate in the file: its base site is loaded (the position, the
-    // tables the own climate starts from) and the filed own climate laid
-    // over it, so the project calculates as it did when it was saved. The
-    // climate of a project open before that had an own climate is loaded
-    // again too, never kept.
-    ClimateTables& t = project.climate.tables;
-    const bool own = t.Kl_OwnClimateMode != 0;
-    const std::int32_t site = own ? t.Kl_SiteNr : t.MyClimate.SiteNr;
-    if (ctx.loadClimateBySite &&
-        (own || loadedOwn || site != loadedSite || t.Kl_SvebyNr != loadedSveby ||
-         (t.Kl_SvebyNr > 0 && project.climate.standardYear.Kl_SvebyYear != loadedSvebyYear) || !HasClimateHours(t) ||
-         !t.LoadFailure.empty())) {
-        std::optional<ClimateTables> filed;
-        if (own) filed = t;
-        t.Kl_SiteNr = site;
-        t.MyClimate.SiteNr = -1;
-        ctx.loadClimateBySite(site);
-        if (filed) CopyOwnClimate(*filed, t);
-        // The load starts the latent-cooling share anew; the filed one stands.
-        if (head.latentCoolShare) t.MyClimate.Fuktkompensering = *head.latentCoolShare;
-    }
+    if (ctx.loadClimateBySite) LoadTheReadClimate(project, loaded, head, ctx.loadClimateBySite);
     ctx.files.Pl_LoadFailed = 0;
     CopyNotesOf(ctx, project.record);
     return true;

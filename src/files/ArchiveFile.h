@@ -97,6 +97,24 @@ struct OpenContext {
     std::function<void(std::int16_t&, bool)> checkClimateYear{};
 };
 
+// The climate a project holds before a project file is read over it: the
+// reader puts the file's site into the climate's number, the climate that
+// is loaded stays the one before. A standard-year climate keeps the site
+// number of the climate loaded before it: its own site and year tell
+// whether it is the one loaded.
+struct LoadedClimate {
+    std::int32_t site = 0;
+    bool own = false;
+    std::int16_t sveby = 0;
+    std::int32_t svebyYear = 0;
+};
+LoadedClimate LoadedClimateOf(const KD7module& project);
+// After a project file was read over `loaded`: loads the climate the file
+// names (through `loadBySite`, into `project`) unless it is the one loaded,
+// so the project never calculates on the climate of the one before it.
+void LoadTheReadClimate(KD7module& project, const LoadedClimate& loaded, const ProjectFileHeader& head,
+                        const std::function<void(int)>& loadBySite);
+
 // Opens the archive Ps_AktuelProjectFile into `project`. On any failure the
 // user is told and `project`, `editing` and the settings are as they were.
 bool LoadArchFile(KD7module& project, EditingState& editing, OpenContext& ctx);

@@ -3,6 +3,8 @@
 #include "print/PrintoutCells.h"
 #include "model/supply/SupplyState.h"
 #include "platform/UserDialogs.h"
+#include "simulation/accumulation/DesignHeatPower.h"
+#include "simulation/project/KD7module.h"
 
 #include <exception>
 
@@ -32,6 +34,19 @@ DesignPowerData SetpointHeatRecord(const DesignPowerRecord& set, const DesignPow
         d.OwnDUT(p) = set.DUTOwn(c, 1);
         d.OwnGain(p) = d.OwnGainOn ? set.GainOwn(c, unit) : 0.0f;
         d.OwnEUT(p) = set.EUTOwn(p, 1);
+    }
+    return d;
+}
+
+DesignPowerData DesignPowerPageRecord(const KD7module& p) {
+    const DesignPowerSources src{p.building, p.ventilation, p.run, p.results.YearResultSet};
+    const DesignPowerRecord& set = p.supply.DesignPowerSettings;
+    DesignPowerData d = DesignPowerAsShown(set, src).data;
+    if (set.WholeBuilding != 0) {
+        // The same figures for the whole building: the own gain is kept in kW.
+        d.WholeBuilding = 1;
+        for (int k = 0; k <= 1; ++k) d.OwnGain(k) = set.GainOwn(k, 1);
+        DesignPower(d, src);
     }
     return d;
 }
@@ -188,6 +203,23 @@ bool PrintSetpointHeat(Printing& e, const DesignPowerData& d, const PageFormSour
         // The total.
         ColumnHeads(e, 572, SectionY(26));
         Pair(e, 28, sum, d.TotalPower(0), d.TotalPower(1), power);
+        // The design power is the larger part's, as the window and the
+        // summary give it: said once, so no part's figure is read as it.
+        const int larger = d.TotalPower(1) > d.TotalPower(0) ? 1 : 0;
+        PrintValueRowSpec design;
+        design.FormatType = 2;
+        design.Kind = 7;
+        design.Columns = 1;
+        design.Label = TextOr(e, 13909, "Dimensionerande effekt för uppvärmning (den större av dag och natt)");
+        design.Value[0] = d.CoilPower(larger) < -900 ? d.BuildingPower(larger) : d.TotalPower(larger);
+        design.Unit = power;
+        design.FrameCode = 1;
+        design.ValuesX = 11;
+        design.UnitX = 18;
+        design.Row = 3.7f + 29;
+        design.LabelFontSize = 10;
+        design.ValueFontSize = 10;
+        e.PrintValueRow(design);
         return true;
     } catch (const std::exception& ex) {
         ReportPrintoutFailure(e, ex, "PRINTOUT SETPOINT HEAT");

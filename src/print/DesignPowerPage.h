@@ -9,6 +9,7 @@
 namespace kd7 {
 
 struct DesignPowerRecord;
+struct KD7module;
 
 // What the record takes of the project besides its design-power settings.
 struct DesignPowerPageInput {
@@ -20,6 +21,11 @@ struct DesignPowerPageInput {
 // an unset heat-gain choice (0) counts every program gain and rise (126),
 // and the project keeps its own value.
 DesignPowerData SetpointHeatRecord(const DesignPowerRecord& settings, const DesignPowerPageInput& in);
+
+// The completed record the page prints of a calculated project: the one the
+// design-power window shows and kd7calc reports (DesignPowerAsShown), in kW
+// for the whole building where the settings choose it.
+DesignPowerData DesignPowerPageRecord(const KD7module& project);
 
 // Draws the page form and the rows of a completed record. A failure shows
 // "Error:" with its description under "PRINTOUT SETPOINT HEAT"; false then.

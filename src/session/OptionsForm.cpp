@@ -229,7 +229,9 @@ void OptionsForm::Store() {
     s.ExcelExportToClipboard = Value(v.excelToClipboard);
     main_.HideCalcScreen = Value(v.hideCalcScreen);
     main_.ShowTextCodes = Value(v.showTextCodes);
+    projectChanged_ = false;
     if (record_) {
+        const ProjectRecord before = *record_;
         // The run weights the workdays and the rest of the week by these.
         const float workdays = static_cast<float>(std::clamp(number(v.workdays), 0.0, 7.0));
         record_->UserDayDays(1) = workdays;
@@ -238,6 +240,7 @@ void OptionsForm::Store() {
         // option limits: both are one quantity.
         record_->Pv_FreeSolarTemp = record_->Pv_OptionLimitA = static_cast<float>(number(v.freeSolar));
         record_->Pv_FreePersonTemp = record_->Pv_OptionLimitB = static_cast<float>(number(v.freePerson));
+        projectChanged_ = !(*record_ == before);
     }
     s.toolbar = Value(v.toolbar);
     s.AutoCalc = Value(v.autoCalc);

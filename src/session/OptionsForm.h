@@ -119,6 +119,10 @@ public:
     void ChooseLanguage(int row);
     // Whether the language differs from the one the window opened with.
     bool LanguageChanged() const;
+    // Whether the last Store changed what the project holds (the week's
+    // workdays, the free heat limits): only then is it to be calculated
+    // again and marked changed. A language or display setting is not.
+    bool ProjectChanged() const { return projectChanged_; }
 
     // Files page: the rows in their order, in the current language.
     std::vector<DirectoryRow> Rows() const;
@@ -154,6 +158,7 @@ private:
     std::string languageAtOpening_;
     std::string climateDirAtLoad_;
     int selected_ = -1;
+    bool projectChanged_ = false;
 };
 
 }  // namespace kd7

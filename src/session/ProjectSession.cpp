@@ -284,7 +284,16 @@ bool ProjectSession::readProject(const fs::path& file, KD7module& into, EditingS
     }
     try {
         KD7module work = into;
+        const LoadedClimate loaded = LoadedClimateOf(work);
         const ProjectFileHeader head = ReadProjectBody(bytes, work, pctx_);
+        // The file's own climate, as an opened file gets it: a run copy or a
+        // template read over a project on another site must not calculate on
+        // that project's climate.
+        if (s_.climate) {
+            normalYearUnlessInstalled(work.climate.standardYear.Kl_SvebyYear, pctx_.quiet);
+            LoadTheReadClimate(work, loaded, head,
+                               [&](int site) { LoadProjectClimate(work.climate, *s_.climate, site); });
+        }
         into = std::move(work);
         editing.Pl_GraphicActive = head.Pl_GraphicActive;
         return true;

@@ -254,8 +254,9 @@ TEST(ClimateClass, LoadFromFileForBuiltInAndUnsetSites) {
     auto texts = [](int n) { return "text " + std::to_string(n); };
     c->LoadFromFile(1, nullptr, ui, texts, {});
     EXPECT_EQ(c->Name, "Växjö (Kronhjorten)");
-    EXPECT_EQ(c->DescriptionSmall, "87 - 88");
-    EXPECT_EQ(c->Description, "text 1237");
+    // Generated from the 1961–1990 normals, not measured in 1987–88.
+    EXPECT_EQ(c->DescriptionSmall, "61 - 90");
+    EXPECT_EQ(c->Description, "text 13907");
     EXPECT_EQ(c->WMO, -1);
     EXPECT_EQ(c->Years, -1);
     EXPECT_EQ(c->mvarSiteName, "VÄXJÖ");

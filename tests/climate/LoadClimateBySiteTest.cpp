@@ -4,6 +4,8 @@
 
 #include "climate/ClimatInfoClass.h"
 #include "climate/ClimateFile.h"
+#include "climate/sites/BuiltInClimates.h"
+#include "climate/sites/SiteFiles.h"
 #include "platform/AtomicFile.h"
 #include "LanguageFiles.h"
 #include "LanguageWords.h"
@@ -103,6 +105,44 @@ TEST(LoadClimateBySite, BuiltInSiteFoundIgnoringCase) {
     std::filesystem::remove(l.dir / "klm" / "malmo.KLM");
     EXPECT_TRUE(l.load(0));
     EXPECT_TRUE(l.ui.messages().empty());
+}
+
+// Each built-in site is where the site windows put it once loaded (the
+// position the sun is calculated for and the climate data window shows),
+// and the windows and the loaded climate say, in either language, that it
+// is generated from the 1961–1990 normals, never that it was measured.
+TEST(LoadClimateBySite, EachBuiltInSiteIsWhereTheSiteWindowsSayAndIsDescribedAsGenerated) {
+    // The stations' positions to a tenth of a degree (SMHI; Östersund is Frösön).
+    struct Station {
+        float lat, lonEast;
+    };
+    constexpr Station kStations[6] = {{55.6f, 13.0f}, {56.9f, 14.8f}, {57.7f, 12.0f},
+                                      {59.3f, 18.1f}, {60.5f, 15.4f}, {63.2f, 14.5f}};
+    for (const char* language : {"english.cod", "svenska.cod"}) {
+        SCOPED_TRACE(language);
+        Loader l;
+        const Texts texts = test::LanguageFile(language);
+        l.ctx.texts = texts;
+        MakeBuiltInClimateFiles(l.dir / "klm");
+        SiteReadOptions o;
+        o.texts = texts;
+        const SiteTable table = ReadSiteFiles(l.dir.path(), o);
+        for (int site = 0; site <= 5; ++site) {
+            SCOPED_TRACE(site);
+            const SiteEntry& listed = table.sites[static_cast<std::size_t>(site)];
+            ASSERT_TRUE(listed.present);
+            ASSERT_TRUE(l.load(site));
+            const ClimateClass& loaded = l.k->MyClimate;
+            EXPECT_NEAR(listed.latitude, kStations[site].lat, 1e-4);
+            EXPECT_NEAR(-listed.longitude, kStations[site].lonEast, 1e-4);
+            EXPECT_FLOAT_EQ(loaded.Latitude, listed.latitude);
+            EXPECT_FLOAT_EQ(loaded.Longitude, -listed.longitude);
+            EXPECT_EQ(loaded.Description, listed.description);
+            EXPECT_NE(listed.description.find("1961–1990"), std::string::npos) << listed.description;
+            for (const char* measured : {"1983", "1987", "1990–1996", "1991", "mätningar", "measured"})
+                EXPECT_EQ(listed.description.find(measured), std::string::npos) << listed.description;
+        }
+    }
 }
 
 TEST(LoadClimateBySite, BuiltInNumberWithAFullPathLoadsThatFile) {

@@ -66,10 +66,12 @@ TEST(SiteFiles, TheOldFilesAreKnownByNameAndSizeTheNumberedOnesByTheirHead) {
     const SiteEntry& ost = t.sites[5];
     EXPECT_TRUE(ost.present);
     EXPECT_EQ(ost.name, "Östersund version 2000");
+    // The station's position (Östersund-Frösön, 63.2 °N 14.5 °E), west positive.
     EXPECT_FLOAT_EQ(ost.latitude, 63.2f);
-    EXPECT_FLOAT_EQ(ost.longitude, -16.5f);
+    EXPECT_FLOAT_EQ(ost.longitude, -14.5f);
     EXPECT_FLOAT_EQ(ost.meanTemp, 2.7f);
-    EXPECT_EQ(ost.description, "<1248>");
+    // Generated from the 1961–1990 normals, like every built-in site.
+    EXPECT_EQ(ost.description, "<13907>");
     EXPECT_EQ(ost.siteNr, 5);
     EXPECT_FALSE(t.sites[0].present);
     // A built-in site without its file is named, with the file it lacks.

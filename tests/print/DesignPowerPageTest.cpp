@@ -2,8 +2,11 @@
 #include "print/DesignPowerPage.h"
 
 #include "PrintoutFixture.h"
+#include "QuietSession.h"
 #include "model/supply/SupplyState.h"
 #include "base/NumberFormats.h"
+#include "simulation/accumulation/DesignHeatPower.h"
+#include "simulation/project/KD7module.h"
 
 #include <algorithm>
 
@@ -135,8 +138,8 @@ TEST_F(DesignPowerPage, PowerUnitsPerSquareMetreOrForTheWholeBuilding) {
         d.WholeBuilding = c.whole;
         d.GainOptions = 126;
         ASSERT_TRUE(PrintSetpointHeat(engine, d, src));
-        // Rows 4, 6, 8, 10, 11, 12, 14, 24 and 28 carry the power unit.
-        EXPECT_EQ(TextsNamed(c.power).size(), 9u);
+        // Rows 4, 6, 8, 10, 11, 12, 14, 24, 28 and the design power under them carry the power unit.
+        EXPECT_EQ(TextsNamed(c.power).size(), 10u);
         EXPECT_EQ(TextsNamed(c.flow).size(), 1u);
         EXPECT_TRUE(TextsNamed(c.other).empty());
     }
@@ -162,6 +165,34 @@ TEST_F(DesignPowerPage, OwnTemperaturesWithoutSeparateDayAndNight) {
     EXPECT_TRUE(RowValues(1).empty());
     EXPECT_EQ(RowValues(19), (std::vector<std::string>{F(-20), F(-22)}));
     EXPECT_TRUE(RowValues(18).empty());
+}
+
+// The page of a calculated project prints kd7calc's design heating power
+// (and the window's) as its total, the larger of the day and night parts,
+// with the gains the window counts: one figure, for each default set.
+TEST_F(DesignPowerPage, ThePrintedDesignPowerIsKd7calcsForEachDefaultSet) {
+    for (int kind : {KindStandard, KindOffice, KindDwelling, KindSchool}) {
+        SCOPED_TRACE(kind);
+        const auto session = QuietSession();
+        ASSERT_TRUE(NewCalculated(*session, kind));
+        const KD7module& p = session->project();
+        double reported = -1;
+        for (const SummarySection& sec : SummaryOf(p, "p").sections)
+            for (const SummaryFigure& f : sec.figures)
+                if (sec.key == "design" && f.key == "power") reported = f.value;
+        ASSERT_GT(reported, 1);
+        printer.calls.clear();
+        ASSERT_TRUE(PrintSetpointHeat(engine, DesignPowerPageRecord(p), src));
+        const std::vector<std::string> total = RowValues(28);
+        ASSERT_EQ(total.size(), 2u);
+        const double printed = std::max(std::stod(total[0]), std::stod(total[1]));
+        // Two decimals on the page.
+        EXPECT_NEAR(printed, reported, 0.0051) << total[0] << " / " << total[1];
+        // Said once beneath them: the larger part is the design power.
+        const std::vector<std::string> design = RowValues(29);
+        ASSERT_EQ(design.size(), 1u);
+        EXPECT_NEAR(std::stod(design[0]), reported, 0.0051) << design[0];
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "files/RunBackup.h"
 #include "climate/sites/BuiltInClimates.h"
 #include "climate/sites/LoadClimateBySite.h"
+#include "climate/standardyear/LoadSvebyClimate.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "platform/FileLock.h"
@@ -288,6 +289,57 @@ TEST_F(SessionFixture, AResumeBringsBackTheLastCalculatedStateUnderItsName) {
     ASSERT_TRUE(session->RestoreBackUp(2));
     EXPECT_EQ(session->project().building.Bv_VOLYM, 220);
     EXPECT_EQ(session->files().Ps_AktuelProjectFile, hus.string());
+}
+
+// A run copy read over a project on another site (undo after a change of
+// site, a resume in a start whose project lies elsewhere) calculates on the
+// copy's own site's climate, as the opened file does, never on the climate
+// of the project it replaced.
+TEST_F(SessionFixture, ARestoredCopyCalculatesOnItsOwnSitesClimate) {
+    const fs::path dir = m.tmp.path() / "climate";
+    fs::create_directories(dir / "klm");
+    MakeBuiltInClimateFiles(dir / "klm");
+    ClimateLoadContext climate(m.ui);
+    climate.climateDir = dir;
+    SessionServices s{m.ui, *m.settings, run, {}, backupDir, {}, {}, {}, session->services().driver};
+    s.freeSpace = [](const fs::path&) { return std::optional<std::uintmax_t>(std::uintmax_t{1} << 40); };
+    s.climate = &climate;
+    std::vector<std::pair<int, int>> sitesAtRun;  // (the file's site, the loaded climate's) at each run
+    s.driver = [&sitesAtRun](KD7module& p, RunContext&, const DriverArguments&) {
+        sitesAtRun.emplace_back(p.climate.tables.Kl_SiteNr, p.climate.tables.MyClimate.SiteNr);
+        return RunOutcome{};
+    };
+    ProjectSession on(std::move(s));
+    auto hoursOf = [](const ClimateTables& t) {
+        std::vector<float> h;
+        for (int c = -100; c <= 100; ++c) h.push_back(t.Kl_ClassHours(1, 1, c));
+        return h;
+    };
+    // Malmö (0) and Östersund (5): their coldest January hours differ.
+    ClimateState malmo, ostersund;
+    ASSERT_TRUE(LoadProjectClimate(malmo, climate, 0));
+    ASSERT_TRUE(LoadProjectClimate(ostersund, climate, 5));
+    ASSERT_NE(hoursOf(malmo.tables), hoursOf(ostersund.tables));
+
+    // A site chosen as the site window chooses it: the project names it and its climate is loaded.
+    auto choose = [&](int site) {
+        on.project().climate.tables.Kl_SiteNr = site;
+        return LoadProjectClimate(on.project().climate, climate, site);
+    };
+    ASSERT_TRUE(choose(0));
+    ASSERT_TRUE(on.SaveAsFile(file("Hus.kd7")));
+    on.Calculate("Load file");
+    later();
+    ASSERT_TRUE(choose(5));
+    on.SetChangeTime();
+    on.Calculate("Ort");
+    ASSERT_EQ(hoursOf(on.project().climate.tables), hoursOf(ostersund.tables));
+    later();
+    ASSERT_TRUE(on.RestoreBackUp(2));
+    EXPECT_EQ(on.project().climate.tables.MyClimate.SiteNr, 0);
+    EXPECT_EQ(hoursOf(on.project().climate.tables), hoursOf(malmo.tables));
+    ASSERT_FALSE(sitesAtRun.empty());
+    EXPECT_EQ(sitesAtRun.back(), std::make_pair(0, 0));
 }
 
 // The names file beside a copy: what is written reads back; anything else

@@ -18,6 +18,7 @@
 #include "settings/ProgramSettings.h"
 #include "session/ProjectSession.h"
 #include "files/SystemTemplate.h"
+#include "simulation/accumulation/DesignHeatPower.h"
 #include "simulation/project/KD7module.h"
 #include "ui/mainwindow/LanguageTable.h"
 #include "ui/mainwindow/MainWindow.h"
@@ -563,8 +564,10 @@ TEST_F(ClimateSystemMenu, KindTemperatureAndFlowReachTheProjectAndTheDesignPower
     KD7module& p = session->project();
     const double area = p.building.Bv_Totalyta;
     ASSERT_GT(area, 0);
-    const ResultatClass& y = p.results.YearResultSet;
-    const double heat = std::max(y.BuildingHeat()->Eff(1), y.BuildingHeat()->Eff(2));
+    // The design heating power as the design-power window shows it.
+    const double heat = DesignPowerAsShown(p.supply.DesignPowerSettings,
+                                           DesignPowerSources{p.building, p.ventilation, p.run, p.results.YearResultSet})
+                            .total;
     ASSERT_GT(heat, 1);
     auto upToTenth = [](double x) { return std::ceil(x * 10 - 1e-6) / 10; };
 

@@ -70,7 +70,8 @@ TEST_F(HeaterPowerMenu, TheUnitsLargestPowersComeFromWhatItDeliveredInEachClass)
     EXPECT_LE(total, largest[1] + largest[2] + largest[3] + 0.051);
     // One unit: the sum row is its total row.
     EXPECT_EQ(w->cell(0, 1)->text(), w->cell(4, 1)->text());
-    EXPECT_EQ(w->cell(0, 0)->text(), "Sum of powers");
+    // Named as what it is beside the design-power window's figure.
+    EXPECT_EQ(w->cell(0, 0)->text(), "Sum of the heaters' largest powers (not the design heating power)");
     EXPECT_TRUE(w->cell(5, 0)->text().endsWith(" Radiators"));
     EXPECT_EQ(w->cell(5, 11)->text(), "kW");
     // The day and night columns, the whole day the larger.

@@ -299,6 +299,11 @@ TEST_F(Desk, TheFileMenuRoundTripWithUndoAndQuit) {
     click("MNUFile_save");
     ASSERT_TRUE(fs::exists(file("Skola.kd7")));
     EXPECT_FALSE(session->Changed());
+    // The status bar says when, in the language in use (here Swedish).
+    EXPECT_TRUE(QRegularExpression("^Sparad kl\\. \\d\\d:\\d\\d:\\d\\d$")
+                    .match(window->statusBar()->currentMessage())
+                    .hasMatch())
+        << window->statusBar()->currentMessage().toStdString();
     // Close it (a new empty project), then open it from the recent list.
     window->MNUFile_new_Clicka();
     EXPECT_EQ(session->files().Ps_AktuelProjectFile, "");

@@ -259,10 +259,15 @@ TEST_P(OneFigure, EachPowerIsKd7calcsInEveryWindowAndPrintout) {
         hotWater += Number(heaters->cell(4 * u + 3, 1)->text());
     }
     EXPECT_NEAR(hotWater, Figure(json, "hot_water_unit_power"), 0.05 * heaters->table().units + 1e-9);
+    // Their sum is no design heating power, and its row says so.
+    ASSERT_NE(heaters->cell(0, 0), nullptr);
+    EXPECT_EQ(heaters->cell(0, 0)->text().toStdString(), "Sum of the heaters' largest powers (not the design heating power)");
     heaters->close();
 
-    // The climate-control system: the design cooling power, and the cooling
-    // the supply air carries, named as what it is.
+    // The climate-control system: the design cooling power (the building's
+    // net demand, so named beside the total cooling of results in figures),
+    // the cooling the supply air carries, named as what it is, and the
+    // design heating power of the design-power window and kd7calc.
     QDialog* system = open("MNUVkv", "V_VAL_I");
     ASSERT_NE(system, nullptr);
     const auto label = [system](const char* name) {
@@ -274,6 +279,8 @@ TEST_P(OneFigure, EachPowerIsKd7calcsInEveryWindowAndPrintout) {
     EXPECT_NEAR(Number(label("dimcool")), Figure(json, "design_cooling_power"), 0.11);
     EXPECT_NEAR(Number(label("ventcool")), Figure(json, "supply_air_cooling_power"), 0.11);
     EXPECT_EQ(label("ventcoolLabel").toStdString(), "Cooling the supply air carries at the design flow");
+    EXPECT_EQ(label("dimcoolLabel").toStdString(), "The building's design net cooling demand is ");
+    EXPECT_NEAR(Number(label("dimheat")), Figure(json, "power"), 0.11);
     system->reject();
 }
 

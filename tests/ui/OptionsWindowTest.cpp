@@ -350,6 +350,29 @@ TEST_F(OptionsDesk, CancelLeavesTheSettingsFileAndTheProject) {
     EXPECT_EQ(session->options().Ps_ChangedInput, "none");
 }
 
+// A switch of language on the language page and OK changes the texts only:
+// the project is neither calculated again nor marked changed.
+TEST_F(OptionsDesk, ALanguageSwitchChangesTextsOnly) {
+    const bool changedBefore = session->Changed();
+    const QString titleBefore = main->windowTitle();
+    session->options().Ps_ChangedInput = "none";
+    const KD7module& p = session->project();
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    const float heat = p.results.YearResultSet.TotalHeat()->Ene(0);
+    OptionForm* w = open<OptionForm>("MNUFile_tools", "OptionForm");
+    ASSERT_NE(w, nullptr);
+    w->pages()->setCurrentIndex(4);
+    w->control<QListWidget>("LanSelection")->setCurrentRow(0);
+    click(w->ok());
+    EXPECT_EQ(main->programWindow("OptionForm"), nullptr);
+    EXPECT_EQ(settings().Language().Strings(314), "Settings");
+    EXPECT_EQ(session->options().Ps_ChangedInput, "none");
+    EXPECT_EQ(session->Changed(), changedBefore);
+    EXPECT_EQ(main->windowTitle().endsWith(" *"), titleBefore.endsWith(" *")) << main->windowTitle().toStdString();
+    EXPECT_TRUE(p.results.ResultsCurrent);
+    EXPECT_EQ(p.results.YearResultSet.TotalHeat()->Ene(0), heat);
+}
+
 TEST_F(OptionsDesk, TheRecentFilesEditorKeepsAtMost14) {
     settings().ProjectFileMemoryNrAct = 1;
     settings().SetProjectFileMemory(1, "/p/hus.kd7");

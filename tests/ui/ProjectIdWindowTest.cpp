@@ -73,10 +73,13 @@ TEST_F(ProjectId, RenameThenCancelKeepsTheOldNameAndOkStoresIt) {
     EXPECT_EQ(child<QLabel>(d, "Beskr1")->text().toStdString(), oldName);
     rename(d, 1, "Objekt");
     child<QLineEdit>(d, "Texter1")->setText("Radhus Ekbacken");
+    EXPECT_FALSE(window->windowTitle().endsWith(" *")) << window->windowTitle().toStdString();
     press(d, "okbutt");
     EXPECT_EQ(st.BlanketOriginal(1), "Objekt");
     EXPECT_EQ(session->project().record.Bs_beskriv(1), "Radhus Ekbacken");
     EXPECT_TRUE(session->Changed());
+    // The title marks the change at once, as after any other edit.
+    EXPECT_TRUE(window->windowTitle().endsWith(" *")) << window->windowTitle().toStdString();
 }
 
 TEST_F(ProjectId, OkWithNothingChangedLeavesTheProjectUnchanged) {

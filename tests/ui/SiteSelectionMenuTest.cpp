@@ -176,13 +176,14 @@ TEST_F(SiteMenu, ClimateFileSiteOkLoadsItsClimateAndCalculates) {
     EXPECT_NEAR(pointerLong->text().toDouble(), 16.8, 0.1);
     EXPECT_NEAR(pointerLat->text().toDouble(), 63.0, 0.1);
 
-    // A click on the map beside Östersund (east 16.5, north 63.2) picks it.
-    QTest::mouseClick(map, Qt::LeftButton, {}, map->pointOf(16.8, 63.0));
+    // A click on the map beside Östersund (the station at Frösön: east
+    // 14.5, north 63.2) picks it.
+    QTest::mouseClick(map, Qt::LeftButton, {}, map->pointOf(14.8, 63.0));
     EXPECT_EQ(w->currentSite(), 5);
     EXPECT_EQ(list->currentRow(), 5);
     EXPECT_EQ(Child<QLabel>(w, "latb")->text(), "63.2");
     // Degrees east, as the map has it (the list holds them west positive).
-    EXPECT_EQ(Child<QLabel>(w, "longb")->text(), "16.5");
+    EXPECT_EQ(Child<QLabel>(w, "longb")->text(), "14.5");
     Shot(*w, "sel_ort_ostersund.png");
 
     p.results.ResultsCurrent = false;
@@ -191,6 +192,9 @@ TEST_F(SiteMenu, ClimateFileSiteOkLoadsItsClimateAndCalculates) {
     EXPECT_EQ(main->programWindow("sel_ort"), nullptr);
     EXPECT_EQ(p.climate.tables.MyClimate.SiteNr, 5);
     EXPECT_EQ(p.climate.tables.Kl_SvebyNr, 0);
+    // The position the calculation (the sun, the climate data window) takes is the one the window showed.
+    EXPECT_FLOAT_EQ(p.climate.tables.MyClimate.Latitude, 63.2f);
+    EXPECT_FLOAT_EQ(p.climate.tables.MyClimate.Longitude, 14.5f);
     EXPECT_NEAR(ClassMean(p.climate.tables), 2.7, 1.0);
     EXPECT_TRUE(p.results.ResultsCurrent);  // calculated
     // Colder site, more heating.
@@ -336,7 +340,9 @@ TEST_F(StandardClimateMenu, OkLoadsTheChosenSitesYearAndCalculates) {
     EXPECT_FALSE(Child<QRadioButton>(w, "ClimateTypeOption_1")->isEnabled());
     EXPECT_TRUE(Child<QRadioButton>(w, "ClimateTypeOption_2")->isEnabled());
     EXPECT_TRUE(Child<QLabel>(w, "Hikf_Label")->isVisible());
-    EXPECT_FALSE(Child<QPushButton>(w, "SpecialSite_0")->isEnabled());
+    // No special site in the folders: no button stands empty for one.
+    EXPECT_EQ(w->findChild<QPushButton*>("SpecialSite_0"), nullptr);
+    EXPECT_EQ(w->findChild<QPushButton*>("SpecialSite_1"), nullptr);
 
     // Nothing to download from: the window tells where the files go and which years are here.
     ui.clear();

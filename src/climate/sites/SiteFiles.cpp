@@ -24,19 +24,27 @@ struct BuiltInRow {
     const char* file;
     const char* name;
     const char* chosenName;
-    float lat, lon, mean;
-    int description;
+    float mean;
 };
 
-// The year-2000 sites, longitudes west positive.
+// The year-2000 sites. Their positions are the ones the calculation uses
+// (BuiltInLatitude, BuiltInLongitude), so every window shows one figure.
 constexpr std::array<BuiltInRow, 6> kBuiltIn{{
-    {"malmo.klm", "Malmö version 2000", "MALMÖ", 55.72f, -13.22f, 8.0f, 1235},
-    {"vaxjo.klm", "Växjö version 2000", "VÄXJÖ", 56.93f, -14.73f, 6.5f, 1237},
-    {"goteborg.klm", "Göteborg version 2000", "GÖTEBORG", 57.70f, -12.0f, 7.9f, 1240},
-    {"stokholm.klm", "Stockholm version 2000", "STOCKHOLM", 59.35f, -18.07f, 6.6f, 1235},
-    {"borlange.klm", "Borlänge version 2000", "BORLÄNGE", 60.48f, -15.3f, 4.6f, 1245},
-    {"ostersnd.klm", "Östersund version 2000", "ÖSTERSUND", 63.2f, -16.5f, 2.7f, 1248},
+    {"malmo.klm", "Malmö version 2000", "MALMÖ", 8.0f},
+    {"vaxjo.klm", "Växjö version 2000", "VÄXJÖ", 6.5f},
+    {"goteborg.klm", "Göteborg version 2000", "GÖTEBORG", 7.9f},
+    {"stokholm.klm", "Stockholm version 2000", "STOCKHOLM", 6.6f},
+    {"borlange.klm", "Borlänge version 2000", "BORLÄNGE", 4.6f},
+    {"ostersnd.klm", "Östersund version 2000", "ÖSTERSUND", 2.7f},
 }};
+// Each is generated from its station's 1961–1990 climate normals.
+constexpr int kBuiltInDescription = 13907;
+
+// The list keeps longitudes west positive.
+void PlaceBuiltIn(SiteEntry& e, std::size_t i) {
+    e.latitude = BuiltInLatitude(static_cast<int>(i));
+    e.longitude = -BuiltInLongitude(static_cast<int>(i));
+}
 
 std::uintmax_t SizeOf(const fs::path& p) {
     std::error_code ec;
@@ -92,10 +100,9 @@ SiteTable ReadSiteFiles(const fs::path& climateDir, const SiteReadOptions& o) {
         e.siteNr = static_cast<std::int32_t>(i);
         e.name = kBuiltIn[i].name;
         e.fileName = BuiltInSiteFileName(static_cast<int>(i));
-        e.latitude = kBuiltIn[i].lat;
-        e.longitude = kBuiltIn[i].lon;
+        PlaceBuiltIn(e, i);
         e.meanTemp = kBuiltIn[i].mean;
-        e.description = TextOf(o.texts, kBuiltIn[i].description);
+        e.description = TextOf(o.texts, kBuiltInDescription);
     }
 
     // The year-2000 files are known by name and size; their contents give nothing here.
@@ -113,10 +120,9 @@ SiteTable ReadSiteFiles(const fs::path& climateDir, const SiteReadOptions& o) {
                 e.fileName = name;
                 e.path = f;
                 e.name = kBuiltIn[i].name;
-                e.latitude = kBuiltIn[i].lat;
-                e.longitude = kBuiltIn[i].lon;
+                PlaceBuiltIn(e, i);
                 e.meanTemp = kBuiltIn[i].mean;
-                e.description = TextOf(o.texts, kBuiltIn[i].description);
+                e.description = TextOf(o.texts, kBuiltInDescription);
                 e.siteNr = static_cast<std::int32_t>(i);
                 e.present = true;
                 known = true;

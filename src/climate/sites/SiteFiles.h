@@ -45,7 +45,7 @@ struct SiteTable {
 
 struct SiteReadOptions {
     std::string language;     // `DefinedLanguage`: the description file "<base> [<language>].cod"
-    ClimateTextLookup texts;  // built-in descriptions (1235..1248) and 2943
+    ClimateTextLookup texts;  // the built-in description (13907) and 2943
     CodedStringReader readText;  // coded strings of the head; plain codes when empty
 };
 

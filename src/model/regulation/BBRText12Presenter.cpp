@@ -60,6 +60,14 @@ BBRText12Presenter::BBRText12Presenter(NumericInputContext numbers, Texts texts)
 // stay numbers, and Num reads a box in either sign.
 char BBRText12Presenter::Sign() const { return numbers_.decimalSign == "," ? ',' : '.'; }
 std::string BBRText12Presenter::Fix2(double x) const { return FormatPattern(x, "0.00", Sign()); }
+
+// 0 and 9999 both mean that the rule set sets no requirement for the zone.
+bool BBRText12Presenter::HasRequirement() const { return EnergyRequirement > 0 && EnergyRequirement < 9999; }
+
+std::string BBRText12Presenter::MaxRequirementText() const {
+    if (!HasRequirement()) return " (" + TD(10011, "Inget krav") + ")";
+    return " ( max " + std::to_string(EnergyRequirement) + " kWh/m²)";
+}
 std::string BBRText12Presenter::Gen(double x) const { return GeneralText(static_cast<float>(x), Sign()); }
 std::string BBRText12Presenter::Fmt(double x, std::string_view pattern) const {
     return FormatPattern(x, pattern, Sign());
@@ -615,6 +623,8 @@ void BBRText12Presenter::SetFormForLokal() {
     if (r == 0) {
         if (o == 0) set(100, 70);
         else if (o == 1) set(120, 90);
+        // Its two zones only: in the others no requirement, never an earlier zone's figure.
+        else set(0, 0);
     } else if (Older(r)) {
         MaxFlowValue = static_cast<float>(Num(c_.q));
         AverageFlowValue = static_cast<float>(Num(c_.AvFlow));
@@ -639,7 +649,7 @@ void BBRText12Presenter::SetFormForLokal() {
     } else if (Newest(r)) {
         BBR22();
     }
-    v_.BuildingTypesLa += " ( max " + std::to_string(EnergyRequirement) + " kWh/m²)";
+    v_.BuildingTypesLa += MaxRequirementText();
     // Small premises with electric heating take the addition with their own
     // coefficient rather than keeping the figure of an earlier evaluation.
     const double mean = std::min(Num(c_.AvFlow), 1.0);
@@ -675,7 +685,7 @@ void BBRText12Presenter::SetFormForLokal() {
     v_.FlowSelLa[3] = T(7463) + " = " + Gen(FlowCoefficient) + " * ( " + c_.AvFlow + " - " + Fix2(0.35) + ") = " +
                       Fix2(FlowAdditionValue) + " kWh/m2";
     v_.Spec15 = T(7425);
-    v_.Value0_15 = EnergyRequirement == 9999 ? TD(10011, "Inget krav") : Fix2(EnergyRequirement + FlowAdditionValue);
+    v_.Value0_15 = HasRequirement() ? Fix2(EnergyRequirement + FlowAdditionValue) : TD(10011, "Inget krav");
     v_.LightPartFLabX = v_.AuxPartFLabX = T(7431) + T(7426);
     if (c_.ZoneIndex >= 0 && c_.ZoneIndex <= 3)
         v_.ZonSelLa = T(7459) + v_.ZoneCaption[static_cast<std::size_t>(c_.ZoneIndex)] + " (" + facts_.ClimateName + ")";
@@ -698,6 +708,7 @@ void BBRText12Presenter::SetFormForBostad() {
         v_.ElectricHeatCaption = T(7442);
         if (o == 0) EnergyRequirement = c_.ElectricHeat ? 75 : 110;
         else if (o == 1) EnergyRequirement = c_.ElectricHeat ? 95 : 130;
+        else EnergyRequirement = 0;
         umLimit_ = 0;
         v_.Spec20.clear();
     } else if (Older(r)) {
@@ -731,13 +742,13 @@ void BBRText12Presenter::SetFormForBostad() {
             v_.mxVisible = {false, false, false};
         }
     }
-    v_.BuildingTypesLa += " ( max " + std::to_string(EnergyRequirement) + " kWh/m²)";
+    v_.BuildingTypesLa += MaxRequirementText();
     if (c_.ZoneIndex >= 0 && c_.ZoneIndex <= 3)
         v_.ZonSelLa = v_.ZoneCaption[static_cast<std::size_t>(c_.ZoneIndex)] + " (" + facts_.ClimateName + ")";
     v_.Spec15 = T(7425);
     // Dwellings have no flow addition.
     FlowAdditionValue = 0;
-    v_.Value0_15 = EnergyRequirement == 9999 ? TD(10011, "Inget krav") : Fix2(EnergyRequirement);
+    v_.Value0_15 = HasRequirement() ? Fix2(EnergyRequirement) : TD(10011, "Inget krav");
     v_.FlowSelLa[4] = v_.ElectricHeatCaption;
     v_.LightPartFLabX = v_.AuxPartFLabX = T(7426) + T(7427);
     PrintEne();
@@ -751,7 +762,7 @@ void BBRText12Presenter::SetFormForEstonia() {
     v_.BuildingTypesLa = T(7458) + T(7433);
     v_.Dayc3 = T(7460) + T(7433);
     v_.Dayc7 = userElectricityName_;
-    if (c_.ZoneIndex == 0 || c_.ZoneIndex == 1) EnergyRequirement = 220;
+    EnergyRequirement = c_.ZoneIndex == 0 || c_.ZoneIndex == 1 ? 220 : 0;
     FlowAdditionValue = 0;
     umLimit_ = 0;
     v_.Spec20.clear();
@@ -759,7 +770,7 @@ void BBRText12Presenter::SetFormForEstonia() {
     v_.mxVisible = {false, false, false};
     if (c_.ZoneIndex >= 0 && c_.ZoneIndex <= 3) v_.ZonSelLa = v_.ZoneCaption[static_cast<std::size_t>(c_.ZoneIndex)];
     v_.Spec15 = T(7425);
-    v_.Value0_15 = Fix2(EnergyRequirement);
+    v_.Value0_15 = HasRequirement() ? Fix2(EnergyRequirement) : TD(10011, "Inget krav");
     v_.FlowSelLa[4] = v_.ElectricHeatCaption;
     v_.LightPartFLabX = v_.AuxPartFLabX = T(7426) + T(7427);
     PrintEneEstonia();

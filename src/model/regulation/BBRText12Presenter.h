@@ -228,6 +228,9 @@ private:
     void PowerLinesOlder(bool premises, float p0, float areaCoef, float flowCoef);
     char Sign() const;
     std::string Fix2(double x) const;
+    bool HasRequirement() const;
+    // " ( max N kWh/m²)" after the building type, or that there is none.
+    std::string MaxRequirementText() const;
     std::string Gen(double x) const;
     std::string Fmt(double x, std::string_view pattern) const;
 

@@ -1087,7 +1087,7 @@ void PrimaryEnergy(RunFrame& f) {
         auto pl = f.input.regulation.Pl_RegulationChoice;
         r.Bbr24Check = BBR24{};
         CalcBBR24(r.Bbr24Check, {f.results.YearResultSet, f.supply.EnergySupply, f.input.building.Bv_Totalyta,
-                                 r.RegulationCheckRun.RunFacts.SiteZone, {pv, pl}, f.ctx.ui(), f.ctx.texts()});
+                                 r.RegulationCheckRun.RunFacts.SiteZone, {pv, pl}, f.ctx.ui(), f.ctx.texts(), &f.ctx});
     }
     // The supply set's energy per m² into the year's primary-energy
     // items, with the summary's figures. Nothing is per m² of a

@@ -1,6 +1,7 @@
 #include "simulation/regulation/BBR24Calc.h"
 
 #include "platform/Errors.h"
+#include "simulation/project/RunContext.h"
 #include "platform/Numerics.h"
 #include "platform/UserDialogs.h"
 #include "platform/WordedError.h"
@@ -109,9 +110,16 @@ void CalcBBR24(BBR24& s, const BBR24Inputs& in) {
         s.Eluppvärmd = std::lround(t.Bv_BBRLegacy(7)) == 1 ? 1 : 0;
         if (s.Eluppvärmd == 1 && s.Version == 24) ElHeatedRequirement(s, t);
     } catch (const KD7Error& e) {
-        in.ui.message(TextWith(in.texts, 15305, "The regulation summary cannot be made: %1", {ReasonIn(e, in.texts)}),
-                      TextOrDefault(in.texts, 15300, "Calculation"), MessageIcon::Warning);
-        in.ui.logError("BBRText12:BBR22,BBR24", e.what());
+        const std::string said =
+            TextWith(in.texts, 15305, "The regulation summary cannot be made: %1", {ReasonIn(e, in.texts)});
+        if (in.run) {
+            const int before = in.run->NoticesShown();
+            in.run->NoticeOncePerAction("BBRText12:BBR22,BBR24", said, MessageIcon::Warning);
+            if (in.run->NoticesShown() != before) in.ui.logError("BBRText12:BBR22,BBR24", e.what());
+        } else {
+            in.ui.message(said, TextOrDefault(in.texts, 15300, "Calculation"), MessageIcon::Warning);
+            in.ui.logError("BBRText12:BBR22,BBR24", e.what());
+        }
     }
 }
 

@@ -15,6 +15,7 @@
 namespace kd7 {
 
 class UserDialogs;
+class RunContext;
 
 struct BBR24Inputs {
     const ResultatClass& year;
@@ -24,6 +25,9 @@ struct BBR24Inputs {
     BBR_LegacyTables legacy;
     UserDialogs& ui;
     Texts texts = {};  // the language of what is told; none: the built-in English
+    // The run it belongs to: a failure is then told once per action, not
+    // again by the action's next run; none: told each time.
+    RunContext* run = nullptr;
 };
 
 // An error inside is told ("The regulation summary cannot be made: …", in

@@ -480,7 +480,7 @@ void OptionForm::build() {
         form_->Store();
         accept();
         if (language) emit languageStored();
-        emit stored();
+        emit stored(form_->ProjectChanged());
     });
     connect(cancel_, &QPushButton::clicked, this, &OptionForm::reject);
 }

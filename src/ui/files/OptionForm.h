@@ -65,8 +65,9 @@ public:
     void Rename_OtionForm();
 
 signals:
-    // OK stored the settings: the results are due again.
-    void stored();
+    // OK stored the settings; `projectChanged` when what the project holds
+    // changed with them (its results are then due again).
+    void stored(bool projectChanged);
     // The language was changed and stored.
     void languageStored();
 

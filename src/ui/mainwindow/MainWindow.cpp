@@ -1125,8 +1125,12 @@ void MainWindow::MNUFile_last_Click(int i) {
 
 void MainWindow::MNUFile_save_Click() {
     if (!s_.session) return;
-    if (s_.session->Save())
-        statusBar()->showMessage(QString("Uppdaterad kl:") + QTime::currentTime().toString("hh:mm:ss"));
+    if (s_.session->Save()) {
+        // The time of the save in the language in use, 24-hour as in both languages.
+        const std::string t = text(13911);
+        statusBar()->showMessage(QString::fromStdString(t.empty() ? std::string("Sparad kl. %1") : t)
+                                     .arg(QTime::currentTime().toString("hh:mm:ss")));
+    }
     afterProjectChange();
 }
 

@@ -159,8 +159,11 @@ void ProgramCommands::openProjectId() {
         auto* w = new ProjectIdWindow(
             *s_.settings, s_.session->services().ui, ProjectIdFormOf(*s_.settings, p.record),
             [this](const ProjectIdForm& f) {
-                if (StoreProjectIdForm(f, *s_.settings, s_.session->project().record))
+                if (StoreProjectIdForm(f, *s_.settings, s_.session->project().record)) {
                     s_.session->SetChangeTime();
+                    // The title's "*" says the project has changed, as after any other edit.
+                    afterProjectChange();
+                }
             },
             window());
         w->SetHeaderSources(headerSources());
@@ -288,12 +291,18 @@ void ProgramCommands::openOptions() {
             host_.languageChanged();
             host_.activate();
         });
-        QObject::connect(w, &OptionForm::stored, window(), [this] {
+        QObject::connect(w, &OptionForm::stored, window(), [this](bool projectChanged) {
             // The number signs the open windows read by reference take the settings' present ones.
             host_.numbers();
             ui_.Pl_AdvanceUser = host_.mainOptions().AdvancedInput;
             ui_.Pl_ViewTextCodes = host_.mainOptions().ShowTextCodes;
-            // The free heat limits live in the project.
+            // The free heat limits and the workdays live in the project: a
+            // change of them is calculated; a language or display setting
+            // alone changes texts only, neither results nor the "changed" mark.
+            if (!projectChanged) {
+                afterProjectChange();
+                return;
+            }
             s_.session->SetChangeTime();
             calculateBusy(host_.mainOptions().ChangedInputName.empty() ? "OptionForm" : host_.mainOptions().ChangedInputName);
             afterProjectChange(true);

@@ -556,12 +556,8 @@ int PrintCommands::printPrimEnergySection(Printing& engine, const PageFormSource
 }
 
 int PrintCommands::printDesignPowerSection(Printing& engine, KD7module& p, const PageFormSources& src) {
-    // From a copy of the settings: printing leaves the project as it was.
-    DesignPowerData design = SetpointHeatRecord(
-        p.supply.DesignPowerSettings,
-        {p.ventilation.Lv_MinTillatenTemp(p.run.USERDAY_I, 1), p.run.Bv_UA(6), p.run.Bv_UA(8)});
-    DesignPower(design, DesignPowerSources{p.building, p.ventilation, p.run, p.results.YearResultSet});
-    PrintSetpointHeat(engine, design, src);
+    // The window's and kd7calc's figures; printing leaves the project as it was.
+    PrintSetpointHeat(engine, DesignPowerPageRecord(p), src);
     return 1;
 }
 

@@ -26,7 +26,7 @@ std::string Texts(int n) {
     case 536: return "Klimatdata (";
     case 537: return "Eget klimat";
     case 538: return "ingen";
-    case 1235: return "Klimatdata för normalår (version 2000)";
+    case 13907: return "Klimatdata för normalår, genererad ur klimatnormalerna 1961–1990";
     default: return "";
     }
 }
@@ -143,7 +143,7 @@ TEST(ClimateDataPresenter, ABuiltInSitesDescriptionIsShownInTheLanguageInUse) {
     ClimateClass& c = f.k->MyClimate;
     c.Description = "Climate data for a normal year (version 2000)";
     c.SiteNr = 3;  // Stockholm
-    EXPECT_EQ(f.make().File().beskriv, "Klimatdata för normalår (version 2000)");
+    EXPECT_EQ(f.make().File().beskriv, "Klimatdata för normalår, genererad ur klimatnormalerna 1961–1990");
     c.SiteNr = 37416;
     EXPECT_EQ(f.make().File().beskriv, "Climate data for a normal year (version 2000)");
     // A standard-year site's description is its file's.

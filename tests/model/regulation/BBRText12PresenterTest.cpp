@@ -85,6 +85,30 @@ TEST_F(Check, SmallHousesAndSmallPremises) {
     }
 }
 
+// BBR 15 knows two zones (premises 100 and 120 kWh/m², dwellings 110 and
+// 130): in another zone the window says there is no requirement, never
+// "max 0" nor the figure of the zone evaluated before.
+TEST_F(Check, Bbr15OutsideItsZonesHasNoRequirementAndKeepsNoEarlierFigure) {
+    struct Case {
+        int code;  // 4 premises, 2 dwellings
+        int limitInZone0;
+    };
+    for (const Case c : {Case{4, 100}, Case{2, 110}}) {
+        SCOPED_TRACE(c.code);
+        Set(0, 0, c.code, false);
+        ASSERT_EQ(p->EnergyRequirement, c.limitInZone0);
+        EXPECT_TRUE(p->View().BuildingTypesLa.ends_with(" ( max " + std::to_string(c.limitInZone0) + " kWh/m²)"))
+            << p->View().BuildingTypesLa;
+        for (int zone : {2, 3}) {
+            SCOPED_TRACE(zone);
+            Set(0, zone, c.code, false);
+            EXPECT_EQ(p->View().Value0_15, "Inget krav");
+            EXPECT_TRUE(p->View().BuildingTypesLa.ends_with(" (Inget krav)")) << p->View().BuildingTypesLa;
+            EXPECT_EQ(p->View().BuildingTypesLa.find("max"), std::string::npos) << p->View().BuildingTypesLa;
+        }
+    }
+}
+
 TEST_F(Check, SmallElectricPremisesKeepNoAdditionOfAnEarlierEvaluation) {
     Set(6, 1, 4, true, "0.5", "0.8");
     ASSERT_NEAR(p->FlowAdditionValue, 20.25, 1e-4);

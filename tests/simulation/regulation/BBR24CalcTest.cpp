@@ -5,6 +5,7 @@
 #include "simulation/regulation/BBR24Calc.h"
 
 #include "platform/UserDialogs.h"
+#include "simulation/project/RunContext.h"
 #include "session/ProjectSession.h"
 
 #include "QuietSession.h"
@@ -175,6 +176,32 @@ TEST_F(Bbr24Fixture, NoFloorAreaIsToldAndKeepsWhatWasSetBefore) {
         },
         "Calculation\nThe regulation summary cannot be made: The building has no heated floor area",
         "Beräkning\nRegelsammanställningen kan inte göras: Byggnaden har ingen uppvärmd golvarea");
+}
+
+// Within one action (an input window's pair of runs) the failure is told
+// once, and the routine logged once; the next action tells it again.
+TEST_F(Bbr24Fixture, AFailureIsToldOncePerAction) {
+    area = 0;
+    ScriptedRunContext run;
+    const auto told = [&] {
+        int n = 0;
+        for (const auto& m : run.dialogs().said())
+            if (m.kind != "log" && m.text.find("The regulation summary cannot be made") != std::string::npos) ++n;
+        return n;
+    };
+    const auto logged = [&] {
+        int n = 0;
+        for (const auto& m : run.dialogs().said())
+            if (m.kind == "log") ++n;
+        return n;
+    };
+    run.BeginAction();
+    for (int i = 0; i < 2; ++i) CalcBBR24(s, {year, supply, area, zone, t, run.dialogs(), {}, &run});
+    EXPECT_EQ(told(), 1);
+    EXPECT_EQ(logged(), 1);
+    run.BeginAction();
+    CalcBBR24(s, {year, supply, area, zone, t, run.dialogs(), {}, &run});
+    EXPECT_EQ(told(), 2);
 }
 
 // Over a calculated default set the summary counts the whole year's supplied

@@ -436,6 +436,11 @@ struct Road {
             const int seconds = a.isEmpty() ? 10 : a.toInt();
             std::this_thread::sleep_for(std::chrono::seconds(seconds > 0 ? seconds : 10));
             fail(QString("the program did not end within %1 s").arg(seconds > 0 ? seconds : 10));
+        } else if (verb == "kill") {
+            // As a crash or a power cut ends it: no handler runs, nothing is
+            // saved or cleaned up. The runner knows this end by the line.
+            Log("KILLED");
+            ::kill(::getpid(), SIGKILL);
         } else if (verb == "dump") Dump();
         else if (verb == "menus") DumpMenus();
         else if (verb == "tree") OnGui([&] {

@@ -194,12 +194,11 @@ void sel_ort_sveby::addButtons(QVBoxLayout& layout) {
     specialRow_ = new QWidget(this);
     auto* special = new QHBoxLayout(specialRow_);
     special->setContentsMargins(0, 0, 0, 0);
-    for (int i = 0; i < 2; ++i) {
-        const bool named = i < static_cast<int>(folders_.specialSites.size());
-        auto* b = new QPushButton(named ? Q(folders_.specialSites[static_cast<std::size_t>(i)]) : QString("-"),
-                                  specialRow_);
+    // A button for each special site the folders hold (at most two); none
+    // stands empty for a site that is not there.
+    for (int i = 0; i < 2 && i < static_cast<int>(folders_.specialSites.size()); ++i) {
+        auto* b = new QPushButton(Q(folders_.specialSites[static_cast<std::size_t>(i)]), specialRow_);
         b->setObjectName(QString("SpecialSite_%1").arg(i));
-        b->setEnabled(named);
         connect(b, &QPushButton::clicked, this, [this, i] { chooseSpecial(i); });
         special->addWidget(b);
     }

@@ -97,7 +97,9 @@ constexpr DesignCaption kV_VAL_I[] = {
     {"Börvärde för kyla", 17177},
     {"Högsta tillåtna", 17178},
     {"Begränsningar i Dimensionerande effekter", 17179},
-    {"Dimensionerande effekt för Kyla är ", 17180},
+    // The figure beside it is the building's net demand, not the cooling
+    // supplied in all (results in figures' total): the caption says which.
+    {"Dimensionerande effekt för Kyla är ", 13908},
     {"Tilluftens kylförmåga vid dimensionerande flöde", 15100},
     {"Dimensionerande effekt för Värme är ", 17182},
     {"Välj sort för effekt", 17183},
@@ -432,7 +434,9 @@ constexpr DesignCaption kPower_show[] = {
     {"Veckodagar", 17327},
     {"Helger", 17328},
     {"Enheter", 17329},
-    {"Summa effekter", 17330},
+    // The units' largest powers, hot water in them: not the design heating
+    // power, and the caption says so.
+    {"Summa effekter", 13910},
 };
 constexpr DesignCaption kSetIndata[] = {
     {"Hjälp till indata", 17331},

@@ -327,13 +327,17 @@ void VentilationCommands::openClimateControl() {
             return static_cast<double>(s_.session->project().run.Bv_SupplyAirFlow_DimRun(u));
         };
         svc.highestOutdoor = [this] { return HighestOutdoorOfRun(s_.session->project()); };
-        // The design powers of the last run: the year result's larger
-        // day or night power (cooling is booked negative).
+        // The design powers of the last run as every window reads them: the
+        // building's net cooling demand (the year result's larger day or
+        // night power; cooling is booked negative) and the design heating
+        // power of the design-power window and the summary.
         svc.designPowers = [this] {
-            const RunDesignPowers run = RunDesignPowersOf(s_.session->project().results.YearResultSet);
+            const KD7module& q = s_.session->project();
             ClimateDesignPowers d;
-            d.cooling = run.cooling;
-            d.heating = run.heating;
+            d.cooling = RunDesignPowersOf(q.results.YearResultSet).cooling;
+            d.heating = DesignPowerAsShown(q.supply.DesignPowerSettings,
+                                           DesignPowerSources{q.building, q.ventilation, q.run, q.results.YearResultSet})
+                            .total;
             return d;
         };
         // "2018" shows the units without switching the menu item over for good, so

@@ -273,6 +273,27 @@ TEST_F(ClimateSystemEditing, ALetterInABoxIsAMessageAndStoresNothing) {
     EXPECT_EQ(runs, 0);
 }
 
+// A temperature box that holds no number is named by its row and day part,
+// whichever box it is.
+TEST_F(ClimateSystemEditing, ATemperatureThatIsNoNumberIsNamedByItsBox) {
+    struct Case {
+        int box;
+        const char* name;
+    };
+    const Case cases[] = {{kLowestDay, "Lägsta tillåtna, Dag"},   {kLowestNight, "Lägsta tillåtna, Natt"},
+                          {kHighestDay, "Högsta tillåtna, Dag"},   {kSetpointNight, "Börvärde för kyla, Natt"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.clear();
+        auto e = make();
+        e.SetCooling(true);
+        e.SetTempText(c.box, "2x");
+        EXPECT_FALSE(e.Commit());
+        EXPECT_TRUE(ui.saidContaining(std::string(c.name) + ": värdet är inte ett tal: \"2x\"")) << (ui.messages().empty() ? std::string() : ui.messages().back());
+        EXPECT_EQ(runs, 0);
+    }
+}
+
 // An indoor temperature typed outside 5 to 35 °C (a building kept colder
 // freezes, warmer no one works in) is refused at OK with one message naming
 // the field and the bounds; nothing of either type is stored.

@@ -50,7 +50,7 @@ TEST_F(PressureTest, OpeningTicksTheWholeEnvelopeAndShowsItsResult) {
     EXPECT_EQ(d.Hojd, "2.5");  // 500 m³ · 2 storeys / 400 m²
     EXPECT_EQ(d.BuildinVolume, "500");
     EXPECT_EQ(d.FloorArea, "400");
-    EXPECT_NE(d.ResultatText[0], "0.00");
+    EXPECT_NE(d.ResultatText[0], "–");
     // Unticking the base slab takes its area off.
     d.Part[5] = false;
     d.PartClick();
@@ -98,10 +98,9 @@ TEST_F(PressureTest, NoTestPressureShowsQuestionMarksAndStoresNoStaleRate) {
     d.PressureMeasurment = "";
     d.Calc();
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(d.Result[static_cast<std::size_t>(i)], "?");
-    for (int i = 0; i <= 3; ++i) EXPECT_EQ(d.ResultatText[static_cast<std::size_t>(i)], "0.00");
-    // The stack column still shows the earlier result ...
-    EXPECT_EQ(d.ResultatText[7], "0.71");
-    // ... which the building does not get: no rate, no factor.
+    // No figure in either column, the earlier result's stack column neither.
+    for (int i = 0; i <= 7; ++i) EXPECT_EQ(d.ResultatText[static_cast<std::size_t>(i)], "–");
+    // The building gets no rate, no factor.
     b.Bv_Leaking = 1, b.Bv_Leaking2 = 1, b.Bv_Leakfakt = 5;
     ASSERT_TRUE(d.Store(b, v));
     EXPECT_EQ(b.Bv_Leaking, 0.0f);
@@ -112,6 +111,28 @@ TEST_F(PressureTest, NoTestPressureShowsQuestionMarksAndStoresNoStaleRate) {
     d.AverageWind.reset();
     d.Calc();
     EXPECT_EQ(d.Result[1], "?");
+}
+
+// Own data with no part of the envelope ticked: an envelope of 0 m² gives
+// no leakage figures, and the building gets no rate from it.
+TEST_F(PressureTest, NoEnvelopeGivesNoResult) {
+    PressureTestDialog d = open(false);
+    ASSERT_TRUE(d.PartsEnabled);
+    d.Part.fill(false);
+    d.PartClick();
+    EXPECT_EQ(d.Surroundingarea, "0.0");
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(d.Result[static_cast<std::size_t>(i)], "?");
+    for (int i = 0; i <= 7; ++i) EXPECT_EQ(d.ResultatText[static_cast<std::size_t>(i)], "–") << i;
+    b.Bv_Leaking = 1, b.Bv_Leaking2 = 1;
+    ASSERT_TRUE(d.Store(b, v));
+    EXPECT_EQ(b.Bv_Leaking, 0.0f);
+    EXPECT_EQ(b.Bv_Leaking2, 0.0f);
+    // One part ticked: its area, and figures again.
+    d.Part[0] = true;
+    d.PartClick();
+    EXPECT_EQ(d.Surroundingarea, "100.0");
+    EXPECT_EQ(d.Result[1].find('?'), std::string::npos);
+    EXPECT_NE(d.ResultatText[0], "–");
 }
 
 TEST_F(PressureTest, ALetterIsAMessageAndWritesNothing) {

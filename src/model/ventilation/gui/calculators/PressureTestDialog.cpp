@@ -49,7 +49,8 @@ PressureTestDialog::PressureTestDialog(const BuildingInput& b, const Ventilation
     }
     BuildinVolume = GeneralText(b.Bv_VOLYM, s_.decimalSign);
     FloorArea = GeneralText(b.Bv_Totalyta, s_.decimalSign);
-    ResultatText.fill("0.00");
+    // No figure until one is calculated: never a 0 that reads as a rate.
+    ResultatText.fill("–");
     PartClick();
 }
 
@@ -123,7 +124,8 @@ std::optional<std::string> PressureTestDialog::RefusedBox() const {
 void PressureTestDialog::NoResult() {
     hasResult_ = false;
     for (int i = 1; i <= 3; ++i) Result[static_cast<std::size_t>(i)] = "?";
-    for (int i = 0; i <= 3; ++i) ResultatText[static_cast<std::size_t>(i)] = "0.00";
+    // Both columns: an earlier result stays no longer beside inputs it does not belong to.
+    ResultatText.fill("–");
 }
 
 void PressureTestDialog::Calc() {
@@ -131,7 +133,9 @@ void PressureTestDialog::Calc() {
     Result[7] = T(17002, "Omsättningar per timma beroende på vindtryck och termiskeffekt.");
     const auto in = Input();
     const auto r = in ? WindCalculation(*in) : std::nullopt;
-    if (!r) return NoResult();
+    // Without an envelope (no part ticked) the leakage per envelope area
+    // belongs to no building: no result rather than a rate beside 0 m².
+    if (!r || !(in->envelopeArea > 0)) return NoResult();
     hasResult_ = true;
     const bool m3h = MyFlowSort == 1 || MyFlowSort == 3;
     const std::string flow = " " + T(7526);
@@ -171,9 +175,8 @@ bool PressureTestDialog::Store(BuildingInput& b, VentilationState& v) const {
             s_.ui->message("\"" + *bad + "\" " + T(17005, "är inget tal."), T(17006, "Vind"), MessageIcon::Warning);
         return false;
     }
-    // The rates as shown (two decimals). Without a result the stack-effect
-    // column still shows an earlier result, which must not be stored.
-    const float leaking = static_cast<float>(PressureTestNumber(ResultatText[0]).value_or(0));
+    // The rates as shown (two decimals); without a result none.
+    const float leaking = hasResult_ ? static_cast<float>(PressureTestNumber(ResultatText[0]).value_or(0)) : 0.0f;
     const float leaking2 = hasResult_ ? static_cast<float>(PressureTestNumber(ResultatText[7]).value_or(0)) : 0.0f;
     b.Bv_Leaking = leaking;
     b.Bv_Leaking2 = leaking2;

@@ -233,6 +233,16 @@ void ClimateSystemPresenter::notANumber(const std::string& t) const {
                        MessageIcon::Warning);
 }
 
+void ClimateSystemPresenter::temperatureNotANumber(int box, const std::string& t) const {
+    // The box by its row and column, as the window labels them.
+    const int row = box % 10 == kLowestDay ? 17176 : box % 10 == kSetpointDay ? 17177 : 17178;
+    const char* rowName = row == 17176 ? "Lägsta tillåtna" : row == 17177 ? "Börvärde för kyla" : "Högsta tillåtna";
+    const std::string name = text(row, rowName) + ", " + (box >= kLowestNight ? text(1023, "Natt") : text(1022, "Dag"));
+    if (s_.ui)
+        s_.ui->message(TextWith(s_.text, 13912, "%1: värdet är inte ett tal: \"%2\"", {name, t}),
+                       text(8701, "Klimathållningssystem"), MessageIcon::Warning);
+}
+
 std::string ClimateSystemPresenter::DayTypeName(int u) const {
     if (u == 2) return "Helgdag";
     return split() ? "Vardag" : "";
@@ -424,7 +434,7 @@ bool ClimateSystemPresenter::CheckIndoorTemperatures(int u) {
         for (int k : kBoxes) {
             const auto n = number(t[k]);
             if (!n) {
-                notANumber(t[k]);
+                temperatureNotANumber(k, t[k]);
                 return false;
             }
             val[k] = *n;
@@ -548,7 +558,7 @@ bool ClimateSystemPresenter::storeTemperatures(int u, VentilationState& into) co
         const float stored = storedTemperature(into, u, k);
         n[k] = FieldUnchanged(t[k], stored, kTemperatureDecimals) ? std::optional<double>(stored) : number(t[k]);
         if (!n[k]) {
-            notANumber(t[k]);
+            temperatureNotANumber(k, t[k]);
             return false;
         }
     }

@@ -108,8 +108,9 @@ struct ClimateEditorValues {
     SystemCoolingChoices coolingChoices;
 };
 
-// The design powers of the last calculation, W/m² of the heated floor area
-// (what the year result holds): the larger of the day's and the night's.
+// The design powers of the last calculation, W/m² of the heated floor area:
+// the building's net cooling demand (the larger of the day's and the
+// night's) and the design heating power.
 struct ClimateDesignPowers {
     double cooling = 0;
     double heating = 0;
@@ -336,6 +337,8 @@ private:
     std::string text(int n, const char* fallback) const;
     std::optional<double> number(const std::string& t) const;
     void notANumber(const std::string& t) const;
+    // The same for temperature box `box` (kLowestDay …), named by its row and day part.
+    void temperatureNotANumber(int box, const std::string& t) const;
     void setEqual();
     void loadTemperatures(int u);
     // Writes the temperatures of the boxes into the copy; false on a text
