@@ -13,6 +13,9 @@
 #include "ui/mainwindow/MainWindow.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -21,6 +24,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <DesktopFixture.h>
 #include <WindowHands.h>
@@ -349,6 +353,41 @@ TEST_F(HotWaterMenu, MonthlyOperationPrintsItsFiguresInTheProgramsDecimalSign) {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// Each help button shows its texts in the program's information box, modal,
+// headed by the hot-water window's name; its button closes it.
+TEST_F(HotWaterMenu, TheHelpButtonsShowTheInformationBox) {
+    HotWaterWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    const struct {
+        const char* button;
+        int first, last;
+    } helps[] = {{"hlp_0", 3500, 3503}, {"hlp_1", 3504, 3506}, {"hlp_2", 3507, 3507}};
+    for (const auto& h : helps) {
+        SCOPED_TRACE(h.button);
+        std::string want;
+        for (int n = h.first; n <= h.last; ++n) want += (n > h.first ? "\n" : "") + texts->Strings(n);
+        QString shown, heading;
+        QTimer t;
+        t.setInterval(10);
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal->objectName() != "nci_box") return;
+            t.stop();
+            shown = modal->findChild<QPlainTextEdit*>("Ifotxt")->toPlainText();
+            heading = modal->findChild<QLabel*>("Label1")->text();
+            QTest::mouseClick(modal->findChild<QPushButton*>("Cancel"), Qt::LeftButton);
+        });
+        t.start();
+        const std::size_t said = ui.said().size();
+        Press(*w, h.button);
+        EXPECT_EQ(shown.toStdString(), want);
+        EXPECT_EQ(heading, w->windowTitle());
+        EXPECT_EQ(ui.said().size(), said);
+        EXPECT_EQ(QApplication::activeModalWidget() == nullptr || QApplication::activeModalWidget() == w, true);
+    }
+    w->close();
 }
 
 }  // namespace

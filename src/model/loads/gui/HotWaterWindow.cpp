@@ -3,6 +3,7 @@
 #include "model/ventilation/gui/HvacWindowTexts.h"
 #include "platform/gui/FormControls.h"
 #include "platform/gui/FormLanguageTexts.h"
+#include "ui/program/NciBox.h"
 #include "ui_HotWaterWindow.h"
 
 #include <QCheckBox>
@@ -159,8 +160,15 @@ void HotWaterWindow::bind() {
     const auto help = ControlArray<QPushButton, 3>(*this, "hlp");
     for (int i = 0; i < 3; ++i)
         connect(help[i], &QPushButton::clicked, this, [this, i] {
-            UserDialogs& ui = numbers_.ui;
-            ui.message(editor_->HelpText(i));
+            const std::string help = editor_->HelpText(i);
+            if (!language_) {
+                UserDialogs& ui = numbers_.ui;
+                ui.message(help);
+                return;
+            }
+            // The program's information box, headed by the window the user works in; modal.
+            NciBox box(Q(help), windowTitle(), *language_, this);
+            box.exec();
         });
     connect(ui_->ok_0, &QPushButton::clicked, this, [this] { OkClick(); });
     connect(ui_->Cancel, &QPushButton::clicked, this, [this] { reject(); });
