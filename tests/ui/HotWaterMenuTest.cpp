@@ -390,5 +390,42 @@ TEST_F(HotWaterMenu, TheHelpButtonsShowTheInformationBox) {
     w->close();
 }
 
+// A right-button press on the window shows its panel of closing buttons:
+// "Fortsätt i detta fönster" hides it, "Stäng fönstret" closes without
+// storing, "Spara ändringar och stäng fönster" stores as OK does.
+TEST_F(HotWaterMenu, TheRightButtonPanelContinuesClosesOrStores) {
+    KD7module& p = session->project();
+    const auto rightClick = [](HotWaterWindow& w) {
+        QTest::mouseClick(&w, Qt::RightButton, {}, QPoint(2, 2));
+        auto* panel = w.findChild<QFrame*>("RithButton");
+        EXPECT_NE(panel, nullptr);
+        EXPECT_TRUE(panel && panel->isVisible());
+    };
+    HotWaterWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->findChild<QFrame*>("RithButton")->isVisible());
+    rightClick(*w);
+    Press(*w, "GoOn");
+    EXPECT_FALSE(w->findChild<QFrame*>("RithButton")->isVisible());
+    EXPECT_TRUE(w->isVisible());
+    Press(*w, "Tvvenergic");
+    Type(*w, "TvvenergiT", "45");
+    rightClick(*w);
+    Press(*w, "Cancel_2");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(session->Changed());
+    EXPECT_FLOAT_EQ(p.loads.QVV.Ene(0), 30.0f);
+
+    w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "Tvvenergic");
+    Type(*w, "TvvenergiT", "45");
+    rightClick(*w);
+    Press(*w, "ok_2");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(session->Changed());
+    EXPECT_NEAR(p.loads.QVV.Ene(0), 45.0, 0.05);
+}
+
 }  // namespace
 }  // namespace kd7
