@@ -86,6 +86,22 @@ void DiagramWindow::resize(int n) {
     Nro = std::to_string(n);
 }
 
+void DiagramWindow::erase(int k) {
+    const int n = static_cast<int>(MyName.size());
+    if (k < 0 || k >= n) return;
+    const auto at = [k](auto& v) {
+        if (k < static_cast<int>(v.size())) v.erase(v.begin() + k);
+    };
+    for (auto* v : {&MyKost, &My_Kost, &MyTBesp, &My_VBesp, &My_EBesp, &MyOBesp, &MyBruk, &MyTBespKvot, &MyProc,
+                    &MyProcAccA, &MyProcAccN, &MyProcS, &My_EBespkWhM2, &My_VBespkWhM2, &MyVBespkWh, &MyEBespkWh,
+                    &TA.MyNuKost})
+        at(*v);
+    at(MyDelAct);
+    at(MyName);
+    at(MyKostp);
+    Nro = std::to_string(n - 1);
+}
+
 // ---------------------------------------------------------------- helpers
 
 std::string TotalAnalysCalcylClass::cName_(const DiagramWindow& w, int i) { return AtS(w.MyName, i); }
@@ -383,6 +399,7 @@ void TotalAnalysCalcylClass::UnitInClicked(int Index, std::int16_t listPosition,
     w.ebespSortIn[1] = w.ebespSortIn[0];
     if (LastControl == "EBESP") {
         w.SOEBespData[i] = w.ebespSortIn[i];
+        if (unitChanged) unitChanged(w);
         Autos_Click(w);
     }
     w.SortLabel[3] = "[" + unitTexts[0] + "]";

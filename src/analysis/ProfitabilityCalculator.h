@@ -106,6 +106,8 @@ struct DiagramWindow {
     int count() const;  // `Nro` as the loops take it
     // Sizes every per-measure list to n.
     void resize(int n);
+    // Takes measure k out of every per-measure list.
+    void erase(int k);
 };
 
 // The diagrams the window offers.
@@ -147,6 +149,9 @@ public:
     std::function<void(const std::string&)> message;
     // Started when the no-measures message is shown.
     std::function<void()> startMessageTimer;
+    // The window's own step after a new unit of the electricity-saving
+    // column, before the table is refreshed (its price-per-kWh change).
+    std::function<void(DiagramWindow&)> unitChanged;
 
     FixedArray<float, Dim<1, 10>> LifeTimes{};
     std::int16_t LifeTimeCount = 0;

@@ -87,6 +87,9 @@ std::string DefaultText(int n) {
         {9597, "Automatisk skala"},
         {9598, "Kvot P och livslängd [år]"},
         {9599, "Fel i kurvritning"},
+        {19735, "Ta bort markerade åtgärder"},
+        {19736, "Markera"},
+        {19737, "Enhet för elbesparing"},
     };
     const auto it = t.find(n);
     return it == t.end() ? std::string() : it->second;
@@ -187,6 +190,45 @@ std::string ProfitabilityForm::SetNumber(std::string& field, const std::string& 
     if (!IsNumber(t) || (positive && TotalAnalysCalcylClass::NVal(t) <= 0)) return text(kTextNotNumber) + " " + t;
     field = t;
     return {};
+}
+
+void ProfitabilityForm::MarkClicked(int row, bool marked) {
+    calc.DelActEntered(row);
+    calc.DelActClicked(row, marked ? 1 : 0, window);
+}
+
+bool ProfitabilityForm::Marked(int row) const {
+    return row >= 0 && row < static_cast<int>(window.MyDelAct.size()) &&
+           window.MyDelAct[static_cast<std::size_t>(row)] == 1;
+}
+
+void ProfitabilityForm::RemoveMarked() {
+    for (int k = rows() - 1; k >= 0; --k)
+        if (Marked(k)) window.erase(k);
+    window.Command3Enabled = false;
+}
+
+const std::array<std::string, 2>& ProfitabilityForm::UnitTexts() {
+    // The column's factors from kWh/m²: 1000 and 1e6.
+    static const std::array<std::string, 2> t{"Wh/m²", "mWh/m²"};
+    return t;
+}
+
+void ProfitabilityForm::UnitChosen(int index, int position) {
+    calc.EbespEntered(index);
+    calc.unitChanged = [this](DiagramWindow& w) {
+        // The column in the unit the bars read it in: the same energy whatever the unit.
+        for (int i = 0; i < w.count() && i < static_cast<int>(w.MyEBespkWh.size()); ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            const float elM2 = area_ > 0 ? w.MyEBespkWh[k] / area_ : 0;
+            w.My_EBespkWhM2[k] = TotalAnalysCalcylClass::SOEBesp(w, w.ebespSortIn[1], elM2);
+        }
+    };
+    const auto& t = UnitTexts();
+    const int p = std::clamp(position, 0, 1);
+    // The second list follows the first: both then show the first one's unit.
+    const std::string& shown = t[static_cast<std::size_t>(index == 0 ? p : std::clamp<int>(window.ebespSortIn[0], 0, 1))];
+    calc.UnitInClicked(index, static_cast<std::int16_t>(p), window, {shown, shown});
 }
 
 void ProfitabilityForm::SetUnits(int cost, int saving) {

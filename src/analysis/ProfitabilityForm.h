@@ -7,6 +7,7 @@
 #include "analysis/ProfitabilityCalculator.h"
 #include "base/Texts.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -66,6 +67,19 @@ public:
     // An option text (calculation period, interest, requirement, axes, use
     // before): empty when taken, else why not.
     std::string SetNumber(std::string& field, const std::string& text, bool positive);
+    // The marks of the table's rows (DelAct): a user's click marks or
+    // unmarks the measure of the row; the removal button follows the marks.
+    void MarkClicked(int row, bool marked);
+    bool Marked(int row) const;
+    // Takes the marked measures out of the window's table (the analysis
+    // keeps them).
+    void RemoveMarked();
+    // The unit list `index` (0, 1) of the electricity-saving column set to
+    // `position` (0 or 1); the column is held in the new unit, so the bars
+    // stay the same energy.
+    void UnitChosen(int index, int position);
+    static const std::array<std::string, 2>& UnitTexts();
+
     // Refreshes the table and draws the chosen diagram: empty when drawn,
     // else the message why it was refused (nothing is drawn then).
     std::string Redraw();

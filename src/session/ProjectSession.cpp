@@ -538,6 +538,8 @@ RunOutcome ProjectSession::Calculate(const std::string& changedInput, int times)
     // group as it is now, since an editor may have replaced it.
     args.schedules = &s_.settings.GS();
     args.options = options_;
+    args.showPrimHeatTemp = heatProductionDiagram_;
+    args.resultsCollected = project_->results.DetailResultsDone;
     RunOutcome out;
     const Action action(*this);
     for (int i = 0; i < times; ++i) {

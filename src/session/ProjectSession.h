@@ -210,6 +210,11 @@ public:
     // stamp; a backup that fails is told by the writer where it has words for
     // it, and the results stand. One call is one action of the user's.
     RunOutcome Calculate(const std::string& changedInput, int times = 1);
+    // The mode of the year loop's heat-production diagram the runs draw
+    // (the command window's "SHOW PRIMHEAT …": 0 none, 1 duration, 2 outdoor
+    // temperature); 0 until set.
+    void SetHeatProductionDiagram(std::int16_t mode) { heatProductionDiagram_ = mode; }
+    std::int16_t HeatProductionDiagramMode() const { return heatProductionDiagram_; }
     // What the user did, over all the calculations it takes (a start opens
     // a file, calculates and activates): a notice told once per action is
     // told once within. Nested actions are part of the outermost.
@@ -297,6 +302,7 @@ private:
     ProjectFileContext pctx_;
     ArchiveFileContext actx_;
     RunOptions options_;
+    std::int16_t heatProductionDiagram_ = 0;
     int actionDepth_ = 0;
     // A run of the present action completed and was not spared its backup.
     bool backupPending_ = false;

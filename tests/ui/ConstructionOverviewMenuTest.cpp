@@ -192,11 +192,13 @@ TEST_F(Menu, TheSummaryTableAndItsPrintout) {
     auto cell = [&](int row, int column) { return t->item(row, column)->text().toStdString(); };
     const bool noBridges = w->presenter().draft.MyUm.TotalNrBridge() == 0;
     EXPECT_EQ(cell(0, 1), "80");      // net area
-    EXPECT_EQ(cell(7, 1), "40");      // UA without bridges
-    EXPECT_EQ(cell(6, 1), "0.4");     // its mean U-value
+    // The U-value forms' number text: below 1 four decimals, below 100 two
+    // (a float sum of 40 may carry noise that the whole-number text drops).
+    EXPECT_TRUE(cell(7, 1) == "40" || cell(7, 1) == "40.00") << cell(7, 1);  // UA without bridges
+    EXPECT_EQ(cell(6, 1), "0.4000");  // its mean U-value
     EXPECT_EQ(cell(5, 0), "-1");      // the roof has no doors
     EXPECT_EQ(cell(14, 1), "100");    // gross area
-    if (noBridges) { EXPECT_EQ(cell(13, 1), "0.4"); }
+    if (noBridges) { EXPECT_EQ(cell(13, 1), "0.4000"); }
     w->grab().save(test::OutputFile("construction-overview-summary.png"));
 
     const QString pdf = test::OutputFile("u-value-summary.pdf");
@@ -231,7 +233,7 @@ TEST_F(Menu, TheSummaryTableAndItsPrintout) {
 // The summary table writes its figures in the program's decimal sign: the
 // south facade's mean U-value, (80 m² · 0.2 + 20 m² · 1.2) / 100 m² = 0.4.
 TEST_F(Menu, TheSummaryTableShowsTheProgramsDecimalSign) {
-    for (const auto& [sign, mean] : {std::pair{",", "0,4"}, std::pair{".", "0.4"}}) {
+    for (const auto& [sign, mean] : {std::pair{",", "0,4000"}, std::pair{".", "0.4000"}}) {
         SCOPED_TRACE(sign);
         session->services().settings.DecimalSign = sign;
         Bygg_kon* w = open();
@@ -246,7 +248,8 @@ TEST_F(Menu, TheSummaryTableShowsTheProgramsDecimalSign) {
         QTableWidget* t = w->summaryTable();
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->item(6, 1)->text().toStdString(), mean);
-        EXPECT_EQ(t->item(7, 1)->text().toStdString(), "40");
+        const std::string ua = t->item(7, 1)->text().toStdString();
+        EXPECT_TRUE(ua == "40" || ua == std::string("40") + sign + "00") << ua;
         child<QPushButton>(w, "Cancel")->click();
         QCoreApplication::processEvents();
     }

@@ -13,6 +13,9 @@
 #include "ui/mainwindow/MainWindow.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -21,6 +24,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <DesktopFixture.h>
 #include <WindowHands.h>
@@ -349,6 +353,78 @@ TEST_F(HotWaterMenu, MonthlyOperationPrintsItsFiguresInTheProgramsDecimalSign) {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// Each help button shows its texts in the program's information box, modal,
+// headed by the hot-water window's name; its button closes it.
+TEST_F(HotWaterMenu, TheHelpButtonsShowTheInformationBox) {
+    HotWaterWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    const struct {
+        const char* button;
+        int first, last;
+    } helps[] = {{"hlp_0", 3500, 3503}, {"hlp_1", 3504, 3506}, {"hlp_2", 3507, 3507}};
+    for (const auto& h : helps) {
+        SCOPED_TRACE(h.button);
+        std::string want;
+        for (int n = h.first; n <= h.last; ++n) want += (n > h.first ? "\n" : "") + texts->Strings(n);
+        QString shown, heading;
+        QTimer t;
+        t.setInterval(10);
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal->objectName() != "nci_box") return;
+            t.stop();
+            shown = modal->findChild<QPlainTextEdit*>("Ifotxt")->toPlainText();
+            heading = modal->findChild<QLabel*>("Label1")->text();
+            QTest::mouseClick(modal->findChild<QPushButton*>("Cancel"), Qt::LeftButton);
+        });
+        t.start();
+        const std::size_t said = ui.said().size();
+        Press(*w, h.button);
+        EXPECT_EQ(shown.toStdString(), want);
+        EXPECT_EQ(heading, w->windowTitle());
+        EXPECT_EQ(ui.said().size(), said);
+        EXPECT_EQ(QApplication::activeModalWidget() == nullptr || QApplication::activeModalWidget() == w, true);
+    }
+    w->close();
+}
+
+// A right-button press on the window shows its panel of closing buttons:
+// "Fortsätt i detta fönster" hides it, "Stäng fönstret" closes without
+// storing, "Spara ändringar och stäng fönster" stores as OK does.
+TEST_F(HotWaterMenu, TheRightButtonPanelContinuesClosesOrStores) {
+    KD7module& p = session->project();
+    const auto rightClick = [](HotWaterWindow& w) {
+        QTest::mouseClick(&w, Qt::RightButton, {}, QPoint(2, 2));
+        auto* panel = w.findChild<QFrame*>("RithButton");
+        EXPECT_NE(panel, nullptr);
+        EXPECT_TRUE(panel && panel->isVisible());
+    };
+    HotWaterWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->findChild<QFrame*>("RithButton")->isVisible());
+    rightClick(*w);
+    Press(*w, "GoOn");
+    EXPECT_FALSE(w->findChild<QFrame*>("RithButton")->isVisible());
+    EXPECT_TRUE(w->isVisible());
+    Press(*w, "Tvvenergic");
+    Type(*w, "TvvenergiT", "45");
+    rightClick(*w);
+    Press(*w, "Cancel_2");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(session->Changed());
+    EXPECT_FLOAT_EQ(p.loads.QVV.Ene(0), 30.0f);
+
+    w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "Tvvenergic");
+    Type(*w, "TvvenergiT", "45");
+    rightClick(*w);
+    Press(*w, "ok_2");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(session->Changed());
+    EXPECT_NEAR(p.loads.QVV.Ene(0), 45.0, 0.05);
 }
 
 }  // namespace

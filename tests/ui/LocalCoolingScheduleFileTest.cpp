@@ -6,6 +6,7 @@
 #include "model/loads/gui/roomtype/RoomTypeSchedulePanel.h"
 #include "settings/gui/ScheduleEditorWindow.h"
 #include "settings/schedules/ShemaGrupp.h"
+#include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
 
 #include <DesktopFixture.h>
@@ -13,7 +14,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -117,6 +120,65 @@ TEST_F(LocalCoolingFile, ASummerScheduleSurvivesSaveAndOpenInAFreshSession) {
     EXPECT_EQ(in<QLineEdit>(*editor, "KYvalueTime_0")->text(), "5");
     EXPECT_EQ(in<QLineEdit>(*editor, "KYvalueTime_1")->text(), "3");
     EXPECT_EQ(in<QLineEdit>(*editor, "KYvalueCool_0")->text(), "6");
+}
+
+// The indoor-temperature requirements: "Värme" shows the lowest allowed
+// temperature with 22 °C, captioned for cooling when the highest allowed one
+// is on; that one shows 22 °C too, and for a user-day type without design
+// cooling power or system the confirmation box tells that it gets 100 W/m²,
+// which OK stores. With a cooling power of 50 nothing is
+// asked and the 50 stays. Switched off, the boxes hide and mean no requirement.
+TEST_F(LocalCoolingFile, TheTemperatureRequirementsAndTheCoolingPowerTheyNeed) {
+    const auto lang = [&](int n) { return session->services().settings.Language().Strings(n); };
+    for (const float power : {0.0f, 50.0f}) {
+        SCOPED_TRACE(power);
+        KD7module& p = session->project();
+        p.ventilation.Bv_CoolingDimPower(1) = power;
+        p.ventilation.Bv_Systemval(1) = 0;
+        RoomTypeLoadWindow* editor = open();
+        ASSERT_NE(editor, nullptr);
+        auto* heaton = in<QCheckBox>(*editor, "heaton");
+        auto* coolon = in<QCheckBox>(*editor, "coolon");
+        ASSERT_TRUE(heaton && coolon);
+        EXPECT_FALSE(in<QLineEdit>(*editor, "tvarde_0")->isVisible());
+        QTest::mouseClick(heaton, Qt::LeftButton, {}, QPoint(6, heaton->height() / 2));
+        EXPECT_TRUE(in<QLineEdit>(*editor, "tvarde_0")->isVisible());
+        EXPECT_EQ(in<QLineEdit>(*editor, "tvarde_0")->text(), "22");
+        EXPECT_EQ(in<QLabel>(*editor, "text_6")->text().toStdString(), lang(3141));
+        int asked = 0;
+        QString info;
+        QTimer t;
+        t.setInterval(10);
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal->objectName() != "Ok_Form") return;
+            ++asked;
+            info = modal->findChild<QLabel*>("Question")->text();
+            QTest::mouseClick(modal->findChild<QPushButton*>("Command3D2"), Qt::LeftButton);  // any answer
+        });
+        t.start();
+        QTest::mouseClick(coolon, Qt::LeftButton, {}, QPoint(6, coolon->height() / 2));
+        t.stop();
+        EXPECT_EQ(asked, power == 0 ? 1 : 0);
+        if (power == 0) {
+            EXPECT_EQ(info.toStdString(), lang(3134));
+        }
+        EXPECT_TRUE(in<QLineEdit>(*editor, "tvarde_1")->isVisible());
+        EXPECT_EQ(in<QLineEdit>(*editor, "tvarde_1")->text(), "22");
+        EXPECT_EQ(p.ventilation.Bv_CoolingDimPower(1), power);  // not before OK
+        QTest::mouseClick(heaton, Qt::LeftButton, {}, QPoint(6, heaton->height() / 2));
+        EXPECT_EQ(in<QLineEdit>(*editor, "tvarde_0")->text(), "-999");
+        EXPECT_FALSE(in<QLineEdit>(*editor, "tvarde_0")->isVisible());
+        QTest::mouseClick(heaton, Qt::LeftButton, {}, QPoint(6, heaton->height() / 2));
+        EXPECT_EQ(in<QLabel>(*editor, "text_6")->text().toStdString(), lang(3127));
+        QTest::mouseClick(coolon, Qt::LeftButton, {}, QPoint(6, coolon->height() / 2));
+        EXPECT_EQ(in<QLineEdit>(*editor, "tvarde_1")->text(), "999");
+        QTest::mouseClick(in<QPushButton>(*editor, "OK_knapp"), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(p.ventilation.Bv_CoolingDimPower(1), power == 0 ? 100.0f : power) << (ui.said().empty() ? std::string() : ui.said().back().text);
+        if (QWidget* w = main->programWindow("user")) w->close();
+        QApplication::processEvents();
+    }
 }
 
 }  // namespace

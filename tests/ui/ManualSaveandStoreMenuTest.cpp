@@ -4,7 +4,11 @@
 // that does not exist is told, a file is loaded after the question, the
 // places come back at the next opening, and "Clear memory" empties them.
 #include "analysis/gui/TotalSimpleWindow.h"
+#include "results/gui/ResultWindow.h"
+#include "session/ProjectSession.h"
+#include "simulation/project/KD7module.h"
 #include "ui/files/FileAdminWindows.h"
+#include "platform/gui/QtDrawingSurface.h"
 
 #include <DesktopFixture.h>
 
@@ -14,6 +18,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace kd7 {
@@ -111,6 +116,48 @@ TEST_F(Launcher, TheSimpleAnalysisOpensFromTheLauncher) {
     auto* w = qobject_cast<Total_Simple_Form*>(launch("Total analysis II", "Total_Simple_Form"));
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->button("NewMeasure")->isVisible());
+}
+
+// The command window's "SHOW PRIMHEAT DURATION", closed by its button,
+// reaches the year loop: the run draws the heat-production diagram into the
+// result window's picture, its curves running over the day part's hours of
+// the year (10 hours a day, 3650 in all). "DONT SHOW PRIMHEAT" hides it.
+TEST_F(Launcher, TheCommandWindowsDiagramModeDrawsTheHeatProduction) {
+    const auto command = [&](const char* words) {
+        QDialog* w = launch("Command interpreter", "CmdCmd");
+        ASSERT_NE(w, nullptr);
+        auto* box = w->findChild<QLineEdit*>("Kommando");
+        ASSERT_NE(box, nullptr);
+        QTest::keyClicks(box, words);
+        auto* close = w->findChild<QPushButton*>("Cancel");
+        ASSERT_NE(close, nullptr);
+        QTest::mouseClick(close, Qt::LeftButton);
+    };
+    command("show primheat duration");
+    auto* res = main->findChild<ResultWindow*>("Res");
+    ASSERT_NE(res, nullptr);
+    ASSERT_NE(res->heatProductionPicture(), nullptr);
+    EXPECT_TRUE(res->heatProductionPicture()->isVisibleTo(res));
+    const HeatProductionDiagram& d = session->project().results.HeatProduction;
+    EXPECT_EQ(d.mode, 1);
+    float lastX = 0, top = 0;
+    int curves = 0;
+    for (const HeatProductionLine& l : d.lines)
+        if (l.colour == HeatProductionDiagram::kRed || l.colour == HeatProductionDiagram::kBlue ||
+            l.colour == HeatProductionDiagram::kGreen) {
+            ++curves;
+            lastX = std::max({lastX, l.x1, l.x2});
+            top = std::max({top, l.y1, l.y2});
+        }
+    ASSERT_GT(curves, 0);
+    EXPECT_NEAR(lastX, 3650, 1);
+    EXPECT_GT(d.height, 0);
+    EXPECT_NEAR(top, d.height, 1e-3 * d.height);
+    EXPECT_FALSE(res->heatProductionPicture()->image().isNull());
+
+    command("dont show primheat");
+    EXPECT_EQ(session->HeatProductionDiagramMode(), 0);
+    EXPECT_FALSE(res->heatProductionPicture()->isVisibleTo(res));
 }
 
 }  // namespace

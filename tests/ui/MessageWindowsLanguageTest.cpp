@@ -55,7 +55,6 @@ TEST_P(MessageWindowLanguage, OwnCaptionsAndButtonsFollowTheLanguage) {
     const Window windows[] = {
         {"Infobox", [&] { return std::make_unique<Infobox>(help, texts); }},
         {"nci_box", [&] { return std::make_unique<NciBox>(help, windowName, texts); }},
-        {"Mes_form", [&] { return std::make_unique<MesForm>(help, texts); }},
         {"Message_ok", [&] { return std::make_unique<MessageOk>(help, nullptr, texts); }},
         {"Message", [&] { return std::make_unique<MessageWindow>(help); }},
         {"Ok_Form", [&] { return std::make_unique<OkForm>(question, help, true, texts); }},

@@ -11,6 +11,7 @@
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
+#include "ui/commands/CommandHost.h"
 #include "ui/mainwindow/MainWindow.h"
 
 #include <DesktopFixture.h>
@@ -21,6 +22,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
 #include <QDir>
 #include <QHeaderView>
 #include <QMimeData>
@@ -144,6 +149,52 @@ TEST_F(FiguresDesk, NetDemandPanelCopiesAndPrint) {
     print->click();
     ASSERT_TRUE(fs::exists(pdf)) << (ui.messages().empty() ? "" : ui.messages().back());
     EXPECT_GT(fs::file_size(pdf), 1000u);
+}
+
+// The "?" of a row shows its help text in the program's information box,
+// modal, headed by the window's name. A single run's figures have the
+// caption "Resultat i siffror" on light grey; while the result window shows
+// a combined run the caption says so and the background is yellow.
+TEST_F(FiguresDesk, TheRowHelpAndTheCaptionOfACombinedRun) {
+    const auto lang = [&](int n) { return session->services().settings.Language().Strings(n); };
+    ResSiff* w = open();
+    ASSERT_NE(w, nullptr);
+    const ResultFigures& f = w->presenter().figures();
+    const int row = Row(f, "HeatRad");
+    ASSERT_GE(row, 0);
+    auto* ask = w->findChild<QPushButton*>(QString("ask_%1").arg(row));
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(ask->text(), "?");
+    QString shown, heading;
+    QTimer t;
+    t.setInterval(10);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal->objectName() != "nci_box") return;
+        t.stop();
+        shown = modal->findChild<QPlainTextEdit*>("Ifotxt")->toPlainText();
+        heading = modal->findChild<QLabel*>("Label1")->text();
+        QTest::mouseClick(modal->findChild<QPushButton*>("Cancel"), Qt::LeftButton);
+    });
+    t.start();
+    w->table()->scrollToItem(w->table()->item(row, 0));
+    QTest::mouseClick(ask, Qt::LeftButton);
+    EXPECT_EQ(shown.toStdString(), lang(f.rows[static_cast<std::size_t>(row)].helpText));
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_EQ(heading, w->windowTitle());
+
+    EXPECT_EQ(w->windowTitle().toStdString(), lang(2868));
+    EXPECT_EQ(w->palette().color(QPalette::Window), QColor("#C0C0C0"));
+    static_cast<CommandHost&>(*main).combinedResult().area = 250.0f;
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(w, &activate);
+    EXPECT_EQ(w->windowTitle().toStdString(), lang(2925));
+    EXPECT_EQ(w->palette().color(QPalette::Window), QColor("#FFFF00"));
+    EXPECT_EQ(w->findChild<QCheckBox*>("prefix")->palette().color(QPalette::Window), QColor("#FFFF00"));
+    static_cast<CommandHost&>(*main).combinedResult().area.reset();
+    QApplication::sendEvent(w, &activate);
+    EXPECT_EQ(w->windowTitle().toStdString(), lang(2868));
+    w->close();
 }
 
 }  // namespace

@@ -286,10 +286,6 @@ TEST(SmallDialogs, AnswersOfTheQuestionBoxes) {
         no.Command3D2->click();
         EXPECT_EQ(no.DialogAnswer, 0);
     }
-    MesForm m("Information", svenska);
-    m.DialogAnswer = -1;
-    m.Command3D2->click();
-    EXPECT_EQ(m.DialogAnswer, 0);
     int chosen = -1;
     Fixit f("Välj", {"a", "b", "c", "d", "e"}, [&](int i) { chosen = i; });
     f.findChild<QPushButton*>("Select_4")->click();

@@ -43,6 +43,7 @@
 #include <TempDir.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -51,6 +52,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -702,6 +704,48 @@ TEST_F(UValueTools, TheLibraryEditorRenumbersTheCalculatorsRows) {
 
 // A kept library that cannot be read is told, and the built-in list is used
 // whole instead of what a damaged file would leave.
+// "Återställ" asks in the program's confirmation box: No keeps the edited
+// table, Yes brings the built-in list back.
+TEST_F(UValueTools, TheLibraryEditorsRestoreAsksInTheConfirmationBox) {
+    Uval_calc* w = OpenCalculator(*main);
+    ASSERT_NE(w, nullptr);
+    child<QPushButton>(w, "edits")->click();
+    auto* e = w->findChild<Edit_Uval*>("Edit_Uval");
+    ASSERT_NE(e, nullptr);
+    QListWidget* list = child<QListWidget>(e, "lmaterial");
+    const int builtIn = list->count();
+    list->setCurrentRow(0);
+    ui.scriptAnswer(AnswerYes);
+    child<QPushButton>(e, "takeaway")->click();
+    ASSERT_EQ(list->count(), builtIn - 1);
+    // Presses `button` of the confirmation box once it is up; the question it showed.
+    const auto answer = [&](const char* button) {
+        QString question;
+        QTimer t;
+        t.setInterval(10);
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal->objectName() != "Ok_Form") return;
+            t.stop();
+            if (auto* q = modal->findChild<QLabel*>("Question")) question = q->text();
+            auto* b = modal->findChild<QPushButton*>(button);
+            ASSERT_NE(b, nullptr);
+            EXPECT_FALSE(modal->findChild<QPushButton*>("no_check")->isVisible());
+            QTest::mouseClick(b, Qt::LeftButton);
+        });
+        t.start();
+        const std::size_t said = ui.said().size();
+        child<QPushButton>(e, "ater")->click();
+        EXPECT_EQ(ui.said().size(), said);  // no other question
+        return question;
+    };
+    EXPECT_EQ(answer("Command3D2").toStdString(), texts->Strings(678));
+    EXPECT_EQ(list->count(), builtIn - 1);
+    EXPECT_EQ(answer("Command3D1").toStdString(), texts->Strings(678));
+    EXPECT_EQ(list->count(), builtIn);
+    child<QPushButton>(e, "cancel_k")->click();
+}
+
 TEST_F(UValueTools, ADamagedKeptLibraryIsToldAndTheBuiltInListIsUsed) {
     Material builtIn;
     builtIn.Initialize([this](int n) { return session->services().settings.Language().Strings(n); });

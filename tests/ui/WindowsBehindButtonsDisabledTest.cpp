@@ -157,6 +157,9 @@ std::set<std::string> Expected(const std::string& window, const KD7module& p, QW
         // "OK" waits for a page to print.
         auto* total = w->findChild<QLabel*>("ToBeWr");
         if (total && total->text().trimmed().toInt() == 0) out.insert("Ok_button");
+    } else if (window == "Lönsamhetskalkyl") {
+        // "Ta bort markerade åtgärder" waits for a marked measure.
+        out.insert("Command3");
     } else if (window == "Restore_OldRuns_Form") {
         // "Ok" waits for a copy to be chosen in the list.
         out.insert("Ok_CommandButton");

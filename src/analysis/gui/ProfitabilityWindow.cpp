@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -61,7 +62,7 @@ ProfitabilityWindow::ProfitabilityWindow(const TotalAnalysClass& analysis, Profi
     // Captions in the program's language: a label named "Label_<text number>…".
     for (QLabel* l : findChildren<QLabel*>()) {
         const QString n = l->objectName();
-        if (n.startsWith("Label_")) l->setText(Q(form_->text(n.mid(6, 4).toInt())));
+        if (n.startsWith("Label_")) l->setText(Q(form_->text(n.mid(6).section('_', 0, 0).toInt())));
     }
 
     setUpControls();
@@ -80,9 +81,10 @@ ProfitabilityWindow::ProfitabilityWindow(const TotalAnalysClass& analysis, Profi
 // The measure table, the diagram choice, the options' fields and boxes with the window's values, and their captions.
 void ProfitabilityWindow::setUpControls() {
     table_ = ui_->Measures;
-    table_->setColumnCount(kColumns);
+    // The form's columns and, last, the marks of the rows (DelAct).
+    table_->setColumnCount(kColumns + 1);
     QStringList heads;
-    for (int n : {9562, 9563, 9564, 9565, 9566, 9567}) heads << Q(form_->text(n));
+    for (int n : {9562, 9563, 9564, 9565, 9566, 9567, 19736}) heads << Q(form_->text(n));
     table_->setHorizontalHeaderLabels(heads);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
@@ -117,7 +119,14 @@ void ProfitabilityWindow::setUpControls() {
     showNames_->setChecked(w.ShowNames == 1);
     showLabels_->setChecked(form_->calc.ShowLabels);
     autoscale_->setChecked(w.OptionVALUE.Autoscale == 1);
-    for (auto [b, n] : {std::pair<QAbstractButton*, int>{ui_->Copy, 9588}, {ui_->Print, 9589}, {ui_->Close, 9590},
+    // The electricity-saving column's unit lists.
+    for (QComboBox* c : {ui_->ebespSortIn_0, ui_->ebespSortIn_1}) {
+        for (const std::string& u : ProfitabilityForm::UnitTexts()) c->addItem(Q(u));
+        c->setCurrentIndex(0);
+        c->installEventFilter(this);
+    }
+    ui_->Command3->installEventFilter(this);
+    for (auto [b, n] : {std::pair<QAbstractButton*, int>{ui_->Command3, 19735}, {ui_->Copy, 9588}, {ui_->Print, 9589}, {ui_->Close, 9590},
                         {showDemand_, 9581}, {showNames_, 9582}, {showLabels_, 9583}, {autoscale_, 9597}})
         b->setText(Q(form_->text(n)));
 }
@@ -165,6 +174,39 @@ void ProfitabilityWindow::connectControls() {
         redraw();
     });
     connect(table_, &QTableWidget::cellChanged, this, [this](int r, int c) { cellEdited(r, c); });
+    connect(ui_->Command3, &QPushButton::clicked, this, [this] {
+        form_->RemoveMarked();
+        redraw();
+    });
+    for (int i = 0; i < 2; ++i) {
+        QComboBox* c = i == 0 ? ui_->ebespSortIn_0 : ui_->ebespSortIn_1;
+        connect(c, &QComboBox::activated, this, [this, i](int position) {
+            form_->UnitChosen(i, position);
+            showUnits();
+            redraw();
+        });
+    }
+}
+
+// The unit lists as the window holds them (the second follows the first) and their caption.
+void ProfitabilityWindow::showUnits() {
+    const DiagramWindow& w = form_->window;
+    const QSignalBlocker b0(ui_->ebespSortIn_0), b1(ui_->ebespSortIn_1);
+    ui_->ebespSortIn_0->setCurrentIndex(w.ebespSortIn[0]);
+    ui_->ebespSortIn_1->setCurrentIndex(w.ebespSortIn[1]);
+    ui_->SortLabel_3->setText(Q(w.SortLabel[3]));
+}
+
+// Entering a mark, a unit list or the removal button tells the calculator
+// which control the user works in: only then does a click change its data.
+bool ProfitabilityWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress ||
+        event->type() == QEvent::KeyPress) {
+        if (watched == ui_->Command3) form_->calc.Command3Entered();
+        else if (watched == ui_->ebespSortIn_0) form_->calc.EbespEntered(0);
+        else if (watched == ui_->ebespSortIn_1) form_->calc.EbespEntered(1);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 ProfitabilityWindow::~ProfitabilityWindow() = default;
@@ -182,12 +224,27 @@ void ProfitabilityWindow::fillTable() {
     filling_ = true;
     const int n = form_->rows();
     table_->setRowCount(n);
-    for (int r = 0; r < n; ++r)
+    for (int r = 0; r < n; ++r) {
         for (int c = 0; c < kColumns; ++c) {
             auto* item = new QTableWidgetItem(Q(form_->Cell(r, c)));
             if (c >= OwnRate) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
             table_->setItem(r, c, item);
         }
+        auto* mark = qobject_cast<QCheckBox*>(table_->cellWidget(r, kColumns));
+        if (!mark) {
+            mark = new QCheckBox(table_);
+            table_->setCellWidget(r, kColumns, mark);
+            // A user's click marks the row's measure (the program's own setting is no click).
+            connect(mark, &QCheckBox::clicked, this, [this, mark](bool on) {
+                for (int row = 0; row < table_->rowCount(); ++row)
+                    if (table_->cellWidget(row, kColumns) == mark) form_->MarkClicked(row, on);
+                ui_->Command3->setEnabled(form_->window.Command3Enabled);
+            });
+        }
+        mark->setObjectName(QString("DelAct_%1").arg(r));
+        mark->setChecked(form_->Marked(r));
+    }
+    ui_->Command3->setEnabled(form_->window.Command3Enabled);
     filling_ = was;
 }
 

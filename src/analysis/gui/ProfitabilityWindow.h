@@ -71,7 +71,12 @@ private:
     void cellEdited(int row, int column);
     void optionEdited(QLineEdit* box, std::string& field, bool positive);
     void say(const std::string& text);
+    void showUnits();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     ProfitabilityServices svc_;
     PrinterProp prints_;
     DrawO surface_;

@@ -31,7 +31,6 @@ std::string Clock(int seconds) {
            FormatPattern(static_cast<double>(s), "00");
 }
 
-std::string Fixed3(double v) { return FormatPattern(v, "0.000"); }
 
 }  // namespace
 
@@ -75,9 +74,15 @@ struct TankDay {
         const float over = std::max(T - X, 0.0f);
         return hotWater ? heatNeed * over / (target - 8 + 1e-5f) : k * std::pow(over, 1.3f);
     }
+    std::string Fixed3(double v) const { return FormatPattern(v, "0.000", view.DecimalSign()); }
     void writeEnergies() {
         view.SetEnergyneed(box(8), Fixed3(u.IntegradPower / 1000));
         view.SetEnergyneed(box(9), Fixed3(u.IntegradCool / 1000));
+    }
+    // No cycle ran for this circuit: the unit's sums are not its energies.
+    void noEnergies() {
+        view.SetEnergyneed(box(8), "–");
+        view.SetEnergyneed(box(9), "–");
     }
     float Run(float result);
     bool Cycle(std::vector<float>& series, float Ts, float Tp, float& T, int& n, int& m, double& sum);
@@ -141,7 +146,7 @@ bool TankDay::Cycle(std::vector<float>& series, float Ts, float Tp, float& T, in
             u.IntegradPower += H - E;
             T += (H - E) / W;
             if (Tprev > T) {
-                ui.message("to small pump");
+                ui.message(TextOrDefault(view.Language(), 19734, "För liten värmepump"));
                 return false;
             }
         }
@@ -200,7 +205,9 @@ float TempIncrease(PrimärEnergiUnits& u, HeatPumpTestView& view, UserDialogs& u
     u.HeatCircTempMaxCOPRes = Interpolate(B, u.BrineLow, u.BrineHigh, u.COPBrineLowHeatCircHigh, u.COPBrineHighHeatCircHigh);
     u.HeatCircTempMinCOPRes = Interpolate(B, u.BrineLow, u.BrineHigh, u.COPBrineLowHeatCircLow, u.COPBrineHighHeatCircLow);
 
-    for (int row = 1; row <= 6; ++row) view.SetEnergyneed(day.box(row), "");
+    // Every row of the column, the energies and cycle time too: a circuit
+    // that runs no cycle must not show an earlier run's figures.
+    for (int row = 1; row <= 9; ++row) view.SetEnergyneed(day.box(row), "");
 
     float result = 0;
     if ((u.LimitedPowerType == 0 && day.cop(U) * compressorPower < heatNeed) ||
@@ -208,14 +215,14 @@ float TempIncrease(PrimärEnergiUnits& u, HeatPumpTestView& view, UserDialogs& u
         result = target;
     if (heatNeed < 1e-5f) return target;
     if (u.LimitedPowerTypeData * compressorPower < heatNeed) {
-        day.writeEnergies();
+        day.noEnergies();
         return target;
     }
 
     const float W = TestStorageHeatCapacity(TestStorageVolume(u, part, volumeIndex, compressorPower));
     if (!(W > 0)) {
         // No storage volume: nothing to simulate.
-        day.writeEnergies();
+        day.noEnergies();
         return result;
     }
     day.W = W;

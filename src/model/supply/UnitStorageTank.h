@@ -6,6 +6,7 @@
 // the wanted mean circuit temperature and reports the cycle in the test
 // window's result boxes, with the day's temperature curve drawn on the
 // unit's picture (`PicW`, colour `PicWc`).
+#include "base/Texts.h"
 #include "model/supply/PrimarEnergiUnits.h"
 
 #include <string>
@@ -26,6 +27,10 @@ public:
     virtual bool Running() const = 0;
     // Lets the window handle its events between passes and while drawing.
     virtual void Yield() = 0;
+    // The decimal sign of the figures written, and the language of the
+    // message about a pump too small for its circuit.
+    virtual char DecimalSign() const { return '.'; }
+    virtual Texts Language() const { return {}; }
 };
 
 // Box of result row 1..9 for day part 1..2 and system part 1..3.
@@ -43,9 +48,11 @@ float TestStorageHeatCapacity(float volume);
 // mean circuit temperature `target` (°C), `compressorPower` and the circuit's
 // `heatNeed` (kW). `tankIndex` must lie in -2..3 and is otherwise unused.
 // Returns the mean temperature reached, or the target when no simulation
-// runs, or 0 when a pump too small for its circuit stopped it ("to small
-// pump", through `ui`). Writes IntegradPower and IntegradCool (kJ) and
-// HeatCircTempMaxCOPRes, HeatCircTempMinCOPRes of the unit.
+// runs, or 0 when a pump too small for its circuit stopped it (a message
+// through `ui`). Writes IntegradPower and IntegradCool (kJ) and
+// HeatCircTempMaxCOPRes, HeatCircTempMinCOPRes of the unit. Where no cycle
+// runs (heat power below the need, no volume) the energies read "–": the
+// unit's sums are an earlier circuit's.
 float TempIncrease(PrimärEnergiUnits& unit, HeatPumpTestView& view, UserDialogs& ui, int part, float outdoorTemp,
                    int dayPart, float target, int tankIndex, int volumeIndex, float compressorPower, float heatNeed);
 

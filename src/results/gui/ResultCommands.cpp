@@ -491,6 +491,7 @@ void ResultCommands::toggleResultFigures() {
         r.settings = &s_.session->services().settings;
         r.ui = &s_.session->services().ui;
         r.pageSources = [this] { return ReportPageSourcesOf(s_.session->project(), s_.session->files()); };
+        r.batchResultShown = [this] { return host_.combinedResult().area.has_value(); };
         auto* w = new ResSiff(s_.session->project(), s_.session->files(), std::move(r), window());
         QObject::connect(w, &QDialog::finished, a, [a] { a->setChecked(false); });
         return w;

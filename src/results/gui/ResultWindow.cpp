@@ -20,6 +20,8 @@
 #include "output/graphs/CursorReadout.h"
 #include "results/charts/BarFigures.h"
 #include "base/FormatPattern.h"
+#include "results/charts/HeatProductionDiagram.h"
+#include "simulation/project/KD7module.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -151,6 +153,10 @@ void ResultWindow::buildDiagramControls() {
     pictures_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     pictures_->installEventFilter(this);
     pictures_->hide();
+    drawHP_ = new PictureBox(720, 360, ui_->ChartHolder);
+    drawHP_->setObjectName(QStringLiteral("DrawHP"));
+    ui_->chartLayout->addWidget(drawHP_);
+    drawHP_->hide();
     ui_->DiagramType->addItem(QStringLiteral("—"), QVariant(99));
     // The types under the captions of their menu items.
     const std::map<int, int> typeTexts = {{-3, 5239}, {-2, 6230}, {-1, 6226}, {0, 6229}, {1, 6227}, {2, 6228}, {3, 6231}, {4, 6232}};
@@ -851,8 +857,26 @@ void ResultWindow::refreshPass() {
     if (v.Precentation_Mode_G != 6) tariffPanel_->hide();
     if (diagramShown_) drawDiagrams();
     else drawChart();
+    drawHeatProduction();
     refreshing_ = false;
     emit refreshed();
+}
+
+// The heat-production diagram as the last run left it: its frame, white
+// plot area and lines in their order (grid first, curves last).
+void ResultWindow::drawHeatProduction() {
+    const HeatProductionDiagram& d = presenter_.session().project().results.HeatProduction;
+    drawHP_->setVisible(d.visible && d.mode != 0);
+    if (!drawHP_->isVisibleTo(this)) return;
+    DrawingSurface& s = drawHP_->surface();
+    s.clear();
+    s.setScale(d.left, d.top, d.right, d.bottom);
+    s.fillBox(d.boxX1, d.boxY1, d.boxX2, d.boxY2, static_cast<Colour>(HeatProductionDiagram::kWhite));
+    for (const HeatProductionLine& l : d.lines) {
+        s.setForeColour(static_cast<Colour>(l.colour));
+        s.line(l.x1, l.y1, l.x2, l.y2);
+    }
+    drawHP_->refresh();
 }
 
 void ResultWindow::fillBarList() {

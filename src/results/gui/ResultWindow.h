@@ -60,6 +60,8 @@ public:
     QWidget* chartArea() const;
     // The day (1) and night (2) diagram pictures (`Varak`).
     PictureBox* diagramPicture(int dayPart) const;
+    // The year loop's heat-production diagram picture (`DrawHP`).
+    PictureBox* heatProductionPicture() const { return drawHP_; }
     DiagramPresenter& diagrams() { return *diagrams_; }
     // Writes what the window shows into a PDF file: the chart on screen with
     // its title, axes and legend, or the shown diagram type printed for the
@@ -200,6 +202,10 @@ private:
     std::unique_ptr<DiagramPresenter> diagrams_;
     PictureBox* varak_[2] = {nullptr, nullptr};
     QWidget* pictures_ = nullptr;
+    // The year loop's heat-production diagram (`DrawHP`), shown while the
+    // last run drew one (the command window's diagram mode).
+    PictureBox* drawHP_ = nullptr;
+    void drawHeatProduction();
     bool diagramShown_ = false;
     struct RowLabels {
         int row;

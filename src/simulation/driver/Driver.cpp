@@ -954,6 +954,8 @@ void YearLoop(RunFrame& f) {
     // The seasonal electricity tariff prices the cooling machines' electricity.
     loop.elTariff = &f.input.economy.Pv_ElTariff;
     loop.hourCells = f.args.hourCells;
+    loop.showPrimHeatTemp = f.args.showPrimHeatTemp;
+    loop.resultsCollected = f.args.resultsCollected;
     // The loop's parts go to the month sets of the pass's user-day type.
     LoopPartNotices notices(f.ctx);
     MonthPartAccumulator months(f.results, r, f.loads, f.input.climate.tables, notices);

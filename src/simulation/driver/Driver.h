@@ -83,6 +83,12 @@ struct DriverArguments {
     float averageYearTemp = 0.0f;
     // The energy-distribution export's rows of every class (null: no export).
     HourCellSink* hourCells = nullptr;
+    // The year loop's heat-production diagram (`ShowPrimHeatTemp`: 0 not
+    // drawn, 1 over the day part's hours, 2 over the outdoor temperature), and
+    // whether the results were collected before the run (a mode-0 run then
+    // hides the diagram). A view only: no figure of the run depends on it.
+    std::int16_t showPrimHeatTemp = 0;
+    bool resultsCollected = false;
 };
 
 // The run's copy of a user-day type's fan schedule (key (type, 0, 1, 1) of the

@@ -373,6 +373,8 @@ void ProgramCommands::openCommandWindow() {
     showProgramWindow("CmdCmd", [this]() -> QDialog* {
         CommandTargets t{&host_.debugFlag(), &ui_.ShowPrimHeatTemp, &s_.settings->NumericalPresentation};
         return new CmdCmd(t, s_.texts, [this] {
+            // The diagram mode the commands chose is drawn by this run and the later ones.
+            s_.session->SetHeatProductionDiagram(ui_.ShowPrimHeatTemp);
             s_.session->Calculate("Kommandotolk");
             afterProjectChange();
         }, window());

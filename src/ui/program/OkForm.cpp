@@ -4,6 +4,7 @@
 
 #include "platform/gui/FormControls.h"
 #include "platform/gui/FormLanguageTexts.h"
+#include "settings/language/LanguageTexts.h"
 #include "settings/startup/WindowHelpers.h"
 #include <QApplication>
 #include <QGroupBox>
@@ -35,5 +36,31 @@ OkForm::OkForm(const QString& question, const QString& info, bool offerNoMoreChe
 }
 
 OkForm::~OkForm() = default;
+
+namespace {
+
+// A look-up by number as the language table the form translates with.
+class LookUpTable final : public TextTable {
+public:
+    explicit LookUpTable(const Texts& texts) : texts_(texts) {}
+    std::string Strings(int n) const override {
+        std::string t = texts_ ? texts_(n) : std::string();
+        return t.empty() ? "<" + std::to_string(n) + ">" : t;
+    }
+    void SetStrings(int, std::string) override {}
+
+private:
+    const Texts& texts_;
+};
+
+}  // namespace
+
+std::int16_t OkForm::Ask(const QString& question, const QString& info, bool offerNoMoreChecks, const Texts& texts,
+                         QWidget* parent) {
+    const LookUpTable table(texts);
+    OkForm box(question, info, offerNoMoreChecks, table, parent);
+    box.exec();
+    return box.DialogAnswer;
+}
 
 }  // namespace kd7

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/Texts.h"
 #include "ui/program/DialogAnswers.h"
 
 #include <QDialog>
@@ -25,6 +26,10 @@ public:
     OkForm(const QString& question, const QString& info, bool offerNoMoreChecks, const TextTable& texts,
            QWidget* parent = nullptr);
     ~OkForm() override;
+    // Shows the question modally and gives its answer (closing the box
+    // answers No); `texts` look its buttons' words up by number.
+    static std::int16_t Ask(const QString& question, const QString& info, bool offerNoMoreChecks, const Texts& texts,
+                            QWidget* parent);
     std::int16_t DialogAnswer = kDialogNo;
     QPushButton* Command3D1;  // Yes
     QPushButton* Command3D2;  // No

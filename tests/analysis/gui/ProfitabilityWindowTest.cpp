@@ -20,11 +20,13 @@
 #include <QGuiApplication>
 #include <QDir>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -152,6 +154,72 @@ TEST_F(Profitability, EditingAnInvestmentRedrawsWithTheNewValue) {
     x->setText("0");
     emit x->editingFinished();
     EXPECT_EQ(ui.messages().size(), 2u);
+    EXPECT_TRUE(analysis == before);
+    w->close();
+}
+
+// A row's mark, clicked by the user, enables "Ta bort markerade åtgärder";
+// pressing it takes that measure out of the window's table (the analysis
+// keeps it) and the button is disabled again. A mark set by the program is
+// no click. The electricity-saving unit lists: the second follows the
+// first, the caption shows the unit, and the before-and-after bars read the
+// same energy per m² whatever the unit.
+TEST_F(Profitability, MarkedMeasuresAreRemovedAndTheUnitListsKeepTheEnergy) {
+    const TotalAnalysClass before = analysis;
+    ProfitabilityWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    DiagramWindow& m = w->form().window;
+    const int n = m.count();
+    ASSERT_GE(n, 1);
+
+    // The unit lists.
+    const auto elPerM2 = [&](int i) {
+        return TotalAnalysCalcylClass::SOEBespI(m, m.ebespSortIn[1], m.My_EBespkWhM2[static_cast<std::size_t>(i)]);
+    };
+    const float area = session->project().building.Bv_Totalyta;
+    ASSERT_GT(area, 0);
+    const float el0 = m.MyEBespkWh[0] / area;
+    EXPECT_NEAR(elPerM2(0), el0, 1e-4 * std::abs(el0) + 1e-9);
+    auto* first = w->findChild<QComboBox*>("ebespSortIn_0");
+    auto* other = w->findChild<QComboBox*>("ebespSortIn_1");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(other, nullptr);
+    QTest::keyClick(first, Qt::Key_Down);  // the second unit, chosen by the user
+    EXPECT_EQ(first->currentIndex(), 1);
+    EXPECT_EQ(other->currentIndex(), 1);
+    EXPECT_EQ(m.SOEBespData[0], 1);
+    EXPECT_EQ(w->findChild<QLabel*>("SortLabel_3")->text(), "[" + first->currentText() + "]");
+    EXPECT_NEAR(elPerM2(0), el0, 1e-4 * std::abs(el0) + 1e-9);
+    w->diagramChoice()->setCurrentIndex(static_cast<int>(Diagram::BeforeAfter));
+    EXPECT_EQ(w->redraw(), "");
+
+    // The marks and the removal button.
+    auto* remove = w->button("Command3");
+    ASSERT_NE(remove, nullptr);
+    EXPECT_TRUE(remove->isVisible());
+    EXPECT_FALSE(remove->isEnabled());
+    auto* mark = w->findChild<QCheckBox*>("DelAct_0");
+    ASSERT_NE(mark, nullptr);
+    mark->setChecked(true);  // by the program: no mark
+    EXPECT_EQ(m.MyDelAct[0], 0);
+    EXPECT_FALSE(remove->isEnabled());
+    mark->setChecked(false);
+    w->table()->scrollTo(w->table()->model()->index(0, kColumns));
+    QApplication::processEvents();
+    ASSERT_TRUE(mark->isVisible());
+    // On the box itself, at the left of its cell.
+    QTest::mouseClick(mark, Qt::LeftButton, {}, QPoint(8, mark->height() / 2));
+    EXPECT_EQ(m.MyDelAct[0], 1);
+    EXPECT_TRUE(remove->isEnabled());
+    const std::string next = n > 1 ? w->table()->item(1, Name)->text().toStdString() : std::string();
+    QTest::mouseClick(remove, Qt::LeftButton);
+    EXPECT_EQ(m.count(), n - 1);
+    EXPECT_EQ(w->table()->rowCount(), n - 1);
+    if (n > 1) {
+        EXPECT_EQ(w->table()->item(0, Name)->text().toStdString(), next);
+        EXPECT_FALSE(w->findChild<QCheckBox*>("DelAct_0")->isChecked());
+    }
+    EXPECT_FALSE(remove->isEnabled());
     EXPECT_TRUE(analysis == before);
     w->close();
 }

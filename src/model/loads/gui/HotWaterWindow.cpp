@@ -3,10 +3,13 @@
 #include "model/ventilation/gui/HvacWindowTexts.h"
 #include "platform/gui/FormControls.h"
 #include "platform/gui/FormLanguageTexts.h"
+#include "ui/program/NciBox.h"
 #include "ui_HotWaterWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -14,6 +17,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kd7 {
 
@@ -159,11 +165,57 @@ void HotWaterWindow::bind() {
     const auto help = ControlArray<QPushButton, 3>(*this, "hlp");
     for (int i = 0; i < 3; ++i)
         connect(help[i], &QPushButton::clicked, this, [this, i] {
-            UserDialogs& ui = numbers_.ui;
-            ui.message(editor_->HelpText(i));
+            const std::string help = editor_->HelpText(i);
+            if (!language_) {
+                UserDialogs& ui = numbers_.ui;
+                ui.message(help);
+                return;
+            }
+            // The program's information box, headed by the window the user works in; modal.
+            NciBox box(Q(help), windowTitle(), *language_, this);
+            box.exec();
         });
+    buildRightButtonPanel();
     connect(ui_->ok_0, &QPushButton::clicked, this, [this] { OkClick(); });
     connect(ui_->Cancel, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+// `RithButton`: "Fortsätt i detta fönster" hides the panel, "Stäng fönstret"
+// closes without storing, "Spara ändringar och stäng fönster" is OK.
+void HotWaterWindow::buildRightButtonPanel() {
+    rightButtons_ = new QFrame(this);
+    rightButtons_->setObjectName("RithButton");
+    rightButtons_->setFrameShape(QFrame::Box);
+    rightButtons_->setAutoFillBackground(true);
+    auto* column = new QVBoxLayout(rightButtons_);
+    const auto button = [this, column](const char* name, int n, const char* builtIn) {
+        std::string t = language_ ? language_->Strings(n) : std::string();
+        if (t.empty() || t.front() == '<') t = builtIn;
+        auto* b = new QPushButton(Q(t), rightButtons_);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        column->addWidget(b);
+        return b;
+    };
+    connect(button("GoOn", 3647, "Fortsätt i detta fönster"), &QPushButton::clicked, rightButtons_, &QWidget::hide);
+    connect(button("Cancel_2", 3646, "Stäng fönstret"), &QPushButton::clicked, this, [this] { reject(); });
+    connect(button("ok_2", 3645, "Spara ändringar och stäng fönster"), &QPushButton::clicked, this,
+            [this] { OkClick(); });
+    rightButtons_->adjustSize();
+    rightButtons_->hide();
+}
+
+void HotWaterWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        // Where the press was, inside the window.
+        const QPoint at = event->position().toPoint();
+        rightButtons_->move(std::clamp(at.x(), 0, std::max(0, width() - rightButtons_->width())),
+                            std::clamp(at.y(), 0, std::max(0, height() - rightButtons_->height())));
+        rightButtons_->raise();
+        rightButtons_->show();
+        return;
+    }
+    QDialog::mousePressEvent(event);
 }
 
 void HotWaterWindow::Fill() {

@@ -15,6 +15,8 @@
 #include <memory>
 
 class QCheckBox;
+class QFrame;
+class QMouseEvent;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -40,7 +42,12 @@ public:
     void ShowDesignPanel(bool on);
     void ShowWizard(bool on);
 
+protected:
+    // A right-button press on the window shows the panel of its closing buttons.
+    void mousePressEvent(QMouseEvent* event) override;
+
 private:
+    void buildRightButtonPanel();
     void bind();
     void fillWizard();
     void drawDayBars();
@@ -60,6 +67,7 @@ private:
     std::array<QLineEdit*, 7> wizard_{};
     std::array<QRadioButton*, 3> type_{};
     std::array<QRadioButton*, 2> view_{};
+    QFrame* rightButtons_ = nullptr;  // `RithButton`
 };
 
 }  // namespace kd7

@@ -133,6 +133,8 @@ RoomTypeLoadInput RoomTypeLoadInputOf(const KD7module& project) {
     }
     in.Bl_AC = project.ventilation.Bl_AC;
     in.Bl_ACnight = project.ventilation.Bl_ACnight;
+    in.Bv_CoolingDimPower = project.ventilation.Bv_CoolingDimPower;
+    in.Bv_Systemval = project.ventilation.Bv_Systemval;
     in.Ll_SolarLoad = project.climate.tables.SOLBELASTNING ? 1 : 0;
     return in;
 }
@@ -142,6 +144,7 @@ void StoreRoomTypeLoadInput(const RoomTypeLoadInput& input, KD7module& project) 
     CopyLoadFields(input, project.loads);
     project.ventilation.Bl_AC = input.Bl_AC;
     project.ventilation.Bl_ACnight = input.Bl_ACnight;
+    project.ventilation.Bv_CoolingDimPower = input.Bv_CoolingDimPower;
     project.climate.tables.SOLBELASTNING = input.Ll_SolarLoad != 0;
 }
 

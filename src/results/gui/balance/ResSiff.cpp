@@ -6,13 +6,17 @@
 #include "print/ResultPages.h"
 #include "print/gui/PdfPrint.h"
 #include "settings/language/Language.h"
+#include "settings/language/LanguageTable.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
+#include "ui/program/NciBox.h"
 
 #include "ui_ResSiff.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
+#include <QPushButton>
 #include <QHeaderView>
 #include <QMimeData>
 #include <QTableWidget>
@@ -26,10 +30,10 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 void Fill(QTableWidget* t, const std::vector<const FigureRow*>& rows, const ResultFigures& f,
           const kd7::Texts& text) {
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setColumnCount(6);
+    t->setColumnCount(7);  // the figures and the row's "?"
     t->setRowCount(static_cast<int>(rows.size()));
     t->setHorizontalHeaderLabels({Q(text(481) + " " + f.powerHead), Q(text(480)), Q(text(2876)),
-                                  Q(text(481) + " " + f.energyHead), Q(text(480)), Q(text(2872))});
+                                  Q(text(481) + " " + f.energyHead), Q(text(480)), Q(text(2872)), QString()});
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     QStringList labels;
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -112,6 +116,7 @@ ResSiff::ResSiff(const KD7module& project, const FileState& files, ResSiffServic
     });
     connect(ui_->OK_butt, &QPushButton::clicked, this, [this] { reject(); });
     show_();
+    showKindOfRun();
 }
 
 ResSiff::~ResSiff() = default;
@@ -134,6 +139,44 @@ void ResSiff::show_() {
     for (const FigureRow& r : f.net) net.push_back(&r);
     Fill(ui_->Figures, rows, f, presenter_.inputs().text);
     Fill(ui_->NetFigures, net, f, presenter_.inputs().text);
+    addHelpButtons(ui_->Figures, rows, "ask_");
+    addHelpButtons(ui_->NetFigures, net, "ask_net_");
+}
+
+void ResSiff::addHelpButtons(QTableWidget* t, const std::vector<const FigureRow*>& rows, const char* prefix) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        auto* ask = new QPushButton("?", t);
+        ask->setObjectName(QString("%1%2").arg(prefix).arg(i));
+        ask->setAutoDefault(false);
+        const int help = rows[i]->helpText;
+        connect(ask, &QPushButton::clicked, this, [this, help] {
+            const LanguageTable texts(s_.settings->Language());
+            NciBox box(Q(presenter_.inputs().text(help)), windowTitle(), texts, this);
+            box.exec();
+        });
+        t->setCellWidget(static_cast<int>(i), 6, ask);
+    }
+}
+
+void ResSiff::showKindOfRun() {
+    const bool batch = s_.batchResultShown && s_.batchResultShown();
+    const std::string t = presenter_.inputs().text(batch ? 2925 : 2868);
+    if (!t.empty()) setWindowTitle(Q(t));
+    // Light grey for a single run, yellow for a combined one: on the window,
+    // the net-demand panel, the mode options and the prefix box.
+    const QString colour = batch ? "#FFFF00" : "#C0C0C0";
+    for (QWidget* w : {static_cast<QWidget*>(this), ui_->b_netto, static_cast<QWidget*>(ui_->dataval_0),
+                       static_cast<QWidget*>(ui_->dataval_1), static_cast<QWidget*>(ui_->prefix)}) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, QColor(colour));
+        w->setPalette(p);
+        w->setAutoFillBackground(true);
+    }
+}
+
+bool ResSiff::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) showKindOfRun();
+    return QDialog::event(e);
 }
 
 }  // namespace kd7

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QTableWidget;
 
@@ -29,6 +30,9 @@ struct ResSiffServices {
     ProgramSettings* settings = nullptr;
     UserDialogs* ui = nullptr;
     std::function<PageFormSources()> pageSources;
+    // The result window shows a combined (batch) run's result: the caption
+    // says so and the window turns yellow. Empty: never.
+    std::function<bool()> batchResultShown;
 };
 
 class ResSiff : public QDialog {
@@ -42,8 +46,15 @@ public:
     QTableWidget* netTable() const;
     void done(int r) override;
 
+protected:
+    bool event(QEvent* e) override;
+
 private:
     void show_();
+    // The caption and background of a single or a combined run.
+    void showKindOfRun();
+    // The "?" of each row: its help text in the program's information box.
+    void addHelpButtons(QTableWidget* t, const std::vector<const FigureRow*>& rows, const char* prefix);
 
     const KD7module& project_;
     ResultFiguresPresenter presenter_;

@@ -41,7 +41,7 @@ struct Library : ::testing::Test {
         m.Name = name, m.Lambda = lambda, m.DataType = static_cast<std::int16_t>(kind), m.Thickness = t;
     }
     MaterialTablePresenter open() {
-        return MaterialTablePresenter(lib, {ui, [](int n) { return "<" + std::to_string(n) + ">"; }, '.'});
+        return MaterialTablePresenter(lib, {ui, [](int n) { return "<" + std::to_string(n) + ">"; }, '.', {}});
     }
     static std::vector<std::string> Names(const MaterialTablePresenter& e) {
         std::vector<std::string> n;
@@ -91,7 +91,7 @@ TEST_F(Library, TheDeleteQuestionSpeaksTheLanguage) {
     for (const auto& [file, question, title] :
          {std::tuple{"svenska.cod", "Vill du ta bort material nr 1 Betong", "Borttagning!"},
           std::tuple{"english.cod", "Do you want to delete material no. 1 Betong", "Deletion!"}}) {
-        MaterialTablePresenter e(lib, {ui, test::LanguageFile(file), '.'});
+        MaterialTablePresenter e(lib, {ui, test::LanguageFile(file), '.', {}});
         e.select(1);
         ui.scriptAnswer(AnswerNo);
         EXPECT_FALSE(e.remove());

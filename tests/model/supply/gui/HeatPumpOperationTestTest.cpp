@@ -25,10 +25,13 @@
 #include <QTest>
 
 #include "DesktopFixture.h"
+#include "LanguageFiles.h"
 #include "QuietSession.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace kd7 {
 namespace {
@@ -45,6 +48,7 @@ PrimärEnergiUnits UnitCop1() {
     u.Connect = 1;
     u.DeTemp = 5;
     u.MaxTempHP = 65;
+    u.LimitedPowerTypeData = 3;  // the standard factor from compressor to heat power
     return u;
 }
 
@@ -165,27 +169,29 @@ TEST(HeatPumpOperationTestCells, StoppEndsTheRunningCurveAndSkipsTheRest) {
     for (int k = 0; k < 6; ++k) t.SetDraw(k, true);
     const auto jobs = t.StartRun();
     ASSERT_EQ(jobs.size(), 6u);
-    // Stopped in the first pass of the first curve.
+    // Stopped in the first pass of the first curve: that pass's figures stand.
     bool running = true;
-    std::vector<int> passes, done;
-    std::vector<HeatPumpCycleResult::Outcome> outcomes;
-    RunOperationJobs(
-        t.RunUnit(), jobs, [&] { return running; },
-        [&](int k, int p) {
-            passes.push_back(k * 10 + p);
+    std::vector<std::string> passes;
+    std::vector<int> done;
+    const int passBox = HeatPumpOperationTest::CurveCells(0)[3];
+    const auto cell = [&](int box, const std::string& text) {
+        if (box == passBox && !text.empty() && text.find_first_not_of("0123456789") == std::string::npos) {
+            passes.push_back(text);
             running = false;
-        },
-        [&](int k, HeatPumpCycleResult&& r) {
-            done.push_back(k);
-            outcomes.push_back(r.outcome);
-        });
-    EXPECT_EQ(passes, (std::vector<int>{1}));
+        }
+    };
+    RunOperationJobs(t.RunUnit(), jobs, [&] { return running; }, '.', {}, cell,
+                     [&](int k, OperationCurve&& c) {
+                         done.push_back(k);
+                         EXPECT_FALSE(c.points.empty());
+                     });
+    EXPECT_EQ(passes, (std::vector<std::string>{"1"}));
     EXPECT_EQ(done, (std::vector<int>{0}));
-    EXPECT_EQ(outcomes.front(), HeatPumpCycleResult::Outcome::Stopped);
     // Not stopped: all six, in order.
     running = true;
     done.clear();
-    RunOperationJobs(t.RunUnit(), jobs, [&] { return running; }, {}, [&](int k, HeatPumpCycleResult&&) { done.push_back(k); });
+    RunOperationJobs(t.RunUnit(), jobs, [&] { return running; }, '.', {}, {},
+                     [&](int k, OperationCurve&&) { done.push_back(k); });
     EXPECT_EQ(done, (std::vector<int>{0, 3, 1, 4, 2, 5}));
 }
 
@@ -256,8 +262,8 @@ TEST_F(HeatPumpOperationWindowFixture, FromTheEditorRunStopAndCloseLeaveTheUnitA
         EXPECT_NE(t->test().Energyneed(0), "");
         EXPECT_NE(t->test().Energyneed(0), "5");
     } else {
-        // The shipped heat pump may not run at this temperature; then the curve says so.
-        EXPECT_EQ(t->test().Energyneed(0), "–") << need0;
+        // The shipped heat pump may not run at this temperature; then the curve or a message says so.
+        EXPECT_TRUE(t->test().CurveNotRun(0) || ui.messages().size() > said) << need0;
     }
     QDir().mkpath(KD7_TEST_OUTPUT_DIR);
     EXPECT_TRUE(t->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/heat-pump-operation-test.png"));
@@ -320,6 +326,74 @@ TEST_F(HeatPumpOperationWindowFixture, TheCombinedSwitchAndACancelledColourDialo
     EXPECT_GT(t.curves()[0].back().first, 23.0);
     QDir().mkpath(KD7_TEST_OUTPUT_DIR);
     EXPECT_TRUE(t.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/heat-pump-operation-test-two-curves.png"));
+    t.close();
+}
+
+double Figure(const HeatPumpTestWindow& t, int box) {
+    std::string s = t.test().Energyneed(box);
+    for (char& c : s)
+        if (c == ',') c = '.';
+    return std::stod(s);
+}
+
+int Seconds(const std::string& clock) {
+    return std::stoi(clock.substr(0, 2)) * 3600 + std::stoi(clock.substr(3, 2)) * 60 + std::stoi(clock.substr(6, 2));
+}
+
+// Pressing "Beräkna" runs the unit's storage-tank day for the ticked curve:
+// radiators by day, 2 kW at 45 °C, from a pump of COP 1 and 5 kW through
+// 100 litres (W = 413.1 kJ/K), 30 s dead time. By hand: over a cycle the
+// pump's heat (5 kW for all but the 29 dead seconds) meets the mean draw,
+// 2 kW × ((M − 20) / 25)^1.3, so row 3, the mean electric power 5 kW × m/n,
+// is that draw plus 5 kW × 29 s / n; rows 8 and 9 are the net heat put in
+// and the heat drawn, in MJ, each W × 5 K plus the draw of the dead time.
+TEST_F(HeatPumpOperationWindowFixture, CalcShowsTheMeanElectricPowerAndTheNetEnergies) {
+    HeatPumpTestWindow::Services svc;
+    svc.text = test::LanguageFile("english.cod");
+    std::vector<std::string> said;
+    svc.message = [&](const std::string& m) { said.push_back(m); };
+    HeatPumpTestWindow t(UnitCop1(), std::nullopt, ",", svc);
+    t.show();
+    Child<QCheckBox>(t, "Draw_0")->click();
+    auto* need = Child<QLineEdit>(t, "Powerneed_0");
+    need->selectAll();
+    QTest::keyClicks(need, "2");
+    QTest::mouseClick(Child<QPushButton>(t, "Calc"), Qt::LeftButton);
+    ASSERT_TRUE(RunDone(t));
+    ASSERT_TRUE(said.empty()) << said.front();
+    ASSERT_EQ(t.test().Powerneed(6), "45,00");
+    const auto cells = HeatPumpOperationTest::CurveCells(0);
+    const double M = Figure(t, cells[0]), Ts = Figure(t, cells[3]);
+    const int n = Seconds(t.test().Energyneed(cells[6]));
+    EXPECT_NEAR(M, 45, 0.35);
+    ASSERT_GT(n, 0);
+    const double draw = 2 * std::pow((M - 20) / 25, 1.3);
+    EXPECT_NEAR(Figure(t, cells[2]), draw + 5.0 * 29 / n, 0.04);
+    const double W = 4131.246 * 0.1, dead = 29 * 2 * std::pow((Ts - 20) / 25, 1.3);
+    EXPECT_NEAR(Figure(t, cells[7]), (W * 5 + dead) / 1000, 0.012);
+    EXPECT_NEAR(Figure(t, cells[8]), (W * 5 + dead) / 1000, 0.012);
+    // The day's curve as the simulation drew it, within the 24 hours shown.
+    ASSERT_FALSE(t.curves()[0].empty());
+    EXPECT_GT(t.curves()[0].back().first, 23.0);
+    EXPECT_LE(t.curves()[0].back().first, 24.0);
+    EXPECT_TRUE(t.curves()[3].empty());
+
+    // A pump of 4 kW against 5 kW: the circuit cools while the pump runs.
+    need->selectAll();
+    QTest::keyClicks(need, "5");
+    auto* power = Child<QLineEdit>(t, "Kompressoreffekt");
+    power->selectAll();
+    QTest::keyClicks(power, "4");
+    ASSERT_TRUE(RunDone(t));
+    QTest::mouseClick(Child<QPushButton>(t, "Calc"), Qt::LeftButton);
+    ASSERT_TRUE(RunDone(t));
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0], test::LanguageFile("english.cod")(19734));
+    // Nothing of the earlier run stands in the column but the pass under way.
+    EXPECT_EQ(t.test().Energyneed(cells[0]), "");
+    EXPECT_EQ(t.test().Energyneed(cells[7]), "");
+    EXPECT_EQ(t.test().Energyneed(cells[8]), "");
+    EXPECT_TRUE(t.curves()[0].empty());
     t.close();
 }
 

@@ -1,4 +1,5 @@
 #include "model/envelope/gui/constructions/Bygg_kon.h"
+#include "print/FormatNumber.h"
 #include "base/Texts.h"
 #include "model/envelope/gui/sketch/Val_ori.h"
 
@@ -452,9 +453,8 @@ void Bygg_kon::fillSummary() {
         const UValueColumn& v = s.Column[static_cast<std::size_t>(c)];
         const double rows[] = {v.P, v.N, v.L, v.O, v.I, v.C, v.E, v.J, v.G, v.A, v.H, v.M, v.K, v.Q, v.B};
         for (int r = 0; r < 15; ++r) {
-            // Three decimals, trailing zeros dropped; −1 marks what does not apply.
-            const double x = std::round(rows[r] * 1000) / 1000;
-            auto* item = new QTableWidgetItem(Q(GeneralText(x, presenter_->decimalSign())));
+            // The U-value forms' number text; −1 marks what does not apply.
+            auto* item = new QTableWidgetItem(Q(FormatNumber(rows[r], presenter_->decimalSign())));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             t->setItem(r, c, item);
         }

@@ -8,6 +8,7 @@
 #include "platform/UserDialogs.h"
 #include "print/gui/PdfPrint.h"
 #include "settings/ProgramSettings.h"
+#include "ui/program/OkForm.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -22,11 +23,20 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// The restore question goes to the program's confirmation box over this window.
+MaterialTablePresenter::Services WithConfirmBox(MaterialTablePresenter::Services s, QWidget* parent) {
+    if (!s.confirm)
+        s.confirm = [parent, text = s.text](const std::string& question) {
+            return OkForm::Ask(Q(question), {}, false, text, parent);
+        };
+    return s;
+}
+
 }  // namespace
 
 Edit_Uval::Edit_Uval(Material& library, MaterialTablePresenter::Services services,
                      std::function<void(const MaterialRenumbering&)> written, QWidget* parent)
-    : QDialog(parent), presenter_(std::make_unique<MaterialTablePresenter>(library, std::move(services))),
+    : QDialog(parent), presenter_(std::make_unique<MaterialTablePresenter>(library, WithConfirmBox(std::move(services), this))),
       form_(std::make_unique<Ui::Edit_Uval>()), written_(std::move(written)) {
     form_->setupUi(this);
     ApplyFormCaptions(*this, presenter_->services().text,

@@ -139,9 +139,13 @@ void MaterialTablePresenter::sort() {
 }
 
 bool MaterialTablePresenter::restore() {
-    if (services_.ui.ask(services_.text ? services_.text(678) : std::string(), "KD7", Buttons::YesNo, AnswerNo) !=
-        AnswerYes)
+    const std::string question = services_.text ? services_.text(678) : std::string();
+    if (services_.confirm) {
+        // Any answer but No (0) brings the built-in list back.
+        if (services_.confirm(question) == 0) return false;
+    } else if (services_.ui.ask(question, "KD7", Buttons::YesNo, AnswerNo) != AnswerYes) {
         return false;
+    }
     library_.Initialize(services_.text);
     load();
     return true;

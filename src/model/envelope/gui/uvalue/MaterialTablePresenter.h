@@ -37,6 +37,9 @@ public:
         UserDialogs& ui;
         kd7::Texts text;
         char decimalSign = '.';
+        // The program's confirmation box: the question in, its answer out
+        // (-1 Yes, 0 No, 12 no more checks). Empty: a Yes/No question of `ui`.
+        std::function<std::int16_t(const std::string& question)> confirm;
     };
     struct Row {
         std::string name;

@@ -307,7 +307,7 @@ Edit_Uval* Uval_calc::openLibraryEditor() {
         open->raise();
         return open;
     }
-    MaterialTablePresenter::Services s{ui_, presenter_->text(), presenter_->decimalSign()};
+    MaterialTablePresenter::Services s{ui_, presenter_->text(), presenter_->decimalSign(), {}};
     auto* w = new Edit_Uval(*editable_, std::move(s), [this](const MaterialRenumbering& r) {
         r.apply(presenter_->layers);
         if (libraryWritten_) libraryWritten_(r);

@@ -648,4 +648,13 @@ void RoomTypeLoadEditor::Store(int n, InputChange& c) {
     }
 }
 
+bool RoomTypeLoadEditor::RequireCooling() {
+    Pl_CalcPending = true;
+    const int u = USERDAY_I;
+    if (project_.Bv_CoolingDimPower(u) != 0 || project_.Bv_Systemval(u) != 0) return false;
+    project_.Bv_CoolingDimPower(u) = 100;
+    Pl_InputChanged = true;  // stored at OK with the loads
+    return true;
+}
+
 }  // namespace kd7

@@ -45,6 +45,10 @@ struct RoomTypeLoadInput {
     FixedArray<std::int16_t, Dim<1, 2>, Dim<0, 100>> Ll_CoolCounter;  // 1 on, 2 varies over the year
     FixedArray<std::int16_t, Dim<1, 2>> Bl_AC;
     FixedArray<std::int16_t, Dim<1, 2>> Bl_ACnight;
+    // The climate-control system's design cooling power and system choice by
+    // user-day type: a highest-temperature requirement needs a cooling power.
+    FixedArray<float, Dim<1, 2>> Bv_CoolingDimPower{};
+    FixedArray<std::int16_t, Dim<1, 2>> Bv_Systemval{};
     // Curve colours of lighting, persons and machines (ProgramSettings.LineColor(2, k)).
     FixedArray<std::int32_t, Dim<0, 2>> LineColor;
 
@@ -101,6 +105,10 @@ public:
     bool AreaInM2 = false;  // meas(1)
     // Editor state.
     std::int16_t USERDAY_I = 1;
+    // A highest allowed indoor temperature switched on: true when the
+    // user-day type has neither a design cooling power nor a system, which
+    // then gets 100 W/m² (stored with the rest at OK).
+    bool RequireCooling();
     std::int16_t Ll_CurrentRoomType = 1;
     bool Pl_CalcPending = false;
     bool Pl_OkPressed = false;
@@ -111,6 +119,7 @@ public:
     float TotalArea() const { return totalArea_; }
     UserDialogs& ui() { return svc_.ui; }
     std::string text(int n) const { return svc_.text ? svc_.text(n) : std::string(); }
+    const kd7::Texts& texts() const { return svc_.text; }
     // n: Llt_Max_rumstyper as a whole number (halves to even), at least 1.
     int Get_Llt_Max_rumstyper() const;
     float Get_Lvt_diff_area(int r) const { return Lvt_diff_area(r); }

@@ -8,6 +8,7 @@
 #include "platform/Numerics.h"
 #include "print/gui/PdfPrint.h"
 #include "settings/gui/ScheduleEditorWindow.h"
+#include "ui/program/OkForm.h"
 #include "ui_RoomTypeLoadWindow.h"
 
 #include <QCheckBox>
@@ -150,6 +151,7 @@ void RoomTypeLoadWindow::bind() {
     ui_->skrivut->setEnabled(false);
     buildSpecialPanel();
     buildCoolingPanel();
+    buildTemperatureRequirements();
     buildSchedulePanels();
     connect(ui_->OK_knapp, &QPushButton::clicked, this, [this] { OK_knapp_Click(); });
     connect(ui_->cancel_knapp, &QPushButton::clicked, this, [this] { cancel_knapp_Click(); });
@@ -196,6 +198,73 @@ void RoomTypeLoadWindow::buildSpecialPanel() {
         infoList_->clear();
         for (const std::string& line : editor_->ScheduleLines()) infoList_->addItem(QString::fromStdString(line));
     });
+}
+
+void RoomTypeLoadWindow::buildTemperatureRequirements() {
+    QGridLayout* grid = nullptr;
+    int row = 0;
+    for (QGridLayout* g : findChildren<QGridLayout*>()) {
+        const int at = g->indexOf(solar_);
+        if (at < 0) continue;
+        int column = 0, rows = 0, columns = 0;
+        g->getItemPosition(at, &row, &column, &rows, &columns);
+        grid = g;
+        break;
+    }
+    const auto word = [this](int n, const char* builtIn) { return QString::fromStdString(TextOrDefault(editor_->texts(), n, builtIn)); };
+    heaton_ = new QCheckBox(word(19738, "Värme"), this);
+    heaton_->setObjectName("heaton");
+    coolon_ = new QCheckBox(word(19739, "krav på högsta tillåtna temperatur"), this);
+    coolon_->setObjectName("coolon");
+    const char* marks[2] = {"-999", "999"};  // no requirement
+    for (int k = 0; k < 2; ++k) {
+        limitLabel_[static_cast<std::size_t>(k)] = new QLabel(this);
+        limitLabel_[static_cast<std::size_t>(k)]->setObjectName(QString("text_%1").arg(6 + k));
+        limitValue_[static_cast<std::size_t>(k)] = new QLineEdit(marks[k], this);
+        limitValue_[static_cast<std::size_t>(k)]->setObjectName(QString("tvarde_%1").arg(k));
+        limitLabel_[static_cast<std::size_t>(k)]->hide();
+        limitValue_[static_cast<std::size_t>(k)]->hide();
+        connect(limitValue_[static_cast<std::size_t>(k)], &QLineEdit::textEdited, this,
+                [this] { editor_->Pl_CalcPending = true; });
+    }
+    limitLabel_[1]->setText(word(19740, "Högsta tillåtna temperatur (°C)"));
+    if (grid) {
+        QCheckBox* boxes[2] = {heaton_, coolon_};
+        for (int k = 0; k < 2; ++k) {
+            grid->addWidget(boxes[k], row + 1 + k, 0);
+            grid->addWidget(limitLabel_[static_cast<std::size_t>(k)], row + 1 + k, 1);
+            grid->addWidget(limitValue_[static_cast<std::size_t>(k)], row + 1 + k, 2);
+        }
+    }
+    connect(heaton_, &QCheckBox::clicked, this, [this](bool on) { heatonClicked(on); });
+    connect(coolon_, &QCheckBox::clicked, this, [this](bool on) { coolonClicked(on); });
+}
+
+void RoomTypeLoadWindow::heatonClicked(bool on) {
+    limitLabel_[0]->setVisible(on);
+    limitValue_[0]->setVisible(on);
+    if (on) {
+        limitLabel_[0]->setText(QString::fromStdString(TextOrDefault(
+            editor_->texts(), coolon_->isChecked() ? 3127 : 3141,
+            coolon_->isChecked() ? "Lägsta temperatur med kyla (°C)" : "Lägsta tillåtna temperatur (°C)")));
+        limitValue_[0]->setText("22");
+    } else {
+        limitValue_[0]->setText("-999");
+    }
+    editor_->Pl_CalcPending = true;
+}
+
+void RoomTypeLoadWindow::coolonClicked(bool on) {
+    limitLabel_[1]->setVisible(on);
+    limitValue_[1]->setVisible(on);
+    limitValue_[1]->setText(on ? "22" : "999");
+    editor_->Pl_CalcPending = true;
+    // Without a design cooling power or a system the user-day type gets
+    // 100 W/m²; the box tells so, whatever its answer.
+    if (on && editor_->RequireCooling())
+        (void)OkForm::Ask(QString::fromStdString(TextOrDefault(editor_->texts(), 3134, "Lokal kyla kräver en dimensionerande kyleffekt. Kyleffekten sätts till 100 W/m².")),
+                          QString::fromStdString(TextOrDefault(editor_->texts(), 3135, "Ändra kyleffekten i luftbehandlingssystemet om det behövs.")),
+                          false, editor_->texts(), this);
 }
 
 void RoomTypeLoadWindow::buildCoolingPanel() {

@@ -97,6 +97,11 @@ private:
     // "Lokal kyla": the local-cooling values of the room type shown, over
     // the window's top left corner from "Ändra" beside "Kyldisk".
     void buildCoolingPanel();
+    // The requirements on the indoor temperature: `heaton` (lowest allowed,
+    // `tvarde`(0)) and `coolon` (highest allowed, `tvarde`(1)).
+    void buildTemperatureRequirements();
+    void heatonClicked(bool on);
+    void coolonClicked(bool on);
     void showCoolingPanel();
     void coolingPanelOk();
     void showCoolingWinter();
@@ -128,6 +133,9 @@ private:
     QCheckBox* twoZone_ = nullptr;
     QCheckBox* personVariated_ = nullptr;
     QCheckBox* solar_ = nullptr;
+    QCheckBox *heaton_ = nullptr, *coolon_ = nullptr;
+    std::array<QLabel*, 2> limitLabel_{};     // `text`(6), `text`(7)
+    std::array<QLineEdit*, 2> limitValue_{};  // `tvarde`(0), `tvarde`(1)
     QCheckBox* coolDisp_ = nullptr;
     QLineEdit* personHeat_ = nullptr;
     QLabel* personHeatLabel_ = nullptr;

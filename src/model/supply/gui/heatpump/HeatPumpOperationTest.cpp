@@ -1,6 +1,9 @@
 #include "model/supply/gui/heatpump/HeatPumpOperationTest.h"
 
 #include "base/NumericInput.h"
+#include "model/supply/UnitStorageTank.h"
+#include "platform/UserDialogs.h"
+#include "print/Printing.h"
 
 #include <cfenv>
 #include <cmath>
@@ -200,11 +203,13 @@ std::vector<HeatPumpOperationTest::Job> HeatPumpOperationTest::StartRun() {
         const int day = k / 3, part = k % 3 + 1;
         Job j;
         j.curve = k;
-        j.input.Part = part;
-        j.input.OutdoorTemp = static_cast<float>(num(Powerneed(40 + day)));
-        j.input.Target = static_cast<float>(num(Powerneed((day == 0 ? 6 : 31) + part - 1)));
-        j.input.CompressorPower = P;
-        j.input.Need = static_cast<float>(num(Powerneed(k)));
+        j.part = part;
+        j.dayPart = day + 1;
+        j.outdoorTemp = static_cast<float>(num(Powerneed(40 + day)));
+        j.target = static_cast<float>(num(Powerneed((day == 0 ? 6 : 31) + part - 1)));
+        j.compressorPower = P;
+        j.need = static_cast<float>(num(Powerneed(k)));
+        j.colour = colour_[static_cast<std::size_t>(k)];
         const auto cells = CurveCells(k);
         for (int r = 0; r < 6; ++r) energyneed_[static_cast<std::size_t>(cells[static_cast<std::size_t>(r)])].clear();
         jobs.push_back(j);
@@ -212,41 +217,60 @@ std::vector<HeatPumpOperationTest::Job> HeatPumpOperationTest::StartRun() {
     return jobs;
 }
 
-void HeatPumpOperationTest::ShowPass(int curve, int pass) {
-    energyneed_[static_cast<std::size_t>(CurveCells(curve)[3])] = std::to_string(pass);
-}
-
-void HeatPumpOperationTest::ApplyCurve(int curve, const HeatPumpCycleResult& r) {
-    const auto cells = CurveCells(curve);
-    const auto put = [&](int row, std::string s) { energyneed_[static_cast<std::size_t>(cells[static_cast<std::size_t>(row)])] = std::move(s); };
-    using O = HeatPumpCycleResult::Outcome;
-    if (r.outcome == O::NoNeed) return;
-    if (r.outcome == O::NoVolume || r.outcome == O::TooSmall) {
-        for (int row = 0; row < 9; ++row) put(row, "–");
-        return;
-    }
-    put(0, HeatPumpCycleResult::Number(r.MeanTemp, decimalSign_));
-    put(1, HeatPumpCycleResult::Clock(r.RunSeconds));
-    put(2, HeatPumpCycleResult::Number(r.Utilisation, decimalSign_));
-    put(3, HeatPumpCycleResult::Number(r.StartTemp, decimalSign_));
-    put(4, HeatPumpCycleResult::Number(r.StopTemp, decimalSign_));
-    put(5, HeatPumpCycleResult::Number(r.COP, decimalSign_));
-    put(6, HeatPumpCycleResult::Clock(r.CycleSeconds));
-    put(7, HeatPumpCycleResult::Number(r.EnergyIn, decimalSign_));
-    put(8, HeatPumpCycleResult::Number(r.EnergyOut, decimalSign_));
-}
-
 PrimärEnergiUnits HeatPumpOperationTest::RunUnit() const { return unit_; }
 
-void RunOperationJobs(const PrimärEnergiUnits& unit, const std::vector<HeatPumpOperationTest::Job>& jobs,
-                      const std::function<bool()>& running, const std::function<void(int, int)>& pass,
-                      const std::function<void(int, HeatPumpCycleResult&&)>& curveDone) {
+namespace {
+
+// The test window as the worker's simulation sees it.
+struct WorkerView final : HeatPumpTestView {
+    const std::function<bool()>& running;
+    const std::function<void(int, const std::string&)>& cell;
+    char sign;
+    const Texts& texts;
+    WorkerView(const std::function<bool()>& r, const std::function<void(int, const std::string&)>& c, char s,
+               const Texts& t)
+        : running(r), cell(c), sign(s), texts(t) {}
+    void SetEnergyneed(int box, std::string_view text) override {
+        if (cell) cell(box, std::string(text));
+    }
+    bool Running() const override { return running(); }
+    void Yield() override {}  // the worker has no events; the window keeps its own
+    char DecimalSign() const override { return sign; }
+    Texts Language() const override { return texts; }
+};
+
+// The graph as the simulation draws on it: the lines' points in order.
+struct CurveRecorder final : SilentSurface {
+    std::vector<std::pair<double, double>> points;
+    void polyline(std::span<const SurfacePoint> p) override {
+        for (const SurfacePoint& q : p) points.emplace_back(q.x, q.y);
+    }
+    void line(double x1, double y1, double x2, double y2) override {
+        points.emplace_back(x1, y1);
+        points.emplace_back(x2, y2);
+    }
+};
+
+}  // namespace
+
+void RunOperationJobs(PrimärEnergiUnits unit, const std::vector<HeatPumpOperationTest::Job>& jobs,
+                      const std::function<bool()>& running, char decimalSign, const Texts& texts,
+                      const std::function<void(int, const std::string&)>& cell,
+                      const std::function<void(int, OperationCurve&&)>& curveDone) {
+    WorkerView view(running, cell, decimalSign, texts);
     for (const auto& job : jobs) {
         if (!running()) break;
-        const int k = job.curve;
-        curveDone(k, RunHeatPumpCycle(unit, job.input, running, [&](int p) {
-                      if (pass) pass(k, p);
-                  }));
+        CurveRecorder graf;
+        ScriptedUserDialogs said;
+        unit.mPicW = &graf;
+        unit.PicWc = RGB(static_cast<int>(job.colour >> 16), static_cast<int>(job.colour >> 8), static_cast<int>(job.colour));
+        (void)TempIncrease(unit, view, said, job.part, job.outdoorTemp, job.dayPart, job.target, -2, -3,
+                           job.compressorPower, job.need);
+        unit.mPicW = nullptr;
+        OperationCurve done;
+        done.points = std::move(graf.points);
+        done.messages = said.messages();
+        if (curveDone) curveDone(job.curve, std::move(done));
     }
 }
 

@@ -4,10 +4,11 @@
 // night part of a chosen outdoor temperature. The static grid (`Powerneed`
 // 0..44) shows the operating points, the largest power and the utilisation;
 // the dynamic grid (`Energyneed` 0..53) the on/off cycles of up to six
-// curves (circuit × day part). The window runs the cycles in a worker on
-// copies of the unit and the inputs; nothing goes back to the editor.
+// curves (circuit × day part), each the unit's storage-tank simulation
+// (TempIncrease). The window runs the curves in a worker on copies of the
+// unit and the inputs; nothing goes back to the editor.
+#include "base/Texts.h"
 #include "model/supply/HeatPumpBuildingDemand.h"
-#include "model/supply/HeatPumpCycle.h"
 #include "model/supply/PrimarEnergiUnits.h"
 
 #include <array>
@@ -53,6 +54,7 @@ public:
     std::int16_t TempClass() const { return tempClass_; }
     bool FillGuard() const { return fillGuard_; }
     const PrimärEnergiUnits& Unit() const { return unit_; }
+    char DecimalSign() const { return decimalSign_.empty() ? '.' : decimalSign_.front(); }
     // The caption of the radiator headers: "          Radiator" or "Radiator o Ventilation".
     std::string RadiatorHeader() const;
 
@@ -68,16 +70,25 @@ public:
     bool CalcPowerneed(bool evaluate);
 
     // ---- the test run ----
+    // One curve's call of the unit's simulation.
     struct Job {
         int curve = 0;
-        HeatPumpCycleInput input;
+        int part = 1, dayPart = 1;  // circuit 1..3, day part 1..2
+        float outdoorTemp = 0;      // °C of the day part
+        float target = 0;           // the circuit's heat-carrier temperature, °C
+        float compressorPower = 0;  // kW
+        float need = 0;             // kW
+        std::uint32_t colour = 0;   // the curve's swatch, 0xRRGGBB
     };
     // The ticked curves in run order (radiators, ventilation unless combined,
     // hot water; day before night), their inputs taken from the cells now;
     // their cells of rows 1..6 are emptied.
     std::vector<Job> StartRun();
-    void ShowPass(int curve, int pass);
-    void ApplyCurve(int curve, const HeatPumpCycleResult& r);
+    // A dynamic cell as the simulation writes it.
+    void SetEnergyneed(int box, std::string text) { energyneed_.at(static_cast<std::size_t>(box)) = std::move(text); }
+    // The curve's simulation left no energies ("–"): its pump's heat power
+    // is below the need or its circuit has no volume.
+    bool CurveNotRun(int curve) const { return Energyneed(CurveCells(curve)[7]) == "–"; }
     // The worker's copy of the unit, prepared for the cycles.
     PrimärEnergiUnits RunUnit() const;
 
@@ -104,11 +115,21 @@ private:
     HeatDemand needTable_{};
 };
 
-// The worker's loop: the jobs in order on the one unit copy; a cleared
-// `running` ends the curve under way (its figures are those of its last
-// pass) and no later curve starts. `curveDone` gets each curve that ran.
-void RunOperationJobs(const PrimärEnergiUnits& unit, const std::vector<HeatPumpOperationTest::Job>& jobs,
-                      const std::function<bool()>& running, const std::function<void(int curve, int pass)>& pass,
-                      const std::function<void(int curve, HeatPumpCycleResult&&)>& curveDone);
+// What the worker hands back of one curve: the day's temperature curve as
+// the simulation drew it (hour, °C) and the messages it gave.
+struct OperationCurve {
+    std::vector<std::pair<double, double>> points;
+    std::vector<std::string> messages;
+};
+
+// The worker's loop: the jobs in order on the one unit copy, each the unit's
+// simulation; a cleared `running` ends the curve under way after its pass
+// (its figures are those of that pass) and no later curve starts. `cell`
+// gets every dynamic cell as the simulation writes it (box, text, with
+// `decimalSign`), `curveDone` each curve that ran.
+void RunOperationJobs(PrimärEnergiUnits unit, const std::vector<HeatPumpOperationTest::Job>& jobs,
+                      const std::function<bool()>& running, char decimalSign, const Texts& texts,
+                      const std::function<void(int box, const std::string& text)>& cell,
+                      const std::function<void(int curve, OperationCurve&&)>& curveDone);
 
 }  // namespace kd7

@@ -266,16 +266,15 @@ void HeatPumpTestWindow::drawFrame() {
     for (auto& c : curves_) c.clear();
 }
 
-void HeatPumpTestWindow::drawCurve(int k, const HeatPumpCycleResult& r) {
+void HeatPumpTestWindow::drawCurve(int k, const std::vector<std::pair<double, double>>& drawn) {
     auto& pts = curves_[static_cast<std::size_t>(k)];
     pts.clear();
-    const int n = static_cast<int>(r.Temps.size());
-    if (n < 2) return;
+    if (drawn.size() < 2) return;
     const double end = ui_->Displaytype->currentIndex() == 4 ? 1.0 : 24.0;
-    // The cycle repeated over the shown time, thinned to some twenty thousand points.
-    const long stride = std::max(1L, static_cast<long>(end * 3600.0 / 20000.0));
-    for (long t = 0; t <= 86400 && t / 3600.0 <= end; t += stride)
-        pts.emplace_back(t / 3600.0, r.Temps[static_cast<std::size_t>(t % n)]);
+    // The day's cycles as drawn, cut at the graph's edge and thinned to some
+    // twenty thousand points (a point a second is more than the graph shows).
+    const std::size_t stride = std::max<std::size_t>(1, drawn.size() * static_cast<std::size_t>(end) / 24 / 20000);
+    for (std::size_t i = 0; i < drawn.size() && drawn[i].first <= end; i += stride) pts.push_back(drawn[i]);
     QChart* chart = graf_->chart();
     auto* series = new QLineSeries;
     for (const auto& [x, y] : pts) series->append(x, y);
@@ -297,23 +296,24 @@ bool HeatPumpTestWindow::startRun() {
     busy_ = true;
     ui_->RunStatus->clear();
     const PrimärEnergiUnits unit = test_.RunUnit();
-    worker_ = std::thread([this, unit, jobs, flag = runningFlag_] {
+    const char sign = test_.DecimalSign();
+    // The worker's one language text, looked up here: the look-up belongs to this thread.
+    const std::string tooSmall = s_.text(19734);
+    const Texts texts = [tooSmall](int n) { return n == 19734 ? tooSmall : std::string(); };
+    worker_ = std::thread([this, unit, jobs, sign, texts, flag = runningFlag_] {
         RunOperationJobs(
-            unit, jobs, [flag] { return flag->load(); },
-            [this](int k, int pass) {
-                QMetaObject::invokeMethod(this, [this, k, pass] {
-                    test_.ShowPass(k, pass);
-                    refresh();
+            unit, jobs, [flag] { return flag->load(); }, sign, texts,
+            [this](int box, const std::string& text) {
+                QMetaObject::invokeMethod(this, [this, box, text] {
+                    test_.SetEnergyneed(box, text);
+                    energy_[static_cast<std::size_t>(box)]->setText(Q(text));
                 }, Qt::QueuedConnection);
             },
-            [this](int k, HeatPumpCycleResult&& result) {
-                QMetaObject::invokeMethod(this, [this, k, r = std::move(result)] {
-                    test_.ApplyCurve(k, r);
-                    if (r.outcome == HeatPumpCycleResult::Outcome::TooSmall ||
-                        r.outcome == HeatPumpCycleResult::Outcome::NoVolume)
-                        ui_->RunStatus->setText(Q(s_.text(9755)));
-                    drawCurve(k, r);
-                    refresh();
+            [this](int k, OperationCurve&& curve) {
+                QMetaObject::invokeMethod(this, [this, k, c = std::move(curve)] {
+                    drawCurve(k, c.points);
+                    if (test_.CurveNotRun(k)) ui_->RunStatus->setText(Q(s_.text(9755)));
+                    for (const std::string& m : c.messages) s_.message(m);
                 }, Qt::QueuedConnection);
             });
         QMetaObject::invokeMethod(this, [this] { finished(); }, Qt::QueuedConnection);

@@ -1,7 +1,8 @@
 #pragma once
 // The heat-pump operation test window ("Test av värmepumpsdrift"): a thin
-// window over HeatPumpOperationTest. The cycles run in a worker on copies of
-// the unit and the inputs; "Stoppa beräkning" ends the running curve and
+// window over HeatPumpOperationTest. The curves run in a worker on copies of
+// the unit and the inputs (the unit's storage-tank simulation, which writes
+// the dynamic cells and draws the day's curve as it goes); "Stoppa beräkning" ends the running curve and
 // skips the rest, a second start during a run is refused and closing the
 // window stops the run first. Layout HeatPumpTestWindow.ui.
 #include "base/Texts.h"
@@ -59,7 +60,7 @@ private:
     void buildDisplayAndInputs(Ui::HeatPumpTestWindow& u);
     void refresh();
     void drawFrame();
-    void drawCurve(int k, const HeatPumpCycleResult& r);
+    void drawCurve(int k, const std::vector<std::pair<double, double>>& drawn);
     void after(bool wantsRun);
     void stopAndJoin();
     void finished();
