@@ -12,6 +12,7 @@
 #include "ui/mainwindow/LanguageTable.h"
 #include "ui/mainwindow/MainWindow.h"
 
+#include <InfoBoxWatch.h>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -368,22 +369,11 @@ TEST_F(HotWaterMenu, TheHelpButtonsShowTheInformationBox) {
         SCOPED_TRACE(h.button);
         std::string want;
         for (int n = h.first; n <= h.last; ++n) want += (n > h.first ? "\n" : "") + texts->Strings(n);
-        QString shown, heading;
-        QTimer t;
-        t.setInterval(10);
-        QObject::connect(&t, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || modal->objectName() != "nci_box") return;
-            t.stop();
-            shown = modal->findChild<QPlainTextEdit*>("Ifotxt")->toPlainText();
-            heading = modal->findChild<QLabel*>("Label1")->text();
-            QTest::mouseClick(modal->findChild<QPushButton*>("Cancel"), Qt::LeftButton);
-        });
-        t.start();
+        test::InfoBoxWatch box;
         const std::size_t said = ui.said().size();
         Press(*w, h.button);
-        EXPECT_EQ(shown.toStdString(), want);
-        EXPECT_EQ(heading, w->windowTitle());
+        EXPECT_EQ(box.shown.toStdString(), want);
+        EXPECT_EQ(box.heading, w->windowTitle());
         EXPECT_EQ(ui.said().size(), said);
         EXPECT_EQ(QApplication::activeModalWidget() == nullptr || QApplication::activeModalWidget() == w, true);
     }

@@ -13,6 +13,7 @@
 #include "simulation/project/KD7module.h"
 #include "ui/mainwindow/MainWindow.h"
 
+#include <JsonFigure.h>
 #include <NamingDialogs.h>
 #include <QuietSession.h>
 #include <TempDir.h>
@@ -46,13 +47,7 @@ std::string Shell(const std::string& cmd) {
     return out;
 }
 
-// A figure of kd7calc's JSON: "key":{"value":V.
-double Figure(const std::string& json, const std::string& key) {
-    std::smatch m;
-    const std::regex re("\"" + key + "\":\\{\"value\":(-?[0-9.eE+-]+)");
-    EXPECT_TRUE(std::regex_search(json, m, re)) << key;
-    return m.empty() ? -1e300 : std::stod(m[1].str());
-}
+double Figure(const std::string& json, const std::string& key) { return test::JsonFigure(json, key); }
 
 struct MonthTableDesk : ::testing::Test {
     test::TempDir tmp;

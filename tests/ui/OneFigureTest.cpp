@@ -19,6 +19,7 @@
 #include "ui/mainwindow/LanguageTable.h"
 #include "ui/mainwindow/MainWindow.h"
 
+#include <JsonFigure.h>
 #include <NamingDialogs.h>
 #include <QuietSession.h>
 #include <ShellCommand.h>
@@ -51,13 +52,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A figure of kd7calc's JSON: "key":{"value":V.
-double Figure(const std::string& json, const std::string& key) {
-    std::smatch m;
-    const std::regex re("\"" + key + "\":\\{\"value\":(-?[0-9.eE+-]+)");
-    EXPECT_TRUE(std::regex_search(json, m, re)) << key;
-    return m.empty() ? -1e300 : std::stod(m[1].str());
-}
+double Figure(const std::string& json, const std::string& key) { return test::JsonFigure(json, key); }
 
 double Number(const QString& shown) {
     QString t = shown.trimmed();

@@ -14,6 +14,7 @@
 #include "ui/commands/CommandHost.h"
 #include "ui/mainwindow/MainWindow.h"
 
+#include <InfoBoxWatch.h>
 #include <DesktopFixture.h>
 #include <QuietSession.h>
 #include <TempDir.h>
@@ -165,23 +166,12 @@ TEST_F(FiguresDesk, TheRowHelpAndTheCaptionOfACombinedRun) {
     auto* ask = w->findChild<QPushButton*>(QString("ask_%1").arg(row));
     ASSERT_NE(ask, nullptr);
     EXPECT_EQ(ask->text(), "?");
-    QString shown, heading;
-    QTimer t;
-    t.setInterval(10);
-    QObject::connect(&t, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal->objectName() != "nci_box") return;
-        t.stop();
-        shown = modal->findChild<QPlainTextEdit*>("Ifotxt")->toPlainText();
-        heading = modal->findChild<QLabel*>("Label1")->text();
-        QTest::mouseClick(modal->findChild<QPushButton*>("Cancel"), Qt::LeftButton);
-    });
-    t.start();
+    test::InfoBoxWatch box;
     w->table()->scrollToItem(w->table()->item(row, 0));
     QTest::mouseClick(ask, Qt::LeftButton);
-    EXPECT_EQ(shown.toStdString(), lang(f.rows[static_cast<std::size_t>(row)].helpText));
-    EXPECT_FALSE(shown.isEmpty());
-    EXPECT_EQ(heading, w->windowTitle());
+    EXPECT_EQ(box.shown.toStdString(), lang(f.rows[static_cast<std::size_t>(row)].helpText));
+    EXPECT_FALSE(box.shown.isEmpty());
+    EXPECT_EQ(box.heading, w->windowTitle());
 
     EXPECT_EQ(w->windowTitle().toStdString(), lang(2868));
     EXPECT_EQ(w->palette().color(QPalette::Window), QColor("#C0C0C0"));

@@ -16,6 +16,7 @@
 #include "ShellCommand.h"
 #include "TempDir.h"
 
+#include <JsonFigure.h>
 #include <QPushButton>
 #include <QTest>
 
@@ -31,13 +32,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A figure of kd7calc's JSON: "key":{"value":V.
-double Figure(const std::string& json, const std::string& key) {
-    std::smatch m;
-    const std::regex re("\"" + key + "\":\\{\"value\":(-?[0-9.eE+-]+)");
-    EXPECT_TRUE(std::regex_search(json, m, re)) << key;
-    return m.empty() ? -1e300 : std::stod(m[1].str());
-}
+double Figure(const std::string& json, const std::string& key) { return test::JsonFigure(json, key); }
 
 // The first number after `caption` on the line of the text that starts with it.
 double TextFigure(const std::string& text, const std::string& caption) {
