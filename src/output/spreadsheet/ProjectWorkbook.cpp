@@ -80,11 +80,6 @@ std::vector<ExportCell> ReadWorkbookCells(const std::filesystem::path& file) {
     return out;
 }
 
-void WriteExportWorkbook(const std::filesystem::path& file, const std::vector<ExportCell>& cells,
-                         const std::string& sheet) {
-    WriteExportWorkbook(file, std::vector<ExportSheet>{{sheet, cells}});
-}
-
 void WriteExportWorkbook(const std::filesystem::path& file, const std::vector<ExportSheet>& sheets) {
     XlsxWorkbook wb;
     for (std::size_t i = 0; i < sheets.size(); ++i) {

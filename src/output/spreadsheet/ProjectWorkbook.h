@@ -43,16 +43,14 @@ void SettleUnfinishedRun(const std::filesystem::path& workbook);
 
 // The first sheet's cells of a workbook; throws FileError when it cannot be read.
 std::vector<ExportCell> ReadWorkbookCells(const std::filesystem::path& file);
-// Throws FileError when the workbook cannot be written; an old file stays.
-// The one sheet is named `sheet` (the writer's default name when empty).
-void WriteExportWorkbook(const std::filesystem::path& file, const std::vector<ExportCell>& cells,
-                         const std::string& sheet = {});
-// A sheet of its own after the run block's (the result window's stored bar sets).
+// A sheet of a workbook: the run block's, or one of its own after it (the result window's stored bar sets).
 struct ExportSheet {
     std::string name;
     std::vector<ExportCell> cells;
 };
-// The sheets in their order, each laid out as the run block's sheet.
+// The sheets in their order, each laid out as the run block's sheet (the
+// writer's default name for one named empty). Throws FileError when the
+// workbook cannot be written; an old file stays.
 void WriteExportWorkbook(const std::filesystem::path& file, const std::vector<ExportSheet>& sheets);
 
 // One run block from A1 in a new workbook, then the sheets of `more`. Asks
