@@ -3,7 +3,6 @@
 #include "results/gui/EnergySupplyPanel.h"
 #include "results/gui/TariffPanel.h"
 #include "results/gui/CoRunPanel.h"
-#include "base/NumberFormats.h"
 #include "base/Texts.h"
 
 #include "platform/gui/QtDrawingSurface.h"
@@ -991,9 +990,8 @@ void ResultWindow::barHovered(bool on, int index, const QString& series, double 
         return;
     }
     const std::string sign = presenter_.session().services().settings.DecimalSign;
-    // The bar's figure in the result decimals the numbers panel shows, not
-    // as the chart holds it (cut to six decimals: "59.532745").
-    const QString number = Q(FormatDecimals(presenter_.View().ResDecimals, value, 0, 40, sign.empty() ? '.' : sign[0]));
+    // The bar's figure as the chart holds it (cut to six decimals).
+    const QString number = Q(GeneralText(value, sign.empty() ? '.' : sign[0]));
     const QString lines[5] = {QString(), series, number + " " + barUnit_, QString(), QString()};
     for (int i = 0; i < 5; ++i) descriptionText_[i]->setText(lines[i]);
     descriptionText_[4]->setStyleSheet(QString());
