@@ -96,7 +96,9 @@ public:
     QMenu* menu(const std::string& name) const;
     // Runs the command of a menu item or of a name the rooms registered.
     void runCommand(const std::string& name) override { run(name); }
-    // The items present but disabled because their window is not built yet.
+    // The menu items without a command (their window or routine is not built
+    // yet): left out of the menus, or shown off with the reason where the
+    // design has them off anyway.
     const std::vector<std::string>& missingItems() const { return missing_; }
     // Every registered command (its name, room and needs) with the menu item
     // it runs from, nullptr for a road that is no item: what the

@@ -272,6 +272,16 @@ TEST_F(HeatPumpOperationWindowFixture, FromTheEditorRunStopAndCloseLeaveTheUnitA
     Child<QPushButton>(*t, "Calc")->click();
     Child<QPushButton>(*t, "Stopp")->click();
     ASSERT_TRUE(RunDone(*t));
+    // Stopped at any moment of a run (before its first figures come, among
+    // them, after its end): each run ends and the window is free again.
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        Child<QPushButton>(*t, "Calc")->click();
+        for (int i = 0; i < round % 5; ++i) QCoreApplication::processEvents();
+        Child<QPushButton>(*t, "Stopp")->click();
+        ASSERT_TRUE(RunDone(*t));
+        EXPECT_FALSE(t->running());
+    }
     EXPECT_TRUE(t->startRun());
     // Closing during a run ends it first and the window goes.
     QPointer<HeatPumpTestWindow> guard(t);

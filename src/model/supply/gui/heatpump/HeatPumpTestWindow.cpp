@@ -300,7 +300,10 @@ bool HeatPumpTestWindow::startRun() {
     // The worker's one language text, looked up here: the look-up belongs to this thread.
     const std::string tooSmall = s_.text(19734);
     const Texts texts = [tooSmall](int n) { return n == 19734 ? tooSmall : std::string(); };
-    worker_ = std::thread([this, unit, jobs, sign, texts, flag = runningFlag_] {
+    const std::string failed = s_.text(12649);
+    worker_ = std::thread([this, unit, jobs, sign, texts, failed, flag = runningFlag_] {
+        // A job that throws ends this run with its reason, never the program.
+        try {
         RunOperationJobs(
             unit, jobs, [flag] { return flag->load(); }, sign, texts,
             [this](int box, const std::string& text) {
@@ -316,12 +319,18 @@ bool HeatPumpTestWindow::startRun() {
                     for (const std::string& m : c.messages) s_.message(m);
                 }, Qt::QueuedConnection);
             });
-        QMetaObject::invokeMethod(this, [this] { finished(); }, Qt::QueuedConnection);
+        } catch (const std::exception& e) {
+            const std::string why = failed + ": " + e.what();
+            QMetaObject::invokeMethod(this, [this, why] { s_.message(why); }, Qt::QueuedConnection);
+        }
+        QMetaObject::invokeMethod(this, [this, flag] { finished(flag); }, Qt::QueuedConnection);
     });
     return true;
 }
 
-void HeatPumpTestWindow::finished() {
+void HeatPumpTestWindow::finished(const std::shared_ptr<std::atomic<bool>>& run) {
+    // The end of a run stopped and followed by a newer one is not the newer one's end.
+    if (run != runningFlag_) return;
     if (worker_.joinable()) worker_.join();
     busy_ = false;
 }

@@ -63,7 +63,7 @@ private:
     void drawCurve(int k, const std::vector<std::pair<double, double>>& drawn);
     void after(bool wantsRun);
     void stopAndJoin();
-    void finished();
+    void finished(const std::shared_ptr<std::atomic<bool>>& run);
 
     std::unique_ptr<Ui::HeatPumpTestWindow> ui_;
     HeatPumpOperationTest test_;
