@@ -993,8 +993,10 @@ void ResultWindow::drawChart() {
 void ResultWindow::barHovered(bool on, int index, const QString& series, double value) {
     typeOfDuration_->hide();
     const QWidget* holder = ui_->ChartHolder;
-    // Only over a bar, and in a chart area of more than 5000 twips each way.
-    if (!on || index < 0 || holder->width() <= Px(5000) || holder->height() <= Px(5000)) {
+    // Only over a bar, in a chart area of more than 5000 twips each way, and
+    // while the help box in diagrams is chosen (the menu's toggle once did
+    // nothing over the bars).
+    if (!on || index < 0 || holder->width() <= Px(5000) || holder->height() <= Px(5000) || !presenter_.showHelpGraph) {
         descriptionBox_->hide();
         return;
     }

@@ -266,6 +266,13 @@ TEST_F(ResultWindowTest, TheDurationChoiceAndTheBarChartsMouse) {
     EXPECT_NE(presenter.Numbers().unitText, "");
     emit bars->hovered(false, 0, set);
     EXPECT_FALSE(box->isVisible());
+    // With the help box in diagrams not chosen, the pointer over a bar shows none.
+    presenter.showHelpGraph = false;
+    emit bars->hovered(true, 0, set);
+    EXPECT_FALSE(box->isVisible());
+    presenter.showHelpGraph = true;
+    emit bars->hovered(true, 0, set);
+    EXPECT_TRUE(box->isVisible());
 }
 
 // A row's help button opens the help panel with that row's text; the
