@@ -129,6 +129,21 @@ std::string ExportNumberText(double v, const kd7::Texts& languageText, char sign
     return FormatPattern(v, "0.00", sign);
 }
 
+std::string FigureUnderPointer(double v, int decimals, char sign) {
+    if (!std::isfinite(v)) return "\u2013";
+    const int keep = std::clamp(decimals, 0, 6);
+    int places = keep;
+    if (v != 0) places = std::max(keep, 3 - static_cast<int>(std::floor(std::log10(std::fabs(v)))));
+    places = std::clamp(places, 0, 6);
+    std::string out = FormatPattern(v, places > 0 ? "0." + std::string(static_cast<std::size_t>(places), '0') : "0", sign);
+    // The decimals beyond the result decimals only while they say something.
+    for (int extra = places - keep; extra > 0 && out.back() == '0'; --extra) out.pop_back();
+    if (!out.empty() && out.back() == sign) out.pop_back();
+    // No "-0" for a figure that rounds to nothing.
+    if (out.find_first_of("123456789") == std::string::npos && out.starts_with('-')) out.erase(0, 1);
+    return out;
+}
+
 std::string Format4(double v, char sign) {
     if (!(v > 0)) throw KD7Error("Invalid procedure call or argument");
     return FormatPattern(RoundHalfEven(std::log10(v) + 0.5), "0.0000", sign);

@@ -20,6 +20,12 @@ namespace kd7 {
 // Works on a 32-bit mantissa, so about seven digits of the value survive.
 std::string FormatDecimals(int decimals, double value, int scale = 0, int significant = 40, char decimalSign = '.');
 
+// A chart's figure under the pointer: four significant digits (at most six
+// decimals), never fewer decimals than `decimals`, the chart's noise beyond
+// them trimmed: 59.532745 is "59.53", 7.756 stays "7.756" with whole-number
+// results, 12345.6 with two decimals "12345.6". An infinite or unset value is "–".
+std::string FigureUnderPointer(double value, int decimals, char decimalSign = '.');
+
 // Short printed and exported summaries: digits 0..3.
 std::string FormatPrintNumber(double value, int digits, char decimalSign = '.');
 std::string FormatExcelNumber(double value, int digits, char decimalSign = '.');

@@ -197,3 +197,18 @@ TEST(NumberFormats, NonFiniteValuesGiveTextNotUndefinedResults) {
     float v = std::numeric_limits<float>::infinity();
     EXPECT_EQ(FormatByType(v, 2, std::int16_t{3}), "Inf");
 }
+
+// A chart's figure under the pointer: its digits that matter, in the
+// system's decimal sign, never whole-number rounding nor the chart's noise.
+TEST(NumberFormats, FigureUnderPointerKeepsFourSignificantDigitsAndTheResultDecimals) {
+    struct { double v; int decimals; const char* expect; } cases[] = {
+        {59.532745, 0, "59.53"}, {7.756, 0, "7.756"},   {7.75600001, 2, "7.756"}, {12345.6, 2, "12345.60"},
+        {12345.6, 0, "12346"},   {8.0, 0, "8"},         {8.0, 1, "8.0"},          {0.00123456, 0, "0.001235"},
+        {1e-9, 0, "0"},          {-1e-9, 1, "0.0"},     {-59.532745, 0, "-59.53"}, {0, 0, "0"},
+        {9.99996, 0, "10"},      {1234.5, 0, "1235"},   {0.5, 9, "0.500000"},
+    };
+    for (auto c : cases) EXPECT_EQ(FigureUnderPointer(c.v, c.decimals), c.expect) << c.v << " " << c.decimals;
+    EXPECT_EQ(FigureUnderPointer(59.532745, 0, ','), "59,53");
+    EXPECT_EQ(FigureUnderPointer(std::numeric_limits<double>::infinity(), 0), "\u2013");
+    EXPECT_EQ(FigureUnderPointer(std::nan(""), 2), "\u2013");
+}

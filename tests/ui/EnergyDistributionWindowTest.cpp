@@ -26,6 +26,8 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QChartView>
 #include <QCheckBox>
 #include <QClipboard>
@@ -180,6 +182,12 @@ TEST_F(DistributionWindow, TheOptionsRedrawOnTheirClicksOnly) {
     bars = qobject_cast<QStackedBarSeries*>(w->barChart()->chart()->series().value(0));
     ASSERT_NE(bars, nullptr);
     EXPECT_EQ(bars->count(), 8);
+    // The bars' legend names every part by the name the figures give it (it once had none).
+    QLegend* legend = w->barChart()->chart()->legend();
+    EXPECT_TRUE(legend->isVisible());
+    ASSERT_EQ(legend->markers(bars).size(), bars->count());
+    for (int s = 0; s < bars->count(); ++s)
+        EXPECT_EQ(legend->markers(bars).at(s)->label().toStdString(), w->figures().bars.seriesNames.at(static_cast<std::size_t>(s)));
     emit bars->barSets().at(5)->clicked(0);
     EXPECT_TRUE(w->marked(23));
     Save(w, "energy_distribution_detailed.png");

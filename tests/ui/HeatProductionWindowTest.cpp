@@ -157,6 +157,20 @@ TEST_F(HeatProductionMenu, TheBoxesAndListsRecomputeTheTableAndThePicture) {
     EXPECT_TRUE(w->curve()->isVisible());
     // Two units stacked, four boxes each per month.
     EXPECT_EQ(w->picture().boxes.size(), 12u * 2 * 4);
+    // A value scale beside the bars (there was none): from 0 on round steps
+    // up to the top of the picture, which the highest month reaches within a step.
+    const auto& scale = w->scale();
+    ASSERT_GE(scale.size(), 3u);
+    EXPECT_EQ(scale.front().first, 0);
+    EXPECT_EQ(scale.front().second, "0");
+    const double step = scale[1].first;
+    const double mantissa = step / std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+    EXPECT_TRUE(std::fabs(mantissa - 1) < 1e-9 || std::fabs(mantissa - 2) < 1e-9 || std::fabs(mantissa - 5) < 1e-9) << step;
+    EXPECT_GE(scale.back().first + step, w->picture().max);
+    EXPECT_LE(scale.back().first, w->picture().max * 1.1 + 1e-9);
+    for (std::size_t i = 1; i < scale.size(); ++i) EXPECT_NEAR(scale[i].first, i * step, 1e-9 * step);
+    EXPECT_EQ(MonthBarScale(0, '.').size(), 0u);
+    EXPECT_EQ(MonthBarScale(0.37, ',').at(1).second, "0,05");
     shot(*w, "heat_production_diagram.png");
     w->findChild<QCheckBox*>("StandardColours")->setChecked(true);
     EXPECT_EQ(w->picture().boxes[4].fill, 0xFFFFu);  // the second unit's standard yellow

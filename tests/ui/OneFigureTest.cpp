@@ -5,6 +5,7 @@
 // that unit. A window showing another quantity
 // than its neighbour names what it shows. Under BBR 24 both accounts weigh
 // the chillers' electricity as kd7calc's account does.
+#include "climate/gui/sites/sel_ort_sveby.h"
 #include "model/regulation/gui/BBRText12.h"
 #include "model/regulation/gui/BBRText13.h"
 #include "model/supply/gui/ResultCoEnergy.h"
@@ -451,6 +452,74 @@ TEST_P(OneFigureBbr24, TheResultTablesRegulationRowIsKd7calcsNumber) {
 }
 
 TEST_P(OneFigure, TheResultTablesRegulationRowIsKd7calcsNumber) { ExpectTheRegulationRowIsKd7calcs(*main, json, *texts); }
+
+
+// The site window on a project of each built-in site, checked by an edition
+// that takes its zone from the site: the zone it shows is the one kd7calc's
+// check used. It once showed "–" for every built-in site, and the check put
+// Malmö in zone I (no zone was found for site 0) and Göteborg in III (the
+// three-zone map), where the standard-climate table has both in IV. Under
+// BBR 24 a dwelling not heated by electricity may use 115, 100, 80 and 75
+// kWh/m² in zones I to IV.
+class BuiltInSiteZone : public ::testing::TestWithParam<std::tuple<int, int>> {
+protected:
+    test::TempDir tmp;
+    ScriptedUserDialogs ui;
+    test::NamingDialogs naming{ui};
+};
+
+int ZoneNumber(const std::string& roman) {
+    static const std::array<std::string, 4> names{"I", "II", "III", "IV"};
+    const auto at = std::find(names.begin(), names.end(), roman);
+    return at == names.end() ? 0 : static_cast<int>(at - names.begin()) + 1;
+}
+
+TEST_P(BuiltInSiteZone, TheSiteWindowShowsTheZoneKd7calcsCheckUses) {
+    const auto [site, edition] = GetParam();
+    const fs::path kd7calc = fs::path(KD7_TEST_OUTPUT_DIR).parent_path() / "bin" / "kd7calc";
+    const std::string json = test::Shell("cd '" + tmp.path().string() + "' && HOME='" + tmp.path().string() + "' '" +
+                                         kd7calc.string() + "' --json --new standard --site " + std::to_string(site) +
+                                         " --edition " + std::to_string(edition) + " --save p.kd7 2>/dev/null");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(json, m, std::regex("\"zone\":\"([IV]+)\""))) << json;
+    const int zone = ZoneNumber(m[1].str());
+    static constexpr int kCounties[6] = {4, 3, 4, 3, 2, 1};  // Skåne, Kronoberg, Göteborg, Stockholm, Dalarna, Jämtland
+    EXPECT_EQ(zone, kCounties[site]);
+    if (edition == 24) {
+        static constexpr double kDwellingLimit[5] = {0, 115, 100, 80, 75};
+        EXPECT_NEAR(RegulationMember(json, "\"limits\":\\{\"energy_kwh_m2\":").value_or(-1), kDwellingLimit[zone], 1e-6);
+    }
+
+    HeadlessOptions o = test::QuietOptions();
+    o.dialogs = &naming;
+    std::unique_ptr<ProjectSession> session = MakeHeadlessSession(o);
+    ASSERT_TRUE(session->OpenFile(tmp.path() / "p.kd7", false));
+    LanguageTable texts(session->services().settings.Language());
+    MainWindowServices s;
+    s.session = session.get();
+    s.settings = &session->services().settings;
+    s.texts = &texts;
+    MainWindow main(s);
+    main.show();
+    QAction* item = main.item("mnusveby16");
+    ASSERT_NE(item, nullptr);
+    item->setEnabled(true);
+    item->trigger();
+    QCoreApplication::processEvents();
+    auto* w = qobject_cast<sel_ort_sveby*>(main.programWindow("sel_ort_sveby"));
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->source(), sel_ort_sveby::Source::BuiltIn);
+    ASSERT_EQ(w->shownEntry(), site);
+    auto* shown = w->findChild<QLabel*>("BBR");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text().toStdString(), std::to_string(zone));
+    auto* cancel = w->findChild<QPushButton*>("Cancel");
+    ASSERT_NE(cancel, nullptr);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+}
+
+INSTANTIATE_TEST_SUITE_P(SitesAndEditions, BuiltInSiteZone,
+                         ::testing::Combine(::testing::Range(0, 6), ::testing::Values(22, 24)));
 
 INSTANTIATE_TEST_SUITE_P(DefaultSets, OneFigureBbr24, ::testing::Values("standard", "office", "dwelling", "school"));
 

@@ -30,10 +30,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -371,6 +373,33 @@ TEST_F(OptionsDesk, ALanguageSwitchChangesTextsOnly) {
     EXPECT_EQ(main->windowTitle().endsWith(" *"), titleBefore.endsWith(" *")) << main->windowTitle().toStdString();
     EXPECT_TRUE(p.results.ResultsCurrent);
     EXPECT_EQ(p.results.YearResultSet.TotalHeat()->Ene(0), heat);
+}
+
+// The language page's own texts and the window's buttons follow the
+// language chosen on it, as the tabs do: the region box once kept "Region /
+// List of sites / Map of Scandinavia" and the button "Cancel" or "Avbryt"
+// of the language the window opened in.
+TEST_F(OptionsDesk, TheLanguageChosenOnItsPageRelabelsTheRegionBoxAndTheButtons) {
+    OptionForm* w = open<OptionForm>("MNUFile_tools", "OptionForm");
+    ASSERT_NE(w, nullptr);
+    w->pages()->setCurrentIndex(4);
+    QListWidget* lang = w->control<QListWidget>("LanSelection");
+    auto* region = w->control<QRadioButton>("RegSel_0")->parentWidget();
+    ASSERT_NE(qobject_cast<QGroupBox*>(region), nullptr);
+    for (const int row : {0, 1, 0}) {
+        SCOPED_TRACE(row);
+        lang->setCurrentRow(row);
+        const std::string tab = w->pages()->tabText(4).toStdString();
+        const bool english = tab == "Language";
+        EXPECT_TRUE(english || tab == "Språk") << tab;
+        EXPECT_EQ(english, row == 0);
+        EXPECT_EQ(qobject_cast<QGroupBox*>(region)->title().toStdString(), "Region");  // the same word in both
+        EXPECT_EQ(w->control<QRadioButton>("RegSel_0")->text().toStdString(), english ? "List of sites" : "Lista över orter");
+        EXPECT_EQ(w->control<QRadioButton>("RegSel_1")->text().toStdString(),
+                  english ? "Map of Scandinavia" : "Karta över Skandinavien");
+        EXPECT_EQ(w->cancel()->text().toStdString(), english ? "Cancel" : "Avbryt");
+    }
+    click(w->cancel());
 }
 
 TEST_F(OptionsDesk, TheRecentFilesEditorKeepsAtMost14) {

@@ -39,6 +39,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QSignalSpy>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -514,7 +515,18 @@ TEST_F(Roads, ALanguageSwitchLeavesNoTextOfTheOldLanguageInAnyOpenWindow) {
         ASSERT_NE(d, nullptr);
         EXPECT_TRUE(before[o.window].isNull()) << "built anew";
         EXPECT_TRUE(d->isVisible());
-        EXPECT_EQ(d->pos(), o.place);
+        // At the place the user gave it, as far as the window built in the
+        // other language fits there: never partly off the screen.
+        const QRect avail = d->screen()->availableGeometry();
+        EXPECT_TRUE(avail.contains(d->frameGeometry()));
+        if (avail.contains(QRect(o.place, d->frameGeometry().size()))) {
+            EXPECT_EQ(d->pos(), o.place);
+        } else {
+            const QSize frame = d->frameGeometry().size();
+            EXPECT_EQ(d->frameGeometry().topLeft(),
+                      QPoint(std::clamp(o.place.x(), avail.left(), std::max(avail.left(), avail.right() + 1 - frame.width())),
+                             std::clamp(o.place.y(), avail.top(), std::max(avail.top(), avail.bottom() + 1 - frame.height()))));
+        }
         EXPECT_TRUE(d->findChild<QRadioButton*>(QString::fromStdString(chosen[o.window]))->isChecked());
         EXPECT_EQ(FiguresOf(*d->findChild<QTableWidget*>(o.table)).join('|').toStdString(),
                   shown[o.window].join('|').toStdString());

@@ -216,6 +216,11 @@ constexpr std::array<ShippedSite, 6> kShippedSites{{
 
 }  // namespace
 
+std::optional<std::int16_t> BuiltInSiteZone(std::int32_t site) {
+    if (site < 0 || site >= static_cast<std::int32_t>(kShippedSites.size())) return std::nullopt;
+    return kShippedSites.at(static_cast<std::size_t>(site)).zone4;
+}
+
 Swedish_Roules_Class Swedish_Roules_Class::StandardLinkTable() {
     Swedish_Roules_Class t;
     for (std::size_t i = 0; i < kShippedSites.size(); ++i) {

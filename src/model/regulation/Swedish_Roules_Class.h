@@ -17,6 +17,7 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace kd7 {
@@ -26,6 +27,11 @@ inline std::int32_t IdNr(const FileLink_Class& r) { return r.Number1; }
 inline std::int16_t FEBY_Index(const FileLink_Class& r) { return r.Number3; }
 inline std::int16_t BBR15Zon(const FileLink_Class& r) { return r.Number8; }
 inline std::int16_t BBR19Zon(const FileLink_Class& r) { return r.Number9; }
+
+// The regulation zone of built-in site 0..5 on the four-zone map (1..4 for
+// I..IV), as the standard-climate site table gives the same places: the one
+// figure the site windows show and the check takes. None for another number.
+std::optional<std::int16_t> BuiltInSiteZone(std::int32_t site);
 
 class Swedish_Roules_Class {
 public:

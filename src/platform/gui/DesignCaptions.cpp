@@ -36,15 +36,22 @@ struct Translator {
         return std::nullopt;
     }
     // `key` holds the design caption once it is known; a text the window
-    // set since (a value, a list filled anew) becomes the design.
+    // set since (a value, a list filled anew) becomes the design. The text
+    // last shown for it is kept beside it: after a switch of language the
+    // caption in the language before is no new text of the window.
     QString apply(QObject& o, const char* key, const QString& now) const {
         const QVariant stored = o.property(key);
+        const std::string lastKey = std::string(key) + "Shown";
+        const QVariant last = o.property(lastKey.c_str());
         QString design = now;
-        if (stored.isValid() && (now == stored.toString() || of(stored.toString()) == now))
+        if (stored.isValid() && (now == stored.toString() || of(stored.toString()) == now ||
+                                 (last.isValid() && now == last.toString())))
             design = stored.toString();
         else
             o.setProperty(key, now);
-        return shown(design, now);
+        const QString text = shown(design, now);
+        o.setProperty(lastKey.c_str(), text);
+        return text;
     }
     // A caption already in the program's words (the window's own text,
     // perhaps with its accelerator mark) stays as it is.
@@ -85,18 +92,21 @@ void TranslateDesignCaptions(QWidget& window, const std::function<std::string(in
                 c->setItemText(i, t.apply(*c, ("design" + std::to_string(i)).c_str(), c->itemText(i)));
         } else if (auto* list = qobject_cast<QListWidget*>(o)) {
             // An item keeps its design caption in a role of its own.
-            constexpr int kDesignRole = Qt::UserRole + 100;
+            constexpr int kDesignRole = Qt::UserRole + 100, kShownRole = Qt::UserRole + 101;
             // The window's own handlers of item changes never see these.
             const QSignalBlocker quiet(list);
             for (int i = 0; i < list->count(); ++i) {
                 QListWidgetItem* item = list->item(i);
                 const QVariant stored = item->data(kDesignRole);
+                const QVariant last = item->data(kShownRole);
                 const QString now = item->text();
                 QString design = now;
-                if (stored.isValid() && (now == stored.toString() || t.of(stored.toString()) == now))
+                if (stored.isValid() && (now == stored.toString() || t.of(stored.toString()) == now ||
+                                         (last.isValid() && now == last.toString())))
                     design = stored.toString();
                 if (stored != QVariant(design)) item->setData(kDesignRole, design);
                 const QString shown = t.shown(design, now);
+                if (last != QVariant(shown)) item->setData(kShownRole, shown);
                 if (shown != now) item->setText(shown);
             }
         } else if (auto* tabs = qobject_cast<QTabWidget*>(o)) {

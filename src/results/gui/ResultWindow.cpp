@@ -3,9 +3,11 @@
 #include "results/gui/EnergySupplyPanel.h"
 #include "results/gui/TariffPanel.h"
 #include "results/gui/CoRunPanel.h"
+#include "base/NumberFormats.h"
 #include "base/Texts.h"
 
 #include "platform/gui/QtDrawingSurface.h"
+#include "print/BarDiagramPage.h"
 #include "print/PageForm.h"
 #include "print/gui/PdfPrint.h"
 #include "output/report/ReportPageSources.h"
@@ -852,6 +854,13 @@ void ResultWindow::refreshPass() {
     fillRegulation();
     chart_->setVisible(!diagramShown_);
     pictures_->setVisible(diagramShown_);
+    // Over a bar chart the diagram-type box names no diagram: it once said
+    // "Flow", the last diagram chosen, over the energy bars.
+    const bool bars = v.Precentation_Mode_G == 1 || v.Precentation_Mode_G == 2 || v.Precentation_Mode_G == 6;
+    if (!diagramShown_ && bars) {
+        const int none = ui_->DiagramType->findData(QVariant(99));
+        if (none >= 0) ui_->DiagramType->setCurrentIndex(none);
+    }
     showHeatProductionOptions();
     tariffPanel_->watchCostCells(this);
     if (v.Precentation_Mode_G != 6) tariffPanel_->hide();
@@ -984,14 +993,18 @@ void ResultWindow::drawChart() {
 void ResultWindow::barHovered(bool on, int index, const QString& series, double value) {
     typeOfDuration_->hide();
     const QWidget* holder = ui_->ChartHolder;
-    // Only over a bar, and in a chart area of more than 5000 twips each way.
-    if (!on || index < 0 || holder->width() <= Px(5000) || holder->height() <= Px(5000)) {
+    // Only over a bar, in a chart area of more than 5000 twips each way, and
+    // while the help box in diagrams is chosen (the menu's toggle once did
+    // nothing over the bars).
+    if (!on || index < 0 || holder->width() <= Px(5000) || holder->height() <= Px(5000) || !presenter_.showHelpGraph) {
         descriptionBox_->hide();
         return;
     }
     const std::string sign = presenter_.session().services().settings.DecimalSign;
-    // The bar's figure as the chart holds it (cut to six decimals).
-    const QString number = Q(GeneralText(value, sign.empty() ? '.' : sign[0]));
+    // The bar's figure with its digits that matter and at least the result
+    // decimals the numbers panel shows: whole-number results would read 8
+    // where the bar holds 7.756, the chart's own digits "59.532745".
+    const QString number = Q(FigureUnderPointer(value, presenter_.View().ResDecimals, sign.empty() ? '.' : sign[0]));
     const QString lines[5] = {QString(), series, number + " " + barUnit_, QString(), QString()};
     for (int i = 0; i < 5; ++i) descriptionText_[i]->setText(lines[i]);
     descriptionText_[4]->setStyleSheet(QString());
@@ -1102,6 +1115,22 @@ QChart* ResultWindow::buildChart() const {
             y->setRange(scale.minimum, scale.maximum);
             y->setTickCount(scale.majorDivisions + 1);
             y->setMinorTickCount(std::max(scale.minorDivisions - 1, 0));
+        } else if (v.Precentation_Mode_G == 6) {
+            // The stacked bars' reach on steps of 1, 2 or 5 times a power of
+            // ten, as the printed diagram has it: Qt's own five ticks gave
+            // 8929.9 and 17859.8.
+            double high = 0, low = 0;
+            for (const auto& row : g.values) {
+                double up = 0, down = 0;
+                for (double value : row) (value >= 0 ? up : down) += value;
+                high = std::max(high, up);
+                low = std::min(low, down);
+            }
+            double minimum = 0, maximum = 1, step = 0.1;
+            RoundValueAxis(low, high, minimum, maximum, step);
+            y->setRange(minimum, maximum);
+            y->setTickCount(std::clamp(static_cast<int>(std::lround((maximum - minimum) / step)), 1, 20) + 1);
+            y->setLabelFormat(step >= 1 ? QStringLiteral("%.0f") : QStringLiteral("%g"));
         }
         chart->addAxis(x, Qt::AlignBottom);
         chart->addAxis(y, Qt::AlignLeft);

@@ -231,6 +231,14 @@ void FloorAreaCheck::AutomaticChoices() {
             // A site number the table does not hold gives no zone: the check's own zone stays.
         }
     }
+    // A built-in site (0..5, Malmö the first) has its zone on the four-zone
+    // map of the editions that take it from the site, as the standard-climate
+    // table has the same places; the file's three-zone figure would put
+    // Malmö and Göteborg in III.
+    const ClimateTables& k = in.climate.tables;
+    if (!c.RunFacts.SiteZone && k.Kl_SvebyNr <= 0 && k.Kl_OwnClimateMode == 0) {
+        if (const auto z = BuiltInSiteZone(k.Kl_SiteNr)) c.RunFacts.SiteZone = static_cast<float>(*z);
+    }
     // A climate that is no standard-climate site brings its own zone on the
     // regulation map (Stockholm's file says III): the zone follows it.
     if (!c.RunFacts.SiteZone && in.climate.tables.Kl_BBR2008Zone > 0)

@@ -500,6 +500,9 @@ void OptionForm::Rename_OtionForm() {
     control<QCheckBox>("ShowBuildingNetNeed")->setText(Q(text(kNetNeedText, "visa teoretisk nettobehov för byggnad")));
     control<QCheckBox>("ShowNoClimateSystem")->setText(Q(text(kNoClimateSystemText, "visa val inget klimathållningssystem")));
     if (auto* b = control<QPushButton>("OptionBlankett")) b->setText(Q(text(kPageHeaderText, "Blanketthuvud")));
+    // The buttons in the language just chosen too, with the window's other texts.
+    ok_->setText(Q(text(16, "OK")));
+    cancel_->setText(Q(text(10092, "Avbryt")));
     fillRows();
 }
 

@@ -990,6 +990,13 @@ void MainWindow::rebuildProgramWindows() {
             if (resized) now->resize(size);
             now->move(place);
             if (!shown) now->hide();
+            // Built in the other language a window can be larger than the one
+            // it replaces: at the old place its frame stays on the screen,
+            // now and once the window manager has framed it.
+            KeepFrameOnScreen(now->windowHandle());
+            QTimer::singleShot(200, now, [w = QPointer<QDialog>(now)] {
+                if (w) KeepFrameOnScreen(w->windowHandle());
+            });
         }
         old->deleteLater();
     }

@@ -20,9 +20,16 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTest>
+#include <QtCharts/QAbstractBarSeries>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QValueAxis>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace kd7 {
@@ -123,6 +130,40 @@ TEST_F(EnergySupplyPanelTest, TheSystemViewShowsTheSupplyTablesInsteadOfTheNumbe
     press("ViewEnergyStapleSelect");
     EXPECT_FALSE(shown("EnergySupplyInSiff"));
     EXPECT_TRUE(shown("ViewResInSiff"));
+}
+
+// The system view's produced-heat bars stand on a value axis of round steps
+// (1, 2 or 5 times a power of ten) from 0 to the first step above the
+// highest bar: Qt's own five ticks once read 8929.9 and 17859.8.
+TEST_F(EnergySupplyPanelTest, TheSystemViewsValueAxisHasRoundSteps) {
+    open();
+    press("ViewSystemSelect");
+    ASSERT_EQ(settings().Precentation_Mode_G, 6);
+    QChartView* view = window->chartView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->chart(), nullptr);
+    const auto axes = view->chart()->axes(Qt::Vertical);
+    ASSERT_EQ(axes.size(), 1);
+    auto* y = qobject_cast<QValueAxis*>(axes.front());
+    ASSERT_NE(y, nullptr);
+    double highest = 0;
+    for (QAbstractSeries* s : view->chart()->series())
+        if (auto* bars = qobject_cast<QAbstractBarSeries*>(s))
+            for (int i = 0; i < bars->barSets().front()->count(); ++i) {
+                double sum = 0;
+                for (QBarSet* set : bars->barSets()) sum += set->at(i);
+                highest = std::max(highest, sum);
+            }
+    ASSERT_GT(highest, 0);
+    EXPECT_EQ(y->min(), 0);
+    ASSERT_GE(y->tickCount(), 2);
+    const double step = (y->max() - y->min()) / (y->tickCount() - 1);
+    const double power = std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+    const double mantissa = step / power;
+    EXPECT_TRUE(std::fabs(mantissa - 1) < 1e-9 || std::fabs(mantissa - 2) < 1e-9 || std::fabs(mantissa - 5) < 1e-9)
+        << step;
+    EXPECT_GE(y->max(), highest);
+    EXPECT_LT(y->max() - step, highest);
 }
 
 TEST_F(EnergySupplyPanelTest, CarbonDioxideAndPerSquareMetreChoicesRefillTheTables) {

@@ -4,6 +4,7 @@
 #include "session/HeadlessSession.h"
 #include "platform/UserDialogs.h"
 #include "base/FormatPattern.h"
+#include "base/NumberFormats.h"
 #include "output/ResultPresenter.h"
 #include "results/gui/ResultWindow.h"
 #include "results/gui/BarPanels.h"
@@ -233,8 +234,14 @@ TEST_F(ResultWindowTest, TheDurationChoiceAndTheBarChartsMouse) {
     }
     Save(&w, "ResultWindow_DurationChoice.png");
 
+    auto* type = w.findChild<QComboBox*>("DiagramType");
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(type->currentData().toInt(), codes[0]);
     QTest::mouseClick(w.findChild<QPushButton*>("ViewEnergyStapleSelect"), Qt::LeftButton);
     ASSERT_EQ(settings().Precentation_Mode_G, 1);
+    // Over the bars the diagram-type box names no diagram (it said the last one chosen).
+    EXPECT_EQ(type->currentData().toInt(), 99) << type->currentText().toStdString();
+    EXPECT_FALSE(w.showsDiagram());
     QChartView* view = w.chartArea()->findChild<QChartView*>();
     EXPECT_EQ(w.findChild<OptionRes*>(), nullptr);
     QTest::mouseClick(view->viewport(), Qt::RightButton, {}, view->viewport()->rect().center());
@@ -247,13 +254,25 @@ TEST_F(ResultWindowTest, TheDurationChoiceAndTheBarChartsMouse) {
     auto* box = w.findChild<QWidget*>("DescriptionBox");
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(w.findChild<QLabel*>("DescriptionBox_text_1")->text(), set->label());
-    // The bar's figure as the chart holds it, then the unit of the view.
+    // The bar's figure with four significant digits and at least the result
+    // decimals, then the unit of the view: never the chart's six decimals.
     const std::string sign = settings().DecimalSign;
-    const std::string expected = GeneralText(set->at(0), sign.empty() ? '.' : sign[0]) + " " + presenter.Numbers().unitText;
+    const std::string expected = FigureUnderPointer(set->at(0), presenter.View().ResDecimals, sign.empty() ? '.' : sign[0]) +
+                                 " " + presenter.Numbers().unitText;
     EXPECT_EQ(w.findChild<QLabel*>("DescriptionBox_text_2")->text().toStdString(), expected);
+    // Within four significant digits of the bar's figure.
+    const QString shown = w.findChild<QLabel*>("DescriptionBox_text_2")->text().section(' ', 0, 0).replace(',', '.');
+    EXPECT_NEAR(shown.toDouble(), set->at(0), 5e-4 * std::abs(set->at(0)) + 1e-6) << shown.toStdString();
     EXPECT_NE(presenter.Numbers().unitText, "");
     emit bars->hovered(false, 0, set);
     EXPECT_FALSE(box->isVisible());
+    // With the help box in diagrams not chosen, the pointer over a bar shows none.
+    presenter.showHelpGraph = false;
+    emit bars->hovered(true, 0, set);
+    EXPECT_FALSE(box->isVisible());
+    presenter.showHelpGraph = true;
+    emit bars->hovered(true, 0, set);
+    EXPECT_TRUE(box->isVisible());
 }
 
 // A row's help button opens the help panel with that row's text; the

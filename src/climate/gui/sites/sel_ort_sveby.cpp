@@ -4,6 +4,7 @@
 #include "platform/Folders.h"
 #include "climate/standardyear/SVEBY16_DataClass.h"
 #include "climate/gui/sites/SiteMap.h"
+#include "model/regulation/Swedish_Roules_Class.h"
 #include "session/ProjectSession.h"
 #include "session/SiteSelection.h"
 #include "settings/ProgramSettings.h"
@@ -418,8 +419,16 @@ void sel_ort_sveby::showEntry(int index) {
     karta_->setHighlight(&d, 0.3);
     name_->setText(Q(e.name.empty() ? e.fileName : e.name));
     lan_->setText(index < kFirstCurrentSite ? Q(text(15093, "Inbyggt klimat")) : Q(e.description));
-    bbr_->setText(QString::fromUtf8("–"));
-    for (QLabel* l : {bbr_, findChild<QLabel*>("Label4_1")}) l->setPalette(palette());
+    // A built-in site's zone is the one the regulation check takes for it;
+    // a climate file of the folder names none.
+    const std::optional<std::int16_t> zone =
+        index < kFirstCurrentSite ? BuiltInSiteZone(index) : std::optional<std::int16_t>();
+    bbr_->setText(zone ? QString::number(*zone) : QString::fromUtf8("–"));
+    for (QLabel* l : {bbr_, findChild<QLabel*>("Label4_1")}) {
+        QPalette p = palette();
+        if (zone) p.setColor(QPalette::Window, ZoneColour(*zone));
+        l->setPalette(p);
+    }
     latLong_->setText(Q(FormatPattern(e.latitude, "0.00", sign()) + " : " + FormatPattern(-e.longitude, "0.00", sign())));
     file_->setText(Q(e.fileName));
     frame_->setVisible(true);

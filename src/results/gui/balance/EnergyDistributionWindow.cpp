@@ -364,7 +364,10 @@ QChart* EnergyDistributionWindow::barChartOf(bool legend, int fontSize) {
 
 void EnergyDistributionWindow::fillCharts() {
     const DistributionFigures& f = figures_;
-    QChart* chart = barChartOf(false, 0);  // the table names the parts
+    // The legend names each colour's part beside the bars; the table's
+    // rows carry no colours.
+    QChart* chart = barChartOf(true, 0);
+    chart->legend()->setAlignment(Qt::AlignRight);
     for (QAbstractAxis* a : chart->axes(Qt::Vertical))
         if (auto* y = qobject_cast<QValueAxis*>(a)) {
             if (f.options.absolute) {

@@ -1,5 +1,6 @@
 #include "results/gui/plant/HeatProductionWindow.h"
 
+#include "base/FormatPattern.h"
 #include "base/NumericHelpers.h"
 #include "platform/UserDialogs.h"
 
@@ -14,6 +15,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace kd7 {
@@ -49,7 +52,27 @@ void HatchBox(QPainter& g, const QRectF& r, int pattern, double spacingPx, const
 
 }  // namespace
 
-// The month bars, drawn from the picture's plan.
+std::vector<std::pair<double, std::string>> MonthBarScale(double max, char sign) {
+    std::vector<std::pair<double, std::string>> ticks;
+    if (!(max > 0) || !std::isfinite(max)) return ticks;
+    // About ten steps of 1, 2 or 5 times a power of ten, as the printed bar diagrams have.
+    const double raw = max / 10;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    double step = 10 * power;
+    for (double m : {1.0, 2.0, 5.0})
+        if (m * power >= raw * (1 - 1e-12)) {
+            step = m * power;
+            break;
+        }
+    if (!(step > 0) || !std::isfinite(step)) return ticks;
+    const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
+    const std::string pattern = decimals == 0 ? "0" : "0." + std::string(static_cast<std::size_t>(decimals), '0');
+    for (int i = 0; i * step <= max * 1.1 * (1 + 1e-12) && i <= 50; ++i)
+        ticks.emplace_back(i * step, FormatPattern(i * step, pattern, sign));
+    return ticks;
+}
+
+// The month bars, drawn from the picture's plan, with their value scale.
 class HeatPicture : public QWidget {
 public:
     explicit HeatPicture(QWidget* parent) : QWidget(parent) {
@@ -61,6 +84,7 @@ public:
         setPalette(p);
     }
     HeatSplitPicture plan;
+    std::vector<std::pair<double, std::string>> ticks;
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -76,6 +100,17 @@ protected:
         }
         g.setPen(QPen(Qt::black, 1));
         g.drawLine(QPointF(X(0), Y(0)), QPointF(X(12), Y(0)));
+        if (plan.max > 0 && !ticks.empty()) {
+            g.drawLine(QPointF(X(0), Y(0)), QPointF(X(0), Y(ticks.back().first / plan.max * 100)));
+            QFont small = g.font();
+            small.setPointSizeF(std::max(6.0, small.pointSizeF() * 0.8));
+            g.setFont(small);
+            for (const auto& [value, label] : ticks) {
+                const double y = Y(value / plan.max * 100);
+                g.drawLine(QPointF(X(0) - 3, y), QPointF(X(0), y));
+                g.drawText(QRectF(0, y - 8, X(0) - 4, 16), Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(label));
+            }
+        }
         const char* months = "JFMAMJJASOND";
         for (int m = 1; m <= 12; ++m)
             g.drawText(QRectF(X(m - 0.9), Y(0) + 2, X(m) - X(m - 0.9), 16), Qt::AlignHCenter, QString(QChar(months[m - 1])));
@@ -385,6 +420,8 @@ void HeatProductionWindow::drawPicture() {
     legend.weekendNight = text(19708, "Helg - Natt");
     picture_ = DrawPicture(split_, sources_, choice(), week_->isChecked(), day_->isChecked(), colours, legend);
     curve_->plan = picture_;
+    scale_ = MonthBarScale(picture_.max, s_.decimalSign);
+    curve_->ticks = scale_;
     curve_->setVisible(picture_.visible);
     curve_->update();
     const int n = sources_.units;

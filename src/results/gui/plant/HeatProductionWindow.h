@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QVBoxLayout;
@@ -48,6 +49,11 @@ struct HeatProductionServices {
 
 class HeatPicture;
 
+// The value scale beside the month bars: 0 up to the picture's top (1.1 times
+// the highest month) on steps of 1, 2 or 5 times a power of ten, each tick's
+// value with its text in the system's decimal sign. None without a month.
+std::vector<std::pair<double, std::string>> MonthBarScale(double max, char decimalSign);
+
 class HeatProductionWindow : public QDialog {
     Q_OBJECT
 public:
@@ -58,6 +64,8 @@ public:
     const HeatSplitTable& split() const { return split_; }
     const HeatSplitGrid& grid() const { return grid_; }
     const HeatSplitPicture& picture() const { return picture_; }
+    // The value scale the picture draws.
+    const std::vector<std::pair<double, std::string>>& scale() const { return scale_; }
     HeatSplitChoice choice() const;
     // The label of value box (b, a) in row m (0 the sum row).
     QLabel* value(int b, int a, int m) const;
@@ -84,6 +92,7 @@ private:
     HeatProductionServices s_;
     HeatSplitTable split_{};
     HeatSplitGrid grid_;
+    std::vector<std::pair<double, std::string>> scale_;
     HeatSplitPicture picture_;
     QLabel* unitLabel_ = nullptr;
     QComboBox *unit_ = nullptr, *consumer_ = nullptr, *energy_ = nullptr;

@@ -15,7 +15,9 @@ TEST(WindPressurePresenter, DefaultsTypedAndComputedFactors) {
     EXPECT_EQ(f.Indata[23], "-");  // the base, share 0
     // (0.7 + 0.5 + 1.2 + 0.6 + 0.6 + 0.3) · 15 · 100 / 500 = 11.70.
     EXPECT_EQ(f.Indata[24], "11.70");
-    EXPECT_EQ(f.ResLabel[1], "Medeltrycket i byggnaden är 11.7 pa");
+    EXPECT_EQ(f.ResLabel[1], "Medeltrycket i byggnaden är 11.7 Pa");
+    // The interior's factor is the 0 the pressures are taken against, in both modes.
+    EXPECT_EQ(f.Indata[15], "0.00");
     EXPECT_TRUE(f.FormBoxesEnabled());
 
     f.AutoForm = true;
@@ -41,6 +43,7 @@ TEST(WindPressurePresenter, DefaultsTypedAndComputedFactors) {
 TEST(WindPressurePresenter, LettersReadAsZeroAndNoAreaShowsDashes) {
     WindPressurePresenter f(',');
     EXPECT_EQ(f.Indata[17], "10,50");
+    EXPECT_EQ(f.Indata[15], "0,00");
     f.Indata[1] = "x";
     f.Calc();
     EXPECT_EQ(f.Indata[17], "0,00");
@@ -48,7 +51,7 @@ TEST(WindPressurePresenter, LettersReadAsZeroAndNoAreaShowsDashes) {
     f.Calc();
     EXPECT_EQ(f.Indata[24], "–");
     EXPECT_EQ(f.Indata[17], "-");
-    EXPECT_EQ(f.ResLabel[0], "Medeltrycket över klimatskalet för byggnaden är – pa");
+    EXPECT_EQ(f.ResLabel[0], "Medeltrycket över klimatskalet för byggnaden är – Pa");
     f.Indata[14] = "100";
     f.Indata[26] = "0";
     f.Calc();

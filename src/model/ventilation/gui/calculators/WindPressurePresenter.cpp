@@ -13,13 +13,17 @@ WindPressurePresenter::WindPressurePresenter(char decimalSign, Texts text)
     const std::pair<int, const char*> defaults[] = {
         {0, "5"},   {25, "8"},  {26, "100"}, {27, "20"}, {30, "20"}, {28, "45"}, {29, "45"},  {1, "0.7"},
         {2, "100"}, {3, "0.5"}, {4, "100"},  {5, "1.2"}, {6, "100"}, {7, "0.6"}, {8, "100"},  {9, "1.2"},
-        {10, "50"}, {11, "0.6"}, {12, "50"}, {13, "-0.3"}, {14, "0"}, {15, "12"}};
+        {10, "50"}, {11, "0.6"}, {12, "50"}, {13, "-0.3"}, {14, "0"}};
     for (auto [i, t] : defaults) {
         std::string s = t;
         for (char& c : s)
             if (c == '.') c = decimalSign_;
         Indata[static_cast<std::size_t>(i)] = s;
     }
+    // The interior's form factor is no input: the pressures are the outside
+    // ones, so the box shows the 0 they are taken against (it once showed
+    // a stored 12, a factor no surface can have).
+    Indata[15] = FormatPattern(0.0, "0.00", decimalSign_);
     Calc();
 }
 
@@ -72,9 +76,9 @@ void WindPressurePresenter::Calc() {
     // No height points or no area: the means have nothing to divide by.
     Indata[24] = last_.mean ? F(*last_.mean, "0.00") : "–";
     ResLabel[0] = TextOrDefault(text_, 17000, "Medeltrycket över klimatskalet för byggnaden är") + " " +
-                  (last_.deviation ? F(std::fabs(*last_.deviation), "0.0") : std::string("–")) + " pa";
+                  (last_.deviation ? F(std::fabs(*last_.deviation), "0.0") : std::string("–")) + " Pa";
     ResLabel[1] =
-        TextOrDefault(text_, 17001, "Medeltrycket i byggnaden är") + " " + (last_.mean ? F(std::fabs(*last_.mean), "0.0") : std::string("–")) + " pa";
+        TextOrDefault(text_, 17001, "Medeltrycket i byggnaden är") + " " + (last_.mean ? F(std::fabs(*last_.mean), "0.0") : std::string("–")) + " Pa";
 }
 
 }  // namespace kd7
