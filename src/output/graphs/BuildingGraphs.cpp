@@ -176,7 +176,9 @@ void IndoorEndLegend(Diagram& g, GraphJob& job, int u, int d, int tmax, double l
         return t < -100 ? -0.1 : a.Lv_SortedHourTempByTemp(u, 2 - d, t) - 0.1;
     };
     const Colour* lc = job.options.LineColor3.data();
-    double y = 43;
+    // Line by line under the frame's title and subtitle (45.5, then a line down).
+    const double step = g.LineStepY(1);
+    double y = 45.5 - g.LineStepY(1.5) - step;
     struct Legend {
         int option, text, j;
         double h;
@@ -190,7 +192,7 @@ void IndoorEndLegend(Diagram& g, GraphJob& job, int u, int d, int tmax, double l
         g.SetTextColour(c);
         g.DrawTextXY(1, 50, y, job.Text(l.text));
         g.DrawLineXY(105, l.h, 100, l.h, c);
-        y -= 1;
+        y -= step;
     }
     g.SetTextColour(0);
 }
@@ -577,14 +579,21 @@ void AirStateLines(Diagram& g, const GraphData& a, int d, int t, bool steps, dou
     }
 }
 
-// The diagram's notes under the curves.
+// The diagram's notes under the curves, in the regular face: in bold the
+// longest of them (Swedish) ran past both axes, struck by their lines. A line
+// apart, however close a band of two draws the degrees.
 void KlimatFTempNotes(Diagram& g, GraphJob& job, bool full) {
+    SurfaceFont f;
+    f.name = "Sans Serif";
+    f.size = 8;
+    g.surface().setFont(f);
+    const double step = g.LineStepY(2.5);
     g.DrawTextXY(1, 50, -20, job.Text(2719));
     if (full) {
-        g.DrawTextXY(1, 50, -17.5, job.Text(7567));
-        g.DrawTextXY(1, 50, -22.5, job.Text(2720));
-        g.DrawTextXY(1, 50, -25, job.Text(2721));
-        g.DrawTextXY(1, 50, -27.5, job.Text(2722));
+        g.DrawTextXY(1, 50, -20 + step, job.Text(7567));
+        g.DrawTextXY(1, 50, -20 - step, job.Text(2720));
+        g.DrawTextXY(1, 50, -20 - 2 * step, job.Text(2721));
+        g.DrawTextXY(1, 50, -20 - 3 * step, job.Text(2722));
     }
 }
 }  // namespace

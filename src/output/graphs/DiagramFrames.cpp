@@ -145,9 +145,26 @@ int HourLayout(const GraphJob& job, int d, bool upper) {
 
 bool HourAxisShown(const GraphJob& job) { return job.options.HourScale; }
 
-void HourAxis(Diagram& g, const GraphJob& job, int kind, int layout, Colour c) {
-    const AxisPen pen{[&](double x1, double y1, double x2, double y2) { g.DrawLineXY(x1, y1, x2, y2, c); },
-                      [&](double x, double y, std::string_view text) { g.DrawTextXY(1, x, y, text); }};
+// A number of the duration axis centred under its tick, kept clear of the
+// vertical axes: the first ("0") starts right of the left axis, one at the
+// period's end ends left of the right axis, so neither line runs through it.
+void DurationNumber(Diagram& g, double x, double y, std::string_view text) {
+    constexpr double kGap = 0.6;
+    const double half = g.TextSpanX(text) / 2;
+    if (x - half < kGap && x < 50) g.DrawTextXY(0, kGap, y, text);
+    else if (x + half > 100 - kGap && x > 50) g.DrawTextXY(4, 100 - kGap, y, text);
+    else g.DrawTextXY(1, x, y, text);
+}
+
+// `drop`: how far the axis' ticks, numbers and title are drawn below the
+// heights of its kind (the temperature frame's on paper stand under the
+// frame, clear of the curves).
+void HourAxis(Diagram& g, const GraphJob& job, int kind, int layout, Colour c, double drop = 0) {
+    const AxisPen pen{[&](double x1, double y1, double x2, double y2) { g.DrawLineXY(x1, y1 - drop, x2, y2 - drop, c); },
+                      [&](double x, double y, std::string_view text) {
+                          if (x == 50) g.DrawTextXY(1, x, y - drop, text);  // the title, in the middle
+                          else DurationNumber(g, x, y - drop, text);
+                      }};
     // The air-handling frame's heights are of its own 0..1000 scale.
     AxisPercentLabel(pen, kind, layout, kind == 2 ? 1000 : g.context().Pl_PowerScaleMax, job.Text(1757));
 }
@@ -173,7 +190,8 @@ void IndoorFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid) {
     Bold(g, false);
     g.DrawTextXY(1, 50, 45.5, job.Text(1360));
     Bold(g, true);
-    g.DrawTextXY(1, 50, 44, Subtitle(job, d, 2675));
+    // One line under the title, however close a band of two draws the degrees.
+    g.DrawTextXY(1, 50, 45.5 - g.LineStepY(1.5), Subtitle(job, d, 2675));
     g.LineW(-1);
     for (int y = 12; y <= 44; ++y) g.DrawLineXY(0, y, 100, y, grid);
     g.LineW(4);
@@ -193,7 +211,8 @@ void IndoorFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid) {
                 if (p % 20 == 0) g.DrawTextXY(1, p, 9, Num(p));
             }
         }
-        if (d == 1 || d == 2) g.DrawTextXY(1, 50, 11.5, job.Text(2676 + d));
+        // Under the numbers, as the hours' title: above the base line the curves run through it.
+        if (d == 1 || d == 2) g.DrawTextXY(1, 50, 7.6, job.Text(2676 + d));
     }
     AxisTitle(g, -10, -20, 27.5, TemperatureTitle(job));
     g.DrawTextXY(0, -10, 35, "[°C]");
@@ -298,20 +317,26 @@ void BuildingFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid, b
     if (!climate) Bold(g, false);
     g.DrawTextXY(1, climate ? 50 : 40, climate ? 32 : 45, job.Text(climate ? 2682 : 2683));
     if (!climate) Bold(g, true);
-    g.DrawTextXY(1, 50, -30, Subtitle(job, d, 2684));
+    // On paper the duration axis' numbers and title stand under the frame,
+    // where no curve or bar runs (under the zero line the bars of the cold
+    // classes struck them), and the subtitle under them; the picture keeps
+    // them at its zero line.
+    const bool paper = OnPage(g.context().output);
+    const double drop = paper ? 30 : 0;
+    g.DrawTextXY(1, 50, paper ? -39.6 : -30, Subtitle(job, d, 2684));
     g.LineW(-1);
     for (int y = -30; y <= 30; y += 2) g.DrawLineXY(0, y, 100, y, grid);
     g.LineW(4);
     g.DrawLineXY(0, 0, 100, 0, axis);
     if (HourAxisShown(job) && d != 0) {
         // Day part 3 spans the whole year; the whole-day view keeps its per-cent axis.
-        HourAxis(g, job, -1, d == 3 ? 31 : HourLayout(job, d, false), axis);
+        HourAxis(g, job, -1, d == 3 ? 31 : HourLayout(job, d, false), axis, drop);
     } else {
         for (int p = 5; p <= 95; p += 5) {
-            g.DrawLineXY(p, 0, p, p % 20 == 0 ? -1.5 : p % 10 == 0 ? -0.5 : -1, axis);
-            if (p % 20 == 0) g.DrawTextXY(1, p, -4, Num(p));
+            g.DrawLineXY(p, -drop, p, -drop - (p % 20 == 0 ? 1.5 : p % 10 == 0 ? 0.5 : 1), axis);
+            if (p % 20 == 0) g.DrawTextXY(1, p, paper ? -32 : -4, Num(p));
         }
-        g.DrawTextXY(1, 50, -6, d == 1 || d == 2 ? job.Text(2676 + d) : std::string("[%]"));
+        g.DrawTextXY(1, 50, paper ? -35.8 : -6, d == 1 || d == 2 ? job.Text(2676 + d) : std::string("[%]"));
     }
     AxisTitle(g, -10, -20, 0, TemperatureTitle(job));
     // On paper the unit ends above its point, clear of the left scale's top number.

@@ -37,6 +37,12 @@ public:
     // (x, y); on the printer kept whole inside the printable area (left out
     // where it cannot be).
     void DrawUpwardTextXY(double x, double y, std::string_view text);
+    // How far a text reaches across the plot, in its x units (0..100).
+    double TextSpanX(std::string_view text) const;
+    // The step down from one line of captions to the next in the diagram's
+    // y units: `least`, or more where a band of two draws the units closer
+    // than a line of the present font is high.
+    double LineStepY(double least) const;
     void LineW(double& width) { kd7::LineW(c_, s_, width); }
     void LineW(double&& width) { kd7::LineW(c_, s_, width); }
     void SetTextColour(Colour colour) { kd7::SetTextColour(s_, colour); }

@@ -167,7 +167,8 @@ TEST(Frames, SubtitleNamesTheUserDayOnceWhenTheDayTypesDiffer) {
 // the hours of the period the curve spans: 3650 h of the year's day parts,
 // 5110 h of its night parts, or, when the user-day types differ, the
 // workdays' 5/7 (2607 h, 3650 h) and the weekends' 2/7 (1043 h, 1460 h).
-// A number n × 1000 h stands at x = 100 × 1000 n / hours; the upper-half
+// A number n × 1000 h stands at x = 100 × 1000 n / hours (0 beside the left
+// axis, not on it); the upper-half
 // variant spreads the second half of the day over the whole width.
 TEST(Frames, TheHourScaleNamesTheHoursOfThePeriodTheAxisSpans) {
     struct Case {
@@ -221,7 +222,9 @@ TEST(Frames, TheHourScaleNamesTheHoursOfThePeriodTheAxisSpans) {
             // Centred on its tick: picture x = 100 + 6 x.
             const double thousands = std::stod(call.text) / 1000;
             const double x = k.upper ? (thousands * 1000 - k.hours / 2) / (k.hours / 2) * 100 : thousands * 1000 / k.hours * 100;
-            EXPECT_NEAR(call.x1 + call.text.size() / 2.0, 100 + 6 * x, 0.2) << call.text;
+            // The number at the left axis starts just right of it, so that the axis line does not run through it.
+            if (x < 1e-9) EXPECT_NEAR(call.x1, 100 + 6 * 0.6, 0.2) << call.text;
+            else EXPECT_NEAR(call.x1 + call.text.size() / 2.0, 100 + 6 * x, 0.2) << call.text;
         }
         EXPECT_EQ(numbers, k.numbers);
     }

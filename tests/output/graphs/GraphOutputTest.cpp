@@ -292,13 +292,13 @@ TEST(DiagramPrimitives, VerticalTextOnPaperIsTurnedAlongItsAxis) {
     // x = -14 lies at 5 - 1.4 = 3.6 cm. Type -1: y = 0 at 18.5 cm; type -2
     // (twice as tall around 23 °C): y = 27.5 at 18.5 - 0.4 · 4.5 = 16.7 cm;
     // power (scale 40): y = 15 at 13.5 + 3.75 = 17.25 cm. The bands of two:
-    // 6.55 + 0.58 (Y - 7) and 17.15 + 0.58 (Y - 7).
+    // 5 + 0.55 (Y - 7) and 16 + 0.55 (Y - 7).
     const Case cases[] = {
         {GraphOutput::Printer, -1, 1, 0, 360, 1850},
         {GraphOutput::Printer, -2, 1, 27.5, 360, 1670},
         {GraphOutput::Printer, 1, 1, 15, 360, 1725},
-        {GraphOutput::Printer, 1, 4, 15, 360, 100 * (6.55 + 0.58 * (17.25 - 7))},
-        {GraphOutput::Printer, 1, 5, 15, 360, 100 * (17.15 + 0.58 * (17.25 - 7))},
+        {GraphOutput::Printer, 1, 4, 15, 360, 100 * (5.0 + 0.55 * (17.25 - 7))},
+        {GraphOutput::Printer, 1, 5, 15, 360, 100 * (16.0 + 0.55 * (17.25 - 7))},
         {GraphOutput::Preview, -1, 1, 0, 3.6, 18.5},
     };
     for (const Case& k : cases) {
