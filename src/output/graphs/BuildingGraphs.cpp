@@ -5,6 +5,7 @@
 #include "platform/UserDialogs.h"
 #include "platform/WordedError.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -218,7 +219,10 @@ void IndoorCurves(Diagram& g, GraphJob& job, bool printing, bool natural, UserDi
         const double yMax = a.Kv_MaxOutdoorTemp(d);
         EdgeMark(g, 100, 103, yMax, 0.5, kWhite);
         EdgeMark(g, 100, 103, Tm(tmax), 0.5, 0);
-        g.DrawTextXY(1, 95, Tm(tmax) + 2, OneDecimal(Tm(tmax)));
+        // The last figure stands over the curves' rising ends, its foot above the highest of
+        // them (the outdoor temperature's), so no curve or bar runs through it however the
+        // band scales the degrees.
+        g.DrawTextXY(3, 95, std::max(Tm(tmax), static_cast<double>(yMax)) + 0.3, OneDecimal(Tm(tmax)));
 
         if (!natural) IndoorCurveEntries(job, d, tmax);
         double x0 = 0, m0 = mem.Lv_MemIndoorTemp(d, std::min(100, tmin + 1)), out0 = 0, mean0 = 0;
@@ -406,7 +410,10 @@ void Draw_Build_Temp(Diagram& g, GraphJob& job, bool printing, UserDialogs* dial
         EdgeMark(g, 100, 103, a.Kv_MaxOutdoorTemp(di), 0.5, 0xFF0000);
         EdgeMark(g, 100, 103, W(tmax), 0.5, 0x8000);
         EdgeMark(g, 100, 103, Tm(tmax), 0.5, 0);
-        g.DrawTextXY(1, 95, Tm(tmax) + 2, OneDecimal(Tm(tmax)));
+        // The last figure stands over the curves' rising ends, its foot above the highest of
+        // them (the outdoor temperature's), so no curve or bar runs through it however the
+        // band scales the degrees.
+        g.DrawTextXY(3, 95, std::max(Tm(tmax), static_cast<double>(a.Kv_MaxOutdoorTemp(di))) + 0.3, OneDecimal(Tm(tmax)));
 
         BuildTempCurveEntries(job, di, tmax);
 
@@ -588,12 +595,14 @@ void KlimatFTempNotes(Diagram& g, GraphJob& job, bool full) {
     f.size = 8;
     g.surface().setFont(f);
     const double step = g.LineStepY(2.5);
-    g.DrawTextXY(1, 50, -20, job.Text(2719));
+    // The last of them ends at the frame's foot (-30), not over the duration axis' numbers.
+    const double y = full ? std::max(-20.0, -30 + 4 * step) : -20;
+    g.DrawTextXY(1, 50, y, job.Text(2719));
     if (full) {
-        g.DrawTextXY(1, 50, -20 + step, job.Text(7567));
-        g.DrawTextXY(1, 50, -20 - step, job.Text(2720));
-        g.DrawTextXY(1, 50, -20 - 2 * step, job.Text(2721));
-        g.DrawTextXY(1, 50, -20 - 3 * step, job.Text(2722));
+        g.DrawTextXY(1, 50, y + step, job.Text(7567));
+        g.DrawTextXY(1, 50, y - step, job.Text(2720));
+        g.DrawTextXY(1, 50, y - 2 * step, job.Text(2721));
+        g.DrawTextXY(1, 50, y - 3 * step, job.Text(2722));
     }
 }
 }  // namespace
