@@ -55,7 +55,7 @@ void DrawBuilding(Diagram& g, GraphJob& job, UserDialogs* dialogs) {
         const int u = job.USERDAY_I, d = g.context().Pv_DayPart;
         const int tmin = a.Kl_FirstTempClass(d), tmax = a.Kl_LastTempClass(d);
         const double S = g.context().Pl_PowerScaleMax, P = o.Pl_DurationStart, h = S / 200;
-        auto yT = [S](double T) { return -((T - 15) / 75 + 0.3) * S; };
+        auto yT = [S](double T) { return RoomTempY(T, S); };
         auto B = [&](int t) { return a.Lv_PowerPartsByTemp(u, 0, d, t) - a.Lv_PowerNeedByTemp(u, d, t); };
         // The stacked parts of the drawn day part.
         auto part = [&](int p, int t) { return a.Lv_PowerPartsByTemp(u, p, d, t); };
@@ -65,7 +65,8 @@ void DrawBuilding(Diagram& g, GraphJob& job, UserDialogs* dialogs) {
         EdgeMark(g, 100, 103, B(tmax), h, 0);
         const double Twarm = a.Lv_IndoorTempByTemp(u, d + 2, tmax);
         EdgeMark(g, 100, 103, yT(Twarm), h, 0xC0C0C0);
-        g.DrawTextXY(1, 95, -((Twarm - 10) / 75 + 0.3) * S, OneDecimal(Twarm));
+        // The warmest room temperature's figure stands over its mark.
+        g.DrawTextXY(3, 95, yT(Twarm) + 0.01 * S, OneDecimal(Twarm));
 
         r.Entry(0, job.Text(1216), job.Text(1215), 0, kWhite);
         r.Entry(1, job.Text(1266), "°C", 0xE0E0E0, 0);

@@ -267,12 +267,16 @@ void AirFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid, int& s
     }
 }
 
+// The power grows upward: top down, the power's title over its plot, the
+// plot (its duration axis' numbers and title under the zero line, where no
+// curve or bar runs), the room temperatures' title over their band, the band,
+// the subtitle.
 void PowerFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid, int& step) {
     const double P = g.context().Pl_PowerScaleMax;
     Bold(g, false);
-    g.DrawTextXY(1, 50, -0.3 * P, job.Text(2679));
+    g.DrawTextXY(1, 50, 1.07 * P, job.Text(2679));
     Bold(g, true);
-    g.DrawTextXY(1, 50, 1.07 * P, Subtitle(job, d, 2675));
+    g.DrawTextXY(1, 50, -0.6 * P, Subtitle(job, d, 2675));
     step = 1;
     g.LineW(-1);
     for (int i = 0; i <= 25; ++i) g.DrawLineXY(0, -P / 4 + i * P / 20, 100, -P / 4 + i * P / 20, grid);
@@ -281,7 +285,8 @@ void PowerFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid, int&
     g.DrawLineXY(0, 0, 100, 0, axis);
     g.LineW(4);
     AxisTitle(g, -10, -P / 8, 3 * P / 8, job.Text(989));
-    g.DrawTextXY(0, -10, P, "[W/m²]");
+    // Over the plot beside the axis, clear of the top number left of it.
+    g.DrawTextXY(0, 0, 1.07 * P, "[W/m²]");
     step = 3;
     g.DrawLineXY(0, -P / 4, 0, P, axis);
     g.DrawLineXY(100, -P / 4, 100, P, axis);
@@ -293,17 +298,18 @@ void PowerFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid, int&
     }
     step = 4;
     for (int t = 20; t <= 30; t += 5) {
-        const double y = -P * ((t - 15) / 75.0 + 0.3);
+        const double y = RoomTempY(t, P);
         g.LineW(-1);
         g.DrawLineXY(0, y, 100, y, grid);
         g.LineW(4);
         SideTicks(g, y, 2, axis);
-        g.DrawTextXY(3, -5, y + 0.025 * P, Num(t));
-        g.DrawTextXY(2, 105, y + 0.025 * P, Num(t));
+        // Each number ending a little under its line, so that it stands beside it.
+        g.DrawTextXY(3, -5, y - 0.025 * P, Num(t));
+        g.DrawTextXY(2, 105, y - 0.025 * P, Num(t));
     }
     g.DrawLineXY(0, -0.35 * P, 0, -0.5 * P, axis);
     g.DrawLineXY(100, -0.35 * P, 100, -0.5 * P, axis);
-    g.DrawTextXY(1, 50, -0.6 * P, job.Text(2681));
+    g.DrawTextXY(1, 50, -0.3 * P, job.Text(2681));
     step = 5;
     if (HourAxisShown(job) && job.options.Pl_DurationStart <= 0) {
         HourAxis(g, job, 0, HourLayout(job, d, false), axis);

@@ -78,7 +78,7 @@ std::optional<double> Diagram::ScreenY(double y) const {
     }
     if (t == 4) return y;
     if (c_.Pl_PowerScaleMax == 0) return std::nullopt;
-    return 230 + 670 * y / c_.Pl_PowerScaleMax;
+    return kScreenPowerZero - 670 * y / c_.Pl_PowerScaleMax;
 }
 
 double Diagram::PageXOf(double x) const {
@@ -94,7 +94,7 @@ std::optional<double> Diagram::PageYOf(double y) const {
         return InBand(p, 18.5 - 0.2 * p.S * m * (y + c));
     }
     if (c_.Pl_PowerScaleMax == 0) return std::nullopt;
-    return InBand(p, 13.5 + 10 * p.S * y / c_.Pl_PowerScaleMax);
+    return InBand(p, 18.2 - 10 * p.S * y / c_.Pl_PowerScaleMax);
 }
 
 double Diagram::PageX(double X) const {
@@ -236,7 +236,7 @@ void Diagram::DrawVerticalTextXY(double x, double y, std::string_view text) {
         Y = 500 + 15 * y;
     } else {
         if (c_.Pl_PowerScaleMax == 0) NoPowerScale();
-        Y = 230 + 670 * y / c_.Pl_PowerScaleMax;
+        Y = kScreenPowerZero - 670 * y / c_.Pl_PowerScaleMax;
     }
     const double H = std::abs(s_.textHeight(text));
     const double step = s_.scaleHeight() < 0 ? -H : H;

@@ -13,6 +13,11 @@
 
 namespace kd7 {
 
+// The power diagrams grow upward, on the picture as on paper: power 0 lies
+// this far down the result picture (whose y runs down from -200 to 1000), a
+// power scale's top 670 units above it.
+inline constexpr double kScreenPowerZero = 545;
+
 class Diagram {
 public:
     Diagram(DrawingSurface& surface, GraphContext& context) : s_(surface), c_(context) {}
