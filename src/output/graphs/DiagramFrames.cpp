@@ -159,10 +159,11 @@ void DurationNumber(Diagram& g, double x, double y, std::string_view text) {
 // `drop`: how far the axis' ticks, numbers and title are drawn below the
 // heights of its kind (the temperature frame's on paper stand under the
 // frame, clear of the curves).
-void HourAxis(Diagram& g, const GraphJob& job, int kind, int layout, Colour c, double drop = 0) {
+// `titleY`: where the title stands instead of its kind's height (0: there).
+void HourAxis(Diagram& g, const GraphJob& job, int kind, int layout, Colour c, double drop = 0, double titleY = 0) {
     const AxisPen pen{[&](double x1, double y1, double x2, double y2) { g.DrawLineXY(x1, y1 - drop, x2, y2 - drop, c); },
                       [&](double x, double y, std::string_view text) {
-                          if (x == 50) g.DrawTextXY(1, x, y - drop, text);  // the title, in the middle
+                          if (x == 50) g.DrawTextXY(1, x, titleY != 0 ? titleY : y - drop, text);  // the title, in the middle
                           else DurationNumber(g, x, y - drop, text);
                       }};
     // The air-handling frame's heights are of its own 0..1000 scale.
@@ -384,10 +385,12 @@ void Axlar_SelfDraught(Diagram& g, GraphJob& job, int d, Colour axis, Colour gri
         for (int y = -30; y <= 0; ++y) g.DrawLineXY(0, y, 100, y, grid);
         g.LineW(4);
         g.DrawLineXY(0, 10, 100, 10, axis);
+        // Under the numbers (at 9) a line down: this frame draws its degrees half as tall as the indoor one.
+        const double underNumbers = 9 - g.LineStepY(1.4);
         if (HourAxisShown(job)) {
-            HourAxis(g, job, 1, HourLayout(job, d, job.options.DiagOption_m2[0] != 0), axis);
+            HourAxis(g, job, 1, HourLayout(job, d, job.options.DiagOption_m2[0] != 0), axis, 0, underNumbers);
         } else {
-            if (d == 1 || d == 2) g.DrawTextXY(1, 50, 11.5, job.Text(2676 + d));
+            if (d == 1 || d == 2) g.DrawTextXY(1, 50, underNumbers, job.Text(2676 + d));
             if (job.options.DiagOption_m2[0] != 0) {
                 for (int p = 50; p <= 100; ++p) {
                     const double x = 2 * p - 100;
