@@ -92,9 +92,9 @@ struct GridPage : Printout {
 
 // The balance-temperature diagram stands 0.2 cm per °C above 18.5 cm (0 °C):
 // 10 °C at 16.5 cm, 5 °C at 17.5 cm. A page of day and night draws the day's
-// diagram in the upper band (from 6.55 cm at 0.58 of the page's scale from
-// 7 cm: 10 °C at 12.06 cm) and the night's in the lower one (from 17.15 cm:
-// 5 °C at 23.24 cm), never the one over the other.
+// diagram in the upper band (from 5 cm at 0.55 of the page's scale from
+// 7 cm: 10 °C at 10.225 cm) and the night's in the lower one (from 16 cm:
+// 5 °C at 21.775 cm), never the one over the other.
 TEST_F(GridPage, EachBoxDrawsItsDayTypeAndDayParts) {
     const struct {
         int box;
@@ -103,7 +103,7 @@ TEST_F(GridPage, EachBoxDrawsItsDayTypeAndDayParts) {
     } cases[] = {{3, false, false, 16.5, 17.5},
                  {15, true, false, 16.5, 17.5},
                  {19, false, true, 16.5, 17.5},
-                 {23, true, true, 6.55 + 0.58 * 9.5, 17.15 + 0.58 * 10.5}};
+                 {23, true, true, 5.0 + 0.55 * 9.5, 16.0 + 0.55 * 10.5}};
     for (const auto& c : cases) {
         printer.calls.clear();
         EXPECT_EQ(PrintGridDiagram(engine, c.box, sources, "rad", src, &machine.ui), 1);

@@ -121,6 +121,24 @@ TEST_F(VentLoss, TheRecoveryLabelsAreInTheLanguage) {
     }
 }
 
+// Each fan's caption stands over its frame, not across the frame's top line
+// (which ran through "Exhaust-air fan" on the printed page).
+TEST_F(VentLoss, EachFansCaptionStandsOverItsFrame) {
+    for (const int k : {1, 4}) {
+        in.K = k;
+        const auto d = Drawing();
+        for (const int side : {0, 1}) {
+            const std::string n = std::to_string(side);
+            const VentLossElement& caption = At(d, "InAirFanFrame(" + n + ")");
+            const VentLossElement& frame = At(d, "InAirFanFramed(" + n + ")");
+            if (!frame.shown) continue;
+            EXPECT_TRUE(caption.shown) << k << " " << side;
+            EXPECT_LE(caption.y + caption.h, frame.y) << k << " " << side;
+            EXPECT_GE(caption.x, frame.x) << k << " " << side;
+        }
+    }
+}
+
 TEST_F(VentLoss, AnExhaustAirSystemHasTheShortDuct) {
     in.K = 4;
     in.e1 = 100;

@@ -3,11 +3,13 @@
 // `pdftotext -bbox`) and finds what a consultant could not hand over: two
 // words printed over each other, a word outside the page form's frame, a
 // page without the form's head (the program's name box) or without its
-// number at the foot.
+// number at the foot; and, from the page rendered by poppler's `pdftoppm`,
+// a word that a drawn line or bar runs through.
 #include "ShellCommand.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <regex>
 #include <string>
 #include <vector>
@@ -112,6 +114,103 @@ inline std::vector<std::string> PageFaults(const PrintedPage& p, const PageFrame
             numbered = true;
     }
     if (!numbered) faults.push_back("no page number");
+    return faults;
+}
+
+// A page rendered in grey, one byte a pixel (0 black, 255 white).
+struct RenderedPage {
+    int width = 0, height = 0;
+    double pixelsPerPoint = 2;
+    std::vector<unsigned char> grey;
+    bool ink(int x, int y) const {
+        // Black, the colours of curves and bars, mid grey; not the light grid
+        // (0xE0E0E0) nor the paper.
+        return x >= 0 && y >= 0 && x < width && y < height && grey[static_cast<std::size_t>(y) * width + x] < 200;
+    }
+};
+
+// The pages of a PDF file rendered without smoothing, so that a thin line is
+// whole pixels of ink whatever its place (`pdftoppm` writes one PGM after
+// the other when given no file name).
+inline std::vector<RenderedPage> RenderedPages(const std::string& pdf, int dpi = 144) {
+    const std::string out =
+        Shell("pdftoppm -r " + std::to_string(dpi) + " -gray -aa no -aaVector no '" + pdf + "' 2>/dev/null");
+    std::vector<RenderedPage> pages;
+    std::size_t at = 0;
+    auto field = [&]() {
+        while (at < out.size() && (out[at] == ' ' || out[at] == '\n' || out[at] == '\r' || out[at] == '\t')) ++at;
+        std::size_t end = at;
+        while (end < out.size() && out[end] >= '0' && out[end] <= '9') ++end;
+        const int v = end > at && end - at < 9 ? std::stoi(out.substr(at, end - at)) : -1;
+        at = end;
+        return v;
+    };
+    while (at + 2 < out.size() && out.compare(at, 2, "P5") == 0) {
+        at += 2;
+        RenderedPage p;
+        p.width = field();
+        p.height = field();
+        const int maxval = field();
+        ++at;  // the one white-space byte before the pixels
+        const std::size_t n = static_cast<std::size_t>(std::max(p.width, 0)) * std::max(p.height, 0);
+        if (p.width <= 0 || p.height <= 0 || maxval != 255 || at + n > out.size()) break;
+        p.pixelsPerPoint = dpi / 72.0;
+        p.grey.assign(out.begin() + static_cast<std::ptrdiff_t>(at), out.begin() + static_cast<std::ptrdiff_t>(at + n));
+        at += n;
+        pages.push_back(std::move(p));
+    }
+    return pages;
+}
+
+// Words that a line or a bar runs through: a row of ink across the middle of
+// the word's box that goes on beyond both its ends, or a column of ink down
+// the word's box from above it to below it. A word's own glyphs never do
+// either: they leave gaps between letters and stay inside the box's height
+// (the box holds the font's ascent and descent), so the finding does not
+// depend on the font. A line that only touches a word's end is not found.
+inline std::vector<std::string> StruckWords(const PrintedPage& p, const RenderedPage& image) {
+    std::vector<std::string> faults;
+    const double k = image.pixelsPerPoint;
+    const int margin = std::max(2, static_cast<int>(std::lround(1.5 * k)));  // 1.5 pt beyond the box
+    auto covered = [](int inked, int all) { return all > 0 && inked >= 0.9 * all; };
+    for (const PrintedWord& w : p.words) {
+        const int x0 = static_cast<int>(std::lround(w.xMin * k)), x1 = static_cast<int>(std::lround(w.xMax * k));
+        const int y0 = static_cast<int>(std::lround(w.yMin * k)), y1 = static_cast<int>(std::lround(w.yMax * k));
+        if (x1 - x0 < 2 || y1 - y0 < 4) continue;
+        const int h = y1 - y0;
+        bool struck = false;
+        // Across: the rows of the letters' body, from below the ascent to the baseline's depth.
+        for (int y = y0 + h / 6; y <= y1 - h / 8 && !struck; ++y) {
+            int inked = 0;
+            for (int x = x0 - margin; x <= x1 + margin; ++x) inked += image.ink(x, y);
+            struck = covered(inked, x1 - x0 + 2 * margin + 1) && image.ink(x0 - margin, y) && image.ink(x1 + margin, y);
+        }
+        // Down: a column inside the word from above its box to below it.
+        for (int x = x0 + 1; x < x1 && !struck; ++x) {
+            int inked = 0;
+            for (int y = y0 - margin; y <= y1 + margin; ++y) inked += image.ink(x, y);
+            struck = covered(inked, h + 2 * margin + 1) && image.ink(x, y0 - margin) && image.ink(x, y1 + margin);
+        }
+        if (struck) {
+            char b[96];
+            std::snprintf(b, sizeof b, " at (%.2f, %.2f) cm", w.xMin / kPointsPerCm, w.yMin / kPointsPerCm);
+            faults.push_back("struck by a line: \"" + w.text + "\"" + b);
+        }
+    }
+    return faults;
+}
+
+// Every struck word of a PDF file, "page n: finding" a line; one finding
+// when the file's words and its rendered pages do not pair up.
+inline std::vector<std::string> StruckWordsOf(const std::string& pdf) {
+    const std::vector<PrintedPage> pages = PrintedPages(pdf);
+    const std::vector<RenderedPage> images = RenderedPages(pdf);
+    if (pages.size() != images.size())
+        return {"rendered " + std::to_string(images.size()) + " pages of " + std::to_string(pages.size())};
+    std::vector<std::string> faults;
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        for (const std::string& f : StruckWords(pages[i], images[i]))
+            faults.push_back("page " + std::to_string(i + 1) + ": " + f);
     return faults;
 }
 

@@ -124,6 +124,8 @@ TEST(DiagramMenu, APrintedDiagramMakesAPdfPage) {
         const std::vector<test::PrintedPage> placed = test::PrintedPages(pdf.toStdString());
         ASSERT_EQ(placed.size(), 1u);
         for (const std::string& f : test::PageFaults(placed[0])) ADD_FAILURE() << f;
+        if (test::Have("pdftoppm"))
+            for (const std::string& f : test::StruckWordsOf(pdf.toStdString())) ADD_FAILURE() << f;
     }
     const QString png = test::OutputFile("diagram_power_page");
     QFile::remove(png + "-1.png");
@@ -181,6 +183,8 @@ TEST(DiagramMenu, ThePdfOfAChartIsTheChartOnScreen) {
         const std::vector<test::PrintedPage> placed = test::PrintedPages(pdf.toStdString());
         ASSERT_EQ(placed.size(), 1u) << c.name;
         for (const std::string& f : test::PageFaults(placed[0])) ADD_FAILURE() << c.name << ": " << f;
+        if (test::Have("pdftoppm"))
+            for (const std::string& f : test::StruckWordsOf(pdf.toStdString())) ADD_FAILURE() << c.name << ": " << f;
         const auto legend = c.legend();
         ASSERT_FALSE(legend.empty()) << c.name;
         for (const std::string& entry : legend)

@@ -109,6 +109,9 @@ TEST_F(DiagramGridDesk, DayAndNightPagesDrawTheirTwoDiagramsApart) {
     ASSERT_TRUE(fs::exists(pdf)) << (ui.messages().empty() ? "" : ui.messages().back());
     const std::vector<test::PrintedPage> pages = test::PrintedPages(pdf.string());
     ASSERT_EQ(pages.size(), 4u);
+    // No axis line or bar through a number or a title (the hours once stood under the bars).
+    if (Have("pdftoppm"))
+        for (const std::string& f : test::StruckWordsOf(pdf.string())) ADD_FAILURE() << f;
     const std::string titles[4] = {text(989), text(10393), text(10393), text(10393)};
     const double middle = 16.8 * test::kPointsPerCm;  // between the two bands
     for (std::size_t i = 0; i < pages.size(); ++i) {

@@ -205,6 +205,9 @@ TEST_F(PrintDialogDesk, ThePrimaryEnergyDiagramPrintsTheNumbersAccountOnItsOwnPa
         EXPECT_EQ(pdfPages(pdf), 1);
         for (const test::PrintedPage& p : test::PrintedPages(pdf.string()))
             for (const std::string& f : test::PageFaults(p)) ADD_FAILURE() << name << ": " << f;
+        // The heat production's diagram: no line or bar through its words.
+        if (test::Have("pdftoppm"))
+            for (const std::string& f : test::StruckWordsOf(pdf.string())) ADD_FAILURE() << name << ": " << f;
         return Shell("pdftotext -layout '" + pdf.string() + "' -");
     };
     auto edition = [&](int v) {

@@ -26,6 +26,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -234,6 +236,24 @@ TEST_P(EveryPrintKind, EveryPageIsFitToHandOver) {
     for (std::size_t i = 0; i < placed.size(); ++i)
         for (const std::string& f : test::PageFaults(placed[i]))
             ADD_FAILURE() << "page " << i + 1 << ": " << f;
+    // No line or bar of a diagram runs through one of its words (the hours
+    // under the bars, "Hours [h]" on the base line): the diagram pages, known
+    // by their frames' titles and the bar charts' heads, as rendered.
+    if (Have("pdftoppm")) {
+        const std::vector<test::RenderedPage> images = test::RenderedPages(pdf.string());
+        ASSERT_EQ(images.size(), placed.size());
+        int diagramPages = 0;
+        for (std::size_t i = 0; i < placed.size() && i < pages.size(); ++i) {
+            bool diagram = false;
+            for (int n : {1757, 1360, 2679, 2682, 2683, 5240, 5241})
+                diagram = diagram || pages[i].find(text(n)) != std::string::npos;
+            if (!diagram) continue;
+            ++diagramPages;
+            for (const std::string& f : test::StruckWords(placed[i], images[i]))
+                ADD_FAILURE() << "page " << i + 1 << ": " << f;
+        }
+        EXPECT_GE(diagramPages, 12);
+    }
     // One language throughout: no page holds a word of the other language
     // (names left out: the saved file, the site, the edition names).
     const test::ShownLanguage shown = english ? test::ShownLanguage::English : test::ShownLanguage::Swedish;
@@ -397,6 +417,60 @@ TEST(PageChecker, FindsOverlapsTextsOutsideTheFrameAndMissingHeadsOrNumbers) {
         }
         ASSERT_EQ(faults.size(), 1u) << (faults.empty() ? "" : faults.back());
         EXPECT_EQ(faults[0].rfind(c.finding, 0), 0u) << faults[0];
+    }
+}
+
+// The check for a line through a word, on a page drawn here: a word clear
+// of every line passes, with glyphs that are lines of their own ("l", "1",
+// "|", "[h]"); a line across a word's middle, a bar down through it and a
+// filled bar over it are found; a line that ends at a word's side or runs
+// under its box is not.
+TEST(PageChecker, FindsALineOrABarThroughAWord) {
+    if (!Have("pdftotext") || !Have("pdftoppm")) GTEST_SKIP() << "poppler-utils is not installed";
+    struct Case {
+        const char* name;
+        void (*lines)(QPainter&, const QRectF& word);  // drawn after the word, in its box's terms
+        bool found;
+    };
+    const Case cases[] = {
+        {"clear", [](QPainter&, const QRectF&) {}, false},
+        {"line across", [](QPainter& p, const QRectF& w) { p.drawLine(QPointF(w.left() - 20, w.center().y()), QPointF(w.right() + 20, w.center().y())); }, true},
+        {"on the base line", [](QPainter& p, const QRectF& w) { p.drawLine(QPointF(w.left() - 20, w.bottom() - 0.3 * w.height()), QPointF(w.right() + 20, w.bottom() - 0.3 * w.height())); }, true},
+        {"bar down", [](QPainter& p, const QRectF& w) { p.drawLine(QPointF(w.center().x(), w.top() - 20), QPointF(w.center().x(), w.bottom() + 20)); }, true},
+        {"filled bar", [](QPainter& p, const QRectF& w) { p.fillRect(QRectF(w.left() + 2, w.top() - 20, 6, w.height() + 40), Qt::blue); }, true},
+        {"ends at its side", [](QPainter& p, const QRectF& w) { p.drawLine(QPointF(w.left() - 40, w.center().y()), QPointF(w.left() - 3, w.center().y())); }, false},
+        {"under its box", [](QPainter& p, const QRectF& w) { p.drawLine(QPointF(w.left() - 20, w.bottom() + 3), QPointF(w.right() + 20, w.bottom() + 3)); }, false},
+    };
+    const fs::path out = test::TestOutputDir() / "page-checker";
+    fs::create_directories(out);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path pdf = out / (std::string(c.name) + ".pdf");
+        {
+            QPdfWriter writer(QString::fromStdString(pdf.string()));
+            writer.setResolution(72);
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            QPainter p(&writer);
+            QFont f = p.font();
+            f.setPointSizeF(10);
+            p.setFont(f);
+            p.setPen(QPen(Qt::black, 0.8));
+            const QFontMetricsF m(f);
+            for (const auto& [word, y] : {std::pair<QString, double>{"Hours", 200}, {"l1|[h]", 300}}) {
+                const QPointF base(200, y);
+                p.drawText(base, word);
+                c.lines(p, QRectF(base.x(), base.y() - m.ascent(), m.horizontalAdvance(word), m.ascent() + m.descent()));
+            }
+        }
+        const std::vector<std::string> found = test::StruckWordsOf(pdf.string());
+        if (!c.found) {
+            EXPECT_TRUE(found.empty()) << found.front();
+            continue;
+        }
+        // Both words are struck, each found once.
+        ASSERT_EQ(found.size(), 2u) << (found.empty() ? "" : found.front());
+        EXPECT_NE(found[0].find("struck by a line: \"Hours\""), std::string::npos) << found[0];
+        EXPECT_NE(found[1].find("struck by a line: \"l1|[h]\""), std::string::npos) << found[1];
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/UserDialogs.h"
 #include "platform/WordedError.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -54,7 +55,7 @@ void DrawBuilding(Diagram& g, GraphJob& job, UserDialogs* dialogs) {
         const int u = job.USERDAY_I, d = g.context().Pv_DayPart;
         const int tmin = a.Kl_FirstTempClass(d), tmax = a.Kl_LastTempClass(d);
         const double S = g.context().Pl_PowerScaleMax, P = o.Pl_DurationStart, h = S / 200;
-        auto yT = [S](double T) { return -((T - 15) / 75 + 0.3) * S; };
+        auto yT = [S](double T) { return RoomTempY(T, S); };
         auto B = [&](int t) { return a.Lv_PowerPartsByTemp(u, 0, d, t) - a.Lv_PowerNeedByTemp(u, d, t); };
         // The stacked parts of the drawn day part.
         auto part = [&](int p, int t) { return a.Lv_PowerPartsByTemp(u, p, d, t); };
@@ -64,7 +65,8 @@ void DrawBuilding(Diagram& g, GraphJob& job, UserDialogs* dialogs) {
         EdgeMark(g, 100, 103, B(tmax), h, 0);
         const double Twarm = a.Lv_IndoorTempByTemp(u, d + 2, tmax);
         EdgeMark(g, 100, 103, yT(Twarm), h, 0xC0C0C0);
-        g.DrawTextXY(1, 95, -((Twarm - 10) / 75 + 0.3) * S, OneDecimal(Twarm));
+        // The warmest room temperature's figure stands over its mark.
+        g.DrawTextXY(3, 95, yT(Twarm) + 0.01 * S, OneDecimal(Twarm));
 
         r.Entry(0, job.Text(1216), job.Text(1215), 0, kWhite);
         r.Entry(1, job.Text(1266), "°C", 0xE0E0E0, 0);
@@ -176,7 +178,9 @@ void IndoorEndLegend(Diagram& g, GraphJob& job, int u, int d, int tmax, double l
         return t < -100 ? -0.1 : a.Lv_SortedHourTempByTemp(u, 2 - d, t) - 0.1;
     };
     const Colour* lc = job.options.LineColor3.data();
-    double y = 43;
+    // Line by line under the frame's title and subtitle (45.5, then a line down).
+    const double step = g.LineStepY(1);
+    double y = 45.5 - g.LineStepY(1.5) - step;
     struct Legend {
         int option, text, j;
         double h;
@@ -190,7 +194,7 @@ void IndoorEndLegend(Diagram& g, GraphJob& job, int u, int d, int tmax, double l
         g.SetTextColour(c);
         g.DrawTextXY(1, 50, y, job.Text(l.text));
         g.DrawLineXY(105, l.h, 100, l.h, c);
-        y -= 1;
+        y -= step;
     }
     g.SetTextColour(0);
 }
@@ -216,7 +220,10 @@ void IndoorCurves(Diagram& g, GraphJob& job, bool printing, bool natural, UserDi
         const double yMax = a.Kv_MaxOutdoorTemp(d);
         EdgeMark(g, 100, 103, yMax, 0.5, kWhite);
         EdgeMark(g, 100, 103, Tm(tmax), 0.5, 0);
-        g.DrawTextXY(1, 95, Tm(tmax) + 2, OneDecimal(Tm(tmax)));
+        // The last figure stands over the curves' rising ends, its foot above the highest of
+        // them (the outdoor temperature's), so no curve or bar runs through it however the
+        // band scales the degrees.
+        g.DrawTextXY(3, 95, std::max(Tm(tmax), static_cast<double>(yMax)) + 0.3, OneDecimal(Tm(tmax)));
 
         if (!natural) IndoorCurveEntries(job, d, tmax);
         double x0 = 0, m0 = mem.Lv_MemIndoorTemp(d, std::min(100, tmin + 1)), out0 = 0, mean0 = 0;
@@ -404,7 +411,10 @@ void Draw_Build_Temp(Diagram& g, GraphJob& job, bool printing, UserDialogs* dial
         EdgeMark(g, 100, 103, a.Kv_MaxOutdoorTemp(di), 0.5, 0xFF0000);
         EdgeMark(g, 100, 103, W(tmax), 0.5, 0x8000);
         EdgeMark(g, 100, 103, Tm(tmax), 0.5, 0);
-        g.DrawTextXY(1, 95, Tm(tmax) + 2, OneDecimal(Tm(tmax)));
+        // The last figure stands over the curves' rising ends, its foot above the highest of
+        // them (the outdoor temperature's), so no curve or bar runs through it however the
+        // band scales the degrees.
+        g.DrawTextXY(3, 95, std::max(Tm(tmax), static_cast<double>(a.Kv_MaxOutdoorTemp(di))) + 0.3, OneDecimal(Tm(tmax)));
 
         BuildTempCurveEntries(job, di, tmax);
 
@@ -577,14 +587,23 @@ void AirStateLines(Diagram& g, const GraphData& a, int d, int t, bool steps, dou
     }
 }
 
-// The diagram's notes under the curves.
+// The diagram's notes under the curves, in the regular face: in bold the
+// longest of them (Swedish) ran past both axes, struck by their lines. A line
+// apart, however close a band of two draws the degrees.
 void KlimatFTempNotes(Diagram& g, GraphJob& job, bool full) {
-    g.DrawTextXY(1, 50, -20, job.Text(2719));
+    SurfaceFont f;
+    f.name = "Sans Serif";
+    f.size = 8;
+    g.surface().setFont(f);
+    const double step = g.LineStepY(2.5);
+    // The last of them ends at the frame's foot (-30), not over the duration axis' numbers.
+    const double y = full ? std::max(-20.0, -30 + 4 * step) : -20;
+    g.DrawTextXY(1, 50, y, job.Text(2719));
     if (full) {
-        g.DrawTextXY(1, 50, -17.5, job.Text(7567));
-        g.DrawTextXY(1, 50, -22.5, job.Text(2720));
-        g.DrawTextXY(1, 50, -25, job.Text(2721));
-        g.DrawTextXY(1, 50, -27.5, job.Text(2722));
+        g.DrawTextXY(1, 50, y + step, job.Text(7567));
+        g.DrawTextXY(1, 50, y - step, job.Text(2720));
+        g.DrawTextXY(1, 50, y - 2 * step, job.Text(2721));
+        g.DrawTextXY(1, 50, y - 3 * step, job.Text(2722));
     }
 }
 }  // namespace

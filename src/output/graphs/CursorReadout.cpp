@@ -1,6 +1,7 @@
 #include "output/graphs/CursorReadout.h"
 
 #include "base/FormatPattern.h"
+#include "output/graphs/DiagramPrimitives.h"
 #include "settings/language/LanguageTexts.h"
 
 #include <algorithm>
@@ -25,11 +26,13 @@ std::optional<CurveReadout> ShowCurvID(const CurveRegistry& reg, int type, int e
         yv = yd = (500 - y) / 15;
     } else if (type == -2) {
         yv = yd = (1200 - y) / 30;
-    } else if (y >= 0) {
-        yv = yd = (y - 230) / 640 * 40;
     } else {
-        yv = (y - 165) / 9;
-        yd = (165 - y) / 9;
+        // The power diagram's own mapping back, at its usual scale of 40 W/m²;
+        // under the power plot, in the room temperatures' band, the figure
+        // shown is the temperature there.
+        constexpr double kScale = 40;
+        yv = yd = (kScreenPowerZero - y) / 670 * kScale;
+        if (yv < -0.3 * kScale) yd = 15 + 75 * (0.55 + yv / kScale);
     }
     const int d = element == 1 ? 1 : 2;
     // The day part's hours per per cent of the duration axis (52, not 51.1, for the night).

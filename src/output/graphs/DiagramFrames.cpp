@@ -145,9 +145,27 @@ int HourLayout(const GraphJob& job, int d, bool upper) {
 
 bool HourAxisShown(const GraphJob& job) { return job.options.HourScale; }
 
-void HourAxis(Diagram& g, const GraphJob& job, int kind, int layout, Colour c) {
-    const AxisPen pen{[&](double x1, double y1, double x2, double y2) { g.DrawLineXY(x1, y1, x2, y2, c); },
-                      [&](double x, double y, std::string_view text) { g.DrawTextXY(1, x, y, text); }};
+// A number of the duration axis centred under its tick, kept clear of the
+// vertical axes: the first ("0") starts right of the left axis, one at the
+// period's end ends left of the right axis, so neither line runs through it.
+void DurationNumber(Diagram& g, double x, double y, std::string_view text) {
+    constexpr double kGap = 0.6;
+    const double half = g.TextSpanX(text) / 2;
+    if (x - half < kGap && x < 50) g.DrawTextXY(0, kGap, y, text);
+    else if (x + half > 100 - kGap && x > 50) g.DrawTextXY(4, 100 - kGap, y, text);
+    else g.DrawTextXY(1, x, y, text);
+}
+
+// `drop`: how far the axis' ticks, numbers and title are drawn below the
+// heights of its kind (the temperature frame's on paper stand under the
+// frame, clear of the curves).
+// `titleY`: where the title stands instead of its kind's height (0: there).
+void HourAxis(Diagram& g, const GraphJob& job, int kind, int layout, Colour c, double drop = 0, double titleY = 0) {
+    const AxisPen pen{[&](double x1, double y1, double x2, double y2) { g.DrawLineXY(x1, y1 - drop, x2, y2 - drop, c); },
+                      [&](double x, double y, std::string_view text) {
+                          if (x == 50) g.DrawTextXY(1, x, titleY != 0 ? titleY : y - drop, text);  // the title, in the middle
+                          else DurationNumber(g, x, y - drop, text);
+                      }};
     // The air-handling frame's heights are of its own 0..1000 scale.
     AxisPercentLabel(pen, kind, layout, kind == 2 ? 1000 : g.context().Pl_PowerScaleMax, job.Text(1757));
 }
@@ -173,7 +191,8 @@ void IndoorFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid) {
     Bold(g, false);
     g.DrawTextXY(1, 50, 45.5, job.Text(1360));
     Bold(g, true);
-    g.DrawTextXY(1, 50, 44, Subtitle(job, d, 2675));
+    // One line under the title, however close a band of two draws the degrees.
+    g.DrawTextXY(1, 50, 45.5 - g.LineStepY(1.5), Subtitle(job, d, 2675));
     g.LineW(-1);
     for (int y = 12; y <= 44; ++y) g.DrawLineXY(0, y, 100, y, grid);
     g.LineW(4);
@@ -193,7 +212,8 @@ void IndoorFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid) {
                 if (p % 20 == 0) g.DrawTextXY(1, p, 9, Num(p));
             }
         }
-        if (d == 1 || d == 2) g.DrawTextXY(1, 50, 11.5, job.Text(2676 + d));
+        // Under the numbers, as the hours' title: above the base line the curves run through it.
+        if (d == 1 || d == 2) g.DrawTextXY(1, 50, 7.6, job.Text(2676 + d));
     }
     AxisTitle(g, -10, -20, 27.5, TemperatureTitle(job));
     g.DrawTextXY(0, -10, 35, "[°C]");
@@ -248,12 +268,16 @@ void AirFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid, int& s
     }
 }
 
+// The power grows upward: top down, the power's title over its plot, the
+// plot (its duration axis' numbers and title under the zero line, where no
+// curve or bar runs), the room temperatures' title over their band, the band,
+// the subtitle.
 void PowerFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid, int& step) {
     const double P = g.context().Pl_PowerScaleMax;
     Bold(g, false);
-    g.DrawTextXY(1, 50, -0.3 * P, job.Text(2679));
+    g.DrawTextXY(1, 50, 1.07 * P, job.Text(2679));
     Bold(g, true);
-    g.DrawTextXY(1, 50, 1.07 * P, Subtitle(job, d, 2675));
+    g.DrawTextXY(1, 50, -0.6 * P, Subtitle(job, d, 2675));
     step = 1;
     g.LineW(-1);
     for (int i = 0; i <= 25; ++i) g.DrawLineXY(0, -P / 4 + i * P / 20, 100, -P / 4 + i * P / 20, grid);
@@ -262,7 +286,8 @@ void PowerFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid, int&
     g.DrawLineXY(0, 0, 100, 0, axis);
     g.LineW(4);
     AxisTitle(g, -10, -P / 8, 3 * P / 8, job.Text(989));
-    g.DrawTextXY(0, -10, P, "[W/m²]");
+    // Over the plot beside the axis, clear of the top number left of it.
+    g.DrawTextXY(0, 0, 1.07 * P, "[W/m²]");
     step = 3;
     g.DrawLineXY(0, -P / 4, 0, P, axis);
     g.DrawLineXY(100, -P / 4, 100, P, axis);
@@ -274,17 +299,18 @@ void PowerFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid, int&
     }
     step = 4;
     for (int t = 20; t <= 30; t += 5) {
-        const double y = -P * ((t - 15) / 75.0 + 0.3);
+        const double y = RoomTempY(t, P);
         g.LineW(-1);
         g.DrawLineXY(0, y, 100, y, grid);
         g.LineW(4);
         SideTicks(g, y, 2, axis);
-        g.DrawTextXY(3, -5, y + 0.025 * P, Num(t));
-        g.DrawTextXY(2, 105, y + 0.025 * P, Num(t));
+        // Each number ending a little under its line, so that it stands beside it.
+        g.DrawTextXY(3, -5, y - 0.025 * P, Num(t));
+        g.DrawTextXY(2, 105, y - 0.025 * P, Num(t));
     }
     g.DrawLineXY(0, -0.35 * P, 0, -0.5 * P, axis);
     g.DrawLineXY(100, -0.35 * P, 100, -0.5 * P, axis);
-    g.DrawTextXY(1, 50, -0.6 * P, job.Text(2681));
+    g.DrawTextXY(1, 50, -0.3 * P, job.Text(2681));
     step = 5;
     if (HourAxisShown(job) && job.options.Pl_DurationStart <= 0) {
         HourAxis(g, job, 0, HourLayout(job, d, false), axis);
@@ -298,20 +324,26 @@ void BuildingFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid, b
     if (!climate) Bold(g, false);
     g.DrawTextXY(1, climate ? 50 : 40, climate ? 32 : 45, job.Text(climate ? 2682 : 2683));
     if (!climate) Bold(g, true);
-    g.DrawTextXY(1, 50, -30, Subtitle(job, d, 2684));
+    // On paper the duration axis' numbers and title stand under the frame,
+    // where no curve or bar runs (under the zero line the bars of the cold
+    // classes struck them), and the subtitle under them; the picture keeps
+    // them at its zero line.
+    const bool paper = OnPage(g.context().output);
+    const double drop = paper ? 30 : 0;
+    g.DrawTextXY(1, 50, paper ? -39.6 : -30, Subtitle(job, d, 2684));
     g.LineW(-1);
     for (int y = -30; y <= 30; y += 2) g.DrawLineXY(0, y, 100, y, grid);
     g.LineW(4);
     g.DrawLineXY(0, 0, 100, 0, axis);
     if (HourAxisShown(job) && d != 0) {
         // Day part 3 spans the whole year; the whole-day view keeps its per-cent axis.
-        HourAxis(g, job, -1, d == 3 ? 31 : HourLayout(job, d, false), axis);
+        HourAxis(g, job, -1, d == 3 ? 31 : HourLayout(job, d, false), axis, drop);
     } else {
         for (int p = 5; p <= 95; p += 5) {
-            g.DrawLineXY(p, 0, p, p % 20 == 0 ? -1.5 : p % 10 == 0 ? -0.5 : -1, axis);
-            if (p % 20 == 0) g.DrawTextXY(1, p, -4, Num(p));
+            g.DrawLineXY(p, -drop, p, -drop - (p % 20 == 0 ? 1.5 : p % 10 == 0 ? 0.5 : 1), axis);
+            if (p % 20 == 0) g.DrawTextXY(1, p, paper ? -32 : -4, Num(p));
         }
-        g.DrawTextXY(1, 50, -6, d == 1 || d == 2 ? job.Text(2676 + d) : std::string("[%]"));
+        g.DrawTextXY(1, 50, paper ? -35.8 : -6, d == 1 || d == 2 ? job.Text(2676 + d) : std::string("[%]"));
     }
     AxisTitle(g, -10, -20, 0, TemperatureTitle(job));
     // On paper the unit ends above its point, clear of the left scale's top number.
@@ -353,10 +385,12 @@ void Axlar_SelfDraught(Diagram& g, GraphJob& job, int d, Colour axis, Colour gri
         for (int y = -30; y <= 0; ++y) g.DrawLineXY(0, y, 100, y, grid);
         g.LineW(4);
         g.DrawLineXY(0, 10, 100, 10, axis);
+        // Under the numbers (at 9) a line down: this frame draws its degrees half as tall as the indoor one.
+        const double underNumbers = 9 - g.LineStepY(1.4);
         if (HourAxisShown(job)) {
-            HourAxis(g, job, 1, HourLayout(job, d, job.options.DiagOption_m2[0] != 0), axis);
+            HourAxis(g, job, 1, HourLayout(job, d, job.options.DiagOption_m2[0] != 0), axis, 0, underNumbers);
         } else {
-            if (d == 1 || d == 2) g.DrawTextXY(1, 50, 11.5, job.Text(2676 + d));
+            if (d == 1 || d == 2) g.DrawTextXY(1, 50, underNumbers, job.Text(2676 + d));
             if (job.options.DiagOption_m2[0] != 0) {
                 for (int p = 50; p <= 100; ++p) {
                     const double x = 2 * p - 100;

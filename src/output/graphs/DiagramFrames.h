@@ -22,6 +22,11 @@ AirFlowScale AirFlowScaleFor(double m);
 // The top of the air-change axis (per hour) for the largest air change n.
 double AirChangeScaleFor(double n);
 
+// Where the power frame's band of room temperatures, under the power axis,
+// draws a temperature T for the power scale S: 20 °C to 30 °C from -0.483 S
+// up to -0.35 S, warmer higher, as the power grows upward above it.
+inline double RoomTempY(double T, double S) { return -(0.55 - (T - 15) / 75) * S; }
+
 // The frame of `Pl_DiagramType` for one day part (0 and 3: the site name
 // alone as subtitle). A power scale of 0 is first set to 40.
 void Axlar(Diagram& g, GraphJob& job, int dayPart, Colour axis, Colour grid, UserDialogs* dialogs = nullptr);

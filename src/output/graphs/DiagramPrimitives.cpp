@@ -10,9 +10,9 @@ namespace kd7 {
 namespace {
 
 constexpr double kBandTop = 7.0;       // cm: the top of a whole-page diagram's texts
-constexpr double kHalfBand = 0.58;     // a band of two on the page
-constexpr double kUpperBandTop = 6.55;  // under the head's last row of fields
-constexpr double kLowerBandTop = 17.15;
+constexpr double kHalfBand = 0.55;     // a band of two on the page
+constexpr double kUpperBandTop = 5.0;   // under the head's last row of fields
+constexpr double kLowerBandTop = 16.0;  // the first band's texts under its frame end above it
 
 struct Place {
     double A, C, S;
@@ -78,7 +78,7 @@ std::optional<double> Diagram::ScreenY(double y) const {
     }
     if (t == 4) return y;
     if (c_.Pl_PowerScaleMax == 0) return std::nullopt;
-    return 230 + 670 * y / c_.Pl_PowerScaleMax;
+    return kScreenPowerZero - 670 * y / c_.Pl_PowerScaleMax;
 }
 
 double Diagram::PageXOf(double x) const {
@@ -94,7 +94,7 @@ std::optional<double> Diagram::PageYOf(double y) const {
         return InBand(p, 18.5 - 0.2 * p.S * m * (y + c));
     }
     if (c_.Pl_PowerScaleMax == 0) return std::nullopt;
-    return InBand(p, 13.5 + 10 * p.S * y / c_.Pl_PowerScaleMax);
+    return InBand(p, 18.2 - 10 * p.S * y / c_.Pl_PowerScaleMax);
 }
 
 double Diagram::PageX(double X) const {
@@ -181,6 +181,29 @@ void Diagram::DrawTextXY(int align, double x, double y, std::string_view text) {
     s_.print(text);
 }
 
+double Diagram::TextSpanX(std::string_view text) const {
+    double w = s_.textWidth(text);
+    if (!OnPage(c_.output)) return w / 6;
+    if (c_.output == GraphOutput::Printer) w /= c_.page.Scale_X1;
+    const Place p = PlaceOf(c_.Pv_GraphPagePos);
+    return p.C > 0 ? w / (0.1 * p.C) : 0;
+}
+
+double Diagram::LineStepY(double least) const {
+    if (c_.Pl_DiagramType == 4) return least;
+    double h = std::abs(s_.textHeight("Ag"));
+    double perUnit = 0;
+    if (OnPage(c_.output)) {
+        if (c_.output == GraphOutput::Printer) h /= c_.page.Scale_Y1;
+        const auto a = PageYOf(0), b = PageYOf(1);
+        if (a && b) perUnit = std::abs(*b - *a);
+    } else {
+        const auto a = ScreenY(0), b = ScreenY(1);
+        if (a && b) perUnit = std::abs(*b - *a);
+    }
+    return perUnit > 0 ? std::max(least, 1.1 * h / perUnit) : least;
+}
+
 void Diagram::DrawUpwardTextXY(double x, double y, std::string_view text) {
     ++textSteps;
     const auto at = Map(x, y);
@@ -213,7 +236,7 @@ void Diagram::DrawVerticalTextXY(double x, double y, std::string_view text) {
         Y = 500 + 15 * y;
     } else {
         if (c_.Pl_PowerScaleMax == 0) NoPowerScale();
-        Y = 230 + 670 * y / c_.Pl_PowerScaleMax;
+        Y = kScreenPowerZero - 670 * y / c_.Pl_PowerScaleMax;
     }
     const double H = std::abs(s_.textHeight(text));
     const double step = s_.scaleHeight() < 0 ? -H : H;

@@ -13,6 +13,11 @@
 
 namespace kd7 {
 
+// The power diagrams grow upward, on the picture as on paper: power 0 lies
+// this far down the result picture (whose y runs down from -200 to 1000), a
+// power scale's top 670 units above it.
+inline constexpr double kScreenPowerZero = 545;
+
 class Diagram {
 public:
     Diagram(DrawingSurface& surface, GraphContext& context) : s_(surface), c_(context) {}
@@ -37,6 +42,12 @@ public:
     // (x, y); on the printer kept whole inside the printable area (left out
     // where it cannot be).
     void DrawUpwardTextXY(double x, double y, std::string_view text);
+    // How far a text reaches across the plot, in its x units (0..100).
+    double TextSpanX(std::string_view text) const;
+    // The step down from one line of captions to the next in the diagram's
+    // y units: `least`, or more where a band of two draws the units closer
+    // than a line of the present font is high.
+    double LineStepY(double least) const;
     void LineW(double& width) { kd7::LineW(c_, s_, width); }
     void LineW(double&& width) { kd7::LineW(c_, s_, width); }
     void SetTextColour(Colour colour) { kd7::SetTextColour(s_, colour); }

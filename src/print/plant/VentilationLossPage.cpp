@@ -46,8 +46,9 @@ std::vector<E> Design() {
     for (int i = 0; i < 3; ++i) label("ExhaustFan_EngHeat(" + std::to_string(i) + ")", 4440, 8880 + 240.0 * i, 2775, 255, eng[i], true);
     label("ExhaustFan_position(0)", 4440, 8400, 1215, 255, "före", true);
     label("ExhaustFan_position(1)", 5160, 8400, 1695, 255, "efter värmeväxlare", true);
-    label("InAirFanFrame(0)", 600, 7200, 855, 255, "Tilluftsfläkt", false);
-    label("InAirFanFrame(1)", 4440, 7200, 975, 255, "Frånluftsfläkt", true);
+    // Each fan's caption stands over its frame: across the frame's top line it was struck by it.
+    label("InAirFanFrame(0)", 600, 7040, 855, 255, "Tilluftsfläkt", false);
+    label("InAirFanFrame(1)", 4440, 7040, 975, 255, "Frånluftsfläkt", true);
     rect("InAirFanFramed(0)", 360, 7320, 3255, 2535, false, -1);
     rect("InAirFanFramed(1)", 4200, 7320, 3255, 2535, true, -1);
     for (int i = 0; i < 3; ++i) label("InFan_EngHeat(" + std::to_string(i) + ")", 600, 8880 + 240.0 * i, 2775, 255, eng[i], false);

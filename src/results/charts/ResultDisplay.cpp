@@ -38,10 +38,13 @@ struct AxisHeights {
     double axis = 0, small = 0, medium = 0, large = 0, label = 0, title = 0;
 };
 
+// The numbers and the title stand on the side of the axis away from the
+// curves and their bars: under the power axis (where the power is negative,
+// as the per-cent axis has them), under the indoor temperatures' base line.
 AxisHeights HeightsOf(double kind, double S) {
-    if (kind == -1) return {0, -0.5, -1, -1.5, -2.5, -5};
-    if (kind == 0) return {0, S / 80, S / 40, S / 30, S / 20, S / 10};
-    if (kind == 1) return {10, 9.75, 9.5, 9.25, 9, 11};
+    if (kind == -1) return {0, -0.5, -1, -1.5, -1.8, -5.6};
+    if (kind == 0) return {0, -S / 80, -S / 40, -S / 30, -S / 12, -S / 6};
+    if (kind == 1) return {10, 9.75, 9.5, 9.25, 9, 7.6};
     if (kind == 2) return {0, S / 80, S / 40, S / 30, S / 20, 100};
     return {};
 }

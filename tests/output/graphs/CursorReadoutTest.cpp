@@ -64,10 +64,18 @@ TEST(CursorReadout, TheNearestCurveIsNamedAndATieKeepsTheLowerNumber) {
     EXPECT_EQ(ShowCurvID(*r, -1, 2, 400, 230, &t)->lines[4], "X=2600.00 - Y=18.00");
     EXPECT_EQ(two->background, RGB(0, 0, 255));
     EXPECT_EQ(two->foreground, RGB(255, 255, 0));
-    // The power diagram below its zero line shows the value turned over.
-    auto below = ShowCurvID(*r, 1, 1, 400, -30, &t);
-    ASSERT_TRUE(below);
-    EXPECT_NEAR(below->yShown, (165 + 30) / 9.0, 1e-9);
+    // The power diagram grows upward from its zero line at picture y 545, 670
+    // units for its scale of 40 W/m²; in the room temperatures' band under it
+    // (20 °C at -0.4833, 30 °C at -0.35 of the scale) the figure is the temperature.
+    const struct {
+        double pictureY, shown;
+    } power[] = {{545, 0}, {545 - 670 * 20 / 40.0, 20}, {545 - 670, 40}, {545 + 670 * 0.1, -4},
+                 {545 + 670 * (0.55 - 1 / 15.0), 20}, {545 + 670 * 0.35, 30}};
+    for (const auto& p : power) {
+        auto at = ShowCurvID(*r, 1, 1, 400, p.pictureY, &t);
+        ASSERT_TRUE(at) << p.pictureY;
+        EXPECT_NEAR(at->yShown, p.shown, 1e-9) << p.pictureY;
+    }
 }
 
 TEST(CursorReadout, BeyondTheLastClassOrWithoutValuesNothingIsShown) {

@@ -89,9 +89,9 @@ TEST(PowerFrame, AScaleOfZeroDrawsTheFrameToFortyWattsAndKeepsForty) {
     Diagram g(s, c);
     Axlar(g, job, 1, 0, 0xE0E0E0);
     EXPECT_EQ(c.Pl_PowerScaleMax, 40);
-    // The left axis from -P/4 to P: picture y 230 - 670/4 = 62.5 to 230 + 670 = 900.
+    // The left axis from -P/4 to P: picture y 545 + 670/4 = 712.5 up to 545 - 670 = -125.
     const bool axis = std::any_of(s.lines.begin(), s.lines.end(), [](const RecordingSurface::Line& l) {
-        return l.x1 == 100 && l.x2 == 100 && std::abs(l.y1 - 62.5) < 1e-9 && std::abs(l.y2 - 900) < 1e-9;
+        return l.x1 == 100 && l.x2 == 100 && std::abs(l.y1 - 712.5) < 1e-9 && std::abs(l.y2 + 125) < 1e-9;
     });
     EXPECT_TRUE(axis);
     // Left of the axis: the scale numbers at the quarters of 40, then the indoor-temperature band's 20, 25, 30 °C.
@@ -111,8 +111,8 @@ TEST(PowerFrame, DurationStartStretchesTheAxis) {
     c.Pl_PowerScaleMax = 40;
     Diagram g(s, c);
     Axlar(g, job, 1, 0, 0xE0E0E0);
-    // The numbers of the per-cent axis stand at y = -P/12, picture 230 - 670/12.
-    const double y = 230 - 670.0 / 12;
+    // The numbers of the per-cent axis stand at y = -P/12, under the base line: picture 545 + 670/12.
+    const double y = 545 + 670.0 / 12;
     EXPECT_EQ(TextsAt(s, y), (std::vector<std::string>{"60", "80"}));
     std::vector<double> xs;
     for (const auto& call : s.calls)
@@ -120,9 +120,9 @@ TEST(PowerFrame, DurationStartStretchesTheAxis) {
     ASSERT_EQ(xs.size(), 2u);
     EXPECT_NEAR(xs[0], 100 + 6 * (20 / 0.6), 1e-9);  // p = 60 at x = 33.3
     EXPECT_NEAR(xs[1], 100 + 6 * (40 / 0.6), 1e-9);  // p = 80 at x = 66.7
-    // 41 .. 99: 59 ticks hang from the base line.
+    // 41 .. 99: 59 ticks hang under the base line.
     const auto ticks = std::count_if(s.lines.begin(), s.lines.end(), [](const RecordingSurface::Line& l) {
-        return l.x1 == l.x2 && l.y1 == 230 && l.y2 < 230;
+        return l.x1 == l.x2 && l.y1 == 545 && l.y2 > 545;
     });
     EXPECT_EQ(ticks, 59);
 }
@@ -167,7 +167,8 @@ TEST(Frames, SubtitleNamesTheUserDayOnceWhenTheDayTypesDiffer) {
 // the hours of the period the curve spans: 3650 h of the year's day parts,
 // 5110 h of its night parts, or, when the user-day types differ, the
 // workdays' 5/7 (2607 h, 3650 h) and the weekends' 2/7 (1043 h, 1460 h).
-// A number n × 1000 h stands at x = 100 × 1000 n / hours; the upper-half
+// A number n × 1000 h stands at x = 100 × 1000 n / hours (0 beside the left
+// axis, not on it); the upper-half
 // variant spreads the second half of the day over the whole width.
 TEST(Frames, TheHourScaleNamesTheHoursOfThePeriodTheAxisSpans) {
     struct Case {
@@ -221,10 +222,50 @@ TEST(Frames, TheHourScaleNamesTheHoursOfThePeriodTheAxisSpans) {
             // Centred on its tick: picture x = 100 + 6 x.
             const double thousands = std::stod(call.text) / 1000;
             const double x = k.upper ? (thousands * 1000 - k.hours / 2) / (k.hours / 2) * 100 : thousands * 1000 / k.hours * 100;
-            EXPECT_NEAR(call.x1 + call.text.size() / 2.0, 100 + 6 * x, 0.2) << call.text;
+            // The number at the left axis starts just right of it, so that the axis line does not run through it.
+            if (x < 1e-9) EXPECT_NEAR(call.x1, 100 + 6 * 0.6, 0.2) << call.text;
+            else EXPECT_NEAR(call.x1 + call.text.size() / 2.0, 100 + 6 * x, 0.2) << call.text;
         }
         EXPECT_EQ(numbers, k.numbers);
     }
+}
+
+// A larger power is drawn higher, on the result picture (whose y runs down)
+// and on paper alike: the power frame's numbers -50 to 200 of the scale 200
+// stand one above the other, the largest at the top, in each of the power
+// types and page places; under them the room temperatures' band, 30 °C
+// above 20 °C (both once grew down the page).
+TEST(Frames, ALargerPowerIsDrawnHigher) {
+    for (const GraphOutput out : {GraphOutput::ResultPicture, GraphOutput::Preview, GraphOutput::Printer})
+        for (const int type : {1, 2, 3})
+            for (const float place : {1.0f, 4.0f, 5.0f}) {
+                SCOPED_TRACE(std::to_string(static_cast<int>(out)) + " type " + std::to_string(type) + " place " +
+                             std::to_string(place));
+                JobParts parts;
+                GraphJob job = parts.job();
+                RecordingSurface s;
+                GraphContext c;
+                c.output = out;
+                c.Pl_DiagramType = type;
+                c.Pl_PowerScaleMax = 200;
+                c.Pv_GraphPagePos = place;
+                c.page.Scale_X1 = c.page.Scale_Y1 = 1;
+                Diagram g(s, c);
+                Axlar(g, job, 1, 0, 0xE0E0E0);
+                // The left scale's number of each figure (the first drawn of that text).
+                auto heightOf = [&](const std::string& n) {
+                    for (const auto& call : s.calls)
+                        if (call.what == "text" && call.text == n) return call.y1;
+                    ADD_FAILURE() << n << " not drawn";
+                    return 0.0;
+                };
+                const char* powers[] = {"200", "150", "100", "50", "0", "-50"};
+                for (std::size_t i = 0; i + 1 < std::size(powers); ++i)
+                    EXPECT_LT(heightOf(powers[i]), heightOf(powers[i + 1])) << powers[i] << " over " << powers[i + 1];
+                EXPECT_LT(heightOf("30"), heightOf("25"));
+                EXPECT_LT(heightOf("25"), heightOf("20"));
+                EXPECT_LT(heightOf("-50"), heightOf("30"));  // the band under the plot
+            }
 }
 
 TEST(SelfDraughtFrame, AirChangeNumbersAndTheScaleTheCurvesUse) {

@@ -149,9 +149,9 @@ TEST(DiagramPrimitives, MapsTheIndoorTemperatureDiagramToPictureAndPage) {
     EXPECT_DOUBLE_EQ(page.y2, 14.5);
     // Other temperature types keep the plain scale: 500 - 15 y.
     EXPECT_DOUBLE_EQ(LineOn(GraphOutput::ResultPicture, -1, 1, 0, 10, 0, 10).y1, 350);
-    // Power: 230 + 670 y / 40 at the scale 40; page 13.5 + 10 y / 40.
-    EXPECT_DOUBLE_EQ(LineOn(GraphOutput::ResultPicture, 1, 1, 0, 20, 0, 20).y1, 565);
-    EXPECT_DOUBLE_EQ(LineOn(GraphOutput::Preview, 1, 1, 0, 20, 0, 20).y1, 18.5);
+    // Power, growing upward: 545 - 670 y / 40 at the scale 40; page 18.2 - 10 y / 40.
+    EXPECT_DOUBLE_EQ(LineOn(GraphOutput::ResultPicture, 1, 1, 0, 20, 0, 20).y1, 210);
+    EXPECT_DOUBLE_EQ(LineOn(GraphOutput::Preview, 1, 1, 0, 20, 0, 20).y1, 13.2);
     // Air handling: y unchanged on the picture.
     EXPECT_DOUBLE_EQ(LineOn(GraphOutput::ResultPicture, 4, 1, 0, 640, 0, 640).y1, 640);
 }
@@ -175,7 +175,7 @@ TEST(DiagramPrimitives, PagePlaces) {
         EXPECT_DOUBLE_EQ(d.y1, c.Y) << c.place;
     }
     // The power diagram's origin on the page for an unknown place.
-    EXPECT_DOUBLE_EQ(LineOn(GraphOutput::Preview, 1, 9, 30, 20, 30, 20).y1, 13.5);
+    EXPECT_DOUBLE_EQ(LineOn(GraphOutput::Preview, 1, 9, 30, 20, 30, 20).y1, 18.2);
 }
 
 TEST(DiagramPrimitives, WhiteIsBlackOnPaper) {
@@ -275,7 +275,7 @@ TEST(DiagramPrimitives, AirHandlingTextKeepsItsYOnThePage) {
     g.DrawTextXY(0, 0, 12, "a");
     EXPECT_DOUBLE_EQ(s.calls[0].y1, 12);
     g.DrawLineXY(0, 12, 0, 12, 0);
-    EXPECT_DOUBLE_EQ(s.lines[0].y1, 13.5 + 10 * 12 / 40.0);
+    EXPECT_DOUBLE_EQ(s.lines[0].y1, 18.2 - 10 * 12 / 40.0);
 }
 
 // On paper an axis title is one text turned along its axis, centred where it
@@ -291,14 +291,14 @@ TEST(DiagramPrimitives, VerticalTextOnPaperIsTurnedAlongItsAxis) {
     // Printer points: 100 a centimetre; a character 30 wide, a line 40 high.
     // x = -14 lies at 5 - 1.4 = 3.6 cm. Type -1: y = 0 at 18.5 cm; type -2
     // (twice as tall around 23 °C): y = 27.5 at 18.5 - 0.4 · 4.5 = 16.7 cm;
-    // power (scale 40): y = 15 at 13.5 + 3.75 = 17.25 cm. The bands of two:
-    // 6.55 + 0.58 (Y - 7) and 17.15 + 0.58 (Y - 7).
+    // power (scale 40): y = 15 at 18.2 - 3.75 = 14.45 cm. The bands of two:
+    // 5 + 0.55 (Y - 7) and 16 + 0.55 (Y - 7).
     const Case cases[] = {
         {GraphOutput::Printer, -1, 1, 0, 360, 1850},
         {GraphOutput::Printer, -2, 1, 27.5, 360, 1670},
-        {GraphOutput::Printer, 1, 1, 15, 360, 1725},
-        {GraphOutput::Printer, 1, 4, 15, 360, 100 * (6.55 + 0.58 * (17.25 - 7))},
-        {GraphOutput::Printer, 1, 5, 15, 360, 100 * (17.15 + 0.58 * (17.25 - 7))},
+        {GraphOutput::Printer, 1, 1, 15, 360, 1445},
+        {GraphOutput::Printer, 1, 4, 15, 360, 100 * (5.0 + 0.55 * (14.45 - 7))},
+        {GraphOutput::Printer, 1, 5, 15, 360, 100 * (16.0 + 0.55 * (14.45 - 7))},
         {GraphOutput::Preview, -1, 1, 0, 3.6, 18.5},
     };
     for (const Case& k : cases) {

@@ -381,6 +381,8 @@ TEST(ResultPrinting, TheChosenBarChartPrintsOnAPageOfItsOwnAndStaysOnTheClipboar
         const std::vector<test::PrintedPage> placed = test::PrintedPages(pdf.toStdString());
         ASSERT_EQ(placed.size(), 1u);
         for (const std::string& f : test::PageFaults(placed[0])) ADD_FAILURE() << f;
+        if (test::Have("pdftoppm"))
+            for (const std::string& f : test::StruckWordsOf(pdf.toStdString())) ADD_FAILURE() << f;
         const QString png = pdf + "-page";
         QFile::remove(png + "-1.png");
         const int rc = QProcess::execute("pdftoppm", {"-png", "-r", "50", "-f", "1", "-l", "1", pdf, png});
