@@ -31,6 +31,7 @@
 #include "output/report/ReportEquations.h"
 #include "output/report/ReportDocument.h"
 #include "analysis/EconomiClass.h"
+#include "analysis/CarrierPrices.h"
 #include "settings/folders/Adress.h"
 #include "settings/ProgramSettings.h"
 #include "session/HeadlessSession.h"
@@ -537,7 +538,7 @@ int StandardYearSiteOfName(const kd7::SVEBY16_DataClass& sites, const std::strin
 // and the values of a report definition's variables and equations.
 int ReportVariables(const Call& c, const kd7::KD7module& p, const kd7::ProgramSettings& settings, std::string* json) {
     kd7::EconomyComparison economy;
-    economy.Refresh(kd7::EconomySettingsOf(p.economy), p.results.YearResultSet, p.building.Bv_Totalyta);
+    economy.Refresh(kd7::PricedEconomySettingsOf(p), p.results.YearResultSet, p.building.Bv_Totalyta);
     kd7::ReportSources src;
     src.project = &p;
     src.economy = &economy;
@@ -1027,7 +1028,7 @@ int MeasuresAnalysisRun(const Call& c, kd7::ProjectSession* s, const kd7::Headle
     kd7::TotalAnalysClass a(p.MeasuresAnalysis);
     if (!c.measures.empty() || !c.measurePackage.empty()) {
         a.SetAntalÅtgärder(0);
-        kd7::TakeEconomyPrices(a, p.economy);
+        kd7::TakeCarrierPrices(a, p);
         if (!c.measurePackage.empty()) kd7::SetPackageOfName(a, c.measurePackage, p.building.Bv_Roof(0), PrintedTexts(*s));
         for (const std::string& spec : c.measures) {
             kd7::TotalAnalysÅtgärdClass& m = a.Add();
@@ -1096,7 +1097,7 @@ int MeasureRankingRun(const Call& c, kd7::ProjectSession* s, const kd7::CliTexts
     const kd7::KD7module& p = s->project();
     kd7::TotalAnalysClass a;
     a.SetAntalÅtgärder(0);
-    kd7::TakeEconomyPrices(a, p.economy);
+    kd7::TakeCarrierPrices(a, p);
     if (!c.measurePackage.empty()) kd7::SetPackageOfName(a, c.measurePackage, p.building.Bv_Roof(0), PrintedTexts(*s));
     for (const std::string& spec : c.measures) {
         kd7::TotalAnalysÅtgärdClass& m = a.Add();

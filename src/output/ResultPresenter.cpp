@@ -1,5 +1,6 @@
 #include "output/ResultPresenter.h"
 
+#include "analysis/CarrierPrices.h"
 #include "output/RegulationCheckText.h"
 #include "output/ResultFigures.h"
 #include "output/ShownSite.h"
@@ -90,7 +91,7 @@ void ResultPresenter::StoreInBar(int bar) {
 
 void ResultPresenter::RefreshEconomy() {
     const KD7module& p = session_.project();
-    economy_.Refresh(EconomySettingsOf(p.economy), p.results.YearResultSet, p.building.Bv_Totalyta,
+    economy_.Refresh(PricedEconomySettingsOf(p), p.results.YearResultSet, p.building.Bv_Totalyta,
                      &session_.run());
 }
 

@@ -281,10 +281,11 @@ TEST_F(Kd7calc, RanksMeasuresOnCopiesAndLeavesTheFileAsItWas) {
 }
 
 // The measures as JSON, in one document with the run's figures: priced at
-// the project's economy (a new project's economy says 0.50 kr/kWh for heat,
-// electricity and cooling), and a measure that saves nothing (solar cells
+// one price per carrier (a new office buys district heat at its heat
+// supply's 0.95 kr/kWh, which prices its heat; its economy says 0.50 kr/kWh
+// for electricity and cooling), and a measure that saves nothing (solar cells
 // on a climate without hourly sun data) is neither ranked nor given a rate.
-TEST_F(Kd7calc, MeasuresAsJsonArePricedByTheEconomyAndAStepThatSavesNothingIsNotRanked) {
+TEST_F(Kd7calc, MeasuresAsJsonArePricedByTheCarriersPricesAndAStepThatSavesNothingIsNotRanked) {
     ASSERT_EQ(Run("--new office --save ex.kd7"), 0);
     std::string json;
     ASSERT_EQ(Run("--json ex.kd7 --measures office-new", &json), 0);
@@ -292,7 +293,7 @@ TEST_F(Kd7calc, MeasuresAsJsonArePricedByTheEconomyAndAStepThatSavesNothingIsNot
     EXPECT_EQ(json.front(), '{');
     EXPECT_EQ(json.find('\n'), json.size() - 1) << "one document";
     EXPECT_NE(json.find("\"sections\":{"), std::string::npos);
-    EXPECT_NE(json.find("\"prices_kr_kwh\":{\"heat\":0.5,\"electricity\":0.5,\"cooling\":0.5}"), std::string::npos)
+    EXPECT_NE(json.find("\"prices_kr_kwh\":{\"heat\":0.95,\"electricity\":0.5,\"cooling\":0.5}"), std::string::npos)
         << json;
     // Each measure object ends at the next "{\"nr\":".
     const std::size_t list = json.find("\"measures\":[", json.find("\"measures\":{"));

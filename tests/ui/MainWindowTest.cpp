@@ -1,3 +1,4 @@
+#include "analysis/CarrierPrices.h"
 #include "climate/horizon/ShadingFactor.h"
 #include "climate/sites/BuiltInClimates.h"
 #include "climate/sites/LoadClimateBySite.h"
@@ -720,7 +721,19 @@ TEST_F(Desk, TheEconomyItemOpensTheEconomyWindowAndOkStoresTheProject) {
     click("MNUEkonomiF");
     QDialog* again = window->programWindow("Ekonomi");
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->findChild<QLineEdit*>("EnergyCost_0")->text(), "0.8");
+    // One price per carrier: where the heat supply prices the heat, the box
+    // shows its price and the typed one was kept as the economy's own, with
+    // a word to the user; else the box shows what was typed.
+    const CarrierPrices prices = CarrierPricesOf(session->project());
+    if (prices.heatFromSupply) {
+        EXPECT_NEAR(again->findChild<QLineEdit*>("EnergyCost_0")->text().toDouble(), prices.heat, 1e-4);
+        ASSERT_FALSE(ui.messages().empty());
+        EXPECT_NE(ui.messages().back().find(settings->Language().Strings(20100).substr(0, 20)), std::string::npos)
+            << ui.messages().back();
+    } else {
+        EXPECT_EQ(again->findChild<QLineEdit*>("EnergyCost_0")->text(), "0.8");
+        EXPECT_TRUE(ui.messages().empty());
+    }
     again->findChild<QLineEdit*>("EnergyCost_0")->setText("9");
     again->findChild<QPushButton*>("Cancel")->click();
     EXPECT_EQ(session->project().economy, kept);
