@@ -123,7 +123,8 @@ std::string RegulationResultText(const Texts& tx, const RegulationResult& r) {
         else row(caption, Fixed(*v, decimals), std::string(unit) + " " + verdict);
     };
     limit(T(tx, 12133, "Energy limit"), r.energyLimit, r.energyOk, "kWh/m²", 1);
-    limit(T(tx, 12134, "Installed electric power limit"), r.powerLimit, r.powerOk, "kW", 1);
+    // To the cent, as the check above prints it: its parts add up to it there.
+    limit(T(tx, 12134, "Installed electric power limit"), r.powerLimit, r.powerOk, "kW", 2);
     limit(T(tx, 12135, "Mean U-value limit"), r.umLimit, r.umOk, "W/m²K", 3);
     return t;
 }
@@ -293,7 +294,7 @@ std::string RegulationCheckText(const Texts& tx, const BBR_Class& c, const BBR24
             t += verdict(energyRequirement, c.Energi_Ok);
             t += limit(uLimit, c.UM_Max, "W/m²K", 3);
             t += verdict(uRequirement, c.UM_Godkänd);
-            t += limit(powerLimit, c.Effekt_MaxInstallerad, "kW", 1);
+            t += limit(powerLimit, c.Effekt_MaxInstallerad, "kW", 2);
             t += verdict(powerRequirement, c.Effekt_Ok);
         } else {
             t += line(primary, c.Byggnadens_primärenergital, "kWh/m²");

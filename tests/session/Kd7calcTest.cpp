@@ -137,6 +137,29 @@ TEST_F(Kd7calc, TheTextWritesSquareMetresAsM2EverywhereAndTheJsonKeepsItsUnitTex
     }
 }
 
+// One value per name: the installed-power limit is the same figure in the
+// check and in its result below it (once 18.23 kW above and 18.2 kW below).
+TEST_F(Kd7calc, TheInstalledPowerLimitIsOneFigureInTheCheckAndItsResult) {
+    for (const char* edition : {"24", "33"}) {
+        SCOPED_TRACE(edition);
+        std::string text;
+        ASSERT_EQ(Run(std::string("--new office --save o.kd7 --edition ") + edition, &text), 0);
+        auto figure = [&](const std::string& caption) {
+            const std::size_t at = text.find("  " + caption + " ");
+            EXPECT_NE(at, std::string::npos) << caption << "\n" << text;
+            if (at == std::string::npos) return std::string();
+            std::istringstream line(text.substr(at + caption.size() + 2, text.find('\n', at) - at));
+            std::string value;
+            line >> value;
+            return value;
+        };
+        const std::string check = figure("Installed power limit"), result = figure("Installed electric power limit");
+        EXPECT_EQ(check, result);
+        EXPECT_NE(check.find('.'), std::string::npos) << check;
+        EXPECT_EQ(check.size() - check.find('.'), 3u) << check;  // to the cent
+    }
+}
+
 // --edition chooses the edition of the run and of the file --save writes, as
 // the BBR settings window does; the regulation result's number is then the
 // sum of its account's lines (energy × weight × factor), as printed, for

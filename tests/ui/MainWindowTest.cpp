@@ -490,7 +490,7 @@ TEST_F(Desk, PrintAddsTheEnergyBalanceAndTheDesignPowerPagesAndLeavesTheProjectA
     ASSERT_NE(power, nullptr);
     float v = static_cast<float>(power->value);
     const std::string pw = FormatByType(v, 2, {}, sign);
-    EXPECT_TRUE(onOneLine(design, text(3579), pw)) << pw << "\n" << design;
+    EXPECT_TRUE(onOneLine(design, text(17194), pw)) << pw << "\n" << design;
     EXPECT_TRUE(onOneLine(design, text(3579), "[W/m²]")) << design;
     // Page 6: where the heat goes, each part's share of all losses.
     const std::string where = page(6);
