@@ -1,6 +1,6 @@
 #include "analysis/MeasureVariants.h"
 
-#include "analysis/CarrierPrices.h"
+#include "analysis/EconomiClass.h"
 
 #include "analysis/MeasureDescription.h"
 #include "base/FormatPattern.h"

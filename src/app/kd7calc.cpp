@@ -31,7 +31,6 @@
 #include "output/report/ReportEquations.h"
 #include "output/report/ReportDocument.h"
 #include "analysis/EconomiClass.h"
-#include "analysis/CarrierPrices.h"
 #include "settings/folders/Adress.h"
 #include "settings/ProgramSettings.h"
 #include "session/HeadlessSession.h"

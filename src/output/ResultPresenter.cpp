@@ -1,6 +1,6 @@
 #include "output/ResultPresenter.h"
 
-#include "analysis/CarrierPrices.h"
+#include "analysis/EconomiClass.h"
 #include "output/RegulationCheckText.h"
 #include "output/ResultFigures.h"
 #include "output/ShownSite.h"

@@ -2,7 +2,7 @@
 // price is what the supply's units cost a year over the heat they produced,
 // each figure worked out by hand below; without a priced supply the
 // economy's own prices stand.
-#include "analysis/CarrierPrices.h"
+#include "analysis/EconomiClass.h"
 
 #include "model/supply/Primarenergi.h"
 

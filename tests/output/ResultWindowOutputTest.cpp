@@ -1,7 +1,6 @@
 // The result window's figures after a whole calculation: the numbers panel
 // against what kd7calc prints, the spreadsheet export read back from the
 // file, the text export's save dialog, and where new results are stored.
-#include "analysis/CarrierPrices.h"
 #include "analysis/EconomiClass.h"
 #include "output/CalculationSummary.h"
 #include "session/HeadlessSession.h"

@@ -4,7 +4,6 @@
 // in kd7calc's analysis JSON. Once the heat page priced district heat with
 // the heat supply's 0.95 kr/kWh and the economy and the analysis with the
 // economy's 0.50.
-#include "analysis/CarrierPrices.h"
 #include "analysis/EconomiClass.h"
 #include "analysis/MeasureVariants.h"
 #include "model/analysis/TotalAnalysClass.h"

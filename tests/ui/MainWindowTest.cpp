@@ -1,4 +1,4 @@
-#include "analysis/CarrierPrices.h"
+#include "analysis/EconomiClass.h"
 #include "climate/horizon/ShadingFactor.h"
 #include "climate/sites/BuiltInClimates.h"
 #include "climate/sites/LoadClimateBySite.h"

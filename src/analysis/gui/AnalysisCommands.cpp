@@ -32,7 +32,7 @@
 #include "analysis/series/gui/ScenarioWindow.h"
 #include "analysis/series/gui/StudyWindows.h"
 #include "analysis/gui/EconomyWindow.h"
-#include "analysis/CarrierPrices.h"
+#include "analysis/EconomiClass.h"
 #include "base/FormatPattern.h"
 #include "simulation/regulation/RegulationCheckCalc.h"
 #include "analysis/gui/PriceDialogs.h"

@@ -1,7 +1,6 @@
 #include "output/report/ReportDocument.h"
 
 #include "analysis/EconomiClass.h"
-#include "analysis/CarrierPrices.h"
 #include "output/report/ReportCatalogue.h"
 #include "output/report/ReportDiagramChart.h"
 #include "output/report/ReportEquations.h"
