@@ -1,5 +1,7 @@
 #include "analysis/MeasureVariants.h"
 
+#include "analysis/EconomiClass.h"
+
 #include "analysis/MeasureDescription.h"
 #include "base/FormatPattern.h"
 #include "settings/ProgramSettings.h"
@@ -103,6 +105,14 @@ void TakeEconomyPrices(TotalAnalysClass& a, const EconomyInput& economy) {
     a.PrisVärme = c.EnergyCost1;
     a.PrisEl = c.EnergyCost2;
     a.PrisKyla = c.EnergyCost3;
+}
+
+void TakeCarrierPrices(TotalAnalysClass& a, const KD7module& p) {
+    TakeEconomyPrices(a, p.economy);
+    const CarrierPrices c = CarrierPricesOf(p);
+    a.PrisVärme = c.heat;
+    a.PrisEl = c.el;
+    a.PrisKyla = c.cool;
 }
 
 MeasureRankingResult RankMeasures(ProjectSession& s, const TotalAnalysClass& analysis, RankOptions options) {

@@ -76,6 +76,11 @@ MeasureRankingResult RankMeasures(ProjectSession& s, const TotalAnalysClass& a, 
 // project's economy (kr/kWh), so its savings are priced as the economy window
 // prices the building.
 void TakeEconomyPrices(TotalAnalysClass& a, const EconomyInput& economy);
+// The same with one price per carrier: the heat priced as the heat supply of
+// the project's last calculation prices it, where it gives a price
+// (`CarrierPricesOf`), so the analysis prices heat as the heat pages and the
+// economy window do.
+void TakeCarrierPrices(TotalAnalysClass& a, const KD7module& p);
 
 // A measure from the command line: "type=2,sub=3,data=0.15;0,cost=50000,
 // unit=0,life=1,share=1,facades=1;1;1;1,roof=1,name=Bättre vägg" (any

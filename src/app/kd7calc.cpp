@@ -25,6 +25,7 @@
 #include "simulation/project/KD7module.h"
 #include "files/ProjectFile.h"
 #include "output/CalculationSummary.h"
+#include "output/RegulationCheckText.h"
 #include "output/spreadsheet/ProjectWorkbook.h"
 #include "output/report/ReportCatalogue.h"
 #include "output/report/ReportEquations.h"
@@ -84,32 +85,6 @@ std::string T(const kd7::Texts& tx, int n, const char* english) { return kd7::Te
 // The texts kd7calc prints, in the session's language (--language).
 kd7::Texts PrintedTexts(kd7::ProjectSession& s) {
     return [&language = s.services().settings.Language()](int n) { return language.Strings(n); };
-}
-
-// The climate link of the project's site: its regulation zones and FEBY12
-// row from the link file, or why there are none.
-std::string ClimateLinkText(const kd7::Texts& tx, std::int32_t siteNr) {
-    kd7::Swedish_Roules_Class links;
-    const kd7::LinkFileLoad l =
-        kd7::LoadLinkFile(links, kd7::UserDataFolder(), kd7::ProgramDataFolder() / "climate", tx);
-    std::string t;
-    if (!l.message.empty()) t += "  " + T(tx, 12100, "Climate link file: ") + l.message + "\n";
-    if (l.state == kd7::LinkFileLoad::State::Missing) return t;
-    const std::int16_t slot = links.GetIndex(siteNr);
-    if (slot < 0)
-        return t + "  " + T(tx, 12101, "Climate link: site ") + std::to_string(siteNr) +
-               T(tx, 12102, " is not in the link file") + "\n";
-    const kd7::FileLink_Class& r = links.FileLink(slot);
-    // The file's texts as shown text: no control character reaches the terminal.
-    auto shown = [](const std::string& v) {
-        std::string o = kd7::ValidUtf8(v);
-        for (char& ch : o)
-            if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) ch = ' ';
-        return o;
-    };
-    return t + "  " + T(tx, 12103, "Climate link: ") + shown(r.Text3) + " (" + shown(r.Text1) + "): " + T(tx, 12104, "zone ") +
-           std::to_string(kd7::BBR19Zon(r)) + T(tx, 12105, " of three, ") + std::to_string(kd7::BBR15Zon(r)) +
-           T(tx, 12106, " of two, FEBY12 row ") + std::to_string(kd7::FEBY_Index(r)) + "\n";
 }
 
 // The run's regulation result as JSON: every figure a window shows of it,
@@ -180,299 +155,6 @@ std::string RegulationJson(const kd7::RegulationResult& r, const kd7::Texts& tx)
     return o;
 }
 
-// "  caption    value unit" with the value right-aligned in ten places.
-std::string FigureLine(const std::string& indent, const std::string& caption, std::size_t width, const std::string& value,
-                       const std::string& rest = {}) {
-    char b[64];
-    std::snprintf(b, sizeof b, " %10s", value.c_str());
-    return indent + kd7::Padded(caption, width) + b + (rest.empty() ? "" : " " + rest) + "\n";
-}
-
-std::string Fixed(double v, int decimals) {
-    char b[64];
-    std::snprintf(b, sizeof b, "%.*f", decimals, v);
-    return b;
-}
-
-// The result's state in words.
-std::string StateWords(const kd7::Texts& tx, kd7::RegulationResultState s) {
-    using S = kd7::RegulationResultState;
-    switch (s) {
-        case S::NotCalculated: return T(tx, 12110, "not calculated");
-        case S::NoFloorArea: return T(tx, 12111, "no floor area");
-        case S::NoHeatSupply: return T(tx, 12112, "no heat supply");
-        case S::NoRulesKnown: return T(tx, 12113, "no rules known");
-        case S::FactorMissing: return T(tx, 12114, "factor missing");
-        case S::FuelWithoutFactor: return T(tx, 12115, "fuel without factor");
-        case S::Rules: return T(tx, 12116, "rules");
-    }
-    return T(tx, 12110, "not calculated");
-}
-
-std::string AccountPartName(const kd7::Texts& tx, kd7::RegulationPart p) {
-    switch (p) {
-        case kd7::RegulationPart::Heat: return T(tx, 12126, "heat");
-        case kd7::RegulationPart::DistrictCooling: return T(tx, 14881, "district cooling");
-        case kd7::RegulationPart::ChillerElectricity: return T(tx, 14882, "chillers' electricity");
-        case kd7::RegulationPart::PropertyElectricity: return T(tx, 12128, "property electricity");
-    }
-    return {};
-}
-
-// The same result as text, line by line as the JSON names it.
-std::string RegulationResultText(const kd7::Texts& tx, const kd7::RegulationResult& r) {
-    std::string t = T(tx, 12117, "Regulation result:") + "\n";
-    auto row = [&](const std::string& caption, const std::string& value, const std::string& rest = {}) {
-        t += FigureLine("  ", caption, 34, value, rest);
-    };
-    auto text = [&](const std::string& caption, const std::string& value) { t += "  " + kd7::Padded(caption, 34) + " " + value + "\n"; };
-    text(T(tx, 12118, "Edition"), std::to_string(r.edition) + " (" + r.editionName + ")");
-    text(T(tx, 12119, "State"), StateWords(tx, r.state));
-    text(T(tx, 12120, "Building type"), kd7::BuildingTypeInLanguage(r.buildingType, tx));
-    text(T(tx, 12121, "Zone"), r.zone.empty() ? "-" : kd7::ZoneInLanguage(r.zone, tx));
-    const std::string geographic = T(tx, 12122, "Geographic factor");
-    if (r.edition >= 29) row(geographic, r.geographicFactor ? Fixed(*r.geographicFactor, 2) : T(tx, 12123, "missing"));
-    const std::string noRules = T(tx, 12113, "no rules known");
-    const std::string kind = r.primaryEnergy ? T(tx, 12124, "Primary-energy number") : T(tx, 12125, "Specific energy");
-    if (r.number) row(kind, Fixed(*r.number, 1), "kWh/m2");
-    else row(kind, r.state == kd7::RegulationResultState::NoRulesKnown ? noRules : "-");
-    // The number's account: each weighted part, so that the lines add up to it.
-    if (r.number) {
-        t += "    " + T(tx, 14883, "energy × weight × factor") + "\n";
-        for (const kd7::RegulationAccountLine& l : r.account)
-            t += FigureLine("    ", AccountPartName(tx, l.part), 32, Fixed(l.weighted, 2),
-                            "kWh/m2 = " + kd7::AccountProductText(l, '.'));
-    }
-    auto limit = [&](const std::string& caption, std::optional<float> v, std::optional<bool> ok, const char* unit,
-                     int decimals) {
-        const std::string verdict =
-            "(" + (!ok ? T(tx, 12129, "no verdict") : *ok ? T(tx, 12130, "met") : T(tx, 12131, "not met")) + ")";
-        if (!v)
-            row(caption, r.state == kd7::RegulationResultState::NoRulesKnown ? noRules : T(tx, 12132, "no requirement"),
-                verdict);
-        else row(caption, Fixed(*v, decimals), std::string(unit) + " " + verdict);
-    };
-    limit(T(tx, 12133, "Energy limit"), r.energyLimit, r.energyOk, "kWh/m2", 1);
-    limit(T(tx, 12134, "Installed electric power limit"), r.powerLimit, r.powerOk, "kW", 1);
-    limit(T(tx, 12135, "Mean U-value limit"), r.umLimit, r.umOk, "W/m2K", 3);
-    return t;
-}
-
-// The check's edition and state in a line.
-std::string CheckStateText(const kd7::Texts& tx, const kd7::BBR_Class& c) {
-    const int v = c.VERSIONSDATA().Version();
-    std::string t = T(tx, 12136, "edition ") + std::to_string(v) + " (" + kd7::BBR_Class::VersionsNamnOf(v);
-    // An edition served by the object of an earlier one is named too, so that
-    // the chosen edition can be read.
-    if (c.Version != v) t += T(tx, 12137, ", for edition ") + std::to_string(c.Version);
-    t += "): ";
-    using S = kd7::BBR_State;
-    switch (c.State) {
-        case S::NotCalculated: t += T(tx, 12110, "not calculated"); break;
-        case S::NoFloorArea: t += T(tx, 12138, "no floor area, no verdict"); break;
-        case S::NoHeatSupply: t += T(tx, 12139, "no heat supply, no verdict"); break;
-        case S::NoRulesKnown:
-            t += T(tx, 12140, "no rules known for this edition (no limits, no verdict); editions with rules: 15-24, 29-33");
-            break;
-        case S::RulesNotBuilt:
-            t += T(tx, 12141, "the rules of this edition are not in the program yet (no limits, no verdict)");
-            break;
-        case S::FactorMissing:
-            t += T(tx, 12142, "geographic factor missing, no verdict on the primary-energy number and the installed power");
-            break;
-        case S::FuelWithoutFactor:
-            t += T(tx, 12143, "no verdict on the primary-energy number: no weighting factor for the fuel of ") +
-                 c.EnheterUtanFaktor;
-            break;
-        case S::Checked:
-            t += T(tx, 12144, "checked, energy requirement ") + (c.Energi_Ok ? T(tx, 12130, "met") : T(tx, 12131, "not met"));
-            break;
-    }
-    if (!c.OrtUtanFaktor.empty())
-        t += T(tx, 12145, "; the site ") + c.OrtUtanFaktor + T(tx, 12146, " has no geographic factor");
-    if (c.IngenOrtsfaktor) t += T(tx, 12147, "; no site factor applied (the climate is no standard-climate site)");
-    return t;
-}
-
-// The run's figures the check reads, per m² of floor area.
-std::string RegulationFiguresText(const kd7::Texts& tx, const kd7::BBR_Class& c) {
-    auto line = [](const std::string& caption, double v, const char* unit) {
-        return FigureLine("  ", caption, 34, Fixed(v, 1), unit);
-    };
-    std::string t;
-    t += line(T(tx, 12149, "Supplied heat"), c.Värme_ÄrVärde, "kWh/m2");
-    t += line("  " + T(tx, 12150, "radiators"), c.Värme_Radiator_ÄrVärde, "kWh/m2");
-    t += line("  " + T(tx, 12151, "ventilation"), c.Värme_Ventilation_ÄrVärde, "kWh/m2");
-    t += line("  " + T(tx, 12152, "domestic hot water"), c.Värme_Varmvatten_ÄrVärde, "kWh/m2");
-    // One figure a name: the property electricity of the account, and the
-    // chillers' electricity that the editions up to 24 count three times beside it.
-    t += line(T(tx, 12153, "Property electricity"), kd7::OwnPropertyElectricity(c), "kWh/m2");
-    if (const float chillers = c.Fastighetsel_ÄrVärde - kd7::OwnPropertyElectricity(c); std::abs(chillers) > 1e-4f)
-        t += line("  " + T(tx, 14882, "chillers' electricity") + " × 3", chillers, "kWh/m2");
-    t += line(T(tx, 12154, "Household electricity"), c.Brukarel_ÄrVärde, "kWh/m2");
-    t += line(T(tx, 12155, "Cooling"), c.Kylenergi_ÄrVärde, "kWh/m2");
-    t += line(T(tx, 12156, "Solar collectors"), c.Solfångare_ÄrVärde, "kWh/m2");
-    {
-        std::string cells = line(T(tx, 12157, "Solar cells"), c.Solceller_Tot_ÄrVärde, "kWh/m2");
-        // A 0 for want of hourly data is said beside the figure.
-        if (c.SolcellerUtanTimvärden)
-            cells.insert(cells.size() - 1, " " + T(tx, 12158, "(not calculated: no hourly climate data)"));
-        t += cells;
-    }
-    t += line(T(tx, 12159, "Installed electric power"), c.Effekt_ÄrVärde, "kW");
-    t += FigureLine("  ", T(tx, 12160, "Mean U-value with thermal bridges"), 34, Fixed(c.UM_Ärvärde, 3), "W/m2K");
-    return t;
-}
-
-// The summary of edition 24's rules: the specific energy and the parts it adds up from.
-std::string Edition24SummaryText(const kd7::Texts& tx, const kd7::BBR_Class& c, const kd7::BBR24& summary) {
-    const std::string kwh = "kWh/m2";
-    std::string t;
-    const std::string noRequirement = "(" + T(tx, 12132, "no requirement") + ")";
-    if (summary.SpecifikEnergi) {
-        // "No requirement" only where the edition sets none.
-        const bool limited = c.Version < 25 && c.VERSIONSDATA().HasRules() && c.SpecifikEnergi_Max > 0 &&
-                             c.SpecifikEnergi_Max < 9999;
-        t += FigureLine("  ", T(tx, 12161, "Edition-24 summary: specific energy"), 34, Fixed(*summary.SpecifikEnergi, 1),
-                        kwh + " " + (limited ? "(" + T(tx, 12167, "limit") + " " + Fixed(c.SpecifikEnergi_Max, 1) + " " +
-                                                   kwh + ")"
-                                             : noRequirement));
-        // Its parts, so that they add up to it: the chillers' electricity counts three times.
-        const float chillers = summary.Fastighetsel_KlylMaskWater.value_or(0) + summary.Fastighetsel_KlylMaskAir.value_or(0);
-        const std::pair<std::string, float> parts[] = {
-            {T(tx, 12126, "heat"), summary.Värme.value_or(0)},
-            {T(tx, 14881, "district cooling"), summary.Fjärrkyla.value_or(0)},
-            {T(tx, 14882, "chillers' electricity") + " × 3", chillers},
-            {T(tx, 12128, "property electricity"), summary.Fastighetsel.value_or(0) - chillers}};
-        for (const auto& [name, v] : parts) t += FigureLine("    ", name, 32, Fixed(v, 2), kwh);
-    }
-    return t;
-}
-
-std::string RegulationCheckText(const kd7::Texts& tx, const kd7::BBR_Class& c, const kd7::BBR24& summary,
-                                const kd7::PE_Faktorer_Class& pe, std::int32_t siteNr) {
-    auto line = [](const std::string& caption, double v, const char* unit) {
-        return FigureLine("  ", caption, 34, Fixed(v, 1), unit);
-    };
-    std::string t = "\n" + T(tx, 12148, "Regulation check: ") + CheckStateText(tx, c) + "\n";
-    t += ClimateLinkText(tx, siteNr);
-    if (c.State == kd7::BBR_State::NotCalculated || c.State == kd7::BBR_State::NoFloorArea) return t;
-    t += RegulationFiguresText(tx, c);
-    t += Edition24SummaryText(tx, c, summary);
-    // A limit outside the edition's tables is negative; 9999 is no requirement.
-    auto limit = [&](const std::string& caption, double v, const char* unit, int decimals) {
-        if (v < 0) return "  " + caption + ": " + T(tx, 12162, "no requirement for this building type") + "\n";
-        if (v >= 9999) return "  " + caption + ": " + T(tx, 12132, "no requirement") + "\n";
-        return FigureLine("  ", caption, 34, Fixed(v, decimals), unit);
-    };
-    auto verdict = [&](const std::string& what, bool ok) {
-        return "  " + what + " " + (ok ? T(tx, 12130, "met") : T(tx, 12131, "not met")) + "\n";
-    };
-    const std::string geographic = T(tx, 12122, "Geographic factor");
-    const std::string primary = T(tx, 12124, "Primary-energy number");
-    const std::string energyRequirement = T(tx, 12163, "energy requirement");
-    const std::string powerRequirement = T(tx, 12164, "power requirement");
-    const std::string uRequirement = T(tx, 12165, "U-value requirement");
-    const std::string powerLimit = T(tx, 12166, "Installed power limit");
-    const std::string uLimit = T(tx, 12135, "Mean U-value limit");
-    const std::string limitWord = "  " + T(tx, 12167, "limit");
-    const bool weighted = c.VERSIONSDATA().HasRules() && c.VERSIONSDATA().Version() >= 29;
-    if (weighted && (c.State == kd7::BBR_State::Checked || c.State == kd7::BBR_State::FactorMissing ||
-                     c.State == kd7::BBR_State::FuelWithoutFactor)) {
-        // From 29 on: the primary-energy number with the geographic factor it used.
-        const bool checked = c.State == kd7::BBR_State::Checked;
-        const bool factorKnown = c.State != kd7::BBR_State::FactorMissing;
-        if (!factorKnown)
-            t += FigureLine("  ", geographic, 34, T(tx, 12123, "missing"),
-                            "(" + T(tx, 12168, "site ") + c.OrtUtanFaktor + ")");
-        else if (c.IngenOrtsfaktor)
-            t += FigureLine("  ", geographic, 34, Fixed(1.0, 2), "(" + T(tx, 12169, "no standard-climate site") + ")");
-        else if (!c.OrtMedFaktor.empty())
-            t += FigureLine("  ", geographic, 34, Fixed(c.Primärenergifaktor_Ort, 2),
-                            "(" + T(tx, 12168, "site ") + c.OrtMedFaktor + ")");
-        else
-            t += FigureLine("  ", geographic, 34, Fixed(c.Primärenergifaktor_Ort, 2),
-                            "(" + T(tx, 12170, "own factor, as entered") + ")");
-        t += "  " + (pe.UseStandard == 1 ? T(tx, 12171, "Weighting factors: the edition's standard factors")
-                                         : T(tx, 12172, "Weighting factors: the project's own factors")) + "\n";
-        if (checked) {
-            t += line(primary, c.Byggnadens_primärenergital, "kWh/m2");
-            t += limit(limitWord, c.SpecifikEnergi_Max, "kWh/m2", 1);
-            if (c.TillLägg_Flöde_Energi > 0)
-                t += line("    " + T(tx, 12173, "of which air-flow addition"), c.TillLägg_Flöde_Energi, "kWh/m2");
-            t += verdict(energyRequirement, c.Energi_Ok);
-        } else {
-            t += "  " + primary + ": " + T(tx, 12129, "no verdict") + " (" +
-                 (factorKnown ? T(tx, 12174, "a fuel without weighting factor") : T(tx, 12175, "geographic factor missing")) +
-                 ")\n";
-        }
-        if (factorKnown) {
-            t += limit(powerLimit, c.Effekt_MaxInstallerad, "kW", 2);
-            t += verdict(powerRequirement, c.Effekt_Ok);
-        } else {
-            t += "  " + T(tx, 12176, "Installed power") + ": " + T(tx, 12129, "no verdict") + " (" +
-                 T(tx, 12175, "geographic factor missing") + ")\n";
-        }
-        t += limit(uLimit, c.UM_Max, "W/m2K", 3);
-        t += verdict(uRequirement, c.UM_Godkänd);
-    } else if (c.VERSIONSDATA().HasRules() && c.State == kd7::BBR_State::Checked) {
-        if (c.VERSIONSDATA().Version() < 25) {
-            // The editions up to 24 judge specific energy, mean U-value and installed power.
-            t += line(T(tx, 12125, "Specific energy"), c.SpecifikEnergi_ÄrVärde, "kWh/m2");
-            t += limit(limitWord, c.SpecifikEnergi_Max, "kWh/m2", 1);
-            t += verdict(energyRequirement, c.Energi_Ok);
-            t += limit(uLimit, c.UM_Max, "W/m2K", 3);
-            t += verdict(uRequirement, c.UM_Godkänd);
-            t += limit(powerLimit, c.Effekt_MaxInstallerad, "kW", 1);
-            t += verdict(powerRequirement, c.Effekt_Ok);
-        } else {
-            t += line(primary, c.Byggnadens_primärenergital, "kWh/m2");
-            t += line(limitWord, c.SpecifikEnergi_Max, "kWh/m2");
-            t += verdict(energyRequirement, c.Energi_Ok);
-        }
-    }
-    return t;
-}
-// The FEBY12 figures of the run: heat-loss numbers and weighted delivered
-// energies of the passive-house and mini-energy-house criteria with their
-// requirements, and the zero-energy balance. A marker or a building without
-// floor area is "not available".
-kd7::SummarySection Feby12Section(const kd7::Texts& tx, const kd7::Feby12Figures& f) {
-    kd7::SummarySection s{"feby12", T(tx, 12177, "FEBY12 criteria"), {}};
-    const std::string notAvailable = T(tx, 12178, "not available");
-    const std::string noRequirement = T(tx, 10011, "No requirement");
-    auto add = [&](const char* key, int text, const char* caption, std::optional<float> v, const char* unit) {
-        kd7::SummaryFigure g{key, T(tx, text, caption), 0, unit, {}};
-        if (v && kd7::Feby12Available(*v)) g.value = *v;
-        else g.text = std::string_view(key).ends_with("_limit") ? noRequirement : notAvailable;
-        s.figures.push_back(g);
-    };
-    add("site_row", 12179, "Site row of the design temperature", f.row, "");
-    add("design_temperature", 12043, "Design outdoor temperature", f.designTemp, "°C");
-    add("passive_heat_loss", 12180, "Passive house: heat-loss number", f.passiveHeatLoss, "W/m2");
-    add("passive_heat_loss_limit", 12181, "Passive house: heat-loss requirement", f.passiveHeatLossLimit, "W/m2");
-    add("passive_energy", 12182, "Passive house: weighted delivered energy", f.passiveEnergy, "kWh/m2");
-    add("passive_energy_limit", 12183, "Passive house: energy requirement", f.passiveEnergyLimit, "kWh/m2");
-    add("mini_heat_loss", 12184, "Mini-energy house: heat-loss number", f.miniHeatLoss, "W/m2");
-    add("mini_heat_loss_limit", 12185, "Mini-energy house: heat-loss requirement", f.miniHeatLossLimit, "W/m2");
-    add("mini_energy", 12186, "Mini-energy house: weighted delivered energy", f.miniEnergy, "kWh/m2");
-    add("mini_energy_limit", 12187, "Mini-energy house: energy requirement", f.miniEnergyLimit, "kWh/m2");
-    add("zero_delivered", 12188, "Zero-energy house: delivered to the building", f.zeroTill, "kWh/m2");
-    add("zero_exported", 12189, "Zero-energy house: delivered from the building", f.zeroFrån, "kWh/m2");
-    add("zero_balance", 12190, "Zero-energy house: balance", f.zeroBalance, "kWh/m2");
-    return s;
-}
-
-std::string Feby12Text(const kd7::Texts& tx, const kd7::Feby12Figures& f) {
-    const kd7::SummarySection s = Feby12Section(tx, f);
-    std::string t = s.caption + ":\n";
-    for (const kd7::SummaryFigure& g : s.figures) {
-        if (!g.text.empty()) t += FigureLine("  ", g.caption, 48, g.text);
-        else if (g.unit.empty()) t += FigureLine("  ", g.caption, 48, Fixed(g.value, 0));
-        else t += FigureLine("  ", g.caption, 48, Fixed(g.value, 3), g.unit);
-    }
-    return t;
-}
 // ---- regulation check: end ----
 
 // ---- analyses as JSON: begin ----
@@ -855,7 +537,7 @@ int StandardYearSiteOfName(const kd7::SVEBY16_DataClass& sites, const std::strin
 // and the values of a report definition's variables and equations.
 int ReportVariables(const Call& c, const kd7::KD7module& p, const kd7::ProgramSettings& settings, std::string* json) {
     kd7::EconomyComparison economy;
-    economy.Refresh(kd7::EconomySettingsOf(p.economy), p.results.YearResultSet, p.building.Bv_Totalyta);
+    economy.Refresh(kd7::PricedEconomySettingsOf(p), p.results.YearResultSet, p.building.Bv_Totalyta);
     kd7::ReportSources src;
     src.project = &p;
     src.economy = &economy;
@@ -1257,7 +939,7 @@ int Summarized(const Call& c, kd7::ProjectSession& session, const std::string& n
     std::string text;
     if (c.json) {
         kd7::CalculationSummary withCriteria = sum;
-        if (sum.current) withCriteria.sections.push_back(Feby12Section(PrintedTexts(*s), p.run.Feby12));
+        if (sum.current) withCriteria.sections.push_back(kd7::Feby12Section(PrintedTexts(*s), p.run.Feby12));
         text = kd7::SummaryJson(withCriteria);
         // The regulation result beside the sections, then the figures the windows show.
         if (text.size() >= 2 && text.compare(text.size() - 2, 2, "}\n") == 0)
@@ -1345,7 +1027,7 @@ int MeasuresAnalysisRun(const Call& c, kd7::ProjectSession* s, const kd7::Headle
     kd7::TotalAnalysClass a(p.MeasuresAnalysis);
     if (!c.measures.empty() || !c.measurePackage.empty()) {
         a.SetAntalÅtgärder(0);
-        kd7::TakeEconomyPrices(a, p.economy);
+        kd7::TakeCarrierPrices(a, p);
         if (!c.measurePackage.empty()) kd7::SetPackageOfName(a, c.measurePackage, p.building.Bv_Roof(0), PrintedTexts(*s));
         for (const std::string& spec : c.measures) {
             kd7::TotalAnalysÅtgärdClass& m = a.Add();
@@ -1414,7 +1096,7 @@ int MeasureRankingRun(const Call& c, kd7::ProjectSession* s, const kd7::CliTexts
     const kd7::KD7module& p = s->project();
     kd7::TotalAnalysClass a;
     a.SetAntalÅtgärder(0);
-    kd7::TakeEconomyPrices(a, p.economy);
+    kd7::TakeCarrierPrices(a, p);
     if (!c.measurePackage.empty()) kd7::SetPackageOfName(a, c.measurePackage, p.building.Bv_Roof(0), PrintedTexts(*s));
     for (const std::string& spec : c.measures) {
         kd7::TotalAnalysÅtgärdClass& m = a.Add();
@@ -1457,10 +1139,7 @@ int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::Calcula
     // ---- regulation check: begin ----
     if (!c.json && sum.current) {
         const kd7::Texts tx = PrintedTexts(*s);
-        const std::string reg = RegulationCheckText(tx, p.run.RegulationCheckRun, p.run.Bbr24Check, p.PeFactors,
-                                                    p.climate.tables.Kl_SiteNr) +
-                                RegulationResultText(tx, kd7::RegulationResultOf(p.run.RegulationCheckRun)) +
-                                Feby12Text(tx, p.run.Feby12);
+        const std::string reg = kd7::RegulationCheckWholeText(tx, p);
         std::fwrite(reg.data(), 1, reg.size(), stdout);
     }
     // ---- regulation check: end ----

@@ -1,4 +1,7 @@
 #include "output/ResultPresenter.h"
+
+#include "analysis/EconomiClass.h"
+#include "output/RegulationCheckText.h"
 #include "output/ResultFigures.h"
 #include "output/ShownSite.h"
 #include "output/CalculationSummary.h"
@@ -88,7 +91,7 @@ void ResultPresenter::StoreInBar(int bar) {
 
 void ResultPresenter::RefreshEconomy() {
     const KD7module& p = session_.project();
-    economy_.Refresh(EconomySettingsOf(p.economy), p.results.YearResultSet, p.building.Bv_Totalyta,
+    economy_.Refresh(PricedEconomySettingsOf(p), p.results.YearResultSet, p.building.Bv_Totalyta,
                      &session_.run());
 }
 
@@ -403,7 +406,10 @@ std::string ResultPresenter::SummaryFileText() const {
     const kd7::Texts tx = [this](int n) { return texts_->Strings(n); };
     const CalculationSummary sum = SummarizeCalculation(
         {p.climate.tables, p.building, p.ventilation, p.supply, p.run, p.results}, ProjectName(), tx);
-    return SummaryText(sum, tx);
+    // kd7calc's whole text: the summary, then the regulation check of the same run.
+    std::string t = SummaryText(sum, tx);
+    if (sum.current) t += RegulationCheckWholeText(tx, p);
+    return t;
 }
 
 std::optional<std::filesystem::path> ResultPresenter::ChooseAndExportWorkbook() const {

@@ -202,7 +202,10 @@ bool PrintSetpointHeat(Printing& e, const DesignPowerData& d, const PageFormSour
 
         // The total.
         ColumnHeads(e, 572, SectionY(26));
-        Pair(e, 28, sum, d.TotalPower(0), d.TotalPower(1), power);
+        // The building's and the ventilation air's power together: a total
+        // of its own name, not the building's "transmission + leakage" sum above.
+        Pair(e, 28, TextOr(e, 17194, "Dimensionerad effekt (Byggnad + Ventilation)"), d.TotalPower(0), d.TotalPower(1),
+             power);
         // The design power is the larger part's, as the window and the
         // summary give it: said once, so no part's figure is read as it.
         const int larger = d.TotalPower(1) > d.TotalPower(0) ? 1 : 0;

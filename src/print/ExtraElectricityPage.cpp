@@ -14,6 +14,8 @@ namespace kd7 {
 namespace {
 
 constexpr float kRowStep = 0.35f;
+// The left edges of the count and the operating-time columns (cm).
+constexpr float kCountX = 6.5f, kHoursX = 8.0f;
 
 void Cell(Printing& e, const std::string& t, float x, float y, float width) { PrintPlainText(e, t, x, y, width, 0.6f, 8); }
 
@@ -71,18 +73,20 @@ int PrintExtraElectrical(Printing& e, std::span<const ExtraElRecord> table, int 
                                                 : e.Text(817);
             Blankett(e, title, layout == 1 ? 1 : 0, std::nullopt, 0, src);
             ++drawn;
+            // Each head within its column, so that "Number" ends before the
+            // operating time's head begins (they once ran into one word).
             Cell(e, head[0], 2, y0, 4);
-            Cell(e, head[1], 7, y0, 4);
-            Cell(e, head[2], 8, y0, 4);
+            Cell(e, head[1], kCountX, y0, kHoursX - kCountX);
+            Cell(e, head[2], kHoursX, y0, 4);
             Cell(e, head[3], 18, y0, 4);
             const int first = p * R, last = std::min((p + 1) * R, n);
             for (int i = first; i < last; ++i) {
                 const ExtraElRecord& r = table[static_cast<std::size_t>(i)];
                 const float y = y0 + static_cast<float>(i - first + 1) * kRowStep;
                 Cell(e, std::to_string(i), 1.5f, y, 4);
-                Cell(e, r.Beskriv, 2, y, 5);
-                Cell(e, S(r.Antal) + count, 7, y, 1);
-                Cell(e, S(r.Drifttid) + " " + hours, 8, y, 1.5f);
+                Cell(e, r.Beskriv, 2, y, kCountX - 2);
+                Cell(e, S(r.Antal) + count, kCountX, y, kHoursX - kCountX);
+                Cell(e, S(r.Drifttid) + " " + hours, kHoursX, y, 1.5f);
                 Cell(e, S(r.Effekt) + " [kW]", 18, y, 4);
                 switch (r.typ) {
                     case 0: Cell(e, L(2693) + S(r.Data_1) + " [kW]", 9.5f, y, 8); break;

@@ -200,7 +200,9 @@ std::string ResultsText(const ResultatClass& y, const ResultViewSettings& v, con
     const ResultUnits units = v.Units();
     const std::string pUnit = v.PowerText();
     std::string out;
-    constexpr char cr = '\r', tab = '\t';
+    // Tab-separated, each line ended by a line feed: a spreadsheet or an
+    // editor on the desktop takes it line by line (a lone CR made one line).
+    constexpr char cr = '\n', tab = '\t';
     out += t.Strings(2913) + projectLine + tab + t.Strings(2914) + changeLine + cr;
     out += tab + t.Strings(2875) + " " + pUnit + cr;
     out += std::string(1, tab) + t.Strings(481) + tab + t.Strings(480) + tab + t.Strings(2876) + cr;

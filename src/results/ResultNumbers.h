@@ -95,7 +95,7 @@ std::string RowCaption(const FysikalClass& item);
 bool ShowsEnergy(const ResultViewSettings& v);
 
 // `OUT_Text`: the header lines, the power rows 5..11 then 0..4, and the
-// energy heading; tab-separated, a carriage return alone at each line end.
+// energy heading; tab-separated, a line feed at each line end.
 // `projectLine` and `changeLine` are the captions of the window's header labels.
 std::string ResultsText(const ResultatClass& year, const ResultViewSettings& v, const TextTable& texts,
                         const std::string& projectLine, const std::string& changeLine);

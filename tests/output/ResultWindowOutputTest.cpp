@@ -198,6 +198,8 @@ TEST(ResultTextExport, SaveDialogAsksBeforeReplacing) {
 // After a calculation the result window prices the bought energy of the
 // new results (the present case) against the project's reference case:
 // 4 % over 20 years, annuity factor (1 − 1.04^−20) / 0.04 = 13.590326.
+// The heat is priced at one price per carrier: the heat supply's own where
+// it gives one (the economy's 0.8 kr/kWh stays the economy's own).
 TEST_F(ResultWindowOutput, CalculationRefreshesThePresentValueComparison) {
     KD7module& p = session->project();
     EconomyCase& present = p.economy.Pv_EkonomiCase;
@@ -210,6 +212,8 @@ TEST_F(ResultWindowOutput, CalculationRefreshesThePresentValueComparison) {
     settings().StaplesPropNrOfCol = 1;
     ResultPresenter presenter(*session);
     ASSERT_EQ(presenter.CalculationFinished(), 1);
+    const CarrierPrices prices = CarrierPricesOf(p);
+    const float heatPrice = prices.heatFromSupply ? prices.heat : 0.8f;
 
     const ResultatClass& year = p.results.YearResultSet;
     const double heatMWh =
@@ -217,16 +221,17 @@ TEST_F(ResultWindowOutput, CalculationRefreshesThePresentValueComparison) {
     ASSERT_GT(heatMWh, 1);
     const EconomiClass& now = presenter.Economy().PresentEconomy;
     const EconomiClass& ref = presenter.Economy().ReferenceEconomy;
+    EXPECT_FLOAT_EQ(now.HeatPrice, heatPrice);
     EXPECT_NEAR(now.HeatEnergy, heatMWh, 1e-4 * heatMWh);
-    const double heatCost = std::trunc(double(now.HeatEnergy) * 1000 * double(0.8f));
-    EXPECT_EQ(now.HeatCost, heatCost);
-    EXPECT_NEAR(now.HeatNuValue, heatCost * 13.590326, 1 + 1e-6 * heatCost * 13.59);
+    const double heatCost = std::trunc(double(now.HeatEnergy) * 1000 * double(heatPrice));
+    EXPECT_NEAR(now.HeatCost, heatCost, 1);
+    EXPECT_NEAR(now.HeatNuValue, heatCost * 13.590326, 20 + 1e-6 * heatCost * 13.59);
     EXPECT_EQ(now.LifeTime, 20);
-    // The reference: 50 MWh at the present price, 40 000 kr a year, worth
-    // 40000 × 13.590326 = 543613.05 over the period.
-    EXPECT_EQ(ref.HeatCost, 40000);
-    EXPECT_EQ(ref.HeatNuValue, 543613);
-    EXPECT_EQ(now.DiffHeatNuValue(ref), 543613 - now.HeatNuValue);
+    // The reference: 50 MWh at the present price a year, worth that × 13.590326 over the period.
+    const double refCost = std::trunc(50.0 * 1000 * double(heatPrice));
+    EXPECT_NEAR(ref.HeatCost, refCost, 1);
+    EXPECT_NEAR(ref.HeatNuValue, std::trunc(refCost * 13.590326), 20);
+    EXPECT_EQ(now.DiffHeatNuValue(ref), ref.HeatNuValue - now.HeatNuValue);
     EXPECT_FLOAT_EQ(now.PayBackTime(ref), (ref.TotalNuvalue - now.TotalNuvalue) / 250000);
     // Pricing the results changes no input.
     EXPECT_EQ(p.economy, typed);

@@ -171,6 +171,7 @@ TEST_F(DesignPowerPage, OwnTemperaturesWithoutSeparateDayAndNight) {
 // (and the window's) as its total, the larger of the day and night parts,
 // with the gains the window counts: one figure, for each default set.
 TEST_F(DesignPowerPage, ThePrintedDesignPowerIsKd7calcsForEachDefaultSet) {
+    Texts({{3579, "Building sum"}, {17194, "Building and ventilation"}});
     for (int kind : {KindStandard, KindOffice, KindDwelling, KindSchool}) {
         SCOPED_TRACE(kind);
         const auto session = QuietSession();
@@ -188,6 +189,11 @@ TEST_F(DesignPowerPage, ThePrintedDesignPowerIsKd7calcsForEachDefaultSet) {
         const double printed = std::max(std::stod(total[0]), std::stod(total[1]));
         // Two decimals on the page.
         EXPECT_NEAR(printed, reported, 0.0051) << total[0] << " / " << total[1];
+        // A label names one quantity: the building's sum (row 14) and the
+        // whole total with the ventilation air (row 28) are named apart.
+        // Both were once "Total design heating power (transmission + leakage)".
+        EXPECT_EQ(TextsNamed("Building sum").size(), 1u);
+        ASSERT_EQ(TextsNamed("Building and ventilation").size(), 1u);
         // Said once beneath them: the larger part is the design power.
         const std::vector<std::string> design = RowValues(29);
         ASSERT_EQ(design.size(), 1u);

@@ -188,15 +188,15 @@ TEST_F(ResultWindowData, FigureCopyTextLayout) {
     bars.SetStaplename(1, "A");
     bars.SetStaplename(2, "B");
     const std::string text = FigureCopyText(bars, view, texts);
-    EXPECT_EQ(text.find('\n'), std::string::npos);
-    EXPECT_EQ(text.rfind("T2786\rA", 0), std::string::npos);  // the names follow a tab
-    EXPECT_EQ(text.rfind("T2786\r\tA\tB\r", 0), 0u);
+    EXPECT_EQ(text.find('\r'), std::string::npos);  // lines end with LF alone
+    EXPECT_EQ(text.rfind("T2786\nA", 0), std::string::npos);  // the names follow a tab
+    EXPECT_EQ(text.rfind("T2786\n\tA\tB\n", 0), 0u);
     // Heating 100 kWh/m² in both bars, then the unit.
-    EXPECT_NE(text.find("T7016\t100\t100\tkWh/m²,Year\r"), std::string::npos);
+    EXPECT_NE(text.find("T7016\t100\t100\tkWh/m²,Year\n"), std::string::npos);
     // Six detail tables of rows 1..17 (row 0 left out) with the 7081 line before row 16.
-    for (int table : {7075, 7078, 7076, 7079, 7077, 7080}) EXPECT_NE(text.find("T" + std::to_string(table) + "\r"), std::string::npos);
+    for (int table : {7075, 7078, 7076, 7079, 7077, 7080}) EXPECT_NE(text.find("T" + std::to_string(table) + "\n"), std::string::npos);
     std::size_t count = 0;
-    for (std::size_t at = text.find("T7081\r"); at != std::string::npos; at = text.find("T7081\r", at + 1)) ++count;
+    for (std::size_t at = text.find("T7081\n"); at != std::string::npos; at = text.find("T7081\n", at + 1)) ++count;
     EXPECT_EQ(count, 6u);
     EXPECT_EQ(text.find("T2892"), std::string::npos);  // row 0's name
     EXPECT_NE(text.find("T2889\t"), std::string::npos);  // row 1's name
@@ -321,16 +321,16 @@ TEST_F(ResultWindowData, ResultsTextListsPowerRowsInOrder) {
     year.ElTotal()->Eff(0, 5.0);
     view.StaplesPropPSort = 0;
     std::string text = ResultsText(year, view, texts, "Project", "Changed");
-    EXPECT_EQ(text.find('\n'), std::string::npos);
-    EXPECT_EQ(text.rfind("T2913Project\tT2914Changed\r\tT2875 W/m²\r\tT481\tT480\tT2876\r", 0), 0u);
-    EXPECT_NE(text.find("Heat total\t30\t20\t40\tW/m²\r"), std::string::npos);
+    EXPECT_EQ(text.find('\r'), std::string::npos);  // lines end with LF alone
+    EXPECT_EQ(text.rfind("T2913Project\tT2914Changed\n\tT2875 W/m²\n\tT481\tT480\tT2876\n", 0), 0u);
+    EXPECT_NE(text.find("Heat total\t30\t20\t40\tW/m²\n"), std::string::npos);
     EXPECT_LT(text.find("El total"), text.find("Heat total"));  // rows 5..11 before 0..4
-    EXPECT_TRUE(text.ends_with("\r\r\tT2871 kWh/m²,Year\r"));
+    EXPECT_TRUE(text.ends_with("\n\n\tT2871 kWh/m²,Year\n"));
     // With a cost unit each power is priced by its row's kind.
     view.EnergyCostSort = "kr";
     view.PowerCostHeat = 10;
     text = ResultsText(year, view, texts, "Project", "Changed");
-    EXPECT_NE(text.find("Heat total\t300\t200\t400\tW/m²\r"), std::string::npos);
+    EXPECT_NE(text.find("Heat total\t300\t200\t400\tW/m²\n"), std::string::npos);
 }
 
 TEST(HeatProductionChart, PerSquareMetreAndTariffShare) {

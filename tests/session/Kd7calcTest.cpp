@@ -110,6 +110,56 @@ TEST_F(Kd7calc, PrintsTheRegulationCheckOfANewProject) {
         << json;
 }
 
+// The text writes square metres as "m²" everywhere, the regulation check as
+// the summary above it; the JSON keeps its unit text "kWh/m2", which callers
+// read. Once the check's lines said "kWh/m2" and "W/m2K" under a summary in m².
+TEST_F(Kd7calc, TheTextWritesSquareMetresAsM2EverywhereAndTheJsonKeepsItsUnitTexts) {
+    const struct {
+        const char* args;
+    } cases[] = {{"--new office --save o.kd7 --edition 24"},
+                 {"--new office --save o.kd7 --edition 33"},
+                 {"--new dwelling --save d.kd7 --edition 33 --language sv"},
+                 {"--new school --save s.kd7 --edition 29 --language sv"}};
+    const std::regex plainM2(R"(m2($|[^0-9A-Za-z²]))");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        std::string text, json;
+        ASSERT_EQ(Run(c.args, &text), 0);
+        std::istringstream lines(text);
+        int squareMetres = 0;
+        for (std::string line; std::getline(lines, line);) {
+            EXPECT_FALSE(std::regex_search(line, plainM2)) << line;
+            if (line.find("kWh/m²") != std::string::npos) ++squareMetres;
+        }
+        EXPECT_GT(squareMetres, 10) << text;
+        ASSERT_EQ(Run(std::string(c.args) + " --json", &json), 0);
+        EXPECT_NE(json.find("\"unit\":\"kWh/m2\""), std::string::npos) << json.substr(0, 400);
+    }
+}
+
+// One value per name: the installed-power limit is the same figure in the
+// check and in its result below it (once 18.23 kW above and 18.2 kW below).
+TEST_F(Kd7calc, TheInstalledPowerLimitIsOneFigureInTheCheckAndItsResult) {
+    for (const char* edition : {"24", "33"}) {
+        SCOPED_TRACE(edition);
+        std::string text;
+        ASSERT_EQ(Run(std::string("--new office --save o.kd7 --edition ") + edition, &text), 0);
+        auto figure = [&](const std::string& caption) {
+            const std::size_t at = text.find("  " + caption + " ");
+            EXPECT_NE(at, std::string::npos) << caption << "\n" << text;
+            if (at == std::string::npos) return std::string();
+            std::istringstream line(text.substr(at + caption.size() + 2, text.find('\n', at) - at));
+            std::string value;
+            line >> value;
+            return value;
+        };
+        const std::string check = figure("Installed power limit"), result = figure("Installed electric power limit");
+        EXPECT_EQ(check, result);
+        EXPECT_NE(check.find('.'), std::string::npos) << check;
+        EXPECT_EQ(check.size() - check.find('.'), 3u) << check;  // to the cent
+    }
+}
+
 // --edition chooses the edition of the run and of the file --save writes, as
 // the BBR settings window does; the regulation result's number is then the
 // sum of its account's lines (energy × weight × factor), as printed, for
@@ -135,20 +185,20 @@ TEST_F(Kd7calc, TheEditionIsChosenAndTheAccountAddsUpToItsNumber) {
             const double printed = number(out, kind, result);
             ASSERT_TRUE(std::isfinite(printed)) << out;
             ASSERT_GT(printed, 10) << out;
-            // The account's lines, each "    part   weighted kWh/m2 = energy × weight × factor".
+            // The account's lines, each "    part   weighted kWh/m² = energy × weight × factor".
             const std::size_t head = out.find("energy × weight × factor", result);
             ASSERT_NE(head, std::string::npos) << out;
             std::istringstream lines(out.substr(out.find('\n', head) + 1));
             double sum = 0, ownProperty = std::nan("");
             int parts = 0;
             for (std::string line; std::getline(lines, line) && line.rfind("    ", 0) == 0 && line.find(" = ") != std::string::npos;) {
-                const std::size_t unit = line.find(" kWh/m2 = ");
+                const std::size_t unit = line.find(" kWh/m² = ");
                 ASSERT_NE(unit, std::string::npos) << line;
                 const std::size_t start = line.find_last_of(' ', unit - 1) + 1;
                 const double weighted = std::strtod(line.c_str() + start, nullptr);
                 // The line itself multiplies out: energy × weight × factor.
                 double e = 0, w = 0, f = 0;
-                ASSERT_EQ(std::sscanf(line.c_str() + unit, " kWh/m2 = %lf × %lf × %lf", &e, &w, &f), 3) << line;
+                ASSERT_EQ(std::sscanf(line.c_str() + unit, " kWh/m² = %lf × %lf × %lf", &e, &w, &f), 3) << line;
                 // Within the rounding of the printed parts, each to half its last digit:
                 // a factor 1.875 printed "1.88" once made "12.27 × 1.80 × 1.88 => 41.42".
                 std::smatch m;
@@ -254,10 +304,11 @@ TEST_F(Kd7calc, RanksMeasuresOnCopiesAndLeavesTheFileAsItWas) {
 }
 
 // The measures as JSON, in one document with the run's figures: priced at
-// the project's economy (a new project's economy says 0.50 kr/kWh for heat,
-// electricity and cooling), and a measure that saves nothing (solar cells
+// one price per carrier (a new office buys district heat at its heat
+// supply's 0.95 kr/kWh, which prices its heat; its economy says 0.50 kr/kWh
+// for electricity and cooling), and a measure that saves nothing (solar cells
 // on a climate without hourly sun data) is neither ranked nor given a rate.
-TEST_F(Kd7calc, MeasuresAsJsonArePricedByTheEconomyAndAStepThatSavesNothingIsNotRanked) {
+TEST_F(Kd7calc, MeasuresAsJsonArePricedByTheCarriersPricesAndAStepThatSavesNothingIsNotRanked) {
     ASSERT_EQ(Run("--new office --save ex.kd7"), 0);
     std::string json;
     ASSERT_EQ(Run("--json ex.kd7 --measures office-new", &json), 0);
@@ -265,7 +316,7 @@ TEST_F(Kd7calc, MeasuresAsJsonArePricedByTheEconomyAndAStepThatSavesNothingIsNot
     EXPECT_EQ(json.front(), '{');
     EXPECT_EQ(json.find('\n'), json.size() - 1) << "one document";
     EXPECT_NE(json.find("\"sections\":{"), std::string::npos);
-    EXPECT_NE(json.find("\"prices_kr_kwh\":{\"heat\":0.5,\"electricity\":0.5,\"cooling\":0.5}"), std::string::npos)
+    EXPECT_NE(json.find("\"prices_kr_kwh\":{\"heat\":0.95,\"electricity\":0.5,\"cooling\":0.5}"), std::string::npos)
         << json;
     // Each measure object ends at the next "{\"nr\":".
     const std::size_t list = json.find("\"measures\":[", json.find("\"measures\":{"));

@@ -248,7 +248,7 @@ TEST(RegulationCheckSession, Kd7calcGivesTheVerdictOfAnEditionUpTo24) {
         EXPECT_NE(out.find("): checked, energy requirement "), std::string::npos) << out;
         EXPECT_NE(out.find("Specific energy"), std::string::npos) << out;
         char figure[32];
-        std::snprintf(figure, sizeof figure, "%10.1f kWh/m2", specific);
+        std::snprintf(figure, sizeof figure, "%10.1f kWh/m²", specific);
         EXPECT_NE(out.find(std::string("Specific energy") + std::string(34 - 15, ' ') + " " + figure),
                   std::string::npos)
             << out;
@@ -335,9 +335,9 @@ TEST(RegulationCheckSession, Kd7calcGivesThePrimaryEnergyVerdictOfEditions29To33
         const std::string served = std::to_string(k.edition == 33 ? 31 : 29);
         EXPECT_NE(out.find("Regulation check: edition " + served + " (SVERIGE BBR " + served), std::string::npos) << out;
         if (k.edition == 33) { EXPECT_NE(out.find(", for edition 33): checked"), std::string::npos) << out; }
-        EXPECT_NE(out.find(Figure("Primary-energy number", number, "  %-34s %10.1f kWh/m2\n")), std::string::npos)
+        EXPECT_NE(out.find(Figure("Primary-energy number", number, "  %-34s %10.1f kWh/m²\n")), std::string::npos)
             << out;
-        EXPECT_NE(out.find(Figure("  limit", limit, "  %-34s %10.1f kWh/m2\n")), std::string::npos) << out;
+        EXPECT_NE(out.find(Figure("  limit", limit, "  %-34s %10.1f kWh/m²\n")), std::string::npos) << out;
         EXPECT_NE(out.find(std::string("  energy requirement ") + (met ? "met\n" : "not met\n")), std::string::npos)
             << out;
         if (k.ownFactor > 0)
@@ -414,8 +414,8 @@ TEST(RegulationCheckSession, Kd7calcWeighsWithTheProjectsOwnFactorsAndTheFileKee
     const std::string out = RunKd7calc(tmp.path(), file.filename().string(), &rc);
     ASSERT_EQ(rc, 0) << out;
     EXPECT_NE(out.find("  Weighting factors: the project's own factors\n"), std::string::npos) << out;
-    EXPECT_NE(out.find(Figure("Primary-energy number", number, "  %-34s %10.1f kWh/m2\n")), std::string::npos) << out;
-    EXPECT_NE(out.find(Figure("  limit", limit, "  %-34s %10.1f kWh/m2\n")), std::string::npos) << out;
+    EXPECT_NE(out.find(Figure("Primary-energy number", number, "  %-34s %10.1f kWh/m²\n")), std::string::npos) << out;
+    EXPECT_NE(out.find(Figure("  limit", limit, "  %-34s %10.1f kWh/m²\n")), std::string::npos) << out;
     EXPECT_NE(out.find(std::string("  energy requirement ") + (met ? "met\n" : "not met\n")), std::string::npos) << out;
     // The shipped link file gives the site's zones.
     const Swedish_Roules_Class links = Swedish_Roules_Class::StandardLinkTable();

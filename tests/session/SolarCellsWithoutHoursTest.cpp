@@ -81,7 +81,7 @@ TEST(SolarCellsWithoutHours, Kd7calcGivesTheYearsEstimate) {
         const std::size_t at = out.find("  Solar cells ");
         ASSERT_NE(at, std::string::npos) << out;
         const std::string row = out.substr(at, out.find('\n', at) - at);
-        EXPECT_EQ(row.find(" 0.0 kWh/m2") == std::string::npos, cells) << row;
+        EXPECT_EQ(row.find(" 0.0 kWh/m²") == std::string::npos, cells) << row;
         EXPECT_EQ(row.find("(not calculated: no hourly climate data)"), std::string::npos) << row;
     }
 }

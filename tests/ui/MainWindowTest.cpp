@@ -1,3 +1,4 @@
+#include "analysis/EconomiClass.h"
 #include "climate/horizon/ShadingFactor.h"
 #include "climate/sites/BuiltInClimates.h"
 #include "climate/sites/LoadClimateBySite.h"
@@ -489,7 +490,7 @@ TEST_F(Desk, PrintAddsTheEnergyBalanceAndTheDesignPowerPagesAndLeavesTheProjectA
     ASSERT_NE(power, nullptr);
     float v = static_cast<float>(power->value);
     const std::string pw = FormatByType(v, 2, {}, sign);
-    EXPECT_TRUE(onOneLine(design, text(3579), pw)) << pw << "\n" << design;
+    EXPECT_TRUE(onOneLine(design, text(17194), pw)) << pw << "\n" << design;
     EXPECT_TRUE(onOneLine(design, text(3579), "[W/m²]")) << design;
     // Page 6: where the heat goes, each part's share of all losses.
     const std::string where = page(6);
@@ -720,7 +721,19 @@ TEST_F(Desk, TheEconomyItemOpensTheEconomyWindowAndOkStoresTheProject) {
     click("MNUEkonomiF");
     QDialog* again = window->programWindow("Ekonomi");
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->findChild<QLineEdit*>("EnergyCost_0")->text(), "0.8");
+    // One price per carrier: where the heat supply prices the heat, the box
+    // shows its price and the typed one was kept as the economy's own, with
+    // a word to the user; else the box shows what was typed.
+    const CarrierPrices prices = CarrierPricesOf(session->project());
+    if (prices.heatFromSupply) {
+        EXPECT_NEAR(again->findChild<QLineEdit*>("EnergyCost_0")->text().toDouble(), prices.heat, 1e-4);
+        ASSERT_FALSE(ui.messages().empty());
+        EXPECT_NE(ui.messages().back().find(settings->Language().Strings(20100).substr(0, 20)), std::string::npos)
+            << ui.messages().back();
+    } else {
+        EXPECT_EQ(again->findChild<QLineEdit*>("EnergyCost_0")->text(), "0.8");
+        EXPECT_TRUE(ui.messages().empty());
+    }
     again->findChild<QLineEdit*>("EnergyCost_0")->setText("9");
     again->findChild<QPushButton*>("Cancel")->click();
     EXPECT_EQ(session->project().economy, kept);

@@ -11,6 +11,8 @@
 #include "results/gui/CoRunPanel.h"
 #include "results/gui/ResultWindow.h"
 #include <QDialog>
+#include <algorithm>
+#include <cmath>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -30,6 +32,8 @@
 #include "analysis/series/gui/ScenarioWindow.h"
 #include "analysis/series/gui/StudyWindows.h"
 #include "analysis/gui/EconomyWindow.h"
+#include "analysis/EconomiClass.h"
+#include "base/FormatPattern.h"
 #include "simulation/regulation/RegulationCheckCalc.h"
 #include "analysis/gui/PriceDialogs.h"
 #include "simulation/project/KD7module.h"
@@ -226,13 +230,36 @@ void AnalysisCommands::openEconomyWindow() {
         const KD7module& p = s_.session->project();
         const int u = std::clamp<int>(p.run.USERDAY_I, 1, 2);
         const char sign = s_.settings->DecimalSign.empty() ? '.' : s_.settings->DecimalSign[0];
-        EconomyForm form(EconomySettingsOf(p.economy), EconomyEnergiesOf(p.results.YearResultSet), resultArea(),
+        // One price per carrier: the window shows and prices with the heat
+        // supply's own heat price where it gives one (CarrierPricesOf).
+        const CarrierPrices prices = CarrierPricesOf(p);
+        const float ownHeatPrice = EconomySettingsOf(p.economy).PriceHeat;
+        EconomyForm form(PricedEconomySettingsOf(p), EconomyEnergiesOf(p.results.YearResultSet), resultArea(),
                          p.ventilation.Bv_CoolFactor(u) == 1, sign);
         const std::string currency = s_.settings->EnergyCostSort.empty() ? "kr" : s_.settings->EnergyCostSort;
         auto* w = new Ekonomi(std::move(form), *s_.settings, s_.session->services().ui, currency, text(711), window());
         w->pageForm = [this](Printing& e, const std::string& title) { economyPageForm(e, title); };
-        QObject::connect(w, &QDialog::accepted, window(), [this, w] {
-            ApplyEconomySettings(w->storedSettings(), s_.session->project().economy);
+        QObject::connect(w, &QDialog::accepted, window(), [this, w, prices, ownHeatPrice, currency, sign] {
+            EconomySettings stored = w->storedSettings();
+            if (prices.heatFromSupply) {
+                // The heat supply's price is not the economy's to store: an
+                // untouched box keeps the economy's own heat price; a typed
+                // one becomes it, and the user is told which price the heat
+                // keeps, so that no typed figure is dropped without a word.
+                if (std::fabs(stored.PriceHeat - prices.heat) <= 1e-6f * std::max(1.0f, std::fabs(prices.heat))) {
+                    stored.PriceHeat = ownHeatPrice;
+                } else {
+                    const Texts texts = [this](int n) { return text(n); };
+                    s_.session->services().ui.message(
+                        TextWith(texts, 20100,
+                                 "The heat is priced with the heat supply's own price, %1 %2/kWh, which the "
+                                 "heat-supply window sets. The heat price typed here is kept as the economy's "
+                                 "own and is used when the heat supply gives no price.",
+                                 {FormatPattern(prices.heat, "0.00", sign), currency}),
+                        TextOrDefault(texts, 6161, "Economy"), MessageIcon::Information);
+                }
+            }
+            ApplyEconomySettings(stored, s_.session->project().economy);
             s_.session->SetChangeTime();
             ui_.InputChanged = 1;
             calculateBusy("Ekonomi");

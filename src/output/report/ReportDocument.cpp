@@ -84,7 +84,7 @@ char ReportDecimalSign(const ProgramSettings& settings) {
 ReportSlot ReportSlotOf(const ReportDefinition& d, const KD7module& p, const Language& language, std::string name,
                         char decimalSign) {
     EconomyComparison economy;
-    economy.Refresh(EconomySettingsOf(p.economy), p.results.YearResultSet, p.building.Bv_Totalyta);
+    economy.Refresh(PricedEconomySettingsOf(p), p.results.YearResultSet, p.building.Bv_Totalyta);
     ReportSources src;
     src.project = &p;
     src.economy = &economy;

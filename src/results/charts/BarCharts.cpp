@@ -13,7 +13,8 @@ namespace kd7 {
 namespace {
 
 constexpr char kTab = '\t';
-constexpr char kCr = '\r';
+// Lines of a clipboard text end as the desktop's texts do: a line feed.
+constexpr char kLineEnd = '\n';
 
 int BarCount(const ResultViewSettings& v) { return std::clamp<int>(v.StaplesPropNrOfCol, 0, 25); }
 
@@ -230,16 +231,16 @@ std::string FigureCopyText(const StoredResultSets& bars, const ResultViewSetting
     const ResultUnits units = v.Units();
     std::string out;
     auto header = [&](int text) {
-        out += t.Strings(text) + kCr;
+        out += t.Strings(text) + kLineEnd;
         for (int i = 1; i <= n; ++i) out += kTab + f.FigureNames(i);
-        out += kCr;
+        out += kLineEnd;
     };
     auto figures = [&](int text, int first, int unit) {
         header(text);
         for (int s = first; s < first + 6; ++s) {
             out += f.FigureSeriesNames(s);
             for (int i = 1; i <= n; ++i) out += kTab + General(f.FigureValues(i, s));
-            out += kTab + f.FigureUnits(unit) + kCr;
+            out += kTab + f.FigureUnits(unit) + kLineEnd;
         }
     };
     figures(2786, 1, 1);
@@ -252,13 +253,13 @@ std::string FigureCopyText(const StoredResultSets& bars, const ResultViewSetting
                             Table{7079, 1, false}, Table{7077, 5, true}, Table{7080, 2, false}}) {
         header(tb.text);
         for (int r = 1; r <= 17; ++r) {
-            if (r == 16) out += t.Strings(7081) + kCr;
+            if (r == 16) out += t.Strings(7081) + kLineEnd;
             out += bars.RowName(r);
             for (int i = 1; i <= n; ++i) {
                 const double x = bars.StoredDataMem(r, i, tb.kind);
                 out += kTab + General(tb.energy ? EnergyInUnit(units, x) : PowerInUnit(units, x));
             }
-            out += kTab + (tb.energy ? v.EnergyText() : v.PowerText()) + kCr;
+            out += kTab + (tb.energy ? v.EnergyText() : v.PowerText()) + kLineEnd;
         }
     }
     return out;

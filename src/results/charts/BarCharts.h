@@ -58,7 +58,7 @@ void DrawEnergyFig(FigureTable& f, const StoredResultSets& bars, const ResultVie
 void DrawPowerFig(FigureTable& f, const StoredResultSets& bars, const ResultViewSettings& v, const TextTable& texts);
 
 // `SetToString`: the bar figures and the six detail tables as one text, a tab
-// between fields and a carriage return alone at every line end.
+// between fields and a line feed at every line end.
 std::string FigureCopyText(const StoredResultSets& bars, const ResultViewSettings& v, const TextTable& texts);
 
 }  // namespace kd7

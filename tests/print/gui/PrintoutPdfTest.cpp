@@ -131,6 +131,22 @@ TEST_F(PrintoutPdfs, ExtraElectricityShowsTheUsersAndTheirTotals) {
     // 3 kW x 500 h + 1.5 kW x 2000 h = 4.5 MWh; 4.5 kW.
     EXPECT_NE(text.find(settings().Language().Strings(1105) + "4.5"), std::string::npos) << text;
     EXPECT_NE(text.find("4.5 kW"), std::string::npos) << text;
+    // The column heads stand apart: "Number" ends before "Operating time [h]"
+    // begins (the two once ran together into "NumberOperating").
+    const std::vector<test::PrintedPage> pages = test::PrintedPages((out / "extra-electricity.pdf").string());
+    ASSERT_FALSE(pages.empty());
+    const std::string number = settings().Language().Strings(984);
+    const std::string hours = settings().Language().Strings(985);
+    const std::string hoursFirst = hours.substr(0, hours.find(' '));
+    const test::PrintedWord* a = nullptr;
+    const test::PrintedWord* b = nullptr;
+    for (const test::PrintedWord& w : pages[0].words) {
+        if (w.text == number) a = &w;
+        if (w.text == hoursFirst) b = &w;
+    }
+    ASSERT_NE(a, nullptr) << number;
+    ASSERT_NE(b, nullptr) << hoursFirst;
+    EXPECT_LT(a->xMax + 2, b->xMin) << number << " " << hoursFirst;
 }
 
 // The heat production's tables as the result window prints them: the page

@@ -17,15 +17,19 @@
 #include "TempDir.h"
 
 #include <JsonFigure.h>
+#include <QApplication>
+#include <QClipboard>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <sstream>
+#include <vector>
 
 namespace kd7 {
 namespace {
@@ -95,9 +99,10 @@ protected:
     }
 };
 
-// The text file is kd7calc's summary of the project, line for line, with its
-// cooling rows and every line ended by LF; the part figures are the JSON's.
-TEST_F(ResultWindowExports, SaveAsTextWritesKd7calcsSummaryOfTheRun) {
+// The text file is kd7calc's text of the project, line for line: its summary
+// with the cooling rows, then the regulation check; every line ended by LF;
+// the part figures are the JSON's.
+TEST_F(ResultWindowExports, SaveAsTextWritesKd7calcsWholeTextOfTheRun) {
     ResultPresenter presenter(*session);
     ResultWindow w(presenter);
     w.resize(1200, 800);
@@ -107,10 +112,11 @@ TEST_F(ResultWindowExports, SaveAsTextWritesKd7calcsSummaryOfTheRun) {
     Press(w, "CopyResToFile", file);
     const std::string text = ReadFileText(file);
     EXPECT_EQ(text.find('\r'), std::string::npos);
-    // kd7calc prints the regulation check after its summary.
-    const std::size_t check = printed.find("\nRegulation check");
-    ASSERT_NE(check, std::string::npos) << printed;
-    EXPECT_EQ(text, printed.substr(0, check));
+    // The whole of kd7calc's text: the summary, then the regulation check
+    // with its figures, its result and the FEBY12 criteria.
+    EXPECT_EQ(text, printed);
+    for (const char* part : {"\nRegulation check: ", "Regulation result:", "Mean U-value with thermal bridges", "FEBY12 criteria:"})
+        EXPECT_NE(text.find(part), std::string::npos) << part;
     struct Row {
         const char* caption;
         const char* key;
@@ -174,6 +180,49 @@ TEST_F(ResultWindowExports, ExportWorkbookWritesKd7calcsWorkbookAndTheStoredBars
         EXPECT_EQ(stored.at("A1"), presenter.texts().Strings(2913) + "p.kd7");
         // The change time as a reader writes it, not the stored digits.
         EXPECT_FALSE(std::regex_search(stored.at("A2"), std::regex("[0-9]{10}"))) << stored.at("A2");
+    }
+}
+
+// The two clipboard copies, pressed on the window, are texts the desktop
+// reads line by line: each line ends with LF alone (a lone CR once made the
+// whole copy one line in an editor or a spreadsheet), fields are
+// tab-separated, and a table's rows have as many fields as its head. The
+// program reads neither text back.
+TEST_F(ResultWindowExports, TheClipboardCopiesEndTheirLinesAsTheDesktopDoes) {
+    ResultPresenter presenter(*session);
+    ResultWindow w(presenter);
+    w.resize(1200, 800);
+    w.show();
+    w.calculationFinished();
+    const struct {
+        const char* button;
+        std::size_t leastLines;
+        std::string firstLineStart;
+    } cases[] = {{"CopyClipboard", 15, presenter.texts().Strings(2913)},
+                 {"CopyFigures", 20, presenter.texts().Strings(2786)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        auto* button = w.findChild<QPushButton*>(c.button);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isVisible() && button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+        const std::string text = QApplication::clipboard()->text().toStdString();
+        ASSERT_NE(text, "before");
+        EXPECT_EQ(text.find('\r'), std::string::npos);
+        ASSERT_TRUE(text.ends_with('\n'));
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        EXPECT_GE(lines.size(), c.leastLines) << text;
+        EXPECT_EQ(lines.front().rfind(c.firstLineStart, 0), 0u) << lines.front();
+        if (std::string(c.button) == "CopyClipboard") {
+            // The power table: a caption, day, night and total, then the unit.
+            const std::size_t head = 3;
+            ASSERT_GT(lines.size(), head + 12);
+            for (std::size_t i = head; i < head + 12; ++i)
+                EXPECT_EQ(std::count(lines[i].begin(), lines[i].end(), '\t'), 4) << lines[i];
+        }
     }
 }
 

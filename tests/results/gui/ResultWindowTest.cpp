@@ -428,7 +428,7 @@ TEST(ResultWindowFailures, CopyBarsCopiesWithoutAMessage) {
     QTest::mouseClick(w.findChild<QPushButton*>("CopyFigures"), Qt::LeftButton);
     EXPECT_TRUE(ui.said().empty());
     const std::string copied = QApplication::clipboard()->text().toStdString();
-    EXPECT_EQ(copied.rfind(presenter.texts().Strings(2786) + "\r", 0), 0u) << copied.substr(0, 80);
+    EXPECT_EQ(copied.rfind(presenter.texts().Strings(2786) + "\n", 0), 0u) << copied.substr(0, 80);
 }
 
 // Clicks, in the bar-choice panel once it is up, the buttons named; a panel

@@ -300,13 +300,13 @@ TEST_F(Agreement, EveryPlaceShowsTheRunsRegulationResult) {
                 const std::string text = Kd7calc(tmp.path(), file, false, "--export-workbook '" + xlsx.string() + "'");
                 EXPECT_EQ(TextValue(text, "Building type"), EnglishBuildingType(r.buildingType));
                 const char* kind = r.primaryEnergy ? "Primary-energy number" : "Specific energy";
-                if (r.number) EXPECT_EQ(TextValue(text, kind), OneDecimal(*r.number) + " kWh/m2");
+                if (r.number) EXPECT_EQ(TextValue(text, kind), OneDecimal(*r.number) + " kWh/m²");
                 else if (noRules) { EXPECT_EQ(TextValue(text, kind), "no rules known"); }
                 const auto verdict = [](std::optional<bool> ok) {
                     return std::string(!ok ? "(no verdict)" : *ok ? "(met)" : "(not met)");
                 };
                 const std::string energy = TextValue(text, "Energy limit");
-                if (r.energyLimit) EXPECT_EQ(energy, OneDecimal(*r.energyLimit) + " kWh/m2 " + verdict(r.energyOk));
+                if (r.energyLimit) EXPECT_EQ(energy, OneDecimal(*r.energyLimit) + " kWh/m² " + verdict(r.energyOk));
                 else EXPECT_EQ(energy.rfind("no ", 0), 0u) << energy;
                 EXPECT_NE(energy.find(verdict(r.energyOk)), std::string::npos) << energy;
 
