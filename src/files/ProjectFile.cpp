@@ -877,9 +877,21 @@ void R180(Pass& x) {
         else x.ctx.settings.LagerMaterial(m).load(x.f.in());
     }
 }
-void R181(Pass& x) { x.f.I(x.v().Ll_WindPartCount); }
+// A switch the program files as 0, 1 or -1 (true as older files keep it).
+// Any other value is a damaged field, or the fields behind a text whose end
+// mark is damaged read out of step.
+void Switch(Pass& x, std::int16_t& v, const std::string& field) {
+    x.f.I(v);
+    if (x.f.filling()) v = static_cast<std::int16_t>(v % 3 - 1);
+    else if (x.f.reading() && (v < -1 || v > 1))
+        throw WordedFormatError(19400, "%1: the value %2 is outside %3.", {field, std::to_string(v), "-1 … 1"});
+}
+void R181(Pass& x) { Switch(x, x.v().Ll_WindPartCount, "ventilation.Ll_WindPartCount"); }
 void R182(Pass& x) {
-    for (int k = 0; k <= 10; ++k) x.f.T(x.v().Ps_WindPart(k)), x.f.S(x.v().Bv_WindValue(k)), x.f.I(x.v().Bl_WindFlag(k));
+    for (int k = 0; k <= 10; ++k) {
+        x.f.T(x.v().Ps_WindPart(k)), x.f.S(x.v().Bv_WindValue(k));
+        Switch(x, x.v().Bl_WindFlag(k), "ventilation.Bl_WindFlag(" + std::to_string(k) + ")");
+    }
 }
 // The regulation check's section: the layout of the file's stamp (306 bytes
 // from 201612, 244 before). A damaged section is a reading error of the file.

@@ -19,6 +19,8 @@ namespace {
 // laboratory with full outdoor air takes some tens of l/s·m².
 constexpr float kMostArea = 1e7f, kMostU = 100, kMostFlow = 1000;
 constexpr float kLeastTemp = -100, kMostTemp = 100, kMostNoMaximum = 1e4f;
+// A year's energy per m² of floor area, as a run's results are bounded.
+constexpr float kMostEnergy = 5000;
 
 // The units of the supply set that are there, in order (slots 1..UnitNr).
 int UnitsHeld(const KD7module& p) {
@@ -96,7 +98,44 @@ const StoredValueBound kBounds[] = {
      kMostTemp, "°C"},
     {149, "record.Pv_OptionLimitB", 0, 0, [](KD7module& p, int) -> float& { return p.record.Pv_OptionLimitB; }, kLeastTemp,
      kMostTemp, "°C"},
+    // The FEBY12 criteria's figures: energies per m² of floor area and year,
+    // which a user may enter with either sign (no building takes or gives
+    // more than a run's bound; the weighted sum counts electricity two and a
+    // half times), the carriers' weights, the design outdoor temperature, the
+    // operating hours of a week, the mean U-value and the envelope area.
+    // −9999 and −999 stand for "not available".
+#define KD7_FEBY12_ZERO(carrier, item, lo, hi, unit)                                                                \
+    {178, "Feby12.Nollenergihus." #carrier "." #item, 0, 0,                                                         \
+     [](KD7module& p, int) -> float& { return p.Feby12.Nollenergihus.carrier.item; }, lo, hi, unit, nullptr, true}
+#define KD7_FEBY12_CARRIER(carrier)                                                                                 \
+    KD7_FEBY12_ZERO(carrier, Till, -kMostEnergy, kMostEnergy, "kWh/m²"),                                           \
+        KD7_FEBY12_ZERO(carrier, Från, -kMostEnergy, kMostEnergy, "kWh/m²"),                                       \
+        KD7_FEBY12_ZERO(carrier, Qvote, 0, 100, "")
+    KD7_FEBY12_CARRIER(E_el_),
+    KD7_FEBY12_CARRIER(E_ö_),
+    KD7_FEBY12_CARRIER(E_fjv_),
+    KD7_FEBY12_CARRIER(E_kyla_),
+#define KD7_FEBY12_PAM(criterion, item, lo, hi, unit)                                                               \
+    {178, "Feby12." #criterion "." #item, 0, 0, [](KD7module& p, int) -> float& { return p.Feby12.criterion.item; }, \
+     lo, hi, unit, nullptr, true}
+#define KD7_FEBY12_CRITERION(c)                                                                                     \
+    KD7_FEBY12_PAM(c, DVUT_12_, -60, 40, "°C"), KD7_FEBY12_PAM(c, Verksamhetstid, 0, 168, "h"),                    \
+        KD7_FEBY12_PAM(c, UM_, 0, kMostU, "W/m²K"), KD7_FEBY12_PAM(c, AOMSLUT_, 0, kMostArea, "m²"),                \
+        KD7_FEBY12_PAM(c, E_sum_, -5 * kMostEnergy, 5 * kMostEnergy, "kWh/m²"),                                     \
+        KD7_FEBY12_PAM(c, E_el_, -kMostEnergy, kMostEnergy, "kWh/m²"),                                              \
+        KD7_FEBY12_PAM(c, E_ö_, -kMostEnergy, kMostEnergy, "kWh/m²"),                                               \
+        KD7_FEBY12_PAM(c, E_fjv_, -kMostEnergy, kMostEnergy, "kWh/m²"),                                             \
+        KD7_FEBY12_PAM(c, E_kyla_, -kMostEnergy, kMostEnergy, "kWh/m²")
+    KD7_FEBY12_CRITERION(Passivhus),
+    KD7_FEBY12_CRITERION(Minienergihus),
+#undef KD7_FEBY12_CRITERION
+#undef KD7_FEBY12_PAM
+#undef KD7_FEBY12_CARRIER
+#undef KD7_FEBY12_ZERO
 };
+
+// The marks of a figure that is not available.
+bool NotAvailableMark(const StoredValueBound& b, float v) { return b.notAvailableMarks && (v == -9999.0f || v == -999.0f); }
 
 // A value as the refusal shows it: six digits, as the file's reader shows
 // any number it refuses.
@@ -123,7 +162,7 @@ void CheckStoredValueBounds(const KD7module& p, bool projectRecords) {
     for (const StoredValueBound& b : kBounds)
         for (int i = b.first; i <= LastOf(b, p); ++i) {
             const float v = b.at(read, i);
-            if (v >= b.least && v <= b.most) continue;
+            if ((v >= b.least && v <= b.most) || NotAvailableMark(b, v)) continue;
             std::string bounds = Shown(b.least) + " … " + Shown(b.most);
             if (*b.unit) bounds += std::string(" ") + b.unit;
             if (projectRecords)
@@ -138,7 +177,7 @@ void FitStoredValuesInBounds(KD7module& p) {
         for (int i = b.first; i <= LastOf(b, p); ++i) {
             // Inside, never at a bound: a reader may take 0 as "not given".
             float& v = b.at(p, i);
-            if (!(v >= b.least && v <= b.most)) v = (b.least + b.most) / 2;
+            if (!(v >= b.least && v <= b.most) && !NotAvailableMark(b, v)) v = (b.least + b.most) / 2;
         }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The bounds of the stored values that are physical quantities (areas,
 // U-values, solar factors, indoor temperatures, air flows, the free-heat
-// limits, the energy of a supply unit's carrier), checked once a project file or a building template is read: a
+// limits, the energy of a supply unit's carrier, the FEBY12 criteria's
+// figures), checked once a project file or a building template is read: a
 // value outside its bounds refuses the file by its record (or, for a
 // template, its field), the value and the bounds, before anything of the
 // open project changes. Not a number and values beyond ±10^37 are refused
@@ -30,6 +31,9 @@ struct StoredValueBound {
     float least, most;
     const char* unit;
     int (*held)(const KD7module&) = nullptr;
+    // The field may hold the marks for "not available" (−9999, −999) besides
+    // a value within its bounds: the FEBY12 criteria's figures.
+    bool notAvailableMarks = false;
 };
 
 // Throws a WordedFormatError for the first value outside its bounds: with

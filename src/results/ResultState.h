@@ -78,6 +78,13 @@ struct ResultState {
     // heat entering through the envelope and with the air counted as the
     // month balance counts it. The closure check reads it.
     float YearBalanceResidual = 0.0f;
+    // The person and solar heat of the classes warmer than the options'
+    // free-heat limits (Wh/m², year): the building still receives it, but
+    // the balance books it as no gain, so the residual above is short of it.
+    // Per pass (user-day type 1..2) as the year loop left it, and the year's
+    // as its sets are combined.
+    FixedArray<float, Dim<1, 2>> FreeHeatNotBookedPass{};
+    float FreeHeatNotBooked = 0.0f;
 
     // ---- kept by the result accumulation ----
     // Sum of class hours per day part.

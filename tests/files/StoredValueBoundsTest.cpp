@@ -155,6 +155,22 @@ TEST_F(StoredValueBoundsFixture, APhysicalQuantityOutsideItsBoundsRefusesTheProj
              p.supply.EnergySupply.Unit(1)->Energy = v;
          },
          1e20f, 1e7f, "Record 123, supply.EnergySupply.Unit(1).Energy: the value 1e+20 is outside 0 … 1e+07 kWh."},
+        // The FEBY12 criteria's figures, kWh per m² and year like a run's.
+        {"the zero-energy criterion's district cooling of 10^6 kWh/m²",
+         [](KD7module& p, float v) { p.Feby12.Nollenergihus.E_kyla_.Till = v; }, 1e6f, 5000,
+         "Record 178, Feby12.Nollenergihus.E_kyla_.Till: the value 1e+06 is outside -5000 … 5000 kWh/m²."},
+        {"the zero-energy criterion's electricity from the building of -10^5 kWh/m²",
+         [](KD7module& p, float v) { p.Feby12.Nollenergihus.E_el_.Från = v; }, -1e5f, -5000,
+         "Record 178, Feby12.Nollenergihus.E_el_.Från: the value -100000 is outside -5000 … 5000 kWh/m²."},
+        {"the passive house's weighted energy of 10^5 kWh/m²",
+         [](KD7module& p, float v) { p.Feby12.Passivhus.E_sum_ = v; }, 1e5f, 25000,
+         "Record 178, Feby12.Passivhus.E_sum_: the value 100000 is outside -25000 … 25000 kWh/m²."},
+        {"an operating time of 200 hours a week",
+         [](KD7module& p, float v) { p.Feby12.Minienergihus.Verksamhetstid = v; }, 200, 168,
+         "Record 178, Feby12.Minienergihus.Verksamhetstid: the value 200 is outside 0 … 168 h."},
+        {"the mini-energy house's design outdoor temperature of 55 °C",
+         [](KD7module& p, float v) { p.Feby12.Minienergihus.DVUT_12_ = v; }, 55, -60,
+         "Record 178, Feby12.Minienergihus.DVUT_12_: the value 55 is outside -60 … 40 °C."},
     };
     auto refused = [](const std::function<void()>& read) -> std::string {
         try {
@@ -201,6 +217,76 @@ TEST_F(StoredValueBoundsFixture, APhysicalQuantityOutsideItsBoundsRefusesTheProj
         EXPECT_TRUE(m.ui.saidContaining(told)) << told;
         EXPECT_EQ(open_project.building.Bv_Totalyta, 999);
     }
+}
+
+// The FEBY12 criteria's marks for a figure that is not available (−9999,
+// −999) are no values out of bounds: the file opens with them as they were,
+// and a value next to a mark is refused.
+TEST_F(StoredValueBoundsFixture, TheFeby12MarksForNotAvailableAreReadAsTheyAre) {
+    for (const float mark : {-9999.0f, -999.0f}) {
+        SCOPED_TRACE(mark);
+        KD7module written;
+        written.Feby12.Nollenergihus.E_kyla_.Till = mark;
+        written.Feby12.Passivhus.DVUT_12_ = mark;
+        written.Feby12.Minienergihus.E_sum_ = mark;
+        ApplySaveRules(written);
+        KD7module read;
+        ASSERT_NO_THROW(ReadProjectBody(WriteProjectBody(written, pctx), read, pctx));
+        EXPECT_EQ(read.Feby12.Nollenergihus.E_kyla_.Till, mark);
+        EXPECT_EQ(read.Feby12.Passivhus.DVUT_12_, mark);
+        EXPECT_EQ(read.Feby12.Minienergihus.E_sum_, mark);
+        EXPECT_FALSE(Feby12Available(read.Feby12.Passivhus.DVUT_12_));
+        written.Feby12.Passivhus.DVUT_12_ = mark + 1;
+        KD7module again;
+        EXPECT_THROW(ReadProjectBody(WriteProjectBody(written, pctx), again, pctx), FormatError);
+    }
+}
+
+// The wind part's switches (records 181 and 182) hold 0, 1 or -1. One set to
+// 32767 is refused by its record and field; so is a text of record 182 whose
+// end mark is 32767: the reader runs on through the flow value behind it and
+// reads the fields after it out of step, and the next switch it meets holds
+// the following text's first character.
+TEST_F(StoredValueBoundsFixture, ASwitchOrATextEndMarkOfTheWindPartsAt32767IsRefusedByItsRecord) {
+    KD7module written;
+    written.ventilation.Ll_WindPartCount = -1;
+    written.ventilation.Ps_WindPart(0) = "ab";
+    written.ventilation.Ps_WindPart(1) = "cd";
+    written.ventilation.Bl_WindFlag(0) = 1;
+    ApplySaveRules(written);
+    const Bytes whole = WriteProjectBody(written, pctx);
+    const auto ends = ProjectRecordEnds(written, pctx);
+    auto with32767 = [&](std::size_t at) {
+        Bytes bad = whole;
+        bad.at(at) = 0xFF, bad.at(at + 1) = 0x7F;
+        return bad;
+    };
+    auto refused = [&](const Bytes& bytes) -> std::string {
+        try {
+            KD7module read;
+            ReadProjectBody(bytes, read, pctx);
+        } catch (const FormatError& e) {
+            return e.what();
+        }
+        return "read";
+    };
+    // Record 181 is the one switch; record 182 opens with its first text.
+    ASSERT_EQ(ends[180] - ends[179], 2u);
+    const std::string count = refused(with32767(ends[179]));
+    EXPECT_NE(count.find("Record 181"), std::string::npos) << count;
+    EXPECT_NE(count.find("ventilation.Ll_WindPartCount: the value 32767 is outside -1 … 1"), std::string::npos) << count;
+    const std::size_t text = ends[180];
+    ASSERT_EQ(whole.at(text), 'a');
+    ASSERT_EQ(whole.at(text + 4), 0);
+    ASSERT_EQ(whole.at(text + 5), 0);
+    const std::string mark = refused(with32767(text + 4));
+    EXPECT_NE(mark.find("Record 182"), std::string::npos) << mark;
+    // A switch of 1 or -1 reads as it was written.
+    KD7module read;
+    ASSERT_NO_THROW(ReadProjectBody(whole, read, pctx));
+    EXPECT_EQ(read.ventilation.Ll_WindPartCount, -1);
+    EXPECT_EQ(read.ventilation.Bl_WindFlag(0), 1);
+    EXPECT_EQ(read.ventilation.Ps_WindPart(1), "cd");
 }
 
 // The program's own project files open: the shipped typical buildings and

@@ -9,6 +9,7 @@
 #include "results/balance/EnergyBalance.h"
 #include "session/HeadlessSession.h"
 #include "simulation/driver/Driver.h"
+#include "simulation/driver/RunInvariants.h"
 #include "simulation/project/KD7module.h"
 
 #include "QuietSession.h"
@@ -242,6 +243,54 @@ TEST(BalanceClosure, ARoomHeldAtAMinimumAboveItsSetPointOrTheDaysIsHeatedToIt) {
                 EXPECT_NEAR(steps.table(dp, kBalanceImbalance, t), 0.0f, 0.01f) << "class " << t << ", day part " << dp;
             }
         EXPECT_GT(heated, 40);
+    }
+}
+
+// A free-heat limit of the options below the warm classes is a choice of
+// booking only: the rooms still receive the sun and the persons' heat, so
+// the heating stays what it is, and the balance books as gains only the heat
+// of the classes at or below the limit. What it leaves out is kept beside
+// the balance, and with it counted the balance closes as the sound project's
+// does. The solar heat left out is what the sound project books as solar
+// gain less what the limited one books (one user-day type: the whole sun of
+// the classes above 0 °C, 40.15 kWh/m² in the office at Stockholm).
+TEST(BalanceClosure, AFreeHeatLimitBelowTheWarmClassesLeavesOutOnlyTheHeatItDoesNotBook) {
+    const struct {
+        const char* what;
+        int kind;
+        float solar, person;
+        bool split;
+    } cases[] = {
+        {"office, free sun below 0 °C", KindOffice, 0, 99, false},
+        {"office, free person heat below 0 °C", KindOffice, 99, 0, false},
+        {"standard, both below 5 °C, two user-day types", KindStandard, 5, 5, true},
+        {"dwelling, free sun below -10 °C", KindDwelling, -10, 99, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto s = test::QuietSession();
+        ASSERT_TRUE(test::NewCalculated(*s, c.kind));
+        if (c.split) {
+            s->project().loads.Pl_SplitLoads = 1;
+            ASSERT_TRUE(s->Calculate("split").ok);
+        }
+        const KD7module sound = s->project();
+        EXPECT_EQ(sound.results.FreeHeatNotBooked, 0.0f);
+        KD7module p = sound;
+        p.record.Pv_FreeSolarTemp = p.record.Pv_OptionLimitA = c.solar;
+        p.record.Pv_FreePersonTemp = p.record.Pv_OptionLimitB = c.person;
+        const RunOutcome out = JudgeRun(p, {}, s->run(), D____M_A_I_N(p, s->run()));
+        ASSERT_TRUE(out.ok) << out.step << ": " << out.message;
+        const ResultatClass &y = p.results.YearResultSet, &y0 = sound.results.YearResultSet;
+        auto heat = [](const ResultatClass& r) { return r.HeatRad()->Ene(0) + r.HeatBatt()->Ene(0); };
+        EXPECT_NEAR(heat(y), heat(y0), 1.0);
+        const double notBooked = p.results.FreeHeatNotBooked;
+        const double losses = -BalanceLosses(y0, 0);
+        EXPECT_GT(notBooked, 0.02 * losses);
+        EXPECT_NEAR(p.results.YearBalanceResidual + notBooked, sound.results.YearBalanceResidual, 0.002 * losses);
+        if (c.person >= 99) {
+            EXPECT_NEAR(notBooked, y0.SolarPart()->Ene(0) - y.SolarPart()->Ene(0), 0.002 * losses);
+        }
     }
 }
 

@@ -133,6 +133,21 @@ TEST(RunInvariants, AFaultInTheResultsThemselvesFailsTheRun) {
         EXPECT_FALSE(p.results.ResultsCurrent);
         EXPECT_NE(p.results.NotCurrentReason.find(c.told), std::string::npos) << p.results.NotCurrentReason;
     }
+    // A free-heat limit below the warm classes leaves the heat it does not
+    // book out of the balance, and only that: the balance is still judged.
+    {
+        KD7module p = s->project();
+        p.record.Pv_FreeSolarTemp = p.record.Pv_OptionLimitA = 0;
+        PlantAtTheEnd open;
+        open.plant = [](ResultState& r) { r.YearBalanceResidual -= 0.3f * -BalanceLosses(r.YearResultSet, 0); };
+        EXPECT_FALSE(JudgeRun(p, {}, s->run(), D____M_A_I_N(p, s->run(), {}, &open)).ok);
+        EXPECT_NE(p.results.NotCurrentReason.find("energy balance is open"), std::string::npos)
+            << p.results.NotCurrentReason;
+        KD7module q = s->project();
+        q.record.Pv_FreeSolarTemp = q.record.Pv_OptionLimitA = 0;
+        EXPECT_TRUE(JudgeRun(q, {}, s->run(), D____M_A_I_N(q, s->run())).ok) << q.results.NotCurrentReason;
+        EXPECT_GT(q.results.FreeHeatNotBooked, 10000.0f);
+    }
     // What the balance leaves open in a sound run: well within the bound.
     KD7module p = s->project();
     PlantAtTheEnd none;

@@ -1029,6 +1029,13 @@ void CombinePasses(RunFrame& f) {
     // would grow with every calculation.
     if (TypesCombined(r)) year.SetAllValues(f.results.MultiResult.Res());
     year.SumEne();
+    // The heat the balance leaves out by the free-heat limits, weighted as
+    // the sets are.
+    const auto& notBooked = f.results.FreeHeatNotBookedPass;
+    f.results.FreeHeatNotBooked =
+        TypesCombined(r) ? CSng(double(notBooked(1)) * CSng(double(r.DaysPerWeek(1)) / 7.0) +
+                                double(notBooked(2)) * CSng(double(r.DaysPerWeek(2)) / 7.0))
+                         : notBooked(r.USERDAY_I == 2 ? 2 : 1);
     YearTotals(1, f.loads, TypesCombined(r), f.results);
 }
 

@@ -51,17 +51,6 @@ std::string NonFiniteItem(const ResultatClass& set) {
     return found;
 }
 
-// Whether both free-heat limits lie at or above every class with hours.
-bool AllFreeHeatCounted(const KD7module& p) {
-    const RunState& run = p.run;
-    const float limit = std::min(p.record.Pv_FreeSolarTemp, p.record.Pv_FreePersonTemp);
-    const int first = std::max<int>(run.Kl_FtempMin(0), -100), last = std::min<int>(run.Kl_FtempMax(0), 100);
-    for (int t = first; t <= last; ++t)
-        for (int d = 1; d <= 2; ++d)
-            if (run.Kv_ClassHours(d, t) > 0 && run.Kv_ClassTemp(d, t) > limit) return false;
-    return true;
-}
-
 std::string Bounds(double lo, double hi) { return NumberText(lo) + " … " + NumberText(hi); }
 
 struct Say {
@@ -130,10 +119,11 @@ std::string BrokenRunInvariant(const KD7module& p, const RunOptions& options, co
     // The year's balance closed: what it left open before its closure. With
     // a free-heat limit below a class the climate has, the balance books the
     // sun's or the persons' heat of the warmer classes as no gain, by the
-    // user's choice: it is then open by that heat, and not judged.
+    // user's choice: that heat is counted back before the balance is judged.
     const double losses = -BalanceLosses(y, 0) / 1000.0;
-    const double open = r.YearBalanceResidual / 1000.0;
-    if (options.Pl_ParamStudy == 0 && AllFreeHeatCounted(p) && std::isfinite(losses) &&
+    const double open = (double(r.YearBalanceResidual) + r.FreeHeatNotBooked) / 1000.0;
+    if (!std::isfinite(r.FreeHeatNotBooked)) return say.noNumber(ctx.TextOr(12011, "Imbalance before closure"));
+    if (options.Pl_ParamStudy == 0 && std::isfinite(losses) &&
         std::fabs(open) > kMostOpenBalanceKWh + kMostOpenBalanceShare * std::fabs(losses))
         return FilledText(ctx.TextOr(10683, "the year's energy balance is open by %1 kWh/m², %2 % of the losses, "
                                             "beyond %3 %"),

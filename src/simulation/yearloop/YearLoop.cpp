@@ -880,6 +880,7 @@ void Df_MainFlowCalc(YearLoopFrame& f) {
         // The free gains: only the person and solar heat of the classes at
         // or below the options' limits counts. With both limits at or above
         // the warmest class all of it counts, as the class loop booked it.
+        f.results.FreeHeatNotBookedPass(u) = 0.0f;
         if (f.gains && InternalGainsHourRuns(*f.gains, r)) {
             InternalGainsHour(*f.gains, r, f.results);
             PersonSolarParts(*f.gains, r, f.results);
