@@ -23,6 +23,9 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
 #include <cmath>
 #include <optional>
 #include <system_error>
@@ -673,8 +676,29 @@ std::string TextOf(const OpenContext& ctx, int n) {
 
 // Reads the file of Ps_AktuelProjectFile; nothing when it is missing or
 // cannot be read (the user is told why).
+namespace {
+
+// A file's last change in local time as the open notices show it; empty
+// when the file system cannot tell.
+std::string FileTimeText(const std::string& path) {
+    std::error_code ec;
+    const auto changed = std::filesystem::last_write_time(path, ec);
+    if (ec) return {};
+    const std::time_t t =
+        std::chrono::system_clock::to_time_t(
+        std::chrono::time_point_cast<std::chrono::system_clock::duration>(std::chrono::file_clock::to_sys(changed)));
+    std::tm local{};
+    if (!localtime_r(&t, &local)) return {};
+    char text[32];
+    if (std::strftime(text, sizeof text, "%Y/%m/%d %H:%M:%S", &local) == 0) return {};
+    return text;
+}
+
+}  // namespace
+
 std::optional<Bytes> ReadOpenedFile(OpenContext& ctx) {
     const std::string& path = ctx.files.Ps_AktuelProjectFile;
+    ctx.archive.project.fileTime = FileTimeText(path);
     try {
         return ReadProjectFileBytes(path);
     } catch (const FileError& e) {

@@ -179,6 +179,17 @@ struct ProjectFileContext {
     // Reading: whether a file exists (the in-step check of record 97); none:
     // the file system is asked.
     std::function<bool(const std::string&)> fileExists{};
+    // Reading: what the reader tells while it reads, the desktop's
+    // progress window or, for a file older than the 2002 format, its notice
+    // that waits for OK; none: nothing is told. Analysis loads tell nothing.
+    struct ReadNotice {
+        bool older = false;  // the notice of an older format, not the progress
+        std::string text;
+    };
+    std::function<void(const ReadNotice&)> readNotice{};
+    // Reading: the file's date and time as the notices show it
+    // ("YYYY/MM/DD hh:mm:ss", local time); empty when unknown.
+    std::string fileTime{};
 };
 
 // What the reader found besides the project state.

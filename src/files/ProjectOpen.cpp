@@ -300,6 +300,19 @@ ProjectFileRead Lp_ReadProjectFile(const Bytes& file, const std::string& name, K
     }
     if (ctx.forcedStamp > 0) stamp = ctx.forcedStamp;
     const StampJudgement j = JudgeStamp(stamp);
+    if (j.format != StampFormat::Refused && !quietLoad && ctx.readNotice) {
+        ProjectFileContext::ReadNotice n;
+        const std::string stampText = NumberText(static_cast<double>(stamp));
+        n.older = std::floor(static_cast<double>(stamp)) < 200201;
+        if (n.older)
+            n.text = Said(ctx, 1452, "") + "\n" + Said(ctx, 1453, "") + "\n" + Said(ctx, 1454, "") + "\n\n" +
+                     Said(ctx, 1455, "") + stampText.substr(0, 4) + ")\n" + Said(ctx, 1456, "") + stampText + "  " +
+                     ctx.fileTime;
+        else
+            n.text = Said(ctx, 1448, "") + "\n" + Said(ctx, 1449, "") + stampText + "\n" + Said(ctx, 1450, "") +
+                     ctx.fileTime + "\n" + Said(ctx, 5105, "") + j.label;
+        ctx.readNotice(n);
+    }
     switch (j.format) {
         case StampFormat::Refused:
             ctx.ui.message(Said(ctx, 8475, "Kan ej tolka ") + name + Said(ctx, 8476, " som en KD7 projektfil!"), {},

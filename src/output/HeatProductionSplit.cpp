@@ -482,7 +482,7 @@ private:
 
 void SplitExportWriter::WindowTable() {
     text(1, 1, in.title);
-    text(1, 2, in.changeTime);
+    text(2, 1, in.changeTime);
     text(3, 1, TextOrDefault(tx, 13583, "Månad"));
     auto row = [&](int r, int m) {
         text(r, 1, monthName(m));

@@ -161,7 +161,7 @@ struct HeatSplitExportInputs {
     const HeatSplitGrid* grid = nullptr;
     HeatSplitChoice choice;
     std::string title;       // A1: text 2913 + the project file, or + text 2893
-    std::string changeTime;  // B1: text 2914 + `Pv_ChangeTime`
+    std::string changeTime;  // A2: text 2914 + `Pv_ChangeTime`
     char decimalSign = '.';
 };
 // `texts`: the labels' language; none gives the built-in ones.

@@ -1,4 +1,5 @@
 #include "session/ProjectSession.h"
+#include "session/StartSequence.h"
 #include "simulation/driver/RunInvariants.h"
 #include "base/Texts.h"
 #include "platform/WordedError.h"
@@ -392,6 +393,15 @@ bool ProjectSession::OpenFile(const fs::path& name, bool askFirst, bool keepOnFa
         files_.Ps_LoadedFileNote = NeverSavedName();
     } else {
         setNamesOf(file);
+    }
+    // A building without an envelope is not calculated: it stays open for
+    // the user to enter its areas, and no earlier run's figures stand for it.
+    const kd7::Texts said = [this](int n) { return s_.text ? s_.text(n) : std::string(); };
+    if (auto refused = BuildingSizeRefusal(project_->building, said)) {
+        s_.ui.message(*refused, {}, MessageIcon::Information);
+        project_->results = ResultState{};
+        project_->results.NotCurrentReason = *refused;
+        return true;
     }
     Calculate("Load file", 2);
     return true;

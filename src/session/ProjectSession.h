@@ -173,6 +173,11 @@ public:
     bool OpenFile(const std::filesystem::path& file, bool askFirst = true, bool keepOnFailure = true);
     // File > recent file i (1..15).
     bool OpenRecent(int i);
+    // Who is told while a project file is read (the desktop's progress
+    // window and older-format notice); none: nobody.
+    void SetReadNotice(std::function<void(const ProjectFileContext::ReadNotice&)> notice) {
+        pctx_.readNotice = std::move(notice);
+    }
     // Opens a file read as if it carried `stamp` (a project file whose own
     // stamp is wrong). The stamp serves this one read only, also when the
     // read fails; a failed read leaves the open project as it was.

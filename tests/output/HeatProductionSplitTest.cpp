@@ -425,6 +425,9 @@ TEST(HeatProductionSplit, TheLongListIsWrittenWholeAndNumbersTakeTheDecimalSign)
     EXPECT_EQ(lines[16][10], "kWh");
     EXPECT_EQ(lines[1][2], "arbetsdag");
     EXPECT_EQ(lines[1][1], "");
+    // The title alone in the first row, the change time under it.
+    EXPECT_EQ(lines[0], std::vector<std::string>{"Projekt: a.kd7"});
+    EXPECT_EQ(lines[1][0], "Ändringstid: 1");
     const test::TempDir tmp;
     WriteExportText(Export(s, {0, 0, 0}, true, true, t, g, ','), ',', tmp.path() / "v.csv");
     EXPECT_EQ(ReadFileText(tmp.path() / "v.csv"), text);

@@ -303,6 +303,7 @@ struct SessionFiles : ::testing::Test {
 TEST_F(SessionFiles, AForcedStampServesOneReadOnly) {
     KD7module& p = session->project();
     p.building.Bv_Totalyta = 321.0f;
+    p.building.Bv_Roof(0) = 100;
     // A file of the 200901 layout whose first stamp is wrong.
     ProjectFileContext ctx = m.ctx();
     Bytes older = WriteOlderProjectBody(p, ctx, 200901.0f);

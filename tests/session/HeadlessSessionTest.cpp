@@ -92,6 +92,55 @@ TEST(HeadlessSession, UnreadableFileIsToldAndChangesNothing) {
     EXPECT_TRUE(s->project().results == before);
 }
 
+// Opening a file activates what it read: a building whose roof and walls
+// sum to less than 0.1 m² is told so and stays open uncalculated, and the
+// figures of the project open before it do not stand for it.
+TEST(HeadlessSession, AFileWithoutAnEnvelopeIsOpenedButNotCalculated) {
+    test::TempDir tmp;
+    struct Case {
+        const char* what;
+        bool emptied;
+        float roof, wall;
+        bool refused;
+    };
+    const Case cases[] = {{"none", true, 0, 0, true}, {"0.09 m²", true, 0.05f, 0.04f, true},
+                          {"as made", false, 0, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path file = tmp.path() / "hus.kd7";
+        {
+            const auto maker = test::QuietSession();
+            ASSERT_TRUE(test::NewCalculated(*maker, KindOffice));
+            BuildingInput& b = maker->project().building;
+            if (c.emptied) {
+                b.Bv_Roof(0) = c.roof;
+                for (int j = 0; j <= 3; ++j) b.Bv_Wall(j, 0) = j == 0 ? c.wall : 0;
+            }
+            ASSERT_TRUE(maker->SaveAsFile(file));
+        }
+        HeadlessDialogs ui(nullptr, true);
+        HeadlessOptions o = test::QuietOptions();
+        o.dialogs = &ui;
+        const auto s = MakeHeadlessSession(o);
+        ASSERT_TRUE(test::NewCalculated(*s, KindSchool));
+        ASSERT_TRUE(s->project().results.ResultsCurrent);
+        ui.forgetLastMessage();
+        ASSERT_TRUE(s->OpenFile(file, false));
+        EXPECT_EQ(fs::path(s->files().Ps_AktuelProjectFile).filename(), "hus.kd7");
+        EXPECT_EQ(s->project().building.Bv_Roof(0), c.emptied ? c.roof : s->project().building.Bv_Roof(0));
+        EXPECT_EQ(s->project().results.ResultsCurrent, !c.refused);
+        const auto text = s->services().text;
+        if (!c.refused) continue;
+        const std::string told = ui.lastMessage();
+        EXPECT_EQ(told.rfind(text(408), 0), 0u) << told;
+        EXPECT_NE(told.find(" m²\n" + text(409)), std::string::npos) << told;
+        if (c.roof + c.wall == 0) {
+            EXPECT_EQ(told, text(408) + "0 m²\n" + text(409));
+        }
+        EXPECT_EQ(s->project().results.NotCurrentReason, told);
+    }
+}
+
 // With TMPDIR naming no folder a session has nowhere to work: it says so in
 // its language, whether it makes its folder at once or at its first use (an
 // analysis's job sessions, whose message the desktop shows), and read from

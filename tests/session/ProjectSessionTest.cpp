@@ -221,6 +221,8 @@ TEST_F(SessionFixture, UndoAfterSaveAsKeepsTheNewFileAndTheEarlierFileWhole) {
 // is never offered, so no undo puts one project's input under another's file.
 TEST_F(SessionFixture, UndoNeverBringsBackTheProjectAnOpenReplaced) {
     const fs::path a = file("a.kd7"), b = file("b.kd7");
+    // A building with an envelope: an opened file is calculated.
+    session->project().building.Bv_Roof(0) = 100;
     session->project().building.Bv_VOLYM = 100;
     ASSERT_TRUE(session->SaveAsFile(b));
     session->project().building.Bv_VOLYM = 111;

@@ -14,6 +14,7 @@
 #include "ui/mainwindow/LanguageTable.h"
 #include "ui/mainwindow/MainWindow.h"
 
+#include <FixitWatch.h>
 #include <QuietSession.h>
 #include <TempDir.h>
 
@@ -32,6 +33,10 @@ namespace kd7::test {
 struct DesktopOverSession : ::testing::Test {
     TempDir tmp;
     ScriptedUserDialogs ui;
+    // The temperature-conflict box of the climate-control dialog is
+    // answered with its first repair, as the scripted dialogs answer a
+    // choice; a test that asks for other answers queues them here.
+    FixitWatch fixit;
     std::unique_ptr<ProjectSession> session;
     std::unique_ptr<LanguageTable> texts;
     std::unique_ptr<MainWindow> main;
@@ -115,6 +120,10 @@ struct DesktopOverSession : ::testing::Test {
 struct DwellingDesktop : ::testing::Test {
     TempDir tmp;
     ScriptedUserDialogs ui;
+    // The temperature-conflict box of the climate-control dialog is
+    // answered with its first repair, as the scripted dialogs answer a
+    // choice; a test that asks for other answers queues them here.
+    FixitWatch fixit;
     std::unique_ptr<ProjectSession> session;
     std::unique_ptr<LanguageTable> texts;
     std::unique_ptr<MainWindow> window;

@@ -1390,6 +1390,56 @@ TEST_F(ClimateSystemMenu, TheHelpButtonsShowTheirTextsInTheInformationWindow) {
     Press(*w, "Cancel");
 }
 
+// A lowest temperature above the maximum is put to the user in the choice
+// box at OK: three repairs, the fourth option never shown, the last gives
+// up. The swap stores the two the other way round; giving up, or closing
+// the box, leaves the dialog open and the project as it was.
+TEST_F(ClimateSystemMenu, ALowestTemperatureAboveTheMaximumIsAskedInTheChoiceBox) {
+    KD7module& p = session->project();
+    auto T = [this](int n) { return QString::fromStdString(texts->Strings(n)); };
+    struct Case {
+        const char* what;
+        int answer;  // the option clicked; -1 closes the box
+        bool stored;
+    };
+    const Case cases[] = {{"give up", 4, false}, {"closed", -1, false}, {"swap", 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const VentilationState before = p.ventilation;
+        SystemTypeWindow* w = open();
+        ASSERT_NE(w, nullptr);
+        Press(*w, "SYSTEMVAL_1");
+        auto* cool = w->findChild<QCheckBox*>("coolon");
+        ASSERT_NE(cool, nullptr);
+        if (!cool->isChecked()) cool->click();
+        ASSERT_TRUE(cool->isChecked());
+        Type(*w, "tvarde_0", "23");
+        Type(*w, "tvarde_1", "21");
+        Type(*w, "tvarde_2", "22");
+        fixit.asked.clear();
+        fixit.answers = {c.answer};
+        Press(*w, "ok");
+        QCoreApplication::processEvents();
+        ASSERT_GE(fixit.asked.size(), 1);
+        const test::FixitWatch::Asked& a = fixit.asked.front();
+        EXPECT_EQ(a.text, T(3357));
+        EXPECT_EQ(a.shown, (QStringList{T(3358), T(3359), T(3360), QString(), T(3361)}));
+        if (!c.stored) {
+            EXPECT_EQ(fixit.asked.size(), 1);
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_TRUE(p.ventilation == before);
+            EXPECT_FALSE(session->Changed());
+            Press(*w, "Cancel");
+            QCoreApplication::processEvents();
+            continue;
+        }
+        EXPECT_EQ(window->programWindow("V_VAL_I"), nullptr);
+        EXPECT_FLOAT_EQ(p.ventilation.Lv_MinTillatenTemp(1, 1), 21);
+        EXPECT_FLOAT_EQ(p.ventilation.Lv_MaxTillatenTemp(1, 1), 23);
+        EXPECT_TRUE(session->Changed());
+    }
+}
+
 // The editor's cooling rows in each language: with temperature control on,
 // the cooling source's frame (chiller or district cooling, the yearly
 // factor) and the comfort-cooling box speak the program's language.

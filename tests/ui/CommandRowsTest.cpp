@@ -71,13 +71,19 @@ TEST(CommandRows, EveryRowNamesAnItemOrIsARoadAndNoTwoShareAName) {
     }
 }
 
-// What the program does not have yet: the window leaves these items out or
+// What the program does not have: the window leaves these items out or
 // shows them off. An item that gets its command leaves this list.
+// - The design gives these items no action at all.
+// - "Användare" and "Yttemperaturer" open windows the design names but does
+//   not describe, "Värmeproduktion" (the older) the older heat-supply editor,
+//   described only by what other windows take from it.
+// - The two help items are hidden and disabled by their design.
 const std::set<std::string> kNotBuilt = {
-    "MNUEdit_insert", "MNUFile_ide", "MNUEdit_calc", "MNUEDit_mean", "MNU_Construc",
-    "MNU_Construc_FasaddelarMaterial", "MNU_Construc_FasaddelarsFönster", "MNU_Construc_Fönster",
-    "MNU_HeatGeneration_old", "mnu_DistrubHeatgeneration", "MNURes_hava", "MNURes_cou", "MNUData_tabell",
-    "MNUData_sens", "mnutemsurf", "MNUHelp_user", "MNUHelp_search",
+    "MNUEdit_insert", "MNUEdit_calc", "MNUEDit_mean", "MNU_Construc", "MNU_Construc_FasaddelarMaterial",
+    "MNU_Construc_FasaddelarsFönster", "MNU_Construc_Fönster", "mnu_DistrubHeatgeneration", "MNURes_hava",
+    "MNURes_cou", "MNUData_tabell",
+    "MNUFile_ide", "mnutemsurf", "MNU_HeatGeneration_old",
+    "MNUHelp_user", "MNUHelp_search",
 };
 
 struct CommandRowsDesk : test::DwellingDesktop {};
@@ -113,6 +119,18 @@ TEST_F(CommandRowsDesk, EveryMenuItemHasItsCommandAndEveryRowIsRegisteredUnderIt
         EXPECT_EQ(it->second.command.room, r.room);
         EXPECT_EQ(Needs(it->second.command.needs, CommandNeeds::Road), it->second.item == nullptr);
     }
+}
+
+// "Känslighet" (the developers' item) says that the study is not in the
+// program, in the program's language.
+TEST_F(CommandRowsDesk, TheSensitivityItemSaysTheStudyIsNotInTheProgram) {
+    QAction* a = window->item("MNUData_sens");
+    ASSERT_NE(a, nullptr);
+    ui.clear();
+    a->trigger();
+    const std::string said = texts->Strings(11883);
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(ui.messages(), std::vector<std::string>{said});
 }
 
 }  // namespace

@@ -52,6 +52,11 @@
 #include "ui/files/FileAdminWindows.h"
 #include "ui/files/OptionForm.h"
 #include "ui/program/AboutBox.h"
+#include "ui/program/MessageOk.h"
+#include "ui/program/MessageWindow.h"
+#include "settings/language/LanguageTexts.h"
+#include <QEventLoop>
+#include <QLabel>
 #include "ui/program/ProgramWindows.h"
 #include "ui/program/RegistryCleanup.h"
 #include "ui/program/UpdateCheck.h"
@@ -246,6 +251,10 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent) : QMainWind
     // These views hold the open project itself; another project closes them
     // before the one they read is gone.
     if (s_.session)
+        s_.session->SetReadNotice([this](const ProjectFileContext::ReadNotice& n) {
+            ReadNotice(n.older, Q(n.text));
+        });
+    if (s_.session)
         s_.session->beforeProjectReplaced = [this] {
             for (const char* name : {"MonthData", "ResSiff", "SolarCell_Form", "SolarCell_ShowDetail_Form",
                                      "BBRText12", "show_sun", "HorizontalShading", "HorizontalShadingW1"})
@@ -291,6 +300,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent) : QMainWind
 MainWindow::~MainWindow() {
     if (s_.session) {
         s_.session->beforeProjectReplaced = nullptr;
+        s_.session->SetReadNotice(nullptr);
     }
     // The result window and the editors use the presenter and the editing
     // records held here: they go first.
@@ -852,19 +862,46 @@ void MainWindow::SetExportMenu() {
 
 void MainWindow::ShowNotice(const QString& message) {
     NoticeDone = 0;
-    if (!notice_) {
-        notice_ = new QMessageBox(QMessageBox::Information, "KD7", message, QMessageBox::Ok, this);
-        notice_->setAttribute(Qt::WA_DeleteOnClose);
-        connect(notice_, &QMessageBox::finished, this, [this] {
+    if (auto* shown = qobject_cast<MessageOk*>(notice_.data())) {
+        shown->text->setText(message);
+    } else {
+        const MapTextTable none;
+        auto* m = new MessageOk(message, nullptr, s_.texts ? *s_.texts : static_cast<const TextTable&>(none), this);
+        m->setObjectName("Message_ok");
+        m->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m, &QDialog::finished, this, [this] {
             TimerShutdown.stop();
             NoticeDone = 1;
             emit noticeDone();
         });
-    } else {
-        notice_->setText(message);
+        notice_ = m;
     }
     notice_->show();
     TimerShutdown.start();
+}
+
+void MainWindow::ReadNotice(bool older, const QString& message) {
+    if (!older) {
+        if (auto* shown = qobject_cast<MessageWindow*>(reading_.data())) {
+            shown->findChild<QLabel*>("Text")->setText(message);
+            shown->Stopme.start();
+            return;
+        }
+        auto* m = new MessageWindow(message, this);
+        m->setObjectName("Message");
+        m->setAttribute(Qt::WA_DeleteOnClose);
+        m->show();
+        m->Stopme.start();
+        reading_ = m;
+        return;
+    }
+    ShowNotice(message);
+    // The read goes on once the notice is answered or its time is out.
+    if (NoticeDone == 0) {
+        QEventLoop wait;
+        connect(this, &MainWindow::noticeDone, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
 }
 
 void MainWindow::ActivateProject(bool calculated) {

@@ -145,8 +145,12 @@ public:
     void LOCKME();
     void UNLOCKME();
     void SetExportMenu();
-    // Shows a notice that closes by itself after 20 seconds.
+    // Shows a notice (`Message_ok`) that closes by itself after 20 seconds.
     void ShowNotice(const QString& text);
+    // What the project reader tells: the progress window `Message`, which
+    // goes 1.2 s later by itself, or, for an older format, the notice, which
+    // the read waits for until OK or its 20 seconds.
+    void ReadNotice(bool older, const QString& text);
 
     // File menu and undo.
     void MNUFile_new_Clicka();
@@ -248,7 +252,8 @@ private:
     MenuLock lock_;
     QTimer grunTimer;
     QTimer TimerShutdown;
-    QPointer<QMessageBox> notice_;
+    QPointer<QDialog> notice_;
+    QPointer<QDialog> reading_;
     std::unique_ptr<WebBrowser> ownBrowser_;
     // The program's stored comparison of alternatives; its window edits a copy.
     MultiCalkyl comparison_;

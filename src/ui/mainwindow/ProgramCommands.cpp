@@ -111,6 +111,8 @@ private:
     void openProjectSearch();
     // The launcher's "Make a": the list, the value table and the output chosen by the user.
     void joinDeveloperFiles();
+    // "Känslighet": the sensitivity study is not in the program, and the item says so.
+    void sayNotYet();
     // The places the manual load and save window used last.
     ManualPlaces manualPlaces_{};
 };
@@ -135,6 +137,7 @@ std::span<const CommandRow<ProgramCommands>> ProgramCommands::rows() {
         {"MNUPrinta", &R::writeInputDump, N::Project | N::Settings},
         {"MNU_ex", &R::writeClassTable, N::Project | N::Settings},
         {"MNUHelp_debug", &R::openDebugWindow, N::Project | N::Dialogs | N::ModalParent},
+        {"MNUData_sens", &R::sayNotYet, N::Project},
     };
     return kRows;
 }
@@ -188,6 +191,11 @@ void ProgramCommands::openUpdateCheck() {
         w->start();
         return w;
     }, false);
+}
+
+void ProgramCommands::sayNotYet() {
+    const Texts said = [this](int n) { return text(n); };
+    s_.session->services().ui.message(TextOrDefault(said, 11883, "Not implemented jet"));
 }
 
 void ProgramCommands::openAbout() {

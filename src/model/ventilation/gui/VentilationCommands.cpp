@@ -5,6 +5,8 @@
 
 #include "ui/commands/CommandHost.h"
 #include "ui/commands/CommandTable.h"
+#include "ui/program/Fixit.h"
+#include <QApplication>
 #include <QDialog>
 #include <QMainWindow>
 #include <QTimer>
@@ -327,6 +329,16 @@ void VentilationCommands::openClimateControl() {
             return static_cast<double>(s_.session->project().run.Bv_SupplyAirFlow_DimRun(u));
         };
         svc.highestOutdoor = [this] { return HighestOutdoorOfRun(s_.session->project()); };
+        // A temperature conflict is put to the user in the choice box, over
+        // the dialog that asks.
+        svc.conflictChoice = [this](const std::string& text, const std::string& title,
+                                    const std::vector<std::string>& options) {
+            QStringList o;
+            for (const std::string& x : options) o << QString::fromStdString(x);
+            QWidget* over = QApplication::activeWindow();
+            return Fixit::Ask(QString::fromStdString(text), QString::fromStdString(title), o,
+                              over ? over : window());
+        };
         // The design powers of the last run as every window reads them: the
         // building's net cooling demand (the year result's larger day or
         // night power; cooling is booked negative) and the design heating

@@ -418,12 +418,24 @@ void ClimateSystemPresenter::SetAuxCoolingText(const std::string& t) {
 }
 
 int ClimateSystemPresenter::choose(int label, std::initializer_list<int> options) {
+    // The repairs by their index; the fourth is never offered and the last
+    // gives up, so a choice past the repairs means "give up".
+    constexpr int kGiveUp = 4;
     std::vector<std::string> o;
     for (int n : options) o.push_back(text(n, ""));
+    if (s_.conflictChoice) {
+        std::vector<std::string> five = o;
+        five.resize(kGiveUp);
+        five.push_back(text(3361, "Avbryt och rätta själv"));
+        const auto c = s_.conflictChoice(text(label, ""), text(8701, "Klimathållningssystem"), five);
+        if (!c || *c < 0 || *c >= static_cast<int>(o.size())) return kGiveUp;
+        return *c;
+    }
     o.push_back(text(3361, "Avbryt och rätta själv"));
-    if (!s_.ui) return static_cast<int>(o.size()) - 1;
+    if (!s_.ui) return kGiveUp;
     const auto c = s_.ui->choose(text(label, ""), text(8701, "Klimathållningssystem"), o, 0);
-    return c ? *c : static_cast<int>(o.size()) - 1;
+    if (!c || *c < 0 || *c >= static_cast<int>(o.size()) - 1) return kGiveUp;
+    return *c;
 }
 
 bool ClimateSystemPresenter::CheckIndoorTemperatures(int u) {

@@ -24,6 +24,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kd7 {
 
@@ -153,6 +154,12 @@ public:
         // The climate's highest outdoor temperature as the last run found
         // it; empty: none (the needed flow's cooling power shows "–").
         std::function<std::optional<double>()> highestOutdoor{};
+        // The choice box of a temperature conflict: its text, its title and
+        // five options by index, an empty one hidden; it gives the index
+        // clicked, or nothing when closed. None: the choice goes to `ui`.
+        std::function<std::optional<int>(const std::string& text, const std::string& title,
+                                         const std::vector<std::string>& options)>
+            conflictChoice{};
     };
 
     ClimateSystemPresenter(VentilationState& project, BuildingInput& building, Services services);
