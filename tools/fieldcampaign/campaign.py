@@ -136,9 +136,10 @@ def outside_physics(fig, sound):
     v = fig.get("design_power")
     if v is not None and abs(v) > 500:
         why.append(f"design power {v:g} W/m² beyond 500")
+    # The share is in per cent of the losses.
     share, bal, losses = fig.get("imbalance_share"), fig.get("imbalance"), fig.get("losses")
-    if share is not None and abs(share) > 0.05:
-        why.append(f"balance open by {bal:g} kWh/m², {100 * share:.1f} % of the losses {losses:g}")
+    if share is not None and abs(share) > 5:
+        why.append(f"balance open by {bal:g} kWh/m², {share:.1f} % of the losses {losses:g}")
     for name in ("heating", "cooling", "bought", "design_power", "gains", "losses"):
         v, s = fig.get(name), sound.get(name)
         if v is not None and s is not None and abs(s) > 1e-3 and abs(v) > 1e-3 and (v > 0) != (s > 0):
@@ -149,6 +150,19 @@ def outside_physics(fig, sound):
 # ---- running kd7calc -------------------------------------------------------
 
 
+# The runs under way, so that a stopped campaign leaves none behind.
+LIVE = set()
+
+
+def stop_live(signum, frame):
+    for p in list(LIVE):
+        try:
+            os.killpg(p.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+    raise SystemExit(f"stopped by signal {signum}")
+
+
 def run_kd7calc(kd7calc, args, timeout):
     """(returncode or 'hang', stdout, stderr, seconds)."""
     t0 = time.monotonic()
@@ -157,6 +171,7 @@ def run_kd7calc(kd7calc, args, timeout):
     env["LANG"] = env.get("LANG", "C.UTF-8")
     p = subprocess.Popen([kd7calc] + args, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                          env=env, start_new_session=True)
+    LIVE.add(p)
     try:
         out, err = p.communicate(timeout=timeout)
         rc = p.returncode
@@ -165,6 +180,8 @@ def run_kd7calc(kd7calc, args, timeout):
         os.killpg(p.pid, signal.SIGKILL)
         out, err = p.communicate()
         rc = "hang"
+    finally:
+        LIVE.discard(p)
     return rc, out.decode("utf-8", "replace"), err.decode("utf-8", "replace"), time.monotonic() - t0
 
 
@@ -447,13 +464,22 @@ def campaign(label, jobs, sound, kd7calc, timeout, workers, log):
         return {"input": label, "group": str(group), "field": field, "value": value, "class": cls,
                 "exit": rc, "detail": detail, "figures": fig, "seconds": round(secs, 2)}
 
-    with concurrent.futures.ThreadPoolExecutor(max_workers=workers) as pool:
+    pool = concurrent.futures.ThreadPoolExecutor(max_workers=workers)
+    try:
         for i, row in enumerate(pool.map(one, jobs)):
             rows.append(row)
             log.write(json.dumps(row, ensure_ascii=False) + "\n")
             log.flush()
-            if (i + 1) % 100 == 0:
+            if (i + 1) % 1000 == 0:
                 print(f"  {label}: {i + 1}/{len(jobs)} in {time.monotonic() - t0:.0f} s", file=sys.stderr)
+    finally:
+        # A stop starts no further run; the runs under way are ended.
+        pool.shutdown(wait=False, cancel_futures=True)
+        for p in list(LIVE):
+            try:
+                os.killpg(p.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
     return rows
 
 
@@ -462,6 +488,17 @@ def main(argv=None):
     ap.add_argument("--kd7calc", required=True, help="the (Release) kd7calc to run")
     ap.add_argument("--fieldmap", required=True, help="the kd7fieldmap of the same build")
     ap.add_argument("--project", action="append", default=[], help="a saved project (.kd7); repeatable")
+    ap.add_argument("--new", action="append", default=[], metavar="SET",
+                    help="a new project of a default input set (office, dwelling, ...), saved by kd7calc "
+                    "--new SET --save; repeatable")
+    ap.add_argument("--no-probe", action="store_true",
+                    help="leave out the Singles of mixed records (kd7fieldmap --no-probe: quicker)")
+    ap.add_argument("--expect-classes", action="store_true",
+                    help="the smoke run's check: exit 1 unless there are results, each in a class, a value that "
+                    "is no number is refused naming its record, no run crashed, hung, printed no JSON or gave a "
+                    "figure no building has, and no run is left")
+    ap.add_argument("--records", default="", help="only these records, by number (e.g. 3,5)")
+    ap.add_argument("--values", default="", help="only these values, by label (e.g. NaN,+inf,x10)")
     ap.add_argument("--climate", action="append", default=[],
                     help="a built-in site's climate file (data/climate/klm/X.klm); repeatable")
     ap.add_argument("--climate-project", help="the project the climate variants are calculated on "
@@ -475,6 +512,8 @@ def main(argv=None):
     ap.add_argument("--sample-hours", type=int, default=60, help="class-hour words of a climate file changed")
     ap.add_argument("--seed", type=int, default=207)
     a = ap.parse_args(argv)
+    signal.signal(signal.SIGTERM, stop_live)
+    signal.signal(signal.SIGINT, stop_live)
     workers = max(1, min(3, a.jobs))
     here = os.path.dirname(os.path.abspath(__file__))
     data_dir = a.data or os.path.normpath(os.path.join(here, "..", "..", "data"))
@@ -484,12 +523,19 @@ def main(argv=None):
     log = open(os.path.join(a.out, "results.jsonl"), "w", encoding="utf-8")
     summary = []
     try:
+        for kind in a.new:
+            made = os.path.join(a.out, f"new-{kind}.kd7")
+            rc, _, err, _ = run_kd7calc(a.kd7calc, ["--new", kind, "--save", made], a.timeout)
+            if rc != 0:
+                raise SystemExit(f"kd7calc --new {kind}: exit {rc}: {err}")
+            a.project.append(made)
         for project in a.project:
             label = os.path.basename(os.path.dirname(os.path.abspath(project))) + "/" + os.path.basename(project)
             sound_file = os.path.join(a.out, label.replace("/", "_"))
             # The sound file as this build's writer writes the project, so
             # that the record table's ends are its own.
-            fm = subprocess.run([a.fieldmap, project, sound_file], capture_output=True, timeout=600)
+            fm = subprocess.run([a.fieldmap] + (["--no-probe"] if a.no_probe else []) + [project, sound_file],
+                                capture_output=True, timeout=600)
             if fm.returncode != 0:
                 raise SystemExit(f"kd7fieldmap {sound_file}: {fm.stderr.decode()}")
             fieldmap = json.loads(fm.stdout)
@@ -497,7 +543,14 @@ def main(argv=None):
                 raise SystemExit(f"{sound_file} is not what the writer writes: its record ends do not apply")
             data = open(sound_file, "rb").read()
             sound = sound_result(a.kd7calc, [sound_file, "--json"], a.timeout)
-            variants = sample_by_group(project_variants(data, fieldmap), a.most, rng)
+            variants = project_variants(data, fieldmap)
+            if a.records:
+                wanted = {int(x) for x in a.records.split(",")}
+                variants = [v for v in variants if v[0] in wanted]
+            if a.values:
+                labels = set(a.values.split(","))
+                variants = [v for v in variants if v[2] in labels]
+            variants = sample_by_group(variants, a.most, rng)
             print(f"{label}: {len(variants)} variants, sound run {sound['seconds']:.1f} s", file=sys.stderr)
 
             def job(v, n=[0]):
@@ -542,6 +595,17 @@ def main(argv=None):
         shutil.rmtree(work, ignore_errors=True)
     write_report(os.path.join(a.out, "report.md"), summary)
     print(open(os.path.join(a.out, "report.md"), encoding="utf-8").read())
+    if a.expect_classes:
+        rows = [r for _, _, rs in summary for r in rs]
+        wrong = [r for r in rows if r["class"] not in CLASSES
+                 or r["class"] in ("silent-physics", "not-json", "crash", "hang")
+                 or (r["value"] in ("NaN", "+inf", "-inf") and r["class"] != "refused-named")]
+        for r in wrong:
+            print(f"unexpected: {r['field']} = {r['value']}: {r['class']} {r['detail']}", file=sys.stderr)
+        if not rows or wrong or LIVE:
+            print(f"{len(rows)} results, {len(wrong)} unexpected, {len(LIVE)} runs left", file=sys.stderr)
+            return 1
+        return 0
     bad = sum(1 for _, _, rows in summary for r in rows if r["class"] in ("silent-physics", "not-json", "crash", "hang"))
     return 1 if bad else 0
 

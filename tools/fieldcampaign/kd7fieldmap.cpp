@@ -2,7 +2,7 @@
 // record of the project file lies and the width of its fields, taken from
 // the file format's own record table and writer, never guessed from bytes.
 //
-//   kd7fieldmap <project.kd7> [<written.kd7>]
+//   kd7fieldmap [--no-probe] <project.kd7> [<written.kd7>]
 //
 // With a second name, the project read is written there by the project
 // writer, read again, and the map is that file's: the campaign changes the
@@ -12,7 +12,7 @@
 // record's number, type (S I L D T, "section" or "-"), holdings and byte
 // range, and, for records of mixed types, the Singles the reader checks,
 // found by placing a value that is no number at each byte and asking the
-// reader where it refused.
+// reader where it refused (not with --no-probe, which leaves them out).
 #include "files/ProjectFile.h"
 #include "platform/AtomicFile.h"
 #include "platform/BinaryIO.h"
@@ -41,8 +41,13 @@ std::string Quoted(const std::string& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool probe = !(argc > 1 && std::strcmp(argv[1], "--no-probe") == 0);
+    if (!probe) {
+        --argc;
+        ++argv;
+    }
     if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: kd7fieldmap <project.kd7> [<written.kd7>]\n");
+        std::fprintf(stderr, "usage: kd7fieldmap [--no-probe] <project.kd7> [<written.kd7>]\n");
         return 1;
     }
     kd7::HeadlessOptions o;
@@ -94,7 +99,7 @@ int main(int argc, char** argv) {
         constexpr std::size_t kMostProbed = 32768;
         const bool mixed = type != "S" && type != "I" && type != "L" && type != "D" && type != "T";
         if (mixed && end - start > kMostProbed) std::printf(", \"probed\": false");
-        if (same && mixed && end > start + 3 && end - start <= kMostProbed) {
+        if (probe && same && mixed && end > start + 3 && end - start <= kMostProbed) {
             // The Singles of a mixed record: where a value that is no number
             // is refused at its own byte.
             std::printf(", \"singles\": [");
