@@ -193,6 +193,7 @@ def parse_json(text):
 
 
 def names_field(err, variant):
+    # The reader's refusals name a record, a field, a byte or a series.
     low = err.lower()
     words = ("record", "field", "post", "fält", "byte", "check", "kontroll", "class", "klass",
              "solar", "sol", "temperature", "temperatur", "hours", "timmar", "section", "sektion")
@@ -207,7 +208,11 @@ def classify(rc, out, err, sound):
         return "crash", (err.strip().splitlines() or [f"signal {-rc}"])[-1][:300], {}
     if rc == 1:
         return "usage", err.strip()[:300], {}
-    if rc in (2, 3, 4):
+    if rc == 4:
+        # A run that failed its checks: not current, with the reason.
+        msg = " ".join(err.split())[:400]
+        return ("told" if msg else "told-no-reason"), msg, {}
+    if rc in (2, 3):
         msg = " ".join(err.split())[:400]
         return ("refused-named" if names_field(err, None) else "refused"), msg, {}
     if rc != 0:
