@@ -459,8 +459,11 @@ def campaign(label, jobs, sound, kd7calc, timeout, workers, log):
     t0 = time.monotonic()
 
     def one(job):
-        variant, args, cleanup = job
+        # Each variant's file is made just before its run and removed after
+        # it, so that no more than `workers` of them exist at a time.
+        variant, make, cleanup = job
         try:
+            args = make()
             rc, out, err, secs = run_kd7calc(kd7calc, args, timeout)
             cls, detail, fig = classify(rc, out, err, sound)
         finally:
@@ -561,11 +564,15 @@ def main(argv=None):
             def job(v, n=[0]):
                 n[0] += 1
                 path = os.path.join(work, f"p{n[0]}.kd7")
-                bad = bytearray(data)
-                bad[v[3]:v[3] + len(v[4])] = v[4]
-                with open(path, "wb") as f:
-                    f.write(bad)
-                return (v, [path, "--json"], lambda: os.path.exists(path) and os.remove(path))
+
+                def make():
+                    bad = bytearray(data)
+                    bad[v[3]:v[3] + len(v[4])] = v[4]
+                    with open(path, "wb") as f:
+                        f.write(bad)
+                    return [path, "--json"]
+
+                return (v, make, lambda: os.path.exists(path) and os.remove(path))
 
             rows = campaign(label, [job(v) for v in variants], sound, a.kd7calc, a.timeout, workers, log)
             summary.append((label, sound, rows))
@@ -586,13 +593,15 @@ def main(argv=None):
             def cjob(v, n=[0]):
                 n[0] += 1
                 where = os.path.join(work, f"c{n[0]}")
-                bad = bytearray(data)
-                bad[v[3]:v[3] + len(v[4])] = v[4]
-                climate_folder(base, klm, bytes(bad), where)
-                return (v, [project, "--climate-folder", where, "--json"],
-                        lambda: shutil.rmtree(where, ignore_errors=True))
 
-            # Folders are made as the jobs are listed; each is removed after its run.
+                def make():
+                    bad = bytearray(data)
+                    bad[v[3]:v[3] + len(v[4])] = v[4]
+                    climate_folder(base, klm, bytes(bad), where)
+                    return [project, "--climate-folder", where, "--json"]
+
+                return (v, make, lambda: shutil.rmtree(where, ignore_errors=True))
+
             rows = campaign(label, [cjob(v) for v in variants], sound, a.kd7calc, a.timeout, workers, log)
             summary.append((label, sound, rows))
     finally:
