@@ -132,6 +132,19 @@ const StoredValueBound kBounds[] = {
 #undef KD7_FEBY12_PAM
 #undef KD7_FEBY12_CARRIER
 #undef KD7_FEBY12_ZERO
+    // Found by the field campaign (tools/fieldcampaign): values no building
+    // has that were calculated on without a word. A heat recovery's
+    // temperature efficiency is a share of the whole; a ground reflectance
+    // a share of the light; an air volume and a leakage in air changes per
+    // hour are never negative, and no building leaks a hundred volumes an hour.
+    {34, "ventilation.Bv_Verkningsgrad(1)", 0, 0,
+     [](KD7module& p, int) -> float& { return p.ventilation.Bv_Verkningsgrad(1); }, 0, 100, "%"},
+    {144, "ventilation.Bv_Verkningsgrad(2)", 0, 0,
+     [](KD7module& p, int) -> float& { return p.ventilation.Bv_Verkningsgrad(2); }, 0, 100, "%"},
+    {44, "climate.Kv_MarkReflektion", 0, 0, [](KD7module& p, int) -> float& { return p.climate.Kv_MarkReflektion; }, 0, 1,
+     ""},
+    {54, "building.Bv_Leaking", 0, 0, [](KD7module& p, int) -> float& { return p.building.Bv_Leaking; }, 0, 100, "1/h"},
+    {58, "building.Bv_VOLYM", 0, 0, [](KD7module& p, int) -> float& { return p.building.Bv_VOLYM; }, 0, 1e9f, "m³"},
 };
 
 // The marks of a figure that is not available.
