@@ -27,9 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     static const kd7::MapTextTable* const none = new kd7::MapTextTable;
-    (void)kd7::SeriesVariantFault(*base, *book, column, userDay, *none);
+    // As the run does: the column gathered once, each project's rows in a table.
+    const kd7::SeriesColumn cells = kd7::SeriesColumnsOf(*book, {column}).front();
     auto p = std::make_unique<kd7::KD7module>(*base);
-    const kd7::VariantReading r = kd7::ReadSeriesVariant(*p, *book, column, userDay);
+    (void)kd7::SeriesVariantFault(*base, kd7::SeriesRows(*p, userDay), cells, userDay, *none);
+    const kd7::VariantReading r = kd7::ReadSeriesVariant(*p, kd7::SeriesRows(*p, userDay), cells, userDay);
     if (r.rowsRead < 0 || r.rowsRead > 122) std::abort();
     if (r.stoppedAt != 0 && (r.stoppedAt < 3 || r.stoppedAt > 124)) std::abort();
     (void)kd7::SeriesVariantName(*book, column);

@@ -582,10 +582,6 @@ MeasureFileChoice MeasureEditorForm::horizonChoice(const Texts& texts) {
             TextOrDefault(texts, 12796, "Välj horisontbeskrivningsfil")};
 }
 
-void MeasureEditorForm::ChooseHorizonFile(const std::string& path) {
-    if (!path.empty()) EditHorizonFile(path);
-}
-
 std::string MeasureEditorForm::ChooseHorizonFile(const std::string& path, const Bytes& content) {
     if (path.empty()) return {};
     // A horizon description is a horizon section read whole; the horizon

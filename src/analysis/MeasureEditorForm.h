@@ -172,8 +172,7 @@ public:
 
     // The horizon file of "Ange".
     static MeasureFileChoice horizonChoice(const Texts& texts = {});
-    void ChooseHorizonFile(const std::string& path);  // empty: nothing
-    // The same, with the chosen file's content: a file that is no horizon
+    // The chosen file (empty: cancelled, nothing) with its content: a file that is no horizon
     // description (a heating-system file has the same extension) is
     // refused with the returned message and nothing is stored.
     std::string ChooseHorizonFile(const std::string& path, const Bytes& content);

@@ -84,7 +84,6 @@ void ApplyElTariffForm(const ElTariffForm& f, EconomyInput& e) {
     }
 }
 
-void SetDefaultElTariff(EconomyInput& e) { e.Pv_ElTariff = EconomyInput::DefaultElTariff(); }
 
 // ---- district-heating tariff editor ----
 

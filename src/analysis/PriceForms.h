@@ -37,8 +37,6 @@ struct ElTariffForm {
 };
 ElTariffForm ElTariffFormOf(const EconomyInput& e, char decimalSign);
 void ApplyElTariffForm(const ElTariffForm& f, EconomyInput& e);
-// The defaults of every new project, kr per Wh.
-void SetDefaultElTariff(EconomyInput& e);
 
 // ---- district-heating tariff editor ----
 

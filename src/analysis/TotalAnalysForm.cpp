@@ -63,16 +63,6 @@ std::string ShortSingleText(float value, char decimalSign) {
     return t;
 }
 
-std::string ShowCost(float value, int unit) {
-    static const char* const kUnits[] = {" kr/år ",         " kkr/år ",          " Mkr/år ",
-                                         "kr/m² BTA",       "kr/m² fasadarea",   "kr/m² takarea",
-                                         "kr/m² bottenplansara", "kr/m² fönsterarea", "kr/m² arbetad area",
-                                         "kr/lägenhet",     "kr/m² solceller/solfångare"};
-    const std::string v = ShortSingleText(value, '.');
-    if (unit >= 0 && unit <= 10) return v + kUnits[unit];
-    return v + "(" + std::to_string(unit) + ")";
-}
-
 int AnalyseCalculations(double n, bool stepwise) {
     const long m = std::clamp<long>(Whole(n), 0, TotalAnalysClass::kMaxMeasures);
     return stepwise ? static_cast<int>(m) : static_cast<int>(m * (m + 1) / 2);

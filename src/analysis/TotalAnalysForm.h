@@ -25,8 +25,6 @@ struct KD7module;
 class ShemaGrupp;
 class PrimEnergyData;
 
-// A cost and its unit as the run shows them: "12.5kr/m² BTA", "12.5(11)".
-std::string ShowCost(float value, int unit);
 // A Single as the windows show it: its shortest exact form, the given sign.
 std::string ShortSingleText(float value, char decimalSign);
 

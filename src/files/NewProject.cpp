@@ -126,13 +126,6 @@ void ResetInputTables(LoadState& l) {
         for (int k = 0; k <= 12; ++k) l.Lv_MonthExtra(i, k) = 0;
 }
 
-std::int16_t ValueCode(float value) {
-    const double x = value;
-    if (x > 0.07 / 2) return 0;
-    if (!(x > 0.0275 / 2)) return 2;
-    return 1;
-}
-
 KD7module NewProject(DefaultSet set, NewProjectContext& ctx, std::optional<std::int32_t> site) {
     KD7module p;
     NewProjectInto(p, set, ctx, site);

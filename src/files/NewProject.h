@@ -61,10 +61,6 @@ void CopyDayType1To2(VentilationState& v, LoadState& l, ProjectRecord& r);
 // 9..12 of the hours table are left as they are.
 void ResetInputTables(LoadState& l);
 
-// The class code of a wall value (a 4-byte value compared in double
-// precision): above 0.035 gives 0, up to 0.01375 gives 2, between them 1.
-std::int16_t ValueCode(float value);
-
 // "YYYYMMDDHHmmss" of a time, in local time: the notes file's name.
 std::string NotesTimeStamp(Clock::time_point t);
 

@@ -567,8 +567,8 @@ TEST(MeasureEditorHorizon, OwnFileKeptWhenHidden) {
     EXPECT_EQ(MeasureEditorForm::horizonChoice().extension, "kdh");
     f.ChooseShield(2);
     EXPECT_TRUE(f.head().horizonFileVisible);
-    f.ChooseHorizonFile("/proj/Horisont.kdh");
-    f.ChooseHorizonFile("");  // cancelled
+    f.EditHorizonFile("/proj/Horisont.kdh");
+    EXPECT_EQ(f.ChooseHorizonFile("", Bytes{}), "");  // cancelled: the name stays
     f.ChooseShield(1);
     EXPECT_FALSE(f.head().horizonFileVisible);
     EXPECT_EQ(f.Åtgärd().UseHorisontFile, "/proj/Horisont.kdh");

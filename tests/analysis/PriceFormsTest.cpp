@@ -12,7 +12,7 @@ namespace {
 
 TEST(ElTariffForm, ShowsKrPerKWhWithTheDecimalSignAndStoresKrPerWh) {
     EconomyInput e;
-    SetDefaultElTariff(e);
+    e.Pv_ElTariff = EconomyInput::DefaultElTariff();
     const ElTariffForm f = ElTariffFormOf(e, ',');
     EXPECT_EQ(f.day[2], "0,36");   // winter
     EXPECT_EQ(f.night[0], "0,096");  // summer

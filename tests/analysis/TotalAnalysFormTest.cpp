@@ -188,17 +188,6 @@ TEST(TotalAnalysForm, BuiltInNamesFollowTheLanguageAndOwnNamesStay) {
               "Estimated time of the analysis is 100 minutes");
 }
 
-TEST(TotalAnalysForm, ACostRunsItsNumberAndUnitTogether) {
-    struct Case {
-        float value;
-        int unit;
-        const char* text;
-    } cases[] = {{12.5f, 3, "12.5kr/m² BTA"},   {12.5f, 11, "12.5(11)"},   {12.5f, 0, "12.5 kr/år "},
-                 {3.0f, 9, "3kr/lägenhet"},      {0.1f, 10, "0.1kr/m² solceller/solfångare"},
-                 {7.0f, -2, "7(-2)"}};
-    for (const Case& c : cases) EXPECT_EQ(ShowCost(c.value, c.unit), c.text) << c.unit;
-}
-
 TEST(TotalAnalysForm, TheSortPanelPutsTheMovedMeasuresFirst) {
     TotalAnalysForm f(Named(5));
     f.SortStart();

@@ -355,10 +355,5 @@ TEST(ResetInputTables, GivesTheNeutralStateAndKeepsWhatItDoesNotOwn) {
     EXPECT_EQ(l.Ll_MonthFlags(12), 4);
 }
 
-TEST(ValueCode, ComparesTheStoredSingleInDoublePrecision) {
-    const std::pair<float, int> cases[] = {{0.035f, 0}, {0.01375f, 2}, {0.02f, 1}, {0.5f, 0}, {0.0f, 2}, {-1.0f, 2}};
-    for (auto [x, code] : cases) EXPECT_EQ(ValueCode(x), code) << x;
-}
-
 }  // namespace
 }  // namespace kd7

@@ -235,6 +235,65 @@ TEST_F(SystemEditorCoolingMenu, TheNeededFlowsCoolingPowerIsTheHandCalculationOf
     Press(*w, "Cancel");
 }
 
+// Forced night cooling runs the fans at night: for every kind but CAV the
+// night box is ticked and locked while it is on, its caption saying the night
+// operation is part of the system, and free again once it is cleared; CAV's
+// night box is left as it was.
+TEST_F(SystemEditorCoolingMenu, ForcedNightCoolingLocksTheNightBoxButForCav) {
+    for (const int kind : {1, 2, 4}) {
+        SCOPED_TRACE(kind);
+        SystemTypeWindow* w = open(kind);
+        ASSERT_NE(w, nullptr);
+        SystemEditorWindow* e = editor(*w);
+        ASSERT_NE(e, nullptr);
+        auto* night = e->findChild<QCheckBox*>("nightfan_0");
+        auto* forced = e->findChild<QCheckBox*>("ANK");
+        ASSERT_NE(night, nullptr);
+        ASSERT_NE(forced, nullptr);
+        ASSERT_TRUE(forced->isVisible());
+        if (forced->isChecked()) Press(*e, "ANK");
+        // VAV offers forced night cooling with its night operation on; the
+        // exhaust-air system's night box starts clear, so the lock ticks it.
+        if (kind == 2 && !night->isChecked()) Press(*e, "nightfan_0");
+        if (kind == 4 && night->isChecked()) Press(*e, "nightfan_0");
+        const bool before = night->isChecked();
+        Press(*e, "ANK");
+        ASSERT_TRUE(forced->isChecked());
+        if (kind == 1) {
+            EXPECT_EQ(night->isChecked(), before);
+            EXPECT_TRUE(night->isEnabled());
+        } else {
+            EXPECT_TRUE(night->isChecked());
+            EXPECT_FALSE(night->isEnabled());
+            EXPECT_EQ(night->text().toStdString(), texts->Strings(3275));
+        }
+        accept(*w, *e);
+        const VentilationState& v = session->project().ventilation;
+        EXPECT_EQ(v.Bl_ForcedNightCool(1), 1.0f);
+        if (kind != 1) {
+            EXPECT_EQ(v.Bv_NightFan(1), 1);
+        }
+
+        w = open(0);
+        ASSERT_NE(w, nullptr);
+        e = editor(*w);
+        ASSERT_NE(e, nullptr);
+        night = e->findChild<QCheckBox*>("nightfan_0");
+        forced = e->findChild<QCheckBox*>("ANK");
+        ASSERT_TRUE(forced->isChecked());
+        Press(*e, "ANK");
+        EXPECT_FALSE(forced->isChecked());
+        EXPECT_TRUE(night->isEnabled());
+        if (kind != 1) {
+            EXPECT_TRUE(night->isChecked());  // clearing unlocks, it does not untick
+            EXPECT_EQ(night->text().toStdString(), texts->Strings(3276));
+        }
+        Press(*e, "Cancel");
+        Press(*w, "Cancel");
+        QCoreApplication::processEvents();
+    }
+}
+
 // Without a run there is no highest outdoor temperature: the power is unset.
 TEST(SystemEditorCoolingWindow, BeforeARunTheCoolingPowerIsUnset) {
     VentilationState v;

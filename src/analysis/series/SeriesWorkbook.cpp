@@ -310,14 +310,6 @@ SeriesRows::SeriesRows(KD7module& p, int userDay) : d_(std::make_unique<Impl>())
 
 SeriesRows::~SeriesRows() = default;
 
-VariantReading ReadSeriesVariant(KD7module& p, const XlsxReader& book, int column, int userDay) {
-    return ReadSeriesVariant(p, SeriesColumnsOf(book, {column}).front(), userDay);
-}
-
-VariantReading ReadSeriesVariant(KD7module& p, const SeriesColumn& column, int userDay) {
-    return ReadSeriesVariant(p, SeriesRows(p, userDay), column, userDay);
-}
-
 VariantReading ReadSeriesVariant(KD7module& p, const SeriesRows& rows, const SeriesColumn& column, int userDay) {
     const SeriesRows::Impl& table = rows.table();
     const std::string& heatFile = table.heatFile;
@@ -340,12 +332,6 @@ VariantReading ReadSeriesVariant(KD7module& p, const SeriesRows& rows, const Ser
         if (r.row == 124) out.heatFile = heatFile;
     }
     return out;
-}
-
-void ResetSeriesVariant(KD7module& p, const KD7module& base, int userDay) {
-    if (&p == &base) return;
-    // The table takes targets by reference; nothing is written through the base's.
-    ResetSeriesVariant(p, SeriesRows(p, userDay), base, SeriesRows(const_cast<KD7module&>(base), userDay), userDay);
 }
 
 void ResetSeriesVariant(KD7module& p, const SeriesRows& rows, const KD7module& base, const SeriesRows& baseRows,
@@ -400,17 +386,6 @@ std::string Filled(std::string text, std::initializer_list<std::string> args) {
 
 }  // namespace
 
-
-std::optional<std::string> SeriesVariantFault(const KD7module& p, const XlsxReader& book, int column, int userDay,
-                                              const TextTable& texts) {
-    return SeriesVariantFault(p, SeriesColumnsOf(book, {column}).front(), userDay, texts);
-}
-
-std::optional<std::string> SeriesVariantFault(const KD7module& p, const SeriesColumn& cells, int userDay,
-                                              const TextTable& texts) {
-    // The table takes targets by reference; nothing is written through them here.
-    return SeriesVariantFault(p, SeriesRows(const_cast<KD7module&>(p), userDay), cells, userDay, texts);
-}
 
 std::optional<std::string> SeriesVariantFault(const KD7module& p, const SeriesRows& table, const SeriesColumn& cells,
                                               int userDay, const TextTable& texts) {

@@ -91,9 +91,7 @@ private:
 // empty cell 0 or an empty text; a cell that cannot be converted ends the
 // reading there (the rows before it stay applied). After row 108 the project
 // has one room type, which takes rows 109..123.
-VariantReading ReadSeriesVariant(KD7module& p, const XlsxReader& book, int column, int userDay);
-VariantReading ReadSeriesVariant(KD7module& p, const SeriesColumn& column, int userDay);
-// The same through `rows`, the table of `p`.
+// `rows` is the table of `p`.
 VariantReading ReadSeriesVariant(KD7module& p, const SeriesRows& rows, const SeriesColumn& column, int userDay);
 
 // Puts back into `p` from `base` all that ReadSeriesVariant may write: each
@@ -101,8 +99,7 @@ VariantReading ReadSeriesVariant(KD7module& p, const SeriesRows& rows, const Ser
 // summing factors. A copy
 // of `base` that only a reading changed is `base` again, at the cost of a
 // hundred values rather than of the slices they lie in.
-void ResetSeriesVariant(KD7module& p, const KD7module& base, int userDay);
-// The same through the tables of `p` and of `base`.
+// Through the tables of `p` and of `base`.
 void ResetSeriesVariant(KD7module& p, const SeriesRows& rows, const KD7module& base, const SeriesRows& baseRows,
                         int userDay);
 
@@ -113,12 +110,7 @@ void ResetSeriesVariant(KD7module& p, const SeriesRows& rows, const KD7module& b
 // negative, U-values 0..10, per cent 0..100, solar factors 0..1). Only the
 // rows the reading takes are checked: it ends at a cell that is no number.
 // Nothing for a column without input. `p` only lends the rows' targets.
-std::optional<std::string> SeriesVariantFault(const KD7module& p, const XlsxReader& book, int column, int userDay,
-                                              const TextTable& texts);
-std::optional<std::string> SeriesVariantFault(const KD7module& p, const SeriesColumn& column, int userDay,
-                                              const TextTable& texts);
-// The same through `rows`, a table of `p` (or of any project: only the
-// rows' kinds are read).
+// `rows` is a table of `p` (or of any project: only the rows' kinds are read).
 std::optional<std::string> SeriesVariantFault(const KD7module& p, const SeriesRows& rows, const SeriesColumn& column,
                                               int userDay, const TextTable& texts);
 

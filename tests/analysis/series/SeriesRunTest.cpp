@@ -36,6 +36,24 @@ using namespace kd7;
 using namespace kd7::test;
 namespace fs = std::filesystem;
 
+// One column of the input sheet read, undone or judged alone, as the run
+// does each of its columns through tables it makes once.
+VariantReading ReadColumn(KD7module& p, const XlsxReader& book, int column, int userDay) {
+    return ReadSeriesVariant(p, SeriesRows(p, userDay), SeriesColumnsOf(book, {column}).front(), userDay);
+}
+
+void ResetColumn(KD7module& p, const KD7module& base, int userDay) {
+    if (&p == &base) return;
+    // The table takes targets by reference; nothing is written through the base's.
+    ResetSeriesVariant(p, SeriesRows(p, userDay), base, SeriesRows(const_cast<KD7module&>(base), userDay), userDay);
+}
+
+std::optional<std::string> ColumnFault(const KD7module& p, const XlsxReader& book, int column, int userDay,
+                                       const TextTable& texts) {
+    return SeriesVariantFault(p, SeriesRows(const_cast<KD7module&>(p), userDay), SeriesColumnsOf(book, {column}).front(),
+                              userDay, texts);
+}
+
 TEST(SeriesWorkbook, ColumnLettersBothWays) {
     const std::pair<const char*, int> letters[] = {{"A", 1}, {"a", 1}, {"Z", 26}, {"AB", 28}, {"ab", 28},
                                                    {"AZ", 52}, {"ZZ", 702}, {"ABC", 731}, {"", 0}, {"B2", 0}};
@@ -70,7 +88,7 @@ TEST(SeriesWorkbook, ReadingAVariantColumn) {
     {
         const XlsxReader book = XlsxReader::FromBytes(InputBook({{12, 7.5}, {56, std::string("many")}, {60, 99.0}}, tmp.path()));
         KD7module q = p;
-        const VariantReading r = ReadSeriesVariant(q, book, 2, 1);
+        const VariantReading r = ReadColumn(q, book, 2, 1);
         EXPECT_EQ(q.building.Bv_Wall(0, 0), 0.0f) << "an empty numeric cell stores 0";
         EXPECT_EQ(q.building.Bv_Window(0, 0), 7.5f);
         EXPECT_EQ(r.stoppedAt, 56);
@@ -88,7 +106,7 @@ TEST(SeriesWorkbook, LaterRowsWinAndOneRoomTypeStays) {
                   tmp.path()));
     KD7module q;
     q.loads.Ll_Max_rumstyper = 3;
-    const VariantReading r = ReadSeriesVariant(q, book, 2, 1);
+    const VariantReading r = ReadColumn(q, book, 2, 1);
     EXPECT_EQ(r.stoppedAt, 0);
     EXPECT_EQ(r.heatFile, "FILE");
     EXPECT_EQ(q.ventilation.Bl_FlowSortProject(1, 0), 7);
@@ -202,7 +220,7 @@ TEST_F(Series, EachColumnHoldsItsOwnVariantAndNothingElseChanges) {
         SCOPED_TRACE(col);
         // The variant alone: a copy with its column, calculated in a session of its own.
         KD7module alone = before;
-        ReadSeriesVariant(alone, input, col, 1);
+        ReadColumn(alone, input, col, 1);
         auto own = QuietSession();
         own->project() = alone;
         ASSERT_TRUE(own->Calculate("alone").ok);
@@ -344,9 +362,9 @@ TEST_F(Series, AColumnsValuesPutBackMakeTheBaseAgain) {
         for (int col = 3; col <= 7; ++col) {
             SCOPED_TRACE(testing::Message() << "user day " << userDay << ", column " << col);
             KD7module copy = base;
-            ReadSeriesVariant(copy, input, col, userDay);
+            ReadColumn(copy, input, col, userDay);
             if (col != 6) { EXPECT_NE(fileOf(copy), wanted) << "the column changes the project"; }
-            ResetSeriesVariant(copy, base, userDay);
+            ResetColumn(copy, base, userDay);
             EXPECT_EQ(fileOf(copy), wanted);
             EXPECT_NO_THROW(CheckResetToBase(copy, base));
         }
@@ -549,9 +567,9 @@ TEST(SeriesWorkbook, AWorkbookWithOlderOrOtherLanguageLabelsStillReads) {
         e.Save(f);
         const XlsxReader book = XlsxReader::Open(f);
         for (const Texts* reading : {&SwedishTexts(), &EnglishTexts()})
-            EXPECT_EQ(SeriesVariantFault(p, book, 2, 1, LanguageOf(*reading)), std::nullopt);
+            EXPECT_EQ(ColumnFault(p, book, 2, 1, LanguageOf(*reading)), std::nullopt);
         KD7module q = p;
-        const VariantReading r = ReadSeriesVariant(q, book, 2, 1);
+        const VariantReading r = ReadColumn(q, book, 2, 1);
         EXPECT_EQ(r.stoppedAt, 0);
         EXPECT_EQ(q.ventilation.Bv_HygienExist(1), 1);
         EXPECT_EQ(q.ventilation.Bs_FlowTextProject(1, 2), "0.4");

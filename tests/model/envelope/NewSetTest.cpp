@@ -149,6 +149,8 @@ TEST_F(NewSetTest, HorizontalSliceOfABody) {
     EXPECT_EQ(HeavinessClassOf(0.02f), 1);
     EXPECT_EQ(HeavinessClassOf(0.0137f), 2);
     EXPECT_EQ(HeavinessClassOf(0.0f), 2);
+    EXPECT_EQ(HeavinessClassOf(0.5f), 0);
+    EXPECT_EQ(HeavinessClassOf(-1.0f), 2);
 }
 
 }  // namespace

@@ -236,9 +236,6 @@ SommarDeffWindow::SommarDeffWindow(std::shared_ptr<SommarDeffClass> periods, cha
     Redraw();
 }
 
-SommarDeffWindow::SommarDeffWindow(std::shared_ptr<SommarDeffClass> periods, char decimalSign, QWidget* parent)
-    : SommarDeffWindow(std::move(periods), decimalSign, Climate(), parent) {}
-
 QLineEdit* SommarDeffWindow::box(int k, int m) const {
     return boxes_[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(m - 1)];
 }

@@ -36,7 +36,6 @@ public:
     };
     SommarDeffWindow(std::shared_ptr<SommarDeffClass> periods, char decimalSign, Climate climate,
                      QWidget* parent = nullptr);
-    SommarDeffWindow(std::shared_ptr<SommarDeffClass> periods, char decimalSign, QWidget* parent = nullptr);
 
     SommarDeffClass& periods() { return *periods_; }
     // Period k's box of month m (k 1 summer, 2 winter).

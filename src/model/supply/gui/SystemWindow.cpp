@@ -864,10 +864,6 @@ UnitPanel SystemUnitPanel::value() const {
     return p;
 }
 
-void SystemUnitPanel::setWorkModeCaptions(const std::array<QString, 4>& captions) {
-    for (int i = 0; i < 4; ++i) workMode_->setItemText(i, captions[static_cast<std::size_t>(i)]);
-}
-
 void SystemUnitPanel::switchTo(bool advanced) {
     UnitPanel p = value();
     show(advanced ? HeatProductionSystem::ToAdvanced(p) : HeatProductionSystem::ToSimple(p));

@@ -161,8 +161,6 @@ public:
     UnitPanel value() const;
     void switchTo(bool advanced);
     void showMessage(const QString& text);
-    // The captions of the work-mode list (`Connect`), in the program's language.
-    void setWorkModeCaptions(const std::array<QString, 4>& captions);
     // "Effekt och verkningsgrad": the limits window over the panel, if open.
     QDialog* limitsDialog() const { return limitsDialog_; }
 

@@ -276,7 +276,7 @@ TEST(RoomTypeLoadEditor, DeletingAScheduleLeavesItsValues) {
     fx.ui.scriptAnswer(AnswerNo);
     EXPECT_FALSE(e.DelSh_DoClick(0, false));
     EXPECT_TRUE(e.HasSchedule(1, 1, 1, 1));
-    EXPECT_EQ(e.ListSchedules(), std::vector<std::string>{"Rum=1 Årstid=1 Typ=1 Helg/Vardag=1 Index=1"});
+    EXPECT_EQ(e.ScheduleLines(), std::vector<std::string>{"Rum=1 Årstid=1 Typ=1 Helg/Vardag=1 Index=1"});
 }
 
 TEST(RoomTypeLoadEditor, CopyingBetweenDayTypesAndClearing) {

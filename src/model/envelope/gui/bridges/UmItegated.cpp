@@ -377,19 +377,4 @@ void UmItegated::SetPrintout(ProgramSettings& settings, PageFormSources form) {
     }
 }
 
-std::string UmItegated::printInput(const std::filesystem::path& file) {
-    if (!printSettings_) return "no printout";
-    if (!presenter_->confirmInputPrintout()) return "declined";
-    return PrintToPdf(*printSettings_, ui_, file, "KD7 " + text(4388), [this](Printing& e) {
-        PrintBridgeInputPages(e, presenter_->constructionInEditing(), presenter_->model(), printForm_);
-    });
-}
-
-std::string UmItegated::printSummary(const std::filesystem::path& file) {
-    if (!printSettings_) return "no printout";
-    return PrintToPdf(*printSettings_, ui_, file, "KD7 " + text(4393), [this](Printing& e) {
-        PrintBridgeSummaryPage(e, presenter_->constructionInEditing(), presenter_->model(), printForm_);
-    });
-}
-
 }  // namespace kd7

@@ -39,12 +39,6 @@ public:
     // The two printouts go to a PDF the user picks; without this their
     // buttons wait.
     void SetPrintout(ProgramSettings& settings, PageFormSources form);
-    // The input printout ("Skrivut indata") and the summary printout
-    // ("Skrivut sammanfattning") into a file, without the file question:
-    // empty when written. The input printout of a model without bridges
-    // asks first; "declined" when the user said No.
-    std::string printInput(const std::filesystem::path& file);
-    std::string printSummary(const std::filesystem::path& file);
 
 private:
     void refill(BridgeKind kind);

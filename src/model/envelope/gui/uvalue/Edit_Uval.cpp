@@ -158,12 +158,6 @@ void Edit_Uval::SetPrintout(ProgramSettings& settings, PageFormSources form) {
     print_->setEnabled(true);
 }
 
-std::string Edit_Uval::printTable(const std::filesystem::path& file) {
-    if (!printSettings_) return "no printout";
-    return PrintToPdf(*printSettings_, presenter_->services().ui, file, TextOrDefault(presenter_->services().text, 16152, "KD7 Materialtabell"),
-                      [this](Printing& e) { presenter_->PrintTable(e, printForm_); });
-}
-
 // OK writes the table back and stores it but leaves the window open for more
 // edits; Avbryt closes it, dropping only what was not written back.
 void Edit_Uval::accept() {

@@ -37,8 +37,6 @@ public:
     // "Skriv ut" prints the table into a PDF the user picks; without this
     // the button waits.
     void SetPrintout(ProgramSettings& settings, PageFormSources form);
-    // The table into a file without the file question; empty when written.
-    std::string printTable(const std::filesystem::path& file);
 
 private:
     void fillList();

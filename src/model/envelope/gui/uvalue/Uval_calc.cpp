@@ -272,12 +272,6 @@ void Uval_calc::SetPrintout(ProgramSettings& settings, PageFormSources form) {
     printMaterials_->setEnabled(true);
 }
 
-std::string Uval_calc::printMaterials(const std::filesystem::path& file) {
-    if (!printSettings_) return "no printout";
-    return PrintToPdf(*printSettings_, ui_, file, TextOrDefault(presenter_->text(), 16152, "KD7 Materialtabell"),
-                      [this](Printing& e) { PrintMaterialList(e, presenter_->library(), printForm_); });
-}
-
 void Uval_calc::fillMaterials() {
     // The library in order: position k is material k − 1.
     const Material& library = presenter_->library();

@@ -54,8 +54,6 @@ public:
     // The material list's printout goes to a PDF the user picks; without
     // this its menu item waits.
     void SetPrintout(ProgramSettings& settings, PageFormSources form);
-    // The material list into a file without the file question; empty when written.
-    std::string printMaterials(const std::filesystem::path& file);
     // "Redigera materiallista" edits `library` (the one the calculator was
     // opened with); after the editor's OK the rows follow their materials
     // and `written` hears of the renumbering. Without this the button waits.

@@ -319,21 +319,6 @@ bool RoomTypeLoadEditor::DelSh_DoClick(int p, bool quiet) {
     return true;
 }
 
-std::vector<std::string> RoomTypeLoadEditor::ListSchedules() const {
-    std::vector<std::string> lines;
-    for (int r = 1; r <= Get_Llt_Max_rumstyper(); ++r)
-        for (int b = 1; b <= 2; ++b)
-            for (int j = 1; j <= 3; ++j)
-                for (int u = 1; u <= 2; ++u) {
-                    const int idx = EditSchedules.ExistShema(u, j, b, r);
-                    if (idx > 0)
-                        lines.push_back("Rum=" + std::to_string(r) + " Årstid=" + std::to_string(b) +
-                                        " Typ=" + std::to_string(j) + " Helg/Vardag=" + std::to_string(u) +
-                                        " Index=" + std::to_string(idx));
-                }
-    return lines;
-}
-
 bool RoomTypeLoadEditor::DeleteAllSchedules() {
     if (!svc_.ui.yes(TextOrDefault(svc_.text, 14816, "Nu tas alla schema bort, även fläktschema. Är det riktigt?"), "",
                      false))

@@ -172,8 +172,6 @@ public:
     // The schedule editor's OK: stored under the key it was opened for,
     // whatever room type is shown now.
     void StoreSchedule(const ScheduleEditModel& edited);
-    // "Lista alla schema": one line per schedule of any day type.
-    std::vector<std::string> ListSchedules() const;
     // "Ta bort alla schema" (asks first).
     bool DeleteAllSchedules();
     // "Lista alla schema": one line per schedule of every room type, season,

@@ -66,10 +66,6 @@ std::string HeatPumpOperationTest::fmt(double v, int decimals) const {
     return s;
 }
 
-std::string HeatPumpOperationTest::RadiatorHeader() const {
-    return radVent_ ? "Radiator o Ventilation" : "          Radiator";
-}
-
 float HeatPumpOperationTest::classTemp(int d) const {
     return demand_ ? demand_->ClassTemp(d, tempClass_) : static_cast<float>(tempClass_) / 2.0f;
 }

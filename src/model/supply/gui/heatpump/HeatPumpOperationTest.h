@@ -55,8 +55,6 @@ public:
     bool FillGuard() const { return fillGuard_; }
     const PrimärEnergiUnits& Unit() const { return unit_; }
     char DecimalSign() const { return decimalSign_.empty() ? '.' : decimalSign_.front(); }
-    // The caption of the radiator headers: "          Radiator" or "Radiator o Ventilation".
-    std::string RadiatorHeader() const;
 
     // A change of `Temp` or `Kompressoreffekt`. An outdoor temperature outside
     // -50..50 °C is refused: `error` gets the text number and nothing changes.

@@ -8,6 +8,7 @@
 #include "model/ventilation/gui/views/FanDayPainting.h"
 #include "model/ventilation/gui/system/SystemEditorExtras.h"
 #include "model/ventilation/gui/system/SystemEditorCooling.h"
+#include "model/ventilation/gui/system/SupplyAirControl.h"
 #include "model/ventilation/gui/calculators/HygFlowCalcWindow.h"
 #include "model/ventilation/gui/calculators/UnbalancedFlowsWindow.h"
 #include "platform/gui/FormControls.h"
@@ -51,6 +52,9 @@ constexpr KindHeading kHeadings[6] = {{0, ""},
                                       {2460, "System med vattenburen kyla"},
                                       {2436, "Frånluftssystem"},
                                       {3991, "Självdragssystem"}};
+
+// The night box's caption with and without forced night cooling.
+constexpr int kNightFanInSystemText = 3275, kNightFanText = 3276;
 
 }  // namespace
 
@@ -229,7 +233,8 @@ void SystemEditorWindow::connectNightOperation() {
         }
         showNightBoxes();
     });
-    for (QCheckBox* b : {ui_->FFnatt, ui_->ANK}) connect(b, &QCheckBox::clicked, this, [this] { showNightBoxes(); });
+    connect(ui_->FFnatt, &QCheckBox::clicked, this, [this] { showNightBoxes(); });
+    connect(ui_->ANK, &QCheckBox::clicked, this, [this](bool on) { forcedNightCoolingClicked(on); });
     showNightBoxes();
 
     connect(ui_->AktivNattkylaParameter, &QPushButton::clicked, this, [this] { OpenNightCooling(); });
@@ -388,6 +393,21 @@ QLineEdit* SystemEditorWindow::flowBase(int i) const {
 }
 QComboBox* SystemEditorWindow::flowSort(int i) const {
     return i == 0 ? ui_->SelSortMinFlow : i == 1 ? ui_->SelSortHygDay_0 : ui_->SelSortHygNight_0;
+}
+
+void SystemEditorWindow::forcedNightCoolingClicked(bool on) {
+    // Forced night cooling runs the fans at night: but for CAV, whose night
+    // operation it leaves alone, the night box is then ticked and locked,
+    // and its caption says the night operation is part of the system.
+    if (editor_.kind(editor_.shownDayType()) != 1) {
+        bool night = ui_->nightfan_0->isChecked();
+        const bool locked = CoolingChoices::ForcedNightCooling(on, editor_.kind(editor_.shownDayType()), night);
+        ui_->nightfan_0->setChecked(night);
+        ui_->nightfan_0->setEnabled(!locked);
+        const int caption = on ? kNightFanInSystemText : kNightFanText;
+        ui_->nightfan_0->setText(texts_ ? Q(texts_->Strings(caption)) : QString::number(caption));
+    }
+    showNightBoxes();
 }
 
 void SystemEditorWindow::showNightBoxes() {

@@ -99,6 +99,8 @@ private:
     void showNeededFlow();
     void drawFanDay();
     void showNightBoxes();
+    // The forced night cooling box (`ANK`) clicked.
+    void forcedNightCoolingClicked(bool on);
     // The minimum (0) and hygiene day (1) and night (2) flows: the box in
     // the unit, the box in l/s m², the unit list.
     QLineEdit* flowTyped(int i) const;
