@@ -12,6 +12,11 @@
 namespace kd7 {
 
 namespace {
+// An item's energy no current run has given.
+constexpr const char* kNoEnergy = "–";
+}  // namespace
+
+namespace {
 
 constexpr std::array<const char*, 4> kAirFlowItems = {
     "medelflöde under uppvärmningsperiod", "medelflöde när värme aktivt behöver tillföras",
@@ -155,7 +160,10 @@ void BBR_OptionsPresenter::SetData() {
     setCheck(v_.InstalledPower_Auto, work_.Effekt_MaxInstallerad_Auto != 0, &BBR_OptionsPresenter::powerAutoChanged);
     powerAutoChanged();
 
-    for (int r = 0; r < 3; ++r) v_.ShareAct[static_cast<std::size_t>(r)] = FormatPattern(facts_.ItemEnergy[static_cast<std::size_t>(r)], "0", sign_);
+    for (int r = 0; r < 3; ++r)
+        v_.ShareAct[static_cast<std::size_t>(r)] =
+            facts_.ItemEnergyKnown ? FormatPattern(facts_.ItemEnergy[static_cast<std::size_t>(r)], "0", sign_)
+                                   : std::string(kNoEnergy);
     setText(v_.MyCool, plain(work_.Frikyla_ÄrVärde), &BBR_OptionsPresenter::coolChanged);
     aktiv_ = true;
 }
@@ -458,11 +466,19 @@ void BBR_OptionsPresenter::shareChanged(int row) {
     if (v_.ShareMode == 0) {
         float& a = absoluteField(work_, row);
         a = static_cast<float>(num(text));
+        if (!facts_.ItemEnergyKnown) {
+            v_.ShareAct[i] = kNoEnergy;
+            return;
+        }
         v_.ShareAct[i] = f1(act);
         if (act > 0) v_.ShareAct[i] += " (" + text + "=" + f1(a / act * 100.0f) + "%)";
     } else if (v_.ShareMode == 1) {
         float& s = shareField(work_, row);
         s = static_cast<float>(num(text));
+        if (!facts_.ItemEnergyKnown) {
+            v_.ShareAct[i] = kNoEnergy;
+            return;
+        }
         v_.ShareAct[i] = f1(act) + " (" + text + "%=" + f1(s * act / 100.0f) + ")";
     }
 }

@@ -33,6 +33,7 @@ struct BBR_OptionsFacts {
     std::array<float, 3> AirFlows{};       // `GetLuftflöde`(0..2), l/s·m²
     float AirFlowDVUT = 0;                 // `GetLuftflöde_DVUT` (the automatic value), l/s·m²
     std::array<float, 3> ItemEnergy{};     // LightPart, AuxPart, ExtraEl of the year, kWh/m²
+    bool ItemEnergyKnown = true;           // false: no current run gave them; the rows show "–"
     std::string FactorTip;                 // the authority's factor for the site (`FactorTipText`); empty: hidden
     // The run's check: the limits of the primary-energy editions come from
     // it (they need the run's geographic factor and flows). 0: no run.

@@ -890,6 +890,8 @@ void MainWindow::ReadNotice(bool older, const QString& message) {
         auto* m = new MessageWindow(message, this);
         m->setObjectName("Message");
         m->setAttribute(Qt::WA_DeleteOnClose);
+        // It only tells: the window the user works in keeps the keyboard.
+        m->setAttribute(Qt::WA_ShowWithoutActivating);
         m->show();
         m->Stopme.start();
         reading_ = m;

@@ -356,6 +356,21 @@ TEST_F(Options, PropertyElectricityRows) {
     EXPECT_EQ(v().ShareAct[1], "10,0 (2,5=25,0%)");
 }
 
+// Without a current run the items' energies are unknown: the rows show
+// "–", never 0, and what is typed is still stored.
+TEST_F(Options, PropertyElectricityWithoutARunShowsNoEnergy) {
+    facts.ItemEnergyKnown = false;
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        project.Fastighetsel_Sort = static_cast<std::int16_t>(mode);
+        open();
+        for (int r = 0; r < 3; ++r) EXPECT_EQ(v().ShareAct[static_cast<std::size_t>(r)], "–");
+        p->SetShareText(0, "5");
+        EXPECT_EQ(v().ShareAct[0], "–");
+        EXPECT_FLOAT_EQ(mode == 0 ? p->Work().Fastighetsel_Belysning : p->Work().Fastighetsel_Belysning_Andel, 5);
+    }
+}
+
 TEST_F(Options, ChangesStayInTheWorkingCopy) {
     const BBR_Class before = project;
     open();

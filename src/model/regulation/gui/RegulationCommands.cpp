@@ -193,6 +193,7 @@ void RegulationCommands::openBBROptions() {
         const auto& year = p.results.YearResultSet;
         auto kwh = [](const FysikalClass* q) { return q ? q->Ene(0) / 1000.0f : 0.0f; };
         f.ItemEnergy = {kwh(year.LightPart()), kwh(year.AuxPart()), kwh(year.ExtraEl())};
+        f.ItemEnergyKnown = p.results.ResultsCurrent;
         auto* w = new BBR_Options(p.RegulationCheck, f, numbers(), BBR_Class::StandardFile(s_.dataFolder), s_.browser,
                                   s_.settings ? s_.settings->RegulationPageAddress : std::string(), window());
         if (s_.texts) w->Translate(*s_.texts);
