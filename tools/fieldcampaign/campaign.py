@@ -140,6 +140,12 @@ def outside_physics(fig, sound):
     share, bal, losses = fig.get("imbalance_share"), fig.get("imbalance"), fig.get("losses")
     if share is not None and abs(share) > 5:
         why.append(f"balance open by {bal:g} kWh/m², {share:.1f} % of the losses {losses:g}")
+    # A building that needs heat or uses energy buys some.
+    uses = sum(fig.get(n) or 0 for n in ("heating", "hot_water", "property_el"))
+    v, power = fig.get("bought"), fig.get("design_power") or 0
+    if v is not None and abs(v) < 1e-6 and (uses > 1 or power > 1):
+        why.append(f"nothing bought for a design power of {power:g} W/m² and {uses:g} kWh/m² of heating, "
+                   "hot water and property electricity")
     for name in ("heating", "cooling", "bought", "design_power", "gains", "losses"):
         v, s = fig.get(name), sound.get(name)
         if v is not None and s is not None and abs(s) > 1e-3 and abs(v) > 1e-3 and (v > 0) != (s > 0):
@@ -519,7 +525,12 @@ def main(argv=None):
                     "across records or series; 0: all)")
     ap.add_argument("--sample-hours", type=int, default=60, help="class-hour words of a climate file changed")
     ap.add_argument("--seed", type=int, default=207)
+    ap.add_argument("--rejudge", action="store_true",
+                    help="run nothing: judge OUT/results.jsonl again by the present criteria (the sound "
+                    "figures from OUT/sound.json), rewrite it and write OUT/report.md")
     a = ap.parse_args(argv)
+    if a.rejudge:
+        return rejudge(a.out)
     signal.signal(signal.SIGTERM, stop_live)
     signal.signal(signal.SIGINT, stop_live)
     workers = max(1, min(3, a.jobs))
@@ -530,6 +541,7 @@ def main(argv=None):
     work = tempfile.mkdtemp(prefix="kd7field-", dir=a.out)
     log = open(os.path.join(a.out, "results.jsonl"), "w", encoding="utf-8")
     summary = []
+    sounds = {}
     try:
         for kind in a.new:
             made = os.path.join(a.out, f"new-{kind}.kd7")
@@ -576,6 +588,7 @@ def main(argv=None):
 
             rows = campaign(label, [job(v) for v in variants], sound, a.kd7calc, a.timeout, workers, log)
             summary.append((label, sound, rows))
+            sounds[label] = sound["figures"]
         for climate in a.climate:
             klm = os.path.basename(climate)
             label = "climate/" + klm
@@ -604,9 +617,12 @@ def main(argv=None):
 
             rows = campaign(label, [cjob(v) for v in variants], sound, a.kd7calc, a.timeout, workers, log)
             summary.append((label, sound, rows))
+            sounds[label] = sound["figures"]
     finally:
         log.close()
         shutil.rmtree(work, ignore_errors=True)
+        with open(os.path.join(a.out, "sound.json"), "w", encoding="utf-8") as f:
+            json.dump(sounds, f, ensure_ascii=False, indent=1)
     write_report(os.path.join(a.out, "report.md"), summary)
     print(open(os.path.join(a.out, "report.md"), encoding="utf-8").read())
     if a.expect_classes:
@@ -622,6 +638,27 @@ def main(argv=None):
         return 0
     bad = sum(1 for _, _, rows in summary for r in rows if r["class"] in ("silent-physics", "not-json", "crash", "hang"))
     return 1 if bad else 0
+
+
+def rejudge(out):
+    """Judges the silent results of an earlier campaign again."""
+    sounds = json.load(open(os.path.join(out, "sound.json"), encoding="utf-8"))
+    by_input = {}
+    for line in open(os.path.join(out, "results.jsonl"), encoding="utf-8"):
+        r = json.loads(line)
+        if r["class"] in ("silent", "silent-physics") and r["figures"]:
+            why = outside_physics(r["figures"], sounds[r["input"]])
+            detail = r["detail"].split(" | ", 1)[-1] if r["class"] == "silent-physics" else r["detail"]
+            r["class"], r["detail"] = ("silent-physics", why + " | " + detail) if why else ("silent", detail)
+        by_input.setdefault(r["input"], []).append(r)
+    with open(os.path.join(out, "results.jsonl"), "w", encoding="utf-8") as f:
+        for rows in by_input.values():
+            for r in rows:
+                f.write(json.dumps(r, ensure_ascii=False) + "\n")
+    summary = [(k, {"figures": sounds[k]}, rows) for k, rows in by_input.items()]
+    write_report(os.path.join(out, "report.md"), summary)
+    print(open(os.path.join(out, "report.md"), encoding="utf-8").read())
+    return 0
 
 
 def write_report(path, summary):
