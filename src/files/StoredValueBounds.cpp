@@ -4,6 +4,7 @@
 #include "simulation/project/KD7module.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -147,6 +148,23 @@ const StoredValueBound kBounds[] = {
     {58, "building.Bv_VOLYM", 0, 0, [](KD7module& p, int) -> float& { return p.building.Bv_VOLYM; }, 0, 1e9f, "m³"},
 };
 
+// Stored choices: a number that names one of a few kinds. A value that names
+// no kind calculates as though the building had no system at all, with no
+// word, so it is refused as a value outside its bounds is.
+struct StoredChoiceBound {
+    int record;
+    const char* field;
+    std::int16_t& (*at)(KD7module&);
+    int least, most;
+};
+const StoredChoiceBound kChoices[] = {
+    // The climate-control system of each user-day type: none, CAV, VAV,
+    // water-borne cooling, exhaust air or natural draught.
+    {33, "ventilation.Bv_Systemval(1)", [](KD7module& p) -> std::int16_t& { return p.ventilation.Bv_Systemval(1); }, 0, 5},
+    {144, "ventilation.Bv_Systemval(2)", [](KD7module& p) -> std::int16_t& { return p.ventilation.Bv_Systemval(2); }, 0,
+     5},
+};
+
 // The marks of a figure that is not available.
 bool NotAvailableMark(const StoredValueBound& b, float v) { return b.notAvailableMarks && (v == -9999.0f || v == -999.0f); }
 
@@ -183,6 +201,15 @@ void CheckStoredValueBounds(const KD7module& p, bool projectRecords) {
                                         {std::to_string(b.record), FieldAt(b, i), Shown(v), bounds});
             throw WordedFormatError(19400, "%1: the value %2 is outside %3.", {FieldAt(b, i), Shown(v), bounds});
         }
+    for (const StoredChoiceBound& c : kChoices) {
+        const int v = c.at(read);
+        if (v >= c.least && v <= c.most) continue;
+        const std::string bounds = std::to_string(c.least) + " … " + std::to_string(c.most);
+        if (projectRecords)
+            throw WordedFormatError(10692, "Record %1, %2: the value %3 is outside %4.",
+                                    {std::to_string(c.record), c.field, std::to_string(v), bounds});
+        throw WordedFormatError(19400, "%1: the value %2 is outside %3.", {c.field, std::to_string(v), bounds});
+    }
 }
 
 void FitStoredValuesInBounds(KD7module& p) {
@@ -192,6 +219,10 @@ void FitStoredValuesInBounds(KD7module& p) {
             float& v = b.at(p, i);
             if (!(v >= b.least && v <= b.most) && !NotAvailableMark(b, v)) v = (b.least + b.most) / 2;
         }
+    for (const StoredChoiceBound& c : kChoices) {
+        std::int16_t& v = c.at(p);
+        if (v < c.least || v > c.most) v = static_cast<std::int16_t>((c.least + c.most) / 2);
+    }
 }
 
 }  // namespace kd7

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -287,6 +288,43 @@ TEST_F(StoredValueBoundsFixture, ASwitchOrATextEndMarkOfTheWindPartsAt32767IsRef
     EXPECT_EQ(read.ventilation.Ll_WindPartCount, -1);
     EXPECT_EQ(read.ventilation.Bl_WindFlag(0), 1);
     EXPECT_EQ(read.ventilation.Ps_WindPart(1), "cd");
+}
+
+// A climate-control system kind that names no kind: the run took it as no
+// system at all, and gave heating, cooling and bought energy of 0 with no
+// word. Refused by its record, field, value and bounds; each kind opens.
+TEST_F(StoredValueBoundsFixture, AClimateControlSystemOfNoKindRefusesTheProject) {
+    struct Case {
+        int userDay;
+        std::int16_t value;
+        const char* told;  // empty: opens
+    };
+    const Case cases[] = {
+        {1, -1, "Record 33, ventilation.Bv_Systemval(1): the value -1 is outside 0 … 5"},
+        {1, 32767, "Record 33, ventilation.Bv_Systemval(1): the value 32767 is outside 0 … 5"},
+        {2, 6, "Record 144, ventilation.Bv_Systemval(2): the value 6 is outside 0 … 5"},
+        {1, 0, ""},
+        {2, 5, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.userDay) + " " + std::to_string(c.value));
+        KD7module written;
+        written.ventilation.Bv_Systemval(c.userDay) = c.value;
+        ApplySaveRules(written);
+        const Bytes bytes = WriteProjectBody(written, pctx);
+        KD7module read;
+        if (!*c.told) {
+            ASSERT_NO_THROW(ReadProjectBody(bytes, read, pctx));
+            EXPECT_EQ(read.ventilation.Bv_Systemval(c.userDay), c.value);
+            continue;
+        }
+        try {
+            ReadProjectBody(bytes, read, pctx);
+            ADD_FAILURE() << "read";
+        } catch (const FormatError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.told), std::string::npos) << e.what();
+        }
+    }
 }
 
 // The program's own project files open: the shipped typical buildings and
