@@ -155,6 +155,50 @@ TEST(RunInvariants, AFaultInTheResultsThemselvesFailsTheRun) {
     EXPECT_TRUE(JudgeRun(p, {}, s->run(), D____M_A_I_N(p, s->run(), {}, &none)).ok) << p.results.NotCurrentReason;
 }
 
+// How far the balance may be open: the settings whose warm classes let one
+// day part float stay within it at every built-in site (the office with its
+// night free to 0 °C leaves the most, 5.4 % at Östersund), and a day free
+// to 0 °C under a night held at 20 °C, which leaves 12 to 18 % of the
+// standard building's losses open, is no result.
+TEST(RunInvariants, TheBalanceIsOpenOnlyAsFarAsSoundSettingsLeaveIt) {
+    const struct {
+        const char* what;
+        int kind;
+        std::function<void(KD7module&)> change;
+        bool current;
+    } cases[] = {
+        {"office, night free to 0 °C", KindOffice,
+         [](KD7module& p) {
+             for (int u = 1; u <= 2; ++u) p.ventilation.Lv_MinTillatenTemp(u, 2) = 0;
+         },
+         true},
+        {"standard, lowest allowed 22 °C over a set point of 20 °C", KindStandard,
+         [](KD7module& p) { p.ventilation.Lv_MinTillatenTemp(1, 1) = p.ventilation.Lv_MinTillatenTemp(1, 2) = 22; },
+         true},
+        {"standard, day free to 0 °C under a night at 20 °C", KindStandard,
+         [](KD7module& p) {
+             for (int u = 1; u <= 2; ++u) p.ventilation.Lv_MinTillatenTemp(u, 1) = 0;
+         },
+         false},
+    };
+    for (const int site : {0, 3, 5})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " at site " + std::to_string(site));
+            const auto s = test::QuietSession(site);
+            ASSERT_TRUE(test::NewCalculated(*s, c.kind));
+            KD7module p = s->project();
+            c.change(p);
+            const RunOutcome out = JudgeRun(p, {}, s->run(), D____M_A_I_N(p, s->run()));
+            EXPECT_EQ(out.ok, c.current) << p.results.NotCurrentReason;
+            if (!c.current) {
+                EXPECT_NE(p.results.NotCurrentReason.find("energy balance is open"), std::string::npos)
+                    << p.results.NotCurrentReason;
+                EXPECT_NE(p.results.NotCurrentReason.find("beyond 8 %"), std::string::npos)
+                    << p.results.NotCurrentReason;
+            }
+        }
+}
+
 // A project on a climate that holds no hours at all (no climate loaded)
 // has its design outdoor temperature at the top of the class range, 50 °C:
 // no result.

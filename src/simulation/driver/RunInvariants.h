@@ -26,14 +26,15 @@ inline constexpr double kLeastYearEnergyKWh = -0.5;
 inline constexpr double kMostDesignPowerW = 1e4;
 inline constexpr double kLeastDesignOutdoorTemp = -60.0, kMostDesignOutdoorTemp = 40.0;
 // What the year's balance may leave open before its closure, as a share of
-// the losses and at least: the default sets leave less than a tenth of a
-// per cent, but sound projects with a fan-power curve at the night's hygiene
-// flow leave up to a tenth; with lowest allowed temperatures above the set
-// point or the night's above the day's the heated classes close, but warm
-// classes whose one part floats leave their day's deficit open (up to 4 %
-// in the standard building); a building whose heat goes where the balance
-// does not book it leaves a quarter and more.
-inline constexpr double kMostOpenBalanceShare = 0.2;
+// the losses and at least: the default sets leave less than one per cent at
+// every built-in site, and so do their variants; a warm class in which one
+// day part floats leaves that part's deficit open, up to 4 % in the
+// standard building with a lowest allowed temperature above the set point
+// or a night's above the day's, or with night operation of its fans, and up
+// to 5.4 % in the office with its night free to 0 °C (Östersund). A day
+// free to 0 °C under a night held at its minimum leaves 12 % and more: no
+// figure of such a run is a building's.
+inline constexpr double kMostOpenBalanceShare = 0.08;
 inline constexpr double kMostOpenBalanceKWh = 1.0;
 
 // The first invariant the project's last results break, worded in the
