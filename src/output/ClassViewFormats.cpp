@@ -10,17 +10,6 @@
 
 namespace kd7 {
 
-CourseAxis CourseAxisOf(double hi, double lo) {
-    CourseAxis a;
-    a.max = 10 * static_cast<int>(std::floor(hi / 10 + 1));
-    a.min = 10 * static_cast<int>(std::floor(lo / 10 - 1));
-    return a;
-}
-
-int CourseGridStep(double span) { return span < 20 ? 1 : span < 40 ? 5 : 10; }
-
-double CourseSliderTemperature(double x, double width) { return width > 0 ? x / width * 100 - 50 : 0; }
-
 std::string HotWaterCellText(double value) {
     char buf[48];
     // The shortest plain text of the value.

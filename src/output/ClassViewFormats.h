@@ -1,7 +1,6 @@
 #pragma once
-// Small rules of the per-class result views: the daily-course diagram's
-// temperature axis and grid, the hot-water grid's value text and the class
-// of a typed outdoor temperature in the air-flow table.
+// Small rules of the per-class result views: the hot-water grid's value
+// text and the class of a typed outdoor temperature in the air-flow table.
 #include "base/Texts.h"
 
 #include <array>
@@ -9,17 +8,6 @@
 #include <string>
 
 namespace kd7 {
-
-// Axis ends of the daily course from the highest and lowest indoor
-// temperature: the next ten above hi, the ten below the ten under lo.
-struct CourseAxis {
-    int max = 30, min = 15;
-};
-CourseAxis CourseAxisOf(double hi, double lo);
-// Grid step in degrees for an axis span.
-int CourseGridStep(double span);
-// Fictive outdoor temperature of a press at x on a slider of the given width.
-double CourseSliderTemperature(double x, double width);
 
 // A grid cell's text: the value's own text when it has at most five
 // characters, else formatted by its magnitude.

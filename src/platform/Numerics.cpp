@@ -107,10 +107,4 @@ std::string NumberText(double x, char decimalSign) {
     return s;
 }
 
-std::string Str(double x) {
-    std::string s = NumberText(x, '.');
-    if (!(x < 0)) s.insert(s.begin(), ' ');
-    return s;
-}
-
 }  // namespace kd7

@@ -84,7 +84,5 @@ double Val(std::string_view text);
 // Number to text with up to 15 significant digits, the shortest exact form,
 // and the given decimal sign. Whole numbers have no decimal sign.
 std::string NumberText(double x, char decimalSign = '.');
-// As NumberText, but a non-negative number gets a leading blank (the sign place).
-std::string Str(double x);
 
 }  // namespace kd7

@@ -78,10 +78,4 @@ void CopyBarFigures(StoredResultSets& bars, int from, int to) {
         for (int kind = 0; kind <= 6; ++kind) bars.StoredDataMem(r, to, kind) = bars.StoredDataMem(r, from, kind);
 }
 
-void CopyBar(StoredResultSets& bars, int from, int to) {
-    if (from == to) return;
-    CopyBarFigures(bars, from, to);
-    for (int c = 0; c <= 3; ++c) bars.StoredDataId(to, c) = bars.StoredDataId(from, c);
-}
-
 }  // namespace kd7

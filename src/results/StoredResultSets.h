@@ -61,8 +61,6 @@ void SetAllValuesToMem(StoredResultSets& bars, int bar, const ResultatClass& yea
 void StoreRow(StoredResultSets& bars, int row, int bar, const FysikalClass& item);
 // Sum of values 6..11 and 14: 0 means the bar holds nothing.
 float StapelValue(const StoredResultSets& bars, int bar);
-// Copies bar `from` onto bar `to` (values, details and identification).
-void CopyBar(StoredResultSets& bars, int from, int to);
 // The copy panel's copy: the key values and detail rows; `to` keeps its name and file.
 void CopyBarFigures(StoredResultSets& bars, int from, int to);
 

@@ -149,11 +149,6 @@ int FindStandardSite(const SVEBY16_DataClass& sites, const std::string& text) {
     return 0;
 }
 
-ExcelImportCheck ReadExcelImport(const XlsxReader& book, char column, const BuildingInput& building,
-                                 const GroundSlab_Class& slab, const SVEBY16_DataClass& sites) {
-    return Read(book, column, building, slab, sites, {});
-}
-
 ExcelImportOutcome ImportExcelFile(ProjectSession& session, const std::filesystem::path& workbook, int option) {
     const TextOf& text = session.services().text;
     UserDialogs& ui = session.services().ui;

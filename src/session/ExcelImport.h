@@ -46,11 +46,6 @@ struct ExcelImportCheck {
 // contains `text` in lower case; 0 for none or an empty text.
 int FindStandardSite(const SVEBY16_DataClass& sites, const std::string& text);
 
-// Reads and checks the sheet of `book` in `column` ('F'..'I') into a copy of
-// `building` and `slab`; the sites decide row 99. Nothing is written back.
-ExcelImportCheck ReadExcelImport(const XlsxReader& book, char column, const BuildingInput& building,
-                                 const GroundSlab_Class& slab, const SVEBY16_DataClass& sites);
-
 enum class ExcelImportOutcome { Imported, Refused };
 
 // The import of the workbook file into the session's project: read, check,

@@ -409,11 +409,6 @@ PrintChoice PrintDialog::Choice() const {
 
 std::string PrintDialog::PrinterName() const { return printer_->currentData().toString().toStdString(); }
 
-void PrintDialog::SetPrinterName(const std::string& name) {
-    const int at = printer_->findData(Q(name));
-    printer_->setCurrentIndex(at < 0 ? 0 : at);
-}
-
 void PrintDialog::SetChoice(const PrintChoice& c) {
     for (int k = 0; k < kPrintKinds; ++k) {
         kind_[k]->setChecked(c.kind[k]);

@@ -108,7 +108,6 @@ public:
     PrintChoice Choice() const;
     // The printer chosen; empty for "PDF-fil".
     std::string PrinterName() const;
-    void SetPrinterName(const std::string& name);
     void SetChoice(const PrintChoice& c);
     // The page total as the window shows it (recomputed on every page click).
     int Totalpage();

@@ -6,21 +6,6 @@
 namespace kd7 {
 namespace {
 
-TEST(ClassViewFormats, DailyCourseAxisGridAndSlider) {
-    EXPECT_EQ(CourseAxisOf(23.4, 18.2).max, 30);
-    EXPECT_EQ(CourseAxisOf(30.0, 18.2).max, 40);
-    EXPECT_EQ(CourseAxisOf(23.4, 18.2).min, 0);
-    EXPECT_EQ(CourseAxisOf(23.4, -3.0).min, -20);  // Int rounds down
-    struct {
-        double span;
-        int step;
-    } grid[] = {{15, 1}, {19.9, 1}, {20, 5}, {39, 5}, {40, 10}, {60, 10}};
-    for (auto g : grid) EXPECT_EQ(CourseGridStep(g.span), g.step) << g.span;
-    EXPECT_DOUBLE_EQ(CourseSliderTemperature(0, 400), -50);
-    EXPECT_DOUBLE_EQ(CourseSliderTemperature(400, 400), 50);
-    EXPECT_DOUBLE_EQ(CourseSliderTemperature(100, 400), -25);
-}
-
 TEST(ClassViewFormats, HotWaterCellText) {
     struct {
         double v;

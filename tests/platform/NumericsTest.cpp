@@ -129,8 +129,6 @@ TEST(Numerics, NumberToText) {
     EXPECT_EQ(NumberText(100), "100");
     EXPECT_EQ(NumberText(-0.125), "-0.125");
     EXPECT_EQ(NumberText(0.1 + 0.2), "0.3");  // 15 significant digits hide binary noise
-    EXPECT_EQ(Str(5), " 5");
-    EXPECT_EQ(Str(-5), "-5");
     for (double x : {1.0 / 3.0, 1234.5678, -9.87e-5, 6.02e23})
         EXPECT_NEAR(Val(NumberText(x)), x, std::fabs(x) * 1e-14) << x;
 }

@@ -82,11 +82,12 @@ TEST_F(ResultWindowData, StapelValueSumsSixToElevenAndFourteen) {
     EXPECT_FLOAT_EQ(StapelValue(bars, 5), 0);
 }
 
-TEST_F(ResultWindowData, CopyBarCopiesEverything) {
+TEST_F(ResultWindowData, CopyBarFiguresCopiesTheFiguresAndKeepsTheName) {
     StoreData(bars, 1, year, {1, 0}, texts);
     bars.SetStaplename(1, "Variant A");
-    CopyBar(bars, 1, 3);
-    EXPECT_EQ(bars.Staplename(3), "Variant A");
+    bars.SetStaplename(3, "Variant C");
+    CopyBarFigures(bars, 1, 3);
+    EXPECT_EQ(bars.Staplename(3), "Variant C");
     EXPECT_FLOAT_EQ(bars.StoredData(3, 7), 100'000);
     EXPECT_FLOAT_EQ(bars.StoredDataMem(0, 3, 4), 50'000);
 }
@@ -375,19 +376,6 @@ TEST(DurationCurve, SortsClassesByPowerAndAddsTheirHours) {
     double area = 0;
     for (std::size_t i = 0; i + 1 < curve.size(); i += 2) area += curve[i].power * (curve[i + 1].hours - curve[i].hours);
     EXPECT_DOUBLE_EQ(area, 7000);
-}
-
-TEST(DurationPicture, ScaleAndTitleSize) {
-    EXPECT_TRUE(DurationPictureScale(0, 1, 0).resultPicture);
-    EXPECT_TRUE(DurationPictureScale(7, 1, 0).resultPicture);
-    EXPECT_DOUBLE_EQ(DurationPictureScale(3, 2, 0).left, -8200.0 / 14);
-    EXPECT_DOUBLE_EQ(DurationPictureScale(4, 1, 0).bottom, 2760);
-    EXPECT_DOUBLE_EQ(DurationPictureScale(0, 1, 4).top, 1100);
-    // Width 10 units per point of size: 800 / 1.9 = 421 fits 42 → 24 fits at 240.
-    auto width = [](int size) { return 10.0 * size; };
-    EXPECT_EQ(DurationTitleFontSize(width, 800, false), 24);
-    EXPECT_EQ(DurationTitleFontSize(width, 800, true), 14);  // 160 room: 14 → 140
-    EXPECT_EQ(DurationTitleFontSize([](int) { return 1e9; }, 800, true), 3);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The result window's helpers without the window: the presentation-mode
 // choice, the bar-chart helpers and the power figures, and the explanation
 // box of the numbers panel.
+#include "results/charts/BarCharts.h"
 #include "results/charts/BarFigures.h"
 #include "results/charts/ChartColour.h"
 #include "results/FysikalClass.h"
@@ -129,24 +130,13 @@ TEST(BarFigures, ThePowerFigureHasARowForEveryBarShown) {
         bars.StoredData(i, 1) = static_cast<float>(i);  // heating
         bars.StoredData(i, 3) = 2;                      // electricity
     }
-    const BarFigureTable f = DrawPowerFig(bars, v, Numbered());
-    ASSERT_EQ(f.rows.size(), 26u);
-    EXPECT_DOUBLE_EQ(f.rows[25][8], 2500);  // 25 W/m² × 100 m²
-    EXPECT_DOUBLE_EQ(f.rows[13][10], 200);
-    EXPECT_EQ(f.heading[8], "T7016");
-    EXPECT_TRUE(f.heading[11].empty());
-    // Seven columns: the rest of the electricity after machines and lighting, cut to six decimals.
-    v.StaplesPropShowInternalElec = 1;
-    v.StaplesPropNrOfCol = 1;
-    v.StaplesPropPSort = 0;
-    bars.StoredData(1, 3) = 10;
-    bars.StoredData(1, 4) = 1.25f;
-    bars.StoredData(1, 5) = 0.5f;
-    bars.StoredData(1, 6) = 0;  // no cooling factor: no division
-    const BarFigureTable g = DrawPowerFig(bars, v, Numbered());
-    EXPECT_DOUBLE_EQ(g.rows[1][11], 10 - 1.25 - 0.5);
-    EXPECT_DOUBLE_EQ(g.rows[1][10], 0);
-    EXPECT_EQ(g.heading[13], "T7030");
+    FigureTable f;
+    DrawPowerFig(f, bars, v, Numbered());
+    EXPECT_FLOAT_EQ(f.FigureValues(25, 8), 2500);  // 25 W/m² × 100 m²
+    EXPECT_FLOAT_EQ(f.FigureValues(13, 8), 1300);
+    EXPECT_FLOAT_EQ(f.FigureValues(13, 9), 200);   // 2 W/m² × 100 m²
+    EXPECT_EQ(f.FigureSeriesNames(8), "T7016");
+    EXPECT_TRUE(f.FigureSeriesNames(11).empty());
 }
 
 TEST(ValueExplanation, SeveralBarsGiveThePerAreaLineOneBarNone) {

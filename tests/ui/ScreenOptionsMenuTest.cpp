@@ -62,5 +62,28 @@ TEST_F(ScreenOptionsMenu, OkRedrawsTheResultWindowsBarsOnTheTypedAxis) {
     EXPECT_EQ(y->min(), 0);
 }
 
+// OK starts the result window again from its bars, as after a project is
+// opened: a duration diagram shown before is put away and the caption is the
+// project's ("Nytt projekt" before the project is first changed).
+TEST_F(ScreenOptionsMenu, OkShowsTheResultWindowsBarsAgainUnderTheProjectsCaption) {
+    session->services().settings.Precentation_Mode_G = 1;
+    ASSERT_EQ(session->project().record.Pv_ChangeTime, 999999999999.0);
+    window->item("MNUScreenOptions")->trigger();
+    QApplication::processEvents();
+    ResultWindow* results = window->resultWindow();
+    ASSERT_NE(results, nullptr);
+    auto* o = results->findChild<OptionRes*>();
+    ASSERT_NE(o, nullptr);
+    // Behind the options: a duration diagram in place of the bars, and another caption.
+    results->showDiagramType(1);
+    QApplication::processEvents();
+    ASSERT_FALSE(results->chartView()->isVisibleTo(results));
+    results->setWindowTitle("an earlier caption");
+    o->findChild<QPushButton*>("StaplesProbOk")->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(results->chartView()->isVisibleTo(results));
+    EXPECT_EQ(results->windowTitle().toStdString(), "Nytt projekt");
+}
+
 }  // namespace
 }  // namespace kd7

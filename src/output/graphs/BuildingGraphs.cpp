@@ -467,16 +467,16 @@ void Draw_Build_Temp(Diagram& g, GraphJob& job, bool printing, UserDialogs* dial
     }
 }
 
-namespace {
-
 // The design flow in the caption: cut (never rounded) to five decimals below
 // 0.2 l/s·m² and to two otherwise, in its shortest form.
-std::string DesignFlowText(double q) {
+std::string DesignFlowCaption(double q) {
     // Single-precision arithmetic, as the stored flow is a Single: 0.35 stays 0.35.
     const float f = q < 0.2 ? 100000.0f : 100.0f;
     const float scaled = static_cast<float>(q) * f;
     return GeneralText(std::trunc(static_cast<double>(scaled)) / f);
 }
+
+namespace {
 
 Colour StateColour(int s, bool stepsZeroWhite) {
     switch (s) {
@@ -507,7 +507,7 @@ void KlimatFTempLegend(Diagram& g, GraphJob& job, int u, int d, int tmin, int tm
     g.DrawLineXY(100, 45, 0, 45, 0xFF);
     g.DrawLineXY(0, 45, 0, 40, 0xFF);
     for (int i = 4; i <= 7; ++i) g.DrawLineXY(a.Lv_BandLimits(i), 40, a.Lv_BandLimits(i), 45, 0xFF);
-    if (air) g.DrawTextXY(1, 50, 38, job.Text(2717) + DesignFlowText(dim) + " l/s·m²");
+    if (air) g.DrawTextXY(1, 50, 38, job.Text(2717) + DesignFlowCaption(dim) + " l/s·m²");
 
     const Colour white = kWhite;
     r.Entry(0, job.Text(1216), job.Text(1215), 0, white);
@@ -607,8 +607,6 @@ void KlimatFTempNotes(Diagram& g, GraphJob& job, bool full) {
     }
 }
 }  // namespace
-
-std::string DesignFlowCaption(double q) { return DesignFlowText(q); }
 
 void Draw_Klimat_FTemp(Diagram& g, GraphJob& job, int process, UserDialogs* dialogs) {
     try {

@@ -11,7 +11,6 @@
 namespace kd7 {
 
 QColor ToQColor(Colour c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
-Colour FromQColor(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
 
 QtDrawingSurface::QtDrawingSurface(QPaintDevice& device, QWidget* control) : device_(device), control_(control) {
     font_ = PageFont(SurfaceFont{}.name, 8);

@@ -16,7 +16,6 @@
 namespace kd7 {
 
 QColor ToQColor(Colour c);
-Colour FromQColor(const QColor& c);
 
 class QtDrawingSurface : public DrawingSurface {
 public:

@@ -1,9 +1,8 @@
 #pragma once
 // Helpers of the result window's bar charts (the chart colour of a 32-bit
 // RGB value, `Colorit`, is results/charts/ChartColour.h): the font of a size (`SetFontT`), the series
-// appearance of the energy and power bars (`DrawDiagram`'s pattern table),
-// the bars' row labels and the power part of the bar-figure table that the
-// text and print forms of the bar view read (`DrawPowerFig`).
+// appearance of the energy and power bars (`DrawDiagram`'s pattern table)
+// and the bars' row labels. The bar-figure table is results/charts/BarCharts.h.
 #include "platform/DrawingSurface.h"
 #include "results/charts/ChartColour.h"  // Colorit
 
@@ -43,14 +42,5 @@ std::array<SeriesStyle, 8> SeriesPatterns(bool sevenColumns, bool blackWhite, bo
 // The category labels of `count` bars: a bar without a name, and a single
 // bar, carry no label.
 std::vector<std::string> BarRowLabels(const std::vector<std::string>& names, int count);
-
-// The bar-figure table's power part: one row per bar shown (1 .. bars), value
-// columns 8..13, heading texts 7..13 and the power unit text.
-struct BarFigureTable {
-    std::vector<std::array<double, 14>> rows;  // row 0 unused, like the table's heading row
-    std::array<std::string, 14> heading{};
-    std::string powerUnit;
-};
-BarFigureTable DrawPowerFig(const StoredResultSets& bars, const ResultViewSettings& v, const TextTable& texts);
 
 }  // namespace kd7

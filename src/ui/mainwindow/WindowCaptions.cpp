@@ -353,8 +353,6 @@ constexpr DesignCaption kCaptions[] = {
 
 }  // namespace
 
-std::span<const DesignCaption> WindowCaptions() { return kCaptions; }
-
 bool WindowCaptionTranslator::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show)
         if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow())

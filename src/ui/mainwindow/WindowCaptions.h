@@ -7,11 +7,7 @@
 
 #include <QObject>
 
-#include <span>
-
 namespace kd7 {
-
-std::span<const DesignCaption> WindowCaptions();
 
 // Installed on the application: every window, as it is shown, gets the
 // captions of the table in the program's language (the windows the rooms

@@ -454,13 +454,6 @@ bool EnergyDistributionWindow::printTo(const std::filesystem::path& file) {
     return failure.empty();
 }
 
-bool EnergyDistributionWindow::printGraphTo(const std::filesystem::path& file) {
-    const std::string failure = PrintToPdf(session_.services().settings, session_.services().ui, file,
-                                           printTitle(), [this](Printing& engine) { drawGraphPage(engine); });
-    if (!failure.empty()) session_.services().ui.message(failure, "KD7", MessageIcon::Warning);
-    return failure.empty();
-}
-
 void EnergyDistributionWindow::drawGraphPage(Printing& engine) {
     const DistributionFigures& f = figures_;
     PageFormSources src = ReportPageSourcesOf(session_.project(), session_.files());

@@ -75,8 +75,7 @@ public:
     QChartView* copyChart() const { return copyChart_; }
 
     // "Skriv ut diagram": the page form, the bar chart (and in the summary view
-    // the pie) and the table as shown, with each row's colour, into a PDF.
-    bool printGraphTo(const std::filesystem::path& file);
+    // the pie) and the table as shown, with each row's colour.
     void drawGraphPage(Printing& engine);
 
 protected:

@@ -332,7 +332,8 @@ void OptionRes::accept() {
     NumericInputContext ctx{results_.presenter().session().services().ui, [&texts](int n) { return texts.Strings(n); },
                             settings_.DecimalSign.empty() ? std::string(".") : settings_.DecimalSign};
     if (!options_->Apply(settings_, results_.presenter().bars(), ctx)) return;  // stays open as typed
-    results_.refresh();
+    // The result window starts again from its numbers with the project's caption.
+    results_.StoredataAreaCancel_Click();
     QDialog::accept();
 }
 
