@@ -160,7 +160,10 @@ void BBRText12::bindControls(Ui::BBRText12& f) {
     helpButtons_ = {f.Help_0, f.Help_1, f.Help_2, f.Help_3, f.Help_4, f.Help_5, f.Help_6, f.Help_7};
 
     site_ = f.Site;
-    for (const char* r : kRuleSets) site_->addItem(Q(r));
+    // The Estonian rule set by its name in the language in use; the Swedish
+    // editions by the names the regulation gives them.
+    for (const char* r : kRuleSets)
+        site_->addItem(std::string_view(r) == "ESTLAND" ? Q(TextOrDefault(texts_, 20600, "ESTLAND")) : Q(r));
     showType_ = f.ShowType;
     zon_ = {f.ZonSel_0, f.ZonSel_1, f.ZonSel_2, f.ZonSel_3};
     swatches_ = {f.Picture3_0, f.Picture3_1, f.Picture3_2, f.Picture3_3};

@@ -877,6 +877,19 @@ INSTANTIATE_TEST_SUITE_P(Signs, OlderCheckDeskWithSign, ::testing::Values(",", "
 
 // The energy table's captions, its lighting and equipment rows among them,
 // in the language of the shipped files.
+// The rule-set list names the Estonian rule set in the language of the
+// shipped file ("ESTLAND" was shown in English too); the Swedish editions
+// keep the names the regulation gives them.
+TEST_F(OlderCheckDesk, TheRuleSetListNamesTheEstonianSetInTheLanguage) {
+    for (const auto& [file, estonia] : {std::pair{"english.cod", "ESTONIA"}, std::pair{"svenska.cod", "ESTLAND"}}) {
+        SCOPED_TRACE(file);
+        BBRText12 w(session->project(), ui, NumericInputContext{ui}, test::LanguageFile(file));
+        ASSERT_EQ(w.Site()->count(), 8);
+        EXPECT_EQ(w.Site()->itemText(7).toStdString(), estonia);
+        EXPECT_EQ(w.Site()->itemText(6).toStdString(), "SVERIGE BBR 24(2016)");
+    }
+}
+
 TEST_F(OlderCheckDesk, TheEnergyTableSpeaksTheChosenLanguage) {
     const struct {
         const char* file;
