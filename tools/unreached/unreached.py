@@ -28,7 +28,9 @@ import elfgraph  # noqa: E402
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 # Code outside the programs: what reaches only from here is unreached.
-NOT_PROGRAM = ("tests/", "fuzz/", "bench/")
+# The field campaign's map program is a developer's tool beside the tests,
+# not one of the programs: what only it calls is not reached.
+NOT_PROGRAM = ("tests/", "fuzz/", "bench/", "tools/fieldcampaign/")
 # Sections whose contents the program runs without anyone naming them.
 INIT_SECTIONS = (".init_array", ".fini_array", ".preinit_array", ".ctors", ".dtors")
 COMPILER_MADE = re.compile(r"^(_GLOBAL__|__static_initialization|__tcf_|_ZGV|_ZTh|_ZTv|_ZTc)")
