@@ -145,7 +145,8 @@ TEST_F(StoredValueBoundsFixture, APhysicalQuantityOutsideItsBoundsRefusesTheProj
         {"a hygiene flow below 0", [](KD7module& p, float v) { p.ventilation.Bv_HygienFlow(1, 1) = v; }, -0.35f, 0,
          "Record 46, ventilation.Bv_HygienFlow(1, 1): the value -0.35 is outside 0 … 1000 l/s·m²."},
     };
-    // The second user-day type's block and the supply set only in the project file.
+    // The second user-day type's block, the supply set and the fields a
+    // template does not hold only in the project file.
     const Case projectOnly[] = {
         {"the second type's design flow below 0",
          [](KD7module& p, float v) { p.ventilation.Bv_SupplyAirFlow_Dim(2) = v; }, -2, 1000,
@@ -172,6 +173,22 @@ TEST_F(StoredValueBoundsFixture, APhysicalQuantityOutsideItsBoundsRefusesTheProj
         {"the mini-energy house's design outdoor temperature of 55 °C",
          [](KD7module& p, float v) { p.Feby12.Minienergihus.DVUT_12_ = v; }, 55, -60,
          "Record 178, Feby12.Minienergihus.DVUT_12_: the value 55 is outside -60 … 40 °C."},
+        // Values no building has that the field campaign found calculated
+        // on without a word (a recovery of -1 % gave heating 80.0 instead of
+        // 40.8 kWh/m², a ground reflectance of -1 cooling 6.6 instead of 30.7).
+        {"a heat recovery of -1 %", [](KD7module& p, float v) { p.ventilation.Bv_Verkningsgrad(1) = v; }, -1, 0,
+         "Record 34, ventilation.Bv_Verkningsgrad(1): the value -1 is outside 0 … 100 %."},
+        {"a heat recovery of 800 %", [](KD7module& p, float v) { p.ventilation.Bv_Verkningsgrad(1) = v; }, 800, 100,
+         "Record 34, ventilation.Bv_Verkningsgrad(1): the value 800 is outside 0 … 100 %."},
+        {"the second type's heat recovery of -1 %",
+         [](KD7module& p, float v) { p.ventilation.Bv_Verkningsgrad(2) = v; }, -1, 100,
+         "Record 144, ventilation.Bv_Verkningsgrad(2): the value -1 is outside 0 … 100 %."},
+        {"a ground reflectance of -1", [](KD7module& p, float v) { p.climate.Kv_MarkReflektion = v; }, -1, 1,
+         "Record 44, climate.Kv_MarkReflektion: the value -1 is outside 0 … 1."},
+        {"a leakage of -1 air changes an hour", [](KD7module& p, float v) { p.building.Bv_Leaking = v; }, -1, 100,
+         "Record 54, building.Bv_Leaking: the value -1 is outside 0 … 100 1/h."},
+        {"an air volume of -1 m³", [](KD7module& p, float v) { p.building.Bv_VOLYM = v; }, -1, 0,
+         "Record 58, building.Bv_VOLYM: the value -1 is outside 0 … 1e+09 m³."},
     };
     auto refused = [](const std::function<void()>& read) -> std::string {
         try {

@@ -70,6 +70,8 @@ TEST_F(ReadNoticeMenu, AnOlderFilesNoticeHoldsTheReadUntilItsOk) {
     const fs::path file = File(200002.0f, "Äldre");
     QString shown;
     std::string projectWhileShown;
+    QWidget* modalWhileShown = nullptr;
+    QDialog* noticeShown = nullptr;
     QTimer watch;
     watch.setInterval(10);
     QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -78,14 +80,18 @@ TEST_F(ReadNoticeMenu, AnOlderFilesNoticeHoldsTheReadUntilItsOk) {
         watch.stop();
         shown = notice->findChild<QLabel*>("text")->text();
         projectWhileShown = session->project().record.Bs_beskriv(0);
+        modalWhileShown = QApplication::activeModalWidget();
+        noticeShown = notice;
         QTest::mouseClick(notice->findChild<QPushButton*>("ok"), Qt::LeftButton);
     });
     watch.start();
     Open(file);
     EXPECT_EQ(shown, T(1452) + "\n" + T(1453) + "\n" + T(1454) + "\n\n" + T(1455) + "2000)\n" + T(1456) +
                          "200002  " + Saved(file));
-    // Not read while the notice was up; read after its OK.
+    // Not read while the notice was up, and nothing else could be started
+    // meanwhile: the notice held every window; read after its OK.
     EXPECT_NE(projectWhileShown, "Äldre");
+    EXPECT_TRUE(modalWhileShown != nullptr && modalWhileShown == noticeShown);
     EXPECT_EQ(session->project().record.Bs_beskriv(0), "Äldre");
     EXPECT_EQ(window->NoticeDone, 1);
 }

@@ -899,6 +899,13 @@ void MainWindow::ReadNotice(bool older, const QString& message) {
     }
     ShowNotice(message);
     // The read goes on once the notice is answered or its time is out.
+    // Meanwhile nothing else may start: no other file, run or window may
+    // come between the notice and the read it holds.
+    if (notice_ && notice_->windowModality() != Qt::ApplicationModal) {
+        notice_->hide();
+        notice_->setWindowModality(Qt::ApplicationModal);
+        notice_->show();
+    }
     if (NoticeDone == 0) {
         QEventLoop wait;
         connect(this, &MainWindow::noticeDone, &wait, &QEventLoop::quit);
