@@ -22,6 +22,9 @@
 #include <DesktopFixture.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 namespace kd7 {
 namespace {
 
@@ -94,6 +97,38 @@ TEST_F(ReadNoticeMenu, AnOlderFilesNoticeHoldsTheReadUntilItsOk) {
     EXPECT_TRUE(modalWhileShown != nullptr && modalWhileShown == noticeShown);
     EXPECT_EQ(session->project().record.Bs_beskriv(0), "Äldre");
     EXPECT_EQ(window->NoticeDone, 1);
+}
+
+// The wait for the notice ends however the notice goes: its OK, its Escape,
+// its window closed; each time the read goes on, and a next older file gets
+// its notice again.
+TEST_F(ReadNoticeMenu, TheReadGoesOnHoweverTheNoticeIsAnswered) {
+    const std::function<void(QDialog*)> answers[] = {
+        [](QDialog* n) { QTest::mouseClick(n->findChild<QPushButton*>("ok"), Qt::LeftButton); },
+        [](QDialog* n) { QTest::keyClick(n, Qt::Key_Escape); },
+        [](QDialog* n) { n->close(); },
+    };
+    int round = 0;
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(round);
+        const std::string name = "Aldre" + std::to_string(++round);
+        const fs::path file = File(200002.0f, name);
+        bool answered = false;
+        QTimer watch;
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* notice = window->findChild<QDialog*>("Message_ok");
+            if (!notice || !notice->isVisible()) return;
+            watch.stop();
+            answered = true;
+            answer(notice);
+        });
+        watch.start();
+        Open(file);
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(session->project().record.Bs_beskriv(0), name);
+        EXPECT_EQ(window->NoticeDone, 1);
+    }
 }
 
 }  // namespace

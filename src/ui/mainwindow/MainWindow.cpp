@@ -862,7 +862,10 @@ void MainWindow::SetExportMenu() {
 
 void MainWindow::ShowNotice(const QString& message) {
     NoticeDone = 0;
-    if (auto* shown = qobject_cast<MessageOk*>(notice_.data())) {
+    // A notice answered before is closed and on its way out (it is deleted
+    // on close): only one still shown takes the new text, else the new
+    // notice would go with it and nothing would answer the wait.
+    if (auto* shown = qobject_cast<MessageOk*>(notice_.data()); shown && shown->isVisible()) {
         shown->text->setText(message);
     } else {
         const MapTextTable none;
@@ -882,7 +885,7 @@ void MainWindow::ShowNotice(const QString& message) {
 
 void MainWindow::ReadNotice(bool older, const QString& message) {
     if (!older) {
-        if (auto* shown = qobject_cast<MessageWindow*>(reading_.data())) {
+        if (auto* shown = qobject_cast<MessageWindow*>(reading_.data()); shown && shown->isVisible()) {
             shown->findChild<QLabel*>("Text")->setText(message);
             shown->Stopme.start();
             return;
