@@ -156,5 +156,30 @@ TEST_F(PlantPrints, ThePrintDialogPrintsTheUnitSystemAndVentilationLossPages) {
     EXPECT_EQ(session->project().supply.EnergySupply.UnitNr, 3);
 }
 
+// The same pages in English: every caption and figure clear of the lines
+// and of each other there too, whose captions run to other lengths.
+struct PlantPrintsEnglish : PlantPrints {
+    PlantPrintsEnglish() { languageFile = "english.cod"; }
+};
+
+TEST_F(PlantPrintsEnglish, EveryPageIsClearOfTheLines) {
+    const fs::path out = kd7::test::TestOutputDir() / "print";
+    fs::create_directories(out);
+    const fs::path pdf = out / "plant-input-english.pdf";
+    fs::remove(pdf);
+    ui.scriptText(pdf.string());
+    ASSERT_TRUE(test::PrintThroughDialog(*window, {"Qption2", "Qption10", "Qption20"}));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(fs::exists(pdf)) << (ui.messages().empty() ? "" : ui.messages().back());
+    const std::vector<test::PrintedPage> placed = test::PrintedPages(pdf.string());
+    EXPECT_GE(placed.size(), 4u);
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        for (const std::string& f : test::PageFaults(placed[i])) ADD_FAILURE() << "page " << i + 1 << ": " << f;
+    for (const std::string& f : test::StruckWordsOf(pdf.string())) ADD_FAILURE() << f;
+    const std::string all = Shell("pdftotext -layout '" + pdf.string() + "' -");
+    EXPECT_NE(all.find("high outdoor temp"), std::string::npos) << all;
+    EXPECT_NE(all.find("[degrees]"), std::string::npos) << all;
+}
+
 }  // namespace
 }  // namespace kd7
