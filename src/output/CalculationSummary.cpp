@@ -340,9 +340,13 @@ std::string ImplausibleSummaryFigure(const CalculationSummary& s, const Texts& t
     if (const SummaryFigure* t = s.Find("design", "outdoor_temp"); t && t->value > 40)
         return TextWith(tr.texts, 19360, "the design outdoor temperature is %1 °C, above 40 °C",
                         {NumberText(RoundTo(t->value, 1))});
-    if (const SummaryFigure* w = s.Find("design", "power"); w && std::fabs(w->value) > 1e4)
+    if (const SummaryFigure* w = s.Find("design", "power"); w && w->value > 1e4)
         return TextWith(tr.texts, 19361, "the design heating power is %1 W/m², beyond 10,000 W/m²",
                         {NumberText(RoundTo(w->value, 0))});
+    // No heater delivers negative heat.
+    if (const SummaryFigure* w = s.Find("design", "power"); w && w->value < 0)
+        return TextWith(tr.texts, 20251, "the design heating power is %1 W/m², below 0 W/m²",
+                        {NumberText(RoundTo(w->value, 1))});
     return {};
 }
 
