@@ -250,6 +250,43 @@ TEST(RunInvariants, GainsAboveTheLossesAtDesignGiveTheCoilsPowerAlone) {
     EXPECT_NEAR(power->value, coil->value + building->value, 1e-4);
 }
 
+// Settings a field campaign found to leave the year's balance open far
+// beyond what sound settings leave (the intake-air curve's switch one
+// higher: 19.5 % of the losses in the office, 14.5 % in the dwelling; the
+// office's highest allowed indoor temperatures ten times over: 10.7 %): the
+// run stays a failed one, with its reason.
+TEST(RunInvariants, SettingsThatLeaveTheBalanceOpenStayTold) {
+    struct Case {
+        int kind;
+        Planted planted;
+    };
+    const Case cases[] = {
+        {KindOffice,
+         {"the intake-air curve's switch one higher", [](KD7module& p) { p.ventilation.AirControlOption(1, 1) += 1; },
+          "energy balance is open"}},
+        {KindDwelling,
+         {"the intake-air curve's switch one higher", [](KD7module& p) { p.ventilation.AirControlOption(1, 1) += 1; },
+          "energy balance is open"}},
+        {KindOffice,
+         {"the highest allowed indoor temperatures ten times over",
+          [](KD7module& p) {
+              for (int d = 1; d <= 2; ++d) p.ventilation.Lv_MaxTillatenTemp(1, d) *= 10;
+          },
+          "energy balance is open"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.kind << ": " << c.planted.what);
+        const auto s = test::QuietSession();
+        ASSERT_TRUE(test::NewCalculated(*s, c.kind));
+        c.planted.plant(s->project());
+        const RunOutcome out = s->Calculate("told");
+        EXPECT_FALSE(out.ok);
+        EXPECT_FALSE(s->project().results.ResultsCurrent);
+        EXPECT_NE(s->project().results.NotCurrentReason.find(c.planted.told), std::string::npos)
+            << s->project().results.NotCurrentReason;
+    }
+}
+
 // The summary's own net, figure by figure: the bounds stand where they are.
 TEST(RunInvariants, TheSummaryRefusesFiguresNoBuildingHas) {
     struct Case {
