@@ -177,33 +177,6 @@ bool LoadHeatSystemFile(ProjectSession& s, const fs::path& file) {
     return true;
 }
 
-bool SaveHeatSystemPart(ProjectSession& s) {
-    const Primärenergi& set = s.project().supply.EnergySupply;
-    std::vector<std::string> names;
-    for (int i = 1; i <= set.UnitNr; ++i) names.push_back(set.Unit(i) ? set.Unit(i)->Name : std::string());
-    if (names.empty()) return false;
-    const auto chosen = s.services().ui.choose(Said(s, 17082, "Välj den del av värmesystemet som ska sparas"),
-                                               Said(s, 17083, "Spara del av värmesystem"), names, 0);
-    if (!chosen || *chosen < 0 || *chosen >= static_cast<int>(names.size())) return false;
-    const auto file = Choose(s, FileChoice::Mode::Save, Said(s, 17084, "Spara uppvärmningssystems del"),
-                             Said(s, 17085, kHeatPartFilter), ProjectFolder(s), "*.bhp");
-    return file && SaveHeatSystemPartFile(s, *chosen + 1, *file);
-}
-
-bool SaveHeatSystemPartFile(ProjectSession& s, int unit, const fs::path& file) {
-    const Primärenergi& set = s.project().supply.EnergySupply;
-    try {
-        if (unit < 1 || unit > set.UnitNr || !set.Unit(unit))
-            throw RangeError("The heating system has no unit " + std::to_string(unit) + ".");
-        Write(s, file, WriteHeatPartFile(*set.Unit(unit), s.services().ui));
-    } catch (const KD7Error& e) {
-        Fail(s, 17032, kSaveHeatFailed, ReasonIn(e, s.services().text));
-        return false;
-    }
-    RememberFolder(s, file);
-    return true;
-}
-
 bool ImportFromProject(ProjectSession& s, std::string_view kind) {
     const std::string title = s.services().text ? s.services().text(220) : std::string();
     const std::string filter = s.services().text ? s.services().text(18700) : std::string();

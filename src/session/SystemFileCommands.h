@@ -27,7 +27,6 @@ inline constexpr const char* kSystemLoadFilter =
     "klimathållningssystem (*.kds)|*.kds|KD7 projekt (*.kd7)|*.kd7|Alla filer (*)|*";
 inline constexpr const char* kProjectFileFilter = "KD7 projekt (*.kd7)|*.kd7|Alla filer (*)|*";
 inline constexpr const char* kHeatSystemFilter = "KD7 Värmesystem (*.kdh)|*.kdh|Alla filer (*)|*";
-inline constexpr const char* kHeatPartFilter = "KD7 Värmesystemsdel (*.bhp)|*.bhp|Alla filer (*)|*";
 
 // Which reader a chosen name goes to: the upper-cased name is searched for
 // ".KDS" first, then ".KD7".
@@ -40,14 +39,12 @@ bool SaveVentSystemFile(ProjectSession& s, const std::filesystem::path& file);
 bool LoadVentSystem(ProjectSession& s);
 bool LoadVentSystemFile(ProjectSession& s, const std::filesystem::path& file);
 
-// The heating system (MNU_HeatSystem_Save, MNU_HeatSystem_Load) and one of
-// its units (MNU_HeatSystem_SavePart: the unit is chosen from a list).
+// The heating system (MNU_HeatSystem_Save, MNU_HeatSystem_Load). One of its
+// units is saved to a part file by the part dialog (SaveHeatPart).
 bool SaveHeatSystem(ProjectSession& s);
 bool SaveHeatSystemFile(ProjectSession& s, const std::filesystem::path& file);
 bool LoadHeatSystem(ProjectSession& s);
 bool LoadHeatSystemFile(ProjectSession& s, const std::filesystem::path& file);
-bool SaveHeatSystemPart(ProjectSession& s);
-bool SaveHeatSystemPartFile(ProjectSession& s, int unit, const std::filesystem::path& file);
 
 // Envelope parts from another project (the MNU_Copy… items): kind "All",
 // "Facades", "Windows", "Solarshadings" or "Thermalbridge".

@@ -140,8 +140,7 @@ TEST_F(Commands, ADamagedOrCancelledLoadChangesNothingAndDoesNotRecalculate) {
     EXPECT_TRUE(m.ui.saidContaining(kLoadVentFailed));
     m.ui.clear();
     // Cancelling the dialog of every command: nothing said, nothing changed.
-    for (bool (*command)(ProjectSession&) : {&LoadVentSystem, &SaveVentSystem, &LoadHeatSystem, &SaveHeatSystem,
-                                             &SaveHeatSystemPart}) {
+    for (bool (*command)(ProjectSession&) : {&LoadVentSystem, &SaveVentSystem, &LoadHeatSystem, &SaveHeatSystem}) {
         m.ui.scriptCancel();
         m.ui.scriptCancel();
         EXPECT_FALSE(command(*session));
@@ -157,7 +156,7 @@ TEST_F(Commands, ADamagedOrCancelledLoadChangesNothingAndDoesNotRecalculate) {
     EXPECT_FALSE(fs::exists(file("*.kds")));
 }
 
-TEST_F(Commands, HeatingSystemAndPartFilesCarryTheirStamps) {
+TEST_F(Commands, AHeatingSystemFileCarriesItsStampAndItsUnitsPatterns) {
     Primärenergi& set = p().supply.EnergySupply;
     set.UnitNr = set.NrOfUnits = 2;
     for (int i = 1; i <= 2; ++i) {
@@ -171,13 +170,9 @@ TEST_F(Commands, HeatingSystemAndPartFilesCarryTheirStamps) {
     set.Unit(2)->DayTimeControlPatternNr = static_cast<std::int16_t>(pattern);
     m.ui.scriptText(file("Värme.kdh").string());
     ASSERT_TRUE(SaveHeatSystem(*session));
-    m.ui.scriptAnswer(1);  // the second unit
-    m.ui.scriptText(file("Del.bhp").string());
-    ASSERT_TRUE(SaveHeatSystemPart(*session));
     const Bytes saved = ReadFileBytes(file("Värme.kdh"));
     BinaryReader whole(saved);
     EXPECT_EQ(whole.i32(), 201602);
-    EXPECT_EQ(ReadFileBytes(file("Del.bhp")), WriteHeatPartFile(*set.Unit(2), m.ui));
     EXPECT_EQ(runs, 0);
 
     set.UnitNr = set.NrOfUnits = 1;

@@ -382,6 +382,73 @@ std::vector<std::string> Rows(QWidget& w, const char* list) {
     return rows;
 }
 
+// The dialog's tool tips, as it shows them when it comes up: the system
+// kinds, the airing button and the set-point row explain themselves in the
+// chosen language, CAV with its note on demand-controlled supply air; no
+// control shows a bare text number. Choosing another kind renames the
+// details button's tip and leaves the others.
+struct EnglishSystemValuesMenu : SystemValuesMenu {
+    EnglishSystemValuesMenu() { languageFile = "english.cod"; }
+};
+
+struct ToolTips {
+    const char* none;      // the start of the no-system kind's tip
+    const char* cav;       // CAV's, then on the next line its note
+    const char* cavNote;
+    const char* airing;
+    const char* setpoint;
+    const char* vavDetails;  // the details button's tip with VAV chosen
+};
+
+void CheckToolTips(SystemValuesWindow& w, const ToolTips& want) {
+    const auto tip = [&w](const char* name) {
+        QWidget* c = w.findChild<QWidget*>(name);
+        EXPECT_NE(c, nullptr) << name;
+        return c ? c->toolTip().toStdString() : std::string();
+    };
+    for (int d : {1, 2}) {
+        SCOPED_TRACE(d);
+        const std::string n = std::to_string(d);
+        EXPECT_EQ(tip(("SYSTEMVAL_" + n + "_0").c_str()).rfind(want.none, 0), 0u);
+        const std::string cav = tip(("SYSTEMVAL_" + n + "_1").c_str());
+        EXPECT_EQ(cav.rfind(want.cav, 0), 0u) << cav;
+        EXPECT_NE(cav.find(std::string("\n") + want.cavNote), std::string::npos) << cav;
+        EXPECT_EQ(tip(("SettingWindows_" + n).c_str()).rfind(want.airing, 0), 0u);
+        EXPECT_EQ(tip(("SetLabel_" + n).c_str()), want.setpoint);
+    }
+    EXPECT_EQ(tip("SystemFrame_1"), "");
+    for (QWidget* c : w.findChildren<QWidget*>()) {
+        const QString t = c->toolTip().trimmed();
+        bool number = false;
+        t.toInt(&number);
+        EXPECT_FALSE(number) << c->objectName().toStdString() << ": " << t.toStdString();
+    }
+    // A change of kind: the details button names the new kind.
+    Press(w, "SYSTEMVAL_1_2");
+    EXPECT_EQ(tip("Setting_1").find(want.vavDetails), 1u) << tip("Setting_1");
+    EXPECT_EQ(tip("SYSTEMVAL_1_0").rfind(want.none, 0), 0u);
+}
+
+TEST_F(SystemValuesMenu, TheToolTipsExplainTheKindsAndButtonsInSwedish) {
+    session->project().ventilation.HVACDAY = 1;
+    SystemValuesWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    CheckToolTips(*w, {"Inget klimathållningssystem: ingen mekanisk", "CAV-system: konstant luftflöde",
+                       "Väljs Behovstyrd temperatur kommer inblåsningstemperaturen varieras",
+                       "Ange när fönster öppnas för vädring", "Börvärde för kyla", "Ändra detaljer i VAV"});
+    Press(*w, "Cancel");
+}
+
+TEST_F(EnglishSystemValuesMenu, TheToolTipsExplainTheKindsAndButtonsInEnglish) {
+    session->project().ventilation.HVACDAY = 1;
+    SystemValuesWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    CheckToolTips(*w, {"No climate-control system: no mechanical", "CAV system: constant air flow",
+                       "With demand-controlled temperature chosen, the supply-air temperature",
+                       "Set when windows are opened for airing", "Setpoint for cooling", "Change the details of VAV"});
+    Press(*w, "Cancel");
+}
+
 struct SystemTemplates : SystemValuesMenu {
     std::filesystem::path folder;
     void SetUp() override {

@@ -5,6 +5,7 @@
 #include "model/regulation/BBR_Zoner_Class.h"
 #include "platform/XlsxWorkbook.h"
 #include "results/ResultatClass.h"
+#include "results/charts/ResultDisplay.h"
 
 #include <cstdlib>
 
@@ -24,14 +25,31 @@ std::vector<const FysikalClass*> CombinedCopyOrder(const ResultatClass& r) {
 
 namespace {
 
+// The window's day, night and total boxes of one quantity: row 0 its
+// powers, row 1 its energies.
+class RowBoxes final : public ResultFigureBoxes {
+public:
+    explicit RowBoxes(int decimals) : decimals_(decimals) {}
+    int NrOfDecimals() const override { return decimals_; }
+    void SetBox(DayNightBox box, int row, const std::string& text) override {
+        CombinedRow& r = rows[row == 0 ? 0 : 1];
+        (box == DayNightBox::Day ? r.day : box == DayNightBox::Night ? r.night : r.total) = text;
+    }
+    CombinedRow rows[2];
+
+private:
+    int decimals_;
+};
+
 CombinedRow Row(const FysikalClass& q, const CombinedView& v, bool energy) {
-    const double factor = v.wholeBuilding ? v.area : 1.0;
-    const int scale = energy ? (v.wholeBuilding ? 6 : 3) : (v.wholeBuilding ? 3 : 0);
-    const auto cell = [&](int period) {
-        const double value = energy ? q.Ene(period) : q.MaxEff(period);
-        return FormatDecimals(v.decimals, value * factor, scale, 40);
-    };
-    return {q.sNamn(), cell(1), cell(2), cell(0)};
+    // Per m² the powers in W and the energies in kWh; for the whole
+    // building kW and MWh.
+    RowBoxes boxes(v.decimals);
+    ShowDayNightTotal(boxes, 0, 1, q, v.wholeBuilding ? 3 : 0, v.wholeBuilding ? 6 : 3, v.wholeBuilding ? 2 : 1, 40,
+                      v.area);
+    CombinedRow r = boxes.rows[energy ? 1 : 0];
+    r.name = q.sNamn();
+    return r;
 }
 
 }  // namespace

@@ -60,6 +60,8 @@ public:
     CodeChoices choices;
     std::string Code() const { return StatusString(choices); }
     std::string PresentValue(const ReportSources& s) const;
+    // The chosen variable's help sentence; empty without one.
+    std::string HelpOfChosen() const { return chosen_ > 0 ? cat_.Help(chosen_) : std::string(); }
     // The unit text of the chosen variable in the chosen form (`ShowSort`).
     std::string UnitText(const ReportSources& s) const;
 

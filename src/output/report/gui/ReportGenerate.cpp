@@ -500,6 +500,23 @@ QButtonGroup* ReportGenerate::buildSelectionPanel() {
     names->addWidget(AutoSetMallName);
     names->addWidget(AutoName);
     sl->addLayout(names, 5, 0, 1, 4);
+    HelpInfo = Named(new QCheckBox(Caption(kShowHelpText, "")), "HelpInfo");
+    sl->addWidget(HelpInfo, 6, 0);
+    HelpView = Named(new QWidget, "HelpView");
+    auto* hv = new QVBoxLayout(HelpView);
+    hv->setContentsMargins(0, 0, 0, 0);
+    HelpText0 = Named(new QPlainTextEdit, "HelpText_0");
+    HelpText0->setReadOnly(true);
+    HelpText0->setMaximumHeight(80);
+    hv->addWidget(HelpText0);
+    auto* valueRow = new QHBoxLayout;
+    valueRow->addWidget(Named(new QLabel(Caption(kPresentValueIsText, "")), "Label10"));
+    HelpText1 = Named(new QLineEdit, "HelpText_1");
+    HelpText1->setReadOnly(true);
+    valueRow->addWidget(HelpText1, 1);
+    hv->addLayout(valueRow);
+    HelpView->hide();
+    sl->addWidget(HelpView, 7, 0, 1, 4);
     stack_->addWidget(sel);
     return nameKinds;
 }
@@ -809,6 +826,7 @@ void ReportGenerate::connectVariables() {
     connect(statusr, &QLineEdit::textEdited, this, &ReportGenerate::codeTyped);
     connect(NrOfDigChoise, &QComboBox::currentIndexChanged, this, [this] { refreshValue(); });
     connect(AddSort, &QCheckBox::toggled, this, [this] { refreshValue(); });
+    connect(HelpInfo, &QCheckBox::toggled, this, [this] { refreshValue(); });
     connect(MyVariableName, &QLineEdit::textChanged, this, [this](const QString& t) {
         vars_.NameChanged(S(t));
         VariableOk->setEnabled(vars_.OkEnabled());
@@ -1094,6 +1112,7 @@ void ReportGenerate::subTypeClicked(int row) {
     for (const std::string& n : vars_.Entries()) VariableListIn->addItem(Q(variableShown(n)));
     if (vars_.SelectedEntry() >= 0) VariableListIn->setCurrentRow(vars_.SelectedEntry());
     VariableOk->setEnabled(false);
+    HelpView->hide();
 }
 
 void ReportGenerate::entryClicked(int row) {
@@ -1138,10 +1157,20 @@ void ReportGenerate::refreshValue() {
         SortO->button(i)->setText(QString(units[i]) + (power ? "" : "h") + (perM2 ? "/m2" : ""));
     try {
         const ReportSources sources = s_.sources ? s_.sources() : ReportSources{};
-        PresentValue->setText(Q(vars_.PresentValue(sources)));
+        const std::string value = vars_.PresentValue(sources);
+        PresentValue->setText(Q(value));
         ShowSort->setText(Q(vars_.UnitText(sources)));
+        // The help sentence with the value in the form chosen, while asked for.
+        const std::string help = vars_.HelpOfChosen();
+        const bool helpShown = HelpInfo->isChecked() && !help.empty();
+        if (helpShown) {
+            HelpText0->setPlainText(Q(help));
+            HelpText1->setText(Q("\"" + value + "\""));
+        }
+        HelpView->setVisible(helpShown);
     } catch (const std::exception& e) {
         PresentValue->setText(Q(e.what()));
+        HelpView->hide();
     }
     if (AutoSetMallName->isChecked()) automaticName();
 }

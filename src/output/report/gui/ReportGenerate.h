@@ -237,6 +237,13 @@ private:
     QPushButton *EditFunk = nullptr, *VariableOk = nullptr, *VariableCancel = nullptr, *AutoName = nullptr;
     QRadioButton* NameType[3] = {};
     QCheckBox* AutoSetMallName = nullptr;
+    // "Show help information": the chosen variable's help sentence and its
+    // present value in quotes, in `HelpView` beside the choices.
+    static constexpr int kShowHelpText = 20452, kPresentValueIsText = 20453;
+    QCheckBox* HelpInfo = nullptr;
+    QWidget* HelpView = nullptr;
+    QPlainTextEdit* HelpText0 = nullptr;  // `HelpText`(0)
+    QLineEdit* HelpText1 = nullptr;       // `HelpText`(1)
     // Equation editor.
     QComboBox* SelOper = nullptr;
     QLineEdit *SelText = nullptr, *VaiableDef = nullptr, *sorttext = nullptr, *PrValue = nullptr;

@@ -313,6 +313,19 @@ TEST_F(CombinedRunWindow, OkRunsTheFilesAndTheResultsWindowShowsTheCombination) 
         areaBox->clear();
         QTest::keyClicks(areaBox, "1000");
     }
+    // The day, night and total boxes of the powers follow the same choice:
+    // W/m² per m², kW for the 1000 m² (the combined maximum power, total column).
+    {
+        const double power = 0.6 * powerA + 0.4 * powerB;  // W/m²
+        ASSERT_GT(power, 0);
+        EXPECT_NEAR(Shown(r->powers(), 0, 3), power * 1000 / 1e3, 0.01 * power);
+        QTest::mouseClick(r->perM2(), Qt::LeftButton, {}, QPoint(6, r->perM2()->height() / 2));
+        EXPECT_NEAR(Shown(r->energies(), 0, 3), heat / 1e3, 0.01 * heat / 1000);
+        EXPECT_NEAR(Shown(r->powers(), 0, 3), power, 0.01 * power);
+        EXPECT_EQ(session->services().settings.ResPer_m2Co, 0);
+        QTest::mouseClick(r->wholeBuilding(), Qt::LeftButton, {}, QPoint(6, r->wholeBuilding()->height() / 2));
+        EXPECT_NEAR(Shown(r->energies(), 0, 3), heat * 1000 / 1e6, 0.01 * heat / 1000);
+    }
     Shot(*r, "ResultCoOp.png");
     // Its texts are English, as the program is (the files' own names aside).
     for (const std::string& line : test::ForeignTexts(test::WindowTexts(*r, "ResultCoOp"), test::ShownLanguage::English,

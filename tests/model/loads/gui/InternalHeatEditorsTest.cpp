@@ -348,7 +348,7 @@ TEST(RoomTypeLoadEditor, LocalCoolingPanelAndHelpTexts) {
     EXPECT_EQ(e.HelpText(20), "<3152>");
     EXPECT_EQ(e.HelpText(21), "<302>");
     EXPECT_EQ(e.HelpText(99), "<302>");
-    EXPECT_EQ(e.HelpText(16).substr(0, 26), "Med denna box ifylld anges");
+    EXPECT_EQ(e.HelpText(16), "<20450>");  // a language text too, read in the window's test
 }
 
 TEST(RoomTypeLoadEditor, SimultaneitySwitches) {

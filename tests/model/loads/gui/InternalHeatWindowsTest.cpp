@@ -392,6 +392,72 @@ TEST(RoomTypeLoadWindow, SwitchingTheLanguageRetranslatesTheOpenWindow) {
     EXPECT_EQ(Find<QLabel>(*w, "wa_1")->text(), "[persons per zone]");
 }
 
+// Each "?" shows its row's explanation in the information window, in the
+// chosen language; the factor rows' buttons go with the rows. The table is
+// the editor's help design: index to language text (16 is the explanation
+// of the temperature-varying persons value, 21 the general "no help" text).
+TEST(RoomTypeLoadWindow, EachHelpButtonShowsItsRowsTextInBothLanguages) {
+    const int textOf[25] = {3142, 3143, 3144, 3148, 3149, 3150, 3151, 3152, 3153, 3152, 3153, 3152, 3153,
+                            3154, 3154, 3154, 20450, 3155, 3155, 3156, 3152, 302,  3147, 3145, 3146};
+    const struct {
+        const char* cod;
+        const char* title;
+        const char* personVariated;  // the start of text 16
+    } languages[] = {{"svenska.cod", "Information", "Med denna box ifylld anges värdet vid 20°C"},
+                     {"english.cod", "Information", "With this box ticked the value is given at 20°C"}};
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.cod);
+        RoomHost host;
+        LoadCod(host.texts, language.cod);
+        auto w = host.open();
+        w->show();
+        const auto shown = [&](int k) { return Find<QPushButton>(*w, QString("hlp_%1").arg(k))->isVisible(); };
+        bool pressed[25] = {};
+        const auto pressShown = [&] {
+            for (int k = 0; k < 25; ++k) {
+                if (!shown(k)) continue;
+                host.ui.clear();
+                test::Press(*w, QString("hlp_%1").arg(k).toUtf8().constData());
+                ASSERT_EQ(host.ui.said().size(), 1u) << k;
+                EXPECT_EQ(host.ui.said()[0].kind, "message");
+                EXPECT_EQ(host.ui.said()[0].text, host.texts.Strings(textOf[k])) << k;
+                EXPECT_EQ(host.ui.said()[0].title, language.title);
+                EXPECT_TRUE(w->isVisible());
+                pressed[k] = true;
+            }
+        };
+        // Energy and power apart: both factor rows have their "?", the
+        // simultaneity switch and its "?" are hidden.
+        if (Find<QCheckBox>(*w, "Ene_Eff")->isChecked()) test::Press(*w, "Ene_Eff");
+        EXPECT_FALSE(shown(24));  // one room type: no shares
+        test::Press(*w, "New_rt_0");
+        EXPECT_FALSE(shown(18));
+        test::Press(*w, "CoolDisp");  // shows "Ändra" and its "?"
+        host.changes.clear();
+        for (int k : {7, 8, 9, 10, 11, 12}) EXPECT_TRUE(shown(k)) << k;
+        EXPECT_FALSE(shown(20));
+        pressShown();
+        // Energy = power with simultaneity: the power rows and their "?" go,
+        // the switch's "?" comes.
+        test::Press(*w, "Ene_Eff");
+        if (!Find<QCheckBox>(*w, "A_Sam")->isChecked()) test::Press(*w, "A_Sam");
+        for (int k : {8, 10, 12}) EXPECT_FALSE(shown(k)) << k;
+        for (int k : {7, 9, 11, 19, 20}) EXPECT_TRUE(shown(k)) << k;
+        pressShown();
+        for (int k = 0; k < 25; ++k) EXPECT_TRUE(pressed[k]) << "hlp_" << k << " never shown";
+        // Without simultaneity the energy rows' and the energy-equals-power "?" go.
+        test::Press(*w, "A_Sam");
+        for (int k : {7, 9, 11, 19}) EXPECT_FALSE(shown(k)) << k;
+        EXPECT_TRUE(shown(20));
+        const std::string personVariated = host.texts.Strings(20450);
+        EXPECT_EQ(personVariated.rfind(language.personVariated, 0), 0u) << personVariated;
+        EXPECT_NE(host.texts.Strings(3142), host.texts.Strings(302));
+        Shot(*w, (std::string("RoomTypeLoadWindow-help-") + language.cod + ".png").c_str());
+        // Help changes nothing: OK has nothing to store.
+        EXPECT_TRUE(host.changes.empty());
+    }
+}
+
 TEST(user_2017, ColumnsFollowTheDivisionsAndOkRecalculates) {
     InternalLoad_All_Class program;
     ScriptedUserDialogs ui;

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "DesktopFixture.h"
@@ -152,24 +153,38 @@ TEST_F(HeatPartWindow, APartSavedFromTheMainMenuReadsBackAsTheSameUnit) {
     QAction* save = item("MNU_HeatSystem_SavePart");
     ASSERT_NE(save, nullptr);
     const fs::path file = tmp.path() / "fjv.bhp";
+    const fs::path nowhere = tmp.path() / "saknas" / "fjv.bhp";
     EXPECT_TRUE(Answer<SaveHeatSystemParForm>([save] { save->trigger(); }, [&](SaveHeatSystemParForm& d) {
         QListWidget* list = Child<QListWidget>(d, "ListOfHeatSystem");
         QPushButton* button = Child<QPushButton>(d, "SaveCommand");
         EXPECT_EQ(Lines(list), QStringList{"Enhet 1 Fjärrvärme"});
         EXPECT_FALSE(button->isEnabled());
-        list->setCurrentRow(0);
+        // The user clicks the unit's line, then Save.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
         EXPECT_TRUE(button->isEnabled());
         Shot(d, "heat-system-part-save.png");
+        // A file that cannot be written is told, and nothing is left behind;
+        // the dialog stays for another choice.
+        ui.scriptText(nowhere.string());
+        test::Press(d, "SaveCommand");
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_TRUE(ui.saidContaining("Misslyckade att lagra Uppvärmningssystem"));
+        EXPECT_FALSE(fs::exists(nowhere.parent_path()));
         ui.scriptText(file.string());
-        button->click();
+        test::Press(d, "SaveCommand");
         EXPECT_FALSE(d.isVisible());
     }));
     ASSERT_TRUE(fs::exists(file));
-    EXPECT_EQ(test::FileBytes(file).size(), WriteHeatPartFile(*set().Unit(1), ui).size());
+    // Only the written file is in the folder: no temporary copy stayed.
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(tmp.path()))
+        if (entry.is_regular_file() && entry.path() != part) ++files;
+    EXPECT_EQ(files, 1);
     PrimärEnergiUnits back;
     ASSERT_EQ(ReadHeatPartFile(ReadFileBytes(file), back, ui), HeatPartRead::Read);
     EXPECT_EQ(WriteHeatPartFile(back, ui), WriteHeatPartFile(*set().Unit(1), ui));
     EXPECT_EQ(back.Name, "Fjärrvärme");
+    EXPECT_EQ(back.TypeNr, set().Unit(1)->TypeNr);
     EXPECT_FLOAT_EQ(back.Efficiency, set().Unit(1)->Efficiency);
     EXPECT_FALSE(session->Changed());
 }

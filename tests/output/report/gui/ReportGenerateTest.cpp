@@ -860,6 +860,55 @@ TEST_P(GeneratorLanguage, DeletingWithoutAChosenVariableIsToldInTheLanguage) {
               std::vector<std::string>{});
 }
 
+// "Show help information": a variable with a help sentence shows it with
+// its present value in quotes; one without, or the box cleared, shows no
+// help. The box and the value's label are in the language.
+TEST_P(GeneratorLanguage, TheHelpViewShowsTheChosenVariablesSentenceAndValue) {
+    const bool english = std::string(GetParam()) == "english.cod";
+    DataContainer cat;
+    ReportGenerate* w = open();
+    ASSERT_NE(w, nullptr);
+    child<QPushButton>(w, "InstrucFileNew")->click();
+    w->findChild<QAction*>("MNUVaiables")->setEnabled(true);
+    w->findChild<QAction*>("MNUVaiables")->trigger();
+    child<QPushButton>(w, "VariableListAdd")->click();
+    // The commission number (input data, project identity) has a sentence;
+    // a variable of another list has none.
+    const auto choose = [&](int n) {
+        click(child<QListWidget>(w, "VariableTypeList"), cat.DefType(n, 1) - 1);
+        if (cat.DefType(n, 2) > 0) click(child<QListWidget>(w, "VariableSub1TypeList"), cat.DefType(n, 2) - 1);
+        const std::vector<std::string>& names = w->variables().Entries();
+        const auto found = std::find(names.begin(), names.end(), cat.Name(n));
+        ASSERT_NE(found, names.end()) << n;
+        click(child<QListWidget>(w, "VariableListIn"), static_cast<int>(found - names.begin()));
+    };
+    int without = 0;
+    for (int k = 2; k <= cat.TotalNr() && !without; ++k)
+        if (cat.DefType(k, 1) > 0 && cat.DefType(k, 1) != 4 && !cat.Name(k).empty() && cat.Help(k).empty()) without = k;
+    ASSERT_GT(without, 0);
+    auto* box = child<QCheckBox>(w, "HelpInfo");
+    auto* view = child<QWidget>(w, "HelpView");
+    EXPECT_EQ(box->text().toStdString(), english ? "Show help information" : "Visa hjälpinformation");
+    EXPECT_EQ(child<QLabel>(w, "Label10")->text().toStdString(), english ? "Present value is:" : "Aktuellt värde är:");
+    choose(1);
+    EXPECT_FALSE(view->isVisibleTo(w));  // not asked for
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    ASSERT_TRUE(box->isChecked());
+    EXPECT_TRUE(view->isVisibleTo(w));
+    EXPECT_EQ(child<QPlainTextEdit>(w, "HelpText_0")->toPlainText().toStdString().rfind(
+                  "This is a text variable that tell the commission number", 0),
+              0u);
+    EXPECT_EQ(child<QLineEdit>(w, "HelpText_1")->text(),
+              "\"" + child<QLineEdit>(w, "PresentValue")->text() + "\"");
+    shot(w, (std::string("ReportGenerate_help_") + GetParam() + ".png").c_str());
+    choose(without);
+    EXPECT_FALSE(view->isVisibleTo(w));
+    choose(1);
+    EXPECT_TRUE(view->isVisibleTo(w));
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    EXPECT_FALSE(view->isVisibleTo(w));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, GeneratorLanguage, ::testing::Values("english.cod", "svenska.cod"),
                          [](const auto& info) { return std::string(info.param).substr(0, 7); });
 

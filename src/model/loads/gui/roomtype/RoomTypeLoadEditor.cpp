@@ -405,9 +405,6 @@ void RoomTypeLoadEditor::CoolingOff(int r) {
 // ---- help texts ----
 
 std::string RoomTypeLoadEditor::HelpText(int index) const {
-    if (index == 16)
-        return "Med denna box ifylld anges värdet vid 20°C. Effekten kommer att avta vid stigande innetemperatur och "
-               "vara 0 vid 33°C. Om boxen är oifylld används samma värde oavsett innetemperatur";
     int n = 302;
     switch (index) {
     case 0: n = 3142; break;
@@ -420,6 +417,7 @@ std::string RoomTypeLoadEditor::HelpText(int index) const {
     case 7: case 9: case 11: case 20: n = 3152; break;
     case 8: case 10: case 12: n = 3153; break;
     case 13: case 14: case 15: n = 3154; break;
+    case 16: n = kPersonVariatedHelp; break;
     case 17: case 18: n = 3155; break;
     case 19: n = 3156; break;
     case 22: n = 3147; break;

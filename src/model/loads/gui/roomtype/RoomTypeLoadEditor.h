@@ -194,7 +194,11 @@ public:
     void CoolingOff(int r);
 
     // ---- help texts ----
+    // The text of help button `hlp`(index), in the chosen language; 302 for
+    // an index without one.
     std::string HelpText(int index) const;
+    // The temperature-varying persons value's explanation.
+    static constexpr int kPersonVariatedHelp = 20450;
 
     // ---- OK (5.204) ----
     // The commit. False when the user answered NEJ to a check: nothing of the

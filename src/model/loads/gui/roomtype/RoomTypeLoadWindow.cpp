@@ -153,8 +153,90 @@ void RoomTypeLoadWindow::bind() {
     buildCoolingPanel();
     buildTemperatureRequirements();
     buildSchedulePanels();
+    buildHelpButtons();
     connect(ui_->OK_knapp, &QPushButton::clicked, this, [this] { OK_knapp_Click(); });
     connect(ui_->cancel_knapp, &QPushButton::clicked, this, [this] { cancel_knapp_Click(); });
+}
+
+void RoomTypeLoadWindow::buildHelpButtons() {
+    // Beside each control its "?" explains (`hlp`(index)), and the control
+    // whose showing the button follows: the factor rows' buttons go with
+    // the rows' boxes, which the simultaneity switches show and hide.
+    struct Place {
+        QWidget* beside;
+        QWidget* follows;
+    };
+    const std::array<Place, 25> places{{
+        {ui_->textvbel_3, ui_->textvbel_3},  // 0 lighting
+        {ui_->textvbel_4, ui_->textvbel_4},  // 1 persons
+        {ui_->textvbel_5, ui_->textvbel_5},  // 2 machines
+        {vbel_[0], vbel_[0]},
+        {vbel_[1], vbel_[1]},
+        {vbel_[2], vbel_[2]},
+        {vbel_[4], vbel_[4]},  // 6 persons as a number
+        {ui_->sam_0, box(1, 0, 0)},  // 7 + 2k: the energy-factor row of kind k
+        {ui_->sam_1, box(2, 0, 0)},  // 8 + 2k: the power-factor row
+        {ui_->sam_2, box(1, 1, 0)},
+        {ui_->sam_3, box(2, 1, 0)},
+        {ui_->sam_4, box(1, 2, 0)},
+        {ui_->sam_5, box(2, 2, 0)},
+        {ui_->wa_0, ui_->wa_0},  // 13..15 the value rows
+        {ui_->wa_1, ui_->wa_1},
+        {ui_->wa_2, ui_->wa_2},
+        {personVariated_, personVariated_},  // 16
+        {coolDisp_, coolDisp_},  // 17, 18 local cooling
+        {editCooling_, editCooling_},
+        {eneEff_, eneEff_},  // 19, 20 the two switches
+        {aSam_, aSam_},
+        {heaton_, heaton_},  // 21
+        {ui_->tid_0, ui_->tid_0},  // 22 schedules
+        {typnamn_, typnamn_},  // 23 the room type's name
+        {aktyta_, aktyta_},  // 24 its share
+    }};
+    for (int k = 0; k < 25; ++k) {
+        QWidget* beside = places[static_cast<std::size_t>(k)].beside;
+        QLayout* in = nullptr;
+        for (QLayout* l : findChildren<QLayout*>())
+            if (l->indexOf(beside) >= 0) in = l;
+        auto* b = new QPushButton(QStringLiteral("?"), this);
+        b->setObjectName(QString("hlp_%1").arg(k));
+        b->setAutoDefault(false);
+        b->setMaximumWidth(24);
+        connect(b, &QPushButton::clicked, this, [this, k] { hlp_Click(k); });
+        if (in) {
+            // The control and its "?" share the control's cell.
+            auto* pair = new QWidget(this);
+            auto* row = new QHBoxLayout(pair);
+            row->setContentsMargins(0, 0, 0, 0);
+            row->setSpacing(2);
+            delete in->replaceWidget(beside, pair);
+            row->addWidget(beside, 1);
+            row->addWidget(b);
+        }
+        help_[static_cast<std::size_t>(k)] = b;
+        helpFollows_[static_cast<std::size_t>(k)] = places[static_cast<std::size_t>(k)].follows;
+        places[static_cast<std::size_t>(k)].follows->installEventFilter(this);
+    }
+}
+
+void RoomTypeLoadWindow::showHelpButtons() {
+    for (std::size_t k = 0; k < help_.size(); ++k) {
+        if (!help_[k]) return;
+        bool on = !helpFollows_[k]->isHidden();
+        // The energy-equals-power switch's help goes with the simultaneity rows.
+        if (k == 19) on = on && editor_->A_Sam == 1;
+        help_[k]->setVisible(on);
+    }
+}
+
+bool RoomTypeLoadWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) showHelpButtons();
+    return QDialog::eventFilter(watched, event);
+}
+
+void RoomTypeLoadWindow::hlp_Click(int index) {
+    const std::string t = editor_->HelpText(index);
+    if (!t.empty()) editor_->ui().message(t, editor_->text(kInformationTitle), MessageIcon::None);
 }
 
 void RoomTypeLoadWindow::buildSpecialPanel() {
@@ -712,6 +794,7 @@ void RoomTypeLoadWindow::layoutWinter() {
     }
     for (auto* w : winterHeads_) w->setVisible(any);
     showSchedulePanels();
+    showHelpButtons();
 }
 
 void RoomTypeLoadWindow::vbel_Click(int index) {

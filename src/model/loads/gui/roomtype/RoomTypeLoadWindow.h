@@ -90,6 +90,11 @@ public:
     void A_Sam_Click(bool on);
     // Translates the captions anew (after a change of language).
     void Translate(const TextTable& texts);
+    // "?" `hlp`(index) (0..24): its help text in the information box.
+    void hlp_Click(int index);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void bind();
@@ -100,6 +105,10 @@ private:
     // The requirements on the indoor temperature: `heaton` (lowest allowed,
     // `tvarde`(0)) and `coolon` (highest allowed, `tvarde`(1)).
     void buildTemperatureRequirements();
+    // The help buttons, each beside the control it explains.
+    void buildHelpButtons();
+    // Each help button shows while the control it explains shows.
+    void showHelpButtons();
     void heatonClicked(bool on);
     void coolonClicked(bool on);
     void showCoolingPanel();
@@ -142,6 +151,7 @@ private:
     QLabel* unitPersons_ = nullptr;
     // The persons' unit when persons are given as a number, in the window's language.
     static constexpr int kPersonsUnitText = 17034;
+    static constexpr int kInformationTitle = 17651;
     static constexpr const char* kPersonsUnit = "[antal personer per zon]";
     QString personsUnit_ = QString::fromUtf8(kPersonsUnit);
     QLineEdit* roomNr_ = nullptr;
@@ -163,6 +173,9 @@ private:
     QListWidget* infoList_ = nullptr;
     std::array<RoomTypeSchedulePanel*, 8> panels_{};
     QGridLayout* coolingGrid_ = nullptr;
+    // `hlp`(0..24) and the control whose showing each follows.
+    std::array<QPushButton*, 25> help_{};
+    std::array<QWidget*, 25> helpFollows_{};
 };
 
 }  // namespace kd7

@@ -2,6 +2,7 @@
 
 #include "model/ventilation/gui/system/FanScheduleDraft.h"
 #include "model/ventilation/gui/system/SystemEditorWindow.h"
+#include "platform/gui/FormLanguageTexts.h"
 #include "platform/gui/WindowFit.h"
 
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -102,6 +104,25 @@ SystemValuesWindow::~SystemValuesWindow() {
     // A box with the focus reports its editing finished while the window is
     // deleted: its handlers must not run then.
     for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+}
+
+void SystemValuesWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    Activate();
+}
+
+void SystemValuesWindow::Activate() {
+    if (!texts_) return;  // no language: a text number is no tool tip
+    for (int d = 1; d <= 2; ++d) {
+        Half& h = half_[d];
+        for (int i : {0, 2, 3, 4}) h.system[i]->setToolTip(QString::number(kKindTip + i));
+        h.windows->setToolTip(QString::number(kAiringTip));
+        h.tempLabel[2]->setToolTip(QString::number(kSetpointTip));
+    }
+    SetFormLanguageTextsVVal(*this, *texts_);
+    for (int d = 1; d <= 2; ++d)
+        half_[d].system[1]->setToolTip(said(kKindTip + 1, "") + "\n" + said(kDemandSupplyAirTip, ""));
+    if (auto* frame = findChild<QWidget*>(Name("SystemFrame", 1))) frame->setToolTip({});
 }
 
 void SystemValuesWindow::buildHalf(int d) {

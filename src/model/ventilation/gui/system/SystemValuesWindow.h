@@ -47,9 +47,17 @@ public:
     void OkClick();
     void OpenSystemDetails(int d);
 
+    // The activation's tool tips: the design's text numbers on the system
+    // kinds, the airing button and the set-point row, translated, and the
+    // CAV kind's note on demand-controlled supply air.
+    void Activate();
+
 signals:
     // "Fönstervädring" of either half: the window-airing dialog.
     void airingRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct Half {
@@ -87,6 +95,12 @@ private:
     std::array<QListWidget*, 2> fileLists_{};
     QLineEdit* fileName_ = nullptr;
     QLineEdit* unitName_ = nullptr;
+    // The activation's tool-tip texts: the kinds' from 3374 on (0, 2, 3, 4;
+    // CAV's 3375 with the note), the airing button's, the set-point row's.
+    static constexpr int kKindTip = 3374;
+    static constexpr int kAiringTip = 3379;
+    static constexpr int kSetpointTip = 3380;
+    static constexpr int kDemandSupplyAirTip = 20451;
     // Used when no fan-schedule draft is attached (the dialog alone).
     ShemaGrupp ownSchedules_;
 };
