@@ -1065,8 +1065,9 @@ void TotalAnalysCalcylClass::AccumulatedInterestDiagram(DiagramWindow& w) {
             if (ST > 0 && KT > 0) line(C * IU, B * SU, (C + k) * IU, (B + b) * SU, measureColour(w, i));
             const std::string t = chainLabel(
                 w, i, w.ShowPercentInGraph == 1 && w.ShowListInGraph == 0 ? &w.MyProcAccA : nullptr, "0.0");
-            // The label stands 100 display units right of the segment's middle.
-            if (w.ShowNames == 1) text((C + k / 2) * IU + 100, (B + b / 2) * SU, t);
+            // The label's step right of the segment's middle is in money as its
+            // middle is, so that it stays on a plot in kkr or Mkr.
+            if (w.ShowNames == 1) text((C + k / 2 + 100) * IU, (B + b / 2) * SU, t);
             C += k;
             B += b;
         }

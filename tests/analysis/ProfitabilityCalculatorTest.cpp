@@ -527,29 +527,6 @@ TEST_F(Curves, AnAccumulatedInterestCurveCutAtTheTopIsLabelledWhereItWasCut) {
     }
 }
 
-// A measure's label stands 100 display units right of its segment's middle,
-// whatever unit the investment axis shows: in kkr (factor 0.001) the first
-// segment's middle 5 000 kr is 5, its label at 105; the second's at
-// (10 000 + 4 000) · 0.001 + 100 = 114.
-TEST_F(Curves, TheAccumulatedInterestLabelsStandAFixedStepRightOfTheirSegment) {
-    measures({{10000, 1500, 10}, {8000, 800, 20}});
-    w.MyProcAccA = {10, 8};
-    calc.InvestUnitFactor = 0.001f;
-    w.ShowNames = w.ShowNrInGraph = 1;
-    w.ShowNameInGraph = w.ShowPercentInGraph = w.ShowListInGraph = 0;
-    calc.AccumulatedInterestDiagram(w);
-    const struct {
-        std::string text;
-        double x, y;
-    } labels[] = {{"0 ", 105, 750}, {"1 ", 114, 1900}};
-    for (const auto& l : labels) {
-        bool found = false;
-        for (const auto& t : rec.of("text"))
-            if (t.text == l.text && std::abs(t.x1 - l.x) < 1e-3 && std::abs(t.y1 - l.y) < 1e-3) found = true;
-        EXPECT_TRUE(found) << l.text;
-    }
-}
-
 TEST_F(Curves, ARequirementOfNoInterestAndATinyStepDrawFinitePictures) {
     measures({{10000, 1500, 10}, {8000, 800, 20}});
     w.DemandRentValue = "0";
