@@ -78,6 +78,8 @@ ComposedBuilding LoadComposedBuilding(const BatchTable& t, const std::filesystem
         out.message = TextOrDefault(texts, 11134, "The time zones of the batch description file have no share of the time.");
         return out;
     }
+    out.areaZones = t.Bv_ZonAntalArea;
+    out.timeZones = times;
     out.ok = true;
     return out;
 }
@@ -589,6 +591,9 @@ AutoAnalysOptions AutoAnalysOptionsOf(const ComposedBuilding& b) {
         m.HotWater += f * z.HotWater;
     }
     o.Totalyta = m.Totalyta = b.Totalyta;
+    o.areaZones = b.areaZones;
+    o.timeZones = b.timeZones;
+    o.zoneRuns = static_cast<int>(std::count_if(b.cells.begin(), b.cells.end(), [](const ZoneCell& c) { return c.project != nullptr; }));
     return o;
 }
 

@@ -49,6 +49,8 @@ struct ComposedBuilding {
     bool unreadable = false;  // the batch description file itself cannot be read (a file fault)
     std::vector<ZoneCell> cells;
     float Totalyta = 0;   // the composed building's floor area, m²
+    float areaZones = 0;  // the batch description's counts, as filed
+    int timeZones = 0;
 };
 
 // Area zones of a count filed as a Single: rounded, a half to the even number.

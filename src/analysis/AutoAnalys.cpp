@@ -17,8 +17,9 @@ namespace kd7 {
 int PlannedSimulations(int n) { return n <= 0 ? 1 : (n + 1) * (n + 2) / 2 + 1; }
 
 int StepCombineNrOf(float area, int time) {
-    // Every zone cell of a time zone and their combination.
-    return static_cast<int>(std::nearbyint((static_cast<double>(area) + 1) * time));
+    // One more of the more numerous kind of zone, times the other.
+    const double a = area, t = time;
+    return static_cast<int>(std::nearbyint(a > t ? (a + 1) * t : (t + 1) * a));
 }
 
 std::string ReasonText(int step, int reason, const Texts& texts) {
@@ -500,6 +501,17 @@ bool Run::MarkCandidates() {
     }
     r.AntalSimulations = PlannedSimulations(n);
     a.AntalSimulations = static_cast<std::int16_t>(std::min(r.AntalSimulations, 32767));
+    // The record's counts of the run: building simulations per step
+    // calculation of a composed building, and the year simulations planned.
+    const int combine = o.zoneRuns > 0 ? StepCombineNrOf(o.areaZones, o.timeZones) : 1;
+    a.StepCombineNrOf = combine;
+    const auto count = [](long long v) { return static_cast<std::int16_t>(std::clamp(v, 0LL, 32767LL)); };
+    a.SimuleringsRäknare(0) = count(static_cast<long long>(r.AntalSimulations) * combine);
+    a.SimuleringsRäknare(1) = count(r.AntalSimulations);
+    a.SimuleringsRäknare(2) = count(combine);
+    a.AnalyticTime_1 = 1;
+    a.AnalyticTime_2 = static_cast<float>(combine);
+    a.AnalyticTime_3 = static_cast<float>(r.AntalSimulations) * static_cast<float>(combine);
     calc.SetUtgångsData();
     return true;
 }
@@ -657,8 +669,12 @@ void Run::Package() {
                           FormatPattern(N > 0 ? last.BesparingTot[0] / 1000.0f : 0.0f, "0"),
                           FormatPattern(last.EnergiResult[0], "0"), FormatPattern(N > 0 ? last.IntRäntaTot : 0.0f, "0.00"),
                           FormatPattern(r.MedelBrukstid, "0.00")});
-    r.progress = TextWith(o.text, 12643, "Genomförd analys: 100%.  Totalt %1st. årssimuleringar ",
-                          {std::to_string(r.ActualSimulations)});
+    // A composed building's step calculation runs each of its zone cells.
+    const long long years = static_cast<long long>(r.ActualSimulations) * std::max(o.zoneRuns, 1);
+    r.progress = TextWith(o.text, 12643, "Genomförd analys: 100%.  Totalt %1st. årssimuleringar ", {std::to_string(years)});
+    if (o.zoneRuns > 0)
+        r.progress += TextWith(o.text, 19354, "(%1st. byggnadssimuleringar och %2st. zoner)",
+                               {std::to_string(r.ActualSimulations), std::to_string(o.zoneRuns)});
 }
 
 }  // namespace

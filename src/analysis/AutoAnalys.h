@@ -142,6 +142,12 @@ struct AutoAnalysOptions {
     float Totalyta = 0;
     MeasureBuilding building;
     Texts text;  // the language of the run's notices and messages
+    // A composed building: its batch description's zone counts (the area
+    // zones as filed) and the zone cells each step calculation runs; 0 for
+    // a single building.
+    float areaZones = 0;
+    int timeZones = 0;
+    int zoneRuns = 0;
 };
 
 // Why an analysis of a composed building (`CombinedBuilding`) does not run.
@@ -152,7 +158,8 @@ inline constexpr int kComposedNotAvailableText = 13780;
 // Planned calculations of n measures: (n + 1)(n + 2)/2 + 1.
 int PlannedSimulations(int n);
 // Building simulations per step of a composed building of `area` area
-// zones and `time` time zones.
+// zones and `time` time zones: (area + 1) × time when the area zones are
+// more, else (time + 1) × area, rounded.
 int StepCombineNrOf(float area, int time);
 
 // Runs the analysis on `a` (its measures get `OrdningsPlats`, the analysis

@@ -1065,6 +1065,8 @@ void TotalAnalysCalcylClass::AccumulatedInterestDiagram(DiagramWindow& w) {
             if (ST > 0 && KT > 0) line(C * IU, B * SU, (C + k) * IU, (B + b) * SU, measureColour(w, i));
             const std::string t = chainLabel(
                 w, i, w.ShowPercentInGraph == 1 && w.ShowListInGraph == 0 ? &w.MyProcAccA : nullptr, "0.0");
+            // The label's step right of the segment's middle is in money as its
+            // middle is, so that it stays on a plot in kkr or Mkr.
             if (w.ShowNames == 1) text((C + k / 2 + 100) * IU, (B + b / 2) * SU, t);
             C += k;
             B += b;
@@ -1076,14 +1078,14 @@ void TotalAnalysCalcylClass::AccumulatedInterestDiagram(DiagramWindow& w) {
 }
 
 // The accumulated-interest diagram's rate curves over the measures, with the surplus each
-// leaves; a curve that leaves through the top ends there.
+// leaves; a curve that reaches the top is cut there and stays at that point,
+// where its rate is written.
 void TotalAnalysCalcylClass::accumulatedRateCurves(DiagramWindow& w, int n, double X, double Y, double IU, double SU,
                                                    char d) {
     const int q = w.ShowDemand == 1 ? 11 : 10;
     w.CurveX(0) = 0;
     struct Pt {
         double x = 0, y = 0, x2 = 0, y2 = 0, KK = 0;
-        bool out = false;
     };
     std::array<Pt, 12> P{};
     std::vector<double> Surplus(static_cast<std::size_t>(n) + 2, 0.0);
@@ -1102,7 +1104,6 @@ void TotalAnalysCalcylClass::accumulatedRateCurves(DiagramWindow& w, int n, doub
         const double sur = Surplus[static_cast<std::size_t>(i) + 1];
         for (int m = 0; m <= q; ++m) {
             Pt& c = P[static_cast<std::size_t>(m)];
-            if (c.out) continue;  // a curve that left through the top ends there
             const float r = w.CurveX(m);
             const double xp = c.x, yp = c.y, x2p = c.x2, y2p = c.y2;
             const double af = economy::AnnuityFactor(r, At(w.MyBruk, i));
@@ -1127,7 +1128,6 @@ void TotalAnalysCalcylClass::accumulatedRateCurves(DiagramWindow& w, int n, doub
             if (c.y > 1.001 * T) {
                 c.x = xp + dK * (T - yp) / (c.y - yp);
                 c.y = T;
-                c.out = true;
             }
             if (c.y2 > 1.001 * T) {
                 c.x2 = x2p + dK * (T - y2p) / (c.y2 - y2p);

@@ -614,11 +614,62 @@ TEST(AutoAnalys, AStopKeepsTheStepsSoFarAndWritesNoSummary) {
 }
 
 TEST(AutoAnalys, ZoneSimulationsPerStepOfAComposedBuilding) {
-    // (area zones + 1) × time zones
-    EXPECT_EQ(StepCombineNrOf(3, 2), 8);
-    EXPECT_EQ(StepCombineNrOf(2, 3), 9);
-    EXPECT_EQ(StepCombineNrOf(1, 1), 2);
-    EXPECT_EQ(StepCombineNrOf(2.6f, 1), 4);
+    // More area zones than time zones: (area + 1) × time; else (time + 1) × area.
+    struct Case {
+        float area;
+        int time, count;
+    };
+    constexpr Case kCases[] = {
+        {3, 2, 8},     // (3 + 1) × 2
+        {2, 3, 8},     // (3 + 1) × 2
+        {1, 1, 2},     // equal: (1 + 1) × 1
+        {4, 4, 20},    // (4 + 1) × 4
+        {1, 3, 4},     // (3 + 1) × 1
+        {10, 7, 77},   // (10 + 1) × 7
+        {2.6f, 1, 4},  // 3.6, rounded
+        {2.5f, 3, 10}, // (3 + 1) × 2.5
+    };
+    for (const Case& c : kCases) EXPECT_EQ(StepCombineNrOf(c.area, c.time), c.count) << c.area << " × " << c.time;
+}
+
+// The run's counts in the analysis record and its closing line: a composed
+// building of 3 area and 2 time zones counts (3 + 1) × 2 = 8 building
+// simulations to a step calculation; two measures plan 3 · 4 / 2 + 1 = 7
+// calculations, 56 year simulations. Its 6 zone cells are what each
+// calculation runs: the reference and 2 + 1 candidates make 4, 24 in all.
+TEST(AutoAnalys, AComposedBuildingsRunCountsItsZoneSimulations) {
+    struct Case {
+        const char* what;
+        AutoAnalysOptions o;
+        int combine, years;
+        bool zones;
+    };
+    AutoAnalysOptions composed;
+    composed.areaZones = 3;
+    composed.timeZones = 2;
+    composed.zoneRuns = 6;
+    const Case cases[] = {{"one building", {}, 1, 4, false}, {"composed", composed, 8, 24, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TotalAnalysClass a = Analysis(2);
+        FakeSteps f;
+        f.saving = {{1, 3000}, {2, 9000}};
+        const AutoAnalysResult r = AutoAnalys(a, f, c.o);
+        ASSERT_TRUE(r.ran) << r.message;
+        ASSERT_EQ(r.AntalSimulations, 7);
+        ASSERT_EQ(r.ActualSimulations, 4);
+        EXPECT_EQ(a.StepCombineNrOf, c.combine);
+        EXPECT_EQ(a.SimuleringsRäknare(0), 7 * c.combine);
+        EXPECT_EQ(a.SimuleringsRäknare(1), 7);
+        EXPECT_EQ(a.SimuleringsRäknare(2), c.combine);
+        EXPECT_FLOAT_EQ(a.AnalyticTime_1, 1);
+        EXPECT_FLOAT_EQ(a.AnalyticTime_2, static_cast<float>(c.combine));
+        EXPECT_FLOAT_EQ(a.AnalyticTime_3, 7.0f * static_cast<float>(c.combine));
+        EXPECT_NE(r.progress.find("Totalt " + std::to_string(c.years) + "st. årssimuleringar"), std::string::npos)
+            << r.progress;
+        EXPECT_EQ(r.progress.find("(4st. byggnadssimuleringar och 6st. zoner)") != std::string::npos, c.zones)
+            << r.progress;
+    }
 }
 
 TEST(AnalysisResultList, RowLabels) {

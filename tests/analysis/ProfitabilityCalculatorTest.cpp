@@ -6,6 +6,7 @@
 // against the drawing code.
 #include "analysis/ProfitabilityCalculator.h"
 #include "analysis/ResultSheetMath.h"
+#include "base/FormatPattern.h"
 #include "print/DrawO.h"
 #include "settings/PrinterProp.h"
 
@@ -500,6 +501,30 @@ TEST_F(Curves, AccumulatedInterestCurvesAndTheRequirement) {
     for (const auto& t : rec.texts) demand = demand || t.rfind("Krav 6.0%", 0) == 0;
     EXPECT_TRUE(demand);
     EXPECT_TRUE(printed("0.0%"));  // the hidden 0 % curve's text, at the origin
+}
+
+// A rate curve that reaches the top edge is cut there and stays at that
+// point: its rate is written where it was cut. Without the surplus term the
+// first step of rate r rises by 10 000 / F(r, 10); above the top T = 1 000 it
+// is cut at x = 10 000 · T / (10 000 / F) = 1 000 · F(r, 10).
+TEST_F(Curves, AnAccumulatedInterestCurveCutAtTheTopIsLabelledWhereItWasCut) {
+    measures({{10000, 1500, 10}, {8000, 800, 20}});
+    w.MsX1 = "1000";  // the top
+    w.MsP1 = "100";
+    w.MyProcAccA = {10, 8};
+    w.ShowDemand = 0;
+    w.OkorrPlym = 2;
+    calc.AccumulatedInterestDiagram(w);
+    const auto texts = rec.of("text");
+    for (int m = 1; m <= 9; ++m) {
+        const double r = w.CurveX(m);
+        SCOPED_TRACE(r);
+        const std::string label = FormatPattern(r, "0") + "%";
+        bool found = false;
+        for (const auto& t : texts)
+            if (t.text == label && std::abs(t.x1 - 1000 * Factor(r, 10)) < 0.5 && std::abs(t.y1 - 1000) < 1e-3) found = true;
+        EXPECT_TRUE(found) << label;
+    }
 }
 
 TEST_F(Curves, ARequirementOfNoInterestAndATinyStepDrawFinitePictures) {

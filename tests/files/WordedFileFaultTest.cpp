@@ -3,6 +3,7 @@
 // English and in Swedish, with its figures in place and no word of the
 // other language.
 #include "files/BatchDescription.h"
+#include "files/FileMessages.h"
 #include "files/ProjectFile.h"
 #include "files/SystemFile.h"
 #include "files/SystemTemplate.h"
@@ -170,6 +171,36 @@ TEST(WordedFileFault, ASystemFileRefusedIsToldInTheChosenLanguage) {
             ExpectSaid(ui.messages()[0], l.shown == test::ShownLanguage::English ? c.english : c.swedish, l);
             EXPECT_TRUE(project->ventilation == before);
         }
+}
+
+// Why the writer could not write a file, as the user reads it: each cause
+// the program knows in the chosen language's own words (the size limit with
+// its 16 MB), a cause it does not know in the system's words, which are
+// neither language's.
+TEST(WordedFileFault, TheWritersCausesAreToldInTheChosenLanguage) {
+    const struct {
+        FileFault fault;
+        const char *english, *swedish;
+    } cases[] = {
+        {FileFault::NotRegular, "not a regular file", "ingen vanlig fil"},
+        {FileFault::NoPermission, "permissions", "behörigheter"},
+        {FileFault::NameTooLong, "name is too long", "för långt"},
+        {FileFault::TooManyLinks, "symbolic links", "symboliska länkar"},
+        {FileFault::TooLarge, "over 16 MB.", "över 16 MB."},
+        {FileFault::ReadOnly, "read-only", "skrivskyddad"},
+        {FileFault::NoSpace, "disk is full", "Disken är full"},
+        {FileFault::Missing, "does not exist", "finns inte"},
+    };
+    for (const Language& l : BothLanguages())
+        for (const auto& c : cases) {
+            SCOPED_TRACE(static_cast<int>(c.fault));
+            const FileError e("Cannot write file /p/a.kd7: Input/output error", c.fault);
+            ExpectSaid(FileFaultText(e, l.texts), l.shown == test::ShownLanguage::English ? c.english : c.swedish, l);
+        }
+    for (const Language& l : BothLanguages()) {
+        const FileError e("Cannot write file /p/a.kd7: Input/output error", FileFault::Other);
+        EXPECT_EQ(FileFaultText(e, l.texts), e.what()) << l.name;
+    }
 }
 
 }  // namespace

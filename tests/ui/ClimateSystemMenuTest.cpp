@@ -333,6 +333,8 @@ TEST_F(ClimateSystemMenu, NightCoolingKeptByItsOkIsDroppedByTheDialogsCancel) {
     ASSERT_NE(w, nullptr);
     SystemEditorWindow* e = openEditor(*w);
     ASSERT_NE(e, nullptr);
+    // Its settings are offered once forced night cooling is ticked.
+    Press(*e, "ANK");
     // The panel's Cancel keeps nothing.
     Press(*e, "AktivNattkylaParameter");
     ASSERT_NE(e->nightCooling(), nullptr);
@@ -357,12 +359,13 @@ TEST_F(ClimateSystemMenu, NightCoolingKeptByItsOkIsDroppedByTheDialogsCancel) {
     EXPECT_EQ(test::FileBytes(file), saved);
 }
 
-TEST_F(ClimateSystemMenu, TheNightCoolingPanelIsForConstantAndVariableAirVolumeOnly) {
+TEST_F(ClimateSystemMenu, TheNightCoolingSettingsWaitForTheirBoxAndTheFanScheduleIsAlwaysThere) {
     SystemTypeWindow* w = open();
     ASSERT_NE(w, nullptr);
     SystemEditorWindow* e = openEditor(*w);  // a new dwelling has exhaust air
     ASSERT_NE(e, nullptr);
-    EXPECT_FALSE(e->findChild<QPushButton*>("AktivNattkylaParameter")->isEnabled());
+    EXPECT_FALSE(e->findChild<QCheckBox*>("ANK")->isChecked());
+    EXPECT_FALSE(e->findChild<QPushButton*>("AktivNattkylaParameter")->isVisible());
     // The fan schedule is edited for every kind of system.
     EXPECT_TRUE(e->findChild<QPushButton*>("EditSh")->isEnabled());
     Press(*e, "Cancel");
@@ -1437,6 +1440,66 @@ TEST_F(ClimateSystemMenu, ALowestTemperatureAboveTheMaximumIsAskedInTheChoiceBox
         EXPECT_FLOAT_EQ(p.ventilation.Lv_MinTillatenTemp(1, 1), 21);
         EXPECT_FLOAT_EQ(p.ventilation.Lv_MaxTillatenTemp(1, 1), 23);
         EXPECT_TRUE(session->Changed());
+    }
+}
+
+// A supply-air temperature above the lowest day temperature: the first
+// repair raises each day temperature below the warmer supply air to it, the
+// second lowers each supply-air temperature above the lowest day temperature
+// to it, and each option's text says which. Lowest 18, highest 26, setpoint
+// 24 °C; supply air 21 and 19 °C.
+TEST_F(ClimateSystemMenu, ASupplyAirTemperatureAboveTheLowestDayTemperatureIsRepairedAsItsOptionSays) {
+    KD7module& p = session->project();
+    auto T = [this](int n) { return QString::fromStdString(texts->Strings(n)); };
+    struct Case {
+        const char* what;
+        int answer;
+        bool stored;
+        float lowest, highest, setpoint, warm, cold;  // stored, °C
+    };
+    const Case cases[] = {
+        {"raise the day", 0, true, 21, 26, 24, 21, 19},
+        {"lower the supply air", 1, true, 18, 26, 24, 18, 18},
+        {"give up", 4, false, 0, 0, 0, 0, 0},
+    };
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    ChooseCav(*w);
+    ASSERT_EQ(p.ventilation.Bv_Systemval(1), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        p.ventilation.Bv_SupplyAirTemp_low(1) = 21;
+        p.ventilation.Bv_SupplyAirTemp_high(1) = 19;
+        const VentilationState before = p.ventilation;
+        w = open();
+        ASSERT_NE(w, nullptr);
+        auto* cool = w->findChild<QCheckBox*>("coolon");
+        ASSERT_NE(cool, nullptr);
+        if (!cool->isChecked()) cool->click();
+        Type(*w, "tvarde_0", "18");
+        Type(*w, "tvarde_1", "26");
+        Type(*w, "tvarde_2", "24");
+        fixit.asked.clear();
+        fixit.answers = {c.answer};
+        Press(*w, "ok");
+        QCoreApplication::processEvents();
+        ASSERT_GE(fixit.asked.size(), 1);
+        const test::FixitWatch::Asked& a = fixit.asked.front();
+        EXPECT_EQ(a.text, T(3370));
+        EXPECT_EQ(a.shown, (QStringList{T(20500), T(20501), QString(), QString(), T(3361)}));
+        if (!c.stored) {
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_TRUE(p.ventilation == before);
+            Press(*w, "Cancel");
+            QCoreApplication::processEvents();
+            continue;
+        }
+        EXPECT_EQ(window->programWindow("V_VAL_I"), nullptr);
+        EXPECT_FLOAT_EQ(p.ventilation.Lv_MinTillatenTemp(1, 1), c.lowest);
+        EXPECT_FLOAT_EQ(p.ventilation.Lv_MaxTillatenTemp(1, 1), c.highest);
+        EXPECT_FLOAT_EQ(p.ventilation.Lv_BörTemp(1, 1), c.setpoint);
+        EXPECT_FLOAT_EQ(p.ventilation.Bv_SupplyAirTemp_low(1), c.warm);
+        EXPECT_FLOAT_EQ(p.ventilation.Bv_SupplyAirTemp_high(1), c.cold);
     }
 }
 

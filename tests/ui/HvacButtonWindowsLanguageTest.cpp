@@ -75,6 +75,8 @@ TEST_P(HvacButtonWindows, SpeakTheChosenLanguageOnly) {
     // A climate-control system of its own, so that the editor's button shows.
     for (int u = 1; u <= 2; ++u)
         if (session->project().ventilation.Bv_Systemval(u) == 0) session->project().ventilation.Bv_Systemval(u) = 1;
+    // Forced night cooling ticked, so that the editor offers its settings.
+    session->project().ventilation.Bl_ForcedNightCool(1) = 1;
     std::vector<std::string> found;
     int opened = 0;
     for (const Button& b : kButtons) {

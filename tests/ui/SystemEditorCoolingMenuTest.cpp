@@ -13,6 +13,7 @@
 #include "ui/mainwindow/LanguageTable.h"
 #include "ui/mainwindow/MainWindow.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -291,6 +292,75 @@ TEST_F(SystemEditorCoolingMenu, ForcedNightCoolingLocksTheNightBoxButForCav) {
         Press(*e, "Cancel");
         Press(*w, "Cancel");
         QCoreApplication::processEvents();
+    }
+}
+
+// Forced night cooling's settings come with its box; the box follows what
+// the system can run: water-borne cooling never runs it, VAV only with its
+// fans on at night. A box that cannot be ticked is stored clear.
+TEST_F(SystemEditorCoolingMenu, ForcedNightCoolingAndItsSettingsFollowTheKindAndTheNightBox) {
+    struct Row {
+        int kind;
+        bool night, forced;    // as the project holds them
+        bool enabled, ticked;  // the box as the editor opens
+    };
+    constexpr Row kRows[] = {
+        {1, false, false, true, false}, {1, false, true, true, true},   {1, true, true, true, true},
+        {2, false, true, false, false}, {2, false, false, false, false}, {2, true, true, true, true},
+        {2, true, false, true, false},  {3, true, true, false, false},  {3, false, false, false, false},
+        {4, true, true, true, true},    {4, true, false, true, false},
+    };
+    for (const Row& r : kRows) {
+        SCOPED_TRACE(::testing::Message() << "kind " << r.kind << " night " << r.night << " forced " << r.forced);
+        SystemTypeWindow* w = open(r.kind);
+        ASSERT_NE(w, nullptr);
+        Press(*w, "ok");
+        QCoreApplication::processEvents();
+        VentilationState& v = session->project().ventilation;
+        ASSERT_EQ(v.Bv_Systemval(1), r.kind);
+        v.Bv_NightFan(1) = r.night ? 1 : 0;
+        v.Bl_ForcedNightCool(1) = r.forced ? 1.0f : 0.0f;
+
+        w = open(0);
+        ASSERT_NE(w, nullptr);
+        SystemEditorWindow* e = editor(*w);
+        ASSERT_NE(e, nullptr);
+        auto* night = e->findChild<QCheckBox*>("nightfan_0");
+        auto* forced = e->findChild<QCheckBox*>("ANK");
+        auto* settings = e->findChild<QAbstractButton*>("AktivNattkylaParameter");
+        ASSERT_NE(night, nullptr);
+        ASSERT_NE(forced, nullptr);
+        ASSERT_NE(settings, nullptr);
+        ASSERT_TRUE(forced->isVisible());
+        EXPECT_EQ(forced->isEnabled(), r.enabled);
+        EXPECT_EQ(forced->isChecked(), r.ticked);
+        EXPECT_EQ(settings->isVisible(), r.ticked);
+        if (r.enabled) {
+            Press(*e, "ANK");
+            EXPECT_EQ(settings->isVisible(), !r.ticked);
+            Press(*e, "ANK");
+            EXPECT_EQ(settings->isVisible(), r.ticked);
+        }
+        if (r.kind == 2 && r.night && !r.ticked) {
+            // Clearing VAV's night operation clears and locks the box;
+            // ticking it again frees the box.
+            Press(*e, "ANK");
+            Press(*e, "ANK");
+            Press(*e, "nightfan_0");
+            EXPECT_FALSE(forced->isEnabled());
+            EXPECT_FALSE(forced->isChecked());
+            EXPECT_FALSE(settings->isVisible());
+            Press(*e, "nightfan_0");
+            EXPECT_TRUE(forced->isEnabled());
+            EXPECT_FALSE(forced->isChecked());
+        }
+        if (r.kind == 3 && night->isVisible() && night->isEnabled()) {
+            Press(*e, "nightfan_0");
+            Press(*e, "nightfan_0");
+            EXPECT_FALSE(forced->isEnabled());
+        }
+        accept(*w, *e);
+        EXPECT_EQ(v.Bl_ForcedNightCool(1), r.ticked ? 1.0f : 0.0f);
     }
 }
 

@@ -6,11 +6,14 @@
 // dialog's OK and the calculation.
 #include "model/ventilation/gui/system/LossPanelWindow.h"
 #include "model/ventilation/gui/system/SystemEditorExtras.h"
+#include "model/ventilation/gui/system/SystemEditorDrawings.h"
 #include "model/ventilation/gui/system/SystemEditorHelp.h"
 #include "model/ventilation/gui/system/SystemEditorWindow.h"
 #include "model/ventilation/gui/system/SystemTypeWindow.h"
 #include "platform/UserDialogs.h"
 #include "platform/gui/PageSurfaces.h"
+#include "print/PageForm.h"
+#include "print/Printing.h"
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"
 #include "settings/gui/ScheduleEditorWindow.h"
@@ -29,6 +32,7 @@
 #include <QTest>
 
 #include <DesktopFixture.h>
+#include <PageChecker.h>
 #include <WindowHands.h>
 #include <QuietSession.h>
 #include <RecordingSurface.h>
@@ -166,51 +170,56 @@ TEST_F(SystemEditorPanels, TheLossPanelsOkReachesTheProjectAndTheFanElectricity)
     EXPECT_NEAR(Figure(p, "energy", "fans"), fans0 / 2, 0.01 * fans0);
 }
 
-TEST_F(SystemEditorPanels, TheLossPanelPrintsItsDrawingOnOnePage) {
+// "Skriv ut" prints the drawing on one page under the page form every
+// printout has (the program's head and the page number), into the PDF file
+// the user names; the shares as typed, the chosen fan options black and
+// the others grey.
+TEST_F(SystemEditorPanels, TheLossPanelPrintsItsDrawingOnOnePageUnderThePageForm) {
     choose("SYSTEMVAL_1");
     auto [w, e] = openBoth();
     ASSERT_NE(e, nullptr);
-    const fs::path pdf = tmp.path() / "loss-panel.pdf";
-    test::RecordingSurface recorded;
-    int printed = 0;
-    e->extras()->printTarget = [&](const LossPanelPicture& pic, const std::string& title) {
-        ++printed;
-        PrintLossPanel(recorded, 10, title, pic);
-        PreviewPageSurface preview(96);
-        PrintLossPanel(preview, preview.unitsPerCm(), title, pic);
-        const std::vector<QImage> pages = preview.pages();
-        EXPECT_EQ(pages.size(), 1u);
-        if (!pages.empty()) {
-            QDir().mkpath(KD7_TEST_OUTPUT_DIR);
-            EXPECT_TRUE(pages[0].save(QString(KD7_TEST_OUTPUT_DIR) + "/system-editor-loss-panel-print.png"));
-        }
-        PdfPageSurface page(pdf, title);
-        return PrintLossPanel(page, page.unitsPerCm(), title, pic);
-    };
     Press(*e, "Detalx");
     LossPanelWindow* l = e->extras()->lossPanel();
     ASSERT_NE(l, nullptr);
     Press(*l, "AdvancedDefault");
     Type(*l, "Lees_0", "12.50");
     Press(*l, "InFan_position_0");
+    const fs::path pdf = tmp.path() / "loss-panel.pdf";
+    ui.scriptText(pdf.string());
     Press(*l, "PrintL");
-    EXPECT_EQ(printed, 1);
     ASSERT_TRUE(fs::exists(pdf));
-    std::ifstream in(pdf, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
-    EXPECT_GT(bytes.size(), 2000u);
-    EXPECT_TRUE(recorded.ended);
-    // The share exactly as typed; the chosen position black, the other grey.
+    EXPECT_FALSE(fs::exists(pdf.string() + ".part"));
+    QDir().mkpath(KD7_TEST_OUTPUT_DIR);
+    fs::copy_file(pdf, fs::path(KD7_TEST_OUTPUT_DIR) / "system-editor-loss-panel-print.pdf",
+                  fs::copy_options::overwrite_existing);
+    const std::string title = texts->Strings(7335).empty() ? "Fördelning av förluster i ventilationssystemet"
+                                                            : texts->Strings(7335);
+    if (test::Have("pdftotext")) {
+        const std::vector<test::PrintedPage> pages = test::PrintedPages(pdf.string());
+        ASSERT_EQ(pages.size(), 1u);
+        std::string words;
+        for (const test::PrintedWord& x : pages[0].words) words += x.text + " ";
+        for (const std::string& f : test::PageFaults(pages[0]))
+            if (f == "no head" || f == "no page number" || f.rfind("outside", 0) == 0) ADD_FAILURE() << f;
+        EXPECT_NE(words.find(title.substr(0, title.find(' '))), std::string::npos) << words;
+        EXPECT_NE(words.find("12.50"), std::string::npos) << words;
+    }
+
+    // The same page drawn by the engine onto a recording printer.
+    test::RecordingSurface recorded;
+    {
+        SetUpPage(session->services().settings.prints(), 10, 10, false);
+        Printing engine{session->services().settings, &ui};
+        engine.SetPrinter(&recorded);
+        Blankett(engine, title, 1, std::string(), 0, PageFormSources{});
+        PrintLossPanel(engine, l->picture());
+    }
     const auto printedIn = [&](const std::string& text, Colour c) {
         for (const auto& call : recorded.of("text", c))
             if (call.text == text) return true;
         return false;
     };
     EXPECT_TRUE(printedIn("12.50 [%]", RGB(0, 0, 0)));
-    EXPECT_TRUE(printedIn(texts->Strings(7335).empty() ? "Fördelning av förluster i ventilationssystemet"
-                                                       : texts->Strings(7335),
-                          RGB(0, 0, 0)));
     EXPECT_TRUE(printedIn("före", RGB(0, 0, 0)));
     EXPECT_TRUE(printedIn("efter värmeväxlare", RGB(192, 192, 192)));
     // The motor heat goes into the duct for both fans.

@@ -196,11 +196,13 @@ std::set<std::string> Expected(const std::string& window, const KD7module& p, QW
         }
     } else if (window == "V_CAV") {
         // (Opened for the first user-day type.) Exhaust air and natural
-        // draught recover no heat; active night cooling is for constant and
-        // variable air volumes.
+        // draught recover no heat; water-borne cooling has no forced night
+        // cooling, and VAV has it only with its fans on at night.
         const int kind = p.ventilation.Bv_Systemval(1);
         if (kind < 1 || kind > 3) out.insert("invalue_5");
-        if (kind != 1 && kind != 2) out.insert("AktivNattkylaParameter");
+        auto* forced = w->findChild<QWidget*>("ANK");
+        if (forced && forced->isVisibleTo(w) && (kind == 3 || (kind == 2 && !Ticked(w, "nightfan_0"))))
+            out.insert("ANK");
     } else if (window == "MonthData") {
         // The year table and the power values cannot be chosen; the
         // electricity total always counts as electricity, and the cooling

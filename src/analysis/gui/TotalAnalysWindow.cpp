@@ -489,6 +489,11 @@ void TotalAnalys::connectRun() {
         p.ActualSimulations = static_cast<std::int16_t>(std::min(done, 32767));
         p.SimuleringsRäknare[0] = static_cast<std::int16_t>(std::min(planned, 32767));
         p.CombinedBuilding = form_.analysis().CombinedBuilding;
+        // A composed building: its step calculations and the zone cells of each.
+        if (zoneRuns_ > 0) {
+            p.SimuleringsRäknare[1] = static_cast<std::int16_t>(std::min(planned / zoneRuns_, 32767));
+            p.SimuleringsRäknare[2] = static_cast<std::int16_t>(std::min(zoneRuns_, 32767));
+        }
         p.AnalysTidTotal = progressTotal_;
         const float share = planned > 0 ? static_cast<float>(done) / static_cast<float>(planned) : 0.0f;
         const auto elapsed = static_cast<std::int32_t>(runClock_.elapsed() / 1000);
@@ -837,13 +842,17 @@ void TotalAnalys::startRun() {
             return;
         }
     }
+    // The progress counts jobs: a composed building's step calculation is a
+    // job for each of its zone cells.
+    zoneRuns_ = composed ? AutoAnalysOptionsOf(zones).zoneRuns : 0;
+    const int runs = std::max(zoneRuns_, 1);
     auto out = std::make_shared<RunOutcome>();
     out->analysis = std::move(toRun);
     auto start = runStart_;
     auto schedules = runStartSchedules_;
     SessionFactory sessions = s_.sessions;
     const unsigned threads = s_.threads;
-    worker_ = std::thread([this, out, start, schedules, sessions, threads, composed, zones = std::move(zones),
+    worker_ = std::thread([this, out, start, schedules, sessions, threads, composed, runs, zones = std::move(zones),
                           text = s_.text] {
         QElapsedTimer clock;
         clock.start();
@@ -853,7 +862,7 @@ void TotalAnalys::startRun() {
             po.stopFlag = &stop_;
             po.stopRequested = [this] { return stop_.load(); };
             auto done = std::make_shared<int>(0);
-            auto planned = std::make_shared<int>(PlannedSimulations(out->analysis.AntalÅtgärder));
+            auto planned = std::make_shared<int>(PlannedSimulations(out->analysis.AntalÅtgärder) * runs);
             po.progress = [this, done, planned](std::size_t, std::size_t) {
                 const int d = ++*done, n = *planned;
                 QMetaObject::invokeMethod(this, [this, d, n] { emit calculationDone(d, n); }, Qt::QueuedConnection);
@@ -862,7 +871,7 @@ void TotalAnalys::startRun() {
                 composed ? std::make_unique<ProjectStepCalculator>(zones, out->analysis, sessions, po)
                          : std::make_unique<ProjectStepCalculator>(start, schedules, out->analysis, sessions, po);
             AutoAnalysOptions ao = composed ? AutoAnalysOptionsOf(zones) : AutoAnalysOptionsOf(*start);
-            ao.progress = [planned](int, int n) { *planned = std::max(n, 1); };
+            ao.progress = [planned, runs](int, int n) { *planned = std::max(n, 1) * runs; };
             ao.text = text;
             out->result = AutoAnalys(out->analysis, *calc, ao);
         } catch (const std::exception& e) {

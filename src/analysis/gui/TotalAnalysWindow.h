@@ -183,6 +183,7 @@ private:
     double measuredSeconds_ = 0;
     QElapsedTimer runClock_;
     std::int32_t progressTotal_ = 0;
+    int zoneRuns_ = 0;  // zone cells of each step calculation of the running composed building
     std::vector<QCheckBox*> ruleBoxes_;
     std::vector<QLineEdit*> ruleTexts_;
     std::vector<QLabel*> ruleLabels_;

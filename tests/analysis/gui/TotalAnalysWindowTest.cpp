@@ -392,7 +392,20 @@ TEST_F(TotalAnalysMenu, AComposedBuildingRunsFromTheWindowAndHonoursTheZoneLimit
         m.PartOfBatch = c.limited ? 1 : 0;
         m.ClearZoneChoices();
         if (c.limited) m.SetZonVal(0, 2, 1);
+        // The progress counts the zone cells: one measure plans 2 · 3 / 2 + 1
+        // = 4 step calculations of 2 zone cells each; the reference and the
+        // one candidate make 2, 4 zone runs.
+        auto* progress = Child<QLabel>(w, "RunindicSiff");
+        std::vector<std::string> lines;
+        const auto watch = QObject::connect(w, &TotalAnalys::calculationDone, w,
+                                            [&](int, int) { lines.push_back(progress->text().toStdString()); });
         ASSERT_TRUE(RunToEnd(w, 900));
+        QObject::disconnect(watch);
+        ASSERT_FALSE(lines.empty());
+        for (const std::string& l : lines) EXPECT_NE(l.find("of 8 in all. (4 building simulations and 2 zones)"), std::string::npos) << l;
+        EXPECT_NE(progress->text().toStdString().find("In all 4 year calculations (2 building simulations and 2 zones)"),
+                  std::string::npos)
+            << progress->text().toStdString();
         const TotalAnalysClass& ran = w->form().analysis();
         EXPECT_EQ(ran.typ, 1);
         EXPECT_TRUE(ran.CombinedBuilding);

@@ -28,6 +28,8 @@
 #include "print/plant/SystemPage.h"
 #include "print/plant/VentilationLossPage.h"
 #include "print/Printing.h"
+#include "print/gui/PdfPrint.h"
+#include "output/report/ReportPageSources.h"
 #include "simulation/project/RunContext.h"
 #include "session/SystemFileCommands.h"
 #include "output/ResultPresenter.h"
@@ -126,6 +128,7 @@ private:
     void openSystemValues();
     void openUnitList();
     EditorCommitHooks fanScheduleHooks(const std::shared_ptr<QPointer<FanScheduleDraft>>& fans);
+    PagePrinter pagePrinter();
     void openReturnAir();
     void openControlledArea();
     void openUnbalancedFlows2();
@@ -237,6 +240,22 @@ void VentilationCommands::openUnitList() {
     }, true);
 }
 
+// An editor's printout: one page under the page form of every printout,
+// with the project's header, into the PDF file the user names.
+PagePrinter VentilationCommands::pagePrinter() {
+    return [this](const std::string& title, const std::function<void(Printing&)>& draw) {
+        if (!s_.settings) return false;
+        PageFormSources src = ReportPageSourcesOf(s_.session->project(), s_.session->files());
+        src.now = LocalTimeFields(s_.session->run().clock().now());
+        return ChoosePdfAndPrint(*s_.settings, s_.session->services().ui, title + ".pdf", "KD7 " + title,
+                                 [&](Printing& e) {
+                                     Blankett(e, title, 1, std::string(), 0, src);
+                                     draw(e);
+                                 })
+            .has_value();
+    };
+}
+
 // The fan schedules being edited from a system dialog go into the
 // program's group with the dialog's OK, which always ends in the
 // calculation.
@@ -274,6 +293,7 @@ void VentilationCommands::openSystemValues() {
             return FanSetUpFlowOfLastRun(s_.session->project(), u, supplyTemp, &s_.settings->GS(), s_.session->run());
         };
         svc.hxTest = &hxTest_;
+        svc.printPage = pagePrinter();
         svc.flowUnitChosen = [this](int i, std::int16_t unit) { s_.settings->SortIndexExc(i) = unit; };
         svc.averageFlows = [this] { return AverageFlowView::FromRun(s_.session->project().run.Bv_AverageFlow); };
         svc.loads = &s_.session->project().loads;
@@ -318,6 +338,7 @@ void VentilationCommands::openClimateControl() {
         svc.loads = &s_.session->project().loads;
         svc.benActive = p.RegulationCheck.BEN.Active();
         svc.hxTest = &hxTest_;
+        svc.printPage = pagePrinter();
         svc.solarLoad = &p.climate.tables.SOLBELASTNING;
         svc.templateFolder = s_.settings->Adress().ClimateControl()->Dir;
         // The loss panel's temperature view is for the advanced user.
@@ -594,6 +615,7 @@ void VentilationCommands::openClimateControl2017() {
                                           commitHooks([] {})};
         svc.loads = &p.loads;
         svc.hxTest = &hxTest_;
+        svc.printPage = pagePrinter();
         svc.decimalSign = s_.settings && !s_.settings->DecimalSign.empty()
                               ? s_.settings->DecimalSign[0]
                               : '.';

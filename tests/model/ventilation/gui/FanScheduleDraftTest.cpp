@@ -2,8 +2,15 @@
 // the workday/holiday split makes the holiday schedule follow the workday's.
 #include "model/ventilation/gui/system/FanScheduleDraft.h"
 #include "platform/UserDialogs.h"
+#include "settings/gui/ScheduleEditorWindow.h"
 
+#include <LanguageFiles.h>
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
+
+#include <vector>
 
 namespace kd7 {
 namespace {
@@ -74,6 +81,40 @@ TEST_F(FanScheduleSplit, WithoutAWorkdayScheduleTheHolidayOneGoesAndNoneIsMade) 
     EXPECT_EQ(find(w.group(), 2), nullptr);
 }
 
+
+// A fan schedule opened with no full flow is told first, in the words of
+// the catalogue: without a language table in its Swedish words, word for
+// word, and in a table's own words otherwise; the editor still opens.
+TEST(FanScheduleWarning, NoFullFlowIsToldInTheCataloguesWordsWithOrWithoutATable) {
+    const Texts sv = test::LanguageFile("svenska.cod"), en = test::LanguageFile("english.cod");
+    ASSERT_FALSE(sv(FanScheduleDraft::kTextNoFullFlow).empty());
+    ASSERT_NE(sv(FanScheduleDraft::kTextNoFullFlow), en(FanScheduleDraft::kTextNoFullFlow));
+    const struct {
+        const char* what;
+        Texts text;
+        std::string told;
+    } cases[] = {{"no table", {}, sv(FanScheduleDraft::kTextNoFullFlow)},
+                 {"Swedish", sv, sv(FanScheduleDraft::kTextNoFullFlow)},
+                 {"English", en, en(FanScheduleDraft::kTextNoFullFlow)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedUserDialogs ui;
+        ShemaGrupp program;
+        FanScheduleDraft d(program, ui, c.text);
+        FanLevels levels;
+        levels.half = 2;  // a half flow, but none at full speed
+        d.Open(1, levels, nullptr, '.');
+        std::vector<std::string> told;
+        for (const auto& x : ui.said())
+            if (x.kind == "message") told.push_back(x.text);
+        EXPECT_EQ(told, std::vector<std::string>{c.told});
+        std::vector<QPointer<ScheduleEditorWindow>> editors;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* e = qobject_cast<ScheduleEditorWindow*>(w); e && e->isVisible()) editors.emplace_back(e);
+        EXPECT_EQ(editors.size(), 1u);
+        for (const QPointer<ScheduleEditorWindow>& e : editors) delete e.data();
+    }
+}
 
 TEST(FanLevels, FullAndHalfSpeedAreTheSystemEditorsFlowsInLitresPerSecondAndSquareMetre) {
     // 100 m², 250 m³; hand-converted: 847.6 cfm / (100 × 2.119) = 4 and

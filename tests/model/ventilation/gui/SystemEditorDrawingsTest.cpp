@@ -3,6 +3,9 @@
 // the fans the system has and marks the chosen options in black.
 #include "model/ventilation/gui/system/LossPanelWindow.h"
 #include "model/ventilation/gui/system/SystemEditorDrawings.h"
+#include "print/Printing.h"
+#include "settings/ProgramSettings.h"
+#include "../../../settings/SettingsFixture.h"
 
 #include <LanguageFiles.h>
 #include <LanguageWords.h>
@@ -56,16 +59,24 @@ LossPanelPicture Picture(int kind) {
     return p;
 }
 
+// The drawing printed by the engine onto a recording printer.
+void Print(test::RecordingSurface& page, const LossPanelPicture& p) {
+    test::SettingsMachine machine;
+    std::unique_ptr<ProgramSettings> settings = machine.settings();
+    SetUpPage(settings->prints(), 10, 10, false);  // 10 units a centimetre
+    Printing engine{*settings, &machine.ui};
+    engine.SetPrinter(&page);
+    PrintLossPanel(engine, p);
+}
+
 TEST(SystemEditorDrawings, AnExhaustAirPrintoutHasNoSupplyFan) {
     test::RecordingSurface page;
-    ASSERT_TRUE(PrintLossPanel(page, 10, "Värmeförluster", Picture(4)));
-    EXPECT_TRUE(page.ended);
+    Print(page, Picture(4));
     EXPECT_TRUE(PrintedAny(page, "Frånluftsfläkt"));
     EXPECT_FALSE(PrintedAny(page, "Tilluftsfläkt"));
-    EXPECT_TRUE(Printed(page, "Värmeförluster", kBlack));
 
     test::RecordingSurface cav;
-    ASSERT_TRUE(PrintLossPanel(cav, 10, "Värmeförluster", Picture(1)));
+    Print(cav, Picture(1));
     EXPECT_TRUE(PrintedAny(cav, "Tilluftsfläkt"));
     EXPECT_TRUE(PrintedAny(cav, "Frånluftsfläkt"));
     // The share as typed, not as a number would be written.
@@ -77,11 +88,11 @@ TEST(SystemEditorDrawings, TwoPrintoutsDifferOnlyInWhichPositionIsBlack) {
     p.fields.inPosition = 0;
     p.fields.exPosition = 0;
     test::RecordingSurface before;
-    PrintLossPanel(before, 10, "T", p);
+    Print(before, p);
     p.fields.inPosition = 1;
     p.fields.exPosition = 1;
     test::RecordingSurface after;
-    PrintLossPanel(after, 10, "T", p);
+    Print(after, p);
     const auto black = [](const test::RecordingSurface& s, const char* t) {
         const auto c = s.of("text", kBlack);
         return std::count_if(c.begin(), c.end(), [&](const auto& k) { return k.text == t; });
@@ -96,7 +107,7 @@ TEST(SystemEditorDrawings, TwoPrintoutsDifferOnlyInWhichPositionIsBlack) {
     // A motor-heat group with no option chosen prints all three grey.
     p.fields.inHeat = -1;
     test::RecordingSurface none;
-    PrintLossPanel(none, 10, "T", p);
+    Print(none, p);
     EXPECT_EQ(black(none, "i kanal"), 1);  // the exhaust fan's
 }
 

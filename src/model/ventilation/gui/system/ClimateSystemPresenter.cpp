@@ -498,17 +498,18 @@ bool ClimateSystemPresenter::CheckIndoorTemperatures(int u) {
             float& cold = v_.Bv_SupplyAirTemp_high(u);
             if (v_.Bv_Systemval(u) >= 1 && v_.Bv_Systemval(u) <= 3 &&
                 (warm > val[kLowestDay] || cold > val[kLowestDay])) {
-                const int c = choose(3370, {3371, 3372});
+                // 0 raises the day temperatures, 1 lowers the supply air.
+                const int c = choose(3370, {20500, 20501});
                 if (c > 1) return false;
                 const float lowest = static_cast<float>(val[kLowestDay]);
                 if (c == 0) {
-                    warm = std::min(warm, lowest);
-                    cold = std::min(cold, lowest);
-                } else {
                     // The day boxes below a supply-air temperature take it.
                     const float top = std::max(warm, cold);
                     for (int k : {kLowestDay, kHighestDay, kSetpointDay})
                         if (val[k] < top && !(k != kLowestDay && !coolOn_[u])) t[k] = Text(top);
+                } else {
+                    warm = std::min(warm, lowest);
+                    cold = std::min(cold, lowest);
                 }
                 continue;
             }
@@ -1027,11 +1028,13 @@ bool ClimateSystemPresenter::Commit() {
     // Both user-day types are checked before anything is written.
     for (int u = 1; u <= 2; ++u)
         if (auxBad_[u]) return notANumber(auxText_[u]), false;
-    VentilationState next = v_;
-    for (int u = 1; u <= 2; ++u) {
+    // The checks' repairs (a supply-air temperature lowered) go into the
+    // draft: the copy stored is taken after them.
+    for (int u = 1; u <= 2; ++u)
         if (!CheckIndoorTemperatures(u)) return false;
+    VentilationState next = v_;
+    for (int u = 1; u <= 2; ++u)
         if (!storeTemperatures(u, next)) return false;
-    }
     InputChange change;
     change.SetIfChanged(project_.HVACDAY, next.HVACDAY);
     change.SetIfChanged(project_.AktivNattKyla, next.AktivNattKyla);

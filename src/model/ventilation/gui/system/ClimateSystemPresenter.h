@@ -28,7 +28,12 @@
 
 namespace kd7 {
 
+class Printing;
 class UserDialogs;
+
+// Prints one page under the page form: its title, and what draws the page's
+// picture after the form; false when nothing was printed.
+using PagePrinter = std::function<bool(const std::string& title, const std::function<void(Printing&)>& draw)>;
 struct LoadState;
 
 // The six temperature boxes of the system-type dialog (its `tvarde` index).
@@ -160,6 +165,10 @@ public:
         std::function<std::optional<int>(const std::string& text, const std::string& title,
                                          const std::vector<std::string>& options)>
             conflictChoice{};
+        // Prints one page under the page form every printout has, titled
+        // `title`; `draw` draws the page's picture after the form. False
+        // when nothing was printed. None: the editor prints nothing.
+        PagePrinter printPage{};
     };
 
     ClimateSystemPresenter(VentilationState& project, BuildingInput& building, Services services);

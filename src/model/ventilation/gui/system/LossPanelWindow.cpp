@@ -10,8 +10,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -320,12 +318,7 @@ std::string LossPanelWindow::printTitle() const {
 
 bool LossPanelWindow::Print() {
     read();
-    if (s_.print) return s_.print(picture(), printTitle());
-    QPrinter printer;
-    QPrintDialog d(&printer, this);
-    if (d.exec() != QDialog::Accepted) return false;
-    PrinterPageSurface page(printer);
-    return PrintLossPanel(page, page.unitsPerCm(), printTitle(), picture());
+    return s_.print && s_.print(picture(), printTitle());
 }
 
 void LossPanelWindow::read() {

@@ -31,7 +31,7 @@ public:
         std::string supplyTemp;   // the editor's supply-air temperature (`invalue` 1)
         kd7::Texts text;
         std::function<void(const LossPanelFields&)> ok;
-        // Prints the drawing; empty: the system's print dialog and printer.
+        // Prints the drawing under its title; empty: nothing is printed.
         std::function<bool(const LossPanelPicture&, const std::string& title)> print;
         // The last run's class tables of the temperature view (`SeFrame`,
         // "Se temp"); empty: the view is hidden.

@@ -244,6 +244,10 @@ bool CoolingChoices::ForcedNightCooling(bool on, int kind, bool& nightFan) {
     return on;
 }
 
+bool CoolingChoices::ForcedNightCoolingOffered(int kind, bool nightFan) {
+    return kind != 3 && !(kind == 2 && !nightFan);
+}
+
 double LeakageAirChange(double l0, double l20, double outdoor) {
     const double k = std::fabs(l0) > 0.0001 ? 100 * (l20 / l0 - 1) / std::sqrt(20.0) : 225000 * l20;
     return (l0 + 0.00001) * (1 + k * std::sqrt(std::fabs(20 - outdoor)) / 100);

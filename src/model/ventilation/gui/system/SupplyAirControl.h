@@ -95,6 +95,9 @@ public:
     // The forced-night-cooling box: for every kind but CAV the fans then run
     // at night and that box is locked. Returns whether `nightfan` is locked.
     static bool ForcedNightCooling(bool on, int kind, bool& nightFan);
+    // Whether the forced-night-cooling box can be ticked: water-borne cooling
+    // never runs it, and VAV runs it only with its night operation on.
+    static bool ForcedNightCoolingOffered(int kind, bool nightFan);
     // The remembered upper outdoor temperature (a program-wide value while
     // the program runs; 0 until cooling was once switched off).
     double memory() const { return memory_; }

@@ -1,6 +1,7 @@
 #include "model/ventilation/gui/system/SystemEditorDrawings.h"
 
 #include "base/FormatPattern.h"
+#include "print/Printing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -155,20 +156,20 @@ void DrawLossPanel(DrawingSurface& s, const LossPanelPicture& p) {
         frame(4900, said(12420, "Frånluftsfläkt"), f.exEngEff, f.exFanEff, f.exPosition, f.exHeat, 9, f.diffTempShown[9]);
 }
 
-bool PrintLossPanel(DrawingSurface& page, double unitsPerCm, const std::string& title, const LossPanelPicture& p) {
-    const double wCm = page.deviceWidth() / unitsPerCm, hCm = page.deviceHeight() / unitsPerCm;
-    page.setScale(0, 0, wCm, hCm);
-    page.setFont(SurfaceFont{"Arial", 14, true});
-    page.printAt(1.6, 2.0, title, kBlack);
-    page.setForeColour(kBlack);
-    page.box(1.0, 1.0, wCm - 1.0, hCm - 1.0);
-    // The drawing 18 cm wide at (1.6, 5.0), in its own proportions.
-    const double perCm = kLossPanelWidth / 18.0;
-    const double left = -1.6 * perCm, top = -5.0 * perCm;
-    page.setScale(left, top, left + wCm * perCm, top + hCm * perCm);
-    DrawLossPanel(page, p);
-    page.resetScale();
-    return page.endDocument();
+void PrintLossPanel(Printing& engine, const LossPanelPicture& p) {
+    DrawingSurface& out = engine.Output();
+    float x0 = 1.6f, y0 = 5.0f;
+    // In its own size: 567 of its units (twips) a centimetre.
+    float x1 = x0 + static_cast<float>(kLossPanelWidth / 567.0), y1 = y0 + static_cast<float>(kLossPanelHeight / 567.0);
+    const double ox0 = engine.PageX(x0), oy0 = engine.PageY(y0), ox1 = engine.PageX(x1), oy1 = engine.PageY(y1);
+    if (!(std::fabs(ox1 - ox0) > 0) || !(std::fabs(oy1 - oy0) > 0)) return;
+    // The engine's page positions are device units; the drawing's own units
+    // over the device while it is drawn, then the device scale again.
+    const double kx = kLossPanelWidth / (ox1 - ox0), ky = kLossPanelHeight / (oy1 - oy0);
+    const double dw = out.deviceWidth(), dh = out.deviceHeight();
+    out.setScale(-ox0 * kx, -oy0 * ky, (dw - ox0) * kx, (dh - oy0) * ky);
+    DrawLossPanel(out, p);
+    out.resetScale();
 }
 
 }  // namespace kd7

@@ -12,6 +12,8 @@
 
 namespace kd7 {
 
+class Printing;
+
 // In twips inside the 4890 × 1605 picture, light yellow behind.
 void DrawSupplyAirDiagram(DrawingSurface& s, const SupplyAirDiagram& d);
 
@@ -34,9 +36,8 @@ inline constexpr double kLossPanelWidth = 9600, kLossPanelHeight = 6600;
 // black, the others grey.
 void DrawLossPanel(DrawingSurface& s, const LossPanelPicture& p);
 
-// The loss panel printed: `title` at the top of the page, the drawing at
-// 1.6 cm, 5 cm, 18 cm wide. The page's units are `unitsPerCm` to a
-// centimetre. False when the device refused the document.
-bool PrintLossPanel(DrawingSurface& page, double unitsPerCm, const std::string& title, const LossPanelPicture& p);
+// The loss panel's drawing on the print engine's page, under the page form
+// drawn before it: at 1.6 cm, 5 cm, in its own size (twips).
+void PrintLossPanel(Printing& engine, const LossPanelPicture& p);
 
 }  // namespace kd7

@@ -471,7 +471,11 @@ void SystemEditorExtras::OpenLossPanel() {
     s.supplyTemp = box("invalue_1") ? S(box("invalue_1")->text()) : std::string();
     s.text = text_;
     s.decimalSign = editor_.services().decimalSign;
-    s.print = printTarget;
+    // "Skriv ut" prints the drawing under the page form of every printout.
+    if (const PagePrinter& page = editor_.services().printPage)
+        s.print = [page](const LossPanelPicture& pic, const std::string& title) {
+            return page(title, [&pic](Printing& e) { PrintLossPanel(e, pic); });
+        };
     if (const auto& temps = editor_.services().classTemps) s.classTemps = [temps, u] { return temps(u); };
     // OK writes the panel into the dialog's editing copy and its SFP into the
     // editor's box; the dialog's OK commits both.

@@ -41,8 +41,6 @@ public:
     // "set" beside "advanced": the heat exchanger's detailed settings.
     void OpenHeatExchanger();
     HeatExchangerAdvancedWindow* heatExchanger() const { return heatExchanger_; }
-    // Where "Skriv ut" on the loss panel prints; empty: the print dialog.
-    std::function<bool(const LossPanelPicture&, const std::string&)> printTarget;
 
     void OpenFanTable();
     QDialog* fanTable() const { return fanTable_; }

@@ -187,9 +187,11 @@ void SystemEditorWindow::showRecoveryAndLeakage(int kind, const ClimateEditorVal
 }
 
 void SystemEditorWindow::buildNightCooling(int kind, const ClimateEditorValues& v) {
-    // Active night cooling forces outdoor air through a constant or variable
-    // air volume system; the other kinds have none.
-    ui_->AktivNattkylaParameter->setEnabled(kind == 1 || kind == 2);
+    // A box that cannot be ticked is cleared, so that no forced night
+    // cooling is stored where it never runs.
+    const bool offered = CoolingChoices::ForcedNightCoolingOffered(kind, v.nightFan);
+    if (!offered) ui_->ANK->setChecked(false);
+    ui_->ANK->setEnabled(offered);
     ui_->FanPic->setEnabled(static_cast<bool>(editor_.services().averageFlows));
 
     curveState_ = v.curve;
@@ -221,7 +223,9 @@ void SystemEditorWindow::connectNightOperation() {
     connect(ui_->nightfan_0, &QCheckBox::clicked, this, [this](bool on) {
         ClimateEditorValues x = Values();
         editor_.SetNightFan(x, on);
-        ui_->ANK->setChecked(x.forcedNightCool);
+        const bool offered = CoolingChoices::ForcedNightCoolingOffered(editor_.kind(editor_.shownDayType()), on);
+        ui_->ANK->setChecked(x.forcedNightCool && offered);
+        ui_->ANK->setEnabled(offered);
         showNightBoxes();
     });
     connect(ui_->TwoFS, &QCheckBox::clicked, this, [this](bool on) {
@@ -416,6 +420,8 @@ void SystemEditorWindow::showNightBoxes() {
     ui_->FFnatt->setVisible(b.lowOnlyAtNight);
     ui_->TwoFS->setVisible(b.twoSpeed);
     ui_->ANK->setVisible(b.forcedNightCool);
+    // The settings of forced night cooling are offered while it is ticked.
+    ui_->AktivNattkylaParameter->setVisible(b.forcedNightCool && ui_->ANK->isChecked());
     ui_->invalue_8->setVisible(b.flowBreak);
     ui_->invalue_8Label->setVisible(b.flowBreak);
     ui_->outdtcaf->setEnabled(!ui_->TwoFS->isChecked());

@@ -76,6 +76,7 @@ SystemValuesPresenter::SystemValuesPresenter(VentilationState& project, Building
     ms.averageFlows = s_.averageFlows;
     ms.loads = s_.loads;
     ms.hxTest = s_.hxTest;
+    ms.printPage = s_.printPage;
     model_ = std::make_unique<ClimateSystemPresenter>(project_, building_, std::move(ms));
     VentilationState& v = model_->draft();
     const VentilationState& p = project_;

@@ -69,6 +69,7 @@ public:
         // A committed change hands on the flow units (items 0..12) of each
         // user-day type in turn: the program's units for the next new project.
         std::function<void(int item, std::int16_t unit)> flowUnitChosen;
+        PagePrinter printPage;  // handed to the system editor (its loss panel's printout)
     };
 
     // `solarLoad` is the project's solar-load switch (on = true).
