@@ -15,6 +15,7 @@
 #include "files/SupplyCurveSection.h"
 #include "files/SystemDetailsSection.h"
 #include "files/UnitExhaustAirSection.h"
+#include "climate/ClimateFile.h"
 #include "climate/sites/OwnClimate.h"
 #include "climate/sites/SetSiteEnergyFactors.h"
 #include "platform/Numerics.h"
@@ -1685,11 +1686,19 @@ void ReadOwnClimateSection(const std::string& body, LateSectionRead& late) {
     ClimateTables t = p.climate.tables;
     try {
         OwnClimateSection(f, t);
-        CopyOwnClimate(t, p.climate.tables);
-        if (t.Kl_OwnClimateMode != 0) p.climate.tables.Kl_SiteNr = t.Kl_SiteNr;
     } catch (const KD7Error&) {
         p.climate.tables.Kl_OwnClimateMode = 0;
+        return;
     }
+    // Extremes out of order are a damaged value the run would calculate on
+    // (the warm classes compressed onto 0 °C): the file is refused, as a
+    // climate file holding them is.
+    if (t.Kl_OwnClimateMode != 0)
+        CheckClimateExtremesInOrder(t.Kv_RowTable,
+                                    WordedValue(TextPiece{20209, "The project's own climate (section %1)"},
+                                                std::string(kLateOwnClimate)));
+    CopyOwnClimate(t, p.climate.tables);
+    if (t.Kl_OwnClimateMode != 0) p.climate.tables.Kl_SiteNr = t.Kl_SiteNr;
 }
 
 void ReadInternalMassSection(const std::string& body, LateSectionRead& late) {
