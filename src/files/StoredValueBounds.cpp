@@ -31,6 +31,8 @@ int UnitsHeld(const KD7module& p) {
     return n;
 }
 
+bool UnitInUse(const KD7module& p, int i) { return p.supply.EnergySupply.Unit(i)->Use != 0; }
+
 const StoredValueBound kBounds[] = {
     {3, "building.Bv_Wall(%1, 0)", 0, 3, [](KD7module& p, int j) -> float& { return p.building.Bv_Wall(j, 0); }, 0,
      kMostArea, "m²"},
@@ -89,10 +91,12 @@ const StoredValueBound kBounds[] = {
      [](KD7module& p, int d) -> float& { return p.ventilation.Bv_HygienFlow(2, d); }, 0, kMostFlow, "l/s·m²"},
     // The energy a supply unit's carrier holds per unit of its sort (kWh
     // per kWh, per litre, per tonne): a tonne of wood pellets holds some
-    // thousands.
+    // thousands, and no carrier less than a thousandth of a kWh per unit.
+    // A unit that delivers nothing per unit of fuel buys nothing for any
+    // heat it covers. A unit the set passes over is not calculated on.
     {123, "supply.EnergySupply.Unit(%1).Energy", 1, 25,
-     [](KD7module& p, int i) -> float& { return p.supply.EnergySupply.Unit(i)->Energy; }, 0, 1e7f, "kWh",
-     UnitsHeld},
+     [](KD7module& p, int i) -> float& { return p.supply.EnergySupply.Unit(i)->Energy; }, 1e-3f, 1e7f, "kWh",
+     UnitsHeld, false, UnitInUse},
     // The free-heat limits are outdoor temperatures (99, above every class,
     // counts all of the free heat).
     {149, "record.Pv_OptionLimitA", 0, 0, [](KD7module& p, int) -> float& { return p.record.Pv_OptionLimitA; }, kLeastTemp,
@@ -192,6 +196,7 @@ void CheckStoredValueBounds(const KD7module& p, bool projectRecords) {
     KD7module& read = const_cast<KD7module&>(p);
     for (const StoredValueBound& b : kBounds)
         for (int i = b.first; i <= LastOf(b, p); ++i) {
+            if (b.inUse && !b.inUse(p, i)) continue;
             const float v = b.at(read, i);
             if ((v >= b.least && v <= b.most) || NotAvailableMark(b, v)) continue;
             std::string bounds = Shown(b.least) + " … " + Shown(b.most);

@@ -34,6 +34,9 @@ struct StoredValueBound {
     // The field may hold the marks for "not available" (−9999, −999) besides
     // a value within its bounds: the FEBY12 criteria's figures.
     bool notAvailableMarks = false;
+    // Whether the value at index i is in use; one not in use is not checked
+    // (nullptr: every index is).
+    bool (*inUse)(const KD7module&, int i) = nullptr;
 };
 
 // Throws a WordedFormatError for the first value outside its bounds: with

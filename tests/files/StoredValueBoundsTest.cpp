@@ -156,7 +156,7 @@ TEST_F(StoredValueBoundsFixture, APhysicalQuantityOutsideItsBoundsRefusesTheProj
              p.supply.EnergySupply.UnitNr = 1;
              p.supply.EnergySupply.Unit(1)->Energy = v;
          },
-         1e20f, 1e7f, "Record 123, supply.EnergySupply.Unit(1).Energy: the value 1e+20 is outside 0 … 1e+07 kWh."},
+         1e20f, 1e7f, "Record 123, supply.EnergySupply.Unit(1).Energy: the value 1e+20 is outside 0.001 … 1e+07 kWh."},
         // The FEBY12 criteria's figures, kWh per m² and year like a run's.
         {"the zero-energy criterion's district cooling of 10^6 kWh/m²",
          [](KD7module& p, float v) { p.Feby12.Nollenergihus.E_kyla_.Till = v; }, 1e6f, 5000,
@@ -234,6 +234,48 @@ TEST_F(StoredValueBoundsFixture, APhysicalQuantityOutsideItsBoundsRefusesTheProj
         EXPECT_FALSE(OpenFileByType(open_project, editing, ctx));
         EXPECT_TRUE(m.ui.saidContaining(told)) << told;
         EXPECT_EQ(open_project.building.Bv_Totalyta, 999);
+    }
+}
+
+// A supply unit whose carrier holds no energy per unit of fuel buys nothing
+// for the heat it covers (the field campaign: bought district heating 0
+// kWh/m² while 40.8 are needed). It is refused where the set calculates on
+// it; a unit the set passes over is read as it stands.
+TEST_F(StoredValueBoundsFixture, ASupplyUnitInUseThatHoldsNoEnergyPerUnitOfFuelRefusesTheProject) {
+    struct Case {
+        std::int16_t use;
+        float energy;
+        const char* told;  // empty: opens
+    };
+    const Case cases[] = {
+        {1, 0, "Record 123, supply.EnergySupply.Unit(1).Energy: the value 0 is outside 0.001 … 1e+07 kWh."},
+        {1, -1, "Record 123, supply.EnergySupply.Unit(1).Energy: the value -1 is outside 0.001 … 1e+07 kWh."},
+        {1, 1e-4f, "Record 123, supply.EnergySupply.Unit(1).Energy: the value 0.0001 is outside 0.001 … 1e+07 kWh."},
+        {1, 1, ""},  // district heating: a kWh a kWh
+        {0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.use) + " " + std::to_string(c.energy));
+        KD7module written;
+        written.supply.EnergySupply.UnitNr = 1;
+        written.supply.EnergySupply.Unit(1)->FuelNr = 1;
+        written.supply.EnergySupply.Unit(1)->Use = c.use;
+        written.supply.EnergySupply.Unit(1)->Energy = c.energy;
+        ApplySaveRules(written);
+        const Bytes bytes = WriteProjectBody(written, pctx);
+        KD7module read;
+        if (!*c.told) {
+            ASSERT_NO_THROW(ReadProjectBody(bytes, read, pctx));
+            ASSERT_TRUE(read.supply.EnergySupply.Unit(1));
+            EXPECT_EQ(read.supply.EnergySupply.Unit(1)->Energy, c.energy);
+            continue;
+        }
+        try {
+            ReadProjectBody(bytes, read, pctx);
+            ADD_FAILURE() << "read";
+        } catch (const FormatError& e) {
+            EXPECT_STREQ(e.what(), c.told);
+        }
     }
 }
 
