@@ -2460,9 +2460,15 @@ void CheckValueFailure(Pass& x, float value) {
     throw FormatError(Said(x, 1263, "Check value") + " " + WholeText(x.f.stamp()) + " - " + WholeText(value));
 }
 void RR29(Pass& x) {
-    // The second floor area counts.
+    // The second floor area counts. Every writer files the one area twice,
+    // and a series reads the first: two copies that differ are a damaged or
+    // hand-edited file whose figures per m² would follow whichever copy.
     float area = 0;
     x.f.S(area);
+    const float first = x.b().Bv_Totalyta;
+    if (!(std::fabs(area - first) <= 1e-6f * std::max(std::fabs(area), std::fabs(first))))
+        throw WordedFormatError(20210, "The floor area (%1) is %2 m² here and %3 m² in record 25: the two copies differ.",
+                                {"building.Bv_Totalyta", StoredValueShown(area), StoredValueShown(first)});
     x.b().Bv_Totalyta = area == 0 ? 1 : area;
 }
 void RR75(Pass& x) {

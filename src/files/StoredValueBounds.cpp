@@ -172,13 +172,7 @@ const StoredChoiceBound kChoices[] = {
 // The marks of a figure that is not available.
 bool NotAvailableMark(const StoredValueBound& b, float v) { return b.notAvailableMarks && (v == -9999.0f || v == -999.0f); }
 
-// A value as the refusal shows it: six digits, as the file's reader shows
-// any number it refuses.
-std::string Shown(double v) {
-    char b[40];
-    std::snprintf(b, sizeof b, "%.6g", v);
-    return b;
-}
+std::string Shown(double v) { return StoredValueShown(v); }
 
 int LastOf(const StoredValueBound& b, const KD7module& p) { return b.held ? std::min(b.last, b.held(p)) : b.last; }
 
@@ -189,6 +183,12 @@ std::string FieldAt(const StoredValueBound& b, int i) {
 }
 
 }  // namespace
+
+std::string StoredValueShown(double v) {
+    char b[40];
+    std::snprintf(b, sizeof b, "%.6g", v);
+    return b;
+}
 
 void CheckStoredValueBounds(const KD7module& p, bool projectRecords) {
     // The table's fields are reached through one accessor for reading and

@@ -8,9 +8,15 @@
 // open project changes. Not a number and values beyond ±10^37 are refused
 // by the readers themselves as they read.
 
+#include <string>
+
 namespace kd7 {
 
 struct KD7module;
+
+// A value as a refusal shows it: six digits, as the file's reader shows any
+// number it refuses.
+std::string StoredValueShown(double v);
 
 // No value a project file or a building template stores comes near 10^37
 // in size: the largest are the program's own marks for "no limit" (10^25, a

@@ -54,6 +54,7 @@ TEST_F(StoredValueBoundsFixture, AValueOutsideItsBoundsRefusesTheFileByRecordFie
     written.Feby12.Nollenergihus.E_kyla_.Till = 123.25f;
     written.building.Bv_Wall(1, 1) = 0.4375f;
     written.record.Pv_FreeSolarTemp = 99.25f;
+    written.building.Bv_Totalyta = 612.5f;  // filed twice, records 25 and 29
     ApplySaveRules(written);
     const Bytes whole = WriteProjectBody(written, pctx);
     const auto ends = ProjectRecordEnds(written, pctx);
@@ -79,6 +80,15 @@ TEST_F(StoredValueBoundsFixture, AValueOutsideItsBoundsRefusesTheFileByRecordFie
         {"a wall property that is no number", at(5, 0.4375f), nan, {"Record 5 (building.Bv_Wall(0..3, 1))", "is nan"}},
         {"the free-heat limit at 1000 °C", at(149, 99.25f), 1000,
          {"Record 149, record.Pv_OptionLimitA: the value 1000 is outside -100 … 100 °C"}},
+        // The calculation and the windows take the second copy of the floor
+        // area, a series the first: copies that differ tell which is which.
+        {"the floor area's second copy × 0.1", at(29, 612.5f), 61.25f,
+         {"Record 29: The floor area (building.Bv_Totalyta) is 61.25 m² here and 612.5 m² in record 25: the two "
+          "copies differ."}},
+        {"the floor area's first copy × 10", at(25, 612.5f), 6125,
+         {"Record 29: The floor area (building.Bv_Totalyta) is 612.5 m² here and 6125 m² in record 25"}},
+        {"the floor area's second copy 0.1 m² larger", at(29, 612.5f), 612.6f,
+         {"Record 29: The floor area (building.Bv_Totalyta) is 612.6 m² here and 612.5 m² in record 25"}},
     };
     KD7module open_project;
     open_project.building.Bv_Totalyta = 999;
@@ -114,6 +124,7 @@ TEST_F(StoredValueBoundsFixture, AValueOutsideItsBoundsRefusesTheFileByRecordFie
     OpenContext ctx = open();
     ASSERT_TRUE(OpenFileByType(open_project, editing, ctx));
     EXPECT_EQ(open_project.record.Pv_OptionLimitA, 99.25f);
+    EXPECT_EQ(open_project.building.Bv_Totalyta, 612.5f);
 }
 
 // Each bounded quantity's value out of its bounds, as a hand-edited file
