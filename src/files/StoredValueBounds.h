@@ -8,6 +8,7 @@
 // open project changes. Not a number and values beyond ±10^37 are refused
 // by the readers themselves as they read.
 
+#include <limits>
 #include <string>
 
 namespace kd7 {
@@ -43,6 +44,9 @@ struct StoredValueBound {
     // Whether the value at index i is in use; one not in use is not checked
     // (nullptr: every index is).
     bool (*inUse)(const KD7module&, int i) = nullptr;
+    // Values at or below this stand for "not set" (the highest supply-air
+    // temperature of no curve); -inf: none do.
+    float notSetAtOrBelow = -std::numeric_limits<float>::infinity();
 };
 
 // Throws a WordedFormatError for the first value outside its bounds: with

@@ -200,6 +200,27 @@ TEST_F(StoredValueBoundsFixture, APhysicalQuantityOutsideItsBoundsRefusesTheProj
          "Record 54, building.Bv_Leaking: the value -1 is outside 0 … 100 1/h."},
         {"an air volume of -1 m³", [](KD7module& p, float v) { p.building.Bv_VOLYM = v; }, -1, 0,
          "Record 58, building.Bv_VOLYM: the value -1 is outside 0 … 1e+09 m³."},
+        // A room type takes no heat; a supply air at -1 °C warms no room
+        // (-50 °C and below is the mark of no supply-air curve).
+        {"a room type's equipment load of -1 W/m²",
+         [](KD7module& p, float v) {
+             p.loads.Ll_Max_rumstyper = 2;
+             p.loads.Lv_Load(1, 3, 1, 1, 2) = v;
+         },
+         -1, 0, "Record 63, loads.Lv_Load(1, 3, 1, 1, 2): the value -1 is outside 0 … 1e+06."},
+        {"the second type's lighting load of -1 W/m²",
+         [](KD7module& p, float v) {
+             p.loads.Ll_Max_rumstyper = 1;
+             p.loads.Pl_SplitLoads = 1;
+             p.loads.Lv_Load(2, 1, 2, 2, 1) = v;
+         },
+         -1, 1e6f, "Record 144, loads.Lv_Load(2, 1, 2, 2, 1): the value -1 is outside 0 … 1e+06."},
+        {"a highest supply-air temperature of -1 °C",
+         [](KD7module& p, float v) { p.ventilation.Bv_SupplyAirTemp_high(1) = v; }, -1, -999,
+         "Record 35, ventilation.Bv_SupplyAirTemp_high(1): the value -1 is outside 0 … 100 °C."},
+        {"the second type's highest supply-air temperature of -1 °C",
+         [](KD7module& p, float v) { p.ventilation.Bv_SupplyAirTemp_high(2) = v; }, -1, 0,
+         "Record 144, ventilation.Bv_SupplyAirTemp_high(2): the value -1 is outside 0 … 100 °C."},
     };
     auto refused = [](const std::function<void()>& read) -> std::string {
         try {
@@ -386,6 +407,45 @@ TEST_F(StoredValueBoundsFixture, AClimateControlSystemOfNoKindRefusesTheProject)
         if (!*c.told) {
             ASSERT_NO_THROW(ReadProjectBody(bytes, read, pctx));
             EXPECT_EQ(read.ventilation.Bv_Systemval(c.userDay), c.value);
+            continue;
+        }
+        try {
+            ReadProjectBody(bytes, read, pctx);
+            ADD_FAILURE() << "read";
+        } catch (const FormatError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.told), std::string::npos) << e.what();
+        }
+    }
+}
+
+// The switches that give workdays and weekends loads and climate control
+// of their own hold off, on or an older file's true (-1): 32767 is refused
+// naming record 136 and the field.
+TEST_F(StoredValueBoundsFixture, ADayTypeSplitSwitchOutsideItsSetRefusesTheProject) {
+    struct Case {
+        std::function<std::int16_t&(KD7module&)> at;
+        std::int16_t value;
+        const char* told;  // empty: opens
+    };
+    auto loads = [](KD7module& p) -> std::int16_t& { return p.loads.Pl_SplitLoads; };
+    auto hvac = [](KD7module& p) -> std::int16_t& { return p.ventilation.HVACDAY; };
+    const Case cases[] = {
+        {loads, 32767, "Record 136, loads.Pl_SplitLoads: the value 32767 is outside -1 … 1"},
+        {hvac, 32767, "Record 136, ventilation.HVACDAY: the value 32767 is outside -1 … 1"},
+        {hvac, -2, "Record 136, ventilation.HVACDAY: the value -2 is outside -1 … 1"},
+        {loads, 1, ""},
+        {hvac, -1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.value) + " " + c.told);
+        KD7module written;
+        c.at(written) = c.value;
+        ApplySaveRules(written);
+        const Bytes bytes = WriteProjectBody(written, pctx);
+        KD7module read;
+        if (!*c.told) {
+            ASSERT_NO_THROW(ReadProjectBody(bytes, read, pctx));
+            EXPECT_EQ(c.at(read), c.value);
             continue;
         }
         try {
