@@ -857,19 +857,43 @@ void R178(Pass& x) {
     if (!FEBY12_class::SectionFollows(x.f.in())) return;
     x.p.Feby12.load(x.f.in());
 }
+// The custom names section a default set files.
+std::string DefaultCustomNamesSection() {
+    BinaryWriter w;
+    BenämningarClass().SaveBinFile(w, [](BinaryWriter& o, const std::string& t) { WriteCodedString(o, t); });
+    const Bytes& b = w.data();
+    return std::string(b.begin(), b.end());
+}
 void R179(Pass& x) {
     if (x.f.filling()) return;
     BenämningarClass* names = x.ctx.customNames;
+    std::string& kept = x.p.record.CustomNamesSection;
+    if (x.writing()) {
+        // The user's names where the caller gives them; else the section as
+        // the project's file held it, so that a read and a save lose none
+        // of it; else the default set.
+        if (names)
+            names->SaveBinFile(x.f.out(), [](BinaryWriter& w, const std::string& t) { WriteCodedString(w, t); });
+        else
+            x.f.out().bytes(kept.empty() ? DefaultCustomNamesSection() : kept);
+        return;
+    }
     if (!names) {
         x.defaultNames = std::make_unique<BenämningarClass>();
         names = x.defaultNames.get();
     }
-    if (x.writing())
-        names->SaveBinFile(x.f.out(), [](BinaryWriter& w, const std::string& t) { WriteCodedString(w, t); });
-    else {
-        const TextFieldMessages t = x.texts();
-        names->LoadBinFile(x.f.in(), [t](BinaryReader& r) { return ReadCodedString(r, t); });
-    }
+    BinaryReader& in = x.f.in();
+    const std::size_t from = in.position();
+    const TextFieldMessages t = x.texts();
+    names->LoadBinFile(in, [t](BinaryReader& r) { return ReadCodedString(r, t); });
+    const std::size_t to = in.position();
+    in.seek(from);
+    kept = in.bytes(to - from);
+    if (kept == DefaultCustomNamesSection()) kept.clear();
+}
+void O179(Pass& x) {
+    // A file before the custom names section holds the default set.
+    if (x.f.reading()) x.p.record.CustomNamesSection.clear();
 }
 void R180(Pass& x) {
     if (x.f.filling()) return;
@@ -2431,7 +2455,7 @@ constexpr RecordGate kGates[] = {
     {174, 175, Above<201203>, O174},
     {176, 176, Above<201204>, O176},
     {177, 178, Above<201600>, None},
-    {179, 182, Above<201602>, None},
+    {179, 182, Above<201602>, O179},
     {183, 183, Above<201603>, None},
     {184, 185, Above<201607>, O184},
     {186, 186, Above<201609>, O186},

@@ -11,6 +11,7 @@
 #include "platform/UserDialogs.h"
 #include "platform/WordedError.h"
 #include "settings/ProgramSettings.h"
+#include "settings/language/BenamningarClass.h"
 #include "settings/SettingsEnvironment.h"
 #include "settings/schedules/ShemaGrupp.h"
 #include "model/envelope/EditingState.h"
@@ -485,6 +486,53 @@ Bytes WithoutSection(const Bytes& file, const char* name) {
     Bytes older(file.begin(), at - 4);
     older.insert(older.end(), at + static_cast<std::ptrdiff_t>(tag.data().size()) + 4 + n, file.end());
     return older;
+}
+
+// The custom names section (record 179) as the desktop program files it,
+// from the user's names: a project read and written again by a caller that
+// holds no names of its own (a tool, a batch) files it byte for byte as read.
+// A new project files the default set and reads as one, whatever the project
+// open before held.
+TEST(ProjectFile, TheCustomNamesSectionIsFiledAgainAsItWasRead) {
+    Machine m;
+    BenämningarClass names;
+    names.SetData(m.settings->Language());
+    names.UseThis = true;
+    names.SetBenämning_Mitt_Nr(2, "Gavel mot gatan");
+    auto session = m.ctx();
+    session.customNames = &names;
+    KD7module a;
+    const Bytes first = WriteProjectBody(a, session);
+    auto plain = m.ctx();  // no names of its own
+    KD7module b;
+    ReadProjectBody(first, b, plain);
+    EXPECT_FALSE(b.record.CustomNamesSection.empty());
+    const Bytes again = WriteProjectBody(b, plain);
+    auto section = [](const Bytes& file, const std::vector<std::size_t>& ends) {
+        return std::string(file.begin() + static_cast<std::ptrdiff_t>(ends[177]),
+                           file.begin() + static_cast<std::ptrdiff_t>(ends[178]));
+    };
+    const std::string filed = section(first, ProjectRecordEnds(a, session));
+    EXPECT_GT(filed.size(), 1000u);  // 35 names and their numbers
+    EXPECT_EQ(section(again, ProjectRecordEnds(b, plain)), filed);
+    EXPECT_EQ(b.record.CustomNamesSection, filed);
+    // Read into the desktop program's names, the user's names are the file's.
+    BenämningarClass opened;
+    auto desktop = m.ctx();
+    desktop.customNames = &opened;
+    KD7module c;
+    ReadProjectBody(again, c, desktop);
+    EXPECT_TRUE(opened.UseThis);
+    EXPECT_EQ(opened.Benämning_Mitt_Nr(2), "Gavel mot gatan");
+
+    // A new project's default set reads as the default set.
+    KD7module fresh;
+    const Bytes plainFile = WriteProjectBody(fresh, plain);
+    KD7module d = b;  // the project open before, with the names read
+    ReadProjectBody(plainFile, d, plain);
+    EXPECT_TRUE(d.record.CustomNamesSection.empty());
+    EXPECT_EQ(section(WriteProjectBody(d, plain), ProjectRecordEnds(d, plain)),
+              section(plainFile, ProjectRecordEnds(fresh, plain)));
 }
 
 // A project's own climate holds the extremes of the smoothing steps as a
