@@ -44,6 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                             std::bit_cast<std::uint32_t>(f.solar(1, part, d, c)))
                             std::abort();
             if (again.size() != kd7::kClimateFileTableBytes) std::abort();
+            // The checks the loaders make: a reason or nothing, never a crash.
+            kd7::CheckClimateFileValues(f, "fuzz.klm");
             break;
         }
         case 1: {

@@ -696,11 +696,12 @@ std::unique_ptr<ClimateTables> SampleClimate() {
             k->Kl_ClassHours(1, v, t) = static_cast<std::int16_t>(h);
             k->Kl_ClassHours(2, v, t) = static_cast<std::int16_t>(h / 2);
         }
+    // The extremes draw nearer 0 °C as the steps smooth the temperature.
     for (int j = 0; j <= 40; ++j) {
-        k->Kv_RowTable(0, j) = 25.5f + j;
+        k->Kv_RowTable(0, j) = 29.5f - j / 10.0f;
         k->Kv_RowTable(1, j) = 18.0f;
         k->Kv_RowTable(2, j) = -12.5f;
-        k->Kv_RowTable(3, j) = -20.0f - j / 10.0f;
+        k->Kv_RowTable(3, j) = -24.0f + j / 10.0f;
     }
     for (int s = 0; s <= 2; ++s)
         for (int p = 1; p <= 2; ++p)
@@ -714,6 +715,12 @@ void Climate() {
     auto k = SampleClimate();
     const Bytes tables = ClimateFileBytes(*k, 1);
     PutWithMode(t, "tables", 0, tables);
+    {
+        // One warm extreme of 0 °C among the others: out of the steps' order.
+        auto damaged = SampleClimate();
+        damaged->Kv_RowTable(0, 19) = 0;
+        PutWithMode(t, "extremes_out_of_order", 0, ClimateFileBytes(*damaged, 1));
+    }
     auto solarSet = [&](BinaryWriter& w, int set) {
         for (int p = 1; p <= 2; ++p)
             for (int d = 0; d <= 4; ++d)

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace kd7 {
 
@@ -77,7 +78,31 @@ void CheckSolarCurve(const ClimateFileData& f, int set, int kind, int d) {
 
 }  // namespace
 
-void CheckClimateFileValues(const ClimateFileData& f) {
+void CheckClimateExtremesInOrder(const DynArray<float, 2>& rows, const WordedValue& where) {
+    // Rows: 0 warm day, 1 warm night, 2 cold day, 3 cold night.
+    static constexpr TextPiece kSeries[4] = {
+        {20202, "warm day"}, {20203, "warm night"}, {20204, "cold day"}, {20205, "cold night"}};
+    const auto degrees = [](float v) { return NumberText(RoundTo(v, 1)); };
+    // Each step smooths the outdoor temperature more than the one before it,
+    // and a smoother temperature's highest is never higher, its lowest never
+    // lower: extremes out of this order are a damaged value (a warm extreme
+    // of 0 °C among 32 °C compresses the warm classes onto 0 °C). A warm
+    // extreme below the cold one is not refused: the own-climate editor
+    // makes one from a lowest level typed above the highest.
+    for (int e = 0; e <= 3; ++e)
+        for (int j = rows.lower(1) + 1; j <= rows.upper(1); ++j) {
+            const float before = rows(e, j - 1), after = rows(e, j);
+            if (e <= 1 ? after <= before : after >= before) continue;
+            throw WordedFormatError(
+                20200,
+                "%1 is damaged: its %2 extremes at smoothing steps %3 are %4, out of order (a smoother step's "
+                "warm extreme is never higher, its cold extreme never lower).",
+                {where, kSeries[e], std::to_string(j - 1) + " → " + std::to_string(j),
+                 degrees(before) + " → " + degrees(after) + " °C"});
+        }
+}
+
+void CheckClimateFileValues(const ClimateFileData& f, std::string_view file) {
     if (f.checksWrong())
         throw WordedFormatError(19355, "The climate file is damaged: its check marks are <%1> and <%2>, not 1111 and 2222.",
                                 {std::to_string(f.check1), std::to_string(f.check2)});
@@ -113,6 +138,7 @@ void CheckClimateFileValues(const ClimateFileData& f) {
                 throw WordedFormatError(19357, "The climate file is damaged: it holds an extreme temperature of %1 °C.",
                                         {NumberText(v)});
         }
+    CheckClimateExtremesInOrder(f.rowTable, WordedValue(TextPiece{20208, "The climate file %1"}, std::string(file)));
     for (int set = 0; set <= 2; ++set)
         for (int kind = 1; kind <= 2; ++kind)
             for (int d = 0; d <= 4; ++d) CheckSolarCurve(f, set, kind, d);

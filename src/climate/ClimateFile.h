@@ -6,10 +6,12 @@
 #include "climate/ClimateTables.h"
 #include "platform/BinaryIO.h"
 #include "platform/ErrorReport.h"
+#include "platform/WordedError.h"
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 
 namespace kd7 {
 
@@ -48,7 +50,15 @@ ClimateFileData ReadClimateFileTables(BinaryReader& in, Step& step);
 // gives radiation outside -10..1,400 W/m² anywhere it is read. A damaged file
 // of the right length reads through without an error, so its values are
 // what tell.
-void CheckClimateFileValues(const ClimateFileData& data);
+// `file` names the file in the messages that say which file is damaged.
+void CheckClimateFileValues(const ClimateFileData& data, std::string_view file = {});
+
+// Refuses (WordedFormatError naming `where`, the extremes, their steps and
+// values) extremes of the 41 smoothing steps that no climate holds: a step
+// whose warm extreme is higher or cold extreme lower than the less smoothed
+// step before it. The
+// climate file's row table and a project's own climate copy hold them.
+void CheckClimateExtremesInOrder(const DynArray<float, 2>& rows, const WordedValue& where);
 
 // Takes the tables into the project's climate tables (class hours and their
 // copy, row tables, solar sets, version, zones). Columns 0 and 6..12 of the

@@ -90,6 +90,8 @@ std::string WriteClimatePattern(const ClimateTables& t, const PatternCurves& cur
 PatternResult ReadClimatePattern(std::string_view text, const PatternCurves& take, ClimateTables& t) {
     PatternResult result;
     std::array<Staged, 4> staged;
+    // The line of each row point read, by row of the extremes table and step.
+    std::array<std::array<int, 41>, 4> rowAt{};
     int lineNo = 0;
     std::size_t at = 0;
     auto fail = [&](PatternProblem p) {
@@ -127,6 +129,9 @@ PatternResult ReadClimatePattern(std::string_view text, const PatternCurves& tak
             if (!i || !a || !b || std::abs(*a) > 50 || std::abs(*b) > 50) return fail(PatternProblem::BadLine);
             s.rows[0][static_cast<std::size_t>(*i)] = static_cast<float>(*a);
             s.rows[1][static_cast<std::size_t>(*i)] = static_cast<float>(*b);
+            const int p = PeriodOf(curve);
+            rowAt[static_cast<std::size_t>(p - 1)][static_cast<std::size_t>(*i)] = lineNo;
+            rowAt[static_cast<std::size_t>(p + 1)][static_cast<std::size_t>(*i)] = lineNo;
             continue;
         }
         const std::size_t columns = ColumnsOf(curve).size();
@@ -165,6 +170,28 @@ PatternResult ReadClimatePattern(std::string_view text, const PatternCurves& tak
         lineNo = 0;
         return fail(PatternProblem::NoCurve);
     }
+    // The extremes as they would be: a smoother step's warm extreme is never
+    // higher and its cold one never lower (a climate file holding them out
+    // of order is refused, and so would the project filing them be).
+    DynArray<float, 2> rows = t.Kv_RowTable;
+    for (int c = 0; c < 4; ++c) {
+        const Staged& s = staged[static_cast<std::size_t>(c)];
+        if (!take[static_cast<std::size_t>(c)] || !s.present) continue;
+        const int p = PeriodOf(c);
+        for (int i = 0; i <= 40; ++i) {
+            if (s.rows[0][static_cast<std::size_t>(i)]) rows(p - 1, i) = *s.rows[0][static_cast<std::size_t>(i)];
+            if (s.rows[1][static_cast<std::size_t>(i)]) rows(p + 1, i) = *s.rows[1][static_cast<std::size_t>(i)];
+        }
+    }
+    for (int e = 0; e <= 3; ++e)
+        for (int i = 1; i <= 40; ++i) {
+            const float before = rows(e, i - 1), after = rows(e, i);
+            if (e <= 1 ? after <= before : after >= before) continue;
+            const auto& lines = rowAt[static_cast<std::size_t>(e)];
+            lineNo = lines[static_cast<std::size_t>(i)] ? lines[static_cast<std::size_t>(i)]
+                                                        : lines[static_cast<std::size_t>(i - 1)];
+            return fail(PatternProblem::BadLine);
+        }
     for (int c = 0; c < 4; ++c) {
         const Staged& s = staged[static_cast<std::size_t>(c)];
         if (!take[static_cast<std::size_t>(c)] || !s.present) continue;

@@ -26,7 +26,7 @@ using PatternCurves = std::array<bool, 4>;
 enum class PatternProblem {
     None,
     NotAPatternFile,  // the first line is not the file's heading
-    BadLine,          // a line that does not read (its number in `line`)
+    BadLine,          // a line that does not read, or a row point out of its steps' order (its number in `line`)
     WrongTotal,       // a curve's hours do not add up to its period's
     NoCurve,          // none of the curves asked for is in the file
 };

@@ -70,8 +70,12 @@ void FieldPass::TextEndsAsWritten() const {
         const std::size_t at = ahead.position();
         const int code = ahead.i16();
         if (code <= 0) return;
+        // Every writer keeps the part above the low seven bits below 128: an
+        // escaped character counts from 128 within the code page, an older
+        // file's second packed character is one of seven bits. 32767, the
+        // largest code, is no character.
         const int low = code % 128, high = code / 128;
-        if ((low >= 1 && low < kCodeEscape) || (low == kCodeEscape && high >= 128))
+        if ((low >= 1 && low < kCodeEscape) || high >= 128)
             throw WordedFormatError(19401,
                                     "The text at byte %1 holds the code %2 at byte %3, which no text holds: its end "
                                     "mark is missing or damaged.",

@@ -170,7 +170,7 @@ public:
 private:
     // Looks ahead over the text at the reader's place: a code that no
     // writer writes (a low part below the six letters' codes that is no
-    // escape, or an escape past the code page) is where a text ran on over
+    // escape, or a part above the low seven bits of 128 or more) is where a text ran on over
     // its damaged end mark into the fields behind it, which would be read
     // out of step. Throws FormatError at its byte.
     void TextEndsAsWritten() const;

@@ -15,6 +15,7 @@
 #include "files/SupplyCurveSection.h"
 #include "files/SystemDetailsSection.h"
 #include "files/UnitExhaustAirSection.h"
+#include "climate/ClimateFile.h"
 #include "climate/sites/OwnClimate.h"
 #include "climate/sites/SetSiteEnergyFactors.h"
 #include "platform/Numerics.h"
@@ -856,19 +857,43 @@ void R178(Pass& x) {
     if (!FEBY12_class::SectionFollows(x.f.in())) return;
     x.p.Feby12.load(x.f.in());
 }
+// The custom names section a default set files.
+std::string DefaultCustomNamesSection() {
+    BinaryWriter w;
+    BenämningarClass().SaveBinFile(w, [](BinaryWriter& o, const std::string& t) { WriteCodedString(o, t); });
+    const Bytes& b = w.data();
+    return std::string(b.begin(), b.end());
+}
 void R179(Pass& x) {
     if (x.f.filling()) return;
     BenämningarClass* names = x.ctx.customNames;
+    std::string& kept = x.p.record.CustomNamesSection;
+    if (x.writing()) {
+        // The user's names where the caller gives them; else the section as
+        // the project's file held it, so that a read and a save lose none
+        // of it; else the default set.
+        if (names)
+            names->SaveBinFile(x.f.out(), [](BinaryWriter& w, const std::string& t) { WriteCodedString(w, t); });
+        else
+            x.f.out().bytes(kept.empty() ? DefaultCustomNamesSection() : kept);
+        return;
+    }
     if (!names) {
         x.defaultNames = std::make_unique<BenämningarClass>();
         names = x.defaultNames.get();
     }
-    if (x.writing())
-        names->SaveBinFile(x.f.out(), [](BinaryWriter& w, const std::string& t) { WriteCodedString(w, t); });
-    else {
-        const TextFieldMessages t = x.texts();
-        names->LoadBinFile(x.f.in(), [t](BinaryReader& r) { return ReadCodedString(r, t); });
-    }
+    BinaryReader& in = x.f.in();
+    const std::size_t from = in.position();
+    const TextFieldMessages t = x.texts();
+    names->LoadBinFile(in, [t](BinaryReader& r) { return ReadCodedString(r, t); });
+    const std::size_t to = in.position();
+    in.seek(from);
+    kept = in.bytes(to - from);
+    if (kept == DefaultCustomNamesSection()) kept.clear();
+}
+void O179(Pass& x) {
+    // A file before the custom names section holds the default set.
+    if (x.f.reading()) x.p.record.CustomNamesSection.clear();
 }
 void R180(Pass& x) {
     if (x.f.filling()) return;
@@ -1685,11 +1710,19 @@ void ReadOwnClimateSection(const std::string& body, LateSectionRead& late) {
     ClimateTables t = p.climate.tables;
     try {
         OwnClimateSection(f, t);
-        CopyOwnClimate(t, p.climate.tables);
-        if (t.Kl_OwnClimateMode != 0) p.climate.tables.Kl_SiteNr = t.Kl_SiteNr;
     } catch (const KD7Error&) {
         p.climate.tables.Kl_OwnClimateMode = 0;
+        return;
     }
+    // Extremes out of order are a damaged value the run would calculate on
+    // (the warm classes compressed onto 0 °C): the file is refused, as a
+    // climate file holding them is.
+    if (t.Kl_OwnClimateMode != 0)
+        CheckClimateExtremesInOrder(t.Kv_RowTable,
+                                    WordedValue(TextPiece{20209, "The project's own climate (section %1)"},
+                                                std::string(kLateOwnClimate)));
+    CopyOwnClimate(t, p.climate.tables);
+    if (t.Kl_OwnClimateMode != 0) p.climate.tables.Kl_SiteNr = t.Kl_SiteNr;
 }
 
 void ReadInternalMassSection(const std::string& body, LateSectionRead& late) {
@@ -2422,7 +2455,7 @@ constexpr RecordGate kGates[] = {
     {174, 175, Above<201203>, O174},
     {176, 176, Above<201204>, O176},
     {177, 178, Above<201600>, None},
-    {179, 182, Above<201602>, None},
+    {179, 182, Above<201602>, O179},
     {183, 183, Above<201603>, None},
     {184, 185, Above<201607>, O184},
     {186, 186, Above<201609>, O186},
@@ -2451,9 +2484,15 @@ void CheckValueFailure(Pass& x, float value) {
     throw FormatError(Said(x, 1263, "Check value") + " " + WholeText(x.f.stamp()) + " - " + WholeText(value));
 }
 void RR29(Pass& x) {
-    // The second floor area counts.
+    // The second floor area counts. Every writer files the one area twice,
+    // and a series reads the first: two copies that differ are a damaged or
+    // hand-edited file whose figures per m² would follow whichever copy.
     float area = 0;
     x.f.S(area);
+    const float first = x.b().Bv_Totalyta;
+    if (!(std::fabs(area - first) <= 1e-6f * std::max(std::fabs(area), std::fabs(first))))
+        throw WordedFormatError(20210, "The floor area (%1) is %2 m² here and %3 m² in record 25: the two copies differ.",
+                                {"building.Bv_Totalyta", StoredValueShown(area), StoredValueShown(first)});
     x.b().Bv_Totalyta = area == 0 ? 1 : area;
 }
 void RR75(Pass& x) {

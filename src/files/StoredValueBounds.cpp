@@ -22,6 +22,8 @@ constexpr float kMostArea = 1e7f, kMostU = 100, kMostFlow = 1000;
 constexpr float kLeastTemp = -100, kMostTemp = 100, kMostNoMaximum = 1e4f;
 // A year's energy per m² of floor area, as a run's results are bounded.
 constexpr float kMostEnergy = 5000;
+// The highest supply-air temperature's mark for no curve (and below).
+constexpr float kNoSupplyAirCurve = -50;
 
 // The units of the supply set that are there, in order (slots 1..UnitNr).
 int UnitsHeld(const KD7module& p) {
@@ -30,6 +32,8 @@ int UnitsHeld(const KD7module& p) {
     while (n < set.UnitNr && n < 25 && set.Unit(n + 1)) ++n;
     return n;
 }
+
+bool UnitInUse(const KD7module& p, int i) { return p.supply.EnergySupply.Unit(i)->Use != 0; }
 
 const StoredValueBound kBounds[] = {
     {3, "building.Bv_Wall(%1, 0)", 0, 3, [](KD7module& p, int j) -> float& { return p.building.Bv_Wall(j, 0); }, 0,
@@ -89,10 +93,12 @@ const StoredValueBound kBounds[] = {
      [](KD7module& p, int d) -> float& { return p.ventilation.Bv_HygienFlow(2, d); }, 0, kMostFlow, "l/s·m²"},
     // The energy a supply unit's carrier holds per unit of its sort (kWh
     // per kWh, per litre, per tonne): a tonne of wood pellets holds some
-    // thousands.
+    // thousands, and no carrier less than a thousandth of a kWh per unit.
+    // A unit that delivers nothing per unit of fuel buys nothing for any
+    // heat it covers. A unit the set passes over is not calculated on.
     {123, "supply.EnergySupply.Unit(%1).Energy", 1, 25,
-     [](KD7module& p, int i) -> float& { return p.supply.EnergySupply.Unit(i)->Energy; }, 0, 1e7f, "kWh",
-     UnitsHeld},
+     [](KD7module& p, int i) -> float& { return p.supply.EnergySupply.Unit(i)->Energy; }, 1e-3f, 1e7f, "kWh",
+     UnitsHeld, false, UnitInUse},
     // The free-heat limits are outdoor temperatures (99, above every class,
     // counts all of the free heat).
     {149, "record.Pv_OptionLimitA", 0, 0, [](KD7module& p, int) -> float& { return p.record.Pv_OptionLimitA; }, kLeastTemp,
@@ -146,7 +152,25 @@ const StoredValueBound kBounds[] = {
      ""},
     {54, "building.Bv_Leaking", 0, 0, [](KD7module& p, int) -> float& { return p.building.Bv_Leaking; }, 0, 100, "1/h"},
     {58, "building.Bv_VOLYM", 0, 0, [](KD7module& p, int) -> float& { return p.building.Bv_VOLYM; }, 0, 1e9f, "m³"},
+    // The highest supply-air temperature of each user-day type's curve:
+    // a supply air at or below 0 °C warms no room and freezes the coil; -50
+    // °C and below stand for no curve at all.
+    {35, "ventilation.Bv_SupplyAirTemp_high(1)", 0, 0,
+     [](KD7module& p, int) -> float& { return p.ventilation.Bv_SupplyAirTemp_high(1); }, 0, kMostTemp, "°C", nullptr,
+     false, nullptr, kNoSupplyAirCurve},
+    {144, "ventilation.Bv_SupplyAirTemp_high(2)", 0, 0,
+     [](KD7module& p, int) -> float& { return p.ventilation.Bv_SupplyAirTemp_high(2); }, 0, kMostTemp, "°C", nullptr,
+     false, nullptr, kNoSupplyAirCurve},
 };
+
+// The room types' loads of each user-day type (lighting, persons,
+// equipment; records 63 and 144), for the room types the project holds: a
+// room gives off heat, never takes it. A person count or a load in W/m².
+constexpr float kMostLoad = 1e6f;
+int RoomTypesHeld(const KD7module& p) {
+    const float n = p.loads.Ll_Max_rumstyper;
+    return n >= 0 && n <= 100 ? static_cast<int>(n) : 0;
+}
 
 // Stored choices: a number that names one of a few kinds. A value that names
 // no kind calculates as though the building had no system at all, with no
@@ -163,18 +187,16 @@ const StoredChoiceBound kChoices[] = {
     {33, "ventilation.Bv_Systemval(1)", [](KD7module& p) -> std::int16_t& { return p.ventilation.Bv_Systemval(1); }, 0, 5},
     {144, "ventilation.Bv_Systemval(2)", [](KD7module& p) -> std::int16_t& { return p.ventilation.Bv_Systemval(2); }, 0,
      5},
+    // Whether workdays and weekends have loads and climate control of their
+    // own: a switch, off, on or the older files' true (-1).
+    {136, "loads.Pl_SplitLoads", [](KD7module& p) -> std::int16_t& { return p.loads.Pl_SplitLoads; }, -1, 1},
+    {136, "ventilation.HVACDAY", [](KD7module& p) -> std::int16_t& { return p.ventilation.HVACDAY; }, -1, 1},
 };
 
 // The marks of a figure that is not available.
 bool NotAvailableMark(const StoredValueBound& b, float v) { return b.notAvailableMarks && (v == -9999.0f || v == -999.0f); }
 
-// A value as the refusal shows it: six digits, as the file's reader shows
-// any number it refuses.
-std::string Shown(double v) {
-    char b[40];
-    std::snprintf(b, sizeof b, "%.6g", v);
-    return b;
-}
+std::string Shown(double v) { return StoredValueShown(v); }
 
 int LastOf(const StoredValueBound& b, const KD7module& p) { return b.held ? std::min(b.last, b.held(p)) : b.last; }
 
@@ -186,14 +208,21 @@ std::string FieldAt(const StoredValueBound& b, int i) {
 
 }  // namespace
 
+std::string StoredValueShown(double v) {
+    char b[40];
+    std::snprintf(b, sizeof b, "%.6g", v);
+    return b;
+}
+
 void CheckStoredValueBounds(const KD7module& p, bool projectRecords) {
     // The table's fields are reached through one accessor for reading and
     // filling; here they are only read.
     KD7module& read = const_cast<KD7module&>(p);
     for (const StoredValueBound& b : kBounds)
         for (int i = b.first; i <= LastOf(b, p); ++i) {
+            if (b.inUse && !b.inUse(p, i)) continue;
             const float v = b.at(read, i);
-            if ((v >= b.least && v <= b.most) || NotAvailableMark(b, v)) continue;
+            if ((v >= b.least && v <= b.most) || NotAvailableMark(b, v) || v <= b.notSetAtOrBelow) continue;
             std::string bounds = Shown(b.least) + " … " + Shown(b.most);
             if (*b.unit) bounds += std::string(" ") + b.unit;
             if (projectRecords)
@@ -201,6 +230,22 @@ void CheckStoredValueBounds(const KD7module& p, bool projectRecords) {
                                         {std::to_string(b.record), FieldAt(b, i), Shown(v), bounds});
             throw WordedFormatError(19400, "%1: the value %2 is outside %3.", {FieldAt(b, i), Shown(v), bounds});
         }
+    for (int d = 1; d <= 2; ++d)
+        for (int kind = 1; kind <= 3; ++kind)
+            for (int a = 1; a <= 2; ++a)
+                for (int s = 1; s <= 2; ++s)
+                    for (int n = 1; n <= RoomTypesHeld(p); ++n) {
+                        const float v = p.loads.Lv_Load(d, kind, a, s, n);
+                        if (v >= 0 && v <= kMostLoad) continue;
+                        const std::string field = "loads.Lv_Load(" + std::to_string(d) + ", " + std::to_string(kind) +
+                                                  ", " + std::to_string(a) + ", " + std::to_string(s) + ", " +
+                                                  std::to_string(n) + ")";
+                        const std::string bounds = Shown(0) + " … " + Shown(kMostLoad);
+                        if (projectRecords)
+                            throw WordedFormatError(10692, "Record %1, %2: the value %3 is outside %4.",
+                                                    {d == 1 ? "63" : "144", field, Shown(v), bounds});
+                        throw WordedFormatError(19400, "%1: the value %2 is outside %3.", {field, Shown(v), bounds});
+                    }
     for (const StoredChoiceBound& c : kChoices) {
         const int v = c.at(read);
         if (v >= c.least && v <= c.most) continue;
@@ -217,8 +262,17 @@ void FitStoredValuesInBounds(KD7module& p) {
         for (int i = b.first; i <= LastOf(b, p); ++i) {
             // Inside, never at a bound: a reader may take 0 as "not given".
             float& v = b.at(p, i);
-            if (!(v >= b.least && v <= b.most) && !NotAvailableMark(b, v)) v = (b.least + b.most) / 2;
+            if (!(v >= b.least && v <= b.most) && !NotAvailableMark(b, v) && !(v <= b.notSetAtOrBelow))
+                v = (b.least + b.most) / 2;
         }
+    for (int d = 1; d <= 2; ++d)
+        for (int kind = 1; kind <= 3; ++kind)
+            for (int a = 1; a <= 2; ++a)
+                for (int s = 1; s <= 2; ++s)
+                    for (int n = 1; n <= RoomTypesHeld(p); ++n) {
+                        float& v = p.loads.Lv_Load(d, kind, a, s, n);
+                        if (!(v >= 0 && v <= kMostLoad)) v = kMostLoad / 2;
+                    }
     for (const StoredChoiceBound& c : kChoices) {
         std::int16_t& v = c.at(p);
         if (v < c.least || v > c.most) v = static_cast<std::int16_t>((c.least + c.most) / 2);

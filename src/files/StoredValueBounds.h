@@ -8,9 +8,16 @@
 // open project changes. Not a number and values beyond ±10^37 are refused
 // by the readers themselves as they read.
 
+#include <limits>
+#include <string>
+
 namespace kd7 {
 
 struct KD7module;
+
+// A value as a refusal shows it: six digits, as the file's reader shows any
+// number it refuses.
+std::string StoredValueShown(double v);
 
 // No value a project file or a building template stores comes near 10^37
 // in size: the largest are the program's own marks for "no limit" (10^25, a
@@ -34,6 +41,12 @@ struct StoredValueBound {
     // The field may hold the marks for "not available" (−9999, −999) besides
     // a value within its bounds: the FEBY12 criteria's figures.
     bool notAvailableMarks = false;
+    // Whether the value at index i is in use; one not in use is not checked
+    // (nullptr: every index is).
+    bool (*inUse)(const KD7module&, int i) = nullptr;
+    // Values at or below this stand for "not set" (the highest supply-air
+    // temperature of no curve); -inf: none do.
+    float notSetAtOrBelow = -std::numeric_limits<float>::infinity();
 };
 
 // Throws a WordedFormatError for the first value outside its bounds: with

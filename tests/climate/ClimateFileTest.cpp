@@ -329,6 +329,85 @@ TEST(ClimateFile, ClassHoursThatAreNoYearAreRefused) {
     }
 }
 
+// The extremes of the 41 smoothing steps: each step smooths the outdoor
+// temperature more, so its warm extreme is never higher and its cold extreme
+// never lower than the step before it. A value set to 0 among the shipped
+// file's 29 / 25 / -13 / -17 °C (steps 10 and 19, where levels begin and
+// end) is refused naming the file, the series, both steps and both values;
+// a smoother step's extreme nearer 0 °C is read.
+TEST(ClimateFile, ExtremesOutOfTheOrderOfTheirSmoothingStepsAreRefused) {
+    const Bytes shipped = ReadFileBytes(std::filesystem::path(KD7_SOURCE_DIR) / "data" / "climate" / "klm" / "Stokholm.klm");
+    ASSERT_EQ(shipped.size(), kClimateFileTableBytes);
+    const ClimateFileData sound = Read(shipped);
+    ASSERT_EQ(sound.rowTable(0, 19), 29.0f);
+    ASSERT_EQ(sound.rowTable(3, 10), -17.0f);
+    auto refusal = [](const Bytes& b) -> std::string {
+        try {
+            CheckClimateFileValues(Read(b), "Stokholm.klm");
+        } catch (const WordedFormatError& e) {
+            return e.what();
+        }
+        return {};
+    };
+    // Row j's four tenths lie at 4028 + 8 j in the order warm day, cold day, warm night, cold night.
+    auto at = [](int e, int j) {
+        static constexpr int kPlace[4] = {0, 2, 1, 3};
+        return std::size_t{4028} + 8 * static_cast<std::size_t>(j) + 2 * static_cast<std::size_t>(kPlace[e]);
+    };
+    struct Case {
+        int e, j;
+        std::int16_t tenths;
+        const char* refused;  // what the message names, or nullptr where the file is read
+    };
+    const Case cases[] = {
+        {0, 19, 0, "its warm day extremes at smoothing steps 19 → 20 are 0 → 29 °C"},
+        {0, 10, 0, "its warm day extremes at smoothing steps 10 → 11 are 0 → 29 °C"},
+        {1, 19, 0, "its warm night extremes at smoothing steps 19 → 20 are 0 → 25 °C"},
+        {2, 10, 0, "its cold day extremes at smoothing steps 10 → 11 are 0 → -13 °C"},
+        {3, 19, 0, "its cold night extremes at smoothing steps 19 → 20 are 0 → -17 °C"},
+        {0, 0, 0, "its warm day extremes at smoothing steps 0 → 1 are 0 → 29 °C"},
+        {3, 25, -280, "its cold night extremes at smoothing steps 24 → 25 are -17 → -28 °C"},
+        {0, 25, 291, "its warm day extremes at smoothing steps 24 → 25 are 29 → 29.1 °C"},
+        // The smoothest step may lie nearer 0 °C, and so may the first ones.
+        {0, 40, 0, nullptr},
+        {3, 40, 0, nullptr},
+        {0, 0, 300, nullptr},
+        {2, 0, -150, nullptr},
+    };
+    for (const Case& c : cases) {
+        Bytes x = shipped;
+        x[at(c.e, c.j)] = static_cast<std::uint8_t>(c.tenths & 0xFF);
+        x[at(c.e, c.j) + 1] = static_cast<std::uint8_t>((c.tenths >> 8) & 0xFF);
+        ASSERT_EQ(Read(x).rowTable(c.e, c.j), c.tenths / 10.0f);
+        const std::string why = refusal(x);
+        SCOPED_TRACE(std::to_string(c.e) + "/" + std::to_string(c.j) + " = " + std::to_string(c.tenths));
+        if (!c.refused) {
+            EXPECT_EQ(why, "");
+            continue;
+        }
+        EXPECT_NE(why.find("The climate file Stokholm.klm is damaged"), std::string::npos) << why;
+        EXPECT_NE(why.find(c.refused), std::string::npos) << why;
+    }
+    // In Swedish every word of it is Swedish.
+    Bytes x = shipped;
+    x[at(0, 19)] = x[at(0, 19) + 1] = 0;
+    try {
+        CheckClimateFileValues(Read(x), "Stokholm.klm");
+        ADD_FAILURE() << "read";
+    } catch (const WordedFormatError& e) {
+        const std::function<std::string(int)> swedish = [](int n) -> std::string {
+            switch (n) {
+                case 20200: return "Fel i %1: dess extremer för %2 i utjämningsstegen %3 är %4.";
+                case 20202: return "varm dag";
+                case 20208: return "klimatfilen %1";
+                default: return {};
+            }
+        };
+        EXPECT_EQ(e.In(swedish), "Fel i klimatfilen Stokholm.klm: dess extremer för varm dag i utjämningsstegen 19 → 20 är "
+                                 "0 → 29 °C.");
+    }
+}
+
 TEST(ClimateFile, TruncatedTablesAreAFormatErrorAtTheirStep) {
     Bytes b = ClimateFileBytes(*Sample(), 1);
     struct Case {

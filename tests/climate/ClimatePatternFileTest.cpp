@@ -85,6 +85,12 @@ TEST(ClimatePattern, AnUnreadableFileIsRefusedWithItsLineAndChangesNothing) {
         {std::string(kHead) + "Dag fiktiv rad\t41\t0\t0\n", PatternProblem::BadLine, 2},      // 41 points, 0..40
         {std::string(kHead) + "Dag fiktiv rad\t0\t60\t0\n", PatternProblem::BadLine, 2},
         {std::string(kHead) + "Dag ute rad\t0\t1\t1\n", PatternProblem::BadLine, 2},          // outdoor has no rows
+        // A smoother step's warm extreme above the step before it, a cold one below it.
+        {std::string(kHead) + "Dag fiktiv\t5\t3650\t3650\t3650\t3650\nDag fiktiv rad\t19\t5\t0\n", PatternProblem::BadLine,
+         3},
+        {std::string(kHead) + "Natt fiktiv\t-3\t5110\t5110\t5110\t5110\nNatt fiktiv rad\t0\t0\t0\n"
+                              "Natt fiktiv rad\t1\t0\t-2\n",
+         PatternProblem::BadLine, 4},
         {std::string(kHead) + "Dag ute\t5\t3000\n", PatternProblem::WrongTotal, 0},
         {std::string(kHead) + "Dag fiktiv\t5\t3650\t3650\t3650\t3649\n", PatternProblem::WrongTotal, 0},
         {std::string(kHead) + "Dag fiktiv rad\t0\t1\t1\n", PatternProblem::WrongTotal, 0},    // rows without hours

@@ -9,7 +9,9 @@
 #include "platform/Errors.h"
 #include "platform/Registry.h"
 #include "platform/UserDialogs.h"
+#include "platform/WordedError.h"
 #include "settings/ProgramSettings.h"
+#include "settings/language/BenamningarClass.h"
 #include "settings/SettingsEnvironment.h"
 #include "settings/schedules/ShemaGrupp.h"
 #include "model/envelope/EditingState.h"
@@ -486,6 +488,86 @@ Bytes WithoutSection(const Bytes& file, const char* name) {
     return older;
 }
 
+// The custom names section (record 179) as the desktop program files it,
+// from the user's names: a project read and written again by a caller that
+// holds no names of its own (a tool, a batch) files it byte for byte as read.
+// A new project files the default set and reads as one, whatever the project
+// open before held.
+TEST(ProjectFile, TheCustomNamesSectionIsFiledAgainAsItWasRead) {
+    Machine m;
+    BenämningarClass names;
+    names.SetData(m.settings->Language());
+    names.UseThis = true;
+    names.SetBenämning_Mitt_Nr(2, "Gavel mot gatan");
+    auto session = m.ctx();
+    session.customNames = &names;
+    KD7module a;
+    const Bytes first = WriteProjectBody(a, session);
+    auto plain = m.ctx();  // no names of its own
+    KD7module b;
+    ReadProjectBody(first, b, plain);
+    EXPECT_FALSE(b.record.CustomNamesSection.empty());
+    const Bytes again = WriteProjectBody(b, plain);
+    auto section = [](const Bytes& file, const std::vector<std::size_t>& ends) {
+        return std::string(file.begin() + static_cast<std::ptrdiff_t>(ends[177]),
+                           file.begin() + static_cast<std::ptrdiff_t>(ends[178]));
+    };
+    const std::string filed = section(first, ProjectRecordEnds(a, session));
+    EXPECT_GT(filed.size(), 1000u);  // 35 names and their numbers
+    EXPECT_EQ(section(again, ProjectRecordEnds(b, plain)), filed);
+    EXPECT_EQ(b.record.CustomNamesSection, filed);
+    // Read into the desktop program's names, the user's names are the file's.
+    BenämningarClass opened;
+    auto desktop = m.ctx();
+    desktop.customNames = &opened;
+    KD7module c;
+    ReadProjectBody(again, c, desktop);
+    EXPECT_TRUE(opened.UseThis);
+    EXPECT_EQ(opened.Benämning_Mitt_Nr(2), "Gavel mot gatan");
+
+    // A new project's default set reads as the default set.
+    KD7module fresh;
+    const Bytes plainFile = WriteProjectBody(fresh, plain);
+    KD7module d = b;  // the project open before, with the names read
+    ReadProjectBody(plainFile, d, plain);
+    EXPECT_TRUE(d.record.CustomNamesSection.empty());
+    EXPECT_EQ(section(WriteProjectBody(d, plain), ProjectRecordEnds(d, plain)),
+              section(plainFile, ProjectRecordEnds(fresh, plain)));
+}
+
+// A project's own climate holds the extremes of the smoothing steps as a
+// climate file does, and is refused as one is when they run out of their
+// order, naming the section, the series, the steps and the values; the
+// same copy in order is read.
+TEST(ProjectFile, AnOwnClimateWhoseExtremesRunOutOfOrderRefusesTheProject) {
+    Machine m;
+    auto ctx = m.ctx();
+    KD7module a;
+    ClimateTables& t = a.climate.tables;
+    t.Kl_SiteNr = 3;
+    t.MyClimate.SiteNr = -99;
+    t.MyClimate.Name = "Stockholm +1.5";
+    t.Kl_OwnClimateMode = 1;
+    for (int j = 0; j <= 40; ++j) {
+        t.Kv_RowTable(0, j) = 30.5f, t.Kv_RowTable(1, j) = 26.5f;
+        t.Kv_RowTable(2, j) = -11.5f, t.Kv_RowTable(3, j) = -15.5f;
+    }
+    KD7module b;
+    ReadProjectBody(WriteProjectBody(a, ctx), b, ctx);
+    EXPECT_TRUE(b.climate.tables.Kv_RowTable == t.Kv_RowTable);
+    t.Kv_RowTable(0, 19) = 0;
+    KD7module c;
+    try {
+        ReadProjectBody(WriteProjectBody(a, ctx), c, ctx);
+        ADD_FAILURE() << "read";
+    } catch (const WordedFormatError& e) {
+        EXPECT_STREQ(e.what(),
+                     "The project's own climate (section OwnClimate) is damaged: its warm day extremes at smoothing "
+                     "steps 19 → 20 are 0 → 30.5 °C, out of order (a smoother step's warm extreme is never higher, "
+                     "its cold extreme never lower).");
+    }
+}
+
 // The values windows keep that no record holds: the internal-mass choice,
 // the seasonal electricity tariff, the summer and winter periods, the
 // energy-distribution window's choices, the extra cooling power, the
@@ -522,7 +604,7 @@ TEST(ProjectFile, WindowValuesWithoutARecordRoundTripAndOlderFilesReadTheDefault
     t.Kv_ClimateShift(0) = 1.5f;
     t.Kl_ClassHours(1, 1, 7) = 321;
     t.Kl_ClassHours(2, 5, -40) = 12;
-    t.Kv_RowTable(2, 17) = -21.5f;
+    for (int j = 0; j <= 17; ++j) t.Kv_RowTable(2, j) = -21.5f;  // the less smoothed steps colder
     t.Kv_MonthPartOfClass(1, 3, 7) = 0.25f;
     t.Kl_TempDistribution1(4, 101) = 720;
     t.Kv_OwnClimateMonth(2, 6) = 14;

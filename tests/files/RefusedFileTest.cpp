@@ -208,5 +208,69 @@ TEST_F(RefusedFileFixture, ATextThatRunsOnOverItsDamagedEndMarkIsARefusal) {
     }
 }
 
+// The field campaign's end marks at 32767, the largest code, which no
+// writer makes: in the notes (record 175) and a description (record 68) the
+// records behind were read out of step (the FEBY12 section as 9.2e-41). The
+// mark, and a last character at 32767 before a sound mark, refuse the file
+// by its record; the open project stays as it was.
+TEST_F(RefusedFileFixture, ATextEndMarkOrCharacterAt32767RefusesTheFileByItsRecord) {
+    KD7module written;
+    written.record.Ps_NotesText = "Anteckning Qx";
+    written.record.Bs_beskriv(2) = "Beskrivning Qy";
+    ApplySaveRules(written);
+    const Bytes whole = WriteProjectBody(written, pctx);
+    const auto ends = ProjectRecordEnds(written, pctx);
+    // The place of a text's last character ('x' or 'y') within its record.
+    auto lastCharacter = [&](int record, char last) {
+        const Bytes codes = {static_cast<std::uint8_t>(last), 0, 0, 0};
+        for (std::size_t i = ends[static_cast<std::size_t>(record - 2)];
+             i + codes.size() <= ends[static_cast<std::size_t>(record - 1)]; ++i)
+            if (std::memcmp(&whole[i], codes.data(), codes.size()) == 0) return i;
+        return whole.size();
+    };
+    struct Case {
+        const char* what;
+        int record;
+        std::size_t at;  // the code set to 32767
+    };
+    const Case cases[] = {
+        {"the notes' end mark", 175, lastCharacter(175, 'x') + 2},
+        {"the notes' last character", 175, lastCharacter(175, 'x')},
+        {"a description's end mark", 68, lastCharacter(68, 'y') + 2},
+        {"a description's last character", 68, lastCharacter(68, 'y')},
+    };
+    KD7module open_project;
+    open_project.building.Bv_Totalyta = 999;
+    open_project.record.Ps_NotesText = "open";
+    EditingState editing;
+    files.Ps_AktuelProjectFile = file.string();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_LT(c.at, whole.size());
+        Bytes bad = whole;
+        bad[c.at] = 0xff, bad[c.at + 1] = 0x7f;
+        KD7module scratch;
+        try {
+            ReadProjectBody(bad, scratch, pctx);
+            ADD_FAILURE() << "read";
+        } catch (const FormatError& e) {
+            const std::string why = e.what();
+            EXPECT_NE(why.find("Record " + std::to_string(c.record) + ":"), std::string::npos) << why;
+            EXPECT_NE(why.find("the code 32767 at byte " + std::to_string(c.at)), std::string::npos) << why;
+        }
+        WriteFileAtomic(file, bad);
+        m.ui.clear();
+        OpenContext ctx = open();
+        EXPECT_FALSE(OpenFileByType(open_project, editing, ctx));
+        EXPECT_TRUE(m.ui.saidContaining("Record " + std::to_string(c.record)));
+        EXPECT_EQ(open_project.building.Bv_Totalyta, 999);
+        EXPECT_EQ(open_project.record.Ps_NotesText, "open");
+    }
+    KD7module sound;
+    ReadProjectBody(whole, sound, pctx);
+    EXPECT_EQ(sound.record.Ps_NotesText, "Anteckning Qx");
+    EXPECT_EQ(sound.record.Bs_beskriv(2), "Beskrivning Qy");
+}
+
 }  // namespace
 }  // namespace kd7

@@ -54,6 +54,7 @@ TEST_F(StoredValueBoundsFixture, AValueOutsideItsBoundsRefusesTheFileByRecordFie
     written.Feby12.Nollenergihus.E_kyla_.Till = 123.25f;
     written.building.Bv_Wall(1, 1) = 0.4375f;
     written.record.Pv_FreeSolarTemp = 99.25f;
+    written.building.Bv_Totalyta = 612.5f;  // filed twice, records 25 and 29
     ApplySaveRules(written);
     const Bytes whole = WriteProjectBody(written, pctx);
     const auto ends = ProjectRecordEnds(written, pctx);
@@ -79,6 +80,15 @@ TEST_F(StoredValueBoundsFixture, AValueOutsideItsBoundsRefusesTheFileByRecordFie
         {"a wall property that is no number", at(5, 0.4375f), nan, {"Record 5 (building.Bv_Wall(0..3, 1))", "is nan"}},
         {"the free-heat limit at 1000 °C", at(149, 99.25f), 1000,
          {"Record 149, record.Pv_OptionLimitA: the value 1000 is outside -100 … 100 °C"}},
+        // The calculation and the windows take the second copy of the floor
+        // area, a series the first: copies that differ tell which is which.
+        {"the floor area's second copy × 0.1", at(29, 612.5f), 61.25f,
+         {"Record 29: The floor area (building.Bv_Totalyta) is 61.25 m² here and 612.5 m² in record 25: the two "
+          "copies differ."}},
+        {"the floor area's first copy × 10", at(25, 612.5f), 6125,
+         {"Record 29: The floor area (building.Bv_Totalyta) is 612.5 m² here and 6125 m² in record 25"}},
+        {"the floor area's second copy 0.1 m² larger", at(29, 612.5f), 612.6f,
+         {"Record 29: The floor area (building.Bv_Totalyta) is 612.6 m² here and 612.5 m² in record 25"}},
     };
     KD7module open_project;
     open_project.building.Bv_Totalyta = 999;
@@ -114,6 +124,7 @@ TEST_F(StoredValueBoundsFixture, AValueOutsideItsBoundsRefusesTheFileByRecordFie
     OpenContext ctx = open();
     ASSERT_TRUE(OpenFileByType(open_project, editing, ctx));
     EXPECT_EQ(open_project.record.Pv_OptionLimitA, 99.25f);
+    EXPECT_EQ(open_project.building.Bv_Totalyta, 612.5f);
 }
 
 // Each bounded quantity's value out of its bounds, as a hand-edited file
@@ -156,7 +167,7 @@ TEST_F(StoredValueBoundsFixture, APhysicalQuantityOutsideItsBoundsRefusesTheProj
              p.supply.EnergySupply.UnitNr = 1;
              p.supply.EnergySupply.Unit(1)->Energy = v;
          },
-         1e20f, 1e7f, "Record 123, supply.EnergySupply.Unit(1).Energy: the value 1e+20 is outside 0 … 1e+07 kWh."},
+         1e20f, 1e7f, "Record 123, supply.EnergySupply.Unit(1).Energy: the value 1e+20 is outside 0.001 … 1e+07 kWh."},
         // The FEBY12 criteria's figures, kWh per m² and year like a run's.
         {"the zero-energy criterion's district cooling of 10^6 kWh/m²",
          [](KD7module& p, float v) { p.Feby12.Nollenergihus.E_kyla_.Till = v; }, 1e6f, 5000,
@@ -189,6 +200,27 @@ TEST_F(StoredValueBoundsFixture, APhysicalQuantityOutsideItsBoundsRefusesTheProj
          "Record 54, building.Bv_Leaking: the value -1 is outside 0 … 100 1/h."},
         {"an air volume of -1 m³", [](KD7module& p, float v) { p.building.Bv_VOLYM = v; }, -1, 0,
          "Record 58, building.Bv_VOLYM: the value -1 is outside 0 … 1e+09 m³."},
+        // A room type takes no heat; a supply air at -1 °C warms no room
+        // (-50 °C and below is the mark of no supply-air curve).
+        {"a room type's equipment load of -1 W/m²",
+         [](KD7module& p, float v) {
+             p.loads.Ll_Max_rumstyper = 2;
+             p.loads.Lv_Load(1, 3, 1, 1, 2) = v;
+         },
+         -1, 0, "Record 63, loads.Lv_Load(1, 3, 1, 1, 2): the value -1 is outside 0 … 1e+06."},
+        {"the second type's lighting load of -1 W/m²",
+         [](KD7module& p, float v) {
+             p.loads.Ll_Max_rumstyper = 1;
+             p.loads.Pl_SplitLoads = 1;
+             p.loads.Lv_Load(2, 1, 2, 2, 1) = v;
+         },
+         -1, 1e6f, "Record 144, loads.Lv_Load(2, 1, 2, 2, 1): the value -1 is outside 0 … 1e+06."},
+        {"a highest supply-air temperature of -1 °C",
+         [](KD7module& p, float v) { p.ventilation.Bv_SupplyAirTemp_high(1) = v; }, -1, -999,
+         "Record 35, ventilation.Bv_SupplyAirTemp_high(1): the value -1 is outside 0 … 100 °C."},
+        {"the second type's highest supply-air temperature of -1 °C",
+         [](KD7module& p, float v) { p.ventilation.Bv_SupplyAirTemp_high(2) = v; }, -1, 0,
+         "Record 144, ventilation.Bv_SupplyAirTemp_high(2): the value -1 is outside 0 … 100 °C."},
     };
     auto refused = [](const std::function<void()>& read) -> std::string {
         try {
@@ -234,6 +266,48 @@ TEST_F(StoredValueBoundsFixture, APhysicalQuantityOutsideItsBoundsRefusesTheProj
         EXPECT_FALSE(OpenFileByType(open_project, editing, ctx));
         EXPECT_TRUE(m.ui.saidContaining(told)) << told;
         EXPECT_EQ(open_project.building.Bv_Totalyta, 999);
+    }
+}
+
+// A supply unit whose carrier holds no energy per unit of fuel buys nothing
+// for the heat it covers (the field campaign: bought district heating 0
+// kWh/m² while 40.8 are needed). It is refused where the set calculates on
+// it; a unit the set passes over is read as it stands.
+TEST_F(StoredValueBoundsFixture, ASupplyUnitInUseThatHoldsNoEnergyPerUnitOfFuelRefusesTheProject) {
+    struct Case {
+        std::int16_t use;
+        float energy;
+        const char* told;  // empty: opens
+    };
+    const Case cases[] = {
+        {1, 0, "Record 123, supply.EnergySupply.Unit(1).Energy: the value 0 is outside 0.001 … 1e+07 kWh."},
+        {1, -1, "Record 123, supply.EnergySupply.Unit(1).Energy: the value -1 is outside 0.001 … 1e+07 kWh."},
+        {1, 1e-4f, "Record 123, supply.EnergySupply.Unit(1).Energy: the value 0.0001 is outside 0.001 … 1e+07 kWh."},
+        {1, 1, ""},  // district heating: a kWh a kWh
+        {0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.use) + " " + std::to_string(c.energy));
+        KD7module written;
+        written.supply.EnergySupply.UnitNr = 1;
+        written.supply.EnergySupply.Unit(1)->FuelNr = 1;
+        written.supply.EnergySupply.Unit(1)->Use = c.use;
+        written.supply.EnergySupply.Unit(1)->Energy = c.energy;
+        ApplySaveRules(written);
+        const Bytes bytes = WriteProjectBody(written, pctx);
+        KD7module read;
+        if (!*c.told) {
+            ASSERT_NO_THROW(ReadProjectBody(bytes, read, pctx));
+            ASSERT_TRUE(read.supply.EnergySupply.Unit(1));
+            EXPECT_EQ(read.supply.EnergySupply.Unit(1)->Energy, c.energy);
+            continue;
+        }
+        try {
+            ReadProjectBody(bytes, read, pctx);
+            ADD_FAILURE() << "read";
+        } catch (const FormatError& e) {
+            EXPECT_STREQ(e.what(), c.told);
+        }
     }
 }
 
@@ -333,6 +407,45 @@ TEST_F(StoredValueBoundsFixture, AClimateControlSystemOfNoKindRefusesTheProject)
         if (!*c.told) {
             ASSERT_NO_THROW(ReadProjectBody(bytes, read, pctx));
             EXPECT_EQ(read.ventilation.Bv_Systemval(c.userDay), c.value);
+            continue;
+        }
+        try {
+            ReadProjectBody(bytes, read, pctx);
+            ADD_FAILURE() << "read";
+        } catch (const FormatError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.told), std::string::npos) << e.what();
+        }
+    }
+}
+
+// The switches that give workdays and weekends loads and climate control
+// of their own hold off, on or an older file's true (-1): 32767 is refused
+// naming record 136 and the field.
+TEST_F(StoredValueBoundsFixture, ADayTypeSplitSwitchOutsideItsSetRefusesTheProject) {
+    struct Case {
+        std::function<std::int16_t&(KD7module&)> at;
+        std::int16_t value;
+        const char* told;  // empty: opens
+    };
+    auto loads = [](KD7module& p) -> std::int16_t& { return p.loads.Pl_SplitLoads; };
+    auto hvac = [](KD7module& p) -> std::int16_t& { return p.ventilation.HVACDAY; };
+    const Case cases[] = {
+        {loads, 32767, "Record 136, loads.Pl_SplitLoads: the value 32767 is outside -1 … 1"},
+        {hvac, 32767, "Record 136, ventilation.HVACDAY: the value 32767 is outside -1 … 1"},
+        {hvac, -2, "Record 136, ventilation.HVACDAY: the value -2 is outside -1 … 1"},
+        {loads, 1, ""},
+        {hvac, -1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.value) + " " + c.told);
+        KD7module written;
+        c.at(written) = c.value;
+        ApplySaveRules(written);
+        const Bytes bytes = WriteProjectBody(written, pctx);
+        KD7module read;
+        if (!*c.told) {
+            ASSERT_NO_THROW(ReadProjectBody(bytes, read, pctx));
+            EXPECT_EQ(c.at(read), c.value);
             continue;
         }
         try {

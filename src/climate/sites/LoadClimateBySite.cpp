@@ -259,7 +259,7 @@ void ReadClimateFileInto(ClimateTables& k, ClimateLoadContext& ctx, std::int32_t
     k.MyClimate.FileGeneration = builtIn ? 0 : 2;
     ClimateFileData data = ReadClimateFileTables(in, step);
     // A damaged file is refused, never calculated on.
-    CheckClimateFileValues(data);
+    CheckClimateFileValues(data, path.filename().string());
     ApplyClimateFileData(data, k);
     if (data.zoneBlockBad) ctx.say(TextOrDefault(ctx.texts, 11197, "error last part of 2010"));
     fileOpened = false;

@@ -153,7 +153,7 @@ void ReadReferenceClimateFile(ClimateTables& k, const StandardYearState& s, Clim
     k.MyClimate.FileGeneration = 2;
     ClimateFileData data = ReadClimateFileTables(in, step);
     // A damaged file is refused, never calculated on.
-    CheckClimateFileValues(data);
+    CheckClimateFileValues(data, climatePath.filename().string());
     ApplyClimateFileData(data, k);
     if (data.zoneBlockBad) ctx.say(TextOrDefault(ctx.texts, 11197, "error last part of 2010"));
     fileOpen = false;

@@ -121,6 +121,10 @@ struct ProjectRecord {
     // 1 when the run is calculated month by month.
     int16_t Pl_MonthByMonth = 0;
 
+    // The custom names section (record 179) as the file held it, its bytes,
+    // filed again as read; empty: the default set. No window edits it.
+    std::string CustomNamesSection;
+
     bool operator==(const ProjectRecord&) const = default;
 };
 
