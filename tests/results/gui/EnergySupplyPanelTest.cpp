@@ -174,7 +174,7 @@ TEST_F(EnergySupplyPanelTest, TheSystemViewsTablesChoicesAndChartDoNotOverlap) {
     open();
     press("ViewSystemSelect");
     ASSERT_EQ(settings().Precentation_Mode_G, 6);
-    for (const QSize size : {QSize(1000, 640), QSize(1340, 640)}) {
+    for (const QSize size : {QSize(900, 640), QSize(1000, 640), QSize(1340, 640)}) {
         SCOPED_TRACE(std::to_string(size.width()));
         window->resize(size);
         QApplication::processEvents();
