@@ -317,6 +317,9 @@ std::int16_t ProgramSettings::Load_ProgramImage_ADM(const std::filesystem::path&
         const std::string title = ctx.languageText ? ctx.languageText(51) : "Error in reading inifile";
         status = ctx.ui.ask(text, title, Buttons::YesNo, AnswerYes);
     }
+    // Folders of an older installation, or of one moved, are read from the
+    // data folder where it has them.
+    if (status == 1) adress_->replaceMissingFolders();
     if (status == AnswerYes) {
         std::filesystem::remove(fileName, ec);
         // The settings folder is not the program folder here: the standard

@@ -155,7 +155,9 @@ TEST(LoadSvebyClimate, CasesThatKeepThePreviousClimate) {
         ASSERT_EQ(l.ui.said().size(), 1u);
         EXPECT_EQ(l.ui.said()[0].kind, "message");
         EXPECT_TRUE(l.ui.saidContaining("Klimatdata saknas för Lund."));
-        EXPECT_TRUE(l.ui.saidContaining("Lägg filen 57401 Malmo.clm i mappen " + PathToStored(l.dir / "Sveby16")));
+        // The folder named below the data folder, never as an absolute path.
+        EXPECT_TRUE(l.ui.saidContaining("Lägg filen 57401 Malmo.clm i mappen Sveby16."));
+        EXPECT_FALSE(l.ui.saidContaining(PathToStored(l.dir.path())));
         EXPECT_EQ(l.k->MyClimate.Name, "previous");
     }
     {

@@ -209,6 +209,15 @@ TEST(SiteFiles, AStandardSiteLacksItsClimateFileAndItsYearFileByName) {
         MissingFilesText(StandardSiteFileCheck(dir, 0).Missing(t, umea), "Umeå", {});
     EXPECT_EQ(said, "Klimatdata saknas för Umeå.\nLägg filen 57409 Umeå.clm i mappen " + PathToStored(sveby16) +
                         ".\nLägg filen Umea2016.csv i mappen " + PathToStored(sveby16) + ".");
+    // Named below the data folder that holds the climate folder: no absolute path.
+    const std::string below = MissingFilesText(StandardSiteFileCheck(dir, 4).Missing(t, umea), "Umeå", {},
+                                               dir.parent_path());
+    const std::string climate = dir.filename().string();
+    EXPECT_EQ(below, "Klimatdata saknas för Umeå.\nLägg filen 57409 Umeå.clm i mappen " + climate +
+                         "/Sveby16.\nLägg filen Umea2019.csv i mappen " + climate + "/Sveby19.");
+    // A folder outside the data folder is named as it is.
+    EXPECT_EQ(FolderBelow(dir / "Sveby16", dir / "elsewhere"), PathToStored(dir / "Sveby16"));
+    EXPECT_EQ(FolderBelow(dir, dir), ".");
 
     // The climate-folder locator: a file of a year folder names the folder above it.
     EXPECT_EQ(ClimateFolderOfFile(dir / "Sveby16" / "Lund2016.csv"), dir);

@@ -30,24 +30,51 @@ struct AdressTest : ::testing::Test {
 TEST_F(AdressTest, ResetGivesTheDefaults) {
     EXPECT_EQ(a.reset(P), 1);
     EXPECT_EQ(a.Program()->Dir, P);
-    EXPECT_EQ(a.Program()->FileName, "KD7_2017.EXE");
+    EXPECT_EQ(a.Program()->FileName, "kd7");
     EXPECT_EQ(a.Climate()->Dir, P + "/Climate");
-    EXPECT_EQ(a.Climate()->FileName, "37416 Stockholm.clm");
+    EXPECT_EQ(a.Climate()->FileName, "-");
     EXPECT_EQ(a.Climate()->InfoFileName, "ClimateFiles.kdi");
-    EXPECT_EQ(a.AverageYear()->Dir, P + "/Climate/InfoFiles");
+    // The climate statistics lie beside the climate files.
+    for (const char* name : {"Ashrae", "Energy", "AverageYear"}) EXPECT_EQ(a.DirName(name), P + "/Climate") << name;
+    EXPECT_EQ(a.TypeStart1()->Dir, P + "/TypicalBuildings/Kontor");
+    EXPECT_EQ(a.TypeStart2()->Dir, P + "/TypicalBuildings/Flerbostadshus");
+    EXPECT_EQ(a.TypeStart3()->Dir, P + "/TypicalBuildings/Skola");
+    EXPECT_EQ(a.TypeStart3()->FileName, "Standard.kd7");
     EXPECT_EQ(a.TypeStart3()->InfoFileName, "Skoltyp");
     EXPECT_EQ(a.Climate()->Update, 1);
+}
+
+// The defaults over the data folder as it is installed name only folders
+// and files that are there (or "-" for none).
+TEST(AdressDefaults, EveryDefaultOverTheInstalledDataIsThere) {
+    const std::filesystem::path data = std::filesystem::path(KD7_SOURCE_DIR) / "data";
+    Adress a;
+    a.reset(PathToStored(data));
+    for (int code = 0; code < Adress::kCodes; ++code) {
+        if (code == Adress::ReservedCode || code == Adress::ScheduleCode || code == Adress::PrimenergyCode ||
+            code == Adress::ProjectCode || code == Adress::IniCode)
+            continue;  // no default, or the user's own
+        const AdressSpec& e = *a.AressReg(code);
+        SCOPED_TRACE(code);
+        std::error_code ec;
+        EXPECT_TRUE(std::filesystem::is_directory(PathFromStored(e.Dir), ec)) << e.Dir;
+        const bool languageForm = e.FileName.find('[') != std::string::npos;
+        if (e.FileName != "-" && !languageForm && code != Adress::ProgramCode && code != Adress::ReportsCode &&
+            code != Adress::ClimateControlCode && code != Adress::LanguageCode) {
+            EXPECT_TRUE(std::filesystem::is_regular_file(PathFromStored(e.Dir) / e.FileName, ec)) << e.FileName;
+        }
+    }
 }
 
 // The settings file keeps the folders as the disk names them, so a reader of
 // the stored folder that does not look again ignoring case finds them too.
 TEST_F(AdressTest, ResetStoresTheFoldersAsTheyAreNamedOnDisk) {
-    std::filesystem::create_directories(m.program / "climate" / "InfoFiles");
+    std::filesystem::create_directories(m.program / "climate");
     std::filesystem::create_directories(m.program / "language");
     a.reset(P);
     EXPECT_EQ(a.Language()->Dir, P + "/language");
     EXPECT_EQ(a.Climate()->Dir, P + "/climate");
-    EXPECT_EQ(a.AverageYear()->Dir, P + "/climate/InfoFiles");
+    EXPECT_EQ(a.AverageYear()->Dir, P + "/climate");
     // Below a folder that is there, a part not yet made keeps its name.
     EXPECT_EQ(a.ClimateKLM()->Dir, P + "/climate/klm");
     // A folder that is not there keeps the name it has always had.
@@ -113,7 +140,7 @@ TEST_F(AdressTest, FileNamesInTheirLanguageForm) {
     EXPECT_EQ(a.FileName("Material"), "Material [English].KDI");
     a.Primenergy()->FileName = "Prim";
     EXPECT_EQ(a.FileName("PrimEnergy"), "Prim [English].KD7");
-    EXPECT_EQ(a.FileName("TypeStart1"), "Kontor [English].KD7");
+    EXPECT_EQ(a.FileName("TypeStart1"), "Standard [English].KD7");
 }
 
 TEST_F(AdressTest, ChangeReplacesBothViewsAndSettersOnlyTheName) {
@@ -228,7 +255,7 @@ TEST_F(AdressTest, EntryLinesRoundTrip) {
     other->Adress().load(lines);
     EXPECT_EQ(other->Adress().Window()->Dir, "/w");
     EXPECT_EQ(other->Adress().Window()->Update, 0);
-    EXPECT_EQ(other->Adress().Climate()->FileName, "37416 Stockholm.clm");
+    EXPECT_EQ(other->Adress().Climate()->FileName, "-");
     AdressSpec e;
     EXPECT_EQ(e.load("name\tonly"), "UnSpec");
     EXPECT_EQ(e.load("name\t/d\tf.txt\t1"), "name");

@@ -102,7 +102,7 @@ TEST_F(OpenFileTest, SkippingGivesNothing) {
 }
 
 TEST_F(OpenFileTest, OtherModesOnlyFind) {
-    touch(m.program / "Climate" / "InfoFiles" / "Energy_SW.KDI");
+    touch(m.program / "Climate" / "Energy_SW.KDI");  // beside the climate files, as installed
     auto r = open("Energy", "Output");
     EXPECT_EQ(r.status, 1);
     EXPECT_FALSE(r.opened);

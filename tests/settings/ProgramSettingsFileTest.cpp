@@ -416,3 +416,37 @@ TEST_F(SettingsFileTest, StandardSizeSetNamesFollowTheLanguageAndTypedOnesStay) 
         EXPECT_EQ(shown(*b, 2), "Rapport A4");
     }
 }
+
+// An older settings file names the climate statistics' folder
+// "Climate/InfoFiles" and folders of another installation: where the data
+// folder has the entry's folder, that one is read instead, and the user is
+// told once which, named below the data folder (no absolute path); a folder
+// that is there, and one the data folder lacks too, stay as stored.
+TEST_F(SettingsFileTest, AStoredFolderThatIsNotThereBecomesTheDataFoldersWithAWord) {
+    std::filesystem::create_directories(m.program / "climate");
+    std::filesystem::create_directories(m.program / "Window_Descript");
+    const std::string P = PathToStored(m.program);
+    Adress& a = s->Adress();
+    a.reset(P);
+    const std::string kept = PathToStored(m.config);
+    a.Energy()->Dir = P + "/Climate/InfoFiles";
+    a.AverageYear()->Dir = "X:/Old/KD7/Climate/InfoFiles";
+    a.Window()->Dir = "/gone/Window_Descript";
+    a.People()->Dir = kept;
+    a.Project()->Dir = "/gone/Project";
+    save(*s);
+    auto again = m.settings();
+    ASSERT_EQ(again->Load_ProgramImage_ADM(ini), 1);
+    Adress& b = again->Adress();
+    EXPECT_EQ(b.Energy()->Dir, P + "/climate");
+    EXPECT_EQ(b.AverageYear()->Dir, P + "/climate");
+    EXPECT_EQ(b.Window()->Dir, P + "/Window_Descript");
+    EXPECT_EQ(b.People()->Dir, kept);
+    EXPECT_EQ(b.Project()->Dir, "/gone/Project");  // the data folder has none either
+    ASSERT_EQ(m.ui.messages().size(), 1u);
+    const std::string said = m.ui.messages().front();
+    EXPECT_NE(said.find("climate"), std::string::npos) << said;
+    EXPECT_NE(said.find("Window_Descript"), std::string::npos) << said;
+    EXPECT_EQ(said.find(P), std::string::npos) << said;
+    EXPECT_EQ(said.find("%1"), std::string::npos) << said;
+}

@@ -196,7 +196,14 @@ TEST_F(Menu, TheSummaryTableAndItsPrintout) {
     // (a float sum of 40 may carry noise that the whole-number text drops).
     EXPECT_TRUE(cell(7, 1) == "40" || cell(7, 1) == "40.00") << cell(7, 1);  // UA without bridges
     EXPECT_EQ(cell(6, 1), "0.4000");  // its mean U-value
-    EXPECT_EQ(cell(5, 0), "-1");      // the roof has no doors
+    // What does not apply is no value, never its marker -1: the roof has
+    // no doors, and no column shows -1 anywhere.
+    EXPECT_EQ(cell(5, 0), "–");
+    for (int r = 0; r < t->rowCount(); ++r)
+        for (int c = 0; c < t->columnCount(); ++c)
+            if (t->item(r, c)) {
+                EXPECT_FALSE(t->item(r, c)->text().startsWith('-')) << r << "," << c;
+            }
     EXPECT_EQ(cell(14, 1), "100");    // gross area
     if (noBridges) { EXPECT_EQ(cell(13, 1), "0.4000"); }
     w->grab().save(test::OutputFile("construction-overview-summary.png"));

@@ -432,11 +432,14 @@ TEST_F(StandardClimateMenu, ASiteWithoutItsFilesSaysWhichFileGoesWhereAndOffersT
     EXPECT_EQ(ui.said()[0].kind, "ask");
     const std::string& asked = ui.said()[0].text;
     const Texts words = [this](int n) { return texts->Strings(n); };
+    // The folder named below the data folder, as the user finds it there.
+    const std::string below = sveby.parent_path().filename().string() + "/" + sveby.filename().string();
     for (const std::string& part : {TextWith(words, 15078, "", {"Umeå"}),
-                                   TextWith(words, 15079, "", {"57409 Umeå.clm", PathToStored(sveby)}),
-                                   TextWith(words, 15079, "", {"Umea2016.csv", PathToStored(sveby)}),
+                                   TextWith(words, 15079, "", {"57409 Umeå.clm", below}),
+                                   TextWith(words, 15079, "", {"Umea2016.csv", below}),
                                    texts->Strings(15080)})
         EXPECT_NE(asked.find(part), std::string::npos) << part << "\n" << asked;
+    EXPECT_EQ(asked.find(PathToStored(sveby)), std::string::npos) << asked;
     EXPECT_EQ(main->programWindow("sel_ort_sveby"), w);
     EXPECT_EQ(p.climate.tables.MyClimate.SiteNr, 3);
     EXPECT_EQ(Heating(p), heatingBefore);

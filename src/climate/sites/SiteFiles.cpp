@@ -337,12 +337,20 @@ fs::path ClimateFolderOfFile(const fs::path& chosen) {
     return folder;
 }
 
+std::string FolderBelow(const std::filesystem::path& folder, const std::filesystem::path& dataFolder) {
+    if (dataFolder.empty()) return PathToStored(folder);
+    const std::filesystem::path base = dataFolder.lexically_normal(), f = folder.lexically_normal();
+    const std::filesystem::path rel = f.lexically_relative(base);
+    if (rel.empty() || *rel.begin() == "..") return PathToStored(folder);
+    return rel == "." ? std::string(".") : rel.generic_string();
+}
+
 std::string MissingFilesText(const std::vector<NeededClimateFile>& missing, const std::string& siteName,
-                             const ClimateTextLookup& texts) {
+                             const ClimateTextLookup& texts, const std::filesystem::path& dataFolder) {
     const Texts& t = texts;
     std::string out = TextWith(t, 15078, "Klimatdata saknas för %1.", {siteName});
     for (const NeededClimateFile& f : missing)
-        out += "\n" + TextWith(t, 15079, "Lägg filen %1 i mappen %2.", {f.file, PathToStored(f.folder)});
+        out += "\n" + TextWith(t, 15079, "Lägg filen %1 i mappen %2.", {f.file, FolderBelow(f.folder, dataFolder)});
     return out;
 }
 

@@ -130,7 +130,10 @@ std::filesystem::path ClimateFolderOfFile(const std::filesystem::path& chosen);
 
 // One message: the site's climate data is missing, and each file with the
 // folder to place it in.
+// Each folder is named below `dataFolder` where it lies there ("climate/Sveby16").
 std::string MissingFilesText(const std::vector<NeededClimateFile>& missing, const std::string& siteName,
-                             const ClimateTextLookup& texts);
+                             const ClimateTextLookup& texts, const std::filesystem::path& dataFolder = {});
+// `folder` as the user finds it below `dataFolder`; as it is when it lies elsewhere.
+std::string FolderBelow(const std::filesystem::path& folder, const std::filesystem::path& dataFolder);
 
 }  // namespace kd7

@@ -125,7 +125,8 @@ void TellMissingClimateFile(const ClimateTables& k, const StandardYearState& s, 
     const StandardSiteFileCheck check(climateDir, s.Kl_SvebyYear);
     std::vector<NeededClimateFile> missing = check.Missing(D, k.Kl_SvebyNr);
     if (missing.empty()) missing.push_back({std::to_string(fileNr) + " *.clm", climateDir / "Sveby16"});
-    ctx.say(MissingFilesText(missing, D.SiteName(k.Kl_SvebyNr, 0), ctx.texts), {}, MessageIcon::Warning);
+    ctx.say(MissingFilesText(missing, D.SiteName(k.Kl_SvebyNr, 0), ctx.texts, ctx.programDir), {},
+            MessageIcon::Warning);
 }
 
 // The reference site's climate file found: its name, path and the site

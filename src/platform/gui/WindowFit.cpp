@@ -1,6 +1,7 @@
 #include "platform/gui/WindowFit.h"
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMainWindow>
 #include <QMargins>
 #include <QPushButton>
 #include <QScreen>
@@ -125,6 +127,39 @@ bool FitWindowToScreen(QWidget* window) {
     return true;
 }
 
+QRect PlaceWindowFrame(const Placement& p, QSize frame) {
+    constexpr int kStep = 24, kSteps = 8, kGap = 4;
+    const QRect& avail = p.available;
+    const int step = kStep * (p.cascade % kSteps);
+    // Below the menu bar where the window meets it side by side.
+    const auto clearTop = [&p](int left, int width) {
+        const QRect& bar = p.keepClear;
+        if (bar.isEmpty() || left > bar.right() || left + width - 1 < bar.left()) return INT_MIN;
+        return bar.bottom() + 1 + kGap;
+    };
+    QPoint at;
+    if (p.owner.isEmpty() || p.ownerIsMain) {
+        // Centred over the owner's room below its menu bar, each further
+        // window one step down and to the right.
+        QRect room = p.owner.isEmpty() ? avail : p.owner.intersected(avail);
+        if (room.isEmpty()) room = avail;
+        const int top = std::max(room.top(), clearTop(room.left(), room.width()));
+        room.setTop(std::min(top, room.bottom()));
+        at = QPoint(room.left() + (room.width() - frame.width()) / 2 + step,
+                    std::max(room.top(), room.top() + (room.height() - frame.height()) / 2) + step);
+        at.setY(std::max(at.y(), top));
+    } else {
+        // Beside another window: cascaded from its top left.
+        at = p.owner.topLeft() + QPoint(kStep + step, kStep + step);
+    }
+    at.setX(std::clamp(at.x(), avail.left(), std::max(avail.left(), avail.right() + 1 - frame.width())));
+    at.setY(std::max(at.y(), clearTop(at.x(), frame.width())));
+    // On the screen: a window too tall to go below the menu bar keeps its
+    // top as low as the screen lets it, a taller one its top on the screen.
+    at.setY(std::clamp(at.y(), avail.top(), std::max(avail.top(), avail.bottom() + 1 - frame.height())));
+    return QRect(at, frame);
+}
+
 void KeepFrameOnScreen(QWindow* window) {
     if (!window || !window->isVisible()) return;
     const Qt::WindowType type = window->type();
@@ -154,12 +189,60 @@ QMargins FrameOfOthers(const QWindow* self) {
 // frame partly off the screen, the window moves in. Until it is framed the
 // toolkit may take a window's place as its client area's, so the client is
 // placed below where the title bar is to go.
+// The main window the program shows (the owner's, else the first shown).
+const QMainWindow* MainOf(const QWidget* owner) {
+    for (const QWidget* o = owner; o; o = o->parentWidget())
+        if (const auto* m = qobject_cast<const QMainWindow*>(o->window()); m && m->isVisible()) return m;
+    for (const QWidget* t : QApplication::topLevelWidgets())
+        if (const auto* m = qobject_cast<const QMainWindow*>(t); m && m->isVisible()) return m;
+    return nullptr;
+}
+
+// The main window's frame from its top down to the foot of its menu bar.
+QRect TitleAndMenuBar(const QMainWindow* main) {
+    if (!main) return {};
+    const QWidget* bar = main->menuWidget();
+    if (!bar || !bar->isVisible()) return {};
+    const QRect frame = main->frameGeometry();
+    const int foot = bar->mapToGlobal(QPoint(0, bar->height() - 1)).y();
+    return QRect(QPoint(frame.left(), frame.top()), QPoint(frame.right(), std::max(frame.top(), foot)));
+}
+
+// The other windows of the program already open on the screen (dialogs
+// and free windows, not the main window).
+int OpenWindowsBesides(const QWidget* self) {
+    int n = 0;
+    for (const QWidget* t : QApplication::topLevelWidgets())
+        if (t != self && t->isVisible() && !t->inherits("QMainWindow") &&
+            (t->windowType() == Qt::Window || t->windowType() == Qt::Dialog))
+            ++n;
+    return n;
+}
+
+// A window the program did not place itself goes over its owner, below the
+// main window's menu bar; one it placed keeps its place, moved onto the
+// screen where its frame would lie partly off it.
 void PlaceBeforeFirstMap(QWidget* w) {
     const QScreen* screen = w->screen();
     if (!screen || (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) return;
     const QRect avail = screen->availableGeometry();
     const QMargins m = FrameOfOthers(w->windowHandle());
     const QRect client = w->geometry();
+    if (!w->testAttribute(Qt::WA_Moved)) {
+        const QWidget* owner = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+        if (owner && !owner->isVisible()) owner = nullptr;
+        const QMainWindow* main = MainOf(owner);
+        if (!owner) owner = main;
+        Placement p;
+        p.available = avail;
+        p.owner = owner ? owner->frameGeometry() : QRect();
+        p.ownerIsMain = owner && owner == main;
+        p.keepClear = TitleAndMenuBar(main);
+        p.cascade = OpenWindowsBesides(w);
+        const QRect frame = PlaceWindowFrame(p, client.marginsAdded(m).size());
+        w->move(frame.left() + m.left(), frame.top() + m.top());
+        return;
+    }
     const QRect frame = client.marginsAdded(m);
     if (avail.contains(frame)) return;
     const int x = std::clamp(frame.left(), avail.left(), std::max(avail.left(), avail.right() + 1 - frame.width()));

@@ -2,6 +2,7 @@
 // A window's first size on the screens consultants use: a window whose
 // content is larger than the room it may take gets that content in a
 // scroll area, so that its buttons stay reachable.
+#include <QRect>
 #include <QSize>
 
 class QWidget;
@@ -22,6 +23,22 @@ bool FitWindowToScreen(QWidget* window);
 // Moves a shown window whose frame lies partly off its screen's free area
 // onto it (a maximized or minimized window is left as it is).
 void KeepFrameOnScreen(QWindow* window);
+
+// Where a window the program opens goes, as frames on one screen: over
+// its owner, below the main window's menu bar (`keepClear`, the main
+// window's frame from its top down to the menu bar's foot), moved on by
+// `cascade` steps for each window already open, and within `available`.
+// An owner that is no main window gets the new window cascaded from its own
+// top left. A window too tall to fit below the menu bar keeps its top as low
+// as the screen lets it.
+struct Placement {
+    QRect available;   // the screen's free area
+    QRect owner;       // the owner's frame (empty: none, the screen is the owner)
+    bool ownerIsMain;  // the owner is the main window
+    QRect keepClear;   // title and menu bar of the main window (empty: none)
+    int cascade = 0;   // windows of the program open already
+};
+QRect PlaceWindowFrame(const Placement& p, QSize frame);
 
 // Fits every window the program opens, once, as it is first shown: a
 // window opened from another window's button gets the same treatment as one

@@ -1216,7 +1216,9 @@ void ResultWindow::buildHeatProductionOptions() {
         graf_[i] = new QRadioButton(heatOptions_);
         graf_[i]->setObjectName(QStringLiteral("Graf_%1").arg(i));
         kinds->addButton(graf_[i], i);
-        grid->addWidget(graf_[i], (i - 1) / 2, (i - 1) % 2);
+        // One figure a line: side by side the choices took more than the
+        // room beside the tables and the chart, and ran under the tables.
+        grid->addWidget(graf_[i], i - 1, 0);
         connect(graf_[i], &QRadioButton::clicked, this, [this, i] {
             presenter_.session().services().settings.Precentation_Mode_PE = i;
             drawChart();
@@ -1228,7 +1230,7 @@ void ResultWindow::buildHeatProductionOptions() {
         perM2_[i] = new QRadioButton(Q(presenter_.texts().Strings(perTexts[i])), heatOptions_);
         perM2_[i]->setObjectName(QStringLiteral("PerM2_%1").arg(i));
         per->addButton(perM2_[i], i);
-        grid->addWidget(perM2_[i], i, 2);
+        grid->addWidget(perM2_[i], i, 1);
         connect(perM2_[i], &QRadioButton::clicked, this, [this, i] {
             presenter_.heatProductionPerM2 = i == 1;
             fillNumbers();
@@ -1236,7 +1238,7 @@ void ResultWindow::buildHeatProductionOptions() {
             drawChart();
         });
     }
-    grid->setColumnStretch(3, 1);
+    grid->setColumnStretch(2, 1);
     ui_->chartLayout->insertWidget(0, heatOptions_);
     heatOptions_->hide();
 }

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <vector>
 
 namespace kd7 {
 
@@ -241,26 +242,31 @@ std::int16_t Adress::reset(std::string_view path) {
         e.FileName = std::string(file);
         if (setInfo) e.InfoFileName = std::string(info);
     };
-    set(ProgramCode, p, "KD7_2017.EXE");
+    // Each default names what the installed data folder holds: a folder
+    // of no shipped files is the data folder itself, a file none is "-".
+    set(ProgramCode, p, "kd7");
     set(IniCode, p, "KD7.INI");
     set(LanguageCode, sub("Language"), "ENGLISH.COD");
-    set(ClimateCode, sub("Climate"), "37416 Stockholm.clm", "ClimateFiles.kdi", true);
+    set(ClimateCode, sub("Climate"), "-", "ClimateFiles.kdi", true);
     set(ClimateKLMCode, sub("Climate/klm"), "-");
     set(ProjectCode, sub("Project"), "PROJECT.KD7");
-    set(MaterialCode, sub("Material_Descript"), "Material [Selected language].KDI");
+    set(MaterialCode, p, "Material [Selected language].KDI");
     set(WindowCode, sub("Window_Descript"), "Window [Selected language].KDI");
     set(PeopleCode, sub("People_Descript"), "People [Selected language].KDI");
-    set(AuthorityCode, sub("Authority_Descript"), "Authority [Selected language].KDI");
-    set(AshraeCode, sub("Climate/InfoFiles"), "Ashrae_SW.KDI");
-    set(EnergyCode, sub("Climate/InfoFiles"), "Energy_SW.KDI");
+    set(AuthorityCode, p, "Authority [Selected language].KDI");
+    // The climate statistics lie beside the climate files.
+    set(AshraeCode, sub("Climate"), "Ashrae_SW.KDI");
+    set(EnergyCode, sub("Climate"), "Energy_SW.KDI");
     set(TypeBuildCode, sub("TypicalBuildings"), "-");
-    set(ReportsCode, sub("Reports"), "MyReport.KD7Report");
+    // The user's own report definitions and system templates: the data
+    // folder until the settings name the user's folder (ProgramSettings).
+    set(ReportsCode, p, "MyReport.KD7Report");
     set(HeatPlantCode, sub("HeatPlants"), "Data [Selected language].KD7HPData", "ClimateFiles.kdi", true);
-    set(TypeStart1Code, p, "Kontor.KD7", "Kontorstyp", true);
-    set(TypeStart2Code, p, "Hyresfast.KD7", "Hyresfastihetstyp", true);
-    set(ClimateControlCode, sub("HVAC_System"), "System.kds", "ClimateControl fil", true);
-    set(TypeStart3Code, p, "Skola.KD7", "Skoltyp", true);
-    set(AverageYearCode, sub("Climate/InfoFiles"), "AverageYear_SW.KDI");
+    set(TypeStart1Code, sub("TypicalBuildings/Kontor"), "Standard.kd7", "Kontorstyp", true);
+    set(TypeStart2Code, sub("TypicalBuildings/Flerbostadshus"), "Standard.kd7", "Hyresfastihetstyp", true);
+    set(ClimateControlCode, p, "System.kds", "ClimateControl fil", true);
+    set(TypeStart3Code, sub("TypicalBuildings/Skola"), "Standard.kd7", "Skoltyp", true);
+    set(AverageYearCode, sub("Climate"), "AverageYear_SW.KDI");
     return 1;
 }
 
@@ -349,6 +355,38 @@ int Adress::filing(IniFile& file, int direction, std::string& value) {
         status = named(f.code)->filing(file, direction, std::string(f.key));
     }
     return status;
+}
+
+std::vector<std::string> Adress::replaceMissingFolders() {
+    std::vector<std::string> replaced;
+    const std::string programDir = parent_ ? Slashed(parent_->ProgramDir) : std::string();
+    if (programDir.empty() || !Existing(programDir)) return replaced;
+    Adress installed;
+    installed.reset(programDir);
+    const std::filesystem::path base = PathFromStored(programDir);
+    for (const auto& f : FileOrder()) {
+        if (f.code == IniCode) continue;  // the user's own folder, set apart
+        AdressSpec& e = *named(f.code);
+        const std::string stored = Slashed(e.Dir);
+        if (stored.empty() || stored == "*" || Existing(stored)) continue;
+        const std::string& dir = installed.named(f.code)->Dir;
+        if (!Existing(dir)) continue;
+        e.Dir = dir;
+        // Named as the user finds it below the data folder.
+        std::string shown = PathFromStored(dir).lexically_relative(base).generic_string();
+        if (shown.empty() || shown == ".") shown = ".";
+        if (std::find(replaced.begin(), replaced.end(), shown) == replaced.end()) replaced.push_back(shown);
+    }
+    if (!replaced.empty() && parent_) {
+        std::string list;
+        for (const std::string& r : replaced) list += (list.empty() ? "" : ", ") + r;
+        std::string t = parent_->Language().Strings(20700);
+        if (t.empty() || t.front() == '<') t = "Folders the settings name are not there; the data folder's are used: %1";
+        const auto at = t.find("%1");
+        if (at != std::string::npos) t.replace(at, 2, list);
+        message(t);
+    }
+    return replaced;
 }
 
 void Adress::Transfer_One_FromTo_Reg(Register& registry, std::string_view direction) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kd7 {
 
@@ -99,6 +100,10 @@ public:
     std::string FileName(std::string_view name);
 
     int filing(IniFile& file, int direction, std::string& value);
+    // After a settings file is read: a stored folder that is not there
+    // becomes the data folder's own where that one is, with one word naming
+    // them below the data folder. Gives the folders replaced.
+    std::vector<std::string> replaceMissingFolders();
     void Transfer_One_FromTo_Reg(Register& registry, std::string_view direction);
 
     // The entry line form of the table, one line per filed entry.

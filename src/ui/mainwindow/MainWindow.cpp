@@ -463,6 +463,7 @@ void MainWindow::wireMenus() {
 ResultWindow* MainWindow::ShowDiagramType(int type) {
     if (!s_.session) return nullptr;
     Pl_DiagramType = type;
+    showEnergyHidden_ = type != 0;
     SetShowEnergyEnabled(type == 0);
     // The diagrams show in the project's one result window.
     showResults(false);
@@ -955,6 +956,9 @@ void MainWindow::showResults(bool calculated) {
         connect(w, &ResultWindow::heatUsagePrintRequested, this, [this] { run("Print_heatusage"); });
         connect(w, &ResultWindow::durationCurveChosen, this, [this](int, int type) {
             Pl_DiagramType = type;
+            // The climate curve chosen among the duration curves brings the
+            // item back in sight too: on, it is never out of reach.
+            if (type == 0) showEnergyHidden_ = false;
             SetShowEnergyEnabled(type == 0);
         });
     }
@@ -1327,6 +1331,9 @@ void MainWindow::applyShowEnergy(bool projectActive) {
     const bool on = projectActive && showEnergyOn_;
     a->setEnabled(on);
     a->setToolTip(on ? QString() : Q(text(kShowEnergyOffText)));
+    // Another diagram type chosen from the menu hides the item; the climate
+    // diagram shows it again, as the print mode lets it be seen.
+    a->setVisible(!showEnergyHidden_ && ui_.PrintDiagramMode == 0);
 }
 
 void MainWindow::DisableMainMenus() {

@@ -281,6 +281,9 @@ private:
     bool ResizeBusy = false;
     bool printing_ = false;
     bool showEnergyOn_ = false;
+    // "Visa energi" hidden: a diagram type other than the climate diagram
+    // was chosen from the diagram-type menu.
+    bool showEnergyHidden_ = false;
     std::unique_ptr<ResultPresenter> presenter_;
     QPointer<ResultWindow> results_;
     std::unique_ptr<WelcomeChoice> welcome_;

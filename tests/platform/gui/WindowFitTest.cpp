@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -102,6 +103,81 @@ TEST(WindowFit, ClosingButtonsStayInSightBelowTheScrolledContent) {
     EXPECT_LT(ok->mapTo(&tall, QPoint(0, 0)).x(), cancel->mapTo(&tall, QPoint(0, 0)).x());
     EXPECT_TRUE(scroll->isAncestorOf(help));
     EXPECT_TRUE(scroll->isAncestorOf(pageClose));
+}
+
+
+// Where a window goes on a 1,366 x 768 screen with a 40-pixel task bar
+// (free area 1366 x 728), the main window filling it with its menu bar's
+// foot at y = 52: figures worked out by hand from the rule (centred in the
+// owner's room below the menu bar and a 4-pixel gap, 24 pixels on per window
+// open, beside another window 24 pixels on from its top left, then onto the
+// screen).
+TEST(WindowFit, AWindowGoesOverItsOwnerBelowTheMenuBarAndOnTheScreen) {
+    const QRect avail(0, 0, 1366, 728);
+    const QRect main(0, 0, 1366, 728);
+    const QRect bar(QPoint(0, 0), QPoint(1365, 52));
+    struct Case {
+        const char* what;
+        QRect owner;
+        bool ownerIsMain;
+        QRect keepClear;
+        int cascade;
+        QSize frame;
+        QPoint at;
+    };
+    const Case cases[] = {
+        // Room below the bar: y 57..727 (671 high); (1366 - 400) / 2 = 483, 57 + (671 - 300) / 2 = 242.
+        {"first over the main window", main, true, bar, 0, {400, 300}, {483, 242}},
+        {"third over the main window", main, true, bar, 2, {400, 300}, {531, 290}},
+        {"the ninth starts again", main, true, bar, 8, {400, 300}, {483, 242}},
+        // 700 high does not fit below the bar: its foot on the screen's, 728 - 700 = 28.
+        {"too tall for the room below the bar", main, true, bar, 0, {600, 700}, {383, 28}},
+        {"taller than the screen", main, true, bar, 0, {600, 900}, {383, 0}},
+        {"beside another window", QRect(100, 200, 500, 400), false, bar, 1, {300, 200}, {148, 248}},
+        // 1124 + 400 passes 1366 and 524 + 300 passes 728: 966, 428.
+        {"beside a window at the screen's corner", QRect(1100, 500, 260, 200), false, bar, 0, {400, 300}, {966, 428}},
+        {"beside a window over the menu bar", QRect(10, 10, 300, 200), false, bar, 0, {300, 200}, {34, 57}},
+        {"no main window: the screen's middle", QRect(), false, QRect(), 0, {400, 300}, {483, 214}},
+        // Main window at (200, 100) 800 x 600, bar foot at 152: room y 157..699
+        // (543 high), x 200..999: 200 + 200 = 400, 157 + 121 = 278.
+        {"over a smaller main window", QRect(200, 100, 800, 600), true, QRect(QPoint(200, 100), QPoint(999, 152)), 0,
+         {400, 300}, {400, 278}},
+    };
+    for (const Case& c : cases) {
+        const QRect got = PlaceWindowFrame({avail, c.owner, c.ownerIsMain, c.keepClear, c.cascade}, c.frame);
+        EXPECT_EQ(got.topLeft(), c.at) << c.what << ": " << got.x() << "," << got.y();
+        EXPECT_EQ(got.size(), c.frame) << c.what;
+        EXPECT_TRUE(avail.contains(got) || c.frame.height() > avail.height()) << c.what;
+        if (c.frame.height() <= avail.bottom() - c.keepClear.bottom() - 4 && !c.keepClear.isEmpty()) {
+            EXPECT_FALSE(got.intersects(c.keepClear)) << c.what;
+        }
+    }
+}
+
+// A window shown without a place of its own goes below the main window's
+// menu bar; one the program placed keeps its place.
+TEST(WindowFit, AWindowWithoutAPlaceOfItsOwnOpensBelowTheMenuBar) {
+    FitEveryWindowToScreen();
+    QMainWindow main;
+    main.menuBar()->addMenu("File");
+    main.setCentralWidget(new QWidget);
+    const QRect avail = main.screen()->availableGeometry();
+    main.setGeometry(avail.adjusted(0, 0, 0, 0));
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    const QRect bar(main.menuBar()->mapToGlobal(QPoint(0, 0)), main.menuBar()->size());
+    QDialog free(&main);
+    free.resize(300, 200);
+    free.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&free));
+    EXPECT_FALSE(free.frameGeometry().intersects(bar));
+    EXPECT_TRUE(avail.contains(free.frameGeometry()));
+    QDialog placed(&main);
+    placed.resize(200, 100);
+    placed.move(avail.left() + 40, avail.bottom() - 150);
+    placed.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&placed));
+    EXPECT_EQ(placed.pos(), QPoint(avail.left() + 40, avail.bottom() - 150));
 }
 
 }  // namespace

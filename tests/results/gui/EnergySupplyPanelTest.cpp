@@ -166,6 +166,38 @@ TEST_F(EnergySupplyPanelTest, TheSystemViewsValueAxisHasRoundSteps) {
     EXPECT_LT(y->max() - step, highest);
 }
 
+// In the result window at the size the program's main window first gives
+// it, and on a small laptop screen, the system view's tables, its choice of
+// figure and its chart lie side by side: none covers another, and no choice
+// is cut short.
+TEST_F(EnergySupplyPanelTest, TheSystemViewsTablesChoicesAndChartDoNotOverlap) {
+    open();
+    press("ViewSystemSelect");
+    ASSERT_EQ(settings().Precentation_Mode_G, 6);
+    for (const QSize size : {QSize(900, 640), QSize(1000, 640), QSize(1340, 640)}) {
+        SCOPED_TRACE(std::to_string(size.width()));
+        window->resize(size);
+        QApplication::processEvents();
+        const auto at = [this](const QWidget* w) { return QRect(w->mapTo(window.get(), QPoint(0, 0)), w->size()); };
+        auto* tables = window->findChild<QWidget*>("EnergySupplyInSiff");
+        auto* options = window->findChild<QWidget*>("HeatProductionOptions");
+        ASSERT_TRUE(tables && options);
+        ASSERT_TRUE(tables->isVisible() && options->isVisible());
+        EXPECT_FALSE(at(tables).intersects(at(options))) << at(tables).right() << " " << at(options).left();
+        EXPECT_FALSE(at(tables).intersects(at(window->chartView())));
+        const auto radios = options->findChildren<QRadioButton*>();
+        ASSERT_EQ(radios.size(), 6);
+        for (QRadioButton* r : radios) {
+            EXPECT_GE(r->width(), r->sizeHint().width()) << r->text().toStdString();
+            for (QRadioButton* other : radios) {
+                if (other != r) {
+                    EXPECT_FALSE(at(r).intersects(at(other))) << r->text().toStdString();
+                }
+            }
+        }
+    }
+}
+
 TEST_F(EnergySupplyPanelTest, CarbonDioxideAndPerSquareMetreChoicesRefillTheTables) {
     open();
     press("ViewSystemSelect");

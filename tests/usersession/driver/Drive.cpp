@@ -8,6 +8,7 @@
 #include <QAbstractSpinBox>
 #include <QGuiApplication>
 #include <QApplication>
+#include <QMainWindow>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -491,6 +492,26 @@ QStringList ForeignLanguageTexts(quintptr window, bool swedishShown, const QStri
         for (const QString& n : names) own.push_back(n.toStdString());
         for (const std::string& line : kd7::test::ForeignTexts(texts, shown, own))
             out << QString::fromStdString(line).left(160);
+    });
+    return out;
+}
+
+QString CoversTheMenuBar(quintptr window, QSize screen) {
+    QString out;
+    OnGui([&] {
+        QWidget* top = widgetOf(window);
+        if (!top || qobject_cast<QMdiSubWindow*>(top) || top->inherits("QMainWindow")) return;
+        const QMainWindow* main = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<QMainWindow*>(t); m && m->isVisible() && m->menuWidget()) main = m;
+        if (!main || !main->menuWidget()->isVisible()) return;
+        const QWidget* bar = main->menuWidget();
+        const QRect menus(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+        const QRect frame = ScreenFrame(top);
+        if (frame.height() > screen.height() - menus.bottom() - 1 || !frame.intersects(menus)) return;
+        out = QString("window at %1,%2 (%3x%4) covers the main window's menu bar (%5,%6 %7x%8)")
+                  .arg(frame.left()).arg(frame.top()).arg(frame.width()).arg(frame.height())
+                  .arg(menus.left()).arg(menus.top()).arg(menus.width()).arg(menus.height());
     });
     return out;
 }

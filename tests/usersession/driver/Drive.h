@@ -97,6 +97,9 @@ QStringList ShownTextProblems(quintptr window, QSize screen);
 QStringList ForeignLanguageTexts(quintptr window, bool swedishShown, const QStringList& names = {});
 // The window's own problems: larger than the screen, a button outside it.
 QStringList WindowShape(quintptr window, QSize screen);
+// Empty, or what is wrong where a window that fits on the screen below the
+// main window's menu bar covers that menu bar.
+QString CoversTheMenuBar(quintptr window, QSize screen);
 
 void Log(const QString& line);
 [[noreturn]] void Fail(const QString& why);  // logs and ends the process with exit code 3

@@ -456,6 +456,12 @@ struct Road {
                                                                  screen.section('x', 1, 1).toInt())))
                 if (p.startsWith("window ")) fail(p);
         }
+        else if (verb == "clear-of-menus") {
+            const QString screen = qEnvironmentVariable("KD7_DRIVE_SCREEN", "1366x768");
+            const QString p = CoversTheMenuBar(current, QSize(screen.section('x', 0, 0).toInt(),
+                                                              screen.section('x', 1, 1).toInt()));
+            if (!p.isEmpty()) fail(p);
+        }
         else if (verb == "cell") cell(a, s.section(' ', 2, 2), s.section(' ', 3, 3).toInt(), s.section(' ', 4));
         else if (verb == "shot") OnGui([&] { QGuiApplication::primaryScreen()->grabWindow(0).save(a); });
         else fail("unknown step " + verb);

@@ -19,6 +19,7 @@
 //   cell WHAT ROW COL LABEL   log "READ LABEL=<text>" of a table's cell: ROW its first column's text ('_' for blanks)
 //   colour WHAT LABEL         log "READ LABEL=red|green|plain": how the control is painted
 //   fits                      the current window is no larger than the screen (KD7_DRIVE_SCREEN)
+//   clear-of-menus            the current window, if it fits below the main window's menu bar, leaves it free
 //   closebox                  close the current window with its frame's close button
 //   menus-answer              click the menu bar's first menu: it must open (then Escape)
 //   answer [TEXT]             wait for a message box; press its button TEXT (or its default)

@@ -223,7 +223,7 @@ void sel_ort_sveby::addButtons(QVBoxLayout& layout) {
     connect(download, &QPushButton::clicked, this, [this] {
         // There is nothing to download from: tell where the files go and which years are here.
         auto t = [this](int n) { return s_.text ? s_.text(n) : std::string(); };
-        std::string m = t(9204) + "\n" + PathToStored(s_.climateDir) + "\n";
+        std::string m = t(9204) + "\n" + FolderBelow(s_.climateDir, s_.climateDir.parent_path()) + "\n";
         const std::array<const char*, 4> y{"2015", "2016", "2018", "2019"};
         for (int i = 1; i <= 4; ++i)
             m += t(9205) + y[static_cast<std::size_t>(i - 1)] + ": " +
@@ -442,7 +442,8 @@ void sel_ort_sveby::chooseSpecial(int i) {
 
 void sel_ort_sveby::tellMissing(const std::string& siteName, const std::vector<NeededClimateFile>& missing) {
     UserDialogs& ui = s_.session.services().ui;
-    std::string m = MissingFilesText(missing, siteName, s_.text);
+    // The folders named below the data folder that holds the climate folder.
+    std::string m = MissingFilesText(missing, siteName, s_.text, s_.climateDir.parent_path());
     if (!s_.locateClimateFolder) {
         ui.message(m, "KD7", MessageIcon::Warning);
         return;

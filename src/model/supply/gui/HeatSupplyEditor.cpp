@@ -553,11 +553,16 @@ void HeatSupplyEditor::CopMenuChosen(int line, bool user) {
             show(1, text(5472), "0 - 1");
             break;
         case 1:
-        case 2:
+        case 2: {
             show(1, text(5472), "0 - 1");
-            show(2, text(5420), "[°C]");
-            show(3, text(5415), "[°C]");
+            // The outdoor-temperature classes run from -50 to 50 °C: a range
+            // end at or beyond them limits nothing, and says so.
+            constexpr float kColdestClass = -50, kWarmestClass = 50;
+            const PrimärEnergiUnits& u = CurrentUnit;
+            show(2, text(5420), u.OutdoorTempMin <= kColdestClass ? text(20701) : "[°C]");
+            show(3, text(5415), u.OutdoorTempMax >= kWarmestClass ? text(20702) : "[°C]");
             break;
+        }
         case 5:
         case 7: {
             // Captions, units and locks from the collector entry of the base data.

@@ -317,7 +317,36 @@ TEST_F(Editor, TheCopMenuShowsItsRowsOrOnlyThePicture) {
     EXPECT_EQ(ed.CurrentUnit.COPMenyNr, 1);
     EXPECT_TRUE(ed.Marked("COPmenyLista"));
     EXPECT_EQ(ed.Menus().rows[0].label, "T5472");
-    EXPECT_EQ(ed.Menus().rows[1].unit, "[°C]");
+    // A new unit runs at every outdoor temperature (-50 °C): no lower limit.
+    EXPECT_EQ(ed.Menus().rows[1].unit, "T20701");
+}
+
+// A unit's outdoor range at the climate classes' ends (-50 and 50 °C) runs
+// it at every outdoor temperature: its rows say "no limit" beside the value,
+// which is kept as stored; a range inside them shows plain degrees.
+TEST_F(Editor, AnOutdoorRangeAtTheClimateClassesEndsSaysItLimitsNothing) {
+    const struct {
+        float lowest, highest;
+        const char *lowUnit, *highUnit;
+    } cases[] = {
+        {-50, 50, "T20701", "T20702"}, {-60, 70, "T20701", "T20702"}, {-49.5f, 49.5f, "[°C]", "[°C]"},
+        {-10, 50, "[°C]", "T20702"},   {-50, 20, "T20701", "[°C]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.lowest) + " " + std::to_string(c.highest));
+        Primärenergi set = SetOf(1);
+        set.Unit(1)->OutdoorTempMin = c.lowest;
+        set.Unit(1)->OutdoorTempMax = c.highest;
+        auto& ed = open(set);
+        for (int line : {1, 2}) {
+            ed.CopMenuChosen(line, false);
+            EXPECT_EQ(ed.Menus().rows[1].unit, c.lowUnit);
+            EXPECT_EQ(ed.Menus().rows[2].unit, c.highUnit);
+            EXPECT_FLOAT_EQ(ed.CurrentUnit.OutdoorTempMin, c.lowest);
+            EXPECT_FLOAT_EQ(ed.CurrentUnit.OutdoorTempMax, c.highest);
+        }
+        EXPECT_TRUE(ed.EditMarks().empty());
+    }
 }
 
 TEST_F(Editor, DetailRowsStoreIntoTheValueTheirLineShowsAndEachIsMarked) {

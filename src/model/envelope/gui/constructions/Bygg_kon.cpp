@@ -453,8 +453,10 @@ void Bygg_kon::fillSummary() {
         const UValueColumn& v = s.Column[static_cast<std::size_t>(c)];
         const double rows[] = {v.P, v.N, v.L, v.O, v.I, v.C, v.E, v.J, v.G, v.A, v.H, v.M, v.K, v.Q, v.B};
         for (int r = 0; r < 15; ++r) {
-            // The U-value forms' number text; −1 marks what does not apply.
-            auto* item = new QTableWidgetItem(Q(FormatNumber(rows[r], presenter_->decimalSign())));
+            // The U-value forms' number text; −1 marks what does not apply
+            // (no U-value or area is below 0), shown as no value.
+            auto* item = new QTableWidgetItem(
+                rows[r] < 0 ? QStringLiteral("–") : Q(FormatNumber(rows[r], presenter_->decimalSign())));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             t->setItem(r, c, item);
         }
