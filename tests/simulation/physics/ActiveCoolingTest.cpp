@@ -241,5 +241,65 @@ TEST(ActiveCooling, TheDailyModelRecordsTheFlowsTheSupplyAirLeavesToIt) {
     }
 }
 
+// Temperature-dependent person heat (4 W/m² in each part, 40 W/m² of day
+// gains, none at night, set point 25 °C, minimum 20 °C). A part whose room is
+// at 20 °C at its first pass starts no iteration and keeps its gains, even
+// when the other part or the loss temperatures pass the class again: its
+// share was never taken, so there is nothing to converge (reading another
+// class's or an unset share would write 0 as the night's person heat).
+// The started day, by hand: pass 1 takes R = P/2 = 2 from the total only
+// (40 − 2 = 38, person 4); a second pass halves the step, R = 2 − 1 = 1
+// (39 and 3). Both parts at 25 °C converge to R = (25 − 20)·4/13 = 1.538
+// within the bisection's 0.01.
+TEST(ActiveCooling, APartThatStartedNoPersonIterationKeepsItsGains) {
+    class DayGains : public DriverSteps {
+    public:
+        void Run(DriverStep step, RunFrame& f) override {
+            if (step == DriverStep::PreTemp)
+                for (int c = -100; c <= 100; ++c) {
+                    const int u = f.run.USERDAY_I;
+                    f.run.Lv_GainPerArea(u, 0, 1, c) = 40;
+                    f.run.Lv_GainPerArea(u, 0, 2, c) = 0;
+                    f.run.Lv_GainPerArea(u, 2, 1, c) = f.run.Lv_GainPerArea(u, 2, 2, c) = 4;
+                }
+            DriverSteps::Run(step, f);
+            if (step == DriverStep::ActiveCooling) after = f.run;
+        }
+        RunState after;
+    };
+    auto p = Project(0);
+    p->loads.Ll_PersonVariated = 1;
+    for (int u = 1; u <= 2; ++u) p->ventilation.Lv_BörTemp(u, 1) = p->ventilation.Lv_BörTemp(u, 2) = 25;
+    auto steps = std::make_unique<DayGains>();
+    ScriptedRunContext ctx;
+    ASSERT_TRUE(D____M_A_I_N(*p, ctx, {}, steps.get()).ok);
+    const RunState& r = steps->after;
+    int coldNights = 0, twoPasses = 0, bothWarm = 0;
+    for (int c = r.Kl_FtempMin(0); c <= r.Kl_FtempMax(0); ++c) {
+        const float day = r.ReturnTemp_Room(1, 1, c), night = r.ReturnTemp_Room(1, 2, c);
+        if (night <= 20.0f) {
+            ++coldNights;
+            EXPECT_EQ(r.Lv_GainPerArea(1, 0, 2, c), 0.0f) << c;
+            EXPECT_EQ(r.Lv_GainPerArea(1, 2, 2, c), 4.0f) << c;
+            const float total = r.Lv_GainPerArea(1, 0, 1, c), person = r.Lv_GainPerArea(1, 2, 1, c);
+            const bool onePass = total == 38.0f && person == 4.0f, second = total == 39.0f && person == 3.0f;
+            EXPECT_TRUE(onePass || second) << c << ": " << total << ", " << person;
+            twoPasses += second;
+        } else if (day == 25.0f && night == 25.0f) {
+            ++bothWarm;
+            const double share = (25.0 - 20.0) * 4 / 13;
+            for (int d = 1; d <= 2; ++d) {
+                EXPECT_NEAR(r.Lv_GainPerArea(1, 2, d, c), 4 - share, 0.01) << c << " part " << d;
+                EXPECT_NEAR(r.Lv_GainPerArea(1, 0, d, c), (d == 1 ? 40 : 0) - share, 0.01) << c << " part " << d;
+            }
+        }
+    }
+    // The climate has cold classes passed twice with the night unstarted,
+    // and a warm one where both parts converge.
+    EXPECT_GT(twoPasses, 0);
+    EXPECT_GT(coldNights, twoPasses);
+    EXPECT_GT(bothWarm, 0);
+}
+
 }  // namespace
 }  // namespace kd7
