@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <string>
 
 namespace kd7 {
 namespace {
@@ -299,6 +300,43 @@ TEST(ActiveCooling, APartThatStartedNoPersonIterationKeepsItsGains) {
     EXPECT_GT(twoPasses, 0);
     EXPECT_GT(coldNights, twoPasses);
     EXPECT_GT(bothWarm, 0);
+}
+
+// A store that starts the night already at the temperature the highest flow
+// would bring it to, above the set point, does not drift: it stays there the
+// whole night at that flow (regime 10) and never reaches the set point. By
+// hand: the drift from Tmax toward Thigh = Tmax covers all 14 night hours
+// (day clock 10 to 24) and its mean is Tmax itself. Taking its zero drift
+// time as the moment the set point is reached would instead book the night
+// at the lower flow from hour 0 (regime 9, a first segment of no length).
+TEST(ActiveCooling, AStoreAlreadyAtItsHighFlowTemperatureStaysThereAllNight) {
+    struct Case {
+        int system;
+        float gain;
+    };
+    for (const Case k : {Case{2, 5}, Case{3, 10}, Case{3, 40}}) {
+        auto o = RunWith(k.system, k.gain);
+        const RunState& r = o->steps->after;
+        const int u = r.USERDAY_I;
+        int still = 0;
+        for (int c = r.Kl_FtempMin(0); c <= r.Kl_FtempMax(0); ++c) {
+            const DayCourseRecord& d = r.DayCourseRecords(3, c);
+            const float upper = d.drift(3), lower = d.drift(4), stop = d.drift(5);
+            if (d.identifier != 19 || upper > lower || upper <= stop) continue;
+            ++still;
+            const std::string at = "system " + std::to_string(k.system) + " gain " + std::to_string(k.gain) +
+                                   " class " + std::to_string(c);
+            EXPECT_EQ(r.ReturnTemp_Room(u, -2, c), 10.0f) << at;
+            EXPECT_EQ(r.DayCourseSlotCode(3, c), -3) << at;
+            EXPECT_EQ(d.startHour, 10.0f) << at;
+            EXPECT_EQ(d.duration, 14.0f) << at;
+            EXPECT_EQ(d.drift(6), upper) << at;
+            EXPECT_EQ(d.drift(8), upper) << at;
+            EXPECT_EQ(r.Bv_FlowLevelHours(2, c, 0), 14.0f) << at;
+            EXPECT_NEAR(r.ReturnTemp_Room(u, 2, c), upper, 1e-4) << at;
+        }
+        EXPECT_GT(still, 0) << "system " << k.system << " gain " << k.gain;
+    }
 }
 
 }  // namespace
