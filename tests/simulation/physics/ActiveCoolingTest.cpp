@@ -4,6 +4,7 @@
 // with large gains does not, and the frequency table shows those hours.
 #include "simulation/physics/ActiveCooling.h"
 #include "simulation/physics/DailyTemperature.h"
+#include "simulation/physics/FanFlows.h"
 #include "simulation/physics/SupplyAirPhysics.h"
 #include "simulation/driver/Driver.h"
 
@@ -337,6 +338,48 @@ TEST(ActiveCooling, AStoreAlreadyAtItsHighFlowTemperatureStaysThereAllNight) {
         }
         EXPECT_GT(still, 0) << "system " << k.system << " gain " << k.gain;
     }
+}
+
+// A system with water-borne cooling: the year loop's set-up works out no
+// class's fan flow share ahead of the class loop. Working it out for day
+// part 1 at every class of the climate just before the year loop (with the
+// class's supply-air and outdoor temperatures) writes the classes' flow
+// cases, yet every result of the calculation stays the same bit for bit:
+// the class loop forms each class's flow itself.
+TEST(ActiveCooling, AWaterBorneSystemsFlowShareAheadOfTheYearLoopChangesNoResult) {
+    class ShareFirst : public DriverSteps {
+    public:
+        void Run(DriverStep step, RunFrame& f) override {
+            if (step == DriverStep::PreTemp)
+                for (int d = 1; d <= 2; ++d)
+                    for (int c = -100; c <= 100; ++c) f.run.Lv_GainPerArea(f.run.USERDAY_I, 0, d, c) = 20;
+            if (step == DriverStep::YearLoop && share) {
+                const RoomBalanceExtras extras;
+                const ClassPhysics phys{f.input.building, f.vent, extras, f.run};
+                const int u = f.run.USERDAY_I;
+                for (int t = f.run.Kl_FtempMin(0); t <= f.run.Kl_FtempMax(0); ++t) {
+                    const float before = f.run.Bv_FlowCaseByClass(t);
+                    CalcFanFlowShare(phys, f.run.InAirTemp_Room(u, 1, t), f.run.Kv_ClassTemp(1, t), t, 1, f.ctx);
+                    written += f.run.Bv_FlowCaseByClass(t) != before;
+                }
+            }
+            DriverSteps::Run(step, f);
+        }
+        bool share = false;
+        int written = 0;
+    };
+    auto plain = Project(3), shared = Project(3);
+    ShareFirst a, b;
+    b.share = true;
+    ScriptedRunContext ca, cb;
+    ASSERT_TRUE(D____M_A_I_N(*plain, ca, {}, &a).ok);
+    ASSERT_TRUE(D____M_A_I_N(*shared, cb, {}, &b).ok);
+    EXPECT_GT(b.written, 0);
+    EXPECT_EQ(ca.NoticeCount(), cb.NoticeCount());
+    EXPECT_TRUE(plain->results == shared->results);
+    EXPECT_TRUE(plain->results.YearResultSet == shared->results.YearResultSet);
+    // A calculation with results to compare: the year's building heat.
+    EXPECT_GT(plain->results.YearResultSet.BuildingHeat()->Ene(0), 1000.0f);
 }
 
 }  // namespace
