@@ -382,5 +382,42 @@ TEST(ActiveCooling, AWaterBorneSystemsFlowShareAheadOfTheYearLoopChangesNoResult
     EXPECT_GT(plain->results.YearResultSet.BuildingHeat()->Ene(0), 1000.0f);
 }
 
+// A night that starts at or below its free temperature, above the minimum,
+// does not cool (the drift reports a time of −1, no time at all): it is at
+// its free temperature all 14 hours, so by hand its mean is that temperature,
+// and no early stop is booked. Taking the −1 as the stop's time would book −1 hours
+// at the upper flow and a held segment from hour 9 of the model's clock.
+TEST(ActiveCooling, ANightThatDoesNotDriftBooksNoNegativeTime) {
+    struct Case {
+        int system;
+        float gain;
+    };
+    for (const Case k : {Case{1, 0}, Case{1, 5}, Case{3, 20}}) {
+        auto o = RunWith(k.system, k.gain);
+        const RunState& r = o->steps->after;
+        const int u = r.USERDAY_I;
+        int still = 0;
+        for (int c = r.Kl_FtempMin(0); c <= r.Kl_FtempMax(0); ++c) {
+            const DayCourseRecord& d = r.DayCourseRecords(3, c);
+            if ((d.identifier != 7 && d.identifier != 21) || d.drift(7) >= 0) continue;
+            ++still;
+            const std::string at = "system " + std::to_string(k.system) + " gain " + std::to_string(k.gain) +
+                                   " class " + std::to_string(c);
+            const float free = d.drift(4);
+            EXPECT_LE(d.drift(3), free) << at;
+            EXPECT_EQ(d.startHour, 10.0f) << at;
+            EXPECT_EQ(d.duration, 14.0f) << at;
+            EXPECT_EQ(d.drift(8), free) << at;
+            EXPECT_GE(r.Bv_HighFlowHours(2, c), 0.0f) << at;
+            EXPECT_LE(r.Bv_HighFlowHours(2, c), 14.0f) << at;
+            const DayCourseRecord& rest = r.DayCourseRecords(4, c);
+            EXPECT_NE(rest.identifier, 71) << at;
+            EXPECT_NE(rest.identifier, 221) << at;
+            EXPECT_NEAR(r.ReturnTemp_Room(u, 2, c), free, 1e-4) << at;
+        }
+        EXPECT_GT(still, 0) << "system " << k.system << " gain " << k.gain;
+    }
+}
+
 }  // namespace
 }  // namespace kd7
