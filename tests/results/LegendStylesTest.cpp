@@ -165,3 +165,41 @@ TEST(Legends, FontFlagsAndLayout) {
     EXPECT_EQ(shown->fontSize, 20);
     EXPECT_EQ(l.PresentLegend, 2);
 }
+
+// A style's text orientation is kept and filed with the style, but the chart
+// draws legend texts horizontally whatever it says: every orientation in the
+// list gives the layout of the first one, and a saved and read style keeps
+// the orientation it had (so a chart file loses nothing).
+TEST(Legends, TheOrientationIsFiledButDrawsTheSameLegend) {
+    auto same = [](const LegendLayout& a, const LegendLayout& b) {
+        return a.side == b.side && a.along == b.along && a.rect == b.rect && a.fontName == b.fontName &&
+               a.fontSize == b.fontSize && a.bold == b.bold && a.italic == b.italic && a.underline == b.underline &&
+               a.strikeOut == b.strikeOut && a.fontColour == b.fontColour && a.backdrop == b.backdrop &&
+               a.backdropColour == b.backdropColour;
+    };
+    for (int location : {0, 3, 5}) {
+        Legends l = WithStyles(Legends::kOrientationChoices.size());
+        for (int i = 1; i <= l.NrOfLegend; ++i) {
+            LegendStyle& s = l.Style(i);
+            s.LocationType = location;
+            s.Orientation = i - 1;
+            s.Scales(3) = 3000;
+            s.FontColor = 255;
+        }
+        const LegendLayout first = l.LayoutOf(1);
+        for (int i = 2; i <= l.NrOfLegend; ++i)
+            EXPECT_TRUE(same(l.LayoutOf(i), first)) << "location " << location << " orientation " << i - 1;
+
+        FieldFile out;
+        l.Save(out, kSep);
+        FileReader r;
+        ASSERT_TRUE(r.loadBytes(out.bytes()));
+        Legends back;
+        ASSERT_FALSE(back.load(kSep, r));
+        ASSERT_EQ(back.NrOfLegend, l.NrOfLegend);
+        for (int i = 1; i <= l.NrOfLegend; ++i) {
+            EXPECT_EQ(back.Style(i).Orientation, i - 1) << location;
+            EXPECT_TRUE(same(back.LayoutOf(i), first)) << "location " << location << " orientation " << i - 1;
+        }
+    }
+}

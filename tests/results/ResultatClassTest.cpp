@@ -478,6 +478,31 @@ TEST(ResultatClass, Sum2ScalesTheDayAndNightEnergiesToAYear) {
     EXPECT_EQ(exhaust.SecHeat()->Ene(2), 120);
 }
 
+// The year scaling by system type: without a climate-control system (type 0)
+// the coil, heat-recovery and cooling-machine items are scaled as for the
+// systems that handle supply air (1 to 3); only exhaust air and natural
+// draught (4, 5) clear them. By hand, day 30 × 2 = 60 and night 40 × 3 = 120.
+TEST(ResultatClass, Sum2ScalesTheCoilsOfEverySystemButExhaustAirAndNaturalDraught) {
+    struct Case {
+        int type;
+        bool cleared;
+    };
+    for (const Case c : {Case{0, false}, Case{1, false}, Case{3, false}, Case{4, true}, Case{5, true}}) {
+        ResultatClass set;
+        for (const Q& q : {set.HeatBatt(), set.CoolBatt(), set.HeatHX(), set.CoolHX(), set.CoolMachEl()}) {
+            q->Ene(1, 30);
+            q->Ene(2, 40);
+            q->Eff(1, 5);
+        }
+        set.Sum2(c.type, FactorsOf(2, 3), FactorsOf(1, 1));
+        for (const Q& q : {set.HeatBatt(), set.CoolBatt(), set.HeatHX(), set.CoolHX(), set.CoolMachEl()}) {
+            EXPECT_EQ(q->Ene(1), c.cleared ? 0 : 60) << "type " << c.type;
+            EXPECT_EQ(q->Ene(2), c.cleared ? 0 : 120) << "type " << c.type;
+            EXPECT_EQ(q->Eff(1), c.cleared ? 0 : 5) << "type " << c.type;
+        }
+    }
+}
+
 TEST(ResultatClass, LossTotalsAfterYearScaling) {
     ResultatClass set;
     set.Vent(1)->Ene(1, 10);

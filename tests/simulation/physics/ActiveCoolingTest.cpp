@@ -4,6 +4,7 @@
 // with large gains does not, and the frequency table shows those hours.
 #include "simulation/physics/ActiveCooling.h"
 #include "simulation/physics/DailyTemperature.h"
+#include "simulation/physics/FanFlows.h"
 #include "simulation/physics/SupplyAirPhysics.h"
 #include "simulation/driver/Driver.h"
 
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <string>
 
 namespace kd7 {
 namespace {
@@ -238,6 +240,182 @@ TEST(ActiveCooling, TheDailyModelRecordsTheFlowsTheSupplyAirLeavesToIt) {
             EXPECT_ANY_THROW(SupplyAirCalc(q, last)) << system;
             EXPECT_ANY_THROW(SupplyAirCalc(q, last, false)) << system;
         }
+    }
+}
+
+// Temperature-dependent person heat (4 W/m² in each part, 40 W/m² of day
+// gains, none at night, set point 25 °C, minimum 20 °C). A part whose room is
+// at 20 °C at its first pass starts no iteration and keeps its gains, even
+// when the other part or the loss temperatures pass the class again: its
+// share was never taken, so there is nothing to converge (reading another
+// class's or an unset share would write 0 as the night's person heat).
+// The started day, by hand: pass 1 takes R = P/2 = 2 from the total only
+// (40 − 2 = 38, person 4); a second pass halves the step, R = 2 − 1 = 1
+// (39 and 3). Both parts at 25 °C converge to R = (25 − 20)·4/13 = 1.538
+// within the bisection's 0.01.
+TEST(ActiveCooling, APartThatStartedNoPersonIterationKeepsItsGains) {
+    class DayGains : public DriverSteps {
+    public:
+        void Run(DriverStep step, RunFrame& f) override {
+            if (step == DriverStep::PreTemp)
+                for (int c = -100; c <= 100; ++c) {
+                    const int u = f.run.USERDAY_I;
+                    f.run.Lv_GainPerArea(u, 0, 1, c) = 40;
+                    f.run.Lv_GainPerArea(u, 0, 2, c) = 0;
+                    f.run.Lv_GainPerArea(u, 2, 1, c) = f.run.Lv_GainPerArea(u, 2, 2, c) = 4;
+                }
+            DriverSteps::Run(step, f);
+            if (step == DriverStep::ActiveCooling) after = f.run;
+        }
+        RunState after;
+    };
+    auto p = Project(0);
+    p->loads.Ll_PersonVariated = 1;
+    for (int u = 1; u <= 2; ++u) p->ventilation.Lv_BörTemp(u, 1) = p->ventilation.Lv_BörTemp(u, 2) = 25;
+    auto steps = std::make_unique<DayGains>();
+    ScriptedRunContext ctx;
+    ASSERT_TRUE(D____M_A_I_N(*p, ctx, {}, steps.get()).ok);
+    const RunState& r = steps->after;
+    int coldNights = 0, twoPasses = 0, bothWarm = 0;
+    for (int c = r.Kl_FtempMin(0); c <= r.Kl_FtempMax(0); ++c) {
+        const float day = r.ReturnTemp_Room(1, 1, c), night = r.ReturnTemp_Room(1, 2, c);
+        if (night <= 20.0f) {
+            ++coldNights;
+            EXPECT_EQ(r.Lv_GainPerArea(1, 0, 2, c), 0.0f) << c;
+            EXPECT_EQ(r.Lv_GainPerArea(1, 2, 2, c), 4.0f) << c;
+            const float total = r.Lv_GainPerArea(1, 0, 1, c), person = r.Lv_GainPerArea(1, 2, 1, c);
+            const bool onePass = total == 38.0f && person == 4.0f, second = total == 39.0f && person == 3.0f;
+            EXPECT_TRUE(onePass || second) << c << ": " << total << ", " << person;
+            twoPasses += second;
+        } else if (day == 25.0f && night == 25.0f) {
+            ++bothWarm;
+            const double share = (25.0 - 20.0) * 4 / 13;
+            for (int d = 1; d <= 2; ++d) {
+                EXPECT_NEAR(r.Lv_GainPerArea(1, 2, d, c), 4 - share, 0.01) << c << " part " << d;
+                EXPECT_NEAR(r.Lv_GainPerArea(1, 0, d, c), (d == 1 ? 40 : 0) - share, 0.01) << c << " part " << d;
+            }
+        }
+    }
+    // The climate has cold classes passed twice with the night unstarted,
+    // and a warm one where both parts converge.
+    EXPECT_GT(twoPasses, 0);
+    EXPECT_GT(coldNights, twoPasses);
+    EXPECT_GT(bothWarm, 0);
+}
+
+// A store that starts the night already at the temperature the highest flow
+// would bring it to, above the set point, does not drift: it stays there the
+// whole night at that flow (regime 10) and never reaches the set point. By
+// hand: the drift from Tmax toward Thigh = Tmax covers all 14 night hours
+// (day clock 10 to 24) and its mean is Tmax itself. Taking its zero drift
+// time as the moment the set point is reached would instead book the night
+// at the lower flow from hour 0 (regime 9, a first segment of no length).
+TEST(ActiveCooling, AStoreAlreadyAtItsHighFlowTemperatureStaysThereAllNight) {
+    struct Case {
+        int system;
+        float gain;
+    };
+    for (const Case k : {Case{2, 5}, Case{3, 10}, Case{3, 40}}) {
+        auto o = RunWith(k.system, k.gain);
+        const RunState& r = o->steps->after;
+        const int u = r.USERDAY_I;
+        int still = 0;
+        for (int c = r.Kl_FtempMin(0); c <= r.Kl_FtempMax(0); ++c) {
+            const DayCourseRecord& d = r.DayCourseRecords(3, c);
+            const float upper = d.drift(3), lower = d.drift(4), stop = d.drift(5);
+            if (d.identifier != 19 || upper > lower || upper <= stop) continue;
+            ++still;
+            const std::string at = "system " + std::to_string(k.system) + " gain " + std::to_string(k.gain) +
+                                   " class " + std::to_string(c);
+            EXPECT_EQ(r.ReturnTemp_Room(u, -2, c), 10.0f) << at;
+            EXPECT_EQ(r.DayCourseSlotCode(3, c), -3) << at;
+            EXPECT_EQ(d.startHour, 10.0f) << at;
+            EXPECT_EQ(d.duration, 14.0f) << at;
+            EXPECT_EQ(d.drift(6), upper) << at;
+            EXPECT_EQ(d.drift(8), upper) << at;
+            EXPECT_EQ(r.Bv_FlowLevelHours(2, c, 0), 14.0f) << at;
+            EXPECT_NEAR(r.ReturnTemp_Room(u, 2, c), upper, 1e-4) << at;
+        }
+        EXPECT_GT(still, 0) << "system " << k.system << " gain " << k.gain;
+    }
+}
+
+// A system with water-borne cooling: the year loop's set-up works out no
+// class's fan flow share ahead of the class loop. Working it out for day
+// part 1 at every class of the climate just before the year loop (with the
+// class's supply-air and outdoor temperatures) writes the classes' flow
+// cases, yet every result of the calculation stays the same bit for bit:
+// the class loop forms each class's flow itself.
+TEST(ActiveCooling, AWaterBorneSystemsFlowShareAheadOfTheYearLoopChangesNoResult) {
+    class ShareFirst : public DriverSteps {
+    public:
+        void Run(DriverStep step, RunFrame& f) override {
+            if (step == DriverStep::PreTemp)
+                for (int d = 1; d <= 2; ++d)
+                    for (int c = -100; c <= 100; ++c) f.run.Lv_GainPerArea(f.run.USERDAY_I, 0, d, c) = 20;
+            if (step == DriverStep::YearLoop && share) {
+                const RoomBalanceExtras extras;
+                const ClassPhysics phys{f.input.building, f.vent, extras, f.run};
+                const int u = f.run.USERDAY_I;
+                for (int t = f.run.Kl_FtempMin(0); t <= f.run.Kl_FtempMax(0); ++t) {
+                    const float before = f.run.Bv_FlowCaseByClass(t);
+                    CalcFanFlowShare(phys, f.run.InAirTemp_Room(u, 1, t), f.run.Kv_ClassTemp(1, t), t, 1, f.ctx);
+                    written += f.run.Bv_FlowCaseByClass(t) != before;
+                }
+            }
+            DriverSteps::Run(step, f);
+        }
+        bool share = false;
+        int written = 0;
+    };
+    auto plain = Project(3), shared = Project(3);
+    ShareFirst a, b;
+    b.share = true;
+    ScriptedRunContext ca, cb;
+    ASSERT_TRUE(D____M_A_I_N(*plain, ca, {}, &a).ok);
+    ASSERT_TRUE(D____M_A_I_N(*shared, cb, {}, &b).ok);
+    EXPECT_GT(b.written, 0);
+    EXPECT_EQ(ca.NoticeCount(), cb.NoticeCount());
+    EXPECT_TRUE(plain->results == shared->results);
+    EXPECT_TRUE(plain->results.YearResultSet == shared->results.YearResultSet);
+    // A calculation with results to compare: the year's building heat.
+    EXPECT_GT(plain->results.YearResultSet.BuildingHeat()->Ene(0), 1000.0f);
+}
+
+// A night that starts at or below its free temperature, above the minimum,
+// does not cool (the drift reports a time of −1, no time at all): it is at
+// its free temperature all 14 hours, so by hand its mean is that temperature,
+// and no early stop is booked. Taking the −1 as the stop's time would book −1 hours
+// at the upper flow and a held segment from hour 9 of the model's clock.
+TEST(ActiveCooling, ANightThatDoesNotDriftBooksNoNegativeTime) {
+    struct Case {
+        int system;
+        float gain;
+    };
+    for (const Case k : {Case{1, 0}, Case{1, 5}, Case{3, 20}}) {
+        auto o = RunWith(k.system, k.gain);
+        const RunState& r = o->steps->after;
+        const int u = r.USERDAY_I;
+        int still = 0;
+        for (int c = r.Kl_FtempMin(0); c <= r.Kl_FtempMax(0); ++c) {
+            const DayCourseRecord& d = r.DayCourseRecords(3, c);
+            if ((d.identifier != 7 && d.identifier != 21) || d.drift(7) >= 0) continue;
+            ++still;
+            const std::string at = "system " + std::to_string(k.system) + " gain " + std::to_string(k.gain) +
+                                   " class " + std::to_string(c);
+            const float free = d.drift(4);
+            EXPECT_LE(d.drift(3), free) << at;
+            EXPECT_EQ(d.startHour, 10.0f) << at;
+            EXPECT_EQ(d.duration, 14.0f) << at;
+            EXPECT_EQ(d.drift(8), free) << at;
+            EXPECT_GE(r.Bv_HighFlowHours(2, c), 0.0f) << at;
+            EXPECT_LE(r.Bv_HighFlowHours(2, c), 14.0f) << at;
+            const DayCourseRecord& rest = r.DayCourseRecords(4, c);
+            EXPECT_NE(rest.identifier, 71) << at;
+            EXPECT_NE(rest.identifier, 221) << at;
+            EXPECT_NEAR(r.ReturnTemp_Room(u, 2, c), free, 1e-4) << at;
+        }
+        EXPECT_GT(still, 0) << "system " << k.system << " gain " << k.gain;
     }
 }
 
