@@ -1,5 +1,7 @@
 #include "files/ProjectFile.h"
 
+#include "base/FormatPattern.h"
+#include "base/Texts.h"
 #include "files/AnalysisTariffSection.h"
 #include "files/CheckInputSections.h"
 #include "files/FileMessages.h"
@@ -1548,6 +1550,22 @@ void ReadPartYearSection(const std::string& body, LateSectionRead& late) {
     std::int16_t mode = 0;
     auto days = p.results.OperatingDays;
     PartYearSection(f, mode, days);
+    // Days outside a month would scale its results past a full month or
+    // below none: a section like that is told and the whole year is run.
+    const Texts& t = late.ctx.languageText;
+    std::string why;
+    if (mode != 0 && mode != 1) why = TextWith(t, 20422, "The part-year switch is %1; it is 0 or 1.", {std::to_string(mode)});
+    static constexpr int kMonthLength[13] = {365, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (int m = 0; m <= 12 && why.empty(); ++m) {
+        const float d = days(m);
+        if (!(d >= 0 && d <= kMonthLength[m]))
+            why = TextWith(t, 20421, "The days with operation of month %1 are %2, outside 0 to %3.",
+                           {std::to_string(m), GeneralText(d), std::to_string(kMonthLength[m])});
+    }
+    if (!why.empty()) {
+        TellUnreadSection(late.ctx, TextOrDefault(t, 20420, "The part-year operation could not be read:"), why);
+        return;
+    }
     p.results.PartYearMode = mode;
     p.results.OperatingDays = days;
 }

@@ -320,7 +320,7 @@ void LoadsCommands::openPartYear() {
         for (int m = 0; m <= 12; ++m)
             v.periodDays[static_cast<std::size_t>(m)] =
                 l.Ll_MonthFlags(1) > 0 ? l.Lv_MonthDays(0, m) : static_cast<float>(TimeDef::MonthDays(m));
-        auto* w = new TimeDefWindow(v, decimalChar(), window());
+        auto* w = new TimeDefWindow(v, decimalChar(), s_.texts, window());
         w->setObjectName("TimeDef");
         w->refused = [this](int m, const std::string& typed) {
             const Texts texts = [this](int n) { return text(n); };

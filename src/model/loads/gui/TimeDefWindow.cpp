@@ -3,6 +3,7 @@
 #include "base/FormatPattern.h"
 #include "base/NumericInput.h"
 #include "platform/gui/FormControls.h"
+#include "platform/gui/FormLanguageTexts.h"
 #include "ui_TimeDefWindow.h"
 
 #include <QCheckBox>
@@ -26,9 +27,10 @@ std::optional<double> DayNumber(std::string_view text) {
 
 }  // namespace
 
-TimeDefWindow::TimeDefWindow(const Values& values, char decimalSign, QWidget* parent)
+TimeDefWindow::TimeDefWindow(const Values& values, char decimalSign, const TextTable* texts, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TimeDefWindow>()), values_(values), sign_(decimalSign) {
     ui_->setupUi(this);
+    if (texts) SetFormLanguageTexts(*this, *texts);
     for (int i = 0; i <= 12; ++i) boxes_[static_cast<std::size_t>(i)] = Control<QLineEdit>(*this, QString("TPart_%1").arg(i));
     presenter_ = std::make_unique<TimeDef>(
         static_cast<TimeDefView&>(*this), values_.use, values_.days, values_.periodDays, DayNumber,

@@ -5,6 +5,7 @@
 // and a box it cannot store goes to `refused` with the window left open.
 // The layout is TimeDefWindow.ui.
 #include "model/loads/gui/TimeDef.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <QDialog>
 
@@ -30,7 +31,8 @@ public:
         std::array<float, 13> days{};        // 0 the year, 1..12 the months
         std::array<float, 13> periodDays{};  // the operating periods' days, the same way
     };
-    TimeDefWindow(const Values& values, char decimalSign, QWidget* parent = nullptr);
+    // `texts`: the program's language (none: the design captions stay).
+    TimeDefWindow(const Values& values, char decimalSign, const TextTable* texts, QWidget* parent = nullptr);
     ~TimeDefWindow() override;
 
     std::function<void(std::int16_t use, const std::array<float, 13>& days)> committed;
