@@ -1541,6 +1541,18 @@ void TellUnreadSection(ProjectFileContext& ctx, const std::string& heading, cons
     ctx.ui.message(heading + "\n" + why, TextOrDefault(ctx.languageText, 1446, "Open project"), MessageIcon::Warning);
 }
 
+// The days of the year (0) and of each month, the part-year days' bounds.
+constexpr int kMonthLength[13] = {365, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+// Random part-year values moved inside the bounds the reader keeps.
+void FitPartYearInBounds(ResultState& r) {
+    r.PartYearMode = static_cast<std::int16_t>(r.PartYearMode != 0 ? 1 : 0);
+    for (int m = 0; m <= 12; ++m) {
+        const float d = r.OperatingDays(m);
+        if (!(d >= 0 && d <= kMonthLength[m])) r.OperatingDays(m) = kMonthLength[m] / 2.0f;
+    }
+}
+
 void ReadPartYearSection(const std::string& body, LateSectionRead& late) {
     KD7module& p = late.p;
     BinaryReader r(body);
@@ -1555,7 +1567,6 @@ void ReadPartYearSection(const std::string& body, LateSectionRead& late) {
     const Texts& t = late.ctx.languageText;
     std::string why;
     if (mode != 0 && mode != 1) why = TextWith(t, 20422, "The part-year switch is %1; it is 0 or 1.", {std::to_string(mode)});
-    static constexpr int kMonthLength[13] = {365, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     for (int m = 0; m <= 12 && why.empty(); ++m) {
         const float d = days(m);
         if (!(d >= 0 && d <= kMonthLength[m]))
@@ -2954,6 +2965,7 @@ void FillProjectRandomly(KD7module& project, ProjectFileContext& ctx, std::mt199
     for (const auto& row : kRecords) row.pass(x);
     FieldPass lf(random);
     PartYearSection(lf, project.results);
+    FitPartYearInBounds(project.results);
     AnalysisSettingsSection(lf, project.MeasuresAnalysis);
     HvacSettingsSection(lf, project.ventilation);
     FitStoredValuesInBounds(project);
