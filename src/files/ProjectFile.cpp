@@ -1544,15 +1544,6 @@ void TellUnreadSection(ProjectFileContext& ctx, const std::string& heading, cons
 // The days of the year (0) and of each month, the part-year days' bounds.
 constexpr int kMonthLength[13] = {365, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-// Random part-year values moved inside the bounds the reader keeps.
-void FitPartYearInBounds(ResultState& r) {
-    r.PartYearMode = static_cast<std::int16_t>(r.PartYearMode != 0 ? 1 : 0);
-    for (int m = 0; m <= 12; ++m) {
-        const float d = r.OperatingDays(m);
-        if (!(d >= 0 && d <= kMonthLength[m])) r.OperatingDays(m) = kMonthLength[m] / 2.0f;
-    }
-}
-
 void ReadPartYearSection(const std::string& body, LateSectionRead& late) {
     KD7module& p = late.p;
     BinaryReader r(body);
@@ -2965,7 +2956,13 @@ void FillProjectRandomly(KD7module& project, ProjectFileContext& ctx, std::mt199
     for (const auto& row : kRecords) row.pass(x);
     FieldPass lf(random);
     PartYearSection(lf, project.results);
-    FitPartYearInBounds(project.results);
+    // The part-year values inside the bounds the reader keeps.
+    ResultState& r = project.results;
+    r.PartYearMode = static_cast<std::int16_t>(r.PartYearMode != 0 ? 1 : 0);
+    for (int m = 0; m <= 12; ++m) {
+        const float d = r.OperatingDays(m);
+        if (!(d >= 0 && d <= kMonthLength[m])) r.OperatingDays(m) = kMonthLength[m] / 2.0f;
+    }
     AnalysisSettingsSection(lf, project.MeasuresAnalysis);
     HvacSettingsSection(lf, project.ventilation);
     FitStoredValuesInBounds(project);
