@@ -72,8 +72,13 @@ SummarySection Balance(const Tr& tr, const ResultState& r) {
     const ResultatClass& y = r.YearResultSet;
     SummarySection s{"balance", tr(12008, "Energy balance of the year"), {}};
     const double gains = BalanceGains(y, 0) / 1000.0, losses = -BalanceLosses(y, 0) / 1000.0;
-    const double open = r.YearBalanceResidual / 1000.0;
+    // The heat above the free-heat limits reaches the building all the same:
+    // a gain of its own, so that what is left open is the balance's alone.
+    const double unbooked = r.FreeHeatNotBooked / 1000.0;
+    const double open = (double(r.YearBalanceResidual) + r.FreeHeatNotBooked) / 1000.0;
     s.figures.push_back({"gains", tr(12009, "Gains (heating, sun, persons, electricity)"), gains, "kWh/m2"});
+    s.figures.push_back({"free_heat_not_booked", tr(20252, "Free heat not booked (above the limits)"),
+                         unbooked, "kWh/m2"});
     s.figures.push_back({"losses", tr(12010, "Losses (envelope, air, cooling)"), losses, "kWh/m2"});
     s.figures.push_back({"imbalance", tr(12011, "Imbalance before closure"), open, "kWh/m2"});
     s.figures.push_back(
@@ -119,9 +124,15 @@ SummarySection BalanceItems(const Tr& tr, const ResultState& r) {
     };
     const ResultatClass& y = r.YearResultSet;
     SummarySection s{"balance_items", tr(12034, "Energy balance of the year by item (gains +, losses -)"), {}};
-    for (const Item& i : kItems)
+    for (const Item& i : kItems) {
         s.figures.push_back({i.key, tr(i.text, i.caption), BalancePartSign(i.part) * BalancePart(y, i.part).Ene(0) / 1000.0,
                              "kWh/m2"});
+        // After the last gain: the heat the free-heat limits leave unbooked,
+        // which the year's closure leaves out of the envelope items.
+        if (i.part == 7)
+            s.figures.push_back({"free_heat_not_booked", tr(20252, "Free heat not booked (above the limits)"),
+                                 r.FreeHeatNotBooked / 1000.0, "kWh/m2"});
+    }
     return s;
 }
 // ---- the year balance item by item (end) ----
@@ -340,9 +351,13 @@ std::string ImplausibleSummaryFigure(const CalculationSummary& s, const Texts& t
     if (const SummaryFigure* t = s.Find("design", "outdoor_temp"); t && t->value > 40)
         return TextWith(tr.texts, 19360, "the design outdoor temperature is %1 °C, above 40 °C",
                         {NumberText(RoundTo(t->value, 1))});
-    if (const SummaryFigure* w = s.Find("design", "power"); w && std::fabs(w->value) > 1e4)
+    if (const SummaryFigure* w = s.Find("design", "power"); w && w->value > 1e4)
         return TextWith(tr.texts, 19361, "the design heating power is %1 W/m², beyond 10,000 W/m²",
                         {NumberText(RoundTo(w->value, 0))});
+    // No heater delivers negative heat.
+    if (const SummaryFigure* w = s.Find("design", "power"); w && w->value < 0)
+        return TextWith(tr.texts, 20251, "the design heating power is %1 W/m², below 0 W/m²",
+                        {NumberText(RoundTo(w->value, 1))});
     return {};
 }
 

@@ -50,12 +50,16 @@ std::string ClimateLinkText(const Texts& tx, std::int32_t siteNr) {
            T(tx, 12106, " of two, FEBY12 row ") + std::to_string(FEBY_Index(r)) + "\n";
 }
 
-// "  caption    value unit" with the value right-aligned in ten places.
+// "  caption    value unit" with the value right-aligned in ten places. A
+// caption longer than its column stands on a line of its own, so that its
+// figure stays in the column under the others.
 std::string FigureLine(const std::string& indent, const std::string& caption, std::size_t width, const std::string& value,
                        const std::string& rest = {}) {
     char b[64];
     std::snprintf(b, sizeof b, " %10s", value.c_str());
-    return indent + Padded(caption, width) + b + (rest.empty() ? "" : " " + rest) + "\n";
+    const std::string head = CharCount(caption) > width ? indent + caption + "\n" + indent + std::string(width, ' ')
+                                                        : indent + Padded(caption, width);
+    return head + b + (rest.empty() ? "" : " " + rest) + "\n";
 }
 
 std::string Fixed(double v, int decimals) {
@@ -191,7 +195,7 @@ std::string RegulationFiguresText(const Texts& tx, const BBR_Class& c) {
         t += cells;
     }
     t += line(T(tx, 12159, "Installed electric power"), c.Effekt_ÄrVärde, "kW");
-    t += FigureLine("  ", T(tx, 12160, "Mean U-value with thermal bridges"), 34, Fixed(c.UM_Ärvärde, 3), "W/m²K");
+    t += FigureLine("  ", T(tx, 20301, "Mean U-value with thermal bridges"), 34, Fixed(c.UM_Ärvärde, 3), "W/m²K");
     return t;
 }
 
@@ -204,7 +208,7 @@ std::string Edition24SummaryText(const Texts& tx, const BBR_Class& c, const BBR2
         // "No requirement" only where the edition sets none.
         const bool limited = c.Version < 25 && c.VERSIONSDATA().HasRules() && c.SpecifikEnergi_Max > 0 &&
                              c.SpecifikEnergi_Max < 9999;
-        t += FigureLine("  ", T(tx, 12161, "Edition-24 summary: specific energy"), 34, Fixed(*summary.SpecifikEnergi, 1),
+        t += FigureLine("  ", T(tx, 20300, "Edition 24: specific energy"), 34, Fixed(*summary.SpecifikEnergi, 1),
                         kwh + " " + (limited ? "(" + T(tx, 12167, "limit") + " " + Fixed(c.SpecifikEnergi_Max, 1) + " " +
                                                    kwh + ")"
                                              : noRequirement));
@@ -229,7 +233,12 @@ std::string RegulationCheckText(const Texts& tx, const BBR_Class& c, const BBR24
     t += ClimateLinkText(tx, siteNr);
     if (c.State == BBR_State::NotCalculated || c.State == BBR_State::NoFloorArea) return t;
     t += RegulationFiguresText(tx, c);
-    t += Edition24SummaryText(tx, c, summary);
+    // From edition 29 on the check's own account below names the parts and
+    // weighs the chillers' electricity by its factor; the summary of edition
+    // 24's terms, which counts it three times, would give that name a second
+    // figure. Without rules (25 to 28) the summary is the only breakdown.
+    const bool ownAccount = c.VERSIONSDATA().HasRules() && c.VERSIONSDATA().Version() >= 29;
+    if (!ownAccount) t += Edition24SummaryText(tx, c, summary);
     // A limit outside the edition's tables is negative; 9999 is no requirement.
     auto limit = [&](const std::string& caption, double v, const char* unit, int decimals) {
         if (v < 0) return "  " + caption + ": " + T(tx, 12162, "no requirement for this building type") + "\n";

@@ -85,6 +85,10 @@ struct ResultState {
     // as its sets are combined.
     FixedArray<float, Dim<1, 2>> FreeHeatNotBookedPass{};
     float FreeHeatNotBooked = 0.0f;
+    // The same by day part (pass 1..2, day part 1..2; the year's 1..2), for
+    // the balance views' day and night columns.
+    FixedArray<float, Dim<1, 2>, Dim<1, 2>> FreeHeatNotBookedPassPart{};
+    FixedArray<float, Dim<1, 2>> FreeHeatNotBookedPart{};
 
     // ---- kept by the result accumulation ----
     // Sum of class hours per day part.

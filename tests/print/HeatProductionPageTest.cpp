@@ -73,7 +73,7 @@ TEST_F(HeatProduction, AShortfallIsWarnedInEverySectionHeading) {
     in.productionCovered = false;
     Print();
     EXPECT_EQ(TextsNamed("Underskott!").size(), 3u);
-    EXPECT_EQ(printer.count("fill", RGB(255, 0, 0)), 3);
+    EXPECT_EQ(printer.count("fill", RGB(255, 200, 200)), 3);  // a light red plate its words can be read on
     printer.calls.clear();
     in.productionCovered = true;
     Print();

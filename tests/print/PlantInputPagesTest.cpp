@@ -148,7 +148,8 @@ TEST_F(UnitPages, TheHeatPumpPageShowsItsPowerRowsPrioritiesAndDiagrams) {
     EXPECT_NEAR(outdoor->y1, y2 + 3840.0 / 567, 1e-3);
     const auto* cop = Find(printer.calls, "4.5");
     ASSERT_NE(cop, nullptr);
-    EXPECT_NEAR(cop->y1, y3 + 2760.0 / 567, 1e-3);
+    // Above its grid line (2880 twips), which once ran through it.
+    EXPECT_NEAR(cop->y1, y3 + 2640.0 / 567, 1e-3);
     EXPECT_NEAR(y3 + 4215.0 / 567, 27.43, 0.01);  // the last picture ends above the page's foot
     // The compressor's power given: the second row shows the heat at the best COP.
     printer.calls.clear();

@@ -74,21 +74,24 @@ double TransmissionRows(const HeatBalanceColumn& c) {
     return sum;
 }
 
-TEST(HeatBalanceItems, TwentyTwoItemsInTheirOrderWithDistinctStackPlaces) {
+TEST(HeatBalanceItems, TwentyThreeItemsInTheirOrderWithDistinctStackPlaces) {
     const auto items = HeatBalanceItems();
-    ASSERT_EQ(items.size(), 22u);
+    ASSERT_EQ(items.size(), 23u);
     EXPECT_EQ(items.front().label, "Radiatorvärme");
     EXPECT_EQ(items.front().k, 9);
     EXPECT_EQ(items[8].label, "Värme till bortfört vatten");
     EXPECT_EQ(items[8].k, 1);
-    EXPECT_EQ(items.back().label, "Lagring");
-    std::vector<bool> seen(23, false);
+    EXPECT_EQ(items[21].label, "Lagring");
+    // The unbooked free heat, last in the list, stacks on top of the gains.
+    EXPECT_EQ(items.back().source, BalanceSource::FreeHeatNotBooked);
+    EXPECT_EQ(items.back().k, 10);
+    std::vector<bool> seen(24, false);
     for (const auto& it : items) {
         ASSERT_GE(it.k, 1);
-        ASSERT_LE(it.k, 22);
+        ASSERT_LE(it.k, 23);
         EXPECT_FALSE(seen[static_cast<std::size_t>(it.k)]) << it.k;
         seen[static_cast<std::size_t>(it.k)] = true;
-        EXPECT_EQ(it.side == BalanceSide::Gain, it.k <= 9) << it.label;
+        EXPECT_EQ(it.side == BalanceSide::Gain, it.k <= 10) << it.label;
     }
     // "Frikyla": a solid bar, a hatched swatch.
     const auto& free = items[static_cast<std::size_t>(Index("Frikyla"))];
@@ -225,7 +228,7 @@ TEST(HeatBalanceTable, RowsTotalsAndTexts) {
     EXPECT_EQ(t.rows[23].cells[0], "-72,00");
     EXPECT_EQ(t.rows[22].cells[2], "0,00");
     ASSERT_EQ(t.chart.size(), 3u);
-    EXPECT_EQ(t.chart[2].size(), 22u);
+    EXPECT_EQ(t.chart[2].size(), HeatBalanceItems().size());  // one value per item, the rows shown or not
 }
 
 TEST(HeatBalanceTable, NumberTexts) {
@@ -254,5 +257,48 @@ TEST(HeatBalanceYear, TheFurtherLossesAreOneRowOfTheLosses) {
     const HeatBalanceColumn day = YearBalanceColumn(y.r, 0, 1);
     EXPECT_NEAR(V(day, "Övriga förluster"), -4.5, 1e-4);
 }
+
+// The heat the free-heat limits leave unbooked is a gain of its own: the
+// hand set's year (gains 121 + tap 25, losses 126.5 + tap 25) is open by
+// 5.5 kWh/m² until that heat is counted; the row shows only where a limit
+// leaves some out.
+TEST(HeatBalanceYear, TheUnbookedFreeHeatIsAGainOfItsOwn) {
+    YearSet y;
+    const std::size_t row = HeatBalanceItems().size() - 1;
+    struct Case {
+        FreeHeatNotBookedParts unbooked;  // Wh/m²: year, day, night
+        bool shown;
+    } cases[] = {{{0, 0, 0}, false}, {{5500, 2000, 3500}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unbooked[0]);
+        const HeatBalanceColumn year = YearBalanceColumn(y.r, 40, 0, c.unbooked);
+        EXPECT_NEAR(*year.value[row], c.unbooked[0] / 1000, 1e-6);
+        EXPECT_NEAR(year.gains, 121 + 25 + c.unbooked[0] / 1000, 1e-4);
+        EXPECT_NEAR(year.losses, -(126.5 + 25), 1e-4);
+        double gainRows = 0;
+        for (std::size_t i = 0; i < HeatBalanceItems().size(); ++i)
+            if (HeatBalanceItems()[i].side == BalanceSide::Gain) gainRows += year.value[i].value_or(0);
+        EXPECT_NEAR(gainRows, year.gains, 1e-4);
+        for (int p : {1, 2}) {
+            const HeatBalanceColumn part = YearBalanceColumn(y.r, 40, p, c.unbooked);
+            EXPECT_NEAR(*part.value[row], c.unbooked[static_cast<std::size_t>(p)] / 1000, 1e-6) << p;
+            EXPECT_NEAR(part.losses, -part.gains, 1e-4) << p;  // closed by the storage
+        }
+        const HeatBalanceTable t = YearHeatBalance(y.r, 40, '.', {}, c.unbooked);
+        int found = -1;
+        for (std::size_t r = 0; r < t.rows.size(); ++r)
+            if (t.rows[r].item == static_cast<int>(row)) found = static_cast<int>(r);
+        EXPECT_EQ(found >= 0, c.shown);
+        if (c.shown) {
+            EXPECT_EQ(t.rows[static_cast<std::size_t>(found)].cells, (std::vector<std::string>{"2.00", "3.50", "5.50"}));
+            // Among the gains, before their total.
+            EXPECT_EQ(t.rows[static_cast<std::size_t>(found) + 1].label, "Värme till byggnaden");
+        }
+    }
+    // With the free heat the hand year closes.
+    const HeatBalanceColumn closed = YearBalanceColumn(y.r, 40, 0, {5500, 2000, 3500});
+    EXPECT_NEAR(closed.gains + closed.losses, 0, 1e-4);
+}
+
 }  // namespace
 }  // namespace kd7

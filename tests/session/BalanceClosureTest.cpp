@@ -6,6 +6,7 @@
 // own, so nothing of them is hidden in the envelope items. The built-in
 // climates' day-to-day weather puts many hours into mild and warm classes
 // where the room floats and where heat enters through the envelope.
+#include "output/CalculationSummary.h"
 #include "results/balance/EnergyBalance.h"
 #include "session/HeadlessSession.h"
 #include "simulation/driver/Driver.h"
@@ -18,6 +19,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -291,6 +293,65 @@ TEST(BalanceClosure, AFreeHeatLimitBelowTheWarmClassesLeavesOutOnlyTheHeatItDoes
         if (c.person >= 99) {
             EXPECT_NEAR(notBooked, y0.SolarPart()->Ene(0) - y.SolarPart()->Ene(0), 0.002 * losses);
         }
+    }
+}
+
+
+// The balance kd7calc prints under a free-heat limit closes as printed: the
+// heat above the limits is an item of its own, so the printed items add up
+// to nothing, the gains and that heat to the losses (each within the
+// rounding of its two decimals), and the imbalance is only what the balance
+// itself leaves open; and the year's
+// closure spreads none of it into the envelope, whose transmission is the
+// same as without the limit (the limit is a booking choice, the walls lose
+// what they lose).
+TEST(BalanceClosure, ThePrintedBalanceUnderAFreeHeatLimitClosesAsPrinted) {
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
+    const KD7module sound = s->project();
+    // What SummaryText prints of a figure: two decimals.
+    auto printed = [](double v) { return std::round(v * 100.0) / 100.0; };
+    std::map<float, CalculationSummary> byLimit;
+    for (float limit : {99.0f, 0.0f}) {
+        SCOPED_TRACE(limit);
+        s->project() = sound;
+        s->project().record.Pv_FreeSolarTemp = s->project().record.Pv_OptionLimitA = limit;
+        s->project().record.Pv_FreePersonTemp = s->project().record.Pv_OptionLimitB = limit;
+        const RunOutcome out = s->Calculate("limit");
+        ASSERT_TRUE(out.ok) << out.step << ": " << out.message;
+        const CalculationSummary sum = test::SummaryOf(s->project(), "p");
+        ASSERT_TRUE(sum.current) << sum.reason;
+        const SummaryFigure* unbooked = sum.Find("balance_items", "free_heat_not_booked");
+        ASSERT_TRUE(unbooked);
+        EXPECT_EQ(sum.Find("balance", "free_heat_not_booked")->value, unbooked->value);
+        if (limit >= 99) EXPECT_EQ(unbooked->value, 0.0);
+        else EXPECT_GT(unbooked->value, 10.0);  // the office: about 40 kWh/m²
+
+        // The items, as printed, close.
+        const SummarySection* items = nullptr;
+        for (const SummarySection& sec : sum.sections)
+            if (sec.key == "balance_items") items = &sec;
+        ASSERT_TRUE(items);
+        double total = 0;
+        for (const SummaryFigure& f : items->figures) total += printed(f.value);
+        EXPECT_NEAR(total, 0.0, 0.005 * items->figures.size() + 0.05);
+        // The closed year: gains + the unbooked heat = losses; what the
+        // balance left open before its closure is its own, not that heat
+        // (before, the office printed -40 kWh/m² open at limit 0).
+        const double gains = printed(sum.Find("balance", "gains")->value),
+                     losses = printed(sum.Find("balance", "losses")->value),
+                     open = printed(sum.Find("balance", "imbalance")->value);
+        EXPECT_NEAR(gains + printed(unbooked->value) - losses, 0.0, 0.016);
+        EXPECT_LT(std::fabs(open), 0.01 * losses + 0.1);
+        // And the text kd7calc prints holds the item, in the run's language.
+        EXPECT_NE(SummaryText(sum).find(unbooked->caption), std::string::npos);
+        byLimit.emplace(limit, sum);
+    }
+    for (const char* key : {"walls", "windows", "roof", "slab", "ventilation", "leakage"}) {
+        SCOPED_TRACE(key);
+        const double free = byLimit.at(99.0f).Find("balance_items", key)->value,
+                     limited = byLimit.at(0.0f).Find("balance_items", key)->value;
+        EXPECT_NEAR(limited, free, 0.02 * std::fabs(free) + 0.1);
     }
 }
 

@@ -160,6 +160,97 @@ TEST_F(Kd7calc, TheInstalledPowerLimitIsOneFigureInTheCheckAndItsResult) {
     }
 }
 
+// The regulation check and its result as kd7calc prints them: every figure
+// stands in its column (the Swedish summary's caption once pushed its figure
+// 25 places out of line), and no name carries two figures. From edition 29
+// on the check's own account weighs the chillers' electricity (12.27 × 1.80 ×
+// 1.875 for the new office); the summary in edition 24's terms beside it
+// printed "chillers' electricity × 3 36.82" above the account's
+// "chillers' electricity 41.42". Up to edition 24 that summary is the
+// check's own figure and is printed.
+TEST_F(Kd7calc, EveryCheckFigureStandsInItsColumnAndEachNameHasOneFigure) {
+    struct Case {
+        const char* set;
+        int edition;
+        const char* language;
+    };
+    const Case cases[] = {{"office", 24, "en"}, {"office", 33, "en"}, {"office", 24, "sv"}, {"office", 33, "sv"},
+                          {"dwelling", 29, "sv"}, {"dwelling", 16, "en"}};
+    const std::regex figure(R"(\s(-?\d+[.,]\d+)(?=\s|$))");
+    const std::regex product(R"(= (-?\d+[.,]\d+) × )");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.set) + " " + std::to_string(c.edition) + " " + c.language);
+        std::string text, json;
+        const std::string file = std::string(c.set) + std::to_string(c.edition) + ".kd7";
+        ASSERT_EQ(Run("--new " + std::string(c.set) + " --edition " + std::to_string(c.edition) + " --save " + file +
+                          " --language " + c.language, &text), 0);
+        ASSERT_EQ(Run("--json " + file, &json), 0);
+        const bool english = std::string(c.language) == "en";
+        const std::size_t from = text.find(english ? "\nRegulation check: " : "\nKravkontroll: ");
+        const std::size_t feby = text.find(english ? "\nFEBY12 criteria:" : "\nFEBY12-kriterier:");
+        ASSERT_NE(from, std::string::npos) << text;
+        ASSERT_NE(feby, std::string::npos) << text;
+        std::istringstream lines(text.substr(from + 1));
+        std::map<std::string, std::vector<std::pair<double, double>>> named;  // figure and half its last digit
+        int figures = 0;
+        std::size_t at = from + 1;
+        for (std::string line; std::getline(lines, line); at += line.size() + 1) {
+            // The FEBY12 block ends the check's part of the text.
+            if (at > feby + 1 && !line.starts_with("  ")) break;
+            std::smatch m;
+            if (!std::regex_search(line, m, figure)) continue;
+            ++figures;
+            // The figure's last character in places (characters, not bytes).
+            const std::string upTo = line.substr(0, static_cast<std::size_t>(m.position(1) + m.length(1)));
+            const std::size_t column = static_cast<std::size_t>(
+                std::count_if(upTo.begin(), upTo.end(), [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; }));
+            EXPECT_EQ(column, at < feby ? 47u : 61u) << line;
+            if (at >= feby) continue;
+            // The name: the caption before the figure, in lower case.
+            std::string name = line.substr(0, static_cast<std::size_t>(m.position(1)));
+            name.erase(0, name.find_first_not_of(' '));
+            name.erase(name.find_last_not_of(' ') + 1);
+            if (name.empty()) continue;
+            for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            std::string v = m[1].str();
+            std::smatch p;
+            // An account line names its energy, the first of its product's factors.
+            if (std::regex_search(line, p, product)) v = p[1].str();
+            std::replace(v.begin(), v.end(), ',', '.');
+            double x = std::strtod(v.c_str(), nullptr);
+            const std::size_t decimals = v.size() - v.find('.') - 1;
+            double half = 0.5 * std::pow(10.0, -static_cast<double>(decimals));
+            // "× 3": the name's figure three times.
+            if (name.size() > 5 && name.ends_with(" × 3")) {
+                name.erase(name.size() - 5);
+                x /= 3, half /= 3;
+            }
+            named[name].push_back({x, half});
+        }
+        EXPECT_GT(figures, 15);
+        for (const auto& [name, values] : named)
+            for (const auto& [x, half] : values)
+                for (const auto& [y, otherHalf] : values)
+                    EXPECT_LE(std::abs(x - y), half + otherHalf + 1e-9) << name << ": " << x << " and " << y;
+        // From edition 29 on the chillers' electricity is the account's
+        // alone, the JSON's energy of that part; no summary counts it three times.
+        const std::string summary = english ? "Edition 24: specific energy" : "Utgåva 24: specifik energi";
+        if (c.edition >= 29) {
+            EXPECT_EQ(text.find(" × 3 "), std::string::npos) << text.substr(from, feby - from);
+            EXPECT_EQ(text.find(summary), std::string::npos) << text.substr(from, feby - from);
+            const std::string chillers = english ? "chillers' electricity" : "kylmaskinernas el";
+            const std::string key = "\"part\":\"chillers_electricity\",\"energy_kwh_m2\":";
+            const std::size_t where = json.find(key);
+            ASSERT_NE(where, std::string::npos) << json;
+            const double energy = std::strtod(json.c_str() + where + key.size(), nullptr);
+            ASSERT_TRUE(named.count(chillers)) << text.substr(from, feby - from);
+            for (const auto& [x, half] : named[chillers]) EXPECT_NEAR(x, energy, half + 1e-6);
+        } else {
+            EXPECT_NE(text.find(summary), std::string::npos) << text.substr(from, feby - from);
+        }
+    }
+}
+
 // --edition chooses the edition of the run and of the file --save writes, as
 // the BBR settings window does; the regulation result's number is then the
 // sum of its account's lines (energy × weight × factor), as printed, for

@@ -257,7 +257,7 @@ TEST(RegulationCheckSession, Kd7calcGivesTheVerdictOfAnEditionUpTo24) {
         EXPECT_NE(out.find("Mean U-value limit"), std::string::npos);
         EXPECT_NE(out.find("Installed power limit"), std::string::npos);
         EXPECT_EQ(out.find("not in the program yet"), std::string::npos) << out;
-        EXPECT_NE(out.find("Edition-24 summary: specific energy"), std::string::npos) << out;
+        EXPECT_NE(out.find("Edition 24: specific energy"), std::string::npos) << out;
     }
 }
 

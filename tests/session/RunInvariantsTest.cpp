@@ -56,14 +56,15 @@ TEST(RunInvariants, APlantedFaultFailsTheRunWithItsReason) {
              for (int k = 0; k <= 1; ++k) p.supply.DesignPowerSettings.DUTOwn(k, 0) = 45;
          },
          "Design outdoor temperature is 45"},
-        // A design indoor temperature far below any: the design power is
-        // beyond -10,000 W/m².
-        {"a design heating power below -10,000 W/m²",
+        // A design indoor temperature far below any: the building needs no
+        // heat, but the coil heats the air the recovery cools below the
+        // outdoor air, beyond 10,000 W/m².
+        {"a design indoor temperature of -90,000 °C",
          [](KD7module& p) {
              p.supply.DesignPowerSettings.IndoorTempAuto = 0;
              p.supply.DesignPowerSettings.IndoorTemp = -90000;
          },
-         "Design heating power is -"},
+         "Design heating power is "},
     };
     const auto s = test::QuietSession();
     ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
@@ -115,6 +116,14 @@ TEST(RunInvariants, AFaultInTheResultsThemselvesFailsTheRun) {
          [](ResultState& r) { r.YearResultSet.HeatRad()->Ene(0, -60000.0); }, "Space heating"},
         {"a hot water of 10^4 kWh/m²",
          [](ResultState& r) { r.YearResultSet.HotWater()->Ene(0, 1e7); }, "Hot water is 10000 kWh/m²"},
+        // A chiller that heats, and one beyond any building's.
+        {"a design cooling power below nothing",
+         [](ResultState& r) {
+             for (int d = 1; d <= 2; ++d) r.YearResultSet.CoolCh()->Eff(d, 50.0);
+         },
+         "Design cooling power is -50"},
+        {"a design cooling power of 20,000 W/m²",
+         [](ResultState& r) { r.YearResultSet.CoolCh()->Eff(1, -2e4); }, "Design cooling power is 20000"},
         // A third of the losses gone where the balance books nothing.
         {"a balance open by 30 % of its losses",
          [](ResultState& r) { r.YearBalanceResidual = 0.3f * -BalanceLosses(r.YearResultSet, 0); },
@@ -215,6 +224,69 @@ TEST(RunInvariants, ARunOnAClimateWithoutHoursIsNoResult) {
         << p.results.NotCurrentReason;
 }
 
+// An office whose equipment gives a hundred times its heat (300 W/m² by
+// day, 100 W/m² by night in every room type, as in a hall of servers): at
+// the design temperature its gains are far above its losses (27 W/m²
+// before gains), so the building needs no heat; its design power is the
+// coil's alone, never less, and the run is current.
+TEST(RunInvariants, GainsAboveTheLossesAtDesignGiveTheCoilsPowerAlone) {
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
+    auto& load = s->project().loads.Lv_Load;
+    for (int u = 1; u <= 2; ++u)
+        for (int a = 1; a <= 2; ++a)
+            for (int b = 1; b <= 2; ++b)
+                for (int r = 0; r <= 100; ++r) load(u, 3, a, b, r) *= 100;
+    const RunOutcome out = s->Calculate("gains x 100");
+    ASSERT_TRUE(out.ok) << out.message;
+    ASSERT_TRUE(s->project().results.ResultsCurrent) << s->project().results.NotCurrentReason;
+    const CalculationSummary sum = test::SummaryOf(s->project(), "p");
+    ASSERT_TRUE(sum.current) << sum.reason;
+    const SummaryFigure *power = sum.Find("design", "power"), *building = sum.Find("design", "building"),
+                        *coil = sum.Find("design", "coil");
+    ASSERT_TRUE(power && building && coil);
+    EXPECT_EQ(building->value, 0.0);
+    EXPECT_GT(coil->value, 0.0);
+    EXPECT_NEAR(power->value, coil->value + building->value, 1e-4);
+}
+
+// Settings a field campaign found to leave the year's balance open far
+// beyond what sound settings leave (the intake-air curve's switch one
+// higher: 19.5 % of the losses in the office, 14.5 % in the dwelling; the
+// office's highest allowed indoor temperatures ten times over: 10.7 %): the
+// run stays a failed one, with its reason.
+TEST(RunInvariants, SettingsThatLeaveTheBalanceOpenStayTold) {
+    struct Case {
+        int kind;
+        Planted planted;
+    };
+    const Case cases[] = {
+        {KindOffice,
+         {"the intake-air curve's switch one higher", [](KD7module& p) { p.ventilation.AirControlOption(1, 1) += 1; },
+          "energy balance is open"}},
+        {KindDwelling,
+         {"the intake-air curve's switch one higher", [](KD7module& p) { p.ventilation.AirControlOption(1, 1) += 1; },
+          "energy balance is open"}},
+        {KindOffice,
+         {"the highest allowed indoor temperatures ten times over",
+          [](KD7module& p) {
+              for (int d = 1; d <= 2; ++d) p.ventilation.Lv_MaxTillatenTemp(1, d) *= 10;
+          },
+          "energy balance is open"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.kind << ": " << c.planted.what);
+        const auto s = test::QuietSession();
+        ASSERT_TRUE(test::NewCalculated(*s, c.kind));
+        c.planted.plant(s->project());
+        const RunOutcome out = s->Calculate("told");
+        EXPECT_FALSE(out.ok);
+        EXPECT_FALSE(s->project().results.ResultsCurrent);
+        EXPECT_NE(s->project().results.NotCurrentReason.find(c.planted.told), std::string::npos)
+            << s->project().results.NotCurrentReason;
+    }
+}
+
 // The summary's own net, figure by figure: the bounds stand where they are.
 TEST(RunInvariants, TheSummaryRefusesFiguresNoBuildingHas) {
     struct Case {
@@ -226,7 +298,9 @@ TEST(RunInvariants, TheSummaryRefusesFiguresNoBuildingHas) {
     const Case cases[] = {
         {"design", "outdoor_temp", 45, true},   {"design", "outdoor_temp", 39.5, false},
         {"design", "power", 2e4, true},         {"design", "power", -2e4, true},
-        {"design", "power", -9000, false},      {"energy", "heating", std::nan(""), true},
+        {"design", "power", -9000, true},       {"design", "power", -0.1, true},
+        {"design", "power", 0, false},          {"design", "power", 9000, false},
+        {"energy", "heating", std::nan(""), true},
         {"energy", "heating", 120, false},
     };
     for (const Case& c : cases) {

@@ -636,5 +636,56 @@ TEST_F(BalanceWindows, ABuiltInClimateOffersNoBalanceByDayNorDetailedInformation
     EXPECT_TRUE(main->item("MNUEnergyBalance")->isVisible());
 }
 
+// Under a free-heat limit of 0 °C the year window, opened from its menu item,
+// shows the person and solar heat above the limit as a gain of its own, with
+// the figure kd7calc prints, and the year still closes: what comes in goes
+// out, as the rows show it. Without a limit the row is not there.
+TEST_F(BalanceWindows, TheYearWindowShowsTheFreeHeatALimitLeavesUnbooked) {
+    KD7module& p = session->project();
+    p.record.Pv_FreeSolarTemp = p.record.Pv_OptionLimitA = 0;
+    p.record.Pv_FreePersonTemp = p.record.Pv_OptionLimitB = 0;
+    session->SetChangeTime();
+    ASSERT_TRUE(session->Calculate("limit").ok);
+    ASSERT_TRUE(p.results.ResultsCurrent) << p.results.NotCurrentReason;
+    HeatBalanceWindow* w = open("MNUEnergyBalance", "EnergyBalance");
+    ASSERT_NE(w, nullptr);
+    QTableWidget* t = w->tableWidget();
+    ASSERT_EQ(t->rowCount(), 25);
+    const int row = RowOf(t, "Free heat not booked (above the limits)");
+    const int gainRow = RowOf(t, "Heat into the building"), lossRow = RowOf(t, "Heat out of the building");
+    EXPECT_EQ(row, gainRow - 1);
+    EXPECT_GT(Cell(t, row, 3), 1.0);
+    EXPECT_NEAR(Cell(t, row, 1) + Cell(t, row, 2), Cell(t, row, 3), 0.011);
+    for (int c = 1; c <= 3; ++c) {
+        SCOPED_TRACE(c);
+        double in = 0;
+        for (int r = 0; r < gainRow; ++r) in += Cell(t, r, c);
+        EXPECT_NEAR(in, Cell(t, gainRow, c), 10 * 0.005 + 1e-9);
+        EXPECT_NEAR(Cell(t, lossRow, c), -Cell(t, gainRow, c), 0.011);  // in = out
+    }
+    auto* bars = qobject_cast<QStackedBarSeries*>(w->chartView()->chart()->series().value(0));
+    ASSERT_NE(bars, nullptr);
+    EXPECT_EQ(bars->count(), 23);
+
+    // kd7calc prints the same heat in its balance.
+    const fs::path file = tmp / "Limit.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    const fs::path bin = fs::path(KD7_TEST_OUTPUT_DIR).parent_path() / "bin" / "kd7calc";
+    const std::string json = test::Shell("cd '" + tmp.path().string() + "' && HOME='" + tmp.path().string() + "' '" +
+                                         bin.string() + "' --json '" + file.string() + "' 2>/dev/null");
+    EXPECT_NEAR(Cell(t, row, 3), Figure(json, "balance", "free_heat_not_booked"), 0.006) << json;
+    w->close();
+    settle();
+
+    // Without a limit: no such row.
+    p.record.Pv_FreeSolarTemp = p.record.Pv_OptionLimitA = 99;
+    p.record.Pv_FreePersonTemp = p.record.Pv_OptionLimitB = 99;
+    session->SetChangeTime();
+    ASSERT_TRUE(session->Calculate("no limit").ok);
+    HeatBalanceWindow* again = open("MNUEnergyBalance", "EnergyBalance");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->tableWidget()->rowCount(), 24);
+}
+
 }  // namespace
 }  // namespace kd7

@@ -14,11 +14,13 @@
 #include <QImage>
 
 #include <DesktopFixture.h>
+#include <PageChecker.h>
 #include <PrintDialogDriver.h>
 #include <ShellCommand.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 
 namespace kd7 {
 namespace {
@@ -103,6 +105,13 @@ TEST_F(PlantPrints, ThePrintDialogPrintsTheUnitSystemAndVentilationLossPages) {
     const std::string s = pageText(sun);
     EXPECT_NE(s.find("180"), std::string::npos) << s;
     EXPECT_NE(s.find(text(5441)), std::string::npos) << s;  // the collector area's row
+    // The direction and the tilt in degrees (they once printed the heat
+    // pump's "COP"); the heat pump's two outdoor points each named as it is.
+    EXPECT_NE(s.find(text(20303)), std::string::npos) << s;
+    EXPECT_EQ(s.find(text(7345)), std::string::npos) << s;
+    auto words = [&](int n) { return std::regex_replace(text(n), std::regex(" +"), " "); };  // as pdftotext reads them
+    EXPECT_NE(hp.find(words(5465)), std::string::npos) << hp;
+    EXPECT_NE(hp.find(words(20302)), std::string::npos) << hp;
     // The system page, before the units in the dialog's order: the flow as
     // typed, in its unit.
     const int system = pageWith(text(2611));  // the indoor temperatures' heading
@@ -136,8 +145,40 @@ TEST_F(PlantPrints, ThePrintDialogPrintsTheUnitSystemAndVentilationLossPages) {
     };
     EXPECT_GT(redBetween(9.6, 14.6), static_cast<int>(4.5 * px));
     EXPECT_LT(redBetween(2.0, 9.0), static_cast<int>(0.3 * px));
+    // Every page fit to hand over: no word over another or struck by a line
+    // (the heat pump's carrier temperatures once ran across their fields).
+    const std::vector<test::PrintedPage> placed = test::PrintedPages(pdf.string());
+    EXPECT_EQ(static_cast<int>(placed.size()), pages);
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        for (const std::string& f : test::PageFaults(placed[i])) ADD_FAILURE() << "page " << i + 1 << ": " << f;
+    for (const std::string& f : test::StruckWordsOf(pdf.string())) ADD_FAILURE() << f;
     // The project is as it was: printing reads only.
     EXPECT_EQ(session->project().supply.EnergySupply.UnitNr, 3);
+}
+
+// The same pages in English: every caption and figure clear of the lines
+// and of each other there too, whose captions run to other lengths.
+struct PlantPrintsEnglish : PlantPrints {
+    PlantPrintsEnglish() { languageFile = "english.cod"; }
+};
+
+TEST_F(PlantPrintsEnglish, EveryPageIsClearOfTheLines) {
+    const fs::path out = kd7::test::TestOutputDir() / "print";
+    fs::create_directories(out);
+    const fs::path pdf = out / "plant-input-english.pdf";
+    fs::remove(pdf);
+    ui.scriptText(pdf.string());
+    ASSERT_TRUE(test::PrintThroughDialog(*window, {"Qption2", "Qption10", "Qption20"}));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(fs::exists(pdf)) << (ui.messages().empty() ? "" : ui.messages().back());
+    const std::vector<test::PrintedPage> placed = test::PrintedPages(pdf.string());
+    EXPECT_GE(placed.size(), 4u);
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        for (const std::string& f : test::PageFaults(placed[i])) ADD_FAILURE() << "page " << i + 1 << ": " << f;
+    for (const std::string& f : test::StruckWordsOf(pdf.string())) ADD_FAILURE() << f;
+    const std::string all = Shell("pdftotext -layout '" + pdf.string() + "' -");
+    EXPECT_NE(all.find("high outdoor temp"), std::string::npos) << all;
+    EXPECT_NE(all.find("[degrees]"), std::string::npos) << all;
 }
 
 }  // namespace

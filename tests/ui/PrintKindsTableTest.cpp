@@ -236,21 +236,23 @@ TEST_P(EveryPrintKind, EveryPageIsFitToHandOver) {
     for (std::size_t i = 0; i < placed.size(); ++i)
         for (const std::string& f : test::PageFaults(placed[i]))
             ADD_FAILURE() << "page " << i + 1 << ": " << f;
-    // No line or bar of a diagram runs through one of its words (the hours
-    // under the bars, "Hours [h]" on the base line): the diagram pages, known
-    // by their frames' titles and the bar charts' heads, as rendered.
+    // No line or bar runs through a word on any page: the hours under a
+    // diagram's bars, "Hours [h]" on a base line, a table's text across a
+    // frame, a caption over a small diagram's grid, as rendered.
     if (Have("pdftoppm")) {
         const std::vector<test::RenderedPage> images = test::RenderedPages(pdf.string());
         ASSERT_EQ(images.size(), placed.size());
-        int diagramPages = 0;
-        for (std::size_t i = 0; i < placed.size() && i < pages.size(); ++i) {
-            bool diagram = false;
-            for (int n : {1757, 1360, 2679, 2682, 2683, 5240, 5241})
-                diagram = diagram || pages[i].find(text(n)) != std::string::npos;
-            if (!diagram) continue;
-            ++diagramPages;
+        for (std::size_t i = 0; i < placed.size(); ++i)
             for (const std::string& f : test::StruckWords(placed[i], images[i]))
                 ADD_FAILURE() << "page " << i + 1 << ": " << f;
+        // The diagram pages among them, known by their frames' titles and the
+        // bar charts' heads.
+        int diagramPages = 0;
+        for (const std::string& page : pages) {
+            bool diagram = false;
+            for (int n : {1757, 1360, 2679, 2682, 2683, 5240, 5241})
+                diagram = diagram || page.find(text(n)) != std::string::npos;
+            diagramPages += diagram;
         }
         EXPECT_GE(diagramPages, 12);
     }

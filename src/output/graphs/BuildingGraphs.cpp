@@ -762,7 +762,7 @@ void DrawDayPart(DrawingSurface& s, int d, GraphContext& context, GraphJob& job,
     {
         context.Pv_DayPart = d;
         Diagram g(s, context);
-        if (!OnPage(context.output)) ScaleGraphPicture(s, type == 4, kWhite, 0);
+        if (!OnPage(context.output)) ScaleGraphPicture(s, type == 4, kWhite, 0, GraphPictureBottom(type));
         g.LineW(4);
         if (type == -3) Axlar_SelfDraught(g, job, d, 0, 0xE0E0E0, dialogs);
         else Axlar(g, job, d, 0, 0xE0E0E0, dialogs);

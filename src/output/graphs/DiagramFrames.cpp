@@ -324,13 +324,12 @@ void BuildingFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid, b
     if (!climate) Bold(g, false);
     g.DrawTextXY(1, climate ? 50 : 40, climate ? 32 : 45, job.Text(climate ? 2682 : 2683));
     if (!climate) Bold(g, true);
-    // On paper the duration axis' numbers and title stand under the frame,
-    // where no curve or bar runs (under the zero line the bars of the cold
-    // classes struck them), and the subtitle under them; the picture keeps
-    // them at its zero line.
-    const bool paper = OnPage(g.context().output);
-    const double drop = paper ? 30 : 0;
-    g.DrawTextXY(1, 50, paper ? -39.6 : -30, Subtitle(job, d, 2684));
+    // The duration axis' numbers and title stand under the frame, where no
+    // curve or bar runs (under the zero line the bars of the cold classes
+    // struck them), and the subtitle under them: on paper and in the
+    // picture, whose scale keeps room for them (GraphPictureBottom).
+    const double drop = 30;
+    g.DrawTextXY(1, 50, -39.6, Subtitle(job, d, 2684));
     g.LineW(-1);
     for (int y = -30; y <= 30; y += 2) g.DrawLineXY(0, y, 100, y, grid);
     g.LineW(4);
@@ -341,9 +340,9 @@ void BuildingFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid, b
     } else {
         for (int p = 5; p <= 95; p += 5) {
             g.DrawLineXY(p, -drop, p, -drop - (p % 20 == 0 ? 1.5 : p % 10 == 0 ? 0.5 : 1), axis);
-            if (p % 20 == 0) g.DrawTextXY(1, p, paper ? -32 : -4, Num(p));
+            if (p % 20 == 0) g.DrawTextXY(1, p, -32, Num(p));
         }
-        g.DrawTextXY(1, 50, paper ? -35.8 : -6, d == 1 || d == 2 ? job.Text(2676 + d) : std::string("[%]"));
+        g.DrawTextXY(1, 50, -35.8, d == 1 || d == 2 ? job.Text(2676 + d) : std::string("[%]"));
     }
     AxisTitle(g, -10, -20, 0, TemperatureTitle(job));
     // On paper the unit ends above its point, clear of the left scale's top number.

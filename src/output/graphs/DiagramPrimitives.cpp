@@ -247,17 +247,23 @@ void Diagram::DrawVerticalTextXY(double x, double y, std::string_view text) {
     }
 }
 
-void ScaleGraphPicture(DrawingSurface& s, bool upward, Colour back, Colour frame) {
+double GraphPictureBottom(int type) {
+    // The frame's bottom line (-30 °C) at 950, the subtitle's top at -39.6 °C
+    // (1094), and a line of text under it.
+    return type == 0 || type == -1 ? 1170 : 1000;
+}
+
+void ScaleGraphPicture(DrawingSurface& s, bool upward, Colour back, Colour frame, double bottom) {
     if (upward) {
         s.setScale(0, 1100, 800, -100);
         s.fillBox(0, -200, 800, 1100, back);
         s.setForeColour(frame);
         s.box(1, -199, 799, 1099);
     } else {
-        s.setScale(0, -200, 800, 1000);
-        s.fillBox(0, -200, 800, 1000, back);
+        s.setScale(0, -200, 800, bottom);
+        s.fillBox(0, -200, 800, bottom, back);
         s.setForeColour(frame);
-        s.box(1, -199, 799, 999);
+        s.box(1, -199, 799, bottom - 1);
     }
     SurfaceFont f;
     f.name = "Sans Serif";

@@ -77,8 +77,14 @@ private:
     GraphContext& c_;
 };
 
+// The lowest y of a result window picture's scale for a diagram type: the
+// outdoor and building temperature frames keep room under their frame for
+// the duration axis' numbers, title and subtitle, as on paper.
+double GraphPictureBottom(int type);
+
 // Prepares a result window picture for a diagram: the picture's scale
-// (upward for the power and air-handling types), its background and frame.
-void ScaleGraphPicture(DrawingSurface& s, bool upward, Colour back, Colour frame);
+// (upward for the power and air-handling types), its background and frame;
+// `bottom` is the scale's lowest y when not upward.
+void ScaleGraphPicture(DrawingSurface& s, bool upward, Colour back, Colour frame, double bottom = 1000);
 
 }  // namespace kd7

@@ -72,8 +72,13 @@ int PrintHorizonPage(Printing& e, const ShadingFactor& horizon, const std::strin
         for (int side = 0; side < 2; ++side) {
             const auto& l = view.labels_[static_cast<std::size_t>(k)][static_cast<std::size_t>(side)];
             if (l.text.empty()) continue;
-            const float at = y + static_cast<float>((110 - l.top) / 120) * kSize;
-            PrintCell c{l.text, "", side == 0 ? x : x + kSize / 2, at - 0.45f, kSize / 2, 0.4f, 6, false, false, 1, 0};
+            // On a white plate of its own at the diagram's side, on the half
+            // the factor's line leaves free: the grid's lines are closer than
+            // a line of text, so no place between them keeps a figure clear.
+            constexpr float kPlate = 0.9f, kPlateHeight = 0.36f;
+            const float middle = y + static_cast<float>((110 - (l.top + 5)) / 120) * kSize;
+            PrintCell c{l.text, "", side == 0 ? x + 0.1f : x + kSize - 0.1f - kPlate, middle - kPlateHeight / 2,
+                        kPlate, kPlateHeight, 6, false, false, 1, 1};
             e.PrintTextAt(c);
         }
     }

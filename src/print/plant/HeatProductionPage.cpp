@@ -159,9 +159,11 @@ void HeatProductionSheet::Heading(const std::string& head, const std::string& wa
     Bands(e, y + Cm(480), y + kHeadStep);
     Cell(e, head, kX + Cm(120), y + Cm(120), Cm(5400), Cm(375), 12, true);
     if (!in.productionCovered) {
-        // The shortfall warning, white on red, in every section heading.
+        // The shortfall warning in every section heading, on a light red
+        // plate: on full red its black words could not be read, on a
+        // black-and-white printer least of all.
         float x1 = kX + Cm(5520), y1 = y + Cm(120), x2 = x1 + Cm(4455), y2 = y1 + Cm(375);
-        e.Output().fillBox(e.PageX(x1), e.PageY(y1), e.PageX(x2), e.PageY(y2), RGB(255, 0, 0));
+        e.Output().fillBox(e.PageX(x1), e.PageY(y1), e.PageX(x2), e.PageY(y2), RGB(255, 200, 200));
         Cell(e, warning, kX + Cm(5520), y + Cm(120), Cm(4455), Cm(375), 12, true);
     }
     for (int c = 0; c < 4; ++c)

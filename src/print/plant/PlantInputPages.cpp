@@ -270,8 +270,9 @@ void HeatPumpSystemTemperatures(Printing& e, const PrimärEnergiUnits& u, float 
     t.Line(4920, 720, 5020, 960, cBlack, 5);
     t.Line(1560, 120, 1560, 4320, cBlack, 1);
     t.Line(8400, 120, 8400, 4320, cBlack, 1);
-    t.Line(3000, 4080, 3000, 120, cGreyLine, 3);
-    t.Line(6840, 3960, 6840, 240, cGreyLine, 3);
+    // The low and high outdoor temperatures' lines end above their captions.
+    t.Line(3000, 3300, 3000, 120, cGreyLine, 3);
+    t.Line(6840, 3300, 6840, 240, cGreyLine, 3);
     t.Line(1560, 360, 8400, 360, cRed, 3);
     t.Line(1560, 960, 3000, 960, cRed, 3);
     t.Line(3120, 960, 6840, 1440, cRed, 3);
@@ -282,31 +283,34 @@ void HeatPumpSystemTemperatures(Printing& e, const PrimärEnergiUnits& u, float 
     t.Line(3000, 2880, 1560, 2880, cBlue, 3);
     t.Line(3000, 2880, 6840, 2640, cBlue, 3);
     t.Line(8400, 2640, 6720, 2640, cBlue, 3);
+    // Every caption and figure in room of its own: the curves' captions right
+    // of the frame beside their lines' ends, each figure above its line, the
+    // outdoor temperatures under the axis; across a line they could not be read.
     const Cell tCells[] = {
-        {8040, 240, 1935, 495, 5487, "Värmebärar temp för varmvatten generering  [°C]"},
-        {8040, 1080, 2055, 495, 5486, "Värmebärar temp för radiator- värme generering  [°C]"},
-        {8040, 1800, 1935, 615, 5488, "Värmebärar temp för värm- ning av ventilationsluft  [°C]"},
-        {8040, 2520, 2055, 255, 5401, "KöldbärarTemp  [°C]"},
+        {8460, 120, 1600, 495, 5487, "Värmebärar temp för varmvatten generering  [°C]"},
+        {8460, 1080, 1600, 495, 5486, "Värmebärar temp för radiator- värme generering  [°C]"},
+        {8460, 1680, 1600, 615, 5488, "Värmebärar temp för värm- ning av ventilationsluft  [°C]"},
+        {8460, 2400, 1600, 450, 5401, "KöldbärarTemp  [°C]"},
         {3600, 480, 3135, 255, 5417, "MediaTemperatur  [°C]"},
-        {120, 1920, 2535, 255, 5409, "Lägsta utetemp för drift  [°C]"},
-        {7620, 3000, 1935, 195, 5392, "Högst utetemp för drift  [°C]"},
-        {2400, 3360, 1455, 255, 5465, "låg utetemp  [°C]"},
-        {6120, 3360, 1455, 255, 5465, "hög utetemp  [°C]"},
+        {0, 1800, 1500, 450, 5409, "Lägsta utetemp för drift  [°C]"},
+        {8460, 2880, 1600, 450, 5392, "Högst utetemp för drift  [°C]"},
     };
     for (const Cell& c : tCells) Put(e, t, c);
+    t.Label(2250, 3360, 1500, 255, T(e, 5465, "låg utetemp  [°C]"), 8.25, false, cBlack, LayoutPicture::Align::Centre);
+    t.Label(6090, 3360, 1500, 255, T(e, 20302, "hög utetemp  [°C]"), 8.25, false, cBlack, LayoutPicture::Align::Centre);
     t.Label(3840, 3840, 2415, 375, T(e, 5466, "Utetemperatur  [°C]"), 8.25, false, cBlack,
             LayoutPicture::Align::Centre);
-    t.Label(1080, 2160, 855, 255, Num(e, u.OutdoorTempMin));
-    t.Label(7920, 3240, 855, 255, Num(e, u.OutdoorTempMax));
-    t.Label(2640, 3600, 855, 255, Num(e, u.OutdoorTempLow));
-    t.Label(6480, 3600, 855, 255, Num(e, u.OutdoorTempHigh));
-    const double lowY[4] = {0, 1320, 840, 240}, highY[4] = {0, 1320, 1920, 240};
+    t.Label(120, 2280, 855, 255, Num(e, u.OutdoorTempMin));
+    t.Label(8460, 3360, 855, 255, Num(e, u.OutdoorTempMax));
+    t.Label(2550, 3840, 900, 255, Num(e, u.OutdoorTempLow), 8.25, false, cBlack, LayoutPicture::Align::Centre);
+    t.Label(6390, 3840, 900, 255, Num(e, u.OutdoorTempHigh), 8.25, false, cBlack, LayoutPicture::Align::Centre);
+    const double lowY[4] = {0, 1200, 720, 120}, highY[4] = {0, 1200, 1800, 120};
     for (int i = 1; i <= 3; ++i) {
         t.Label(2640, lowY[i], 855, 255, Num(e, u.SysTempHeatCircLow(i)));
         t.Label(6480, highY[i], 855, 255, Num(e, u.SysTempHeatCircHigh(i)));
     }
-    t.Label(2640, 2760, 855, 255, Num(e, u.SysTempBrineLow));
-    t.Label(6480, 2520, 855, 255, Num(e, u.SysTempBrineHigh));
+    t.Label(2640, 2640, 855, 255, Num(e, u.SysTempBrineLow));
+    t.Label(6480, 2400, 855, 255, Num(e, u.SysTempBrineHigh));
 }
 
 // Coefficients of performance.
@@ -332,23 +336,25 @@ void HeatPumpCoefficients(Printing& e, const PrimärEnergiUnits& u, float y3) {
     c.Label(4440, 480, 1575, 495, T(e, 5489, "Värmefaktorer vid olika tillstånd"), 9.75);
     const Cell cCells[] = {
         {240, 120, 855, 255, 1058, "Max temp"},       {240, 3120, 855, 255, 1057, "Min temp"},
-        {1560, 3600, 1455, 255, 1057, "Min temp"},    {7320, 3600, 855, 255, 1058, "Max temp"},
-        {1320, 1800, 2175, 255, 5485, "Värmebära Temperatur  [°C]"},
+        {1560, 3600, 1455, 255, 1057, "Min temp"},    {7860, 3600, 855, 255, 1058, "Max temp"},
+        {0, 1800, 2100, 255, 5485, "Värmebära Temperatur  [°C]"},
         {4335, 3720, 1905, 195, 5401, "Köldbärar Temperatur  [°C]"},
     };
     for (const Cell& x : cCells) Put(e, c, x);
-    c.Label(240, 360, 855, 255, Num(e, u.HeatCircHighLimit));
-    c.Label(240, 3360, 855, 255, Num(e, u.HeatCircLowLimit));
+    // Each figure clear of the lines: the limits beside their captions, the
+    // coefficients above their grid lines, the brine points under the axis.
+    c.Label(1140, 120, 855, 255, Num(e, u.HeatCircHighLimit));
+    c.Label(1140, 3120, 855, 255, Num(e, u.HeatCircLowLimit));
     c.Label(1800, 3840, 855, 255, Num(e, u.BrineLowLimit));
-    c.Label(7320, 3840, 855, 255, Num(e, u.BrineHighLimit));
-    c.Label(1800, 960, 855, 255, Num(e, u.HeatCircHigh));
-    c.Label(1800, 2760, 855, 255, Num(e, u.HeatCircLow));
-    c.Label(3480, 3360, 855, 255, Num(e, u.BrineLow));
-    c.Label(6360, 3360, 855, 255, Num(e, u.BrineHigh));
-    c.Label(3480, 960, 855, 255, Num(e, u.COPBrineLowHeatCircHigh));
-    c.Label(6360, 960, 855, 255, Num(e, u.COPBrineHighHeatCircHigh));
-    c.Label(3480, 2760, 855, 255, Num(e, u.COPBrineLowHeatCircLow));
-    c.Label(6360, 2760, 855, 255, Num(e, u.COPBrineHighHeatCircLow));
+    c.Label(7860, 3840, 855, 255, Num(e, u.BrineHighLimit));
+    c.Label(1800, 840, 855, 255, Num(e, u.HeatCircHigh));
+    c.Label(1800, 2640, 855, 255, Num(e, u.HeatCircLow));
+    c.Label(3480, 3560, 855, 255, Num(e, u.BrineLow));
+    c.Label(6360, 3560, 855, 255, Num(e, u.BrineHigh));
+    c.Label(3480, 840, 855, 255, Num(e, u.COPBrineLowHeatCircHigh));
+    c.Label(6360, 840, 855, 255, Num(e, u.COPBrineHighHeatCircHigh));
+    c.Label(3480, 2640, 855, 255, Num(e, u.COPBrineLowHeatCircLow));
+    c.Label(6360, 2640, 855, 255, Num(e, u.COPBrineHighHeatCircLow));
 }
 
 }  // namespace
@@ -440,10 +446,11 @@ void PrintCollectorInputPage(Printing& e, const PrimärEnergiUnits& u, int unitN
     pic.Label(6600, 840, 3255, 255, "[m²]");
     pic.Label(360, 1200, 4815, 255, T(e, 5435, "Riktning (vädersträck)"));
     pic.Label(5280, 1200, 1215, 255, std::to_string(u.SolarDirection));
-    pic.Label(6600, 1200, 3255, 255, T(e, 7345, "[grader]"));
+    // The angles' unit (the heat pump's "COP" text once stood here).
+    pic.Label(6600, 1200, 3255, 255, T(e, 20303, "[grader]"));
     pic.Label(360, 1560, 4815, 255, T(e, 5393, "Höjdvinkel"));
     pic.Label(5280, 1560, 1215, 255, std::to_string(u.SolarInClin));
-    pic.Label(6600, 1560, 3255, 255, T(e, 7345, "[grader]"));
+    pic.Label(6600, 1560, 3255, 255, T(e, 20303, "[grader]"));
     const float params[7] = {0,
                              u.OutdoorTempMin,
                              u.SolarEfficiencyDiffuse,
@@ -481,8 +488,10 @@ void PrintCollectorInputPage(Printing& e, const PrimärEnergiUnits& u, int unitN
     };
     for (std::size_t i = 0; i < 10; ++i) {
         const Yield& r = rows[i];
-        // The captions end where the values begin (8175 twips).
-        pic.Label(r.labelX, r.top, r.labelW, 255, T(e, r.text, r.designed), 8.25, false, 0,
+        // The captions end where the values begin (8175 twips) and start
+        // right of the side view's frame (5535), which a longer one ran across.
+        const double left = std::max(r.labelX, 5640.0);
+        pic.Label(left, r.top, r.labelX + r.labelW - left, 255, T(e, r.text, r.designed), 8.25, false, 0,
                   LayoutPicture::Align::Right);
         pic.Label(8280, r.top, 975, 255, src.figures[i]);
         pic.Label(9360, r.top, 975, 255, r.unit);

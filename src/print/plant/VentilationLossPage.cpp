@@ -74,7 +74,9 @@ std::vector<E> Design() {
     rect("Fan(2)", 4680, 3720, 375, 1095, false, cBlue);
     rect("Fan(3)", 6000, 3720, 375, 1095, false, cBlue);
     rect("Fan(4)", 600, 3720, 375, 1095, false, cBlue);
-    rect("Fan(5)", 240, 3480, 735, 3015, false, -1);
+    // It ends above the lowest allowed temperature's caption, which runs
+    // out past its sides.
+    rect("Fan(5)", 240, 3480, 735, 2160, false, -1);
     d.push_back({"Label29", E::Label, 7800, 2760, 1575, 495, "RUM", true, -1, 12, true});
     const double ol[15][4] = {{1440, 3360, 480, 4080},  {2520, 3360, 3360, 4080}, {3240, 4920, 3360, 4320},
                               {4560, 4320, 4680, 4920}, {6600, 3120, 7440, 4080}, {5640, 3240, 5880, 4080},

@@ -169,8 +169,8 @@ void SpreadDayNightResidual(FysikalClass& item, float rSum, float S0) {
     item.Ene(2, item.Ene(2) + s);
 }
 
-void EnergyBalanceYear(ResultatClass& year) {
-    const float r = BalanceGains(year, 0) + BalanceLosses(year, 0);
+void EnergyBalanceYear(ResultatClass& year, float unbooked) {
+    const float r = BalanceGains(year, 0) + unbooked + BalanceLosses(year, 0);
     if (std::fabs(r) > kYearLimit) {
         const float S = EnvelopeSum(year, 1, 0);
         if (std::fabs(S) > kYearLimit)
@@ -178,7 +178,7 @@ void EnergyBalanceYear(ResultatClass& year) {
     }
     const float rDay = BalanceGains(year, 1) + BalanceLosses(year, 1);
     const float rNight = BalanceGains(year, 2) + BalanceLosses(year, 2);
-    const float rSum = rDay + rNight;
+    const float rSum = rDay + rNight + unbooked;
     if (std::fabs(rSum) > kYearLimit) {
         const float S0 = EnvelopeSum(year, 1, 0);
         if (std::fabs(S0) > kYearLimit)

@@ -77,8 +77,11 @@ void SpreadDayNightResidual(FysikalClass& item, float rSum, float S0);
 
 // Closes the year result set: the residual of the whole year goes to the
 // seven envelope-and-air items in proportion to their size, then the summed
-// residual of the day and night parts.
-void EnergyBalanceYear(ResultatClass& year);
+// residual of the day and night parts. `unbooked` (Wh/m², year) is heat the
+// building receives that the gains do not book (the person and solar heat
+// above the free-heat limits): a gain of its own, no residual, so none of
+// it is spread into the envelope.
+void EnergyBalanceYear(ResultatClass& year, float unbooked = 0.0f);
 
 // Makes the month sets (u, 1..12) add up to the year item by item, then
 // closes every month on the same terms as the year: heat leaving through

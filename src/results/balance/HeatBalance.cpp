@@ -32,19 +32,23 @@ constexpr HeatBalanceItem kItems[] = {
     {3, "Värme från belysning", G, S::ItemIn, KD7_BALANCE_ITEM(LightPart), 0, {0, 255, 0}, F::Solid, F::Solid, 18007},
     {2, "Värme från tappvatten", G, S::HotWaterToBuilding, nullptr, 0, {255, 0, 0}, F::Solid, F::Solid, 18021},
     {1, "Värme till bortfört vatten", G, S::HotWaterDrained, nullptr, 0, {0, 255, 255}, F::Solid, F::Solid, 18020},
-    {10, "Kyla i ventilation", L, S::ItemOut, KD7_BALANCE_ITEM(CoolBatt), 0, {0, 0, 255}, F::Up, F::Up, 18008},
-    {11, "Kyla i rum", L, S::ItemOut, KD7_BALANCE_ITEM(CoolMachWater), 0, {0, 0, 255}, F::Down, F::Down, 18009},
-    {12, "Frikyla", L, S::ItemOut, KD7_BALANCE_ITEM(CoolMachWaterFree), 0, {0, 0, 255}, F::Solid, F::Up, 18010},
-    {13, "Transmission Fasad", L, S::Transmission, nullptr, 6, {192, 192, 192}, F::Up, F::Up, 18011},
-    {14, "Transmission Fönster", L, S::Transmission, nullptr, 11, {192, 192, 192}, F::Down, F::Down, 18012},
-    {15, "Transmission Portar", L, S::Transmission, nullptr, 16, {192, 192, 192}, F::Solid, F::Solid, 18013},
-    {16, "Transmission Tak", L, S::Transmission, nullptr, 24, {128, 128, 128}, F::Solid, F::Solid, 18014},
-    {17, "Transmission Bottenplatta", L, S::Transmission, nullptr, 1, {192, 64, 0}, F::Solid, F::Solid, 18015},
-    {18, "Ventilation", L, S::Ventilation, nullptr, 0, {255, 255, 255}, F::Up, F::Up, 18016},
-    {19, "Luftläckage", L, S::Leakage, nullptr, 0, {255, 255, 255}, F::Down, F::Down, 18017},
-    {20, "Avloppsförluster", L, S::DrainLosses, nullptr, 0, {0, 255, 255}, F::Solid, F::Solid, 18022},
-    {22, "Övriga förluster", L, S::FurtherLosses, nullptr, 0, {255, 128, 255}, F::Solid, F::Solid, 18023},
-    {21, "Lagring", L, S::Storage, nullptr, 0, {0, 0, 0}, F::Down, F::Solid, 18018},
+    {11, "Kyla i ventilation", L, S::ItemOut, KD7_BALANCE_ITEM(CoolBatt), 0, {0, 0, 255}, F::Up, F::Up, 18008},
+    {12, "Kyla i rum", L, S::ItemOut, KD7_BALANCE_ITEM(CoolMachWater), 0, {0, 0, 255}, F::Down, F::Down, 18009},
+    {13, "Frikyla", L, S::ItemOut, KD7_BALANCE_ITEM(CoolMachWaterFree), 0, {0, 0, 255}, F::Solid, F::Up, 18010},
+    {14, "Transmission Fasad", L, S::Transmission, nullptr, 6, {192, 192, 192}, F::Up, F::Up, 18011},
+    {15, "Transmission Fönster", L, S::Transmission, nullptr, 11, {192, 192, 192}, F::Down, F::Down, 18012},
+    {16, "Transmission Portar", L, S::Transmission, nullptr, 16, {192, 192, 192}, F::Solid, F::Solid, 18013},
+    {17, "Transmission Tak", L, S::Transmission, nullptr, 24, {128, 128, 128}, F::Solid, F::Solid, 18014},
+    {18, "Transmission Bottenplatta", L, S::Transmission, nullptr, 1, {192, 64, 0}, F::Solid, F::Solid, 18015},
+    {19, "Ventilation", L, S::Ventilation, nullptr, 0, {255, 255, 255}, F::Up, F::Up, 18016},
+    {20, "Luftläckage", L, S::Leakage, nullptr, 0, {255, 255, 255}, F::Down, F::Down, 18017},
+    {21, "Avloppsförluster", L, S::DrainLosses, nullptr, 0, {0, 255, 255}, F::Solid, F::Solid, 18022},
+    {23, "Övriga förluster", L, S::FurtherLosses, nullptr, 0, {255, 128, 255}, F::Solid, F::Solid, 18023},
+    {22, "Lagring", L, S::Storage, nullptr, 0, {0, 0, 0}, F::Down, F::Solid, 18018},
+    // The person and solar heat above the free-heat limits: the building
+    // receives it though the gains do not book it (0 without a limit below
+    // the warm classes, and then not shown).
+    {10, "Fri värme ej bokförd", G, S::FreeHeatNotBooked, nullptr, 0, {255, 255, 128}, F::Up, F::Up, 20252},
 };
 
 #undef KD7_BALANCE_ITEM
@@ -55,6 +59,7 @@ struct PeriodInputs {
     int p;
     bool month;  // envelope and air items as account 1 − account 2
     double G, L, HW, St;
+    double U = 0;  // the heat the free-heat limits leave unbooked (in G)
 };
 
 double Ene(const FysikalClass* q, int p) { return q ? q->Ene(p) : 0.0; }
@@ -110,6 +115,7 @@ HeatBalanceColumn Column(const PeriodInputs& in, float s) {
                     1000.0;
                 break;
             case S::Storage: v = -in.St / 1000.0; break;
+            case S::FreeHeatNotBooked: v = in.U / 1000.0; break;
         }
         // Stored as the views store it: single precision.
         c.value[i] = static_cast<double>(static_cast<float>(v));
@@ -143,8 +149,15 @@ void FillRows(HeatBalanceTable& t, std::size_t columns, ColumnFn column, char si
         for (const auto& col : cols) row.cells.push_back(BalanceText(col.*member, sign));
         t.rows.push_back(std::move(row));
     };
+    // The unbooked free heat has a row only where a limit leaves some out.
+    auto shown = [&](std::size_t i) {
+        if (items[i].source != S::FreeHeatNotBooked) return true;
+        for (const auto& col : cols)
+            if (col.value[i].value_or(0.0) != 0.0) return true;
+        return false;
+    };
     for (std::size_t i = 0; i < items.size(); ++i)
-        if (items[i].side == BalanceSide::Gain) itemRow(i);
+        if (items[i].side == BalanceSide::Gain && shown(i)) itemRow(i);
     totalRow(18024, "Värme till byggnaden", &HeatBalanceColumn::gains);
     for (std::size_t i = 0; i < items.size(); ++i)
         if (items[i].side == BalanceSide::Loss) itemRow(i);
@@ -164,13 +177,14 @@ std::string HeatBalanceLabel(const HeatBalanceItem& item, const Texts& texts) {
     return TextOrDefault(texts, item.text, item.label);
 }
 
-HeatBalanceColumn YearBalanceColumn(const ResultatClass& year, float s, int p) {
+HeatBalanceColumn YearBalanceColumn(const ResultatClass& year, float s, int p, const FreeHeatNotBookedParts& unbooked) {
     const double HW = year.HotWater()->Ene(p);
-    const double G = double(BalanceGains(year, p)) + HW;
+    const double U = unbooked[static_cast<std::size_t>(std::clamp(p, 0, 2))];
+    const double G = double(BalanceGains(year, p)) + HW + U;
     const double L = double(BalanceLosses(year, p)) - HW;
     // The day and night parts each close with what the building stored.
     const double St = p == 0 ? 0.0 : G + L;
-    return Column({year, p, false, G, L, HW, St}, s);
+    return Column({year, p, false, G, L, HW, St, U}, s);
 }
 
 HeatBalanceColumn MonthBalanceColumn(const ResultatClass& month, float s) {
@@ -184,12 +198,13 @@ std::string BalanceText(std::optional<double> value, char decimalSign) {
     return value ? Fixed2(*value, decimalSign) : std::string("–");
 }
 
-HeatBalanceTable YearHeatBalance(const ResultatClass& year, float s, char sign, const Texts& texts) {
+HeatBalanceTable YearHeatBalance(const ResultatClass& year, float s, char sign, const Texts& texts,
+                                 const FreeHeatNotBookedParts& unbooked) {
     HeatBalanceTable t;
     t.headings = {TextOrDefault(texts, 13511, "Dag"), TextOrDefault(texts, 13512, "Natt"),
                   TextOrDefault(texts, 13513, "Totalt")};
     constexpr int periods[] = {1, 2, 0};
-    FillRows(t, 3, [&](std::size_t c) { return YearBalanceColumn(year, s, periods[c]); }, sign, texts);
+    FillRows(t, 3, [&](std::size_t c) { return YearBalanceColumn(year, s, periods[c], unbooked); }, sign, texts);
     return t;
 }
 

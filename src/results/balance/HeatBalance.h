@@ -10,6 +10,7 @@
 #include "base/Texts.h"
 #include "results/charts/ChartColour.h"
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -39,6 +40,7 @@ enum class BalanceSource {
     DrainLosses,       // − HW × (100 − s) / 100
     FurtherLosses,     // − (fan heat out + aired out + stored day/night + stored in the mass)
     Storage,           // − St
+    FreeHeatNotBooked, // + the person and solar heat above the free-heat limits
 };
 
 struct HeatBalanceItem {
@@ -71,10 +73,16 @@ struct HeatBalanceColumn {
     double storage = 0; // St in kWh/m² (before its sign on the "Lagring" row)
 };
 
+// The heat the free-heat limits leave unbooked (`ResultState::
+// FreeHeatNotBooked`, `FreeHeatNotBookedPart`), Wh/m²: the year, the day
+// part, the night part. The building receives it: a gain of its own.
+using FreeHeatNotBookedParts = std::array<double, 3>;
+
 // Period p (1 day part, 2 night part, 0 the whole year) of the year set;
 // s the per cent of the tap hot-water heat that warms the building. The
 // day and night parts are closed by their storage; the year has none.
-HeatBalanceColumn YearBalanceColumn(const ResultatClass& year, float s, int p);
+HeatBalanceColumn YearBalanceColumn(const ResultatClass& year, float s, int p,
+                                    const FreeHeatNotBookedParts& unbooked = {});
 // A month set: the whole day of the month, envelope and air items as
 // account 1 − account 2, no storage.
 HeatBalanceColumn MonthBalanceColumn(const ResultatClass& month, float s);
@@ -100,7 +108,8 @@ struct HeatBalanceTable {
 
 // "Dag", "Natt", "Totalt" of the year set; labels and headings in the
 // language of `texts`.
-HeatBalanceTable YearHeatBalance(const ResultatClass& year, float s, char decimalSign = '.', const Texts& texts = {});
+HeatBalanceTable YearHeatBalance(const ResultatClass& year, float s, char decimalSign = '.', const Texts& texts = {},
+                                 const FreeHeatNotBookedParts& unbooked = {});
 // "Jan" … "Dec" of the month sets (u, 1..12).
 HeatBalanceTable MonthHeatBalance(const FixedArray<ResultatClass, Dim<0, 2>, Dim<0, 12>>& months, int u, float s,
                                   char decimalSign = '.', const Texts& texts = {});

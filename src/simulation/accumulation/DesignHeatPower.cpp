@@ -264,7 +264,11 @@ void DesignPower(DesignPowerData& data, const DesignPowerSources& src) {
         if (option(2)) sum += data.GainSun(d - 1);
         if (option(3)) sum += data.GainInternal(d - 1);
         data.GainSum(d - 1) = sum;
-        data.BuildingPower(d - 1) = data.BuildingPower(d + 1) - sum - (ownGain ? data.OwnGain(d - 1) : 0.0f);
+        // Nor do the room's heaters: gains above the losses at the design
+        // temperature leave the building needing no heat, not a negative
+        // power that would take from the coil's.
+        data.BuildingPower(d - 1) =
+            std::max(0.0f, data.BuildingPower(d + 1) - sum - (ownGain ? data.OwnGain(d - 1) : 0.0f));
         data.TotalPower(d - 1) = data.CoilPower(d - 1) + data.BuildingPower(d - 1);
     }
 }

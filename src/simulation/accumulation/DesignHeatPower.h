@@ -43,7 +43,8 @@ const char* DesignPowerGainName(int bit);
 
 // Fills the out fields of `data` for day parts 1 and 2. An own ventilation
 // temperature outside -49.5..49.5 °C sets that day part's `CoilPower` to
-// -999 and ends the calculation there. The coil's power is never below 0.
+// -999 and ends the calculation there. The coil's power is never below 0,
+// nor the building's after its gains.
 void DesignPower(DesignPowerData& data, const DesignPowerSources& src);
 
 // The design heating power as the design-power window first shows it: the

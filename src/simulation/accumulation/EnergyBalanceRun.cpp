@@ -14,7 +14,7 @@ void EnergyBalances(RunState& run, ResultState& results) {
     // only the heat leaving, so in warm weather its own residual holds that
     // heat as well, which is no imbalance.
     results.YearBalanceResidual = BalanceGains(year, 0) + BalanceLossesMonth(year, 0);
-    EnergyBalanceYear(year);
+    EnergyBalanceYear(year, results.FreeHeatNotBooked);
     EnergyBalanceMonths(year, results.MonthResultSets, run.USERDAY_I);
     EnergyBalanceTemp(year, results.BalanceByDayTemp, results.BalanceWritten, run.Kv_ClassHours);
     // The facades' net wall heat-loss coefficients (walls of facades 1..4).

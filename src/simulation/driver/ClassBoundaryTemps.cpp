@@ -123,8 +123,12 @@ void FoundationAndIntakeTemps(const BuildingInput& b, const VentilationState& v,
     // foundation space has any outdoor coupling, none without.
     const float s = 2.0f * eo > 0.0f ? eo / (2.0f * eo) : 0.0f;
     const float xo = eo + s * ua, xf = ef + (1.0f - s) * ua;
-    if (xo + xf == 0.0f) throw KD7Error("Division by zero");
-    const float w = xo / (xo + xf);
+    // A foundation space with no outdoor side (no coupling to the outdoor
+    // air, and no slab whose half would count there, e.g. a slab of area or
+    // U-value 0) follows its fixed temperature alone, as any fixed side
+    // however small leaves it.
+    if (xo != 0.0f && xo + xf == 0.0f) throw KD7Error("Division by zero");
+    const float w = xo == 0.0f ? 0.0f : xo / (xo + xf);
     const float tf = b.Bv_Base(3);
     const float mix = b.Bv_BaseMixShare;
     for (int j = 1; j <= 2; ++j) {

@@ -1036,6 +1036,13 @@ void CombinePasses(RunFrame& f) {
         TypesCombined(r) ? CSng(double(notBooked(1)) * CSng(double(r.DaysPerWeek(1)) / 7.0) +
                                 double(notBooked(2)) * CSng(double(r.DaysPerWeek(2)) / 7.0))
                          : notBooked(r.USERDAY_I == 2 ? 2 : 1);
+    for (int p = 1; p <= 2; ++p) {
+        const auto& part = f.results.FreeHeatNotBookedPassPart;
+        f.results.FreeHeatNotBookedPart(p) =
+            TypesCombined(r) ? CSng(double(part(1, p)) * CSng(double(r.DaysPerWeek(1)) / 7.0) +
+                                    double(part(2, p)) * CSng(double(r.DaysPerWeek(2)) / 7.0))
+                             : part(r.USERDAY_I == 2 ? 2 : 1, p);
+    }
     YearTotals(1, f.loads, TypesCombined(r), f.results);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Numerics.h"
 #include "platform/TextFill.h"
+#include "results/RunDesignPowers.h"
 #include "results/balance/EnergyBalance.h"
 #include "simulation/accumulation/DesignHeatPower.h"
 #include "simulation/project/KD7module.h"
@@ -141,8 +142,17 @@ std::string BrokenRunInvariant(const KD7module& p, const RunOptions& options, co
         return say.outside(temp, t, kLeastDesignOutdoorTemp, kMostDesignOutdoorTemp, "°C");
     const std::string power = ctx.TextOr(12040, "Design heating power");
     if (!std::isfinite(design.total)) return say.noNumber(power);
-    if (std::fabs(design.total) > kMostDesignPowerW)
-        return say.outside(power, design.total, -kMostDesignPowerW, kMostDesignPowerW, "W/m²");
+    // No heater delivers negative heat: a design power below 0 is no building's.
+    if (design.total < 0 || design.total > kMostDesignPowerW)
+        return say.outside(power, design.total, 0, kMostDesignPowerW, "W/m²");
+
+    // The run's design cooling power: what the chiller takes out, never a
+    // heat it adds (rounding aside).
+    const double cooling = RunDesignPowersOf(y).cooling;
+    const std::string coolingName = ctx.TextOr(20250, "Design cooling power");
+    if (!std::isfinite(cooling)) return say.noNumber(coolingName);
+    if (cooling < kLeastDesignPowerW || cooling > kMostDesignPowerW)
+        return say.outside(coolingName, cooling, 0, kMostDesignPowerW, "W/m²");
     return {};
 }
 

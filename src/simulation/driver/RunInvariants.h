@@ -21,9 +21,11 @@ struct RunOptions;
 inline constexpr double kMostYearEnergyKWh = 5000.0;
 // What a need or a bought energy may fall below zero by rounding.
 inline constexpr double kLeastYearEnergyKWh = -0.5;
-// The design heating power and the design outdoor temperature, as the
-// summary has always refused them.
+// The design heating and cooling powers and the design outdoor temperature,
+// as the summary has always refused them; a power is never below zero (what
+// the cooling's peak may fall below it by rounding).
 inline constexpr double kMostDesignPowerW = 1e4;
+inline constexpr double kLeastDesignPowerW = -0.05;
 inline constexpr double kLeastDesignOutdoorTemp = -60.0, kMostDesignOutdoorTemp = 40.0;
 // What the year's balance may leave open before its closure, as a share of
 // the losses and at least: the default sets leave less than one per cent at

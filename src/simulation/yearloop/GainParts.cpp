@@ -401,13 +401,15 @@ void InternalGainsHour(const GainInputs& in, const RunState& run, ResultState& r
     MonthPartAccumulator months(results, run, in.loads, in.tables, names);
     // The heat of the warmer classes, which the building receives all the
     // same, is kept for the balance's check.
-    double notBooked = 0.0;
+    double notBooked = 0.0, notBookedPart[3] = {0.0, 0.0, 0.0};
     auto freePart = [&](int energyCol, int peakCol, float limit, std::string_view item, auto&& power) {
         for (int p = 1; p <= 2; ++p) totals(u, energyCol, p) = totals(u, peakCol, p) = 0.0f;
         for (int t = lo; t <= hi; ++t)
             for (int p = 1; p <= 2; ++p) {
                 if (!(run.Kv_ClassTemp(p, t) <= limit)) {
-                    notBooked += power(p, t) * run.Kv_ClassHours(p, t) * run.Kv_YearScale(p);
+                    const double heat = power(p, t) * run.Kv_ClassHours(p, t) * run.Kv_YearScale(p);
+                    notBooked += heat;
+                    notBookedPart[p] += heat;
                     continue;
                 }
                 const double v = power(p, t);
@@ -425,6 +427,7 @@ void InternalGainsHour(const GainInputs& in, const RunState& run, ResultState& r
              [&](int p, int t) { return double(run.Lv_GainPerArea(u, 2, p, t)); });
     ScaleMonthParts(results, u, run.Kv_YearScale(1), run.Kv_YearScale(2));
     results.FreeHeatNotBookedPass(u) = CSng(notBooked);
+    for (int p = 1; p <= 2; ++p) results.FreeHeatNotBookedPassPart(u, p) = CSng(notBookedPart[p]);
 }
 
 void PersonSolarParts(const GainInputs& in, const RunState& run, ResultState& results) {

@@ -881,6 +881,7 @@ void Df_MainFlowCalc(YearLoopFrame& f) {
         // or below the options' limits counts. With both limits at or above
         // the warmest class all of it counts, as the class loop booked it.
         f.results.FreeHeatNotBookedPass(u) = 0.0f;
+        for (int p = 1; p <= 2; ++p) f.results.FreeHeatNotBookedPassPart(u, p) = 0.0f;
         if (f.gains && InternalGainsHourRuns(*f.gains, r)) {
             InternalGainsHour(*f.gains, r, f.results);
             PersonSolarParts(*f.gains, r, f.results);

@@ -230,6 +230,43 @@ TEST(Frames, TheHourScaleNamesTheHoursOfThePeriodTheAxisSpans) {
     }
 }
 
+// The outdoor and building temperature pictures keep their duration axis
+// under the frame, as paper does: the hour numbers and their title stand
+// under the frame's bottom line (-30 °C, picture y 950; they once stood on
+// the zero line, among the curves and bars), and every text, the subtitle
+// lowest, ends inside the picture's scale, with a line of room for it.
+TEST(Frames, TheTemperaturePictureKeepsItsHourAxisUnderTheFrame) {
+    for (const int type : {0, -1})
+        for (const int dayPart : {1, 2}) {
+            SCOPED_TRACE("type " + std::to_string(type) + " day part " + std::to_string(dayPart));
+            JobParts parts;
+            parts.options.HourScale = true;
+            GraphJob job = parts.job();
+            RecordingSurface s;
+            s.lineHeight = 50;  // a line of 8 pt in a picture of about 300 pixels
+            GraphContext c;
+            c.output = GraphOutput::ResultPicture;
+            c.Pl_DiagramType = type;
+            c.Pl_PowerScaleMax = 40;
+            Diagram g(s, c);
+            Axlar(g, job, dayPart, 0, 0xE0E0E0);
+            constexpr double kFrameBottom = 950;  // 500 - 15 × (-30)
+            const double bottom = GraphPictureBottom(type);
+            int hours = 0;
+            for (const auto& call : s.calls) {
+                if (call.what != "text") continue;
+                EXPECT_LE(call.y1 + s.lineHeight, bottom) << call.text;
+                if (call.text == "<1757>" || call.text == "1000") {
+                    ++hours;
+                    EXPECT_GT(call.y1, kFrameBottom) << call.text;
+                }
+            }
+            EXPECT_EQ(hours, 2);
+        }
+    // The other pictures keep their scale.
+    for (const int type : {-2, 1, 2, 3, 4}) EXPECT_EQ(GraphPictureBottom(type), 1000) << type;
+}
+
 // A larger power is drawn higher, on the result picture (whose y runs down)
 // and on paper alike: the power frame's numbers -50 to 200 of the scale 200
 // stand one above the other, the largest at the top, in each of the power

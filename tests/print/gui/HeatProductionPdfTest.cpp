@@ -9,6 +9,7 @@
 #include "../../settings/SettingsFixture.h"
 #include "settings/PrinterProp.h"
 
+#include <PageChecker.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -31,7 +32,11 @@ std::string Shell(const std::string& command) {
     return out;
 }
 
-TEST(HeatProductionPdf, TheSumsReadBackAndTheDiagramFillsThePage) {
+// Covered and short: with a shortfall each section's head carries the
+// warning, which must stay readable, no bar or plate striking its words.
+class HeatProductionPdf : public ::testing::TestWithParam<bool> {};
+
+TEST_P(HeatProductionPdf, TheSumsReadBackAndTheDiagramFillsThePage) {
     if (std::system("command -v pdftotext >/dev/null && command -v pdftoppm >/dev/null") != 0)
         GTEST_SKIP() << "poppler-utils is not installed";
     test::SettingsMachine machine;
@@ -39,8 +44,11 @@ TEST(HeatProductionPdf, TheSumsReadBackAndTheDiagramFillsThePage) {
     settings->DecimalSign = ".";
     const fs::path out = kd7::test::TestOutputDir() / "print";
     fs::create_directories(out);
-    const fs::path pdf = out / "heat-production.pdf";
+    const bool covered = GetParam();
+    const std::string name = covered ? "heat-production" : "heat-production-short";
+    const fs::path pdf = out / (name + ".pdf");
     HeatProductionInput in;
+    in.productionCovered = covered;
     in.baseAmountUnit = "kWh";
     auto unit = [](const char* name, float total) {
         HeatUnitPageFigures u;
@@ -62,6 +70,8 @@ TEST(HeatProductionPdf, TheSumsReadBackAndTheDiagramFillsThePage) {
         SetUpPage(settings->prints(), static_cast<float>(page.unitsPerCm()), static_cast<float>(page.unitsPerCm()),
                   false);
         PageFormSources src;
+        engine.PrintPageNumber = 1;  // a page of a job, numbered as the print dialog numbers it
+        engine.PrintPageTotal = 1;
         Blankett(engine, "Värmegenerering resultat", 1, std::nullopt, 0, src);
         placed = PrintHeatProduction(engine, in, "Värmegenerering resultat", src, [&](float x, float y, float w, float h) {
             PageChartPlan plan;
@@ -84,8 +94,17 @@ TEST(HeatProductionPdf, TheSumsReadBackAndTheDiagramFillsThePage) {
     EXPECT_NE(text.find("15000 kWh"), std::string::npos) << text;
     EXPECT_NE(text.find("1500 m3"), std::string::npos) << text;
     EXPECT_NE(text.find("7500 kr"), std::string::npos) << text;
-    Shell("pdftoppm -png -r 60 -singlefile '" + pdf.string() + "' '" + (out / "heat-production").string() + "'");
-    EXPECT_TRUE(fs::exists(out / "heat-production.png"));
+    if (!covered) {
+        EXPECT_NE(text.find("Underskott"), std::string::npos) << text;
+    }
+    for (const test::PrintedPage& p : test::PrintedPages(pdf.string()))
+        for (const std::string& f : test::PageFaults(p)) ADD_FAILURE() << f;
+    for (const std::string& f : test::StruckWordsOf(pdf.string())) ADD_FAILURE() << f;
+    Shell("pdftoppm -png -r 60 -singlefile '" + pdf.string() + "' '" + (out / name).string() + "'");
+    EXPECT_TRUE(fs::exists(out / (name + ".png")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Supply, HeatProductionPdf, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Covered" : "Short"; });
 
 }  // namespace

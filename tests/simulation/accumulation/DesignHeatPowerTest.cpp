@@ -262,3 +262,38 @@ TEST(DesignHeatPower, AHeatingCoilDeliversNoNegativePower) {
         EXPECT_NEAR(box.data.TotalPower(i), transmissionAndLeak, 1e-4) << i;
     }
 }
+
+// Gains above the losses at the design temperature leave the building
+// needing no heat: its power after gains is 0, never a negative power that
+// takes from the coil's, and the design power is the coil's alone.
+TEST(DesignHeatPower, GainsAboveTheLossesLeaveTheBuildingNeedingNoHeat) {
+    // By hand (the box above): transmission and leakage (50 + 10.13) W/K ×
+    // 38 K = 2.28494 kW; the coil 42.546 W/K × 38 K = 1.61675 kW.
+    const float building = (50 + 10.13f) * 38 / 1000, coil = 42.546f * 38 / 1000;
+    struct Case {
+        float ownGain, internal;  // kW; W/m² over the 100 m²
+        float building;           // kW after gains
+    } cases[] = {
+        {0, 0, building},
+        {1, 0, building - 1},
+        {building, 0, 0},
+        {5, 0, 0},         // 2.7 kW more than the losses
+        {0, 30, 0},        // 30 W/m² of equipment, 3 kW
+        {0, 10, building - 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "own " << c.ownGain << " kW, internal " << c.internal << " W/m²");
+        Box box;
+        box.data.GainOptions = 1 | (1 << 4);  // the own gain and the internal gains
+        for (int d = 1; d <= 2; ++d)
+            for (int cl = -100; cl <= 100; ++cl) box.run.Lv_GainPerArea(1, 3, d, cl) = c.internal;
+        box.data.OwnGain(0) = box.data.OwnGain(1) = c.ownGain;
+        box.Run();
+        for (int i = 0; i <= 1; ++i) {
+            EXPECT_NEAR(box.data.BuildingPower(i), c.building, 1e-4) << i;
+            EXPECT_GE(box.data.BuildingPower(i), 0.0f) << i;
+            EXPECT_NEAR(box.data.BuildingPower(i + 2), building, 1e-4) << i;  // before gains, unchanged
+            EXPECT_NEAR(box.data.TotalPower(i), coil + c.building, 1e-4) << i;
+        }
+    }
+}

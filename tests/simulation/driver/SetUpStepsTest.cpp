@@ -98,9 +98,39 @@ TEST_F(FoundationFixture, NoOutdoorCouplingGivesTheFixedTemperature) {
     EXPECT_FLOAT_EQ(run->GroundSideTemp(1, 1, 30), 15.0f);
 }
 
-TEST_F(FoundationFixture, NoCouplingAndNoFoundationIsAnError) {
-    SetCoupling({0, 0, 0, 0});
-    b.Bv_Base(2) = 0;
+// A building without a slab on the ground (its area or U-value 0) and no
+// coupling of the foundation space: nothing draws the space towards the
+// outdoor air, so it keeps its fixed temperature, as it does with a slab of
+// any UA however small; the run goes on.
+TEST_F(FoundationFixture, NoCouplingAndNoSlabKeepTheFixedTemperature) {
+    const float to = -5.0f;  // class -10, day part 1
+    struct Case {
+        const char* what;
+        float area, u;
+    } cases[] = {{"no slab area", 0, 0.3f}, {"a U-value of 0", 50, 0}, {"both 0", 0, 0}, {"a slab of 1e-6 W/K", 1e-3f, 1e-3f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetCoupling({0, 0, 0, 0});
+        b.Bv_Base(0) = c.area;
+        b.Bv_Base(2) = c.u;
+        b.Bv_BaseMixShare = 0.25f;
+        ASSERT_NO_THROW(FoundationAndIntakeTemps(b, *vent, *run));
+        EXPECT_FLOAT_EQ(run->Bv_BaseUA, c.area * c.u);
+        for (int j = 1; j <= 2; ++j)
+            for (int t : {-100, -10, 0, 55, 100}) {
+                EXPECT_FLOAT_EQ(run->GroundSideTemp(0, j, t), 8.0f) << j << " " << t;
+                EXPECT_FLOAT_EQ(run->GroundSideTemp(2, j, t), 8.0f) << j << " " << t;
+            }
+        // The mixed variant keeps its share of the outdoor air.
+        EXPECT_FLOAT_EQ(run->GroundSideTemp(1, 1, -10), 0.25f * to + 0.75f * 8);
+    }
+}
+
+// Couplings that cancel each other leave no weight to form: an error, never
+// a temperature that is no number.
+TEST_F(FoundationFixture, CouplingsThatCancelAreAnError) {
+    SetCoupling({1, 2, -2, 1});
+    b.Bv_Base(0) = 0;
     EXPECT_THROW(FoundationAndIntakeTemps(b, *vent, *run), KD7Error);
 }
 

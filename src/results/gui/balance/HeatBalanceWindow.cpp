@@ -150,7 +150,9 @@ HeatBalanceTable HeatBalanceWindow::currentTable() const {
     const char sign = DecimalSign(session_.services().settings);
     const Texts& texts = session_.services().text;
     if (view_ == View::Months) return MonthHeatBalance(p.results.MonthResultSets, p.run.USERDAY_I, share, sign, texts);
-    return YearHeatBalance(p.results.YearResultSet, share, sign, texts);
+    const ResultState& r = p.results;
+    return YearHeatBalance(r.YearResultSet, share, sign, texts,
+                           {r.FreeHeatNotBooked, r.FreeHeatNotBookedPart(1), r.FreeHeatNotBookedPart(2)});
 }
 
 void HeatBalanceWindow::redraw() {
@@ -205,6 +207,10 @@ void HeatBalanceWindow::fillChart(QChart& chart) const {
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return items[a].k < items[b].k; });
     auto* bars = new QStackedBarSeries;
     for (std::size_t i : order) {
+        // The unbooked free heat has a bar, as a row, only where a limit leaves some out.
+        if (items[i].source == BalanceSource::FreeHeatNotBooked &&
+            std::all_of(table_.chart.begin(), table_.chart.end(), [i](const auto& bar) { return bar[i] == 0.0; }))
+            continue;
         auto* set = new QBarSet(Q(HeatBalanceLabel(items[i], session_.services().text)));
         for (const auto& bar : table_.chart) *set << bar[i];
         set->setBrush(ItemBrush(items[i], items[i].bar));

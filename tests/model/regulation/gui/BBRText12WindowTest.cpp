@@ -23,6 +23,7 @@
 
 #include "LanguageFiles.h"
 #include "LanguageWords.h"
+#include "PageChecker.h"
 #include "QuietSession.h"
 #include "WindowTexts.h"
 
@@ -366,6 +367,8 @@ TEST_F(OlderCheckDesk, PrintoutAndTheEstonianLayout) {
     EXPECT_NE(text.find("Krav på specifik energianvändning enligt BBR"), std::string::npos) << text;
     EXPECT_NE(text.find("220.00"), std::string::npos) << text;
     EXPECT_NE(text.find("Radiatorvärme"), std::string::npos) << text;
+    if (std::system("command -v pdftoppm >/dev/null 2>&1") == 0)
+        for (const std::string& f : test::StruckWordsOf(pdf.string())) ADD_FAILURE() << f;
 }
 
 std::string PdfText(const std::filesystem::path& pdf) {
@@ -397,6 +400,9 @@ TEST_F(OlderCheckDesk, TheSecondPrintButtonPrintsTheWindowWithItsChoices) {
     ASSERT_TRUE(std::filesystem::exists(window)) << testing::PrintToString(ui.messages());
     EXPECT_EQ(w->size(), before);  // the window is printed as it stands
     if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "poppler-utils missing";
+    // No frame line runs through a word of the values' printout.
+    if (std::system("command -v pdftoppm >/dev/null 2>&1") == 0)
+        for (const std::string& f : test::StruckWordsOf(values.string())) ADD_FAILURE() << f;
     const std::string a = PdfText(values), b = PdfText(window);
     // Both carry the energy table; only the window's printout its choices.
     EXPECT_NE(a.find("Radiatorvärme"), std::string::npos) << a;

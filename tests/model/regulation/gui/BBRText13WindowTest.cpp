@@ -146,6 +146,9 @@ TEST_F(ReportDesk, ShowsTheRunsVerdictsAndPrintsThem) {
     // word over another and none outside the frame.
     for (const test::PrintedPage& page : test::PrintedPages(pdf.string()))
         for (const std::string& f : test::PageFaults(page)) ADD_FAILURE() << f;
+    // No frame line runs through a word of the account.
+    if (std::system("command -v pdftoppm >/dev/null 2>&1") == 0)
+        for (const std::string& f : test::StruckWordsOf(pdf.string())) ADD_FAILURE() << f;
     EXPECT_NE(text.find("1 (1)"), std::string::npos) << text;
     // Every account line adds up and multiplies out as printed.
     EXPECT_EQ(AccountFaultsOfPrint(text), std::vector<std::string>{}) << text;

@@ -19,6 +19,7 @@
 #include "ui/mainwindow/LanguageTable.h"
 #include "ui/mainwindow/MainWindow.h"
 
+#include "PageChecker.h"
 #include "QuietSession.h"
 #include "ShellCommand.h"
 #include "TempDir.h"
@@ -274,6 +275,8 @@ TEST_F(Agreement, EveryPlaceShowsTheRunsRegulationResult) {
                     if (r.energyLimit) {
                         EXPECT_NE(printed.find(FormatPattern(*r.energyLimit, "0.00")), std::string::npos) << printed;
                     }
+                    if (test::Have("pdftoppm"))
+                        for (const std::string& f : test::StruckWordsOf(pdf.string())) ADD_FAILURE() << f;
                 }
                 report->close();
                 QApplication::processEvents();
@@ -422,6 +425,11 @@ TEST_F(Agreement, TheAccountAddsUpToTheNumberItPrints) {
                     ASSERT_EQ(onPaper.size(), 4u) << printed;
                     EXPECT_NEAR(std::accumulate(onPaper.begin(), onPaper.end(), 0.0), *r.number, 0.1) << printed;
                     EXPECT_NE(printed.find(FormatPattern(*r.number, "0.00", sign)), std::string::npos) << printed;
+                    // Every word clear of the form's lines and of the others.
+                    for (const test::PrintedPage& page : test::PrintedPages(pdf.string()))
+                        for (const std::string& f : test::PageFaults(page)) ADD_FAILURE() << f;
+                    if (test::Have("pdftoppm"))
+                        for (const std::string& f : test::StruckWordsOf(pdf.string())) ADD_FAILURE() << f;
                 }
                 report->close();
                 QApplication::processEvents();
