@@ -1,5 +1,7 @@
 #include "files/ProjectFile.h"
 
+#include "base/FormatPattern.h"
+#include "base/Texts.h"
 #include "files/AnalysisTariffSection.h"
 #include "files/CheckInputSections.h"
 #include "files/FileMessages.h"
@@ -1564,6 +1566,9 @@ void TellUnreadSection(ProjectFileContext& ctx, const std::string& heading, cons
     ctx.ui.message(heading + "\n" + why, TextOrDefault(ctx.languageText, 1446, "Open project"), MessageIcon::Warning);
 }
 
+// The days of the year (0) and of each month, the part-year days' bounds.
+constexpr int kMonthLength[13] = {365, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
 void ReadPartYearSection(const std::string& body, LateSectionRead& late) {
     KD7module& p = late.p;
     BinaryReader r(body);
@@ -1573,6 +1578,21 @@ void ReadPartYearSection(const std::string& body, LateSectionRead& late) {
     std::int16_t mode = 0;
     auto days = p.results.OperatingDays;
     PartYearSection(f, mode, days);
+    // Days outside a month would scale its results past a full month or
+    // below none: a section like that is told and the whole year is run.
+    const Texts& t = late.ctx.languageText;
+    std::string why;
+    if (mode != 0 && mode != 1) why = TextWith(t, 20422, "The part-year switch is %1; it is 0 or 1.", {std::to_string(mode)});
+    for (int m = 0; m <= 12 && why.empty(); ++m) {
+        const float d = days(m);
+        if (!(d >= 0 && d <= kMonthLength[m]))
+            why = TextWith(t, 20421, "The days with operation of month %1 are %2, outside 0 to %3.",
+                           {std::to_string(m), GeneralText(d), std::to_string(kMonthLength[m])});
+    }
+    if (!why.empty()) {
+        TellUnreadSection(late.ctx, TextOrDefault(t, 20420, "The part-year operation could not be read:"), why);
+        return;
+    }
     p.results.PartYearMode = mode;
     p.results.OperatingDays = days;
 }
@@ -2975,6 +2995,13 @@ void FillProjectRandomly(KD7module& project, ProjectFileContext& ctx, std::mt199
     for (const auto& row : kRecords) row.pass(x);
     FieldPass lf(random);
     PartYearSection(lf, project.results);
+    // The part-year values inside the bounds the reader keeps.
+    ResultState& r = project.results;
+    r.PartYearMode = static_cast<std::int16_t>(r.PartYearMode != 0 ? 1 : 0);
+    for (int m = 0; m <= 12; ++m) {
+        const float d = r.OperatingDays(m);
+        if (!(d >= 0 && d <= kMonthLength[m])) r.OperatingDays(m) = kMonthLength[m] / 2.0f;
+    }
     AnalysisSettingsSection(lf, project.MeasuresAnalysis);
     HvacSettingsSection(lf, project.ventilation);
     FitStoredValuesInBounds(project);

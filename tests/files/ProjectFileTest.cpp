@@ -260,6 +260,47 @@ TEST(ProjectFile, UnknownLateSectionsAreSkipped) {
     EXPECT_EQ(b.results.OperatingDays(3), 12.5f);
 }
 
+// The part-year section's days are checked against their month: a month
+// with more days than it has, fewer than none or no number, or a switch
+// that is neither 0 nor 1, is told and the whole year is run; the rest of
+// the file reads.
+TEST(ProjectFile, APartYearSectionOutsideItsMonthsIsToldAndTheWholeYearRuns) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        std::int16_t mode;
+        int month;
+        float days;
+        bool reads;
+    } cases[] = {
+        {1, 1, 31.0f, true},  {1, 2, 28.0f, true},  {0, 6, 0.0f, true},   {1, 0, 365.0f, true},
+        {1, 1, 31.5f, false}, {1, 2, 29.0f, false}, {1, 12, -0.5f, false}, {1, 0, 366.0f, false},
+        {1, 7, nan, false},   {2, 3, 10.0f, false}, {-1, 3, 10.0f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " month " << c.month << " days " << c.days);
+        Machine m;
+        auto ctx = m.ctx();
+        KD7module a;
+        a.results.PartYearMode = c.mode;
+        for (int k = 1; k <= 12; ++k) a.results.OperatingDays(k) = 10.0f;
+        a.results.OperatingDays(0) = 120.0f;
+        a.results.OperatingDays(c.month) = c.days;
+        a.economy.Pv_EkonomiRef.RefInvestment = 125000.5f;
+        KD7module b;
+        ReadProjectBody(WriteProjectBody(a, ctx), b, ctx);
+        EXPECT_EQ(b.economy.Pv_EkonomiRef.RefInvestment, 125000.5f);
+        if (c.reads) {
+            EXPECT_TRUE(m.ui.said().empty());
+            EXPECT_EQ(b.results.PartYearMode, c.mode);
+            EXPECT_EQ(b.results.OperatingDays(c.month), c.days);
+        } else {
+            EXPECT_EQ(m.ui.said().size(), 1u);
+            EXPECT_EQ(b.results.PartYearMode, 0);
+            for (int k = 0; k <= 12; ++k) EXPECT_EQ(b.results.OperatingDays(k), 0.0f) << k;
+        }
+    }
+}
+
 // The economy reference's investment is filed in its late section; a file
 // without the section reads 0.
 TEST(ProjectFile, TheReferenceInvestmentRoundTrips) {

@@ -60,6 +60,10 @@ public:
     // empty when none), and its release when the window closes.
     virtual QPointer<QDialog>& windowPlace(const std::string& name) = 0;
     virtual void forgetWindow(const std::string& name) = 0;
+    // The main menus off while the input window is open; on again when it
+    // ends, however it ends (OK, Cancel, its close, its deletion), once the
+    // last window that locked them has ended.
+    virtual void lockMenusWhileOpen(QDialog& window) = 0;
     virtual EditorCommitHooks commitHooks(const std::function<void()>& store, int runs) = 0;
     virtual void afterProjectChange(bool calculated) = 0;
     // The result window shown with the project (`calculated`: a run has just ended).
@@ -130,6 +134,7 @@ protected:
         host_.showProgramWindow(name, make, modal);
     }
     QDialog* programWindow(const std::string& name) const { return host_.programWindow(name); }
+    void lockMenusWhileOpen(QDialog& w) { host_.lockMenusWhileOpen(w); }
     EditorCommitHooks commitHooks(const std::function<void()>& store, int runs = 1) {
         return host_.commitHooks(store, runs);
     }

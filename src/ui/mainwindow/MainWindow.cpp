@@ -102,6 +102,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <utility>
 
 namespace kd7 {
 
@@ -305,6 +307,9 @@ MainWindow::~MainWindow() {
     // The result window and the editors use the presenter and the editing
     // records held here: they go first.
     delete results_.data();
+    // Windows that go with the main window give it nothing back.
+    for (auto& [name, w] : windows_)
+        if (w) w->disconnect(this);
     for (auto& [name, w] : windows_) delete w.data();
     windows_.clear();
 }
@@ -1339,6 +1344,20 @@ void MainWindow::applyShowEnergy(bool projectActive) {
 void MainWindow::DisableMainMenus() {
     ApplyMenuChanges(kd7::DisableMainMenus());
     QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void MainWindow::lockMenusWhileOpen(QDialog& window) {
+    DisableMainMenus();
+    // The window has loaded: the pointer of its opening goes back.
+    QApplication::restoreOverrideCursor();
+    ++menuLocks_;
+    auto released = std::make_shared<bool>(false);
+    const auto release = [this, released] {
+        if (std::exchange(*released, true)) return;
+        if (--menuLocks_ == 0) EnableMainMenus();
+    };
+    connect(&window, &QDialog::finished, this, release);
+    connect(&window, &QObject::destroyed, this, release);
 }
 
 void MainWindow::EnableMainMenus() {

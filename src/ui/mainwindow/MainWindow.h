@@ -231,6 +231,7 @@ private:
     MainWindowServices& services() override { return s_; }
     QPointer<QDialog>& windowPlace(const std::string& name) override { return windows_[name]; }
     void forgetWindow(const std::string& name) override { windows_.erase(name); }
+    void lockMenusWhileOpen(QDialog& window) override;
     ResultWindow* showDiagramType(int type) override { return ShowDiagramType(type); }
     void activate() override { MDIForm_Activate(); }
     void languageChanged() override;
@@ -284,6 +285,8 @@ private:
     // "Visa energi" hidden: a diagram type other than the climate diagram
     // was chosen from the diagram-type menu.
     bool showEnergyHidden_ = false;
+    // The input windows open now that locked the main menus.
+    int menuLocks_ = 0;
     std::unique_ptr<ResultPresenter> presenter_;
     QPointer<ResultWindow> results_;
     std::unique_ptr<WelcomeChoice> welcome_;

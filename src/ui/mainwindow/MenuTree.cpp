@@ -140,6 +140,8 @@ constexpr MenuItemSpec kTree[] = {
     {1, "MNU_EnergyLossis", 6207, "Energiförluster", "", false, false, false, false, "LossisForm", 0},
     {1, "MNU_INdoortemp_2", 6208, "Inomhustemperaturer", "", false, false, false, false, "KlomatTemperaturer", 0},
     {1, "MNUMonthLimit", 6209, "Månadsavgränsningar", "", false, false, false, false, "MonthCutOffs", 0},
+    // The days with operation of each month, for a building used part of the year.
+    {1, "MNUTimeDef", 20418, "Drift del av år...", "", false, false, false, false, "TimeDef", 0},
     {1, "MNUQtvv", 6210, "Tappvarmvatten", "", false, false, false, false, "HotWater", 0},
     {1, "MNU_DimEff", 6211, "Dimensionerande effekt", "", false, false, false, false, "DimEffekt", 0},
     {1, "MNU_Extrael", 6212, "Extra elförbrukare", "", false, false, false, false, "ExtraEl", 0},

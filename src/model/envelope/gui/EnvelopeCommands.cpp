@@ -255,6 +255,8 @@ void EnvelopeCommands::openConstructionTables() {
         auto* w = new Bygg_kon(p, p, std::move(svc), window());
         w->setObjectName("Bygg_kon");
         if (s_.settings) w->SetPrintout(*s_.settings, ReportPageSourcesOf(p, s_.session->files()));
+        // The main menus stay off while the overview is open.
+        lockMenusWhileOpen(*w);
         return w;
     }, true);
 }

@@ -46,6 +46,7 @@
 #include "model/loads/gui/HotWaterWindow.h"
 #include "model/loads/gui/MonthCutOffsWindow.h"
 #include "model/loads/gui/MonthCutOffsPrint.h"
+#include "model/loads/gui/TimeDefWindow.h"
 #include "model/loads/gui/roomtype/RoomTypeLoadWindow.h"
 #include "model/loads/gui/user_2017.h"
 #include "model/loads/gui/ExtraEl.h"
@@ -171,6 +172,8 @@ private:
     void openUserLoads();
     void openHotWater();
     void openMonthCutOffs();
+    // "Drift del av år": OK stores a changed part-year operation and recalculates.
+    void openPartYear();
     void openExtraElectricity();
     void openBuildingAdministration();
     // The schedule list and the reference-value helpers: each window writes
@@ -216,6 +219,7 @@ std::span<const CommandRow<LoadsCommands>> LoadsCommands::rows() {
         {"MNUBuilding_user", &R::openUserLoads, N::Project | N::Settings},
         {"MNUQtvv", &R::openHotWater, N::Project | N::Settings | N::ModalParent},
         {"MNUMonthLimit", &R::openMonthCutOffs, N::Project | N::Settings | N::ModalParent},
+        {"MNUTimeDef", &R::openPartYear, N::Project | N::ModalParent},
         {"MNU_Extrael", &R::openExtraElectricity, N::Project | N::Settings},
         {"MNU_buildingadministation", &R::openBuildingAdministration, N::Project},
         // From the developer launcher.
@@ -300,6 +304,44 @@ void LoadsCommands::openMonthCutOffs() {
                 PrintMonthCutOffs(e, rows, src);
             });
         });
+        return w;
+    }, true);
+}
+
+void LoadsCommands::openPartYear() {
+    showProgramWindow("TimeDef", [this]() -> QDialog* {
+        const KD7module& p = s_.session->project();
+        TimeDefWindow::Values v;
+        v.use = p.results.PartYearMode > 0 ? 1 : 0;
+        for (int m = 0; m <= 12; ++m) v.days[static_cast<std::size_t>(m)] = p.results.OperatingDays(m);
+        // The building's days with operation from the monthly operating
+        // periods while they are in use, else every day of the month.
+        const LoadState& l = p.loads;
+        for (int m = 0; m <= 12; ++m)
+            v.periodDays[static_cast<std::size_t>(m)] =
+                l.Ll_MonthFlags(1) > 0 ? l.Lv_MonthDays(0, m) : static_cast<float>(TimeDef::MonthDays(m));
+        auto* w = new TimeDefWindow(v, decimalChar(), s_.texts, window());
+        w->setObjectName("TimeDef");
+        w->refused = [this](int m, const std::string& typed) {
+            const Texts texts = [this](int n) { return text(n); };
+            const std::string t = TextWith(texts, 20419, "%1: \"%2\" (0..%3)",
+                                           {TextOrDefault(texts, 20403 + m, ""), typed,
+                                            std::to_string(TimeDef::MonthDays(m))});
+            s_.session->services().ui.message(t, text(20400), MessageIcon::Warning);
+        };
+        w->committed = [this](std::int16_t use, const std::array<float, 13>& days) {
+            const ResultState& r = s_.session->project().results;
+            bool changed = r.PartYearMode != use;
+            for (int m = 0; m <= 12; ++m) changed = changed || r.OperatingDays(m) != days[static_cast<std::size_t>(m)];
+            if (!changed) return;
+            const EditorCommitHooks h = commitHooks([this, use, days] {
+                ResultState& q = s_.session->project().results;
+                q.PartYearMode = use;
+                for (int m = 0; m <= 12; ++m) q.OperatingDays(m) = days[static_cast<std::size_t>(m)];
+            });
+            h.changed("Drift del av år");
+            h.calculate();
+        };
         return w;
     }, true);
 }

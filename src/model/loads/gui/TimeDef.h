@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,19 +26,27 @@ public:
 
 class TimeDef {
 public:
-    using ReadNumber = std::function<double(std::string_view)>;
+    // A box's number; nothing when its text is not one (an empty box is 0).
+    using ReadNumber = std::function<std::optional<double>(std::string_view)>;
     using FormatNumber = std::function<std::string(double)>;
+    // A month box OK cannot store (not a number, or outside 0 to the
+    // month's days); the window stays open and nothing is stored.
+    using Refuse = std::function<void(int month, const std::string& text)>;
 
     // The program-wide part-year values it shows and sets, and the days with
     // operation of each month (0..12) from the operating-period table.
     TimeDef(TimeDefView& view, std::int16_t& PartYearUse, std::array<float, 13>& PartYearDays,
-            const std::array<float, 13>& monthCutOffDays, ReadNumber readNumber, FormatNumber formatNumber);
+            const std::array<float, 13>& monthCutOffDays, ReadNumber readNumber, FormatNumber formatNumber,
+            Refuse refuse = {});
 
     void Form_Load();
     // Any change in a month box: the total and the check box follow.
     void TPart_Change(int index);
-    void ok_Click();
+    // False: a month box was refused and nothing changed.
+    bool ok_Click();
     void Cancel_Click();
+
+    static int MonthDays(int m);
 
 private:
     double BoxValue(int i) const;
@@ -47,6 +56,7 @@ private:
     const std::array<float, 13>& monthCutOffDays_;
     ReadNumber readNumber_;
     FormatNumber formatNumber_;
+    Refuse refuse_;
 };
 
 }  // namespace kd7

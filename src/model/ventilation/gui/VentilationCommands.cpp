@@ -425,6 +425,8 @@ void VentilationCommands::openClimateControl() {
             });
             f->show();
         });
+        // The main menus stay off while the dialog is open.
+        lockMenusWhileOpen(*w);
         return w;
     }, true);
 }

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
 using namespace kd7;
 
 namespace {
@@ -23,8 +27,21 @@ struct TimeDefFixture : ::testing::Test {
     std::int16_t partYearUse = 0;
     std::array<float, 13> partYearDays{};
     std::array<float, 13> cutOff{365, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    TimeDef window{view, partYearUse, partYearDays, cutOff, [](std::string_view t) { return Val(t); },
-                   [](double x) { return NumberText(x); }};
+    std::vector<std::pair<int, std::string>> refused;
+    TimeDef window{view,
+                   partYearUse,
+                   partYearDays,
+                   cutOff,
+                   [](std::string_view t) -> std::optional<double> {
+                       // A plain strict reading: the whole text a number.
+                       const std::string s(t);
+                       char* end = nullptr;
+                       const double v = std::strtod(s.c_str(), &end);
+                       if (end == s.c_str() || *end != '\0') return std::nullopt;
+                       return v;
+                   },
+                   [](double x) { return NumberText(x); },
+                   [this](int m, const std::string& text) { refused.emplace_back(m, text); }};
 };
 
 }  // namespace
@@ -78,4 +95,45 @@ TEST_F(TimeDefFixture, OkStoresTheDaysAndCancelLeavesThem) {
     EXPECT_EQ(partYearUse, 0);
     EXPECT_EQ(partYearDays[2], 28);
     EXPECT_EQ(partYearDays[0], 365);
+}
+
+// A month OK cannot store keeps the window open and changes nothing: more
+// days than the month has, fewer than none, a text that is no number.
+TEST_F(TimeDefFixture, OkRefusesAMonthItCannotStoreAndKeepsTheWindowOpen) {
+    const struct {
+        int month;
+        const char* text;
+        bool stored;
+    } cases[] = {
+        {1, "31", true},   {1, "32", false}, {2, "28", true}, {2, "28.5", false}, {12, "0", true},
+        {12, "-1", false}, {6, "abc", false}, {6, "", true},  {7, "nan", false},  {7, "inf", false},
+    };
+    for (const auto& c : cases) {
+        partYearUse = 0;
+        partYearDays.fill(-7);
+        refused.clear();
+        view.closed = false;
+        for (int m = 1; m <= 12; ++m) view.boxes[static_cast<std::size_t>(m)] = "10";
+        view.boxes[static_cast<std::size_t>(c.month)] = c.text;
+        view.use = true;
+        EXPECT_EQ(window.ok_Click(), c.stored) << c.month << " " << c.text;
+        EXPECT_EQ(view.closed, c.stored) << c.text;
+        if (c.stored) {
+            EXPECT_TRUE(refused.empty()) << c.text;
+            EXPECT_EQ(partYearUse, 1);
+            // The total is the months' sum: eleven months of 10 and this one.
+            EXPECT_FLOAT_EQ(partYearDays[0], 110.0f + static_cast<float>(std::atof(c.text))) << c.text;
+        } else {
+            ASSERT_EQ(refused.size(), 1u) << c.text;
+            EXPECT_EQ(refused[0].first, c.month);
+            EXPECT_EQ(refused[0].second, c.text);
+            EXPECT_EQ(partYearUse, 0) << c.text;
+            EXPECT_EQ(partYearDays[1], -7) << c.text;
+        }
+    }
+    // Unticked, the boxes are not read: the operating periods are taken.
+    view.boxes[1] = "99";
+    view.use = false;
+    EXPECT_TRUE(window.ok_Click());
+    EXPECT_EQ(partYearDays[1], 31);
 }
