@@ -478,6 +478,14 @@ void TotalAnalysCalcylClass::placeEndLabels() {
     }
 }
 
+void TotalAnalysCalcylClass::plateText(double x, double y, const std::string& label) {
+    if (label.empty()) return;
+    // A name inside the plot stands on a white plate the grid does not cross.
+    const double w = std::abs(Surface->ExactTextWidth(label)), h = std::abs(Surface->ExactTextHeight(label));
+    fillBox(x, y, x + w, y - h, kWhite);
+    text(x, y, label);
+}
+
 void TotalAnalysCalcylClass::footCaption(int line, const std::string& caption, bool bold) {
     if (!ShowLabels || caption.empty()) return;
     const double h = std::abs(Surface->ExactTextHeight("0"));
@@ -795,7 +803,7 @@ void TotalAnalysCalcylClass::savingMeasures(DiagramWindow& w, bool pv) {
                 const double lx = (C + cost(i) / 2 + 100) * IU;
                 const double ly = pv ? (B + At(w.MyTBesp, i) / 2) * SU
                                      : (B + (At(w.My_VBesp, i) + At(w.My_EBesp, i)) / 2) * SU;
-                text(lx, ly, AtS(w.MyName, i) + pct);
+                plateText(lx, ly, AtS(w.MyName, i) + pct);
             }
             C += cost(i);
             B += At(w.MyTBesp, i);
@@ -950,7 +958,7 @@ void TotalAnalysCalcylClass::quotedMeasures(DiagramWindow& w, double N) {
                                                  w.UseKalkylRenta, 0, 0),
                                     "0.000", decimalSign) +
                       "%)";
-            text((C + k / 2 + 100) * IU, (B + q / 2) * SU, AtS(w.MyName, i) + pct);
+            plateText((C + k / 2 + 100) * IU, (B + q / 2) * SU, AtS(w.MyName, i) + pct);
         }
         C += k;
         B += q;
@@ -986,7 +994,9 @@ void TotalAnalysCalcylClass::BeforeAfterDiagram(DiagramWindow& w) {
     for (int k = 0; k <= 10; ++k) {
         const double y = k * S / 10;
         line(-1, y, 0, y, kBlack);
-        text(-5, y + S / 50, FormatPattern(y, "0", decimalSign));
+        const std::string t = FormatPattern(y, "0", decimalSign);
+        // Ending left of the tick, centred on its line.
+        text(-1.8 - std::abs(s.ExactTextWidth(t)), y + std::abs(s.ExactTextHeight(t)) / 2, t);
     }
     std::string year = w.Year;
     for (char& c : year) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -1098,7 +1108,7 @@ void TotalAnalysCalcylClass::AccumulatedInterestDiagram(DiagramWindow& w) {
             if (ST > 0 && KT > 0) line(C * IU, B * SU, (C + k) * IU, (B + b) * SU, measureColour(w, i));
             const std::string t = chainLabel(
                 w, i, w.ShowPercentInGraph == 1 && w.ShowListInGraph == 0 ? &w.MyProcAccA : nullptr, "0.0");
-            if (w.ShowNames == 1) text((C + k / 2 + 100) * IU, (B + b / 2) * SU, t);
+            if (w.ShowNames == 1) plateText((C + k / 2 + 100) * IU, (B + b / 2) * SU, t);
             C += k;
             B += b;
         }
@@ -1399,7 +1409,7 @@ void TotalAnalysCalcylClass::PaybackDiagram(DiagramWindow& w) {
             if (sumB > 0 && sumC > 0) line(C * IU, B * SU, (C + k) * IU, (B + b) * SU, measureColour(w, i));
             const std::string t = chainLabel(
                 w, i, w.ShowPercentInGraph == 1 && w.ShowListInGraph != 1 ? &w.MyProc : nullptr, "0.000");
-            if (w.ShowNames == 1) text((C + k / 2) * IU + w.XposAtCurve * X / 100, (B + b / 2) * SU + w.YposAtCurve, t);
+            if (w.ShowNames == 1) plateText((C + k / 2) * IU + w.XposAtCurve * X / 100, (B + b / 2) * SU + w.YposAtCurve, t);
             C += k;
             B += b;
         }

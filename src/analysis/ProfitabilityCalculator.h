@@ -258,6 +258,8 @@ private:
     // on another label.
     void endLabel(SurfacePoint end, std::string label);
     void placeEndLabels();
+    // A text inside the plot on a white plate, its top left at (x, y).
+    void plateText(double x, double y, const std::string& label);
     // A caption under the horizontal axis' numbers, one line each from the left.
     void footCaption(int line, const std::string& caption, bool bold = false);
     // The horizontal axis' title under its numbers, ending at the frame's right side.
