@@ -609,23 +609,28 @@ void TotalAnalysCalcylClass::AnnuityFactorDiagram(DiagramWindow& w) {
     static constexpr int rates[] = {2, 4, 6, 8, 10, 12, 15, 20, 25};
     const double N = NVal(w.Value_0);
     // The labels of the lines that end on the top side stand over it in
-    // rows, each in the lowest row where it clears the label before it.
-    std::array<double, 4> rowEnd;
-    rowEnd.fill(-1e300);
+    // rows, each in the lowest row where it clears the label before it; those
+    // that end on the right side beside it, downward a line apart.
+    std::vector<double> rowEnd;
     const double lineHeight = std::abs(s.ExactTextHeight("r"));
+    double below = 1e300;
     for (int k = 8; k >= 0; --k) {
         const double a = Annuity(rates[k], N);
         const std::string label = "r = " + std::to_string(rates[k]) + "%";
         if (1 / a > 10) {
             line(0, 0, 10, 10 * a, kBlack);
-            if (ShowLabels) text(10.3, 10 * a + lineHeight / 2, label);
+            if (!ShowLabels) continue;
+            const double y = std::min(10 * a + lineHeight / 2, below - 1.1 * lineHeight);
+            text(10.3, y, label);
+            below = y;
         } else {
             line(0, 0, 1 / a, 1, kBlack);
             if (!ShowLabels) continue;
             const double labelWidth = std::abs(s.ExactTextWidth(label));
             const double x = 1 / a - labelWidth / 2;
             std::size_t row = 0;
-            while (row + 1 < rowEnd.size() && rowEnd[row] + 0.1 > x) ++row;
+            while (row < rowEnd.size() && rowEnd[row] + 0.1 > x) ++row;
+            if (row == rowEnd.size()) rowEnd.push_back(0);
             rowEnd[row] = x + labelWidth;
             text(x, 1 + (1.3 + 1.2 * static_cast<double>(row)) * lineHeight, label);
         }
