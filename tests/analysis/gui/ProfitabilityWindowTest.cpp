@@ -245,6 +245,28 @@ TEST_F(Profitability, TheDeveloperLauncherOpensItOverTheProjectsAnalysis) {
     EXPECT_TRUE(session->project().MeasuresAnalysis == analysis);
 }
 
+// Opened by the desktop's command over the project (the launcher's slot 50),
+// the window's printout carries the page form too: the desktop gives it the
+// settings and the project's head.
+TEST_F(Profitability, TheDesktopsWindowPrintsOnThePageForm) {
+    if (!test::Have("pdftotext")) GTEST_SKIP() << "poppler-utils is not installed";
+    main->runCommand("ProfitabilityWindow");
+    QApplication::processEvents();
+    auto* w = qobject_cast<ProfitabilityWindow*>(main->programWindow("Lönsamhetskalkyl"));
+    ASSERT_NE(w, nullptr);
+    w->diagramChoice()->setCurrentIndex(static_cast<int>(Diagram::AnnuityFactor));
+    const fs::path pdf = fs::path(KD7_TEST_OUTPUT_DIR) / "profitability-print" / "from-menu.pdf";
+    fs::create_directories(pdf.parent_path());
+    fs::remove(pdf);
+    ui.scriptText(pdf.string());
+    QTest::mouseClick(w->button("Print"), Qt::LeftButton);
+    ASSERT_TRUE(fs::exists(pdf)) << testing::PrintToString(ui.messages());
+    const std::vector<test::PrintedPage> pages = test::PrintedPages(pdf.string());
+    ASSERT_EQ(pages.size(), 1u);
+    for (const std::string& f : test::PageFaults(pages[0])) ADD_FAILURE() << f;
+    w->close();
+}
+
 // Each of the nine diagrams printed with the window's Print button, in both
 // languages, is a page a consultant can hand over: the page form's head and
 // its number at the foot, every word inside the frame, no two words over
