@@ -621,10 +621,6 @@ std::string BBRText12::PrintToPdf(const std::filesystem::path& target, PrintArea
         QPdfWriter pdf(Q(temp.string()));
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(16, 16, 16, 16), QPageLayout::Millimeter);
-        // The window drawn at the screen's resolution: its texts keep the
-        // size they have in their boxes, where a finer page would set them
-        // larger than the boxes and cut them at the boxes' sides.
-        if (area == PrintArea::Window) pdf.setResolution(std::max(72, logicalDpiX()));
         pdf.setTitle(Q("KD7 " + (texts_ ? texts_(7450) : std::string("Specifik energianvändning"))));
         pdf.setCreator("KD7");
         QPainter painter;
