@@ -441,6 +441,64 @@ void TotalAnalysCalcylClass::disc(double x, double y, double r, Colour c) {
 
 void TotalAnalysCalcylClass::width(double w) { Surface->DrawWidth(w); }
 
+void TotalAnalysCalcylClass::endLabel(SurfacePoint end, std::string label) {
+    if (ShowLabels) endLabels_.push_back({end, std::move(label)});
+}
+
+void TotalAnalysCalcylClass::placeEndLabels() {
+    DrawO& s = *Surface;
+    const double X = XAxisMax, Y = YAxisMax;
+    const double h = std::abs(s.ExactTextHeight("0%"));
+    const double gap = 0.01 * X;
+    std::vector<EndLabel> right, top;
+    for (EndLabel& e : endLabels_) (e.end.y >= Y * (1 - 1e-6) && e.end.x < X * (1 - 1e-6) ? top : right).push_back(e);
+    endLabels_.clear();
+    // Beside the right side: downward from the highest, a line apart.
+    std::stable_sort(right.begin(), right.end(), [](const EndLabel& a, const EndLabel& b) { return a.end.y > b.end.y; });
+    double below = Y + 2 * h;
+    for (const EndLabel& e : right) {
+        const double y = std::min(e.end.y + h / 2, below - 1.1 * h);
+        text(X + gap, y, e.text);
+        below = y;
+    }
+    // Above the top side: rightward from the leftmost, a gap apart, one line over the frame.
+    std::stable_sort(top.begin(), top.end(), [](const EndLabel& a, const EndLabel& b) { return a.end.x < b.end.x; });
+    double after = -1e300;
+    int row = 0;
+    for (const EndLabel& e : top) {
+        const double width = std::abs(s.ExactTextWidth(e.text));
+        double x = std::max(e.end.x - width / 2, after + gap);
+        // A label that would run past the right side starts a second row.
+        if (x + width > X && row == 0) {
+            row = 1;
+            x = std::max(e.end.x - width / 2, 0.0);
+        }
+        text(x, Y + (1.3 + 1.1 * row) * h, e.text);
+        after = x + width;
+    }
+}
+
+void TotalAnalysCalcylClass::plateText(double x, double y, const std::string& label) {
+    if (label.empty()) return;
+    // A name inside the plot stands on a white plate the grid does not cross.
+    const double w = std::abs(Surface->ExactTextWidth(label)), h = std::abs(Surface->ExactTextHeight(label));
+    fillBox(x, y, x + w, y - h, kWhite);
+    text(x, y, label);
+}
+
+void TotalAnalysCalcylClass::footCaption(int line, const std::string& caption, bool bold) {
+    if (!ShowLabels || caption.empty()) return;
+    const double h = std::abs(Surface->ExactTextHeight("0"));
+    text(-0.15 * XAxisMax, -0.025 * YAxisMax - (2.4 + 1.2 * line) * h, caption, bold);
+}
+
+void TotalAnalysCalcylClass::axisTitleX(const std::string& title) {
+    if (!ShowLabels || title.empty()) return;
+    const double h = std::abs(Surface->ExactTextHeight("0"));
+    const double width = std::abs(Surface->ExactTextWidth(title));
+    text(std::max(-0.15 * XAxisMax, XAxisMax - width), -0.025 * YAxisMax - 1.2 * h, title);
+}
+
 void DiagramWordsIn(DiagramWindow& e, const Texts& texts) {
     const auto word = [&texts](int n, std::string& into) { into = TextOrDefault(texts, n, into); };
     word(10600, e.Year);
@@ -543,42 +601,38 @@ void TotalAnalysCalcylClass::AnnuityFactorDiagram(DiagramWindow& w) {
         text(-0.05, -0.03, "0");
         text(0, 1.1, "N [-]");
         const std::string t = lang(10576, "Antal år ", "Number of year ");
-        if (!t.empty()) text(8, 1.15, t + w.Value_0);
+        // Under the axis' numbers, clear of the lines' labels over the top.
+        if (!t.empty()) text(0, -0.03 - 1.4 * std::abs(s.ExactTextHeight("0")), t + w.Value_0);
     }
     line(0, 0, 0, 1, kBlack);
     line(0, 0, 10, 0, kBlack);
     static constexpr int rates[] = {2, 4, 6, 8, 10, 12, 15, 20, 25};
     const double N = NVal(w.Value_0);
-    std::array<double, 9> h{};
-    double previousTop = 9999;
-    int counter = 0;
-    for (int k = 0; k < 9; ++k) {
-        const double a = Annuity(rates[k], N);
-        if (1 / a > 10) {
-            h[static_cast<std::size_t>(k)] = 10 * a;
-            continue;
-        }
-        const double x = 1 / a;
-        if (previousTop - x < 0.4) {
-            ++counter;
-            h[static_cast<std::size_t>(k)] = 1.03 + 0.03 * counter;
-            line(0, 0, h[static_cast<std::size_t>(k)] / a, h[static_cast<std::size_t>(k)], kGrey);
-        } else {
-            counter = 0;
-            h[static_cast<std::size_t>(k)] = 1.03;
-            previousTop = x;
-        }
-    }
-    for (int k = 0; k < 9; ++k) {
+    // The labels of the lines that end on the top side stand over it in
+    // rows, each in the lowest row where it clears the label before it; those
+    // that end on the right side beside it, downward a line apart.
+    std::vector<double> rowEnd;
+    const double lineHeight = std::abs(s.ExactTextHeight("r"));
+    double below = 1e300;
+    for (int k = 8; k >= 0; --k) {
         const double a = Annuity(rates[k], N);
         const std::string label = "r = " + std::to_string(rates[k]) + "%";
         if (1 / a > 10) {
             line(0, 0, 10, 10 * a, kBlack);
-            if (ShowLabels) text(10.3, 10 * a, label);
+            if (!ShowLabels) continue;
+            const double y = std::min(10 * a + lineHeight / 2, below - 1.1 * lineHeight);
+            text(10.3, y, label);
+            below = y;
         } else {
             line(0, 0, 1 / a, 1, kBlack);
-            const double hk = h[static_cast<std::size_t>(k)];
-            if (ShowLabels) text(hk / a, hk + 0.02, label);
+            if (!ShowLabels) continue;
+            const double labelWidth = std::abs(s.ExactTextWidth(label));
+            const double x = 1 / a - labelWidth / 2;
+            std::size_t row = 0;
+            while (row < rowEnd.size() && rowEnd[row] + 0.1 > x) ++row;
+            if (row == rowEnd.size()) rowEnd.push_back(0);
+            rowEnd[row] = x + labelWidth;
+            text(x, 1 + (1.3 + 1.2 * static_cast<double>(row)) * lineHeight, label);
         }
     }
     s.EndIt();
@@ -603,7 +657,11 @@ void TotalAnalysCalcylClass::RateCurveDiagram(DiagramWindow& w) {
         line(n, -1, n, 35, kGrey);
         if (ShowLabels) text(n - 0.5, -1.3, FormatPattern(static_cast<double>(n), "00", d));
     }
-    if (ShowLabels) text(54.5, -1, lang(10578, "Antal år [år]", "Antal år [år]"));
+    if (ShowLabels) {
+        // Under the axis' numbers, ending at the frame's right side.
+        const std::string t = lang(10578, "Antal år [år]", "Antal år [år]");
+        text(50 - std::abs(s.ExactTextWidth(t)), -1.3 - 1.4 * std::abs(s.ExactTextHeight(t)), t);
+    }
     line(0, 0, 50, 0, kBlack);
     line(50, 0, 50, 35, kBlack);
     line(50, 35, 0, 35, kBlack);
@@ -625,9 +683,10 @@ void TotalAnalysCalcylClass::RateCurveDiagram(DiagramWindow& w) {
     for (int k = 0; k <= 4; ++k) {
         const double P = 0.05 + 0.05 * k;
         r = curve(P, kBlack);
-        if (ShowLabels) text(45, r + 1, "P = " + FormatPattern(P, "0.00", d));
+        // Beside the right side, where the curve ends, off the grid.
+        if (ShowLabels) text(50.5, r + 0.8, "P = " + FormatPattern(P, "0.00", d));
     }
-    if (ShowLabels) text(45, r + 3, lang(10579, "Annuetetsfaktor", "Annuetetsfaktor"));
+    if (ShowLabels) text(50.5, r + 3, lang(10579, "Annuetetsfaktor", "Annuetetsfaktor"));
     const Colour c = w.Colur[1];
     const double P = NVal(w.Pt_1[0]);
     curve(P, c);
@@ -649,9 +708,10 @@ void TotalAnalysCalcylClass::frameStart(DiagramWindow& w) {
     YAxisStep = static_cast<float>(NVal(w.MsP1));
     const double X = XAxisMax, Y = YAxisMax;
     s.Cls();
-    s.ScaleIt(-0.2 * X, 1.1 * Y, 1.1 * X, -0.2 * Y);
+    // Room right of the frame for the curves' labels.
+    s.ScaleIt(-0.2 * X, 1.1 * Y, 1.25 * X, -0.2 * Y);
     s.Font(SurfaceFont{"Arial", w.Fontsize});
-    fillBox(-0.2 * X, -0.2 * Y, 1.1 * X, 1.1 * Y, kWhite);
+    fillBox(-0.2 * X, -0.2 * Y, 1.25 * X, 1.1 * Y, kWhite);
     const auto& pic = w.Image1[0];
     s.PrintPicture(pic.width, pic.height, pic.pixels);
     width(1);
@@ -748,7 +808,7 @@ void TotalAnalysCalcylClass::savingMeasures(DiagramWindow& w, bool pv) {
                 const double lx = (C + cost(i) / 2 + 100) * IU;
                 const double ly = pv ? (B + At(w.MyTBesp, i) / 2) * SU
                                      : (B + (At(w.My_VBesp, i) + At(w.My_EBesp, i)) / 2) * SU;
-                text(lx, ly, AtS(w.MyName, i) + pct);
+                plateText(lx, ly, AtS(w.MyName, i) + pct);
             }
             C += cost(i);
             B += At(w.MyTBesp, i);
@@ -806,7 +866,7 @@ void TotalAnalysCalcylClass::savingDiagram(DiagramWindow& w, Saving kind) {
         else
             h = pick3(cfc, 10584, "Investering [kr]", "Investering [kkr]", "Investering [Mkr]", "Investering [Euro]",
                       "Investering [kEuro]", "Investering [MEuro]");
-        if (!h.empty()) text(pv ? 0.65 * X : 0.85 * X, -0.1 * Y, h);
+        axisTitleX(h);
     }
     verticalScale(w, -0.12, -0.16, -0.2, "### ### ### ##0");
     if (ShowLabels) {
@@ -829,11 +889,11 @@ void TotalAnalysCalcylClass::savingDiagram(DiagramWindow& w, Saving kind) {
     if (inv) lifetimeLines(w, Y, d);
     {
         const SurfacePoint e = profitLine(N, kGrey);
-        if (ShowLabels) text(e.x, e.y, "0%");
+        endLabel(e, "0%");
     }
     for (int p : InterestRates(fs)) {
         const SurfacePoint e = profitLine(PresentFactor(p, N), kGrey);
-        if (ShowLabels) text(e.x, e.y, std::to_string(p) + "%");
+        endLabel(e, std::to_string(p) + "%");
     }
     if (w.ShowDemand == 1) {
         const double p = NVal(w.DemandRentValue);
@@ -841,34 +901,29 @@ void TotalAnalysCalcylClass::savingDiagram(DiagramWindow& w, Saving kind) {
         const SurfacePoint e = profitLine(PresentFactor(p, N), 175);
         width(1);
         const std::string k = texts ? lang(10596, "Krav ", "Krav ") : inv ? "Krav " : LanguageName == "English" ? "Demand " : "Krav ";
-        if (ShowLabels) text(e.x, e.y, k + FormatPattern(p, "0", d));
+        endLabel(e, k + FormatPattern(p, "0", d) + "%");
         width(2);
     }
     if (ShowLabels) {
         if (quoted) {
-            const bool small = fs <= 12;
-            text(small ? 0.5 * X : 0.4 * X, small ? 0.05 * Y : 0.15 * Y, (texts ? lang(10597, "Antal år = ", "") : "Antal år = ") + FormatPattern(N, "0.0", d), true);
+            footCaption(1, (texts ? lang(10597, "Antal år = ", "") : "Antal år = ") + FormatPattern(N, "0.0", d), true);
             const std::string c = w.IntRent == 0
                                       ? FilledText(lang(10598, "Kalkylränta = %1%", "Calkylrent = %1%"), {w.KalkylRenta})
                                       : lang(10599, "Kalkylränta = Åtgärdens lönsamhetsränta", "Calkylrent = Measure profit rent");
-            if (!c.empty()) text(small ? 0.5 * X : 0.4 * X, small ? 0.1 * Y : 0.2 * Y, c, true);
+            footCaption(2, c, true);
         } else {
             const std::string c = lang(10597, "Antal år = ", inv ? "Number of years = " : "Number of year = ");
-            if (!c.empty()) {
-                const bool small = fs <= 12;
-                const double cx = inv ? (small ? 0.85 : 0.6) : (small ? 0.5 : 0.4);
-                const double cy = inv ? (small ? 0.075 : 0.15) : (small ? 0.05 : 0.15);
-                text(cx * X, cy * Y, c + FormatPattern(N, "0.0", d), true);
-            }
+            if (!c.empty()) footCaption(1, c + FormatPattern(N, "0.0", d), true);
         }
     }
+    placeEndLabels();
     if (quoted) quotedMeasures(w, N);
     else savingMeasures(w, pv);
     Surface->EndIt();
 }
 
 // The investment diagram's lines of 0 % at the measures' lifetimes the window chose, with their years.
-void TotalAnalysCalcylClass::lifetimeLines(DiagramWindow& w, double Y, char d) {
+void TotalAnalysCalcylClass::lifetimeLines(DiagramWindow& w, double /*Y*/, char d) {
     for (int j = 0; j <= 2; ++j) {
         if (w.DRK[static_cast<std::size_t>(j)] != 1) continue;
         if (!(j < 2 ? LifeTimeCount > 1 : LifeTimeCount > 2)) continue;
@@ -876,17 +931,9 @@ void TotalAnalysCalcylClass::lifetimeLines(DiagramWindow& w, double Y, char d) {
         const SurfacePoint e = profitLine(T, w.DRKF[static_cast<std::size_t>(j)]);
         if (!ShowLabels) continue;
         const std::string years = SystemNumberText(T, d);
-        const bool top = e.y >= YAxisMax - 1e-9 * std::max(1.0, static_cast<double>(YAxisMax));
-        if (top) {
-            const std::string t = FilledText(lang(10593, "0% vid %1 år", "0% at %1 year"), {years});
-            if (!t.empty()) text(e.x, e.y, t);
-        } else {
-            const std::string a = lang(10594, "0% vid ", "0% at ");
-            if (!a.empty()) {
-                text(e.x, e.y, a);
-                text(e.x, e.y - Y / 20, FilledText(lang(10595, "%1 år", "%1 year"), {years}));
-            }
-        }
+        // One line beside the frame, as the rate curves' labels.
+        const std::string t = FilledText(lang(10593, "0% vid %1 år", "0% at %1 year"), {years});
+        if (!t.empty()) endLabel(e, t);
     }
 }
 
@@ -916,7 +963,7 @@ void TotalAnalysCalcylClass::quotedMeasures(DiagramWindow& w, double N) {
                                                  w.UseKalkylRenta, 0, 0),
                                     "0.000", decimalSign) +
                       "%)";
-            text((C + k / 2 + 100) * IU, (B + q / 2) * SU, AtS(w.MyName, i) + pct);
+            plateText((C + k / 2 + 100) * IU, (B + q / 2) * SU, AtS(w.MyName, i) + pct);
         }
         C += k;
         B += q;
@@ -952,7 +999,9 @@ void TotalAnalysCalcylClass::BeforeAfterDiagram(DiagramWindow& w) {
     for (int k = 0; k <= 10; ++k) {
         const double y = k * S / 10;
         line(-1, y, 0, y, kBlack);
-        text(-5, y + S / 50, FormatPattern(y, "0", decimalSign));
+        const std::string t = FormatPattern(y, "0", decimalSign);
+        // Ending left of the tick, centred on its line.
+        text(-1.8 - std::abs(s.ExactTextWidth(t)), y + std::abs(s.ExactTextHeight(t)) / 2, t);
     }
     std::string year = w.Year;
     for (char& c : year) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -987,7 +1036,7 @@ void TotalAnalysCalcylClass::textTitles(const DiagramWindow& w, bool lowerYear) 
     if (!ShowLabels) return;
     const double X = XAxisMax, Y = YAxisMax;
     auto unit = [](int c) -> std::string { return c == 0 ? " [" : c == 1 ? " [k" : c == 2 ? " [M" : ""; };
-    if (!unit(w.CFC).empty()) text(0.85 * X, -0.1 * Y, w.Investering + unit(w.CFC) + w.Money + "]");
+    if (!unit(w.CFC).empty()) axisTitleX(w.Investering + unit(w.CFC) + w.Money + "]");
     std::string year = w.Year;
     if (lowerYear) {
         if (year == "År") year = "år";
@@ -1046,8 +1095,7 @@ void TotalAnalysCalcylClass::AccumulatedInterestDiagram(DiagramWindow& w) {
         for (int i = 0; i < n; ++i) same = same && At(w.MyBruk, i) == At(w.MyBruk, 0);
         const std::string t =
             same ? w.LifeTime1 + SystemNumberText(At(w.MyBruk, 0), d) + " " + w.Year : w.DiffLifeTime;
-        const bool small = w.Fontsize <= 12;
-        text(small ? 0.65 * X : 0.4 * X, small ? 0.075 * Y : 0.15 * Y, t, true);
+        footCaption(1, t, true);
     }
     width(2);
     if (n > 0) {
@@ -1067,13 +1115,14 @@ void TotalAnalysCalcylClass::AccumulatedInterestDiagram(DiagramWindow& w) {
                 w, i, w.ShowPercentInGraph == 1 && w.ShowListInGraph == 0 ? &w.MyProcAccA : nullptr, "0.0");
             // The label's step right of the segment's middle is in money as its
             // middle is, so that it stays on a plot in kkr or Mkr.
-            if (w.ShowNames == 1) text((C + k / 2 + 100) * IU, (B + b / 2) * SU, t);
+            if (w.ShowNames == 1) plateText((C + k / 2 + 100) * IU, (B + b / 2) * SU, t);
             C += k;
             B += b;
         }
         chainDiscs(w, n, ST > 0 && KT > 0);
         chainList(w, n, w.MyProcAccA, "0.0");
     }
+    placeEndLabels();
     Surface->EndIt();
 }
 
@@ -1143,8 +1192,8 @@ void TotalAnalysCalcylClass::accumulatedRateCurves(DiagramWindow& w, int n, doub
             if (!hidden) line(xp * IU, yp * SU, c.x * IU, c.y * SU, col);
             if (i == n - 1 && ShowLabels) {
                 // The hidden 0 % curve's text stands at the origin.
-                if (hidden) text(0, 0, label);
-                else text(c.x * IU, c.y * SU, label);
+                if (hidden) endLabel({0, 0}, label);
+                else endLabel({c.x * IU, c.y * SU}, label);
             }
         }
     }
@@ -1171,7 +1220,7 @@ void TotalAnalysCalcylClass::BreakEvenDiagram(DiagramWindow& w) {
     }
     if (ShowLabels) {
         auto unit = [](int c) -> std::string { return c == 0 ? " [" : c == 1 ? " [k" : c == 2 ? " [M" : ""; };
-        if (!unit(w.CFC).empty()) text(0.85 * X, -0.1 * Y, w.Investering + unit(w.CFC) + w.Money + "]");
+        if (!unit(w.CFC).empty()) axisTitleX(w.Investering + unit(w.CFC) + w.Money + "]");
     }
     verticalScale(w, -0.1, -0.16, -0.2, Y < 10 ? "### ### ### ##0.00" : "### ### ### ##0", -0.01);
     if (ShowLabels) {
@@ -1189,8 +1238,7 @@ void TotalAnalysCalcylClass::BreakEvenDiagram(DiagramWindow& w) {
         bool same = true;
         for (int i = 0; i < N; ++i) same = same && At(w.MyBruk, i) == At(w.MyBruk, 0);
         const std::string t = same ? w.LifeTime1 + SystemNumberText(At(w.MyBruk, 0), d) + " " + w.Year : w.DiffLifeTime;
-        const bool small = w.Fontsize <= 12;
-        text(small ? 0.65 * X : 0.4 * X, small ? 0.075 * Y : 0.15 * Y, t, true);
+        footCaption(1, t, true);
     }
     width(2);
     if (N > 0) {
@@ -1227,6 +1275,7 @@ void TotalAnalysCalcylClass::BreakEvenDiagram(DiagramWindow& w) {
         }
         chainList(w, N, w.MyProcAccN, "0.0");
     }
+    placeEndLabels();
     Surface->EndIt();
 }
 
@@ -1282,11 +1331,11 @@ void TotalAnalysCalcylClass::breakEvenRateCurves(DiagramWindow& w, int N, double
             if (w.OkorrPlym == 1) {
                 // This option draws no curve here: a point at the origin.
                 line(0, 0, 0, 0, 12632319);
-                if (i == N - 1 && ShowLabels) text(0, 0, label);
+                if (i == N - 1) endLabel({0, 0}, label);
                 continue;
             }
             line(xp * IU, yp * SU, c.x * IU, c.y * SU, req ? 128 : kGrey);
-            if (i == N - 1 && ShowLabels) text(c.x * IU, c.y * SU, label);
+            if (i == N - 1) endLabel({c.x * IU, c.y * SU}, label);
         }
     }
 }
@@ -1300,8 +1349,7 @@ void TotalAnalysCalcylClass::PaybackDiagram(DiagramWindow& w) {
     verticalScale(w, -0.12, -0.16, -0.2, "### ### ### ##0");
     titleAndFrame(w);
     if (ShowLabels) {
-        const bool small = w.Fontsize <= 12;
-        text(small ? 0.65 * X : 0.4 * X, small ? 0.075 * Y : 0.15 * Y, w.DiffLifeTime, true);
+        footCaption(1, w.DiffLifeTime, true);
     }
     const int N = w.count();
     curveFault_ = false;
@@ -1351,13 +1399,13 @@ void TotalAnalysCalcylClass::PaybackDiagram(DiagramWindow& w) {
         width(2);
         for (int p : rates) {
             const SurfacePoint e = curve(p, kGrey);
-            if (ShowLabels) text(e.x, e.y, std::to_string(p) + "%");
+            endLabel(e, std::to_string(p) + "%");
         }
         if (w.ShowDemand == 1) {
             const double r = NVal(w.DemandRentValue);
             width(4);
             const SurfacePoint e = curve(r, 64);
-            if (ShowLabels) text(e.x, e.y, w.Krav + " " + FormatPattern(r, "0", d) + "%");
+            endLabel(e, w.Krav + " " + FormatPattern(r, "0", d) + "%");
         }
         width(2);
         double C = 0, B = 0;
@@ -1366,13 +1414,14 @@ void TotalAnalysCalcylClass::PaybackDiagram(DiagramWindow& w) {
             if (sumB > 0 && sumC > 0) line(C * IU, B * SU, (C + k) * IU, (B + b) * SU, measureColour(w, i));
             const std::string t = chainLabel(
                 w, i, w.ShowPercentInGraph == 1 && w.ShowListInGraph != 1 ? &w.MyProc : nullptr, "0.000");
-            if (w.ShowNames == 1) text((C + k / 2) * IU + w.XposAtCurve * X / 100, (B + b / 2) * SU + w.YposAtCurve, t);
+            if (w.ShowNames == 1) plateText((C + k / 2) * IU + w.XposAtCurve * X / 100, (B + b / 2) * SU + w.YposAtCurve, t);
             C += k;
             B += b;
         }
         chainDiscs(w, N, sumB > 0 && sumC > 0);
         chainList(w, N, w.MyProc, "0.000");
     }
+    placeEndLabels();
     Surface->EndIt();
     // Once per drawing, not once per step.
     if (curveFault_ && message) message(TextOrDefault(texts, 9599, "Fel i kurvritning"));

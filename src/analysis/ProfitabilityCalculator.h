@@ -253,6 +253,17 @@ private:
     // The accumulated-interest and break-even frames: axis titles from the
     // window's texts.
     void textTitles(const DiagramWindow& w, bool lowerYear);
+    // A curve's label at its end, placed by `placeEndLabels` beside the
+    // frame where the curve leaves it, so that no label stands on a line or
+    // on another label.
+    void endLabel(SurfacePoint end, std::string label);
+    void placeEndLabels();
+    // A text inside the plot on a white plate, its top left at (x, y).
+    void plateText(double x, double y, const std::string& label);
+    // A caption under the horizontal axis' numbers, one line each from the left.
+    void footCaption(int line, const std::string& caption, bool bold = false);
+    // The horizontal axis' title under its numbers, ending at the frame's right side.
+    void axisTitleX(const std::string& title);
     // The chain of measures of the interest, break-even and payback diagrams:
     // a measure's label on the chain (number, name and, with `percent`, its
     // share), the discs at the origin and (with `drawn`) at each measure's
@@ -262,6 +273,11 @@ private:
     void chainDiscs(const DiagramWindow& w, int n, bool drawn);
     void chainList(const DiagramWindow& w, int n, const std::vector<float>& percent, const char* pattern);
     bool curveFault_ = false;
+    struct EndLabel {
+        SurfacePoint end;
+        std::string text;
+    };
+    std::vector<EndLabel> endLabels_;
     std::string lang(int n, const std::string& sv, const std::string& en) const;
 };
 

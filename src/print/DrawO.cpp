@@ -58,7 +58,20 @@ void DrawO::ScaleIt(double x1, double y1, double x2, double y2) {
         yTop_ = static_cast<float>(std::max(y1, y2));
         yBottom_ = static_cast<float>(std::min(y1, y2));
     }
-    target().setScale(x1 - 1, yBottom_ - 1, x2 + 1, yTop_ + 1);
+    // The scale the whole page needs for the picture's own scale to fill the area.
+    const double l = x1 - 1, t = yBottom_ - 1, r = x2 + 1, b = yTop_ + 1;
+    const double w = (r - l) / (areaRight_ - areaLeft_), h = (b - t) / (areaBottom_ - areaTop_);
+    const double left = l - areaLeft_ * w, top = t - areaTop_ * h;
+    target().setScale(left, top, left + w, top + h);
+}
+
+void DrawO::PrintArea(double left, double top, double right, double bottom) {
+    // An empty or reversed area keeps the whole page.
+    if (!(right - left > 0.01 && bottom - top > 0.01)) left = 0, top = 0, right = 1, bottom = 1;
+    areaLeft_ = std::clamp(left, 0.0, 0.99);
+    areaTop_ = std::clamp(top, 0.0, 0.99);
+    areaRight_ = std::clamp(right, areaLeft_ + 0.01, 1.0);
+    areaBottom_ = std::clamp(bottom, areaTop_ + 0.01, 1.0);
 }
 
 void DrawO::PrintItF(const std::string& text) {

@@ -36,6 +36,10 @@ public:
     void Font(const SurfaceFont& f);
     void Cls();
     void ScaleIt(double x1, double y1, double x2, double y2);
+    // On the printer, the part of the page a later `ScaleIt` maps its
+    // picture into, as fractions of the page's width and height from its
+    // top left (a diagram under the page form's head); the whole page unless set.
+    void PrintArea(double left, double top, double right, double bottom);
     void PrintItF(const std::string& text);
     void PrintIt(const std::string& text, Colour colour);
     // Mode "B" the outline of the box, "BF" the filled box, anything else a
@@ -66,6 +70,7 @@ private:
     const PrinterProp& prints_;
     Colour textBack_ = RGB(255, 255, 255);
     float yTop_ = 0, yBottom_ = 0;
+    double areaLeft_ = 0, areaTop_ = 0, areaRight_ = 1, areaBottom_ = 1;
     SurfaceFont font_;
 };
 

@@ -217,31 +217,37 @@ TEST_F(Fixture, AnotherLanguagePrintsNumbersButNoLanguageTitles) {
     EXPECT_TRUE(printed("Number of years = 20.0"));
 }
 
-TEST_F(Fixture, AnnuityFactorLabelHeights) {
-    w.Value_0 = "10";
-    calc.AnnuityFactorDiagram(w);
-    int labels = 0;
-    for (const auto& t : rec.textCalls())
-        if (t.text.rfind("r = ", 0) == 0) {
-            EXPECT_NEAR(t.y1, 1.05, 1e-9) << t.text;
-            ++labels;
+// The rate lines' labels, with texts of a real font's size on the
+// diagram's scale: each of the nine stands clear of the plot (over its top
+// side or right of its right side) and of every other label, for periods
+// whose lines end close together on the top side (3 years) and spread (10).
+TEST_F(Fixture, AnnuityFactorLabelsStandClearOfThePlotAndOfEachOther) {
+    rec.charWidth = 0.15;
+    rec.lineHeight = 0.06;
+    for (const char* years : {"10", "3", "1"}) {
+        SCOPED_TRACE(years);
+        rec.calls.clear();
+        w.Value_0 = years;
+        calc.AnnuityFactorDiagram(w);
+        struct Box {
+            std::string text;
+            double left, bottom, right, top;
+        };
+        std::vector<Box> boxes;
+        for (const auto& t : rec.textCalls())
+            if (t.text.rfind("r = ", 0) == 0)
+                boxes.push_back({t.text, t.x1, t.y1 - rec.lineHeight, t.x1 + rec.charWidth * static_cast<double>(t.text.size()), t.y1});
+        ASSERT_EQ(boxes.size(), 9u);
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            const Box& a = boxes[i];
+            EXPECT_TRUE(a.bottom >= 1 - 1e-9 || a.left >= 10) << a.text << " stands on the plot";
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                const Box& b = boxes[j];
+                const bool apart = a.right <= b.left || b.right <= a.left || a.top <= b.bottom || b.top <= a.bottom;
+                EXPECT_TRUE(apart) << a.text << " over " << b.text;
+            }
         }
-    EXPECT_EQ(labels, 9);
-
-    rec.calls.clear();
-    w.Value_0 = "3";
-    calc.AnnuityFactorDiagram(w);
-    const std::vector<double> heights{1.03, 1.06, 1.09, 1.12, 1.15, 1.03, 1.06, 1.09, 1.03};
-    std::vector<double> got;
-    for (const auto& t : rec.textCalls())
-        if (t.text.rfind("r = ", 0) == 0) got.push_back(t.y1 - 0.02);
-    ASSERT_EQ(got.size(), heights.size());
-    for (std::size_t k = 0; k < got.size(); ++k) EXPECT_NEAR(got[k], heights[k], 1e-9) << k;
-    // The stacked ones are reached by grey extensions: 4 + 2 of them.
-    int extensions = 0;
-    for (const auto& l : lines(12632256))
-        if (l.x1 == 0 && l.y1 == 0 && l.y2 > 1) ++extensions;
-    EXPECT_EQ(extensions, 6);
+    }
 
     rec.calls.clear();
     rec.texts.clear();

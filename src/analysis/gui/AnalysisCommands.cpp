@@ -215,6 +215,8 @@ ProfitabilityServices AnalysisCommands::profitabilityServices(char decimalSign) 
     svc.building = MeasureBuildingOf(p.building);
     svc.area = p.building.Bv_Totalyta;
     svc.decimalSign = decimalSign;
+    svc.settings = s_.settings;
+    svc.pageSources = [this] { return resultPageSources(); };
     return svc;
 }
 

@@ -5,6 +5,8 @@
 #include "platform/UserDialogs.h"
 #include "platform/gui/PageSurfaces.h"
 #include "platform/gui/QtDrawingSurface.h"
+#include "print/Printing.h"
+#include "print/gui/PdfPrint.h"
 #include "ui_ProfitabilityWindow.h"
 
 #include <QCheckBox>
@@ -291,12 +293,13 @@ void ProfitabilityWindow::copyDiagram() {
 }
 
 std::string ProfitabilityWindow::printTo(const std::filesystem::path& file) {
-    try {
-        PdfPageSurface page(file, form_->text(kTextTitle), 300);
-        DrawO pdf(&page, nullptr, prints_);
+    // The same settings as on screen, drawn on the page.
+    auto draw = [this](DrawingSurface& surface, bool onForm) {
+        DrawO pdf(&surface, nullptr, prints_);
         pdf.SurfaceMode = 0;
+        // Under the page form's head and inside its frame, as the other diagram pages.
+        if (onForm) pdf.PrintArea(1.6 / 21.0, 5.0 / 29.7, 19.5 / 21.0, 26.5 / 29.7);
         TotalAnalysCalcylClass calc(pdf);
-        // The same settings as on screen, drawn on the page.
         calc.CalcMode = form_->calc.CalcMode;
         calc.LanguageName = form_->calc.LanguageName;
         calc.texts = form_->calc.texts;
@@ -308,10 +311,29 @@ std::string ProfitabilityWindow::printTo(const std::filesystem::path& file) {
         calc.LifeTimes = form_->calc.LifeTimes;
         calc.LifeTimeCount = form_->calc.LifeTimeCount;
         DiagramWindow w = form_->window;
-        const std::string why = calc.Refusal(form_->diagram, w);
-        if (!why.empty()) return why;
         calc.Draw(form_->diagram, w);
-        if (!std::filesystem::exists(file))
+    };
+    {
+        DiagramWindow w = form_->window;
+        TotalAnalysCalcylClass check(surface_);
+        check.texts = form_->calc.texts;
+        check.InvestUnitFactor = form_->calc.InvestUnitFactor;
+        check.SavingUnitFactor = form_->calc.SavingUnitFactor;
+        const std::string why = check.Refusal(form_->diagram, w);
+        if (!why.empty()) return why;
+    }
+    if (svc_.settings && svc_.ui) {
+        const std::string title = form_->text(kTextTitle);
+        const PageFormSources src = svc_.pageSources ? svc_.pageSources() : PageFormSources{};
+        return PrintToPdf(*svc_.settings, *svc_.ui, file, title, [&](Printing& e) {
+            Blankett(e, title, 1, std::string(), 0, src);
+            draw(e.Output(), true);
+        });
+    }
+    try {
+        PdfPageSurface page(file, form_->text(kTextTitle), 300);
+        draw(page, false);
+        if (!page.endDocument() || !std::filesystem::exists(file))
             return TextWith(form_->texts, 18251, "Utskriften kunde inte skrivas: %1", {file.string()});
     } catch (const std::exception& e) {
         return e.what();

@@ -9,6 +9,7 @@
 #include "base/Texts.h"
 #include "model/analysis/TotalAnalysAtgardClass.h"
 #include "print/DrawO.h"
+#include "print/PageForm.h"
 #include "settings/PrinterProp.h"
 
 #include <QDialog>
@@ -33,6 +34,7 @@ namespace kd7 {
 class PictureBox;
 class TotalAnalysClass;
 class UserDialogs;
+class ProgramSettings;
 struct AutoAnalysResult;
 
 struct ProfitabilityServices {
@@ -43,6 +45,11 @@ struct ProfitabilityServices {
     float area = 0;                            // heated floor area, m²
     float heatBefore = 0, elBefore = 0;        // use before the measures, kWh per m² and year
     char decimalSign = '.';
+    // The printout's page form: the program's settings (the print engine's
+    // texts and page) and the project's part of the form when it is drawn.
+    // Without settings the diagram is printed alone on its page.
+    ProgramSettings* settings = nullptr;
+    std::function<PageFormSources()> pageSources;
 };
 
 class ProfitabilityWindow : public QDialog {

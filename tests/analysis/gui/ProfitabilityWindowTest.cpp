@@ -8,10 +8,15 @@
 
 #include "analysis/AnalysisSteps.h"
 #include "analysis/MeasureVariants.h"
+#include "output/report/ReportPageSources.h"
+#include "session/ProjectSession.h"
+#include "settings/ProgramSettings.h"
 #include "platform/gui/QtDrawingSurface.h"
 #include "ui/mainwindow/MainWindow.h"
 
 #include <DesktopFixture.h>
+#include <PageChecker.h>
+#include <ShellCommand.h>
 #include <QuietSession.h>
 
 #include <QApplication>
@@ -239,6 +244,83 @@ TEST_F(Profitability, TheDeveloperLauncherOpensItOverTheProjectsAnalysis) {
     EXPECT_EQ(w->form().window.MyName[1], "Tak");
     EXPECT_TRUE(session->project().MeasuresAnalysis == analysis);
 }
+
+// Opened by the desktop's command over the project (the launcher's slot 50),
+// the window's printout carries the page form too: the desktop gives it the
+// settings and the project's head.
+TEST_F(Profitability, TheDesktopsWindowPrintsOnThePageForm) {
+    if (!test::Have("pdftotext")) GTEST_SKIP() << "poppler-utils is not installed";
+    main->runCommand("ProfitabilityWindow");
+    QApplication::processEvents();
+    auto* w = qobject_cast<ProfitabilityWindow*>(main->programWindow("Lönsamhetskalkyl"));
+    ASSERT_NE(w, nullptr);
+    w->diagramChoice()->setCurrentIndex(static_cast<int>(Diagram::AnnuityFactor));
+    const fs::path pdf = fs::path(KD7_TEST_OUTPUT_DIR) / "profitability-print" / "from-menu.pdf";
+    fs::create_directories(pdf.parent_path());
+    fs::remove(pdf);
+    ui.scriptText(pdf.string());
+    QTest::mouseClick(w->button("Print"), Qt::LeftButton);
+    ASSERT_TRUE(fs::exists(pdf)) << testing::PrintToString(ui.messages());
+    const std::vector<test::PrintedPage> pages = test::PrintedPages(pdf.string());
+    ASSERT_EQ(pages.size(), 1u);
+    for (const std::string& f : test::PageFaults(pages[0])) ADD_FAILURE() << f;
+    w->close();
+}
+
+// Each of the nine diagrams printed with the window's Print button, in both
+// languages, is a page a consultant can hand over: the page form's head and
+// its number at the foot, every word inside the frame, no two words over
+// each other and no line or bar through a word.
+struct ProfitabilityPrintout : Profitability, ::testing::WithParamInterface<const char*> {
+    ProfitabilityPrintout() { languageFile = GetParam(); }
+    ProfitabilityWindow* openForPrint() {
+        ProgramSettings& settings = session->services().settings;
+        ProfitabilityServices svc;
+        svc.ui = &ui;
+        svc.texts = [&settings](int n) { return settings.Language().Strings(n); };
+        svc.run = &run;
+        svc.area = session->project().building.Bv_Totalyta;
+        svc.heatBefore = 90;
+        svc.elBefore = 40;
+        svc.settings = &settings;
+        svc.pageSources = [this] { return ReportPageSourcesOf(session->project(), session->files()); };
+        OpenProfitabilityCalculator(main.get(), analysis, svc);
+        return main->findChild<ProfitabilityWindow*>();
+    }
+};
+
+TEST_P(ProfitabilityPrintout, EveryDiagramPrintsOnThePageFormWithNoWordStruckOrOutside) {
+    if (!test::Have("pdftotext") || !test::Have("pdftoppm")) GTEST_SKIP() << "poppler-utils is not installed";
+    ProfitabilityWindow* w = openForPrint();
+    ASSERT_NE(w, nullptr);
+    const char* names[] = {"annuity", "ratecurve", "investment", "presentvalue", "beforeafter",
+                           "quoted",  "accumulated", "breakeven", "payback"};
+    for (int k = 0; k < kDiagrams; ++k) {
+        SCOPED_TRACE(names[k]);
+        w->diagramChoice()->setCurrentIndex(k);
+        const fs::path pdf = fs::path(KD7_TEST_OUTPUT_DIR) / "profitability-print" /
+                             (std::string(names[k]) + "-" + GetParam() + ".pdf");
+        fs::create_directories(pdf.parent_path());
+        fs::remove(pdf);
+        ui.scriptText(pdf.string());
+        QTest::mouseClick(w->button("Print"), Qt::LeftButton);
+        ASSERT_TRUE(fs::exists(pdf)) << testing::PrintToString(ui.messages());
+        const std::vector<test::PrintedPage> pages = test::PrintedPages(pdf.string());
+        ASSERT_EQ(pages.size(), 1u);
+        for (const std::string& f : test::PageFaults(pages[0])) ADD_FAILURE() << f;
+        for (const std::string& f : test::StruckWordsOf(pdf.string())) ADD_FAILURE() << f;
+        // The page's number of all at the foot.
+        const std::string text = test::Shell("pdftotext -layout '" + pdf.string() + "' -");
+        EXPECT_NE(text.find("1 (1)"), std::string::npos) << text;
+    }
+    EXPECT_TRUE(ui.messages().empty()) << testing::PrintToString(ui.messages());
+    w->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ProfitabilityPrintout, ::testing::Values("english.cod", "svenska.cod"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).substr(0, 2);
+                         });
 
 }  // namespace
 }  // namespace kd7

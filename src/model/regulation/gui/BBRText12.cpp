@@ -25,6 +25,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QScrollArea>
 #include <QPalette>
 #include <QPdfWriter>
 #include <QPixmap>
@@ -634,6 +635,13 @@ std::string BBRText12::PrintToPdf(const std::filesystem::path& target, PrintArea
         painter.drawText(QRect(0, 0, page.width(), titleHeight), Qt::AlignLeft | Qt::AlignVCenter, title);
         // The printable area (or the whole window) at the page's width, below the title.
         QWidget* shown = area == PrintArea::Window ? static_cast<QWidget*>(this) : picBox_;
+        // A window fitted to a small screen holds its panels in a scroll
+        // area: its content is printed whole, without the scroll bars, as
+        // the view would cut it and draw its bars across the rows.
+        if (area == PrintArea::Window)
+            if (const auto* scroll = findChild<QScrollArea*>(objectName() + "_scroll", Qt::FindDirectChildrenOnly);
+                scroll && scroll->widget())
+                shown = scroll->widget();
         const QSize size = area == PrintArea::Window ? shown->size() : shown->size().expandedTo(shown->sizeHint());
         if (area == PrintArea::Values) shown->resize(size);
         const double scale = std::min(page.width() / static_cast<double>(size.width()),

@@ -400,9 +400,23 @@ TEST_F(OlderCheckDesk, TheSecondPrintButtonPrintsTheWindowWithItsChoices) {
     ASSERT_TRUE(std::filesystem::exists(window)) << testing::PrintToString(ui.messages());
     EXPECT_EQ(w->size(), before);  // the window is printed as it stands
     if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "poppler-utils missing";
-    // No frame line runs through a word of the values' printout.
+    // No frame line runs through a word of either printout, and the window's
+    // printout keeps its panels inside the page's frame, no word over another.
+    // (A figure wider than its own input box is cut by that box's frame: the
+    // boxes' widths are the window's, not the printout's.)
     if (std::system("command -v pdftoppm >/dev/null 2>&1") == 0)
-        for (const std::string& f : test::StruckWordsOf(values.string())) ADD_FAILURE() << f;
+        for (const std::filesystem::path& f : {values, window})
+            for (const std::string& fault : test::StruckWordsOf(f.string())) {
+                bool inItsBox = false;
+                if (f == window)
+                    for (const QLineEdit* e : w->findChildren<QLineEdit*>())
+                        inItsBox = inItsBox || (!e->text().isEmpty() &&
+                                                fault.find("\"" + e->text().toStdString() + "\"") != std::string::npos);
+                if (!inItsBox) ADD_FAILURE() << f.filename() << ": " << fault;
+            }
+    for (const test::PrintedPage& p : test::PrintedPages(window.string()))
+        for (const std::string& fault : test::PageFaults(p))
+            if (fault.rfind("no ", 0) != 0) ADD_FAILURE() << "window: " << fault;
     const std::string a = PdfText(values), b = PdfText(window);
     // Both carry the energy table; only the window's printout its choices.
     EXPECT_NE(a.find("Radiatorvärme"), std::string::npos) << a;
