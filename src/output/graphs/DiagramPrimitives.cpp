@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace kd7 {
@@ -47,6 +48,21 @@ std::vector<std::string_view> Characters(std::string_view text) {
         i += n;
     }
     return out;
+}
+
+// The text cut at a character and ended by an ellipsis so that it spans no
+// more than `room` on the surface; the whole text when it fits.
+std::string Abbreviated(const DrawingSurface& s, std::string_view text, double room) {
+    if (s.textWidth(text) <= room) return std::string(text);
+    static constexpr std::string_view kEllipsis = "\u2026";
+    const std::vector<std::string_view> chars = Characters(text);
+    std::string kept;
+    for (std::string_view ch : chars) {
+        const std::string next = kept + std::string(ch);
+        if (s.textWidth(next + std::string(kEllipsis)) > room) break;
+        kept = next;
+    }
+    return kept + std::string(kEllipsis);
 }
 
 Colour PageColour(GraphOutput o, Colour c) { return OnPage(o) && c == 0xFFFFFF ? 0 : c; }
@@ -153,6 +169,17 @@ void Diagram::DrawTextXY(int align, double x, double y, std::string_view text) {
         if (!m) NoPowerScale();
         X = ScreenX(x);
         Y = *m;
+    }
+    // On the window's picture, whose texts keep their size however small it
+    // is, a centred text wider than the frame is shortened to stand between
+    // its axes rather than across them.
+    std::string shortened;
+    if (c_.output == GraphOutput::ResultPicture && (align == 1 || align == 3)) {
+        const double room = ScreenX(100) - ScreenX(0) - 2 * s_.textWidth("0");
+        if (room > 0 && s_.textWidth(text) > room) {
+            shortened = Abbreviated(s_, text, room);
+            text = shortened;
+        }
     }
     double w = s_.textWidth(text), h = std::abs(s_.textHeight(text));
     if (c_.output == GraphOutput::Printer) {

@@ -115,6 +115,7 @@ void QtDrawingSurface::clear() {
     p.restore();
     currentX_ = scaleLeft();
     currentY_ = scaleTop();
+    textBoxes_.clear();
 }
 
 void QtDrawingSurface::line(double x1, double y1, double x2, double y2) {
@@ -217,6 +218,7 @@ void QtDrawingSurface::print(std::string_view text) {
     QFontMetricsF fm(font_, &device_);
     p.drawText(QPointF(at.x(), at.y() + fm.ascent()), s);
     p.restore();
+    if (!s.isEmpty()) textBoxes_.push_back({QRectF(at.x(), at.y(), fm.horizontalAdvance(s), fm.height()), s});
     currentX_ = scaleLeft();
     currentY_ += textHeight(text) * (sy_ < 0 ? -1 : 1);
 }
@@ -234,6 +236,10 @@ void QtDrawingSurface::printUpward(std::string_view text) {
     p.rotate(-90);
     p.drawText(QPointF(-fm.horizontalAdvance(s) / 2, -fm.height() / 2 + fm.ascent()), s);
     p.restore();
+    // Turned a quarter left about its middle: as wide as a line is high.
+    const double advance = fm.horizontalAdvance(s);
+    if (!s.isEmpty())
+        textBoxes_.push_back({QRectF(at.x() - fm.height() / 2, at.y() - advance / 2, fm.height(), advance), s});
 }
 
 double QtDrawingSurface::textWidth(std::string_view text) const {

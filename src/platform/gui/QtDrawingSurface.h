@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 namespace kd7 {
 
@@ -62,6 +63,13 @@ public:
     // User point to device point and back.
     QPointF toDevice(double x, double y) const;
     QPointF toUser(QPointF device) const;
+    // The device rectangles of the texts printed since the last clear: the
+    // window's layout checks read where each text stands.
+    struct PrintedText {
+        QRectF box;
+        QString text;
+    };
+    const std::vector<PrintedText>& textBoxes() const { return textBoxes_; }
 
 private:
     QPen pen() const;
@@ -81,6 +89,7 @@ private:
     QFont font_;
     bool scaled_ = false;
     double sx_ = 1, sy_ = 1, ox_ = 0, oy_ = 0;
+    std::vector<PrintedText> textBoxes_;
 };
 
 // A picture control of a window: a fixed-size image with its surface.

@@ -132,6 +132,15 @@ ResultWindow::ResultWindow(ResultPresenter& presenter, QWidget* parent)
     refresh();
 }
 
+namespace {
+// The least size of a diagram picture: the texts keep their point size
+// whatever the picture's, and below it the axis numbers, their titles and
+// the notes stand on each other or on the lines (measured in both
+// languages with the default projects, with room for wider fonts).
+constexpr int kLeastPictureWidth = 410;
+constexpr int kLeastPictureHeight = 470;
+}  // namespace
+
 // The bar chart, the diagram pictures and the diagram type's choice.
 void ResultWindow::buildDiagramControls() {
     chart_ = new QChartView(ui_->ChartHolder);
@@ -153,6 +162,11 @@ void ResultWindow::buildDiagramControls() {
     // The pictures take the room the chart has (their drawing is scaled to
     // them); at their designed size two of them were wider than the window.
     pictures_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    // The chart's room never gets smaller than two pictures whose texts stand
+    // apart, so a window dragged small keeps them readable; the bar chart shares the room.
+    const QMargins around = ui_->chartLayout->contentsMargins();
+    ui_->ChartHolder->setMinimumSize(2 * kLeastPictureWidth + std::max(row->spacing(), 0) + around.left() + around.right(),
+                                     kLeastPictureHeight + around.top() + around.bottom());
     pictures_->installEventFilter(this);
     pictures_->hide();
     drawHP_ = new PictureBox(720, 360, ui_->ChartHolder);
@@ -615,8 +629,8 @@ bool ResultWindow::printChartToPdf(const QString& path, int selection) {
 
 void ResultWindow::fitDiagramPictures() {
     const int gap = pictures_->layout() ? pictures_->layout()->spacing() : 6;
-    const int w = std::max(160, (pictures_->width() - std::max(gap, 0)) / 2);
-    const int h = std::max(160, pictures_->height());
+    const int w = std::max(kLeastPictureWidth, (pictures_->width() - std::max(gap, 0)) / 2);
+    const int h = std::max(kLeastPictureHeight, pictures_->height());
     if (varak_[0]->pictureSize() == QSize(w, h)) return;
     for (PictureBox* p : varak_) p->resizePicture(w, h);
     if (diagramShown_) drawDiagrams();
