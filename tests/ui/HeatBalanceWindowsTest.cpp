@@ -704,12 +704,12 @@ TEST_F(BalanceWindows, TheMonthWindowShowsTheFreeHeatALimitLeavesUnbookedMonthBy
     HeatBalanceWindow* year = open("MNUEnergyBalance", "EnergyBalance");
     ASSERT_NE(year, nullptr);
     QTableWidget* yt = year->tableWidget();
-    const std::string item = "Free heat not booked (above the limits)";
+    const QString item = "Free heat not booked (above the limits)";
     const double yearUnbooked = Cell(yt, RowOf(yt, item), 3);
     ASSERT_GT(yearUnbooked, 1.0);
     std::map<std::string, double> yearLoss;
     for (const char* loss : {"Transmission facade", "Transmission windows", "Transmission roof"})
-        yearLoss[loss] = Cell(yt, RowOf(yt, loss), 3);
+        yearLoss[loss] = Cell(yt, RowOf(yt, QString::fromStdString(loss)), 3);
     year->findChild<QPushButton*>("Month")->click();
     settle();
     auto* month = qobject_cast<HeatBalanceWindow*>(main->programWindow("EnergyBalanceMonth"));
@@ -730,7 +730,7 @@ TEST_F(BalanceWindows, TheMonthWindowShowsTheFreeHeatALimitLeavesUnbookedMonthBy
     for (const auto& [loss, y] : yearLoss) {
         SCOPED_TRACE(loss);
         double months = 0;
-        for (int m = 1; m <= 12; ++m) months += Cell(t, RowOf(t, loss), m);
+        for (int m = 1; m <= 12; ++m) months += Cell(t, RowOf(t, QString::fromStdString(loss)), m);
         EXPECT_NEAR(months, y, 0.01 * std::fabs(y) + 0.1);
     }
 }
