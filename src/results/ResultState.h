@@ -89,6 +89,12 @@ struct ResultState {
     // the balance views' day and night columns.
     FixedArray<float, Dim<1, 2>, Dim<1, 2>> FreeHeatNotBookedPassPart{};
     FixedArray<float, Dim<1, 2>> FreeHeatNotBookedPart{};
+    // The same by month (pass 1..2, month 1..12, the whole day), split by
+    // the months' shares of each class as the month sets' gains are; the
+    // week's months as the month sets are combined, then made to add up to
+    // the year's by the month closure.
+    FixedArray<float, Dim<1, 2>, Dim<1, 12>> FreeHeatNotBookedMonthPass{};
+    FixedArray<float, Dim<1, 12>> FreeHeatNotBookedMonth{};
 
     // ---- kept by the result accumulation ----
     // Sum of class hours per day part.

@@ -398,3 +398,48 @@ TEST(DayTypeValue, Choices) {
                  {3, 4, 3, 4}, {3, 4, 4, 7},  {0, 0, 5, -1005}, {0, 0, -3, -997}};
     for (const Case& c : cases) EXPECT_FLOAT_EQ(DayTypeValue(c.first, c.second, c.choice), c.expected) << c.choice;
 }
+
+namespace {
+
+// Heat the building receives above the free-heat limits is a month gain of
+// its own: a month whose booked gains and unbooked heat meet its losses is
+// closed already, and no part of that heat goes into its envelope items; the
+// months' unbooked heat is made to add up to the year's (here 10 % high).
+TEST(EnergyBalance, TheMonthsCountTheUnbookedFreeHeatAsAGainAndSpreadNoneOfIt) {
+    ResultatClass year;
+    MonthSets months;
+    FixedArray<float, Dim<1, 12>> unbooked{};
+    const float kUnbooked = 1200.0f;  // Wh/m² of each month
+    for (int m = 1; m <= 12; ++m) {
+        ResultatClass& ms = months(1, m);
+        ms.HeatRad()->Ene(0, 3000);
+        ms.Transmission(1, 6)->Ene(0, 2500);  // walls
+        ms.Vent(1)->Ene(0, 3000 + kUnbooked - 2500);
+        unbooked(m) = kUnbooked * 1.1f;
+    }
+    year.HeatRad()->Ene(0, 12 * 3000);
+    year.Transmission(1, 6)->Ene(0, 12 * 2500);
+    year.Vent(1)->Ene(0, 12 * (3000 + kUnbooked - 2500));
+    EnergyBalanceMonths(year, months, 1, &unbooked, 12 * kUnbooked);
+    float sum = 0;
+    for (int m = 1; m <= 12; ++m) {
+        SCOPED_TRACE(m);
+        sum += unbooked(m);
+        EXPECT_NEAR(unbooked(m), kUnbooked, 0.01);
+        EXPECT_NEAR(months(1, m).Transmission(1, 6)->Ene(0), 2500, 0.01);
+        EXPECT_NEAR(months(1, m).Vent(1)->Ene(0), 1700, 0.01);
+        EXPECT_NEAR(Residual(months(1, m), 0) + unbooked(m), 0.0, 0.01);
+    }
+    EXPECT_NEAR(sum, 12 * kUnbooked, 0.1);
+    // Without it the same months take the 1200 Wh/m² off their walls and
+    // air (the months of the other day type, as a control).
+    for (int m = 1; m <= 12; ++m) {
+        months(2, m).HeatRad()->Ene(0, 3000);
+        months(2, m).Transmission(1, 6)->Ene(0, 2500);
+        months(2, m).Vent(1)->Ene(0, 1700);
+    }
+    EnergyBalanceMonths(year, months, 2);
+    EXPECT_NEAR(months(2, 1).Transmission(1, 6)->Ene(0) + months(2, 1).Vent(1)->Ene(0), 4200 - kUnbooked, 1.0);
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 // where the room floats and where heat enters through the envelope.
 #include "output/CalculationSummary.h"
 #include "results/balance/EnergyBalance.h"
+#include "results/balance/HeatBalance.h"
 #include "session/HeadlessSession.h"
 #include "simulation/driver/Driver.h"
 #include "simulation/driver/RunInvariants.h"
@@ -352,6 +353,95 @@ TEST(BalanceClosure, ThePrintedBalanceUnderAFreeHeatLimitClosesAsPrinted) {
         const double free = byLimit.at(99.0f).Find("balance_items", key)->value,
                      limited = byLimit.at(0.0f).Find("balance_items", key)->value;
         EXPECT_NEAR(limited, free, 0.02 * std::fabs(free) + 0.1);
+    }
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// The months under a free-heat limit close as the year does: the heat the
+// limit leaves out is a month item of its own, whose twelve months add up
+// to the year's, so no month spreads it into its envelope, and every
+// balance item's twelve months add up to the year's item (before, the
+// months spread it and their transmission no longer added up to the
+// year's by the heat left out). With no limit below the classes the item
+// is nought. One month's unbooked person heat is summed by hand from the
+// class hours of that month.
+TEST(BalanceClosure, UnderAFreeHeatLimitEveryMonthClosesAndTheMonthsAddUpToTheYear) {
+    const struct {
+        const char* what;
+        int kind;
+        float solar, person;
+    } cases[] = {
+        {"office, no limit below the classes", KindOffice, 99, 99},
+        {"office, both limits 0 °C", KindOffice, 0, 0},
+        {"office, person limit below every class", KindOffice, 99, -99},
+        {"dwelling, no limit below the classes", KindDwelling, 99, 99},
+        {"dwelling, both limits 0 °C", KindDwelling, 0, 0},
+        {"dwelling, person limit below every class", KindDwelling, 99, -99},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto s = test::QuietSession();
+        ASSERT_TRUE(test::NewCalculated(*s, c.kind));
+        KD7module& p = s->project();
+        p.record.Pv_FreeSolarTemp = p.record.Pv_OptionLimitA = c.solar;
+        p.record.Pv_FreePersonTemp = p.record.Pv_OptionLimitB = c.person;
+        const RunOutcome out = s->Calculate("limit");
+        ASSERT_TRUE(out.ok) << out.step << ": " << out.message;
+        const ResultState& r = p.results;
+        const ResultatClass& y = r.YearResultSet;
+        const double losses = -BalanceLosses(y, 0);
+        const double tol = 0.002 * losses + 1.0;  // Wh/m²
+
+        double unbookedMonths = 0;
+        for (int m = 1; m <= 12; ++m) unbookedMonths += r.FreeHeatNotBookedMonth(m);
+        EXPECT_NEAR(unbookedMonths, r.FreeHeatNotBooked, tol);
+        if (c.solar >= 99 && c.person >= 99) {
+            EXPECT_EQ(r.FreeHeatNotBooked, 0.0f);
+        } else {
+            EXPECT_GT(r.FreeHeatNotBooked, 0.02 * losses);
+        }
+
+        // Each month closes with its unbooked heat counted as a gain.
+        for (int m = 1; m <= 12; ++m) {
+            const ResultatClass& ms = r.MonthResultSets(1, m);
+            EXPECT_NEAR(BalanceGains(ms, 0) + r.FreeHeatNotBookedMonth(m) + BalanceLosses(ms, 0), 0.0, tol / 12)
+                << "month " << m;
+        }
+        // Every item's months add up to the year's item.
+        for (int k : kBalanceAllParts) {
+            double sum = 0;
+            for (int m = 1; m <= 12; ++m) sum += BalancePart(r.MonthResultSets(1, m), k, 1).Ene(0);
+            EXPECT_NEAR(sum, BalancePart(y, k, 1).Ene(0), tol) << BalancePartCaption(k);
+        }
+
+        // By hand: with the sun booked and the persons' heat of every class
+        // left out, a month's unbooked heat is the persons' power of each
+        // class and day part × the class's hours × that month's share of
+        // the class, over the year's scale.
+        if (c.person < -90 && c.solar >= 99) {
+            const RunState& run = p.run;
+            for (int m : {1, 7}) {
+                double hand = 0;
+                for (int dp = 1; dp <= 2; ++dp)
+                    for (int t = -100; t <= 100; ++t)
+                        hand += double(run.Lv_GainPerArea(1, 2, dp, t)) * run.Kv_ClassHours(dp, t) *
+                                run.Kv_MonthShareRun(m, t) * run.Kv_YearScale(dp);
+                EXPECT_GT(hand, 0.0);
+                EXPECT_NEAR(r.FreeHeatNotBookedMonth(m), hand, 0.002 * hand + 0.5) << "month " << m;
+            }
+        }
+
+        // The month view shows the item where heat is left out, and its
+        // columns close with it.
+        const HeatBalanceTable t = MonthHeatBalance(r.MonthResultSets, 1, 100, '.', {}, &r.FreeHeatNotBookedMonth);
+        bool shown = false;
+        for (const auto& row : t.rows) shown |= row.label == "Fri värme ej bokförd";
+        EXPECT_EQ(shown, r.FreeHeatNotBooked != 0.0f);
     }
 }
 

@@ -687,5 +687,53 @@ TEST_F(BalanceWindows, TheYearWindowShowsTheFreeHeatALimitLeavesUnbooked) {
     EXPECT_EQ(again->tableWidget()->rowCount(), 24);
 }
 
+// The month window, reached by its button from the year window, shows the
+// free heat a limit of 0 °C leaves unbooked as a month gain of its own: its
+// twelve months add up to the year window's figure, each month's gains add
+// up to its total, and its facade, windows and roof lose over the twelve months
+// what the year window shows them losing (before, the months spread that
+// heat into them).
+TEST_F(BalanceWindows, TheMonthWindowShowsTheFreeHeatALimitLeavesUnbookedMonthByMonth) {
+    KD7module& p = session->project();
+    p.climate.tables.Kl_StaFileFound = 1;
+    p.record.Pv_FreeSolarTemp = p.record.Pv_OptionLimitA = 0;
+    p.record.Pv_FreePersonTemp = p.record.Pv_OptionLimitB = 0;
+    session->SetChangeTime();
+    ASSERT_TRUE(session->Calculate("limit").ok);
+    ASSERT_TRUE(p.results.ResultsCurrent) << p.results.NotCurrentReason;
+    HeatBalanceWindow* year = open("MNUEnergyBalance", "EnergyBalance");
+    ASSERT_NE(year, nullptr);
+    QTableWidget* yt = year->tableWidget();
+    const QString item = "Free heat not booked (above the limits)";
+    const double yearUnbooked = Cell(yt, RowOf(yt, item), 3);
+    ASSERT_GT(yearUnbooked, 1.0);
+    std::map<std::string, double> yearLoss;
+    for (const char* loss : {"Transmission facade", "Transmission windows", "Transmission roof"})
+        yearLoss[loss] = Cell(yt, RowOf(yt, QString::fromStdString(loss)), 3);
+    year->findChild<QPushButton*>("Month")->click();
+    settle();
+    auto* month = qobject_cast<HeatBalanceWindow*>(main->programWindow("EnergyBalanceMonth"));
+    ASSERT_NE(month, nullptr);
+    QTableWidget* t = month->tableWidget();
+    const int row = RowOf(t, item), gainRow = RowOf(t, "Heat into the building");
+    EXPECT_EQ(row, gainRow - 1);
+    double sum = 0;
+    for (int m = 1; m <= 12; ++m) {
+        SCOPED_TRACE(m);
+        EXPECT_GE(Cell(t, row, m), 0.0);
+        sum += Cell(t, row, m);
+        double in = 0;
+        for (int r = 0; r < gainRow; ++r) in += Cell(t, r, m);
+        EXPECT_NEAR(in, Cell(t, gainRow, m), 10 * 0.005 + 1e-9);
+    }
+    EXPECT_NEAR(sum, yearUnbooked, 12 * 0.005 + 0.006);
+    for (const auto& [loss, y] : yearLoss) {
+        SCOPED_TRACE(loss);
+        double months = 0;
+        for (int m = 1; m <= 12; ++m) months += Cell(t, RowOf(t, QString::fromStdString(loss)), m);
+        EXPECT_NEAR(months, y, 0.01 * std::fabs(y) + 0.1);
+    }
+}
+
 }  // namespace
 }  // namespace kd7

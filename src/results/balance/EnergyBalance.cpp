@@ -186,7 +186,17 @@ void EnergyBalanceYear(ResultatClass& year, float unbooked) {
     }
 }
 
-void EnergyBalanceMonths(const ResultatClass& year, MonthSets& months, int u) {
+void EnergyBalanceMonths(const ResultatClass& year, MonthSets& months, int u, FixedArray<float, Dim<1, 12>>* unbooked,
+                         float yearUnbooked) {
+    // The months' unbooked heat adds up to the year's on the items' terms.
+    if (unbooked) {
+        float M = 0;
+        for (int m = 1; m <= 12; ++m) M += (*unbooked)(m);
+        const float d = M - yearUnbooked;
+        if (std::fabs(d) > kYearLimit)
+            for (int m = 1; m <= 12; ++m)
+                (*unbooked)(m) = M > kYearLimit ? (*unbooked)(m) * (1.0f - d / M) : yearUnbooked / 12;
+    }
     // Phase 1: the twelve months add up to the year, item by item.
     for (int i = 0; i < kReconciledItems; ++i) {
         float M = 0;
@@ -209,7 +219,7 @@ void EnergyBalanceMonths(const ResultatClass& year, MonthSets& months, int u) {
     // the month exactly.
     for (int m = 1; m <= 12; ++m) {
         ResultatClass& set = months(u, m);
-        const float R = BalanceGains(set, 0) + BalanceLosses(set, 0);
+        const float R = BalanceGains(set, 0) + (unbooked ? (*unbooked)(m) : 0.0f) + BalanceLosses(set, 0);
         if (std::fabs(R) <= kMonthLimit) continue;
         const float L = EnvelopeSum(set, 1, 0);
         const float q = L != 0.0f ? R / L : 0.0f;

@@ -86,8 +86,12 @@ void EnergyBalanceYear(ResultatClass& year, float unbooked = 0.0f);
 // Makes the month sets (u, 1..12) add up to the year item by item, then
 // closes every month on the same terms as the year: heat leaving through
 // account 1, the residual taken up by the account-1 envelope-and-air items.
+// `unbooked` (Wh/m² by month, may be null) is the heat above the free-heat
+// limits, a gain of its own as in the year's closure: its months are first
+// made to add up to the year's `yearUnbooked` as the items are, and none of
+// it is spread into the envelope.
 void EnergyBalanceMonths(const ResultatClass& year, FixedArray<ResultatClass, Dim<0, 2>, Dim<0, 12>>& months,
-                         int u);
+                         int u, FixedArray<float, Dim<1, 12>>* unbooked = nullptr, float yearUnbooked = 0.0f);
 
 // Class hours per day part and class (`Kv_ClassHours`, also `LoopClassHours`).
 using ClassHourTable = FixedArray<float, Dim<0, 2>, Dim<-100, 100>>;

@@ -187,11 +187,11 @@ HeatBalanceColumn YearBalanceColumn(const ResultatClass& year, float s, int p, c
     return Column({year, p, false, G, L, HW, St, U}, s);
 }
 
-HeatBalanceColumn MonthBalanceColumn(const ResultatClass& month, float s) {
+HeatBalanceColumn MonthBalanceColumn(const ResultatClass& month, float s, double unbooked) {
     const double HW = month.HotWater()->Ene(0);
-    const double G = double(BalanceGains(month, 0)) + HW;
+    const double G = double(BalanceGains(month, 0)) + HW + unbooked;
     const double L = double(BalanceLossesMonth(month, 0)) - HW;
-    return Column({month, 0, true, G, L, HW, 0.0}, s);
+    return Column({month, 0, true, G, L, HW, 0.0, unbooked}, s);
 }
 
 std::string BalanceText(std::optional<double> value, char decimalSign) {
@@ -209,14 +209,19 @@ HeatBalanceTable YearHeatBalance(const ResultatClass& year, float s, char sign, 
 }
 
 HeatBalanceTable MonthHeatBalance(const FixedArray<ResultatClass, Dim<0, 2>, Dim<0, 12>>& months, int u, float s,
-                                  char sign, const Texts& texts) {
+                                  char sign, const Texts& texts, const FixedArray<float, Dim<1, 12>>* unbooked) {
     HeatBalanceTable t;
     static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "Maj", "Jun",
                                               "Jul", "Aug", "Sep", "Okt", "Nov", "Dec"};
     for (int m = 0; m < 12; ++m) t.headings.push_back(TextOrDefault(texts, 18040 + m, kMonths[m]));
     const int user = std::clamp(u, 0, 2);
-    FillRows(t, 12, [&](std::size_t c) { return MonthBalanceColumn(months(user, static_cast<int>(c) + 1), s); }, sign,
-             texts);
+    FillRows(
+        t, 12,
+        [&](std::size_t c) {
+            const int m = static_cast<int>(c) + 1;
+            return MonthBalanceColumn(months(user, m), s, unbooked ? double((*unbooked)(m)) : 0.0);
+        },
+        sign, texts);
     return t;
 }
 

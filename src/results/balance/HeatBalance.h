@@ -84,8 +84,9 @@ using FreeHeatNotBookedParts = std::array<double, 3>;
 HeatBalanceColumn YearBalanceColumn(const ResultatClass& year, float s, int p,
                                     const FreeHeatNotBookedParts& unbooked = {});
 // A month set: the whole day of the month, envelope and air items as
-// account 1 − account 2, no storage.
-HeatBalanceColumn MonthBalanceColumn(const ResultatClass& month, float s);
+// account 1 − account 2, no storage; `unbooked` (Wh/m²) the month's heat
+// above the free-heat limits (`ResultState::FreeHeatNotBookedMonth`).
+HeatBalanceColumn MonthBalanceColumn(const ResultatClass& month, float s, double unbooked = 0.0);
 
 // "0.00" with the decimal sign; never "-0.00". An empty value is "–".
 std::string BalanceText(std::optional<double> value, char decimalSign = '.');
@@ -112,7 +113,8 @@ HeatBalanceTable YearHeatBalance(const ResultatClass& year, float s, char decima
                                  const FreeHeatNotBookedParts& unbooked = {});
 // "Jan" … "Dec" of the month sets (u, 1..12).
 HeatBalanceTable MonthHeatBalance(const FixedArray<ResultatClass, Dim<0, 2>, Dim<0, 12>>& months, int u, float s,
-                                  char decimalSign = '.', const Texts& texts = {});
+                                  char decimalSign = '.', const Texts& texts = {},
+                                  const FixedArray<float, Dim<1, 12>>* unbooked = nullptr);
 
 // The switching buttons of the balance windows: month and temperature views
 // need the climate's temperature distribution, the day view its daily values.

@@ -15,7 +15,8 @@ void EnergyBalances(RunState& run, ResultState& results) {
     // heat as well, which is no imbalance.
     results.YearBalanceResidual = BalanceGains(year, 0) + BalanceLossesMonth(year, 0);
     EnergyBalanceYear(year, results.FreeHeatNotBooked);
-    EnergyBalanceMonths(year, results.MonthResultSets, run.USERDAY_I);
+    EnergyBalanceMonths(year, results.MonthResultSets, run.USERDAY_I, &results.FreeHeatNotBookedMonth,
+                        results.FreeHeatNotBooked);
     EnergyBalanceTemp(year, results.BalanceByDayTemp, results.BalanceWritten, run.Kv_ClassHours);
     // The facades' net wall heat-loss coefficients (walls of facades 1..4).
     const float facadeUA = run.Bv_UA(0) + run.Bv_UA(1) + run.Bv_UA(2) + run.Bv_UA(3);

@@ -1043,6 +1043,14 @@ void CombinePasses(RunFrame& f) {
                                     double(part(2, p)) * CSng(double(r.DaysPerWeek(2)) / 7.0))
                              : part(r.USERDAY_I == 2 ? 2 : 1, p);
     }
+    // The week's months, as the month sets are combined.
+    for (int m = 1; m <= 12; ++m) {
+        const auto& month = f.results.FreeHeatNotBookedMonthPass;
+        f.results.FreeHeatNotBookedMonth(m) =
+            TypesCombined(r) ? CSng(double(month(1, m)) * CSng(double(r.DaysPerWeek(1)) / 7.0) +
+                                    double(month(2, m)) * CSng(double(r.DaysPerWeek(2)) / 7.0))
+                             : month(r.USERDAY_I == 2 ? 2 : 1, m);
+    }
     YearTotals(1, f.loads, TypesCombined(r), f.results);
 }
 

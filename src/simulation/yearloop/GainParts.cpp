@@ -421,10 +421,36 @@ void InternalGainsHour(const GainInputs& in, const RunState& run, ResultState& r
         for (int p = 1; p <= 2; ++p)
             totals(u, energyCol, p) = CSng(double(totals(u, energyCol, p)) * run.Kv_YearScale(p));
     };
-    freePart(8, 9, in.freeSolarLimit, "SolarPart",
-             [&](int p, int t) { return std::max(double(ClassSolarGain(run, p, t)), 0.0); });
-    freePart(4, 5, in.freePersonLimit, "PersonPart",
-             [&](int p, int t) { return double(run.Lv_GainPerArea(u, 2, p, t)); });
+    auto solar = [&](int p, int t) { return std::max(double(ClassSolarGain(run, p, t)), 0.0); };
+    auto persons = [&](int p, int t) { return double(run.Lv_GainPerArea(u, 2, p, t)); };
+    // The heat left out, month by month: booked into the month sets' own
+    // items by the same month shares as the booked heat, read, and the
+    // items put back as they were, so that each month's share of a class
+    // follows one rule for what is booked and what is not.
+    {
+        std::array<FysikalClass, 13> keptSolar, keptPersons;
+        for (int m = 1; m <= 12; ++m) {
+            ResultatClass& ms = results.MonthResultSets(u, m);
+            keptSolar[static_cast<std::size_t>(m)] = *ms.SolarPart();
+            keptPersons[static_cast<std::size_t>(m)] = *ms.PersonPart();
+        }
+        auto leftOut = [&](float limit, std::string_view item, auto&& power) {
+            for (int t = lo; t <= hi; ++t)
+                for (int p = 1; p <= 2; ++p)
+                    if (!(run.Kv_ClassTemp(p, t) <= limit)) months.AddToPart(item, power(p, t), run.Kv_ClassHours(p, t), t, p);
+        };
+        leftOut(in.freeSolarLimit, "SolarPart", solar);
+        leftOut(in.freePersonLimit, "PersonPart", persons);
+        ScaleMonthParts(results, u, run.Kv_YearScale(1), run.Kv_YearScale(2));
+        for (int m = 1; m <= 12; ++m) {
+            ResultatClass& ms = results.MonthResultSets(u, m);
+            results.FreeHeatNotBookedMonthPass(u, m) = CSng(double(ms.SolarPart()->Ene(0)) + ms.PersonPart()->Ene(0));
+            *ms.SolarPart() = keptSolar[static_cast<std::size_t>(m)];
+            *ms.PersonPart() = keptPersons[static_cast<std::size_t>(m)];
+        }
+    }
+    freePart(8, 9, in.freeSolarLimit, "SolarPart", solar);
+    freePart(4, 5, in.freePersonLimit, "PersonPart", persons);
     ScaleMonthParts(results, u, run.Kv_YearScale(1), run.Kv_YearScale(2));
     results.FreeHeatNotBookedPass(u) = CSng(notBooked);
     for (int p = 1; p <= 2; ++p) results.FreeHeatNotBookedPassPart(u, p) = CSng(notBookedPart[p]);

@@ -882,6 +882,7 @@ void Df_MainFlowCalc(YearLoopFrame& f) {
         // the warmest class all of it counts, as the class loop booked it.
         f.results.FreeHeatNotBookedPass(u) = 0.0f;
         for (int p = 1; p <= 2; ++p) f.results.FreeHeatNotBookedPassPart(u, p) = 0.0f;
+        for (int m = 1; m <= 12; ++m) f.results.FreeHeatNotBookedMonthPass(u, m) = 0.0f;
         if (f.gains && InternalGainsHourRuns(*f.gains, r)) {
             InternalGainsHour(*f.gains, r, f.results);
             PersonSolarParts(*f.gains, r, f.results);

@@ -149,7 +149,9 @@ HeatBalanceTable HeatBalanceWindow::currentTable() const {
     const float share = p.loads.HotWaterModel.HeatToBuildingShare;
     const char sign = DecimalSign(session_.services().settings);
     const Texts& texts = session_.services().text;
-    if (view_ == View::Months) return MonthHeatBalance(p.results.MonthResultSets, p.run.USERDAY_I, share, sign, texts);
+    if (view_ == View::Months)
+        return MonthHeatBalance(p.results.MonthResultSets, p.run.USERDAY_I, share, sign, texts,
+                                &p.results.FreeHeatNotBookedMonth);
     const ResultState& r = p.results;
     return YearHeatBalance(r.YearResultSet, share, sign, texts,
                            {r.FreeHeatNotBooked, r.FreeHeatNotBookedPart(1), r.FreeHeatNotBookedPart(2)});
