@@ -2919,8 +2919,8 @@ void TellRoomTypesAboveTheFloorArea(const KD7module& p, ProjectFileContext& ctx)
     // Shares typed in m² come back as per cent with a float's rounding.
     if (!(sum > 100.01)) return;
     ctx.ui.message(TextWith(ctx.languageText, 20221,
-                            "The room types' shares of the floor area (%1, record 63 and the second user-day "
-                            "type's) add up to %2 %, more than the building's whole floor area (%3 m²). They "
+                            "The room types' shares of the floor area (%1, records 63 and 144, "
+                            "the user-day types' blocks) add up to %2 %, more than the building's whole floor area (%3 m²). They "
                             "are calculated as they stand; reduce them to at most 100 % in the internal heat.",
                             {"loads.Lv_diff_area", StoredValueShown(sum), StoredValueShown(p.building.Bv_Totalyta)}),
                    TextOrDefault(ctx.languageText, 1446, "Open project"), MessageIcon::Warning);

@@ -497,7 +497,7 @@ TEST_F(StoredValueBoundsFixture, RoomTypeSharesAboveTheWholeFloorAreaAreToldAndT
         ASSERT_EQ(told.size(), 1u);
         EXPECT_NE(told[0].find(std::string(c.sum) + " %"), std::string::npos) << told[0];
         EXPECT_NE(told[0].find("612.5 m²"), std::string::npos) << told[0];
-        EXPECT_NE(told[0].find("record 63"), std::string::npos) << told[0];
+        EXPECT_NE(told[0].find("records 63 and 144"), std::string::npos) << told[0];
     }
 }
 
