@@ -2928,14 +2928,36 @@ std::vector<std::size_t> ProjectRecordEnds(KD7module& project, ProjectFileContex
     return ends;
 }
 
+namespace {
+// Room types whose shares add up to more than the whole floor area. The
+// internal-heat editor of earlier versions kept such shares when the user
+// chose to, so a file the program wrote may hold them: told, not refused.
+void TellRoomTypesAboveTheFloorArea(const KD7module& p, ProjectFileContext& ctx) {
+    if (ctx.quiet) return;
+    double sum = 0;
+    for (int n = 1; n <= p.loads.Ll_Max_rumstyper; ++n) sum += p.loads.Lv_diff_area(n);
+    // Shares typed in m² come back as per cent with a float's rounding.
+    if (!(sum > 100.01)) return;
+    ctx.ui.message(TextWith(ctx.languageText, 20221,
+                            "The room types' shares of the floor area (%1, records 63 and 144, "
+                            "the user-day types' blocks) add up to %2 %, more than the building's whole floor area (%3 m²). They "
+                            "are calculated as they stand; reduce them to at most 100 % in the internal heat.",
+                            {"loads.Lv_diff_area", StoredValueShown(sum), StoredValueShown(p.building.Bv_Totalyta)}),
+                   TextOrDefault(ctx.languageText, 1446, "Open project"), MessageIcon::Warning);
+}
+}  // namespace
+
 ProjectFileHeader ReadProjectBody(const Bytes& file, KD7module& project, ProjectFileContext& ctx) {
     // A failed in-step check reads the file once more from the start; the
     // second reading sets again every value the first one had reached.
+    ProjectFileHeader head;
     try {
-        return ReadBody(file, project, ctx, 1);
+        head = ReadBody(file, project, ctx, 1);
     } catch (const ReadAgain&) {
-        return ReadBody(file, project, ctx, 2);
+        head = ReadBody(file, project, ctx, 2);
     }
+    TellRoomTypesAboveTheFloorArea(project, ctx);
+    return head;
 }
 
 ProjectFileHead ReadProjectHead(const Bytes& file, ProjectFileContext& ctx) {

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace kd7 {
 namespace {
 
@@ -318,6 +320,12 @@ TEST_F(NewProjectFixture, EachSetIsCalculatedWithoutAMessageAndRoundTrips) {
         EXPECT_TRUE(back.loads.QVV.Eff(0) == p.loads.QVV.Eff(0));
         EXPECT_TRUE(back.building.Bv_Window == p.building.Bv_Window);
         const Bytes again = WriteProjectBody(back, ctx);
+        // A new project's file is already as a read gives it back: the
+        // second write holds the first one's bytes (the hot-water model's
+        // season shares of unset season limits were 0 and came back 0.5).
+        ASSERT_EQ(again.size(), file.size());
+        const auto differ = std::mismatch(file.begin(), file.end(), again.begin());
+        EXPECT_TRUE(differ.first == file.end()) << "first different byte " << (differ.first - file.begin());
         KD7module third;
         ReadProjectBody(again, third, ctx);
         EXPECT_TRUE(WriteProjectBody(third, ctx) == again);

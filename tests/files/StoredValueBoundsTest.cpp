@@ -459,6 +459,48 @@ TEST_F(StoredValueBoundsFixture, ADayTypeSplitSwitchOutsideItsSetRefusesTheProje
 
 // The program's own project files open: the shipped typical buildings and
 // the fuzz seeds its writers made.
+// Room types whose shares of the floor area add up to more than the whole:
+// the program's own editor kept such shares when asked to, so the file opens
+// with them as filed and the reader tells the field, the sum and the area.
+TEST_F(StoredValueBoundsFixture, RoomTypeSharesAboveTheWholeFloorAreaAreToldAndTheProjectOpens) {
+    struct Case {
+        std::vector<float> shares;
+        const char* sum;  // empty: nothing told
+    } cases[] = {
+        {{100}, ""},
+        {{60, 30}, ""},         // less than the whole: the user's choice
+        {{99.995f, 0.01f}, ""},  // within rounding
+        {{1000}, "1000"},        // the campaign's first share x 10
+        {{60, 30, 20}, "110"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sum);
+        KD7module written;
+        written.building.Bv_Totalyta = 612.5f;
+        written.loads.Ll_Max_rumstyper = static_cast<float>(c.shares.size());
+        for (std::size_t i = 0; i < c.shares.size(); ++i)
+            written.loads.Lv_diff_area(static_cast<int>(i) + 1) = c.shares[i];
+        ApplySaveRules(written);
+        const Bytes bytes = WriteProjectBody(written, pctx);
+        m.ui.clear();
+        KD7module read;
+        ASSERT_NO_THROW(ReadProjectBody(bytes, read, pctx));
+        for (std::size_t i = 0; i < c.shares.size(); ++i)
+            EXPECT_EQ(read.loads.Lv_diff_area(static_cast<int>(i) + 1), c.shares[i]);
+        std::vector<std::string> told;
+        for (const std::string& said : m.ui.messages())
+            if (said.find("loads.Lv_diff_area") != std::string::npos) told.push_back(said);
+        if (!*c.sum) {
+            EXPECT_TRUE(told.empty()) << told.front();
+            continue;
+        }
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_NE(told[0].find(std::string(c.sum) + " %"), std::string::npos) << told[0];
+        EXPECT_NE(told[0].find("612.5 m²"), std::string::npos) << told[0];
+        EXPECT_NE(told[0].find("records 63 and 144"), std::string::npos) << told[0];
+    }
+}
+
 TEST_F(StoredValueBoundsFixture, TheProgramsOwnFilesHoldTheirValuesWithinTheirBounds) {
     const fs::path source(KD7_SOURCE_DIR);
     const fs::path files[] = {source / "data/TypicalBuildings/Flerbostadshus/Standard.kd7",
@@ -470,8 +512,11 @@ TEST_F(StoredValueBoundsFixture, TheProgramsOwnFilesHoldTheirValuesWithinTheirBo
         SCOPED_TRACE(f.string());
         const Bytes bytes = ReadProjectFileBytes(f.string());
         KD7module read;
+        m.ui.clear();
         EXPECT_NO_THROW(ReadProjectBody(bytes, read, pctx));
         EXPECT_NO_THROW(CheckStoredValueBounds(read, true));
+        for (const std::string& said : m.ui.messages())
+            EXPECT_EQ(said.find("loads.Lv_diff_area"), std::string::npos) << said;
     }
 }
 

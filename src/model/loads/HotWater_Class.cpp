@@ -46,7 +46,10 @@ void HotWater_Class::SetDefaults() {
     VVC = 0;
     HeatBalanceValue3 = HeatBalanceValue4 = 0;
     SummerTemp = WinterTemp = kNotSet;
-    SummerPart = WinterPart = MiddlePart = SummerPartTot = WinterPartTot = 0;
+    SummerPart = WinterPart = MiddlePart = 0;
+    // Season limits not set give each season half the year, as the sizing
+    // derives it; a new project then files the shares a read gives back.
+    SummerPartTot = WinterPartTot = 0.5f;
     SummerFactor = WinterFactor = 1000;
     AlternativeMenu = DurationOfMaxflow = ShowDetailedInputs = Model = 0;
     Consume = 0;

@@ -69,6 +69,44 @@ TEST(RoomTypeLoadEditor, CommitAsksAboutSharesAndAdjustsOnTheThirdButton) {
     EXPECT_EQ(fx.scheduleSetUps, 1);
 }
 
+TEST(RoomTypeLoadEditor, SharesKeptAboveTheWholeFloorAreaAreRefusedAndBelowItAreKept) {
+    // "Yes" to the share question keeps the shares; above 100 % the room
+    // types would cover floor the building does not have.
+    struct Case {
+        float first, second;
+        bool committed;
+    } cases[] = {
+        {60, 30, true},       // 90 %: kept as the user typed them
+        {100, 0.005f, true},  // within rounding of the whole
+        {600, 30, false},     // the campaign's first share x 10
+        {60, 41, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first + c.second);
+        RoomFixture fx;
+        fx.project.Ll_Max_rumstyper = 2;
+        fx.project.Lv_diff_area(1) = c.first;
+        fx.project.Lv_diff_area(2) = c.second;
+        RoomTypeLoadEditor& e = fx.open();
+        e.Lvt_Load(1, 1, 1, 1, 1) = 12;
+        e.Pl_CalcPending = true;
+        fx.ui.scriptAnswer(0);  // JA: keep the shares
+        EXPECT_EQ(e.Commit(), c.committed);
+        if (c.committed) {
+            EXPECT_TRUE(fx.ui.messages().empty());
+            EXPECT_FLOAT_EQ(fx.project.Lv_Load(1, 1, 1, 1, 1), 12);
+            EXPECT_EQ(fx.runs, 1);
+        } else {
+            ASSERT_EQ(fx.ui.messages().size(), 1u);
+            EXPECT_NE(fx.ui.messages().at(0).find("1000"), std::string::npos) << fx.ui.messages().at(0);
+            EXPECT_FLOAT_EQ(fx.project.Lv_Load(1, 1, 1, 1, 1), 0);
+            EXPECT_TRUE(fx.changes.empty());
+            EXPECT_EQ(fx.runs, 0);
+        }
+        EXPECT_FLOAT_EQ(fx.project.Lv_diff_area(1), c.first);
+    }
+}
+
 TEST(RoomTypeLoadEditor, NoToAQuestionLeavesTheWholeProjectAsItWas) {
     RoomFixture fx;
     fx.project.Ll_Max_rumstyper = 2;

@@ -17,6 +17,9 @@ namespace {
 
 constexpr const char* kChangeName = "Intern värmegenerering";
 
+// Shares typed in m² come back as per cent with a float's rounding.
+constexpr float kShareRounding = 0.01f;
+
 // The shortest text that reads back as the same single-precision number.
 std::string SingleText(float v) {
     char buf[32];
@@ -584,7 +587,18 @@ bool RoomTypeLoadEditor::ChecksAccepted(int n) {
             const CheckAnswer a = Ask(text(3163) + SingleText(sum) + text(3164) + SingleText(totalArea_) + "m²)",
                                       "", text(3165));
             if (a == CheckAnswer::No) return false;
-            if (a == CheckAnswer::NoMoreChecks) AdjustShares(Lvt_diff_area, n);
+            if (a == CheckAnswer::NoMoreChecks) {
+                AdjustShares(Lvt_diff_area, n);
+            } else if (sum > 100 + kShareRounding) {
+                // Room types cannot cover more floor than the building has: a
+                // share kept above the whole would load floor that is not there.
+                svc_.ui.message(TextWith(svc_.text, 20220,
+                                         "Rumstypernas andelar av golvytan är tillsammans %1 %, mer än byggnadens "
+                                         "hela golvyta (%2 m²). Minska andelarna till högst 100 %.",
+                                         {SingleText(sum), SingleText(totalArea_)}),
+                                "", MessageIcon::Warning);
+                return false;
+            }
         }
     }
     return true;
