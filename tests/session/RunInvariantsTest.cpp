@@ -224,6 +224,35 @@ TEST(RunInvariants, ARunOnAClimateWithoutHoursIsNoResult) {
         << p.results.NotCurrentReason;
 }
 
+// Operation for part of the year scales the heating and the fans to the
+// days of operation, but not yet hot water nor what the supply units buy:
+// such a run fails with its reason, whatever the days (a whole month's
+// days too), rather than show a year half scaled; the whole year is current.
+TEST(RunInvariants, PartYearOperationIsAFailedRunThatSaysWhy) {
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindDwelling));
+    constexpr float kMonthDays[13] = {365, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    struct Case {
+        const char* what;
+        int16_t mode;
+        float share;  // of every month's days
+        bool current;
+    };
+    for (const Case& c : {Case{"whole year", 0, 0.5f, true}, Case{"half of every month", 1, 0.5f, false},
+                          Case{"every day of every month", 1, 1.0f, false}, Case{"no day", 1, 0.0f, false}}) {
+        SCOPED_TRACE(c.what);
+        KD7module p = s->project();
+        p.results.PartYearMode = c.mode;
+        for (int m = 1; m <= 12; ++m) p.results.OperatingDays(m) = kMonthDays[m] * c.share;
+        const RunOutcome out = JudgeRun(p, {}, s->run(), D____M_A_I_N(p, s->run()));
+        EXPECT_EQ(out.ok, c.current) << p.results.NotCurrentReason;
+        EXPECT_EQ(p.results.ResultsCurrent, c.current);
+        EXPECT_EQ(p.results.InvariantBroken, !c.current);
+        EXPECT_EQ(p.results.NotCurrentReason.find("part of the year") != std::string::npos, !c.current)
+            << p.results.NotCurrentReason;
+    }
+}
+
 // An office whose equipment gives a hundred times its heat (300 W/m² by
 // day, 100 W/m² by night in every room type, as in a hall of servers): at
 // the design temperature its gains are far above its losses (27 W/m²

@@ -1,10 +1,11 @@
 // "Drift del av år" as the user reaches it: the Building menu's item over a
 // new dwelling. The window opens with the days of every month; a month with
 // more days than it has is told and nothing is stored; OK with half of
-// every month's days stores the part-year operation and recalculates: the
-// fans' energy, the same every day of the year, is that of 182.5 days, and
-// kd7calc reads the saved file to the same figure; unticked, the whole year
-// comes back.
+// every month's days stores the part-year operation and recalculates; as
+// hot water and the supply units are not yet calculated for part of the
+// year, that run fails with its reason in the desktop and in kd7calc (exit
+// 4) rather than show half-scaled figures; unticked, the whole year comes
+// back.
 #include "model/loads/gui/TimeDefWindow.h"
 #include "output/CalculationSummary.h"
 #include "platform/UserDialogs.h"
@@ -74,7 +75,7 @@ struct PartYearMenu : test::DwellingDesktop {
     }
 };
 
-TEST_F(PartYearMenu, HalfOfEveryMonthGivesTheFansHalfTheYearAndKd7calcReadsTheSame) {
+TEST_F(PartYearMenu, HalfOfEveryMonthIsAFailedRunThatSaysWhyAndKd7calcRefusesTheSame) {
     KD7module& p = session->project();
     // A new dwelling's fans run the same every day: 10.95 kWh/m² over 365
     // days is 0.03 kWh/m² a day.
@@ -120,19 +121,23 @@ TEST_F(PartYearMenu, HalfOfEveryMonthGivesTheFansHalfTheYearAndKd7calcReadsTheSa
     EXPECT_TRUE(session->Changed());
     EXPECT_EQ(p.results.PartYearMode, 1);
     for (int m = 1; m <= 12; ++m) EXPECT_FLOAT_EQ(p.results.OperatingDays(m), kMonthDays[m] / 2.0f) << m;
-    EXPECT_TRUE(p.results.ResultsCurrent);
-    // 182.5 days of 0.03 kWh/m²; every month's heating at half of it.
-    const double shown = Energy(p, "fans");
-    EXPECT_NEAR(shown, 0.03 * 182.5, 0.005);
-    EXPECT_NEAR(Energy(p, "heating"), yearHeating / 2, 0.01);
+    // Hot water and the supply units' bought energy are not yet scaled to
+    // the days of operation: the run is a failed run that says why, never
+    // half-scaled figures shown as current.
+    EXPECT_FALSE(p.results.ResultsCurrent);
+    // The desktop runs in Swedish.
+    EXPECT_NE(p.results.NotCurrentReason.find("drift del av år"), std::string::npos) << p.results.NotCurrentReason;
+    EXPECT_FALSE(test::SummaryOf(p, "part year").current);
 
-    // kd7calc reads the saved file to the same figure.
+    // kd7calc on the saved file refuses the same way: exit 4, "current":false.
     const fs::path file = tmp.path() / "Halvar.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));
     const fs::path kd7calc = fs::path(KD7_TEST_OUTPUT_DIR).parent_path() / "bin" / "kd7calc";
     const std::string json = test::Shell("cd '" + tmp.path().string() + "' && HOME='" + tmp.path().string() + "' '" +
-                                         kd7calc.string() + "' --json '" + file.string() + "' 2>/dev/null");
-    EXPECT_NEAR(test::JsonFigure(json, "fans"), shown, 0.005) << json;
+                                         kd7calc.string() + "' --json '" + file.string() + "' 2>/dev/null; echo rc=$?");
+    EXPECT_NE(json.find("\"current\":false"), std::string::npos) << json;
+    EXPECT_NE(json.find("part of the year"), std::string::npos) << json;  // kd7calc answers in English
+    EXPECT_NE(json.find("rc=4"), std::string::npos) << json;
 
     // Opened again it shows what was stored; unticked, the whole year is back.
     w = open();
