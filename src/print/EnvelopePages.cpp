@@ -170,6 +170,12 @@ UValueSummary SummarizeUValues(const BuildingInput& b, const UmClass& um) {
     return s;
 }
 
+std::string UValueSummaryText(double UValueColumn::*value, const UValueColumn& column, char decimalSign) {
+    const double v = column.*value;
+    if (v < 0 && value != &UValueColumn::P) return "–";
+    return FormatNumber(v, decimalSign);
+}
+
 float DrawUValueSummary(Printing& e, const UValueSummary& s, float x, float y) {
     const Picture pic{e, x, y};
     pic.fill(0, 0, 10500, 5535, kPanel);
@@ -223,11 +229,7 @@ float DrawUValueSummary(Printing& e, const UValueSummary& s, float x, float y) {
             const bool shown = r.when == When::Always || (r.when == When::U && v.ShowU) ||
                                (r.when == When::Window && v.ShowWindow) || (r.when == When::Door && v.ShowDoor);
             if (!shown) continue;
-            // The sum column of an envelope without area has no mean U-value
-            // or Um (held as -1): it reads "–", not a figure.
-            const bool noMean = c == 6 && (r.value == &UValueColumn::E || r.value == &UValueColumn::Q) &&
-                                v.*r.value < 0;
-            const std::string text = noMean ? std::string("–") : FormatNumber(v.*r.value, sign);
+            const std::string text = UValueSummaryText(r.value, v, sign);
             if (r.value == &UValueColumn::Q && c == 6)
                 pic.label(9240, 4750, 1200, 375, text, Align::Centre, kBlack, kWhite, 12, true, true);
             else

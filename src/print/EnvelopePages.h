@@ -51,6 +51,11 @@ struct UValueSummary {
 // The summary of the building input with the thermal bridges of `um`.
 UValueSummary SummarizeUValues(const BuildingInput& building, const UmClass& um);
 
+// One figure of the summary as the table and its printout show it: a part
+// that does not apply (held as -1, or any U-value, UA or mean below 0)
+// reads "–"; a net area below 0 keeps its figure, the area fault it shows.
+std::string UValueSummaryText(double UValueColumn::*value, const UValueColumn& column, char decimalSign);
+
 // The summary table with its top-left corner at (x, y); returns its height.
 float DrawUValueSummary(Printing& e, const UValueSummary& s, float x, float y);
 

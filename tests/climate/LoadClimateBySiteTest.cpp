@@ -7,6 +7,7 @@
 #include "climate/sites/BuiltInClimates.h"
 #include "climate/sites/SiteFiles.h"
 #include "platform/AtomicFile.h"
+#include "platform/Folders.h"
 #include "LanguageFiles.h"
 #include "LanguageWords.h"
 #include "TempDir.h"
@@ -365,6 +366,48 @@ TEST(LoadClimateBySite, WhatItTellsIsInTheChosenLanguage) {
             EXPECT_TRUE(l.ui.saidContaining(expected)) << l.ui.messages().front();
             for (const std::string& said : l.ui.messages())
                 EXPECT_TRUE(test::ForeignWords(said, shown).empty()) << said;
+        }
+}
+
+// A climate folder below the data folder: a missing built-in file, a missing
+// numbered file and a missing information file are named below the data
+// folder ("climate/..."), never by an absolute path, in either language.
+TEST(LoadClimateBySite, MissingFilesAreNamedBelowTheDataFolder) {
+    const struct {
+        const char* what;
+        std::int32_t site;
+        const char* named;
+    } cases[] = {
+        {"a built-in site's file", 2, "climate/klm/"},
+        {"a numbered site's file", 37418, " climate."},
+    };
+    const std::pair<Texts, test::ShownLanguage> languages[] = {
+        {test::LanguageFile("english.cod"), test::ShownLanguage::English},
+        {test::LanguageFile("svenska.cod"), test::ShownLanguage::Swedish}};
+    for (const auto& c : cases)
+        for (const auto& [texts, shown] : languages) {
+            SCOPED_TRACE(c.what);
+            Loader l;
+            l.ctx.texts = texts;
+            l.ctx.climateDir = l.dir / "climate";
+            l.ctx.infoFile = l.ctx.climateDir / "ClimateFiles.kdi";
+            std::filesystem::create_directories(l.ctx.climateDir / "klm");
+            EXPECT_FALSE(l.load(c.site));
+            ASSERT_FALSE(l.ui.messages().empty());
+            EXPECT_TRUE(l.ui.saidContaining(c.named)) << l.ui.messages().front();
+            if (c.site == 37418) {
+                EXPECT_TRUE(l.ui.saidContaining(TextWith(texts, 15085, "", {"37418", "37418*.clm", "climate"})));
+                EXPECT_TRUE(l.ui.saidContaining("climate/ClimateFiles.kdi"));
+            }
+            for (const std::string& said : l.ui.messages()) {
+                EXPECT_EQ(said.find(PathToStored(l.dir.path())), std::string::npos) << said;
+                EXPECT_EQ(said.find(l.dir.path().string()), std::string::npos) << said;
+                // The folder's name is no word of either language.
+                std::string words = said;
+                for (std::size_t at = words.find("climate"); at != std::string::npos; at = words.find("climate"))
+                    words.erase(at, 7);
+                EXPECT_TRUE(test::ForeignWords(words, shown).empty()) << said;
+            }
         }
 }
 

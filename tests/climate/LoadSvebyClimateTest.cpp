@@ -143,8 +143,10 @@ TEST(LoadSvebyClimate, CasesThatKeepThePreviousClimate) {
     {
         Loader l;  // no file for the year: said, nothing changed
         EXPECT_FALSE(l.load(l.lund, 3, "Lund SVEBY 2018"));
-        EXPECT_TRUE(l.ui.saidContaining("Standardårsfilen finns inte: "));
-        EXPECT_TRUE(l.ui.saidContaining("Lund2018.csv"));
+        // In the words of every missing climate file, its folder below the data folder.
+        EXPECT_TRUE(l.ui.saidContaining("Klimatdata saknas för Lund."));
+        EXPECT_TRUE(l.ui.saidContaining("Lägg filen Lund2018.csv i mappen Sveby18.")) << l.ui.messages().front();
+        EXPECT_FALSE(l.ui.saidContaining(PathToStored(l.dir.path()))) << l.ui.messages().front();
         EXPECT_EQ(l.k->MyClimate.Name, "previous");
         EXPECT_EQ(l.k->Kl_ClassHours(1, 1, 4), 0);
     }

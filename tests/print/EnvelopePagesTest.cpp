@@ -342,6 +342,32 @@ TEST_F(Summary, AnEnvelopeWithoutAreaShowsADashAsUm) {
     EXPECT_EQ(Cell(6, 600), "<0 texts>");
 }
 
+// Doors held as not applying (-1 for area and U-value) pass the door rows'
+// test (their product is above 0): the page prints "–" there, as the window
+// does, never -1; the net area keeps its figure.
+TEST_F(Summary, DoorsHeldAsNotApplyingPrintADash) {
+    b.Bv_PortArea(1) = -1, b.Bv_PortUVal(1) = -1;
+    const UValueSummary s = SummarizeUValues(b, um);
+    ASSERT_TRUE(s.Column[2].ShowDoor);
+    PrintUValueSummaryPage(engine, b, um, src);
+    EXPECT_EQ(Cell(2, 1560), "–");
+    EXPECT_EQ(Cell(2, 1800), "–");
+    EXPECT_EQ(Cell(2, 360), "27");  // 30 - 4 - (-1)
+    const struct {
+        double value;
+        double UValueColumn::*field;
+        const char* text;
+    } cases[] = {
+        {-1, &UValueColumn::C, "–"}, {-1, &UValueColumn::Q, "–"}, {-0.5, &UValueColumn::N, "–"},
+        {0, &UValueColumn::Q, "0"},  {-1, &UValueColumn::P, "-1"}, {0.4, &UValueColumn::E, "0.4000"},
+    };
+    for (const auto& c : cases) {
+        UValueColumn v;
+        v.*c.field = c.value;
+        EXPECT_EQ(UValueSummaryText(c.field, v, '.'), c.text) << c.value;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Thermal-bridge lists
 

@@ -185,6 +185,9 @@ TEST_F(Menu, TheSummaryTableAndItsPrintout) {
     b.Bv_Window(0, 0) = 20;
     b.Bv_Window(0, 2) = 1.2f;
     b.Bv_PortArea(0) = 0;
+    // The east facade's doors held as not applying (-1 for area and U-value).
+    b.Bv_PortArea(1) = -1;
+    b.Bv_PortUVal(1) = -1;
     child<QPushButton>(w, "RefView")->click();
     QTableWidget* t = w->summaryTable();
     ASSERT_NE(t, nullptr);
@@ -212,6 +215,21 @@ TEST_F(Menu, TheSummaryTableAndItsPrintout) {
     QFile::remove(pdf);
     EXPECT_EQ(w->printSummary(pdf.toStdString()), "");
     ASSERT_TRUE(QFile::exists(pdf));
+    // The printout's text: the table's "–" where the window has it, and no
+    // -1 (a "-1" after a digit is a date's, "-10" another figure).
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    if (text.waitForFinished(60000) && text.exitStatus() == QProcess::NormalExit && text.exitCode() == 0) {
+        const QString page = QString::fromUtf8(text.readAllStandardOutput());
+        EXPECT_TRUE(page.contains(QStringLiteral("–"))) << page.toStdString();
+        for (const QString& minusOne : {QStringLiteral("-1"), QStringLiteral("−1")})
+            for (qsizetype at = page.indexOf(minusOne); at >= 0; at = page.indexOf(minusOne, at + 1)) {
+                const bool afterDigit = at > 0 && page[at - 1].isDigit();
+                const qsizetype next = at + minusOne.size();
+                const bool moreDigits = next < page.size() && page[next].isDigit();
+                EXPECT_TRUE(afterDigit || moreDigits) << page.toStdString();
+            }
+    }
     const QString png = test::OutputFile("u-value-summary-page");
     QFile::remove(png + "-1.png");
     const int rc = QProcess::execute("pdftoppm", {"-png", "-r", "50", "-f", "1", "-l", "1", pdf, png});

@@ -3,6 +3,7 @@
 #include "base/Texts.h"
 #include "climate/sites/BuiltInClimates.h"
 #include "climate/sites/OwnClimate.h"
+#include "climate/sites/SiteFiles.h"
 #include "climate/ClimatInfoClass.h"
 #include "climate/ClimateFile.h"
 #include "platform/AtomicFile.h"
@@ -184,7 +185,7 @@ std::filesystem::path BuiltInClimatePath(ClimateTables& k, ClimateLoadContext& c
     std::filesystem::path path = Locate(PathFromStored(k.Ks_ClimatePath));
     if (path.empty()) {
         ctx.say(ctx.text(1228) + "\n" + ctx.text(1229) + "\n" + ctx.text(1230) + "\n" +
-                       k.Ks_ClimatePath);
+                FolderBelow(PathFromStored(k.Ks_ClimatePath), ctx.programDir));
         return {};
     }
     return path;
@@ -204,7 +205,7 @@ std::filesystem::path NumberedClimatePath(ClimateTables& k, ClimateLoadContext& 
     }
     if (found.empty()) {
         ctx.say(TextWith(ctx.texts, 15085, "Kan inte hitta klimatfilen med nr %1 (%2) i mappen %3.",
-                         {std::to_string(n), std::to_string(n) + name + "*.clm", PathToStored(climateDir)}),
+                         {std::to_string(n), std::to_string(n) + name + "*.clm", FolderBelow(climateDir, ctx.programDir)}),
                 {}, MessageIcon::Warning);
         if (PathExists(ctx.infoFile)) {
             if (ctx.climatInfo) {
@@ -213,7 +214,7 @@ std::filesystem::path NumberedClimatePath(ClimateTables& k, ClimateLoadContext& 
                 ctx.climatInfo->SetClimateNr(n);
             }
         } else {
-            ctx.say(TextWith(ctx.texts, 11201, "NoFile:%1", {PathToStored(ctx.infoFile)}));
+            ctx.say(TextWith(ctx.texts, 11201, "NoFile:%1", {FolderBelow(ctx.infoFile, ctx.programDir)}));
         }
         if (IsFolder(climateDir) && !FindFilesMatching(climateDir, "*.CLM").empty()) {
             FileChoice choice;

@@ -339,7 +339,9 @@ fs::path ClimateFolderOfFile(const fs::path& chosen) {
 
 std::string FolderBelow(const std::filesystem::path& folder, const std::filesystem::path& dataFolder) {
     if (dataFolder.empty()) return PathToStored(folder);
-    const std::filesystem::path base = dataFolder.lexically_normal(), f = folder.lexically_normal();
+    const std::filesystem::path base = dataFolder.lexically_normal();
+    std::filesystem::path f = folder.lexically_normal();
+    if (!f.has_filename() && f.has_relative_path()) f = f.parent_path();  // "Sveby18/" names "Sveby18"
     const std::filesystem::path rel = f.lexically_relative(base);
     if (rel.empty() || *rel.begin() == "..") return PathToStored(folder);
     return rel == "." ? std::string(".") : rel.generic_string();

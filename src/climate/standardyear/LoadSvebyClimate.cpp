@@ -203,12 +203,16 @@ bool YearFilePresent(const ClimateTables& k, const StandardYearState& s, Climate
         const std::string site = SVEBY16_DataClass::RemoveSwedSign(D.SiteName(k.Kl_SvebyNr, 0));
         const std::filesystem::path folder = PathFromStored(D.Fileplace(s.Kl_SvebyYear));
         if (D.FileName(k.Kl_SvebyNr, s.Kl_SvebyYear).empty()) {
-            ctx.say(ctx.text(9001) + (folder / (site + YearOfVariant(s.Kl_SvebyYear) + ".csv")).string());
+            // The same wording as every other missing climate file, its folder below the data folder.
+            const std::vector<NeededClimateFile> missing = {{site + YearOfVariant(s.Kl_SvebyYear) + ".csv", folder}};
+            ctx.say(MissingFilesText(missing, D.SiteName(k.Kl_SvebyNr, 0), ctx.texts, ctx.programDir), {},
+                    MessageIcon::Warning);
             return false;
         }
         const std::string normal = D.SVEBY_Name(k.Kl_SvebyNr);
         if (normal.empty() || !IsFile(PathFromStored(D.Fileplace(0) + normal)))
-            ctx.say(ctx.text(9002) + (normal.empty() ? site : PathFromStored(D.Fileplace(0) + normal).string()));
+            ctx.say(ctx.text(9002) +
+                    (normal.empty() ? site : FolderBelow(PathFromStored(D.Fileplace(0) + normal), ctx.programDir)));
     }
     return true;
 }

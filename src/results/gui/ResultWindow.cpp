@@ -508,6 +508,11 @@ void ResultWindow::ShowFulltext(int column, int row) {
     if (column < 0 || column > 2) return;
     const QLabel* label = valueLabel(row, kCell[column]);
     if (!label) return;
+    // The menu's "help box in tables" governs this box too.
+    if (!presenter_.showHelpTable) {
+        fullTextBox_->hide();
+        return;
+    }
     const ValueExplanation e = presenter_.Explain(row, column);
     fullText_[0]->setText(Q(e.line0));
     fullText_[1]->setText(Q(e.line1));
@@ -515,8 +520,19 @@ void ResultWindow::ShowFulltext(int column, int row) {
     const QPalette pal = whole->palette();
     fullTextBox_->setStyleSheet(QStringLiteral("QFrame#Full_text_box { background-color: %1; }")
                                     .arg(pal.color(whole->backgroundRole()).name()));
+    // Level with the row, in the panel's free area right of every value
+    // and control, so that it covers none of them; where the panel leaves
+    // no room there, over the row names left of the first value column.
     const int width = fullTextBox_->width();
-    const int left = column == 1 ? label->x() + label->width() : label->x() - width;
+    const QWidget* panel = fullTextBox_->parentWidget();
+    int free = 0, firstValue = panel->width();
+    for (const QWidget* c : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (c != fullTextBox_ && c->isVisibleTo(panel)) free = std::max(free, c->geometry().right() + 1);
+    for (const auto& r : rows_)
+        for (const QLabel* c : r.cells)
+            if (c->isVisibleTo(panel)) firstValue = std::min(firstValue, c->x());
+    int left = free + 2;
+    if (left + width > panel->width()) left = std::max(0, firstValue - width - 2);
     fullTextBox_->move(left, label->y());
     fullTextBox_->raise();
     fullTextBox_->show();

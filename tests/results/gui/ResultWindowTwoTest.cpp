@@ -34,6 +34,8 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QTextDocument>
+
+#include <vector>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
@@ -182,25 +184,38 @@ TEST(RegulationPanelWindow, ThePointerOverACellExplainsItWhenTheOptionIsOn) {
     EXPECT_FALSE(help->isVisibleTo(d.results()));
 }
 
-TEST(NumbersPanelExplanation, TheBoxOpensLeftOfWholeDayAndNightValuesAndRightOfDayValues) {
+// The box explaining a value stands level with its row and covers no value
+// of the panel, whichever column the pointer is over; the menu's "help box
+// in tables" shows and hides it.
+TEST(NumbersPanelExplanation, TheBoxCoversNoValueAndFollowsTheTableHelpToggle) {
     Desktop d(22);
     ResultWindow* w = d.results();
     QFrame* box = w->fullTextBox();
+    QAction* table = d.main->item("MNUShowHelpTable");
+    if (!table->isChecked()) table->trigger();
+    ASSERT_TRUE(table->isChecked());
+    std::vector<const QLabel*> values;
+    for (int row = 0; row < 100; ++row)
+        for (int c = 0; c < 3; ++c)
+            if (const QLabel* l = w->valueLabel(row, c); l && l->isVisibleTo(w)) values.push_back(l);
+    ASSERT_FALSE(values.empty());
     const QLabel* day = w->valueLabel(0, 0);
     const QLabel* night = w->valueLabel(0, 1);
     const QLabel* total = w->valueLabel(0, 2);
+    for (const QLabel* cell : {total, night, day}) {
+        Hover(const_cast<QLabel*>(cell));
+        ASSERT_TRUE(box->isVisibleTo(w));
+        EXPECT_EQ(box->y(), cell->y());
+        for (const QLabel* v : values)
+            EXPECT_FALSE(box->geometry().intersects(v->geometry()))
+                << v->objectName().toStdString() << " under the box at " << box->x() << "," << box->y();
+    }
     Hover(const_cast<QLabel*>(total));
-    ASSERT_TRUE(box->isVisibleTo(w));
-    EXPECT_EQ(box->x() + box->width(), total->x());
-    EXPECT_EQ(box->y(), total->y());
     const QString line0 = box->findChild<QLabel*>("Full_text_0")->text();
     EXPECT_TRUE(line0.endsWith(QString::fromStdString(" " + w->presenter().Numbers().unitText))) << line0.toStdString();
     // One bar: the second line is empty.
     EXPECT_TRUE(box->findChild<QLabel*>("Full_text_1")->text().isEmpty());
-    Hover(const_cast<QLabel*>(night));
-    EXPECT_EQ(box->x() + box->width(), night->x());
-    Hover(const_cast<QLabel*>(day));
-    EXPECT_EQ(box->x(), day->x() + day->width());
+    EXPECT_TRUE(w->grab().save(Out("numbers_panel_explanation.png")));
     // The row's name hides it.
     Hover(w->findChild<QLabel*>("Desc_E_0"));
     EXPECT_FALSE(box->isVisibleTo(w));
@@ -209,6 +224,16 @@ TEST(NumbersPanelExplanation, TheBoxOpensLeftOfWholeDayAndNightValuesAndRightOfD
     ASSERT_TRUE(box->isVisibleTo(w));
     Leave(const_cast<QLabel*>(total));
     EXPECT_FALSE(box->isVisibleTo(w));
+    // The toggle off: no box over any value; on again: the box is back.
+    table->trigger();
+    ASSERT_FALSE(table->isChecked());
+    for (const QLabel* cell : {total, night, day}) {
+        Hover(const_cast<QLabel*>(cell));
+        EXPECT_FALSE(box->isVisibleTo(w));
+    }
+    table->trigger();
+    Hover(const_cast<QLabel*>(day));
+    EXPECT_TRUE(box->isVisibleTo(w));
 }
 
 TEST(NumbersPanelExplanation, WithSeveralBarsTheSecondLineIsTheValuePerFloorArea) {

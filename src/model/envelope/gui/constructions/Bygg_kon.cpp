@@ -451,12 +451,14 @@ void Bygg_kon::fillSummary() {
     QTableWidget* t = form_->SummaryTable;
     for (int c = 0; c <= 6; ++c) {
         const UValueColumn& v = s.Column[static_cast<std::size_t>(c)];
-        const double rows[] = {v.P, v.N, v.L, v.O, v.I, v.C, v.E, v.J, v.G, v.A, v.H, v.M, v.K, v.Q, v.B};
+        using F = double UValueColumn::*;
+        static constexpr F rows[] = {&UValueColumn::P, &UValueColumn::N, &UValueColumn::L, &UValueColumn::O,
+                                     &UValueColumn::I, &UValueColumn::C, &UValueColumn::E, &UValueColumn::J,
+                                     &UValueColumn::G, &UValueColumn::A, &UValueColumn::H, &UValueColumn::M,
+                                     &UValueColumn::K, &UValueColumn::Q, &UValueColumn::B};
         for (int r = 0; r < 15; ++r) {
-            // The U-value forms' number text; −1 marks what does not apply
-            // (no U-value or area is below 0), shown as no value.
-            auto* item = new QTableWidgetItem(
-                rows[r] < 0 ? QStringLiteral("–") : Q(FormatNumber(rows[r], presenter_->decimalSign())));
+            // The printout's text of the figure: "–" where the part does not apply.
+            auto* item = new QTableWidgetItem(Q(UValueSummaryText(rows[r], v, presenter_->decimalSign())));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             t->setItem(r, c, item);
         }
