@@ -948,6 +948,11 @@ int Summarized(const Call& c, kd7::ProjectSession& session, const std::string& n
                                 : std::string("null")) +
                    "}\n";
         AddJsonMember(text, "figures", sum.current ? WindowFiguresJson(p) : std::string("null"));
+        // What the desktop program would have shown on the way (a file's
+        // notice, a value told but calculated on): quiet is not silent.
+        std::string messages = "[";
+        for (const std::string& m : ui.shownMessages()) messages += (messages.size() > 1 ? "," : "") + JsonText(m);
+        AddJsonMember(text, "messages", messages + "]");
     } else {
         text = kd7::SummaryText(sum, PrintedTexts(*s));
     }

@@ -254,6 +254,7 @@ std::string ChangedInputWords(const std::string& name, const Texts& texts) {
         {"Klimathållningssystem", {814, "Klimathållningssystem"}},
         {"Månadsavgränsningar", {6209, "Månadsavgränsningar"}},
         {"Provtryckningsvärden", {14241, "Provtryckningsvärden"}},
+        {"Drift del av år", {20423, "Drift del av år"}},
         {"Uvärdes beräkning", {6170, "U-värdesberäkning"}},
         {"Solinstrålning", {1014, "Solinstrålning"}},
         {"Sollastfördelning", {18151, "Sollastfördelning"}},

@@ -218,6 +218,7 @@ std::optional<fs::path> HeadlessDialogs::chooseFile(const FileChoice& choice) {
 
 void HeadlessDialogs::showMessage(std::string_view text, std::string_view title, MessageIcon) {
     last_.assign(text);
+    if (shown_.size() < kMaxShown) shown_.emplace_back(text);
     if (!out_ || quiet_) return;
     if (!title.empty()) std::fprintf(out_, "[%.*s] ", static_cast<int>(title.size()), title.data());
     std::fprintf(out_, "%.*s\n", static_cast<int>(text.size()), text.data());

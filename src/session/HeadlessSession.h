@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kd7 {
 
@@ -108,6 +109,10 @@ public:
 
     const std::string& lastMessage() const { return last_; }
     void forgetLastMessage() { last_.clear(); }
+    // Every message shown, in order (the first kMaxShown of them), so that a
+    // quiet caller can still hand them on: kd7calc's JSON lists them.
+    const std::vector<std::string>& shownMessages() const { return shown_; }
+    static constexpr std::size_t kMaxShown = 100;
 
     std::optional<int> choose(std::string_view text, std::string_view title, const std::vector<std::string>& options,
                               int defaultIndex) override;
@@ -125,6 +130,7 @@ private:
     std::FILE* out_;
     bool quiet_;
     std::string last_;
+    std::vector<std::string> shown_;
 };
 
 // A session with the services of `options`; its run context runs on the

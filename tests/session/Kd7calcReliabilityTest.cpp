@@ -211,6 +211,30 @@ TEST_F(Kd7calcChecks, ImpossibleNumbersAreRefusedWithTheFieldsName) {
     EXPECT_EQ(ok.code, 0) << ok.err;
 }
 
+// A file whose values are told but calculated on (here room types that add
+// up to ten times the floor area) says so in the JSON too: the message the
+// desktop program shows is in its "messages", beside the figures; a sound
+// file's list holds no such word.
+TEST_F(Kd7calcChecks, WhatAQuietRunToldIsInTheJsonsMessages) {
+    MakeProject();
+    {
+        const std::unique_ptr<ProjectSession> s = test::QuietSession();
+        ASSERT_TRUE(s->OpenFile(tmp / "p.kd7", false, false));
+        s->project().loads.Lv_diff_area(1) *= 10.0f;
+        ASSERT_TRUE(s->SaveAsFile(tmp / "shares.kd7"));
+    }
+    const Outcome sound = Run({"--json", "p.kd7"});
+    ASSERT_EQ(sound.code, 0) << sound.err;
+    ASSERT_NE(sound.out.find("\"messages\":["), std::string::npos) << sound.out.substr(0, 200);
+    EXPECT_EQ(sound.out.find("loads.Lv_diff_area"), std::string::npos);
+    const Outcome told = Run({"--json", "shares.kd7"});
+    ASSERT_EQ(told.code, 0) << told.err;
+    EXPECT_EQ(told.err, "");
+    const std::size_t at = told.out.find("\"messages\":[");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_NE(told.out.find("loads.Lv_diff_area", at), std::string::npos) << told.out.substr(at, 400);
+}
+
 // A series variant whose cell is no finite number or lies outside its
 // quantity's bounds is refused by its column's letter and the row, before
 // anything is calculated; the workbook stays as it was.
