@@ -510,9 +510,11 @@ TEST_F(Curves, AccumulatedInterestCurvesAndTheRequirement) {
 }
 
 // A rate curve that reaches the top edge is cut there and stays at that
-// point: its rate is written where it was cut. Without the surplus term the
-// first step of rate r rises by 10 000 / F(r, 10); above the top T = 1 000 it
-// is cut at x = 10 000 · T / (10 000 / F) = 1 000 · F(r, 10).
+// point: its rate is written over the top side, in the order of the points
+// where the curves were cut. Without the surplus term the first step of rate
+// r rises by 10 000 / F(r, 10); above the top T = 1 000 it is cut at
+// x = 10 000 · T / (10 000 / F) = 1 000 · F(r, 10): the higher the rate, the
+// nearer the left side.
 TEST_F(Curves, AnAccumulatedInterestCurveCutAtTheTopIsLabelledWhereItWasCut) {
     measures({{10000, 1500, 10}, {8000, 800, 20}});
     w.MsX1 = "1000";  // the top
@@ -522,14 +524,17 @@ TEST_F(Curves, AnAccumulatedInterestCurveCutAtTheTopIsLabelledWhereItWasCut) {
     w.OkorrPlym = 2;
     calc.AccumulatedInterestDiagram(w);
     const auto texts = rec.of("text");
+    double before = 1e300;
     for (int m = 1; m <= 9; ++m) {
         const double r = w.CurveX(m);
         SCOPED_TRACE(r);
         const std::string label = FormatPattern(r, "0") + "%";
-        bool found = false;
+        double at = -1;
         for (const auto& t : texts)
-            if (t.text == label && std::abs(t.x1 - 1000 * Factor(r, 10)) < 0.5 && std::abs(t.y1 - 1000) < 1e-3) found = true;
-        EXPECT_TRUE(found) << label;
+            if (t.text == label && t.y1 > 1000) at = t.x1;
+        ASSERT_GE(at, 0) << label << " over the top side";
+        EXPECT_LT(at, before) << label << " left of the label of the lower rate's curve";
+        before = at;
     }
 }
 

@@ -41,6 +41,17 @@ std::size_t Find(const Bytes& file, const Bytes& marker, std::size_t from) {
     return file.size();
 }
 
+// The reader's refusal of `file`, empty when it reads the file.
+std::string RefusalOf(const Bytes& file, ProjectFileContext& ctx) {
+    KD7module scratch;
+    try {
+        ReadProjectBody(file, scratch, ctx);
+    } catch (const FormatError& e) {
+        return e.what();
+    }
+    return {};
+}
+
 using StoredValueBoundsFixture = OpenFixture;
 
 TEST_F(StoredValueBoundsFixture, AValueOutsideItsBoundsRefusesTheFileByRecordFieldValueAndBounds) {
@@ -102,13 +113,9 @@ TEST_F(StoredValueBoundsFixture, AValueOutsideItsBoundsRefusesTheFileByRecordFie
         Bytes bad = whole;
         const Bytes b = FloatBytes(c.value);
         std::copy(b.begin(), b.end(), bad.begin() + static_cast<std::ptrdiff_t>(c.offset));
-        KD7module scratch;
-        try {
-            ReadProjectBody(bad, scratch, pctx);
-            ADD_FAILURE() << "read";
-        } catch (const FormatError& e) {
-            for (const std::string& t : c.told) EXPECT_NE(std::string(e.what()).find(t), std::string::npos) << e.what();
-        }
+        const std::string refused = RefusalOf(bad, pctx);
+        EXPECT_FALSE(refused.empty()) << "read";
+        for (const std::string& t : c.told) EXPECT_NE(refused.find(t), std::string::npos) << refused;
         // Opening: told, and the open project stays as it was.
         WriteFileAtomic(file, bad);
         m.ui.clear();
@@ -302,12 +309,7 @@ TEST_F(StoredValueBoundsFixture, ASupplyUnitInUseThatHoldsNoEnergyPerUnitOfFuelR
             EXPECT_EQ(read.supply.EnergySupply.Unit(1)->Energy, c.energy);
             continue;
         }
-        try {
-            ReadProjectBody(bytes, read, pctx);
-            ADD_FAILURE() << "read";
-        } catch (const FormatError& e) {
-            EXPECT_STREQ(e.what(), c.told);
-        }
+        EXPECT_EQ(RefusalOf(bytes, pctx), c.told);
     }
 }
 
@@ -409,12 +411,8 @@ TEST_F(StoredValueBoundsFixture, AClimateControlSystemOfNoKindRefusesTheProject)
             EXPECT_EQ(read.ventilation.Bv_Systemval(c.userDay), c.value);
             continue;
         }
-        try {
-            ReadProjectBody(bytes, read, pctx);
-            ADD_FAILURE() << "read";
-        } catch (const FormatError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.told), std::string::npos) << e.what();
-        }
+        const std::string refused = RefusalOf(bytes, pctx);
+        EXPECT_NE(refused.find(c.told), std::string::npos) << (refused.empty() ? "read" : refused);
     }
 }
 
@@ -448,17 +446,11 @@ TEST_F(StoredValueBoundsFixture, ADayTypeSplitSwitchOutsideItsSetRefusesTheProje
             EXPECT_EQ(c.at(read), c.value);
             continue;
         }
-        try {
-            ReadProjectBody(bytes, read, pctx);
-            ADD_FAILURE() << "read";
-        } catch (const FormatError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.told), std::string::npos) << e.what();
-        }
+        const std::string refused = RefusalOf(bytes, pctx);
+        EXPECT_NE(refused.find(c.told), std::string::npos) << (refused.empty() ? "read" : refused);
     }
 }
 
-// The program's own project files open: the shipped typical buildings and
-// the fuzz seeds its writers made.
 // Room types whose shares of the floor area add up to more than the whole:
 // the program's own editor kept such shares when asked to, so the file opens
 // with them as filed and the reader tells the field, the sum and the area.
@@ -501,6 +493,8 @@ TEST_F(StoredValueBoundsFixture, RoomTypeSharesAboveTheWholeFloorAreaAreToldAndT
     }
 }
 
+// The program's own project files open: the shipped typical buildings and
+// the fuzz seeds its writers made.
 TEST_F(StoredValueBoundsFixture, TheProgramsOwnFilesHoldTheirValuesWithinTheirBounds) {
     const fs::path source(KD7_SOURCE_DIR);
     const fs::path files[] = {source / "data/TypicalBuildings/Flerbostadshus/Standard.kd7",

@@ -165,8 +165,9 @@ void ResultWindow::buildDiagramControls() {
     // The chart's room never gets smaller than two pictures whose texts stand
     // apart, so a window dragged small keeps them readable; the bar chart shares the room.
     const QMargins around = ui_->chartLayout->contentsMargins();
-    ui_->ChartHolder->setMinimumSize(2 * kLeastPictureWidth + std::max(row->spacing(), 0) + around.left() + around.right(),
-                                     kLeastPictureHeight + around.top() + around.bottom());
+    chartRoom_ = ui_->ChartHolder->minimumSize();
+    pictureRoom_ = QSize(2 * kLeastPictureWidth + std::max(row->spacing(), 0) + around.left() + around.right(),
+                         kLeastPictureHeight + around.top() + around.bottom());
     pictures_->installEventFilter(this);
     pictures_->hide();
     drawHP_ = new PictureBox(720, 360, ui_->ChartHolder);
@@ -884,6 +885,7 @@ void ResultWindow::refreshPass() {
     fillRegulation();
     chart_->setVisible(!diagramShown_);
     pictures_->setVisible(diagramShown_);
+    ui_->ChartHolder->setMinimumSize(diagramShown_ ? pictureRoom_ : chartRoom_);
     // Over a bar chart the diagram-type box names no diagram: it once said
     // "Flow", the last diagram chosen, over the energy bars.
     const bool bars = v.Precentation_Mode_G == 1 || v.Precentation_Mode_G == 2 || v.Precentation_Mode_G == 6;

@@ -207,6 +207,10 @@ private:
     PictureBox* drawHP_ = nullptr;
     void drawHeatProduction();
     bool diagramShown_ = false;
+    // The chart room's least size while the diagram pictures are shown (two
+    // pictures whose texts stand apart), and its own otherwise, so that the
+    // other views keep the window's room.
+    QSize pictureRoom_, chartRoom_;
     struct RowLabels {
         int row;
         QLabel* name;

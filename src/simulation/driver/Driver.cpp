@@ -1030,26 +1030,23 @@ void CombinePasses(RunFrame& f) {
     if (TypesCombined(r)) year.SetAllValues(f.results.MultiResult.Res());
     year.SumEne();
     // The heat the balance leaves out by the free-heat limits, weighted as
-    // the sets are.
+    // the sets are: by the week's days of each user-day type, or the one
+    // type that ran.
+    auto weekly = [&r](float one, float two) {
+        return TypesCombined(r) ? CSng(double(one) * CSng(double(r.DaysPerWeek(1)) / 7.0) +
+                                       double(two) * CSng(double(r.DaysPerWeek(2)) / 7.0))
+                                : (r.USERDAY_I == 2 ? two : one);
+    };
     const auto& notBooked = f.results.FreeHeatNotBookedPass;
-    f.results.FreeHeatNotBooked =
-        TypesCombined(r) ? CSng(double(notBooked(1)) * CSng(double(r.DaysPerWeek(1)) / 7.0) +
-                                double(notBooked(2)) * CSng(double(r.DaysPerWeek(2)) / 7.0))
-                         : notBooked(r.USERDAY_I == 2 ? 2 : 1);
+    f.results.FreeHeatNotBooked = weekly(notBooked(1), notBooked(2));
     for (int p = 1; p <= 2; ++p) {
         const auto& part = f.results.FreeHeatNotBookedPassPart;
-        f.results.FreeHeatNotBookedPart(p) =
-            TypesCombined(r) ? CSng(double(part(1, p)) * CSng(double(r.DaysPerWeek(1)) / 7.0) +
-                                    double(part(2, p)) * CSng(double(r.DaysPerWeek(2)) / 7.0))
-                             : part(r.USERDAY_I == 2 ? 2 : 1, p);
+        f.results.FreeHeatNotBookedPart(p) = weekly(part(1, p), part(2, p));
     }
     // The week's months, as the month sets are combined.
     for (int m = 1; m <= 12; ++m) {
         const auto& month = f.results.FreeHeatNotBookedMonthPass;
-        f.results.FreeHeatNotBookedMonth(m) =
-            TypesCombined(r) ? CSng(double(month(1, m)) * CSng(double(r.DaysPerWeek(1)) / 7.0) +
-                                    double(month(2, m)) * CSng(double(r.DaysPerWeek(2)) / 7.0))
-                             : month(r.USERDAY_I == 2 ? 2 : 1, m);
+        f.results.FreeHeatNotBookedMonth(m) = weekly(month(1, m), month(2, m));
     }
     YearTotals(1, f.loads, TypesCombined(r), f.results);
 }
