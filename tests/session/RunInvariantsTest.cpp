@@ -281,8 +281,7 @@ TEST(RunInvariants, GainsAboveTheLossesAtDesignGiveTheCoilsPowerAlone) {
 
 // Settings a field campaign found to leave the year's balance open far
 // beyond what sound settings leave (the intake-air curve's switch one
-// higher: 19.5 % of the losses in the office, 14.5 % in the dwelling; the
-// office's highest allowed indoor temperatures ten times over: 10.7 %): the
+// higher: 19.5 % of the losses in the office, 14.5 % in the dwelling): the
 // run stays a failed one, with its reason.
 TEST(RunInvariants, SettingsThatLeaveTheBalanceOpenStayTold) {
     struct Case {
@@ -295,12 +294,6 @@ TEST(RunInvariants, SettingsThatLeaveTheBalanceOpenStayTold) {
           "energy balance is open"}},
         {KindDwelling,
          {"the intake-air curve's switch one higher", [](KD7module& p) { p.ventilation.AirControlOption(1, 1) += 1; },
-          "energy balance is open"}},
-        {KindOffice,
-         {"the highest allowed indoor temperatures ten times over",
-          [](KD7module& p) {
-              for (int d = 1; d <= 2; ++d) p.ventilation.Lv_MaxTillatenTemp(1, d) *= 10;
-          },
           "energy balance is open"}},
     };
     for (const Case& c : cases) {

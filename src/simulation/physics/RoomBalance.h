@@ -213,6 +213,21 @@ inline double LeakageFrom(const ClassPhysics& p, int dp, int t, double tRef, con
     return BalanceWithLeakage(p, dp, t, f, ts, LeakageAt(p, dp, t, tRef), toDp);
 }
 
+// The air of a water-borne system's room: the system's own flow at its own
+// supply air and, where that flow is smaller than the day part's hygiene
+// flow fh, the rest of the hygiene flow at the day part's supply air ts. The
+// room gets its hygiene air whatever the system's flow, and the class books
+// that flow: balanced with the smaller flow alone (a highest temperature the
+// room never reaches leaves the system's flow near 0), the room floated above
+// what its gains hold and the year's balance was open by the difference.
+struct Sys3Air {
+    double flow, supply;
+};
+[[gnu::always_inline]] inline Sys3Air Sys3AirOf(double sys3Flow, double sys3Supply, double fh, double ts) {
+    if (!(sys3Flow < fh)) return {sys3Flow, sys3Supply};
+    return {fh, (sys3Flow * sys3Supply + (fh - sys3Flow) * ts) / fh};
+}
+
 [[gnu::always_inline]] inline LowFlowRoom LowFlowBalance(const ClassPhysics& p, int dp, int t, double toDp) {
     const int u = Ud(p);
     RunState& r = p.run;
@@ -237,9 +252,10 @@ inline double LeakageFrom(const ClassPhysics& p, int dp, int t, double tRef, con
     if (system == 3 && !(dp == 2 && p.ventilation.Bv_NightFan(u) == 0)) {
         // Both flows are balanced with the leakage at the same set point.
         const double gLeak = leakAt(r.Lv_SetTempByClass(u, t, dp));
+        const Sys3Air air = Sys3AirOf(r.Bv_Sys3Flow, r.Bv_Sys3SupplyTemp, fh, ts);
         room.hasSys3 = true;
-        room.sys3Flow = r.Bv_Sys3Flow;
-        room.sys3Supply = r.Bv_Sys3SupplyTemp;
+        room.sys3Flow = air.flow;
+        room.sys3Supply = air.supply;
         room.sys3ToDp = toDp;
         room.sys3Temp = BalanceWithLeakage(p, dp, t, room.sys3Flow, room.sys3Supply, gLeak, toDp);
         room.temp = std::max(room.sys3Temp, BalanceWithLeakage(p, dp, t, fh, ts, gLeak, toDp));
@@ -341,14 +357,14 @@ template <HighFlow kMode>
             auto same = [](double a, double b) {
                 return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
             };
-            const double f = r.Bv_Sys3Flow, ts3 = r.Bv_Sys3SupplyTemp;
-            if (low && low->hasSys3 && low->hasLeak && same(low->leakRef, tSet) && same(low->sys3Flow, f) &&
-                same(low->sys3Supply, ts3) && same(low->sys3ToDp, toDp)) {
+            const Sys3Air air = Sys3AirOf(r.Bv_Sys3Flow, r.Bv_Sys3SupplyTemp, HygieneFlowOf(p, dp, t / 2.0f), ts);
+            if (low && low->hasSys3 && low->hasLeak && same(low->leakRef, tSet) && same(low->sys3Flow, air.flow) &&
+                same(low->sys3Supply, air.supply) && same(low->sys3ToDp, toDp)) {
                 room.temp = low->sys3Temp;
                 return h;
             }
+            pend(air.flow, air.supply, tSet);
         }
-        pend(r.Bv_Sys3Flow, r.Bv_Sys3SupplyTemp, tSet);
         return h;
     }
     const double fmax = FanOffInDay(p, dp) ? 0 : MaxFlowOf(p, dp, t / 2.0f, true);

@@ -165,6 +165,57 @@ TEST(LowHighFlowRoom, WaterBorneLowFlowIsTheWarmerOfItsTwoAirStreamsByHand) {
     EXPECT_NEAR(IndoorTempAtLowFlow(f.phys, 1, t, 25, toDp), 25, 0);
 }
 
+// A water-borne system whose own flow is below the day part's hygiene flow
+// (a highest temperature the room never reaches gives it a flow near 0):
+// the room still gets its hygiene air, the system's flow at its own supply
+// air and the rest of the hygiene flow at the day part's. By hand, 15 °C
+// outdoors by day, hygiene 0.35 l/s·m² at 17 °C, the system 0.2 at 15 °C:
+// the room takes 0.35 l/s·m² at (0.2·15 + 0.15·17)/0.35 = 15.857 °C. Both
+// the lowest- and the highest-flow rooms are that room (its supply air is
+// cooler than the hygiene air's, so the warmer of the two streams is the
+// hygiene room); with no flow of its own the system cools nothing and
+// both are the hygiene room. Balanced with the system's flow alone, the
+// lowest-flow room floated above what its gains hold while the class
+// booked the hygiene flow.
+TEST(LowHighFlowRoom, AWaterBorneFlowBelowTheHygieneFlowKeepsTheHygieneAirByHand) {
+    const int t = 30;
+    const double to = 15, toDp = 14;
+    // Leakage at the day's set point: 0.1 /h · (1 + 3 % · √6) · 540 m³ · ρc.
+    const double gLeak = static_cast<float>(0.1 * (1 + 3 * std::sqrt(6.0) / 100) * 540 / 3600 * 1215.6);
+    const double fixed = 60 + 40 + 15 + 5;
+    const double gains = 200 * 12.0, parts = 100 * to + 15 * 0 + 5 * 18;
+    auto room = [&](double q, double ts) {
+        const double gv = q * 1.2156 * 200;
+        return (gv * ts + gLeak * toDp + parts + gains) / (gv + gLeak + fixed);
+    };
+    const double hygiene = room(0.35, 17);  // 25.418 °C
+    ASSERT_NEAR(hygiene, 25.418, 1e-3);
+    const struct {
+        float sys3Flow;
+        double low, high;
+    } cases[] = {
+        {0.2f, hygiene, room(0.35, (0.2 * 15 + 0.15 * 17) / 0.35)},
+        {0.0f, hygiene, hygiene},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sys3Flow);
+        Fixture f;
+        f.p->ventilation.Bv_Systemval(1) = 3;
+        f.p->ventilation.Bv_NightFan(1) = 1;
+        f.p->run.Bv_Sys3Flow = c.sys3Flow;
+        const LowFlowRoom low = RoomAtLowFlow(f.phys, 1, t, toDp);
+        EXPECT_NEAR(low.temp, c.low, 1e-4);
+        EXPECT_NEAR(low.flow, 0.35, 1e-7);
+        EXPECT_NEAR(IndoorTempAtHighFlow(f.phys, 1, t, toDp), c.high, 1e-4);
+        EXPECT_NEAR(room_detail::HighFlowBalance<true>(f.phys, 1, t, toDp, &low).temp, c.high, 1e-4);
+    }
+    // The rooms with the system's air alone, 26.533 °C at 0.2 l/s·m² and
+    // 30.550 °C at none, are 1.1 K and 5.1 K warmer than the hygiene air
+    // holds: what the balance lost.
+    EXPECT_NEAR(room(0.2, 15) - hygiene, 1.114, 1e-3);
+    EXPECT_NEAR(room(0, 15) - hygiene, 5.132, 1e-3);
+}
+
 // The high-flow room taken after the low-flow room of its class and day
 // part: a variable-air-volume system takes the low-flow leakage at the day's
 // set point in both parts, the high-flow leakage at the part's own. With the

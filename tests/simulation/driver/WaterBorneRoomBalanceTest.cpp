@@ -1,0 +1,46 @@
+// The office's water-borne system under a highest allowed indoor temperature
+// its rooms never reach: the system's own flow, worked out to hold that
+// temperature at the design class, falls below the hygiene flow (to 0 with
+// no limit at all). Its rooms still get their hygiene air, which the year
+// books, so the year's balance closes as it does under the office's own
+// 25 °C. Taken with the system's flow alone, the rooms floated up to what
+// an unventilated room reaches and the balance was open by 2.4 kWh/m² at
+// 55 °C, 9.7 at 65 °C and 31 with no limit, the losses 148 kWh/m².
+#include "simulation/driver/Driver.h"
+
+#include "session/ProjectSession.h"
+#include "simulation/project/KD7module.h"
+
+#include <QuietSession.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace kd7 {
+namespace {
+
+TEST(WaterBorneRoomBalance, AHighestTemperatureTheRoomsNeverReachLeavesTheBalanceClosed) {
+    for (const float highest : {25.0f, 40.0f, 55.0f, 65.0f, 250.0f, 999.0f}) {
+        SCOPED_TRACE(highest);
+        const auto s = test::QuietSession();
+        ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
+        KD7module& p = s->project();
+        ASSERT_EQ(p.ventilation.Bv_Systemval(1), 3);
+        for (int d = 1; d <= 2; ++d) p.ventilation.Lv_MaxTillatenTemp(1, d) = highest;
+        const RunOutcome out = s->Calculate("highest");
+        ASSERT_TRUE(out.ok) << out.message;
+        ASSERT_TRUE(p.results.ResultsCurrent) << p.results.NotCurrentReason;
+        const CalculationSummary sum = test::SummaryOf(p, "p");
+        const SummaryFigure *open = sum.Find("balance", "imbalance"), *losses = sum.Find("balance", "losses");
+        ASSERT_TRUE(open && losses);
+        ASSERT_GT(losses->value, 100.0);
+        EXPECT_LT(std::fabs(open->value), 0.01 * losses->value) << open->value << " of " << losses->value;
+        // Above the hygiene flow's rooms nothing is held: every warm class
+        // stays below the limit, and its room floats no higher than the one
+        // its hygiene air holds (an office at 17 °C outdoors: below 35 °C).
+        EXPECT_LT(p.run.ReturnTemp_Room(1, 1, 34), 35.0f);
+    }
+}
+
+}  // namespace
+}  // namespace kd7
