@@ -216,5 +216,42 @@ TEST_F(ToolItemsMenu, DeleteRowActsOnlyInTheExtraElectricityWindow) {
     EXPECT_EQ(p.loads.Bv_Antal_ExtraEl, 0);  // the project only at OK
 }
 
+// The Edit menu is hidden, so its item is no road for the user: the key is.
+// Ctrl+Y typed in the extra electricity window deletes its chosen row; typed
+// in another window it does nothing there.
+TEST_F(ToolItemsMenu, CtrlYTypedInTheExtraElectricityWindowDeletesItsChosenRow) {
+    session->project().loads.Bv_Antal_ExtraEl = 0;
+    window->item("MNU_Extrael")->trigger();
+    auto* w = qobject_cast<ExtraEl*>(window->programWindow("ExtraEl"));
+    ASSERT_NE(w, nullptr);
+    auto* first = w->findChild<QLineEdit*>("Text1_0");
+    auto* second = w->findChild<QLineEdit*>("Text1_1");
+    auto* third = w->findChild<QLineEdit*>("Text1_2");
+    ASSERT_TRUE(first && second && third);
+    QTest::keyClicks(first, "Fan");
+    QTest::keyClicks(second, "Pump");
+    QTest::keyClicks(third, "Lift");
+    ASSERT_EQ(w->editor().count(), 3);
+
+    // Another window in front: the key does nothing to these rows.
+    {
+        QLineEdit other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        QTest::keyClick(&other, Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_EQ(w->editor().count(), 3);
+    }
+
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::mouseClick(second, Qt::LeftButton);
+    ASSERT_EQ(w->current(), 1);
+    QTest::keyClick(second, Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_EQ(w->editor().count(), 2);
+    EXPECT_EQ(w->editor().rows()[0].Beskriv, "Fan");
+    EXPECT_EQ(w->editor().rows()[1].Beskriv, "Lift");
+}
+
 }  // namespace
 }  // namespace kd7

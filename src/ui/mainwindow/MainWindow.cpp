@@ -82,6 +82,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QMessageBox>
 #include <QLineEdit>
 #include <QAbstractButton>
@@ -108,6 +111,22 @@
 namespace kd7 {
 
 namespace {
+
+// A window's key that reaches its shortcut while one of its text boxes has
+// the focus: the box would otherwise claim it as one of its own keys.
+class KeyBeforeTextBoxes final : public QObject {
+public:
+    KeyBeforeTextBoxes(const QKeySequence& key, QObject* parent) : QObject(parent), key_(key) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::ShortcutOverride &&
+            QKeySequence(static_cast<QKeyEvent*>(e)->keyCombination()) == key_)
+            return true;  // left unclaimed, so the shortcut takes it
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    QKeySequence key_;
+};
 
 constexpr int kTwipsPerPixel = 15;
 // The property a program window keeps the size it opened with in.
@@ -494,6 +513,17 @@ void MainWindow::showProgramWindow(const std::string& name, const std::function<
         w->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
         // A closed window is made anew next time, never shown while it is being deleted.
         connect(w, &QDialog::finished, this, [this, name] { windows_.erase(name); });
+        // The Edit menu is hidden, and a main-window key never fires while
+        // another window is in front: the row-deleting item's key belongs to
+        // the window whose rows it deletes.
+        if (name == "ExtraEl")
+            if (QAction* remove = item("MNUEdit_delete"); remove && !remove->shortcut().isEmpty()) {
+                auto* key = new QShortcut(remove->shortcut(), w);
+                connect(key, &QShortcut::activated, this, [this] { commands_.run("MNUEdit_delete"); });
+                // The rows' text boxes would keep Ctrl+Y for themselves (redo).
+                auto* before = new KeyBeforeTextBoxes(remove->shortcut(), w);
+                for (QLineEdit* box : w->findChildren<QLineEdit*>()) box->installEventFilter(before);
+            }
         // The translators' language-file tool, on the windows it handles.
         static const char* const handled[] = {"CalculateMaxPower_fromFluid", "DurationOfPower", "EnergyCurves",
                                               "ShowData", "Formhandler"};
