@@ -88,6 +88,7 @@ void CompleteMonth(int T, int M, const CollectionInputs& in, ResultState& result
     o.monthlyOperation = monthly;
     o.userPartMonthEnergy = &results.UserPartMonthEnergy;
     o.monthFraction = &loads.Lv_MonthFraction;
+    o.partYearShare = operating;
     o.userDay = T;
     // The year loop books the solar cells into the months too: they add up to the year.
     o.solarCells = in.run.Pl_SolarCellsFound == 1;
