@@ -26,6 +26,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <utility>
 
 namespace kd7 {
 namespace {
@@ -224,32 +225,42 @@ TEST(RunInvariants, ARunOnAClimateWithoutHoursIsNoResult) {
         << p.results.NotCurrentReason;
 }
 
-// Operation for part of the year scales the heating and the fans to the
-// days of operation, but not yet hot water nor what the supply units buy:
-// such a run fails with its reason, whatever the days (a whole month's
-// days too), rather than show a year half scaled; the whole year is current.
-TEST(RunInvariants, PartYearOperationIsAFailedRunThatSaysWhy) {
+// Operation for part of the year is a current run whatever the days: its
+// year is the whole year's scaled by the share of every month's days
+// (every day of every month gives the whole year back, no day gives
+// nothing), hot water and bought energy with it, and its balance closes.
+TEST(RunInvariants, PartYearOperationIsACurrentRunScaledToItsDays) {
     const auto s = test::QuietSession();
     ASSERT_TRUE(test::NewCalculated(*s, KindDwelling));
+    const CalculationSummary whole = test::SummaryOf(s->project(), "whole");
     constexpr float kMonthDays[13] = {365, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     struct Case {
         const char* what;
         int16_t mode;
         float share;  // of every month's days
-        bool current;
+        double kept;  // of the whole year's figures
     };
-    for (const Case& c : {Case{"whole year", 0, 0.5f, true}, Case{"half of every month", 1, 0.5f, false},
-                          Case{"every day of every month", 1, 1.0f, false}, Case{"no day", 1, 0.0f, false}}) {
+    for (const Case& c : {Case{"whole year", 0, 0.5f, 1.0}, Case{"half of every month", 1, 0.5f, 0.5},
+                          Case{"every day of every month", 1, 1.0f, 1.0}, Case{"no day", 1, 0.0f, 0.0}}) {
         SCOPED_TRACE(c.what);
         KD7module p = s->project();
         p.results.PartYearMode = c.mode;
         for (int m = 1; m <= 12; ++m) p.results.OperatingDays(m) = kMonthDays[m] * c.share;
         const RunOutcome out = JudgeRun(p, {}, s->run(), D____M_A_I_N(p, s->run()));
-        EXPECT_EQ(out.ok, c.current) << p.results.NotCurrentReason;
-        EXPECT_EQ(p.results.ResultsCurrent, c.current);
-        EXPECT_EQ(p.results.InvariantBroken, !c.current);
-        EXPECT_EQ(p.results.NotCurrentReason.find("part of the year") != std::string::npos, !c.current)
-            << p.results.NotCurrentReason;
+        EXPECT_TRUE(out.ok) << p.results.NotCurrentReason;
+        EXPECT_TRUE(p.results.ResultsCurrent);
+        EXPECT_FALSE(p.results.InvariantBroken);
+        const CalculationSummary part = test::SummaryOf(p, "part");
+        for (const auto& [section, key] : {std::pair{"energy", "heating"}, {"energy", "hot_water"}, {"energy", "fans"},
+                                           {"bought", "district_heating"}, {"bought", "electricity"}}) {
+            const SummaryFigure* a = whole.Find(section, key);
+            const SummaryFigure* b = part.Find(section, key);
+            ASSERT_TRUE(a && b) << key;
+            EXPECT_NEAR(b->value, a->value * c.kept, 2e-3) << key;
+        }
+        const SummaryFigure* open = part.Find("balance", "imbalance");
+        ASSERT_TRUE(open);
+        EXPECT_NEAR(open->value, 0.0, 0.01);
     }
 }
 

@@ -1,13 +1,15 @@
 // "Drift del av år" as the user reaches it: the Building menu's item over a
 // new dwelling. The window opens with the days of every month; a month with
 // more days than it has is told and nothing is stored; OK with half of
-// every month's days stores the part-year operation and recalculates; as
-// hot water and the supply units are not yet calculated for part of the
-// year, that run fails with its reason in the desktop and in kd7calc (exit
-// 4) rather than show half-scaled figures; unticked, the whole year comes
-// back.
+// every month's days stores the part-year operation and recalculates: the
+// run is current, its year half the whole year's, and the month table the
+// main menu shows holds what kd7calc reports for the saved file; unticked,
+// the whole year comes back.
 #include "model/loads/gui/TimeDefWindow.h"
 #include "output/CalculationSummary.h"
+#include "output/MonthTable.h"
+#include "results/gui/balance/MonthData.h"
+#include "settings/ProgramSettings.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
@@ -75,13 +77,19 @@ struct PartYearMenu : test::DwellingDesktop {
     }
 };
 
-TEST_F(PartYearMenu, HalfOfEveryMonthIsAFailedRunThatSaysWhyAndKd7calcRefusesTheSame) {
+TEST_F(PartYearMenu, HalfOfEveryMonthHalvesTheYearAndTheMonthTableShowsWhatKd7calcReports) {
     KD7module& p = session->project();
     // A new dwelling's fans run the same every day: 10.95 kWh/m² over 365
     // days is 0.03 kWh/m² a day.
     ASSERT_NEAR(Energy(p, "fans"), 10.95, 0.005);
     const double yearHeating = Energy(p, "heating");
     ASSERT_GT(yearHeating, 10);
+    const double yearHotWater = Energy(p, "hot_water");
+    ASSERT_GT(yearHotWater, 10);
+    const CalculationSummary whole = test::SummaryOf(p, "whole year");
+    const SummaryFigure* wholeDistrict = whole.Find("bought", "district_heating");
+    ASSERT_NE(wholeDistrict, nullptr);
+    const double yearDistrict = wholeDistrict->value;
     ASSERT_EQ(p.results.PartYearMode, 0);
 
     TimeDefWindow* w = open();
@@ -121,23 +129,46 @@ TEST_F(PartYearMenu, HalfOfEveryMonthIsAFailedRunThatSaysWhyAndKd7calcRefusesThe
     EXPECT_TRUE(session->Changed());
     EXPECT_EQ(p.results.PartYearMode, 1);
     for (int m = 1; m <= 12; ++m) EXPECT_FLOAT_EQ(p.results.OperatingDays(m), kMonthDays[m] / 2.0f) << m;
-    // Hot water and the supply units' bought energy are not yet scaled to
-    // the days of operation: the run is a failed run that says why, never
-    // half-scaled figures shown as current.
-    EXPECT_FALSE(p.results.ResultsCurrent);
-    // The desktop runs in Swedish.
-    EXPECT_NE(p.results.NotCurrentReason.find("drift del av år"), std::string::npos) << p.results.NotCurrentReason;
-    EXPECT_FALSE(test::SummaryOf(p, "part year").current);
+    // A current run of the days of operation: every month at half its days
+    // halves the year (the whole year's figures by hand, times 1/2).
+    ASSERT_TRUE(p.results.ResultsCurrent) << p.results.NotCurrentReason;
+    const CalculationSummary half = test::SummaryOf(p, "part year");
+    ASSERT_TRUE(half.current) << half.reason;
+    EXPECT_NEAR(Energy(p, "fans"), 10.95 / 2, 0.005);
+    EXPECT_NEAR(Energy(p, "heating"), yearHeating / 2, 0.01);
+    EXPECT_NEAR(Energy(p, "hot_water"), yearHotWater / 2, 0.005);
+    const SummaryFigure* district = half.Find("bought", "district_heating");
+    ASSERT_NE(district, nullptr);
+    EXPECT_NEAR(district->value, yearDistrict / 2, 0.01);
 
-    // kd7calc on the saved file refuses the same way: exit 4, "current":false.
+    // kd7calc on the saved file calculates the same part of the year.
     const fs::path file = tmp.path() / "Halvar.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));
     const fs::path kd7calc = fs::path(KD7_TEST_OUTPUT_DIR).parent_path() / "bin" / "kd7calc";
     const std::string json = test::Shell("cd '" + tmp.path().string() + "' && HOME='" + tmp.path().string() + "' '" +
                                          kd7calc.string() + "' --json '" + file.string() + "' 2>/dev/null; echo rc=$?");
-    EXPECT_NE(json.find("\"current\":false"), std::string::npos) << json;
-    EXPECT_NE(json.find("part of the year"), std::string::npos) << json;  // kd7calc answers in English
-    EXPECT_NE(json.find("rc=4"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"current\":true"), std::string::npos) << json;
+    EXPECT_NE(json.find("rc=0"), std::string::npos) << json;
+    EXPECT_NEAR(test::JsonFigure(json, "district_heating"), district->value, 1e-3);
+
+    // The month table from its menu item shows kd7calc's figures: the
+    // year column and January (half of its 31 days), two decimals.
+    session->services().settings.ResDecimals = 2;
+    QAction* table = window->item("mnuMonthValues");
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(table->isEnabled());
+    table->trigger();
+    auto* months = qobject_cast<MonthData*>(window->programWindow("MonthData"));
+    ASSERT_NE(months, nullptr);
+    ASSERT_TRUE(months->isVisible());
+    auto cell = [months](int row, int column) { return MonthCellNumber(months->cellText(row, column)); };
+    EXPECT_NEAR(cell(0, 0) + cell(1, 0), test::JsonFigure(json, "heating"), 0.011);
+    EXPECT_NEAR(cell(2, 0), test::JsonFigure(json, "hot_water"), 0.006);
+    EXPECT_NEAR(cell(9, 0), test::JsonFigure(json, "fans"), 0.006);
+    EXPECT_NEAR(cell(0, 1) + cell(1, 1), test::JsonFigure(json, "heating_01"), 0.011);
+    EXPECT_NEAR(cell(2, 1), test::JsonFigure(json, "hot_water_01"), 0.006);
+    EXPECT_NEAR(cell(2, 1), yearHotWater * 15.5 / 365, 0.006);
+    months->close();
 
     // Opened again it shows what was stored; unticked, the whole year is back.
     w = open();

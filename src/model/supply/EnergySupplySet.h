@@ -64,6 +64,11 @@ struct DistributionHours {
     const FixedArray<float, Dim<0, 10>, Dim<0, 12>>& MonthOperatingPart;
     // Monthly operating periods in use (> 0). Also `MonthOperatingMode`(1), `Ll_MonthFlags`(1).
     std::int16_t MonthOperatingMode = 0;
+    // Part-year operation: the share of month m (index 1..12) that runs, its
+    // days of operation over its days; nullptr for the whole year. The
+    // class's energies then count only the hours of the months' operating
+    // share, as the month results do.
+    const float* PartYearShare = nullptr;
 };
 
 // ---- the unit seam: every member of a unit the set touches ----
@@ -1020,6 +1025,23 @@ private:
     void addEnergyPerIndex(int u, const std::array<int, N>& ks, const std::array<const EnergyMatrix*, N>& Ms,
                            const Factors& factors, int t, const DistributionHours& hours, ClassMonths& months) {
         float g1 = factors(1), g2 = factors(2);
+        const float* const partYear = hours.PartYearShare;
+        if (partYear) {
+            // The year's hours of the class in operation: each month's share
+            // of the class's hours, by the month's operating share. A climate
+            // without the months' shares spreads each class by the days.
+            if (!months.read) readClassMonths(months, hours, t);
+            static constexpr int kDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+            double inOperation = 0, spread = 0, shares = 0;
+            for (int m = 1; m <= 12; ++m) {
+                inOperation += double(months.share[m]) * partYear[m];
+                spread += kDays[m] / 365.0 * partYear[m];
+                shares += months.share[m];
+            }
+            const double kept = shares > 0 ? inOperation : spread;
+            g1 = static_cast<float>(g1 * kept);
+            g2 = static_cast<float>(g2 * kept);
+        }
         // M × the hours of each day part, as each addition forms it first.
         float a1[N][4] = {}, a2[N][4] = {};
         bool finite[N];
@@ -1080,6 +1102,21 @@ private:
         // of a zero, which leaves the stores and their sums as they are
         // (they start at +0 and are only ever added to and summed, so none
         // holds -0); a product that is not finite still goes in.
+        if (partYear) {
+            // Each month by its operating share, on the hours the month
+            // would otherwise take.
+            const bool byMonth = hours.MonthOperatingPart(0, 0) < 0.9999f && hours.MonthOperatingMode > 0;
+            const float h1 = hours.ClimateClassHours(1, t), h2 = hours.ClimateClassHours(2, t);
+            for (int m = 1; m <= 12; ++m) {
+                g1 = (byMonth ? h1 * hours.MonthOperatingPart(0, m) : factors(1)) * partYear[m];
+                g2 = (byMonth ? h2 * hours.MonthOperatingPart(0, m) : factors(2)) * partYear[m];
+                for (std::size_t i = 0; i < N; ++i) {
+                    products(i);
+                    if (!(months.share[m] == 0 && finite[i])) addMonth(i, m);
+                }
+            }
+            return;
+        }
         if (hours.MonthOperatingPart(0, 0) < 0.9999f && hours.MonthOperatingMode > 0) {
             // Operating by the month: each month forms its own products.
             const float h1 = hours.ClimateClassHours(1, t), h2 = hours.ClimateClassHours(2, t);

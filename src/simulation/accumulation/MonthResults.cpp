@@ -3,6 +3,7 @@
 #include "platform/Numerics.h"
 #include "simulation/accumulation/PartValues.h"
 #include "simulation/accumulation/ResultCollectionRules.h"
+#include "simulation/accumulation/WeekWeighting.h"
 
 #include <exception>
 #include <string>
@@ -56,7 +57,11 @@ void CompleteMonth(int T, int M, const CollectionInputs& in, ResultState& result
     if (monthly) extraOp = double(loads.Lv_MonthFraction(6, M)) * loads.Lv_MonthFraction(0, M);
     const double extraDay = double(extra.energy) * dayWeight * monthPart * extraOp;
     const double extraNight = double(CSng(double(extra.energy) * nightWeight)) * monthPart * extraOp;
-    SetPartDayNight(*set.ExtraEl(), extra.power, extra.power, extraDay, extraNight);
+    // Set after the part-year scaling of the month sets, so scaled here, once.
+    const double operating = PartYearShare(results, M);
+    const float on = operating > 0 ? 1.0f : 0.0f;  // a month without operation has no power either
+    SetPartDayNight(*set.ExtraEl(), extra.power * on, extra.power * on, extraDay * operating,
+                    extraNight * operating);
 
     // 4. Hot water of the simple model, the same way (the distribution
     // factor of the month and the building's operated part each once).
@@ -67,8 +72,8 @@ void CompleteMonth(int T, int M, const CollectionInputs& in, ResultState& result
         const double distribution = loads.Bl_HotWaterRealYear != 0 ? double(loads.HotWaterMonthProfile(M)) : 1.0;
         hotOp = double(loads.Lv_MonthFraction(5, M)) * distribution * loads.Lv_MonthFraction(0, M);
     }
-    SetPartDayNight(*set.HotWater(), qvv.Eff(1), qvv.Eff(2), hotDayShare * monthPart * hotOp,
-                    hotNightShare * monthPart * hotOp);
+    SetPartDayNight(*set.HotWater(), qvv.Eff(1) * on, qvv.Eff(2) * on, hotDayShare * monthPart * hotOp * operating,
+                    hotNightShare * monthPart * hotOp * operating);
 
     // 5. Total heat and the radiator totals.
     CompleteTotalHeat(set, set.HotWater()->Ene(1), set.HotWater()->Ene(2));
@@ -83,6 +88,7 @@ void CompleteMonth(int T, int M, const CollectionInputs& in, ResultState& result
     o.monthlyOperation = monthly;
     o.userPartMonthEnergy = &results.UserPartMonthEnergy;
     o.monthFraction = &loads.Lv_MonthFraction;
+    o.partYearShare = operating;
     o.userDay = T;
     // The year loop books the solar cells into the months too: they add up to the year.
     o.solarCells = in.run.Pl_SolarCellsFound == 1;

@@ -194,7 +194,8 @@ void CompleteElectricityTotals(ResultatClass& set, const CoolingFlags& flags, co
     auto userPart = [&](FysikalClass& q, int kind) {
         if (monthOp)
             for (int p = 1; p <= 2; ++p)
-                q.Ene(p, CSng(double((*o.userPartMonthEnergy)(p, kind, o.month)) * (*o.monthFraction)(kind, o.month)));
+                q.Ene(p, CSng(double((*o.userPartMonthEnergy)(p, kind, o.month)) * (*o.monthFraction)(kind, o.month) *
+                              o.partYearShare));
         SumPartDayNight(q);
     };
     userPart(*set.LightPart(), 1);

@@ -64,6 +64,10 @@ struct ElectricityTotalsOptions {
     bool monthlyOperation = false;
     const FixedArray<float, Dim<0, 2>, Dim<0, 12>, Dim<0, 12>>* userPartMonthEnergy = nullptr;
     const FixedArray<float, Dim<0, 10>, Dim<0, 12>>* monthFraction = nullptr;
+    // The month's share under part-year operation (1 for the whole year):
+    // the user parts taken from the month's energy are set after the
+    // part-year scaling, so they take it here.
+    double partYearShare = 1.0;
     // Month sets of type `userDay`: with two different cooling factors the
     // machine cooling is formed again with the type's own factor.
     int userDay = 1;

@@ -111,6 +111,12 @@ void MonthResults(ResultState& results, int userDay) {
     }
 }
 
+double PartYearShare(const ResultState& results, int m) {
+    if (results.PartYearMode <= 0) return 1.0;
+    const double days = results.OperatingDays(m);
+    return days > 0 ? days / FysikalClass::DaysOfMonth(m) : 0.0;
+}
+
 float CombineDayTypeValues(double a, double b, double selector) {
     const double s = selector;
     double v;

@@ -32,6 +32,13 @@ void VentPartsCost(ResultState& results, int dayType);
 // with the powers as monthly maxima. Does nothing with the mode at 0.
 void MonthResults(ResultState& results, int userDay);
 
+// The share of month m (1..12) that part-year operation keeps, as
+// MonthResults scales it: days of operation over the month's days, 0 for a
+// month without operation; 1 with the mode at 0. The steps that set a
+// month's hot water, extra electricity and the supply units' energies after
+// MonthResults scale by the same share.
+double PartYearShare(const ResultState& results, int m);
+
 // One value from a workday value a and an other-days value b:
 // selector 0 the week mean (5a + 2b) / 7, 1 the marker -9999, -1 and 2 a,
 // 3 b, 4 a + b, anything else -1000 - selector.

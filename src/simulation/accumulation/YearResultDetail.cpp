@@ -6,6 +6,7 @@
 #include "platform/Numerics.h"
 #include "simulation/accumulation/PartValues.h"
 #include "simulation/accumulation/ResultCollectionRules.h"
+#include "simulation/accumulation/WeekWeighting.h"
 
 #include <array>
 #include <cmath>
@@ -75,14 +76,31 @@ void CompleteYear(const CollectionInputs& in, ResultState& results) {
 
     // Extra electricity: the year's energy by the hours of the day parts.
     const ExtraElYear extra = ExtraElOf(in.loads, in.building.Bv_Totalyta);
-    SetPartDayNight(*year.ExtraEl(), extra.power, extra.power, double(extra.energy) * (10.0 / 24.0),
-                    double(extra.energy) * (14.0 / 24.0));
     // Hot water of the simple model.
     const QVV_Class& qvv = in.loads.QVV;
-    const float hotDay = HotWaterDayEnergy(qvv);
-    const float hotNight = HotWaterNightEnergy(qvv);
-    SetPartDayNight(*year.HotWater(), qvv.Eff(1), qvv.Eff(2), hotDay, hotNight);
-    CompleteTotalHeat(year, hotDay, hotNight);
+    if (results.PartYearMode > 0) {
+        // Both are set after the part-year scaling of the year set: the
+        // year is the sum of the week's months, each scaled to its days of
+        // operation when it was set.
+        double extraDay = 0, extraNight = 0, hotDay = 0, hotNight = 0;
+        for (int m = 1; m <= 12; ++m) {
+            const ResultatClass& month = results.MonthResultSets(1, m);
+            extraDay += month.ExtraEl()->Ene(1);
+            extraNight += month.ExtraEl()->Ene(2);
+            hotDay += month.HotWater()->Ene(1);
+            hotNight += month.HotWater()->Ene(2);
+        }
+        SetPartDayNight(*year.ExtraEl(), extra.power, extra.power, extraDay, extraNight);
+        SetPartDayNight(*year.HotWater(), qvv.Eff(1), qvv.Eff(2), hotDay, hotNight);
+        CompleteTotalHeat(year, hotDay, hotNight);
+    } else {
+        SetPartDayNight(*year.ExtraEl(), extra.power, extra.power, double(extra.energy) * (10.0 / 24.0),
+                        double(extra.energy) * (14.0 / 24.0));
+        const float hotDay = HotWaterDayEnergy(qvv);
+        const float hotNight = HotWaterNightEnergy(qvv);
+        SetPartDayNight(*year.HotWater(), qvv.Eff(1), qvv.Eff(2), hotDay, hotNight);
+        CompleteTotalHeat(year, hotDay, hotNight);
+    }
 
     const CoolingFlags flags = CompleteCooling(year, in.vent, in.run.Bv_CoolMachElWeek, results.CoolFactorUsed);
     ElectricityTotalsOptions o;
@@ -181,14 +199,24 @@ void HotWaterResults(int u, const LoadState& loads, ResultState& results) {
     auto operation = [&](int m) { return monthly ? double(loads.Lv_MonthFraction(5, m)) : 1.0; };
     float s = 0;
     for (int m = 1; m <= 12; ++m) s = CSng(double(s) + operation(m) * days(m));
+    double kept[3] = {};
     for (int m = 1; m <= 12; ++m) {
         const double f = loads.Bl_HotWaterRealYear != 0 ? double(loads.HotWaterMonthProfile(m)) : 1.0;
         FysikalClass& month = *results.MonthResultSets(u, m).HotWater();
         const float w = s == 0.0f ? CSng(f * days(m)) : CSng(f * days(m) * operation(m));
         const double divisor = s == 0.0f ? 365.0 : double(s);
         for (int d = 1; d <= 2; ++d) month.Ene(d, double(y.Ene(d)) * w / divisor);
+        // Set after the part-year scaling of the month sets: scaled here, once.
+        if (results.PartYearMode > 0) {
+            const double operating = PartYearShare(results, m);
+            for (int d = 1; d <= 2; ++d) month.Ene(d, double(month.Ene(d)) * operating);
+        }
         month.Ene(0, double(month.Ene(1)) + month.Ene(2));
+        for (int d = 0; d <= 2; ++d) kept[d] += month.Ene(d);
     }
+    // The year column is then what the months keep.
+    if (results.PartYearMode > 0)
+        for (int d = 0; d <= 2; ++d) y.Ene(d, kept[d]);
 }
 
 void YearTotals(int u, const LoadState& loads, bool combined, ResultState& results) {

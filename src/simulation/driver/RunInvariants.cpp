@@ -81,13 +81,6 @@ std::string BrokenRunInvariant(const KD7module& p, const RunOptions& options, co
     if (!std::isfinite(r.YearBalanceResidual))
         return say.noNumber(ctx.TextOr(12011, "Imbalance before closure"));
 
-    // Part of the year: the months and the year's heating and fans are
-    // scaled to the days of operation, but hot water and what the supply
-    // units buy are still a whole year's. Such a run is no building's.
-    if (r.PartYearMode > 0)
-        return ctx.TextOr(20430, "with operation for part of the year, hot water and the energy the heat-supply "
-                                 "units buy are not yet calculated for the days of operation");
-
     // The year's energy of each part, kWh/m²: a need, never below zero, and
     // no more than any building has.
     struct Part {

@@ -19,11 +19,13 @@
 #include "simulation/project/RunContext.h"
 #include "simulation/driver/DriverTables.h"
 #include "simulation/physics/PhysicsTables.h"
+#include "simulation/accumulation/WeekWeighting.h"
 #include "simulation/project/RunOptions.h"
 #include "simulation/project/RunState.h"
 #include "simulation/yearloop/YearLoopTables.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -888,9 +890,15 @@ void CloseOfClass(const ClimateState& climate, const LoadState& loads, const Dri
         ctx.BrineTempByClass = &supply.tables->BrineTempByClass;
         ctx.HeatCircTempByClass = &supply.tables->HeatCircTempByClass;
         SupplyClassTables tables = supply.tables->ClassTables();
+        // With part-year operation the units take the class's demand in the
+        // months' operating shares only, as the month results do.
+        std::array<float, 13> partYear{};
+        if (results.PartYearMode > 0)
+            for (int m = 1; m <= 12; ++m) partYear[static_cast<std::size_t>(m)] =
+                static_cast<float>(PartYearShare(results, m));
         const DistributionHours hours{driver.Kv_ClassHours, physics.Kv_ClimateClassHours,
                                       climate.tables.Kv_MonthPartOfClass, loads.Lv_MonthFraction,
-                                      loads.Ll_MonthFlags(1)};
+                                      loads.Ll_MonthFlags(1), results.PartYearMode > 0 ? partYear.data() : nullptr};
         // The week share of the user-day type when workdays and weekends differ.
         const float share = driver.Pl_SplitAny != 0 ? driver.DaysPerWeek(u == 1 ? 1 : 2) / 7.0f : 1.0f;
         // A set without a unit in use leaves the value alone: then the whole demand is uncovered.
