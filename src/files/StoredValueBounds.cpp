@@ -167,6 +167,9 @@ const StoredValueBound kBounds[] = {
 // equipment; records 63 and 144), for the room types the project holds: a
 // room gives off heat, never takes it. A person count or a load in W/m².
 constexpr float kMostLoad = 1e6f;
+// The most a room type's share (per cent) can be that the reader takes;
+// a sum above 100 % is told, not refused (earlier editors kept one).
+constexpr float kMostShare = 1e6f;
 int RoomTypesHeld(const KD7module& p) {
     const float n = p.loads.Ll_Max_rumstyper;
     return n >= 0 && n <= 100 ? static_cast<int>(n) : 0;
@@ -246,6 +249,19 @@ void CheckStoredValueBounds(const KD7module& p, bool projectRecords) {
                                                     {d == 1 ? "63" : "144", field, Shown(v), bounds});
                         throw WordedFormatError(19400, "%1: the value %2 is outside %3.", {field, Shown(v), bounds});
                     }
+    // A room type's share of the floor area, per cent: a negative share
+    // takes the type's heat out of the building (the field campaign: the
+    // dwelling's equipment power -0.01 W/m², calculated on). Shares adding
+    // up to more than the whole are told when the file is read.
+    for (int n = 1; n <= RoomTypesHeld(p); ++n) {
+        const float v = p.loads.Lv_diff_area(n);
+        if (v >= 0 && v <= kMostShare) continue;
+        const std::string field = "loads.Lv_diff_area(" + std::to_string(n) + ")";
+        const std::string bounds = Shown(0) + " … " + Shown(kMostShare) + " %";
+        if (projectRecords)
+            throw WordedFormatError(10692, "Record %1, %2: the value %3 is outside %4.", {"63/144", field, Shown(v), bounds});
+        throw WordedFormatError(19400, "%1: the value %2 is outside %3.", {field, Shown(v), bounds});
+    }
     for (const StoredChoiceBound& c : kChoices) {
         const int v = c.at(read);
         if (v >= c.least && v <= c.most) continue;
@@ -273,6 +289,10 @@ void FitStoredValuesInBounds(KD7module& p) {
                         float& v = p.loads.Lv_Load(d, kind, a, s, n);
                         if (!(v >= 0 && v <= kMostLoad)) v = kMostLoad / 2;
                     }
+    for (int n = 1; n <= RoomTypesHeld(p); ++n) {
+        float& v = p.loads.Lv_diff_area(n);
+        if (!(v >= 0 && v <= kMostShare)) v = 100.0f / static_cast<float>(RoomTypesHeld(p));
+    }
     for (const StoredChoiceBound& c : kChoices) {
         std::int16_t& v = c.at(p);
         if (v < c.least || v > c.most) v = static_cast<std::int16_t>((c.least + c.most) / 2);

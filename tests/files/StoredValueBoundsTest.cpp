@@ -223,6 +223,14 @@ TEST_F(StoredValueBoundsFixture, APhysicalQuantityOutsideItsBoundsRefusesTheProj
              p.loads.Lv_Load(2, 1, 2, 2, 1) = v;
          },
          -1, 1e6f, "Record 144, loads.Lv_Load(2, 1, 2, 2, 1): the value -1 is outside 0 … 1e+06."},
+        // A negative share of the floor area takes the type's heat out.
+        {"a room type's share of the floor area of -1 %",
+         [](KD7module& p, float v) {
+             p.loads.Ll_Max_rumstyper = 2;
+             p.loads.Lv_diff_area(1) = 50;
+             p.loads.Lv_diff_area(2) = v;
+         },
+         -1, 0, "Record 63/144, loads.Lv_diff_area(2): the value -1 is outside 0 … 1e+06 %."},
         {"a highest supply-air temperature of -1 °C",
          [](KD7module& p, float v) { p.ventilation.Bv_SupplyAirTemp_high(1) = v; }, -1, -999,
          "Record 35, ventilation.Bv_SupplyAirTemp_high(1): the value -1 is outside 0 … 100 °C."},
