@@ -3057,6 +3057,15 @@ void FillProjectRandomly(KD7module& project, ProjectFileContext& ctx, std::mt199
     AnalysisSettingsSection(lf, project.MeasuresAnalysis);
     HvacSettingsSection(lf, project.ventilation);
     FitStoredValuesInBounds(project);
+    // A standard-year site of the table, named as the standard-year loader
+    // finds it; none where its year's naming gives it no name.
+    auto& tables = project.climate.tables;
+    auto& year = project.climate.standardYear;
+    if (tables.Kl_SvebyNr > year.SvebySites.NrOfSite) tables.Kl_SvebyNr = year.SvebySites.NrOfSite;
+    if (tables.Kl_SvebyNr > 0 && FindSvebyYearVariant(year.Kl_SvebyYear)) {
+        year.Ks_SvebySiteName = year.SvebySites.SiteName(tables.Kl_SvebyNr, year.Kl_SvebyYear);
+        if (year.Ks_SvebySiteName.empty()) tables.Kl_SvebyNr = 0;
+    }
 }
 
 void ApplySaveRules(KD7module& project) {
