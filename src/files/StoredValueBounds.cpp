@@ -175,6 +175,28 @@ int RoomTypesHeld(const KD7module& p) {
     return n >= 0 && n <= 100 ? static_cast<int>(n) : 0;
 }
 
+// The room types' tables of each user-day type, kind (lighting, persons,
+// equipment), day part and season: the loads, and the simultaneity factors
+// for energy and for power, fractions of the load (1 as the editor starts
+// them). A negative factor makes the room take heat (the field campaign: the
+// dwelling's person heat -30.5 kWh/m² in the balance, calculated on).
+struct RoomTypeTable {
+    const char* name;
+    float& (*at)(KD7module&, int d, int kind, int a, int s, int n);
+    float most;
+};
+constexpr float kMostSimultaneity = 1e6f;
+const RoomTypeTable kRoomTypeTables[] = {
+    {"loads.Lv_Load", [](KD7module& p, int d, int k, int a, int s, int n) -> float& { return p.loads.Lv_Load(d, k, a, s, n); },
+     kMostLoad},
+    {"loads.Lv_SamEne",
+     [](KD7module& p, int d, int k, int a, int s, int n) -> float& { return p.loads.Lv_SamEne(d, k, a, s, n); },
+     kMostSimultaneity},
+    {"loads.Lv_SamEff",
+     [](KD7module& p, int d, int k, int a, int s, int n) -> float& { return p.loads.Lv_SamEff(d, k, a, s, n); },
+     kMostSimultaneity},
+};
+
 // Stored choices: a number that names one of a few kinds. A value that names
 // no kind calculates as though the building had no system at all, with no
 // word, so it is refused as a value outside its bounds is.
@@ -233,22 +255,23 @@ void CheckStoredValueBounds(const KD7module& p, bool projectRecords) {
                                         {std::to_string(b.record), FieldAt(b, i), Shown(v), bounds});
             throw WordedFormatError(19400, "%1: the value %2 is outside %3.", {FieldAt(b, i), Shown(v), bounds});
         }
-    for (int d = 1; d <= 2; ++d)
-        for (int kind = 1; kind <= 3; ++kind)
-            for (int a = 1; a <= 2; ++a)
-                for (int s = 1; s <= 2; ++s)
-                    for (int n = 1; n <= RoomTypesHeld(p); ++n) {
-                        const float v = p.loads.Lv_Load(d, kind, a, s, n);
-                        if (v >= 0 && v <= kMostLoad) continue;
-                        const std::string field = "loads.Lv_Load(" + std::to_string(d) + ", " + std::to_string(kind) +
-                                                  ", " + std::to_string(a) + ", " + std::to_string(s) + ", " +
-                                                  std::to_string(n) + ")";
-                        const std::string bounds = Shown(0) + " … " + Shown(kMostLoad);
-                        if (projectRecords)
-                            throw WordedFormatError(10692, "Record %1, %2: the value %3 is outside %4.",
-                                                    {d == 1 ? "63" : "144", field, Shown(v), bounds});
-                        throw WordedFormatError(19400, "%1: the value %2 is outside %3.", {field, Shown(v), bounds});
-                    }
+    for (const RoomTypeTable& t : kRoomTypeTables)
+        for (int d = 1; d <= 2; ++d)
+            for (int kind = 1; kind <= 3; ++kind)
+                for (int a = 1; a <= 2; ++a)
+                    for (int s = 1; s <= 2; ++s)
+                        for (int n = 1; n <= RoomTypesHeld(p); ++n) {
+                            const float v = t.at(read, d, kind, a, s, n);
+                            if (v >= 0 && v <= t.most) continue;
+                            const std::string field = std::string(t.name) + "(" + std::to_string(d) + ", " +
+                                                      std::to_string(kind) + ", " + std::to_string(a) + ", " +
+                                                      std::to_string(s) + ", " + std::to_string(n) + ")";
+                            const std::string bounds = Shown(0) + " … " + Shown(t.most);
+                            if (projectRecords)
+                                throw WordedFormatError(10692, "Record %1, %2: the value %3 is outside %4.",
+                                                        {d == 1 ? "63" : "144", field, Shown(v), bounds});
+                            throw WordedFormatError(19400, "%1: the value %2 is outside %3.", {field, Shown(v), bounds});
+                        }
     // A room type's share of the floor area, per cent: a negative share
     // takes the type's heat out of the building (the field campaign: the
     // dwelling's equipment power -0.01 W/m², calculated on). Shares adding
@@ -281,14 +304,15 @@ void FitStoredValuesInBounds(KD7module& p) {
             if (!(v >= b.least && v <= b.most) && !NotAvailableMark(b, v) && !(v <= b.notSetAtOrBelow))
                 v = (b.least + b.most) / 2;
         }
-    for (int d = 1; d <= 2; ++d)
-        for (int kind = 1; kind <= 3; ++kind)
-            for (int a = 1; a <= 2; ++a)
-                for (int s = 1; s <= 2; ++s)
-                    for (int n = 1; n <= RoomTypesHeld(p); ++n) {
-                        float& v = p.loads.Lv_Load(d, kind, a, s, n);
-                        if (!(v >= 0 && v <= kMostLoad)) v = kMostLoad / 2;
-                    }
+    for (const RoomTypeTable& t : kRoomTypeTables)
+        for (int d = 1; d <= 2; ++d)
+            for (int kind = 1; kind <= 3; ++kind)
+                for (int a = 1; a <= 2; ++a)
+                    for (int s = 1; s <= 2; ++s)
+                        for (int n = 1; n <= RoomTypesHeld(p); ++n) {
+                            float& v = t.at(p, d, kind, a, s, n);
+                            if (!(v >= 0 && v <= t.most)) v = t.most / 2;
+                        }
     for (int n = 1; n <= RoomTypesHeld(p); ++n) {
         float& v = p.loads.Lv_diff_area(n);
         if (!(v >= 0 && v <= kMostShare)) v = 100.0f / static_cast<float>(RoomTypesHeld(p));

@@ -223,6 +223,20 @@ TEST_F(StoredValueBoundsFixture, APhysicalQuantityOutsideItsBoundsRefusesTheProj
              p.loads.Lv_Load(2, 1, 2, 2, 1) = v;
          },
          -1, 1e6f, "Record 144, loads.Lv_Load(2, 1, 2, 2, 1): the value -1 is outside 0 … 1e+06."},
+        // A negative simultaneity factor makes persons take heat.
+        {"a room type's persons' simultaneity for power of -1",
+         [](KD7module& p, float v) {
+             p.loads.Ll_Max_rumstyper = 1;
+             p.loads.Lv_SamEff(1, 2, 2, 2, 1) = v;
+         },
+         -1, 0, "Record 63, loads.Lv_SamEff(1, 2, 2, 2, 1): the value -1 is outside 0 … 1e+06."},
+        {"the second type's lighting simultaneity for energy of -0.5",
+         [](KD7module& p, float v) {
+             p.loads.Ll_Max_rumstyper = 1;
+             p.loads.Pl_SplitLoads = 1;
+             p.loads.Lv_SamEne(2, 1, 1, 2, 1) = v;
+         },
+         -0.5f, 1e6f, "Record 144, loads.Lv_SamEne(2, 1, 1, 2, 1): the value -0.5 is outside 0 … 1e+06."},
         // A negative share of the floor area takes the type's heat out.
         {"a room type's share of the floor area of -1 %",
          [](KD7module& p, float v) {
