@@ -152,6 +152,15 @@ const StoredValueBound kBounds[] = {
      ""},
     {54, "building.Bv_Leaking", 0, 0, [](KD7module& p, int) -> float& { return p.building.Bv_Leaking; }, 0, 100, "1/h"},
     {58, "building.Bv_VOLYM", 0, 0, [](KD7module& p, int) -> float& { return p.building.Bv_VOLYM; }, 0, 1e9f, "m³"},
+    // The cooling machine's cooling factor (the cold it gives per unit of
+    // electricity, 2.5 in the default sets): a negative factor gives back
+    // electricity for every kWh of cold (the field campaign: the office's
+    // bought electricity 30.1 instead of 54.6 kWh/m², calculated on). 0 is
+    // not refused here: a run on it is no number and fails its checks.
+    {57, "ventilation.Bv_CoolFactor(1)", 0, 0, [](KD7module& p, int) -> float& { return p.ventilation.Bv_CoolFactor(1); },
+     0, 100, ""},
+    {144, "ventilation.Bv_CoolFactor(2)", 0, 0,
+     [](KD7module& p, int) -> float& { return p.ventilation.Bv_CoolFactor(2); }, 0, 100, ""},
     // The highest supply-air temperature of each user-day type's curve:
     // a supply air at or below 0 °C warms no room and freezes the coil; -50
     // °C and below stand for no curve at all.

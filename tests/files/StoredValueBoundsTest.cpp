@@ -223,6 +223,11 @@ TEST_F(StoredValueBoundsFixture, APhysicalQuantityOutsideItsBoundsRefusesTheProj
              p.loads.Lv_Load(2, 1, 2, 2, 1) = v;
          },
          -1, 1e6f, "Record 144, loads.Lv_Load(2, 1, 2, 2, 1): the value -1 is outside 0 … 1e+06."},
+        // A cooling machine that gives electricity back for its cold.
+        {"a cooling factor of -1", [](KD7module& p, float v) { p.ventilation.Bv_CoolFactor(1) = v; }, -1, 100,
+         "Record 57, ventilation.Bv_CoolFactor(1): the value -1 is outside 0 … 100."},
+        {"the second type's cooling factor of -2.5", [](KD7module& p, float v) { p.ventilation.Bv_CoolFactor(2) = v; },
+         -2.5f, 0, "Record 144, ventilation.Bv_CoolFactor(2): the value -2.5 is outside 0 … 100."},
         // A negative simultaneity factor makes persons take heat.
         {"a room type's persons' simultaneity for power of -1",
          [](KD7module& p, float v) {
