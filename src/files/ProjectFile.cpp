@@ -2539,12 +2539,15 @@ void RR72(Pass& x) {
     R72(x);
     const auto& tables = x.p.climate.tables;
     const auto& year = x.p.climate.standardYear;
-    if (tables.Kl_SvebyNr <= 0 || StandardYearSiteNamed(year.SvebySites, tables.Kl_SvebyNr, year.Kl_SvebyYear,
-                                                        year.Ks_SvebySiteName))
-        return;
+    // A test year not installed where the file is opened is calculated on
+    // the normal year, so a name of the normal year's naming is found too.
+    const auto named = [&](int y) {
+        return StandardYearSiteNamed(year.SvebySites, tables.Kl_SvebyNr, y, year.Ks_SvebySiteName);
+    };
+    if (tables.Kl_SvebyNr <= 0 || named(year.Kl_SvebyYear) || named(0)) return;
     throw WordedFormatError(20900,
                             "The standard-year site %1 (record 70, %2) is not the site named in record 71 (\"%3\"), "
-                            "and no site of the table bears that name for the year of this record (%4).",
+                            "and no site of the table bears that name for the year of this record (%4) or the normal year.",
                             {std::to_string(tables.Kl_SvebyNr) + " " +
                                  year.SvebySites.SiteName(tables.Kl_SvebyNr, 0),
                              "climate.tables.Kl_SvebyNr", year.Ks_SvebySiteName, std::to_string(year.Kl_SvebyYear)});

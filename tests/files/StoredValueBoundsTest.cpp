@@ -504,9 +504,12 @@ TEST_F(StoredValueBoundsFixture, AStandardYearSiteTheLoaderCannotFindRefusesTheP
         // The new office's file with its standard-year site + 1: no name.
         {1, 0, "", "Record 72: The standard-year site 1 " + first + " (record 70, climate.tables.Kl_SvebyNr) is not the "
                    "site named in record 71 (\"\"), and no site of the table bears that name for the year of this "
-                   "record (0)."},
-        // A typical year's name under a test year's numbering.
-        {1, 1, first, "Record 72: The standard-year site 1 " + first},
+                   "record (0) or the normal year."},
+        // A test year's name under another test year's numbering.
+        {1, 1, table.SiteName(1, 3), "Record 72: The standard-year site 1 " + first},
+        // The normal year's name under a test year's: a test year not
+        // installed here is calculated on the normal year.
+        {1, 3, first, ""},
         {1, 0, first, ""},
         {1, 3, table.SiteName(1, 3), ""},
         // Another site bears the name: the loader takes that one.
