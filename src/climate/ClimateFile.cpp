@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace kd7 {
 
@@ -78,28 +79,51 @@ void CheckSolarCurve(const ClimateFileData& f, int set, int kind, int d) {
 
 }  // namespace
 
-void CheckClimateExtremesInOrder(const DynArray<float, 2>& rows, const WordedValue& where) {
-    // Rows: 0 warm day, 1 warm night, 2 cold day, 3 cold night.
-    static constexpr TextPiece kSeries[4] = {
-        {20202, "warm day"}, {20203, "warm night"}, {20204, "cold day"}, {20205, "cold night"}};
-    const auto degrees = [](float v) { return NumberText(RoundTo(v, 1)); };
-    // Each step smooths the outdoor temperature more than the one before it,
-    // and a smoother temperature's highest is never higher, its lowest never
-    // lower: extremes out of this order are a damaged value (a warm extreme
-    // of 0 °C among 32 °C compresses the warm classes onto 0 °C). A warm
-    // extreme below the cold one is not refused: the own-climate editor
-    // makes one from a lowest level typed above the highest.
+namespace {
+
+// Rows: 0 warm day, 1 warm night, 2 cold day, 3 cold night.
+constexpr TextPiece kExtremeSeries[4] = {
+    {20202, "warm day"}, {20203, "warm night"}, {20204, "cold day"}, {20205, "cold night"}};
+
+// The first break of the smoothing steps' order: the row and the step whose
+// extreme breaks it; row -1 when there is none.
+// Each step smooths the outdoor temperature more than the one before it,
+// and a smoother temperature's highest is never higher, its lowest never
+// lower: extremes out of this order are a damaged value (a warm extreme
+// of 0 °C among 32 °C compresses the warm classes onto 0 °C). A warm
+// extreme below the cold one is not refused: the own-climate editor
+// makes one from a lowest level typed above the highest.
+std::pair<int, int> FirstExtremeOutOfOrder(const DynArray<float, 2>& rows) {
     for (int e = 0; e <= 3; ++e)
         for (int j = rows.lower(1) + 1; j <= rows.upper(1); ++j) {
             const float before = rows(e, j - 1), after = rows(e, j);
-            if (e <= 1 ? after <= before : after >= before) continue;
-            throw WordedFormatError(
-                20200,
-                "%1 is damaged: its %2 extremes at smoothing steps %3 are %4, out of order (a smoother step's "
-                "warm extreme is never higher, its cold extreme never lower).",
-                {where, kSeries[e], std::to_string(j - 1) + " → " + std::to_string(j),
-                 degrees(before) + " → " + degrees(after) + " °C"});
+            if (!(e <= 1 ? after <= before : after >= before)) return {e, j};
         }
+    return {-1, 0};
+}
+
+std::string ExtremeDegrees(float v) { return NumberText(RoundTo(v, 1)); }
+
+// The row table in the file: after the head (two Singles) and the class
+// hours (201 classes of ten words), each step's four extremes as words in
+// the order warm day, cold day, warm night, cold night.
+constexpr long kRowTableByte = 8 + 201 * 10 * 2;
+long RowTableByte(int e, int j) {
+    static constexpr int kPlace[4] = {0, 2, 1, 3};
+    return kRowTableByte + 8L * j + 2L * kPlace[e];
+}
+
+}  // namespace
+
+void CheckClimateExtremesInOrder(const DynArray<float, 2>& rows, const WordedValue& where) {
+    const auto [e, j] = FirstExtremeOutOfOrder(rows);
+    if (e < 0) return;
+    throw WordedFormatError(
+        20200,
+        "%1 is damaged: its %2 extremes at smoothing steps %3 are %4, out of order (a smoother step's "
+        "warm extreme is never higher, its cold extreme never lower).",
+        {where, kExtremeSeries[e], std::to_string(j - 1) + " → " + std::to_string(j),
+         ExtremeDegrees(rows(e, j - 1)) + " → " + ExtremeDegrees(rows(e, j)) + " °C"});
 }
 
 void CheckClimateFileValues(const ClimateFileData& f, std::string_view file) {
@@ -138,7 +162,16 @@ void CheckClimateFileValues(const ClimateFileData& f, std::string_view file) {
                 throw WordedFormatError(19357, "The climate file is damaged: it holds an extreme temperature of %1 °C.",
                                         {NumberText(v)});
         }
-    CheckClimateExtremesInOrder(f.rowTable, WordedValue(TextPiece{20208, "The climate file %1"}, std::string(file)));
+    // The file's refusal names the bytes of the two values out of order.
+    if (const auto [e, j] = FirstExtremeOutOfOrder(f.rowTable); e >= 0)
+        throw WordedFormatError(
+            20901,
+            "The climate file %1 is damaged at bytes %2 (its row table): its %3 extremes are out of order at smoothing "
+            "steps %4 (a smoother step's warm extreme is never higher, its cold extreme never lower).",
+            {std::string(file), std::to_string(RowTableByte(e, j - 1)) + ", " + std::to_string(RowTableByte(e, j)),
+             kExtremeSeries[e],
+             std::to_string(j - 1) + " → " + std::to_string(j) + ": " + ExtremeDegrees(f.rowTable(e, j - 1)) + " → " +
+                 ExtremeDegrees(f.rowTable(e, j)) + " °C"});
     for (int set = 0; set <= 2; ++set)
         for (int kind = 1; kind <= 2; ++kind)
             for (int d = 0; d <= 4; ++d) CheckSolarCurve(f, set, kind, d);

@@ -20,6 +20,7 @@
 #include "climate/ClimateFile.h"
 #include "climate/sites/OwnClimate.h"
 #include "climate/sites/SetSiteEnergyFactors.h"
+#include "climate/standardyear/LoadSvebyClimate.h"
 #include "platform/Numerics.h"
 #include "platform/WordedError.h"
 #include "model/envelope/EditingState.h"
@@ -2521,6 +2522,36 @@ void RR75(Pass& x) {
     if (x.ver() > 201000 && x.ctx.Pl_ScenarioClimate < 2)
         x.p.climate.tables.MyClimate.SiteNr = n < 6 ? n : SiteNumberOf(x.siteText);
 }
+// The standard-year site (record 70) is a site of the built-in table, and a
+// site the standard-year loader finds by the name of record 71: a number
+// beyond the table stops the read at record 183, and a site the loader
+// cannot match leaves the run without a climate.
+void RR70(Pass& x) {
+    std::int16_t& nr = x.p.climate.tables.Kl_SvebyNr;
+    x.f.I(nr);
+    // 0 is none; so is any number below it, as the loader takes them.
+    const int most = x.p.climate.standardYear.SvebySites.NrOfSite;
+    if (nr > most)
+        throw WordedFormatError(19400, "%1: the value %2 is outside %3.",
+                                {"climate.tables.Kl_SvebyNr", std::to_string(nr), "0 … " + std::to_string(most)});
+}
+void RR72(Pass& x) {
+    R72(x);
+    const auto& tables = x.p.climate.tables;
+    const auto& year = x.p.climate.standardYear;
+    // A test year not installed where the file is opened is calculated on
+    // the normal year, so a name of the normal year's naming is found too.
+    const auto named = [&](int y) {
+        return StandardYearSiteNamed(year.SvebySites, tables.Kl_SvebyNr, y, year.Ks_SvebySiteName);
+    };
+    if (tables.Kl_SvebyNr <= 0 || named(year.Kl_SvebyYear) || named(0)) return;
+    throw WordedFormatError(20900,
+                            "The standard-year site %1 (record 70, %2) is not the site named in record 71 (\"%3\"), "
+                            "and no site of the table bears that name for the year of this record (%4) or the normal year.",
+                            {std::to_string(tables.Kl_SvebyNr) + " " +
+                                 year.SvebySites.SiteName(tables.Kl_SvebyNr, 0),
+                             "climate.tables.Kl_SvebyNr", year.Ks_SvebySiteName, std::to_string(year.Kl_SvebyYear)});
+}
 void RR86(Pass& x) {
     float mark = 0;
     x.f.S(mark);
@@ -2596,6 +2627,8 @@ using ReadRule = void (*)(Pass&);
 ReadRule ReadRuleAt(int number) {
     switch (number) {
         case 29: return RR29;
+        case 70: return RR70;
+        case 72: return RR72;
         case 75: return RR75;
         case 86: return RR86;
         case 97: return RR97;
@@ -3027,6 +3060,15 @@ void FillProjectRandomly(KD7module& project, ProjectFileContext& ctx, std::mt199
     AnalysisSettingsSection(lf, project.MeasuresAnalysis);
     HvacSettingsSection(lf, project.ventilation);
     FitStoredValuesInBounds(project);
+    // A standard-year site of the table, named as the standard-year loader
+    // finds it; none where its year's naming gives it no name.
+    auto& tables = project.climate.tables;
+    auto& year = project.climate.standardYear;
+    if (tables.Kl_SvebyNr > year.SvebySites.NrOfSite) tables.Kl_SvebyNr = year.SvebySites.NrOfSite;
+    if (tables.Kl_SvebyNr > 0 && FindSvebyYearVariant(year.Kl_SvebyYear)) {
+        year.Ks_SvebySiteName = year.SvebySites.SiteName(tables.Kl_SvebyNr, year.Kl_SvebyYear);
+        if (year.Ks_SvebySiteName.empty()) tables.Kl_SvebyNr = 0;
+    }
 }
 
 void ApplySaveRules(KD7module& project) {

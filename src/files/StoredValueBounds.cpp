@@ -152,6 +152,15 @@ const StoredValueBound kBounds[] = {
      ""},
     {54, "building.Bv_Leaking", 0, 0, [](KD7module& p, int) -> float& { return p.building.Bv_Leaking; }, 0, 100, "1/h"},
     {58, "building.Bv_VOLYM", 0, 0, [](KD7module& p, int) -> float& { return p.building.Bv_VOLYM; }, 0, 1e9f, "m³"},
+    // The cooling machine's cooling factor (the cold it gives per unit of
+    // electricity, 2.5 in the default sets): a negative factor gives back
+    // electricity for every kWh of cold (the field campaign: the office's
+    // bought electricity 30.1 instead of 54.6 kWh/m², calculated on). 0 is
+    // not refused here: a run on it is no number and fails its checks.
+    {57, "ventilation.Bv_CoolFactor(1)", 0, 0, [](KD7module& p, int) -> float& { return p.ventilation.Bv_CoolFactor(1); },
+     0, 100, ""},
+    {144, "ventilation.Bv_CoolFactor(2)", 0, 0,
+     [](KD7module& p, int) -> float& { return p.ventilation.Bv_CoolFactor(2); }, 0, 100, ""},
     // The highest supply-air temperature of each user-day type's curve:
     // a supply air at or below 0 °C warms no room and freezes the coil; -50
     // °C and below stand for no curve at all.
@@ -167,10 +176,35 @@ const StoredValueBound kBounds[] = {
 // equipment; records 63 and 144), for the room types the project holds: a
 // room gives off heat, never takes it. A person count or a load in W/m².
 constexpr float kMostLoad = 1e6f;
+// The most a room type's share (per cent) can be that the reader takes;
+// a sum above 100 % is told, not refused (earlier editors kept one).
+constexpr float kMostShare = 1e6f;
 int RoomTypesHeld(const KD7module& p) {
     const float n = p.loads.Ll_Max_rumstyper;
     return n >= 0 && n <= 100 ? static_cast<int>(n) : 0;
 }
+
+// The room types' tables of each user-day type, kind (lighting, persons,
+// equipment), day part and season: the loads, and the simultaneity factors
+// for energy and for power, fractions of the load (1 as the editor starts
+// them). A negative factor makes the room take heat (the field campaign: the
+// dwelling's person heat -30.5 kWh/m² in the balance, calculated on).
+struct RoomTypeTable {
+    const char* name;
+    float& (*at)(KD7module&, int d, int kind, int a, int s, int n);
+    float most;
+};
+constexpr float kMostSimultaneity = 1e6f;
+const RoomTypeTable kRoomTypeTables[] = {
+    {"loads.Lv_Load", [](KD7module& p, int d, int k, int a, int s, int n) -> float& { return p.loads.Lv_Load(d, k, a, s, n); },
+     kMostLoad},
+    {"loads.Lv_SamEne",
+     [](KD7module& p, int d, int k, int a, int s, int n) -> float& { return p.loads.Lv_SamEne(d, k, a, s, n); },
+     kMostSimultaneity},
+    {"loads.Lv_SamEff",
+     [](KD7module& p, int d, int k, int a, int s, int n) -> float& { return p.loads.Lv_SamEff(d, k, a, s, n); },
+     kMostSimultaneity},
+};
 
 // Stored choices: a number that names one of a few kinds. A value that names
 // no kind calculates as though the building had no system at all, with no
@@ -230,22 +264,36 @@ void CheckStoredValueBounds(const KD7module& p, bool projectRecords) {
                                         {std::to_string(b.record), FieldAt(b, i), Shown(v), bounds});
             throw WordedFormatError(19400, "%1: the value %2 is outside %3.", {FieldAt(b, i), Shown(v), bounds});
         }
-    for (int d = 1; d <= 2; ++d)
-        for (int kind = 1; kind <= 3; ++kind)
-            for (int a = 1; a <= 2; ++a)
-                for (int s = 1; s <= 2; ++s)
-                    for (int n = 1; n <= RoomTypesHeld(p); ++n) {
-                        const float v = p.loads.Lv_Load(d, kind, a, s, n);
-                        if (v >= 0 && v <= kMostLoad) continue;
-                        const std::string field = "loads.Lv_Load(" + std::to_string(d) + ", " + std::to_string(kind) +
-                                                  ", " + std::to_string(a) + ", " + std::to_string(s) + ", " +
-                                                  std::to_string(n) + ")";
-                        const std::string bounds = Shown(0) + " … " + Shown(kMostLoad);
-                        if (projectRecords)
-                            throw WordedFormatError(10692, "Record %1, %2: the value %3 is outside %4.",
-                                                    {d == 1 ? "63" : "144", field, Shown(v), bounds});
-                        throw WordedFormatError(19400, "%1: the value %2 is outside %3.", {field, Shown(v), bounds});
-                    }
+    for (const RoomTypeTable& t : kRoomTypeTables)
+        for (int d = 1; d <= 2; ++d)
+            for (int kind = 1; kind <= 3; ++kind)
+                for (int a = 1; a <= 2; ++a)
+                    for (int s = 1; s <= 2; ++s)
+                        for (int n = 1; n <= RoomTypesHeld(p); ++n) {
+                            const float v = t.at(read, d, kind, a, s, n);
+                            if (v >= 0 && v <= t.most) continue;
+                            const std::string field = std::string(t.name) + "(" + std::to_string(d) + ", " +
+                                                      std::to_string(kind) + ", " + std::to_string(a) + ", " +
+                                                      std::to_string(s) + ", " + std::to_string(n) + ")";
+                            const std::string bounds = Shown(0) + " … " + Shown(t.most);
+                            if (projectRecords)
+                                throw WordedFormatError(10692, "Record %1, %2: the value %3 is outside %4.",
+                                                        {d == 1 ? "63" : "144", field, Shown(v), bounds});
+                            throw WordedFormatError(19400, "%1: the value %2 is outside %3.", {field, Shown(v), bounds});
+                        }
+    // A room type's share of the floor area, per cent: a negative share
+    // takes the type's heat out of the building (the field campaign: the
+    // dwelling's equipment power -0.01 W/m², calculated on). Shares adding
+    // up to more than the whole are told when the file is read.
+    for (int n = 1; n <= RoomTypesHeld(p); ++n) {
+        const float v = p.loads.Lv_diff_area(n);
+        if (v >= 0 && v <= kMostShare) continue;
+        const std::string field = "loads.Lv_diff_area(" + std::to_string(n) + ")";
+        const std::string bounds = Shown(0) + " … " + Shown(kMostShare) + " %";
+        if (projectRecords)
+            throw WordedFormatError(10692, "Record %1, %2: the value %3 is outside %4.", {"63/144", field, Shown(v), bounds});
+        throw WordedFormatError(19400, "%1: the value %2 is outside %3.", {field, Shown(v), bounds});
+    }
     for (const StoredChoiceBound& c : kChoices) {
         const int v = c.at(read);
         if (v >= c.least && v <= c.most) continue;
@@ -265,14 +313,19 @@ void FitStoredValuesInBounds(KD7module& p) {
             if (!(v >= b.least && v <= b.most) && !NotAvailableMark(b, v) && !(v <= b.notSetAtOrBelow))
                 v = (b.least + b.most) / 2;
         }
-    for (int d = 1; d <= 2; ++d)
-        for (int kind = 1; kind <= 3; ++kind)
-            for (int a = 1; a <= 2; ++a)
-                for (int s = 1; s <= 2; ++s)
-                    for (int n = 1; n <= RoomTypesHeld(p); ++n) {
-                        float& v = p.loads.Lv_Load(d, kind, a, s, n);
-                        if (!(v >= 0 && v <= kMostLoad)) v = kMostLoad / 2;
-                    }
+    for (const RoomTypeTable& t : kRoomTypeTables)
+        for (int d = 1; d <= 2; ++d)
+            for (int kind = 1; kind <= 3; ++kind)
+                for (int a = 1; a <= 2; ++a)
+                    for (int s = 1; s <= 2; ++s)
+                        for (int n = 1; n <= RoomTypesHeld(p); ++n) {
+                            float& v = t.at(p, d, kind, a, s, n);
+                            if (!(v >= 0 && v <= t.most)) v = t.most / 2;
+                        }
+    for (int n = 1; n <= RoomTypesHeld(p); ++n) {
+        float& v = p.loads.Lv_diff_area(n);
+        if (!(v >= 0 && v <= kMostShare)) v = 100.0f / static_cast<float>(RoomTypesHeld(p));
+    }
     for (const StoredChoiceBound& c : kChoices) {
         std::int16_t& v = c.at(p);
         if (v < c.least || v > c.most) v = static_cast<std::int16_t>((c.least + c.most) / 2);

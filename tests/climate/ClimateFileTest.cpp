@@ -360,14 +360,14 @@ TEST(ClimateFile, ExtremesOutOfTheOrderOfTheirSmoothingStepsAreRefused) {
         const char* refused;  // what the message names, or nullptr where the file is read
     };
     const Case cases[] = {
-        {0, 19, 0, "its warm day extremes at smoothing steps 19 → 20 are 0 → 29 °C"},
-        {0, 10, 0, "its warm day extremes at smoothing steps 10 → 11 are 0 → 29 °C"},
-        {1, 19, 0, "its warm night extremes at smoothing steps 19 → 20 are 0 → 25 °C"},
-        {2, 10, 0, "its cold day extremes at smoothing steps 10 → 11 are 0 → -13 °C"},
-        {3, 19, 0, "its cold night extremes at smoothing steps 19 → 20 are 0 → -17 °C"},
-        {0, 0, 0, "its warm day extremes at smoothing steps 0 → 1 are 0 → 29 °C"},
-        {3, 25, -280, "its cold night extremes at smoothing steps 24 → 25 are -17 → -28 °C"},
-        {0, 25, 291, "its warm day extremes at smoothing steps 24 → 25 are 29 → 29.1 °C"},
+        {0, 19, 0, "its warm day extremes are out of order at smoothing steps 19 → 20: 0 → 29 °C"},
+        {0, 10, 0, "its warm day extremes are out of order at smoothing steps 10 → 11: 0 → 29 °C"},
+        {1, 19, 0, "its warm night extremes are out of order at smoothing steps 19 → 20: 0 → 25 °C"},
+        {2, 10, 0, "its cold day extremes are out of order at smoothing steps 10 → 11: 0 → -13 °C"},
+        {3, 19, 0, "its cold night extremes are out of order at smoothing steps 19 → 20: 0 → -17 °C"},
+        {0, 0, 0, "its warm day extremes are out of order at smoothing steps 0 → 1: 0 → 29 °C"},
+        {3, 25, -280, "its cold night extremes are out of order at smoothing steps 24 → 25: -17 → -28 °C"},
+        {0, 25, 291, "its warm day extremes are out of order at smoothing steps 24 → 25: 29 → 29.1 °C"},
         // The smoothest step may lie nearer 0 °C, and so may the first ones.
         {0, 40, 0, nullptr},
         {3, 40, 0, nullptr},
@@ -385,7 +385,10 @@ TEST(ClimateFile, ExtremesOutOfTheOrderOfTheirSmoothingStepsAreRefused) {
             EXPECT_EQ(why, "");
             continue;
         }
-        EXPECT_NE(why.find("The climate file Stokholm.klm is damaged"), std::string::npos) << why;
+        // By the bytes of the two values, the changed one among them.
+        EXPECT_NE(why.find("The climate file Stokholm.klm is damaged at bytes "), std::string::npos) << why;
+        EXPECT_NE(why.find(std::to_string(at(c.e, c.j))), std::string::npos) << why;
+        EXPECT_NE(why.find(" (its row table)"), std::string::npos) << why;
         EXPECT_NE(why.find(c.refused), std::string::npos) << why;
     }
     // In Swedish every word of it is Swedish.
@@ -397,14 +400,18 @@ TEST(ClimateFile, ExtremesOutOfTheOrderOfTheirSmoothingStepsAreRefused) {
     } catch (const WordedFormatError& e) {
         const std::function<std::string(int)> swedish = [](int n) -> std::string {
             switch (n) {
-                case 20200: return "Fel i %1: dess extremer för %2 i utjämningsstegen %3 är %4.";
+                case 20901: return "Fel i klimatfilen %1 vid byte %2 (dess radtabell): dess extremer för %3 är i fel ordning "
+                                   "i utjämningsstegen %4.";
                 case 20202: return "varm dag";
-                case 20208: return "klimatfilen %1";
                 default: return {};
             }
         };
-        EXPECT_EQ(e.In(swedish), "Fel i klimatfilen Stokholm.klm: dess extremer för varm dag i utjämningsstegen 19 → 20 är "
-                                 "0 → 29 °C.");
+        EXPECT_EQ(e.In(swedish), "Fel i klimatfilen Stokholm.klm vid byte 4180, 4188 (dess radtabell): dess extremer för "
+                                 "varm dag är i fel ordning i utjämningsstegen 19 → 20: 0 → 29 °C.");
+        EXPECT_EQ(std::string(e.what()),
+                  "The climate file Stokholm.klm is damaged at bytes 4180, 4188 (its row table): its warm day extremes "
+                  "are out of order at smoothing steps 19 → 20: 0 → 29 °C (a smoother step's warm extreme is never "
+                  "higher, its cold extreme never lower).");
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "simulation/project/KD7module.h"
+#include "climate/standardyear/SVEBY16_DataClass.h"
 
 #include "OpenFixture.h"
 
@@ -222,6 +223,33 @@ TEST_F(StoredValueBoundsFixture, APhysicalQuantityOutsideItsBoundsRefusesTheProj
              p.loads.Lv_Load(2, 1, 2, 2, 1) = v;
          },
          -1, 1e6f, "Record 144, loads.Lv_Load(2, 1, 2, 2, 1): the value -1 is outside 0 … 1e+06."},
+        // A cooling machine that gives electricity back for its cold.
+        {"a cooling factor of -1", [](KD7module& p, float v) { p.ventilation.Bv_CoolFactor(1) = v; }, -1, 100,
+         "Record 57, ventilation.Bv_CoolFactor(1): the value -1 is outside 0 … 100."},
+        {"the second type's cooling factor of -2.5", [](KD7module& p, float v) { p.ventilation.Bv_CoolFactor(2) = v; },
+         -2.5f, 0, "Record 144, ventilation.Bv_CoolFactor(2): the value -2.5 is outside 0 … 100."},
+        // A negative simultaneity factor makes persons take heat.
+        {"a room type's persons' simultaneity for power of -1",
+         [](KD7module& p, float v) {
+             p.loads.Ll_Max_rumstyper = 1;
+             p.loads.Lv_SamEff(1, 2, 2, 2, 1) = v;
+         },
+         -1, 0, "Record 63, loads.Lv_SamEff(1, 2, 2, 2, 1): the value -1 is outside 0 … 1e+06."},
+        {"the second type's lighting simultaneity for energy of -0.5",
+         [](KD7module& p, float v) {
+             p.loads.Ll_Max_rumstyper = 1;
+             p.loads.Pl_SplitLoads = 1;
+             p.loads.Lv_SamEne(2, 1, 1, 2, 1) = v;
+         },
+         -0.5f, 1e6f, "Record 144, loads.Lv_SamEne(2, 1, 1, 2, 1): the value -0.5 is outside 0 … 1e+06."},
+        // A negative share of the floor area takes the type's heat out.
+        {"a room type's share of the floor area of -1 %",
+         [](KD7module& p, float v) {
+             p.loads.Ll_Max_rumstyper = 2;
+             p.loads.Lv_diff_area(1) = 50;
+             p.loads.Lv_diff_area(2) = v;
+         },
+         -1, 0, "Record 63/144, loads.Lv_diff_area(2): the value -1 is outside 0 … 1e+06 %."},
         {"a highest supply-air temperature of -1 °C",
          [](KD7module& p, float v) { p.ventilation.Bv_SupplyAirTemp_high(1) = v; }, -1, -999,
          "Record 35, ventilation.Bv_SupplyAirTemp_high(1): the value -1 is outside 0 … 100 °C."},
@@ -448,6 +476,79 @@ TEST_F(StoredValueBoundsFixture, ADayTypeSplitSwitchOutsideItsSetRefusesTheProje
         }
         const std::string refused = RefusalOf(bytes, pctx);
         EXPECT_NE(refused.find(c.told), std::string::npos) << (refused.empty() ? "read" : refused);
+    }
+}
+
+// The standard-year site is a site of the built-in table that the
+// standard-year loader finds by the name the file holds beside it: a site
+// number beyond the table, or one whose name neither it nor any other site
+// bears, is refused naming record 70's field (the run was refused later as
+// "the climate of site 3 cannot be read", or the read stopped at record 183).
+TEST_F(StoredValueBoundsFixture, AStandardYearSiteTheLoaderCannotFindRefusesTheProjectByItsField) {
+    const SVEBY16_DataClass table;
+    const int sites = table.NrOfSite;
+    ASSERT_GT(sites, 5);
+    const std::string first = table.SiteName(1, 0), fifth = table.SiteName(5, 0);
+    ASSERT_FALSE(first.empty());
+    struct Case {
+        std::int16_t nr;
+        std::int16_t year;
+        std::string name;
+        std::string told;  // empty: opens
+    };
+    const std::string beyond = "Record 70: climate.tables.Kl_SvebyNr: the value ";
+    const std::string bounds = " is outside 0 … " + std::to_string(sites) + ".";
+    const Case cases[] = {
+        {static_cast<std::int16_t>(sites + 1), 0, first, beyond + std::to_string(sites + 1) + bounds},
+        {32767, 0, first, beyond + "32767" + bounds},
+        // The new office's file with its standard-year site + 1: no name.
+        {1, 0, "", "Record 72: The standard-year site 1 " + first + " (record 70, climate.tables.Kl_SvebyNr) is not the "
+                   "site named in record 71 (\"\"), and no site of the table bears that name for the year of this "
+                   "record (0) or the normal year."},
+        // A test year's name under another test year's numbering.
+        {1, 1, table.SiteName(1, 3), "Record 72: The standard-year site 1 " + first},
+        // The normal year's name under a test year's: a test year not
+        // installed here is calculated on the normal year.
+        {1, 3, first, ""},
+        {1, 0, first, ""},
+        {1, 3, table.SiteName(1, 3), ""},
+        // Another site bears the name: the loader takes that one.
+        {1, 0, fifth, ""},
+        {static_cast<std::int16_t>(sites), 0, table.SiteName(sites, 0), ""},
+        // None, whatever the name.
+        {0, 0, "", ""},
+        {-1, 0, "", ""},
+    };
+    KD7module open_project;
+    open_project.building.Bv_Totalyta = 999;
+    const KD7module before = open_project;
+    EditingState editing;
+    files.Ps_AktuelProjectFile = file.string();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nr) + " " + std::to_string(c.year) + " " + c.name);
+        KD7module written;
+        written.climate.tables.Kl_SvebyNr = c.nr;
+        written.climate.standardYear.Kl_SvebyYear = c.year;
+        written.climate.standardYear.Ks_SvebySiteName = c.name;
+        ApplySaveRules(written);
+        const Bytes bytes = WriteProjectBody(written, pctx);
+        if (c.told.empty()) {
+            KD7module read;
+            ASSERT_NO_THROW(ReadProjectBody(bytes, read, pctx));
+            EXPECT_EQ(read.climate.tables.Kl_SvebyNr, c.nr);
+            EXPECT_EQ(read.climate.standardYear.Ks_SvebySiteName, c.name);
+            continue;
+        }
+        const std::string refused = RefusalOf(bytes, pctx);
+        EXPECT_NE(refused.find(c.told), std::string::npos) << (refused.empty() ? "read" : refused);
+        // Opening: told, and the open project stays as it was.
+        WriteFileAtomic(file, bytes);
+        m.ui.clear();
+        OpenContext ctx = open();
+        EXPECT_FALSE(OpenFileByType(open_project, editing, ctx));
+        EXPECT_FALSE(m.ui.said().empty());
+        EXPECT_TRUE(open_project.building == before.building);
+        EXPECT_TRUE(open_project.climate.tables.Kl_SvebyNr == before.climate.tables.Kl_SvebyNr);
     }
 }
 

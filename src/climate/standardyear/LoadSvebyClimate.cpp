@@ -81,18 +81,20 @@ const SvebyYearVariant* FindSvebyYearVariant(int year) {
 
 namespace {
 
+// An empty name never matches: the special-site list may be empty.
+bool SiteBearsName(const SVEBY16_DataClass& D, int nr, int kind, const std::string& name) {
+    if (kind == -1 && (nr < 0 || nr > 255)) return false;
+    const std::string n = D.SiteName(nr, kind);
+    return !n.empty() && n == name;
+}
+
 // The site of the year variant's list that bears the chosen site's name;
 // false when the list has none.
 bool MatchVariantSite(ClimateTables& k, StandardYearState& s, const SvebyYearVariant* variant) {
     SVEBY16_DataClass& D = s.SvebySites;
     s.Ks_SvebyFolder = variant->folder;
     const int kind = variant->year;
-    // An empty name never matches: the special-site list may be empty.
-    auto matches = [&](int nr) {
-        if (kind == -1 && (nr < 0 || nr > 255)) return false;
-        std::string n = D.SiteName(nr, kind);
-        return !n.empty() && n == s.Ks_SvebySiteName;
-    };
+    auto matches = [&](int nr) { return SiteBearsName(D, nr, kind, s.Ks_SvebySiteName); };
     if (!matches(k.Kl_SvebyNr)) {
         for (int i = 1; i <= D.NrOfSite; ++i)
             if (matches(i)) k.Kl_SvebyNr = static_cast<std::int16_t>(i);
@@ -322,6 +324,15 @@ void ConnectStandardYearLoader(ClimateLoadContext& ctx, StandardYearState& sveby
     ClimateLoadContext* c = &ctx;
     StandardYearState* s = &sveby;
     ctx.loadSvebyClimate = [c, s](ClimateTables& tables) { return LoadSvebyClimate(tables, *s, *c); };
+}
+
+bool StandardYearSiteNamed(const SVEBY16_DataClass& D, int nr, int year, const std::string& name) {
+    const SvebyYearVariant* variant = FindSvebyYearVariant(year);
+    if (!variant) return true;
+    if (SiteBearsName(D, nr, variant->year, name)) return true;
+    for (int i = 1; i <= D.NrOfSite; ++i)
+        if (SiteBearsName(D, i, variant->year, name)) return true;
+    return false;
 }
 
 bool LoadProjectClimate(ClimateState& climate, ClimateLoadContext& ctx, std::int32_t siteNr, const std::string& name) {

@@ -40,6 +40,12 @@ struct SvebyYearVariant {
 };
 const SvebyYearVariant* FindSvebyYearVariant(int year);
 
+// Whether the standard-year loader finds the site a project names: site
+// `nr` (within the table) bears `name` under the year variant `year`, or
+// another site does (the loader then takes that one). A year outside -1..4
+// names no variant, and the loader matches no name for it.
+bool StandardYearSiteNamed(const SVEBY16_DataClass& D, int nr, int year, const std::string& name);
+
 // Loads the standard-year climate of `Kl_SvebyNr` (in `tables`) and
 // `Kl_SvebyYear`. Returns true when the climate is loaded or nothing needed
 // loading, false when the previous climate was kept.
