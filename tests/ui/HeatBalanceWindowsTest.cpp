@@ -733,7 +733,7 @@ TEST_F(BalanceWindows, TheBalanceByTemperatureShowsTheFreeHeatALimitLeavesUnbook
     auto* unit = w->findChild<QComboBox*>("Unit");
     QTest::keyClick(unit, Qt::Key_Down);
     ASSERT_EQ(unit->currentIndex(), 1);
-    QTest::mouseClick(w->findChild<QRadioButton*>("Mode1"), Qt::LeftButton);
+    w->findChild<QRadioButton*>("Mode1")->click();
     const double summed = Cell(grid, row, 2);
     const fs::path file = tmp / "Limit.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));
@@ -743,12 +743,12 @@ TEST_F(BalanceWindows, TheBalanceByTemperatureShowsTheFreeHeatALimitLeavesUnbook
     const double year = Figure(json, "balance", "free_heat_not_booked");
     ASSERT_GT(year, 1.0) << json;
     EXPECT_NEAR(summed / 1000, year, 0.002 * year + 0.006) << json;
-    QTest::mouseClick(w->findChild<QRadioButton*>("Mode3"), Qt::LeftButton);
+    w->findChild<QRadioButton*>("Mode3")->click();
     const QString pct = grid->item(row, 2)->text();
     EXPECT_TRUE(pct.endsWith('%')) << pct.toStdString();
     EXPECT_LT(std::abs(pct.chopped(1).toDouble()), 0.5) << pct.toStdString();
     // The workbook from the window's button: the row after the seventh item.
-    QTest::mouseClick(w->findChild<QRadioButton*>("Mode0"), Qt::LeftButton);
+    w->findChild<QRadioButton*>("Mode0")->click();
     const double energy = Cell(grid, row, 2);
     const fs::path book = tmp / "klasser.xlsx";
     ui.scriptText(book.string());
