@@ -41,20 +41,31 @@ std::array<std::string, 3> Heads(const Texts& texts) {
 
 int GetIndexOfCurve(int series) {
     static constexpr int kItems[23] = {9999, 20, 21, 7, 6, 5, 4, 3, 2, 1, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 22, 999, 9999};
+    if (series == kUnbookedFreeHeatSeries) return kUnbookedFreeHeatItem;
     return series >= 1 && series <= 22 ? kItems[series] : 9999;
 }
 
 std::string ClassBalanceItemText(int item, const Texts& texts) {
+    // The year's balance names the unbooked free heat with the same words.
+    if (item == kUnbookedFreeHeatItem) return TextOrDefault(texts, 20252, "Fri värme ej bokförd (över gränserna)");
     // Item i is language text 18000 + i.
     return item >= 1 && item <= 22 ? TextOrDefault(texts, 18000 + item, ItemDefaultText(item)) : std::string();
 }
 
 int ClassOfTemperature(double celsius) { return static_cast<int>(std::nearbyint(2 * celsius)); }
 
+double HeatBalanceByClass::ClassValue(int period, int item, int cls) const {
+    if (item == kUnbookedFreeHeatItem) return p_.results.FreeHeatNotBookedByClass(period, std::clamp(cls, -100, 100));
+    return p_.results.BalanceByDayTemp(period, item, cls);
+}
+
+bool HeatBalanceByClass::UnbookedShown() const { return p_.results.FreeHeatNotBooked != 0.0f; }
+
 double HeatBalanceByClass::SetDataForTemp(int item, int cls, int period, int unit) const {
-    if (item < 0 || item > 25 || period < 0 || period > 2) return 0;
+    if ((item < 0 || item > 25) && item != kUnbookedFreeHeatItem) return 0;
+    if (period < 0 || period > 2) return 0;
     cls = ClampClass(cls);
-    const double b = p_.results.BalanceByDayTemp(period, item, cls);
+    const double b = ClassValue(period, item, cls);
     const auto& hours = p_.run.Kv_ClimateClassHours;
     const double area = p_.building.Bv_Totalyta;
     const double perArea =
@@ -70,6 +81,8 @@ double HeatBalanceByClass::SetDataForTemp(int item, int cls, int period, int uni
 double HeatBalanceByClass::YearPartEnergy(int period, int item) const {
     const ResultatClass& y = p_.results.YearResultSet;
     const int p = std::clamp(period, 0, 2);
+    if (item == kUnbookedFreeHeatItem)
+        return p == 0 ? p_.results.FreeHeatNotBooked : p_.results.FreeHeatNotBookedPart(p);
     if (item < 1 || item > kBalanceParts) return 0;
     return BalancePartSign(item) * BalancePart(y, item, 1).Ene(p);
 }
@@ -94,13 +107,13 @@ HeatBalanceByClass::Chart HeatBalanceByClass::ChartOverRange(const BalanceViewSe
         const double t = cls / 2.0;
         std::string label = Fixed(t, cls % 2 == 0 ? 0 : 1);
         c.columns.push_back((t >= 0 ? " " : "") + label + "C");
-        std::array<double, 23> col{};
+        std::array<double, 24> col{};
         double sum = 0;
-        for (int series = 1; series <= 22; ++series) {
+        for (int series = 1; series <= kUnbookedFreeHeatSeries; ++series) {
             const int item = GetIndexOfCurve(series);
-            if (item > 22) continue;
+            if (item > 22 && item != kUnbookedFreeHeatItem) continue;
             col[static_cast<std::size_t>(series)] = SetDataForTemp(item, cls, period, unit);
-            if (item <= 19) sum += col[static_cast<std::size_t>(series)];
+            if (item <= 19 || item == kUnbookedFreeHeatItem) sum += col[static_cast<std::size_t>(series)];
         }
         col[21] = -sum;  // what the building stores closes the column
         col[22] = 0;
@@ -121,7 +134,7 @@ HeatBalanceByClass::Summed HeatBalanceByClass::SumOverClasses(int item, int peri
     for (int c = -100; c <= 100; ++c) {
         const double hours = hoursOf(period, c);
         if (hours == 0) continue;
-        const double b = p_.results.BalanceByDayTemp(period, item, c);
+        const double b = ClassValue(period, item, c);
         ++s.count;
         s.hours += hours;
         switch (unit) {
@@ -172,6 +185,7 @@ HeatBalanceByClass::Table HeatBalanceByClass::TableAtTemperature(BalanceViewSett
     t.headline = h % 2 == 0 ? TextWith(texts_, 18027, "Effekter vid fiktiv utetemperatur = %1 °C i %2", {temp, kUnit[h]})
                             : TextWith(texts_, 18028, "Energier vid fiktiv utetemperatur = %1 °C i %2", {temp, kUnit[h]});
     t.heads = Heads(texts_);
+    t.unbooked = UnbookedShown();
     // Columns: day, night, whole day.
     constexpr int kPeriodOfColumn[3] = {1, 2, 0};
     for (int col = 0; col < 3; ++col) {
@@ -181,6 +195,10 @@ HeatBalanceByClass::Table HeatBalanceByClass::TableAtTemperature(BalanceViewSett
             t.cells[static_cast<std::size_t>(item)][static_cast<std::size_t>(col)] = Cell(item, cls, period, unit, mode);
             sum += SetDataForTemp(item, cls, period, unit);
         }
+        // The free heat the limits leave out, a gain the building receives.
+        t.cells[kUnbookedFreeHeatRow][static_cast<std::size_t>(col)] =
+            Cell(kUnbookedFreeHeatItem, cls, period, unit, mode);
+        sum += SetDataForTemp(kUnbookedFreeHeatItem, cls, period, unit);
         // What the building stores at this class closes its balance, so
         // nothing is left unbalanced.
         t.cells[18][static_cast<std::size_t>(col)] = Fixed(-sum, 2);
@@ -213,12 +231,14 @@ HeatBalanceByClass::Chart HeatBalanceByClass::ChartOverDays(int period, int unit
     for (int day = 0; day <= 365; ++day) {
         const int cls = DayClass(day).value_or(0);
         c.columns.push_back(TextOrDefault(texts_, 13511, "Dag") + " " + std::to_string(day));
-        std::array<double, 23> col{};
+        std::array<double, 24> col{};
         double sum = 0;
         for (int item = 1; item <= 17; ++item) {
             col[static_cast<std::size_t>(item)] = SetDataForTemp(item, cls, period, unit);
             sum += col[static_cast<std::size_t>(item)];
         }
+        col[kUnbookedFreeHeatDaySeries] = SetDataForTemp(kUnbookedFreeHeatItem, cls, period, unit);
+        sum += col[kUnbookedFreeHeatDaySeries];
         col[18] = -sum;
         col[19] = 0;
         c.values.push_back(col);
@@ -235,6 +255,7 @@ HeatBalanceByClass::Table HeatBalanceByClass::TableForDay(int day, int unit) con
     t.headline = unit == 0 ? TextWith(texts_, 18029, "Effekter för dagnr = %1 i %2", {std::to_string(day), "W/m²"})
                            : TextWith(texts_, 18030, "Effekter vid dagnr = %1 i %2", {std::to_string(day), "kW"});
     t.heads = Heads(texts_);
+    t.unbooked = UnbookedShown();
     constexpr int kPeriodOfColumn[3] = {1, 2, 0};
     const auto& hours = p_.run.Kv_ClimateClassHours;
     for (int col = 0; col < 3; ++col) {
@@ -245,6 +266,9 @@ HeatBalanceByClass::Table HeatBalanceByClass::TableForDay(int day, int unit) con
             t.cells[static_cast<std::size_t>(item)][static_cast<std::size_t>(col)] = Fixed(v, 2);
             sum += v;
         }
+        const double unbooked = SetDataForTemp(kUnbookedFreeHeatItem, cls, period, unit);
+        t.cells[kUnbookedFreeHeatRow][static_cast<std::size_t>(col)] = Fixed(unbooked, 2);
+        sum += unbooked;
         t.cells[18][static_cast<std::size_t>(col)] = Fixed(-sum, 2);
         t.cells[19][static_cast<std::size_t>(col)] = Fixed(0, 2);
         t.cells[20][static_cast<std::size_t>(col)] = TextOrDefault(texts_, 18026, "Frekvens i timmar");
@@ -255,23 +279,46 @@ HeatBalanceByClass::Table HeatBalanceByClass::TableForDay(int day, int unit) con
     return t;
 }
 
+namespace {
+
+std::vector<int> RowsTo(const HeatBalanceByClass::Table& t, int last) {
+    std::vector<int> rows;
+    for (int r = 1; r <= last; ++r) {
+        rows.push_back(r);
+        if (r == 7 && t.unbooked) rows.push_back(kUnbookedFreeHeatRow);
+    }
+    return rows;
+}
+
+}  // namespace
+
+std::vector<int> HeatBalanceByClass::ShownRows(const Table& t) { return RowsTo(t, 24); }
+
+std::vector<int> HeatBalanceByClass::DayRows(const Table& t) { return RowsTo(t, 21); }
+
+std::vector<int> HeatBalanceByClass::SheetRows(const Table& t) {
+    // Legend order; 0 leaves the sheet row empty.
+    std::vector<int> rows = {1, 2, 3, 4, 5, 6, 7, 22, 23, 0, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 24, 18};
+    if (t.unbooked) rows.insert(rows.begin() + 7, kUnbookedFreeHeatRow);
+    return rows;
+}
+
 std::vector<SheetCell> HeatBalanceByClass::SheetOf(const Table& t, const Texts& texts) {
     std::vector<SheetCell> cells;
     cells.push_back({1, 1, t.headline});
     cells.push_back({1, 2, TextOrDefault(texts, 13511, "Dag")});
     cells.push_back({1, 3, TextOrDefault(texts, 13512, "Natt")});
     cells.push_back({1, 4, TextOrDefault(texts, 13502, "Dygn")});
-    // Legend order; 0 leaves the sheet row empty.
-    constexpr int kRows[] = {1, 2, 3, 4, 5, 6, 7, 22, 23, 0, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 24, 18};
     // A table row's text: the items 1..19, the hours heading, and the three
     // hot-water rows (items 21, 20, 22).
     auto rowText = [&texts](int r) -> std::string {
         if (r == 20) return TextOrDefault(texts, 18026, "Frekvens i timmar");
         if (r == 21) return "";
+        if (r == kUnbookedFreeHeatRow) return ClassBalanceItemText(kUnbookedFreeHeatItem, texts);
         return ClassBalanceItemText(r == 22 ? 21 : r == 23 ? 20 : r == 24 ? 22 : r, texts);
     };
     int sheetRow = 2;
-    for (int r : kRows) {
+    for (int r : SheetRows(t)) {
         if (r > 0) {
             cells.push_back({sheetRow, 1, rowText(r)});
             for (int col = 0; col < 3; ++col) {

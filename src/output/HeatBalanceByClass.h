@@ -28,10 +28,18 @@ struct BalanceViewSettings {
 
 enum class ClassBalanceMode { Normal = 0, Sum = 1, Diff = 2, DiffPercent = 3 };
 
-// The balance item (1..22) of a chart series 1..22; 999 for "Lagring",
-// 9999 for "Obalans" and any other series.
+// The item of the free heat the limits leave out (`FreeHeatNotBookedByClass`),
+// a gain of its own beside the items 1..22; its table row and chart series.
+constexpr int kUnbookedFreeHeatItem = 26;
+constexpr int kUnbookedFreeHeatRow = 25;
+constexpr int kUnbookedFreeHeatSeries = 23;
+constexpr int kUnbookedFreeHeatDaySeries = 20;
+
+// The balance item (1..22) of a chart series 1..22, the unbooked free heat's
+// item of its series 23; 999 for "Lagring", 9999 for "Obalans" and any other
+// series.
 int GetIndexOfCurve(int series);
-// The text of an item 1..22 in the language of `texts`.
+// The text of an item 1..22 or the unbooked free heat in the language of `texts`.
 std::string ClassBalanceItemText(int item, const Texts& texts = {});
 // The class of a typed temperature: CInt(2·T), halves to even.
 int ClassOfTemperature(double celsius);
@@ -41,11 +49,15 @@ public:
     // Headlines and headings in the language of `texts`.
     explicit HeatBalanceByClass(const KD7module& project, Texts texts = {}) : p_(project), texts_(std::move(texts)) {}
 
-    // One item in one class in a unit (any other unit reads as kWh).
+    // One item (also the unbooked free heat) in one class in a unit (any
+    // other unit reads as kWh).
     double SetDataForTemp(int item, int cls, int period, int unit) const;
-    // The year energy of items 1..17 for a period (cooling and losses
-    // negated), 0 for the others; in Wh/m².
+    // The year energy of items 1..17 and of the unbooked free heat for a
+    // period (cooling and losses negated), 0 for the others; in Wh/m².
     double YearPartEnergy(int period, int item) const;
+    // Whether a free-heat limit leaves heat out of the run's balance: only
+    // then the tables, charts and workbooks show its item.
+    bool UnbookedShown() const;
     // The lowest and highest class of the whole day that occur.
     int MinClass() const;
     int MaxClass() const;
@@ -53,7 +65,7 @@ public:
     struct Chart {
         bool drawn = false;  // false: no column in the range, keep the previous chart
         std::vector<std::string> columns;           // " 5C", "-2.5C" ...
-        std::vector<std::array<double, 23>> values;  // [column][series 1..22]
+        std::vector<std::array<double, 24>> values;  // [column][series 1..23]
         std::string valueTitle;
     };
     Chart ChartOverRange(const BalanceViewSettings& s) const;
@@ -61,8 +73,10 @@ public:
     struct Table {
         std::string headline;
         std::array<std::string, 3> heads{"Dag", "Natt", "Totalt"};
-        // Rows 1..24 (index 0 unused), columns day, night, total.
-        std::array<std::array<std::string, 3>, 25> cells{};
+        // Rows 1..24 and the unbooked free heat's row 25 (index 0 unused),
+        // columns day, night, total.
+        std::array<std::array<std::string, 3>, 26> cells{};
+        bool unbooked = false;  // row 25 is shown
         std::string indoorDay, indoorNight, outdoorDay, outdoorNight;
         int cls = 0;
     };
@@ -74,13 +88,23 @@ public:
     // the climate's active year; nothing without daily values.
     std::optional<int> DayClass(int day) const;
     // One column per day 0..365 ("Dag n"), series 1..17 the items 1..17,
-    // 18 "Lagring", 19 "Obalans"; power units only (0 W/m², 2 kW).
+    // 18 "Lagring", 19 "Obalans", 20 the unbooked free heat; power units
+    // only (0 W/m², 2 kW).
     Chart ChartOverDays(int period, int unit) const;
     // The table of a day's class in a power unit; the headline names the day.
     Table TableForDay(int day, int unit) const;
 
+    // The rows the temperature window shows, top to bottom: items 1..7, the
+    // unbooked free heat where the table shows it, then rows 8..24.
+    static std::vector<int> ShownRows(const Table& t);
+    // The rows the day window shows and prints: as ShownRows, to row 21.
+    static std::vector<int> DayRows(const Table& t);
+    // The table rows in legend order (0 an empty row between the gains and
+    // the losses), the unbooked free heat after the seventh item where the
+    // table shows it.
+    static std::vector<int> SheetRows(const Table& t);
     // The workbook of a table: the headline and "Dag", "Natt", "Dygn" in
-    // row 1, the rows in legend order below (row 11 empty).
+    // row 1, the rows of SheetRows below.
     static std::vector<SheetCell> SheetOf(const Table& t, const Texts& texts = {});
 
 private:
@@ -91,6 +115,8 @@ private:
         double hours = 0;
     };
     Summed SumOverClasses(int item, int period, int unit) const;
+    // The table's W/m² of an item in a class and period.
+    double ClassValue(int period, int item, int cls) const;
     std::string Cell(int item, int cls, int period, int unit, ClassBalanceMode mode) const;
     const KD7module& p_;
     Texts texts_;

@@ -95,6 +95,15 @@ struct ResultState {
     // the year's by the month closure.
     FixedArray<float, Dim<1, 2>, Dim<1, 12>> FreeHeatNotBookedMonthPass{};
     FixedArray<float, Dim<1, 12>> FreeHeatNotBookedMonth{};
+    // The same by outdoor class: the power the year leaves out of its sun
+    // (kind 1) and persons (kind 2) by day part and class, over the year's
+    // scale (W/m²; × the class hours it adds up to `FreeHeatNotBookedPassPart`),
+    // per pass and for the week as the passes are combined.
+    FixedArray<float, Dim<1, 2>, Dim<1, 2>, Dim<1, 2>, Dim<-100, 100>> FreeHeatNotBookedClassPass{};
+    FixedArray<float, Dim<1, 2>, Dim<1, 2>, Dim<-100, 100>> FreeHeatNotBookedClassKind{};
+    // Both kinds by period 0..2 as the balance table's, its row of its own:
+    // rows 3 and 4 of `BalanceByDayTemp` then hold the booked heat only.
+    FixedArray<float, Dim<0, 2>, Dim<-100, 100>> FreeHeatNotBookedByClass{};
 
     // ---- kept by the result accumulation ----
     // Sum of class hours per day part.

@@ -147,6 +147,90 @@ TEST_F(ByClass, EachDayFallsInTheClassOfItsOutdoorTemperature) {
     EXPECT_EQ(b.TableForDay(3, 2).headline, "Effekter vid dagnr = 3 i kW");
 }
 
+// A free-heat limit of 2 °C leaves the persons' 4 W/m² of the 5 °C class out
+// of the balance: 4 × 50 h by day and 4 × 150 h by night, 800 Wh/m² a year. The class table shows it as a gain of its own after the
+// seventh item, in every mode, in the charts and in the workbook; storage
+// closes each class with it. Without heat left out there is no such row.
+TEST_F(ByClass, TheFreeHeatALimitLeavesOutIsARowOfItsOwnInEveryModeAndExport) {
+    for (int period : {0, 1, 2}) p.results.FreeHeatNotBookedByClass(period, 10) = 4;
+    p.results.FreeHeatNotBookedPart(1) = 4 * 50;
+    p.results.FreeHeatNotBookedPart(2) = 4 * 150;
+    p.results.FreeHeatNotBooked = 800;
+    const HeatBalanceByClass b(p);
+    ASSERT_TRUE(b.UnbookedShown());
+    EXPECT_EQ(GetIndexOfCurve(kUnbookedFreeHeatSeries), kUnbookedFreeHeatItem);
+    EXPECT_EQ(ClassBalanceItemText(kUnbookedFreeHeatItem), "Fri värme ej bokförd (över gränserna)");
+    BalanceViewSettings s;
+    s.v = {0, 0, 5, 5, 0, 0};  // class 10
+    const struct {
+        ClassBalanceMode mode;
+        int unit;
+        const char* day;    // day column
+        const char* whole;  // whole-day column
+    } cases[] = {
+        {ClassBalanceMode::Normal, 0, "4.00", "4.00"},
+        {ClassBalanceMode::Normal, 1, "200.00", "800.00"},       // 4 W/m² × 50 h, × 200 h
+        {ClassBalanceMode::Normal, 3, "40.00", "160.00"},        // × 200 m² / 1000
+        {ClassBalanceMode::Sum, 0, "2.00", "2.00"},              // the mean of 0 and 4 over two classes
+        {ClassBalanceMode::Sum, 1, "200", "800"},                // by hours: the year's
+        {ClassBalanceMode::Diff, 1, "0.00", "0.00"},             // against the year's 200 and 800 Wh/m²
+        {ClassBalanceMode::DiffPercent, 1, "0.000%", "0.000%"},
+        {ClassBalanceMode::Diff, 0, "0.67", "0.67"},             // 2 − 200 Wh/m² / 150 h, 2 − 800 / 600 h
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode) * 10 + c.unit);
+        s.v[5] = static_cast<float>(c.unit);
+        const auto t = b.TableAtTemperature(s, c.mode);
+        ASSERT_TRUE(t.unbooked);
+        EXPECT_EQ(t.cells[kUnbookedFreeHeatRow][0], c.day);
+        EXPECT_EQ(t.cells[kUnbookedFreeHeatRow][2], c.whole);
+    }
+    // Storage closes the class with the unbooked heat: −(10 − 15 + 4).
+    s.v[5] = 0;
+    const auto t = b.TableAtTemperature(s, ClassBalanceMode::Normal);
+    EXPECT_EQ(t.cells[18][2], "1.00");
+    const std::vector<int> shown = HeatBalanceByClass::ShownRows(t);
+    ASSERT_EQ(shown.size(), 25u);
+    EXPECT_EQ(shown[7], kUnbookedFreeHeatRow);
+    EXPECT_EQ(HeatBalanceByClass::DayRows(t).size(), 22u);
+    // The chart: its series and storage with it.
+    const auto chart = b.ChartOverRange(s);
+    EXPECT_EQ(chart.values[10][kUnbookedFreeHeatSeries], 4);
+    EXPECT_EQ(chart.values[10][21], 1);
+    // The workbook: the row after the seventh item, the rows below one down.
+    bool found = false;
+    for (const SheetCell& c : HeatBalanceByClass::SheetOf(t)) {
+        if (c.row == 9 && c.column == 1) {
+            EXPECT_EQ(std::get<std::string>(c.value), "Fri värme ej bokförd (över gränserna)");
+            found = true;
+        }
+        if (c.row == 9 && c.column == 4) { EXPECT_DOUBLE_EQ(std::get<double>(c.value), 4); }
+        if (c.row == 24 && c.column == 1) { EXPECT_EQ(std::get<std::string>(c.value), "Lagring"); }
+    }
+    EXPECT_TRUE(found);
+    // The day view: its series, table row and storage.
+    ClimateClass& climate = p.climate.tables.MyClimate;
+    climate.DetaljedTemp = true;
+    for (int d = 0; d <= 370; ++d) climate.SetOutdoorTempDay(1, d, climate.ActHeavy, 5.1f);
+    EXPECT_DOUBLE_EQ(b.ChartOverDays(0, 0).values[3][kUnbookedFreeHeatDaySeries], 4);
+    EXPECT_DOUBLE_EQ(b.ChartOverDays(0, 0).values[3][18], 1);
+    const auto day = b.TableForDay(3, 0);
+    EXPECT_TRUE(day.unbooked);
+    EXPECT_EQ(day.cells[kUnbookedFreeHeatRow][2], "4.00");
+    EXPECT_EQ(day.cells[18][2], "1.00");
+
+    // No heat left out: no row, the workbook as before.
+    p.results.FreeHeatNotBooked = 0;
+    p.results.FreeHeatNotBookedByClass = {};
+    const auto none = HeatBalanceByClass(p).TableAtTemperature(s, ClassBalanceMode::Normal);
+    EXPECT_FALSE(none.unbooked);
+    EXPECT_EQ(HeatBalanceByClass::ShownRows(none).size(), 24u);
+    for (const SheetCell& c : HeatBalanceByClass::SheetOf(none))
+        if (c.column == 1 && std::holds_alternative<std::string>(c.value)) {
+            EXPECT_NE(std::get<std::string>(c.value), "Fri värme ej bokförd (över gränserna)");
+        }
+}
+
 // The table, its workbook and the charts in English and in Swedish: no
 // word of the other language in a headline, heading, row or axis title.
 TEST_F(ByClass, TextsFollowTheChosenLanguage) {
@@ -172,11 +256,14 @@ TEST_F(ByClass, TextsFollowTheChosenLanguage) {
         for (const SheetCell& cell : HeatBalanceByClass::SheetOf(table, language))
             if (const auto* text = std::get_if<std::string>(&cell.value)) texts.push_back(*text);
         for (int item = 1; item <= 22; ++item) texts.push_back(ClassBalanceItemText(item, language));
+        texts.push_back(ClassBalanceItemText(kUnbookedFreeHeatItem, language));
         for (const std::string& t : texts)
             EXPECT_EQ(ForeignWords(t, c.shown), std::vector<std::string>{}) << c.file << ": " << t;
     }
     EXPECT_EQ(ClassBalanceItemText(6), "Värme från maskiner");
     EXPECT_EQ(ClassBalanceItemText(6, LanguageFile("english.cod")), "Heat from equipment");
+    EXPECT_EQ(ClassBalanceItemText(kUnbookedFreeHeatItem, LanguageFile("english.cod")),
+              "Free heat not booked (above the limits)");
 }
 
 }  // namespace

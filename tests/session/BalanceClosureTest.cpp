@@ -7,6 +7,7 @@
 // climates' day-to-day weather puts many hours into mild and warm classes
 // where the room floats and where heat enters through the envelope.
 #include "output/CalculationSummary.h"
+#include "output/HeatBalanceByClass.h"
 #include "results/balance/EnergyBalance.h"
 #include "results/balance/HeatBalance.h"
 #include "session/HeadlessSession.h"
@@ -442,6 +443,103 @@ TEST(BalanceClosure, UnderAFreeHeatLimitEveryMonthClosesAndTheMonthsAddUpToTheYe
         bool shown = false;
         for (const auto& row : t.rows) shown |= row.label == "Fri värme ej bokförd";
         EXPECT_EQ(shown, r.FreeHeatNotBooked != 0.0f);
+    }
+}
+
+// The balance by outdoor class books the heat a free-heat limit leaves out
+// as an item of its own, class by class and day part by day part, where the
+// year leaves it out, and the sun and person rows hold what the year books
+// (before, they held every class's whole power scaled down to the booked
+// year, so a cold class's free heat was shrunk and storage took the
+// difference). Summed over the class hours every item, the new one
+// included, is the year's; with no limit below the classes there is no such
+// item. By hand: the persons' power of the week (each user-day type by its
+// days) over the year's scale is a class's booked person heat where the
+// limits book it, and its unbooked heat where the persons' limit is below
+// every class, × the class's climate hours in Wh/m².
+TEST(BalanceClosure, TheBalanceByClassBooksTheFreeHeatALimitLeavesOutAsAnItemOfItsOwn) {
+    const struct {
+        const char* what;
+        int kind;
+        float solar, person;
+    } cases[] = {
+        {"office, no limit below the classes", KindOffice, 99, 99},
+        {"office, both limits 0 °C", KindOffice, 0, 0},
+        {"office, person limit below every class", KindOffice, 99, -99},
+        {"office, sun above 5 °C and persons above 12 °C left out", KindOffice, 5, 12},
+        {"dwelling, no limit below the classes", KindDwelling, 99, 99},
+        {"dwelling, both limits 0 °C", KindDwelling, 0, 0},
+        {"dwelling, person limit below every class", KindDwelling, 99, -99},
+        {"dwelling, sun above 5 °C and persons above 12 °C left out", KindDwelling, 5, 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto s = test::QuietSession();
+        ASSERT_TRUE(test::NewCalculated(*s, c.kind));
+        KD7module& p = s->project();
+        p.record.Pv_FreeSolarTemp = p.record.Pv_OptionLimitA = c.solar;
+        p.record.Pv_FreePersonTemp = p.record.Pv_OptionLimitB = c.person;
+        const RunOutcome out = s->Calculate("limit");
+        ASSERT_TRUE(out.ok) << out.step << ": " << out.message;
+        const ResultState& r = p.results;
+        const RunState& run = p.run;
+        const double losses = -BalanceLosses(r.YearResultSet, 0);
+        const bool limited = c.solar < 99 || c.person < 99;
+        if (limited) {
+            ASSERT_GT(r.FreeHeatNotBooked, 0.01 * losses);
+        } else {
+            EXPECT_EQ(r.FreeHeatNotBooked, 0.0f);
+        }
+        const HeatBalanceByClass b(p);
+        EXPECT_EQ(b.UnbookedShown(), limited);
+        BalanceViewSettings view;
+        EXPECT_EQ(b.TableAtTemperature(view, ClassBalanceMode::Normal).unbooked, limited);
+
+        // The classes add up to the year's items over their hours.
+        const double tol = 0.002 * losses + 1.0;  // Wh/m²
+        for (int period = 0; period <= 2; ++period) {
+            std::vector<int> items{kUnbookedFreeHeatItem};
+            for (int item = 1; item <= 17; ++item) items.push_back(item);
+            for (int item : items) {
+                double sum = 0;
+                for (int t = -100; t <= 100; ++t) sum += b.SetDataForTemp(item, t, period, 0) * run.Kv_ClassHours(period, t);
+                EXPECT_NEAR(sum, b.YearPartEnergy(period, item), tol) << "period " << period << ", item " << item;
+            }
+        }
+        EXPECT_NEAR(b.YearPartEnergy(1, kUnbookedFreeHeatItem) + b.YearPartEnergy(2, kUnbookedFreeHeatItem),
+                    r.FreeHeatNotBooked, tol);
+
+        const bool week = run.Pl_SplitAny != 0 && run.Pl_UserDayLast == 2;
+        auto personPower = [&](int period, int t) {
+            const double power = week ? (run.DaysPerWeek(1) * double(run.Lv_GainPerArea(1, 2, period, t)) +
+                                         run.DaysPerWeek(2) * double(run.Lv_GainPerArea(2, 2, period, t))) /
+                                            7.0
+                                      : double(run.Lv_GainPerArea(run.USERDAY_I, 2, period, t));
+            return power * run.Kv_YearScale(period);
+        };
+        int checked = 0;
+        for (int period = 1; period <= 2; ++period)
+            for (int t = -100; t <= 100; ++t) {
+                if (!(run.Kv_ClassHours(period, t) > 0)) continue;
+                const double unbooked = b.SetDataForTemp(kUnbookedFreeHeatItem, t, period, 0);
+                if (limited && run.Kv_ClassTemp(period, t) <= std::min(c.solar, c.person)) {
+                    // Booked in full: nothing unbooked, the persons' heat unshrunk.
+                    EXPECT_EQ(unbooked, 0.0) << period << " " << t;
+                    const double hand = personPower(period, t);
+                    EXPECT_NEAR(b.SetDataForTemp(4, t, period, 0), hand, 0.003 * hand + 0.01) << period << " " << t;
+                    ++checked;
+                }
+                if (c.person < -90 && c.solar >= 99) {
+                    EXPECT_NEAR(b.SetDataForTemp(4, t, period, 0), 0.0, 0.01) << period << " " << t;
+                    const double hand = personPower(period, t) * run.Kv_ClimateClassHours(period, t);
+                    EXPECT_NEAR(b.SetDataForTemp(kUnbookedFreeHeatItem, t, period, 1), hand, 0.003 * hand + 0.05)
+                        << "period " << period << ", class " << t;
+                    ++checked;
+                }
+            }
+        if (limited) {
+            EXPECT_GT(checked, 10);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 // buttons (the workbook and the PDF read back). Screenshots of each window,
 // chart and table go to the test output.
 #include "TestOutput.h"
+#include "output/HeatBalanceByClass.h"
 #include "results/balance/HeatBalance.h"
 #include "results/gui/balance/HeatBalanceTempWindow.h"
 #include "results/gui/balance/HeatBalanceWindow.h"
@@ -685,6 +686,96 @@ TEST_F(BalanceWindows, TheYearWindowShowsTheFreeHeatALimitLeavesUnbooked) {
     HeatBalanceWindow* again = open("MNUEnergyBalance", "EnergyBalance");
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->tableWidget()->rowCount(), 24);
+}
+
+// Under limits of 0 °C the balance by temperature, opened from its menu
+// item, shows the free heat the limits leave unbooked as a row of its own
+// after the seventh item; storage closes the class with it, summed over the
+// classes by their hours it is kd7calc's year figure, and the workbook from
+// the window's button holds it. Without a limit there is no such row.
+TEST_F(BalanceWindows, TheBalanceByTemperatureShowsTheFreeHeatALimitLeavesUnbookedClassByClass) {
+    KD7module& p = session->project();
+    p.record.Pv_FreeSolarTemp = p.record.Pv_OptionLimitA = 0;
+    p.record.Pv_FreePersonTemp = p.record.Pv_OptionLimitB = 0;
+    session->SetChangeTime();
+    ASSERT_TRUE(session->Calculate("limit").ok);
+    ASSERT_TRUE(p.results.ResultsCurrent) << p.results.NotCurrentReason;
+    QAction* a = main->item("MNUEnergyBalanceTemp");
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(a->isEnabled());
+    a->trigger();
+    auto* w = qobject_cast<HeatBalanceTempWindow*>(main->programWindow("EnergybalanceTemp"));
+    ASSERT_NE(w, nullptr);
+    QTableWidget* grid = w->tableWidget();
+    const QString label = "Free heat not booked (above the limits)";
+    ASSERT_EQ(grid->rowCount(), 25);
+    ASSERT_NE(grid->verticalHeaderItem(7), nullptr);
+    EXPECT_EQ(grid->verticalHeaderItem(7)->text(), label);
+    const int row = 7, storage = 18;
+    EXPECT_EQ(grid->verticalHeaderItem(storage)->text(), "Storage");
+    // A class above the limits: 15 °C typed in the fictive temperature.
+    auto* fictive = w->findChild<QLineEdit*>("Fictive");
+    fictive->clear();
+    QTest::keyClicks(fictive, "15");
+    QTest::keyClick(fictive, Qt::Key_Return);
+    ASSERT_EQ(w->table().cls, 30);
+    const HeatBalanceByClass b(p, session->services().text);
+    const double shown = Cell(grid, row, 2);
+    EXPECT_GT(shown, 0.1);
+    EXPECT_NEAR(shown, b.SetDataForTemp(kUnbookedFreeHeatItem, 30, 0, 0), 0.006);
+    // The class closes with it: the items, the unbooked heat and storage.
+    for (int c = 0; c < 3; ++c) {
+        double sum = 0;
+        for (int r = 0; r <= storage; ++r) sum += Cell(grid, r, c);
+        EXPECT_NEAR(sum, 0.0, 19 * 0.005 + 1e-9) << c;
+    }
+    // Summed over the classes in Wh/m²: the year's unbooked heat kd7calc prints.
+    auto* unit = w->findChild<QComboBox*>("Unit");
+    QTest::keyClick(unit, Qt::Key_Down);
+    ASSERT_EQ(unit->currentIndex(), 1);
+    w->findChild<QRadioButton*>("Mode1")->click();
+    const double summed = Cell(grid, row, 2);
+    const fs::path file = tmp / "Limit.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    const fs::path bin = fs::path(KD7_TEST_OUTPUT_DIR).parent_path() / "bin" / "kd7calc";
+    const std::string json = test::Shell("cd '" + tmp.path().string() + "' && HOME='" + tmp.path().string() + "' '" +
+                                         bin.string() + "' --json '" + file.string() + "' 2>/dev/null");
+    const double year = Figure(json, "balance", "free_heat_not_booked");
+    ASSERT_GT(year, 1.0) << json;
+    EXPECT_NEAR(summed / 1000, year, 0.002 * year + 0.006) << json;
+    w->findChild<QRadioButton*>("Mode3")->click();
+    const QString pct = grid->item(row, 2)->text();
+    EXPECT_TRUE(pct.endsWith('%')) << pct.toStdString();
+    EXPECT_LT(std::abs(pct.chopped(1).toDouble()), 0.5) << pct.toStdString();
+    // The workbook from the window's button: the row after the seventh item.
+    w->findChild<QRadioButton*>("Mode0")->click();
+    const double energy = Cell(grid, row, 2);
+    const fs::path book = tmp / "klasser.xlsx";
+    ui.scriptText(book.string());
+    w->findChild<QPushButton*>("Excel")->click();
+    ASSERT_TRUE(fs::exists(book));
+    const auto cells = ReadSheet(book);
+    EXPECT_EQ(cells.at("A9"), label.toStdString());
+    EXPECT_NEAR(std::stod(cells.at("D9")), energy, 0.006);
+    EXPECT_EQ(cells.at("A24"), "Storage");
+    auto* bars = qobject_cast<QStackedBarSeries*>(w->chartView()->chart()->series().value(0));
+    ASSERT_NE(bars, nullptr);
+    EXPECT_EQ(bars->count(), 23);
+    w->close();
+    settle();
+
+    p.record.Pv_FreeSolarTemp = p.record.Pv_OptionLimitA = 99;
+    p.record.Pv_FreePersonTemp = p.record.Pv_OptionLimitB = 99;
+    session->SetChangeTime();
+    ASSERT_TRUE(session->Calculate("no limit").ok);
+    a->trigger();
+    auto* again = qobject_cast<HeatBalanceTempWindow*>(main->programWindow("EnergybalanceTemp"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->tableWidget()->rowCount(), 24);
+    for (int r = 0; r < again->tableWidget()->rowCount(); ++r)
+        EXPECT_NE(again->tableWidget()->verticalHeaderItem(r)->text(), label);
+    again->close();
+    settle();
 }
 
 // The month window, reached by its button from the year window, shows the

@@ -32,6 +32,10 @@ VariableTable ComposeVariableTable(const KD7module& p, const Texts& texts) {
     for (int item = 1; item <= 22; ++item)
         column(0, ClassBalanceItemText(item, texts) + " [W/m²]",
                [&](int c) { return balance.SetDataForTemp(item, c, 0, 0); });
+    // The free heat the limits leave out, where they leave some.
+    if (balance.UnbookedShown())
+        column(0, ClassBalanceItemText(kUnbookedFreeHeatItem, texts) + " [W/m²]",
+               [&](int c) { return balance.SetDataForTemp(kUnbookedFreeHeatItem, c, 0, 0); });
     column(18258, "Tilluftstemp dag [°C]", [&](int c) { return r.SupplyTempByClass(u, 1, c); });
     column(18259, "Tilluftstemp natt [°C]", [&](int c) { return r.SupplyTempByClass(u, 2, c); });
     column(18260, "Tilluftsflöde dag [l/s m²]", [&](int c) { return r.SupplyFlowByClass(u, 1, c); });

@@ -1048,6 +1048,12 @@ void CombinePasses(RunFrame& f) {
         const auto& month = f.results.FreeHeatNotBookedMonthPass;
         f.results.FreeHeatNotBookedMonth(m) = weekly(month(1, m), month(2, m));
     }
+    // And by class.
+    const auto& byClass = f.results.FreeHeatNotBookedClassPass;
+    for (int k = 1; k <= 2; ++k)
+        for (int p = 1; p <= 2; ++p)
+            for (int t = -100; t <= 100; ++t)
+                f.results.FreeHeatNotBookedClassKind(k, p, t) = weekly(byClass(1, k, p, t), byClass(2, k, p, t));
     YearTotals(1, f.loads, TypesCombined(r), f.results);
 }
 

@@ -384,6 +384,12 @@ bool InternalGainsHourRuns(const GainInputs& in, const RunState& run) {
     return !(in.freeSolarLimit >= highest && in.freePersonLimit >= highest);
 }
 
+bool FreeHeatBooked(const GainInputs& in, const RunState& run, FreeHeatKind kind, int p, int t) {
+    if (!InternalGainsHourRuns(in, run)) return true;
+    const float limit = kind == FreeHeatKind::Solar ? in.freeSolarLimit : in.freePersonLimit;
+    return run.Kv_ClassTemp(p, t) <= limit;
+}
+
 void InternalGainsHour(const GainInputs& in, const RunState& run, ResultState& results) {
     const int u = run.USERDAY_I;
     const int lo = Lowest(run), hi = Highest(run);
@@ -402,14 +408,16 @@ void InternalGainsHour(const GainInputs& in, const RunState& run, ResultState& r
     // The heat of the warmer classes, which the building receives all the
     // same, is kept for the balance's check.
     double notBooked = 0.0, notBookedPart[3] = {0.0, 0.0, 0.0};
-    auto freePart = [&](int energyCol, int peakCol, float limit, std::string_view item, auto&& power) {
+    auto freePart = [&](int energyCol, int peakCol, FreeHeatKind kind, std::string_view item, auto&& power) {
         for (int p = 1; p <= 2; ++p) totals(u, energyCol, p) = totals(u, peakCol, p) = 0.0f;
         for (int t = lo; t <= hi; ++t)
             for (int p = 1; p <= 2; ++p) {
-                if (!(run.Kv_ClassTemp(p, t) <= limit)) {
-                    const double heat = power(p, t) * run.Kv_ClassHours(p, t) * run.Kv_YearScale(p);
+                if (!FreeHeatBooked(in, run, kind, p, t)) {
+                    const double perHour = power(p, t) * run.Kv_YearScale(p);
+                    const double heat = perHour * run.Kv_ClassHours(p, t);
                     notBooked += heat;
                     notBookedPart[p] += heat;
+                    results.FreeHeatNotBookedClassPass(u, kind == FreeHeatKind::Solar ? 1 : 2, p, t) = CSng(perHour);
                     continue;
                 }
                 const double v = power(p, t);
@@ -434,13 +442,13 @@ void InternalGainsHour(const GainInputs& in, const RunState& run, ResultState& r
             keptSolar[static_cast<std::size_t>(m)] = *ms.SolarPart();
             keptPersons[static_cast<std::size_t>(m)] = *ms.PersonPart();
         }
-        auto leftOut = [&](float limit, std::string_view item, auto&& power) {
+        auto leftOut = [&](FreeHeatKind kind, std::string_view item, auto&& power) {
             for (int t = lo; t <= hi; ++t)
                 for (int p = 1; p <= 2; ++p)
-                    if (!(run.Kv_ClassTemp(p, t) <= limit)) months.AddToPart(item, power(p, t), run.Kv_ClassHours(p, t), t, p);
+                    if (!FreeHeatBooked(in, run, kind, p, t)) months.AddToPart(item, power(p, t), run.Kv_ClassHours(p, t), t, p);
         };
-        leftOut(in.freeSolarLimit, "SolarPart", solar);
-        leftOut(in.freePersonLimit, "PersonPart", persons);
+        leftOut(FreeHeatKind::Solar, "SolarPart", solar);
+        leftOut(FreeHeatKind::Persons, "PersonPart", persons);
         ScaleMonthParts(results, u, run.Kv_YearScale(1), run.Kv_YearScale(2));
         for (int m = 1; m <= 12; ++m) {
             ResultatClass& ms = results.MonthResultSets(u, m);
@@ -449,8 +457,8 @@ void InternalGainsHour(const GainInputs& in, const RunState& run, ResultState& r
             *ms.PersonPart() = keptPersons[static_cast<std::size_t>(m)];
         }
     }
-    freePart(8, 9, in.freeSolarLimit, "SolarPart", solar);
-    freePart(4, 5, in.freePersonLimit, "PersonPart", persons);
+    freePart(8, 9, FreeHeatKind::Solar, "SolarPart", solar);
+    freePart(4, 5, FreeHeatKind::Persons, "PersonPart", persons);
     ScaleMonthParts(results, u, run.Kv_YearScale(1), run.Kv_YearScale(2));
     results.FreeHeatNotBookedPass(u) = CSng(notBooked);
     for (int p = 1; p <= 2; ++p) results.FreeHeatNotBookedPassPart(u, p) = CSng(notBookedPart[p]);

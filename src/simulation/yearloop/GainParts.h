@@ -56,8 +56,16 @@ void InternalGains(const GainInputs& in, GainPresentation presentation, const Ru
 // True when the year loop runs InternalGainsHour: unless both free-heat
 // limits are at or above the temperature of the run's highest class.
 bool InternalGainsHourRuns(const GainInputs& in, const RunState& run);
+// The free heat the limits concern: the sun's and the persons'.
+enum class FreeHeatKind { Solar, Persons };
+// The one rule of the free-heat limits: the heat of `kind` in day part p
+// (1, 2) of class t is booked unless the year loop runs InternalGainsHour
+// and the class's outdoor temperature of that part is above the kind's
+// limit. The year's, the months' and the classes' booking follow it.
+bool FreeHeatBooked(const GainInputs& in, const RunState& run, FreeHeatKind kind, int p, int t);
 // The person and solar parts again, counting only the classes whose outdoor
-// temperature is at or below the free-heat limits, scaled to a whole year.
+// temperature is at or below the free-heat limits, scaled to a whole year;
+// what they leave out by class in `FreeHeatNotBookedClassPass`.
 void InternalGainsHour(const GainInputs& in, const RunState& run, ResultState& results);
 
 // PersonPart (when the free-person limit is below the highest class

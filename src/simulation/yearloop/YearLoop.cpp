@@ -883,6 +883,9 @@ void Df_MainFlowCalc(YearLoopFrame& f) {
         f.results.FreeHeatNotBookedPass(u) = 0.0f;
         for (int p = 1; p <= 2; ++p) f.results.FreeHeatNotBookedPassPart(u, p) = 0.0f;
         for (int m = 1; m <= 12; ++m) f.results.FreeHeatNotBookedMonthPass(u, m) = 0.0f;
+        for (int k = 1; k <= 2; ++k)
+            for (int p = 1; p <= 2; ++p)
+                for (int t = -100; t <= 100; ++t) f.results.FreeHeatNotBookedClassPass(u, k, p, t) = 0.0f;
         if (f.gains && InternalGainsHourRuns(*f.gains, r)) {
             InternalGainsHour(*f.gains, r, f.results);
             PersonSolarParts(*f.gains, r, f.results);

@@ -16,7 +16,7 @@ void Text(Printing& e, const std::string& text, float x, float y, float width, f
 }  // namespace
 
 void PrintDayBalance(Printing& e, const std::string& title, const HeatBalanceByClass::Table& t,
-                     const std::array<std::string, 22>& rowLabels, const BalanceChartImage& chart,
+                     const std::vector<std::pair<int, std::string>>& rows, const BalanceChartImage& chart,
                      const PageFormSources& src) {
     Blankett(e, title, 1, std::string(), 0, src);
     // The chart: 9000 × 6000 twips at (2, 5), as on the year's balance page.
@@ -36,9 +36,10 @@ void PrintDayBalance(Printing& e, const std::string& title, const HeatBalanceByC
     Text(e, t.headline, labelX, top - 0.6f, 16, 10, true);
     for (std::size_t c = 0; c < t.heads.size(); ++c)
         Text(e, t.heads[c], 10.0f + 2.0f * static_cast<float>(c), top, 2, 10, true);
-    for (int r = 1; r <= 21; ++r) {
-        const float y = top + static_cast<float>(r) / 2.0f;
-        Text(e, rowLabels[static_cast<std::size_t>(r)], labelX, y, 7.9f, 10, false);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& [r, label] = rows[i];
+        const float y = top + static_cast<float>(i + 1) / 2.0f;
+        Text(e, label, labelX, y, 7.9f, 10, false);
         for (std::size_t c = 0; c < 3; ++c)
             Text(e, t.cells[static_cast<std::size_t>(r)][c], 10.0f + 2.0f * static_cast<float>(c), y, 2, 10, false);
     }

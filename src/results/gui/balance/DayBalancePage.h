@@ -9,13 +9,16 @@
 #include "print/HeatBalancePage.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace kd7 {
 
-// `rowLabels` are the table's row captions 1..21 as the window shows them
-// (index 0 unused). Draws on the current page; neither starts nor ends one.
+// `rows` are the table's rows (HeatBalanceByClass::DayRows) with their
+// captions as the window shows them, top to bottom. Draws on the current
+// page; neither starts nor ends one.
 void PrintDayBalance(Printing& engine, const std::string& title, const HeatBalanceByClass::Table& table,
-                     const std::array<std::string, 22>& rowLabels, const BalanceChartImage& chart,
+                     const std::vector<std::pair<int, std::string>>& rows, const BalanceChartImage& chart,
                      const PageFormSources& src);
 
 }  // namespace kd7

@@ -86,6 +86,7 @@ QColor SeriesColour(int series) {
         case 16: return QColor(200, 220, 255);
         case 17: return QColor(230, 230, 255);
         case 20: case 21: case 22: return QColor(0, 255, 255);
+        case kUnbookedFreeHeatItem: return QColor(255, 255, 128);
         default: return QColor(0, 0, 0);
     }
 }
@@ -183,7 +184,6 @@ HeatBalanceTempWindow::HeatBalanceTempWindow(ProjectSession& session, BalanceVie
 // The table frame: the fictive temperature, the modes and the grid.
 void HeatBalanceTempWindow::buildTable(QVBoxLayout* top) {
     const auto T = [this](int n, const char* fallback) { return WindowText(session_, n, fallback); };
-    const auto itemText = [this](int item) { return Q(ClassBalanceItemText(item, session_.services().text)); };
     tableFrame_ = new QWidget(this);
     auto* tl = new QVBoxLayout(tableFrame_);
     auto* fic = new QHBoxLayout;
@@ -211,12 +211,6 @@ void HeatBalanceTempWindow::buildTable(QVBoxLayout* top) {
     grid_ = new QTableWidget(24, 3, tableFrame_);
     grid_->setObjectName("Table");
     grid_->setHorizontalHeaderLabels({T(13511, "Dag"), T(13512, "Natt"), T(13513, "Totalt")});
-    QStringList rows;
-    for (int r = 1; r <= 24; ++r) {
-        if (r <= 19 || r >= 22) rows << itemText(r == 22 ? 21 : r == 23 ? 20 : r == 24 ? 22 : r);
-        else rows << (r == 20 ? QString() : T(13514, "Timmar"));
-    }
-    grid_->setVerticalHeaderLabels(rows);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     tl->addWidget(grid_);
@@ -299,7 +293,8 @@ void HeatBalanceTempWindow::DrawEnergyBalance() {
         chart->setTitle(WindowText(session_, 13501, "Värmebalans vid olika temperaturer"));
         chart->legend()->setAlignment(Qt::AlignRight);
         auto* bars = new QStackedBarSeries;
-        for (int series = 1; series <= 22; ++series) {
+        const int lastSeries = calc.UnbookedShown() ? kUnbookedFreeHeatSeries : 22;
+        for (int series = 1; series <= lastSeries; ++series) {
             const int item = GetIndexOfCurve(series);
             const QString name = series == 21 ? WindowText(session_, 13585, "Lagring")
                                  : series == 22 ? WindowText(session_, 13586, "Obalans")
@@ -338,12 +333,24 @@ void HeatBalanceTempWindow::RefreshTable() {
                              ShownCell(table_.indoorNight, session_.services().settings),
                              ShownCell(table_.outdoorDay, session_.services().settings),
                              ShownCell(table_.outdoorNight, session_.services().settings)));
-    for (int r = 1; r <= 24; ++r)
+    // The rows the table shows: the unbooked free heat only where a limit
+    // leaves heat out.
+    const auto itemText = [this](int item) { return Q(ClassBalanceItemText(item, session_.services().text)); };
+    const std::vector<int> rows = HeatBalanceByClass::ShownRows(table_);
+    QStringList labels;
+    for (int r : rows) {
+        if (r == kUnbookedFreeHeatRow) labels << itemText(kUnbookedFreeHeatItem);
+        else if (r <= 19 || r >= 22) labels << itemText(r == 22 ? 21 : r == 23 ? 20 : r == 24 ? 22 : r);
+        else labels << (r == 20 ? QString() : WindowText(session_, 13514, "Timmar"));
+    }
+    grid_->setRowCount(static_cast<int>(rows.size()));
+    grid_->setVerticalHeaderLabels(labels);
+    for (std::size_t i = 0; i < rows.size(); ++i)
         for (int col = 0; col < 3; ++col) {
-            auto* item = new QTableWidgetItem(
-                ShownCell(table_.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)], session_.services().settings));
+            auto* item = new QTableWidgetItem(ShownCell(
+                table_.cells[static_cast<std::size_t>(rows[i])][static_cast<std::size_t>(col)], session_.services().settings));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            grid_->setItem(r - 1, col, item);
+            grid_->setItem(static_cast<int>(i), col, item);
         }
 }
 
@@ -398,10 +405,6 @@ HeatBalanceDayWindow::HeatBalanceDayWindow(ProjectSession& session, BalanceViewS
     grid_ = new QTableWidget(21, 3, this);
     grid_->setObjectName("Table");
     grid_->setHorizontalHeaderLabels({text(13511, "Dag"), text(13512, "Natt"), text(13513, "Totalt")});
-    QStringList rows;
-    for (int r = 1; r <= 21; ++r)
-        rows << rowLabel(r);
-    grid_->setVerticalHeaderLabels(rows);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     top->addWidget(grid_, 1);
@@ -470,11 +473,13 @@ void HeatBalanceDayWindow::Redraw() {
 void HeatBalanceDayWindow::fillChart(QChart& chart, bool clickable) {
     chart.legend()->setAlignment(Qt::AlignRight);
     auto* bars = new QStackedBarSeries;
-    for (int series = 1; series <= 19; ++series) {
-        auto* set = new QBarSet(Q(ClassBalanceItemText(series, session_.services().text)));
-        set->setColor(SeriesColour(series == 18 || series == 19 ? 0 : [series] {
-            for (int s = 1; s <= 22; ++s)
-                if (GetIndexOfCurve(s) == series) return s;
+    const bool unbooked = HeatBalanceByClass(session_.project(), session_.services().text).UnbookedShown();
+    for (int series = 1; series <= (unbooked ? kUnbookedFreeHeatDaySeries : 19); ++series) {
+        const int item = series == kUnbookedFreeHeatDaySeries ? kUnbookedFreeHeatItem : series;
+        auto* set = new QBarSet(Q(ClassBalanceItemText(item, session_.services().text)));
+        set->setColor(SeriesColour(series == 18 || series == 19 ? 0 : [item] {
+            for (int s = 1; s <= kUnbookedFreeHeatSeries; ++s)
+                if (GetIndexOfCurve(s) == item) return s;
             return 0;
         }()));
         for (const auto& col : chart_.values) *set << col[static_cast<std::size_t>(series)];
@@ -509,18 +514,24 @@ void HeatBalanceDayWindow::RefreshTable() {
     // Without daily values no day has a class.
     headline_->setText(chart_.drawn ? Q(table_.headline)
                                     : text(13515, "Det finns ingen fil som ger temperaturdetaljeringen för denna ort!"));
-    for (int r = 1; r <= 21; ++r)
+    const std::vector<int> rows = HeatBalanceByClass::DayRows(table_);
+    QStringList labels;
+    for (int r : rows) labels << rowLabel(r);
+    grid_->setRowCount(static_cast<int>(rows.size()));
+    grid_->setVerticalHeaderLabels(labels);
+    for (std::size_t i = 0; i < rows.size(); ++i)
         for (int col = 0; col < 3; ++col) {
-            auto* item = new QTableWidgetItem(
-                ShownCell(table_.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)], session_.services().settings));
+            auto* item = new QTableWidgetItem(ShownCell(
+                table_.cells[static_cast<std::size_t>(rows[i])][static_cast<std::size_t>(col)], session_.services().settings));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            grid_->setItem(r - 1, col, item);
+            grid_->setItem(static_cast<int>(i), col, item);
         }
 }
 
 QString HeatBalanceDayWindow::text(int n, const char* fallback) const { return WindowText(session_, n, fallback); }
 
 QString HeatBalanceDayWindow::rowLabel(int r) const {
+    if (r == kUnbookedFreeHeatRow) return Q(ClassBalanceItemText(kUnbookedFreeHeatItem, session_.services().text));
     if (r <= 19) return Q(ClassBalanceItemText(r, session_.services().text));
     return r == 21 ? text(13514, "Timmar") : QString();
 }
@@ -546,8 +557,8 @@ bool HeatBalanceDayWindow::printTo(const std::filesystem::path& file) {
     UserDialogs& ui = session_.services().ui;
     PageFormSources src = ReportPageSourcesOf(session_.project(), session_.files());
     src.now = LocalTimeFields(session_.run().clock().now());
-    std::array<std::string, 22> labels;
-    for (int r = 1; r <= 21; ++r) labels[static_cast<std::size_t>(r)] = rowLabel(r).toStdString();
+    std::vector<std::pair<int, std::string>> labels;
+    for (int r : HeatBalanceByClass::DayRows(table_)) labels.emplace_back(r, rowLabel(r).toStdString());
     const std::string title = windowTitle().toStdString();
     const std::string failure = PrintToPdf(session_.services().settings, ui, file, "KD7 " + title, [&](Printing& engine) {
         PrintDayBalance(engine, title, table_, labels,
