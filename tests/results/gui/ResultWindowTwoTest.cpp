@@ -92,10 +92,11 @@ int InkPixels(const QImage& image) {
 
 // The main window over the session, recalculated through its menu.
 struct Desktop {
-    explicit Desktop(int edition) : session(Session(edition)) {
+    explicit Desktop(int edition, QRect place = QRect(0, 0, 1400, 950)) : session(Session(edition)) {
         services.session = session.get();
         main = std::make_unique<MainWindow>(services);
-        main->resize(1400, 950);
+        main->resize(place.size());
+        if (!place.topLeft().isNull()) main->move(place.topLeft());
         main->show();
         main->item("MNU_emerge")->trigger();
         QApplication::processEvents();
@@ -261,8 +262,8 @@ TEST(HelpBoxesOnALaptop, DISABLED_NeitherBoxCoversTheHoveredRowAndBothStayOnTheS
     // The main window's least size, and the whole screen.
     for (const QSize size : {QSize(1024, 720), avail.size()}) {
         SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
-        Desktop d(22);
-        d.main->setGeometry(QRect(avail.topLeft(), size));
+        // The result window opens in a main window of that size, as at a start.
+        Desktop d(22, QRect(avail.topLeft(), size));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(d.main.get()));
         QApplication::processEvents();
         // The menu item ticked as a hand ticks it.
@@ -298,10 +299,7 @@ TEST(HelpBoxesOnALaptop, DISABLED_NeitherBoxCoversTheHoveredRowAndBothStayOnTheS
                                                  << box.height();
             }
         }
-        // At the least size the panel's rows lie below the work area's view.
-        if (size == avail.size()) {
-            EXPECT_GT(shown, 0);
-        }
+        EXPECT_EQ(shown, 6);
         PointAt(w->regulationFrame());
         // The numbers panel: each row in sight, each of its values.
         QFrame* full = w->fullTextBox();
