@@ -203,9 +203,12 @@ RegulationHelp MoveInForm_Actual(const BBR_Class& c, const RegulationFacts& f, i
     const char d = f.decimalSign;
     h.textSet = true;
     if (row == 0) {
-        // Variant B (edition 22) names the specific energy, the others the primary-energy number.
+        // Variant B (edition 22) names the specific energy, the others the
+        // primary-energy number: the number the cell shows, a dash where
+        // the check has none (no rules, no factor), never 0.00.
+        const std::optional<float> number = RegulationResultOf(c).number;
         h.text = (family == 22 ? Tx(f, 10030, "Specifik energi = ") : Tx(f, 10031, "PE tal är = ")) +
-                 FormatPattern(c.SpecifikEnergi_ÄrVärde, "0.00", d) + " kWh / m²";
+                 (number ? FormatPattern(*number, "0.00", d) + " kWh / m²" : std::string("–"));
     } else if (row == 1) {
         h.text = f.maxPowerElectric == 0
                      ? Tx(f, 10032, "Ingen installerad eleffekt") + "\n" + Tx(f, 10037, "för uppvärmning!")

@@ -288,10 +288,10 @@ void ProgramSettings::NewWindowAndViewSettings() {
     Temptyp = 2;
     FixTyp = 0;
     NewStart = -1;
-    Grunden_Top = 100;
-    Grunden_Left = 100;
-    Grunden_Height = 7000;
-    Grunden_Width = 10000;
+    Grunden_Top = kUnstoredTop;
+    Grunden_Left = kUnstoredLeft;
+    Grunden_Height = kUnstoredHeight;
+    Grunden_Width = kUnstoredWidth;
     Grunden_WindowState = Grunden_WindowStateOld = 0;
     OptionTap = 0;
     ResFigureMode = 0;

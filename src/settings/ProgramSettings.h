@@ -137,7 +137,16 @@ public:
     // options window, and on by itself once a project without a workday
     // system is opened in the system-values dialog.
     std::int16_t NoSystemChoice = 0;
-    std::int32_t Grunden_Top = 100, Grunden_Left = 100, Grunden_Height = 7000, Grunden_Width = 10000;
+    // The main window's place (twips) until a start stores one.
+    static constexpr std::int32_t kUnstoredTop = 100, kUnstoredLeft = 100, kUnstoredHeight = 7000,
+                                  kUnstoredWidth = 10000;
+    std::int32_t Grunden_Top = kUnstoredTop, Grunden_Left = kUnstoredLeft, Grunden_Height = kUnstoredHeight,
+                 Grunden_Width = kUnstoredWidth;
+    // No start has stored the main window's place: the settings are new.
+    bool MainPlaceUnstored() const {
+        return Grunden_Top == kUnstoredTop && Grunden_Left == kUnstoredLeft && Grunden_Height == kUnstoredHeight &&
+               Grunden_Width == kUnstoredWidth && Grunden_WindowState == 0;
+    }
     std::int32_t Grunden_WindowState = 0, Grunden_WindowStateOld = 0;
     std::int16_t OptionTap = 0;
     std::int16_t ResFigureMode = 0;

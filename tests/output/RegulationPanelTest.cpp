@@ -95,8 +95,10 @@ TEST(RegulationPanel, AnEditionWithoutRulesSaysSoAndColoursNothing) {
             EXPECT_FALSE(m.simulated[static_cast<std::size_t>(i)].coloured);
             EXPECT_TRUE(m.demand[static_cast<std::size_t>(i)].text.empty());
         }
-        // The help boxes give no verdict either.
+        // The help boxes give no verdict either, and no number where the cell has none.
         EXPECT_EQ(MoveInForm_Actual(Judged(c, Facts()), Facts(), 2).text.find("UPPFYLLER"), std::string::npos);
+        EXPECT_EQ(m.simulated[0].text, "–");
+        EXPECT_EQ(MoveInForm_Actual(Judged(c, Facts()), Facts(), 0).text, "PE tal är = –");
     }
 }
 
@@ -171,7 +173,11 @@ TEST(RegulationPanel, HelpTexts) {
     small.UM_Max = 0.33f;
     EXPECT_EQ(MoveInForm_Demand(Judged(small, Facts()), Facts(), 2).text,
               "Byggnadens medel uvärde\nfår vara max 0.33 W/m²,°C\nUPPFYLLER BBR KRAV!");
+    // The primary-energy number the cell shows, not the specific energy beside it.
     BBR_Class pe = Check(29);
+    pe.Byggnadens_primärenergital = 70;
+    pe.SpecifikEnergi_ÄrVärde = 55;
+    EXPECT_EQ(FillForm(Judged(pe, Facts()), Facts()).simulated[0].text, "70.0");
     EXPECT_EQ(MoveInForm_Actual(Judged(pe, Facts()), Facts(), 0).text, "PE tal är = 70.00 kWh / m²\nUPPFYLLER BBR KRAV!");
     EXPECT_EQ(MoveInForm_Demand(Judged(pe, Facts()), Facts(), 0).text, "Max Primärenergital\nfår vara 90.0 kWh / m²\nUPPFYLLER BBR KRAV!");
     // A row outside 0..2 only places and colours the box.
@@ -202,7 +208,7 @@ TEST(RegulationPanel, AMissingGeographicFactorShowsInTheZoneFieldAndLeavesTheEne
     EXPECT_EQ(m.simulated[0].text, "–");
     EXPECT_TRUE(m.simulated[2].coloured);
     EXPECT_NE(m.notice.find("Geografisk justeringsfaktor saknas för orten Kiruna"), std::string::npos) << m.notice;
-    EXPECT_EQ(MoveInForm_Actual(Judged(c, Facts()), Facts(), 0).text.find("UPPFYLLER"), std::string::npos);
+    EXPECT_EQ(MoveInForm_Actual(Judged(c, Facts()), Facts(), 0).text, "PE tal är = –");
     // A climate that is no standard-climate site is reckoned with 1.
     BBR_Class own = Check(29);
     own.Primärenergifaktor_Ort = 1.0001f;

@@ -1502,6 +1502,59 @@ TEST_F(Desk, TheMainWindowOpensOnTheScreen) {
     EXPECT_EQ(again.pos(), at);
 }
 
+// A first start (no place stored) fills the screen's free area less the
+// frame's room, from its top left, and is never smaller than the menus and
+// the result window need where the screen has the room.
+TEST(MainWindowPlace, AFirstStartTakesTheScreensRoom) {
+    struct Case {
+        const char* what;
+        QRect available;
+        QRect place;
+    } cases[] = {
+        // 1366 - 16 = 1350, 768 - 40 = 728.
+        {"a small laptop", QRect(0, 0, 1366, 768), QRect(0, 0, 1350, 728)},
+        // A task bar at the top: 1920 - 16, 1040 - 40.
+        {"a desktop screen under a task bar", QRect(0, 40, 1920, 1040), QRect(0, 40, 1904, 1000)},
+        // 1040 - 16 = 1024 and 760 - 40 = 720: exactly the least.
+        {"just the least", QRect(0, 0, 1040, 760), QRect(0, 0, 1024, 720)},
+        // Smaller than the least: the screen, no more.
+        {"a screen below the least", QRect(0, 0, 800, 600), QRect(0, 0, 800, 600)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FirstStartPlace(c.available), c.place) << c.what;
+}
+
+// New settings open the main window over most of the screen; a place stored
+// by a start (even where it equals another) brings back that place.
+TEST_F(Desk, AFirstStartFillsTheScreenAndTheNextOpensWhereTheLastLeftIt) {
+    // New settings (the fixture's own window has stored its place).
+    settings->Grunden_Top = ProgramSettings::kUnstoredTop;
+    settings->Grunden_Left = ProgramSettings::kUnstoredLeft;
+    settings->Grunden_Height = ProgramSettings::kUnstoredHeight;
+    settings->Grunden_Width = ProgramSettings::kUnstoredWidth;
+    settings->Grunden_WindowState = 0;
+    ASSERT_TRUE(settings->MainPlaceUnstored());
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    MainWindowServices w;
+    w.session = session.get();
+    w.settings = settings.get();
+    w.texts = texts.get();
+    {
+        MainWindow first(w);
+        EXPECT_EQ(first.size(), FirstStartPlace(avail).size());
+        EXPECT_EQ(first.pos(), avail.topLeft());
+        first.show();
+        QCoreApplication::processEvents();
+        // The user makes it smaller and moves it: the window stores its place.
+        first.resize(1024, 720);
+        first.move(avail.topLeft() + QPoint(3, 5));
+        QCoreApplication::processEvents();
+    }
+    EXPECT_FALSE(settings->MainPlaceUnstored());
+    MainWindow again(w);
+    EXPECT_EQ(again.size(), QSize(1024, 720).boundedTo(avail.size()));
+    EXPECT_EQ(again.pos(), PlaceOnScreen(QRect(avail.topLeft() + QPoint(3, 5), QSize(1024, 720))).topLeft());
+}
+
 // The Help item of the manual is there only with an installed manual, and
 // opens the manual of the chosen language with the desktop's program: the
 // installed one beside the program's data, else the one of the build tree

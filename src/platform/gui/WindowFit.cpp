@@ -295,4 +295,38 @@ void FitEveryWindowToScreen() {
     if (qApp) qApp->installEventFilter(new FitOnFirstShow(qApp));
 }
 
+QPoint PlaceBesideRow(const QRect& room, const QRect& row, QSize box, int gap) {
+    const auto clampX = [&](int x) { return std::max(room.left(), std::min(x, room.right() + 1 - box.width())); };
+    const auto clampY = [&](int y) { return std::max(room.top(), std::min(y, room.bottom() + 1 - box.height())); };
+    const int below = row.bottom() + 1 + gap, above = row.top() - gap - box.height();
+    const QPoint tries[] = {
+        {row.right() + 1 + gap, clampY(row.top())},
+        {clampX(row.left()), below},
+        {clampX(row.left()), above},
+        {row.left() - gap - box.width(), clampY(row.top())},
+    };
+    for (const QPoint& at : tries) {
+        const QRect r(at, box);
+        if (room.contains(r) && !r.intersects(row)) return at;
+    }
+    // No free room: over the rows on the side with more of it.
+    const int roomBelow = room.bottom() - row.bottom(), roomAbove = row.top() - room.top();
+    return {clampX(row.left()), roomBelow >= roomAbove ? below : above};
+}
+
+QRect VisibleRoom(const QWidget* parent) {
+    QRect room = parent->rect();
+    // Each widget above clips what it holds, up to the window.
+    for (const QWidget* w = parent; w && !w->isWindow(); w = w->parentWidget()) {
+        const QWidget* up = w->parentWidget();
+        if (!up) break;
+        room &= QRect(parent->mapFrom(up, QPoint(0, 0)), up->size());
+    }
+    if (const QScreen* screen = parent->screen()) {
+        const QRect free = screen->availableGeometry();
+        room &= free.translated(-parent->mapToGlobal(QPoint(0, 0)));
+    }
+    return room;
+}
+
 }  // namespace kd7

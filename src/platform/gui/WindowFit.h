@@ -40,6 +40,19 @@ struct Placement {
 };
 QRect PlaceWindowFrame(const Placement& p, QSize frame);
 
+// Where a help box of `box`'s size goes beside the row it explains (`row`,
+// the rectangle of the row's name and values, in the coordinates of
+// `room`, the part of the box's parent that lies in the window and on the
+// screen): right of the row level with it, else below it, else above it,
+// else left of it, the first that lies wholly in `room`. Where none does,
+// below or above, whichever has more room: over other rows, never the row.
+QPoint PlaceBesideRow(const QRect& room, const QRect& row, QSize box, int gap = 2);
+
+// The part of `parent` that is in sight on its screen: within every
+// widget it lies in, the window's and the screen's free area, in
+// `parent`'s own coordinates.
+QRect VisibleRoom(const QWidget* parent);
+
 // Fits every window the program opens, once, as it is first shown: a
 // window opened from another window's button gets the same treatment as one
 // opened from the menus; each is kept on the screen when first exposed.

@@ -7,6 +7,7 @@
 #include "base/Texts.h"
 
 #include "platform/gui/QtDrawingSurface.h"
+#include "platform/gui/WindowFit.h"
 #include "print/BarDiagramPage.h"
 #include "print/PageForm.h"
 #include "print/gui/PdfPrint.h"
@@ -301,7 +302,9 @@ void ResultWindow::buildRegulationHelp() {
         a->installEventFilter(this);
     }
     ui_->BBR_Frame->installEventFilter(this);
-    helpBox_ = new QFrame(ui_->BBR_Frame);
+    // The box belongs to the window, not the frame, so that it can stand
+    // beside the panel's rows rather than over them.
+    helpBox_ = new QFrame(this);
     helpBox_->setObjectName(QStringLiteral("BBRShowHelp"));
     helpBox_->setAutoFillBackground(true);
     helpBox_->setFrameShape(QFrame::Box);
@@ -321,7 +324,9 @@ void ResultWindow::buildRegulationHelp() {
 void ResultWindow::buildExplanationBox() {
     // The explanation box of the numbers panel.
     QWidget* panel = ui_->EnergiInSiff;
-    fullTextBox_ = new QFrame(panel);
+    // The window's, not the panel's, so that it can stand beside the panel
+    // when the panel has no room beside the row.
+    fullTextBox_ = new QFrame(this);
     fullTextBox_->setObjectName(QStringLiteral("Full_text_box"));
     fullTextBox_->setAutoFillBackground(true);
     fullTextBox_->setFrameShape(QFrame::Box);
@@ -487,8 +492,15 @@ void ResultWindow::showRegulationHelp(const RegulationHelp& h, QWidget* cell) {
     helpBox_->setStyleSheet(QStringLiteral("QFrame#BBRShowHelp { %1 }").arg(colours));
     helpText_->setStyleSheet(colours);
     helpBox_->adjustSize();
-    const int top = cell ? cell->mapTo(ui_->BBR_Frame, QPoint(0, 0)).y() : 0;
-    helpBox_->move(0, top);
+    // Beside the hovered row, never over its name or its values.
+    QRect row;
+    for (int i = 0; i < 3; ++i)
+        if (cell == demandCells_[static_cast<std::size_t>(i)] || cell == simulatedCells_[static_cast<std::size_t>(i)])
+            for (const char* part : {"BBR_Variable_%1", "BBR_Demand_%1", "BBR_Simulated_%1"})
+                if (const QWidget* w = ui_->BBR_Frame->findChild<QWidget*>(QString::fromLatin1(part).arg(i)))
+                    row |= QRect(w->mapTo(this, QPoint(0, 0)), w->size());
+    if (row.isNull()) row = QRect(ui_->BBR_Frame->mapTo(this, QPoint(0, 0)), QSize(ui_->BBR_Frame->width(), 1));
+    helpBox_->move(PlaceBesideRow(VisibleRoom(this), row, helpBox_->size()));
     helpBox_->raise();
     helpBox_->setVisible(h.visible);
 }
@@ -521,20 +533,25 @@ void ResultWindow::ShowFulltext(int column, int row) {
     const QPalette pal = whole->palette();
     fullTextBox_->setStyleSheet(QStringLiteral("QFrame#Full_text_box { background-color: %1; }")
                                     .arg(pal.color(whole->backgroundRole()).name()));
-    // Level with the row, in the panel's free area right of every value
-    // and control, so that it covers none of them; where the panel leaves
-    // no room there, over the row names left of the first value column.
-    const int width = fullTextBox_->width();
-    const QWidget* panel = fullTextBox_->parentWidget();
-    int free = 0, firstValue = panel->width();
+    // Level with the row, right of every value and control of the panel,
+    // so that it covers none of them (beside the panel where the panel has
+    // no room); where the window has none there, below or above the row,
+    // over other rows but never over the row's own name or values.
+    const QWidget* panel = ui_->EnergiInSiff;
+    int free = 0;
     for (const QWidget* c : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (c != fullTextBox_ && c->isVisibleTo(panel)) free = std::max(free, c->geometry().right() + 1);
+        if (c->isVisibleTo(panel)) free = std::max(free, c->geometry().right() + 1);
+    // The row: its name and values, reaching to the free area's edge.
+    QRect line = label->geometry();
     for (const auto& r : rows_)
-        for (const QLabel* c : r.cells)
-            if (c->isVisibleTo(panel)) firstValue = std::min(firstValue, c->x());
-    int left = free + 2;
-    if (left + width > panel->width()) left = std::max(0, firstValue - width - 2);
-    fullTextBox_->move(left, label->y());
+        if (r.row == row) {
+            if (r.name->isVisibleTo(panel)) line |= r.name->geometry();
+            for (const QLabel* c : r.cells)
+                if (c->isVisibleTo(panel)) line |= c->geometry();
+        }
+    line.setRight(std::max(line.right(), free - 1));
+    line.moveTopLeft(panel->mapTo(this, line.topLeft()));
+    fullTextBox_->move(PlaceBesideRow(VisibleRoom(this), line, fullTextBox_->size()));
     fullTextBox_->raise();
     fullTextBox_->show();
 }
@@ -688,8 +705,20 @@ bool ResultWindow::eventFilter(QObject* watched, QEvent* event) {
             return false;
         }
     }
+    // The pointer over the frame or the panel away from every cell takes
+    // the box away; a move over a cell that the cell passes on to them
+    // leaves it.
+    const auto overCell = [event](QWidget* holder, const auto& isCell) {
+        const auto* e = dynamic_cast<const QSinglePointEvent*>(event);
+        const QWidget* under = e ? holder->childAt(e->position().toPoint()) : nullptr;
+        return under && isCell(under);
+    };
     if (watched == ui_->BBR_Frame && over) {
-        helpBox_->hide();
+        if (!overCell(ui_->BBR_Frame, [this](const QWidget* c) {
+                return std::find(demandCells_.begin(), demandCells_.end(), c) != demandCells_.end() ||
+                       std::find(simulatedCells_.begin(), simulatedCells_.end(), c) != simulatedCells_.end();
+            }))
+            helpBox_->hide();
         return false;
     }
     if (t == QEvent::MouseButtonRelease &&
@@ -719,7 +748,12 @@ bool ResultWindow::eventFilter(QObject* watched, QEvent* event) {
                     return false;
                 }
         }
-        if (watched == ui_->EnergiInSiff) fullTextBox_->hide();
+        if (watched == ui_->EnergiInSiff && !overCell(ui_->EnergiInSiff, [this](const QWidget* c) {
+                return std::any_of(rows_.begin(), rows_.end(), [c](const RowLabels& r) {
+                    return std::find(std::begin(r.cells), std::end(r.cells), c) != std::end(r.cells);
+                });
+            }))
+            fullTextBox_->hide();
     }
     // A box explains the cell under the pointer only: it goes when the
     // pointer leaves the cell, the panel or the window.

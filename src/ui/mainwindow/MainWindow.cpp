@@ -257,6 +257,15 @@ QRect PlaceOnScreen(const QRect& stored) {
     return QRect(at, size);
 }
 
+QRect FirstStartPlace(const QRect& available) {
+    // A title bar and borders round the client area.
+    constexpr int kFrameWidth = 16, kFrameHeight = 40;
+    const QSize size = (available.size() - QSize(kFrameWidth, kFrameHeight))
+                           .expandedTo(QSize(kMinimumWidth, kMinimumHeight))
+                           .boundedTo(available.size());
+    return QRect(available.topLeft(), size);
+}
+
 MainWindow::MainWindow(MainWindowServices services, QWidget* parent) : QMainWindow(parent), s_(std::move(services)) {
     setObjectName("Grunden");
     setWindowTitle("KD7");
@@ -288,8 +297,12 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent) : QMainWind
     ResizeBusy = true;
     if (s_.settings) {
         ProgramSettings& p = *s_.settings;
-        const QRect g = PlaceOnScreen(QRect(p.Grunden_Left / kTwipsPerPixel, p.Grunden_Top / kTwipsPerPixel,
-                                            p.Grunden_Width / kTwipsPerPixel, p.Grunden_Height / kTwipsPerPixel));
+        // A first start takes the screen's room; a later one its stored place.
+        QScreen* primary = QGuiApplication::primaryScreen();
+        const QRect g = p.MainPlaceUnstored() && primary
+                            ? FirstStartPlace(primary->availableGeometry())
+                            : PlaceOnScreen(QRect(p.Grunden_Left / kTwipsPerPixel, p.Grunden_Top / kTwipsPerPixel,
+                                                  p.Grunden_Width / kTwipsPerPixel, p.Grunden_Height / kTwipsPerPixel));
         resize(g.size());
         // move() places the frame: its title bar lands on the screen too.
         move(g.topLeft());

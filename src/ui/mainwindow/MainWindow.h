@@ -81,6 +81,12 @@ class PrimEnergyData;
 // unless the screen is, never past the screen's edges.
 QRect PlaceOnScreen(const QRect& stored);
 
+// Where the main window opens when no start has stored its place: the
+// screen's free area from its top left, less the room a window frame takes,
+// never smaller than the menus and the result window need unless the
+// screen is (frame position and window size, in pixels).
+QRect FirstStartPlace(const QRect& available);
+
 class MainWindow : public QMainWindow, public CommandHost {
     Q_OBJECT
 public:

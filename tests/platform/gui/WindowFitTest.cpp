@@ -180,5 +180,39 @@ TEST(WindowFit, AWindowWithoutAPlaceOfItsOwnOpensBelowTheMenuBar) {
     EXPECT_EQ(placed.pos(), QPoint(avail.left() + 40, avail.bottom() - 150));
 }
 
+// A help box goes beside the row it explains, never over it: right of it,
+// below, above, left, the first with room; with none, over the rows on the
+// side with more room. Each place worked by hand in a 400 x 300 room with
+// a gap of 2.
+TEST(WindowFit, AHelpBoxStandsBesideItsRowAndNeverOverIt) {
+    const QRect room(0, 0, 400, 300);
+    struct Case {
+        const char* what;
+        QRect row;
+        QSize box;
+        QPoint at;
+    } cases[] = {
+        // 10 + 200 + 2 = 212; 212 + 100 <= 400.
+        {"room on the right", QRect(10, 50, 200, 20), QSize(100, 40), QPoint(212, 50)},
+        // Right: 362 + 100 > 400; below: 50 + 20 + 2 = 72.
+        {"no room right: below", QRect(10, 50, 350, 20), QSize(100, 40), QPoint(10, 72)},
+        // Below: 272 + 40 > 300; above: 250 - 2 - 40 = 208.
+        {"at the foot: above", QRect(10, 250, 350, 20), QSize(100, 40), QPoint(10, 208)},
+        // Right, below and above lie outside; left: 150 - 2 - 100 = 48.
+        {"a full-height row: left", QRect(150, 0, 250, 300), QSize(100, 40), QPoint(48, 0)},
+        // Below the row its right end would leave the room: 400 - 100 = 300.
+        {"kept within the room's width", QRect(350, 50, 40, 20), QSize(100, 40), QPoint(300, 72)},
+        // A box taller than either side: below has 180 rows of room, above 100.
+        {"no room anywhere: over the rows below", QRect(0, 100, 400, 20), QSize(100, 200), QPoint(0, 122)},
+        {"no room anywhere: over the rows above", QRect(0, 200, 400, 20), QSize(100, 250), QPoint(0, -52)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QPoint at = PlaceBesideRow(room, c.row, c.box);
+        EXPECT_EQ(at, c.at) << at.x() << "," << at.y();
+        EXPECT_FALSE(QRect(at, c.box).intersects(c.row));
+    }
+}
+
 }  // namespace
 }  // namespace kd7

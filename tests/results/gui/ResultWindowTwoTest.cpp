@@ -32,6 +32,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
+#include <QScreen>
+#include <QGuiApplication>
+#include <QProcessEnvironment>
 #include <QStyle>
 #include <QTextDocument>
 
@@ -89,10 +92,11 @@ int InkPixels(const QImage& image) {
 
 // The main window over the session, recalculated through its menu.
 struct Desktop {
-    explicit Desktop(int edition) : session(Session(edition)) {
+    explicit Desktop(int edition, QRect place = QRect(0, 0, 1400, 950)) : session(Session(edition)) {
         services.session = session.get();
         main = std::make_unique<MainWindow>(services);
-        main->resize(1400, 950);
+        main->resize(place.size());
+        if (!place.topLeft().isNull()) main->move(place.topLeft());
         main->show();
         main->item("MNU_emerge")->trigger();
         QApplication::processEvents();
@@ -103,6 +107,8 @@ struct Desktop {
     MainWindowServices services;
     std::unique_ptr<MainWindow> main;
 };
+
+QRect OnScreen(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
 
 void Hover(QWidget* w) {
     QEnterEvent e(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
@@ -158,11 +164,13 @@ TEST(RegulationPanelWindow, ThePointerOverACellExplainsItWhenTheOptionIsOn) {
     const QString text = help->findChild<QLabel*>("BBR_ShowHelp_Text")->text();
     EXPECT_TRUE(text.startsWith("Mean U-value\nof the building = ")) << text.toStdString();
     EXPECT_TRUE(text.contains("THE BBR REQUIREMENTS!")) << text.toStdString();
-    // Level with the cell, at the frame's left edge.
-    const int top = d.label("BBR_Simulated_2")->mapTo(d.results()->regulationFrame(), QPoint(0, 0)).y();
-    EXPECT_GT(top, 0);
-    EXPECT_EQ(help->y(), top);
-    EXPECT_EQ(help->x(), 0);
+    // Beside the hovered row: clear of its name and values.
+    for (const char* part : {"BBR_Variable_2", "BBR_Demand_2", "BBR_Simulated_2"}) {
+        const QLabel* l = d.label(part);
+        EXPECT_FALSE(QRect(help->mapToGlobal(QPoint(0, 0)), help->size())
+                         .intersects(QRect(l->mapToGlobal(QPoint(0, 0)), l->size())))
+            << part;
+    }
     Hover(d.label("BBR_Demand_1"));
     EXPECT_TRUE(help->findChild<QLabel*>("BBR_ShowHelp_Text")->text().startsWith("Max installed power"));
     EXPECT_TRUE(d.results()->regulationFrame()->grab().save(Out("regulation_panel_help.png")));
@@ -205,10 +213,11 @@ TEST(NumbersPanelExplanation, TheBoxCoversNoValueAndFollowsTheTableHelpToggle) {
     for (const QLabel* cell : {total, night, day}) {
         Hover(const_cast<QLabel*>(cell));
         ASSERT_TRUE(box->isVisibleTo(w));
-        EXPECT_EQ(box->y(), cell->y());
+        EXPECT_EQ(OnScreen(box).y(), OnScreen(cell).y());
         for (const QLabel* v : values)
-            EXPECT_FALSE(box->geometry().intersects(v->geometry()))
+            EXPECT_FALSE(OnScreen(box).intersects(OnScreen(v)))
                 << v->objectName().toStdString() << " under the box at " << box->x() << "," << box->y();
+        EXPECT_FALSE(OnScreen(box).intersects(OnScreen(w->findChild<QLabel*>("Desc_E_0"))));
     }
     Hover(const_cast<QLabel*>(total));
     const QString line0 = box->findChild<QLabel*>("Full_text_0")->text();
@@ -234,6 +243,121 @@ TEST(NumbersPanelExplanation, TheBoxCoversNoValueAndFollowsTheTableHelpToggle) {
     table->trigger();
     Hover(const_cast<QLabel*>(day));
     EXPECT_TRUE(box->isVisibleTo(w));
+}
+
+// The pointer moved onto the widget's centre through the window system's
+// path: enter and move events as a hand gives them.
+void PointAt(QWidget* w) {
+    QTest::mouseMove(w, w->rect().center());
+    QApplication::processEvents();
+}
+
+// Run by HelpBoxes below in a program of its own on a 1,366 x 768 screen
+// (the offscreen screen is otherwise 800 x 600).
+TEST(HelpBoxesOnALaptop, DISABLED_NeitherBoxCoversTheHoveredRowAndBothStayOnTheScreen) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->geometry().size(), QSize(1366, 768));
+    const QRect avail = screen->availableGeometry();
+    // The main window's least size, and the whole screen.
+    for (const QSize size : {QSize(1024, 720), avail.size()}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        // The result window opens in a main window of that size, as at a start.
+        Desktop d(22, QRect(avail.topLeft(), size));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d.main.get()));
+        QApplication::processEvents();
+        // The menu item ticked as a hand ticks it.
+        QAction* table = d.main->item("MNUShowHelpTable");
+        table->setChecked(false);
+        table->trigger();
+        ASSERT_TRUE(table->isChecked());
+        ResultWindow* w = d.results();
+        ASSERT_NE(w, nullptr);
+        // A hand reaches what is in sight in the work area.
+        auto* area = d.main->findChild<QMdiArea*>("MDIArea");
+        ASSERT_NE(area, nullptr);
+        const QRect work = OnScreen(area->viewport()) & avail;
+        // The regulation panel: each cell of each row in sight.
+        QFrame* help = w->regulationHelpBox();
+        int shown = 0;
+        for (int i = 0; i < 3; ++i) {
+            const QLabel* name = d.label(QStringLiteral("BBR_Variable_%1").arg(i));
+            QLabel* demand = d.label(QStringLiteral("BBR_Demand_%1").arg(i));
+            QLabel* simulated = d.label(QStringLiteral("BBR_Simulated_%1").arg(i));
+            for (QLabel* cell : {demand, simulated}) {
+                SCOPED_TRACE(cell->objectName().toStdString());
+                if (!cell->isVisible() || !work.contains(OnScreen(name)) || !work.contains(OnScreen(cell))) continue;
+                PointAt(cell);
+                ASSERT_TRUE(help->isVisible());
+                ++shown;
+                const QRect box = OnScreen(help);
+                for (const QLabel* part : {name, static_cast<const QLabel*>(demand), static_cast<const QLabel*>(simulated)})
+                    EXPECT_FALSE(box.intersects(OnScreen(part)))
+                        << part->objectName().toStdString() << " under the box at " << box.x() << "," << box.y()
+                        << " " << box.width() << "x" << box.height();
+                EXPECT_TRUE(avail.contains(box)) << box.x() << "," << box.y() << " " << box.width() << "x"
+                                                 << box.height();
+            }
+        }
+        EXPECT_EQ(shown, 6);
+        PointAt(w->regulationFrame());
+        // The numbers panel: each row in sight, each of its values.
+        QFrame* full = w->fullTextBox();
+        auto* scroll = w->findChild<QScrollArea*>("ViewResInSiff");
+        ASSERT_NE(scroll, nullptr);
+        const QRect inSight = OnScreen(scroll->viewport()) & work;
+        int rows = 0;
+        for (int row = 0; row < 100; ++row) {
+            std::vector<QLabel*> cells;
+            for (int c = 0; c < 3; ++c)
+                if (const QLabel* l = w->valueLabel(row, c); l && l->isVisible()) cells.push_back(const_cast<QLabel*>(l));
+            if (cells.empty()) continue;
+            const QLabel* name = w->findChild<QLabel*>(QStringLiteral("Desc_E_%1").arg(row));
+            std::vector<QRect> parts;
+            for (const QLabel* c : cells) parts.push_back(OnScreen(c));
+            if (name && name->isVisible()) parts.push_back(OnScreen(name));
+            // A hand reaches only the rows in sight.
+            if (!std::all_of(parts.begin(), parts.end(), [&](const QRect& r) { return inSight.contains(r); })) continue;
+            ++rows;
+            for (QLabel* cell : cells) {
+                SCOPED_TRACE(cell->objectName().toStdString());
+                PointAt(cell);
+                ASSERT_TRUE(full->isVisible());
+                const QRect box = OnScreen(full);
+                for (const QRect& part : parts)
+                    EXPECT_FALSE(box.intersects(part))
+                        << "box at " << box.x() << "," << box.y() << " over " << part.x() << "," << part.y();
+                EXPECT_TRUE(avail.contains(box)) << box.x() << "," << box.y();
+                EXPECT_TRUE(work.contains(box)) << box.x() << "," << box.y();
+            }
+        }
+        EXPECT_GT(rows, 1);
+        EXPECT_TRUE(d.main->grab().save(Out(QStringLiteral("help_boxes_%1.png").arg(size.width()))));
+    }
+}
+
+TEST(HelpBoxes, NeitherBoxCoversTheHoveredRowOnASmallLaptopScreen) {
+    const QString config = Out("laptop-screen.json");
+    {
+        QFile f(config);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(R"({"screens": [{"name": "Laptop", "x": 0, "y": 0, "width": 1366, "height": 768,)"
+                R"( "logicalDpi": 96, "logicalBpp": 32, "dpr": 1}]})");
+    }
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config);
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QCoreApplication::applicationFilePath(),
+            {"--gtest_also_run_disabled_tests", "--gtest_filter=HelpBoxesOnALaptop.DISABLED_*"});
+    ASSERT_TRUE(p.waitForStarted(30000));
+    // The program's own watchdog (the same time as this one's) ends a hang with its stacks.
+    ASSERT_TRUE(p.waitForFinished(-1));
+    const QString out = QString::fromLocal8Bit(p.readAll());
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << out.toStdString();
+    EXPECT_EQ(p.exitCode(), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
 }
 
 TEST(NumbersPanelExplanation, WithSeveralBarsTheSecondLineIsTheValuePerFloorArea) {

@@ -143,6 +143,21 @@ void Hands::doubleClick(QPoint g) {
     XSync(d_->dpy, False);
 }
 
+void Hands::drag(QPoint from, QPoint to) {
+    move(from);
+    settle();
+    XTestFakeButtonEvent(d_->dpy, 1, True, CurrentTime);
+    XSync(d_->dpy, False);
+    settle();
+    constexpr int kSteps = 8;
+    for (int i = 1; i <= kSteps; ++i) {
+        move(from + (to - from) * i / kSteps);
+        settle();
+    }
+    XTestFakeButtonEvent(d_->dpy, 1, False, CurrentTime);
+    XSync(d_->dpy, False);
+}
+
 namespace {
 KeySym symOf(const std::string& name) {
     if (name == "ctrl") return XK_Control_L;

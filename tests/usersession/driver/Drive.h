@@ -57,6 +57,9 @@ public:
     bool ok() const;
     void click(QPoint global, int button = 1);
     void doubleClick(QPoint global);
+    // The left button pressed at `from`, the pointer carried to `to` in
+    // steps, and released there: a drag as a hand makes it.
+    void drag(QPoint from, QPoint to);
     void move(QPoint global);
     // A key by X key-sym name ("Escape", "Return", "Tab", "a"), with modifiers
     // ("ctrl", "alt", "shift").

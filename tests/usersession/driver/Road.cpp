@@ -456,6 +456,32 @@ struct Road {
                                                                  screen.section('x', 1, 1).toInt())))
                 if (p.startsWith("window ")) fail(p);
         }
+        else if (verb == "covers" || verb == "place" || verb == "drag-title") {
+            QRect frame, client;
+            OnGui([&] {
+                if (QWidget* top = byId(current); top && top->isWindow()) {
+                    frame = ScreenFrame(top);
+                    client = QRect(ScreenPoint(top, QPoint(0, 0)), top->size());
+                }
+            });
+            if (frame.isEmpty()) fail("the current window is no window of its own on the screen");
+            if (verb == "place")
+                Log(QString("READ %1=%2,%3 %4x%5").arg(a).arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height()));
+            else if (verb == "covers") {
+                const QString screen = qEnvironmentVariable("KD7_DRIVE_SCREEN", "1366x768");
+                const double area = screen.section('x', 0, 0).toDouble() * screen.section('x', 1, 1).toDouble();
+                const QRect on = frame & QRect(0, 0, screen.section('x', 0, 0).toInt(), screen.section('x', 1, 1).toInt());
+                const double share = 100.0 * on.width() * on.height() / area;
+                if (share < a.toDouble())
+                    fail(QString("the window's frame %1,%2 %3x%4 covers %5 % of the screen")
+                             .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height()).arg(share, 0, 'f', 1));
+            } else {
+                // The title bar: the frame's band above the client area.
+                const QPoint from(frame.center().x(), frame.top() + std::max(2, (client.top() - frame.top()) / 2));
+                hands.drag(from, from + QPoint(a.toInt(), s.section(' ', 2, 2).toInt()));
+                hands.settle();
+            }
+        }
         else if (verb == "clear-of-menus") {
             const QString screen = qEnvironmentVariable("KD7_DRIVE_SCREEN", "1366x768");
             const QString p = CoversTheMenuBar(current, QSize(screen.section('x', 0, 0).toInt(),

@@ -19,6 +19,9 @@
 //   cell WHAT ROW COL LABEL   log "READ LABEL=<text>" of a table's cell: ROW its first column's text ('_' for blanks)
 //   colour WHAT LABEL         log "READ LABEL=red|green|plain": how the control is painted
 //   fits                      the current window is no larger than the screen (KD7_DRIVE_SCREEN)
+//   covers PERCENT            the current window's frame covers at least PERCENT of the screen
+//   place LABEL               log "READ LABEL=X,Y WxH": the current window's frame on the screen
+//   drag-title DX DY          drag the current window by its title bar DX, DY pixels
 //   clear-of-menus            the current window, if it fits below the main window's menu bar, leaves it free
 //   closebox                  close the current window with its frame's close button
 //   menus-answer              click the menu bar's first menu: it must open (then Escape)
