@@ -14,6 +14,7 @@
 #include <QuietSession.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kd7 {
@@ -40,6 +41,38 @@ TEST(WaterBorneRoomBalance, AHighestTemperatureTheRoomsNeverReachLeavesTheBalanc
         // its hygiene air holds (an office at 17 °C outdoors: below 35 °C).
         EXPECT_LT(p.run.ReturnTemp_Room(1, 1, 34), 35.0f);
     }
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// The cooling-power check with no highest temperature: the system's supply
+// air is the warmest day class's, the curve's lowest of 16 °C at warm
+// weather, worked out before the check reads it. Read before it was, it was
+// 0 °C, and the rooms booked 21.7 kWh/m² of water-borne cooling on hygiene
+// air supplied at 0 °C.
+TEST(WaterBorneRoomBalance, TheCoolingCheckWithNoHighestTemperatureReadsTheWarmestClasssSupplyAir) {
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
+    KD7module& p = s->project();
+    ASSERT_EQ(p.ventilation.Bv_Systemval(1), 3);
+    ASSERT_FLOAT_EQ(p.ventilation.Bv_SupplyAirTemp_low(1), 16);
+    for (int d = 1; d <= 2; ++d) p.ventilation.Lv_MaxTillatenTemp(1, d) = 999;
+    p.ventilation.Bl_Sys3CoolCheck(1) = 1;
+    p.ventilation.Bv_Sys3CoolPower(1) = 100;
+    const RunOutcome out = s->Calculate("check");
+    ASSERT_TRUE(out.ok) << out.message;
+    ASSERT_TRUE(p.results.ResultsCurrent) << p.results.NotCurrentReason;
+    EXPECT_FLOAT_EQ(p.run.Bv_Sys3SupplyTemp, 16);
+    // The check raises the flow to the larger hygiene flow, as typed.
+    EXPECT_FLOAT_EQ(p.run.Bv_Sys3Flow, std::max(p.run.Bv_HygienFlowRun(1, 1), p.run.Bv_HygienFlowRun(1, 2)));
+    const CalculationSummary sum = test::SummaryOf(p, "p");
+    const SummaryFigure *open = sum.Find("balance", "imbalance"), *losses = sum.Find("balance", "losses");
+    ASSERT_TRUE(open && losses);
+    EXPECT_LT(std::fabs(open->value), 0.01 * losses->value) << open->value << " of " << losses->value;
 }
 
 }  // namespace
