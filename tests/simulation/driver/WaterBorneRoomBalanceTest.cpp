@@ -8,6 +8,7 @@
 // 55 °C, 9.7 at 65 °C and 31 with no limit, the losses 148 kWh/m².
 #include "simulation/driver/Driver.h"
 
+#include "results/balance/EnergyBalance.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
 
@@ -73,6 +74,61 @@ TEST(WaterBorneRoomBalance, TheCoolingCheckWithNoHighestTemperatureReadsTheWarme
     const SummaryFigure *open = sum.Find("balance", "imbalance"), *losses = sum.Find("balance", "losses");
     ASSERT_TRUE(open && losses);
     EXPECT_LT(std::fabs(open->value), 0.01 * losses->value) << open->value << " of " << losses->value;
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// The balance table by class as the year loop leaves it, before the
+// balances scale it.
+class ClassBalanceOfTheYearLoop : public DriverSteps {
+public:
+    decltype(ResultState::BalanceByDayTemp) table{};
+    ClassHourTable hours{};
+    void Run(DriverStep step, RunFrame& f) override {
+        if (step == DriverStep::EnergyBalances) {
+            table = f.results.BalanceByDayTemp;
+            hours = f.run.Kv_ClassHours;
+        }
+        DriverSteps::Run(step, f);
+    }
+};
+
+// A night set back below the day's minimum in the office's water-borne
+// system. In every class at or below 0 °C outdoors the heating holds the day
+// at its 21 °C minimum, and the night cools from it as the store lets it:
+// the heating then holds the night where the store leaves it, so each day
+// part's heat meets its losses less its gains to the hundredth of a W/m².
+// The day's free temperature is taken before it is raised to its minimum:
+// taken after, a heated day was not seen, the night's heat was booked at its
+// free temperature and its losses at the store's warmer mean, and the
+// year's balance was open by 6.07 kWh/m² (4.6 % of the losses), the heating
+// 23.1 instead of 26.7 kWh/m², at any setback from 5 °C down.
+TEST(WaterBorneRoomBalance, ANightSetBackBelowAHeatedDayIsHeatedWhereTheStoreLeavesIt) {
+    for (const float night : {15.0f, 0.0f, -1.0f}) {
+        SCOPED_TRACE(night);
+        const auto s = test::QuietSession();
+        ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
+        KD7module p = s->project();
+        ASSERT_EQ(p.ventilation.Bv_Systemval(1), 3);
+        ASSERT_FLOAT_EQ(p.ventilation.Lv_MinTillatenTemp(1, 1), 21);
+        p.ventilation.Lv_MinTillatenTemp(1, 2) = night;
+        ClassBalanceOfTheYearLoop steps;
+        const RunOutcome out = D____M_A_I_N(p, s->run(), {}, &steps);
+        ASSERT_TRUE(out.ok) << out.step << ": " << out.message;
+        int heated = 0;
+        for (int t = -100; t <= 0; ++t)
+            for (int dp = 1; dp <= 2; ++dp) {
+                if (steps.hours(dp, t) <= 0) continue;
+                ++heated;
+                EXPECT_GT(steps.table(dp, 1, t), 0.0f) << "class " << t << ", day part " << dp;
+                EXPECT_NEAR(steps.table(dp, kBalanceImbalance, t), 0.0f, 0.01f) << "class " << t << ", day part " << dp;
+            }
+        EXPECT_GT(heated, 40);
+    }
 }
 
 }  // namespace
