@@ -333,6 +333,9 @@ private:
     bool nightCooling = false;
     double store = 0;
     double Tlow[3]{}, Thigh[3]{}, Tctl[3]{}, span[3]{};
+    // The room at the lowest flow before a water-borne system's day is
+    // raised to its minimum: below it, the heating holds the day.
+    double TlowFree[3]{};
     // The lowest and highest flows the rooms above were taken at, for the
     // store's rates below (nothing they read changes in between).
     double lowFlow[3]{}, highFlow[3]{};
@@ -416,7 +419,7 @@ void ClassCourse::RoomsAtFlows() {
                 lowFlow[d] = high.maxFlow;
                 haveLow[d] = high.hasMaxFlow;
             }
-            Tlow[d] = Thigh[d];
+            Tlow[d] = TlowFree[d] = Thigh[d];
             Tctl[d] = std::max(Thigh[d], Tmin[d]);
             span[d] = 0;
             continue;
@@ -424,6 +427,7 @@ void ClassCourse::RoomsAtFlows() {
         const double lowLimit = (type == 3 && d == 1) ? run.Lv_MinTempByClass(u, c, 1) : -9999.0;
         const LowFlowRoom low = room_detail::LowFlowBalance(p, d, c, meanOutdoor);
         Tlow[d] = low.AtLeast(lowLimit);
+        TlowFree[d] = low.AtLeast(-9999.0);
         lowFlow[d] = low.flow;
         haveLow[d] = true;
         const HighFlowRoom high = room_detail::HighFlowBalance<true>(p, d, c, meanOutdoor, &low);
@@ -542,7 +546,7 @@ void ClassCourse::StoreCourse() {
 void ClassCourse::NightSetback() {
     const int nightPos = m.dp[1] == 2 ? 1 : 2;
     const bool setback = run.Lv_MinTempByClass(u, c, 2) < Tmin[1] - 0.005;
-    const bool heated = Tlow[1] < Tmin[1] || Tlow[2] < Tmin[2];
+    const bool heated = TlowFree[1] < Tmin[1] || TlowFree[2] < Tmin[2];
     if (setback && store >= 1 && store <= 20e6 && !nightCooling) {
         // A night warmer than the set point at the low flow cools at the
         // high flow, and only down to the set point.

@@ -236,8 +236,18 @@ double FanFlowSetUp(const ClassPhysics& p, const FanFlowInputs& in, const FanSch
     double gain = 0;
     DesignCoolingLoad(p, in, situation, gain);
 
+    // The water-borne system supplies air at the supply temperature of the
+    // warmest day class tc, or 5 K below the maximum when that is colder. That
+    // supply air is worked out here before it is read: with no cap the flow
+    // step below works out none, and a set-up for another class (the night's)
+    // would read what an earlier call left, or nothing (0 °C). Its flows stay
+    // unrecorded, so the day parts' flows are this class's as before.
+    const int tc = ClassOf(r.Kv_SmoothTempMax(1));
+    const bool capped = r.Lv_MaxTempByClass(ud, t, dp) <= 100;
+    if (tc != t || !capped) SupplyAirCalc(p, tc, false);
+
     double f;
-    if (r.Lv_MaxTempByClass(ud, t, dp) > 100) {
+    if (!capped) {
         f = r.Bv_SupplyAirFlow_MaxRun(ud);
     } else {
         f = FlowForMaxTemp(p, in, supplyTemp, t, dp, gain);
@@ -246,9 +256,6 @@ double FanFlowSetUp(const ClassPhysics& p, const FanFlowInputs& in, const FanSch
     }
     if (f < 0) f = 1;
 
-    // The water-borne system supplies air at the supply temperature of the
-    // warmest day class, or 5 K below the maximum when that is colder.
-    const int tc = ClassOf(r.Kv_SmoothTempMax(1));
     const float tMaxDay = r.Lv_MaxTempByClass(ud, t, 1);
     r.Bv_Sys3SupplyTemp = tMaxDay > r.InAirTemp_Room(ud, 1, tc) ? r.InAirTemp_Room(ud, 1, tc) : tMaxDay - 5;
     r.Bv_Sys3Flow = FlowForMaxTemp(p, in, r.Bv_Sys3SupplyTemp, t, dp, gain);

@@ -8,12 +8,14 @@
 // 55 °C, 9.7 at 65 °C and 31 with no limit, the losses 148 kWh/m².
 #include "simulation/driver/Driver.h"
 
+#include "results/balance/EnergyBalance.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
 
 #include <QuietSession.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kd7 {
@@ -39,6 +41,93 @@ TEST(WaterBorneRoomBalance, AHighestTemperatureTheRoomsNeverReachLeavesTheBalanc
         // stays below the limit, and its room floats no higher than the one
         // its hygiene air holds (an office at 17 °C outdoors: below 35 °C).
         EXPECT_LT(p.run.ReturnTemp_Room(1, 1, 34), 35.0f);
+    }
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// The cooling-power check with no highest temperature: the system's supply
+// air is the warmest day class's, the curve's lowest of 16 °C at warm
+// weather, worked out before the check reads it. Read before it was, it was
+// 0 °C, and the rooms booked 21.7 kWh/m² of water-borne cooling on hygiene
+// air supplied at 0 °C.
+TEST(WaterBorneRoomBalance, TheCoolingCheckWithNoHighestTemperatureReadsTheWarmestClasssSupplyAir) {
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
+    KD7module& p = s->project();
+    ASSERT_EQ(p.ventilation.Bv_Systemval(1), 3);
+    ASSERT_FLOAT_EQ(p.ventilation.Bv_SupplyAirTemp_low(1), 16);
+    for (int d = 1; d <= 2; ++d) p.ventilation.Lv_MaxTillatenTemp(1, d) = 999;
+    p.ventilation.Bl_Sys3CoolCheck(1) = 1;
+    p.ventilation.Bv_Sys3CoolPower(1) = 100;
+    const RunOutcome out = s->Calculate("check");
+    ASSERT_TRUE(out.ok) << out.message;
+    ASSERT_TRUE(p.results.ResultsCurrent) << p.results.NotCurrentReason;
+    EXPECT_FLOAT_EQ(p.run.Bv_Sys3SupplyTemp, 16);
+    // The check raises the flow to the larger hygiene flow, as typed.
+    EXPECT_FLOAT_EQ(p.run.Bv_Sys3Flow, std::max(p.run.Bv_HygienFlowRun(1, 1), p.run.Bv_HygienFlowRun(1, 2)));
+    const CalculationSummary sum = test::SummaryOf(p, "p");
+    const SummaryFigure *open = sum.Find("balance", "imbalance"), *losses = sum.Find("balance", "losses");
+    ASSERT_TRUE(open && losses);
+    EXPECT_LT(std::fabs(open->value), 0.01 * losses->value) << open->value << " of " << losses->value;
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// The balance table by class as the year loop leaves it, before the
+// balances scale it.
+class ClassBalanceOfTheYearLoop : public DriverSteps {
+public:
+    decltype(ResultState::BalanceByDayTemp) table{};
+    ClassHourTable hours{};
+    void Run(DriverStep step, RunFrame& f) override {
+        if (step == DriverStep::EnergyBalances) {
+            table = f.results.BalanceByDayTemp;
+            hours = f.run.Kv_ClassHours;
+        }
+        DriverSteps::Run(step, f);
+    }
+};
+
+// A night set back below the day's minimum in the office's water-borne
+// system. In every class at or below 0 °C outdoors the heating holds the day
+// at its 21 °C minimum, and the night cools from it as the store lets it:
+// the heating then holds the night where the store leaves it, so each day
+// part's heat meets its losses less its gains to the hundredth of a W/m².
+// The day's free temperature is taken before it is raised to its minimum:
+// taken after, a heated day was not seen, the night's heat was booked at its
+// free temperature and its losses at the store's warmer mean, and the
+// year's balance was open by 6.07 kWh/m² (4.6 % of the losses), the heating
+// 23.1 instead of 26.7 kWh/m², at any setback from 5 °C down.
+TEST(WaterBorneRoomBalance, ANightSetBackBelowAHeatedDayIsHeatedWhereTheStoreLeavesIt) {
+    for (const float night : {15.0f, 0.0f, -1.0f}) {
+        SCOPED_TRACE(night);
+        const auto s = test::QuietSession();
+        ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
+        KD7module p = s->project();
+        ASSERT_EQ(p.ventilation.Bv_Systemval(1), 3);
+        ASSERT_FLOAT_EQ(p.ventilation.Lv_MinTillatenTemp(1, 1), 21);
+        p.ventilation.Lv_MinTillatenTemp(1, 2) = night;
+        ClassBalanceOfTheYearLoop steps;
+        const RunOutcome out = D____M_A_I_N(p, s->run(), {}, &steps);
+        ASSERT_TRUE(out.ok) << out.step << ": " << out.message;
+        int heated = 0;
+        for (int t = -100; t <= 0; ++t)
+            for (int dp = 1; dp <= 2; ++dp) {
+                if (steps.hours(dp, t) <= 0) continue;
+                ++heated;
+                EXPECT_GT(steps.table(dp, 1, t), 0.0f) << "class " << t << ", day part " << dp;
+                EXPECT_NEAR(steps.table(dp, kBalanceImbalance, t), 0.0f, 0.01f) << "class " << t << ", day part " << dp;
+            }
+        EXPECT_GT(heated, 40);
     }
 }
 

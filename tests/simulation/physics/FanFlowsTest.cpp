@@ -168,6 +168,52 @@ TEST(FanFlowSetUp, WaterBorneCoolingCheck) {
     EXPECT_EQ(f.ctx.NoticeCount("Sys3CoolPower"), 2);
 }
 
+TEST(FanFlowSetUp, WaterBorneSupplyAirIsWorkedOutBeforeTheCoolingCheckReadsIt) {
+    // The warmest day class (25 °C, class 50) supplies its intake of 25 °C
+    // cut to the 22 °C room, so the system's supply air is 22 °C whatever the
+    // class of the set-up and whether or not the room has a cap. With 1 kW of
+    // cooling the hygiene air cooled from the 30 °C coil to 22 °C costs
+    // 8 × 100 × 1.2156 × 0.35 = 340.4 W, within the power, so the check
+    // raises the flow to the hygiene flow of 0.35 l/s·m². Supply air read
+    // before it is worked out (0 °C) would cost 30 × 100 × 1.2156 × 0.35 =
+    // 1276.4 W, above the power, and leave the flow of the balance instead.
+    struct Case {
+        const char* what;
+        float cap;  // °C, every class and day part
+        int t, dp;
+        double flow;  // l/s·m², by hand
+    };
+    const Case cases[] = {
+        // No cap: the balance gives 24.312 / 1.2156 / (999 − 22) = 0.0205,
+        // the check's own (1000 − 340.4) / 100 / 977 / 1.2156 = 0.0056; the
+        // hygiene flow is the larger.
+        {"no cap, the warmest day class", 999, 50, 1, 0.35},
+        {"no cap, the warmest night class", 999, 40, 2, 0.35},
+        // Capped at 26 °C, the night's set-up first: the balance's flow
+        // 24.312 / 1.2156 / 4 = 5 stays, above the check's
+        // 659.6 / 100 / 4 / 1.2156 = 1.357.
+        {"capped, the warmest night class", 26, 40, 2, 5.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        auto& v = f.p->ventilation;
+        auto& r = f.p->run;
+        v.Bv_Systemval(1) = 3;
+        v.Bl_Sys3CoolCheck(1) = 1;
+        v.Bv_Sys3CoolPower(1) = 1;
+        v.Bv_CoolFactor(1) = 1;
+        r.Bv_CoolCoilTemp(1, 1, 50) = 30;
+        for (int k = -100; k <= 100; ++k)
+            for (int dp = 1; dp <= 2; ++dp) r.Lv_MaxTempByClass(1, k, dp) = c.cap;
+        FanFlowSetUp(f.phys, f.in, {}, 16, 25, c.t, c.dp, f.ctx);
+        EXPECT_FLOAT_EQ(r.InAirTemp_Room(1, 1, 50), 22);
+        EXPECT_FLOAT_EQ(r.Bv_Sys3SupplyTemp, 22);
+        EXPECT_NEAR(r.Bv_Sys3Flow, c.flow, 1e-4);
+        EXPECT_EQ(f.ctx.NoticeCount("Sys3CoolPower"), 1);
+    }
+}
+
 TEST(HourAirFlowSystem, SharesByCase) {
     // A variable-air-volume system: hygiene flow 0.35, highest flow the fan
     // share 0.6 of the design flow 2.
