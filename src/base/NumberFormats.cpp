@@ -144,11 +144,6 @@ std::string FigureUnderPointer(double v, int decimals, char sign) {
     return out;
 }
 
-std::string Format4(double v, char sign) {
-    if (!(v > 0)) throw KD7Error("Invalid procedure call or argument");
-    return FormatPattern(RoundHalfEven(std::log10(v) + 0.5), "0.0000", sign);
-}
-
 double RoundValue(double v, int n) {
     if (v == 0 || !std::isfinite(v)) return v;
     const int e = static_cast<int>(std::floor(std::log10(std::fabs(v))));
@@ -166,11 +161,9 @@ T GraphValue(T v, int d, std::string (*text)(T)) {
     const T r = static_cast<T>(std::floor(static_cast<double>(v) * p) / p);
     return text(r).size() > t.size() ? v : r;
 }
-std::string DoubleText(double x) { return GeneralText(x); }
 std::string SingleText(float x) { return GeneralText(x); }
 }  // namespace
 
-double GraphResultValue(double v, int d) { return GraphValue<double>(v, d, DoubleText); }
 float GraphResultValue(float v, int d) { return GraphValue<float>(v, d, SingleText); }
 
 float FractionPart(double v) {
@@ -190,26 +183,6 @@ float FormatCoordinate(float v, float s) {
         if (s == f.step) return static_cast<float>(Val(FormatPattern(v, f.pattern, '.')));
     if (s == 0) return static_cast<float>(RoundHalfAway(static_cast<double>(v) * 10) / 10);
     return static_cast<float>(RoundHalfAway(static_cast<double>(v) / s) * s);
-}
-
-float ValueOfPrefixedText(std::string_view t) {
-    if (t.empty()) return 0;
-    const char last = t.back();
-    const std::string_view rest = t.substr(0, t.size() - 1);
-    double factor = 0, divisor = 0;
-    switch (last) {
-    case 'T': factor = 1e12; break;
-    case 'G': factor = 1e9; break;
-    case 'M': factor = 1e6; break;
-    case 'k': factor = 1000; break;
-    case 'm': divisor = 1000; break;
-    case 'y': divisor = 1e6; break;
-    case 'n': divisor = 1e9; break;
-    case 'p': divisor = 1e12; break;
-    default: return CSng(Val(t));
-    }
-    const double x = Val(rest);
-    return CSng(factor != 0 ? x * factor : x / divisor);
 }
 
 std::string FolderOfPath(std::string_view path) {

@@ -41,10 +41,6 @@ std::string FormatByType(std::int32_t value);
 std::string ExportNumberText(double value, const kd7::Texts& languageText,
                              char decimalSign = '.');
 
-// The whole number nearest log10(value) + 0.5 in "0.0000"; value must be
-// above 0 (else KD7Error).
-std::string Format4(double value, char decimalSign = '.');
-
 // An editor field's text: the value to at most `decimals` decimals, halves
 // away from zero, trailing zeros dropped, so that the field shows no binary
 // tail and reads back as what it shows. A value that is exactly a 32-bit
@@ -70,15 +66,12 @@ std::string FieldNumberShort(double value, char decimalSign = '.', int maxDecima
 double RoundValue(double value, int significant);
 // value cut to `digits` significant digits (toward minus infinity), unless
 // the cut value's text would be longer than the value's own.
-double GraphResultValue(double value, int digits);
 float GraphResultValue(float value, int digits);
 // value minus its whole part toward zero; 0 above 62000 in magnitude.
 float FractionPart(double value);
 // value rounded to the step: the steps 1, 0.1 ... 0.00001 by their decimals,
 // 0 to tenths, any other step to its nearest multiple (halves away from zero).
 float FormatCoordinate(float value, float step);
-// "2.5k" 2500, "4m" 0.004 (T G M k m y n p); the rest is read as a leading number.
-float ValueOfPrefixedText(std::string_view text);
 // Text before the last path separator ("\" or "/"); "" when none.
 std::string FolderOfPath(std::string_view path);
 // Text before the last "."; the whole name when none.

@@ -37,13 +37,6 @@ double InterpolateClamped(double x, double x1, double x2, double y1, double y2) 
     return y1 + (x - x1) / (x2 - x1) * (y2 - y1);
 }
 
-double InterpolateClamped2(double x, double x1, double x2, double y1, double y2) {
-    if (std::fabs(x2 - x1) < 1e-10) return y1;
-    if (x < x1) return y1;
-    if (x > x2) return y2;
-    return y1 + (x - x1) / (x2 - x1) * (y2 - y1);
-}
-
 double InterpolateLinear(double x, double x1, double x2, double y1, double y2) {
     if (std::fabs(x2 - x1) < 1e-10) return y1;
     return y1 + (x - x1) / (x2 - x1) * (y2 - y1);
@@ -61,7 +54,6 @@ std::int16_t IntChoice(std::int16_t value, std::int16_t lower, std::int16_t uppe
     if (value > upper) return upper;
     return value;
 }
-bool NearlyEqual(double x, std::int16_t n) { return std::fabs(x - n) < 0.01; }
 std::int16_t SignOf(double x) { return x < 0 ? -1 : 1; }
 
 namespace {
@@ -110,8 +102,6 @@ float RoundScale(double x, std::string_view mode) {
     const float f = CSng(r);
     return negative ? -f : f;
 }
-
-std::int16_t CeilingInt(double x) { return CInt(-std::floor(-x)); }
 
 double ModReal(double a, double b) {
     if (a <= b) return a;
@@ -204,11 +194,6 @@ std::string TimeStamp(const Clock& clock) {
     char buf[32];
     std::strftime(buf, sizeof buf, "%Y%m%d%H%M%S", &tm);
     return buf;
-}
-
-std::string TextBeforeNul(std::string_view text) {
-    const std::size_t i = text.find('\0');
-    return i == std::string_view::npos ? std::string() : std::string(text.substr(0, i));
 }
 
 }  // namespace kd7::Global

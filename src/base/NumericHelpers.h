@@ -18,14 +18,12 @@ double Log10(double x);
 double Interpolate(double x, double xHigh, double xLow, double yHigh, double yLow);
 double InterpolateAnyOrder(double x, double a, double b, double ya, double yb);
 double InterpolateClamped(double x, double x1, double x2, double y1, double y2);
-double InterpolateClamped2(double x, double x1, double x2, double y1, double y2);
 double InterpolateLinear(double x, double x1, double x2, double y1, double y2);
 
 double MaxVar(double a, double b);
 double MinVar(double a, double b);
 double LimitVar(double lower, double value, double upper);
 std::int16_t IntChoice(std::int16_t value, std::int16_t lower, std::int16_t upper);
-bool NearlyEqual(double x, std::int16_t n);
 std::int16_t SignOf(double x);
 
 // 0 when b is 0; a failed division gives sign(a) * sign(b) * 1e25.
@@ -43,8 +41,6 @@ double RoundBySize(double x);
 double RoundSignificant(double x, double n);
 // One significant digit for a diagram scale: mode "MAX" up, "MIN" down, else 0.
 float RoundScale(double x, std::string_view mode);
-// Smallest whole number not below x; RangeError outside 16 bits.
-std::int16_t CeilingInt(double x);
 // a when a <= b, else a - floor(a / b) * b with a 16-bit quotient
 // (RangeError outside it, KD7Error for b = 0).
 double ModReal(double a, double b);
@@ -71,7 +67,5 @@ std::int16_t DaysInMonth(std::int16_t month);
 std::string MonthText(std::int16_t month);
 // Local time as "YYYYMMDDHHmmss".
 std::string TimeStamp(const Clock& clock);
-// The text before its first NUL character; "" when it holds none.
-std::string TextBeforeNul(std::string_view text);
 
 }  // namespace kd7::Global

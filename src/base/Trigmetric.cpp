@@ -4,7 +4,6 @@
 
 namespace kd7::Trigmetric {
 
-double RadToDeg(double x) { return x / Pi * 180; }
 double DegToRad(double x) { return x / 180 * Pi; }
 float CosDeg(double degrees) { return static_cast<float>(std::cos(DegToRad(degrees))); }
 float SinDeg(double degrees) { return static_cast<float>(std::sin(DegToRad(degrees))); }
@@ -74,16 +73,6 @@ double TriangleArea(float x1, float y1, float x2, float y2, float x3, float y3) 
 
 double TriangleAreaOfPoints(PlanPoint p1, PlanPoint p2, PlanPoint p3) {
     return TriangleArea(p1.X, p1.Y, p2.X, p2.Y, p3.X, p3.Y);
-}
-
-float SegmentYAtX(float x, float xa, float ya, float xb, float yb, int mode) {
-    const float lo = xa < xb ? xa : xb, hi = xa < xb ? xb : xa;
-    if (x < lo || x > hi) return mode == 1 ? -1.0f : 1e25f;
-    if (std::fabs(ya - yb) < 0.01f) return ya;
-    if (std::fabs(xa - xb) < 0.01f) return MaxSng(ya, yb);
-    return static_cast<float>(static_cast<double>(yb) +
-                              (static_cast<double>(x) - xb) * (static_cast<double>(ya) - yb) /
-                                  (static_cast<double>(xa) - xb));
 }
 
 }  // namespace kd7::Trigmetric

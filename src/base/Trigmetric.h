@@ -18,7 +18,6 @@ namespace Trigmetric {
 
 inline constexpr double Pi = 3.1416;
 
-double RadToDeg(double x);
 double DegToRad(double x);
 float CosDeg(double degrees);
 float SinDeg(double degrees);
@@ -40,9 +39,6 @@ float PointAngle(PlanPoint p, PlanPoint centre, float& radius);
 std::optional<PlanPoint> CentrePoint(std::span<const PlanPoint> points);
 double TriangleArea(float x1, float y1, float x2, float y2, float x3, float y3);
 double TriangleAreaOfPoints(PlanPoint p1, PlanPoint p2, PlanPoint p3);
-// Y of the segment (xa, ya)-(xb, yb) at x; outside the segment -1 (mode 1)
-// or 1E+25 (other modes).
-float SegmentYAtX(float x, float xa, float ya, float xb, float yb, int mode);
 
 }  // namespace Trigmetric
 }  // namespace kd7

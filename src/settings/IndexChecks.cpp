@@ -24,32 +24,11 @@ bool IndexErrorReport(std::int16_t index, std::int16_t lower, std::int16_t upper
     return false;
 }
 
-void MessageOrEnd(std::int32_t mode, std::string_view text, UserDialogs& ui) {
-    ui.message(text);
-    if (mode == 1) throw Cancelled();
-}
-
 std::int16_t SelectedOptionIndex(const std::function<bool(int)>& isSelected, std::int16_t first,
                                  std::int16_t last) {
     for (int i = first; i <= last; ++i)
         if (isSelected(i)) return static_cast<std::int16_t>(i);
     return 0;
-}
-
-void SortPairs(const std::vector<float>& xIn, int first, int last, const std::vector<float>& yIn,
-               std::vector<float>& xOut, std::vector<float>& yOut) {
-    if (first > last) return;
-    auto inside = [&](const std::vector<float>& v) {
-        return first >= 0 && static_cast<std::size_t>(last) < v.size();
-    };
-    if (!inside(xIn) || !inside(yIn) || !inside(xOut) || !inside(yOut)) SubscriptOutOfRange();
-    std::vector<std::pair<float, float>> pairs;
-    for (int i = first; i <= last; ++i) pairs.emplace_back(xIn[static_cast<std::size_t>(i)], yIn[static_cast<std::size_t>(i)]);
-    std::stable_sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (int i = first; i <= last; ++i) {
-        xOut[static_cast<std::size_t>(i)] = pairs[static_cast<std::size_t>(i - first)].first;
-        yOut[static_cast<std::size_t>(i)] = pairs[static_cast<std::size_t>(i - first)].second;
-    }
 }
 
 double DiskFreeSpace(std::string_view path) {

@@ -1,7 +1,6 @@
 #pragma once
 // Small shared checks and helpers: the range check of an index read from a
-// data file with its report, a message that may stop the operation, the
-// chosen option of a group, sorting two parallel lists, free disk space.
+// data file with its report, the chosen option of a group, free disk space.
 // Where the program once ended itself, the operation that read the file is
 // stopped instead (Cancelled is thrown) and everything the user has stays.
 #include "base/Texts.h"
@@ -22,17 +21,9 @@ bool IndexErrorReport(std::int16_t index, std::int16_t lower, std::int16_t upper
                       std::string_view lineText, std::int16_t row, UserDialogs& ui, bool unattended = false,
                       const Texts& texts = {});
 
-// Shows the text; mode 1 then stops the operation (throws Cancelled).
-void MessageOrEnd(std::int32_t mode, std::string_view text, UserDialogs& ui);
-
 // The first index from first to last whose button is selected; 0 when none.
 std::int16_t SelectedOptionIndex(const std::function<bool(int)>& isSelected, std::int16_t first,
                                  std::int16_t last);
-
-// Copies the pairs first..last into xOut, yOut and sorts them ascending by x;
-// equal x keep their order. RangeError when an index is outside an array.
-void SortPairs(const std::vector<float>& xIn, int first, int last, const std::vector<float>& yIn,
-               std::vector<float>& xOut, std::vector<float>& yOut);
 
 // Bytes free for the user on the disk holding the path; 0 when unknown.
 double DiskFreeSpace(std::string_view path);

@@ -133,16 +133,13 @@ TEST(NumberFormats, FormatByTypeCases) {
     EXPECT_NEAR(v, -0.012f, 1e-7);
 }
 
-TEST(NumberFormats, ExportAndFormat4) {
+TEST(NumberFormats, ExportNumberText) {
     auto texts = [](int n) { return "T" + std::to_string(n); };
     EXPECT_EQ(ExportNumberText(0, texts), "T369");
     EXPECT_EQ(ExportNumberText(1, texts), "T370");
     EXPECT_EQ(ExportNumberText(2, texts), "T371");
     EXPECT_EQ(ExportNumberText(2.5, texts), "2.50");
     EXPECT_EQ(ExportNumberText(2.5, texts, ','), "2,50");
-    EXPECT_EQ(Format4(1234), "4.0000");
-    EXPECT_EQ(Format4(50), "2.0000");
-    EXPECT_THROW(Format4(0), KD7Error);
 }
 
 TEST(NumberFormats, RoundValueAndGraphResultValue) {
@@ -152,10 +149,6 @@ TEST(NumberFormats, RoundValueAndGraphResultValue) {
     };
     for (auto c : cases) EXPECT_NEAR(RoundValue(c.v, c.n), c.expect, 1e-12 * (1 + std::fabs(c.expect))) << c.v;
     EXPECT_EQ(static_cast<float>(RoundValue(0.1234, 2)), 0.12f);
-    EXPECT_EQ(GraphResultValue(123.456, 3), 123);
-    EXPECT_DOUBLE_EQ(GraphResultValue(0.01234, 3), 0.0123);
-    EXPECT_DOUBLE_EQ(GraphResultValue(-2.345, 3), -2.35);
-    EXPECT_EQ(GraphResultValue(0.0, 3), 0);
     EXPECT_EQ(GraphResultValue(123.456f, 3), 123.0f);
     EXPECT_EQ(GraphResultValue(0.01234f, 3), 0.0123f);
     EXPECT_EQ(GraphResultValue(2.5f, 3), 2.5f);
@@ -175,13 +168,7 @@ TEST(NumberFormats, FractionPartAndCoordinates) {
     for (auto c : cases) EXPECT_FLOAT_EQ(FormatCoordinate(c.v, c.step), c.expect) << c.v << " step " << c.step;
 }
 
-TEST(NumberFormats, PrefixedTextsAndFileNames) {
-    struct { const char* t; float expect; } cases[] = {
-        {"2.5k", 2500}, {"3M", 3e6f}, {"4m", 0.004f}, {"7", 7}, {"k", 0}, {"", 0}, {"1,5k", 1000},
-        {"2G", 2e9f}, {"1T", 1e12f}, {"5y", 5e-6f}, {"5n", 5e-9f}, {"5p", 5e-12f}, {"1 500", 1500},
-    };
-    for (auto c : cases) EXPECT_FLOAT_EQ(ValueOfPrefixedText(c.t), c.expect) << c.t;
-    EXPECT_THROW(ValueOfPrefixedText("1e27T"), RangeError);
+TEST(NumberFormats, FileNames) {
     EXPECT_EQ(FolderOfPath("C:\\A\\B.txt"), "C:\\A");
     EXPECT_EQ(FolderOfPath("B.txt"), "");
     EXPECT_EQ(FolderOfPath("/home/u/B.txt"), "/home/u");

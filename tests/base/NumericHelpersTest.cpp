@@ -24,7 +24,6 @@ TEST(NumericHelpers, InterpolationAtItsLimits) {
     EXPECT_EQ(InterpolateClamped(3, 4, 6, 1, 2), 1);
     EXPECT_EQ(InterpolateClamped(7, 4, 6, 1, 2), 2);
     EXPECT_EQ(InterpolateClamped(5, 4, 6, 1, 2), 1.5);
-    EXPECT_EQ(InterpolateClamped2(7, 4, 4, 1, 2), 1);  // equal ends tested first
     EXPECT_EQ(InterpolateClamped(7, 4, 4, 1, 2), 2);
     EXPECT_EQ(InterpolateLinear(15, 0, 10, 0, 100), 150);
     EXPECT_EQ(InterpolateLinear(15, 3, 3, 7, 100), 7);
@@ -39,9 +38,6 @@ TEST(NumericHelpers, LimitsAndComparisons) {
     EXPECT_EQ(IntChoice(-5, 1, 10), 1);
     EXPECT_EQ(MaxVar(2, 3), 3);
     EXPECT_EQ(MinVar(2, 3), 2);
-    EXPECT_TRUE(NearlyEqual(2.995, 3));
-    EXPECT_FALSE(NearlyEqual(2.98, 3));
-    EXPECT_FALSE(NearlyEqual(3.02, 3));
     EXPECT_EQ(SignOf(0), 1);
     EXPECT_EQ(SignOf(-0.1), -1);
 }
@@ -77,10 +73,6 @@ TEST(NumericHelpers, Rounding) {
         {-347, "MAX", -400}, {0, "MAX", 0}, {347, "max", 0}, {0.0347, "MAX", 0.1f}  /* the power is taken toward zero: 10^-1 */,
     };
     for (auto c : scales) EXPECT_FLOAT_EQ(RoundScale(c.x, c.mode), c.expect) << c.x << " " << c.mode;
-    EXPECT_EQ(CeilingInt(2.1), 3);
-    EXPECT_EQ(CeilingInt(-2.1), -2);
-    EXPECT_EQ(CeilingInt(4), 4);
-    EXPECT_THROW(CeilingInt(40000), RangeError);
     EXPECT_EQ(ModReal(7.5, 2), 1.5);
     EXPECT_EQ(ModReal(2, 2), 2);
     EXPECT_EQ(ModReal(-3, 0), -3);
@@ -147,8 +139,6 @@ TEST(NumericHelpers, CalendarAndTexts) {
     EXPECT_EQ(MonthText(12), "December");
     EXPECT_EQ(MonthText(13), "Periodtyp 13");
     EXPECT_EQ(MonthText(-1), "Periodtyp -1");
-    EXPECT_EQ(TextBeforeNul(std::string("1,5\0xyz", 7)), "1,5");
-    EXPECT_EQ(TextBeforeNul("abc"), "");
     std::tm tm{};
     tm.tm_year = 2024 - 1900, tm.tm_mon = 2, tm.tm_mday = 5, tm.tm_hour = 7, tm.tm_min = 8, tm.tm_sec = 9;
     tm.tm_isdst = -1;

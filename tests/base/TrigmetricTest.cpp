@@ -10,9 +10,7 @@ using namespace kd7;
 using namespace kd7::Trigmetric;
 
 TEST(Trigmetric, PiIsTakenAs31416) {
-    EXPECT_EQ(RadToDeg(3.1416), 180);
     EXPECT_EQ(DegToRad(180), 3.1416);
-    EXPECT_NEAR(RadToDeg(M_PI), 179.99957, 1e-5);
     EXPECT_EQ(static_cast<float>(DegToRad(90)), static_cast<float>(1.5708));
 }
 
@@ -98,14 +96,6 @@ TEST(Trigmetric, CentreTriangleAndSegment) {
     EXPECT_EQ(TriangleArea(0, 0, 1, 1, 2, 2), 0);    // degenerate
     EXPECT_NEAR(TriangleArea(0, 0, 5, 1, 2, 4), 9, 1e-9);
     EXPECT_EQ(TriangleAreaOfPoints({0, 0}, {4, 0}, {0, 3}), 6);
-
-    EXPECT_EQ(SegmentYAtX(0, 0, 1, 10, 6, 0), 1.0f);       // at xa gives ya
-    EXPECT_EQ(SegmentYAtX(5, 0, 1, 10, 6, 0), 3.5f);
-    EXPECT_EQ(SegmentYAtX(5, 10, 6, 0, 1, 0), 3.5f);       // either order
-    EXPECT_EQ(SegmentYAtX(-0.01f, 0, 1, 10, 6, 1), -1.0f);
-    EXPECT_EQ(SegmentYAtX(10.01f, 0, 1, 10, 6, 2), 1e25f);
-    EXPECT_EQ(SegmentYAtX(3, 0, 2, 10, 2.005f, 0), 2.0f);   // horizontal within 0.01
-    EXPECT_EQ(SegmentYAtX(3, 3, 2, 3.005f, 7, 0), 7.0f);    // vertical within 0.01: the higher end
 }
 
 TEST(EqualObjects, ExtremesOfFourPoints) {

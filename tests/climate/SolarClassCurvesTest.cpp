@@ -92,7 +92,10 @@ TEST_F(SolarClassCurves, TogetherAsAlone) {
                         ASSERT_EQ(Bits(together[k]), Bits(-1.5f)) << wanted << " " << d << " " << kind << " " << i;
                         continue;
                     }
-                    ASSERT_EQ(Bits(together[k]), Bits(curves.Evaluate(d, kind, t))) << d << " " << kind << " " << i;
+                    bool fromCurves = false;
+                    const float one = curves.At(d, kind, t, fromCurves);
+                    ASSERT_TRUE(fromCurves) << d << " " << kind << " " << i;
+                    ASSERT_EQ(Bits(together[k]), Bits(one)) << d << " " << kind << " " << i;
                     ASSERT_EQ(Bits(lastTogether[k]), Bits(tables.Kv_SolarPolyLast(kind, d))) << d << " " << kind;
                 }
             if (wanted & 0x200u) { ASSERT_FLOAT_EQ(together[9], 86.0f) << i; }
@@ -125,7 +128,9 @@ TEST_F(SolarClassCurves, NotTogetherWhereAnyCurveFails) {
     EXPECT_FALSE(curves.ClassCurves(20.0f, 0x3FFu, out));
     EXPECT_TRUE(curves.ClassCurves(20.0f, 0x3FFu & ~(1u << 4), out));  // the others still can
     EXPECT_TRUE(ui.said().empty());
-    EXPECT_EQ(curves.At(2, 1, 20.0f), 0.0f);
+    bool fromCurves = true;
+    EXPECT_EQ(curves.At(2, 1, 20.0f, fromCurves), 0.0f);
+    EXPECT_FALSE(fromCurves);
     ASSERT_EQ(ui.said().size(), 1u);
     EXPECT_NE(ui.said()[0].text.find("Direction: 2"), std::string::npos);
 }

@@ -826,7 +826,8 @@ TEST_F(SolarRadiationTest, CurveSetGivesSolarAtTemp) {
         for (int d = 0; d <= 4; ++d)
             for (int kind = 1; kind <= 2; ++kind) {
                 const float t = i / 2.0f;
-                const float once = curves.At(d, kind, t);
+                bool fromCurves = false;
+                const float once = curves.At(d, kind, t, fromCurves);
                 const float last = tables.Kv_SolarPolyLast(kind, d);
                 ASSERT_EQ(std::bit_cast<std::uint32_t>(once), std::bit_cast<std::uint32_t>(s.SolarAtTemp(d, kind, t)))
                     << d << " " << kind << " " << i;
@@ -836,7 +837,9 @@ TEST_F(SolarRadiationTest, CurveSetGivesSolarAtTemp) {
 
     state.Bl_WindowReflection = 4;
     SolarCurveSet unreadable(s);
-    EXPECT_FLOAT_EQ(unreadable.At(1, 2, 10), 0);
+    bool fromCurves = true;
+    EXPECT_FLOAT_EQ(unreadable.At(1, 2, 10, fromCurves), 0);
+    EXPECT_FALSE(fromCurves);
     ASSERT_EQ(ui.said().size(), 1u);
     EXPECT_NE(ui.said()[0].text.find("Requested kind of radiation: 2\nDirection: 1"), std::string::npos);
 }

@@ -75,10 +75,6 @@ TEST(IndexChecks, YesStopsTheOperationInsteadOfTheProgram) {
     ScriptedUserDialogs ui;
     ui.scriptAnswer(AnswerYes);
     EXPECT_THROW(IndexErrorReport(13, 1, 12, "f", "l", 1, ui), Cancelled);
-    ScriptedUserDialogs ui2;
-    EXPECT_NO_THROW(MessageOrEnd(0, "Note", ui2));
-    EXPECT_THROW(MessageOrEnd(1, "Fatal", ui2), Cancelled);
-    EXPECT_EQ(ui2.messages(), (std::vector<std::string>{"Note", "Fatal"}));
 }
 
 TEST(IndexChecks, SelectedOption) {
@@ -88,23 +84,6 @@ TEST(IndexChecks, SelectedOption) {
     EXPECT_EQ(SelectedOptionIndex(pick, 3, 5), 4);
     EXPECT_EQ(SelectedOptionIndex(pick, 5, 5), 0);
     EXPECT_EQ(SelectedOptionIndex(pick, 4, 3), 0);
-}
-
-TEST(IndexChecks, SortPairsKeepsEachYWithItsX) {
-    std::vector<float> x = {9, 3, 1, 2, 9}, y = {90, 30, 10, 20, 99};
-    std::vector<float> xo(5, -1), yo(5, -1);
-    SortPairs(x, 1, 3, y, xo, yo);
-    EXPECT_EQ(xo, (std::vector<float>{-1, 1, 2, 3, -1}));
-    EXPECT_EQ(yo, (std::vector<float>{-1, 10, 20, 30, -1}));
-    EXPECT_EQ(x, (std::vector<float>{9, 3, 1, 2, 9}));  // inputs untouched
-    std::vector<float> x2 = {2, 1, 2, 1}, y2 = {1, 2, 3, 4}, xo2(4), yo2(4);
-    SortPairs(x2, 0, 3, y2, xo2, yo2);
-    EXPECT_EQ(yo2, (std::vector<float>{2, 4, 1, 3}));  // equal x keep their order
-    std::vector<float> xo3(5, 0), yo3(5, 0);
-    SortPairs(x, 4, 4, y, xo3, yo3);
-    EXPECT_EQ(xo3[4], 9);
-    EXPECT_EQ(yo3[4], 99);
-    EXPECT_THROW(SortPairs(x, 0, 5, y, xo, yo), RangeError);
 }
 
 TEST(IndexChecks, DiskFreeSpace) {

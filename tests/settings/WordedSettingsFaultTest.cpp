@@ -111,12 +111,6 @@ TEST(WordedSettingsFault, APlaceOutsideATableIsToldInTheChosenLanguage) {
         {"a registry place before the first", [&] { (void)env.RegPosition(0); }},
         {"a registry place beyond the last", [&] { env.RegPosition(env.RegPosition_Nr() + 1, {}); }},
         {"a translation language before the first", [&] { (void)translate.record(0); }},
-        {"pairs sorted past their lists' end",
-         [] {
-             const std::vector<float> in(3);
-             std::vector<float> x(3), y(3);
-             Global::SortPairs(in, 0, 3, in, x, y);
-         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -239,13 +239,6 @@ bool SolarCurveSet::ClassCurves(float t, unsigned wanted, std::array<float, 10>&
     }
 }
 
-float SolarCurveSet::Evaluate(int d, int kind, float t) { return evaluate(d, kind, t); }
-
-float SolarCurveSet::At(int d, int kind, float t) {
-    bool fromCurves = false;
-    return At(d, kind, t, fromCurves);
-}
-
 float SolarCurveSet::At(int d, int kind, float t, bool& fromCurves) {
     try {
         const float v = evaluate(d, kind, t);

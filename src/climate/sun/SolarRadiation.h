@@ -219,15 +219,13 @@ private:
 // the classes in which none of them changes (the curves, the reflection
 // choice, the climate shift, the storage row and mid temperature, the solar
 // load switch). `At` gives what `SolarAtTemp` gives, digit for digit and
-// with its error reports; `Evaluate` throws where SolarAtTemp would report.
+// with its error reports.
 class SolarCurveSet {
 public:
     explicit SolarCurveSet(SolarRadiation& sun);
-    float At(int d, int kind, float t);
-    // At, telling whether the curves gave the value (false: SolarAtTemp gave
+    // Also tells whether the curves gave the value (false: SolarAtTemp gave
     // it, with its report).
     float At(int d, int kind, float t, bool& fromCurves);
-    float Evaluate(int d, int kind, float t);
     // Whether the curve of d and kind can be evaluated here, and whether it
     // evens out towards the mid temperature (what it gives then depends on
     // that temperature and the moving factor).

@@ -68,7 +68,6 @@ std::shared_ptr<Shema>& ShemaGrupp::Slot(int d, int slot) { return mvarLShema[In
 std::int16_t ShemaGrupp::L_Antal(int d) const { return mvarLAntal[Index(d, 1, 2)]; }
 void ShemaGrupp::L_Antal(int d, int value) { mvarLAntal[Index(d, 1, 2)] = static_cast<std::int16_t>(value); }
 
-int ShemaGrupp::ShemaIndex(int d, int a, int s, int r) const { return Key(d, a, s, r); }
 int ShemaGrupp::ExistShema(int d, int a, int s, int r) const { return Key(d, a, s, r); }
 void ShemaGrupp::ExistShema(int d, int a, int s, int r, int slot) { Key(d, a, s, r) = static_cast<std::int16_t>(slot); }
 

@@ -48,7 +48,6 @@ public:
     void L_Antal(int d, int value);
 
     // The key's slot number, 0 when it has none.
-    int ShemaIndex(int d, int a, int s, int r) const;
     int ExistShema(int d, int a, int s, int r) const;
     // Writes the slot number directly (0 unbinds the key; the slot stays).
     void ExistShema(int d, int a, int s, int r, int slot);

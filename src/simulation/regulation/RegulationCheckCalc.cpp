@@ -1,5 +1,6 @@
 #include "simulation/regulation/RegulationCheckCalc.h"
 
+#include "base/NumericHelpers.h"
 #include "model/regulation/Swedish_Roules_Class.h"
 #include "model/regulation/UmWithBridges.h"
 #include "platform/Errors.h"
@@ -253,7 +254,7 @@ void FloorAreaCheck::AutomaticChoices() {
     ed.AutoChoices(c);
 
     // 3: zone.
-    c.zon = std::clamp<std::int16_t>(c.zon, ed.MinZon(), ed.MaxZon());
+    c.zon = Global::IntChoice(c.zon, ed.MinZon(), ed.MaxZon());
 
     // 4: air flows.
     c.Värme_FrånSolceller_ÄrVärde = 0;

@@ -37,7 +37,6 @@ void CubeClass::SetFasadDataRef(int i, std::int16_t v) { fasadDataRef_[Checked(i
 std::int16_t CubeClass::LineRef(int i) const { return lineRef_[Checked(i, 1, 999)]; }
 void CubeClass::SetLineRef(int i, std::int16_t v) { lineRef_[Checked(i, 1, 999)] = v; }
 std::int16_t CubeClass::Corner(int i) const { return corner_[Checked(i, 1, 4)]; }
-void CubeClass::Corner_Int(int i, std::int16_t v) { corner_[Checked(i, 1, 4)] = v; }
 float CubeClass::MittPunkt(int i) const { return mittPunkt_[Checked(i, 1, 4)]; }
 float CubeClass::Steps(int i) const { return steps_[Checked(i, 0, 28)]; }
 void CubeClass::SetSteps(int i, float v) { steps_[Checked(i, 0, 28)] = v; }
@@ -89,7 +88,6 @@ void CubeClass::SetPunktsAndLines(SketchTables& t, UserDialogs& ui) {
             PointClass::AddNewCubePunkt(t, ui, Nr, xs[kCellI[k]][kCellJ[k]], ys[kCellI[k]][kCellJ[k]]);
     cornerX_ = xs;
     cornerY_ = ys;
-    lastCorner3Y_ = ys[kCellI[3]][kCellJ[3]];
     // The extents of the body as typed: a corner that joined a nearby point
     // already in the sketch must not stretch the body's floor area.
     PlanPoint c[5];
@@ -450,10 +448,6 @@ std::int16_t CubeClass::WallFasad(int side, UserDialogs& ui) const {
     if (code >= 5) return static_cast<std::int16_t>(code - 4);
     sketch::Tell(ui, 11146, "The facades of building part %1 refer to each other in a circle.", {NrText(Nr)});
     return 1;
-}
-
-void CubeClass::Set_myValuesTurnHoleHouse() {
-    if (lastCorner3Y_ < MinY) MinY = lastCorner3Y_;
 }
 
 }  // namespace kd7

@@ -69,7 +69,6 @@ public:
     std::int16_t LineRef(int i) const;
     void SetLineRef(int i, std::int16_t v);
     std::int16_t Corner(int i) const;
-    void Corner_Int(int i, std::int16_t v);
     float MittPunkt(int i) const;
     float Steps(int i) const;
     void SetSteps(int i, float v);
@@ -108,7 +107,6 @@ public:
     void SetDataToForm(CubeEditorView& view) const;
     void Pickup(SketchTables& t) const;
     std::int16_t WallFasad(int side, UserDialogs& ui) const;
-    void Set_myValuesTurnHoleHouse();
     std::int16_t MoveMe() const { return 0; }
     std::int16_t IsLineCrossingc() const { return 0; }
     std::int16_t SplitLine() const { return 0; }
@@ -124,7 +122,6 @@ private:
     std::array<std::int16_t, 5> mittPunkt_{};
     std::array<float, 29> steps_{}, lows_{}, values_{};
     float controlRadius_ = 0;
-    float lastCorner3Y_ = 0;
 };
 
 }  // namespace kd7
