@@ -241,29 +241,18 @@ void AirFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid, int& s
             m = std::max(m, static_cast<double>(a.Lv_AirFlowByTemp(job.USERDAY_I, dp, t)));
     const AirFlowScale s = AirFlowScaleFor(m);
     job.Pl_AirFlowScale = static_cast<float>(1000 / s.top);
-    // On the picture, whose texts keep their size however small it is, each
-    // number stands beside its tick clear of the axis' line and bar, the axes'
-    // titles over them above the frame and the subtitle over those; a text
-    // placed at y hangs a line under y - line there (y grows upward).
-    const bool picture = !OnPage(g.context().output);
-    const double line = picture ? std::abs(g.surface().textHeight("0")) : 0;
+    // Each number beside its tick clear of the axis' line and bar, the axes'
+    // titles over the numbers above the frame and the subtitle over them, on
+    // the picture, whose texts keep their size however small it is, as on
+    // paper; a text hangs from its y (y grows upward).
+    const double line = g.LineStepY(0);
     const double gap = 1.6;  // beyond the ticks (1) and the bars (0.5)
-    const std::string leftTitle = TextOr(job, 1033, "Luftflöde [l/s.m²]"), rightTitle = TextOr(job, 1104, "Verkningsgrad [%]");
     Bold(g, false);
-    if (picture) {
-        const double top = 1000 + 1.7 * line + line;
-        g.DrawTextXY(2, -gap - g.TextSpanX(FormatPattern(s.top, s.format)), top, leftTitle);
-        g.DrawTextXY(4, 100 + gap + g.TextSpanX("100%"), top - line, rightTitle);
-    } else {
-        g.DrawTextXY(1, 10, 1000, leftTitle);
-        g.DrawTextXY(1, 90, 1000, rightTitle);
-    }
+    g.DrawTextXY(0, -gap - g.TextSpanX(FormatPattern(s.top, s.format)), 1000 + 1.6 * line,
+                 TextOr(job, 1033, "Luftflöde [l/s.m²]"));
+    g.DrawTextXY(4, 100 + gap + g.TextSpanX("100%"), 1000 + 1.6 * line, TextOr(job, 1104, "Verkningsgrad [%]"));
     Bold(g, true);
-    const double subY = picture ? 1000 + 2.9 * line + line
-                        : d == 0 ? -100
-                        : (d == 3 || job.data.Pl_DayTypesDiffer != 0) ? -50
-                                                                      : 1070;
-    g.DrawTextXY(picture ? 3 : 1, 50, subY, Subtitle(job, d, 2675));
+    g.DrawTextXY(1, 50, 1000 + 2.7 * line, Subtitle(job, d, 2675));
     step = 1;
     g.LineW(1);
     for (double v = 0; v <= s.top + s.step / 10; v += s.step) g.DrawLineXY(0, 1000 * v / s.top, 100, 1000 * v / s.top, grid);
@@ -273,9 +262,7 @@ void AirFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid, int& s
     for (double v = 0; v <= s.top + s.step / 10; v += s.step) {
         const double y = 1000 * v / s.top;
         g.DrawLineXY(0, y, -1, y, axis);
-        const std::string number = FormatPattern(v, s.format);
-        if (picture) g.DrawTextXY(3, -gap - g.TextSpanX(number) / 2, y + 1.5 * line, number);
-        else g.DrawTextXY(3, -5, y, number);
+        g.DrawTextXY(4, -gap, y + line / 2, FormatPattern(v, s.format));
     }
     step = 3;
     g.DrawLineXY(0, 0, 0, 1000, axis);
@@ -283,18 +270,17 @@ void AirFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid, int& s
     step = 4;
     for (int p = 0; p <= 100; p += 10) {
         g.DrawLineXY(100, 10 * p, 101, 10 * p, axis);
-        if (picture) g.DrawTextXY(2, 100 + gap, 10 * p + 1.5 * line, Num(p) + "%");
-        else g.DrawTextXY(3, 105, 10 * p, Num(p) + "%");
+        g.DrawTextXY(0, 100 + gap, 10 * p + line / 2, Num(p) + "%");
     }
     g.DrawBoxXY(100, 0, 100.5, 1000, 0xFF0000);
     step = 5;
     if (HourAxisShown(job) && job.options.Pl_DurationStart <= 0) {
         HourAxis(g, job, 2, HourLayout(job, d, false), axis);
     } else {
-        // On the picture the numbers under the longest ticks, the title under them, inside its lower edge.
-        const double numbers = picture ? -1000.0 / 40 - 1 : -1000.0 / 12;
+        // The numbers under the longest ticks and the title under them, inside the picture's lower edge.
+        const double numbers = -1000.0 / 40 - 1;
         PercentAxis(g, job.options.Pl_DurationStart, 0, 1000.0 / 80, 1000.0 / 60, 1000.0 / 40, numbers, axis);
-        g.DrawTextXY(1, 50, picture ? numbers - line - 1 : -1000.0 / 6, job.Text(2680));
+        g.DrawTextXY(1, 50, numbers - line - 1, job.Text(2680));
     }
 }
 
