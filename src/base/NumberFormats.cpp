@@ -105,7 +105,10 @@ std::string FormatByType(float& v, std::int16_t d, std::optional<std::int16_t> g
     if (f == 0) return GeneralText(v, sign);
     if (v < 0) {
         float magnitude = -v;
-        return "-" + FormatByType(magnitude, d, std::nullopt, sign);
+        const std::string shown = FormatByType(magnitude, d, std::nullopt, sign);
+        // A figure that rounds to nothing has no sign: "0.0", never "-0.0".
+        if (shown.find_first_not_of(std::string("0") + sign) == std::string::npos) return shown;
+        return "-" + shown;
     }
     if (d == 1) return FormatPattern(v, "0.0", sign);
     for (int k = 1; k <= 9; ++k)

@@ -33,6 +33,9 @@ const SummaryFigure* CalculationSummary::Find(const std::string& section, const 
 
 namespace {
 
+// A figure that rounds to nothing at `decimals` is printed as 0, never "-0.00".
+double Unsigned0(double v, int decimals) { return std::fabs(v) < 0.5 * std::pow(10.0, -decimals) ? 0.0 : v; }
+
 // The summary's captions in the chosen language; English without a look-up.
 struct Tr {
     const Texts& texts;
@@ -288,9 +291,10 @@ std::string MonthTableText(const Tr& tr, const SummarySection& s) {
            Padded(tr(12003, "Fans"), 10, true) + " " + Padded(tr(12036, "Electricity"), 12, true) + "\n";
     constexpr std::size_t kColumns = 5;
     auto row = [&](const std::string& label, std::size_t first) {
-        std::snprintf(line, sizeof line, "  %s %10.2f %10.2f %10.2f %10.2f %12.2f\n", Padded(label, 6).c_str(), s.figures[first].value,
-                      s.figures[first + 1].value, s.figures[first + 2].value, s.figures[first + 3].value,
-                      s.figures[first + 4].value);
+        std::snprintf(line, sizeof line, "  %s %10.2f %10.2f %10.2f %10.2f %12.2f\n", Padded(label, 6).c_str(),
+                      Unsigned0(s.figures[first].value, 2), Unsigned0(s.figures[first + 1].value, 2),
+                      Unsigned0(s.figures[first + 2].value, 2), Unsigned0(s.figures[first + 3].value, 2),
+                      Unsigned0(s.figures[first + 4].value, 2));
         out += line;
     };
     for (int m = 1; m <= 12; ++m) row(name(m), static_cast<std::size_t>(m - 1) * kColumns);
@@ -423,13 +427,13 @@ std::string SummaryText(const CalculationSummary& s, const Texts& texts) {
                 const SummaryFigure& t = sec.figures[++i];
                 std::snprintf(line, sizeof line, t.unit == "kW" ? "  %s %10.1f %s %12.1f %s\n"
                                                                 : "  %s %10.1f %s %12.0f %s\n",
-                              Padded(f.caption, 46).c_str(), f.value, Padded(ShownUnitText(f.unit), 8).c_str(), t.value,
-                              ShownUnitText(t.unit).c_str());
+                              Padded(f.caption, 46).c_str(), Unsigned0(f.value, 1), Padded(ShownUnitText(f.unit), 8).c_str(),
+                              Unsigned0(t.value, t.unit == "kW" ? 1 : 0), ShownUnitText(t.unit).c_str());
             } else if (!f.text.empty()) {
                 std::snprintf(line, sizeof line, "  %s %s\n", Padded(f.caption, 46).c_str(), f.text.c_str());
             } else {
-                std::snprintf(line, sizeof line, "  %s %10.2f %s\n", Padded(f.caption, 46).c_str(), f.value,
-                              ShownUnitText(f.unit).c_str());
+                std::snprintf(line, sizeof line, "  %s %10.2f %s\n", Padded(f.caption, 46).c_str(),
+                              Unsigned0(f.value, 2), ShownUnitText(f.unit).c_str());
             }
             out += line;
         }

@@ -117,6 +117,9 @@ TEST(NumberFormats, FormatByTypeCases) {
         {12.34f, 4, "12.34"}, {12.5f, 4, "12.5"}, {3.0f, 4, "3"},   {2.25f, 1, "2.3"},    {-2.25f, 1, "-2.3"},
         {12.3f, 4, "12.3"},   {1.25f, 2, "1.25"}, {1.256f, 2, "1.26"}, {12.75f, 0, "13."}, {0.0f, 3, "0"},
         {-12.34f, 4, "-12.34"}, {12.00001f, 4, "12.0"},
+        // A small negative figure that rounds to nothing prints without a
+        // sign (the energy balance printed "-0.0 kWh/m²").
+        {-0.003f, 1, "0.0"},  {-0.004f, 2, "0.00"}, {-0.06f, 1, "-0.1"},
     };
     for (auto c : cases) {
         float v = c.v;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 namespace kd7 {
@@ -87,6 +88,32 @@ TEST(SummaryBought, NoDesignSectionWithoutResult) {
     EXPECT_FALSE(sum.current);
     EXPECT_EQ(sum.Find("design", "power"), nullptr);
     EXPECT_NE(sum.Find("bought", "electricity"), nullptr);
+}
+
+// A figure that rounds to nothing prints as 0, never with a sign ("-0.00
+// kWh/m²" stood in the balance), in a single line, a pair and the month table.
+TEST(SummaryText, AFigureThatRoundsToNothingHasNoSign) {
+    CalculationSummary sum;
+    sum.project = "p.kd7";
+    sum.current = true;
+    SummarySection balance{"balance", "Energy balance of the year", {}};
+    struct Case {
+        const char* key;
+        double value;
+        const char* unit;
+        const char* shown;
+    };
+    const Case cases[] = {{"stored", -0.004, "kWh/m2", " 0.00 kWh/m²"},
+                          {"aired", -0.006, "kWh/m2", " -0.01 kWh/m²"},
+                          {"heating", -0.04, "kWh/m2", " 0.0 kWh/m²"}};
+    balance.figures.push_back({cases[0].key, "Heat stored", cases[0].value, cases[0].unit});
+    balance.figures.push_back({cases[1].key, "Excess heat aired out", cases[1].value, cases[1].unit});
+    balance.figures.push_back({"heating", "Space heating", -0.04, "kWh/m2"});
+    balance.figures.push_back({"heating_total", "", -0.4, "kWh"});
+    sum.sections.push_back(balance);
+    const std::string text = SummaryText(sum);
+    EXPECT_FALSE(std::regex_search(text, std::regex(R"(-0(\.0+)? )"))) << text;
+    for (const Case& c : cases) EXPECT_NE(text.find(c.shown), std::string::npos) << c.key << "\n" << text;
 }
 
 }  // namespace

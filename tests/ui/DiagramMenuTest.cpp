@@ -139,6 +139,29 @@ TEST(DiagramMenu, APrintedDiagramMakesAPdfPage) {
     EXPECT_GT(InkRows(page, 0.3, 0.8), InkRows(page, 0.85, 1.0));
 }
 
+// "Diagram as PDF" of every diagram type the window draws: on the page form,
+// numbered, no word over another, outside the frame or struck by a line.
+TEST(DiagramMenu, EveryDiagramTypePrintsItsPageWithNoWordCrowded) {
+    if (!test::Have("pdftotext")) GTEST_SKIP() << "pdftotext not found";
+    auto session = Calculated();
+    MainWindowServices services;
+    services.session = session.get();
+    MainWindow main(services);
+    for (int type : {-3, -2, -1, 0, 1, 2, 3, 4}) {
+        SCOPED_TRACE(type);
+        ResultWindow* w = main.ShowDiagramType(type);
+        ASSERT_NE(w, nullptr);
+        const QString pdf = test::OutputFile(QString("diagram_type_%1.pdf").arg(type));
+        QFile::remove(pdf);
+        ASSERT_TRUE(w->printDiagramToPdf(pdf));
+        const std::vector<test::PrintedPage> placed = test::PrintedPages(pdf.toStdString());
+        ASSERT_EQ(placed.size(), 1u);
+        for (const std::string& f : test::PageFaults(placed[0])) ADD_FAILURE() << f;
+        if (test::Have("pdftoppm"))
+            for (const std::string& f : test::StruckWordsOf(pdf.toStdString())) ADD_FAILURE() << f;
+    }
+}
+
 // The legend entries a bar chart shows: the cooling series only with cooling.
 std::vector<std::string> Shown(const ChartGrid& g) {
     std::vector<std::string> labels = g.seriesLabels;

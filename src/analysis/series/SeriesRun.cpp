@@ -752,7 +752,18 @@ TemplateOutcome WriteSeriesTemplate(const KD7module& project, const std::filesys
             if (s == "UF" || !e->RenameSheet(s, name)) e->AddSheet(name);
         };
         provide(kSeriesInputSheet, false);
-        for (const SeriesCell& c : SeriesTemplateCells(project, texts, userDay)) Put(*e, kSeriesInputSheet, c);
+        // The descriptions and units as wide as their longest text, the sheet
+        // on A4 one page wide: at the default width the values cut them.
+        std::size_t longest[4] = {};
+        for (const SeriesCell& c : SeriesTemplateCells(project, texts, userDay)) {
+            Put(*e, kSeriesInputSheet, c);
+            if (const auto* t = std::get_if<std::string>(&c.value); t && (c.column == 1 || c.column == 3))
+                longest[c.column] = std::max(longest[c.column], CharCount(*t));
+        }
+        for (int column : {1, 3})
+            if (longest[column] > 0)
+                e->WidenColumn(kSeriesInputSheet, column, std::min(60.0, 1.1 * static_cast<double>(longest[column]) + 1));
+        e->FitToPageWidth(kSeriesInputSheet);
         provide("Output Total", false);
         provide("Output Day", true);
         provide("Output Night", true);

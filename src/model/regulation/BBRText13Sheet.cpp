@@ -6,6 +6,7 @@
 #include "model/regulation/RegulationResult.h"
 
 #include <cmath>
+#include <optional>
 
 namespace kd7 {
 
@@ -241,8 +242,11 @@ void Sheet29::Heat() {
     add("Värme", F(c.Värme_Radiator_ÄrVärde) + " + " + F(c.Värme_Ventilation_ÄrVärde) + " + " +
                      F(c.Värme_Varmvatten_ÄrVärde) + " - " + F(c.Värme_FrånSolceller_ÄrVärde));
     add("Solfångare", TextWith(texts, 11612, "Solfångare producerar %1 [kWh/m²]", {F(c.Solfångare_ÄrVärde)}));
+    // The geographic factor the check applies, as the header gives it: the
+    // stored mark of "no site factor" (1.0001) is a factor of 1.
+    const std::optional<float> geo = RegulationResultOf(c).geographicFactor;
     add("Spec_19", TextWith(texts, 11613, "sammanvägt korrektion: Vikt.vägt = %1, Fgeo = %2",
-                            {W(c.Viktningsfaktor_Värme_PE(0)), W(c.Primärenergifaktor_Ort)}));
+                            {W(c.Viktningsfaktor_Värme_PE(0)), geo ? W(*geo) : std::string("-")}));
     add("Värmeenergi", sum + " = " + F(c.Värme_ÄrVärde) + " * " + W(c.Viktningsfaktor_Värme_TOT(0)) + " => " +
                            F(c.Värme_ÄrVärde_Korr) + " [kWh/m²]");
 }

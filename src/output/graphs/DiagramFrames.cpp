@@ -86,6 +86,14 @@ void AxisTitle(Diagram& g, double x, double screenY, double middle, const std::s
     else g.DrawVerticalTextXY(x, screenY, text);
 }
 
+// The self-draught frame's two left titles, each with its unit, turned along
+// its part of the axis left of its numbers, on the picture as on paper: its
+// degrees are half as tall as the other frames', too short for a column of
+// letters, and a unit inside the frame stood on the title and the grid.
+void SelfDraughtTitle(Diagram& g, double middle, const std::string& text) {
+    g.DrawUpwardTextXY(OnPage(g.context().output) ? -14 : -12, middle, text);
+}
+
 // Ticks out from both vertical axes at y, `len` long.
 void SideTicks(Diagram& g, double y, double len, Colour c, bool left = true, bool right = true) {
     if (left) g.DrawLineXY(0, y, -len, y, c);
@@ -233,12 +241,18 @@ void AirFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid, int& s
             m = std::max(m, static_cast<double>(a.Lv_AirFlowByTemp(job.USERDAY_I, dp, t)));
     const AirFlowScale s = AirFlowScaleFor(m);
     job.Pl_AirFlowScale = static_cast<float>(1000 / s.top);
+    // Each number beside its tick clear of the axis' line and bar, the axes'
+    // titles over the numbers above the frame and the subtitle over them, on
+    // the picture, whose texts keep their size however small it is, as on
+    // paper; a text hangs from its y (y grows upward).
+    const double line = g.LineStepY(0);
+    const double gap = 1.6;  // beyond the ticks (1) and the bars (0.5)
     Bold(g, false);
-    g.DrawTextXY(1, 10, 1000, TextOr(job, 1033, "Luftflöde [l/s.m²]"));
-    g.DrawTextXY(1, 90, 1000, TextOr(job, 1104, "Verkningsgrad [%]"));
+    g.DrawTextXY(0, -gap - g.TextSpanX(FormatPattern(s.top, s.format)), 1000 + 1.6 * line,
+                 TextOr(job, 1033, "Luftflöde [l/s.m²]"));
+    g.DrawTextXY(4, 100 + gap + g.TextSpanX("100%"), 1000 + 1.6 * line, TextOr(job, 1104, "Verkningsgrad [%]"));
     Bold(g, true);
-    const double subY = d == 0 ? -100 : (d == 3 || job.data.Pl_DayTypesDiffer != 0) ? -50 : 1070;
-    g.DrawTextXY(1, 50, subY, Subtitle(job, d, 2675));
+    g.DrawTextXY(1, 50, 1000 + 2.7 * line, Subtitle(job, d, 2675));
     step = 1;
     g.LineW(1);
     for (double v = 0; v <= s.top + s.step / 10; v += s.step) g.DrawLineXY(0, 1000 * v / s.top, 100, 1000 * v / s.top, grid);
@@ -248,7 +262,7 @@ void AirFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid, int& s
     for (double v = 0; v <= s.top + s.step / 10; v += s.step) {
         const double y = 1000 * v / s.top;
         g.DrawLineXY(0, y, -1, y, axis);
-        g.DrawTextXY(3, -5, y, FormatPattern(v, s.format));
+        g.DrawTextXY(4, -gap, y + line / 2, FormatPattern(v, s.format));
     }
     step = 3;
     g.DrawLineXY(0, 0, 0, 1000, axis);
@@ -256,15 +270,17 @@ void AirFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid, int& s
     step = 4;
     for (int p = 0; p <= 100; p += 10) {
         g.DrawLineXY(100, 10 * p, 101, 10 * p, axis);
-        g.DrawTextXY(3, 105, 10 * p, Num(p) + "%");
+        g.DrawTextXY(0, 100 + gap, 10 * p + line / 2, Num(p) + "%");
     }
     g.DrawBoxXY(100, 0, 100.5, 1000, 0xFF0000);
     step = 5;
     if (HourAxisShown(job) && job.options.Pl_DurationStart <= 0) {
         HourAxis(g, job, 2, HourLayout(job, d, false), axis);
     } else {
-        PercentAxis(g, job.options.Pl_DurationStart, 0, 1000.0 / 80, 1000.0 / 60, 1000.0 / 40, -1000.0 / 12, axis);
-        g.DrawTextXY(1, 50, -1000.0 / 6, job.Text(2680));
+        // The numbers under the longest ticks and the title under them, inside the picture's lower edge.
+        const double numbers = -1000.0 / 40 - 1;
+        PercentAxis(g, job.options.Pl_DurationStart, 0, 1000.0 / 80, 1000.0 / 60, 1000.0 / 40, numbers, axis);
+        g.DrawTextXY(1, 50, numbers - line - 1, job.Text(2680));
     }
 }
 
@@ -403,8 +419,7 @@ void Axlar_SelfDraught(Diagram& g, GraphJob& job, int d, Colour axis, Colour gri
                 }
             }
         }
-        AxisTitle(g, -8, -45, 27.5, TemperatureTitle(job));
-        g.DrawTextXY(0, 2, 45, "[°C]");
+        SelfDraughtTitle(g, 27.5, TemperatureTitle(job) + " [°C]");
         g.DrawLineXY(0, 15, 0, 41, axis);
         g.DrawLineXY(100, 15, 100, 41, axis);
         for (int y = 15; y <= 40; ++y) {
@@ -422,8 +437,7 @@ void Axlar_SelfDraught(Diagram& g, GraphJob& job, int d, Colour axis, Colour gri
         // (40 has its mark and number from the scale above).
         g.DrawLineXY(100, 35, 101.5, 35, axis);
         g.DrawLineXY(100, 45, 101.5, 45, axis);
-        AxisTitle(g, -8, 0, -15, TextOr(job, 3990, "Självdrag"));
-        g.DrawTextXY(0, 2, 0, TextOr(job, 10613, "[oms/timma]"));
+        SelfDraughtTitle(g, -15, TextOr(job, 3990, "Självdrag") + " " + TextOr(job, 10613, "[oms/timma]"));
         g.DrawLineXY(0, 0, 0, -30, axis);
         g.DrawLineXY(100, 0, 100, -30, axis);
         if (job.data.Bv_VOLYM == 0) throw FrameFault(19711, "Byggnadens volym är 0; luftomsättningen kan inte beräknas.");

@@ -109,6 +109,8 @@ std::optional<double> Diagram::PageYOf(double y) const {
         const auto [c, m] = TempPair(t);
         return InBand(p, 18.5 - 0.2 * p.S * m * (y + c));
     }
+    // The air-handling frame's own 0..1000 scale, as tall as the power frame.
+    if (t == 4) return InBand(p, 18.2 - 10 * p.S * y / 1000);
     if (c_.Pl_PowerScaleMax == 0) return std::nullopt;
     return InBand(p, 18.2 - 10 * p.S * y / c_.Pl_PowerScaleMax);
 }
@@ -157,13 +159,9 @@ void Diagram::DrawTextXY(int align, double x, double y, std::string_view text) {
     double X = 0, Y = 0;
     if (OnPage(c_.output)) {
         X = PageXOf(x);
-        if (c_.Pl_DiagramType == 4) {
-            Y = y;  // texts of the air-handling diagram keep their y on the page
-        } else {
-            const auto m = PageYOf(y);
-            if (!m) NoPowerScale();
-            Y = *m;
-        }
+        const auto m = PageYOf(y);
+        if (!m) NoPowerScale();
+        Y = *m;
     } else {
         const auto m = ScreenY(y);
         if (!m) NoPowerScale();
@@ -217,7 +215,6 @@ double Diagram::TextSpanX(std::string_view text) const {
 }
 
 double Diagram::LineStepY(double least) const {
-    if (c_.Pl_DiagramType == 4) return least;
     double h = std::abs(s_.textHeight("Ag"));
     double perUnit = 0;
     if (OnPage(c_.output)) {

@@ -296,6 +296,34 @@ TEST_F(Series, EachColumnHoldsItsOwnVariantAndNothingElseChanges) {
     EXPECT_EQ(std::get<std::string>(after.Cell("Mine", 1, 1)), "keep me");
 }
 
+// The template's input sheet prints on A4 one page wide, its descriptions and
+// units in columns as wide as their longest text (at the default width the
+// values in B cut "Facade Wall area (incl. windows) South").
+TEST_F(Series, TheTemplatesInputSheetKeepsItsTextsWhole) {
+    const fs::path fresh = tmp.path() / "widths.xlsx";
+    ASSERT_TRUE(WriteSeriesTemplate(s->project(), fresh, texts, 1).ok);
+    const XlsxReader r = XlsxReader::Open(fresh);
+    const XlsxEditor e = XlsxEditor::Open(fresh);
+    pugi::xml_document x;
+    const std::string text = e.PartText("xl/worksheets/sheet1.xml");
+    ASSERT_TRUE(x.load_buffer(text.data(), text.size()));
+    const pugi::xml_node ws = x.document_element();
+    EXPECT_STREQ(ws.child("sheetPr").child("pageSetUpPr").attribute("fitToPage").value(), "1");
+    EXPECT_STREQ(ws.child("pageSetup").attribute("paperSize").value(), "9");
+    EXPECT_STREQ(ws.child("pageSetup").attribute("fitToWidth").value(), "1");
+    for (int column : {1, 3}) {
+        std::size_t longest = 0;
+        for (int row = 1; row <= 125; ++row) {
+            const XlsxValue v = r.Cell("Input data", row, column);
+            if (const auto* t = std::get_if<std::string>(&v)) longest = std::max(longest, CharCount(*t));
+        }
+        EXPECT_GT(longest, column == 1 ? 30u : 3u) << column;
+        const pugi::xml_node col = ws.child("cols").find_child_by_attribute("col", "min", std::to_string(column).c_str());
+        ASSERT_TRUE(col) << column;
+        EXPECT_GE(col.attribute("width").as_double(), static_cast<double>(longest)) << column;
+    }
+}
+
 // The template's unit column is no variant: a range over it calculates and
 // counts only the variants; each output column is headed by its variant's
 // name.

@@ -191,6 +191,27 @@ TEST_F(Sheet, PrimaryEnergyReport) {
     EXPECT_TRUE(t.Line("BENINFO")->Red);
 }
 
+// The heat's correction line names the geographic factor the check applies,
+// as the header does: the stored mark of "no site factor" (1.0001) was
+// printed as "Fgeo = 1.0001" under a header of 1.000.
+TEST_F(Sheet, TheHeatsCorrectionNamesTheFactorTheCheckApplies) {
+    c.Version = 29;
+    c.SetVersion(29, ui);
+    struct Case {
+        float stored;
+        const char* fgeo;
+        const char* header;
+    };
+    for (const Case& k : {Case{1.0001f, "1.00", "1.000"}, Case{1.2f, "1.20", "1.200"}, Case{0.9f, "0.90", "0.900"}}) {
+        c.Primärenergifaktor_Ort = k.stored;
+        const BBRText13Sheet s = FillBBRText29(c, "Lund", 100, false, ui);
+        ASSERT_NE(s.Line("Spec_19"), nullptr);
+        const std::string line = s.Line("Spec_19")->Text;
+        EXPECT_EQ(line.substr(line.find("Fgeo = ")), std::string("Fgeo = ") + k.fgeo) << k.stored;
+        EXPECT_NE(s.Line("SEC_HEADER")->Text.find(k.header), std::string::npos) << k.stored;
+    }
+}
+
 // An edition without rules and limits that are not set: no figure of 9999 or
 // below zero, no "Godkänd", and account lines whose sums add up.
 TEST_F(Sheet, NoRulesAndUnsetLimits) {

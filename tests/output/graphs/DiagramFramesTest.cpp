@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -70,10 +71,14 @@ TEST(AirHandlingFrame, ScaleNumbersFromTheLargestFlow) {
         c.Pl_DiagramType = 4;
         Diagram g(s, c);
         Axlar(g, job, 1, 0, 0xE0E0E0);
-        // Left numbers stand at x = -5 (picture x 70), centred above their level.
+        // Left numbers stand left of the axis (picture x 100), each ending
+        // clear of its tick (x = -1, picture x 94).
         std::vector<std::string> left;
         for (const auto& call : s.calls)
-            if (call.what == "text" && call.x1 < 70 && call.x1 > 60) left.push_back(call.text);
+            if (call.what == "text" && call.x1 < 100 && std::isdigit(static_cast<unsigned char>(call.text[0]))) {
+                left.push_back(call.text);
+                EXPECT_LT(call.x1 + s.textWidth(call.text), 94) << call.text;
+            }
         EXPECT_EQ(left, k.numbers) << k.flow;
         EXPECT_FLOAT_EQ(job.Pl_AirFlowScale, k.airFlowScale);
     }
@@ -416,20 +421,12 @@ TEST(SelfDraughtFrame, ItsTitlesFollowTheLanguage) {
         Diagram g(s, c);
         Axlar_SelfDraught(g, job, 1, 0, 0xE0E0E0);
         EXPECT_NE(std::find(s.texts.begin(), s.texts.end(), k.title), s.texts.end()) << k.title;
-        EXPECT_NE(std::find(s.texts.begin(), s.texts.end(), k.unit), s.texts.end()) << k.unit;
-        // A vertical text is drawn a character at a time: read them in order, blanks left out.
-        std::string vertical;
+        // The air-change axis' title turned along it, with its unit.
+        const std::string axis = std::string(k.axis) + " " + k.unit;
+        EXPECT_NE(std::find(s.texts.begin(), s.texts.end(), axis), s.texts.end()) << axis;
         std::vector<test::ShownText> shown;
-        for (const std::string& t : s.texts) {
-            if (CharCount(t) == 1) {
-                if (t != " ") vertical += t;
-            } else {
-                shown.push_back({"frame", t});
-            }
-        }
-        std::string axis = k.axis;
-        axis.erase(std::remove(axis.begin(), axis.end(), ' '), axis.end());
-        EXPECT_NE(vertical.find(axis), std::string::npos) << vertical;
+        for (const std::string& t : s.texts)
+            if (CharCount(t) > 1) shown.push_back({"frame", t});
         RecordingSurface air;
         GraphContext airContext;
         airContext.Pl_DiagramType = 4;

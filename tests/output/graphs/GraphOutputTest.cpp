@@ -266,16 +266,21 @@ TEST(DiagramPrimitives, TextAlignmentOnThePicture) {
     EXPECT_DOUBLE_EQ(s.calls[0].y1, 8);
 }
 
-TEST(DiagramPrimitives, AirHandlingTextKeepsItsYOnThePage) {
+// The air-handling frame's own 0..1000 scale on paper: texts and lines alike
+// on the 10 cm frame whose zero is at 18.2 cm (once its texts took their y
+// as page centimetres and were heaped at the page's foot), whatever the power scale.
+TEST(DiagramPrimitives, AirHandlingTextAndLinesShareThePagesScale) {
     RecordingSurface s;
     GraphContext c;
     c.output = GraphOutput::Preview;
     c.Pl_DiagramType = 4;
+    c.Pl_PowerScaleMax = 40;
     Diagram g(s, c);
-    g.DrawTextXY(0, 0, 12, "a");
-    EXPECT_DOUBLE_EQ(s.calls[0].y1, 12);
-    g.DrawLineXY(0, 12, 0, 12, 0);
-    EXPECT_DOUBLE_EQ(s.lines[0].y1, 18.2 - 10 * 12 / 40.0);
+    g.DrawTextXY(0, 0, 500, "a");
+    EXPECT_DOUBLE_EQ(s.calls[0].y1, 13.2);
+    g.DrawLineXY(0, 1000, 0, 0, 0);
+    EXPECT_DOUBLE_EQ(s.lines[0].y1, 8.2);
+    EXPECT_DOUBLE_EQ(s.lines[0].y2, 18.2);
 }
 
 // On paper an axis title is one text turned along its axis, centred where it

@@ -752,6 +752,7 @@ QStringList CrowdedTexts(ResultWindow& w) {
         PictureBox* p = w.diagramPicture(part);
         const auto& boxes = p->qtSurface().textBoxes();
         const QString where = QString("picture %1 at %2x%3: ").arg(part).arg(p->width()).arg(p->height());
+        const qsizetype before = out.size();
         for (std::size_t i = 0; i < boxes.size(); ++i)
             for (std::size_t j = i + 1; j < boxes.size(); ++j) {
                 const QRectF both = boxes[i].box.intersected(boxes[j].box);
@@ -772,6 +773,9 @@ QStringList CrowdedTexts(ResultWindow& w) {
             words.words.push_back({boxes[i].text.toStdString(), boxes[i].box.left(), boxes[i].box.top(),
                                    boxes[i].box.right(), boxes[i].box.bottom()});
         for (const std::string& f : test::StruckWords(words, image)) out << where + QString::fromStdString(f);
+        // The crowded picture, to be looked at.
+        if (out.size() > before)
+            p->image().save(Out(QString("crowded_picture_%1_%2x%3.png").arg(part).arg(p->width()).arg(p->height())));
     }
     return out;
 }
@@ -810,10 +814,8 @@ TEST(DiagramPictures, AtTheSmallestWindowNoTextOfThePicturesStandsOnAnother) {
         auto* choice = w->findChild<QComboBox*>("DiagramType");
         ASSERT_NE(choice, nullptr);
         for (int i = 0; i < choice->count(); ++i) {
-            // Not the self-draught and the air-handling diagrams: their axis
-            // titles stand on the numbers at every size, a matter of their drawing.
-            const int type = choice->itemData(i).toInt();
-            if (type == 99 || type == -3 || type == 4) continue;
+            // "—" shows no picture.
+            if (choice->itemData(i).toInt() == 99) continue;
             choice->setCurrentIndex(i);
             QApplication::processEvents();
             for (const QSize grow : {QSize(0, 0), QSize(37, 0), QSize(0, 41), QSize(120, 90), QSize(400, 200)}) {

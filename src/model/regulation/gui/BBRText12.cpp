@@ -189,6 +189,14 @@ void BBRText12::bindControls(Ui::BBRText12& f) {
 
     light_ = f.LightPartFVal;
     aux_ = f.AuxPartFVal;
+    // Each box wide enough for the longest figure it shows (a flow of the
+    // stored data keeps all its digits, "0.3541667"): the layout squeezed
+    // them to a few digits, which their frames cut on screen and on paper.
+    for (QLineEdit* e : {avFlow_, q_, power_, atemp_, myCool_, light_, aux_}) {
+        const int room = e->fontMetrics().horizontalAdvance(QStringLiteral("00000.00000")) + 16;
+        e->setMinimumWidth(room);
+        e->setMaximumWidth(std::max(room, e->maximumWidth()));
+    }
     lightLa_ = f.LightPartSelLa;
     auxLa_ = f.AuxPartSelLa;
     f.LightShareLabel->setText(T(7429) + " [%]");

@@ -401,19 +401,11 @@ TEST_F(OlderCheckDesk, TheSecondPrintButtonPrintsTheWindowWithItsChoices) {
     EXPECT_EQ(w->size(), before);  // the window is printed as it stands
     if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "poppler-utils missing";
     // No frame line runs through a word of either printout, and the window's
-    // printout keeps its panels inside the page's frame, no word over another.
-    // (A figure wider than its own input box is cut by that box's frame: the
-    // boxes' widths are the window's, not the printout's.)
+    // printout keeps its panels inside the page's frame, no word over another;
+    // every input box is wide enough for the figure it shows.
     if (std::system("command -v pdftoppm >/dev/null 2>&1") == 0)
         for (const std::filesystem::path& f : {values, window})
-            for (const std::string& fault : test::StruckWordsOf(f.string())) {
-                bool inItsBox = false;
-                if (f == window)
-                    for (const QLineEdit* e : w->findChildren<QLineEdit*>())
-                        inItsBox = inItsBox || (!e->text().isEmpty() &&
-                                                fault.find("\"" + e->text().toStdString() + "\"") != std::string::npos);
-                if (!inItsBox) ADD_FAILURE() << f.filename() << ": " << fault;
-            }
+            for (const std::string& fault : test::StruckWordsOf(f.string())) ADD_FAILURE() << f.filename() << ": " << fault;
     for (const test::PrintedPage& p : test::PrintedPages(window.string()))
         for (const std::string& fault : test::PageFaults(p))
             if (fault.rfind("no ", 0) != 0) ADD_FAILURE() << "window: " << fault;
