@@ -265,9 +265,18 @@ public:
             const QVariant until = win->property(kPlacedUntil);
             if (!until.isValid()) {
                 if (e->type() != QEvent::Expose || !win->isExposed()) return false;
-                win->setProperty(kPlacedUntil, QDateTime::currentMSecsSinceEpoch() + 1000);
+                const qint64 now = QDateTime::currentMSecsSinceEpoch();
+                win->setProperty(kPlacedFrom, now);
+                win->setProperty(kPlacedUntil, now + 1000);
                 KeepFrameOnScreen(win);
-            } else if (QDateTime::currentMSecsSinceEpoch() < until.toLongLong()) {
+            } else if (const qint64 now = QDateTime::currentMSecsSinceEpoch(); now < until.toLongLong()) {
+                // A window manager under load may frame the window after its
+                // first second: the second counts from when it is framed
+                // (ten at most, for a window no manager frames).
+                if (win->frameMargins().isNull()) {
+                    const qint64 latest = win->property(kPlacedFrom).toLongLong() + 10000;
+                    win->setProperty(kPlacedUntil, std::min(latest, now + 1000));
+                }
                 KeepFrameOnScreen(win);
             }
             return false;
@@ -288,6 +297,7 @@ public:
     }
     static constexpr const char* kFitted = "kd7FittedToScreen";
     static constexpr const char* kPlacedUntil = "kd7PlacedOnScreenUntil";
+    static constexpr const char* kPlacedFrom = "kd7PlacedOnScreenFrom";
 };
 }  // namespace
 
