@@ -170,6 +170,14 @@ const StoredValueBound kBounds[] = {
     {144, "ventilation.Bv_SupplyAirTemp_high(2)", 0, 0,
      [](KD7module& p, int) -> float& { return p.ventilation.Bv_SupplyAirTemp_high(2); }, 0, kMostTemp, "°C", nullptr,
      false, nullptr, kNoSupplyAirCurve},
+    // The building's heat-storage figure: never negative (the windows file at
+    // least 1, older files 0, which the run raises to 1 as it does any figure
+    // below); a negative one was calculated on as though it were 1.
+    {38, "building.Lv_MaxStoreEffekt", 0, 0, [](KD7module& p, int) -> float& { return p.building.Lv_MaxStoreEffekt; },
+     0, 1e12f, ""},
+    // The solar factor of internal curtains: a share of the sun let through.
+    {65, "building.Lv_InternalShade", 0, 0, [](KD7module& p, int) -> float& { return p.building.Lv_InternalShade; }, 0,
+     1, ""},
 };
 
 // The room types' loads of each user-day type (lighting, persons,

@@ -242,6 +242,15 @@ TEST_F(StoredValueBoundsFixture, APhysicalQuantityOutsideItsBoundsRefusesTheProj
              p.loads.Lv_SamEne(2, 1, 1, 2, 1) = v;
          },
          -0.5f, 1e6f, "Record 144, loads.Lv_SamEne(2, 1, 1, 2, 1): the value -0.5 is outside 0 … 1e+06."},
+        // A heat-storage figure of -1 ran as the least storage there is; a
+        // curtain letting through -1 of the sun took the sun's heat out of
+        // the rooms.
+        {"a heat-storage figure of -1", [](KD7module& p, float v) { p.building.Lv_MaxStoreEffekt = v; }, -1, 0,
+         "Record 38, building.Lv_MaxStoreEffekt: the value -1 is outside 0 … 1e+12."},
+        {"internal curtains' solar factor of -1", [](KD7module& p, float v) { p.building.Lv_InternalShade = v; }, -1, 0,
+         "Record 65, building.Lv_InternalShade: the value -1 is outside 0 … 1."},
+        {"internal curtains' solar factor of 1.5", [](KD7module& p, float v) { p.building.Lv_InternalShade = v; }, 1.5f,
+         1, "Record 65, building.Lv_InternalShade: the value 1.5 is outside 0 … 1."},
         // A negative share of the floor area takes the type's heat out.
         {"a room type's share of the floor area of -1 %",
          [](KD7module& p, float v) {
