@@ -178,6 +178,17 @@ const StoredValueBound kBounds[] = {
     // The solar factor of internal curtains: a share of the sun let through.
     {65, "building.Lv_InternalShade", 0, 0, [](KD7module& p, int) -> float& { return p.building.Lv_InternalShade; }, 0,
      1, ""},
+    // The supply and exhaust fans' motor and fan efficiencies in the loss
+    // table (rows 3 and 4, columns 1 and 2), per cent: no fan turns more than
+    // all of its power into air movement, nor less than none.
+    {130, "ventilation.Bv_SysLossTable(1, 3, %1)", 1, 2,
+     [](KD7module& p, int c) -> float& { return p.ventilation.Bv_SysLossTable(1, 3, c); }, 0, 100, "%"},
+    {130, "ventilation.Bv_SysLossTable(1, 4, %1)", 1, 2,
+     [](KD7module& p, int c) -> float& { return p.ventilation.Bv_SysLossTable(1, 4, c); }, 0, 100, "%"},
+    {144, "ventilation.Bv_SysLossTable(2, 3, %1)", 1, 2,
+     [](KD7module& p, int c) -> float& { return p.ventilation.Bv_SysLossTable(2, 3, c); }, 0, 100, "%"},
+    {144, "ventilation.Bv_SysLossTable(2, 4, %1)", 1, 2,
+     [](KD7module& p, int c) -> float& { return p.ventilation.Bv_SysLossTable(2, 4, c); }, 0, 100, "%"},
 };
 
 // The room types' loads of each user-day type (lighting, persons,

@@ -251,6 +251,19 @@ TEST_F(StoredValueBoundsFixture, APhysicalQuantityOutsideItsBoundsRefusesTheProj
          "Record 65, building.Lv_InternalShade: the value -1 is outside 0 … 1."},
         {"internal curtains' solar factor of 1.5", [](KD7module& p, float v) { p.building.Lv_InternalShade = v; }, 1.5f,
          1, "Record 65, building.Lv_InternalShade: the value 1.5 is outside 0 … 1."},
+        // A fan whose motor turns -1 % of its power into work.
+        {"the supply fan's motor efficiency of -1 %",
+         [](KD7module& p, float v) { p.ventilation.Bv_SysLossTable(1, 3, 1) = v; }, -1, 100,
+         "Record 130, ventilation.Bv_SysLossTable(1, 3, 1): the value -1 is outside 0 … 100 %."},
+        {"the exhaust fan's efficiency of 150 %",
+         [](KD7module& p, float v) { p.ventilation.Bv_SysLossTable(1, 4, 2) = v; }, 150, 0,
+         "Record 130, ventilation.Bv_SysLossTable(1, 4, 2): the value 150 is outside 0 … 100 %."},
+        {"the second type's exhaust fan's motor efficiency of -1 %",
+         [](KD7module& p, float v) {
+             p.ventilation.HVACDAY = 1;
+             p.ventilation.Bv_SysLossTable(2, 4, 1) = v;
+         },
+         -1, 100, "Record 144, ventilation.Bv_SysLossTable(2, 4, 1): the value -1 is outside 0 … 100 %."},
         // A negative share of the floor area takes the type's heat out.
         {"a room type's share of the floor area of -1 %",
          [](KD7module& p, float v) {
