@@ -189,6 +189,21 @@ const StoredValueBound kBounds[] = {
      [](KD7module& p, int c) -> float& { return p.ventilation.Bv_SysLossTable(2, 3, c); }, 0, 100, "%"},
     {144, "ventilation.Bv_SysLossTable(2, 4, %1)", 1, 2,
      [](KD7module& p, int c) -> float& { return p.ventilation.Bv_SysLossTable(2, 4, c); }, 0, 100, "%"},
+    // The shares of the fans' pressure loss before and after the exchanger
+    // (rows 1 and 2, columns 1 to 3), per cent of the whole, and where each
+    // fan motor's heat goes (rows 3 and 4, column 4: 0, 1 or 2).
+    {130, "ventilation.Bv_SysLossTable(1, 1, %1)", 1, 3,
+     [](KD7module& p, int c) -> float& { return p.ventilation.Bv_SysLossTable(1, 1, c); }, 0, 100, "%"},
+    {130, "ventilation.Bv_SysLossTable(1, 2, %1)", 1, 3,
+     [](KD7module& p, int c) -> float& { return p.ventilation.Bv_SysLossTable(1, 2, c); }, 0, 100, "%"},
+    {130, "ventilation.Bv_SysLossTable(1, %1, 4)", 3, 4,
+     [](KD7module& p, int r) -> float& { return p.ventilation.Bv_SysLossTable(1, r, 4); }, 0, 2, ""},
+    {144, "ventilation.Bv_SysLossTable(2, 1, %1)", 1, 3,
+     [](KD7module& p, int c) -> float& { return p.ventilation.Bv_SysLossTable(2, 1, c); }, 0, 100, "%"},
+    {144, "ventilation.Bv_SysLossTable(2, 2, %1)", 1, 3,
+     [](KD7module& p, int c) -> float& { return p.ventilation.Bv_SysLossTable(2, 2, c); }, 0, 100, "%"},
+    {144, "ventilation.Bv_SysLossTable(2, %1, 4)", 3, 4,
+     [](KD7module& p, int r) -> float& { return p.ventilation.Bv_SysLossTable(2, r, 4); }, 0, 2, ""},
 };
 
 // The room types' loads of each user-day type (lighting, persons,

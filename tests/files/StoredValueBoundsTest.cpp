@@ -264,6 +264,21 @@ TEST_F(StoredValueBoundsFixture, APhysicalQuantityOutsideItsBoundsRefusesTheProj
              p.ventilation.Bv_SysLossTable(2, 4, 1) = v;
          },
          -1, 100, "Record 144, ventilation.Bv_SysLossTable(2, 4, 1): the value -1 is outside 0 … 100 %."},
+        {"a share of the pressure loss before the exchanger of -1 %",
+         [](KD7module& p, float v) { p.ventilation.Bv_SysLossTable(1, 1, 2) = v; }, -1, 100,
+         "Record 130, ventilation.Bv_SysLossTable(1, 1, 2): the value -1 is outside 0 … 100 %."},
+        {"a share of the pressure loss after the exchanger of 101 %",
+         [](KD7module& p, float v) { p.ventilation.Bv_SysLossTable(1, 2, 1) = v; }, 101, 0,
+         "Record 130, ventilation.Bv_SysLossTable(1, 2, 1): the value 101 is outside 0 … 100 %."},
+        {"the supply fan motor's heat going nowhere (-1)",
+         [](KD7module& p, float v) { p.ventilation.Bv_SysLossTable(1, 3, 4) = v; }, -1, 2,
+         "Record 130, ventilation.Bv_SysLossTable(1, 3, 4): the value -1 is outside 0 … 2."},
+        {"the second type's exhaust fan motor's heat going nowhere (3)",
+         [](KD7module& p, float v) {
+             p.ventilation.HVACDAY = 1;
+             p.ventilation.Bv_SysLossTable(2, 4, 4) = v;
+         },
+         3, 0, "Record 144, ventilation.Bv_SysLossTable(2, 4, 4): the value 3 is outside 0 … 2."},
         // A negative share of the floor area takes the type's heat out.
         {"a room type's share of the floor area of -1 %",
          [](KD7module& p, float v) {
