@@ -170,6 +170,40 @@ const StoredValueBound kBounds[] = {
     {144, "ventilation.Bv_SupplyAirTemp_high(2)", 0, 0,
      [](KD7module& p, int) -> float& { return p.ventilation.Bv_SupplyAirTemp_high(2); }, 0, kMostTemp, "°C", nullptr,
      false, nullptr, kNoSupplyAirCurve},
+    // The building's heat-storage figure: never negative (the windows file at
+    // least 1, older files 0, which the run raises to 1 as it does any figure
+    // below); a negative one was calculated on as though it were 1.
+    {38, "building.Lv_MaxStoreEffekt", 0, 0, [](KD7module& p, int) -> float& { return p.building.Lv_MaxStoreEffekt; },
+     0, 1e12f, ""},
+    // The solar factor of internal curtains: a share of the sun let through.
+    {65, "building.Lv_InternalShade", 0, 0, [](KD7module& p, int) -> float& { return p.building.Lv_InternalShade; }, 0,
+     1, ""},
+    // The supply and exhaust fans' motor and fan efficiencies in the loss
+    // table (rows 3 and 4, columns 1 and 2), per cent: no fan turns more than
+    // all of its power into air movement, nor less than none.
+    {130, "ventilation.Bv_SysLossTable(1, 3, %1)", 1, 2,
+     [](KD7module& p, int c) -> float& { return p.ventilation.Bv_SysLossTable(1, 3, c); }, 0, 100, "%"},
+    {130, "ventilation.Bv_SysLossTable(1, 4, %1)", 1, 2,
+     [](KD7module& p, int c) -> float& { return p.ventilation.Bv_SysLossTable(1, 4, c); }, 0, 100, "%"},
+    {144, "ventilation.Bv_SysLossTable(2, 3, %1)", 1, 2,
+     [](KD7module& p, int c) -> float& { return p.ventilation.Bv_SysLossTable(2, 3, c); }, 0, 100, "%"},
+    {144, "ventilation.Bv_SysLossTable(2, 4, %1)", 1, 2,
+     [](KD7module& p, int c) -> float& { return p.ventilation.Bv_SysLossTable(2, 4, c); }, 0, 100, "%"},
+    // The shares of the fans' pressure loss before and after the exchanger
+    // (rows 1 and 2, columns 1 to 3), per cent of the whole, and where each
+    // fan motor's heat goes (rows 3 and 4, column 4: 0, 1 or 2).
+    {130, "ventilation.Bv_SysLossTable(1, 1, %1)", 1, 3,
+     [](KD7module& p, int c) -> float& { return p.ventilation.Bv_SysLossTable(1, 1, c); }, 0, 100, "%"},
+    {130, "ventilation.Bv_SysLossTable(1, 2, %1)", 1, 3,
+     [](KD7module& p, int c) -> float& { return p.ventilation.Bv_SysLossTable(1, 2, c); }, 0, 100, "%"},
+    {130, "ventilation.Bv_SysLossTable(1, %1, 4)", 3, 4,
+     [](KD7module& p, int r) -> float& { return p.ventilation.Bv_SysLossTable(1, r, 4); }, 0, 2, ""},
+    {144, "ventilation.Bv_SysLossTable(2, 1, %1)", 1, 3,
+     [](KD7module& p, int c) -> float& { return p.ventilation.Bv_SysLossTable(2, 1, c); }, 0, 100, "%"},
+    {144, "ventilation.Bv_SysLossTable(2, 2, %1)", 1, 3,
+     [](KD7module& p, int c) -> float& { return p.ventilation.Bv_SysLossTable(2, 2, c); }, 0, 100, "%"},
+    {144, "ventilation.Bv_SysLossTable(2, %1, 4)", 3, 4,
+     [](KD7module& p, int r) -> float& { return p.ventilation.Bv_SysLossTable(2, r, 4); }, 0, 2, ""},
 };
 
 // The room types' loads of each user-day type (lighting, persons,

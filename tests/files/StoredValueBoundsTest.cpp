@@ -242,6 +242,43 @@ TEST_F(StoredValueBoundsFixture, APhysicalQuantityOutsideItsBoundsRefusesTheProj
              p.loads.Lv_SamEne(2, 1, 1, 2, 1) = v;
          },
          -0.5f, 1e6f, "Record 144, loads.Lv_SamEne(2, 1, 1, 2, 1): the value -0.5 is outside 0 … 1e+06."},
+        // A heat-storage figure of -1 ran as the least storage there is; a
+        // curtain letting through -1 of the sun took the sun's heat out of
+        // the rooms.
+        {"a heat-storage figure of -1", [](KD7module& p, float v) { p.building.Lv_MaxStoreEffekt = v; }, -1, 0,
+         "Record 38, building.Lv_MaxStoreEffekt: the value -1 is outside 0 … 1e+12."},
+        {"internal curtains' solar factor of -1", [](KD7module& p, float v) { p.building.Lv_InternalShade = v; }, -1, 0,
+         "Record 65, building.Lv_InternalShade: the value -1 is outside 0 … 1."},
+        {"internal curtains' solar factor of 1.5", [](KD7module& p, float v) { p.building.Lv_InternalShade = v; }, 1.5f,
+         1, "Record 65, building.Lv_InternalShade: the value 1.5 is outside 0 … 1."},
+        // A fan whose motor turns -1 % of its power into work.
+        {"the supply fan's motor efficiency of -1 %",
+         [](KD7module& p, float v) { p.ventilation.Bv_SysLossTable(1, 3, 1) = v; }, -1, 100,
+         "Record 130, ventilation.Bv_SysLossTable(1, 3, 1): the value -1 is outside 0 … 100 %."},
+        {"the exhaust fan's efficiency of 150 %",
+         [](KD7module& p, float v) { p.ventilation.Bv_SysLossTable(1, 4, 2) = v; }, 150, 0,
+         "Record 130, ventilation.Bv_SysLossTable(1, 4, 2): the value 150 is outside 0 … 100 %."},
+        {"the second type's exhaust fan's motor efficiency of -1 %",
+         [](KD7module& p, float v) {
+             p.ventilation.HVACDAY = 1;
+             p.ventilation.Bv_SysLossTable(2, 4, 1) = v;
+         },
+         -1, 100, "Record 144, ventilation.Bv_SysLossTable(2, 4, 1): the value -1 is outside 0 … 100 %."},
+        {"a share of the pressure loss before the exchanger of -1 %",
+         [](KD7module& p, float v) { p.ventilation.Bv_SysLossTable(1, 1, 2) = v; }, -1, 100,
+         "Record 130, ventilation.Bv_SysLossTable(1, 1, 2): the value -1 is outside 0 … 100 %."},
+        {"a share of the pressure loss after the exchanger of 101 %",
+         [](KD7module& p, float v) { p.ventilation.Bv_SysLossTable(1, 2, 1) = v; }, 101, 0,
+         "Record 130, ventilation.Bv_SysLossTable(1, 2, 1): the value 101 is outside 0 … 100 %."},
+        {"the supply fan motor's heat going nowhere (-1)",
+         [](KD7module& p, float v) { p.ventilation.Bv_SysLossTable(1, 3, 4) = v; }, -1, 2,
+         "Record 130, ventilation.Bv_SysLossTable(1, 3, 4): the value -1 is outside 0 … 2."},
+        {"the second type's exhaust fan motor's heat going nowhere (3)",
+         [](KD7module& p, float v) {
+             p.ventilation.HVACDAY = 1;
+             p.ventilation.Bv_SysLossTable(2, 4, 4) = v;
+         },
+         3, 0, "Record 144, ventilation.Bv_SysLossTable(2, 4, 4): the value 3 is outside 0 … 2."},
         // A negative share of the floor area takes the type's heat out.
         {"a room type's share of the floor area of -1 %",
          [](KD7module& p, float v) {
