@@ -15,6 +15,7 @@
 #include "simulation/driver/RunInvariants.h"
 #include "simulation/project/KD7module.h"
 
+#include "ClassTableBeforeClosure.h"
 #include "QuietSession.h"
 
 #include <gtest/gtest.h>
@@ -190,21 +191,6 @@ TEST(BalanceClosure, VariantsOfTheDefaultSetsCloseToo) {
     }
 }
 
-// The balance table by class just before the balances scale it: what each
-// day part of each class left open (row 19) as the year loop found it.
-class TableBeforeClosure : public DriverSteps {
-public:
-    decltype(ResultState::BalanceByDayTemp) table{};
-    ClassHourTable hours{};
-    void Run(DriverStep step, RunFrame& f) override {
-        if (step == DriverStep::EnergyBalances) {
-            table = f.results.BalanceByDayTemp;
-            hours = f.run.Kv_ClassHours;
-        }
-        DriverSteps::Run(step, f);
-    }
-};
-
 // A lowest allowed indoor temperature above the set point, or a night's
 // above the day's: the room is held at its minimum, its losses are taken
 // there, and the heating must hold it there too. In every class at or below 0 °C outdoors the standard building
@@ -235,7 +221,7 @@ TEST(BalanceClosure, ARoomHeldAtAMinimumAboveItsSetPointOrTheDaysIsHeatedToIt) {
         SCOPED_TRACE(c.what);
         KD7module p = sound;
         c.change(p);
-        TableBeforeClosure steps;
+        test::ClassTableBeforeClosure steps;
         const RunOutcome out = D____M_A_I_N(p, s->run(), {}, &steps);
         ASSERT_TRUE(out.ok) << out.step << ": " << out.message;
         int heated = 0;

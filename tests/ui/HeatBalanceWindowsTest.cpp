@@ -78,6 +78,17 @@ struct BalanceWindows : test::DesktopOverSession {
         if (w) { EXPECT_TRUE(w->isVisible()); }
         return w;
     }
+    // Both free-heat limits at `limit` °C (99: none below the classes),
+    // calculated: the run must be current.
+    ::testing::AssertionResult calculateWithFreeHeatLimits(float limit, const char* label) {
+        KD7module& p = session->project();
+        p.record.Pv_FreeSolarTemp = p.record.Pv_OptionLimitA = limit;
+        p.record.Pv_FreePersonTemp = p.record.Pv_OptionLimitB = limit;
+        session->SetChangeTime();
+        if (!session->Calculate(label).ok) return ::testing::AssertionFailure() << label << ": the run failed";
+        if (!p.results.ResultsCurrent) return ::testing::AssertionFailure() << label << ": " << p.results.NotCurrentReason;
+        return ::testing::AssertionSuccess();
+    }
     // Lets the deferred deletion of a closed window run.
     static void settle() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -642,12 +653,7 @@ TEST_F(BalanceWindows, ABuiltInClimateOffersNoBalanceByDayNorDetailedInformation
 // the figure kd7calc prints, and the year still closes: what comes in goes
 // out, as the rows show it. Without a limit the row is not there.
 TEST_F(BalanceWindows, TheYearWindowShowsTheFreeHeatALimitLeavesUnbooked) {
-    KD7module& p = session->project();
-    p.record.Pv_FreeSolarTemp = p.record.Pv_OptionLimitA = 0;
-    p.record.Pv_FreePersonTemp = p.record.Pv_OptionLimitB = 0;
-    session->SetChangeTime();
-    ASSERT_TRUE(session->Calculate("limit").ok);
-    ASSERT_TRUE(p.results.ResultsCurrent) << p.results.NotCurrentReason;
+    ASSERT_TRUE(calculateWithFreeHeatLimits(0, "limit"));
     HeatBalanceWindow* w = open("MNUEnergyBalance", "EnergyBalance");
     ASSERT_NE(w, nullptr);
     QTableWidget* t = w->tableWidget();
@@ -679,10 +685,7 @@ TEST_F(BalanceWindows, TheYearWindowShowsTheFreeHeatALimitLeavesUnbooked) {
     settle();
 
     // Without a limit: no such row.
-    p.record.Pv_FreeSolarTemp = p.record.Pv_OptionLimitA = 99;
-    p.record.Pv_FreePersonTemp = p.record.Pv_OptionLimitB = 99;
-    session->SetChangeTime();
-    ASSERT_TRUE(session->Calculate("no limit").ok);
+    ASSERT_TRUE(calculateWithFreeHeatLimits(99, "no limit"));
     HeatBalanceWindow* again = open("MNUEnergyBalance", "EnergyBalance");
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->tableWidget()->rowCount(), 24);
@@ -694,12 +697,7 @@ TEST_F(BalanceWindows, TheYearWindowShowsTheFreeHeatALimitLeavesUnbooked) {
 // classes by their hours it is kd7calc's year figure, and the workbook from
 // the window's button holds it. Without a limit there is no such row.
 TEST_F(BalanceWindows, TheBalanceByTemperatureShowsTheFreeHeatALimitLeavesUnbookedClassByClass) {
-    KD7module& p = session->project();
-    p.record.Pv_FreeSolarTemp = p.record.Pv_OptionLimitA = 0;
-    p.record.Pv_FreePersonTemp = p.record.Pv_OptionLimitB = 0;
-    session->SetChangeTime();
-    ASSERT_TRUE(session->Calculate("limit").ok);
-    ASSERT_TRUE(p.results.ResultsCurrent) << p.results.NotCurrentReason;
+    ASSERT_TRUE(calculateWithFreeHeatLimits(0, "limit"));
     QAction* a = main->item("MNUEnergyBalanceTemp");
     ASSERT_NE(a, nullptr);
     ASSERT_TRUE(a->isEnabled());
@@ -719,7 +717,7 @@ TEST_F(BalanceWindows, TheBalanceByTemperatureShowsTheFreeHeatALimitLeavesUnbook
     QTest::keyClicks(fictive, "15");
     QTest::keyClick(fictive, Qt::Key_Return);
     ASSERT_EQ(w->table().cls, 30);
-    const HeatBalanceByClass b(p, session->services().text);
+    const HeatBalanceByClass b(session->project(), session->services().text);
     const double shown = Cell(grid, row, 2);
     EXPECT_GT(shown, 0.1);
     EXPECT_NEAR(shown, b.SetDataForTemp(kUnbookedFreeHeatItem, 30, 0, 0), 0.006);
@@ -764,10 +762,7 @@ TEST_F(BalanceWindows, TheBalanceByTemperatureShowsTheFreeHeatALimitLeavesUnbook
     w->close();
     settle();
 
-    p.record.Pv_FreeSolarTemp = p.record.Pv_OptionLimitA = 99;
-    p.record.Pv_FreePersonTemp = p.record.Pv_OptionLimitB = 99;
-    session->SetChangeTime();
-    ASSERT_TRUE(session->Calculate("no limit").ok);
+    ASSERT_TRUE(calculateWithFreeHeatLimits(99, "no limit"));
     a->trigger();
     auto* again = qobject_cast<HeatBalanceTempWindow*>(main->programWindow("EnergybalanceTemp"));
     ASSERT_NE(again, nullptr);
@@ -787,11 +782,7 @@ TEST_F(BalanceWindows, TheBalanceByTemperatureShowsTheFreeHeatALimitLeavesUnbook
 TEST_F(BalanceWindows, TheMonthWindowShowsTheFreeHeatALimitLeavesUnbookedMonthByMonth) {
     KD7module& p = session->project();
     p.climate.tables.Kl_StaFileFound = 1;
-    p.record.Pv_FreeSolarTemp = p.record.Pv_OptionLimitA = 0;
-    p.record.Pv_FreePersonTemp = p.record.Pv_OptionLimitB = 0;
-    session->SetChangeTime();
-    ASSERT_TRUE(session->Calculate("limit").ok);
-    ASSERT_TRUE(p.results.ResultsCurrent) << p.results.NotCurrentReason;
+    ASSERT_TRUE(calculateWithFreeHeatLimits(0, "limit"));
     HeatBalanceWindow* year = open("MNUEnergyBalance", "EnergyBalance");
     ASSERT_NE(year, nullptr);
     QTableWidget* yt = year->tableWidget();

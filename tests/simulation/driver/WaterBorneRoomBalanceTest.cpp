@@ -12,6 +12,7 @@
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
 
+#include <ClassTableBeforeClosure.h>
 #include <QuietSession.h>
 #include <gtest/gtest.h>
 
@@ -82,21 +83,6 @@ TEST(WaterBorneRoomBalance, TheCoolingCheckWithNoHighestTemperatureReadsTheWarme
 namespace kd7 {
 namespace {
 
-// The balance table by class as the year loop leaves it, before the
-// balances scale it.
-class ClassBalanceOfTheYearLoop : public DriverSteps {
-public:
-    decltype(ResultState::BalanceByDayTemp) table{};
-    ClassHourTable hours{};
-    void Run(DriverStep step, RunFrame& f) override {
-        if (step == DriverStep::EnergyBalances) {
-            table = f.results.BalanceByDayTemp;
-            hours = f.run.Kv_ClassHours;
-        }
-        DriverSteps::Run(step, f);
-    }
-};
-
 // A night set back below the day's minimum in the office's water-borne
 // system. In every class at or below 0 °C outdoors the heating holds the day
 // at its 21 °C minimum, and the night cools from it as the store lets it:
@@ -116,7 +102,7 @@ TEST(WaterBorneRoomBalance, ANightSetBackBelowAHeatedDayIsHeatedWhereTheStoreLea
         ASSERT_EQ(p.ventilation.Bv_Systemval(1), 3);
         ASSERT_FLOAT_EQ(p.ventilation.Lv_MinTillatenTemp(1, 1), 21);
         p.ventilation.Lv_MinTillatenTemp(1, 2) = night;
-        ClassBalanceOfTheYearLoop steps;
+        test::ClassTableBeforeClosure steps;
         const RunOutcome out = D____M_A_I_N(p, s->run(), {}, &steps);
         ASSERT_TRUE(out.ok) << out.step << ": " << out.message;
         int heated = 0;
