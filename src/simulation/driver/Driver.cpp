@@ -3,6 +3,7 @@
 #include "results/ResultNotices.h"
 
 #include "base/ClassConversion.h"
+#include "base/FormatPattern.h"
 #include "base/Interpolation.h"
 #include "base/NumericHelpers.h"
 #include "base/Trigmetric.h"
@@ -256,10 +257,12 @@ double FanFlowSetUpOfPass(RunFrame& f, float outdoor, int t, int dp) {
     const int u = r.USERDAY_I;
     RunFanSchedule& fan = f.FanSchedule(u);
     Shema* schedule = fan.found ? &fan.schedule : nullptr;
-    // No adjoining building part or hot-water share is resolved for the
-    // set-up: the balance takes the part at the building's temperature.
+    // No hot-water share is resolved for the set-up; the adjoining part's
+    // losses at the highest temperature take it at the building's
+    // temperature, its balance at the part's own.
     RoomBalanceExtras extras;
     extras.fanSchedule = schedule;
+    SetAdjoiningPartTemps(extras, f.vent);
     const ClassPhysics phys{f.input.building, f.vent, extras, r};
     const FanFlowInputs in{f.input.envelope, f.args.options, {}, false};
     return CalcFanFlows(0, phys, in, FanScheduleSlot{fan.listed, schedule}, f.vent.Bv_SupplyAirTemp_low(u), outdoor,
@@ -869,6 +872,19 @@ void LossCoefTemps(RunFrame& f) {
 
 void AdjoiningPartUA(RunFrame& f) {
     RunState& r = f.run;
+    // The conductance between the building and the adjoining part, W/K (m²
+    // times W/(m²·K)), as the other entries of the UA table.
+    const ExternalBuildingPart& part = f.vent.ExternalPart;
+    const float ua = part.Uval(6) * part.Area(6);
+    // A hand-edited file can hold any number here; a conductance that is no
+    // number of 0 or more (or a far-side temperature that is no number)
+    // would carry into every balance, so the run stops and says why.
+    if (!std::isfinite(ua) || ua < 0 || !std::isfinite(part.Temp(0)) || !std::isfinite(part.Temp(1)))
+        throw KD7Error(f.ctx.TextOr(20950, "The adjoining building part cannot be calculated on: its surface towards "
+                                           "the building or its temperature is not a valid number.") +
+                       " U × A = " + GeneralText(ua) + " W/K, " + GeneralText(part.Temp(0)) + " / " +
+                       GeneralText(part.Temp(1)) + " °C");
+    r.Bv_UA(7) = ua;
     // The minimum flow is taken as an absolute flow in every pass.
     r.Bv_FlowSortRun = f.vent.Bv_FlowSort;
     r.Bv_FlowSortRun(5) = 1;
@@ -911,8 +927,10 @@ void ActiveCooling(RunFrame& f) {
     RunState& r = f.run;
     const int u = f.run.USERDAY_I;
     // The daily model balances the room as the fan set-up does: no
-    // adjoining part or hot-water share, the run's fan schedule.
+    // hot-water share, the adjoining part at its own temperature, the run's
+    // fan schedule.
     RoomBalanceExtras extras;
+    SetAdjoiningPartTemps(extras, f.vent);
     RunFanSchedule& fan = f.FanSchedule(u);
     extras.fanSchedule = fan.found ? &fan.schedule : nullptr;
     ActivCool({f.input.building, f.vent, f.loads, f.args.options, extras}, r, f.ctx);
@@ -1353,6 +1371,7 @@ std::optional<float> FanSetUpFlowOfLastRun(const KD7module& project, int u, floa
     Shema* schedule = fan.found ? &fan.schedule : nullptr;
     RoomBalanceExtras extras;
     extras.fanSchedule = schedule;
+    SetAdjoiningPartTemps(extras, f.vent);
     const ClassPhysics phys{project.building, f.vent, extras, run};
     const FanFlowInputs in{project.envelope, args.options, {}, false};
     const double q = CalcFanFlows(0, phys, in, FanScheduleSlot{fan.listed, schedule}, supplyTemp, run.Kv_AirTempMax(0),

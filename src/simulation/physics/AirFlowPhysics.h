@@ -26,6 +26,14 @@ struct RoomBalanceExtras {
     const Shema* fanSchedule = nullptr;
 };
 
+// The adjoining part's far-side temperatures of the balance: `Temp`(0) in
+// the day, `Temp`(1) at night. Every balance that counts the part's
+// conductance Bv_UA(7) takes them, or it would exchange heat with 0 °C.
+inline void SetAdjoiningPartTemps(RoomBalanceExtras& e, const VentilationState& vent) {
+    e.externalPartTemp[0] = vent.ExternalPart.Temp(0);
+    e.externalPartTemp[1] = vent.ExternalPart.Temp(1);
+}
+
 // The slices the procedures read and the run state they write (the night-
 // cooling latch and switch, the flow last assumed by the low/high-flow
 // helpers).

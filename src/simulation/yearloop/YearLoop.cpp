@@ -449,10 +449,11 @@ struct ClassCalls {
     ClassPhysics phys;
     ClassCalls(const BuildingInput& building, const VentilationState& vent, const Shema* fan, RunState& r,
                RunContext& c, const YearLoopClassValues& wv)
-        : run(r), ctx(c), w(wv), extras(MakeExtras(fan)), phys{building, vent, extras, r} {}
-    static RoomBalanceExtras MakeExtras(const Shema* fan) {
+        : run(r), ctx(c), w(wv), extras(MakeExtras(fan, vent)), phys{building, vent, extras, r} {}
+    static RoomBalanceExtras MakeExtras(const Shema* fan, const VentilationState& vent) {
         RoomBalanceExtras e;
         e.fanSchedule = fan;
+        SetAdjoiningPartTemps(e, vent);
         return e;
     }
     // The fan flow share of day part d for cooling with outdoor air at the air temperature a.
