@@ -58,15 +58,17 @@ void ExportHeadings(AnalysisExportTables& t, const Texts& texts) {
                                           "Besparing el till övrigt [kWh]",
                                           "Köpt annat bränsle [kWh]",
                                           "Besparing annat bränsle [kWh]",
-                                          "",
+                                          "Annat bränsle, bränslenummer",
                                           "Köpt fjärrkyla [kWh]",
                                           "Internränta för åtgärd [%]",
                                           "Internränta för paket [%]",
                                           "Um [W/m²°C]",
-                                          "Solfångare [W/m²°C]",
-                                          "Solceller[W/m²°C]"};
+                                          "Solfångare [kWh]",
+                                          "Solceller [kWh]"};
     for (int c = 0; c < kExportColumns; ++c) {
-        std::string h = *energy[c] ? TextOrDefault(texts, 12529 + c, energy[c]) : std::string();
+        // Column 15 names the other fuel's number; its old number has no text.
+        const int number = c == 15 ? 21050 : c == 20 ? 21051 : c == 21 ? 21052 : 12529 + c;
+        std::string h = *energy[c] ? TextOrDefault(texts, number, energy[c]) : std::string();
         t.H[0][static_cast<std::size_t>(c)] = h;
         if (c >= 5 && c <= 16) {
             const auto at = h.rfind("[kWh]");
@@ -136,16 +138,24 @@ AnalysisExportTables ExportTablesOf(const TotalAnalysClass& a, const Texts& text
                 row.cost[static_cast<std::size_t>(5 + 2 * k)] = Row(a, P::DriftKostnad, 11 + k, m);
                 row.cost[static_cast<std::size_t>(6 + 2 * k)] = Row(a, P::Besparing, 11 + k, m);
             }
-            row.energy[15] = Row(a, P::EnergiResult, 16, m);
-            row.cost[15] = Row(a, P::DriftKostnad, 16, m);
+            // The other fuel's number, which has no cost: the same in both versions.
+            row.energy[15] = row.cost[15] = Row(a, P::EnergiResult, 16, m);
             row.energy[16] = Row(a, P::EnergiResult, 3, m);
             row.cost[16] = Row(a, P::DriftKostnad, 3, m);
             row.energy[17] = row.cost[17] = p.IntRänta;
             row.energy[18] = row.cost[18] = p.IntRäntaTot;
-            for (int c = 19; c <= 21; ++c) {
-                row.energy[static_cast<std::size_t>(c)] = Row(a, P::EnergiResult, c - 2, m);
-                row.cost[static_cast<std::size_t>(c)] = Row(a, P::DriftKostnad, c - 2, m);
-            }
+            // Um and the solar figures have no cost either: the cost sheets
+            // show them as the energy sheets do, in their own units.
+            for (int c = 19; c <= 21; ++c)
+                row.energy[static_cast<std::size_t>(c)] = row.cost[static_cast<std::size_t>(c)] =
+                    Row(a, P::EnergiResult, c - 2, m);
+            // Markers, not figures: -999 (no other fuel, or several), an
+            // investment of 999999 (a measure that may not be calculated), and
+            // the rates 99999 and 9999 (a step or package without investment).
+            row.unset[15] = row.energy[15] <= 0;
+            row.unset[4] = p.kostnad >= 999999.0f;
+            row.unset[17] = p.IntRänta >= 9999.0f;
+            row.unset[18] = p.IntRäntaTot >= 9999.0f;
         }
     }
     return t;
@@ -173,6 +183,7 @@ void WriteAnalysisWorkbook(const AnalysisExportTables& t, const std::filesystem:
                 const int sr = r + 4;
                 if (c == 1) wb.Text(sr, c, row.number, style(sr, c));
                 else if (c == 2) wb.Text(sr, c, row.name, style(sr, c));
+                else if (row.unset[static_cast<std::size_t>(c)]) wb.Text(sr, c, kExportNoFigure, style(sr, c));
                 else wb.Number(sr, c, (cost ? row.cost : row.energy)[static_cast<std::size_t>(c)], style(sr, c));
                 if (sr <= 99) filled[static_cast<std::size_t>(sr)][static_cast<std::size_t>(c)] = true;
             }

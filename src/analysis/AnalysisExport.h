@@ -20,7 +20,12 @@ struct AnalysisExportRow {
     std::string number, name;                     // columns 1 and 2
     std::array<float, kExportColumns> energy{};   // columns 3..21, energy version
     std::array<float, kExportColumns> cost{};     // columns 3..21, cost version
+    // A column whose figure the analysis left unset (no other fuel or
+    // several, a rate without investment, a measure that may not be
+    // calculated): both versions show kExportNoFigure there.
+    std::array<bool, kExportColumns> unset{};
 };
+inline constexpr const char* kExportNoFigure = "–";
 
 struct AnalysisExportTables {
     // Headings: [0] the energy version ("[kWh]"), [1] the cost version ("[kr]").

@@ -280,6 +280,9 @@ bool ClimateAndSystemLines(Printing& e, const PageFormSources& src) {
         return false;
     }
     if (src.systemType >= 0 && src.systemType <= 5) {
+        // The flow is drawn where the system's name ends: a separator keeps
+        // the two texts apart.
+        if (!flowText.empty()) system += ", ";
         PrintTextSpec systemLine = Text(system, flowText, 11.1f, 0.1f, 8.5f, 0.45f, 10, 10, true, 1);
         e.PrintText(systemLine);
     }

@@ -464,7 +464,9 @@ void Printing::PrintValueRow(PrintValueRowSpec& r) {
                 break;
             case 6: t = v < 600000.0f / 2 ? text[5] : v > 2500000.0f / 2 ? text[6] : text[4]; break;
             case 7:
-            case -1: t = FormatByType(v, r.FormatType, {}, sign); break;
+            case -1:
+                t = r.Decimals ? FormatDecimals(*r.Decimals, v, 0, 40, sign) : FormatByType(v, r.FormatType, {}, sign);
+                break;
             default: continue;  // a kind outside the table writes nothing
         }
         DrawingSurface& s = Output();

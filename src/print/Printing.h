@@ -105,6 +105,9 @@ struct PrintValueRowSpec {
     bool LabelBold = false, ValueBold = false, LabelItalic = false, ValueItalic = false;
     std::optional<int> LastColumn;  // missing: Columns
     std::optional<float> Height;    // missing: 0.5
+    // Kinds 7 and -1: every value with this many decimals, so that a table's
+    // column keeps one format ("5.00" beside "4.37", not "5"); missing: FormatByType.
+    std::optional<int> Decimals;
 };
 
 // An option of the input as a check box with its label.

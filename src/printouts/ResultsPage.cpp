@@ -55,6 +55,8 @@ int PrintResultsPage(Printing& e, const CalculationSummary& s, const PageFormSou
                 }
                 PrintValueRowSpec r;
                 r.FormatType = 2;
+                // Two decimals in every cell: the year's 5 kWh/m² hot water reads "5.00".
+                r.Decimals = 2;
                 r.Kind = 7;
                 r.Columns = kMonthTableColumns;
                 r.Label = label;

@@ -502,7 +502,7 @@ TEST(AnalysisResults, ExportTablesOrderAndEmptyAnalysis) {
     EXPECT_EQ(t.rows[1][2].number, "-");
     EXPECT_EQ(t.H[0][5], "Köpt fjärrvärme [kWh]");
     EXPECT_EQ(t.H[1][5], "Köpt fjärrvärme [kr]");
-    EXPECT_EQ(t.H[0][15], "");
+    EXPECT_EQ(t.H[0][15], "Annat bränsle, bränslenummer");
 
     TotalAnalysClass empty = Fixture(0, {});
     EXPECT_EQ(ExportTablesOf(empty).R, 0);
@@ -524,14 +524,15 @@ TEST(AnalysisResults, WorkbookReadsBackWithFourSheets) {
         const std::string head = std::get<std::string>(h);
         EXPECT_NE(head.find(s >= 2 ? "[kr]" : "[kWh]"), std::string::npos) << head;
         EXPECT_EQ(std::get<std::string>(r.Cell(sheet, 5, 1)), "2");
+        // Column O: the other fuel's number in every sheet (it has no cost).
         const auto o = r.Cell(sheet, 5, 15);
-        ASSERT_TRUE(std::holds_alternative<double>(o)) << sheet;
-        if (s % 2 == 0) { EXPECT_EQ(std::get<double>(o), s == 0 ? 7 : 0); }
+        if (s % 2 == 0) {
+            ASSERT_TRUE(std::holds_alternative<double>(o)) << sheet;
+            EXPECT_EQ(std::get<double>(o), 7);
+        }
+        EXPECT_EQ(std::get<std::string>(r.Cell(sheet, 3, 15)), "Annat bränsle, bränslenummer");
     }
     EXPECT_EQ(std::get<double>(r.Cell(kWorkbookSheets[0], 5, 4)), 50000);
-    // Column O carries values under an empty heading.
-    const auto oHead = r.Cell(kWorkbookSheets[0], 3, 15);
-    EXPECT_TRUE(!std::holds_alternative<std::string>(oHead) || std::get<std::string>(oHead).empty());
 
     // E3:Z99 has one decimal, the heading row and the empty cells too.
     if (std::system("command -v unzip >/dev/null 2>&1") == 0) {
@@ -575,6 +576,62 @@ TEST(AnalysisResults, WorkbookReadsBackWithFourSheets) {
     EXPECT_EQ(std::get<std::string>(e.Cell(kWorkbookSheets[1], 3, 1)), "Åtgärd nr");
     EXPECT_EQ(std::get<double>(e.Cell(kWorkbookSheets[1], 4, 3)), 0);
     EXPECT_FALSE(std::holds_alternative<double>(e.Cell(kWorkbookSheets[1], 5, 3)));
+}
+
+// The analysis's markers are no figures: each shows "–" in every sheet and
+// in the preview's tables; the figures beside them stay numbers, and the
+// solar columns carry the unit of what they hold.
+TEST(AnalysisResults, WorkbookShowsADashForEveryMarkerAndNoFalseUnit) {
+    struct Case {
+        const char* what;
+        int column;  // sheet column (1 = A)
+        void (*plant)(P&);
+        bool dash;
+    };
+    const Case cases[] = {
+        {"no other fuel (-999)", 15, [](P& p) { p.rows[16][P::EnergiResult] = -999; }, true},
+        {"one other fuel, number 7", 15, [](P& p) { p.rows[16][P::EnergiResult] = 7; }, false},
+        {"rate without investment (99999)", 17, [](P& p) { p.IntRänta = 99999; }, true},
+        {"package without investment (9999)", 18, [](P& p) { p.IntRäntaTot = 9999; }, true},
+        {"a real rate of 14.5 %", 17, [](P& p) { p.IntRänta = 14.5f; }, false},
+        {"measure not calculated (999999 kr)", 4, [](P& p) { p.kostnad = 999999; }, true},
+    };
+    test::TempDir tmp;
+    for (const Case& c : cases) {
+        TotalAnalysClass a = Fixture(2, {1});
+        c.plant(a.Position(1));
+        const AnalysisExportTables t = ExportTablesOf(a);
+        EXPECT_EQ(t.rows[0][1].unset[static_cast<std::size_t>(c.column)], c.dash) << c.what;
+        const fs::path file = tmp.path() / "markers.xlsx";
+        WriteAnalysisWorkbook(t, file);
+        const XlsxReader r = XlsxReader::Open(file);
+        for (const char* sheet : kWorkbookSheets) {
+            const auto v = r.Cell(sheet, 5, c.column);
+            if (c.dash) {
+                ASSERT_TRUE(std::holds_alternative<std::string>(v)) << c.what << " " << sheet;
+                EXPECT_EQ(std::get<std::string>(v), "–") << c.what << " " << sheet;
+            } else {
+                EXPECT_TRUE(std::holds_alternative<double>(v)) << c.what << " " << sheet;
+            }
+            // No cell of the row holds a marker as a number.
+            for (int col = 3; col < kExportColumns; ++col) {
+                const auto x = r.Cell(sheet, 5, col);
+                if (std::holds_alternative<double>(x)) {
+                    const double d = std::get<double>(x);
+                    EXPECT_TRUE(d != -999 && d != 9999 && d != 99999 && d != 999999) << c.what << " " << sheet << " column " << col << ": " << d;
+                }
+            }
+        }
+    }
+    // Units: Um per m² and degree; the solar columns are energies.
+    const AnalysisExportTables t = ExportTablesOf(Fixture(1, {1}));
+    for (int u = 0; u < 2; ++u) {
+        EXPECT_EQ(t.H[static_cast<std::size_t>(u)][19], "Um [W/m²°C]");
+        EXPECT_EQ(t.H[static_cast<std::size_t>(u)][20], "Solfångare [kWh]");
+        EXPECT_EQ(t.H[static_cast<std::size_t>(u)][21], "Solceller [kWh]");
+        for (int c = 1; c < kExportColumns; ++c)
+            EXPECT_FALSE(t.H[static_cast<std::size_t>(u)][static_cast<std::size_t>(c)].empty()) << c;
+    }
 }
 
 TEST(AnalysisResults, BelokFileMatchesItsGoldenBytes) {

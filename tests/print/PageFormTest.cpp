@@ -242,14 +242,16 @@ TEST_F(Form, SystemLineAndSubtitle) {
     src.systemType = 1;
     src.supplyAirFlow = 1.239f;
     Blankett(engine, "Titel", 1, std::string(), 0, src);
-    EXPECT_TRUE(Printed("CAV"));
+    // The flow is drawn where the system's name ends: the name carries a
+    // separator, so the two never run together ("CAVflöde").
+    EXPECT_TRUE(Printed("CAV, "));
     EXPECT_TRUE(Printed("flöde 1.23 l/s,m²"));
     EXPECT_TRUE(Printed("Titel"));
     printer.texts.clear();
     src.systemType = 6;
     settings->Language().SetStrings(2457, "Inget system");
     Blankett(engine, "Titel", 1, std::nullopt, 0, src);
-    EXPECT_FALSE(Printed("CAV"));
+    EXPECT_FALSE(Printed("CAV, "));
     EXPECT_FALSE(Printed("Inget system"));
 }
 

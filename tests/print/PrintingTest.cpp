@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 using namespace kd7;
 using kd7::test::RecordingSurface;
@@ -347,6 +348,28 @@ TEST_F(ValueRows, KindZeroLeavesANegativeValueOutAndKindSevenPrintsIt) {
     r = Row(0, 21.5f);
     engine.PrintValueRow(r);
     EXPECT_EQ(Texts()[1], "21.5");
+}
+
+// A row given its decimals writes every value with them; without, a whole
+// value loses its decimals ("5") as FormatByType has it.
+TEST_F(ValueRows, GivenDecimalsHoldForEveryValueOfTheRow) {
+    struct Case {
+        float value;
+        std::optional<int> decimals;
+        const char* text;
+    } cases[] = {
+        {5, 2, "5.00"}, {5.1f, 2, "5.10"}, {4.368f, 2, "4.37"}, {0, 2, "0.00"}, {-1.5f, 2, "-1.50"}, {5, {}, "5"},
+    };
+    for (const Case& c : cases) {
+        printer.calls.clear();
+        PrintValueRowSpec r = Row(7, c.value);
+        r.FormatType = 2;
+        r.Decimals = c.decimals;
+        engine.PrintValueRow(r);
+        const auto t = Texts();
+        ASSERT_EQ(t.size(), 3u) << c.value;
+        EXPECT_EQ(t[1], c.text) << c.value;
+    }
 }
 
 TEST_F(ValueRows, TheRowsGeometryAndTheRightHalf) {

@@ -34,8 +34,8 @@ HEADER = ["section", "number", "svenska", "english", "context"]
 FIRST_LINE_NUMBER = 9999
 FIRST_LINE_VALUE = "1"
 CHECK_VALUE_NUMBER = 10000
-# Texts 1..9998, and 10001..20999 once the first range filled up.
-LAST_TEXT_NUMBER = 20999
+# Texts 1..9998, and 10001..21099 once the first range filled up.
+LAST_TEXT_NUMBER = 21099
 
 
 def is_text_number(n):

@@ -421,7 +421,9 @@ QWidget* CreateExportPreview(QWidget* parent, const TotalAnalysClass& a, const A
             Fill(grid, static_cast<int>(r), 1, rows[r].name);
             for (int c = 3; c < kExportColumns; ++c)
                 Fill(grid, static_cast<int>(r), c - 1,
-                     GeneralText(rows[r].energy[static_cast<std::size_t>(c)], sign));
+                     rows[r].unset[static_cast<std::size_t>(c)]
+                         ? std::string(kExportNoFigure)
+                         : GeneralText(rows[r].energy[static_cast<std::size_t>(c)], sign));
         }
         grid->setColumnWidth(0, 400 / kTwipsPerPixel * 2);
         grid->setColumnWidth(1, 3000 / kTwipsPerPixel);

@@ -1,6 +1,6 @@
 #pragma once
 // The user-interface texts of the chosen language, numbered -1 to 9999 and
-// 10001 to 20999 (texts added after the first range filled up), read from a language file ("english.cod", "svenska.cod"), plus a small set
+// 10001 to 21099 (texts added after the first range filled up), read from a language file ("english.cod", "svenska.cod"), plus a small set
 // of start-up texts built into the program for the time before a file is
 // read and for messages about the file itself.
 #include <array>
@@ -22,7 +22,7 @@ class IniFile;
 class Language {
 public:
     static constexpr int kFirstText = -1;
-    static constexpr int kLastText = 20999;
+    static constexpr int kLastText = 21099;
     // The check-value line; the extended texts follow it in number.
     static constexpr int kCheckLine = 10000;
     // Text numbers that carry a text (and count in the check sum).

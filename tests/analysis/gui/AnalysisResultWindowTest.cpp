@@ -355,6 +355,8 @@ TEST_F(AnalysisResultWindowTest, ExportPreviewShowsBothOrdersAndHides) {
     a.SetAntalÅtgärder(0);
     for (int i = 1; i <= 12; ++i) a.Add().Namn = "Åtgärd " + std::to_string(i);
     for (int s = 1; s <= 12; ++s) a.Position(s).ValdÅtgärd = static_cast<std::int16_t>(13 - s);
+    a.Position(1).IntRänta = 99999;                   // a step without investment
+    a.Position(1).rows[16][TotalAnalysPosition::EnergiResult] = -999;  // no other fuel
     QWidget owner;
     QWidget* panel = CreateExportPreview(&owner, a, services());
     panel->show();
@@ -366,6 +368,9 @@ TEST_F(AnalysisResultWindowTest, ExportPreviewShowsBothOrdersAndHides) {
     EXPECT_EQ(Cell(upper, 0, 2), "0");
     EXPECT_EQ(Cell(upper, 1, 0), "12");
     EXPECT_EQ(Cell(lower, 1, 0), "1");
+    EXPECT_EQ(Cell(upper, 1, 16), "–");  // column 17, the rate
+    EXPECT_EQ(Cell(upper, 1, 14), "–");  // column 15, the other fuel's number
+    EXPECT_EQ(upper->horizontalHeaderItem(14)->text().toStdString(), "Annat bränsle, bränslenummer");
     EXPECT_EQ(upper->horizontalHeaderItem(4)->text().toStdString(), "Köpt fjärrvärme [kWh]");
     Save(*panel, "AnalysisExportPreview.png");
     panel->findChild<QPushButton*>("hideprewie3")->click();

@@ -1,0 +1,59 @@
+// The printed result summary's month table on the recording surface.
+#include "printouts/ResultsPage.h"
+
+#include "../settings/SettingsFixture.h"
+#include "RecordingSurface.h"
+#include "output/CalculationSummary.h"
+#include "settings/PrinterProp.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace kd7;
+using kd7::test::RecordingSurface;
+
+namespace {
+
+// Every cell of the month table, the Year row too, has two decimals: the
+// year's hot water of exactly 5 kWh/m² prints "5.00" beside "47.63".
+TEST(ResultsPage, EveryCellOfTheMonthTableHasTwoDecimals) {
+    test::SettingsMachine machine;
+    std::unique_ptr<ProgramSettings> settings = machine.settings();
+    RecordingSurface printer;
+    Printing engine{*settings, &machine.ui};
+    engine.SetPrinter(&printer);
+    SetUpPage(settings->prints(), 1, 1, false);
+    printer.charWidth = 0.01;
+    printer.lineHeight = 0.2;
+
+    CalculationSummary s;
+    SummarySection months;
+    months.key = "months";
+    months.caption = "Months";
+    // Hand figures: a month's hot water 5/12, the year's exactly 5; heating
+    // whole in January (10) and 47.63 over the year.
+    const double perMonth[kMonthTableColumns] = {3.9691667, 0.5, 5.0 / 12.0, 1.25, 0.75};
+    for (int m = 1; m <= 13; ++m)
+        for (int k = 0; k < kMonthTableColumns; ++k) {
+            double v = m <= 12 ? perMonth[k] * 1 : perMonth[k] * 12;
+            if (m == 1 && k == 0) v = 10;
+            if (m == 13 && k == 0) v = 47.63;
+            months.figures.push_back({"f" + std::to_string(k), "Q" + std::to_string(k), v, "kWh/m2"});
+        }
+    ASSERT_TRUE(IsMonthTable(months));
+    s.sections.push_back(months);
+    PageFormSources src;
+    PrintResultsPage(engine, s, src, "Result");
+
+    const std::vector<std::string> want = {"47.63", "6.00", "5.00", "15.00", "9.00", "10.00", "0.42"};
+    for (const std::string& w : want)
+        EXPECT_NE(std::find(printer.texts.begin(), printer.texts.end(), w), printer.texts.end()) << w;
+    for (const char* whole : {"5", "6", "15", "9", "10"})
+        EXPECT_EQ(std::find(printer.texts.begin(), printer.texts.end(), std::string(whole)), printer.texts.end())
+            << whole;
+}
+
+}  // namespace
