@@ -224,15 +224,7 @@ TEST(BalanceClosure, ARoomHeldAtAMinimumAboveItsSetPointOrTheDaysIsHeatedToIt) {
         test::ClassTableBeforeClosure steps;
         const RunOutcome out = D____M_A_I_N(p, s->run(), {}, &steps);
         ASSERT_TRUE(out.ok) << out.step << ": " << out.message;
-        int heated = 0;
-        for (int t = -100; t <= 0; ++t)
-            for (int dp = 1; dp <= 2; ++dp) {
-                if (steps.hours(dp, t) <= 0) continue;
-                ++heated;
-                EXPECT_GT(steps.table(dp, 1, t), 0.0f) << "class " << t << ", day part " << dp;
-                EXPECT_NEAR(steps.table(dp, kBalanceImbalance, t), 0.0f, 0.01f) << "class " << t << ", day part " << dp;
-            }
-        EXPECT_GT(heated, 40);
+        EXPECT_GT(test::ExpectColdClassesHeatedAndClosed(steps), 40);
     }
 }
 

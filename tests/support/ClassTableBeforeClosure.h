@@ -7,6 +7,8 @@
 #include "results/balance/EnergyBalance.h"
 #include "simulation/driver/Driver.h"
 
+#include <gtest/gtest.h>
+
 namespace kd7::test {
 
 class ClassTableBeforeClosure : public DriverSteps {
@@ -21,5 +23,20 @@ public:
         DriverSteps::Run(step, f);
     }
 };
+
+// Every class at or below 0 °C outdoors that has hours is heated in both day
+// parts, and each part's heat meets its losses less its gains to the
+// hundredth of a W/m². Returns how many class day parts it checked.
+inline int ExpectColdClassesHeatedAndClosed(const ClassTableBeforeClosure& steps) {
+    int heated = 0;
+    for (int t = -100; t <= 0; ++t)
+        for (int dp = 1; dp <= 2; ++dp) {
+            if (steps.hours(dp, t) <= 0) continue;
+            ++heated;
+            EXPECT_GT(steps.table(dp, 1, t), 0.0f) << "class " << t << ", day part " << dp;
+            EXPECT_NEAR(steps.table(dp, kBalanceImbalance, t), 0.0f, 0.01f) << "class " << t << ", day part " << dp;
+        }
+    return heated;
+}
 
 }  // namespace kd7::test

@@ -78,6 +78,15 @@ struct BalanceWindows : test::DesktopOverSession {
         if (w) { EXPECT_TRUE(w->isVisible()); }
         return w;
     }
+    // The balance by temperature, opened from its menu item.
+    HeatBalanceTempWindow* openByTemperature() {
+        QAction* a = main->item("MNUEnergyBalanceTemp");
+        EXPECT_NE(a, nullptr);
+        if (!a) return nullptr;
+        EXPECT_TRUE(a->isEnabled());
+        a->trigger();
+        return qobject_cast<HeatBalanceTempWindow*>(main->programWindow("EnergybalanceTemp"));
+    }
     // Both free-heat limits at `limit` °C (99: none below the classes),
     // calculated: the run must be current.
     ::testing::AssertionResult calculateWithFreeHeatLimits(float limit, const char* label) {
@@ -360,11 +369,7 @@ TEST_F(BalanceWindows, TheMonthlyPrintoutsColumnsStandOnePointZeroOneCentimetres
 }
 
 TEST_F(BalanceWindows, TheBalanceByTemperatureAddsUpToTheYearAndOpensFromTheYearWindow) {
-    QAction* a = main->item("MNUEnergyBalanceTemp");
-    ASSERT_NE(a, nullptr);
-    ASSERT_TRUE(a->isEnabled());
-    a->trigger();
-    auto* w = qobject_cast<HeatBalanceTempWindow*>(main->programWindow("EnergybalanceTemp"));
+    HeatBalanceTempWindow* w = openByTemperature();
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->isVisible());
     const KD7module& p = session->project();
@@ -698,11 +703,7 @@ TEST_F(BalanceWindows, TheYearWindowShowsTheFreeHeatALimitLeavesUnbooked) {
 // the window's button holds it. Without a limit there is no such row.
 TEST_F(BalanceWindows, TheBalanceByTemperatureShowsTheFreeHeatALimitLeavesUnbookedClassByClass) {
     ASSERT_TRUE(calculateWithFreeHeatLimits(0, "limit"));
-    QAction* a = main->item("MNUEnergyBalanceTemp");
-    ASSERT_NE(a, nullptr);
-    ASSERT_TRUE(a->isEnabled());
-    a->trigger();
-    auto* w = qobject_cast<HeatBalanceTempWindow*>(main->programWindow("EnergybalanceTemp"));
+    HeatBalanceTempWindow* w = openByTemperature();
     ASSERT_NE(w, nullptr);
     QTableWidget* grid = w->tableWidget();
     const QString label = "Free heat not booked (above the limits)";
@@ -763,8 +764,7 @@ TEST_F(BalanceWindows, TheBalanceByTemperatureShowsTheFreeHeatALimitLeavesUnbook
     settle();
 
     ASSERT_TRUE(calculateWithFreeHeatLimits(99, "no limit"));
-    a->trigger();
-    auto* again = qobject_cast<HeatBalanceTempWindow*>(main->programWindow("EnergybalanceTemp"));
+    HeatBalanceTempWindow* again = openByTemperature();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->tableWidget()->rowCount(), 24);
     for (int r = 0; r < again->tableWidget()->rowCount(); ++r)
