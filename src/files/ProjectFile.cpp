@@ -1695,8 +1695,11 @@ void ReadHvacSettingsSection(const std::string& body, LateSectionRead& late) {
 
 void ReadAiringPercentSection(const std::string& body, LateSectionRead& late) {
     KD7module& p = late.p;
-    // Only rows 0..5 of the four rows; the rest of the table stays.
+    // Only rows 0..5 of the four rows; the rest of the table stays. Record
+    // 95 files the same table and takes no number that is not one, so
+    // neither does this section: a file read must read again once written.
     BinaryReader r(body);
+    r.limitNumbers(kMostStoredNumber);
     FieldPass f(r);
     auto table = p.ventilation.Bv_WarmTempTable;
     AiringPercentSection(f, table);
@@ -2086,7 +2089,12 @@ void ReadLateSections(BinaryReader& in, KD7module& p, ProjectFileHeader& head, P
         const std::string body = in.bytes(static_cast<std::size_t>(n));
         for (const LateSectionReader& r : kLateSectionReaders)
             if (name == r.name) {
-                r.read(body, late);
+                try {
+                    r.read(body, late);
+                } catch (const StoredNumberOutOfBounds& e) {
+                    throw WordedFormatError(20951, "The section \"%1\": %2",
+                                            {name, ReasonIn(e, ctx.languageText)});
+                }
                 break;
             }
     }
