@@ -108,6 +108,33 @@ struct Desktop {
     std::unique_ptr<MainWindow> main;
 };
 
+// The main window in the language of `file` over a new calculated project
+// of the default set `project`, in a laptop screen's work area,
+// recalculated through its menu.
+struct LanguageDesktop {
+    LanguageDesktop(const char* file, int project) {
+        HeadlessOptions o = test::QuietOptions();
+        o.languageFile = file;
+        session = MakeHeadlessSession(o);
+        calculated = static_cast<bool>(test::NewCalculated(*session, project));
+        ProgramSettings& settings = session->services().settings;
+        texts = std::make_unique<LanguageTable>(settings.Language());
+        services.session = session.get();
+        services.settings = &settings;
+        services.texts = texts.get();
+        main = std::make_unique<MainWindow>(services);
+        main->resize(1366, 728);
+        main->show();
+        main->item("MNU_emerge")->trigger();
+        QApplication::processEvents();
+    }
+    std::unique_ptr<ProjectSession> session;
+    std::unique_ptr<LanguageTable> texts;
+    MainWindowServices services;
+    std::unique_ptr<MainWindow> main;
+    bool calculated = false;
+};
+
 QRect OnScreen(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
 
 void Hover(QWidget* w) {
@@ -698,21 +725,9 @@ TEST(ResultWindowFit, OnASmallScreenTheWindowLiesInItsAreaAndNoLabelIsCut) {
         const char* file;
     };
     for (const Case& k : {Case{"english", "english.cod"}, Case{"svenska", "svenska.cod"}}) {
-        HeadlessOptions o = test::QuietOptions();
-        o.languageFile = k.file;
-        auto session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, 0));
-        ProgramSettings& settings = session->services().settings;
-        auto texts = std::make_unique<LanguageTable>(settings.Language());
-        MainWindowServices services;
-        services.session = session.get();
-        services.settings = &settings;
-        services.texts = texts.get();
-        auto main = std::make_unique<MainWindow>(services);
-        main->resize(1366, 728);
-        main->show();
-        main->item("MNU_emerge")->trigger();
-        QApplication::processEvents();
+        LanguageDesktop d(k.file, 0);
+        ASSERT_TRUE(d.calculated);
+        const std::unique_ptr<MainWindow>& main = d.main;
         ResultWindow* w = main->resultWindow();
         ASSERT_NE(w, nullptr);
         struct View {
@@ -792,21 +807,9 @@ TEST(DiagramPictures, AtTheSmallestWindowNoTextOfThePicturesStandsOnAnother) {
     };
     for (const Case& k : {Case{"english", "english.cod", 0}, Case{"svenska", "svenska.cod", 0},
                           Case{"english", "english.cod", 1}, Case{"svenska", "svenska.cod", 1}}) {
-        HeadlessOptions o = test::QuietOptions();
-        o.languageFile = k.file;
-        auto session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, k.project));
-        ProgramSettings& settings = session->services().settings;
-        auto texts = std::make_unique<LanguageTable>(settings.Language());
-        MainWindowServices services;
-        services.session = session.get();
-        services.settings = &settings;
-        services.texts = texts.get();
-        auto main = std::make_unique<MainWindow>(services);
-        main->resize(1366, 728);
-        main->show();
-        main->item("MNU_emerge")->trigger();
-        QApplication::processEvents();
+        LanguageDesktop d(k.file, k.project);
+        ASSERT_TRUE(d.calculated);
+        const std::unique_ptr<MainWindow>& main = d.main;
         ResultWindow* w = main->resultWindow();
         ASSERT_NE(w, nullptr);
         auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
