@@ -26,12 +26,27 @@ namespace kd7 {
 namespace {
 
 // The saved office: the shipped typical office, written by this program so
-// that it holds every late section.
+// that it holds every late section, with an own climate, a wall of parts
+// and an own heat tariff for the analysis, so that the sections holding
+// numbers only for those hold some.
 Bytes SavedOffice(ProjectFileContext& ctx) {
     const Bytes shipped =
         ReadProjectFileBytes(std::filesystem::path(KD7_SOURCE_DIR) / "data/TypicalBuildings/Kontor/Standard.kd7");
     KD7module office;
     ReadProjectBody(shipped, office, ctx);
+    ClimateTables& t = office.climate.tables;
+    t.Kl_OwnClimateMode = 1;
+    t.MyClimate.Name = "Stockholm +1.5";
+    t.Kv_ClimateShift(0) = 1.5f;
+    XX_Wall_Class& north = office.envelope.SimpleWalls.Wall(4);
+    north.SimpleData = false;
+    north.Parts = {{"Tegel", 20, 0.2f}, {"Trä", 10, 0.5f}};
+    TotalAnalysClass& a = office.MeasuresAnalysis;
+    a.PrisVärmeTaxeUseSystem = 1;
+    Taxesystem_Class& heat = a.PrisVärmeTaxeSystem();
+    heat.Namn = "Egen fjärrvärmetaxa";
+    heat.EnergiUpplösning = 1, heat.EffektNivåer = 2;
+    heat.MaxEffekt(1) = 50, heat.Effektavgift(1) = 100, heat.Fastavgift(1) = 2000;
     return WriteProjectBody(office, ctx);
 }
 
@@ -60,9 +75,9 @@ struct Row {
     float sound;  // a value the section keeps
 };
 
-// One Single of every late section the saved office holds numbers in (the
-// own climate, the complex walls and the analysis's own tariffs hold none
-// there; the heating units' day patterns are read by the supply's reader).
+// One Single of every late section that holds numbers (the heating units'
+// day patterns are read by the supply's own reader, which leaves out a
+// pattern holding a value that is no number).
 const Row kRows[] = {
     {kLatePartYear, 2, 200.0f},              // the year's days with operation
     {kLateAnalysisSettings, 12, 1234.5f},    // the analysis's cost
@@ -88,6 +103,9 @@ const Row kRows[] = {
     {kLateSystemDetails, -4, 0.5f},          // the last heat-recovery option
     {kLateSupplyCurves, -4, 55.0f},          // the frost-protection temperature
     {kLateBenHotWater, -4, 2.5f},            // the building's hot-water power
+    {kLateOwnClimate, -4, 5.5f},             // the own climate's last monthly value
+    {kLateComplexWalls, -4, 0.35f},          // the last wall part's U-value
+    {kLateAnalysisTariffs, 6, 120.0f},       // the own heat tariff's first power fee
 };
 
 using LateSectionNumbers = OpenFixture;
