@@ -8,6 +8,7 @@
 #include "platform/Errors.h"
 #include "simulation/project/KD7module.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -27,7 +28,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const kd7::Bytes once = kd7::WriteProjectBody(project, ctx);
     kd7::KD7module& again = process->projects.Fresh(1);
-    kd7::ReadProjectBody(once, again, ctx);
+    // A file that opened must open again once written: a record or late
+    // section that took a value its own written copy refuses is a fault.
+    try {
+        kd7::ReadProjectBody(once, again, ctx);
+    } catch (const kd7::KD7Error& e) {
+        std::fprintf(stderr, "The file opened, its written copy is refused: %s\n", e.what());
+        std::abort();
+    }
     kd7::KD7module& third = process->projects.Fresh(2);
     const kd7::Bytes twice = kd7::WriteProjectBody(again, ctx);
     kd7::ReadProjectBody(twice, third, ctx);

@@ -1366,6 +1366,23 @@ void OlderProjectFiles() {
         p.loads.HotWaterModel.Model = 1, p.loads.HotWaterModel.WeekendShareEqual = 0;
         Put("fuzz_project_file", "analysis_tariffs", WriteProjectBody(p, ctx));
     }
+    // An own climate: its late section holds the shift, the class hours,
+    // the extremes (in their order) and the month tables.
+    {
+        ClimateTables& t = p.climate.tables;
+        t.Kl_SiteNr = 3;
+        t.MyClimate.SiteNr = -99;
+        t.MyClimate.Name = "Stockholm +1.5";
+        t.Kl_OwnClimateMode = 1;
+        t.Kv_ClimateShift(0) = 1.5f;
+        for (int j = 0; j <= 40; ++j) {
+            t.Kv_RowTable(0, j) = 30.5f, t.Kv_RowTable(1, j) = 26.5f;
+            t.Kv_RowTable(2, j) = -11.5f, t.Kv_RowTable(3, j) = -15.5f;
+        }
+        t.Kv_OwnClimateMonth(2, 6) = 14;
+        Put("fuzz_project_file", "own_climate", WriteProjectBody(p, ctx));
+        t.Kl_OwnClimateMode = 0;
+    }
     // A file that names no zone, on a numbered climate file of the zone
     // table: the reader takes the site's zone after record 172.
     for (float stamp : {201003.0f, 201705.0f}) {

@@ -61,12 +61,16 @@ void WriteAnalysisTariffs(BinaryWriter& out, const TotalAnalysClass& a) {
     }
 }
 
-std::string ReadAnalysisTariffs(const std::string& body, TotalAnalysClass& a, const kd7::Texts& text) {
+std::string ReadAnalysisTariffs(const std::string& body, TotalAnalysClass& a, const kd7::Texts& text,
+                                double numberLimit) {
     std::array<std::optional<Taxesystem_Class>, 3> read;
     try {
         BinaryReader in(body);
+        in.limitNumbers(numberLimit);
         for (auto& t : read)
             if (Within(in.i16(), 0, 1, kTextMark, "A tariff of the measures analysis is marked %1") == 1) t = ReadOne(in);
+    } catch (const StoredNumberOutOfBounds&) {
+        throw;  // the caller refuses the file by it
     } catch (const KD7Error& e) {
         return ReasonIn(e, text);
     }

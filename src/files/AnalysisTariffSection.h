@@ -22,8 +22,11 @@ namespace kd7 {
 void WriteAnalysisTariffs(BinaryWriter& out, const TotalAnalysClass& a);
 
 // Reads the section into `a` whole or not at all; the reason in the
-// language of `text` when not (empty when read). Throws nothing.
-std::string ReadAnalysisTariffs(const std::string& body, TotalAnalysClass& a, const kd7::Texts& text);
+// language of `text` when not (empty when read). With a `numberLimit`, a number that
+// is none or beyond it throws StoredNumberOutOfBounds (a project file
+// refuses itself by it); otherwise throws nothing.
+std::string ReadAnalysisTariffs(const std::string& body, TotalAnalysClass& a, const kd7::Texts& text,
+                                double numberLimit = 0);
 
 // A new analysis's tariffs, for a file without the section.
 void ForgetAnalysisTariffs(TotalAnalysClass& a);

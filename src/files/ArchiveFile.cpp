@@ -533,9 +533,20 @@ void ReadArchiveSections(BinaryReader& in, A& x) {
             x.Tell(ReasonIn(e, x.ctx.languageText), MessageIcon::Warning, x.Text(1260));
             return;
         }
+        // A number that is none or beyond any stored quantity is told as the
+        // section's damage, as a template's damaged section is: its section
+        // reads whole or not at all, so nothing of it is taken.
+        const auto limited = [&](auto&& read) -> std::string {
+            try {
+                return read(kMostStoredNumber);
+            } catch (const StoredNumberOutOfBounds& e) {
+                return ReasonIn(e, x.ctx.languageText);
+            }
+        };
         if (name == kLateEnvelopeChoices) {
             const std::int16_t included = p.envelope.MyUm.Exist;
-            const std::string why = ReadEnvelopeChoices(body, p.building, p.envelope, x.ctx.languageText);
+            const std::string why = limited(
+                [&](double most) { return ReadEnvelopeChoices(body, p.building, p.envelope, x.ctx.languageText, most); });
             p.envelope.MyUm.Exist = included;
             if (!why.empty())
                 x.Tell(TextOrDefault(x.ctx.languageText, 14300,
@@ -545,7 +556,8 @@ void ReadArchiveSections(BinaryReader& in, A& x) {
                        MessageIcon::Warning, x.Text(1260));
         } else if (name == kLateSystemDetails) {
             VentilationState v;
-            const std::string why = ReadSystemDetails(body, v, x.ctx.languageText);
+            const std::string why =
+                limited([&](double most) { return ReadSystemDetails(body, v, x.ctx.languageText, most); });
             if (why.empty()) {
                 const int U = x.U;
                 p.ventilation.Bl_IntakeTempAsRef(U) = v.Bl_IntakeTempAsRef(1);
@@ -564,7 +576,8 @@ void ReadArchiveSections(BinaryReader& in, A& x) {
             // month reductions belong to what a template does not hold (the
             // second user-day type, the month operation).
             LoadState l = p.loads;
-            const std::string why = ReadLoadChoices(body, l, x.ctx.languageText);
+            const std::string why =
+                limited([&](double most) { return ReadLoadChoices(body, l, x.ctx.languageText, most); });
             if (why.empty()) {
                 p.loads.Ll_PersonVariated = l.Ll_PersonVariated;
                 p.loads.Ll_CoolCounter = l.Ll_CoolCounter;
@@ -575,7 +588,8 @@ void ReadArchiveSections(BinaryReader& in, A& x) {
                        MessageIcon::Warning, x.Text(1260));
             }
         } else if (name == kLateClimateChoices) {
-            const std::string why = ReadClimateChoices(body, p.climate, x.ctx.languageText);
+            const std::string why =
+                limited([&](double most) { return ReadClimateChoices(body, p.climate, x.ctx.languageText, most); });
             if (!why.empty())
                 x.Tell(TextOrDefault(x.ctx.languageText, 14305,
                                      "The reflection in windows and the solar-load distribution could not be read:") +

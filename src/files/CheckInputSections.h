@@ -12,8 +12,12 @@
 namespace kd7 {
 
 // The reason in the language of `text` when the section is not read (empty
-// when read). Throw nothing.
-std::string ReadBenInput(const std::string& body, BEN_Class& ben, const kd7::Texts& text);
-std::string ReadReferenceInvestment(const std::string& body, EconomyReference& reference, const kd7::Texts& text);
+// when read). With a
+// `numberLimit`, a number that is none or beyond it throws
+// StoredNumberOutOfBounds (a project file refuses itself by it); otherwise
+// throws nothing.
+std::string ReadBenInput(const std::string& body, BEN_Class& ben, const kd7::Texts& text, double numberLimit = 0);
+std::string ReadReferenceInvestment(const std::string& body, EconomyReference& reference, const kd7::Texts& text,
+                                    double numberLimit = 0);
 
 }  // namespace kd7

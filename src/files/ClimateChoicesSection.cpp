@@ -58,10 +58,11 @@ void WriteClimateChoices(BinaryWriter& out, const ClimateState& c) {
     Walk(fixed, i16, i16, [&](float x) { out.f32(x); });
 }
 
-std::string ReadClimateChoices(const std::string& body, ClimateState& c, const kd7::Texts& text) {
+std::string ReadClimateChoices(const std::string& body, ClimateState& c, const kd7::Texts& text, double numberLimit) {
     Choices read;
     try {
         BinaryReader in(body);
+        in.limitNumbers(numberLimit);
         Walk(read,
              [&](std::int16_t& x) {
                  x = in.i16();
@@ -78,6 +79,8 @@ std::string ReadClimateChoices(const std::string& body, ClimateState& c, const k
                  x = in.f32();
                  if (!std::isfinite(x)) throw WordedFormatError(kTextFactor, "A storage factor of the solar load is no number");
              });
+    } catch (const StoredNumberOutOfBounds&) {
+        throw;  // the caller refuses the file by it
     } catch (const KD7Error& e) {
         return ReasonIn(e, text);
     }

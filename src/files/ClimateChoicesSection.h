@@ -20,8 +20,11 @@ namespace kd7 {
 void WriteClimateChoices(BinaryWriter& out, const ClimateState& c);
 
 // Reads the section into `c` whole or not at all; the reason in the
-// language of `text` when not (empty when read). Throws nothing.
-std::string ReadClimateChoices(const std::string& body, ClimateState& c, const kd7::Texts& text);
+// language of `text` when not (empty when read). With a `numberLimit`, a number that
+// is none or beyond it throws StoredNumberOutOfBounds (a project file
+// refuses itself by it); otherwise throws nothing.
+std::string ReadClimateChoices(const std::string& body, ClimateState& c, const kd7::Texts& text,
+                               double numberLimit = 0);
 
 // The values a new project holds, for a file without the section.
 void ForgetClimateChoices(ClimateState& c);

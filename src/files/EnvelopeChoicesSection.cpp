@@ -57,11 +57,12 @@ void WriteEnvelopeChoices(BinaryWriter& out, const BuildingInput& b, const Envel
 }
 
 std::string ReadEnvelopeChoices(const std::string& body, BuildingInput& b, EnvelopeState& envelope,
-                                const kd7::Texts& text) {
+                                const kd7::Texts& text, double numberLimit) {
     BuildingInput read = b;
     std::int16_t included = 1;
     try {
         BinaryReader in(body);
+        in.limitNumbers(numberLimit);
         Walk(read,
              [&](std::int16_t& x) {
                  x = in.i16();
@@ -76,6 +77,8 @@ std::string ReadEnvelopeChoices(const std::string& body, BuildingInput& b, Envel
         if (included != 0 && included != 1)
             throw WordedFormatError(kTextBridgesIncluded, "The choice that thermal bridges are included is marked %1",
                                     {std::to_string(included)});
+    } catch (const StoredNumberOutOfBounds&) {
+        throw;  // the caller refuses the file by it
     } catch (const KD7Error& e) {
         return ReasonIn(e, text);
     }

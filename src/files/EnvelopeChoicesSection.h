@@ -24,9 +24,11 @@ void WriteEnvelopeChoices(BinaryWriter& out, const BuildingInput& b, const Envel
 
 // Reads the section into `b` whole or not at all, and gives the wall list's
 // simple walls the doors read; the reason in the language of `text` when
-// not (empty when read). Throws nothing.
+// not (empty when read). With a `numberLimit`, a number that
+// is none or beyond it throws StoredNumberOutOfBounds (a project file
+// refuses itself by it); otherwise throws nothing.
 std::string ReadEnvelopeChoices(const std::string& body, BuildingInput& b, EnvelopeState& envelope,
-                                const kd7::Texts& text);
+                                const kd7::Texts& text, double numberLimit = 0);
 
 // The values a new project holds, for a file without the section.
 void ForgetEnvelopeChoices(BuildingInput& b, EnvelopeState& envelope);

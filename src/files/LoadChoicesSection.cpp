@@ -36,10 +36,11 @@ void WriteLoadChoices(BinaryWriter& out, const LoadState& l) {
     Walk(l, [&](std::int16_t x) { out.i16(x); }, [&](float x) { out.f32(x); });
 }
 
-std::string ReadLoadChoices(const std::string& body, LoadState& l, const kd7::Texts& text) {
+std::string ReadLoadChoices(const std::string& body, LoadState& l, const kd7::Texts& text, double numberLimit) {
     LoadState read = l;
     try {
         BinaryReader in(body);
+        in.limitNumbers(numberLimit);
         Walk(read,
              [&](std::int16_t& x) {
                  x = in.i16();
@@ -49,6 +50,8 @@ std::string ReadLoadChoices(const std::string& body, LoadState& l, const kd7::Te
                  x = in.f32();
                  if (!std::isfinite(x)) throw WordedFormatError(kTextNoNumber, "A month reduction is no number");
              });
+    } catch (const StoredNumberOutOfBounds&) {
+        throw;  // the caller refuses the file by it
     } catch (const KD7Error& e) {
         return ReasonIn(e, text);
     }

@@ -20,8 +20,10 @@ void WriteLoadChoices(BinaryWriter& out, const LoadState& l);
 
 // Reads the section into `l` whole or not at all (each row's mean made
 // again from its day and night); the reason in the language of `text` when
-// not (empty when read). Throws nothing.
-std::string ReadLoadChoices(const std::string& body, LoadState& l, const kd7::Texts& text);
+// not (empty when read). With a `numberLimit`, a number that
+// is none or beyond it throws StoredNumberOutOfBounds (a project file
+// refuses itself by it); otherwise throws nothing.
+std::string ReadLoadChoices(const std::string& body, LoadState& l, const kd7::Texts& text, double numberLimit = 0);
 
 // The values a new project holds, for a file without the section.
 void ForgetLoadChoices(LoadState& l);

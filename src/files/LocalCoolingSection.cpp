@@ -63,13 +63,14 @@ void WriteLocalCooling(BinaryWriter& out, const LoadState& l, const ShemaGrupp& 
 }
 
 std::string ReadLocalCooling(const std::string& body, LoadState& l, ShemaGrupp& gs, ShemaGruppMessages& msg,
-                             const kd7::Texts& text) {
+                             const kd7::Texts& text, double numberLimit) {
     // Everything is read and checked before anything is stored.
     std::vector<float> values;
     std::vector<FiledSchedule> schedules;
     int n = 0;
     try {
         BinaryReader in(body);
+        in.limitNumbers(numberLimit);
         n = in.i16();
         if (n < 0 || n > kMaxRooms)
             throw WordedFormatError(kTextRoomCount, "A local-cooling room-type count of %1", {std::to_string(n)});
@@ -94,6 +95,8 @@ std::string ReadLocalCooling(const std::string& body, LoadState& l, ShemaGrupp& 
                 throw WordedFormatError(kTextScheduleAt, "A local-cooling schedule at %1", {Address(f)});
             schedules.push_back(std::move(f));
         }
+    } catch (const StoredNumberOutOfBounds&) {
+        throw;  // the caller refuses the file by it
     } catch (const KD7Error& e) {
         return ReasonIn(e, text);
     }

@@ -24,9 +24,11 @@ void WriteLocalCooling(BinaryWriter& out, const LoadState& l, const ShemaGrupp& 
 
 // Reads the section into `l` and binds its schedules in `gs`, whole or not
 // at all; the reason in the language of `text` when not (empty when read).
-// Throws nothing.
+// With a `numberLimit`, a number that
+// is none or beyond it throws StoredNumberOutOfBounds (a project file
+// refuses itself by it); otherwise throws nothing.
 std::string ReadLocalCooling(const std::string& body, LoadState& l, ShemaGrupp& gs, ShemaGruppMessages& msg,
-                             const kd7::Texts& text);
+                             const kd7::Texts& text, double numberLimit = 0);
 
 // What a file without the section stands for: no local-cooling schedule,
 // no operating hours, and the second user-day type's powers those of the

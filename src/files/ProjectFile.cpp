@@ -1545,9 +1545,12 @@ void WriteFieldSection(BinaryWriter& out, std::string_view name, void (*section)
 template <typename Read>
 void ReadSectionQuietly(const std::string& body, Read&& read) {
     BinaryReader r(body);
+    r.limitNumbers(kMostStoredNumber);
     FieldPass f(r);
     try {
         read(f);
+    } catch (const StoredNumberOutOfBounds&) {
+        throw;  // a number that is none refuses the file, as in a record
     } catch (const KD7Error&) {
     }
 }
@@ -1573,6 +1576,7 @@ constexpr int kMonthLength[13] = {365, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 3
 void ReadPartYearSection(const std::string& body, LateSectionRead& late) {
     KD7module& p = late.p;
     BinaryReader r(body);
+    r.limitNumbers(kMostStoredNumber);
     FieldPass f(r);
     // Only the section's own fields: a whole results slice as scratch
     // would build every result set for two values.
@@ -1603,11 +1607,14 @@ void ReadAnalysisSettingsSection(const std::string& body, LateSectionRead& late)
     ProjectFileContext& ctx = late.ctx;
     // Read into a copy: a section that does not read is told and changes nothing.
     BinaryReader r(body);
+    r.limitNumbers(kMostStoredNumber);
     FieldPass f(r);
     TotalAnalysClass a = p.MeasuresAnalysis;
     try {
         AnalysisSettingsSection(f, a);
         p.MeasuresAnalysis = std::move(a);
+    } catch (const StoredNumberOutOfBounds&) {
+        throw;  // refuses the file, as in a record
     } catch (const KD7Error& e) {
         if (!ctx.quiet)
             ctx.ui.message(TextOrDefault(ctx.languageText, 14410, "The measures analysis's settings could not be read:") +
@@ -1623,8 +1630,11 @@ void ReadTariffPeriodsOrUnitMonthsSection(const std::string& body, LateSectionRe
     // unit's and the rest of the file stands.
     try {
         BinaryReader r(body);
+        r.limitNumbers(kMostStoredNumber);
         if (tariffs) ReadTariffPeriods(r, p.supply.EnergySupply);
         else ReadUnitMonths(r, p.supply.EnergySupply);
+    } catch (const StoredNumberOutOfBounds&) {
+        throw;  // refuses the file, as in a record
     } catch (const KD7Error& e) {
         if (tariffs) ForgetTariffPeriods(p.supply.EnergySupply);
         else ForgetUnitMonths(p.supply.EnergySupply);
@@ -1650,6 +1660,7 @@ void ReadSfpPanelSection(const std::string& body, LateSectionRead& late) {
     KD7module& p = late.p;
     // Read into a copy: a short section changes nothing.
     BinaryReader r(body);
+    r.limitNumbers(kMostStoredNumber);
     FieldPass f(r);
     VentilationState v = p.ventilation;
     SfpPanelSection(f, v);
@@ -1665,10 +1676,13 @@ void ReadBreakPointsSection(const std::string& body, LateSectionRead& late) {
     KD7module& p = late.p;
     // A section that cannot be read leaves the default set; the rest of the file stands.
     BinaryReader r(body);
+    r.limitNumbers(kMostStoredNumber);
     CalculateMaxPFF_Class set;
     try {
         set.Read(r);
         p.ventilation.BreakPoints = std::move(set);
+    } catch (const StoredNumberOutOfBounds&) {
+        throw;  // refuses the file, as in a record
     } catch (const FormatError&) {
         p.ventilation.BreakPoints = CalculateMaxPFF_Class{};
     }
@@ -1710,8 +1724,10 @@ void ReadEconomyReferenceOrBenSection(const std::string& body, LateSectionRead& 
     KD7module& p = late.p;
     ProjectFileContext& ctx = late.ctx;
     // A section that does not read is told; its values stay a new project's.
-    const std::string why = ben ? ReadBenInput(body, p.RegulationCheck.BEN, ctx.languageText)
-                                : ReadReferenceInvestment(body, p.economy.Pv_EkonomiRef, ctx.languageText);
+    // A number that is none or beyond any quantity refuses the file, as in a record.
+    const std::string why =
+        ben ? ReadBenInput(body, p.RegulationCheck.BEN, ctx.languageText, kMostStoredNumber)
+            : ReadReferenceInvestment(body, p.economy.Pv_EkonomiRef, ctx.languageText, kMostStoredNumber);
     const std::string heading =
         ben ? TextOrDefault(ctx.languageText, 14406, "The BEN check's input could not be read:")
             : TextOrDefault(ctx.languageText, 14408, "The economy's reference investment could not be read:");
@@ -1730,10 +1746,13 @@ void ReadOwnClimateSection(const std::string& body, LateSectionRead& late) {
     KD7module& p = late.p;
     // Read into a copy: a section that cannot be read leaves the site's climate.
     BinaryReader r(body);
+    r.limitNumbers(kMostStoredNumber);
     FieldPass f(r);
     ClimateTables t = p.climate.tables;
     try {
         OwnClimateSection(f, t);
+    } catch (const StoredNumberOutOfBounds&) {
+        throw;  // refuses the file, as in a record
     } catch (const KD7Error&) {
         p.climate.tables.Kl_OwnClimateMode = 0;
         return;
@@ -1894,10 +1913,13 @@ void ReadDaysPerWeekSection(const std::string& body, LateSectionRead& late) {
 void ReadExternalPartSection(const std::string& body, LateSectionRead& late) {
     // Whole or not at all: a record cut short leaves a new project's part.
     BinaryReader r(body);
+    r.limitNumbers(kMostStoredNumber);
     ExternalBuildingPart part = late.p.ventilation.ExternalPart;
     try {
         part.load(r);
         late.p.ventilation.ExternalPart = std::move(part);
+    } catch (const StoredNumberOutOfBounds&) {
+        throw;  // refuses the file, as in a record
     } catch (const FormatError&) {
     }
 }
@@ -1915,7 +1937,7 @@ void ReadLoadChoicesSection(const std::string& body, LateSectionRead& late) {
     KD7module& p = late.p;
     ProjectFileContext& ctx = late.ctx;
     // A section that does not read is told; its values stay a new project's.
-    const std::string why = ReadLoadChoices(body, p.loads, ctx.languageText);
+    const std::string why = ReadLoadChoices(body, p.loads, ctx.languageText, kMostStoredNumber);
     TellUnreadSection(ctx,
                       TextOrDefault(ctx.languageText, 13134,
                                     "The room types' load choices and the month reductions could not be read:"),
@@ -1926,7 +1948,8 @@ void ReadLocalCoolingSection(const std::string& body, LateSectionRead& late) {
     ProjectFileContext& ctx = late.ctx;
     ShemaGruppMessages msg{ctx.ui, ctx.languageText};
     // A section that does not read is told; the project has no local-cooling schedule.
-    const std::string why = ReadLocalCooling(body, late.p.loads, ctx.settings.GS(), msg, ctx.languageText);
+    const std::string why =
+        ReadLocalCooling(body, late.p.loads, ctx.settings.GS(), msg, ctx.languageText, kMostStoredNumber);
     TellUnreadSection(ctx,
                       TextOrDefault(ctx.languageText, 15788,
                                     "The room types' local cooling and its schedules could not be read:"),
@@ -1937,8 +1960,9 @@ void ReadEnvelopeChoicesOrClimateChoicesSection(const std::string& body, LateSec
     KD7module& p = late.p;
     ProjectFileContext& ctx = late.ctx;
     // A section that does not read is told; its values stay a new project's.
-    const std::string why = envelope ? ReadEnvelopeChoices(body, p.building, p.envelope, ctx.languageText)
-                                     : ReadClimateChoices(body, p.climate, ctx.languageText);
+    const std::string why =
+        envelope ? ReadEnvelopeChoices(body, p.building, p.envelope, ctx.languageText, kMostStoredNumber)
+                 : ReadClimateChoices(body, p.climate, ctx.languageText, kMostStoredNumber);
     const std::string heading = envelope ? TextOrDefault(ctx.languageText, 14300,
                                                          "The doors, the ground's outdoor-air share and the general "
                                                          "sun-protection set could not be read:")
@@ -1973,7 +1997,7 @@ void ReadAnalysisTariffsSection(const std::string& body, LateSectionRead& late) 
     KD7module& p = late.p;
     ProjectFileContext& ctx = late.ctx;
     // A section that does not read is told; the tariffs stay a new analysis's.
-    const std::string why = ReadAnalysisTariffs(body, p.MeasuresAnalysis, ctx.languageText);
+    const std::string why = ReadAnalysisTariffs(body, p.MeasuresAnalysis, ctx.languageText, kMostStoredNumber);
     TellUnreadSection(ctx, TextOrDefault(ctx.languageText, 14400, "The measures analysis's own tariffs could not be read:"),
                       why);
 }
@@ -1982,7 +2006,7 @@ void ReadSystemDetailsSection(const std::string& body, LateSectionRead& late) {
     KD7module& p = late.p;
     ProjectFileContext& ctx = late.ctx;
     // A section that does not read is told; its values stay a new project's.
-    const std::string why = ReadSystemDetails(body, p.ventilation, ctx.languageText);
+    const std::string why = ReadSystemDetails(body, p.ventilation, ctx.languageText, kMostStoredNumber);
     TellUnreadSection(
         ctx,
         TextOrDefault(ctx.languageText, 13130,
@@ -1994,8 +2018,9 @@ void ReadSupplyCurvesOrUnitExhaustAirSection(const std::string& body, LateSectio
     KD7module& p = late.p;
     ProjectFileContext& ctx = late.ctx;
     // A section that does not read is told; its values stay a new set's.
-    const std::string why = curves ? ReadSupplyCurves(body, p.supply.EnergySupply, ctx.languageText)
-                                   : ReadUnitExhaustAir(body, p.supply.EnergySupply, ctx.languageText);
+    const std::string why =
+        curves ? ReadSupplyCurves(body, p.supply.EnergySupply, ctx.languageText, kMostStoredNumber)
+               : ReadUnitExhaustAir(body, p.supply.EnergySupply, ctx.languageText, kMostStoredNumber);
     const std::string heading =
         curves ? TextOrDefault(ctx.languageText, 11707, "The supply and return temperature curves could not be read:")
                : TextOrDefault(ctx.languageText, 11712, "The heat pumps' exhaust-air limits could not be read:");
@@ -2014,6 +2039,7 @@ void ReadBenHotWaterSection(const std::string& body, LateSectionRead& late) {
     KD7module& p = late.p;
     // Read into a copy: a short section changes nothing.
     BinaryReader r(body);
+    r.limitNumbers(kMostStoredNumber);
     FieldPass f(r);
     HotWaterBenInput b = p.loads.BenHotWater;
     BenHotWaterSection(f, b);

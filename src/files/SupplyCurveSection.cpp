@@ -58,11 +58,12 @@ void WriteSupplyCurves(BinaryWriter& out, const Primärenergi& set) {
     out.f32(set.FrWaterFram);
 }
 
-std::string ReadSupplyCurves(const std::string& body, Primärenergi& set, const kd7::Texts& text) {
+std::string ReadSupplyCurves(const std::string& body, Primärenergi& set, const kd7::Texts& text, double numberLimit) {
     Primärenergi read;
     CopyCurves(set, read);
     try {
         BinaryReader in(body);
+        in.limitNumbers(numberLimit);
         EachCircuit(read, [&](std::int16_t& returShow, std::int16_t& lowConst, std::int16_t& highConst,
                               std::int16_t& count, auto point) {
             for (std::int16_t* flag : {&returShow, &lowConst, &highConst}) {
@@ -85,6 +86,8 @@ std::string ReadSupplyCurves(const std::string& body, Primärenergi& set, const 
             }
         });
         read.FrWaterFram = Temperature(in);
+    } catch (const StoredNumberOutOfBounds&) {
+        throw;  // the caller refuses the file by it
     } catch (const KD7Error& e) {
         return ReasonIn(e, text);
     }

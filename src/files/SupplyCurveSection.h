@@ -23,8 +23,11 @@ void WriteSupplyCurves(BinaryWriter& out, const Primärenergi& set);
 // Reads the section into `set` whole, or changes nothing and gives the
 // reason in the language of `text` (a cut section, a count or switch out
 // of range, a value that is no number, outdoor temperatures out of order).
-// Throws nothing; an empty reason is a section read.
-std::string ReadSupplyCurves(const std::string& body, Primärenergi& set, const kd7::Texts& text);
+// An empty reason is a section read. With a `numberLimit`, a number that
+// is none or beyond it throws StoredNumberOutOfBounds (a project file
+// refuses itself by it); otherwise throws nothing.
+std::string ReadSupplyCurves(const std::string& body, Primärenergi& set, const kd7::Texts& text,
+                             double numberLimit = 0);
 
 // A file without the section: the curves of a new set.
 void ForgetSupplyCurves(Primärenergi& set);

@@ -34,10 +34,12 @@ void WriteSystemDetails(BinaryWriter& out, const VentilationState& v) {
     Walk(v, [&](std::int16_t x) { out.i16(x); }, [&](float x) { out.f32(x); });
 }
 
-std::string ReadSystemDetails(const std::string& body, VentilationState& v, const kd7::Texts& text) {
+std::string ReadSystemDetails(const std::string& body, VentilationState& v, const kd7::Texts& text,
+                              double numberLimit) {
     VentilationState read = v;
     try {
         BinaryReader in(body);
+        in.limitNumbers(numberLimit);
         Walk(read, [&](std::int16_t& x) { x = in.i16(); },
              [&](float& x) {
                  x = in.f32();
@@ -48,6 +50,8 @@ std::string ReadSystemDetails(const std::string& body, VentilationState& v, cons
             CheckSwitch(read.Bl_IntakeTempAsRef(u), kTextIntakeRef, "The intake-air reference of the flow curve is marked %1");
             CheckSwitch(read.Bv_FanControl(u, 1), kTextFrequency, "The fan's frequency control is marked %1");
         }
+    } catch (const StoredNumberOutOfBounds&) {
+        throw;  // the caller refuses the file by it
     } catch (const KD7Error& e) {
         return ReasonIn(e, text);
     }

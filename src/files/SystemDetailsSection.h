@@ -19,8 +19,11 @@ namespace kd7 {
 void WriteSystemDetails(BinaryWriter& out, const VentilationState& v);
 
 // Reads the section into `v` whole or not at all; the reason in the
-// language of `text` when not (empty when read). Throws nothing.
-std::string ReadSystemDetails(const std::string& body, VentilationState& v, const kd7::Texts& text);
+// language of `text` when not (empty when read). With a `numberLimit`, a number that
+// is none or beyond it throws StoredNumberOutOfBounds (a project file
+// refuses itself by it); otherwise throws nothing.
+std::string ReadSystemDetails(const std::string& body, VentilationState& v, const kd7::Texts& text,
+                              double numberLimit = 0);
 
 // The values a new project holds, for a file without the section.
 void ForgetSystemDetails(VentilationState& v);

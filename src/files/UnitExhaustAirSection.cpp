@@ -41,10 +41,11 @@ void WriteUnitExhaustAir(BinaryWriter& out, const Primärenergi& set) {
     }
 }
 
-std::string ReadUnitExhaustAir(const std::string& body, Primärenergi& set, const kd7::Texts& text) {
+std::string ReadUnitExhaustAir(const std::string& body, Primärenergi& set, const kd7::Texts& text, double numberLimit) {
     std::vector<Limit> read;
     try {
         BinaryReader in(body);
+        in.limitNumbers(numberLimit);
         const std::int16_t n = in.i16();
         if (n < 0 || n > kMaxUnits)
             throw WordedFormatError(kTextCount, "The exhaust-air limits hold %1 units", {std::to_string(n)});
@@ -56,6 +57,8 @@ std::string ReadUnitExhaustAir(const std::string& body, Primärenergi& set, cons
             l.airFlowPart = Number(in);
             l.exhaustTemp = Number(in);
         }
+    } catch (const StoredNumberOutOfBounds&) {
+        throw;  // the caller refuses the file by it
     } catch (const KD7Error& e) {
         return ReasonIn(e, text);
     }

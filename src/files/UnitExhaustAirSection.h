@@ -20,7 +20,10 @@ void WriteUnitExhaustAir(BinaryWriter& out, const Primärenergi& set);
 // Reads the section into the units just read, whole or not at all; the
 // reason in the language of `text` when not (empty when read). A switch is
 // taken only for a unit not limited by its source power, as the editor
-// keeps the two apart. Throws nothing.
-std::string ReadUnitExhaustAir(const std::string& body, Primärenergi& set, const kd7::Texts& text);
+// keeps the two apart. With a `numberLimit`, a number that
+// is none or beyond it throws StoredNumberOutOfBounds (a project file
+// refuses itself by it); otherwise throws nothing.
+std::string ReadUnitExhaustAir(const std::string& body, Primärenergi& set, const kd7::Texts& text,
+                               double numberLimit = 0);
 
 }  // namespace kd7

@@ -90,6 +90,7 @@ TEST(AnalysisTariffsFile, ADamagedSectionIsToldAndChangesNothing) {
     BinaryWriter n;
     n.f32(std::numeric_limits<float>::quiet_NaN());
     std::copy(n.data().begin(), n.data().end(), nan.begin() + 2 + 4);  // row 1's power fee
+    ExpectRefusedBySection(WithSectionBody(file, kLateAnalysisTariffs, nan), kLateAnalysisTariffs, ctx);
     struct Case {
         Bytes body;
         const char* english;
@@ -97,7 +98,6 @@ TEST(AnalysisTariffsFile, ADamagedSectionIsToldAndChangesNothing) {
     };
     for (const Case& k :
          {Case{at(0, 2), "A tariff of the measures analysis is marked 2", "En taxa i åtgärdsanalysen är märkt 2"},
-          Case{nan, "A tariff's fee or power limit is no number", "En avgift eller effektgräns i en taxa är inget tal"},
           Case{at(194, 3), "A tariff's power calculation is marked 3", "En taxas effektberäkning är märkt 3"},
           Case{at(196, 5), "A tariff's energy periods are 5", "En taxas energiperioder är 5"},
           Case{at(198, 0), "A tariff has 0 power levels", "En taxa har 0 effektnivåer"},

@@ -18,6 +18,8 @@
 #include <WordedFaults.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -439,7 +441,8 @@ TEST_F(ArchiveFixture, TheBuildingAndClimateChoicesTravelWithTheTemplate) {
 
 // The climate-control system's details (fan control, heat-exchanger
 // options, the intake-air reference) of the template's user-day type go to
-// the reader's current type only; a damaged section is told and changes none.
+// the reader's current type only; a damaged section (a switch out of its
+// set, a number beyond any stored quantity) is told and changes none.
 TEST_F(ArchiveFixture, TheSystemDetailsOfTheTemplatesTypeFillTheCurrentType) {
     KD7module a = RandomProject(5, 1);
     a.ventilation.Bl_IntakeTempAsRef(1) = 1;
@@ -450,15 +453,24 @@ TEST_F(ArchiveFixture, TheSystemDetailsOfTheTemplatesTypeFillTheCurrentType) {
     const Bytes file = WriteArchiveBody(a, actx);
     Bytes damaged = SectionBody(file, kLateSystemDetails);
     damaged[4] = 7;  // the frequency control switch, Bv_FanControl(1, 1)
-    for (const bool sound : {true, false}) {
-        SCOPED_TRACE(sound);
+    // Bv_HxOptions(1, 7) beyond any stored quantity (after the four switches
+    // and the three fan-curve values): told as the section's damage too.
+    Bytes endless = SectionBody(file, kLateSystemDetails);
+    {
+        BinaryWriter w;
+        w.f32(3.4e38f);
+        std::copy(w.data().begin(), w.data().end(), endless.begin() + 8 + 12 + 4 * 7);
+    }
+    for (const int k : {0, 1, 2}) {
+        const bool sound = k == 0;
+        SCOPED_TRACE(k);
         m.ui.clear();
         KD7module b;
         b.ventilation.Bv_HxOptions(1, 7) = 1.5f;
         b.ventilation.Bv_HxOptions(2, 7) = 2.5f;
         actx.userDay = 2;
-        const ArchiveFileHeader head =
-            ReadArchiveBody(sound ? file : WithSectionBody(file, kLateSystemDetails, damaged), b, actx);
+        const ArchiveFileHeader head = ReadArchiveBody(
+            sound ? file : WithSectionBody(file, kLateSystemDetails, k == 1 ? damaged : endless), b, actx);
         actx.userDay = 1;
         EXPECT_EQ(head.result, 0);
         EXPECT_EQ(b.ventilation.Bl_IntakeTempAsRef(2), sound ? 1 : 0);

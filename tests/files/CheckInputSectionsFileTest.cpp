@@ -58,6 +58,8 @@ TEST(CheckInputSectionsFile, ADamagedSectionIsToldAndLeavesANewProjectsValues) {
     // five area shares; its last Single is the last hot-water multiplier.
     Bytes benNaN = ben;
     std::copy(nan.begin(), nan.end(), benNaN.end() - 4);
+    ExpectRefusedBySection(WithSectionBody(file, kLateBen, benNaN), kLateBen, ctx);
+    ExpectRefusedBySection(WithSectionBody(file, kLateEconomyReference, nan), kLateEconomyReference, ctx);
     struct Case {
         const char* section;
         Bytes body;
@@ -67,10 +69,7 @@ TEST(CheckInputSectionsFile, ADamagedSectionIsToldAndLeavesANewProjectsValues) {
     const char* cut = "Unexpected end of file";
     const char* cutSv = "Filen tar slut för tidigt";
     for (const Case& k : {Case{kLateBen, Bytes(ben.begin(), ben.end() - 1), cut, cutSv},
-                          Case{kLateBen, benNaN, "A figure of the BEN input is no number", "Ett värde i BEN-indata är inget tal"},
                           Case{kLateEconomyReference, Bytes(reference.begin(), reference.end() - 1), cut, cutSv},
-                          Case{kLateEconomyReference, nan, "The reference investment is no number",
-                               "Referensinvesteringen är inget tal"},
                           Case{kLateAnalysisSettings, Bytes(settings.begin(), settings.begin() + 10), cut, cutSv}})
         for (const bool swedish : {false, true}) {
             SCOPED_TRACE(std::string(k.section) + ": " + k.english);

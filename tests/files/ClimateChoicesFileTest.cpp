@@ -83,6 +83,7 @@ TEST(ClimateChoicesFile, ADamagedSectionIsToldAndChangesNothing) {
     BinaryWriter n;
     n.f32(std::numeric_limits<float>::quiet_NaN());
     std::copy(n.data().begin(), n.data().end(), nan.begin() + 1922 + 4 * 7);
+    ExpectRefusedBySection(WithSectionBody(file, kLateClimateChoices, nan), kLateClimateChoices, ctx);
     struct Case {
         Bytes body;
         const char* english;
@@ -95,7 +96,6 @@ TEST(ClimateChoicesFile, ADamagedSectionIsToldAndChangesNothing) {
                "En andel i sollastfördelningen är 101, inte en procentsats mellan 0 och 100"},
           Case{word(2, -1), "A share of the solar-load distribution is -1, not a per cent from 0 to 100",
                "En andel i sollastfördelningen är -1, inte en procentsats mellan 0 och 100"},
-          Case{nan, "A storage factor of the solar load is no number", "En lagringsfaktor för sollasten är inget tal"},
           Case{Bytes(body.begin(), body.end() - 1), "Unexpected end of file", "Filen tar slut för tidigt"}})
         for (const bool swedish : {false, true}) {
             SCOPED_TRACE(k.english);

@@ -69,9 +69,11 @@ TEST(CoolingLimitSection, AValueOutsideItsRangeOpensOff) {
         {"a switch of -1", limits(-1, 5), 0, 5},
         {"a switch of 7", limits(7, 5), 0, 5},
         {"a power below zero", limits(1, -2), 0, 0},
-        {"a power that is no number", limits(1, std::numeric_limits<float>::quiet_NaN()), 0, 0},
-        {"an endless power", limits(1, std::numeric_limits<float>::infinity()), 0, 0},
     };
+    // A power that is no number or endless is no power the limit can be
+    // off by: the file is refused, as a record refuses such a number.
+    for (const float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()})
+        ExpectRefusedBySection(WithSectionBody(file, kLateCoolingLimit, limits(1, bad)), kLateCoolingLimit, ctx);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         KD7module b;

@@ -97,6 +97,8 @@ TEST(EnvelopeChoicesFile, ADamagedSectionIsToldAndChangesNothing) {
     flag[32] = 2;  // the first one-value switch, after the eight door values
     bridges[68] = 7;
     const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const int at : {0, 40, 44})
+        ExpectRefusedBySection(WithSectionBody(file, kLateEnvelopeChoices, with(at, nan)), kLateEnvelopeChoices, ctx);
     struct Case {
         Bytes body;
         const char* english;
@@ -107,10 +109,7 @@ TEST(EnvelopeChoicesFile, ADamagedSectionIsToldAndChangesNothing) {
     const char* shareEn = "The ground's outdoor-air share is no share between 0 and 1";
     const char* shareSv = "Grundens andel mot uteluft är ingen andel mellan 0 och 1";
     for (const Case& k : {Case{flag, "A door switch is marked 2", "Ett val för portarna är märkt 2"},
-                          Case{with(0, nan), doorEn, doorSv}, Case{with(4, -1), doorEn, doorSv},
-                          Case{with(40, 1.5f), shareEn, shareSv}, Case{with(40, nan), shareEn, shareSv},
-                          Case{with(44, nan), "A value of the general sun-protection set is no number",
-                               "Ett värde i den allmänna solskyddsuppsättningen är inget tal"},
+                          Case{with(4, -1), doorEn, doorSv}, Case{with(40, 1.5f), shareEn, shareSv},
                           Case{bridges, "The choice that thermal bridges are included is marked 7",
                                "Valet att köldbryggor är inräknade är märkt 7"},
                           Case{Bytes(body.begin(), body.end() - 1), "Unexpected end of file", "Filen tar slut för tidigt"}})

@@ -3,12 +3,15 @@
 // section's body replaced, and the body as filed.
 #include "files/ProjectFile.h"
 #include "platform/BinaryIO.h"
+#include "platform/Errors.h"
+#include "simulation/project/KD7module.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace kd7 {
 namespace {
@@ -63,6 +66,20 @@ namespace {
     const auto found = LateSectionBodyAt(file, name);
     if (!found) return {};
     return Bytes(found->first, found->first + found->second);
+}
+
+// A number that is none or beyond any stored quantity refuses the whole
+// file, naming the section, as the records refuse theirs.
+[[maybe_unused]] void ExpectRefusedBySection(const Bytes& file, const char* name, ProjectFileContext& ctx) {
+    KD7module scratch;
+    try {
+        ReadProjectBody(file, scratch, ctx);
+        ADD_FAILURE() << "read";
+    } catch (const KD7Error& e) {
+        EXPECT_NE(std::string(e.what()).find(std::string("The section \"") + name + "\": The number at byte"),
+                  std::string::npos)
+            << e.what();
+    }
 }
 
 }  // namespace

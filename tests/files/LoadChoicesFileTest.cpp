@@ -76,13 +76,13 @@ TEST(LoadChoicesFile, ADamagedSectionIsToldAndChangesNothing) {
     BinaryWriter n;
     n.f32(std::numeric_limits<float>::quiet_NaN());
     std::copy(n.data().begin(), n.data().end(), nan.begin() + 408);
+    ExpectRefusedBySection(WithSectionBody(file, kLateLoadChoices, nan), kLateLoadChoices, ctx);
     struct Case {
         Bytes body;
         const char* english;
         const char* swedish;
     };
     for (const Case& k : {Case{flag, "A choice of the loads is marked 2", "Ett val för lasterna är märkt 2"},
-                          Case{nan, "A month reduction is no number", "En månadsreduktion är inget tal"},
                           Case{Bytes(body.begin(), body.end() - 1), "Unexpected end of file", "Filen tar slut för tidigt"}})
         for (const bool swedish : {false, true}) {
             SCOPED_TRACE(k.english);

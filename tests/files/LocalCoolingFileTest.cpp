@@ -169,6 +169,7 @@ TEST(LocalCoolingFile, ADamagedSectionIsToldAndChangesNothing) {
     BinaryWriter n;
     n.f32(std::numeric_limits<float>::quiet_NaN());
     std::copy(n.data().begin(), n.data().end(), nan.begin() + 2 + 4 * 30);
+    ExpectRefusedBySection(WithSectionBody(file, kLateLocalCooling, nan), kLateLocalCooling, ctx);
     struct Case {
         Bytes body;
         const char* english;
@@ -176,7 +177,6 @@ TEST(LocalCoolingFile, ADamagedSectionIsToldAndChangesNothing) {
     };
     const Case cases[] = {
         {with16(0, 101), "A local-cooling room-type count of 101", "Ett antal rumstyper för lokal kyla på 101"},
-        {nan, "A local-cooling value is no number", "Ett värde för lokal kyla är inget tal"},
         {with16(194, 9), "A local-cooling schedule count of 9", "Ett antal scheman för lokal kyla på 9"},
         {with16(200, 3), "A local-cooling schedule at 1, 1, 3", "Ett schema för lokal kyla vid 1, 1, 3"},
         {with16(198, 0), "A local-cooling schedule at 1, 0, 1", "Ett schema för lokal kyla vid 1, 0, 1"},

@@ -17,6 +17,7 @@
 #include "model/envelope/EditingState.h"
 #include "simulation/project/KD7module.h"
 
+#include "LateSectionEdit.h"
 #include "ProjectFileFixture.h"
 
 #include <TempDir.h>
@@ -274,8 +275,17 @@ TEST(ProjectFile, APartYearSectionOutsideItsMonthsIsToldAndTheWholeYearRuns) {
     } cases[] = {
         {1, 1, 31.0f, true},  {1, 2, 28.0f, true},  {0, 6, 0.0f, true},   {1, 0, 365.0f, true},
         {1, 1, 31.5f, false}, {1, 2, 29.0f, false}, {1, 12, -0.5f, false}, {1, 0, 366.0f, false},
-        {1, 7, nan, false},   {2, 3, 10.0f, false}, {-1, 3, 10.0f, false},
+        {2, 3, 10.0f, false}, {-1, 3, 10.0f, false},
     };
+    {
+        // Days that are no number refuse the file by the section.
+        Machine m;
+        auto ctx = m.ctx();
+        KD7module a;
+        a.results.PartYearMode = 1;
+        a.results.OperatingDays(7) = nan;
+        ExpectRefusedBySection(WriteProjectBody(a, ctx), kLatePartYear, ctx);
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " month " << c.month << " days " << c.days);
         Machine m;
@@ -696,7 +706,7 @@ TEST(ProjectFile, WindowValuesWithoutARecordRoundTripAndOlderFilesReadTheDefault
 
     // Out of range: a summer of 40 days in May, a negative price, an
     // internal-mass class 7, a result kind 5, an own-climate mode 4, an
-    // endless latent share, a year distribution 2.
+    // endless latent share (refused), a year distribution 2.
     KD7module d = a;
     SommarDeffClass::Stored bad = d.loads.SummerPeriods.Save();
     bad.days[1][5] = 40;
@@ -706,9 +716,15 @@ TEST(ProjectFile, WindowValuesWithoutARecordRoundTripAndOlderFilesReadTheDefault
     d.record.Pl_DistributionKind = 5;
     d.climate.tables.Kl_OwnClimateMode = 4;
     d.ventilation.Bv_KomCool(1) = -5;
-    d.climate.tables.MyClimate.Fuktkompensering = std::numeric_limits<float>::infinity();
     d.loads.Bl_HotWaterRealYear = 2;
     const Bytes wrong = WriteProjectBody(d, ctx);
+    // An endless latent share is no share the climate's own can stand for:
+    // the file is refused by the section.
+    {
+        KD7module endless = a;
+        endless.climate.tables.MyClimate.Fuktkompensering = std::numeric_limits<float>::infinity();
+        ExpectRefusedBySection(WriteProjectBody(endless, ctx), kLateLatentCooling, ctx);
+    }
     KD7module e;
     ReadProjectBody(wrong, e, ctx);
     EXPECT_TRUE(e.economy.Pv_ElTariff == EconomyInput::DefaultElTariff());
@@ -717,7 +733,7 @@ TEST(ProjectFile, WindowValuesWithoutARecordRoundTripAndOlderFilesReadTheDefault
     EXPECT_EQ(e.climate.tables.Kl_OwnClimateMode, 0);
     EXPECT_EQ(e.ventilation.Bv_KomCool(1), fresh.ventilation.Bv_KomCool(1));
     EXPECT_EQ(e.ventilation.Bv_KomCool(2), 3);
-    EXPECT_EQ(e.climate.tables.MyClimate.Fuktkompensering, 0.3f);
+    EXPECT_EQ(e.climate.tables.MyClimate.Fuktkompensering, a.climate.tables.MyClimate.Fuktkompensering);
     EXPECT_EQ(e.loads.Bl_HotWaterRealYear, 0);
 }
 
@@ -793,12 +809,16 @@ TEST(ProjectFile, ComplexWallsKeepTheirPartsAndOlderFilesReadSimpleWalls) {
     EXPECT_EQ(older.Wall_Simple().WallArea, 35.0f);
     EXPECT_EQ(older.Wall_Simple().WallUval, 0.4f);
 
+    // A part's U-value below zero leaves the wall simple; one that is no
+    // number refuses the file by the section.
     KD7module d = a;
-    d.envelope.SimpleWalls.Wall(2).Parts[1].Uval = std::numeric_limits<float>::quiet_NaN();
+    d.envelope.SimpleWalls.Wall(2).Parts[1].Uval = -0.5f;
     KD7module e;
     ReadProjectBody(WriteProjectBody(d, ctx), e, ctx);
     EXPECT_TRUE(e.envelope.SimpleWalls.Wall(2).SimpleData);
     EXPECT_EQ(e.envelope.SimpleWalls.Wall(2).Wall_Simple().WallArea, 35.0f);
+    d.envelope.SimpleWalls.Wall(2).Parts[1].Uval = std::numeric_limits<float>::quiet_NaN();
+    ExpectRefusedBySection(WriteProjectBody(d, ctx), kLateComplexWalls, ctx);
 }
 
 // The free-heat limits the run reads are saved as the option limits and

@@ -77,8 +77,8 @@ TEST(RegulationZoneFile, ADamagedZoneSectionReadsAsAFileWithoutOne) {
     offMap[0] = 4;
     BinaryWriter nan;
     nan.i16(0), nan.f32(std::numeric_limits<float>::quiet_NaN());
-    for (const Bytes& damaged : {Bytes(body.begin(), body.begin() + 1), Bytes(body.begin(), body.end() - 1), offMap,
-                                 nan.data()}) {
+    ExpectRefusedBySection(WithSectionBody(file, kLateRegulationZone, nan.data()), kLateRegulationZone, ctx);
+    for (const Bytes& damaged : {Bytes(body.begin(), body.begin() + 1), Bytes(body.begin(), body.end() - 1), offMap}) {
         SCOPED_TRACE(damaged.size());
         KD7module b;
         ASSERT_NO_THROW(ReadProjectBody(WithSectionBody(file, kLateRegulationZone, damaged), b, ctx));

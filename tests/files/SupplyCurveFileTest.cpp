@@ -103,12 +103,13 @@ TEST(SupplyCurveFile, ADamagedSectionIsToldAndChangesNothingElse) {
         const char* english;
         const char* swedish;
     };
+    ExpectRefusedBySection(WithSectionBody(WriteProjectBody(a, ctx), kLateSupplyCurves,
+                                           f32At(36, std::numeric_limits<float>::infinity())),
+                           kLateSupplyCurves, ctx);
     const std::vector<Case> cases{
         {"cut", Bytes(body.begin(), body.begin() + 30), "Unexpected end of file", "Filen tar slut för tidigt"},
         {"a switch of 2", i16At(2, 2), "A curve's switch is marked 2", "Ett val för en kurva är märkt 2"},
         {"300 break points", i16At(6, 300), "A curve holds 300 break points", "En kurva har 300 brytpunkter"},
-        {"no number", f32At(36, std::numeric_limits<float>::infinity()), "A temperature of the curves is no number",
-         "En temperatur i kurvorna är inget tal"},
         {"out of order", f32At(32, -30), "A curve's outdoor temperatures are out of order",
          "En kurvas utetemperaturer är inte i ordning"},
     };
@@ -185,6 +186,7 @@ TEST(UnitExhaustAirFile, EachUnitsLimitSurvivesASaveAndAnOpenAndADamagedSectionI
     BinaryWriter n;
     n.f32(std::numeric_limits<float>::quiet_NaN());
     std::copy(n.data().begin(), n.data().end(), nan.begin() + 4);
+    ExpectRefusedBySection(WithSectionBody(file, kLateUnitExhaustAir, nan), kLateUnitExhaustAir, ctx);
     struct Case {
         Bytes body;
         const char* english;
@@ -192,7 +194,6 @@ TEST(UnitExhaustAirFile, EachUnitsLimitSurvivesASaveAndAnOpenAndADamagedSectionI
     };
     for (const Case& k : {Case{count, "The exhaust-air limits hold 30 units", "Frånluftsbegränsningarna gäller 30 enheter"},
                           Case{flag, "An exhaust-air limit's switch is marked 2", "En frånluftsbegränsnings val är märkt 2"},
-                          Case{nan, "An exhaust-air limit is no number", "En frånluftsbegränsning är inget tal"},
                           Case{Bytes(body.begin(), body.begin() + 7), "Unexpected end of file", "Filen tar slut för tidigt"}})
         for (const bool swedish : {false, true}) {
             SCOPED_TRACE(k.english);

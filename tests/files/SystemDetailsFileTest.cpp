@@ -77,6 +77,7 @@ TEST(SystemDetailsFile, ADamagedSectionIsToldAndChangesNothing) {
     BinaryWriter n;
     n.f32(std::numeric_limits<float>::quiet_NaN());
     std::copy(n.data().begin(), n.data().end(), nan.begin() + 8);
+    ExpectRefusedBySection(WithSectionBody(file, kLateSystemDetails, nan), kLateSystemDetails, ctx);
     struct Case {
         Bytes body;
         const char* english;
@@ -86,8 +87,6 @@ TEST(SystemDetailsFile, ADamagedSectionIsToldAndChangesNothing) {
          {Case{reference, "The intake-air reference of the flow curve is marked 2",
                "Flödeskurvans referens till uteluftsintaget är märkt 2"},
           Case{frequency, "The fan's frequency control is marked 3", "Fläktens varvtalsreglering är märkt 3"},
-          Case{nan, "A value of the fan curve or the heat recovery is no number",
-               "Ett värde för fläktkurvan eller värmeåtervinningen är inget tal"},
           Case{Bytes(body.begin(), body.end() - 1), "Unexpected end of file", "Filen tar slut för tidigt"}})
         for (const bool swedish : {false, true}) {
             SCOPED_TRACE(k.english);
