@@ -1927,8 +1927,10 @@ void ReadExternalPartSection(const std::string& body, LateSectionRead& late) {
 void ReadHeatUnitPatternsSection(const std::string& body, LateSectionRead& late) {
     KD7module& p = late.p;
     ProjectFileContext& ctx = late.ctx;
-    // A pattern that does not read is told; the rest of the file stands.
-    const HeatUnitPatternNotes notes = ReadHeatUnitPatterns(body, p.supply.EnergySupply, ctx.ui, ctx.languageText);
+    // A pattern that does not read is told; the rest of the file stands. A
+    // number that is none or beyond any quantity refuses the file, as in a record.
+    const HeatUnitPatternNotes notes =
+        ReadHeatUnitPatterns(body, p.supply.EnergySupply, ctx.ui, ctx.languageText, kMostStoredNumber);
     if (!ctx.quiet) TellHeatUnitPatternNotes(notes, ctx.ui, ctx.languageText,
                                             TextOrDefault(ctx.languageText, 1446, "Open project"));
 }

@@ -7,6 +7,7 @@
 #include "files/SystemFile.h"
 #include "model/supply/HeatUnitFiles.h"
 #include "platform/BinaryIO.h"
+#include "platform/Errors.h"
 #include "settings/schedules/Shema.h"
 #include "simulation/project/KD7module.h"
 
@@ -192,10 +193,9 @@ TEST(HeatUnitPatternFile, ADamagedSectionIsToldAndTheRestOfTheFileOpens) {
 }
 
 // A pattern the editor could not have made (a time outside the day or out
-// of order, a negative value, a number that is none) is left out and named;
-// its unit shows the standard pattern, the other unit keeps its own.
+// of order, a negative value) is left out and named; its unit shows the
+// standard pattern, the other unit keeps its own.
 TEST(HeatUnitPatternFile, APatternOutOfRangeIsLeftOutAndNamed) {
-    const float nan = std::numeric_limits<float>::quiet_NaN();
     struct Case {
         const char* what;
         int row;
@@ -203,8 +203,7 @@ TEST(HeatUnitPatternFile, APatternOutOfRangeIsLeftOutAndNamed) {
         float value;
     };
     for (const Case c : {Case{"a time past the day", 2, 0, 1500}, Case{"a time before midnight", 0, 0, -60},
-                         Case{"times out of order", 2, 0, 300}, Case{"a negative value", 1, 1, -1},
-                         Case{"a time of no number", 3, 0, nan}, Case{"a value of no number", 3, 1, nan}}) {
+                         Case{"times out of order", 2, 0, 300}, Case{"a negative value", 1, 1, -1}}) {
         SCOPED_TRACE(c.what);
         Machine m;
         auto ctx = m.ctx();
@@ -223,6 +222,41 @@ TEST(HeatUnitPatternFile, APatternOutOfRangeIsLeftOutAndNamed) {
         EXPECT_EQ(read.Unit(1)->DayTimeControlPatternNr, 0);
         EXPECT_EQ(read.Unit(3)->DayTimeControlPatternNr, 2);
         ExpectSamePattern(*read.DayTimeControlPattern(2), kept);
+    }
+}
+
+// A time or value that is no number, or beyond any stored quantity,
+// refuses the project file naming the section, as every late section and
+// record does; a pattern of 3.4e38 was taken in silence.
+TEST(HeatUnitPatternFile, ANumberThatIsNoneOrBeyondAnyQuantityRefusesTheFileByItsSection) {
+    struct Case {
+        const char* what;
+        int row;
+        int column;
+        float value;
+        const char* shown;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const Case c : {Case{"a time of no number", 3, 0, nan, "nan"}, Case{"a value of no number", 3, 1, nan, "nan"},
+                         Case{"an infinite value", 1, 1, std::numeric_limits<float>::infinity(), "inf"},
+                         Case{"a value beyond any quantity", 2, 1, 3.4e38f, "e+38"}}) {
+        SCOPED_TRACE(c.what);
+        Machine m;
+        auto ctx = m.ctx();
+        ctx.languageText = test::LanguageFile("english.cod");
+        KD7module a = ThreeUnits(m.ui);
+        a.supply.EnergySupply.DayTimeControlPattern(1)->Mat(c.row, c.column) = c.value;
+        const Bytes file = WriteProjectBody(a, ctx);
+        KD7module b;
+        std::string refused;
+        try {
+            ReadProjectBody(file, b, ctx);
+        } catch (const KD7Error& e) {
+            refused = e.what();
+        }
+        EXPECT_NE(refused.find(std::string("The section \"") + kLateHeatUnitPatterns + "\""), std::string::npos)
+            << refused;
+        EXPECT_NE(refused.find(c.shown), std::string::npos) << refused;
     }
 }
 

@@ -76,8 +76,7 @@ struct Row {
 };
 
 // One Single of every late section that holds numbers (the heating units'
-// day patterns are read by the supply's own reader, which leaves out a
-// pattern holding a value that is no number).
+// day patterns, which the saved office has none of, have their own test).
 const Row kRows[] = {
     {kLatePartYear, 2, 200.0f},              // the year's days with operation
     {kLateAnalysisSettings, 12, 1234.5f},    // the analysis's cost

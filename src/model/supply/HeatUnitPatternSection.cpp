@@ -61,8 +61,9 @@ struct Read {
     std::vector<std::int16_t> unitPattern;       // 1..M
 };
 
-Read ReadWhole(const std::string& body) {
+Read ReadWhole(const std::string& body, double numberLimit) {
     BinaryReader in(body);
+    in.limitNumbers(numberLimit);
     Read r;
     const std::int16_t n = in.i16();
     if (n < 0 || n > kMaxPatterns)
@@ -114,11 +115,13 @@ void WriteHeatUnitPatterns(BinaryWriter& out, const Primärenergi& set) {
 void ForgetHeatUnitPatterns(Primärenergi& set) { set.ClearDayTimeControlPatterns(); }
 
 HeatUnitPatternNotes ReadHeatUnitPatterns(const std::string& body, Primärenergi& set, UserDialogs& ui,
-                                          const kd7::Texts& text) {
+                                          const kd7::Texts& text, double numberLimit) {
     HeatUnitPatternNotes notes;
     Read r;
     try {
-        r = ReadWhole(body);
+        r = ReadWhole(body, numberLimit);
+    } catch (const StoredNumberOutOfBounds&) {
+        throw;  // a number that is none refuses the whole file, as in a record
     } catch (const KD7Error& e) {
         // Nothing of a section that does not read whole: the units keep no pattern.
         ForgetHeatUnitPatterns(set);

@@ -30,9 +30,11 @@ struct HeatUnitPatternNotes {
 // Reads the section's body into `set`, whose units are those just read. A
 // section that cannot be read whole (cut, a count out of range) changes
 // nothing and says why; a pattern with a time or value out of range is left
-// out (its unit shows the standard pattern) and named. Throws nothing.
+// out (its unit shows the standard pattern) and named. With a number limit
+// (the project file's), a number that is none or beyond it throws
+// StoredNumberOutOfBounds, refusing the file; otherwise throws nothing.
 HeatUnitPatternNotes ReadHeatUnitPatterns(const std::string& body, Primärenergi& set, UserDialogs& ui,
-                                          const kd7::Texts& text);
+                                          const kd7::Texts& text, double numberLimit = 0);
 
 // A file without the section: the set holds no pattern, as a new project.
 void ForgetHeatUnitPatterns(Primärenergi& set);
