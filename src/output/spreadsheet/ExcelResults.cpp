@@ -778,9 +778,22 @@ private:
                     CellFormat::TwoDecimals, energyUnit);
             }
         }
-        row(en ? "Energy requirement" : "Krav energi", limit(r ? r->energyLimit : std::nullopt),
-            CellFormat::TwoDecimals, energyUnit);
-        row(en ? "Installed electric power requirement" : "Krav installerad eleffekt",
+        // A limit with the parts it is added up from, to the cent as it is
+        // shown, as the number's account lines give theirs: "= 4.50 + 1.98 + 11.75".
+        auto account = [&](std::string name, const std::optional<float>& v, const std::optional<LimitParts>& parts) {
+            if (!v || !parts) return name;
+            const PrintedLimitParts p = PrintedPartsOf(*parts, *v);
+            const char sign = en ? '.' : ',';
+            name += " = " + FormatPattern(p.base, "0.00", sign);
+            for (const std::optional<double>& a : {p.airFlow, p.largeArea})
+                if (a) name += " + " + FormatPattern(*a, "0.00", sign);
+            return name;
+        };
+        row(account(en ? "Energy requirement" : "Krav energi", r ? r->energyLimit : std::nullopt,
+                    r ? r->energyLimitParts : std::nullopt),
+            limit(r ? r->energyLimit : std::nullopt), CellFormat::TwoDecimals, energyUnit);
+        row(account(en ? "Installed electric power requirement" : "Krav installerad eleffekt",
+                    r ? r->powerLimit : std::nullopt, r ? r->powerLimitParts : std::nullopt),
             limit(r ? r->powerLimit : std::nullopt), CellFormat::TwoDecimals, "[kW]");
         row(en ? "Um requirement" : "Krav Um", limit(r ? r->umLimit : std::nullopt), CellFormat::ThreeDecimals,
             "[W/m²,°C]");

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 #include <stdexcept>
@@ -31,10 +32,11 @@ std::string TextOf(const XlsxReader& r, int row, int column) {
     return s ? *s : std::string();
 }
 
-// The first row from `from` on whose column A is `text`; 0 for none.
+// The first row from `from` on whose column A is `text`, or `text` with a
+// limit's parts after " = "; 0 for none.
 int RowNamed(const XlsxReader& r, const std::string& text, int from = 1) {
     for (int row = from; row < 200; ++row)
-        if (TextOf(r, row, 1) == text) return row;
+        if (TextOf(r, row, 1) == text || TextOf(r, row, 1).rfind(text + " = ", 0) == 0) return row;
     return 0;
 }
 
@@ -142,6 +144,21 @@ TEST(PowerLimitRows, TheAdditionsAreTheLimitsPartsInKilowatts) {
         std::snprintf(line, sizeof line, "%.2f + %.2f + %.2f => %.2f", shown.base, std::get<double>(flowCell),
                       std::get<double>(areaCell), std::get<double>(limitCell));
         EXPECT_EQ(test::AccountLineFault(line), "") << line;
+        // The limit's row gives the same parts after its name, adding up to it as shown.
+        const std::string caption = TextOf(r, limit, 1);
+        EXPECT_EQ(caption, "Krav installerad eleffekt = 4,50 + 1,98 + 11,75");
+        EXPECT_EQ(test::AccountLineFault(caption.substr(caption.find(" = ") + 3) + " => 18,23"), "") << caption;
+        // The energy limit's likewise (base and air-flow addition; no edition adds for area).
+        ASSERT_TRUE(reg.energyLimit && reg.energyLimitParts);
+        const int energy = RowNamed(r, "Krav energi", spec);
+        ASSERT_GT(energy, 0);
+        const std::string energyCaption = TextOf(r, energy, 1);
+        ASSERT_NE(energyCaption.find(" = "), std::string::npos) << energyCaption;
+        char shownEnergy[40];
+        std::snprintf(shownEnergy, sizeof shownEnergy, "%.2f", std::get<double>(r.Cell(energy, 4)));
+        std::string energyLine = energyCaption.substr(energyCaption.find(" = ") + 3) + " => " + shownEnergy;
+        EXPECT_EQ(test::AccountLineFault(energyLine), "") << energyLine;
+        EXPECT_EQ(std::count(energyCaption.begin(), energyCaption.end(), '+'), 1) << energyCaption;
         // The edition-24 summary of an electrically heated building keeps
         // an energy addition (kWh/m²) in its flow field: not a power row.
         if (k.edition == 24 && k.electric) {
