@@ -133,10 +133,13 @@ std::string RegulationResultText(const Texts& tx, const RegulationResult& r) {
     // addition the edition does not have is left out.
     if (r.powerLimit && r.powerLimitParts) {
         const PrintedLimitParts p = PrintedPartsOf(*r.powerLimitParts, *r.powerLimit);
-        t += FigureLine("    ", T(tx, 20903, "of which base value"), 32, Fixed(p.base, 2), "kW");
-        if (p.airFlow) t += FigureLine("    ", T(tx, 12173, "of which air-flow addition"), 32, Fixed(*p.airFlow, 2), "kW");
+        // Names of their own: the energy limit's air-flow addition is another figure.
+        t += FigureLine("    ", T(tx, 20903, "of which base power"), 32, Fixed(p.base, 2), "kW");
+        if (p.airFlow)
+            t += FigureLine("    ", T(tx, 20905, "of which air-flow power"), 32, Fixed(*p.airFlow, 2), "kW");
         if (p.largeArea)
-            t += FigureLine("    ", T(tx, 20904, "of which large-area addition"), 32, Fixed(*p.largeArea, 2), "kW");
+            t += FigureLine("    ", T(tx, 20904, "of which large-area power"), 32, Fixed(*p.largeArea, 2),
+                            "kW");
     }
     limit(T(tx, 12135, "Mean U-value limit"), r.umLimit, r.umOk, "W/m²K", 3);
     return t;

@@ -67,15 +67,14 @@ TEST(RegulationCheckText, ThePowerLimitsPartsAndTheCheckedCoolingAreNamedApart) 
         const std::string limitName = en ? "Installed electric power limit" : "Gräns för installerad eleffekt";
         const auto limit = LinesWith(text, limitName);
         ASSERT_EQ(limit.size(), 1u) << text;
-        const std::string base = en ? "of which base value" : "varav grundvärde";
-        const std::string flow = en ? "of which air-flow addition" : "varav tillägg för luftflöde";
-        const std::string area = en ? "of which large-area addition" : "varav tillägg för stor area";
-        const auto baseLines = LinesWith(text, base), areaLines = LinesWith(text, area);
-        // The flow addition's caption is the energy limit's too: the last one is the power limit's.
-        const auto flowLines = LinesWith(text, flow);
+        const std::string base = en ? "of which base power" : "varav grundeffekt";
+        const std::string flow = en ? "of which air-flow power" : "varav effekttillägg, luftflöde";
+        const std::string area = en ? "of which large-area power" : "varav effekttillägg, stor area";
+        const auto baseLines = LinesWith(text, base), areaLines = LinesWith(text, area), flowLines = LinesWith(text, flow);
         ASSERT_EQ(baseLines.size(), 1u) << text;
         ASSERT_EQ(areaLines.size(), 1u) << text;
-        ASSERT_FALSE(flowLines.empty()) << text;
+        // A name of its own: the energy limit's air-flow addition is another figure.
+        ASSERT_EQ(flowLines.size(), 1u) << text;
         const double b = FigureOf(baseLines[0], base), f = FigureOf(flowLines.back(), flow),
                      a = FigureOf(areaLines[0], area), l = FigureOf(limit[0], limitName);
         EXPECT_DOUBLE_EQ(b, 4.50);
