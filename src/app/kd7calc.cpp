@@ -134,6 +134,15 @@ std::string AccountJson(const kd7::RegulationResult& r) {
     return o + "]";
 }
 
+// A limit's parts: its base value and the additions the edition has (null
+// for one it has not); null without the limit.
+std::string LimitPartsJson(const std::optional<kd7::LimitParts>& p, const std::string& member) {
+    if (!p) return "null";
+    return "{\"base\":" + JsonNumber(p->base, member + ".base") + ",\"air_flow\":" +
+           JsonNumber(p->airFlow, member + ".air_flow") + ",\"large_area\":" +
+           JsonNumber(p->largeArea, member + ".large_area") + "}";
+}
+
 // The building type in the document's language (the tables keep the Swedish name).
 std::string RegulationJson(const kd7::RegulationResult& r, const kd7::Texts& tx) {
     std::string o = "{\"edition\":" + std::to_string(r.edition) + ",\"edition_name\":" + JsonText(r.editionName) +
@@ -150,6 +159,8 @@ std::string RegulationJson(const kd7::RegulationResult& r, const kd7::Texts& tx)
                     ",\"installed_power_kw\":" + JsonNumber(r.installedPower, "regulation.installed_power_kw") + ",\"mean_u\":" + JsonNumber(r.um, "regulation.mean_u") +
                     ",\"limits\":{\"energy_kwh_m2\":" + JsonNumber(r.energyLimit, "regulation.limits.energy_kwh_m2") +
                     ",\"installed_power_kw\":" + JsonNumber(r.powerLimit, "regulation.limits.installed_power_kw") + ",\"mean_u\":" + JsonNumber(r.umLimit, "regulation.limits.mean_u") +
+                    "},\"limit_parts\":{\"energy_kwh_m2\":" + LimitPartsJson(r.energyLimitParts, "regulation.limit_parts.energy_kwh_m2") +
+                    ",\"installed_power_kw\":" + LimitPartsJson(r.powerLimitParts, "regulation.limit_parts.installed_power_kw") +
                     "},\"verdicts\":{\"energy\":" + JsonFlag(r.energyOk) + ",\"installed_power\":" +
                     JsonFlag(r.powerOk) + ",\"mean_u\":" + JsonFlag(r.umOk) + "}}";
     return o;

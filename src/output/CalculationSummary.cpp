@@ -420,6 +420,14 @@ std::string SummaryText(const CalculationSummary& s, const Texts& texts) {
             continue;
         }
         out += "\n" + sec.caption + "\n";
+        // The figures of a section stand in one column: a caption longer
+        // than the usual width ("Dimensionerande utetemperatur för
+        // ventilationsluften") widens the section's, never shifts its own line.
+        std::size_t width = 46;
+        for (std::size_t i = 0; i < sec.figures.size(); ++i)
+            // The second of a pair (its total) prints on the first's line, without its caption.
+            if (i == 0 || sec.figures[i].key != sec.figures[i - 1].key + "_total")
+                width = std::max(width, CharCount(sec.figures[i].caption));
         for (std::size_t i = 0; i < sec.figures.size(); ++i) {
             const SummaryFigure& f = sec.figures[i];
             const bool pair = i + 1 < sec.figures.size() && sec.figures[i + 1].key == f.key + "_total";
@@ -427,12 +435,14 @@ std::string SummaryText(const CalculationSummary& s, const Texts& texts) {
                 const SummaryFigure& t = sec.figures[++i];
                 std::snprintf(line, sizeof line, t.unit == "kW" ? "  %s %10.1f %s %12.1f %s\n"
                                                                 : "  %s %10.1f %s %12.0f %s\n",
-                              Padded(f.caption, 46).c_str(), Unsigned0(f.value, 1), Padded(ShownUnitText(f.unit), 8).c_str(),
+                              Padded(f.caption, width).c_str(), Unsigned0(f.value, 1), Padded(ShownUnitText(f.unit), 8).c_str(),
                               Unsigned0(t.value, t.unit == "kW" ? 1 : 0), ShownUnitText(t.unit).c_str());
             } else if (!f.text.empty()) {
-                std::snprintf(line, sizeof line, "  %s %s\n", Padded(f.caption, 46).c_str(), f.text.c_str());
+                // A text of any length: not through the fixed buffer, which would cut it.
+                out += "  " + Padded(f.caption, width) + " " + f.text + "\n";
+                continue;
             } else {
-                std::snprintf(line, sizeof line, "  %s %10.2f %s\n", Padded(f.caption, 46).c_str(),
+                std::snprintf(line, sizeof line, "  %s %10.2f %s\n", Padded(f.caption, width).c_str(),
                               Unsigned0(f.value, 2), ShownUnitText(f.unit).c_str());
             }
             out += line;

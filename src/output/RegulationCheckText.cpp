@@ -103,13 +103,13 @@ std::string RegulationResultText(const Texts& tx, const RegulationResult& r) {
     text(T(tx, 12118, "Edition"), std::to_string(r.edition) + " (" + r.editionName + ")");
     text(T(tx, 12119, "State"), StateWords(tx, r.state));
     text(T(tx, 12120, "Building type"), BuildingTypeInLanguage(r.buildingType, tx));
-    text(T(tx, 12121, "Zone"), r.zone.empty() ? "-" : ZoneInLanguage(r.zone, tx));
+    text(T(tx, 12121, "Zone"), r.zone.empty() ? "–" : ZoneInLanguage(r.zone, tx));
     const std::string geographic = T(tx, 12122, "Geographic factor");
     if (r.edition >= 29) row(geographic, r.geographicFactor ? Fixed(*r.geographicFactor, 2) : T(tx, 12123, "missing"));
     const std::string noRules = T(tx, 12113, "no rules known");
     const std::string kind = r.primaryEnergy ? T(tx, 12124, "Primary-energy number") : T(tx, 12125, "Specific energy");
     if (r.number) row(kind, Fixed(*r.number, 1), "kWh/m²");
-    else row(kind, r.state == RegulationResultState::NoRulesKnown ? noRules : "-");
+    else row(kind, r.state == RegulationResultState::NoRulesKnown ? noRules : "–");
     // The number's account: each weighted part, so that the lines add up to it.
     if (r.number) {
         t += "    " + T(tx, 14883, "energy × weight × factor") + "\n";
@@ -129,6 +129,18 @@ std::string RegulationResultText(const Texts& tx, const RegulationResult& r) {
     limit(T(tx, 12133, "Energy limit"), r.energyLimit, r.energyOk, "kWh/m²", 1);
     // To the cent, as the check above prints it: its parts add up to it there.
     limit(T(tx, 12134, "Installed electric power limit"), r.powerLimit, r.powerOk, "kW", 2);
+    // Its parts to the cent, so that they add up to it as printed; an
+    // addition the edition does not have is left out.
+    if (r.powerLimit && r.powerLimitParts) {
+        const PrintedLimitParts p = PrintedPartsOf(*r.powerLimitParts, *r.powerLimit);
+        // Names of their own: the energy limit's air-flow addition is another figure.
+        t += FigureLine("    ", T(tx, 20903, "of which base power"), 32, Fixed(p.base, 2), "kW");
+        if (p.airFlow)
+            t += FigureLine("    ", T(tx, 20905, "of which air-flow power"), 32, Fixed(*p.airFlow, 2), "kW");
+        if (p.largeArea)
+            t += FigureLine("    ", T(tx, 20904, "of which large-area power"), 32, Fixed(*p.largeArea, 2),
+                            "kW");
+    }
     limit(T(tx, 12135, "Mean U-value limit"), r.umLimit, r.umOk, "W/m²K", 3);
     return t;
 }
@@ -185,7 +197,9 @@ std::string RegulationFiguresText(const Texts& tx, const BBR_Class& c) {
     if (const float chillers = c.Fastighetsel_ÄrVärde - OwnPropertyElectricity(c); std::abs(chillers) > 1e-4f)
         t += line("  " + T(tx, 14882, "chillers' electricity") + " × 3", chillers, "kWh/m²");
     t += line(T(tx, 12154, "Household electricity"), c.Brukarel_ÄrVärde, "kWh/m²");
-    t += line(T(tx, 12155, "Cooling"), c.Kylenergi_ÄrVärde, "kWh/m²");
+    // The cooling energy the check counts, not the cooling delivered that
+    // the energy lines above name "Cooling".
+    t += line(T(tx, 20902, "Bought energy for cooling"), c.Kylenergi_ÄrVärde, "kWh/m²");
     t += line(T(tx, 12156, "Solar collectors"), c.Solfångare_ÄrVärde, "kWh/m²");
     {
         std::string cells = line(T(tx, 12157, "Solar cells"), c.Solceller_Tot_ÄrVärde, "kWh/m²");

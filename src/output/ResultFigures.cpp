@@ -5,6 +5,7 @@
 #include "results/ResultatClass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace kd7 {
@@ -79,8 +80,34 @@ const FigureRow* ResultFigures::Row(const std::string& part) const {
     return nullptr;
 }
 
-std::string ChangeTimeText(double stamp) {
-    if (!(stamp > 0) || stamp >= 1e14 || stamp == 999999999999.0) return "–";
+namespace {
+
+struct StampTime {
+    long long year;
+    int month, day, hour, minute;
+};
+
+bool LeapYear(long long y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+int DaysInMonth(long long y, int m) {
+    static constexpr int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return m == 2 && LeapYear(y) ? 29 : days[m - 1];
+}
+
+// Days from 1970-01-01 of a civil date (proleptic Gregorian).
+long long DaysFromCivil(long long y, int m, int d) {
+    y -= m <= 2;
+    const long long era = (y >= 0 ? y : y - 399) / 400;
+    const long long yoe = y - era * 400;
+    const long long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+// The serial day of 1970-01-01 in the spreadsheets' count from 1899-12-30.
+constexpr long long kSerialOf1970 = 25569;
+
+std::optional<StampTime> StampTimeOf(double stamp) {
+    if (!(stamp > 0) || stamp >= 1e14 || stamp == 999999999999.0) return std::nullopt;
     // A time equal to the save time is kept half a second on: the digits are the whole part.
     const auto v = static_cast<long long>(stamp);
     const int second = static_cast<int>(v % 100), minute = static_cast<int>(v / 100 % 100),
@@ -88,9 +115,46 @@ std::string ChangeTimeText(double stamp) {
               month = static_cast<int>(v / 100000000 % 100);
     long long year = v / 10000000000LL;
     if (year < 100) year += 2000;
-    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59) return "–";
+    if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour > 23 || minute > 59 ||
+        second > 59)
+        return std::nullopt;
+    return StampTime{year, month, day, hour, minute};
+}
+
+}  // namespace
+
+std::string ChangeTimeText(double stamp) {
+    const std::optional<StampTime> t = StampTimeOf(stamp);
+    if (!t) return "–";
     char b[40];
-    std::snprintf(b, sizeof b, "%04lld-%02d-%02d %02d:%02d", year, month, day, hour, minute);
+    std::snprintf(b, sizeof b, "%04lld-%02d-%02d %02d:%02d", t->year, t->month, t->day, t->hour, t->minute);
+    return b;
+}
+
+std::optional<double> ChangeTimeSerial(double stamp) {
+    const std::optional<StampTime> t = StampTimeOf(stamp);
+    if (!t) return std::nullopt;
+    const long long day = DaysFromCivil(t->year, t->month, t->day) + kSerialOf1970;
+    return static_cast<double>(day) + (t->hour * 60 + t->minute) / 1440.0;
+}
+
+std::string SerialDateTimeText(double serial) {
+    // 1900-01-01 to 9999-12-31.
+    if (!(serial >= 2 && serial < 2958466)) return "–";
+    // To the minute, as the cell's format shows it.
+    const long long minutes = std::llround(serial * 1440.0);
+    long long z = minutes / 1440 - kSerialOf1970 + 719468;
+    const int minuteOfDay = static_cast<int>(minutes % 1440);
+    const long long era = (z >= 0 ? z : z - 146096) / 146097;
+    const long long doe = z - era * 146097;
+    const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const long long mp = (5 * doy + 2) / 153;
+    const int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    const int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    const long long y = yoe + era * 400 + (m <= 2);
+    char b[40];
+    std::snprintf(b, sizeof b, "%04lld-%02d-%02d %02d:%02d", y, m, d, minuteOfDay / 60, minuteOfDay % 60);
     return b;
 }
 

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,12 @@ std::vector<std::vector<std::string>> FiguresSheet(const ResultFigures& f, const
 // century, yyyymmddhhnnss), as a reader writes it: "2027-01-02 03:10".
 // The marker 999999999999 (never changed), 0 or digits that are no time: "–".
 std::string ChangeTimeText(double stamp);
+// The same time as a spreadsheet's date-time number (days since 1899-12-30,
+// the time of day as the fraction), to the minute as the text gives it;
+// empty where the text is "–".
+std::optional<double> ChangeTimeSerial(double stamp);
+// A spreadsheet date-time number as "2027-01-02 03:10"; "–" outside the years 1900 to 9999.
+std::string SerialDateTimeText(double serial);
 
 std::string SheetAsTabText(const std::vector<std::vector<std::string>>& cells);
 std::string SheetAsHtml(const std::vector<std::vector<std::string>>& cells);

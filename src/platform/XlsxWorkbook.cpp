@@ -95,6 +95,8 @@ constexpr double kDefaultWidth = 8.43;
 constexpr double kPortraitWidth = 90;
 // A column is not widened past this for one long text.
 constexpr double kWidestColumn = 60;
+// "2027-01-03 16:49" and a margin.
+constexpr double kDateTimeWidth = 17;
 
 // Characters of a UTF-8 text (code points).
 std::size_t Characters(const std::string& text) {
@@ -139,6 +141,8 @@ void XlsxWorkbook::Save(const std::filesystem::path& file) const {
     WorkbookLibrary().format_set_num_format(oneDecimal, "0.0");
     lxw_format* threeDecimals = WorkbookLibrary().workbook_add_format(wb);
     WorkbookLibrary().format_set_num_format(threeDecimals, "0.000");
+    lxw_format* dateTime = WorkbookLibrary().workbook_add_format(wb);
+    WorkbookLibrary().format_set_num_format(dateTime, "yyyy-mm-dd hh:mm");
     lxw_format* wrapped = WorkbookLibrary().workbook_add_format(wb);
     WorkbookLibrary().format_set_text_wrap(wrapped);
     WorkbookLibrary().format_set_align(wrapped, LXW_ALIGN_VERTICAL_BOTTOM);
@@ -150,6 +154,7 @@ void XlsxWorkbook::Save(const std::filesystem::path& file) const {
             case Style::OneDecimal: return oneDecimal;
             case Style::ThreeDecimals: return threeDecimals;
             case Style::Wrapped: return wrapped;
+            case Style::DateTime: return dateTime;
             case Style::Plain: break;
         }
         return nullptr;
@@ -197,6 +202,12 @@ void XlsxWorkbook::Save(const std::filesystem::path& file) const {
         const double needed = std::min(kWidestColumn, 1.1 * static_cast<double>(Characters(*s)) + 1);
         const auto set = widths.find(c.column);
         if (needed > (set == widths.end() ? kDefaultWidth : set->second)) widths[c.column] = needed;
+    }
+    // A date and time too wide for its column would show as "#####".
+    for (const Cell& c : sheet.cells) {
+        if (c.style != Style::DateTime || c.column < 1 || !std::holds_alternative<double>(c.value)) continue;
+        const auto set = widths.find(c.column);
+        if (kDateTimeWidth > (set == widths.end() ? kDefaultWidth : set->second)) widths[c.column] = kDateTimeWidth;
     }
     for (const auto& [column, width] : widths)
         WorkbookLibrary().worksheet_set_column(ws, static_cast<lxw_col_t>(column - 1), static_cast<lxw_col_t>(column - 1),

@@ -1,7 +1,8 @@
 #pragma once
 // A spreadsheet workbook (.xlsx) written without a spreadsheet program: one
 // sheet, or more through `AddSheet`; texts and numbers in cells, bold, the
-// number formats "0", "0.0", "0.00" and "0.000", and column widths. `Save`
+// number formats "0", "0.0", "0.00", "0.000" and "yyyy-mm-dd hh:mm", and
+// column widths. `Save`
 // writes the whole file atomically.
 //
 // Every sheet prints on A4: its print area is the cells it holds, fitted to
@@ -17,8 +18,9 @@ namespace kd7 {
 class XlsxWorkbook {
 public:
     // `Wrapped`: text wrapped in its cell, at the cell's bottom, horizontally
-    // as the kind of value goes.
-    enum class Style { Plain, Bold, TwoDecimals, Integer, OneDecimal, ThreeDecimals, Wrapped };
+    // as the kind of value goes. `DateTime`: a date-time number (days since
+    // 1899-12-30) shown "yyyy-mm-dd hh:mm".
+    enum class Style { Plain, Bold, TwoDecimals, Integer, OneDecimal, ThreeDecimals, Wrapped, DateTime };
 
     XlsxWorkbook();
     ~XlsxWorkbook();

@@ -79,7 +79,8 @@ int PrintResultsPage(Printing& e, const CalculationSummary& s, const PageFormSou
             values(MonthTableRowName(texts, 0), 12 * kMonthTableColumns);
             continue;
         }
-        for (const SummaryFigure& f : section.figures) {
+        for (std::size_t i = 0; i < section.figures.size(); ++i) {
+            const SummaryFigure& f = section.figures[i];
             next(1);
             if (!f.text.empty()) {
                 // A figure that is a text (the gains counted) prints its words, not its code.
@@ -92,7 +93,14 @@ int PrintResultsPage(Printing& e, const CalculationSummary& s, const PageFormSou
                 continue;
             }
             PrintValueRowSpec r;
-            r.FormatType = 1;
+            // The decimals kd7calc's text gives the same figure, one format a
+            // quantity down the page ("24481 kWh" and "63150 kWh", not "24480.5"
+            // beside "63150.13"; "5.0 kWh/m²" beside "40.8"): a figure with its
+            // building total one decimal, the total none (kW one), any other two.
+            const bool total = i > 0 && f.key == section.figures[i - 1].key + "_total";
+            const bool hasTotal = i + 1 < section.figures.size() && section.figures[i + 1].key == f.key + "_total";
+            r.FormatType = 2;
+            r.Decimals = total ? (f.unit == "kW" ? 1 : 0) : hasTotal ? 1 : 2;
             r.Kind = 7;
             r.Columns = 1;
             r.Label = f.caption;

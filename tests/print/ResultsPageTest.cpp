@@ -56,4 +56,44 @@ TEST(ResultsPage, EveryCellOfTheMonthTableHasTwoDecimals) {
             << whole;
 }
 
+// The figures below the month table print with the decimals kd7calc's text
+// gives them, one format a quantity: a figure with its building total one
+// decimal (5 kWh/m² hot water reads "5.0" beside "40.8"), the total none
+// (24480.5 kWh reads "24481", 63150.13 "63150") or one for kW, any other two
+// ("-17.00 °C").
+TEST(ResultsPage, EveryFigureHasTheDecimalsOfItsQuantity) {
+    test::SettingsMachine machine;
+    std::unique_ptr<ProgramSettings> settings = machine.settings();
+    RecordingSurface printer;
+    Printing engine{*settings, &machine.ui};
+    engine.SetPrinter(&printer);
+    SetUpPage(settings->prints(), 1, 1, false);
+    printer.charWidth = 0.01;
+    printer.lineHeight = 0.2;
+
+    CalculationSummary s;
+    SummarySection energy{"energy", "Energy by part", {}};
+    energy.figures.push_back({"heating", "Space heating", 40.8, "kWh/m2"});
+    energy.figures.push_back({"heating_total", "Space heating", 24480.5, "kWh"});
+    energy.figures.push_back({"hot_water", "Hot water", 5.0, "kWh/m2"});
+    energy.figures.push_back({"hot_water_total", "Hot water", 3000.0, "kWh"});
+    energy.figures.push_back({"bought", "Bought energy in all", 105.25, "kWh/m2"});
+    energy.figures.push_back({"bought_total", "Bought energy in all", 63150.13, "kWh"});
+    SummarySection design{"design", "Design heating power", {}};
+    design.figures.push_back({"power", "Design heating power", 27.0, "W/m2"});
+    design.figures.push_back({"power_total", "Design heating power", 16.2, "kW"});
+    design.figures.push_back({"outdoor", "Design outdoor temperature", -17.0, "°C"});
+    design.figures.push_back({"stored", "Heat stored", 0.004, "kWh/m2"});
+    s.sections = {energy, design};
+    PageFormSources src;
+    PrintResultsPage(engine, s, src, "Result");
+
+    auto printed = [&](const std::string& t) {
+        return std::find(printer.texts.begin(), printer.texts.end(), t) != printer.texts.end();
+    };
+    for (const char* want : {"40.8", "24481", "5.0", "3000", "105.3", "63150", "27.0", "16.2", "-17.00", "0.00"})
+        EXPECT_TRUE(printed(want)) << want;
+    for (const char* not_ : {"24480.5", "5", "63150.13", "-17", "40.80", "3000.0", "0"}) EXPECT_FALSE(printed(not_)) << not_;
+}
+
 }  // namespace

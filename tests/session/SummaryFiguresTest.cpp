@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <sstream>
 #include <string>
 
 namespace kd7 {
@@ -114,6 +115,41 @@ TEST(SummaryText, AFigureThatRoundsToNothingHasNoSign) {
     const std::string text = SummaryText(sum);
     EXPECT_FALSE(std::regex_search(text, std::regex(R"(-0(\.0+)? )"))) << text;
     for (const Case& c : cases) EXPECT_NE(text.find(c.shown), std::string::npos) << c.key << "\n" << text;
+}
+
+// A section's figures stand in one column whatever their captions' length:
+// the Swedish design-power lines "Byggnaden (transmission, läckage minus
+// tillskott)" (50 characters, "å" one) and "Dimensionerande utetemperatur för
+// ventilationsluften" pushed their figures out of it, and a long text
+// figure is printed whole.
+TEST(SummaryText, LongCaptionsKeepTheSectionsColumn) {
+    CalculationSummary sum;
+    sum.project = "p.kd7";
+    sum.current = true;
+    SummarySection design{"design_power", "Dimensionerande värmeeffekt", {}};
+    design.figures.push_back({"heating", "Dimensionerande värmeeffekt", 27.0, "W/m2"});
+    design.figures.push_back({"heating_total", "", 16.2, "kW"});
+    design.figures.push_back({"building", "Byggnaden (transmission, läckage minus tillskott)", 24.9, "W/m2"});
+    design.figures.push_back({"building_total", "", 14.9, "kW"});
+    design.figures.push_back({"outdoor", "Dimensionerande utetemperatur", -17.0, "°C"});
+    design.figures.push_back({"outdoor_air", "Dimensionerande utetemperatur för ventilationsluften", -17.0, "°C"});
+    const std::string longText(300, 'x');
+    design.figures.push_back({"counted", "Tillskott som räknas", 0, "", longText});
+    sum.sections.push_back(design);
+    const std::string text = SummaryText(sum);
+    // The character column where each line's figure ends (its last digit before the unit).
+    std::vector<std::size_t> ends;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        const std::regex figure(R"(-?[0-9]+\.[0-9]+ (W/m²|°C))");
+        std::smatch m;
+        if (!std::regex_search(line, m, figure)) continue;
+        const std::string before = line.substr(0, static_cast<std::size_t>(m.position(0) + m.length(0)) - m[1].length() - 1);
+        ends.push_back(CharCount(before));
+    }
+    ASSERT_EQ(ends.size(), 4u) << text;
+    for (std::size_t e : ends) EXPECT_EQ(e, ends[0]) << text;
+    EXPECT_NE(text.find(longText + "\n"), std::string::npos);
 }
 
 }  // namespace

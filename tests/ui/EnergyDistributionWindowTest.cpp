@@ -333,6 +333,9 @@ TEST_F(DistributionWindow, TheExportWritesEveryClassOfAFreshCalculation) {
     };
     // Not saved yet: the project line says so.
     EXPECT_EQ(text(1, 1), session->services().text(2913) + session->services().text(2893));
+    // A project never changed has no change time: "–", not its marker 999999999999.
+    EXPECT_EQ(p.record.Pv_ChangeTime, 999999999999.0);
+    EXPECT_EQ(text(1, 2), session->services().text(2914) + "–");
     EXPECT_EQ(text(2, 1), "FTemp [°C]");
     // The heads in the program's language.
     const Texts& language = session->services().text;

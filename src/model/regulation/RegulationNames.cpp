@@ -121,7 +121,8 @@ std::string AccountProductText(const RegulationAccountLine& l, char sign) {
            AccountFactorText(l.factor, sign);
 }
 
-std::vector<std::string> LimitPartsText(const std::vector<float>& parts, float limit, char sign) {
+namespace {
+std::vector<long long> LimitPartCents(const std::vector<float>& parts, float limit) {
     std::vector<long long> cents;
     std::vector<double> rest;
     long long sum = 0;
@@ -150,8 +151,19 @@ std::vector<std::string> LimitPartsText(const std::vector<float>& parts, float l
         // Parts that are not the limit's: each rounded on its own.
         for (std::size_t i = 0; i < parts.size(); ++i) cents[i] = printedCents(parts[i]);
     }
+    return cents;
+}
+}  // namespace
+
+std::vector<std::string> LimitPartsText(const std::vector<float>& parts, float limit, char sign) {
     std::vector<std::string> out;
-    for (long long c : cents) out.push_back(FormatPattern(static_cast<double>(c) / 100.0, "0.00", sign));
+    for (long long c : LimitPartCents(parts, limit)) out.push_back(FormatPattern(static_cast<double>(c) / 100.0, "0.00", sign));
+    return out;
+}
+
+std::vector<double> LimitPartsPrinted(const std::vector<float>& parts, float limit) {
+    std::vector<double> out;
+    for (long long c : LimitPartCents(parts, limit)) out.push_back(static_cast<double>(c) / 100.0);
     return out;
 }
 

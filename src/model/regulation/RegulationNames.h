@@ -48,5 +48,8 @@ std::string AccountProductText(const RegulationAccountLine& l, char sign);
 // largest remainders up, as many as the limit's cents need. No part is
 // printed more than 0.01 from its value.
 std::vector<std::string> LimitPartsText(const std::vector<float>& parts, float limit, char sign);
+// The same printed parts as numbers (whole cents), for a cell that shows
+// them with two decimals.
+std::vector<double> LimitPartsPrinted(const std::vector<float>& parts, float limit);
 
 }  // namespace kd7

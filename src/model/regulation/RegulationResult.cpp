@@ -1,5 +1,7 @@
 #include "model/regulation/RegulationResult.h"
 
+#include "model/regulation/RegulationNames.h"
+
 #include <cmath>
 
 namespace kd7 {
@@ -97,7 +99,30 @@ RegulationResult RegulationResultOf(const BBR_Class& c) {
     if (r.umLimit) r.umOk = c.UM_Godkänd;
     // Without the site's factor the limits that depend on it are not known either.
     if (r.state == RegulationResultState::FactorMissing) r.energyLimit.reset(), r.powerLimit.reset();
+    // The editions on the zone map keep their flow additions in fields of
+    // their own; none of the editions adds to the energy limit for area.
+    const bool zoneEdition = c.Version < 25;
+    if (r.energyLimit)
+        r.energyLimitParts = LimitParts{c.SpecifikEnergi_Max_UtanTillägg,
+                                        zoneEdition ? c.Luftflöde_Tillskott : c.TillLägg_Flöde_Energi, std::nullopt};
+    if (r.powerLimit)
+        r.powerLimitParts = LimitParts{c.Effekt_MaxInstallerad_UtanTillägg,
+                                       zoneEdition ? c.Luftflöde_DVUT_tillskott : c.TillLägg_Flöde_Effekt,
+                                       c.TillLägg_Area_Effekt};
     return r;
+}
+
+PrintedLimitParts PrintedPartsOf(const LimitParts& p, float limit) {
+    std::vector<float> parts{p.base};
+    if (p.airFlow) parts.push_back(*p.airFlow);
+    if (p.largeArea) parts.push_back(*p.largeArea);
+    const std::vector<double> shown = LimitPartsPrinted(parts, limit);
+    PrintedLimitParts out;
+    std::size_t i = 0;
+    out.base = shown[i++];
+    if (p.airFlow) out.airFlow = shown[i++];
+    if (p.largeArea) out.largeArea = shown[i++];
+    return out;
 }
 
 }  // namespace kd7

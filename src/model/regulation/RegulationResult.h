@@ -24,6 +24,14 @@ enum class RegulationResultState {
     Rules,              // the edition compared the values with its limits
 };
 
+// A limit as the check added it up: the edition's base value and its
+// additions for a large air flow and a large area, in the limit's unit. An
+// addition the edition does not have is empty.
+struct LimitParts {
+    float base = 0;
+    std::optional<float> airFlow, largeArea;
+};
+
 struct RegulationResult {
     int edition = 0;             // the chosen edition number
     std::string editionName;     // "SVERIGE BBR 29(2020)"
@@ -40,6 +48,9 @@ struct RegulationResult {
     std::optional<float> energyLimit;   // kWh/m²
     std::optional<float> powerLimit;    // installed electric power, kW
     std::optional<float> umLimit;       // mean U-value, W/m²·°C
+    // The parts the energy and power limits add up from; empty with their limit.
+    std::optional<LimitParts> energyLimitParts;  // kWh/m²
+    std::optional<LimitParts> powerLimitParts;   // kW
     float installedPower = 0;    // kW
     float um = 0;                // W/m²·°C
     std::optional<bool> energyOk, powerOk, umOk;
@@ -47,6 +58,14 @@ struct RegulationResult {
 
 // The result of the run's check `run`.
 RegulationResult RegulationResultOf(const BBR_Class& run);
+
+// A limit's parts as printed to the cent, adding up to the limit as printed
+// (base, air flow, large area; an addition the edition lacks is empty).
+struct PrintedLimitParts {
+    double base = 0;
+    std::optional<double> airFlow, largeArea;
+};
+PrintedLimitParts PrintedPartsOf(const LimitParts& parts, float limit);
 
 // The state in words: "rules", "no rules known", "factor missing", …
 const char* RegulationStateName(RegulationResultState s);

@@ -1,5 +1,7 @@
 #include "output/spreadsheet/EnergyDistributionExport.h"
 
+#include "output/ResultFigures.h"
+
 #include "base/Texts.h"
 #include "platform/Errors.h"
 #include "platform/XlsxWorkbook.h"
@@ -88,9 +90,8 @@ DistributionExportOutcome ExportEnergyDistribution(ProjectSession& session, cons
     XlsxWorkbook book;
     const std::string& projectFile = session.files().Ps_AktuelProjectFile;
     book.Text(1, 1, text(2913) + (projectFile.empty() ? text(2893) : projectFile));
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%.0f", session.project().record.Pv_ChangeTime);
-    book.Text(1, 2, text(2914) + stamp);
+    // The change time as a consultant reads it, not its stored digits.
+    book.Text(1, 2, text(2914) + ChangeTimeText(session.project().record.Pv_ChangeTime));
     book.Text(2, 1, "FTemp [°C]");
     for (int i = 0; i < 23; ++i)
         book.Text(2, 2 + 2 * i, TextOrDefault(session.services().text, kItems[i].first, kItems[i].second));

@@ -5,6 +5,7 @@
 #include "model/regulation/RegulationNames.h"
 #include "model/regulation/BBR24.h"
 #include "model/supply/Primarenergi.h"
+#include "output/ResultFigures.h"
 #include "platform/AtomicFile.h"
 #include "platform/Encoding.h"
 #include "platform/UserDialogs.h"
@@ -58,6 +59,7 @@ XlsxWorkbook::Style StyleOf(CellFormat f) {
         case CellFormat::OneDecimal: return XlsxWorkbook::Style::OneDecimal;
         case CellFormat::TwoDecimals: return XlsxWorkbook::Style::TwoDecimals;
         case CellFormat::ThreeDecimals: return XlsxWorkbook::Style::ThreeDecimals;
+        case CellFormat::DateTime: return XlsxWorkbook::Style::DateTime;
         case CellFormat::General: break;
     }
     return XlsxWorkbook::Style::Plain;
@@ -71,6 +73,7 @@ std::string CellText(const ExportCell& c) {
         case CellFormat::OneDecimal: return FormatPattern(x, "0.0");
         case CellFormat::TwoDecimals: return FormatPattern(x, "0.00");
         case CellFormat::ThreeDecimals: return FormatPattern(x, "0.000");
+        case CellFormat::DateTime: return SerialDateTimeText(x);
         case CellFormat::General: break;
     }
     return GeneralText(x);
@@ -573,7 +576,7 @@ private:
             return perM2 ? x / divisor : x * area / divisor;
         };
         auto number = [&](int c, std::optional<double> x) {
-            if (noPower) put(line, c, std::string("–"));
+            if (noPower || (noFigure && x)) put(line, c, std::string("–"));
             else if (x) put(line, c, scaled(*x), f);
             else put(line, c, std::string());
         };
@@ -690,17 +693,30 @@ private:
                 b->Fastighetsel_KlylMaskAir, b->Fastighetsel_Belysning,   b->Fastighetsel_Maskiner,
                 b->Fastighetsel_Fläktar,   b->ExtraElAnvändare,           b->Solceller,
                 b->Fastighetsel,           b->Solfångare,                 b->SpecifikEnergi,
-                b->MaxInstEffekt,          b->Tillägg_Luftflöde,          b->Tillägg_Area};
+                b->MaxInstEffekt,          std::nullopt,                  std::nullopt};  // 16, 17: the limit's parts
             double x = figures[row].value_or(0.0f);
             // One figure a name: the property electricity without the
             // chillers' electricity, which has its rows "× 3" above.
             if (row == 12) x -= static_cast<double>(figures[5].value_or(0.0f)) + figures[6].value_or(0.0f);
             // The energies are kWh/m² (the row takes Wh/m² like the result
-            // sets); the installed power and its additions are the building's kW.
-            return row >= 15 ? x : x * 1000;
+            // sets); the installed power is the building's kW.
+            return row == 15 ? x : x * 1000;
         };
+        // The power limit's additions as the check added the limit up from
+        // them, to the cent as the limit is printed: "–" where the edition
+        // has no such addition or the run no limit.
+        std::optional<PrintedLimitParts> power;
+        if (src.regulation && src.regulation->powerLimit && src.regulation->powerLimitParts)
+            power = PrintedPartsOf(*src.regulation->powerLimitParts, *src.regulation->powerLimit);
         for (int i : InOrder(x.Sub(4, -1), [&](int i) { return x.Sub(4, i); })) {
             if (i >= 18) { undefined(4, i); ++line; continue; }
+            if (i == 16 || i == 17) {
+                const std::optional<double> a = !power ? std::nullopt : i == 16 ? power->airFlow : power->largeArea;
+                const std::string& label = ExportRowTexts(4, src.english)[static_cast<std::size_t>(i)];
+                if (a) valueRow(line++, label, *a, std::nullopt, std::nullopt, "[kW]");
+                else noFigure = true, valueRow(line++, label, 0, std::nullopt, std::nullopt, "[kW]"), noFigure = false;
+                continue;
+            }
             // Day and night stay empty: the check counts the whole day only.
             // The chillers' electricity counts three times in the sum: the label says so,
             // as the energy group's row of the same name gives it once.
@@ -762,9 +778,22 @@ private:
                     CellFormat::TwoDecimals, energyUnit);
             }
         }
-        row(en ? "Energy requirement" : "Krav energi", limit(r ? r->energyLimit : std::nullopt),
-            CellFormat::TwoDecimals, energyUnit);
-        row(en ? "Installed electric power requirement" : "Krav installerad eleffekt",
+        // A limit with the parts it is added up from, to the cent as it is
+        // shown, as the number's account lines give theirs: "= 4.50 + 1.98 + 11.75".
+        auto account = [&](std::string name, const std::optional<float>& v, const std::optional<LimitParts>& parts) {
+            if (!v || !parts) return name;
+            const PrintedLimitParts p = PrintedPartsOf(*parts, *v);
+            const char sign = en ? '.' : ',';
+            name += " = " + FormatPattern(p.base, "0.00", sign);
+            for (const std::optional<double>& a : {p.airFlow, p.largeArea})
+                if (a) name += " + " + FormatPattern(*a, "0.00", sign);
+            return name;
+        };
+        row(account(en ? "Energy requirement" : "Krav energi", r ? r->energyLimit : std::nullopt,
+                    r ? r->energyLimitParts : std::nullopt),
+            limit(r ? r->energyLimit : std::nullopt), CellFormat::TwoDecimals, energyUnit);
+        row(account(en ? "Installed electric power requirement" : "Krav installerad eleffekt",
+                    r ? r->powerLimit : std::nullopt, r ? r->powerLimitParts : std::nullopt),
             limit(r ? r->powerLimit : std::nullopt), CellFormat::TwoDecimals, "[kW]");
         row(en ? "Um requirement" : "Krav Um", limit(r ? r->umLimit : std::nullopt), CellFormat::ThreeDecimals,
             "[W/m²,°C]");
@@ -802,15 +831,17 @@ private:
         // The project's file by its name: no folder of the user's goes into the workbook.
         const std::string name =
             src.projectFile.empty() ? Text(src, 2893) : std::filesystem::path(src.projectFile).filename().string();
-        // A project never changed carries the marker time 999999999999: no time to show.
-        const bool noTime = !(src.changeTime < 999999999999.0);
+        // The change time as a date-time cell: a number for whoever reads the
+        // cell, a date and time for the consultant. A project never changed
+        // (the marker 999999999999) or digits that are no time show "–".
+        const std::optional<double> when = ChangeTimeSerial(src.changeTime);
         auto time = [&](int row, int column) {
-            if (noTime) put(row, column, std::string("–"));
-            else put(row, column, src.changeTime, CellFormat::Integer);
+            if (!when) put(row, column, std::string("–"));
+            else put(row, column, *when, CellFormat::DateTime);
         };
         if (c0 == 1 && x.AddDescription == 0) {
             put(r0, 1, Text(src, 2913) + name);
-            put(r0 + 1, 1, Text(src, 2914) + (noTime ? std::string("–") : GeneralText(src.changeTime)));
+            put(r0 + 1, 1, Text(src, 2914) + ChangeTimeText(src.changeTime));
         } else if (c0 == 1) {
             put(r0, 1, Text(src, 2913)), put(r0, 2, name);
             put(r0 + 1, 1, Text(src, 2914)), time(r0 + 1, 2);
@@ -863,6 +894,7 @@ private:
     double divisor = 1000;
     bool percent = false;  // heat-balance rows as shares of the loss
     bool noPower = false;
+    bool noFigure = false;  // the row's figure does not exist: "–" for it, day and night empty
     const ResultatClass* year = src.year;
 };
 

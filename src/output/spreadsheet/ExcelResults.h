@@ -39,7 +39,8 @@ struct ExportSources {
     bool english = false;                 // the program's language is not Swedish: English row texts
 };
 
-enum class CellFormat { General, Integer, OneDecimal, TwoDecimals, ThreeDecimals };
+// `DateTime`: a spreadsheet date-time number shown "yyyy-mm-dd hh:mm".
+enum class CellFormat { General, Integer, OneDecimal, TwoDecimals, ThreeDecimals, DateTime };
 
 // One cell of a run block, numbered from 1 as the sheet is (Landscape
 // already exchanged). Texts are always text cells, never formulas.

@@ -15,6 +15,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 
 namespace {
@@ -404,6 +405,50 @@ TEST_F(Kd7calcSpreadsheet, TwoRunsSideBySide) {
     EXPECT_TRUE(Says(Text(two, 4, 3), "[kWh/m²,år]"));
     EXPECT_TRUE(Text(two, 4, 4).empty());
     EXPECT_EQ(Run("proj.kd7 --export-template missing.ETF --export-workbook x.xlsx"), 2);
+}
+
+
+// A member of the JSON's installed-power limit parts; NaN for null or none.
+double PowerPart(const std::string& json, const std::string& key) {
+    const std::size_t at = json.find("\"limit_parts\":");
+    if (at == std::string::npos) return NAN;
+    const std::size_t power = json.find("\"installed_power_kw\":{", at);
+    if (power == std::string::npos) return NAN;
+    const std::size_t k = json.find("\"" + key + "\":", power);
+    if (k == std::string::npos) return NAN;
+    const char* v = json.c_str() + k + key.size() + 3;
+    return std::string_view(v, 4) == "null" ? NAN : std::strtod(v, nullptr);
+}
+
+// kd7calc's JSON and its workbook give the same parts of the installed-power
+// limit, the office's by hand in every edition with rules checked:
+// 4.50 kW base, 0.022 × (0.50 − 0.35) × 600 = 1.98 kW for the air flow and
+// 0.025 × (600 − 130) = 11.75 kW for the area, 18.23 kW in all.
+TEST_F(Kd7calcSpreadsheet, TheJsonAndTheWorkbookGiveThePowerLimitsParts) {
+    ASSERT_EQ(Run("--new office --save office.kd7"), 0) << err;
+    for (const char* edition : {"24", "29", "33"}) {
+        SCOPED_TRACE(edition);
+        for (const char* language : {"sv", "en"}) {
+            SCOPED_TRACE(language);
+            const std::string base = std::string("office.kd7 --edition ") + edition + " --language " + language;
+            ASSERT_EQ(Run(base + " --json"), 0) << err;
+            const std::string json = kd7::ReadFileText(tmp / "out.txt");
+            ASSERT_EQ(Run(base + " --export-workbook p.xlsx"), 0) << err;
+            const kd7::XlsxReader r = kd7::XlsxReader::Open(tmp / "p.xlsx");
+            EXPECT_NEAR(PowerPart(json, "base"), 4.50, 1e-4);
+            EXPECT_NEAR(PowerPart(json, "air_flow"), 0.022 * 0.15 * 600, 1e-4);
+            EXPECT_NEAR(PowerPart(json, "large_area"), 0.025 * 470, 1e-4);
+            const int spec = RowOf(r, "Specifik energi");
+            ASSERT_GT(spec, 0);
+            auto specRow = [&](const std::string& name) {
+                for (int row = spec; row < 200; ++row)
+                    if (Says(Text(r, row, 1), name)) return row;
+                return 0;
+            };
+            EXPECT_NEAR(Number(r, specRow("Tillägg pga luftflödet"), 4), PowerPart(json, "air_flow"), 0.005);
+            EXPECT_NEAR(Number(r, specRow("Tillägg pga stor area"), 4), PowerPart(json, "large_area"), 0.005);
+        }
+    }
 }
 
 }  // namespace

@@ -108,7 +108,8 @@ std::optional<XlsxValue> WorkbookValue(const fs::path& xlsx, const std::string& 
     const auto cells = r.Cells(r.SheetNames().front());
     for (const auto& [rc, v] : cells) {
         const auto* t = std::get_if<std::string>(&v);
-        if (rc.second != 1 || !t || *t != caption) continue;
+        // A limit's caption goes on with the parts it adds up from ("… = 4.50 + 1.98 + 11.75").
+        if (rc.second != 1 || !t || (*t != caption && t->rfind(caption + " = ", 0) != 0)) continue;
         const auto it = cells.find({rc.first, 4});
         if (it != cells.end()) return it->second;
     }

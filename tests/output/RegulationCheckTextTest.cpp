@@ -1,0 +1,103 @@
+// kd7calc's regulation-check text of a calculated office in each language:
+// one value a name, and the installed-power limit with the parts it adds up
+// from as printed.
+#include "output/RegulationCheckText.h"
+
+#include "model/regulation/RegulationResult.h"
+#include "platform/UserDialogs.h"
+#include "session/ProjectSession.h"
+#include "simulation/project/KD7module.h"
+
+#include "LanguageFiles.h"
+#include "LanguageWords.h"
+#include "PrintedSums.h"
+#include "QuietSession.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace kd7 {
+namespace {
+
+// The lines of `text` that start (after their blanks) with `caption`.
+std::vector<std::string> LinesWith(const std::string& text, const std::string& caption) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.find_first_not_of(' ') != std::string::npos && line.compare(line.find_first_not_of(' '), caption.size(), caption) == 0)
+            out.push_back(line);
+    return out;
+}
+
+// The first number of a line after its caption.
+double FigureOf(const std::string& line, const std::string& caption) {
+    const auto n = test::PrintedNumbers(line.substr(line.find(caption) + caption.size()));
+    return n.empty() ? NAN : n.front().value;
+}
+
+// The office (600 m², 0.50 l/s,m² design air flow, Stockholm, no site
+// factor): by hand its installed-power limit is 4.50 + 0.022 × 0.15 × 600
+// + 0.025 × (600 − 130) = 4.50 + 1.98 + 11.75 = 18.23 kW in each edition.
+// The check's cooling (bought energy for cooling) is not the cooling
+// delivered that the energy lines name "Cooling": a name of its own.
+TEST(RegulationCheckText, ThePowerLimitsPartsAndTheCheckedCoolingAreNamedApart) {
+    struct Case {
+        int edition;
+        test::ShownLanguage language;
+    };
+    const Case cases[] = {{24, test::ShownLanguage::English}, {24, test::ShownLanguage::Swedish},
+                          {29, test::ShownLanguage::English}, {33, test::ShownLanguage::Swedish}};
+    for (const Case& k : cases) {
+        const bool en = k.language == test::ShownLanguage::English;
+        SCOPED_TRACE("edition " + std::to_string(k.edition) + (en ? " en" : " sv"));
+        ScriptedUserDialogs ui;
+        HeadlessOptions o = test::QuietOptions();
+        o.dialogs = &ui;
+        auto session = MakeHeadlessSession(o);
+        ASSERT_TRUE(test::NewCalculated(*session, KindOffice));
+        BBR_Class& c = session->project().RegulationCheck;
+        c.Version = static_cast<std::int16_t>(k.edition);
+        c.SetVersion(k.edition, ui);
+        session->Calculate("regulation");
+        ASSERT_TRUE(session->project().results.ResultsCurrent);
+        const Texts tx = test::LanguageFile(en ? "english.cod" : "svenska.cod");
+        const std::string text = RegulationCheckWholeText(tx, session->project());
+
+        const std::string limitName = en ? "Installed electric power limit" : "Gräns för installerad eleffekt";
+        const auto limit = LinesWith(text, limitName);
+        ASSERT_EQ(limit.size(), 1u) << text;
+        const std::string base = en ? "of which base power" : "varav grundeffekt";
+        const std::string flow = en ? "of which air-flow power" : "varav effekttillägg, luftflöde";
+        const std::string area = en ? "of which large-area power" : "varav effekttillägg, stor area";
+        const auto baseLines = LinesWith(text, base), areaLines = LinesWith(text, area), flowLines = LinesWith(text, flow);
+        ASSERT_EQ(baseLines.size(), 1u) << text;
+        ASSERT_EQ(areaLines.size(), 1u) << text;
+        // A name of its own: the energy limit's air-flow addition is another figure.
+        ASSERT_EQ(flowLines.size(), 1u) << text;
+        const double b = FigureOf(baseLines[0], base), f = FigureOf(flowLines.back(), flow),
+                     a = FigureOf(areaLines[0], area), l = FigureOf(limit[0], limitName);
+        EXPECT_DOUBLE_EQ(b, 4.50);
+        EXPECT_DOUBLE_EQ(f, 1.98);
+        EXPECT_DOUBLE_EQ(a, 11.75);
+        EXPECT_DOUBLE_EQ(l, 18.23);
+        for (const std::string& line : {baseLines[0], flowLines.back(), areaLines[0]})
+            EXPECT_NE(line.find(" kW"), std::string::npos) << line;
+        char sum[120];
+        std::snprintf(sum, sizeof sum, "%.2f + %.2f + %.2f => %.2f", b, f, a, l);
+        EXPECT_EQ(test::AccountLineFault(sum), "") << sum;
+
+        // One value a name: "Cooling" once, the check's own cooling under its name.
+        const std::string cooling = en ? "Cooling " : "Kyla ";
+        EXPECT_EQ(LinesWith(text, cooling).size(), 0u) << text;
+        const std::string counted = en ? "Bought energy for cooling" : "Köpt energi för kyla";
+        ASSERT_EQ(LinesWith(text, counted).size(), 1u) << text;
+        // No sentinel, no hyphen for a missing value, no word of the other language.
+        for (const char* mark : {"9999", "-99", " - \n", "  -\n"}) EXPECT_EQ(text.find(mark), std::string::npos) << mark;
+        EXPECT_TRUE(test::ForeignWords(text, k.language, {"Stockholm", "Stokholm.klm", "SVERIGE", "FEBY12"}).empty())
+            << ::testing::PrintToString(test::ForeignWords(text, k.language));
+    }
+}
+
+}  // namespace
+}  // namespace kd7
