@@ -142,6 +142,41 @@ TEST(ScheduleEditModel, AddingAndRemovingChanges) {
     EXPECT_FLOAT_EQ(one.Time(1), 1440);
 }
 
+TEST(ScheduleEditModel, TheRemoveListAndAChangeClickedIntoTheDiagram) {
+    // Midnight at 0, 08:00 at 1, 18:30 at 2, in the list's two formats.
+    Shema s = Changes({480, 1110});
+    s.Mat(2, 1) = 0.5f;
+    ScheduleEditModel m(s);
+    m.SetDecimalSign(',');
+    EXPECT_EQ(m.ChangeListLines({}), (std::vector<std::string>{"Vid midnatt: 0,00", "Kl 08:00 värde 01,00",
+                                                               "Kl 18:30 värde 00,50"}));
+    const kd7::Texts english = [](int n) {
+        return n == 2363 ? std::string("At midnight: ") : n == 2364 ? std::string("At ") : std::string(" value ");
+    };
+    m.SetDecimalSign('.');
+    EXPECT_EQ(m.ChangeListLines(english)[1], "At 08:00 value 01.00");
+    ScheduleEditModel none(Changes({}));
+    EXPECT_EQ(none.ChangeListLines({}).size(), 1u);
+
+    // A click at 12:02 and 3.96 W/m²: a change at 12:00 (5-minute times) of
+    // 4.0 (a step of 0.1), between the two that were there.
+    EXPECT_EQ(m.AddChangeAt(722, 3.96f, 0.1f), 0);
+    EXPECT_EQ(Times(m), (std::vector<float>{480, 720, 1110}));
+    EXPECT_NEAR(m.Value(2), 4.0, 1e-6);
+    // Below the axis is 0; left of midnight and right of the day end nothing.
+    EXPECT_EQ(m.AddChangeAt(903, -2, 0.1f), 0);
+    EXPECT_FLOAT_EQ(m.Value(3), 0);
+    EXPECT_EQ(m.AddChangeAt(-10, 1, 0.1f), ScheduleEditModel::TextTimeOutsideDay);
+    EXPECT_EQ(m.AddChangeAt(1450, 1, 0.1f), ScheduleEditModel::TextTimeOutsideDay);
+    EXPECT_EQ(m.Ntal(), 4);
+
+    ShemaGrupp group;
+    ScheduleEditModel fan = ScheduleEditModel::ForFan(group, 1, FanLevels{2, 1, 0.5f, 0.5f, true});
+    EXPECT_EQ(fan.AddChangeAt(1200, 0.6f, 0.01f), 0);  // two speeds: half speed is nearest
+    EXPECT_EQ(Times(fan), (std::vector<float>{480, 1080, 1200}));
+    EXPECT_FLOAT_EQ(fan.Value(3), 0.5f);
+}
+
 TEST(ScheduleEditModel, AHundredthChangeIsRefused) {
     ScheduleEditModel m(Changes({}));
     for (int i = 1; i <= Shema::MaxNtal; ++i)

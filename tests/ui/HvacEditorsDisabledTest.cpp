@@ -132,7 +132,8 @@ TEST_P(EditorsDisabled, TheSystemValuesDialogDisablesOnlyWhatItsSystemsLack) {
 }
 
 // Each stored schedule opened in the schedule editor from the schedule list:
-// only "Ta bort" waits, for a schedule with a change to remove.
+// only "Ta bort" and "Ta bort en förändring" wait, for a schedule with a
+// change to remove.
 TEST_P(EditorsDisabled, TheScheduleEditorDisablesOnlyWhatItsScheduleLacks) {
     ASSERT_TRUE(test::NewCalculated(*session, GetParam()));
     main->MDIForm_Activate();
@@ -169,7 +170,7 @@ TEST_P(EditorsDisabled, TheScheduleEditorDisablesOnlyWhatItsScheduleLacks) {
         ScheduleEditorWindow* editor = list->editor();
         ASSERT_NE(editor, nullptr) << i;
         std::set<std::string> expected;
-        if (editor->model().Ntal() == 0) expected.insert("TaBort");
+        if (editor->model().Ntal() == 0) expected = {"TaBort", "Rem_po"};
         EXPECT_EQ(DisabledShown(editor), expected) << list->list()->item(i)->text().toStdString();
         editor->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -131,6 +131,20 @@ bool ScheduleEditorWindow::graphMouse(QEvent* event) {
     };
     if (type == QEvent::MouseButtonPress) {
         if (me->button() != Qt::LeftButton || !drawn_) return false;
+        // The remove and add modes take a click where the normal mode drags.
+        if (mode_ == 2) {
+            const ScheduleGrip g = gripAt();
+            if (g.part == ScheduleGrip::Part::Time && model_.RemoveChange(g.row)) Fill();
+            return true;
+        }
+        if (mode_ == 1) {
+            const auto scale = model_.Scale(text_);
+            if (const int refused = model_.AddChangeAt(static_cast<float>(at.x()), static_cast<float>(at.y()),
+                                                       LevelStep(scale ? scale->top : 0)))
+                error(refused);
+            Fill();
+            return true;
+        }
         grip_ = gripAt();
         if (grip_.part == ScheduleGrip::Part::None) return false;
         Select(grip_.row);

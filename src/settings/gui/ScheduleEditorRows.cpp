@@ -107,6 +107,8 @@ void ScheduleEditorWindow::buildViewMenu() {
 
 void ScheduleEditorWindow::ShowList(bool list) {
     listView_ = list;
+    // The normal mode's label is shown beside the list only.
+    if (auto* mode = findChild<QLabel*>("Graph_mode")) mode->setVisible(mode_ != 0 || list);
     if (auto* a = findChild<QAction*>(list ? "MNU_Show_List" : "MNU_Show_graph")) a->setChecked(true);
     const QRect r = list ? QRect(largeGraph_.topLeft(), QSize(kSmallGraphWidth, kSmallGraphHeight)) : largeGraph_;
     form_->GrafFolder->setGeometry(r);

@@ -116,6 +116,8 @@ ScheduleEditorWindow::ScheduleEditorWindow(ScheduleEditModel model, UserDialogs&
     buildViewMenu();
     buildRowEntry();
     buildReadOut();
+    buildRemovePanel();
+    buildModeButtons();
     Fill();
 }
 
@@ -656,6 +658,7 @@ void ScheduleEditorWindow::Fill() {
         list->setItem(i, 1, v);
     }
     form_->TaBort->setEnabled(n != 0);
+    if (auto* remove = findChild<QPushButton*>("Rem_po")) remove->setEnabled(n != 0);
     form_->Sortera->setVisible(n >= 2);
     form_->SortMark->setVisible(n >= 2);
     QPalette p = form_->SortMark->palette();

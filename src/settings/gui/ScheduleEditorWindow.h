@@ -129,6 +129,17 @@ private:
     void buildViewMenu();
     void buildRowEntry();
     void buildReadOut();
+    // "Ta bort en förändring": a panel listing midnight and the changes;
+    // OK removes the chosen change (midnight cannot be chosen).
+    void buildRemovePanel();
+    void OpenRemovePanel();
+    void RemovePanelOk();
+    void CloseRemovePanel();
+    // The edit-mode buttons Normal, Lägg till, Ta bort: the chosen one red
+    // and the mode label telling what the diagram takes in that mode.
+    void buildModeButtons();
+    void ModeClicked(int mode);
+    int mode_ = 0;
     void showReadOut();
     void readOutTime();
     void readOutValue();

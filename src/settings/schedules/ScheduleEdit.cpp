@@ -1,6 +1,7 @@
 #include "settings/schedules/ScheduleEdit.h"
 
 #include "settings/schedules/ScheduleTools.h"
+#include "base/FormatPattern.h"
 #include "platform/Numerics.h"
 
 #include <algorithm>
@@ -192,6 +193,17 @@ bool ScheduleEditModel::RemoveChange(int row) {
     return true;
 }
 
+std::vector<std::string> ScheduleEditModel::ChangeListLines(const kd7::Texts& text) const {
+    std::vector<std::string> lines;
+    lines.push_back(TextOrDefault(text, TextListMidnight, "Vid midnatt: ") +
+                    FormatPattern(work_.Mat(0, 1), "0.00", decimalSign_));
+    for (int i = 1; i <= work_.Ntal; ++i)
+        lines.push_back(TextOrDefault(text, TextListAt, "Kl ") + Klockslag(work_.Mat(i, 0)) +
+                        TextOrDefault(text, TextListValue, " värde ") +
+                        FormatPattern(work_.Mat(i, 1), "00.00", decimalSign_));
+    return lines;
+}
+
 void ScheduleEditModel::Sort() {
     const int n = work_.Ntal;
     std::vector<std::pair<float, float>> rows;
@@ -331,20 +343,29 @@ int ScheduleEditModel::DragTime(int row, float minutes) {
     return row;
 }
 
-int ScheduleEditModel::DragValue(int row, float value, float step) {
-    if (row < 0 || row > work_.Ntal) return 0;
-    float v = 0;
+float ScheduleEditModel::LevelOf(float value, float step) const {
     if (IsFan()) {
         // The nearest state the fan has.
         std::vector<float> states{0, 1};
         if (TwoSpeeds()) states.push_back(0.5f);
-        v = *std::min_element(states.begin(), states.end(),
-                              [&](float a, float b) { return std::fabs(a - value) < std::fabs(b - value); });
-    } else {
-        v = step > 0 ? std::round(value / step) * step : value;
-        v = std::max(v, 0.0f);
+        return *std::min_element(states.begin(), states.end(),
+                                 [&](float a, float b) { return std::fabs(a - value) < std::fabs(b - value); });
     }
-    return SetRowValue(row, v);
+    const float v = step > 0 ? std::round(value / step) * step : value;
+    return std::max(v, 0.0f);
+}
+
+int ScheduleEditModel::DragValue(int row, float value, float step) {
+    if (row < 0 || row > work_.Ntal) return 0;
+    return SetRowValue(row, LevelOf(value, step));
+}
+
+int ScheduleEditModel::AddChangeAt(float minutes, float value, float step) {
+    if (!std::isfinite(minutes) || !std::isfinite(value)) return TextTimeOutsideDay;
+    const float unit = work_.UppTVärde >= 1 ? work_.UppTVärde : 1.0f;
+    const float t = std::round(minutes / unit) * unit;
+    if (t < 0 || t > 1440) return TextTimeOutsideDay;
+    return AddChange(Klockslag(t), LevelOf(value, step));
 }
 
 int ScheduleEditModel::SetOffValue(float value) {

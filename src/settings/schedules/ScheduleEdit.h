@@ -183,8 +183,24 @@ public:
     // A row's level dragged to `value`: a fan to its nearest state, a load
     // to a multiple of `step` at or above 0; then as SetRowValue.
     int DragValue(int row, float value, float step);
+    // A value as a drag or a click on the diagram sets it: a fan's nearest
+    // state, a load's nearest multiple of `step` at or above 0.
+    float LevelOf(float value, float step) const;
+    // A click on the diagram in the add mode: a change at `minutes` (on the
+    // smallest selectable time) with the level clicked, as AddChange adds
+    // it (at midnight or the end of day only the value is set). Returns 0,
+    // or the refusal's text.
+    int AddChangeAt(float minutes, float value, float step);
     // Removes change `row` (1..Ntal); false when there is no such change.
     bool RemoveChange(int row);
+    // The remove panel's list, one line per row that may be chosen: line 0
+    // the value at midnight ("0.00"), line i (1..Ntal) change i's clock time
+    // and value ("00.00"), in the editor's decimal sign. Only lines 1..Ntal
+    // can be removed.
+    std::vector<std::string> ChangeListLines(const kd7::Texts& text) const;
+    static constexpr int TextListMidnight = 2363;
+    static constexpr int TextListAt = 2364;
+    static constexpr int TextListValue = 2365;
     // Sorts the changes by time (equal times keep their order); changes past
     // the end of day are dropped.
     void Sort();

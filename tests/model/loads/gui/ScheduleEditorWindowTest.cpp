@@ -13,7 +13,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFrame>
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -686,6 +688,123 @@ TEST(ScheduleEditorReadOut, TheSelectedChangeIsReadAndTypedMidnightAndTheEndKeep
     // 7 h at 1 (00-07), 1 h at 8 (07-08), 6 h at 1 (18-24).
     EXPECT_NEAR(host.project.Lv_Load(1, 1, 1, 1, 1), 8.0, 1e-4);
     EXPECT_NEAR(host.project.Lv_Load(1, 1, 2, 1, 1), (7 * 1.0 + 8 + 6 * 1.0) / 14, 1e-4);
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+using test::Find;
+using test::KeyIn;
+
+QString Swedish(Host& host, int n) { return QString::fromStdString(host.texts.Strings(n)); }
+
+// A press on a line of the remove panel's list.
+void ClickLine(QListWidget* list, int line) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(line)).center());
+}
+
+TEST(ScheduleEditorRemovePanel, TheChosenChangeGoesAndMidnightCannotBeChosen) {
+    Host host;
+    auto w = host.open();
+    KeyIn(Find<QLineEdit>(*w, "bvarde_0"), "10");
+    KeyIn(Find<QLineEdit>(*w, "bvarde_1"), "0");
+    ScheduleEditorWindow* editor = OpenLightingSchedule(*w);
+    ASSERT_NE(editor, nullptr);
+    auto* list = Find<QTableWidget>(*editor, "Lista");
+    auto* open = Find<QPushButton>(*editor, "Rem_po");
+    auto* panel = Find<QFrame>(*editor, "RPo");
+    auto* lines = Find<QListWidget>(*editor, "RPo_List");
+    auto* ok = Find<QPushButton>(*editor, "RPo_Ok");
+    EXPECT_EQ(open->text(), QString("Ta bort en förändring"));
+
+    open->click();
+    ASSERT_TRUE(panel->isVisible());
+    const QChar sign = QChar(editor->model().DecimalSign());
+    ASSERT_EQ(lines->count(), 3);
+    EXPECT_EQ(lines->item(0)->text(), QString("Vid midnatt: 0") + sign + "00");
+    EXPECT_EQ(lines->item(1)->text(), QString("Kl 08:00 värde 10") + sign + "00");
+    EXPECT_EQ(lines->item(2)->text(), QString("Kl 18:00 värde 00") + sign + "00");
+    EXPECT_FALSE(ok->isEnabled());
+    ClickLine(lines, 0);  // the value after midnight stays
+    EXPECT_FALSE(ok->isEnabled());
+    ClickLine(lines, 2);
+    EXPECT_TRUE(ok->isEnabled());
+    // Avbryt keeps the day.
+    Find<QPushButton>(*editor, "RPo_Cancel")->click();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(Column(list, 0), (QStringList{"00:00", "08:00", "18:00", "24:00"}));
+
+    // The 18:00 change removed: the lighting stays on to the end of the day.
+    open->click();
+    ClickLine(lines, 2);
+    ok->click();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(Column(list, 0), (QStringList{"00:00", "08:00", "24:00"}));
+    EXPECT_EQ(Column(list, 1), (QStringList{"0", "10", "0"}));
+    // A double click removes too; with no change left there is nothing to remove.
+    open->click();
+    ASSERT_EQ(lines->count(), 2);
+    const QRect first = lines->visualItemRect(lines->item(1));
+    QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, first.center());
+    QTest::mouseDClick(lines->viewport(), Qt::LeftButton, {}, first.center());
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(editor->model().Ntal(), 0);
+    EXPECT_FALSE(open->isEnabled());
+    // The editor's Avbryt drops every removal: the typed day and night values stay.
+    Find<QPushButton>(*editor, "cancel_knapp")->click();
+    Find<QPushButton>(*w, "OK_knapp")->click();
+    EXPECT_NEAR(host.project.Lv_Load(1, 1, 1, 1, 1), 10.0, 1e-4);
+    EXPECT_NEAR(host.project.Lv_Load(1, 1, 2, 1, 1), 0.0, 1e-4);
+}
+
+TEST(ScheduleEditorModes, RemoveTakesABreakPointAndAddPutsOneWhereTheDiagramIsClicked) {
+    Host host;
+    auto w = host.open();
+    KeyIn(Find<QLineEdit>(*w, "bvarde_0"), "10");
+    KeyIn(Find<QLineEdit>(*w, "bvarde_1"), "0");
+    ScheduleEditorWindow* editor = OpenLightingSchedule(*w);
+    ASSERT_NE(editor, nullptr);
+    auto* list = Find<QTableWidget>(*editor, "Lista");
+    auto* label = Find<QLabel>(*editor, "Graph_mode");
+    auto* graph = Find<PictureBox>(*editor, "GrafFolder");
+    const auto red = [](QPushButton* b) { return b->styleSheet().contains("255, 0, 0"); };
+    auto* normal = Find<QPushButton>(*editor, "Mode_0");
+    auto* add = Find<QPushButton>(*editor, "Mode_1");
+    auto* remove = Find<QPushButton>(*editor, "Mode_2");
+    EXPECT_TRUE(red(normal));
+    EXPECT_FALSE(label->isVisible());  // the graph view says nothing in the normal mode
+
+    QTest::mouseClick(remove, Qt::LeftButton);
+    EXPECT_TRUE(red(remove));
+    EXPECT_FALSE(red(normal));
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->text(), Swedish(host, 2319));
+    // A click beside the steps takes nothing; on the 18:00 step it takes that change.
+    QTest::mouseClick(graph, Qt::LeftButton, {}, At(*editor, 700, 5));
+    EXPECT_EQ(editor->model().Ntal(), 2);
+    QTest::mouseClick(graph, Qt::LeftButton, {}, At(*editor, 1080, 5));
+    EXPECT_EQ(Column(list, 0), (QStringList{"00:00", "08:00", "24:00"}));
+
+    QTest::mouseClick(add, Qt::LeftButton);
+    EXPECT_TRUE(red(add));
+    EXPECT_EQ(label->text(), Swedish(host, 2320));
+    // 20:00 at 4 W/m², on the 5-minute times and the tenths of the scale.
+    QTest::mouseClick(graph, Qt::LeftButton, {}, At(*editor, 1201, 4.02f));
+    EXPECT_EQ(Column(list, 0), (QStringList{"00:00", "08:00", "20:00", "24:00"}));
+    EXPECT_EQ(Column(list, 1), (QStringList{"0", "10", "4", "0"}));
+
+    QTest::mouseClick(normal, Qt::LeftButton);
+    EXPECT_EQ(label->text(), Swedish(host, 468));
+    EXPECT_FALSE(label->isVisible());
+    Find<QPushButton>(*editor, "OK_knapp")->click();
+    Find<QPushButton>(*w, "OK_knapp")->click();
+    // Hand calculation: the day part 08-18 at 10 W/m²; the night part 18-20
+    // at 10 and 20-24 at 4, over its 14 hours.
+    EXPECT_NEAR(host.project.Lv_Load(1, 1, 1, 1, 1), 10.0, 1e-4);
+    EXPECT_NEAR(host.project.Lv_Load(1, 1, 2, 1, 1), (2 * 10.0 + 4 * 4.0) / 14, 1e-4);
 }
 
 }  // namespace
