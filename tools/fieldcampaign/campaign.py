@@ -49,8 +49,11 @@ WHOLE_VALUES = [
 ]
 # A climate file's values (its class hours and row table are 16-bit words,
 # the row table in tenths; its solar curves Singles).
-CLIMATE_REAL = [("1E5", 1e5), ("-1E5", -1e5), ("0", 0.0), ("-999", -999.0), ("NaN", NAN)]
-CLIMATE_WHOLE = [("32767", 32767), ("-32768", -32768), ("0", 0), ("-999", -999)]
+# A value is a number or a function of the sound value (None: not given).
+CLIMATE_REAL = [("1E5", 1e5), ("-1E5", -1e5), ("0", 0.0), ("-999", -999.0), ("NaN", NAN), ("-1", -1.0),
+                ("x10", lambda v: v * 10 if v != 0 and math.isfinite(v) else None)]
+CLIMATE_WHOLE = [("32767", 32767), ("-32768", -32768), ("0", 0), ("-999", -999), ("-1", -1),
+                 ("x10", lambda v: v * 10 if v != 0 and -32768 <= v * 10 <= 32767 else None)]
 
 LATE_SECTION_STAMP = 202601.0
 
@@ -403,14 +406,18 @@ def climate_variants(data, rng, sample_hours):
     for series, idx, at, kind in keep:
         name = f"{series} [{idx}] byte {at}"
         if kind == "real":
+            sound = struct.unpack_from("<f", data, at)[0]
             for label, v in CLIMATE_REAL:
-                b = struct.pack("<f", v)
-                if b != data[at:at + 4]:
+                v = v(sound) if callable(v) else v
+                b = None if v is None else struct.pack("<f", v)
+                if b is not None and b != data[at:at + 4]:
                     variants.append((series, name, label, at, b))
         else:
+            sound = struct.unpack_from("<h", data, at)[0]
             for label, v in CLIMATE_WHOLE:
-                b = struct.pack("<h", v)
-                if b != data[at:at + 2]:
+                v = v(sound) if callable(v) else v
+                b = None if v is None else struct.pack("<h", v)
+                if b is not None and b != data[at:at + 2]:
                     variants.append((series, name, label, at, b))
     return variants
 
