@@ -66,7 +66,8 @@ CLASSES = [
     "same",             # exit 0, current, every figure within the tolerance
     "told",             # exit 0, "current": false with a reason
     "told-no-reason",   # exit 0, "current": false and no reason
-    "silent",           # exit 0, current, figures that differ
+    "noticed",          # exit 0, current, figures that differ, and the run's messages say why
+    "silent",           # exit 0, current, figures that differ, no message
     "silent-physics",   # silent, and a figure no building has
     "not-json",         # exit 0 and the output is no JSON
     "crash",            # a signal, a sanitizer report or an exit outside 0..4
@@ -75,6 +76,8 @@ CLASSES = [
 ]
 
 TOLERANCE = 0.001  # relative: 0.1 %
+# Where a result's detail gives the messages its JSON listed.
+TOLD_MARK = "[told: "
 ABS_TOLERANCE = 1e-6
 
 
@@ -243,9 +246,14 @@ def classify(rc, out, err, sound):
         detail += f" (+{len(changed) - 6} more)"
     if stderr_said := " ".join(err.split())[:200]:
         detail += f" [stderr: {stderr_said}]"
+    # What the run told that the sound file's run does not.
+    told = [m for m in (doc.get("messages") or [])
+            if isinstance(m, str) and m.strip() and m not in sound.get("messages", ())]
+    if told:
+        detail += " " + TOLD_MARK + " | ".join(" ".join(m.split()) for m in told)[:300] + "]"
     if why:
         return "silent-physics", why + " | " + detail, fig
-    return "silent", detail, fig
+    return ("noticed" if told else "silent"), detail, fig
 
 
 def find_text(doc, name):
@@ -463,7 +471,8 @@ def sound_result(kd7calc, args, timeout):
     if doc is None or doc.get("current") is not True:
         raise SystemExit(f"the sound file is not calculated: exit {rc}\n{err}\n{out[:500]}")
     leaves = numeric_leaves(doc)
-    return {"figures": headline(leaves), "leaves": leaves, "seconds": secs}
+    return {"figures": headline(leaves), "leaves": leaves, "seconds": secs,
+            "messages": [m for m in (doc.get("messages") or []) if isinstance(m, str)]}
 
 
 def campaign(label, jobs, sound, kd7calc, timeout, workers, log):
@@ -653,10 +662,11 @@ def rejudge(out):
     by_input = {}
     for line in open(os.path.join(out, "results.jsonl"), encoding="utf-8"):
         r = json.loads(line)
-        if r["class"] in ("silent", "silent-physics") and r["figures"]:
+        if r["class"] in ("silent", "noticed", "silent-physics") and r["figures"]:
             why = outside_physics(r["figures"], sounds[r["input"]])
             detail = r["detail"].split(" | ", 1)[-1] if r["class"] == "silent-physics" else r["detail"]
-            r["class"], r["detail"] = ("silent-physics", why + " | " + detail) if why else ("silent", detail)
+            quiet = "noticed" if TOLD_MARK in detail else "silent"
+            r["class"], r["detail"] = ("silent-physics", why + " | " + detail) if why else (quiet, detail)
         by_input.setdefault(r["input"], []).append(r)
     with open(os.path.join(out, "results.jsonl"), "w", encoding="utf-8") as f:
         for rows in by_input.values():
@@ -683,7 +693,7 @@ def write_report(path, summary):
                 if counts.get(c):
                     f.write(f"| {c} | {counts[c]} |\n")
             f.write("\n")
-            for c in ("silent-physics", "not-json", "crash", "hang", "silent", "told-no-reason", "refused"):
+            for c in ("silent-physics", "not-json", "crash", "hang", "silent", "noticed", "told-no-reason", "refused"):
                 hits = [r for r in rows if r["class"] == c]
                 if not hits:
                     continue
