@@ -616,7 +616,11 @@ def main(argv=None):
             sound_dir = os.path.join(work, "sound-climate")
             climate_folder(base, klm, data, sound_dir)
             sound = sound_result(a.kd7calc, [project, "--climate-folder", sound_dir, "--json"], a.timeout)
-            variants = sample_by_group(climate_variants(data, rng, a.sample_hours), a.most, rng)
+            variants = climate_variants(data, rng, a.sample_hours)
+            if a.values:
+                labels = set(a.values.split(","))
+                variants = [v for v in variants if v[2] in labels]
+            variants = sample_by_group(variants, a.most, rng)
             print(f"{label}: {len(variants)} variants on {project}", file=sys.stderr)
 
             def cjob(v, n=[0]):
