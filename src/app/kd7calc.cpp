@@ -875,6 +875,10 @@ int calculate(const Call& c) {
     if (o.languageFile == c.languageFile) o.languageTexts = kd7::CliLanguageReading(c.languageFile);
     const std::unique_ptr<kd7::ProjectSession> s = kd7::MakeHeadlessSession(o);
     if (c.swedish) s->services().settings.SetDefinedLanguage("Svenska");
+    // The run's notices (a unit that covers nothing, heat the units leave
+    // uncovered) reach the dialogs, which print nothing under --json but keep
+    // them for its "messages": a quiet run is not a silent one.
+    if (c.json) s->run().SetQuiet(false);
     auto why = [&ui] { return ui.lastMessage().empty() ? std::string() : ": " + ui.lastMessage(); };
     // A project without a valid climate is not calculated: the loader's
     // message, no figures, nothing written.

@@ -62,6 +62,16 @@ void CheckSolarCurve(const ClimateFileData& f, int set, int kind, int d) {
             throw WordedFormatError(19358, "The climate file is damaged: its solar curves hold a value that is no number or far too large.");
     for (int n : {-4, -2})
         if (c(n) < kLeastTemp || c(n) > kMostTemp) CurveOutside(set, kind, d, n, c(n), Range(kLeastTemp, kMostTemp, "°C"));
+    // The curve holds its lower radiation below its lower break and its upper
+    // one above its upper break: breaks the other way round are a damaged
+    // value, and its polynomial between them would be checked nowhere.
+    if (c(-4) > c(-2))
+        throw WordedFormatError(
+            20880,
+            "The climate file is damaged: its solar curve %1 (set/kind/direction) has its lower break at %2 °C, above "
+            "its upper break at %3 °C.",
+            {std::to_string(set) + "/" + std::to_string(kind) + "/" + std::to_string(d), NumberText(c(-4)),
+             NumberText(c(-2))});
     const std::string watts = Range(kLeastRadiation, kMostRadiation, "W/m²");
     for (int n : {-3, -1}) {
         const double w = c(n) * kCurveUnitToWatts;
@@ -127,6 +137,11 @@ void CheckClimateExtremesInOrder(const DynArray<float, 2>& rows, const WordedVal
 }
 
 void CheckClimateFileValues(const ClimateFileData& f, std::string_view file) {
+    // The head's two values are read and written again with the file: a
+    // value that is no number is a damaged file, not one to pass on.
+    for (float h : f.head)
+        if (!std::isfinite(h))
+            throw WordedFormatError(20881, "The climate file is damaged: its head (bytes 0–7) holds a value that is no number.");
     if (f.checksWrong())
         throw WordedFormatError(19355, "The climate file is damaged: its check marks are <%1> and <%2>, not 1111 and 2222.",
                                 {std::to_string(f.check1), std::to_string(f.check2)});

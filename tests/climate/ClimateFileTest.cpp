@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -228,6 +229,7 @@ TEST(ClimateFile, DamagedValuesOfTheRightLengthAreRefused) {
         b[at] = static_cast<std::uint8_t>(v & 0xFF);
         b[at + 1] = static_cast<std::uint8_t>((v >> 8) & 0xFF);
     };
+    auto f32 = [](Bytes& b, std::size_t at, float v) { std::memcpy(b.data() + at, &v, sizeof v); };
     struct Case {
         const char* what;
         std::function<void(Bytes&)> damage;
@@ -241,11 +243,22 @@ TEST(ClimateFile, DamagedValuesOfTheRightLengthAreRefused) {
         {"a heat of 60.1 °C", [&](Bytes& b) { i16(b, 4028, 601); }, 19357},
         {"a cold of -70 °C", [&](Bytes& b) { i16(b, 4030, -700); }, 19357},
         {"a solar value that is no number", [&](Bytes& b) { b[4358 + 3] = 0x7F, b[4358 + 2] = 0xC0; }, 19358},
+        // Kind 1, direction 0: its lower break (coefficient -4) at 30 °C, above its upper one (24 °C).
+        {"a solar curve's breaks out of order", [&](Bytes& b) { f32(b, 4358, 30.0f); }, 20880},
+        {"a head value that is no number", [&](Bytes& b) { f32(b, 4, std::numeric_limits<float>::quiet_NaN()); }, 20881},
+        {"a head value that is infinite", [&](Bytes& b) { f32(b, 0, std::numeric_limits<float>::infinity()); }, 20881},
     };
     for (const Case& c : cases) {
         Bytes x = shipped;
         c.damage(x);
         EXPECT_EQ(reason(x), c.text) << c.what;
+    }
+    // Breaks at one temperature are in order, and a head of other numbers is read.
+    {
+        Bytes x = shipped;
+        f32(x, 4358, 24.0f);
+        f32(x, 0, -1.0f);
+        EXPECT_EQ(reason(x), 0);
     }
     // One mark right and the other wrong: the values around the wrong one
     // were written out of step, or changed since.

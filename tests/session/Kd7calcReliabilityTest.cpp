@@ -235,6 +235,40 @@ TEST_F(Kd7calcChecks, WhatAQuietRunToldIsInTheJsonsMessages) {
     EXPECT_NE(told.out.find("loads.Lv_diff_area", at), std::string::npos) << told.out.substr(at, 400);
 }
 
+// What the run itself tells (a heat-supply unit of efficiency 0 covers
+// nothing, so no heat is bought for the building's heating) is in the
+// JSON's "messages" as well, and nothing is printed beside the document.
+TEST_F(Kd7calcChecks, WhatTheRunToldIsInTheJsonsMessages) {
+    MakeProject();
+    std::string unit;
+    {
+        const std::unique_ptr<ProjectSession> s = test::QuietSession();
+        ASSERT_TRUE(s->OpenFile(tmp / "p.kd7", false, false));
+        auto& set = s->project().supply.EnergySupply;
+        ASSERT_GE(set.UnitNr, 1);
+        ASSERT_TRUE(set.Unit(1));
+        unit = set.Unit(1)->Name;
+        set.Unit(1)->Efficiency = 0;
+        ASSERT_TRUE(s->SaveAsFile(tmp / "noefficiency.kd7"));
+    }
+    ASSERT_FALSE(unit.empty());
+    const Outcome sound = Run({"--json", "p.kd7"});
+    ASSERT_EQ(sound.code, 0) << sound.err;
+    const std::size_t soundAt = sound.out.find("\"messages\":[");
+    ASSERT_NE(soundAt, std::string::npos);
+    EXPECT_EQ(sound.out.find(unit, soundAt), std::string::npos) << sound.out.substr(soundAt, 400);
+    const Outcome told = Run({"--json", "noefficiency.kd7"});
+    ASSERT_EQ(told.code, 0) << told.err;
+    EXPECT_EQ(told.err, "");
+    const std::size_t at = told.out.find("\"messages\":[");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_NE(told.out.find(unit, at), std::string::npos) << told.out.substr(at, 400);
+    // The text run tells the same on its standard error.
+    const Outcome text = Run({"noefficiency.kd7"});
+    ASSERT_EQ(text.code, 0) << text.err;
+    EXPECT_NE(text.err.find(unit), std::string::npos) << text.err;
+}
+
 // A series variant whose cell is no finite number or lies outside its
 // quantity's bounds is refused by its column's letter and the row, before
 // anything is calculated; the workbook stays as it was.

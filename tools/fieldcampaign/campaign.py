@@ -49,8 +49,11 @@ WHOLE_VALUES = [
 ]
 # A climate file's values (its class hours and row table are 16-bit words,
 # the row table in tenths; its solar curves Singles).
-CLIMATE_REAL = [("1E5", 1e5), ("-1E5", -1e5), ("0", 0.0), ("-999", -999.0), ("NaN", NAN)]
-CLIMATE_WHOLE = [("32767", 32767), ("-32768", -32768), ("0", 0), ("-999", -999)]
+# A value is a number or a function of the sound value (None: not given).
+CLIMATE_REAL = [("1E5", 1e5), ("-1E5", -1e5), ("0", 0.0), ("-999", -999.0), ("NaN", NAN), ("-1", -1.0),
+                ("x10", lambda v: v * 10 if v != 0 and math.isfinite(v) else None)]
+CLIMATE_WHOLE = [("32767", 32767), ("-32768", -32768), ("0", 0), ("-999", -999), ("-1", -1),
+                 ("x10", lambda v: v * 10 if v != 0 and -32768 <= v * 10 <= 32767 else None)]
 
 LATE_SECTION_STAMP = 202601.0
 
@@ -63,7 +66,8 @@ CLASSES = [
     "same",             # exit 0, current, every figure within the tolerance
     "told",             # exit 0, "current": false with a reason
     "told-no-reason",   # exit 0, "current": false and no reason
-    "silent",           # exit 0, current, figures that differ
+    "noticed",          # exit 0, current, figures that differ, and the run's messages say why
+    "silent",           # exit 0, current, figures that differ, no message
     "silent-physics",   # silent, and a figure no building has
     "not-json",         # exit 0 and the output is no JSON
     "crash",            # a signal, a sanitizer report or an exit outside 0..4
@@ -72,6 +76,8 @@ CLASSES = [
 ]
 
 TOLERANCE = 0.001  # relative: 0.1 %
+# Where a result's detail gives the messages its JSON listed.
+TOLD_MARK = "[told: "
 ABS_TOLERANCE = 1e-6
 
 
@@ -240,9 +246,14 @@ def classify(rc, out, err, sound):
         detail += f" (+{len(changed) - 6} more)"
     if stderr_said := " ".join(err.split())[:200]:
         detail += f" [stderr: {stderr_said}]"
+    # What the run told that the sound file's run does not.
+    told = [m for m in (doc.get("messages") or [])
+            if isinstance(m, str) and m.strip() and m not in sound.get("messages", ())]
+    if told:
+        detail += " " + TOLD_MARK + " | ".join(" ".join(m.split()) for m in told)[:300] + "]"
     if why:
         return "silent-physics", why + " | " + detail, fig
-    return "silent", detail, fig
+    return ("noticed" if told else "silent"), detail, fig
 
 
 def find_text(doc, name):
@@ -403,14 +414,18 @@ def climate_variants(data, rng, sample_hours):
     for series, idx, at, kind in keep:
         name = f"{series} [{idx}] byte {at}"
         if kind == "real":
+            sound = struct.unpack_from("<f", data, at)[0]
             for label, v in CLIMATE_REAL:
-                b = struct.pack("<f", v)
-                if b != data[at:at + 4]:
+                v = v(sound) if callable(v) else v
+                b = None if v is None else struct.pack("<f", v)
+                if b is not None and b != data[at:at + 4]:
                     variants.append((series, name, label, at, b))
         else:
+            sound = struct.unpack_from("<h", data, at)[0]
             for label, v in CLIMATE_WHOLE:
-                b = struct.pack("<h", v)
-                if b != data[at:at + 2]:
+                v = v(sound) if callable(v) else v
+                b = None if v is None else struct.pack("<h", v)
+                if b is not None and b != data[at:at + 2]:
                     variants.append((series, name, label, at, b))
     return variants
 
@@ -456,7 +471,8 @@ def sound_result(kd7calc, args, timeout):
     if doc is None or doc.get("current") is not True:
         raise SystemExit(f"the sound file is not calculated: exit {rc}\n{err}\n{out[:500]}")
     leaves = numeric_leaves(doc)
-    return {"figures": headline(leaves), "leaves": leaves, "seconds": secs}
+    return {"figures": headline(leaves), "leaves": leaves, "seconds": secs,
+            "messages": [m for m in (doc.get("messages") or []) if isinstance(m, str)]}
 
 
 def campaign(label, jobs, sound, kd7calc, timeout, workers, log):
@@ -600,7 +616,11 @@ def main(argv=None):
             sound_dir = os.path.join(work, "sound-climate")
             climate_folder(base, klm, data, sound_dir)
             sound = sound_result(a.kd7calc, [project, "--climate-folder", sound_dir, "--json"], a.timeout)
-            variants = sample_by_group(climate_variants(data, rng, a.sample_hours), a.most, rng)
+            variants = climate_variants(data, rng, a.sample_hours)
+            if a.values:
+                labels = set(a.values.split(","))
+                variants = [v for v in variants if v[2] in labels]
+            variants = sample_by_group(variants, a.most, rng)
             print(f"{label}: {len(variants)} variants on {project}", file=sys.stderr)
 
             def cjob(v, n=[0]):
@@ -646,10 +666,11 @@ def rejudge(out):
     by_input = {}
     for line in open(os.path.join(out, "results.jsonl"), encoding="utf-8"):
         r = json.loads(line)
-        if r["class"] in ("silent", "silent-physics") and r["figures"]:
+        if r["class"] in ("silent", "noticed", "silent-physics") and r["figures"]:
             why = outside_physics(r["figures"], sounds[r["input"]])
             detail = r["detail"].split(" | ", 1)[-1] if r["class"] == "silent-physics" else r["detail"]
-            r["class"], r["detail"] = ("silent-physics", why + " | " + detail) if why else ("silent", detail)
+            quiet = "noticed" if TOLD_MARK in detail else "silent"
+            r["class"], r["detail"] = ("silent-physics", why + " | " + detail) if why else (quiet, detail)
         by_input.setdefault(r["input"], []).append(r)
     with open(os.path.join(out, "results.jsonl"), "w", encoding="utf-8") as f:
         for rows in by_input.values():
@@ -676,7 +697,7 @@ def write_report(path, summary):
                 if counts.get(c):
                     f.write(f"| {c} | {counts[c]} |\n")
             f.write("\n")
-            for c in ("silent-physics", "not-json", "crash", "hang", "silent", "told-no-reason", "refused"):
+            for c in ("silent-physics", "not-json", "crash", "hang", "silent", "noticed", "told-no-reason", "refused"):
                 hits = [r for r in rows if r["class"] == c]
                 if not hits:
                     continue
