@@ -207,7 +207,7 @@ public:
     // Whole-day energy and power of the solar gain.
     void SetSumSolar();
 
-    // Quantities the set holds (155 new, 158 once Vent(3..5) were read).
+    // Quantities the set holds (158 new, 161 once Vent(3..5) were read).
     int QuantityCount() const;
 
     enum class Slot : int {

@@ -281,6 +281,11 @@ TEST(HeatBalanceYear, TheHeatToTheAdjoiningPartIsALossOfItsOwn) {
         EXPECT_NEAR(V(c, "Övriga förluster"), 0, 1e-9);
         const HeatBalanceColumn night = YearBalanceColumn(y.r, 40, 2);
         EXPECT_NEAR(V(night, "Transmission till angränsande byggnadsdel"), -day * 4 / 3, 1e-4);
+        // A month reads the item as it stands, and its losses grow by it.
+        const HeatBalanceColumn month = MonthBalanceColumn(y.r, 40);
+        EXPECT_NEAR(V(month, "Transmission till angränsande byggnadsdel"), -day * 7 / 3, 1e-4);
+        YearSet none;
+        EXPECT_NEAR(month.losses - MonthBalanceColumn(none.r, 40).losses, -day * 7 / 3, 1e-4);
         const HeatBalanceTable t = YearHeatBalance(y.r, 40);
         const auto row = std::find_if(t.rows.begin(), t.rows.end(), [](const HeatBalanceRow& r) {
             return r.label == "Transmission till angränsande byggnadsdel";
