@@ -668,6 +668,7 @@ void AirCoolingMachines(const BuildingInput& building, const VentilationState& v
     RoomBalanceExtras extras;
     extras.hotWaterHeatSharePct = w.HotWaterHeatSharePct;
     extras.fanSchedule = fanSchedule;
+    SetAdjoiningPartTemps(extras, vent);
     ClassPhysics physics{building, vent, extras, run};
     // Only the decision's latch matters here.
     (void)CoolingNeedHour(physics, w.ClassOutTemp, 2);
