@@ -39,6 +39,10 @@ class TextTable;
 // `HeatStoredMass` is the heat the building's mass takes in while the room
 // floats up in one day part and gives back in the other (positive while it
 // goes in). All four are losses of the energy balance.
+// `HeatToAdjoiningPart` (declared beside them, not in the list) is the heat
+// the building loses through its surface towards the adjoining building part
+// (positive while it leaves, negative while the part warms the building): a
+// loss of the balance, 0 without such a part.
 #define KD7_RESULT_BALANCE_ITEMS(X)                                                                      \
     X(FanPart) X(AuxPart) X(LightPart) X(PersonPart) X(SolarPart) X(TotalHeat) X(SecHeat) X(CoolTotal) \
     X(CoolDistrict) X(BuildingCool) X(CoolCh) X(CoolNeed) X(CoolMach) X(CoolMachEl) X(CoolMachDi)      \
@@ -80,6 +84,7 @@ public:
     const FysikalClass* name() const { return &View(Slot::name); }       \
     void name(ItemRef quantity) { Store(Slot::name, std::move(quantity)); }
     KD7_RESULT_BALANCE_ITEMS(KD7_DECLARE_ITEM)
+    KD7_DECLARE_ITEM(HeatToAdjoiningPart)
     KD7_DECLARE_ITEM(SolCellPart)
     KD7_DECLARE_ITEM(HeatWaterWaist)
     KD7_RESULT_REGULATION_ITEMS(KD7_DECLARE_ITEM)
@@ -202,12 +207,12 @@ public:
     // Whole-day energy and power of the solar gain.
     void SetSumSolar();
 
-    // Quantities the set holds (155 new, 158 once Vent(3..5) were read).
+    // Quantities the set holds (158 new, 161 once Vent(3..5) were read).
     int QuantityCount() const;
 
     enum class Slot : int {
 #define KD7_SLOT(name) name,
-        KD7_RESULT_BALANCE_ITEMS(KD7_SLOT) SolCellPart,
+        KD7_RESULT_BALANCE_ITEMS(KD7_SLOT) HeatToAdjoiningPart, SolCellPart,
         LoadsFirst,  // user(i, j) and Exch(i, j) interleaved, i then j
         TransmissionFirst = LoadsFirst + 2 * (kLoadKinds + 1) * (kLoadColumns + 1),
         VentFirst = TransmissionFirst + (kAccounts + 1) * (kPositions + 1),

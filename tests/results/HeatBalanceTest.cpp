@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -74,21 +75,24 @@ double TransmissionRows(const HeatBalanceColumn& c) {
     return sum;
 }
 
-TEST(HeatBalanceItems, TwentyThreeItemsInTheirOrderWithDistinctStackPlaces) {
+TEST(HeatBalanceItems, TwentyFourItemsInTheirOrderWithDistinctStackPlaces) {
     const auto items = HeatBalanceItems();
-    ASSERT_EQ(items.size(), 23u);
+    ASSERT_EQ(items.size(), 24u);
     EXPECT_EQ(items.front().label, "Radiatorvärme");
     EXPECT_EQ(items.front().k, 9);
     EXPECT_EQ(items[8].label, "Värme till bortfört vatten");
     EXPECT_EQ(items[8].k, 1);
     EXPECT_EQ(items[21].label, "Lagring");
+    // The heat to the adjoining building part, the outermost loss.
+    EXPECT_EQ(items[22].source, BalanceSource::AdjoiningPart);
+    EXPECT_EQ(items[22].k, 24);
     // The unbooked free heat, last in the list, stacks on top of the gains.
     EXPECT_EQ(items.back().source, BalanceSource::FreeHeatNotBooked);
     EXPECT_EQ(items.back().k, 10);
-    std::vector<bool> seen(24, false);
+    std::vector<bool> seen(25, false);
     for (const auto& it : items) {
         ASSERT_GE(it.k, 1);
-        ASSERT_LE(it.k, 23);
+        ASSERT_LE(it.k, 24);
         EXPECT_FALSE(seen[static_cast<std::size_t>(it.k)]) << it.k;
         seen[static_cast<std::size_t>(it.k)] = true;
         EXPECT_EQ(it.side == BalanceSide::Gain, it.k <= 10) << it.label;
@@ -256,6 +260,41 @@ TEST(HeatBalanceYear, TheFurtherLossesAreOneRowOfTheLosses) {
     EXPECT_NEAR(lossRows, c.losses, 1e-4);
     const HeatBalanceColumn day = YearBalanceColumn(y.r, 0, 1);
     EXPECT_NEAR(V(day, "Övriga förluster"), -4.5, 1e-4);
+}
+
+// The heat through the surface towards the adjoining building part is a
+// loss of its own, beside the envelope's five parts: the hand set's losses
+// (126.5 + tap 25) grow by it, the loss rows still add up to their total,
+// and the row shows only where the building has such a part.
+TEST(HeatBalanceYear, TheHeatToTheAdjoiningPartIsALossOfItsOwn) {
+    for (const double day : {0.0, 3.0}) {
+        SCOPED_TRACE(day);
+        YearSet y;
+        Put(y.r.HeatToAdjoiningPart().get(), day, day * 4 / 3, day * 7 / 3);  // 0/0/0 or 3/4/7
+        const HeatBalanceColumn c = YearBalanceColumn(y.r, 40, 0);
+        EXPECT_NEAR(V(c, "Transmission till angränsande byggnadsdel"), -day * 7 / 3, 1e-4);
+        EXPECT_NEAR(c.losses, -(126.5 + 25 + day * 7 / 3), 1e-4);
+        double lossRows = 0;
+        for (std::size_t i = 9; i < HeatBalanceItems().size(); ++i) lossRows += c.value[i].value_or(0);
+        EXPECT_NEAR(lossRows, c.losses, 1e-4);
+        // Not one of the "further losses".
+        EXPECT_NEAR(V(c, "Övriga förluster"), 0, 1e-9);
+        const HeatBalanceColumn night = YearBalanceColumn(y.r, 40, 2);
+        EXPECT_NEAR(V(night, "Transmission till angränsande byggnadsdel"), -day * 4 / 3, 1e-4);
+        // A month reads the item as it stands, and its losses grow by it.
+        const HeatBalanceColumn month = MonthBalanceColumn(y.r, 40);
+        EXPECT_NEAR(V(month, "Transmission till angränsande byggnadsdel"), -day * 7 / 3, 1e-4);
+        YearSet none;
+        EXPECT_NEAR(month.losses - MonthBalanceColumn(none.r, 40).losses, -day * 7 / 3, 1e-4);
+        const HeatBalanceTable t = YearHeatBalance(y.r, 40);
+        const auto row = std::find_if(t.rows.begin(), t.rows.end(), [](const HeatBalanceRow& r) {
+            return r.label == "Transmission till angränsande byggnadsdel";
+        });
+        EXPECT_EQ(row != t.rows.end(), day != 0);
+        if (row != t.rows.end()) {
+            EXPECT_EQ(row->cells, (std::vector<std::string>{"-3.00", "-4.00", "-7.00"}));
+        }
+    }
 }
 
 // The heat the free-heat limits leave unbooked is a gain of its own: the

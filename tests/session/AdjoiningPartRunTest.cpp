@@ -1,17 +1,30 @@
 // A new office with an adjoining part behind 50 m² at U 0.5 W/(m²·K): the
 // run takes the part's conductance, 25 W/K, into its balance and still
-// passes its invariants; a part whose conductance or temperature is no
-// number stops the run with its reason instead of carrying into it.
+// passes its invariants; the heat the room loses to the part is made up by
+// the heating and booked as a loss of its own (by hand: the degree hours
+// between the room and the part); a part whose conductance or temperature
+// is no number stops the run with its reason instead of carrying into it.
+#include "results/balance/EnergyBalance.h"
 #include "session/HeadlessSession.h"
 #include "simulation/driver/Driver.h"
 #include "simulation/project/KD7module.h"
 
+#include "JsonFigure.h"
 #include "QuietSession.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <limits>
+#include <regex>
+#include <sstream>
+#include <string>
 
 namespace kd7 {
 namespace {
@@ -23,6 +36,21 @@ public:
     void Run(DriverStep step, RunFrame& f) override {
         DriverSteps::Run(step, f);
         if (step == DriverStep::AdjoiningPartUA) ua = f.run.Bv_UA(7);
+    }
+};
+
+// The months' heat to the adjoining part as the class loop booked it,
+// before the balances reconcile the months with the year.
+class MonthsBeforeClosure : public DriverSteps {
+public:
+    double months = 0, year = 0;
+    void Run(DriverStep step, RunFrame& f) override {
+        if (step == DriverStep::EnergyBalances) {
+            months = 0;
+            for (int m = 1; m <= 12; ++m) months += f.results.MonthResultSets(1, m).HeatToAdjoiningPart()->Ene(0);
+            year = f.results.YearResultSet.HeatToAdjoiningPart()->Ene(0);
+        }
+        DriverSteps::Run(step, f);
     }
 };
 
@@ -67,6 +95,172 @@ TEST(AdjoiningPartRun, ConductanceIsTakenAndTheRunPassesItsInvariants) {
     EXPECT_TRUE(a.ok && b.ok);
     EXPECT_TRUE(std::isfinite(b.heating));
     EXPECT_TRUE(std::isfinite(b.residual));
+}
+
+// Two parts at the same fixed temperature, cold and large enough that the
+// office is held at its lowest allowed temperature in every class and day
+// part with either: then the only difference between the runs is the second
+// one's extra conductance ΔUA = 200 W/K, and its extra heating is ΔUA × the
+// year's degree hours (lowest allowed temperature − part) over the floor
+// area, the day part's 10 h and the night's 14 h of each of the 365 days.
+// The new office: 21 °C day and night, 600 m²; a part at −5 °C by day and
+// −8 °C by night: 200 × (3,650 × 26 + 5,110 × 29) / 600 = 81,030 Wh/m².
+TEST(AdjoiningPartRun, TheExtraHeatingOfAColderPartIsItsDegreeHourSum) {
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
+    const KD7module base = s->project();
+    const double partTemp[3] = {0, -5, -8};
+    auto withPart = [&](float area) {
+        KD7module p = base;
+        auto& part = p.ventilation.ExternalPart;
+        part.Area(6) = area;
+        part.Uval(6) = 2.0f;
+        part.Temp(0) = static_cast<float>(partTemp[1]);
+        part.Temp(1) = static_cast<float>(partTemp[2]);
+        return p;
+    };
+    KD7module one = withPart(400), two = withPart(500);  // 800 and 1,000 W/K
+    const RunOutcome a = D____M_A_I_N(one, s->run(), {});
+    const RunOutcome b = D____M_A_I_N(two, s->run(), {});
+    ASSERT_TRUE(a.ok && b.ok) << a.message << b.message;
+    ASSERT_EQ(two.run.Pl_UserDayLast, 1);  // the new office has one user-day type
+    const double yearHours[3] = {0, 3650, 5110};
+    double hand = 0;
+    for (int d = 1; d <= 2; ++d) {
+        const double tMin = base.ventilation.Lv_MinTillatenTemp(1, d);
+        EXPECT_EQ(tMin, 21.0);
+        // Held at its minimum in every class of the climate, in both runs.
+        for (int t = -100; t <= 100; ++t) {
+            if (!(two.run.Kv_ClassHours(d, t) > 0)) continue;
+            EXPECT_FLOAT_EQ(one.run.ReturnTemp_Room(1, d, t), tMin) << d << " " << t;
+            EXPECT_FLOAT_EQ(two.run.ReturnTemp_Room(1, d, t), tMin) << d << " " << t;
+        }
+        hand += 200 * yearHours[d] * (tMin - partTemp[d]) / base.building.Bv_Totalyta;
+    }
+    EXPECT_NEAR(hand, 81030, 0.5);
+    const auto heating = [](const KD7module& p) {
+        const auto& y = p.results.YearResultSet;
+        return y.HeatRad()->Ene(0) + y.HeatBatt()->Ene(0);
+    };
+    EXPECT_NEAR(heating(two) - heating(one), hand, 0.005 * hand);
+    // The balance books the same heat to the part.
+    EXPECT_NEAR(two.results.YearResultSet.HeatToAdjoiningPart()->Ene(0) -
+                    one.results.YearResultSet.HeatToAdjoiningPart()->Ene(0),
+                hand, 0.005 * hand);
+}
+
+// The new office with a part behind 50 m² at U 0.5 W/(m²·K), 10 °C day and
+// night (25 W/K): the heat to the part is 25 W/K × the year's degree hours
+// (room − 10 °C) over the 600 m², the class hours of each day part scaled
+// to its hours of the year; the heating makes up most of it (the gains
+// carry some in the classes the office is not heated in), the year and
+// every month close with it booked, and the months add up to the year.
+TEST(AdjoiningPartRun, TheHeatToAWarmerNeighbourIsBookedAndTheBalanceCloses) {
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
+    const KD7module without = s->project();
+    KD7module& p = s->project();
+    auto& part = p.ventilation.ExternalPart;
+    part.Area(6) = 50;
+    part.Uval(6) = 0.5f;
+    part.Temp(0) = part.Temp(1) = 10;
+    const RunOutcome out = s->Calculate("adjoining part");
+    ASSERT_TRUE(out.ok) << out.step << ": " << out.message;
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    const ResultatClass& y = p.results.YearResultSet;
+    const RunState& r = p.run;
+    const double yearHours[3] = {0, 3650, 5110};
+    // hand: every class; heated: the classes whose rooms are heated without
+    // the part, where the room heating has to make up all of it.
+    double hand = 0, heated = 0;
+    for (int d = 1; d <= 2; ++d) {
+        double hours = 0, degreeHours = 0, heatedDegreeHours = 0;
+        for (int t = -100; t <= 100; ++t) {
+            const double h = r.Kv_ClassHours(d, t);
+            if (!(h > 0)) continue;
+            hours += h;
+            const double dh = h * (r.ReturnTemp_Room(1, d, t) - 10.0);
+            degreeHours += dh;
+            if (without.run.Bv_HeatParts(3, d, t) > 0) heatedDegreeHours += dh;
+        }
+        hand += 25 * degreeHours * yearHours[d] / hours / p.building.Bv_Totalyta;
+        heated += 25 * heatedDegreeHours * yearHours[d] / hours / p.building.Bv_Totalyta;
+    }
+    // About 4.3 kWh/m²: 25 W/K × some 103,000 K·h over 600 m².
+    EXPECT_GT(hand, 3500);
+    EXPECT_LT(hand, 5000);
+    const double booked = y.HeatToAdjoiningPart()->Ene(0);
+    EXPECT_NEAR(booked, hand, 0.01 * hand);
+    const auto heating = [](const ResultatClass& set) { return set.HeatRad()->Ene(0) + set.HeatBatt()->Ene(0); };
+    const double more = heating(y) - heating(without.results.YearResultSet);
+    // The part takes 4.3 kWh/m², of which the 2.0 in the heated classes is
+    // heating; in the others the room floats a little lower on its gains.
+    EXPECT_NEAR(more, heated, 0.01 * heated);
+    EXPECT_LT(more, booked);
+
+    // The balance before its closure is open by no more than without the part.
+    const double losses = -BalanceLosses(y, 0);
+    EXPECT_LT(std::fabs(p.results.YearBalanceResidual),
+              std::fabs(without.results.YearBalanceResidual) + 0.002 * losses + 1);
+    // Closed: the year, every month, and the months add up to the year.
+    EXPECT_NEAR(BalanceGains(y, 0) + BalanceLosses(y, 0), 0.0, 0.001 * losses + 1);
+    double months = 0;
+    for (int m = 1; m <= 12; ++m) {
+        const ResultatClass& ms = p.results.MonthResultSets(1, m);
+        months += ms.HeatToAdjoiningPart()->Ene(0);
+        EXPECT_NEAR(BalanceGains(ms, 0) + BalanceLosses(ms, 0), 0.0, 0.002 * losses / 12 + 1) << "month " << m;
+    }
+    EXPECT_NEAR(months, booked, 0.002 * booked);
+    // The class loop books each class's heat into its months: they add up
+    // to the year before the balances make them.
+    KD7module again = p;
+    MonthsBeforeClosure steps;
+    ASSERT_TRUE(D____M_A_I_N(again, s->run(), {}, &steps).ok);
+    EXPECT_NEAR(steps.year, booked, 0.001 * booked);
+    EXPECT_NEAR(steps.months, steps.year, 0.005 * steps.year);
+}
+
+// kd7calc's JSON carries the heat to the part by name among the year's
+// balance items, which still add up to nothing; a building without such a
+// part has no such item.
+TEST(AdjoiningPartRun, Kd7calcCarriesTheHeatToThePartAmongTheBalanceItems) {
+    test::TempDir tmp;
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
+    ASSERT_TRUE(s->SaveAsFile(tmp.path() / "none.kd7"));
+    auto& part = s->project().ventilation.ExternalPart;
+    part.Area(6) = 50;
+    part.Uval(6) = 0.5f;
+    part.Temp(0) = part.Temp(1) = 10;
+    ASSERT_TRUE(s->Calculate("adjoining part").ok);
+    const double booked = s->project().results.YearResultSet.HeatToAdjoiningPart()->Ene(0) / 1000;
+    ASSERT_GT(booked, 3.0);
+    ASSERT_TRUE(s->SaveAsFile(tmp.path() / "part.kd7"));
+    const std::filesystem::path bin = std::filesystem::path(KD7_TEST_OUTPUT_DIR).parent_path() / "bin" / "kd7calc";
+    auto run = [&](const char* file) {
+        const std::string cmd = "cd '" + tmp.path().string() + "' && '" + bin.string() + "' " + file +
+                                " --json > out.json 2> err.txt";
+        const int rc = std::system(cmd.c_str());
+        EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << file;
+        std::ifstream in(tmp.path() / "out.json");
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    };
+    const std::string none = run("none.kd7");
+    EXPECT_EQ(none.find("heat_to_adjoining_part"), std::string::npos);
+    const std::string json = run("part.kd7");
+    EXPECT_NEAR(test::JsonFigure(json, "heat_to_adjoining_part"), -booked, 0.01);
+    // Every item of the year's balance, the new one among them, adds up to
+    // nothing in the closed year.
+    const std::size_t at = json.find("\"balance_items\":{");
+    ASSERT_NE(at, std::string::npos);
+    const std::string items = json.substr(at, json.find("}}", json.find("\"heat_stored_in_mass\"", at)) - at);
+    double sum = 0;
+    const std::regex value("\"value\":(-?[0-9.eE+-]+)");
+    for (auto it = std::sregex_iterator(items.begin(), items.end(), value); it != std::sregex_iterator(); ++it)
+        sum += std::stod((*it)[1].str());
+    EXPECT_NEAR(sum, 0.0, 0.2);
 }
 
 TEST(AdjoiningPartRun, PartThatIsNoNumberStopsTheRunWithItsReason) {

@@ -696,6 +696,57 @@ TEST_F(BalanceWindows, TheYearWindowShowsTheFreeHeatALimitLeavesUnbooked) {
     EXPECT_EQ(again->tableWidget()->rowCount(), 24);
 }
 
+// A building that loses heat to an adjoining building part shows that heat
+// as a loss of its own in the year's window, opened from its menu item: the
+// loss rows still add up to the heat out of the building, which is the heat
+// into it, and the row holds kd7calc's figure. Without a part, no such row.
+TEST_F(BalanceWindows, TheYearWindowShowsTheHeatToTheAdjoiningBuildingPart) {
+    KD7module& p = session->project();
+    auto& part = p.ventilation.ExternalPart;
+    part.Area(6) = 50;
+    part.Uval(6) = 0.5f;
+    part.Temp(0) = part.Temp(1) = 10;
+    session->SetChangeTime();
+    ASSERT_TRUE(session->Calculate("adjoining part").ok);
+    ASSERT_TRUE(p.results.ResultsCurrent) << p.results.NotCurrentReason;
+    HeatBalanceWindow* w = open("MNUEnergyBalance", "EnergyBalance");
+    ASSERT_NE(w, nullptr);
+    QTableWidget* t = w->tableWidget();
+    ASSERT_EQ(t->rowCount(), 25);
+    const int row = RowOf(t, "Transmission to the adjoining building part");
+    const int gainRow = RowOf(t, "Heat into the building"), lossRow = RowOf(t, "Heat out of the building");
+    EXPECT_GT(row, gainRow);
+    EXPECT_LT(row, lossRow);
+    EXPECT_LT(Cell(t, row, 3), -0.5);  // heat leaves the warmer building
+    EXPECT_NEAR(Cell(t, row, 1) + Cell(t, row, 2), Cell(t, row, 3), 0.011);
+    for (int c = 1; c <= 3; ++c) {
+        SCOPED_TRACE(c);
+        double out = 0;
+        for (int r = gainRow + 1; r < lossRow; ++r) out += Cell(t, r, c);
+        EXPECT_NEAR(out, Cell(t, lossRow, c), 16 * 0.005 + 1e-9);
+        EXPECT_NEAR(Cell(t, lossRow, c), -Cell(t, gainRow, c), 0.011);  // in = out
+    }
+    auto* bars = qobject_cast<QStackedBarSeries*>(w->chartView()->chart()->series().value(0));
+    ASSERT_NE(bars, nullptr);
+    EXPECT_EQ(bars->count(), 23);
+
+    const fs::path file = tmp / "Adjoining.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    const fs::path bin = fs::path(KD7_TEST_OUTPUT_DIR).parent_path() / "bin" / "kd7calc";
+    const std::string json = test::Shell("cd '" + tmp.path().string() + "' && HOME='" + tmp.path().string() + "' '" +
+                                         bin.string() + "' --json '" + file.string() + "' 2>/dev/null");
+    EXPECT_NEAR(Cell(t, row, 3), Figure(json, "balance_items", "heat_to_adjoining_part"), 0.006) << json;
+    w->close();
+    settle();
+
+    part.Area(6) = 0;
+    session->SetChangeTime();
+    ASSERT_TRUE(session->Calculate("no adjoining part").ok);
+    HeatBalanceWindow* again = open("MNUEnergyBalance", "EnergyBalance");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->tableWidget()->rowCount(), 24);
+}
+
 // Under limits of 0 °C the balance by temperature, opened from its menu
 // item, shows the free heat the limits leave unbooked as a row of its own
 // after the seventh item; storage closes the class with it, summed over the

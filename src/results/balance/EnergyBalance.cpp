@@ -44,6 +44,7 @@ auto& PartOf(Set& set, int k, int b) {
         case kBalanceHeatAiredOut: return *set.HeatAiredOut();
         case kBalanceStoredDayNight: return *set.HeatStoredDayNight();
         case kBalanceStoredMass: return *set.HeatStoredMass();
+        case kBalanceAdjoiningPart: return *set.HeatToAdjoiningPart();
         default:
             if (k >= 11 && k <= kBalanceParts) return Envelope(set, k - 11, b);
             return *set.Transmission(b, 1);
@@ -54,10 +55,11 @@ float CoolingSum(const ResultatClass& s, int p) {
     return s.CoolMachWater()->Ene(p) + s.CoolMachWaterFree()->Ene(p) + s.CoolBatt()->Ene(p);
 }
 
-// The losses beside the cooling and the envelope and air.
+// The losses beside the cooling and the envelope and air, the heat to the
+// adjoining building part last (it is 0 without one).
 float FurtherLosses(const ResultatClass& s, int p) {
     return s.FanHeatOut()->Ene(p) + s.HeatAiredOut()->Ene(p) + s.HeatStoredDayNight()->Ene(p) +
-           s.HeatStoredMass()->Ene(p);
+           s.HeatStoredMass()->Ene(p) + s.HeatToAdjoiningPart()->Ene(p);
 }
 
 float EnvelopeSum(const ResultatClass& s, int b, int p) {
@@ -70,8 +72,8 @@ float EnvelopeSum(const ResultatClass& s, int b, int p) {
 // their order: the ten named ones (i = 0..9), then ventilation, leakage and
 // the five building parts, each with account 1 and then 2 (i = 10..23), then
 // the fan heat out, the heat aired out, the heat stored day → night and the
-// heat stored in the mass (24..27).
-constexpr int kReconciledItems = 28;
+// heat stored in the mass (24..27), the heat to the adjoining part (28).
+constexpr int kReconciledItems = 29;
 template <typename Set>
 auto& ReconciledItem(Set& set, int i) {
     if (i < 10) return BalancePart(set, i + 1);
@@ -79,6 +81,7 @@ auto& ReconciledItem(Set& set, int i) {
     if (i == 25) return BalancePart(set, kBalanceHeatAiredOut);
     if (i == 26) return BalancePart(set, kBalanceStoredDayNight);
     if (i == 27) return BalancePart(set, kBalanceStoredMass);
+    if (i == 28) return BalancePart(set, kBalanceAdjoiningPart);
     static constexpr int order[] = {5, 6, 0, 1, 2, 3, 4};
     return Envelope(set, order[(i - 10) / 2], 1 + (i - 10) % 2);
 }
@@ -87,7 +90,7 @@ auto& ReconciledItem(Set& set, int i) {
 
 int BalancePartSign(int k) {
     return (k >= 8 && k <= kBalanceParts) || k == kBalanceFanHeatOut || k == kBalanceHeatAiredOut ||
-                   k == kBalanceStoredDayNight || k == kBalanceStoredMass
+                   k == kBalanceStoredDayNight || k == kBalanceStoredMass || k == kBalanceAdjoiningPart
                ? -1
                : 1;
 }
@@ -118,6 +121,7 @@ std::string_view BalancePartCaption(int k) {
     if (k == kBalanceFanHeatOut) return "Fläktvärme ut med frånluften / utanför byggnaden";
     if (k == kBalanceHeatAiredOut) return "Överskottsvärme bortvädrad";
     if (k == kBalanceStoredDayNight) return "Värme lagrad dag → natt";
+    if (k == kBalanceAdjoiningPart) return "Transmission till angränsande byggnadsdel";
     return k >= 1 && k <= kBalanceImbalance ? captions[k] : std::string_view{};
 }
 

@@ -45,6 +45,10 @@ constexpr HeatBalanceItem kItems[] = {
     {21, "Avloppsförluster", L, S::DrainLosses, nullptr, 0, {0, 255, 255}, F::Solid, F::Solid, 18022},
     {23, "Övriga förluster", L, S::FurtherLosses, nullptr, 0, {255, 128, 255}, F::Solid, F::Solid, 18023},
     {22, "Lagring", L, S::Storage, nullptr, 0, {0, 0, 0}, F::Down, F::Solid, 18018},
+    // The heat through the surface towards the adjoining building part (0
+    // without such a part, and then not shown).
+    {24, "Transmission till angränsande byggnadsdel", L, S::AdjoiningPart, KD7_BALANCE_ITEM(HeatToAdjoiningPart), 0,
+     {160, 160, 224}, F::Down, F::Down, 20860},
     // The person and solar heat above the free-heat limits: the building
     // receives it though the gains do not book it (0 without a limit below
     // the warm classes, and then not shown).
@@ -94,7 +98,8 @@ HeatBalanceColumn Column(const PeriodInputs& in, float s) {
         double v = 0;
         switch (it.source) {
             case S::ItemIn: v = Ene(it.item(r), p) / 1000.0; break;
-            case S::ItemOut: v = -Ene(it.item(r), p) / 1000.0; break;
+            case S::ItemOut:
+            case S::AdjoiningPart: v = -Ene(it.item(r), p) / 1000.0; break;
             case S::HotWaterToBuilding: v = toBuilding; break;
             case S::HotWaterDrained: v = drained; break;
             case S::Transmission:
@@ -149,9 +154,10 @@ void FillRows(HeatBalanceTable& t, std::size_t columns, ColumnFn column, char si
         for (const auto& col : cols) row.cells.push_back(BalanceText(col.*member, sign));
         t.rows.push_back(std::move(row));
     };
-    // The unbooked free heat has a row only where a limit leaves some out.
+    // The unbooked free heat has a row only where a limit leaves some out,
+    // the heat to the adjoining part only where the building has one.
     auto shown = [&](std::size_t i) {
-        if (items[i].source != S::FreeHeatNotBooked) return true;
+        if (items[i].source != S::FreeHeatNotBooked && items[i].source != S::AdjoiningPart) return true;
         for (const auto& col : cols)
             if (col.value[i].value_or(0.0) != 0.0) return true;
         return false;
@@ -160,7 +166,7 @@ void FillRows(HeatBalanceTable& t, std::size_t columns, ColumnFn column, char si
         if (items[i].side == BalanceSide::Gain && shown(i)) itemRow(i);
     totalRow(18024, "Värme till byggnaden", &HeatBalanceColumn::gains);
     for (std::size_t i = 0; i < items.size(); ++i)
-        if (items[i].side == BalanceSide::Loss) itemRow(i);
+        if (items[i].side == BalanceSide::Loss && shown(i)) itemRow(i);
     totalRow(18025, "Värme från byggnaden", &HeatBalanceColumn::losses);
     for (const auto& col : cols) {
         std::vector<double> bar;

@@ -41,6 +41,7 @@ enum class BalanceSource {
     FurtherLosses,     // − (fan heat out + aired out + stored day/night + stored in the mass)
     Storage,           // − St
     FreeHeatNotBooked, // + the person and solar heat above the free-heat limits
+    AdjoiningPart,     // − E(item): the heat to the adjoining building part
 };
 
 struct HeatBalanceItem {

@@ -239,7 +239,15 @@ void DesignPower(DesignPowerData& data, const DesignPowerSources& src) {
         // Transmission and leakage at the damped design temperature.
         const float L = LeakageLossFactor(src.building, vent, U, d, data.IndoorTemp, b.TD);
         const float delta = data.IndoorTemp - b.TD;
-        const float P = whole ? delta * data.UA + delta * L / 1000 : delta * data.UA / A * 1000 + delta * L / A;
+        float P = whole ? delta * data.UA + delta * L / 1000 : delta * data.UA / A * 1000 + delta * L / A;
+        // The program's conductance is the envelope's; the room also loses
+        // to an adjoining building part at the part's own temperature of the
+        // design case's day part (none without a part, or with a conductance
+        // of one's own).
+        if (const float partUA = run.Bv_UA(7); data.UAByProgram != 0 && partUA != 0) {
+            const float toPart = (data.IndoorTemp - vent.ExternalPart.Temp(k - 1)) * partUA;  // W
+            P += whole ? toPart / 1000 : toPart / A;
+        }
         data.BuildingPower(d + 1) = P;
         data.DesignTemp(d - 1) = b.TD;
 

@@ -10,15 +10,24 @@
 namespace kd7 {
 
 void ClassBalanceTemps(const BuildingInput& building, RunState& run, int c, double dayMean, double nightMean,
-                       double ctlDay, double ctlNight) {
+                       double ctlDay, double ctlNight, double adjoiningDay, double adjoiningNight) {
     const int u = run.USERDAY_I;
     if (building.Bv_Totalyta == 0) throw KD7Error("Division by zero");
     // The base's coefficient per floor area as a share of the envelope's;
     // both shares first, so that a failure writes nothing.
     const double baseUA = static_cast<double>(building.Bv_Base(2)) * building.Bv_Base(0) / building.Bv_Totalyta;
     const double g1 = baseUA * run.Bv_InvLossPerArea(1, c), g2 = baseUA * run.Bv_InvLossPerArea(2, c);
-    const double r1 = run.Lv_GainTempRise(u, 1, c) - g1 * (dayMean - run.GroundSideTemp(0, 1, c));
-    const double r2 = run.Lv_GainTempRise(u, 2, c) - g2 * (nightMean - run.GroundSideTemp(0, 2, c));
+    double r1 = run.Lv_GainTempRise(u, 1, c) - g1 * (dayMean - run.GroundSideTemp(0, 1, c));
+    double r2 = run.Lv_GainTempRise(u, 2, c) - g2 * (nightMean - run.GroundSideTemp(0, 2, c));
+    // The adjoining part as the base: its conductance is not in the loss
+    // coefficient (the heating's (balance − outdoor) × coefficient), so what
+    // leaves to it at the mean is taken off the gains' rise. Without a part
+    // nothing is added (not even a zero).
+    if (const double partUA = run.Bv_UA(7); partUA != 0) {
+        const double perArea = partUA / building.Bv_Totalyta;
+        r1 -= perArea * run.Bv_InvLossPerArea(1, c) * (dayMean - adjoiningDay);
+        r2 -= perArea * run.Bv_InvLossPerArea(2, c) * (nightMean - adjoiningNight);
+    }
     run.Lv_BalansTemp(u, 1, c) = static_cast<float>(ctlDay - r1);
     run.Lv_BalansTempAlt(u, 1, c) = static_cast<float>(dayMean - r1);
     run.Lv_BalansTemp(u, 2, c) = static_cast<float>(ctlNight - r2);
@@ -44,6 +53,8 @@ void PreTempClasses(const BuildingInput& building, const VentilationState& vent,
         G = base / building.Bv_Totalyta / envelope;
     }
     const double farSide = building.Bv_Base(3);
+    // The adjoining part's conductance per floor area (0 without a part).
+    const double partUA = building.Bv_Totalyta == 0 ? 0.0 : run.Bv_UA(7) / building.Bv_Totalyta;
     const int first = run.Kl_FtempMin(0), last = run.Kl_FtempMax(0);
     for (int c = first; c <= last; ++c) {
         const double To = c / 2.0;
@@ -64,7 +75,11 @@ void PreTempClasses(const BuildingInput& building, const VentilationState& vent,
             // The day's free-floating test reads the day temperature the class
             // holds so far; the night's reads its maximum.
             const double current = p == 1 ? static_cast<double>(run.ReturnTemp_Room(u, 1, c)) : Tmax;
-            const double heating = Tmin - rise[p] + G * (Tmin - farSide);
+            double heating = Tmin - rise[p] + G * (Tmin - farSide);
+            // A room held at its minimum loses to the adjoining part too:
+            // the heating starts that much warmer outdoors.
+            if (partUA != 0)
+                heating += partUA * run.Bv_InvLossPerArea(p, c) * (Tmin - vent.ExternalPart.Temp(p - 1));
             double balance, indoor;
             if (To < heating) {
                 balance = heating;

@@ -17,9 +17,13 @@ namespace kd7 {
 // (`KD7module.ClassBalanceTemps`): `Lv_BalansTemp` at the controlled
 // temperatures ctlDay/ctlNight, `Lv_BalansTempAlt` at the means
 // dayMean/nightMean, the copy `Lv_BalansTempByClass` and
-// `Lv_TotalLossPerArea`. A floor area of 0 throws before anything is written.
+// `Lv_TotalLossPerArea`. The heat to the ground and to the adjoining
+// building part (its conductance `Bv_UA`(7), its far side at
+// adjoiningDay/adjoiningNight) at the means is taken off the gains, so the
+// heating makes up for both. A floor area of 0 throws before anything is
+// written.
 void ClassBalanceTemps(const BuildingInput& building, RunState& run, int c, double dayMean, double nightMean,
-                       double ctlDay, double ctlNight);
+                       double ctlDay, double ctlNight, double adjoiningDay, double adjoiningNight);
 
 // The lowest temperature the heating holds day part dp of class t at for
 // user-day type u: the part's minimum, or, in a heated night set back below

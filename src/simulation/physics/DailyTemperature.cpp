@@ -606,7 +606,8 @@ void ClassCourse::Book() {
     run.ReturnTemp_Room(u, 1, c) = static_cast<float>(dayMean);
     run.ReturnTemp_Room(u, 2, c) = static_cast<float>(nightMean);
     run.Lv_NightHeldTemp(u, c) = heldNight > 0 ? static_cast<float>(nightMean) : 0.0f;
-    ClassBalanceTemps(p.building, run, c, dayMean, nightMean, Tctl[1], Tctl[2]);
+    ClassBalanceTemps(p.building, run, c, dayMean, nightMean, Tctl[1], Tctl[2], p.extras.externalPartTemp[0],
+                      p.extras.externalPartTemp[1]);
 
     run.DayCourseRecords(1, c).staticTemp = static_cast<float>(Tctl[1]);
     run.DayCourseRecords(2, c).staticTemp = static_cast<float>(Tctl[2]);

@@ -245,7 +245,15 @@ void FanAndUserParts(const BuildingInput& building, const VentilationState& vent
         const double g = (w.ClassOutTemp - tMin) * k;
         const double b = (static_cast<double>(driver.GroundSideTemp(0, dp, t)) - tMin) *
                          static_cast<double>(building.Bv_Base(2)) * building.Bv_Base(0);
-        if (b < g) {
+        // A class warmer outdoors than the room's minimum needs no heat,
+        // unless an adjoining part takes more from the room at that minimum
+        // than the outdoor air brings (a cold store or an unheated hall
+        // next door): then the balance temperature decides, as in a colder
+        // class, so the heat the part takes is made up.
+        const double partUA = physics.Bv_UA(7);
+        const bool partTakesMore =
+            partUA != 0 && g + (vent.ExternalPart.Temp(dp - 1) - tMin) * partUA / building.Bv_Totalyta <= 0;
+        if (b < g && !partTakesMore) {
             loop.Bv_HeatParts(3, dp, t) = 0;
             year.CoolCh()->Ene_Add(dp, (tBal - w.ClassOutTemp) * k * Hours(driver, w, dp));
             return;
@@ -435,6 +443,9 @@ struct PartBalance {
     YearLoopClass& w;
     int u, dp, t;
     double h;
+    // The heat through the surface towards the adjoining building part, W/m²
+    // (a loss while the room is the warmer); 0 without a part.
+    double adjoining = 0;
     double heat(int kind) const { return loop.Bv_HeatParts(kind, dp, t); }
     void BuildingHeat(double a);
     PartAir AirAndTransmission();
@@ -470,6 +481,10 @@ PartAir PartBalance::AirAndTransmission() {
     temps.diffClass = static_cast<float>(tin - w.ClassOutTemp);
     temps.leakUA = w.LeakUA(dp);
     TransmissionHour(building, physics.Bv_NetDirectionUA, temps, dp, w.Trans, w.LeakTrans);
+    // The room's balance and its heating take the part's conductance at the
+    // part's own temperature of the day part; the balance books it here.
+    if (const double partUA = physics.Bv_UA(7); partUA != 0)
+        adjoining = partUA * (tin - vent.ExternalPart.Temp(dp - 1)) / building.Bv_Totalyta;
     return {tin, tout, q, dT};
 }
 
@@ -519,6 +534,7 @@ void PartBalance::Leftovers(const PartAir& air, double s, double& fanOut, double
                                      : 0.0;
     fanOut = static_cast<double>(w.FanPartPower(dp)) - carried;
     s -= fanOut;
+    s -= adjoining;
     // The heat demand sees the internal gains after the store has moved part
     // of them between the day and the night (`Lv_GainPerArea`, items 1..4);
     // the balance books them as they arise. The difference is the heat put
@@ -549,6 +565,7 @@ void PartBalance::Leftovers(const PartAir& air, double s, double& fanOut, double
     year.FanHeatOut()->Ene_Add(dp, h * fanOut);
     year.HeatAiredOut()->Ene_Add(dp, h * airedOut);
     year.HeatStoredDayNight()->Ene_Add(dp, h * stored);
+    if (adjoining != 0) year.HeatToAdjoiningPart()->Ene_Add(dp, h * adjoining);
 }
 
 void PartBalance::HotWaterRows() {
@@ -600,6 +617,8 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
         PostZeroPart(months, "FanHeatOut", static_cast<int>(S::FanHeatOut), static_cast<float>(fanOut));
         PostPart(months, "HeatAiredOut", static_cast<int>(S::HeatAiredOut), static_cast<float>(airedOut));
         PostZeroPart(months, "HeatStoredDayNight", static_cast<int>(S::HeatStoredDayNight), static_cast<float>(stored));
+        if (p.adjoining != 0)
+            months.Part("HeatToAdjoiningPart", static_cast<int>(S::HeatToAdjoiningPart), static_cast<float>(p.adjoining));
     }
     MonthClassPart* parts[3] = {nullptr, nullptr, nullptr};
     if (dp == 2) {
@@ -649,6 +668,7 @@ void AirCoolingMachines(const BuildingInput& building, const VentilationState& v
     RoomBalanceExtras extras;
     extras.hotWaterHeatSharePct = w.HotWaterHeatSharePct;
     extras.fanSchedule = fanSchedule;
+    SetAdjoiningPartTemps(extras, vent);
     ClassPhysics physics{building, vent, extras, run};
     // Only the decision's latch matters here.
     (void)CoolingNeedHour(physics, w.ClassOutTemp, 2);
@@ -962,10 +982,11 @@ void YearLoopClosingSteps(const ClimateState& climate, const VentilationState& v
     for (int m = 1; m <= 12; ++m) {
         results.MonthResultSets(u, m).SetSumEne_Transmission();
         results.MonthResultSets(u, m).SetSumSolar();
-        // The further losses reach the months by day part only.
+        // The further losses and the heat to the adjoining part reach the
+        // months by day part only.
         ResultatClass& ms = results.MonthResultSets(u, m);
-        for (const auto* item :
-             {&ms.FanHeatOut(), &ms.HeatAiredOut(), &ms.HeatStoredDayNight(), &ms.HeatStoredMass()}) {
+        for (const auto* item : {&ms.FanHeatOut(), &ms.HeatAiredOut(), &ms.HeatStoredDayNight(), &ms.HeatStoredMass(),
+                                 &ms.HeatToAdjoiningPart()}) {
             FysikalClass& q = **item;
             q.Ene(0, double(q.Ene(1)) + q.Ene(2));
             q.Eff(0, std::max(q.Eff(1), q.Eff(2)));

@@ -81,6 +81,38 @@ TEST(DesignHeatPower, BoxWithoutGainsByHand) {
     EXPECT_FLOAT_EQ(area.data.AirFlow(0), 0.35f);
 }
 
+// The room also loses to an adjoining building part at the part's own
+// temperature: 25 W/K to a part at 10 °C by day and 5 °C by night adds
+// 25 × (20 − 10) = 250 W and 25 × 15 = 375 W to the box's transmission
+// where the conductance is the program's (day and night told apart; as one,
+// both take the colder night's case); one's own conductance is taken as
+// given.
+TEST(DesignHeatPower, TheAdjoiningPartLosesAtItsOwnTemperature) {
+    const float without = (50 + 10.13f) * 38 / 1000;
+    for (const int16_t byProgram : {0, 1}) {
+        SCOPED_TRACE(byProgram);
+        Box box;
+        box.data.DayNightDiffer = 1;
+        box.data.UAByProgram = byProgram;
+        box.run.Bv_UA(7) = 25;
+        box.vent.ExternalPart.Temp(0) = 10;
+        box.vent.ExternalPart.Temp(1) = 5;
+        box.Run();
+        EXPECT_NEAR(box.data.BuildingPower(2), without + (byProgram ? 0.25f : 0.0f), 1e-4);
+        EXPECT_NEAR(box.data.BuildingPower(3), without + (byProgram ? 0.375f : 0.0f), 1e-4);
+        Box area;
+        area.data.WholeBuilding = 0;
+        area.data.UAByProgram = byProgram;
+        area.run.Bv_UA(7) = 25;
+        area.vent.ExternalPart.Temp(0) = 10;
+        area.vent.ExternalPart.Temp(1) = 5;
+        area.Run();
+        // W/m² of the 100 m²; the night's case for both day parts.
+        EXPECT_NEAR(area.data.BuildingPower(2), without * 10 + (byProgram ? 3.75f : 0.0f), 1e-3);
+        EXPECT_NEAR(area.data.BuildingPower(3), without * 10 + (byProgram ? 3.75f : 0.0f), 1e-3);
+    }
+}
+
 TEST(DesignHeatPower, PresentationConversions) {
     Box box;
     box.building.Bv_Totalyta = 200;

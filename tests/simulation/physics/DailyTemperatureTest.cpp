@@ -142,7 +142,7 @@ TEST(ClassBalanceTemps, GroundShareTakesOffFromTheGainRise) {
     Balance b;
     // g = 0.5 × 100 / 100 × 0.5 = 0.25; day: r = 6 − 0.25 × (20 − 8) = 3;
     // night: r = 6 − 0.25 × (18 − 8) = 3.5.
-    ClassBalanceTemps(b.p->building, b.r, 10, 20, 18, 21, 19);
+    ClassBalanceTemps(b.p->building, b.r, 10, 20, 18, 21, 19, 0, 0);
     EXPECT_FLOAT_EQ(b.r.Lv_BalansTemp(1, 1, 10), 18.0f);
     EXPECT_FLOAT_EQ(b.r.Lv_BalansTempAlt(1, 1, 10), 17.0f);
     EXPECT_FLOAT_EQ(b.r.Lv_BalansTemp(1, 2, 10), 15.5f);
@@ -152,11 +152,27 @@ TEST(ClassBalanceTemps, GroundShareTakesOffFromTheGainRise) {
     EXPECT_FLOAT_EQ(b.r.Lv_TotalLossPerArea(1, 1, 10), 38.0f);
 }
 
+TEST(ClassBalanceTemps, TheAdjoiningPartsLossAtTheMeanIsMadeUpByTheHeating) {
+    // The fixture above with 50 W/K to an adjoining part at 10 °C by day and
+    // 6 °C by night: 0.5 W/(m²·K) of the 100 m², share 0.5 × 0.5 = 0.25 of
+    // the loss coefficient 2. Day: r = 3 − 0.25 × (20 − 10) = 0.5; night:
+    // r = 3.5 − 0.25 × (18 − 6) = 0.5.
+    Balance b;
+    b.r.Bv_UA(7) = 50;
+    ClassBalanceTemps(b.p->building, b.r, 10, 20, 18, 21, 19, 10, 6);
+    EXPECT_FLOAT_EQ(b.r.Lv_BalansTemp(1, 1, 10), 20.5f);
+    EXPECT_FLOAT_EQ(b.r.Lv_BalansTemp(1, 2, 10), 18.5f);
+    // The total loss grows by the part's own: 0.5 × (20 − 10) = 5 W/m² by
+    // day (38 without it), 0.5 × (18 − 6) = 6 by night ((15.5 − 5) × 2 + 12).
+    EXPECT_FLOAT_EQ(b.r.Lv_TotalLossPerArea(1, 1, 10), 43.0f);
+    EXPECT_FLOAT_EQ(b.r.Lv_TotalLossPerArea(1, 2, 10), 39.0f);
+}
+
 TEST(ClassBalanceTemps, ZeroFloorAreaWritesNothing) {
     Balance b;
     b.p->building.Bv_Totalyta = 0;
     b.r.Lv_BalansTemp(1, 1, 10) = 7;
-    EXPECT_THROW(ClassBalanceTemps(b.p->building, b.r, 10, 20, 18, 21, 19), KD7Error);
+    EXPECT_THROW(ClassBalanceTemps(b.p->building, b.r, 10, 20, 18, 21, 19, 0, 0), KD7Error);
     EXPECT_EQ(b.r.Lv_BalansTemp(1, 1, 10), 7.0f);
     EXPECT_EQ(b.r.Lv_TotalLossPerArea(1, 1, 10), 0.0f);
 }
