@@ -103,6 +103,8 @@ ResultatClass::ResultatClass() {
     HeatStoredDayNight()->sNamn("Lagrad dag → natt");
     HeatStoredMass()->Namn("Värme lagrad i stommen");
     HeatStoredMass()->sNamn("Lagring");
+    HeatStoreCarried()->Namn("Värme buren av byggnadens lager");
+    HeatStoreCarried()->sNamn("Buren av lagret");
 }
 
 ResultatClass::ResultatClass(const TextTable& language) : ResultatClass() { Rename(language); }
@@ -194,6 +196,7 @@ constexpr UnitName kUnitNames[] = {
     {"HeatAiredOut", NameKind::Single, S::HeatAiredOut},
     {"HeatStoredDayNight", NameKind::Single, S::HeatStoredDayNight},
     {"HeatStoredMass", NameKind::Single, S::HeatStoredMass},
+    {"HeatStoreCarried", NameKind::Single, S::HeatStoreCarried},
     {"HeatBatt", NameKind::Single, S::HeatBatt},
     {"HeatHX", NameKind::Single, S::HeatHX},
     {"HeatRad", NameKind::Single, S::HeatRad},
@@ -387,7 +390,7 @@ void ResultatClass::SetNewSteps(bool keepSolar) {
         S::LightPart,    S::AuxPart,  S::PersonPart,      S::SolarPart,       S::CoolHX,
         S::CoolMach,     S::CoolMachEl, S::CoolMachDi,    S::CoolBatt,        S::CoolMachWater,
         S::CoolMachWaterEl, S::CoolMachWaterDi, S::CoolMachWaterFree, S::HeatHX, S::HeatBatt,
-        S::FanHeatOut,   S::HeatAiredOut, S::HeatStoredDayNight, S::HeatStoredMass};
+        S::FanHeatOut,   S::HeatAiredOut, S::HeatStoredDayNight, S::HeatStoredMass, S::HeatStoreCarried};
     static constexpr S kEnergyCost[] = {S::SecHeat,  S::BuildingHeat, S::FanPart,    S::LightPart,
                                         S::AuxPart,  S::PersonPart,   S::CoolHX,     S::CoolMachEl,
                                         S::CoolBatt, S::CoolMachWaterEl, S::CoolMachWaterFree,
@@ -481,7 +484,7 @@ void ResultatClass::Sum2(int systemType, const Factors& f, const Factors& g) {
         for (const ItemRef* q : {&PersonPart(), &FanPart(), &BuildingHeat()}) Scaled(**q, g);
         for (const ItemRef* q : {&CoolHX(), &CoolBatt(), &HeatHX(), &HeatBatt()}) Scaled(**q, f);
         // The losses the balance books beside the air: on the class hours, as the envelope.
-        for (const ItemRef* q : {&FanHeatOut(), &HeatAiredOut(), &HeatStoredDayNight(), &HeatStoredMass()})
+        for (const ItemRef* q : {&FanHeatOut(), &HeatAiredOut(), &HeatStoredDayNight(), &HeatStoredMass(), &HeatStoreCarried()})
             Scaled(**q, g);
     } else {
         Scaled(*SecHeat(), f);
@@ -490,7 +493,7 @@ void ResultatClass::Sum2(int systemType, const Factors& f, const Factors& g) {
         Scaled(*LightPart(), f);
         Scaled(*AuxPart(), f);
         for (const ItemRef* q : {&PersonPart(), &FanPart(), &BuildingHeat()}) Scaled(**q, g);
-        for (const ItemRef* q : {&FanHeatOut(), &HeatAiredOut(), &HeatStoredDayNight(), &HeatStoredMass()})
+        for (const ItemRef* q : {&FanHeatOut(), &HeatAiredOut(), &HeatStoredDayNight(), &HeatStoredMass(), &HeatStoreCarried()})
             Scaled(**q, g);
     }
     for (int j = 0; j <= kPositions; ++j) {
@@ -569,6 +572,8 @@ void ResultatClass::Rename(const TextTable& language) {
     HeatStoredDayNight()->sNamn("Lagrad dag → natt");
     HeatStoredMass()->Namn("Värme lagrad i stommen");
     HeatStoredMass()->sNamn("Lagring");
+    HeatStoreCarried()->Namn("Värme buren av byggnadens lager");
+    HeatStoreCarried()->sNamn("Buren av lagret");
 }
 
 int ResultatClass::QuantityCount() const {

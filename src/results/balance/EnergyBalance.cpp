@@ -44,6 +44,7 @@ auto& PartOf(Set& set, int k, int b) {
         case kBalanceHeatAiredOut: return *set.HeatAiredOut();
         case kBalanceStoredDayNight: return *set.HeatStoredDayNight();
         case kBalanceStoredMass: return *set.HeatStoredMass();
+        case kBalanceStoreCarried: return *set.HeatStoreCarried();
         default:
             if (k >= 11 && k <= kBalanceParts) return Envelope(set, k - 11, b);
             return *set.Transmission(b, 1);
@@ -57,7 +58,7 @@ float CoolingSum(const ResultatClass& s, int p) {
 // The losses beside the cooling and the envelope and air.
 float FurtherLosses(const ResultatClass& s, int p) {
     return s.FanHeatOut()->Ene(p) + s.HeatAiredOut()->Ene(p) + s.HeatStoredDayNight()->Ene(p) +
-           s.HeatStoredMass()->Ene(p);
+           s.HeatStoredMass()->Ene(p) + s.HeatStoreCarried()->Ene(p);
 }
 
 float EnvelopeSum(const ResultatClass& s, int b, int p) {
@@ -69,9 +70,9 @@ float EnvelopeSum(const ResultatClass& s, int b, int p) {
 // The items that the month sets are made to add up to the year with, in
 // their order: the ten named ones (i = 0..9), then ventilation, leakage and
 // the five building parts, each with account 1 and then 2 (i = 10..23), then
-// the fan heat out, the heat aired out, the heat stored day → night and the
-// heat stored in the mass (24..27).
-constexpr int kReconciledItems = 28;
+// the fan heat out, the heat aired out, the heat stored day → night, the
+// heat stored in the mass and the heat carried by the store (24..28).
+constexpr int kReconciledItems = 29;
 template <typename Set>
 auto& ReconciledItem(Set& set, int i) {
     if (i < 10) return BalancePart(set, i + 1);
@@ -79,6 +80,7 @@ auto& ReconciledItem(Set& set, int i) {
     if (i == 25) return BalancePart(set, kBalanceHeatAiredOut);
     if (i == 26) return BalancePart(set, kBalanceStoredDayNight);
     if (i == 27) return BalancePart(set, kBalanceStoredMass);
+    if (i == 28) return BalancePart(set, kBalanceStoreCarried);
     static constexpr int order[] = {5, 6, 0, 1, 2, 3, 4};
     return Envelope(set, order[(i - 10) / 2], 1 + (i - 10) % 2);
 }
@@ -87,7 +89,7 @@ auto& ReconciledItem(Set& set, int i) {
 
 int BalancePartSign(int k) {
     return (k >= 8 && k <= kBalanceParts) || k == kBalanceFanHeatOut || k == kBalanceHeatAiredOut ||
-                   k == kBalanceStoredDayNight || k == kBalanceStoredMass
+                   k == kBalanceStoredDayNight || k == kBalanceStoredMass || k == kBalanceStoreCarried
                ? -1
                : 1;
 }
@@ -118,6 +120,7 @@ std::string_view BalancePartCaption(int k) {
     if (k == kBalanceFanHeatOut) return "Fläktvärme ut med frånluften / utanför byggnaden";
     if (k == kBalanceHeatAiredOut) return "Överskottsvärme bortvädrad";
     if (k == kBalanceStoredDayNight) return "Värme lagrad dag → natt";
+    if (k == kBalanceStoreCarried) return "Värme buren av byggnadens lager";
     return k >= 1 && k <= kBalanceImbalance ? captions[k] : std::string_view{};
 }
 
@@ -304,7 +307,9 @@ void EnergyBalanceTemp(const ResultatClass& year, FixedArray<float, Dim<0, 2>, D
     const int markedEnd = std::min<int>(written.high, 100) + 101;
     for (int i = 0; i <= 2; ++i) {
         for (int k : kBalanceAllParts) {
-            const float Y = static_cast<float>(BalancePartSign(k)) * BalancePart(year, k).Ene(i);
+            float Y = static_cast<float>(BalancePartSign(k)) * BalancePart(year, k).Ene(i);
+            // The storage row holds what the store carries beside what the mass stores.
+            if (k == kBalanceStoredMass) Y -= BalancePart(year, kBalanceStoreCarried).Ene(i);
             if (std::fabs(E[i][k] - Y) <= 0.0001f) continue;
             float* const row = &table(i, k, -100);
             if (std::fabs(E[i][k]) > kMonthLimit) {

@@ -92,7 +92,7 @@ void MonthResults(ResultState& results, int userDay) {
         KD7_MONTH_ITEM(CoolMachEl) KD7_MONTH_ITEM(CoolMachWater) KD7_MONTH_ITEM(CoolMachWaterDi)
         KD7_MONTH_ITEM(CoolMachWaterEl) KD7_MONTH_ITEM(CoolMachWaterFree) KD7_MONTH_ITEM(CoolNeed)
         KD7_MONTH_ITEM(CoolTotal) KD7_MONTH_ITEM(ElTotal) KD7_MONTH_ITEM(ExtraEl) KD7_MONTH_ITEM(FanPart)
-        KD7_MONTH_ITEM(FanHeatOut) KD7_MONTH_ITEM(HeatAiredOut) KD7_MONTH_ITEM(HeatStoredDayNight) KD7_MONTH_ITEM(HeatStoredMass)
+        KD7_MONTH_ITEM(FanHeatOut) KD7_MONTH_ITEM(HeatAiredOut) KD7_MONTH_ITEM(HeatStoredDayNight) KD7_MONTH_ITEM(HeatStoredMass) KD7_MONTH_ITEM(HeatStoreCarried)
         KD7_MONTH_ITEM(HeatBatt) KD7_MONTH_ITEM(HeatHX) KD7_MONTH_ITEM(HeatRad) KD7_MONTH_ITEM(HotWater)
         KD7_MONTH_ITEM(LightPart) KD7_MONTH_ITEM(PersonPart) KD7_MONTH_ITEM(SecHeat) KD7_MONTH_ITEM(SolarPart)
         KD7_MONTH_ITEM(TotalHeat)
