@@ -484,7 +484,8 @@ void ResultatClass::Sum2(int systemType, const Factors& f, const Factors& g) {
         for (const ItemRef* q : {&PersonPart(), &FanPart(), &BuildingHeat()}) Scaled(**q, g);
         for (const ItemRef* q : {&CoolHX(), &CoolBatt(), &HeatHX(), &HeatBatt()}) Scaled(**q, f);
         // The losses the balance books beside the air: on the class hours, as the envelope.
-        for (const ItemRef* q : {&FanHeatOut(), &HeatAiredOut(), &HeatStoredDayNight(), &HeatStoredMass(), &HeatStoreCarried()})
+        for (const ItemRef* q :
+             {&FanHeatOut(), &HeatAiredOut(), &HeatStoredDayNight(), &HeatStoredMass(), &HeatStoreCarried()})
             Scaled(**q, g);
     } else {
         Scaled(*SecHeat(), f);
@@ -493,7 +494,8 @@ void ResultatClass::Sum2(int systemType, const Factors& f, const Factors& g) {
         Scaled(*LightPart(), f);
         Scaled(*AuxPart(), f);
         for (const ItemRef* q : {&PersonPart(), &FanPart(), &BuildingHeat()}) Scaled(**q, g);
-        for (const ItemRef* q : {&FanHeatOut(), &HeatAiredOut(), &HeatStoredDayNight(), &HeatStoredMass(), &HeatStoreCarried()})
+        for (const ItemRef* q :
+             {&FanHeatOut(), &HeatAiredOut(), &HeatStoredDayNight(), &HeatStoredMass(), &HeatStoreCarried()})
             Scaled(**q, g);
     }
     for (int j = 0; j <= kPositions; ++j) {
