@@ -124,6 +124,7 @@ SummarySection BalanceItems(const Tr& tr, const ResultState& r) {
         {kBalanceHeatAiredOut, "heat_aired_out", 12031, "Excess heat aired out"},
         {kBalanceStoredDayNight, "heat_stored_day_night", 12032, "Heat stored day -> night"},
         {kBalanceStoredMass, "heat_stored_in_mass", 12033, "Heat stored in the building's mass"},
+        {kBalanceStoreCarried, "heat_carried_by_store", 21000, "Heat carried by the building's store"},
     };
     const ResultatClass& y = r.YearResultSet;
     SummarySection s{"balance_items", tr(12034, "Energy balance of the year by item (gains +, losses -)"), {}};

@@ -105,6 +105,8 @@ ResultatClass::ResultatClass() {
     HeatStoredMass()->sNamn("Lagring");
     HeatToAdjoiningPart()->Namn("Transmission till angränsande byggnadsdel");
     HeatToAdjoiningPart()->sNamn("Till angränsande del");
+    HeatStoreCarried()->Namn("Värme buren av byggnadens lager");
+    HeatStoreCarried()->sNamn("Buren av lagret");
 }
 
 ResultatClass::ResultatClass(const TextTable& language) : ResultatClass() { Rename(language); }
@@ -197,6 +199,7 @@ constexpr UnitName kUnitNames[] = {
     {"HeatStoredDayNight", NameKind::Single, S::HeatStoredDayNight},
     {"HeatStoredMass", NameKind::Single, S::HeatStoredMass},
     {"HeatToAdjoiningPart", NameKind::Single, S::HeatToAdjoiningPart},
+    {"HeatStoreCarried", NameKind::Single, S::HeatStoreCarried},
     {"HeatBatt", NameKind::Single, S::HeatBatt},
     {"HeatHX", NameKind::Single, S::HeatHX},
     {"HeatRad", NameKind::Single, S::HeatRad},
@@ -391,7 +394,7 @@ void ResultatClass::SetNewSteps(bool keepSolar) {
         S::CoolMach,     S::CoolMachEl, S::CoolMachDi,    S::CoolBatt,        S::CoolMachWater,
         S::CoolMachWaterEl, S::CoolMachWaterDi, S::CoolMachWaterFree, S::HeatHX, S::HeatBatt,
         S::FanHeatOut,   S::HeatAiredOut, S::HeatStoredDayNight, S::HeatStoredMass,
-        S::HeatToAdjoiningPart};
+        S::HeatToAdjoiningPart, S::HeatStoreCarried};
     static constexpr S kEnergyCost[] = {S::SecHeat,  S::BuildingHeat, S::FanPart,    S::LightPart,
                                         S::AuxPart,  S::PersonPart,   S::CoolHX,     S::CoolMachEl,
                                         S::CoolBatt, S::CoolMachWaterEl, S::CoolMachWaterFree,
@@ -486,7 +489,7 @@ void ResultatClass::Sum2(int systemType, const Factors& f, const Factors& g) {
         for (const ItemRef* q : {&CoolHX(), &CoolBatt(), &HeatHX(), &HeatBatt()}) Scaled(**q, f);
         // The losses the balance books beside the air: on the class hours, as the envelope.
         for (const ItemRef* q : {&FanHeatOut(), &HeatAiredOut(), &HeatStoredDayNight(), &HeatStoredMass(),
-                                 &HeatToAdjoiningPart()})
+                                 &HeatToAdjoiningPart(), &HeatStoreCarried()})
             Scaled(**q, g);
     } else {
         Scaled(*SecHeat(), f);
@@ -496,7 +499,7 @@ void ResultatClass::Sum2(int systemType, const Factors& f, const Factors& g) {
         Scaled(*AuxPart(), f);
         for (const ItemRef* q : {&PersonPart(), &FanPart(), &BuildingHeat()}) Scaled(**q, g);
         for (const ItemRef* q : {&FanHeatOut(), &HeatAiredOut(), &HeatStoredDayNight(), &HeatStoredMass(),
-                                 &HeatToAdjoiningPart()})
+                                 &HeatToAdjoiningPart(), &HeatStoreCarried()})
             Scaled(**q, g);
     }
     for (int j = 0; j <= kPositions; ++j) {
@@ -577,6 +580,8 @@ void ResultatClass::Rename(const TextTable& language) {
     HeatStoredMass()->sNamn("Lagring");
     HeatToAdjoiningPart()->Namn("Transmission till angränsande byggnadsdel");
     HeatToAdjoiningPart()->sNamn("Till angränsande del");
+    HeatStoreCarried()->Namn("Värme buren av byggnadens lager");
+    HeatStoreCarried()->sNamn("Buren av lagret");
 }
 
 int ResultatClass::QuantityCount() const {

@@ -27,7 +27,7 @@ namespace kd7 {
 class ResultNotices;
 class TextTable;
 
-// The single items in slot order: the 30 balance items, the solar-cell item,
+// The single items in slot order: the 31 balance items, the solar-cell item,
 // then (after the tables) the waste-water item and the six regulation items.
 // `FanHeatOut` is the fans' electricity that no air stream carries into the
 // room or out with the exhaust air (motor heat outside the air stream, the
@@ -38,7 +38,11 @@ class TextTable;
 // balance books the gains as they arise (positive while heat goes into store).
 // `HeatStoredMass` is the heat the building's mass takes in while the room
 // floats up in one day part and gives back in the other (positive while it
-// goes in). All four are losses of the energy balance.
+// goes in). `HeatStoreCarried` is what a class's two day parts leave over
+// their day where the heat need is taken at the temperature the controls
+// hold and the losses at the day part's mean, which the store keeps away
+// from it (positive while the parts take in more than they give back).
+// All five are losses of the energy balance.
 // `HeatToAdjoiningPart` (declared beside them, not in the list) is the heat
 // the building loses through its surface towards the adjoining building part
 // (positive while it leaves, negative while the part warms the building): a
@@ -48,7 +52,7 @@ class TextTable;
     X(CoolDistrict) X(BuildingCool) X(CoolCh) X(CoolNeed) X(CoolMach) X(CoolMachEl) X(CoolMachDi)      \
     X(CoolMachWater) X(CoolMachWaterEl) X(CoolMachWaterDi) X(CoolMachWaterFree) X(CoolBatt) X(CoolHX)  \
     X(HeatRad) X(BuildingHeat) X(HeatBatt) X(HeatHX) X(HotWater) X(ExtraEl) X(ElTotal)    \
-    X(FanHeatOut) X(HeatAiredOut) X(HeatStoredDayNight) X(HeatStoredMass)
+    X(FanHeatOut) X(HeatAiredOut) X(HeatStoredDayNight) X(HeatStoredMass) X(HeatStoreCarried)
 #define KD7_RESULT_REGULATION_ITEMS(X)                                                            \
     X(PrimEnergy_Radiator) X(PrimEnergy_Ventilation) X(PrimEnergy_Hotwater) X(PrimEnergy_Total) \
     X(PrimEnergy_SolarCollector) X(BBR)

@@ -129,7 +129,7 @@ const SetFigures kRegression[] = {
 // classes were the set-up's own (they had held the project's stored table;
 // the results' part of the digest, 0x7b5d93e761c06531, stayed).
 constexpr double kSunVariantSolar = 0x1.10d55ap+14;
-constexpr std::uint64_t kSunVariantDigest = 0x670fe74c65b9b206ULL;
+constexpr std::uint64_t kSunVariantDigest = 0x92e3e1f0b30c33a1ULL;
 
 std::string Printed(int kind, std::uint64_t digest, const std::map<std::string, double>& got) {
     std::string out;

@@ -46,7 +46,7 @@ TEST(Kd7calcBalance, TheYearBalanceItemsArePrintedAndCarriedByName) {
                           "equipment", "lighting",     "cooling_supply_air", "cooling_rooms", "free_cooling",
                           "walls",     "windows",      "doors",   "roof",         "slab",
                           "ventilation", "leakage",    "fan_heat_out", "heat_aired_out", "heat_stored_day_night",
-                          "heat_stored_in_mass"};
+                          "heat_stored_in_mass", "heat_carried_by_store"};
     for (const char* set : {"standard", "office", "school"}) {
         int status = -1;
         const std::string json = Kd7calc(tmp.path(), std::string("--json --new ") + set + " --save b.kd7", status);

@@ -45,6 +45,7 @@ auto& PartOf(Set& set, int k, int b) {
         case kBalanceStoredDayNight: return *set.HeatStoredDayNight();
         case kBalanceStoredMass: return *set.HeatStoredMass();
         case kBalanceAdjoiningPart: return *set.HeatToAdjoiningPart();
+        case kBalanceStoreCarried: return *set.HeatStoreCarried();
         default:
             if (k >= 11 && k <= kBalanceParts) return Envelope(set, k - 11, b);
             return *set.Transmission(b, 1);
@@ -59,7 +60,7 @@ float CoolingSum(const ResultatClass& s, int p) {
 // adjoining building part last (it is 0 without one).
 float FurtherLosses(const ResultatClass& s, int p) {
     return s.FanHeatOut()->Ene(p) + s.HeatAiredOut()->Ene(p) + s.HeatStoredDayNight()->Ene(p) +
-           s.HeatStoredMass()->Ene(p) + s.HeatToAdjoiningPart()->Ene(p);
+           s.HeatStoredMass()->Ene(p) + s.HeatToAdjoiningPart()->Ene(p) + s.HeatStoreCarried()->Ene(p);
 }
 
 float EnvelopeSum(const ResultatClass& s, int b, int p) {
@@ -72,8 +73,9 @@ float EnvelopeSum(const ResultatClass& s, int b, int p) {
 // their order: the ten named ones (i = 0..9), then ventilation, leakage and
 // the five building parts, each with account 1 and then 2 (i = 10..23), then
 // the fan heat out, the heat aired out, the heat stored day → night and the
-// heat stored in the mass (24..27), the heat to the adjoining part (28).
-constexpr int kReconciledItems = 29;
+// heat stored in the mass (24..27), the heat to the adjoining part (28) and
+// the heat carried by the store (29).
+constexpr int kReconciledItems = 30;
 template <typename Set>
 auto& ReconciledItem(Set& set, int i) {
     if (i < 10) return BalancePart(set, i + 1);
@@ -82,6 +84,7 @@ auto& ReconciledItem(Set& set, int i) {
     if (i == 26) return BalancePart(set, kBalanceStoredDayNight);
     if (i == 27) return BalancePart(set, kBalanceStoredMass);
     if (i == 28) return BalancePart(set, kBalanceAdjoiningPart);
+    if (i == 29) return BalancePart(set, kBalanceStoreCarried);
     static constexpr int order[] = {5, 6, 0, 1, 2, 3, 4};
     return Envelope(set, order[(i - 10) / 2], 1 + (i - 10) % 2);
 }
@@ -90,7 +93,8 @@ auto& ReconciledItem(Set& set, int i) {
 
 int BalancePartSign(int k) {
     return (k >= 8 && k <= kBalanceParts) || k == kBalanceFanHeatOut || k == kBalanceHeatAiredOut ||
-                   k == kBalanceStoredDayNight || k == kBalanceStoredMass || k == kBalanceAdjoiningPart
+                   k == kBalanceStoredDayNight || k == kBalanceStoredMass || k == kBalanceAdjoiningPart ||
+                   k == kBalanceStoreCarried
                ? -1
                : 1;
 }
@@ -122,6 +126,7 @@ std::string_view BalancePartCaption(int k) {
     if (k == kBalanceHeatAiredOut) return "Överskottsvärme bortvädrad";
     if (k == kBalanceStoredDayNight) return "Värme lagrad dag → natt";
     if (k == kBalanceAdjoiningPart) return "Transmission till angränsande byggnadsdel";
+    if (k == kBalanceStoreCarried) return "Värme buren av byggnadens lager";
     return k >= 1 && k <= kBalanceImbalance ? captions[k] : std::string_view{};
 }
 
@@ -308,7 +313,9 @@ void EnergyBalanceTemp(const ResultatClass& year, FixedArray<float, Dim<0, 2>, D
     const int markedEnd = std::min<int>(written.high, 100) + 101;
     for (int i = 0; i <= 2; ++i) {
         for (int k : kBalanceAllParts) {
-            const float Y = static_cast<float>(BalancePartSign(k)) * BalancePart(year, k).Ene(i);
+            float Y = static_cast<float>(BalancePartSign(k)) * BalancePart(year, k).Ene(i);
+            // The storage row holds what the store carries beside what the mass stores.
+            if (k == kBalanceStoredMass) Y -= BalancePart(year, kBalanceStoreCarried).Ene(i);
             if (std::fabs(E[i][k] - Y) <= 0.0001f) continue;
             float* const row = &table(i, k, -100);
             if (std::fabs(E[i][k]) > kMonthLimit) {

@@ -43,6 +43,11 @@ constexpr int kBalanceStoredDayNight = 25;
 // the balance table by class (its rows and their flat numbers are fixed), so
 // it is not one of kBalanceAllParts; the class table's imbalance row holds it.
 constexpr int kBalanceAdjoiningPart = 26;
+// What a class's day parts leave over their day where the store keeps a day
+// part's mean away from the temperature its heat need is taken at
+// (`HeatStoreCarried`), a loss as the others. It has no row of the balance
+// table of its own: the table's storage row holds it beside the mass's.
+constexpr int kBalanceStoreCarried = 27;
 // Every part the balance counts, in the order of the views.
 constexpr int kBalanceAllParts[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17,
                                     kBalanceFanHeatOut, kBalanceHeatAiredOut, kBalanceStoredDayNight,
@@ -51,14 +56,14 @@ constexpr int kBalanceAllParts[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 1
 // Second index of `Transmission` for the balance parts 11..15.
 constexpr int kBuildingPartTotals[5] = {6, 11, 16, 24, 1};
 
-// +1 for the gains 1..7, -1 for 8..17, the four further losses and the
+// +1 for the gains 1..7, -1 for 8..17, the five further losses and the
 // adjoining part, +1 for any other k.
 int BalancePartSign(int k);
-// Caption of part k (1..19, 23..26) in the balance views; empty for another k.
+// Caption of part k (1..19, 23..27) in the balance views; empty for another k.
 std::string_view BalancePartCaption(int k);
 // The item of part k with loss account b (1 leaving, 2 entering) for the
-// envelope parts; 18 and 23..25 the four further losses, 26 the adjoining
-// part; any other k gives
+// envelope parts; 18 and 23..25 and 27 the five further losses, 26 the
+// adjoining part; any other k gives
 // Transmission(b, 1).
 FysikalClass& BalancePart(ResultatClass& set, int k, int b = 1);
 const FysikalClass& BalancePart(const ResultatClass& set, int k, int b = 1);
@@ -66,11 +71,12 @@ const FysikalClass& BalancePart(const ResultatClass& set, int k, int b = 1);
 // Sum of Ene(p) of the seven gains.
 float BalanceGains(const ResultatClass& set, int p);
 // Minus the sum of Ene(p) of the cooling, of the seven envelope-and-air
-// items with account 1, of the four further losses (fan heat out, heat
-// aired out, heat stored day → night, heat stored in the mass) and of the
-// heat to the adjoining building part: negative while heat leaves.
+// items with account 1, of the five further losses (fan heat out, heat
+// aired out, heat stored day → night, heat stored in the mass, heat carried
+// by the store) and of the heat to the adjoining building part: negative
+// while heat leaves.
 float BalanceLosses(const ResultatClass& set, int p);
-// A month's losses: minus the cooling, the four further losses and the heat
+// A month's losses: minus the cooling, the five further losses and the heat
 // to the adjoining part, plus (account 2 − account 1) of the seven
 // envelope-and-air items.
 float BalanceLossesMonth(const ResultatClass& month, int p);

@@ -116,7 +116,7 @@ HeatBalanceColumn Column(const PeriodInputs& in, float s) {
                 // The fans' heat no air carries, the aired-out surplus and what
                 // the store and the mass move between the day parts.
                 v = -(Ene(r.FanHeatOut(), p) + Ene(r.HeatAiredOut(), p) + Ene(r.HeatStoredDayNight(), p) +
-                      Ene(r.HeatStoredMass(), p)) /
+                      Ene(r.HeatStoredMass(), p) + Ene(r.HeatStoreCarried(), p)) /
                     1000.0;
                 break;
             case S::Storage: v = -in.St / 1000.0; break;

@@ -94,6 +94,7 @@ void MonthResults(ResultState& results, int userDay) {
         KD7_MONTH_ITEM(CoolTotal) KD7_MONTH_ITEM(ElTotal) KD7_MONTH_ITEM(ExtraEl) KD7_MONTH_ITEM(FanPart)
         KD7_MONTH_ITEM(FanHeatOut) KD7_MONTH_ITEM(HeatAiredOut) KD7_MONTH_ITEM(HeatStoredDayNight) KD7_MONTH_ITEM(HeatStoredMass)
         KD7_MONTH_ITEM(HeatToAdjoiningPart)
+        KD7_MONTH_ITEM(HeatStoreCarried)
         KD7_MONTH_ITEM(HeatBatt) KD7_MONTH_ITEM(HeatHX) KD7_MONTH_ITEM(HeatRad) KD7_MONTH_ITEM(HotWater)
         KD7_MONTH_ITEM(LightPart) KD7_MONTH_ITEM(PersonPart) KD7_MONTH_ITEM(SecHeat) KD7_MONTH_ITEM(SolarPart)
         KD7_MONTH_ITEM(TotalHeat)

@@ -315,6 +315,28 @@ void FloatLower(const PhysicsTables& physics, ResultState& results, YearLoopClas
 // an air flow nor cooling removes: it is aired out in the part that floats.
 // A class whose parts both heat holds its room at its minimum, and stores
 // nothing.
+//
+// What the day leaves over once the mass has taken its share is, in part,
+// the store's too: each part's heat need is taken at the temperature its
+// controls hold (the balance temperature) and its losses at its mean, and
+// where the store holds a part's mean away from that temperature (a night
+// that cools from a warm day more slowly than its free temperature says),
+// the part's loss coefficient × (held − mean) × its hours is heat the store
+// carries that neither the need nor the losses book. Summed over the day's
+// two parts it need not cancel, so it is booked as an item of its own: as
+// much of what is left over as those differences account for, of their sign
+// and no more, so that whatever else leaves a day open stays open.
+double StoreCarriedOverDay(const DriverTables& driver, const PhysicsTables& physics, int t, double leftOver,
+                           const double partHours[3]) {
+    const int u = driver.USERDAY_I;
+    double carried = 0;
+    for (int d = 1; d <= 2; ++d)
+        carried += partHours[d] * physics.Bv_LossPerArea(d, t) *
+                   (static_cast<double>(physics.Lv_BalansTemp(u, d, t)) - physics.Lv_BalansTempAlt(u, d, t));
+    if (!std::isfinite(carried) || !std::isfinite(leftOver)) return 0;
+    return carried >= 0 ? std::clamp(leftOver, 0.0, carried) : std::clamp(leftOver, carried, 0.0);
+}
+
 void ClassDayStore(const DriverTables& driver, const PhysicsTables& physics, const YearLoopTables& loop,
                    MonthClassPart* const months[3], ResultState& results, YearLoopClass& w) {
     const int t = w.FtempI;
@@ -343,19 +365,25 @@ void ClassDayStore(const DriverTables& driver, const PhysicsTables& physics, con
             aired[2] = surplus / kPartHours[2];
     }
     const double dayLeft = aired[1] > 0 || aired[2] > 0 ? 0.0 : surplus / 24;
+    // Spread over the day's hours as what is left over is.
+    const double carried = dayLeft == 0 ? 0.0 : StoreCarriedOverDay(driver, physics, t, surplus, kPartHours) / 24;
     for (int d = 1; d <= 2; ++d) {
         const double stored = open[d] - aired[d] - dayLeft;
         const double h = driver.Kv_ClassHours(d, t);
         year.HeatStoredMass()->Ene_Add(d, h * stored);
         year.HeatAiredOut()->Ene_Add(d, h * aired[d]);
+        year.HeatStoreCarried()->Ene_Add(d, h * carried);
         if (h > 0.000001) {
             PostPart(*months[d], "HeatStoredMass", static_cast<int>(S::HeatStoredMass), static_cast<float>(stored));
             PostPart(*months[d], "HeatAiredOut", static_cast<int>(S::HeatAiredOut), static_cast<float>(aired[d]));
+            PostPart(*months[d], "HeatStoreCarried", static_cast<int>(S::HeatStoreCarried),
+                     static_cast<float>(carried));
         }
-        bal(d, kBalanceStoredMass, t) = static_cast<float>(-stored);
+        // The table's storage row holds the mass's and the store's.
+        bal(d, kBalanceStoredMass, t) = static_cast<float>(-(stored + carried));
         bal(d, kBalanceHeatAiredOut, t) = static_cast<float>(bal(d, kBalanceHeatAiredOut, t) - aired[d]);
-        bal(d, kBalanceImbalance, t) = static_cast<float>(-dayLeft);
-        w.BalanceResidual(d) = static_cast<float>(dayLeft);
+        bal(d, kBalanceImbalance, t) = static_cast<float>(-(dayLeft - carried));
+        w.BalanceResidual(d) = static_cast<float>(dayLeft - carried);
     }
 }
 
@@ -986,7 +1014,7 @@ void YearLoopClosingSteps(const ClimateState& climate, const VentilationState& v
         // months by day part only.
         ResultatClass& ms = results.MonthResultSets(u, m);
         for (const auto* item : {&ms.FanHeatOut(), &ms.HeatAiredOut(), &ms.HeatStoredDayNight(), &ms.HeatStoredMass(),
-                                 &ms.HeatToAdjoiningPart()}) {
+                                 &ms.HeatToAdjoiningPart(), &ms.HeatStoreCarried()}) {
             FysikalClass& q = **item;
             q.Ene(0, double(q.Ene(1)) + q.Ene(2));
             q.Eff(0, std::max(q.Eff(1), q.Eff(2)));

@@ -1,0 +1,119 @@
+// The heat the building's store carries between a class's day parts. Each
+// part's heat need is taken at the temperature its controls hold and its
+// losses at its mean; where the store keeps a part's mean away from that
+// temperature, the part's loss coefficient × (held − mean) × its hours is
+// heat neither books. The office with its night set back below the day
+// shows it: in the mild classes the day is held near 21 °C and the night,
+// whose free temperature is about 15 °C, cools through the store and keeps
+// a mean 2–3 K above it. That heat was left open: the year's balance by
+// 2.4 kWh/m² (1.8 % of the losses).
+#include "simulation/driver/Driver.h"
+
+#include "results/balance/EnergyBalance.h"
+#include "session/ProjectSession.h"
+#include "simulation/project/KD7module.h"
+
+#include <ClassTableBeforeClosure.h>
+#include <QuietSession.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace kd7 {
+namespace {
+
+struct Case {
+    const char* name;
+    float nightMinimum;  // °C; the office's own is its day's 21 °C
+};
+
+// The year's balance closes within 1 % of the losses with the store's item
+// counted, and the summary, the year and the months agree on the item.
+TEST(StoreCarriedHeat, TheYearsBalanceClosesWithTheHeatTheStoreCarries) {
+    const Case cases[] = {{"the office's own night", 21.0f},
+                          {"night set back to 15 °C", 15.0f},
+                          {"night set back to 0 °C", 0.0f},
+                          {"night set back to -1 °C", -1.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto s = test::QuietSession();
+        ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
+        KD7module& p = s->project();
+        ASSERT_EQ(p.ventilation.Bv_Systemval(1), 3);
+        p.ventilation.Lv_MinTillatenTemp(1, 2) = c.nightMinimum;
+        const RunOutcome out = s->Calculate("store");
+        ASSERT_TRUE(out.ok) << out.message;
+        ASSERT_TRUE(p.results.ResultsCurrent) << p.results.NotCurrentReason;
+        const CalculationSummary sum = test::SummaryOf(p, "p");
+        const SummaryFigure *open = sum.Find("balance", "imbalance"), *losses = sum.Find("balance", "losses");
+        const SummaryFigure* item = sum.Find("balance_items", "heat_carried_by_store");
+        ASSERT_TRUE(open && losses && item);
+        ASSERT_GT(losses->value, 100.0);
+        EXPECT_LT(std::fabs(open->value), 0.01 * losses->value) << open->value << " of " << losses->value;
+
+        const ResultatClass& y = p.results.YearResultSet;
+        const double yearItem = y.HeatStoreCarried()->Ene(0);
+        EXPECT_NEAR(yearItem, double(y.HeatStoreCarried()->Ene(1)) + y.HeatStoreCarried()->Ene(2), 0.01);
+        // Printed as a gain where the store gives more than the parts take.
+        EXPECT_NEAR(item->value, -yearItem / 1000, 1e-4);
+        double months = 0;
+        for (int m = 1; m <= 12; ++m) months += p.results.MonthResultSets(1, m).HeatStoreCarried()->Ene(0);
+        EXPECT_NEAR(months, yearItem, 0.002 * losses->value * 1000 + 1);
+        if (c.nightMinimum < 5) {
+            // The store gives the set-back nights heat: about 2 kWh/m².
+            EXPECT_GT(item->value, 1.0);
+            EXPECT_LT(item->value, 3.0);
+        }
+    }
+}
+
+// One mild class (3 °C outdoors) of the office with the night at 0 °C: over
+// the class's day (10 hours and 14), the mass's share of the storage row
+// cancels and what the row holds is what the store carries. By hand: the
+// day is held at 21.51 °C with a mean of 21.29 °C, the night held at its
+// free 14.80 °C with a mean of 17.15 °C, at about 0.72 W/m²·K each, so
+// 10 × 0.72 × 0.22 − 14 × 0.72 × 2.35 ≈ −22 Wh/m²: the store gives. It is
+// far below what the store could carry over its course (its capacity ×
+// the day's swing, about 250 Wh/m²), and the class then closes.
+TEST(StoreCarriedHeat, OverADayAndANightTheStorageRowIsTheHandFigureOfTheHeldAndMeanTemperatures) {
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
+    KD7module p = s->project();
+    p.ventilation.Lv_MinTillatenTemp(1, 2) = 0;
+    test::ClassTableBeforeClosure steps;
+    const RunOutcome out = D____M_A_I_N(p, s->run(), {}, &steps);
+    ASSERT_TRUE(out.ok) << out.step << ": " << out.message;
+    const int t = 6;  // 3 °C
+    ASSERT_GT(steps.hours(1, t), 0);
+    ASSERT_GT(steps.hours(2, t), 0);
+    const RunState& run = p.run;
+    // The held temperatures as the day's course records them, the means as
+    // the rooms keep them.
+    double hand = 0;
+    const double hours[3] = {0, 10, 14};
+    for (int d = 1; d <= 2; ++d) {
+        const double held = run.DayCourseRecords(d, t).staticTemp, mean = run.ReturnTemp_Room(1, d, t);
+        const double k = run.Bv_LossPerArea(d, t);
+        ASSERT_GT(k, 0.5);
+        ASSERT_LT(k, 1.0);
+        hand += hours[d] * k * (held - mean);
+    }
+    EXPECT_NEAR(run.DayCourseRecords(2, t).staticTemp, 14.8, 0.1);
+    EXPECT_NEAR(run.ReturnTemp_Room(1, 2, t), 17.15, 0.1);
+    EXPECT_LT(hand, -20);
+    EXPECT_GT(hand, -25);
+    // The storage row is booked as a loss (its sign flipped in the table).
+    const double carried = -(10.0 * steps.table(1, kBalanceStorage, t) + 14.0 * steps.table(2, kBalanceStorage, t));
+    EXPECT_NEAR(carried, hand, 0.02 * std::fabs(hand));
+    for (int d = 1; d <= 2; ++d)
+        EXPECT_NEAR(steps.table(d, kBalanceImbalance, t), 0.0f, 0.02f) << "day part " << d;
+
+    const double A = p.building.Bv_Totalyta;
+    const double capacity = run.Lv_MaxStoreEffektRun * 0.1 / 3600 * run.Bv_WallFloorArea / A;  // Wh/m²·K
+    const double swing = run.ReturnTemp_Room(1, 0, t) - run.ReturnTemp_Room(1, -1, t);
+    EXPECT_GT(swing, 5);
+    EXPECT_LT(std::fabs(carried), capacity * swing);
+}
+
+}  // namespace
+}  // namespace kd7
