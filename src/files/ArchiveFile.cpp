@@ -351,6 +351,7 @@ void A53(A& x) {
     for (int k = -1; k <= 3; ++k)
         for (int e = 1; e <= 2; ++e)
             for (int r = 0; r <= ShemaGrupp::LastSlot; ++r) gs.ExistShema(x.U, k, e, r, 0);
+    for (int slot = 0; slot <= ShemaGrupp::LastSlot; ++slot) gs.RemoveIndex_(x.U, slot);
     gs.L_Antal(x.U, 0);
 }
 

@@ -101,6 +101,10 @@ void PassSchedules(Pass& x, int d) {
         for (int k = -1; k <= 3; ++k)
             for (int e = 1; e <= 2; ++e)
                 for (int r = 0; r <= ShemaGrupp::LastSlot; ++r) gs.ExistShema(d, k, e, r, 0);
+        // The slots are freed as well as the keys: a slot left marked taken
+        // by the project read before is handed out to no schedule, and a few
+        // reads in a row would run out of slots and make schedules share one.
+        for (int slot = 0; slot <= ShemaGrupp::LastSlot; ++slot) gs.RemoveIndex_(d, slot);
         gs.L_Antal(d, 0);
     }
     std::int16_t filed = 0;
@@ -2220,6 +2224,7 @@ void EmptySchedules(Pass& x, int d) {
     for (int k = 0; k <= 3; ++k)
         for (int e = 1; e <= 2; ++e)
             for (int r = 0; r <= ShemaGrupp::LastSlot; ++r) gs.ExistShema(d, k, e, r, 0);
+    for (int slot = 0; slot <= ShemaGrupp::LastSlot; ++slot) gs.RemoveIndex_(d, slot);
     gs.L_Antal(d, 0);
 }
 void O92(Pass& x) {

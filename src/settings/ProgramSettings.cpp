@@ -449,12 +449,6 @@ std::shared_ptr<CopySizeClass> ProgramSettings::StapleSizeData(int i) {
     return slot;
 }
 
-void ProgramSettings::SetStapleSizeData(int i, std::shared_ptr<CopySizeClass> item) {
-    auto& slot = at(stapleSizeData_, i);
-    if (i > stapleSizeDataNrOf) stapleSizeDataNrOf = static_cast<std::int16_t>(i);
-    slot = item ? std::move(item) : std::make_shared<CopySizeClass>();
-}
-
 // ---- system values ----
 
 std::string ProgramSettings::CheckName(std::string_view name) {

@@ -266,7 +266,6 @@ public:
     void StapleSizeDataDelete(int i);
     // Nothing above the count; an empty index below it gets a new item.
     std::shared_ptr<CopySizeClass> StapleSizeData(int i);
-    void SetStapleSizeData(int i, std::shared_ptr<CopySizeClass> item);
     // The names the first three sets start with ("Bred", "Smal", "Liten")
     // are kept as these built-in names whatever language they were shown
     // in, and shown as the language's texts; a name the user typed is kept

@@ -195,6 +195,44 @@ TEST(ProjectFile, ALocalCoolingKeyOfTheProjectBeforeIsNotKept) {
     EXPECT_NE(gs.ExistShema(1, -1, 1, 1), gs.ExistShema(1, 1, 1, 1));
 }
 
+// Reading a project frees the slots of the project read before along with
+// its keys: five room types carry 5 x 4 kinds x 2 seasons = 40 schedules, so
+// reads that left their slots taken would reach past slot 99 on the third.
+TEST(ProjectFile, ReadingProjectsInARowKeepsEachScheduleInASlotOfItsOwn) {
+    Machine m;
+    auto ctx = m.ctx();
+    KD7module a;
+    a.loads.Ll_Max_rumstyper = 5;
+    ApplySaveRules(a);
+    ShemaGruppMessages msg{m.ui, {}};
+    ShemaGrupp& gs = m.settings->GS();
+    auto name = [](int r, int k, int e) { return std::to_string(r) + "/" + std::to_string(k) + "/" + std::to_string(e); };
+    for (int r = 1; r <= 5; ++r)
+        for (int k = 0; k <= 3; ++k)
+            for (int e = 1; e <= 2; ++e) gs.LShema(1, k, e, r, msg).Namn = name(r, k, e);
+    const Bytes file = WriteProjectBody(a, ctx);
+    for (int read = 1; read <= 4; ++read) {
+        SCOPED_TRACE(read);
+        KD7module b;
+        ReadProjectBody(file, b, ctx);
+        EXPECT_EQ(gs.L_Antal(1), 40);
+        std::set<int> slots;
+        for (int r = 1; r <= 5; ++r)
+            for (int k = 0; k <= 3; ++k)
+                for (int e = 1; e <= 2; ++e) {
+                    const Shema* s = gs.FindShema(1, k, e, r);
+                    ASSERT_NE(s, nullptr);
+                    EXPECT_EQ(s->Namn, name(r, k, e));
+                    slots.insert(gs.ExistShema(1, k, e, r));
+                }
+        // Forty schedules in forty slots, the lowest ones, as in the first read.
+        EXPECT_EQ(slots.size(), 40u);
+        EXPECT_EQ(*slots.begin(), 1);
+        EXPECT_EQ(*slots.rbegin(), 40);
+        EXPECT_TRUE(m.ui.said().empty()) << m.ui.messages().front();
+    }
+}
+
 TEST(ProjectFile, NotesKeepTheirLineBreaks) {
     Machine m;
     auto ctx = m.ctx();

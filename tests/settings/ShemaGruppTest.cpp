@@ -199,9 +199,6 @@ TEST_F(GroupFixture, UnbindingAndEmptying) {
     g.LShema(1, -1, 2, 0, msg);
     g.CheckShema_All();  // a key is bound: nothing happens
     EXPECT_EQ(g.G_Antal, 2);
-    g.Clear();
-    EXPECT_FALSE(g.Exist);
-    EXPECT_EQ(g.ExistShema(1, -1, 2, 0), 0);
 }
 
 TEST_F(GroupFixture, IndicesOutsideTheKeyTableAreSubscriptErrors) {

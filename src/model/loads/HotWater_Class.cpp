@@ -112,7 +112,6 @@ float HotWater_Class::Qm(int m, int k) const { return mQm[Index(m, 0, 12)][Index
 float HotWater_Class::HotWaterEnergy(int i, int j) const { return mHotWaterEnergy[Index(i, 0, 2)][Index(j, 0, 2)]; }
 
 void HotWater_Class::SetCircLossCoeff(int k, float value) { mCircLossCoeff[Index(k, 1, 3)] = value; }
-void HotWater_Class::SetPeakFactors(int k, float value) { mPeakFactors[Index(k, 0, 4)] = value; }
 
 // ---- filing ----------------------------------------------------------------
 

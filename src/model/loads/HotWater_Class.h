@@ -192,10 +192,9 @@ public:
     float PreSetVolume() const { return mPreSetVolume; }
 
     // The loss coefficients [W/K] of the hot-water system ((1) the
-    // accumulator's) and the peak factors of the use (0..4); 0 until the
-    // editor sets them.
+    // accumulator's); 0 until the editor sets them. Nothing sets the peak
+    // factors of the use (0..4): they stay 0.
     void SetCircLossCoeff(int k, float value);
-    void SetPeakFactors(int k, float value);
 
 private:
     using Cube = std::array<std::array<std::array<float, 3>, 3>, 3>;

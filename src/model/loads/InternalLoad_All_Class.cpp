@@ -117,7 +117,6 @@ void InternalLoad_All_Class::SetTempHeats(int kind, int season, int dayType, int
 
 InternalLoad_OneClass& InternalLoad_All_Class::TempHeat() { return Working(TempHeatIndex); }
 
-void InternalLoad_All_Class::SetTempHeat(const InternalLoad_OneClass& value) { Working(TempHeatIndex) = value; }
 
 const InternalLoad_OneClass* InternalLoad_All_Class::TempHeatAt(int index) const {
     const auto it = mTempHeats.find(index);

@@ -48,7 +48,6 @@ public:
     // its sources, edited, and written back.
     void SetTempHeats(int kind, int season, int dayType, int zone);
     InternalLoad_OneClass& TempHeat();
-    void SetTempHeat(const InternalLoad_OneClass& value);
     // The working entry at a position, if there is one.
     const InternalLoad_OneClass* TempHeatAt(int index) const;
     void AddTempHeats();

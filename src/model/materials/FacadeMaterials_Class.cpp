@@ -395,18 +395,6 @@ void Moisture_Coefficient_Class::AddPoint(float key, float v1, float v2, float v
     PointsNrOf = static_cast<std::int16_t>(points_.size());
 }
 
-void Moisture_Coefficient_Class::RemovePoint(float key) {
-    if (points_.empty()) return;
-    if (key == -1.0f) {
-        points_.pop_back();
-    } else {
-        auto it = std::find_if(points_.begin(), points_.end(), [&](const auto& p) { return p.PointKey == key; });
-        if (it == points_.end()) return;
-        points_.erase(it);
-    }
-    PointsNrOf = static_cast<std::int16_t>(points_.size());
-}
-
 FacadeMaterials_Class::FacadeMaterials_Class() {
     materials_.resize(std::size(kMaterials));
     int i = 1;
@@ -417,11 +405,8 @@ FacadeMaterials_Class::FacadeMaterials_Class() {
 }
 
 const FacadeMaterial_Class& FacadeMaterials_Class::Material(int i) const { return At(materials_, i); }
-void FacadeMaterials_Class::Material(int i, const FacadeMaterial_Class& m) { At(materials_, i) = m; }
 const Emissivity_Coefficient_Class& FacadeMaterials_Class::Emissivity(int i) const { return At(emissivities_, i); }
-void FacadeMaterials_Class::Emissivity(int i, const Emissivity_Coefficient_Class& e) { At(emissivities_, i) = e; }
 const Moisture_Coefficient_Class& FacadeMaterials_Class::Moisture(int i) const { return At(moisture_, i); }
-void FacadeMaterials_Class::Moisture(int i, const Moisture_Coefficient_Class& m) { At(moisture_, i) = m; }
 
 void FacadeMaterials_Class::SetMaterials_Index(int i, std::string swedish, std::string english, float heatCapacity,
                                                float density, float reflectance, float absorptance, float e1,

@@ -40,8 +40,6 @@ public:
     const Moisture_Coefficient_Point_Class& Point(int i) const;
     void Point(int i, const Moisture_Coefficient_Point_Class& p);
     void AddPoint(float key, float v1, float v2, float v3);
-    // Key -1 removes the last point, another key the first point with it.
-    void RemovePoint(float key);
 
 private:
     std::vector<Moisture_Coefficient_Point_Class> points_;
@@ -57,11 +55,8 @@ public:
 
     // 1-based; an index outside the list throws RangeError.
     const FacadeMaterial_Class& Material(int i) const;
-    void Material(int i, const FacadeMaterial_Class& m);
     const Emissivity_Coefficient_Class& Emissivity(int i) const;
-    void Emissivity(int i, const Emissivity_Coefficient_Class& e);
     const Moisture_Coefficient_Class& Moisture(int i) const;
-    void Moisture(int i, const Moisture_Coefficient_Class& m);
 
     void SetMaterials_Index(int i, std::string swedish, std::string english, float heatCapacity, float density,
                             float reflectance, float absorptance, float e1 = 0, float e2 = 0, float e3 = 0,

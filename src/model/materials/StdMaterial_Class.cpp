@@ -82,11 +82,6 @@ StdMaterialPart_Class* StdMaterial_Class::Material(int index) {
     return material_[static_cast<std::size_t>(index)].get();
 }
 
-void StdMaterial_Class::SetMaterial(int index, const StdMaterialPart_Class& entry) {
-    if (index < 0 || index >= kSlots) SubscriptOutOfRange();
-    material_[static_cast<std::size_t>(index)] = std::make_unique<StdMaterialPart_Class>(entry);
-}
-
 std::int16_t StdMaterial_Class::LoadFromFile(std::string_view fileText, UserDialogs& ui, const Texts& texts) {
     const std::string text = MaterialFileText(fileText);
     const auto lines = SplitLines(text);

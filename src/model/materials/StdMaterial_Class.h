@@ -43,7 +43,6 @@ public:
     // Entry 0..255; an empty slot has no entry (nullptr). Other indexes throw
     // RangeError.
     StdMaterialPart_Class* Material(int index);
-    void SetMaterial(int index, const StdMaterialPart_Class& entry);
 
     // Reads the library from the file's text (Windows-1252 or UTF-8); the
     // first line is a heading. More entries than slots throw FormatError.

@@ -128,13 +128,6 @@ std::optional<float> BBR29::ViktningsfaktorNamn(std::string_view name) const {
     return w_.at(static_cast<std::size_t>(*n));
 }
 
-bool BBR29::SetPrimärenergifaktor(std::string_view name, float v) {
-    const auto n = FuelNrOfName(name);
-    if (!n) return false;
-    pe_.at(static_cast<std::size_t>(*n)) = v;
-    return true;
-}
-
 bool BBR29::SetViktningsfaktor(std::string_view name, float v) {
     const auto n = FuelNrOfName(name);
     if (!n) return false;

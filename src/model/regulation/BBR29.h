@@ -97,7 +97,6 @@ public:
     std::optional<float> ViktningsfaktorNamn(std::string_view name) const;
     // Store a factor for later use by this object; false (nothing stored) for
     // a name in no table.
-    bool SetPrimärenergifaktor(std::string_view name, float v);
     bool SetViktningsfaktor(std::string_view name, float v);
 
     // ---- rules (code = building code, areas m², flows l/s·m²) ----

@@ -406,15 +406,6 @@ void FEBY12_class::Clear(const Feby12Facts* f) {
     Minienergihus.Clear(f, *this);
 }
 
-void FEBY12_class::CopyOf(const FEBY12_class& s) {
-    Nollenergihus.CopyOf(s.Nollenergihus);
-    // Without facts the source's site, zone and design temperature are
-    // taken as they stand; in the copy they are entered values.
-    FEBY12_PAM_Class p = s.Passivhus, m = s.Minienergihus;
-    Passivhus.CopyOf(p, nullptr, *this);
-    Minienergihus.CopyOf(m, nullptr, *this);
-}
-
 void FEBY12_class::Save(BinaryWriter& out) const {
     Nollenergihus.Save(out);
     Passivhus.Save(out);

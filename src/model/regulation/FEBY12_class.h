@@ -222,7 +222,6 @@ public:
                  const std::function<void(const std::string&)>& trace = {}) const;
 
     void Clear(const Feby12Facts* f = nullptr);
-    void CopyOf(const FEBY12_class& s);
     void Save(BinaryWriter& out) const;
     // A cut section throws `FormatError` and changes nothing.
     void load(BinaryReader& in);

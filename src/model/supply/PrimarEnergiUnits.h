@@ -351,10 +351,9 @@ public:
     // Heat pump, the operation test's variant for day part d at class t.
     void CalcHeatPumpCOPone(const UnitRunContext& ctx, int d, int t);
     // Carnot-type model over POwerR(3..11): the efficiency factor (also kept
-    // in POwerR(11)), the COP at outdoor temperature x, and a yearly factor.
+    // in POwerR(11)) and the COP at outdoor temperature x.
     float GetHeatPumpDft();
     float GetHeatPumpVF(float x) const;
-    float GetHeatPumpYearFactor(float a, float b, float c, float d) const;
     // Heat pump: covers R with electric capacity K(d) per day part.
     void DistrubHeatPump(UnitRunContext& ctx, std::int16_t mode, const FixedArray<float, Dim<1, 2>>& K,
                          float totalDemand, float fuelDivisor, HeatDemand& R, HeatDemand& C, HeatDemand& F);

@@ -298,12 +298,6 @@ float PrimärEnergiUnits::GetHeatPumpVF(float x) const {
     return static_cast<float>(ideal * POwerR(11));
 }
 
-float PrimärEnergiUnits::GetHeatPumpYearFactor(float a, float /*b*/, float c, float d) const {
-    if (std::fabs(a) < 1e-20f) return 0;
-    const double ideal = std::fabs(c - POwerR(5)) < d ? (c + 273.0) / d : (c + 273.0) / (c - POwerR(5));
-    return static_cast<float>(SEffi / ideal);
-}
-
 // A part with storage is evened out over the 24 hours: day 10 h, night 14 h;
 // mode 123 takes the group's COP, the lowest of the three, into L.
 void PrimärEnergiUnits::EvenOutStored(std::int16_t mode, HeatDemand& Q, FixedArray<float, Dim<1, 2>>& L) {

@@ -44,9 +44,6 @@ void Right(PrimärEnergiUnits& unit);
 // below 0. `Right` must have run.
 float SolarProdFast(const PrimärEnergiUnits& unit, const SolarUnitSky& sky, int t);
 
-// Writes P into the cover quantity of every day part and system part of class t.
-void SetSolarCellPower(PrimärEnergiUnits& unit, float P, int t);
-
 // Fills the run's solar-production hook with SolarProdFast over `sky`,
 // which must outlive the context's use.
 void UseSolarProduction(UnitRunContext& ctx, const SolarUnitSky& sky);

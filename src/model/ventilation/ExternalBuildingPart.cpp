@@ -163,20 +163,6 @@ double ExternalBuildingPart::Mf_InterpolDel(double x, double x1, double x2) {
     return (x - x2) / (x1 - x2);
 }
 
-double ExternalBuildingPart::Mf_Interpol(double x, double x1, double x2, double y1, double y2) {
-    if (x <= x1) return y1;
-    if (x >= x2) return y2;
-    const double r = (x - x2) / (x1 - x2);
-    return y1 * r + y2 * (1 - r);
-}
-
-double ExternalBuildingPart::ShadeOf(double warm, double cold, double T) {
-    if (T < -10) return cold;
-    if (T > 20) return warm;
-    const double w = (T + 10) / 30;
-    return w * warm + (1 - w) * cold;
-}
-
 void ExternalBuildingPart::Fix1(int destination, int a, int b, float w) {
     for (Columns* x : {&Flow, &FlowTemp, &LowTemp, &StartAirtempcooltemp, &StopAirtempcooltemp, &MaxTemp,
                        &AirCooling}) {

@@ -114,8 +114,6 @@ public:
 
     static double Mf_InterpolS(double w, double a, double b) { return a * w + b * (1 - w); }
     static double Mf_InterpolDel(double x, double x1, double x2);
-    static double Mf_Interpol(double x, double x1, double x2, double y1, double y2);
-    static double ShadeOf(double warm, double cold, double T);
 
     void SetForm(ExternalPartForm& form, const NumericInputContext& ctx) const;
     void ReadForm(ExternalPartForm& form, const NumericInputContext& ctx);

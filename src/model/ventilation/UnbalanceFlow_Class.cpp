@@ -129,13 +129,6 @@ void UnbalanceFlow_Class::CalcValues() {
     NewQ = Efficency_Temp * 100;
 }
 
-void UnbalanceFlow_Class::CalcValues_P() {
-    Efficency_Temp = Efficency;
-    if (SupplyAirFlow > ExaustAirFlow) Efficency_Temp = EffFromNTU(SupplyAirFlow, ExaustAirFlow, Efficency);
-    else if (SupplyAirFlow < ExaustAirFlow) Efficency_Temp = EffFromNTU(ExaustAirFlow, SupplyAirFlow, Efficency);
-    NewQ = Efficency_Temp * 100;
-}
-
 void UnbalanceFlow_Class::CalcValues_Old() {
     Efficency_Temp = Efficency;
     const bool sizedForSupply = DimFlowType == 0;
@@ -166,11 +159,6 @@ void UnbalanceFlow_Class::CalcValues_Old() {
 void UnbalanceFlow_Class::Calc(UnbalFlowForm& form, const NumericInputContext& ctx) {
     ReadForm(form, ctx);
     CalcValues();
-}
-
-void UnbalanceFlow_Class::Calc_P(UnbalFlowForm& form, const NumericInputContext& ctx) {
-    ReadForm(form, ctx);
-    CalcValues_P();
 }
 
 void UnbalanceFlow_Class::Calc_Old(UnbalFlowForm& form, const NumericInputContext& ctx) {

@@ -60,15 +60,12 @@ public:
     void WriteForm(UnbalFlowForm& form, const NumericInputContext& ctx) const;
     void ReadForm(UnbalFlowForm& form, const NumericInputContext& ctx);
 
-    // ReadForm, then the efficiency by transfer units (Calc), by the nominal
-    // efficiency taken as transfer units (Calc_P), or by the older rules
-    // (Calc_Old, which lowers Efficency to its cap).
+    // ReadForm, then the efficiency by transfer units (Calc), or by the older
+    // rules (Calc_Old, which lowers Efficency to its cap).
     void Calc(UnbalFlowForm& form, const NumericInputContext& ctx);
-    void Calc_P(UnbalFlowForm& form, const NumericInputContext& ctx);
     void Calc_Old(UnbalFlowForm& form, const NumericInputContext& ctx);
     // The same on the present values, without a form.
     void CalcValues();
-    void CalcValues_P();
     void CalcValues_Old();
 
     // Transfer units that give the efficiency E at nearly balanced flows.

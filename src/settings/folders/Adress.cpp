@@ -209,12 +209,6 @@ const AdressSpecPtr& Adress::AressReg(int code) const {
     return list_[static_cast<std::size_t>(code)];
 }
 
-void Adress::SetAressReg(int code, AdressSpecPtr entry) {
-    CheckCode(code);
-    if (!entry) return;
-    list_[static_cast<std::size_t>(code)] = std::move(entry);
-}
-
 void Adress::Change(int code, AdressSpecPtr entry) {
     CheckCode(code);
     list_[static_cast<std::size_t>(code)] = entry;

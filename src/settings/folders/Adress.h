@@ -83,7 +83,6 @@ public:
 
     // The entry in list slot `code`; throws RangeError outside 0 to 22.
     const AdressSpecPtr& AressReg(int code) const;
-    void SetAressReg(int code, AdressSpecPtr entry);
     // Replaces entry `code` in both views; throws RangeError outside 0 to 22.
     void Change(int code, AdressSpecPtr entry);
 

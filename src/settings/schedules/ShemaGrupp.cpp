@@ -249,11 +249,6 @@ void ShemaGrupp::CheckShema_All() {
     if (!AnyKeyInUse()) RemoveShema_All();
 }
 
-void ShemaGrupp::Clear() {
-    RemoveShema_All();
-    Exist = false;
-}
-
 ShemaGrupp ShemaGrupp::tilldela_NyShemagrupp(ShemaGruppMessages& msg) {
     ShemaGrupp g;
     g.G_Antal = G_Antal;

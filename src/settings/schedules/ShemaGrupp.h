@@ -79,8 +79,6 @@ public:
     // True when some key points to a slot (CheckShema_All keeps the group).
     bool AnyKeyInUse() const;
     void RemoveShema_All();
-    // Empties the whole group and marks it not initialised.
-    void Clear();
 
     // A copy made key by key (kinds 0..3, rooms 1..100), its slots handed
     // out anew in visiting order.

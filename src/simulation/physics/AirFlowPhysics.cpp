@@ -125,10 +125,6 @@ double IndoorTempAtFlow(const ClassPhysics& p, int dp, int t, double f, double t
     return BalanceAt(p, dp, t, f, ts, tRef, toDp);
 }
 
-double FlowForIndoorTemp(const ClassPhysics& p, int dp, int t, double tTarget, double ts, double toDp) {
-    return FlowForTemp(p, dp, t, tTarget, ts, toDp);
-}
-
 LowFlowRoom RoomAtLowFlow(const ClassPhysics& p, int dp, int t, double toDp) { return LowFlowBalance(p, dp, t, toDp); }
 
 double IndoorTempAtLowFlow(const ClassPhysics& p, int dp, int t, double tLow, double toDp) {

@@ -81,9 +81,6 @@ float ScheduleFanFlow(int dp, float hDay, float hNight, const Shema& schedule);
 // at supply temperature ts, leakage evaluated at tRef, outdoor air toDp
 // (`KD7module.IndoorTempAtFlow`); 1 for a building without conductance.
 double IndoorTempAtFlow(const ClassPhysics& p, int dp, int t, double f, double ts, double tRef, double toDp);
-// The flow that holds tTarget with supply temperature ts
-// (`KD7module.FlowForIndoorTemp`); 0 when no positive flow does.
-double FlowForIndoorTemp(const ClassPhysics& p, int dp, int t, double tTarget, double ts, double toDp);
 // The indoor temperature at the system's lowest flow, at least tLow (not for
 // a building without a system); records the flow in Bv_DayPartFlowUsed.
 double IndoorTempAtLowFlow(const ClassPhysics& p, int dp, int t, double tLow, double toDp);

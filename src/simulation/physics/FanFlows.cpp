@@ -182,11 +182,6 @@ float FlowForMaxTemp(const ClassPhysics& p, const FanFlowInputs& in, double supp
     return dT < 0.01 ? Trigmetric::MaxSng(q, 0) : Trigmetric::MaxSng(q / dT, 0);
 }
 
-double AirHeatBalance(int mode, bool boost, double t1, double t2, double power) {
-    if (mode != 2 || !(t2 > t1) || !(power > 0)) return 0;
-    return power * 1000 / (kAirHeatCapacity * (t2 - t1) * (boost ? 1.3 : 1.0));
-}
-
 double AirFlowForMaxTemp(const ClassPhysics& p, const FanFlowInputs& in, const FanScheduleSlot& fan, double supplyTemp,
                          int t, int dp, RunContext& ctx) {
     const int ud = Ud(p);

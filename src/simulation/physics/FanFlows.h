@@ -59,11 +59,6 @@ double DesignCoolingLoad(const ClassPhysics& p, const FanFlowInputs& in, int& ca
 // never negative.
 float FlowForMaxTemp(const ClassPhysics& p, const FanFlowInputs& in, double supplyTemp, int t, int dp, double gain);
 
-// The air heat balance solved for the flow (`KD7module.AirHeatBalance`, mode
-// 2): q·1.2156·(t2 − t1)·f = power, f = 1.3 with `boost`; 0 unless t2 > t1
-// and power > 0. Other modes give 0.
-double AirHeatBalance(int mode, bool boost, double t1, double t2, double power);
-
 // The ventilation windows' flow for the maximum temperature
 // (`KD7module.AirFlowForMaxTemp`): the maximum is the project's highest
 // allowed indoor temperature of day part dp; also sets the fan run shares

@@ -106,8 +106,9 @@ struct FlowForTempBase {
     return f <= 0 ? 0 : f;
 }
 
-// FlowForIndoorTemp, inline for the fan shares and the forced night; `low`
-// as for LeakageFrom.
+// The flow that holds tTarget with supply temperature ts, 0 when no
+// positive flow does (`KD7module.FlowForIndoorTemp`), inline for the fan
+// shares and the forced night; `low` as for LeakageFrom.
 inline double FlowForTemp(const ClassPhysics& p, int dp, int t, double tTarget, double ts, double toDp,
                           const LowFlowRoom* low = nullptr) {
     return FlowForTempFrom(FlowBaseOf(p, dp, t), p, dp, t, tTarget, ts, toDp, low);

@@ -72,8 +72,6 @@ TEST(HeatPumpCop, CarnotEfficiencyFactor) {
     u.POwerR(3) = 2;
     u.GetHeatPumpDft();
     EXPECT_NEAR(u.POwerR(11), 3.5 / (275.0 / 5.0), 1e-6);
-    EXPECT_FLOAT_EQ(u.GetHeatPumpYearFactor(0, 0, 35, 5), 0);
-    EXPECT_NEAR(u.GetHeatPumpYearFactor(1, 0, 35, 5), 3.5 / (308.0 / 35.0), 1e-6);
 }
 
 // Mode 0 by hand at 0 °C outdoors: source 5 °C, midway between -5 and 15,

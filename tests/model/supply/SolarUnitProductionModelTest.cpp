@@ -243,14 +243,5 @@ TEST(SolarUnitProduction, RunContextHookDrivesTheUnitsOperation) {
     EXPECT_EQ(F(2, 3), 0);
 }
 
-TEST(SolarUnitProduction, SetSolarCellPowerFillsTheCoverOfAClass) {
-    PrimärEnergiUnits u;
-    SetSolarCellPower(u, 3.5f, -7);
-    for (int b = 0; b <= 2; ++b)
-        for (int j = 0; j <= 3; ++j) EXPECT_EQ(u.DayPower(2, b, j, -7), 3.5f);
-    EXPECT_EQ(u.DayPower(2, 1, 1, -6), 0);
-    EXPECT_EQ(u.DayPower(1, 1, 1, -7), 0);
-}
-
 }  // namespace
 }  // namespace kd7

@@ -272,8 +272,6 @@ TEST_F(ExternalBuildingPartTest, BlendingHalfwayAtAFictiveTemperatureOf45) {
     EXPECT_FLOAT_EQ(p.LowTemp(-2), 0);  // the night is left alone
     EXPECT_EQ(ExternalBuildingPart::Mf_InterpolDel(20, 20, 70), 1);
     EXPECT_EQ(ExternalBuildingPart::Mf_InterpolDel(70, 20, 70), 0);
-    EXPECT_DOUBLE_EQ(ExternalBuildingPart::Mf_Interpol(30, 20, 40, 1, 3), 2);
-    EXPECT_DOUBLE_EQ(ExternalBuildingPart::ShadeOf(0.2, 0.8, 5), 0.5);
 }
 
 TEST_F(ExternalBuildingPartTest, MaxCalcTempRoundsTheClassHalvesToEven) {

@@ -3,6 +3,7 @@
 // and the system's lowest and highest flows, and the room's heat balance at
 // a flow against hand calculations.
 #include "simulation/physics/AirFlowPhysics.h"
+#include "simulation/physics/RoomBalance.h"
 
 #include "simulation/project/KD7module.h"
 
@@ -258,16 +259,16 @@ TEST(RoomBalance, HandCalculationOfTheIndoorTemperature) {
     EXPECT_NEAR(IndoorTempAtFlow(f.phys, 1, 0, 1.0, 18, 20, 0), (121.56 * 18 + 500) / g, 1e-9);
     // The flow that holds that temperature is the flow given.
     r.Bv_GroundUA = 20;
-    EXPECT_NEAR(FlowForIndoorTemp(f.phys, 1, 0, (121.56 * 18 + 500) / g, 18, 0), 1.0, 1e-6);
+    EXPECT_NEAR(room_detail::FlowForTemp(f.phys, 1, 0, (121.56 * 18 + 500) / g, 18, 0), 1.0, 1e-6);
     // Target equal to the supply temperature: the fixed 1000 W/K.
-    EXPECT_NEAR(FlowForIndoorTemp(f.phys, 1, 0, 18, 18, 0), 1000 / 1215.6 * 1000 / 100, 1e-9);
+    EXPECT_NEAR(room_detail::FlowForTemp(f.phys, 1, 0, 18, 18, 0), 1000 / 1215.6 * 1000 / 100, 1e-9);
     // With the ground at 8 °C the floor loses to 8 °C, in the free
     // temperature as in the flow that holds it; a far side at 0 °C left a
     // floating room 20 · 8 / g colder than its gains make it.
     r.GroundSideTemp(0, 1, 0) = 8;
     const double warm = (121.56 * 18 + 20 * 8 + 500) / g;
     EXPECT_NEAR(IndoorTempAtFlow(f.phys, 1, 0, 1.0, 18, 20, 0), warm, 1e-9);
-    EXPECT_NEAR(FlowForIndoorTemp(f.phys, 1, 0, warm, 18, 0), 1.0, 1e-6);
+    EXPECT_NEAR(room_detail::FlowForTemp(f.phys, 1, 0, warm, 18, 0), 1.0, 1e-6);
     r.GroundSideTemp(0, 1, 0) = 0;
     // Nothing conducts: 1 °C.
     Fixture e;

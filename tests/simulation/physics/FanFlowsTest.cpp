@@ -84,8 +84,6 @@ TEST(FlowForMaxTemp, HeatBalanceAtTheMaximum) {
     EXPECT_NEAR(FlowForMaxTemp(f.phys, f.in, 25.995, 50, 1, 24.312), (24.312 - 1.5) / kRhoC, 1e-4);
     // Losses above the gains: no flow.
     EXPECT_EQ(FlowForMaxTemp(f.phys, f.in, 16, 50, 1, 1.0), 0.0f);
-    EXPECT_NEAR(AirHeatBalance(2, true, 16, 26, 1215.6), 1000 / (10 * 1.3), 1e-9);
-    EXPECT_EQ(AirHeatBalance(2, false, 26, 16, 1215.6), 0.0);
 }
 
 TEST(DesignCoolingLoad, LargestGainAndLaterEqualSituationsDoNotReplace) {

@@ -29,19 +29,9 @@ std::shared_ptr<W_Element_Window> W_Element::WINDOWS(int Index) {
     return windows_[Slot(Index)];
 }
 
-void W_Element::SetWINDOWS(int Index, std::shared_ptr<W_Element_Window> Value) {
-    WINDOWS(Index);
-    windows_[Slot(Index)] = std::move(Value);
-}
-
 std::shared_ptr<W_Element_Port> W_Element::Port(int Index) {
     if (!ports_[Slot(Index)]) NewPort(Index);
     return ports_[Slot(Index)];
-}
-
-void W_Element::SetPort(int Index, std::shared_ptr<W_Element_Port> Value) {
-    Port(Index);
-    ports_[Slot(Index)] = std::move(Value);
 }
 
 void W_Element::NewConstruction(int Index) {

@@ -33,9 +33,7 @@ public:
     std::shared_ptr<W_Element_Construction> Construction(int Index);
     void SetConstruction(int Index, std::shared_ptr<W_Element_Construction> Value);
     std::shared_ptr<W_Element_Window> WINDOWS(int Index);
-    void SetWINDOWS(int Index, std::shared_ptr<W_Element_Window> Value);
     std::shared_ptr<W_Element_Port> Port(int Index);
-    void SetPort(int Index, std::shared_ptr<W_Element_Port> Value);
 
     // Source's values and owner; its constructions, windows and doors are
     // shared, not copied.

@@ -22,8 +22,6 @@ W_Layer& W_Element_Port::Layer(int i) {
     return *slot;
 }
 
-void W_Element_Port::SetLayer(int i, std::shared_ptr<W_Layer> layer) { layers_[Slot(i)] = std::move(layer); }
-
 void W_Element_Port::CopyOf(const W_Element_Port& s) {
     Name = s.Name, Nr = s.Nr, Flag1 = s.Flag1, Flag2 = s.Flag2;
     Measure1 = s.Measure1, Measure2 = s.Measure2, Measure3 = s.Measure3, Measure4 = s.Measure4;

@@ -38,7 +38,6 @@ public:
     // The layer at 0..255 (RangeError outside), made there first when the
     // place is empty: owned by this door, number i + 1, "ElementDell i + 1".
     W_Layer& Layer(int i);
-    void SetLayer(int i, std::shared_ptr<W_Layer> layer);
     // The values of another door; not its owner, Option4 or layers.
     void CopyOf(const W_Element_Port& source);
 

@@ -207,22 +207,6 @@ void GroundSlab_Class::load(BinaryReader& r) {
     for (float* v : {&Slab1, &Slab2, &Slab3, &Slab4, &Slab5}) *v = r.f32();
 }
 
-std::size_t BaseOfBuilding_Class::groundSlot(int a, int b, int t) {
-    if (a < 0 || a > 2 || b < 0 || b > 2 || t < -100 || t > 100) SubscriptOutOfRange();
-    return static_cast<std::size_t>(a + 3 * b + 9 * (t + 100));
-}
-
-float& BaseOfBuilding_Class::GroundTemp_FloorHeat(int a, int b, int t) { return groundFloorHeat_[groundSlot(a, b, t)]; }
-float& BaseOfBuilding_Class::GroundTemp_NoFloorHeat(int a, int b, int t) {
-    return groundNoFloorHeat_[groundSlot(a, b, t)];
-}
-
-void BaseOfBuilding_Class::Zero() {
-    Basement.Zero();
-    Floorheat.Zero();
-    GroundSlab.Zero();
-}
-
 void BaseOfBuilding_Class::CopyOf(const BaseOfBuilding_Class& o) {
     Basement.CopyOf(o.Basement);
     Floorheat.CopyOf(o.Floorheat);

@@ -138,19 +138,9 @@ public:
     FloorheatClass Floorheat;
     GroundSlab_Class GroundSlab;
 
-    // a, b 0..2, t -100..100; other indexes throw RangeError.
-    float& GroundTemp_FloorHeat(int a, int b, int t);
-    float& GroundTemp_NoFloorHeat(int a, int b, int t);
-
-    void Zero();
     void CopyOf(const BaseOfBuilding_Class& o);
     void Save(BinaryWriter& w) const;
     void load(BinaryReader& r);
-
-private:
-    static std::size_t groundSlot(int a, int b, int t);
-    std::vector<float> groundFloorHeat_ = std::vector<float>(9 * 201, 0.0f);
-    std::vector<float> groundNoFloorHeat_ = std::vector<float>(9 * 201, 0.0f);
 };
 
 // The terms of the basement's heat balance at one outdoor temperature.

@@ -27,7 +27,6 @@ std::string ShadeTag(int i) { return "WindowShadeProp(" + std::to_string(i) + ")
 
 float& XX_WallSimple_Class::WindowShadeProp(int i) { return shadeProp_[ShadeSlot(i)]; }
 float XX_WallSimple_Class::WindowShadeProp(int i) const { return shadeProp_[ShadeSlot(i)]; }
-float& XX_WallSimple_Class::WindowShadePropRev(int i) { return shadePropRev_[ShadeSlot(i)]; }
 
 void XX_WallSimple_Class::Clear() {
     SolarArea = SolarShade = WallArea = WallHeavy = WallUval = 0;

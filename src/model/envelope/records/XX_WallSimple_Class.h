@@ -41,7 +41,6 @@ public:
     // second, the two break temperatures. Other indexes throw RangeError.
     float& WindowShadeProp(int i);
     float WindowShadeProp(int i) const;
-    float& WindowShadePropRev(int i);
 
     void Clear();
     void CopyFrom(const XX_WallSimple_Class& o);
@@ -59,7 +58,6 @@ public:
 
 private:
     std::array<float, 6> shadeProp_{};
-    std::array<float, 6> shadePropRev_{};
 };
 
 }  // namespace kd7

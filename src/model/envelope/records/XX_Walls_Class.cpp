@@ -221,7 +221,6 @@ const XX_Wall_Class& XX_Walls_Class::Wall(int i) const {
     return walls_[static_cast<std::size_t>(i - 1)];
 }
 
-void XX_Walls_Class::SetWall(int i, const XX_Wall_Class& wall) { Wall(i) = wall; }
 
 std::int16_t XX_Walls_Class::Get_IntertiaIndex(float) const { return 2; }
 

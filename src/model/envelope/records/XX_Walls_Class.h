@@ -104,7 +104,6 @@ public:
     // i 1..4; other indexes throw RangeError.
     XX_Wall_Class& Wall(int i);
     const XX_Wall_Class& Wall(int i) const;
-    void SetWall(int i, const XX_Wall_Class& wall);
     std::int16_t NrOfWall() const { return nrOfWall_; }
     // The list keeps its four walls whatever the count says.
     void SetNrOfWall(std::int16_t n) { nrOfWall_ = n; }

@@ -35,15 +35,10 @@ void CubeClass::SetHeightRef(int i, std::int16_t v) { heightRef_[Checked(i, 1, 9
 std::int16_t CubeClass::FasadDataRef(int i) const { return fasadDataRef_[Checked(i, 0, 5)]; }
 void CubeClass::SetFasadDataRef(int i, std::int16_t v) { fasadDataRef_[Checked(i, 0, 5)] = v; }
 std::int16_t CubeClass::LineRef(int i) const { return lineRef_[Checked(i, 1, 999)]; }
-void CubeClass::SetLineRef(int i, std::int16_t v) { lineRef_[Checked(i, 1, 999)] = v; }
 std::int16_t CubeClass::Corner(int i) const { return corner_[Checked(i, 1, 4)]; }
 float CubeClass::MittPunkt(int i) const { return mittPunkt_[Checked(i, 1, 4)]; }
 float CubeClass::Steps(int i) const { return steps_[Checked(i, 0, 28)]; }
-void CubeClass::SetSteps(int i, float v) { steps_[Checked(i, 0, 28)] = v; }
 float CubeClass::Lows(int i) const { return lows_[Checked(i, 0, 28)]; }
-void CubeClass::SetLows(int i, float v) { lows_[Checked(i, 0, 28)] = v; }
-float CubeClass::ValuesAt(int i) const { return values_[Checked(i, 0, 28)]; }
-void CubeClass::SetValuesAt(int i, float v) { values_[Checked(i, 0, 28)] = v; }
 
 void CubeClass::CalcCorners(const SketchTables& t, Table3& xs, Table3& ys, float xo, float yo, float xl, float yl,
                             float angle) {

@@ -67,15 +67,10 @@ public:
     std::int16_t FasadDataRef(int i) const;
     void SetFasadDataRef(int i, std::int16_t v);
     std::int16_t LineRef(int i) const;
-    void SetLineRef(int i, std::int16_t v);
     std::int16_t Corner(int i) const;
     float MittPunkt(int i) const;
     float Steps(int i) const;
-    void SetSteps(int i, float v);
     float Lows(int i) const;
-    void SetLows(int i, float v);
-    float ValuesAt(int i) const;
-    void SetValuesAt(int i, float v);
     float ControlRadius() const { return controlRadius_; }
 
     float TopLevel() const { return Height - LevelOffset; }
@@ -120,7 +115,7 @@ private:
     std::array<std::int16_t, 1000> lineRef_{};
     std::array<std::int16_t, 5> corner_{};
     std::array<std::int16_t, 5> mittPunkt_{};
-    std::array<float, 29> steps_{}, lows_{}, values_{};
+    std::array<float, 29> steps_{}, lows_{};
     float controlRadius_ = 0;
 };
 

@@ -163,7 +163,6 @@ void KD7ArchFile::ReleaseLeakage(int i) { leakages_[Slot(i, 1, kMaxLeakages)].re
 const std::string& KD7ArchFile::Description(int i) const { return description_[Slot(i, 0, 11)]; }
 void KD7ArchFile::SetDescription(int i, std::string text) { description_[Slot(i, 0, 11)] = std::move(text); }
 float KD7ArchFile::AngleZero(int i) const { return angleZero_[Slot(i, 0, 16)]; }
-void KD7ArchFile::SetAngleZero(int i, float v) { angleZero_[Slot(i, 0, 16)] = v; }
 std::int16_t KD7ArchFile::CombiData(int i) const { return combiData_[Slot(i, 1, 999)]; }
 void KD7ArchFile::SetCombiData(int i, std::int16_t v) { combiData_[Slot(i, 1, 999)] = v; }
 

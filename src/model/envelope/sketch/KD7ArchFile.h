@@ -90,7 +90,6 @@ public:
     const std::string& Description(int i) const;
     void SetDescription(int i, std::string text);
     float AngleZero(int i) const;
-    void SetAngleZero(int i, float v);
     std::int16_t CombiData(int i) const;
     void SetCombiData(int i, std::int16_t v);
     std::int16_t CombiNr = 0;

@@ -27,17 +27,6 @@ void LeakageData::Del(KD7ArchFile& arch, int i) {
     arch.LeakageNrInternt(static_cast<std::int16_t>(n - 1));
 }
 
-void LeakageData::SetData(int direction, std::string& name, float& data1, float& data2) {
-    if (direction == 1) {
-        Name = name;
-        Data1 = data1;
-        Data2 = data2;
-    } else {
-        name = Name;
-        data1 = Data1;
-        data2 = Data2;
-    }
-}
 
 void LeakageData::FileWork(BinaryWriter& w) const {
     using sketch::WriteTagString;

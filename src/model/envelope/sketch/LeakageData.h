@@ -20,7 +20,6 @@ public:
 
     static std::int16_t Add(KD7ArchFile& arch);
     static void Del(KD7ArchFile& arch, int i);
-    void SetData(int direction, std::string& name, float& data1, float& data2);
     bool FormIsSameAsMe(const std::string& name, float data1, float data2) const {
         return name == Name && data1 == Data1 && data2 == Data2;
     }

@@ -17,12 +17,6 @@ float LevelClass::Level(int index) const {
     return index <= static_cast<int>(levels_.size()) ? levels_[static_cast<std::size_t>(index - 1)] : 0.0f;
 }
 
-void LevelClass::SetLevel(int index, float value) {
-    if (index < 1 || index > kMaxLevels) SubscriptOutOfRange();
-    if (index > static_cast<int>(levels_.size())) levels_.resize(static_cast<std::size_t>(index), 0);
-    levels_[static_cast<std::size_t>(index - 1)] = CInt(value);
-}
-
 bool LevelClass::Exist(int body, int storey) const {
     if (body < 1 || storey < 1) SubscriptOutOfRange();
     if (body > static_cast<int>(exist_.size())) return false;

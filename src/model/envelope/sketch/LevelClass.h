@@ -15,7 +15,6 @@ public:
 
     // Index 1..count; a level is held as a whole number.
     float Level(int index) const;
-    void SetLevel(int index, float value);
     float LevelCount = 0;
     // Body j (1..) spans storey i (between level i and i + 1).
     bool Exist(int body, int storey) const;

@@ -78,11 +78,6 @@ std::int16_t LineClass::HeightRef(int level) const {
     CheckLevel(level);
     return heightRef_ ? (*heightRef_)[static_cast<std::size_t>(level - 1)] : 0;
 }
-void LineClass::SetHeightRef(int level, std::int16_t value) {
-    CheckLevel(level);
-    if (!heightRef_) heightRef_ = std::make_unique<std::vector<std::int16_t>>(999, 0);
-    (*heightRef_)[static_cast<std::size_t>(level - 1)] = value;
-}
 
 float LineClass::XmaxY(SketchTables& t) const { return t.Punkt(XmaxP).Y; }
 float LineClass::XminY(SketchTables& t) const { return t.Punkt(XminP).Y; }
@@ -210,33 +205,6 @@ std::int16_t LineClass::SplitMeInTwoLinePost(SketchTables& t, UserDialogs& ui, s
 void LineClass::Drawline(DrawingSurface& picture, std::int32_t colour) const {
     picture.setForeColour(colour);
     picture.line(X1, Y1, X2, Y2);
-}
-
-void LineClass::COPY(LineClass& target) const {
-    target.XCenter = XCenter;
-    target.YCenter = YCenter;
-    target.Removed = Removed;
-    target.Nr = Nr;
-    target.P1 = P1;
-    target.P2 = P2;
-    target.EditMark = EditMark;
-    target.X1 = X1;
-    target.X2 = X2;
-    target.Y1 = Y1;
-    target.Y2 = Y2;
-    target.Xmax = Xmax;
-    target.Ymax = Ymax;
-    target.Xmin = Xmin;
-    target.Ymin = Ymin;
-    target.MidX = MidX;
-    target.MidY = MidY;
-    target.Spare1 = Spare1;
-    target.Length = Length;
-    target.Spare2 = Spare2;
-    target.SetNr = SetNr;
-    target.SetA = SetA;
-    target.SetB = SetB;
-    target.SetOwner(owner_);
 }
 
 namespace {

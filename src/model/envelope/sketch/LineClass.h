@@ -49,7 +49,6 @@ public:
     float ExposedArea(int side, int level) const;
     void SetExposedArea(int side, int level, float value);
     std::int16_t HeightRef(int level) const;
-    void SetHeightRef(int level, std::int16_t value);
 
     float XmaxY(SketchTables& t) const;
     float XminY(SketchTables& t) const;
@@ -86,7 +85,6 @@ public:
     std::int16_t SplitMeInTwoLineP(SketchTables& t, UserDialogs& ui, std::int16_t q);
     std::int16_t SplitMeInTwoLinePost(SketchTables& t, UserDialogs& ui, std::int16_t q);
     void Drawline(DrawingSurface& picture, std::int32_t colour) const;
-    void COPY(LineClass& target) const;
 
     bool InLine_Xvalue(SketchTables& t, float v) const;
     bool InLine_X(SketchTables& t, std::int16_t p) const;

@@ -112,9 +112,6 @@ void UmClass::SetArea_Bridge_NumberPerDirection(int d, int i, float v) {
     if (i <= area_.Nr) Change(Item(area_, i).NumberPerDirection[static_cast<std::size_t>(d)], v);
 }
 std::int16_t UmClass::Area_Bridge_Detalj(int i) const { return i > area_.Nr ? 0 : Item(area_, i).Detalj; }
-void UmClass::SetArea_Bridge_Detalj(int i, std::int16_t v) {
-    if (i <= area_.Nr) Change(Item(area_, i).Detalj, v);
-}
 std::int16_t UmClass::Area_Bridge_Meas(int i) const { return i > area_.Nr ? 0 : Item(area_, i).Meas; }
 void UmClass::SetArea_Bridge_Meas(int i, std::int16_t v) {
     if (i <= area_.Nr) Change(Item(area_, i).Meas, v);

@@ -104,7 +104,6 @@ public:
     void SetArea_Bridge_NumberPerDirection(int d, int i, float v);
     float Area_Bridge_NumberPerDirectionC(int d, int i, UserDialogs& ui, const Texts& texts = {});
     std::int16_t Area_Bridge_Detalj(int i) const;
-    void SetArea_Bridge_Detalj(int i, std::int16_t v);
     std::int16_t Area_Bridge_Meas(int i) const;
     void SetArea_Bridge_Meas(int i, std::int16_t v);
     void yk_SetAntal(std::int16_t n);
