@@ -80,6 +80,14 @@ const std::vector<Row>& Rows() {
         {"system", "maximum air flow no building takes", "MaxFlowExc", -1, "9999999", true,
          {"Maximum air flow", "0 to 1000 l/s·m²"}},
         {"system", "hygienic flow on its bound", "invalueHygDay_0", -1, "1000", false, {}},
+        // The window editor of the construction overview.
+        {"windows", "window U-value no glass has", "", 2, "150", true,
+         {"U-value facing South", "150 W/m²K", "0 to 100 W/m²K", "stored value is kept"}},
+        {"windows", "glass share above the whole window", "", 3, "120", true,
+         {"Glass share facing South", "120 %", "0 to 100 %"}},
+        {"windows", "curtains letting through more sun than falls on them", "intshade", -1, "1.5", true,
+         {"Solar factor of the internal curtains", "1.5", "0 to 1"}},
+        {"windows", "glass share of the whole window", "", 3, "100", false, {}},
     };
     return rows;
 }
@@ -206,8 +214,8 @@ TEST_F(StoredBoundsInEditors, ABoxBeyondItsStoredBoundsEmptyOrNoNumberIsRefusedN
     }
 }
 
-// Edit, save, reopen: in the climate-control system editor a value
-// beyond its bounds is refused, the bound itself taken, and
+// Edit, save, reopen: in the climate-control system editor and in the window
+// editor a value beyond its bounds is refused, the bound itself taken, and
 // the project saved after both OKs opens again holding the bound (a saved
 // project the program could not open would be lost work).
 TEST_F(StoredBoundsInEditors, AProjectSavedAfterTheEditsOpensAgainWithTheValueOnItsBound) {
@@ -223,6 +231,8 @@ TEST_F(StoredBoundsInEditors, AProjectSavedAfterTheEditsOpensAgainWithTheValueOn
     } cases[] = {
         {"system", "invalueHygDay_0", -1, "5000", "1000", "ok",
          [](const KD7module& p) { return p.ventilation.Bv_HygienFlow(1, 1); }, 1000.0f},
+        {"windows", "", 3, "120", "100", "ok", [](const KD7module& p) { return p.building.Bv_Window(0, 3); },
+         100.0f},
     };
     const std::vector<Editor> all = editors();
     for (const auto& c : cases) {
