@@ -88,6 +88,11 @@ const std::vector<Row>& Rows() {
         {"windows", "curtains letting through more sun than falls on them", "intshade", -1, "1.5", true,
          {"Solar factor of the internal curtains", "1.5", "0 to 1"}},
         {"windows", "glass share of the whole window", "", 3, "100", false, {}},
+        // The wall editor.
+        {"walls", "wall U-value no wall has", "", 2, "150", true,
+         {"U-value of the wall facing South", "150 W/m²K", "0 to 100 W/m²K", "stored value is kept"}},
+        {"walls", "wall heaviness beyond any", "", 1, "5000", true, {"Heaviness facing South", "5000", "0 to 1000"}},
+        {"walls", "wall U-value on its bound", "", 2, "100", false, {}},
     };
     return rows;
 }
