@@ -93,6 +93,9 @@ const std::vector<Row>& Rows() {
          {"U-value of the wall facing South", "150 W/m²K", "0 to 100 W/m²K", "stored value is kept"}},
         {"walls", "wall heaviness beyond any", "", 1, "5000", true, {"Heaviness facing South", "5000", "0 to 1000"}},
         {"walls", "wall U-value on its bound", "", 2, "100", false, {}},
+        // The roof editor.
+        {"roof", "roof U-value no roof has", "rvarde_2", -1, "150", true,
+         {"U-value of the roof", "150 W/m²K", "0 to 100 W/m²K"}},
     };
     return rows;
 }
