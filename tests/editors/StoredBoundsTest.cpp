@@ -96,6 +96,10 @@ const std::vector<Row>& Rows() {
         // The roof editor.
         {"roof", "roof U-value no roof has", "rvarde_2", -1, "150", true,
          {"U-value of the roof", "150 W/m²K", "0 to 100 W/m²K"}},
+        // The construction overview itself.
+        {"overview", "leakage of a building without walls", "leaking", -1, "150", true,
+         {"150 1/h", "0 to 100 1/h", "stored value is kept"}},
+        {"overview", "negative leakage", "leaking", -1, "-1", true, {"-1 1/h", "0 to 100 1/h"}},
     };
     return rows;
 }
