@@ -96,6 +96,11 @@ const std::vector<Row>& Rows() {
         // The roof editor.
         {"roof", "roof U-value no roof has", "rvarde_2", -1, "150", true,
          {"U-value of the roof", "150 W/m²K", "0 to 100 W/m²K"}},
+        // The internal-heat editor: its simultaneity factors.
+        {"loads", "simultaneity of lighting energy below none", "bsvarde_0", -1, "-1", true,
+         {"Simultaneity energy, Lighting, room type", "-1", "0 to 1000000", "stored value is kept"}, {}, "A_Sam"},
+        {"loads", "simultaneity of equipment energy below none", "msvarde_1", -1, "-2", true,
+         {"Simultaneity energy, Equipment and appliances, room type", "-2"}, {}, "A_Sam"},
         // The construction overview itself.
         {"overview", "leakage of a building without walls", "leaking", -1, "150", true,
          {"150 1/h", "0 to 100 1/h", "stored value is kept"}},
