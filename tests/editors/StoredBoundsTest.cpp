@@ -288,5 +288,50 @@ TEST_F(StoredBoundsInEditors, AProjectSavedAfterTheEditsOpensAgainWithTheValueOn
     }
 }
 
+// The radiation on the facades: a ground reflectance tried there is asked
+// about at closing; one beyond a share of the light, emptied or no number is
+// told, and the project keeps its own; one within is kept on Yes.
+TEST_F(StoredBoundsInEditors, TheFacadeRadiationKeepsNoGroundReflectanceBeyondAShareOfTheLight) {
+    const struct {
+        const char* value;
+        bool kept;
+        std::vector<const char*> said;
+    } cases[] = {
+        {"5", false, {"Ground reflectance", "5", "0 to 1", "stored value is kept"}},
+        {"-0.2", false, {"Ground reflectance", "-0.2", "0 to 1"}},
+        {"", false, {"Ground reflectance is empty", "0 to 1"}},
+        {"abc", false, {"Ground reflectance", "\"abc\" is not a number"}},
+        {"1,2,3", false, {"Ground reflectance", "\"1,2,3\" is not a number"}},
+        {"1", true, {}},
+    };
+    ProgramSettings& settings = session->services().settings;
+    KD7module& p = session->project();
+    const float reflectance = p.climate.Kv_MarkReflektion;
+    ASSERT_NE(reflectance, 1.0f);
+    const Bytes before = test::FiledProject(p, settings, ui);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        QPointer<QDialog> w = test::FromMenuItem(*main, "MNUData_sun", "show_sun");
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible());
+        TypeInto(w->findChild<QLineEdit*>("Inpb"), c.value);
+        ui.clear();
+        if (c.kept) ui.scriptAnswer(AnswerYes);
+        test::Press(*w, "Command1");
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(!w || !w->isVisible());
+        if (c.kept) {
+            EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
+            EXPECT_FLOAT_EQ(p.climate.Kv_MarkReflektion, 1.0f);
+            continue;
+        }
+        ASSERT_EQ(ui.messages().size(), 1u);
+        const std::string said = ui.messages().front();
+        for (const char* part : c.said) EXPECT_NE(said.find(part), std::string::npos) << said;
+        const Bytes after = test::FiledProject(p, settings, ui);
+        EXPECT_TRUE(after == before) << test::FirstRecordThatDiffers(p, settings, ui, before, after);
+    }
+}
+
 }  // namespace
 }  // namespace kd7
