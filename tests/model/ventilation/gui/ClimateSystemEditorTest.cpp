@@ -487,6 +487,15 @@ TEST_F(ClimateSystemEditing, NaturalDraughtDerivesTheLeakageFactor) {
     auto e = make();
     e.ChooseKind(5);
     ClimateEditorValues x = e.EditorValues();
+    // No building leaks a hundred volumes an hour or less than none: the
+    // project reader refuses such a leakage, so the editor does.
+    for (const char* beyond : {"150", "-0.5"}) {
+        x.leaking = beyond;
+        ui.clear();
+        EXPECT_FALSE(e.StoreEditor(x)) << beyond;
+        ASSERT_EQ(ui.messages().size(), 1u) << beyond;
+        EXPECT_NE(ui.messages().front().find("0 till 100 1/h"), std::string::npos) << ui.messages().front();
+    }
     x.leaking = "0.5";
     x.leaking20 = "1.0";
     ASSERT_TRUE(e.StoreEditor(x));

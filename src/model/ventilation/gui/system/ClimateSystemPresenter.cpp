@@ -708,6 +708,11 @@ bool ClimateSystemPresenter::StoreEditor(ClimateEditorValues e) {
         if (!bounded.typed("ventilation.Bv_SupplyAirFlow_Max" + of + ")", text(17421, "Maximalt luftflöde"), e.maxFlow,
                            stored))
             return false;
+        // Natural draught stores its leakage in the building.
+        if (v_.Bv_Systemval(u) == 5 && !bounded.typed("building.Bv_Leaking",
+                                                      text(17419, "Läckage vid lika temperatur [oms/h]"), e.leaking,
+                                                      read))
+            return false;
     }
     // Every box must read as a number before anything is stored.
     std::optional<double> n[6];
