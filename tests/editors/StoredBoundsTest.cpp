@@ -101,6 +101,14 @@ const std::vector<Row>& Rows() {
          {"Simultaneity energy, Lighting, room type", "-1", "0 to 1000000", "stored value is kept"}, {}, "A_Sam"},
         {"loads", "simultaneity of equipment energy below none", "msvarde_1", -1, "-2", true,
          {"Simultaneity energy, Equipment and appliances, room type", "-2"}, {}, "A_Sam"},
+        // The settings window: the project's free-heat limits, outdoor temperatures.
+        {"options", "free solar energy below a temperature above boiling", "FreeSolar", -1, "500", true,
+         {"Free solar energy when the outdoor temperature is colder than [C]", "500 °C", "-100 to 100 °C",
+          "stored value is kept"}},
+        {"options", "free heat from people emptied", "FreePerson", -1, "", true,
+         {"Free heat from people when the outdoor temperature is colder than [C] is empty"}},
+        {"options", "free heat from people of letters", "FreePerson", -1, "abc", true, {"\"abc\" is not a number"}},
+        {"options", "free solar energy counting all of it", "FreeSolar", -1, "99", false, {}},
         // The construction overview itself.
         {"overview", "leakage of a building without walls", "leaking", -1, "150", true,
          {"150 1/h", "0 to 100 1/h", "stored value is kept"}},
@@ -145,6 +153,8 @@ struct StoredBoundsInEditors : test::DesktopOverSession {
             {"overview", [this]() -> QDialog* { return overviewShown = overview(); }, "ok", "Cancel", [] {}},
             {"loads", [this] { return test::FromMenuItem(*main, "MNUBuilding_user", "user"); }, "OK_knapp",
              "cancel_knapp", [] {}},
+            {"options", [this] { return test::FromMenuItem(*main, "MNUFile_tools", "OptionForm"); }, "ok", "Cancel",
+             [] {}},
         };
     }
 
