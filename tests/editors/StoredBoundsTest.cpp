@@ -11,12 +11,14 @@
 #include "model/envelope/gui/facades/FacadeRowBox.h"
 #include "model/ventilation/gui/system/SystemEditorWindow.h"
 #include "model/ventilation/gui/system/SystemTypeWindow.h"
+#include "files/StoredValueBounds.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
 
 #include <DesktopFixture.h>
 #include <FiledProject.h>
+#include <LanguageWords.h>
 #include <MenuItemWindow.h>
 #include <WindowHands.h>
 
@@ -182,6 +184,59 @@ struct StoredBoundsInEditors : test::DesktopOverSession {
         return w->findChild<QLineEdit*>(r.box);
     }
 
+    // Each row typed into its editor and taken with the editor's OK; the
+    // project's file after each is the file it was before them all.
+    void TryRows(const std::vector<Row>& rows, test::ShownLanguage shown = test::ShownLanguage::English) {
+        ProgramSettings& settings = session->services().settings;
+        const Bytes before = test::FiledProject(session->project(), settings, ui);
+        const std::vector<Editor> all = editors();
+        for (const Row& r : rows) {
+            SCOPED_TRACE(std::string(r.editor) + ": " + r.what);
+            const Editor* e = nullptr;
+            for (const Editor& x : all)
+                if (std::string(x.name) == r.editor) e = &x;
+            ASSERT_NE(e, nullptr);
+            QPointer<QDialog> w = e->open();
+            ASSERT_NE(w, nullptr);
+            ASSERT_TRUE(w->isVisible());
+            if (r.switchOn) {
+                auto* on = w->findChild<QCheckBox*>(r.switchOn);
+                ASSERT_TRUE(on && on->isVisible()) << r.switchOn;
+                if (!on->isChecked()) QTest::mouseClick(on, Qt::LeftButton, {}, QPoint(6, on->height() / 2));
+                ASSERT_TRUE(on->isChecked());
+            }
+            QLineEdit* box = Box(w, r);
+            ASSERT_NE(box, nullptr);
+            ASSERT_TRUE(box->isVisible() && box->isEnabled());
+            TypeInto(box, r.value);
+            ASSERT_EQ(box->text().toStdString(), r.value);
+            ui.clear();
+            for (int a : r.answers) ui.scriptAnswer(a);
+            test::Press(*w, e->ok);
+            QCoreApplication::processEvents();
+            if (r.refused) {
+                // Every row is tried, so that one taken names itself and the rest still run.
+                EXPECT_EQ(ui.messages().size(), 1u);
+                const std::string said = ui.messages().empty() ? std::string() : ui.messages().front();
+                for (const char* part : r.said) EXPECT_NE(said.find(part), std::string::npos) << said;
+                const auto foreign = test::ForeignWords(said, shown);
+                EXPECT_TRUE(foreign.empty()) << said << ": " << foreign.front();
+                EXPECT_TRUE(w && w->isVisible());
+                EXPECT_TRUE(test::FiledProject(session->project(), settings, ui) == before);
+                if (w && w->isVisible()) test::Press(*w, e->cancel);
+            } else {
+                EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
+                EXPECT_TRUE(!w || !w->isVisible());
+            }
+            e->closeOwners();
+            QCoreApplication::processEvents();
+            // Cancel over the editor's OK leaves the project as it was.
+            const Bytes after = test::FiledProject(session->project(), settings, ui);
+            EXPECT_TRUE(after == before)
+                << test::FirstRecordThatDiffers(session->project(), settings, ui, before, after);
+        }
+    }
+
     // Emptied as a user empties a box: all of it selected and deleted.
     static void TypeInto(QLineEdit* box, const char* value) {
         if (*value) return test::Type(box, value);
@@ -193,52 +248,29 @@ struct StoredBoundsInEditors : test::DesktopOverSession {
 };
 
 TEST_F(StoredBoundsInEditors, ABoxBeyondItsStoredBoundsEmptyOrNoNumberIsRefusedNamingItAndABoundIsTaken) {
-    ProgramSettings& settings = session->services().settings;
-    const Bytes before = test::FiledProject(session->project(), settings, ui);
     ASSERT_FLOAT_EQ(session->project().building.Bv_Wall(0, 0), 195.0f);
-    const std::vector<Editor> all = editors();
-    for (const Row& r : Rows()) {
-        SCOPED_TRACE(std::string(r.editor) + ": " + r.what);
-        const Editor* e = nullptr;
-        for (const Editor& x : all)
-            if (std::string(x.name) == r.editor) e = &x;
-        ASSERT_NE(e, nullptr);
-        QPointer<QDialog> w = e->open();
-        ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(w->isVisible());
-        if (r.switchOn) {
-            auto* on = w->findChild<QCheckBox*>(r.switchOn);
-            ASSERT_TRUE(on && on->isVisible()) << r.switchOn;
-            if (!on->isChecked()) QTest::mouseClick(on, Qt::LeftButton, {}, QPoint(6, on->height() / 2));
-            ASSERT_TRUE(on->isChecked());
-        }
-        QLineEdit* box = Box(w, r);
-        ASSERT_NE(box, nullptr);
-        ASSERT_TRUE(box->isVisible() && box->isEnabled());
-        TypeInto(box, r.value);
-        ASSERT_EQ(box->text().toStdString(), r.value);
-        ui.clear();
-        for (int a : r.answers) ui.scriptAnswer(a);
-        test::Press(*w, e->ok);
-        QCoreApplication::processEvents();
-        if (r.refused) {
-            // Every row is tried, so that one taken names itself and the rest still run.
-            EXPECT_EQ(ui.messages().size(), 1u);
-            const std::string said = ui.messages().empty() ? std::string() : ui.messages().front();
-            for (const char* part : r.said) EXPECT_NE(said.find(part), std::string::npos) << said;
-            EXPECT_TRUE(w && w->isVisible());
-            EXPECT_TRUE(test::FiledProject(session->project(), settings, ui) == before);
-            if (w && w->isVisible()) test::Press(*w, e->cancel);
-        } else {
-            EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
-            EXPECT_TRUE(!w || !w->isVisible());
-        }
-        e->closeOwners();
-        QCoreApplication::processEvents();
-        // Cancel over the editor's OK leaves the project as it was.
-        const Bytes after = test::FiledProject(session->project(), settings, ui);
-        EXPECT_TRUE(after == before) << test::FirstRecordThatDiffers(session->project(), settings, ui, before, after);
-    }
+    TryRows(Rows());
+}
+
+// The same refusals in Swedish: the boxes named as the Swedish windows
+// caption them, the bounds in the Swedish words, no English.
+struct StoredBoundsInSwedish : StoredBoundsInEditors {
+    StoredBoundsInSwedish() { languageFile = "svenska.cod"; }
+};
+
+TEST_F(StoredBoundsInSwedish, TheRefusalsSpeakSwedish) {
+    TryRows({
+        {"system", "heat recovery above all of the heat", "invalue_5", -1, "150", true,
+         {"Värmeåtervinning [%]: 150 % ligger utanför 0 till 100 %. Det lagrade värdet står kvar."}},
+        {"system", "heat recovery emptied", "invalue_5", -1, "", true,
+         {"Värmeåtervinning [%] är tom. Skriv ett tal från 0 till 100 %. Det lagrade värdet står kvar."}},
+        {"system", "heat recovery of letters", "invalue_5", -1, "abc", true,
+         {"Värmeåtervinning [%]: \"abc\" är inget tal. Skriv ett tal från 0 till 100 %."}},
+        {"walls", "wall U-value no wall has", "", 2, "150", true,
+         {"Väggens U-värde mot Söder: 150 W/m²K ligger utanför 0 till 100 W/m²K."}},
+        {"options", "free solar energy below a temperature above boiling", "FreeSolar", -1, "500", true,
+         {"Fri solenergi när utetemp är kallare än [C]: 500 °C ligger utanför -100 till 100 °C."}},
+    }, test::ShownLanguage::Swedish);
 }
 
 // Edit, save, reopen: in the climate-control system editor and in the window
@@ -341,6 +373,27 @@ TEST_F(StoredBoundsInEditors, TheFacadeRadiationKeepsNoGroundReflectanceBeyondAS
         const Bytes after = test::FiledProject(p, settings, ui);
         EXPECT_TRUE(after == before) << test::FirstRecordThatDiffers(p, settings, ui, before, after);
     }
+}
+
+// The fields the editors hold to the reader's bounds are found in its table
+// by the names they use: a name it does not know would bound nothing.
+TEST(StoredBoundsFields, EveryFieldTheEditorsBoundIsInTheReadersTable) {
+    for (const char* field :
+         {"ventilation.Bv_SupplyAirTemp_high(1)", "ventilation.Bv_SupplyAirTemp_high(2)",
+          "ventilation.Bv_Verkningsgrad(1)", "ventilation.Bv_Verkningsgrad(2)", "ventilation.Bv_HygienFlow(1, 1)",
+          "ventilation.Bv_HygienFlow(2, 2)", "ventilation.Bv_SupplyAirFlow_Max(1)", "ventilation.Bv_SupplyAirFlow_Max(2)",
+          "ventilation.Bv_CoolFactor(1)", "ventilation.Bv_CoolFactor(2)", "building.Bv_Leaking", "building.Bv_Window(0, 1)",
+          "building.Bv_Window(3, 3)", "building.Lv_InternalShade", "building.Bv_Wall(0, 0)", "building.Bv_Wall(3, 2)",
+          "building.Bv_Roof(0)", "building.Bv_Roof(2)", "building.Bv_Totalyta", "building.Bv_Floor(0)", "building.Bv_VOLYM",
+          "loads.Lv_diff_area(3)", "loads.Lv_SamEne(2, 3, 2, 2, 7)", "loads.Lv_SamEff(1, 1, 1, 1, 1)",
+          "climate.Kv_MarkReflektion", "record.Pv_OptionLimitA", "record.Pv_OptionLimitB"}) {
+        const auto r = StoredValueRange(field);
+        ASSERT_TRUE(r.has_value()) << field;
+        EXPECT_LT(r->least, r->most) << field;
+    }
+    // Parts of names, and fields no bound holds, are not found.
+    for (const char* field : {"building.Bv_Wall", "building.Bv_Window(4, 1)", "loads.Lv_SamEne", "building.Bv_Leaking2"})
+        EXPECT_FALSE(StoredValueRange(field).has_value()) << field;
 }
 
 }  // namespace
