@@ -98,6 +98,11 @@ const std::vector<Row>& Rows() {
         // The roof editor.
         {"roof", "roof U-value no roof has", "rvarde_2", -1, "150", true,
          {"U-value of the roof", "150 W/m²K", "0 to 100 W/m²K"}},
+        // The ground editor: the slab's area, U-value and the temperature under it.
+        {"ground", "slab of negative area", "bvarde_0", -1, "-50", true, {"-50 m²", "0 to 10000000 m²"}},
+        {"ground", "slab U-value no slab has", "bvarde_2", -1, "150", true, {"150 W/m²K", "0 to 100 W/m²K"}},
+        {"ground", "ground above boiling", "bvarde_3", -1, "500", true,
+         {"Temperature [°C]", "500 °C", "-100 to 100 °C", "stored value is kept"}},
         // The internal-heat editor: its simultaneity factors.
         {"loads", "simultaneity of lighting energy below none", "bsvarde_0", -1, "-1", true,
          {"Simultaneity energy, Lighting, room type", "-1", "0 to 1000000", "stored value is kept"}, {}, "A_Sam"},
@@ -152,6 +157,7 @@ struct StoredBoundsInEditors : test::DesktopOverSession {
             {"windows", fromOverview("WINDOWS", "Kon_win"), "ok", "Cancel", closeOverview},
             {"walls", fromOverview("FASADER", "Kon_wall"), "ok", "Command3D1", closeOverview},
             {"roof", fromOverview("ROOF", "Kon_roof"), "ok", "Command3D2", closeOverview},
+            {"ground", fromOverview("BFLOOR", "Kon_base"), "ok", "Cancel", closeOverview},
             {"overview", [this]() -> QDialog* { return overviewShown = overview(); }, "ok", "Cancel", [] {}},
             {"loads", [this] { return test::FromMenuItem(*main, "MNUBuilding_user", "user"); }, "OK_knapp",
              "cancel_knapp", [] {}},
