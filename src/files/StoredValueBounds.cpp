@@ -366,4 +366,18 @@ void FitStoredValuesInBounds(KD7module& p) {
     }
 }
 
+std::optional<StoredRange> StoredValueRange(std::string_view field) {
+    for (const StoredValueBound& b : kBounds)
+        for (int i = b.first; i <= b.last; ++i)
+            if (FieldAt(b, i) == field) return StoredRange{b.least, b.most, b.unit, b.notSetAtOrBelow};
+    const auto startsWith = [field](const std::string& name) {
+        return field.size() > name.size() + 1 && field.substr(0, name.size() + 1) == name + "(";
+    };
+    constexpr float none = -std::numeric_limits<float>::infinity();
+    for (const RoomTypeTable& t : kRoomTypeTables)
+        if (startsWith(t.name)) return StoredRange{0, t.most, "", none};
+    if (startsWith("loads.Lv_diff_area")) return StoredRange{0, kMostShare, "%", none};
+    return std::nullopt;
+}
+
 }  // namespace kd7

@@ -9,7 +9,9 @@
 // by the readers themselves as they read.
 
 #include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace kd7 {
 
@@ -54,6 +56,18 @@ struct StoredValueBound {
 // (`projectRecords`), with the field, the value and the bounds for a
 // template, whose records are numbered otherwise.
 void CheckStoredValueBounds(const KD7module& p, bool projectRecords);
+
+// The bounds one stored field is read within, by the name a refusal gives
+// it ("ventilation.Bv_HygienFlow(1, 2)"), for the editors that write the
+// field: what they take, the reader takes again when the saved project is
+// opened. Nothing for a field no bound holds.
+struct StoredRange {
+    float least, most;
+    const char* unit;
+    // At or below this the field stands for "not set" (-inf: no such mark).
+    float notSetAtOrBelow;
+};
+std::optional<StoredRange> StoredValueRange(std::string_view field);
 
 // Brings every bounded value within its bounds: for projects filled with
 // random values (the readers' round-trip tests), which a reader must take.

@@ -108,6 +108,8 @@ public:
     OptionsValues& values() { return v_; }
     const NumericInputContext& numbers() const { return numbers_; }
     const OptionsValues& values() const { return v_; }
+    // Whether a project is open: its free-heat limits are shown and stored.
+    bool HoldsProject() const { return record_ != nullptr; }
 
     // Takes every value from the settings, the main options and the project.
     void Load();

@@ -487,7 +487,24 @@ TEST_F(SketchMenu, TheSettingsReachTheDrawingAndTheBuildingInput) {
     EXPECT_TRUE(o->isVisible());
     EXPECT_NE(arch.Lot_Width, width);
 
+    // A leakage no building has, typed: refused as the project reader
+    // refuses it, nothing stored, the window stays.
     box(o, "Lot_Width")->setText(QString::number(width));
+    for (const char* leak : {"150", "-1"}) {
+        QLineEdit* e = box(o, "leaking");
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, leak);
+        ui.clear();
+        QTest::mouseClick(o->findChild<QPushButton*>("ok"), Qt::LeftButton);
+        ASSERT_EQ(ui.messages().size(), 1u) << leak;
+        const std::string said = ui.messages().front();
+        EXPECT_NE(said.find(std::string(leak) + " 1/h"), std::string::npos) << said;
+        EXPECT_NE(said.find("100 1/h"), std::string::npos) << said;
+        EXPECT_TRUE(o->isVisible());
+        EXPECT_NE(arch.Lot_Width, width);
+        EXPECT_NE(p.building.Bv_Leaking, std::stof(leak));
+    }
     box(o, "leaking")->setText("0.5");
     box(o, "leakfakt")->setText("0.8");
     QTest::mouseClick(o->findChild<QRadioButton*>("Tyngd_0"), Qt::LeftButton);

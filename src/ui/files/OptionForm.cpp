@@ -2,6 +2,8 @@
 
 #include "ui/files/FileFetcher.h"
 
+#include "base/NumericInput.h"
+#include "editors/StoredBounds.h"
 #include "platform/UserDialogs.h"
 #include "platform/gui/DesignCaptions.h"
 #include "settings/language/LanguageTexts.h"
@@ -32,6 +34,23 @@
 #include <tuple>
 
 namespace kd7 {
+
+// The free-heat limits are outdoor temperatures the project file holds:
+// one beyond the bounds its reader takes them within, or a box emptied or
+// without a number, is refused, and the window stays open for a correction.
+bool OptionForm::freeHeatLimitsKept() const {
+    if (!form_->HoldsProject()) return true;
+    const OptionsValues& v = form_->values();
+    const NumericInputContext& numbers = form_->numbers();
+    const StoredBounds bounded{[this](int n) { return s_.texts ? s_.texts->Strings(n) : std::string(); }, s_.ui,
+                               numbers.decimalSign.empty() ? '.' : numbers.decimalSign[0],
+                               text(1980, "Felaktigt värde")};
+    const auto read = [&numbers](const std::string& t) { return Global::LocaleNumber(t, numbers); };
+    return bounded.typed("record.Pv_OptionLimitA", text(10116, "Fri solenergi när utetemp är kallare än [C]"),
+                         v.freeSolar, read) &&
+           bounded.typed("record.Pv_OptionLimitB", text(10117, "Fri personvärme när utetemp är kallare än [C]"),
+                         v.freePerson, read);
+}
 
 namespace {
 
@@ -476,6 +495,7 @@ void OptionForm::build() {
     top->addLayout(buttons);
     connect(ok_, &QPushButton::clicked, this, [this] {
         take(form_->values());
+        if (!freeHeatLimitsKept()) return;
         const bool language = form_->LanguageChanged();
         form_->Store();
         accept();

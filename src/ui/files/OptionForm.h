@@ -83,6 +83,7 @@ private:
     QWidget* buildLanguagePage();
     void showValues(const OptionsValues& v);
     void take(OptionsValues& v);
+    bool freeHeatLimitsKept() const;
     void fillRows();
     void showEntry(int entry);
     void pickColour(int i);

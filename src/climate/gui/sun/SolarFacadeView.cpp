@@ -1,5 +1,6 @@
 #include "climate/gui/sun/SolarFacadeView.h"
 #include "editors/FieldText.h"
+#include "editors/StoredBounds.h"
 
 #include "climate/sun/SolarRadiation.h"
 #include "climate/gui/climatedata/OwnClimatePresenter.h"
@@ -85,6 +86,7 @@ void SolarFacadeView::SetAngle(const std::string& typed) {
 
 void SolarFacadeView::SetReflection(const std::string& typed) {
     reflection_ = OwnClimatePresenter::Number(typed).value_or(0.0f);
+    reflectionTyped_ = typed;
     Recalculate();
 }
 
@@ -154,7 +156,20 @@ bool SolarFacadeView::Tried() const {
 }
 
 bool SolarFacadeView::Close() {
-    if (!Tried() || !s_.ui) return false;
+    if (!s_.ui) return false;
+    // The reflection is a share of the light falling on the ground: a typed
+    // one the project reader would refuse is told, and the project keeps its
+    // own (a saved project holding it could not be opened again).
+    if (reflectionTyped_) {
+        const StoredBounds bounded{s_.text, s_.ui, '.', "KD7"};
+        const auto read = [](const std::string& t) -> std::optional<double> {
+            if (const std::optional<float> v = OwnClimatePresenter::Number(t)) return *v;
+            return std::nullopt;
+        };
+        if (!bounded.typed("climate.Kv_MarkReflektion", text(20986, "Markreflektion"), *reflectionTyped_, read))
+            reflection_ = p_.climate.Kv_MarkReflektion;
+    }
+    if (!Tried()) return false;
     if (!s_.ui->yes(text(kKeep, "Vinkeln eller markreflektionen är ändrad. Vill du behålla de nya värdena?"), "KD7",
                     false))
         return false;

@@ -51,7 +51,9 @@ public:
     std::string ReflectionText() const;
 
     // Closing: the tried values differ from the project's; the user is asked
-    // whether to keep them. True when kept (stored, marked, recalculated).
+    // whether to keep them. True when kept (stored, marked, recalculated). A
+    // reflection typed empty, as no number or beyond the bounds the project
+    // reader takes is told and not kept.
     bool Close();
     bool Tried() const;
 
@@ -64,6 +66,8 @@ private:
     Services s_;
     OmgivningClass omgivning_;
     float reflection_;
+    // The reflection box as last typed (nothing: not typed).
+    std::optional<std::string> reflectionTyped_;
     int T_ = 0;
     std::string label_;
     std::array<std::string, 72> cells_{};

@@ -114,12 +114,18 @@ TEST_F(Windows, TheChecksOfOkRefuseOrAskAndARefusalStoresNothing) {
         {0, "-0.5", {}, false, "<1978>\n<1979>"},
         {1, "1", {}, true, ""},
         // Above 1 the window would let through more sun than falls on it: refused, never asked.
-        {1, "1.01", {}, false, "Solfaktor g: 1.01 ligger utanför 0 till 1."},
-        {1, "5", {}, false, "Solfaktor g: 5 ligger utanför 0 till 1."},
+        {1, "1.01", {}, false, "Solfaktor g mot <338>: 1.01 ligger utanför 0 till 1."},
+        {1, "5", {}, false, "Solfaktor g mot <338>: 5 ligger utanför 0 till 1."},
         {1, "-0.1", {}, false, "<1981>\n<1982>"},
         {2, "5", {}, true, ""},
         {2, "5.2", {1}, false, "<2049>"},
         {2, "-1", {}, false, "<2050>\n<2051>"},
+        // The U-value and glass share a project file may hold: beyond them
+        // refused before any question, as the file's reader would refuse them.
+        {2, "100", {0}, true, "<2049>"},
+        {2, "101", {}, false, "U-värde mot <338>: 101 W/m²K ligger utanför 0 till 100 W/m²K."},
+        {3, "100", {}, true, ""},
+        {3, "100.5", {}, false, "Glasandel mot <338>: 100.5 % ligger utanför 0 till 100 %."},
         {3, "10", {}, true, ""},
         {3, "9.5", {AnswerNo}, false, "Du har angivet att glasandelen"},
         {3, "9.5", {AnswerYes}, true, "Du har angivet att glasandelen"},

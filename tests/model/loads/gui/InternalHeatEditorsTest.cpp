@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace kd7 {
 namespace {
 
@@ -142,6 +144,42 @@ TEST(RoomTypeLoadEditor, ATypedNegativeLoadIsRefusedAndTheProjectKeepsItsValues)
     EXPECT_FLOAT_EQ(fx.project.Lv_Load(1, 1, 1, 1, 1), 8);
     EXPECT_TRUE(fx.changes.empty());
     EXPECT_EQ(fx.runs, 0);
+}
+
+// A negative share of the floor area or simultaneity factor makes a room
+// take heat, and the project reader refuses it: typed, it is refused before
+// any question, naming the room type; one the project holds stays.
+TEST(RoomTypeLoadEditor, ATypedNegativeShareOrSimultaneityIsRefusedAndTheProjectKeepsItsValues) {
+    const struct {
+        const char* what;
+        std::function<void(RoomTypeLoadEditor&)> type;
+        const char* said;
+    } cases[] = {
+        {"share", [](RoomTypeLoadEditor& e) { e.Lvt_diff_area(2) = -10; }, "-10 %"},
+        {"energy factor", [](RoomTypeLoadEditor& e) { e.Lvt_SamEne(1, 2, 1, 1, 1) = -0.5f; }, "-0.5"},
+        {"power factor", [](RoomTypeLoadEditor& e) { e.Lvt_SamEff(1, 3, 2, 1, 2) = -1; }, "-1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RoomFixture fx;
+        fx.project.Ll_Max_rumstyper = 2;
+        fx.project.Lv_diff_area(1) = 60;
+        fx.project.Lv_diff_area(2) = 40;
+        const RoomTypeLoadInput before = fx.project;
+        RoomTypeLoadEditor& e = fx.open();
+        c.type(e);
+        e.Pl_CalcPending = true;
+        EXPECT_FALSE(e.Commit());
+        ASSERT_EQ(fx.ui.said().size(), 1u);
+        const std::string said = fx.ui.said()[0].text;
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        EXPECT_NE(said.find("rumstyp"), std::string::npos) << said;  // the room type named
+        EXPECT_EQ(fx.project.Lv_diff_area, before.Lv_diff_area);
+        EXPECT_EQ(fx.project.Lv_SamEne, before.Lv_SamEne);
+        EXPECT_EQ(fx.project.Lv_SamEff, before.Lv_SamEff);
+        EXPECT_TRUE(fx.changes.empty());
+        EXPECT_EQ(fx.runs, 0);
+    }
 }
 
 TEST(RoomTypeLoadEditor, OkKeepsTheSchedulesOutsideTheRoomTypes) {

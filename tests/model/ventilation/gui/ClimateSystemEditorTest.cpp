@@ -162,6 +162,14 @@ TEST_F(ClimateSystemEditing, TheEditorClampsConvertsAndKeepsTheTypedFlow) {
     x.minFlow = "150";
     x.maxFlow = "2";
     x.maxFlowSort = 2;  // m³/h m²
+    // A heat recovery above all of the heat is refused with a word, as the
+    // project reader refuses it, not cut to 100 %.
+    ASSERT_FALSE(e.StoreEditor(x));
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_NE(ui.messages().front().find("Värmeåtervinning [%]: 120 %"), std::string::npos) << ui.messages().front();
+    EXPECT_NE(ui.messages().front().find("0 till 100 %"), std::string::npos) << ui.messages().front();
+    EXPECT_FLOAT_EQ(e.draft().Bv_Verkningsgrad(1), 80);
+    x.invalue[5] = "100";
     ui.scriptAnswer(AnswerYes);  // keep the supply air above the highest indoor temperature
     ASSERT_TRUE(e.StoreEditor(x));
     const VentilationState& d = e.draft();
@@ -479,6 +487,15 @@ TEST_F(ClimateSystemEditing, NaturalDraughtDerivesTheLeakageFactor) {
     auto e = make();
     e.ChooseKind(5);
     ClimateEditorValues x = e.EditorValues();
+    // No building leaks a hundred volumes an hour or less than none: the
+    // project reader refuses such a leakage, so the editor does.
+    for (const char* beyond : {"150", "-0.5"}) {
+        x.leaking = beyond;
+        ui.clear();
+        EXPECT_FALSE(e.StoreEditor(x)) << beyond;
+        ASSERT_EQ(ui.messages().size(), 1u) << beyond;
+        EXPECT_NE(ui.messages().front().find("0 till 100 1/h"), std::string::npos) << ui.messages().front();
+    }
     x.leaking = "0.5";
     x.leaking20 = "1.0";
     ASSERT_TRUE(e.StoreEditor(x));

@@ -1,5 +1,7 @@
 #include "model/envelope/gui/constructions/ConstructionOverview.h"
 
+#include "editors/StoredBounds.h"
+
 #include "base/FormatPattern.h"
 #include "base/NumberFormats.h"
 #include "base/NumericHelpers.h"
@@ -563,6 +565,21 @@ bool ConstructionOverview::Commit(KD7module& p) {
                                       {TextOrDefault(services_.text, captionTexts[k], reads[k].caption)}),
                              text(1980), MessageIcon::Warning);
         return false;
+    }
+
+    // The areas, the volume and the leakage within the bounds the project
+    // reader reads them within: a saved project holding one beyond them
+    // could not be opened again.
+    {
+        const StoredBounds bounded{services_.text, &services_.ui, services_.decimalSign, text(1980)};
+        const std::pair<const char*, int> stored[] = {{"building.Bv_Totalyta", 0},
+                                                      {"building.Bv_Floor(0)", 1},
+                                                      {"building.Bv_VOLYM", 4},
+                                                      {"building.Bv_Leaking", 5}};
+        for (const auto& [field, k] : stored)
+            if (!bounded.within(field, TextOrDefault(services_.text, captionTexts[k], reads[k].caption),
+                                reads[k].value))
+                return false;
     }
 
     const double envelope = EnvelopeArea(d);

@@ -1,5 +1,7 @@
 #include "model/envelope/gui/constructions/GroundPresenter.h"
 
+#include "editors/StoredBounds.h"
+
 #include "base/FormatPattern.h"
 #include "model/envelope/gui/constructions/ConstructionOverview.h"
 #include "platform/UserDialogs.h"
@@ -172,6 +174,17 @@ bool GroundPresenter::ok() {
         v[U(s.field)] = static_cast<float>(*x);
     }
     v[LoadedU] = static_cast<float>(overview_.number(bvarde[LoadedU]));
+    // The slab's area, its U-value and the temperature under it within the
+    // bounds the project reader reads them within: a saved project holding
+    // one beyond them could not be opened again.
+    {
+        const StoredBounds bounded{[this](int n) { return overview_.languageText(n); }, &overview_.dialogs(),
+                                   overview_.decimalSign(), text(1980, "Felaktigt värde")};
+        if (!bounded.within("building.Bv_Base(0)", text(363, "Golvarea [m²]"), v[FloorArea]) ||
+            !bounded.within("building.Bv_Base(2)", text(358, "U-värde [W/°C·m²]"), v[SlabU]) ||
+            !bounded.within("building.Bv_Base(3)", text(361, "Temperatur [°C]"), v[GroundTemp]))
+            return false;
+    }
     const float A = v[FloorArea], Us = v[SlabU], T = v[GroundTemp], f = v[AirShare];
     const float Ua = v[AboveU], Aa = v[AboveArea], Ab = v[BelowArea], Ub = v[BelowU];
 

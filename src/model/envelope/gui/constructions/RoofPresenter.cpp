@@ -1,5 +1,7 @@
 #include "model/envelope/gui/constructions/RoofPresenter.h"
 
+#include "editors/StoredBounds.h"
+
 #include "base/FormatPattern.h"
 #include "base/NumberFormats.h"
 #include "model/envelope/gui/constructions/ConstructionOverview.h"
@@ -105,6 +107,16 @@ bool RoofPresenter::ok() {
     if (overview_.refusedNegative({v[0], v[3]}, 1978, 1979) || overview_.refusedNegative({v[2], v[6]}, 2050, 2051) ||
         overview_.refusedNegative({v[1], v[4], v[5]}, 1981, 1982))
         return false;
+    // The roof's area and U-value within the bounds the project reader reads
+    // them within: a saved project holding one beyond them could not be
+    // opened again.
+    {
+        const StoredBounds bounded{[this](int n) { return overview_.languageText(n); }, &ui, overview_.decimalSign(),
+                                   text(1980, "Felaktigt värde")};
+        if (!bounded.within("building.Bv_Roof(0)", text(341, "Takarea [m²]"), v[0]) ||
+            !bounded.within("building.Bv_Roof(2)", text(20985, "Takets U-värde"), v[2]))
+            return false;
+    }
 
     EnvelopeDraft& d = overview_.draft;
     BuildingInput& b = d.building;

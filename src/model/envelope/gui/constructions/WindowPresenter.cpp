@@ -1,5 +1,7 @@
 #include "model/envelope/gui/constructions/WindowPresenter.h"
 
+#include "editors/StoredBounds.h"
+
 #include "base/FormatPattern.h"
 #include "base/NumberFormats.h"
 #include "model/envelope/gui/constructions/ConstructionOverview.h"
@@ -13,6 +15,11 @@
 namespace kd7 {
 
 namespace {
+
+// A row's box named in a message: which row, facing which facade (%1).
+constexpr int kRowText[4] = {15102, 19395, 19393, 19394};
+constexpr const char* kRowDefault[4] = {"Fönsterarea mot %1", "Solfaktor g mot %1", "U-värde mot %1",
+                                        "Glasandel mot %1"};
 
 // The answers of a value question in the window's language; the third only where asking can stop.
 std::vector<std::string> Answers(const ConstructionOverview& o, bool noMoreChecks) {
@@ -220,10 +227,7 @@ bool WindowPresenter::ok() {
             const auto x = blank ? std::nullopt : overview_.kept(typed, d0.building.Bv_Window(k, i), kRowDecimals[i]);
             if (!x) {
                 // The box is named: which row of which facade, and what it holds.
-                constexpr int kFieldText[4] = {15102, 19395, 19393, 19394};
-                constexpr const char* kFieldDefault[4] = {"Fönsterarea mot %1", "Solfaktor g mot %1",
-                                                          "U-värde mot %1", "Glasandel mot %1"};
-                const std::string field = TextWith(text, kFieldText[i], kFieldDefault[i], {text(336 + k)});
+                const std::string field = TextWith(text, kRowText[i], kRowDefault[i], {text(336 + k)});
                 ui.message(text(8474) + field + ": \"" + typed + "\"", text(1980), MessageIcon::Critical);
                 return false;
             }
@@ -264,21 +268,26 @@ bool WindowPresenter::ok() {
                    text(1980), MessageIcon::Critical);
         return false;
     }
-    // A solar factor is the share of the sun's energy let through: above 1
-    // the window would make energy, so it is refused, not asked about.
-    for (double x : v[1])
-        if (x > 1) {
-            const Texts said = text;
-            const std::string bounds = TextWith(said, 15308, "%1 till %2", {"0", "1"});
-            ui.message(TextWith(said, 15307, "%1: %2 ligger utanför %3. Det lagrade värdet står kvar.",
-                                {TextOrDefault(said, 15318, "Solfaktor g"), FieldNumberShort(x, overview_.decimalSign()),
-                                 bounds}),
-                       text(1980), MessageIcon::Critical);
-            return false;
-        }
     if (any(1, [](double x) { return x < 0; })) return refuse(1981, 1982);
-    if (any(2, [](double x) { return x > 5; }) && !confirmed(2049)) return false;
     if (any(2, [](double x) { return x < 0; })) return refuse(2050, 2051);
+    // The solar factor, U-value and glass share of each facade's windows and
+    // the curtains' solar factor within the bounds the project reader reads
+    // them within: a solar factor is the share of the sun's energy let
+    // through (above 1 the window would make energy), a glass share a part of
+    // the window. Refused, not asked about: a saved project holding one
+    // could not be opened again.
+    {
+        const StoredBounds bounded{text, &ui, overview_.decimalSign(), text(1980)};
+        for (int i = 1; i < 4; ++i)
+            for (int k = 0; k < 4; ++k)
+                if (!bounded.within("building.Bv_Window(" + std::to_string(k) + ", " + std::to_string(i) + ")",
+                                    TextWith(text, kRowText[i], kRowDefault[i], {text(336 + k)}), v[U(i)][U(k)]))
+                    return false;
+        if (!bounded.within("building.Lv_InternalShade",
+                            TextOrDefault(text, 19396, "Solfaktor för invändiga gardiner"), *curtain))
+            return false;
+    }
+    if (any(2, [](double x) { return x > 5; }) && !confirmed(2049)) return false;
     // Asked before the store, so that No leaves the draft as it was.
     bool thin = false;
     for (double x : v[3]) thin = thin || static_cast<float>(x) < 10.0f;

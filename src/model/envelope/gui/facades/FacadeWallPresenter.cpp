@@ -2,7 +2,9 @@
 
 #include "base/FormatPattern.h"
 #include "base/NumberFormats.h"
+#include "base/Texts.h"
 #include "base/ValueQuestion.h"
+#include "editors/StoredBounds.h"
 #include "model/envelope/gui/constructions/ConstructionOverview.h"
 #include "platform/UserDialogs.h"
 
@@ -15,6 +17,9 @@ namespace kd7 {
 namespace {
 
 constexpr int kRowDecimals[3] = {kAreaDecimals, kHeavinessDecimals, kUValueDecimals};
+// A row's box named in a message: which row, facing which facade (%1).
+constexpr int kRowText[3] = {20982, 20983, 20984};
+constexpr const char* kRowDefault[3] = {"Väggarea mot %1", "Tyngd mot %1", "Väggens U-värde mot %1"};
 
 
 // Only a difference above a thousandth counts as a change.
@@ -170,7 +175,10 @@ bool FacadeWallPresenter::ok() {
             const auto x = overview_.kept(rows[static_cast<std::size_t>(i)].at(FacadeRow::direction(k)),
                                           d.building.Bv_Wall(k, i), kRowDecimals[i]);
             if (!x) {
-                ui.message(text(8474), text(1980), MessageIcon::Critical);
+                // The box is named: which row of which facade, and what it holds.
+                ui.message(text(8474) + TextWith(text, kRowText[i], kRowDefault[i], {text(336 + k)}) + ": \"" +
+                               rows[static_cast<std::size_t>(i)].at(FacadeRow::direction(k)) + "\"",
+                           text(1980), MessageIcon::Critical);
                 return false;
             }
             v[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] = static_cast<float>(*x);
@@ -187,6 +195,15 @@ bool FacadeWallPresenter::ok() {
         }
     const auto& uv = v[2];
     if (overview_.refusedNegative({uv[0], uv[1], uv[2], uv[3]}, 2050, 2051)) return false;
+    // Within the bounds the project reader reads them within: a saved
+    // project holding one beyond them could not be opened again.
+    const StoredBounds bounded{text, &ui, overview_.decimalSign(), text(1980)};
+    for (int i = 0; i < 3; ++i)
+        for (int k = 0; k < 4; ++k)
+            if (!bounded.within("building.Bv_Wall(" + std::to_string(k) + ", " + std::to_string(i) + ")",
+                                TextWith(text, kRowText[i], kRowDefault[i], {text(336 + k)}),
+                                v[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)]))
+                return false;
     bool smaller = false;
     for (int k = 0; k < 4; ++k) smaller = smaller || v[0][static_cast<std::size_t>(k)] < d.building.Bv_Window(k, 0);
     if (smaller) {

@@ -2,6 +2,8 @@
 
 #include "base/FormatPattern.h"
 #include "base/NumericInput.h"
+#include "base/Texts.h"
+#include "editors/StoredBounds.h"
 #include "model/envelope/BuildingInput.h"
 #include "model/envelope/sketch/KD7ArchFile.h"
 #include "model/envelope/records/Printme.h"
@@ -729,6 +731,18 @@ bool SketchPresenter::ApplyOptions(const SketchOptions& o, const NumericInputCon
         // The plan is fitted by both lengths: a plot without extent cannot be drawn.
         worded_.message(std::string(s_.text ? s_.text(9601) : std::string()), "KD7", MessageIcon::Warning);
         return false;
+    }
+    // The leakage and the heat-storage figure within the bounds the project
+    // reader reads them within: a saved project holding one beyond them
+    // could not be opened again.
+    {
+        const StoredBounds bounded{s_.text, &worded_,
+                                   numbers.decimalSign.empty() ? '.' : numbers.decimalSign[0], "KD7"};
+        const auto said = [this](int t, const char* fallback) { return TextOrDefault(s_.text, t, fallback); };
+        if (!bounded.within("building.Bv_Leaking", said(366, "Luftläckage i byggnads stommen uttryckt i [oms/tim]"),
+                            v[7]) ||
+            (o.massChosen && !bounded.within("building.Lv_MaxStoreEffekt", said(16010, "Inre massa"), v[6])))
+            return false;
     }
     arch_.GraphicRights = o.lockValues ? 1 : 0;
     arch_.Lot_GridDrawThick = static_cast<std::int16_t>(std::clamp(std::lround(v[5]), -32768L, 32767L));

@@ -1,6 +1,7 @@
 #include "model/loads/gui/roomtype/RoomTypeLoadEditor.h"
 
 #include "base/ValueQuestion.h"
+#include "editors/StoredBounds.h"
 
 #include <algorithm>
 
@@ -475,7 +476,7 @@ bool RoomTypeLoadEditor::Commit() {
     ScheduleMeans(n);
     Lvt_diff_area(0) = 100;
 
-    if (NegativeLoadRefused(n)) return false;
+    if (NegativeLoadRefused(n) || OutOfStoredBoundsRefused(n)) return false;
 
     // The checks come before anything of the project is touched, so that NEJ
     // leaves the project as it was.
@@ -551,6 +552,47 @@ bool RoomTypeLoadEditor::NegativeLoadRefused(int n) {
                                         "", MessageIcon::Warning);
                         return true;
                     }
+    return false;
+}
+
+// The simultaneity factors and the shares of the floor area within the
+// bounds the project reader reads them within (a negative factor or share
+// makes a room take heat; a saved project holding one could not be opened
+// again). As with the loads, one the project already holds stays.
+bool RoomTypeLoadEditor::OutOfStoredBoundsRefused(int n) {
+    const StoredBounds bounded{svc_.text, &svc_.ui, '.', ""};
+    const auto field = [](const char* name, int u, int j, int a, int b, int r) {
+        return std::string(name) + "(" + std::to_string(u) + ", " + std::to_string(j) + ", " + std::to_string(a) +
+               ", " + std::to_string(b) + ", " + std::to_string(r) + ")";
+    };
+    for (int r = 1; r <= n; ++r) {
+        const std::string type = TextWith(svc_.text, 15316, "rumstyp %1", {Pst_Typename(r)});
+        if (Lvt_diff_area(r) != project_.Lv_diff_area(r) &&
+            !bounded.within("loads.Lv_diff_area(" + std::to_string(r) + ")",
+                            TextOrDefault(svc_.text, 20987, "Andel av golvytan") + ", " + type, Lvt_diff_area(r)))
+            return true;
+        for (int u = 1; u <= 2; ++u)
+            for (int j = 1; j <= 3; ++j)
+                for (int a = 1; a <= 2; ++a)
+                    for (int b = 1; b <= 2; ++b) {
+                        static constexpr int kinds[] = {15313, 15314, 15315};
+                        static constexpr const char* kindNames[] = {"Belysning", "Personer", "Maskiner och apparater"};
+                        const std::string kind = TextOrDefault(svc_.text, kinds[j - 1], kindNames[j - 1]);
+                        const float energy = Lvt_SamEne(u, j, a, b, r), power = Lvt_SamEff(u, j, a, b, r);
+                        if (energy != project_.Lv_SamEne(u, j, a, b, r) &&
+                            !bounded.within(field("loads.Lv_SamEne", u, j, a, b, r),
+                                            TextOrDefault(svc_.text, 8408, "Sammanlagring Energi") + ", " + kind +
+                                                ", " + type,
+                                            energy))
+                            return true;
+                        if (power != project_.Lv_SamEff(u, j, a, b, r) &&
+                            !bounded.within(field("loads.Lv_SamEff", u, j, a, b, r),
+                                            TextOrDefault(svc_.text, 8409, "Sammanlagring Effekt") + ", " + kind +
+                                                ", " + type,
+                                            power))
+                            return true;
+                    }
+    }
     return false;
 }
 

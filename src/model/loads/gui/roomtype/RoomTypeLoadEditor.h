@@ -217,6 +217,7 @@ private:
     void EvenYearLoads(int n);
     void ScheduleMeans(int n);
     bool NegativeLoadRefused(int n);
+    bool OutOfStoredBoundsRefused(int n);
     bool ChecksAccepted(int n);
     void Store(int n, InputChange& c);
     void LoadCopies();

@@ -2,6 +2,7 @@
 #include "base/NumberFormats.h"
 
 #include "base/NumericInput.h"
+#include "editors/StoredBounds.h"
 #include "model/ventilation/AirFlowUnits.h"
 #include "model/ventilation/IndoorTemperatureBounds.h"
 #include "model/ventilation/SupplyAirCooling.h"
@@ -679,6 +680,40 @@ bool ClimateSystemPresenter::StoreEditor(ClimateEditorValues e) {
     // What the boxes showed on opening: a value shown as it was keeps its
     // stored form (a -1 or 99 switch, a "not given" -999).
     const ClimateEditorValues old = EditorValues();
+    // The maximum flow in l/s m², as it is stored.
+    const int sort = std::clamp(e.maxFlowSort, 0, kAirFlowUnitCount - 1);
+    const AirFlowBasis basis{building_.Bv_Totalyta, building_.Bv_VOLYM, PercentBase()};
+    // The boxes whose fields the project reader bounds are held to the same
+    // bounds (an empty one named, not taken as 0): a value beyond them would
+    // be saved, and the saved project refused when it is opened again.
+    const StoredBounds bounded{s_.text, s_.ui, s_.decimalSign, text(8701, "Klimathållningssystem")};
+    const std::string of = "(" + std::to_string(u);
+    const auto read = [this](const std::string& t) { return number(t); };
+    {
+        if (!bounded.typed("ventilation.Bv_SupplyAirTemp_high" + of + ")",
+                           text(17430, "Tilluftstemperatur vid kall väderlek [°C]"), e.invalue[3], read) ||
+            !bounded.typed("ventilation.Bv_Verkningsgrad" + of + ")", text(17436, "Värmeåtervinning [%]"),
+                           e.invalue[5], read) ||
+            !bounded.typed("ventilation.Bv_HygienFlow" + of + ", 1)", text(17413, "Hygienflöde dag"), e.hygieneDay,
+                           read) ||
+            !bounded.typed("ventilation.Bv_HygienFlow" + of + ", 2)", text(17414, "Hygienflöde natt"), e.hygieneNight,
+                           read))
+            return false;
+        // The maximum flow is bounded as stored, in l/s m².
+        const auto stored = [&](const std::string& t) -> std::optional<double> {
+            const auto v = number(t);
+            if (!v || sort == 0) return v;
+            return AirFlowFromUnit(sort, *v, basis);
+        };
+        if (!bounded.typed("ventilation.Bv_SupplyAirFlow_Max" + of + ")", text(17421, "Maximalt luftflöde"), e.maxFlow,
+                           stored))
+            return false;
+        // Natural draught stores its leakage in the building.
+        if (v_.Bv_Systemval(u) == 5 && !bounded.typed("building.Bv_Leaking",
+                                                      text(17419, "Läckage vid lika temperatur [oms/h]"), e.leaking,
+                                                      read))
+            return false;
+    }
     // Every box must read as a number before anything is stored.
     std::optional<double> n[6];
     for (int k = 1; k <= 5; ++k) {
@@ -706,7 +741,11 @@ bool ClimateSystemPresenter::StoreEditor(ClimateEditorValues e) {
     const auto exponent = number(e.sfpExponent);
     if (expType == 0 && !exponent) return notANumber(e.sfpExponent), false;
     std::optional<double> coolFactor;
-    if (!e.coolFactor.empty()) {
+    if (!e.coolFactor.empty() && e.coolFactor != old.coolFactor) {
+        coolFactor = bounded.typed("ventilation.Bv_CoolFactor" + of + ")", text(16785, "Årskylfaktor"), e.coolFactor,
+                                   read);
+        if (!coolFactor) return false;
+    } else if (!e.coolFactor.empty()) {
         coolFactor = number(e.coolFactor);
         if (!coolFactor) return notANumber(e.coolFactor), false;
     }
@@ -752,8 +791,6 @@ bool ClimateSystemPresenter::StoreEditor(ClimateEditorValues e) {
 
     // The maximum flow: the typed text and its unit are kept, the value is
     // stored in l/s m² to five decimals.
-    const int sort = std::clamp(e.maxFlowSort, 0, kAirFlowUnitCount - 1);
-    const AirFlowBasis basis{building_.Bv_Totalyta, building_.Bv_VOLYM, PercentBase()};
     double maxFlow = sort == 0 ? x[0] : AirFlowFromUnit(sort, x[0], basis);
     maxFlow = std::round(std::clamp(maxFlow, 0.0, 1e16) * 1e5) / 1e5;
     const float oldMax = v_.Bv_SupplyAirFlow_Max(u);
