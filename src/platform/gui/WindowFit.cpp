@@ -262,23 +262,29 @@ public:
         if (e->type() == QEvent::Expose || e->type() == QEvent::Move) {
             auto* win = qobject_cast<QWindow*>(o);
             if (!win) return false;
-            const QVariant until = win->property(kPlacedUntil);
-            if (!until.isValid()) {
+            const qint64 now = QDateTime::currentMSecsSinceEpoch();
+            const QVariant from = win->property(kPlacedFrom);
+            if (!from.isValid()) {
                 if (e->type() != QEvent::Expose || !win->isExposed()) return false;
-                const qint64 now = QDateTime::currentMSecsSinceEpoch();
                 win->setProperty(kPlacedFrom, now);
-                win->setProperty(kPlacedUntil, now + 1000);
                 KeepFrameOnScreen(win);
-            } else if (const qint64 now = QDateTime::currentMSecsSinceEpoch(); now < until.toLongLong()) {
-                // A window manager under load may frame the window after its
-                // first second: the second counts from when it is framed
-                // (ten at most, for a window no manager frames).
-                if (win->frameMargins().isNull()) {
-                    const qint64 latest = win->property(kPlacedFrom).toLongLong() + 10000;
-                    win->setProperty(kPlacedUntil, std::min(latest, now + 1000));
-                }
-                KeepFrameOnScreen(win);
+                return false;
             }
+            // A window manager under load may frame the window well after
+            // it is first exposed, with no event in between: the second
+            // counts from the first event that finds it framed (ten seconds
+            // from its exposure at most, for a window no manager frames).
+            if (now - from.toLongLong() > 10000) return false;
+            if (win->frameMargins().isNull()) {
+                KeepFrameOnScreen(win);
+                return false;
+            }
+            QVariant framed = win->property(kFramedAt);
+            if (!framed.isValid()) {
+                win->setProperty(kFramedAt, now);
+                framed = now;
+            }
+            if (now - framed.toLongLong() <= 1000) KeepFrameOnScreen(win);
             return false;
         }
         if (e->type() != QEvent::Show || !o->isWidgetType()) return false;
@@ -296,7 +302,7 @@ public:
         return false;
     }
     static constexpr const char* kFitted = "kd7FittedToScreen";
-    static constexpr const char* kPlacedUntil = "kd7PlacedOnScreenUntil";
+    static constexpr const char* kFramedAt = "kd7FramedAt";
     static constexpr const char* kPlacedFrom = "kd7PlacedOnScreenFrom";
 };
 }  // namespace
