@@ -52,13 +52,8 @@ TEST(RegulationCheckText, ThePowerLimitsPartsAndTheCheckedCoolingAreNamedApart) 
         const bool en = k.language == test::ShownLanguage::English;
         SCOPED_TRACE("edition " + std::to_string(k.edition) + (en ? " en" : " sv"));
         ScriptedUserDialogs ui;
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &ui;
-        auto session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, KindOffice));
-        BBR_Class& c = session->project().RegulationCheck;
-        c.Version = static_cast<std::int16_t>(k.edition);
-        c.SetVersion(k.edition, ui);
+        auto session = test::OfficeOnEdition(ui, k.edition);
+        ASSERT_NE(session, nullptr);
         session->Calculate("regulation");
         ASSERT_TRUE(session->project().results.ResultsCurrent);
         const Texts tx = test::LanguageFile(en ? "english.cod" : "svenska.cod");

@@ -17,18 +17,23 @@ using kd7::test::RecordingSurface;
 
 namespace {
 
-// Every cell of the month table, the Year row too, has two decimals: the
-// year's hot water of exactly 5 kWh/m² prints "5.00" beside "47.63".
-TEST(ResultsPage, EveryCellOfTheMonthTableHasTwoDecimals) {
+// A page engine printing on the recording surface, one page wide.
+struct ResultsPage : ::testing::Test {
     test::SettingsMachine machine;
     std::unique_ptr<ProgramSettings> settings = machine.settings();
     RecordingSurface printer;
     Printing engine{*settings, &machine.ui};
-    engine.SetPrinter(&printer);
-    SetUpPage(settings->prints(), 1, 1, false);
-    printer.charWidth = 0.01;
-    printer.lineHeight = 0.2;
+    ResultsPage() {
+        engine.SetPrinter(&printer);
+        SetUpPage(settings->prints(), 1, 1, false);
+        printer.charWidth = 0.01;
+        printer.lineHeight = 0.2;
+    }
+};
 
+// Every cell of the month table, the Year row too, has two decimals: the
+// year's hot water of exactly 5 kWh/m² prints "5.00" beside "47.63".
+TEST_F(ResultsPage, EveryCellOfTheMonthTableHasTwoDecimals) {
     CalculationSummary s;
     SummarySection months;
     months.key = "months";
@@ -61,16 +66,7 @@ TEST(ResultsPage, EveryCellOfTheMonthTableHasTwoDecimals) {
 // decimal (5 kWh/m² hot water reads "5.0" beside "40.8"), the total none
 // (24480.5 kWh reads "24481", 63150.13 "63150") or one for kW, any other two
 // ("-17.00 °C").
-TEST(ResultsPage, EveryFigureHasTheDecimalsOfItsQuantity) {
-    test::SettingsMachine machine;
-    std::unique_ptr<ProgramSettings> settings = machine.settings();
-    RecordingSurface printer;
-    Printing engine{*settings, &machine.ui};
-    engine.SetPrinter(&printer);
-    SetUpPage(settings->prints(), 1, 1, false);
-    printer.charWidth = 0.01;
-    printer.lineHeight = 0.2;
-
+TEST_F(ResultsPage, EveryFigureHasTheDecimalsOfItsQuantity) {
     CalculationSummary s;
     SummarySection energy{"energy", "Energy by part", {}};
     energy.figures.push_back({"heating", "Space heating", 40.8, "kWh/m2"});

@@ -2,6 +2,7 @@
 // A headless session over the program's own data folder with every notice
 // kept quiet: what the whole-calculation tests start from.
 #include "output/CalculationSummary.h"
+#include "platform/UserDialogs.h"
 #include "session/HeadlessSession.h"
 #include "simulation/project/KD7module.h"
 
@@ -29,6 +30,19 @@ inline std::unique_ptr<ProjectSession> QuietSession(std::int32_t site = 3) {
 // not made or its results are not current.
 inline bool NewCalculated(ProjectSession& s, int kind) {
     return s.NewProject(kind) && s.project().results.ResultsCurrent;
+}
+
+// A new office, calculated, its regulation check set to `edition`, its
+// session telling `ui`; none when the office was not made or calculated.
+inline std::unique_ptr<ProjectSession> OfficeOnEdition(UserDialogs& ui, int edition) {
+    HeadlessOptions o = QuietOptions();
+    o.dialogs = &ui;
+    auto session = MakeHeadlessSession(o);
+    if (!NewCalculated(*session, KindOffice)) return nullptr;
+    BBR_Class& c = session->project().RegulationCheck;
+    c.Version = static_cast<std::int16_t>(edition);
+    c.SetVersion(edition, ui);
+    return session;
 }
 
 // The summary kd7calc prints of a project.

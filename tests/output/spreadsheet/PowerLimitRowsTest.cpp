@@ -91,13 +91,9 @@ TEST(PowerLimitRows, TheAdditionsAreTheLimitsPartsInKilowatts) {
         SCOPED_TRACE("edition " + std::to_string(k.edition) + (k.electric ? ", electric" : ", not electric"));
         test::TempDir tmp;
         ScriptedUserDialogs ui;
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &ui;
-        auto session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, KindOffice));
+        auto session = test::OfficeOnEdition(ui, k.edition);
+        ASSERT_NE(session, nullptr);
         BBR_Class& c = session->project().RegulationCheck;
-        c.Version = static_cast<std::int16_t>(k.edition);
-        c.SetVersion(k.edition, ui);
         c.ElUppvärmt_Auto = 0;
         c.ElUppvärmt = k.electric ? 1 : 0;
         c.Effekt_MaxInstallerad_Auto = 0;
@@ -175,13 +171,8 @@ TEST(PowerLimitRows, TheAdditionsAreTheLimitsPartsInKilowatts) {
 TEST(PowerLimitRows, NoLimitNoAdditions) {
     test::TempDir tmp;
     ScriptedUserDialogs ui;
-    HeadlessOptions o = test::QuietOptions();
-    o.dialogs = &ui;
-    auto session = MakeHeadlessSession(o);
-    ASSERT_TRUE(test::NewCalculated(*session, KindOffice));
-    BBR_Class& c = session->project().RegulationCheck;
-    c.Version = 28;
-    c.SetVersion(28, ui);
+    auto session = test::OfficeOnEdition(ui, 28);
+    ASSERT_NE(session, nullptr);
     session->Calculate("regulation");
     const KD7module& p = session->project();
     ASSERT_TRUE(p.results.ResultsCurrent);

@@ -53,6 +53,14 @@ ScheduleEditorWindow* OpenLightingSchedule(RoomTypeLoadWindow& w) {
     return editor;
 }
 
+// The summer lighting typed as 10 W/m² by day and 0 by night, and its
+// schedule opened.
+ScheduleEditorWindow* OpenTenWattDayDarkNight(RoomTypeLoadWindow& w) {
+    KeyIn(Find<QLineEdit>(w, "bvarde_0"), "10");
+    KeyIn(Find<QLineEdit>(w, "bvarde_1"), "0");
+    return OpenLightingSchedule(w);
+}
+
 // The lighting typed as 10 W/m² and its summer schedule taken as the editor
 // opens it, each with OK; the window stays open.
 void StoreTenWattLighting(RoomTypeLoadWindow& w) {
@@ -337,9 +345,7 @@ void TypeAndEnter(QLineEdit* e, const QString& text) {
 TEST(ScheduleRowGrid, TypedTimesAndValuesReachTheRoomTypeLoad) {
     Host host;
     auto w = host.open();
-    KeyIn(Find<QLineEdit>(*w, "bvarde_0"), "10");
-    KeyIn(Find<QLineEdit>(*w, "bvarde_1"), "0");
-    ScheduleEditorWindow* editor = OpenLightingSchedule(*w);
+    ScheduleEditorWindow* editor = OpenTenWattDayDarkNight(*w);
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(Shown(*editor, "time_l", 8), (QStringList{"00:00", "08:00", "18:00", "24:00"}));
     EXPECT_EQ(Shown(*editor, "eff_l", 7), (QStringList{"0", "10", "0"}));
@@ -525,9 +531,7 @@ TEST(ScheduleEditorView, TheListViewReducesTheGraphAndTheGraphViewRestoresIt) {
 TEST(ScheduleEditorView, ARowTypedStraightInReachesTheNightPartLoad) {
     Host host;
     auto w = host.open();
-    KeyIn(Find<QLineEdit>(*w, "bvarde_0"), "10");
-    KeyIn(Find<QLineEdit>(*w, "bvarde_1"), "0");
-    ScheduleEditorWindow* editor = OpenLightingSchedule(*w);
+    ScheduleEditorWindow* editor = OpenTenWattDayDarkNight(*w);
     ASSERT_NE(editor, nullptr);
     const auto entry = [&](std::initializer_list<const char*> texts) {
         int i = 0;
@@ -575,9 +579,7 @@ void Drag(ScheduleEditorWindow& w, QPoint from, QPoint to) {
 TEST(ScheduleEditorDrag, AStepDraggedMovesItsTimeAndALevelItsValue) {
     Host host;
     auto w = host.open();
-    KeyIn(Find<QLineEdit>(*w, "bvarde_0"), "10");
-    KeyIn(Find<QLineEdit>(*w, "bvarde_1"), "0");
-    ScheduleEditorWindow* editor = OpenLightingSchedule(*w);
+    ScheduleEditorWindow* editor = OpenTenWattDayDarkNight(*w);
     ASSERT_NE(editor, nullptr);
     auto* list = Find<QTableWidget>(*editor, "Lista");
     // Hovering shows what a press would take: a step's time, a level's value.
@@ -637,9 +639,7 @@ TEST(ScheduleEditorDrag, AFanLevelLandsOnAState) {
 TEST(ScheduleEditorReadOut, TheSelectedChangeIsReadAndTypedMidnightAndTheEndKeepTheirTimes) {
     Host host;
     auto w = host.open();
-    KeyIn(Find<QLineEdit>(*w, "bvarde_0"), "10");
-    KeyIn(Find<QLineEdit>(*w, "bvarde_1"), "0");
-    ScheduleEditorWindow* editor = OpenLightingSchedule(*w);
+    ScheduleEditorWindow* editor = OpenTenWattDayDarkNight(*w);
     ASSERT_NE(editor, nullptr);
     auto* list = Find<QTableWidget>(*editor, "Lista");
     const auto click = [&](int row, int column) {
@@ -709,9 +709,7 @@ void ClickLine(QListWidget* list, int line) {
 TEST(ScheduleEditorRemovePanel, TheChosenChangeGoesAndMidnightCannotBeChosen) {
     Host host;
     auto w = host.open();
-    KeyIn(Find<QLineEdit>(*w, "bvarde_0"), "10");
-    KeyIn(Find<QLineEdit>(*w, "bvarde_1"), "0");
-    ScheduleEditorWindow* editor = OpenLightingSchedule(*w);
+    ScheduleEditorWindow* editor = OpenTenWattDayDarkNight(*w);
     ASSERT_NE(editor, nullptr);
     auto* list = Find<QTableWidget>(*editor, "Lista");
     auto* open = Find<QPushButton>(*editor, "Rem_po");
@@ -763,9 +761,7 @@ TEST(ScheduleEditorRemovePanel, TheChosenChangeGoesAndMidnightCannotBeChosen) {
 TEST(ScheduleEditorModes, RemoveTakesABreakPointAndAddPutsOneWhereTheDiagramIsClicked) {
     Host host;
     auto w = host.open();
-    KeyIn(Find<QLineEdit>(*w, "bvarde_0"), "10");
-    KeyIn(Find<QLineEdit>(*w, "bvarde_1"), "0");
-    ScheduleEditorWindow* editor = OpenLightingSchedule(*w);
+    ScheduleEditorWindow* editor = OpenTenWattDayDarkNight(*w);
     ASSERT_NE(editor, nullptr);
     auto* list = Find<QTableWidget>(*editor, "Lista");
     auto* label = Find<QLabel>(*editor, "Graph_mode");
