@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
@@ -262,29 +263,22 @@ public:
         if (e->type() == QEvent::Expose || e->type() == QEvent::Move) {
             auto* win = qobject_cast<QWindow*>(o);
             if (!win) return false;
-            const qint64 now = QDateTime::currentMSecsSinceEpoch();
-            const QVariant from = win->property(kPlacedFrom);
-            if (!from.isValid()) {
+            if (!win->property(kPlacedFrom).isValid()) {
                 if (e->type() != QEvent::Expose || !win->isExposed()) return false;
-                win->setProperty(kPlacedFrom, now);
-                KeepFrameOnScreen(win);
-                return false;
+                win->setProperty(kPlacedFrom, QDateTime::currentMSecsSinceEpoch());
+                if (win->type() != Qt::Window && win->type() != Qt::Dialog) return false;
+                // A window the manager frames where the toolkit asked for
+                // its client (the client's place unchanged) gets no event
+                // when its frame becomes known: it is looked at again on a
+                // timer of its own, which ends with the watch.
+                auto* again = new QTimer(win);
+                again->setInterval(100);
+                QObject::connect(again, &QTimer::timeout, win, [win, again] {
+                    if (!Watch(win)) again->deleteLater();
+                });
+                again->start();
             }
-            // A window manager under load may frame the window well after
-            // it is first exposed, with no event in between: the second
-            // counts from the first event that finds it framed (ten seconds
-            // from its exposure at most, for a window no manager frames).
-            if (now - from.toLongLong() > 10000) return false;
-            if (win->frameMargins().isNull()) {
-                KeepFrameOnScreen(win);
-                return false;
-            }
-            QVariant framed = win->property(kFramedAt);
-            if (!framed.isValid()) {
-                win->setProperty(kFramedAt, now);
-                framed = now;
-            }
-            if (now - framed.toLongLong() <= 1000) KeepFrameOnScreen(win);
+            Watch(win);
             return false;
         }
         if (e->type() != QEvent::Show || !o->isWidgetType()) return false;
@@ -300,6 +294,20 @@ public:
         FitWindowToScreen(w);
         PlaceBeforeFirstMap(w);
         return false;
+    }
+    // Keeps the frame on the screen while the watch lasts: from the window's
+    // first exposure until a second after it is first found framed (a window
+    // manager under load may frame it late), ten seconds at most for a window
+    // no manager frames. False once the watch is over.
+    static bool Watch(QWindow* win) {
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        if (now - win->property(kPlacedFrom).toLongLong() > 10000) return false;
+        if (!win->frameMargins().isNull()) {
+            if (!win->property(kFramedAt).isValid()) win->setProperty(kFramedAt, now);
+            if (now - win->property(kFramedAt).toLongLong() > 1000) return false;
+        }
+        KeepFrameOnScreen(win);
+        return true;
     }
     static constexpr const char* kFitted = "kd7FittedToScreen";
     static constexpr const char* kFramedAt = "kd7FramedAt";
