@@ -578,18 +578,18 @@ bool RoomTypeLoadEditor::OutOfStoredBoundsRefused(int n) {
                         static constexpr int kinds[] = {15313, 15314, 15315};
                         static constexpr const char* kindNames[] = {"Belysning", "Personer", "Maskiner och apparater"};
                         const std::string kind = TextOrDefault(svc_.text, kinds[j - 1], kindNames[j - 1]);
-                        const float energy = Lvt_SamEne(u, j, a, b, r), power = Lvt_SamEff(u, j, a, b, r);
-                        if (energy != project_.Lv_SamEne(u, j, a, b, r) &&
-                            !bounded.within(field("loads.Lv_SamEne", u, j, a, b, r),
-                                            TextOrDefault(svc_.text, 8408, "Sammanlagring Energi") + ", " + kind +
-                                                ", " + type,
-                                            energy))
-                            return true;
-                        if (power != project_.Lv_SamEff(u, j, a, b, r) &&
-                            !bounded.within(field("loads.Lv_SamEff", u, j, a, b, r),
-                                            TextOrDefault(svc_.text, 8409, "Sammanlagring Effekt") + ", " + kind +
-                                                ", " + type,
-                                            power))
+                        // A changed simultaneity factor, of the energy or the power, within its bounds.
+                        const auto refused = [&](const char* name, int text, const char* caption, float typed,
+                                                 float stored) {
+                            return typed != stored &&
+                                   !bounded.within(field(name, u, j, a, b, r),
+                                                   TextOrDefault(svc_.text, text, caption) + ", " + kind + ", " + type,
+                                                   typed);
+                        };
+                        if (refused("loads.Lv_SamEne", 8408, "Sammanlagring Energi", Lvt_SamEne(u, j, a, b, r),
+                                    project_.Lv_SamEne(u, j, a, b, r)) ||
+                            refused("loads.Lv_SamEff", 8409, "Sammanlagring Effekt", Lvt_SamEff(u, j, a, b, r),
+                                    project_.Lv_SamEff(u, j, a, b, r)))
                             return true;
                     }
     }
