@@ -62,7 +62,7 @@ void ExportHeadings(AnalysisExportTables& t, const Texts& texts) {
                                           "Köpt fjärrkyla [kWh]",
                                           "Internränta för åtgärd [%]",
                                           "Internränta för paket [%]",
-                                          "Um [W/m²°C]",
+                                          "Um [W/m²·°C]",
                                           "Solfångare [kWh]",
                                           "Solceller [kWh]"};
     for (int c = 0; c < kExportColumns; ++c) {

@@ -11,7 +11,7 @@ const ResultListRow& ResultListCaptions() {
         "Besparing [kWh/år]", "Fjärrkyla [kWh/år]", "Besparing [kWh/år]", "Värme [kkr/år]", "Besparing [kkr/år]",
         "El [kkr/år]", "Besparing [kkr/år]", "Fjärrkyla [kkr/år]", "Besparing [kkr/år]",
         "Övriga kostnader [kkr/år]", "Total Besparing [kkr/år]", "Åtgärd Intern ränta [%]",
-        "Paket Intern ränta [%]", "Total Besparing [kWh/år]", "Um [W/m²,°C]"};
+        "Paket Intern ränta [%]", "Total Besparing [kWh/år]", "Um [W/m²·°C]"};
     return captions;
 }
 

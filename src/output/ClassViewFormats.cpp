@@ -52,7 +52,7 @@ std::array<AirTableRow, 11> AirTableOf(const RunState& run, int userDay, int cls
     const int u = std::clamp(userDay, 1, 2);
     const int t = std::clamp(cls, -100, 100);
     std::array<AirTableRow, 11> rows;
-    rows[0] = {TextOrDefault(texts, 13438, "Flöde"), "[l/s,m2]", run.Bv_FlowByClass(u, 1, t), run.Bv_FlowByClass(u, 2, t)};
+    rows[0] = {TextOrDefault(texts, 13438, "Flöde"), "[l/s,m²]", run.Bv_FlowByClass(u, 1, t), run.Bv_FlowByClass(u, 2, t)};
     using Table = decltype(run.InAirTemp_1);
     const std::pair<const char*, const Table*> temps[10] = {
         {"InAirTemp_1(", &run.InAirTemp_1},         {"InAirTemp_2(", &run.InAirTemp_2},

@@ -81,7 +81,7 @@ struct PlantStatusWords {
     std::string demoOn = "Start demo", demoOff = "Stop demo";  // the demo button while off and on
     std::string actualValue = "Actual value", portionOfMax = "Portion of max";
     // The air flow's unit, per m² of floor area.
-    std::string airflowUnit = "l/s·m²";
+    std::string airflowUnit = "l/s,m²";
     std::string airflow = "Airflow", efficiency = "Efficiency", heatingBattery = "Heating battery",
                 radiators = "Radiators", coolingBattery = "Cooling battery", coolingCoil = "Cooling coil";
     std::array<std::string, 9> places{"Outdoor air",      "Supply into the unit", "Supply out of the unit",

@@ -1,6 +1,7 @@
 #include "output/RegulationCheckText.h"
 
 #include "base/Texts.h"
+#include "base/UnitTexts.h"
 #include "model/regulation/BBR24.h"
 #include "model/regulation/BBR_Class.h"
 #include "model/regulation/FEBY12_class.h"
@@ -141,7 +142,7 @@ std::string RegulationResultText(const Texts& tx, const RegulationResult& r) {
             t += FigureLine("    ", T(tx, 20904, "of which large-area power"), 32, Fixed(*p.largeArea, 2),
                             "kW");
     }
-    limit(T(tx, 12135, "Mean U-value limit"), r.umLimit, r.umOk, "W/m²K", 3);
+    limit(T(tx, 12135, "Mean U-value limit"), r.umLimit, r.umOk, kUValueUnit, 3);
     return t;
 }
 
@@ -209,7 +210,7 @@ std::string RegulationFiguresText(const Texts& tx, const BBR_Class& c) {
         t += cells;
     }
     t += line(T(tx, 12159, "Installed electric power"), c.Effekt_ÄrVärde, "kW");
-    t += FigureLine("  ", T(tx, 20301, "Mean U-value with thermal bridges"), 34, Fixed(c.UM_Ärvärde, 3), "W/m²K");
+    t += FigureLine("  ", T(tx, 20301, "Mean U-value with thermal bridges"), 34, Fixed(c.UM_Ärvärde, 3), kUValueUnit);
     return t;
 }
 
@@ -307,7 +308,7 @@ std::string RegulationCheckText(const Texts& tx, const BBR_Class& c, const BBR24
             t += "  " + T(tx, 12176, "Installed power") + ": " + T(tx, 12129, "no verdict") + " (" +
                  T(tx, 12175, "geographic factor missing") + ")\n";
         }
-        t += limit(uLimit, c.UM_Max, "W/m²K", 3);
+        t += limit(uLimit, c.UM_Max, kUValueUnit, 3);
         t += verdict(uRequirement, c.UM_Godkänd);
     } else if (c.VERSIONSDATA().HasRules() && c.State == BBR_State::Checked) {
         if (c.VERSIONSDATA().Version() < 25) {
@@ -315,7 +316,7 @@ std::string RegulationCheckText(const Texts& tx, const BBR_Class& c, const BBR24
             t += line(T(tx, 12125, "Specific energy"), c.SpecifikEnergi_ÄrVärde, "kWh/m²");
             t += limit(limitWord, c.SpecifikEnergi_Max, "kWh/m²", 1);
             t += verdict(energyRequirement, c.Energi_Ok);
-            t += limit(uLimit, c.UM_Max, "W/m²K", 3);
+            t += limit(uLimit, c.UM_Max, kUValueUnit, 3);
             t += verdict(uRequirement, c.UM_Godkänd);
             t += limit(powerLimit, c.Effekt_MaxInstallerad, "kW", 2);
             t += verdict(powerRequirement, c.Effekt_Ok);

@@ -1,6 +1,7 @@
 #include "output/RegulationPanel.h"
 
 #include "base/FormatPattern.h"
+#include "base/UnitTexts.h"
 #include "model/regulation/BBR_Class.h"
 #include "model/regulation/RegulationNames.h"
 #include "model/regulation/RegulationResult.h"
@@ -187,7 +188,8 @@ RegulationHelp MoveInForm_Demand(const BBR_Class& c, const RegulationFacts& f, i
                  (r.powerLimit ? mayBe + FormatPattern(*r.powerLimit, "0.00", d) + "kW" : none);
     else
         h.text = Tx(f, 10028, "Byggnadens medel uvärde") +
-                 (r.umLimit ? "\n" + Tx(f, 10029, "får vara max ") + FormatPattern(*r.umLimit, "0.00", d) + " W/m²,°C"
+                 (r.umLimit ? "\n" + Tx(f, 10029, "får vara max ") + FormatPattern(*r.umLimit, "0.00", d) + " " +
+                                  kUValueUnit
                             : none);
     const Verdicts v = Judge(c, f, family);
     // The requirement box judges like the panel: a row without a verdict
@@ -215,7 +217,7 @@ RegulationHelp MoveInForm_Actual(const BBR_Class& c, const RegulationFacts& f, i
                      : Tx(f, 10033, "Max effektbehov är ") + FormatPattern(f.maxPowerElectric, "0.00", d) + "kW";
     } else {
         h.text = Tx(f, 10034, "Byggnadens") + "\n" + Tx(f, 10038, "medel uvärde = ") + FormatPattern(f.um, "0.000", d) +
-                 " W/m²,°C";
+                 " " + std::string(kUValueUnit);
     }
     const Verdicts v = Judge(c, f, family);
     // Edition 29 gives no verdict on a row without requirement.

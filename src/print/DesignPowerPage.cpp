@@ -121,7 +121,7 @@ bool PrintSetpointHeat(Printing& e, const DesignPowerData& d, const PageFormSour
         Blankett(e, e.Text(2412), 1, std::nullopt, 0, src);
         const bool whole = d.WholeBuilding != 0;
         const std::string power = whole ? "[kW]" : "[W/m²]";
-        const std::string flow = whole ? "[l/s]" : "[l/s.m²]";
+        const std::string flow = whole ? "[l/s]" : "[l/s,m²]";
         const std::string degrees = "[°C]";
         auto bit = [&](int b) { return (d.GainOptions >> b & 1) != 0; };
 

@@ -626,7 +626,7 @@ TEST(AnalysisResults, WorkbookShowsADashForEveryMarkerAndNoFalseUnit) {
     // Units: Um per m² and degree; the solar columns are energies.
     const AnalysisExportTables t = ExportTablesOf(Fixture(1, {1}));
     for (int u = 0; u < 2; ++u) {
-        EXPECT_EQ(t.H[static_cast<std::size_t>(u)][19], "Um [W/m²°C]");
+        EXPECT_EQ(t.H[static_cast<std::size_t>(u)][19], "Um [W/m²·°C]");
         EXPECT_EQ(t.H[static_cast<std::size_t>(u)][20], "Solfångare [kWh]");
         EXPECT_EQ(t.H[static_cast<std::size_t>(u)][21], "Solceller [kWh]");
         for (int c = 1; c < kExportColumns; ++c)

@@ -132,7 +132,7 @@ TEST_F(DesignPowerPage, PowerUnitsPerSquareMetreOrForTheWholeBuilding) {
     struct Case {
         std::int16_t whole;
         const char *power, *flow, *other;
-    } cases[] = {{0, "[W/m²]", "[l/s.m²]", "[kW]"}, {1, "[kW]", "[l/s]", "[W/m²]"}};
+    } cases[] = {{0, "[W/m²]", "[l/s,m²]", "[kW]"}, {1, "[kW]", "[l/s]", "[W/m²]"}};
     for (const Case& c : cases) {
         printer.calls.clear();
         d.WholeBuilding = c.whole;

@@ -30,7 +30,7 @@ TEST_F(PlantStatusPage, TheSupplySideIsPrintedOnlyForASystemThatHasOne) {
         const auto& c = printer.calls;
         const bool supply = system <= 3;
         EXPECT_EQ(Has(c, "No air treatment"), !supply) << system;
-        for (const char* s : {"Airflow [l/s·m²]", "Heating battery [kW]", "Cooling battery [kW]", "Cooling coil [kW]",
+        for (const char* s : {"Airflow [l/s,m²]", "Heating battery [kW]", "Cooling battery [kW]", "Cooling coil [kW]",
                               "0.35", "2.5", "1.1", "T1", "T2", "T3", "Duct 0", "Duct 1", "Duct 3"})
             EXPECT_EQ(Has(c, s), supply) << system << " " << s;
         // Both kinds: the radiators, the outdoor air, the room and exhaust

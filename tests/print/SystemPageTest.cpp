@@ -102,7 +102,7 @@ TEST_F(SystemPage, AFlowTypedInAnotherUnitPrintsAsTyped) {
     printer.calls.clear();
     PrintSupplyAirDetails(engine, v, 1, 0, "t", src);
     EXPECT_TRUE(Has(printer.calls, "Vid en utetemperatur av (och över) 10°C är luftflödet 360m³/h"));
-    EXPECT_TRUE(Has(printer.calls, "Vid en utetemperatur av (och under) -10°C är luftflödet 0.7[l/s·m²]"));
+    EXPECT_TRUE(Has(printer.calls, "Vid en utetemperatur av (och under) -10°C är luftflödet 0.7[l/s,m²]"));
 }
 
 TEST_F(SystemPage, TheThreeSpecialSettingsAdvanceElevenRowsAndAFifth) {

@@ -185,7 +185,7 @@ TEST_F(IndoorTempAverageDesk, AirPathTableFromTheLauncher) {
         EXPECT_NEAR(figure("Data2_6"), r.ReturnTemp_Room(1, 2, c.cls), 5e-3) << c.typed;
     }
     EXPECT_EQ(Label(*w, "Namn_0"), "Flöde");
-    EXPECT_EQ(Label(*w, "Sort_0"), "[l/s,m2]");
+    EXPECT_EQ(Label(*w, "Sort_0"), "[l/s,m²]");
     EXPECT_EQ(Label(*w, "Namn_5"), "Tilluft in i rummet");
     EXPECT_EQ(Label(*w, "Namn_6"), "Rumsluft");
     // The last row has no table behind it.

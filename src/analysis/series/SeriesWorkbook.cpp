@@ -56,11 +56,11 @@ std::vector<RowDef> Rows(KD7module& p, const TextTable* texts, int u, std::strin
     };
     for (int d = 0; d < 4; ++d) add(3 + d, J({1927, 1961, 336 + d}), "m²", &b.Bv_Wall(d, 0));
     add(7, J({1927, 1945}), "-", &b.Bv_Wall(0, 1));
-    for (int d = 0; d < 4; ++d) add(8 + d, J({1927, 1934, 336 + d}), "W/m²°C", &b.Bv_Wall(d, 2));
+    for (int d = 0; d < 4; ++d) add(8 + d, J({1927, 1934, 336 + d}), "W/m²·°C", &b.Bv_Wall(d, 2));
     for (int d = 0; d < 4; ++d) add(12 + d, J({2008, 2029, 336 + d}), "m²", &b.Bv_Window(d, 0));
     for (int d = 0; d < 4; ++d) add(16 + d, J({2008, 2018, 336 + d}), "%", &b.Bv_Window(d, 3));
     for (int d = 0; d < 4; ++d) add(20 + d, J({2008, 855, 336 + d}), "-", &b.Bv_Window(d, 1));
-    for (int d = 0; d < 4; ++d) add(24 + d, J({2008, 1934, 336 + d}), "W/m²°C", &b.Bv_Window(d, 2));
+    for (int d = 0; d < 4; ++d) add(24 + d, J({2008, 1934, 336 + d}), "W/m²·°C", &b.Bv_Window(d, 2));
     for (int d = 0; d < 4; ++d) add(28 + d, J({2008, 2504, 336 + d}), "-", &b.Bv_Window(d, 4));
     add(32, J({2008, 3425}), "-", &b.Lv_InternalShade);
     add(33, J({1917, 350}), "m²", &b.Bv_Floor(0));
@@ -68,7 +68,7 @@ std::vector<RowDef> Rows(KD7module& p, const TextTable* texts, int u, std::strin
     add(35, J({1917, 355}), "-", &b.Bv_Floor(3));
     add(36, J({1858, 341}), "m²", &b.Bv_Roof(0));
     add(37, J({1858, 343}), "-", &b.Bv_Roof(1));
-    add(38, J({1858, 347}), "W/m²°C", &b.Bv_Roof(2));
+    add(38, J({1858, 347}), "W/m²·°C", &b.Bv_Roof(2));
     add(39, J({1858, 3624}), "m²", &b.Bv_Roof(3));
     add(40, J({1858, 2018}), "%", &b.Bv_Roof(4));
     add(41, J({1858, 855}), "-", &b.Bv_Roof(5));
@@ -76,10 +76,10 @@ std::vector<RowDef> Rows(KD7module& p, const TextTable* texts, int u, std::strin
     add(43, J({1858, 2504}), "-", &b.Bv_Roof(7));
     add(44, J({1858, 349}), "-", &b.Bv_Roof(6));
     add(45, J({1904, 363}), "m²", &b.Bv_Base(0));
-    add(46, J({1904, 358}), "W/m²°C", &b.Bv_Base(1));
+    add(46, J({1904, 358}), "W/m²·°C", &b.Bv_Base(1));
     add(47, J({1904, 361}), "°C", &b.Bv_Base(3));
     for (int d = 0; d < 4; ++d) add(48 + d, J({1885, 1888, 336 + d}), "m²", &b.Bv_PortArea(d));
-    for (int d = 0; d < 4; ++d) add(52 + d, J({1885, 1889, 336 + d}), "W/m²°C", &b.Bv_PortUVal(d));
+    for (int d = 0; d < 4; ++d) add(52 + d, J({1885, 1889, 336 + d}), "W/m²·°C", &b.Bv_PortUVal(d));
     add(56, S(372), "m³", &b.Bv_VOLYM);
     add(57, S(368), "-", &b.Lv_MaxStoreEffekt);
     add(58, S(365) + " 1", "1/h", &b.Bv_Leaking);
@@ -198,7 +198,7 @@ Bounds BoundsOf(const RowDef& r) {
     if ((r.row >= 20 && r.row <= 23) || r.row == 41) return {0, 1};
     const std::string_view unit = r.unit;
     if (unit == "m²" || unit == "m³" || unit == "1/h" || unit == "W/m²") return {0, kNone};
-    if (unit == "W/m²°C") return {0, 10};  // above any single glazing
+    if (unit == "W/m²·°C") return {0, 10};  // above any single glazing
     if (unit == "%") return {0, 100};
     if (unit == "°C") return {-60, 60};
     if (std::holds_alternative<std::int16_t*>(r.target)) return {-32768, 32767};

@@ -77,7 +77,7 @@ std::string BBRTEXT(int row, int column, const Texts& texts, char sign) {
         return t[column];
     }
     case 2: {
-        const std::string t[] = {"", T(kEnergyUnit), "[kW]", "[W/m² K]", "[l/s m²]"};
+        const std::string t[] = {"", T(kEnergyUnit), "[kW]", "[W/m²·°C]", "[l/s,m²]"};
         return t[column];
     }
     case 3: {
@@ -132,8 +132,8 @@ std::string KravResult(int k, int i, double atemp, double fgeo, double qmedel, c
         const double y = (0.025 + 0.02 * g) * a;
         return N(4.5, "0.0") + " + " + f(x) + " + " + f(y) + " = " + f(4.5 + x + y) + " [kW]";
     }
-    case 2: return (i == 3 ? N(0.6, "0.0") : small ? N(0.33, "0.00") : N(0.4, "0.0")) + " [W/m² K]";
-    case 3: return small ? N(0.6, "0.0") + " [l/s m²]" : "-";
+    case 2: return (i == 3 ? N(0.6, "0.0") : small ? N(0.33, "0.00") : N(0.4, "0.0")) + " [W/m²·°C]";
+    case 3: return small ? N(0.6, "0.0") + " [l/s,m²]" : "-";
     default: return {};
     }
 }

@@ -318,7 +318,7 @@ void ExportClimateSystemBlock(const InputExportSource& s, const InputExportTexts
     w.L(910).tab().v(v.Bv_UteTempMax_inblås(u)).tab().L(911).tab().v(v.Bv_SupplyAirTemp_low(u)).end();
     w.L(912).tab().v(v.Bv_UteTempMin_inblås(u)).tab().L(911).tab().v(v.Bv_SupplyAirTemp_high(u)).end();
     if (v.Bv_FlowSort(4) == 1)
-        w.L(913).tab().v(v.Bv_MinFlow(u, 1)).tab().s("[l/s m²]").end();
+        w.L(913).tab().v(v.Bv_MinFlow(u, 1)).tab().s("[l/s,m²]").end();
     else if (v.Bv_FlowSort(4) == 0)
         w.L(913).tab().v(v.Bv_MinFlow(u, 0)).tab().L(914).end();
     if (v.Bv_FlowSort(5) == 1)

@@ -38,8 +38,8 @@ VariableTable ComposeVariableTable(const KD7module& p, const Texts& texts) {
                [&](int c) { return balance.SetDataForTemp(kUnbookedFreeHeatItem, c, 0, 0); });
     column(18258, "Tilluftstemp dag [°C]", [&](int c) { return r.SupplyTempByClass(u, 1, c); });
     column(18259, "Tilluftstemp natt [°C]", [&](int c) { return r.SupplyTempByClass(u, 2, c); });
-    column(18260, "Tilluftsflöde dag [l/s m²]", [&](int c) { return r.SupplyFlowByClass(u, 1, c); });
-    column(18261, "Tilluftsflöde natt [l/s m²]", [&](int c) { return r.SupplyFlowByClass(u, 2, c); });
+    column(18260, "Tilluftsflöde dag [l/s,m²]", [&](int c) { return r.SupplyFlowByClass(u, 1, c); });
+    column(18261, "Tilluftsflöde natt [l/s,m²]", [&](int c) { return r.SupplyFlowByClass(u, 2, c); });
     // The classes that have hours; none (no run yet) leaves the class of 0 °C.
     int lo = 101, hi = -101;
     for (int c = -100; c <= 100; ++c)

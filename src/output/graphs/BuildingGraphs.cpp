@@ -507,7 +507,7 @@ void KlimatFTempLegend(Diagram& g, GraphJob& job, int u, int d, int tmin, int tm
     g.DrawLineXY(100, 45, 0, 45, 0xFF);
     g.DrawLineXY(0, 45, 0, 40, 0xFF);
     for (int i = 4; i <= 7; ++i) g.DrawLineXY(a.Lv_BandLimits(i), 40, a.Lv_BandLimits(i), 45, 0xFF);
-    if (air) g.DrawTextXY(1, 50, 38, job.Text(2717) + DesignFlowCaption(dim) + " l/s·m²");
+    if (air) g.DrawTextXY(1, 50, 38, job.Text(2717) + DesignFlowCaption(dim) + " l/s,m²");
 
     const Colour white = kWhite;
     r.Entry(0, job.Text(1216), job.Text(1215), 0, white);
@@ -528,7 +528,7 @@ void KlimatFTempLegend(Diagram& g, GraphJob& job, int u, int d, int tmin, int tm
                               RGB(255, 0, 255),
                               RGB(0, 255, 255)};
     for (int k = 1; k <= 14; ++k)
-        r.Entry(k, job.Text(names[k]), k == 1 ? "l/s,m2" : k == 14 ? "%" : "°C", colours[k], white);
+        r.Entry(k, job.Text(names[k]), k == 1 ? "l/s,m²" : k == 14 ? "%" : "°C", colours[k], white);
     r.Entry(15, "ReheatTemp - 0.2", "°C", 0, white);
     r.CurveCount = 15;
     r.Reset(d, 15, tmax);

@@ -249,7 +249,7 @@ void AirFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid, int& s
     const double gap = 1.6;  // beyond the ticks (1) and the bars (0.5)
     Bold(g, false);
     g.DrawTextXY(0, -gap - g.TextSpanX(FormatPattern(s.top, s.format)), 1000 + 1.6 * line,
-                 TextOr(job, 1033, "Luftflöde [l/s.m²]"));
+                 TextOr(job, 1033, "Luftflöde [l/s,m²]"));
     g.DrawTextXY(4, 100 + gap + g.TextSpanX("100%"), 1000 + 1.6 * line, TextOr(job, 1104, "Verkningsgrad [%]"));
     Bold(g, true);
     g.DrawTextXY(1, 50, 1000 + 2.7 * line, Subtitle(job, d, 2675));

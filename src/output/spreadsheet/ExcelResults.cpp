@@ -2,6 +2,7 @@
 
 #include "base/FormatPattern.h"
 #include "base/Texts.h"
+#include "base/UnitTexts.h"
 #include "model/regulation/RegulationNames.h"
 #include "model/regulation/BBR24.h"
 #include "model/supply/Primarenergi.h"
@@ -107,12 +108,12 @@ const std::vector<std::string>& ExportRowTexts(int group, bool english) {
     }};
     if (english) return english_.at(static_cast<std::size_t>(std::clamp(group, 0, 5)));
     static const std::array<std::vector<std::string>, 6> texts = {{
-        {"Radiatorvärmne", "Ventilationsvärme", "Varmvattenvärme", "Solfångarvärme", "Värme Totalt",
-         "Återvunnen värme", "El Kylmasin vattenkrets", "El Kylmasin batteri", "Belysningsel", "MaskinEl", "FläktEl",
+        {"Radiatorvärme", "Ventilationsvärme", "Varmvattenvärme", "Solfångarvärme", "Värme Totalt",
+         "Återvunnen värme", "El Kylmaskin vattenkrets", "El Kylmaskin batteri", "Belysningsel", "MaskinEl", "FläktEl",
          "Extra El", "Solcellsel", "Total El", "Kyla vattenkrets", "Kyla batteri", "Total Kyla", "Återvunnen Kyla",
          "Avgiven värme person", "Solvärme genom fönster"},
-        {"Radiatorvärmne", "Ventilationsvärme", "Varmvattenvärme", "Solfångarvärme", "Värme Totalt",
-         "Återvunnen värme", "El Kylmasin vattenkrets", "El Kylmasin batteri", "Belysningsel", "MaskinEl", "FläktEl",
+        {"Radiatorvärme", "Ventilationsvärme", "Varmvattenvärme", "Solfångarvärme", "Värme Totalt",
+         "Återvunnen värme", "El Kylmaskin vattenkrets", "El Kylmaskin batteri", "Belysningsel", "MaskinEl", "FläktEl",
          "Extra El", "Solcellsel", "Total El", "Kyla vattenkrets", "Kyla batteri", "Total Kyla", "Återvunnen Kyla",
          "Avgiven värme person", "Solvärme genom fönster"},
         {"Prod.Radiatorvärme", "Prod.Ventilationsvärme", "Prod.Varmvattenvärme", "Prod.Värme totalt",
@@ -122,11 +123,11 @@ const std::vector<std::string>& ExportRowTexts(int group, bool english) {
          "Prod.Radiatorvärme-Solfångare", "Prod.Ventilationsvärme-Solfångare", "Prod.Varmvattenvärme-Solfångare",
          "Prod.Värme-Solfångare totalt"},
         {"Transmission söderfasad", "Transmission österfasad", "Transmission västerfasad", "Transmission norrfasad",
-         "Tran.fasader exkl fönster ", "Transmission fönster", "Transmission fasader", "Trans.tak exkl fönster",
+         "Trans.fasader exkl fönster", "Transmission fönster", "Transmission fasader", "Trans.tak exkl fönster",
          "Transmission tak", "Transmission bottenplatta", "Transmission", "Luftläckage", "Ventilation",
          "Avloppsförluster"},
-        {"Radiatorvärme", "Ventilationsvärme", "Varmvattenvärme", "Värme", "Fjärrkyla", "El Kylmasin vattenkrets",
-         "El Kylmasin batteri", "Belysning", "Maskiner", "Fläktar", "Extra elanvändare", "Solceller", "Fastighetsel",
+        {"Radiatorvärme", "Ventilationsvärme", "Varmvattenvärme", "Värme", "Fjärrkyla", "El Kylmaskin vattenkrets",
+         "El Kylmaskin batteri", "Belysning", "Maskiner", "Fläktar", "Extra elanvändare", "Solceller", "Fastighetsel",
          "Solfångare", "Specifik energianv.", "Max installerad effekt", "Tillägg pga luftflödet",
          "Tillägg pga stor area"},
         {"Um"},
@@ -144,8 +145,8 @@ std::string TemplateStoredName(const std::string& shown, const Texts& texts) {
 
 const std::vector<std::string>& ExportItemCaptions(int group) {
     static const std::vector<std::string> energy = {
-        "Radiator värme", "Värmebatteri", "Varmvatten varme", "Solfångarvärme", "Total värme", "Återvunnen värme",
-        "El Kylmasin vattenkrets", "El Kylmasin batteri", "El Belysning", "El Masiner", "El Fläktar",
+        "Radiator värme", "Värmebatteri", "Varmvattenvärme", "Solfångarvärme", "Total värme", "Återvunnen värme",
+        "El Kylmaskin vattenkrets", "El Kylmaskin batteri", "El Belysning", "El Maskiner", "El Fläktar",
         "Extra elförbrukare", "Solcells El", "Total El", "Kyla vattenkrets", "Kyla batteri", "Total kyla",
         "Återvunnen kyla", "Avgiven värme person", "Solvärme genom fönster"};
     static const std::array<std::vector<std::string>, 6> captions = {{
@@ -796,7 +797,7 @@ private:
                     r ? r->powerLimit : std::nullopt, r ? r->powerLimitParts : std::nullopt),
             limit(r ? r->powerLimit : std::nullopt), CellFormat::TwoDecimals, "[kW]");
         row(en ? "Um requirement" : "Krav Um", limit(r ? r->umLimit : std::nullopt), CellFormat::ThreeDecimals,
-            "[W/m²,°C]");
+            std::string("[") + kUValueUnit + "]");
         const std::optional<bool> ok = r ? r->energyOk : std::nullopt;
         row(en ? "Energy requirement met" : "Energikrav uppfyllt",
             std::string(!ok ? "–" : *ok ? (en ? "Yes" : "Ja") : (en ? "No" : "Nej")), CellFormat::General, "");
@@ -804,7 +805,7 @@ private:
     void buildingGroup(int& line) {
         for (int i : InOrder(x.Sub(5, -1), [&](int i) { return x.Sub(5, i); })) {
             if (i != 0) { undefined(5, i); ++line; continue; }
-            const std::string unit = "[W/m²,°C]";
+            const std::string unit = std::string("[") + kUValueUnit + "]";
             if (withDescription) {
                 put(line, 1, x.AddSort == 0 ? "Um " + unit : std::string("Um"));
                 if (three) {

@@ -74,7 +74,7 @@ int PrintCollectorSheet(Printing& e, const PrimärEnergiUnits& u, const Collecto
         {Word(e, 10534, "Horisontavskärmning"), s.shading},
         {Word(e, 12883, "Verkningsgrad direkt strålning"), Number(u.SolarEfficiencyDirect, sign)},
         {Word(e, 12884, "Verkningsgrad diffus strålning"), Number(u.SolarEfficiencyDiffuse, sign)},
-        {Word(e, 12885, "Värmeförlustkoefficient [W/m²K]"), Number(u.SolarUValue, sign)},
+        {Word(e, 12885, "Värmeförlustkoefficient [W/m²·°C]"), Number(u.SolarUValue, sign)},
         {Word(e, 9565, "Livslängd [år]"), Number(u.LifeTime, sign)},
         {Word(e, 12886, "Kapitalkostnad [kr]"), Number(u.CapitalCost, sign)},
     };

@@ -96,7 +96,7 @@ struct Flow {
 };
 Flow UserFlow(Printing& e, const VentilationState& v, int u, int k, float stored) {
     const int sort = v.Bl_FlowSortProject(u, k);
-    if (sort == 0) return {stored, "[l/s·m²]"};
+    if (sort == 0) return {stored, "[l/s,m²]"};
     std::string typed = v.Bs_FlowTextProject(u, k);
     std::replace(typed.begin(), typed.end(), ',', '.');
     return {static_cast<float>(Global::ValDot(typed)), AirFlowUnitText(sort, T(e, 3850, "av referensflöde"))};

@@ -34,11 +34,11 @@ TEST(BBR_Krav, CalculatorLinesAsWorkedByHand) {
         {1, 2, 230, 0.8, 0, "4.5 + 0.00 + 2.50 = 7.00 [kW]"},
         {1, 3, 230, 1.5, 0, "4.5 + 0.85 + 3.50 = 8.85 [kW]"},
         {1, 4, 230, 1.5, 0, "Inget krav"},
-        {2, 0, 0, 0, 0, "0.4 [W/m² K]"},
-        {2, 1, 0, 0, 0, "0.33 [W/m² K]"},
-        {2, 3, 0, 0, 0, "0.6 [W/m² K]"},
+        {2, 0, 0, 0, 0, "0.4 [W/m²·°C]"},
+        {2, 1, 0, 0, 0, "0.33 [W/m²·°C]"},
+        {2, 3, 0, 0, 0, "0.6 [W/m²·°C]"},
         {3, 0, 0, 0, 0, "-"},
-        {3, 4, 0, 0, 0, "0.6 [l/s m²]"},
+        {3, 4, 0, 0, 0, "0.6 [l/s,m²]"},
     };
     for (const CalcCase& c : cases)
         EXPECT_EQ(KravResult(c.k, c.i, c.atemp, c.fgeo, c.qmedel, '.'), c.expected)
@@ -46,7 +46,7 @@ TEST(BBR_Krav, CalculatorLinesAsWorkedByHand) {
     // Every figure of a line in the one number format, the limits too.
     EXPECT_EQ(KravResult(0, 2, 150, 1, 0.5, ','), "85 + 10,50 = 95,50 [kWh/m² Atemp och år]");
     EXPECT_EQ(KravResult(1, 3, 230, 1.5, 0, ','), "4,5 + 0,85 + 3,50 = 8,85 [kW]");
-    EXPECT_EQ(KravResult(2, 1, 0, 0, 0, ','), "0,33 [W/m² K]");
+    EXPECT_EQ(KravResult(2, 1, 0, 0, 0, ','), "0,33 [W/m²·°C]");
 }
 
 TEST(BBR_Krav, ListsAndTextsOfTheTable) {
@@ -172,7 +172,7 @@ TEST(BBR_Krav, TheTableSpeaksTheChosenLanguage) {
         // The limit of the mean U-value in the table as in the line.
         p.SelectKrav(2);
         EXPECT_EQ(v.Label3, std::string("0") + k.sign + "4");
-        EXPECT_EQ(v.Label8, std::string("0") + k.sign + "4 [W/m² K]");
+        EXPECT_EQ(v.Label8, std::string("0") + k.sign + "4 [W/m²·°C]");
     }
 }
 

@@ -85,7 +85,7 @@ TEST(VariableTableOfRun, ColumnNamesFollowTheLanguage) {
         {3, "Outdoor temp. night [°C]", "Utetemp natt [°C]"},
         {4, "Indoor temp. day [°C]", "Innetemp dag [°C]"},
         {28, "Supply-air temp. day [°C]", "Tilluftstemp dag [°C]"},
-        {31, "Supply-air flow night [l/s m²]", "Tilluftsflöde natt [l/s m²]"},
+        {31, "Supply-air flow night [l/s,m²]", "Tilluftsflöde natt [l/s,m²]"},
     };
     for (const auto& c : cases) {
         const auto k = static_cast<std::size_t>(c.column);

@@ -201,7 +201,7 @@ TEST(ClimateGraph, DesignFlowCaptionIsCutNotRounded) {
     Drawing w(0, 1);
     Diagram g = w.diagram();
     Draw_Klimat_FTemp(g, job, -1, nullptr);
-    EXPECT_NE(std::find(w.surface.texts.begin(), w.surface.texts.end(), "<2717>0.35 l/s·m²"), w.surface.texts.end());
+    EXPECT_NE(std::find(w.surface.texts.begin(), w.surface.texts.end(), "<2717>0.35 l/s,m²"), w.surface.texts.end());
 }
 
 // The steps' room-temperature shading of one class, lowest 19.5, mean 20.5

@@ -60,7 +60,7 @@ TEST(CalculatedExport, MonthsAddUpToTheExportedYear) {
     const double heat = b.At("Värme Totalt", 4);
     ASSERT_GT(heat, 10);
     EXPECT_NEAR(months, heat, 0.005 * heat);
-    EXPECT_NEAR(b.At("Radiatorvärmne", 4) + b.At("Ventilationsvärme", 4) + b.At("Varmvattenvärme", 4), heat,
+    EXPECT_NEAR(b.At("Radiatorvärme", 4) + b.At("Ventilationsvärme", 4) + b.At("Varmvattenvärme", 4), heat,
                 1e-3 * heat);
     // Day and night add up to the whole day.
     EXPECT_NEAR(b.At("Värme Totalt", 2) + b.At("Värme Totalt", 3), heat, 1e-3 * heat);

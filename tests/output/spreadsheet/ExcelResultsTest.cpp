@@ -115,7 +115,7 @@ TEST(ExcelResultsLayout, DefaultBlocksAndOneColumnLayout) {
     Grid g = Written(x, f, "defaults");
     EXPECT_EQ(Columns(g), (std::set<int>{1, 2, 3, 4, 5}));
     // Description, day, night, total, unit of the first energy row.
-    const int r = LineOf(g, 1, "Radiatorvärmne");
+    const int r = LineOf(g, 1, "Radiatorvärme");
     ASSERT_GT(r, 0);
     EXPECT_NEAR(NumberAt(g, r, 2), 1.0, 1e-6);  // 1000 Wh/m² → kWh/m²
     EXPECT_NEAR(NumberAt(g, r, 3), 0.5, 1e-6);
@@ -134,7 +134,7 @@ TEST(ExcelResultsLayout, DefaultBlocksAndOneColumnLayout) {
     x.DayAndNightValue = 0;
     g = Written(x, f, "one-column");
     EXPECT_EQ(Columns(g), (std::set<int>{1, 2, 3}));
-    const int r1 = LineOf(g, 1, "Radiatorvärmne");
+    const int r1 = LineOf(g, 1, "Radiatorvärme");
     EXPECT_NEAR(NumberAt(g, r1, 2), 1.5, 1e-6);
     EXPECT_EQ(TextAt(g, r1, 3), "[kWh/m²,år]");
 }
@@ -155,7 +155,7 @@ TEST(ExcelResultsLayout, GroupAndRowOrder) {
     EXPECT_LT(bought, building);
     EXPECT_EQ(LineOf(g, 1, "Förluster"), 0);    // order 100
     EXPECT_EQ(LineOf(g, 1, "Energibehov"), 0);  // order 0
-    EXPECT_EQ(TextAt(g, power + 1, 1), "Radiatorvärmne");
+    EXPECT_EQ(TextAt(g, power + 1, 1), "Radiatorvärme");
     EXPECT_EQ(TextAt(g, power + 2, 1), "Varmvattenvärme");  // row 2 before row 9 (both 3)
     EXPECT_EQ(TextAt(g, power + 3, 1), "MaskinEl");
     EXPECT_EQ(bought, power + 4);  // row 4 (100) never
@@ -163,7 +163,7 @@ TEST(ExcelResultsLayout, GroupAndRowOrder) {
     // Um with three decimals' value and its unit, empty day and night.
     const int um = LineOf(g, 1, "Um");
     EXPECT_NEAR(NumberAt(g, um, 4), 0.4567, 1e-6);
-    EXPECT_EQ(TextAt(g, um, 5), "[W/m²,°C]");
+    EXPECT_EQ(TextAt(g, um, 5), "[W/m²·°C]");
     EXPECT_EQ(x.CountRows(), 2 + (1 + 3) + (1 + 20) + (1 + 1));
 }
 
@@ -192,7 +192,7 @@ TEST(ExcelResultsLayout, WholeBuildingOrPerSquareMetre) {
     Grid g = Written(x, f, "per-m2");
     int head = LineOf(g, 1, "Effektbehov");
     int r = head + 1;
-    ASSERT_EQ(TextAt(g, r, 1), "Radiatorvärmne");
+    ASSERT_EQ(TextAt(g, r, 1), "Radiatorvärme");
     EXPECT_NEAR(NumberAt(g, r, 2), 10.0, 1e-6);  // W/m², unscaled
     EXPECT_EQ(TextAt(g, r, 5), "[W/m²]");
     std::vector<ExportCell> cells = x.Export(f.src, 1, 1);
@@ -654,7 +654,7 @@ TEST(ProjectWorkbook, LandscapeRunsFollowEachOtherDownTheSheet) {
     // Run 2's whole-day radiator energy sits under run 1's, in row 8.
     const int c = [&] {
         for (const auto& [rc, v] : g)
-            if (rc.first == 1 && TextAt(g, 1, rc.second) == "Radiatorvärmne") return rc.second;
+            if (rc.first == 1 && TextAt(g, 1, rc.second) == "Radiatorvärme") return rc.second;
         return 0;
     }();
     ASSERT_GT(c, 0);

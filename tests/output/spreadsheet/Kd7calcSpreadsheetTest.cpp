@@ -135,7 +135,7 @@ TEST_F(Kd7calcSpreadsheet, BoughtAndSpecificEnergyBlocksAreTheRunsFigures) {
                 if (Says(Text(r, row, 1), name)) return row;
             return 0;
         };
-        const int rad = powerRow("Radiatorvärmne"), coil = powerRow("Ventilationsvärme"),
+        const int rad = powerRow("Radiatorvärme"), coil = powerRow("Ventilationsvärme"),
                   all = powerRow("Värme Totalt"), hot = powerRow("Varmvattenvärme");
         ASSERT_GT(all, 0);
         EXPECT_EQ(Text(r, all, 5), "[W/m²]");
@@ -187,7 +187,7 @@ TEST_F(Kd7calcSpreadsheet, ResultAndProjectWorkbooksHoldTheRunsFigures) {
         std::vector<std::pair<const char*, const char*>> keys;  // summed JSON figures, kWh/m²
     };
     const Row rows[] = {
-        {"Radiatorvärmne", {{"balance_items", "radiators"}}},
+        {"Radiatorvärme", {{"balance_items", "radiators"}}},
         {"Ventilationsvärme", {{"balance_items", "heating_coil"}}},
         {"Varmvattenvärme", {{"energy", "hot_water"}}},
         {"Belysningsel", {{"balance_items", "lighting"}}},
@@ -372,7 +372,7 @@ TEST_F(Kd7calcSpreadsheet, TwoRunsSideBySide) {
     for (int row = 4; row < 120; ++row) {
         const std::string name = Text(r, row, 1);
         // Energies only: the maximum powers of the power group do not add.
-        if ((Says(name, "Värme Totalt") || Says(name, "Total El") || Says(name, "Radiatorvärmne")) &&
+        if ((Says(name, "Värme Totalt") || Says(name, "Total El") || Says(name, "Radiatorvärme")) &&
             Says(Text(r, row, 5), "[kWh/m²,år]") && Number(r, row, 2) > -1e29) {
             const double day = Number(r, row, 2), night = Number(r, row, 3), total = Number(r, row, 4);
             EXPECT_NEAR(day + night, total, 1e-3 * (1 + std::abs(total))) << name;

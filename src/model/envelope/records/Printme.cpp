@@ -6,6 +6,7 @@
 #include "model/envelope/sketch/KD7ArchFile.h"
 #include "platform/Numerics.h"
 #include "base/FormatPattern.h"
+#include "base/UnitTexts.h"
 
 namespace kd7 {
 
@@ -96,7 +97,7 @@ int Printme(KD7ArchFile& arch, std::vector<std::string>& lines, const ModelConte
             p.next(p.T(7404) + N(k.Shades) + " [-]");
             p.next(p.T(7405) + N(k.SolarFactor) + " [-]");
         }
-        p.next(p.T(7406) + N(k.UVal) + "W/m²,°C");
+        p.next(p.T(7406) + N(k.UVal) + " [" + kUValueUnit + "]");
     }
     return p.count();
 }

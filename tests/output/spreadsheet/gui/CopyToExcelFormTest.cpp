@@ -134,7 +134,7 @@ TEST(CopyToExcelFormTest, OrderNumbersTabsAndCancel) {
     const XlsxReader r = XlsxReader::Open(d.tmp / "Resultat.xlsx");
     // Below the identity lines and the heading, in the program's language.
     const std::string first = std::get<std::string>(r.Cell(4, 1));
-    EXPECT_TRUE(first == "Radiatorvärmne" || first == "Radiator heat") << first;
+    EXPECT_TRUE(first == "Radiatorvärme" || first == "Radiator heat") << first;
     for (int row = 1; row < 150; ++row) {
         const auto v = r.Cell(row, 5);
         if (const auto* s = std::get_if<std::string>(&v)) { EXPECT_NE(*s, "[W/m²]"); }
