@@ -23,6 +23,7 @@
 #include <MenuItemWindow.h>
 #include <WindowHands.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -130,6 +131,14 @@ const std::vector<Row>& Rows() {
         {"overview", "leakage of a building without walls", "leaking", -1, "150", true,
          {"150 1/h", "0 to 100 1/h", "stored value is kept"}},
         {"overview", "negative leakage", "leaking", -1, "-1", true, {"-1 1/h", "0 to 100 1/h"}},
+        {"overview", "negative heat-storage figure", "fleffekt", -1, "-5", true,
+         {"Internal mass", "-5", "stored value is kept"}},
+        {"overview", "heat-storage figure beyond any building", "fleffekt", -1, "2e12", true, {"Internal mass"}},
+        // The system-values window's indoor temperatures (last: the window
+        // stays the one the menu item opens from then on).
+        {"values", "lowest indoor temperature colder than any", "Temp_Lowest_Day_1", -1, "-150", true, {"-150"}},
+        {"values", "lowest indoor temperature emptied", "Temp_Lowest_Day_1", -1, "", true, {"stored"}},
+        {"values", "lowest indoor temperature of letters", "Temp_Lowest_Day_1", -1, "abc", true, {"abc"}},
     };
     return rows;
 }
@@ -181,6 +190,17 @@ struct StoredBoundsInEditors : test::DesktopOverSession {
                      test::Press(*editor, "Cancel");
                  if (systemType && systemType->isVisible()) test::Press(*systemType, "Cancel");
              }},
+            {"values",
+             [this]() -> QDialog* {
+                 if (auto* older = test::FromMenuItem(*main, "MNUVkv", "V_VAL_I")) {
+                     test::Press(*older, "Command_2018_0");
+                     QCoreApplication::processEvents();
+                 }
+                 for (QWidget* w : QApplication::topLevelWidgets())
+                     if (w->objectName() == "V_VAL_II" && w->isVisible()) return qobject_cast<QDialog*>(w);
+                 return nullptr;
+             },
+             "ok", "Cancel", [] {}},
             {"windows", fromOverview("WINDOWS", "Kon_win"), "ok", "Cancel", closeOverview},
             {"walls", fromOverview("FASADER", "Kon_wall"), "ok", "Command3D1", closeOverview},
             {"roof", fromOverview("ROOF", "Kon_roof"), "ok", "Command3D2", closeOverview},
