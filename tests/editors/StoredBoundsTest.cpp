@@ -442,6 +442,51 @@ TEST_F(StoredBoundsInEditors, TheFacadeRadiationKeepsNoGroundReflectanceBeyondAS
     }
 }
 
+// The pressure test: a measured leakage no envelope lets through gives an
+// air change rate the project reader refuses. 600 l/s·m² at 50 Pa over
+// 1000 m² is 600 m³/s; even at the sheltered 5 Pa with the flow exponent
+// 0.65 that is about 600 · 0.1^0.65 = 134 m³/s, some 480,000 m³/h, far
+// above 100 changes an hour of any office's volume. Storing it is refused
+// naming the result row, the window stays and the project is the project
+// it was; a flow of 0.6 stores its rate.
+TEST_F(StoredBoundsInEditors, ThePressureTestStoresNoAirChangeRateBeyondTheReadersBounds) {
+    ProgramSettings& settings = session->services().settings;
+    KD7module& p = session->project();
+    const Bytes before = test::FiledProject(p, settings, ui);
+    QPointer<QDialog> w = test::FromMenuItem(*main, "MNUprov", "WindCalculation_II");
+    ASSERT_NE(w, nullptr);
+    auto* sheltered = w->findChild<QRadioButton*>("AverageWind_1");
+    ASSERT_NE(sheltered, nullptr);
+    QTest::mouseClick(sheltered, Qt::LeftButton, {}, QPoint(6, sheltered->height() / 2));
+    ASSERT_TRUE(sheltered->isChecked());
+    for (const auto& [box, value] : {std::pair{"PressureMeasurment", "50"}, std::pair{"Surroundingarea", "1000"},
+                                     std::pair{"Hojd", "10"}, std::pair{"Temp", "20"}, std::pair{"Flow", "600"}})
+        test::Type(w->findChild<QLineEdit*>(box), value);
+    auto* rate = w->findChild<QLineEdit*>("ResultatText_0");
+    ASSERT_NE(rate, nullptr);
+    ASSERT_GT(rate->text().toDouble(), 100.0) << rate->text().toStdString();
+    ui.clear();
+    test::Press(*w, "Command2");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(ui.messages().size(), 1u);
+    for (const char* part : {"Air change rate", "0 to 100 1/h", "stored value is kept"})
+        EXPECT_NE(ui.messages().front().find(part), std::string::npos) << ui.messages().front();
+    ASSERT_TRUE(w && w->isVisible());
+    const Bytes after = test::FiledProject(p, settings, ui);
+    EXPECT_TRUE(after == before) << test::FirstRecordThatDiffers(p, settings, ui, before, after);
+
+    test::Type(w->findChild<QLineEdit*>("Flow"), "0.6");
+    const double shown = rate->text().toDouble();
+    ASSERT_GT(shown, 0.0);
+    ASSERT_LT(shown, 100.0);
+    ui.clear();
+    test::Press(*w, "Command2");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
+    EXPECT_TRUE(!w || !w->isVisible());
+    EXPECT_NEAR(p.building.Bv_Leaking, shown, 0.006);
+}
+
 // The fields the editors hold to the reader's bounds are found in its table
 // by the names they use: a name it does not know would bound nothing.
 TEST(StoredBoundsFields, EveryFieldTheEditorsBoundIsInTheReadersTable) {
