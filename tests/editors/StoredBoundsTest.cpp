@@ -136,9 +136,12 @@ const std::vector<Row>& Rows() {
         {"overview", "heat-storage figure beyond any building", "fleffekt", -1, "2e12", true, {"Internal mass"}},
         // The system-values window's indoor temperatures (last: the window
         // stays the one the menu item opens from then on).
-        {"values", "lowest indoor temperature colder than any", "Temp_Lowest_Day_1", -1, "-150", true, {"-150"}},
-        {"values", "lowest indoor temperature emptied", "Temp_Lowest_Day_1", -1, "", true, {"stored"}},
-        {"values", "lowest indoor temperature of letters", "Temp_Lowest_Day_1", -1, "abc", true, {"abc"}},
+        {"values", "lowest indoor temperature colder than any", "Temp_Lowest_Day_1", -1, "-150", true,
+         {"Lowest allowed temperature", "-150 °C", "5 to 35 °C", "stored value is kept"}},
+        {"values", "lowest indoor temperature emptied", "Temp_Lowest_Day_1", -1, "", true,
+         {"Lowest allowed temperature", "is empty", "5 to 35 °C", "stored value is kept"}},
+        {"values", "lowest indoor temperature of letters", "Temp_Lowest_Day_1", -1, "abc", true,
+         {"Lowest allowed temperature", "\"abc\" is not a number", "5 to 35 °C"}},
     };
     return rows;
 }
