@@ -9,6 +9,7 @@
 #include "model/envelope/gui/constructions/Kon_wall.h"
 #include "model/envelope/gui/constructions/Kon_win.h"
 #include "model/envelope/gui/facades/FacadeRowBox.h"
+#include "model/ventilation/gui/system/SystemEditorExtras.h"
 #include "model/ventilation/gui/system/SystemEditorWindow.h"
 #include "model/ventilation/gui/system/SystemTypeWindow.h"
 #include "files/StoredValueBounds.h"
@@ -22,6 +23,7 @@
 #include <MenuItemWindow.h>
 #include <WindowHands.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -82,6 +84,15 @@ const std::vector<Row>& Rows() {
         {"system", "maximum air flow no building takes", "MaxFlowExc", -1, "9999999", true,
          {"Maximum air flow", "0 to 1000 l/s·m²"}},
         {"system", "hygienic flow on its bound", "invalueHygDay_0", -1, "1000", false, {}},
+        // The system editor's panel of fans and losses.
+        {"losses", "motor turning more than all of its power", "InFan_EngEff", -1, "150", true,
+         {"Supply-air fan, Motor efficiency", "150 %", "0 to 100 %", "stored value is kept"}},
+        {"losses", "fan efficiency emptied", "ExhaustFan_FanEff", -1, "", true,
+         {"Exhaust-air fan, fan efficiency is empty", "0 to 100 %", "stored value is kept"}},
+        {"losses", "loss share of letters", "Lees_0", -1, "abc", true,
+         {"Supply air 1", "\"abc\" is not a number", "0 to 100 %"}},
+        {"losses", "negative loss share", "Lees_3", -1, "-5", true, {"Exhaust air 1", "-5 %", "0 to 100 %"}},
+        {"losses", "motor turning all of its power", "InFan_EngEff", -1, "100", false, {}},
         // The window editor of the construction overview.
         {"windows", "window U-value no glass has", "", 2, "150", true,
          {"U-value facing South", "150 W/m²K", "0 to 100 W/m²K", "stored value is kept"}},
@@ -120,6 +131,17 @@ const std::vector<Row>& Rows() {
         {"overview", "leakage of a building without walls", "leaking", -1, "150", true,
          {"150 1/h", "0 to 100 1/h", "stored value is kept"}},
         {"overview", "negative leakage", "leaking", -1, "-1", true, {"-1 1/h", "0 to 100 1/h"}},
+        {"overview", "negative heat-storage figure", "fleffekt", -1, "-5", true,
+         {"Internal mass", "-5", "stored value is kept"}},
+        {"overview", "heat-storage figure beyond any building", "fleffekt", -1, "2e12", true, {"Internal mass"}},
+        // The system-values window's indoor temperatures (last: the window
+        // stays the one the menu item opens from then on).
+        {"values", "lowest indoor temperature colder than any", "Temp_Lowest_Day_1", -1, "-150", true,
+         {"Lowest allowed temperature", "-150 °C", "5 to 35 °C", "stored value is kept"}},
+        {"values", "lowest indoor temperature emptied", "Temp_Lowest_Day_1", -1, "", true,
+         {"Lowest allowed temperature", "is empty", "5 to 35 °C", "stored value is kept"}},
+        {"values", "lowest indoor temperature of letters", "Temp_Lowest_Day_1", -1, "abc", true,
+         {"Lowest allowed temperature", "\"abc\" is not a number", "5 to 35 °C"}},
     };
     return rows;
 }
@@ -154,6 +176,34 @@ struct StoredBoundsInEditors : test::DesktopOverSession {
              [this] {
                  if (systemType && systemType->isVisible()) test::Press(*systemType, "Cancel");
              }},
+            {"losses",
+             [this]() -> QDialog* {
+                 systemType = qobject_cast<SystemTypeWindow*>(test::FromMenuItem(*main, "MNUVkv", "V_VAL_I"));
+                 if (!systemType) return nullptr;
+                 test::Press(*systemType, "WorkMode_0");
+                 SystemEditorWindow* editor = systemType->systemEditor();
+                 if (!editor || !editor->extras()) return nullptr;
+                 test::Press(*editor, "Detalx");
+                 return editor->extras()->lossPanel();
+             },
+             "AdvancedOk", "AdvancedCancel",
+             [this] {
+                 if (!systemType) return;
+                 if (SystemEditorWindow* editor = systemType->systemEditor(); editor && editor->isVisible())
+                     test::Press(*editor, "Cancel");
+                 if (systemType && systemType->isVisible()) test::Press(*systemType, "Cancel");
+             }},
+            {"values",
+             [this]() -> QDialog* {
+                 if (auto* older = test::FromMenuItem(*main, "MNUVkv", "V_VAL_I")) {
+                     test::Press(*older, "Command_2018_0");
+                     QCoreApplication::processEvents();
+                 }
+                 for (QWidget* w : QApplication::topLevelWidgets())
+                     if (w->objectName() == "V_VAL_II" && w->isVisible()) return qobject_cast<QDialog*>(w);
+                 return nullptr;
+             },
+             "ok", "Cancel", [] {}},
             {"windows", fromOverview("WINDOWS", "Kon_win"), "ok", "Cancel", closeOverview},
             {"walls", fromOverview("FASADER", "Kon_wall"), "ok", "Command3D1", closeOverview},
             {"roof", fromOverview("ROOF", "Kon_roof"), "ok", "Command3D2", closeOverview},
@@ -272,6 +322,8 @@ TEST_F(StoredBoundsInSwedish, TheRefusalsSpeakSwedish) {
          {"Värmeåtervinning [%] är tom. Skriv ett tal från 0 till 100 %. Det lagrade värdet står kvar."}},
         {"system", "heat recovery of letters", "invalue_5", -1, "abc", true,
          {"Värmeåtervinning [%]: \"abc\" är inget tal. Skriv ett tal från 0 till 100 %."}},
+        {"losses", "motor turning more than all of its power", "InFan_EngEff", -1, "150", true,
+         {"Tilluftsfläkt, Motorverkningsgrad: 150 % ligger utanför 0 till 100 %. Det lagrade värdet står kvar."}},
         {"walls", "wall U-value no wall has", "", 2, "150", true,
          {"Väggens U-värde mot Söder: 150 W/m²K ligger utanför 0 till 100 W/m²K."}},
         {"options", "free solar energy below a temperature above boiling", "FreeSolar", -1, "500", true,
@@ -279,8 +331,8 @@ TEST_F(StoredBoundsInSwedish, TheRefusalsSpeakSwedish) {
     }, test::ShownLanguage::Swedish);
 }
 
-// Edit, save, reopen: in the climate-control system editor and in the window
-// editor a value beyond its bounds is refused, the bound itself taken, and
+// Edit, save, reopen: in the climate-control system editor, its panel of fans
+// and losses and in the window editor a value beyond its bounds is refused, the bound itself taken, and
 // the project saved after both OKs opens again holding the bound (a saved
 // project the program could not open would be lost work).
 TEST_F(StoredBoundsInEditors, AProjectSavedAfterTheEditsOpensAgainWithTheValueOnItsBound) {
@@ -291,12 +343,16 @@ TEST_F(StoredBoundsInEditors, AProjectSavedAfterTheEditsOpensAgainWithTheValueOn
         const char* beyond;
         const char* bound;
         const char* ownerOk;
+        // The system editor's OK first, for the panel the editor was opened over.
+        bool overEditor;
         std::function<float(const KD7module&)> stored;
         float expected;
     } cases[] = {
-        {"system", "invalueHygDay_0", -1, "5000", "1000", "ok",
+        {"system", "invalueHygDay_0", -1, "5000", "1000", "ok", false,
          [](const KD7module& p) { return p.ventilation.Bv_HygienFlow(1, 1); }, 1000.0f},
-        {"windows", "", 3, "120", "100", "ok", [](const KD7module& p) { return p.building.Bv_Window(0, 3); },
+        {"losses", "InFan_EngEff", -1, "150", "100", "ok", true,
+         [](const KD7module& p) { return p.ventilation.Bv_SysLossTable(1, 3, 1); }, 100.0f},
+        {"windows", "", 3, "120", "100", "ok", false, [](const KD7module& p) { return p.building.Bv_Window(0, 3); },
          100.0f},
     };
     const std::vector<Editor> all = editors();
@@ -322,9 +378,17 @@ TEST_F(StoredBoundsInEditors, AProjectSavedAfterTheEditsOpensAgainWithTheValueOn
         QCoreApplication::processEvents();
         EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
         ASSERT_TRUE(!w || !w->isVisible());
-        QDialog* owner = c.editor == std::string("system") ? static_cast<QDialog*>(systemType.data())
-                                                           : static_cast<QDialog*>(overviewShown.data());
+        const bool system = c.editor != std::string("windows");
+        QDialog* owner = system ? static_cast<QDialog*>(systemType.data())
+                                : static_cast<QDialog*>(overviewShown.data());
         ASSERT_NE(owner, nullptr);
+        if (c.overEditor) {
+            SystemEditorWindow* editor = systemType->systemEditor();
+            ASSERT_TRUE(editor && editor->isVisible());
+            test::Press(*editor, "ok");
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
+        }
         test::Press(*owner, c.ownerOk);
         QCoreApplication::processEvents();
         ASSERT_FLOAT_EQ(c.stored(session->project()), c.expected);
@@ -381,6 +445,51 @@ TEST_F(StoredBoundsInEditors, TheFacadeRadiationKeepsNoGroundReflectanceBeyondAS
     }
 }
 
+// The pressure test: a measured leakage no envelope lets through gives an
+// air change rate the project reader refuses. 600 l/s·m² at 50 Pa over
+// 1000 m² is 600 m³/s; even at the sheltered 5 Pa with the flow exponent
+// 0.65 that is about 600 · 0.1^0.65 = 134 m³/s, some 480,000 m³/h, far
+// above 100 changes an hour of any office's volume. Storing it is refused
+// naming the result row, the window stays and the project is the project
+// it was; a flow of 0.6 stores its rate.
+TEST_F(StoredBoundsInEditors, ThePressureTestStoresNoAirChangeRateBeyondTheReadersBounds) {
+    ProgramSettings& settings = session->services().settings;
+    KD7module& p = session->project();
+    const Bytes before = test::FiledProject(p, settings, ui);
+    QPointer<QDialog> w = test::FromMenuItem(*main, "MNUprov", "WindCalculation_II");
+    ASSERT_NE(w, nullptr);
+    auto* sheltered = w->findChild<QRadioButton*>("AverageWind_1");
+    ASSERT_NE(sheltered, nullptr);
+    QTest::mouseClick(sheltered, Qt::LeftButton, {}, QPoint(6, sheltered->height() / 2));
+    ASSERT_TRUE(sheltered->isChecked());
+    for (const auto& [box, value] : {std::pair{"PressureMeasurment", "50"}, std::pair{"Surroundingarea", "1000"},
+                                     std::pair{"Hojd", "10"}, std::pair{"Temp", "20"}, std::pair{"Flow", "600"}})
+        test::Type(w->findChild<QLineEdit*>(box), value);
+    auto* rate = w->findChild<QLineEdit*>("ResultatText_0");
+    ASSERT_NE(rate, nullptr);
+    ASSERT_GT(rate->text().toDouble(), 100.0) << rate->text().toStdString();
+    ui.clear();
+    test::Press(*w, "Command2");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(ui.messages().size(), 1u);
+    for (const char* part : {"Air change rate", "0 to 100 1/h", "stored value is kept"})
+        EXPECT_NE(ui.messages().front().find(part), std::string::npos) << ui.messages().front();
+    ASSERT_TRUE(w && w->isVisible());
+    const Bytes after = test::FiledProject(p, settings, ui);
+    EXPECT_TRUE(after == before) << test::FirstRecordThatDiffers(p, settings, ui, before, after);
+
+    test::Type(w->findChild<QLineEdit*>("Flow"), "0.6");
+    const double shown = rate->text().toDouble();
+    ASSERT_GT(shown, 0.0);
+    ASSERT_LT(shown, 100.0);
+    ui.clear();
+    test::Press(*w, "Command2");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
+    EXPECT_TRUE(!w || !w->isVisible());
+    EXPECT_NEAR(p.building.Bv_Leaking, shown, 0.006);
+}
+
 // The fields the editors hold to the reader's bounds are found in its table
 // by the names they use: a name it does not know would bound nothing.
 TEST(StoredBoundsFields, EveryFieldTheEditorsBoundIsInTheReadersTable) {
@@ -392,7 +501,11 @@ TEST(StoredBoundsFields, EveryFieldTheEditorsBoundIsInTheReadersTable) {
           "building.Bv_Window(3, 3)", "building.Lv_InternalShade", "building.Bv_Wall(0, 0)", "building.Bv_Wall(3, 2)",
           "building.Bv_Roof(0)", "building.Bv_Roof(2)", "building.Bv_Totalyta", "building.Bv_Floor(0)", "building.Bv_VOLYM",
           "loads.Lv_diff_area(3)", "loads.Lv_SamEne(2, 3, 2, 2, 7)", "loads.Lv_SamEff(1, 1, 1, 1, 1)",
-          "climate.Kv_MarkReflektion", "record.Pv_OptionLimitA", "record.Pv_OptionLimitB"}) {
+          "climate.Kv_MarkReflektion", "record.Pv_OptionLimitA", "record.Pv_OptionLimitB",
+          "ventilation.Bv_SysLossTable(1, 1, 1)", "ventilation.Bv_SysLossTable(1, 2, 3)",
+          "ventilation.Bv_SysLossTable(1, 3, 1)", "ventilation.Bv_SysLossTable(1, 4, 2)",
+          "ventilation.Bv_SysLossTable(2, 1, 2)", "ventilation.Bv_SysLossTable(2, 4, 1)",
+          "building.Lv_MaxStoreEffekt"}) {
         const auto r = StoredValueRange(field);
         ASSERT_TRUE(r.has_value()) << field;
         EXPECT_LT(r->least, r->most) << field;

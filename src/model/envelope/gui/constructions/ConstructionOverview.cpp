@@ -148,6 +148,11 @@ double NetWall(const BuildingInput& b, int k) {
     return static_cast<double>(b.Bv_Wall(k, 0)) - b.Bv_Window(k, 0) - b.Bv_PortArea(k);
 }
 
+// The heat-storage figure the boxes give: an own time constant in hours, or the figure itself.
+double HeatStorageFigure(int massKind, double ownHours, double figure) {
+    return massKind == 3 ? std::floor(ownHours) * kMassPerHour : figure;
+}
+
 }  // namespace
 
 EnvelopeTotals FullTotals(const BuildingInput& b) {
@@ -580,6 +585,13 @@ bool ConstructionOverview::Commit(KD7module& p) {
             if (!bounded.within(field, TextOrDefault(services_.text, captionTexts[k], reads[k].caption),
                                 reads[k].value))
                 return false;
+        // The heat-storage figure as it is stored, named by the box it comes
+        // from: a negative one was raised to 1 without a word.
+        const int from = fields.massKind == 3 ? 9 : 8;
+        if (!bounded.within("building.Lv_MaxStoreEffekt",
+                            TextOrDefault(services_.text, captionTexts[from], reads[from].caption),
+                            HeatStorageFigure(fields.massKind, own, figure)))
+            return false;
     }
 
     const double envelope = EnvelopeArea(d);
@@ -619,8 +631,7 @@ bool ConstructionOverview::Commit(KD7module& p) {
     b.Bv_Leakfakt = StoredLeakageGrowth(b.Bv_Leaking, b.Bv_Leaking2);
     b.Bl_InternalMassKind = static_cast<std::int16_t>(fields.massKind);
     b.Bv_InternalMassOwn = static_cast<std::int32_t>(std::floor(own));
-    b.Lv_MaxStoreEffekt = static_cast<float>(
-        std::max(1.0, fields.massKind == 3 ? std::floor(own) * kMassPerHour : figure));
+    b.Lv_MaxStoreEffekt = static_cast<float>(std::max(1.0, HeatStorageFigure(fields.massKind, own, figure)));
     for (int i : {0, 1, 3, 4}) b.Pl_stdkomp(i) = fields.standard[static_cast<std::size_t>(i)] ? 1 : 0;
     b.Pl_stdkomp(2) = p.building.Pl_stdkomp(2);
     b.Bv_VOLYM = static_cast<float>(volume);

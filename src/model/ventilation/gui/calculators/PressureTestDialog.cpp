@@ -1,6 +1,7 @@
 #include "model/ventilation/gui/calculators/PressureTestDialog.h"
 
 #include "base/FormatPattern.h"
+#include "editors/StoredBounds.h"
 #include "platform/UserDialogs.h"
 
 #include <charconv>
@@ -178,6 +179,10 @@ bool PressureTestDialog::Store(BuildingInput& b, VentilationState& v) const {
     // The rates as shown (two decimals); without a result none.
     const float leaking = hasResult_ ? static_cast<float>(PressureTestNumber(ResultatText[0]).value_or(0)) : 0.0f;
     const float leaking2 = hasResult_ ? static_cast<float>(PressureTestNumber(ResultatText[7]).value_or(0)) : 0.0f;
+    // A rate the project reader would refuse (a measured flow no envelope
+    // lets through) stays out of the building, told by its row.
+    const StoredBounds bounds{s_.text, s_.ui, s_.decimalSign, T(17006, "Vind")};
+    if (!bounds.within("building.Bv_Leaking", Result[0], leaking)) return false;
     b.Bv_Leaking = leaking;
     b.Bv_Leaking2 = leaking2;
     b.Bv_Leakfakt = LeakFactorOf(leaking, leaking2);

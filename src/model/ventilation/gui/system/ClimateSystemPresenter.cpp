@@ -529,6 +529,23 @@ bool ClimateSystemPresenter::TemperatureInBounds(int u, int box, double value, c
         FieldNumber(storedTemperature(project_, u, box), kTemperatureDecimals))
         return true;
     if (!s_.ui) return false;
+    std::string shown = typed;
+    while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+    while (!shown.empty() && shown.front() == ' ') shown.erase(shown.begin());
+    // An emptied box is told as empty, not as a temperature of 0 °C.
+    if (shown.empty())
+        s_.ui->message(TextWith(s_.text, 20980, "%1 är tom. Skriv ett tal från %2. Det lagrade värdet står kvar.",
+                                {TemperatureCaption(u, box, split), TemperatureBounds()}),
+                       text(8701, "Klimathållningssystem"), MessageIcon::Warning);
+    else
+        s_.ui->message(TextWith(s_.text, 15307, "%1: %2 ligger utanför %3. Det lagrade värdet står kvar.",
+                                {TemperatureCaption(u, box, split), shown + " °C", TemperatureBounds()}),
+                       text(8701, "Klimathållningssystem"), MessageIcon::Warning);
+    return false;
+}
+
+std::string ClimateSystemPresenter::TemperatureCaption(int u, int box, bool split) const {
+    const bool lowest = box == kLowestDay || box == kLowestNight;
     const bool highest = box == kHighestDay || box == kHighestNight;
     const bool night = box >= kLowestNight;
     const std::string row = lowest    ? TextOrDefault(s_.text, 13708, "Lägsta tillåtna temperatur")
@@ -540,18 +557,16 @@ bool ClimateSystemPresenter::TemperatureInBounds(int u, int box, double value, c
         : u == 2   ? (night ? TextOrDefault(s_.text, 15312, "helg natt") : TextOrDefault(s_.text, 15311, "helg dag"))
         : night    ? TextOrDefault(s_.text, 15310, "vardag natt")
                    : TextOrDefault(s_.text, 15309, "vardag dag");
-    std::string shown = typed;
-    while (!shown.empty() && shown.back() == ' ') shown.pop_back();
-    while (!shown.empty() && shown.front() == ' ') shown.erase(shown.begin());
-    const std::string bounds = TextWith(s_.text, 15308, "%1 till %2",
-                                        {FieldNumber(kLowestIndoorTemperature, 0, s_.decimalSign),
-                                         FieldNumber(kHighestIndoorTemperature, 0, s_.decimalSign)}) +
-                               " °C";
-    s_.ui->message(TextWith(s_.text, 15307, "%1: %2 ligger utanför %3. Det lagrade värdet står kvar.",
-                            {row + ", " + column, shown + " °C", bounds}),
-                   text(8701, "Klimathållningssystem"), MessageIcon::Warning);
-    return false;
+    return row + ", " + column;
 }
+
+std::string ClimateSystemPresenter::TemperatureBounds() const {
+    return TextWith(s_.text, 15308, "%1 till %2",
+                    {FieldNumber(kLowestIndoorTemperature, 0, s_.decimalSign),
+                     FieldNumber(kHighestIndoorTemperature, 0, s_.decimalSign)}) +
+           " °C";
+}
+
 
 float ClimateSystemPresenter::storedTemperature(const VentilationState& v, int u, int box) {
     switch (box) {

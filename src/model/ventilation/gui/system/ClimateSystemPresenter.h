@@ -284,6 +284,10 @@ public:
     // tenth the box shows). Outside, one message names the field (with the
     // day type when `split`) and the bounds, and the stored value stays.
     bool TemperatureInBounds(int u, int box, double value, const std::string& typed, bool split) const;
+    // Indoor-temperature box `box` of user-day type u as the messages name
+    // it, and the bounds it is held to ("5 to 35 °C").
+    std::string TemperatureCaption(int u, int box, bool split) const;
+    std::string TemperatureBounds() const;
 
     // The system editor for the shown user-day type.
     ClimateEditorValues EditorValues() const;

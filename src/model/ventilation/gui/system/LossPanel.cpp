@@ -4,6 +4,7 @@
 #include "base/FormatPattern.h"
 #include "base/NumericHelpers.h"
 #include "base/NumericInput.h"
+#include "editors/StoredBounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -212,6 +213,34 @@ void StoreLossPanel(const LossPanelFields& f, int kind, VentilationState& v, int
         put(21, 1);
         put(20, 1);
     }
+}
+
+bool LossPanelWithinBounds(const LossPanelFields& f, int kind, int u, bool exchanger, const StoredBounds& bounds,
+                           const LossPanelCaptions& captions) {
+    // The fields the reader names: the table's row (the element's a + 1) and column.
+    const auto field = [u](int row, int column) {
+        return "ventilation.Bv_SysLossTable(" + std::to_string(u) + ", " + std::to_string(row) + ", " +
+               std::to_string(column) + ")";
+    };
+    const auto read = [](const std::string& t) -> std::optional<double> { return Num(t); };
+    const auto ok = [&](int row, int column, const std::string& caption, const std::string& typed) {
+        return bounds.typed(field(row, column), caption, typed, read).has_value();
+    };
+    if (kind >= 1 && kind <= 3) {
+        for (int i = 0; i < 6; ++i) {
+            if ((i == 1 || i == 4) && !exchanger) continue;
+            if (!ok(i < 3 ? 1 : 2, i % 3 + 1, captions.share[i], f.lees[i])) return false;
+        }
+        const std::string* eff[4] = {&f.inEngEff, &f.inFanEff, &f.exEngEff, &f.exFanEff};
+        for (int k = 0; k < 4; ++k)
+            if (!ok(3 + k / 2, 1 + k % 2, captions.eff[k], *eff[k])) return false;
+        return true;
+    }
+    if (!ok(2, 1, captions.share[3], f.lees[3])) return false;
+    // The one fan of an exhaust-air system stands for both.
+    if (kind == 4)
+        return ok(4, 1, captions.eff[2], f.exEngEff) && ok(4, 2, captions.eff[3], f.exFanEff);
+    return true;
 }
 
 void RecalcFanRiseTable(FanRiseTable& t) {

@@ -16,6 +16,8 @@
 
 namespace kd7 {
 
+struct StoredBounds;
+
 // The volumetric heat capacity of air the panel works with, J/(m³·K).
 inline constexpr double kLossPanelAirHeat = 1215.6;
 
@@ -66,6 +68,19 @@ void SetLossDefaults(LossPanelFields& f, int kind, const std::string& caption, c
 // The panel's OK: the loss table and the lowest temperature of user-day
 // type u by kind. The SFP of the panel goes back to the editor's box.
 void StoreLossPanel(const LossPanelFields& f, int kind, VentilationState& v, int u);
+// The boxes the panel's OK stores, as the panel captions them: the motor
+// and fan efficiency of the supply and the exhaust fan (0..3) and the six
+// loss shares.
+struct LossPanelCaptions {
+    std::array<std::string, 4> eff{};
+    std::array<std::string, 6> share{};
+};
+// Before StoreLossPanel: every box the panel stores for `kind` whose field
+// the project reader bounds (the efficiencies and the loss shares) is a
+// number within those bounds; otherwise one message naming the box, and
+// false. The shares at the exchanger count only where `exchanger` shows them.
+bool LossPanelWithinBounds(const LossPanelFields& f, int kind, int u, bool exchanger, const StoredBounds& bounds,
+                           const LossPanelCaptions& captions);
 // The standard value of element (a, b) of the loss table for `kind` (a 0..5,
 // b 0..6; the table's row is a + 1).
 float LossDefault(int kind, int a, int b);

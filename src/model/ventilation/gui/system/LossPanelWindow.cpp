@@ -1,6 +1,7 @@
 #include "model/ventilation/gui/system/LossPanelWindow.h"
 
 #include "base/FormatPattern.h"
+#include "editors/StoredBounds.h"
 #include "model/ventilation/gui/views/PaintedPlot.h"
 #include "platform/gui/PageSurfaces.h"
 #include "platform/gui/QtDrawingSurface.h"
@@ -63,6 +64,7 @@ LossPanelWindow::LossPanelWindow(Setup setup, QWidget* parent)
             auto* e = new QLineEdit(box);
             e->setObjectName(QString("%1_%2").arg(prefix, effNames[j]));
             eff_[2 * k + j] = e;
+            captions_.eff[2 * k + j] = (title + ", " + effLabels[j]).toStdString();
             bg->addWidget(new QLabel(effLabels[j], box), j, 0);
             bg->addWidget(e, j, 1);
             bg->addWidget(new QLabel("%", box), j, 2);
@@ -127,6 +129,10 @@ LossPanelWindow::LossPanelWindow(Setup setup, QWidget* parent)
     connect(b[2], &QPushButton::clicked, this, [this] { Print(); });
     connect(b[3], &QPushButton::clicked, this, [this] {
         read();
+        // A value the project reader would refuse stays out of the system;
+        // the panel stays open on it.
+        const StoredBounds bounds{s_.text, s_.ui, s_.decimalSign, windowTitle().toStdString()};
+        if (!LossPanelWithinBounds(f_, s_.kind, s_.dayType, layout_.exchanger, bounds, captions_)) return;
         if (s_.ok) s_.ok(f_);
         accept();
     });
@@ -169,6 +175,7 @@ QLabel* LossPanelWindow::buildShares(QGridLayout* g) {
         lees_[i] = new QLineEdit(shares);
         lees_[i]->setObjectName(QString("Lees_%1").arg(i));
         lees_[i]->setMinimumWidth(70);
+        if (i < 6) captions_.share[i] = shareName[i].toStdString();
         sg->addWidget(new QLabel(shareName[i], shares), i, 0);
         sg->addWidget(lees_[i], i, 1);
         if (i < 8) sg->addWidget(new QLabel("[%]", shares), i, 2);

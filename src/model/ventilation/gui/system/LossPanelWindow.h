@@ -20,16 +20,21 @@ class QRadioButton;
 
 namespace kd7 {
 
+class UserDialogs;
+
 class LossPanelWindow : public QDialog {
     Q_OBJECT
 public:
     struct Setup {
         LossPanelFields fields;
         int kind = 1;
+        int dayType = 1;  // the user-day type whose loss table the panel edits
         double recovery = 0;
         char decimalSign = '.';   // the program's, for the figures the panel writes
         std::string supplyTemp;   // the editor's supply-air temperature (`invalue` 1)
         kd7::Texts text;
+        // Tells a refused box at OK; null: refused without a word.
+        UserDialogs* ui = nullptr;
         std::function<void(const LossPanelFields&)> ok;
         // Prints the drawing under its title; empty: nothing is printed.
         std::function<bool(const LossPanelPicture&, const std::string& title)> print;
@@ -74,6 +79,7 @@ private:
     std::array<QLabel*, 14> inTemp_{};
     std::array<QLabel*, 8> outTemp_{}, chTemp_{};
     ClassTempTables temps_;
+    LossPanelCaptions captions_;
 };
 
 }  // namespace kd7

@@ -465,6 +465,8 @@ void SystemEditorExtras::OpenLossPanel() {
     QLineEdit* recovery = box("invalue_5");
     LossPanelWindow::Setup s;
     s.kind = kind_;
+    s.dayType = u;
+    s.ui = editor_.services().ui;
     s.fields = FillLossPanel(editor_.draft(), u, fantal ? S(fantal->text()) : std::string(), editor_.services().decimalSign);
     s.recovery = recovery ? QString(recovery->text()).replace(',', '.').toDouble() : 0;
     if (kind_ > 3) s.recovery = 0;

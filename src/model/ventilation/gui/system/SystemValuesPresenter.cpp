@@ -378,7 +378,19 @@ bool SystemValuesPresenter::Commit() {
     for (int d = 1; d <= last; ++d) {
         for (int item : kItems) {
             const bool read = item == kLowestDay || item == kLowestNight || coolOnMemory_[d];
-            if (read && !Number(memory_[d][item])) return refuse(memory_[d][item]);
+            if (!read || Number(memory_[d][item])) continue;
+            // A temperature that is no number is told by its box.
+            if (s_.ui) {
+                std::string shown = memory_[d][item];
+                while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+                while (!shown.empty() && shown.front() == ' ') shown.erase(shown.begin());
+                s_.ui->message(TextWith(s_.text, 20981,
+                                        "%1: \"%2\" är inget tal. Skriv ett tal från %3. Det lagrade värdet står kvar.",
+                                        {model_->TemperatureCaption(d, item, split_), shown,
+                                         model_->TemperatureBounds()}),
+                               text(8701, "Klimathållningssystem"), MessageIcon::Warning);
+            }
+            return false;
         }
         for (int k = 0; k < 3; ++k)
             if (!Number(limitText_[d][k])) return refuse(limitText_[d][k]);
