@@ -91,22 +91,22 @@ TEST(DesignHeatPower, TheAdjoiningPartLosesAtItsOwnTemperature) {
     const float without = (50 + 10.13f) * 38 / 1000;
     for (const int16_t byProgram : {0, 1}) {
         SCOPED_TRACE(byProgram);
+        // 25 W/K to the part at 10 °C by day and 5 °C by night.
+        const auto withPart = [byProgram](Box& b) {
+            b.data.UAByProgram = byProgram;
+            b.run.Bv_UA(7) = 25;
+            b.vent.ExternalPart.Temp(0) = 10;
+            b.vent.ExternalPart.Temp(1) = 5;
+            b.Run();
+        };
         Box box;
         box.data.DayNightDiffer = 1;
-        box.data.UAByProgram = byProgram;
-        box.run.Bv_UA(7) = 25;
-        box.vent.ExternalPart.Temp(0) = 10;
-        box.vent.ExternalPart.Temp(1) = 5;
-        box.Run();
+        withPart(box);
         EXPECT_NEAR(box.data.BuildingPower(2), without + (byProgram ? 0.25f : 0.0f), 1e-4);
         EXPECT_NEAR(box.data.BuildingPower(3), without + (byProgram ? 0.375f : 0.0f), 1e-4);
         Box area;
         area.data.WholeBuilding = 0;
-        area.data.UAByProgram = byProgram;
-        area.run.Bv_UA(7) = 25;
-        area.vent.ExternalPart.Temp(0) = 10;
-        area.vent.ExternalPart.Temp(1) = 5;
-        area.Run();
+        withPart(area);
         // W/m² of the 100 m²; the night's case for both day parts.
         EXPECT_NEAR(area.data.BuildingPower(2), without * 10 + (byProgram ? 3.75f : 0.0f), 1e-3);
         EXPECT_NEAR(area.data.BuildingPower(3), without * 10 + (byProgram ? 3.75f : 0.0f), 1e-3);
