@@ -19,6 +19,7 @@
 #include "session/ProjectSession.h"
 #include "files/SystemTemplate.h"
 #include "simulation/accumulation/DesignHeatPower.h"
+#include "simulation/driver/Driver.h"
 #include "simulation/project/KD7module.h"
 #include "ui/mainwindow/LanguageTable.h"
 #include "ui/mainwindow/MainWindow.h"
@@ -46,6 +47,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 namespace kd7 {
 namespace {
@@ -809,8 +811,13 @@ TEST_F(ClimateSystemMenu, AFullFlowTypedInCubicMetresPerHourReachesTheRun) {
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->findChild<QLineEdit*>("MaxFlowExc")->text(), typed);
     EXPECT_EQ(e->findChild<QComboBox*>("SelSortMaxFlow")->currentIndex(), 7);
-    // The needed flow of a constant air volume: the last run's design flow.
-    EXPECT_NEAR(Number(*e, "FlodesVisning_0"), p.run.Bv_SupplyAirFlow_DimRun(1), 1e-5);
+    // The needed flow of a constant air volume: the flow for the highest
+    // temperature worked out with the dialog's values.
+    ScriptedRunContext ctx;
+    const std::optional<double> needed =
+        MaxTempFlowOfLastRun(p, w->editor().draft(), 1, &session->services().settings.GS(), ctx);
+    ASSERT_TRUE(needed);
+    EXPECT_NEAR(Number(*e, "FlodesVisning_0"), *needed, 1e-5);
     Press(*e, "Cancel");
     Press(*w, "Cancel");
 }
@@ -1624,6 +1631,53 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, SfpWindowsLanguage,
                          [](const auto& info) {
                              return std::string(info.param == test::ShownLanguage::English ? "English" : "Swedish");
                          });
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// The needed flow the editor shows is worked out from the dialog's values,
+// not read from the last run: the supply air carries away the room's heat
+// surplus at the highest temperature, ρc·q·(Tmax − Ts), so a supply 4 K
+// warmer asks for (Tmax − Ts) / (Tmax − Ts − 4) times the flow, without a
+// new calculation (the last run's flow would stay the same).
+TEST_F(ClimateSystemMenu, TheNeededFlowHoldsTheHighestTemperatureWithTheDialogsSupplyAir) {
+    KD7module& p = session->project();
+    VentilationState& v = p.ventilation;
+    v.Bv_Systemval(1) = 1;
+    v.Lv_MaxTillatenTemp(1, 1) = v.Lv_MaxTillatenTemp(1, 2) = 24;
+    v.Lv_BörTemp(1, 1) = v.Lv_BörTemp(1, 2) = 23;
+    v.Bl_AC(1) = 1;
+    v.Bv_SupplyAirTemp_low(1) = 10;
+    ASSERT_TRUE(session->Calculate("test").ok);
+    const RunState before = p.run;
+
+    // The dialog starts from the project's values; the supply temperature
+    // changes between two openings, the run does not.
+    auto shownAt = [&](float supply) {
+        v.Bv_SupplyAirTemp_low(1) = supply;
+        SystemTypeWindow* w = open();
+        if (!w) return -1.0;
+        EXPECT_FLOAT_EQ(w->editor().draft().Bv_SupplyAirTemp_low(1), supply);
+        EXPECT_FLOAT_EQ(w->editor().draft().Lv_MaxTillatenTemp(1, 1), 24);
+        SystemEditorWindow* e = openEditor(*w);
+        if (!e) return -1.0;
+        const double q = Number(*e, "FlodesVisning_0");
+        Press(*e, "Cancel");
+        QCoreApplication::processEvents();
+        Press(*w, "Cancel");
+        QCoreApplication::processEvents();
+        return q;
+    };
+    const double at10 = shownAt(10);
+    const double at14 = shownAt(14);
+    ASSERT_GT(at10, 0.01);
+    EXPECT_NEAR(at14, at10 * (24 - 10) / (24 - 14.0), 2e-5 + 1e-4 * at14);
+    // Working it out leaves the last run's figures as they were.
+    EXPECT_TRUE(p.run == before);
+}
 
 }  // namespace
 }  // namespace kd7

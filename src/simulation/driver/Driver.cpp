@@ -1380,6 +1380,36 @@ std::optional<float> FanSetUpFlowOfLastRun(const KD7module& project, int u, floa
     return static_cast<float>(q);
 }
 
+std::optional<double> MaxTempFlowOfLastRun(const KD7module& project, const VentilationState& values, int u,
+                                           const ShemaGrupp* schedules, RunContext& ctx) {
+    if (!project.results.ResultsCurrent || u < 1 || u > 2) return std::nullopt;
+    // The routine writes the run's tables and fan shares: copies, as above,
+    // over the input with the dialog's ventilation values.
+    KD7module input = project;
+    input.ventilation = values;
+    const float supplyTemp = values.Bv_SupplyAirTemp_low(u);
+    RunState run = project.run;
+    ResultState results = project.results;
+    DriverArguments args;
+    args.schedules = schedules;
+    RunFrame f(input, run, results, ctx, args);
+    run.USERDAY_I = static_cast<int16_t>(u);
+    // Without a highest temperature the flow is the dialog's highest flow.
+    run.Bv_SupplyAirFlow_MaxRun(u) = values.Bv_SupplyAirFlow_Max(u);
+    CopyFanSchedules(f);
+    RunFanSchedule& fan = f.FanSchedule(u);
+    Shema* schedule = fan.found ? &fan.schedule : nullptr;
+    RoomBalanceExtras extras;
+    extras.fanSchedule = schedule;
+    SetAdjoiningPartTemps(extras, f.vent);
+    const ClassPhysics phys{input.building, f.vent, extras, run};
+    const FanFlowInputs in{input.envelope, args.options, {}, false};
+    const double q =
+        AirFlowForMaxTemp(phys, in, FanScheduleSlot{fan.listed, schedule}, supplyTemp, run.Kl_FtempMax(0), 1, ctx);
+    if (!std::isfinite(q)) return std::nullopt;
+    return q;
+}
+
 RunOutcome D____M_A_I_N(KD7module& project, RunContext& ctx, const DriverArguments& args, DriverSteps* steps) {
     DriverSteps built;
     DriverSteps& s = steps ? *steps : built;

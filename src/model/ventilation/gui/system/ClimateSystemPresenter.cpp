@@ -945,7 +945,7 @@ void ClimateSystemPresenter::TypeMaxFlow(ClimateEditorValues& v, const std::stri
 void ClimateSystemPresenter::ChangeMaxFlowUnit(ClimateEditorValues& v, int sort) const {
     v.maxFlowSort = std::clamp(sort, 0, kAirFlowUnitCount - 1);
     if (v.autoFlowShown && v.autoFlow)
-        v.maxFlowBase = Decimals(s_.neededFlow ? s_.neededFlow(shown_) : 0.0, 5, s_.decimalSign);
+        v.maxFlowBase = Decimals(NeededFlow(shown_), 5, s_.decimalSign);
     if (v.maxFlowSort == 0) {
         v.maxFlow = v.maxFlowBase;
     } else {
@@ -991,7 +991,7 @@ std::array<std::string, 2> ClimateSystemPresenter::NeededFlowTexts(int sort) con
     switch (v_.Bv_Systemval(u)) {
     case 1:
     case 2:
-    case 3: q = s_.neededFlow ? s_.neededFlow(u) : 0.0; break;
+    case 3: q = NeededFlow(u); break;
     case 4: q = std::max(v_.Bv_HygienFlow(u, 1), v_.Bv_HygienFlow(u, 2)); break;
     case 5: return {"0", "0"};
     default: return {};
