@@ -1681,3 +1681,77 @@ TEST_F(ClimateSystemMenu, TheNeededFlowHoldsTheHighestTemperatureWithTheDialogsS
 
 }  // namespace
 }  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// The needed flow of the new office, by hand from its room's figures: the
+// supply air carries away the heat surplus at the highest indoor temperature,
+// the largest internal and solar gain plus what the envelope lets in at the
+// warmest class of the climate, less what the ground takes:
+//   s = G + ((UA_walls,roof + UA_windows)(T_out − T_max) + UA_ground (T_ground − T_max)) / A   [W/m²]
+//   q = s / (ρc (T_max − T_supply)),  ρc = 1215.6 J/(m³K) = 1.2156 J/(l·K)   [l/s m²]
+// with the highest temperature typed in the dialog, not the last run's.
+TEST_F(ClimateSystemMenu, TheOfficesNeededFlowCarriesItsHeatSurplusAtTheHighestTemperature) {
+    ASSERT_TRUE(test::NewCalculated(*session, KindOffice));
+    KD7module& p = session->project();
+    VentilationState& v = p.ventilation;
+    v.Bv_Systemval(1) = 1;
+    v.Lv_MaxTillatenTemp(1, 1) = v.Lv_MaxTillatenTemp(1, 2) = 24;
+    v.Lv_BörTemp(1, 1) = v.Lv_BörTemp(1, 2) = 23;
+    v.Bl_AC(1) = 1;
+    v.Bv_SupplyAirTemp_low(1) = 14;
+    ASSERT_TRUE(session->Calculate("test").ok);
+    const RunState& r = p.run;
+    const RunState before = p.run;
+
+    // The room's figures the last run left.
+    const double area = p.building.Bv_Totalyta;
+    ASSERT_GT(area, 0);
+    const double uaEnvelope = static_cast<double>(r.Bv_UA(6)) + r.Bv_UA(8);
+    ASSERT_GT(uaEnvelope, 0);
+    EXPECT_FLOAT_EQ(r.Bv_UA(7), 0);  // no adjoining part
+    const int warmest = r.Kl_FtempMax(0);
+    const double outdoor = warmest / 2.0;
+    const double ground = r.GroundSideTemp(0, 1, warmest);
+    double gain = -1e9;
+    for (int k = r.Kl_AllClassMin(0); k <= r.Kl_AllClassMax(0); ++k)
+        for (int dp = 1; dp <= 2; ++dp) gain = std::max(gain, static_cast<double>(r.Lv_GainPerArea(1, 0, dp, k)));
+    // The office's gains on its ordinary days outweigh those of the design
+    // days by far: the ordinary day decides the design case.
+    for (int i : {4, 5, 7, 8}) ASSERT_GT(gain, 2.0 * r.Lv_DesignGains(i)) << i;
+
+    const double tMax = 26, supply = 14;
+    const double surplus =
+        gain + (uaEnvelope * (outdoor - tMax) + static_cast<double>(r.Bv_GroundUA) * (ground - tMax)) / area;
+    const double byHand = surplus / (1.2156 * (tMax - supply));
+    ASSERT_GT(byHand, 0.5);
+
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Type(*w, "tvarde_1", "26");
+    Type(*w, "tvarde_11", "26");
+    SystemEditorWindow* e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    // Typed, not yet stored (the dialog stores its boxes on its OK).
+    EXPECT_FLOAT_EQ(w->editor().draft().Lv_MaxTillatenTemp(1, 1), 24);
+    EXPECT_NEAR(Number(*e, "FlodesVisning_0"), byHand, 1e-4 * byHand);
+    // In m³/h for the whole building: × A × 3.6, shown to two decimals.
+    auto* unit = e->findChild<QComboBox*>("CalcSort");
+    ASSERT_NE(unit, nullptr);
+    unit->setFocus();
+    QTest::keyClick(unit, Qt::Key_Home);
+    for (int i = 0; i < 7; ++i) QTest::keyClick(unit, Qt::Key_Down);
+    ASSERT_EQ(unit->currentIndex(), 7);
+    EXPECT_NEAR(Number(*e, "FlodesVisning_1"), byHand * area * 3.6, 0.006 + 1e-4 * byHand * area * 3.6);
+    Press(*e, "Cancel");
+    QCoreApplication::processEvents();
+    Press(*w, "Cancel");
+    QCoreApplication::processEvents();
+    // Working it out changed neither the project nor the last run.
+    EXPECT_FLOAT_EQ(v.Lv_MaxTillatenTemp(1, 1), 24);
+    EXPECT_TRUE(p.run == before);
+}
+
+}  // namespace
+}  // namespace kd7

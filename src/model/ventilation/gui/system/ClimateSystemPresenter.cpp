@@ -985,6 +985,28 @@ std::string ClimateSystemPresenter::AutoFlowCaption(const ClimateEditorValues& v
     return v.maxFlow + " " + AirFlowUnitText(v.maxFlowSort, text(3850, "av referensflöde"));
 }
 
+double ClimateSystemPresenter::NeededFlow(int u) const {
+    if (!s_.neededFlow) return 0.0;
+    if (u < 1 || u > 2) return s_.neededFlow(u, v_);
+    // The highest temperatures are typed in this dialog and stored on its
+    // OK: the flow is worked out with them as typed. A box that is no number
+    // yet (a lone minus while typing) keeps the stored value; the check on
+    // OK names it.
+    VentilationState values = v_;
+    for (int dp = 1; dp <= 2; ++dp) {
+        const int box = dp == 1 ? kHighestDay : kHighestNight;
+        if (!coolOn_[u]) {
+            values.Lv_MaxTillatenTemp(u, dp) = kNoLimit;
+            continue;
+        }
+        const float stored = storedTemperature(v_, u, box);
+        const std::string& t = tvarde_[u][box];
+        if (t.empty() || FieldUnchanged(t, stored, kTemperatureDecimals)) continue;
+        if (const std::optional<double> n = number(t)) values.Lv_MaxTillatenTemp(u, dp) = static_cast<float>(*n);
+    }
+    return s_.neededFlow(u, values);
+}
+
 std::array<std::string, 2> ClimateSystemPresenter::NeededFlowTexts(int sort) const {
     const int u = shown_;
     double q = 0;

@@ -255,8 +255,9 @@ public:
     // draught; both empty for no system.
     std::array<std::string, 2> NeededFlowTexts(int sort) const;
     // The full flow (l/s m²) that holds the highest allowed temperature in
-    // user-day type u with the dialog's current values; 0 without the service.
-    double NeededFlow(int u) const { return s_.neededFlow ? s_.neededFlow(u, v_) : 0.0; }
+    // user-day type u with the dialog's current values, the highest
+    // temperatures as their boxes hold them; 0 without the service.
+    double NeededFlow(int u) const;
 
     // Night operation. The fans' night box clicked: clearing it for an
     // exhaust-air system also clears forced night cooling.
