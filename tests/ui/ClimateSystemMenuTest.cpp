@@ -1755,3 +1755,68 @@ TEST_F(ClimateSystemMenu, TheOfficesNeededFlowCarriesItsHeatSurplusAtTheHighestT
 
 }  // namespace
 }  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// A unit picked from a list by the keyboard, as a user steps through it.
+void PickUnit(QWidget& w, const char* list, int index) {
+    auto* c = w.findChild<QComboBox*>(list);
+    ASSERT_NE(c, nullptr) << list;
+    ASSERT_TRUE(c->isVisible()) << list;
+    c->setFocus();
+    QTest::keyClick(c, Qt::Key_Home);
+    for (int i = 0; i < index; ++i) QTest::keyClick(c, Qt::Key_Down);
+    ASSERT_EQ(c->currentIndex(), index) << list;
+}
+
+// A hygiene flow typed in one unit shows beside it in l/s m², by hand:
+// 1 l/s = 2.119 cfm = 3.6 m³/h over the floor area A. The per-cent unit
+// refers to the largest of the full and the two hygiene flows in l/s m², as
+// their boxes hold them, whatever unit a hygiene flow was typed in.
+TEST_F(ClimateSystemMenu, AHygieneFlowTypedInOneUnitShowsInTheOtherByHand) {
+    KD7module& p = session->project();
+    const double area = p.building.Bv_Totalyta;
+    ASSERT_GT(area, 0);
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "SYSTEMVAL_1");
+    SystemEditorWindow* e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+
+    PickUnit(*e, "SelSortHygDay_0", 10);  // cfm
+    Type(*e, "HygDayExc_0", "2119");
+    EXPECT_NEAR(Number(*e, "invalueHygDay_0"), 2119 / (area * 2.119), 1e-5);
+    PickUnit(*e, "SelSortHygDay_0", 7);  // m³/h: the same flow, 3600 m³/h
+    EXPECT_NEAR(Number(*e, "HygDayExc_0"), 3600, 0.005 + 3.6 * area * 5e-6);
+    // 5 l/s m² typed in m³/h, larger than the full flow.
+    const double day = 5;
+    ASSERT_LT(Number(*e, "invalueMaxFlow"), day);
+    const QString typed = QString::number(day * area * 3.6, 'f', 2);
+    Type(*e, "HygDayExc_0", typed);
+    EXPECT_NEAR(Number(*e, "invalueHygDay_0"), typed.toDouble() / (area * 3.6), 1e-5);
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    ASSERT_NEAR(p.ventilation.Bv_HygienFlow(1, 1), day, 1e-4);
+    ASSERT_EQ(p.ventilation.Bl_FlowSortProject(1, 3), 7);
+
+    // Reopened with the day flow in m³/h: 50 % of the reference is half of
+    // the 5 l/s m², not half of 5 read once more as m³/h.
+    w = open();
+    ASSERT_NE(w, nullptr);
+    e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->findChild<QComboBox*>("SelSortHygDay_0")->currentIndex(), 7);
+    PickUnit(*e, "SelSortHygNight_0", 9);  // per cent
+    Type(*e, "HygNightExc_0", "50");
+    EXPECT_NEAR(Number(*e, "invalueHygNight_0"), 0.5 * day, 1e-4);
+    Press(*e, "Cancel");
+    QCoreApplication::processEvents();
+    Press(*w, "Cancel");
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+}  // namespace kd7

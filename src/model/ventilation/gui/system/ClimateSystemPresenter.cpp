@@ -911,6 +911,8 @@ std::string Decimals(double v, int decimals, char sign) {
 
 double ClimateSystemPresenter::PercentBase() const {
     const int u = shown_;
+    // The hygiene flows as the editor holds them, in l/s m², whatever unit
+    // they were typed in: converted once more they would be a wrong reference.
     const double hygiene = std::max({0.0, static_cast<double>(v_.Bv_HygienFlow(u, 1)),
                                      static_cast<double>(v_.Bv_HygienFlow(u, 2))});
     switch (v_.Bv_Systemval(u)) {
