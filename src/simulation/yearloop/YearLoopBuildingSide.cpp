@@ -332,6 +332,11 @@ void FloatLower(const PhysicsTables& physics, ResultState& results, YearLoopClas
 // (a day ventilated at 5 l/s·m² loses six times its envelope's). A part the
 // water-borne cooling cools is the exception: its cooling takes what the air
 // removes at the part's mean, so only the envelope's share is left there.
+// The store meets the supply air's need as well where a part's heating
+// leaves it: a heated part is held at its lowest allowed temperature, the
+// heating takes the envelope's need there, and the supply air is lifted to
+// the temperature it needs only in a room within 1 K of that temperature;
+// a room the store keeps warmer on its mean is left to warm that air itself.
 double StoreCarriedOverDay(const DriverTables& driver, const PhysicsTables& physics, const YearLoopTables& loop,
                            int t, double leftOver, const double partHours[3], const bool cooled[3]) {
     const int u = driver.USERDAY_I;
@@ -341,9 +346,13 @@ double StoreCarriedOverDay(const DriverTables& driver, const PhysicsTables& phys
         // is none (a large flow would make a figure of it).
         const double heldOverMean =
             static_cast<double>(physics.Lv_BalansTemp(u, d, t)) - physics.Lv_BalansTempAlt(u, d, t);
-        if (std::fabs(heldOverMean) < 1e-4) continue;
         const double air = cooled[d] ? 0.0 : static_cast<double>(loop.Bv_FlowByClass(u, d, t)) * kAirHeat;
-        carried += partHours[d] * (physics.Bv_LossPerArea(d, t) + air) * heldOverMean;
+        if (std::fabs(heldOverMean) >= 1e-4)
+            carried += partHours[d] * (physics.Bv_LossPerArea(d, t) + air) * heldOverMean;
+        const double airNeed =
+            air * (static_cast<double>(physics.Bv_SupplyAirTempNeed(u, d, t)) - physics.InAirTemp_Room(u, d, t));
+        const double unmet = airNeed - loop.Bv_HeatParts(2, d, t);
+        if (loop.Bv_HeatParts(3, d, t) > 1e-6 && unmet > 1e-6) carried -= partHours[d] * unmet;
     }
     // A day that closes to rounding leaves nothing the store carries.
     if (!std::isfinite(carried) || !std::isfinite(leftOver) || std::fabs(leftOver) < 1e-6) return 0;

@@ -137,31 +137,38 @@ namespace {
 //   with a mean of 28.29 °C; the night floats at 0.25 l/s·m², held at
 //   23.87 °C with a mean of 26.18 °C:
 //   10 × 0.716 × 3.11 + 14 × (0.716 + 0.304) × (−2.31) = 22.3 − 33.0
-//   = −10.7 Wh/m² (the envelope alone: −0.9).
+//   = −10.7 Wh/m² (the envelope alone: −0.9);
+// - no highest temperature at 11 °C: the day is cooled, held at 27.74 °C
+//   with a mean of 24.77 °C; the night is heated, held at its minimum of
+//   21.00 °C with a mean of 22.28 °C, more than 1 K above it, so its supply
+//   air, 18 °C where it needs 21 °C, is not heated and the store warms it:
+//   10 × 0.716 × 2.97 + 14 × (0.716 + 0.304) × (−1.28) − 14 × 0.304 × 3
+//   = 21.3 − 18.3 − 12.8 = −9.8 Wh/m².
 TEST(StoreCarriedHeat, TheRoomsAirIsPartOfTheHeatTheStoreCarriesWhereTheCoolingDoesNotTakeIt) {
     struct AirCase {
         const char* name;
         void (*edit)(KD7module&);
+        int t;  // the class
         struct Part {
             double held, mean;
         } part[3];
         double hand;  // Wh/m² over the class's day
     };
+    auto noHighest = [](KD7module& p) {
+        for (int d = 1; d <= 2; ++d) p.ventilation.Lv_MaxTillatenTemp(1, d) = 999;
+    };
     const AirCase cases[] = {
-        {"the day's hygiene flow × 10",
+        {"the day's hygiene flow × 10 at 15 °C",
          [](KD7module& p) { p.ventilation.Bv_HygienFlow(1, 1) *= 10; },
+         30,
          {{}, {21.00, 21.59}, {23.00, 22.65}},
          -36.6},
-        {"no highest temperature",
-         [](KD7module& p) {
-             for (int d = 1; d <= 2; ++d) p.ventilation.Lv_MaxTillatenTemp(1, d) = 999;
-         },
-         {{}, {31.40, 28.29}, {23.87, 26.18}},
-         -10.7},
+        {"no highest temperature at 15 °C", noHighest, 30, {{}, {31.40, 28.29}, {23.87, 26.18}}, -10.7},
+        {"no highest temperature at 11 °C", noHighest, 22, {{}, {27.74, 24.77}, {21.00, 22.28}}, -9.8},
     };
-    const int t = 30;  // 15 °C
     for (const AirCase& c : cases) {
         SCOPED_TRACE(c.name);
+        const int t = c.t;
         const auto s = test::QuietSession();
         ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
         KD7module p = s->project();
@@ -178,6 +185,13 @@ TEST(StoreCarriedHeat, TheRoomsAirIsPartOfTheHeatTheStoreCarriesWhereTheCoolingD
             EXPECT_NEAR(p.run.ReturnTemp_Room(1, d, t), c.part[d].mean, 0.01) << "day part " << d;
             EXPECT_NEAR(p.run.Bv_LossPerArea(d, t), 0.716, 0.001);
         }
+        if (t == 22) {
+            // The heated night whose supply air is left to the store.
+            EXPECT_GT(p.run.Bv_HeatParts(3, 2, t), 0.1f);
+            EXPECT_FLOAT_EQ(p.run.InAirTemp_Room(1, 2, t), 18);
+            EXPECT_FLOAT_EQ(p.run.Bv_SupplyAirTempNeed(1, 2, t), 21);
+            EXPECT_NEAR(p.run.Bv_HeatParts(2, 2, t), 0.0f, 1e-6f);
+        }
         // Over the day the mass's share of the storage row cancels; what the
         // row holds is what the store carries, booked as a loss.
         const double carried = -(10.0 * steps.table(1, kBalanceStorage, t) + 14.0 * steps.table(2, kBalanceStorage, t));
@@ -190,19 +204,20 @@ TEST(StoreCarriedHeat, TheRoomsAirIsPartOfTheHeatTheStoreCarriesWhereTheCoolingD
 // −1.45 of 148.2 with no highest temperature; what is left is not the
 // store's (a day whose course sits on its minimum gets no heat for its
 // supply air), and the summary, the year and the months agree on the item.
+// Left open: under 2 % and under 0.2 % of the losses.
 TEST(StoreCarriedHeat, WithTheAirsShareTheYearLeavesLessOpen) {
     struct YearCase {
         const char* name;
         void (*edit)(KD7module&);
-        double before;  // kWh/m² open before, as a share of the losses
+        double after;  // the share of the losses at most left open
     };
     const YearCase cases[] = {
-        {"the day's hygiene flow × 10", [](KD7module& p) { p.ventilation.Bv_HygienFlow(1, 1) *= 10; }, 0.0334},
+        {"the day's hygiene flow × 10", [](KD7module& p) { p.ventilation.Bv_HygienFlow(1, 1) *= 10; }, 0.02},
         {"no highest temperature",
          [](KD7module& p) {
              for (int d = 1; d <= 2; ++d) p.ventilation.Lv_MaxTillatenTemp(1, d) = 999;
          },
-         0.0098},
+         0.002},
     };
     for (const YearCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,7 +232,7 @@ TEST(StoreCarriedHeat, WithTheAirsShareTheYearLeavesLessOpen) {
         const SummaryFigure *open = sum.Find("balance", "imbalance"), *losses = sum.Find("balance", "losses");
         const SummaryFigure* item = sum.Find("balance_items", "heat_carried_by_store");
         ASSERT_TRUE(open && losses && item);
-        EXPECT_LT(std::fabs(open->value), 0.6 * c.before * losses->value) << open->value << " of " << losses->value;
+        EXPECT_LT(std::fabs(open->value), c.after * losses->value) << open->value << " of " << losses->value;
         const ResultatClass& y = p.results.YearResultSet;
         EXPECT_NEAR(item->value, -y.HeatStoreCarried()->Ene(0) / 1000, 1e-4);
         double months = 0;
