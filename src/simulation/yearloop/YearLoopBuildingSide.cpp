@@ -347,12 +347,15 @@ double StoreCarriedOverDay(const DriverTables& driver, const PhysicsTables& phys
         const double heldOverMean =
             static_cast<double>(physics.Lv_BalansTemp(u, d, t)) - physics.Lv_BalansTempAlt(u, d, t);
         const double air = cooled[d] ? 0.0 : static_cast<double>(loop.Bv_FlowByClass(u, d, t)) * kAirHeat;
-        if (std::fabs(heldOverMean) >= 1e-4)
-            carried += partHours[d] * (physics.Bv_LossPerArea(d, t) + air) * heldOverMean;
         const double airNeed =
             air * (static_cast<double>(physics.Bv_SupplyAirTempNeed(u, d, t)) - physics.InAirTemp_Room(u, d, t));
         const double unmet = airNeed - loop.Bv_HeatParts(2, d, t);
-        if (loop.Bv_HeatParts(3, d, t) > 1e-6 && unmet > 1e-6) carried -= partHours[d] * unmet;
+        const bool heated = loop.Bv_HeatParts(3, d, t) > 1e-6;
+        // An unheated part whose supply air is warmed to its need has the
+        // envelope's loss at the mean in that need: only the air's share is left.
+        const double envelope = !heated && airNeed > 1e-6 && unmet <= 1e-6 ? 0.0 : physics.Bv_LossPerArea(d, t);
+        if (std::fabs(heldOverMean) >= 1e-4) carried += partHours[d] * (envelope + air) * heldOverMean;
+        if (heated && unmet > 1e-6) carried -= partHours[d] * unmet;
     }
     // A day that closes to rounding leaves nothing the store carries.
     if (!std::isfinite(carried) || !std::isfinite(leftOver) || std::fabs(leftOver) < 1e-6) return 0;

@@ -128,11 +128,13 @@ namespace {
 // and keeps only the envelope's. Two classes of the office worked by hand,
 // k = 0.716 W/m²·K for the envelope and leakage, the air 1.2156 W/m²·K per
 // l/s·m²:
-// - the day's hygiene flow × 10 at 15 °C outdoors: the day floats at
-//   5 l/s·m², held at its minimum of 21.00 °C with a mean of 21.59 °C; the
-//   night is cooled, held at 23.00 °C with a mean of 22.65 °C:
-//   10 × (0.716 + 6.078) × (21.00 − 21.59) + 14 × 0.716 × (23.00 − 22.65)
-//   = −40.1 + 3.5 = −36.6 Wh/m² (the envelope alone: −0.7);
+// - the day's hygiene flow × 10 at 15 °C outdoors: the day at 5 l/s·m² is
+//   held at its minimum of 21.00 °C with a mean of 21.59 °C, its supply air
+//   warmed to what it needs (a need that takes the envelope at the mean, so
+//   only the air's share is left); the night is cooled, held at 23.00 °C
+//   with a mean of 22.65 °C:
+//   10 × 6.078 × (21.00 − 21.59) + 14 × 0.716 × (23.00 − 22.65)
+//   = −35.9 + 3.5 = −32.4 Wh/m² (the envelope alone: −0.7);
 // - no highest temperature at 15 °C: the day is cooled, held at 31.40 °C
 //   with a mean of 28.29 °C; the night floats at 0.25 l/s·m², held at
 //   23.87 °C with a mean of 26.18 °C:
@@ -162,7 +164,7 @@ TEST(StoreCarriedHeat, TheRoomsAirIsPartOfTheHeatTheStoreCarriesWhereTheCoolingD
          [](KD7module& p) { p.ventilation.Bv_HygienFlow(1, 1) *= 10; },
          30,
          {{}, {21.00, 21.59}, {23.00, 22.65}},
-         -36.6},
+         -32.4},
         {"no highest temperature at 15 °C", noHighest, 30, {{}, {31.40, 28.29}, {23.87, 26.18}}, -10.7},
         {"no highest temperature at 11 °C", noHighest, 22, {{}, {27.74, 24.77}, {21.00, 22.28}}, -9.8},
     };
@@ -201,10 +203,8 @@ TEST(StoreCarriedHeat, TheRoomsAirIsPartOfTheHeatTheStoreCarriesWhereTheCoolingD
 
 // With the air's share the office's year closes closer: its figures before
 // closure, kWh/m², were −7.53 of 225.6 with the day's hygiene flow × 10 and
-// −1.45 of 148.2 with no highest temperature; what is left is not the
-// store's (a day whose course sits on its minimum gets no heat for its
-// supply air), and the summary, the year and the months agree on the item.
-// Left open: under 2 % and under 0.2 % of the losses.
+// −1.45 of 148.2 with no highest temperature; under 0.2 % of the losses is
+// left, and the summary, the year and the months agree on the item.
 TEST(StoreCarriedHeat, WithTheAirsShareTheYearLeavesLessOpen) {
     struct YearCase {
         const char* name;
@@ -212,7 +212,7 @@ TEST(StoreCarriedHeat, WithTheAirsShareTheYearLeavesLessOpen) {
         double after;  // the share of the losses at most left open
     };
     const YearCase cases[] = {
-        {"the day's hygiene flow × 10", [](KD7module& p) { p.ventilation.Bv_HygienFlow(1, 1) *= 10; }, 0.02},
+        {"the day's hygiene flow × 10", [](KD7module& p) { p.ventilation.Bv_HygienFlow(1, 1) *= 10; }, 0.002},
         {"no highest temperature",
          [](KD7module& p) {
              for (int d = 1; d <= 2; ++d) p.ventilation.Lv_MaxTillatenTemp(1, d) = 999;
