@@ -127,9 +127,11 @@ const SetFigures kRegression[] = {
 // the digest counted (every figure the run reports is the same), and again
 // once the direct and diffuse sums over the directions of the corrected
 // classes were the set-up's own (they had held the project's stored table;
-// the results' part of the digest, 0x7b5d93e761c06531, stayed).
+// the results' part of the digest, 0x7b5d93e761c06531, stayed), and again
+// once the heat the store carries took the room's air with the envelope (the
+// balance's items and its open figure; no energy or power figure moved).
 constexpr double kSunVariantSolar = 0x1.10d55ap+14;
-constexpr std::uint64_t kSunVariantDigest = 0x92e3e1f0b30c33a1ULL;
+constexpr std::uint64_t kSunVariantDigest = 0xe73a1b060c275066ULL;
 
 std::string Printed(int kind, std::uint64_t digest, const std::map<std::string, double>& got) {
     std::string out;
