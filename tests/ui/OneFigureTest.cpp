@@ -456,7 +456,8 @@ TEST_P(OneFigure, TheResultTablesRegulationRowIsKd7calcsNumber) { ExpectTheRegul
 
 // The site window on a project of each built-in site, checked by an edition
 // that takes its zone from the site: the zone it shows is the one kd7calc's
-// check used. It once showed "–" for every built-in site, and the check put
+// check used, spelt as they spell it. It once showed "–" for every built-in
+// site, then "3" beside the panel's "III", and the check put
 // Malmö in zone I (no zone was found for site 0) and Göteborg in III (the
 // three-zone map), where the standard-climate table has both in IV. Under
 // BBR 24 a dwelling not heated by electricity may use 115, 100, 80 and 75
@@ -512,7 +513,9 @@ TEST_P(BuiltInSiteZone, TheSiteWindowShowsTheZoneKd7calcsCheckUses) {
     ASSERT_EQ(w->shownEntry(), site);
     auto* shown = w->findChild<QLabel*>("BBR");
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->text().toStdString(), std::to_string(zone));
+    // Named as kd7calc and the regulation panel name it ("III"), never as a
+    // bare numeral beside the panel's numeral.
+    EXPECT_EQ(shown->text().toStdString(), m[1].str());
     auto* cancel = w->findChild<QPushButton*>("Cancel");
     ASSERT_NE(cancel, nullptr);
     QTest::mouseClick(cancel, Qt::LeftButton);
