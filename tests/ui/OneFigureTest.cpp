@@ -278,6 +278,21 @@ TEST_P(OneFigure, EachPowerIsKd7calcsInEveryWindowAndPrintout) {
     EXPECT_EQ(label("dimcoolLabel").toStdString(), "The building's design net cooling demand is ");
     EXPECT_NEAR(Number(label("dimheat")), Figure(json, "power"), 0.11);
     system->reject();
+
+    // The design-power window's total is kd7calc's: without separate day
+    // and night values the night's serves both, in the window and in
+    // kd7calc alike. The dwelling's day part (41.61 W/m²) was once kd7calc's
+    // design power beside the window's 40.21.
+    QDialog* dim = open("MNU_DimEff", "DimEffekt");
+    ASSERT_NE(dim, nullptr);
+    double shownTotal = -1;
+    for (const char* name : {"EffTotal_0", "EffTotal_1"}) {
+        auto* l = dim->findChild<QLabel*>(name);
+        ASSERT_NE(l, nullptr) << name;
+        shownTotal = std::max(shownTotal, Number(l->text()));
+    }
+    EXPECT_NEAR(shownTotal, Figure(json, "power"), 0.006);
+    dim->reject();
 }
 
 // One heating unit's heat of kd7calc's JSON, per m²: produced and the need
