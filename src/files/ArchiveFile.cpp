@@ -1,5 +1,6 @@
 #include "files/ArchiveFile.h"
 
+#include "base/NumericHelpers.h"
 #include "climate/sites/OwnClimate.h"
 #include "files/ClimateChoicesSection.h"
 #include "files/EnvelopeChoicesSection.h"
@@ -771,7 +772,7 @@ void CopyNotesOf(OpenContext& ctx, const ProjectRecord& record) {
     if (ctx.tempDir.empty()) return;
     const SystemClock system;
     const Clock& clock = ctx.clock ? *ctx.clock : static_cast<const Clock&>(system);
-    const fs::path temp = ctx.tempDir / ("KD7_Notes_Temp" + NotesTimeStamp(clock.now()) + ".rtf");
+    const fs::path temp = ctx.tempDir / ("KD7_Notes_Temp" + Global::TimeStamp(clock) + ".rtf");
     ctx.files.Ps_NotesTempFile = temp.string();
     if (record.Pl_NotesFlag != 1) return;
     const fs::path notes = NotesFileOf(ctx.files.Ps_AktuelProjectFile);

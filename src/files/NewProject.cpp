@@ -1,5 +1,6 @@
 #include "files/NewProject.h"
 
+#include "base/NumericHelpers.h"
 #include "files/FileState.h"
 #include "model/supply/PrimEnergyData.h"
 #include "settings/ProgramSettings.h"
@@ -23,16 +24,6 @@ void CopyType(A& a, int from, int to) {
 }
 
 }  // namespace
-
-std::string NotesTimeStamp(Clock::time_point t) {
-    const std::time_t tt = std::chrono::system_clock::to_time_t(t);
-    std::tm tm{};
-    localtime_r(&tt, &tm);
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d%02d%02d%02d%02d%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
-                  tm.tm_hour, tm.tm_min, tm.tm_sec);
-    return buf;
-}
 
 void CopyDayType1To2(VentilationState& v, LoadState& l, ProjectRecord& r) {
     CopyType(v.Lv_MinTillatenTemp, 1, 2);
@@ -200,7 +191,7 @@ void NewProjectInto(KD7module& p, DefaultSet set, NewProjectContext& ctx, std::o
         const SystemClock system;
         const Clock& clock = ctx.clock ? *ctx.clock : static_cast<const Clock&>(system);
         ctx.set.files->Ps_NotesTempFile =
-            (ctx.tempDir / ("KD7_Notes_Temp" + NotesTimeStamp(clock.now()) + ".rtf")).string();
+            (ctx.tempDir / ("KD7_Notes_Temp" + Global::TimeStamp(clock) + ".rtf")).string();
     }
     p.record.Pl_NotesFlag = 0;
     p.record.Ps_NotesText.clear();

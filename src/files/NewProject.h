@@ -61,7 +61,5 @@ void CopyDayType1To2(VentilationState& v, LoadState& l, ProjectRecord& r);
 // 9..12 of the hours table are left as they are.
 void ResetInputTables(LoadState& l);
 
-// "YYYYMMDDHHmmss" of a time, in local time: the notes file's name.
-std::string NotesTimeStamp(Clock::time_point t);
 
 }  // namespace kd7

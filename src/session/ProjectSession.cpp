@@ -1,4 +1,5 @@
 #include "session/ProjectSession.h"
+#include "base/NumericHelpers.h"
 #include "session/StartSequence.h"
 #include "simulation/driver/RunInvariants.h"
 #include "base/Texts.h"
@@ -166,7 +167,7 @@ bool ProjectSession::newProject(int kind) {
     // old one, which goes.
     if (!notesBefore.empty()) {
         files_.Ps_NotesTempFile = (fs::path(notesBefore).parent_path() /
-                                   ("KD7_Notes_Temp" + NotesTimeStamp(s_.run.clock().now()) + ".rtf"))
+                                   ("KD7_Notes_Temp" + Global::TimeStamp(s_.run.clock()) + ".rtf"))
                                       .string();
         if (files_.Ps_NotesTempFile != notesBefore) dropNotesCopy(notesBefore);
     }

@@ -303,8 +303,6 @@ public:
     // one entry per remembered file.
     std::vector<RecentFileEntry> SetIndivid();
     std::string sh_name(int i) const;
-    void LoadHeader(const std::filesystem::path& fileName, int mode);
-    void StoreHeader(const std::filesystem::path& fileName, int mode);
     void ResetBlanket();
     std::string Standard_Header(int k);
 

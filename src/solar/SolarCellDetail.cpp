@@ -347,8 +347,9 @@ bool SetSolarDetailPriority(KD7module& project, int k, int n, double value) {
     *f = v;
     if (runUnit)
         if (std::int16_t* r = PriorityField(*runUnit, k, n)) *r = v;
-    const SolarCellsStepInput in{project.run.SupplyRun, project.climate, project.loads, project.building.Bv_Totalyta,
-                                 &project.results.YearResultSet, {}};
+    SolarCellsStepInput in{project.run.SupplyRun, project.climate, project.loads, project.building.Bv_Totalyta,
+                           &project.results.YearResultSet, {}};
+    in.regulation = &project.RegulationCheck;
     RerunSolarDistribution(in, project.run);
     return true;
 }

@@ -3,6 +3,7 @@
 // and a round trip through the project file. Also the reset of the monthly
 // operating tables and the class code of a wall value.
 #include "climate/sites/BuiltInClimates.h"
+#include "base/NumericHelpers.h"
 #include "files/DefaultInputSets.h"
 #include "files/FileState.h"
 #include "files/NewProject.h"
@@ -217,7 +218,7 @@ TEST_F(NewProjectFixture, KindsChooseTheirSetsAndKeptNamesSurvive) {
     EXPECT_EQ(p.record.Bs_beskriv(3), "Kvarteret Eken");
     EXPECT_EQ(p.record.Bs_beskriv(4), "");
     EXPECT_EQ(p.record.Bs_beskriv(10), "");
-    EXPECT_EQ(files.Ps_NotesTempFile, (m.tmp.path() / ("KD7_Notes_Temp" + NotesTimeStamp(m.clock.now()) + ".rtf")).string());
+    EXPECT_EQ(files.Ps_NotesTempFile, (m.tmp.path() / ("KD7_Notes_Temp" + Global::TimeStamp(m.clock) + ".rtf")).string());
 }
 
 // The names a new project is given are in the language it is made in:

@@ -39,6 +39,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <sstream>
@@ -433,7 +434,7 @@ TEST_F(ProgramTools, TheLauncherAndTheLanguageFileToolSpeakTheChosenLanguage) {
         EXPECT_NE(said.find("Okänd"), std::string::npos) << said;
 
         ui.clear();
-        Formhandler tool("NoSuchWindow", session->services().settings, ui, texts);
+        Formhandler tool("NoSuchWindow", nullptr, session->services().settings, ui, texts);
         tool.show();
         for (const test::ShownText& t : test::WindowTexts(tool, "Formhandler")) shown.push_back(t);
         Child<QPushButton>(&tool, "Command1")->click();
@@ -650,7 +651,81 @@ TEST_F(ProgramTools, ARightPressOnAHandledWindowOpensTheLanguageFileTool) {
     Child<QPushButton>(f, "Command1")->click();
     EXPECT_EQ(ReadFileText(lang / "DurationOfPower_svenska.txt1"), "<a>x</>\r\n<b>y</>\r\n<a>z</>\r\n");
     EXPECT_EQ(settings.Language().DefinedLanguage(), "svenska");
+    // Its file buttons read the window it was opened on.
+    fs::remove(lang / "DurationOfPower_svenska.txt");
+    Child<QPushButton>(f, "LangCreate_0")->click();
+    const std::string made = ReadFileText(lang / "DurationOfPower_svenska.txt");
+    EXPECT_EQ(made.substr(0, made.find("\r\n")), "<DurationOfPower>" + d->windowTitle().toStdString() + "</>");
+    EXPECT_GT(std::count(made.begin(), made.end(), '\n'), 1);
     Shot(*f, "Formhandler.png");
+}
+
+// The tool's five file buttons on the window it handles: the window's
+// language file made from its own caption and controls (an existing one only
+// after a yes), rewritten with its key codes and with its texts, and turned
+// into an English file.
+TEST_F(ProgramTools, TheLanguageFileToolMakesTheHandledWindowsFileFromItsControls) {
+    start(true);
+    ProgramSettings& settings = session->services().settings;
+    const fs::path lang = tmp.path() / "lang";
+    fs::create_directories(lang);
+    settings.Adress().Language()->Dir = lang.string();
+    settings.Language().SetDefinedLanguage("svenska");
+    QDialog client;
+    client.setObjectName("Myform");
+    client.setWindowTitle("Varaktighet");
+    auto* layout = new QVBoxLayout(&client);
+    auto* heading = new QLabel("Effekt", &client);
+    auto* close = new QPushButton("Kurva A", &client);
+    auto* value = new QLineEdit("12", &client);
+    auto* keep = new QCheckBox("Behåll", &client);
+    auto* choice = new QComboBox(&client);
+    choice->setEditable(true);  // its own text box is no control of the window
+    for (QWidget* w : std::initializer_list<QWidget*>{heading, close, value, keep, choice}) layout->addWidget(w);
+    client.show();
+    Formhandler f("Myform", &client, settings, ui, test::LanguageFile("svenska.cod"));
+    f.show();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(Child<QPushButton>(&f, ("LangCreate_" + std::to_string(i)).c_str())->isEnabled()) << i;
+
+    const fs::path file = lang / "Myform_svenska.txt";
+    const std::string made =
+        "<Myform>Varaktighet</>\r\n<effekt>Effekt</>\r\n<kurva a>Kurva A</>\r\n<12>12</>\r\n<behåll>Behåll</>\r\n";
+    ui.clear();
+    Child<QPushButton>(&f, "LangCreate_0")->click();
+    EXPECT_TRUE(ui.said().empty());
+    EXPECT_EQ(ReadFileText(file), made);
+
+    // An existing file: a no keeps it, a yes writes it again.
+    WriteFileAtomic(file, std::string("<a>b</>\r\n"));
+    ui.scriptAnswer(AnswerNo);
+    Child<QPushButton>(&f, "LangCreate_0")->click();
+    EXPECT_EQ(ReadFileText(file), "<a>b</>\r\n");
+    ui.scriptAnswer(AnswerYes);
+    Child<QPushButton>(&f, "LangCreate_0")->click();
+    EXPECT_EQ(ReadFileText(file), made);
+
+    // Key codes: row i keeps its translation under the window's text i as key;
+    // texts: row i keeps its key and takes the window's text i.
+    heading->setText("Power");
+    Child<QPushButton>(&f, "LangCreate_1")->click();
+    EXPECT_EQ(ReadFileText(file),
+              "<varaktighet>Varaktighet</>\r\n<power>Effekt</>\r\n<kurva a>Kurva A</>\r\n<12>12</>\r\n<behåll>Behåll</>\r\n");
+    WriteFileAtomic(file, made);
+    Child<QPushButton>(&f, "LangCreate_2")->click();
+    EXPECT_EQ(ReadFileText(file),
+              "<myform>Varaktighet</>\r\n<effekt>Power</>\r\n<kurva a>Kurva A</>\r\n<12>12</>\r\n<behåll>Behåll</>\r\n");
+
+    // The Swedish file turned English: every key its own translation.
+    WriteFileAtomic(file, made);
+    Child<QPushButton>(&f, "LangCreate_3")->click();
+    EXPECT_EQ(ReadFileText(lang / "Myform_english.txt"),
+              "<myform>myform</>\r\n<effekt>effekt</>\r\n<kurva a>kurva a</>\r\n<12>12</>\r\n<behåll>behåll</>\r\n");
+    // Without a standard Swedish file the tool says so and writes nothing.
+    ui.clear();
+    Child<QPushButton>(&f, "LangCreate_4")->click();
+    EXPECT_EQ(ui.said().size(), 1u);
+    EXPECT_FALSE(fs::exists(lang / "standard_english.txt"));
 }
 
 }  // namespace

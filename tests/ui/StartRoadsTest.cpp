@@ -45,6 +45,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <set>
 
@@ -189,6 +190,52 @@ TEST_F(Roads, AFileOnTheCommandLineAndAnInterruptedProjectEndWithTheResultOnScre
     QTest::mouseClick(start->item(StartRestore), Qt::LeftButton);
     expectResultShown("resume interrupted project");
     choosePresentation();
+    endWithoutAsking();
+}
+
+// The days of keeping run copies, stored in the restore window, survive the
+// program's end and act at its next start in the same home: with 3 days, a
+// copy of 5 days ago goes and one of 2 days ago stays (the 1 day the
+// program starts with would take both).
+TEST_F(Roads, TheDaysToKeepRunCopiesSurviveTheEndAndActAtTheNextStart) {
+    startNew(StartOffice);
+    ASSERT_NE(main(), nullptr);
+    auto openRestore = [&]() -> QDialog* {
+        main()->item("MNUBackUp_Free")->trigger();
+        return main()->programWindow("Restore_OldRuns_Form");
+    };
+    QDialog* w = openRestore();
+    ASSERT_NE(w, nullptr);
+    auto* days = w->findChild<QLineEdit*>("NumberOfDays_TextBox");
+    ASSERT_NE(days, nullptr);
+    EXPECT_EQ(days->text(), "1");
+    days->clear();
+    QTest::keyClicks(days, "3");
+    QTest::mouseClick(w->findChild<QPushButton*>("NumberOfDays_CommandButton"), Qt::LeftButton);
+    QTest::mouseClick(w->findChild<QPushButton*>("Cancel_CommandButton"), Qt::LeftButton);
+    endWithoutAsking();
+    program.reset();
+
+    const fs::path folder = services.environment.userDataDir;
+    const auto daysAgo = [&](int n) {
+        return std::chrono::time_point_cast<fs::file_time_type::duration>(
+            std::chrono::file_clock::from_sys(run.fixedClock().now() - std::chrono::days{n}));
+    };
+    const fs::path two = folder / "KD7_20261216-090000&Hus.kdb", five = folder / "KD7_20261213-090000&Hus.kdb";
+    for (const auto& [copy, age] : {std::pair{two, 2}, std::pair{five, 5}}) {
+        WriteFileAtomic(copy, std::string("copy"));
+        fs::last_write_time(copy, daysAgo(age));
+    }
+    later();
+    StartWindow* start = launch();
+    EXPECT_TRUE(fs::exists(two));
+    EXPECT_FALSE(fs::exists(five));
+    QTest::mouseClick(start->item(StartOffice), Qt::LeftButton);
+    choosePresentation();
+    w = openRestore();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->findChild<QLineEdit*>("NumberOfDays_TextBox")->text(), "3");
+    QTest::mouseClick(w->findChild<QPushButton*>("Cancel_CommandButton"), Qt::LeftButton);
     endWithoutAsking();
 }
 

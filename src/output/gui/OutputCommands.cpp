@@ -1,5 +1,6 @@
 #include "output/gui/OutputCommands.h"
 
+#include "base/NumericHelpers.h"
 #include "ui/commands/CommandHost.h"
 #include "ui/commands/CommandRows.h"
 #include "ui/commands/CommandTable.h"
@@ -250,7 +251,7 @@ void OutputCommands::openNotes() {
         svc.ui = &s_.session->services().ui;
         svc.record = [this]() -> ProjectRecord& { return s_.session->project().record; };
         svc.files = [this]() -> FileState& { return s_.session->files(); };
-        svc.timeStamp = [] { return NotesTimeStamp(std::chrono::system_clock::now()); };
+        svc.timeStamp = [] { return Global::TimeStamp(SystemClock{}); };
         svc.markChanged = [this] { s_.session->SetChangeTime(); };
         svc.text = [this](int n) { return text(n); };
         svc.print = [this](const std::function<void(QtDrawingSurface&)>& draw) {

@@ -1157,7 +1157,7 @@ void SolarCells(RunFrame& f) {
     const SolarCellsStepInput in{f.supply, f.input.climate, f.loads, f.input.building.Bv_Totalyta,
                                  &f.results.YearResultSet,
                                  [&ctx](std::string_view text) { ctx.Notice("SolarCells", text, true); },
-                                 &f.loadCopy, ctx.texts()};
+                                 &f.loadCopy, ctx.texts(), &f.input.RegulationCheck};
     RunSolarCells(in, r);
 }
 }  // namespace steps

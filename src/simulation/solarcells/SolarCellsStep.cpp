@@ -3,6 +3,7 @@
 #include "base/NumericHelpers.h"
 #include "climate/ClimateState.h"
 #include "model/loads/LoadState.h"
+#include "model/regulation/BBR_Class.h"
 #include "model/supply/SupplyState.h"
 #include "results/ResultatClass.h"
 #include "simulation/project/RunState.h"
@@ -123,8 +124,15 @@ void GatherSolarCellDemand(SolarCellInputs& s, const SolarCellsStepInput& in, co
     // The loads, the fan and cooling power are W/m² of the floor area; the
     // production is compared in kW.
     const float toKW = in.floorArea / 1000.0f;
-    const float light = run.RegulationCheckRun.GETFASTPART(1);
-    const float machines = run.RegulationCheckRun.GETFASTPART(2);
+    // The property shares of lighting and machines from the check's input and
+    // the year's energies (MWh, as the check's entered values), so that they
+    // follow this run whether or not its regulation check ran.
+    float light = 0, machines = 0;
+    if (in.regulation && in.year) {
+        auto year = [](const FysikalClass* q) { return q ? (q->Ene(1) + q->Ene(2)) / 1000.0f : 0.0f; };
+        light = in.regulation->Fastighetsel_Belysning_Andelskvot(year(in.year->LightPart()));
+        machines = in.regulation->Fastighetsel_Maskiner_Andelskvot(year(in.year->AuxPart()));
+    }
     auto coolAir = std::make_shared<FixedArray<float, Dim<0, 2>, Dim<-100, 100>>>();
     auto coolWater = std::make_shared<FixedArray<float, Dim<0, 2>, Dim<-100, 100>>>();
     // The year set's compressor classes hold electric power.

@@ -14,6 +14,8 @@
 
 namespace kd7 {
 
+class BBR_Class;
+
 class ResultatClass;
 struct ClimateState;
 struct ClimateTables;
@@ -34,6 +36,10 @@ struct SolarCellsStepInput {
     const LoadRunCopy* levels = nullptr;
     // The run's language for the year table's labels; none: Swedish.
     Texts texts = {};
+    // The project's regulation-check input, whose property shares split the
+    // lighting and machine loads into their property and user parts; none:
+    // every part the user's.
+    const BBR_Class* regulation = nullptr;
 };
 
 // The step's inputs; `climate` must outlive them.

@@ -1276,9 +1276,12 @@ bool MainWindow::developerMode() const {
 
 void MainWindow::openFormhandler(const std::string& windowName) {
     if (QDialog* old = programWindow("Formhandler")) old->close();
-    showProgramWindow("Formhandler", [this, windowName]() -> QDialog* {
-        return new Formhandler(windowName, *s_.settings, s_.session->services().ui, [this](int n) { return text(n); },
-                               this);
+    QWidget* client = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName().toStdString() == windowName) client = w;
+    showProgramWindow("Formhandler", [this, windowName, client]() -> QDialog* {
+        return new Formhandler(windowName, client, *s_.settings, s_.session->services().ui,
+                               [this](int n) { return text(n); }, this);
     }, true);
 }
 

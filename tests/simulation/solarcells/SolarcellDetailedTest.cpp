@@ -2,6 +2,8 @@
 // consumers' demand and the priority distribution. Expected values are
 // hand calculations (noted beside each), never the model's own output.
 #include "climate/ClimateTables.h"
+#include "model/regulation/BBR_Class.h"
+#include "results/ResultatClass.h"
 #include "simulation/project/KD7module.h"
 #include "simulation/solarcells/SolarcellDetailedClass.h"
 #include "simulation/solarcells/SolarCellsStep.h"
@@ -432,6 +434,53 @@ TEST(SolarcellFanTable, GapsFollowTheClimatesClassHours) {
     EXPECT_FLOAT_EQ(s.Demand(kFans, 1, 1, 3, 0), 13.0f);   // a class with hours keeps its own
     // The run's table itself stays as the run left it.
     EXPECT_FLOAT_EQ(fan(1, 1, 0), 0.0f);
+}
+
+// The lighting and machine loads the cells serve are split into property and
+// user parts by the regulation check's property shares, taken from the
+// check's input and the year's energies, so a run whose check did not run
+// (the run's check left as reset) splits them all the same. 1000 m²: kW =
+// W/m²; winter loads 6 W/m² lighting and 4 W/m² machines.
+TEST(SolarcellDemand, ThePropertySharesComeFromTheChecksInputAndTheYear) {
+    auto p = std::make_unique<KD7module>();
+    p->supply.EnergySupply.Additem();
+    p->supply.EnergySupply.Unit(p->supply.EnergySupply.UnitNr)->Heater_Nr = 14;
+    p->loads.Lv_Load(1, 1, 1, 2, 1) = 6.0f;
+    p->loads.Lv_Load(1, 3, 1, 2, 1) = 4.0f;
+    ResultatClass& year = p->results.YearResultSet;
+    // 8 + 4 MWh of lighting, 3 + 2 MWh of machines in the year.
+    year.LightPart()->Ene(1, 8000.0);
+    year.LightPart()->Ene(2, 4000.0);
+    year.AuxPart()->Ene(1, 3000.0);
+    year.AuxPart()->Ene(2, 2000.0);
+    BBR_Class& check = p->RegulationCheck;
+    struct Case {
+        const char* what;
+        std::int16_t sort;
+        float light, lightShare, machines, machinesShare;
+        float propertyLight, propertyMachines;  // kW, by hand
+    };
+    for (const Case& c : {
+             // Shares given in per cent: 40 % of 6, 25 % of 4.
+             Case{"shares", 1, 0, 40, 0, 25, 2.4f, 1.0f},
+             // Energies given: 3 of 12 MWh is a quarter of 6; 10 of 5 MWh is all of 4.
+             Case{"energies", 0, 3, 0, 10, 0, 1.5f, 4.0f},
+         }) {
+        SCOPED_TRACE(c.what);
+        check.Fastighetsel_Sort = c.sort;
+        check.Fastighetsel_Belysning = c.light;
+        check.Fastighetsel_Belysning_Andel = c.lightShare;
+        check.Fastighetsel_Maskiner = c.machines;
+        check.Fastighetsel_Maskiner_Andel = c.machinesShare;
+        SolarCellsStepInput in{p->supply, p->climate, p->loads, 1000.0f, &year, {}, nullptr, {}};
+        in.regulation = &check;
+        const SolarCellInputs s = GatherSolarCellInputs(in, p->run, nullptr);
+        ASSERT_TRUE(s.Demand);
+        EXPECT_NEAR(s.Demand(2, 1, 1, 0, 0), c.propertyLight, 1e-5);
+        EXPECT_NEAR(s.Demand(3, 1, 1, 0, 0), 6.0f - c.propertyLight, 1e-5);
+        EXPECT_NEAR(s.Demand(4, 1, 1, 0, 0), c.propertyMachines, 1e-5);
+        EXPECT_NEAR(s.Demand(5, 1, 1, 0, 0), 4.0f - c.propertyMachines, 1e-5);
+    }
 }
 
 }  // namespace
