@@ -682,6 +682,13 @@ def rejudge(out):
     return 0
 
 
+# The classes of a run whose figures are current (shown as the program's).
+CURRENT_CLASSES = ("same", "silent", "noticed", "silent-physics")
+# The open share (per cent of the losses) from which a current run's balance
+# is listed in the report.
+OPEN_SHARE_WORTH_A_LOOK = 2.0
+
+
 def write_report(path, summary):
     with open(path, "w", encoding="utf-8") as f:
         f.write("# Field campaign\n\n")
@@ -697,6 +704,21 @@ def write_report(path, summary):
                 if counts.get(c):
                     f.write(f"| {c} | {counts[c]} |\n")
             f.write("\n")
+            # A current run whose balance is open beyond this share of its
+            # losses, yet within the run invariants' tolerance, is worth a
+            # look: a gap of the year loop hides there before it grows.
+            wide = [r for r in rows if r["class"] in CURRENT_CLASSES and r["figures"]
+                    and abs(r["figures"].get("imbalance_share") or 0) > OPEN_SHARE_WORTH_A_LOOK]
+            if wide:
+                f.write(f"### current, balance open beyond {OPEN_SHARE_WORTH_A_LOOK:g} % of the losses\n\n")
+                f.write("| record or series | field | value | class | open kWh/m² | share % | losses kWh/m² |\n"
+                        "|---|---|---|---|---|---|---|\n")
+                for r in sorted(wide, key=lambda r: -abs(r["figures"]["imbalance_share"])):
+                    fig = {k: (math.nan if v is None else v) for k, v in r["figures"].items()}
+                    f.write(f"| {r['group']} | {r['field']} | {r['value']} | {r['class']} | "
+                            f"{fig.get('imbalance', math.nan):.3g} | {fig['imbalance_share']:.2f} | "
+                            f"{fig.get('losses', math.nan):.4g} |\n")
+                f.write("\n")
             for c in ("silent-physics", "not-json", "crash", "hang", "silent", "noticed", "told-no-reason", "refused"):
                 hits = [r for r in rows if r["class"] == c]
                 if not hits:
