@@ -1569,7 +1569,7 @@ TEST_P(SfpWindowsLanguage, TheSfpWindowsAndTheLastDialogsSpeakTheChosenLanguage)
     ASSERT_NE(e, nullptr);
     auto* minFlow = e->findChild<QLabel*>("invalueMinFlowLabel");
     ASSERT_NE(minFlow, nullptr);
-    EXPECT_EQ(minFlow->text().toStdString(), english ? "Lowest air flow [l/s m²]" : "Lägsta luftflöde [l/s m²]");
+    EXPECT_EQ(minFlow->text().toStdString(), english ? "Lowest air flow [l/s,m²]" : "Lägsta luftflöde [l/s,m²]");
 
     Press(*e, "SFP_set");
     SfpDesignWindow* s = e->sfpEditor();

@@ -564,7 +564,7 @@ void BBRText12Presenter::BBR22() {
         v_.Spec21.clear();
     }
     umLimit_ = ReqUm(t, z);
-    v_.Spec20 = TW(15861, "Genomsnittlig värmegenomgångskoefficient=%1 W/m2K (Max enligt BBR = %2)",
+    v_.Spec20 = TW(15861, "Genomsnittlig värmegenomgångskoefficient=%1 W/m²·°C (Max enligt BBR = %2)",
                    {Fix2(facts_.BuildingUm), Gen(ReqUm(t, z))});
 }
 
@@ -719,7 +719,7 @@ void BBRText12Presenter::SetFormForBostad() {
             EnergyRequirement = c_.ElectricHeat ? el[o] : (r == 1 ? notEl1[o] : notEl[o]);
             const bool half = r == 1 && !c_.ElectricHeat;
             umLimit_ = half ? 0.5f : 0.4f;
-            v_.Spec20 = TW(15861, "Genomsnittlig värmegenomgångskoefficient=%1 W/m2K (Max enligt BBR = %2)",
+            v_.Spec20 = TW(15861, "Genomsnittlig värmegenomgångskoefficient=%1 W/m²·°C (Max enligt BBR = %2)",
                            {Fix2(facts_.BuildingUm), Gen(half ? 0.5 : 0.4)});
             if (c_.ElectricHeat) {
                 pl = OlderPower(3 - o);

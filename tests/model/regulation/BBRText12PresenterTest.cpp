@@ -177,7 +177,7 @@ TEST_F(Check, Bbr16DwellingZoneOne) {
     Set(1, 2, 2, false);
     EXPECT_EQ(p->EnergyRequirement, 150);
     const std::string& u = p->View().Spec20;
-    EXPECT_TRUE(u.ends_with(" W/m2K (Max enligt BBR = 0.5)")) << u;
+    EXPECT_TRUE(u.ends_with(" W/m²·°C (Max enligt BBR = 0.5)")) << u;
 }
 
 TEST_F(Check, EstonianRuleSet) {

@@ -23,7 +23,7 @@ struct TabText {
     std::array<HeaderText, 4> heads;
     HeaderText newRow;
 };
-constexpr HeaderText kName{4141, "Namn"}, kCount{16215, "Antal"}, kSurfaceU{16216, "U-värde för yta [W/m²K]"},
+constexpr HeaderText kName{4141, "Namn"}, kCount{16215, "Antal"}, kSurfaceU{16216, "U-värde för yta [W/m²·°C]"},
     kSurfaceArea{16217, "Yta per yta [m²]"};
 constexpr std::array<TabText, 4> kTabs{{
     {{16211, "Resultat/summa yta"}, "Area", {kName, kCount, kSurfaceU, kSurfaceArea}, {16229, "Ny areaköldbrygga"}},

@@ -67,7 +67,7 @@ std::optional<std::string> WallPartsPresenter::Change(const std::string& name, c
     const auto a = read(area, p.Area, kAreaDecimals);
     const auto u = read(uValue, p.Uval, kUValueDecimals);
     if (!a) return text(13015, "Inte ett tal:") + " " + text(13004, "Area [m²]");
-    if (!u) return text(13015, "Inte ett tal:") + " " + text(13005, "U-värde [W/m²K]");
+    if (!u) return text(13015, "Inte ett tal:") + " " + text(13005, "U-värde [W/m²·°C]");
     if (*a < 0 || *u < 0) return text(13017, "Area och U-värde kan inte vara negativa.");
     p.Name = name;
     p.Area = static_cast<float>(*a);

@@ -123,7 +123,7 @@ void SystemEditorWindow::connectSupplyAirBoxes(const ClimateEditorValues& v, con
     ui_->invalueMinFlow->setText(Q(v.minFlow));
     if (v.minFlowAbsolute)
         ui_->invalueMinFlowLabel->setText(
-            Q(TextOrDefault(editor_.services().text, 19953, "Lägsta luftflöde [l/s m²]")));
+            Q(TextOrDefault(editor_.services().text, 19953, "Lägsta luftflöde [l/s,m²]")));
     ui_->invalueHygDay_0->setText(Q(v.hygieneDay));
     ui_->invalueHygNight_0->setText(Q(v.hygieneNight));
 }

@@ -95,7 +95,7 @@ std::string SfpDesignPresenter::Advice() const {
         limit(19927, "Frånluft med återvinning: %1", 1.0),
         limit(19928, "Frånluft: %1", 0.6),
         TextWith(t, 19929,
-                 "För ventilationssystem med varierande luftflöden, mindre luftflöden än %1 m3/s eller drifttider "
+                 "För ventilationssystem med varierande luftflöden, mindre luftflöden än %1 m³/s eller drifttider "
                  "kortare än 800 timmar per år kan högre SFP-värden vara acceptabla.",
                  {SfpFixed(0.2, 1, sign)}),
     };
