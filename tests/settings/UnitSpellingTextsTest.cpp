@@ -1,13 +1,12 @@
 // Every text a window, a message or a written file takes from the language
-// files spells a unit the program's one way, in both languages:
-//   U-value                    W/m²·°C  (not W/m²K, W/m²,°C, W/m²°C, W/(m²·K), W/m2 °C …)
-//   air flow per floor area    l/s,m²   (not l/s m², l/s·m², l/sm2, l/s,m2 …)
-//   area, volume               m², m³   (not m2, m3: kWh/m2, m3/s, per m2 …)
+// files spells a unit the program's one way, in both languages (the rules:
+// tests/support/UnitSpellings.h): U-value W/m²·°C, air flow per floor area
+// l/s,m², areas and volumes m² and m³.
 // Left as they are: the descriptions and names of the built-in measures (a
 // package file stores them, and a stored one is shown in the language only
 // while it is the text the program wrote) and the all-variables file's
 // "value(/m2) = " labels, which the readers of that file search for.
-#include "base/UnitTexts.h"
+#include "UnitSpellings.h"
 #include "platform/AtomicFile.h"
 #include "platform/TextLines.h"
 
@@ -45,23 +44,6 @@ std::map<int, std::string> FileTexts(const char* name) {
 // stores and the all-variables file's labels.
 bool KeptText(int n) { return (n >= 10617 && n <= 10638) || n == 18203 || n == 12504 || n == 12506 || n == 12508; }
 
-struct Rule {
-    const char* quantity;
-    const char* spelling;
-    std::regex other;  // the spellings the rule turns away
-};
-
-const std::vector<Rule>& Rules() {
-    static const std::vector<Rule> rules = {
-        {"U-value", kUValueUnit,
-         std::regex(R"(W/m²(?: |,|·)?K|W/m²(?: |,)?°C|W/\(m²·?K\)|W/m2(?: |,|·)?(?:K|°C))")},
-        {"air flow per floor area", kAirFlowPerAreaUnit,
-         std::regex(R"(l/s(?: |\.|·|/)?m²|l/s(?: |,|\.|·|/)?m2)")},
-        {"area or volume", "m², m³", std::regex(R"((^|[^A-Za-z0-9_%])m[23]($|[^0-9A-Za-z]))")},
-    };
-    return rules;
-}
-
 TEST(UnitSpellingTexts, TheRulesTurnAwayTheOtherSpellingsAndKeepTheirOwn) {
     const struct {
         const char* text;
@@ -82,9 +64,8 @@ TEST(UnitSpellingTexts, TheRulesTurnAwayTheOtherSpellingsAndKeepTheirOwn) {
         {"0.35 l/s per m²", ""},  // the regulation's own words
     };
     for (const auto& c : cases) {
-        std::string hit;  // the first rule that turns it away
-        for (const Rule& r : Rules())
-            if (hit.empty() && std::regex_search(std::string(c.text), r.other)) hit = r.quantity;
+        const test::UnitRule* r = test::BrokenUnitRule(c.text);  // the first rule that turns it away
+        const std::string hit = r ? r->quantity : "";
         EXPECT_EQ(hit, c.quantity) << c.text;
     }
 }
@@ -96,15 +77,14 @@ TEST(UnitSpellingTexts, EveryLanguageTextSpellsEachUnitTheProgramsWay) {
         ASSERT_GT(texts.size(), 3000u);
         std::set<int> kept;
         for (const auto& [n, t] : texts) {
-            for (const Rule& r : Rules()) {
-                if (!std::regex_search(t, r.other)) continue;
-                if (KeptText(n)) {
-                    kept.insert(n);
-                    continue;
-                }
-                ADD_FAILURE() << "text " << n << " spells the " << r.quantity << "'s unit otherwise than "
-                              << r.spelling << ": " << t;
+            const test::UnitRule* r = test::BrokenUnitRule(t);
+            if (!r) continue;
+            if (KeptText(n)) {
+                kept.insert(n);
+                continue;
             }
+            ADD_FAILURE() << "text " << n << " spells the " << r->quantity << "'s unit otherwise than " << r->spelling
+                          << ": " << t;
         }
         // The stored measure texts are still there as the packages wrote them.
         EXPECT_TRUE(kept.count(10617)) << "the facade measure's description changed";

@@ -1,4 +1,5 @@
 #include "model/regulation/BBRText12Presenter.h"
+#include "base/UnitTexts.h"
 
 #include "base/FormatPattern.h"
 #include "model/supply/Primarenergi.h"
@@ -299,7 +300,7 @@ std::vector<std::string> BBRText12Presenter::RequirementPanel(int kind) const {
         p.BuildingTypeAuto();
         const int electric = p.EnergyRequirement;
         std::string text = TW(15847, "%1: %2, elvärmd %3", {head, figure(plain), figure(electric)});
-        if (Newest(r) && um > 0) text += ", Um " + Fix2(um) + " W/m²K";
+        if (Newest(r) && um > 0) text += ", Um " + Fix2(um) + " " + kUValueUnit;
         lines.push_back(text);
     };
     BBRText12Presenter shown = *this;

@@ -105,9 +105,9 @@ struct SfpCase {
 
 constexpr SfpCase kSfpCases[] = {
     {"svenska.cod", test::ShownLanguage::Swedish, ',', "Minsta SFP", "SFP vid detta flöde blir 1,00 [kW/(m³/s)]",
-     "1,00 l/s m²", "0,5", "0,50 l/s m²", "Avbryt"},
+     "1,00 l/s,m²", "0,5", "0,50 l/s,m²", "Avbryt"},
     {"english.cod", test::ShownLanguage::English, '.', "Lowest SFP", "The SFP at this flow is 1.00 [kW/(m³/s)]",
-     "1.00 l/s m²", "0.5", "0.50 l/s m²", "Cancel"},
+     "1.00 l/s,m²", "0.5", "0.50 l/s,m²", "Cancel"},
 };
 
 SfpDesignPresenter::Inputs SfpInputs(const SfpCase& c) {

@@ -1,4 +1,5 @@
 #include "model/envelope/gui/bridges/UM.h"
+#include "base/UnitTexts.h"
 
 #include "model/envelope/gui/facades/FormCaptions.h"
 
@@ -94,7 +95,7 @@ UM::UM(char decimalSign, kd7::Texts text, QWidget* parent)
             umres_->setObjectName("Umres");
             umres_->setMinimumWidth(80);
             h->addWidget(umres_);
-            h->addWidget(new QLabel("W/m²K", frame));
+            h->addWidget(new QLabel(QString::fromUtf8(kUValueUnit), frame));
             h->addStretch();
             h->addWidget(new QLabel(Caption(text_, 16225, "Summa area (se fliken U-värden)"), frame));
             sumArea_ = new QLabel(frame);

@@ -1,4 +1,5 @@
 #include "model/ventilation/gui/system/SystemEditorWindow.h"
+#include "base/UnitTexts.h"
 
 #include "model/ventilation/AirFlowUnits.h"
 #include "model/ventilation/gui/HvacWindowTexts.h"
@@ -620,10 +621,10 @@ void SystemEditorWindow::OpenCurve(int mode) {
     const ClimateEditorValues v = Values();
     const int kind = editor_.kind(editor_.shownDayType());
     const std::string full = mode == TemperatureCurve::OutdoorFlow && kind == 4
-                                 ? v.hygieneDay + " l/s m²"
+                                 ? v.hygieneDay + " " + kAirFlowPerAreaUnit
                                  : v.maxFlow + " " + ui_->SelSortMaxFlow->currentText().toStdString();
     curve_.SetLanguage(editor_.services().text, editor_.services().decimalSign);
-    curve_.Open(mode, full, v.minFlow + (v.minFlowAbsolute ? " l/s m²" : " %"));
+    curve_.Open(mode, full, v.minFlow + (v.minFlowAbsolute ? std::string(" ") + kAirFlowPerAreaUnit : std::string(" %")));
     auto* w = new TemperatureCurveWindow(curve_, this);
     w->setObjectName("SpecialInairPanel");
     w->setAttribute(Qt::WA_DeleteOnClose);

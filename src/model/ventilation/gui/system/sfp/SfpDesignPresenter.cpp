@@ -1,4 +1,5 @@
 #include "model/ventilation/gui/system/sfp/SfpDesignPresenter.h"
+#include "base/UnitTexts.h"
 
 #include "base/NumericInput.h"
 #include "model/ventilation/AirFlowUnits.h"
@@ -104,7 +105,7 @@ std::string SfpDesignPresenter::Advice() const {
     return all;
 }
 
-std::string SfpDesignPresenter::FlowText(double flow) const { return SfpFixed(flow, 2, in_.decimalSign) + " l/s m²"; }
+std::string SfpDesignPresenter::FlowText(double flow) const { return SfpFixed(flow, 2, in_.decimalSign) + " " + kAirFlowPerAreaUnit; }
 
 SfpDesignPresenter::SfpDesignPresenter(Inputs in, UserDialogs& ui) : in_(std::move(in)), ui_(ui) {
     dimFlow = in_.maxFlow;
