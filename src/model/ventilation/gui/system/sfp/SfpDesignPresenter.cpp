@@ -90,7 +90,7 @@ std::string SfpDesignPresenter::Advice() const {
         TextOrDefault(t, 19924,
                       "Ventilationssystems eleffektivitet bör, vid dimensionerande luftflöde, inte överskrida "
                       "följande värden på specifik fläkteffekt (SFP):"),
-        "SFP , kW / (m3 / S)",
+        "SFP, kW/(m³/s)",
         limit(19925, "Från- och tilluft med värmeåtervinning: %1", 2.0),
         limit(19926, "Från- och tilluft utan värmeåtervinning: %1", 1.5),
         limit(19927, "Frånluft med återvinning: %1", 1.0),
