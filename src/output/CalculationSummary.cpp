@@ -296,17 +296,25 @@ SummarySection MonthTable(const Tr& tr, const ResultState& r) {
 std::string MonthTableText(const Tr& tr, const SummarySection& s) {
     auto name = [&](int m) { return MonthTableRowName(tr.texts, m); };
     std::string out = "\n" + s.caption + "\n";
-    char line[256];
-    out += "  " + Padded("", 6) + " " + Padded(tr(12056, "Heating"), 10, true) + " " +
-           Padded(tr(12002, "Hot water"), 10, true) + " " + Padded(tr(12004, "Cooling"), 10, true) + " " +
-           Padded(tr(12003, "Fans"), 10, true) + " " + Padded(tr(12036, "Electricity"), 12, true) + "\n";
     constexpr std::size_t kColumns = 5;
+    // Each column as wide as its heading ("Tappvarmvatten"): the figures stand under their heading.
+    const std::string heads[kColumns] = {tr(12056, "Heating"), tr(12002, "Hot water"), tr(12004, "Cooling"),
+                                         tr(12003, "Fans"), tr(12036, "Electricity")};
+    std::size_t width[kColumns];
+    for (std::size_t c = 0; c < kColumns; ++c) width[c] = std::max<std::size_t>(c + 1 < kColumns ? 10 : 12, CharCount(heads[c]));
+    out += "  " + Padded("", 6);
+    for (std::size_t c = 0; c < kColumns; ++c) out += " " + Padded(heads[c], width[c], true);
+    out += "\n";
+    // The months add up to the year as printed.
+    const std::vector<double> v = PrintedFigures(s);
     auto row = [&](const std::string& label, std::size_t first) {
-        std::snprintf(line, sizeof line, "  %s %10.2f %10.2f %10.2f %10.2f %12.2f\n", Padded(label, 6).c_str(),
-                      Unsigned0(s.figures[first].value, 2), Unsigned0(s.figures[first + 1].value, 2),
-                      Unsigned0(s.figures[first + 2].value, 2), Unsigned0(s.figures[first + 3].value, 2),
-                      Unsigned0(s.figures[first + 4].value, 2));
-        out += line;
+        out += "  " + Padded(label, 6);
+        for (std::size_t c = 0; c < kColumns; ++c) {
+            char cell[64];
+            std::snprintf(cell, sizeof cell, "%.2f", Unsigned0(v[first + c], 2));
+            out += " " + Padded(cell, width[c], true);
+        }
+        out += "\n";
     };
     for (int m = 1; m <= 12; ++m) row(name(m), static_cast<std::size_t>(m - 1) * kColumns);
     row(name(0), 12 * kColumns);
@@ -405,6 +413,96 @@ CalculationSummary SummarizeCalculation(const SummarySources& p, const std::stri
     return s;
 }
 
+int PrintedDecimals(const SummarySection& s, std::size_t i) {
+    if (IsMonthTable(s) || i >= s.figures.size()) return 2;
+    const SummaryFigure& f = s.figures[i];
+    if (i > 0 && f.key == s.figures[i - 1].key + "_total") return f.unit == "kW" ? 1 : 0;
+    // The design powers per m² as the design-power page prints them (27.86 + 12.76 = 40.62).
+    if (s.key == "design" && f.unit == "W/m2") return 2;
+    if (i + 1 < s.figures.size() && s.figures[i + 1].key == f.key + "_total") return 1;
+    return 2;
+}
+
+namespace {
+
+// Parts rounded to `decimals` so that they add up to their sum rounded: each
+// part's floor, and one last digit more for the parts with the largest
+// remainders until the sum is reached. Left at their own rounding when the
+// figures do not make up the sum.
+void Apportion(std::vector<double>& printed, const SummarySection& s, const std::vector<std::size_t>& parts,
+               std::size_t sum, int decimals) {
+    if (parts.empty() || sum >= s.figures.size()) return;
+    const double scale = std::pow(10.0, decimals);
+    double exact = 0;
+    for (std::size_t i : parts) {
+        if (i >= s.figures.size() || !s.figures[i].text.empty()) return;
+        exact += s.figures[i].value;
+    }
+    const double total = s.figures[sum].value;
+    if (!std::isfinite(exact) || !std::isfinite(total) || std::fabs(exact - total) * scale > 0.05) return;
+    const long long want = std::llround(total * scale);
+    long long have = 0;
+    std::vector<std::pair<double, std::size_t>> rest;  // remainder, part
+    std::vector<long long> units(s.figures.size(), 0);
+    for (std::size_t i : parts) {
+        double x = s.figures[i].value * scale;
+        // 29.2 kWh/m² is 292 tenths, not 291 and a remainder of 0.99999.
+        if (std::fabs(x - std::round(x)) < 1e-6) x = std::round(x);
+        const double f = std::floor(x);
+        units[i] = static_cast<long long>(f);
+        have += units[i];
+        // Remainders equal but for the binary fraction (10.26 and 20.26) count as equal: the first takes it.
+        rest.emplace_back(std::round((x - f) * 1e9) / 1e9, i);
+    }
+    const long long extra = want - have;
+    if (extra < 0 || extra > static_cast<long long>(parts.size())) return;
+    std::stable_sort(rest.begin(), rest.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (long long k = 0; k < extra; ++k) ++units[rest[static_cast<std::size_t>(k)].second];
+    for (std::size_t i : parts) printed[i] = static_cast<double>(units[i]) / scale;
+    printed[sum] = static_cast<double>(want) / scale;
+}
+
+std::size_t IndexOf(const SummarySection& s, const std::string& key) {
+    for (std::size_t i = 0; i < s.figures.size(); ++i)
+        if (s.figures[i].key == key) return i;
+    return s.figures.size();
+}
+
+}  // namespace
+
+std::vector<double> PrintedFigures(const SummarySection& s) {
+    std::vector<double> printed(s.figures.size(), 0.0);
+    for (std::size_t i = 0; i < s.figures.size(); ++i) {
+        const double scale = std::pow(10.0, PrintedDecimals(s, i));
+        const double v = s.figures[i].value;
+        printed[i] = std::isfinite(v) ? std::round(v * scale) / scale : v;
+    }
+    if (IsMonthTable(s)) {
+        constexpr std::size_t columns = kMonthTableColumns;
+        for (std::size_t c = 0; c < columns; ++c) {
+            std::vector<std::size_t> months;
+            for (std::size_t m = 0; m < 12; ++m) months.push_back(m * columns + c);
+            Apportion(printed, s, months, 12 * columns + c, 2);
+        }
+    } else if (s.key == "bought" || s.key == "design") {
+        const std::string sum = s.key == "bought" ? "total" : "power";
+        for (const std::string& suffix : {std::string(), std::string("_total")}) {
+            const std::size_t at = IndexOf(s, sum + suffix);
+            if (at >= s.figures.size()) continue;
+            std::vector<std::size_t> parts;
+            for (std::size_t i = 0; i < s.figures.size(); ++i) {
+                const std::string& key = s.figures[i].key;
+                if (i == at || key == sum || key == sum + "_total" || !s.figures[i].text.empty()) continue;
+                const bool isTotal = i > 0 && key == s.figures[i - 1].key + "_total";
+                if (isTotal != !suffix.empty() || s.figures[i].unit != s.figures[at].unit) continue;
+                parts.push_back(i);
+            }
+            Apportion(printed, s, parts, at, PrintedDecimals(s, at));
+        }
+    }
+    return printed;
+}
+
 std::string ShownUnitText(const std::string& unit) {
     if (unit == "kWh/m2") return "kWh/m²";
     if (unit == "W/m2") return "W/m²";
@@ -439,15 +537,18 @@ std::string SummaryText(const CalculationSummary& s, const Texts& texts) {
             // The second of a pair (its total) prints on the first's line, without its caption.
             if (i == 0 || sec.figures[i].key != sec.figures[i - 1].key + "_total")
                 width = std::max(width, CharCount(sec.figures[i].caption));
+        // The parts of a sum add up to it as printed.
+        const std::vector<double> printed = PrintedFigures(sec);
         for (std::size_t i = 0; i < sec.figures.size(); ++i) {
             const SummaryFigure& f = sec.figures[i];
             const bool pair = i + 1 < sec.figures.size() && sec.figures[i + 1].key == f.key + "_total";
             if (pair) {
+                const double v = printed[i];
                 const SummaryFigure& t = sec.figures[++i];
-                std::snprintf(line, sizeof line, t.unit == "kW" ? "  %s %10.1f %s %12.1f %s\n"
-                                                                : "  %s %10.1f %s %12.0f %s\n",
-                              Padded(f.caption, width).c_str(), Unsigned0(f.value, 1), Padded(ShownUnitText(f.unit), 8).c_str(),
-                              Unsigned0(t.value, t.unit == "kW" ? 1 : 0), ShownUnitText(t.unit).c_str());
+                const int d = PrintedDecimals(sec, i - 1), dt = PrintedDecimals(sec, i);
+                std::snprintf(line, sizeof line, "  %s %10.*f %s %12.*f %s\n", Padded(f.caption, width).c_str(), d,
+                              Unsigned0(v, d), Padded(ShownUnitText(f.unit), 8).c_str(), dt, Unsigned0(printed[i], dt),
+                              ShownUnitText(t.unit).c_str());
             } else if (!f.text.empty()) {
                 // A text of any length: not through the fixed buffer, which would cut it.
                 out += "  " + Padded(f.caption, width) + " " + f.text + "\n";

@@ -80,6 +80,17 @@ std::string MonthTableRowName(const Texts& texts, int m);
 // the keys stay plain for scripts, what a reader reads takes the sign.
 std::string ShownUnitText(const std::string& unit);
 
+// The decimals every page prints figure i of a section with: a figure with
+// its building total one, the total none (kW one), the design powers per m²,
+// the month table and any other figure two.
+int PrintedDecimals(const SummarySection& s, std::size_t i);
+// Every figure of a section as the pages print it: rounded to its decimals,
+// and where figures make up a sum (the carriers the bought energy in all,
+// the building and the ventilation air the design power, the months the
+// year) the parts rounded up or down so that they add up to the printed sum
+// as printed; a part then differs from its figure by less than one last digit.
+std::vector<double> PrintedFigures(const SummarySection& s);
+
 // Columns: caption, value per m² and for the building where both exist;
 // units as pages write them.
 std::string SummaryText(const CalculationSummary& s, const Texts& texts = {});

@@ -345,7 +345,8 @@ SummarySection Feby12Section(const Texts& tx, const Feby12Figures& f) {
         s.figures.push_back(g);
     };
     add("site_row", 12179, "Site row of the design temperature", f.row, "");
-    add("design_temperature", 12043, "Design outdoor temperature", f.designTemp, "°C");
+    // The criteria's own design temperature, named apart from the design power's.
+    add("design_temperature", 20830, "Design winter outdoor temperature, FEBY12", f.designTemp, "°C");
     add("passive_heat_loss", 12180, "Passive house: heat-loss number", f.passiveHeatLoss, "W/m2");
     add("passive_heat_loss_limit", 12181, "Passive house: heat-loss requirement", f.passiveHeatLossLimit, "W/m2");
     add("passive_energy", 12182, "Passive house: weighted delivered energy", f.passiveEnergy, "kWh/m2");

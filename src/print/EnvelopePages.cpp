@@ -205,13 +205,13 @@ float DrawUValueSummary(Printing& e, const UValueSummary& s, float x, float y) {
     };
     static const std::array<Row, 15> kRows{{
         {360, 4391, "Del exkl.ytor nedan [m²]", kDarkGrey, kGrey, &UValueColumn::P, When::Always},
-        {600, 12423, "U-värde", kBlack, kBlack, &UValueColumn::N, When::U},
+        {600, 12423, "U-värde [W/m²·°C]", kBlack, kBlack, &UValueColumn::N, When::U},
         {960, 4200, "Del som består av fönster [m²]", kDarkGrey, kGrey, &UValueColumn::L, When::Window},
-        {1200, 4202, "Uvärde fönster [W/m²·°C]", kBlack, kBlack, &UValueColumn::O, When::Window},
+        {1200, 4202, "U-värde fönster [W/m²·°C]", kBlack, kBlack, &UValueColumn::O, When::Window},
         {1560, 4369, "Del som består av portar [m²]", kDarkGrey, kGrey, &UValueColumn::I, When::Door},
-        {1800, 4370, "Uvärde portar [W/m²·°C]", kBlack, kBlack, &UValueColumn::C, When::Door},
-        {2160, 4371, "medel  Uvärde exl.köldbryggor   [W/m²·°C]", kBlack, kBlack, &UValueColumn::E, When::Always},
-        {2640, 4372, "UAvärde (utan köldbryggor)  [W/°C]", kBlack, kDarkRed, &UValueColumn::J, When::Always},
+        {1800, 4370, "U-värde portar [W/m²·°C]", kBlack, kBlack, &UValueColumn::C, When::Door},
+        {2160, 4371, "Medel-U-värde exkl. köldbryggor [W/m²·°C]", kBlack, kBlack, &UValueColumn::E, When::Always},
+        {2640, 4372, "UA-värde (utan köldbryggor) [W/°C]", kBlack, kDarkRed, &UValueColumn::J, When::Always},
         {3000, 4373, "UA för punktformiga köldbryggor  [W/°C]", kBlack, kDarkRed, &UValueColumn::G, When::Always},
         {3360, 4374, "UA för linjära köldbryggor  [W/°C]", kBlack, kDarkRed, &UValueColumn::A, When::Always},
         {3720, 4375, "del som består av köldbryggormed yta  [m²]", kDarkGrey, kGrey, &UValueColumn::H, When::Always},

@@ -97,7 +97,7 @@ int PrintExtraElectrical(Printing& e, std::span<const ExtraElRecord> table, int 
                     case 2:
                         // The editor takes the flow first and the pressure second.
                         Cell(e, L(2695) + S(r.Data_2) + " [Pa]", 9.5f, y, 3.2f);
-                        Cell(e, L(1286) + S(r.Data_1) + " [m3/s]", 12.7f, y, 2.8f);
+                        Cell(e, L(1286) + S(r.Data_1) + " [m³/s]", 12.7f, y, 2.8f);
                         Cell(e, L(2698) + S(r.Data_3) + " [%]", 15.5f, y, 2.5f);
                         break;
                     default:

@@ -31,6 +31,8 @@ int PrintResultsPage(Printing& e, const CalculationSummary& s, const PageFormSou
         PrintCell head{section.caption, "", 1.5f, 6.7f + 0.6f * row, 18, 0.5f, 10, true, false, 1, 1};
         e.PrintTextAt(head);
         row += 1;
+        // The parts of a sum add up to it as printed, as in kd7calc's text.
+        const std::vector<double> printed = PrintedFigures(section);
         if (IsMonthTable(section)) {
             // A row a month, named, with the five quantities side by side.
             const Texts texts = [&e](int n) { return e.Text(n); };
@@ -61,7 +63,7 @@ int PrintResultsPage(Printing& e, const CalculationSummary& s, const PageFormSou
                 r.Columns = kMonthTableColumns;
                 r.Label = label;
                 for (int k = 0; k < kMonthTableColumns; ++k)
-                    r.Value[static_cast<std::size_t>(k)] = static_cast<float>(section.figures[first + static_cast<std::size_t>(k)].value);
+                    r.Value[static_cast<std::size_t>(k)] = static_cast<float>(printed[first + static_cast<std::size_t>(k)]);
                 r.Unit = "[kWh/m²]";
                 r.FrameCode = 1;
                 r.ValuesX = kValuesX;
@@ -97,14 +99,12 @@ int PrintResultsPage(Printing& e, const CalculationSummary& s, const PageFormSou
             // quantity down the page ("24481 kWh" and "63150 kWh", not "24480.5"
             // beside "63150.13"; "5.0 kWh/m²" beside "40.8"): a figure with its
             // building total one decimal, the total none (kW one), any other two.
-            const bool total = i > 0 && f.key == section.figures[i - 1].key + "_total";
-            const bool hasTotal = i + 1 < section.figures.size() && section.figures[i + 1].key == f.key + "_total";
             r.FormatType = 2;
-            r.Decimals = total ? (f.unit == "kW" ? 1 : 0) : hasTotal ? 1 : 2;
+            r.Decimals = PrintedDecimals(section, i);
             r.Kind = 7;
             r.Columns = 1;
             r.Label = f.caption;
-            r.Value[0] = static_cast<float>(f.value);
+            r.Value[0] = static_cast<float>(printed[i]);
             r.Unit = f.unit.empty() ? std::string() : "[" + ShownUnitText(f.unit) + "]";
             r.FrameCode = 1;
             r.ValuesX = 13;

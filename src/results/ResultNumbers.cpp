@@ -216,6 +216,18 @@ std::string ResultsText(const ResultatClass& y, const ResultViewSettings& v, con
     }
     out += cr;
     out += tab + t.Strings(2871) + " " + v.EnergyText() + cr;
+    // The energies under their heading, the power table's rows and periods:
+    // the heading once stood there with nothing under it.
+    const std::string eUnit = v.EnergyText();
+    out += std::string(1, tab) + t.Strings(481) + tab + t.Strings(480) + tab + t.Strings(2876) + cr;
+    for (int row : {5, 6, 7, 8, 9, 10, 11, 0, 1, 2, 3, 4}) {
+        RowCost cost = RowCost::Cooling;
+        const FysikalClass* item = GetObject(y, row, cost);
+        const double f = priced ? EnergyPrice(v, cost) : 1.0;
+        out += RowCaption(*item);
+        for (int period : {1, 2, 0}) out += tab + Cell(v, EnergyInUnit(units, item->Ene(period), v.StaplesPropESort) * f);
+        out += tab + eUnit + cr;
+    }
     return out;
 }
 

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 using namespace kd7;
 using kd7::test::RecordingSurface;
@@ -310,6 +311,36 @@ TEST_F(Summary, ThePageShowsTheValuesAndHidesMissingParts) {
     EXPECT_EQ(Cell(5, 1200), "<0 texts>");  // the slab no window U-value
     EXPECT_EQ(Cell(3, 600), "<0 texts>");   // a wall without U-value
     EXPECT_FALSE(Printed("Areafel!"));
+}
+
+// The rows of the U-value summary in either language name their unit, the
+// U-value's W/m²·°C, and spell the word as the language does: the Swedish
+// page printed "U-värde" without a unit above "Uvärde fönster" and "medel
+// Uvärde exl.köldbryggor".
+TEST_F(Summary, EveryUValueRowNamesItsUnitInTheLanguage) {
+    const struct {
+        const char* file;
+        std::vector<const char*> rows;
+    } cases[] = {
+        {"svenska.cod",
+         {"U-värde [W/m²·°C]", "U-värde fönster [W/m²·°C]", "U-värde portar [W/m²·°C]",
+          "Medel-U-värde exkl. köldbryggor [W/m²·°C]", "UA-värde (utan köldbryggor) [W/°C]"}},
+        {"english.cod",
+         {"U-value [W/m²·°C]", "U-value windows [W/m²·°C]", "U-value doors [W/m²·°C]",
+          "mean U-value excl. thermal bridges [W/m²·°C]", "UA value (without thermal bridges) [W/°C]"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string file = c.file;
+        ASSERT_EQ(settings->Language().SetLanguage(file, std::filesystem::path(KD7_SOURCE_DIR) / "data" / "language"), 2);
+        printer.texts.clear();
+        PrintUValueSummaryPage(engine, b, um, src);
+        for (const char* row : c.rows) EXPECT_TRUE(Printed(row)) << row;
+        for (const std::string& t : printer.texts) {
+            EXPECT_EQ(t.find("Uvärde"), std::string::npos) << t;
+            EXPECT_EQ(t.find("exl."), std::string::npos) << t;
+        }
+    }
 }
 
 TEST_F(Summary, OpeningsBeyondTheWallCrossTheTableOut) {

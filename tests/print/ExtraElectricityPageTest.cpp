@@ -103,11 +103,11 @@ TEST_F(ExtraEl, EachKindShowsItsData) {
     loads.Bv_ExtraEl(3).Data_2 = 2;
     loads.Bv_ExtraEl(3).Data_3 = 3;
     PrintExtraElectrical(engine, loads, src);
-    for (const char* t : {"Effekt/enhet 1.5 [kW]", "Faktor 0.8 [-]", "Tryck 250 [Pa]", "Flöde = 1.2 [m3/s]",
+    for (const char* t : {"Effekt/enhet 1.5 [kW]", "Faktor 0.8 [-]", "Tryck 250 [Pa]", "Flöde = 1.2 [m³/s]",
                           "Verkningsgrad 60 [%]", "Datatyp=5", "D1=1.5", "D2=2", "D3=3", "1 [st]", "1000 [tim]",
                           "2 [kW]"})
         EXPECT_TRUE(Has(printer.calls, t)) << t;
-    const auto* kind = Find(printer.calls, "Flöde = 1.2 [m3/s]");
+    const auto* kind = Find(printer.calls, "Flöde = 1.2 [m³/s]");
     EXPECT_NEAR(kind->x1, 12.71, 1e-4);
     EXPECT_NEAR(kind->y1, 6 + 3 * 0.35 + 0.2, 1e-5);
 }

@@ -87,9 +87,48 @@ TEST_F(ResultsPage, EveryFigureHasTheDecimalsOfItsQuantity) {
     auto printed = [&](const std::string& t) {
         return std::find(printer.texts.begin(), printer.texts.end(), t) != printer.texts.end();
     };
-    for (const char* want : {"40.8", "24481", "5.0", "3000", "105.3", "63150", "27.0", "16.2", "-17.00", "0.00"})
+    for (const char* want : {"40.8", "24481", "5.0", "3000", "105.3", "63150", "27.00", "16.2", "-17.00", "0.00"})
         EXPECT_TRUE(printed(want)) << want;
-    for (const char* not_ : {"24480.5", "5", "63150.13", "-17", "40.80", "3000.0", "0"}) EXPECT_FALSE(printed(not_)) << not_;
+    for (const char* not_ : {"24480.5", "5", "63150.13", "-17", "40.80", "3000.0", "0", "27.0"}) EXPECT_FALSE(printed(not_)) << not_;
+}
+
+// The printed design power adds up as kd7calc's text prints it, per m² with
+// the design-power page's two decimals: 20.007 + 10.006 = 30.013 W/m² print
+// 20.01 + 10.00 = 30.01 (each part's hundredths floored, 2000 + 1000, and the
+// one hundredth the sum needs to the larger remainder, 0.7 against 0.6), not
+// 20.01 + 10.01 beside 30.01; the school's 27.8584 + 12.7605 = 40.6189 print
+// 27.86 + 12.76 = 40.62 as the design-power page does.
+TEST_F(ResultsPage, TheDesignPowersPartsAddUpAsPrinted) {
+    CalculationSummary s;
+    SummarySection design{"design", "Design heating power", {}};
+    auto section = [](double building, double coil) {
+        SummarySection design{"design", "Design heating power", {}};
+        design.figures.push_back({"power", "Design heating power", building + coil, "W/m2"});
+        design.figures.push_back({"power_total", "Design heating power", (building + coil) * 0.6, "kW"});
+        design.figures.push_back({"building", "Building", building, "W/m2"});
+        design.figures.push_back({"building_total", "Building", building * 0.6, "kW"});
+        design.figures.push_back({"coil", "Ventilation air heating", coil, "W/m2"});
+        design.figures.push_back({"coil_total", "Ventilation air heating", coil * 0.6, "kW"});
+        return design;
+    };
+    const struct {
+        double building, coil;
+        std::vector<const char*> shown, not_;
+    } cases[] = {{20.007, 10.006, {"30.01", "20.01", "10.00", "18.0", "12.0", "6.0"}, {"10.01"}},
+                 {27.8584, 12.7605, {"40.62", "27.86", "12.76", "24.4", "16.7", "7.7"}, {"40.6", "27.9"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.building);
+        printer.texts.clear();
+        CalculationSummary s;
+        s.sections = {section(c.building, c.coil)};
+        PageFormSources src;
+        PrintResultsPage(engine, s, src, "Result");
+        auto printed = [&](const std::string& t) {
+            return std::find(printer.texts.begin(), printer.texts.end(), t) != printer.texts.end();
+        };
+        for (const char* want : c.shown) EXPECT_TRUE(printed(want)) << want;
+        for (const char* no : c.not_) EXPECT_FALSE(printed(no)) << no;
+    }
 }
 
 }  // namespace

@@ -320,13 +320,21 @@ TEST_F(ResultWindowData, ResultsTextListsPowerRowsInOrder) {
     year.TotalHeat()->sNamn("Heat total");
     year.ElTotal()->sNamn("El total");
     year.ElTotal()->Eff(0, 5.0);
+    year.TotalHeat()->Ene(1, 3000.0);  // Wh/m²
+    year.TotalHeat()->Ene(2, 2000.0);
+    year.TotalHeat()->Ene(0, 5000.0);
     view.StaplesPropPSort = 0;
     std::string text = ResultsText(year, view, texts, "Project", "Changed");
     EXPECT_EQ(text.find('\r'), std::string::npos);  // lines end with LF alone
     EXPECT_EQ(text.rfind("T2913Project\tT2914Changed\n\tT2875 W/m²\n\tT481\tT480\tT2876\n", 0), 0u);
     EXPECT_NE(text.find("Heat total\t30\t20\t40\tW/m²\n"), std::string::npos);
     EXPECT_LT(text.find("El total"), text.find("Heat total"));  // rows 5..11 before 0..4
-    EXPECT_TRUE(text.ends_with("\n\n\tT2871 kWh/m²,Year\n"));
+    // The energy heading has the energies under it, the same rows in kWh/m²: 3 + 2 = 5.
+    const std::size_t energies = text.find("\n\n\tT2871 kWh/m²,Year\n\tT481\tT480\tT2876\n");
+    ASSERT_NE(energies, std::string::npos) << text;
+    EXPECT_NE(text.find("Heat total\t3\t2\t5\tkWh/m²,Year\n", energies), std::string::npos) << text;
+    EXPECT_LT(text.find("El total", energies), text.find("Heat total", energies));
+    EXPECT_TRUE(text.ends_with("kWh/m²,Year\n"));
     // With a cost unit each power is priced by its row's kind.
     view.EnergyCostSort = "kr";
     view.PowerCostHeat = 10;

@@ -115,7 +115,7 @@ TEST(Feby12Session, Kd7calcPrintsTheHeatLossNumberOfTheEnteredCriteria) {
     // ventilation above; at 21 − (−16) = 37 K, per m² of floor area.
     const double hand = 37 * (380 * 0.25 + 0.3 * 380 * 0.07 * 1.01 * 1.293 + vent) / area;
     EXPECT_NEAR(Printed(out, "Passive house: heat-loss number"), hand, 2e-3 + 1e-4 * hand) << out;
-    EXPECT_NEAR(Printed(out, "Design outdoor temperature"), -16, 1e-9) << out;
+    EXPECT_NEAR(Printed(out, "Design winter outdoor temperature, FEBY12"), -16, 1e-9) << out;
     // The mini-energy house keeps its automatic inputs: its own figure.
     EXPECT_NE(out.find("  Mini-energy house: heat-loss number"), std::string::npos) << out;
     // Requirement by zone (automatic from the link row) for an electrically

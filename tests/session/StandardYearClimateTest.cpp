@@ -287,7 +287,7 @@ TEST(StandardYearClimate, ASiteWithoutLinkRowOrStatisticsShowsWhatIsMissing) {
     const std::string feby = c.out.substr(block);
     EXPECT_EQ(feby.find("0.000 °C"), std::string::npos) << feby;
     EXPECT_EQ(feby.find(" -9"), std::string::npos) << feby;
-    for (const char* caption : {"Design outdoor temperature", "Passive house: heat-loss requirement",
+    for (const char* caption : {"Design winter outdoor temperature, FEBY12", "Passive house: heat-loss requirement",
                                 "Mini-energy house: heat-loss requirement"}) {
         const std::size_t at = feby.find(caption);
         ASSERT_NE(at, std::string::npos) << caption;

@@ -125,11 +125,11 @@ struct AirFlowChartInSwedish : AirFlowChartMenu {
 };
 
 TEST_F(AirFlowChartMenu, TheChartIsDrawnInEnglish) {
-    ExpectTheChartIn(*this, test::ShownLanguage::English, "Air flow [l/s m²]");
+    ExpectTheChartIn(*this, test::ShownLanguage::English, "Air flow [l/s,m²]");
 }
 
 TEST_F(AirFlowChartInSwedish, TheChartIsDrawnInSwedish) {
-    ExpectTheChartIn(*this, test::ShownLanguage::Swedish, "Luftflöde [l/s m²]");
+    ExpectTheChartIn(*this, test::ShownLanguage::Swedish, "Luftflöde [l/s,m²]");
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include <QTest>
 
 #include <DesktopFixture.h>
+#include <UnitSpellings.h>
 #include <WindowHands.h>
 #include <LanguageWords.h>
 #include <QuietSession.h>
@@ -1576,7 +1577,19 @@ TEST_P(SfpWindowsLanguage, TheSfpWindowsAndTheLastDialogsSpeakTheChosenLanguage)
     ASSERT_NE(e, nullptr);
     auto* minFlow = e->findChild<QLabel*>("invalueMinFlowLabel");
     ASSERT_NE(minFlow, nullptr);
-    EXPECT_EQ(minFlow->text().toStdString(), english ? "Lowest air flow [l/s m²]" : "Lägsta luftflöde [l/s m²]");
+    EXPECT_EQ(minFlow->text().toStdString(), english ? "Lowest air flow [l/s,m²]" : "Lägsta luftflöde [l/s,m²]");
+    // Every unit the editor shows, its unit lists too, is spelt the program's
+    // way (tests/support/UnitSpellings.h): the lists offered "l/s m²".
+    auto otherUnits = [](const std::vector<test::ShownText>& texts) {
+        std::vector<std::string> out;
+        for (const test::ShownText& t : texts)
+            if (const test::UnitRule* r = test::BrokenUnitRule(t.text))
+                out.push_back(t.where + ": " + t.text + " (the program's " + r->spelling + ")");
+        return out;
+    };
+    const std::vector<test::ShownText> editor = test::WindowTexts(*e, "SystemEditor");
+    EXPECT_GT(editor.size(), 50u);
+    EXPECT_EQ(otherUnits(editor), std::vector<std::string>{});
 
     Press(*e, "SFP_set");
     SfpDesignWindow* s = e->sfpEditor();
@@ -1585,7 +1598,7 @@ TEST_P(SfpWindowsLanguage, TheSfpWindowsAndTheLastDialogsSpeakTheChosenLanguage)
     EXPECT_EQ(s->findChild<QPushButton*>("Old")->text().toStdString(), english ? "Older menu" : "Äldre menyn");
     // Figures in the program's decimal sign: the empty test flow is none.
     const std::string sign = ",";
-    EXPECT_EQ(s->findChild<QLabel*>("Flowinfo_1")->text().toStdString(), "0" + sign + "00 l/s m²");
+    EXPECT_EQ(s->findChild<QLabel*>("Flowinfo_1")->text().toStdString(), "0" + sign + "00 l/s,m²");
     std::vector<test::ShownText> shown;
     addEveryMode(*s, "V_CAV_SFP_12", shown);
     Press(*s, "Old");
@@ -1595,6 +1608,7 @@ TEST_P(SfpWindowsLanguage, TheSfpWindowsAndTheLastDialogsSpeakTheChosenLanguage)
     addEveryMode(*o, "V_CAV_SFP", shown);
     EXPECT_GT(shown.size(), 80u);
     EXPECT_EQ(test::ForeignTexts(shown, GetParam(), {"SFP"}), std::vector<std::string>{});
+    EXPECT_EQ(otherUnits(shown), std::vector<std::string>{});
     Press(*o, "Cancel");
     Press(*s, "Cancel");
     QCoreApplication::processEvents();

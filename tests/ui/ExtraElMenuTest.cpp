@@ -121,7 +121,7 @@ TEST_F(ExtraElMenu, AFanTypedInReachesTheYearAndCancelKeepsNothing) {
         EXPECT_NE(text.find("Total elförbrukning 8 MWh"), std::string::npos) << text;
         // The flow typed first and the pressure second are printed as such.
         EXPECT_NE(text.find("Tryck 500 [Pa]"), std::string::npos) << text;
-        EXPECT_NE(text.find("Flöde = 2 [m3/s]"), std::string::npos) << text;
+        EXPECT_NE(text.find("Flöde = 2 [m³/s]"), std::string::npos) << text;
     }
     Press(*w, "ok");
     ASSERT_EQ(p.loads.Bv_Antal_ExtraEl, 1);

@@ -342,7 +342,7 @@ TEST_F(ExtremeDesk, ResultRowsWriteBackOnOkAndNotOnCancel) {
     const std::size_t told = ui.messages().size();
     Click(*w, "OK");
     ASSERT_EQ(ui.messages().size(), told + 1);
-    EXPECT_EQ(ui.messages().back(), "välj först att visa per m2");
+    EXPECT_EQ(ui.messages().back(), "välj först att visa per m²");
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(year.HeatRad()->Ene(0), heat);
     w->findChild<QCheckBox*>("ShowTotal")->setChecked(false);

@@ -193,7 +193,7 @@ TEST_F(HygFlowCalcMenu, FiguresFollowTheDecimalSign) {
         auto* rule = h->findChild<QRadioButton*>("SelOption_4");
         QTest::mouseClick(rule, Qt::LeftButton, {}, QPoint(6, rule->height() / 2));
         ASSERT_TRUE(rule->isChecked());
-        EXPECT_NE(h->findChild<QLabel*>("ResText_0")->text().indexOf(shown + " l/sm2"), -1)
+        EXPECT_NE(h->findChild<QLabel*>("ResText_0")->text().indexOf(shown + " l/s,m²"), -1)
             << h->findChild<QLabel*>("ResText_0")->text().toStdString();
         Press(*h, "Command1");
         EXPECT_EQ(e->findChild<QLineEdit*>("HygDayExc_0")->text().toStdString(), shown.toStdString());

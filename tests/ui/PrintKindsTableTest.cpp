@@ -324,12 +324,15 @@ TEST_P(EveryPrintKind, EveryPageIsFitToHandOver) {
                 found.push_back((*m)[2]);
             return found;
         };
+        // The building and the ventilation air are rounded up or down so
+        // that they add up to the design power as printed: a part is its
+        // figure rounded down or up, within one last digit of it.
         auto shownAs = [](const std::string& n, double v) {
             std::string t = n;
             std::replace(t.begin(), t.end(), ',', '.');
             const std::size_t dot = t.find('.');
             const int digits = dot == std::string::npos ? 0 : static_cast<int>(t.size() - dot - 1);
-            return std::abs(std::stod(t) - v) <= 0.5 * std::pow(10.0, -digits) + 1e-9;
+            return std::abs(std::stod(t) - v) < std::pow(10.0, -digits) - 1e-9;
         };
         for (const auto& [key, perArea] : {std::pair<const char*, bool>{"power", true}, {"power_total", false},
                                            {"building", true}, {"building_total", false}}) {

@@ -886,7 +886,7 @@ TEST_F(UValueTools, TheGraphicLayerEditorPicksALayerAndKeepsItsEditForTheNextOpe
     EXPECT_EQ(w->findChild<QLineEdit*>("AntLag")->text(), "8");
     EXPECT_FALSE(w->findChild<QComboBox*>("Delval")->isVisibleTo(w));
     auto* result = w->findChild<QLabel*>("Skiktresultat");
-    EXPECT_EQ(result->text(), sign == ',' ? "The layer's U-value is 10,000 W/m²,°C" : "The layer's U-value is 10.000 W/m²,°C");
+    EXPECT_EQ(result->text(), sign == ',' ? "The layer's U-value is 10,000 W/m²·°C" : "The layer's U-value is 10.000 W/m²·°C");
     w->grab().save(test::OutputFile("graphic-layer-editor.png"));
 
     // The right button picks nothing; the left one on the second layer opens its panel.
@@ -896,7 +896,7 @@ TEST_F(UValueTools, TheGraphicLayerEditorPicksALayerAndKeepsItsEditForTheNextOpe
     w->Press(w->ToWidget({150, 50}), true);
     EXPECT_EQ(title->text(), "Layer no. 2");
     w->findChild<QLineEdit*>("DataIn_1")->setText("0,04");
-    EXPECT_EQ(result->text(), sign == ',' ? "The layer's U-value is 0,400 W/m²,°C" : "The layer's U-value is 0.400 W/m²,°C");
+    EXPECT_EQ(result->text(), sign == ',' ? "The layer's U-value is 0,400 W/m²·°C" : "The layer's U-value is 0.400 W/m²·°C");
     w->findChild<QPushButton*>("SkiktOk_0")->click();
     EXPECT_FALSE(w->findChild<QWidget*>("SkiktEgenskaper")->isVisibleTo(w));
     // The third layer from the library's second entry (position k is entry k).

@@ -1263,7 +1263,7 @@ HotWaterDiagram HotWater_Class::Draw_Lossis(const HotWaterSite& site, std::int16
     d.minorStep = s / 2;
     d.labelStep = s;
     for (int k = 0; k <= 10 && k * s <= 1.05 * top; ++k) d.labels.push_back({k * s, MyFormat(k * s, decimals, ds)});
-    d.yTitle = site.Text(10755, "Förluster[W/m2 uppvärmd golvyta]");
+    d.yTitle = site.Text(10755, "Förluster[W/m² uppvärmd golvyta]");
 
     std::array<bool, 4> shown{};
     const std::array<std::uint32_t, 4> colours = {kRed, kBlack, kBlue, kGreen};
@@ -1336,7 +1336,7 @@ HotWaterDiagram HotWater_Class::Draw_Distrub(const HotWaterSite* site) const {
     // Labels of a scale beyond any sensible share are left to the window.
     for (int k = 0; k <= 1000 && k * step <= top * (1 + 1e-9); ++k)
         d.labels.push_back({k * step, FormatPattern(k * step, DecimalsPattern(decimals))});
-    d.yTitle = percent ? Said(site, 10759, "Andel av årsförbrukningen [%]") : Said(site, 10760, "Förbrukningen [kWh/m2]");
+    d.yTitle = percent ? Said(site, 10759, "Andel av årsförbrukningen [%]") : Said(site, 10760, "Förbrukningen [kWh/m²]");
 
     const Cube& table = percent ? mDistrubFactorsShow : mDistrubEnergy;
     struct Entry {

@@ -1,4 +1,5 @@
 #include "model/regulation/BBRText12Presenter.h"
+#include "base/UnitTexts.h"
 
 #include "base/FormatPattern.h"
 #include "model/supply/Primarenergi.h"
@@ -299,7 +300,7 @@ std::vector<std::string> BBRText12Presenter::RequirementPanel(int kind) const {
         p.BuildingTypeAuto();
         const int electric = p.EnergyRequirement;
         std::string text = TW(15847, "%1: %2, elvärmd %3", {head, figure(plain), figure(electric)});
-        if (Newest(r) && um > 0) text += ", Um " + Fix2(um) + " W/m²K";
+        if (Newest(r) && um > 0) text += ", Um " + Fix2(um) + " " + kUValueUnit;
         lines.push_back(text);
     };
     BBRText12Presenter shown = *this;
@@ -564,7 +565,7 @@ void BBRText12Presenter::BBR22() {
         v_.Spec21.clear();
     }
     umLimit_ = ReqUm(t, z);
-    v_.Spec20 = TW(15861, "Genomsnittlig värmegenomgångskoefficient=%1 W/m2K (Max enligt BBR = %2)",
+    v_.Spec20 = TW(15861, "Genomsnittlig värmegenomgångskoefficient=%1 W/m²·°C (Max enligt BBR = %2)",
                    {Fix2(facts_.BuildingUm), Gen(ReqUm(t, z))});
 }
 
@@ -719,7 +720,7 @@ void BBRText12Presenter::SetFormForBostad() {
             EnergyRequirement = c_.ElectricHeat ? el[o] : (r == 1 ? notEl1[o] : notEl[o]);
             const bool half = r == 1 && !c_.ElectricHeat;
             umLimit_ = half ? 0.5f : 0.4f;
-            v_.Spec20 = TW(15861, "Genomsnittlig värmegenomgångskoefficient=%1 W/m2K (Max enligt BBR = %2)",
+            v_.Spec20 = TW(15861, "Genomsnittlig värmegenomgångskoefficient=%1 W/m²·°C (Max enligt BBR = %2)",
                            {Fix2(facts_.BuildingUm), Gen(half ? 0.5 : 0.4)});
             if (c_.ElectricHeat) {
                 pl = OlderPower(3 - o);

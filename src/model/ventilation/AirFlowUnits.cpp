@@ -1,4 +1,5 @@
 #include "model/ventilation/AirFlowUnits.h"
+#include "base/UnitTexts.h"
 
 #include "platform/Numerics.h"
 #include "base/NumericHelpers.h"
@@ -9,9 +10,9 @@ namespace kd7 {
 
 std::string AirFlowUnitText(int sort, std::string_view percentWord) {
     switch (sort) {
-    case 0: return "l/s m²";
-    case 1: return "m³/min m²";
-    case 2: return "m³/h m²";
+    case 0: return kAirFlowPerAreaUnit;
+    case 1: return "m³/min,m²";
+    case 2: return "m³/h,m²";
     case 3: return "l/s";
     case 4: return "l/min";
     case 5: return "m³/s";

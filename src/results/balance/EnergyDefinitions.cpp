@@ -65,7 +65,7 @@ const std::map<int, std::string>& BuiltIn() {
         {12891, "El för belysning m.m."},
         {12892, "Värmeproducerande enheter"},
         {12893, "Vedpanna"},
-        {12894, "12 m3 ved, 17 kWh el"},
+        {12894, "12 m³ ved, 17 kWh el"},
         {12895, "Begrepp Energi"},
         {12896, "Begrepp Energi för uppvärmning"},
         {12897, "Byggnadens värme-användning"},

@@ -106,7 +106,7 @@ bool ChangeResults::write() {
     table_.area = ui_->Area->text().toStdString();
     switch (table_.ReadTable(shown(), floorArea_)) {
     case ChangeResultsTable::Read::WholeBuilding:
-        if (s_.ui) s_.ui->message(text(15531, "välj först att visa per m2"), "KD7");
+        if (s_.ui) s_.ui->message(text(15531, "välj först att visa per m²"), "KD7");
         return false;
     case ChangeResultsTable::Read::BadArea:
         if (s_.ui) s_.ui->message(text(8800, "Golvarean måste vara ett tal större än 0."), "KD7", MessageIcon::Warning);

@@ -39,7 +39,7 @@ CoRunPanel::CoRunPanel(Texts text, QWidget* parent) : QFrame(parent), text_(std:
         int index, text;
         const char* builtIn;
     };
-    const Button column[] = {{PrintPerM2, 3226, "Skriv ut resultat per m2"},
+    const Button column[] = {{PrintPerM2, 3226, "Skriv ut resultat per m²"},
                              {PrintWhole, 3224, "Skriv ut resultat för hela byggnaden"},
                              {PrintFiles, 3223, "Skriv ut lista på filer"},
                              {NewRun, 3225, "Ny samkörning"}};

@@ -829,7 +829,7 @@ TEST(HotWater_Class, DistributionDiagramScale) {
     h.Calc(site);
     d = h.Draw_Distrub();
     EXPECT_TRUE(d.drawn);
-    EXPECT_EQ(d.yTitle, "Förbrukningen [kWh/m2]");
+    EXPECT_EQ(d.yTitle, "Förbrukningen [kWh/m²]");
     EXPECT_GT(d.top, 0);
 }
 

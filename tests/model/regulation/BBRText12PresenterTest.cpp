@@ -177,7 +177,7 @@ TEST_F(Check, Bbr16DwellingZoneOne) {
     Set(1, 2, 2, false);
     EXPECT_EQ(p->EnergyRequirement, 150);
     const std::string& u = p->View().Spec20;
-    EXPECT_TRUE(u.ends_with(" W/m2K (Max enligt BBR = 0.5)")) << u;
+    EXPECT_TRUE(u.ends_with(" W/m²·°C (Max enligt BBR = 0.5)")) << u;
 }
 
 TEST_F(Check, EstonianRuleSet) {
@@ -533,9 +533,9 @@ TEST_F(Check, RequirementPanelsAgainstThePublishedLimits) {
     Set(6, 1, 4, false);
     const auto premises = p->RequirementPanel(0);
     ASSERT_EQ(premises.size(), 2u + 4u * 2u);
-    EXPECT_EQ(premises[2], "Klimatzon IV, Lokaler: 65 kWh/m², elvärmd 45 kWh/m², Um 0.60 W/m²K");
-    EXPECT_EQ(premises[3], "Klimatzon IV, Lokaler <50m²: Inget krav, elvärmd 55 kWh/m², Um 0.33 W/m²K");
-    EXPECT_EQ(premises[8], "Klimatzon I, Lokaler: 105 kWh/m², elvärmd 85 kWh/m², Um 0.60 W/m²K");
+    EXPECT_EQ(premises[2], "Klimatzon IV, Lokaler: 65 kWh/m², elvärmd 45 kWh/m², Um 0.60 W/m²·°C");
+    EXPECT_EQ(premises[3], "Klimatzon IV, Lokaler <50m²: Inget krav, elvärmd 55 kWh/m², Um 0.33 W/m²·°C");
+    EXPECT_EQ(premises[8], "Klimatzon I, Lokaler: 105 kWh/m², elvärmd 85 kWh/m², Um 0.60 W/m²·°C");
     // Working the panel out changes nothing the window shows.
     EXPECT_EQ(p->choice().ZoneIndex, 1);
     EXPECT_EQ(p->choice().BuildingTypeCode, 4);

@@ -50,7 +50,8 @@ TEST(AirFlowUnitsTest, TheWindowVariantsUseTheExactCfmFactor) {
 }
 
 TEST(AirFlowUnitsTest, UnitTexts) {
-    EXPECT_EQ(AirFlowUnitText(0, ""), "l/s m²");
+    EXPECT_EQ(AirFlowUnitText(0, ""), "l/s,m²");
+    EXPECT_EQ(AirFlowUnitText(2, ""), "m³/h,m²");
     EXPECT_EQ(AirFlowUnitText(7, ""), "m³/h");
     EXPECT_EQ(AirFlowUnitText(9, "av ref"), "% av ref");
     EXPECT_EQ(AirFlowUnitText(11, ""), "cfm/ft²");

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
@@ -222,6 +223,27 @@ TEST_F(ResultWindowExports, TheClipboardCopiesEndTheirLinesAsTheDesktopDoes) {
             ASSERT_GT(lines.size(), head + 12);
             for (std::size_t i = head; i < head + 12; ++i)
                 EXPECT_EQ(std::count(lines[i].begin(), lines[i].end(), '\t'), 4) << lines[i];
+            // The energy table under its heading, the same rows: the heading
+            // once ended the copy with nothing under it. Each row's day and
+            // night add up to its total as printed.
+            const std::size_t energy = head + 12 + 1;
+            ASSERT_EQ(lines.size(), energy + 2 + 12) << text;
+            EXPECT_EQ(lines[energy].rfind("\t" + presenter.texts().Strings(2871), 0), 0u) << lines[energy];
+            for (std::size_t i = energy + 2; i < lines.size(); ++i) {
+                std::vector<std::string> f;
+                std::istringstream fields(lines[i]);
+                for (std::string x; std::getline(fields, x, '\t');) f.push_back(x);
+                ASSERT_EQ(f.size(), 5u) << lines[i];
+                auto number = [](std::string x, int& decimals) {
+                    std::replace(x.begin(), x.end(), ',', '.');
+                    const std::size_t dot = x.find('.');
+                    decimals = dot == std::string::npos ? 0 : static_cast<int>(x.size() - dot - 1);
+                    return std::stod(x);
+                };
+                int d1 = 0, d2 = 0, d0 = 0;
+                const double day = number(f[1], d1), night = number(f[2], d2), total = number(f[3], d0);
+                EXPECT_NEAR(day + night, total, 1.5 * std::pow(10.0, -std::min({d1, d2, d0})) + 1e-9) << lines[i];
+            }
         }
     }
 }

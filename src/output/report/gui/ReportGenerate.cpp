@@ -445,7 +445,7 @@ QButtonGroup* ReportGenerate::buildSelectionPanel() {
                         {Caption(620, "South"), Caption(618, "East"), Caption(619, "West"), Caption(617, "North"), Caption(4387, "Sum"),
                          Caption(9175, "Average")},
                         DirectionOption);
-    SortTypeF = Options("SortTypeF", Caption(9178, "Sort type"), "Squar", {Caption(9179, "Value per m2"), Caption(9180, "Total Value")}, Squar);
+    SortTypeF = Options("SortTypeF", Caption(9178, "Sort type"), "Squar", {Caption(9179, "Value per m²"), Caption(9180, "Total Value")}, Squar);
     // Values without a time part: the unit text, and the same per-m² choice.
     IndataShow = Named(new QWidget, "IndataShow");
     auto* il = new QHBoxLayout(IndataShow);
@@ -453,7 +453,7 @@ QButtonGroup* ReportGenerate::buildSelectionPanel() {
     ShowSort = Named(new QLabel, "ShowSort");
     ShowSort->setMinimumWidth(60);
     il->addWidget(ShowSort);
-    SortTypeFX = Options("SortTypeFX", Caption(9178, "Sort type"), "SquarX", {Caption(9179, "Value per m2"), Caption(9180, "Total Value")},
+    SortTypeFX = Options("SortTypeFX", Caption(9178, "Sort type"), "SquarX", {Caption(9179, "Value per m²"), Caption(9180, "Total Value")},
                          SquarX);
     il->addWidget(SortTypeFX);
     IndataShow->hide();

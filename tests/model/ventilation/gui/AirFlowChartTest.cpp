@@ -65,7 +65,7 @@ TEST(AirFlowChart, ALargestFlowOf08DrawsZeroToOneWithLabelsEveryTenth) {
     };
     EXPECT_EQ(horizontal(RGB(224, 224, 224)), 101);  // every 0.01 from 0 to 1
     EXPECT_EQ(horizontal(RGB(192, 192, 192)), 11);   // every 0.1, the top included
-    for (const char* label : {"0.0", "0.1", "0.5", "1.0", "-20", "0", "30", "Luftflöde [l/s m²]", "Utetemperatur [°C]"})
+    for (const char* label : {"0.0", "0.1", "0.5", "1.0", "-20", "0", "30", "Luftflöde [l/s,m²]", "Utetemperatur [°C]"})
         EXPECT_NE(std::find(s.texts.begin(), s.texts.end(), label), s.texts.end()) << label;
     // 1 °C and 5 °C lines across -20..30 °C.
     int fine = 0, coarse = 0;

@@ -19,12 +19,12 @@ TEST(HygFlowCalc, LinesAndTransferFollowTheLastRule) {
         }
     HygFlowCalc h(l, 100);
     EXPECT_EQ(h.option(), 2);
-    EXPECT_EQ(h.ResText()[0], "Dag vintertid veckodagar ger ett flöde på 1.00 l/sm2");
-    EXPECT_EQ(h.ResText()[1], "Natt vintertid veckodagar ger ett flöde på 0.50 l/sm2");
-    EXPECT_EQ(h.ResText()[3], "Natt sommartid veckodagar ger ett flöde på 0.50 l/sm2");
+    EXPECT_EQ(h.ResText()[0], "Dag vintertid veckodagar ger ett flöde på 1.00 l/s,m²");
+    EXPECT_EQ(h.ResText()[1], "Natt vintertid veckodagar ger ett flöde på 0.50 l/s,m²");
+    EXPECT_EQ(h.ResText()[3], "Natt sommartid veckodagar ger ett flöde på 0.50 l/s,m²");
     EXPECT_EQ(h.DayFlowText(), "1.00");
     h.SelOption(0);
-    EXPECT_EQ(h.ResText()[0], "Dag vintertid veckodagar ger ett flöde på 1.05 l/sm2");
+    EXPECT_EQ(h.ResText()[0], "Dag vintertid veckodagar ger ett flöde på 1.05 l/s,m²");
     EXPECT_EQ(h.DayFlowText(), "1.05");
     EXPECT_EQ(h.NightFlowText(), "0.70");  // 5 · 7 / 100 + 0.35
 
@@ -33,7 +33,7 @@ TEST(HygFlowCalc, LinesAndTransferFollowTheLastRule) {
     EXPECT_EQ(empty.DayFlowText(), "0.00");
     HygFlowCalc noFloor(l, 0, ',');
     EXPECT_EQ(noFloor.DayFlowText(), "–");
-    EXPECT_EQ(noFloor.ResText()[2], "Dag sommartid veckodagar ger ett flöde på – l/sm2");
+    EXPECT_EQ(noFloor.ResText()[2], "Dag sommartid veckodagar ger ett flöde på – l/s,m²");
 }
 
 // The lines and rules in the chosen language, the figures with the chosen
@@ -56,18 +56,18 @@ TEST(HygFlowCalc, LinesAndRulesSpeakTheLanguageWithItsDecimalSign) {
         const char* dayFlow;
     };
     const Case cases[] = {
-        {"english.cod", '.', "Day in winter, working days gives a flow of 1.00 l/s m²",
-         "Night in summer, working days gives a flow of 0.50 l/s m²",
-         "Swedish Work Environment Authority (0.35 l/s m² + 7 l/s per person)", "15 l/s per person", "1.00"},
-        {"english.cod", ',', "Day in winter, working days gives a flow of 1,00 l/s m²",
-         "Night in summer, working days gives a flow of 0,50 l/s m²",
-         "Swedish Work Environment Authority (0,35 l/s m² + 7 l/s per person)", "15 l/s per person", "1,00"},
-        {"svenska.cod", ',', "Dag vintertid veckodagar ger ett flöde på 1,00 l/sm2",
-         "Natt sommartid veckodagar ger ett flöde på 0,50 l/sm2", "Arbetsmiljöverket (0,35l/sm2 + 7 l/s pers)",
-         "15 l/spers", "1,00"},
-        {"svenska.cod", '.', "Dag vintertid veckodagar ger ett flöde på 1.00 l/sm2",
-         "Natt sommartid veckodagar ger ett flöde på 0.50 l/sm2", "Arbetsmiljöverket (0.35l/sm2 + 7 l/s pers)",
-         "15 l/spers", "1.00"},
+        {"english.cod", '.', "Day in winter, working days gives a flow of 1.00 l/s,m²",
+         "Night in summer, working days gives a flow of 0.50 l/s,m²",
+         "Swedish Work Environment Authority (0.35 l/s,m² + 7 l/s per person)", "15 l/s per person", "1.00"},
+        {"english.cod", ',', "Day in winter, working days gives a flow of 1,00 l/s,m²",
+         "Night in summer, working days gives a flow of 0,50 l/s,m²",
+         "Swedish Work Environment Authority (0,35 l/s,m² + 7 l/s per person)", "15 l/s per person", "1,00"},
+        {"svenska.cod", ',', "Dag vintertid veckodagar ger ett flöde på 1,00 l/s,m²",
+         "Natt sommartid veckodagar ger ett flöde på 0,50 l/s,m²", "Arbetsmiljöverket (0,35 l/s,m² + 7 l/s pers)",
+         "15 l/s pers", "1,00"},
+        {"svenska.cod", '.', "Dag vintertid veckodagar ger ett flöde på 1.00 l/s,m²",
+         "Natt sommartid veckodagar ger ett flöde på 0.50 l/s,m²", "Arbetsmiljöverket (0.35 l/s,m² + 7 l/s pers)",
+         "15 l/s pers", "1.00"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.file) + " " + k.sign);

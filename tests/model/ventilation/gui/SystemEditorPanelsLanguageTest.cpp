@@ -105,9 +105,9 @@ struct SfpCase {
 
 constexpr SfpCase kSfpCases[] = {
     {"svenska.cod", test::ShownLanguage::Swedish, ',', "Minsta SFP", "SFP vid detta flöde blir 1,00 [kW/(m³/s)]",
-     "1,00 l/s m²", "0,5", "0,50 l/s m²", "Avbryt"},
+     "1,00 l/s,m²", "0,5", "0,50 l/s,m²", "Avbryt"},
     {"english.cod", test::ShownLanguage::English, '.', "Lowest SFP", "The SFP at this flow is 1.00 [kW/(m³/s)]",
-     "1.00 l/s m²", "0.5", "0.50 l/s m²", "Cancel"},
+     "1.00 l/s,m²", "0.5", "0.50 l/s,m²", "Cancel"},
 };
 
 SfpDesignPresenter::Inputs SfpInputs(const SfpCase& c) {
@@ -173,10 +173,10 @@ TEST(SystemEditorPanelsLanguage, TheSfpEditorSpeaksTheChosenLanguageAndDecimalSi
         TypeTestFlow(w, c.testFlow);
         ExpectTestFlowLines(w, c, w.editor().breakSfpCaption());
         // The advice's limits take the decimal sign: 2.0 for air both ways
-        // with heat recovery, 0.2 m3/s the small flow.
+        // with heat recovery, 0.2 m³/s the small flow.
         const std::string advice = LabelText(w, "HelpText");
         EXPECT_NE(advice.find(std::string(": 2") + c.sign + "0"), std::string::npos) << advice;
-        EXPECT_NE(advice.find(std::string("0") + c.sign + "2 m3/s"), std::string::npos) << advice;
+        EXPECT_NE(advice.find(std::string("0") + c.sign + "2 m³/s"), std::string::npos) << advice;
         const auto* mode = w.findChild<QComboBox*>("SelectSFPMode");
         ASSERT_NE(mode, nullptr);
         ASSERT_EQ(mode->count(), 7);

@@ -1,4 +1,5 @@
 #include "model/envelope/gui/bridges/UM.h"
+#include "base/UnitTexts.h"
 
 #include "model/envelope/gui/facades/FormCaptions.h"
 
@@ -23,7 +24,7 @@ struct TabText {
     std::array<HeaderText, 4> heads;
     HeaderText newRow;
 };
-constexpr HeaderText kName{4141, "Namn"}, kCount{16215, "Antal"}, kSurfaceU{16216, "U-värde för yta [W/m²K]"},
+constexpr HeaderText kName{4141, "Namn"}, kCount{16215, "Antal"}, kSurfaceU{16216, "U-värde för yta [W/m²·°C]"},
     kSurfaceArea{16217, "Yta per yta [m²]"};
 constexpr std::array<TabText, 4> kTabs{{
     {{16211, "Resultat/summa yta"}, "Area", {kName, kCount, kSurfaceU, kSurfaceArea}, {16229, "Ny areaköldbrygga"}},
@@ -94,7 +95,7 @@ UM::UM(char decimalSign, kd7::Texts text, QWidget* parent)
             umres_->setObjectName("Umres");
             umres_->setMinimumWidth(80);
             h->addWidget(umres_);
-            h->addWidget(new QLabel("W/m²K", frame));
+            h->addWidget(new QLabel(QString::fromUtf8(kUValueUnit), frame));
             h->addStretch();
             h->addWidget(new QLabel(Caption(text_, 16225, "Summa area (se fliken U-värden)"), frame));
             sumArea_ = new QLabel(frame);

@@ -340,8 +340,8 @@ QWidget* Kon_base::makeBasementFrame() {
                                 Caption(overview_, 16071, "Konstant värmekälla fri [W/m²]"),
                                 Caption(overview_, 16072, "U-värde mellan byggnadens zon och källare [W/°C·m²]"),
                                 Caption(overview_, 16073, "Area mellan byggnadens zon och källare [m²]"),
-                                Caption(overview_, 16074, "Luftflöde frånluft från byggnadszon [l/s·m²]"),
-                                Caption(overview_, 16075, "Luftflöde/läckage uteluft [l/s·m²]"),
+                                Caption(overview_, 16074, "Luftflöde frånluft från byggnadszon [l/s,m²]"),
+                                Caption(overview_, 16075, "Luftflöde/läckage uteluft [l/s,m²]"),
                                 Caption(overview_, 16076, "Area på bottenplatta i källare [m²]"),
                                 Caption(overview_, 16077, "U-värde på bottenplatta i källare [W/°C·m²]")};
     const int n = presenter_->extended() ? 10 : 12;

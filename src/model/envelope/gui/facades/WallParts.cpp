@@ -68,7 +68,7 @@ WallParts::WallParts(ConstructionOverview& overview, int wallIndex, QWidget* par
     part->addWidget(new QLabel(tr(13004, "Area [m²]"), this), 1, 0);
     partArea_ = field("PartArea_Text");
     part->addWidget(partArea_, 1, 1);
-    part->addWidget(new QLabel(tr(13005, "U-värde [W/m²K]"), this), 2, 0);
+    part->addWidget(new QLabel(tr(13005, "U-värde [W/m²·°C]"), this), 2, 0);
     partU_ = field("PartUVal_Text");
     part->addWidget(partU_, 2, 1);
     auto* change = button("Part_Change", tr(13008, "Ändra del"));

@@ -1,4 +1,5 @@
 #include "model/envelope/gui/facades/WallPartsPresenter.h"
+#include "base/UnitTexts.h"
 
 #include "base/NumberFormats.h"
 
@@ -21,7 +22,7 @@ std::vector<std::string> WallPartsPresenter::Entries() const {
     std::vector<std::string> l;
     for (const XX_WallComplexPart& p : wall_.Parts)
         l.push_back(p.Name + ": " + FieldNumber(p.Area, kAreaDecimals, sign_) + " m², " +
-                    FieldNumber(p.Uval, kUValueDecimals, sign_) + " W/m²K");
+                    FieldNumber(p.Uval, kUValueDecimals, sign_) + " " + kUValueUnit);
     return l;
 }
 
@@ -67,7 +68,7 @@ std::optional<std::string> WallPartsPresenter::Change(const std::string& name, c
     const auto a = read(area, p.Area, kAreaDecimals);
     const auto u = read(uValue, p.Uval, kUValueDecimals);
     if (!a) return text(13015, "Inte ett tal:") + " " + text(13004, "Area [m²]");
-    if (!u) return text(13015, "Inte ett tal:") + " " + text(13005, "U-värde [W/m²K]");
+    if (!u) return text(13015, "Inte ett tal:") + " " + text(13005, "U-värde [W/m²·°C]");
     if (*a < 0 || *u < 0) return text(13017, "Area och U-värde kan inte vara negativa.");
     p.Name = name;
     p.Area = static_cast<float>(*a);
@@ -82,7 +83,7 @@ std::string WallPartsPresenter::AreaText() const {
 std::string WallPartsPresenter::UValueText() const {
     // Without an area there is nothing to weigh: no value, not a zero.
     if (!(wall_.PartsArea() > 0)) return "–";
-    return FieldNumber(wall_.PartsUValue(), kUValueDecimals, sign_) + " W/m²K";
+    return FieldNumber(wall_.PartsUValue(), kUValueDecimals, sign_) + " " + kUValueUnit;
 }
 
 std::optional<std::string> WallPartsPresenter::Refusal() const {

@@ -25,7 +25,7 @@ public:
     const XX_Wall_Class& wall() const { return wall_; }
     void SetName(const std::string& name) { wall_.Name = name; }
     int Count() const { return static_cast<int>(wall_.Parts.size()); }
-    // "name: area m², U W/m²K" per part.
+    // "name: area m², U W/m²·°C" per part.
     std::vector<std::string> Entries() const;
 
     int Current() const { return current_; }

@@ -1,4 +1,5 @@
 #include "model/envelope/gui/uvalue/LayerSketch.h"
+#include "base/UnitTexts.h"
 
 #include "base/FormatPattern.h"
 #include "model/materials/Material.h"
@@ -21,12 +22,12 @@ std::vector<std::string> LayerSketch::PatternTexts(const Texts& text) {
 
 std::string LayerSketch::LayerUText(double d, double lambda, char sign, const Texts& text) {
     const std::string head = TextOrDefault(text, 16117, "Skiktets uvärde är");
-    if (!(d > 0)) return head + " – W/m²,°C";
+    if (!(d > 0)) return head + " – " + kUValueUnit;
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.3f", 1000 * lambda / d);
     std::string s = buf;
     std::replace(s.begin(), s.end(), '.', sign);
-    return head + " " + s + " W/m²,°C";
+    return head + " " + s + " " + kUValueUnit;
 }
 
 double LayerSketch::Parse(const std::string& text) {

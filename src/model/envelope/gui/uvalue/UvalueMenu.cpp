@@ -1,4 +1,5 @@
 #include "model/envelope/gui/uvalue/UvalueMenu.h"
+#include "base/UnitTexts.h"
 
 #include "model/envelope/gui/facades/FormCaptions.h"
 
@@ -33,7 +34,7 @@ QStringList Heads(bool bridgeTable, const Texts& text) {
             Caption(text, 16111, "Regelandel") + "\n0-1",
             bridgeTable ? QString("Lambda\nW/m K") : Caption(text, 16112, "Regellambda") + "\nW/m K",
             "Ri\nm²K/W",
-            Caption(text, 16035, "U-Värde") + "\nW/m²K"};
+            Caption(text, 16035, "U-Värde") + "\n" + QString::fromUtf8(kUValueUnit)};
 }
 
 QTableWidget* Grid(QWidget* parent, const char* name, bool bridgeTable, const Texts& text) {

@@ -20,11 +20,11 @@ HygFlowCalc::HygFlowCalc(const LoadState& loads, double floorArea, char decimalS
 
 std::array<std::string, kHygienicRules> HygFlowCalc::OptionCaptions() const {
     std::array<std::string, kHygienicRules> out;
-    out[0] = TextWith(text_, kPerAreaRuleText, "Arbetsmiljöverket (%1l/sm2 + 7 l/s pers)",
+    out[0] = TextWith(text_, kPerAreaRuleText, "Arbetsmiljöverket (%1 l/s,m² + 7 l/s pers)",
                       {FormatPattern(0.35, "0.00", decimalSign_)});
     const char* const perPerson[] = {" 8", "10", "12", "15"};
     for (int i = 1; i < kHygienicRules; ++i)
-        out[static_cast<std::size_t>(i)] = TextWith(text_, kPerPersonRuleText, "%1 l/spers", {perPerson[i - 1]});
+        out[static_cast<std::size_t>(i)] = TextWith(text_, kPerPersonRuleText, "%1 l/s pers", {perPerson[i - 1]});
     return out;
 }
 
@@ -50,7 +50,7 @@ void HygFlowCalc::SelOption(int option) {
         for (int b = 1; b <= 2; ++b) {
             const int k = (c - 1) * 2 + (b - 1);
             lines_[static_cast<std::size_t>(k)] =
-                TextWith(text_, kLineText, "%1 ger ett flöde på %2 l/sm2",
+                TextWith(text_, kLineText, "%1 ger ett flöde på %2 l/s,m²",
                          {TextOrDefault(text_, kPeriodTexts + k, periods[k]),
                           flows_ ? F(flows_->at(1, b, c)) : std::string("–")});
         }

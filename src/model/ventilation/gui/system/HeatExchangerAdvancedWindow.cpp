@@ -105,7 +105,7 @@ HeatExchangerAdvancedWindow::HeatExchangerAdvancedWindow(Setup setup, QWidget* p
                                  said(16780, "Temperatur i mark [°C]"), said(16781, "Temperatur i frånluftskanal [°C]")};
     v2u_ = new QLineEdit(ducts_);
     v2u_->setObjectName("V2u");
-    dg->addWidget(new QLabel(said(16782, "Luftflöde [l/s m²]"), ducts_), 9, 0);
+    dg->addWidget(new QLabel(said(16782, "Luftflöde [l/s,m²]"), ducts_), 9, 0);
     dg->addWidget(v2u_, 9, 1);
     for (int i = 0; i < 4; ++i) {
         v1u_[i] = new QLineEdit(ducts_);

@@ -1,4 +1,5 @@
 #include "model/ventilation/gui/system/SystemEditorWindow.h"
+#include "base/UnitTexts.h"
 
 #include "model/ventilation/AirFlowUnits.h"
 #include "model/ventilation/gui/HvacWindowTexts.h"
@@ -123,7 +124,7 @@ void SystemEditorWindow::connectSupplyAirBoxes(const ClimateEditorValues& v, con
     ui_->invalueMinFlow->setText(Q(v.minFlow));
     if (v.minFlowAbsolute)
         ui_->invalueMinFlowLabel->setText(
-            Q(TextOrDefault(editor_.services().text, 19953, "Lägsta luftflöde [l/s m²]")));
+            Q(TextOrDefault(editor_.services().text, 19953, "Lägsta luftflöde [l/s,m²]")));
     ui_->invalueHygDay_0->setText(Q(v.hygieneDay));
     ui_->invalueHygNight_0->setText(Q(v.hygieneNight));
 }
@@ -620,10 +621,10 @@ void SystemEditorWindow::OpenCurve(int mode) {
     const ClimateEditorValues v = Values();
     const int kind = editor_.kind(editor_.shownDayType());
     const std::string full = mode == TemperatureCurve::OutdoorFlow && kind == 4
-                                 ? v.hygieneDay + " l/s m²"
+                                 ? v.hygieneDay + " " + kAirFlowPerAreaUnit
                                  : v.maxFlow + " " + ui_->SelSortMaxFlow->currentText().toStdString();
     curve_.SetLanguage(editor_.services().text, editor_.services().decimalSign);
-    curve_.Open(mode, full, v.minFlow + (v.minFlowAbsolute ? " l/s m²" : " %"));
+    curve_.Open(mode, full, v.minFlow + (v.minFlowAbsolute ? std::string(" ") + kAirFlowPerAreaUnit : std::string(" %")));
     auto* w = new TemperatureCurveWindow(curve_, this);
     w->setObjectName("SpecialInairPanel");
     w->setAttribute(Qt::WA_DeleteOnClose);

@@ -41,7 +41,7 @@ AirFlowAxis AirFlowVerticalAxis(double F) {
 
 AirFlowChart BuildAirFlowChart(const AirFlowProfile& p, const Texts& texts) {
     AirFlowChart c;
-    c.yTitle = TextOrDefault(texts, 19959, "Luftflöde [l/s m²]");
+    c.yTitle = TextOrDefault(texts, 19959, "Luftflöde [l/s,m²]");
     c.xTitle = TextOrDefault(texts, 1027, "Utetemperatur [°C]");
     const int lo = std::min(p.classMin, p.classMax), hi = std::max(p.classMin, p.classMax);
     double F = 0;

@@ -1,4 +1,5 @@
 #include "model/ventilation/gui/system/sfp/SfpDesignPresenter.h"
+#include "base/UnitTexts.h"
 
 #include "base/NumericInput.h"
 #include "model/ventilation/AirFlowUnits.h"
@@ -89,13 +90,13 @@ std::string SfpDesignPresenter::Advice() const {
         TextOrDefault(t, 19924,
                       "Ventilationssystems eleffektivitet bör, vid dimensionerande luftflöde, inte överskrida "
                       "följande värden på specifik fläkteffekt (SFP):"),
-        "SFP , kW / (m3 / S)",
+        "SFP, kW/(m³/s)",
         limit(19925, "Från- och tilluft med värmeåtervinning: %1", 2.0),
         limit(19926, "Från- och tilluft utan värmeåtervinning: %1", 1.5),
         limit(19927, "Frånluft med återvinning: %1", 1.0),
         limit(19928, "Frånluft: %1", 0.6),
         TextWith(t, 19929,
-                 "För ventilationssystem med varierande luftflöden, mindre luftflöden än %1 m3/s eller drifttider "
+                 "För ventilationssystem med varierande luftflöden, mindre luftflöden än %1 m³/s eller drifttider "
                  "kortare än 800 timmar per år kan högre SFP-värden vara acceptabla.",
                  {SfpFixed(0.2, 1, sign)}),
     };
@@ -104,7 +105,7 @@ std::string SfpDesignPresenter::Advice() const {
     return all;
 }
 
-std::string SfpDesignPresenter::FlowText(double flow) const { return SfpFixed(flow, 2, in_.decimalSign) + " l/s m²"; }
+std::string SfpDesignPresenter::FlowText(double flow) const { return SfpFixed(flow, 2, in_.decimalSign) + " " + kAirFlowPerAreaUnit; }
 
 SfpDesignPresenter::SfpDesignPresenter(Inputs in, UserDialogs& ui) : in_(std::move(in)), ui_(ui) {
     dimFlow = in_.maxFlow;

@@ -1,4 +1,5 @@
 #include "model/ventilation/gui/system/sfp/SfpVariationPresenter.h"
+#include "base/UnitTexts.h"
 
 #include "base/FormatPattern.h"
 #include "base/NumericInput.h"
@@ -22,7 +23,7 @@ std::vector<std::string> SfpVariationPresenter::ModeTexts() const {
     return list;
 }
 
-std::string SfpVariationPresenter::FlowText(double flow) const { return SfpFixed(flow, 2, in_.decimalSign) + " l/s m²"; }
+std::string SfpVariationPresenter::FlowText(double flow) const { return SfpFixed(flow, 2, in_.decimalSign) + " " + kAirFlowPerAreaUnit; }
 
 std::string SfpVariationPresenter::DesignSfpText() const { return GeneralText(designSfp_, in_.decimalSign); }
 

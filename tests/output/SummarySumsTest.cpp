@@ -1,0 +1,212 @@
+// kd7calc's text adds up as printed: the bought energies to "Bought energy in
+// all", the building and the ventilation air to the design heating power, the
+// months of the month table to its year. A consultant adds the printed
+// figures; the new school printed 27.9 + 12.8 W/m² above a design power of
+// 40.6, and twelve months of hot water 4.96 kWh/m² above a year of 5.00.
+#include "output/CalculationSummary.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace kd7 {
+namespace {
+
+// The numbers printed on the line whose caption starts `caption`.
+std::vector<double> LineNumbers(const std::string& text, const std::string& caption) {
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("  " + caption, 0) != 0) continue;
+        std::vector<double> out;
+        std::istringstream words(line.substr(2 + caption.size()));
+        for (std::string w; words >> w;) {
+            char* end = nullptr;
+            const double v = std::strtod(w.c_str(), &end);
+            if (end && *end == '\0') out.push_back(v);
+        }
+        return out;
+    }
+    ADD_FAILURE() << "no line " << caption << "\n" << text;
+    return {};
+}
+
+CalculationSummary Current(SummarySection s) {
+    CalculationSummary sum;
+    sum.project = "p.kd7";
+    sum.current = true;
+    sum.area = 600;
+    sum.sections.push_back(std::move(s));
+    return sum;
+}
+
+struct SumCase {
+    const char* what;
+    const char* section;
+    const char* sumKey;
+    const char* sumCaption;
+    double sum, sumTotal;
+    struct Part {
+        const char* key;
+        const char* caption;
+        double perArea, total;
+        double shownPerArea;  // the printed figure, worked out by hand
+    };
+    std::vector<Part> parts;
+    double shownSum;
+    const char* unit;
+    const char* totalUnit;
+    double digit;  // the last printed digit per m²
+};
+
+// Design powers per m² print with two decimals: 20.007 + 10.006 = 30.013 W/m²
+// are 2000.7 and 1000.6 hundredths, floored 2000 and 1000 with remainders 0.7
+// and 0.6; 3001 hundredths make the sum, so the larger remainder takes the
+// hundredth: 20.01 + 10.00 = 30.01, where each rounded alone gives 20.01 +
+// 10.01 beside 30.01. The school's 27.8584 + 12.7605 = 40.6189 W/m² print
+// 27.86 + 12.76 = 40.62 (the design-power page's figures; 27.9 + 12.8 printed
+// beside 40.6 at one decimal), its 16.715 + 7.65633 = 24.37133 kW 16.7 + 7.7.
+// Carriers 10.26 + 20.26 = 30.52 kWh/m²: 10.3 + 20.3 would be 30.6 above 30.5;
+// equal remainders give the tenth to the first: 10.3 + 20.2 = 30.5.
+// 54.384 + 59.5328 = 113.9168 rounds 54.4 + 59.5 = 113.9 each on its own.
+TEST(SummarySums, ThePartsOfASumAddUpToItAsPrinted) {
+    const std::vector<SumCase> cases = {
+        {"design power", "design", "power", "Design heating power", 30.013, 18.0078,
+         {{"building", "Building", 20.007, 12.0042, 20.01}, {"coil", "Ventilation air", 10.006, 6.0036, 10.0}},
+         30.01, "W/m2", "kW", 0.01},
+        {"school design power", "design", "power", "Design heating power", 40.6189, 24.37133,
+         {{"building", "Building", 27.8584, 16.715, 27.86}, {"coil", "Ventilation air", 12.7605, 7.65633, 12.76}},
+         40.62, "W/m2", "kW", 0.01},
+        {"carriers of equal remainders", "bought", "total", "Bought energy in all", 30.52, 3052.0,
+         {{"electricity", "Electricity", 10.26, 1026.0, 10.3}, {"district_heating", "District heating", 20.26, 2026.0, 20.2}},
+         30.5, "kWh/m2", "kWh", 0.1},
+        {"school carriers", "bought", "total", "Bought energy in all", 113.9168, 68350.1,
+         {{"electricity", "Electricity", 54.384, 32630.4, 54.4}, {"district_heating", "District heating", 59.5328, 35719.7, 59.5}},
+         113.9, "kWh/m2", "kWh", 0.1},
+    };
+    for (const SumCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SummarySection s{c.section, "Section", {}};
+        // The design power heads its section; the bought energy in all ends its.
+        auto sum = [&] {
+            s.figures.push_back({c.sumKey, c.sumCaption, c.sum, c.unit});
+            s.figures.push_back({std::string(c.sumKey) + "_total", c.sumCaption, c.sumTotal, c.totalUnit});
+        };
+        if (std::string(c.section) == "design") sum();
+        for (const auto& p : c.parts) {
+            s.figures.push_back({p.key, p.caption, p.perArea, c.unit});
+            s.figures.push_back({std::string(p.key) + "_total", p.caption, p.total, c.totalUnit});
+        }
+        if (std::string(c.section) != "design") sum();
+        if (std::string(c.section) == "design")
+            s.figures.push_back({"outdoor_temp", "Design outdoor temperature", -17, "°C"});
+
+        const std::string text = SummaryText(Current(s));
+        const std::vector<double> total = LineNumbers(text, c.sumCaption);
+        ASSERT_EQ(total.size(), 2u) << text;
+        EXPECT_DOUBLE_EQ(total[0], c.shownSum) << text;
+        double perArea = 0, building = 0;
+        for (const auto& p : c.parts) {
+            const std::vector<double> v = LineNumbers(text, p.caption);
+            ASSERT_EQ(v.size(), 2u) << text;
+            EXPECT_DOUBLE_EQ(v[0], p.shownPerArea) << p.key << "\n" << text;
+            // Never further from its figure than one last digit.
+            EXPECT_LT(std::fabs(v[0] - p.perArea), c.digit) << p.key;
+            perArea += v[0];
+            building += v[1];
+        }
+        EXPECT_NEAR(perArea, total[0], 1e-9) << text;
+        EXPECT_NEAR(building, total[1], 1e-9) << text;
+        // A figure that is no part stays its own rounding.
+        if (std::string(c.section) == "design") {
+            EXPECT_NE(text.find("-17.00 °C"), std::string::npos) << text;
+        }
+    }
+}
+
+// Hot water of 5 kWh/m² a year spread by the days of the month: 5 · 31 / 365
+// = 0.42466, 5 · 28 / 365 = 0.38356, 5 · 30 / 365 = 0.41096. Each rounded on
+// its own they add up to 7 · 0.42 + 0.38 + 4 · 0.41 = 4.96. Their hundredths'
+// floors add up to 4.96; the four largest remainders (0.466, of the 31-day
+// months, the first four of them: Jan, Mar, May, Jul) take a hundredth each.
+// A column whose months do not make up its year (heating 10 + 11 · 3.97 beside
+// 47.63) keeps each month's own rounding.
+TEST(SummarySums, TheMonthsAddUpToTheYearAsPrinted) {
+    const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    SummarySection months{"months", "Month table (kWh/m²)", {}};
+    for (int m = 0; m < 12; ++m)
+        for (int k = 0; k < kMonthTableColumns; ++k) {
+            const double v = k == 1 ? 5.0 * days[m] / 365.0 : k == 0 ? (m == 0 ? 10.0 : 3.97) : 0.5;
+            months.figures.push_back({"q" + std::to_string(k), "Q", v, "kWh/m2"});
+        }
+    for (int k = 0; k < kMonthTableColumns; ++k)
+        months.figures.push_back({"q" + std::to_string(k) + "_year", "Q", k == 1 ? 5.0 : k == 0 ? 47.63 : 6.0, "kWh/m2"});
+    ASSERT_TRUE(IsMonthTable(months));
+
+    const std::vector<double> printed = PrintedFigures(months);
+    const double hotWater[12] = {0.43, 0.38, 0.43, 0.41, 0.43, 0.41, 0.43, 0.42, 0.41, 0.42, 0.41, 0.42};
+    double sum = 0;
+    for (int m = 0; m < 12; ++m) {
+        const double v = printed[static_cast<std::size_t>(m * kMonthTableColumns + 1)];
+        EXPECT_NEAR(v, hotWater[m], 1e-9) << m + 1;
+        sum += v;
+        EXPECT_NEAR(printed[static_cast<std::size_t>(m * kMonthTableColumns)], m == 0 ? 10.0 : 3.97, 1e-9) << m + 1;
+    }
+    EXPECT_NEAR(sum, 5.0, 1e-9);
+    EXPECT_NEAR(printed[static_cast<std::size_t>(12 * kMonthTableColumns + 1)], 5.0, 1e-9);
+
+    // kd7calc's text prints these figures.
+    const std::string text = SummaryText(Current(months));
+    EXPECT_NE(text.find("  Jan         10.00       0.43       0.50       0.50         0.50\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("  Aug          3.97       0.42"), std::string::npos) << text;
+    EXPECT_NE(text.find("  Year        47.63       5.00       6.00       6.00         6.00\n"), std::string::npos) << text;
+}
+
+// The Swedish month table's heading "Tappvarmvatten" (14 characters) is wider
+// than the column of 10: the headings after it stood four characters right of
+// their figures. Each column is as wide as its heading; a heading's last
+// character stands above its figures' last digit.
+TEST(SummarySums, EachMonthColumnStandsUnderItsHeading) {
+    SummarySection months{"months", "Månadstabell (kWh/m²)", {}};
+    for (int m = 0; m < 13; ++m)
+        for (int k = 0; k < kMonthTableColumns; ++k) months.figures.push_back({"q", "Q", m == 12 ? 12.0 : 1.0, "kWh/m2"});
+    const Texts swedish = [](int n) -> std::string {
+        switch (n) {
+            case 12056: return "Värme";
+            case 12002: return "Tappvarmvatten";
+            case 12004: return "Kyla";
+            case 12003: return "Fläktar";
+            case 12036: return "El";
+            default: return {};
+        }
+    };
+    const std::string text = SummaryText(Current(months), swedish);
+    std::istringstream in(text);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    const auto head = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("Tappvarmvatten") != std::string::npos; });
+    ASSERT_NE(head, lines.end()) << text;
+    ASSERT_NE(head + 1, lines.end());
+    // The character column where each word of a line ends.
+    auto ends = [](const std::string& l) {
+        std::vector<std::size_t> out;
+        std::size_t chars = 0;
+        for (std::size_t i = 0; i < l.size(); ++i) {
+            if ((static_cast<unsigned char>(l[i]) & 0xC0) != 0x80) ++chars;
+            if (l[i] != ' ' && (i + 1 == l.size() || l[i + 1] == ' ')) out.push_back(chars);
+        }
+        return out;
+    };
+    const std::vector<std::size_t> heads = ends(*head);
+    const std::vector<std::size_t> first = ends(*(head + 1));  // "jan" and its five figures
+    ASSERT_EQ(heads.size(), 5u) << *head;
+    ASSERT_EQ(first.size(), 6u) << *(head + 1);
+    for (std::size_t c = 0; c < 5; ++c) EXPECT_EQ(heads[c], first[c + 1]) << c << "\n" << text;
+}
+
+}  // namespace
+}  // namespace kd7
