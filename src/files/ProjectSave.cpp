@@ -4,6 +4,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
+#include "settings/folders/FileDescription.h"
 #include "simulation/project/KD7module.h"
 
 #include <system_error>
@@ -35,46 +36,19 @@ std::string TargetOf(const FileState& f) {
     return f.Ps_AktuelProjectFile;
 }
 
-// The project notes beside the file being written, when there are any: the
-// working copy copied there; without a working copy an empty notes file is
-// made unless one is there. A notes file that cannot be replaced is asked
-// about: Yes chooses another name, No (or a cancelled choice) leaves it
-// unwritten. The notes then name the target.
+// The project notes beside the file being written, when there are any,
+// copied there from their working copy through the save's writer. A notes
+// file that cannot be written is asked about and left unwritten on No; it
+// never stops the project's own save. The notes then name the target.
 void SaveNotes(ProjectRecord& record, SaveContext& ctx, const fs::path& projectFile) {
     if (record.Pl_NotesFlag != 1 || record.Ps_NotesText.empty()) return;
-    fs::path target = NotesFileOf(projectFile);
-    std::error_code ec;
-    const std::string& source = ctx.files.Ps_NotesTempFile;
-    if (source.empty() || !fs::is_regular_file(source, ec)) {
-        if (!fs::exists(target, ec)) Write(ctx, target, Bytes{});
-        record.Ps_NotesText = target.string();
-        return;
-    }
-    const Bytes notes = ReadFileBytes(source);
-    // Each round either writes, stops or takes a new name from the user.
-    for (int round = 0; round < 100; ++round) {
-        try {
-            if (fs::is_directory(target, ec)) throw FileError("Cannot write file " + target.string());
-            Write(ctx, target, notes);
-            break;
-        } catch (const FileError&) {
-        }
-        const Texts& texts = ctx.project.languageText;
-        const std::string kind = TextOrDefault(texts, 11186, "Anteckningsfil");
-        if (!ctx.ui.yes(TextWith(texts, 11184, "Filen %1 kan ej lagras, vill du byta namn?", {target.string()}),
-                        TextWith(texts, 11185, "Kan inte lagra %1!", {kind}), false))
-            break;
-        FileChoice c;
-        c.mode = FileChoice::Mode::Save;
-        c.title = TextWith(texts, 11187, "Välj %1", {kind});
-        c.filter = TextOrDefault(texts, 11188, "RTF filer (*.rtf)|*.rtf|Text filer (*.txt)|*.txt|Alla filer (*.*)|*.*");
-        c.folder = target.parent_path();
-        c.suggestedName = target.filename().string();
-        const std::optional<fs::path> chosen = ctx.ui.chooseFile(c);
-        if (!chosen || chosen->empty()) break;
-        target = *chosen;
-    }
-    record.Ps_NotesText = target.string();
+    std::string target = NotesFileOf(projectFile).string();
+    FileDescription::NotesCopy how;
+    how.texts = &ctx.project.languageText;
+    how.write = [&ctx](const fs::path& path, const Bytes& bytes) { Write(ctx, path, bytes); };
+    FileDescription::SaveNotesRtf(ctx.files.Ps_NotesTempFile, target,
+                                  TextOrDefault(ctx.project.languageText, 11186, "Anteckningsfil"), "rtf", ctx.ui, how);
+    record.Ps_NotesText = target;
 }
 
 }  // namespace

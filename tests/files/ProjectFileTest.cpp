@@ -1095,6 +1095,49 @@ TEST_F(SaveFixture, NotesFileBesideTheProjectProtectedOrWithoutAWorkingCopy) {
     EXPECT_FALSE(fs::exists(notes));
 }
 
+// A notes file whose write fails, or a working copy of the notes that cannot
+// be read, is told and leaves the notes file as it was; the project itself is
+// saved whole either way.
+TEST_F(SaveFixture, NotesThatCannotBeWrittenOrReadNeverCostTheProjectsSave) {
+    const fs::path notes = m.tmp.path() / "hus.rtf";
+    KD7module a;
+    a.record.Pl_NotesFlag = 1;
+    a.record.Ps_NotesText = "x";
+    a.record.Pv_ChangeTime = 2;
+    files.Ps_NotesTempFile = (m.tmp.path() / "KD7_Notes_Temp20261218120000.rtf").string();
+    WriteFileAtomic(files.Ps_NotesTempFile, std::string_view("{\\rtf1 new}"));
+    files.Ps_AktuelProjectFile = project.string();
+    ctx.writeFile = [](const fs::path& path, const Bytes& bytes) {
+        if (path.extension() == ".rtf") throw FileError("Cannot write file " + path.string());
+        WriteFileAtomic(path, bytes);
+    };
+    m.ui.scriptAnswer(AnswerNo);
+    ASSERT_TRUE(Lp_Save_exp(a, ctx));
+    EXPECT_TRUE(m.ui.saidContaining("Filen " + notes.string() + " kan ej lagras, vill du byta namn?"));
+    EXPECT_FALSE(fs::exists(notes));
+    EXPECT_EQ(files.Pl_LoadFailed, 0);
+    EXPECT_EQ(files.Pv_SaveTime, 2);
+    KD7module b;
+    ReadProjectBody(ReadFileBytes(project), b, pctx);
+    ExpectSameProject(a, b);
+
+    // The working copy is a folder: told, and the notes file beside stays.
+    ctx.writeFile = {};
+    WriteFileAtomic(notes, std::string_view("{\\rtf1 old}"));
+    fs::remove(files.Ps_NotesTempFile);
+    fs::create_directories(files.Ps_NotesTempFile);
+    a.record.Pv_ChangeTime = 3;
+    m.ui.clear();
+    ASSERT_TRUE(Lp_Save_exp(a, ctx));
+    EXPECT_TRUE(m.ui.saidContaining("Anteckningarna i " + files.Ps_NotesTempFile + " kan inte läsas; " +
+                                    notes.string() + " är inte ändrad."));
+    EXPECT_EQ(ReadFileText(notes), "{\\rtf1 old}");
+    EXPECT_EQ(files.Pv_SaveTime, 3);
+    KD7module c;
+    ReadProjectBody(ReadFileBytes(project), c, pctx);
+    ExpectSameProject(a, c);
+}
+
 TEST_F(SaveFixture, AskSaveChangesAsksWheneverThereAreUnsavedChanges) {
     KD7module a;
     files.Ps_AktuelProjectFile = files.Ps_ProjectPath = project.string();

@@ -108,8 +108,9 @@ TEST(FileDescription, GuardedCopy) {
     ui.scriptText(other);
     fs::path projectFolder;
     std::string t = target;
-    FileDescription::SaveNotesRtf(source, t, "Anteckningsfil", "rtf", ui,
-                                  [&](const fs::path& p) { projectFolder = p; });
+    FileDescription::NotesCopy how;
+    how.setProjectFolder = [&](const fs::path& p) { projectFolder = p; };
+    FileDescription::SaveNotesRtf(source, t, "Anteckningsfil", "rtf", ui, how);
     EXPECT_EQ(t, other);
     EXPECT_EQ(ReadFileText(other), "notes");
     EXPECT_EQ(projectFolder, fs::path(other));

@@ -1832,5 +1832,56 @@ TEST_F(ClimateSystemMenu, AHygieneFlowTypedInOneUnitShowsInTheOtherByHand) {
     QCoreApplication::processEvents();
 }
 
+
+// The flow an SFP editor shows in l/s m² for a flow typed in another unit.
+double FlowInfo(QWidget& w) {
+    auto* l = w.findChild<QLabel*>("Flowinfo_1");
+    EXPECT_NE(l, nullptr);
+    return l ? l->text().section(' ', 0, 0).replace(',', '.').toDouble() : -1e9;
+}
+
+TEST_F(ClimateSystemMenu, BothSfpEditorsConvertATypedTestFlowAsTheSystemEditorDoes) {
+    KD7module& p = session->project();
+    const double area = p.building.Bv_Totalyta;
+    ASSERT_GT(area, 0);
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    SystemEditorWindow* e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    Press(*e, "SFP_set");
+    SfpDesignWindow* s = e->sfpEditor();
+    ASSERT_NE(s, nullptr);
+    Press(*s, "Old");
+    QCoreApplication::processEvents();
+    SfpVariationWindow* v = e->sfpVariation();
+    ASSERT_NE(v, nullptr);
+    // 2.119 cfm per l/s and 3.28 ft per metre, by hand; 100 l/s m² typed
+    // as cfm would show 100.02 with 2.1185 cfm per l/s.
+    const QString cfm = QString::number(100 * area * 2.119, 'f', 4);
+    struct Case {
+        QWidget* window;
+        const char* list;
+    };
+    for (const Case& c : {Case{s, "TestFlödeSort"}, Case{v, "TestSort"}}) {
+        SCOPED_TRACE(c.list);
+        PickUnit(*c.window, c.list, 10);  // cfm
+        Type(*c.window, "TestFlöde", cfm);
+        EXPECT_NEAR(FlowInfo(*c.window), 100, 0.0051);
+        PickUnit(*c.window, c.list, 11);  // cfm/ft²
+        Type(*c.window, "TestFlöde", "2.119");
+        EXPECT_NEAR(FlowInfo(*c.window), 3.28 * 3.28, 0.0051);
+        PickUnit(*c.window, c.list, 7);  // m³/h
+        Type(*c.window, "TestFlöde", QString::number(3.6 * area, 'f', 4));
+        EXPECT_NEAR(FlowInfo(*c.window), 1, 0.0051);
+    }
+    Press(*v, "Cancel");
+    Press(*s, "Cancel");
+    QCoreApplication::processEvents();
+    Press(*e, "Cancel");
+    QCoreApplication::processEvents();
+    Press(*w, "Cancel");
+    QCoreApplication::processEvents();
+}
+
 }  // namespace
 }  // namespace kd7

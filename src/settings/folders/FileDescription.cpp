@@ -1,6 +1,7 @@
 #include "settings/folders/FileDescription.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/Errors.h"
 #include "platform/Folders.h"
 
 #include <fcntl.h>
@@ -9,6 +10,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <optional>
 #include <system_error>
 
 #ifndef KD7_VERSION
@@ -249,44 +251,57 @@ std::string ChangeExtension(const std::string& name, const std::string& extensio
     return name.substr(0, dot + 1) + extension;
 }
 
-void SaveNotesRtf(const std::string& source, std::string& target, const std::string& description,
-                  const std::string& kind, UserDialogs& ui,
-                  const std::function<void(const fs::path&)>& setProjectFolder) {
+bool SaveNotesRtf(const std::string& source, std::string& target, const std::string& description,
+                  const std::string& kind, UserDialogs& ui, const NotesCopy& how) {
+    static const Texts none;
+    const Texts& texts = how.texts ? *how.texts : none;
     FileChoice dialog;
     dialog.mode = FileChoice::Mode::Save;
     if (kind == "rtf") {
         dialog.suggestedName = "*.rtf";
-        dialog.filter = "RTF filer (*.rtf)|*.rtf|Text filer (*.txt)|*.txt|Alla filer (*.*)|*.*";
+        dialog.filter = TextOrDefault(texts, 11188, "RTF filer (*.rtf)|*.rtf|Text filer (*.txt)|*.txt|Alla filer (*.*)|*.*");
     }
     std::error_code ec;
     const fs::path src = PathFromStored(source);
-    if (!fs::exists(src, ec)) {
-        if (!fs::exists(PathFromStored(target), ec)) WriteFileAtomic(PathFromStored(target), std::string_view());
-        return;
+    Bytes content;
+    if (source.empty() || !fs::exists(src, ec)) {
+        // Without notes to copy an existing target is kept as it is.
+        if (fs::exists(PathFromStored(target), ec)) return false;
+    } else {
+        try {
+            content = ReadFileBytes(src);
+        } catch (const FileError&) {
+            ui.message(TextWith(texts, 21070, "Anteckningarna i %1 kan inte läsas; %2 är inte ändrad.",
+                                {src.string(), target}),
+                       TextWith(texts, 11185, "Kan inte lagra %1!", {description}), MessageIcon::Warning);
+            return false;
+        }
     }
-    const Bytes content = ReadFileBytes(src);
-    for (;;) {
+    // Each round writes, stops or takes a new name from the user.
+    for (int round = 0; round < 100; ++round) {
         const fs::path dst = PathFromStored(target);
-        if (!fs::exists(dst, ec)) {
-            WriteFileAtomic(dst, content);
-            return;
-        }
         FileInformation info;
-        FileInfo(target, info, false, ui);
-        if (!info.IsDirectory && !info.ReadOnly) {
-            WriteFileAtomic(dst, content);
-            return;
+        if (!fs::exists(dst, ec) || (FileInfo(target, info, false, ui) && !info.IsDirectory && !info.ReadOnly)) {
+            try {
+                if (how.write) how.write(dst, content);
+                else WriteFileAtomic(dst, content);
+                return true;
+            } catch (const FileError&) {
+                // Asked about below as a target that cannot be stored.
+            }
         }
-        if (ui.ask("Filen " + target + " kan ej lagras, vill du byta namn?", "Kan inte lagra " + description + "!",
-                   Buttons::YesNo, AnswerNo) != AnswerYes)
-            return;
-        dialog.title = "Välj " + description;
+        if (ui.ask(TextWith(texts, 11184, "Filen %1 kan ej lagras, vill du byta namn?", {target}),
+                   TextWith(texts, 11185, "Kan inte lagra %1!", {description}), Buttons::YesNo,
+                   AnswerNo) != AnswerYes)
+            return false;
+        dialog.title = TextWith(texts, 11187, "Välj %1", {description});
         dialog.folder = dst.parent_path();
-        auto chosen = ui.chooseFile(dialog);
-        if (!chosen) return;
-        if (setProjectFolder) setProjectFolder(*chosen);
+        const std::optional<fs::path> chosen = ui.chooseFile(dialog);
+        if (!chosen || chosen->empty()) return false;
+        if (how.setProjectFolder) how.setProjectFolder(*chosen);
         target = chosen->string();
     }
+    return false;
 }
 
 }  // namespace FileDescription

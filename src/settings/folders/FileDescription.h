@@ -3,6 +3,8 @@
 // version data) in one record, with an optional text report; and the copy of
 // a file onto a target that may exist already, which never writes over a
 // folder or a read-only file but offers the user another name instead.
+#include "base/Texts.h"
+#include "platform/BinaryIO.h"
 #include "platform/UserDialogs.h"
 
 #include <cstdint>
@@ -60,13 +62,23 @@ std::string Report(const FileInformation& info);
 std::string ChangeExtension(const std::string& name, const std::string& extension);
 std::string TypeText(int32_t fileTypeCode);
 
-// Copies source onto target. A target that is a folder or read-only is not
-// written: the user may pick another name, which then also becomes the
-// project folder (through `setProjectFolder`, when given). The copy is
-// written atomically.
-void SaveNotesRtf(const std::string& source, std::string& target, const std::string& description,
-                  const std::string& kind, UserDialogs& ui,
-                  const std::function<void(const std::filesystem::path&)>& setProjectFolder = {});
+// How the notes copy asks and writes: the language's texts for its question
+// and file dialog, the writer of the save it belongs to (an atomic write when
+// none is given) and what a newly picked name does to the project folder.
+struct NotesCopy {
+    const Texts* texts = nullptr;
+    std::function<void(const std::filesystem::path&, const Bytes&)> write;
+    std::function<void(const std::filesystem::path&)> setProjectFolder;
+};
+
+// Copies source onto target; without a source an empty target is made unless
+// one is there. A target that is a folder, read-only or cannot be written is
+// not replaced: the user is asked and may pick another name (which then also
+// becomes the project folder). No, a cancelled choice or a source that cannot
+// be read leaves the target as it was; a failure is told, never thrown, so
+// that the caller's own file is still written. True when the copy was made.
+bool SaveNotesRtf(const std::string& source, std::string& target, const std::string& description,
+                  const std::string& kind, UserDialogs& ui, const NotesCopy& how = {});
 
 }  // namespace FileDescription
 

@@ -9,6 +9,7 @@
 #include "LanguageWords.h"
 
 #include "files/FileState.h"
+#include "files/ProjectFile.h"
 #include "platform/AtomicFile.h"
 #include "platform/RtfDocument.h"
 #include "platform/gui/PageSurfaces.h"
@@ -29,6 +30,8 @@
 #include <QBuffer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace kd7 {
 namespace {
@@ -425,6 +428,65 @@ TEST_P(NotesLanguage, AFileThatCannotBeReadOrWrittenIsToldInTheLanguage) {
             EXPECT_EQ(t.text.find(system), std::string::npos) << t.text;
     EXPECT_EQ(test::ForeignTexts(texts, shown, {tmp.path().string()}), std::vector<std::string>{});
     child<QPushButton>(w, "Cancel")->click();
+}
+
+// File > Save as with formatted notes: the notes go to the file beside the
+// project; a notes file that cannot be written is asked about in the
+// language, and the project file is written whole all the same.
+TEST_P(NotesLanguage, SaveAsWritesTheNotesBesideTheProjectOrTellsWhyNot) {
+    const bool english = std::string(GetParam()) == "english.cod";
+    Notes* w = open();
+    ASSERT_NE(w, nullptr);
+    child<QAction>(w, "AdvancedNotes_")->trigger();
+    QTest::keyClicks(child<QTextEdit>(w, "TextBox"), "Ventilation");
+    child<QPushButton>(w, "ok")->click();
+    ASSERT_EQ(record().Pl_NotesFlag, 1);
+    QAction* saveAs = main->item("MNUFile_save_as");
+    ASSERT_NE(saveAs, nullptr);
+    ASSERT_TRUE(saveAs->isEnabled());
+    auto readBack = [&](const fs::path& project) {
+        KD7module b;
+        ProjectFileContext pctx{session->services().settings, ui, {}, nullptr, nullptr, project.string(), nullptr};
+        EXPECT_NO_THROW(ReadProjectBody(ReadFileBytes(project), b, pctx));
+        return b;
+    };
+
+    ui.scriptText((tmp / "Hus.kd7").string());
+    saveAs->trigger();
+    ASSERT_TRUE(fs::is_regular_file(tmp / "Hus.rtf"));
+    const Bytes notes = ReadFileBytes(tmp / "Hus.rtf");
+    const std::optional<RtfDocument> d = ReadRtf(std::string(notes.begin(), notes.end()));
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->PlainText(), "Ventilation");
+    EXPECT_EQ(readBack(tmp / "Hus.kd7").record.Ps_NotesText, (tmp / "Hus.rtf").string());
+
+    // The notes' place is a folder: asked, No, and the project saved whole.
+    const fs::path blocked = tmp / "Del.rtf";
+    fs::create_directories(blocked / "inne");
+    ui.clear();
+    ui.scriptText((tmp / "Del.kd7").string());
+    ui.scriptAnswer(AnswerNo);
+    saveAs->trigger();
+    const std::string question = english ? "The file " + blocked.string() + " cannot be stored. Do you want to change the name?"
+                                         : "Filen " + blocked.string() + " kan ej lagras, vill du byta namn?";
+    const std::string title = english ? "Cannot store the notes file!" : "Kan inte lagra Anteckningsfil!";
+    EXPECT_TRUE(std::any_of(ui.said().begin(), ui.said().end(), [&](const auto& x) {
+        return x.kind == "ask" && x.text == question && x.title == title;
+    })) << question << "\n" << [&] {
+        std::string all;
+        for (const auto& x : ui.said()) all += x.kind + ": " + x.text + " / " + x.title + "\n";
+        return all;
+    }();
+    EXPECT_FALSE(std::any_of(ui.said().begin(), ui.said().end(), [](const auto& x) {
+        return x.kind == "message" && x.text.find("Del.kd7") != std::string::npos;
+    }));
+    EXPECT_TRUE(fs::is_directory(blocked / "inne"));
+    ASSERT_TRUE(fs::is_regular_file(tmp / "Del.kd7"));
+    const KD7module back = readBack(tmp / "Del.kd7");
+    EXPECT_EQ(back.record.Pl_NotesFlag, 1);
+    EXPECT_EQ(back.record.Ps_NotesText, blocked.string());
+    EXPECT_EQ(back.building.Bv_Totalyta, session->project().building.Bv_Totalyta);
+    EXPECT_FALSE(session->Changed());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, NotesLanguage, ::testing::Values("english.cod", "svenska.cod"),

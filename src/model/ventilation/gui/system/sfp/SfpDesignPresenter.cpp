@@ -130,7 +130,7 @@ void SfpDesignPresenter::SetMode(int m) {
 double SfpDesignPresenter::flowOf(const std::string& text, int sort) const {
     // The per-cent unit refers to the design flow.
     const double reference = sort == kAirFlowSortPercent ? designFlow() : 1;
-    return AirFlowFromUnit(sort, Num(text), AirFlowBasis{in_.area, in_.volume, reference}, kAirFlowWindowFactors);
+    return AirFlowFromUnit(sort, Num(text), AirFlowBasis{in_.area, in_.volume, reference});
 }
 
 double SfpDesignPresenter::designFlow() const {

@@ -51,7 +51,7 @@ void SfpVariationPresenter::SetMode(int m) {
 double SfpVariationPresenter::flowOf(const std::string& text, int sort) const {
     // Area and volume in their own places: air changes take the volume.
     const double reference = sort == kAirFlowSortPercent ? designFlow_ : 1;
-    return AirFlowFromUnit(sort, Num(text), AirFlowBasis{in_.area, in_.volume, reference}, kAirFlowWindowFactors);
+    return AirFlowFromUnit(sort, Num(text), AirFlowBasis{in_.area, in_.volume, reference});
 }
 
 double SfpVariationPresenter::lowFlowValue() const { return flowOf(lowFlow, lowSort); }
