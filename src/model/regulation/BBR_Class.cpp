@@ -704,36 +704,6 @@ void BBR_Class::CheckPrior(const PrimärEnergiUnits& unit, int u, int n, int w, 
     Solcell_Klass(p, T) = all ? static_cast<float>(S - D) : 0.0f;
 }
 
-float BBR_Class::GetSolar(const PrimärEnergiUnits& unit, int k, int n, int w, int p, int T) {
-    if (k < 1 || k > 12) return 0;
-    if (!GETPRI(unit, n, k, w)) return Solcell_Klass(p, T);
-    float* sum = nullptr;
-    switch (k) {
-        case 1: sum = &Fastighetsel_Solceller_ÄrVärde_Bel; break;
-        case 2: sum = &Fastighetsel_Solceller_ÄrVärde_Aux; break;
-        case 3: sum = &Fastighetsel_Solceller_ÄrVärde_Ext; break;
-        case 4: sum = &Kyla_Kylmask_Air_Solceller_ÄrVärde; break;
-        case 5: sum = &Kyla_Kylmask_Water_Solceller_ÄrVärde; break;
-        case 6: sum = &Fastighetsel_Solceller_ÄrVärde_Fan; break;
-        case 7: sum = &Brukarel_Solceller_ÄrVärde_Bel; break;
-        case 8: sum = &Brukarel_Solceller_ÄrVärde_Aux; break;
-        case 9: sum = &Brukarel_Solceller_ÄrVärde_Ext; break;
-        default: sum = &Värmeel_Solceller_ÄrVärde; break;
-    }
-    float& B = Behov.at(k)(p, T);
-    float& S = Solcell_Klass(p, T);
-    if (B < S) {
-        *sum += B;
-        S -= B;
-        B = 0;
-    } else {
-        *sum += S;
-        B -= S;
-        S = 0;
-    }
-    return S;
-}
-
 namespace {
 float Ratio(float a, float b) {
     if (b > 0) return a / b;

@@ -360,8 +360,6 @@ public:
     // Hands the production of (p, T) to the consumers unit u serves at
     // priority n, in proportion to their demand.
     void CheckPrior(const PrimärEnergiUnits& unit, int u, int n, int w, int p, int T);
-    // The one-consumer form: returns the production left.
-    float GetSolar(const PrimärEnergiUnits& unit, int k, int n, int w, int p, int T);
     float GETFASTPART(int k) const;
     float GETBRUKPART(int k) const;
 

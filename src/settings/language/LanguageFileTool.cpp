@@ -55,9 +55,9 @@ LanguageCleanResult CleanWindowLanguageFile(ProgramSettings& settings, std::stri
     if (!std::filesystem::is_regular_file(r.source, ec)) return r;
     r.found = true;
     const std::string text = ReadFileText(r.source);
-    const std::vector<LanguageRow> rows = WithoutRepeats(LanguageRows(text));
-    WriteFileAtomic(r.target, Format(rows));
-    r.rows = rows.size();
+    const std::string cleaned = CleanLanguageText(text);
+    WriteFileAtomic(r.target, cleaned);
+    r.rows = LanguageRows(cleaned).size();  // the rows written
     return r;
 }
 

@@ -40,11 +40,11 @@ void SetDefaultText(TextTable& language, int number, const std::string& text) {
     if (language.Strings(number) == "<" + std::to_string(number) + ">") language.SetStrings(number, text);
 }
 
-std::string ComposeText(const TextTable& language, std::initializer_list<TextPart> parts) {
+std::string ComposeText(const std::function<std::string(int)>& text, std::initializer_list<TextPart> parts) {
     std::string out;
     for (const TextPart& part : parts) {
         if (const auto* s = std::get_if<std::string>(&part)) out += *s;
-        else out += language.Strings(static_cast<int>(RoundHalfEven(std::get<double>(part))));
+        else if (text) out += text(static_cast<int>(RoundHalfEven(std::get<double>(part))));
     }
     return out;
 }

@@ -3,6 +3,7 @@
 // and give a text number a built-in default. The window foundation uses
 // them to translate windows; any code that joins texts may.
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -51,6 +52,8 @@ void SetDefaultText(TextTable& language, int number, const std::string& text);
 // A text part is taken as it stands; a number part contributes the text of
 // its whole-number value.
 using TextPart = std::variant<std::string, double>;
-std::string ComposeText(const TextTable& language, std::initializer_list<TextPart> parts);
+// `text` is the window's look-up (number → text of the shown language); with
+// none, number parts contribute nothing.
+std::string ComposeText(const std::function<std::string(int)>& text, std::initializer_list<TextPart> parts);
 
 }  // namespace kd7

@@ -106,8 +106,9 @@ TEST(FormLanguageTexts, HelpersOfTextNumbers) {
     EXPECT_EQ(texts.Strings(1415), "&Beräkna nu");  // the language's own text stays
     SetDefaultText(texts, 4321, "Inbyggd");
     EXPECT_EQ(texts.Strings(4321), "Inbyggd");
-    EXPECT_EQ(ComposeText(texts, {12.0, std::string("12")}), "OK12");
-    EXPECT_EQ(ComposeText(texts, {std::string("a"), 1415.0, std::string(" b")}), "a&Beräkna nu b");
+    const auto lookUp = [&texts](int n) { return texts.Strings(n); };
+    EXPECT_EQ(ComposeText(lookUp, {12.0, std::string("12")}), "OK12");
+    EXPECT_EQ(ComposeText(lookUp, {std::string("a"), 1415.0, std::string(" b")}), "a&Beräkna nu b");
 
     ScriptedUserDialogs ui;
     QLineEdit e("text");

@@ -35,7 +35,6 @@ std::size_t ValueSlot(int i, int j, std::int16_t byFirst, std::int16_t bySecond)
 }  // namespace
 
 float& TempCurve::operator()(int t) { return v_[Curve(t)]; }
-float TempCurve::operator()(int t) const { return v_[Curve(t)]; }
 
 void Area_Class::Save(BinaryWriter& w) const {
     w.f32(Area);

@@ -18,7 +18,6 @@ namespace kd7 {
 class TempCurve {
 public:
     float& operator()(int t);
-    float operator()(int t) const;
     void fill(float v) { v_.fill(v); }
 
 private:

@@ -57,11 +57,6 @@ float& FasadeData::G_ShadesProp(int i) {
     return shadesProp_[static_cast<std::size_t>(i)];
 }
 
-float FasadeData::G_ShadesProp(int i) const {
-    if (i < 0 || i > 5) SubscriptOutOfRange();
-    return shadesProp_[static_cast<std::size_t>(i)];
-}
-
 void FasadeData::SetConstructNr(int n) {
     if (n < 1 || n > kMaxParts) SubscriptOutOfRange();
     parts_.resize(static_cast<std::size_t>(n));

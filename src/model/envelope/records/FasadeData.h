@@ -59,7 +59,6 @@ public:
 
     // i 0..5; other indexes throw RangeError.
     float& G_ShadesProp(int i);
-    float G_ShadesProp(int i) const;
 
     // Parts 1..ConstructNr (at most 255; a count outside 1..255 throws
     // RangeError). A larger count adds empty parts.

@@ -26,7 +26,6 @@ std::string ShadeTag(int i) { return "WindowShadeProp(" + std::to_string(i) + ")
 }  // namespace
 
 float& XX_WallSimple_Class::WindowShadeProp(int i) { return shadeProp_[ShadeSlot(i)]; }
-float XX_WallSimple_Class::WindowShadeProp(int i) const { return shadeProp_[ShadeSlot(i)]; }
 
 void XX_WallSimple_Class::Clear() {
     SolarArea = SolarShade = WallArea = WallHeavy = WallUval = 0;
@@ -84,13 +83,6 @@ void XX_WallSimple_Class::CalcAverageMe() {
         WindowShade = 0;
         WindowIndCur = 0;
         shadeProp_.fill(0);
-    }
-}
-
-void XX_WallSimple_Class::CalcAverage_Ver(float area, float) {
-    if (area >= 0.05f) {
-        WallHeavy /= area;
-        WallUval /= area;
     }
 }
 

@@ -40,14 +40,12 @@ public:
     // i 0..5: direct and diffuse factor of the first period, the same of the
     // second, the two break temperatures. Other indexes throw RangeError.
     float& WindowShadeProp(int i);
-    float WindowShadeProp(int i) const;
 
     void Clear();
     void CopyFrom(const XX_WallSimple_Class& o);
     void NoRevFrom(const XX_WallSimple_Class& o) { CopyFrom(o); }
     void AddResult(const XX_WallSimple_Class& o);
     void CalcAverageMe();
-    void CalcAverage_Ver(float area, float area2);
 
     // The tagged section under the caller's name.
     void FileWork(BinaryWriter& w, const std::string& name) const;

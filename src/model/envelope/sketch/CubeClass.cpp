@@ -405,18 +405,6 @@ float CubeClass::MinY_forMyX(SketchTables&, float x) const {
     return SideY(cornerX_, cornerY_, x, [](float a, float b) { return std::min(a, b); }, MinY);
 }
 
-void CubeClass::SetDataToForm(CubeEditorView& view) const {
-    view.SetFrameCaption("Objekt nr " + NrText(Nr));
-    view.SetField("Xo", Xo);
-    view.SetField("XL", XL);
-    view.SetField("Yo", Yo);
-    view.SetField("YL", YL);
-    view.SetField("Angle", Angle);
-    view.SetSelectedObject(Nr);
-    view.SetNameText(Name);
-    view.ResetFieldColours();
-}
-
 void CubeClass::Pickup(SketchTables& t) const {
     auto put = [&](int index, std::int16_t p) {
         const PointClass& pt = t.Punkt(p);

@@ -16,17 +16,6 @@ class SketchTables;
 class DrawingSurface;
 class UserDialogs;
 
-// What a body editor window shows of a body.
-class CubeEditorView {
-public:
-    virtual ~CubeEditorView() = default;
-    virtual void SetFrameCaption(const std::string& caption) = 0;
-    virtual void SetField(const std::string& name, float value) = 0;
-    virtual void SetSelectedObject(std::int16_t body) = 0;
-    virtual void SetNameText(const std::string& text) = 0;
-    virtual void ResetFieldColours() = 0;
-};
-
 class CubeClass {
 public:
     // Tables of the corner and mid-point computations: [0..2][0..2].
@@ -99,7 +88,6 @@ public:
     std::int16_t LightYInSide(float y) const { return (y >= MinY && y <= MaxY) ? 1 : 0; }
     float MaxY_forMyX(SketchTables& t, float x) const;
     float MinY_forMyX(SketchTables& t, float x) const;
-    void SetDataToForm(CubeEditorView& view) const;
     void Pickup(SketchTables& t) const;
     std::int16_t WallFasad(int side, UserDialogs& ui) const;
     std::int16_t MoveMe() const { return 0; }

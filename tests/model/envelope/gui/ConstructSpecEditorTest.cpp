@@ -129,6 +129,11 @@ TEST_F(ConstructionEditing, DeletingTheLastOfThreeSelectsTheFirst) {
     ed->Load();
     ui.scriptAnswer(AnswerYes);
     ed->Delete();
+    // The question: text 4064, the construction's name, text 4049; titled 4050.
+    ASSERT_EQ(ui.said().size(), 1u);
+    EXPECT_EQ(ui.said()[0].kind, "ask");
+    EXPECT_EQ(ui.said()[0].text, "T4064PortT4049");
+    EXPECT_EQ(ui.said()[0].title, "T4050");
     EXPECT_EQ(arch.ConstructNr(), 2);
     EXPECT_EQ(ed->ListPosition(), 0);
     EXPECT_EQ(ed->Copy().name, "Vägg");

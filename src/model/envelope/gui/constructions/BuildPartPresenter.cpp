@@ -5,6 +5,7 @@
 #include "model/envelope/sketch/KD7ArchFile.h"
 #include "model/envelope/sketch/SketchTables.h"
 #include "platform/UserDialogs.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -214,7 +215,7 @@ bool BuildPartPresenter::Apply() {
     if (c.xl < kMinLength) c.xl = kMinLength;
     if (c.yl < kMinLength) c.yl = kMinLength;
     // The unturned rectangle must lie on the site.
-    const std::string below = text(4122) + " " + text(4124) + ", " + text(4125) + " " + text(4127) + " 0";
+    const std::string below = ComposeText(s_.text, {4122., " ", 4124., ", ", 4125., " ", 4127., " 0"});
     auto above = [this](float limit) {
         return text(4122) + " " + text(4124) + ", " + text(4125) + " " + text(4128) + " " + text(4129) + " (" +
                GeneralText(limit, sign()) + "m)";

@@ -6,6 +6,7 @@
 #include "model/envelope/sketch/LeakageData.h"
 #include "model/project/ModelContext.h"
 #include "platform/UserDialogs.h"
+#include "settings/language/LanguageTexts.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -170,7 +171,7 @@ int SurfaceUsing(KD7ArchFile& arch, int i, UserDialogs& ui) {
 void ConstructSpecPresenter::Delete() {
     const int p = ListPosition();
     if (p < 0) return;
-    if (!s_.ui.yes(text(4064) + arch_.Construct(p + 1).Name + text(4049), text(4050), false)) return;
+    if (!s_.ui.yes(ComposeText(s_.text, {4064., arch_.Construct(p + 1).Name, 4049.}), text(4050), false)) return;
     // The last construction stays: the facade parts need one to refer to.
     if (arch_.ConstructNr() <= 1) return;
     // A construction a surface still uses stays: its parts would lose it.
