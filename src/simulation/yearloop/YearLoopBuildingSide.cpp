@@ -640,6 +640,11 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
     const double s = p.PartRows(rowStep);
     double fanOut = 0, airedOut = 0, stored = 0;
     p.Leftovers(air, s, fanOut, airedOut, stored);
+    results.AdjoiningPartByClass(dp, t) = static_cast<float>(-p.adjoining);
+    if (dp == 2)
+        results.AdjoiningPartByClass(0, t) = static_cast<float>(
+            (static_cast<double>(results.AdjoiningPartByClass(2, t)) * 14 + results.AdjoiningPartByClass(1, t) * 10) /
+            24);
     // The class part of the day part finds its months once: the night part
     // posts the course of the class's day and both parts' losses through
     // its own and the day part's.
