@@ -124,6 +124,10 @@ bool PrintSetpointHeat(Printing& e, const DesignPowerData& d, const PageFormSour
         const std::string flow = whole ? "[l/s]" : "[l/s,m²]";
         const std::string degrees = "[°C]";
         auto bit = [&](int b) { return (d.GainOptions >> b & 1) != 0; };
+        // Without separate day and night values the night's figures serve
+        // both parts, and the day column shows them, as the window does; the
+        // day part's own figures would read as another design power.
+        const int day = d.DayNightDiffer != 0 ? 0 : 1;
 
         // The top block: indoor temperature and UA, each with its program box.
         PrintValueRowSpec v;
@@ -160,55 +164,56 @@ bool PrintSetpointHeat(Printing& e, const DesignPowerData& d, const PageFormSour
         gainBox(0, ownTemp, own);
         if (lowest) Pair(e, 1, "", d.OwnDUT(0), d.OwnDUT(1), degrees);
         gainBox(1, TextOr(e, 3566, "Ange lägsta 1 timmes temperatur för byggnad"), lowest);
-        Pair(e, 2, TextOr(e, 3567, "Temp för UA-beräkning blir"), d.DesignTemp(4), d.DesignTemp(5), degrees);
-        Pair(e, 3, TextOr(e, 3568, "Temp för läckage-beräkning blir"), d.DesignTemp(2), d.DesignTemp(3), degrees);
-        Pair(e, 4, TextOr(e, 3569, "Utetemperaturberoende Effekt(Transmission + läckage)"), d.BuildingPower(2),
+        Pair(e, 2, TextOr(e, 3567, "Temp för UA-beräkning blir"), d.DesignTemp(4 + day), d.DesignTemp(5), degrees);
+        Pair(e, 3, TextOr(e, 3568, "Temp för läckage-beräkning blir"), d.DesignTemp(2 + day), d.DesignTemp(3), degrees);
+        Pair(e, 4, TextOr(e, 3569, "Utetemperaturberoende Effekt(Transmission + läckage)"), d.BuildingPower(2 + day),
              d.BuildingPower(3), power);
         Heading(e, TextOr(e, 3570, "Utetemperaturoberoende effekt för uppvärmning (transmission )"), 2, SectionY(5), 19,
                 false);
-        if (bit(1)) Pair(e, 6, "", d.GainGround(0), d.GainGround(1), power);
+        if (bit(1)) Pair(e, 6, "", d.GainGround(day), d.GainGround(1), power);
         gainBox(6, TextOr(e, 3571, "Värmeeffekttillskott från bottenplattan"), bit(1));
         Heading(e, TextOr(e, 3572, "Uppvärmingseffekt beroende av ventilationssytemets utformning."), 2, SectionY(7),
                 19, false);
-        if (bit(2)) Pair(e, 8, "", d.GainVentilation(0), d.GainVentilation(1), power);
+        if (bit(2)) Pair(e, 8, "", d.GainVentilation(day), d.GainVentilation(1), power);
         gainBox(8, TextOr(e, 3573, "Värmeeffekttillskott av ventilation"), bit(2));
         Heading(e, TextOr(e, 3574, "Uppvärming av byggnaden pga inre aktiviteter och sol via fönster."), 2,
                 SectionY(9), 19, false);
-        if (bit(3)) Pair(e, 10, "", d.GainSun(0), d.GainSun(1), power);
+        if (bit(3)) Pair(e, 10, "", d.GainSun(day), d.GainSun(1), power);
         gainBox(10, TextOr(e, 3575, "Värmeeffekttillskott från solen"), bit(3));
-        if (bit(4)) Pair(e, 11, "", d.GainInternal(0), d.GainInternal(1), power);
+        if (bit(4)) Pair(e, 11, "", d.GainInternal(day), d.GainInternal(1), power);
         gainBox(11, TextOr(e, 3576, "Värmeeffekttillskott från internvärmedata"), bit(4));
-        Pair(e, 12, TextOr(e, 3577, "Värmeeffekttillskott som skall medräknas"), d.GainSum(0), d.GainSum(1), power);
+        Pair(e, 12, TextOr(e, 3577, "Värmeeffekttillskott som skall medräknas"), d.GainSum(day), d.GainSum(1), power);
         // The user's own gain: crossed and printed by its own bit, as its neighbours.
         if (d.OwnGainOn != 0) Pair(e, 13, "", d.OwnGain(0), d.OwnGain(1), power);
         gainBox(13, TextOr(e, 3578, "Eget valt värmeeffekttillskott som skall medräknas"), d.OwnGainOn != 0);
         const std::string sum = TextOr(e, 3579, "Summa dimensionerande effekt för uppvärmning (transmission + läckage)");
-        Pair(e, 14, sum, d.BuildingPower(0), d.BuildingPower(1), power);
+        Pair(e, 14, sum, d.BuildingPower(day), d.BuildingPower(1), power);
 
         // The ventilation air.
         ColumnHeads(e, 572, SectionY(16));
         const bool ventAuto = d.EUTChoice(0) != 0;
-        if (ventAuto) Pair(e, 18, "", d.EUTByProgram(0), d.EUTByProgram(1), degrees);
+        if (ventAuto) Pair(e, 18, "", d.EUTByProgram(day), d.EUTByProgram(1), degrees);
         gainBox(18, e.Text(574), ventAuto);
         if (!ventAuto) Pair(e, 19, "", d.OwnEUT(0), d.OwnEUT(1), degrees);
         gainBox(19, ownTemp, !ventAuto);
-        if (bit(5)) Pair(e, 20, "", d.RecoveryRise(0), d.RecoveryRise(1), degrees);
+        if (bit(5)) Pair(e, 20, "", d.RecoveryRise(day), d.RecoveryRise(1), degrees);
         gainBox(20, TextOr(e, 3581, "Temperatur höjning av återvinnare"), bit(5));
-        if (bit(6)) Pair(e, 21, "", d.FanRise(0), d.FanRise(1), degrees);
+        if (bit(6)) Pair(e, 21, "", d.FanRise(day), d.FanRise(1), degrees);
         gainBox(21, TextOr(e, 3582, "Temperaturhöjning pga friktionsvärme"), bit(6));
-        Pair(e, 22, TextOr(e, 3583, "Temperatur före värmebatteri"), d.CoilInletTemp(0), d.CoilInletTemp(1), degrees);
-        Pair(e, 23, TextOr(e, 3584, "Luftflöde"), d.AirFlow(0), d.AirFlow(1), flow);
-        Pair(e, 24, e.Text(2421), d.CoilPower(0), d.CoilPower(1), power);
+        Pair(e, 22, TextOr(e, 3583, "Temperatur före värmebatteri"), d.CoilInletTemp(day), d.CoilInletTemp(1), degrees);
+        Pair(e, 23, TextOr(e, 3584, "Luftflöde"), d.AirFlow(day), d.AirFlow(1), flow);
+        Pair(e, 24, e.Text(2421), d.CoilPower(day), d.CoilPower(1), power);
 
         // The total.
         ColumnHeads(e, 572, SectionY(26));
         // The building's and the ventilation air's power together: a total
         // of its own name, not the building's "transmission + leakage" sum above.
-        Pair(e, 28, TextOr(e, 17194, "Dimensionerad effekt (Byggnad + Ventilation)"), d.TotalPower(0), d.TotalPower(1),
+        Pair(e, 28, TextOr(e, 17194, "Dimensionerad effekt (Byggnad + Ventilation)"), d.TotalPower(day), d.TotalPower(1),
              power);
-        // The design power is the larger part's, as the window and the
-        // summary give it: said once, so no part's figure is read as it.
-        const int larger = d.TotalPower(1) > d.TotalPower(0) ? 1 : 0;
+        // The design power is the part's the window and the summary take
+        // (the larger, or the night's that serves both): said once, so no
+        // part's figure is read as it.
+        const int larger = DesignPowerPart(d);
         PrintValueRowSpec design;
         design.FormatType = 2;
         design.Kind = 7;

@@ -28,6 +28,8 @@ struct DesignPowerPage : Printout {
         d.RecoveryRise(0) = 5.25f;
         d.FanRise(0) = 6.25f;
         d.OwnGain(0) = 7.25f;
+        // Separate day and night values, so that each column prints its own.
+        d.DayNightDiffer = 1;
     }
     // The value texts of section row r, day column first.
     std::vector<std::string> RowValues(int r) const {
@@ -198,6 +200,44 @@ TEST_F(DesignPowerPage, ThePrintedDesignPowerIsKd7calcsForEachDefaultSet) {
         const std::vector<std::string> design = RowValues(29);
         ASSERT_EQ(design.size(), 1u);
         EXPECT_NEAR(std::stod(design[0]), reported, 0.0051) << design[0];
+    }
+}
+
+// Without separate day and night values the window shows the night's
+// figures in both columns, since they serve both; the page once printed the
+// day part's own (internal gains 9 against the window's 4.14, a total of
+// 22.12 beside the design power of 26.98), read as a second design power.
+TEST_F(DesignPowerPage, TheDayColumnIsTheWindowsWithOrWithoutSeparateDayAndNight) {
+    d = DesignPowerData{};
+    d.DUTChoice(0) = 1;
+    d.EUTChoice(0) = 1;
+    d.GainOptions = 126;
+    d.DesignTemp(4) = -10, d.DesignTemp(5) = -17;
+    d.DesignTemp(2) = -11, d.DesignTemp(3) = -18;
+    d.BuildingPower(2) = 25.5f, d.BuildingPower(3) = 27.19f;
+    d.GainGround(0) = -0.5f, d.GainGround(1) = -0.26f;
+    d.GainInternal(0) = 9, d.GainInternal(1) = 4.14f;
+    d.GainSum(0) = 7.14f, d.GainSum(1) = 2.28f;
+    d.BuildingPower(0) = 20.05f, d.BuildingPower(1) = 24.91f;
+    d.CoilInletTemp(0) = 15.5f, d.CoilInletTemp(1) = 14.6f;
+    d.CoilPower(0) = 2.07f, d.CoilPower(1) = 2.07f;
+    d.TotalPower(0) = 22.12f, d.TotalPower(1) = 26.98f;
+    struct Row {
+        int row;
+        float day, night;
+    } rows[] = {{2, -10, -17},      {3, -11, -18},       {4, 25.5f, 27.19f},  {6, -0.5f, -0.26f},
+                {11, 9, 4.14f},     {12, 7.14f, 2.28f},  {14, 20.05f, 24.91f}, {22, 15.5f, 14.6f},
+                {24, 2.07f, 2.07f}, {28, 22.12f, 26.98f}};
+    for (const std::int16_t separate : {0, 1}) {
+        SCOPED_TRACE(separate);
+        printer.calls.clear();
+        d.DayNightDiffer = separate;
+        ASSERT_TRUE(PrintSetpointHeat(engine, d, src));
+        for (const Row& r : rows)
+            EXPECT_EQ(RowValues(r.row), (std::vector<std::string>{F(separate ? r.day : r.night), F(r.night)}))
+                << "row " << r.row;
+        // The design power, said once, is the larger part's either way.
+        EXPECT_EQ(RowValues(29), (std::vector<std::string>{F(26.98f)}));
     }
 }
 

@@ -176,16 +176,17 @@ TEST(ThermalMassSetback, ASetbackToTheSupplyAirTemperatureKeepsTheNightFlow) {
 // setback, no change); they were taken again when the built-in year came to
 // hold exactly its days' hours, and when the built-in climates got their
 // day-to-day weather. The balance before closure was taken again when the
-// heat the store carries between the day parts was booked (heating, fans,
-// cooling and gains kept every digit).
+// heat the store carries between the day parts was booked, and when that
+// heat took the room's air with the envelope (heating, fans, cooling and
+// gains kept every digit).
 TEST(ThermalMassSetback, DefaultSetsPrintTheFiguresTheyPrintedBefore) {
     test::TempDir tmp;
     struct Before {
         const char* set;
         double heating, fans, cooling, gains, imbalance;
     };
-    const Before before[] = {{"standard", 63.908, 46.0863, 25.6837, 217.315, 0.195641},
-                             {"office", 40.8009, 7.75625, 30.6828, 148.577, -0.0731094},
+    const Before before[] = {{"standard", 63.908, 46.0863, 25.6837, 217.315, -0.0103125},
+                             {"office", 40.8009, 7.75625, 30.6828, 148.577, -0.00867188},
                              {"dwelling", 91.4612, 10.95, 0, 185.657, -1.5625e-05},
                              {"school", 54.5327, 29.2, 0, 171.341, -3.125e-05}};
     for (const Before& b : before) {

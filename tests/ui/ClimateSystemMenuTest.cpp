@@ -19,6 +19,7 @@
 #include "session/ProjectSession.h"
 #include "files/SystemTemplate.h"
 #include "simulation/accumulation/DesignHeatPower.h"
+#include "simulation/driver/Driver.h"
 #include "simulation/project/KD7module.h"
 #include "ui/mainwindow/LanguageTable.h"
 #include "ui/mainwindow/MainWindow.h"
@@ -46,6 +47,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 namespace kd7 {
 namespace {
@@ -809,8 +811,13 @@ TEST_F(ClimateSystemMenu, AFullFlowTypedInCubicMetresPerHourReachesTheRun) {
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->findChild<QLineEdit*>("MaxFlowExc")->text(), typed);
     EXPECT_EQ(e->findChild<QComboBox*>("SelSortMaxFlow")->currentIndex(), 7);
-    // The needed flow of a constant air volume: the last run's design flow.
-    EXPECT_NEAR(Number(*e, "FlodesVisning_0"), p.run.Bv_SupplyAirFlow_DimRun(1), 1e-5);
+    // The needed flow of a constant air volume: the flow for the highest
+    // temperature worked out with the dialog's values.
+    ScriptedRunContext ctx;
+    const std::optional<double> needed =
+        MaxTempFlowOfLastRun(p, w->editor().draft(), 1, &session->services().settings.GS(), ctx);
+    ASSERT_TRUE(needed);
+    EXPECT_NEAR(Number(*e, "FlodesVisning_0"), *needed, 1e-5);
     Press(*e, "Cancel");
     Press(*w, "Cancel");
 }
@@ -1624,6 +1631,192 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, SfpWindowsLanguage,
                          [](const auto& info) {
                              return std::string(info.param == test::ShownLanguage::English ? "English" : "Swedish");
                          });
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// The needed flow the editor shows is worked out from the dialog's values,
+// not read from the last run: the supply air carries away the room's heat
+// surplus at the highest temperature, ρc·q·(Tmax − Ts), so a supply 4 K
+// warmer asks for (Tmax − Ts) / (Tmax − Ts − 4) times the flow, without a
+// new calculation (the last run's flow would stay the same).
+TEST_F(ClimateSystemMenu, TheNeededFlowHoldsTheHighestTemperatureWithTheDialogsSupplyAir) {
+    KD7module& p = session->project();
+    VentilationState& v = p.ventilation;
+    v.Bv_Systemval(1) = 1;
+    v.Lv_MaxTillatenTemp(1, 1) = v.Lv_MaxTillatenTemp(1, 2) = 24;
+    v.Lv_BörTemp(1, 1) = v.Lv_BörTemp(1, 2) = 23;
+    v.Bl_AC(1) = 1;
+    v.Bv_SupplyAirTemp_low(1) = 10;
+    ASSERT_TRUE(session->Calculate("test").ok);
+    const RunState before = p.run;
+
+    // The dialog starts from the project's values; the supply temperature
+    // changes between two openings, the run does not.
+    auto shownAt = [&](float supply) {
+        v.Bv_SupplyAirTemp_low(1) = supply;
+        SystemTypeWindow* w = open();
+        if (!w) return -1.0;
+        EXPECT_FLOAT_EQ(w->editor().draft().Bv_SupplyAirTemp_low(1), supply);
+        EXPECT_FLOAT_EQ(w->editor().draft().Lv_MaxTillatenTemp(1, 1), 24);
+        SystemEditorWindow* e = openEditor(*w);
+        if (!e) return -1.0;
+        const double q = Number(*e, "FlodesVisning_0");
+        Press(*e, "Cancel");
+        QCoreApplication::processEvents();
+        Press(*w, "Cancel");
+        QCoreApplication::processEvents();
+        return q;
+    };
+    const double at10 = shownAt(10);
+    const double at14 = shownAt(14);
+    ASSERT_GT(at10, 0.01);
+    EXPECT_NEAR(at14, at10 * (24 - 10) / (24 - 14.0), 2e-5 + 1e-4 * at14);
+    // Working it out leaves the last run's figures as they were.
+    EXPECT_TRUE(p.run == before);
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// The needed flow of the new office, by hand from its room's figures: the
+// supply air carries away the heat surplus at the highest indoor temperature,
+// the largest internal and solar gain plus what the envelope lets in at the
+// warmest class of the climate, less what the ground takes:
+//   s = G + ((UA_walls,roof + UA_windows)(T_out − T_max) + UA_ground (T_ground − T_max)) / A   [W/m²]
+//   q = s / (ρc (T_max − T_supply)),  ρc = 1215.6 J/(m³K) = 1.2156 J/(l·K)   [l/s m²]
+// with the highest temperature typed in the dialog, not the last run's.
+TEST_F(ClimateSystemMenu, TheOfficesNeededFlowCarriesItsHeatSurplusAtTheHighestTemperature) {
+    ASSERT_TRUE(test::NewCalculated(*session, KindOffice));
+    KD7module& p = session->project();
+    VentilationState& v = p.ventilation;
+    v.Bv_Systemval(1) = 1;
+    v.Lv_MaxTillatenTemp(1, 1) = v.Lv_MaxTillatenTemp(1, 2) = 24;
+    v.Lv_BörTemp(1, 1) = v.Lv_BörTemp(1, 2) = 23;
+    v.Bl_AC(1) = 1;
+    v.Bv_SupplyAirTemp_low(1) = 14;
+    ASSERT_TRUE(session->Calculate("test").ok);
+    const RunState& r = p.run;
+    const RunState before = p.run;
+
+    // The room's figures the last run left.
+    const double area = p.building.Bv_Totalyta;
+    ASSERT_GT(area, 0);
+    const double uaEnvelope = static_cast<double>(r.Bv_UA(6)) + r.Bv_UA(8);
+    ASSERT_GT(uaEnvelope, 0);
+    EXPECT_FLOAT_EQ(r.Bv_UA(7), 0);  // no adjoining part
+    const int warmest = r.Kl_FtempMax(0);
+    const double outdoor = warmest / 2.0;
+    const double ground = r.GroundSideTemp(0, 1, warmest);
+    double gain = -1e9;
+    for (int k = r.Kl_AllClassMin(0); k <= r.Kl_AllClassMax(0); ++k)
+        for (int dp = 1; dp <= 2; ++dp) gain = std::max(gain, static_cast<double>(r.Lv_GainPerArea(1, 0, dp, k)));
+    // The office's gains on its ordinary days outweigh those of the design
+    // days by far: the ordinary day decides the design case.
+    for (int i : {4, 5, 7, 8}) ASSERT_GT(gain, 2.0 * r.Lv_DesignGains(i)) << i;
+
+    const double tMax = 26, supply = 14;
+    const double surplus =
+        gain + (uaEnvelope * (outdoor - tMax) + static_cast<double>(r.Bv_GroundUA) * (ground - tMax)) / area;
+    const double byHand = surplus / (1.2156 * (tMax - supply));
+    ASSERT_GT(byHand, 0.5);
+
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Type(*w, "tvarde_1", "26");
+    Type(*w, "tvarde_11", "26");
+    SystemEditorWindow* e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    // Typed, not yet stored (the dialog stores its boxes on its OK).
+    EXPECT_FLOAT_EQ(w->editor().draft().Lv_MaxTillatenTemp(1, 1), 24);
+    EXPECT_NEAR(Number(*e, "FlodesVisning_0"), byHand, 1e-4 * byHand);
+    // In m³/h for the whole building: × A × 3.6, shown to two decimals.
+    auto* unit = e->findChild<QComboBox*>("CalcSort");
+    ASSERT_NE(unit, nullptr);
+    unit->setFocus();
+    QTest::keyClick(unit, Qt::Key_Home);
+    for (int i = 0; i < 7; ++i) QTest::keyClick(unit, Qt::Key_Down);
+    ASSERT_EQ(unit->currentIndex(), 7);
+    EXPECT_NEAR(Number(*e, "FlodesVisning_1"), byHand * area * 3.6, 0.006 + 1e-4 * byHand * area * 3.6);
+    Press(*e, "Cancel");
+    QCoreApplication::processEvents();
+    Press(*w, "Cancel");
+    QCoreApplication::processEvents();
+    // Working it out changed neither the project nor the last run.
+    EXPECT_FLOAT_EQ(v.Lv_MaxTillatenTemp(1, 1), 24);
+    EXPECT_TRUE(p.run == before);
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// A unit picked from a list by the keyboard, as a user steps through it.
+void PickUnit(QWidget& w, const char* list, int index) {
+    auto* c = w.findChild<QComboBox*>(list);
+    ASSERT_NE(c, nullptr) << list;
+    ASSERT_TRUE(c->isVisible()) << list;
+    c->setFocus();
+    QTest::keyClick(c, Qt::Key_Home);
+    for (int i = 0; i < index; ++i) QTest::keyClick(c, Qt::Key_Down);
+    ASSERT_EQ(c->currentIndex(), index) << list;
+}
+
+// A hygiene flow typed in one unit shows beside it in l/s m², by hand:
+// 1 l/s = 2.119 cfm = 3.6 m³/h over the floor area A. The per-cent unit
+// refers to the largest of the full and the two hygiene flows in l/s m², as
+// their boxes hold them, whatever unit a hygiene flow was typed in.
+TEST_F(ClimateSystemMenu, AHygieneFlowTypedInOneUnitShowsInTheOtherByHand) {
+    KD7module& p = session->project();
+    const double area = p.building.Bv_Totalyta;
+    ASSERT_GT(area, 0);
+    SystemTypeWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "SYSTEMVAL_1");
+    SystemEditorWindow* e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+
+    PickUnit(*e, "SelSortHygDay_0", 10);  // cfm
+    Type(*e, "HygDayExc_0", "2119");
+    EXPECT_NEAR(Number(*e, "invalueHygDay_0"), 2119 / (area * 2.119), 1e-5);
+    PickUnit(*e, "SelSortHygDay_0", 7);  // m³/h: the same flow, 3600 m³/h
+    EXPECT_NEAR(Number(*e, "HygDayExc_0"), 3600, 0.005 + 3.6 * area * 5e-6);
+    // 5 l/s m² typed in m³/h, larger than the full flow.
+    const double day = 5;
+    ASSERT_LT(Number(*e, "invalueMaxFlow"), day);
+    const QString typed = QString::number(day * area * 3.6, 'f', 2);
+    Type(*e, "HygDayExc_0", typed);
+    EXPECT_NEAR(Number(*e, "invalueHygDay_0"), typed.toDouble() / (area * 3.6), 1e-5);
+    Press(*e, "ok");
+    QCoreApplication::processEvents();
+    Press(*w, "ok");
+    QCoreApplication::processEvents();
+    ASSERT_NEAR(p.ventilation.Bv_HygienFlow(1, 1), day, 1e-4);
+    ASSERT_EQ(p.ventilation.Bl_FlowSortProject(1, 3), 7);
+
+    // Reopened with the day flow in m³/h: 50 % of the reference is half of
+    // the 5 l/s m², not half of 5 read once more as m³/h.
+    w = open();
+    ASSERT_NE(w, nullptr);
+    e = openEditor(*w);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->findChild<QComboBox*>("SelSortHygDay_0")->currentIndex(), 7);
+    PickUnit(*e, "SelSortHygNight_0", 9);  // per cent
+    Type(*e, "HygNightExc_0", "50");
+    EXPECT_NEAR(Number(*e, "invalueHygNight_0"), 0.5 * day, 1e-4);
+    Press(*e, "Cancel");
+    QCoreApplication::processEvents();
+    Press(*w, "Cancel");
+    QCoreApplication::processEvents();
+}
 
 }  // namespace
 }  // namespace kd7

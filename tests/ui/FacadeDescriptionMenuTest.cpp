@@ -58,6 +58,11 @@ TEST_F(FacadeDescriptionMenu, OkPutsTheEditedFacadeIntoTheTree) {
     auto* list = w->findChild<QListWidget*>("FasadSelection_List");
     ASSERT_EQ(list->count(), parts);
     EXPECT_EQ(list->currentRow(), 0);
+    // The index the window keeps in a caption is no text of its own: it once
+    // showed a bare "0" under the list.
+    ASSERT_TRUE(w->isVisible());
+    ASSERT_NE(w->findChild<QLabel*>("ActIndex"), nullptr);
+    EXPECT_FALSE(w->findChild<QLabel*>("ActIndex")->isVisible());
 
     Type(w->field(0), "bred");
     ASSERT_EQ(ui.messages().size(), 1u);

@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <QCoreApplication>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -30,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace kd7 {
 namespace {
@@ -273,6 +275,61 @@ TEST_F(HeatProductionMenu, AUnitColourChosenByTheUserDrawsItsBars) {
     HeatProductionWindow* again = open();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->picture().boxes[4].fill, 0xFF00u);
+}
+
+// The bars and the legend swatches are hatched boxes: filled, framed and,
+// for the two hatched consumers, crossed by lines in the line colour; the
+// plain consumer's swatch shows its fill only.
+TEST_F(HeatProductionMenu, TheBarsAndTheLegendAreHatchedAsTheirConsumersAre) {
+    HeatProductionWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->picture().visible);
+    QWidget* curve = w->curve();
+    ASSERT_NE(curve, nullptr);
+    const QImage img = curve->grab().toImage();
+    const double sx = img.width() / 14.0, sy = img.height() / 120.0;
+    auto rgb = [](std::uint32_t c) { return qRgb(int(c & 255), int((c >> 8) & 255), int((c >> 16) & 255)); };
+    // Pixels of the box's inside (four pixels in from the frame) near a
+    // colour (smoothed line edges are a blend of the two).
+    auto near = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) < 60;
+    };
+    auto count = [&](const HeatSplitBox& b, QRgb colour, bool nearIt) {
+        const int x0 = int(std::ceil((b.left + 1) * sx)) + 4, x1 = int(std::floor((b.left + b.width + 1) * sx)) - 4;
+        const int y0 = int(std::ceil((110 - b.bottom - b.height) * sy)) + 4, y1 = int(std::floor((110 - b.bottom) * sy)) - 4;
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) n += near(img.pixel(x, y), colour) == nearIt;
+        return n;
+    };
+    int hatched = 0;
+    for (const HeatSplitBox& b : w->picture().boxes) {
+        if (b.height * sy < 30 || b.width * sx < 12 || near(rgb(b.fill), rgb(b.line))) continue;
+        EXPECT_GT(count(b, rgb(b.fill), true), 0);
+        // A plain box may lie under the consumers' boxes of its month: only
+        // the hatched ones are looked into.
+        if (b.pattern == 4 || b.pattern == 5) {
+            EXPECT_GT(count(b, rgb(b.line), true), 0) << b.pattern;
+            ++hatched;
+        }
+    }
+    EXPECT_GT(hatched, 0);
+    // The swatches: white inside, black lines across for the two hatched ones.
+    for (int i = 0; i <= 2; ++i) {
+        QWidget* swatch = w->findChild<QWidget*>(QStringLiteral("LegendPB_%1").arg(i));
+        ASSERT_NE(swatch, nullptr) << i;
+        const QImage s = swatch->grab().toImage();
+        int white = 0, black = 0;
+        for (int y = 3; y < s.height() - 3; ++y)
+            for (int x = 3; x < s.width() - 3; ++x) {
+                const QRgb c = s.pixel(x, y) & 0xFFFFFF;
+                white += c == 0xFFFFFF;
+                black += qRed(c) + qGreen(c) + qBlue(c) < 200;
+            }
+        EXPECT_GT(white, 0) << i;
+        if (i == 0) EXPECT_EQ(black, 0);
+        else EXPECT_GT(black, 0) << i;
+    }
 }
 
 struct OneUnit : HeatProductionMenu {

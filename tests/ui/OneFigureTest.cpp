@@ -278,6 +278,21 @@ TEST_P(OneFigure, EachPowerIsKd7calcsInEveryWindowAndPrintout) {
     EXPECT_EQ(label("dimcoolLabel").toStdString(), "The building's design net cooling demand is ");
     EXPECT_NEAR(Number(label("dimheat")), Figure(json, "power"), 0.11);
     system->reject();
+
+    // The design-power window's total is kd7calc's: without separate day
+    // and night values the night's serves both, in the window and in
+    // kd7calc alike. The dwelling's day part (41.61 W/m²) was once kd7calc's
+    // design power beside the window's 40.21.
+    QDialog* dim = open("MNU_DimEff", "DimEffekt");
+    ASSERT_NE(dim, nullptr);
+    double shownTotal = -1;
+    for (const char* name : {"EffTotal_0", "EffTotal_1"}) {
+        auto* l = dim->findChild<QLabel*>(name);
+        ASSERT_NE(l, nullptr) << name;
+        shownTotal = std::max(shownTotal, Number(l->text()));
+    }
+    EXPECT_NEAR(shownTotal, Figure(json, "power"), 0.006);
+    dim->reject();
 }
 
 // One heating unit's heat of kd7calc's JSON, per m²: produced and the need
@@ -456,7 +471,8 @@ TEST_P(OneFigure, TheResultTablesRegulationRowIsKd7calcsNumber) { ExpectTheRegul
 
 // The site window on a project of each built-in site, checked by an edition
 // that takes its zone from the site: the zone it shows is the one kd7calc's
-// check used. It once showed "–" for every built-in site, and the check put
+// check used, spelt as they spell it. It once showed "–" for every built-in
+// site, then "3" beside the panel's "III", and the check put
 // Malmö in zone I (no zone was found for site 0) and Göteborg in III (the
 // three-zone map), where the standard-climate table has both in IV. Under
 // BBR 24 a dwelling not heated by electricity may use 115, 100, 80 and 75
@@ -512,7 +528,9 @@ TEST_P(BuiltInSiteZone, TheSiteWindowShowsTheZoneKd7calcsCheckUses) {
     ASSERT_EQ(w->shownEntry(), site);
     auto* shown = w->findChild<QLabel*>("BBR");
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->text().toStdString(), std::to_string(zone));
+    // Named as kd7calc and the regulation panel name it ("III"), never as a
+    // bare numeral beside the panel's numeral.
+    EXPECT_EQ(shown->text().toStdString(), m[1].str());
     auto* cancel = w->findChild<QPushButton*>("Cancel");
     ASSERT_NE(cancel, nullptr);
     QTest::mouseClick(cancel, Qt::LeftButton);

@@ -27,7 +27,11 @@
 #include "QuietSession.h"
 #include <TempDir.h>
 
+#include <QAbstractBarSeries>
 #include <QAction>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
@@ -42,6 +46,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 
@@ -373,6 +378,43 @@ TEST_F(OptionsDesk, ALanguageSwitchChangesTextsOnly) {
     EXPECT_EQ(main->windowTitle().endsWith(" *"), titleBefore.endsWith(" *")) << main->windowTitle().toStdString();
     EXPECT_TRUE(p.results.ResultsCurrent);
     EXPECT_EQ(p.results.YearResultSet.TotalHeat()->Ene(0), heat);
+}
+
+// The bars' figures of the result window's chart, added up.
+double BarSum(const ResultWindow& r) {
+    double sum = 0;
+    if (!r.chartView() || !r.chartView()->chart()) return -1;
+    for (QAbstractSeries* series : r.chartView()->chart()->series())
+        if (auto* bars = qobject_cast<QAbstractBarSeries*>(series))
+            for (const QBarSet* set : bars->barSets())
+                for (int i = 0; i < set->count(); ++i) sum += std::fabs(set->at(i));
+    return sum;
+}
+
+// The result window built anew in the other language shows the run's bars
+// as before: it once came back with an empty chart (axis 0 to 1.00) beside
+// its figures, until the next run.
+TEST_F(OptionsDesk, ALanguageSwitchKeepsTheResultWindowsBars) {
+    QAction* calculate = main->item("MNU_emerge");
+    ASSERT_NE(calculate, nullptr);
+    calculate->trigger();
+    QCoreApplication::processEvents();
+    ResultWindow* r = main->resultWindow();
+    ASSERT_NE(r, nullptr);
+    const double before = BarSum(*r);
+    ASSERT_GT(before, 0);
+    const bool changedBefore = session->Changed();
+    OptionForm* w = open<OptionForm>("MNUFile_tools", "OptionForm");
+    ASSERT_NE(w, nullptr);
+    w->pages()->setCurrentIndex(4);
+    w->control<QListWidget>("LanSelection")->setCurrentRow(0);
+    click(w->ok());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(settings().Language().Strings(314), "Settings");
+    r = main->resultWindow();
+    ASSERT_NE(r, nullptr);
+    EXPECT_NEAR(BarSum(*r), before, 1e-9 * before);
+    EXPECT_EQ(session->Changed(), changedBefore);
 }
 
 // The language page's own texts and the window's buttons follow the

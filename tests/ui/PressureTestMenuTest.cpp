@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -128,6 +129,39 @@ TEST_F(PressureTestMenu, StoringRecalculatesAndALetterOrTheTitleBarChangeNothing
     EXPECT_TRUE(session->Changed());
     EXPECT_TRUE(p.results.ResultsCurrent);
     if (leaking > 0.1f) { EXPECT_NE(p.results.YearResultSet.BuildingHeat()->Eff(1), heatBefore); }
+}
+
+// An envelope area of 0 m² gives no result: the rows still say what they
+// hold (they once read "?"), and "Lägg in" keeps the building's leakage,
+// told why, with the window open. It once stored 0 air changes an hour.
+TEST_F(PressureTestMenu, WithoutAnEnvelopeAreaTheRowsKeepTheirNamesAndTheBuildingItsLeakage) {
+    KD7module& p = session->project();
+    const std::string before = saved("a.kd7");
+    const float leaking = p.building.Bv_Leaking, leaking2 = p.building.Bv_Leaking2;
+    ASSERT_GT(leaking, 0);
+
+    WindCalculationWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    reference(*w);
+    const QString named = Child<QLabel>(*w, "Result_1")->text();
+    Type(*w, "Surroundingarea", "0");
+    EXPECT_EQ(Shown(*w, "ResultatText_0"), "–");
+    EXPECT_EQ(Shown(*w, "ResultatText_7"), "–");
+    EXPECT_EQ(Child<QLabel>(*w, "Result_1")->text(), named);
+    for (const char* row : {"Result_1", "Result_2", "Result_3"}) {
+        const QString t = Child<QLabel>(*w, row)->text();
+        EXPECT_FALSE(t.contains('?') || t.trimmed().isEmpty()) << row << " " << t.toStdString();
+    }
+    ui.clear();
+    Press(*w, "Command2");
+    EXPECT_TRUE(ui.saidContaining("Byggnadens läckage är oförändrat"));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(p.building.Bv_Leaking, leaking);
+    EXPECT_EQ(p.building.Bv_Leaking2, leaking2);
+    EXPECT_FALSE(session->Changed());
+    w->close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(saved("a.kd7") == before);
 }
 
 TEST_F(PressureTestMenu, AvbrytRemembersTheInputsThroughTheProjectFile) {

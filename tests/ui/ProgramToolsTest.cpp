@@ -27,7 +27,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -169,8 +171,8 @@ TEST_F(ProgramTools, TheLaunchersCommandsOpenTheirWindowsOrSayTheyAreNotBuilt) {
     for (int i = 0; i <= 60; ++i)
         EXPECT_LE(l->findChildren<QPushButton*>(QString("Meny_%1").arg(i)).size(), 1) << i;
 
-    // Both "76", "103", "Byggnaden" and the translation test say they are not built, and the launcher stays.
-    for (const char* b : {"Meny_27", "Meny_28", "Meny_22", "Meny_24", "Meny_45"}) {
+    // Both "76", "103" and "Byggnaden" say they are not built, and the launcher stays.
+    for (const char* b : {"Meny_27", "Meny_28", "Meny_22", "Meny_24"}) {
         ui.clear();
         Child<QPushButton>(l, b)->click();
         QCoreApplication::processEvents();
@@ -185,6 +187,26 @@ TEST_F(ProgramTools, TheLaunchersCommandsOpenTheirWindowsOrSayTheyAreNotBuilt) {
         Child<QPushButton>(again, "Meny_52")->click();
         QCoreApplication::processEvents();
         EXPECT_NE(main->programWindow("CalculateWall"), nullptr);
+    }
+    // The translation test shows its two samples in the program's language
+    // and an empty language choice, and asks nothing and changes nothing.
+    {
+        QPointer<TestFunctionForm> again = launcher();
+        ASSERT_NE(again, nullptr);
+        ui.clear();
+        const std::string before = dump();
+        Child<QPushButton>(again, "Meny_45")->click();
+        QCoreApplication::processEvents();
+        QDialog* t = main->programWindow("Test_GoogleTranslate_Form");
+        ASSERT_NE(t, nullptr);
+        EXPECT_TRUE(t->isVisible());
+        EXPECT_EQ(t->windowTitle().toStdString(), texts->Strings(20930));
+        EXPECT_EQ(Child<QLineEdit>(t, "Text1")->text().toStdString(), texts->Strings(20932));
+        EXPECT_EQ(Child<QLineEdit>(t, "Text2")->text().toStdString(), texts->Strings(20933));
+        EXPECT_EQ(Child<QComboBox>(t, "Combo1")->count(), 0);
+        EXPECT_TRUE(ui.said().empty());
+        EXPECT_EQ(dump(), before);
+        t->close();
     }
     // "Exit", "NUMERICAL PRESENTATION" and "Sankey" only close it.
     for (const char* b : {"Meny_16", "Meny_7", "Meny_36"}) {

@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/Encoding.h"
+#include "settings/folders/OpenFileAtNear.h"
 
 namespace kd7 {
 
@@ -83,14 +84,16 @@ MeasureCostImport ImportMeasureCosts(TotalAnalysClass& analysis, std::string_vie
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string line = lines[i];
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::vector<std::string> f = Split(line, '\t');
-        if (f.size() < 5) {
-            r.skipped.push_back({static_cast<int>(i) + 1, static_cast<int>(f.size())});
-            r.notices.push_back("Line " + std::to_string(i + 1) + " has " + std::to_string(f.size()) +
+        // The fields from place 1, as the program's text splitter cuts them.
+        std::vector<std::string> f;
+        const int count = TextField(line, f, '\t');
+        if (count < 5) {
+            r.skipped.push_back({static_cast<int>(i) + 1, count});
+            r.notices.push_back("Line " + std::to_string(i + 1) + " has " + std::to_string(count) +
                                 " fields, not five: skipped.");
             continue;
         }
-        rows.push_back({f[0], f[4], ImportedCostOf(f[1], f[2]), ImportedTypeOf(f[3])});
+        rows.push_back({f[1], f[5], ImportedCostOf(f[2], f[3]), ImportedTypeOf(f[4])});
     }
     analysis.SetAntalÅtgärder(static_cast<int>(rows.size()));
     for (std::size_t i = 0; i < rows.size(); ++i) {

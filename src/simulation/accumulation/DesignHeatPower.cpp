@@ -304,7 +304,7 @@ ShownDesignPower DesignPowerAsShown(const DesignPowerRecord& set, const DesignPo
         d.OwnGain(k) = set.GainOwn(k, 0);
     }
     DesignPower(d, src);
-    out.shown = d.TotalPower(1) > d.TotalPower(0) ? 1 : 0;
+    out.shown = DesignPowerPart(d);
     out.total = d.CoilPower(out.shown) < -900 ? d.BuildingPower(out.shown) : d.TotalPower(out.shown);
     return out;
 }

@@ -59,5 +59,12 @@ struct ShownDesignPower {
     double total = 0;
 };
 ShownDesignPower DesignPowerAsShown(const DesignPowerRecord& settings, const DesignPowerSources& src);
+// The day part (0) or the night part (1) whose total is the design power:
+// the larger with separate day and night values; without them the night's,
+// which serves both (the day part's own figures are then no one's).
+inline int DesignPowerPart(const DesignPowerData& d) {
+    if (d.DayNightDiffer == 0) return 1;
+    return d.TotalPower(1) > d.TotalPower(0) ? 1 : 0;
+}
 
 }  // namespace kd7

@@ -1380,6 +1380,42 @@ std::optional<float> FanSetUpFlowOfLastRun(const KD7module& project, int u, floa
     return static_cast<float>(q);
 }
 
+std::optional<double> MaxTempFlowOfLastRun(const KD7module& project, const VentilationState& values, int u,
+                                           const ShemaGrupp* schedules, RunContext& ctx) {
+    if (!project.results.ResultsCurrent || u < 1 || u > 2) return std::nullopt;
+    // The routine writes the run's tables and fan shares: copies, as above.
+    // The run's copy of the ventilation takes the dialog's values; nothing
+    // after the frame's start reads the project's own.
+    RunState run = project.run;
+    ResultState results = project.results;
+    DriverArguments args;
+    args.schedules = schedules;
+    RunFrame f(project, run, results, ctx, args);
+    f.vent = values;
+    run.USERDAY_I = static_cast<int16_t>(u);
+    // Without a highest temperature the flow is the dialog's highest flow.
+    run.Bv_SupplyAirFlow_MaxRun(u) = values.Bv_SupplyAirFlow_Max(u);
+    CopyFanSchedules(f);
+    RunFanSchedule& fan = f.FanSchedule(u);
+    Shema* schedule = fan.found ? &fan.schedule : nullptr;
+    RoomBalanceExtras extras;
+    extras.fanSchedule = schedule;
+    SetAdjoiningPartTemps(extras, f.vent);
+    const ClassPhysics phys{project.building, f.vent, extras, run};
+    const FanFlowInputs in{project.envelope, args.options, {}, false};
+    double q = 0;
+    try {
+        q = AirFlowForMaxTemp(phys, in, FanScheduleSlot{fan.listed, schedule}, values.Bv_SupplyAirTemp_low(u),
+                              run.Kl_FtempMax(0), 1, ctx);
+    } catch (const std::exception&) {
+        // A window asks while the user types: a table the last run left out
+        // of reach gives no flow rather than ending the program.
+        return std::nullopt;
+    }
+    if (!std::isfinite(q)) return std::nullopt;
+    return q;
+}
+
 RunOutcome D____M_A_I_N(KD7module& project, RunContext& ctx, const DriverArguments& args, DriverSteps* steps) {
     DriverSteps built;
     DriverSteps& s = steps ? *steps : built;

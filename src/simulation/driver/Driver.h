@@ -182,6 +182,15 @@ RunOutcome D____M_A_I_N(KD7module& project, RunContext& ctx, const DriverArgumen
 std::optional<float> FanSetUpFlowOfLastRun(const KD7module& project, int u, float supplyTemp,
                                            const ShemaGrupp* schedules, RunContext& ctx);
 
+// The flow that holds the highest allowed indoor temperature of user-day
+// type u (l/s·m²) with supply air at the type's lowest supply temperature, as
+// the ventilation windows show it: worked out now over the project's input
+// with the ventilation values `values` (a dialog's copy), at the warmest
+// class of the last run's climate, on copies of that run, so its figures
+// stay. Empty when the project has no completed run.
+std::optional<double> MaxTempFlowOfLastRun(const KD7module& project, const VentilationState& values, int u,
+                                           const ShemaGrupp* schedules, RunContext& ctx);
+
 // The second pass of a user-day type runs when its heat exchanger gives no
 // heating after recovery, or when a water-borne cooling system has the
 // demand-controlled supply-air temperature (which needs the first pass's

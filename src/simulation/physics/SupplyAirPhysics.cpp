@@ -195,10 +195,14 @@ template <bool kKept>
                 return;
             }
         } else if ((dp == 2 && room(ud, 2, t) > tmin2) ||
-                   (dp == 1 && room(ud, -1, t) > tmin1 && room(ud, 1, t) > tmin1)) {
+                   (dp == 1 && room(ud, -1, t) > tmin1 && room(ud, 1, t) > tmin1 &&
+                    std::fabs(tin + dBal - tmin1) >= 1e-3)) {
             // The swing's lowest temperature is raised to the night's minimum:
             // with a night minimum above the day's it is the night's, and a day
-            // held at its own minimum still needs warmer supply air.
+            // held at its own minimum still needs warmer supply air. So does a
+            // day whose course runs toward its minimum, held there by heating
+            // (its free temperature below it), where a warm night's store keeps
+            // its swing a little above: its temperatures hold that heat.
             need = ts;
             return;
         }

@@ -326,14 +326,39 @@ void FloatLower(const PhysicsTables& physics, ResultState& results, YearLoopClas
 // two parts it need not cancel, so it is booked as an item of its own: as
 // much of what is left over as those differences account for, of their sign
 // and no more, so that whatever else leaves a day open stays open.
-double StoreCarriedOverDay(const DriverTables& driver, const PhysicsTables& physics, int t, double leftOver,
-                           const double partHours[3]) {
+// The loss coefficient is the room's with its air: the supply air's need is
+// taken at the held temperature too, and the balance books the room's air
+// at its mean, so the part's flow × (held − mean) is the store's as well
+// (a day ventilated at 5 l/s·m² loses six times its envelope's). A part the
+// water-borne cooling cools is the exception: its cooling takes what the air
+// removes at the part's mean, so only the envelope's share is left there.
+// The store meets the supply air's need as well where a part's heating
+// leaves it: a heated part is held at its lowest allowed temperature, the
+// heating takes the envelope's need there, and the supply air is lifted to
+// the temperature it needs only in a room within 1 K of that temperature;
+// a room the store keeps warmer on its mean is left to warm that air itself.
+double StoreCarriedOverDay(const DriverTables& driver, const PhysicsTables& physics, const YearLoopTables& loop,
+                           int t, double leftOver, const double partHours[3], const bool cooled[3]) {
     const int u = driver.USERDAY_I;
     double carried = 0;
-    for (int d = 1; d <= 2; ++d)
-        carried += partHours[d] * physics.Bv_LossPerArea(d, t) *
-                   (static_cast<double>(physics.Lv_BalansTemp(u, d, t)) - physics.Lv_BalansTempAlt(u, d, t));
-    if (!std::isfinite(carried) || !std::isfinite(leftOver)) return 0;
+    for (int d = 1; d <= 2; ++d) {
+        // A difference within the single-precision temperatures' resolution
+        // is none (a large flow would make a figure of it).
+        const double heldOverMean =
+            static_cast<double>(physics.Lv_BalansTemp(u, d, t)) - physics.Lv_BalansTempAlt(u, d, t);
+        const double air = cooled[d] ? 0.0 : static_cast<double>(loop.Bv_FlowByClass(u, d, t)) * kAirHeat;
+        const double airNeed =
+            air * (static_cast<double>(physics.Bv_SupplyAirTempNeed(u, d, t)) - physics.InAirTemp_Room(u, d, t));
+        const double unmet = airNeed - loop.Bv_HeatParts(2, d, t);
+        const bool heated = loop.Bv_HeatParts(3, d, t) > 1e-6;
+        // An unheated part whose supply air is warmed to its need has the
+        // envelope's loss at the mean in that need: only the air's share is left.
+        const double envelope = !heated && airNeed > 1e-6 && unmet <= 1e-6 ? 0.0 : physics.Bv_LossPerArea(d, t);
+        if (std::fabs(heldOverMean) >= 1e-4) carried += partHours[d] * (envelope + air) * heldOverMean;
+        if (heated && unmet > 1e-6) carried -= partHours[d] * unmet;
+    }
+    // A day that closes to rounding leaves nothing the store carries.
+    if (!std::isfinite(carried) || !std::isfinite(leftOver) || std::fabs(leftOver) < 1e-6) return 0;
     return carried >= 0 ? std::clamp(leftOver, 0.0, carried) : std::clamp(leftOver, carried, 0.0);
 }
 
@@ -344,12 +369,14 @@ void ClassDayStore(const DriverTables& driver, const PhysicsTables& physics, con
     auto& bal = results.BalanceByDayTemp;
     constexpr double kPartHours[3] = {0, 10, 14};
     bool heated[3] = {false, false, false}, floats[3] = {false, false, false};
+    bool cooled[3] = {false, false, false};  // by the water-borne cooling
     for (int d = 1; d <= 2; ++d) {
         const double heat = static_cast<double>(loop.Bv_HeatParts(3, d, t)) + loop.Bv_HeatParts(2, d, t);
         const double cool = std::fabs(static_cast<double>(w.CoolBattDayPower(d))) + std::fabs(w.CoolWaterMach(d)) +
                             std::fabs(w.CoolWaterFree(d));
         heated[d] = heat > 1e-6;
         floats[d] = !heated[d] && cool <= 1e-6;
+        cooled[d] = std::fabs(static_cast<double>(w.CoolWaterMach(d))) + std::fabs(w.CoolWaterFree(d)) > 1e-6;
     }
     if (heated[1] && heated[2]) return;
     double open[3] = {0, w.BalanceResidual(1), w.BalanceResidual(2)};
@@ -366,7 +393,8 @@ void ClassDayStore(const DriverTables& driver, const PhysicsTables& physics, con
     }
     const double dayLeft = aired[1] > 0 || aired[2] > 0 ? 0.0 : surplus / 24;
     // Spread over the day's hours as what is left over is.
-    const double carried = dayLeft == 0 ? 0.0 : StoreCarriedOverDay(driver, physics, t, surplus, kPartHours) / 24;
+    const double carried =
+        dayLeft == 0 ? 0.0 : StoreCarriedOverDay(driver, physics, loop, t, surplus, kPartHours, cooled) / 24;
     for (int d = 1; d <= 2; ++d) {
         const double stored = open[d] - aired[d] - dayLeft;
         const double h = driver.Kv_ClassHours(d, t);

@@ -984,7 +984,10 @@ void MainWindow::afterProjectChange(bool calculated) {
 void MainWindow::showResults(bool calculated) {
     if (!s_.session) return;
     if (!results_) {
-        presenter_ = std::make_unique<ResultPresenter>(*s_.session);
+        // A result window built anew (after a language switch) takes the
+        // presenter that holds the view and the run's bars: a new one would
+        // show an empty chart until the next run.
+        if (!presenter_) presenter_ = std::make_unique<ResultPresenter>(*s_.session);
         auto* w = new ResultWindow(*presenter_);
         w->setObjectName("Res");
         QMdiSubWindow* sub = area_->addSubWindow(w);

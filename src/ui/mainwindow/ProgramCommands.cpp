@@ -42,6 +42,7 @@
 #include "ui/program/RegistryCleanup.h"
 #include "ui/program/UpdateCheck.h"
 #include "ui/program/TestFunctionForm.h"
+#include "ui/program/TranslationTestForm.h"
 #include "ui/program/Formhandler.h"
 #include "ui/files/ImportExcelData.h"
 #include "ui/files/ProjectSearchWindow.h"
@@ -109,6 +110,8 @@ private:
     void openManualLoadSave();
     // "Leta efter fil" (from the launcher).
     void openProjectSearch();
+    // The web translation client's test window (from the launcher).
+    void openTranslationTest();
     // The launcher's "Make a": the list, the value table and the output chosen by the user.
     void joinDeveloperFiles();
     // "Känslighet": the sensitivity study is not in the program, and the item says so.
@@ -409,6 +412,13 @@ void ProgramCommands::openProjectSearch() {
     }, false);
 }
 
+void ProgramCommands::openTranslationTest() {
+    showProgramWindow("Test_GoogleTranslate_Form", [this]() -> QDialog* {
+        const Texts said = [this](int n) { return text(n); };
+        return new TranslationTestForm(said, window());
+    }, false);
+}
+
 void ProgramCommands::joinDeveloperFiles() {
     UserDialogs& ui = s_.session->services().ui;
     FileChoice c;
@@ -493,8 +503,8 @@ void ProgramCommands::openDeveloperLauncher() {
         for (const auto& [index, command] :
              {std::pair{22, "103"}, std::pair{24, "Byggnaden"}, std::pair{27, "76"}, std::pair{28, "76"}})
             entries.push_back({index, command, notYet, true});
-        // The online translation test is not shipped: the same answer.
-        entries.push_back({45, "Test_GoogleTranslate_Form", notYet, true});
+        // The web translation client's test window: it shows its samples and asks nothing.
+        entries.push_back({45, "Test_GoogleTranslate_Form", [this] { openTranslationTest(); }});
         // The result window's print: all result tables, into the file the user chooses.
         entries.push_back({6, "3541", [this] { run("PrintResultTables"); }});
         // The hourly radiation of the project's standard year, from a copy of it.

@@ -45,6 +45,25 @@ TEST(UValue_ClassTest, MaterialThenStandardLayer) {
     EXPECT_EQ(u.LayerStdNr(0, 1), -99);
 }
 
+// A layer taken from an empty slot is refused whole, and the look-up gives
+// the list no record; a pattern no fill style draws keeps the layer's own.
+TEST(UValue_ClassTest, MaterialFromAnEmptySlotOrWithAnUndrawablePattern) {
+    Material list;
+    list.Lists(3).Name = "Betong";
+    list.Lists(3).Pattern = 12;
+    list.Lists(3).Thickness = 200;
+    UValue_Class u;
+    EXPECT_THROW(u.SetMaterial(0, 2, 4, list), RangeError);
+    EXPECT_FALSE(list.HasEntry(4));
+    EXPECT_EQ(u.LayerName(0, 2), "Skickt 2");
+    EXPECT_EQ(u.LayerStdNr(0, 2), -99);
+    u.SetMaterial(0, 2, 3, list);
+    EXPECT_EQ(u.LayerName(0, 2), "Betong");
+    EXPECT_EQ(u.LayerPattern(0, 2), 3);
+    EXPECT_FLOAT_EQ(u.LayerThickness(0, 2), 200.0f);
+    EXPECT_EQ(u.LayerStdNr(0, 2), 3);
+}
+
 TEST(UValue_ClassTest, CopyKeepsTheTargetsStandardNumbers) {
     UValue_Class from;
     from.NrOfPart = 2;

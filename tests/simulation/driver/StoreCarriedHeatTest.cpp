@@ -117,3 +117,129 @@ TEST(StoreCarriedHeat, OverADayAndANightTheStorageRowIsTheHandFigureOfTheHeldAnd
 
 }  // namespace
 }  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// The store's heat with the room's air. The supply air's need is taken at
+// the temperature the controls hold, the room's air booked at its mean, so
+// with a large flow the air's share of (held − mean) far outweighs the
+// envelope's; a part the water-borne cooling cools takes the air at its mean
+// and keeps only the envelope's. Two classes of the office worked by hand,
+// k = 0.716 W/m²·K for the envelope and leakage, the air 1.2156 W/m²·K per
+// l/s·m²:
+// - the day's hygiene flow × 10 at 15 °C outdoors: the day at 5 l/s·m² is
+//   held at its minimum of 21.00 °C with a mean of 21.59 °C, its supply air
+//   warmed to what it needs (a need that takes the envelope at the mean, so
+//   only the air's share is left); the night is cooled, held at 23.00 °C
+//   with a mean of 22.65 °C:
+//   10 × 6.078 × (21.00 − 21.59) + 14 × 0.716 × (23.00 − 22.65)
+//   = −35.9 + 3.5 = −32.4 Wh/m² (the envelope alone: −0.7);
+// - no highest temperature at 15 °C: the day is cooled, held at 31.40 °C
+//   with a mean of 28.29 °C; the night floats at 0.25 l/s·m², held at
+//   23.87 °C with a mean of 26.18 °C:
+//   10 × 0.716 × 3.11 + 14 × (0.716 + 0.304) × (−2.31) = 22.3 − 33.0
+//   = −10.7 Wh/m² (the envelope alone: −0.9);
+// - no highest temperature at 11 °C: the day is cooled, held at 27.74 °C
+//   with a mean of 24.77 °C; the night is heated, held at its minimum of
+//   21.00 °C with a mean of 22.28 °C, more than 1 K above it, so its supply
+//   air, 18 °C where it needs 21 °C, is not heated and the store warms it:
+//   10 × 0.716 × 2.97 + 14 × (0.716 + 0.304) × (−1.28) − 14 × 0.304 × 3
+//   = 21.3 − 18.3 − 12.8 = −9.8 Wh/m².
+TEST(StoreCarriedHeat, TheRoomsAirIsPartOfTheHeatTheStoreCarriesWhereTheCoolingDoesNotTakeIt) {
+    struct AirCase {
+        const char* name;
+        void (*edit)(KD7module&);
+        int t;  // the class
+        struct Part {
+            double held, mean;
+        } part[3];
+        double hand;  // Wh/m² over the class's day
+    };
+    auto noHighest = [](KD7module& p) {
+        for (int d = 1; d <= 2; ++d) p.ventilation.Lv_MaxTillatenTemp(1, d) = 999;
+    };
+    const AirCase cases[] = {
+        {"the day's hygiene flow × 10 at 15 °C",
+         [](KD7module& p) { p.ventilation.Bv_HygienFlow(1, 1) *= 10; },
+         30,
+         {{}, {21.00, 21.59}, {23.00, 22.65}},
+         -32.4},
+        {"no highest temperature at 15 °C", noHighest, 30, {{}, {31.40, 28.29}, {23.87, 26.18}}, -10.7},
+        {"no highest temperature at 11 °C", noHighest, 22, {{}, {27.74, 24.77}, {21.00, 22.28}}, -9.8},
+    };
+    for (const AirCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int t = c.t;
+        const auto s = test::QuietSession();
+        ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
+        KD7module p = s->project();
+        ASSERT_EQ(p.ventilation.Bv_Systemval(1), 3);
+        c.edit(p);
+        test::ClassTableBeforeClosure steps;
+        const RunOutcome out = D____M_A_I_N(p, s->run(), {}, &steps);
+        ASSERT_TRUE(out.ok) << out.step << ": " << out.message;
+        ASSERT_GT(steps.hours(1, t), 0);
+        ASSERT_GT(steps.hours(2, t), 0);
+        // The course the hand figure is worked on.
+        for (int d = 1; d <= 2; ++d) {
+            EXPECT_NEAR(p.run.DayCourseRecords(d, t).staticTemp, c.part[d].held, 0.01) << "day part " << d;
+            EXPECT_NEAR(p.run.ReturnTemp_Room(1, d, t), c.part[d].mean, 0.01) << "day part " << d;
+            EXPECT_NEAR(p.run.Bv_LossPerArea(d, t), 0.716, 0.001);
+        }
+        if (t == 22) {
+            // The heated night whose supply air is left to the store.
+            EXPECT_GT(p.run.Bv_HeatParts(3, 2, t), 0.1f);
+            EXPECT_FLOAT_EQ(p.run.InAirTemp_Room(1, 2, t), 18);
+            EXPECT_FLOAT_EQ(p.run.Bv_SupplyAirTempNeed(1, 2, t), 21);
+            EXPECT_NEAR(p.run.Bv_HeatParts(2, 2, t), 0.0f, 1e-6f);
+        }
+        // Over the day the mass's share of the storage row cancels; what the
+        // row holds is what the store carries, booked as a loss.
+        const double carried = -(10.0 * steps.table(1, kBalanceStorage, t) + 14.0 * steps.table(2, kBalanceStorage, t));
+        EXPECT_NEAR(carried, c.hand, 0.02 * std::fabs(c.hand));
+    }
+}
+
+// With the air's share the office's year closes closer: its figures before
+// closure, kWh/m², were −7.53 of 225.6 with the day's hygiene flow × 10 and
+// −1.45 of 148.2 with no highest temperature; under 0.2 % of the losses is
+// left, and the summary, the year and the months agree on the item.
+TEST(StoreCarriedHeat, WithTheAirsShareTheYearLeavesLessOpen) {
+    struct YearCase {
+        const char* name;
+        void (*edit)(KD7module&);
+        double after;  // the share of the losses at most left open
+    };
+    const YearCase cases[] = {
+        {"the day's hygiene flow × 10", [](KD7module& p) { p.ventilation.Bv_HygienFlow(1, 1) *= 10; }, 0.002},
+        {"no highest temperature",
+         [](KD7module& p) {
+             for (int d = 1; d <= 2; ++d) p.ventilation.Lv_MaxTillatenTemp(1, d) = 999;
+         },
+         0.002},
+    };
+    for (const YearCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto s = test::QuietSession();
+        ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
+        KD7module& p = s->project();
+        c.edit(p);
+        const RunOutcome out = s->Calculate("air");
+        ASSERT_TRUE(out.ok) << out.message;
+        ASSERT_TRUE(p.results.ResultsCurrent) << p.results.NotCurrentReason;
+        const CalculationSummary sum = test::SummaryOf(p, "p");
+        const SummaryFigure *open = sum.Find("balance", "imbalance"), *losses = sum.Find("balance", "losses");
+        const SummaryFigure* item = sum.Find("balance_items", "heat_carried_by_store");
+        ASSERT_TRUE(open && losses && item);
+        EXPECT_LT(std::fabs(open->value), c.after * losses->value) << open->value << " of " << losses->value;
+        const ResultatClass& y = p.results.YearResultSet;
+        EXPECT_NEAR(item->value, -y.HeatStoreCarried()->Ene(0) / 1000, 1e-4);
+        double months = 0;
+        for (int m = 1; m <= 12; ++m) months += p.results.MonthResultSets(1, m).HeatStoreCarried()->Ene(0);
+        EXPECT_NEAR(months, y.HeatStoreCarried()->Ene(0), 0.002 * losses->value * 1000 + 1);
+    }
+}
+
+}  // namespace
+}  // namespace kd7

@@ -111,3 +111,59 @@ TEST(WaterBorneRoomBalance, ANightSetBackBelowAHeatedDayIsHeatedWhereTheStoreLea
 
 }  // namespace
 }  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// A day held at its lowest allowed temperature needs warmer supply air even
+// where the store keeps the day's swing a little above it. The office with
+// the day's hygiene flow × 10 (5 l/s·m², supply air 18 °C, 6.078 W/m²·K):
+// in the mild classes the day's free temperature lies below its 21 °C
+// minimum, so its course runs toward 21 °C, held there by heating, while the
+// warm night's store keeps its lowest temperature a few hundredths above.
+// Taken as a warm room, its supply air was not heated, the year's heating
+// was 76.7 kWh/m² and its balance open by −4.14 kWh/m² (1.8 % of the
+// losses). By hand, k = 0.716 W/m²·K with 0.26 W/m² to the ground and the
+// day's gains less what the store moves to the night 19.03 W/m² at 12.5 °C
+// (20.35 at 15 °C), the supply air the day needs at 21 °C:
+// - 12.5 °C, mean 21.01 °C: 21 + (0.716 × 8.51 + 0.26 − 19.03) / 6.078
+//   = 18.91 °C, heat 6.078 × 0.91 = 5.56 W/m²;
+// - 15 °C, mean 21.59 °C: 21 + (0.716 × 6.59 + 0.27 − 20.35) / 6.078
+//   = 18.47 °C, heat 6.078 × 0.47 = 2.87 W/m².
+TEST(WaterBorneRoomBalance, ADayHeldAtItsMinimumGetsWarmerSupplyAirWhereTheStoreKeepsItsSwingAbove) {
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
+    KD7module p = s->project();
+    ASSERT_EQ(p.ventilation.Bv_Systemval(1), 3);
+    p.ventilation.Bv_HygienFlow(1, 1) *= 10;
+    test::ClassTableBeforeClosure steps;
+    const RunOutcome out = D____M_A_I_N(p, s->run(), {}, &steps);
+    ASSERT_TRUE(out.ok) << out.step << ": " << out.message;
+    struct Class {
+        int t;
+        double mean, need, heat;
+    };
+    for (const Class c : {Class{25, 21.01, 18.91, 5.56}, Class{30, 21.59, 18.47, 2.87}}) {
+        SCOPED_TRACE(c.t);
+        ASSERT_GT(steps.hours(1, c.t), 0);
+        EXPECT_FLOAT_EQ(p.run.Lv_MinTempByClass(1, c.t, 1), 21);
+        EXPECT_NEAR(p.run.DayCourseRecords(1, c.t).staticTemp, 21.0, 1e-3);
+        EXPECT_NEAR(p.run.ReturnTemp_Room(1, 1, c.t), c.mean, 0.01);
+        EXPECT_GT(p.run.ReturnTemp_Room(1, -1, c.t), 21.0f);  // the swing stays above the minimum
+        EXPECT_FLOAT_EQ(p.run.InAirTemp_Room(1, 1, c.t), 18);
+        EXPECT_NEAR(p.run.Bv_FlowByClass(1, 1, c.t), 5.0, 1e-4);
+        EXPECT_NEAR(p.run.Bv_SupplyAirTempNeed(1, 1, c.t), c.need, 0.02);
+        EXPECT_NEAR(p.run.Bv_HeatParts(2, 1, c.t), c.heat, 0.02 * c.heat);
+        // The day closes: what it leaves open is the store's alone.
+        EXPECT_NEAR(steps.table(1, kBalanceImbalance, c.t), 0.0f, 0.05f);
+    }
+    const CalculationSummary sum = test::SummaryOf(p, "p");
+    const SummaryFigure *open = sum.Find("balance", "imbalance"), *losses = sum.Find("balance", "losses");
+    const SummaryFigure* heating = sum.Find("energy", "heating");
+    ASSERT_TRUE(open && losses && heating);
+    EXPECT_LT(std::fabs(open->value), 0.002 * losses->value) << open->value << " of " << losses->value;
+    EXPECT_GT(heating->value, 80.0);
+}
+
+}  // namespace
+}  // namespace kd7

@@ -4,6 +4,7 @@
 #include "platform/Folders.h"
 #include "climate/standardyear/SVEBY16_DataClass.h"
 #include "climate/gui/sites/SiteMap.h"
+#include "model/regulation/RegulationResult.h"
 #include "model/regulation/Swedish_Roules_Class.h"
 #include "session/ProjectSession.h"
 #include "session/SiteSelection.h"
@@ -34,6 +35,13 @@ QColor ZoneColour(int zone) {
     case 3: return QColor(255, 65, 65);
     default: return QColor(255, 255, 255);
     }
+}
+
+// A zone as the regulation panel and the check's figures name it ("III"),
+// so that one zone reads alike in every window; "–" where there is none.
+QString ZoneShown(int zone) {
+    const std::string name = SiteZoneName(static_cast<float>(zone));
+    return name.empty() ? QString::fromUtf8("–") : Q(name);
 }
 
 // The files of a list, as the state line and the tooltip name them.
@@ -399,7 +407,7 @@ void sel_ort_sveby::showSite(int site) {
     name_->setText(Q(t.SiteName(site, 0)));
     lan_->setText(Q(t.Lan(site)));
     const int zone = static_cast<int>(t.BBR(site));
-    bbr_->setText(QString::number(zone));
+    bbr_->setText(ZoneShown(zone));
     latLong_->setText(Q(FormatPattern(t.Latitude(site), "0.00", sign()) + " : " +
                         FormatPattern(t.Longitud(site), "0.00", sign())));
     file_->setText(Q(t.FileName(site, 0)));
@@ -423,7 +431,7 @@ void sel_ort_sveby::showEntry(int index) {
     // a climate file of the folder names none.
     const std::optional<std::int16_t> zone =
         index < kFirstCurrentSite ? BuiltInSiteZone(index) : std::optional<std::int16_t>();
-    bbr_->setText(zone ? QString::number(*zone) : QString::fromUtf8("–"));
+    bbr_->setText(ZoneShown(zone ? *zone : 0));
     for (QLabel* l : {bbr_, findChild<QLabel*>("Label4_1")}) {
         QPalette p = palette();
         if (zone) p.setColor(QPalette::Window, ZoneColour(*zone));

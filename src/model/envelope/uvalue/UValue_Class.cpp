@@ -38,15 +38,20 @@ void UValue_Class::SetNrOfLayer(int part, std::int16_t v) { parts_[static_cast<s
 const std::string& UValue_Class::PartName(int part) const { return parts_[static_cast<std::size_t>(check(part))].name; }
 void UValue_Class::SetPartName(int part, std::string v) { parts_[static_cast<std::size_t>(check(part))].name = std::move(v); }
 
-void UValue_Class::SetMaterial(int part, int index, std::int16_t materialNr, Material& list) {
-    const MaterialSpec& m = list.Lists(materialNr);
+void UValue_Class::SetMaterial(int part, int index, std::int16_t materialNr, const Material& list) {
     Layer& l = at(part, index);
-    l.name = m.Name;
-    l.pattern = m.Pattern;
-    l.baseColor = m.BaseColor;
-    l.frontColor = m.FrontColor;
-    l.thickness = m.Thickness;
-    l.lambda = m.Lambda;
+    // The entry as it stands: an empty slot is the list's index fault, and
+    // the list is never given a record by a look-up.
+    const MaterialSpec* m = list.Entry(materialNr);
+    if (!m) SubscriptOutOfRange();
+    l.name = m->Name;
+    // A pattern outside the fill styles 0..7 would draw nothing sensible:
+    // the layer keeps its own.
+    if (m->Pattern >= 0 && m->Pattern <= 7) l.pattern = m->Pattern;
+    l.baseColor = m->BaseColor;
+    l.frontColor = m->FrontColor;
+    l.thickness = m->Thickness;
+    l.lambda = m->Lambda;
     l.stdNr = materialNr;
 }
 

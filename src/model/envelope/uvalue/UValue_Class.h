@@ -21,8 +21,9 @@ public:
     std::int16_t NrOfPart = 1;
     std::int16_t nr = 0;
 
-    // Layer (part, index) takes material-list entry nr.
-    void SetMaterial(int part, int index, std::int16_t nr, Material& list);
+    // Layer (part, index) takes material-list entry nr; an empty slot
+    // throws RangeError and changes nothing.
+    void SetMaterial(int part, int index, std::int16_t nr, const Material& list);
     // Layer (part, index) becomes the standard layer.
     void SetStdWall(int part, int index);
 

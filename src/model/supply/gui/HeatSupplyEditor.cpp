@@ -1,5 +1,6 @@
 #include "model/supply/gui/HeatSupplyEditor.h"
 #include "model/supply/gui/HeatUnitPattern.h"
+#include "base/FormatPattern.h"
 #include "base/NumberFormats.h"
 #include "editors/FieldText.h"
 #include "model/supply/gui/HeatSystemParts.h"
@@ -1647,13 +1648,11 @@ PowerDescription DescribePower(const PrimärEnergiUnits& u, bool compressorInput
     return d;
 }
 
-std::string PowerDescriptionText(const PowerDescription& d, const kd7::Texts& text) {
+std::string PowerDescriptionText(const PowerDescription& d, const kd7::Texts& text, char decimalSign) {
     auto t = [&](int n) { return text ? text(n) : std::string(); };
-    auto f = [](double v) {
-        char b[64];
-        std::snprintf(b, sizeof b, "%.1f", v);
-        return std::string(b);
-    };
+    // In the program's number format, as every other figure of the editor
+    // (the C library's would follow the machine's locale instead).
+    auto f = [decimalSign](double v) { return FormatPattern(v, "0.0", decimalSign); };
     std::string s = t(8010) + " " + f(d.heatPower) + " kW\n" + t(8011) + " " + f(d.compressorPower) + " " + t(8012) +
                     " " + f(d.highestCop);
     for (const auto& [n, heat] : d.sourceLines)
@@ -1711,7 +1710,8 @@ void HeatSupplyEditor::WeekSplitClicked(bool on) { WeekSplit = on; }
 
 std::string HeatSupplyEditor::PowerDescriptionCaption() const {
     return PowerDescriptionText(DescribePower(CurrentUnit, menus_.inputType == 0, menus_.sourcePowerChecked),
-                                [this](int n) { return text(n); });
+                                [this](int n) { return text(n); },
+                                s_.decimalSign.empty() ? '.' : s_.decimalSign[0]);
 }
 
 void HeatSupplyEditor::TariffEdited() {

@@ -186,7 +186,8 @@ struct PowerDescription {
 // `compressorInput`: the limit is the compressor's power (input type 0);
 // `sourceLimited`: the source-limit box is ticked.
 PowerDescription DescribePower(const PrimärEnergiUnits& u, bool compressorInput, bool sourceLimited);
-std::string PowerDescriptionText(const PowerDescription& d, const kd7::Texts& text);
+// The figures with one decimal in the given decimal sign.
+std::string PowerDescriptionText(const PowerDescription& d, const kd7::Texts& text, char decimalSign = '.');
 
 // The monthly operation chart: the share of each month (1 full, 0 off) as
 // bars over the twelve months, with its captions.

@@ -125,6 +125,7 @@ private:
     void openIndoorTemperatures();
     void openPressureTest();
     void openClimateControl();
+    double maxTempFlow(int u, const VentilationState& values);
     void openSystemValues();
     void openUnitList();
     EditorCommitHooks fanScheduleHooks(const std::shared_ptr<QPointer<FanScheduleDraft>>& fans);
@@ -323,6 +324,15 @@ void VentilationCommands::openSystemValues() {
     }, true);
 }
 
+// The flow that holds the highest allowed indoor temperature with the
+// type's lowest supply-air temperature, worked out over the dialog's values
+// at the last run's warmest class; 0 before a completed run.
+double VentilationCommands::maxTempFlow(int u, const VentilationState& values) {
+    const std::optional<double> q =
+        MaxTempFlowOfLastRun(s_.session->project(), values, u, &s_.settings->GS(), s_.session->run());
+    return q ? *q : 0.0;
+}
+
 // The climate-control system: the system-type dialog, or the newer
 // editors the user chose.
 void VentilationCommands::openClimateControl() {
@@ -345,10 +355,8 @@ void VentilationCommands::openClimateControl() {
         if (ui_.Pl_AdvanceUser != 0)
             svc.classTemps = [this](int u) { return ClassTempTablesOf(s_.session->project().run, u); };
         svc.decimalSign = decimalChar();
-        // The full flow the last run found for the cooling need.
-        svc.neededFlow = [this](int u) {
-            return static_cast<double>(s_.session->project().run.Bv_SupplyAirFlow_DimRun(u));
-        };
+        // The full flow the cooling need asks for, worked out now.
+        svc.neededFlow = [this](int u, const VentilationState& values) { return maxTempFlow(u, values); };
         svc.highestOutdoor = [this] { return HighestOutdoorOfRun(s_.session->project()); };
         // A temperature conflict is put to the user in the choice box, over
         // the dialog that asks.
@@ -621,10 +629,7 @@ void VentilationCommands::openClimateControl2017() {
         svc.decimalSign = s_.settings && !s_.settings->DecimalSign.empty()
                               ? s_.settings->DecimalSign[0]
                               : '.';
-        svc.neededFlow = [this](int u) {
-            return static_cast<double>(
-                s_.session->project().run.Bv_SupplyAirFlow_DimRun(u));
-        };
+        svc.neededFlow = [this](int u, const VentilationState& values) { return maxTempFlow(u, values); };
         svc.highestOutdoor = [this] { return HighestOutdoorOfRun(s_.session->project()); };
         auto* w = new KlimateControlWindow(p.ventilation, p.building, std::move(svc),
                                            s_.texts, window());

@@ -3,6 +3,8 @@
 #include "base/FormatPattern.h"
 #include "base/NumericHelpers.h"
 #include "platform/UserDialogs.h"
+#include "platform/gui/QtDrawingSurface.h"
+#include "settings/HatchBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,31 +25,10 @@ namespace kd7 {
 
 namespace {
 
-QColor Colour(std::uint32_t c) { return QColor(int(c & 255), int((c >> 8) & 255), int((c >> 16) & 255)); }
+QColor QColourOf(std::uint32_t c) { return QColor(int(c & 255), int((c >> 8) & 255), int((c >> 16) & 255)); }
 
 void SetSwatch(QPushButton* b, std::uint32_t c) {
-    b->setStyleSheet(QStringLiteral("background-color: %1;").arg(Colour(c).name()));
-}
-
-// A box of the picture: filled, outlined in black, hatched in the line colour.
-void HatchBox(QPainter& g, const QRectF& r, int pattern, double spacingPx, const QColor& fill, const QColor& line) {
-    g.fillRect(r, fill);
-    if ((pattern == 4 || pattern == 5) && spacingPx > 1) {
-        g.save();
-        g.setClipRect(r);
-        g.setPen(QPen(line, 1));
-        const double w = r.width(), h = r.height();
-        for (double o = -w; o <= h + w; o += spacingPx) {
-            if (pattern == 4)
-                g.drawLine(QPointF(r.left(), r.bottom() - o), QPointF(r.right(), r.bottom() - o - w));
-            else
-                g.drawLine(QPointF(r.left(), r.bottom() - o - w), QPointF(r.right(), r.bottom() - o));
-        }
-        g.restore();
-    }
-    g.setPen(QPen(Qt::black, 1));
-    g.setBrush(Qt::NoBrush);
-    g.drawRect(r);
+    b->setStyleSheet(QStringLiteral("background-color: %1;").arg(QColourOf(c).name()));
 }
 
 }  // namespace
@@ -88,16 +69,22 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        QPainter g(this);
         // Picture units: x −1..13 left to right, y 110..−10 top to bottom.
+        {
+            QtDrawingSurface surface(*this, this);
+            surface.setScale(-1, 110, 13, -10);
+            for (const HeatSplitBox& b : plan.boxes) {
+                if (b.height <= 0) continue;
+                Global::HatchBox(surface, static_cast<std::int16_t>(b.pattern), static_cast<float>(b.bottom),
+                                 static_cast<float>(b.height), static_cast<float>(b.left), static_cast<float>(b.width),
+                                 static_cast<float>(b.spacing), static_cast<std::int32_t>(b.fill),
+                                 static_cast<std::int32_t>(b.line), 1);
+            }
+        }
+        QPainter g(this);
         const double sx = width() / 14.0, sy = height() / 120.0;
         auto X = [&](double x) { return (x + 1) * sx; };
         auto Y = [&](double y) { return (110 - y) * sy; };
-        for (const HeatSplitBox& b : plan.boxes) {
-            if (b.height <= 0) continue;
-            const QRectF r(QPointF(X(b.left), Y(b.bottom + b.height)), QPointF(X(b.left + b.width), Y(b.bottom)));
-            HatchBox(g, r, b.pattern, b.spacing * sy, Colour(b.fill), Colour(b.line));
-        }
         g.setPen(QPen(Qt::black, 1));
         g.drawLine(QPointF(X(0), Y(0)), QPointF(X(12), Y(0)));
         if (plan.max > 0 && !ticks.empty()) {
@@ -124,8 +111,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        QPainter g(this);
-        HatchBox(g, QRectF(0.5, 0.5, width() - 1, height() - 1), pattern_, 5, Qt::white, Qt::black);
+        // The box from 0 to 100 over a scale to 98, so that its frame shows.
+        QtDrawingSurface surface(*this, this);
+        surface.setScale(0, 98, 98, 0);
+        Global::HatchBox(surface, static_cast<std::int16_t>(pattern_), 0, 100, 0, 100, 30, 0xFFFFFF, 0, 1);
     }
 
 private:
@@ -203,7 +192,9 @@ void HeatProductionWindow::buildDiagramTab(QVBoxLayout* top) {
     const std::pair<int, const char*> consumerTexts[3] = {
         {9132, "Radiatorvärme"}, {9133, "Värmning av ventilation"}, {9134, "Varmvattenvärme"}};
     for (int i = 0; i <= 2; ++i) {
-        legend->addWidget(new LegendBox(i == 0 ? 0 : i == 1 ? 4 : 5, diagram), row, 0);
+        auto* swatch = new LegendBox(i == 0 ? 0 : i == 1 ? 4 : 5, diagram);
+        swatch->setObjectName(QStringLiteral("LegendPB_%1").arg(i));
+        legend->addWidget(swatch, row, 0);
         auto* l = new QLabel(QString::fromStdString(text(consumerTexts[i].first, consumerTexts[i].second)), diagram);
         l->setObjectName(QStringLiteral("LegendLabel_%1").arg(i));
         legend->addWidget(l, row++, 1, 1, 2);
@@ -440,7 +431,7 @@ void HeatProductionWindow::drawPicture() {
         splitLabels_[k]->setVisible(picture_.splitShown(i));
         // The first unit's variant of each split bar.
         QPalette p = splitSwatches_[k]->palette();
-        p.setColor(QPalette::Window, Colour(picture_.splitColours(i, 0)));
+        p.setColor(QPalette::Window, QColourOf(picture_.splitColours(i, 0)));
         splitSwatches_[k]->setPalette(p);
         splitSwatches_[k]->setVisible(picture_.splitShown(i));
     }

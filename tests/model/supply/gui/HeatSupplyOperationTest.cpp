@@ -175,6 +175,19 @@ TEST(DescribePowerTest, TheHeatAtTheHighestCopAndTheSourceLimits) {
     EXPECT_EQ(PowerDescriptionText(d, Text), "T8010 0.0 kW\nT8011 0.0 T8012 3.0");
 }
 
+// The description speaks the program's number format, whatever the
+// machine's locale: its decimal sign, and a half rounded away from zero as
+// every "0.0" figure of the program (12.25 kW reads 12,3, not 12,2).
+TEST(DescribePowerTest, TheDescriptionInTheProgramsNumberFormat) {
+    PowerDescription d;
+    d.heatPower = 12.25;
+    d.compressorPower = 3.5;
+    d.highestCop = 3.5;
+    d.sourceLines.emplace_back(8013, 9.75);
+    EXPECT_EQ(PowerDescriptionText(d, Text, ','), "T8010 12,3 kW\nT8011 3,5 T8012 3,5\nT8013 9,8 T8014 3,5");
+    EXPECT_EQ(PowerDescriptionText(d, Text, '.'), "T8010 12.3 kW\nT8011 3.5 T8012 3.5\nT8013 9.8 T8014 3.5");
+}
+
 }  // namespace
 }  // namespace kd7
 

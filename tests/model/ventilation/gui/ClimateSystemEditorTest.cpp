@@ -825,7 +825,7 @@ TEST_F(ClimateSystemEditing, WithAutoFlowAUnitChangeFirstTakesTheNeededFlow) {
     b.Bv_Totalyta = 200;
     ClimateSystemPresenter::Services s;
     s.ui = &ui;
-    s.neededFlow = [](int u) { return u == 1 ? 1.234564 : 9.0; };
+    s.neededFlow = [](int u, const VentilationState&) { return u == 1 ? 1.234564 : 9.0; };
     ClimateSystemPresenter e(v, b, std::move(s));
     e.SetCooling(true);
     ClimateEditorValues x = e.EditorValues();
@@ -861,7 +861,7 @@ TEST_F(ClimateSystemEditing, TheNeededFlowDisplayFollowsTheKind) {
         SCOPED_TRACE(c.kind);
         v.Bv_Systemval(1) = static_cast<int16_t>(c.kind);
         ClimateSystemPresenter::Services s;
-        s.neededFlow = [](int) { return 1.5; };
+        s.neededFlow = [](int, const VentilationState&) { return 1.5; };
         ClimateSystemPresenter e(v, b, std::move(s));
         EXPECT_EQ(e.NeededFlowTexts(3), c.shown);
     }

@@ -34,7 +34,7 @@ struct HvacDialogs : ::testing::Test {
     ClimateSystemPresenter& editing() {
         ClimateSystemPresenter::Services s;
         s.ui = &ui;
-        s.neededFlow = [this](int) { return needed; };
+        s.neededFlow = [this](int, const VentilationState&) { return needed; };
         model = std::make_unique<ClimateSystemPresenter>(v, b, std::move(s));
         return *model;
     }
@@ -179,7 +179,7 @@ TEST_F(HvacDialogs, TheAirFlowFiguresTakeTheProgramsDecimalSign) {
         SCOPED_TRACE(c.sign);
         ClimateSystemPresenter::Services s;
         s.ui = &ui;
-        s.neededFlow = [this](int) { return needed; };
+        s.neededFlow = [this](int, const VentilationState&) { return needed; };
         s.decimalSign = c.sign;
         ClimateSystemPresenter m(v, b, std::move(s));
         HvacOverview o(m, 1);

@@ -1,6 +1,6 @@
 // The pressure-test window's presenter: the reference building's rows and
 // what "Lägg in" stores (0.47 and 0.71 air changes, factor 11.42), the
-// no-result display, the envelope sum of the ticked parts, a letter that
+// no-result display (named rows, no figure, the building's leakage kept), the envelope sum of the ticked parts, a letter that
 // stores nothing, and the remembered inputs that the next opening shows.
 #include "model/ventilation/gui/calculators/PressureTestDialog.h"
 
@@ -92,25 +92,33 @@ TEST_F(PressureTest, ReferenceRowsAndWhatTheBuildingGets) {
     EXPECT_EQ(d.ResultatText[3], "600.01");
 }
 
-TEST_F(PressureTest, NoTestPressureShowsQuestionMarksAndStoresNoStaleRate) {
+// Without a result the rows keep their names (never "?"), and "Lägg in"
+// leaves the building's leakage as it was, told why: it once stored 0 air
+// changes an hour, an airtight building, without a word.
+TEST_F(PressureTest, NoTestPressureShowsNoFigureAndKeepsTheBuildingsLeakage) {
     PressureTestDialog d = open();
     Reference(d);
+    const auto named = d.Result;
     d.PressureMeasurment = "";
     d.Calc();
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(d.Result[static_cast<std::size_t>(i)], "?");
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(d.Result[static_cast<std::size_t>(i)], named[static_cast<std::size_t>(i)]);
     // No figure in either column, the earlier result's stack column neither.
     for (int i = 0; i <= 7; ++i) EXPECT_EQ(d.ResultatText[static_cast<std::size_t>(i)], "–");
-    // The building gets no rate, no factor.
+    // The building keeps its rates and factor; a message says why.
     b.Bv_Leaking = 1, b.Bv_Leaking2 = 1, b.Bv_Leakfakt = 5;
-    ASSERT_TRUE(d.Store(b, v));
-    EXPECT_EQ(b.Bv_Leaking, 0.0f);
-    EXPECT_EQ(b.Bv_Leaking2, 0.0f);
-    EXPECT_EQ(b.Bv_Leakfakt, 0.0f);
+    const VentilationState vBefore = v;
+    EXPECT_FALSE(d.Store(b, v));
+    EXPECT_TRUE(ui.saidContaining("läckage är oförändrat"));
+    EXPECT_EQ(b.Bv_Leaking, 1.0f);
+    EXPECT_EQ(b.Bv_Leaking2, 1.0f);
+    EXPECT_EQ(b.Bv_Leakfakt, 5.0f);
+    EXPECT_EQ(v.Ll_WindPartCount, vBefore.Ll_WindPartCount);
     // No location chosen is no result either.
     Reference(d);
     d.AverageWind.reset();
     d.Calc();
-    EXPECT_EQ(d.Result[1], "?");
+    EXPECT_EQ(d.Result[1], named[1]);
+    EXPECT_EQ(d.ResultatText[0], "–");
 }
 
 // Own data with no part of the envelope ticked: an envelope of 0 m² gives
@@ -121,18 +129,20 @@ TEST_F(PressureTest, NoEnvelopeGivesNoResult) {
     d.Part.fill(false);
     d.PartClick();
     EXPECT_EQ(d.Surroundingarea, "0.0");
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(d.Result[static_cast<std::size_t>(i)], "?");
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(d.Result[static_cast<std::size_t>(i)].find('?'), std::string::npos);
     for (int i = 0; i <= 7; ++i) EXPECT_EQ(d.ResultatText[static_cast<std::size_t>(i)], "–") << i;
     b.Bv_Leaking = 1, b.Bv_Leaking2 = 1;
-    ASSERT_TRUE(d.Store(b, v));
-    EXPECT_EQ(b.Bv_Leaking, 0.0f);
-    EXPECT_EQ(b.Bv_Leaking2, 0.0f);
+    EXPECT_FALSE(d.Store(b, v));
+    EXPECT_EQ(b.Bv_Leaking, 1.0f);
+    EXPECT_EQ(b.Bv_Leaking2, 1.0f);
     // One part ticked: its area, and figures again.
     d.Part[0] = true;
     d.PartClick();
     EXPECT_EQ(d.Surroundingarea, "100.0");
     EXPECT_EQ(d.Result[1].find('?'), std::string::npos);
     EXPECT_NE(d.ResultatText[0], "–");
+    EXPECT_TRUE(d.Store(b, v));
+    EXPECT_NE(b.Bv_Leaking, 1.0f);
 }
 
 TEST_F(PressureTest, ALetterIsAMessageAndWritesNothing) {
@@ -140,7 +150,7 @@ TEST_F(PressureTest, ALetterIsAMessageAndWritesNothing) {
     Reference(d);
     d.Temp = "2x";
     d.Calc();
-    EXPECT_EQ(d.Result[1], "?");
+    EXPECT_EQ(d.ResultatText[0], "–");
     const BuildingInput before = b;
     const VentilationState vBefore = v;
     EXPECT_FALSE(d.Store(b, v));

@@ -45,6 +45,8 @@ Construction_Description::Construction_Description(std::shared_ptr<W_Element> el
     : QDialog(parent), presenter_(std::move(element), index, std::move(materials), decimalSign),
       form_(std::make_unique<Ui::Construction_Description>()) {
     form_->setupUi(this);
+    // The active block's index is the window's own state, kept in a caption.
+    form_->ActIndex->hide();
     // One construction has no file of its own: the window offers no
     // "Arkiv" menu to save or read one.
 

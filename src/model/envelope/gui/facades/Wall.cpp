@@ -17,6 +17,9 @@ namespace kd7 {
 Wall::Wall(W_Facades& tree, UserDialogs& ui, kd7::Texts text, QWidget* parent)
     : QDialog(parent), tree_(tree), ui_(ui), text_(std::move(text)), presenter_(tree), form_(std::make_unique<Ui::Wall>()) {
     form_->setupUi(this);
+    // The active part's index is the window's own state, kept in a caption:
+    // no text for the user ("0" under the list).
+    form_->ActIndex->hide();
     ApplyFormCaptions(*this, text_,
                       {{"", 13025}, {"Add_Command", 13026}, {"Del_Command", 13027}, {"FasadType_Frame", 13028},
                        {"FasadType_Info_1", 13029}, {"FasadType_Check", 13030}, {"Label1_0", 13031},

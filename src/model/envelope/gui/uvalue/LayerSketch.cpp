@@ -142,16 +142,8 @@ int LayerSketch::MaterialPosition(const Material& library) const {
 }
 
 bool LayerSketch::TakeMaterial(const Material& library, int k) {
-    if (k < 0 || k >= library.NrOfMaterials) return false;
-    const MaterialSpec* m = library.Entry(k);
-    if (!m) return false;
-    c_.SetLayerName(part_, layer_, m->Name);
-    if (m->Pattern >= 0 && m->Pattern < 8) c_.SetLayerPattern(part_, layer_, m->Pattern);
-    c_.SetLayerBaseColor(part_, layer_, m->BaseColor);
-    c_.SetLayerFrontColor(part_, layer_, m->FrontColor);
-    c_.SetLayerThickness(part_, layer_, m->Thickness);
-    c_.SetLayerLambda(part_, layer_, m->Lambda);
-    c_.SetLayerStdNr(part_, layer_, static_cast<std::int16_t>(k));
+    if (k < 0 || k >= library.NrOfMaterials || !library.Entry(k)) return false;
+    c_.SetMaterial(part_, layer_, static_cast<std::int16_t>(k), library);
     return true;
 }
 

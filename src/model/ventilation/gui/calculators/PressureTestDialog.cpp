@@ -124,7 +124,6 @@ std::optional<std::string> PressureTestDialog::RefusedBox() const {
 
 void PressureTestDialog::NoResult() {
     hasResult_ = false;
-    for (int i = 1; i <= 3; ++i) Result[static_cast<std::size_t>(i)] = "?";
     // Both columns: an earlier result stays no longer beside inputs it does not belong to.
     ResultatText.fill("–");
 }
@@ -132,12 +131,7 @@ void PressureTestDialog::NoResult() {
 void PressureTestDialog::Calc() {
     Result[0] = T(7525);
     Result[7] = T(17002, "Omsättningar per timma beroende på vindtryck och termiskeffekt.");
-    const auto in = Input();
-    const auto r = in ? WindCalculation(*in) : std::nullopt;
-    // Without an envelope (no part ticked) the leakage per envelope area
-    // belongs to no building: no result rather than a rate beside 0 m².
-    if (!r || !(in->envelopeArea > 0)) return NoResult();
-    hasResult_ = true;
+    // The rows say what they hold with or without a figure in them.
     const bool m3h = MyFlowSort == 1 || MyFlowSort == 3;
     const std::string flow = " " + T(7526);
     if (!m3h) {
@@ -151,6 +145,12 @@ void PressureTestDialog::Calc() {
         Result[2] = flow + " [" + per + " " + T(7513) + "]";
         Result[3] = flow + " [m³/h " + T(4349) + "]";
     }
+    const auto in = Input();
+    const auto r = in ? WindCalculation(*in) : std::nullopt;
+    // Without an envelope (no part ticked) the leakage per envelope area
+    // belongs to no building: no result rather than a rate beside 0 m².
+    if (!r || !(in->envelopeArea > 0)) return NoResult();
+    hasResult_ = true;
     auto& t = ResultatText;
     t[0] = F(r->airChanges[0]), t[7] = F(r->airChanges[1]);
     t[1] = F(r->perEnvelope[0]), t[6] = F(r->perEnvelope[1]);
@@ -176,9 +176,19 @@ bool PressureTestDialog::Store(BuildingInput& b, VentilationState& v) const {
             s_.ui->message("\"" + *bad + "\" " + T(17005, "är inget tal."), T(17006, "Vind"), MessageIcon::Warning);
         return false;
     }
-    // The rates as shown (two decimals); without a result none.
-    const float leaking = hasResult_ ? static_cast<float>(PressureTestNumber(ResultatText[0]).value_or(0)) : 0.0f;
-    const float leaking2 = hasResult_ ? static_cast<float>(PressureTestNumber(ResultatText[7]).value_or(0)) : 0.0f;
+    // Without a result (no envelope area) there is no rate to put into the
+    // building: its leakage stays as it is, never made 0 air changes.
+    if (!hasResult_) {
+        if (s_.ui)
+            s_.ui->message(T(20958, "Provtryckningen ger inget läckage att lägga in i byggnaden: kryssa för de delar "
+                                    "av klimatskärmen som provtryckningen gäller (en omslutande area större än 0) och "
+                                    "välj platsens vindtryck. Byggnadens läckage är oförändrat."),
+                           T(17006, "Vind"), MessageIcon::Warning);
+        return false;
+    }
+    // The rates as shown (two decimals).
+    const float leaking = static_cast<float>(PressureTestNumber(ResultatText[0]).value_or(0));
+    const float leaking2 = static_cast<float>(PressureTestNumber(ResultatText[7]).value_or(0));
     // A rate the project reader would refuse (a measured flow no envelope
     // lets through) stays out of the building, told by its row.
     const StoredBounds bounds{s_.text, s_.ui, s_.decimalSign, T(17006, "Vind")};

@@ -128,7 +128,7 @@ std::string HvacAirFlow::maxFlowCaption() const {
 std::string HvacAirFlow::programFlow(int sort) const {
     ClimateSystemPresenter& m = overview_.model();
     const int u = overview_.userDay();
-    const double q = m.services().neededFlow ? m.services().neededFlow(u) : 0.0;
+    const double q = m.NeededFlow(u);
     AirFlowBasis basis;
     basis.area = m.areaForFlows();
     basis.volume = m.volumeForFlows();

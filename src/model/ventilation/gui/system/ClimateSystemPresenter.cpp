@@ -911,6 +911,8 @@ std::string Decimals(double v, int decimals, char sign) {
 
 double ClimateSystemPresenter::PercentBase() const {
     const int u = shown_;
+    // The hygiene flows as the editor holds them, in l/s m², whatever unit
+    // they were typed in: converted once more they would be a wrong reference.
     const double hygiene = std::max({0.0, static_cast<double>(v_.Bv_HygienFlow(u, 1)),
                                      static_cast<double>(v_.Bv_HygienFlow(u, 2))});
     switch (v_.Bv_Systemval(u)) {
@@ -945,7 +947,7 @@ void ClimateSystemPresenter::TypeMaxFlow(ClimateEditorValues& v, const std::stri
 void ClimateSystemPresenter::ChangeMaxFlowUnit(ClimateEditorValues& v, int sort) const {
     v.maxFlowSort = std::clamp(sort, 0, kAirFlowUnitCount - 1);
     if (v.autoFlowShown && v.autoFlow)
-        v.maxFlowBase = Decimals(s_.neededFlow ? s_.neededFlow(shown_) : 0.0, 5, s_.decimalSign);
+        v.maxFlowBase = Decimals(NeededFlow(shown_), 5, s_.decimalSign);
     if (v.maxFlowSort == 0) {
         v.maxFlow = v.maxFlowBase;
     } else {
@@ -985,13 +987,35 @@ std::string ClimateSystemPresenter::AutoFlowCaption(const ClimateEditorValues& v
     return v.maxFlow + " " + AirFlowUnitText(v.maxFlowSort, text(3850, "av referensflöde"));
 }
 
+double ClimateSystemPresenter::NeededFlow(int u) const {
+    if (!s_.neededFlow) return 0.0;
+    if (u < 1 || u > 2) return s_.neededFlow(u, v_);
+    // The highest temperatures are typed in this dialog and stored on its
+    // OK: the flow is worked out with them as typed. A box that is no number
+    // yet (a lone minus while typing) keeps the stored value; the check on
+    // OK names it.
+    VentilationState values = v_;
+    for (int dp = 1; dp <= 2; ++dp) {
+        const int box = dp == 1 ? kHighestDay : kHighestNight;
+        if (!coolOn_[u]) {
+            values.Lv_MaxTillatenTemp(u, dp) = kNoLimit;
+            continue;
+        }
+        const float stored = storedTemperature(v_, u, box);
+        const std::string& t = tvarde_[u][box];
+        if (t.empty() || FieldUnchanged(t, stored, kTemperatureDecimals)) continue;
+        if (const std::optional<double> n = number(t)) values.Lv_MaxTillatenTemp(u, dp) = static_cast<float>(*n);
+    }
+    return s_.neededFlow(u, values);
+}
+
 std::array<std::string, 2> ClimateSystemPresenter::NeededFlowTexts(int sort) const {
     const int u = shown_;
     double q = 0;
     switch (v_.Bv_Systemval(u)) {
     case 1:
     case 2:
-    case 3: q = s_.neededFlow ? s_.neededFlow(u) : 0.0; break;
+    case 3: q = NeededFlow(u); break;
     case 4: q = std::max(v_.Bv_HygienFlow(u, 1), v_.Bv_HygienFlow(u, 2)); break;
     case 5: return {"0", "0"};
     default: return {};

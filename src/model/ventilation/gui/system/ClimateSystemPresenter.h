@@ -137,9 +137,9 @@ public:
         char decimalSign = '.';
         // The design powers of the last run; empty: none shown (0).
         std::function<ClimateDesignPowers()> designPowers{};
-        // The full flow (l/s m²) the cooling needs in user-day type u, as
-        // the last run found it; empty: none (0).
-        std::function<double(int u)> neededFlow{};
+        // The full flow (l/s m²) the cooling needs in user-day type u with
+        // the dialog's values; empty: none (0).
+        std::function<double(int u, const VentilationState& values)> neededFlow{};
         // The internal loads (persons per room type) for the hygienic-flow
         // calculator; none: the calculator shows no flow.
         const LoadState* loads = nullptr;
@@ -254,6 +254,10 @@ public:
     // cooling, the larger hygiene flow for exhaust air, 0 for natural
     // draught; both empty for no system.
     std::array<std::string, 2> NeededFlowTexts(int sort) const;
+    // The full flow (l/s m²) that holds the highest allowed temperature in
+    // user-day type u with the dialog's current values, the highest
+    // temperatures as their boxes hold them; 0 without the service.
+    double NeededFlow(int u) const;
 
     // Night operation. The fans' night box clicked: clearing it for an
     // exhaust-air system also clears forced night cooling.

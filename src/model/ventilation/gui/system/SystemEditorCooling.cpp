@@ -178,7 +178,7 @@ void SystemEditorCooling::showCoolingPower() {
     QCheckBox* autoFlow = editorBox("Auto_flow");
     v.autoFlow = autoFlow && autoFlow->isChecked();
     v.coolingChoices.coldRecovery = recovery_->isChecked();
-    const double flow = s.neededFlow ? s.neededFlow(editor_.shownDayType()) : 0.0;
+    const double flow = editor_.NeededFlow(editor_.shownDayType());
     power_->setText(Q(editor_.CoolingPowerText(v, *highest, flow)));
 }
 
