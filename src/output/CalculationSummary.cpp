@@ -137,15 +137,13 @@ SummarySection BalanceItems(const Tr& tr, const ResultState& r) {
             s.figures.push_back({"free_heat_not_booked", tr(20252, "Free heat not booked (above the limits)"),
                                  r.FreeHeatNotBooked / 1000.0, "kWh/m2"});
         // After the building parts: the heat through the surface towards the
-        // adjoining building part, where the building has one that takes or
-        // gives heat (the year's losses and its closure count it).
-        if (i.part == 15) {
-            const float adjoining = BalancePart(y, kBalanceAdjoiningPart).Ene(0);
-            if (adjoining != 0.0f)
-                s.figures.push_back({"heat_to_adjoining_part",
-                                     tr(20860, "Transmission to the adjoining building part"),
-                                     BalancePartSign(kBalanceAdjoiningPart) * adjoining / 1000.0, "kWh/m2"});
-        }
+        // adjoining building part (the year's losses and its closure count
+        // it; 0 without a part).
+        if (i.part == 15)
+            s.figures.push_back({"heat_to_adjoining_part", tr(20860, "Transmission to the adjoining building part"),
+                                 BalancePartSign(kBalanceAdjoiningPart) *
+                                     BalancePart(y, kBalanceAdjoiningPart).Ene(0) / 1000.0,
+                                 "kWh/m2"});
     }
     return s;
 }

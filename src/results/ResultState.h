@@ -104,6 +104,15 @@ struct ResultState {
     // Both kinds by period 0..2 as the balance table's, its row of its own:
     // rows 3 and 4 of `BalanceByDayTemp` then hold the booked heat only.
     FixedArray<float, Dim<0, 2>, Dim<-100, 100>> FreeHeatNotBookedByClass{};
+    // The heat to the adjoining building part by period 0..2 and class (W/m²,
+    // negative while it leaves, as the table's losses; 0 without a part): the
+    // balance table's row of its own, which no row of `BalanceByDayTemp`
+    // holds. Cleared with the table, written for each class the year loop
+    // runs, weighted into the week as the table's rows are (its type-1 copy ×
+    // 5 while the second type runs), then made to add up over the class hours
+    // to the year's item.
+    FixedArray<float, Dim<0, 2>, Dim<-100, 100>> AdjoiningPartByClass{};
+    FixedArray<float, Dim<0, 2>, Dim<-100, 100>> WeekAdjoiningPartByClass{};
 
     // ---- kept by the result accumulation ----
     // Sum of class hours per day part.

@@ -27,7 +27,7 @@ namespace kd7 {
 class ResultNotices;
 class TextTable;
 
-// The single items in slot order: the 31 balance items, the solar-cell item,
+// The single items in slot order: the 34 balance items, the solar-cell item,
 // then (after the tables) the waste-water item and the six regulation items.
 // `FanHeatOut` is the fans' electricity that no air stream carries into the
 // room or out with the exhaust air (motor heat outside the air stream, the
@@ -43,16 +43,17 @@ class TextTable;
 // hold and the losses at the day part's mean, which the store keeps away
 // from it (positive while the parts take in more than they give back).
 // All five are losses of the energy balance.
-// `HeatToAdjoiningPart` (declared beside them, not in the list) is the heat
-// the building loses through its surface towards the adjoining building part
-// (positive while it leaves, negative while the part warms the building): a
-// loss of the balance, 0 without such a part.
+// `HeatToAdjoiningPart` is the heat the building loses through its surface
+// towards the adjoining building part (positive while it leaves, negative
+// while the part warms the building): a loss of the balance, 0 without such
+// a part.
 #define KD7_RESULT_BALANCE_ITEMS(X)                                                                      \
     X(FanPart) X(AuxPart) X(LightPart) X(PersonPart) X(SolarPart) X(TotalHeat) X(SecHeat) X(CoolTotal) \
     X(CoolDistrict) X(BuildingCool) X(CoolCh) X(CoolNeed) X(CoolMach) X(CoolMachEl) X(CoolMachDi)      \
     X(CoolMachWater) X(CoolMachWaterEl) X(CoolMachWaterDi) X(CoolMachWaterFree) X(CoolBatt) X(CoolHX)  \
     X(HeatRad) X(BuildingHeat) X(HeatBatt) X(HeatHX) X(HotWater) X(ExtraEl) X(ElTotal)    \
-    X(FanHeatOut) X(HeatAiredOut) X(HeatStoredDayNight) X(HeatStoredMass) X(HeatStoreCarried)
+    X(FanHeatOut) X(HeatAiredOut) X(HeatStoredDayNight) X(HeatStoredMass) X(HeatStoreCarried)         \
+    X(HeatToAdjoiningPart)
 #define KD7_RESULT_REGULATION_ITEMS(X)                                                            \
     X(PrimEnergy_Radiator) X(PrimEnergy_Ventilation) X(PrimEnergy_Hotwater) X(PrimEnergy_Total) \
     X(PrimEnergy_SolarCollector) X(BBR)
@@ -88,7 +89,6 @@ public:
     const FysikalClass* name() const { return &View(Slot::name); }       \
     void name(ItemRef quantity) { Store(Slot::name, std::move(quantity)); }
     KD7_RESULT_BALANCE_ITEMS(KD7_DECLARE_ITEM)
-    KD7_DECLARE_ITEM(HeatToAdjoiningPart)
     KD7_DECLARE_ITEM(SolCellPart)
     KD7_DECLARE_ITEM(HeatWaterWaist)
     KD7_RESULT_REGULATION_ITEMS(KD7_DECLARE_ITEM)
@@ -216,7 +216,7 @@ public:
 
     enum class Slot : int {
 #define KD7_SLOT(name) name,
-        KD7_RESULT_BALANCE_ITEMS(KD7_SLOT) HeatToAdjoiningPart, SolCellPart,
+        KD7_RESULT_BALANCE_ITEMS(KD7_SLOT) SolCellPart,
         LoadsFirst,  // user(i, j) and Exch(i, j) interleaved, i then j
         TransmissionFirst = LoadsFirst + 2 * (kLoadKinds + 1) * (kLoadColumns + 1),
         VentFirst = TransmissionFirst + (kAccounts + 1) * (kPositions + 1),

@@ -231,6 +231,86 @@ TEST_F(ByClass, TheFreeHeatALimitLeavesOutIsARowOfItsOwnInEveryModeAndExport) {
         }
 }
 
+// A part behind 40 m² at U 0.5 W/(m²·K) (20 W/K) at 10 °C, the room at 20 °C
+// in the 0 °C class: by hand 20 × (20 − 10) / 200 m² = 1 W/m² leaves to it,
+// 100 Wh/m² over the class's 100 day hours, 300 over its 300 night hours.
+// The table shows it as a loss of its own after the building parts, in
+// every mode, the charts and the workbook; the storage row no longer holds
+// it. Without a part there is no such row.
+TEST_F(ByClass, TheHeatToTheAdjoiningPartIsARowOfItsOwnAndStorageDoesNotHoldIt) {
+    for (int period : {0, 1, 2}) p.results.AdjoiningPartByClass(period, 0) = -20.0f * (20 - 10) / 200;
+    auto& year = *p.results.YearResultSet.HeatToAdjoiningPart();
+    year.Ene(1, 100.0);
+    year.Ene(2, 300.0);
+    year.Ene(0, 400.0);
+    const HeatBalanceByClass b(p);
+    ASSERT_TRUE(b.AdjoiningShown());
+    EXPECT_EQ(GetIndexOfCurve(kAdjoiningPartSeries), kAdjoiningPartItem);
+    EXPECT_EQ(ClassBalanceItemText(kAdjoiningPartItem), "Transmission till angränsande byggnadsdel");
+    BalanceViewSettings s;
+    s.v = {0, 0, 5, 0, 0, 0};  // class 0
+    const struct {
+        ClassBalanceMode mode;
+        int unit;
+        const char* day;    // day column
+        const char* whole;  // whole-day column
+    } cases[] = {
+        {ClassBalanceMode::Normal, 0, "-1.00", "-1.00"},
+        {ClassBalanceMode::Normal, 1, "-100.00", "-400.00"},  // 1 W/m² × 100 h, × 400 h
+        {ClassBalanceMode::Sum, 1, "-100", "-400"},           // only this class: the year's
+        {ClassBalanceMode::Diff, 1, "0.00", "0.00"},          // against the year's 100 and 400 Wh/m²
+        {ClassBalanceMode::DiffPercent, 1, "0.000%", "0.000%"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode) * 10 + c.unit);
+        s.v[5] = static_cast<float>(c.unit);
+        const auto t = b.TableAtTemperature(s, c.mode);
+        ASSERT_TRUE(t.adjoining);
+        EXPECT_EQ(t.cells[kAdjoiningPartRow][0], c.day);
+        EXPECT_EQ(t.cells[kAdjoiningPartRow][2], c.whole);
+    }
+    // The class closes with it: storage is −(20 − 30 − 1) = 11, not 10.
+    s.v[5] = 0;
+    const auto t = b.TableAtTemperature(s, ClassBalanceMode::Normal);
+    EXPECT_EQ(t.cells[18][2], "11.00");
+    const std::vector<int> shown = HeatBalanceByClass::ShownRows(t);
+    ASSERT_EQ(shown.size(), 25u);
+    EXPECT_EQ(shown[15], kAdjoiningPartRow);  // after the fifteenth row, the base
+    EXPECT_EQ(shown[16], 16);
+    const auto chart = b.ChartOverRange(s);
+    EXPECT_EQ(chart.values[0][kAdjoiningPartSeries], -1);
+    EXPECT_EQ(chart.values[0][21], 11);
+    // The workbook: after the base's row, the rows below one down.
+    bool found = false;
+    for (const SheetCell& c : HeatBalanceByClass::SheetOf(t)) {
+        if (c.row == 20 && c.column == 1) {
+            EXPECT_EQ(std::get<std::string>(c.value), "Transmission till angränsande byggnadsdel");
+            found = true;
+        }
+        if (c.row == 20 && c.column == 4) { EXPECT_DOUBLE_EQ(std::get<double>(c.value), -1); }
+        if (c.row == 24 && c.column == 1) { EXPECT_EQ(std::get<std::string>(c.value), "Lagring"); }
+    }
+    EXPECT_TRUE(found);
+    ClimateClass& climate = p.climate.tables.MyClimate;
+    climate.DetaljedTemp = true;
+    for (int d = 0; d <= 370; ++d) climate.SetOutdoorTempDay(1, d, climate.ActHeavy, 0.1f);
+    EXPECT_DOUBLE_EQ(b.ChartOverDays(0, 0).values[3][kAdjoiningPartDaySeries], -1);
+    EXPECT_DOUBLE_EQ(b.ChartOverDays(0, 0).values[3][18], 11);
+    const auto day = b.TableForDay(3, 0);
+    EXPECT_TRUE(day.adjoining);
+    EXPECT_EQ(day.cells[kAdjoiningPartRow][2], "-1.00");
+    EXPECT_EQ(day.cells[18][2], "11.00");
+    EXPECT_EQ(HeatBalanceByClass::DayRows(day)[15], kAdjoiningPartRow);
+
+    // No part: no row.
+    p.results.YearResultSet.HeatToAdjoiningPart()->Ene(0, 0.0);
+    p.results.AdjoiningPartByClass = {};
+    const auto none = HeatBalanceByClass(p).TableAtTemperature(s, ClassBalanceMode::Normal);
+    EXPECT_FALSE(none.adjoining);
+    EXPECT_EQ(HeatBalanceByClass::ShownRows(none).size(), 24u);
+    EXPECT_EQ(none.cells[18][2], "10.00");
+}
+
 // The table, its workbook and the charts in English and in Swedish: no
 // word of the other language in a headline, heading, row or axis title.
 TEST_F(ByClass, TextsFollowTheChosenLanguage) {

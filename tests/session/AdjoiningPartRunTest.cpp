@@ -4,6 +4,7 @@
 // the heating and booked as a loss of its own (by hand: the degree hours
 // between the room and the part); a part whose conductance or temperature
 // is no number stops the run with its reason instead of carrying into it.
+#include "output/HeatBalanceByClass.h"
 #include "results/balance/EnergyBalance.h"
 #include "session/HeadlessSession.h"
 #include "simulation/driver/Driver.h"
@@ -221,8 +222,8 @@ TEST(AdjoiningPartRun, TheHeatToAWarmerNeighbourIsBookedAndTheBalanceCloses) {
 }
 
 // kd7calc's JSON carries the heat to the part by name among the year's
-// balance items, which still add up to nothing; a building without such a
-// part has no such item.
+// balance items, which still add up to nothing; for a building without such
+// a part the item is 0.
 TEST(AdjoiningPartRun, Kd7calcCarriesTheHeatToThePartAmongTheBalanceItems) {
     test::TempDir tmp;
     const auto s = test::QuietSession();
@@ -248,7 +249,8 @@ TEST(AdjoiningPartRun, Kd7calcCarriesTheHeatToThePartAmongTheBalanceItems) {
         return ss.str();
     };
     const std::string none = run("none.kd7");
-    EXPECT_EQ(none.find("heat_to_adjoining_part"), std::string::npos);
+    ASSERT_NE(none.find("\"heat_to_adjoining_part\""), std::string::npos) << none;
+    EXPECT_EQ(test::JsonFigure(none, "heat_to_adjoining_part"), 0.0) << none;
     const std::string json = run("part.kd7");
     EXPECT_NEAR(test::JsonFigure(json, "heat_to_adjoining_part"), -booked, 0.01);
     // Every item of the year's balance, the new one among them, adds up to
@@ -261,6 +263,60 @@ TEST(AdjoiningPartRun, Kd7calcCarriesTheHeatToThePartAmongTheBalanceItems) {
     for (auto it = std::sregex_iterator(items.begin(), items.end(), value); it != std::sregex_iterator(); ++it)
         sum += std::stod((*it)[1].str());
     EXPECT_NEAR(sum, 0.0, 0.2);
+}
+
+// The balance by outdoor class of the new office with a part behind 50 m² at
+// U 0.5 W/(m²·K) at 10 °C: in the 0 °C class the office is heated and held
+// at 21 °C, so by hand 25 W/K × (21 − 10) K / 600 m² = 0.458 W/m² leaves to
+// the part, × the class's hours in Wh/m². It has a row of its own; by night
+// the storage row holds what it held without the part (the radiator row
+// makes up the part's heat), and summed over the classes by their hours the
+// row is the year's heat to the part.
+TEST(AdjoiningPartRun, TheBalanceByClassShowsThePartsHeatAsARowOfItsOwn) {
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
+    const KD7module without = s->project();
+    KD7module& p = s->project();
+    auto& part = p.ventilation.ExternalPart;
+    part.Area(6) = 50;
+    part.Uval(6) = 0.5f;
+    part.Temp(0) = part.Temp(1) = 10;
+    ASSERT_TRUE(s->Calculate("adjoining part").ok);
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    const int cls = 0;
+    for (int d = 1; d <= 2; ++d) {
+        ASSERT_FLOAT_EQ(p.run.ReturnTemp_Room(1, d, cls), 21.0f) << d;
+        ASSERT_GT(p.run.Kv_ClimateClassHours(d, cls), 10) << d;
+    }
+    const double hand = -25.0 * (21 - 10) / 600;  // W/m²
+    EXPECT_NEAR(hand, -0.458, 0.001);
+    auto table = [](const KD7module& m, int unit, ClassBalanceMode mode) {
+        BalanceViewSettings view;
+        view.v = {0, -20, 20, 0, 0, static_cast<float>(unit)};  // 0 °C
+        return HeatBalanceByClass(m).TableAtTemperature(view, mode);
+    };
+    auto number = [](const std::string& cell) { return std::stod(cell); };
+    const auto power = table(p, 0, ClassBalanceMode::Normal), before = table(without, 0, ClassBalanceMode::Normal);
+    ASSERT_TRUE(power.adjoining);
+    ASSERT_FALSE(before.adjoining);
+    const auto energy = table(p, 1, ClassBalanceMode::Normal);
+    for (int col = 0; col < 2; ++col) {  // day, night
+        SCOPED_TRACE(col);
+        const double hours = p.run.Kv_ClimateClassHours(col + 1, cls);
+        EXPECT_NEAR(number(power.cells[kAdjoiningPartRow][static_cast<std::size_t>(col)]), hand, 0.006);
+        EXPECT_NEAR(number(energy.cells[kAdjoiningPartRow][static_cast<std::size_t>(col)]), hand * hours,
+                    0.01 * std::fabs(hand) * hours + 0.006);
+    }
+    // By night the radiators make up the part's heat; storage stays as it
+    // was, but for the hundredths the rows' scaling to the closed year moves
+    // the envelope rows by (the part's 0.46 would show).
+    EXPECT_NEAR(number(power.cells[1][1]) - number(before.cells[1][1]), -hand, 0.02);
+    EXPECT_NEAR(number(power.cells[18][1]), number(before.cells[18][1]), 0.06);
+    // Over all classes by their hours: the year's heat to the part.
+    const auto summed = table(p, 1, ClassBalanceMode::Sum);
+    const double year = p.results.YearResultSet.HeatToAdjoiningPart()->Ene(0);
+    ASSERT_GT(year, 3500);
+    EXPECT_NEAR(number(summed.cells[kAdjoiningPartRow][2]), -year, 0.005 * year);
 }
 
 TEST(AdjoiningPartRun, PartThatIsNoNumberStopsTheRunWithItsReason) {

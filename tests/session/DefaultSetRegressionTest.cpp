@@ -129,9 +129,12 @@ const SetFigures kRegression[] = {
 // classes were the set-up's own (they had held the project's stored table;
 // the results' part of the digest, 0x7b5d93e761c06531, stayed), and again
 // once the heat the store carries took the room's air with the envelope (the
-// balance's items and its open figure; no energy or power figure moved).
+// balance's items and its open figure; no energy or power figure moved), and
+// again once the heat to the adjoining building part joined the result sets'
+// balance items (0 without a part; left out, the digest is 0xe73a1b060c275066
+// as before, and so are the four sets' digests).
 constexpr double kSunVariantSolar = 0x1.10d55ap+14;
-constexpr std::uint64_t kSunVariantDigest = 0xe73a1b060c275066ULL;
+constexpr std::uint64_t kSunVariantDigest = 0x6fba008f127c4846ULL;
 
 std::string Printed(int kind, std::uint64_t digest, const std::map<std::string, double>& got) {
     std::string out;

@@ -292,20 +292,25 @@ TEST(RunInvariants, GainsAboveTheLossesAtDesignGiveTheCoilsPowerAlone) {
 
 // Settings a field campaign found to leave the year's balance open far
 // beyond what sound settings leave (the intake-air curve's switch one
-// higher: 19.5 % of the losses in the office, 14.5 % in the dwelling): the
-// run stays a failed one, with its reason.
+// higher: 14.5 % of the losses in the dwelling): the run stays a failed
+// one, with its reason. In the office the same switch left it open by
+// 19.5 % while the windows and leaks were reckoned against the intake's
+// air; reckoned against the outdoor air its run is current and closes.
 TEST(RunInvariants, SettingsThatLeaveTheBalanceOpenStayTold) {
     struct Case {
         int kind;
         Planted planted;
+        bool told;
     };
     const Case cases[] = {
         {KindOffice,
          {"the intake-air curve's switch one higher", [](KD7module& p) { p.ventilation.AirControlOption(1, 1) += 1; },
-          "energy balance is open"}},
+          "energy balance is open"},
+         false},
         {KindDwelling,
          {"the intake-air curve's switch one higher", [](KD7module& p) { p.ventilation.AirControlOption(1, 1) += 1; },
-          "energy balance is open"}},
+          "energy balance is open"},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.kind << ": " << c.planted.what);
@@ -313,6 +318,15 @@ TEST(RunInvariants, SettingsThatLeaveTheBalanceOpenStayTold) {
         ASSERT_TRUE(test::NewCalculated(*s, c.kind));
         c.planted.plant(s->project());
         const RunOutcome out = s->Calculate("told");
+        if (!c.told) {
+            ASSERT_TRUE(out.ok) << out.message;
+            ASSERT_TRUE(s->project().results.ResultsCurrent) << s->project().results.NotCurrentReason;
+            const CalculationSummary sum = test::SummaryOf(s->project(), "p");
+            const SummaryFigure* share = sum.Find("balance", "imbalance_share");
+            ASSERT_TRUE(share);
+            EXPECT_LT(std::fabs(share->value), 0.5);
+            continue;
+        }
         EXPECT_FALSE(out.ok);
         EXPECT_FALSE(s->project().results.ResultsCurrent);
         EXPECT_NE(s->project().results.NotCurrentReason.find(c.planted.told), std::string::npos)

@@ -824,6 +824,78 @@ TEST_F(BalanceWindows, TheBalanceByTemperatureShowsTheFreeHeatALimitLeavesUnbook
     settle();
 }
 
+// A part behind 50 m² at U 0.5 W/(m²·K) at 10 °C: the balance by temperature,
+// opened from its menu item, shows the heat to it as a row of its own after
+// the base, by hand 25 W/K × (room − 10 °C) over the floor area in each day
+// part of the 0 °C class typed in (0.42 W/m² for 20 °C on 600 m²); the
+// class closes with it and storage, and summed over the classes by their
+// hours it is kd7calc's year figure. Without a part there is no such row.
+TEST_F(BalanceWindows, TheBalanceByTemperatureShowsTheHeatToTheAdjoiningPartAsARowOfItsOwn) {
+    KD7module& p = session->project();
+    auto& part = p.ventilation.ExternalPart;
+    part.Area(6) = 50;
+    part.Uval(6) = 0.5f;
+    part.Temp(0) = part.Temp(1) = 10;
+    session->SetChangeTime();
+    ASSERT_TRUE(session->Calculate("adjoining part").ok);
+    ASSERT_TRUE(p.results.ResultsCurrent) << p.results.NotCurrentReason;
+    HeatBalanceTempWindow* w = openByTemperature();
+    ASSERT_NE(w, nullptr);
+    QTableWidget* grid = w->tableWidget();
+    const QString label = "Transmission to the adjoining building part";
+    ASSERT_EQ(grid->rowCount(), 25);
+    const int row = 15, storage = 18;
+    ASSERT_NE(grid->verticalHeaderItem(row), nullptr);
+    EXPECT_EQ(grid->verticalHeaderItem(row)->text(), label);
+    EXPECT_EQ(grid->verticalHeaderItem(storage)->text(), "Storage");
+    auto* fictive = w->findChild<QLineEdit*>("Fictive");
+    fictive->clear();
+    QTest::keyClicks(fictive, "0");
+    QTest::keyClick(fictive, Qt::Key_Return);
+    ASSERT_EQ(w->table().cls, 0);
+    for (int c = 0; c < 3; ++c) {
+        SCOPED_TRACE(c);
+        if (c < 2) {
+            const double room = p.run.ReturnTemp_Room(1, c + 1, 0);
+            EXPECT_GE(room, 20.0);
+            EXPECT_NEAR(Cell(grid, row, c), -25.0 * (room - 10) / p.building.Bv_Totalyta, 0.006);
+        }
+        double sum = 0;
+        for (int r = 0; r <= storage; ++r) sum += Cell(grid, r, c);
+        EXPECT_NEAR(sum, 0.0, 19 * 0.005 + 1e-9);
+    }
+    auto* bars = qobject_cast<QStackedBarSeries*>(w->chartView()->chart()->series().value(0));
+    ASSERT_NE(bars, nullptr);
+    EXPECT_EQ(bars->count(), 23);
+    // Summed over the classes in Wh/m²: the year's heat to the part kd7calc prints.
+    auto* unit = w->findChild<QComboBox*>("Unit");
+    QTest::keyClick(unit, Qt::Key_Down);
+    ASSERT_EQ(unit->currentIndex(), 1);
+    w->findChild<QRadioButton*>("Mode1")->click();
+    const double summed = Cell(grid, row, 2);
+    const fs::path file = tmp / "Adjoining.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    const fs::path bin = fs::path(KD7_TEST_OUTPUT_DIR).parent_path() / "bin" / "kd7calc";
+    const std::string json = test::Shell("cd '" + tmp.path().string() + "' && HOME='" + tmp.path().string() + "' '" +
+                                         bin.string() + "' --json '" + file.string() + "' 2>/dev/null");
+    const double year = Figure(json, "balance_items", "heat_to_adjoining_part");
+    ASSERT_LT(year, -3.0) << json;
+    EXPECT_NEAR(summed / 1000, year, 0.005 * std::fabs(year) + 0.006) << json;
+    w->close();
+    settle();
+
+    part.Area(6) = 0;
+    session->SetChangeTime();
+    ASSERT_TRUE(session->Calculate("no adjoining part").ok);
+    HeatBalanceTempWindow* again = openByTemperature();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->tableWidget()->rowCount(), 24);
+    for (int r = 0; r < again->tableWidget()->rowCount(); ++r)
+        EXPECT_NE(again->tableWidget()->verticalHeaderItem(r)->text(), label);
+    again->close();
+    settle();
+}
+
 // The month window, reached by its button from the year window, shows the
 // free heat a limit of 0 °C leaves unbooked as a month gain of its own: its
 // twelve months add up to the year window's figure, each month's gains add

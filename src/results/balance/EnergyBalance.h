@@ -41,7 +41,8 @@ constexpr int kBalanceStoredDayNight = 25;
 // The heat that leaves through the surface towards the adjoining building
 // part (`HeatToAdjoiningPart`): a loss as the envelope's. It has no row of
 // the balance table by class (its rows and their flat numbers are fixed), so
-// it is not one of kBalanceAllParts; the class table's imbalance row holds it.
+// it is not one of kBalanceAllParts; its class values are a table of their
+// own (`ResultState::AdjoiningPartByClass`).
 constexpr int kBalanceAdjoiningPart = 26;
 // What a class's day parts leave over their day where the store keeps a day
 // part's mean away from the temperature its heat need is taken at

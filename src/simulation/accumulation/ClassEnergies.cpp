@@ -23,7 +23,6 @@ void Visit(const ResultatClass::ItemRef& q, void (*each)(FysikalClass&, void*), 
 void ForEachQuantity(ResultatClass& set, void (*each)(FysikalClass&, void*), void* data) {
 #define KD7_VISIT(name) Visit(set.name(), each, data);
     KD7_RESULT_BALANCE_ITEMS(KD7_VISIT)
-    KD7_VISIT(HeatToAdjoiningPart)
     KD7_VISIT(SolCellPart)
     KD7_VISIT(HeatWaterWaist)
     KD7_RESULT_REGULATION_ITEMS(KD7_VISIT)

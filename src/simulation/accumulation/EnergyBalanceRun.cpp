@@ -87,6 +87,17 @@ void EnergyBalances(RunState& run, ResultState& results) {
         for (int T = -100; T <= 100; ++T)
             results.FreeHeatNotBookedByClass(i, T) = static_cast<float>(results.FreeHeatNotBookedByClass(i, T) * f);
     }
+    // The heat to the adjoining part by class, the same way (a loss: the
+    // year's item is positive while heat leaves, the class table's negative).
+    for (int i = 0; i <= 2; ++i) {
+        const double Y = -double(year.HeatToAdjoiningPart()->Ene(i));
+        double E = 0;
+        for (int T = -100; T <= 100; ++T) E += double(results.AdjoiningPartByClass(i, T)) * run.Kv_ClassHours(i, T);
+        if (!(std::fabs(E) > 1e-6)) continue;
+        const double f = Y / E;
+        for (int T = -100; T <= 100; ++T)
+            results.AdjoiningPartByClass(i, T) = static_cast<float>(results.AdjoiningPartByClass(i, T) * f);
+    }
     // The facades' net wall heat-loss coefficients (walls of facades 1..4).
     const float facadeUA = run.Bv_UA(0) + run.Bv_UA(1) + run.Bv_UA(2) + run.Bv_UA(3);
     BalanceTransmissionFacade(year, facadeUA);

@@ -37,6 +37,8 @@ void VentParts(ResultState& results, int userDay) {
         for (int t = -100; t <= 100; ++t)
             for (int k : kWeekBalanceRows)
                 results.WeekBalanceByTemp(p, k, t + 100) = results.BalanceByDayTemp(p, k, t) * 5.0f;
+        for (int t = -100; t <= 100; ++t)
+            results.WeekAdjoiningPartByClass(p, t) = results.AdjoiningPartByClass(p, t) * 5.0f;
     }
 }
 
@@ -53,6 +55,10 @@ void VentPartsWeek(ResultState& results, int userDay) {
                 float& v = results.BalanceByDayTemp(p, k, t);
                 v = Single((2.0 * v + results.WeekBalanceByTemp(p, k, t + 100)) / 7.0);
             }
+        for (int t = -100; t <= 100; ++t) {
+            float& v = results.AdjoiningPartByClass(p, t);
+            v = Single((2.0 * v + results.WeekAdjoiningPartByClass(p, t)) / 7.0);
+        }
     }
 }
 

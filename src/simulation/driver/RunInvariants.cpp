@@ -23,7 +23,6 @@ namespace {
 void ForEachItem(const ResultatClass& set, const std::function<void(std::string_view, const FysikalClass&)>& f) {
 #define KD7_VISIT_ITEM(name) f(#name, *set.name());
     KD7_RESULT_BALANCE_ITEMS(KD7_VISIT_ITEM)
-    KD7_VISIT_ITEM(HeatToAdjoiningPart)
     KD7_VISIT_ITEM(SolCellPart)
     KD7_VISIT_ITEM(HeatWaterWaist)
     KD7_RESULT_REGULATION_ITEMS(KD7_VISIT_ITEM)

@@ -332,6 +332,7 @@ void DayPartDesignFlows(const VentilationState& v, const DriverTables& driver, P
 void ClearBalanceTable(const PhysicsTables& physics, ResultState& results, int u) {
     BalanceTableMark& mark = results.BalanceWritten;
     const int low = mark.low, high = mark.high;
+    results.AdjoiningPartByClass = {};
     for (int k = 0; k <= 2; ++k) {
         for (int row = 1; row <= 25; ++row) {
             if (mark.Whole(k, row))

@@ -529,11 +529,15 @@ PartAir PartBalance::AirAndTransmission() {
     w.VentTrans(1, dp) = static_cast<float>(dT > 0 ? dT * q * kAirHeat : 0.0);
     w.VentTrans(2, dp) = static_cast<float>(dT > 0 ? 0.0 : -dT * q * kAirHeat);
 
-    w.LeakUA(dp) = LeakageLossFactor(building, vent, u, dp, tin, tout);
+    // The windows, doors and leaks face the outdoor air of the day part, as
+    // the heating reckons them; `tout` is the air on the unit's intake side,
+    // which an intake-air curve or pre-heating may have moved away from it.
+    const double outdoor = physics.Kv_ClassTemp(dp, t);
+    w.LeakUA(dp) = LeakageLossFactor(building, vent, u, dp, tin, outdoor);
     DayPartTemps temps;
     temps.indoor = static_cast<float>(tin);
     temps.groundSide = driver.GroundSideTemp(0, dp, t);
-    temps.diffAir = static_cast<float>(tin - tout);
+    temps.diffAir = static_cast<float>(tin - outdoor);
     temps.diffClass = static_cast<float>(tin - w.ClassOutTemp);
     temps.leakUA = w.LeakUA(dp);
     TransmissionHour(building, physics.Bv_NetDirectionUA, temps, dp, w.Trans, w.LeakTrans);
@@ -664,6 +668,11 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
     const double s = p.PartRows(rowStep);
     double fanOut = 0, airedOut = 0, stored = 0;
     p.Leftovers(air, s, fanOut, airedOut, stored);
+    results.AdjoiningPartByClass(dp, t) = static_cast<float>(-p.adjoining);
+    if (dp == 2)
+        results.AdjoiningPartByClass(0, t) = static_cast<float>(
+            (static_cast<double>(results.AdjoiningPartByClass(2, t)) * 14 + results.AdjoiningPartByClass(1, t) * 10) /
+            24);
     // The class part of the day part finds its months once: the night part
     // posts the course of the class's day and both parts' losses through
     // its own and the day part's.

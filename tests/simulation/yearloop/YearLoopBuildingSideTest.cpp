@@ -718,6 +718,8 @@ struct HandClass : Loop {
     void RunClass(int c) {
         t = c;
         for (int dp = 1; dp <= 2; ++dp) {
+            // The outdoor air of the day part, which the intake side starts from.
+            m->run.Kv_ClassTemp(dp, t) = t / 2.0f;
             f.w.DayPartAirTemp(dp) = t / 2.0f;
             At(t, dp);
             BuildingHeatAndSecondaryHeat();

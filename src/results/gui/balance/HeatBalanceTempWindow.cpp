@@ -87,6 +87,7 @@ QColor SeriesColour(int series) {
         case 17: return QColor(230, 230, 255);
         case 20: case 21: case 22: return QColor(0, 255, 255);
         case kUnbookedFreeHeatItem: return QColor(255, 255, 128);
+        case kAdjoiningPartItem: return QColor(160, 160, 224);
         default: return QColor(0, 0, 0);
     }
 }
@@ -293,8 +294,12 @@ void HeatBalanceTempWindow::DrawEnergyBalance() {
         chart->setTitle(WindowText(session_, 13501, "Värmebalans vid olika temperaturer"));
         chart->legend()->setAlignment(Qt::AlignRight);
         auto* bars = new QStackedBarSeries;
-        const int lastSeries = calc.UnbookedShown() ? kUnbookedFreeHeatSeries : 22;
-        for (int series = 1; series <= lastSeries; ++series) {
+        // The unbooked free heat and the adjoining part only where the run has them.
+        std::vector<int> shown;
+        for (int series = 1; series <= 22; ++series) shown.push_back(series);
+        if (calc.UnbookedShown()) shown.push_back(kUnbookedFreeHeatSeries);
+        if (calc.AdjoiningShown()) shown.push_back(kAdjoiningPartSeries);
+        for (const int series : shown) {
             const int item = GetIndexOfCurve(series);
             const QString name = series == 21 ? WindowText(session_, 13585, "Lagring")
                                  : series == 22 ? WindowText(session_, 13586, "Obalans")
@@ -340,6 +345,7 @@ void HeatBalanceTempWindow::RefreshTable() {
     QStringList labels;
     for (int r : rows) {
         if (r == kUnbookedFreeHeatRow) labels << itemText(kUnbookedFreeHeatItem);
+        else if (r == kAdjoiningPartRow) labels << itemText(kAdjoiningPartItem);
         else if (r <= 19 || r >= 22) labels << itemText(r == 22 ? 21 : r == 23 ? 20 : r == 24 ? 22 : r);
         else labels << (r == 20 ? QString() : WindowText(session_, 13514, "Timmar"));
     }
@@ -473,12 +479,18 @@ void HeatBalanceDayWindow::Redraw() {
 void HeatBalanceDayWindow::fillChart(QChart& chart, bool clickable) {
     chart.legend()->setAlignment(Qt::AlignRight);
     auto* bars = new QStackedBarSeries;
-    const bool unbooked = HeatBalanceByClass(session_.project(), session_.services().text).UnbookedShown();
-    for (int series = 1; series <= (unbooked ? kUnbookedFreeHeatDaySeries : 19); ++series) {
-        const int item = series == kUnbookedFreeHeatDaySeries ? kUnbookedFreeHeatItem : series;
+    const HeatBalanceByClass calc(session_.project(), session_.services().text);
+    std::vector<int> shown;
+    for (int series = 1; series <= 19; ++series) shown.push_back(series);
+    if (calc.UnbookedShown()) shown.push_back(kUnbookedFreeHeatDaySeries);
+    if (calc.AdjoiningShown()) shown.push_back(kAdjoiningPartDaySeries);
+    for (const int series : shown) {
+        const int item = series == kUnbookedFreeHeatDaySeries ? kUnbookedFreeHeatItem
+                         : series == kAdjoiningPartDaySeries  ? kAdjoiningPartItem
+                                                              : series;
         auto* set = new QBarSet(Q(ClassBalanceItemText(item, session_.services().text)));
         set->setColor(SeriesColour(series == 18 || series == 19 ? 0 : [item] {
-            for (int s = 1; s <= kUnbookedFreeHeatSeries; ++s)
+            for (int s = 1; s <= kAdjoiningPartSeries; ++s)
                 if (GetIndexOfCurve(s) == item) return s;
             return 0;
         }()));
@@ -532,6 +544,7 @@ QString HeatBalanceDayWindow::text(int n, const char* fallback) const { return W
 
 QString HeatBalanceDayWindow::rowLabel(int r) const {
     if (r == kUnbookedFreeHeatRow) return Q(ClassBalanceItemText(kUnbookedFreeHeatItem, session_.services().text));
+    if (r == kAdjoiningPartRow) return Q(ClassBalanceItemText(kAdjoiningPartItem, session_.services().text));
     if (r <= 19) return Q(ClassBalanceItemText(r, session_.services().text));
     return r == 21 ? text(13514, "Timmar") : QString();
 }
