@@ -27,7 +27,10 @@ double P(const ClassPhysics& p, int row, int col) { return p.ventilation.Bv_SysL
 
 bool UncooledSupplyAir(const VentilationState& v, const RunState& r, int d, int t) {
     const int u = r.USERDAY_I;
-    return v.InAirTempOption(2, u) != 0 && static_cast<float>(t / 2.0 - 1) >= r.Lv_BalansTemp(u, d, t);
+    // The year loop fixes the air of constant-flow and water-cooled systems only.
+    const int system = v.Bv_Systemval(u);
+    return v.InAirTempOption(2, u) != 0 && (system == 1 || system == 3) &&
+           static_cast<float>(t / 2.0 - 1) >= r.Lv_BalansTemp(u, d, t);
 }
 
 void SupplyAirCalc(const ClassPhysics& p, int t, bool recordFlows) {

@@ -25,7 +25,8 @@ namespace kd7 {
 void SupplyAirCalc(const ClassPhysics& p, int t, bool recordFlows = true);
 
 // "Do not cool the supply air" holds for day part d of class t: the option is
-// on and the class is at least 1 K above the part's balance temperature.
+// on for a constant-flow or water-cooled system and the class is at least
+// 1 K above the part's balance temperature.
 bool UncooledSupplyAir(const VentilationState& v, const RunState& r, int d, int t);
 
 // The supply-air temperature required after the heating coil for class t and
