@@ -168,14 +168,17 @@ TEST(RunInvariants, AFaultInTheResultsThemselvesFailsTheRun) {
 // How far the balance may be open: the settings whose warm classes let one
 // day part float stay within it at every built-in site (the office with its
 // night free to 0 °C leaves the most, 5.4 % at Östersund), and a day free
-// to 0 °C under a night held at 20 °C, which leaves 12 to 18 % of the
-// standard building's losses open, is no result.
+// to 0 °C under a night held at 20 °C, which leaves 10 % (Malmö) and 9 %
+// (Stockholm) of the standard building's losses open, is no result; at
+// Östersund it leaves 7 %, within the bound (before the cooling coil's
+// power was cleared by class it left 12 to 18 %).
 TEST(RunInvariants, TheBalanceIsOpenOnlyAsFarAsSoundSettingsLeaveIt) {
     const struct {
         const char* what;
         int kind;
         std::function<void(KD7module&)> change;
         bool current;
+        int currentAtSite = -1;  // the one site where a case otherwise told is within the bound
     } cases[] = {
         {"office, night free to 0 °C", KindOffice,
          [](KD7module& p) {
@@ -189,7 +192,7 @@ TEST(RunInvariants, TheBalanceIsOpenOnlyAsFarAsSoundSettingsLeaveIt) {
          [](KD7module& p) {
              for (int u = 1; u <= 2; ++u) p.ventilation.Lv_MinTillatenTemp(u, 1) = 0;
          },
-         false},
+         false, 5},
     };
     for (const int site : {0, 3, 5})
         for (const auto& c : cases) {
@@ -199,8 +202,9 @@ TEST(RunInvariants, TheBalanceIsOpenOnlyAsFarAsSoundSettingsLeaveIt) {
             KD7module p = s->project();
             c.change(p);
             const RunOutcome out = JudgeRun(p, {}, s->run(), D____M_A_I_N(p, s->run()));
-            EXPECT_EQ(out.ok, c.current) << p.results.NotCurrentReason;
-            if (!c.current) {
+            const bool current = c.current || site == c.currentAtSite;
+            EXPECT_EQ(out.ok, current) << p.results.NotCurrentReason;
+            if (!current) {
                 EXPECT_NE(p.results.NotCurrentReason.find("energy balance is open"), std::string::npos)
                     << p.results.NotCurrentReason;
                 EXPECT_NE(p.results.NotCurrentReason.find("beyond 8 %"), std::string::npos)
@@ -292,10 +296,11 @@ TEST(RunInvariants, GainsAboveTheLossesAtDesignGiveTheCoilsPowerAlone) {
 
 // Settings a field campaign found to leave the year's balance open far
 // beyond what sound settings leave (the intake-air curve's switch one
-// higher: 14.5 % of the losses in the dwelling): the run stays a failed
-// one, with its reason. In the office the same switch left it open by
-// 19.5 % while the windows and leaks were reckoned against the intake's
-// air; reckoned against the outdoor air its run is current and closes.
+// higher: 14.5 % of the losses in the dwelling, 19.5 % in the office) was a
+// failed run with its reason. In the office the windows and leaks were
+// reckoned against the intake's air; reckoned against the outdoor air its run
+// is current and closes. The dwelling's is within the bound since the cooling
+// coil's power is cleared class by class (3.9 %), so it has no row here.
 TEST(RunInvariants, SettingsThatLeaveTheBalanceOpenStayTold) {
     struct Case {
         int kind;
@@ -307,10 +312,6 @@ TEST(RunInvariants, SettingsThatLeaveTheBalanceOpenStayTold) {
          {"the intake-air curve's switch one higher", [](KD7module& p) { p.ventilation.AirControlOption(1, 1) += 1; },
           "energy balance is open"},
          false},
-        {KindDwelling,
-         {"the intake-air curve's switch one higher", [](KD7module& p) { p.ventilation.AirControlOption(1, 1) += 1; },
-          "energy balance is open"},
-         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.kind << ": " << c.planted.what);

@@ -192,6 +192,7 @@ void Cooling::Run() {
                 run.Lv_GainTempRise(u, p, c) = static_cast<float>(g * run.Bv_InvLossPerArea(p, c));
             }
             // The daily model records both day parts' flows right after.
+            const bool uncooled[3] = {false, UncooledSupplyAir(v, run, 1, c), UncooledSupplyAir(v, run, 2, c)};
             SupplyAirCalc(phys, c, !modelRecordsFlows);
             CavVavModel(phys, ctx, b.Bl_StorageInputMode, c, tMean);
             LossCoefForTemps(b, v, run.ReturnTemp_Room(u, 1, c), run.ReturnTemp_Room(u, 2, c), c, run);
@@ -211,6 +212,11 @@ void Cooling::Run() {
                 if (d1 < -1) run.Lv_LossCoefTemp(1) += 0.5f;
                 again[1] = again[2] = true;
             }
+            // The course sets the balance temperatures that decide where the
+            // supply air is not cooled: the course is worked out again with
+            // the air they give.
+            if (uncooled[1] != UncooledSupplyAir(v, run, 1, c) || uncooled[2] != UncooledSupplyAir(v, run, 2, c))
+                again[1] = again[2] = true;
             if (n < kMaxCoolingPasses && again[1] && again[2] && in.options.Pl_RealSimMode < 2) continue;
             run.Lv_LossCoefTemp(0) = run.ReturnTemp_Room(u, 1, c);
             run.Lv_LossCoefTemp(1) = run.ReturnTemp_Room(u, 2, c);

@@ -25,6 +25,14 @@ double P(const ClassPhysics& p, int row, int col) { return p.ventilation.Bv_SysL
 
 }  // namespace
 
+bool UncooledSupplyAir(const VentilationState& v, const RunState& r, int d, int t) {
+    const int u = r.USERDAY_I;
+    // The year loop fixes the air of constant-flow and water-cooled systems only.
+    const int system = v.Bv_Systemval(u);
+    return v.InAirTempOption(2, u) != 0 && (system == 1 || system == 3) &&
+           static_cast<float>(t / 2.0 - 1) >= r.Lv_BalansTemp(u, d, t);
+}
+
 void SupplyAirCalc(const ClassPhysics& p, int t, bool recordFlows) {
     const int ud = Ud(p);
     const auto& v = p.ventilation;
@@ -88,6 +96,13 @@ void SupplyAirCalc(const ClassPhysics& p, int t, bool recordFlows) {
         else
             s[2] = tn;
     }
+
+    // "Do not cool the supply air": above the balance temperature the air is
+    // the outdoor air 1 K warmer, at least the low limit, as the year loop's
+    // class step fixes it. The room's course must be worked out with that
+    // air, or the balance books air the room never saw.
+    for (int dp = 1; dp <= 2; ++dp)
+        if (UncooledSupplyAir(v, r, dp, t)) s[dp] = std::max(r.Kv_ClassTemp(dp, t) + 1, low);
 
     // The supply air is never warmer than the room it is expected to enter.
     r.InAirTemp_Room(ud, -1, t) = s[1];
@@ -356,7 +371,7 @@ void HourAirFlowStep(const ClassPhysics& p, int n, const DayPartValues& airTemp,
         // Above the balance temperature the supply air is not cooled: it
         // follows the intake-side air, 1 K warmer, at least the low limit.
         for (int d = 1; d <= 2; ++d) {
-            if (static_cast<float>(n / 2.0 - 1) >= r.Lv_BalansTemp(u, d, n)) {
+            if (UncooledSupplyAir(v, r, d, n)) {
                 float s = airTemp(d) + 1;
                 if (s < v.Bv_SupplyAirTemp_low(u)) s = v.Bv_SupplyAirTemp_low(u);
                 r.InAirTemp_Room(u, d, n) = s;

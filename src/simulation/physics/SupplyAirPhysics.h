@@ -24,6 +24,11 @@ namespace kd7 {
 // still works out.
 void SupplyAirCalc(const ClassPhysics& p, int t, bool recordFlows = true);
 
+// "Do not cool the supply air" holds for day part d of class t: the option is
+// on for a constant-flow or water-cooled system and the class is at least
+// 1 K above the part's balance temperature.
+bool UncooledSupplyAir(const VentilationState& v, const RunState& r, int d, int t);
+
 // The supply-air temperature required after the heating coil for class t and
 // day part dp with supply flow `flow` (l/s·m²) and leakage air at `leakTemp`
 // (`KD7module.RequiredSupplyTemp`), into Bv_SupplyAirTempNeed(u, dp, t).

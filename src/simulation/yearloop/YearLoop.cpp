@@ -791,6 +791,10 @@ void StartOfClass(const BuildingInput& building, const VentilationState& vent, Y
         w.LeakFactor(d) = s.leakCoef(d);
         w.HeatPowerKW(d, 0) = w.HeatPowerKW(d, 1) = w.HeatPowerKW(d, 2) = 0.0f;
         w.CoolingPath(d) = false;
+        // Only the cooling-coil branch sets the coil's power; a class whose
+        // supply side takes another branch must not book the power of the
+        // last class that cooled (the balance and the fans' heat read it).
+        w.CoolBattDayPower(d) = 0.0f;
     }
 }
 

@@ -1,0 +1,105 @@
+// "Do not cool the supply air": above the balance temperature the supply air
+// is the outdoor air 1 K warmer, at least the low limit (16 °C in the
+// school), where the school's own curve gives 18 °C. The year loop books the
+// air at 16 °C; the room's course was worked out with 18 °C air, so where
+// the day floats the extra ventilation loss had no heat and no store behind
+// it: the year's balance of the school on Göteborg was open by −5.3 kWh/m².
+#include "simulation/driver/Driver.h"
+
+#include "results/balance/EnergyBalance.h"
+#include "session/ProjectSession.h"
+#include "simulation/project/KD7module.h"
+
+#include <ClassTableBeforeClosure.h>
+#include <QuietSession.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace kd7 {
+namespace {
+
+constexpr int kGoteborg = 2;
+
+struct SchoolRun {
+    std::unique_ptr<ProjectSession> session;
+    KD7module project;
+    test::ClassTableBeforeClosure steps;
+};
+
+std::unique_ptr<SchoolRun> School(bool uncooled) {
+    auto r = std::make_unique<SchoolRun>();
+    r->session = test::QuietSession(kGoteborg);
+    if (!test::NewCalculated(*r->session, KindSchool)) return nullptr;
+    r->project = r->session->project();
+    r->project.ventilation.Bl_DiffInAirTempProject(1, 1) = uncooled ? 1 : 0;
+    const RunOutcome out = D____M_A_I_N(r->project, r->session->run(), {}, &r->steps);
+    if (!out.ok) return nullptr;
+    return r;
+}
+
+// Class 10 °C by day, by hand: at 2.50 l/s·m² the air carries
+// 2.50 × 1.2156 = 3.039 W/m²·K, so air 2 K colder (16 °C for 18 °C) is
+// 6.078 W/m² more ventilation loss at the same room temperature. The room,
+// which by the sound school's course floats at 20.32 °C, 0.32 K above its
+// 20 °C minimum, now reaches the minimum and is held there by heat, which
+// takes 0.32 × 3.039 = 0.96 W/m² off: 5.12 W/m² more. The class's day
+// part closes with the heat it is given.
+TEST(UncooledSupplyAir, TheRoomsCourseSeesTheAirTheBalanceBooks) {
+    const auto sound = School(false), uncooled = School(true);
+    ASSERT_TRUE(sound && uncooled);
+    const int t = 20;  // 10 °C
+    const RunState &a = sound->project.run, &b = uncooled->project.run;
+    ASSERT_GT(uncooled->steps.hours(1, t), 0);
+    ASSERT_NEAR(b.Bv_FlowByClass(1, 1, t), 2.50f, 0.01f);
+    EXPECT_NEAR(a.InAirTemp_Room(1, 1, t), 18.0f, 0.05f);
+    EXPECT_NEAR(b.InAirTemp_Room(1, 1, t), 16.0f, 0.05f);
+    const double more = sound->steps.table(1, 16, t) - uncooled->steps.table(1, 16, t);
+    const double room = b.ReturnTemp_Room(1, 1, t) - a.ReturnTemp_Room(1, 1, t);
+    // The extra loss at 2 K colder air, less the air's share of any change in
+    // the room's temperature.
+    EXPECT_NEAR(more, 2.0 * 2.50 * 1.2156 + room * 2.50 * 1.2156, 0.05);
+    EXPECT_NEAR(more, 5.12, 0.05);
+    // The colder air takes the room down to its minimum, and the day is
+    // heated for it.
+    EXPECT_LT(b.ReturnTemp_Room(1, 1, t), a.ReturnTemp_Room(1, 1, t) - 0.1f);
+    EXPECT_NEAR(a.ReturnTemp_Room(1, 1, t), 20.32f, 0.01f);
+    EXPECT_NEAR(b.ReturnTemp_Room(1, 1, t), 20.0f, 0.01f);
+    EXPECT_GE(b.ReturnTemp_Room(1, 1, t), b.Lv_MinTempByClass(1, t, 1) - 0.01f);
+    EXPECT_GT(uncooled->steps.table(1, 1, t) + uncooled->steps.table(1, 2, t),
+              sound->steps.table(1, 1, t) + sound->steps.table(1, 2, t) + 1.0f);
+    for (int d = 1; d <= 2; ++d)
+        EXPECT_NEAR(uncooled->steps.table(d, kBalanceImbalance, t), 0.0f, 0.05f) << "day part " << d;
+}
+
+// The year's balance closes within 0.5 % of the losses with the option off
+// and on; with it on the classes whose day now reaches its minimum are
+// heated for the colder air: more heat than the 53.16 kWh/m² the option
+// gave when only the days already heated were (the school without it:
+// 47.46).
+TEST(UncooledSupplyAir, TheYearsBalanceClosesWithTheOptionOffAndOn) {
+    for (const bool uncooled : {false, true}) {
+        SCOPED_TRACE(uncooled ? "do not cool the supply air" : "the school's own air");
+        const auto s = test::QuietSession(kGoteborg);
+        ASSERT_TRUE(test::NewCalculated(*s, KindSchool));
+        KD7module& p = s->project();
+        p.ventilation.Bl_DiffInAirTempProject(1, 1) = uncooled ? 1 : 0;
+        const RunOutcome out = s->Calculate("uncooled");
+        ASSERT_TRUE(out.ok) << out.message;
+        ASSERT_TRUE(p.results.ResultsCurrent) << p.results.NotCurrentReason;
+        const CalculationSummary sum = test::SummaryOf(p, "p");
+        const SummaryFigure *open = sum.Find("balance", "imbalance"), *losses = sum.Find("balance", "losses");
+        const SummaryFigure* heat = sum.Find("energy", "heating");
+        ASSERT_TRUE(open && losses && heat);
+        ASSERT_GT(losses->value, 100.0);
+        EXPECT_LT(std::fabs(open->value), 0.005 * losses->value) << open->value << " of " << losses->value;
+        if (uncooled)
+            EXPECT_GT(heat->value, 53.16 + 1.0) << heat->value;
+        else
+            EXPECT_NEAR(heat->value, 47.46, 0.01);
+    }
+}
+
+}  // namespace
+}  // namespace kd7
