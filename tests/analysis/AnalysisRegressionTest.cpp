@@ -234,10 +234,12 @@ struct SetDigests {
 // The rankings of the standard and office sets taken again when the heat the
 // store carries between day and night became a balance item: their walls'
 // loss after the year's closure moved by less than 0.1 % (11,966.7 → 11,964.8
-// kWh for the standard set), the energies and costs not at all.
+// kWh for the standard set), the energies and costs not at all; and again
+// when that heat came to take the room's air with the envelope (11,964.8 →
+// 11,950.4 kWh), the energies and costs again not at all.
 const SetDigests kBefore[] = {
-    {0, 0xcd728bf9abc24941ULL, 0xb076450c98f0b9d2ULL, 0xfbc710fc0b8d2d34ULL, 0xe109432c02aa2aebULL, 0x8467e45c2b8a9ca9ULL},
-    {1, 0xe40cd01b5fcf83e2ULL, 0x61c79327796bb77aULL, 0xa1ca3daa7c6d2bbaULL, 0xa7cb76edea98fc28ULL, 0x6b167b5412726377ULL},
+    {0, 0xcd728bf9abc24941ULL, 0xb076450c98f0b9d2ULL, 0xcbb7dcd4cd9979d6ULL, 0xe109432c02aa2aebULL, 0x8467e45c2b8a9ca9ULL},
+    {1, 0xe40cd01b5fcf83e2ULL, 0x61c79327796bb77aULL, 0x9fa314a16919877fULL, 0xa7cb76edea98fc28ULL, 0x6b167b5412726377ULL},
     {2, 0x5226b6c5dd83a9deULL, 0xef4cf49f301b988cULL, 0xa935280ba9faa14bULL, 0x20fb969a86e077baULL, 0x67b5b489c824d95dULL},
     {3, 0xe4ac75ba333f7414ULL, 0x8108770daf74cd19ULL, 0x1432dac91ed08072ULL, 0x35a48f558b506f4bULL, 0x1d8526151af55f73ULL},
 };
