@@ -13,17 +13,18 @@ namespace kd7 {
 namespace {
 
 constexpr const char* kHeadings[38] = {
-    "Radiator",  "Värmebatt", "Tappvarmv", "Totalt",      "Återvinning", "Kylmaskiner", "Kylmaskiner", "Belysning",
+    "Radiator",  "Värmebatt", "Tappvarmv", "Totalt",      "Återvinning", "Kylmaskin vattenkrets, el", "Kylmaskin, el", "Belysning",
     "Maskiner",  "Fläktar",   "Extra",     "Totalt",      "Vattenkrets", "Kylbatt",     "Totalt",      "Återvinning",
     "", "", "", "", "", "", "", "",
     "Total El", "Total Värme", "Total Kyla", "", "", "", "", "", "", "", "", "", "Person", "Solinstrålning"};
 
 constexpr const char* kUses[4] = {"Radiatorer", "Ventilation", "Tappvarmvatten", "Totalt"};
 
-// The language texts of the headings and uses.
+// The language texts of the headings and uses. The two chillers' rows carry
+// the names their result items have, so that each quantity has one name.
 constexpr std::pair<const char*, int> kWordTexts[] = {
     {"Radiator", 17040},   {"Värmebatt", 17041},   {"Tappvarmv", 17042},   {"Totalt", 17043},
-    {"Återvinning", 17044}, {"Kylmaskiner", 17045}, {"Belysning", 17046},   {"Maskiner", 17047},
+    {"Återvinning", 17044}, {"Kylmaskin vattenkrets, el", 1519}, {"Kylmaskin, el", 1511}, {"Belysning", 17046},   {"Maskiner", 17047},
     {"Fläktar", 17048},    {"Extra", 17049},       {"Vattenkrets", 17050}, {"Kylbatt", 17051},
     {"Total El", 17052},   {"Total Värme", 17053}, {"Total Kyla", 17054},  {"Person", 17055},
     {"Solinstrålning", 17056}, {"Radiatorer", 17057}, {"Ventilation", 17058}, {"Tappvarmvatten", 17059},

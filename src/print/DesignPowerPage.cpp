@@ -218,7 +218,11 @@ bool PrintSetpointHeat(Printing& e, const DesignPowerData& d, const PageFormSour
         design.FormatType = 2;
         design.Kind = 7;
         design.Columns = 1;
-        design.Label = TextOr(e, 13909, "Dimensionerande effekt för uppvärmning (den större av dag och natt)");
+        // The caption says which: without separate values there is no
+        // larger of the two, only the night's serving both.
+        design.Label = d.DayNightDiffer != 0
+                           ? TextOr(e, 13909, "Dimensionerande effekt för uppvärmning (den större av dag och natt)")
+                           : TextOr(e, 20988, "Dimensionerande effekt för uppvärmning (nattens, som gäller både dag och natt)");
         design.Value[0] = d.CoilPower(larger) < -900 ? d.BuildingPower(larger) : d.TotalPower(larger);
         design.Unit = power;
         design.FrameCode = 1;

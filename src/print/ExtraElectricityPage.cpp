@@ -6,6 +6,7 @@
 #include "print/PrintoutCells.h"
 #include "base/SubscriptError.h"
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -27,6 +28,10 @@ std::string TextOr(Printing& e, int n, const char* builtIn) {
 
 }  // namespace
 
+bool ExtraElUserUnset(const ExtraElRecord& r) {
+    return r.Effekt == 0 && r.Beskriv.find_first_not_of(" \t") == std::string::npos;
+}
+
 int ExtraElRowsPerPage(int layout) { return layout == 0 ? 70 : 60; }
 
 int ExtraElPages(int rows, int layout) {
@@ -35,9 +40,14 @@ int ExtraElPages(int rows, int layout) {
 }
 
 std::int16_t ExtraElPageCount(const LoadState& loads) {
-    // No user: nothing to show, so that an automatic choice leaves it out.
-    if (loads.Bv_Antal_ExtraEl <= 0) return 0;
-    return static_cast<std::int16_t>(ExtraElPages(loads.Bv_Antal_ExtraEl, 1));
+    // No user: nothing to show, so that an automatic choice leaves it out;
+    // the unset ones (a new project's empty rows) are no users.
+    const int n = std::min<int>(loads.Bv_Antal_ExtraEl, 101);
+    int users = 0;
+    for (int i = 0; i < n; ++i)
+        if (!ExtraElUserUnset(loads.Bv_ExtraEl(i))) ++users;
+    if (users <= 0) return 0;
+    return static_cast<std::int16_t>(ExtraElPages(users, 1));
 }
 
 int PrintExtraElectrical(Printing& e, std::span<const ExtraElRecord> table, int n, int layout,
@@ -56,7 +66,13 @@ int PrintExtraElectrical(Printing& e, std::span<const ExtraElRecord> table, int 
             P += r.Effekt;
             E += r.Effekt * r.Drifttid / 1000.0f;
         }
-        const int pages = ExtraElPages(n, layout);
+        // The rows of the users that are set: an empty row of no power is
+        // no user, and printed it read as a user named by its index.
+        std::vector<int> users;
+        for (int i = 0; i < n; ++i)
+            if (!ExtraElUserUnset(table[static_cast<std::size_t>(i)])) users.push_back(i);
+        const int shown = static_cast<int>(users.size());
+        const int pages = ExtraElPages(shown, layout);
         const std::string head[4] = {e.Text(837), e.Text(984), e.Text(985), e.Text(989)};
         const std::string total = e.Text(1105) + SingleText(e, E) + e.Text(1106) + SingleText(e, P) + " kW";
         auto S = [&](float v) { return SingleText(e, v); };
@@ -79,12 +95,15 @@ int PrintExtraElectrical(Printing& e, std::span<const ExtraElRecord> table, int 
             Cell(e, head[1], kCountX, y0, kHoursX - kCountX);
             Cell(e, head[2], kHoursX, y0, 4);
             Cell(e, head[3], 18, y0, 4);
-            const int first = p * R, last = std::min((p + 1) * R, n);
-            for (int i = first; i < last; ++i) {
+            const int first = p * R, last = std::min((p + 1) * R, shown);
+            for (int k = first; k < last; ++k) {
+                // The row number is the user's index, as the editor numbers it.
+                const int i = users[static_cast<std::size_t>(k)];
                 const ExtraElRecord& r = table[static_cast<std::size_t>(i)];
-                const float y = y0 + static_cast<float>(i - first + 1) * kRowStep;
+                const float y = y0 + static_cast<float>(k - first + 1) * kRowStep;
                 Cell(e, std::to_string(i), 1.5f, y, 4);
-                Cell(e, r.Beskriv, 2, y, kCountX - 2);
+                Cell(e, r.Beskriv.find_first_not_of(" \t") == std::string::npos ? std::string("–") : r.Beskriv, 2, y,
+                     kCountX - 2);
                 Cell(e, S(r.Antal) + count, kCountX, y, kHoursX - kCountX);
                 Cell(e, S(r.Drifttid) + " " + hours, kHoursX, y, 1.5f);
                 Cell(e, S(r.Effekt) + " [kW]", 18, y, 4);

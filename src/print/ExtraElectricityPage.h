@@ -12,6 +12,10 @@ namespace kd7 {
 struct ExtraElRecord;
 struct LoadState;
 
+// A user with no description and no power: a new project's empty row, left
+// out of the printout and its page count.
+bool ExtraElUserUnset(const ExtraElRecord& r);
+
 // Layout 0: the editor's page (short page form, 70 rows a page from y 2.5);
 // any other: the project's page (full page form, 60 rows a page from y 6).
 int ExtraElRowsPerPage(int layout);

@@ -241,5 +241,22 @@ TEST_F(DesignPowerPage, TheDayColumnIsTheWindowsWithOrWithoutSeparateDayAndNight
     }
 }
 
+// The design power's caption says which part it is: "the larger of day and
+// night" only where the two are separate; otherwise the night's serves both.
+TEST_F(DesignPowerPage, TheDesignPowersCaptionSaysWhichPartItIs) {
+    Texts({{13909, "LARGER OF DAY AND NIGHT"}, {20988, "NIGHT SERVES BOTH"}});
+    d.TotalPower(0) = 22.12f, d.TotalPower(1) = 26.98f;
+    d.CoilPower(0) = d.CoilPower(1) = 2.07f;
+    for (const std::int16_t separate : {0, 1}) {
+        SCOPED_TRACE(separate);
+        printer.calls.clear();
+        d.DayNightDiffer = separate;
+        ASSERT_TRUE(PrintSetpointHeat(engine, d, src));
+        EXPECT_EQ(TextsNamed("LARGER OF DAY AND NIGHT").size(), separate ? 1u : 0u);
+        EXPECT_EQ(TextsNamed("NIGHT SERVES BOTH").size(), separate ? 0u : 1u);
+        EXPECT_EQ(RowValues(29), (std::vector<std::string>{F(26.98f)}));
+    }
+}
+
 }  // namespace
 }  // namespace kd7::test

@@ -45,6 +45,7 @@ TEST_F(ExtraEl, NoUserIsOnePageWithZeroTotalsAndNoNewPage) {
     // Printed when asked for, but nothing for an automatic choice to print.
     EXPECT_EQ(ExtraElPageCount(loads), 0);
     loads.Bv_Antal_ExtraEl = 1;
+    loads.Bv_ExtraEl(0).Effekt = 2;
     EXPECT_EQ(ExtraElPageCount(loads), 1);
 }
 
@@ -149,3 +150,43 @@ TEST_F(ExtraEl, ThePreviewGetsThePages) {
 }
 
 }  // namespace
+
+// A new project's six empty users (no description, no power) are no users:
+// they print no row, least of all one named by its bare index, and give an
+// automatic choice no page. A set user among them keeps its own index, and
+// one with power but no description shows "–" for it.
+TEST_F(ExtraEl, UnsetUsersPrintNoRow) {
+    loads.Bv_Antal_ExtraEl = 6;
+    for (int i = 0; i <= 5; ++i) loads.Bv_ExtraEl(i) = ExtraElRecord{"", 1, 8760, 0, 0, 0, 0, 0};
+    EXPECT_EQ(ExtraElPageCount(loads), 0);
+    EXPECT_EQ(PrintExtraElectrical(engine, loads, src), 1);
+    for (const char* index : {"0", "1", "2", "3", "4", "5"}) EXPECT_FALSE(Has(printer.calls, index)) << index;
+    EXPECT_FALSE(Has(printer.calls, "8760 [tim]"));
+    const auto totals = Totals();
+    ASSERT_EQ(totals.size(), 1u);
+    EXPECT_EQ(totals[0].text, "Total elförbrukning 0 MWh, total effekt 0 kW");
+    EXPECT_NEAR(totals[0].y1, 6.7 + 0.2, 1e-5);
+
+    // Users 2 (a pump of 2 kW for 1000 h) and 4 (3 kW for 500 h, no name).
+    printer.calls.clear();
+    loads.Bv_ExtraEl(2) = ExtraElRecord{"Pump", 1, 1000, 0, 2, 0, 0, 2};
+    loads.Bv_ExtraEl(4) = ExtraElRecord{"", 1, 500, 0, 3, 0, 0, 3};
+    EXPECT_EQ(ExtraElPageCount(loads), 1);
+    EXPECT_EQ(PrintExtraElectrical(engine, loads, src), 1);
+    const auto* two = Find(printer.calls, "2");
+    ASSERT_NE(two, nullptr);
+    EXPECT_NEAR(two->y1, 6.35 + 0.2, 1e-5);
+    EXPECT_NEAR(Find(printer.calls, "Pump")->y1, 6.35 + 0.2, 1e-5);
+    const auto* four = Find(printer.calls, "4");
+    ASSERT_NE(four, nullptr);
+    EXPECT_NEAR(four->y1, 6.7 + 0.2, 1e-5);
+    const auto* dash = Find(printer.calls, "–");
+    ASSERT_NE(dash, nullptr);
+    EXPECT_NEAR(dash->y1, 6.7 + 0.2, 1e-5);
+    for (const char* index : {"0", "1", "3", "5"}) EXPECT_FALSE(Has(printer.calls, index)) << index;
+    // 2 MWh + 1.5 MWh, 2 kW + 3 kW; the line a row step below the second row.
+    const auto sums = Totals();
+    ASSERT_EQ(sums.size(), 1u);
+    EXPECT_EQ(sums[0].text, "Total elförbrukning 3.5 MWh, total effekt 5 kW");
+    EXPECT_NEAR(sums[0].y1, 6 + 4 * 0.35 + 0.2, 1e-5);
+}

@@ -280,6 +280,7 @@ TEST_P(PrintedWords, APrinterThatRefusesTheNextPageIsToldInTheLanguage) {
     engine.SetPrinter(&refusing);
     LoadState loads;
     loads.Bv_Antal_ExtraEl = 100;  // more than one page
+    for (int i = 0; i < 100; ++i) loads.Bv_ExtraEl(i).Effekt = 1;
     PrintExtraElectrical(engine, loads, src);
     const std::vector<std::string> said = machine.ui.messages();
     ASSERT_FALSE(said.empty());

@@ -30,6 +30,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -139,6 +140,46 @@ TEST_F(MonthTableDesk, MonthsAddUpToTheYearKd7calcPrints) {
     MonthData* again = open();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->cellText(0, 0), opening[0]);
+}
+
+// The two chillers' electricity rows, water circuit and air cooling, are
+// two quantities: each row is headed by its own result item's name, in
+// either language, never one word for both.
+TEST_F(MonthTableDesk, EachChillersRowHasItsOwnName) {
+    struct Case {
+        const char* file;
+        const char* water;
+        const char* air;
+    } cases[] = {{"english.cod", "Chiller water circuit, electricity", "Chiller, electricity"},
+                 {"svenska.cod", "Kylmaskin vattenkrets, el", "Kylmaskin, el"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        main.reset();
+        HeadlessOptions o = test::QuietOptions();
+        o.dialogs = &naming;
+        o.languageFile = c.file;
+        session = MakeHeadlessSession(o);
+        ASSERT_TRUE(session->OpenFile(tmp.path() / "bo.kd7", false));
+        if (!session->project().results.ResultsCurrent) session->Calculate("test");
+        MainWindowServices w;
+        w.session = session.get();
+        main = std::make_unique<MainWindow>(w);
+        main->show();
+        MonthData* m = open();
+        ASSERT_NE(m, nullptr);
+        std::map<int, std::string> heads;
+        const MonthTableGrid& g = m->presenter().grid();
+        for (std::size_t i = 0; i < g.rows.size(); ++i) {
+            const QTableWidgetItem* h = m->table()->verticalHeaderItem(static_cast<int>(i));
+            ASSERT_NE(h, nullptr);
+            heads[g.rows[i].number] = h->text().toStdString();
+        }
+        EXPECT_EQ(heads[5], c.water);
+        EXPECT_EQ(heads[6], c.air);
+        // The electricity rows each name one quantity.
+        for (int a = 5; a <= 10; ++a)
+            for (int b = a + 1; b <= 10; ++b) EXPECT_NE(heads[a], heads[b]) << a << " " << b;
+    }
 }
 
 TEST_F(MonthTableDesk, ExportHoldsTheShownNumbers) {

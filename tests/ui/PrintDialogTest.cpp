@@ -288,9 +288,22 @@ TEST_F(PrintDialogDesk, KindCaptionsCountTheirPagesAndTheSystemPageNeedsASystem)
     } extra[] = {{0, l.Strings(2760) + "0" + l.Strings(2759)},
                  {59, l.Strings(817)},
                  {60, l.Strings(2760) + "2" + l.Strings(2759)}};
+    {
+        // A new project's six empty users are none: no page for them.
+        LoadState& loads = session->project().loads;
+        loads.Bv_Antal_ExtraEl = 6;
+        for (int i = 0; i <= 5; ++i) loads.Bv_ExtraEl(i) = ExtraElRecord{"", 1, 8760, 0, 0, 0, 0, 0};
+        QDialog* d = test::OpenPrintDialog(*window);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(caption(d, "Qption3"), l.Strings(2760) + "0" + l.Strings(2759));
+        d->reject();
+        QCoreApplication::processEvents();
+    }
     for (const auto& c : extra) {
         SCOPED_TRACE(c.users);
         session->project().loads.Bv_Antal_ExtraEl = static_cast<std::int16_t>(c.users);
+        // Set users, each of some power: unset ones take no page.
+        for (int i = 0; i < c.users; ++i) session->project().loads.Bv_ExtraEl(i).Effekt = 1;
         QDialog* d = test::OpenPrintDialog(*window);
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(caption(d, "Qption3"), c.shown);

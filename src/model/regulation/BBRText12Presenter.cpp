@@ -242,7 +242,7 @@ void BBRText12Presenter::Store(RegulationInput& s) const {
     e(8) = c_.BBRhelp ? 1.0f : 0.0f;
     e(9) = c_.Primenergy ? 1.0f : 0.0f;
     e(10) = static_cast<float>(c_.FlowChoice);
-    e(11) = static_cast<float>(Num(c_.AvFlow));
+    e(11) = static_cast<float>(AverageFlow());
     e(12) = static_cast<float>(Num(c_.MyCool));
     s.Pl_RegulationChoice(0) =
         static_cast<std::int16_t>(Older(rule) ? c_.BuildingTypes : c_.BuildingTypeCode);
@@ -412,6 +412,14 @@ void BBRText12Presenter::ChooseFlow(int index) {
     BuildingTypeAuto();
 }
 
+// The average flow the check takes: the run's own for its flow bases, the
+// typed box's for the user's own value.
+double BBRText12Presenter::AverageFlow() const {
+    const int i = c_.FlowChoice;
+    if (i >= 0 && i <= 2) return facts_.RegulationFlows[static_cast<std::size_t>(i)];
+    return Num(c_.AvFlow);
+}
+
 void BBRText12Presenter::FlowChosen() {
     static constexpr std::pair<int, const char*> captions[4] = {{10464, "för uppvärmningsperiod"},
                                                                 {10465, "när värme aktivt behöver tillföras"},
@@ -420,9 +428,9 @@ void BBRText12Presenter::FlowChosen() {
     const int i = c_.FlowChoice;
     auto caption = [this](int k) { return TD(captions[k].first, captions[k].second); };
     if (i >= 0 && i <= 2) {
-        // With every digit it has: the addition is calculated from this text,
-        // and 0.354 rounded to 0.35 would lose the run's addition.
-        c_.AvFlow = Gen(facts_.RegulationFlows[static_cast<std::size_t>(i)]);
+        // Shown to two decimals; the addition takes the run's own figure
+        // (AverageFlow), since 0.354 read back as 0.35 would lose it.
+        c_.AvFlow = Fix2(facts_.RegulationFlows[static_cast<std::size_t>(i)]);
         v_.AvFlowEnabled = false;
         flowSourceText_ = (i == 1 ? TD(15855, "enligt data från kd7 för ") : TD(15856, "enligt data från kd7 ")) +
                           caption(i);
@@ -531,7 +539,7 @@ void BBRText12Presenter::BBR22() {
     const int z = std::clamp(ZoneNumber, 0, 9);
     const float area = facts_.Bv_Totalyta;
     MaxFlowValue = static_cast<float>(Num(c_.q));
-    AverageFlowValue = std::min(static_cast<float>(Num(c_.AvFlow)), 1.0f);
+    AverageFlowValue = std::min(static_cast<float>(AverageFlow()), 1.0f);
     v_.ElectricHeatCaption = WithElectricHeat(texts_, v_.BuildingTypesLa);
     if (c_.ElectricHeat) {
         v_.BuildingTypesLa = WithElectricHeat(texts_, v_.BuildingTypesLa);
@@ -611,7 +619,7 @@ void BBRText12Presenter::SetFormForLokal() {
     v_.InstallPowerEnabled = !c_.PowerFromSupply;
     if (c_.PowerFromSupply) c_.InstallPower = Gen(facts_.InstalledElectric);
     v_.qEnabled = !c_.qsame;
-    if (c_.qsame) c_.q = c_.AvFlow;
+    if (c_.qsame) c_.q = Gen(AverageFlow());
     v_.BuildingTypesLa = T(7458) + T(7434);
     const int r = c_.RuleSet, o = c_.ZoneIndex, t = c_.BuildingTypeCode;
     v_.Dayc3 = T(7460) + (Newest(r) ? TypeShort(texts_, t) : T(7434));
@@ -628,7 +636,7 @@ void BBRText12Presenter::SetFormForLokal() {
         else set(0, 0);
     } else if (Older(r)) {
         MaxFlowValue = static_cast<float>(Num(c_.q));
-        AverageFlowValue = static_cast<float>(Num(c_.AvFlow));
+        AverageFlowValue = static_cast<float>(AverageFlow());
         if (o >= 0 && o <= 3) ZoneNumber = o >= 2 ? 1 : 3 - o;
         if (c_.ElectricHeat) {
             v_.BuildingTypesLa = WithElectricHeat(texts_, v_.BuildingTypesLa);
@@ -653,7 +661,7 @@ void BBRText12Presenter::SetFormForLokal() {
     v_.BuildingTypesLa += MaxRequirementText();
     // Small premises with electric heating take the addition with their own
     // coefficient rather than keeping the figure of an earlier evaluation.
-    const double mean = std::min(Num(c_.AvFlow), 1.0);
+    const double mean = std::min(AverageFlow(), 1.0);
     FlowAdditionValue = static_cast<float>(std::max(0.0, (mean - 0.35) * FlowCoefficient));
     if (FlowAdditionValue > 0) {
         v_.FlowSelLa[2] = T(7463) + " " + T(7464) + Fix2(FlowAdditionValue) + " kWh/m²";
@@ -669,7 +677,7 @@ void BBRText12Presenter::SetFormForLokal() {
             if (const std::size_t at = v_.FlowSelLa[0].find(written); at != std::string::npos)
                 v_.FlowSelLa[0].replace(at, 4, Fix2(0.35));
     }
-    AverageFlowValue = static_cast<float>(Num(c_.AvFlow));
+    AverageFlowValue = static_cast<float>(AverageFlow());
     if (c_.ElectricHeat) {
         // BBR 15 sets no installed-power limit: no lines that would show one of 0.
         if (r == 0) v_.mxVisible = {false, false, false};
@@ -683,7 +691,7 @@ void BBRText12Presenter::SetFormForLokal() {
         umLimit_ = 0;
         v_.Spec20.clear();
     }
-    v_.FlowSelLa[3] = T(7463) + " = " + Gen(FlowCoefficient) + " * ( " + c_.AvFlow + " - " + Fix2(0.35) + ") = " +
+    v_.FlowSelLa[3] = T(7463) + " = " + Gen(FlowCoefficient) + " * ( " + Gen(AverageFlow()) + " - " + Fix2(0.35) + ") = " +
                       Fix2(FlowAdditionValue) + " kWh/m2";
     v_.Spec15 = T(7425);
     v_.Value0_15 = HasRequirement() ? Fix2(EnergyRequirement + FlowAdditionValue) : TD(10011, "Inget krav");

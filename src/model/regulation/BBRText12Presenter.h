@@ -229,6 +229,7 @@ private:
     char Sign() const;
     std::string Fix2(double x) const;
     bool HasRequirement() const;
+    double AverageFlow() const;
     // " ( max N kWh/m²)" after the building type, or that there is none.
     std::string MaxRequirementText() const;
     std::string Gen(double x) const;

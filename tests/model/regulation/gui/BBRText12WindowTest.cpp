@@ -47,6 +47,7 @@
 
 #include <sstream>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <map>
@@ -156,6 +157,31 @@ TEST_F(OlderCheckDesk, OpensOnTheCalculatedProjectAndRecomputesOncePerInput) {
     EXPECT_EQ(w->Requirement()->text().toStdString(), "Krav på specifik energianvändning enligt BBR");
     EXPECT_EQ(w->findChild<QLabel*>("Value0_15")->text().toStdString(), "70.25");
     shot(w, "BBRText12_sweden.png");
+}
+
+// The run's average flow shows to two decimals in its (disabled) box, while
+// the flow addition still takes the run's own figure: BBR 15, the southern
+// zone: 100 + 70 × (flow − 0.35) kWh/m².
+TEST_F(OlderCheckDesk, TheRunsAverageFlowShowsRoundedAndItsAdditionWhole) {
+    BBRText12* w = open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Site()->currentIndex(), 0);
+    ASSERT_TRUE(w->FlowSel(0)->isChecked());
+    const double flow = session->project().run.Bv_RegFlows(0);
+    ASSERT_GT(flow, 0.35);
+    auto plain = [](QString t) { return t.replace(',', '.').toStdString(); };
+    EXPECT_EQ(plain(w->AvFlow()->text()), QString::number(flow, 'f', 2).toStdString());
+    EXPECT_FALSE(w->AvFlow()->isEnabled());
+    w->ZonSel(0)->click();
+    const double limit = 100 + 70 * (std::min(flow, 1.0) - 0.35);
+    EXPECT_EQ(plain(w->findChild<QLabel*>("Value0_15")->text()), QString::number(limit, 'f', 2).toStdString());
+    // Another flow basis and back: the box again shows the rounded figure.
+    w->FlowSel(3)->click();
+    EXPECT_TRUE(w->AvFlow()->isEnabled());
+    w->FlowSel(0)->click();
+    EXPECT_EQ(plain(w->AvFlow()->text()), QString::number(flow, 'f', 2).toStdString());
+    EXPECT_EQ(plain(w->findChild<QLabel*>("Value0_15")->text()), QString::number(limit, 'f', 2).toStdString());
+    w->reject();
 }
 
 TEST_F(OlderCheckDesk, WindowsLargerThanTheirFacadeAreToldOnceAsTheWindowOpens) {
