@@ -122,6 +122,31 @@ TEST(WindowChecks, AMinusOneAmongTheFiguresOfItsRowIsAFigure) {
         });
         EXPECT_EQ(told, c.marker) << c.row[3] << " among " << c.row[1] << "; " << Describe(problems).toStdString();
     }
+    // A short row of a day, a night and the whole day (the balance by
+    // temperature's storage row) vouches with its two other figures, unless
+    // one of them is a dash.
+    const struct {
+        const char* day;
+        const char* night;
+        bool marker;
+    } shortRows[] = {{"0,75", "-2,32", false}, {"–", "-2,32", true}, {"0,8", "-2,3", true}, {"-1,00", "-1,00", true}};
+    for (const auto& c : shortRows) {
+        QDialog d;
+        auto* l = new QVBoxLayout(&d);
+        auto* t = new QTableWidget(1, 3, &d);
+        t->setVerticalHeaderLabels({"Lagring"});
+        t->setItem(0, 0, new QTableWidgetItem(c.day));
+        t->setItem(0, 1, new QTableWidgetItem(c.night));
+        t->setItem(0, 2, new QTableWidgetItem("-1,00"));
+        l->addWidget(t);
+        d.resize(500, 200);
+        Show(d);
+        const auto problems = CheckWindow(&d);
+        const bool told = std::any_of(problems.begin(), problems.end(), [](const WindowProblem& p) {
+            return p.kind == WindowProblemKind::MarkerText && p.where.endsWith("item 0,2");
+        });
+        EXPECT_EQ(told, c.marker) << c.day << " " << c.night << "; " << Describe(problems).toStdString();
+    }
     // The figures of another row do not make a lone -1,00 one.
     QDialog d;
     auto* l = new QVBoxLayout(&d);

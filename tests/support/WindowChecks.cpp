@@ -192,7 +192,9 @@ const QRegularExpression& LoneMarker() {
 
 // A lone -1.00 among the figures of its table row, each a number written
 // with as many decimals and not all of them -1, is a figure that happens to
-// round so (a month's facade losses), not a value standing for none.
+// round so (a month's facade losses), not a value standing for none: three
+// such figures beside it, or every other cell of a short row (a day, a night
+// and the whole day) such a figure with no "–" among them.
 bool FigureAmongFigures(const std::vector<WindowText>& texts, const WindowText& cell) {
     static const QRegularExpression at(QStringLiteral("^(.*) item (\\d+),(\\d+)$"));
     static const QRegularExpression number(QStringLiteral("^\\s*[-\u2212]?\\d+(?:[.,](\\d+))?\\s*$"));
@@ -200,16 +202,24 @@ bool FigureAmongFigures(const std::vector<WindowText>& texts, const WindowText& 
     const auto self = number.match(cell.text);
     if (!where.hasMatch() || !self.hasMatch() || self.captured(1).isEmpty()) return false;
     const QString view = where.captured(1), row = where.captured(2), column = where.captured(3);
-    int alike = 0, other = 0;
+    static const QRegularExpression digit(QStringLiteral("\\d"));
+    int alike = 0, other = 0, unlike = 0;
     for (const WindowText& t : texts) {
         const auto m = at.match(t.where);
         if (!m.hasMatch() || m.captured(1) != view || m.captured(2) != row || m.captured(3) == column) continue;
         const auto n = number.match(t.text);
-        if (!n.hasMatch() || n.captured(1).size() != self.captured(1).size()) continue;
+        if (!n.hasMatch() || n.captured(1).size() != self.captured(1).size()) {
+            // A row's caption has no digit; a dash or a figure of another
+            // format does not vouch for the cell.
+            if (digit.match(t.text).hasMatch() || LoneMarker().match(t.text).hasMatch() ||
+                t.text.trimmed() == QStringLiteral("\u2013") || t.text.trimmed() == QStringLiteral("-"))
+                ++unlike;
+            continue;
+        }
         ++alike;
         if (!LoneMarker().match(t.text).hasMatch()) ++other;
     }
-    return alike >= 3 && other > 0;
+    return (alike >= 3 && other > 0) || (alike >= 2 && other == alike && unlike == 0);
 }
 }  // namespace
 
