@@ -665,7 +665,9 @@ void BBRText12Presenter::SetFormForLokal() {
     FlowAdditionValue = static_cast<float>(std::max(0.0, (mean - 0.35) * FlowCoefficient));
     if (FlowAdditionValue > 0) {
         v_.FlowSelLa[2] = T(7463) + " " + T(7464) + Fix2(FlowAdditionValue) + " kWh/m²";
-        v_.FlowSelLa[1] = T(7463) + " = " + Gen(FlowCoefficient) + " * ( " + Gen(mean) + " - " + Fix2(0.35) + ")" +
+        // The flow to four decimals, so that the line multiplies out to the
+        // addition's two (its box shows two).
+        v_.FlowSelLa[1] = T(7463) + " = " + Gen(FlowCoefficient) + " * ( " + Fmt(mean, "0.0000") + " - " + Fix2(0.35) + ")" +
                           TD(15868, " flödet är begränsat till 1.");
         v_.FlowSelLa[0] = T(7465) + c_.AvFlow + " [l/s,m²]" + "  (" + flowSourceText_ + ")";
     } else {
@@ -691,8 +693,8 @@ void BBRText12Presenter::SetFormForLokal() {
         umLimit_ = 0;
         v_.Spec20.clear();
     }
-    v_.FlowSelLa[3] = T(7463) + " = " + Gen(FlowCoefficient) + " * ( " + Gen(AverageFlow()) + " - " + Fix2(0.35) + ") = " +
-                      Fix2(FlowAdditionValue) + " kWh/m2";
+    v_.FlowSelLa[3] = T(7463) + " = " + Gen(FlowCoefficient) + " * ( " + Fmt(AverageFlow(), "0.0000") + " - " +
+                      Fix2(0.35) + ") = " + Fix2(FlowAdditionValue) + " kWh/m²";
     v_.Spec15 = T(7425);
     v_.Value0_15 = HasRequirement() ? Fix2(EnergyRequirement + FlowAdditionValue) : TD(10011, "Inget krav");
     v_.LightPartFLabX = v_.AuxPartFLabX = T(7431) + T(7426);

@@ -175,6 +175,12 @@ TEST_F(OlderCheckDesk, TheRunsAverageFlowShowsRoundedAndItsAdditionWhole) {
     w->ZonSel(0)->click();
     const double limit = 100 + 70 * (std::min(flow, 1.0) - 0.35);
     EXPECT_EQ(plain(w->findChild<QLabel*>("Value0_15")->text()), QString::number(limit, 'f', 2).toStdString());
+    // The line that explains the addition gives the flow to four decimals,
+    // so that it multiplies out to the addition as printed.
+    const std::string explained = plain(w->findChild<QLabel*>("FlowSelLa_1")->text());
+    EXPECT_NE(explained.find("( " + QString::number(std::min(flow, 1.0), 'f', 4).toStdString() + " - 0.35)"),
+              std::string::npos)
+        << explained;
     // Another flow basis and back: the box again shows the rounded figure.
     w->FlowSel(3)->click();
     EXPECT_TRUE(w->AvFlow()->isEnabled());
