@@ -196,7 +196,7 @@ TEST_F(ProgramTools, TheLaunchersCommandsOpenTheirWindowsOrSayTheyAreNotBuilt) {
         ASSERT_NE(again, nullptr);
         ui.clear();
         const std::string before = dump();
-        Child<QPushButton>(again, "Meny_45")->click();
+        QTest::mouseClick(Child<QPushButton>(again, "Meny_45"), Qt::LeftButton);
         QCoreApplication::processEvents();
         QDialog* t = main->programWindow("Test_GoogleTranslate_Form");
         ASSERT_NE(t, nullptr);
@@ -653,7 +653,7 @@ TEST_F(ProgramTools, ARightPressOnAHandledWindowOpensTheLanguageFileTool) {
     EXPECT_EQ(settings.Language().DefinedLanguage(), "svenska");
     // Its file buttons read the window it was opened on.
     fs::remove(lang / "DurationOfPower_svenska.txt");
-    Child<QPushButton>(f, "LangCreate_0")->click();
+    QTest::mouseClick(Child<QPushButton>(f, "LangCreate_0"), Qt::LeftButton);
     const std::string made = ReadFileText(lang / "DurationOfPower_svenska.txt");
     EXPECT_EQ(made.substr(0, made.find("\r\n")), "<DurationOfPower>" + d->windowTitle().toStdString() + "</>");
     EXPECT_GT(std::count(made.begin(), made.end(), '\n'), 1);
@@ -692,38 +692,38 @@ TEST_F(ProgramTools, TheLanguageFileToolMakesTheHandledWindowsFileFromItsControl
     const std::string made =
         "<Myform>Varaktighet</>\r\n<effekt>Effekt</>\r\n<kurva a>Kurva A</>\r\n<12>12</>\r\n<behåll>Behåll</>\r\n";
     ui.clear();
-    Child<QPushButton>(&f, "LangCreate_0")->click();
+    QTest::mouseClick(Child<QPushButton>(&f, "LangCreate_0"), Qt::LeftButton);
     EXPECT_TRUE(ui.said().empty());
     EXPECT_EQ(ReadFileText(file), made);
 
     // An existing file: a no keeps it, a yes writes it again.
     WriteFileAtomic(file, std::string("<a>b</>\r\n"));
     ui.scriptAnswer(AnswerNo);
-    Child<QPushButton>(&f, "LangCreate_0")->click();
+    QTest::mouseClick(Child<QPushButton>(&f, "LangCreate_0"), Qt::LeftButton);
     EXPECT_EQ(ReadFileText(file), "<a>b</>\r\n");
     ui.scriptAnswer(AnswerYes);
-    Child<QPushButton>(&f, "LangCreate_0")->click();
+    QTest::mouseClick(Child<QPushButton>(&f, "LangCreate_0"), Qt::LeftButton);
     EXPECT_EQ(ReadFileText(file), made);
 
     // Key codes: row i keeps its translation under the window's text i as key;
     // texts: row i keeps its key and takes the window's text i.
     heading->setText("Power");
-    Child<QPushButton>(&f, "LangCreate_1")->click();
+    QTest::mouseClick(Child<QPushButton>(&f, "LangCreate_1"), Qt::LeftButton);
     EXPECT_EQ(ReadFileText(file),
               "<varaktighet>Varaktighet</>\r\n<power>Effekt</>\r\n<kurva a>Kurva A</>\r\n<12>12</>\r\n<behåll>Behåll</>\r\n");
     WriteFileAtomic(file, made);
-    Child<QPushButton>(&f, "LangCreate_2")->click();
+    QTest::mouseClick(Child<QPushButton>(&f, "LangCreate_2"), Qt::LeftButton);
     EXPECT_EQ(ReadFileText(file),
               "<myform>Varaktighet</>\r\n<effekt>Power</>\r\n<kurva a>Kurva A</>\r\n<12>12</>\r\n<behåll>Behåll</>\r\n");
 
     // The Swedish file turned English: every key its own translation.
     WriteFileAtomic(file, made);
-    Child<QPushButton>(&f, "LangCreate_3")->click();
+    QTest::mouseClick(Child<QPushButton>(&f, "LangCreate_3"), Qt::LeftButton);
     EXPECT_EQ(ReadFileText(lang / "Myform_english.txt"),
               "<myform>myform</>\r\n<effekt>effekt</>\r\n<kurva a>kurva a</>\r\n<12>12</>\r\n<behåll>behåll</>\r\n");
     // Without a standard Swedish file the tool says so and writes nothing.
     ui.clear();
-    Child<QPushButton>(&f, "LangCreate_4")->click();
+    QTest::mouseClick(Child<QPushButton>(&f, "LangCreate_4"), Qt::LeftButton);
     EXPECT_EQ(ui.said().size(), 1u);
     EXPECT_FALSE(fs::exists(lang / "standard_english.txt"));
 }

@@ -439,7 +439,7 @@ TEST_P(NotesLanguage, SaveAsWritesTheNotesBesideTheProjectOrTellsWhyNot) {
     ASSERT_NE(w, nullptr);
     child<QAction>(w, "AdvancedNotes_")->trigger();
     QTest::keyClicks(child<QTextEdit>(w, "TextBox"), "Ventilation");
-    child<QPushButton>(w, "ok")->click();
+    QTest::mouseClick(child<QPushButton>(w, "ok"), Qt::LeftButton);
     ASSERT_EQ(record().Pl_NotesFlag, 1);
     QAction* saveAs = main->item("MNUFile_save_as");
     ASSERT_NE(saveAs, nullptr);
