@@ -76,27 +76,22 @@ void EnergyBalances(RunState& run, ResultState& results) {
                         results.FreeHeatNotBooked);
     SplitUnbookedFreeHeat(run, results);
     EnergyBalanceTemp(year, results.BalanceByDayTemp, results.BalanceWritten, run.Kv_ClassHours);
-    // The free heat the limits leave out, by class, made to add up over the
-    // class hours to the year's item as the table's rows are.
-    for (int i = 0; i <= 2; ++i) {
-        const double Y = i == 0 ? results.FreeHeatNotBooked : results.FreeHeatNotBookedPart(i);
+    // A table by class of a day part i made to add up over the class hours to
+    // the year's item Y, as the table's rows are.
+    const auto scaleToYear = [&run](auto& table, int i, double Y) {
         double E = 0;
-        for (int T = -100; T <= 100; ++T) E += double(results.FreeHeatNotBookedByClass(i, T)) * run.Kv_ClassHours(i, T);
-        if (!(std::fabs(E) > 1e-6)) continue;
+        for (int T = -100; T <= 100; ++T) E += double(table(i, T)) * run.Kv_ClassHours(i, T);
+        if (!(std::fabs(E) > 1e-6)) return;
         const double f = Y / E;
-        for (int T = -100; T <= 100; ++T)
-            results.FreeHeatNotBookedByClass(i, T) = static_cast<float>(results.FreeHeatNotBookedByClass(i, T) * f);
-    }
-    // The heat to the adjoining part by class, the same way (a loss: the
-    // year's item is positive while heat leaves, the class table's negative).
+        for (int T = -100; T <= 100; ++T) table(i, T) = static_cast<float>(table(i, T) * f);
+    };
     for (int i = 0; i <= 2; ++i) {
-        const double Y = -double(year.HeatToAdjoiningPart()->Ene(i));
-        double E = 0;
-        for (int T = -100; T <= 100; ++T) E += double(results.AdjoiningPartByClass(i, T)) * run.Kv_ClassHours(i, T);
-        if (!(std::fabs(E) > 1e-6)) continue;
-        const double f = Y / E;
-        for (int T = -100; T <= 100; ++T)
-            results.AdjoiningPartByClass(i, T) = static_cast<float>(results.AdjoiningPartByClass(i, T) * f);
+        // The free heat the limits leave out.
+        scaleToYear(results.FreeHeatNotBookedByClass, i,
+                    i == 0 ? results.FreeHeatNotBooked : results.FreeHeatNotBookedPart(i));
+        // The heat to the adjoining part, a loss: the year's item is positive
+        // while heat leaves, the class table's negative.
+        scaleToYear(results.AdjoiningPartByClass, i, -double(year.HeatToAdjoiningPart()->Ene(i)));
     }
     // The facades' net wall heat-loss coefficients (walls of facades 1..4).
     const float facadeUA = run.Bv_UA(0) + run.Bv_UA(1) + run.Bv_UA(2) + run.Bv_UA(3);
