@@ -183,8 +183,13 @@ void AirChain::ExhaustOnly(float& roomIn, const float& room, float intake) {
     checkShare();
     zeroRises();
     noPreheat();
-    loop.InAirTemp_1(u, d, n) = intake;
-    loop.InAirTemp_2(u, d, n) = loop.InAirTemp_3(u, d, n) = roomIn = physics.Kv_ClassTemp(d, n);
+    // No unit takes the air in: it comes through the envelope as the
+    // outdoor air, as the class's flow stage lets it into the room. Started
+    // at an intake-air curve's temperature, the chain's two ends would lie
+    // apart and the cooling coil or the exchanger would seem to close it.
+    (void)intake;
+    loop.InAirTemp_1(u, d, n) = loop.InAirTemp_2(u, d, n) = loop.InAirTemp_3(u, d, n) = roomIn =
+        physics.Kv_ClassTemp(d, n);
     loop.ReturnTemp_1(u, d, n) = room + w.ExtractRiseBeforeHX(d);
     loop.ReturnTemp_2(u, d, n) = loop.ReturnTemp_1(u, d, n) + w.ExhaustRiseAfterHX(d);
     // The exhaust fan's power, FanFlow × Bv_Fantal W/m², warms the flow q;
