@@ -72,10 +72,13 @@ TEST(IntakeAirCurve, WindowsAndLeakageLoseToTheOutdoorAirAndTheYearsBalanceClose
 // says. The chain started at the curve's 0 °C while the room got the
 // outdoor air, so below 0 °C a cooling coil seemed to cool the air by the
 // difference and above it an exchanger seemed to warm it: neither is there.
-// By hand, a class held at 21 °C at 0.5 l/s·m² loses
-// 0.5 × 1.2156 × (21 − outdoor) + the exhaust fan's 1.25 W/m² with the air
-// that leaves (−5 °C: 17.05 W/m²; 20 °C at night, the room 21.14 °C:
-// 1.94 W/m²), and no coil cools and no fan heat leaves outside the air.
+// By hand, a day part at 0.5 l/s·m² loses 0.5 × 1.2156 × (room − outdoor)
+// + the exhaust fan's 1.25 W/m² with the air that leaves (held at 21 °C:
+// 17.05 W/m² at −5 °C, 20.09 at −10 °C), and in no class does a coil cool
+// or fan heat leave outside the air.
+// The rooms' course let the curve's air in as well, so their heat was not
+// that of the same dwelling without the curve (91.41 against 91.46 kWh/m²
+// on Stockholm).
 TEST(IntakeAirCurve, AnExhaustAirSystemLetsInOutdoorAirAndTheYearsBalanceCloses) {
     struct Site {
         int site;
@@ -96,12 +99,16 @@ TEST(IntakeAirCurve, AnExhaustAirSystemLetsInOutdoorAirAndTheYearsBalanceCloses)
         EXPECT_FLOAT_EQ(p.run.IntakeTemp(1, 1, -10), 0.0f);
         struct Class {
             int t, d;
-            double hand;  // W/m², the ventilation row
+            double hand;  // W/m², the ventilation row; 0: not worked by hand
         };
-        for (const Class& k : {Class{-10, 1, 17.05}, Class{-10, 2, 17.05}, Class{40, 2, 1.94}}) {
+        for (const Class& k : {Class{-10, 1, 17.05}, Class{-10, 2, 17.05}, Class{-20, 2, 20.09}, Class{40, 1, 0},
+                               Class{40, 2, 0}}) {
             SCOPED_TRACE(::testing::Message() << "class " << k.t << ", day part " << k.d);
             ASSERT_GT(steps.hours(k.d, k.t), 0);
-            EXPECT_NEAR(steps.table(k.d, 16, k.t), -k.hand, 0.01);
+            if (k.hand > 0) {
+                EXPECT_NEAR(p.run.ReturnTemp_Room(1, k.d, k.t), 21.0, 1e-3);  // heated
+                EXPECT_NEAR(steps.table(k.d, 16, k.t), -k.hand, 0.01);
+            }
             EXPECT_FLOAT_EQ(steps.table(k.d, 8, k.t), 0.0f);  // no coil
             EXPECT_NEAR(steps.table(k.d, kBalanceFanHeatOut, k.t), 0.0f, 1e-4);
             EXPECT_NEAR(steps.table(k.d, kBalanceImbalance, k.t), 0.0f, 0.01);
@@ -117,6 +124,13 @@ TEST(IntakeAirCurve, AnExhaustAirSystemLetsInOutdoorAirAndTheYearsBalanceCloses)
         const SummaryFigure* share = sum.Find("balance", "imbalance_share");
         ASSERT_NE(share, nullptr);
         EXPECT_LT(std::fabs(share->value), 0.5);
+        // The rooms see the same air as without the curve: the same heat.
+        const RunOutcome plain = s->Calculate("without the curve");
+        ASSERT_TRUE(plain.ok) << plain.message;
+        const CalculationSummary without = test::SummaryOf(s->project(), "");
+        const SummaryFigure *a = sum.Find("energy", "heating"), *b = without.Find("energy", "heating");
+        ASSERT_TRUE(a && b);
+        EXPECT_NEAR(a->value, b->value, 1e-4);
     }
 }
 
