@@ -4,8 +4,11 @@
 // the outdoor air: their loss is the degree-hour sum against the day part's
 // outdoor air temperature, and the year's balance closes with the intake's
 // temperature only in the air the unit brings in.
+#include "results/balance/EnergyBalance.h"
+#include "simulation/driver/Driver.h"
 #include "simulation/project/KD7module.h"
 
+#include "ClassTableBeforeClosure.h"
 #include "QuietSession.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +19,8 @@ namespace kd7 {
 namespace {
 
 constexpr int kOstersund = 5;
+constexpr int kGoteborg = 2;
+constexpr int kStockholm = 3;
 
 TEST(IntakeAirCurve, WindowsAndLeakageLoseToTheOutdoorAirAndTheYearsBalanceCloses) {
     const auto s = test::QuietSession(kOstersund);
@@ -60,6 +65,73 @@ TEST(IntakeAirCurve, WindowsAndLeakageLoseToTheOutdoorAirAndTheYearsBalanceClose
     ASSERT_NE(share, nullptr);
     // Open by -6.9 % of the losses while they were booked against the intake air.
     EXPECT_LT(std::fabs(share->value), 0.5);
+}
+
+// The dwelling's exhaust-air system takes no air in through a unit: its air
+// comes through the envelope at the outdoor temperature whatever the curve
+// says. The chain started at the curve's 0 °C while the room got the
+// outdoor air, so below 0 °C a cooling coil seemed to cool the air by the
+// difference and above it an exchanger seemed to warm it: neither is there.
+// By hand, a day part at 0.5 l/s·m² loses 0.5 × 1.2156 × (room − outdoor)
+// + the exhaust fan's 1.25 W/m² with the air that leaves (held at 21 °C:
+// 17.05 W/m² at −5 °C, 20.09 at −10 °C), and in no class does a coil cool
+// or fan heat leave outside the air.
+// The rooms' course let the curve's air in as well, so their heat was not
+// that of the same dwelling without the curve (91.41 against 91.46 kWh/m²
+// on Stockholm).
+TEST(IntakeAirCurve, AnExhaustAirSystemLetsInOutdoorAirAndTheYearsBalanceCloses) {
+    struct Site {
+        int site;
+        const char* name;
+    };
+    for (const Site& c : {Site{kStockholm, "Stockholm"}, Site{kGoteborg, "Göteborg"}}) {
+        SCOPED_TRACE(c.name);
+        const auto s = test::QuietSession(c.site);
+        ASSERT_TRUE(test::NewCalculated(*s, KindDwelling));
+        KD7module p = s->project();
+        ASSERT_EQ(p.ventilation.Bv_Systemval(1), 4);
+        ASSERT_FLOAT_EQ(p.ventilation.Bv_HygienFlow(1, 1), 0.5f);
+        for (int k = 0; k <= 3; ++k) ASSERT_EQ(p.ventilation.Bv_SpecialInairValueProject(1, k), 0.0f);
+        p.ventilation.AirControlOption(1, 1) += 1;  // the curve on: 0 °C at the intake
+        test::ClassTableBeforeClosure steps;
+        const RunOutcome out = D____M_A_I_N(p, s->run(), {}, &steps);
+        ASSERT_TRUE(out.ok) << out.step << ": " << out.message;
+        EXPECT_FLOAT_EQ(p.run.IntakeTemp(1, 1, -10), 0.0f);
+        struct Class {
+            int t, d;
+            double hand;  // W/m², the ventilation row; 0: not worked by hand
+        };
+        for (const Class& k : {Class{-10, 1, 17.05}, Class{-10, 2, 17.05}, Class{-20, 2, 20.09}, Class{40, 1, 0},
+                               Class{40, 2, 0}}) {
+            SCOPED_TRACE(::testing::Message() << "class " << k.t << ", day part " << k.d);
+            ASSERT_GT(steps.hours(k.d, k.t), 0);
+            if (k.hand > 0) {
+                EXPECT_NEAR(p.run.ReturnTemp_Room(1, k.d, k.t), 21.0, 1e-3);  // heated
+                EXPECT_NEAR(steps.table(k.d, 16, k.t), -k.hand, 0.01);
+            }
+            EXPECT_FLOAT_EQ(steps.table(k.d, 8, k.t), 0.0f);  // no coil
+            EXPECT_NEAR(steps.table(k.d, kBalanceFanHeatOut, k.t), 0.0f, 1e-4);
+            EXPECT_NEAR(steps.table(k.d, kBalanceImbalance, k.t), 0.0f, 0.01);
+        }
+        const ResultatClass& y = p.results.YearResultSet;
+        EXPECT_EQ(y.CoolBatt()->Ene(0), 0.0f);
+        EXPECT_EQ(y.HeatHX()->Ene(0), 0.0f);
+        // Before closure the year was open by 7.20 (Stockholm) and 4.98
+        // kWh/m² (Göteborg), the coil's phantom cooling.
+        EXPECT_LT(std::fabs(p.results.YearBalanceResidual), 10.0f);
+        const CalculationSummary sum = test::SummaryOf(p, "");
+        ASSERT_TRUE(sum.current) << sum.reason;
+        const SummaryFigure* share = sum.Find("balance", "imbalance_share");
+        ASSERT_NE(share, nullptr);
+        EXPECT_LT(std::fabs(share->value), 0.5);
+        // The rooms see the same air as without the curve: the same heat.
+        const RunOutcome plain = s->Calculate("without the curve");
+        ASSERT_TRUE(plain.ok) << plain.message;
+        const CalculationSummary without = test::SummaryOf(s->project(), "");
+        const SummaryFigure *a = sum.Find("energy", "heating"), *b = without.Find("energy", "heating");
+        ASSERT_TRUE(a && b);
+        EXPECT_NEAR(a->value, b->value, 1e-4);
+    }
 }
 
 }  // namespace

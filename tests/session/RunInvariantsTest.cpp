@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -299,23 +300,27 @@ TEST(RunInvariants, GainsAboveTheLossesAtDesignGiveTheCoilsPowerAlone) {
 // higher: 14.5 % of the losses in the dwelling, 19.5 % in the office) was a
 // failed run with its reason. In the office the windows and leaks were
 // reckoned against the intake's air; reckoned against the outdoor air its run
-// is current and closes. The dwelling's is within the bound since the cooling
-// coil's power is cleared class by class (3.9 %), so it has no row here.
+// is current and closes. The dwelling's exhaust-air system started its air
+// at the intake's temperature while its rooms got the outdoor air (3.9 % on
+// Stockholm, a failed run at 13.7 % on Göteborg); letting the outdoor air in
+// through the whole chain, both are current and close.
 TEST(RunInvariants, SettingsThatLeaveTheBalanceOpenStayTold) {
     struct Case {
         int kind;
+        std::int32_t site;
         Planted planted;
         bool told;
     };
+    const Planted curve{"the intake-air curve's switch one higher",
+                        [](KD7module& p) { p.ventilation.AirControlOption(1, 1) += 1; }, "energy balance is open"};
     const Case cases[] = {
-        {KindOffice,
-         {"the intake-air curve's switch one higher", [](KD7module& p) { p.ventilation.AirControlOption(1, 1) += 1; },
-          "energy balance is open"},
-         false},
+        {KindOffice, 3, curve, false},
+        {KindDwelling, 3, curve, false},
+        {KindDwelling, 2, curve, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.kind << ": " << c.planted.what);
-        const auto s = test::QuietSession();
+        SCOPED_TRACE(::testing::Message() << c.kind << " on site " << c.site << ": " << c.planted.what);
+        const auto s = test::QuietSession(c.site);
         ASSERT_TRUE(test::NewCalculated(*s, c.kind));
         c.planted.plant(s->project());
         const RunOutcome out = s->Calculate("told");

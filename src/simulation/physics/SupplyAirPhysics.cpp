@@ -51,9 +51,10 @@ void SupplyAirCalc(const ClassPhysics& p, int t, bool recordFlows) {
 
     if (system >= 4) {
         // Exhaust air and natural draught blow nothing in: the "supply" is
-        // the outdoor air as it enters.
-        r.InAirTemp_Room(ud, 1, t) = i1;
-        r.InAirTemp_Room(ud, 2, t) = i2;
+        // the outdoor air as it enters, through the envelope, not through a
+        // unit's intake (an intake-air curve has none to act on).
+        r.InAirTemp_Room(ud, 1, t) = r.Kv_ClassTemp(1, t);
+        r.InAirTemp_Room(ud, 2, t) = r.Kv_ClassTemp(2, t);
         return;
     }
 

@@ -58,7 +58,7 @@ struct AirChain {
     void checkShare();
     void noPreheat();
     void Balanced(float& roomIn, const float& room, float intake);
-    void ExhaustOnly(float& roomIn, const float& room, float intake);
+    void ExhaustOnly(float& roomIn, const float& room);
 };
 
 // The flow equivalent of the fan power.
@@ -179,12 +179,16 @@ void AirChain::Balanced(float& roomIn, const float& room, float intake) {
 }
 
 // Exhaust air only: the exhaust fan's rise.
-void AirChain::ExhaustOnly(float& roomIn, const float& room, float intake) {
+void AirChain::ExhaustOnly(float& roomIn, const float& room) {
     checkShare();
     zeroRises();
     noPreheat();
-    loop.InAirTemp_1(u, d, n) = intake;
-    loop.InAirTemp_2(u, d, n) = loop.InAirTemp_3(u, d, n) = roomIn = physics.Kv_ClassTemp(d, n);
+    // No unit takes the air in: it comes through the envelope as the
+    // outdoor air, as the class's flow stage lets it into the room. Started
+    // at an intake-air curve's temperature, the chain's two ends would lie
+    // apart and the cooling coil or the exchanger would seem to close it.
+    loop.InAirTemp_1(u, d, n) = loop.InAirTemp_2(u, d, n) = loop.InAirTemp_3(u, d, n) = roomIn =
+        physics.Kv_ClassTemp(d, n);
     loop.ReturnTemp_1(u, d, n) = room + w.ExtractRiseBeforeHX(d);
     loop.ReturnTemp_2(u, d, n) = loop.ReturnTemp_1(u, d, n) + w.ExhaustRiseAfterHX(d);
     // The exhaust fan's power, FanFlow × Bv_Fantal W/m², warms the flow q;
@@ -218,7 +222,7 @@ void FanPowerAndAirChain(const BuildingInput& building, VentilationState& vent, 
     if (type >= 1 && type <= 3) {
         c.Balanced(roomIn, room, intake);
     } else if (type == 4) {
-        c.ExhaustOnly(roomIn, room, intake);
+        c.ExhaustOnly(roomIn, room);
     } else {
         c.checkShare();
         c.zeroRises();

@@ -337,6 +337,8 @@ void FloatLower(const PhysicsTables& physics, ResultState& results, YearLoopClas
 // heating takes the envelope's need there, and the supply air is lifted to
 // the temperature it needs only in a room within 1 K of that temperature;
 // a room the store keeps warmer on its mean is left to warm that air itself.
+// So is a part held there whose gains leave its heating at nothing: what
+// they leave over at that temperature goes to the air first.
 double StoreCarriedOverDay(const DriverTables& driver, const PhysicsTables& physics, const YearLoopTables& loop,
                            int t, double leftOver, const double partHours[3], const bool cooled[3]) {
     const int u = driver.USERDAY_I;
@@ -351,11 +353,23 @@ double StoreCarriedOverDay(const DriverTables& driver, const PhysicsTables& phys
             air * (static_cast<double>(physics.Bv_SupplyAirTempNeed(u, d, t)) - physics.InAirTemp_Room(u, d, t));
         const double unmet = airNeed - loop.Bv_HeatParts(2, d, t);
         const bool heated = loop.Bv_HeatParts(3, d, t) > 1e-6;
+        // A part held at its lowest allowed temperature whose gains there
+        // exceed its envelope's losses (its balance temperature below the
+        // class's) gets no heating, and that surplus warms its supply air
+        // first: the store meets only what is left of the air's need.
+        const bool heldAtMinimum =
+            std::fabs(static_cast<double>(physics.DayCourseRecords(d, t).staticTemp) -
+                      HeldMinTemp(driver, physics, u, t, d)) < 1e-3;
+        const double surplus =
+            heated || !heldAtMinimum
+                ? 0.0
+                : std::min(0.0, (static_cast<double>(physics.Lv_BalansTemp(u, d, t)) - t / 2.0) *
+                                    physics.Bv_LossPerArea(d, t));
         // An unheated part whose supply air is warmed to its need has the
         // envelope's loss at the mean in that need: only the air's share is left.
         const double envelope = !heated && airNeed > 1e-6 && unmet <= 1e-6 ? 0.0 : physics.Bv_LossPerArea(d, t);
         if (std::fabs(heldOverMean) >= 1e-4) carried += partHours[d] * (envelope + air) * heldOverMean;
-        if (heated && unmet > 1e-6) carried -= partHours[d] * unmet;
+        if ((heated || heldAtMinimum) && unmet + surplus > 1e-6) carried -= partHours[d] * (unmet + surplus);
     }
     // A day that closes to rounding leaves nothing the store carries.
     if (!std::isfinite(carried) || !std::isfinite(leftOver) || std::fabs(leftOver) < 1e-6) return 0;

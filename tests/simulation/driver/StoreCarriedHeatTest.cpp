@@ -145,7 +145,17 @@ namespace {
 //   21.00 °C with a mean of 22.28 °C, more than 1 K above it, so its supply
 //   air, 18 °C where it needs 21 °C, is not heated and the store warms it:
 //   10 × 0.716 × 2.97 + 14 × (0.716 + 0.304) × (−1.28) − 14 × 0.304 × 3
-//   = 21.3 − 18.3 − 12.8 = −9.8 Wh/m².
+//   = 21.3 − 18.3 − 12.8 = −9.8 Wh/m²;
+// - no highest temperature at 12 °C: the day is cooled, held at 28.64 °C
+//   with a mean of 25.28 °C; the night is held at its minimum of 21.00 °C
+//   with a mean of 22.99 °C but not heated: its balance temperature,
+//   11.51 °C, lies 0.49 K below the class's, so at 21 °C its gains exceed
+//   its envelope's losses by 0.716 × 0.49 = 0.35 W/m², which warm its
+//   18 °C supply air first, and the store gives the rest of the lift to
+//   21 °C (0.304 × 3 = 0.91 W/m²):
+//   10 × 0.716 × 3.36 + 14 × 1.020 × (−1.99) − 14 × (0.91 − 0.35)
+//   = 24.1 − 28.4 − 7.9 = −12.2 Wh/m², all the day left open (the store's
+//   item without the air's lift, −4.4, left it open by 7.9).
 TEST(StoreCarriedHeat, TheRoomsAirIsPartOfTheHeatTheStoreCarriesWhereTheCoolingDoesNotTakeIt) {
     struct AirCase {
         const char* name;
@@ -167,6 +177,7 @@ TEST(StoreCarriedHeat, TheRoomsAirIsPartOfTheHeatTheStoreCarriesWhereTheCoolingD
          -32.4},
         {"no highest temperature at 15 °C", noHighest, 30, {{}, {31.40, 28.29}, {23.87, 26.18}}, -10.7},
         {"no highest temperature at 11 °C", noHighest, 22, {{}, {27.74, 24.77}, {21.00, 22.28}}, -9.8},
+        {"no highest temperature at 12 °C", noHighest, 24, {{}, {28.64, 25.28}, {21.00, 22.99}}, -12.24},
     };
     for (const AirCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -193,6 +204,15 @@ TEST(StoreCarriedHeat, TheRoomsAirIsPartOfTheHeatTheStoreCarriesWhereTheCoolingD
             EXPECT_FLOAT_EQ(p.run.InAirTemp_Room(1, 2, t), 18);
             EXPECT_FLOAT_EQ(p.run.Bv_SupplyAirTempNeed(1, 2, t), 21);
             EXPECT_NEAR(p.run.Bv_HeatParts(2, 2, t), 0.0f, 1e-6f);
+        }
+        if (t == 24) {
+            // The night held at its minimum that its gains leave unheated.
+            EXPECT_NEAR(p.run.Bv_HeatParts(3, 2, t), 0.0f, 1e-6f);
+            EXPECT_NEAR(p.run.Lv_BalansTemp(1, 2, t), 11.51, 0.01);
+            EXPECT_FLOAT_EQ(p.run.InAirTemp_Room(1, 2, t), 18);
+            EXPECT_FLOAT_EQ(p.run.Bv_SupplyAirTempNeed(1, 2, t), 21);
+            for (int d = 1; d <= 2; ++d)
+                EXPECT_NEAR(steps.table(d, kBalanceImbalance, t), 0.0f, 0.01f) << "day part " << d;
         }
         // Over the day the mass's share of the storage row cancels; what the
         // row holds is what the store carries, booked as a loss.
