@@ -1,23 +1,17 @@
 #include "print/EnergyDistributionPage.h"
 
+#include "base/FormatPattern.h"
 #include "results/FysikalClass.h"
 #include "results/ResultatClass.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace kd7 {
 
 std::string ResV(double v, char sign) {
     if (v == 0) return "0";
-    char buf[64];
-    if (v >= 10) std::snprintf(buf, sizeof buf, "%02.0f", v);
-    else if (v > 0.1) std::snprintf(buf, sizeof buf, "%.1f", v);
-    else std::snprintf(buf, sizeof buf, "%.2f", v);
-    std::string t = buf;
-    for (char& c : t)
-        if (c == '.') c = sign;
-    return t + "%";
+    // The program's number format: halves round away from zero.
+    return FormatPattern(v, v >= 10 ? "00" : v > 0.1 ? "0.0" : "0.00", sign) + "%";
 }
 
 namespace {

@@ -15,6 +15,14 @@ TEST(ResV, ShareTexts) {
     } cases[] = {{10, "10%"}, {9.99, "10.0%"}, {0.1, "0.10%"}, {0, "0"}, {55.4, "55%"}, {0.5, "0.5%"}, {0.05, "0.05%"}};
     for (const auto& c : cases) EXPECT_EQ(ResV(c.v), c.text) << c.v;
     EXPECT_EQ(ResV(2.5, ','), "2,5%");
+    // Halves round away from zero, as every figure of the program: 12.5,
+    // 1.25 and 0.25 exactly, 0.045 a hair below in binary.
+    const struct {
+        double v;
+        const char* text;
+    } halves[] = {{12.5, "13%"}, {1.25, "1.3%"}, {0.25, "0.3%"}, {0.045, "0.05%"}};
+    for (const auto& c : halves) EXPECT_EQ(ResV(c.v), c.text) << c.v;
+    EXPECT_EQ(ResV(1.25, ','), "1,3%");
 }
 
 // Whole-day losses in Wh/m² of kind 1: walls 300, windows 150 + doors 50,

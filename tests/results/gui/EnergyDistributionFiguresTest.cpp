@@ -27,6 +27,21 @@ TEST(DistributionValueText, PercentAndAbsoluteForms) {
     EXPECT_EQ(DistributionValueText(2.5, false, ','), "2,5%");
 }
 
+// Halves of the last place shown round away from zero, as in every other
+// figure of the program; 0.15 and 0.045 lie a hair below their halves in
+// binary, and 0.25, 12.25, 2.5 and 1234.5 are halves exactly.
+TEST(DistributionValueText, HalvesRoundAwayFromZero) {
+    const struct {
+        double v;
+        bool absolute;
+        const char* text;
+    } cases[] = {{12.25, false, "12.3%"}, {0.25, false, "0.3%"},  {0.15, false, "0.2%"},  {0.045, false, "0.05%"},
+                 {-0.125, false, "-0.13%"}, {2.5, true, "03 *"},   {1234.5, true, "1235 *"}, {-2.5, true, "-03 *"},
+                 {-0.4, true, "00 *"}};
+    for (const auto& c : cases) EXPECT_EQ(DistributionValueText(c.v, c.absolute), c.text) << c.v << " " << c.absolute;
+    EXPECT_EQ(DistributionValueText(12.25, false, ','), "12,3%");
+}
+
 // Whole-day losses of kind 1 in Wh/m²: walls 300 (south 120, west 40, east
 // 60, north 80), windows 150 (south 90, north 60), doors 50 (east 50),
 // floor 100, roof 100 (base 70, roof windows 30): transmission 700;
@@ -85,6 +100,20 @@ TEST_F(Figures, SummaryTotalsMakeAHundredAndTheDayPartsAddUpToTheTotal) {
     EXPECT_EQ(a.cells[1][1], "75 *");  // windows 50 + doors 25 by night
     for (int r : {0, 1, 2, 3, 4, 5, 6, 29})
         EXPECT_DOUBLE_EQ(Number(a.cells[r][0]) + Number(a.cells[r][1]), Number(a.cells[r][2])) << r;
+}
+
+TEST_F(Figures, AShareOnAHalfIsShownRoundedUp) {
+    // Walls 122.5 of all losses 1000 (61.25 by day and by night): 12.25 %,
+    // shown 12.3 %; the energy 122.5 Wh/m² shown 123.
+    Set(year.Transmission(1, 6).get(), 122.5, 61.25);
+    const DistributionFigures f = DistributionFiguresOf(year, {}, {});
+    EXPECT_EQ(f.cells[0][2], "12.3%");
+    EXPECT_EQ(f.cells[0][0], "6.1%");  // 6.125: the next digit is 2
+    DistributionOptions o;
+    o.absolute = true;
+    const DistributionFigures a = DistributionFiguresOf(year, o, {});
+    EXPECT_EQ(a.cells[0][2], "123 *");
+    EXPECT_EQ(a.cells[0][1], "61 *");
 }
 
 TEST_F(Figures, WithoutVentilationBothViewsShowAHundredPerCent) {

@@ -1,10 +1,10 @@
 #include "results/gui/balance/EnergyDistributionFigures.h"
 
+#include "base/FormatPattern.h"
 #include "results/ResultatClass.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace kd7 {
 
@@ -104,19 +104,11 @@ std::string TextOr(const DistributionTexts& texts, int n, const char* builtIn) {
 }  // namespace
 
 std::string DistributionValueText(double v, bool absolute, char sign) {
-    char buf[64];
-    if (absolute) {
-        // Two digits after the sign: -5 is "-05 *".
-        std::snprintf(buf, sizeof buf, "%02.0f *", std::fabs(v));
-        return (std::signbit(v) && std::lround(std::fabs(v)) != 0 ? "-" : "") + std::string(buf);
-    }
+    // The program's number format: halves of the last place shown round
+    // away from zero, as every other figure the user reads.
+    if (absolute) return FormatPattern(v, "00", sign) + " *";
     if (v == 0) return "0";
-    if (v > 0.1) std::snprintf(buf, sizeof buf, "%.1f%%", v);
-    else std::snprintf(buf, sizeof buf, "%.2f%%", v);
-    std::string t = buf;
-    for (char& c : t)
-        if (c == '.') c = sign;
-    return t;
+    return FormatPattern(v, v > 0.1 ? "0.0" : "0.00", sign) + "%";
 }
 
 namespace {
