@@ -182,7 +182,9 @@ TEST(AdjoiningPartRun, TheHeatToAWarmerNeighbourIsBookedAndTheBalanceCloses) {
             hours += h;
             const double dh = h * (r.ReturnTemp_Room(1, d, t) - 10.0);
             degreeHours += dh;
-            if (without.run.Bv_HeatParts(3, d, t) > 0) heatedDegreeHours += dh;
+            // Heated by the radiators or, by day, by the supply air alone.
+            if (without.run.Bv_HeatParts(3, d, t) > 0 || without.run.Bv_HeatParts(2, d, t) > 0)
+                heatedDegreeHours += dh;
         }
         hand += 25 * degreeHours * yearHours[d] / hours / p.building.Bv_Totalyta;
         heated += 25 * heatedDegreeHours * yearHours[d] / hours / p.building.Bv_Totalyta;
@@ -194,7 +196,7 @@ TEST(AdjoiningPartRun, TheHeatToAWarmerNeighbourIsBookedAndTheBalanceCloses) {
     EXPECT_NEAR(booked, hand, 0.01 * hand);
     const auto heating = [](const ResultatClass& set) { return set.HeatRad()->Ene(0) + set.HeatBatt()->Ene(0); };
     const double more = heating(y) - heating(without.results.YearResultSet);
-    // The part takes 4.3 kWh/m², of which the 2.0 in the heated classes is
+    // The part takes 4.3 kWh/m², of which the 2.3 in the heated classes is
     // heating; in the others the room floats a little lower on its gains.
     EXPECT_NEAR(more, heated, 0.01 * heated);
     EXPECT_LT(more, booked);
@@ -219,6 +221,43 @@ TEST(AdjoiningPartRun, TheHeatToAWarmerNeighbourIsBookedAndTheBalanceCloses) {
     ASSERT_TRUE(D____M_A_I_N(again, s->run(), {}, &steps).ok);
     EXPECT_NEAR(steps.year, booked, 0.001 * booked);
     EXPECT_NEAR(steps.months, steps.year, 0.005 * steps.year);
+}
+
+// The new office's day at 0 °C is held at its 21 °C minimum by the supply
+// air alone (its balance temperature lies below the class): the supply air
+// carries the part's loss too, 25 W/K × (21 − 10) K over 600 m² = 0.458
+// W/m², as much warmer as the day's flow needs, and the day part closes.
+TEST(AdjoiningPartRun, ADayHeatedBySupplyAirAloneHeatsForThePart) {
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
+    const KD7module without = s->project();
+    KD7module& p = s->project();
+    auto& part = p.ventilation.ExternalPart;
+    part.Area(6) = 50;
+    part.Uval(6) = 0.5f;
+    part.Temp(0) = part.Temp(1) = 10;
+    ASSERT_TRUE(s->Calculate("adjoining part").ok);
+    ASSERT_TRUE(p.results.ResultsCurrent);
+    const int cls = 0, day = 1;
+    const RunState& r = p.run;
+    ASSERT_FLOAT_EQ(r.ReturnTemp_Room(1, day, cls), 21.0f);
+    // No radiator heat in either run: the balance temperature is below 0 °C.
+    ASSERT_EQ(without.run.Bv_HeatParts(3, day, cls), 0.0f);
+    ASSERT_EQ(r.Bv_HeatParts(3, day, cls), 0.0f);
+    ASSERT_LT(r.Lv_BalansTemp(1, day, cls), 0.0f);
+    const double hand = 25.0 * (21 - 10) / 600;  // W/m²
+    const double secondary = r.Bv_HeatParts(2, day, cls), before = without.run.Bv_HeatParts(2, day, cls);
+    ASSERT_GT(before, 0.5);
+    EXPECT_NEAR(secondary - before, hand, 0.005);
+    // The supply air needed: warmer by the part's loss over the flow's ρ·c.
+    const double flow = r.Bv_FlowByClass(1, day, cls);
+    ASSERT_GT(flow, 0.1);
+    const double rise = hand / (flow * 1.2156);
+    EXPECT_NEAR(r.Bv_SupplyAirTempNeed(1, day, cls) - without.run.Bv_SupplyAirTempNeed(1, day, cls), rise,
+                0.01 * rise + 1e-4);
+    EXPECT_LT(r.Bv_SupplyAirTempNeed(1, day, cls), 21.0f);
+    // The day part was open by the part's 0.458 W/m² before the closure.
+    EXPECT_NEAR(p.results.BalanceByDayTemp(day, 19, cls), 0.0, 0.005);
 }
 
 // kd7calc's JSON carries the heat to the part by name among the year's

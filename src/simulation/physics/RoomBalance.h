@@ -44,13 +44,20 @@ inline double ExternalTemp(const ClassPhysics& p, int dp) { return p.extras.exte
     const int u = Ud(p);
     const double h = Hygiene(p, dp);
     switch (p.ventilation.Bv_Systemval(u)) {
-        case 3:
-            if (p.extras.fanSchedule)
-                out = ScheduleFanFlow(dp, static_cast<float>(Hygiene(p, 1)), static_cast<float>(Hygiene(p, 2)),
-                                      *p.extras.fanSchedule);
-            else
-                out = h > 0 ? h : 0;
+        case 3: {
+            auto base = [&](int d) {
+                if (p.extras.fanSchedule)
+                    return static_cast<double>(ScheduleFanFlow(d, static_cast<float>(Hygiene(p, 1)),
+                                                               static_cast<float>(Hygiene(p, 2)),
+                                                               *p.extras.fanSchedule));
+                const double hd = Hygiene(p, d);
+                return hd > 0 ? hd : 0.0;
+            };
+            // With the outdoor-temperature-controlled flow the rooms get the
+            // low flow the class books, on the same control line.
+            out = FlowControlled(p) ? DayPartLowFlow(p, dp, to, base(1), base(2)) : base(dp);
             return true;
+        }
         case 4:
             if (FlowControlled(p))
                 out = Global::InterpolateAnyOrder(p.run.Kv_ClassTemp(dp, ClassOf(to)), T5(p), T4(p), h, MinFlow(p)) *

@@ -175,6 +175,9 @@ template <bool kKept>
         gains = a * r.Lv_GainPerArea(ud, 0, dp, t);
         dBal = static_cast<double>(r.Lv_BalansTemp(ud, dp, t)) - r.Lv_BalansTempAlt(ud, dp, t);
         loss = gLeak * (tin - leakTemp) + gEnv * (tin - to) + gGround * (tin - tg) - gains;
+        // A room held at its minimum loses to an adjoining part too, and by
+        // day nothing but the supply air makes that up.
+        if (const double gPart = r.Bv_UA(7); gPart != 0) loss += gPart * (tin - room_detail::ExternalTemp(p, dp));
         if constexpr (kKept) {
             k.tin = tin, k.gLeak = gLeak, k.gEnv = gEnv, k.gGround = gGround, k.tg = tg, k.gains = gains;
             k.dBal = dBal, k.loss = loss;
@@ -225,12 +228,15 @@ template <bool kKept>
 
         // Free running: when the room without ventilation is warmer than it is by
         // more than the hygiene air cools it, the available supply air will do.
-        const double gSum = gLeak + gEnv + gGround;
+        const double gPart = r.Bv_UA(7);
+        const double gSum = gLeak + gEnv + gGround + gPart;
         if (gSum == 0) {
             if constexpr (kKept) k.verdict = false;  // no verdict to keep
             throw KD7Error("RequiredSupplyTemp: the building has no conductance");
         }
-        const double tFree = (gLeak * leakTemp + gEnv * to + gGround * tg + gains) / gSum;
+        double tFree = gLeak * leakTemp + gEnv * to + gGround * tg + gains;
+        if (gPart != 0) tFree += gPart * room_detail::ExternalTemp(p, dp);
+        tFree /= gSum;
         const double fHyg = room_detail::HygieneFlowOf(p, dp, to);
         const double drop = fHyg * kAirHeatCapacity / 1000 * (tin - ts) * r.Bv_InvLossPerArea(dp, t);
         if (tFree - tin > drop) {
