@@ -45,6 +45,10 @@ TEST(OutdoorControlledFlow, TheRoomsRunOnTheFlowTheBalanceBooksAndTheYearCloses)
         EXPECT_NEAR(r.Bv_FlowByClass(1, 2, f.t), f.night, 1e-6) << f.t;
     }
 
+    // The system is sized for the larger of the hygiene flow and the low flow
+    // in l/s,m²: 2.0, not the low flow's percentage entry (100).
+    EXPECT_NEAR(r.Bv_SupplyAirFlow_DimRun(1), 2.0, 1e-6);
+
     const auto& bal = p.results.BalanceByDayTemp;
     // Class 14.5 °C by day: the ventilation item is 2.0 l/s,m² × ρc_p × the
     // exhaust air's rise over the unit's intake air.

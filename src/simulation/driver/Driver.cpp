@@ -193,8 +193,11 @@ void FlowLimits(RunFrame& f) {
     const float hygiene = MaxOf(r.Bv_HygienFlowRun(u, 1), r.Bv_HygienFlowRun(u, 2));
     if (type == 3) {
         v.Bv_SupplyAirFlow_Max(u) = hygiene;
+        // The low flow in l/s·m² by the run's unit choice: the raw first entry
+        // is a percentage and would size the system for 100 l/s·m².
         if (flowControl)
-            v.Bv_SupplyAirFlow_Max(u) = MaxOf(v.Bv_SupplyAirFlow_Max(u), v.Bv_MinFlow(u, 0));
+            v.Bv_SupplyAirFlow_Max(u) = MaxOf(v.Bv_SupplyAirFlow_Max(u),
+                                              v.MinFlowAbsolute(u, v.Bv_SupplyAirFlow_Max(u), r.Bv_FlowSortRun(5)));
         else
             v.Bv_FreqContr(u) = 0;
     }
