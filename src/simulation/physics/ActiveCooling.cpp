@@ -197,7 +197,10 @@ void Cooling::Run() {
             CavVavModel(phys, ctx, b.Bl_StorageInputMode, c, tMean);
             LossCoefForTemps(b, v, run.ReturnTemp_Room(u, 1, c), run.ReturnTemp_Room(u, 2, c), c, run);
             if (CoolingNeedHour(phys, static_cast<float>(c / 2.0), 0)) {
-                run.InAirTemp_Room(u, 2, c) = NightCoolSupplyTemp(v, run, c, ctx);
+                // "Do not cool the supply air" fixes the night's air as the
+                // year loop books it, forced outdoor air or not.
+                run.InAirTemp_Room(u, 2, c) = UncooledSupplyAir(v, run, 2, c) ? UncooledSupplyTemp(v, run, 2, c)
+                                                                              : NightCoolSupplyTemp(v, run, c, ctx);
                 CavVavModel(phys, ctx, b.Bl_StorageInputMode, c, tMean);
             }
             ctx.Progress(last > first ? c - first : 1, std::max(last - first, 1));

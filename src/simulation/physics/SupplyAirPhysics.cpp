@@ -33,6 +33,10 @@ bool UncooledSupplyAir(const VentilationState& v, const RunState& r, int d, int 
            static_cast<float>(t / 2.0 - 1) >= r.Lv_BalansTemp(u, d, t);
 }
 
+float UncooledSupplyTemp(const VentilationState& v, const RunState& r, int d, int t) {
+    return std::max(r.Kv_ClassTemp(d, t) + 1, v.Bv_SupplyAirTemp_low(r.USERDAY_I));
+}
+
 void SupplyAirCalc(const ClassPhysics& p, int t, bool recordFlows) {
     const int ud = Ud(p);
     const auto& v = p.ventilation;
@@ -103,7 +107,7 @@ void SupplyAirCalc(const ClassPhysics& p, int t, bool recordFlows) {
     // class step fixes it. The room's course must be worked out with that
     // air, or the balance books air the room never saw.
     for (int dp = 1; dp <= 2; ++dp)
-        if (UncooledSupplyAir(v, r, dp, t)) s[dp] = std::max(r.Kv_ClassTemp(dp, t) + 1, low);
+        if (UncooledSupplyAir(v, r, dp, t)) s[dp] = UncooledSupplyTemp(v, r, dp, t);
 
     // The supply air is never warmer than the room it is expected to enter.
     r.InAirTemp_Room(ud, -1, t) = s[1];

@@ -28,6 +28,9 @@ void SupplyAirCalc(const ClassPhysics& p, int t, bool recordFlows = true);
 // on for a constant-flow or water-cooled system and the class is at least
 // 1 K above the part's balance temperature.
 bool UncooledSupplyAir(const VentilationState& v, const RunState& r, int d, int t);
+// The air it then blows in: the part's outdoor air 1 K warmer, at least the
+// system's low limit.
+float UncooledSupplyTemp(const VentilationState& v, const RunState& r, int d, int t);
 
 // The supply-air temperature required after the heating coil for class t and
 // day part dp with supply flow `flow` (l/s·m²) and leakage air at `leakTemp`

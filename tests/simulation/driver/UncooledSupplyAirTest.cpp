@@ -101,5 +101,94 @@ TEST(UncooledSupplyAir, TheYearsBalanceClosesWithTheOptionOffAndOn) {
     }
 }
 
+// The room's night as the course before the year loop left it, per class.
+struct NightCourse : test::ClassTableBeforeClosure {
+    float air[201]{}, room[201]{};
+    void Run(DriverStep step, RunFrame& f) override {
+        if (step == DriverStep::UserPartsFromLoads && f.run.USERDAY_I == 1)
+            for (int t = -100; t <= 100; ++t) {
+                air[t + 100] = f.run.InAirTemp_Room(1, 2, t);
+                room[t + 100] = f.run.ReturnTemp_Room(1, 2, t);
+            }
+        test::ClassTableBeforeClosure::Run(step, f);
+    }
+};
+
+struct ForcedNightRun {
+    std::unique_ptr<ProjectSession> session;
+    KD7module project;
+    NightCourse course;
+};
+
+std::unique_ptr<ForcedNightRun> ForcedNightSchool(bool uncooled) {
+    auto r = std::make_unique<ForcedNightRun>();
+    r->session = test::QuietSession(kGoteborg);
+    if (!test::NewCalculated(*r->session, KindSchool)) return nullptr;
+    r->project = r->session->project();
+    r->project.ventilation.Bl_DiffInAirTempProject(1, 1) = uncooled ? 1 : 0;
+    r->project.ventilation.Bl_ForcedNightCool(1) = r->project.ventilation.Bl_ForcedNightCool(2) = 1;
+    if (!D____M_A_I_N(r->project, r->session->run(), {}, &r->course).ok) return nullptr;
+    return r;
+}
+
+// A warm night with active night cooling: class 20 °C, the design flow of
+// 2.50 l/s·m² (3.039 W/m²·K of air). The forced outdoor air alone would
+// come in at 20 °C plus the fans' heat, 20.82 °C; with "do not cool the
+// supply air" the year loop books 20 + 1 = 21.00 °C (above the 16 °C low
+// limit), and the room's night must be worked out with that air. With the
+// course on 20.82 °C air the air took 3.039 × (24.02 − 20.82) = 9.72 W/m²
+// from the room where the balance booked 3.039 × (24.02 − 21.00) = 9.18:
+// 0.18 × 3.039 = 0.55 W/m² the room's course had and the balance had not.
+TEST(UncooledSupplyAir, AForcedNightRunsOnTheAirTheBalanceBooks) {
+    const auto forced = ForcedNightSchool(false), uncooled = ForcedNightSchool(true);
+    ASSERT_TRUE(forced && uncooled);
+    const int t = 40;  // 20 °C
+    const int i = t + 100;
+    for (const ForcedNightRun* run : {forced.get(), uncooled.get()}) {
+        const RunState& r = run->project.run;
+        ASSERT_GT(run->course.hours(2, t), 0);
+        ASSERT_NEAR(r.Kv_ClassTemp(2, t), 20.0f, 0.01f);
+        ASSERT_NEAR(r.Bv_FlowByClass(1, 2, t), 2.50f, 0.01f);
+        // The course and the balance see one air and one room.
+        EXPECT_NEAR(run->course.air[i], r.InAirTemp_Room(1, 2, t), 0.005f);
+        EXPECT_NEAR(run->course.room[i], r.ReturnTemp_Room(1, 2, t), 0.005f);
+        EXPECT_NEAR(run->course.table(2, kBalanceImbalance, t), 0.0f, 0.01f);
+    }
+    // Without the option the forced air keeps its own temperature: the
+    // outdoor air and the fans' heat, less than the option's 1 K.
+    EXPECT_GT(forced->course.air[i], 20.1f);
+    EXPECT_LT(forced->course.air[i], 20.95f);
+    // With it the night's air is the outdoor air 1 K warmer.
+    EXPECT_NEAR(uncooled->course.air[i], 21.00f, 0.005f);
+    // The air's exchange the course ran on, by hand, is what the balance
+    // books: warmer air, a warmer night, less taken by the air than the
+    // course on the forced air's own temperature took.
+    const double room = uncooled->course.room[i];
+    const double exchange = 2.50 * 1.2156 * (room - 21.00);
+    const RunState& b = uncooled->project.run;
+    EXPECT_NEAR(exchange, b.Bv_FlowByClass(1, 2, t) * 1.2156 * (b.ReturnTemp_Room(1, 2, t) - b.InAirTemp_Room(1, 2, t)),
+                0.02);
+    EXPECT_GT(room, forced->course.room[i] + 0.05);
+    EXPECT_LT(exchange, 2.50 * 1.2156 * (room - forced->course.air[i]) - 0.4);
+}
+
+// The year's balance of the school with active night cooling and the
+// option closes within 0.5 % of the losses, current.
+TEST(UncooledSupplyAir, TheYearsBalanceClosesWithActiveNightCooling) {
+    const auto s = test::QuietSession(kGoteborg);
+    ASSERT_TRUE(test::NewCalculated(*s, KindSchool));
+    KD7module& p = s->project();
+    p.ventilation.Bl_DiffInAirTempProject(1, 1) = 1;
+    p.ventilation.Bl_ForcedNightCool(1) = p.ventilation.Bl_ForcedNightCool(2) = 1;
+    const RunOutcome out = s->Calculate("uncooled, forced night");
+    ASSERT_TRUE(out.ok) << out.message;
+    ASSERT_TRUE(p.results.ResultsCurrent) << p.results.NotCurrentReason;
+    const CalculationSummary sum = test::SummaryOf(p, "p");
+    const SummaryFigure *open = sum.Find("balance", "imbalance"), *losses = sum.Find("balance", "losses");
+    ASSERT_TRUE(open && losses);
+    ASSERT_GT(losses->value, 100.0);
+    EXPECT_LT(std::fabs(open->value), 0.005 * losses->value) << open->value << " of " << losses->value;
+}
+
 }  // namespace
 }  // namespace kd7
