@@ -565,15 +565,19 @@ void ClassCourse::NightSetback() {
 }
 
 // A day set back below the night's minimum (a frost-kept store by day, a
-// heated night), as a night set back below the day's: the store cools from
-// the night's temperature towards the day's free temperature and reaches the
-// setback only as fast as its storage lets it. The course's branch for two
+// heated night) whose free temperature lies above its minimum, as a night
+// set back below the day's: the store cools from the night's temperature
+// towards the day's free temperature and reaches neither faster than its
+// storage lets it. The course's branch for two
 // parts below their minimums holds the colder part at its own minimum, which
 // put such a day at the setback in every class, its gains nowhere (the
 // year's balance open by 6.7 % of the losses for a day minimum of 2 °C).
 void ClassCourse::DaySetback() {
     const int dayPos = m.dp[1] == 1 ? 1 : 2;
-    const bool setback = Tmin[1] < Tmin[2] - 0.005;
+    // A day the heating holds at its minimum stays there, as the course has
+    // it: its heat, its supply air and its losses are all taken at the
+    // minimum.
+    const bool setback = Tmin[1] < Tmin[2] - 0.005 && TlowFree[1] >= Tmin[1];
     if (setback && store >= 1 && store <= 20e6 && !nightCooling) {
         const double from = std::max(nightMean, Tmin[2]);
         const double bound =
