@@ -2767,6 +2767,15 @@ void AfterRecord(Pass& x, int number, bool read) {
             if (read && x.ver() < 201203)
                 for (auto* t : {&v.Lv_MinTillatenTemp, &v.Lv_MaxTillatenTemp}) (*t)(1, 2) = (*t)(1, 1);
             break;
+        case 136:
+            // The older files' true (-1) is on: the run tests the two switches
+            // for 1 in some places and for not 0 in others, so a -1 ran the
+            // second user-day type without booking it as split (the office's
+            // hot water counted twice, the balance open by a fifth).
+            if (read)
+                for (std::int16_t* split : {&x.l().Pl_SplitLoads, &v.HVACDAY})
+                    if (*split == -1) *split = 1;
+            break;
         case 146:
             if (b.Bl_AreaPerPlane >= 1) b.Bl_AreaPerPlane = 1;
             break;

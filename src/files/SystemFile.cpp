@@ -109,6 +109,8 @@ bool SystemValuesIO(TypedValueStream& file, bool write, SystemValues& x, const S
         for (int m = 0; m <= 12; ++m) io(v.Bv_SpecialInairValueProject(u, m));
     }
     io(v.HVACDAY);                                                                        // 12
+    // The older files' true is on, as the project file reads it.
+    if (io.ok && !write && v.HVACDAY == -1) v.HVACDAY = 1;
     io.booleanOf(v.InAirTempOption(1, 1)), io(v.Bv_DiffInAirTempValueProject(1));         // 13
     io.booleanOf(v.InAirTempOption(1, 2)), io(v.Bv_DiffInAirTempValueProject(2));
     io.booleanOf(v.InAirTempOption(2, 1)), io.booleanOf(v.InAirTempOption(2, 2));

@@ -489,15 +489,19 @@ TEST_F(StoredValueBoundsFixture, ADayTypeSplitSwitchOutsideItsSetRefusesTheProje
         std::function<std::int16_t&(KD7module&)> at;
         std::int16_t value;
         const char* told;  // empty: opens
+        std::int16_t read = 0;  // what an opened file holds
     };
     auto loads = [](KD7module& p) -> std::int16_t& { return p.loads.Pl_SplitLoads; };
     auto hvac = [](KD7module& p) -> std::int16_t& { return p.ventilation.HVACDAY; };
+    // The older files' true (-1) opens as on (1), as the run reads on.
     const Case cases[] = {
         {loads, 32767, "Record 136, loads.Pl_SplitLoads: the value 32767 is outside -1 … 1"},
         {hvac, 32767, "Record 136, ventilation.HVACDAY: the value 32767 is outside -1 … 1"},
         {hvac, -2, "Record 136, ventilation.HVACDAY: the value -2 is outside -1 … 1"},
-        {loads, 1, ""},
-        {hvac, -1, ""},
+        {loads, 1, "", 1},
+        {hvac, -1, "", 1},
+        {loads, -1, "", 1},
+        {hvac, 0, "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.value) + " " + c.told);
@@ -508,7 +512,7 @@ TEST_F(StoredValueBoundsFixture, ADayTypeSplitSwitchOutsideItsSetRefusesTheProje
         KD7module read;
         if (!*c.told) {
             ASSERT_NO_THROW(ReadProjectBody(bytes, read, pctx));
-            EXPECT_EQ(c.at(read), c.value);
+            EXPECT_EQ(c.at(read), c.read);
             continue;
         }
         const std::string refused = RefusalOf(bytes, pctx);

@@ -168,11 +168,11 @@ TEST(RunInvariants, AFaultInTheResultsThemselvesFailsTheRun) {
 
 // How far the balance may be open: the settings whose warm classes let one
 // day part float stay within it at every built-in site (the office with its
-// night free to 0 °C leaves the most, 5.4 % at Östersund), and a day free
-// to 0 °C under a night held at 20 °C, which leaves 10 % (Malmö) and 9 %
-// (Stockholm) of the standard building's losses open, is no result; at
-// Östersund it leaves 7 %, within the bound (before the cooling coil's
-// power was cleared by class it left 12 to 18 %).
+// night free to 0 °C leaves the most, 5.4 % at Östersund). A day free to
+// 0 °C under a night held at 20 °C floats down from the night and closes
+// (0.4 % at Malmö, 0.6 % at Stockholm, 1.1 % at Östersund); while the course
+// held such a day at its minimum it left 10 %, 9 % and 7 % open (12 to 18 %
+// before the cooling coil's power was cleared by class).
 TEST(RunInvariants, TheBalanceIsOpenOnlyAsFarAsSoundSettingsLeaveIt) {
     const struct {
         const char* what;
@@ -193,7 +193,7 @@ TEST(RunInvariants, TheBalanceIsOpenOnlyAsFarAsSoundSettingsLeaveIt) {
          [](KD7module& p) {
              for (int u = 1; u <= 2; ++u) p.ventilation.Lv_MinTillatenTemp(u, 1) = 0;
          },
-         false, 5},
+         true},
     };
     for (const int site : {0, 3, 5})
         for (const auto& c : cases) {

@@ -79,6 +79,63 @@ TEST(ThermalMassSetback, TheSavingFallsAsTheStorageRisesAndTheBalanceCloses) {
     EXPECT_LE(saving[4][2], 0.8 * saving[0][2]);
 }
 
+struct DaySetbackFigures {
+    double heating = 0, cooling = 0, openShare = 0;
+};
+
+DaySetbackFigures RunWithDayMinimum(ProjectSession& s, float dayMinimum) {
+    for (int u = 1; u <= 2; ++u) s.project().ventilation.Lv_MinTillatenTemp(u, 1) = dayMinimum;
+    const RunOutcome out = s.Calculate("Recalc");
+    EXPECT_TRUE(out.ok) << out.step << ": " << out.message;
+    const CalculationSummary sum = test::SummaryOf(s.project(), "box");
+    DaySetbackFigures f;
+    if (const SummaryFigure* h = sum.Find("energy", "heating")) f.heating = h->value;
+    if (const SummaryFigure* c = sum.Find("energy", "cooling")) f.cooling = c->value;
+    if (const SummaryFigure* o = sum.Find("balance", "imbalance_share")) f.openShare = o->value;
+    return f;
+}
+
+// A day whose lowest allowed temperature lies far below the night's (a store
+// kept from frost by day, heated at night): the building's store starts the
+// day at the night's held temperature and drifts towards the day's free
+// temperature, so it lies between the two, and a minimum it never reaches
+// changes nothing. The day was put at its minimum in every class, its
+// supply air cooled down to it: the standard set at a day minimum of 2 °C
+// left the year's balance open by 6.7 % of the losses, and the office at
+// 0 °C bought 44.2 kWh/m² of cooling against its 30.7.
+TEST(ThermalMassSetback, ADaySetBackFarBelowTheNightFloatsDownFromTheNight) {
+    struct Case {
+        int kind;
+        float low, lower;
+    };
+    for (const Case k : {Case{KindStandard, 12.0f, 2.0f}, Case{KindOffice, 12.0f, 0.0f}}) {
+        SCOPED_TRACE(testing::Message() << "set " << k.kind);
+        const auto s = test::QuietSession(3);
+        ASSERT_TRUE(test::NewCalculated(*s, k.kind));
+        const float night = s->project().ventilation.Lv_MinTillatenTemp(1, 2);
+        ASSERT_GE(night, 20.0f);
+        const DaySetbackFigures held = RunWithDayMinimum(*s, night);
+        const DaySetbackFigures low = RunWithDayMinimum(*s, k.low);
+        const RunState& run = s->project().run;
+        for (int t = -100; t <= 100; ++t) {
+            if (run.Kv_ClassHours(1, t) <= 0) continue;
+            const double day = run.ReturnTemp_Room(1, 1, t), free = run.DayCourseRecords(1, t).staticTemp;
+            EXPECT_GE(day, std::min<double>(night, free) - 0.05) << "class " << t / 2.0;
+            EXPECT_LE(day, std::max<double>(night, free) + 0.05) << "class " << t / 2.0;
+            EXPECT_GT(day, k.low + 0.5) << "class " << t / 2.0;
+        }
+        const DaySetbackFigures lower = RunWithDayMinimum(*s, k.lower);
+        EXPECT_LT(std::abs(low.openShare), 1.0);
+        EXPECT_LT(std::abs(lower.openShare), 1.0);
+        EXPECT_NEAR(lower.heating, low.heating, 0.001 * low.heating);
+        EXPECT_NEAR(lower.cooling, low.cooling, 0.001 * low.cooling + 0.01);
+        // A day that floats lower saves heat and needs no more cooling than
+        // the day held at the night's temperature (a hair for the air).
+        EXPECT_LT(low.heating, held.heating);
+        EXPECT_LE(low.cooling, held.cooling * 1.01 + 0.01);
+    }
+}
+
 struct Calc {
     int status = -1;
     std::string out;

@@ -370,6 +370,90 @@ def project_variants(data, fieldmap):
     return variants
 
 
+# ---- pairs of switches of a project ---------------------------------------
+
+# The choice fields of user-day type 1 and the whole project: (record, byte
+# within the record, width, kind, the name the record table gives it, the
+# values it may hold). Their values are the program's own, so a variant is
+# a valid project: what is judged is the year loop on a combination of
+# choices, not a reader.
+# A switch is on as 1 or as the older true, -1 (the program writes both).
+ON_OFF = (0, 1, -1)
+SWITCHES = [
+    (24, 0, 2, "whole", "SOLBELASTNING", ON_OFF),
+    (32, 0, 2, "whole", "Bl_UserFlowSel(1)", (-1, 0, 1)),
+    (33, 0, 2, "whole", "Bv_Systemval(1)", (0, 1, 2, 3, 4, 5)),
+    (40, 0, 2, "whole", "Bl_TwoFlow(1)", ON_OFF),
+    (49, 0, 2, "whole", "Bv_CoolRegen(1)", ON_OFF),
+    (51, 0, 2, "whole", "Bv_FreqContr(1)", ON_OFF),
+    (53, 0, 2, "whole", "Bl_AC(1)", ON_OFF),
+    (55, 0, 4, "real", "Bl_ForcedNightCool(1)", ON_OFF),
+    (69, 0, 2, "whole", "Bv_NightFan(1)", ON_OFF + (99,)),
+    (69, 2, 2, "whole", "Bl_FreeCool(1)", ON_OFF),
+    (79, 0, 2, "whole", "Bv_NightOnlyLowFlow(1)", ON_OFF),
+    (89, 0, 2, "whole", "Bl_ACnight(1)", ON_OFF),
+    (133, 0, 2, "whole", "Bl_DiffInAirTempProject", ON_OFF),
+    (136, 0, 2, "whole", "Pl_SplitLoads", ON_OFF),
+    (136, 2, 2, "whole", "HVACDAY", ON_OFF),
+] + [(142, 2 * k, 2, "whole", "Bl_AirControlOptionProject", ON_OFF) for k in range(4)] + [
+    (172, 2 * k, 2, "whole", "Bl_DiffInAirTempProject", ON_OFF) for k in range(2)]
+
+
+def switch_name(rec, within, name):
+    return f"record {rec} {name} byte +{within}"
+
+
+def switch_fields(data, fieldmap):
+    """(name, offset, width, kind, sound value, values) of each switch, its
+    record found in the map by number and checked by the name it holds."""
+    records = {r["n"]: r for r in fieldmap["records"]}
+    out = []
+    for rec, within, width, kind, name, values in SWITCHES:
+        r = records.get(rec)
+        if r is None or name.split("(")[0] not in r["holds"] or r["start"] + within + width > r["end"]:
+            raise SystemExit(f"record {rec} does not hold {name} in this file's map")
+        at = r["start"] + within
+        sound = unpack_real(data, at, width) if kind == "real" else int.from_bytes(data[at:at + width], "little",
+                                                                                   signed=True)
+        out.append((switch_name(rec, within, name), at, width, kind, sound, values))
+    return out
+
+
+def pack_switch(kind, width, v):
+    return pack_real(width, float(v)) if kind == "real" else int(v).to_bytes(width, "little", signed=True)
+
+
+def pairwise_variants(data, fieldmap):
+    """Every pair of values of every pair of switches, once each: a variant
+    changes one or two switches (the pairs whose other value is its sound
+    one are the single changes; each set of changes is made once)."""
+    fields = switch_fields(data, fieldmap)
+    seen, variants = set(), []
+    for i in range(len(fields)):
+        for j in range(i + 1, len(fields)):
+            for vi in fields[i][5]:
+                for vj in fields[j][5]:
+                    changes = tuple((f, v) for f, v in ((fields[i], vi), (fields[j], vj)) if v != f[4])
+                    key = tuple((f[1], v) for f, v in changes)
+                    if not changes or key in seen:
+                        continue
+                    seen.add(key)
+                    name = " & ".join(f[0] for f, _ in changes)
+                    label = " & ".join(f"{v:g}" for _, v in changes)
+                    ats = tuple(f[1] for f, _ in changes)
+                    bs = tuple(pack_switch(f[3], f[2], v) for f, v in changes)
+                    variants.append((changes[0][0][0], name, label, ats, bs))
+    return variants
+
+
+def apply_variant(data, at, b):
+    """The file with the variant's bytes: one field, or several (the pairs)."""
+    bad = bytearray(data)
+    for a, x in (zip(at, b) if isinstance(at, tuple) else ((at, b),)):
+        bad[a:a + len(x)] = x
+    return bytes(bad)
+
+
 # ---- variants of a climate file ------------------------------------------
 
 
@@ -529,6 +613,9 @@ def main(argv=None):
                     "figure no building has, and no run is left")
     ap.add_argument("--records", default="", help="only these records, by number (e.g. 3,5)")
     ap.add_argument("--values", default="", help="only these values, by label (e.g. NaN,+inf,x10)")
+    ap.add_argument("--pairwise", action="store_true",
+                    help="instead of one field at a time, every pair of values of every pair of the projects' "
+                    "switches (system type, cooling choices, the supply-air control options, ...)")
     ap.add_argument("--climate", action="append", default=[],
                     help="a built-in site's climate file (data/climate/klm/X.klm); repeatable")
     ap.add_argument("--climate-project", help="the project the climate variants are calculated on "
@@ -579,8 +666,8 @@ def main(argv=None):
                 raise SystemExit(f"{sound_file} is not what the writer writes: its record ends do not apply")
             data = open(sound_file, "rb").read()
             sound = sound_result(a.kd7calc, [sound_file, "--json"], a.timeout)
-            variants = project_variants(data, fieldmap)
-            if a.records:
+            variants = pairwise_variants(data, fieldmap) if a.pairwise else project_variants(data, fieldmap)
+            if a.records and not a.pairwise:
                 wanted = {int(x) for x in a.records.split(",")}
                 variants = [v for v in variants if v[0] in wanted]
             if a.values:
@@ -594,10 +681,8 @@ def main(argv=None):
                 path = os.path.join(work, f"p{n[0]}.kd7")
 
                 def make():
-                    bad = bytearray(data)
-                    bad[v[3]:v[3] + len(v[4])] = v[4]
                     with open(path, "wb") as f:
-                        f.write(bad)
+                        f.write(apply_variant(data, v[3], v[4]))
                     return [path, "--json"]
 
                 return (v, make, lambda: os.path.exists(path) and os.remove(path))
@@ -628,9 +713,7 @@ def main(argv=None):
                 where = os.path.join(work, f"c{n[0]}")
 
                 def make():
-                    bad = bytearray(data)
-                    bad[v[3]:v[3] + len(v[4])] = v[4]
-                    climate_folder(base, klm, bytes(bad), where)
+                    climate_folder(base, klm, apply_variant(data, v[3], v[4]), where)
                     return [project, "--climate-folder", where, "--json"]
 
                 return (v, make, lambda: shutil.rmtree(where, ignore_errors=True))

@@ -316,6 +316,7 @@ private:
     void OrderDayPartsAndRates();
     void StoreCourse();
     void NightSetback();
+    void DaySetback();
     void ForcedNightCarryOver();
     void Book();
 
@@ -378,6 +379,7 @@ void ClassCourse::Run() {
         OrderDayPartsAndRates();
         StoreCourse();
         NightSetback();
+        DaySetback();
     } else {
         throw KD7Error("Unknown system type " + std::to_string(type));
     }
@@ -559,6 +561,31 @@ void ClassCourse::NightSetback() {
     } else if (setback && store > 20e6 && heated) {
         nightMean = std::max(nightMean, std::max(dayMean, Tmin[1]));
         Tctl[2] = heldNight = std::max(Tctl[2], nightMean);
+    }
+}
+
+// A day set back below the night's minimum (a frost-kept store by day, a
+// heated night) whose free temperature lies above its minimum, as a night
+// set back below the day's: the store cools from the night's temperature
+// towards the day's free temperature and reaches neither faster than its
+// storage lets it. The course's branch for two
+// parts below their minimums holds the colder part at its own minimum, which
+// put such a day at the setback in every class, its gains nowhere (the
+// year's balance open by 6.7 % of the losses for a day minimum of 2 °C).
+void ClassCourse::DaySetback() {
+    const int dayPos = m.dp[1] == 1 ? 1 : 2;
+    // A day the heating holds at its minimum stays there, as the course has
+    // it: its heat, its supply air and its losses are all taken at the
+    // minimum.
+    const bool setback = Tmin[1] < Tmin[2] - 0.005 && TlowFree[1] >= Tmin[1];
+    if (setback && store >= 1 && store <= 20e6 && !nightCooling) {
+        const double from = std::max(nightMean, Tmin[2]);
+        const double bound =
+            Tlow[1] < Tset ? HeldCoolDownMean(from, Tlow[1], Tmin[1], 10, m.klow[dayPos])
+                           : HeldCoolDownMean(from, Thigh[1], std::max(Tmin[1], Tset), 10, m.khigh[dayPos]);
+        dayMean = std::max(dayMean, bound);
+    } else if (setback && store > 20e6) {
+        dayMean = std::max(dayMean, std::max(nightMean, Tmin[2]));
     }
 }
 

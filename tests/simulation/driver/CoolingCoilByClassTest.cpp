@@ -1,11 +1,11 @@
 // The supply-air cooling coil's power by class. An office whose day may
-// float down to 0 °C cools its supply air with the coil in the cold classes
-// (the air target follows the floating room) and again from 17.5 °C up; in
-// between the intake air is not warmer than the target, the supply side
-// takes the heat-recovery branch and the coil is off. The class table and
-// the fans' heat the air carries out read the coil's power: a value kept
-// from the 12.5 °C class (10.052 W/m²) booked a coil no class ran and a fan
-// heat gain no source gave, and the year's balance was open by 6.4 kWh/m².
+// float down to 0 °C: the coil's power of a class is that class's own, so a
+// class whose coil is off books none, and the class table's coil energy is
+// the year's. The coil's power was set only where the coil ran and never
+// cleared: a value kept from a colder class (10.052 W/m² at 12.5 °C, while
+// the course still held such a day at its minimum and the coil cooled its
+// supply air down to it) booked a coil no class ran and a fan heat gain no
+// source gave, and the year's balance was open by 6.4 kWh/m².
 #include "simulation/driver/Driver.h"
 
 #include "results/balance/EnergyBalance.h"
@@ -24,8 +24,10 @@ namespace {
 // Class 15 °C by day, by hand: the coil is off (the year's coil energy of
 // the class is 0), so the table's coil row is 0 and the fans' heat out is
 // the sound office's −0.703 W/m² (the room held as in the sound office).
-// Over every class the table's coil energy (row × hours) is the year's coil
-// energy, and the year's balance closes.
+// The day floats down from the night's 21 °C and never reaches its supply
+// air's 18 °C below 17.5 °C outdoors, so no colder class cools its air
+// either. In every class whose coil is off the row is 0, and over every
+// class the table's coil energy (row × hours) is the year's coil energy.
 TEST(CoolingCoilByClass, AClassWhoseCoilIsOffBooksNoCoilPowerOfAColderClass) {
     const auto s = test::QuietSession();
     ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
@@ -37,10 +39,8 @@ TEST(CoolingCoilByClass, AClassWhoseCoilIsOffBooksNoCoilPowerOfAColderClass) {
     ASSERT_TRUE(out.ok) << out.step << ": " << out.message;
     const ResultatClass& y = p.results.YearResultSet;
 
-    // The cold class the coil cools in: 12.5 °C by day, 10.052 W/m².
-    ASSERT_GT(steps.hours(1, 25), 0);
-    EXPECT_NEAR(steps.table(1, 8, 25), -10.052f, 0.01f);
-    EXPECT_NEAR(y.CoolBatt()->Energy(1, 25), 10.052 * steps.hours(1, 25), 0.5);
+    for (int c = -100; c < 35; ++c)
+        EXPECT_NEAR(y.CoolBatt()->Energy(1, c), 0.0, 1e-6) << "class " << c / 2.0;
 
     const int t = 30;  // 15 °C
     ASSERT_GT(steps.hours(1, t), 0);
@@ -53,6 +53,9 @@ TEST(CoolingCoilByClass, AClassWhoseCoilIsOffBooksNoCoilPowerOfAColderClass) {
         for (int c = -100; c <= 100; ++c) {
             table += -static_cast<double>(steps.table(d, 8, c)) * steps.hours(d, c);
             year += y.CoolBatt()->Energy(d, c);
+            if (steps.hours(d, c) > 0 && y.CoolBatt()->Energy(d, c) == 0) {
+                EXPECT_EQ(steps.table(d, 8, c), 0.0f) << "day part " << d << ", class " << c / 2.0;
+            }
         }
         EXPECT_NEAR(table, year, 0.001 * year + 0.5) << "day part " << d;
     }
