@@ -24,7 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!(d == before)) std::abort();
         return 0;
     }
-    (void)d.Lista_Fuel(32767);
     const std::string first = d.WriteData();
     kd7::PrimEnergyData again;
     if (!again.ReadData(first, ui, {}).ok) std::abort();

@@ -242,19 +242,5 @@ std::optional<double> DecimalSignQuestion(std::string_view text, std::string_vie
     return std::nullopt;
 }
 
-double SetValue(const NumericBox& box, const NumericInputContext& ctx) {
-    auto v = LocaleNumber(box.text(), ctx);
-    if (!v) throw WordedFormatError(14013, "Type mismatch");
-    return *v;
-}
-
-float TextBoxValueInRange(const NumericBox& box, float lower, float upper, const NumericInputContext& ctx) {
-    std::string text = box.text();
-    float v = CSng(NumValue(text, ctx));
-    if (v < lower) v = lower;
-    if (v > upper) v = upper;
-    return v;
-}
-
 }  // namespace Global
 }  // namespace kd7

@@ -77,9 +77,6 @@ inline constexpr double kDecimalSignCancelled = -9.530226;
 // Nothing for a text that is not a number (after telling the user).
 std::optional<double> DecimalSignQuestion(std::string_view text, std::string_view fieldName,
                                           const NumericInputContext& ctx);
-// The locale reading of a box; a worded FormatError("Type mismatch") when not a number.
-double SetValue(const NumericBox& box, const NumericInputContext& ctx);
-float TextBoxValueInRange(const NumericBox& box, float lower, float upper, const NumericInputContext& ctx);
 
 }  // namespace Global
 }  // namespace kd7

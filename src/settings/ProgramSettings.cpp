@@ -138,7 +138,7 @@ const std::string& ProgramSettings::DefinedLanguage() const { return language_->
 ProgramSettings::ProgramSettings(SettingsEnvironment env)
     : env_(std::move(env)),
       // The registry's messages in the language read later (English before it is read).
-      reg_(*env_.registry, *env_.ui, nullptr,
+      reg_(*env_.registry, *env_.ui,
            [this](int n) { return language_ ? language_->Strings(n) : std::string(); }) {
     GetSystemValues();
     AddedSiteIndex = 0;

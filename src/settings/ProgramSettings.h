@@ -302,7 +302,6 @@ public:
     // The main window's recent-file menu: removes empty entries and gives
     // one entry per remembered file.
     std::vector<RecentFileEntry> SetIndivid();
-    std::string sh_name(int i) const;
     void ResetBlanket();
     std::string Standard_Header(int k);
 

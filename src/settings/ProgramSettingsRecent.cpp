@@ -24,11 +24,6 @@ std::string FirstChars(std::string_view s, std::size_t n) {
     return Utf32ToUtf8(t.substr(0, n));
 }
 
-std::string LastChars(std::string_view s, std::size_t n) {
-    auto t = Utf8ToUtf32(s);
-    return Utf32ToUtf8(t.size() > n ? t.substr(t.size() - n) : t);
-}
-
 }  // namespace
 
 std::string ProgramSettings::ProjectFileMemory(int i) const {
@@ -124,12 +119,6 @@ std::vector<RecentFileEntry> ProgramSettings::SetIndivid() {
         menu.push_back(std::move(r));
     }
     return menu;
-}
-
-std::string ProgramSettings::sh_name(int i) const {
-    std::string caption = "&" + std::to_string(i) + " " + ProjectFileMemory(i);
-    if (Chars(caption) > 29) caption = FirstChars(caption, 10) + "..." + LastChars(caption, 17);
-    return caption;
 }
 
 std::string ProgramSettings::Standard_Header(int k) {

@@ -1,6 +1,5 @@
 #include "settings/Register.h"
 
-#include "platform/Encoding.h"
 #include "platform/Errors.h"
 #include "platform/Folders.h"
 #include "platform/Numerics.h"
@@ -145,15 +144,6 @@ void Register::Transfer_One_FromTo_Reg(std::string_view direction, RegValueRef v
     } else {
         ui_.message(TextWith(texts_, 19602, "Error in Transfer_One_FromTo_Reg Direction=%1", {std::string(direction)}));
     }
-}
-
-std::int32_t Register::IsFormOpen(std::string_view name) const {
-    if (!windows_) return 0;
-    const std::string wanted = ToUpperUtf8(name);
-    std::int32_t count = 0;
-    for (const auto& w : windows_->loadedWindows())
-        if (w.visible && ToUpperUtf8(w.name) == wanted) ++count;
-    return count;
 }
 
 }  // namespace kd7

@@ -1,6 +1,6 @@
 #pragma once
 // The program's thin layer over the registry (here the file-backed one of
-// the platform), the temporary folder and the open-window test. Reads give
+// the platform) and the temporary folder. Reads give
 // "" or 0 when the key or value is missing or of another kind; failed
 // writes and deletes leave the registry as it was and are not reported.
 #include "base/Texts.h"
@@ -16,17 +16,6 @@
 
 namespace kd7 {
 
-// The windows that are loaded, as the GUI knows them (none in the core).
-struct LoadedWindow {
-    std::string name;
-    bool visible = false;
-};
-class LoadedWindows {
-public:
-    virtual ~LoadedWindows() = default;
-    virtual std::vector<LoadedWindow> loadedWindows() const = 0;
-};
-
 // A setting held in the registry: the caller's text or whole number.
 using RegValueRef = std::variant<std::string*, std::int32_t*, std::int16_t*>;
 
@@ -40,8 +29,8 @@ public:
     static constexpr const char* ProgramKey = "Software\\Halvmark\\KD7_2017";
 
     // `texts`: the language of the messages of a wrong transfer (English without one).
-    Register(Registry& registry, UserDialogs& ui, const LoadedWindows* windows = nullptr, Texts texts = {})
-        : registry_(registry), ui_(ui), windows_(windows), texts_(std::move(texts)) {}
+    Register(Registry& registry, UserDialogs& ui, Texts texts = {})
+        : registry_(registry), ui_(ui), texts_(std::move(texts)) {}
 
     // The system's temporary folder, with its trailing separator.
     static std::string TempDir();
@@ -63,13 +52,9 @@ public:
     void Transfer_One_FromTo_Reg(std::string_view direction, RegValueRef value, std::string_view typeWord,
                                  std::string_view name);
 
-    // How many loaded, visible windows have this name (letter case ignored).
-    std::int32_t IsFormOpen(std::string_view name) const;
-
 private:
     Registry& registry_;
     UserDialogs& ui_;
-    const LoadedWindows* windows_;
     Texts texts_;
 };
 

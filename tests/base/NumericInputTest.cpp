@@ -261,14 +261,6 @@ TEST(NumericInput, DecimalSignQuestionAnswers) {
     EXPECT_EQ(kDecimalSignCancelled, -9.530226);
 }
 
-TEST(NumericInput, SetValueAndRange) {
-    Point p;
-    EXPECT_EQ(SetValue(Box("2.5"), p.ctx), 2.5);
-    EXPECT_THROW(SetValue(Box("x"), p.ctx), KD7Error);
-    struct { const char* text; float expect; } cases[] = {{"-5", 0}, {"250", 100}, {"50", 50}, {"12,5", 12.5f}};
-    for (auto c : cases) EXPECT_EQ(TextBoxValueInRange(Box(c.text), 0, 100, p.ctx), c.expect) << c.text;
-}
-
 // The numeric input's questions and the field lines' messages, said in the
 // program's language: each case in English and in Swedish holds the part the
 // user must read (the field, the text typed, the decimal signs) and no word

@@ -164,7 +164,7 @@ TEST(StartSequence, FirstStartChoosesTheLanguageAndMakesTheFolders) {
     EXPECT_EQ(s.sequence->Choose(StartOffice), Phase::Done);
     EXPECT_EQ(s.session->files().Ps_AktuelProjectFile, s.settings->Language().Strings(5259));
     EXPECT_TRUE(s.sequence->heatPlantDataRead());
-    EXPECT_NE(s.heatPlants.Lista_Fuel(999), std::vector<std::string>{"NoData"});
+    EXPECT_GT(s.heatPlants.Fuels.NrOf, 0);
     // Printers in their order, the default found by name.
     EXPECT_EQ(s.sequence->printerList().size(), 3u);
     EXPECT_EQ(s.sequence->defaultPrinterIndex(), 1);

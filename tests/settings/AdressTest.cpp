@@ -143,7 +143,7 @@ TEST_F(AdressTest, FileNamesInTheirLanguageForm) {
     EXPECT_EQ(a.FileName("TypeStart1"), "Standard [English].KD7");
 }
 
-TEST_F(AdressTest, ChangeReplacesBothViewsAndSettersOnlyTheName) {
+TEST_F(AdressTest, ChangeReplacesBothViews) {
     a.reset(P);
     auto e = a.Climate()->CopyOf();
     e->Dir = "/elsewhere";
@@ -151,12 +151,6 @@ TEST_F(AdressTest, ChangeReplacesBothViewsAndSettersOnlyTheName) {
     EXPECT_EQ(a.Climate(), e);
     EXPECT_EQ(a.AressReg(4), e);
     EXPECT_EQ(e->InfoFileName, "ClimateFiles.kdi");
-    a.SetNamed(Adress::ClimateCode, std::make_shared<AdressSpec>());
-    EXPECT_EQ(a.AressReg(4), e);
-    EXPECT_NE(a.Climate(), e);
-    auto before = a.TypeStart1();
-    a.SetNamed(Adress::TypeStart1Code, nullptr);
-    EXPECT_EQ(a.TypeStart1(), before);
     EXPECT_THROW(a.Change(23, e), RangeError);
     EXPECT_THROW(a.AressReg(-1), RangeError);
 }

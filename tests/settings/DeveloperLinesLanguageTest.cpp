@@ -1,7 +1,6 @@
 // The program's own faults that a user may still read (a message box,
 // kd7calc's stderr): each in the chosen language, what() unchanged for the
 // callers that test it.
-#include "base/NumericInput.h"
 #include "base/TypedValueIO.h"
 #include "base/ValueIO.h"
 #include "model/supply/EnergySupplySection.h"
@@ -23,17 +22,6 @@
 namespace kd7::test {
 namespace {
 
-class TextBox : public NumericBox {
-public:
-    explicit TextBox(std::string t) : text_(std::move(t)) {}
-    std::string text() const override { return text_; }
-    void setText(const std::string& t) override { text_ = t; }
-    void setBackColor(std::int32_t) override {}
-
-private:
-    std::string text_;
-};
-
 struct RefusedLine {
     const char* what;
     std::function<void()> run;
@@ -46,7 +34,6 @@ TEST(DeveloperLines, RefusalsAreWordedInBothLanguagesAndKeepTheirWhat) {
     BinaryReader reader(bytes);
     BinaryWriter writer;
     ScriptedUserDialogs ui;
-    const NumericInputContext ctx{ui};
     Primärenergi supply;
     std::int32_t stamp = 0;
     const RefusedLine cases[] = {
@@ -58,8 +45,6 @@ TEST(DeveloperLines, RefusalsAreWordedInBothLanguagesAndKeepTheirWhat) {
          "Fel filläge"},
         {"Bad file mode", [&] { FileIt(supply, &reader, nullptr, "Save", 1.0f, stamp, ui); }, "Bad file mode",
          "Fel filläge"},
-        {"Type mismatch", [&] { Global::SetValue(TextBox("abc"), ctx); }, "the box holds no number",
-         "rutan innehåller inget tal"},
         {"Overflow", [] { GoogleTranslate_Class::FLOOR(1e12); }, "Overflow", "för stort"},
         {"Overflow", [] { GoogleTranslate_Class::FLOOR(-1e12); }, "Overflow", "för stort"},
     };

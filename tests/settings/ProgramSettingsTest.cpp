@@ -123,9 +123,6 @@ TEST_F(ProgramSettingsTest, RecentFileMenu) {
     EXPECT_EQ(menu[2].Caption, "plain.kd7");
     s->SetMemory("/" + std::string(70, 'x') + "/a.kd7");
     EXPECT_EQ(s->SetIndivid()[0].Caption, "a (/" + std::string(59, 'x') + "...)");
-    EXPECT_EQ(s->sh_name(2), "&2 /home/u/Villa.KD7");
-    EXPECT_EQ(s->sh_name(1).size(), 30u);
-    EXPECT_EQ(s->sh_name(1).substr(0, 10), "&1 /xxxxxx");
 }
 
 TEST_F(ProgramSettingsTest, CountsGoToTheRegistryAtOnce) {

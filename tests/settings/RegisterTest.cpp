@@ -120,7 +120,7 @@ TEST(Register, AWrongTransferIsToldInTheLanguage) {
         test::TempDir dir;
         Registry registry{dir.path()};
         ScriptedUserDialogs ui;
-        Register reg(registry, ui, nullptr, [&language](int n) { return language.Strings(n); });
+        Register reg(registry, ui, [&language](int n) { return language.Strings(n); });
         std::string v = "x";
         reg.Transfer_One_FromTo_Reg("save", &v, "String", "A");
         reg.Transfer_One_FromTo_Reg("Save", &v, "string", "A");
@@ -135,20 +135,7 @@ TEST(Register, AWrongTransferIsToldInTheLanguage) {
     }
 }
 
-TEST(Register, OpenWindowsAndTemporaryFolder) {
-    struct Windows : LoadedWindows {
-        std::vector<LoadedWindow> loadedWindows() const override {
-            return {{"RegOption", true}, {"regoption", true}, {"RegOption", false}, {"Other", true}};
-        }
-    } windows;
-    test::TempDir dir;
-    Registry registry(dir.path());
-    ScriptedUserDialogs ui;
-    Register reg(registry, ui, &windows);
-    EXPECT_EQ(reg.IsFormOpen("REGOPTION"), 2);
-    EXPECT_EQ(reg.IsFormOpen("Missing"), 0);
-    Register core(registry, ui);
-    EXPECT_EQ(core.IsFormOpen("RegOption"), 0);
+TEST(Register, TemporaryFolder) {
     const std::string t = Register::TempDir();
     ASSERT_FALSE(t.empty());
     EXPECT_EQ(t.back(), '/');

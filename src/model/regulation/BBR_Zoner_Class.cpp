@@ -126,10 +126,6 @@ void BBR_Zoner_Class::TimePart(int t, float v) { time_.at(slot(t)) = v; }
 float BBR_Zoner_Class::AreaPart(int a) const { return area_.at(slot(a)); }
 void BBR_Zoner_Class::AreaPart(int a, float v) { area_.at(slot(a)) = v; }
 
-void BBR_Zoner_Class::Setzon(int t, int a, const BBR_Class& check, float totalArea) {
-    zone(t, a).SetZone(check, totalArea);
-}
-
 void BBR_Zoner_Class::SetAreas(int a, float part, float totalArea) {
     area_.at(slot(a)) = part;
     totalArea_.at(slot(a)) = totalArea;

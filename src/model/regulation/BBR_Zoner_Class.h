@@ -69,8 +69,6 @@ public:
     float AreaPart(int a) const;
     void AreaPart(int a, float v);
 
-    // The snapshot of the check as calculated for time zone t, area zone a.
-    void Setzon(int t, int a, const BBR_Class& check, float totalArea);
     void SetTimes(int t, float part) { TimePart(t, part); }
     void SetAreas(int a, float part, float totalArea);
 

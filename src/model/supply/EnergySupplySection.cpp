@@ -194,6 +194,4 @@ void FileIt(Primärenergi& set, BinaryReader* in, BinaryWriter* out, std::string
     WriteEnergySupplySection(set, *out, VersionNr, Stamp, ui);
 }
 
-void Clear(Primärenergi& set, const PrimEnergyData& base, UserDialogs& ui) { set.Clear(base, ui); }
-
 }  // namespace kd7

@@ -1,7 +1,7 @@
 #pragma once
 // The energy-supply set on file: its section of the project file, of the
 // heating-system files (".kdh") and of the other files that carry a whole
-// set, and `Clear`, which gives a new project's set its one default unit.
+// set.
 //
 // The section (little-endian, no tags): stamp (4 bytes, only for stamps above
 // 201010), MaxType, UnitNr, Advanced, the unit sections, stamp again (only
@@ -50,9 +50,5 @@ void WriteEnergySupplySection(const Primärenergi& set, BinaryWriter& out, float
 void FileIt(Primärenergi& set, BinaryReader* in, BinaryWriter* out, std::string_view Mode, float VersionNr,
             std::int32_t& Stamp, UserDialogs& ui, const PrimEnergyData* base = nullptr,
             Primärenergi* mainSet = nullptr);
-
-// Back to one unit of the base data's standard heater: UnitNr and NrOfUnits
-// 1, MaxType 9, Sufficient false. Zones, curves and energies stay.
-void Clear(Primärenergi& set, const PrimEnergyData& base, UserDialogs& ui);
 
 }  // namespace kd7

@@ -323,16 +323,6 @@ std::string PrimEnergyData::WriteData(std::string_view title) const {
     return out;
 }
 
-std::vector<std::string> PrimEnergyData::Lista_Fuel(std::int16_t limit) const {
-    if (Fuels.NrOf <= 0) return {"NoData"};
-    std::vector<std::string> names;
-    for (int i = Fuels.IndexStart; i <= Fuels.IndexStop; ++i) {
-        const auto k = static_cast<std::int16_t>(i);
-        if (Fuels.Has(k) && Fuels.Unit(k).FuelsMenyNr() <= limit) names.push_back(Fuels.Unit(k).FuelsName());
-    }
-    return names;
-}
-
 std::string HeatPlantLanguage(std::string_view language) {
     const std::string wanted = ToUpperUtf8(language);
     for (const char* known : kHeatPlantLanguages)

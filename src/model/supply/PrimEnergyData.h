@@ -57,10 +57,6 @@ public:
     // back, it gives the same tables.
     std::string WriteData(std::string_view title = "KD7 heat-plant data") const;
 
-    // Names of the fuels whose menu number is at most `limit`, in index
-    // order; "NoData" alone when the fuel table is empty.
-    std::vector<std::string> Lista_Fuel(std::int16_t limit) const;
-
     bool operator==(const PrimEnergyData&) const = default;
 
 private:

@@ -198,12 +198,6 @@ const AdressSpecPtr& Adress::named(Code code) {
     return slot;
 }
 
-void Adress::SetNamed(Code code, AdressSpecPtr entry) {
-    CheckCode(code);
-    if (!entry && (code == TypeStart1Code || code == TypeStart2Code || code == TypeStart3Code)) return;
-    named_[static_cast<std::size_t>(code)] = std::move(entry);
-}
-
 const AdressSpecPtr& Adress::AressReg(int code) const {
     CheckCode(code);
     return list_[static_cast<std::size_t>(code)];

@@ -77,10 +77,6 @@ public:
     const AdressSpecPtr& TypeStart1() { return named(TypeStart1Code); }
     const AdressSpecPtr& TypeStart2() { return named(TypeStart2Code); }
     const AdressSpecPtr& TypeStart3() { return named(TypeStart3Code); }
-    // Setters replace the named slot only; the code list keeps its entry.
-    // The TypeStart setters ignore an empty argument.
-    void SetNamed(Code code, AdressSpecPtr entry);
-
     // The entry in list slot `code`; throws RangeError outside 0 to 22.
     const AdressSpecPtr& AressReg(int code) const;
     // Replaces entry `code` in both views; throws RangeError outside 0 to 22.

@@ -1,6 +1,7 @@
 #include "simulation/driver/PreRunSetUp.h"
 
 #include "base/Interpolation.h"
+#include "base/NumericHelpers.h"
 #include "platform/Numerics.h"
 
 #include <cmath>
@@ -98,10 +99,10 @@ void HeatRecoveryByClass(const VentilationState& vent, RunState& run) {
         const float y1 = vent.Bv_SysHourValue_2(u, 1, 2), y2 = vent.Bv_SysHourValue_2(u, 2, 2);
         float largest = 0.0f;
         for (int t = -100; t <= 100; ++t) {
-            // A curve typed in falling order is a step that takes the second
-            // value from its first point on.
-            const float x = static_cast<float>(t);
-            const float y = x1 > x2 && x == x1 ? y2 : Interpolate(x, x1, x2, y1, y2);
+            // Held at the first efficiency below the first point and at the
+            // second from the second point on; a curve typed in falling order
+            // is so a step that takes the second value from its first point on.
+            const double y = Global::InterpolateClamped(t, x1, x2, y1, y2);
             const auto e = static_cast<int16_t>(RoundHalfEven(y));
             run.Bv_HxEffByClass(u, t) = e;
             if (largest < e) largest = e;

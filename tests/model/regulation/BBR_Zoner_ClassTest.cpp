@@ -29,8 +29,8 @@ TEST(BBR_Zoner, OneTimeZoneAveragesItsAreaZonesByFloorArea) {
     BBR_Zoner_Class z;
     z.TimeS = 1;
     z.AREAS = 2;
-    z.Setzon(1, 1, Checked(80, 100), 100);
-    z.Setzon(1, 2, Checked(40, 60), 300);
+    z.zone(1, 1).SetZone(Checked(80, 100), 100);
+    z.zone(1, 2).SetZone(Checked(40, 60), 300);
     z.SetTimes(1, 0.3f);  // one time zone covers the year, whatever its part
     EXPECT_TRUE(z.Distrubute().empty());
     const BBR_Zon_Class& all = z.zone(0, 0);
@@ -60,8 +60,8 @@ TEST(BBR_Zoner, TimeZonesAddByTheirPartsAsGiven) {
         BBR_Zoner_Class z;
         z.TimeS = 2;
         z.AREAS = 1;
-        z.Setzon(1, 1, Checked(0, 100), 250);
-        z.Setzon(2, 1, Checked(0, 60), 250);
+        z.zone(1, 1).SetZone(Checked(0, 100), 250);
+        z.zone(2, 1).SetZone(Checked(0, 60), 250);
         z.SetTimes(1, k.p1);
         z.SetTimes(2, k.p2);
         EXPECT_TRUE(z.Distrubute().empty());
@@ -74,8 +74,8 @@ TEST(BBR_Zoner, ATimeZoneWithoutFloorAreaIsANotice) {
     BBR_Zoner_Class z;
     z.TimeS = 2;
     z.AREAS = 1;
-    z.Setzon(1, 1, Checked(0, 100), 250);
-    z.Setzon(2, 1, Checked(0, 60), 0);
+    z.zone(1, 1).SetZone(Checked(0, 100), 250);
+    z.zone(2, 1).SetZone(Checked(0, 60), 0);
     z.SetTimes(1, 0.5f);
     z.SetTimes(2, 0.5f);
     const auto notices = z.Distrubute();
@@ -95,7 +95,7 @@ TEST(BBR_Zoner, CountsAndIndicesOutsideTheTableAreRefused) {
     EXPECT_THROW(z.Distrubute(), RangeError);
     EXPECT_THROW(z.zone(26, 0), RangeError);
     EXPECT_THROW(z.SetTimes(-1, 1), RangeError);
-    EXPECT_THROW(z.Setzon(1, 26, BBR_Class{}, 1), RangeError);
+    EXPECT_THROW(z.zone(1, 26).SetZone(BBR_Class{}, 1), RangeError);
 }
 
 TEST(BBR_Zoner, EveryFigureOfTheSnapshotIsCombinedButTheSplit) {
@@ -105,7 +105,7 @@ TEST(BBR_Zoner, EveryFigureOfTheSnapshotIsCombinedButTheSplit) {
     BBR_Zoner_Class z;
     z.TimeS = 1;
     z.AREAS = 1;
-    z.Setzon(1, 1, c, 123);
+    z.zone(1, 1).SetZone(c, 123);
     const BBR_Zon_Class snap = z.zone(1, 1);
     z.Distrubute();
     for (int i = 0; i < BBR_Zon_Class::kFigures - BBR_Zon_Class::kSolarSplit; ++i)
@@ -122,8 +122,8 @@ TEST(BBR_Zoner, TheCombinationPutIntoACheckReadsBackTheSame) {
     BBR_Zoner_Class z;
     z.TimeS = 1;
     z.AREAS = 2;
-    z.Setzon(1, 1, Checked(80, 100), 100);
-    z.Setzon(1, 2, Checked(40, 60), 300);
+    z.zone(1, 1).SetZone(Checked(80, 100), 100);
+    z.zone(1, 2).SetZone(Checked(40, 60), 300);
     z.Distrubute();
     BBR_Class shown = Checked(1, 2);
     shown.Version = 29;

@@ -356,7 +356,7 @@ TEST(EnergySupplySection, ClearLeavesOneStandardUnit) {
     UncoveredTable uncovered{};
     s->ClearEnergy(uncovered);
     ASSERT_TRUE(s->Sufficient());
-    Clear(*s, base, ui);
+    s->Clear(base, ui);
     EXPECT_EQ(s->UnitNr, 1);
     EXPECT_EQ(s->NrOfUnits, 1);
     EXPECT_EQ(s->MaxType, 9);

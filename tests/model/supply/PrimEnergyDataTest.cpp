@@ -329,13 +329,6 @@ TEST(PrimEnergyDataBase, BeforeAnyFile) {
         EXPECT_TRUE(b->Has(1));
         EXPECT_FALSE(b->Has(2));
     }
-    EXPECT_EQ(d.Lista_Fuel(99), std::vector<std::string>{"NoData"});
-}
-
-TEST(PrimEnergyDataBase, ListaFuelByMenuNumber) {
-    Reading r;
-    r.read("t\nFUEL-, 1, 4\nFUEL*, 1, A, a, 1\nFUEL*, 2, B, b, 3\nFUEL*, 3, C, c, 2\nFUEL*, 4, D, d, 5\n");
-    EXPECT_EQ(r.data.Lista_Fuel(2), (std::vector<std::string>{"A", "C"}));
 }
 
 TEST(PrimEnergyDataRecords, ReadParamNotFoundListsNamesFiveToALine) {

@@ -117,6 +117,78 @@ TEST(PreRunSetUp, HeatRecoveryConstantOrFromTheCurve) {
     EXPECT_EQ(v.Bv_Verkningsgrad(2), 50.0f);
 }
 
+// The curve's efficiency of each class by hand: held at the first value
+// below the first point and at the second above the second point, the
+// straight line between, rounded to a whole per cent with halves to even.
+TEST(PreRunSetUp, AHeatRecoveryCurveGivesEachClassItsEfficiencyByHand) {
+    VentilationState v;
+    v.Bv_HxOptions(1, 0) = 1;
+    v.Bv_SysHourValue_2(1, 1, 1) = 0;   // class 0 (0 °C): 50 %
+    v.Bv_SysHourValue_2(1, 2, 1) = 30;  // class 30 (+15 °C): 85 %
+    v.Bv_SysHourValue_2(1, 1, 2) = 50;
+    v.Bv_SysHourValue_2(1, 2, 2) = 85;
+    v.Bv_HxOptions(2, 1) = 1;
+    v.Bv_SysHourValue_2(2, 1, 1) = -20;  // class -20: 80 %, class 20: 60 %
+    v.Bv_SysHourValue_2(2, 2, 1) = 20;
+    v.Bv_SysHourValue_2(2, 1, 2) = 80;
+    v.Bv_SysHourValue_2(2, 2, 2) = 60;
+    RunState r;
+    HeatRecoveryByClass(v, r);
+    struct Case {
+        int u, t, e;
+    };
+    const Case cases[] = {
+        {1, -100, 50}, {1, -1, 50}, {1, 0, 50},
+        {1, 1, 51},    // 50 + 35/30 = 51.17
+        {1, 3, 54},    // 50 + 3.5 = 53.5, to even 54
+        {1, 9, 60},    // 50 + 10.5 = 60.5, to even 60
+        {1, 15, 68},   // 50 + 17.5 = 67.5, to even 68
+        {1, 29, 84},   // 50 + 33.83 = 83.83
+        {1, 30, 85}, {1, 100, 85},
+        {2, -21, 80},
+        {2, -19, 80},  // 80 - 0.5 = 79.5, to even 80
+        {2, -17, 78},  // 78.5, to even 78
+        {2, 0, 70},
+        {2, 19, 60},   // 60.5, to even 60
+        {2, 21, 60},
+    };
+    for (const Case& c : cases) EXPECT_EQ(r.Bv_HxEffByClass(c.u, c.t), c.e) << "u " << c.u << " class " << c.t;
+    EXPECT_EQ(r.Bv_VerkningsgradRun(1), 85.0f);
+    EXPECT_EQ(r.Bv_VerkningsgradRun(2), 80.0f);
+
+    // Exact halves where single-precision arithmetic lands beside them:
+    // from (class -30, 0 %) to (class -24, 15 %), class -29 is 15/6 = 2.5 and
+    // class -25 is 12.5, to even 2 and 12; to 75 %, class -29 is 12.5, to 12.
+    VentilationState h;
+    h.Bv_HxOptions(1, 0) = h.Bv_HxOptions(2, 0) = 1;
+    h.Bv_SysHourValue_2(1, 1, 1) = h.Bv_SysHourValue_2(2, 1, 1) = -30;
+    h.Bv_SysHourValue_2(1, 2, 1) = h.Bv_SysHourValue_2(2, 2, 1) = -24;
+    h.Bv_SysHourValue_2(1, 2, 2) = 15;
+    h.Bv_SysHourValue_2(2, 2, 2) = 75;
+    RunState hr;
+    HeatRecoveryByClass(h, hr);
+    EXPECT_EQ(hr.Bv_HxEffByClass(1, -29), 2);
+    EXPECT_EQ(hr.Bv_HxEffByClass(1, -27), 8);  // 7.5, to even 8
+    EXPECT_EQ(hr.Bv_HxEffByClass(1, -25), 12);
+    EXPECT_EQ(hr.Bv_HxEffByClass(2, -29), 12);
+}
+
+// Both points at one class: the first value up to it, the second above it.
+TEST(PreRunSetUp, AHeatRecoveryCurveOfOnePointStepsThere) {
+    VentilationState v;
+    v.Bv_HxOptions(1, 0) = 1;
+    v.Bv_SysHourValue_2(1, 1, 1) = 4;
+    v.Bv_SysHourValue_2(1, 2, 1) = 4;
+    v.Bv_SysHourValue_2(1, 1, 2) = 70;
+    v.Bv_SysHourValue_2(1, 2, 2) = 40;
+    RunState r;
+    HeatRecoveryByClass(v, r);
+    EXPECT_EQ(r.Bv_HxEffByClass(1, 3), 70);
+    EXPECT_EQ(r.Bv_HxEffByClass(1, 4), 70);
+    EXPECT_EQ(r.Bv_HxEffByClass(1, 5), 40);
+    EXPECT_EQ(r.Bv_VerkningsgradRun(1), 70.0f);
+}
+
 TEST(PreRunSetUp, AHeatRecoveryCurveInFallingOrderStepsAtItsFirstPoint) {
     VentilationState v;
     v.Bv_HxOptions(1, 0) = 1;

@@ -338,7 +338,7 @@ BasementBalance BuildingSheild_Class::TempOfBasement_FloorHeat(int i, int j, int
 
 float BuildingSheild_Class::TempOfBasement(int i, int j, int t, float indoor) {
     const bool floorHeat = BaseOfBuilding.Floorheat.FloorHeatType == 1;
-    return balance(i, j, t, indoor, floorHeat).Temp;
+    return (floorHeat ? TempOfBasement_FloorHeat(i, j, t, indoor) : TempOfBasement_NoFloorHeat(i, j, t, indoor)).Temp;
 }
 
 }  // namespace kd7

@@ -61,6 +61,25 @@ TEST(FanDayDiagram, ConstantFlowWithTheTwoSpeedFan) {
     EXPECT_EQ(Pattern(FanDayPattern(in)), Join({Night(100, C::Black), Steps(100, 50, C::Black), {Day(50, C::Black)}}));
 }
 
+// A full flow of 0, or below a millionth, is no reference: the night's
+// hygiene flow stands at 0 %, never at a division's overflow.
+TEST(FanDayDiagram, AFullFlowOfAboutZeroGivesTheNightFlowNoLevel) {
+    for (double fmax : {0.0, 5e-7}) {
+        FanDayInputs in;
+        in.kind = 1;
+        in.fmax = fmax;
+        in.fhn = 0.5;
+        EXPECT_EQ(Pattern(FanDayPattern(in)), Join({Night(0, C::Black), Steps(100, 0, C::Black), {Day(100, C::Black)}}))
+            << fmax;
+    }
+    // Just above a millionth the level is the plain per cent: 0.5e-6 of 1e-6 is 50 %.
+    FanDayInputs in;
+    in.kind = 1;
+    in.fmax = 1e-6;
+    in.fhn = 0.5e-6;
+    EXPECT_EQ(Pattern(FanDayPattern(in)), Join({Night(50, C::Black), Steps(100, 50, C::Black), {Day(100, C::Black)}}));
+}
+
 TEST(FanDayDiagram, VariableFlowShowsTheHygieneFlowsBelowTheFullFlow) {
     FanDayInputs in;
     in.kind = 2;
