@@ -53,6 +53,8 @@ TEST(UnitSpellingTexts, TheRulesTurnAwayTheOtherSpellingsAndKeepTheirOwn) {
         {"U-värde [W/m²K]", "U-value"},       {"Total U-value [W/m²,°C]", "U-value"},
         {"U-value [W/m²°C]", "U-value"},      {"U-value W/(m²·K)", "U-value"},
         {"0,13 W/m2K", "U-value"},            {"0,09 W/m2 °C", "U-value"},
+        {"U-värde [W/°C·m²]", "U-value"},     {"U-value [W/°C,m²]", "U-value"},
+        {"UA [W/°C]", ""},                    {"1.23 kW/°C", ""},
         {"Air flow [l/s m²]", "air flow per floor area"},
         {"[l/s·m²]", "air flow per floor area"},
         {"(0,35l/sm2 + 7 l/s pers)", "air flow per floor area"},
