@@ -395,7 +395,7 @@ void LayOutDoorPage(MeasurePage& p, TotalAnalysÅtgärdClass& m, const MeasureHe
     auto word = [&](Word w) { return T(texts, w); };
     auto num = [&](int i) { return MeasureNum(Field(m, i), ds); };
     p.doit = {true, word({12786, "Läs in aktuella dörrar"})};
-    Direct(p, 1, word({4159, "Uvärde"}), num(1), kUValue);
+    Direct(p, 1, word({4159, "U-värde"}), num(1), kUValue);
     HideDirect(p, 2);
     HideDirect(p, 3);
     for (int k = 1; k <= 4; ++k) p.info[k] = FormatPattern(b.doorArea[k - 1], "0.0", ds) + " m²";
@@ -427,7 +427,7 @@ LayoutOutcome LayOutMeasurePage(MeasurePage& p, int type, int sub, TotalAnalysÅ
             if (sub != 1) return fail();
             p.doit = {true, word({12734, "Läs in aktuellt fönster"})};
             Direct(p, 1, word({855, "Solfaktor"}), num(1), "[-]");
-            Direct(p, 2, word({4159, "Uvärde"}), num(2), kUValue);
+            Direct(p, 2, word({4159, "U-värde"}), num(2), kUValue);
             Direct(p, 3, word({2501, "Glasandel"}), num(3), "[%]");
             break;
         case 4:

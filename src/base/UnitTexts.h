@@ -6,5 +6,7 @@ namespace kd7 {
 
 inline constexpr const char* kUValueUnit = "W/m²·°C";       // U-value, mean U-value
 inline constexpr const char* kAirFlowPerAreaUnit = "l/s,m²";  // air flow per m² of floor area
+// As a table column writes a unit beside its figures.
+inline constexpr const char* kUValueUnitInBrackets = "[W/m²·°C]";
 
 }  // namespace kd7

@@ -1,5 +1,6 @@
 #include "files/StoredValueBounds.h"
 
+#include "base/UnitTexts.h"
 #include "platform/WordedError.h"
 #include "simulation/project/KD7module.h"
 
@@ -17,7 +18,7 @@ namespace {
 // indoor temperature stands for "no maximum" from 100 °C up (the program
 // files 999), so its bound is far above; so is the set point's, which files
 // older than the set point's own record take from the highest allowed. Air flows per m² of floor: a
-// laboratory with full outdoor air takes some tens of l/s·m².
+// laboratory with full outdoor air takes some tens of l/s,m².
 constexpr float kMostArea = 1e7f, kMostU = 100, kMostFlow = 1000;
 constexpr float kLeastTemp = -100, kMostTemp = 100, kMostNoMaximum = 1e4f;
 // A year's energy per m² of floor area, as a run's results are bounded.
@@ -41,23 +42,23 @@ const StoredValueBound kBounds[] = {
     {5, "building.Bv_Wall(%1, 1)", 0, 3, [](KD7module& p, int j) -> float& { return p.building.Bv_Wall(j, 1); }, 0, 1000,
      ""},
     {7, "building.Bv_Wall(%1, 2)", 0, 3, [](KD7module& p, int j) -> float& { return p.building.Bv_Wall(j, 2); }, 0, kMostU,
-     "W/m²K"},
+     kUValueUnit},
     {9, "building.Bv_Window(%1, 0)", 0, 3, [](KD7module& p, int j) -> float& { return p.building.Bv_Window(j, 0); }, 0,
      kMostArea, "m²"},
     {11, "building.Bv_Window(%1, 1)", 0, 3, [](KD7module& p, int j) -> float& { return p.building.Bv_Window(j, 1); }, 0, 1,
      ""},
     {13, "building.Bv_Window(%1, 2)", 0, 3, [](KD7module& p, int j) -> float& { return p.building.Bv_Window(j, 2); }, 0,
-     kMostU, "W/m²K"},
+     kMostU, kUValueUnit},
     {15, "building.Bv_Window(%1, 3)", 0, 3, [](KD7module& p, int j) -> float& { return p.building.Bv_Window(j, 3); }, 0,
      100, "%"},
     {17, "building.Bv_Roof(0)", 0, 0, [](KD7module& p, int) -> float& { return p.building.Bv_Roof(0); }, 0, kMostArea,
      "m²"},
     {17, "building.Bv_Roof(2)", 0, 0, [](KD7module& p, int) -> float& { return p.building.Bv_Roof(2); }, 0, kMostU,
-     "W/m²K"},
+     kUValueUnit},
     {18, "building.Bv_Base(0)", 0, 0, [](KD7module& p, int) -> float& { return p.building.Bv_Base(0); }, 0, kMostArea,
      "m²"},
     {18, "building.Bv_Base(2)", 0, 0, [](KD7module& p, int) -> float& { return p.building.Bv_Base(2); }, 0, kMostU,
-     "W/m²K"},
+     kUValueUnit},
     {18, "building.Bv_Base(3)", 0, 0, [](KD7module& p, int) -> float& { return p.building.Bv_Base(3); }, kLeastTemp,
      kMostTemp, "°C"},
     {19, "building.Bv_Floor(0)", 0, 0, [](KD7module& p, int) -> float& { return p.building.Bv_Floor(0); }, 0, kMostArea,
@@ -70,11 +71,11 @@ const StoredValueBound kBounds[] = {
     {25, "building.Bv_Totalyta", 0, 0, [](KD7module& p, int) -> float& { return p.building.Bv_Totalyta; }, 0, kMostArea,
      "m²"},
     {37, "ventilation.Bv_SupplyAirFlow_Max(1)", 0, 0,
-     [](KD7module& p, int) -> float& { return p.ventilation.Bv_SupplyAirFlow_Max(1); }, 0, kMostFlow, "l/s·m²"},
+     [](KD7module& p, int) -> float& { return p.ventilation.Bv_SupplyAirFlow_Max(1); }, 0, kMostFlow, kAirFlowPerAreaUnit},
     {41, "ventilation.Bv_SupplyAirFlow_Dim(1)", 0, 0,
-     [](KD7module& p, int) -> float& { return p.ventilation.Bv_SupplyAirFlow_Dim(1); }, 0, kMostFlow, "l/s·m²"},
+     [](KD7module& p, int) -> float& { return p.ventilation.Bv_SupplyAirFlow_Dim(1); }, 0, kMostFlow, kAirFlowPerAreaUnit},
     {46, "ventilation.Bv_HygienFlow(1, %1)", 1, 2,
-     [](KD7module& p, int d) -> float& { return p.ventilation.Bv_HygienFlow(1, d); }, 0, kMostFlow, "l/s·m²"},
+     [](KD7module& p, int d) -> float& { return p.ventilation.Bv_HygienFlow(1, d); }, 0, kMostFlow, kAirFlowPerAreaUnit},
     {87, "ventilation.Lv_BörTemp(1, %1)", 1, 2, [](KD7module& p, int d) -> float& { return p.ventilation.Lv_BörTemp(1, d); },
      kLeastTemp, kMostNoMaximum, "°C"},
     // The second user-day type's block.
@@ -86,11 +87,11 @@ const StoredValueBound kBounds[] = {
     {144, "ventilation.Lv_BörTemp(2, %1)", 1, 2,
      [](KD7module& p, int d) -> float& { return p.ventilation.Lv_BörTemp(2, d); }, kLeastTemp, kMostNoMaximum, "°C"},
     {144, "ventilation.Bv_SupplyAirFlow_Max(2)", 0, 0,
-     [](KD7module& p, int) -> float& { return p.ventilation.Bv_SupplyAirFlow_Max(2); }, 0, kMostFlow, "l/s·m²"},
+     [](KD7module& p, int) -> float& { return p.ventilation.Bv_SupplyAirFlow_Max(2); }, 0, kMostFlow, kAirFlowPerAreaUnit},
     {144, "ventilation.Bv_SupplyAirFlow_Dim(2)", 0, 0,
-     [](KD7module& p, int) -> float& { return p.ventilation.Bv_SupplyAirFlow_Dim(2); }, 0, kMostFlow, "l/s·m²"},
+     [](KD7module& p, int) -> float& { return p.ventilation.Bv_SupplyAirFlow_Dim(2); }, 0, kMostFlow, kAirFlowPerAreaUnit},
     {144, "ventilation.Bv_HygienFlow(2, %1)", 1, 2,
-     [](KD7module& p, int d) -> float& { return p.ventilation.Bv_HygienFlow(2, d); }, 0, kMostFlow, "l/s·m²"},
+     [](KD7module& p, int d) -> float& { return p.ventilation.Bv_HygienFlow(2, d); }, 0, kMostFlow, kAirFlowPerAreaUnit},
     // The energy a supply unit's carrier holds per unit of its sort (kWh
     // per kWh, per litre, per tonne): a tonne of wood pellets holds some
     // thousands, and no carrier less than a thousandth of a kWh per unit.
@@ -127,7 +128,8 @@ const StoredValueBound kBounds[] = {
      lo, hi, unit, nullptr, true}
 #define KD7_FEBY12_CRITERION(c)                                                                                     \
     KD7_FEBY12_PAM(c, DVUT_12_, -60, 40, "°C"), KD7_FEBY12_PAM(c, Verksamhetstid, 0, 168, "h"),                    \
-        KD7_FEBY12_PAM(c, UM_, 0, kMostU, "W/m²K"), KD7_FEBY12_PAM(c, AOMSLUT_, 0, kMostArea, "m²"),                \
+        KD7_FEBY12_PAM(c, UM_, 0, kMostU, kUValueUnit),                                                             \
+        KD7_FEBY12_PAM(c, AOMSLUT_, 0, kMostArea, "m²"),                                                             \
         KD7_FEBY12_PAM(c, E_sum_, -5 * kMostEnergy, 5 * kMostEnergy, "kWh/m²"),                                     \
         KD7_FEBY12_PAM(c, E_el_, -kMostEnergy, kMostEnergy, "kWh/m²"),                                              \
         KD7_FEBY12_PAM(c, E_ö_, -kMostEnergy, kMostEnergy, "kWh/m²"),                                               \

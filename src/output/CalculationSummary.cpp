@@ -3,6 +3,7 @@
 #include "model/regulation/RegulationNames.h"
 #include "output/ShownSite.h"
 
+#include "base/FormatPattern.h"
 #include "base/JsonNumber.h"
 
 #include "results/balance/EnergyBalance.h"
@@ -82,7 +83,8 @@ SummarySection Balance(const Tr& tr, const ResultState& r) {
     s.figures.push_back({"gains", tr(12009, "Gains (heating, sun, persons, electricity)"), gains, "kWh/m2"});
     s.figures.push_back({"free_heat_not_booked", tr(20252, "Free heat not booked (above the limits)"),
                          unbooked, "kWh/m2"});
-    s.figures.push_back({"losses", tr(12010, "Losses (envelope, air, cooling)"), losses, "kWh/m2"});
+    // The losses count the heat stored in the building's mass (given off: less).
+    s.figures.push_back({"losses", tr(20861, "Losses (envelope, air, cooling, storage in the mass)"), losses, "kWh/m2"});
     s.figures.push_back({"imbalance", tr(12011, "Imbalance before closure"), open, "kWh/m2"});
     s.figures.push_back(
         {"imbalance_share", tr(12012, "Imbalance share of the losses"), losses > 0 ? 100.0 * open / losses : 0.0, "%"});
@@ -427,17 +429,18 @@ namespace {
 // part's floor, and one last digit more for the parts with the largest
 // remainders until the sum is reached. Left at their own rounding when the
 // figures do not make up the sum.
-void Apportion(std::vector<double>& printed, const SummarySection& s, const std::vector<std::size_t>& parts,
-               std::size_t sum, int decimals) {
-    if (parts.empty() || sum >= s.figures.size()) return;
+// Parts rounded so that they add up to `total` rounded; false (nothing
+// changed) when they do not make it up.
+bool ApportionTo(std::vector<double>& printed, const SummarySection& s, const std::vector<std::size_t>& parts,
+                 double total, int decimals) {
+    if (parts.empty()) return false;
     const double scale = std::pow(10.0, decimals);
     double exact = 0;
     for (std::size_t i : parts) {
-        if (i >= s.figures.size() || !s.figures[i].text.empty()) return;
+        if (i >= s.figures.size() || !s.figures[i].text.empty()) return false;
         exact += s.figures[i].value;
     }
-    const double total = s.figures[sum].value;
-    if (!std::isfinite(exact) || !std::isfinite(total) || std::fabs(exact - total) * scale > 0.05) return;
+    if (!std::isfinite(exact) || !std::isfinite(total) || std::fabs(exact - total) * scale > 0.05) return false;
     const long long want = std::llround(total * scale);
     long long have = 0;
     std::vector<std::pair<double, std::size_t>> rest;  // remainder, part
@@ -453,11 +456,30 @@ void Apportion(std::vector<double>& printed, const SummarySection& s, const std:
         rest.emplace_back(std::round((x - f) * 1e9) / 1e9, i);
     }
     const long long extra = want - have;
-    if (extra < 0 || extra > static_cast<long long>(parts.size())) return;
+    if (extra < 0 || extra > static_cast<long long>(parts.size())) return false;
     std::stable_sort(rest.begin(), rest.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     for (long long k = 0; k < extra; ++k) ++units[rest[static_cast<std::size_t>(k)].second];
     for (std::size_t i : parts) printed[i] = static_cast<double>(units[i]) / scale;
-    printed[sum] = static_cast<double>(want) / scale;
+    return true;
+}
+
+void Apportion(std::vector<double>& printed, const SummarySection& s, const std::vector<std::size_t>& parts,
+               std::size_t sum, int decimals) {
+    if (sum >= s.figures.size()) return;
+    const double total = s.figures[sum].value;
+    if (ApportionTo(printed, s, parts, total, decimals))
+        printed[sum] = static_cast<double>(std::llround(total * std::pow(10.0, decimals))) / std::pow(10.0, decimals);
+}
+
+// The year balance's items as the balance block's two sums take them: the
+// gains (heating, sun, persons, electricity) and the losses, which count
+// every other item with its sign (cooling, the envelope, the air and the
+// heat stored in or given off by the building's mass). The heat the
+// free-heat limits leave unbooked stands in neither.
+bool BalanceGainItem(const std::string& key) {
+    for (const char* k : {"radiators", "heating_coil", "solar", "persons", "fans", "equipment", "lighting"})
+        if (key == k) return true;
+    return false;
 }
 
 std::size_t IndexOf(const SummarySection& s, const std::string& key) {
@@ -471,9 +493,11 @@ std::size_t IndexOf(const SummarySection& s, const std::string& key) {
 std::vector<double> PrintedFigures(const SummarySection& s) {
     std::vector<double> printed(s.figures.size(), 0.0);
     for (std::size_t i = 0; i < s.figures.size(); ++i) {
-        const double scale = std::pow(10.0, PrintedDecimals(s, i));
         const double v = s.figures[i].value;
-        printed[i] = std::isfinite(v) ? std::round(v * scale) / scale : v;
+        // Half away from zero on the figure as its single-precision result
+        // holds it: 10.95 kWh/m² stored as 10.9499998 prints 11.0, as the
+        // fans' 10.95 beside it does.
+        printed[i] = std::isfinite(v) ? Val(FormatPattern(v, DecimalsPattern(PrintedDecimals(s, i)), '.', kSingleDigits)) : v;
     }
     if (IsMonthTable(s)) {
         constexpr std::size_t columns = kMonthTableColumns;
@@ -481,6 +505,19 @@ std::vector<double> PrintedFigures(const SummarySection& s) {
             std::vector<std::size_t> months;
             for (std::size_t m = 0; m < 12; ++m) months.push_back(m * columns + c);
             Apportion(printed, s, months, 12 * columns + c, 2);
+        }
+    } else if (s.key == "balance_items") {
+        // Each group adds up to its sum in the balance block as printed.
+        for (const bool gains : {true, false}) {
+            std::vector<std::size_t> parts;
+            double exact = 0;
+            for (std::size_t i = 0; i < s.figures.size(); ++i) {
+                const std::string& key = s.figures[i].key;
+                if (key == "free_heat_not_booked" || BalanceGainItem(key) != gains) continue;
+                parts.push_back(i);
+                exact += s.figures[i].value;
+            }
+            ApportionTo(printed, s, parts, exact, 2);
         }
     } else if (s.key == "bought" || s.key == "design") {
         const std::string sum = s.key == "bought" ? "total" : "power";
@@ -553,7 +590,7 @@ std::string SummaryText(const CalculationSummary& s, const Texts& texts) {
                 continue;
             } else {
                 std::snprintf(line, sizeof line, "  %s %10.2f %s\n", Padded(f.caption, width).c_str(),
-                              Unsigned0(f.value, 2), ShownUnitText(f.unit).c_str());
+                              Unsigned0(printed[i], 2), ShownUnitText(f.unit).c_str());
             }
             out += line;
         }

@@ -1,5 +1,6 @@
 #include "output/RegulationCheckText.h"
 
+#include "base/FormatPattern.h"
 #include "base/Texts.h"
 #include "base/UnitTexts.h"
 #include "model/regulation/BBR24.h"
@@ -63,10 +64,15 @@ std::string FigureLine(const std::string& indent, const std::string& caption, st
     return head + b + (rest.empty() ? "" : " " + rest) + "\n";
 }
 
+// Half away from zero on the figure as its single-precision result holds
+// it: the property electricity's 10.95 kWh/m² (10.9499998) prints 10.9 nowhere.
 std::string Fixed(double v, int decimals) {
-    char b[64];
-    std::snprintf(b, sizeof b, "%.*f", decimals, v);
-    return b;
+    if (!std::isfinite(v)) {
+        char b[64];
+        std::snprintf(b, sizeof b, "%.*f", decimals, v);
+        return b;
+    }
+    return FormatPattern(v, DecimalsPattern(decimals), '.', kSingleDigits);
 }
 
 // The result's state in words.

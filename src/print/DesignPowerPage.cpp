@@ -1,11 +1,15 @@
 #include "print/DesignPowerPage.h"
 
+#include "base/FormatPattern.h"
+#include "platform/Numerics.h"
 #include "print/PrintoutCells.h"
 #include "model/supply/SupplyState.h"
 #include "platform/UserDialogs.h"
 #include "simulation/accumulation/DesignHeatPower.h"
 #include "simulation/project/KD7module.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace kd7 {
@@ -166,8 +170,19 @@ bool PrintSetpointHeat(Printing& e, const DesignPowerData& d, const PageFormSour
         gainBox(1, TextOr(e, 3566, "Ange lägsta 1 timmes temperatur för byggnad"), lowest);
         Pair(e, 2, TextOr(e, 3567, "Temp för UA-beräkning blir"), d.DesignTemp(4 + day), d.DesignTemp(5), degrees);
         Pair(e, 3, TextOr(e, 3568, "Temp för läckage-beräkning blir"), d.DesignTemp(2 + day), d.DesignTemp(3), degrees);
-        Pair(e, 4, TextOr(e, 3569, "Utetemperaturberoende Effekt(Transmission + läckage)"), d.BuildingPower(2 + day),
-             d.BuildingPower(3), power);
+        // The outdoor-dependent power less the gains counted is the building's
+        // sum (row 14): printed so that it gives the sum as printed, within a
+        // last digit of its own figure (23.70 + 16.52 printed beside 40.21).
+        auto dependent = [&](int part) {
+            const float dep = d.BuildingPower(2 + part), gains = d.GainSum(part), sum = d.BuildingPower(part);
+            if (std::fabs(dep - gains - sum) > 1e-3f * std::max(1.0f, std::fabs(sum))) return dep;
+            const auto shown = [](float v) { return static_cast<float>(Val(FormatPattern(v, "0.00"))); };
+            // Left alone where it adds up as it stands.
+            if (std::fabs(shown(dep) - shown(gains) - shown(sum)) < 1e-4f) return dep;
+            return shown(sum) + shown(gains);
+        };
+        Pair(e, 4, TextOr(e, 3569, "Utetemperaturberoende Effekt(Transmission + läckage)"), dependent(day),
+             dependent(1), power);
         Heading(e, TextOr(e, 3570, "Utetemperaturoberoende effekt för uppvärmning (transmission )"), 2, SectionY(5), 19,
                 false);
         if (bit(1)) Pair(e, 6, "", d.GainGround(day), d.GainGround(1), power);

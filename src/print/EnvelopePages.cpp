@@ -1,6 +1,7 @@
 #include "print/EnvelopePages.h"
 
 #include "base/FormatPattern.h"
+#include "base/UnitTexts.h"
 #include "model/envelope/BuildingInput.h"
 #include "model/envelope/sketch/KD7ArchFile.h"
 #include "model/envelope/Omgivning.h"
@@ -280,7 +281,7 @@ float DrawBridgeList(Printing& e, const UmClass& um, int kind, float y, const st
             part1 = T(e, 4144, "Värmegenomgångskoefficient per meter brygga") + " [W/°C,m]";
             part2 = T(e, 4145, "Längd per brygga i meter");
         } else {
-            part1 = T(e, 4168, "Värmegenomgångskoefficientper m²  brygga") + " [W/°C,m²]";
+            part1 = T(e, 4168, "Värmegenomgångskoefficientper m²  brygga") + " " + kUValueUnitInBrackets;
             part2 = T(e, 4169, "Yta per brygga") + " [m²]";
         }
         pic.label(3960, 0, 6600, 255, part1, Align::Left, kBlack, kPanel);
@@ -449,11 +450,11 @@ void ConstructionFacadeTable(Printing& e, const BuildingInput& b) {
     };
     table(1, 1866, 0, [&](int o) { return b.Bv_Wall(o, 0); }, b.Bv_Roof(0), "[m²]");
     table(2, 1945, 3, [&](int o) { return b.Bv_Wall(o, 1); }, b.Bv_Roof(1), "[-]");
-    table(3, 2498, 0, [&](int o) { return b.Bv_Wall(o, 2); }, b.Bv_Roof(2), "[W/°C·m²]");
+    table(3, 2498, 0, [&](int o) { return b.Bv_Wall(o, 2); }, b.Bv_Roof(2), kUValueUnitInBrackets);
     table(4, 2500, 0, [&](int o) { return b.Bv_Window(o, 0); }, b.Bv_Roof(3), "[m²]");
     table(5, 2501, 0, [&](int o) { return b.Bv_Window(o, 3); }, b.Bv_Roof(4), "[%]");
     table(6, 2502, 0, [&](int o) { return b.Bv_Window(o, 1); }, b.Bv_Roof(5), "-");
-    table(7, 2503, 0, [&](int o) { return b.Bv_Window(o, 2); }, b.Bv_Roof(6), "[W/°C·m²]");
+    table(7, 2503, 0, [&](int o) { return b.Bv_Window(o, 2); }, b.Bv_Roof(6), kUValueUnitInBrackets);
     table(8, 2504, 1, [&](int o) { return static_cast<float>(b.Bl_Avskuggning(o)); },
           static_cast<float>(b.Bl_Avskuggning(4)), "-");
     table(9, 2505, 1, [&](int) { return b.Lv_InternalShade; }, b.Lv_InternalShade, "-");
@@ -464,7 +465,7 @@ void ConstructionFacadeTable(Printing& e, const BuildingInput& b) {
     table(14, 4323, 0, [&](int o) { return b.Bv_ShadeFaktorDiff(o + 1, 1); }, b.Bv_ShadeFaktorDiff(0, 1), "[-]");
     table(15, 4324, 0, [&](int o) { return b.Bv_ShadeFaktorDir(o + 1, 1); }, b.Bv_ShadeFaktorDir(0, 1), "[-]");
     table(16, 2506, 0, [&](int o) { return b.Bv_PortArea(o); }, -1, "[m²]");
-    table(17, 2507, 0, [&](int o) { return b.Bv_PortUVal(o); }, -1, "[W/°C·m²]");
+    table(17, 2507, 0, [&](int o) { return b.Bv_PortUVal(o); }, -1, kUValueUnitInBrackets);
 }
 
 // The building's own figures: area, volume, floors, ground and leakage.
@@ -485,7 +486,7 @@ void ConstructionBuildingRows(Printing& e, const BuildingInput& b, const Omgivni
         ConstructionRow(e, r, label, kind, {value}, 1, unit, 16, 18, 11, size);
     };
     right(20, 2490, 0, b.Bv_Base(0), "[m²]");
-    right(21, 2498, 0, b.Bv_Base(2), "[W/°C·m²]");
+    right(21, 2498, 0, b.Bv_Base(2), kUValueUnitInBrackets);
     right(22, 2516, 0, b.Bv_Base(3), "[°C]");
     right(24, 2517, 6, b.Lv_MaxStoreEffekt, "[-]", 10);
     right(25, 2518, 0, b.Bv_Leaking, "[" + T(e, 7541, "oms/tim") + "]");

@@ -49,7 +49,7 @@ TEST(MeasurePageLayout, TableOfPages) {
         {2, 3, {{2, "5"}}, "1100000000000000", 2, "Minskning av luftläckage i byggnaden pga åtgärden", "[%]", "5"},
         {2, 5, {{1, "100"}}, "1100000000000000", 1, "Ange mm mineralull(0.037) som adderas till fasaden", "[mm]",
          "100"},
-        {3, 1, {{2, "1.2"}}, "1110000000000000", 2, "Uvärde", "[W/m²·°C]", "1.2"},
+        {3, 1, {{2, "1.2"}}, "1110000000000000", 2, "U-värde", "[W/m²·°C]", "1.2"},
         {4, 2, {}, "1000000000000000", 1, "Ange uvärde för material som adderas till tak", "[W/m²·°C]", "0"},
         {5, 5, {}, "1000000000000000", 1, "Ange mm mineralull(0.037) som adderas till bottenplattan", "[mm]", "0"},
         {6, 2, {{4, "0"}}, "1100000000000000", 1, "Ny Verkningsgrad", "[%]", "0"},
@@ -71,7 +71,7 @@ TEST(MeasurePageLayout, TableOfPages) {
         {15, 2, {{10, "1"}}, "1111111100000000", 3, "Dagtid helg", "[W]", "0"},
         {16, 1, {}, "1000000000000000", 1, "Ange minskning av läckage", "[-]", "0"},
         {16, 3, {{2, "0.5"}}, "1100000000000000", 2, "Läckage vid stor tempdiff", "[oms/h]", "0.5"},
-        {17, 1, {{1, "1,2"}}, "1000000000000000", 1, "Uvärde", "[W/m²·°C]", "1.2"},
+        {17, 1, {{1, "1,2"}}, "1000000000000000", 1, "U-värde", "[W/m²·°C]", "1.2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("type " + std::to_string(c.type) + " sub-type " + std::to_string(c.sub));

@@ -79,10 +79,10 @@ const std::vector<Row>& Rows() {
         {"system", "supply air in cold weather below freezing", "invalue_3", -1, "-10", true,
          {"Supply-air temperature in cold weather [°C]", "-10 °C", "0 to 100 °C", "stored value is kept"}},
         {"system", "hygienic flow no building takes", "invalueHygDay_0", -1, "5000", true,
-         {"Hygienic flow, day", "5000 l/s·m²", "0 to 1000 l/s·m²"}},
+         {"Hygienic flow, day", "5000 l/s,m²", "0 to 1000 l/s,m²"}},
         {"system", "hygienic flow emptied", "invalueHygNight_0", -1, "", true, {"Hygienic flow, night is empty"}},
         {"system", "maximum air flow no building takes", "MaxFlowExc", -1, "9999999", true,
-         {"Maximum air flow", "0 to 1000 l/s·m²"}},
+         {"Maximum air flow", "0 to 1000 l/s,m²"}},
         {"system", "hygienic flow on its bound", "invalueHygDay_0", -1, "1000", false, {}},
         // The system editor's panel of fans and losses.
         {"losses", "motor turning more than all of its power", "InFan_EngEff", -1, "150", true,
@@ -95,7 +95,7 @@ const std::vector<Row>& Rows() {
         {"losses", "motor turning all of its power", "InFan_EngEff", -1, "100", false, {}},
         // The window editor of the construction overview.
         {"windows", "window U-value no glass has", "", 2, "150", true,
-         {"U-value facing South", "150 W/m²K", "0 to 100 W/m²K", "stored value is kept"}},
+         {"U-value facing South", "150 W/m²·°C", "0 to 100 W/m²·°C", "stored value is kept"}},
         {"windows", "glass share above the whole window", "", 3, "120", true,
          {"Glass share facing South", "120 %", "0 to 100 %"}},
         {"windows", "curtains letting through more sun than falls on them", "intshade", -1, "1.5", true,
@@ -103,15 +103,15 @@ const std::vector<Row>& Rows() {
         {"windows", "glass share of the whole window", "", 3, "100", false, {}},
         // The wall editor.
         {"walls", "wall U-value no wall has", "", 2, "150", true,
-         {"U-value of the wall facing South", "150 W/m²K", "0 to 100 W/m²K", "stored value is kept"}},
+         {"U-value of the wall facing South", "150 W/m²·°C", "0 to 100 W/m²·°C", "stored value is kept"}},
         {"walls", "wall heaviness beyond any", "", 1, "5000", true, {"Heaviness facing South", "5000", "0 to 1000"}},
         {"walls", "wall U-value on its bound", "", 2, "100", false, {}},
         // The roof editor.
         {"roof", "roof U-value no roof has", "rvarde_2", -1, "150", true,
-         {"U-value of the roof", "150 W/m²K", "0 to 100 W/m²K"}},
+         {"U-value of the roof", "150 W/m²·°C", "0 to 100 W/m²·°C"}},
         // The ground editor: the slab's area, U-value and the temperature under it.
         {"ground", "slab of negative area", "bvarde_0", -1, "-50", true, {"-50 m²", "0 to 10000000 m²"}},
-        {"ground", "slab U-value no slab has", "bvarde_2", -1, "150", true, {"150 W/m²K", "0 to 100 W/m²K"}},
+        {"ground", "slab U-value no slab has", "bvarde_2", -1, "150", true, {"150 W/m²·°C", "0 to 100 W/m²·°C"}},
         {"ground", "ground above boiling", "bvarde_3", -1, "500", true,
          {"Temperature [°C]", "500 °C", "-100 to 100 °C", "stored value is kept"}},
         // The internal-heat editor: its simultaneity factors.
@@ -325,7 +325,7 @@ TEST_F(StoredBoundsInSwedish, TheRefusalsSpeakSwedish) {
         {"losses", "motor turning more than all of its power", "InFan_EngEff", -1, "150", true,
          {"Tilluftsfläkt, Motorverkningsgrad: 150 % ligger utanför 0 till 100 %. Det lagrade värdet står kvar."}},
         {"walls", "wall U-value no wall has", "", 2, "150", true,
-         {"Väggens U-värde mot Söder: 150 W/m²K ligger utanför 0 till 100 W/m²K."}},
+         {"Väggens U-värde mot Söder: 150 W/m²·°C ligger utanför 0 till 100 W/m²·°C."}},
         {"options", "free solar energy below a temperature above boiling", "FreeSolar", -1, "500", true,
          {"Fri solenergi när utetemp är kallare än [C]: 500 °C ligger utanför -100 till 100 °C."}},
     }, test::ShownLanguage::Swedish);

@@ -151,7 +151,7 @@ TEST_F(StoredValueBoundsFixture, APhysicalQuantityOutsideItsBoundsRefusesTheProj
         {"a wall area below 0", [](KD7module& p, float v) { p.building.Bv_Wall(2, 0) = v; }, -5, 0,
          "Record 3, building.Bv_Wall(2, 0): the value -5 is outside 0 … 1e+07 m²."},
         {"a wall U-value of 500", [](KD7module& p, float v) { p.building.Bv_Wall(1, 2) = v; }, 500, 100,
-         "Record 7, building.Bv_Wall(1, 2): the value 500 is outside 0 … 100 W/m²K."},
+         "Record 7, building.Bv_Wall(1, 2): the value 500 is outside 0 … 100 W/m²·°C."},
         {"a window's solar factor above 1", [](KD7module& p, float v) { p.building.Bv_Window(3, 1) = v; }, 1.5f, 1,
          "Record 11, building.Bv_Window(3, 1): the value 1.5 is outside 0 … 1."},
         {"a window's glass part of 250 %", [](KD7module& p, float v) { p.building.Bv_Window(0, 3) = v; }, 250, 100,
@@ -162,14 +162,14 @@ TEST_F(StoredValueBoundsFixture, APhysicalQuantityOutsideItsBoundsRefusesTheProj
          [](KD7module& p, float v) { p.ventilation.Lv_MinTillatenTemp(1, 2) = v; }, 500, 100,
          "Record 21, ventilation.Lv_MinTillatenTemp(1, 2): the value 500 is outside -100 … 100 °C."},
         {"a hygiene flow below 0", [](KD7module& p, float v) { p.ventilation.Bv_HygienFlow(1, 1) = v; }, -0.35f, 0,
-         "Record 46, ventilation.Bv_HygienFlow(1, 1): the value -0.35 is outside 0 … 1000 l/s·m²."},
+         "Record 46, ventilation.Bv_HygienFlow(1, 1): the value -0.35 is outside 0 … 1000 l/s,m²."},
     };
     // The second user-day type's block, the supply set and the fields a
     // template does not hold only in the project file.
     const Case projectOnly[] = {
         {"the second type's design flow below 0",
          [](KD7module& p, float v) { p.ventilation.Bv_SupplyAirFlow_Dim(2) = v; }, -2, 1000,
-         "Record 144, ventilation.Bv_SupplyAirFlow_Dim(2): the value -2 is outside 0 … 1000 l/s·m²."},
+         "Record 144, ventilation.Bv_SupplyAirFlow_Dim(2): the value -2 is outside 0 … 1000 l/s,m²."},
         {"a supply unit's carrier holding 10^20 kWh a unit",
          [](KD7module& p, float v) {
              p.supply.EnergySupply.UnitNr = 1;

@@ -94,5 +94,29 @@ TEST(RegulationCheckText, ThePowerLimitsPartsAndTheCheckedCoolingAreNamedApart) 
     }
 }
 
+// The new dwelling's fans run 1.25 W/m² all year: 1.25 × 8760 / 1000 =
+// 10.95 kWh/m², the property electricity of its check, held in single
+// precision as 10.9499998. Half away from zero it prints 11.0 in the check as
+// under "Fans" in the energy lines; it printed 10.9 beside the fans' 11.0 and
+// the account's 10.95.
+TEST(RegulationCheckText, AFigureAtItsHalfPrintsAsTheEnergyLinesPrintIt) {
+    ScriptedUserDialogs ui;
+    HeadlessOptions o = test::QuietOptions();
+    o.dialogs = &ui;
+    auto session = MakeHeadlessSession(o);
+    ASSERT_TRUE(test::NewCalculated(*session, KindDwelling));
+    const Texts tx = test::LanguageFile("english.cod");
+    const std::string text = RegulationCheckWholeText(tx, session->project());
+    const auto lines = LinesWith(text, "Property electricity");
+    ASSERT_EQ(lines.size(), 1u) << text;
+    EXPECT_DOUBLE_EQ(FigureOf(lines[0], "Property electricity"), 11.0) << text;
+    const std::string summary = SummaryText(test::SummaryOf(session->project(), "dwelling.kd7"), tx);
+    for (const char* caption : {"Fans", "Property electricity (regulation check)"}) {
+        const auto shown = LinesWith(summary, caption);
+        ASSERT_FALSE(shown.empty()) << caption << "\n" << summary;
+        EXPECT_DOUBLE_EQ(FigureOf(shown[0], caption), 11.0) << shown[0];
+    }
+}
+
 }  // namespace
 }  // namespace kd7

@@ -208,5 +208,90 @@ TEST(SummarySums, EachMonthColumnStandsUnderItsHeading) {
     for (std::size_t c = 0; c < 5; ++c) EXPECT_EQ(heads[c], first[c + 1]) << c << "\n" << text;
 }
 
+// The year balance item by item adds up to the balance block's gains and
+// losses as printed. The dwelling's losses: 25.2994 + 27.8016 + 8.2362 +
+// 2.5477 + 95.4386 + 25.3467 + 0.0976 + 0.8889 (heat stored in the mass) =
+// 185.6567, printed 185.66, where each rounded alone gives 185.67. Their
+// hundredths floored (toward the larger loss) leave the sum two hundredths
+// short; the largest remainders, the windows' 0.84 and the roof's 0.38, take
+// them: -27.80 and -8.23. The standard set's gains 46.7401 + 17.1678 + 46.0003
+// + 17.52 + 46.0863 + 17.52 + 26.28 = 217.3145, printed 217.31, alone 217.32:
+// the floors leave one hundredth, the heating coil's 0.78 takes it, the fans
+// print 46.08. The unbooked free heat is in neither sum.
+TEST(SummarySums, TheBalanceItemsAddUpToTheGainsAndTheLossesAsPrinted) {
+    struct Item {
+        const char* key;
+        const char* caption;
+        double value, shown;
+    };
+    const struct {
+        const char* what;
+        std::vector<Item> items;
+        double shownGains, shownLosses;
+    } cases[] = {
+        {"dwelling",
+         {{"radiators", "Radiator heat", 91.4612, 91.46},
+          {"solar", "Sun through windows", 31.4155, 31.42},
+          {"persons", "Persons", 24.09, 24.09},
+          {"fans", "Fan electricity", 10.95, 10.95},
+          {"equipment", "Equipment", 13.87, 13.87},
+          {"lighting", "Lighting", 13.8695, 13.87},
+          {"free_heat_not_booked", "Free heat not booked", 0.004, 0.0},
+          {"walls", "Transmission, walls", -25.2994, -25.30},
+          {"windows", "Transmission, windows", -27.8016, -27.80},
+          {"roof", "Transmission, roof", -8.2362, -8.23},
+          {"slab", "Transmission, slab on ground", -2.5477, -2.55},
+          {"ventilation", "Ventilation", -95.4386, -95.44},
+          {"leakage", "Air leakage", -25.3467, -25.35},
+          {"heat_aired_out", "Excess heat aired out", -0.0976, -0.10},
+          {"heat_stored_in_mass", "Heat stored in the building's mass", -0.8889, -0.89}},
+         185.66, 185.66},
+        {"standard",
+         {{"radiators", "Radiator heat", 46.7401, 46.74},
+          {"heating_coil", "Heating coil in the supply air", 17.1678, 17.17},
+          {"solar", "Sun through windows", 46.0003, 46.00},
+          {"persons", "Persons", 17.52, 17.52},
+          {"fans", "Fan electricity", 46.0863, 46.08},
+          {"equipment", "Equipment", 17.52, 17.52},
+          {"lighting", "Lighting", 26.28, 26.28},
+          {"cooling_supply_air", "Cooling in the supply air", -25.6837, -25.68},
+          {"walls", "Transmission, walls", -19.9173, -19.92},
+          {"ventilation", "Ventilation", -171.7136, -171.71}},
+         217.31, 217.31},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        double gains = 0, losses = 0;
+        SummarySection items{"balance_items", "Energy balance of the year by item (gains +, losses -)", {}};
+        for (const Item& i : c.items) {
+            items.figures.push_back({i.key, i.caption, i.value, "kWh/m2"});
+            if (std::string(i.key) == "free_heat_not_booked") continue;
+            (i.value > 0 ? gains : losses) += i.value;
+        }
+        SummarySection block{"balance", "Energy balance of the year", {}};
+        block.figures.push_back({"gains", "Gains", gains, "kWh/m2"});
+        block.figures.push_back({"losses", "Losses", -losses, "kWh/m2"});
+        CalculationSummary sum = Current(block);
+        sum.sections.push_back(items);
+        const std::string text = SummaryText(sum);
+
+        const std::vector<double> g = LineNumbers(text, "Gains"), l = LineNumbers(text, "Losses");
+        ASSERT_EQ(g.size(), 1u) << text;
+        ASSERT_EQ(l.size(), 1u) << text;
+        EXPECT_DOUBLE_EQ(g[0], c.shownGains) << text;
+        EXPECT_DOUBLE_EQ(l[0], c.shownLosses) << text;
+        double printedGains = 0, printedLosses = 0;
+        for (const Item& i : c.items) {
+            const std::vector<double> v = LineNumbers(text, i.caption);
+            ASSERT_EQ(v.size(), 1u) << i.caption << "\n" << text;
+            EXPECT_DOUBLE_EQ(v[0], i.shown) << i.caption << "\n" << text;
+            if (std::string(i.key) == "free_heat_not_booked") continue;
+            (i.value > 0 ? printedGains : printedLosses) += v[0];
+        }
+        EXPECT_NEAR(printedGains, g[0], 1e-9) << text;
+        EXPECT_NEAR(-printedLosses, l[0], 1e-9) << text;
+    }
+}
+
 }  // namespace
 }  // namespace kd7

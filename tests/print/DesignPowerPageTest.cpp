@@ -258,5 +258,61 @@ TEST_F(DesignPowerPage, TheDesignPowersCaptionSaysWhichPartItIs) {
     }
 }
 
+// The outdoor-dependent power (row 4) less the gains counted (row 12) is the
+// building's sum (row 14), and it adds up so as printed. The dwelling's
+// 23.6957 − (−16.5154) = 40.2111 W/m² printed 23.70 + 16.52 beside 40.21
+// (23.70 + 16.52 = 40.22); the dependent power is printed from the sum and
+// the gains as printed, 40.21 − 16.52 = 23.69, within a hundredth of its
+// 23.6957. Figures that add up as printed keep their own rounding; figures
+// that make up no such sum (an own gain) are printed as they stand.
+TEST_F(DesignPowerPage, TheDependentPowerLessTheGainsGivesTheBuildingsSumAsPrinted) {
+    const struct {
+        const char* what;
+        float dep, gains, sum;
+        const char* shownDep;
+    } cases[] = {
+        {"the dwelling", 23.6957f, -16.5154f, 40.2111f, "23.69"},
+        {"adds up alone", 25.004f, 5.002f, 20.002f, "25.00"},
+        {"no such sum", 25.5f, 7.14f, 20.05f, "25.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        d.DayNightDiffer = 1;
+        for (int part : {0, 1}) {
+            d.BuildingPower(2 + part) = c.dep;
+            d.GainSum(part) = c.gains;
+            d.BuildingPower(part) = c.sum;
+        }
+        printer.calls.clear();
+        ASSERT_TRUE(PrintSetpointHeat(engine, d, src));
+        const std::vector<std::string> dep = RowValues(4), gains = RowValues(12), sum = RowValues(14);
+        ASSERT_EQ(dep.size(), 2u);
+        ASSERT_EQ(gains.size(), 2u);
+        ASSERT_EQ(sum.size(), 2u);
+        for (std::size_t k = 0; k < 2; ++k) {
+            EXPECT_EQ(dep[k], c.shownDep);
+            if (std::string(c.what) != "no such sum") {
+                EXPECT_NEAR(std::stod(dep[k]) - std::stod(gains[k]), std::stod(sum[k]), 1e-9)
+                    << dep[k] << " - " << gains[k] << " = " << sum[k];
+            }
+        }
+    }
+    // Every default set's page adds up so.
+    for (int kind : {KindStandard, KindOffice, KindDwelling, KindSchool}) {
+        SCOPED_TRACE(kind);
+        const auto session = QuietSession();
+        ASSERT_TRUE(NewCalculated(*session, kind));
+        printer.calls.clear();
+        ASSERT_TRUE(PrintSetpointHeat(engine, DesignPowerPageRecord(session->project()), src));
+        const std::vector<std::string> dep = RowValues(4), gains = RowValues(12), sum = RowValues(14);
+        ASSERT_EQ(dep.size(), 2u);
+        ASSERT_EQ(gains.size(), 2u);
+        ASSERT_EQ(sum.size(), 2u);
+        for (std::size_t k = 0; k < 2; ++k)
+            EXPECT_NEAR(std::stod(dep[k]) - std::stod(gains[k]), std::stod(sum[k]), 1e-9)
+                << dep[k] << " - " << gains[k] << " = " << sum[k];
+    }
+}
+
 }  // namespace
 }  // namespace kd7::test

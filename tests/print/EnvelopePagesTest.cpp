@@ -3,6 +3,7 @@
 // the U-value summary against a hand calculation and the U-value model, the
 // bridge lists and their page breaks, the graphic-input pages and the
 // material list.
+#include "UnitSpellings.h"
 #include "print/EnvelopePages.h"
 
 #include "../settings/SettingsFixture.h"
@@ -186,6 +187,19 @@ TEST_F(Construction, TheTableTakesEachFacadeAndTheRoofFromItsOwnElements) {
     EXPECT_TRUE(TableRow(13).empty());  // -99: not set
     EXPECT_EQ(TableRow(8), (std::vector<std::string>{"Nej", "Nej", "Ja", "Nej", "Nej"}));
     EXPECT_EQ(TableRow(16).size(), 4u);  // no door on the roof
+}
+
+// The U-values of the facades, the windows, the doors and the ground slab
+// printed "[W/°C·m²]" beside the summary page's "[W/m²·°C]": every unit
+// the page prints is the program's spelling.
+TEST_F(Construction, EveryUValueRowPrintsTheProgramsUnit) {
+    PrintConstructionPage(engine, b, around, src);
+    int units = 0;
+    for (const std::string& t : printer.texts) {
+        EXPECT_EQ(test::BrokenUnitRule(t), nullptr) << t;
+        units += t == "[W/m²·°C]";
+    }
+    EXPECT_EQ(units, 4) << "the walls', the windows', the doors' and the slab's U-value";
 }
 
 TEST_F(Construction, TheShadingBandComesBelowTheLowerBlocksOnlyForAShadedFacade) {

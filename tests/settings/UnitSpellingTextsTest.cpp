@@ -7,6 +7,7 @@
 // while it is the text the program wrote) and the all-variables file's
 // "value(/m2) = " labels, which the readers of that file search for.
 #include "UnitSpellings.h"
+#include "files/StoredValueBounds.h"
 #include "platform/AtomicFile.h"
 #include "platform/TextLines.h"
 
@@ -52,6 +53,8 @@ TEST(UnitSpellingTexts, TheRulesTurnAwayTheOtherSpellingsAndKeepTheirOwn) {
         {"U-värde [W/m²K]", "U-value"},       {"Total U-value [W/m²,°C]", "U-value"},
         {"U-value [W/m²°C]", "U-value"},      {"U-value W/(m²·K)", "U-value"},
         {"0,13 W/m2K", "U-value"},            {"0,09 W/m2 °C", "U-value"},
+        {"U-värde [W/°C·m²]", "U-value"},     {"U-value [W/°C,m²]", "U-value"},
+        {"UA [W/°C]", ""},                    {"1.23 kW/°C", ""},
         {"Air flow [l/s m²]", "air flow per floor area"},
         {"[l/s·m²]", "air flow per floor area"},
         {"(0,35l/sm2 + 7 l/s pers)", "air flow per floor area"},
@@ -120,6 +123,57 @@ TEST(UnitSpellingTexts, TheEditorsAndTheAirFlowChartShowTheProgramsUnits) {
     }
     // The stored measure description keeps the text a package file holds.
     EXPECT_NE(sv.at(10617).find("0,13 W/m2K"), std::string::npos);
+}
+
+// The bounds a file reader and the editors name when they refuse a value
+// ("… is outside 0 … 100 W/m²·°C") spell the unit the program's way.
+TEST(UnitSpellingTexts, TheStoredValueBoundsNameTheProgramsUnits) {
+    const struct {
+        const char* field;
+        const char* unit;
+    } cases[] = {
+        {"building.Bv_Wall(1, 2)", "W/m²·°C"},
+        {"building.Bv_Window(0, 2)", "W/m²·°C"},
+        {"building.Bv_Roof(2)", "W/m²·°C"},
+        {"building.Bv_Base(2)", "W/m²·°C"},
+        {"building.Bv_Wall(2, 0)", "m²"},
+        {"ventilation.Bv_SupplyAirFlow_Max(1)", "l/s,m²"},
+        {"ventilation.Bv_SupplyAirFlow_Dim(2)", "l/s,m²"},
+        {"ventilation.Bv_HygienFlow(1, 2)", "l/s,m²"},
+        {"ventilation.Bv_HygienFlow(2, 1)", "l/s,m²"},
+        {"Feby12.Passivhus.UM_", "W/m²·°C"},
+        {"Feby12.Passivhus.AOMSLUT_", "m²"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        const auto range = StoredValueRange(c.field);
+        ASSERT_TRUE(range.has_value());
+        EXPECT_STREQ(range->unit, c.unit);
+        EXPECT_EQ(test::BrokenUnitRule(std::string("0 … 100 ") + range->unit), nullptr);
+    }
+}
+
+// The Swedish rows that named the U-value without its hyphen; the door
+// U-value line a measure stores with itself keeps its text.
+TEST(UnitSpellingTexts, TheSwedishRowsSpellUValueWithItsHyphen) {
+    const struct {
+        int number;
+        const char* svenska;
+    } cases[] = {
+        {3172, "Ange U-värde som indata för beräkning"},
+        {3391, "U-värde"},
+        {4159, "U-värde"},
+        {6177, "U-värde för vägg"},
+        {16492, "Bestäm U-värde"},
+        {16494, "Resulterande U-värde"},
+        {12792, "Uvärde=%1"},
+    };
+    const auto sv = FileTexts("svenska.cod");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        ASSERT_TRUE(sv.count(c.number));
+        EXPECT_EQ(sv.at(c.number), c.svenska);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // "Ventilation", "Ändra Parametrar i systemet", "Schema...". The schedule
 // editor's OK keeps the schedule with the dialogs; their OK writes it into
 // the program's schedules and recalculates. Cancel anywhere keeps nothing.
+#include "UnitSpellings.h"
 #include "model/ventilation/gui/system/FanScheduleDraft.h"
 #include "model/ventilation/gui/system/SystemEditorWindow.h"
 #include "model/ventilation/gui/system/SystemTypeWindow.h"
@@ -167,9 +168,15 @@ TEST_F(FanScheduleMenu, FansOffAtNightLowerTheFanElectricityAndCancelKeepsNothin
         const auto mean = [&](const char* name) {
             QString t = e2->findChild<QLabel*>(name)->text();
             t.replace(',', '.');
-            return t.section(QLatin1Char(' '), -3, -3).toDouble();
+            return t.section(QLatin1Char(' '), -2, -2).toDouble();  // "… 4,00 l/s,m²"
         };
         EXPECT_NEAR(mean("mflow_0"), 4.0, 0.005);
+        // The means name the air flow's unit the program's way.
+        for (const char* name : {"mflow_0", "mflow_1"}) {
+            const std::string t = e2->findChild<QLabel*>(name)->text().toStdString();
+            EXPECT_TRUE(t.ends_with(" l/s,m²")) << t;
+            EXPECT_EQ(test::BrokenUnitRule(t), nullptr) << t;
+        }
         EXPECT_NEAR(mean("mflow_1"), (6 * 4.0 + 8 * hygieneNight) / 14, 0.005);
         EXPECT_TRUE(e2->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/FanScheduleInSystemEditor.png"));
     }
@@ -197,7 +204,7 @@ TEST_F(FanScheduleMenu, TheScheduleShowsTheSystemEditorsFlowsAndWarnsOfNoFullFlo
         const char* minFlow;
         const char* half;
     };
-    const Case cases[] = {{false, "50", ": 2 l/s m²"}, {true, "3", ": 3 l/s m²"}};
+    const Case cases[] = {{false, "50", ": 2 l/s,m²"}, {true, "3", ": 3 l/s,m²"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.minFlow);
         p.ventilation.Bv_FlowSort(5) = c.absolute ? 1 : 0;
@@ -215,10 +222,12 @@ TEST_F(FanScheduleMenu, TheScheduleShowsTheSystemEditorsFlowsAndWarnsOfNoFullFlo
         Press(*e, "EditSh");
         auto* s = e->findChild<ScheduleEditorWindow*>("ScheduleEditorWindow");
         ASSERT_NE(s, nullptr);
-        EXPECT_TRUE(s->findChild<QLabel*>("Label12")->text().endsWith(": 4 l/s m²"))
+        EXPECT_TRUE(s->findChild<QLabel*>("Label12")->text().endsWith(": 4 l/s,m²"))
             << s->findChild<QLabel*>("Label12")->text().toStdString();
         EXPECT_TRUE(s->findChild<QLabel*>("Label13")->text().endsWith(c.half))
             << s->findChild<QLabel*>("Label13")->text().toStdString();
+        for (const char* label : {"Label12", "Label13"})
+            EXPECT_EQ(test::BrokenUnitRule(s->findChild<QLabel*>(label)->text().toStdString()), nullptr) << label;
         EXPECT_EQ(ui.said().size(), saidBefore);  // a full flow: nothing to tell
         Press(*s, "cancel_knapp");
 

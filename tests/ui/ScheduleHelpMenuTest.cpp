@@ -201,9 +201,9 @@ TEST_F(ScheduleHelpMenu, VisaOpensAFanScheduleWithTheSystemsFlows) {
         const char* half;  // empty: one speed only
     };
     const Case cases[] = {
-        {1, 0, 50, ": 4 l/s m²", ": 2 l/s m²"},  // 50 % of 4
-        {1, 1, 3, ": 4 l/s m²", ": 3 l/s m²"},   // 3 l/s m² of its own
-        {1, 0, 100, ": 4 l/s m²", ""},           // no lower speed
+        {1, 0, 50, ": 4 l/s,m²", ": 2 l/s,m²"},  // 50 % of 4
+        {1, 1, 3, ": 4 l/s,m²", ": 3 l/s,m²"},   // 3 l/s m² of its own
+        {1, 0, 100, ": 4 l/s,m²", ""},           // no lower speed
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.minFlow);

@@ -276,7 +276,7 @@ TEST_P(WindowLanguage, EveryWindowAMenuOpensSpeaksTheChosenLanguageOnly) {
         {"MNUHelp_koll>koll/QLabel", "Frequency(4) =", "Frekvens(4)="},
         {"MNU_buildingadministation>Byggnad/BBRKlimatZon item", "unspecified", "ospecifierad"},
         // The reference tables of window types and of people's activities, as installed.
-        {"MNUEdit_wincalc>WinList/Tabellbesk_1", "U-value", "Uvärde"},
+        {"MNUEdit_wincalc>WinList/Tabellbesk_1", "U-value", "U-värde"},
         {"MNUEdit_wincalc>WinList/List_0 item", "Single glazing", "1-glas"},
         {"MNUEdit_percalc>PerList title", "Heat given off by people", "Värmeavgivning från personer"},
         {"MNUEdit_percalc>PerList/Tabellbesk_0", "Activity", "Aktivitet"},

@@ -87,9 +87,16 @@ const std::vector<std::string>& ExportRowTexts(int group, bool english) {
         "Equipment electricity", "Fan electricity", "Extra electricity", "Solar-cell electricity", "Electricity total",
         "Cooling, water circuit", "Cooling, coil", "Cooling total", "Recovered cooling", "Heat from persons",
         "Solar heat through windows"};
+    // The powers' heat total is the heating power, radiators and supply air,
+    // without the hot water's tap peak: its row says what it adds up.
+    static const std::vector<std::string> powerEn = [] {
+        std::vector<std::string> v = energyEn;
+        v[4] = "Heat total (radiators, supply air)";
+        return v;
+    }();
     static const std::array<std::vector<std::string>, 6> english_ = {{
         energyEn,
-        energyEn,
+        powerEn,
         {"Prod.Radiator heat", "Prod.Supply-air heat", "Prod.Hot-water heat", "Prod.Heat total",
          "Bought.Radiator heat", "Bought.Supply-air heat", "Bought.Hot-water heat", "Bought.Heat total",
          "Prod.Radiator heat-El", "Prod.Supply-air heat-El", "Prod.Hot-water heat-El", "Prod.Heat-El total",
@@ -112,7 +119,7 @@ const std::vector<std::string>& ExportRowTexts(int group, bool english) {
          "Återvunnen värme", "El Kylmaskin vattenkrets", "El Kylmaskin batteri", "Belysningsel", "MaskinEl", "FläktEl",
          "Extra El", "Solcellsel", "Total El", "Kyla vattenkrets", "Kyla batteri", "Total Kyla", "Återvunnen Kyla",
          "Avgiven värme person", "Solvärme genom fönster"},
-        {"Radiatorvärme", "Ventilationsvärme", "Varmvattenvärme", "Solfångarvärme", "Värme Totalt",
+        {"Radiatorvärme", "Ventilationsvärme", "Varmvattenvärme", "Solfångarvärme", "Värme Totalt (radiatorer, tilluft)",
          "Återvunnen värme", "El Kylmaskin vattenkrets", "El Kylmaskin batteri", "Belysningsel", "MaskinEl", "FläktEl",
          "Extra El", "Solcellsel", "Total El", "Kyla vattenkrets", "Kyla batteri", "Total Kyla", "Återvunnen Kyla",
          "Avgiven värme person", "Solvärme genom fönster"},

@@ -1,5 +1,6 @@
 #include "settings/gui/FanSchedulePicture.h"
 
+#include "base/UnitTexts.h"
 #include "platform/gui/QtDrawingSurface.h"
 #include "settings/schedules/ScheduleEdit.h"
 
@@ -50,7 +51,7 @@ void FanSchedulePicture::Show(const Shema* schedule) {
         std::string number = buf;
         for (char& c : number)
             if (c == '.') c = decimalSign_;
-        return QString::fromStdString(t + " " + number + " l/s m²");
+        return QString::fromStdString(t + " " + number + " " + kAirFlowPerAreaUnit);
     };
     day_->setText(line(kTextMeanDay, "Medelflöde dag", shown.Working().Avg(1)));
     night_->setText(line(kTextMeanNight, "Medelflöde natt", shown.Working().Avg(2)));

@@ -1,5 +1,6 @@
 #include "settings/gui/ScheduleEditorWindow.h"
 
+#include "base/UnitTexts.h"
 #include "platform/Errors.h"
 #include "platform/gui/QtDrawingSurface.h"
 #include "settings/folders/Adress.h"
@@ -61,8 +62,8 @@ ScheduleEditorWindow::ScheduleEditorWindow(ScheduleEditModel model, UserDialogs&
         form_->FanState->addItem(state(1), 1.0);
         form_->FanState->setCurrentIndex(form_->FanState->count() - 1);
         const auto flow = [this](float f) { return figure(QString::number(f, 'g', 4).toStdString()); };
-        form_->Label12->setText(state(1) + ": " + flow(s.VagHel) + " l/s m²");
-        if (model_.TwoSpeeds()) form_->Label13->setText(state(0.5f) + ": " + flow(s.VagHalv) + " l/s m²");
+        form_->Label12->setText(state(1) + ": " + flow(s.VagHel) + " " + kAirFlowPerAreaUnit);
+        if (model_.TwoSpeeds()) form_->Label13->setText(state(0.5f) + ": " + flow(s.VagHalv) + " " + kAirFlowPerAreaUnit);
     }
     form_->Lista->horizontalHeader()->setStretchLastSection(true);
     form_->Lista->verticalHeader()->setVisible(false);

@@ -104,7 +104,7 @@ constexpr MenuItemSpec kTree[] = {
     {2, "MNUEdit_percalc", 6174, "Köldbryggetabell", "", false, false, false, false, "PerList", 0},
     {1, "MNUEDit_mean", 6175, "Medelvärden", "", true, true, false, false, "", 0},
     {1, "MNUEdit_window", 6176, "Fönster", "", true, true, false, false, "WinList", 0},
-    {1, "MNUUVALWALL", 6177, "Uvärde för vägg", "", true, false, false, false, "CalculateWall", 0},
+    {1, "MNUUVALWALL", 6177, "U-värde för vägg", "", true, false, false, false, "CalculateWall", 0},
     {1, "REturnAir", 6178, "Återluft", "", false, false, false, false, "Calc_ReturnAir", 0},
     {1, "MNUTypeIndata", 6179, "Schablonvärden", "", false, false, false, false, "SetIndata", 0},
     {1, "MNUWind", 6180, "Luftläckage", "", false, false, false, false, "", 0},

@@ -136,7 +136,7 @@ TEST_F(Kd7calcSpreadsheet, BoughtAndSpecificEnergyBlocksAreTheRunsFigures) {
             return 0;
         };
         const int rad = powerRow("Radiatorvärme"), coil = powerRow("Ventilationsvärme"),
-                  all = powerRow("Värme Totalt"), hot = powerRow("Varmvattenvärme");
+                  all = powerRow("Värme Totalt (radiatorer, tilluft)"), hot = powerRow("Varmvattenvärme");
         ASSERT_GT(all, 0);
         EXPECT_EQ(Text(r, all, 5), "[W/m²]");
         for (int c : {2, 3})

@@ -410,7 +410,7 @@ void HotWaterSystemEditor::FillDistributionGrid(HotWaterGrid& g) const {
                                      {8, 0, nullptr},
                                      {9, 13737, "Tid"}}};
     const std::string hours = text(16012, "[tim]");
-    const std::array<const char*, 10> units{"[%]", "[%]", "[%]", "[%]", "[%]", "", "%", "", "[W/m2]", hours.c_str()};
+    const std::array<const char*, 10> units{"[%]", "[%]", "[%]", "[%]", "[%]", "", "%", "", "[W/m²]", hours.c_str()};
     for (const auto& [row, n, caption] : heads) {
         std::string head = caption ? text(n, caption) : "";
         int mode = 1;

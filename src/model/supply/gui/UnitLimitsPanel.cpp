@@ -107,11 +107,11 @@ void UnitLimitsPanel::PowerTypeClick(int index) {
     PowerTableVisible = powerType >= 2;
     const bool solar = powerType == 4;
     MTempPL = powerType == 3 ? said(13377, "FramledningsTemp") : solar ? said(13378, "Solinstrål.") : said(13376, "UteTemp");
-    MTempPLS = solar ? "W/m2" : "°C";
+    MTempPLS = solar ? "W/m²" : "°C";
     if (powerType >= 2) {
         LowTempPCaption = solar ? said(13382, "Lägsta Solinstrålning") : said(13380, "Lägsta temperatur");
         HighTempPCaption = solar ? said(13383, "Högsta Solinstrålning") : said(13381, "Högsta temperatur");
-        MinPowerCHL[1] = MaxPowerCHL[1] = solar ? "W/m2" : "°C";
+        MinPowerCHL[1] = MaxPowerCHL[1] = solar ? "W/m²" : "°C";
         MinPowerTempCHCaption = solar ? said(13388, "Begränsad effektutag under Solinstrålning")
                                       : said(13386, "Begränsad effektutag under temperaturen");
         MaxPowerTempCHCaption = solar ? said(13389, "Begränsad effektutag över Solinstrålning")

@@ -123,7 +123,7 @@ TEST_F(Windows, TheChecksOfOkRefuseOrAskAndARefusalStoresNothing) {
         // The U-value and glass share a project file may hold: beyond them
         // refused before any question, as the file's reader would refuse them.
         {2, "100", {0}, true, "<2049>"},
-        {2, "101", {}, false, "U-värde mot <338>: 101 W/m²K ligger utanför 0 till 100 W/m²K."},
+        {2, "101", {}, false, "U-värde mot <338>: 101 W/m²·°C ligger utanför 0 till 100 W/m²·°C."},
         {3, "100", {}, true, ""},
         {3, "100.5", {}, false, "Glasandel mot <338>: 100.5 % ligger utanför 0 till 100 %."},
         {3, "10", {}, true, ""},

@@ -302,7 +302,7 @@ TEST_F(YearParts, TheGridHoldsTheModelsNumbersAtTheirAddresses) {
     EXPECT_EQ(g.superHeading(0).text.rfind("Med mellanliggande del ", 0), 0u);
     EXPECT_EQ(g.description(0).text, "Fördelning");
     EXPECT_EQ(g.description(9).text, "Tid");
-    EXPECT_EQ(g.unit(8).text, "[W/m2]");
+    EXPECT_EQ(g.unit(8).text, "[W/m²]");
     EXPECT_FALSE(g.description(7).visible);
     // Winter, mean, whole day is column 9; summer's 18; the year's 27.
     EXPECT_EQ(g.cell(6, 9).text, HotWaterCellText(m.WinterPart));

@@ -221,8 +221,8 @@ TEST_P(ScheduleEditorDecimalSign, EveryFigureShowsInTheProgramsSignAndEitherSign
                                                       [&texts](int n) { return texts.Strings(n); }, c.sign, nullptr);
     ASSERT_NE(fan, nullptr);
     const auto label = [fan](const char* name) { return fan->findChild<QLabel*>(name)->text().toStdString(); };
-    EXPECT_NE(label("Label12").find(std::string(c.fullFlow) + " l/s m²"), std::string::npos) << label("Label12");
-    EXPECT_NE(label("Label13").find(std::string(c.halfFlow) + " l/s m²"), std::string::npos) << label("Label13");
+    EXPECT_NE(label("Label12").find(std::string(c.fullFlow) + " l/s,m²"), std::string::npos) << label("Label12");
+    EXPECT_NE(label("Label13").find(std::string(c.halfFlow) + " l/s,m²"), std::string::npos) << label("Label13");
     fan->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

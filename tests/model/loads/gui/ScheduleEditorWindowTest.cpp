@@ -214,7 +214,7 @@ TEST(ScheduleEditorWindow, AFanScheduleIsShownAndEditedInFanStates) {
     ASSERT_TRUE(states->isVisible());
     ASSERT_EQ(states->count(), 3);
     EXPECT_EQ(states->itemText(1).toStdString(), texts.Strings(2300));
-    EXPECT_TRUE(Find<QLabel>(*w, "Label12")->text().contains("2 l/s m²"));
+    EXPECT_TRUE(Find<QLabel>(*w, "Label12")->text().contains("2 l/s,m²"));
     // Midnight and the end of day are locked and yellow; the states by name.
     auto* list = Find<QTableWidget>(*w, "Lista");
     EXPECT_EQ(Column(list, 0), (QStringList{"00:00", "08:00", "18:00", "24:00"}));

@@ -821,7 +821,7 @@ TEST_F(SystemWindowFixture, LimitsAndOrientationEditedInTheAdvancedPanelReachThe
     // The solar kind renames the columns and keeps the points.
     Child<QRadioButton>(*d, "PowerType_4")->click();
     EXPECT_EQ(Child<QLabel>(*d, "MTempPL_0")->text(), "Solinstrål.");
-    EXPECT_EQ(Child<QLabel>(*d, "MTempPLS_0")->text(), "W/m2");
+    EXPECT_EQ(Child<QLabel>(*d, "MTempPLS_0")->text(), "W/m²");
     EXPECT_EQ(Child<QLineEdit>(*d, "MTempP_0")->text(), "-10");
     // 300 points are refused; the four stay.
     nr->selectAll();

@@ -119,9 +119,9 @@ TEST(UnitLimitsPanelKinds, CaptionsAndFramesFollowTheKind) {
     EXPECT_EQ(p.power.rowVisible, (std::array<bool, 3>{true, true, false}));
     p.PowerTypeClick(4);
     EXPECT_EQ(p.MTempPL, "Solinstrål.");
-    EXPECT_EQ(p.MTempPLS, "W/m2");
+    EXPECT_EQ(p.MTempPLS, "W/m²");
     EXPECT_EQ(p.HighTempPCaption, "Högsta Solinstrålning");
-    EXPECT_EQ(p.MaxPowerCHL[1], "W/m2");
+    EXPECT_EQ(p.MaxPowerCHL[1], "W/m²");
     EXPECT_EQ(p.MinPowerTempCHCaption, "Begränsad effektutag under Solinstrålning");
     EXPECT_FLOAT_EQ(p.power.x(1), -20.0f);  // the points stay
     EXPECT_FLOAT_EQ(p.power.y(1), 8.0f);

@@ -5,6 +5,7 @@
 #include "ui_UmItegated.h"
 
 #include "base/FormatPattern.h"
+#include "base/UnitTexts.h"
 #include "print/EnvelopePages.h"
 #include "print/gui/PdfPrint.h"
 #include "settings/ProgramSettings.h"
@@ -39,7 +40,7 @@ struct KindTexts {
 constexpr KindTexts kTexts[3] = {
     {4194, 4142, 0, 4159, 0, "[W/°C]", "", {4160, 4161, 4162, 4163, 4164, 4165}, 4166, 4186},
     {4197, 4144, 4195, 4144, 4145, "[W/°C,m]", "[m]", {4146, 4148, 4149, 4150, 4151, 4152}, 4147, 4187},
-    {4201, 4168, 4196, 4168, 4169, "[W/°C,m²]", "[m²]", {4170, 4171, 4172, 4173, 4174, 4175}, 4147, 4187},
+    {4201, 4168, 4196, 4168, 4169, kUValueUnitInBrackets, "[m²]", {4170, 4171, 4172, 4173, 4174, 4175}, 4147, 4187},
 };
 
 int Index(BridgeKind k) { return static_cast<int>(k); }

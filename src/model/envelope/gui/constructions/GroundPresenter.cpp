@@ -181,7 +181,7 @@ bool GroundPresenter::ok() {
         const StoredBounds bounded{[this](int n) { return overview_.languageText(n); }, &overview_.dialogs(),
                                    overview_.decimalSign(), text(1980, "Felaktigt värde")};
         if (!bounded.within("building.Bv_Base(0)", text(363, "Golvarea [m²]"), v[FloorArea]) ||
-            !bounded.within("building.Bv_Base(2)", text(358, "U-värde [W/°C·m²]"), v[SlabU]) ||
+            !bounded.within("building.Bv_Base(2)", text(358, "U-värde [W/m²·°C]"), v[SlabU]) ||
             !bounded.within("building.Bv_Base(3)", text(361, "Temperatur [°C]"), v[GroundTemp]))
             return false;
     }

@@ -79,7 +79,7 @@ Kon_base::Kon_base(ConstructionOverview& overview, bool extended, UvalBaseType* 
 
     const QString note = Caption(overview, 360, "OBS Ange det kombinerade U-värdet för både platta och mark");
     const QString areaCaption = Caption(overview, 363, "Area [m²]");
-    const QString uCaption = Caption(overview, 358, "U-värde [W/°C·m²]");
+    const QString uCaption = Caption(overview, 358, "U-värde [W/m²·°C]");
     buildSlabRows(top, note, areaCaption, uCaption, extended, overview);
     buildWallRows(top, note, areaCaption, uCaption, extended, overview);
     buildZoneRows(top, extended, overview);
@@ -269,8 +269,8 @@ QWidget* Kon_base::makeFloorHeatFrame() {
                                 Caption(overview_, 4415, "Lägsta golvtemperatur  [°C]"),
                                 Caption(overview_, 4416, "Utetemperatur  [°C]"),
                                 Caption(overview_, 4417, "Utetemperatur  [°C]"),
-                                Caption(overview_, 16064, "U-värde mellan ovansida golv och golvvärme [W/°C·m²]"),
-                                Caption(overview_, 16065, "U-värde mellan golvvärme och källare [W/°C·m²]"),
+                                Caption(overview_, 16064, "U-värde mellan ovansida golv och golvvärme [W/m²·°C]"),
+                                Caption(overview_, 16065, "U-värde mellan golvvärme och källare [W/m²·°C]"),
                                 Q(presenter_->periods.shareCaption()),
                                 Caption(overview_, 16066, "Andel av bottenplattan som har golvvärme [-]")};
     for (int i = 0; i < 8; ++i) {
@@ -338,12 +338,12 @@ QWidget* Kon_base::makeBasementFrame() {
                                 Caption(overview_, 4417, "Utetemperatur  [°C]"),
                                 Caption(overview_, 16070, "Konstant värmekälla el [W/m²]"),
                                 Caption(overview_, 16071, "Konstant värmekälla fri [W/m²]"),
-                                Caption(overview_, 16072, "U-värde mellan byggnadens zon och källare [W/°C·m²]"),
+                                Caption(overview_, 16072, "U-värde mellan byggnadens zon och källare [W/m²·°C]"),
                                 Caption(overview_, 16073, "Area mellan byggnadens zon och källare [m²]"),
                                 Caption(overview_, 16074, "Luftflöde frånluft från byggnadszon [l/s,m²]"),
                                 Caption(overview_, 16075, "Luftflöde/läckage uteluft [l/s,m²]"),
                                 Caption(overview_, 16076, "Area på bottenplatta i källare [m²]"),
-                                Caption(overview_, 16077, "U-värde på bottenplatta i källare [W/°C·m²]")};
+                                Caption(overview_, 16077, "U-värde på bottenplatta i källare [W/m²·°C]")};
     const int n = presenter_->extended() ? 10 : 12;
     for (int i = 0; i < n; ++i) {
         g->addWidget(new QLabel(captions[i], f), i, 0);

@@ -1,5 +1,7 @@
 #include "model/envelope/gui/constructions/WinList.h"
 
+#include "base/UnitTexts.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -36,8 +38,8 @@ WinList::WinList(WindowList list, kd7::Texts text, Apply apply, QWidget* parent,
     top->addWidget(ref);
 
     auto* grid = new QGridLayout;
-    const char* heads[] = {"Fönster Typ", "Uvärde", "Sol Faktor"};
-    const char* units[] = {"", "W/(m²·K)", "-"};
+    const char* heads[] = {"Fönster Typ", "U-värde", "Sol Faktor"};
+    const char* units[] = {"", kUValueUnit, "-"};
     for (int i = 0; i < 3; ++i) {
         auto* h = new QLabel(t(3390 + i, heads[i]), this);
         h->setObjectName(QString("Tabellbesk_%1").arg(i));

@@ -34,7 +34,7 @@ CalculateWall::CalculateWall(UserDialogs& ui, char decimalSign, QWidget* parent,
             // The presenter's refusal is Swedish; the user reads it in the chosen language.
             ui_.message(TextWith(text_, 16926, "Antal skikt ska vara ett tal från 1 till %1.",
                                  {std::to_string(WallUValue::kMaxStrips)}),
-                        TextOrDefault(text_, 16492, "Bestäm Uvärde"), MessageIcon::Warning);
+                        TextOrDefault(text_, 16492, "Bestäm U-värde"), MessageIcon::Warning);
             return;
         }
         // The strips are new: no band is marked.
@@ -50,7 +50,7 @@ CalculateWall::CalculateWall(UserDialogs& ui, char decimalSign, QWidget* parent,
         if (!presenter_.AddPart()) {
             ui_.message(TextOrDefault(text_, 16495, "Väggen har redan") + " " + std::to_string(WallUValue::kMaxParts) +
                             " " + TextOrDefault(text_, 16496, "delar."),
-                        TextOrDefault(text_, 16492, "Bestäm Uvärde"), MessageIcon::Warning);
+                        TextOrDefault(text_, 16492, "Bestäm U-värde"), MessageIcon::Warning);
             return;
         }
         showing_ = true;

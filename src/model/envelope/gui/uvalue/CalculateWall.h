@@ -1,5 +1,5 @@
 #pragma once
-// The wall U-value tool ("Bestäm Uvärde"), thin over `WallUValue`: the
+// The wall U-value tool ("Bestäm U-värde"), thin over `WallUValue`: the
 // strip count and the sketch (a press marks the band under the pointer),
 // the list of the wall's parts with the fields of the chosen one and the
 // resulting U-value. It keeps everything in itself; Cancel closes it.
