@@ -548,6 +548,43 @@ TEST_F(InputHelpMenu, ThePersonTabsComputeAndTheButtonsWriteTheProjectWhichClosi
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// With the internal-loads window open the flats' person heat goes into its
+// boxes, and its OK takes it over: written into the project under the open
+// window, it was not shown there, and the window's OK writes its own copy
+// back once anything in it has changed.
+TEST_F(InputHelpMenu, WithTheInternalLoadsWindowOpenThePersonHeatGoesIntoItAndItsOkKeepsIt) {
+    KD7module& p = session->project();
+    p.building.Bv_Totalyta = 1000;
+    p.loads.Ll_PersonsAsNumber = 0;
+    const float before = p.loads.Lv_Load(1, 2, 1, 1, 1);
+    auto* loads = open<RoomTypeLoadWindow>("MNUBuilding_user", "user");
+    ASSERT_NE(loads, nullptr);
+    QPointer<RoomTypeLoadWindow> alive(loads);
+    auto* w = open<InputHelpWindow>("MNUTypeIndata", "SetIndata");
+    ASSERT_NE(w, nullptr);
+    ASSERT_FALSE(w->findChild<QCheckBox*>("PersonAntal")->isChecked());
+    // 10 flats of "2 rom och kök" at 1.37 persons: 13.7 persons × 80 W × 14 h
+    // = 15,344 Wh a day; half of it over the 10 day hours on 1000 m² is
+    // 0.767 W/m², half over the 14 night hours 0.548.
+    w->source()->setCurrentIndex(0);
+    type(w->share(0), "50");
+    type(w->flats(2), "10");
+    QTest::mouseClick(w->findChild<QPushButton*>("Set_PersonHeat_1"), Qt::LeftButton);
+    EXPECT_FLOAT_EQ(p.loads.Lv_Load(1, 2, 1, 1, 1), before);  // the open window has them
+    EXPECT_EQ(loads->findChild<QLineEdit*>("pvarde_0")->text(), dec("0.77"));
+    EXPECT_EQ(loads->findChild<QLineEdit*>("pvarde_1")->text(), dec("0.55"));
+    QTest::mouseClick(w->findChild<QPushButton*>("Cancel"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(alive);
+    QTest::mouseClick(loads->findChild<QPushButton*>("OK_knapp"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    for (int s = 1; s <= 2; ++s) {
+        EXPECT_FLOAT_EQ(p.loads.Lv_Load(1, 2, 1, s, 1), 0.77f) << s;
+        EXPECT_FLOAT_EQ(p.loads.Lv_Load(1, 2, 2, s, 1), 0.55f) << s;
+    }
+    EXPECT_TRUE(p.results.ResultsCurrent) << p.results.NotCurrentReason;
+}
+
 TEST_F(InputHelpMenu, ClosingWithoutAWritingButtonRunsNoCalculation) {
     KD7module& p = session->project();
     auto* w = open<InputHelpWindow>("MNUTypeIndata", "SetIndata");

@@ -14,6 +14,14 @@ constexpr int kPersonsCount = 5;   // the persons' load kind as persons per zone
 float Shown(double v, double scale) { return static_cast<float>(std::round(v * scale) / scale); }
 }  // namespace
 
+std::array<float, 4> FlatPersonValues(const FlatPersonHeat& heat, bool asPersons, double dayShare, double nightShare) {
+    // The mean number of persons present, with the shares in %.
+    const double f = heat.total * kPresenceHours / 2400;
+    const float day = asPersons ? Shown(dayShare * f, 1000) : Shown(heat.dayWm2, 100);
+    const float night = asPersons ? Shown(nightShare * f, 1000) : Shown(heat.nightWm2, 100);
+    return {day, night, day, night};
+}
+
 void PutFlatPersonHeat(LoadState& l, const FlatPersonHeat& heat, bool asPersons, double dayShare, double nightShare) {
     // The mean number of persons present, with the shares in %.
     const double f = heat.total * kPresenceHours / 2400;

@@ -6,6 +6,8 @@
 #include "base/BoundedArray.h"
 #include "model/loads/PersonHeat.h"
 
+#include <array>
+
 namespace kd7 {
 
 struct LoadState;
@@ -17,6 +19,9 @@ class ShemaGrupp;
 // persons' simultaneity factors become 1.
 void PutFlatPersonHeat(LoadState& loads, const FlatPersonHeat& heat, bool asPersons, double dayShare,
                        double nightShare);
+// The same four person values (day summer, night summer, day winter, night
+// winter) as shown: persons per zone to three decimals or W/m² to two.
+std::array<float, 4> FlatPersonValues(const FlatPersonHeat& heat, bool asPersons, double dayShare, double nightShare);
 
 // The activity load of button b (0..3 workday, 4..7 weekend day; b mod 4:
 // day summer, night summer, day winter, night winter).

@@ -408,8 +408,13 @@ void InputHelpWindow::shareTyped(int i, const QString& t) {
 
 void InputHelpWindow::Set_PersonHeat_1() {
     written_ = true;
-    PutFlatPersonHeat(p_.loads, heat_, personCount_->isChecked(), number(shares_[0]->text()),
-                      number(shares_[1]->text()));
+    const bool asPersons = personCount_->isChecked();
+    const double day = number(shares_[0]->text()), night = number(shares_[1]->text());
+    if (s_.personsIntoOpenLoads &&
+        s_.personsIntoOpenLoads(asPersons, static_cast<float>(kPersonHeatW),
+                                FlatPersonValues(heat_, asPersons, day, night)))
+        return;
+    PutFlatPersonHeat(p_.loads, heat_, asPersons, day, night);
 }
 
 void InputHelpWindow::Set_HotWater() {

@@ -49,6 +49,10 @@ public:
         // U-value, else the solar factor.
         std::function<void(int part, bool u, float value)> windowValue;
         std::function<void(bool written)> closed;
+        // The flats' person values into the open internal-loads window, whose
+        // OK takes them over (false when no such window is open): written into
+        // the project under it, they would be lost at that OK.
+        std::function<bool(bool asPersons, float heatPerPerson, const std::array<float, 4>& values)> personsIntoOpenLoads;
     };
 
     InputHelpWindow(KD7module& project, const ShemaGrupp& schedules, std::vector<WindowType> windows,

@@ -507,7 +507,7 @@ void LoadsCommands::openInputHelp() {
         std::vector<WindowType> windows = ReadWindowTable(DescriptionFile(s_.settings->Adress(), "Window", file));
         std::vector<PersonActivity> people = ReadPersonActivities(DescriptionFile(s_.settings->Adress(), "People", file));
         const char sign = s_.settings->DecimalSign.empty() ? '.' : s_.settings->DecimalSign[0];
-        InputHelpWindow::Services svc{s_.session->services().ui, [this](int n) { return text(n); }, sign, {}, {}};
+        InputHelpWindow::Services svc{s_.session->services().ui, [this](int n) { return text(n); }, sign, {}, {}, {}};
         // A window value goes into the open window editor, else the open
         // overview's draft, else the building input.
         svc.windowValue = [this, sign](int part, bool u, float v) {
@@ -522,6 +522,12 @@ void LoadsCommands::openInputHelp() {
             }
             BuildingInput& b = o ? o->presenter().draft.building : s_.session->project().building;
             b.Bv_Roof(u ? 6 : 5) = v;
+        };
+        svc.personsIntoOpenLoads = [this](bool asPersons, float heatPerPerson, const std::array<float, 4>& values) {
+            auto* loads = qobject_cast<RoomTypeLoadWindow*>(programWindow("user"));
+            if (!loads) return false;
+            loads->TakePersonValues(asPersons, heatPerPerson, values);
+            return true;
         };
         svc.closed = [this](bool written) {
             if (!written) return;

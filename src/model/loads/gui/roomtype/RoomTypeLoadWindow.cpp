@@ -818,6 +818,30 @@ void RoomTypeLoadWindow::vbel_Click(int index) {
     }
 }
 
+void RoomTypeLoadWindow::TakePersonValues(bool asPersons, float heatPerPerson, const std::array<float, 4>& values) {
+    RoomTypeLoadEditor& e = *editor_;
+    const int r = e.Ll_CurrentRoomType;
+    // Panels 2 and 3 are the persons' summer and winter schedules.
+    for (int p = 2; p <= 3; ++p)
+        // The winter schedule's mark shows only with a winter of its own.
+        if (e.HasSchedule(e.USERDAY_I, 2, p - 1, r) && (p == 2 || vbel_[1]->isChecked())) {
+            skriv(r);
+            e.DelSh_DoClick(p, true);
+            las(r);
+        }
+    if (vbel_[4]->isChecked() != asPersons) {
+        // As the user's tick of the box: its values are converted to the new unit.
+        vbel_[4]->setChecked(asPersons);
+        vbel_Click(4);
+        PersonsAsNumberToggled();
+    }
+    if (asPersons) personHeat_->setText(text(heatPerPerson));
+    for (int i = 0; i < 4; ++i) box(0, 1, i)->setText(text(values[static_cast<std::size_t>(i)]));
+    skriv(r);
+    showSchedulePanels();
+    e.Pl_CalcPending = true;
+}
+
 void RoomTypeLoadWindow::PersonsAsNumberToggled() {
     RoomTypeLoadEditor& e = *editor_;
     const bool toNumber = vbel_[4]->isChecked();

@@ -77,6 +77,11 @@ public:
     // "Ta bort" of schedule panel p (0..7): the schedule becomes plain values.
     void DelSh_Click(int p);
     void vbel_Click(int index);
+    // The input help's person values for the shown room type: the persons'
+    // schedules give way, the persons' unit is ticked or cleared as the values
+    // are given, and the four boxes (day summer, night summer, day winter,
+    // night winter) take them; OK takes them over as typed ones.
+    void TakePersonValues(bool asPersons, float heatPerPerson, const std::array<float, 4>& values);
     // The persons box toggled by the user: converts the persons values.
     void PersonsAsNumberToggled();
     void meas_Click(int index);
