@@ -585,6 +585,40 @@ TEST_F(InputHelpMenu, WithTheInternalLoadsWindowOpenThePersonHeatGoesIntoItAndIt
     EXPECT_TRUE(p.results.ResultsCurrent) << p.results.NotCurrentReason;
 }
 
+// An activity's load goes into the open internal-loads window's copy of the
+// room too, and its OK takes it over.
+TEST_F(InputHelpMenu, WithTheInternalLoadsWindowOpenAnActivitysLoadGoesIntoItAndItsOkKeepsIt) {
+    const fs::path dir = tmp.path() / "people";
+    fs::create_directories(dir);
+    std::ofstream(dir / "People [Svenska].KDI", std::ios::binary) << "Kontorsarbete\t70-90\nVila\t60\n";
+    session->services().settings.Adress().People()->SetDir((dir / "People [Svenska].KDI").string());
+    KD7module& p = session->project();
+    p.building.Bv_Totalyta = 1000;
+    p.loads.Ll_PersonsAsNumber = 0;
+    const float before = p.loads.Lv_Load(1, 2, 1, 1, 1);
+    ASSERT_NE(before, 8.0f);
+    auto* loads = open<RoomTypeLoadWindow>("MNUBuilding_user", "user");
+    ASSERT_NE(loads, nullptr);
+    QPointer<RoomTypeLoadWindow> alive(loads);
+    auto* w = open<InputHelpWindow>("MNUTypeIndata", "SetIndata");
+    ASSERT_NE(w, nullptr);
+    // "70-90" W, the mean 80 W, and 10 m² per person: 8 W/m².
+    w->tabs()->setCurrentIndex(5);
+    w->areaPerPerson()->setText("10");
+    w->list(4)->setCurrentRow(0);
+    EXPECT_EQ(w->result()->text(), "Person heat in the room is " + dec("8.00") + " [W/m²]");
+    ASSERT_TRUE(w->activityButton(0)->isEnabled());
+    QTest::mouseClick(w->activityButton(0), Qt::LeftButton);
+    EXPECT_FLOAT_EQ(p.loads.Lv_Load(1, 2, 1, 1, 1), before);
+    EXPECT_EQ(loads->findChild<QLineEdit*>("pvarde_0")->text(), "8");
+    QTest::mouseClick(w->findChild<QPushButton*>("Cancel"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(alive);
+    QTest::mouseClick(loads->findChild<QPushButton*>("OK_knapp"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FLOAT_EQ(p.loads.Lv_Load(1, 2, 1, 1, 1), 8.0f);
+}
+
 TEST_F(InputHelpMenu, ClosingWithoutAWritingButtonRunsNoCalculation) {
     KD7module& p = session->project();
     auto* w = open<InputHelpWindow>("MNUTypeIndata", "SetIndata");

@@ -50,15 +50,20 @@ void PutFlatPersonHeat(LoadState& l, const FlatPersonHeat& heat, bool asPersons,
         }
 }
 
-ActivityLoad ActivityLoadOf(const LoadState& l, double floorArea, int room, double heat, double areaPerPerson) {
+ActivityLoad ActivityLoadOf(bool personsAsNumber, double personHeat, double zoneShare, double floorArea, double heat,
+                            double areaPerPerson) {
     ActivityLoad a;
     a.value = ActivityHeatPerArea(heat, areaPerPerson);
-    if (l.Ll_PersonsAsNumber == 1) {
+    if (personsAsNumber) {
         a.persons = true;
-        const double perPerson = l.Lv_PersonHeat;
-        a.value = perPerson > 0 ? floorArea * l.Lv_diff_area(room) / 100 * a.value / perPerson : 0;
+        a.value = personHeat > 0 ? floorArea * zoneShare / 100 * a.value / personHeat : 0;
     }
     return a;
+}
+
+ActivityLoad ActivityLoadOf(const LoadState& l, double floorArea, int room, double heat, double areaPerPerson) {
+    return ActivityLoadOf(l.Ll_PersonsAsNumber == 1, l.Lv_PersonHeat, l.Lv_diff_area(room), floorArea, heat,
+                          areaPerPerson);
 }
 
 void PutActivityLoad(LoadState& l, int room, int button, const ActivityLoad& load) {

@@ -40,6 +40,10 @@ struct ActivityLoad {
     bool persons = false;  // the value is persons per zone
 };
 ActivityLoad ActivityLoadOf(const LoadState& loads, double floorArea, int room, double heat, double areaPerPerson);
+// The same from the persons' unit, heat per person and the room's zone share
+// in % as an editor holds them.
+ActivityLoad ActivityLoadOf(bool personsAsNumber, double personHeat, double zoneShare, double floorArea, double heat,
+                            double areaPerPerson);
 
 // Writes the value into the room's persons' load of button b (the kind
 // that the value is given in: persons per zone or W/m²).

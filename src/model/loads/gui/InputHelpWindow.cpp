@@ -444,8 +444,12 @@ void InputHelpWindow::ActivityResult() {
         result_->clear();
         return;
     }
-    activity_ = ActivityLoadOf(p_.loads, p_.building.Bv_Totalyta, rooms_->currentIndex() + 1, number(item->text()),
-                               number(perM2_->text()));
+    const int room = rooms_->currentIndex() + 1;
+    const auto open = s_.openLoadsPersons ? s_.openLoadsPersons(room) : std::nullopt;
+    activity_ = open ? ActivityLoadOf(open->asNumber, open->personHeat, open->zoneShare, p_.building.Bv_Totalyta,
+                                      number(item->text()), number(perM2_->text()))
+                     : ActivityLoadOf(p_.loads, p_.building.Bv_Totalyta, room, number(item->text()),
+                                      number(perM2_->text()));
     char buf[48];
     std::snprintf(buf, sizeof buf, "%.2f", activity_.value);
     QString v = buf;
@@ -477,7 +481,11 @@ void InputHelpWindow::Set_PersonHeat_2(int button) {
         return;
     }
     written_ = true;
-    PutActivityLoad(p_.loads, rooms_->currentIndex() + 1, button, activity_);
+    const int room = rooms_->currentIndex() + 1;
+    if (s_.activityIntoOpenLoads &&
+        s_.activityIntoOpenLoads(room, button, static_cast<float>(activity_.value)))
+        return;
+    PutActivityLoad(p_.loads, room, button, activity_);
 }
 
 void InputHelpWindow::done(int r) {

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,16 @@ public:
         // OK takes them over (false when no such window is open): written into
         // the project under it, they would be lost at that OK.
         std::function<bool(bool asPersons, float heatPerPerson, const std::array<float, 4>& values)> personsIntoOpenLoads;
+        // The same for an activity's load: the open window's persons' unit,
+        // heat per person and zone share of a room, and the value of button
+        // b (0..7) into its copy of that room.
+        struct OpenLoadsPersons {
+            bool asNumber = false;
+            float personHeat = 0;
+            float zoneShare = 0;
+        };
+        std::function<std::optional<OpenLoadsPersons>(int room)> openLoadsPersons;
+        std::function<bool(int room, int button, float value)> activityIntoOpenLoads;
     };
 
     InputHelpWindow(KD7module& project, const ShemaGrupp& schedules, std::vector<WindowType> windows,

@@ -507,7 +507,7 @@ void LoadsCommands::openInputHelp() {
         std::vector<WindowType> windows = ReadWindowTable(DescriptionFile(s_.settings->Adress(), "Window", file));
         std::vector<PersonActivity> people = ReadPersonActivities(DescriptionFile(s_.settings->Adress(), "People", file));
         const char sign = s_.settings->DecimalSign.empty() ? '.' : s_.settings->DecimalSign[0];
-        InputHelpWindow::Services svc{s_.session->services().ui, [this](int n) { return text(n); }, sign, {}, {}, {}};
+        InputHelpWindow::Services svc{s_.session->services().ui, [this](int n) { return text(n); }, sign, {}, {}, {}, {}, {}};
         // A window value goes into the open window editor, else the open
         // overview's draft, else the building input.
         svc.windowValue = [this, sign](int part, bool u, float v) {
@@ -527,6 +527,19 @@ void LoadsCommands::openInputHelp() {
             auto* loads = qobject_cast<RoomTypeLoadWindow*>(programWindow("user"));
             if (!loads) return false;
             loads->TakePersonValues(asPersons, heatPerPerson, values);
+            return true;
+        };
+        svc.openLoadsPersons = [this](int room) -> std::optional<InputHelpWindow::Services::OpenLoadsPersons> {
+            auto* loads = qobject_cast<RoomTypeLoadWindow*>(programWindow("user"));
+            if (!loads) return std::nullopt;
+            const RoomTypeLoadEditor& e = loads->editor();
+            return InputHelpWindow::Services::OpenLoadsPersons{e.Ll_PersonsAsNumberShown == 1, e.Lv_PersonHeatVar,
+                                                               e.Get_Lvt_diff_area(room)};
+        };
+        svc.activityIntoOpenLoads = [this](int room, int button, float value) {
+            auto* loads = qobject_cast<RoomTypeLoadWindow*>(programWindow("user"));
+            if (!loads) return false;
+            loads->TakeActivityValue(room, button, value);
             return true;
         };
         svc.closed = [this](bool written) {

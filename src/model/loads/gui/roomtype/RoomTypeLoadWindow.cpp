@@ -3,6 +3,7 @@
 
 #include "base/FormatPattern.h"
 #include "base/Texts.h"
+#include "model/loads/InputHelp.h"
 #include "platform/gui/FormControls.h"
 #include "platform/gui/FormLanguageTexts.h"
 #include "platform/Numerics.h"
@@ -839,6 +840,17 @@ void RoomTypeLoadWindow::TakePersonValues(bool asPersons, float heatPerPerson, c
     for (int i = 0; i < 4; ++i) box(0, 1, i)->setText(text(values[static_cast<std::size_t>(i)]));
     skriv(r);
     showSchedulePanels();
+    e.Pl_CalcPending = true;
+}
+
+void RoomTypeLoadWindow::TakeActivityValue(int room, int button, float value) {
+    RoomTypeLoadEditor& e = *editor_;
+    const ActivityTarget t = ActivityTarget::Of(button);
+    if (t.userDay == 2 && !twoZone_->isChecked()) return;
+    const int shown = e.Ll_CurrentRoomType;
+    skriv(shown);
+    e.Lvt_Load(t.userDay, 2, t.dayPart, t.season, room) = value;
+    las(shown);
     e.Pl_CalcPending = true;
 }
 

@@ -82,6 +82,10 @@ public:
     // are given, and the four boxes (day summer, night summer, day winter,
     // night winter) take them; OK takes them over as typed ones.
     void TakePersonValues(bool asPersons, float heatPerPerson, const std::array<float, 4>& values);
+    // An activity's persons' load into room `room`'s copy, for button b:
+    // 0..3 the workday's day summer, night summer, day winter, night winter,
+    // 4..7 the weekend day's, which only a window with two user-day types takes.
+    void TakeActivityValue(int room, int button, float value);
     // The persons box toggled by the user: converts the persons values.
     void PersonsAsNumberToggled();
     void meas_Click(int index);
