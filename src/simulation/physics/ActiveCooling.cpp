@@ -64,6 +64,49 @@ float NightCoolSupplyTemp(const VentilationState& vent, const RunState& run, int
     return run.InAirTemp_Room(u, 2, c);
 }
 
+// A constant-flow night whose forced outdoor air would need heating even at
+// the hygiene flow has no surplus to cool away: the year loop then runs the
+// hygiene flow on the system's own supply air, the day part's, and the
+// room's course must see that air too. The same test as the year loop's,
+// on the air just set for the forced night (asked only where it runs).
+bool NoNightSurplus(const ClassPhysics& phys, int c) {
+    const VentilationState& v = phys.ventilation;
+    RunState& run = phys.run;
+    const int u = run.USERDAY_I;
+    if (v.Bv_Systemval(u) != 1 || v.AktivNattKyla.Lowtempaction != 0) return false;
+    const float hygiene = run.Bv_HygienFlowRun(u, 2);
+    if (!(hygiene > 0)) return false;
+    // The year loop works the need out again for its own class; this one
+    // leaves the table as it found it.
+    const float kept = run.Bv_SupplyAirTempNeed(u, 2, c);
+    float to = static_cast<float>(c / 2.0);
+    RequiredSupplyTemp(phys, to, c, 2, hygiene, run.Kv_ClassTemp(2, c));
+    const bool needsHeat = run.Bv_SupplyAirTempNeed(u, 2, c) > run.InAirTemp_Room(u, 2, c) + 0.1f;
+    run.Bv_SupplyAirTempNeed(u, 2, c) = kept;
+    return needsHeat;
+}
+
+// Without a surplus the year loop runs the night as if it were not forced:
+// the hygiene flow on the system's own air, the day part's. The course of
+// the class is worked out so too; the table keeps the forced air, from
+// which the year loop takes the same decision.
+void UnforcedNightCourse(const ClassPhysics& phys, RunContext& ctx, int16_t storageMode, int c, double tMean) {
+    RunState& run = phys.run;
+    const int u = run.USERDAY_I;
+    struct Restore {
+        RunState& run;
+        int u, c;
+        float forced, air;
+        ~Restore() {
+            run.Bl_ForcedNightCoolRun(u) = forced;
+            run.InAirTemp_Room(u, 2, c) = air;
+        }
+    } restore{run, u, c, run.Bl_ForcedNightCoolRun(u), run.InAirTemp_Room(u, 2, c)};
+    run.InAirTemp_Room(u, 2, c) = std::max(restore.air, run.InAirTemp_Room(u, 1, c));
+    run.Bl_ForcedNightCoolRun(u) = 0;
+    CavVavModel(phys, ctx, storageMode, c, tMean);
+}
+
 void SmoothBalanceTemps(RunState& run) {
     const int u = run.USERDAY_I;
     const int first = run.Kl_FtempMin(0), last = run.Kl_FtempMax(0);
@@ -201,7 +244,10 @@ void Cooling::Run() {
                 // year loop books it, forced outdoor air or not.
                 run.InAirTemp_Room(u, 2, c) = UncooledSupplyAir(v, run, 2, c) ? UncooledSupplyTemp(v, run, 2, c)
                                                                               : NightCoolSupplyTemp(v, run, c, ctx);
-                CavVavModel(phys, ctx, b.Bl_StorageInputMode, c, tMean);
+                if (NoNightSurplus(phys, c))
+                    UnforcedNightCourse(phys, ctx, b.Bl_StorageInputMode, c, tMean);
+                else
+                    CavVavModel(phys, ctx, b.Bl_StorageInputMode, c, tMean);
             }
             ctx.Progress(last > first ? c - first : 1, std::max(last - first, 1));
             if (motor) MotorHeat(c);
