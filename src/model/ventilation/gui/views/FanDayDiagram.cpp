@@ -1,12 +1,15 @@
 #include "model/ventilation/gui/views/FanDayDiagram.h"
 
+#include "base/NumericHelpers.h"
+
 #include <algorithm>
 
 namespace kd7 {
 
 namespace {
 
-double Level(double f, double reference) { return reference < 1e-6 ? 0.0 : 100 * f / reference; }
+// A flow in per cent of a reference flow; 0 against a reference of no flow.
+double Level(double f, double reference) { return Global::SafeDivideSmall(100 * f, reference); }
 
 struct Pen {
     FanDayDiagram& d;
