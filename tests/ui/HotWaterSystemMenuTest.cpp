@@ -252,19 +252,22 @@ TEST_F(HotWaterSystemMenu, WeekendSplitAutomaticVolumeAndDesignTips) {
     EXPECT_EQ(p.loads.HotWaterModel.WeekendShareEqual, 0);
     EXPECT_FLOAT_EQ(p.loads.HotWaterModel.WeekendShare, 28.6f);
 
-    // The automatic accumulator: 300 l for a yearly energy below 5000 kWh,
-    // 1000 l above; the volume box hides.
+    // The automatic accumulator: 300 l for a year's hot-water energy below
+    // 5000 kWh, 1000 l from there on; the volume box hides. The energy counts
+    // the accumulator's losses, which outside the heated space come on top of
+    // the use: 3.5 W/K × (55 − 20) K × 8760 h = 1073.1 kWh, so a use of
+    // 3800 kWh makes 4873 kWh (300 l) and one of 4000 kWh 5073 kWh (1000 l).
     HotWaterSystemWindow* w = open();
     ASSERT_NE(w, nullptr);
     auto* sort = w->findChild<QComboBox*>("ConsumeSort");
     sort->setCurrentIndex(2);
     emit sort->activated(2);  // kWh/år
-    type(*w, "Tab_Energy", "Consume", "4000");
+    type(*w, "Tab_Energy", "Consume", "3800");
     w->findChild<QTabWidget*>("Flikar")->setCurrentWidget(w->findChild<QWidget*>("Tab_Ack"));
     press(*w, "VolumeOfAcumulatorAuto");
     EXPECT_FALSE(w->findChild<QLineEdit*>("VolumeOfAcumulator")->isVisible());
     EXPECT_FLOAT_EQ(w->editor().Work().VolumeOfAcumulator, 300.0f);
-    type(*w, "Tab_Energy", "Consume", "6000");
+    type(*w, "Tab_Energy", "Consume", "4000");
     EXPECT_FLOAT_EQ(w->editor().Work().VolumeOfAcumulator, 1000.0f);
 
     // The design tips start from the building's flats: at least one; 25

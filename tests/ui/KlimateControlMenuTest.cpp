@@ -15,11 +15,13 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -27,6 +29,8 @@
 #include <WindowHands.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -247,6 +251,133 @@ TEST_F(KlimateControlMenu, TheOverviewsSettingsAreSavedWithTheProject) {
     Press(*o, "Flow_0");
     ASSERT_NE(o->airFlow(), nullptr);
     EXPECT_EQ(o->airFlow()->findChild<QLineEdit*>("HygFlow")->text().toStdString(), "0.45");
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// A number cut to two significant digits as the air-flow dialog shows the
+// program's full flow: the exponent is the decimal logarithm cut toward
+// zero, so a value under 1 keeps one decimal (0.251 shows as 0.2).
+double TwoDigitsStep(double x) { return std::pow(10.0, std::trunc(std::log10(x)) - 1); }
+double TwoDigits(double x) { return std::trunc(x / TwoDigitsStep(x)) * TwoDigitsStep(x); }
+
+// The air-flow dialog's full flow chosen by the program, in cfm, cfm/ft² and
+// m³/h, by hand, cut to two significant digits from the new office's figures: the supply air carries the
+// heat surplus at the highest indoor temperature (24 °C, supply 14 °C),
+//   q = (G + ((UA_walls,roof + UA_windows)(T_out − T_max) + UA_ground (T_ground − T_max)) / A)
+//       / (1.2156 (T_max − T_supply))   [l/s m²],
+// and 1 l/s = 60 min/s × 0.0353083 ft³/l = 2.118498 cfm, 1 m² = 3.28 × 3.28 ft²,
+// 1 l/s = 3.6 m³/h.
+TEST_F(KlimateControlMenu, TheProgramsFullFlowShowsInCfmPerSquareFootAndCubicMetresByHand) {
+    ASSERT_TRUE(test::NewCalculated(*session, KindOffice));
+    KD7module& p = session->project();
+    VentilationState& v = p.ventilation;
+    v.Bv_Systemval(1) = 1;
+    v.Lv_MaxTillatenTemp(1, 1) = v.Lv_MaxTillatenTemp(1, 2) = 24;
+    v.Lv_BörTemp(1, 1) = v.Lv_BörTemp(1, 2) = 23;
+    v.Bl_AC(1) = 1;
+    v.Bv_SupplyAirTemp_low(1) = 14;
+    ASSERT_TRUE(session->Calculate("test").ok);
+    const RunState& r = p.run;
+    const double area = p.building.Bv_Totalyta;
+    ASSERT_GT(area, 0);
+    const double uaEnvelope = static_cast<double>(r.Bv_UA(6)) + r.Bv_UA(8);
+    const int warmest = r.Kl_FtempMax(0);
+    const double ground = r.GroundSideTemp(0, 1, warmest);
+    double gain = -1e9;
+    for (int k = r.Kl_AllClassMin(0); k <= r.Kl_AllClassMax(0); ++k)
+        for (int dp = 1; dp <= 2; ++dp) gain = std::max(gain, static_cast<double>(r.Lv_GainPerArea(1, 0, dp, k)));
+    const double tMax = 24, supply = 14;
+    const double surplus =
+        gain + (uaEnvelope * (warmest / 2.0 - tMax) + static_cast<double>(r.Bv_GroundUA) * (ground - tMax)) / area;
+    const double q = surplus / (1.2156 * (tMax - supply));
+    ASSERT_GT(q, 0.5);
+
+    KlimateControlWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "HvacOverview");
+    HvacWindow* o = w->overview();
+    ASSERT_NE(o, nullptr);
+    Press(*o, "Flow_0");
+    HvacAirFlowWindow* f = o->airFlow();
+    ASSERT_NE(f, nullptr);
+    auto* box = f->findChild<QLineEdit*>("MaxFlow");
+    auto* unit = f->findChild<QComboBox*>("SelSortMaxFlow");
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(unit, nullptr);
+    ASSERT_TRUE(box->isVisible());
+    Press(*f, "Auto_flow");
+    ASSERT_TRUE(f->findChild<QCheckBox*>("Auto_flow")->isChecked());
+    EXPECT_FALSE(box->isEnabled());
+
+    const struct { int sort; double value; } cases[] = {
+        {10, q * area * 2.118498},
+        {11, q * 2.118498 / (3.28 * 3.28)},
+        {7, q * area * 3.6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sort);
+        // Far enough from a cut that the hand figure's last digits cannot
+        // tip the digits shown.
+        const double rest = std::fmod(c.value / TwoDigitsStep(c.value), 1.0);
+        ASSERT_GT(std::min(rest, 1 - rest), 0.01);
+        unit->setFocus();
+        QTest::keyClick(unit, Qt::Key_Home);
+        for (int i = 0; i < c.sort; ++i) QTest::keyClick(unit, Qt::Key_Down);
+        ASSERT_EQ(unit->currentIndex(), c.sort);
+        const double shown = box->text().replace(',', '.').toDouble();
+        EXPECT_NEAR(shown, TwoDigits(c.value), 1e-9 * c.value) << box->text().toStdString();
+    }
+    Press(*f, "ok");
+    Press(*o, "ok");
+    Press(*w, "Cancel");
+}
+
+// A duct row of the losses dialog with the flow typed in cfm, by hand: the
+// air carries C = 1.2156 J/(l·K) × q × A, and a flow of 211.8498 cfm is
+// 211.8498 / (60 × 0.0353083) = 100 l/s whatever the floor area, so
+// C = 121.56 W/K. Against UA = 121.56 W/K to a fixed 1016 °C the air at 16 °C
+// rises halfway, by 500.00 °C (with 2.119 cfm per l/s: 500.06). In l/s the
+// same 100 l/s gives the same rise.
+TEST_F(KlimateControlMenu, TheLossesDialogsDuctRowTakesAFlowTypedInCfm) {
+    KlimateControlWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "HvacOverview");
+    HvacWindow* o = w->overview();
+    ASSERT_NE(o, nullptr);
+    Press(*o, "Command5");
+    QDialog* losses = Open<QDialog>(*o, "HVAC_Losses");
+    ASSERT_NE(losses, nullptr);
+    auto* tabs = losses->findChild<QTabWidget*>("SSTab1");
+    ASSERT_NE(tabs, nullptr);
+    QTabBar* bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    ASSERT_EQ(tabs->currentIndex(), 1);
+    Press(*losses, "HeatLossings");
+    Press(*losses, "Trans_If_8");
+    Type(*losses, "Trans_Val_8", "121.56");
+    Type(*losses, "Trans_Temp_8", "1016");
+    auto* unit = losses->findChild<QComboBox*>("SelSort");
+    ASSERT_NE(unit, nullptr);
+    auto* rise = losses->findChild<QLabel*>("V1_8");
+    ASSERT_NE(rise, nullptr);
+    const std::pair<int, const char*> flows[] = {{10, "211.8498"}, {3, "100"}};
+    for (const auto& [sort, typed] : flows) {
+        SCOPED_TRACE(sort);
+        unit->setFocus();
+        QTest::keyClick(unit, Qt::Key_Home);
+        for (int i = 0; i < sort; ++i) QTest::keyClick(unit, Qt::Key_Down);
+        ASSERT_EQ(unit->currentIndex(), sort);
+        Type(*losses, "V2u", typed);
+        EXPECT_EQ(rise->text().replace(QChar(','), QChar('.')).toStdString(), "500.00");
+    }
+    Press(*losses, "OK");
+    Press(*o, "ok");
+    Press(*w, "Cancel");
 }
 
 }  // namespace

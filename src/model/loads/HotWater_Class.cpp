@@ -363,12 +363,6 @@ bool HotWater_Class::CopyOfCheck(const HotWater_Class& other) {
     return changed;
 }
 
-bool HotWater_Class::CopyOfCheck(std::unique_ptr<HotWater_Class>& other) {
-    const bool changed = other ? CopyOfCheck(*other) : false;
-    other.reset();
-    return changed;
-}
-
 // ---- calculation -------------------------------------------------------------
 
 void HotWater_Class::GetSommerPart(const HotWaterSite& site) {

@@ -117,8 +117,6 @@ public:
     void CopyOf(const HotWater_Class& other);
     // Copies the same values as CopyOf; true when any of them differed.
     bool CopyOfCheck(const HotWater_Class& other);
-    // The same from the editor's working copy, which is released afterwards.
-    bool CopyOfCheck(std::unique_ptr<HotWater_Class>& other);
     void SetOldValues() {}
     void SetDefaults();
 

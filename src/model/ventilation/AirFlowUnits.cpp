@@ -39,8 +39,7 @@ float AirFlowToUnit(int sort, double v, const AirFlowBasis& b, const AirFlowFact
     case 8: return static_cast<float>(Global::SafeDivide(v * a * 3.6, b.volume));
     case 9: return static_cast<float>(Global::SafeDivide(v, b.reference) * 100);
     case 10: return static_cast<float>(v * a * f.cfm);
-    case 11:
-        return static_cast<float>(f.squareFeet ? v * f.cfm / kFeetPerMetre / kFeetPerMetre : v * f.cfm);
+    case 11: return static_cast<float>(v * f.cfm / kFeetPerMetre / kFeetPerMetre);
     default: return static_cast<float>(v);
     }
 }
@@ -61,8 +60,7 @@ float AirFlowFromUnit(int sort, double x, const AirFlowBasis& b, const AirFlowFa
     case 8: return static_cast<float>(Global::SafeDivide(x * b.volume, a * 3.6));
     case 9: return static_cast<float>(x * b.reference / 100);
     case 10: return static_cast<float>(Global::SafeDivide(x, a * f.cfm));
-    case 11:
-        return static_cast<float>(f.squareFeet ? x / f.cfm * kFeetPerMetre * kFeetPerMetre : x / f.cfm);
+    case 11: return static_cast<float>(x / f.cfm * kFeetPerMetre * kFeetPerMetre);
     default: return static_cast<float>(x);
     }
 }

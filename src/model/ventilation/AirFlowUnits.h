@@ -3,7 +3,7 @@
 // between them and the internal unit, l/s per m² of heated floor area. One
 // table for the air-flow quantity (`AirFlowClass`) and the main module's
 // conversions; the climate-control window's own variants differ only in the
-// cfm factor and in how they read cfm/ft² (see `AirFlowFactors`).
+// cfm factor (see `AirFlowFactors`).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,14 +19,14 @@ inline constexpr double kCfmPerLitrePerSecond = 2.119;
 inline constexpr double kCfmPerLitrePerSecondWindow = 60 * 0.0353083;
 inline constexpr double kFeetPerMetre = 3.28;
 
+// Sort 11 (cfm/ft²) takes the square feet of a square metre, 3.28 × 3.28,
+// with either factor: the cfm factor alone would give a flow per square
+// foot 10.76 times too large.
 struct AirFlowFactors {
     double cfm = kCfmPerLitrePerSecond;
-    // Sort 11 (cfm/ft²) with the square feet per square metre; the window
-    // variants take the cfm factor alone.
-    bool squareFeet = true;
 };
-inline constexpr AirFlowFactors kAirFlowModelFactors{kCfmPerLitrePerSecond, true};
-inline constexpr AirFlowFactors kAirFlowWindowFactors{kCfmPerLitrePerSecondWindow, false};
+inline constexpr AirFlowFactors kAirFlowModelFactors{kCfmPerLitrePerSecond};
+inline constexpr AirFlowFactors kAirFlowWindowFactors{kCfmPerLitrePerSecondWindow};
 
 // What a conversion is based on: the floor area A (m²), the air volume V (m³)
 // and the reference flow R (l/s m²) that counts as 100 %. Divisions by them

@@ -633,12 +633,6 @@ TEST(HotWater_Class, CopyAndCheck) {
     EXPECT_TRUE(c.CopyOfCheck(b));
     EXPECT_FLOAT_EQ(c.DimPower, 12);
     EXPECT_FALSE(c.CopyOfCheck(b));
-    auto working = std::make_unique<HotWater_Class>();
-    working->CopyOf(c);
-    working->Consume = 77;
-    EXPECT_TRUE(c.CopyOfCheck(working));
-    EXPECT_EQ(working, nullptr);
-    EXPECT_FLOAT_EQ(c.Consume, 77);
 }
 
 // ---- simulation set-up ---------------------------------------------------------

@@ -40,12 +40,13 @@ TEST(AirFlowUnitsTest, ZeroAreaVolumeOrReferenceGivesZero) {
 TEST(AirFlowUnitsTest, TheWindowVariantsUseTheExactCfmFactor) {
     // The quantity and the main module's conversions take 2.119 cfm per
     // l/s; the climate-control window's variants take 60 × 0.0353083 =
-    // 2.118498 and read cfm/ft² with that factor alone.
+    // 2.118498. Both read cfm/ft² over 3.28 × 3.28 = 10.7584 ft² per m²:
+    // 1 l/s m² is 2.118498 cfm on 10.7584 ft², 0.19691 cfm/ft².
     const AirFlowBasis oneSquareMetre{1, 1, 1};
     EXPECT_NEAR(AirFlowFromUnit(10, 1, oneSquareMetre), 1 / 2.119, 1e-7);
     EXPECT_NEAR(AirFlowFromUnit(10, 1, oneSquareMetre, kAirFlowWindowFactors), 1 / 2.118498, 1e-7);
-    EXPECT_NEAR(AirFlowFromUnit(11, 1, oneSquareMetre, kAirFlowWindowFactors), 1 / 2.118498, 1e-7);
-    EXPECT_NEAR(AirFlowToUnit(11, 1, oneSquareMetre, kAirFlowWindowFactors), 2.118498, 1e-6);
+    EXPECT_NEAR(AirFlowFromUnit(11, 1, oneSquareMetre, kAirFlowWindowFactors), 10.7584 / 2.118498, 1e-6);
+    EXPECT_NEAR(AirFlowToUnit(11, 1, oneSquareMetre, kAirFlowWindowFactors), 0.19691, 1e-5);
     EXPECT_NEAR(kCfmPerLitrePerSecondWindow, 2.118498, 1e-9);
 }
 

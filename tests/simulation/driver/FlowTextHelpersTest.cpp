@@ -30,9 +30,10 @@ TEST(AirFlowConversions, OneLitrePerSecondAndSquareMetreInEveryUnit) {
 }
 
 TEST(AirFlowConversions, WindowVariantsAndPlaceholders) {
-    // The window's cfm factor 60 × 0.0353083 = 2.118498, without square feet.
+    // The window's cfm factor 60 × 0.0353083 = 2.118498; cfm/ft² over
+    // 3.28 × 3.28 = 10.7584 ft² per m².
     EXPECT_NEAR(AirFlowConvert(10, 1, 1, 1, 1), 1 / 2.118498, 1e-6);
-    EXPECT_NEAR(AirFlowConvert(11, 1, 1, 1, 1), 1 / 2.118498, 1e-6);
+    EXPECT_NEAR(AirFlowConvert(11, 1, 1, 1, 1), 10.7584 / 2.118498, 1e-5);
     EXPECT_NEAR(AirFlowSortConvert(1, 11, 1, 1, 1), 2.119 / 3.28 / 3.28, 1e-6);
     BuildingInput b;
     b.Bv_Totalyta = 100;
@@ -43,6 +44,9 @@ TEST(AirFlowConversions, WindowVariantsAndPlaceholders) {
     EXPECT_EQ(volume, 250.0f);
     EXPECT_EQ(reference, 1.0f);
     EXPECT_EQ(AirFlowToPerArea(3, 0.5, area, volume, reference, b, ','), "50");
+    // 1 l/s m² over 100 m²: 211.8498 cfm, 0.19691 cfm/ft².
+    EXPECT_NEAR(AirFlowLossesConvert(10, 1, area, volume, reference, b), 211.8498, 1e-3);
+    EXPECT_NEAR(AirFlowLossesConvert(11, 1, area, volume, reference, b), 0.19691, 1e-5);
     // A building of area 0: the divisions give 0.
     EXPECT_EQ(AirFlowSortConvert(100, 8, 0, 0, 1), 0.0f);
     EXPECT_EQ(AirFlowConvert(3, 100, 0, 0, 1), 0.0f);

@@ -556,8 +556,11 @@ void HotWaterSystemEditor::recompute() {
         if (!view_.boxesChanged) break;
     }
     if (AutoVolume()) {
-        // The automatic accumulator: 300 l for a small use, 1000 l otherwise.
-        const float volume = work_.YearEnergy() < kSmallAccumulatorEnergy ? 300.0f : 1000.0f;
+        // The automatic accumulator: 300 l for a small year's energy, 1000 l
+        // otherwise; the year's energy with the accumulator's losses counted
+        // as the model books them (added outside the heated space, taken
+        // off inside it).
+        const float volume = work_.HotWaterEnergy(0, 0) < kSmallAccumulatorEnergy ? 300.0f : 1000.0f;
         if (work_.VolumeOfAcumulator != volume) {
             work_.VolumeOfAcumulator = volume;
             work_.CalcAndUpdate(view_, site_, s_.ui);

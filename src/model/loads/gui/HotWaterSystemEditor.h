@@ -69,7 +69,7 @@ public:
     static constexpr double kSurroundingTemp = 20.0;
     // The even split of the week: two days in seven [%].
     static constexpr double kEvenWeekendShare = 200.0 / 7.0;
-    // The automatic accumulator: small below this yearly energy [kWh].
+    // The automatic accumulator: small below this year's hot-water energy [kWh].
     static constexpr double kSmallAccumulatorEnergy = 5000.0;
 
     struct Services {

@@ -142,6 +142,25 @@ TEST_F(HvacDialogs, TheProgramsFlowHasTwoSignificantDigitsAndUncheckingBringsBac
     EXPECT_EQ(f.maxFlow, "2");
 }
 
+// The program's flow in the dialog's units, by hand, cut to two significant
+// digits (the exponent is the decimal logarithm cut toward zero, so a value
+// under 1 keeps one decimal): 1.2743 l/s m² over 100 m² is 127.43 l/s; with
+// 60 × 0.0353083 = 2.118498 cfm per l/s that is 269.96 cfm, "260" (2.119 cfm
+// per l/s would give 270.02, "270"); per square foot 1.2743 × 2.118498 /
+// (3.28 × 3.28) = 0.2509, "0.2" (the cfm factor alone would give 2.6);
+// 127.43 × 3.6 = 458.75 m³/h, "450".
+TEST_F(HvacDialogs, TheProgramsFlowInCfmTakesTheDialogsFactorAndTheSquareFeet) {
+    needed = 1.2743;
+    HvacOverview o(editing(), 1);
+    HvacAirFlow f(o, 1);
+    f.SetAutoFlow(true);
+    const std::pair<int, const char*> cases[] = {{10, "260"}, {11, "0.2"}, {7, "450"}, {0, "1.2"}};
+    for (const auto& [sort, shown] : cases) {
+        f.SetMaxSort(sort);
+        EXPECT_EQ(f.maxFlow, shown) << sort;
+    }
+}
+
 TEST_F(HvacDialogs, ATypedFlowSurvivesBothOksAndTheOverviewsCancelDropsIt) {
     {
         HvacOverview o(editing(), 1);
@@ -302,7 +321,22 @@ TEST_F(HvacLossChain, DuctRowsMixTheFlowWithTheSurroundings) {
     l.ua[5] = "121.56";
     l.ComputeRow(5);
     EXPECT_EQ(l.rise[5], "3.00");
+    // The flow typed in other units, 1 l/s m² each over 100 m²: 360 m³/h;
+    // 211.8498 cfm and 0.1969157 cfm/ft² with the dialog's 60 × 0.0353083 =
+    // 2.118498 cfm per l/s and 3.28 × 3.28 ft² per m². To 1016 °C from 16 °C
+    // with UA = C = 121.56 W/K the rise is halfway, 500.00 °C (with 2.119 cfm
+    // per l/s it would be 500.06).
+    l.ua[8] = "121.56";
+    l.fixedTemp[8] = "1016";
+    const std::pair<int, const char*> flows[] = {{7, "360"}, {10, "211.8498"}, {11, "0.1969157"}};
+    for (const auto& [sort, typed] : flows) {
+        l.flowSort = sort;
+        l.flow = typed;
+        l.ComputeRow(8);
+        EXPECT_EQ(l.rise[8], "500.00") << sort;
+    }
     // No flow and no transmission: 0.
+    l.flowSort = 0;
     l.flow = "0";
     l.ua[0] = "0";
     l.ComputeRow(0);

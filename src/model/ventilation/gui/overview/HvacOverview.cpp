@@ -5,6 +5,7 @@
 #include "base/NumericInput.h"
 #include "model/ventilation/AirFlowUnits.h"
 #include "platform/UserDialogs.h"
+#include "simulation/driver/FlowTextHelpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -129,12 +130,13 @@ std::string HvacAirFlow::programFlow(int sort) const {
     ClimateSystemPresenter& m = overview_.model();
     const int u = overview_.userDay();
     const double q = m.NeededFlow(u);
-    AirFlowBasis basis;
-    basis.area = m.areaForFlows();
-    basis.volume = m.volumeForFlows();
-    basis.reference = Num(maxFlow) != 0 ? Num(maxFlow) : 1;
-    const double shown = AirFlowToUnit(sort, q, basis);
-    return GeneralText(Global::RoundSignificant(shown, 2), sign());
+    float area = static_cast<float>(m.areaForFlows());
+    float volume = static_cast<float>(m.volumeForFlows());
+    // The per-cent unit refers to the number in the box; an empty box stands
+    // for 1, as the conversion's placeholder gives.
+    float reference = Num(maxFlow) != 0 ? static_cast<float>(Num(maxFlow)) : -99.0f;
+    const std::string shown = AirFlowToPerArea(sort, q, area, volume, reference, m.building());
+    return GeneralText(Global::RoundSignificant(Num(shown), 2), sign());
 }
 
 void HvacAirFlow::SetAutoFlow(bool on) {
@@ -248,7 +250,8 @@ void HvacLosses::ComputeRow(int row) {
     AirFlowBasis basis;
     basis.area = building_.Bv_Totalyta;
     basis.volume = building_.Bv_VOLYM;
-    const double q = AirFlowFromUnit(flowSort, Num(flow), basis);
+    // The typed flow into l/s m² with the dialog's own cfm factor (60 × 0.0353083).
+    const double q = AirFlowFromUnit(flowSort, Num(flow), basis, kAirFlowWindowFactors);
     const double c = q * kLossPanelAirHeat / 1000 * building_.Bv_Totalyta;  // W/°C
     const double u = Num(ua[row]);
     const double td = Num(ductTemp[SectionOf(row)]);

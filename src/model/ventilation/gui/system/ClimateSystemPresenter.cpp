@@ -7,6 +7,7 @@
 #include "model/ventilation/IndoorTemperatureBounds.h"
 #include "model/ventilation/SupplyAirCooling.h"
 #include "platform/UserDialogs.h"
+#include "simulation/driver/FlowTextHelpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -935,8 +936,8 @@ std::string ClimateSystemPresenter::FlowBaseText(int sort, const std::string& ty
 }
 
 std::string ClimateSystemPresenter::FlowShownText(int sort, double base) const {
-    const AirFlowBasis basis{building_.Bv_Totalyta, building_.Bv_VOLYM, PercentBase()};
-    return Decimals(AirFlowToUnit(sort, base, basis), 2, s_.decimalSign);
+    return Decimals(AirFlowSortConvert(base, sort, building_.Bv_Totalyta, building_.Bv_VOLYM, PercentBase()), 2,
+                    s_.decimalSign);
 }
 
 void ClimateSystemPresenter::TypeMaxFlow(ClimateEditorValues& v, const std::string& typed) const {

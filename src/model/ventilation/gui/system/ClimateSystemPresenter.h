@@ -226,6 +226,7 @@ public:
     // The floor area and air volume the flow units convert with.
     double areaForFlows() const { return building_.Bv_Totalyta; }
     double volumeForFlows() const { return building_.Bv_VOLYM; }
+    const BuildingInput& building() const { return building_; }
 
     // The air-flow boxes. A flow typed in unit `sort` (read as far as it is
     // a number, "," or ".") in l/s m², five decimals at most; an unknown

@@ -2,6 +2,7 @@
 #include "base/UnitTexts.h"
 
 #include "base/FormatPattern.h"
+#include "base/NumericHelpers.h"
 #include "base/NumericInput.h"
 #include "model/ventilation/AirFlowUnits.h"
 #include "model/ventilation/SpecificFanPower.h"
@@ -61,9 +62,7 @@ double SfpVariationPresenter::sfpAt(double flow) const {
     // Above the design flow this editor's straight line goes on rising, so
     // that a tested flow handed over as the new design flow gets its SFP.
     if (mode_ == 1 && flow > designFlow_) {
-        const double low = lowFlowValue(), limit = Num(limitSfp);
-        if (std::fabs(designFlow_ - low) <= 1e-10) return limit;
-        return limit + (designSfp_ - limit) * (flow - low) / (designFlow_ - low);
+        return Global::InterpolateLinear(flow, lowFlowValue(), designFlow_, Num(limitSfp), designSfp_);
     }
     return GetSFP_foraflow(static_cast<std::int16_t>(mode_), static_cast<std::int16_t>(in_.kind),
                            static_cast<float>(designSfp_), freqContr ? 1 : 0, static_cast<float>(designFlow_),
