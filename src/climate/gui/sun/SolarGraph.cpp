@@ -122,8 +122,7 @@ void SolarGraph::enablePrintDo() { ui_->PrintDo->setEnabled(ticked() > 0); }
 
 void SolarGraph::printPages(Printing& engine) {
     data_ = SolarGraphDataOf(session_.project());
-    PageFormSources src = ReportPageSourcesOf(session_.project(), session_.files());
-    src.now = LocalTimeFields(session_.run().clock().now());
+    PageFormSources src = ReportPageSourcesOf(session_.project(), session_.files(), session_.run().clock());
     int pages = ticked();
     DrawingSurface& out = engine.Output();
     const SolarGraphPlace place = [&engine, &out](double xCm, double yCm, double wTwips, double hTwips,
