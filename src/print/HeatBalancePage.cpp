@@ -1,5 +1,6 @@
 #include "print/HeatBalancePage.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kd7 {
@@ -74,11 +75,17 @@ void PrintHeatBalance(Printing& e, const HeatBalanceTable& t, BalancePageLayout 
     const float labelX = months ? 2.0f : 4.0f, swatchX = months ? 1.5f : 3.0f, unitX = months ? 18.0f : 16.0f;
     constexpr float top = 16.5f;
     const float size = months ? 7.0f : 10.0f;
+    // Half a centimetre a row while the rows fit above the page's foot (at
+    // 28 cm); a longer table closes up, as at half a centimetre its last
+    // rows fell past the page's end and were printed over each other and
+    // over the foot.
+    constexpr float lastRowAt = 27.4f;
+    const float step = t.rows.empty() ? 0.5f : std::min(0.5f, (lastRowAt - top) / static_cast<float>(t.rows.size()));
     for (std::size_t c = 0; c < t.headings.size(); ++c) Text(e, t.headings[c], valueX(c), top, valueWidth, 10, true);
     const auto items = HeatBalanceItems();
     for (std::size_t k = 0; k < t.rows.size(); ++k) {
         const HeatBalanceRow& row = t.rows[k];
-        const float y = top + static_cast<float>(k + 1) / 2.0f;
+        const float y = top + static_cast<float>(k + 1) * step;
         if (!row.total()) Swatch(e, items[static_cast<std::size_t>(row.item)], swatchX, y);
         Text(e, row.label, labelX, y, valueX(0) - labelX - 0.1f, size, row.total());
         for (std::size_t c = 0; c < row.cells.size(); ++c)

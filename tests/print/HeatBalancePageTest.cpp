@@ -7,6 +7,9 @@
 #include "results/FysikalClass.h"
 #include "results/ResultatClass.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace kd7::test {
 namespace {
 
@@ -54,10 +57,13 @@ TEST_F(BalancePage, SwatchesBesideTheItemsOnlyAndTotalsBold) {
     PrintHeatBalance(engine, t, BalancePageLayout::Year, nullptr, src);
     const auto fills = FillsAt(3);
     ASSERT_EQ(fills.size(), 22u);
+    // No swatch on the rows of the two totals.
+    const auto* into = Find(printer.calls, "Värme till byggnaden");
+    const auto* out = Find(printer.calls, "Värme från byggnaden");
+    ASSERT_TRUE(into && out);
     for (const auto& f : fills) {
-        // Rows 10 and 24 are the totals: 16.5 + k / 2.
-        EXPECT_GT(std::abs(f.y1 - 21.5), 1e-3);
-        EXPECT_GT(std::abs(f.y1 - 28.5), 1e-3);
+        EXPECT_GT(std::abs(f.y1 - into->y1), 0.2);
+        EXPECT_GT(std::abs(f.y1 - out->y1), 0.2);
     }
     for (const char* total : {"Värme till byggnaden", "Värme från byggnaden"}) {
         const auto* c = Find(printer.calls, total);
@@ -78,6 +84,31 @@ TEST_F(BalancePage, SwatchesBesideTheItemsOnlyAndTotalsBold) {
     for (const auto& c : printer.calls)
         if (c.what == "line" && c.x1 >= 3 - 1e-6 && c.x2 <= 3.4 + 1e-6 && std::abs(c.y1 - c.y2) > 1e-6) ++diagonals;
     EXPECT_GT(diagonals, 0);
+}
+
+// Each row of the year's and the monthly table stands on the page above its
+// foot (28 cm) and apart from the next one: the year's 24 rows at half a
+// centimetre each ran to 28.5 cm, and the last rows were printed over each
+// other and over the foot.
+TEST_F(BalancePage, EveryRowStandsApartAboveThePagesFoot) {
+    for (const bool monthly : {false, true}) {
+        SCOPED_TRACE(monthly ? "months" : "year");
+        printer.calls.clear();
+        const HeatBalanceTable t = monthly ? MonthHeatBalance(months, 1, 50) : YearHeatBalance(year, 50);
+        ASSERT_GE(t.rows.size(), 24u);
+        PrintHeatBalance(engine, t, monthly ? BalancePageLayout::Months : BalancePageLayout::Year, nullptr, src);
+        // The unit closes every row: its column gives the rows' places.
+        std::vector<double> ys;
+        for (const auto& c : TextsAtX(monthly ? 18 : 16)) ys.push_back(c.y1);
+        ASSERT_EQ(ys.size(), t.rows.size());
+        std::sort(ys.begin(), ys.end());
+        // The foot: the program's version and the page number at the page's end.
+        double foot = 0;
+        for (const auto& c : TextsStarting("KD7")) foot = std::max(foot, c.y1);
+        EXPECT_GT(foot, 27.5);
+        EXPECT_GT(foot - ys.back(), 0.4) << "the last row at " << ys.back() << ", the foot at " << foot;
+        for (std::size_t k = 1; k < ys.size(); ++k) EXPECT_GT(ys[k] - ys[k - 1], 0.4) << k;
+    }
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include "output/report/ReportPageSources.h"
 #include "simulation/project/KD7module.h"
 #include "files/FileState.h"
+#include "platform/Clock.h"
 
+#include <chrono>
 #include <memory>
 
 namespace kd7::test {
@@ -47,14 +49,20 @@ TEST_F(Printout, ThePreviewHoldsTheShownBoxesWithTheirWidthsAndValues) {
 }
 
 // The sources every printing window takes carry the variables' values: the
-// box prints the project's figure in the engine's number format.
-TEST_F(Printout, APrintedReportVariableBoxShowsTheProjectsValue) {
+// box prints the project's figure in the engine's number format; and the
+// print date is the day the page is printed, never the form's unset date
+// (1 January 2000, which most windows' printouts carried).
+TEST_F(Printout, APrintedReportVariableBoxShowsTheProjectsValueAndTheDayOfPrinting) {
     auto project = std::make_unique<KD7module>();
     project->building.Bv_Totalyta = 123.5f;
     const FileState files;
-    const PageFormSources printed = ReportPageSourcesOf(*project, files);
+    // Noon UTC: the same day in every time zone a test machine has.
+    const FixedClock clock(std::chrono::sys_days{std::chrono::year{2026} / 3 / 15} + std::chrono::hours{12});
+    const PageFormSources printed = ReportPageSourcesOf(*project, files, clock);
     EXPECT_EQ(HeaderFieldText(engine, printed, 15, 52, 0).substr(0, 5), "123.5");
     EXPECT_EQ(HeaderFieldText(engine, printed, 15, -1, 0), "–");
+    const std::string date = HeaderFieldText(engine, printed, 2, 0, 0);
+    EXPECT_TRUE(date == "15 March 2026" || date == "2026-03-15") << date;
 }
 
 }  // namespace

@@ -241,8 +241,12 @@ TEST_P(ClimateRoomLanguage, TheExtremeValueWindowsSpeakTheChosenLanguage) {
     read(*tab, "ExtremTab");
     expectNoForeignWords();
     expectCaptions({
-        {"Extrem_Show/Typeofvalues_3", "Solar radiation in watts", "SolInstrålning i Watt"},
-        {"Extrem_Show/Typeofvalues_1", "Outdoor temp. (damped)", "Utomhus temp.(Dämpad)"},
+        // Spelt as Swedish writes them: "Utomhus temperatur", "Utomhus
+        // temp.(Dämpad)", "Inomhus temperatur", "SolInstrålning i Watt" stood here.
+        {"Extrem_Show/Typeofvalues_0", "Outdoor temperature", "Utomhustemperatur"},
+        {"Extrem_Show/Typeofvalues_1", "Outdoor temp. (damped)", "Utomhustemp. (dämpad)"},
+        {"Extrem_Show/Typeofvalues_2", "Indoor temperature", "Inomhustemperatur"},
+        {"Extrem_Show/Typeofvalues_3", "Solar radiation in watts", "Solinstrålning i watt"},
         {"Extrem_Show/temperrertid", "Fix", "Fixera"},
         {"Extrem_Show/ShowExt", "Show new variant", "Visa ny variant"},
         {"ExtremTab/Label1", "Values at this temperature", "Värden vid denna temperatur"},
@@ -251,6 +255,23 @@ TEST_P(ClimateRoomLanguage, TheExtremeValueWindowsSpeakTheChosenLanguage) {
     });
     tab->close();
     w->close();
+}
+
+// Two buttons whose Swedish captions were misspelt ("Lagra dtta som ref",
+// "Gå till boverkets hemsida om BBR"), as the windows show them.
+TEST_P(ClimateRoomLanguage, TheDailyCourseAndSpecificEnergyButtonsAreSpeltRight) {
+    QDialog* course = open("MNUVisaDag", "ShowPattern");
+    ASSERT_NE(course, nullptr);
+    read(*course, "ShowPattern");
+    course->close();
+    QDialog* specific = open("MNUSpecEnergy", "BBRText13");
+    ASSERT_NE(specific, nullptr);
+    read(*specific, "BBRText13");
+    specific->close();
+    expectCaptions({
+        {"ShowPattern/Store1", "Store this as the reference", "Lagra detta som referens"},
+        {"BBRText13/ViewInfo_BBR", "Go to Boverket's page on BBR", "Gå till Boverkets webbplats om BBR"},
+    });
 }
 
 TEST_P(ClimateRoomLanguage, TheSolarCurveEditorSpeaksTheChosenLanguage) {

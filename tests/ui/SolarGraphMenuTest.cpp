@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -122,6 +123,42 @@ TEST_F(SolarGraphMenu, OpensOnAllDirectionsAndPrintsTheTickedPages) {
     EXPECT_TRUE(p.building == before.building);
     EXPECT_TRUE(p.climate.tables.Kv_SolarTable == before.climate.tables.Kv_SolarTable);
     EXPECT_FALSE(session->Changed());
+}
+
+// The print button lays the page choices over the window's top left, above
+// the picture and opaque, and the window and its picture keep their size: a
+// choice ticked with the mouse enables printing, and the panel's Cancel takes
+// the choices away.
+TEST_F(SolarGraphMenu, ThePrintChoicesLieOverThePictureAndTickWithTheMouse) {
+    SolarGraph* w = open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    const QSize size = w->size();
+    auto* graf = w->findChild<QWidget*>("Graf");
+    ASSERT_NE(graf, nullptr);
+    const QRect picture = graf->geometry();
+    QTest::mouseClick(w->findChild<QPushButton*>("Print"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    auto* panel = w->findChild<QFrame*>("PrintPanel");
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->pos(), QPoint(0, 0));
+    EXPECT_TRUE(panel->autoFillBackground());
+    EXPECT_EQ(w->size(), size);
+    EXPECT_EQ(graf->geometry(), picture);
+    // Each choice is what lies at its place, not the picture under it.
+    for (int i = 0; i < 6; ++i) {
+        QCheckBox* b = w->printVal(i);
+        EXPECT_EQ(w->childAt(b->mapTo(w, QPoint(8, b->height() / 2))), b) << i;
+    }
+    QCheckBox* east = w->printVal(3);
+    QTest::mouseClick(east, Qt::LeftButton, {}, QPoint(8, east->height() / 2));
+    EXPECT_TRUE(east->isChecked());
+    EXPECT_TRUE(w->findChild<QPushButton*>("PrintDo")->isEnabled());
+    QTest::mouseClick(w->findChild<QPushButton*>("PrintCancel"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(w->size(), size);
+    EXPECT_EQ(graf->geometry(), picture);
 }
 
 // With the site's temperature correction on, each class's radiation is the

@@ -379,7 +379,7 @@ void AnalysisCommands::openTotalAnalys() {
             }
             case AnalysisOutput::PrintReport: {
                 const MeasureBuilding building = MeasureBuildingOf(s_.session->project().building);
-                const PageFormSources src = ReportPageSourcesOf(s_.session->project(), s_.session->files());
+                const PageFormSources src = ReportPageSourcesOf(s_.session->project(), s_.session->files(), s_.session->run().clock());
                 ChoosePdfAndPrint(*s_.settings, *r.ui, TextOrDefault(r.texts, 16865, "Totalkoncept") + ".pdf",
                                   TextOrDefault(r.texts, 11509, "Totalkoncept"),
                                   [&](Printing& engine) {

@@ -15,8 +15,10 @@ std::string HeaderVariableValue(const DataContainer& catalogue, int n, int /*dir
     return catalogue.FormatedValue(n, ReportCode{}, src);
 }
 
-PageFormSources ReportPageSourcesOf(const KD7module& project, const FileState& files, int userDay) {
+PageFormSources ReportPageSourcesOf(const KD7module& project, const FileState& files, const Clock& clock,
+                                    int userDay) {
     PageFormSources s = PageFormSourcesOf(project, files, userDay);
+    s.now = LocalTimeFields(clock.now());
     s.reportValue = [&project](Printing& e, int n, int direction) {
         static const DataContainer catalogue;  // constant data, built once
         ReportSources r;

@@ -3,6 +3,7 @@
 // project's part (`PageFormSourcesOf`) and the report variables' values for
 // the header boxes that show one ("INDATA"), formatted in the printing
 // engine's language and number format.
+#include "platform/Clock.h"
 #include "print/PageForm.h"
 
 namespace kd7 {
@@ -20,6 +21,9 @@ std::string HeaderVariableValue(const DataContainer& catalogue, int n, int direc
 bool HeaderVariableHasDirection(const DataContainer& catalogue, int n);
 
 // `project` must outlive the sources' use (the print run that asked for them).
-PageFormSources ReportPageSourcesOf(const KD7module& project, const FileState& files, int userDay = 1);
+// The print date is `clock`'s: each page's header field "print date" reads
+// it, and a source without it printed the form's unset date.
+PageFormSources ReportPageSourcesOf(const KD7module& project, const FileState& files, const Clock& clock,
+                                    int userDay = 1);
 
 }  // namespace kd7

@@ -324,7 +324,7 @@ void ResultCommands::openMonthTable() {
         m.settings = &s_.session->services().settings;
         m.ui = &s_.session->services().ui;
         m.openWithDesktop = s_.openWithDesktop;
-        m.pageSources = [this] { return ReportPageSourcesOf(s_.session->project(), s_.session->files()); };
+        m.pageSources = [this] { return ReportPageSourcesOf(s_.session->project(), s_.session->files(), s_.session->run().clock()); };
         m.documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
         return new MonthData(s_.session->project(), *choices, std::move(m), window());
     }, false);
@@ -335,7 +335,7 @@ void ResultCommands::openPlantStatus() {
     if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("ShowData");
     showProgramWindow("ShowData", [this]() -> QDialog* {
         auto print = [this](const PlantStatusPrintout& pr) {
-            const PageFormSources src = ReportPageSourcesOf(s_.session->project(), s_.session->files());
+            const PageFormSources src = ReportPageSourcesOf(s_.session->project(), s_.session->files(), s_.session->run().clock());
             ChoosePdfAndPrint(s_.session->services().settings, s_.session->services().ui, "Status.pdf",
                               "KD7 Status", [&](Printing& e) { PrintPlantStatus(e, pr, src); });
         };
@@ -490,7 +490,7 @@ void ResultCommands::toggleResultFigures() {
         ResSiffServices r;
         r.settings = &s_.session->services().settings;
         r.ui = &s_.session->services().ui;
-        r.pageSources = [this] { return ReportPageSourcesOf(s_.session->project(), s_.session->files()); };
+        r.pageSources = [this] { return ReportPageSourcesOf(s_.session->project(), s_.session->files(), s_.session->run().clock()); };
         r.batchResultShown = [this] { return host_.combinedResult().area.has_value(); };
         auto* w = new ResSiff(s_.session->project(), s_.session->files(), std::move(r), window());
         QObject::connect(w, &QDialog::finished, a, [a] { a->setChecked(false); });

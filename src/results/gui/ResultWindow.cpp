@@ -641,7 +641,7 @@ QRectF Fitted(const QRectF& area, QSizeF picture) {
 bool ResultWindow::printChartOnFormPage(const QString& path, const std::string& title,
                                         const std::function<void(QPainter&, const QRectF&)>& paint) {
     ProjectSession& session = presenter_.session();
-    const PageFormSources src = ReportPageSourcesOf(session.project(), session.files());
+    const PageFormSources src = ReportPageSourcesOf(session.project(), session.files(), session.run().clock());
     const std::string failure = PrintFormPageToPdf(
         session.services().settings, session.services().ui, path.toStdString(), title,
         [&](Printing& e) { Blankett(e, title, 1, std::nullopt, 0, src); }, paint, kChartAreaCm);
@@ -868,7 +868,7 @@ bool ResultWindow::printDiagramToPdf(const QString& path) {
     // The diagram type shown, under the page form, numbered: the diagram's
     // name as the window's choice names it, of the day.
     ProjectSession& session = presenter_.session();
-    const PageFormSources src = ReportPageSourcesOf(session.project(), session.files());
+    const PageFormSources src = ReportPageSourcesOf(session.project(), session.files(), session.run().clock());
     const std::string title = ui_->DiagramType->currentText().toStdString();
     const std::string failure = PrintToPdf(session.services().settings, session.services().ui, path.toStdString(),
                                            title, [&](Printing& e) {

@@ -101,7 +101,7 @@ QDialog* SolarCommands::newSolarCellWindow() {
     w.text = s_.session->services().text;
     w.print = [this](const QImage& picture) {
         const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
-        const PageFormSources src = ReportPageSourcesOf(s_.session->project(), s_.session->files());
+        const PageFormSources src = ReportPageSourcesOf(s_.session->project(), s_.session->files(), s_.session->run().clock());
         const std::string title = TextOrDefault(s_.session->services().text, 19700, "Solcell");
         ChoosePdfAndPrint(s_.session->services().settings, s_.session->services().ui,
                           TextOrDefault(s_.session->services().text, 16846, "Solcell") + ".pdf", "KD7 " + title,

@@ -563,8 +563,7 @@ float MainWindow::resultArea() const {
 }
 
 PageFormSources MainWindow::resultPageSources() const {
-    PageFormSources src = ReportPageSourcesOf(s_.session->project(), s_.session->files());
-    src.now = LocalTimeFields(s_.session->run().clock().now());
+    PageFormSources src = ReportPageSourcesOf(s_.session->project(), s_.session->files(), s_.session->run().clock());
     return combined_.area && combined_.head ? combined_.head(std::move(src)) : src;
 }
 

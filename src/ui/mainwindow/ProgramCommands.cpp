@@ -147,7 +147,7 @@ std::span<const CommandRow<ProgramCommands>> ProgramCommands::rows() {
 
 HeaderEditorSources ProgramCommands::headerSources() {
     HeaderEditorSources h;
-    h.page = [this] { return ReportPageSourcesOf(s_.session->project(), s_.session->files()); };
+    h.page = [this] { return ReportPageSourcesOf(s_.session->project(), s_.session->files(), s_.session->run().clock()); };
     h.report = [this] {
         ReportSources r;
         r.project = &s_.session->project();

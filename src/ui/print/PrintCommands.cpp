@@ -238,7 +238,7 @@ PrintDialogSetup PrintCommands::printSetup() {
     pg.designPowerFlag = true;
     pg.unitCount = std::max(0, static_cast<int>(p.supply.EnergySupply.UnitNr));
     pg.storedColumns = std::max<int>(1, s_.settings->StaplesPropNrOfCol);
-    PageFormSources src = ReportPageSourcesOf(p, s_.session->files());
+    PageFormSources src = ReportPageSourcesOf(p, s_.session->files(), s_.session->run().clock());
     // The summary and the energy balance of the year come before the stored sets.
     const std::string& current = s_.session->files().Ps_AktuelProjectFile;
     const std::string name = current.empty() ? s_.session->NeverSavedName() : current;
@@ -336,8 +336,7 @@ void PrintCommands::runPrintJob(const PrintTarget& where, const PrintChoice& cho
                                 PrinterProp& prints, bool& written, bool& aborted, std::string& failure) {
     KD7module& p = s_.session->project();
     const std::string name = current.empty() ? s_.session->NeverSavedName() : current;
-    PageFormSources src = ReportPageSourcesOf(p, s_.session->files());
-    src.now = LocalTimeFields(s_.session->run().clock().now());
+    PageFormSources src = ReportPageSourcesOf(p, s_.session->files(), s_.session->run().clock());
     const PrintDialogSetup setup = printSetup();
 
     // With every printout its own document: "name.pdf", "name-2.pdf" …
@@ -465,7 +464,7 @@ void PrintCommands::withPrintSections(Printing& engine, const PrintChoice& choic
     for (int day : {1, 2}) {
         if (!choice.kind[day == 1 ? 2 : 18]) continue;
         add(4, -1, day == 1 ? 2 : 18, [&, day] {
-            PageFormSources daySrc = ReportPageSourcesOf(p, s_.session->files(), day);
+            PageFormSources daySrc = ReportPageSourcesOf(p, s_.session->files(), s_.session->run().clock(), day);
             daySrc.now = src.now;
             PrintSystem(engine, p.ventilation, s_.settings->GS(), SystemPageSources{day, twoDays}, daySrc);
             return 1;
@@ -602,8 +601,7 @@ void PrintCommands::openPrintPreview(const PrintChoice& only, int pageNr, const 
         try {
             const std::string& current = s_.session->files().Ps_AktuelProjectFile;
             const std::string name = current.empty() ? s_.session->NeverSavedName() : current;
-            PageFormSources src = ReportPageSourcesOf(s_.session->project(), s_.session->files());
-            src.now = LocalTimeFields(s_.session->run().clock().now());
+            PageFormSources src = ReportPageSourcesOf(s_.session->project(), s_.session->files(), s_.session->run().clock());
             PreviewPageSurface surface(dpi);
             Printing engine(*s_.settings, &ui);
             const int total = TotalPages(only, setup.pages);

@@ -283,7 +283,7 @@ struct ProfitabilityPrintout : Profitability, ::testing::WithParamInterface<cons
         svc.heatBefore = 90;
         svc.elBefore = 40;
         svc.settings = &settings;
-        svc.pageSources = [this] { return ReportPageSourcesOf(session->project(), session->files()); };
+        svc.pageSources = [this] { return ReportPageSourcesOf(session->project(), session->files(), session->run().clock()); };
         OpenProfitabilityCalculator(main.get(), analysis, svc);
         return main->findChild<ProfitabilityWindow*>();
     }

@@ -15,8 +15,7 @@ void SessionHorizonHost::printHorizon(const ShadingFactor& horizon, int horizonK
     const int titleText = horizonKind == 2 ? 12402 : 12401;
     std::string title = languageText(titleText);
     if (title.empty() || title.front() == '<') title = horizonKind == 2 ? "Horisont för solfångare" : "Horisont för byggnad";
-    PageFormSources src = ReportPageSourcesOf(session_.project(), session_.files());
-    src.now = LocalTimeFields(session_.run().clock().now());
+    PageFormSources src = ReportPageSourcesOf(session_.project(), session_.files(), session_.run().clock());
     UserDialogs& ui = session_.services().ui;
     const std::string name = TextOrDefault(session_.services().text, 16845, "Horisont") + ".pdf";
     ChoosePdfAndPrint(session_.services().settings, ui, name, "KD7 " + title,

@@ -26,6 +26,11 @@ SolarGraph::SolarGraph(ProjectSession& session, QWidget* parent)
     setObjectName("SolarGraph");
     printVal_ = {ui_->PrintVal_0, ui_->PrintVal_1, ui_->PrintVal_2,
                  ui_->PrintVal_3, ui_->PrintVal_4, ui_->PrintVal_5};
+    // The print choices lie over the window's top left as a sheet of their
+    // own: in the layout, showing them squeezed the picture under them (its
+    // axes showing through the choices) and grew the window past the screen.
+    ui_->outer->removeWidget(ui_->PrintPanel);
+    ui_->PrintPanel->setAutoFillBackground(true);
     ui_->PrintPanel->hide();
     const auto& text = session_.services().text;
     auto tr = [&text](int n, const char* fallback) { return QString::fromStdString(TextOrDefault(text, n, fallback)); };
@@ -57,6 +62,9 @@ SolarGraph::SolarGraph(ProjectSession& session, QWidget* parent)
     connect(ui_->Cancel, &QPushButton::clicked, this, &QDialog::close);
     connect(ui_->Print, &QPushButton::clicked, this, [this] {
         enablePrintDo();
+        ui_->PrintPanel->adjustSize();
+        ui_->PrintPanel->move(0, 0);
+        ui_->PrintPanel->raise();
         ui_->PrintPanel->show();
     });
     for (QCheckBox* b : printVal_) connect(b, &QCheckBox::toggled, this, [this] { enablePrintDo(); });
@@ -122,8 +130,7 @@ void SolarGraph::enablePrintDo() { ui_->PrintDo->setEnabled(ticked() > 0); }
 
 void SolarGraph::printPages(Printing& engine) {
     data_ = SolarGraphDataOf(session_.project());
-    PageFormSources src = ReportPageSourcesOf(session_.project(), session_.files());
-    src.now = LocalTimeFields(session_.run().clock().now());
+    PageFormSources src = ReportPageSourcesOf(session_.project(), session_.files(), session_.run().clock());
     int pages = ticked();
     DrawingSurface& out = engine.Output();
     const SolarGraphPlace place = [&engine, &out](double xCm, double yCm, double wTwips, double hTwips,

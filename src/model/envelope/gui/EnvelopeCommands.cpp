@@ -254,7 +254,7 @@ void EnvelopeCommands::openConstructionTables() {
                                            !s_.settings || s_.settings->CheckChange != 0};
         auto* w = new Bygg_kon(p, p, std::move(svc), window());
         w->setObjectName("Bygg_kon");
-        if (s_.settings) w->SetPrintout(*s_.settings, ReportPageSourcesOf(p, s_.session->files()));
+        if (s_.settings) w->SetPrintout(*s_.settings, ReportPageSourcesOf(p, s_.session->files(), s_.session->run().clock()));
         // The main menus stay off while the overview is open.
         lockMenusWhileOpen(*w);
         return w;
@@ -463,7 +463,7 @@ Uval_calc* EnvelopeCommands::makeCalculator(ActiveEditor active, const BuildingI
     UValueCalculatorPresenter::Services svc{s_.session->services().ui, [this](int n) { return text(n); }, sign};
     auto* w = new Uval_calc(stored, *library, active, std::move(svc), walls, apply, parent);
     w->setObjectName("Uval_calc");
-    w->SetPrintout(st, ReportPageSourcesOf(s_.session->project(), s_.session->files()));
+    w->SetPrintout(st, ReportPageSourcesOf(s_.session->project(), s_.session->files(), s_.session->run().clock()));
     if (!uValueSketch_) uValueSketch_ = std::make_shared<UValue_Class>();
     w->SetSketch(uValueSketch_);
     // The stored rows follow their materials as the working rows do.

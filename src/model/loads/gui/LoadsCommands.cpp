@@ -204,8 +204,7 @@ private:
 
 void LoadsCommands::printPdf(const std::string& suggestedName, const std::string& title,
                              const std::function<void(Printing&, const PageFormSources&)>& draw) {
-    PageFormSources src = ReportPageSourcesOf(s_.session->project(), s_.session->files());
-    src.now = LocalTimeFields(s_.session->run().clock().now());
+    PageFormSources src = ReportPageSourcesOf(s_.session->project(), s_.session->files(), s_.session->run().clock());
     ChoosePdfAndPrint(*s_.settings, s_.session->services().ui, suggestedName, "KD7 " + title,
                       [&](Printing& e) { draw(e, src); });
 }
@@ -432,7 +431,7 @@ void LoadsCommands::openRoomTypeLoads() {
             userEditorVersion_ = 2017;
             run("MNUBuilding_user");
         };
-        w->SetPrintout(*s_.settings, ReportPageSourcesOf(p, s_.session->files()));
+        w->SetPrintout(*s_.settings, ReportPageSourcesOf(p, s_.session->files(), s_.session->run().clock()));
         // Template files start in the named directories' schedule folder and
         // keep the folder last chosen there.
         w->scheduleFolder = [this] {

@@ -145,7 +145,7 @@ BBRText12::BBRText12(KD7module& project, UserDialogs& ui, NumericInputContext nu
         {"Visa BBR's krav för denna byggnad", 10470}, {"Använd data från värmeproducerande enheter", 10471},
         {"för uppvärmningsperiod", 10464}, {"när värme aktivt behöver tillföras", 10465},
         {"vid uppvärmningsbehov", 10466}, {"matat in eget värde", 10186},
-        {"Gå till boverkets hemsida om BBR", 10180},
+        {"Gå till boverkets hemsida om BBR", 20964},
     };
     if (texts_) TranslateDesignCaptions(*this, texts_, kFixed);
     Ui::BBRText12& f = *form_;

@@ -41,7 +41,7 @@ BBRText13::BBRText13(std::function<BBRText13Sheet()> sheet, UserDialogs& ui, QWi
     scroll->setWidget(picBox_);
     top->addWidget(scroll);
     auto* buttons = new QHBoxLayout;
-    web_ = new QPushButton(T(10180, "Gå till boverkets hemsida om BBR"), this);
+    web_ = new QPushButton(T(20964, "Gå till Boverkets webbplats om BBR"), this);
     web_->setObjectName("ViewInfo_BBR");
     print_ = new QPushButton(T(10281, "Skriv ut"), this);
     print_->setObjectName("CmdPrint");

@@ -137,7 +137,7 @@ constexpr DesignCaption kCaptions[] = {
     {"Egenskaper BEN", 10177},
     {"% av förbrukning", 10178},
     {"Totala värden för byggnaden [kWh/m²,år]", 10179},
-    {"Gå till boverkets hemsida om BBR", 10180},
+    {"Gå till boverkets hemsida om BBR", 20964},
     {"Avbryt", 10092},
     {"Adressen till Boverkets sida om BBR är inte inställd.", 10181},
         {"medelflöde under uppvärmningsperiod", 10183},

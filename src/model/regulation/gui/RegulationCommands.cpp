@@ -244,7 +244,7 @@ void RegulationCommands::openFeby12(Feby12Window kind) {
         Feby12PrintServices print;
         print.settings = s_.settings;
         print.ui = &s_.session->services().ui;
-        print.form = [this] { return ReportPageSourcesOf(s_.session->project(), s_.session->files()); };
+        print.form = [this] { return ReportPageSourcesOf(s_.session->project(), s_.session->files(), s_.session->run().clock()); };
         auto commit = [this](const std::function<void(FEBY12_class&)>& store) {
             store(s_.session->project().Feby12);
             s_.session->SetChangeTime();

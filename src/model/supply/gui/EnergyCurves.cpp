@@ -329,8 +329,7 @@ void EnergyCurves::print() {
     frozen_ = true;
     const QImage img = printImage(150).convertToFormat(QImage::Format_ARGB32);
     const std::string caption = windowTitle().toStdString();
-    PageFormSources src = ReportPageSourcesOf(session_.project(), session_.files());
-    src.now = LocalTimeFields(session_.run().clock().now());
+    PageFormSources src = ReportPageSourcesOf(session_.project(), session_.files(), session_.run().clock());
     ChoosePdfAndPrint(session_.services().settings, session_.services().ui,
                       TextOrDefault(session_.services().text, 16861, "EnergyCurves") + ".pdf", "KD7 " + caption,
                       [&](Printing& engine) {

@@ -259,8 +259,7 @@ void SupplyCommands::printHeatUsage() {
     const HeatProductionTables tables =
         FillHeatProductionTables(p.run.SupplyRun.EnergySupply, resultArea(), f.base, f.sufficient, texts, f.sign);
     const HeatProductionCaptions captions = HeatProductionCaptionsOf(texts);
-    PageFormSources src = ReportPageSourcesOf(p, s_.session->files());
-    src.now = LocalTimeFields(s_.session->run().clock().now());
+    PageFormSources src = ReportPageSourcesOf(p, s_.session->files(), s_.session->run().clock());
     const std::string title = HeatProductionText(texts, 4331);
     ChoosePdfAndPrint(*s_.settings, s_.session->services().ui, title + ".pdf", "KD7 " + title,
                       [&](Printing& engine) { PrintHeatUsage(engine, tables, captions, title, src); });
@@ -348,7 +347,7 @@ void SupplyCommands::openHeatSupply() {
             editor.exec();
         });
         w->printSheet = [this](const PrimärEnergiUnits& unit, const CollectorSheet& sheet) {
-            const PageFormSources src = ReportPageSourcesOf(s_.session->project(), s_.session->files());
+            const PageFormSources src = ReportPageSourcesOf(s_.session->project(), s_.session->files(), s_.session->run().clock());
             ChoosePdfAndPrint(*s_.settings, s_.session->services().ui, sheet.title + ".pdf", sheet.title,
                               [&](Printing& engine) { PrintCollectorSheet(engine, unit, sheet, src); });
         };

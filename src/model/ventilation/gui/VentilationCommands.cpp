@@ -246,8 +246,7 @@ void VentilationCommands::openUnitList() {
 PagePrinter VentilationCommands::pagePrinter() {
     return [this](const std::string& title, const std::function<void(Printing&)>& draw) {
         if (!s_.settings) return false;
-        PageFormSources src = ReportPageSourcesOf(s_.session->project(), s_.session->files());
-        src.now = LocalTimeFields(s_.session->run().clock().now());
+        PageFormSources src = ReportPageSourcesOf(s_.session->project(), s_.session->files(), s_.session->run().clock());
         return ChoosePdfAndPrint(*s_.settings, s_.session->services().ui, title + ".pdf", "KD7 " + title,
                                  [&](Printing& e) {
                                      Blankett(e, title, 1, std::string(), 0, src);

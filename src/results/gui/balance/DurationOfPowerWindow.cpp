@@ -502,8 +502,7 @@ void DurationOfPowerWindow::DrawDuration() {
 bool DurationOfPowerWindow::printPage(const std::filesystem::path& file,
                                       const std::function<void(Printing&, const PageFormSources&)>& draw) {
     UserDialogs& ui = session_.services().ui;
-    PageFormSources src = ReportPageSourcesOf(session_.project(), session_.files());
-    src.now = LocalTimeFields(session_.run().clock().now());
+    PageFormSources src = ReportPageSourcesOf(session_.project(), session_.files(), session_.run().clock());
     const std::string title = "KD7 " + WindowText(session_, 16836, "Varaktighet").toStdString();
     const std::string failure = PrintToPdf(session_.services().settings, ui, file, title,
                                            [&](Printing& engine) { draw(engine, src); });

@@ -439,8 +439,7 @@ std::string EnergyDistributionWindow::printTitle() const {
 
 bool EnergyDistributionWindow::printTo(const std::filesystem::path& file) {
     UserDialogs& ui = session_.services().ui;
-    PageFormSources src = ReportPageSourcesOf(session_.project(), session_.files());
-    src.now = LocalTimeFields(session_.run().clock().now());
+    PageFormSources src = ReportPageSourcesOf(session_.project(), session_.files(), session_.run().clock());
     const std::string failure =
         PrintToPdf(session_.services().settings, ui, file, printTitle(), [&](Printing& engine) {
         const DistributionOptions& o = figures_.options;
@@ -456,8 +455,7 @@ bool EnergyDistributionWindow::printTo(const std::filesystem::path& file) {
 
 void EnergyDistributionWindow::drawGraphPage(Printing& engine) {
     const DistributionFigures& f = figures_;
-    PageFormSources src = ReportPageSourcesOf(session_.project(), session_.files());
-    src.now = LocalTimeFields(session_.run().clock().now());
+    PageFormSources src = ReportPageSourcesOf(session_.project(), session_.files(), session_.run().clock());
     const std::string title = session_.services().settings.Language().Strings(7300);
     Blankett(engine, title.empty() || title.front() == '<' ? "Energifördelning" : title, 1, std::string(), 0, src);
     DrawingSurface& out = engine.Output();

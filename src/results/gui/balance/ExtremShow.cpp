@@ -32,10 +32,10 @@ enum : int { kWorkday = 8428, kWeekend = 8429 };
 // presenter sets (the title, the frame, the row heads) follow on showing.
 constexpr DesignCaption kCaptions[] = {
     {"Extremvärden", 14050},
-    {"Utomhus temperatur", 13734},
-    {"Utomhus temp.(Dämpad)", 13735},
-    {"Inomhus temperatur", 13736},
-    {"SolInstrålning i Watt", 1049},
+    {"Utomhustemperatur", 20961},
+    {"Utomhustemp. (dämpad)", 20962},
+    {"Inomhustemperatur", 20963},
+    {"Solinstrålning i watt", 20960},
     {"Fixera", 14051},
     {"Tid", 13737},
     {"Temperatur", 1064},

@@ -568,8 +568,7 @@ void HeatBalanceDayWindow::exportClicked() {
 
 bool HeatBalanceDayWindow::printTo(const std::filesystem::path& file) {
     UserDialogs& ui = session_.services().ui;
-    PageFormSources src = ReportPageSourcesOf(session_.project(), session_.files());
-    src.now = LocalTimeFields(session_.run().clock().now());
+    PageFormSources src = ReportPageSourcesOf(session_.project(), session_.files(), session_.run().clock());
     std::vector<std::pair<int, std::string>> labels;
     for (int r : HeatBalanceByClass::DayRows(table_)) labels.emplace_back(r, rowLabel(r).toStdString());
     const std::string title = windowTitle().toStdString();

@@ -295,8 +295,7 @@ std::optional<ChartImage> HeatBalanceWindow::chartImage(int width, int height) c
 
 bool HeatBalanceWindow::printTo(const std::filesystem::path& file) {
     UserDialogs& ui = session_.services().ui;
-    PageFormSources src = ReportPageSourcesOf(session_.project(), session_.files());
-    src.now = LocalTimeFields(session_.run().clock().now());
+    PageFormSources src = ReportPageSourcesOf(session_.project(), session_.files(), session_.run().clock());
     const std::string title = "KD7 " + TextOrDefault(session_.services().text, 18252, "Värmebalans");
     const std::string failure = PrintToPdf(session_.services().settings, ui, file, title, [&](Printing& engine) {
         PrintHeatBalance(engine, table_, view_ == View::Months ? BalancePageLayout::Months : BalancePageLayout::Year,
