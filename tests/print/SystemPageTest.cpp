@@ -2,6 +2,7 @@
 #include "print/plant/SystemPage.h"
 
 #include "PrintoutFixture.h"
+#include "files/DefaultInputSets.h"
 #include "model/ventilation/VentilationState.h"
 #include "settings/schedules/Shema.h"
 #include "settings/schedules/ShemaGrupp.h"
@@ -208,7 +209,8 @@ TEST_F(SystemPage, AHighestTemperatureThatStandsForNonePrintsNone) {
     const struct {
         float day, night;
         bool shown;
-    } cases[] = {{24, 26, true}, {98.5f, 98.5f, true}, {99, 99, false}, {100, 100, false}, {999, 999, false}};
+    } cases[] = {{24, 26, true}, {98.5f, 98.5f, true}, {99, 99, false}, {100, 100, false}, {999, 999, false},
+                 {DefaultSetTable(DefaultSet::Dwelling).maxTemp, DefaultSetTable(DefaultSet::Dwelling).maxTemp, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.day);
         printer.calls.clear();

@@ -1,6 +1,7 @@
 // The input-data export's text, block by block, with labels shown as L(n)
 // so that each line can be read against what the block must write.
 #include "output/export/InputDataExport.h"
+#include "files/DefaultInputSets.h"
 #include "platform/UserDialogs.h"
 #include "settings/schedules/Shema.h"
 #include "settings/schedules/ShemaGrupp.h"
@@ -274,7 +275,8 @@ TEST_F(InputExport, AHighestTemperatureThatStandsForNoneIsADash) {
     const struct {
         float highest;
         const char* line;
-    } cases[] = {{24, "L(902)\t24"}, {26.5f, "L(902)\t26,5"}, {99, "L(902)\t–"}, {999, "L(902)\t–"}};
+    } cases[] = {{24, "L(902)\t24"}, {26.5f, "L(902)\t26,5"}, {99, "L(902)\t–"}, {999, "L(902)\t–"},
+                 {DefaultSetTable(DefaultSet::Dwelling).maxTemp, "L(902)\t–"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.highest);
         v.Lv_MaxTillatenTemp(1, 1) = c.highest;
