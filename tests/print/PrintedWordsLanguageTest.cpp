@@ -250,7 +250,7 @@ TEST_P(PrintedWords, ThePlantStatusTitleIsInTheLanguage) {
 }
 
 // A heating unit's input pages: the ordinary unit's captions with the hot
-// water's daily storage, and the heat pump's priority line. The fuel's name
+// water's daily storage and the fuel's unit, and the heat pump's priority line. The fuel's name
 // is the project's.
 TEST_P(PrintedWords, TheHeatingUnitInputPagesAreInTheLanguage) {
     PrimärEnergiUnits unit;
@@ -261,6 +261,9 @@ TEST_P(PrintedWords, TheHeatingUnitInputPagesAreInTheLanguage) {
         for (int part = 1; part <= 3; ++part) unit.Prior(l, part) = l == part ? 1 : 0;
     PrintUnitInputPage(engine, unit, 1);
     EXPECT_TRUE(Has(printer.calls, english() ? "Daily storage for hot water" : "Dygnsackumulering för varmvatten"));
+    // The fuel's unit is labelled the unit, not its kind.
+    EXPECT_TRUE(Has(printer.calls, english() ? "Unit" : "Enhet"));
+    EXPECT_FALSE(Has(printer.calls, english() ? "kind" : "sort"));
     std::vector<test::ShownText> texts = Printed("heating unit");
     printer.calls.clear();
     unit.Heater_TypeNr = 2;
