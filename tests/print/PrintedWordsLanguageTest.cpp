@@ -6,6 +6,7 @@
 // collector's data sheet. Every text printed holds no
 // word of the other language; the units, which the word lists cannot
 // judge, are read as they stand.
+#include "print/EnergyDistributionPage.h"
 #include "print/EnvelopePages.h"
 #include "print/ExtraElectricityPage.h"
 #include "print/MonthOperatingTimesPage.h"
@@ -24,6 +25,7 @@
 #include "model/supply/PrimEnergyData.h"
 #include "model/supply/PrimarEnergiUnits.h"
 #include "model/supply/SupplyState.h"
+#include "results/ResultatClass.h"
 
 #include <LanguageWords.h>
 
@@ -272,6 +274,15 @@ TEST_P(PrintedWords, TheHeatingUnitInputPagesAreInTheLanguage) {
                                              : "Prioritet Radiatorer = 1, Ventilationsvärme = 2 och Varmvatten  = 3"));
     for (test::ShownText& t : Printed("heat pump")) texts.push_back(std::move(t));
     EXPECT_EQ(test::ForeignTexts(texts, GetParam(), {"Panna", "Pellets"}), std::vector<std::string>{});
+}
+
+// The losses by orientation: every row name, the roof's base construction
+// under the roof among them, and the heads are in the language.
+TEST_P(PrintedWords, TheLossesByOrientationAreInTheLanguage) {
+    ResultatClass year;
+    PrintEnergyDistributionByOrientation(engine, year, 1, true, true, {}, src);
+    EXPECT_TRUE(Has(printer.calls, english() ? "ground construction" : "grundkonstruktion"));
+    EXPECT_EQ(test::ForeignTexts(Printed("losses by orientation"), GetParam()), std::vector<std::string>{});
 }
 
 // A printer that will not start the next page: the user is told so in the
