@@ -109,20 +109,20 @@ bool EnvelopeRow(MeasurePage& p, int type, int sub, TotalAnalysÅtgärdClass& m,
     if (sub < 1 || sub > 5) return false;
     // Sub-types 2, 3 and 5 name the part: the wall (facade), the roof, the ground slab.
     static constexpr Word part[6][3] = {
-        {}, {}, {{12712, "Ange uvärde för material som adderas till vägg"}, {12715, "Ange nytt uvärde för vägg"},
+        {}, {}, {{12712, "Ange U-värde för material som adderas till vägg"}, {12715, "Ange nytt U-värde för vägg"},
                  {12719, "Ange mm mineralull(0.037) som adderas till fasaden"}},
         {},
-        {{12713, "Ange uvärde för material som adderas till tak"}, {12716, "Ange nytt uvärde för tak"},
+        {{12713, "Ange U-värde för material som adderas till tak"}, {12716, "Ange nytt U-värde för tak"},
          {12720, "Ange mm mineralull(0.037) som adderas till taket"}},
-        {{12714, "Ange uvärde för material som adderas till bottenplatta"}, {12717, "Ange nytt uvärde för bottenplatta"},
+        {{12714, "Ange U-värde för material som adderas till bottenplatta"}, {12717, "Ange nytt U-värde för bottenplatta"},
          {12721, "Ange mm mineralull(0.037) som adderas till bottenplattan"}}};
     const auto& w = part[type];
     std::string caption, unit;
     switch (sub) {
-        case 1: caption = T(texts, {12711, "Ange förhållande mellan nytt uvärde och gammalt"}); unit = "[-]"; break;
+        case 1: caption = T(texts, {12711, "Ange förhållande mellan nytt U-värde och gammalt"}); unit = "[-]"; break;
         case 2: caption = T(texts, w[0]); unit = kUValue; break;
         case 3: caption = T(texts, w[1]); unit = kUValue; break;
-        case 4: caption = T(texts, {12718, "Ange förbättring av uvärde"}); unit = "[%]"; break;
+        case 4: caption = T(texts, {12718, "Ange förbättring av U-värde"}); unit = "[%]"; break;
         default: caption = T(texts, w[2]); unit = "[mm]"; break;
     }
     Direct(p, 1, caption, MeasureNum(Field(m, 1), ds), unit);
@@ -505,7 +505,7 @@ void RefreshMeasureHelp(MeasurePage& p, int type, int sub, TotalAnalysÅtgärdCl
     auto inv = [](double x) { return x == 0 ? std::numeric_limits<double>::infinity() : 1 / x; };
     auto fmt = [&](double x, const char* pattern) { return FormatPattern(x, pattern, ds); };
     auto uText = [&](double u, double n) {
-        return TextWith(texts, 12787, "Gammalt uvärde är %1 [W/m²·°C] Nytt uvärde blir %2 [W/m²·°C]",
+        return TextWith(texts, 12787, "Gammalt U-värde är %1 [W/m²·°C] Nytt U-värde blir %2 [W/m²·°C]",
                         {fmt(u, "0.00"), fmt(n, "0.00")});
     };
     auto envelope = [&](double u, double f) -> std::string {
@@ -517,7 +517,7 @@ void RefreshMeasureHelp(MeasurePage& p, int type, int sub, TotalAnalysÅtgärdCl
             case 5: {
                 const double r = f / 0.037 / 1000;
                 const double n = inv(inv(u) + r);
-                return TextWith(texts, 12788, "Gammalt uvärde är %1 [W/m²·°C] Nytt(addera %2 blir %3 [W/m²·°C]",
+                return TextWith(texts, 12788, "Gammalt U-värde är %1 [W/m²·°C] Nytt(addera %2 blir %3 [W/m²·°C]",
                                 {fmt(u, "0.00"), fmt(inv(r), "0.000"), fmt(n, "0.00")});
             }
             default: return {};

@@ -187,7 +187,7 @@ RegulationHelp MoveInForm_Demand(const BBR_Class& c, const RegulationFacts& f, i
         h.text = Tx(f, 10027, "Max installerad effekt") +
                  (r.powerLimit ? mayBe + FormatPattern(*r.powerLimit, "0.00", d) + "kW" : none);
     else
-        h.text = Tx(f, 10028, "Byggnadens medel uvärde") +
+        h.text = Tx(f, 10028, "Byggnadens medel-U-värde") +
                  (r.umLimit ? "\n" + Tx(f, 10029, "får vara max ") + FormatPattern(*r.umLimit, "0.00", d) + " " +
                                   kUValueUnit
                             : none);
@@ -216,7 +216,7 @@ RegulationHelp MoveInForm_Actual(const BBR_Class& c, const RegulationFacts& f, i
                      ? Tx(f, 10032, "Ingen installerad eleffekt") + "\n" + Tx(f, 10037, "för uppvärmning!")
                      : Tx(f, 10033, "Max effektbehov är ") + FormatPattern(f.maxPowerElectric, "0.00", d) + "kW";
     } else {
-        h.text = Tx(f, 10034, "Byggnadens") + "\n" + Tx(f, 10038, "medel uvärde = ") + FormatPattern(f.um, "0.000", d) +
+        h.text = Tx(f, 10034, "Byggnadens") + "\n" + Tx(f, 10038, "medel-U-värde = ") + FormatPattern(f.um, "0.000", d) +
                  " " + std::string(kUValueUnit);
     }
     const Verdicts v = Judge(c, f, family);

@@ -183,7 +183,7 @@ bool PrintSetpointHeat(Printing& e, const DesignPowerData& d, const PageFormSour
         };
         Pair(e, 4, TextOr(e, 3569, "Utetemperaturberoende Effekt(Transmission + läckage)"), dependent(day),
              dependent(1), power);
-        Heading(e, TextOr(e, 3570, "Utetemperaturoberoende effekt för uppvärmning (transmission )"), 2, SectionY(5), 19,
+        Heading(e, TextOr(e, 3570, "Utetemperaturoberoende effekt för uppvärmning (transmission)"), 2, SectionY(5), 19,
                 false);
         if (bit(1)) Pair(e, 6, "", d.GainGround(day), d.GainGround(1), power);
         gainBox(6, TextOr(e, 3571, "Värmeeffekttillskott från bottenplattan"), bit(1));

@@ -127,7 +127,7 @@ PageChartPlan DistributionBars(const EnergyDistribution& d, bool dayParts, const
     // Bars: day, night, whole day; or the whole day alone.
     std::vector<int> periods = dayParts ? std::vector<int>{1, 2, 0} : std::vector<int>{0};
     for (int p : periods) {
-        plan.barNames.push_back(dayParts ? periodNames[static_cast<std::size_t>(p == 1 ? 0 : p == 2 ? 1 : 2)] : "Total");
+        plan.barNames.push_back(periodNames[static_cast<std::size_t>(p == 1 ? 0 : p == 2 ? 1 : 2)]);
         std::vector<double> bar(static_cast<std::size_t>(series), 0.0);
         for (int i = 0; i < kDistributionRows; ++i) {
             const int r = SeriesOf(i, d.vent);
@@ -283,7 +283,7 @@ PageChartPlan OrientationBars(const OrientationDistribution& d, bool dayParts, c
     }
     const std::vector<int> periods = dayParts ? std::vector<int>{1, 2, 0} : std::vector<int>{0};
     for (int p : periods) {
-        plan.barNames.push_back(dayParts ? periodNames[static_cast<std::size_t>(p == 1 ? 0 : p == 2 ? 1 : 2)] : "Total");
+        plan.barNames.push_back(periodNames[static_cast<std::size_t>(p == 1 ? 0 : p == 2 ? 1 : 2)]);
         std::vector<double> bar;
         for (int i : rows) bar.push_back(d.share[static_cast<std::size_t>(i)][static_cast<std::size_t>(p)]);
         plan.values.push_back(std::move(bar));

@@ -100,6 +100,8 @@ TEST_F(Distribution, TheTotalTransmissionAddsNothingToTheStackedBars) {
     // Without ventilation: seven series, the ventilation not among them.
     const PageChartPlan n = DistributionBars(EnergyDistributionOf(year, 1, false), false, names, {"Dag", "Natt", "Tot"});
     ASSERT_EQ(n.values.size(), 1u);
+    // The whole day's bar carries the whole day's name in the page's language.
+    EXPECT_EQ(n.barNames, std::vector<std::string>{"Tot"});
     ASSERT_EQ(n.seriesNames.size(), 7u);
     EXPECT_EQ(std::count(n.seriesNames.begin(), n.seriesNames.end(), "V"), 0);
     EXPECT_EQ(n.seriesNames[6], "W");
@@ -208,6 +210,7 @@ TEST_F(ByOrientation, TheChartHoldsTheGroupTotalsOnly) {
     ASSERT_EQ(n.seriesNames.size(), 7u);
     EXPECT_EQ(std::count(n.seriesNames.begin(), n.seriesNames.end(), "Ventilation"), 0);
     ASSERT_EQ(n.values.size(), 1u);
+    EXPECT_EQ(n.barNames, std::vector<std::string>{"Tot"});
 }
 
 TEST_F(ByOrientation, ThePageShowsTheWholeDayAloneInTheFirstValueColumn) {

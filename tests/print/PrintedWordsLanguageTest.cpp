@@ -6,6 +6,7 @@
 // collector's data sheet. Every text printed holds no
 // word of the other language; the units, which the word lists cannot
 // judge, are read as they stand.
+#include "print/EnergyDistributionPage.h"
 #include "print/EnvelopePages.h"
 #include "print/ExtraElectricityPage.h"
 #include "print/MonthOperatingTimesPage.h"
@@ -24,6 +25,7 @@
 #include "model/supply/PrimEnergyData.h"
 #include "model/supply/PrimarEnergiUnits.h"
 #include "model/supply/SupplyState.h"
+#include "results/ResultatClass.h"
 
 #include <LanguageWords.h>
 
@@ -250,7 +252,7 @@ TEST_P(PrintedWords, ThePlantStatusTitleIsInTheLanguage) {
 }
 
 // A heating unit's input pages: the ordinary unit's captions with the hot
-// water's daily storage, and the heat pump's priority line. The fuel's name
+// water's daily storage and the fuel's unit, and the heat pump's priority line. The fuel's name
 // is the project's.
 TEST_P(PrintedWords, TheHeatingUnitInputPagesAreInTheLanguage) {
     PrimärEnergiUnits unit;
@@ -261,6 +263,9 @@ TEST_P(PrintedWords, TheHeatingUnitInputPagesAreInTheLanguage) {
         for (int part = 1; part <= 3; ++part) unit.Prior(l, part) = l == part ? 1 : 0;
     PrintUnitInputPage(engine, unit, 1);
     EXPECT_TRUE(Has(printer.calls, english() ? "Daily storage for hot water" : "Dygnsackumulering för varmvatten"));
+    // The fuel's unit is labelled the unit, not its kind.
+    EXPECT_TRUE(Has(printer.calls, english() ? "Unit" : "Enhet"));
+    EXPECT_FALSE(Has(printer.calls, english() ? "kind" : "sort"));
     std::vector<test::ShownText> texts = Printed("heating unit");
     printer.calls.clear();
     unit.Heater_TypeNr = 2;
@@ -269,6 +274,15 @@ TEST_P(PrintedWords, TheHeatingUnitInputPagesAreInTheLanguage) {
                                              : "Prioritet Radiatorer = 1, Ventilationsvärme = 2 och Varmvatten  = 3"));
     for (test::ShownText& t : Printed("heat pump")) texts.push_back(std::move(t));
     EXPECT_EQ(test::ForeignTexts(texts, GetParam(), {"Panna", "Pellets"}), std::vector<std::string>{});
+}
+
+// The losses by orientation: every row name, the roof's base construction
+// under the roof among them, and the heads are in the language.
+TEST_P(PrintedWords, TheLossesByOrientationAreInTheLanguage) {
+    ResultatClass year;
+    PrintEnergyDistributionByOrientation(engine, year, 1, true, true, {}, src);
+    EXPECT_TRUE(Has(printer.calls, english() ? "ground construction" : "grundkonstruktion"));
+    EXPECT_EQ(test::ForeignTexts(Printed("losses by orientation"), GetParam()), std::vector<std::string>{});
 }
 
 // A printer that will not start the next page: the user is told so in the

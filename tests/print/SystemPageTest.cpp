@@ -2,6 +2,7 @@
 #include "print/plant/SystemPage.h"
 
 #include "PrintoutFixture.h"
+#include "files/DefaultInputSets.h"
 #include "model/ventilation/VentilationState.h"
 #include "settings/schedules/Shema.h"
 #include "settings/schedules/ShemaGrupp.h"
@@ -199,6 +200,33 @@ TEST_F(SystemPage, AnotherSystemTypePrintsOnlyTheIndoorRowsAndTimes) {
     v.Bv_Systemval(2) = 1;
     Print();
     EXPECT_FALSE(TextsStarting("System helgdag").empty());
+}
+
+// The dwelling set's 99 °C, like 100 and the editor's 999, stands for no
+// highest temperature: the page says so and never prints the marker.
+TEST_F(SystemPage, AHighestTemperatureThatStandsForNonePrintsNone) {
+    Texts({{2615, "Ingen högsta tillåtna innetemperatur"}, {2616, "Högsta tillåtna innetemperatur"}});
+    const struct {
+        float day, night;
+        bool shown;
+    } cases[] = {{24, 26, true}, {98.5f, 98.5f, true}, {99, 99, false}, {100, 100, false}, {999, 999, false},
+                 {DefaultSetTable(DefaultSet::Dwelling).maxTemp, DefaultSetTable(DefaultSet::Dwelling).maxTemp, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.day);
+        printer.calls.clear();
+        v.Lv_MaxTillatenTemp(1, 1) = c.day;
+        v.Lv_MaxTillatenTemp(1, 2) = c.night;
+        Print();
+        EXPECT_EQ(Has(printer.calls, "Högsta tillåtna innetemperatur"), c.shown);
+        EXPECT_EQ(Has(printer.calls, "Ingen högsta tillåtna innetemperatur"), !c.shown);
+        for (const char* marker : {"99", "100", "999"}) EXPECT_FALSE(Has(printer.calls, marker)) << marker;
+    }
+    printer.calls.clear();
+    v.Lv_MaxTillatenTemp(1, 1) = 24;
+    v.Lv_MaxTillatenTemp(1, 2) = 26;
+    Print();
+    EXPECT_TRUE(Has(printer.calls, "24"));
+    EXPECT_TRUE(Has(printer.calls, "26"));
 }
 
 }  // namespace

@@ -162,6 +162,13 @@ TEST_F(IndoorTempCalcMenu, CancelAnEarlyExitAndTheStopLeaveTheProjectAsItWas) {
     EXPECT_TRUE(p.ventilation == unlimited);
     Click(*w, "cancel");
     QCoreApplication::processEvents();
+    // The dwelling set's 99 stands for no maximum too.
+    p.ventilation.Lv_MaxTillatenTemp(u, 1) = 99;
+    w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->findChild<QLabel*>("indoortemp")->text(), QString::fromUtf8("–"));
+    Click(*w, "cancel");
+    QCoreApplication::processEvents();
     p.ventilation = before;
 
     // "Stoppa" as soon as the search runs: it ends after the calculation running.

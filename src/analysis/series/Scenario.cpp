@@ -62,7 +62,7 @@ const char* ScenarioCountName(int i) {
     static const char* const names[12] = {
         "Antal Klimatfiler",         "Antal typer av byggnader",   "Antal åldersklasser",
         "Antal storleksklasser",     "Antal fönsterstorlekar",     "Antal fasadytor",
-        "Antal uvärdesvariationer",  "Antal internvärme",          "Antal Klimathållningssystem",
+        "Antal U-värdesvariationer",  "Antal internvärme",          "Antal Klimathållningssystem",
         "Antal inomhustemperaturer", "Antal primärvärmesystem",    "Antal scenarioberäkningar"};
     return i >= 0 && i < 12 ? names[i] : "";
 }

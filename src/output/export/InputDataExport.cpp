@@ -2,6 +2,7 @@
 
 #include "base/FormatPattern.h"
 #include "base/NumberFormats.h"
+#include "model/ventilation/ShownIndoorLimits.h"
 #include "platform/AtomicFile.h"
 #include "settings/schedules/Shema.h"
 #include "settings/schedules/ShemaGrupp.h"
@@ -302,7 +303,10 @@ void ExportClimateSystemBlock(const InputExportSource& s, const InputExportTexts
             w.L(900).end();
         else
             w.L(901).tab().v(v.Lv_BörTemp(u, 1)).end();
-        w.L(902).tab().v(v.Lv_MaxTillatenTemp(u, 1)).end();
+        if (ShowsMaxIndoorTemp(v, u, 1))
+            w.L(902).tab().v(v.Lv_MaxTillatenTemp(u, 1)).end();
+        else
+            w.L(902).tab().s("–").end();
     }
     // Openings: day high, day low, night high, night low.
     w.L(903).tab().L(481).tab().L(480).end();

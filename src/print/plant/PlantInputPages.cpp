@@ -57,7 +57,7 @@ void FuelRows(Printing& e, LayoutPicture& pic, const PrimärEnergiUnits& u, doub
     const double valueX = 5640 + dx, unitX = 6960 + dx;
     pic.Label(left, 960 + dy, 5535, 255, T(e, 5355, "Bränsle"));
     pic.Label(5760 + dx, 960 + dy, 4455, 255, u.Fuel.Name);
-    pic.Label(left, 1200 + dy, 5535, 255, T(e, 5443, "sort"));
+    pic.Label(left, 1200 + dy, 5535, 255, T(e, 21016, "Enhet"));
     pic.Label(valueX, 1200 + dy, 1335, 255, sort);
     // Energy units need no energy content.
     if (u.SortNr < 1 || u.SortNr > 3) {

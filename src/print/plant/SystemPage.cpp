@@ -4,6 +4,7 @@
 #include "base/NumberFormats.h"
 #include "base/NumericInput.h"
 #include "model/ventilation/AirFlowUnits.h"
+#include "model/ventilation/ShownIndoorLimits.h"
 #include "model/ventilation/VentilationState.h"
 #include "print/PrintoutCells.h"
 #include "print/ScheduleDiagram.h"
@@ -437,7 +438,7 @@ void SystemSteps::IndoorTemperatures() {
         Text(e, T(e, 2612, "Ingen lägsta tillåtna innetemperatur"), "", 1.5f, RowY(18), 10, 10, 10);
     if (v.Lv_BörTemp(u, 1) != 999)
         pair(19, T(e, 2614, "Börtemperatur"), v.Lv_BörTemp(u, 1), v.Lv_BörTemp(u, 2));
-    if (v.Lv_MaxTillatenTemp(u, 1) < 100)
+    if (ShowsMaxIndoorTemp(v, u, 1))
         pair(20, T(e, 2616, "Högsta tillåtna innetemperatur"), v.Lv_MaxTillatenTemp(u, 1), v.Lv_MaxTillatenTemp(u, 2));
     else
         Text(e, T(e, 2615, "Ingen högsta tillåtna innetemperatur"), "", 1.5f, RowY(20), 10, 10, 10);

@@ -1,6 +1,7 @@
 // The input-data export's text, block by block, with labels shown as L(n)
 // so that each line can be read against what the block must write.
 #include "output/export/InputDataExport.h"
+#include "files/DefaultInputSets.h"
 #include "platform/UserDialogs.h"
 #include "settings/schedules/Shema.h"
 #include "settings/schedules/ShemaGrupp.h"
@@ -263,6 +264,27 @@ TEST_F(InputExport, HotWaterShareAndKinds) {
     lines = LinesOf(Block(ExportHotWaterBlock));
     EXPECT_EQ(lines[2], "L(976)0\t4L(962)");
     EXPECT_EQ(lines[3], "L(977)0\t4L(962)");
+}
+
+// The highest allowed temperature's line: a figure, or "–" where the value
+// stands for none (the dwelling set's 99, the editor's 999).
+TEST_F(InputExport, AHighestTemperatureThatStandsForNoneIsADash) {
+    auto& v = p.ventilation;
+    v.Bv_Systemval(1) = 7;
+    v.Lv_BörTemp(1, 1) = 21;
+    const struct {
+        float highest;
+        const char* line;
+    } cases[] = {{24, "L(902)\t24"}, {26.5f, "L(902)\t26,5"}, {99, "L(902)\t–"}, {999, "L(902)\t–"},
+                 {DefaultSetTable(DefaultSet::Dwelling).maxTemp, "L(902)\t–"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.highest);
+        v.Lv_MaxTillatenTemp(1, 1) = c.highest;
+        const auto lines = LinesOf(Block(ExportClimateSystemBlock));
+        ASSERT_GE(lines.size(), 4u);
+        EXPECT_EQ(lines[2], "L(901)\t21");
+        EXPECT_EQ(lines[3], c.line);
+    }
 }
 
 }  // namespace

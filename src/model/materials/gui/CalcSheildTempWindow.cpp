@@ -215,7 +215,7 @@ void CalcSheildTempWindow::calculate() {
         }
         // From the shown figures, as the user reads them.
         for (int k = 0; k < 3; ++k) res_[6 + k]->setText(number((value(res_[k]) - value(res_[k + 3])) * u));
-        label3_->setText(said(10861, "[yttemp(solbelyst)-ytemp(skuggad)] * Uvärde"));
+        label3_->setText(said(10861, "[yttemp(solbelyst)-ytemp(skuggad)] * U-värde"));
     } else {
         for (int k = 0; k < 6; ++k) res_[k]->setText(QString());
         for (int k = 0; k < 3; ++k)

@@ -25,14 +25,14 @@ TEST(LayerSketch, TheFirstOpeningShowsFourYellowLayersAndFourEmptyOnes) {
     for (int l = 4; l < 8; ++l) EXPECT_EQ(c.LayerThickness(0, l), 0.0f);
     EXPECT_EQ(s.PanelTitle(), "Skikt nr 1");
     // 1000 · 1.0 / 100 = 10.
-    EXPECT_EQ(s.UText(), "Skiktets uvärde är 10,000 W/m²·°C");
+    EXPECT_EQ(s.UText(), "Skiktets U-värde är 10,000 W/m²·°C");
     EXPECT_DOUBLE_EQ(s.Total(), 400.0);
 }
 
 TEST(LayerSketch, LayerUValueText) {
-    EXPECT_EQ(LayerSketch::LayerUText(100, 0.04, ','), "Skiktets uvärde är 0,400 W/m²·°C");
-    EXPECT_EQ(LayerSketch::LayerUText(100, 0.04, '.'), "Skiktets uvärde är 0.400 W/m²·°C");
-    EXPECT_EQ(LayerSketch::LayerUText(0, 0.04, ','), "Skiktets uvärde är – W/m²·°C");
+    EXPECT_EQ(LayerSketch::LayerUText(100, 0.04, ','), "Skiktets U-värde är 0,400 W/m²·°C");
+    EXPECT_EQ(LayerSketch::LayerUText(100, 0.04, '.'), "Skiktets U-värde är 0.400 W/m²·°C");
+    EXPECT_EQ(LayerSketch::LayerUText(0, 0.04, ','), "Skiktets U-värde är – W/m²·°C");
 }
 
 TEST(LayerSketch, PartsAreNamedAndCountsStayWithinTheConstruction) {
@@ -82,7 +82,7 @@ TEST(LayerSketch, PickingByTheLayersAndByTheNumberSlots) {
     EXPECT_EQ(again.construction().NrOfPart, 1);
     EXPECT_EQ(again.Layers(), 8);
     again.ShowSegment(1);
-    EXPECT_EQ(again.UText(), "Skiktets uvärde är 0,400 W/m²·°C");
+    EXPECT_EQ(again.UText(), "Skiktets U-värde är 0,400 W/m²·°C");
 }
 
 TEST(LayerSketch, ListPositionShownNameLoadedEntryAndStoredNumberAgree) {
@@ -115,7 +115,7 @@ TEST(LayerSketch, ListPositionShownNameLoadedEntryAndStoredNumberAgree) {
     EXPECT_FLOAT_EQ(c.LayerThickness(0, 2), 145.0f);
     EXPECT_EQ(s.MaterialPosition(lib), 1);
     // 1000 · 0.037 / 145 = 0.255.
-    EXPECT_EQ(s.UText(), "Skiktets uvärde är 0,255 W/m²·°C");
+    EXPECT_EQ(s.UText(), "Skiktets U-värde är 0,255 W/m²·°C");
     EXPECT_FALSE(s.TakeMaterial(lib, 2));
     EXPECT_FALSE(s.TakeMaterial(lib, -1));
 }

@@ -97,7 +97,7 @@ void ConstructSpec::buildFields(const kd7::Texts& text, QVBoxLayout* pl, QWidget
         if (f == ConstructSpecPresenter::UVal) {
             // The calculator of the window that owns this editor; its OK's
             // value goes into the box as typed.
-            auto* calc = new QPushButton(Caption(text, 1905, "Beräkna Uvärde"), row);
+            auto* calc = new QPushButton(Caption(text, 1905, "Beräkna U-värde"), row);
             calc->setObjectName("UvalCalc");
             rl->addWidget(calc);
             const ConstructionTools* tools = FindConstructionTools(parent);

@@ -47,7 +47,7 @@ QPushButton* Kon_base::ask(int i) {
 
 // A button that opens the slab calculator of row k.
 QPushButton* Kon_base::slabButton(int k) {
-    auto* b = new QPushButton(Caption(overview_, 1905, "Beräkna uvärde"), this);
+    auto* b = new QPushButton(Caption(overview_, 1905, "Beräkna U-värde"), this);
     b->setObjectName(QString("uvalbestam_%1").arg(k));
     b->setEnabled(slabBase_ != nullptr);
     connect(b, &QPushButton::clicked, this, [this, k] { openSlabCalculator(k); });

@@ -21,7 +21,7 @@ std::vector<std::string> LayerSketch::PatternTexts(const Texts& text) {
 }
 
 std::string LayerSketch::LayerUText(double d, double lambda, char sign, const Texts& text) {
-    const std::string head = TextOrDefault(text, 16117, "Skiktets uvärde är");
+    const std::string head = TextOrDefault(text, 16117, "Skiktets U-värde är");
     if (!(d > 0)) return head + " – " + kUValueUnit;
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.3f", 1000 * lambda / d);

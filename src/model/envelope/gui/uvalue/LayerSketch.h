@@ -21,7 +21,7 @@ class LayerSketch {
 public:
     static constexpr int kMaxCount = UValue_Class::kSize;
     static std::vector<std::string> PatternTexts(const Texts& text = {});
-    // "Skiktets uvärde är 0,400 W/m²·°C": U = 1000·λ / d with d in mm; a layer
+    // "Skiktets U-värde är 0,400 W/m²·°C": U = 1000·λ / d with d in mm; a layer
     // without thickness has no U-value to show.
     static std::string LayerUText(double thicknessMm, double lambda, char decimalSign, const Texts& text = {});
     // The language of the texts the sketch gives.

@@ -208,7 +208,7 @@ void UvalueMenu::fillRow(int row) {
         type = new QComboBox(grid_);
         type->setObjectName(QString("LayerType_%1").arg(row));
         const HeaderText kinds[] = {{16113, "Lager utan reglar"}, {16114, "Lager med reglar"},
-                                    {16115, "Lager känt uvärde"}, {16116, "Luftspalt"}};
+                                    {16115, "Lager känt U-värde"}, {16116, "Luftspalt"}};
         for (const HeaderText& k : kinds) type->addItem(Caption(text_, k.text, k.builtIn));
         connect(type, &QComboBox::activated, this, [this, type](int i) {
             for (int k = 0; k < grid_->rowCount(); ++k)

@@ -1,4 +1,5 @@
 #include "model/ventilation/gui/calculators/IndoorTempCalcWindow.h"
+#include "model/ventilation/ShownIndoorLimits.h"
 
 #include "platform/UserDialogs.h"
 #include "simulation/project/KD7module.h"
@@ -33,7 +34,7 @@ QString IndoorTempCalcWindow::shown(double v, int decimals) const {
 }
 
 QString IndoorTempCalcWindow::highestShown(double v, int decimals) const {
-    return v >= 100 || !std::isfinite(v) ? QString::fromUtf8("–") : shown(v, decimals);
+    return !ShowsMaxIndoorTemp(v) || !std::isfinite(v) ? QString::fromUtf8("–") : shown(v, decimals);
 }
 
 IndoorTempCalcWindow::IndoorTempCalcWindow(Setup setup, QWidget* parent)
