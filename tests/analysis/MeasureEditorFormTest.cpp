@@ -45,12 +45,12 @@ TEST(MeasurePageLayout, TableOfPages) {
     const std::vector<Case> cases = {
         {1, 1, {{1, "12,5"}}, "1110000000000000", 1, "Besparing av värme", "", "12.5"},
         {1, 2, {{2, "3"}}, "1110000000000000", 2, "Besparing av el", "", "3"},
-        {2, 1, {}, "1100000000000000", 1, "Ange förhållande mellan nytt uvärde och gammalt", "[-]", "0"},
+        {2, 1, {}, "1100000000000000", 1, "Ange förhållande mellan nytt U-värde och gammalt", "[-]", "0"},
         {2, 3, {{2, "5"}}, "1100000000000000", 2, "Minskning av luftläckage i byggnaden pga åtgärden", "[%]", "5"},
         {2, 5, {{1, "100"}}, "1100000000000000", 1, "Ange mm mineralull(0.037) som adderas till fasaden", "[mm]",
          "100"},
         {3, 1, {{2, "1.2"}}, "1110000000000000", 2, "U-värde", "[W/m²·°C]", "1.2"},
-        {4, 2, {}, "1000000000000000", 1, "Ange uvärde för material som adderas till tak", "[W/m²·°C]", "0"},
+        {4, 2, {}, "1000000000000000", 1, "Ange U-värde för material som adderas till tak", "[W/m²·°C]", "0"},
         {5, 5, {}, "1000000000000000", 1, "Ange mm mineralull(0.037) som adderas till bottenplattan", "[mm]", "0"},
         {6, 2, {{4, "0"}}, "1100000000000000", 1, "Ny Verkningsgrad", "[%]", "0"},
         {6, 3, {{4, "2,0"}}, "1000000000000000", 1, "Nytt maxflöde", "[l/s.m²]", "0"},
@@ -290,15 +290,15 @@ TEST(MeasurePageLayout, HelpLinesAgainstHandCalculations) {
     // 100 mm wool: R = 0.1 / 0.037 = 2.7027; 1/R = 0.370; U = 1 / (2 + 2.7027) = 0.2126.
     m.Data(1) = "100";
     RefreshMeasureHelp(p, 2, 5, m, b, 1, 0);
-    EXPECT_EQ(p.help1, "Gammalt uvärde är 0.50 [W/m²·°C] Nytt(addera 0.370 blir 0.21 [W/m²·°C]");
+    EXPECT_EQ(p.help1, "Gammalt U-värde är 0.50 [W/m²·°C] Nytt(addera 0.370 blir 0.21 [W/m²·°C]");
     // An empty added layer: 1 / (1/0.5 + 100000) is practically 0.
     m.Data(1) = "";
     RefreshMeasureHelp(p, 2, 2, m, b, 1, 0);
-    EXPECT_EQ(p.help1, "Gammalt uvärde är 0.50 [W/m²·°C] Nytt uvärde blir 0.00 [W/m²·°C]");
+    EXPECT_EQ(p.help1, "Gammalt U-värde är 0.50 [W/m²·°C] Nytt U-värde blir 0.00 [W/m²·°C]");
     // Roof, 20 % on 0.20: 0.16.
     m.Data(1) = "20";
     RefreshMeasureHelp(p, 4, 4, m, b, 1, 0, ',');
-    EXPECT_EQ(p.help, "Gammalt uvärde är 0,20 [W/m²·°C] Nytt uvärde blir 0,16 [W/m²·°C]");
+    EXPECT_EQ(p.help, "Gammalt U-värde är 0,20 [W/m²·°C] Nytt U-värde blir 0,16 [W/m²·°C]");
     // Sealing by 30 %: 70 % of both leakages.
     m.Data(1) = "30";
     RefreshMeasureHelp(p, 16, 4, m, b, 1, 0);
@@ -309,7 +309,7 @@ TEST(MeasurePageLayout, HelpLinesAgainstHandCalculations) {
     MeasureHelpValues zero;
     m.Data(1) = "0";
     RefreshMeasureHelp(p, 2, 2, m, zero, 1, 0);
-    EXPECT_EQ(p.help1, "Gammalt uvärde är 0.00 [W/m²·°C] Nytt uvärde blir 0.00 [W/m²·°C]");
+    EXPECT_EQ(p.help1, "Gammalt U-värde är 0.00 [W/m²·°C] Nytt U-värde blir 0.00 [W/m²·°C]");
     // Doors: half the south facade at 0.8 on 1.0 gives 0.90.
     m.Data(1) = "0.8";
     m.SetFasad(1, 0.5f);

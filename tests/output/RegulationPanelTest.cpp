@@ -135,9 +135,9 @@ TEST(RegulationPanel, OneFailingRowTurnsTheRequirementsRedAndLeavesTheOtherValue
     EXPECT_EQ(m.simulated[2].background, kCellFailed);
     EXPECT_EQ(m.simulated[2].text, "0.410");
     const RegulationHelp h = MoveInForm_Actual(Judged(c, f), f, 2);
-    EXPECT_EQ(h.text, "Byggnadens\nmedel uvärde = 0.410 W/m²·°C\nUPPFYLLER EJ BBR KRAV!");
+    EXPECT_EQ(h.text, "Byggnadens\nmedel-U-värde = 0.410 W/m²·°C\nUPPFYLLER EJ BBR KRAV!");
     EXPECT_EQ(h.background, RGB(255, 0, 0));
-    EXPECT_EQ(MoveInForm_Demand(Judged(c, f), f, 2).text, "Byggnadens medel uvärde\nfår vara max 0.40 W/m²·°C\nUPPFYLLER EJ BBR KRAV!");
+    EXPECT_EQ(MoveInForm_Demand(Judged(c, f), f, 2).text, "Byggnadens medel-U-värde\nfår vara max 0.40 W/m²·°C\nUPPFYLLER EJ BBR KRAV!");
 }
 
 TEST(RegulationPanel, Limit9999IsNoRequirementInEveryEdition) {
@@ -172,7 +172,7 @@ TEST(RegulationPanel, HelpTexts) {
     BBR_Class small = c;
     small.UM_Max = 0.33f;
     EXPECT_EQ(MoveInForm_Demand(Judged(small, Facts()), Facts(), 2).text,
-              "Byggnadens medel uvärde\nfår vara max 0.33 W/m²·°C\nUPPFYLLER BBR KRAV!");
+              "Byggnadens medel-U-värde\nfår vara max 0.33 W/m²·°C\nUPPFYLLER BBR KRAV!");
     // The primary-energy number the cell shows, not the specific energy beside it.
     BBR_Class pe = Check(29);
     pe.Byggnadens_primärenergital = 70;

@@ -147,7 +147,7 @@ TEST_F(MeasureEditorWindowTest, OkWritesTheCopyCancelLeavesIt) {
         QTest::keyClicks(box, "100");
         // 100 mm: 1 / (1/0.5 + 0.1/0.037) = 0.21, the layer 1/R = 0.370.
         EXPECT_EQ(find<QLabel>(p, "HjälpText_1")->text(),
-                  "Gammalt uvärde är 0,50 [W/m²·°C] Nytt(addera 0,370 blir 0,21 [W/m²·°C]");
+                  "Gammalt U-värde är 0,50 [W/m²·°C] Nytt(addera 0,370 blir 0,21 [W/m²·°C]");
         EXPECT_EQ(find<QLabel>(p, "DataLabel_1")->text(), "Ange mm mineralull(0.037) som adderas till fasaden");
         w.reject();
     }
