@@ -317,6 +317,14 @@ private:
     void StoreCourse();
     void NightSetback();
     void DaySetback();
+    // The mean of day part `part` (1 day, 2 night) cooling from `from` over
+    // its hours towards its free temperature at the low flow, or at the high
+    // flow down to the set point when the low flow would hold it above it.
+    double SetbackMean(double from, int part, double hours, int pos) const {
+        return Tlow[part] < Tset
+                   ? HeldCoolDownMean(from, Tlow[part], Tmin[part], hours, m.klow[pos])
+                   : HeldCoolDownMean(from, Thigh[part], std::max(Tmin[part], Tset), hours, m.khigh[pos]);
+    }
     void ForcedNightCarryOver();
     void Book();
 
@@ -553,10 +561,7 @@ void ClassCourse::NightSetback() {
         // A night warmer than the set point at the low flow cools at the
         // high flow, and only down to the set point.
         const double from = std::max(dayMean, Tmin[1]);
-        const double bound =
-            Tlow[2] < Tset ? HeldCoolDownMean(from, Tlow[2], Tmin[2], 14, m.klow[nightPos])
-                           : HeldCoolDownMean(from, Thigh[2], std::max(Tmin[2], Tset), 14, m.khigh[nightPos]);
-        nightMean = std::max(nightMean, bound);
+        nightMean = std::max(nightMean, SetbackMean(from, 2, 14, nightPos));
         if (heated) Tctl[2] = heldNight = std::max(Tctl[2], nightMean);
     } else if (setback && store > 20e6 && heated) {
         nightMean = std::max(nightMean, std::max(dayMean, Tmin[1]));
@@ -580,10 +585,7 @@ void ClassCourse::DaySetback() {
     const bool setback = Tmin[1] < Tmin[2] - 0.005 && TlowFree[1] >= Tmin[1];
     if (setback && store >= 1 && store <= 20e6 && !nightCooling) {
         const double from = std::max(nightMean, Tmin[2]);
-        const double bound =
-            Tlow[1] < Tset ? HeldCoolDownMean(from, Tlow[1], Tmin[1], 10, m.klow[dayPos])
-                           : HeldCoolDownMean(from, Thigh[1], std::max(Tmin[1], Tset), 10, m.khigh[dayPos]);
-        dayMean = std::max(dayMean, bound);
+        dayMean = std::max(dayMean, SetbackMean(from, 1, 10, dayPos));
     } else if (setback && store > 20e6) {
         dayMean = std::max(dayMean, std::max(nightMean, Tmin[2]));
     }
