@@ -241,6 +241,76 @@ TEST_F(BodyEditorMenu, TheFacadeEditorFromAWall) {
     EXPECT_TRUE(session->Changed());
 }
 
+// Choosing another facade in the facade editor's list asks about the shown
+// one only when it was changed: No leaves the record, Yes writes it; a record
+// left as shown is not asked about, nor is a part the record holds without
+// a construction (shown as construction 1).
+TEST_F(BodyEditorMenu, TheFacadeListAsksAboutAChangedFacadeOnly) {
+    KD7ArchFile& arch = session->project().envelope.BuildingArch;
+    Graph_Menu* w = sketch();
+    ASSERT_NE(w, nullptr);
+    BuildPart* e = properties(*w);
+    ASSERT_NE(e, nullptr);
+    const int record = e->editor().FacadeToEdit(1);
+    ASSERT_GT(record, 0);
+    auto& first = dynamic_cast<FasadeData&>(arch.FasadeData(record));
+    ASSERT_GE(first.ConstructNr(), 1);
+    first.ConstructRef(1) = 0;
+    const std::string name = first.Name();
+
+    auto asked = [&] {
+        int n = 0;
+        for (const auto& s : ui.said()) n += s.kind == "ask";
+        return n;
+    };
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* spec = qobject_cast<FasadeSpec*>(QApplication::activeModalWidget());
+        if (!spec) return;
+        shown = true;
+        auto* list = spec->findChild<QComboBox*>("DataLista");
+        auto* box = spec->findChild<QLineEdit*>("Namn");
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(box, nullptr);
+        ASSERT_GE(list->count(), 2);
+        const int at = list->currentIndex();
+        const int other = at + 1 < list->count() ? at + 1 : at - 1;
+        const Qt::Key toOther = other > at ? Qt::Key_Down : Qt::Key_Up;
+        const Qt::Key back = other > at ? Qt::Key_Up : Qt::Key_Down;
+        list->setFocus();
+
+        // Left as shown: nothing asked.
+        ui.clear();
+        QTest::keyClick(list, toOther);
+        EXPECT_EQ(list->currentIndex(), other);
+        EXPECT_EQ(asked(), 0);
+        QTest::keyClick(list, back);
+        EXPECT_EQ(box->text().toStdString(), name);
+        EXPECT_EQ(asked(), 0);
+
+        // Changed, No: asked once, the record keeps its name.
+        Type(box, "Norrfasad");
+        ui.scriptAnswer(AnswerNo);
+        QTest::keyClick(list, toOther);
+        EXPECT_EQ(asked(), 1);
+        EXPECT_EQ(first.Name(), name);
+        EXPECT_EQ(first.ConstructRef(1), 0);
+
+        // Changed, Yes: the record takes the name.
+        QTest::keyClick(list, back);
+        Type(box, "Norrfasad");
+        ui.clear();
+        ui.scriptAnswer(AnswerYes);
+        QTest::keyClick(list, toOther);
+        EXPECT_EQ(asked(), 1);
+        EXPECT_EQ(first.Name(), "Norrfasad");
+        QTest::mouseClick(spec->findChild<QPushButton*>("Cancel"), Qt::LeftButton);
+    });
+    QTest::mouseClick(e->findChild<QPushButton*>("Change_1"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shown);
+}
+
 // "Ändra i konstruktions detalj" in the house's panel: the construction
 // editor opens without a construction; a U-value that is not a number is
 // told and writes nothing, Cancel leaves the project, and "save and

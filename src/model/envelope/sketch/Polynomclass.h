@@ -12,18 +12,9 @@
 namespace kd7 {
 
 class SketchTables;
-class UserDialogs;
 
 class Polynomclass {
 public:
-    // Results of CalcSurrounding: sums still multiplied by area (the caller
-    // divides), and the glass-weighted window means. AverageUValF is not set.
-    struct Surrounding {
-        float AverageUVal = 0, AverageUValF = 0;
-        float G_SolarFactor = 0, G_GlasPart = 0, G_Shades = 0, G_WUval = 0;
-        float TotalWallArea = 0, AverageHeavyness = 0, AverageLeakage1 = 0, AverageLeakage2 = 0;
-    };
-
     // Counts and entries are whole numbers, set and read as floats.
     float PunktNr() const { return punktNr_; }
     void SetPunktNr(double v) { punktNr_ = CInt(v); }
@@ -74,10 +65,6 @@ public:
         put(first.x, first.y);
         return j;
     }
-
-    // The walls of the polygon's lines on storey heightIndex with the facade
-    // data behind each. Always true.
-    bool CalcSurrounding(SketchTables& t, UserDialogs& ui, int heightIndex, Surrounding& out) const;
 
 private:
     struct PlanXY {

@@ -130,13 +130,13 @@ bool FasadeSpecPresenter::Changed() const {
     v.formFactor = static_cast<float>(*ff);
     v.temp = static_cast<float>(*t);
     v.tempFromZone = static_cast<std::int16_t>(std::nearbyint(*z));
+    // A part the record holds without a construction is shown as construction
+    // 1; left so, it is the record's own value.
     FasadeData::Values r;
     const_cast<FasadeData*>(f)->SetData(0, r);
-    for (auto& ref : r.refs)
-        if (ref < 1) ref = 1;
-    return !(v.name == r.name && v.refs == r.refs && v.types == r.types && v.parts == r.parts &&
-             v.formType == r.formType && v.formFactor == r.formFactor && v.tempType == r.tempType &&
-             v.tempFromZone == r.tempFromZone && v.temp == r.temp && v.menuType == r.menuType);
+    for (std::size_t j = 0; j < v.refs.size() && j < r.refs.size(); ++j)
+        if (r.refs[j] < 1 && v.refs[j] == 1) v.refs[j] = r.refs[j];
+    return !f->FormIsSameAsMe(v);
 }
 
 void FasadeSpecPresenter::ChooseFacade(int position) {
