@@ -7,6 +7,7 @@
 // its figures in the program's decimal sign and reads either sign.
 #include "model/envelope/gui/constructions/Bygg_kon.h"
 #include "model/envelope/gui/facades/FacadeRowBox.h"
+#include "model/envelope/gui/constructions/Kon_roof.h"
 #include "model/envelope/gui/constructions/Kon_win.h"
 #include "model/envelope/gui/constructions/WindowList.h"
 #include "model/loads/gui/InputHelpWindow.h"
@@ -672,6 +673,133 @@ TEST_F(InputHelpMenu, AWindowValueGoesIntoTheOpenWindowEditorElseTheBuilding) {
               QString::fromStdString(WindowValueText(static_cast<float>(ReferenceValue(text.toStdString())), sign())));
     EXPECT_FLOAT_EQ(p.building.Bv_Window(0, 2), before.Bv_Window(0, 2));
     w->close();
+    QCoreApplication::processEvents();
+}
+
+// The roof's window values go into an open roof editor: its OK writes all
+// its boxes back into the overview's draft, so a value put into the draft
+// under it was lost there.
+TEST_F(InputHelpMenu, WithTheRoofEditorOpenTheRoofsWindowValuesGoIntoItAndItsOkKeepsThem) {
+    const fs::path dir = tmp.path() / "windows";
+    fs::create_directories(dir);
+    std::ofstream(dir / "Window [Svenska].KDI", std::ios::binary) << "Provglas\t1,8-2,2\t0,5\n";
+    session->services().settings.Adress().Window()->SetDir((dir / "Window [Svenska].KDI").string());
+    auto* o = overview();
+    ASSERT_NE(o, nullptr);
+    QTest::mouseClick(o->findChild<QPushButton*>("ROOF"), Qt::LeftButton);
+    QPointer<Kon_roof> roof = o->findChild<Kon_roof*>("Kon_roof");
+    ASSERT_FALSE(roof.isNull());
+    auto* w = open<InputHelpWindow>("MNUTypeIndata", "SetIndata");
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->list(1)->count(), 1);
+    // "1,8-2,2" is the range's mean 2.0 W/m²K; the solar factor 0.5.
+    w->list(1)->setCurrentRow(0);
+    QTest::mouseClick(w->windowButton(4, true), Qt::LeftButton);
+    w->list(2)->setCurrentRow(0);
+    QTest::mouseClick(w->windowButton(4, false), Qt::LeftButton);
+    EXPECT_EQ(roof->rvarde(6)->text(), QString::fromStdString(WindowValueText(2.0f, sign())));
+    EXPECT_EQ(roof->rvarde(5)->text(), QString::fromStdString(WindowValueText(0.5f, sign())));
+    QTest::mouseClick(w->findChild<QPushButton*>("Cancel"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(roof.isNull());
+    QTest::mouseClick(roof->findChild<QPushButton*>("ok"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(roof.isNull());
+    EXPECT_FLOAT_EQ(o->presenter().draft.building.Bv_Roof(6), 2.0f);
+    EXPECT_FLOAT_EQ(o->presenter().draft.building.Bv_Roof(5), 0.5f);
+}
+
+// The activity buttons follow the open internal-loads window they write
+// into: its workday/weekend box and its persons' "varies over the year"
+// box, not the project under it.
+TEST_F(InputHelpMenu, TheActivityButtonsFollowTheOpenInternalLoadsWindow) {
+    const fs::path dir = tmp.path() / "people";
+    fs::create_directories(dir);
+    std::ofstream(dir / "People [Svenska].KDI", std::ios::binary) << "Kontorsarbete\t70-90\nVila\t60\n";
+    session->services().settings.Adress().People()->SetDir((dir / "People [Svenska].KDI").string());
+    KD7module& p = session->project();
+    p.building.Bv_Totalyta = 1000;
+    p.loads.Ll_PersonsAsNumber = 0;
+    p.loads.Pl_SplitLoads = 0;
+    p.loads.LI_Different_in_Year(1, 2, 1) = 0;
+    auto* loads = open<RoomTypeLoadWindow>("MNUBuilding_user", "user");
+    ASSERT_NE(loads, nullptr);
+    QPointer<RoomTypeLoadWindow> alive(loads);
+    auto* split = loads->findChild<QCheckBox*>("TWOZONE");
+    auto* varies = loads->findChild<QCheckBox*>("vbel_1");
+    ASSERT_NE(split, nullptr);
+    ASSERT_NE(varies, nullptr);
+    ASSERT_FALSE(split->isChecked());
+    ASSERT_FALSE(varies->isChecked());
+    split->click();
+    varies->click();
+    ASSERT_TRUE(split->isChecked());
+    ASSERT_TRUE(varies->isChecked());
+    auto* w = open<InputHelpWindow>("MNUTypeIndata", "SetIndata");
+    ASSERT_NE(w, nullptr);
+    w->tabs()->setCurrentIndex(5);
+    // The project has neither the split nor the winter values; the window
+    // has the split, and winter values for the workday only.
+    for (int b = 0; b < 6; ++b) EXPECT_TRUE(w->activityButton(b)->isEnabled()) << b;
+    EXPECT_FALSE(w->activityButton(6)->isEnabled());
+    EXPECT_FALSE(w->activityButton(7)->isEnabled());
+    EXPECT_NE(w->activityButton(0)->text(), QString::fromStdString(session->services().text(1154)));
+    // "70-90" W, the mean 80 W, and 10 m² per person: 8 W/m², into the
+    // workday's day winter box.
+    w->areaPerPerson()->setText("10");
+    w->list(4)->setCurrentRow(0);
+    QTest::mouseClick(w->activityButton(2), Qt::LeftButton);
+    EXPECT_EQ(loads->findChild<QLineEdit*>("pvarde_2")->text(), "8");
+    QTest::mouseClick(w->findChild<QPushButton*>("Cancel"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(alive);
+    QTest::mouseClick(loads->findChild<QPushButton*>("OK_knapp"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FLOAT_EQ(p.loads.Lv_Load(1, 2, 1, 2, 1), 8.0f);
+    EXPECT_EQ(p.loads.LI_Different_in_Year(1, 2, 1), 1);
+
+    // Without that window the project's values decide again: no split, the
+    // persons' load the same all year.
+    p.loads.Pl_SplitLoads = 0;
+    p.loads.LI_Different_in_Year(1, 2, 1) = 0;
+    w = open<InputHelpWindow>("MNUTypeIndata", "SetIndata");
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->activityButton(0)->isEnabled());
+    EXPECT_FALSE(w->activityButton(2)->isEnabled());
+    for (int b = 4; b < 8; ++b) EXPECT_FALSE(w->activityButton(b)->isEnabled()) << b;
+    EXPECT_EQ(w->activityButton(0)->text(), QString::fromStdString(session->services().text(1154)));
+    QTest::mouseClick(w->findChild<QPushButton*>("Cancel"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
+// A window kept hidden is not open: the help writes into the project, not
+// into a window the user does not see.
+TEST_F(InputHelpMenu, AHiddenInternalLoadsWindowIsNotTakenForAnOpenOne) {
+    const fs::path dir = tmp.path() / "people";
+    fs::create_directories(dir);
+    std::ofstream(dir / "People [Svenska].KDI", std::ios::binary) << "Kontorsarbete\t70-90\nVila\t60\n";
+    session->services().settings.Adress().People()->SetDir((dir / "People [Svenska].KDI").string());
+    KD7module& p = session->project();
+    p.building.Bv_Totalyta = 1000;
+    p.loads.Ll_PersonsAsNumber = 0;
+    auto* loads = open<RoomTypeLoadWindow>("MNUBuilding_user", "user");
+    ASSERT_NE(loads, nullptr);
+    QPointer<RoomTypeLoadWindow> alive(loads);
+    const QString shown = loads->findChild<QLineEdit*>("pvarde_0")->text();
+    loads->hide();
+    auto* w = open<InputHelpWindow>("MNUTypeIndata", "SetIndata");
+    ASSERT_NE(w, nullptr);
+    w->tabs()->setCurrentIndex(5);
+    w->areaPerPerson()->setText("10");
+    w->list(4)->setCurrentRow(0);
+    ASSERT_TRUE(w->activityButton(0)->isEnabled());
+    QTest::mouseClick(w->activityButton(0), Qt::LeftButton);
+    EXPECT_FLOAT_EQ(p.loads.Lv_Load(1, 2, 1, 1, 1), 8.0f);
+    ASSERT_TRUE(alive);
+    EXPECT_EQ(loads->findChild<QLineEdit*>("pvarde_0")->text(), shown);
+    QTest::mouseClick(w->findChild<QPushButton*>("Cancel"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    if (alive) loads->close();
     QCoreApplication::processEvents();
 }
 

@@ -73,12 +73,29 @@ void PutActivityLoad(LoadState& l, int room, int button, const ActivityLoad& loa
         static_cast<float>(load.value);
 }
 
-bool ActivityButtonOpen(const LoadState& l, const ShemaGrupp& schedules, int room, int button) {
+ActivityRoom ActivityRoomOf(const LoadState& l, const ShemaGrupp& schedules, int room) {
+    ActivityRoom r;
+    r.split = l.Pl_SplitLoads == 1;
+    for (int u = 1; u <= 2; ++u) {
+        r.variesOverYear[static_cast<std::size_t>(u - 1)] = l.LI_Different_in_Year(u, kPersons, room) != 0;
+        for (int s = 1; s <= 2; ++s)
+            r.scheduled[static_cast<std::size_t>(u - 1)][static_cast<std::size_t>(s - 1)] =
+                schedules.ExistShema(u, kPersons, s, room) > 0;
+    }
+    return r;
+}
+
+bool ActivityButtonOpen(const ActivityRoom& r, int button) {
     const ActivityTarget t = ActivityTarget::Of(button);
-    if (t.userDay == 2 && l.Pl_SplitLoads != 1) return false;
-    if (schedules.ExistShema(t.userDay, kPersons, t.season, room) > 0) return false;
-    if (t.season == 2 && l.LI_Different_in_Year(t.userDay, kPersons, room) == 0) return false;
+    const auto u = static_cast<std::size_t>(t.userDay - 1);
+    if (t.userDay == 2 && !r.split) return false;
+    if (r.scheduled[u][static_cast<std::size_t>(t.season - 1)]) return false;
+    if (t.season == 2 && !r.variesOverYear[u]) return false;
     return true;
+}
+
+bool ActivityButtonOpen(const LoadState& l, const ShemaGrupp& schedules, int room, int button) {
+    return ActivityButtonOpen(ActivityRoomOf(l, schedules, room), button);
 }
 
 void PutHotWater(LoadState& l, bool use, bool individualMetering) {

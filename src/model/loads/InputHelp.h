@@ -53,6 +53,18 @@ void PutActivityLoad(LoadState& loads, int room, int button, const ActivityLoad&
 // user-day type and season, and a winter button needs a persons' load that
 // varies over the year; buttons 4..7 need the workday/weekend split.
 bool ActivityButtonOpen(const LoadState& loads, const ShemaGrupp& schedules, int room, int button);
+// What those buttons and their captions depend on for one room: the
+// workday/weekend split, and by user-day type (index 0 workday, 1 weekend
+// day) whether the persons' load varies over the year and, by season
+// (0 summer, 1 winter), whether a schedule gives it. The project's, or an
+// open internal-loads window's copies of them.
+struct ActivityRoom {
+    bool split = false;
+    std::array<bool, 2> variesOverYear{};
+    std::array<std::array<bool, 2>, 2> scheduled{};
+};
+ActivityRoom ActivityRoomOf(const LoadState& loads, const ShemaGrupp& schedules, int room);
+bool ActivityButtonOpen(const ActivityRoom& room, int button);
 
 // Reference hot-water use 25 kWh/m² (row 1), less 20 % for individual
 // metering (row 2).

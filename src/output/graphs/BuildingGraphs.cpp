@@ -388,7 +388,12 @@ void Draw_Build_Temp(Diagram& g, GraphJob& job, bool printing, UserDialogs* dial
         const int tmin = a.Kl_FirstTempClass(di), tmax = a.Kl_LastTempClass(di);
         const bool steps = o.Pl_CurvesAsBars != 0;
         const bool whole = d != 1 && d != 2;
-        // The whole day weighs the day part by 10 h and the night by 14 h.
+        // The whole day weighs the day part by 10 h and the night by 14 h,
+        // every curve and edge mark alike (the room temperature as the two
+        // parts' means, not the highest): the whole-day view is a view of its
+        // own here, drawn without a complaint about its day part and whole,
+        // where a drawing for one day part would stop at its first loss
+        // temperature.
         auto W = [&](int t) {
             return whole ? (10.0 * a.Lv_LossTempByTemp(u, 1, t) + 14.0 * a.Lv_LossTempByTemp(u, 2, t)) / 24
                          : static_cast<double>(a.Lv_LossTempByTemp(u, d, t));

@@ -246,6 +246,8 @@ void HeatPumpUnitRows(Printing& e, const PrimärEnergiUnits& u, int unitNr) {
     major.Label(5760, 1440, 1335, 255, std::to_string(u.NoLoEff));
     FuelRows(e, major, u, 120, 720, 120);
     const double accX[3] = {120, 3360, 6600}, accW[3] = {6495, 3135, 3375};
+    // The hot-water box is translated like the other two (text 5493), so
+    // that the page is in one language.
     const std::string acc[3] = {T(e, 5367, "Dygnsackumulering på radiatorer"),
                                 T(e, 5369, "Dygnsackumulering på ventilation"),
                                 T(e, 5493, "Dygnsackumulering för varmvatten")};

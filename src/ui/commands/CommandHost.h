@@ -9,6 +9,7 @@
 #include "ui/mainwindow/UiState.h"
 #include "ui/mainwindow/MainWindowServices.h"
 
+#include <QDialog>
 #include <QPointer>
 #include <QSize>
 #include <QString>
@@ -134,6 +135,13 @@ protected:
         host_.showProgramWindow(name, make, modal);
     }
     QDialog* programWindow(const std::string& name) const { return host_.programWindow(name); }
+    // The window of that name when the user has it open: one kept hidden
+    // (the sketch while the tables take over) is not open, so nothing is
+    // taken from it or written into it.
+    QDialog* openProgramWindow(const std::string& name) const {
+        QDialog* w = programWindow(name);
+        return w && w->isVisible() ? w : nullptr;
+    }
     void lockMenusWhileOpen(QDialog& w) { host_.lockMenusWhileOpen(w); }
     EditorCommitHooks commitHooks(const std::function<void()>& store, int runs = 1) {
         return host_.commitHooks(store, runs);

@@ -431,6 +431,8 @@ void InputHelpWindow::Set_Window(int part, bool u) {
     const QListWidgetItem* item = lists_[u ? 1 : 2]->currentItem();
     if (!item || lists_[u ? 1 : 2]->currentRow() < 0) {
         s_.ui.message(text(TextNoWindow, "Inget fönster är valt"));
+        // Nothing was written, so closing has nothing to recalculate: for
+        // the solar factor as for the U-value.
         return;
     }
     written_ = true;
@@ -461,14 +463,17 @@ void InputHelpWindow::ActivityResult() {
 
 void InputHelpWindow::RoomChanged() {
     const int room = rooms_->currentIndex() + 1;
-    const bool split = p_.loads.Pl_SplitLoads == 1;
-    for (QLabel* l : weekPart_) l->setVisible(split);
+    // The buttons write into the open internal-loads window, so they follow
+    // what it holds, not the project under it.
+    const auto open = s_.openLoadsRoom ? s_.openLoadsRoom(room) : std::nullopt;
+    const ActivityRoom state = open ? *open : ActivityRoomOf(p_.loads, schedules_, room);
+    for (QLabel* l : weekPart_) l->setVisible(state.split);
     for (int b = 0; b < 8; ++b) {
         QPushButton* button = activityButtons_[static_cast<std::size_t>(b)];
-        button->setEnabled(ActivityButtonOpen(p_.loads, schedules_, room, b));
+        button->setEnabled(ActivityButtonOpen(state, b));
         const int userDay = b < 4 ? 1 : 2;
         if (b % 4 < 2)
-            button->setText(p_.loads.LI_Different_in_Year(userDay, 2, room) == 0
+            button->setText(!state.variesOverYear[static_cast<std::size_t>(userDay - 1)]
                                 ? QString::fromStdString(b % 2 == 0 ? text(1154, "Dag") : text(1153, "Natt"))
                                 : QString::fromStdString(text(17035 + b % 4, kButtons[b % 4])));
     }

@@ -64,6 +64,10 @@ public:
         };
         std::function<std::optional<OpenLoadsPersons>(int room)> openLoadsPersons;
         std::function<bool(int room, int button, float value)> activityIntoOpenLoads;
+        // What the activity buttons of a room depend on as the open
+        // internal-loads window holds it (its split box, its copies of the
+        // room records and schedules); none when no such window is open.
+        std::function<std::optional<ActivityRoom>(int room)> openLoadsRoom;
     };
 
     InputHelpWindow(KD7module& project, const ShemaGrupp& schedules, std::vector<WindowType> windows,

@@ -83,6 +83,7 @@
 #include "model/loads/SommarDeffClass.h"
 #include "model/envelope/gui/constructions/Bygg_kon.h"
 #include "model/envelope/gui/constructions/Kon_win.h"
+#include "model/envelope/gui/constructions/Kon_roof.h"
 #include "model/envelope/gui/constructions/WindowList.h"
 #include "model/loads/gui/InputHelpWindow.h"
 #include "model/loads/gui/PersonActivityWindow.h"
@@ -506,11 +507,13 @@ void LoadsCommands::openInputHelp() {
         std::vector<WindowType> windows = ReadWindowTable(DescriptionFile(s_.settings->Adress(), "Window", file));
         std::vector<PersonActivity> people = ReadPersonActivities(DescriptionFile(s_.settings->Adress(), "People", file));
         const char sign = s_.settings->DecimalSign.empty() ? '.' : s_.settings->DecimalSign[0];
-        InputHelpWindow::Services svc{s_.session->services().ui, [this](int n) { return text(n); }, sign, {}, {}, {}, {}, {}};
-        // A window value goes into the open window editor, else the open
-        // overview's draft, else the building input.
+        InputHelpWindow::Services svc{s_.session->services().ui, [this](int n) { return text(n); }, sign, {}, {}, {}, {}, {}, {}};
+        // A window value goes into the open window editor (the roof editor
+        // for the roof), else the open overview's draft, else the building
+        // input: an editor's OK writes back all its boxes, so a value put
+        // under it would be lost there.
         svc.windowValue = [this, sign](int part, bool u, float v) {
-            auto* o = qobject_cast<Bygg_kon*>(programWindow("Bygg_kon"));
+            auto* o = qobject_cast<Bygg_kon*>(openProgramWindow("Bygg_kon"));
             if (part < 4) {
                 if (auto* e = o ? o->findChild<Kon_win*>("Kon_win") : nullptr) {
                     e->takeWindowValue(part, u, WindowValueText(v, sign));
@@ -519,27 +522,36 @@ void LoadsCommands::openInputHelp() {
                 PutWindowValue(o ? o->presenter().draft.building : s_.session->project().building, part, u, v);
                 return;
             }
+            if (auto* r = o ? o->findChild<Kon_roof*>("Kon_roof") : nullptr) {
+                r->takeWindowValue(u, WindowValueText(v, sign));
+                return;
+            }
             BuildingInput& b = o ? o->presenter().draft.building : s_.session->project().building;
             b.Bv_Roof(u ? 6 : 5) = v;
         };
         svc.personsIntoOpenLoads = [this](bool asPersons, float heatPerPerson, const std::array<float, 4>& values) {
-            auto* loads = qobject_cast<RoomTypeLoadWindow*>(programWindow("user"));
+            auto* loads = qobject_cast<RoomTypeLoadWindow*>(openProgramWindow("user"));
             if (!loads) return false;
             loads->TakePersonValues(asPersons, heatPerPerson, values);
             return true;
         };
         svc.openLoadsPersons = [this](int room) -> std::optional<InputHelpWindow::Services::OpenLoadsPersons> {
-            auto* loads = qobject_cast<RoomTypeLoadWindow*>(programWindow("user"));
+            auto* loads = qobject_cast<RoomTypeLoadWindow*>(openProgramWindow("user"));
             if (!loads) return std::nullopt;
             const RoomTypeLoadEditor& e = loads->editor();
             return InputHelpWindow::Services::OpenLoadsPersons{e.Ll_PersonsAsNumberShown == 1, e.Lv_PersonHeatVar,
                                                                e.Get_Lvt_diff_area(room)};
         };
         svc.activityIntoOpenLoads = [this](int room, int button, float value) {
-            auto* loads = qobject_cast<RoomTypeLoadWindow*>(programWindow("user"));
+            auto* loads = qobject_cast<RoomTypeLoadWindow*>(openProgramWindow("user"));
             if (!loads) return false;
             loads->TakeActivityValue(room, button, value);
             return true;
+        };
+        svc.openLoadsRoom = [this](int room) -> std::optional<ActivityRoom> {
+            auto* loads = qobject_cast<RoomTypeLoadWindow*>(openProgramWindow("user"));
+            if (!loads) return std::nullopt;
+            return loads->ActivityRoomOf(room);
         };
         svc.closed = [this](bool written) {
             if (!written) return;

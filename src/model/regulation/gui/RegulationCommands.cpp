@@ -209,7 +209,8 @@ void RegulationCommands::openBBROptions() {
             afterProjectChange();
             // An open report shows the recalculated check of the chosen edition:
             // refilled when it is the edition's report, else replaced by that
-            // one at the same place.
+            // one at the same place. A report kept hidden is refilled too, so
+            // that it is current when it shows again.
             const bool primary = s_.session->project().RegulationCheck.Version >= 29;
             for (const char* name : {"BBRText13", "BBRText29"}) {
                 auto* report = qobject_cast<BBRText13*>(programWindow(name));

@@ -155,10 +155,14 @@ void Kon_roof::accept() {
     if (presenter_->ok()) QDialog::accept();
 }
 
-void Kon_roof::takeUValue(const std::string& shown) {
-    rvarde(2)->setText(QString::fromStdString(shown));
-    presenter_->rvarde[2] = shown;
-    emit rvarde(2)->editingFinished();
+void Kon_roof::takeUValue(const std::string& shown) { takeValue(2, shown); }
+
+void Kon_roof::takeWindowValue(bool u, const std::string& shown) { takeValue(u ? 6 : 5, shown); }
+
+void Kon_roof::takeValue(int i, const std::string& shown) {
+    rvarde(i)->setText(QString::fromStdString(shown));
+    presenter_->rvarde[static_cast<std::size_t>(i)] = shown;
+    emit rvarde(i)->editingFinished();
 }
 
 }  // namespace kd7

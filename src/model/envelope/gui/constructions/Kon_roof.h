@@ -29,6 +29,9 @@ public:
     void accept() override;
     // The U-value calculator's result into the U-value field, as typed.
     void takeUValue(const std::string& shown);
+    // The input help's roof-window value, as typed: `u` the U-value (box 6),
+    // else the solar factor (box 5). OK stores it with the rest.
+    void takeWindowValue(bool u, const std::string& shown);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,6 +39,7 @@ protected:
 
 private:
     void refresh();
+    void takeValue(int i, const std::string& shown);
     UmItegated* openBridges();
 
     ConstructionOverview& overview_;

@@ -854,6 +854,19 @@ void RoomTypeLoadWindow::TakeActivityValue(int room, int button, float value) {
     e.Pl_CalcPending = true;
 }
 
+ActivityRoom RoomTypeLoadWindow::ActivityRoomOf(int room) const {
+    const RoomTypeLoadEditor& e = *editor_;
+    ActivityRoom r;
+    r.split = twoZone_->isChecked();
+    for (int u = 1; u <= 2; ++u) {
+        const auto i = static_cast<std::size_t>(u - 1);
+        // The box writes the copy when it is clicked.
+        r.variesOverYear[i] = e.LIt_Different_in_Year(u, 2, room) != 0;
+        for (int s = 1; s <= 2; ++s) r.scheduled[i][static_cast<std::size_t>(s - 1)] = e.HasSchedule(u, 2, s, room);
+    }
+    return r;
+}
+
 void RoomTypeLoadWindow::PersonsAsNumberToggled() {
     RoomTypeLoadEditor& e = *editor_;
     const bool toNumber = vbel_[4]->isChecked();

@@ -7,6 +7,7 @@
 // summer value into winter; "Energi = Effekt" ties the power factor to the
 // energy factor). The layout is RoomTypeLoadWindow.ui; captions carry text
 // numbers in their "Tag".
+#include "model/loads/InputHelp.h"
 #include "model/loads/gui/roomtype/RoomTypeLoadEditor.h"
 #include "print/InternalUsePage.h"
 #include "settings/language/LanguageTexts.h"
@@ -86,6 +87,10 @@ public:
     // 0..3 the workday's day summer, night summer, day winter, night winter,
     // 4..7 the weekend day's, which only a window with two user-day types takes.
     void TakeActivityValue(int room, int button, float value);
+    // What the input help's activity buttons of room `room` depend on, as
+    // this window holds it: its two-user-day box and its copies of the
+    // persons' "varies over the year" and of the schedules.
+    ActivityRoom ActivityRoomOf(int room) const;
     // The persons box toggled by the user: converts the persons values.
     void PersonsAsNumberToggled();
     void meas_Click(int index);

@@ -98,8 +98,11 @@ public:
     // Whether the forced-night-cooling box can be ticked: water-borne cooling
     // never runs it, and VAV runs it only with its night operation on.
     static bool ForcedNightCoolingOffered(int kind, bool nightFan);
-    // The remembered upper outdoor temperature (a program-wide value while
-    // the program runs; 0 until cooling was once switched off).
+    // The remembered upper outdoor temperature, 0 until cooling was once
+    // switched off. It lives with the editor, not the program: an editor
+    // opening on a system without cooling remembers the system's own stored
+    // temperature at once, so switching cooling on gives back what the
+    // project holds rather than another system's last value.
     double memory() const { return memory_; }
     void SetMemory(double m) { memory_ = m; }
 
