@@ -4,6 +4,7 @@
 #include "settings/startup/StartChoices.h"
 
 #include "base/Texts.h"
+#include "climate/ClimatInfoClass.h"
 #include "climate/ClimateLibClass.h"
 #include "climate/sites/LoadClimateBySite.h"
 #include "session/ProjectSession.h"
@@ -261,7 +262,14 @@ void StartSequence::useChosenClimateFolder() {
     // a site of it opens on that site; the program's own folder otherwise.
     ClimateLoadContext* climate = s_.session.services().climate;
     const auto& chosen = s_.settings.Adress().Climate();
-    if (!climate || !chosen || chosen->Dir.empty()) return;
+    if (!climate) return;
+    // The list of numbered climate files, which the loader reads from the
+    // climate entry's information file when a site's file is missing.
+    climate->climatInfo = s_.settings.ClimatInfo();
+    climate->infoFile.clear();
+    if (chosen && !chosen->Dir.empty() && !chosen->InfoFileName.empty() && chosen->InfoFileName != "-")
+        climate->infoFile = PathFromStored(chosen->Dir) / PathFromStored(chosen->InfoFileName);
+    if (!chosen || chosen->Dir.empty()) return;
     Adress shipped;
     shipped.reset(s_.settings.ProgramDir);
     if (chosen->Dir == shipped.Climate()->Dir) return;
@@ -378,8 +386,9 @@ void StartSequence::readClimateLibraries() {
             }
         }
     }
-    // The list of numbered climate files is no part of these; the program keeps none yet.
-    s_.settings.SetClimateLibraries(std::move(lib), nullptr);
+    // The list of numbered climate files starts empty; the climate loader
+    // fills it from the information file when it cannot find a site.
+    s_.settings.SetClimateLibraries(std::move(lib), std::make_shared<ClimatInfoClass>());
 }
 
 void StartSequence::readHeatPlantData() {

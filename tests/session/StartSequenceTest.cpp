@@ -2,7 +2,10 @@
 // start, a normal start, missing and damaged files, the start items and the
 // command line.
 #include "LocalTime.h"
+#include "climate/ClimatInfoClass.h"
 #include "climate/ClimateLibClass.h"
+#include "climate/ClimateTables.h"
+#include "climate/sites/LoadClimateBySite.h"
 #include "session/ProjectSession.h"
 #include "session/StartSequence.h"
 #include "platform/AtomicFile.h"
@@ -94,7 +97,11 @@ struct Start {
     float newRoofArea = 100;
     std::function<void()> updateCheck;
 
-    explicit Start(Machine& machine, int backupInstance = 0) : m(machine) {
+    // The program's climate loader, when the start is given one.
+    std::unique_ptr<ClimateLoadContext> climate;
+
+    explicit Start(Machine& machine, int backupInstance = 0, bool withClimateLoader = false) : m(machine) {
+        if (withClimateLoader) climate = std::make_unique<ClimateLoadContext>(ui);
         SettingsEnvironment e;
         e.ui = &ui;
         e.registry = &m.registry;
@@ -114,6 +121,7 @@ struct Start {
         };
         s.freeSpace = [](const fs::path&) { return std::optional<std::uintmax_t>(std::uintmax_t{1} << 40); };
         s.backupInstance = backupInstance;
+        s.climate = climate.get();
         s.driver = [this](KD7module&, RunContext&, const DriverArguments&) {
             ++runs;
             return RunOutcome{};
@@ -347,6 +355,36 @@ TEST(StartSequence, TheReferenceClimatesAreReadAtTheStart) {
     EXPECT_EQ(lib->EnergyNr, 0);
     EXPECT_EQ(lib->AverageYearNr, 0);
     for (const auto& said : s.ui.said()) EXPECT_NE(said.kind, "message") << said.text;
+}
+
+// The start gives the climate loader the program's list of numbered climate
+// files and the climate entry's information file; a site whose file is
+// missing then has the list read from that file, its current climate the
+// site asked for.
+TEST(StartSequence, TheClimateLoaderReadsTheInformationListOfTheStart) {
+    Machine m;
+    const fs::path folder = m.program / "climate";
+    fs::create_directories(folder);
+    WriteFileAtomic(folder / "ClimateFiles.kdi",
+                    std::string_view("12\t12 Lund.clm\tLund\t2001-05-17\t\r\n"
+                                     "13\t13 Kiruna.clm\tKiruna\t2002-01-01\t\r\nend\r\n"));
+    Start s(m, 0, true);
+    EXPECT_EQ(s.sequence->Load(""), Phase::WaitingForTimer);
+    ClimatInfoClass* info = s.settings->ClimatInfo();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->NrOfFiles(), 0);
+    EXPECT_EQ(s.climate->climatInfo, info);
+    EXPECT_EQ(fs::weakly_canonical(s.climate->infoFile), fs::weakly_canonical(folder / "ClimateFiles.kdi"));
+    auto tables = std::make_unique<ClimateTables>();
+    s.climate->climateDir = folder;
+    s.climate->programDir = m.program;
+    s.climate->baseFolder = m.tmp.path();
+    EXPECT_FALSE(LoadClimateBySite(*tables, *s.climate, 12, ""));
+    EXPECT_EQ(info->NrOfFiles(), 2);
+    EXPECT_EQ(info->IdNr(0), 12);
+    EXPECT_EQ(info->FileName(1), "13 Kiruna.clm");
+    EXPECT_EQ(info->Name(1), "Kiruna");
+    EXPECT_EQ(info->Dates(0), (ClimateDate{2001, 5, 17}));
 }
 
 TEST(StartSequence, ADamagedHeatPlantFileIsToldAndTheStartGoesOn) {

@@ -127,12 +127,22 @@ void GatherSolarCellDemand(SolarCellInputs& s, const SolarCellsStepInput& in, co
     // The property shares of lighting and machines from the check's input and
     // the year's energies (MWh, as the check's entered values), so that they
     // follow this run whether or not its regulation check ran.
-    float light = 0, machines = 0;
+    float light = 0, machines = 0, extraShare = 0;
     if (in.regulation && in.year) {
         auto year = [](const FysikalClass* q) { return q ? (q->Ene(1) + q->Ene(2)) / 1000.0f : 0.0f; };
         light = in.regulation->Fastighetsel_Belysning_Andelskvot(year(in.year->LightPart()));
         machines = in.regulation->Fastighetsel_Maskiner_Andelskvot(year(in.year->AuxPart()));
+        extraShare = in.regulation->Fastighetsel_Extra_Andelskvot(year(in.year->ExtraEl()));
     }
+    // The extra electricity users' year energy (kWh) is spread evenly over
+    // the year's hours, as the year's result spreads it over the day parts
+    // (10/24 and 14/24), so every hour has the same demand (kW).
+    double extraKWh = 0;
+    for (int k = 0; k < std::min<int>(L.Bv_Antal_ExtraEl, 101); ++k) {
+        const ExtraElRecord& x = L.Bv_ExtraEl(k);
+        extraKWh += double(x.Effekt) * x.Drifttid;
+    }
+    const auto extra = static_cast<float>(extraKWh / 8760.0);
     auto coolAir = std::make_shared<FixedArray<float, Dim<0, 2>, Dim<-100, 100>>>();
     auto coolWater = std::make_shared<FixedArray<float, Dim<0, 2>, Dim<-100, 100>>>();
     // The year set's compressor classes hold electric power.
@@ -168,8 +178,8 @@ void GatherSolarCellDemand(SolarCellInputs& s, const SolarCellsStepInput& in, co
             case 3: return seasonal(1) * (1 - light);
             case 4: return seasonal(3) * machines;
             case 5: return seasonal(3) * (1 - machines);
-            // Extra electricity has no hourly load of its own here.
-            case 6: case 7: return 0.0f;
+            case 6: return extra * extraShare;
+            case 7: return extra * (1 - extraShare);
             case 8: return (*coolAir)(part, t) * toKW;
             case 9: return (*coolWater)(part, t) * toKW;
             case 10: return (*fan)(userDay, part, t) * toKW;

@@ -37,8 +37,8 @@ struct SolarCellsStepInput {
     // The run's language for the year table's labels; none: Swedish.
     Texts texts = {};
     // The project's regulation-check input, whose property shares split the
-    // lighting and machine loads into their property and user parts; none:
-    // every part the user's.
+    // lighting, machine and extra electricity loads into their property and
+    // user parts; none: every part the user's.
     const BBR_Class* regulation = nullptr;
 };
 

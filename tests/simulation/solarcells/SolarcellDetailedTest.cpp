@@ -483,5 +483,85 @@ TEST(SolarcellDemand, ThePropertySharesComeFromTheChecksInputAndTheYear) {
     }
 }
 
+// The extra electricity users' year energy is spread evenly over the year's
+// hours, as the year's result spreads it, and split into its property and
+// user parts by the check's extra-electricity share. Users 2 kW × 4380 h and
+// 1 kW × 8760 h: 17,520 kWh / 8760 h = 2 kW in every hour, whatever the day
+// part, season, user day or class.
+TEST(SolarcellDemand, ExtraElectricityIsTheUsersYearEnergyOverTheYearsHoursSplitByItsShare) {
+    auto p = std::make_unique<KD7module>();
+    p->supply.EnergySupply.Additem();
+    p->supply.EnergySupply.Unit(p->supply.EnergySupply.UnitNr)->Heater_Nr = 14;
+    p->loads.Bv_Antal_ExtraEl = 2;
+    p->loads.Bv_ExtraEl(0) = ExtraElRecord{"pump", 1, 4380, 0, 0, 0, 0, 2.0f};
+    p->loads.Bv_ExtraEl(1) = ExtraElRecord{"heater", 1, 8760, 0, 0, 0, 0, 1.0f};
+    // A third record beyond the count in use is not a user.
+    p->loads.Bv_ExtraEl(2) = ExtraElRecord{"unused", 1, 8760, 0, 0, 0, 0, 50.0f};
+    ResultatClass& year = p->results.YearResultSet;
+    // 8 + 4 MWh of extra electricity in the year.
+    year.ExtraEl()->Ene(1, 8000.0);
+    year.ExtraEl()->Ene(2, 4000.0);
+    BBR_Class& check = p->RegulationCheck;
+    struct Case {
+        const char* what;
+        std::int16_t sort;
+        float entered, share;
+        float property;  // kW, by hand
+    };
+    for (const Case& c : {
+             Case{"share given in per cent: 25 % of 2 kW", 1, 0, 25, 0.5f},
+             Case{"energy given: 3 of 12 MWh is a quarter of 2 kW", 0, 3, 0, 0.5f},
+             Case{"energy given above the year's: all of it", 0, 20, 0, 2.0f},
+         }) {
+        SCOPED_TRACE(c.what);
+        check.Fastighetsel_Sort = c.sort;
+        check.Fastighetsel_Extra = c.entered;
+        check.Fastighetsel_Extra_Andel = c.share;
+        SolarCellsStepInput in{p->supply, p->climate, p->loads, 1000.0f, &year, {}, nullptr, {}};
+        in.regulation = &check;
+        const SolarCellInputs s = GatherSolarCellInputs(in, p->run, nullptr);
+        ASSERT_TRUE(s.Demand);
+        for (int part = 1; part <= 2; ++part)
+            for (float summer : {0.0f, 1.0f}) {
+                EXPECT_NEAR(s.Demand(6, 1, part, 0, summer), c.property, 1e-5);
+                EXPECT_NEAR(s.Demand(7, 2, part, -20, summer), 2.0f - c.property, 1e-5);
+            }
+    }
+    // Without a check every part is the user's.
+    {
+        const SolarCellsStepInput in{p->supply, p->climate, p->loads, 1000.0f, &year, {}, nullptr, {}};
+        const SolarCellInputs s = GatherSolarCellInputs(in, p->run, nullptr);
+        EXPECT_FLOAT_EQ(s.Demand(6, 1, 1, 0, 0), 0.0f);
+        EXPECT_NEAR(s.Demand(7, 1, 1, 0, 0), 2.0f, 1e-5);
+    }
+
+    // The year's demand through the hourly model, 2018 (365 days, 8760 h),
+    // with monthly operation as factors and the external users run half of
+    // July: the share 25 % gives 0.5 kW, July 0.25 kW over its 744 h.
+    // Property: 0.5 × (8760 − 744) + 0.25 × 744 = 4008 + 186 = 4194 kWh;
+    // user: three times that, 12,582 kWh.
+    check.Fastighetsel_Sort = 1;
+    check.Fastighetsel_Extra_Andel = 25;
+    p->loads.Ll_MonthFlags(1) = 1;
+    p->loads.Ll_MonthFlags(2) = 1;
+    for (int r = 0; r <= 10; ++r)
+        for (int mo = 0; mo <= 12; ++mo) p->loads.Lv_MonthFraction(r, mo) = 1.0f;
+    p->loads.Lv_MonthFraction(6, 7) = 0.5f;
+    p->climate.standardYear.Kl_SvebyYear = 3;
+    SolarCellsStepInput in{p->supply, p->climate, p->loads, 1000.0f, &year, {}, nullptr, {}};
+    in.regulation = &check;
+    FlatHours hours(0, 0);
+    SolarCellInputs s = GatherSolarCellInputs(in, p->run, &hours);
+    SolarCellsTables t;
+    t.Allocate(static_cast<int>(s.Cells.size()));
+    SolarcellDetailedClass c(s, t);
+    c.RunAll();
+    EXPECT_EQ(t.ThisYear_p, 2018);
+    EXPECT_NEAR(t.SumMonth(0, 7, 6), 186.0, 1e-3);
+    EXPECT_NEAR(t.SumMonth(0, 1, 6), 0.5 * 744, 1e-3);
+    EXPECT_NEAR(t.SumYear(0, 6), 4194.0, 4194.0 * 1e-5);
+    EXPECT_NEAR(t.SumYear(0, 7), 12582.0, 12582.0 * 1e-5);
+}
+
 }  // namespace
 }  // namespace kd7
