@@ -196,6 +196,8 @@ Bounds BoundsOf(const RowDef& r) {
     constexpr double kNone = std::numeric_limits<double>::infinity();
     // Windows' and roof windows' solar factors.
     if ((r.row >= 20 && r.row <= 23) || r.row == 41) return {0, 1};
+    // The indoor-temperature limits: 99 °C and above stands for none.
+    if (r.row >= 64 && r.row <= 66) return {};
     const std::string_view unit = r.unit;
     if (unit == "m²" || unit == "m³" || unit == "1/h" || unit == "W/m²") return {0, kNone};
     if (unit == "W/m²·°C") return {0, 10};  // above any single glazing
