@@ -161,6 +161,10 @@ AnalysisExportTables ExportTablesOf(const TotalAnalysClass& a, const Texts& text
     return t;
 }
 
+namespace {
+constexpr int kUmColumn = 19;  // S: "Um [W/m²·°C]"
+}  // namespace
+
 void WriteAnalysisWorkbook(const AnalysisExportTables& t, const std::filesystem::path& file, const Texts& texts) {
     XlsxWorkbook wb;
     for (int sheet = 0; sheet < 4; ++sheet) {
@@ -169,8 +173,11 @@ void WriteAnalysisWorkbook(const AnalysisExportTables& t, const std::filesystem:
         else wb.AddSheet(name);
         const bool cost = sheet >= 2;
         const auto& rows = t.rows[static_cast<std::size_t>(sheet % 2)];
-        // E3:Z99 shows one decimal, the headings and empty cells too.
+        // E3:Z99 shows one decimal, the headings and empty cells too; the
+        // mean U-value (column S) shows the three decimals the program gives
+        // it everywhere (0.223, never 0.2).
         auto style = [](int row, int column) {
+            if (column == kUmColumn && row >= 4 && row <= 99) return XlsxWorkbook::Style::ThreeDecimals;
             return row >= 3 && row <= 99 && column >= 5 && column <= 26 ? XlsxWorkbook::Style::OneDecimal
                                                                          : XlsxWorkbook::Style::Plain;
         };

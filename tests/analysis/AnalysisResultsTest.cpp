@@ -508,6 +508,21 @@ TEST(AnalysisResults, ExportTablesOrderAndEmptyAnalysis) {
     EXPECT_EQ(ExportTablesOf(empty).R, 0);
 }
 
+// The number format of cell style `xf` (an index of cellXfs) in styles.xml.
+std::string NumberFormatOf(const std::string& styles, const std::string& xf) {
+    const std::size_t xfs = styles.find("<cellXfs");
+    if (xfs == std::string::npos || xf.empty() || xf == "plain" || xf == "none") return {};
+    std::size_t at = xfs;
+    for (int i = 0; i <= std::stoi(xf); ++i) at = styles.find("<xf ", at + 1);
+    if (at == std::string::npos) return {};
+    const std::size_t id = styles.find("numFmtId=\"", at);
+    const std::string number = styles.substr(id + 10, styles.find('"', id + 10) - id - 10);
+    const std::size_t fmt = styles.find("numFmtId=\"" + number + "\" formatCode=\"");
+    if (fmt == std::string::npos) return number;
+    const std::size_t code = fmt + 10 + number.size() + 14;
+    return styles.substr(code, styles.find('"', code) - code);
+}
+
 TEST(AnalysisResults, WorkbookReadsBackWithFourSheets) {
     test::TempDir tmp;
     TotalAnalysClass a = Fixture(3, {2, 3});
@@ -562,6 +577,11 @@ TEST(AnalysisResults, WorkbookReadsBackWithFourSheets) {
             EXPECT_NE(oneDecimal, "plain");
             for (const char* cell : {"E3", "Z3", "E50", "Z99", "O4"}) EXPECT_EQ(style(cell), oneDecimal) << cell;
             EXPECT_NE(style("D5"), oneDecimal);
+            // The mean U-value in three decimals, as the program prints it
+            // (0.223 W/m²·°C read 0.2).
+            EXPECT_EQ(std::get<std::string>(r.Cell(kWorkbookSheets[sheet - 1], 3, 19)), "Um [W/m²·°C]");
+            EXPECT_EQ(NumberFormatOf(styles, style("S5")), "0.000") << sheet;
+            EXPECT_EQ(NumberFormatOf(styles, style("E5")), "0.0") << sheet;
             const std::size_t row2 = xml.find("<row r=\"2\"");
             ASSERT_NE(row2, std::string::npos) << sheet;
             const std::string tag = xml.substr(row2, xml.find('>', row2) - row2);

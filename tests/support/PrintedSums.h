@@ -47,8 +47,7 @@ inline std::vector<PrintedNumber> PrintedNumbers(const std::string& t) {
 // or *, as "a + b - c => d", "Summa = a * b => c", "part: a × b × c => d";
 // a term "raw*k=weighted" counts as its weighted figure and must itself
 // multiply out. The result must equal the printed terms' result within half
-// a unit of its last printed digit (a product also within its first
-// term's rounding carried through: its factors are printed exactly).
+// a unit of its last printed digit.
 inline std::string AccountLineFault(const std::string& line) {
     const std::size_t arrow = line.find("=>");
     if (arrow == std::string::npos) return {};
@@ -59,7 +58,9 @@ inline std::string AccountLineFault(const std::string& line) {
     for (auto it = std::sregex_iterator(left.begin(), left.end(), weighed); it != std::sregex_iterator(); ++it) {
         const double a = PrintedNumbers((*it)[1])[0].value, k = PrintedNumbers((*it)[2])[0].value,
                      b = PrintedNumbers((*it)[3])[0].value;
-        if (std::fabs(a * k - b) > 0.005 * k + 0.0051) fault += "'" + it->str() + "' does not multiply out; ";
+        const int decimals = PrintedNumbers((*it)[3])[0].decimals;
+        if (std::fabs(a * k - b) > 0.5 * std::pow(10.0, -decimals) + 1e-9)
+            fault += "'" + it->str() + "' does not multiply out; ";
     }
     left = std::regex_replace(left, weighed, "$3");
     if (const std::size_t mark = left.find_last_of(":="); mark != std::string::npos) left = left.substr(mark + 1);
@@ -84,12 +85,9 @@ inline std::string AccountLineFault(const std::string& line) {
     }
     double value = 0, slack = 0;
     if (product) {
+        // The printed terms multiplied as a reader multiplies them.
         value = 1;
-        // The factors are printed with every digit they are calculated
-        // with; only the first term, the energy, is rounded.
         for (const auto& [o, n] : terms) value *= n.value;
-        const PrintedNumber& first = terms.front().second;
-        if (first.value != 0) slack = std::fabs(value) * 0.5 * std::pow(10.0, -first.decimals) / std::fabs(first.value);
     } else {
         for (const auto& [o, n] : terms) value += o == '-' ? -n.value : n.value;
     }

@@ -74,7 +74,7 @@ std::vector<RowDef> Rows(KD7module& p, const TextTable* texts, int u, std::strin
     add(41, J({1858, 855}), "-", &b.Bv_Roof(5));
     add(42, J({1858, 3425}), "-", &b.Bv_Roof(8));
     add(43, J({1858, 2504}), "-", &b.Bv_Roof(7));
-    add(44, J({1858, 349}), "-", &b.Bv_Roof(6));
+    add(44, J({1858, 349}), "W/m²·°C", &b.Bv_Roof(6));  // the roof windows' U-value
     add(45, J({1904, 363}), "m²", &b.Bv_Base(0));
     add(46, J({1904, 358}), "W/m²·°C", &b.Bv_Base(1));
     add(47, J({1904, 361}), "°C", &b.Bv_Base(3));
@@ -89,9 +89,9 @@ std::vector<RowDef> Rows(KD7module& p, const TextTable* texts, int u, std::strin
     r.push_back({61, S(373), S(3559), {}, static_cast<double>(p.envelope.Omgivning.ByggnadsVinkel)});
     r.push_back({62, S(19230), "-", {}, std::string()});
     add(63, S(3350), "-", &v.Bv_Systemval(u));
-    add(64, S(3525), "-", &v.Lv_MaxTillatenTemp(u, 1));
-    add(65, S(3338), "-", &v.Lv_BörTemp(u, 1));
-    add(66, S(3339), "-", &v.Lv_MinTillatenTemp(u, 1));
+    add(64, S(3525), "°C", &v.Lv_MaxTillatenTemp(u, 1));
+    add(65, S(3338), "°C", &v.Lv_BörTemp(u, 1));
+    add(66, S(3339), "°C", &v.Lv_MinTillatenTemp(u, 1));
     add(67, S(19231), "-", &v.Bv_HygienExist(u));
     r.push_back({68, S(3480), "-", {}, std::string()});
     for (int i = 0; i <= 12; ++i) add(69 + i, texts ? S(19232) + "(" + Num(i) + ")" : std::string(), "-", &v.Bs_FlowTextProject(u, i));
@@ -196,6 +196,8 @@ Bounds BoundsOf(const RowDef& r) {
     constexpr double kNone = std::numeric_limits<double>::infinity();
     // Windows' and roof windows' solar factors.
     if ((r.row >= 20 && r.row <= 23) || r.row == 41) return {0, 1};
+    // The indoor-temperature limits: 99 °C and above stands for none.
+    if (r.row >= 64 && r.row <= 66) return {};
     const std::string_view unit = r.unit;
     if (unit == "m²" || unit == "m³" || unit == "1/h" || unit == "W/m²") return {0, kNone};
     if (unit == "W/m²·°C") return {0, 10};  // above any single glazing

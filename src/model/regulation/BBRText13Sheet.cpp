@@ -5,6 +5,8 @@
 #include "model/regulation/RegulationNames.h"
 #include "model/regulation/RegulationResult.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -131,7 +133,13 @@ BBRText13Sheet FillBBRText13(const BBR_Class& c, const std::string& climateName,
     const bool unweighted = c.KylUppräkning == 0.0f;
     auto machine = [&](float raw, float komp) {
         if (unweighted) return F(raw);
-        return c.KylUppräkning == 1.0f ? F(komp) : F(raw) + "*" + GeneralText(c.KylUppräkning, d) + "=" + F(komp);
+        if (c.KylUppräkning == 1.0f) return F(komp);
+        const std::string k = GeneralText(c.KylUppräkning, d);
+        std::string kDot = k;
+        std::replace(kDot.begin(), kDot.end(), d, '.');
+        double factor = 1;
+        std::from_chars(kDot.data(), kDot.data() + kDot.size(), factor);
+        return EnergyTextForProduct(raw, factor, komp, d) + "*" + k + "=" + F(komp);
     };
     const float water = unweighted ? c.Kyla_Kylmask_Water_ÄrVärde : c.Kyla_Kylmask_Water_ÄrVärde_Komp;
     const float air = unweighted ? c.Kyla_Kylmask_Air_ÄrVärde : c.Kyla_Kylmask_Air_ÄrVärde_Komp;

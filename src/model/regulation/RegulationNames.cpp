@@ -116,9 +116,31 @@ std::string AccountFactorText(float v, char sign) {
     return t;
 }
 
+namespace {
+double PrintedValue(std::string t, char sign) {
+    if (sign != '.') std::replace(t.begin(), t.end(), sign, '.');
+    double x = 0;
+    std::from_chars(t.data(), t.data() + t.size(), x);
+    return x;
+}
+}  // namespace
+
+std::string EnergyTextForProduct(float energy, double factor, float result, char sign) {
+    // The product is printed to the hundredth: the energy gets the decimals
+    // it needs for its product with the printed factor to give that figure
+    // as printed (4.6975 × 3 => 14.09 needs "4.698"; "4.70" gave 14.10).
+    const std::string printed = FormatPattern(result, "0.00", sign);
+    for (int decimals = 2; decimals <= 6; ++decimals) {
+        const std::string e = FormatPattern(energy, DecimalsPattern(decimals), sign);
+        if (FormatPattern(PrintedValue(e, sign) * factor, "0.00", sign) == printed) return e;
+    }
+    return FormatPattern(energy, "0.00", sign);
+}
+
 std::string AccountProductText(const RegulationAccountLine& l, char sign) {
-    return FormatPattern(l.energy, "0.00", sign) + " × " + AccountFactorText(l.weight, sign) + " × " +
-           AccountFactorText(l.factor, sign);
+    const std::string weight = AccountFactorText(l.weight, sign), factor = AccountFactorText(l.factor, sign);
+    return EnergyTextForProduct(l.energy, PrintedValue(weight, sign) * PrintedValue(factor, sign), l.weighted, sign) +
+           " × " + weight + " × " + factor;
 }
 
 namespace {

@@ -38,8 +38,13 @@ float OwnPropertyElectricity(const BBR_Class& c);
 // up to four where it has them ("1.875", never "1.88"), so that a printed
 // line multiplies out as printed.
 std::string AccountFactorText(float v, char sign);
-// "energy × weight × factor" of an account line: the energy to two
-// decimals, the weight and factor as calculated. Every output prints it so.
+// The energy of a product "energy × factor => result" (result printed to the
+// hundredth) with the decimals, two or more, that make it multiply out as
+// printed; factor is the product of the printed factors.
+std::string EnergyTextForProduct(float energy, double factor, float result, char sign);
+// "energy × weight × factor" of an account line: the weight and factor as
+// calculated, the energy with the decimals its printed result needs. Every
+// output prints it so.
 std::string AccountProductText(const RegulationAccountLine& l, char sign);
 
 // The parts of a limit (base value and additions) to two decimals, as the

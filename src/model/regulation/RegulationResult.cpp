@@ -82,9 +82,13 @@ RegulationResult RegulationResultOf(const BBR_Class& c) {
         // Without the site's factor or a fuel's factor the number is not known.
         if (r.state == RegulationResultState::Rules) r.number = c.Byggnadens_primärenergital;
     } else {
+        // The check counts the chillers' electricity (× 3) in its property
+        // electricity; the parts name it apart, as the account does, so that
+        // "property electricity" is one figure in every output.
+        const float chillers = c.Kyla_Kylmask_Water_ÄrVärde_Komp + c.Kyla_Kylmask_Air_ÄrVärde_Komp;
         r.heat = c.Värme_ÄrVärde;
-        r.cooling = c.Kylenergi_ÄrVärde;
-        r.propertyElectricity = c.Fastighetsel_ÄrVärde;
+        r.cooling = c.Kylenergi_ÄrVärde + chillers;
+        r.propertyElectricity = OwnPropertyElectricity(c);
         r.number = c.SpecifikEnergi_ÄrVärde;
     }
     if (r.number) r.account = c.Konto;

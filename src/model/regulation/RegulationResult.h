@@ -41,7 +41,10 @@ struct RegulationResult {
     std::optional<float> geographicFactor;  // from edition 29; empty when missing or not used
     bool primaryEnergy = false;  // the number is the primary-energy number
     std::optional<float> number; // kWh/m²; empty without rules
-    float heat = 0, cooling = 0, propertyElectricity = 0;  // its parts, kWh/m² (weighted from 25)
+    // Its parts, kWh/m² (weighted from 25), as the account's lines: the
+    // cooling is the district cooling and the chillers' electricity, the
+    // property electricity the building's own without the chillers'.
+    float heat = 0, cooling = 0, propertyElectricity = 0;
     // The number's account, line by line (energy × weight × factor); the
     // lines add up to `number`. Empty where there is no number.
     std::vector<RegulationAccountLine> account;

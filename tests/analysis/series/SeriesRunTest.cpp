@@ -562,6 +562,24 @@ TEST(SeriesWorkbook, TheTemplatesRowLabelsAreInItsLanguage) {
     }
 }
 
+// Each input row names the unit of what it holds: the roof windows'
+// U-value in W/m²·°C as the facade windows' (it said "-"), the indoor
+// temperatures in °C (they said "-"), the dimensionless ones "-".
+TEST(SeriesWorkbook, EveryInputRowNamesItsUnit) {
+    const struct {
+        int row;
+        const char* unit;
+    } cases[] = {{24, "W/m²·°C"}, {38, "W/m²·°C"}, {44, "W/m²·°C"}, {46, "W/m²·°C"}, {47, "°C"},
+                 {64, "°C"},      {65, "°C"},      {66, "°C"},      {41, "-"},       {20, "-"}};
+    const KD7module p;
+    for (const auto* t : {&EnglishTexts(), &SwedishTexts()}) {
+        std::map<int, std::string> units;
+        for (const SeriesCell& c : SeriesTemplateCells(p, LanguageOf(*t), 1))
+            if (const auto* text = std::get_if<std::string>(&c.value); text && c.column == 3) units[c.row] = *text;
+        for (const auto& c : cases) EXPECT_EQ(units[c.row], c.unit) << c.row;
+    }
+}
+
 // A variant reads by row, whatever the labels in column A: a workbook made
 // before the labels followed the language, or in the other language, reads
 // the same values and is not refused.

@@ -108,7 +108,7 @@ TEST_F(Sheet, PropertyElectricityIsTheAccountsFigureAndEveryLineAddsUp) {
                {RegulationPart::PropertyElectricity, 7.7612f, 1, 1, 7.7612f}};
     const BBRText13Sheet s = FillBBRText13(c, "Stockholm", 100, '.', test::LanguageFile("english.cod"));
     EXPECT_EQ(s.Line("Fastighetsel")->Text, "0.00 + 0.00 + 7.76 + 0.00 - 0.00 => 7.76 [kWh/m²]");
-    EXPECT_EQ(s.Line("KlylMask")->Text, "12.27*3=36.82 + 0.00*3=0.00 => 36.82 [kWh/m²]");
+    EXPECT_EQ(s.Line("KlylMask")->Text, "12.273*3=36.82 + 0.00*3=0.00 => 36.82 [kWh/m²]");
     EXPECT_EQ(s.Line("Konto_4")->Text, "property electricity: 7.76 × 1.00 × 1.00 => 7.76 [kWh/m²]");
     std::vector<std::string> lines;
     for (const BBRSheetLine& l : s.Lines) {
@@ -128,12 +128,15 @@ TEST(PrintedSums, FindsLinesThatDoNotAddUpAsPrinted) {
         const char* line;
         bool holds;
     } cases[] = {
-        {"chillers' electricity: 12.27 × 1.80 × 1.875 => 41.42 [kWh/m²]", true},
+        {"chillers' electricity: 12.273 × 1.80 × 1.875 => 41.42 [kWh/m²]", true},
+        {"chillers' electricity: 12.27 × 1.80 × 1.875 => 41.42 [kWh/m²]", false},  // 41.41
+        {"chillers' electricity: 4.70 × 1.00 × 3.00 => 14.09 [kWh/m²]", false},   // 14.10
         {"chillers' electricity: 12.27 × 1.80 × 1.88 => 41.42 [kWh/m²]", false},
         {"4.50 + 1.98 + 11.75 => 18.23", true},
         {"4.50 + 1.98 + 11.8 => 18.23", false},
         {"2.00*3=6.00 + 1.00*3=3.00 => 9.00 [kWh/m²]", true},
         {"2.00*3=6.50 + 1.00*3=3.00 => 9.50 [kWh/m²]", false},
+        {"12.27*3=36.82 + 0.00*3=0.00 => 36.82 [kWh/m²]", false},  // 36.81
         {"Summa = 10,00 * 1,80 => 18,00 [kWh/m²]", true},
         {"30.00 + 0.00 - 1.50 => 28.50 [kWh/m²]", true},
         {"Radiatorvärme + Värmning av tilluft - Solceller => Summa", true},

@@ -1,8 +1,10 @@
 // The account's weights and factors printed as they are calculated, so that
 // every printed line multiplies out as printed.
+#include "base/FormatPattern.h"
 #include "model/regulation/BBR_Class.h"
 #include "model/regulation/RegulationNames.h"
 
+#include <PrintedSums.h>
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -30,16 +32,37 @@ TEST(AccountText, FactorsKeepTheDigitsTheyAreCalculatedWith) {
     for (const Case& c : cases) EXPECT_EQ(AccountFactorText(c.v, c.sign), c.shown) << c.v;
 }
 
-TEST(AccountText, TheChillersLineOfEdition24MultipliesOutAsPrinted) {
-    RegulationAccountLine l;
-    l.part = RegulationPart::ChillerElectricity;
-    l.energy = 12.2734f;
-    l.weight = 1.8f;
-    l.factor = 1.875f;
-    l.weighted = l.energy * l.weight * l.factor;  // 41.42
-    EXPECT_EQ(AccountProductText(l, '.'), "12.27 × 1.80 × 1.875");
-    // 12.27 × 1.80 × 1.875 = 41.41, within the energy's rounding of 41.42; "1.88" gave 41.52.
-    EXPECT_NEAR(12.27 * 1.80 * 1.875, l.weighted, 0.005 * 1.8 * 1.875 + 0.005);
+// Every account line multiplies out as printed: the energy gets the
+// decimals its result needs, figures from the school and the standard set
+// at Östersund. Hand products: 4.70 × 3 = 14.10 against 14.09 printed,
+// 4.698 × 3 = 14.094; 4.698 × 3.375 = 15.856 against 15.85, 4.6975 × 3.375 =
+// 15.854; 12.27 × 3.375 = 41.41 against 41.42, 12.273 × 3.375 = 41.421.
+TEST(AccountText, EveryLineMultipliesOutAsPrinted) {
+    const struct {
+        float energy, weight, factor;
+        char sign;
+        const char* product;
+        const char* result;
+    } cases[] = {
+        {4.69753f, 1.0f, 3.0f, '.', "4.698 × 1.00 × 3.00", "14.09"},
+        {4.69753f, 1.0f, 3.0f, ',', "4,698 × 1,00 × 3,00", "14,09"},
+        {4.69753f, 1.8f, 1.875f, '.', "4.6975 × 1.80 × 1.875", "15.85"},
+        {12.2734f, 1.8f, 1.875f, '.', "12.273 × 1.80 × 1.875", "41.42"},
+        {88.1346f, 0.7f, 1.0f, '.', "88.13 × 0.70 × 1.00", "61.69"},
+        {29.2f, 1.8f, 1.0f, '.', "29.20 × 1.80 × 1.00", "52.56"},
+        {0.0f, 1.8f, 1.875f, '.', "0.00 × 1.80 × 1.875", "0.00"},
+    };
+    for (const auto& c : cases) {
+        RegulationAccountLine l;
+        l.part = RegulationPart::ChillerElectricity;
+        l.energy = c.energy;
+        l.weight = c.weight;
+        l.factor = c.factor;
+        l.weighted = c.energy * c.weight * c.factor;
+        EXPECT_EQ(AccountProductText(l, c.sign), c.product) << c.energy;
+        EXPECT_EQ(FormatPattern(l.weighted, "0.00", c.sign), c.result) << c.energy;
+        EXPECT_EQ(test::AccountLineFault(std::string(c.product) + " => " + c.result), "") << c.product;
+    }
 }
 
 // A limit's base and additions printed to the cent add up to the limit as

@@ -451,4 +451,49 @@ TEST_F(Kd7calcSpreadsheet, TheJsonAndTheWorkbookGiveThePowerLimitsParts) {
     }
 }
 
+// A member of the JSON's regulation block after `after` (its first member
+// `key` from there on); NaN for null or none.
+double RegulationFigure(const std::string& json, const std::string& after, const std::string& key) {
+    const std::size_t at = json.find(after);
+    if (at == std::string::npos) return NAN;
+    const std::size_t k = json.find("\"" + key + "\":", at);
+    if (k == std::string::npos) return NAN;
+    const char* v = json.c_str() + k + key.size() + 3;
+    return std::string_view(v, 4) == "null" ? NAN : std::strtod(v, nullptr);
+}
+
+// "Property electricity" is one figure in the JSON: the regulation's parts
+// name the chillers' electricity apart, as its account does, in an edition
+// that counts it in the property electricity (24) and in one that weighs it
+// (33). The standard set at Östersund: the chillers' 4.6975 kWh/m² × 3 =
+// 14.09 kWh/m² (24) belongs to the cooling, not to the property
+// electricity's 41.17, and the three parts add up to the number.
+TEST_F(Kd7calcSpreadsheet, TheRegulationsPartsAreTheAccountsParts) {
+    ASSERT_EQ(Run("--new standard --site Östersund --save std.kd7"), 0) << err;
+    for (const char* edition : {"24", "33"}) {
+        SCOPED_TRACE(edition);
+        ASSERT_EQ(Run(std::string("std.kd7 --json --edition ") + edition), 0) << err;
+        const std::string json = kd7::ReadFileText(tmp / "out.txt");
+        const double heat = RegulationFigure(json, "\"parts_kwh_m2\":", "heat"),
+                     cooling = RegulationFigure(json, "\"parts_kwh_m2\":", "cooling"),
+                     property = RegulationFigure(json, "\"parts_kwh_m2\":", "property_electricity");
+        const double number = RegulationFigure(json, "\"regulation\":", "number_kwh_m2");
+        auto line = [&](const char* part) {
+            return RegulationFigure(json, std::string("\"part\":\"") + part + "\"", "weighted_kwh_m2");
+        };
+        const double chillersEnergy =
+            RegulationFigure(json, "\"part\":\"chillers_electricity\"", "energy_kwh_m2");
+        EXPECT_GT(chillersEnergy, 1.0);
+        EXPECT_NEAR(property, line("property_electricity"), 1e-3);
+        EXPECT_NEAR(cooling, line("district_cooling") + line("chillers_electricity"), 1e-3);
+        EXPECT_NEAR(heat, line("heat"), 1e-3);
+        EXPECT_NEAR(heat + cooling + property, number, 2e-3);
+        if (std::string(edition) == "24") {
+            // Unweighted: the property electricity is the energy section's.
+            EXPECT_NEAR(property, SummaryFigure(json, "energy", "property_el"), 1e-3);
+            EXPECT_NEAR(line("chillers_electricity"), chillersEnergy * 3, 1e-3);
+        }
+    }
+}
+
 }  // namespace
