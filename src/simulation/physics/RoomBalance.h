@@ -148,9 +148,13 @@ inline double FlowForTemp(const ClassPhysics& p, int dp, int t, double tTarget, 
                     f = DesignFlow(p);
                 else
                     // The night's outdoor air is the class's night temperature,
-                    // as every other caller of the balance passes it.
-                    f = FlowForTemp(p, 2, t, p.run.Lv_MinTempByClass(u, t, 2), p.run.InAirTemp_Room(u, 2, t),
-                                          p.run.Kv_ClassTemp(2, t));
+                    // as every other caller of the balance passes it. The boxes
+                    // open no further than the design flow: with the night air
+                    // only just below the minimum, the flow that holds it runs
+                    // towards infinity.
+                    f = std::min(FlowForTemp(p, 2, t, p.run.Lv_MinTempByClass(u, t, 2), p.run.InAirTemp_Room(u, 2, t),
+                                             p.run.Kv_ClassTemp(2, t)),
+                                 DesignFlow(p));
             }
             return AtLeast(f, low);
         }
