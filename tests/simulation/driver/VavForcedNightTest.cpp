@@ -96,5 +96,45 @@ TEST(VavForcedNight, TheYearsBalanceCloses) {
     }
 }
 
+// The night fan's 99 stops the night flow: the year loop books the night's
+// share 0, raised to the hygiene flow, 0.25 l/s·m² for the office; the room's
+// course cooled the night at the design flow all the same, so the night
+// came out at 21.32 °C in every warm class whether the fans ran or not and
+// the year was open by 3.7 % of the losses. By hand the night's air then
+// takes 0.25 × 1.2156 × (room − outdoor) W/m², and with a quarter of the air
+// the night floats well above the night the fans cool.
+TEST(VavNightFanStopped, TheNightRunsTheHygieneFlowTheBalanceBooks) {
+    test::ClassTableBeforeClosure steps[2];
+    KD7module projects[2];
+    double open[2]{};
+    for (const int stopped : {0, 1}) {
+        SCOPED_TRACE(stopped);
+        const auto s = test::QuietSession(kStockholm);
+        ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
+        KD7module& p = projects[stopped] = s->project();
+        p.ventilation.Bv_Systemval(1) = 2;
+        if (stopped) p.ventilation.Bv_NightFan(1) = 99;
+        ASSERT_TRUE(D____M_A_I_N(p, s->run(), {}, &steps[stopped]).ok);
+        ASSERT_TRUE(p.results.ResultsCurrent) << p.results.NotCurrentReason;
+        const CalculationSummary sum = test::SummaryOf(p, "p");
+        const SummaryFigure* share = sum.Find("balance", "imbalance_share");
+        ASSERT_TRUE(share);
+        open[stopped] = share->value;
+    }
+    const RunState &r = projects[1].run, &fans = projects[0].run;
+    int warm = 0;
+    for (int t = 35; t <= 44; ++t) {
+        if (steps[1].hours(2, t) <= 0) continue;
+        SCOPED_TRACE(t);
+        ++warm;
+        EXPECT_NEAR(r.Bv_FlowByClass(1, 2, t), 0.25f, 0.001f);
+        const double room = r.ReturnTemp_Room(1, 2, t), out = r.Kv_ClassTemp(2, t);
+        EXPECT_NEAR(-steps[1].table(2, 16, t), 0.25 * kAirRhoCp * (room - out), 0.1);
+        EXPECT_GT(room, fans.ReturnTemp_Room(1, 2, t) + 1.0);
+    }
+    EXPECT_GE(warm, 8);
+    EXPECT_LT(std::fabs(open[1]), 0.5);
+}
+
 }  // namespace
 }  // namespace kd7
