@@ -153,6 +153,7 @@ struct Cooling {
         run.ReturnTemp_Room(u, 0, to) = run.ReturnTemp_Room(u, 1, to);
         run.ReturnTemp_Room(u, -1, to) = run.ReturnTemp_Room(u, 2, to);
         run.Lv_NightHeldTemp(u, to) = run.Lv_NightHeldTemp(u, from);
+        run.Lv_DayHeldTemp(u, to) = run.Lv_DayHeldTemp(u, from);
     }
 
     void MotorHeat(int cls) {

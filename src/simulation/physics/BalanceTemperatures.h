@@ -28,13 +28,13 @@ void ClassBalanceTemps(const BuildingInput& building, RunState& run, int c, doub
 // The lowest temperature the heating holds day part dp of class t at for
 // user-day type u: the part's minimum, or, in a heated night set back below
 // the day's minimum that the building's store keeps warmer, the night's mean
-// the daily model balanced it at (`Lv_NightHeldTemp`). The supply air and the
+// the daily model balanced it at (`Lv_NightHeldTemp`), and so for a heated
+// day set back below the night's minimum (`Lv_DayHeldTemp`). The supply air and the
 // secondary heat of the part follow it.
 // Inline: the supply air and the extrapolation read it for every class.
 inline float HeldMinTemp(const DriverTables& driver, const PhysicsTables& physics, int u, int t, int dp) {
     const float tmin = driver.Lv_MinTempByClass(u, t, dp);
-    if (dp != 2) return tmin;
-    return std::max(tmin, physics.Lv_NightHeldTemp(u, t));
+    return std::max(tmin, dp == 2 ? physics.Lv_NightHeldTemp(u, t) : physics.Lv_DayHeldTemp(u, t));
 }
 
 // The preliminary step of every class of the climate (`KD7module.PreTemp`):

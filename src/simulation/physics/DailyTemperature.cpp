@@ -351,7 +351,7 @@ private:
     bool haveLow[3]{}, haveHigh[3]{};
     int type = 0;
     double highNight = 0, khighNight = 0;
-    double heldNight = 0;
+    double heldNight = 0, heldDay = 0;
 };
 
 ClassCourse::ClassCourse(const ClassPhysics& phys, int16_t storageInputMode, int cls, double mean)
@@ -363,6 +363,7 @@ ClassCourse::ClassCourse(const ClassPhysics& phys, int16_t storageInputMode, int
     for (int k = 1; k <= 8; ++k) run.DayCourseRecords(k, c) = DayCourseRecord{};
     m.tout = c / 2.0;
     run.Lv_NightHeldTemp(u, c) = 0;
+    run.Lv_DayHeldTemp(u, c) = 0;
     m.Tset = run.Lv_SetTempByClass(u, c, 1);
     Tset = m.Tset;
     tout = static_cast<float>(m.tout);
@@ -579,15 +580,22 @@ void ClassCourse::NightSetback() {
 // year's balance open by 6.7 % of the losses for a day minimum of 2 °C).
 void ClassCourse::DaySetback() {
     const int dayPos = m.dp[1] == 1 ? 1 : 2;
-    // A day the heating holds at its minimum stays there, as the course has
-    // it: its heat, its supply air and its losses are all taken at the
-    // minimum.
-    const bool setback = Tmin[1] < Tmin[2] - 0.005 && TlowFree[1] >= Tmin[1];
-    if (setback && store >= 1 && store <= 20e6 && !nightCooling) {
+    const bool below = Tmin[1] < Tmin[2] - 0.005;
+    const bool floats = TlowFree[1] >= Tmin[1];
+    if (below && floats && store >= 1 && store <= 20e6 && !nightCooling) {
         const double from = std::max(nightMean, Tmin[2]);
         dayMean = std::max(dayMean, SetbackMean(from, 1, 10, dayPos));
-    } else if (setback && store > 20e6) {
+    } else if (below && floats && store > 20e6) {
         dayMean = std::max(dayMean, std::max(nightMean, Tmin[2]));
+    } else if (below && store >= 1 && !nightCooling) {
+        // A day the heating holds below the night: the store starts it at
+        // the night's temperature and the heating takes over only where it
+        // has cooled to the minimum, so the heating holds the day's mean (its
+        // supply air and secondary heat follow it), as a heated night set
+        // back below the day is held at its mean.
+        const double from = std::max(nightMean, Tmin[2]);
+        dayMean = std::max(dayMean, store <= 20e6 ? SetbackMean(from, 1, 10, dayPos) : from);
+        if (dayMean > Tmin[1] + 0.005) Tctl[1] = heldDay = std::max(Tctl[1], dayMean);
     }
 }
 
@@ -635,6 +643,7 @@ void ClassCourse::Book() {
     run.ReturnTemp_Room(u, 1, c) = static_cast<float>(dayMean);
     run.ReturnTemp_Room(u, 2, c) = static_cast<float>(nightMean);
     run.Lv_NightHeldTemp(u, c) = heldNight > 0 ? static_cast<float>(nightMean) : 0.0f;
+    run.Lv_DayHeldTemp(u, c) = heldDay > 0 ? static_cast<float>(dayMean) : 0.0f;
     ClassBalanceTemps(p.building, run, c, dayMean, nightMean, Tctl[1], Tctl[2], p.extras.externalPartTemp[0],
                       p.extras.externalPartTemp[1]);
 

@@ -107,7 +107,11 @@ double HourAirFlowSystemAt(const ClassPhysics& p, int dp, int t, double limitTem
     } else {
         const double fLim = flowFor(limitTemp);
         if (std::fabs(static_cast<float>(tDp - limitTemp)) < 0.05f) {
-            const double f = useHeatBalance ? fLim : mix(fMax, fHyg);
+            // A part heated at its limit has no flow that holds it (0): a
+            // variable-air-volume system's boxes then stay at their lowest
+            // flow, as where the day does not swing, not at none.
+            const bool heatedVav = p.ventilation.Bv_Systemval(ud) == 2 && fLim <= 0;
+            const double f = useHeatBalance ? (heatedVav ? fHyg : fLim) : mix(fMax, fHyg);
             share = f / fDim;
             stored = static_cast<float>(f);
         } else if (tLow > lim) {
@@ -349,6 +353,9 @@ double ClassFanFlowShare(const ClassPhysics& p, double supplyTemp, double leakTe
         if (cooling && scheduled != 0 && r.Bv_HygienFlowRun(ud, 1) / scheduled < r.Bv_FlowShareByClass(1, t))
             return clampLow(has(tMinDp, flagS2));
     } else if (r.InAirTemp_Room(ud, -1, t) >= r.ReturnTemp_Room(ud, 1, t)) {
+        // A day set back to the supply-air temperature, as the night above:
+        // the variable-air-volume boxes stay at their lowest flow.
+        if (flagS2 && fDim > 0) return clampLow(DayPartHygieneFlow(p, 1, to) / fDim);
         return 0;
     }
 

@@ -306,6 +306,10 @@ struct PhysicsZeroInlineTables {
     // night stays warmer than its minimum (the daily model's settled night
     // mean); 0 where the night is held at its minimum or floats.
     FixedArray<float, Dim<1, 2>, Dim<-100, 100>> Lv_NightHeldTemp{};
+    // The day's counterpart: a heated day set back below a heated night
+    // that the store keeps warmer than its minimum (the day's settled mean);
+    // 0 where the day is held at its minimum or floats.
+    FixedArray<float, Dim<1, 2>, Dim<-100, 100>> Lv_DayHeldTemp{};
     // The signed slot code of the last record written to each slot 1..8 of the day-course records
     // (`DayCourseRecords`, whose reset clears only the classes the daily model wrote).
     FixedArray<int16_t, Dim<1, 8>, Dim<-100, 100>> DayCourseSlotCode{};
@@ -314,7 +318,7 @@ struct PhysicsZeroInlineTables {
         return std::tie(Bv_DayPartFlowByClass, Bv_FlowCaseByClass, Bv_HighFlowHours, Bv_HxEffActual, Bv_InvLossPerArea,
                         Bv_LeakLoss, Bv_LossPerArea, Bv_MotorRoomHeat, Kv_AirClassShare, Kv_AirCumShare, Kv_ClassShare,
                         Kv_ClassTemp, Kv_ClimateClassHours, Kv_FikPartOfYear, Lv_BalansTemp, Lv_BalansTempByClass,
-                        Lv_NightHeldTemp, DayCourseSlotCode);
+                        Lv_NightHeldTemp, Lv_DayHeldTemp, DayCourseSlotCode);
     }
     void Clear() { FillTablesNew(Tables()); }
 

@@ -138,7 +138,9 @@ inline double FlowForTemp(const ClassPhysics& p, int dp, int t, double tTarget, 
             // While the fans run, the boxes close no further than the system's
             // minimum flow (never above the design flow); the hygiene flow is
             // the floor below that.
-            const bool running = dp == 1 || v.Bv_NightFan(u) != 0;
+            // The night fan's 99 stops the night flow as 0 does: the year
+            // loop books the night's share 0, raised to the hygiene flow.
+            const bool running = dp == 1 || (v.Bv_NightFan(u) != 0 && v.Bv_NightFan(u) != 99);
             const double low = running ? std::max(h, std::min(MinFlow(p), DesignFlow(p)) * FanShare(p, dp)) : h;
             if (dp == 1) return AtLeast(0, low);
             double f = 0;
@@ -148,9 +150,13 @@ inline double FlowForTemp(const ClassPhysics& p, int dp, int t, double tTarget, 
                     f = DesignFlow(p);
                 else
                     // The night's outdoor air is the class's night temperature,
-                    // as every other caller of the balance passes it.
-                    f = FlowForTemp(p, 2, t, p.run.Lv_MinTempByClass(u, t, 2), p.run.InAirTemp_Room(u, 2, t),
-                                          p.run.Kv_ClassTemp(2, t));
+                    // as every other caller of the balance passes it. The boxes
+                    // open no further than the design flow: with the night air
+                    // only just below the minimum, the flow that holds it runs
+                    // towards infinity.
+                    f = std::min(FlowForTemp(p, 2, t, p.run.Lv_MinTempByClass(u, t, 2), p.run.InAirTemp_Room(u, 2, t),
+                                             p.run.Kv_ClassTemp(2, t)),
+                                 DesignFlow(p));
             }
             return AtLeast(f, low);
         }
@@ -170,7 +176,7 @@ inline double FlowForTemp(const ClassPhysics& p, int dp, int t, double tTarget, 
         case 2: {
             double f = useFanShare ? FanShare(p, dp) * DesignFlow(p) : DesignFlow(p);
             if (dp == 2) {
-                if (v.Bv_NightFan(u) == 0) f = 0;
+                if (v.Bv_NightFan(u) == 0 || v.Bv_NightFan(u) == 99) f = 0;
                 if (CoolingNeedHour(p, to, 1)) f = DesignFlow(p);
             }
             return AtLeast(f, h);

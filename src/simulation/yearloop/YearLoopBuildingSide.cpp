@@ -392,7 +392,15 @@ void ClassDayStore(const DriverTables& driver, const PhysicsTables& physics, con
         floats[d] = !heated[d] && cool <= 1e-6;
         cooled[d] = std::fabs(static_cast<double>(w.CoolWaterMach(d))) + std::fabs(w.CoolWaterFree(d)) > 1e-6;
     }
-    if (heated[1] && heated[2]) return;
+    // Two heated parts leave nothing to the store, unless the store keeps
+    // one's mean away from the temperature its heat need is taken at (a day
+    // set back below a heated night, its supply air heated, that floats down
+    // from the night's temperature).
+    const int u = driver.USERDAY_I;
+    auto keptAway = [&](int d) {
+        return std::fabs(static_cast<double>(physics.Lv_BalansTemp(u, d, t)) - physics.Lv_BalansTempAlt(u, d, t)) >= 1e-4;
+    };
+    if (heated[1] && heated[2] && !keptAway(1) && !keptAway(2)) return;
     double open[3] = {0, w.BalanceResidual(1), w.BalanceResidual(2)};
     if (floats[1] && floats[2]) FloatLower(physics, results, w, open, kPartHours);
     const double surplus = kPartHours[1] * open[1] + kPartHours[2] * open[2];  // Wh/m² over the class's day

@@ -1,0 +1,140 @@
+// Active night cooling on a variable-air-volume system that goes down in
+// flow: the night runs the flow that holds the room at its night minimum.
+// Where the night's supply air is only just below that minimum (the class
+// where the forced cooling starts, its air outdoor + the fans' heat) that
+// flow grows without limit; the boxes can open no further than the design
+// flow. The balance booked 57.9 l/s·m² against a design flow of 4.3 in the
+// standard set's 19 °C class and the year was open by 2.5 % of the losses.
+#include "simulation/driver/Driver.h"
+
+#include "output/CalculationSummary.h"
+#include "results/balance/EnergyBalance.h"
+#include "session/ProjectSession.h"
+#include "simulation/project/KD7module.h"
+
+#include <ClassTableBeforeClosure.h>
+#include <QuietSession.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace kd7 {
+namespace {
+
+constexpr int kStockholm = 3;
+// The air's heat capacity per flow: W/m²·K per l/s·m².
+constexpr double kAirRhoCp = 1.2156;
+
+struct ForcedRun {
+    std::unique_ptr<ProjectSession> session;
+    KD7module project;
+    test::ClassTableBeforeClosure steps;
+};
+
+// A new project of the set with active night cooling of the first user-day
+// type on (and the system made variable-air-volume for the office).
+std::unique_ptr<ForcedRun> Forced(int kind) {
+    auto r = std::make_unique<ForcedRun>();
+    r->session = test::QuietSession(kStockholm);
+    if (!test::NewCalculated(*r->session, kind)) return nullptr;
+    r->project = r->session->project();
+    r->project.ventilation.Bv_Systemval(1) = 2;
+    r->project.ventilation.Bl_ForcedNightCool(1) = 1;
+    if (!D____M_A_I_N(r->project, r->session->run(), {}, &r->steps).ok) return nullptr;
+    return r;
+}
+
+// Every forced night of the standard set runs at most the design flow, and
+// its ventilation loss is no more than that flow can carry: at the 19 °C
+// class, by hand, 4.32 l/s·m² × 1.2156 × (21.6 − 19.0) K ≈ 13.7 W/m² at
+// most (the extract air a few tenths above the room), where the balance had
+// 57.9 l/s·m² and 126.9 W/m². Each class closes.
+TEST(VavForcedNight, TheBoxesOpenNoFurtherThanTheDesignFlow) {
+    const auto f = Forced(KindStandard);
+    ASSERT_TRUE(f);
+    const RunState& r = f->project.run;
+    const double design = r.Bv_SupplyAirFlow_DimRun(1);
+    ASSERT_NEAR(design, 4.32, 0.01);
+    int forced = 0;
+    for (int t = 30; t <= 50; ++t) {
+        if (f->steps.hours(2, t) <= 0) continue;
+        SCOPED_TRACE(t);
+        const double flow = r.Bv_FlowByClass(1, 2, t);
+        EXPECT_LE(flow, design + 0.001);
+        const double room = r.ReturnTemp_Room(1, 2, t), out = r.Kv_ClassTemp(2, t);
+        EXPECT_LE(-f->steps.table(2, 16, t), design * kAirRhoCp * (room - out + 0.5));
+        for (int dp = 1; dp <= 2; ++dp) EXPECT_NEAR(f->steps.table(dp, kBalanceImbalance, t), 0.0f, 0.02f) << dp;
+        if (flow > design - 0.001 && room > r.Lv_MinTempByClass(1, t, 2) + 0.5) ++forced;
+    }
+    // The night at 19 °C: the forced cooling runs, at the design flow.
+    EXPECT_NEAR(r.Bv_FlowByClass(1, 2, 38), design, 0.001);
+    EXPECT_NEAR(r.InAirTemp_Room(1, 2, 38), 19.82f, 0.01f);
+    EXPECT_NEAR(f->steps.table(2, 16, 38), -13.9f, 0.3f);
+    EXPECT_GE(forced, 5);
+}
+
+// The year with active night cooling closes on both the standard set and
+// the office made variable-air-volume (open 2.5 % and 2.7 % before).
+TEST(VavForcedNight, TheYearsBalanceCloses) {
+    for (const int kind : {KindStandard, KindOffice}) {
+        SCOPED_TRACE(kind);
+        const auto s = test::QuietSession(kStockholm);
+        ASSERT_TRUE(test::NewCalculated(*s, kind));
+        KD7module& p = s->project();
+        p.ventilation.Bv_Systemval(1) = 2;
+        p.ventilation.Bl_ForcedNightCool(1) = 1;
+        const RunOutcome out = s->Calculate("forced night");
+        ASSERT_TRUE(out.ok) << out.message;
+        ASSERT_TRUE(p.results.ResultsCurrent) << p.results.NotCurrentReason;
+        const CalculationSummary sum = test::SummaryOf(p, "p");
+        const SummaryFigure* share = sum.Find("balance", "imbalance_share");
+        ASSERT_TRUE(share);
+        EXPECT_LT(std::fabs(share->value), 0.5);
+        const SummaryFigure *h = sum.Find("energy", "heating"), *c = sum.Find("energy", "cooling");
+        ASSERT_TRUE(h && c);
+    }
+}
+
+// The night fan's 99 stops the night flow: the year loop books the night's
+// share 0, raised to the hygiene flow, 0.25 l/s·m² for the office; the room's
+// course cooled the night at the design flow all the same, so the night
+// came out at 21.32 °C in every warm class whether the fans ran or not and
+// the year was open by 3.7 % of the losses. By hand the night's air then
+// takes 0.25 × 1.2156 × (room − outdoor) W/m², and with a quarter of the air
+// the night floats well above the night the fans cool.
+TEST(VavNightFanStopped, TheNightRunsTheHygieneFlowTheBalanceBooks) {
+    test::ClassTableBeforeClosure steps[2];
+    KD7module projects[2];
+    double open[2]{};
+    for (const int stopped : {0, 1}) {
+        SCOPED_TRACE(stopped);
+        const auto s = test::QuietSession(kStockholm);
+        ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
+        KD7module& p = projects[stopped] = s->project();
+        p.ventilation.Bv_Systemval(1) = 2;
+        if (stopped) p.ventilation.Bv_NightFan(1) = 99;
+        ASSERT_TRUE(D____M_A_I_N(p, s->run(), {}, &steps[stopped]).ok);
+        ASSERT_TRUE(p.results.ResultsCurrent) << p.results.NotCurrentReason;
+        const CalculationSummary sum = test::SummaryOf(p, "p");
+        const SummaryFigure* share = sum.Find("balance", "imbalance_share");
+        ASSERT_TRUE(share);
+        open[stopped] = share->value;
+    }
+    const RunState &r = projects[1].run, &fans = projects[0].run;
+    int warm = 0;
+    for (int t = 35; t <= 44; ++t) {
+        if (steps[1].hours(2, t) <= 0) continue;
+        SCOPED_TRACE(t);
+        ++warm;
+        EXPECT_NEAR(r.Bv_FlowByClass(1, 2, t), 0.25f, 0.001f);
+        const double room = r.ReturnTemp_Room(1, 2, t), out = r.Kv_ClassTemp(2, t);
+        EXPECT_NEAR(-steps[1].table(2, 16, t), 0.25 * kAirRhoCp * (room - out), 0.1);
+        EXPECT_GT(room, fans.ReturnTemp_Room(1, 2, t) + 1.0);
+    }
+    EXPECT_GE(warm, 8);
+    EXPECT_LT(std::fabs(open[1]), 0.5);
+}
+
+}  // namespace
+}  // namespace kd7
