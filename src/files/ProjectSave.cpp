@@ -4,6 +4,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
+#include "platform/TextFill.h"
 #include "settings/folders/FileDescription.h"
 #include "simulation/project/KD7module.h"
 
@@ -84,7 +85,14 @@ WriteResult WriteBody(KD7module& project, SaveContext& ctx, const std::string& t
     }
     std::error_code ec;
     if (!fs::is_directory(path.parent_path(), ec)) {
-        problem.text = Say(ctx, 8605, "Markerad mapp spara till finns ej! Använd 'spara som'!");
+        // Named as the user chose it: the folders that are missing, below
+        // the nearest one that is there (by its name, no absolute path).
+        fs::path there = path.parent_path();
+        while (!there.empty() && there != there.parent_path() && !fs::is_directory(there, ec)) there = there.parent_path();
+        const fs::path missing = path.parent_path().lexically_relative(there);
+        const std::string in = there.has_filename() ? there.filename().string() : there.string();
+        problem.text = FilledText(Say(ctx, 20833, "Mappen %1 finns inte i %2, så projektet sparades inte. Välj en mapp som finns."),
+                                  {missing.string(), in});
         return WriteResult::Refused;
     }
     try {

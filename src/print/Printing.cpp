@@ -1,4 +1,5 @@
 #include "print/Printing.h"
+#include "print/ResultRowFigures.h"
 
 #include "base/FormatPattern.h"
 
@@ -37,6 +38,34 @@ std::string StoredFigure(int decimals, double v, char sign) {
         d = std::clamp(wanted, d, 6);
     }
     return FormatDecimals(d, v, 0, 40, sign);
+}
+
+int PrintedFigureDecimals(double v) {
+    const double a = std::fabs(v);
+    return a > 1000 ? 0 : a > 100 ? 1 : 2;
+}
+
+std::optional<int> StoredFigureDecimals(int decimals, double v) {
+    if (!std::isfinite(v)) return std::nullopt;
+    if (v == 0) return std::max(decimals, 0);
+    const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(v))));
+    if (decimals >= 0) return std::clamp(1 - magnitude, decimals, 6);
+    // -n: n significant digits.
+    const int d = -decimals - 1 - magnitude;
+    if (d < 0) return std::nullopt;
+    return d;
+}
+
+std::string PrintedFigureAt(int decimals, double v, char sign) {
+    if (!std::isfinite(v)) return "–";
+    std::string s = FormatPattern(v, decimals <= 0 ? "0" : decimals == 1 ? "0.0" : "0.00", sign);
+    if (s.find_first_not_of(std::string("-0") + sign) == std::string::npos) s = "0";
+    return s;
+}
+
+std::string StoredFigureAt(int decimals, double v, char sign) {
+    if (!std::isfinite(v)) return "–";
+    return FormatDecimals(std::max(decimals, 0), v, 0, 40, sign);
 }
 
 namespace {
@@ -533,8 +562,10 @@ void Printing::PrintLabelBox(PrintLabelBoxSpec& b) {
 // ---------------------------------------------------------------------------
 // Result rows
 
-void Printing::resultRow(const std::string& name, const std::array<std::string, 3>& values, const std::string& unit,
-                         PrintResultRowSpec& r) {
+namespace {
+
+void ResultRowCells(Printing& e, const std::string& name, const std::array<std::string, 3>& values,
+                    const std::string& unit, PrintResultRowSpec& r) {
     r.Row = 6.3f + 0.5f * r.Row;
     const float y = r.Row;
     struct Place {
@@ -545,40 +576,15 @@ void Printing::resultRow(const std::string& name, const std::array<std::string, 
         std::string t;
         if (r.Show) t = i == 0 ? name : i == 4 ? unit : values[i - 1];
         PrintCell c{t, "", kCells[i].x, y, kCells[i].width, r.Height, r.FontSize, r.Bold, r.Italic, 1, 1};
-        PrintTextAt(c);
+        e.PrintTextAt(c);
     }
 }
 
-void Printing::PrintPowerRow(const FysikalClass& q, PrintResultRowSpec& r, const PrintResultSources& src) {
-    const bool whole = settings_.ResPer_m2 != 0;
-    std::array<std::string, 3> v;
-    const int periods[3] = {1, 2, 0};
-    for (int i = 0; i < 3; ++i) {
-        // The year's largest power, as the results in figures and the stored
-        // tables show it: the parts of the internal gains keep their power
-        // only there.
-        const double e = q.MaxEff(periods[i]);
-        v[static_cast<std::size_t>(i)] =
-            r.NoPower ? "–" : PrintedFigure(whole ? e * src.Bv_Totalyta / 1000 : e, DecimalSign());
-    }
-    resultRow(q.Namn(), v, whole ? "[kW]" : "[W/m²]", r);
+const std::string& NameOf(const FysikalClass& q, const ResultRowShown& shown) {
+    return shown.label.empty() ? q.Namn() : shown.label;
 }
 
-void Printing::PrintEnergyRow(const FysikalClass& q, PrintResultRowSpec& r, const PrintResultSources& src) {
-    const bool whole = settings_.ResPer_m2 != 0;
-    std::array<std::string, 3> v;
-    const int periods[3] = {1, 2, 0};
-    for (int i = 0; i < 3; ++i) {
-        const double e = q.Ene(periods[i]);
-        v[static_cast<std::size_t>(i)] =
-            PrintedFigure(whole ? e * src.Bv_Totalyta / 1000000 : e / 1000, DecimalSign());
-    }
-    resultRow(q.Namn(), v, whole ? "[MWh]" : "[kWh/m²," + src.YearWord + "]", r);
-}
-
-namespace {
-
-ResultUnits UnitsOf(const ProgramSettings&, const PrintResultSources& src) {
+ResultUnits UnitsOf(const PrintResultSources& src) {
     ResultUnits u;
     u.Bv_Totalyta = src.Bv_Totalyta;
     u.Ps_YearWord = src.YearWord;
@@ -595,10 +601,51 @@ float Price(int kind, float heat, float electricity, float cooling) {
 
 }  // namespace
 
-void Printing::PrintStoredPowerRow(const FysikalClass& q, PrintResultRowSpec& r, const PrintResultSources& src) {
-    const ProgramSettings& st = settings_;
+void PrintPowerRowShown(Printing& e, const FysikalClass& q, PrintResultRowSpec& r, const PrintResultSources& src,
+                        const ResultRowShown& shown) {
+    const bool whole = e.Settings().ResPer_m2 != 0;
+    std::array<std::string, 3> v;
+    const int periods[3] = {1, 2, 0};
+    for (int i = 0; i < 3; ++i) {
+        // The year's largest power, as the results in figures and the stored
+        // tables show it: the parts of the internal gains keep their power
+        // only there.
+        const double p = q.MaxEff(periods[i]);
+        v[static_cast<std::size_t>(i)] =
+            r.NoPower ? "–" : PrintedFigure(whole ? p * src.Bv_Totalyta / 1000 : p, e.DecimalSign());
+    }
+    if (shown.figures) v = *shown.figures;
+    ResultRowCells(e, NameOf(q, shown), v, whole ? "[kW]" : "[W/m²]", r);
+}
+
+std::array<double, 3> EnergyRowValues(Printing& e, const FysikalClass& q, const PrintResultSources& src) {
+    const bool whole = e.Settings().ResPer_m2 != 0;
+    std::array<double, 3> v{};
+    const int periods[3] = {1, 2, 0};
+    for (int i = 0; i < 3; ++i) {
+        const double x = q.Ene(periods[i]);
+        v[static_cast<std::size_t>(i)] = whole ? x * src.Bv_Totalyta / 1000000 : x / 1000;
+    }
+    return v;
+}
+
+void PrintEnergyRowShown(Printing& e, const FysikalClass& q, PrintResultRowSpec& r, const PrintResultSources& src,
+                         const ResultRowShown& shown) {
+    const bool whole = e.Settings().ResPer_m2 != 0;
+    std::array<std::string, 3> v;
+    if (shown.figures) v = *shown.figures;
+    else {
+        const std::array<double, 3> x = EnergyRowValues(e, q, src);
+        for (std::size_t i = 0; i < 3; ++i) v[i] = PrintedFigure(x[i], e.DecimalSign());
+    }
+    ResultRowCells(e, NameOf(q, shown), v, whole ? "[MWh]" : "[kWh/m²," + src.YearWord + "]", r);
+}
+
+void PrintStoredPowerRowShown(Printing& e, const FysikalClass& q, PrintResultRowSpec& r,
+                              const PrintResultSources& src, const ResultRowShown& shown) {
+    const ProgramSettings& st = e.Settings();
     const float f = st.UsePowerCost == 0 ? 1.0f : Price(r.CostKind, st.PowerCostHeat, st.PowerCostElectr, st.PowerCostCool);
-    const ResultUnits units = UnitsOf(st, src);
+    const ResultUnits units = UnitsOf(src);
     std::array<std::string, 3> v;
     const int periods[3] = {1, 2, 0};
     for (int i = 0; i < 3; ++i) {
@@ -606,26 +653,54 @@ void Printing::PrintStoredPowerRow(const FysikalClass& q, PrintResultRowSpec& r,
         if (r.StoredSet > 0) value = src.storedValue ? src.storedValue(r.Item, r.StoredSet, i + 1) : 0.0f;
         else value = q.MaxEff(periods[i]);
         v[static_cast<std::size_t>(i)] =
-            r.NoPower ? "–" : StoredFigure(st.ResDecimals, PowerInUnit(units, value, r.Unit) * f, DecimalSign());
+            r.NoPower ? "–" : StoredFigure(st.ResDecimals, PowerInUnit(units, value, r.Unit) * f, e.DecimalSign());
     }
-    resultRow(q.Namn(), v, PowerUnitText(units, r.Unit), r);
+    if (shown.figures) v = *shown.figures;
+    ResultRowCells(e, NameOf(q, shown), v, PowerUnitText(units, r.Unit), r);
 }
 
-void Printing::PrintStoredEnergyRow(const FysikalClass& q, PrintResultRowSpec& r, const PrintResultSources& src) {
-    const ProgramSettings& st = settings_;
+std::array<double, 3> StoredEnergyRowValues(Printing& e, const FysikalClass& q, const PrintResultRowSpec& r,
+                                            const PrintResultSources& src) {
+    const ProgramSettings& st = e.Settings();
     const bool cost = st.UseEnergyCost != 0;
     const float f = !cost ? 1.0f : Price(r.CostKind, st.EnergyCostHeat, st.EnergyCostElectr, st.EnergyCostCool);
-    const ResultUnits units = UnitsOf(st, src);
-    std::array<std::string, 3> v;
+    const ResultUnits units = UnitsOf(src);
+    std::array<double, 3> v{};
     const int periods[3] = {1, 2, 0};
     for (int i = 0; i < 3; ++i) {
         float value = 0;
         if (r.StoredSet > 0) value = src.storedValue ? src.storedValue(r.Item, r.StoredSet, i + 4) : 0.0f;
         else value = q.Ene(periods[i]);
-        v[static_cast<std::size_t>(i)] =
-            StoredFigure(st.ResDecimals, EnergyInUnit(units, value, r.Unit) * f, DecimalSign());
+        v[static_cast<std::size_t>(i)] = EnergyInUnit(units, value, r.Unit) * f;
     }
-    resultRow(q.Namn(), v, cost ? "kr" : EnergyUnitText(units, r.Unit), r);
+    return v;
+}
+
+void PrintStoredEnergyRowShown(Printing& e, const FysikalClass& q, PrintResultRowSpec& r,
+                               const PrintResultSources& src, const ResultRowShown& shown) {
+    const ProgramSettings& st = e.Settings();
+    const bool cost = st.UseEnergyCost != 0;
+    const ResultUnits units = UnitsOf(src);
+    std::array<std::string, 3> v;
+    if (shown.figures) v = *shown.figures;
+    else {
+        const std::array<double, 3> x = StoredEnergyRowValues(e, q, r, src);
+        for (std::size_t i = 0; i < 3; ++i) v[i] = StoredFigure(st.ResDecimals, x[i], e.DecimalSign());
+    }
+    ResultRowCells(e, NameOf(q, shown), v, cost ? "kr" : EnergyUnitText(units, r.Unit), r);
+}
+
+void Printing::PrintPowerRow(const FysikalClass& q, PrintResultRowSpec& r, const PrintResultSources& src) {
+    PrintPowerRowShown(*this, q, r, src, {});
+}
+void Printing::PrintEnergyRow(const FysikalClass& q, PrintResultRowSpec& r, const PrintResultSources& src) {
+    PrintEnergyRowShown(*this, q, r, src, {});
+}
+void Printing::PrintStoredPowerRow(const FysikalClass& q, PrintResultRowSpec& r, const PrintResultSources& src) {
+    PrintStoredPowerRowShown(*this, q, r, src, {});
+}
+void Printing::PrintStoredEnergyRow(const FysikalClass& q, PrintResultRowSpec& r, const PrintResultSources& src) {
+    PrintStoredEnergyRowShown(*this, q, r, src, {});
 }
 
 }  // namespace kd7

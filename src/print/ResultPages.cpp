@@ -1,13 +1,18 @@
 #include "print/ResultPages.h"
 
 #include "print/PrintoutCells.h"
+#include "print/ResultRowFigures.h"
 #include "platform/UserDialogs.h"
 #include "results/ResultatClass.h"
 #include "results/StoredResultSets.h"
 #include "settings/language/LanguageTexts.h"
 #include "settings/ProgramSettings.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <optional>
+#include <vector>
 #include <exception>
 
 namespace kd7 {
@@ -45,6 +50,7 @@ constexpr std::array<ResultPageRow, 18> kStoredRows{{
 
 // The sun through the windows: booked by class as energy, it has no power.
 constexpr const FysikalClass* (ResultatClass::*kSolar)() const = &R::SolarPart;
+constexpr const FysikalClass* (ResultatClass::*kTotalHeat)() const = &R::TotalHeat;
 
 struct Band {
     float top, bottom;
@@ -87,7 +93,7 @@ void FillBand(Printing& e, Band b, Colour c) {
 
 // The row printers of one layout: power or energy, current or stored.
 using RowPrinter = void (*)(Printing&, const FysikalClass&, PrintResultRowSpec&, const PrintResultSources&,
-                            const ResultPageRow&, int unit, int set);
+                            const ResultPageRow&, int unit, int set, const ResultRowShown&);
 
 // The engine's language as the result set's names read it.
 class EngineTexts final : public TextTable {
@@ -100,15 +106,126 @@ private:
     const Printing& e_;
 };
 
+void Stored(PrintResultRowSpec& r, const ResultPageRow& row, int unit, int set);
+
+// The energy totals of a result set and their parts (the year totals' sums).
+struct Sum {
+    const FysikalClass* (ResultatClass::*total)() const;
+    std::vector<const FysikalClass* (ResultatClass::*)() const> parts;
+};
+
+const std::array<Sum, 3>& Sums() {
+    static const std::array<Sum, 3> sums{{
+        {&R::TotalHeat, {&R::HeatRad, &R::HeatBatt, &R::HotWater}},
+        {&R::ElTotal, {&R::CoolMachWaterEl, &R::CoolMachEl, &R::LightPart, &R::AuxPart, &R::FanPart, &R::ExtraEl}},
+        {&R::CoolTotal, {&R::CoolMachWater, &R::CoolBatt}},
+    }};
+    return sums;
+}
+
+// Parts in whole last digits (units of 10^-decimals) that add up to the
+// total rounded: each part's floor, and one digit more for the parts with
+// the largest remainders; nothing when the figures do not make up the total.
+std::optional<std::vector<long long>> Apportioned(const std::vector<double>& parts, double total, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    double exact = 0;
+    for (double v : parts) exact += v;
+    if (!std::isfinite(exact) || !std::isfinite(total) || std::fabs(exact - total) * scale > 0.05) return std::nullopt;
+    const long long want = std::llround(total * scale);
+    long long have = 0;
+    std::vector<long long> units(parts.size());
+    std::vector<std::pair<double, std::size_t>> rest;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        double x = parts[i] * scale;
+        // 29.2 is 292 tenths, not 291 and a remainder of 0.99999.
+        if (std::fabs(x - std::round(x)) < 1e-6) x = std::round(x);
+        const double f = std::floor(x);
+        units[i] = static_cast<long long>(f);
+        have += units[i];
+        rest.emplace_back(std::round((x - f) * 1e9) / 1e9, i);
+    }
+    const long long extra = want - have;
+    if (extra < 0 || extra > static_cast<long long>(parts.size())) return std::nullopt;
+    std::stable_sort(rest.begin(), rest.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (long long k = 0; k < extra; ++k) ++units[rest[static_cast<std::size_t>(k)].second];
+    return units;
+}
+
+// The energy rows' texts where a total and its parts print together: every
+// figure of the sum with the total's decimals, the parts rounded so that
+// they add up to the total as printed (each off its own figure by less than
+// one last digit). Rows of no sum, and a sum whose figures do not make up
+// its total, keep their own rounding.
+using Part = const FysikalClass* (ResultatClass::*)() const;
+template <typename T>
+struct ByPart {
+    std::vector<std::pair<Part, T>> rows;
+    const T* find(Part p) const {
+        for (const auto& [q, v] : rows)
+            if (q == p) return &v;
+        return nullptr;
+    }
+};
+using RowFigures = ByPart<std::array<std::string, 3>>;
+RowFigures SumFigures(Printing& e, const ResultatClass& year, const ResultPageInput& in, const Layout& lay,
+                      bool stored, int energyUnit, int set) {
+    ByPart<std::array<double, 3>> values;
+    for (const ResultPageRow& row : *lay.rows) {
+        PrintResultRowSpec r;
+        if (stored) Stored(r, row, energyUnit, set);
+        values.rows.emplace_back(row.part, stored ? StoredEnergyRowValues(e, *(year.*row.part)(), r, in.rows)
+                                                  : EnergyRowValues(e, *(year.*row.part)(), in.rows));
+    }
+    const char sign = e.DecimalSign();
+    const int userDecimals = e.Settings().ResDecimals;
+    RowFigures out;
+    for (const Sum& sum : Sums()) {
+        const std::array<double, 3>* totals = values.find(sum.total);
+        if (!totals) continue;
+        std::array<std::string, 3> totalTexts;
+        std::vector<std::array<std::string, 3>> partTexts(sum.parts.size());
+        bool all = true;
+        for (std::size_t i = 0; i < 3 && all; ++i) {
+            const double total = (*totals)[i];
+            const std::optional<int> d =
+                stored ? StoredFigureDecimals(userDecimals, total) : std::optional<int>(PrintedFigureDecimals(total));
+            if (!d) {
+                all = false;
+                break;
+            }
+            std::vector<double> parts;
+            for (Part part : sum.parts) {
+                const std::array<double, 3>* v = values.find(part);
+                parts.push_back(v ? (*v)[i] : 0.0);
+            }
+            const auto units = Apportioned(parts, total, *d);
+            if (!units) {
+                all = false;
+                break;
+            }
+            auto text = [&](double v) { return stored ? StoredFigureAt(*d, v, sign) : PrintedFigureAt(*d, v, sign); };
+            const double scale = std::pow(10.0, *d);
+            totalTexts[i] = text(static_cast<double>(std::llround(total * scale)) / scale);
+            for (std::size_t k = 0; k < parts.size(); ++k)
+                partTexts[k][i] = text(static_cast<double>((*units)[k]) / scale);
+        }
+        if (!all) continue;
+        out.rows.emplace_back(sum.total, totalTexts);
+        for (std::size_t k = 0; k < sum.parts.size(); ++k) out.rows.emplace_back(sum.parts[k], partTexts[k]);
+    }
+    return out;
+}
+
 bool Draw(Printing& e, const ResultatClass& given, const ResultPageInput& in, const Layout& lay,
           const std::string& title, const std::string& suffix, RowPrinter power, RowPrinter energy, int powerUnit,
-          int energyUnit, int set, const PageFormSources& src) {
+          int energyUnit, int set, const PageFormSources& src, bool stored) {
     try {
         // The rows carry the parts' long names of the language in use, also
         // for a set stored under another; the caller's set stays as it is.
         ResultatClass year = given;
         year.Rename(EngineTexts(e));
         Blankett(e, title, 1, std::nullopt, 0, src);
+        const RowFigures sums = SumFigures(e, year, in, lay, stored, energyUnit, set);
         auto section = [&](float headHeight, float columnWidth, int wholeDayText, const std::string& head,
                            bool isPower) {
             // The headings stand above the section's first band, clear of its frame line.
@@ -126,8 +243,16 @@ bool Draw(Printing& e, const ResultatClass& given, const ResultPageInput& in, co
                     r.Height = 0.45f;
                     r.FontSize = 10;
                     r.NoPower = isPower && row.part == kSolar;
+                    // The total's power holds the radiators and the coil, not
+                    // the hot water's tap peak printed just above it; its
+                    // energy below does count the hot water, under the
+                    // quantity's own name.
+                    ResultRowShown shown;
+                    if (isPower && row.part == kTotalHeat) shown.label = e.Text(20831);
+                    if (!isPower)
+                        if (const auto* f = sums.find(row.part)) shown.figures = *f;
                     (isPower ? power : energy)(e, *(year.*row.part)(), r, in.rows, row,
-                                                isPower ? powerUnit : energyUnit, set);
+                                                isPower ? powerUnit : energyUnit, set, shown);
                 }
             }
         };
@@ -140,13 +265,17 @@ bool Draw(Printing& e, const ResultatClass& given, const ResultPageInput& in, co
     }
 }
 
+bool Plain(const ResultRowShown& shown) { return shown.label.empty() && !shown.figures; }
+
 void CurrentPower(Printing& e, const FysikalClass& q, PrintResultRowSpec& r, const PrintResultSources& s,
-                  const ResultPageRow&, int, int) {
-    e.PrintPowerRow(q, r, s);
+                  const ResultPageRow&, int, int, const ResultRowShown& shown) {
+    if (Plain(shown)) e.PrintPowerRow(q, r, s);
+    else PrintPowerRowShown(e, q, r, s, shown);
 }
 void CurrentEnergy(Printing& e, const FysikalClass& q, PrintResultRowSpec& r, const PrintResultSources& s,
-                   const ResultPageRow&, int, int) {
-    e.PrintEnergyRow(q, r, s);
+                   const ResultPageRow&, int, int, const ResultRowShown& shown) {
+    if (Plain(shown)) e.PrintEnergyRow(q, r, s);
+    else PrintEnergyRowShown(e, q, r, s, shown);
 }
 void Stored(PrintResultRowSpec& r, const ResultPageRow& row, int unit, int set) {
     r.Unit = unit;
@@ -155,14 +284,16 @@ void Stored(PrintResultRowSpec& r, const ResultPageRow& row, int unit, int set) 
     r.CostKind = row.group == 2 ? 2 : row.group == 3 ? 3 : 1;
 }
 void StoredPower(Printing& e, const FysikalClass& q, PrintResultRowSpec& r, const PrintResultSources& s,
-                 const ResultPageRow& row, int unit, int set) {
+                 const ResultPageRow& row, int unit, int set, const ResultRowShown& shown) {
     Stored(r, row, unit, set);
-    e.PrintStoredPowerRow(q, r, s);
+    if (Plain(shown)) e.PrintStoredPowerRow(q, r, s);
+    else PrintStoredPowerRowShown(e, q, r, s, shown);
 }
 void StoredEnergy(Printing& e, const FysikalClass& q, PrintResultRowSpec& r, const PrintResultSources& s,
-                  const ResultPageRow& row, int unit, int set) {
+                  const ResultPageRow& row, int unit, int set, const ResultRowShown& shown) {
     Stored(r, row, unit, set);
-    e.PrintStoredEnergyRow(q, r, s);
+    if (Plain(shown)) e.PrintStoredEnergyRow(q, r, s);
+    else PrintStoredEnergyRowShown(e, q, r, s, shown);
 }
 
 }  // namespace
@@ -180,7 +311,7 @@ bool PrintResults(Printing& e, const ResultatClass& year, const ResultPageInput&
     // whole building.
     const std::string title = e.Text(e.Settings().ResPer_m2 == 0 ? 2564 : 2566);
     const std::string suffix = in.designPowerLocked ? e.Text(2519) : std::string();
-    return Draw(e, year, in, kCurrent, title, suffix, CurrentPower, CurrentEnergy, 0, 0, 0, src);
+    return Draw(e, year, in, kCurrent, title, suffix, CurrentPower, CurrentEnergy, 0, 0, 0, src, false);
 }
 
 bool PrintStoredResults(Printing& e, const ResultatClass& year, const ResultPageInput& in, int powerUnit,
@@ -191,7 +322,7 @@ bool PrintStoredResults(Printing& e, const ResultatClass& year, const ResultPage
     };
     const std::string suffix = in.designPowerLocked ? text(12403, " (enligt värmedim.meny)") : "";
     return Draw(e, year, in, kStored, text(12400, "Resultat"), suffix, StoredPower, StoredEnergy, powerUnit, energyUnit,
-                setNumber, src);
+                setNumber, src, true);
 }
 
 }  // namespace kd7

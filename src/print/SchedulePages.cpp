@@ -64,6 +64,7 @@ public:
 
     int run() {
         pages_ = 1;
+        blocks_ = 0;
         if (e_) {
             e_->PrintStepCount = 0;
             form();
@@ -86,6 +87,12 @@ public:
                 }
             }
         }
+        // A page chosen to print though no schedule is in use says so, rather
+        // than leaving the reader a bare form.
+        if (blocks_ == 0) {
+            y_ = kTop;
+            line(text(20832), 1.5, 17);
+        }
         return pages_;
     }
 
@@ -106,6 +113,7 @@ private:
     }
 
     void fanBlock(const Shema& s) {
+        ++blocks_;
         line(text(2297) + " : " + s.Namn + text(2630) + avg(s.Avg(1)) + text(2631) + avg(s.Avg(2)), 1.5, 17);
         if (e_) DrawScheduleDiagram(*e_, s, true, 1.6, y_ + 0.5, 5, 3.5);
         const int page = pages_;
@@ -124,6 +132,7 @@ private:
     }
 
     void loadBlock(const Shema& s, const std::string& what) {
+        ++blocks_;
         y_ += kStep;
         if (y_ > kLastBlockTop) newPage();
         line(text(886) + " " + what + " : " + s.Namn + text(2630) + avg(s.Avg(1)) + " [W/m²]" + text(2631) +
@@ -155,6 +164,7 @@ private:
     const PageFormSources* src_;
     double y_ = kTop;
     int pages_ = 1;
+    int blocks_ = 0;
 };
 
 }  // namespace

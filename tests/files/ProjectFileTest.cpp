@@ -916,7 +916,12 @@ TEST_F(SaveFixture, TargetsThatCannotBeWrittenAreRefusedWithTheirTexts) {
     const Case cases[] = {
         {"", "Har inget aktuellt filnamn att spara till! Använd 'spara som'!"},
         {"hus.kd7", "Har ingen fullständig filplatsbeskrivning att spara till! Använd 'spara som'!"},
-        {(m.tmp.path() / "gone" / "hus.kd7").string(), "Markerad mapp spara till finns ej! Använd 'spara som'!"},
+        // The missing folders named below the nearest that is there, without
+        // an absolute path and without sending a user already in Save as to it.
+        {(m.tmp.path() / "gone" / "hus.kd7").string(),
+         "Mappen gone finns inte i " + m.tmp.path().filename().string() + ", så projektet sparades inte."},
+        {(m.tmp.path() / "gone" / "deeper" / "hus.kd7").string(),
+         "Mappen gone/deeper finns inte i " + m.tmp.path().filename().string() + ","},
     };
     for (const auto& c : cases) {
         m.ui.clear();
@@ -1168,7 +1173,7 @@ TEST_F(SaveFixture, YesToSavingChangesThatCannotBeSavedDoesNotGoOn) {
     files.Pv_SaveTime = 20261218120000.0;
     m.ui.scriptAnswer(AnswerYes);
     EXPECT_FALSE(AskSaveChanges(a, ctx, "Spara?", "Ej lagrad", {}));
-    EXPECT_TRUE(m.ui.saidContaining("Markerad mapp spara till finns ej!"));
+    EXPECT_TRUE(m.ui.saidContaining("Mappen gone finns inte i "));
 }
 
 }  // namespace

@@ -2,10 +2,14 @@
 #include "print/ResultPages.h"
 
 #include "PrintoutFixture.h"
+#include "QuietSession.h"
 #include "results/FysikalClass.h"
 #include "results/ResultatClass.h"
 #include "results/StoredResultSets.h"
 #include "settings/ProgramSettings.h"
+#include "simulation/project/KD7module.h"
+
+#include <string>
 
 namespace kd7::test {
 namespace {
@@ -201,6 +205,132 @@ TEST_F(ResultPages, SmallPowersKeepTheirDigitsAndTheSunHasNoPower) {
     printer.calls.clear();
     ASSERT_TRUE(PrintResults(engine, year, in, src));
     EXPECT_EQ(valueAt(RowTops("Sol")[0]), "–");
+}
+
+// The power total holds the radiators and the coil, not the hot water's tap
+// peak printed in the row above it; the energy total counts the hot water.
+// One name once stood for both: the power row says what it holds. By hand:
+// radiators 20 and coil 5 W/m² make 25; hot water's 3 W/m² stands apart;
+// 40 + 10 + 20 kWh/m² make the energy's 70.
+TEST_F(ResultPages, ThePowerTotalIsNamedWithoutTheHotWaterItDoesNotHold) {
+    Texts({{1487, "Total heat"}, {20831, "Total heat without hot water"}, {818, "Hot water"}});
+    year.HeatRad()->MaxEff(0, 20);
+    year.HeatBatt()->MaxEff(0, 5);
+    year.HotWater()->MaxEff(0, 3);
+    year.TotalHeat()->MaxEff(0, 25);
+    year.HeatRad()->Ene(0, 40000);
+    year.HeatBatt()->Ene(0, 10000);
+    year.HotWater()->Ene(0, 20000);
+    year.TotalHeat()->Ene(0, 70000);
+    settings->ResPer_m2 = 0;
+    settings->ResDecimals = 2;
+    auto valueAt = [&](double top) {
+        for (const auto& t : TextsAtX(14))
+            if (std::abs(t.y1 - (top + 0.125)) < 1e-3) return t.text;
+        return std::string("none");
+    };
+    for (const bool stored : {false, true}) {
+        SCOPED_TRACE(stored ? "stored" : "current");
+        printer.calls.clear();
+        ASSERT_TRUE(stored ? PrintStoredResults(engine, year, in, 0, 1, 0, src) : PrintResults(engine, year, in, src));
+        const auto power = RowTops("Total heat without hot water");
+        const auto energy = RowTops("Total heat");
+        ASSERT_EQ(power.size(), 1u);
+        ASSERT_EQ(energy.size(), 1u);
+        EXPECT_LT(power[0], 16);  // the power section
+        EXPECT_GT(energy[0], 16);
+        EXPECT_EQ(valueAt(power[0]), "25.00");
+        EXPECT_EQ(valueAt(energy[0]), "70.00");
+        // The hot water's own rows, above the totals.
+        const auto water = RowTops("Hot water");
+        ASSERT_EQ(water.size(), 2u);
+        EXPECT_EQ(valueAt(water[0]), "3.00");
+        EXPECT_NEAR(water[0] + 0.5, power[0], 1e-4);
+    }
+}
+
+// The same rows of a calculated dwelling against kd7calc's figures: the
+// energy total is its heating and hot water, the power row the one so named.
+TEST_F(ResultPages, TheCalculatedDwellingsTotalsAreKd7calcs) {
+    Texts({{1487, "Total heat"}, {20831, "Total heat without hot water"}});
+    const auto session = QuietSession();
+    ASSERT_TRUE(NewCalculated(*session, KindDwelling));
+    const KD7module& p = session->project();
+    double heating = -1, water = -1;
+    for (const SummarySection& sec : SummaryOf(p, "p").sections)
+        for (const SummaryFigure& f : sec.figures)
+            if (sec.key == "energy" && f.key == "heating") heating = f.value;
+            else if (sec.key == "energy" && f.key == "hot_water") water = f.value;
+    ASSERT_GT(heating, 1);
+    ASSERT_GT(water, 1);
+    settings->ResPer_m2 = 0;
+    ASSERT_TRUE(PrintResults(engine, p.results.YearResultSet, in, src));
+    const auto power = RowTops("Total heat without hot water");
+    const auto energy = RowTops("Total heat");
+    ASSERT_EQ(power.size(), 1u);
+    ASSERT_EQ(energy.size(), 1u);
+    std::string total;
+    for (const auto& t : TextsAtX(14))
+        if (std::abs(t.y1 - (energy[0] + 0.125)) < 1e-3) total = t.text;
+    ASSERT_FALSE(total.empty());
+    // Printed with two decimals below 100, one up to 1000.
+    EXPECT_NEAR(std::stod(total), heating + water, heating + water < 100 ? 0.0051 : 0.051) << total;
+}
+
+// The heat energies print with the total's decimals and add up to it as
+// printed, on the current page and the stored page in the user's decimals
+// or significant digits (the parts once printed 1.0 + 1.0 + 1.3 beside a
+// total of 3.2). Each part stays within one last digit of its figure; the
+// totals are the hand sums rounded.
+TEST_F(ResultPages, TheHeatEnergiesAddUpToTheirTotalAsPrinted) {
+    Texts({{1487, "Total heat"}, {1531, "Radiators"}, {2889, "Coil"}, {818, "Hot water"}});
+    struct Case {
+        bool stored;
+        int decimals;               // the user's setting (stored page)
+        double rad, coil, water;    // kWh/m²
+        const char* total;          // by hand
+    } cases[] = {
+        {true, 1, 1.04, 1.04, 1.04, "3.1"},       // each "1.0" alone: 3.0
+        {true, 1, 0.96, 1.0, 1.26, "3.2"},        // "0.96" + "1.0" + "1.3" alone: 3.26
+        {true, -2, 0.96, 1.0, 1.26, "3.2"},       // two significant digits
+        {true, 0, 10.4, 10.4, 10.4, "31"},
+        {false, 0, 100.5, 49.75, 0.5, "150.8"},   // "100.5" + "49.75" + "0.50" alone
+        {false, 0, 20.004, 20.004, 20.004, "60.01"},
+    };
+    settings->ResPer_m2 = 0;
+    auto at = [&](double top) {
+        for (const auto& t : TextsAtX(14))
+            if (std::abs(t.y1 - (top + 0.125)) < 1e-3) return t.text;
+        return std::string();
+    };
+    auto decimalsOf = [](const std::string& t) {
+        const auto dot = t.find('.');
+        return dot == std::string::npos ? 0 : static_cast<int>(t.size() - dot - 1);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.stored ? "stored " : "current ") + c.total);
+        settings->ResDecimals = static_cast<std::int16_t>(c.decimals);
+        const double parts[3] = {c.rad, c.coil, c.water};
+        FysikalClass* items[3] = {year.HeatRad().get(), year.HeatBatt().get(), year.HotWater().get()};
+        for (int k = 0; k < 3; ++k) items[k]->Ene(0, static_cast<float>(parts[k] * 1000));
+        year.TotalHeat()->Ene(0, static_cast<float>((c.rad + c.coil + c.water) * 1000));
+        printer.calls.clear();
+        ASSERT_TRUE(c.stored ? PrintStoredResults(engine, year, in, 0, 1, 0, src) : PrintResults(engine, year, in, src));
+        const auto total = RowTops("Total heat");
+        ASSERT_EQ(total.size(), 1u);
+        const std::string printed = at(total[0]);
+        EXPECT_EQ(printed, c.total);
+        double sum = 0;
+        for (const char* name : {"Radiators", "Coil", "Hot water"}) {
+            const auto rows = RowTops(name);
+            ASSERT_EQ(rows.size(), 2u) << name;
+            const std::string t = at(rows[1]);  // the energy row
+            EXPECT_EQ(decimalsOf(t), decimalsOf(printed)) << name << " " << t;
+            sum += std::stod(t);
+        }
+        EXPECT_NEAR(sum, std::stod(printed), 1e-9);
+        for (int k = 0; k < 3; ++k) items[k]->Ene(0, 0);
+    }
 }
 
 TEST_F(ResultPages, ThePreviewGetsTheSamePage) {

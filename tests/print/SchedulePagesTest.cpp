@@ -6,6 +6,8 @@
 #include "settings/schedules/ShemaGrupp.h"
 #include "simulation/project/KD7module.h"
 
+#include <algorithm>
+
 using namespace kd7;
 
 namespace {
@@ -38,7 +40,10 @@ struct Schedules : test::Printout {
     }
 };
 
-TEST_F(Schedules, NoScheduleCountsNothingAndPrintsThePageFormAlone) {
+// A page chosen to print with no schedule in use (its Auto box off) says
+// so; it once printed the bare form.
+TEST_F(Schedules, NoScheduleCountsNothingAndItsPageSaysNoneIsInUse) {
+    Texts({{20832, "No schedule is in use."}});
     in.roomTypes = 2;
     EXPECT_EQ(SchedulePageCount(group, in), 0);
     EXPECT_EQ(ScheduleMaxPages(group, in), 1);
@@ -51,9 +56,24 @@ TEST_F(Schedules, NoScheduleCountsNothingAndPrintsThePageFormAlone) {
         Blankett(other, "Schema", std::nullopt, std::nullopt, 0, src);
     }
     EXPECT_EQ(PrintScheduleMax(engine, group, in, src), 1);
-    EXPECT_EQ(printer.texts, formOnly.texts);
-    EXPECT_TRUE(printer.lines.empty());
+    // The form, then the one line at the top of the page's body.
+    ASSERT_EQ(printer.texts.size(), formOnly.texts.size() + 1);
+    EXPECT_TRUE(std::equal(formOnly.texts.begin(), formOnly.texts.end(), printer.texts.begin()));
+    const auto said = TextsNamed("No schedule is in use.");
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NEAR(said[0].y1, 6 + 0.2, 1e-6);
     EXPECT_EQ(printer.pages, 0);
+    // A short fan schedule is not printed either: the page says the same.
+    Make(0, 1, 1, 17, "Kort");
+    printer.calls.clear();
+    printer.texts.clear();
+    EXPECT_EQ(PrintScheduleMax(engine, group, in, src), 1);
+    EXPECT_EQ(TextsNamed("No schedule is in use.").size(), 1u);
+    // A schedule in use: no such line.
+    Make(1, 1, 1, 2, "Belysning kontor");
+    printer.calls.clear();
+    PrintScheduleMax(engine, group, in, src);
+    EXPECT_TRUE(TextsNamed("No schedule is in use.").empty());
 }
 
 TEST_F(Schedules, ALongFanScheduleIsOneBlockOfItsIntervals) {

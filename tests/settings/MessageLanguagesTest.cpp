@@ -21,7 +21,7 @@ TEST(MessageLanguages, TheMainRoadsMessagesHaveBothLanguagesAndNoSwedishInEnglis
     ASSERT_EQ(swedish->Language().SetLanguage(sv, shipped), 2);
     // The refused project file, the failed saves, the failed printout, the
     // site information items, the reset questions, the unavailable items.
-    const int numbers[] = {8475, 8476, 8600, 8601, 8602, 8603, 8604, 8605, 8606,
+    const int numbers[] = {8475, 8476, 8600, 8601, 8602, 8603, 8604, 8605, 20833, 8606,
                            8607, 8608, 8609, 8610, 5727, 6281, 6282};
     for (int n : numbers) {
         SCOPED_TRACE(n);

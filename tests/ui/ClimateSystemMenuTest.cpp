@@ -576,12 +576,14 @@ TEST_F(ClimateSystemMenu, KindTemperatureAndFlowReachTheProjectAndTheDesignPower
                             .total;
     ASSERT_GT(heat, 1);
     auto upToTenth = [](double x) { return std::ceil(x * 10 - 1e-6) / 10; };
+    auto hundredths = [](double x) { return std::round(x * 100) / 100; };
 
     SystemTypeWindow* w = open();
     ASSERT_NE(w, nullptr);
-    // The last run's design heating, W/m² and kW over the floor area; a
-    // dwelling without cooling needs none.
-    EXPECT_NEAR(LabelNumber(*w, "dimheat"), upToTenth(heat), 1e-6);
+    // The last run's design heating, W/m² and kW over the floor area, with
+    // two decimals as the design-power window shows it; a dwelling without
+    // cooling needs none.
+    EXPECT_NEAR(LabelNumber(*w, "dimheat"), hundredths(heat), 1e-6);
     EXPECT_EQ(LabelText(*w, "dimcool"), "0");
     Press(*w, "SYSTEMVAL_1");
     Type(*w, "tvarde_1", "26");
@@ -594,13 +596,13 @@ TEST_F(ClimateSystemMenu, KindTemperatureAndFlowReachTheProjectAndTheDesignPower
     const QString perArea[3] = {LabelText(*w, "dimcool"), LabelText(*w, "ventcool"), LabelText(*w, "dimheat")};
     Press(*w, "sort_1");
     EXPECT_EQ(LabelText(*w, "sorttext_0"), "kW");
-    EXPECT_NEAR(LabelNumber(*w, "dimheat"), upToTenth(heat * area / 1000), 1e-6);
+    EXPECT_NEAR(LabelNumber(*w, "dimheat"), hundredths(heat * area / 1000), 1e-6);
     EXPECT_NEAR(LabelNumber(*w, "ventcool"), upToTenth(vent * area / 1000), 1e-6);
     for (int i = 0; i < 10; ++i) {
         Press(*w, "sort_0");
         Press(*w, "sort_1");
     }
-    EXPECT_NEAR(LabelNumber(*w, "dimheat"), upToTenth(heat * area / 1000), 1e-6);
+    EXPECT_NEAR(LabelNumber(*w, "dimheat"), hundredths(heat * area / 1000), 1e-6);
     // The extra cooling typed in kW is kept per m².
     Type(*w, "komcool_0", "3");
     Press(*w, "sort_0");
@@ -1881,6 +1883,36 @@ TEST_F(ClimateSystemMenu, BothSfpEditorsConvertATypedTestFlowAsTheSystemEditorDo
     QCoreApplication::processEvents();
     Press(*w, "Cancel");
     QCoreApplication::processEvents();
+}
+
+// The school's design heating power in the system-type dialog is kd7calc's
+// figure with the two decimals of the design-power window (40.62 where
+// kd7calc gives 40.619); rounded up to a tenth it once read 40.7.
+struct SchoolClimateSystemMenu : test::DesktopOverSession {
+    SchoolClimateSystemMenu() { kind = KindSchool; }
+};
+
+TEST_F(SchoolClimateSystemMenu, TheDesignHeatingPowerIsKd7calcsInTheProgramsFormat) {
+    const KD7module& p = session->project();
+    const double json = Figure(p, "design", "power");
+    ASSERT_GT(json, 1);
+    QAction* a = main->item("MNUVkv");
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(a->isEnabled());
+    a->trigger();
+    auto* w = qobject_cast<SystemTypeWindow*>(main->programWindow("V_VAL_I"));
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    const std::string sign = session->services().settings.DecimalSign;
+    QString expected = QString::number(json, 'f', 2);
+    expected.replace('.', QString::fromStdString(sign.empty() ? std::string(".") : sign));
+    EXPECT_EQ(LabelText(*w, "dimheat"), expected) << json;
+    // In kW over the floor area, likewise.
+    Press(*w, "sort_1");
+    expected = QString::number(json * p.building.Bv_Totalyta / 1000, 'f', 2);
+    expected.replace('.', QString::fromStdString(sign.empty() ? std::string(".") : sign));
+    EXPECT_EQ(LabelText(*w, "dimheat"), expected);
+    Press(*w, "Cancel");
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include <QValueAxis>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QChart>
 #include <QChartView>
 #include <QComboBox>
 #include <QDir>
@@ -399,6 +400,71 @@ TEST(DurationOfPowerWindowTest, FixedScalesColoursAndTheReadoutAreKeptByOk) {
     // The window itself opens in the kept size (the desktop may then fit it to a small screen).
     DurationOfPowerWindow again(*session);
     EXPECT_EQ(again.size(), size);
+}
+
+// The time axis in whole hours: its ticks at the curve's step from 0, each
+// a whole number printed without decimals (it once read "2500.0"). With the
+// largest power to the left the axis ends at the scale above the heated
+// hours (10 000 h over a year of heating); to the right, at those hours.
+TEST(DurationOfPowerWindowTest, TheTimeAxisReadsWholeHours) {
+    ScriptedUserDialogs ui;
+    HeadlessOptions o = test::QuietOptions();
+    o.dialogs = &ui;
+    std::unique_ptr<ProjectSession> session = MakeHeadlessSession(o);
+    ASSERT_TRUE(test::NewCalculated(*session, 0));
+    MainWindowServices services;
+    services.session = session.get();
+    MainWindow main(services);
+    QAction* a = main.item("MNU_DurationOfPower");
+    ASSERT_NE(a, nullptr);
+    a->setEnabled(true);
+    a->trigger();
+    auto* w = qobject_cast<DurationOfPowerWindow*>(main.programWindow("DurationOfPower"));
+    ASSERT_NE(w, nullptr);
+    auto* left = w->findChild<QCheckBox*>("ShowEndPart");
+    ASSERT_NE(left, nullptr);
+    // The heated hours by hand: the climate's hours of the classes with heating.
+    const KD7module& p = session->project();
+    double heated = 0;
+    for (int t = -100; t <= 100; ++t) {
+        double need = 0;
+        for (int d = 1; d <= 2; ++d) {
+            double part = 0;
+            for (int k = 1; k <= 3; ++k) part += p.results.HeatPowerByClass(1, k, d, t);
+            need = std::max(need, part);
+        }
+        if (need > 0) heated += p.run.Kv_ClimateClassHours(0, t);
+    }
+    ASSERT_GT(heated, 1000);
+    ASSERT_LE(heated, 8760 + 1);
+    for (const bool largestLeft : {true, false}) {
+        SCOPED_TRACE(largestLeft ? "largest left" : "largest right");
+        if (left->isChecked() != largestLeft) QTest::mouseClick(left, Qt::LeftButton, {}, QPoint(4, left->height() / 2));
+        ASSERT_EQ(left->isChecked(), largestLeft);
+        QChart* chart = w->chartView()->chart();
+        ASSERT_NE(chart, nullptr);
+        const auto axes = chart->axes(Qt::Horizontal);
+        ASSERT_EQ(axes.size(), 1);
+        auto* x = qobject_cast<QValueAxis*>(axes.front());
+        ASSERT_NE(x, nullptr);
+        EXPECT_EQ(x->min(), 0);
+        // The smallest of 1, 2 or 5 × 10^i not below the hours, or the hours themselves.
+        double scale = 0;
+        for (double v : {2000.0, 5000.0, 10000.0})
+            if (scale == 0 && v >= heated) scale = v;
+        const double end = largestLeft ? scale : heated;
+        EXPECT_NEAR(x->max(), end, 0.01);
+        EXPECT_EQ(x->tickType(), QValueAxis::TicksDynamic);
+        EXPECT_EQ(x->tickAnchor(), 0);
+        const double step = x->tickInterval();
+        EXPECT_EQ(step, std::round(step));
+        EXPECT_GE(x->max() / step, 2.0);
+        EXPECT_LE(x->max() / step, 10.0);
+        // Every label a whole number with no decimals.
+        EXPECT_EQ(x->labelFormat(), "%.0f");
+        for (double t = 0; t <= x->max(); t += step)
+            EXPECT_FALSE(QString::asprintf(x->labelFormat().toLatin1().constData(), t).contains('.')) << t;
+    }
 }
 
 }  // namespace

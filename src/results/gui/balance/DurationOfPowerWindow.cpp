@@ -62,6 +62,16 @@ void Paint(QPushButton* b, std::int32_t c) {
     b->setStyleSheet(QStringLiteral("background-color: %1;").arg(StoredColour(c).name()));
 }
 
+// The time axis's tick step: the curve's, halved until at least two steps
+// lie on the axis, in whole hours.
+double TimeTickStep(double step, double axisEnd) {
+    if (!(axisEnd > 0)) return 1;
+    double t = step > 0 ? step : axisEnd;
+    while (t > axisEnd / 2 && t > 1) t /= 2;
+    // Whole hours: a step below an hour stays an hour.
+    return std::max(1.0, std::round(t));
+}
+
 }  // namespace
 
 DurationOfPowerWindow::DurationOfPowerWindow(ProjectSession& session, QWidget* parent)
@@ -442,6 +452,12 @@ void DurationOfPowerWindow::DrawDuration() {
     auto* xAxis = new QValueAxis;
     xAxis->setTitleText(WindowText(session_, 13624, "Tid") + " [h]");
     xAxis->setRange(0, curve_.timeMax);
+    // Whole hours at the curve's time step (0, 2000, 4000 … over a year shown
+    // to 10 000 h), halved until at least two steps lie on the axis.
+    xAxis->setLabelFormat("%.0f");
+    xAxis->setTickType(QValueAxis::TicksDynamic);
+    xAxis->setTickAnchor(0);
+    xAxis->setTickInterval(TimeTickStep(curve_.timeStep, curve_.timeMax));
     auto* yAxis = new QValueAxis;
     yAxis->setTitleText(WindowText(session_, 13571, "Effekt") + " [" + unit + "]");
     yAxis->setRange(0, curve_.valueMax);

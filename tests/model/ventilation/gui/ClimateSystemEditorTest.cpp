@@ -521,9 +521,11 @@ TEST_F(ClimateSystemEditing, TheDesignPowerFrameShowsTheStoredValuesInEitherUnit
         const char *cooling, *ventilation, *heating, *aux;
     };
     // Ventilation: ρc · q · (T − Ts) = 1215.6 J/m³K · 2.5 l/s m² · (26 − 16) K
-    // = 30.39 W/m² (3.738 kW over 123 m²); the powers rounded up to a tenth.
-    const Shown perArea{"23.5", "30.4", "41.3", "37.3"};
-    const Shown kilowatt{"2.9", "3.8", "5.1", "4.588"};
+    // = 30.39 W/m² (3.738 kW over 123 m²), rounded up to a tenth; the run's
+    // design powers with two decimals, as the design-power window shows
+    // them: 23.44 × 0.123 = 2.883 kW, 41.27 × 0.123 = 5.076 kW.
+    const Shown perArea{"23.44", "30.4", "41.27", "37.3"};
+    const Shown kilowatt{"2.88", "3.8", "5.08", "4.588"};
     auto check = [&](const Shown& x, const char* unit) {
         EXPECT_EQ(e.DesignCoolingText(), x.cooling);
         EXPECT_EQ(e.VentilationCoolingText(), x.ventilation);

@@ -30,6 +30,14 @@ constexpr double kAirHeat = 1215.6;
 // Up to the next tenth; a value already on a tenth stays (float noise aside).
 double UpToTenth(double v) { return std::ceil(v * 10 - 1e-6) / 10; }
 
+// A design power of the run in the shown unit as the design-power window and
+// its printout show it, two decimals; rounded up to a tenth it read as
+// another figure beside theirs.
+std::string DesignPowerText(double perArea, double factor, char sign) {
+    if (!(perArea > 0)) return "0";
+    return FormatDecimals(2, perArea * factor, 0, 40, sign);
+}
+
 // The flow items of the minimum flow and the day and night hygiene flows;
 // a natural-draught system keeps its support ventilation's under 5 and 6.
 constexpr int kTypedFlowItem[3] = {2, 3, 4};
@@ -383,11 +391,11 @@ void ClimateSystemPresenter::SetPowerUnit(int unit) {
 }
 
 std::string ClimateSystemPresenter::DesignCoolingText() const {
-    return powerText(s_.designPowers ? s_.designPowers().cooling : 0);
+    return DesignPowerText(s_.designPowers ? s_.designPowers().cooling : 0, powerFactor(), s_.decimalSign);
 }
 
 std::string ClimateSystemPresenter::DesignHeatingText() const {
-    return powerText(s_.designPowers ? s_.designPowers().heating : 0);
+    return DesignPowerText(s_.designPowers ? s_.designPowers().heating : 0, powerFactor(), s_.decimalSign);
 }
 
 double ClimateSystemPresenter::VentilationCoolingPower() const {

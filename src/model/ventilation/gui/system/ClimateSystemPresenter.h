@@ -210,13 +210,13 @@ public:
     // kW needs a floor area; without one the frame stays in W/m².
     void SetPowerUnit(int unit);
     std::string PowerUnitText() const { return powerUnit_ == kPowerKilowatt ? "kW" : "W/m²"; }
-    // The design cooling and heating powers of the last run, rounded up to
-    // the next tenth in the shown unit.
+    // The design cooling and heating powers of the last run in the shown
+    // unit, with the two decimals of the design-power window.
     std::string DesignCoolingText() const;
     std::string DesignHeatingText() const;
     // What ventilating with the design flow at the supply-air temperature
     // takes of the cooling at the highest allowed day temperature (type 1):
-    // ρc · q · (T − Ts), rounded up like the design powers.
+    // ρc · q · (T − Ts), rounded up to a tenth (what the air can take at most).
     double VentilationCoolingPower() const;
     std::string VentilationCoolingText() const;
     // The extra-cooling box of the shown type: what the user typed, or the
