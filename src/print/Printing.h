@@ -226,8 +226,6 @@ public:
 private:
     void textAt(PrintCell& c, bool outline);
     void textImpl(PrintTextSpec& t, bool topLine);
-    void resultRow(const std::string& name, const std::array<std::string, 3>& values, const std::string& unit,
-                   PrintResultRowSpec& r);
     // Font state per surface: a primitive's font stays until the next sets it.
     SurfaceFont& fontOf(DrawingSurface& s);
     void applyFont(DrawingSurface& s);
