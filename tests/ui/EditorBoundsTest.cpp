@@ -141,7 +141,7 @@ TEST_F(EditorBounds, AValueOutsideItsRangeIsRefusedAndStoresNothing) {
     EXPECT_TRUE(session->project().results.ResultsCurrent);
 }
 
-// A box emptied by the keyboard in the window and wall editors and in the
+// A box emptied by the keyboard in the window, wall, roof and door editors and in the
 // overview's floor area and leakage: its OK, pressed with the mouse, is
 // refused with a message that names the box and says it is empty; the
 // editor stays open and nothing reaches the draft or the project. An
@@ -189,6 +189,10 @@ TEST_F(EmptiedBox, IsRefusedByNameAndStoresNothing) {
         {"window area", "WINDOWS", "Kon_win", "Cancel", [](QDialog* d) { return WindowRow(d, 0); }, "Window area"},
         {"solar factor", "WINDOWS", "Kon_win", "Cancel", [](QDialog* d) { return WindowRow(d, 1); }, "Solar factor"},
         {"wall area", "FASADER", "Kon_wall", "Command3D1", [](QDialog* d) { return WallRow(d, 0); }, "South"},
+        {"roof area", "ROOF", "Kon_roof", "Command3D2",
+         [](QDialog* d) { return static_cast<Kon_roof*>(d)->rvarde(0); }, "Roof area"},
+        {"door area", "DOORS", "Kon_Port", "Cancel", [](QDialog* d) { return d->findChild<QLineEdit*>("Area_0"); },
+         "Door area facing"},
     };
     for (const Part& c : parts) {
         SCOPED_TRACE(c.what);
