@@ -411,6 +411,24 @@ bool ProjectSession::OpenFile(const fs::path& name, bool askFirst, bool keepOnFa
 bool ProjectSession::OpenRecent(int i) {
     const std::string entry = s_.settings.ProjectFileMemory(i);
     if (entry.empty()) return false;
+    // A remembered project whose file has gone is named by its file and
+    // folder and offered for removal from the list; the project in hand
+    // stays as it is, and the entry is not moved to the head.
+    const fs::path remembered(entry);
+    std::error_code ec;
+    if (!fs::exists(remembered, ec) && !ec) {
+        const std::string ask = TextWith(s_.text, 20907,
+                                         "Projektfilen %1 finns inte längre i mappen %2. Ta bort den ur listan över "
+                                         "senaste projekt?",
+                                         {remembered.filename().string(), remembered.parent_path().filename().string()});
+        if (s_.ui.ask(ask, TextOrDefault(s_.text, 17008, "Fråga"), Buttons::YesNo, AnswerYes) == AnswerYes) {
+            s_.settings.SetProjectFileMemory(i, {});
+            // The list closes up over the emptied place.
+            s_.settings.SetIndivid();
+            if (s_.keepRecentList) s_.keepRecentList();
+        }
+        return false;
+    }
     return OpenFile(entry, true);
 }
 

@@ -505,11 +505,26 @@ TEST_F(SessionFixture, NewOpenRecentAndCancelledQuestions) {
     ASSERT_TRUE(session->OpenRecent(1));
     EXPECT_EQ(session->project().building.Bv_VOLYM, 42);
     EXPECT_EQ(session->files().Ps_AktuelProjectFile, file("Hus.kd7").string());
-    // A recent file that is gone: told, and the open project keeps its name.
+    // A recent file that is gone: named by its file and folder and offered
+    // for removal; the open project keeps its name and values. No keeps
+    // the entry where it is, Yes takes it out of the list.
     m.settings->SetMemory(file("Borta.kd7").string());
-    EXPECT_FALSE(session->OpenRecent(1));
-    EXPECT_EQ(session->files().Ps_AktuelProjectFile, file("Hus.kd7").string());
-    EXPECT_EQ(session->project().building.Bv_VOLYM, 42);
+    const std::string folder = file("Borta.kd7").parent_path().filename().string();
+    for (int answer : {AnswerNo, AnswerYes}) {
+        SCOPED_TRACE(answer);
+        m.ui.clear();
+        m.ui.scriptAnswer(answer);
+        EXPECT_FALSE(session->OpenRecent(1));
+        ASSERT_EQ(m.ui.said().size(), 1u);
+        EXPECT_EQ(m.ui.said()[0].kind, "ask");
+        EXPECT_NE(m.ui.said()[0].text.find("Borta.kd7"), std::string::npos) << m.ui.said()[0].text;
+        EXPECT_NE(m.ui.said()[0].text.find(folder), std::string::npos) << m.ui.said()[0].text;
+        EXPECT_EQ(m.ui.said()[0].text.find(file("Borta.kd7").string()), std::string::npos) << "no full path";
+        EXPECT_EQ(session->files().Ps_AktuelProjectFile, file("Hus.kd7").string());
+        EXPECT_EQ(session->project().building.Bv_VOLYM, 42);
+    }
+    EXPECT_EQ(m.settings->ProjectFileMemory(1), file("Hus.kd7").string());
+    EXPECT_EQ(m.settings->ProjectFileMemoryNrAct, 1);
 }
 
 TEST_F(SessionFixture, StandardBuildingWithoutFileAsksForANameOnSave) {

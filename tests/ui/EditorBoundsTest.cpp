@@ -141,6 +141,97 @@ TEST_F(EditorBounds, AValueOutsideItsRangeIsRefusedAndStoresNothing) {
     EXPECT_TRUE(session->project().results.ResultsCurrent);
 }
 
+// A box emptied by the keyboard in the window, wall, roof and door editors and in the
+// overview's floor area and leakage: its OK, pressed with the mouse, is
+// refused with a message that names the box and says it is empty; the
+// editor stays open and nothing reaches the draft or the project. An
+// emptied box once went in as 0 without a word.
+struct EmptiedBox : EditorBounds {
+    void press(QWidget* w, const char* name) {
+        auto* b = w->findChild<QPushButton*>(name);
+        ASSERT_NE(b, nullptr) << name;
+        ASSERT_TRUE(b->isVisible()) << name;
+        QTest::mouseClick(b, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    static void Empty(QLineEdit* box) {
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->isVisible()) << box->objectName().toStdString();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        ASSERT_TRUE(box->text().isEmpty());
+        box->clearFocus();
+        QCoreApplication::processEvents();
+    }
+    // The one message said: it names the box and says it is empty.
+    void toldEmpty(const std::string& caption) {
+        const auto said = ui.messages();
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_NE(said[0].find(caption), std::string::npos) << said[0];
+        EXPECT_NE(said[0].find("is empty"), std::string::npos) << said[0];
+    }
+};
+
+TEST_F(EmptiedBox, IsRefusedByNameAndStoresNothing) {
+    Bygg_kon* w = overview();
+    ASSERT_NE(w, nullptr);
+    const BuildingInput before = w->presenter().draft.building;
+    struct Part {
+        const char* what;
+        const char* button;
+        const char* editor;
+        const char* cancel;
+        std::function<QLineEdit*(QDialog*)> field;
+        const char* caption;
+    };
+    const Part parts[] = {
+        {"window area", "WINDOWS", "Kon_win", "Cancel", [](QDialog* d) { return WindowRow(d, 0); }, "Window area"},
+        {"solar factor", "WINDOWS", "Kon_win", "Cancel", [](QDialog* d) { return WindowRow(d, 1); }, "Solar factor"},
+        {"wall area", "FASADER", "Kon_wall", "Command3D1", [](QDialog* d) { return WallRow(d, 0); }, "South"},
+        {"roof area", "ROOF", "Kon_roof", "Command3D2",
+         [](QDialog* d) { return static_cast<Kon_roof*>(d)->rvarde(0); }, "Roof area"},
+        {"door area", "DOORS", "Kon_Port", "Cancel", [](QDialog* d) { return d->findChild<QLineEdit*>("Area_0"); },
+         "Door area facing"},
+    };
+    for (const Part& c : parts) {
+        SCOPED_TRACE(c.what);
+        press(w, c.button);
+        auto* e = w->findChild<QDialog*>(c.editor);
+        ASSERT_NE(e, nullptr);
+        Empty(c.field(e));
+        ui.clear();
+        press(e, "ok");
+        toldEmpty(c.caption);
+        EXPECT_TRUE(e->isVisible());
+        EXPECT_EQ(std::memcmp(&w->presenter().draft.building, &before, sizeof(BuildingInput)), 0);
+        press(e, c.cancel);
+        EXPECT_EQ(w->findChild<QDialog*>(c.editor), nullptr);
+    }
+
+    // The overview's own boxes: the total floor area on its page, the leakage.
+    const BuildingInput b0 = session->project().building;
+    press(w, "FLOOR");
+    Empty(w->findChild<QLineEdit*>("totyta"));
+    press(w, "OK_AREAS");
+    ui.clear();
+    press(w, "ok");
+    toldEmpty("Total floor area");
+    EXPECT_EQ(main->programWindow("Bygg_kon"), w);
+    press(w, "FLOOR");
+    auto* area = w->findChild<QLineEdit*>("totyta");
+    Type(area, "600");
+    press(w, "OK_AREAS");
+    Empty(w->findChild<QLineEdit*>("leaking"));
+    ui.clear();
+    press(w, "ok");
+    toldEmpty("Air leakage");
+    EXPECT_EQ(main->programWindow("Bygg_kon"), w);
+    EXPECT_EQ(session->project().building.Bv_Totalyta, b0.Bv_Totalyta);
+    EXPECT_EQ(session->project().building.Bv_Leaking, b0.Bv_Leaking);
+    press(w, "Cancel");
+}
+
 // The solar-protection dialog of the window editor: with "Rim" a factor
 // outside 0..1 is not taken as typed (the box goes red, the factor stays);
 // without it OK asks, and "change them first" keeps the dialog open; a

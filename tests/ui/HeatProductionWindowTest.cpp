@@ -171,6 +171,13 @@ TEST_F(HeatProductionMenu, TheBoxesAndListsRecomputeTheTableAndThePicture) {
     EXPECT_GE(scale.back().first + step, w->picture().max);
     EXPECT_LE(scale.back().first, w->picture().max * 1.1 + 1e-9);
     for (std::size_t i = 1; i < scale.size(); ++i) EXPECT_NEAR(scale[i].first, i * step, 1e-9 * step);
+    // The scale says its unit, the table's, above its numbers.
+    auto* unit = w->curve()->findChild<QLabel*>("CurveUnit");
+    ASSERT_NE(unit, nullptr);
+    EXPECT_TRUE(unit->isVisible());
+    EXPECT_EQ(unit->text(), "kWh");
+    EXPECT_EQ(w->findChild<QLabel*>("TableSort_1")->text(), "kWh");
+    EXPECT_LT(unit->geometry().right(), w->curve()->width() / 14);
     EXPECT_EQ(MonthBarScale(0, '.').size(), 0u);
     EXPECT_EQ(MonthBarScale(0.37, ',').at(1).second, "0,05");
     shot(*w, "heat_production_diagram.png");

@@ -490,7 +490,7 @@ TEST_P(LauncherSunWindowsOverAYear, SolarCellCaptionsFollowTheChosenLanguage) {
         {"Periody_0", "The whole year", "Hela året"},
         {"Periody_1", "Part of the year", "Del av året"},
         {"Unit_Check_Frame", "Consumers shown", "Visad värmeenhet"},
-        {"Export", "Export to MS Excel", "Exportera till ms excel"},
+        {"Export", "Export to MS Excel", "Exportera till MS Excel"},
         {"Detail", "Hourly values...", "Timvärden..."},
         {"ok", "OK", "Ok"},
     };

@@ -151,7 +151,7 @@ BBRText13Sheet FillBBRText13(const BBR_Class& c, const std::string& climateName,
     AddAccount(s, r, d, texts);
     s.EnergyOk = r.energyOk.value_or(false);
     add("SpecEnergi", T(7450, "Specifik energianvändning") + ": " +
-                          (r.number ? F(*r.number) + " [kWh/m²]" : std::string("-")))
+                          (r.number ? F(*r.number) + " [kWh/m²]" : std::string("–")))
         .Bold = true;
     add("SpecEnergi_Krav", T(7425, "Krav på specifik energianvändning enligt BBR") + ": " + limit(r.energyLimit, "[kWh/m²]"))
         .Grey = true;
@@ -306,7 +306,8 @@ void Sheet29::Verdicts() {
             : T(18067, "Ingen bedömning");
     const std::string approved = T(11619, "Godkänd"), notApproved = T(11620, "Ej godkänd");
     const std::string approvedIt = T(11621, "Godkänt"), notApprovedIt = T(11622, "Ej godkänt");
-    add("SpecEnergi", T(10004, "Primärenergital") + ": " + (r.number ? F(*r.number) : std::string("-")) + " [kWh/m²]")
+    // No number is a dash, as in the result window's panel, and without a unit.
+    add("SpecEnergi", T(10004, "Primärenergital") + ": " + (r.number ? F(*r.number) + " [kWh/m²]" : std::string("–")))
         .Bold = true;
     s.EnergyOk = r.energyOk.value_or(false);
     if (!r.energyLimit && !factorMissing) {

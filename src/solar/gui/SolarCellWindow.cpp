@@ -39,7 +39,7 @@ SolarCellWindow::SolarCellWindow(const KD7module& project, SolarCellWindowServic
     ui_->Periody_1->setText(said(19528, "Del av året"));
     ui_->PartSet->setText(said(19529, "Data"));
     ui_->Unit_Check_Frame->setTitle(said(19530, "Visad värmeenhet"));
-    ui_->Export->setText(said(19531, "Exportera till ms excel"));
+    ui_->Export->setText(said(20908, "Exportera till MS Excel"));
     ui_->PrintButton->setText(said(19532, "Skriv ut"));
     ui_->Detail->setText(said(19533, "Timvärden..."));
     ui_->ok->setText(said(19534, "Ok"));
@@ -90,7 +90,7 @@ SolarCellWindow::SolarCellWindow(const KD7module& project, SolarCellWindowServic
         if (file.empty() && s_.ui) {
             FileChoice c;
             c.mode = FileChoice::Mode::Save;
-            c.title = TextOrDefault(s_.text, 11316, "Exportera till ms excel");
+            c.title = TextOrDefault(s_.text, 20908, "Exportera till MS Excel");
             c.filter = "Excel (*.xlsx)|*.xlsx";
             c.suggestedName = TextOrDefault(s_.text, 16847, "Solceller") + ".xlsx";
             if (auto f = s_.ui->chooseFile(c)) file = *f;

@@ -257,7 +257,7 @@ TEST_F(Sheet, NoRulesAndUnsetLimits) {
     EXPECT_EQ(t.Line("SEC_HEADER")->Text, "Flerbostadshus i Adelsö, Geografisk justeringsfaktor saknas");
     EXPECT_EQ(t.Line("Spec_15")->Text, "Ingen bedömning: geografisk justeringsfaktor saknas för orten");
     EXPECT_EQ(t.Line("Spec_21")->Text, "Ingen bedömning: geografisk justeringsfaktor saknas för orten");
-    EXPECT_EQ(t.Line("SpecEnergi")->Text, "Primärenergital: - [kWh/m²]");
+    EXPECT_EQ(t.Line("SpecEnergi")->Text, "Primärenergital: –");
 }
 
 // The sheet read in English and in Swedish: every line in the chosen

@@ -112,7 +112,7 @@ void MonthData::exportTable() {
     const auto said = [this](int n, const char* builtIn) {
         return TextOrDefault([this](int k) { return s_.settings->Language().Strings(k); }, n, builtIn);
     };
-    choice.title = said(17072, "Exportera till ms excel");
+    choice.title = said(20908, "Exportera till MS Excel");
     choice.filter = "Excel (*.xlsx)|*.xlsx";
     choice.folder = s_.documentsFolder;
     choice.suggestedName = said(18888, "Månadsdata") + ".xlsx";

@@ -63,9 +63,22 @@ public:
         QPalette p = palette();
         p.setColor(QPalette::Window, Qt::white);
         setPalette(p);
+        // The scale's unit above its numbers, as the table's rows give it.
+        unit_ = new QLabel(QStringLiteral("kWh"), this);
+        unit_->setObjectName("CurveUnit");
+        QFont small = unit_->font();
+        small.setPointSizeF(std::max(6.0, small.pointSizeF() * 0.8));
+        unit_->setFont(small);
+        unit_->adjustSize();
+        unit_->move(2, 0);
+        unit_->hide();
     }
     HeatSplitPicture plan;
     std::vector<std::pair<double, std::string>> ticks;
+    void setTicks(std::vector<std::pair<double, std::string>> t) {
+        ticks = std::move(t);
+        unit_->setVisible(!ticks.empty());
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -102,6 +115,9 @@ protected:
         for (int m = 1; m <= 12; ++m)
             g.drawText(QRectF(X(m - 0.9), Y(0) + 2, X(m) - X(m - 0.9), 16), Qt::AlignHCenter, QString(QChar(months[m - 1])));
     }
+
+private:
+    QLabel* unit_ = nullptr;
 };
 
 // A consumer's legend swatch: plain, or hatched the one or the other way.
@@ -412,7 +428,7 @@ void HeatProductionWindow::drawPicture() {
     picture_ = DrawPicture(split_, sources_, choice(), week_->isChecked(), day_->isChecked(), colours, legend);
     curve_->plan = picture_;
     scale_ = MonthBarScale(picture_.max, s_.decimalSign);
-    curve_->ticks = scale_;
+    curve_->setTicks(scale_);
     curve_->setVisible(picture_.visible);
     curve_->update();
     const int n = sources_.units;

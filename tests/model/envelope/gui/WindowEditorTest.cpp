@@ -131,7 +131,8 @@ TEST_F(Windows, TheChecksOfOkRefuseOrAskAndARefusalStoresNothing) {
         {3, "9.5", {AnswerYes}, true, "Du har angivet att glasandelen"},
         // A box that holds no number is named with its facade and what it holds.
         {2, "x", {}, false, "<8474>U-värde mot <338>: \"x\""},
-        {1, "", {}, false, "<8474>Solfaktor g mot <338>: \"\""},
+        // An emptied box is told as empty, by name.
+        {1, "", {}, false, "Solfaktor g mot <338> är tom."},
         {3, "tio", {}, false, "<8474>Glasandel mot <338>: \"tio\""},
     };
     for (const Case& c : cases) {

@@ -503,7 +503,7 @@ bool Bygg_kon::eventFilter(QObject* watched, QEvent* event) {
         p.volumeLeft();
         refresh();
     } else if (watched == form_->totyta && type == QEvent::FocusOut) {
-        if (p.fields.totyta.empty()) p.fields.totyta = "0";
+        // An emptied floor area stays empty: the OK names it.
         refresh();
     } else if (watched == form_->vink && type == QEvent::FocusOut) {
         if (p.orientationLeft() == ConstructionOverview::AngleOutcome::AskAgain)

@@ -315,6 +315,15 @@ std::optional<double> ConstructionOverview::kept(const std::string& t, float sto
     return ParseField(t);
 }
 
+void ConstructionOverview::refuseBox(const std::string& caption, const std::string& typed) {
+    if (blank(typed))
+        services_.ui.message(TextWith(services_.text, 20906, "%1 är tom. Skriv ett tal. Det lagrade värdet står kvar.",
+                                      {caption}),
+                             text(1980), MessageIcon::Critical);
+    else
+        services_.ui.message(text(8474) + caption + ": \"" + typed + "\"", text(1980), MessageIcon::Critical);
+}
+
 bool ConstructionOverview::refusedNegative(std::initializer_list<double> values, int line1, int line2) {
     for (double v : values)
         if (v < 0) {
@@ -489,10 +498,11 @@ bool ConstructionOverview::standardChecked(StandardPart part) {
 // ---- OK ----
 
 std::optional<double> ConstructionOverview::checked(const std::string& t, const std::string& caption) {
-    auto v = ParseField(t);
+    // An emptied box is no value: it is refused, never read as 0.
+    auto v = blank(t) ? std::nullopt : ParseField(t);
     // What the project stores as singles and whole hours must fit them.
     if (v && std::fabs(*v) > 1e9) v.reset();
-    if (!v) services_.ui.message(text(8474) + caption + ": \"" + t + "\"", text(1980), MessageIcon::Critical);
+    if (!v) refuseBox(caption, t);
     return v;
 }
 
@@ -529,6 +539,8 @@ bool ConstructionOverview::Commit(KD7module& p) {
             r.value = *r.stored;
             continue;
         }
+        // The own heat-storage hours are read only when chosen.
+        if (r.text == &fields.EValIM && fields.massKind != 3 && blank(*r.text)) continue;
         const auto v = checked(*r.text, TextOrDefault(services_.text, captionTexts[k], r.caption));
         if (!v) return false;
         r.value = *v;

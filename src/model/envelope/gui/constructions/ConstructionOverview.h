@@ -208,6 +208,10 @@ public:
     // True, after the message of language texts `line1` and `line2`, when any
     // of the values is below 0 (a part editor's OK then stores nothing).
     bool refusedNegative(std::initializer_list<double> values, int line1, int line2);
+    // The message for a part editor's box `caption` whose `typed` text is no
+    // value: an emptied box is told as empty, anything else as no number.
+    void refuseBox(const std::string& caption, const std::string& typed);
+    static bool blank(const std::string& typed) { return typed.find_first_not_of(" \t") == std::string::npos; }
     UserDialogs& dialogs() { return services_.ui; }
     std::string languageText(int n) const { return text(n); }
     char decimalSign() const { return services_.decimalSign; }

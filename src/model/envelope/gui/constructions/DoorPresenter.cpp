@@ -1,6 +1,7 @@
 #include "model/envelope/gui/constructions/DoorPresenter.h"
 
 #include "base/NumberFormats.h"
+#include "base/Texts.h"
 #include "model/envelope/gui/constructions/ConstructionOverview.h"
 #include "platform/UserDialogs.h"
 
@@ -47,11 +48,21 @@ bool DoorPresenter::ok() {
     for (int k = 0; k < 4; ++k) {
         // With one value for all doors every door takes the first box.
         const int i = equalArea ? 0 : k, j = equalU ? 0 : k;
-        const auto x = overview_.kept(area[static_cast<std::size_t>(i)], b0.Bv_PortArea(i), kAreaDecimals);
-        const auto y = overview_.kept(uval[static_cast<std::size_t>(j)], b0.Bv_PortUVal(j), kUValueDecimals);
-        if (!x || !y) {
-            overview_.dialogs().message(overview_.languageText(8474), overview_.languageText(1980),
-                                        MessageIcon::Critical);
+        // An emptied box is no value: refused by name, never read as 0.
+        const std::string& typedArea = area[static_cast<std::size_t>(i)];
+        const std::string& typedU = uval[static_cast<std::size_t>(j)];
+        const auto x = ConstructionOverview::blank(typedArea) ? std::nullopt
+                                                              : overview_.kept(typedArea, b0.Bv_PortArea(i), kAreaDecimals);
+        const auto y = ConstructionOverview::blank(typedU) ? std::nullopt
+                                                           : overview_.kept(typedU, b0.Bv_PortUVal(j), kUValueDecimals);
+        const Texts said = [this](int n) { return overview_.languageText(n); };
+        const std::string facade = overview_.languageText(336 + k);
+        if (!x) {
+            overview_.refuseBox(TextWith(said, 20912, "Portarea mot %1", {facade}), typedArea);
+            return false;
+        }
+        if (!y) {
+            overview_.refuseBox(TextWith(said, 20913, "U-värde för portar mot %1", {facade}), typedU);
             return false;
         }
         a[static_cast<std::size_t>(k)] = *x;

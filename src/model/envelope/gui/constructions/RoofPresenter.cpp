@@ -94,9 +94,22 @@ bool RoofPresenter::ok() {
     const BuildingInput& b0 = overview_.draft.building;
     std::array<float, 9> v{};
     for (int i = 0; i <= 6; ++i) {
+        // An emptied box is no value either: refused by its caption, never read as 0.
+        static constexpr int kCaption[] = {341, 343, 347, 3624, 2018, 855, 349};
+        static constexpr const char* kCaptionDefault[] = {"Takarea [m²]", "Takkonstruktionens tyngd",
+                                                          "U-värde [W/m²·°C]", "Total Takfönsteryta  [m²]",
+                                                          "Glasandel [%]", "Solfaktor", "U-värden"};
+        if (ConstructionOverview::blank(rvarde[U(i)])) {
+            overview_.refuseBox(text(kCaption[i], kCaptionDefault[i]), rvarde[U(i)]);
+            return false;
+        }
         const auto x = overview_.kept(rvarde[U(i)], b0.Bv_Roof(i), kRoofDecimals[i]);
         if (!x) return refuse(std::min(i, 2));
         v[U(i)] = static_cast<float>(*x);
+    }
+    if (ConstructionOverview::blank(intshade)) {
+        overview_.refuseBox(text(16401, "Fördragna invändiga gardiner"), intshade);
+        return false;
     }
     const auto curtain = overview_.kept(intshade, b0.Bv_Roof(8), kFactorDecimals);
     if (!curtain) return refuse(2);

@@ -107,6 +107,8 @@ WindowPresenter::WindowPresenter(ConstructionOverview& overview, bool checkChang
 }
 
 std::string WindowPresenter::normalised(int row, const std::string& t) const {
+    // An emptied box stays empty, for the OK to refuse it by name.
+    if (ConstructionOverview::blank(t)) return {};
     return overview_.shown(static_cast<float>(overview_.number(t)), kRowDecimals[row]);
 }
 
@@ -223,21 +225,20 @@ bool WindowPresenter::ok() {
         for (int k = 0; k < 4; ++k) {
             const std::string& typed = rows[U(i)].at(FacadeRow::direction(k));
             // An emptied box is no value either: it is refused, never taken as 0.
-            const bool blank = typed.find_first_not_of(" \t") == std::string::npos;
+            const bool blank = ConstructionOverview::blank(typed);
             const auto x = blank ? std::nullopt : overview_.kept(typed, d0.building.Bv_Window(k, i), kRowDecimals[i]);
             if (!x) {
                 // The box is named: which row of which facade, and what it holds.
-                const std::string field = TextWith(text, kRowText[i], kRowDefault[i], {text(336 + k)});
-                ui.message(text(8474) + field + ": \"" + typed + "\"", text(1980), MessageIcon::Critical);
+                overview_.refuseBox(TextWith(text, kRowText[i], kRowDefault[i], {text(336 + k)}), typed);
                 return false;
             }
             v[U(i)][U(k)] = *x;
         }
-    const auto curtain = overview_.kept(intshade, d0.building.Lv_InternalShade, kFactorDecimals);
+    const auto curtain = ConstructionOverview::blank(intshade)
+                             ? std::nullopt
+                             : overview_.kept(intshade, d0.building.Lv_InternalShade, kFactorDecimals);
     if (!curtain) {
-        ui.message(text(8474) + TextOrDefault(text, 19396, "Solfaktor för invändiga gardiner") + ": \"" + intshade +
-                       "\"",
-                   text(1980), MessageIcon::Critical);
+        overview_.refuseBox(TextOrDefault(text, 19396, "Solfaktor för invändiga gardiner"), intshade);
         return false;
     }
     auto any = [&v](int row, auto test) {

@@ -127,6 +127,8 @@ void FacadeWallPresenter::takeBridgeModel(const UmClass& edited) {
 std::string FacadeWallPresenter::txt(int row, float v) const { return overview_.shown(v, kRowDecimals[row]); }
 
 std::string FacadeWallPresenter::normalised(int row, const std::string& t) const {
+    // An emptied box stays empty, for the OK to refuse it by name.
+    if (ConstructionOverview::blank(t)) return {};
     return txt(row, static_cast<float>(overview_.number(t)));
 }
 
@@ -172,13 +174,13 @@ bool FacadeWallPresenter::ok() {
     std::array<std::array<float, 4>, 3> v{};
     for (int i = 0; i < 3; ++i)
         for (int k = 0; k < 4; ++k) {
-            const auto x = overview_.kept(rows[static_cast<std::size_t>(i)].at(FacadeRow::direction(k)),
-                                          d.building.Bv_Wall(k, i), kRowDecimals[i]);
+            const std::string& typed = rows[static_cast<std::size_t>(i)].at(FacadeRow::direction(k));
+            const auto x = ConstructionOverview::blank(typed)
+                               ? std::nullopt
+                               : overview_.kept(typed, d.building.Bv_Wall(k, i), kRowDecimals[i]);
             if (!x) {
                 // The box is named: which row of which facade, and what it holds.
-                ui.message(text(8474) + TextWith(text, kRowText[i], kRowDefault[i], {text(336 + k)}) + ": \"" +
-                               rows[static_cast<std::size_t>(i)].at(FacadeRow::direction(k)) + "\"",
-                           text(1980), MessageIcon::Critical);
+                overview_.refuseBox(TextWith(text, kRowText[i], kRowDefault[i], {text(336 + k)}), typed);
                 return false;
             }
             v[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] = static_cast<float>(*x);

@@ -31,7 +31,7 @@ FonsteroppningarForm::FonsteroppningarForm(const WindowAiring& stored, WindowAir
     auto* row = new QHBoxLayout;
     for (int part = 0; part < 2; ++part) {
         OpeningSketch::Captions c{part == 0 ? said(17720, "Dagtid") : said(17721, "Nattid"),
-                                  said(17445, "Inomhus temperatur [°C]"), said(17722, "Öppningsgrad"),
+                                  said(20911, "Inomhustemperatur [°C]"), said(17722, "Öppningsgrad"),
                                   said(17444, "Låg temperatur"), said(17443, "Hög temperatur")};
         auto* sk = new OpeningSketch(std::move(c), this);
         sk->setObjectName(QString("Sketch_%1").arg(part));

@@ -154,7 +154,7 @@ void HvacLossesWindow::buildDuctTab(QWidget* ducts, const TextTable* texts) {
         ua_[r] = Named(new QLineEdit(Q(losses_->ua[r]), box), QString("Trans_Val_%1").arg(r));
         ua_[r]->setToolTip(Lookup(texts, 16046, "Summa UA [W/°C]"));
         rise_[r] = Named(new QLabel(box), QString("V1_%1").arg(r));
-        rise_[r]->setToolTip(Lookup(texts, 10882, "Temperatur höjning [°C]"));
+        rise_[r]->setToolTip(Lookup(texts, 20910, "Temperaturhöjning [°C]"));
         g->addWidget(rowOn_[r], line, 0);
         g->addWidget(ua_[r], line, 1);
         g->addWidget(rise_[r], line, 3);

@@ -160,7 +160,7 @@ void SystemValuesWindow::buildHalf(int d) {
     connect(h.setting, &QPushButton::clicked, this, [this, d] { OpenSystemDetails(d); });
     row->addWidget(sys);
 
-    auto* temps = new QGroupBox(said(17725, "Inomhus temperatur"), h.frame);
+    auto* temps = new QGroupBox(said(20909, "Inomhustemperatur"), h.frame);
     temps->setObjectName(Name("TempFrame", d));
     auto* g = new QGridLayout(temps);
     g->addWidget(new QLabel(said(17726, "Dag"), temps), 0, 1);
