@@ -5,6 +5,7 @@
 #include "analysis/EconomiClass.h"
 
 #include "model/supply/Primarenergi.h"
+#include "SupplyUnits.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ Primärenergi SupplyOf(std::initializer_list<UnitCase> units) {
     Primärenergi set;
     int i = 0;
     for (const UnitCase& u : units) {
-        set.Additem();
+        test::AppendDefaultUnit(set);
         ++i;
         auto& x = *set.Unit(i);
         x.Sort = u.sort;

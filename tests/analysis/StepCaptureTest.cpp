@@ -3,6 +3,7 @@
 // savings, a group's investment and life, and the profitability markers.
 #include "analysis/StepCapture.h"
 #include "simulation/project/KD7module.h"
+#include "SupplyUnits.h"
 
 #include <gtest/gtest.h>
 
@@ -202,7 +203,7 @@ TEST(StepCapture, OtherFuelsByUnit) {
     for (const Case c : {Case{7, 9, -999}, Case{7, 7, 7}, Case{1, 3, -999}}) {
         auto p = Calculated(0);
         Primärenergi& set = p->run.SupplyRun.EnergySupply;
-        set.CheckAndSetDim_Units(2);
+        test::FitUnitSlots(set, 2);
         set.UnitNr = 2;
         const int fuels[] = {c.fuel1, c.fuel2};
         for (int u = 1; u <= 2; ++u) {

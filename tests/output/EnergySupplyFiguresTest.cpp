@@ -5,6 +5,7 @@
 
 #include "model/supply/Primarenergi.h"
 #include "settings/language/LanguageTexts.h"
+#include "SupplyUnits.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +31,8 @@ void Put(Primärenergi& set, int unit, int kind, const Parts& v) {
 // Unit 2 "Fjärrvärme": kWh (the reference sort), 0.1 kg CO2/kWh, a tariff of 24 000 kr a year.
 Primärenergi TwoUnits() {
     Primärenergi set;
-    set.Additem();
-    set.Additem();
+    test::AppendDefaultUnit(set);
+    test::AppendDefaultUnit(set);
     auto& oil = *set.Unit(1);
     oil.Name = "Panna";
     oil.Sort = "m3";

@@ -435,7 +435,7 @@ TEST(ResultChangeLine, TellsHowTheProjectWasStartedUntilTheFirstChange) {
 // name on the bought-fuel bars, a tariff's yearly cost shared over the uses.
 TEST_F(ResultWindowOutput, HeatProductionDiagramTakesUnitsInUse) {
     auto& set = session->project().run.SupplyRun.EnergySupply;
-    while (set.UnitNr < 2) ASSERT_EQ(set.Additem(), 1);
+    while (set.UnitNr < 2) ASSERT_EQ(test::AppendDefaultUnit(set), 1);
     for (int i = 1; i <= set.UnitNr; ++i) set.Unit(i)->Use = 0;
     auto unit = set.Unit(2);
     unit->Use = 1;
@@ -467,6 +467,7 @@ TEST_F(ResultWindowOutput, HeatProductionDiagramTakesUnitsInUse) {
 }  // namespace kd7
 
 #include "output/PrintoutErrors.h"
+#include "SupplyUnits.h"
 
 namespace kd7 {
 namespace {

@@ -4,6 +4,7 @@
 #include "PrintoutFixture.h"
 #include "model/supply/PrimEnergyData.h"
 #include "model/supply/SupplyState.h"
+#include "SupplyUnits.h"
 
 namespace kd7::test {
 namespace {
@@ -109,7 +110,7 @@ TEST_F(HeatProduction, ASecondFigureShowsInBrackets) {
 TEST(HeatProductionInput, TheFiguresComeFromTheLastRunsSupplySet) {
     SupplyState run;
     auto& set = run.EnergySupply;
-    set.CheckAndSetDim_Units(2);
+    test::FitUnitSlots(set, 2);
     set.UnitNr = 2;
     set.Unit(1)->Name = "Panna";
     set.Unit(1)->Sort = "m³";

@@ -10,6 +10,7 @@
 #include "simulation/driver/Driver.h"
 
 #include "QuietSession.h"
+#include "SupplyUnits.h"
 
 #include <gtest/gtest.h>
 
@@ -104,7 +105,7 @@ TEST(KeptRunState, APlantOfMoreUnitsLeavesNoneOfItsUnitsToAProjectOfFewer) {
 // A solar-cell unit added to the project's energy-supply set.
 void AddSolarCellUnit(KD7module& p) {
     Primärenergi& set = p.supply.EnergySupply;
-    set.Additem();
+    test::AppendDefaultUnit(set);
     auto u = set.Unit(set.UnitNr);
     u->Name = "Solceller";
     u->Heater_Nr = 14;

@@ -5,6 +5,7 @@
 #include "QuietSession.h"
 #include "TempDir.h"
 #include "platform/AtomicFile.h"
+#include "SupplyUnits.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ std::unique_ptr<ProjectSession> WithTwoSolarCellUnits(const fs::path& dataFolder
     if (!s->NewProject(KindDwelling)) return nullptr;
     Primärenergi& set = s->project().supply.EnergySupply;
     for (int i = 0; i < 2; ++i) {
-        set.Additem();
+        test::AppendDefaultUnit(set);
         auto u = set.Unit(set.UnitNr);
         u->Name = "Solceller " + std::to_string(i + 1);
         u->Heater_Nr = 14;

@@ -8,6 +8,7 @@
 #include "TempDir.h"
 #include "model/regulation/BBRText13Sheet.h"
 #include "platform/AtomicFile.h"
+#include "SupplyUnits.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ std::unique_ptr<ProjectSession> Dwelling(bool solarCells) {
     if (!s->NewProject(KindDwelling)) return nullptr;
     if (solarCells) {
         Primärenergi& set = s->project().supply.EnergySupply;
-        set.Additem();
+        test::AppendDefaultUnit(set);
         auto u = set.Unit(set.UnitNr);
         u->Name = "Solceller";
         u->Heater_Nr = 14;

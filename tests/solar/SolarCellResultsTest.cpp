@@ -2,6 +2,7 @@
 #include "solar/SolarCellResults.h"
 
 #include "simulation/project/KD7module.h"
+#include "SupplyUnits.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +93,7 @@ std::unique_ptr<KD7module> TwoClassYear() {
     p->run.Kv_ClimateClassHours(1, kMild) = 3030;
     p->run.Kv_ClimateClassHours(2, kMild) = 4242;
     Primärenergi& set = p->run.SupplyRun.EnergySupply;
-    set.Additem();
+    test::AppendDefaultUnit(set);
     set.Unit(set.UnitNr)->Heater_Nr = 14;
     return p;
 }

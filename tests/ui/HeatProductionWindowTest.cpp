@@ -10,6 +10,7 @@
 #include "platform/XlsxReader.h"
 #include "results/gui/plant/HeatProductionWindow.h"
 #include "simulation/project/KD7module.h"
+#include "SupplyUnits.h"
 
 #include <DesktopFixture.h>
 #include <LanguageWords.h>
@@ -44,7 +45,7 @@ struct HeatProductionMenu : test::DwellingDesktop {
         // A second unit after the first, which is held to 2 kW so that the second takes the rest.
         Primärenergi& set = session->project().supply.EnergySupply;
         ASSERT_GE(set.UnitNr, 1);
-        set.CheckAndSetDim_Units(2);
+        test::FitUnitSlots(set, 2);
         *set.Unit(2) = *set.Unit(1);
         set.Unit(2)->Name = "Spetsvärme";
         set.UnitNr = set.NrOfUnits = 2;

@@ -16,6 +16,7 @@
 #include "ui/mainwindow/MainWindow.h"
 
 #include "../climate/SvebyTestFiles.h"
+#include "SupplyUnits.h"
 
 #include <DeveloperDesk.h>
 #include <LanguageWords.h>
@@ -395,7 +396,7 @@ struct LauncherSunWindowsOverAYear : LauncherAirAndSunWindows {
         ASSERT_NE(sites.HourClimate(), nullptr);
         // A solar-cell unit of 40 m² facing south at 30°.
         Primärenergi& set = p.supply.EnergySupply;
-        set.Additem();
+        test::AppendDefaultUnit(set);
         auto u = set.Unit(set.UnitNr);
         u->Name = "PV1";
         u->Heater_Nr = 14;

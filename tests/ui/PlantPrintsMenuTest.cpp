@@ -8,6 +8,7 @@
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
 #include "ui/mainwindow/MainWindow.h"
+#include "SupplyUnits.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -36,7 +37,7 @@ struct PlantPrints : test::DwellingDesktop {
         if (!Have("pdftotext") || !Have("pdftoppm")) GTEST_SKIP() << "poppler-utils is not installed";
         Primärenergi& set = session->project().supply.EnergySupply;
         ASSERT_GE(set.UnitNr, 1);
-        set.CheckAndSetDim_Units(3);
+        test::FitUnitSlots(set, 3);
         *set.Unit(2) = *set.Unit(1);
         *set.Unit(3) = *set.Unit(1);
         set.UnitNr = set.NrOfUnits = 3;

@@ -11,6 +11,7 @@
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
 #include "ui/mainwindow/MainWindow.h"
+#include "SupplyUnits.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -46,7 +47,7 @@ struct PlantResultsMenu : test::DwellingDesktop {
         // that the second takes the rest.
         Primärenergi& set = session->project().supply.EnergySupply;
         ASSERT_GE(set.UnitNr, 1);
-        set.CheckAndSetDim_Units(2);
+        test::FitUnitSlots(set, 2);
         *set.Unit(2) = *set.Unit(1);
         set.Unit(2)->Name = "Spetsvärme";
         set.UnitNr = set.NrOfUnits = 2;

@@ -9,6 +9,7 @@
 #include "simulation/project/KD7module.h"
 #include "ui/PrintPreviewWindow.h"
 #include "ui/mainwindow/MainWindow.h"
+#include "SupplyUnits.h"
 
 #include <DesktopFixture.h>
 #include <LanguageWords.h>
@@ -41,7 +42,7 @@ struct PrintPreviewLanguage : test::DwellingDesktop, ::testing::WithParamInterfa
         DwellingDesktop::SetUp();
         Primärenergi& set = session->project().supply.EnergySupply;
         ASSERT_GE(set.UnitNr, 1);
-        set.CheckAndSetDim_Units(3);
+        test::FitUnitSlots(set, 3);
         *set.Unit(2) = *set.Unit(1);
         *set.Unit(3) = *set.Unit(1);
         set.UnitNr = set.NrOfUnits = 3;

@@ -10,6 +10,7 @@
 #include "simulation/project/KD7module.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/PrintPreviewWindow.h"
+#include "SupplyUnits.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -72,7 +73,7 @@ struct PrintPreviewDesk : test::DwellingDesktop {
         // A boiler, a heat pump and a solar collector: three unit pages.
         Primärenergi& set = session->project().supply.EnergySupply;
         ASSERT_GE(set.UnitNr, 1);
-        set.CheckAndSetDim_Units(3);
+        test::FitUnitSlots(set, 3);
         *set.Unit(2) = *set.Unit(1);
         *set.Unit(3) = *set.Unit(1);
         set.UnitNr = set.NrOfUnits = 3;

@@ -33,6 +33,7 @@
 #include "solar/gui/SolarCellWindow.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/program/TestFunctionForm.h"
+#include "SupplyUnits.h"
 
 #include <QAction>
 #include <QApplication>
@@ -367,7 +368,7 @@ TEST_P(EveryWorkbook, HoldsNoWordOfTheOtherLanguage) {
          [](EveryWorkbook& t, ProjectSession& s, const fs::path& f) {
              // The office with a solar-cell unit added to its energy-supply set and calculated.
              Primärenergi& set = s.project().supply.EnergySupply;
-             set.Additem();
+             test::AppendDefaultUnit(set);
              auto u = set.Unit(set.UnitNr);
              u->Name = "PV1";
              u->Heater_Nr = 14;

@@ -172,24 +172,6 @@ public:
     UnitPtr Unit(int i) const { return units_.at(slot(i)); }
     void Unit(int i, UnitPtr u) { units_.at(slot(i)) = std::move(u); }
 
-    // Makes slots 1..n hold units without changing UnitNr: 0 when n is the count.
-    std::int16_t CheckAndSetDim_Units(int n) {
-        checkCount(n, kMaxUnits, "units");
-        checkCount(UnitNr, kMaxUnits, "units");
-        if (n == UnitNr) return 0;
-        for (int i = UnitNr + 1; i <= n; ++i) units_[i] = std::make_shared<UnitT>();
-        for (int i = n + 1; i <= UnitNr; ++i) units_[i].reset();
-        return 1;
-    }
-    // A new default unit at the end of the list; 0 (and no change) when the list is full.
-    std::int16_t Additem() {
-        checkCount(UnitNr, kMaxUnits, "units");
-        if (UnitNr >= kMaxUnits) return 0;
-        ++UnitNr;
-        units_[UnitNr] = std::make_shared<UnitT>();
-        units_[UnitNr]->Name = "new system nr " + std::to_string(UnitNr);
-        return 1;
-    }
     // Inserts u at position p 1..UnitNr + 1; false when p is outside or the list is full.
     bool Add_SpecItem(UnitPtr u, int p) {
         checkCount(UnitNr, kMaxUnits, "units");
@@ -213,13 +195,6 @@ public:
         for (int i = p; i <= UnitNr; ++i) units_[i] = units_[i + 1];
         return true;
     }
-    std::int16_t SubItem(int /*position*/) {
-        --UnitNr;
-        return 1;
-    }
-    // Kept for the callers; swapping units is SwitchUnit.
-    std::int16_t MoveUp(int /*position*/) { return 1; }
-    std::int16_t MoveDown(int /*position*/) { return 1; }
 
     // ---- curves and flags ----
     float& FrRadCurv(int column, int point) { return FrRadCurv_(column, point); }

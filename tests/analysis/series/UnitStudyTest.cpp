@@ -12,6 +12,7 @@
 #include "model/supply/UnitParameterTexts.h"
 #include "platform/XlsxReader.h"
 #include "simulation/project/KD7module.h"
+#include "SupplyUnits.h"
 
 #include <gtest/gtest.h>
 
@@ -68,8 +69,8 @@ TEST(UnitStudy, TypedNumbersBeyondTheFloatRangeAreHeldToIt) {
 // Three units named "P"; unit u part j bought 100u + j kWh.
 Primärenergi ThreeUnits() {
     Primärenergi set;
-    set.CheckAndSetDim_Units(0);
-    for (int u = 1; u <= 3; ++u) set.Additem();
+    test::FitUnitSlots(set, 0);
+    for (int u = 1; u <= 3; ++u) test::AppendDefaultUnit(set);
     set.NrOfUnits = 3;
     for (int u = 1; u <= 3; ++u) {
         set.Unit(u)->Name = "P";
@@ -194,8 +195,8 @@ TEST_F(UnitStudyRun, AStopLeavesTheLaterRowsAtZeroAndTheExportReadsBack) {
 
 TEST(UnitStudy, PartsExportHasSixRowsAndLeavesMissingColumnsBlank) {
     Primärenergi one;
-    one.CheckAndSetDim_Units(0);
-    one.Additem();
+    test::FitUnitSlots(one, 0);
+    test::AppendDefaultUnit(one);
     one.NrOfUnits = 1;
     one.Unit(1)->Name = "S";
     for (int j = 1; j <= 3; ++j) one.Energy(0, j, 3, 1, static_cast<float>(10 * j));

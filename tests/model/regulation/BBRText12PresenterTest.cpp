@@ -8,6 +8,7 @@
 #include "model/regulation/BBR22.h"
 #include "model/supply/Primarenergi.h"
 #include "platform/UserDialogs.h"
+#include "SupplyUnits.h"
 
 #include <gtest/gtest.h>
 
@@ -251,7 +252,7 @@ TEST_F(Check, TableCAgreesWithTheEditionObjectWhereBothGiveALimit) {
 TEST_F(Check, InstalledElectricPowerOfTheSupplySet) {
     Primärenergi s;
     auto add = [&](int heater, int fuel, float power, int type, float cop) {
-        s.Additem();
+        test::AppendDefaultUnit(s);
         auto& u = *s.Unit(s.UnitNr);
         u.Heater_Nr = static_cast<std::int16_t>(heater);
         u.Fuel.nr = static_cast<std::int16_t>(fuel);

@@ -11,6 +11,7 @@
 #include "platform/BinaryIO.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
+#include "SupplyUnits.h"
 
 #include <WordedFaults.h>
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ constexpr std::int16_t kMarker = 12345;  // what the caller's file holds after t
 // Three units (the second solar cells) in three zones.
 std::unique_ptr<Primärenergi> SampleSet() {
     auto s = std::make_unique<Primärenergi>();
-    for (int i = 0; i < 3; ++i) s->Additem();
+    for (int i = 0; i < 3; ++i) test::AppendDefaultUnit(*s);
     s->MaxType = 9, s->Advanced = 1, s->UseZone = 1;
     s->Unit(1)->Name = "Fjärrvärme", s->Unit(1)->Heater_Nr = 3, s->Unit(1)->LimitedPower = 40;
     s->Unit(2)->Name = "Solceller", s->Unit(2)->Heater_Nr = 14, s->Unit(2)->Solceller_Export = 1;
@@ -116,7 +117,7 @@ TEST(EnergySupplySection, SeveralUnitsAndZonesRoundTripByteForByte) {
 TEST(EnergySupplySection, LayoutOfTheNewestStamp) {
     // One unit, one zone: the fields in their order, the unit's section between the stamps.
     auto s = std::make_unique<Primärenergi>();
-    s->Additem();
+    test::AppendDefaultUnit(*s);
     s->ZoneNrOf(1);
     s->ZoneName(1, "A");
     s->ZoneSize(1, 1) = 0.5f;
@@ -351,7 +352,7 @@ TEST(EnergySupplySection, ClearLeavesOneStandardUnit) {
     ASSERT_TRUE(r.ok) << r.error;
     ASSERT_TRUE(base.Heaters.Has(1));
     auto s = SampleSet();
-    s->Additem(), s->Additem();
+    test::AppendDefaultUnit(*s), test::AppendDefaultUnit(*s);
     s->NrOfUnits = 5;
     UncoveredTable uncovered{};
     s->ClearEnergy(uncovered);

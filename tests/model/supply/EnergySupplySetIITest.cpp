@@ -8,6 +8,7 @@
 #include "model/supply/Primarenergi.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
+#include "SupplyUnits.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ namespace {
 
 std::unique_ptr<Primärenergi> SetWithUnits(int n) {
     auto s = std::make_unique<Primärenergi>();
-    for (int i = 0; i < n; ++i) s->Additem();
+    for (int i = 0; i < n; ++i) test::AppendDefaultUnit(*s);
     return s;
 }
 

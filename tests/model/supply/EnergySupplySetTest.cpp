@@ -3,6 +3,7 @@
 // patterns, the matrix and table operations, and the distribution of a class's
 // demand, checked against hand calculations and by conservation of heat.
 #include "model/supply/EnergySupplySet.h"
+#include "SupplyUnits.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +97,7 @@ struct Tables {
 TestSet SetOf(std::vector<float> capacities, Tables& tables) {
     TestSet s;
     for (std::size_t i = 0; i < capacities.size(); ++i) {
-        s.Additem();
+        test::AppendDefaultUnit(s);
         s.Unit(static_cast<int>(i + 1))->capacity = capacities[i];
     }
     s.ClearEnergy(tables.uncovered);
@@ -127,7 +128,7 @@ TEST(EnergySupplySet, NewSetHoldsACopyOfTheStandardUnitButCountsNone) {
 
 TEST(EnergySupplySet, ListOperationsKeepThePriorityOrder) {
     TestSet s;
-    for (int i = 0; i < 3; ++i) s.Additem();
+    for (int i = 0; i < 3; ++i) test::AppendDefaultUnit(s);
     EXPECT_EQ(s.Unit(3)->Name, "new system nr 3");
     auto a = s.Unit(1), b = s.Unit(2), c = s.Unit(3);
     auto x = std::make_shared<FakeUnit>();
@@ -153,38 +154,20 @@ TEST(EnergySupplySet, ListOperationsKeepThePriorityOrder) {
     EXPECT_EQ(s.Unit(4), c);  // the slot after the list keeps its reference
     EXPECT_FALSE(s.Remove_SpecItem(0));
 
-    EXPECT_EQ(s.MoveUp(2), 1);
-    EXPECT_EQ(s.MoveDown(2), 1);
     EXPECT_EQ(s.Unit(2), b);
-}
-
-TEST(EnergySupplySet, CheckAndSetDimFillsOrEmptiesSlotsButNotTheCount) {
-    TestSet s;
-    s.Additem();
-    s.Additem();
-    EXPECT_EQ(s.CheckAndSetDim_Units(2), 0);
-    EXPECT_EQ(s.CheckAndSetDim_Units(4), 1);
-    EXPECT_EQ(s.UnitNr, 2);
-    EXPECT_TRUE(s.Unit(4));
-    s.UnitNr = 4;
-    EXPECT_EQ(s.CheckAndSetDim_Units(1), 1);
-    EXPECT_TRUE(s.Unit(1));
-    EXPECT_FALSE(s.Unit(2));
-    EXPECT_FALSE(s.Unit(4));
-    EXPECT_THROW(s.CheckAndSetDim_Units(26), RangeError);
 }
 
 TEST(EnergySupplySet, AFullListRefusesAFurtherUnit) {
     TestSet s;
-    for (int i = 0; i < 25; ++i) ASSERT_EQ(s.Additem(), 1);
-    EXPECT_EQ(s.Additem(), 0);
+    for (int i = 0; i < 25; ++i) ASSERT_EQ(test::AppendDefaultUnit(s), 1);
+    EXPECT_EQ(test::AppendDefaultUnit(s), 0);
     EXPECT_FALSE(s.Add_SpecItem(std::make_shared<FakeUnit>(), 1));
     EXPECT_EQ(s.UnitNr, 25);
 }
 
 TEST(EnergySupplySet, ACopiedSetOwnsItsUnitsAndKeepsSharedSlotsShared) {
     TestSet s;
-    s.Additem();
+    test::AppendDefaultUnit(s);
     s.Add_SpecItem(s.Unit(1), 2);
     TestSet copy = s;
     EXPECT_EQ(copy, s);
@@ -200,17 +183,17 @@ TEST(EnergySupplySet, ACopiedSetOwnsItsUnitsAndKeepsSharedSlotsShared) {
 // someone outside the set still holds is never overwritten.
 TEST(EnergySupplySet, ASetCopiedOverAnotherTakesTheSourcesUnitsAndSharing) {
     TestSet source;
-    source.Additem();
-    source.Additem();
+    test::AppendDefaultUnit(source);
+    test::AppendDefaultUnit(source);
     source.Unit(1)->capacity = 5;
     source.Unit(2)->capacity = 7;
     source.Add_SpecItem(source.Unit(2), 3);  // slots 2 and 3 share a unit
 
     TestSet target;
-    target.Additem();
+    test::AppendDefaultUnit(target);
     target.Add_SpecItem(target.Unit(1), 2);  // slots 1 and 2 share a unit
     target.Unit(1)->capacity = 11;
-    target.Additem();
+    test::AppendDefaultUnit(target);
     const auto held = target.Unit(3);  // held outside the set
     held->capacity = 13;
 
@@ -248,7 +231,7 @@ TEST(EnergySupplySet, CurvesStartAtTheirDefaultsAndCheckTheirIndices) {
 
 TEST(EnergySupplySet, DerivedKindsAndTheSentinel) {
     TestSet s;
-    s.Additem();
+    test::AppendDefaultUnit(s);
     s.Unit(1)->price.v = 2;
     s.Unit(1)->FuelCO2 = 0.25f;
     s.Energy(0, 0, 3, 1, 100);
@@ -296,8 +279,8 @@ TEST(EnergySupplySet, SetEnergyTakesTheEnergiesAndKeepsTheReceiversUnits) {
     TestSet from, to;
     from.Energy(0, 1, 2, 1, 42);
     from.EnergyMonth(1, 1, 1, 1, 3, 7);
-    to.Additem();
-    to.Additem();
+    test::AppendDefaultUnit(to);
+    test::AppendDefaultUnit(to);
     to.NrOfUnits = 2;
     to.Energy(0, 1, 2, 2, 5);
     to.SetEnergy(from);
@@ -311,7 +294,7 @@ TEST(EnergySupplySet, SetEnergyTakesTheEnergiesAndKeepsTheReceiversUnits) {
 TEST(EnergySupplySet, ZeroClearsEverySlotClearEnergyOnlyTheList) {
     Tables tables;
     TestSet s;
-    s.Additem();
+    test::AppendDefaultUnit(s);
     s.Unit(1)->Heater_TypeNr = 2;
     s.Unit(1)->LimitedPowerType = 1;
     s.Unit(1)->LimitedPower = 10;
@@ -341,7 +324,7 @@ TEST(EnergySupplySet, ClearEnergyPowerLimitByInputType) {
     for (const Case c : {Case{0, 12}, Case{1, 6}, Case{2, 0}}) {
         Tables tables;
         TestSet s;
-        s.Additem();
+        test::AppendDefaultUnit(s);
         auto& u = *s.Unit(1);
         u.Heater_TypeNr = 2, u.LimitedPowerType = c.type, u.LimitedPower = 12, u.LimitedPowerTypeData = 2;
         s.ClearEnergy(tables.uncovered);
@@ -352,8 +335,8 @@ TEST(EnergySupplySet, ClearEnergyPowerLimitByInputType) {
 TEST(EnergySupplySet, SumEnergySumBuildsTheTotalsButPassesOverSolarCells) {
     Tables tables;
     TestSet s;
-    s.Additem();
-    s.Additem();
+    test::AppendDefaultUnit(s);
+    test::AppendDefaultUnit(s);
     s.Unit(2)->Heater_TypeNr = 14;
     for (int u = 1; u <= 2; ++u) {
         s.Energy(1, 1, 2, u, 1);
@@ -372,8 +355,8 @@ TEST(EnergySupplySet, SumEnergySumBuildsTheTotalsButPassesOverSolarCells) {
 TEST(EnergySupplySet, SumEnergyGivesTheHotWaterToThePriorityUnit) {
     Tables tables;
     TestSet s;
-    s.Additem();
-    s.Additem();
+    test::AppendDefaultUnit(s);
+    test::AppendDefaultUnit(s);
     auto& solar = *s.Unit(1);
     solar.SolarOptimation = 1, solar.Heater_TypeNr = 3;
     s.UnitBalance(0, 3, 1) = 24;

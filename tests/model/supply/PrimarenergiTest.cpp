@@ -3,6 +3,7 @@
 // calculation gives it, and the project slice holds a set.
 #include "model/supply/Primarenergi.h"
 #include "model/supply/SupplyState.h"
+#include "SupplyUnits.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +22,8 @@ TEST(Primarenergi, ACappedBoilerCoversItsFirstLevelAndPassesTheRestOn) {
 
     SupplyState supply;
     Primärenergi& set = supply.EnergySupply;
-    set.Additem();
-    set.Additem();
+    test::AppendDefaultUnit(set);
+    test::AppendDefaultUnit(set);
     PrimärEnergiUnits& boiler = *set.Unit(1);
     // Capacity 10; radiators at level 1, hot water at level 2; 0.5 of the fuel's energy becomes heat.
     boiler.Heater_TypeNr = 1, boiler.Limited = 1, boiler.LimitedPower = 10;
@@ -54,7 +55,7 @@ TEST(Primarenergi, ACappedBoilerCoversItsFirstLevelAndPassesTheRestOn) {
 
 TEST(Primarenergi, TheProjectSliceCopiesItsSetWithOwnUnits) {
     SupplyState a;
-    a.EnergySupply.Additem();
+    test::AppendDefaultUnit(a.EnergySupply);
     SupplyState b = a;
     EXPECT_EQ(a, b);
     b.EnergySupply.Unit(1)->LimitedPower = 7;

@@ -11,6 +11,7 @@
 #include "settings/ProgramSettings.h"
 #include "settings/language/LanguageTexts.h"
 #include "simulation/project/KD7module.h"
+#include "SupplyUnits.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -58,7 +59,7 @@ protected:
         p.building.Bv_Totalyta = 200;
         // An oil boiler: m³ of 10 000 kWh at 9000 kr, 0.27 kg CO2 per kWh.
         Primärenergi set;
-        set.Additem();
+        test::AppendDefaultUnit(set);
         auto& oil = *set.Unit(1);
         oil.Name = "Panna";
         oil.Sort = "m3";
@@ -220,7 +221,7 @@ TEST_F(EnergySupplyPanelTest, CarbonDioxideAndPerSquareMetreChoicesRefillTheTabl
 
 TEST_F(EnergySupplyPanelTest, FuelInTwoQuantityUnitsTakesAwayTheFuelDiagram) {
     auto& set = session->project().run.SupplyRun.EnergySupply;
-    set.Additem();
+    test::AppendDefaultUnit(set);
     auto& pellets = *set.Unit(2);
     pellets.Name = "Pelletspanna";
     pellets.Sort = "ton";
@@ -251,7 +252,7 @@ TEST_F(EnergySupplyPanelTest, FuelInTwoQuantityUnitsTakesAwayTheFuelDiagram) {
 // A row for every unit, beyond nine too; rows of units that are gone are put away.
 TEST_F(EnergySupplyPanelTest, ARowForEachUnitOfTheLastRun) {
     auto& set = session->project().run.SupplyRun.EnergySupply;
-    while (set.UnitNr < 12) set.Additem();
+    while (set.UnitNr < 12) test::AppendDefaultUnit(set);
     set.Unit(12)->Name = "Tolfte";
     open();
     press("ViewSystemSelect");

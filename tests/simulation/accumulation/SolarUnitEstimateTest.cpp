@@ -7,6 +7,7 @@
 #include "simulation/project/KD7module.h"
 
 #include "QuietSession.h"
+#include "SupplyUnits.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +108,7 @@ TEST(SolarUnitEstimate, ACollectorBelowTheDemandDeliversItsWholeProductionInTheR
     const double demandBefore = p.run.SupplyRun.EnergySupply.Energy(0, 0, 2, 1);
     Primärenergi& set = p.supply.EnergySupply;
     ASSERT_GE(set.UnitNr, 1);
-    set.CheckAndSetDim_Units(2);
+    test::FitUnitSlots(set, 2);
     *set.Unit(2) = *set.Unit(1);
     *set.Unit(1) = PrimärEnergiUnits{};
     PrimärEnergiUnits& c = *set.Unit(1);

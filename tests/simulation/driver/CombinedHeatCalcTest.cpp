@@ -6,6 +6,7 @@
 #include "simulation/project/KD7module.h"
 #include "platform/Errors.h"
 #include "platform/WordedError.h"
+#include "SupplyUnits.h"
 
 #include <LanguageFiles.h>
 #include <LanguageWords.h>
@@ -34,7 +35,7 @@ struct CombinedRun {
     CombinedHeatServices services;
     CombinedRun() {
         Primärenergi& set = p->supply.EnergySupply;
-        for (int i = 0; i < 3; ++i) set.Additem();
+        for (int i = 0; i < 3; ++i) test::AppendDefaultUnit(set);
         set.Unit(2)->Heater_Nr = 14;
         set.Unit(2)->NoLimitSolarCell = 1;
         p->run.Kl_FtempMin(0) = -2;
@@ -102,7 +103,7 @@ TEST(CombinedHeatCalc, UserDayTypePreparesTheStore) {
     }
     {
         CombinedRun r;  // type 2: the saved energies of units 1..UnitNr, kinds 0..3
-        r.set().Additem();
+        test::AppendDefaultUnit(r.set());
         r.set().UnitNr = 3;
         for (int p = 0; p <= 2; ++p)
             for (int j = 0; j <= 3; ++j)

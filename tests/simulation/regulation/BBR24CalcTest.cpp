@@ -10,6 +10,7 @@
 
 #include "QuietSession.h"
 #include "WordedFaults.h"
+#include "SupplyUnits.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ struct Bbr24Fixture : ::testing::Test {
 
     void Calc() { CalcBBR24(s, {year, supply, area, zone, t, ui}); }
     void AddHeat(float rad, float vent, float water) {
-        supply.Additem();
+        test::AppendDefaultUnit(supply);
         const int u = supply.UnitNr;
         supply.Unit(u)->Heater_Nr = 1;
         // Day and night parts; use 0 holds the sum of the uses.

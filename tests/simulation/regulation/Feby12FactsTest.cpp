@@ -4,6 +4,7 @@
 // energy per m² in each unit's own energy unit, and the flows at the design
 // class of each day part.
 #include "simulation/regulation/Feby12Calc.h"
+#include "SupplyUnits.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ struct Facts : ::testing::Test {
     // A unit of heat-plant fuel `fuelNr` that bought `whole` of its own
     // energy unit `sort` for the whole building in the year.
     void AddUnit(std::int16_t fuelNr, const char* sort, float whole) {
-        supply.Additem();
+        test::AppendDefaultUnit(supply);
         const int u = supply.UnitNr;
         PrimärEnergiUnits& unit = *supply.Unit(u);
         unit.FuelNr = fuelNr;

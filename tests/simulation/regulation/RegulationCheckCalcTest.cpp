@@ -7,6 +7,7 @@
 #include "model/supply/PrimEnergyDataFuel.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
+#include "SupplyUnits.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,7 @@ struct Fixture : ::testing::Test {
     // A heating unit of heat-plant fuel `fuelNr` with bought energy (Wh/m²) per use 1..3,
     // kept as the set keeps it: the whole building's year in kWh.
     PrimärEnergiUnits& AddUnit(int heater, std::int16_t fuelNr, float rad, float vent, float water) {
-        supply.Additem();
+        test::AppendDefaultUnit(supply);
         const int u = supply.UnitNr;
         PrimärEnergiUnits& unit = *supply.Unit(u);
         unit.Heater_Nr = static_cast<std::int16_t>(heater);

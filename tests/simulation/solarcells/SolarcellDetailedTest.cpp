@@ -7,6 +7,7 @@
 #include "simulation/project/KD7module.h"
 #include "simulation/solarcells/SolarcellDetailedClass.h"
 #include "simulation/solarcells/SolarCellsStep.h"
+#include "SupplyUnits.h"
 
 #include <gtest/gtest.h>
 
@@ -420,7 +421,7 @@ TEST(SolarcellFanTable, GapsFollowTheClimatesClassHours) {
     // for a set with a solar-cell unit.
     auto p = std::make_unique<KD7module>();
     p->climate.tables = k;
-    p->supply.EnergySupply.Additem();
+    test::AppendDefaultUnit(p->supply.EnergySupply);
     p->supply.EnergySupply.Unit(p->supply.EnergySupply.UnitNr)->Heater_Nr = 14;
     auto& fan = p->run.Bv_FanElPowerByClass;
     for (int t = -4; t <= 4; ++t) fan(1, 1, t) = fan(2, 1, t) = fan(1, 2, t) = fan(2, 2, t) = 10.0f + t;
@@ -443,7 +444,7 @@ TEST(SolarcellFanTable, GapsFollowTheClimatesClassHours) {
 // W/m²; winter loads 6 W/m² lighting and 4 W/m² machines.
 TEST(SolarcellDemand, ThePropertySharesComeFromTheChecksInputAndTheYear) {
     auto p = std::make_unique<KD7module>();
-    p->supply.EnergySupply.Additem();
+    test::AppendDefaultUnit(p->supply.EnergySupply);
     p->supply.EnergySupply.Unit(p->supply.EnergySupply.UnitNr)->Heater_Nr = 14;
     p->loads.Lv_Load(1, 1, 1, 2, 1) = 6.0f;
     p->loads.Lv_Load(1, 3, 1, 2, 1) = 4.0f;

@@ -17,6 +17,7 @@
 #include "TempDir.h"
 #include "solar/gui/SolarCellWindow.h"
 #include "WindowTexts.h"
+#include "SupplyUnits.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,7 +52,7 @@ struct Detail : ::testing::Test {
         ASSERT_TRUE(session->NewProject(KindDwelling));
         Primärenergi& set = session->project().supply.EnergySupply;
         for (int i = 0; i < 2; ++i) {
-            set.Additem();
+            test::AppendDefaultUnit(set);
             auto u = set.Unit(set.UnitNr);
             u->Name = "Solceller";
             u->Heater_Nr = 14;
@@ -288,7 +289,7 @@ TEST_P(DetailLanguage, TheWindowAndItsDiagramSpeakTheChosenLanguage) {
     std::unique_ptr<ProjectSession> session = MakeHeadlessSession(o);
     ASSERT_TRUE(session->NewProject(KindDwelling));
     Primärenergi& set = session->project().supply.EnergySupply;
-    set.Additem();
+    test::AppendDefaultUnit(set);
     auto u = set.Unit(set.UnitNr);
     u->Name = "Takpaneler";
     u->Heater_Nr = 14;

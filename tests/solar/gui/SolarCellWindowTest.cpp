@@ -11,6 +11,7 @@
 
 #include "QuietSession.h"
 #include "TempDir.h"
+#include "SupplyUnits.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,7 +39,7 @@ struct Fixture {
     void SolarUnit() {
         KD7module& p = session->project();
         Primärenergi& set = p.run.SupplyRun.EnergySupply;
-        set.Additem();
+        test::AppendDefaultUnit(set);
         auto u = set.Unit(set.UnitNr);
         u->Heater_Nr = 14;
         u->Solceller_Export = 1;

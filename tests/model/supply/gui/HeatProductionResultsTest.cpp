@@ -7,6 +7,7 @@
 #include "settings/language/LanguageTexts.h"
 
 #include "../../../print/PrintoutFixture.h"
+#include "SupplyUnits.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ struct HeatProductionTablesTest : ::testing::Test {
     MapTextTable texts;
 
     void Units(int n) {
-        set.CheckAndSetDim_Units(n);
+        test::FitUnitSlots(set, n);
         set.UnitNr = set.NrOfUnits = static_cast<std::int16_t>(n);
         for (int u = 1; u <= n; ++u) {
             set.Unit(u)->Name = "Enhet " + std::to_string(u);
@@ -181,7 +182,7 @@ struct HeatUsagePrint : test::Printout {
     Primärenergi set;
     MapTextTable texts;
     HeatProductionTables Tables(int n, bool sameFuel = true) {
-        set.CheckAndSetDim_Units(n);
+        test::FitUnitSlots(set, n);
         set.UnitNr = set.NrOfUnits = static_cast<std::int16_t>(n);
         for (int u = 1; u <= n; ++u) {
             set.Unit(u)->Name = "Enhet " + std::to_string(u);

@@ -5,6 +5,7 @@
 // hand from the powers the fixture stores.
 #include "model/supply/Primarenergi.h"
 #include "model/supply/gui/PlantPowerCurves.h"
+#include "SupplyUnits.h"
 
 #include <gtest/gtest.h>
 
@@ -112,7 +113,7 @@ struct PlantCurvesTest : ::testing::Test {
     PlantCurveClimate climate;
 
     void SetUp() override {
-        set.CheckAndSetDim_Units(3);
+        test::FitUnitSlots(set, 3);
         set.UnitNr = set.NrOfUnits = 3;
         const char* names[] = {"Värmepump", "Elpatron", "Solceller"};
         for (int u = 1; u <= 3; ++u) set.Unit(u)->Name = names[u - 1];

@@ -29,6 +29,7 @@
 #include "LanguageTable.h"
 #include "LanguageWords.h"
 #include "WindowTexts.h"
+#include "SupplyUnits.h"
 
 #include <WindowHands.h>
 #include <gtest/gtest.h>
@@ -177,7 +178,7 @@ TEST_P(SupplyWindowsLanguage, TheHeatProductionResultsSpeakTheChosenLanguage) {
     const bool english = c.shown == test::ShownLanguage::English;
     const test::LanguageTable table(c.file);
     Primärenergi set;
-    set.CheckAndSetDim_Units(2);
+    test::FitUnitSlots(set, 2);
     set.UnitNr = set.NrOfUnits = 2;
     for (int u = 1; u <= 2; ++u) {
         set.Unit(u)->Name = "Enhet " + std::to_string(u);
