@@ -73,6 +73,7 @@
 #include "simulation/project/KD7module.h"
 
 #include "SketchBodies.h"
+#include "SupplyUnits.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -386,10 +387,10 @@ void EnergySupplySections() {
         return w.take();
     };
     auto set = std::make_unique<Primärenergi>();
-    set->Additem();
+    test::AppendDefaultUnit(*set);
     PutWithMode("fuzz_energy_supply_section", "one_unit", 0, section(*set, 201705));
-    set->Additem();
-    set->Additem();
+    test::AppendDefaultUnit(*set);
+    test::AppendDefaultUnit(*set);
     set->Unit(2)->Heater_Nr = 14;
     set->Unit(3)->FuelNr = 3;
     set->UseZone = 1;
@@ -418,9 +419,9 @@ void HeatUnitFileSeeds() {
     unit->LimetedSourcePower = 1;
     PutWithMode("fuzz_heat_unit_files", "heat_pump", 0, UnitFileBytes(*unit, ui));
     auto set = std::make_unique<Primärenergi>();
-    set->Additem();
+    test::AppendDefaultUnit(*set);
     PutWithMode("fuzz_heat_unit_files", "one_unit_set", 1, SetFileBytes(*set, ui));
-    set->Additem();
+    test::AppendDefaultUnit(*set);
     set->Unit(2)->Heater_Nr = 14;
     set->Unit(2)->Solceller_Export = 0;
     PutWithMode("fuzz_heat_unit_files", "two_unit_set", 1, SetFileBytes(*set, ui));
@@ -489,8 +490,8 @@ void SystemFiles() {
     p->building.Bv_Leaking = 0.5f;
     PutWithMode("fuzz_system_file", "system_natural_draught", 0, WriteSystemFile(*p, gs));
     auto set = std::make_unique<Primärenergi>();
-    set->Additem();
-    set->Additem();
+    test::AppendDefaultUnit(*set);
+    test::AppendDefaultUnit(*set);
     PutWithMode("fuzz_system_file", "heat_system_two_units", 1, WriteHeatSystemFile(*set, ui));
     set->Unit(1)->Name = "Pelletspanna";
     set->Unit(1)->LimitedPower = 35;

@@ -3,6 +3,7 @@
 #include "output/PlantStatus.h"
 
 #include "simulation/project/KD7module.h"
+#include "SupplyUnits.h"
 
 #include <LanguageFiles.h>
 #include <gtest/gtest.h>
@@ -110,7 +111,7 @@ TEST(PlantStatusPoint, AirHandlingValuesSharesAndTexts) {
 // A supply set of the given heater types (2 heat pump, 1 boiler) in list order.
 void SetUnits(KD7module& p, std::initializer_list<int> types) {
     auto& set = p.supply.EnergySupply;
-    set.CheckAndSetDim_Units(static_cast<int>(types.size()));
+    test::FitUnitSlots(set, static_cast<int>(types.size()));
     set.UnitNr = static_cast<std::int16_t>(types.size());
     int i = 1;
     for (int type : types) set.Unit(i++)->Heater_TypeNr = static_cast<std::int16_t>(type);

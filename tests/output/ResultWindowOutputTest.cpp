@@ -16,6 +16,7 @@
 
 #include "QuietSession.h"
 #include "SheetCells.h"
+#include "SupplyUnits.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -467,7 +468,6 @@ TEST_F(ResultWindowOutput, HeatProductionDiagramTakesUnitsInUse) {
 }  // namespace kd7
 
 #include "output/PrintoutErrors.h"
-#include "SupplyUnits.h"
 
 namespace kd7 {
 namespace {

@@ -6,6 +6,7 @@
 #include "platform/XlsxReader.h"
 #include "results/ResultatClass.h"
 #include "settings/language/LanguageTexts.h"
+#include "SupplyUnits.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ struct Summary : ::testing::Test {
     }
     // Unit u burns `fuel` and gives `heat` kWh to the radiators for `bought` of its fuel.
     void Unit(int u, const char* name, int16_t fuel, float heat, float bought, int16_t heater = 1, int16_t type = 1) {
-        if (set.UnitNr < u) set.CheckAndSetDim_Units(u), set.UnitNr = static_cast<int16_t>(u);
+        if (set.UnitNr < u) test::FitUnitSlots(set, u), set.UnitNr = static_cast<int16_t>(u);
         auto unit = set.Unit(u);
         unit->Name = name;
         unit->FuelNr = fuel;
