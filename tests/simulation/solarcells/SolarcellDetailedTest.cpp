@@ -491,7 +491,7 @@ TEST(SolarcellDemand, ThePropertySharesComeFromTheChecksInputAndTheYear) {
 // part, season, user day or class.
 TEST(SolarcellDemand, ExtraElectricityIsTheUsersYearEnergyOverTheYearsHoursSplitByItsShare) {
     auto p = std::make_unique<KD7module>();
-    p->supply.EnergySupply.Additem();
+    test::AppendDefaultUnit(p->supply.EnergySupply);
     p->supply.EnergySupply.Unit(p->supply.EnergySupply.UnitNr)->Heater_Nr = 14;
     p->loads.Bv_Antal_ExtraEl = 2;
     p->loads.Bv_ExtraEl(0) = ExtraElRecord{"pump", 1, 4380, 0, 0, 0, 0, 2.0f};
