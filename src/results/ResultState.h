@@ -72,6 +72,10 @@ struct ResultState {
     FixedArray<float, Dim<0, 2>, Dim<0, 25>, Dim<0, 200>> WeekBalanceByTemp{};
     // Five times the type-1 loss energies: row 0 infiltration, 1 ventilation, 2..26 transmission part r - 2.
     FixedArray<float, Dim<0, 12>, Dim<0, 2>, Dim<0, 26>> WeekLossParts{};
+    // The same rows of the heat those items bring in (their account 2: the
+    // envelope and the air in classes warmer than the room), five times the
+    // type-1 energies.
+    FixedArray<float, Dim<0, 12>, Dim<0, 2>, Dim<0, 26>> WeekGainParts{};
 
     // What the year's balance left open before its closure spread it over
     // the envelope items: gains + losses (Wh/m²; losses negative), with the

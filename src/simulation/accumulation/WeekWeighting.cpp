@@ -9,12 +9,16 @@ namespace kd7 {
 namespace {
 
 // The loss items of one set weighted into the week, in table rows:
-// 0 infiltration OfriVent(1), 1 ventilation Vent(1), j + 2 Transmission(1, j).
+// 0 infiltration OfriVent(b), 1 ventilation Vent(b), j + 2 Transmission(b, j),
+// for the account b: 1 the heat they take out, 2 the heat they bring in.
+// Both are weighted: the balance counts what the air and the envelope bring
+// in, and a week whose types bring in different heat would otherwise keep
+// the last type's.
 template <typename F>
-void ForEachWeekItem(ResultatClass& set, F&& f) {
-    for (int j = 1; j <= 24; ++j) f(*set.Transmission(1, j), j + 2);
-    f(*set.Vent(1), 1);
-    f(*set.OfriVent(1), 0);
+void ForEachWeekItem(ResultatClass& set, int b, F&& f) {
+    for (int j = 1; j <= 24; ++j) f(*set.Transmission(b, j), j + 2);
+    f(*set.Vent(b), 1);
+    f(*set.OfriVent(b), 0);
 }
 
 float Single(double v) { return CSng(v); }
@@ -30,8 +34,11 @@ void VentParts(ResultState& results, int userDay) {
     for (int p = 0; p <= 2; ++p) {
         for (int m = 0; m <= 12; ++m) {
             ResultatClass& set = m == 0 ? results.YearResultSet : results.MonthResultSets(userDay, m);
-            ForEachWeekItem(set, [&](FysikalClass& x, int row) {
+            ForEachWeekItem(set, 1, [&](FysikalClass& x, int row) {
                 results.WeekLossParts(m, p, row) = Single(5.0 * x.Ene(p));
+            });
+            ForEachWeekItem(set, 2, [&](FysikalClass& x, int row) {
+                results.WeekGainParts(m, p, row) = Single(5.0 * x.Ene(p));
             });
         }
         for (int t = -100; t <= 100; ++t)
@@ -46,8 +53,11 @@ void VentPartsWeek(ResultState& results, int userDay) {
     for (int p = 0; p <= 2; ++p) {
         for (int m = 0; m <= 12; ++m) {
             ResultatClass& set = m == 0 ? results.YearResultSet : results.MonthResultSets(userDay, m);
-            ForEachWeekItem(set, [&](FysikalClass& x, int row) {
+            ForEachWeekItem(set, 1, [&](FysikalClass& x, int row) {
                 x.Ene(p, (double(results.WeekLossParts(m, p, row)) + 2.0 * x.Ene(p)) / 7.0);
+            });
+            ForEachWeekItem(set, 2, [&](FysikalClass& x, int row) {
+                x.Ene(p, (double(results.WeekGainParts(m, p, row)) + 2.0 * x.Ene(p)) / 7.0);
             });
         }
         for (int t = -100; t <= 100; ++t)

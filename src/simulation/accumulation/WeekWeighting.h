@@ -5,8 +5,9 @@
 //
 // With combined user-day types the whole-set operations of the driver leave
 // the transmission, ventilation and infiltration items out; VentParts (end
-// of pass 1) keeps five times their type-1 energies and VentPartsWeek (end
-// of pass 2) turns the type-2 energies into week means. VentPartsCost adds
+// of pass 1) keeps five times their type-1 energies, of the heat they take
+// out and of the heat they bring in, and VentPartsWeek (end of pass 2) turns
+// the type-2 energies into week means. VentPartsCost adds
 // energy, power and energy cost of those items to the week-sum tables with
 // the pass's week share. MonthResults scales the month sets of a pass to
 // their days of operation and rebuilds the year set from them.
@@ -14,8 +15,8 @@
 
 namespace kd7 {
 
-// Pass 1 of a combined run: WeekLossParts and WeekBalanceByTemp get five
-// times the type-1 energies (day part 0..2). No result set changes.
+// Pass 1 of a combined run: WeekLossParts, WeekGainParts and WeekBalanceByTemp
+// get five times the type-1 energies (day part 0..2). No result set changes.
 void VentParts(ResultState& results, int userDay);
 // Pass 2: every weighted energy v becomes (stored + 2 v) / 7; powers, costs
 // and energies by class keep the type-2 values.

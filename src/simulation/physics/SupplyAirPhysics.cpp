@@ -217,7 +217,7 @@ template <bool kKept>
                 need = ts;
                 return;
             }
-        } else if ((dp == 2 && room(ud, 2, t) > tmin2) ||
+        } else if ((dp == 2 && room(ud, 2, t) > tmin2 && std::fabs(tin + dBal - tmin2) >= 1e-3) ||
                    (dp == 1 && room(ud, -1, t) > tmin1 && room(ud, 1, t) > tmin1 &&
                     std::fabs(tin + dBal - tmin1) >= 1e-3)) {
             // The swing's lowest temperature is raised to the night's minimum:
@@ -225,7 +225,11 @@ template <bool kKept>
             // held at its own minimum still needs warmer supply air. So does a
             // day whose course runs toward its minimum, held there by heating
             // (its free temperature below it), where a warm night's store keeps
-            // its swing a little above: its temperatures hold that heat.
+            // its swing a little above: its temperatures hold that heat. The
+            // night likewise: a night the heating holds at its minimum after a
+            // day that floats a few thousandths of a kelvin above it has its
+            // mean that much above the minimum, and its supply air must still
+            // be lifted (its heat is taken at the minimum).
             need = ts;
             return;
         }

@@ -64,6 +64,34 @@ TEST(WeekWeighting, WeekMeanOfTheWeightedItemsOnly) {
     EXPECT_FLOAT_EQ(r.BalanceByDayTemp(1, 20, 0), 70.0f);
 }
 
+// The heat the envelope and the air bring in (account 2) is the week's as
+// the heat they take out is: workdays whose intake air brings in 77.5 and
+// other days bringing in none give 5/7 × 77.5 = 55.36 over the week (the
+// other days' 0 was kept before, and the week's balance lost the rest).
+TEST(WeekWeighting, TheHeatTheItemsBringInTakesTheWeekMeanToo) {
+    ResultState r;
+    for (int m = 0; m <= 12; ++m) {
+        ResultatClass& s = m == 0 ? r.YearResultSet : r.MonthResultSets(1, m);
+        s.Vent(2)->Ene(1, 77.5);
+        s.OfriVent(2)->Ene(2, 14.0);
+        s.Transmission(2, 6)->Ene(0, 7.0);
+    }
+    VentParts(r, 1);
+    for (int m = 0; m <= 12; ++m) {
+        ResultatClass& s = m == 0 ? r.YearResultSet : r.MonthResultSets(2, m);
+        s.Vent(2)->Ene(1, 0.0);
+        s.OfriVent(2)->Ene(2, 0.0);
+        s.Transmission(2, 6)->Ene(0, 21.0);
+    }
+    VentPartsWeek(r, 2);
+    for (int m : {0, 7}) {
+        const ResultatClass& s = m == 0 ? r.YearResultSet : r.MonthResultSets(2, m);
+        EXPECT_NEAR(s.Vent(2)->Ene(1), 55.357, 1e-3) << m;
+        EXPECT_NEAR(s.OfriVent(2)->Ene(2), 10.0, 1e-4) << m;
+        EXPECT_NEAR(s.Transmission(2, 6)->Ene(0), (5 * 7.0 + 2 * 21.0) / 7, 1e-4) << m;
+    }
+}
+
 TEST(WeekWeighting, TheFansHeatAndTheHeatAiredOutTakeTheWeekMeanToo) {
     // Their balance rows (23..25) are losses of the day like the parts
     // before them: a week of 5 workdays at 14 and 2 other days at 0 is 10.

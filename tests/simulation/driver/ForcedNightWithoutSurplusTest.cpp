@@ -117,7 +117,7 @@ TEST(ForcedNightWithoutSurplus, TheYearHeatsTheNightsWithoutASurplus) {
     // The forced nights with a surplus need no heat (their classes are
     // warmer), so the year's heat is the school's own.
     EXPECT_NEAR(heat[1], heat[0], 0.01);
-    EXPECT_NEAR(heat[0], 47.46, 0.01);
+    EXPECT_NEAR(heat[0], 47.58, 0.01);
     EXPECT_NEAR(open[1], open[0], 0.005);
 }
 

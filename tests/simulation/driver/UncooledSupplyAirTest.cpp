@@ -77,7 +77,7 @@ TEST(UncooledSupplyAir, TheRoomsCourseSeesTheAirTheBalanceBooks) {
 // and on; with it on the classes whose day now reaches its minimum are
 // heated for the colder air: more heat than the 53.16 kWh/m² the option
 // gave when only the days already heated were (the school without it:
-// 47.46).
+// 47.58).
 TEST(UncooledSupplyAir, TheYearsBalanceClosesWithTheOptionOffAndOn) {
     for (const bool uncooled : {false, true}) {
         SCOPED_TRACE(uncooled ? "do not cool the supply air" : "the school's own air");
@@ -97,7 +97,7 @@ TEST(UncooledSupplyAir, TheYearsBalanceClosesWithTheOptionOffAndOn) {
         if (uncooled)
             EXPECT_GT(heat->value, 53.16 + 1.0) << heat->value;
         else
-            EXPECT_NEAR(heat->value, 47.46, 0.01);
+            EXPECT_NEAR(heat->value, 47.58, 0.01);
     }
 }
 
