@@ -330,7 +330,9 @@ struct Builder {
                     break;
                 case Kind::CumHours: {
                     // The running hours advance once per row and day part,
-                    // however many cells show them.
+                    // however many cells show them: they are the hours up to
+                    // this class, and a second column advancing them again
+                    // would count the class twice.
                     const float s = month ? S : 1.0f;
                     for (int dp = 1; dp <= 2; ++dp)
                         if ((p == 0 || p == dp) && !advanced[dp]) {

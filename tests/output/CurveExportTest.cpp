@@ -355,6 +355,23 @@ TEST_F(CurveFixture, EightColumnsEnergiesAreClassHoursTimesPowerAndMonthsAddToTh
     EXPECT_NE(rowOf(0, 2)[1].find("Rubrik 1042"), std::string::npos);
 }
 
+// Two running-hours columns in one row show the same hours up to the class:
+// March takes a quarter of each class's day hours, normalised by
+// 3650 / 1000 day hours, so 0.25 × 3.65 × (100, 300, 700, 900, 1000).
+TEST_F(CurveFixture, EightColumnsTwoRunningHoursColumnsCountEachClassOnce) {
+    EightColumnRun r = OneMonth(13);
+    r.col[1] = 13;
+    const CurveTable table = EightColumnTable(*t, r, texts);
+    ASSERT_EQ(table.blocks.size(), 1u);
+    const char* hand[5] = {"91.25", "273.75", "638.75", "821.25", "912.50"};
+    for (int i = 0; i < 5; ++i) {
+        const auto& row = table.rows[table.blocks[0].firstRow + 3 + i];
+        ASSERT_EQ(row.size(), 3u) << i;
+        EXPECT_EQ(row[1], hand[i]) << i;
+        EXPECT_EQ(row[2], hand[i]) << i;
+    }
+}
+
 TEST_F(CurveFixture, EightColumnsDaysBlockAndItsAbsence) {
     EightColumnRun r = OneMonth(16);
     r.scopes = {};

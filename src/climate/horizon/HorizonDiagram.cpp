@@ -93,7 +93,9 @@ void HorizonDiagram::DrawSkyView(SkyViewMatrix& sky, std::int16_t coarse, Drawin
                 const float limited = static_cast<float>(std::min(1.0, std::max(0.0, static_cast<double>(v))));
                 if (v > 1 || v < -0.01f) {
                     // Drawn limited; the stored value stays for the
-                    // calculation to show what went wrong.
+                    // calculation to show what went wrong. Told once a
+                    // drawing: a wrong sky would otherwise ask for OK once
+                    // per cell, up to 32 400 times.
                     if (!reported) {
                         ui.message("SkyRorectionfactor not propriet value! SkyView(I,J)=" + GeneralText(v) +
                                    " I=" + NumberText(i) + " J=" + NumberText(j));

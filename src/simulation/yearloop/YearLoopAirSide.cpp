@@ -347,6 +347,10 @@ void NoCoolingBattery(VentilationState& vent, const DriverTables& driver, Physic
     } else {
         // The extract air is the colder one: the exchanger cools the supply
         // air by its efficiency times the difference, never below the target.
+        // The drop is kept positive, as in the path with a battery: taken
+        // with the difference's own sign (0 or below) it would warm the
+        // supply air it is to cool and cool the extract air that takes the
+        // heat. Throttled, the air leaves the exchanger at the target.
         float& cool = loop.Bv_HxCool(d, n);
         const double across = -static_cast<double>(w.HxTempDiff);
         cool = static_cast<float>(driver.Bv_HxEffByClass(u, n) / 100.0 * across);

@@ -197,7 +197,9 @@ public:
     // The text of help button `hlp`(index), in the chosen language; 302 for
     // an index without one.
     std::string HelpText(int index) const;
-    // The temperature-varying persons value's explanation.
+    // The temperature-varying persons value's explanation. It was a fixed
+    // Swedish text shown in every language; it comes from the catalogue
+    // like its neighbours, so that an English window explains in English.
     static constexpr int kPersonVariatedHelp = 20450;
 
     // ---- OK (5.204) ----
