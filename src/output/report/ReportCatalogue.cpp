@@ -704,6 +704,9 @@ std::string DataContainer::FormatedValue(int n, ReportCode c, const ReportSource
         case 102: return TruthOf(t) ? "Exist" : "Dont exist";
         case 103: return TruthOf(t) ? "Used" : "dont used";
         case 105: {
+            // A heaviness class is a mean per facade area: four of them add up
+            // to no class (four medium facades would sum to "light").
+            if (entry.kind == 4 && c.p == 4) return "–";
             const double x = NumberOf(t);
             if (x < 0.0275 / 2) return s.heaviness[0];
             if (x > 0.07 / 2) return s.heaviness[2];
