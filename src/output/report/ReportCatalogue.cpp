@@ -707,7 +707,12 @@ std::string DataContainer::FormatedValue(int n, ReportCode c, const ReportSource
             // A heaviness class is a mean per facade area: four of them add up
             // to no class (four medium facades would sum to "light").
             if (entry.kind == 4 && c.p == 4) return "–";
-            const double x = NumberOf(t);
+            // The class of the value itself, not of its text in the code's
+            // decimals (0.02, medium, is "0.0" in one decimal).
+            ReportCode full = c;
+            full.d = 6;
+            full.e = 0;
+            const double x = NumberOf(Values(n, full, s));
             if (x < 0.0275 / 2) return s.heaviness[0];
             if (x > 0.07 / 2) return s.heaviness[2];
             return s.heaviness[1];

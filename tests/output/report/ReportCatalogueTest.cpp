@@ -147,6 +147,7 @@ TEST(ReportCatalogue, FormattedValuesOfAHandMadeProject) {
         // sum (0.105) is no class (it would read "light"), so no word for it.
         {13, {0, 0, 0, 0, 3, 1}, "Heavy"},
         {13, {1, 0, 0, 0, 3, 1}, "Medium"},
+        {13, {1, 0, 0, 0, 1, 1}, "Medium"},  // 0.03 is "0.0" in one decimal, still medium
         {13, {3, 0, 0, 0, 3, 1}, "Medium"},
         {13, {5, 0, 0, 0, 5, 1}, "Medium"},
         {13, {4, 0, 0, 0, 3, 1}, "–"},
