@@ -65,5 +65,24 @@ TEST_F(Printout, APrintedReportVariableBoxShowsTheProjectsValueAndTheDayOfPrinti
     EXPECT_TRUE(date == "15 March 2026" || date == "2026-03-15") << date;
 }
 
+// A construction's heaviness prints as the page language's word for its class
+// (a lower coefficient is a heavier construction).
+TEST_F(Printout, AReportVariableBoxPrintsTheHeavinessWordOfThePagesLanguage) {
+    Texts({{371, "Tung"}, {370, "Medel"}, {369, "Lätt"}});
+    auto project = std::make_unique<KD7module>();
+    project->building.Bv_Totalyta = 100;
+    const FileState files;
+    const FixedClock clock(std::chrono::sys_days{std::chrono::year{2026} / 3 / 15} + std::chrono::hours{12});
+    const struct {
+        float roof;
+        const char* word;
+    } cases[] = {{0.0075f, "Tung"}, {0.02f, "Medel"}, {0.05f, "Lätt"}};
+    for (const auto& c : cases) {
+        project->building.Bv_Roof(1) = c.roof;  // report variable 61: the roof's heaviness
+        const PageFormSources printed = ReportPageSourcesOf(*project, files, clock);
+        EXPECT_EQ(HeaderFieldText(engine, printed, 15, 61, 0), c.word) << c.roof;
+    }
+}
+
 }  // namespace
 }  // namespace kd7::test

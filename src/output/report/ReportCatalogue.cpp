@@ -704,7 +704,15 @@ std::string DataContainer::FormatedValue(int n, ReportCode c, const ReportSource
         case 102: return TruthOf(t) ? "Exist" : "Dont exist";
         case 103: return TruthOf(t) ? "Used" : "dont used";
         case 105: {
-            const double x = NumberOf(t);
+            // A heaviness class is a mean per facade area: four of them add up
+            // to no class (four medium facades would sum to "light").
+            if (entry.kind == 4 && c.p == 4) return "–";
+            // The class of the value itself, not of its text in the code's
+            // decimals (0.02, medium, is "0.0" in one decimal).
+            ReportCode full = c;
+            full.d = 6;
+            full.e = 0;
+            const double x = NumberOf(Values(n, full, s));
             if (x < 0.0275 / 2) return s.heaviness[0];
             if (x > 0.07 / 2) return s.heaviness[2];
             return s.heaviness[1];

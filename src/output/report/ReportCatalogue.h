@@ -47,8 +47,8 @@ struct ReportSources {
     kd7::Texts texts;
     // The year word of the current language.
     std::string yearWord = "Year";
-    // Heaviness classes: light (text 371), medium (370), heavy (369).
-    std::array<std::string, 3> heaviness{"Light", "Medium", "Heavy"};
+    // Heaviness classes by falling mass: heavy (text 371), medium (370), light (369).
+    std::array<std::string, 3> heaviness{"Heavy", "Medium", "Light"};
     // The decimal sign of the values' texts (the system's number format).
     char decimalSign = '.';
     // The user-day type whose climate-control values are shown.

@@ -26,6 +26,12 @@ PageFormSources ReportPageSourcesOf(const KD7module& project, const FileState& f
         r.texts = [&e](int k) { return e.Text(k); };
         r.yearWord = e.Text(736);
         r.decimalSign = e.DecimalSign();
+        // The heaviness words of the construction variables in the page's language.
+        const int heavy[] = {371, 370, 369};
+        for (std::size_t i = 0; i < 3; ++i) {
+            const std::string t = e.Text(heavy[i]);
+            if (!t.empty()) r.heaviness[i] = t;
+        }
         return HeaderVariableValue(catalogue, n, direction, r);
     };
     return s;

@@ -30,6 +30,10 @@ struct Project {
         const float walls[] = {100, 200, 300, 400};
         for (int d = 0; d < 4; ++d) m.building.Bv_Wall(d, 0) = walls[d];
         m.building.Bv_Wall(0, 2) = 0.187f;
+        // Heaviness: south heavy (below 0.0275 / 2), the others medium, north
+        // at the light bound 0.07 / 2.
+        const float heavy[] = {0.01f, 0.03f, 0.03f, 0.035f};
+        for (int d = 0; d < 4; ++d) m.building.Bv_Wall(d, 1) = heavy[d];
         m.building.Bv_Base(3) = -1.234f;  // 73: temperature below the base
         m.building.Bv_Roof(2) = 0.0129f;  // 62: roof U-value
         m.building.Bv_VOLYM = 12345;      // 55
@@ -139,6 +143,15 @@ TEST(ReportCatalogue, FormattedValuesOfAHandMadeProject) {
         {12, {4, 1, 0, 0, 0, 0}, "1000"},
         {12, {2, 1, 0, 0, 0, 1}, "300 m²"},
         {14, {0, 0, 0, 0, 0, 1}, "0.19 W/°C,m²"},
+        // Heaviness classes of the facades and of their mean (0.02625); the
+        // sum (0.105) is no class (it would read "light"), so no word for it.
+        {13, {0, 0, 0, 0, 3, 1}, "Heavy"},
+        {13, {1, 0, 0, 0, 3, 1}, "Medium"},
+        {13, {1, 0, 0, 0, 1, 1}, "Medium"},  // 0.03 is "0.0" in one decimal, still medium
+        {13, {3, 0, 0, 0, 3, 1}, "Medium"},
+        {13, {5, 0, 0, 0, 5, 1}, "Medium"},
+        {13, {4, 0, 0, 0, 3, 1}, "–"},
+        {13, {4, 0, 0, 0, 3, 0}, "0.105"},
         {26, {0, 0, 0, 0, 0, 1}, "True"},
         {26, {0, 0, 0, 0, 0, 0}, "1"},
         {1, {0, 0, 0, 0, 0, 0}, "K-4711"},
