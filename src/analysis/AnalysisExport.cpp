@@ -188,7 +188,10 @@ void WriteAnalysisWorkbook(const AnalysisExportTables& t, const std::filesystem:
             for (int r = 0; r <= t.R && r < static_cast<int>(rows.size()); ++r) {
                 const AnalysisExportRow& row = rows[static_cast<std::size_t>(r)];
                 const int sr = r + 4;
-                if (c == 1) wb.Text(sr, c, row.number, style(sr, c));
+                // Row 0 holds no measure: its zeros are no figures ("Um 0"),
+                // so its cells stay empty.
+                if (r == 0) wb.Text(sr, c, "", style(sr, c));
+                else if (c == 1) wb.Text(sr, c, row.number, style(sr, c));
                 else if (c == 2) wb.Text(sr, c, row.name, style(sr, c));
                 else if (row.unset[static_cast<std::size_t>(c)]) wb.Text(sr, c, kExportNoFigure, style(sr, c));
                 else wb.Number(sr, c, (cost ? row.cost : row.energy)[static_cast<std::size_t>(c)], style(sr, c));

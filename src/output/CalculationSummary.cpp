@@ -419,6 +419,9 @@ int PrintedDecimals(const SummarySection& s, std::size_t i) {
     if (i > 0 && f.key == s.figures[i - 1].key + "_total") return f.unit == "kW" ? 1 : 0;
     // The design powers per m² as the design-power page prints them (27.86 + 12.76 = 40.62).
     if (s.key == "design" && f.unit == "W/m2") return 2;
+    // The carriers per m² with the two decimals their figures have
+    // elsewhere in the text (the month table's year, the account's heat).
+    if (s.key == "bought") return 2;
     if (i + 1 < s.figures.size() && s.figures[i + 1].key == f.key + "_total") return 1;
     return 2;
 }
@@ -532,7 +535,23 @@ std::vector<double> PrintedFigures(const SummarySection& s) {
                 if (isTotal != !suffix.empty() || s.figures[i].unit != s.figures[at].unit) continue;
                 parts.push_back(i);
             }
-            Apportion(printed, s, parts, at, PrintedDecimals(s, at));
+            if (s.key == "design") {
+                Apportion(printed, s, parts, at, PrintedDecimals(s, at));
+                continue;
+            }
+            // Each carrier prints its own rounding, the figure the same
+            // quantity has elsewhere in the text (district heating 101.47 as
+            // the account's heat, not 101.46 to make up a sum), and the total
+            // is the sum of the carriers as printed: 89.67 + 101.47 = 191.14.
+            if (parts.empty()) continue;
+            const double scale = std::pow(10.0, PrintedDecimals(s, at));
+            long long units = 0;
+            bool figures = true;
+            for (std::size_t i : parts) {
+                figures = figures && std::isfinite(printed[i]);
+                if (figures) units += std::llround(printed[i] * scale);
+            }
+            if (figures) printed[at] = static_cast<double>(units) / scale;
         }
     }
     return printed;

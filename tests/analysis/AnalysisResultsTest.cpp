@@ -594,7 +594,7 @@ TEST(AnalysisResults, WorkbookReadsBackWithFourSheets) {
     WriteAnalysisWorkbook(ExportTablesOf(Fixture(0, {})), none);
     const XlsxReader e = XlsxReader::Open(none);
     EXPECT_EQ(std::get<std::string>(e.Cell(kWorkbookSheets[1], 3, 1)), "Åtgärd nr");
-    EXPECT_EQ(std::get<double>(e.Cell(kWorkbookSheets[1], 4, 3)), 0);
+    EXPECT_FALSE(std::holds_alternative<double>(e.Cell(kWorkbookSheets[1], 4, 3)));
     EXPECT_FALSE(std::holds_alternative<double>(e.Cell(kWorkbookSheets[1], 5, 3)));
 }
 
@@ -651,6 +651,41 @@ TEST(AnalysisResults, WorkbookShowsADashForEveryMarkerAndNoFalseUnit) {
         EXPECT_EQ(t.H[static_cast<std::size_t>(u)][21], "Solceller [kWh]");
         for (int c = 1; c < kExportColumns; ++c)
             EXPECT_FALSE(t.H[static_cast<std::size_t>(u)][static_cast<std::size_t>(c)].empty()) << c;
+    }
+}
+
+// The row above the first measure holds none: no cell of it reads as a
+// figure (a consultant read "Um 0" and a life of 0 years there), in every
+// sheet, with measures and without; the first measure's row keeps its own.
+TEST(AnalysisResults, WorkbookRowBeforeTheMeasuresHoldsNoFigure) {
+    struct Case {
+        const char* what;
+        int measures;
+        std::vector<int> chosen;
+    };
+    const Case cases[] = {{"no measure chosen", 0, {}}, {"two steps", 3, {2, 3}}};
+    test::TempDir tmp;
+    for (const Case& c : cases) {
+        TotalAnalysClass a = Fixture(c.measures, c.chosen);
+        if (!c.chosen.empty()) a.Position(1).rows[17][P::EnergiResult] = 0.223f;  // column S, the mean U-value
+        const fs::path file = tmp.path() / "rad4.xlsx";
+        WriteAnalysisWorkbook(ExportTablesOf(a), file);
+        const XlsxReader r = XlsxReader::Open(file);
+        for (const char* sheet : kWorkbookSheets) {
+            for (int col = 1; col < kExportColumns; ++col) {
+                const auto v = r.Cell(sheet, 4, col);
+                EXPECT_FALSE(std::holds_alternative<double>(v)) << c.what << " " << sheet << " column " << col;
+                if (const auto* text = std::get_if<std::string>(&v)) {
+                    EXPECT_TRUE(text->empty()) << c.what << " " << sheet << " column " << col << ": " << *text;
+                }
+            }
+            if (c.chosen.empty()) continue;
+            EXPECT_EQ(std::get<std::string>(r.Cell(sheet, 5, 1)), "2") << sheet;
+            const auto um = r.Cell(sheet, 5, 19);
+            ASSERT_TRUE(std::holds_alternative<double>(um)) << sheet;
+            EXPECT_NEAR(std::get<double>(um), 0.223, 1e-6) << sheet;
+            EXPECT_EQ(std::get<double>(r.Cell(sheet, 5, 4)), 50000) << sheet;
+        }
     }
 }
 

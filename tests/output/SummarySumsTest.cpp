@@ -70,9 +70,14 @@ struct SumCase {
 // 10.01 beside 30.01. The school's 27.8584 + 12.7605 = 40.6189 W/m² print
 // 27.86 + 12.76 = 40.62 (the design-power page's figures; 27.9 + 12.8 printed
 // beside 40.6 at one decimal), its 16.715 + 7.65633 = 24.37133 kW 16.7 + 7.7.
-// Carriers 10.26 + 20.26 = 30.52 kWh/m²: 10.3 + 20.3 would be 30.6 above 30.5;
-// equal remainders give the tenth to the first: 10.3 + 20.2 = 30.5.
-// 54.384 + 59.5328 = 113.9168 rounds 54.4 + 59.5 = 113.9 each on its own.
+// The bought carriers print two decimals, each its own rounding (the figure
+// the same quantity has elsewhere in the text), and their total is the sum
+// of them as printed: 10.26 + 20.26 = 30.52 kWh/m²; the school's 54.384 +
+// 59.5328 = 113.9168 print 54.38 + 59.53 = 113.91 (not 113.92 under parts
+// that give 113.91), its 32630.4 + 35719.7 kWh 32630 + 35720 = 68350; the
+// standard set at Östersund 89.6684 + 101.467 = 191.1354 prints 89.67 +
+// 101.47 = 191.14 (the district heating was 101.4 where the supplied heat
+// of the same text is 101.5), 53801 + 60880.1 kWh 53801 + 60880 = 114681.
 TEST(SummarySums, ThePartsOfASumAddUpToItAsPrinted) {
     const std::vector<SumCase> cases = {
         {"design power", "design", "power", "Design heating power", 30.013, 18.0078,
@@ -82,11 +87,14 @@ TEST(SummarySums, ThePartsOfASumAddUpToItAsPrinted) {
          {{"building", "Building", 27.8584, 16.715, 27.86}, {"coil", "Ventilation air", 12.7605, 7.65633, 12.76}},
          40.62, "W/m2", "kW", 0.01},
         {"carriers of equal remainders", "bought", "total", "Bought energy in all", 30.52, 3052.0,
-         {{"electricity", "Electricity", 10.26, 1026.0, 10.3}, {"district_heating", "District heating", 20.26, 2026.0, 20.2}},
-         30.5, "kWh/m2", "kWh", 0.1},
+         {{"electricity", "Electricity", 10.26, 1026.0, 10.26}, {"district_heating", "District heating", 20.26, 2026.0, 20.26}},
+         30.52, "kWh/m2", "kWh", 0.01},
         {"school carriers", "bought", "total", "Bought energy in all", 113.9168, 68350.1,
-         {{"electricity", "Electricity", 54.384, 32630.4, 54.4}, {"district_heating", "District heating", 59.5328, 35719.7, 59.5}},
-         113.9, "kWh/m2", "kWh", 0.1},
+         {{"electricity", "Electricity", 54.384, 32630.4, 54.38}, {"district_heating", "District heating", 59.5328, 35719.7, 59.53}},
+         113.91, "kWh/m2", "kWh", 0.01},
+        {"standard carriers", "bought", "total", "Bought energy in all", 191.1354, 114681.1,
+         {{"electricity", "Electricity", 89.6684, 53801.0, 89.67}, {"district_heating", "District heating", 101.467, 60880.1, 101.47}},
+         191.14, "kWh/m2", "kWh", 0.01},
     };
     for (const SumCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -351,6 +351,51 @@ TEST_F(Kd7calc, TheRegulationFiguresArePerSquareMetreOfTheBuilding) {
     EXPECT_NEAR(after("Zero-energy house: delivered to the building"), bought, 0.11) << out;
 }
 
+// One figure a quantity in kd7calc's text: each bought carrier prints its
+// own rounding of the JSON's figure, the district heating the same figure as
+// the regulation check's supplied heat below it (the standard set at
+// Östersund printed 101.4 above 101.5 for 101.467 kWh/m², its carriers
+// bent to make up 191.1), and the total is the carriers' sum as printed.
+TEST_F(Kd7calc, EachBoughtCarrierPrintsItsOwnFigureAndTheTotalTheirSum) {
+    struct Case {
+        const char* set;
+        const char* site;
+    };
+    const Case cases[] = {{"standard", " --site Östersund"}, {"dwelling", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set);
+        std::string text, json;
+        ASSERT_EQ(Run(std::string("--new ") + c.set + c.site + " --save p.kd7"), 0);
+        ASSERT_EQ(Run("p.kd7", &text), 0);
+        ASSERT_EQ(Run("p.kd7 --json", &json), 0);
+        auto after = [&text](const std::string& caption, std::size_t from = 0) {
+            const auto at = text.find(caption, from);
+            if (at == std::string::npos) return -1e30;
+            return std::strtod(text.c_str() + at + caption.size(), nullptr);
+        };
+        auto figure = [&json](const std::string& key) {
+            const auto section = json.find("\"bought\":{");
+            const std::string tag = "\"" + key + "\":{\"value\":";
+            const auto at = section == std::string::npos ? section : json.find(tag, section);
+            return at == std::string::npos ? -1e30 : std::strtod(json.c_str() + at + tag.size(), nullptr);
+        };
+        const auto block = text.find("Bought energy by carrier");
+        ASSERT_NE(block, std::string::npos) << text;
+        const double el = after("Electricity ", block), district = after("District heating ", block),
+                     total = after("Bought energy in all", block);
+        ASSERT_GT(district, 10) << text;
+        // Two decimals, each its own rounding of the calculated figure.
+        EXPECT_NEAR(el, figure("electricity"), 0.005 + 1e-9) << text;
+        EXPECT_NEAR(district, figure("district_heating"), 0.005 + 1e-9) << text;
+        EXPECT_NEAR(total, el + district, 1e-9) << text;
+        // The supplied heat is the district heating, printed with one decimal.
+        const auto check = text.find("Regulation check:");
+        ASSERT_NE(check, std::string::npos);
+        const double supplied = after("Supplied heat", check);
+        EXPECT_NEAR(supplied, figure("district_heating"), 0.05 + 1e-9) << text;
+    }
+}
+
 // Measures ranked from the command line on the example project: each row
 // is calculated on a copy, the order follows the printed profitability, a
 // measure that cannot be applied is told and left out, and the project file

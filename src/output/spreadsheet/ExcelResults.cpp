@@ -110,7 +110,7 @@ const std::vector<std::string>& ExportRowTexts(int group, bool english) {
         {"Radiator heat", "Supply-air heat", "Hot-water heat", "Heat", "District cooling",
          "Electricity, chiller water circuit", "Electricity, chiller coil", "Lighting", "Equipment", "Fans",
          "Extra electricity users", "Solar cells", "Property electricity", "Solar collectors", "Specific energy use",
-         "Max installed power", "Addition for the air flow", "Addition for a large area"},
+         "Installed electric power", "Addition for the air flow", "Addition for a large area"},
         {"Um"},
     }};
     if (english) return english_.at(static_cast<std::size_t>(std::clamp(group, 0, 5)));
@@ -135,7 +135,7 @@ const std::vector<std::string>& ExportRowTexts(int group, bool english) {
          "Avloppsförluster"},
         {"Radiatorvärme", "Ventilationsvärme", "Varmvattenvärme", "Värme", "Fjärrkyla", "El Kylmaskin vattenkrets",
          "El Kylmaskin batteri", "Belysning", "Maskiner", "Fläktar", "Extra elanvändare", "Solceller", "Fastighetsel",
-         "Solfångare", "Specifik energianv.", "Max installerad effekt", "Tillägg pga luftflödet",
+         "Solfångare", "Specifik energianv.", "Installerad eleffekt", "Tillägg pga luftflödet",
          "Tillägg pga stor area"},
         {"Um"},
     }};
@@ -730,6 +730,8 @@ private:
             // as the energy group's row of the same name gives it once.
             std::string label = ExportRowTexts(4, src.english)[static_cast<std::size_t>(i)];
             if (i == 5 || i == 6) label += " × 3";
+            // The building's installed electric power, not a maximum: the limit is its own row.
+            if (i == 15) label = TextOr(src, 20966, label);
             valueRow(line++, label, v(i), std::nullopt, std::nullopt, i >= 15 ? "[kW]" : nullptr);
         }
     }
@@ -864,7 +866,11 @@ private:
         const std::string night = g <= 3 ? Text(src, 480) : std::string();
         const bool en = src.english;
         const std::string sum = src.texts ? Text(src, 4387) : std::string("Sum");
-        const std::string total = g == 1 ? Text(src, 2876) : g == 5 ? (en ? "Building" : "Byggnaden") : sum;
+        // The power group's third column is each row's higher of day and
+        // night, not a design power nor a sum of the rows above: its head says so.
+        const std::string total = g == 1   ? TextOr(src, 20965, en ? "Highest (day/night)" : "Högsta (dag/natt)")
+                                  : g == 5 ? (en ? "Building" : "Byggnaden")
+                                           : sum;
         std::string title = GroupTitle(src, g);
         if (x.AddSort == 0) {
             if (g == 1) title += perM2 ? " [W/m²]" : " [kW]";

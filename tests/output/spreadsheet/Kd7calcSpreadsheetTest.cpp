@@ -157,7 +157,7 @@ TEST_F(Kd7calcSpreadsheet, BoughtAndSpecificEnergyBlocksAreTheRunsFigures) {
         EXPECT_TRUE(Says(Text(r, heat, 5), "[kWh/m²,år]"));
         EXPECT_NEAR(Number(r, heat, 4), fuels + Number(r, elBought, 4), 0.01);
         EXPECT_NEAR(Number(r, specRow("Radiatorvärme"), 4), Number(r, RowOf(r, "Prod.Radiatorvärme"), 4), 0.01);
-        for (const char* power : {"Max installerad effekt", "Tillägg pga luftflödet", "Tillägg pga stor area"})
+        for (const char* power : {"Installerad eleffekt", "Tillägg pga luftflödet", "Tillägg pga stor area"})
             EXPECT_EQ(Text(r, specRow(power), 5), "[kW]") << power;
         // One value a name: the parts add up to the specific energy, the
         // chillers' electricity in its rows "× 3" and not once more in the
@@ -493,6 +493,66 @@ TEST_F(Kd7calcSpreadsheet, TheRegulationsPartsAreTheAccountsParts) {
             EXPECT_NEAR(property, SummaryFigure(json, "energy", "property_el"), 1e-3);
             EXPECT_NEAR(line("chillers_electricity"), chillersEnergy * 3, 1e-3);
         }
+    }
+}
+
+// A label names the one quantity under it. The power group's third column
+// is each row's higher of the day's and the night's power (the heat total's
+// is its own higher, not the sum of the parts' nor the design power), and
+// the specific-energy group's installed power is the building's installed
+// electric power the check judges, as kd7calc's JSON gives it, not a maximum.
+TEST_F(Kd7calcSpreadsheet, ThePowerColumnAndTheInstalledPowerNameWhatTheyHold) {
+    struct Case {
+        const char* set;
+        const char* site;  // empty: the set's own
+        const char* language;
+        const char* highest;    // the power group's third heading
+        const char* installed;  // the installed power's row
+        const char* stale[2];   // labels that named another quantity
+    };
+    const Case cases[] = {
+        {"school", "Östersund", "en", "Highest (day/night)", "Installed electric power", {"Dim", "Max installed power"}},
+        {"standard", "Östersund", "sv", "Högsta (dag/natt)", "Installerad eleffekt", {"Dim", "Max installerad effekt"}},
+        {"office", "", "sv", "Högsta (dag/natt)", "Installerad eleffekt", {"Dim", "Max installerad effekt"}},
+        {"dwelling", "", "en", "Highest (day/night)", "Installed electric power", {"Dim", "Max installed power"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.set) + " " + c.language);
+        const std::string site = *c.site ? std::string(" --site ") + c.site : std::string();
+        ASSERT_EQ(Run(std::string("--new ") + c.set + site + " --save p.kd7"), 0) << err;
+        const std::string base = std::string("p.kd7 --language ") + c.language;
+        ASSERT_EQ(Run(base + " --json"), 0) << err;
+        const std::string json = kd7::ReadFileText(tmp / "out.txt");
+        ASSERT_EQ(Run(base + " --export-workbook p.xlsx"), 0) << err;
+        const kd7::XlsxReader r = kd7::XlsxReader::Open(tmp / "p.xlsx");
+
+        const int powers = RowOf(r, std::string(c.language) == "en" ? "Powers" : "Effekter"), bought = RowOf(r, "Köpt energi");
+        ASSERT_GT(powers, 0);
+        ASSERT_GT(bought, powers);
+        EXPECT_EQ(Text(r, powers, 4), c.highest);
+        int rows = 0;
+        for (int row = powers + 1; row < bought; ++row) {
+            const auto d = r.Cell(row, 2), n = r.Cell(row, 3), h = r.Cell(row, 4);
+            if (!std::holds_alternative<double>(h)) continue;
+            ASSERT_TRUE(std::holds_alternative<double>(d) && std::holds_alternative<double>(n)) << row;
+            EXPECT_NEAR(std::get<double>(h), std::max(std::get<double>(d), std::get<double>(n)), 1e-3)
+                << Text(r, row, 1);
+            ++rows;
+        }
+        EXPECT_GE(rows, 10);
+
+        int installed = 0;
+        for (int row = 1; row < 200; ++row) {
+            const std::string a = Text(r, row, 1);
+            for (int col = 1; col <= 5; ++col)
+                for (const char* stale : c.stale) EXPECT_NE(Text(r, row, col), stale) << "row " << row;
+            if (a == c.installed) installed = row;
+        }
+        ASSERT_GT(installed, 0);
+        EXPECT_EQ(Text(r, installed, 5), "[kW]");
+        const double kw = RegulationFigure(json, "\"regulation\":", "installed_power_kw");
+        ASSERT_FALSE(std::isnan(kw));
+        EXPECT_NEAR(Number(r, installed, 4), kw, 1e-4);
     }
 }
 
