@@ -94,10 +94,6 @@ bool ActivityButtonOpen(const ActivityRoom& r, int button) {
     return true;
 }
 
-bool ActivityButtonOpen(const LoadState& l, const ShemaGrupp& schedules, int room, int button) {
-    return ActivityButtonOpen(ActivityRoomOf(l, schedules, room), button);
-}
-
 void PutHotWater(LoadState& l, bool use, bool individualMetering) {
     if (use) l.QVV.Ene(0) = 25;
     if (individualMetering) l.QVV.Ene(0) = l.QVV.Ene(0) * 0.8f;

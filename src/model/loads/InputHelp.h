@@ -49,10 +49,6 @@ ActivityLoad ActivityLoadOf(bool personsAsNumber, double personHeat, double zone
 // that the value is given in: persons per zone or W/m²).
 void PutActivityLoad(LoadState& loads, int room, int button, const ActivityLoad& load);
 
-// Whether button b can write: the room's persons have no schedule for that
-// user-day type and season, and a winter button needs a persons' load that
-// varies over the year; buttons 4..7 need the workday/weekend split.
-bool ActivityButtonOpen(const LoadState& loads, const ShemaGrupp& schedules, int room, int button);
 // What those buttons and their captions depend on for one room: the
 // workday/weekend split, and by user-day type (index 0 workday, 1 weekend
 // day) whether the persons' load varies over the year and, by season
@@ -64,6 +60,9 @@ struct ActivityRoom {
     std::array<std::array<bool, 2>, 2> scheduled{};
 };
 ActivityRoom ActivityRoomOf(const LoadState& loads, const ShemaGrupp& schedules, int room);
+// Whether button b can write: the room's persons have no schedule for that
+// user-day type and season, and a winter button needs a persons' load that
+// varies over the year; buttons 4..7 need the workday/weekend split.
 bool ActivityButtonOpen(const ActivityRoom& room, int button);
 
 // Reference hot-water use 25 kWh/m² (row 1), less 20 % for individual

@@ -50,19 +50,6 @@ struct SketchGeometry : test::SketchTest {
         EXPECT_EQ(sketch::CalcSketch(arch, r, ui), "");
         return r;
     }
-    double Walls() {
-        double s = 0;
-        for (int k = 1; k <= t().HeigthNr; ++k) {
-            std::vector<Footprint> shapes;
-            for (int i = 1; i <= arch.CubeNr; ++i)
-                if (arch.Cube(i).HeightRef(k) == 1) {
-                    const CubeClass& b = arch.Cube(i);
-                    shapes.push_back(FootprintOf(b.Xo, b.Yo, b.XL, b.YL, b.Angle));
-                }
-            for (const auto& w : sketch::ExposedWalls(shapes)) s += w.length * t().Heigth_interval(k);
-        }
-        return s;
-    }
 };
 
 TEST_F(SketchGeometry, LevelsComeFromBasesAndTops) {
@@ -133,26 +120,35 @@ TEST_F(SketchGeometry, PlanAreasCountOverlapsOnce) {
 }
 
 TEST_F(SketchGeometry, OuterWallsFaceTheirSidesAndInnerWallsAreHidden) {
+    auto edge = [](const Footprint& f, int k) {
+        const auto& p = f.p[static_cast<std::size_t>(k)];
+        const auto& q = f.p[static_cast<std::size_t>((k + 1) % 4)];
+        return std::hypot(q[0] - p[0], q[1] - p[1]);
+    };
     // One body 10 x 8: the +Y and -Y walls are 10 long, the +X and -X 8.
     {
-        const auto walls = sketch::ExposedWalls({FootprintOf(5, 4, 10, 8, 0)});
-        ASSERT_EQ(walls.size(), 4u);
+        const Footprint f = FootprintOf(5, 4, 10, 8, 0);
         double len[5] = {};
-        for (const auto& w : walls) len[w.side] += w.length;
+        for (int k = 0; k < 4; ++k) len[f.side[static_cast<std::size_t>(k)]] += edge(f, k);
         EXPECT_NEAR(len[1], 10, 1e-9);
         EXPECT_NEAR(len[2], 8, 1e-9);
         EXPECT_NEAR(len[3], 10, 1e-9);
         EXPECT_NEAR(len[4], 8, 1e-9);
-        for (const auto& w : walls) EXPECT_EQ(w.side, w.bodySide);
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(f.side[static_cast<std::size_t>(k)], f.bodySide[static_cast<std::size_t>(k)]);
     }
     // Turned by 90 degrees (clockwise), the body's side 1 faces +X.
-    for (const auto& w : sketch::ExposedWalls({FootprintOf(5, 4, 10, 8, 90)}))
-        EXPECT_EQ(w.side, w.bodySide % 4 + 1);
+    {
+        const Footprint f = FootprintOf(5, 4, 10, 8, 90);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(f.side[static_cast<std::size_t>(k)], f.bodySide[static_cast<std::size_t>(k)] % 4 + 1);
+    }
+    // The outline of the union, as the acceptance window draws it.
     auto total = [](const std::vector<Footprint>& s) {
         double l = 0;
-        for (const auto& w : sketch::ExposedWalls(s)) l += w.length;
+        for (const auto& w : sketch::OutlinePieces(s)) l += std::hypot(w[2] - w[0], w[3] - w[1]);
         return l;
     };
+    EXPECT_NEAR(total({FootprintOf(5, 4, 10, 8, 0)}), 36, 1e-9);
     // Side by side the shared wall is inside; coincident walls count once.
     EXPECT_NEAR(total({FootprintOf(5, 5, 10, 10, 0), FootprintOf(15, 5, 10, 10, 0)}), 60, 1e-9);
     EXPECT_NEAR(total({FootprintOf(5, 5, 10, 10, 0), FootprintOf(5, 5, 10, 10, 0)}), 40, 1e-9);
@@ -174,7 +170,6 @@ TEST_F(SketchGeometry, TwoOverlappingBodiesOfHeightsSixAndThree) {
     EXPECT_NEAR(r.BaseArea, 150, 0.01);
     // Walls: a 15 x 10 outline 3 high, then a 10 x 10 outline 3 high.
     EXPECT_NEAR(r.WallArea, 50 * 3 + 40 * 3, 0.05);
-    EXPECT_NEAR(Walls(), 270, 0.05);
     // Storeys: 100·2·3/6 + 50·1·3/3 on level 1, 100·2·3/6 on level 2.
     EXPECT_NEAR(r.UserArea, 250, 0.05);
     EXPECT_NEAR(r.NrFloor, 250.0 / 150, 1e-3);

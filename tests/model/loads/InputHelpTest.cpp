@@ -67,16 +67,16 @@ TEST(InputHelp, ButtonsCloseForScheduledLoadsAndMissingSplits) {
     ScriptedUserDialogs ui;
     ShemaGruppMessages msg{ui, {}};
     l.LI_Different_in_Year(1, 2, 1) = 1;
-    for (int b = 0; b < 4; ++b) EXPECT_TRUE(ActivityButtonOpen(l, g, 1, b)) << b;
-    for (int b = 4; b < 8; ++b) EXPECT_FALSE(ActivityButtonOpen(l, g, 1, b)) << b;  // no weekend split
+    for (int b = 0; b < 4; ++b) EXPECT_TRUE(ActivityButtonOpen(ActivityRoomOf(l, g, 1), b)) << b;
+    for (int b = 4; b < 8; ++b) EXPECT_FALSE(ActivityButtonOpen(ActivityRoomOf(l, g, 1), b)) << b;  // no weekend split
     g.LShema(1, 2, 1, 1, msg);  // the persons' summer workday schedule
-    EXPECT_FALSE(ActivityButtonOpen(l, g, 1, 0));
-    EXPECT_FALSE(ActivityButtonOpen(l, g, 1, 1));
-    EXPECT_TRUE(ActivityButtonOpen(l, g, 1, 2));
+    EXPECT_FALSE(ActivityButtonOpen(ActivityRoomOf(l, g, 1), 0));
+    EXPECT_FALSE(ActivityButtonOpen(ActivityRoomOf(l, g, 1), 1));
+    EXPECT_TRUE(ActivityButtonOpen(ActivityRoomOf(l, g, 1), 2));
     l.LI_Different_in_Year(1, 2, 1) = 0;  // the same all year: no winter values
-    EXPECT_FALSE(ActivityButtonOpen(l, g, 1, 2));
+    EXPECT_FALSE(ActivityButtonOpen(ActivityRoomOf(l, g, 1), 2));
     l.Pl_SplitLoads = 1;
-    EXPECT_TRUE(ActivityButtonOpen(l, g, 1, 4));
+    EXPECT_TRUE(ActivityButtonOpen(ActivityRoomOf(l, g, 1), 4));
 }
 
 TEST(InputHelp, HotWaterAndIndoorTemperature) {

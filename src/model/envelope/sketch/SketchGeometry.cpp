@@ -241,24 +241,6 @@ double UnionArea(const std::vector<Footprint>& shapes) {
     return std::max(0.0, s / 2);
 }
 
-std::vector<ExposedWall> ExposedWalls(const std::vector<Footprint>& shapes) {
-    std::vector<ExposedWall> walls;
-    for (std::size_t i = 0; i < shapes.size(); ++i) {
-        if (Degenerate(shapes[i])) continue;
-        for (int k = 0; k < 4; ++k) {
-            const auto& p = shapes[i].p[static_cast<std::size_t>(k)];
-            const auto& q = shapes[i].p[static_cast<std::size_t>((k + 1) % 4)];
-            const double len = std::hypot(q[0] - p[0], q[1] - p[1]);
-            double open = 0;
-            for (auto [lo, hi] : OpenPieces(shapes, i, k)) open += (hi - lo) * len;
-            if (open > 0)
-                walls.push_back({static_cast<int>(i), shapes[i].bodySide[static_cast<std::size_t>(k)],
-                                 shapes[i].side[static_cast<std::size_t>(k)], open});
-        }
-    }
-    return walls;
-}
-
 std::vector<std::array<double, 4>> CalcProjcting(const std::vector<Footprint>& shapes, int side) {
     std::vector<std::array<double, 4>> exposed(shapes.size(), {0, 0, 0, 0});
     struct Wall {

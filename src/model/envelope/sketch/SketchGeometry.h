@@ -36,18 +36,6 @@ Footprint FootprintOf(double xo, double yo, double xl, double yl, double angle);
 // The area of the union of the footprints: overlapping parts count once.
 double UnionArea(const std::vector<Footprint>& shapes);
 
-// A piece of an outer wall: the edge of footprint `shape`, its length, the
-// direction it faces and its body side.
-struct ExposedWall {
-    int shape = 0;
-    int bodySide = 0;
-    int side = 0;
-    double length = 0;
-};
-// The edges (and parts of edges) that lie on the outline of the union:
-// walls against another footprint are inside, walls that coincide count once.
-std::vector<ExposedWall> ExposedWalls(const std::vector<Footprint>& shapes);
-
 // The walls of the footprints as seen from `side` (1..4, looking at the
 // building from +Y, +X, -Y, -X): per shape and edge, the length along the
 // side's axis (X for 1 and 3, Y for 2 and 4) that no wall in front of it
@@ -55,7 +43,8 @@ std::vector<ExposedWall> ExposedWalls(const std::vector<Footprint>& shapes);
 // of the earlier shape shows. Degenerate shapes neither show nor hide.
 std::vector<std::array<double, 4>> CalcProjcting(const std::vector<Footprint>& shapes, int side);
 
-// The outline pieces of the union (x1, y1, x2, y2), as ExposedWalls finds them.
+// The outline pieces of the union (x1, y1, x2, y2): the edges (and parts of
+// edges) not against another footprint, walls that coincide counted once.
 std::vector<std::array<double, 4>> OutlinePieces(const std::vector<Footprint>& shapes);
 
 // Rebuilds the level list (Heigth, HeigthNr of the sketch) from the bodies'

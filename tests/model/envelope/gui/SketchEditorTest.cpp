@@ -346,7 +346,7 @@ TEST_F(SketchEditing, TurningTheHouseThereAndBackRestoresEveryCentreAndKeepsItWh
     }
     EXPECT_NEAR(sketch::UnionArea(two), 200, 0.05);
     double walls = 0;
-    for (const auto& w : sketch::ExposedWalls(two)) walls += w.length;
+    for (const auto& w : sketch::OutlinePieces(two)) walls += std::hypot(w[2] - w[0], w[3] - w[1]);
     EXPECT_NEAR(walls, 60, 0.05);
 }
 
