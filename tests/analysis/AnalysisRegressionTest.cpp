@@ -238,9 +238,9 @@ struct SetDigests {
 // when that heat came to take the room's air with the envelope (11,964.8 →
 // 11,950.4 kWh), the energies and costs again not at all.
 const SetDigests kBefore[] = {
-    {0, 0xcd728bf9abc24941ULL, 0xb076450c98f0b9d2ULL, 0xcbb7dcd4cd9979d6ULL, 0xe109432c02aa2aebULL, 0x8467e45c2b8a9ca9ULL},
-    {1, 0xe40cd01b5fcf83e2ULL, 0x61c79327796bb77aULL, 0x9fa314a16919877fULL, 0xa7cb76edea98fc28ULL, 0x6b167b5412726377ULL},
-    {2, 0x5226b6c5dd83a9deULL, 0xef4cf49f301b988cULL, 0xa935280ba9faa14bULL, 0x20fb969a86e077baULL, 0x67b5b489c824d95dULL},
+    {0, 0xf8cec83ff170c3abULL, 0xa33d17aaba4d7b0aULL, 0x7e21771480989cfcULL, 0xe109432c02aa2aebULL, 0x8467e45c2b8a9ca9ULL},
+    {1, 0xe7d6e54db52f446eULL, 0x630dde9e7c642a96ULL, 0xf8c04094f292379aULL, 0xa7cb76edea98fc28ULL, 0x6b167b5412726377ULL},
+    {2, 0x6649be470e6b6ac4ULL, 0xf09a132333c8313cULL, 0x8ed972932b5cf231ULL, 0x20fb969a86e077baULL, 0x67b5b489c824d95dULL},
     {3, 0xe4ac75ba333f7414ULL, 0x8108770daf74cd19ULL, 0x1432dac91ed08072ULL, 0x35a48f558b506f4bULL, 0x1d8526151af55f73ULL},
 };
 
