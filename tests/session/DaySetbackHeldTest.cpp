@@ -93,5 +93,31 @@ TEST(DaySetbackHeld, AHeatedDayIsHeldAtTheMeanTheStoreLeavesIt) {
     EXPECT_LT(at16.heating, at20.heating);
 }
 
+// A store that does not swing (30·10⁶) keeps one temperature all day, and a
+// heated night at 20 °C holds it there: a day minimum of 16 °C changes no
+// temperature of the day, so it changes no heat. The day stayed at 20 °C but
+// its heat was taken at its free temperature, the store heating it by
+// 7.6 W/m² at −5 °C: heating 46.7 against 57.0 kWh/m², the year open 3.85 %.
+TEST(DaySetbackHeld, AStoreThatDoesNotSwingKeepsTheNightsMinimumAllDay) {
+    const auto s = test::QuietSession(kStockholm);
+    ASSERT_TRUE(test::NewCalculated(*s, KindStandard));
+    ASSERT_EQ(s->project().ventilation.Lv_MinTillatenTemp(1, 2), 20.0f);
+    const RunState& r = s->project().run;
+    const DayFigures at20 = WithDayMinimum(*s, 20.0f, 30e6f);
+    for (const float m : {16.0f, 8.0f}) {
+        SCOPED_TRACE(m);
+        const DayFigures f = WithDayMinimum(*s, m, 30e6f);
+        EXPECT_NEAR(f.heating, at20.heating, 0.001 * at20.heating);
+        EXPECT_LT(std::fabs(f.openShare), 0.1);
+        for (int t = -40; t <= 18; ++t) {
+            if (r.Kv_ClassHours(1, t) <= 0) continue;
+            SCOPED_TRACE(t / 2.0);
+            EXPECT_GE(r.ReturnTemp_Room(1, 2, t), 19.995f);
+            EXPECT_NEAR(r.ReturnTemp_Room(1, 1, t), r.ReturnTemp_Room(1, 2, t), 0.005f);
+        }
+    }
+    EXPECT_LT(std::fabs(at20.openShare), 0.1);
+}
+
 }  // namespace
 }  // namespace kd7

@@ -585,8 +585,20 @@ void ClassCourse::DaySetback() {
     if (below && floats && store >= 1 && store <= 20e6 && !nightCooling) {
         const double from = std::max(nightMean, Tmin[2]);
         dayMean = std::max(dayMean, SetbackMean(from, 1, 10, dayPos));
-    } else if (below && floats && store > 20e6) {
-        dayMean = std::max(dayMean, std::max(nightMean, Tmin[2]));
+    } else if (below && store > 20e6) {
+        // A store that does not swing keeps one temperature all day, so no
+        // lower than the night's minimum: where that minimum holds it, the
+        // heating holds both parts there and takes each part's need at it
+        // (a day left at its free temperature had the store heat it).
+        const double held = std::max({dayMean, nightMean, Tmin[2]});
+        dayMean = nightMean = held;
+        // Its swing rows read that temperature, not the day's minimum.
+        run.ReturnTemp_Room(u, 0, c) = run.ReturnTemp_Room(u, -1, c) =
+            static_cast<float>(std::max(Tmin[1], Tmin[2]));
+        if (held <= Tmin[2] + 0.005) {
+            if (Tctl[1] < held - 0.005) Tctl[1] = heldDay = held;
+            if (Tctl[2] < held - 0.005) Tctl[2] = heldNight = held;
+        }
     } else if (below && store >= 1 && !nightCooling) {
         // A day the heating holds below the night: the store starts it at
         // the night's temperature and the heating takes over only where it
