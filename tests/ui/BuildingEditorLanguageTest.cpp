@@ -5,6 +5,7 @@
 // hold a word of the other language (tests/support/LanguageWords.h).
 #include "model/envelope/gui/constructions/Bygg_kon.h"
 #include "model/envelope/gui/constructions/Kon_base.h"
+#include "model/envelope/gui/constructions/Kon_roof.h"
 #include "model/envelope/gui/constructions/Tyngdmodel.h"
 #include "model/envelope/gui/constructions/BuildPart.h"
 #include "model/envelope/gui/facades/Walls.h"
@@ -41,6 +42,8 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace kd7 {
@@ -242,6 +245,30 @@ TEST_P(BuildingEditorLanguage, WindowsAndRefusalsBehindTheEditorsSpeakTheChosenL
     EXPECT_GT(ui.said().size(), from) << "the refusal was not said";
     checkSaid("Kon_base", "Kon_base>ok", from);
     if (ground) ground->close();
+    // The roof editor, from its button, refuses a roof area and a heaviness
+    // that are no number, each by what it is. Both refusals once came in
+    // Swedish whatever the language.
+    for (const auto& [field, english, swedish] :
+         {std::tuple{0, "Error in the roof area.", "Fel i takarean."},
+          std::tuple{1, "Error in the heaviness of the roof.", "Fel i takets tyngd."}}) {
+        auto* roofButton = overview->findChild<QPushButton*>("ROOF");
+        ASSERT_NE(roofButton, nullptr);
+        roofButton->click();
+        QCoreApplication::processEvents();
+        QPointer<Kon_roof> roof = overview->findChild<Kon_roof*>("Kon_roof");
+        ASSERT_NE(roof, nullptr);
+        from = ui.said().size();
+        typed(roof->rvarde(field), "x");
+        if (auto* ok = roof->findChild<QPushButton*>("ok")) ok->click();
+        QCoreApplication::processEvents();
+        ASSERT_GT(ui.said().size(), from) << "the refusal was not said";
+        const std::string said = ui.said().back().text;
+        const std::string want = GetParam().shown == ShownLanguage::English ? english : swedish;
+        EXPECT_EQ(said.substr(0, said.find('\n')), want);
+        checkSaid("Kon_roof", "Kon_roof>ok", from);
+        if (roof) roof->close();
+        QCoreApplication::processEvents();
+    }
     overview->close();
     QCoreApplication::processEvents();
 

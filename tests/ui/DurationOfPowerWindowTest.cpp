@@ -8,6 +8,8 @@
 #include "results/gui/balance/DurationOfPowerWindow.h"
 #include "session/HeadlessSession.h"
 #include "session/ProjectSession.h"
+#include "settings/ProgramSettings.h"
+#include "settings/language/Language.h"
 #include "simulation/project/KD7module.h"
 #include "platform/UserDialogs.h"
 #include "ui/mainwindow/MainWindow.h"
@@ -273,6 +275,75 @@ TEST(DurationOfPowerWindowTest, FiguresInTheProgramsDecimalSignAndUntouchedShare
         EXPECT_EQ(w->choice().percentNight[2], 12.5);
         w->close();
     }
+}
+
+// The largest power's caption names what it holds: the largest class total
+// of the curve, its parts added (radiators and ventilation air for heating;
+// ventilation air and the water circuit for cooling), each part at its larger
+// day part, and not the design power. It once said "Max power = 34.84 W/m²"
+// beside the design-power window's 27.86 W/m² with no word of the difference.
+// The figure by hand from the run's class powers; the kind of power chosen
+// with the keyboard in its list.
+TEST(DurationOfPowerWindowTest, TheLargestPowerIsTheCurvesPartsAddedAndSaysSo) {
+    ScriptedUserDialogs ui;
+    HeadlessOptions o = test::QuietOptions();
+    o.dialogs = &ui;
+    std::unique_ptr<ProjectSession> session = MakeHeadlessSession(o);
+    ASSERT_TRUE(test::NewCalculated(*session, 0));
+    session->services().settings.DecimalSign = ".";
+    MainWindowServices services;
+    services.session = session.get();
+    MainWindow main(services);
+    QAction* a = main.item("MNU_DurationOfPower");
+    ASSERT_NE(a, nullptr);
+    a->setEnabled(true);
+    a->trigger();
+    auto* w = qobject_cast<DurationOfPowerWindow*>(main.programWindow("DurationOfPower"));
+    ASSERT_NE(w, nullptr);
+    const KD7module& p = session->project();
+    const bool weekends = w->findChild<QComboBox*>("WeekPeriod")->isEnabled();
+    // Class t's part by hand: the larger day part (and user-day type, where
+    // the weekend has inputs of its own) of the run's class powers.
+    auto part = [&](bool heating, int k, int t) {
+        double v = 0;
+        for (int u = 1; u <= (weekends ? 2 : 1); ++u)
+            for (int d = 1; d <= 2; ++d) {
+                const double x =
+                    heating ? (k == 1 ? static_cast<double>(p.results.HeatPowerByClass(u, 2, d, t)) +
+                                            p.results.HeatPowerByClass(u, 3, d, t)
+                                      : static_cast<double>(p.results.HeatPowerByClass(u, 1, d, t)))
+                            : static_cast<double>(p.results.CoolPowerByClass(u, k == 1 ? 0 : 1, d, t));
+                v = std::max(v, x);
+            }
+        return v;
+    };
+    auto largest = [&](bool heating) {
+        double peak = 0;
+        for (int t = -100; t <= 100; ++t)
+            if (p.run.Kv_ClimateClassHours(0, t) > 0) peak = std::max(peak, part(heating, 1, t) + part(heating, 2, t));
+        return peak;
+    };
+    const Language& texts = session->services().settings.Language();
+    auto expectCaption = [&](int text, double peak) {
+        const std::string shown = w->findChild<QLabel*>("MaxPower")->text().toStdString();
+        const std::string head = texts.Strings(text);
+        ASSERT_NE(head.find(" = %1"), std::string::npos) << head;
+        EXPECT_EQ(shown.substr(0, head.find(" = %1")), head.substr(0, head.find(" = %1")));
+        const std::size_t eq = shown.rfind("= ");
+        ASSERT_NE(eq, std::string::npos) << shown;
+        EXPECT_NEAR(std::atof(shown.c_str() + eq + 2), peak, 0.0051) << shown;
+    };
+    const double heat = largest(true);
+    ASSERT_GT(heat, 0);
+    expectCaption(21004, heat);
+    auto* type = w->findChild<QComboBox*>("TypeOfPower");
+    ASSERT_NE(type, nullptr);
+    type->setFocus();
+    QTest::keyClick(type, Qt::Key_Down);
+    QTest::keyClick(type, Qt::Key_Down);
+    ASSERT_EQ(type->currentIndex(), 2);
+    expectCaption(21005, largest(false));
+    w->close();
 }
 
 // The axes' maxima typed while fixed, the computed ones shown while free,

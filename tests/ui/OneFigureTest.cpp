@@ -28,6 +28,7 @@
 #include <TestOutput.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -459,6 +460,43 @@ TEST_P(OneFigureBbr24, TheOlderEditionWindowShowsTheRunsRequirementAndInstalledP
         EXPECT_FALSE(addition.empty());
         EXPECT_NE(addition, texts->Strings(7461));
     }
+    older->reject();
+}
+
+// The older-edition window opened from its menu item, BBR 15 chosen from its
+// list by the keyboard: the installed power in its box is the check's own
+// input (the school set stores 6 kW for it), not the building's. Where it
+// differs from the power kd7calc's check judged, its caption says it is the
+// check's own value and gives kd7calc's figure beside it; it once stood as
+// "Installed electric power [kW]" 6 against the panel's 0.0. Locked, the box
+// shows the supply set's power under the plain caption.
+TEST_P(OneFigure, TheOlderEditionsOwnInstalledPowerIsLabelledWithTheCalculationsBeside) {
+    const std::optional<double> power = RegulationMember(json, "(?:\\]|null),\"installed_power_kw\":");
+    ASSERT_TRUE(power);
+    auto* older = qobject_cast<BBRText12*>(open("MNU_OldSpecEn", "BBRText12"));
+    ASSERT_NE(older, nullptr);
+    older->Site()->setFocus();
+    QTest::keyClick(older->Site(), Qt::Key_Home);
+    ASSERT_EQ(older->Site()->currentIndex(), 0);
+    const double own = Number(older->InstallPower()->text());
+    const QString caption = older->InstallPowerCaption()->text();
+    if (std::string(GetParam()) == "school") {
+        EXPECT_GT(std::fabs(own - *power), 1.0);
+    }
+    if (std::fabs(own - *power) > 5e-4) {
+        EXPECT_NE(caption.toStdString(), texts->Strings(15050));
+        const QRegularExpressionMatch m = QRegularExpression(R"(([-0-9.,]+) kW\)$)").match(caption);
+        ASSERT_TRUE(m.hasMatch()) << caption.toStdString();
+        EXPECT_NEAR(Number(m.captured(1)), *power, 0.051) << caption.toStdString();
+    } else {
+        EXPECT_EQ(caption.toStdString(), texts->Strings(15050));
+    }
+    auto* lock = older->findChild<QCheckBox*>("LockPower");
+    ASSERT_NE(lock, nullptr);
+    QTest::mouseClick(lock, Qt::LeftButton, {}, QPoint(4, lock->height() / 2));
+    ASSERT_TRUE(lock->isChecked());
+    EXPECT_FALSE(older->InstallPower()->isEnabled());
+    EXPECT_EQ(older->InstallPowerCaption()->text().toStdString(), texts->Strings(15050));
     older->reject();
 }
 

@@ -495,6 +495,21 @@ void BBRText12Presenter::BuildingTypeAuto() {
     }
     ShareCaptions();
     VerdictLine();
+    PowerLabel();
+}
+
+// The older editions judge the installed power the user types for the check
+// (or the supply set's, with the box locked); the calculation's check judges
+// its own. Where the two differ the caption says which one the box holds and
+// gives the calculation's figure beside it.
+void BBRText12Presenter::PowerLabel() {
+    const bool own = !c_.PowerFromSupply &&
+                     (!facts_.RunInstalledPower || std::fabs(Num(c_.InstallPower) - *facts_.RunInstalledPower) > 5e-4);
+    if (!own) v_.InstallPowerLabel = TD(15050, "Installerad eleffekt [kW]");
+    else if (!facts_.RunInstalledPower) v_.InstallPowerLabel = TD(21002, "Installerad eleffekt, kontrollens eget värde [kW]");
+    else
+        v_.InstallPowerLabel = TW(21003, "Installerad eleffekt, kontrollens eget värde [kW] (beräkningens: %1 kW)",
+                                  {Gen(*facts_.RunInstalledPower)});
 }
 
 // The building's specific energy (heat, property electricity and cooling of

@@ -65,6 +65,9 @@ struct BBRText12Facts {
         float designFlow = 0;        // l/s,m², the design flow the check took
     };
     std::optional<RunCheck> Run;
+    // The installed electric power the run's regulation check judged, kW
+    // (the panel's figure), whatever its edition; none without a current run.
+    std::optional<float> RunInstalledPower;
 };
 
 // What the user chooses in the window.
@@ -103,6 +106,9 @@ struct BBRText12View {
     bool OwnCoolingVisible = false;
     bool InstallPowerEnabled = true, AtempEnabled = false, qEnabled = true, AvFlowEnabled = false;
     std::string InstallPowerText, AtempText, qText, AvFlowText;
+    // The caption of the installed-power box: it says when the box holds the
+    // check's own value rather than the calculation's.
+    std::string InstallPowerLabel;
     // Energy table: rows 0..23, columns 0 whole year, 1 day, 2 night.
     std::array<std::array<std::string, 3>, 24> Cell{};
     // Said to the user once (a choice the window made for him); empty: nothing.
@@ -220,6 +226,7 @@ private:
     void SetFormForEstonia();
     void PrintEne();
     void VerdictLine();
+    void PowerLabel();
     void PrintEneEstonia();
     void EnergyRows(bool estonia);
     void ZoneOptions();

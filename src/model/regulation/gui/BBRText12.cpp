@@ -82,6 +82,8 @@ BBRText12Facts BBRText12FactsOf(const KD7module& p, UserDialogs& ui) {
         f.SiteZone = static_cast<int>(std::lround(*p.run.RegulationCheckRun.RunFacts.SiteZone));
     // The run's check, where it judged one of the window's rule sets.
     const BBR_Class& check = p.run.RegulationCheckRun;
+    // As the panel and kd7calc --json read it: from the current run's check.
+    if (p.results.ResultsCurrent) f.RunInstalledPower = RegulationResultOf(check).installedPower;
     if (p.results.ResultsCurrent && check.State == BBR_State::Checked && (check.Version == 22 || check.Version == 24)) {
         BBRText12Facts::RunCheck run;
         run.edition = check.Version;
@@ -181,6 +183,7 @@ void BBRText12::bindControls(Ui::BBRText12& f) {
     avFlow_ = f.AvFlow;
     q_ = f.q;
     power_ = f.InstallPower;
+    powerLabel_ = f.InstallPowerLabel;
     atemp_ = f.Atemp;
     myCool_ = f.MyCool;
     same_ = f.qsame;
@@ -548,6 +551,7 @@ void BBRText12::show_() {
     text(light_, c.LightPartFVal);
     text(aux_, c.AuxPartFVal);
     power_->setEnabled(v.InstallPowerEnabled);
+    if (!v.InstallPowerLabel.empty()) powerLabel_->setText(Q(v.InstallPowerLabel));
     atemp_->setEnabled(v.AtempEnabled);
     q_->setEnabled(v.qEnabled);
     avFlow_->setEnabled(v.AvFlowEnabled);

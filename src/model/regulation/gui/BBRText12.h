@@ -84,6 +84,7 @@ public:
     QLineEdit* AvFlow() const { return avFlow_; }
     QLineEdit* q() const { return q_; }
     QLineEdit* InstallPower() const { return power_; }
+    QLabel* InstallPowerCaption() const { return powerLabel_; }
     QLineEdit* MyCool() const { return myCool_; }
     QLineEdit* LightPartFVal() const { return light_; }
     QLineEdit* AuxPartFVal() const { return aux_; }
@@ -155,6 +156,7 @@ private:
     std::array<QRadioButton*, 4> flow_{};
     QCheckBox *electric_ = nullptr, *help2_ = nullptr, *prim_ = nullptr, *lock_ = nullptr, *edit_ = nullptr,
               *same_ = nullptr;
+    QLabel* powerLabel_ = nullptr;
     QLineEdit *power_ = nullptr, *atemp_ = nullptr, *q_ = nullptr, *avFlow_ = nullptr, *myCool_ = nullptr,
               *light_ = nullptr, *aux_ = nullptr;
     QLabel *lightLa_ = nullptr, *auxLa_ = nullptr;

@@ -110,6 +110,8 @@ DurationOfPowerWindow::DurationOfPowerWindow(ProjectSession& session, QWidget* p
     buildColours(controls);
     maxPower_ = new QLabel(this);
     maxPower_->setObjectName("MaxPower");
+    // Its caption names the parts it adds: wrapped, it keeps the controls narrow.
+    maxPower_->setWordWrap(true);
     controls->addWidget(maxPower_, controls->rowCount(), 0, 1, 2);
     auto* buttons = new QHBoxLayout;
     auto* exportButton = new QPushButton(T(13615, "Exportera till Excel"), this);
@@ -439,7 +441,18 @@ void DurationOfPowerWindow::DrawDuration() {
     const QString unit = unit_->currentText();
     QString power = QString::number(curve_.maxPower, 'f', 2);
     power.replace('.', decimalSign());
-    maxPower_->setText(WindowText(session_, 13623, "Max effekt = %1 %2").arg(power, unit));
+    // The curve's largest class total adds the parts it shows (the larger day
+    // part of each): a figure of its own, which the caption names, so that it
+    // is not taken for the design power or the heaters' sum.
+    const bool heating = c.type <= 1;
+    maxPower_->setText(
+        (heating ? WindowText(session_, 21004,
+                              "Största värmeeffekt i kurvan, radiatorer + värmning av ventilationsluft (inte den "
+                              "dimensionerande effekten) = %1 %2")
+                 : WindowText(session_, 21005,
+                              "Största kyleffekt i kurvan, kylning av ventilationsluft + vattenkrets (inte den "
+                              "dimensionerande effekten) = %1 %2"))
+            .arg(power, unit));
 
     auto* chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);

@@ -100,7 +100,7 @@ TEST_F(Roof, AFieldThatIsNoNumberIsToldByItsStepAndNothingIsStored) {
     struct Case {
         int field;
         std::string first;
-    } cases[] = {{0, "<436>\n<424>13"}, {1, "<426>\n<424>13"}, {2, "<427>\n<424>13"},
+    } cases[] = {{0, "<436>\n<424>13"}, {1, "<21001>\n<424>13"}, {2, "<427>\n<424>13"},
                  {5, "<427>\n<424>13"}, {-1, "<427>\n<424>13"}, {-2, "13Pr="}};
     for (const Case& c : cases) {
         ui.clear();

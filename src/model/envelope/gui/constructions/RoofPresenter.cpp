@@ -85,7 +85,7 @@ bool RoofPresenter::ok() {
     // The message names the roof area, the heaviness or (for everything from
     // the U-value on) the U-value.
     static constexpr const char* kStep[] = {"Fel i takarean.", "Fel i takets tyngd.", "Fel i U-värdet."};
-    static constexpr int kStepText[] = {436, 426, 427};
+    static constexpr int kStepText[] = {436, 21001, 427};
     auto refuse = [&](int step) {
         ui.message(text(kStepText[step], kStep[step]) + "\n" + text(424, "Felnummer: ") + kTypeMismatch,
                    text(425, "Fel vid inläsning av värden"), MessageIcon::Information);
