@@ -4,6 +4,7 @@
 #include "output/ShownSite.h"
 
 #include "base/FormatPattern.h"
+#include "base/NumberFormats.h"
 #include "base/JsonNumber.h"
 
 #include "results/balance/EnergyBalance.h"
@@ -428,41 +429,20 @@ int PrintedDecimals(const SummarySection& s, std::size_t i) {
 
 namespace {
 
-// Parts rounded to `decimals` so that they add up to their sum rounded: each
-// part's floor, and one last digit more for the parts with the largest
-// remainders until the sum is reached. Left at their own rounding when the
-// figures do not make up the sum.
-// Parts rounded so that they add up to `total` rounded; false (nothing
-// changed) when they do not make it up.
+// Parts rounded so that they add up to `total` rounded (the largest
+// remainders take the last digits); false (nothing changed) when they do
+// not make it up.
 bool ApportionTo(std::vector<double>& printed, const SummarySection& s, const std::vector<std::size_t>& parts,
                  double total, int decimals) {
-    if (parts.empty()) return false;
-    const double scale = std::pow(10.0, decimals);
-    double exact = 0;
+    std::vector<double> values;
     for (std::size_t i : parts) {
         if (i >= s.figures.size() || !s.figures[i].text.empty()) return false;
-        exact += s.figures[i].value;
+        values.push_back(s.figures[i].value);
     }
-    if (!std::isfinite(exact) || !std::isfinite(total) || std::fabs(exact - total) * scale > 0.05) return false;
-    const long long want = std::llround(total * scale);
-    long long have = 0;
-    std::vector<std::pair<double, std::size_t>> rest;  // remainder, part
-    std::vector<long long> units(s.figures.size(), 0);
-    for (std::size_t i : parts) {
-        double x = s.figures[i].value * scale;
-        // 29.2 kWh/m² is 292 tenths, not 291 and a remainder of 0.99999.
-        if (std::fabs(x - std::round(x)) < 1e-6) x = std::round(x);
-        const double f = std::floor(x);
-        units[i] = static_cast<long long>(f);
-        have += units[i];
-        // Remainders equal but for the binary fraction (10.26 and 20.26) count as equal: the first takes it.
-        rest.emplace_back(std::round((x - f) * 1e9) / 1e9, i);
-    }
-    const long long extra = want - have;
-    if (extra < 0 || extra > static_cast<long long>(parts.size())) return false;
-    std::stable_sort(rest.begin(), rest.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (long long k = 0; k < extra; ++k) ++units[rest[static_cast<std::size_t>(k)].second];
-    for (std::size_t i : parts) printed[i] = static_cast<double>(units[i]) / scale;
+    const auto units = ApportionedLastDigits(values, total, decimals);
+    if (!units) return false;
+    const double scale = std::pow(10.0, decimals);
+    for (std::size_t k = 0; k < parts.size(); ++k) printed[parts[k]] = static_cast<double>((*units)[k]) / scale;
     return true;
 }
 

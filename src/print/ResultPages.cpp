@@ -1,5 +1,6 @@
 #include "print/ResultPages.h"
 
+#include "base/NumberFormats.h"
 #include "print/PrintoutCells.h"
 #include "print/ResultRowFigures.h"
 #include "platform/UserDialogs.h"
@@ -123,34 +124,6 @@ const std::array<Sum, 3>& Sums() {
     return sums;
 }
 
-// Parts in whole last digits (units of 10^-decimals) that add up to the
-// total rounded: each part's floor, and one digit more for the parts with
-// the largest remainders; nothing when the figures do not make up the total.
-std::optional<std::vector<long long>> Apportioned(const std::vector<double>& parts, double total, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    double exact = 0;
-    for (double v : parts) exact += v;
-    if (!std::isfinite(exact) || !std::isfinite(total) || std::fabs(exact - total) * scale > 0.05) return std::nullopt;
-    const long long want = std::llround(total * scale);
-    long long have = 0;
-    std::vector<long long> units(parts.size());
-    std::vector<std::pair<double, std::size_t>> rest;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        double x = parts[i] * scale;
-        // 29.2 is 292 tenths, not 291 and a remainder of 0.99999.
-        if (std::fabs(x - std::round(x)) < 1e-6) x = std::round(x);
-        const double f = std::floor(x);
-        units[i] = static_cast<long long>(f);
-        have += units[i];
-        rest.emplace_back(std::round((x - f) * 1e9) / 1e9, i);
-    }
-    const long long extra = want - have;
-    if (extra < 0 || extra > static_cast<long long>(parts.size())) return std::nullopt;
-    std::stable_sort(rest.begin(), rest.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (long long k = 0; k < extra; ++k) ++units[rest[static_cast<std::size_t>(k)].second];
-    return units;
-}
-
 // The energy rows' texts where a total and its parts print together: every
 // figure of the sum with the total's decimals, the parts rounded so that
 // they add up to the total as printed (each off its own figure by less than
@@ -198,7 +171,7 @@ RowFigures SumFigures(Printing& e, const ResultatClass& year, const ResultPageIn
                 const std::array<double, 3>* v = values.find(part);
                 parts.push_back(v ? (*v)[i] : 0.0);
             }
-            const auto units = Apportioned(parts, total, *d);
+            const auto units = ApportionedLastDigits(parts, total, *d);
             if (!units) {
                 all = false;
                 break;
