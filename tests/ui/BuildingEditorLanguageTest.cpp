@@ -240,7 +240,7 @@ TEST_P(BuildingEditorLanguage, WindowsAndRefusalsBehindTheEditorsSpeakTheChosenL
     check("Bygg_kon>BFLOOR", *ground);
     std::size_t from = ui.said().size();
     typed(ground->field(0), "x");
-    if (auto* ok = ground->findChild<QPushButton*>("ok")) ok->click();
+    if (auto* ok = ground->findChild<QPushButton*>("ok")) QTest::mouseClick(ok, Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_GT(ui.said().size(), from) << "the refusal was not said";
     checkSaid("Kon_base", "Kon_base>ok", from);
@@ -253,13 +253,13 @@ TEST_P(BuildingEditorLanguage, WindowsAndRefusalsBehindTheEditorsSpeakTheChosenL
           std::tuple{1, "Error in the heaviness of the roof.", "Fel i takets tyngd."}}) {
         auto* roofButton = overview->findChild<QPushButton*>("ROOF");
         ASSERT_NE(roofButton, nullptr);
-        roofButton->click();
+        QTest::mouseClick(roofButton, Qt::LeftButton);
         QCoreApplication::processEvents();
         QPointer<Kon_roof> roof = overview->findChild<Kon_roof*>("Kon_roof");
         ASSERT_NE(roof, nullptr);
         from = ui.said().size();
         typed(roof->rvarde(field), "x");
-        if (auto* ok = roof->findChild<QPushButton*>("ok")) ok->click();
+        if (auto* ok = roof->findChild<QPushButton*>("ok")) QTest::mouseClick(ok, Qt::LeftButton);
         QCoreApplication::processEvents();
         ASSERT_GT(ui.said().size(), from) << "the refusal was not said";
         const std::string said = ui.said().back().text;

@@ -731,8 +731,11 @@ TEST_F(InputHelpMenu, TheActivityButtonsFollowTheOpenInternalLoadsWindow) {
     ASSERT_NE(varies, nullptr);
     ASSERT_FALSE(split->isChecked());
     ASSERT_FALSE(varies->isChecked());
-    split->click();
-    varies->click();
+    // Space is the key that ticks a focused check box, as a user would.
+    split->setFocus();
+    QTest::keyClick(split, Qt::Key_Space);
+    varies->setFocus();
+    QTest::keyClick(varies, Qt::Key_Space);
     ASSERT_TRUE(split->isChecked());
     ASSERT_TRUE(varies->isChecked());
     auto* w = open<InputHelpWindow>("MNUTypeIndata", "SetIndata");
