@@ -133,6 +133,39 @@ TEST(VavForcedNight, APartialSurplusIsCarriedOffWithoutHeatingItsAir) {
     EXPECT_GT(f->steps.table(2, kBalanceHeatAiredOut, 33) + f->steps.table(1, kBalanceHeatAiredOut, 33), -0.1f);
 }
 
+// The office made variable-air-volume (no forced night), its 15 °C class by
+// day: the course warms the room from the night's 21 °C at the boxes' lowest
+// flow, 2.0 l/s·m², to the set point of 23 °C in 5.74 h, and holds it there
+// for the 4.26 h left. By hand the flow that holds 23 °C with its air at
+// 18 °C is (gains 20.35 − 0.754 W/m²K × 8 K) / (1.2156 × 5 K) = 2.357, so
+// the day books (5.74 × 2.0 + 4.26 × 2.357) / 10 = 2.152 l/s·m²; the air
+// takes 2.152 × 1.2156 × (22.553 − 18) = 11.91 W/m² from the room. What the
+// day leaves over is the store's morning charge: the room at the lowest
+// flow loses 0.754 + 2.0 × 1.2156 = 3.185 W/m²K, it heads for 23.685 °C
+// at 0.238 per hour, so ∫(23.685 − T) dt = 2.685 × (1 − e^(−0.238 × 5.74))
+// / 0.238 = 8.40 K·h: 26.8 Wh/m² over the day's 10 h, 2.68 W/m², booked
+// as the store's or as aired out, never left open by day.
+TEST(VavOfficeDay, TheDayLeavesOverTheStoresMorningCharge) {
+    const auto s = test::QuietSession(kStockholm);
+    ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
+    KD7module p = s->project();
+    p.ventilation.Bv_Systemval(1) = 2;
+    test::ClassTableBeforeClosure steps;
+    ASSERT_TRUE(D____M_A_I_N(p, s->run(), {}, &steps).ok);
+    const RunState& r = p.run;
+    constexpr int t = 30;
+    ASSERT_GT(steps.hours(1, t), 0);
+    EXPECT_NEAR(r.Bv_HighFlowHours(1, t), 5.74f, 0.01f);
+    EXPECT_NEAR(r.Bv_FlowByClass(1, 1, t), (5.74 * 2.0 + 4.26 * 2.357) / 10, 0.01);
+    const double room = r.ReturnTemp_Room(1, 1, t), air = r.InAirTemp_Room(1, 1, t);
+    EXPECT_NEAR(air, 18.0, 0.001);
+    const double exchange = -(steps.table(1, 16, t) + steps.table(1, 5, t) + steps.table(1, kBalanceFanHeatOut, t));
+    EXPECT_NEAR(exchange, r.Bv_FlowByClass(1, 1, t) * kAirRhoCp * (room - air), 0.02);
+    const double left = -(steps.table(1, kBalanceStoredMass, t) + steps.table(1, kBalanceHeatAiredOut, t));
+    EXPECT_NEAR(left, 2.68, 0.1);
+    EXPECT_NEAR(steps.table(1, kBalanceImbalance, t), 0.0f, 0.01f);
+}
+
 // The dwelling made variable-air-volume on every built-in site: the year
 // closes (it was open by 3.6 % of its losses before the boxes' lowest flow
 // and the held day and night were built).
