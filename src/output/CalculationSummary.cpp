@@ -417,6 +417,9 @@ CalculationSummary SummarizeCalculation(const SummarySources& p, const std::stri
 int PrintedDecimals(const SummarySection& s, std::size_t i) {
     if (IsMonthTable(s) || i >= s.figures.size()) return 2;
     const SummaryFigure& f = s.figures[i];
+    // The design powers in kW with two decimals: at one, the ventilation air's
+    // 1.969 kW printed 1.9 to make up 19.278 + 1.969 = 21.247 as 21.2.
+    if (s.key == "design" && f.unit == "kW") return 2;
     if (i > 0 && f.key == s.figures[i - 1].key + "_total") return f.unit == "kW" ? 1 : 0;
     // The design powers per m² as the design-power page prints them (27.86 + 12.76 = 40.62).
     if (s.key == "design" && f.unit == "W/m2") return 2;
