@@ -349,7 +349,7 @@ void EnvelopeCommands::openWindowList() {
 void EnvelopeCommands::openLeakageCalculator() {
     showProgramWindow("CalcLeakForm", [this]() -> QDialog* {
         const char sign = decimalChar();
-        auto* w = new CalcLeakForm([this](int n) { return text(n); }, sign, window());
+        auto* w = new CalcLeakForm([this](int n) { return text(n); }, sign, &s_.session->services().ui, window());
         w->setObjectName("CalcLeakForm");
         // The figures go into the overview's leakage fields; the
         // overview opens for them when it is not open.

@@ -496,6 +496,9 @@ void RoomTypeLoadWindow::TWOZONE_Click(bool on) {
     e.Pl_InputChanged = true;
 }
 
+// Both switches ask through the program's yes/no question: every answer of
+// the three-button box but No counts as Yes here, so "no more checks" would
+// give what Yes gives, and the question stays one a scripted session answers.
 void RoomTypeLoadWindow::Ene_Eff_Click(bool on) {
     RoomTypeLoadEditor& e = *editor_;
     if (on) {
