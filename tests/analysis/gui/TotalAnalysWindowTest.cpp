@@ -868,7 +868,7 @@ TEST_F(TotalAnalysMenu, TheMenuWindowOpensTheEditorTheResultsAndTheCalculator) {
 // them, and "–" where only a measure has a figure (its savings, life,
 // investment and rates). The run and the preview are pressed with the mouse.
 TEST_F(TotalAnalysMenu, ThePreviewShowsTheBuildingBeforeTheMeasures) {
-    OneRoofMeasure(session->project().MeasuresAnalysis, "0.5", 100);
+    OneRoofMeasure(session->project().MeasuresAnalysis, "0.1");
     TotalAnalys* w = open();
     ASSERT_NE(w, nullptr);
     QSignalSpy ended(w, &TotalAnalys::runEnded);
@@ -876,6 +876,7 @@ TEST_F(TotalAnalysMenu, ThePreviewShowsTheBuildingBeforeTheMeasures) {
     ASSERT_TRUE(run->isVisible());
     QTest::mouseClick(run, Qt::LeftButton);
     ASSERT_TRUE(ended.wait(900 * 1000));
+    QCoreApplication::processEvents();
     auto* toPreview = Child<QPushButton>(w, "ToExcel_0");
     ASSERT_TRUE(toPreview->isVisible());
     QTest::mouseClick(toPreview, Qt::LeftButton);
