@@ -242,9 +242,10 @@ struct SetDigests {
 // and cost nothing; it now covers its share of the electricity and costs its
 // panels' area) and the dwellings' "Solar heating" the collectors' share of
 // the hot water (it had run as the losses measure); studies and series kept
-// theirs.
+// theirs. The standard set's combinations again when they sized the solar
+// cells by their own reference rather than the project's last results.
 const SetDigests kBefore[] = {
-    {0, 0x7da03eea0a71d1daULL, 0x4a6fe49bd88202d8ULL, 0x0cb264dc6d567137ULL, 0xe109432c02aa2aebULL, 0x8467e45c2b8a9ca9ULL},
+    {0, 0x7da03eea0a71d1daULL, 0x17b7b3443b7bdeb4ULL, 0x0cb264dc6d567137ULL, 0xe109432c02aa2aebULL, 0x8467e45c2b8a9ca9ULL},
     {1, 0xad3f604169d61ea3ULL, 0x11d74dc0372798c4ULL, 0xa52c097cfe71ea43ULL, 0xa7cb76edea98fc28ULL, 0x6b167b5412726377ULL},
     {2, 0xc4b8fed1d5789435ULL, 0xe967875a50a7914bULL, 0xd4d119be17c7cd14ULL, 0x20fb969a86e077baULL, 0x67b5b489c824d95dULL},
     {3, 0xba4f8c11ca5a839dULL, 0x7953471cd4e8c26cULL, 0xe120222b1d828de9ULL, 0x35a48f558b506f4bULL, 0x1d8526151af55f73ULL},
