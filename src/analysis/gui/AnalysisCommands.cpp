@@ -329,6 +329,9 @@ void AnalysisCommands::openTotalAnalys() {
             const KD7module& p = s_.session->project();
             MeasureEditorServices m;
             m.building = &p.building;
+            const MeasureBuilding sized = MeasureBuildingOfCalculated(p);
+            m.elTotal = sized.ElTotal;
+            m.hotWater = sized.HotWater;
             m.roomTypes = p.loads.Ll_Max_rumstyper;
             // A composed building (method 1) offers its zones.
             m.batchLoaded = working.CombinedBuilding;
