@@ -414,15 +414,41 @@ CalculationSummary SummarizeCalculation(const SummarySources& p, const std::stri
     return s;
 }
 
+namespace {
+
+// The decimals the design powers of one unit need so that each part,
+// rounded as its own figure, and the total, the run's figure rounded, add up
+// as printed: the school's 21.047 + 11.303 kW gave 21.0 + 11.3 against 32.4,
+// and 21.047 was printed 21.1 to make it up; with two decimals 21.05 +
+// 11.30 = 32.35. From `fewest` up to four; beyond, four (the parts then take
+// the last digits).
+int DesignDecimals(const SummarySection& s, const std::string& unit, int fewest) {
+    const std::string sum = unit == "kW" ? "power_total" : "power";
+    const SummaryFigure* total = nullptr;
+    std::vector<double> parts;
+    for (const SummaryFigure& f : s.figures) {
+        if (f.unit != unit || !f.text.empty() || !std::isfinite(f.value)) continue;
+        if (f.key == sum) total = &f;
+        else parts.push_back(f.value);
+    }
+    if (!total || parts.empty()) return fewest;
+    for (int d = fewest; d < 4; ++d) {
+        const double scale = std::pow(10.0, d);
+        long long have = 0;
+        for (double v : parts) have += std::llround(v * scale);
+        if (have == std::llround(total->value * scale)) return d;
+    }
+    return 4;
+}
+
+}  // namespace
+
 int PrintedDecimals(const SummarySection& s, std::size_t i) {
     if (IsMonthTable(s) || i >= s.figures.size()) return 2;
     const SummaryFigure& f = s.figures[i];
-    // The design powers in kW with two decimals: at one, the ventilation air's
-    // 1.969 kW printed 1.9 to make up 19.278 + 1.969 = 21.247 as 21.2.
-    if (s.key == "design" && f.unit == "kW") return 2;
-    if (i > 0 && f.key == s.figures[i - 1].key + "_total") return f.unit == "kW" ? 1 : 0;
     // The design powers per m² as the design-power page prints them (27.86 + 12.76 = 40.62).
-    if (s.key == "design" && f.unit == "W/m2") return 2;
+    if (s.key == "design" && (f.unit == "W/m2" || f.unit == "kW")) return DesignDecimals(s, f.unit, f.unit == "kW" ? 1 : 2);
+    if (i > 0 && f.key == s.figures[i - 1].key + "_total") return f.unit == "kW" ? 1 : 0;
     // The carriers per m² with the two decimals their figures have
     // elsewhere in the text (the month table's year, the account's heat).
     if (s.key == "bought") return 2;
