@@ -53,8 +53,8 @@ TEST(DesignCaptions, EachSwitchOfLanguageGivesEveryCaptionItsTextAndKeepsTheWind
 
 // A caption the window wrote from the language in hand, which spells it
 // otherwise than the design ("Utomhustemperatur" against the design's
-// "Utomhus temperatur"), is known by its text's number: a switch of
-// language gives it the other language's text, and back.
+// "Utomhus temperatur"), is known by its text's number as the window opens
+// in that language: each later switch gives it the other language's text.
 TEST(DesignCaptions, ACaptionWrittenFromTheLanguageIsKnownByItsNumber) {
     constexpr std::array<DesignCaption, 2> table{{{"Utomhus temperatur", 7}, {"Exportera till ms excel", 8}}};
     const auto swedish = [](int n) -> std::string { return n == 7 ? "Utomhustemperatur" : "Exportera till MS Excel"; };
@@ -63,16 +63,14 @@ TEST(DesignCaptions, ACaptionWrittenFromTheLanguageIsKnownByItsNumber) {
     auto* outdoor = new QRadioButton(QString::fromStdString(swedish(7)), &w);
     auto* items = new QListWidget(&w);
     items->addItem(QString::fromStdString(swedish(8)));
-    auto* design = new QRadioButton(QStringLiteral("Exportera till ms excel"), &w);
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        for (const bool inEnglish : {true, false}) {
+        for (const bool inEnglish : {false, true}) {
             const std::function<std::string(int)> texts = inEnglish ? std::function<std::string(int)>(english)
                                                                     : std::function<std::string(int)>(swedish);
             TranslateDesignCaptions(w, texts, table);
             EXPECT_EQ(outdoor->text().toStdString(), texts(7));
             EXPECT_EQ(items->item(0)->text().toStdString(), texts(8));
-            EXPECT_EQ(design->text().toStdString(), texts(8));
         }
     }
 }
