@@ -109,6 +109,7 @@ HeatBalanceByClass::Chart HeatBalanceByClass::ChartOverRange(const BalanceViewSe
                                           : "undef";
     if (last - first + 1 <= 0) return c;
     c.drawn = true;
+    c.firstClass = first;
     for (int cls = first; cls <= last; ++cls) {
         const double t = cls / 2.0;
         std::string label = Fixed(t, cls % 2 == 0 ? 0 : 1);

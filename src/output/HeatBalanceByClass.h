@@ -79,6 +79,7 @@ public:
         std::vector<std::string> columns;           // " 5C", "-2.5C" ...
         std::vector<std::array<double, 25>> values;  // [column][series 1..24]
         std::string valueTitle;
+        int firstClass = 0;  // the class of the first column (half degrees)
     };
     Chart ChartOverRange(const BalanceViewSettings& s) const;
 

@@ -92,6 +92,14 @@ QColor SeriesColour(int series) {
     }
 }
 
+// The temperature scale's step: the least of 1, 2, 5 or 10 °C that puts at
+// most ten steps on the scale.
+double BalanceTemperatureStep(double span) {
+    for (const double step : {1.0, 2.0, 5.0})
+        if (span / step <= 10) return step;
+    return 10.0;
+}
+
 }  // namespace
 
 HeatBalanceTempWindow::HeatBalanceTempWindow(ProjectSession& session, BalanceViewSettings& settings, QWidget* parent)
@@ -179,6 +187,12 @@ HeatBalanceTempWindow::HeatBalanceTempWindow(ProjectSession& session, BalanceVie
         emit switchRequested(0);
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // Return in a temperature box takes the typed value: as the dialog's
+    // default, a button pressed by it closed the window.
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
     DrawEnergyBalance();
 }
 
@@ -313,9 +327,25 @@ void HeatBalanceTempWindow::DrawEnergyBalance() {
         chart->addSeries(bars);
         auto* x = new QBarCategoryAxis;
         for (const std::string& n : chart_.columns) x->append(Q(n));
+        // Eighty-one classes' names do not fit under their bars (they showed
+        // as "..."): the bars keep their category axis unlabelled, and a
+        // temperature scale beside it, each bar centred on its class, reads
+        // whole degrees.
+        x->setLabelsVisible(false);
+        x->setGridLineVisible(false);
+        auto* temperature = new QValueAxis;
+        const double from = chart_.firstClass / 2.0 - 0.25;
+        const double to = from + 0.5 * static_cast<double>(chart_.columns.size());
+        temperature->setRange(from, to);
+        temperature->setTitleText(WindowText(session_, 20914, "Utetemperatur [°C]"));
+        temperature->setLabelFormat("%.0f");
+        temperature->setTickType(QValueAxis::TicksDynamic);
+        temperature->setTickAnchor(0);
+        temperature->setTickInterval(BalanceTemperatureStep(to - from));
         auto* y = new QValueAxis;
         y->setTitleText(Q(chart_.valueTitle));
         chart->addAxis(x, Qt::AlignBottom);
+        chart->addAxis(temperature, Qt::AlignBottom);
         chart->addAxis(y, Qt::AlignLeft);
         bars->attachAxis(x);
         bars->attachAxis(y);
