@@ -65,6 +65,7 @@
 #include "ui/files/ProjectSearchWindow.h"
 
 #include <QAction>
+#include <QSignalBlocker>
 #include <QPushButton>
 #include <QHBoxLayout>
 #include <QApplication>
@@ -133,6 +134,8 @@ constexpr int kTwipsPerPixel = 15;
 constexpr const char* kOpenedSize = "kd7OpenedSize";
 // Set on an open input window that holds the main menus locked.
 constexpr const char* kInputWindow = "kd7InputWindow";
+// Set on an item an input window locks once its changes are watched.
+constexpr const char* kWatchedUnderInput = "kd7WatchedUnderInput";
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -1458,7 +1461,12 @@ void MainWindow::DisableMainMenus() {
 void MainWindow::holdInputLock() {
     if (menuLocks_ == 0) return;
     ApplyMenuChanges(kd7::DisableMainMenus());
-    for (const char* n : kLockedUnderInput) setEnabled(n, false);
+    for (const char* n : kLockedUnderInput)
+        if (QAction* a = item(n)) {
+            // Its own switching off is not what the program wants of it.
+            const QSignalBlocker quiet(a);
+            a->setEnabled(false);
+        }
     if (results_) results_->setEnabled(false);
 }
 
@@ -1466,7 +1474,22 @@ void MainWindow::lockMenusWhileOpen(QDialog& window) {
     if (menuLocks_ == 0) {
         lockedStates_.clear();
         for (const char* n : kLockedUnderInput)
-            if (QAction* a = item(n)) lockedStates_.emplace_back(n, a->isEnabled());
+            if (QAction* a = item(n)) {
+                // A hidden item is off only for being hidden: shown again it is on.
+                lockedStates_.emplace_back(n, a->isEnabled() || !a->isVisible());
+                // What the program sets on such an item meanwhile (a run that
+                // made a backup to go back to) is kept for the end of the lock.
+                if (a->property(kWatchedUnderInput).toBool()) continue;
+                a->setProperty(kWatchedUnderInput, true);
+                // (Its other changes, a caption or a tooltip, say nothing of it.)
+                connect(a, &QAction::changed, this, [this, a, name = std::string(n)] {
+                    if (menuLocks_ == 0 || !a->isEnabled()) return;
+                    for (auto& [n, on] : lockedStates_)
+                        if (n == name) on = true;
+                    const QSignalBlocker quiet(a);
+                    a->setEnabled(false);
+                });
+            }
     }
     DisableMainMenus();
     // The window has loaded: the pointer of its opening goes back.
@@ -1485,9 +1508,6 @@ void MainWindow::lockMenusWhileOpen(QDialog& window) {
         for (const auto& [n, on] : lockedStates_) setEnabled(n.c_str(), on);
         lockedStates_.clear();
         EnableMainMenus();
-        // The item states as the project now has them (a run under the
-        // window may have made a backup to go back to).
-        if (s_.session) MDIForm_Activate();
     };
     connect(&window, &QDialog::finished, this, release);
     connect(&window, &QObject::destroyed, this, release);
