@@ -990,9 +990,11 @@ namespace {
 // Each built-in package's measure, applied alone to the fixture, does what
 // its description says. Before: the school's "Tighter building envelope"
 // multiplied the facades' U-value by 0.06 (10 185 kWh for 0 kr, ranked first),
-// the lighting measures lowered one day-part cell by 1 % or 50 %, the FTX
+// the lighting measures lowered only the year's first part (the offices'
+// by 1 % by day and 50 % by night, the flats' by 50 % by day), the FTX
 // measures lowered the fans' power by 20 %, the flats' SFP measure set the
-// air flow to −1 l/s,m² and district cooling changed nothing.
+// air flow to −1 l/s,m² (39 413 kWh of heat for 2 457 kr) and district
+// cooling changed nothing.
 TEST(MeasureApply, TheBuiltInPackagesMeasuresDoWhatTheirDescriptionsSay) {
     using Package = void (TotalAnalysClass::*)(float, char, const Texts&);
     struct Row {
