@@ -353,6 +353,9 @@ void DemandSupplyAirForCourse(const ClassPhysics& p, int n) {
     RunState& r = p.run;
     if (v.InAirTempOption(1, u) == 0 || v.Bv_Systemval(u) != 1 || !(r.Bv_SupplyAirFlow_DimRun(u) > 0)) return;
     for (int d = 1; d <= 2; ++d) {
+        // "Do not cool the supply air" replaces the demand air where it
+        // applies, as in the class step; the course already has that air.
+        if (UncooledSupplyAir(v, r, d, n)) continue;
         const float q = static_cast<float>(DayPartFlow(p, d, static_cast<float>(n / 2.0), true));
         if (!(q > 0)) continue;
         const float to = r.Kv_ClassTemp(d, n);

@@ -68,7 +68,8 @@ float DemandSupplyTemp(const ClassPhysics& p, float q, float ta, int n, int d);
 // air: both day parts' InAirTemp_Room of class n set to the air the year
 // loop's class step gives them (the class's flow and outdoor air, no colder
 // than that air + 1 K without a cooling machine). Nothing for other systems
-// or without the option, nor for a day part without flow.
+// or without the option, nor for a day part without flow or whose air
+// "do not cool the supply air" fixes.
 void DemandSupplyAirForCourse(const ClassPhysics& p, int n);
 
 // The year loop's supply-air step of class n (`KD7module.HourAirFlowStep`):

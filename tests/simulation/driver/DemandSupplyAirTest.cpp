@@ -18,6 +18,7 @@
 #include <QuietSession.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -96,6 +97,36 @@ TEST(DemandSupplyAir, TheRoomsRunOnTheAirTheYearLoopBooks) {
             EXPECT_NEAR(run.cooling, 0.0, 1e-6);
         }
     }
+}
+
+// With "do not cool the supply air" as well, that option's air (the outdoor
+// air + 1 K, at least the low limit of 16 °C) wins above the balance
+// temperature, in the class step and so in the rooms' course.
+TEST(DemandSupplyAir, DoNotCoolTheSupplyAirStillWinsAboveTheBalanceTemperature) {
+    const auto s = test::QuietSession(5);
+    ASSERT_TRUE(test::NewCalculated(*s, KindSchool));
+    KD7module p = s->project();
+    auto& v = p.ventilation;
+    ASSERT_EQ(v.Bv_Systemval(1), 1);
+    v.InAirTempOption(1, 1) = 1;
+    v.InAirTempOption(2, 1) = 1;
+    test::ClassTableBeforeClosure steps;
+    ASSERT_TRUE(D____M_A_I_N(p, s->run(), {}, &steps).ok);
+    ASSERT_TRUE(p.results.ResultsCurrent) << p.results.NotCurrentReason;
+    const RunState& r = p.run;
+    int uncooled = 0;
+    for (int t = -100; t <= 100; ++t) {
+        if (steps.hours(1, t) <= 0 || !(t / 2.0 - 1 >= r.Lv_BalansTemp(1, 1, t))) continue;
+        SCOPED_TRACE(t / 2.0);
+        ++uncooled;
+        EXPECT_NEAR(r.InAirTemp_Room(1, 1, t), std::max(r.Kv_ClassTemp(1, t) + 1.0, 16.0), 0.01);
+    }
+    EXPECT_GE(uncooled, 10);
+    const CalculationSummary sum = test::SummaryOf(p, "p");
+    const SummaryFigure* share = sum.Find("balance", "imbalance_share");
+    ASSERT_TRUE(share);
+    // −1.47 % while the rooms took the demand air there.
+    EXPECT_LT(std::fabs(share->value), 0.5);
 }
 
 }  // namespace
