@@ -140,6 +140,14 @@ struct ByPart {
     }
 };
 using RowFigures = ByPart<std::array<std::string, 3>>;
+
+// Whether each part's apportioned last digits are the part rounded alone.
+bool OwnRoundings(const std::vector<double>& parts, const std::vector<long long>& units, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    for (std::size_t k = 0; k < parts.size() && k < units.size(); ++k)
+        if (std::llround(parts[k] * scale) != units[k]) return false;
+    return true;
+}
 RowFigures SumFigures(Printing& e, const ResultatClass& year, const ResultPageInput& in, const Layout& lay,
                       bool stored, int energyUnit, int set) {
     ByPart<std::array<double, 3>> values;
@@ -171,13 +179,29 @@ RowFigures SumFigures(Printing& e, const ResultatClass& year, const ResultPageIn
                 const std::array<double, 3>* v = values.find(part);
                 parts.push_back(v ? (*v)[i] : 0.0);
             }
-            const auto units = ApportionedLastDigits(parts, total, *d);
+            int decimals = *d;
+            auto units = ApportionedLastDigits(parts, total, decimals);
+            // Significant digits of the total can leave its parts whole
+            // numbers, and making them up to it can move a part by almost
+            // one (57.59 printed 57, 1.45 printed 2): a decimal more, up to
+            // the two the text gives, until every part is its own rounding.
+            // A user's fixed decimals stay as set.
+            const bool significant = stored && userDecimals < 0;
+            for (int more = decimals + 1; significant && units && more <= 2 && !OwnRoundings(parts, *units, decimals);
+                 ++more) {
+                if (auto finer = ApportionedLastDigits(parts, total, more)) {
+                    units = finer;
+                    decimals = more;
+                }
+            }
             if (!units) {
                 all = false;
                 break;
             }
-            auto text = [&](double v) { return stored ? StoredFigureAt(*d, v, sign) : PrintedFigureAt(*d, v, sign); };
-            const double scale = std::pow(10.0, *d);
+            auto text = [&](double v) {
+                return stored ? StoredFigureAt(decimals, v, sign) : PrintedFigureAt(decimals, v, sign);
+            };
+            const double scale = std::pow(10.0, decimals);
             totalTexts[i] = text(static_cast<double>(std::llround(total * scale)) / scale);
             for (std::size_t k = 0; k < parts.size(); ++k)
                 partTexts[k][i] = text(static_cast<double>((*units)[k]) / scale);

@@ -10,6 +10,7 @@
 #include "simulation/project/KD7module.h"
 
 #include <string>
+#include <vector>
 
 namespace kd7::test {
 namespace {
@@ -281,7 +282,13 @@ TEST_F(ResultPages, TheCalculatedDwellingsTotalsAreKd7calcs) {
 // printed, on the current page and the stored page in the user's decimals
 // or significant digits (the parts once printed 1.0 + 1.0 + 1.3 beside a
 // total of 3.2). Each part stays within one last digit of its figure; the
-// totals are the hand sums rounded.
+// totals are the hand sums rounded. Under significant digits a part is
+// its own rounding too, the total given a decimal more where that takes it
+// (up to two): the office on Östersund's 57.5866 + 2.81052 + 5.0 = 65.3971
+// kWh/m², two significant digits "65", whole parts 58 + 3 + 5 = 66, made up
+// to 65 as 57 + 3 + 5 (57.59 printed 57); with one decimal 57.6 + 2.8 + 5.0
+// = 65.4. 0.96 + 1.0 + 1.26 = 3.22: "3.2" took 1.0 + 1.0 + 1.2 (1.26
+// printed 1.2); with two decimals 0.96 + 1.00 + 1.26 = 3.22.
 TEST_F(ResultPages, TheHeatEnergiesAddUpToTheirTotalAsPrinted) {
     Texts({{1487, "Total heat"}, {1531, "Radiators"}, {2889, "Coil"}, {818, "Hot water"}});
     struct Case {
@@ -289,13 +296,15 @@ TEST_F(ResultPages, TheHeatEnergiesAddUpToTheirTotalAsPrinted) {
         int decimals;               // the user's setting (stored page)
         double rad, coil, water;    // kWh/m²
         const char* total;          // by hand
+        std::vector<std::string> shown;  // the parts as printed, by hand (none: not checked)
     } cases[] = {
-        {true, 1, 1.04, 1.04, 1.04, "3.1"},       // each "1.0" alone: 3.0
-        {true, 1, 0.96, 1.0, 1.26, "3.2"},        // "0.96" + "1.0" + "1.3" alone: 3.26
-        {true, -2, 0.96, 1.0, 1.26, "3.2"},       // two significant digits
-        {true, 0, 10.4, 10.4, 10.4, "31"},
-        {false, 0, 100.5, 49.75, 0.5, "150.8"},   // "100.5" + "49.75" + "0.50" alone
-        {false, 0, 20.004, 20.004, 20.004, "60.01"},
+        {true, 1, 1.04, 1.04, 1.04, "3.1", {}},       // each "1.0" alone: 3.0
+        {true, 1, 0.96, 1.0, 1.26, "3.2", {}},        // "0.96" + "1.0" + "1.3" alone: 3.26
+        {true, -2, 0.96, 1.0, 1.26, "3.22", {"0.96", "1.00", "1.26"}},  // two significant digits
+        {true, 0, 10.4, 10.4, 10.4, "31", {}},
+        {false, 0, 100.5, 49.75, 0.5, "150.8", {}},   // "100.5" + "49.75" + "0.50" alone
+        {false, 0, 20.004, 20.004, 20.004, "60.01", {}},
+        {true, -2, 57.5866, 2.81052, 5.0, "65.4", {"57.6", "2.8", "5.0"}},
     };
     settings->ResPer_m2 = 0;
     auto at = [&](double top) {
@@ -321,12 +330,17 @@ TEST_F(ResultPages, TheHeatEnergiesAddUpToTheirTotalAsPrinted) {
         const std::string printed = at(total[0]);
         EXPECT_EQ(printed, c.total);
         double sum = 0;
+        std::vector<std::string> shown;
         for (const char* name : {"Radiators", "Coil", "Hot water"}) {
             const auto rows = RowTops(name);
             ASSERT_EQ(rows.size(), 2u) << name;
             const std::string t = at(rows[1]);  // the energy row
             EXPECT_EQ(decimalsOf(t), decimalsOf(printed)) << name << " " << t;
             sum += std::stod(t);
+            shown.push_back(t);
+        }
+        if (!c.shown.empty()) {
+            EXPECT_EQ(shown, c.shown);
         }
         EXPECT_NEAR(sum, std::stod(printed), 1e-9);
         for (int k = 0; k < 3; ++k) items[k]->Ene(0, 0);

@@ -92,12 +92,14 @@ TEST_F(ResultsPage, EveryFigureHasTheDecimalsOfItsQuantity) {
     for (const char* not_ : {"24480.5", "5", "63150.13", "-17", "40.80", "3000.0", "0", "27.0"}) EXPECT_FALSE(printed(not_)) << not_;
 }
 
-// The printed design power adds up as kd7calc's text prints it, per m² with
-// the design-power page's two decimals: 20.007 + 10.006 = 30.013 W/m² print
-// 20.01 + 10.00 = 30.01 (each part's hundredths floored, 2000 + 1000, and the
-// one hundredth the sum needs to the larger remainder, 0.7 against 0.6), not
-// 20.01 + 10.01 beside 30.01; the school's 27.8584 + 12.7605 = 40.6189 print
-// 27.86 + 12.76 = 40.62 as the design-power page does.
+// The printed design power adds up as kd7calc's text prints it, each part its
+// own rounding with the decimals that make them add up: 20.007 + 10.006 =
+// 30.013 W/m² print three decimals (at two, 20.01 + 10.01 stand beside 30.01,
+// and 10.006 was printed 10.00 to make up the sum); the school's 27.8584 +
+// 12.7605 = 40.6189 print 27.86 + 12.76 = 40.62 as the design-power page does;
+// the office on Östersund's 19.27836 + 1.96888 = 21.24724 kW print 19.28 +
+// 1.97 = 21.25 (at one decimal 19.3 + 2.0 stand beside 21.2; one decimal
+// made up by moving a part gave the ventilation air 1.9 kW).
 TEST_F(ResultsPage, TheDesignPowersPartsAddUpAsPrinted) {
     CalculationSummary s;
     SummarySection design{"design", "Design heating power", {}};
@@ -114,8 +116,9 @@ TEST_F(ResultsPage, TheDesignPowersPartsAddUpAsPrinted) {
     const struct {
         double building, coil;
         std::vector<const char*> shown, not_;
-    } cases[] = {{20.007, 10.006, {"30.01", "20.01", "10.00", "18.0", "12.0", "6.0"}, {"10.01"}},
-                 {27.8584, 12.7605, {"40.62", "27.86", "12.76", "24.4", "16.7", "7.7"}, {"40.6", "27.9"}}};
+    } cases[] = {{20.007, 10.006, {"30.013", "20.007", "10.006", "18.0", "12.0", "6.0"}, {"10.00", "30.01"}},
+                 {27.8584, 12.7605, {"40.62", "27.86", "12.76", "24.4", "16.7", "7.7"}, {"40.6", "27.9"}},
+                 {32.1306, 3.28147, {"35.41", "32.13", "3.28", "21.25", "19.28", "1.97"}, {"1.9", "21.2"}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.building);
         printer.texts.clear();

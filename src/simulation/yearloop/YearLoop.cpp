@@ -23,6 +23,7 @@
 #include "simulation/project/RunOptions.h"
 #include "simulation/driver/DriverTables.h"
 #include "simulation/physics/PhysicsTables.h"
+#include "simulation/physics/RoomBalance.h"
 #include "simulation/project/RunState.h"
 #include "simulation/yearloop/YearLoopTables.h"
 #include "simulation/physics/SupplyAirPhysics.h"
@@ -333,6 +334,7 @@ void ClearBalanceTable(const PhysicsTables& physics, ResultState& results, int u
     BalanceTableMark& mark = results.BalanceWritten;
     const int low = mark.low, high = mark.high;
     results.AdjoiningPartByClass = {};
+    results.IntakeByClass = {};
     for (int k = 0; k <= 2; ++k) {
         for (int row = 1; row <= 25; ++row) {
             if (mark.Whole(k, row))
@@ -633,8 +635,24 @@ void VariableVolumeFlows(ClassFlows& f) {
             f.flowShare(2) = static_cast<float>(forced / f.designFlow(2));
         }
     }
-    f.calls.Required(1, f.flow(1), r.IntakeTemp(u, 1, n));
-    f.calls.Required(2, f.flow(2), r.IntakeTemp(u, 2, n));
+    // A forced night that goes down in flow and runs below the design flow
+    // books the mean of its course's two flows (the design flow while it
+    // cools, then the flow that holds it); held at its minimum all night at
+    // that mean it would want warmer supply air than either phase does, and
+    // the coil would heat what the forced air carries off. Its boxes close to
+    // the flow that holds the minimum with the air they get, no further than
+    // their lowest flow: the air's need is taken there.
+    const bool forcedGoingDown = v.AktivNattKyla.Lowtempaction != 1 && f.designFlow(2) > 0.001 &&
+                                 CoolingNeedHour(f.calls.phys, f.T, 1);
+    for (int d = 1; d <= 2; ++d) {
+        double need = f.flow(d);
+        if (d == 2 && forcedGoingDown && need > 0 && need < f.designFlow(2) - 0.001) {
+            const double holds = room_detail::FlowForTemp(f.calls.phys, d, n, r.Lv_MinTempByClass(u, n, d),
+                                                          r.InAirTemp_Room(u, d, n), r.Kv_ClassTemp(d, n));
+            need = std::clamp(holds, std::min(DayPartHygieneFlow(f.calls.phys, d, f.T), need), need);
+        }
+        f.calls.Required(d, static_cast<float>(need), r.IntakeTemp(u, d, n));
+    }
 }
 
 // Water-borne cooling: the fans' share is found as for cooling by air, then

@@ -96,6 +96,96 @@ TEST(VavForcedNight, TheYearsBalanceCloses) {
     }
 }
 
+// A forced night with only part of a surplus (the standard set's classes
+// from 16 to 17 °C) runs a flow between the boxes' lowest and the design
+// flow: the night's course cools at the design flow for its first hours and
+// is then held at its minimum, and the balance books the mean. Taken as if
+// the whole night were held at 20 °C at that mean flow, the supply air was
+// wanted warmer than the fans make it: at 16.5 °C the coil heated the night
+// by 0.77 W/m² (air 17.33 → 17.53 °C) while the forced air carried the
+// surplus off, and the day aired 1.15 W/m² out. By hand the flow that holds
+// that night at 20 °C with its air at 17.33 °C is (gains 12.10 − envelope
+// and leaks 2.78 W/m²) / (1.2156 × 2.73 K) ≈ 2.81 l/s·m², below the 3.10
+// booked, so the air needs no heat. Each such night takes no heat, runs
+// within the boxes' range, and its class closes.
+TEST(VavForcedNight, APartialSurplusIsCarriedOffWithoutHeatingItsAir) {
+    const auto f = Forced(KindStandard);
+    ASSERT_TRUE(f);
+    const RunState& r = f->project.run;
+    const double design = r.Bv_SupplyAirFlow_DimRun(1);
+    int partial = 0;
+    for (int t = 24; t <= 40; ++t) {
+        if (f->steps.hours(2, t) <= 0) continue;
+        const double flow = r.Bv_FlowByClass(1, 2, t);
+        if (!(flow > 2.0 + 0.01 && flow < design - 0.01)) continue;
+        SCOPED_TRACE(t / 2.0);
+        ++partial;
+        EXPECT_NEAR(r.ReturnTemp_Room(1, 2, t), 20.0f, 0.1f);
+        EXPECT_LE(f->steps.table(2, 1, t), 0.005f);
+        EXPECT_LE(r.Bv_SupplyAirTempNeed(1, 2, t), r.InAirTemp_Room(1, 2, t) + 0.005f);
+        for (int dp = 1; dp <= 2; ++dp) EXPECT_NEAR(f->steps.table(dp, kBalanceImbalance, t), 0.0f, 0.02f) << dp;
+    }
+    EXPECT_GE(partial, 3);
+    // The 16.5 °C class: the flow and the air the hand figure above reads.
+    EXPECT_NEAR(r.Bv_FlowByClass(1, 2, 33), 3.10f, 0.05f);
+    EXPECT_NEAR(r.InAirTemp_Room(1, 2, 33), 17.325f, 0.01f);
+    EXPECT_GT(r.Bv_FlowByClass(1, 2, 33), 2.81f);
+    EXPECT_GT(f->steps.table(2, kBalanceHeatAiredOut, 33) + f->steps.table(1, kBalanceHeatAiredOut, 33), -0.1f);
+}
+
+// The office made variable-air-volume (no forced night), its 15 °C class by
+// day: the course warms the room from the night's 21 °C at the boxes' lowest
+// flow, 2.0 l/s·m², to the set point of 23 °C in 5.74 h, and holds it there
+// for the 4.26 h left. By hand the flow that holds 23 °C with its air at
+// 18 °C is (gains 20.35 − 0.754 W/m²K × 8 K) / (1.2156 × 5 K) = 2.357, so
+// the day books (5.74 × 2.0 + 4.26 × 2.357) / 10 = 2.152 l/s·m²; the air
+// takes 2.152 × 1.2156 × (22.553 − 18) = 11.91 W/m² from the room. What the
+// day leaves over is the store's morning charge: the room at the lowest
+// flow loses 0.754 + 2.0 × 1.2156 = 3.185 W/m²K, it heads for 23.685 °C
+// at 0.238 per hour, so ∫(23.685 − T) dt = 2.685 × (1 − e^(−0.238 × 5.74))
+// / 0.238 = 8.40 K·h: 26.8 Wh/m² over the day's 10 h, 2.68 W/m², booked
+// as the store's or as aired out, never left open by day.
+TEST(VavOfficeDay, TheDayLeavesOverTheStoresMorningCharge) {
+    const auto s = test::QuietSession(kStockholm);
+    ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
+    KD7module p = s->project();
+    p.ventilation.Bv_Systemval(1) = 2;
+    test::ClassTableBeforeClosure steps;
+    ASSERT_TRUE(D____M_A_I_N(p, s->run(), {}, &steps).ok);
+    const RunState& r = p.run;
+    constexpr int t = 30;
+    ASSERT_GT(steps.hours(1, t), 0);
+    EXPECT_NEAR(r.Bv_HighFlowHours(1, t), 5.74f, 0.01f);
+    EXPECT_NEAR(r.Bv_FlowByClass(1, 1, t), (5.74 * 2.0 + 4.26 * 2.357) / 10, 0.01);
+    const double room = r.ReturnTemp_Room(1, 1, t), air = r.InAirTemp_Room(1, 1, t);
+    EXPECT_NEAR(air, 18.0, 0.001);
+    const double exchange = -(steps.table(1, 16, t) + steps.table(1, 5, t) + steps.table(1, kBalanceFanHeatOut, t));
+    EXPECT_NEAR(exchange, r.Bv_FlowByClass(1, 1, t) * kAirRhoCp * (room - air), 0.02);
+    const double left = -(steps.table(1, kBalanceStoredMass, t) + steps.table(1, kBalanceHeatAiredOut, t));
+    EXPECT_NEAR(left, 2.68, 0.1);
+    EXPECT_NEAR(steps.table(1, kBalanceImbalance, t), 0.0f, 0.01f);
+}
+
+// The dwelling made variable-air-volume on every built-in site: the year
+// closes (it was open by 3.6 % of its losses before the boxes' lowest flow
+// and the held day and night were built).
+TEST(VavDwelling, TheYearsBalanceClosesOnEverySite) {
+    for (int site = 0; site <= 5; ++site) {
+        SCOPED_TRACE(site);
+        const auto s = test::QuietSession(site);
+        ASSERT_TRUE(test::NewCalculated(*s, KindDwelling));
+        KD7module& p = s->project();
+        p.ventilation.Bv_Systemval(1) = 2;
+        const RunOutcome out = s->Calculate("vav");
+        ASSERT_TRUE(out.ok) << out.message;
+        ASSERT_TRUE(p.results.ResultsCurrent) << p.results.NotCurrentReason;
+        const CalculationSummary sum = test::SummaryOf(p, "p");
+        const SummaryFigure* share = sum.Find("balance", "imbalance_share");
+        ASSERT_TRUE(share);
+        EXPECT_LT(std::fabs(share->value), 0.05);
+    }
+}
+
 // The night fan's 99 stops the night flow: the year loop books the night's
 // share 0, raised to the hygiene flow, 0.25 l/s·m² for the office; the room's
 // course cooled the night at the design flow all the same, so the night
