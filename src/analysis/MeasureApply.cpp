@@ -511,20 +511,26 @@ void IndoorClimate(TotalAnalysÅtgärdClass& m, VentilationState& v) {
     }
 }
 
+// Takes r off the hot water's two day parts in their proportion, no
+// part below none.
+void TakeFromHotWater(QVV_Class& q, float r) {
+    const float t = q.Ene(1) + q.Ene(2);
+    if (t > r) {
+        const float s = q.Ene(1) / t;
+        q.Ene(1) -= r * s;
+        q.Ene(2) -= r * (1 - s);
+    } else {
+        q.Ene(1) = q.Ene(2) = 0;
+    }
+}
+
 void HotWater(TotalAnalysÅtgärdClass& m, LoadState& loads, const BuildingInput& building) {
     QVV_Class& q = loads.QVV;
     const float x = X(m, 1);
     switch (m.UnderTyp) {
     case 1: q.Ene(1) *= x, q.Ene(2) *= x; break;
     case 2: {
-        const float r = x * Inverse(building.Bv_Totalyta) * 1000, t = q.Ene(1) + q.Ene(2);
-        if (t > r) {
-            const float s = q.Ene(1) / t;
-            q.Ene(1) -= r * s;
-            q.Ene(2) -= r * (1 - s);
-        } else {
-            q.Ene(1) = q.Ene(2) = 0;
-        }
+        TakeFromHotWater(q, x * Inverse(building.Bv_Totalyta) * 1000);
         break;
     }
     case 3: q.Ene(1) = x * 10 / 24, q.Ene(2) = x * 14 / 24; break;
@@ -547,14 +553,7 @@ void SolarCollector(TotalAnalysÅtgärdClass& m, LoadState& loads, const Buildin
         const float a = X(m, 1);
         if (!(a > 0)) return;
         // The yield a square metre gives in a year, as the area rule counts it.
-        const float r = a * kSolarCollectorYield * Inverse(building.Bv_Totalyta) * 1000, t = q.Ene(1) + q.Ene(2);
-        if (t > r) {
-            const float s = q.Ene(1) / t;
-            q.Ene(1) -= r * s;
-            q.Ene(2) -= r * (1 - s);
-        } else {
-            q.Ene(1) = q.Ene(2) = 0;
-        }
+        TakeFromHotWater(q, a * kSolarCollectorYield * Inverse(building.Bv_Totalyta) * 1000);
     } else {
         return;
     }

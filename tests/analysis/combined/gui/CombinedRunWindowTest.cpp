@@ -524,6 +524,30 @@ struct NewerCombinedRun : test::DesktopOverSession {
         main = std::make_unique<MainWindow>(s);
         main->show();
     }
+
+    // The window as the developer opens it: the test menu's launcher, its
+    // first button pressed with the mouse. Null (and a failure) otherwise.
+    Batch* openFromLauncher() {
+        QAction* item = main->item("MNU_TESTNEW");
+        if (item == nullptr) {
+            ADD_FAILURE() << "no MNU_TESTNEW";
+            return nullptr;
+        }
+        item->trigger();
+        QWidget* launcher = main->programWindow("TestFunctionForm");
+        if (launcher == nullptr) {
+            ADD_FAILURE() << "no launcher";
+            return nullptr;
+        }
+        auto* button = launcher->findChild<QPushButton*>("Meny_0");
+        if (button == nullptr) {
+            ADD_FAILURE() << "no Meny_0";
+            return nullptr;
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        return qobject_cast<Batch*>(main->programWindow("Batch_New"));
+    }
 };
 
 TEST_F(NewerCombinedRun, ChosenFilesAreCalculatedAndRunCombinesTheKeptResults) {
@@ -533,16 +557,7 @@ TEST_F(NewerCombinedRun, ChosenFilesAreCalculatedAndRunCombinesTheKeptResults) {
     ASSERT_TRUE(session->SaveAsFile(b));
     const double yearHeat = session->project().results.YearResultSet.TotalHeat()->Ene(0);
 
-    QAction* item = main->item("MNU_TESTNEW");
-    ASSERT_NE(item, nullptr);
-    item->trigger();
-    QWidget* launcher = main->programWindow("TestFunctionForm");
-    ASSERT_NE(launcher, nullptr);
-    auto* button = launcher->findChild<QPushButton*>("Meny_0");
-    ASSERT_NE(button, nullptr);
-    button->click();
-    QCoreApplication::processEvents();
-    auto* w = qobject_cast<Batch*>(main->programWindow("Batch_New"));
+    Batch* w = openFromLauncher();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->runButton()->isVisibleTo(w));
     EXPECT_FALSE(w->okButton()->isVisibleTo(w));
@@ -617,16 +632,7 @@ TEST_F(NewerCombinedRun, AFileWhoseRunFailsLeavesThePairWithoutAResultAndSaysWhy
     for (int k = 0; k <= 1; ++k) session->project().supply.DesignPowerSettings.DUTOwn(k, 0) = 45;
     ASSERT_TRUE(session->SaveAsFile(hot));
 
-    QAction* item = main->item("MNU_TESTNEW");
-    ASSERT_NE(item, nullptr);
-    item->trigger();
-    QWidget* launcher = main->programWindow("TestFunctionForm");
-    ASSERT_NE(launcher, nullptr);
-    auto* button = launcher->findChild<QPushButton*>("Meny_0");
-    ASSERT_NE(button, nullptr);
-    QTest::mouseClick(button, Qt::LeftButton);
-    QCoreApplication::processEvents();
-    auto* w = qobject_cast<Batch*>(main->programWindow("Batch_New"));
+    Batch* w = openFromLauncher();
     ASSERT_NE(w, nullptr);
     w->timeZones()->setValue(1);
     w->areaZones()->setValue(1);
@@ -647,14 +653,7 @@ TEST_F(NewerCombinedRun, AFileWhoseRunFailsLeavesThePairWithoutAResultAndSaysWhy
 }
 
 TEST_F(NewerCombinedRun, RunWithAPairNeverCalculatedIsRefusedNamingIt) {
-    QAction* item = main->item("MNU_TESTNEW");
-    ASSERT_NE(item, nullptr);
-    item->trigger();
-    QWidget* launcher = main->programWindow("TestFunctionForm");
-    ASSERT_NE(launcher, nullptr);
-    launcher->findChild<QPushButton*>("Meny_0")->click();
-    QCoreApplication::processEvents();
-    auto* w = qobject_cast<Batch*>(main->programWindow("Batch_New"));
+    Batch* w = openFromLauncher();
     ASSERT_NE(w, nullptr);
     w->timeZones()->setValue(1);
     w->areaZones()->setValue(1);
@@ -706,7 +705,9 @@ struct CombinedRunLanguage : test::DesktopOverSession, ::testing::WithParamInter
         item->trigger();
         QWidget* launcher = main->programWindow("TestFunctionForm");
         if (!launcher) return nullptr;
-        launcher->findChild<QPushButton*>("Meny_0")->click();
+        auto* button = launcher->findChild<QPushButton*>("Meny_0");
+        if (!button) return nullptr;
+        QTest::mouseClick(button, Qt::LeftButton);
         QCoreApplication::processEvents();
         return qobject_cast<Batch*>(main->programWindow("Batch_New"));
     }
