@@ -43,6 +43,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -267,11 +268,23 @@ TEST_P(ParentWindows, SpeakTheChosenLanguageOnly) {
              for (test::ShownText& s : test::SaidTexts(t.ui, said, "HorizontalShading Detalj")) t.read.push_back(s);
          }},
     };
-    // Each from the construction overview, left open for the next.
+    // The first five from the construction overview, left open for the next;
+    // the rest from the main window's menus, which the open overview locks,
+    // so it is closed with its Cancel first, as a user closes it.
+    constexpr std::size_t kFromOverview = 5;
     Bygg_kon* b = overview();
     ASSERT_NE(b, nullptr);
-    for (const auto& w : kWindows) {
+    for (std::size_t i = 0; i < std::size(kWindows); ++i) {
+        const auto& w = kWindows[i];
         SCOPED_TRACE(w.what);
+        if (i == kFromOverview) {
+            ASSERT_EQ(std::string(w.what), "construction of a facade element");
+            auto* cancel = b->findChild<QPushButton*>("Cancel");
+            ASSERT_NE(cancel, nullptr);
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            b = nullptr;
+        }
         w.reach(*this, b);
     }
     ASSERT_GT(read.size(), 40u);

@@ -470,9 +470,10 @@ namespace {
 // the economy, the analyses, the tools that write the project directly,
 // the program-handling submenu (old climates, schedules, "restore menus")
 // and a reload of the language texts, which builds the open windows anew.
-// The tools that write into the open windows stay on.
+// The tools that write into the open windows stay on (the return-air window
+// hands its efficiency to the open climate-control dialog, never the project).
 constexpr const char* kLockedUnderInput[] = {"MnuBackUp_1", "MNUEKOHead", "MNU_Total", "mnuRes",
-                                             "MNU_tyngd", "MNU_Parameter", "MNU_Multiruns", "REturnAir",
+                                             "MNU_tyngd", "MNU_Parameter", "MNU_Multiruns",
                                              "MNUprov", "PgrAdm", "Menu_SetLanguageTexts"};
 
 // An item that an open input window has switched off, itself or by its menu.
