@@ -80,6 +80,38 @@ void ExportHeadings(AnalysisExportTables& t, const Texts& texts) {
 
 }  // namespace
 
+namespace {
+
+// The row before the measures: the building as the run found it, with its
+// own energies, costs, Um and solar figures; what only a measure has (life,
+// investment, savings, rates) is none, and so is all of it before a run.
+AnalysisExportRow BaseRow(const TotalAnalysClass& a, const Texts& texts) {
+    AnalysisExportRow row;
+    row.number = "-";
+    row.name = TextOrDefault(texts, 19170, "Utan åtgärder");
+    const bool ran = Row(a, P::EnergiResult, 0, 0) != 0 || Row(a, P::EnergiResult, 17, 0) != 0;
+    row.unset.fill(true);
+    if (!ran) return row;
+    for (int k = 0; k < 5; ++k) {
+        const auto c = static_cast<std::size_t>(5 + 2 * k);
+        row.energy[c] = Row(a, P::EnergiResult, 11 + k, 0);
+        row.cost[c] = Row(a, P::DriftKostnad, 11 + k, 0);
+        row.unset[c] = false;
+    }
+    row.energy[15] = row.cost[15] = Row(a, P::EnergiResult, 16, 0);
+    row.unset[15] = row.energy[15] <= 0;
+    row.energy[16] = Row(a, P::EnergiResult, 3, 0);
+    row.cost[16] = Row(a, P::DriftKostnad, 3, 0);
+    row.unset[16] = false;
+    for (int c = 19; c <= 21; ++c) {
+        row.energy[static_cast<std::size_t>(c)] = row.cost[static_cast<std::size_t>(c)] = Row(a, P::EnergiResult, c - 2, 0);
+        row.unset[static_cast<std::size_t>(c)] = false;
+    }
+    return row;
+}
+
+}  // namespace
+
 AnalysisExportTables ExportTablesOf(const TotalAnalysClass& a, const Texts& texts) {
     AnalysisExportTables t;
     ExportHeadings(t, texts);
@@ -157,6 +189,7 @@ AnalysisExportTables ExportTablesOf(const TotalAnalysClass& a, const Texts& text
             row.unset[17] = p.IntRänta >= 9999.0f;
             row.unset[18] = p.IntRäntaTot >= 9999.0f;
         }
+        rows[0] = BaseRow(a, texts);
     }
     return t;
 }

@@ -262,6 +262,8 @@ StepEnergies ComposeCells(const std::vector<ZoneCell>& cells, const std::vector<
         const KindTable& e = c[k].energies.EnergiResult;
         for (std::size_t j = 0; j < E.size(); ++j)
             if (j != 16 && j != 17) E[j] += f * e[j];
+        out.ElTotalKWh += f * c[k].energies.ElTotalKWh;
+        out.HotWaterKWh += f * c[k].energies.HotWaterKWh;
         E[17] += z.timeShare * area / timeZoneArea[z.t] * e[17];
         if (e[16] != -999.0f) other = other == 0 || other == e[16] ? e[16] : -999.0f;
     }
@@ -545,7 +547,16 @@ void ProjectStepCalculator::CalculateCell(std::size_t i, unsigned w, JobSession&
     }
     const TotalAnalysÅtgärdClass* m = q.measure > 0 ? a.ÅtgärdIfAny(q.measure) : nullptr;
     // The step's own measure has not entered the package yet.
-    c.energies = EnergiesOfStep(*copy, m ? m->typ : 0, m == nullptr);
+    // The solar cells of the step's measures and of those before it in the cell.
+    double uncovered = 1.0;
+    auto cover = [&](int j) {
+        if (const TotalAnalysÅtgärdClass* mj = a.ÅtgärdIfAny(j); mj && AppliesInCell(a, j, zone))
+            uncovered *= 1.0 - mj->SolarCellShare();
+    };
+    for (const std::vector<int>& level : jobs[i / n].levels)
+        for (int j : level) cover(j);
+    for (int j : q.apply) cover(j);
+    c.energies = EnergiesOfStep(*copy, m ? m->typ : 0, m == nullptr, static_cast<float>(1.0 - uncovered));
     // Kind 17: the mean U-value of the step's envelope with its bridges.
     c.energies.EnergiResult[17] = CalcUmWithBridges(copy->building, copy->envelope.MyUm, *js.dialogs);
     ownArea[i] = copy->building.Bv_Totalyta;
@@ -566,7 +577,7 @@ void ProjectStepCalculator::SaveÅtgärdadByggnad(int step, int base, int, const
 AutoAnalysOptions AutoAnalysOptionsOf(const KD7module& p) {
     AutoAnalysOptions o;
     o.Totalyta = p.building.Bv_Totalyta;
-    o.building = MeasureBuildingOf(p.building);
+    o.building = MeasureBuildingOfCalculated(p);
     return o;
 }
 
@@ -579,7 +590,7 @@ AutoAnalysOptions AutoAnalysOptionsOf(const ComposedBuilding& b) {
     MeasureBuilding& m = o.building;
     for (const ZoneCell& c : b.cells) {
         if (!c.project || c.t != b.cells.front().t) continue;
-        const MeasureBuilding z = MeasureBuildingOf(c.project->building);
+        const MeasureBuilding z = MeasureBuildingOfCalculated(*c.project);
         const float f = c.zoneArea > 0 && z.Totalyta > 0 ? c.zoneArea / z.Totalyta : 1.0f;
         for (int d = 0; d < 4; ++d) {
             m.Wall[d] += f * z.Wall[d];

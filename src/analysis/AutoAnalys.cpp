@@ -94,7 +94,12 @@ struct Run {
     std::vector<bool> taken;  // ÅtgärdTagen
     int valda = 0;            // AntalÅtgärderValda
 
-    Run(TotalAnalysClass& a_, StepCalculator& c, const AutoAnalysOptions& o_) : a(a_), calc(c), o(o_) {}
+    // The building the costs and areas read, with the reference's figures
+    // that size the solar measures once it is calculated.
+    MeasureBuilding building;
+
+    Run(TotalAnalysClass& a_, StepCalculator& c, const AutoAnalysOptions& o_)
+        : a(a_), calc(c), o(o_), building(o_.building) {}
 
     const TotalAnalysÅtgärdClass* M(int k) const { return k >= 1 && k <= n ? a.ÅtgärdIfAny(k) : nullptr; }
     int typ(int k) const { return M(k) ? M(k)->typ : 0; }
@@ -129,8 +134,9 @@ struct Run {
         StepRow row;
         row.measure = m;
         std::vector<std::int16_t> ordning = r.TotalAnalysOrdning;
-        const StepContext ctx{&o.building, o.Totalyta, &ordning, &r.ValdÅtgärd};
-        const StepInvestment inv = s > 0 ? StepInvestmentOf(a, m, o.building) : StepInvestment{};
+        if (s == 0) building = WithSizingFigures(o.building, c.energies);
+        const StepContext ctx{&building, o.Totalyta, &ordning, &r.ValdÅtgärd};
+        const StepInvestment inv = s > 0 ? StepInvestmentOf(a, m, building) : StepInvestment{};
         StepEnergies e = c.energies;
         if (!c.allowed) e.EnergiResult = e.EffektResult = {};
         SetStepEconomy(a, s, row, s > 0 ? r.steps[static_cast<std::size_t>(s - 1)] : row, e, inv, ctx, !c.allowed);
@@ -170,9 +176,9 @@ struct Run {
             if (j == m || SharesGroup(m, j)) a.Åtgärd(j).OrdningsPlats = static_cast<std::int16_t>(s);
         calc.SaveÅtgärdadByggnad(s, s - 1, m, Applied(m));
         // A solar step uses up its own area of what is left for the sun.
-        if (typ(m) == 14 || typ(m) == 15) {
+        if (M(m) && (M(m)->IsSolarCell() || M(m)->IsSolarCollector())) {
             TotalAnalysÅtgärdClass& sm = a.Åtgärd(m);
-            sm.SetÅtgärdadArea(o.building);
+            sm.SetÅtgärdadArea(building);
             a.SolarArea -= sm.ÅtgärdadArea;
         }
         ++a.AntalImplementeringar;

@@ -536,6 +536,32 @@ void HotWater(TotalAnalysÅtgärdClass& m, LoadState& loads, const BuildingInput
     q.Ene(0) = q.Ene(1) + q.Ene(2);
 }
 
+// A collector's heat goes to the hot water: what it gives is the heat the
+// hot water no longer buys, a share of it (sub-type 2) or its area's yield.
+void SolarCollector(TotalAnalysÅtgärdClass& m, LoadState& loads, const BuildingInput& building) {
+    QVV_Class& q = loads.QVV;
+    if (m.UnderTyp == 2) {
+        const float keep = 1.0f - m.SolarHotWaterShare();
+        q.Ene(1) *= keep, q.Ene(2) *= keep;
+    } else if (m.UnderTyp == 1) {
+        const float a = X(m, 1);
+        if (!(a > 0)) return;
+        // The yield a square metre gives in a year, as the area rule counts it.
+        const float r = a * kSolarCollectorYield * Inverse(building.Bv_Totalyta) * 1000, t = q.Ene(1) + q.Ene(2);
+        if (t > r) {
+            const float s = q.Ene(1) / t;
+            q.Ene(1) -= r * s;
+            q.Ene(2) -= r * (1 - s);
+        } else {
+            q.Ene(1) = q.Ene(2) = 0;
+        }
+    } else {
+        return;
+    }
+    q.EnergyAuto = 0;
+    q.Ene(0) = q.Ene(1) + q.Ene(2);
+}
+
 void Losses(TotalAnalysÅtgärdClass& m, VentilationState& v) {
     static constexpr int kPlace[17] = {0, 0, 2, 8, 10, 16, 18, 24, 26, 4, 6, 12, 14, 20, 22, 28, 30};
     for (int k = 1; k <= 16; ++k) {
@@ -565,8 +591,12 @@ void Dispatch(TotalAnalysClass& a, int i, TotalAnalysÅtgärdClass& m, Writes& w
     case 10: IndoorClimate(m, w.ventilation()); return;
     case 11: HotWater(m, w.loads(), w.read().building); return;
     case 12: Shading(m, w.building()); return;
-    case 13: return;
-    case 14: Losses(m, w.ventilation()); return;
+    case 13: SolarCollector(m, w.loads(), w.read().building); return;
+    // Solar cells change no input: their share of the electricity is taken
+    // off the calculated step (StepCapture).
+    case 14:
+        if (!m.IsSolarCell()) Losses(m, w.ventilation());
+        return;
     case 16: Sealing(m, w.building()); return;
     case 17: Doors(m, w.building()); return;
     default: return;

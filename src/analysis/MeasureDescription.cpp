@@ -111,8 +111,10 @@ std::vector<std::string> MeasureDescriptionLines(const TotalAnalysÅtgärdClass&
         }
         break;
     case 7:
-    case 9: {
-        const std::string light = t(12336, "Belysningen ");
+    case 9:
+    case 15: {
+        // Type 15 changes the persons' heat with the load fields of 7 and 9.
+        const std::string light = m.typ == 15 ? t(20835, "Personvärmen ") : t(12336, "Belysningen ");
         switch (sub) {
         case 1: one(light + P + byFactor + D1); break;
         case 2: one(light + P + becomes + D1 + " W/m²"); break;
@@ -130,19 +132,19 @@ std::vector<std::string> MeasureDescriptionLines(const TotalAnalysÅtgärdClass&
         else if (sub == 2) one(t(12338, "Innetemperaturen ") + P + becomes + D1 + "°C");
         else one(fallback);
         break;
-    case 14:
+    // The solar types by what the run does with them: 13 collectors, 14
+    // solar cells (its first sub-type is the losses measure).
+    case 13:
         if (sub == 1) one(t(12339, "Lägg till ") + D1 + t(12340, " m² solfångare"));
         else if (sub == 2) one(t(12341, "Ersätt ") + D1 + t(12342, "% av varmvattenproduktionen med solfångarvärme."));
         else one(fallback);
         break;
-    case 15:
-        if (sub == 1) one(t(12339, "Lägg till ") + D1 + t(12343, " m² solceller"));
-        else if (sub == 2) one(t(12341, "Ersätt ") + D1 + t(12344, "% av elbehovet med solcellsel."));
-        else one(fallback);
+    case 14:
+        // The losses measure keeps the line that it has no description.
+        if (m.IsSolarCell()) one(t(12341, "Ersätt ") + D1 + t(12344, "% av elbehovet med solcellsel."));
         break;
     case 11:
     case 12:
-    case 13:
     case 16: break;
     default: one(fallback); break;
     }

@@ -1,6 +1,7 @@
 #include "analysis/MeasureVariants.h"
 
 #include "analysis/EconomiClass.h"
+#include "analysis/StepCapture.h"
 
 #include "analysis/MeasureDescription.h"
 #include "base/FormatPattern.h"
@@ -130,7 +131,8 @@ MeasureRankingResult RankMeasures(ProjectSession& s, const TotalAnalysClass& ana
     }
     r.base = EnergiesOf(*base);
     const float baseCost = Cost(a, r.base);
-    const MeasureBuilding building = MeasureBuildingOf(s.project().building);
+    // The solar measures are sized by the calculated project's figures.
+    const MeasureBuilding building = MeasureBuildingOfCalculated(*base);
     MeasureRunState run;
     std::vector<float> lönsamhet;
     std::vector<int> calculated;
@@ -170,6 +172,8 @@ MeasureRankingResult RankMeasures(ProjectSession& s, const TotalAnalysClass& ana
         }
         v.calculated = true;
         v.after = EnergiesOf(*copy);
+        // Solar cells change no input: their share of the electricity comes off.
+        v.after.el *= 1.0 - m.SolarCellShare();
         v.saved = Less(r.base, v.after);
         v.Besparing = baseCost - Cost(a, v.after);
         // A measure that saves nothing (no kWh of any carrier, no krona) is
@@ -198,11 +202,15 @@ MeasureRankingResult RankMeasures(ProjectSession& s, const TotalAnalysClass& ana
         ShemaGrupp packSchedules(schedules);
         float before = baseCost;
         std::vector<PackageStep> steps;
+        double uncovered = 1.0;  // the electricity the package's solar cells leave
         for (int i : r.order) {
+            uncovered *= 1.0 - a.Åtgärd(i).SolarCellShare();
             SetTotalAnalysFaktorer(a, i, {*pack, &packSchedules, s.services().heatPlants, s.services().text}, run);
             TakeNotices(i, run, r.notices, s.services().text);
             if (!CalculateCopy(s, *pack, packSchedules).ok) break;
-            const float now = Cost(a, EnergiesOf(*pack));
+            VariantEnergies e = EnergiesOf(*pack);
+            e.el *= uncovered;
+            const float now = Cost(a, e);
             const MeasureVariant& v = *std::find_if(r.variants.begin(), r.variants.end(),
                                                     [i](const MeasureVariant& x) { return x.nr == i; });
             steps.push_back({before - now, v.kostnad, v.Brukstid});

@@ -33,7 +33,21 @@ float LifeOf(const TotalAnalysClass& a, const TotalAnalysÅtgärdClass& m) {
 
 }  // namespace
 
-StepEnergies EnergiesOfStep(const KD7module& p, int measureTyp, bool measureTaken) {
+MeasureBuilding MeasureBuildingOfCalculated(const KD7module& p) {
+    const ResultatClass& y = p.results.YearResultSet;
+    return MeasureBuildingOf(p.building, y.ElTotal()->Ene(1) + y.ElTotal()->Ene(2),
+                             y.HotWater()->Ene(1) + y.HotWater()->Ene(2));
+}
+
+MeasureBuilding WithSizingFigures(MeasureBuilding b, const StepEnergies& reference) {
+    if (b.Totalyta > 0) {
+        b.ElTotal = reference.ElTotalKWh * 1000.0f / b.Totalyta;
+        b.HotWater = reference.HotWaterKWh * 1000.0f / b.Totalyta;
+    }
+    return b;
+}
+
+StepEnergies EnergiesOfStep(const KD7module& p, int measureTyp, bool measureTaken, float solarCellShare) {
     StepEnergies out;
     KindTable& E = out.EnergiResult;
     KindTable& P = out.EffektResult;
@@ -56,7 +70,8 @@ StepEnergies EnergiesOfStep(const KD7module& p, int measureTyp, bool measureTake
         el += coolEl;
         elP += coolElP;
     }
-    if (!measureTaken && (measureTyp == 15 || measureTyp == 8)) {
+    // Type 15 is the persons' heat: it takes no solar cells of the project's.
+    if (!measureTaken && measureTyp == 8) {
         el -= y.SolCellPart()->Ene(0);
         elP -= y.SolCellPart()->Eff(0);
     }
@@ -118,6 +133,15 @@ StepEnergies EnergiesOfStep(const KD7module& p, int measureTyp, bool measureTake
     P[5] = coolElP * A;
     E[18] = y.SolCellPart()->Ene(0) * A;
     P[18] = y.SolCellPart()->Eff(0) * A;
+    // The solar-cell measures' panels give their share of the year's
+    // electricity; its peak, on a winter night, stays.
+    if (solarCellShare > 0) {
+        const float covered = E[1] * std::clamp(solarCellShare, 0.0f, 1.0f);
+        E[1] -= covered;
+        E[18] += covered;
+    }
+    out.ElTotalKWh = (y.ElTotal()->Ene(1) + y.ElTotal()->Ene(2)) * A;
+    out.HotWaterKWh = (y.HotWater()->Ene(1) + y.HotWater()->Ene(2)) * A;
     E[19] = static_cast<float>(F15);
     P[19] = static_cast<float>(F15P);
     return out;

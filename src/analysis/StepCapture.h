@@ -31,7 +31,16 @@ using KindTable = std::array<float, kResultKinds>;
 struct StepEnergies {
     KindTable EnergiResult{};
     KindTable EffektResult{};
+    // The calculated building's whole electricity and hot-water heat, kWh a
+    // year: what the solar measures' areas are sized by.
+    float ElTotalKWh = 0, HotWaterKWh = 0;
 };
+
+// The building of `calculated` with its last results' sizing figures.
+MeasureBuilding MeasureBuildingOfCalculated(const KD7module& calculated);
+
+// `b` with the solar measures' sizing figures of a calculated reference.
+MeasureBuilding WithSizingFigures(MeasureBuilding b, const StepEnergies& reference);
 
 // One row of the step tables.
 struct StepRow {
@@ -53,10 +62,12 @@ struct StepRow {
 
 // The kinds of a calculated single building. The cooling is bought when
 // `Bv_CoolFactor` of the first day type is 1 (or of the second, when the
-// second day type is in use); `measureTyp` 8 and 15 count the solar cells'
+// second day type is in use); `measureTyp` 8 counts the solar cells'
 // production off the electricity, as a step that has not yet taken the
-// measure does.
-StepEnergies EnergiesOfStep(const KD7module& calculated, int measureTyp = 0, bool measureTaken = true);
+// measure does. `solarCellShare` (0..1) of the electricity is covered by the
+// solar-cell measures of the step: off kind 1, onto kind 18.
+StepEnergies EnergiesOfStep(const KD7module& calculated, int measureTyp = 0, bool measureTaken = true,
+                            float solarCellShare = 0);
 
 // What the capture needs besides the energies.
 struct StepContext {

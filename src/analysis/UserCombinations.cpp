@@ -30,7 +30,9 @@ UserCombinationResult Analys(TotalAnalysClass& a, StepCalculator& calc, const Au
             c.empty() || c[0].why.empty() ? TextOrDefault(o.text, 12624, "Byggnaden kunde inte beräknas") : c[0].why;
         return r;
     }
-    const StepContext ctx{&o.building, o.Totalyta, nullptr, nullptr};
+    // The solar measures are sized by the reference as calculated here.
+    const MeasureBuilding building = WithSizingFigures(o.building, c[0].energies);
+    const StepContext ctx{&building, o.Totalyta, nullptr, nullptr};
     SetStepEconomy(a, 0, r.reference, r.reference, c[0].energies, {}, ctx);
     r.ran = true;
     float basKostnad = 0;
@@ -56,7 +58,7 @@ UserCombinationResult Analys(TotalAnalysClass& a, StepCalculator& calc, const Au
             row.NollStällning = !first && i == 0;
             if (!first) row.combined = label.substr(prefix.size()) + std::to_string(m);
             row.row.measure = m;
-            StepInvestment inv = StepInvestmentOf(a, m, o.building);
+            StepInvestment inv = StepInvestmentOf(a, m, building);
             inv.kostnad += basKostnad;
             if (c[i].ok) {
                 // Savings against the building before the analysis.
@@ -82,7 +84,7 @@ UserCombinationResult Analys(TotalAnalysClass& a, StepCalculator& calc, const Au
         r.taken.push_back(b);
         calc.SaveÅtgärdadByggnad(s - 1, s - 2, b, {b});
         label += std::to_string(b) + " ,";
-        basKostnad += StepInvestmentOf(a, b, o.building).kostnad;
+        basKostnad += StepInvestmentOf(a, b, building).kostnad;
         if (!stage(s - 1, false)) return r;
         first = last;
         last = r.rows.size();
@@ -92,7 +94,7 @@ UserCombinationResult Analys(TotalAnalysClass& a, StepCalculator& calc, const Au
     for (std::size_t i = 0; i < measures.size(); ++i) {
         const int m = measures[i];
         r.TotalBesparing += r.rows[i].row.Besparing[0];
-        const StepInvestment inv = StepInvestmentOf(a, m, o.building);
+        const StepInvestment inv = StepInvestmentOf(a, m, building);
         r.TotalInvestering += inv.kostnad;
         life += static_cast<double>(inv.kostnad) * inv.Brukstid;
     }

@@ -95,9 +95,10 @@ SummarySection Balance(const Tr& tr, const ResultState& r) {
 // ---- the year balance item by item (begin) ----
 // Every part the year balance counts, by a stable name: the gains (heating,
 // the sun, persons, fans, equipment, lighting) and the losses (cooling, the
-// envelope by building part, ventilation, leakage, the fans' heat that no air
-// stream carries and the surplus aired out), as the closed year holds them;
-// gains positive, losses negative.
+// envelope by building part, ventilation, leakage, the heat an intake-air
+// curve gives the air before the unit, the fans' heat that no air stream
+// carries and the surplus aired out), as the closed year holds them; gains
+// positive, losses negative.
 SummarySection BalanceItems(const Tr& tr, const ResultState& r) {
     struct Item {
         int part;
@@ -123,6 +124,7 @@ SummarySection BalanceItems(const Tr& tr, const ResultState& r) {
         {15, "slab", 12027, "Transmission, slab on ground"},
         {16, "ventilation", 12028, "Ventilation"},
         {17, "leakage", 12029, "Air leakage"},
+        {kBalanceIntake, "heat_from_intake_air", 20800, "Heat from the air intake before the unit"},
         {kBalanceFanHeatOut, "fan_heat_out", 12030, "Fan heat with the exhaust air / outside"},
         {kBalanceHeatAiredOut, "heat_aired_out", 12031, "Excess heat aired out"},
         {kBalanceStoredDayNight, "heat_stored_day_night", 12032, "Heat stored day -> night"},
@@ -414,15 +416,41 @@ CalculationSummary SummarizeCalculation(const SummarySources& p, const std::stri
     return s;
 }
 
+namespace {
+
+// The decimals the design powers of one unit need so that each part,
+// rounded as its own figure, and the total, the run's figure rounded, add up
+// as printed: the school's 21.047 + 11.303 kW gave 21.0 + 11.3 against 32.4,
+// and 21.047 was printed 21.1 to make it up; with two decimals 21.05 +
+// 11.30 = 32.35. From `fewest` up to four; beyond, four (the parts then take
+// the last digits).
+int DesignDecimals(const SummarySection& s, const std::string& unit, int fewest) {
+    const std::string sum = unit == "kW" ? "power_total" : "power";
+    const SummaryFigure* total = nullptr;
+    std::vector<double> parts;
+    for (const SummaryFigure& f : s.figures) {
+        if (f.unit != unit || !f.text.empty() || !std::isfinite(f.value)) continue;
+        if (f.key == sum) total = &f;
+        else parts.push_back(f.value);
+    }
+    if (!total || parts.empty()) return fewest;
+    for (int d = fewest; d < 4; ++d) {
+        const double scale = std::pow(10.0, d);
+        long long have = 0;
+        for (double v : parts) have += std::llround(v * scale);
+        if (have == std::llround(total->value * scale)) return d;
+    }
+    return 4;
+}
+
+}  // namespace
+
 int PrintedDecimals(const SummarySection& s, std::size_t i) {
     if (IsMonthTable(s) || i >= s.figures.size()) return 2;
     const SummaryFigure& f = s.figures[i];
-    // The design powers in kW with two decimals: at one, the ventilation air's
-    // 1.969 kW printed 1.9 to make up 19.278 + 1.969 = 21.247 as 21.2.
-    if (s.key == "design" && f.unit == "kW") return 2;
-    if (i > 0 && f.key == s.figures[i - 1].key + "_total") return f.unit == "kW" ? 1 : 0;
     // The design powers per m² as the design-power page prints them (27.86 + 12.76 = 40.62).
-    if (s.key == "design" && f.unit == "W/m2") return 2;
+    if (s.key == "design" && (f.unit == "W/m2" || f.unit == "kW")) return DesignDecimals(s, f.unit, f.unit == "kW" ? 1 : 2);
+    if (i > 0 && f.key == s.figures[i - 1].key + "_total") return f.unit == "kW" ? 1 : 0;
     // The carriers per m² with the two decimals their figures have
     // elsewhere in the text (the month table's year, the account's heat).
     if (s.key == "bought") return 2;

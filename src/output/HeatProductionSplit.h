@@ -161,7 +161,11 @@ struct HeatSplitExportInputs {
     const HeatSplitGrid* grid = nullptr;
     HeatSplitChoice choice;
     std::string title;       // A1: text 2913 + the project file, or + text 2893
-    std::string changeTime;  // A2: text 2914 + `Pv_ChangeTime`
+    // A2: text 2914 + `Pv_ChangeTime`, under the title rather than beside it
+    // (B1): the text file and the workbook are one table, and the workbook's
+    // layout has it there; with nine columns row 2 also holds the group
+    // headings from C2 on.
+    std::string changeTime;
     char decimalSign = '.';
 };
 // `texts`: the labels' language; none gives the built-in ones.

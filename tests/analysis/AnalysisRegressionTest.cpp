@@ -236,12 +236,19 @@ struct SetDigests {
 // loss after the year's closure moved by less than 0.1 % (11,966.7 → 11,964.8
 // kWh for the standard set), the energies and costs not at all; and again
 // when that heat came to take the room's air with the envelope (11,964.8 →
-// 11,950.4 kWh), the energies and costs again not at all.
+// 11,950.4 kWh), the energies and costs again not at all. The analyses,
+// combinations and rankings of all four taken again when every package's
+// "Solar cells" became the solar-cell measure (it had set the persons' heat
+// and cost nothing; it now covers its share of the electricity and costs its
+// panels' area) and the dwellings' "Solar heating" the collectors' share of
+// the hot water (it had run as the losses measure); studies and series kept
+// theirs. The standard set's combinations again when they sized the solar
+// cells by their own reference rather than the project's last results.
 const SetDigests kBefore[] = {
-    {0, 0xf8cec83ff170c3abULL, 0xa33d17aaba4d7b0aULL, 0x7e21771480989cfcULL, 0xe109432c02aa2aebULL, 0x8467e45c2b8a9ca9ULL},
-    {1, 0xe7d6e54db52f446eULL, 0x630dde9e7c642a96ULL, 0xf8c04094f292379aULL, 0xa7cb76edea98fc28ULL, 0x6b167b5412726377ULL},
-    {2, 0x6649be470e6b6ac4ULL, 0xf09a132333c8313cULL, 0x8ed972932b5cf231ULL, 0x20fb969a86e077baULL, 0x67b5b489c824d95dULL},
-    {3, 0xe4ac75ba333f7414ULL, 0x8108770daf74cd19ULL, 0x1432dac91ed08072ULL, 0x35a48f558b506f4bULL, 0x1d8526151af55f73ULL},
+    {0, 0x7da03eea0a71d1daULL, 0x17b7b3443b7bdeb4ULL, 0x0cb264dc6d567137ULL, 0xe109432c02aa2aebULL, 0x8467e45c2b8a9ca9ULL},
+    {1, 0xad3f604169d61ea3ULL, 0x11d74dc0372798c4ULL, 0xa52c097cfe71ea43ULL, 0xa7cb76edea98fc28ULL, 0x6b167b5412726377ULL},
+    {2, 0xc4b8fed1d5789435ULL, 0xe967875a50a7914bULL, 0xd4d119be17c7cd14ULL, 0x20fb969a86e077baULL, 0x67b5b489c824d95dULL},
+    {3, 0xba4f8c11ca5a839dULL, 0x7953471cd4e8c26cULL, 0xe120222b1d828de9ULL, 0x35a48f558b506f4bULL, 0x1d8526151af55f73ULL},
 };
 
 // Every analysis of every set, its workers made over `jobs`.

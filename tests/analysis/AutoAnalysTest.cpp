@@ -553,8 +553,10 @@ TEST(AutoAnalys, AHeatingMeasureInACombinationWhileHeatingGoesLastStopsBeforeAny
 TEST(AutoAnalys, EachSolarStepTakesItsOwnAreaOffTheSolarArea) {
     TotalAnalysClass a = Analysis(3);
     for (int i : {1, 3}) {
-        a.Åtgärd(i).typ = 14;
-        a.Åtgärd(i).UnderTyp = 1;  // the area as entered
+        // Collectors of the area as entered (type 14's first sub-type is
+        // the losses measure, which takes no area of the sun's).
+        a.Åtgärd(i).typ = 13;
+        a.Åtgärd(i).UnderTyp = 1;
     }
     a.Åtgärd(1).Data(1) = "30";
     a.Åtgärd(3).Data(1) = "50";

@@ -111,6 +111,43 @@ TEST(AutoAnalysThread, AParallelRunListsWhatARunOnOneThreadLists) {
     EXPECT_EQ(fs::last_write_time(file), written);
 }
 
+// The automatic analysis's solar-cell step on a calculated office: half the
+// electricity of the step before it comes off, the heat stays, and the
+// investment is the panels' area by the reference's year electricity E:
+// E × 50 % / 100 kWh/m² × 4 500 kr/m².
+TEST(AutoAnalysThread, ASolarCellStepSavesItsShareAndCostsItsPanels) {
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
+    TotalAnalysClass a;
+    a.SetAntalÅtgärder(0);
+    for (const char* spec : {"type=14,sub=2,data=50,cost=4500,unit=10,life=2,name=Solceller",
+                             "type=2,sub=3,data=0.12;0,cost=90000,facades=1;1;1;1,name=Vägg"}) {
+        const auto bad = ReadMeasureSpec(spec, a.Add());
+        EXPECT_FALSE(bad) << *bad;
+    }
+    a.UseAllMeasure = 1;
+    ParallelOptions o;
+    o.threads = 2;
+    ProjectStepCalculator steps(s->project(), s->services().settings.GS(), a, HeadlessJobSessions(test::QuietOptions()),
+                                o);
+    const AutoAnalysResult r = AutoAnalys(a, steps, AutoAnalysOptionsOf(s->project()));
+    ASSERT_TRUE(r.ran) << r.message;
+    ASSERT_EQ(r.steps.size(), 3u);
+    const KD7module& p = s->project();
+    const ResultatClass& y = p.results.YearResultSet;
+    const double E = (y.ElTotal()->Ene(1) + y.ElTotal()->Ene(2)) * p.building.Bv_Totalyta / 1000.0;
+    for (std::size_t i = 1; i < r.steps.size(); ++i) {
+        const StepRow& step = r.steps[i];
+        const StepRow& before = r.steps[i - 1];
+        if (r.ValdÅtgärd[i] != 1) continue;
+        EXPECT_NEAR(step.EnergiResult[1], 0.5 * before.EnergiResult[1], 1e-3 * before.EnergiResult[1]);
+        EXPECT_NEAR(step.EnergiResult[2], before.EnergiResult[2], 1e-3 * before.EnergiResult[2] + 1);
+        EXPECT_NEAR(step.kostnad, E * 0.5 / 100 * 4500, 1e-3 * E * 0.5 / 100 * 4500);
+    }
+    // Whichever came first, the last step holds half the reference's electricity.
+    EXPECT_LT(r.steps[2].EnergiResult[1], 0.51 * r.steps[0].EnergiResult[1]);
+}
+
 TEST(AutoAnalysThread, AStopBetweenCalculationsKeepsTheStepsSoFar) {
     const auto s = test::QuietSession();
     ASSERT_TRUE(test::NewCalculated(*s, KindOffice));

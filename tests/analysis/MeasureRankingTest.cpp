@@ -119,6 +119,25 @@ TEST(MeasureRanking, DescriptionSentences) {
     window.ROOF = 0;
     EXPECT_NE(MeasureDescriptionLines(window)[0].find("på 80% av byggnaden"), std::string::npos);
 
+    // The solar types say what the run does with them, and the persons' heat
+    // (15) is described as the load it changes, not as solar cells.
+    const struct {
+        int typ, sub;
+        const char* data;
+        const char* line;
+    } solarTypes[] = {{13, 2, "70", "Ersätt 70% av varmvattenproduktionen med solfångarvärme."},
+                      {13, 1, "20", "Lägg till 20 m² solfångare"},
+                      {14, 2, "100", "Ersätt 100% av elbehovet med solcellsel."},
+                      {14, 1, "5", "Det finns ännu ingen beskrivning av åtgärdstypen 14:1"},
+                      {15, 2, "100", "Personvärmen på hela byggnaden blir efter åtgärden 100 W/m²"}};
+    for (const auto& c : solarTypes) {
+        TotalAnalysÅtgärdClass m;
+        m.typ = static_cast<std::int16_t>(c.typ);
+        m.UnderTyp = static_cast<std::int16_t>(c.sub);
+        m.Data(1) = c.data;
+        EXPECT_EQ(MeasureDescriptionLines(m)[0], c.line) << c.typ << ":" << c.sub;
+    }
+
     // The fan measures of the standard packages say what they do to the
     // specific fan power, not "Odefinierad index".
     for (const auto& [sub, text] : std::vector<std::pair<int, std::string>>{

@@ -136,6 +136,43 @@ TEST(MeasureVariants, ABetterSouthWallSavesItsDegreeHours) {
     EXPECT_NEAR(v.Lönsamhet, v.Besparing / 100000, 1e-6);
 }
 
+// Solar cells that cover a share of the electricity save that share of it
+// and nothing else, and cost their panels' area at its price per m²; the
+// persons' heat (type 15) covers no electricity, whatever its data say (the
+// school package's "Solar cells" of type 15 set the occupants' heat and was
+// free). By hand on the calculated dwelling: its year electricity E kWh
+// (day and night), 50 % of it over 100 kWh/m² a year is E / 200 m², at
+// 4 500 kr/m²; the electricity saved is half the analysis's electricity.
+TEST(MeasureVariants, SolarCellsSaveTheirShareOfTheElectricityAndCostTheirArea) {
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindDwelling));
+    const KD7module& p = s->project();
+    const ResultatClass& y = p.results.YearResultSet;
+    const double E = (y.ElTotal()->Ene(1) + y.ElTotal()->Ene(2)) * p.building.Bv_Totalyta / 1000.0;
+    ASSERT_GT(E, 1000);
+    TotalAnalysClass a;
+    Measures(a, {"type=14,sub=2,data=50,cost=4500,unit=10,life=2,name=Solceller",
+                 "type=15,sub=2,data=100;0;1,cost=4500,unit=10,life=2,name=Personvärme"});
+    const MeasureRankingResult r = RankMeasures(*s, a, {true});
+    ASSERT_TRUE(r.ok) << r.message;
+    ASSERT_EQ(r.variants.size(), 2u);
+    const MeasureVariant& cells = r.variants[0];
+    ASSERT_TRUE(cells.calculated) << cells.why;
+    EXPECT_NEAR(cells.kostnad, E / 200 * 4500, 1e-4 * E / 200 * 4500);
+    EXPECT_NEAR(cells.saved.el, 0.5 * r.base.el, 0.5);
+    EXPECT_NEAR(cells.saved.heat, 0, 0.5);
+    EXPECT_NEAR(cells.saved.cool, 0, 0.5);
+    EXPECT_NEAR(cells.Besparing, 1.0 * 0.5 * r.base.el, 0.5);  // at the analysis's 1 kr/kWh
+    const MeasureVariant& persons = r.variants[1];
+    ASSERT_TRUE(persons.calculated) << persons.why;
+    EXPECT_EQ(persons.kostnad, 0.0f);  // a measure on the persons' heat has no panels
+    // The package takes the cells' share off what is left after the steps before.
+    for (const PackageRow& step : r.package) {
+        if (step.nr != 1) continue;
+        EXPECT_GT(step.Besparing, 0.0f);
+    }
+}
+
 TEST(MeasureVariants, RankedByProfitabilityAsThePricesSay) {
     const auto s = test::QuietSession();
     ASSERT_TRUE(test::NewCalculated(*s, KindDwelling));

@@ -195,6 +195,30 @@ TEST(StepCapture, TheWeekendsBoughtCoolingCountsWhenTheWeekIsSplit) {
     }
 }
 
+// Solar cells covering a quarter of the electricity take it off kind 1 and
+// book it as solar electricity (kind 18): 18 000 kWh less 4 500 = 13 500,
+// the peak power stays. The persons' heat (type 15) takes none of the
+// project's own solar cells off the step, a heating system (8) does.
+TEST(StepCapture, SolarCellsTakeTheirShareOffTheElectricity) {
+    const auto p = Calculated(0.0f);
+    p->results.YearResultSet.SolCellPart()->Ene(0, 1000);
+    p->results.YearResultSet.ElTotal()->Ene(1, 12000);
+    p->results.YearResultSet.ElTotal()->Ene(2, 6000);
+    const StepEnergies none = EnergiesOfStep(*p);
+    const StepEnergies quarter = EnergiesOfStep(*p, 14, false, 0.25f);
+    EXPECT_FLOAT_EQ(none.EnergiResult[1], 18000);
+    EXPECT_FLOAT_EQ(quarter.EnergiResult[1], 13500);
+    EXPECT_FLOAT_EQ(quarter.EnergiResult[18], 1000 + 4500);
+    EXPECT_FLOAT_EQ(quarter.EffektResult[1], none.EffektResult[1]);
+    EXPECT_FLOAT_EQ(EnergiesOfStep(*p, 15, false).EnergiResult[1], 18000);
+    EXPECT_FLOAT_EQ(EnergiesOfStep(*p, 8, false).EnergiResult[1], 17000);
+    // The reference's whole electricity sizes the panels: 18 000 kWh over 1 000 m².
+    EXPECT_FLOAT_EQ(quarter.ElTotalKWh, 18000);
+    MeasureBuilding b;
+    b.Totalyta = 1000;
+    EXPECT_FLOAT_EQ(WithSizingFigures(b, quarter).ElTotal, 18000);  // Wh/m²
+}
+
 TEST(StepCapture, OtherFuelsByUnit) {
     struct Case {
         int fuel1, fuel2;

@@ -55,7 +55,6 @@ struct SumCase {
         const char* caption;
         double perArea, total;
         double shownPerArea;  // the printed figure, worked out by hand
-        double shownTotal;    // and its building total
     };
     std::vector<Part> parts;
     double shownSum;
@@ -64,19 +63,13 @@ struct SumCase {
     double digit;  // the last printed digit per m²
 };
 
-// Design powers per m² print with two decimals: 20.007 + 10.006 = 30.013 W/m²
-// are 2000.7 and 1000.6 hundredths, floored 2000 and 1000 with remainders 0.7
-// and 0.6; 3001 hundredths make the sum, so the larger remainder takes the
-// hundredth: 20.01 + 10.00 = 30.01, where each rounded alone gives 20.01 +
-// 10.01 beside 30.01. The school's 27.8584 + 12.7605 = 40.6189 W/m² print
+// Design powers print with the decimals that let each part, rounded alone,
+// add up to the total rounded: 20.007 + 10.006 = 30.013 W/m² give 20.01 +
+// 10.01 beside 30.01 at two decimals, so they print three, 20.007 + 10.006 =
+// 30.013 (a part is never moved off its own rounding to make up the sum;
+// 10.006 printed 10.00 before). The school's 27.8584 + 12.7605 = 40.6189 W/m² print
 // 27.86 + 12.76 = 40.62 (the design-power page's figures; 27.9 + 12.8 printed
-// beside 40.6 at one decimal), its 16.715 + 7.65633 = 24.37133 kW with two
-// decimals too: hundredths 1671.5 + 765.633 floored 1671 + 765 = 2436, the
-// one more of 2437 to the larger remainder, 16.71 + 7.66 = 24.37; 20.007's
-// 12.0042 + 6.0036 = 18.0078 kW print 12.01 + 6.00 = 18.01. The office on
-// Östersund: 32.1306 + 3.28147 = 35.412 W/m² print 32.13 + 3.28 = 35.41,
-// 19.2783 + 1.96888 = 21.2472 kW 19.28 + 1.97 = 21.25 (at one decimal the
-// ventilation air's 1.97 kW printed 1.9 under 19.3 and 21.2).
+// beside 40.6 at one decimal), its 16.715 + 7.65633 = 24.37133 kW 16.7 + 7.7.
 // The bought carriers print two decimals, each its own rounding (the figure
 // the same quantity has elsewhere in the text), and their total is the sum
 // of them as printed: 10.26 + 20.26 = 30.52 kWh/m²; the school's 54.384 +
@@ -88,22 +81,24 @@ struct SumCase {
 TEST(SummarySums, ThePartsOfASumAddUpToItAsPrinted) {
     const std::vector<SumCase> cases = {
         {"design power", "design", "power", "Design heating power", 30.013, 18.0078,
-         {{"building", "Building", 20.007, 12.0042, 20.01, 12.01}, {"coil", "Ventilation air", 10.006, 6.0036, 10.0, 6.0}},
-         30.01, "W/m2", "kW", 0.01},
+         {{"building", "Building", 20.007, 12.0042, 20.007}, {"coil", "Ventilation air", 10.006, 6.0036, 10.006}},
+         30.013, "W/m2", "kW", 0.001},
         {"school design power", "design", "power", "Design heating power", 40.6189, 24.37133,
-         {{"building", "Building", 27.8584, 16.715, 27.86, 16.71}, {"coil", "Ventilation air", 12.7605, 7.65633, 12.76, 7.66}},
+         {{"building", "Building", 27.8584, 16.715, 27.86}, {"coil", "Ventilation air", 12.7605, 7.65633, 12.76}},
          40.62, "W/m2", "kW", 0.01},
+        // The office on Östersund: 32.1306 + 3.28147 = 35.412 W/m² print
+        // 32.13 + 3.28 = 35.41.
         {"office design power on Östersund", "design", "power", "Design heating power", 35.412, 21.2472,
-         {{"building", "Building", 32.1306, 19.2783, 32.13, 19.28}, {"coil", "Ventilation air", 3.28147, 1.96888, 3.28, 1.97}},
+         {{"building", "Building", 32.1306, 19.2783, 32.13}, {"coil", "Ventilation air", 3.28147, 1.96888, 3.28}},
          35.41, "W/m2", "kW", 0.01},
         {"carriers of equal remainders", "bought", "total", "Bought energy in all", 30.52, 3052.0,
-         {{"electricity", "Electricity", 10.26, 1026.0, 10.26, 1026}, {"district_heating", "District heating", 20.26, 2026.0, 20.26, 2026}},
+         {{"electricity", "Electricity", 10.26, 1026.0, 10.26}, {"district_heating", "District heating", 20.26, 2026.0, 20.26}},
          30.52, "kWh/m2", "kWh", 0.01},
         {"school carriers", "bought", "total", "Bought energy in all", 113.9168, 68350.1,
-         {{"electricity", "Electricity", 54.384, 32630.4, 54.38, 32630}, {"district_heating", "District heating", 59.5328, 35719.7, 59.53, 35720}},
+         {{"electricity", "Electricity", 54.384, 32630.4, 54.38}, {"district_heating", "District heating", 59.5328, 35719.7, 59.53}},
          113.91, "kWh/m2", "kWh", 0.01},
         {"standard carriers", "bought", "total", "Bought energy in all", 191.1354, 114681.1,
-         {{"electricity", "Electricity", 89.6684, 53801.0, 89.67, 53801}, {"district_heating", "District heating", 101.467, 60880.1, 101.47, 60880}},
+         {{"electricity", "Electricity", 89.6684, 53801.0, 89.67}, {"district_heating", "District heating", 101.467, 60880.1, 101.47}},
          191.14, "kWh/m2", "kWh", 0.01},
     };
     for (const SumCase& c : cases) {
@@ -132,7 +127,6 @@ TEST(SummarySums, ThePartsOfASumAddUpToItAsPrinted) {
             const std::vector<double> v = LineNumbers(text, p.caption);
             ASSERT_EQ(v.size(), 2u) << text;
             EXPECT_DOUBLE_EQ(v[0], p.shownPerArea) << p.key << "\n" << text;
-            EXPECT_DOUBLE_EQ(v[1], p.shownTotal) << p.key << "\n" << text;
             // Never further from its figure than one last digit.
             EXPECT_LT(std::fabs(v[0] - p.perArea), c.digit) << p.key;
             perArea += v[0];
@@ -145,6 +139,37 @@ TEST(SummarySums, ThePartsOfASumAddUpToItAsPrinted) {
             EXPECT_NE(text.find("-17.00 °C"), std::string::npos) << text;
         }
     }
+}
+
+// The school at Östersund, 600 m²: 21.047 + 11.3031 = 32.3502 kW printed
+// 21.1 + 11.3 = 32.4, the building's 21.047 put up a tenth to make up the
+// sum; rounded alone at one decimal they give 21.0 + 11.3 = 32.3 beside
+// 32.4, so the kilowatts print two: 21.05 + 11.30 = 32.35, the run's 32.3502
+// rounded. Each printed power per m² times the area gives its printed
+// kilowatts: 35.08 × 0.6 = 21.048, 18.84 × 0.6 = 11.304, 53.92 × 0.6 = 32.352.
+TEST(SummarySums, TheDesignPowersAreEachTheirOwnRoundingAndAddUp) {
+    SummarySection s{"design", "Design heating power", {}};
+    s.figures = {{"power", "Design heating power", 53.9169, "W/m2"},
+                 {"power_total", "Design heating power", 32.3502, "kW"},
+                 {"building", "Building", 35.0784, "W/m2"},
+                 {"building_total", "Building", 21.047, "kW"},
+                 {"coil", "Ventilation air heating", 18.8386, "W/m2"},
+                 {"coil_total", "Ventilation air heating", 11.3031, "kW"},
+                 {"outdoor_temp", "Design outdoor temperature", -17, "°C"}};
+    const std::string text = SummaryText(Current(s));
+    const struct {
+        const char* caption;
+        double perArea, kW;
+    } lines[] = {{"Design heating power", 53.92, 32.35}, {"Building", 35.08, 21.05}, {"Ventilation air heating", 18.84, 11.30}};
+    for (const auto& l : lines) {
+        const std::vector<double> v = LineNumbers(text, l.caption);
+        ASSERT_EQ(v.size(), 2u) << text;
+        EXPECT_DOUBLE_EQ(v[0], l.perArea) << l.caption << "\n" << text;
+        EXPECT_DOUBLE_EQ(v[1], l.kW) << l.caption << "\n" << text;
+        EXPECT_NEAR(v[0] * 0.6, v[1], 0.005) << l.caption;
+    }
+    EXPECT_NE(text.find("32.35 kW"), std::string::npos) << text;
+    EXPECT_NE(text.find("-17.00 °C"), std::string::npos) << text;
 }
 
 // Hot water of 5 kWh/m² a year spread by the days of the month: 5 · 31 / 365

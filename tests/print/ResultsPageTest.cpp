@@ -64,8 +64,8 @@ TEST_F(ResultsPage, EveryCellOfTheMonthTableHasTwoDecimals) {
 // The figures below the month table print with the decimals kd7calc's text
 // gives them, one format a quantity: a figure with its building total one
 // decimal (5 kWh/m² hot water reads "5.0" beside "40.8"), the total none
-// (24480.5 kWh reads "24481", 63150.13 "63150"), the design powers two in kW
-// as per m² (16.2 kW reads "16.20"), any other two ("-17.00 °C").
+// (24480.5 kWh reads "24481", 63150.13 "63150") or one for kW, any other two
+// ("-17.00 °C").
 TEST_F(ResultsPage, EveryFigureHasTheDecimalsOfItsQuantity) {
     CalculationSummary s;
     SummarySection energy{"energy", "Energy by part", {}};
@@ -87,22 +87,19 @@ TEST_F(ResultsPage, EveryFigureHasTheDecimalsOfItsQuantity) {
     auto printed = [&](const std::string& t) {
         return std::find(printer.texts.begin(), printer.texts.end(), t) != printer.texts.end();
     };
-    for (const char* want : {"40.8", "24481", "5.0", "3000", "105.3", "63150", "27.00", "16.20", "-17.00", "0.00"})
+    for (const char* want : {"40.8", "24481", "5.0", "3000", "105.3", "63150", "27.00", "16.2", "-17.00", "0.00"})
         EXPECT_TRUE(printed(want)) << want;
-    for (const char* not_ : {"24480.5", "5", "63150.13", "-17", "40.80", "3000.0", "0", "27.0", "16.2"}) EXPECT_FALSE(printed(not_)) << not_;
+    for (const char* not_ : {"24480.5", "5", "63150.13", "-17", "40.80", "3000.0", "0", "27.0"}) EXPECT_FALSE(printed(not_)) << not_;
 }
 
-// The printed design power adds up as kd7calc's text prints it, per m² with
-// the design-power page's two decimals: 20.007 + 10.006 = 30.013 W/m² print
-// 20.01 + 10.00 = 30.01 (each part's hundredths floored, 2000 + 1000, and the
-// one hundredth the sum needs to the larger remainder, 0.7 against 0.6), not
-// 20.01 + 10.01 beside 30.01; the school's 27.8584 + 12.7605 = 40.6189 print
-// 27.86 + 12.76 = 40.62 as the design-power page does. In kW, times 0.6 m²
-// per 1000 W, with two decimals: 12.0042 + 6.0036 = 18.0078 print 12.01 +
-// 6.00 = 18.01, 16.71504 + 7.6563 = 24.37134 print 16.71 + 7.66 = 24.37
-// (hundredths floored 1671 + 765, the one more to the larger remainder),
-// the office on Östersund's 19.27836 + 1.96888 = 21.24724 print 19.28 +
-// 1.97 = 21.25, where one decimal gave the ventilation air 1.9 kW.
+// The printed design power adds up as kd7calc's text prints it, each part its
+// own rounding with the decimals that make them add up: 20.007 + 10.006 =
+// 30.013 W/m² print three decimals (at two, 20.01 + 10.01 stand beside 30.01,
+// and 10.006 was printed 10.00 to make up the sum); the school's 27.8584 +
+// 12.7605 = 40.6189 print 27.86 + 12.76 = 40.62 as the design-power page does;
+// the office on Östersund's 19.27836 + 1.96888 = 21.24724 kW print 19.28 +
+// 1.97 = 21.25 (at one decimal 19.3 + 2.0 stand beside 21.2; one decimal
+// made up by moving a part gave the ventilation air 1.9 kW).
 TEST_F(ResultsPage, TheDesignPowersPartsAddUpAsPrinted) {
     CalculationSummary s;
     SummarySection design{"design", "Design heating power", {}};
@@ -119,8 +116,8 @@ TEST_F(ResultsPage, TheDesignPowersPartsAddUpAsPrinted) {
     const struct {
         double building, coil;
         std::vector<const char*> shown, not_;
-    } cases[] = {{20.007, 10.006, {"30.01", "20.01", "10.00", "18.01", "12.01", "6.00"}, {"10.01"}},
-                 {27.8584, 12.7605, {"40.62", "27.86", "12.76", "24.37", "16.71", "7.66"}, {"40.6", "27.9"}},
+    } cases[] = {{20.007, 10.006, {"30.013", "20.007", "10.006", "18.0", "12.0", "6.0"}, {"10.00", "30.01"}},
+                 {27.8584, 12.7605, {"40.62", "27.86", "12.76", "24.4", "16.7", "7.7"}, {"40.6", "27.9"}},
                  {32.1306, 3.28147, {"35.41", "32.13", "3.28", "21.25", "19.28", "1.97"}, {"1.9", "21.2"}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.building);

@@ -298,17 +298,27 @@ TEST_F(Menu, MeasuredLeakageReachesTheProjectThroughTheOverview) {
     EXPECT_EQ(child<QLineEdit>(m, "Data_7")->text().toStdString(), "0.397");
     EXPECT_EQ(child<QLabel>(m, "ResText")->text().toStdString(), "The values for the building are");
     m->grab().save(test::OutputFile("leakage-from-measurements.png"));
-    // The same difference twice is no fit: said, and OK is off.
-    child<QLineEdit>(m, "Data_0")->setText("10");
-    child<QLineEdit>(m, "Data_1")->setText("20");
+    // The same difference twice (10 K, as the second's 0 - -10) is no fit:
+    // the verdict says so, and OK, still there to press, tells why and
+    // hands nothing over.
+    test::KeyIn(child<QLineEdit>(m, "Data_0"), "10");
+    test::KeyIn(child<QLineEdit>(m, "Data_1"), "20");
     EXPECT_FALSE(m->fit());
     EXPECT_EQ(child<QLabel>(m, "ResText")->text().toStdString(), "NOTE: Unrealistic values");
-    EXPECT_FALSE(child<QPushButton>(m, "Ok")->isEnabled());
-    child<QLineEdit>(m, "Data_0")->setText("");
-    child<QLineEdit>(m, "Data_1")->setText("");
+    ui.clear();
+    test::Press(*m, "Ok");
+    EXPECT_TRUE(ui.saidContaining("give no leakage figures")) << (ui.messages().empty() ? "" : ui.messages().back());
+    EXPECT_TRUE(m->isVisible());
+    EXPECT_EQ(main->programWindow("Bygg_kon"), nullptr);
+    for (const char* box : {"Data_0", "Data_1"}) {
+        QLineEdit* e = child<QLineEdit>(m, box);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+    }
+    ASSERT_TRUE(m->fit());
     const float stored = session->project().building.Bv_Leaking;
-    child<QPushButton>(m, "Ok")->click();
-    QCoreApplication::processEvents();
+    test::Press(*m, "Ok");
     EXPECT_FLOAT_EQ(session->project().building.Bv_Leaking, stored);  // not yet
 
     auto* w = qobject_cast<Bygg_kon*>(main->programWindow("Bygg_kon"));

@@ -191,8 +191,18 @@ TEST_F(ConstructionTools, TheConstructionDescriptionWritesItsElementWithOkOnly) 
                 if (b->text() == QString::fromUtf8(caption)) {
                     EXPECT_FALSE(b->isVisibleTo(w)) << caption;
                 }
+        // With no layer held the layer boxes stay open, and what is typed
+        // there changes no layer.
+        auto* thickness = d->findChild<QLineEdit*>("Tjocklek");
+        ASSERT_NE(thickness, nullptr);
+        EXPECT_TRUE(thickness->isEnabled());
+        EXPECT_TRUE(d->findChild<QLineEdit*>("Procent")->isEnabled());
+        ASSERT_EQ(d->presenter().selected(), nullptr);
+        Type(thickness, "55");
+        EXPECT_EQ(d->presenter().selected(), nullptr);
         clickFirstBlock(d);
         ASSERT_NE(d->presenter().selected(), nullptr);
+        EXPECT_NE(d->presenter().selected()->Depth, 55.0f);
         EXPECT_EQ(d->findChild<QLabel*>("Material_Label")->text(), "Ytterfasad");
         Type(d->findChild<QLineEdit*>("Tjocklek"), "40");
         d->findChild<QPushButton*>("Cancel")->click();

@@ -1,4 +1,5 @@
 #include "analysis/gui/AnalysisCommands.h"
+#include "analysis/StepCapture.h"
 #include "output/report/ReportPageSources.h"
 
 #include "base/Texts.h"
@@ -212,7 +213,8 @@ ProfitabilityServices AnalysisCommands::profitabilityServices(char decimalSign) 
     ProfitabilityServices svc;
     svc.ui = &s_.session->services().ui;
     svc.texts = [this](int n) { return text(n); };
-    svc.building = MeasureBuildingOf(p.building);
+    // The solar measures sized by the project's last results, as the analysis sizes them.
+    svc.building = MeasureBuildingOfCalculated(p);
     svc.area = p.building.Bv_Totalyta;
     svc.decimalSign = decimalSign;
     svc.settings = s_.settings;
@@ -327,6 +329,9 @@ void AnalysisCommands::openTotalAnalys() {
             const KD7module& p = s_.session->project();
             MeasureEditorServices m;
             m.building = &p.building;
+            const MeasureBuilding sized = MeasureBuildingOfCalculated(p);
+            m.elTotal = sized.ElTotal;
+            m.hotWater = sized.HotWater;
             m.roomTypes = p.loads.Ll_Max_rumstyper;
             // A composed building (method 1) offers its zones.
             m.batchLoaded = working.CombinedBuilding;
@@ -378,7 +383,7 @@ void AnalysisCommands::openTotalAnalys() {
                 break;
             }
             case AnalysisOutput::PrintReport: {
-                const MeasureBuilding building = MeasureBuildingOf(s_.session->project().building);
+                const MeasureBuilding building = MeasureBuildingOfCalculated(s_.session->project());
                 const PageFormSources src = ReportPageSourcesOf(s_.session->project(), s_.session->files(), s_.session->run().clock());
                 ChoosePdfAndPrint(*s_.settings, *r.ui, TextOrDefault(r.texts, 16865, "Totalkoncept") + ".pdf",
                                   TextOrDefault(r.texts, 11509, "Totalkoncept"),

@@ -101,7 +101,7 @@ TotalAnalysAtgard::TotalAnalysAtgard(TotalAnalysClass& working, int measure, Mea
     : QDialog(parent), working_(working), services_(std::move(services)), ui_(std::make_unique<Ui::TotalAnalysÅtgärd>()) {
     MeasureEditorSetup setup;
     if (services_.building) {
-        setup.areas = MeasureBuildingOf(*services_.building);
+        setup.areas = MeasureBuildingOf(*services_.building, services_.elTotal, services_.hotWater);
         setup.help = MeasureHelpValuesOf(*services_.building);
     }
     setup.roomTypes = services_.roomTypes;

@@ -41,6 +41,9 @@ struct VentilationState;
 
 struct MeasureEditorServices {
     const BuildingInput* building = nullptr;  // the help lines' values and the units' areas
+    // The project's last year electricity and hot water (Wh/m², day and
+    // night) that size the solar measures' areas.
+    float elTotal = 0, hotWater = 0;
     float roomTypes = 0;                      // Ll_Max_rumstyper
     bool batchLoaded = false;
     char decimalSign = '.';

@@ -45,6 +45,9 @@ const char* kC12 = "Tappvattenvärmebehovet minskas med 70 %. Solfångarna produ
 
 // Window data in the order solar factor, U-value, glass share: g 0.30, U 1.0
 // as the description says.
+// The solar measures take the types whose area rule sizes them: solar cells
+// 14 (a share of the electricity need), solar collectors 13 (a share of the
+// hot water). Type 15 is the persons' heat, as users' stored measures mean it.
 const std::vector<PackageRow>& PackageA() {
     static const std::vector<PackageRow> rows = {
         {"Bättre fasadisolering", 2, 3, {"0.13", "10"}, 260, 4, 3, 0, 0, "", kA1},
@@ -58,7 +61,7 @@ const std::vector<PackageRow>& PackageA() {
         {"Behovsstyrd ventilation", 6, 3, {"1", "2"}, 216, 3, 1, 0, 0, "Leverantörer", kA7},
         {"Fastighetselåtgärder belysningsenergi", 7, 4, {"1", "50"}, 17, 3, 1, 0, 0, "Byggherrar", kA8},
         {"Fastighetselåtgärder Ventilation", 6, 5, {"1.5"}, 4.5f, 3, 1, 0, 0, "Byggherrar", kA9},
-        {"Solceller", 15, 2, {"100", "0", "1"}, 4500, 10, 2, 0, 0, "Leverantörer, ZIZ", kA10},
+        {"Solceller", 14, 2, {"100"}, 4500, 10, 2, 0, 0, "Leverantörer, ZIZ", kA10},
         {"Tätare klimatskal", 2, 1, {"0.1"}, 0, 1, 3, 0, 0, "Leverantörer, ZIZ", kA11},
     };
     return rows;
@@ -103,9 +106,9 @@ const std::vector<PackageRow>& PackageC() {
          kC9},
         {"Fastighetselåtgärder belysningsenergi", 7, 4, {"50"}, 0, 4, 1, 1, 0, "Byggherrar", kA8},
         {"Individuell mätning tvv", 11, 4, {"20"}, 2400, 9, 1, 0, 0, "", kC11},
-        {"Solvärme", 14, 2, {"70"}, 4000, 10, 2, 0, 0, "Leverantörer, ZIZ",
+        {"Solvärme", 13, 2, {"70"}, 4000, 10, 2, 0, 0, "Leverantörer, ZIZ",
          kC12, true},
-        {"Solceller", 15, 2, {"100", "0", "1"}, 4500, 10, 2, 0, 0, "Leverantörer, ZIZ", kA10, true},
+        {"Solceller", 14, 2, {"100"}, 4500, 10, 2, 0, 0, "Leverantörer, ZIZ", kA10, true},
         {"Tätare klimatskal", 16, 3, {"0.08", "0.08"}, 0, 1, 3, 0, 0, "Leverantörer, ZIZ", kA11},
         {"Byte till fjärrkyla", 6, 4, {}, 0, 1, 3, 0, 0, "", ""},
     };

@@ -75,6 +75,26 @@ std::string& TotalAnalysÅtgärdClass::Data(int i) {
     return data_[static_cast<std::size_t>(i - 1)];
 }
 
+std::string TotalAnalysÅtgärdClass::DataOr(int i) const {
+    return i >= 1 && static_cast<std::size_t>(i) <= data_.size() ? data_[static_cast<std::size_t>(i - 1)] : std::string();
+}
+
+namespace {
+
+// A share of p per cent of the treated part, within 0..1.
+float ShareOf(const std::string& p, float andel) {
+    const double v = NumValueH(p) / 100.0 * andel;
+    return static_cast<float>(std::clamp(std::isfinite(v) ? v : 0.0, 0.0, 1.0));
+}
+
+}  // namespace
+
+float TotalAnalysÅtgärdClass::SolarCellShare() const { return IsSolarCell() ? ShareOf(DataOr(1), Andel) : 0.0f; }
+
+float TotalAnalysÅtgärdClass::SolarHotWaterShare() const {
+    return typ == 13 && UnderTyp == 2 ? ShareOf(DataOr(1), Andel) : 0.0f;
+}
+
 void TotalAnalysÅtgärdClass::SetDataAntal(int n) { data_.resize(static_cast<std::size_t>(std::max(0, n)), "0"); }
 
 void TotalAnalysÅtgärdClass::SetHelp(int i, std::string text) {
@@ -109,7 +129,15 @@ void TotalAnalysÅtgärdClass::SetFasad(int d, float v) {
     }
 }
 
-std::int16_t TotalAnalysÅtgärdClass::AntalDetaljer() const { return typ == 14 ? 9 : typ == 15 ? 6 : 0; }
+// The solar details go by what the measure is: type 14's solar cells take
+// the cells' six, its first sub-type (and so a stored type 14) the nine of a
+// collector, type 15 the cells'.
+int TotalAnalysÅtgärdClass::DetailKind() const { return typ == 14 && IsSolarCell() ? 15 : typ; }
+
+std::int16_t TotalAnalysÅtgärdClass::AntalDetaljer() const {
+    const int k = DetailKind();
+    return k == 14 ? 9 : k == 15 ? 6 : 0;
+}
 
 std::string TotalAnalysÅtgärdClass::DetaljNamn(int i, const Texts& texts) const {
     struct Name {
@@ -127,10 +155,10 @@ std::string TotalAnalysÅtgärdClass::DetaljNamn(int i, const Texts& texts) cons
                                  {13236, "Effektivt u-Värde"},
                                  {13237, "Termik massa i utedel"}};
     const std::string nr = std::to_string(i);
-    if (typ == 14)
+    if (DetailKind() == 14)
         return i >= 1 && i <= 9 ? TextOrDefault(texts, names[i].n, names[i].swedish)
                                 : TextWith(texts, 13238, "Solfångardetalj %1", {nr});
-    if (typ == 15)
+    if (DetailKind() == 15)
         return i >= 1 && i <= 6 ? TextOrDefault(texts, names[i].n, names[i].swedish)
                                 : TextWith(texts, 13239, "Solcellsdetalj %1", {nr});
     return TextWith(texts, 13240, "Detalj %1 för typ %2", {nr, std::to_string(typ)});
@@ -146,8 +174,8 @@ std::string TotalAnalysÅtgärdClass::DetaljSort(int i, const Texts& texts) cons
         if (k == 4 || k == 5) return TextOrDefault(texts, 13241, units14[k]);
         return std::string(units14[k]);
     };
-    if (typ == 14) return i >= 1 && i <= 9 ? unit(i) : TextWith(texts, 13242, "sort %1", {nr});
-    if (typ == 15) {
+    if (DetailKind() == 14) return i >= 1 && i <= 9 ? unit(i) : TextWith(texts, 13242, "sort %1", {nr});
+    if (DetailKind() == 15) {
         if (i >= 1 && i <= 6) return unit(i);
         if (i >= 7 && i <= 9) return "";
         return TextWith(texts, 13242, "sort %1", {nr});
@@ -160,11 +188,11 @@ void TotalAnalysÅtgärdClass::SetStandardDetalj() {
         detalj_(k) = 0;
         detaljText_(k).clear();
     }
-    if (typ == 14) {
+    if (DetailKind() == 14) {
         const float v[] = {0, 0, 45, -20, 0.8f, 0.8f, 0, 50, 3, 0};
         for (int k = 1; k <= 9; ++k) detalj_(k) = v[k];
         detaljText_(6) = "ingen";
-    } else if (typ == 15) {
+    } else if (DetailKind() == 15) {
         const float v[] = {0, 0, 45, -99, 0.14f, 0.14f};
         for (int k = 1; k <= 5; ++k) detalj_(k) = v[k];
         detaljText_(6) = "ingen";
@@ -358,7 +386,15 @@ float TotalAnalysÅtgärdClass::TreatedArea(const MeasureBuilding& b) const {
 
 float TotalAnalysÅtgärdClass::CalcedSolarAreaFromHotWater(const MeasureBuilding& b) {
     const double h = static_cast<double>(b.HotWater) * b.Totalyta / 1000.0;
-    return static_cast<float>(h / 500.0 * NumValueH(Data(1)) / 100.0 * Andel);
+    return static_cast<float>(h / kSolarCollectorYield * NumValueH(Data(1)) / 100.0 * Andel);
+}
+
+float TotalAnalysÅtgärdClass::SolarCellAreaFromElectricity(const MeasureBuilding& b) {
+    // The yearly electricity (kWh) to be covered over what a square metre of
+    // panel gives; dividing by 1000 kWh/m² instead took the sun's whole
+    // radiation for the panels' yield and made the cells a tenth of their cost.
+    const double kWh = static_cast<double>(b.ElTotal) * b.Totalyta / 1000.0;
+    return static_cast<float>(kWh * NumValueH(Data(1)) / 100.0 * Andel / kSolarCellYield);
 }
 
 void TotalAnalysÅtgärdClass::SetÅtgärdadArea(const MeasureBuilding& b, MeasureNotices* n) {
@@ -373,7 +409,7 @@ void TotalAnalysÅtgärdClass::SetÅtgärdadArea(const MeasureBuilding& b, Measu
     } else if (typ == 14) {
         if (UnderTyp == 1) ÅtgärdadArea = p;
         else if (UnderTyp >= 2 && UnderTyp <= 4)
-            ÅtgärdadArea = b.ElTotal * p / 100000000.0f * b.Totalyta * Andel;
+            ÅtgärdadArea = SolarCellAreaFromElectricity(b);
         else if (UnderTyp > 16) {
             if (n) n->once(nr, 19235, "Fel undertyp");
             ÅtgärdadArea = 0;

@@ -35,6 +35,12 @@ struct MeasureBuilding {
 };
 MeasureBuilding MeasureBuildingOf(const BuildingInput& b, float elTotal = 0, float hotWater = 0);
 
+// What a square metre of solar cells gives in a year, kWh (the built-in
+// packages' own figure for their panels).
+inline constexpr double kSolarCellYield = 100.0;
+// What a square metre of solar collector gives to the hot water in a year, kWh.
+inline constexpr float kSolarCollectorYield = 500.0f;
+
 // Notices that are shown once per run and measure ("Fel undertyp", "Cant use
 // existing price!"), not at every area or price query. They are worded in
 // the language of `language` (none: the built-in Swedish).
@@ -106,6 +112,8 @@ public:
     // with "0" texts (the data of a measure is its own, so this is the
     // record's documented growth). Index 0 or below: RangeError.
     std::string& Data(int i);
+    // Data field i as stored, "" beyond the count (the list does not grow).
+    std::string DataOr(int i) const;
     std::int16_t DataAntal() const { return static_cast<std::int16_t>(data_.size()); }
     void SetDataAntal(int n);  // exactly n fields, keeping the ones that fit
 
@@ -167,6 +175,21 @@ public:
     float NormDriftAreaI(int unit, const MeasureBuilding& b, MeasureNotices* n = nullptr);
     void SetÅtgärdadArea(const MeasureBuilding& b, MeasureNotices* n = nullptr);
     float CalcedSolarAreaFromHotWater(const MeasureBuilding& b);
+    // Panel area that covers the share Data(1) % of the yearly electricity.
+    float SolarCellAreaFromElectricity(const MeasureBuilding& b);
+    // The solar measures: collectors (type 13, by area or a share of the hot
+    // water) and solar cells (type 14, sub-types 2 to 4, a share of the
+    // electricity need; type 14's first sub-type is the losses measure).
+    bool IsSolarCollector() const { return typ == 13 && (UnderTyp == 1 || UnderTyp == 2); }
+    bool IsSolarCell() const { return typ == 14 && UnderTyp >= 2 && UnderTyp <= 4; }
+    // The share (0..1) of the electricity need a solar-cell measure covers:
+    // Data(1) % of its treated share; 0 for any other measure.
+    float SolarCellShare() const;
+    // The share (0..1) of the hot-water heat a collector measure of
+    // sub-type 2 covers; 0 for any other measure.
+    float SolarHotWaterShare() const;
+    // The type whose solar details the measure has: 14 a collector's, 15 solar cells', any other none.
+    int DetailKind() const;
     float TreatedFacadeArea(const MeasureBuilding& b) const;
     float TreatedWindowArea(const MeasureBuilding& b) const;
     float TreatedArea(const MeasureBuilding& b) const;  // "arbetad area", by type

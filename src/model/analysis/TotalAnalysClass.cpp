@@ -49,7 +49,8 @@ const std::vector<std::vector<std::string>>& TypeNames() {
         with("Åtgärder på solskydd", {"Faktorförändring av Solskydd", "Tillägg av solskydd",
                                       "Ange värde på solskydd", "Förbättrad solskydd i procent"}),
         with("-", {"-"}),
-        with("Förluster", {"Förluster"}),
+        // Type 14's second sub-type is the solar cells of the built-in packages.
+        with("Förluster", {"Förluster", "Solceller, andel av elbehovet i procent"}),
         with("Åtgärder på personvärme", {"Faktorförändring av personvärme", "Ange ny personvärme",
                                          "Ta bort en viss personvärme", "Minska personvärme med en viss procentsats"}),
         with("Tätning av byggnad",
@@ -131,6 +132,7 @@ std::string ShownSubTypeName(const std::string& name, const Texts& texts) {
         {"Ange värde på solskydd", 10669},
         {"Förbättrad solskydd i procent", 10670},
         {"Förluster", 10671},
+        {"Solceller, andel av elbehovet i procent", 20836},
         {"Faktorförändring av personvärme", 10672},
         {"Ange ny personvärme", 10673},
         {"Ta bort en viss personvärme", 10674},

@@ -84,7 +84,11 @@ double GraphPictureBottom(int type);
 
 // Prepares a result window picture for a diagram: the picture's scale
 // (upward for the power and air-handling types), its background and frame;
-// `bottom` is the scale's lowest y when not upward.
+// `bottom` is the scale's lowest y when not upward. The graph-copy window's
+// pictures are prepared here too, at the copy's own size, so a copy looks
+// as the result window shows it; the font is the frames' own 8 points,
+// which every frame sets for its titles and numbers, so no font size is
+// sought for the title here.
 void ScaleGraphPicture(DrawingSurface& s, bool upward, Colour back, Colour frame, double bottom = 1000);
 
 }  // namespace kd7

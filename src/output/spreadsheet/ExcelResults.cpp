@@ -168,7 +168,8 @@ const std::vector<std::string>& ExportItemCaptions(int group) {
          "Ventilation", "Avloppsförluster"},
         {"Radiatorvärme", "Värmning av tilluft", "Varmvatten", "Summa värmeenergi", "Fjärrkyla",
          "Kylmaskin vattenkrets", "Kylmaskin luftkyla", "Belysning", "Maskiner", "Fläktar", "Extra elförbrukare",
-         "Solceller", "Fastighetsel", "Solfångarenergi", "Specifik energianv.", "Max installerad effekt",
+         // The row holds the building's installed electric power, as the workbook names it.
+         "Solceller", "Fastighetsel", "Solfångarenergi", "Specifik energianv.", "Installerad eleffekt",
          "Tillägg pga luftflöde", "Tillägg pga area"},
         {"Um"},
     }};
@@ -188,7 +189,7 @@ std::vector<std::string> ExportItemCaptions(int group, const Texts& texts) {
         14670, 365, 4347, 8758};
     static constexpr std::array<int, 18> specific = {
         1531, 10355, 2882, 10356, 5618, 1515, 7420, 879, 881, 1476,
-        209, 2538, 10357, 14671, 14672, 10027, 19151, 14673};
+        209, 2538, 10357, 14671, 14672, 20966, 19151, 14673};
     const int g = std::clamp(group, 0, 5);
     const std::vector<std::string>& builtIn = ExportItemCaptions(g);
     auto number = [&](std::size_t i) -> int {

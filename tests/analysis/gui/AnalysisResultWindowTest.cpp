@@ -364,8 +364,11 @@ TEST_F(AnalysisResultWindowTest, ExportPreviewShowsBothOrdersAndHides) {
     auto* lower = panel->findChild<QTableWidget*>("PreView_ExcelLabel_A");
     ASSERT_TRUE(upper && lower);
     EXPECT_EQ(upper->rowCount(), 13);  // row 0 and all twelve steps, more than ten
-    EXPECT_EQ(Cell(upper, 0, 0), "");
-    EXPECT_EQ(Cell(upper, 0, 2), "0");
+    // Row 0 is the building before the measures; without a run's reference
+    // it has no figure at all (it read 0 in every column).
+    EXPECT_EQ(Cell(upper, 0, 0), "-");
+    EXPECT_EQ(Cell(upper, 0, 2), "–");
+    EXPECT_EQ(Cell(upper, 0, 4), "–");
     EXPECT_EQ(Cell(upper, 1, 0), "12");
     EXPECT_EQ(Cell(lower, 1, 0), "1");
     EXPECT_EQ(Cell(upper, 1, 16), "–");  // column 17, the rate
@@ -398,7 +401,7 @@ TEST_F(AnalysisResultWindowTest, ExportPreviewWritesFiguresWithTheDecimalSign) {
             ASSERT_GE(grid->rowCount(), 2) << name;
             EXPECT_EQ(Cell(grid, 1, 3), cost) << name;   // column 4: the investment
             EXPECT_EQ(Cell(grid, 1, 16), rate) << name;  // column 17: the internal rate
-            EXPECT_EQ(Cell(grid, 0, 3), "0") << name;
+            EXPECT_EQ(Cell(grid, 0, 3), "–") << name;  // the building before the measures has no investment
         }
     }
 }

@@ -38,6 +38,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QApplication>
+
+#include <algorithm>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -859,6 +861,48 @@ TEST_F(TotalAnalysMenu, TheMenuWindowOpensTheEditorTheResultsAndTheCalculator) {
 
     Child<QPushButton>(w, "Cancel")->click();
     EXPECT_TRUE(session->project().MeasuresAnalysis == before);
+}
+
+// The workbook preview's row before the measures is the building as the run
+// found it (it showed zeros): its energies as the run's reference row holds
+// them, and "–" where only a measure has a figure (its savings, life,
+// investment and rates). The run and the preview are pressed with the mouse.
+TEST_F(TotalAnalysMenu, ThePreviewShowsTheBuildingBeforeTheMeasures) {
+    OneRoofMeasure(session->project().MeasuresAnalysis, "0.1");
+    TotalAnalys* w = open();
+    ASSERT_NE(w, nullptr);
+    QSignalSpy ended(w, &TotalAnalys::runEnded);
+    auto* run = Child<QPushButton>(w, "AutoAnalyse_0");
+    ASSERT_TRUE(run->isVisible());
+    QTest::mouseClick(run, Qt::LeftButton);
+    ASSERT_TRUE(ended.wait(900 * 1000));
+    QCoreApplication::processEvents();
+    auto* toPreview = Child<QPushButton>(w, "ToExcel_0");
+    ASSERT_TRUE(toPreview->isVisible());
+    QTest::mouseClick(toPreview, Qt::LeftButton);
+    auto* grid = w->findChild<QTableWidget*>("PreView_ExcelLabel");
+    ASSERT_NE(grid, nullptr);
+    ASSERT_GE(grid->rowCount(), 2);
+    const auto& reference = w->form().analysis().Position(0).rows;
+    auto cell = [&](int column) {
+        const QTableWidgetItem* item = grid->item(0, column - 1);
+        return item ? item->text().toStdString() : std::string();
+    };
+    auto number = [](std::string t) {
+        std::replace(t.begin(), t.end(), ',', '.');
+        return std::stod(t);
+    };
+    // Columns 5, 7, 9, 11, 13: kinds 11 to 15 (district heat, electric heat,
+    // the chillers', the other electricity, other fuels); 14 is never 0.
+    const double other = reference[14][TotalAnalysPosition::EnergiResult];
+    ASSERT_GT(other, 0);
+    EXPECT_NEAR(number(cell(11)), other, 0.01 * other);
+    EXPECT_NEAR(number(cell(5)), reference[11][TotalAnalysPosition::EnergiResult],
+                0.01 * reference[11][TotalAnalysPosition::EnergiResult] + 0.5);
+    for (int column : {3, 4, 6, 8, 12, 17, 18}) EXPECT_EQ(cell(column), "–") << "column " << column;
+    // The first measure's row keeps its own figures.
+    EXPECT_NE(grid->item(1, 10)->text().toStdString(), "–");
+    QTest::mouseClick(Child<QPushButton>(w, "Cancel"), Qt::LeftButton);
 }
 
 // "Totalanalys", a measure and "Ändra", as a user goes: the editor's

@@ -286,7 +286,24 @@ TEST(MeasureCosts, SolarAreasFromTheMainResult) {
     cells.UnderTyp = 2;
     cells.Data(1) = "100";
     cells.SetÅtgärdadArea(b);
-    EXPECT_FLOAT_EQ(cells.ÅtgärdadArea, 40);  // 40000 × 100 / 1e8 × 1000
+    // 40 kWh/m² × 1000 m² = 40 000 kWh, all of it, at 100 kWh per m² of
+    // panel: 400 m² (not 40, which took 1000 kWh/m² for the panels' yield).
+    EXPECT_FLOAT_EQ(cells.ÅtgärdadArea, 400);
+    EXPECT_FLOAT_EQ(cells.SolarCellShare(), 1.0f);
+    cells.Andel = 0.5f;
+    cells.Data(1) = "60";
+    cells.KostnadSort = 10;
+    cells.kostnad = 4500;
+    // 40 000 kWh × 60 % × 0.5 / 100 = 120 m², at 4 500 kr/m²: 540 000 kr.
+    EXPECT_FLOAT_EQ(cells.TotalKostnad(b), 540000.0f);
+    EXPECT_FLOAT_EQ(cells.SolarCellShare(), 0.3f);
+    // The losses measure (sub-type 1) and the persons' heat (15) cover no electricity.
+    TotalAnalysÅtgärdClass losses = cells;
+    losses.UnderTyp = 1;
+    TotalAnalysÅtgärdClass persons = cells;
+    persons.typ = 15;
+    EXPECT_EQ(losses.SolarCellShare(), 0.0f);
+    EXPECT_EQ(persons.SolarCellShare(), 0.0f);
     TotalAnalysÅtgärdClass collectors;
     collectors.typ = 13;
     collectors.UnderTyp = 2;
@@ -691,7 +708,11 @@ TEST(StandardPackages, ReplaceTheListWithConstantData) {
     flatsOld->Set_Flerbostadshus_Ombyggnad(50);
     EXPECT_TRUE(*flatsNew == *flatsOld);
     EXPECT_EQ(flatsNew->AntalÅtgärder, 15);
-    EXPECT_EQ(flatsNew->Åtgärd(12).Detalj(3), -20.0f);
+    // The solar cells' standard details (their lowest outdoor temperature of
+    // operation), the collectors by the hot water's share without details.
+    EXPECT_EQ(flatsNew->Åtgärd(13).AntalDetaljer(), 6);
+    EXPECT_EQ(flatsNew->Åtgärd(13).Detalj(3), -99.0f);
+    EXPECT_EQ(flatsNew->Åtgärd(12).AntalDetaljer(), 0);
     EXPECT_EQ(flatsNew->Gruppnamn(2, 1), "Fastighetselåtgärder");
     EXPECT_EQ(flatsNew->Åtgärd(15).DataAntal(), 0);
     EXPECT_EQ(flatsNew->Åtgärd(8).Help(2), "Energibesiktning av byggnader, SIS Förlag");
@@ -707,6 +728,58 @@ TEST(StandardPackages, ReplaceTheListWithConstantData) {
     EXPECT_EQ(schoolOld->Åtgärd(1).Data(1), "0.19");
     EXPECT_EQ(schoolOld->Åtgärd(1).Help(2), "Energi i bebyggelsen - resultat från projektet BETSI");
     EXPECT_EQ(schoolOld->Åtgärd(4).Help(2), "Leverantörer, ZIZ");
+}
+
+// The solar measures of the built-in packages are the solar types the run
+// and the area rule know: solar cells cover a share of the electricity and
+// cost their panels' area, collectors a share of the hot water; none of them
+// is a measure on the persons' heat (type 15), which gave the school's
+// "Solar cells" the occupants' heat, no electricity and no cost.
+TEST(StandardPackages, SolarMeasuresAreTheSolarTypes) {
+    struct Case {
+        const char* package;
+        void (TotalAnalysClass::*apply)(float, char, const Texts&);
+    };
+    const Case cases[] = {{"office new", &TotalAnalysClass::Set_Kontor_Nybyggnation},
+                          {"office renovation", &TotalAnalysClass::Set_Kontor_Ombyggnad},
+                          {"school new", &TotalAnalysClass::Set_Skola_Nybyggnation},
+                          {"school renovation", &TotalAnalysClass::Set_Skola_Ombyggnad},
+                          {"flats new", &TotalAnalysClass::Set_Flerbostadshus_Nybyggnation},
+                          {"flats renovation", &TotalAnalysClass::Set_Flerbostadshus_Ombyggnad}};
+    MeasureBuilding b;
+    b.Totalyta = 600;
+    b.ElTotal = 54380;   // Wh/m²: 32 628 kWh a year
+    b.HotWater = 25000;  // Wh/m²: 15 000 kWh a year
+    for (const Case& c : cases) {
+        auto a = std::make_unique<TotalAnalysClass>();
+        (a.get()->*c.apply)(300, '.', {});
+        int cells = 0, collectors = 0;
+        for (int i = 1; i <= a->AntalÅtgärder; ++i) {
+            TotalAnalysÅtgärdClass& m = a->Åtgärd(i);
+            EXPECT_NE(m.typ, 15) << c.package << " " << i << " " << m.Namn;
+            if (m.Namn == "Solceller") {
+                ++cells;
+                EXPECT_TRUE(m.IsSolarCell()) << c.package;
+                EXPECT_FLOAT_EQ(m.SolarCellShare(), 1.0f) << c.package;
+                // 32 628 kWh / 100 kWh/m² = 326.28 m² × 4 500 kr/m² = 1 468 260 kr.
+                EXPECT_NEAR(m.TotalKostnad(b), 1468260.0, 1.0) << c.package;
+            } else if (m.Namn == "Solvärme") {
+                ++collectors;
+                EXPECT_TRUE(m.IsSolarCollector()) << c.package;
+                EXPECT_FLOAT_EQ(m.SolarHotWaterShare(), 0.7f) << c.package;
+                // 15 000 kWh / 500 kWh/m² × 70 % = 21 m² × 4 000 kr/m² = 84 000 kr.
+                EXPECT_NEAR(m.TotalKostnad(b), 84000.0, 0.1) << c.package;
+            } else {
+                EXPECT_FALSE(m.IsSolarCell() || m.IsSolarCollector()) << c.package << " " << m.Namn;
+            }
+        }
+        EXPECT_EQ(cells, 1) << c.package;
+        EXPECT_EQ(collectors, c.apply == &TotalAnalysClass::Set_Flerbostadshus_Nybyggnation ||
+                                      c.apply == &TotalAnalysClass::Set_Flerbostadshus_Ombyggnad
+                                  ? 1
+                                  : 0)
+            << c.package;
+    }
 }
 
 }  // namespace

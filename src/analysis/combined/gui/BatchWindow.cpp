@@ -307,10 +307,19 @@ void Batch::chooseFile(int t, int a, const std::filesystem::path& file) {
         if (js.session && js.session->OpenFile(file, false)) {
             if (newer_) {
                 closeResult();
+                // A pair keeps no earlier file's result under the new name,
+                // and none of a run that failed.
+                kept_[t - 1][a - 1].reset();
                 setCursor(Qt::WaitCursor);
-                js.session->Calculate("Sammankörning", 2);
-                js.session->Calculate("Sammankörning 2", 1);
+                RunOutcome run = js.session->Calculate("Sammankörning", 2);
+                if (run.ok) run = js.session->Calculate("Sammankörning 2", 1);
                 unsetCursor();
+                if (!run.ok) {
+                    dialogs_.message(file.string() + ": " + (run.message.empty() ? text_(12649) : run.message),
+                                     text_(10321), MessageIcon::Warning);
+                    refresh();
+                    return;
+                }
                 kept_[t - 1][a - 1] = PairResultOf(js.session->project());
                 const double stamp = js.session->project().record.Pv_ChangeTime;
                 f(t, a).FileId = stamp == 999999999999.0 ? text_(2470) : GeneralText(stamp);
@@ -325,8 +334,14 @@ void Batch::chooseFile(int t, int a, const std::filesystem::path& file) {
                                                                                     : std::string()),
                              text_(10321), MessageIcon::Warning);
         }
-    } catch (const std::exception&) {
-        // An unreadable file is told when the run reads it.
+    } catch (const std::exception& e) {
+        // The older form tells an unreadable file when its run reads it; the
+        // newer one has just tried to calculate it.
+        if (newer_) {
+            unsetCursor();
+            kept_[t - 1][a - 1].reset();
+            dialogs_.message(file.string() + ": " + e.what(), text_(10321), MessageIcon::Warning);
+        }
     }
     refresh();
 }

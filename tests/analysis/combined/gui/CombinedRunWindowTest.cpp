@@ -607,6 +607,45 @@ TEST_F(NewerCombinedRun, ChosenFilesAreCalculatedAndRunCombinesTheKeptResults) {
     Shot(*w, "Batch_New.png");
 }
 
+// A pair whose newly chosen file gives no result (its run breaks an
+// invariant: a design outdoor temperature of 45 °C) keeps neither that
+// run's figures nor the earlier file's under the new name, and says why.
+TEST_F(NewerCombinedRun, AFileWhoseRunFailsLeavesThePairWithoutAResultAndSaysWhy) {
+    const fs::path good = tmp.path() / "god.kd7", hot = tmp.path() / "het.kd7";
+    ASSERT_TRUE(session->SaveAsFile(good));
+    session->project().supply.DesignPowerSettings.DUTChoice = 1;
+    for (int k = 0; k <= 1; ++k) session->project().supply.DesignPowerSettings.DUTOwn(k, 0) = 45;
+    ASSERT_TRUE(session->SaveAsFile(hot));
+
+    QAction* item = main->item("MNU_TESTNEW");
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    QWidget* launcher = main->programWindow("TestFunctionForm");
+    ASSERT_NE(launcher, nullptr);
+    auto* button = launcher->findChild<QPushButton*>("Meny_0");
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    auto* w = qobject_cast<Batch*>(main->programWindow("Batch_New"));
+    ASSERT_NE(w, nullptr);
+    w->timeZones()->setValue(1);
+    w->areaZones()->setValue(1);
+    ui.scriptText(good.string());
+    QTest::mouseClick(w->pairButton(0), Qt::LeftButton);
+    ASSERT_NE(w->pairResult(1, 1), nullptr) << (ui.said().empty() ? "" : ui.said().back().text);
+
+    ui.clear();
+    ui.scriptText(hot.string());
+    QTest::mouseClick(w->pairButton(0), Qt::LeftButton);
+    EXPECT_EQ(w->pairResult(1, 1), nullptr);
+    EXPECT_TRUE(ui.saidContaining("Design outdoor temperature is 45")) << (ui.said().empty() ? "" : ui.said().back().text);
+    EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
+    ui.clear();
+    QTest::mouseClick(w->runButton(), Qt::LeftButton);
+    EXPECT_TRUE(ui.saidContaining(texts->Strings(9650) + "1" + texts->Strings(309) + "1"))
+        << (ui.said().empty() ? "" : ui.said().back().text);
+}
+
 TEST_F(NewerCombinedRun, RunWithAPairNeverCalculatedIsRefusedNamingIt) {
     QAction* item = main->item("MNU_TESTNEW");
     ASSERT_NE(item, nullptr);

@@ -16,11 +16,30 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 namespace kd7 {
 namespace {
+
+// A press of the button with the mouse, as a user makes it.
+void Press(QPushButton* b) {
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b->isVisible());
+    QTest::mouseClick(b, Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
+// The box's text replaced by typing; each character is a key press with
+// its text, so that names with å, ä and ö are typed too.
+void Type(QLineEdit* box, const QString& text) {
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    for (QChar c : text) QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
 
 struct LeakageWindow : ::testing::Test {
     ScriptedUserDialogs ui;
@@ -62,10 +81,10 @@ TEST_F(LeakageWindow, TheCurveFollowsTheBoxesAndRefusedFiguresStoreNothing) {
     QDir().mkpath(KD7_TEST_OUTPUT_DIR);
     w.grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/set-leakage.png");
 
-    w.box("leaking")->setText("0.5");  // above the second figure
+    Type(w.box("leaking"), "0.5");  // above the second figure
     EXPECT_FALSE(w.curve().valid);
     EXPECT_TRUE(w.findChild<QWidget*>("Errortext")->isVisible());
-    w.button("StorIt")->click();
+    Press(w.button("StorIt"));
     ASSERT_FALSE(ui.messages().empty());
     EXPECT_EQ(ui.messages().back(), "not correct indata!");
     EXPECT_FLOAT_EQ(arch.Leakage(2).Data1, 0.2f);
@@ -89,25 +108,24 @@ TEST_F(LeakageWindow, FromTheConstructionWindowAddThenCancelLeavesTheBuildingAnd
     });
 
     drive = [](SetLeakage& w) {
-        w.button("AddFasade")->click();
+        Press(w.button("AddFasade"));
         EXPECT_EQ(w.list()->count(), 3);
         EXPECT_EQ(w.box("Namn")->text(), "New Leakage Ref");
-        w.button("Cancel")->click();
+        Press(w.button("Cancel"));
     };
-    change->click();
+    Press(change);
     EXPECT_EQ(arch.LeakageNr(), 2);
     EXPECT_EQ(choice->count(), 2);
     EXPECT_TRUE(changes.empty());
 
     drive = [](SetLeakage& w) {
-        w.button("AddFasade")->click();
-        w.box("Namn")->setText("Mycket tät");
-        emit w.box("Namn")->textEdited(w.box("Namn")->text());
-        w.box("leaking")->setText("0.02");
-        w.box("leakfakt")->setText("0.03");
-        w.button("store")->click();
+        Press(w.button("AddFasade"));
+        Type(w.box("Namn"), QString::fromUtf8("Mycket tät"));
+        Type(w.box("leaking"), "0.02");
+        Type(w.box("leakfakt"), "0.03");
+        Press(w.button("store"));
     };
-    change->click();
+    Press(change);
     ASSERT_EQ(arch.LeakageNr(), 3);
     EXPECT_EQ(arch.Leakage(3).Name, "Mycket tät");
     EXPECT_FLOAT_EQ(arch.Leakage(3).Data2, 0.03f);
@@ -129,15 +147,17 @@ TEST_F(LeakageWindow, FiguresShowTheProgramsSignAndEitherSignIsRead) {
         SCOPED_TRACE(std::string(1, c.sign) + " typed " + c.typed);
         arch.Leakage(2).Data1 = 0.2f;
         SetLeakage w(arch, 2, ui, {}, [] {}, nullptr, c.sign);
+        w.show();
         EXPECT_EQ(w.box("leaking")->text(), c.base);
         EXPECT_EQ(w.box("leakfakt")->text(), c.at20);
-        w.box("leaking")->setText(c.typed);
+        Type(w.box("leaking"), c.typed);
         ASSERT_TRUE(w.curve().valid);
         // The curve passes through the two figures: 0.3 with no drive
         // (outdoors at the room's 20 °C), 0.4 at 0 °C.
         EXPECT_NEAR(w.curve().At(20), 0.3, 1e-6);
         EXPECT_NEAR(w.curve().At(0), 0.4, 1e-6);
-        ASSERT_TRUE(w.StorIt_Click());
+        Press(w.button("StorIt"));
+        EXPECT_TRUE(w.isVisible());  // "Spara" keeps the window open
         EXPECT_FLOAT_EQ(arch.Leakage(2).Data1, 0.3f);
         EXPECT_FLOAT_EQ(arch.Leakage(2).Data2, 0.4f);
     }
@@ -175,15 +195,14 @@ TEST_F(LeakageWindow, TheConstructionWindowShowsItsSignAndHandsItToTheLeakageWin
             ASSERT_NE(w, nullptr);
             QTimer::singleShot(0, w, [w, &shown] {
                 shown = w->box("leaking")->text();
-                w->button("Cancel")->click();
+                Press(w->button("Cancel"));
             });
         });
-        spec.findChild<QPushButton*>("Change_Leakage")->click();
+        Press(spec.findChild<QPushButton*>("Change_Leakage"));
         EXPECT_EQ(shown, c.leakage);
 
-        u->setText(c.typed);
-        emit u->textEdited(u->text());
-        spec.findChild<QPushButton*>("StorIt")->click();
+        Type(u, c.typed);
+        Press(spec.findChild<QPushButton*>("StorIt"));
         EXPECT_FLOAT_EQ(arch.Construct(1).UVal, 0.18f);
         EXPECT_FLOAT_EQ(arch.Construct(1).Thickness, 0.3f);
     }

@@ -533,10 +533,18 @@ TEST(ScheduleEditorView, ARowTypedStraightInReachesTheNightPartLoad) {
     auto w = host.open();
     ScheduleEditorWindow* editor = OpenTenWattDayDarkNight(*w);
     ASSERT_NE(editor, nullptr);
+    // Each box emptied and typed key by key (å, ä and ö too), then "store" pressed.
     const auto entry = [&](std::initializer_list<const char*> texts) {
         int i = 0;
-        for (const char* t : texts) Find<QLineEdit>(*editor, QString("wer5_%1").arg(i++))->setText(t);
-        Find<QPushButton>(*editor, "store")->click();
+        for (const char* t : texts) {
+            auto* e = Find<QLineEdit>(*editor, QString("wer5_%1").arg(i++));
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClick(e, Qt::Key_Delete);
+            for (QChar c : QString::fromUtf8(t))
+                QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+        test::Press(*editor, "store");
     };
     auto* box = Find<QLabel>(*editor, "ErrorViewSh");
     // Refused, changing nothing: a row the day does not have, a text that is no number.

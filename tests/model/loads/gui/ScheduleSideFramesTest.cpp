@@ -221,10 +221,10 @@ TEST(ScheduleSideFrames, PickerScaleLengthAndTemplateFiles) {
     EXPECT_EQ(Values(*e), (QStringList{"1", "3", "1", "1", "1"}));
 
     // Lengthen by one change: 30 minutes after the last, its value + 1; shorten back.
-    Find<QPushButton>(*e, "Add_l")->click();
+    test::Press(*e, "Add_l");
     EXPECT_EQ(Times(*e), (QStringList{"00:00", "08:00", "12:00", "18:00", "18:30", "24:00"}));
     EXPECT_EQ(Values(*e).at(4), "2");
-    Find<QPushButton>(*e, "Sub_l")->click();
+    test::Press(*e, "Sub_l");
     EXPECT_EQ(Times(*e).size(), 5);
     QDir().mkpath(KD7_TEST_OUTPUT_DIR);
     EXPECT_TRUE(e->grab().save(QString(KD7_TEST_OUTPUT_DIR) + "/ScheduleListView.png"));
@@ -266,14 +266,14 @@ TEST(ScheduleSideFrames, PickerScaleLengthAndTemplateFiles) {
     ASSERT_TRUE(std::filesystem::exists(dir / "dag.bsm"));
     const auto stored = std::filesystem::file_size(dir / "dag.bsm");
     // Storing over it asks first; No keeps the file.
-    Find<QPushButton>(*e, "Add_l")->click();
+    test::Press(*e, "Add_l");
     host.ui.scriptText((dir / "dag.bsm").string());
     host.ui.scriptAnswer(AnswerNo);
     Menu(*e, "MNU_Arch_Stoa_Mall_file");
     EXPECT_EQ(std::filesystem::file_size(dir / "dag.bsm"), stored);
-    Find<QPushButton>(*e, "Sub_l")->click();
-    Find<QPushButton>(*e, "Sub_l")->click();
-    Find<QPushButton>(*e, "Sub_l")->click();
+    test::Press(*e, "Sub_l");
+    test::Press(*e, "Sub_l");
+    test::Press(*e, "Sub_l");
     EXPECT_EQ(Times(*e).size(), 3);
     {
         std::ofstream bad(dir / "bad.bsm", std::ios::binary);

@@ -150,6 +150,8 @@ TEST_P(CopyToExcelLanguage, TheDialogItsMessagesAndTheConfirmationSpeakOneLangua
         {"Building parameters", "Byggnadsparametrar"},
         {"Electricity, lighting", "El Belysning"},                           // an item of the first tabs
         {"Transmission south facade", "Transmission söderfasad"},            // an item of the losses
+        // The specific-energy row of the installed power, named as the workbook names it.
+        {"Installed electric power", "Installerad eleffekt"},
         {"Proportions of the losses in %", "Förhållande mellan förluster i %"},
         {"Order", "Ordning"},
         {"Project mode", "Projektläge"},
@@ -169,6 +171,8 @@ TEST_P(CopyToExcelLanguage, TheDialogItsMessagesAndTheConfirmationSpeakOneLangua
         const std::string want = english() ? c.english : c.swedish;
         EXPECT_TRUE(shows(want)) << "nothing reads '" << want << "'";
     }
+    // That row holds no maximum: the limit is a row of its own.
+    EXPECT_FALSE(shows(english() ? "Max installed power" : "Max installerad effekt"));
 }
 
 // The workbook of "Copy for excel": its group titles, row descriptions,

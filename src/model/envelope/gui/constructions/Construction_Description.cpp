@@ -126,8 +126,6 @@ void Construction_Description::drawText() {
     }
     if (!form_->Tjocklek->hasFocus()) form_->Tjocklek->setText(Q(p.thickness));
     if (!form_->Procent->hasFocus()) form_->Procent->setText(Q(p.share));
-    form_->Tjocklek->setEnabled(any);
-    form_->Procent->setEnabled(any);
     showing_ = false;
 }
 

@@ -7,6 +7,7 @@
 #include "base/FormatPattern.h"
 #include "base/NumericInput.h"
 #include "model/envelope/gui/leakage/LeakageGraph.h"
+#include "platform/UserDialogs.h"
 
 #include <QLineEdit>
 
@@ -14,8 +15,8 @@
 
 namespace kd7 {
 
-CalcLeakForm::CalcLeakForm(kd7::Texts text, char decimalSign, QWidget* parent)
-    : QDialog(parent), form_(std::make_unique<Ui::CalcLeakForm>()), text_(std::move(text)), sign_(decimalSign) {
+CalcLeakForm::CalcLeakForm(kd7::Texts text, char decimalSign, UserDialogs* ui, QWidget* parent)
+    : QDialog(parent), form_(std::make_unique<Ui::CalcLeakForm>()), text_(std::move(text)), sign_(decimalSign), ui_(ui) {
     form_->setupUi(this);
     ApplyFormCaptions(*this, text_,
                       {{"", 16260},          {"first", 16261},        {"second", 16262},      {"Data_0Label", 16263},
@@ -25,7 +26,10 @@ CalcLeakForm::CalcLeakForm(kd7::Texts text, char decimalSign, QWidget* parent)
     for (QLineEdit* box : {form_->Data_0, form_->Data_1, form_->Data_2, form_->Data_3, form_->Data_4, form_->Data_5})
         connect(box, &QLineEdit::textChanged, this, [this] { compute(); });
     connect(form_->Ok, &QPushButton::clicked, this, [this] {
-        if (fit_) accept();
+        if (fit_) return accept();
+        // No figures to hand over: the window stays for other measurements.
+        if (ui_) ui_->message(Caption(text_, 20872, "De två mätningarna ger inga läckagefaktorer: samma temperaturskillnad två gånger, eller ett läckage på noll. Ändra mätvärdena.").toStdString(),
+                              Caption(text_, 16260, "Beräkna faktorer efter mätvärden").toStdString(), MessageIcon::Warning);
     });
     connect(form_->Cancel, &QPushButton::clicked, this, [this] { reject(); });
     compute();
@@ -54,10 +58,8 @@ void CalcLeakForm::compute() {
         form_->Data_6->clear();
         form_->Data_7->clear();
         form_->LeakingPicture->clear();
-        form_->Ok->setEnabled(false);
         return;
     }
-    form_->Ok->setEnabled(true);
     form_->ResText->setText(fit_->realistic ? Caption(text_, 16267, "Värden för byggnaden blir")
                                             : Caption(text_, 16266, "OBS: Orealistiska värden"));
     form_->ResText->setStyleSheet(fit_->realistic ? "color: black;" : "color: rgb(192, 0, 0);");

@@ -4,7 +4,8 @@
 // temperature, fitted to the overview's leakage model (`FitLeakage`), with
 // the verdict and the graph. OK hands L and L20 to the construction
 // overview's leakage fields (`figures`); nothing reaches the project before
-// the overview's own OK.
+// the overview's own OK. Two measurements that give no fit keep OK to say
+// why when it is pressed.
 #include "base/Texts.h"
 #include "model/envelope/gui/constructions/ConstructionOverview.h"
 
@@ -22,10 +23,12 @@ class CalcLeakForm;
 
 namespace kd7 {
 
+class UserDialogs;
+
 class CalcLeakForm : public QDialog {
     Q_OBJECT
 public:
-    CalcLeakForm(kd7::Texts text, char decimalSign, QWidget* parent = nullptr);
+    CalcLeakForm(kd7::Texts text, char decimalSign, UserDialogs* ui, QWidget* parent = nullptr);
     ~CalcLeakForm() override;
 
     // The fit of what the fields hold; nothing where it is undefined.
@@ -39,6 +42,7 @@ private:
     std::unique_ptr<Ui::CalcLeakForm> form_;
     kd7::Texts text_;
     char sign_;
+    UserDialogs* ui_;
     std::optional<LeakageFit> fit_;
 };
 

@@ -496,6 +496,9 @@ void RoomTypeLoadWindow::TWOZONE_Click(bool on) {
     e.Pl_InputChanged = true;
 }
 
+// Both switches ask through the program's yes/no question: every answer of
+// the three-button box but No counts as Yes here, so "no more checks" would
+// give what Yes gives, and the question stays one a scripted session answers.
 void RoomTypeLoadWindow::Ene_Eff_Click(bool on) {
     RoomTypeLoadEditor& e = *editor_;
     if (on) {
@@ -852,6 +855,11 @@ void RoomTypeLoadWindow::TakeActivityValue(int room, int button, float value) {
     e.Lvt_Load(t.userDay, 2, t.dayPart, t.season, room) = value;
     las(shown);
     e.Pl_CalcPending = true;
+}
+
+void RoomTypeLoadWindow::TakePersonHeat(float watts) {
+    // As typed into the box: its change handler keeps the editor's copy.
+    personHeat_->setText(text(watts));
 }
 
 ActivityRoom RoomTypeLoadWindow::ActivityRoomOf(int room) const {
