@@ -204,11 +204,8 @@ std::string RegulationFiguresText(const Texts& tx, const BBR_Class& c) {
     t += line(T(tx, 12153, "Property electricity"), OwnPropertyElectricity(c), "kWh/m²");
     t += line(T(tx, 12154, "Household electricity"), c.Brukarel_ÄrVärde, "kWh/m²");
     // The bought energy for cooling, not the cooling delivered that the
-    // energy lines above name "Cooling": one quantity in every edition, so
-    // the chillers' electricity that the editions up to 24 count apart is in it.
-    const float boughtCooling =
-        c.Kylenergi_ÄrVärde + (c.Version < 25 ? c.Kyla_Kylmask_Water_ÄrVärde + c.Kyla_Kylmask_Air_ÄrVärde : 0.0f);
-    t += line(T(tx, 20902, "Bought energy for cooling"), boughtCooling, "kWh/m²");
+    // energy lines above name "Cooling": one quantity in every edition.
+    t += line(T(tx, 20902, "Bought energy for cooling"), BoughtCoolingEnergy(c), "kWh/m²");
     t += line(T(tx, 12156, "Solar collectors"), c.Solfångare_ÄrVärde, "kWh/m²");
     {
         std::string cells = line(T(tx, 12157, "Solar cells"), c.Solceller_Tot_ÄrVärde, "kWh/m²");

@@ -586,7 +586,7 @@ struct FlowText {
 std::string FlowSentence(const BBR_Edition& e, const FlowText& t, char d, const Texts& texts) {
     if (t.addition > 0)
         return TextWith(texts, 11635, "Tillägg har gjorts för stort luftflöde(%1l/s,m²) => %2",
-                        {BBR_Class::FlödeText(e.Begräns(t.valueName), d), t.shown}) +
+                        {BBR_Class::Siff_3(e.Begräns(t.valueName), d), t.shown}) +
                t.unit;
     std::string s = TextOrDefault(texts, 18084, "Inget tillägg har gjorts för stort luftflöde.");
     // The conditions' words: area, flow, flat areas.

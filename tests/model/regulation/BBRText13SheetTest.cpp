@@ -3,6 +3,7 @@
 // cooling machines with and without the cooling factor, and the solar line.
 #include "model/regulation/BBRText13Sheet.h"
 
+#include "model/regulation/RegulationNames.h"
 #include "platform/UserDialogs.h"
 
 #include <LanguageFiles.h>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 namespace kd7 {
 namespace {
@@ -120,6 +122,31 @@ TEST_F(Sheet, PropertyElectricityIsTheAccountsFigureAndEveryLineAddsUp) {
     EXPECT_NE(std::find_if(s.Lines.begin(), s.Lines.end(),
                            [](const BBRSheetLine& l) { return l.Heading && l.Text == "Chillers' electricity"; }),
               s.Lines.end());
+}
+
+// The property electricity has one name in every output: the report's
+// heading above its block is the name the account's line and the check's
+// text give it. In English the heading said "Building services
+// electricity" above the account's "property electricity".
+TEST_F(Sheet, ThePropertyElectricityBlockIsHeadedByTheAccountsName) {
+    c.Version = 24;
+    c.SetVersion(24, ui);
+    for (const char* file : {"english.cod", "svenska.cod"}) {
+        SCOPED_TRACE(file);
+        const Texts texts = test::LanguageFile(file);
+        std::string name = RegulationPartName(RegulationPart::PropertyElectricity, texts);
+        ASSERT_FALSE(name.empty());
+        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+        const BBRText13Sheet s = FillBBRText13(c, "Stockholm", 100, '.', texts);
+        const auto block = std::find_if(s.Lines.begin(), s.Lines.end(),
+                                        [](const BBRSheetLine& l) { return l.Name == "Fastighetsel"; });
+        ASSERT_NE(block, s.Lines.end());
+        const auto heading = std::find_if(std::make_reverse_iterator(block), s.Lines.rend(),
+                                          [](const BBRSheetLine& l) { return l.Heading; });
+        ASSERT_NE(heading, s.Lines.rend());
+        EXPECT_EQ(heading->Text, name);
+        for (const BBRSheetLine& l : s.Lines) EXPECT_EQ(l.Text.find("uilding services"), std::string::npos) << l.Text;
+    }
 }
 
 // The office on Östersund at edition 24: its power limit 24.65 kW is the
