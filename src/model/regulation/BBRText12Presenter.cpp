@@ -2,7 +2,6 @@
 #include "base/UnitTexts.h"
 
 #include "base/FormatPattern.h"
-#include "model/regulation/BBR_Class.h"
 #include "model/supply/Primarenergi.h"
 
 #include <algorithm>
@@ -429,9 +428,9 @@ void BBRText12Presenter::FlowChosen() {
     const int i = c_.FlowChoice;
     auto caption = [this](int k) { return TD(captions[k].first, captions[k].second); };
     if (i >= 0 && i <= 2) {
-        // Shown with the decimals that keep a flow above the threshold above
-        // it; the addition takes the run's own figure (AverageFlow).
-        c_.AvFlow = BBR_Class::FlödeText(facts_.RegulationFlows[static_cast<std::size_t>(i)], Sign());
+        // Shown to two decimals; the addition takes the run's own figure
+        // (AverageFlow), since 0.354 read back as 0.35 would lose it.
+        c_.AvFlow = Fix2(facts_.RegulationFlows[static_cast<std::size_t>(i)]);
         v_.AvFlowEnabled = false;
         flowSourceText_ = (i == 1 ? TD(15855, "enligt data från kd7 för ") : TD(15856, "enligt data från kd7 ")) +
                           caption(i);

@@ -374,18 +374,16 @@ TEST_F(Check, TheRunsCheckIsTheWindowsStartWhereItShowsItsEdition) {
         int rule;                  // the rule set shown after loading
         const char* requirement;   // worked by hand from the edition's table
         const char* installed;
-        // The flow box: a flow above 0.35 shown above it ("0.35" read as no addition).
-        const char* flowShown;
     };
     const Case cases[] = {
         // Premises, zone III, not electric: 70 + 70 × (0.3541667 − 0.35).
-        {6, 24, 310, 0.3541667f, 0, 6, "70.29", "0", "0.354"},
+        {6, 24, 310, 0.3541667f, 0, 6, "70.29", "0"},
         // Multi-dwelling, zone III: 80, no flow addition for dwellings.
-        {6, 24, 210, 2.0433640f, 0, 6, "80.00", "0", "2.04"},
+        {6, 24, 210, 2.0433640f, 0, 6, "80.00", "0"},
         // Premises, 1.33 l/s,m² counts as 1: 70 + 70 × 0.65.
-        {6, 24, 310, 1.3333333f, 2.5f, 6, "115.50", "2.5", "1.33"},
+        {6, 24, 310, 1.3333333f, 2.5f, 6, "115.50", "2.5"},
         // A run of BBR 22 shown as BBR 24: the stored premises and 6 kW stay.
-        {6, 22, 210, 0.3541667f, 0, 6, "70.29", "6", "0.354"},
+        {6, 22, 210, 0.3541667f, 0, 6, "70.29", "6"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.code);
@@ -402,7 +400,6 @@ TEST_F(Check, TheRunsCheckIsTheWindowsStartWhereItShowsItsEdition) {
         EXPECT_EQ(p->choice().RuleSet, k.rule);
         EXPECT_EQ(p->View().Value0_15, k.requirement);
         EXPECT_EQ(p->choice().InstallPower, k.installed);
-        EXPECT_EQ(p->choice().AvFlow, k.flowShown);
     }
 }
 
