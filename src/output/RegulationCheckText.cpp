@@ -198,15 +198,14 @@ std::string RegulationFiguresText(const Texts& tx, const BBR_Class& c) {
     t += line("  " + T(tx, 12150, "radiators"), c.Värme_Radiator_ÄrVärde, "kWh/m²");
     t += line("  " + T(tx, 12151, "ventilation"), c.Värme_Ventilation_ÄrVärde, "kWh/m²");
     t += line("  " + T(tx, 12152, "domestic hot water"), c.Värme_Varmvatten_ÄrVärde, "kWh/m²");
-    // One figure a name: the property electricity of the account, and the
-    // chillers' electricity that the editions up to 24 count three times beside it.
+    // One figure a name: the property electricity of the account. The
+    // chillers' electricity that the editions up to 24 count three times is
+    // no part of it; the specific energy's parts below print it.
     t += line(T(tx, 12153, "Property electricity"), OwnPropertyElectricity(c), "kWh/m²");
-    if (const float chillers = c.Fastighetsel_ÄrVärde - OwnPropertyElectricity(c); std::abs(chillers) > 1e-4f)
-        t += line("  " + T(tx, 14882, "chillers' electricity") + " × 3", chillers, "kWh/m²");
     t += line(T(tx, 12154, "Household electricity"), c.Brukarel_ÄrVärde, "kWh/m²");
-    // The cooling energy the check counts, not the cooling delivered that
-    // the energy lines above name "Cooling".
-    t += line(T(tx, 20902, "Bought energy for cooling"), c.Kylenergi_ÄrVärde, "kWh/m²");
+    // The bought energy for cooling, not the cooling delivered that the
+    // energy lines above name "Cooling": one quantity in every edition.
+    t += line(T(tx, 20902, "Bought energy for cooling"), BoughtCoolingEnergy(c), "kWh/m²");
     t += line(T(tx, 12156, "Solar collectors"), c.Solfångare_ÄrVärde, "kWh/m²");
     {
         std::string cells = line(T(tx, 12157, "Solar cells"), c.Solceller_Tot_ÄrVärde, "kWh/m²");

@@ -264,7 +264,8 @@ ChartGrid PrimaryEnergyGrid(const BBR_Class& c, const TextTable* texts) {
             case RegulationPart::ChillerElectricity:
                 if (l.weighted != 0) bar(Tx(f, 19650, "Kylmaskinernas el"), l.weighted);
                 break;
-            case RegulationPart::PropertyElectricity: bar(Tx(f, 7418, "Fastighetsel"), l.weighted); break;
+            // The name the text and the account give it.
+            case RegulationPart::PropertyElectricity: bar(Tx(f, 12153, "Fastighetsel"), l.weighted); break;
         }
     }
     return g;

@@ -213,8 +213,22 @@ bool PrintSetpointHeat(Printing& e, const DesignPowerData& d, const PageFormSour
         gainBox(19, ownTemp, !ventAuto);
         if (bit(5)) Pair(e, 20, "", d.RecoveryRise(day), d.RecoveryRise(1), degrees);
         gainBox(20, TextOr(e, 3581, "Temperatur höjning av återvinnare"), bit(5));
-        if (bit(6)) Pair(e, 21, "", d.FanRise(day), d.FanRise(1), degrees);
-        gainBox(21, TextOr(e, 3582, "Temperaturhöjning pga friktionsvärme"), bit(6));
+        // The rest of the coil inlet's rise, from the figures as printed: the
+        // fans' heat before and after the recovery and a pre-heater's lift.
+        // The fan rise of the window is another quantity (the exhaust fan's
+        // heat through the recovery); beside these lines it read as a term
+        // of a sum that did not hold (-27 + 38.86 + 1.20 against 12.60).
+        auto shown = [](double v) { return std::round(v * 100) / 100; };
+        auto added = [&](int k) {
+            const float before = ventAuto ? d.EUTByProgram(k) : d.OwnEUT(k);
+            return static_cast<float>(
+                shown(shown(d.CoilInletTemp(k)) - shown(before) - (bit(5) ? shown(d.RecoveryRise(k)) : 0.0)));
+        };
+        const float addedDay = added(day), addedNight = added(1);
+        const bool fansOrPreheat = bit(6) || std::fabs(addedDay) >= 0.005f || std::fabs(addedNight) >= 0.005f;
+        if (fansOrPreheat) Pair(e, 21, "", addedDay, addedNight, degrees);
+        // The box is the fan-heat option's, ticked as it is set.
+        gainBox(21, TextOr(e, 20851, "Temperaturhöjning av fläktar och förvärmning"), bit(6));
         Pair(e, 22, TextOr(e, 3583, "Temperatur före värmebatteri"), d.CoilInletTemp(day), d.CoilInletTemp(1), degrees);
         Pair(e, 23, TextOr(e, 3584, "Luftflöde"), d.AirFlow(day), d.AirFlow(1), flow);
         Pair(e, 24, e.Text(2421), d.CoilPower(day), d.CoilPower(1), power);

@@ -94,6 +94,46 @@ TEST(RegulationCheckText, ThePowerLimitsPartsAndTheCheckedCoolingAreNamedApart) 
     }
 }
 
+// The office's chillers: at edition 24 the check counts their electricity
+// three times beside the property electricity, from 25 in its cooling. The
+// figures the check reads are the same quantities in every edition: the
+// property electricity prints the account's own (no indented "part" of
+// three times the chillers under it, 22.3 under 7.8), and the bought energy
+// for cooling is the chillers' electricity of the account (district cooling
+// 0), not 0.0 at 24 and 7.4 at 28 and 33.
+TEST(RegulationCheckText, TheFiguresNameTheSameQuantitiesInEveryEdition) {
+    std::vector<double> cooling;
+    for (const int edition : {24, 28, 33}) {
+        SCOPED_TRACE("edition " + std::to_string(edition));
+        ScriptedUserDialogs ui;
+        auto session = test::OfficeOnEdition(ui, edition);
+        ASSERT_NE(session, nullptr);
+        session->Calculate("regulation");
+        ASSERT_TRUE(session->project().results.ResultsCurrent);
+        const Texts tx = test::LanguageFile("english.cod");
+        const std::string text = RegulationCheckWholeText(tx, session->project());
+        // The line after the property electricity is its sibling, not a part.
+        const std::size_t at = text.find("  Property electricity ");
+        ASSERT_NE(at, std::string::npos) << text;
+        const std::size_t next = text.find('\n', at) + 1;
+        EXPECT_EQ(text.compare(next, 24, "  Household electricity "), 0) << text.substr(at, 200);
+        const auto bought = LinesWith(text, "Bought energy for cooling");
+        ASSERT_EQ(bought.size(), 1u) << text;
+        cooling.push_back(FigureOf(bought[0], "Bought energy for cooling"));
+        float chillers = 0;
+        for (const RegulationAccountLine& l : RegulationResultOf(session->project().run.RegulationCheckRun).account)
+            if (l.part == RegulationPart::ChillerElectricity) chillers = l.energy;
+        if (edition != 28) {
+            EXPECT_GT(chillers, 1.0f);
+            EXPECT_NEAR(cooling.back(), chillers, 0.05) << bought[0];
+        }
+    }
+    ASSERT_EQ(cooling.size(), 3u);
+    EXPECT_GT(cooling[0], 1.0);
+    EXPECT_EQ(cooling[0], cooling[1]);
+    EXPECT_EQ(cooling[0], cooling[2]);
+}
+
 // The new dwelling's fans run 1.25 W/m² all year: 1.25 × 8760 / 1000 =
 // 10.95 kWh/m², the property electricity of its check, held in single
 // precision as 10.9499998. Half away from zero it prints 11.0 in the check as

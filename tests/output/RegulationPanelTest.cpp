@@ -291,8 +291,10 @@ TEST(PrimaryEnergyDiagram, EachCarrierWeighedByItsFactorAndTheElectricityShown) 
     const ChartGrid g = PrimaryEnergyGrid(c, &texts);
     EXPECT_EQ(g.heading, "PE number [kWh/m²]");
     ASSERT_EQ(g.seriesLabels.size(), 1u);
+    // The property electricity under the name the text gives it ("Building
+    // services electricity" here beside the text's "Property electricity").
     const std::vector<std::string> names{"Heat, electricity", "Heat, district heating", "Chillers' electricity",
-                                         "Building services electricity"};
+                                         "Property electricity"};
     const std::vector<double> values{40.7 * 9 / 37, 40.7 * 28 / 37, 41.41125, 13.968};  // by hand
     ASSERT_EQ(g.barNames, names);
     double sum = 0;

@@ -241,6 +241,51 @@ TEST_F(DesignPowerPage, TheDayColumnIsTheWindowsWithOrWithoutSeparateDayAndNight
     }
 }
 
+// The ventilation block reads as a sum: the ventilation air's design
+// temperature, the recovery's rise and the rest of the rise give the coil's
+// inlet temperature as printed. The office on Östersund printed the fan rise
+// of the window, 1.20, where -27 + 38.86 + 1.20 = 13.06 is not its 12.60:
+// the rest is 12.60 + 27 - 38.86 = 0.74 (the supply fan's heat before and
+// after the recovery). Without the recovery the rest is the whole rise.
+TEST_F(DesignPowerPage, TheVentilationLinesAddUpToTheCoilInletAsPrinted) {
+    struct Case {
+        int mask;
+        float eut, recovery, fan, inlet;
+        const char* rest;  // by hand, as printed
+    } cases[] = {{126, -27, 38.86f, 1.2f, 12.6f, "0.74"},
+                 {126, -26.84f, 44.1f, 0.9f, 17.26f, "0"},
+                 {2 + 64, -20, 30, 1.2f, -18.5f, "1.5"},
+                 // Pre-heating to -15 without the fan-heat option: its lift is the rest.
+                 {2 + 32, -27, 18.5f, 0, 3.5f, "12"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.inlet);
+        printer.calls.clear();
+        printer.lines.clear();
+        d.GainOptions = static_cast<std::int16_t>(k.mask);
+        d.EUTByProgram(0) = d.EUTByProgram(1) = k.eut;
+        d.RecoveryRise(0) = d.RecoveryRise(1) = k.recovery;
+        d.FanRise(0) = d.FanRise(1) = k.fan;
+        d.CoilInletTemp(0) = d.CoilInletTemp(1) = k.inlet;
+        ASSERT_TRUE(PrintSetpointHeat(engine, d, src));
+        const auto rest = RowValues(21);
+        ASSERT_EQ(rest.size(), 2u);
+        EXPECT_EQ(rest[0], k.rest);
+        const bool recovered = (k.mask >> 5 & 1) != 0;
+        double sum = 0;
+        for (int r : {18, 20, 21}) {
+            const auto v = RowValues(r);
+            if (r == 20 && !recovered) {
+                EXPECT_TRUE(v.empty());
+                continue;
+            }
+            ASSERT_EQ(v.size(), 2u) << "row " << r;
+            sum += std::stod(v[0]);
+        }
+        EXPECT_NEAR(sum, std::stod(RowValues(22).at(0)), 1e-9);
+        EXPECT_TRUE(TextsNamed("Temperaturhöjning pga friktionsvärme").empty());
+    }
+}
+
 // The design power's caption says which part it is: "the larger of day and
 // night" only where the two are separate; otherwise the night's serves both.
 TEST_F(DesignPowerPage, TheDesignPowersCaptionSaysWhichPartItIs) {

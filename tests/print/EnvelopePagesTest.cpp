@@ -202,6 +202,20 @@ TEST_F(Construction, EveryUValueRowPrintsTheProgramsUnit) {
     EXPECT_EQ(units, 4) << "the walls', the windows', the doors' and the slab's U-value";
 }
 
+// The rows without a unit printed "-" beside the other rows' "[-]": one
+// spelling, in brackets as every unit of the page.
+TEST_F(Construction, EveryRowWithoutAUnitPrintsOneSpelling) {
+    PrintConstructionPage(engine, b, around, src);
+    int dimensionless = 0;
+    for (const std::string& t : printer.texts) {
+        EXPECT_NE(t, "-");
+        dimensionless += t == "[-]";
+    }
+    // Heaviness, g-value, shading, internal shading, the four shading
+    // factors, storage and leakage factor.
+    EXPECT_EQ(dimensionless, 10);
+}
+
 TEST_F(Construction, TheShadingBandComesBelowTheLowerBlocksOnlyForAShadedFacade) {
     b.Bl_Avskuggning(4) = 1;  // the roof windows do not count
     PrintConstructionPage(engine, b, around, src);

@@ -225,7 +225,7 @@ TEST_F(PrintDialogDesk, ThePrimaryEnergyDiagramPrintsTheNumbersAccountOnItsOwnPa
     // and a line that adds up as printed to the number.
     const RegulationResult r = RegulationResultOf(session->project().run.RegulationCheckRun);
     ASSERT_TRUE(r.number) << RegulationStateName(r.state) << " " << r.edition;
-    EXPECT_NE(page.find(text(7418)), std::string::npos) << page;
+    EXPECT_NE(page.find(text(12153)), std::string::npos) << page;
     const LanguageTable table(session->services().settings.Language());
     const ChartGrid grid = PrimaryEnergyGrid(session->project().run.RegulationCheckRun, &table);
     double largest = 0, sum = 0;

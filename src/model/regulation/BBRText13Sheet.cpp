@@ -168,10 +168,15 @@ BBRText13Sheet FillBBRText13(const BBR_Class& c, const std::string& climateName,
     add("ElVärmeEffekt_Krav",
         T(18077, "Krav på max installerad eleffekt för värme enligt BBR") + ": " + limit(r.powerLimit, "[kW]"))
         .Grey = true;
-    if (r.powerLimit) add("TilläggEffekt_1", c.TilläggsText_Effekt_1(area, d, texts));
+    // The limit's base and both additions before the verdict, so that they
+    // add up to the limit as printed.
+    if (r.powerLimit) {
+        add("GrundVärde_Effekt", c.GrundVärdeText_Effekt_1(d, texts));
+        add("TilläggEffekt_1", c.TilläggsText_Effekt_1(area, d, texts));
+        add("TilläggEffekt_2", c.TilläggsText_Effekt_2(d, texts));
+    }
     judged("ElVärmeEffekt_Godkänd", r.powerOk, T(18078, "Godkänt värde på installerad eleffekt för uppvärmning"),
            T(18079, "EJ godkänt värde på installerad eleffekt för uppvärmning"));
-    if (r.powerLimit) add("TilläggEffekt_2", c.TilläggsText_Effekt_2(d, texts));
 
     heading(T(7426, "Verksamhets / Hushållsel"));
     add("", terms({{881, "Maskiner"}, {879, "Belysning"}, {7424, "Extra elförbrukare"}}, solarCells));

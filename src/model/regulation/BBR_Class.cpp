@@ -495,6 +495,18 @@ std::string BBR_Class::Siff_3(double x, char d) {
     return FormatPattern(m, "000", d) + "E" + (e < 0 ? "-" : "") + exp;
 }
 
+std::string BBR_Class::FlödeText(double flow, char d) {
+    // The additions are for the part above 0.35 l/s·m² (Get_ÖverLuftflöde).
+    // The check compares with the single-precision 0.35, the printed
+    // figure reads against the decimal one.
+    constexpr double threshold = 0.35f, printed = 0.35;
+    static constexpr std::pair<const char*, double> kPlaces[] = {{"0.00", 100}, {"0.000", 1000}, {"0.0000", 10000}};
+    for (const auto& [pattern, scale] : kPlaces)
+        if (flow <= threshold || std::round(flow * scale) / scale > printed + 1e-9 || scale == 10000)
+            return FormatPattern(flow, pattern, d);
+    return {};
+}
+
 std::string BBR_Class::KodText(double a, double b, char d, const Texts& texts) {
     // The thresholds are single-precision table values: written with the
     // digits they hold ("0.35", not "0.349999994039536").
@@ -640,7 +652,7 @@ std::string BBR_Class::TilläggsText_Effekt_Flöde(char d, const Texts& texts) c
 std::string BBR_Class::TilläggsText_Energi_1(char d, const Texts& texts) const {
     if (Luftflöde_Tillskott > 0)
         return TextWith(texts, 18083, "Tillägg har gjorts för stort luftflöde(%1l/s,m²) = %2 kWh/m²",
-                        {FormatPattern(Luftflöde_ÄrVärde, "0.00", d), EnergyLimitParts(*this, true, d)[1]});
+                        {FlödeText(Luftflöde_ÄrVärde, d), EnergyLimitParts(*this, true, d)[1]});
     return TextOrDefault(texts, 18084, "Inget tillägg har gjorts för stort luftflöde.");
 }
 
@@ -651,10 +663,14 @@ std::string BBR_Class::TilläggsText_Effekt_1(float totalArea, char d, const Tex
     return TextOrDefault(texts, 18086, "Inget tillägg har gjorts för stor ATemp area.");
 }
 
+std::string BBR_Class::GrundVärdeText_Effekt_1(char d, const Texts& texts) const {
+    return TextWith(texts, 20850, "Grundvärdet är %1 kW", {PowerLimitParts(*this, true, d)[0]});
+}
+
 std::string BBR_Class::TilläggsText_Effekt_2(char d, const Texts& texts) const {
     if (Luftflöde_DVUT_tillskott > 0)
         return TextWith(texts, 18087, "Tillägg har gjorts för stort luftflöde(%1l/s,m²)  är %2 kW",
-                        {FormatPattern(Luftflöde_DVUT_ÄrVärde, "0.00", d), PowerLimitParts(*this, true, d)[1]});
+                        {FlödeText(Luftflöde_DVUT_ÄrVärde, d), PowerLimitParts(*this, true, d)[1]});
     return TextOrDefault(texts, 18084, "Inget tillägg har gjorts för stort luftflöde.");
 }
 

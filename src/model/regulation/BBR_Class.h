@@ -337,6 +337,12 @@ public:
     // ---- explanation texts ----
     // `decimalSign` is the program's decimal sign.
     static std::string Siff_3(double x, char decimalSign = '.');
+    // An air flow, l/s·m², with two decimals, or up to four where two would
+    // print a flow above the additions' threshold as the threshold itself.
+    static std::string FlödeText(double flow, char decimalSign = '.');
+    // The power limit's base value of the editions up to 24, as the sentence
+    // of its additions prints them, so that base and additions add up.
+    std::string GrundVärdeText_Effekt_1(char decimalSign = '.', const Texts& texts = {}) const;
     // The explanations below are in the language of `texts` (none: Swedish).
     static std::string KodText(double a, double b, char decimalSign = '.', const Texts& texts = {});
     std::string GrundVärdeText_Energi(UserDialogs& ui, char decimalSign = '.', const Texts& texts = {});

@@ -108,6 +108,11 @@ float OwnPropertyElectricity(const BBR_Class& c) {
     return c.Fastighetsel_ÄrVärde - (c.Kyla_Kylmask_Water_ÄrVärde_Komp + c.Kyla_Kylmask_Air_ÄrVärde_Komp);
 }
 
+float BoughtCoolingEnergy(const BBR_Class& c) {
+    if (c.Version >= 25) return c.Kylenergi_ÄrVärde;
+    return c.Kylenergi_ÄrVärde + c.Kyla_Kylmask_Water_ÄrVärde + c.Kyla_Kylmask_Air_ÄrVärde;
+}
+
 std::string AccountFactorText(float v, char sign) {
     std::string t = FormatPattern(v, "0.0000", sign);
     const std::size_t mark = t.find(sign);

@@ -34,6 +34,11 @@ std::string RegulationPartName(RegulationPart part, const Texts& texts);
 // output names this figure "property electricity".
 float OwnPropertyElectricity(const BBR_Class& c);
 
+// The bought energy for cooling (kWh/m²): district cooling less free
+// cooling, and the chillers' electricity once. The editions from 25 hold it
+// so; those up to 24 keep the chillers' electricity apart.
+float BoughtCoolingEnergy(const BBR_Class& c);
+
 // A weight or factor of the account as it is calculated: two decimals, or
 // up to four where it has them ("1.875", never "1.88"), so that a printed
 // line multiplies out as printed.

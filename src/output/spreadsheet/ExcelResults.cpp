@@ -1,6 +1,7 @@
 #include "output/spreadsheet/ExcelResults.h"
 
 #include "base/FormatPattern.h"
+#include "base/NumberFormats.h"
 #include "base/Texts.h"
 #include "base/UnitTexts.h"
 #include "model/regulation/RegulationNames.h"
@@ -19,6 +20,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <optional>
 
 namespace kd7 {
@@ -584,19 +586,95 @@ private:
             if (percent || ownUnit) return x;
             return perM2 ? x / divisor : x * area / divisor;
         };
-        auto number = [&](int c, std::optional<double> x) {
+        // k: 0 day, 1 night, 2 the whole day; a part shown apportioned takes its shown figure.
+        auto number = [&](int c, std::optional<double> x, int k) {
             if (noPower || (noFigure && x)) put(line, c, std::string("–"));
+            else if (x && shown && (*shown)[static_cast<std::size_t>(k)]) put(line, c, *(*shown)[static_cast<std::size_t>(k)], f);
             else if (x) put(line, c, scaled(*x), f);
             else put(line, c, std::string());
         };
         const std::string unit = ownUnit ? std::string(ownUnit) : unitText;
         if (three) {
-            number(v, day), number(v + 1, night), number(v + 2, total);
+            number(v, day, 0), number(v + 1, night, 1), number(v + 2, total, 2);
             if (c0 == 1 && x.AddSort == 1) put(line, v + 3, unit);
         } else {
-            number(v, total);
+            number(v, total, 2);
             if (c0 == 1 && x.AddSort == 1) put(line, v + 1, unit);
         }
+    }
+
+    // The figures of a group's rows as the sheet shows them (day, night,
+    // whole day, in the group's unit), and the sums among its rows: a total
+    // and the rows that add up to it.
+    using Figures = std::array<std::optional<double>, 3>;
+    struct Sum {
+        int total;
+        std::vector<int> parts;
+    };
+    // The shown figures of the parts of each sum, apportioned in the last
+    // shown digit as the text does so that they add up to their total as the
+    // number format shows it; the cells hold the total's exact figure, and
+    // the parts theirs but where a part takes or gives the digit. A sum
+    // whose part is itself a total (the heat in the specific energy) comes
+    // first: its shown total is then the one its own parts add up to.
+    std::map<int, Figures> ShownParts(const std::map<int, Figures>& exact, const std::vector<Sum>& sums) const {
+        const int decimals = perM2 ? 2 : 1;
+        const double scale = std::pow(10.0, decimals);
+        std::map<int, Figures> shown;
+        for (const Sum& sum : sums) {
+            for (std::size_t k = 0; k < 3; ++k) {
+                std::vector<double> parts;
+                bool complete = exact.count(sum.total) && exact.at(sum.total)[k];
+                for (int p : sum.parts) {
+                    complete = complete && exact.count(p) && exact.at(p)[k];
+                    if (complete) parts.push_back(*exact.at(p)[k]);
+                }
+                if (!complete) continue;
+                const double total = *exact.at(sum.total)[k];
+                auto units = ApportionedLastDigits(parts, total, decimals);
+                if (!units) continue;
+                // A total shown apportioned itself in an earlier sum: its
+                // parts give that figure (a digit off at most).
+                if (shown.count(sum.total) && shown.at(sum.total)[k]) {
+                    long long want = std::llround(*shown.at(sum.total)[k] * scale), have = 0;
+                    for (long long u : *units) have += u;
+                    if (std::llabs(want - have) > 1) continue;
+                    if (want != have) {
+                        // The digit goes to (or comes from) the part it changes least.
+                        std::size_t best = 0;
+                        double bestGap = 1e300;
+                        for (std::size_t i = 0; i < parts.size(); ++i) {
+                            const double gap = std::fabs((*units)[i] + (want - have) - parts[i] * scale);
+                            if (gap < bestGap) bestGap = gap, best = i;
+                        }
+                        (*units)[best] += want - have;
+                    }
+                }
+                // A part shown as its own rounding keeps its exact figure;
+                // only a part that takes or gives a digit holds its shown one.
+                for (std::size_t i = 0; i < sum.parts.size(); ++i) {
+                    const int p = sum.parts[i];
+                    if ((*units)[i] == std::llround(parts[i] * scale)) continue;
+                    if (!shown.count(p) || !shown.at(p)[k])
+                        shown[p][k] = static_cast<double>((*units)[i]) / scale;
+                }
+            }
+        }
+        return shown;
+    }
+    // The group's figures of a row in the sheet's unit.
+    Figures Scaled(double total, std::optional<double> day, std::optional<double> night) const {
+        auto s = [&](std::optional<double> v) -> std::optional<double> {
+            if (!v) return std::nullopt;
+            return perM2 ? *v / divisor : *v * area / divisor;
+        };
+        return {s(day), s(night), s(total)};
+    }
+    std::optional<Figures> ShownOf(const std::map<int, Figures>& shownParts, int row) const {
+        if (percent || !std::isfinite(area)) return std::nullopt;
+        const auto it = shownParts.find(row);
+        if (it == shownParts.end()) return std::nullopt;
+        return it->second;
     }
 
     const FysikalClass* item(int n) { return year ? GetObject(*year, n) : nullptr; }
@@ -607,8 +685,7 @@ private:
     void energyGroup(int kind, int& line) {
         static constexpr std::array<int, 20> objects = {0, 1, 2, -1, 3, 4, 5, 6, 7, 8, 9, 10, -1, 11, 12, 13, 14, 15, 36, 37};
         const auto& texts = ExportRowTexts(kind, src.english);
-        for (int i : InOrder(x.Sub(kind, -1), [&](int i) { return x.Sub(kind, i); })) {
-            if (i >= 20) { ++line; continue; }
+        auto figures = [&](int i) {
             double t = 0, d = 0, n = 0;
             if (i == 3) {
                 t = combined(10, 0, 0, 1), d = combined(10, 0, 1, 1), n = combined(10, 0, 1, 2);
@@ -619,8 +696,26 @@ private:
                 t = q->SelectType(kind, 0), d = q->SelectType(kind, 1), n = q->SelectType(kind, 2);
                 if (i == 18 && year) t = year->PersonPart()->SelectType(kind, 0);
             }
+            return std::array<double, 3>{t, d, n};
+        };
+        // The energies' sums (the powers' highest figures are no sums): the
+        // heat, the electricity and the cooling, each of the rows above it.
+        std::map<int, Figures> shownParts;
+        if (kind == 0) {
+            std::map<int, Figures> exact;
+            for (int i = 0; i < 20; ++i) {
+                const auto f = figures(i);
+                exact[i] = Scaled(f[0], f[1], f[2]);
+            }
+            shownParts = ShownParts(exact, {{4, {0, 1, 2, 3}}, {13, {6, 7, 8, 9, 10, 11, 12}}, {16, {14, 15}}});
+        }
+        for (int i : InOrder(x.Sub(kind, -1), [&](int i) { return x.Sub(kind, i); })) {
+            if (i >= 20) { ++line; continue; }
+            const auto [t, d, n] = figures(i);
             noPower = kind == 1 && i == 19;
+            shown = ShownOf(shownParts, i);
             valueRow(line++, texts[static_cast<std::size_t>(i)], t, d, n);
+            shown.reset();
             noPower = false;
         }
     }
@@ -714,6 +809,12 @@ private:
         // The power limit's additions as the check added the limit up from
         // them, to the cent as the limit is printed: "–" where the edition
         // has no such addition or the run no limit.
+        // The specific energy of its parts, the heat and the property
+        // electricity of theirs; the whole day only.
+        std::map<int, Figures> exact;
+        for (int i = 0; i <= 14; ++i) exact[i] = Scaled(v(i), std::nullopt, std::nullopt);
+        const std::map<int, Figures> shownParts =
+            ShownParts(exact, {{14, {3, 4, 5, 6, 12}}, {3, {0, 1, 2}}, {12, {7, 8, 9, 10, 11}}});
         std::optional<PrintedLimitParts> power;
         if (src.regulation && src.regulation->powerLimit && src.regulation->powerLimitParts)
             power = PrintedPartsOf(*src.regulation->powerLimitParts, *src.regulation->powerLimit);
@@ -733,7 +834,9 @@ private:
             if (i == 5 || i == 6) label += " × 3";
             // The building's installed electric power, not a maximum: the limit is its own row.
             if (i == 15) label = TextOr(src, 20966, label);
+            if (i < 15) shown = ShownOf(shownParts, i);
             valueRow(line++, label, v(i), std::nullopt, std::nullopt, i >= 15 ? "[kW]" : nullptr);
+            shown.reset();
         }
     }
     // The regulation result as every window shows it: a limit the edition
@@ -910,6 +1013,7 @@ private:
     bool percent = false;  // heat-balance rows as shares of the loss
     bool noPower = false;
     bool noFigure = false;  // the row's figure does not exist: "–" for it, day and night empty
+    std::optional<Figures> shown;  // the row's figures as shown, where it is an apportioned part
     const ResultatClass* year = src.year;
 };
 

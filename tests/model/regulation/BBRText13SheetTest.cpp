@@ -3,6 +3,7 @@
 // cooling machines with and without the cooling factor, and the solar line.
 #include "model/regulation/BBRText13Sheet.h"
 
+#include "model/regulation/RegulationNames.h"
 #include "platform/UserDialogs.h"
 
 #include <LanguageFiles.h>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 namespace kd7 {
 namespace {
@@ -120,6 +122,82 @@ TEST_F(Sheet, PropertyElectricityIsTheAccountsFigureAndEveryLineAddsUp) {
     EXPECT_NE(std::find_if(s.Lines.begin(), s.Lines.end(),
                            [](const BBRSheetLine& l) { return l.Heading && l.Text == "Chillers' electricity"; }),
               s.Lines.end());
+}
+
+// The property electricity has one name in every output: the report's
+// heading above its block is the name the account's line and the check's
+// text give it. In English the heading said "Building services
+// electricity" above the account's "property electricity".
+TEST_F(Sheet, ThePropertyElectricityBlockIsHeadedByTheAccountsName) {
+    c.Version = 24;
+    c.SetVersion(24, ui);
+    for (const char* file : {"english.cod", "svenska.cod"}) {
+        SCOPED_TRACE(file);
+        const Texts texts = test::LanguageFile(file);
+        std::string name = RegulationPartName(RegulationPart::PropertyElectricity, texts);
+        ASSERT_FALSE(name.empty());
+        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+        const BBRText13Sheet s = FillBBRText13(c, "Stockholm", 100, '.', texts);
+        const auto block = std::find_if(s.Lines.begin(), s.Lines.end(),
+                                        [](const BBRSheetLine& l) { return l.Name == "Fastighetsel"; });
+        ASSERT_NE(block, s.Lines.end());
+        const auto heading = std::find_if(std::make_reverse_iterator(block), s.Lines.rend(),
+                                          [](const BBRSheetLine& l) { return l.Heading; });
+        ASSERT_NE(heading, s.Lines.rend());
+        EXPECT_EQ(heading->Text, name);
+        for (const BBRSheetLine& l : s.Lines) EXPECT_EQ(l.Text.find("uilding services"), std::string::npos) << l.Text;
+    }
+}
+
+// The office on Östersund at edition 24: its power limit 24.65 kW is the
+// base 5.50 plus 2.70 for the air flow and 16.45 for the area, printed as
+// three lines before the verdict (the base was missing). Its mean flow
+// 0.354 l/s·m² gives 110 × (0.354167 − 0.35) = 0.46 kWh/m²; printed "0.35"
+// it read as the threshold, which gives none.
+TEST_F(Sheet, ThePowerLimitsBaseAndAdditionsAddUpAndTheFlowShowsItsExcess) {
+    c.Version = 24;
+    c.SetVersion(24, ui);
+    c.Effekt_MaxInstallerad_UtanTillägg = 5.5f;
+    c.Luftflöde_DVUT_ÄrVärde = 0.5f;
+    c.Luftflöde_DVUT_tillskott = 2.7f;
+    c.TillLägg_Area_Effekt = 16.45f;
+    c.Effekt_MaxInstallerad = 5.5f + 2.7f + 16.45f;
+    c.Luftflöde_ÄrVärde = 0.354167f;
+    c.Luftflöde_Tillskott = 0.458333f;
+    const BBRText13Sheet s = FillBBRText13(c, "Östersund", 600, '.', test::LanguageFile("english.cod"));
+    const std::string names[] = {"GrundVärde_Effekt", "TilläggEffekt_1", "TilläggEffekt_2"};
+    double sum = 0;
+    for (const std::string& n : names) {
+        const BBRSheetLine* l = s.Line(n);
+        ASSERT_NE(l, nullptr) << n;
+        const auto numbers = test::PrintedNumbers(l->Text);
+        ASSERT_FALSE(numbers.empty()) << l->Text;
+        EXPECT_EQ(numbers.back().decimals, 2) << l->Text;
+        sum += numbers.back().value;
+    }
+    EXPECT_EQ(s.Line("GrundVärde_Effekt")->Text, "The base value is 5.50 kW");
+    EXPECT_NEAR(sum, 24.65, 1e-9);
+    EXPECT_NE(s.Line("ElVärmeEffekt_Krav")->Text.find("24.65"), std::string::npos) << s.Line("ElVärmeEffekt_Krav")->Text;
+    // The limit, its parts, then the verdict.
+    auto at = [&](const std::string& n) {
+        return std::find_if(s.Lines.begin(), s.Lines.end(), [&](const BBRSheetLine& l) { return l.Name == n; });
+    };
+    EXPECT_LT(at("ElVärmeEffekt_Krav"), at("GrundVärde_Effekt"));
+    EXPECT_LT(at("TilläggEffekt_2"), at("ElVärmeEffekt_Godkänd"));
+    EXPECT_EQ(s.Line("TilläggEnergi_1")->Text, "An addition has been made for a large air flow (0.354 l/s,m²) = 0.46 kWh/m²");
+    EXPECT_NE(s.Line("TilläggEffekt_2")->Text.find("(0.50 l/s,m²)"), std::string::npos) << s.Line("TilläggEffekt_2")->Text;
+}
+
+// A flow prints with two decimals, with more only where two would print a
+// flow above the 0.35 l/s·m² threshold as the threshold.
+TEST(BBRText13Sheet, AFlowAboveTheThresholdPrintsAboveIt) {
+    const struct {
+        float flow;
+        char sign;
+        const char* shown;
+    } cases[] = {{0.354167f, '.', "0.354"}, {0.5f, '.', "0.50"},    {0.3501f, ',', "0,3501"}, {0.35f, '.', "0.35"},
+                 {0.3f, '.', "0.30"},       {0.35004f, '.', "0.3500"}, {0.356f, '.', "0.36"},   {1.2f, ',', "1,20"}};
+    for (const auto& k : cases) EXPECT_EQ(BBR_Class::FlödeText(k.flow, k.sign), k.shown) << k.flow;
 }
 
 // The checker of printed account lines finds the faults a consultant found.

@@ -177,6 +177,60 @@ TEST_F(Kd7calcSpreadsheet, BoughtAndSpecificEnergyBlocksAreTheRunsFigures) {
     }
 }
 
+// The workbook's cells hold exact figures shown with two decimals; a sum's
+// shown parts add up to its shown total, as in the text. The office on
+// Östersund showed 6.85 + 0.58 + 23.36 + 16.06 + 7.76 = 54.61 under an
+// electricity total of 54.60, and a specific energy of 95.44 from parts
+// 65.40 + 20.55 + 1.74 + 7.76 = 95.45.
+TEST_F(Kd7calcSpreadsheet, TheShownPartsOfASumAddUpToItsShownTotal) {
+    const struct {
+        const char* set;
+        const char* site;
+        int edition;
+    } cases[] = {{"office", "Östersund", 24}, {"office", "Östersund", 33}, {"dwelling", "Borlänge", 28}};
+    auto shown = [](double v) { return std::llround(v * 100); };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.set) + " " + k.site + " " + std::to_string(k.edition));
+        const std::string edition = " --edition " + std::to_string(k.edition);
+        ASSERT_EQ(Run(std::string("--new ") + k.set + " --site " + k.site + edition + " --save p.kd7"), 0) << err;
+        ASSERT_EQ(Run("p.kd7" + edition + " --export-workbook p.xlsx"), 0) << err;
+        const kd7::XlsxReader r = kd7::XlsxReader::Open(tmp / "p.xlsx");
+        // The energies' sums: heat, electricity, cooling, each day part and the year.
+        const std::vector<std::string>& energy = kd7::ExportRowTexts(0);
+        const std::pair<int, std::vector<int>> sums[] = {
+            {4, {0, 1, 2, 3}}, {13, {6, 7, 8, 9, 10, 11, 12}}, {16, {14, 15}}};
+        for (const auto& [total, parts] : sums)
+            for (int c = 2; c <= 4; ++c) {
+                long long sum = 0;
+                for (int i : parts) sum += shown(Number(r, RowOf(r, energy[static_cast<std::size_t>(i)]), c));
+                EXPECT_EQ(sum, shown(Number(r, RowOf(r, energy[static_cast<std::size_t>(total)]), c)))
+                    << energy[static_cast<std::size_t>(total)] << " column " << c;
+            }
+        // The specific energy of its parts, the heat and the property electricity of theirs.
+        const int spec = RowOf(r, "Specifik energi");
+        ASSERT_GT(spec, 0);
+        const std::vector<std::string>& names = kd7::ExportRowTexts(4);
+        auto specRow = [&](std::size_t i) {
+            for (int row = spec; row < 200; ++row) {
+                const std::string t = Text(r, row, 1);
+                if (Says(t, names[i]) || Says(t, names[i] + " × 3") || t == kd7::ExportRowTexts(4, true)[i] + " × 3")
+                    return row;
+            }
+            return 0;
+        };
+        const std::pair<std::size_t, std::vector<std::size_t>> specSums[] = {
+            {14, {3, 4, 5, 6, 12}}, {3, {0, 1, 2}}, {12, {7, 8, 9, 10, 11}}};
+        for (const auto& [total, parts] : specSums) {
+            long long sum = 0;
+            for (std::size_t i : parts) {
+                ASSERT_GT(specRow(i), 0) << names[i];
+                sum += shown(Number(r, specRow(i), 4));
+            }
+            EXPECT_EQ(sum, shown(Number(r, specRow(total), 4))) << names[total];
+        }
+    }
+}
+
 // The result workbook and a project workbook of two runs hold, for every
 // default set, the run's figures of `kd7calc --json` (a table: row of the
 // energy block -> the figures it is the sum of), in each run's column; the
