@@ -64,6 +64,7 @@ DesktopProgram::DesktopProgram(DesktopServices services) : s_(std::move(services
     ss.updateCheck = s_.updateCheck ? s_.updateCheck : [this] { startUpdateCheck(); };
     sequence_ = std::make_unique<StartSequence>(std::move(ss));
     startWindow_->setSequence(sequence_.get());
+    startWindow_->setLanguageChosen([this] { qtTexts_.use(chosenLanguage()); });
     connect(startWindow_.get(), &StartWindow::started, this, [this] { showMainWindow(); });
     // Ended from the start window ("End KD7", a reset): a normal end, so
     // this instance's running marker goes as after the main window's close.
