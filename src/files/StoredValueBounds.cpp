@@ -1,6 +1,7 @@
 #include "files/StoredValueBounds.h"
 
 #include "base/UnitTexts.h"
+#include "files/ProjectFile.h"
 #include "platform/WordedError.h"
 #include "simulation/project/KD7module.h"
 
@@ -263,6 +264,71 @@ const StoredChoiceBound kChoices[] = {
     {136, "ventilation.HVACDAY", [](KD7module& p) -> std::int16_t& { return p.ventilation.HVACDAY; }, -1, 1},
 };
 
+// The adjoining building part (a late section of its own): its surfaces,
+// the temperatures on their far side, its limits and set points, its flow
+// and internal heat. An area of a hundred thousand square metres, a U-value
+// of a bare sheet in a gale and temperatures past any climate's bound what a
+// part next to a building can be; the part's flow and internal heat are
+// whole-part figures (l/s, W), bounded as the building's flows per m² over
+// the largest part and as the room types' loads.
+constexpr float kMostPartArea = 1e5f, kMostPartU = 10, kLeastPartTemp = -60, kMostPartTemp = 60;
+constexpr float kMostPartFlow = kMostFlow * kMostPartArea;
+constexpr float kMostPartHeat = 1e6f;
+
+// A value of one of the part's tables.
+template <auto Table>
+float& PartAt(KD7module& p, int i) {
+    return (p.ventilation.ExternalPart.*Table)(i);
+}
+
+constexpr StoredValueBound PartBound(const char* field, int first, int last, float& (*at)(KD7module&, int),
+                                     float least, float most, const char* unit) {
+    StoredValueBound b{0, field, first, last, at, least, most, unit};
+    b.section = kLateExternalPart;
+    return b;
+}
+
+const StoredValueBound kPartBounds[] = {
+    PartBound("ventilation.ExternalPart.Area(%1)", 0, 6, PartAt<&ExternalBuildingPart::Area>, 0, kMostPartArea, "m²"),
+    PartBound("ventilation.ExternalPart.Uval(%1)", 0, 6, PartAt<&ExternalBuildingPart::Uval>, 0, kMostPartU,
+              kUValueUnit),
+    // Shares of a surface and of the sun let through.
+    PartBound("ventilation.ExternalPart.GlasPart(%1)", 0, 6, PartAt<&ExternalBuildingPart::GlasPart>, 0, 1, ""),
+    PartBound("ventilation.ExternalPart.ShadeWarm(%1)", 0, 6, PartAt<&ExternalBuildingPart::ShadeWarm>, 0, 1, ""),
+    PartBound("ventilation.ExternalPart.ShadeCold(%1)", 0, 6, PartAt<&ExternalBuildingPart::ShadeCold>, 0, 1, ""),
+    PartBound("ventilation.ExternalPart.Temp(%1)", 0, 6, PartAt<&ExternalBuildingPart::Temp>, kLeastPartTemp,
+              kMostPartTemp, "°C"),
+    PartBound("ventilation.ExternalPart.BuildingTemp", 0, 0,
+              [](KD7module& p, int) -> float& { return p.ventilation.ExternalPart.BuildingTemp; }, kLeastPartTemp,
+              kMostPartTemp, "°C"),
+    // The four periods the user enters; the blended columns below them are
+    // the calculation's own and filled again before each use.
+    PartBound("ventilation.ExternalPart.Flow(%1)", 0, 3, PartAt<&ExternalBuildingPart::Flow>, 0, kMostPartFlow, "l/s"),
+    PartBound("ventilation.ExternalPart.FlowTemp(%1)", 0, 3, PartAt<&ExternalBuildingPart::FlowTemp>, kLeastPartTemp,
+              kMostPartTemp, "°C"),
+    PartBound("ventilation.ExternalPart.LowTemp(%1)", 0, 3, PartAt<&ExternalBuildingPart::LowTemp>, kLeastPartTemp,
+              kMostPartTemp, "°C"),
+    PartBound("ventilation.ExternalPart.StartAirtempcooltemp(%1)", 0, 3,
+              PartAt<&ExternalBuildingPart::StartAirtempcooltemp>, kLeastPartTemp, kMostPartTemp, "°C"),
+    PartBound("ventilation.ExternalPart.StopAirtempcooltemp(%1)", 0, 3,
+              PartAt<&ExternalBuildingPart::StopAirtempcooltemp>, kLeastPartTemp, kMostPartTemp, "°C"),
+    PartBound("ventilation.ExternalPart.MaxTemp(%1)", 0, 3, PartAt<&ExternalBuildingPart::MaxTemp>, kLeastPartTemp,
+              kMostPartTemp, "°C"),
+    // The share by which full airing draws the part towards the outdoor air.
+    PartBound("ventilation.ExternalPart.AirCooling(%1)", 0, 3, PartAt<&ExternalBuildingPart::AirCooling>, 0, 1, ""),
+    PartBound("ventilation.ExternalPart.Internalload(%1)", 0, 3, PartAt<&ExternalBuildingPart::Internalload>, 0,
+              kMostPartHeat, "W"),
+    PartBound("ventilation.ExternalPart.InternalloadE(%1)", 0, 3, PartAt<&ExternalBuildingPart::InternalloadE>, 0,
+              kMostPartHeat, "W"),
+};
+
+// Every bounded single: the records' and the part's.
+template <class Each>
+void ForEachBound(Each&& each) {
+    for (const StoredValueBound& b : kBounds) each(b);
+    for (const StoredValueBound& b : kPartBounds) each(b);
+}
+
 // The marks of a figure that is not available.
 bool NotAvailableMark(const StoredValueBound& b, float v) { return b.notAvailableMarks && (v == -9999.0f || v == -999.0f); }
 
@@ -288,18 +354,22 @@ void CheckStoredValueBounds(const KD7module& p, bool projectRecords) {
     // The table's fields are reached through one accessor for reading and
     // filling; here they are only read.
     KD7module& read = const_cast<KD7module&>(p);
-    for (const StoredValueBound& b : kBounds)
+    ForEachBound([&](const StoredValueBound& b) {
         for (int i = b.first; i <= LastOf(b, p); ++i) {
             if (b.inUse && !b.inUse(p, i)) continue;
             const float v = b.at(read, i);
             if ((v >= b.least && v <= b.most) || NotAvailableMark(b, v) || v <= b.notSetAtOrBelow) continue;
             std::string bounds = Shown(b.least) + " … " + Shown(b.most);
             if (*b.unit) bounds += std::string(" ") + b.unit;
+            if (projectRecords && b.section)
+                throw WordedFormatError(20934, "The section \"%1\", %2: the value %3 is outside %4.",
+                                        {b.section, FieldAt(b, i), Shown(v), bounds});
             if (projectRecords)
                 throw WordedFormatError(10692, "Record %1, %2: the value %3 is outside %4.",
                                         {std::to_string(b.record), FieldAt(b, i), Shown(v), bounds});
             throw WordedFormatError(19400, "%1: the value %2 is outside %3.", {FieldAt(b, i), Shown(v), bounds});
         }
+    });
     for (const RoomTypeTable& t : kRoomTypeTables)
         for (int d = 1; d <= 2; ++d)
             for (int kind = 1; kind <= 3; ++kind)
@@ -342,13 +412,14 @@ void CheckStoredValueBounds(const KD7module& p, bool projectRecords) {
 }
 
 void FitStoredValuesInBounds(KD7module& p) {
-    for (const StoredValueBound& b : kBounds)
+    ForEachBound([&](const StoredValueBound& b) {
         for (int i = b.first; i <= LastOf(b, p); ++i) {
             // Inside, never at a bound: a reader may take 0 as "not given".
             float& v = b.at(p, i);
             if (!(v >= b.least && v <= b.most) && !NotAvailableMark(b, v) && !(v <= b.notSetAtOrBelow))
                 v = (b.least + b.most) / 2;
         }
+    });
     for (const RoomTypeTable& t : kRoomTypeTables)
         for (int d = 1; d <= 2; ++d)
             for (int kind = 1; kind <= 3; ++kind)
@@ -369,9 +440,12 @@ void FitStoredValuesInBounds(KD7module& p) {
 }
 
 std::optional<StoredRange> StoredValueRange(std::string_view field) {
-    for (const StoredValueBound& b : kBounds)
-        for (int i = b.first; i <= b.last; ++i)
-            if (FieldAt(b, i) == field) return StoredRange{b.least, b.most, b.unit, b.notSetAtOrBelow};
+    std::optional<StoredRange> found;
+    ForEachBound([&](const StoredValueBound& b) {
+        for (int i = b.first; i <= b.last && !found; ++i)
+            if (FieldAt(b, i) == field) found = StoredRange{b.least, b.most, b.unit, b.notSetAtOrBelow};
+    });
+    if (found) return found;
     const auto startsWith = [field](const std::string& name) {
         return field.size() > name.size() + 1 && field.substr(0, name.size() + 1) == name + "(";
     };

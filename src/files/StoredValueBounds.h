@@ -2,7 +2,8 @@
 // The bounds of the stored values that are physical quantities (areas,
 // U-values, solar factors, indoor temperatures, air flows, the free-heat
 // limits, the energy of a supply unit's carrier, the FEBY12 criteria's
-// figures), checked once a project file or a building template is read: a
+// figures, the adjoining building part's surfaces, temperatures, flows and
+// internal heat), checked once a project file or a building template is read: a
 // value outside its bounds refuses the file by its record (or, for a
 // template, its field), the value and the bounds, before anything of the
 // open project changes. Not a number and values beyond ±10^37 are refused
@@ -49,6 +50,9 @@ struct StoredValueBound {
     // Values at or below this stand for "not set" (the highest supply-air
     // temperature of no curve); -inf: none do.
     float notSetAtOrBelow = -std::numeric_limits<float>::infinity();
+    // The late section that holds the field, for a field no numbered record
+    // holds (`record` is then 0): a refusal names the section instead.
+    const char* section = nullptr;
 };
 
 // Throws a WordedFormatError for the first value outside its bounds: with

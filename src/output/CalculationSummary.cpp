@@ -95,9 +95,10 @@ SummarySection Balance(const Tr& tr, const ResultState& r) {
 // ---- the year balance item by item (begin) ----
 // Every part the year balance counts, by a stable name: the gains (heating,
 // the sun, persons, fans, equipment, lighting) and the losses (cooling, the
-// envelope by building part, ventilation, leakage, the fans' heat that no air
-// stream carries and the surplus aired out), as the closed year holds them;
-// gains positive, losses negative.
+// envelope by building part, ventilation, leakage, the heat an intake-air
+// curve gives the air before the unit, the fans' heat that no air stream
+// carries and the surplus aired out), as the closed year holds them; gains
+// positive, losses negative.
 SummarySection BalanceItems(const Tr& tr, const ResultState& r) {
     struct Item {
         int part;
@@ -123,6 +124,7 @@ SummarySection BalanceItems(const Tr& tr, const ResultState& r) {
         {15, "slab", 12027, "Transmission, slab on ground"},
         {16, "ventilation", 12028, "Ventilation"},
         {17, "leakage", 12029, "Air leakage"},
+        {kBalanceIntake, "heat_from_intake_air", 20800, "Heat from the air intake before the unit"},
         {kBalanceFanHeatOut, "fan_heat_out", 12030, "Fan heat with the exhaust air / outside"},
         {kBalanceHeatAiredOut, "heat_aired_out", 12031, "Excess heat aired out"},
         {kBalanceStoredDayNight, "heat_stored_day_night", 12032, "Heat stored day -> night"},

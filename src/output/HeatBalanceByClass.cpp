@@ -43,6 +43,7 @@ int GetIndexOfCurve(int series) {
     static constexpr int kItems[23] = {9999, 20, 21, 7, 6, 5, 4, 3, 2, 1, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 22, 999, 9999};
     if (series == kUnbookedFreeHeatSeries) return kUnbookedFreeHeatItem;
     if (series == kAdjoiningPartSeries) return kAdjoiningPartItem;
+    if (series == kIntakeSeries) return kIntakeItem;
     return series >= 1 && series <= 22 ? kItems[series] : 9999;
 }
 
@@ -50,6 +51,7 @@ std::string ClassBalanceItemText(int item, const Texts& texts) {
     // The year's balance names the unbooked free heat with the same words.
     if (item == kUnbookedFreeHeatItem) return TextOrDefault(texts, 20252, "Fri värme ej bokförd (över gränserna)");
     if (item == kAdjoiningPartItem) return TextOrDefault(texts, 20860, "Transmission till angränsande byggnadsdel");
+    if (item == kIntakeItem) return TextOrDefault(texts, 20800, "Värme från luftintaget före aggregatet");
     // Item i is language text 18000 + i.
     return item >= 1 && item <= 22 ? TextOrDefault(texts, 18000 + item, ItemDefaultText(item)) : std::string();
 }
@@ -59,6 +61,7 @@ int ClassOfTemperature(double celsius) { return static_cast<int>(std::nearbyint(
 double HeatBalanceByClass::ClassValue(int period, int item, int cls) const {
     if (item == kUnbookedFreeHeatItem) return p_.results.FreeHeatNotBookedByClass(period, std::clamp(cls, -100, 100));
     if (item == kAdjoiningPartItem) return p_.results.AdjoiningPartByClass(period, std::clamp(cls, -100, 100));
+    if (item == kIntakeItem) return p_.results.IntakeByClass(period, std::clamp(cls, -100, 100));
     return p_.results.BalanceByDayTemp(period, item, cls);
 }
 
@@ -66,8 +69,16 @@ bool HeatBalanceByClass::UnbookedShown() const { return p_.results.FreeHeatNotBo
 
 bool HeatBalanceByClass::AdjoiningShown() const { return p_.results.YearResultSet.HeatToAdjoiningPart()->Ene(0) != 0.0f; }
 
+bool HeatBalanceByClass::IntakeShown() const {
+    // A curve may warm the air as much in winter as it cools it in summer:
+    // either day part's share tells.
+    const FysikalClass& q = *p_.results.YearResultSet.HeatToIntake();
+    return q.Ene(1) != 0.0f || q.Ene(2) != 0.0f;
+}
+
 double HeatBalanceByClass::SetDataForTemp(int item, int cls, int period, int unit) const {
-    if ((item < 0 || item > 25) && item != kUnbookedFreeHeatItem && item != kAdjoiningPartItem) return 0;
+    if ((item < 0 || item > 25) && item != kUnbookedFreeHeatItem && item != kAdjoiningPartItem && item != kIntakeItem)
+        return 0;
     if (period < 0 || period > 2) return 0;
     cls = ClampClass(cls);
     const double b = ClassValue(period, item, cls);
@@ -89,6 +100,7 @@ double HeatBalanceByClass::YearPartEnergy(int period, int item) const {
     if (item == kUnbookedFreeHeatItem)
         return p == 0 ? p_.results.FreeHeatNotBooked : p_.results.FreeHeatNotBookedPart(p);
     if (item == kAdjoiningPartItem) return BalancePartSign(kBalanceAdjoiningPart) * BalancePart(y, kBalanceAdjoiningPart).Ene(p);
+    if (item == kIntakeItem) return BalancePartSign(kBalanceIntake) * BalancePart(y, kBalanceIntake).Ene(p);
     if (item < 1 || item > kBalanceParts) return 0;
     return BalancePartSign(item) * BalancePart(y, item, 1).Ene(p);
 }
@@ -109,15 +121,16 @@ HeatBalanceByClass::Chart HeatBalanceByClass::ChartOverRange(const BalanceViewSe
                                           : "undef";
     if (last - first + 1 <= 0) return c;
     c.drawn = true;
+    c.firstClass = first;
     for (int cls = first; cls <= last; ++cls) {
         const double t = cls / 2.0;
         std::string label = Fixed(t, cls % 2 == 0 ? 0 : 1);
         c.columns.push_back((t >= 0 ? " " : "") + label + "C");
-        std::array<double, 25> col{};
+        std::array<double, 26> col{};
         double sum = 0;
-        for (int series = 1; series <= kAdjoiningPartSeries; ++series) {
+        for (int series = 1; series <= kIntakeSeries; ++series) {
             const int item = GetIndexOfCurve(series);
-            const bool ownItem = item == kUnbookedFreeHeatItem || item == kAdjoiningPartItem;
+            const bool ownItem = item == kUnbookedFreeHeatItem || item == kAdjoiningPartItem || item == kIntakeItem;
             if (item > 22 && !ownItem) continue;
             col[static_cast<std::size_t>(series)] = SetDataForTemp(item, cls, period, unit);
             if (item <= 19 || ownItem) sum += col[static_cast<std::size_t>(series)];
@@ -194,6 +207,7 @@ HeatBalanceByClass::Table HeatBalanceByClass::TableAtTemperature(BalanceViewSett
     t.heads = Heads(texts_);
     t.unbooked = UnbookedShown();
     t.adjoining = AdjoiningShown();
+    t.intake = IntakeShown();
     // Columns: day, night, whole day.
     constexpr int kPeriodOfColumn[3] = {1, 2, 0};
     for (int col = 0; col < 3; ++col) {
@@ -210,6 +224,9 @@ HeatBalanceByClass::Table HeatBalanceByClass::TableAtTemperature(BalanceViewSett
         // The heat to the adjoining part, a loss the storage does not hold.
         t.cells[kAdjoiningPartRow][static_cast<std::size_t>(col)] = Cell(kAdjoiningPartItem, cls, period, unit, mode);
         sum += SetDataForTemp(kAdjoiningPartItem, cls, period, unit);
+        // The heat the intake gives the air, which the storage does not hold either.
+        t.cells[kIntakeRow][static_cast<std::size_t>(col)] = Cell(kIntakeItem, cls, period, unit, mode);
+        sum += SetDataForTemp(kIntakeItem, cls, period, unit);
         // What the building stores at this class closes its balance, so
         // nothing is left unbalanced.
         t.cells[18][static_cast<std::size_t>(col)] = Fixed(-sum, 2);
@@ -242,7 +259,7 @@ HeatBalanceByClass::Chart HeatBalanceByClass::ChartOverDays(int period, int unit
     for (int day = 0; day <= 365; ++day) {
         const int cls = DayClass(day).value_or(0);
         c.columns.push_back(TextOrDefault(texts_, 13511, "Dag") + " " + std::to_string(day));
-        std::array<double, 25> col{};
+        std::array<double, 26> col{};
         double sum = 0;
         for (int item = 1; item <= 17; ++item) {
             col[static_cast<std::size_t>(item)] = SetDataForTemp(item, cls, period, unit);
@@ -252,6 +269,8 @@ HeatBalanceByClass::Chart HeatBalanceByClass::ChartOverDays(int period, int unit
         sum += col[kUnbookedFreeHeatDaySeries];
         col[kAdjoiningPartDaySeries] = SetDataForTemp(kAdjoiningPartItem, cls, period, unit);
         sum += col[kAdjoiningPartDaySeries];
+        col[kIntakeDaySeries] = SetDataForTemp(kIntakeItem, cls, period, unit);
+        sum += col[kIntakeDaySeries];
         col[18] = -sum;
         col[19] = 0;
         c.values.push_back(col);
@@ -270,6 +289,7 @@ HeatBalanceByClass::Table HeatBalanceByClass::TableForDay(int day, int unit) con
     t.heads = Heads(texts_);
     t.unbooked = UnbookedShown();
     t.adjoining = AdjoiningShown();
+    t.intake = IntakeShown();
     constexpr int kPeriodOfColumn[3] = {1, 2, 0};
     const auto& hours = p_.run.Kv_ClimateClassHours;
     for (int col = 0; col < 3; ++col) {
@@ -286,6 +306,9 @@ HeatBalanceByClass::Table HeatBalanceByClass::TableForDay(int day, int unit) con
         const double adjoining = SetDataForTemp(kAdjoiningPartItem, cls, period, unit);
         t.cells[kAdjoiningPartRow][static_cast<std::size_t>(col)] = Fixed(adjoining, 2);
         sum += adjoining;
+        const double intake = SetDataForTemp(kIntakeItem, cls, period, unit);
+        t.cells[kIntakeRow][static_cast<std::size_t>(col)] = Fixed(intake, 2);
+        sum += intake;
         t.cells[18][static_cast<std::size_t>(col)] = Fixed(-sum, 2);
         t.cells[19][static_cast<std::size_t>(col)] = Fixed(0, 2);
         t.cells[20][static_cast<std::size_t>(col)] = TextOrDefault(texts_, 18026, "Frekvens i timmar");
@@ -304,6 +327,7 @@ std::vector<int> RowsTo(const HeatBalanceByClass::Table& t, int last) {
         rows.push_back(r);
         if (r == 7 && t.unbooked) rows.push_back(kUnbookedFreeHeatRow);
         if (r == 15 && t.adjoining) rows.push_back(kAdjoiningPartRow);
+        if (r == 17 && t.intake) rows.push_back(kIntakeRow);
     }
     return rows;
 }
@@ -317,6 +341,7 @@ std::vector<int> HeatBalanceByClass::DayRows(const Table& t) { return RowsTo(t, 
 std::vector<int> HeatBalanceByClass::SheetRows(const Table& t) {
     // Legend order; 0 leaves the sheet row empty.
     std::vector<int> rows = {1, 2, 3, 4, 5, 6, 7, 22, 23, 0, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 24, 18};
+    if (t.intake) rows.insert(std::find(rows.begin(), rows.end(), 17) + 1, kIntakeRow);
     if (t.adjoining) rows.insert(rows.begin() + 18, kAdjoiningPartRow);  // after row 15
     if (t.unbooked) rows.insert(rows.begin() + 7, kUnbookedFreeHeatRow);
     return rows;
@@ -335,6 +360,7 @@ std::vector<SheetCell> HeatBalanceByClass::SheetOf(const Table& t, const Texts& 
         if (r == 21) return "";
         if (r == kUnbookedFreeHeatRow) return ClassBalanceItemText(kUnbookedFreeHeatItem, texts);
         if (r == kAdjoiningPartRow) return ClassBalanceItemText(kAdjoiningPartItem, texts);
+        if (r == kIntakeRow) return ClassBalanceItemText(kIntakeItem, texts);
         return ClassBalanceItemText(r == 22 ? 21 : r == 23 ? 20 : r == 24 ? 22 : r, texts);
     };
     int sheetRow = 2;

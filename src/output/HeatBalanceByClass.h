@@ -41,13 +41,21 @@ constexpr int kAdjoiningPartItem = 27;
 constexpr int kAdjoiningPartRow = 26;
 constexpr int kAdjoiningPartSeries = 24;
 constexpr int kAdjoiningPartDaySeries = 21;
+// The item of the heat an intake-air curve gives the air before the unit
+// (`IntakeByClass`), a gain or loss of its own beside the air's rows; its
+// table row and chart series, shown where the unit takes such air in.
+constexpr int kIntakeItem = 28;
+constexpr int kIntakeRow = 27;
+constexpr int kIntakeSeries = 25;
+constexpr int kIntakeDaySeries = 22;
 
 // The balance item (1..22) of a chart series 1..22, the unbooked free heat's
-// item of its series 23, the adjoining part's of its series 24; 999 for
-// "Lagring", 9999 for "Obalans" and any other series.
+// item of its series 23, the adjoining part's of its series 24, the
+// intake's of its series 25; 999 for "Lagring", 9999 for "Obalans" and any
+// other series.
 int GetIndexOfCurve(int series);
-// The text of an item 1..22, the unbooked free heat or the adjoining part
-// in the language of `texts`.
+// The text of an item 1..22, the unbooked free heat, the adjoining part or
+// the intake in the language of `texts`.
 std::string ClassBalanceItemText(int item, const Texts& texts = {});
 // The class of a typed temperature: CInt(2·T), halves to even.
 int ClassOfTemperature(double celsius);
@@ -57,12 +65,12 @@ public:
     // Headlines and headings in the language of `texts`.
     explicit HeatBalanceByClass(const KD7module& project, Texts texts = {}) : p_(project), texts_(std::move(texts)) {}
 
-    // One item (also the unbooked free heat and the adjoining part) in one
-    // class in a unit (any other unit reads as kWh).
+    // One item (also the unbooked free heat, the adjoining part and the
+    // intake) in one class in a unit (any other unit reads as kWh).
     double SetDataForTemp(int item, int cls, int period, int unit) const;
-    // The year energy of items 1..17, of the unbooked free heat and of the
-    // adjoining part for a period (cooling and losses negated), 0 for the
-    // others; in Wh/m².
+    // The year energy of items 1..17, of the unbooked free heat, of the
+    // adjoining part and of the intake for a period (cooling and losses
+    // negated), 0 for the others; in Wh/m².
     double YearPartEnergy(int period, int item) const;
     // Whether a free-heat limit leaves heat out of the run's balance: only
     // then the tables, charts and workbooks show its item.
@@ -70,6 +78,9 @@ public:
     // Whether the building loses or gains heat through an adjoining building
     // part: only then they show its item.
     bool AdjoiningShown() const;
+    // Whether an intake-air curve gives the air heat or takes it before the
+    // unit: only then they show its item.
+    bool IntakeShown() const;
     // The lowest and highest class of the whole day that occur.
     int MinClass() const;
     int MaxClass() const;
@@ -77,19 +88,22 @@ public:
     struct Chart {
         bool drawn = false;  // false: no column in the range, keep the previous chart
         std::vector<std::string> columns;           // " 5C", "-2.5C" ...
-        std::vector<std::array<double, 25>> values;  // [column][series 1..24]
+        std::vector<std::array<double, 26>> values;  // [column][series 1..25]
         std::string valueTitle;
+        int firstClass = 0;  // the class of the first column (half degrees)
     };
     Chart ChartOverRange(const BalanceViewSettings& s) const;
 
     struct Table {
         std::string headline;
         std::array<std::string, 3> heads{"Dag", "Natt", "Totalt"};
-        // Rows 1..24, the unbooked free heat's row 25 and the adjoining
-        // part's row 26 (index 0 unused), columns day, night, total.
-        std::array<std::array<std::string, 3>, 27> cells{};
+        // Rows 1..24, the unbooked free heat's row 25, the adjoining part's
+        // row 26 and the intake's row 27 (index 0 unused), columns day,
+        // night, total.
+        std::array<std::array<std::string, 3>, 28> cells{};
         bool unbooked = false;   // row 25 is shown
         bool adjoining = false;  // row 26 is shown
+        bool intake = false;     // row 27 is shown
         std::string indoorDay, indoorNight, outdoorDay, outdoorNight;
         int cls = 0;
     };
@@ -102,20 +116,22 @@ public:
     std::optional<int> DayClass(int day) const;
     // One column per day 0..365 ("Dag n"), series 1..17 the items 1..17,
     // 18 "Lagring", 19 "Obalans", 20 the unbooked free heat, 21 the
-    // adjoining part; power units only (0 W/m², 2 kW).
+    // adjoining part, 22 the intake; power units only (0 W/m², 2 kW).
     Chart ChartOverDays(int period, int unit) const;
     // The table of a day's class in a power unit; the headline names the day.
     Table TableForDay(int day, int unit) const;
 
     // The rows the temperature window shows, top to bottom: items 1..7, the
     // unbooked free heat where the table shows it, rows 8..15, the adjoining
-    // part where the table shows it, then rows 16..24.
+    // part where the table shows it, rows 16..17, the intake where the table
+    // shows it, then rows 18..24.
     static std::vector<int> ShownRows(const Table& t);
     // The rows the day window shows and prints: as ShownRows, to row 21.
     static std::vector<int> DayRows(const Table& t);
     // The table rows in legend order (0 an empty row between the gains and
-    // the losses), the unbooked free heat after the seventh item and the
-    // adjoining part after the fifteenth where the table shows them.
+    // the losses), the unbooked free heat after the seventh item, the
+    // adjoining part after the fifteenth and the intake after the
+    // seventeenth where the table shows them.
     static std::vector<int> SheetRows(const Table& t);
     // The workbook of a table: the headline and "Dag", "Natt", "Dygn" in
     // row 1, the rows of SheetRows below.

@@ -117,6 +117,12 @@ struct ResultState {
     // to the year's item.
     FixedArray<float, Dim<0, 2>, Dim<-100, 100>> AdjoiningPartByClass{};
     FixedArray<float, Dim<0, 2>, Dim<-100, 100>> WeekAdjoiningPartByClass{};
+    // The heat the intake gives the supply air before the unit by period
+    // 0..2 and class (W/m², positive while the intake warms the air, as the
+    // table's gains; 0 without an intake-air curve): a row of its own as the
+    // adjoining part's, kept the same way.
+    FixedArray<float, Dim<0, 2>, Dim<-100, 100>> IntakeByClass{};
+    FixedArray<float, Dim<0, 2>, Dim<-100, 100>> WeekIntakeByClass{};
 
     // ---- kept by the result accumulation ----
     // Sum of class hours per day part.

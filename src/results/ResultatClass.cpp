@@ -107,6 +107,8 @@ ResultatClass::ResultatClass() {
     HeatToAdjoiningPart()->sNamn("Till angränsande del");
     HeatStoreCarried()->Namn("Värme buren av byggnadens lager");
     HeatStoreCarried()->sNamn("Buren av lagret");
+    HeatToIntake()->Namn("Värme till luftintaget före aggregatet");
+    HeatToIntake()->sNamn("Till luftintaget");
 }
 
 ResultatClass::ResultatClass(const TextTable& language) : ResultatClass() { Rename(language); }
@@ -200,6 +202,7 @@ constexpr UnitName kUnitNames[] = {
     {"HeatStoredMass", NameKind::Single, S::HeatStoredMass},
     {"HeatToAdjoiningPart", NameKind::Single, S::HeatToAdjoiningPart},
     {"HeatStoreCarried", NameKind::Single, S::HeatStoreCarried},
+    {"HeatToIntake", NameKind::Single, S::HeatToIntake},
     {"HeatBatt", NameKind::Single, S::HeatBatt},
     {"HeatHX", NameKind::Single, S::HeatHX},
     {"HeatRad", NameKind::Single, S::HeatRad},
@@ -394,7 +397,7 @@ void ResultatClass::SetNewSteps(bool keepSolar) {
         S::CoolMach,     S::CoolMachEl, S::CoolMachDi,    S::CoolBatt,        S::CoolMachWater,
         S::CoolMachWaterEl, S::CoolMachWaterDi, S::CoolMachWaterFree, S::HeatHX, S::HeatBatt,
         S::FanHeatOut,   S::HeatAiredOut, S::HeatStoredDayNight, S::HeatStoredMass,
-        S::HeatToAdjoiningPart, S::HeatStoreCarried};
+        S::HeatToAdjoiningPart, S::HeatStoreCarried, S::HeatToIntake};
     static constexpr S kEnergyCost[] = {S::SecHeat,  S::BuildingHeat, S::FanPart,    S::LightPart,
                                         S::AuxPart,  S::PersonPart,   S::CoolHX,     S::CoolMachEl,
                                         S::CoolBatt, S::CoolMachWaterEl, S::CoolMachWaterFree,
@@ -489,7 +492,7 @@ void ResultatClass::Sum2(int systemType, const Factors& f, const Factors& g) {
         for (const ItemRef* q : {&CoolHX(), &CoolBatt(), &HeatHX(), &HeatBatt()}) Scaled(**q, f);
         // The losses the balance books beside the air: on the class hours, as the envelope.
         for (const ItemRef* q : {&FanHeatOut(), &HeatAiredOut(), &HeatStoredDayNight(), &HeatStoredMass(),
-                                 &HeatToAdjoiningPart(), &HeatStoreCarried()})
+                                 &HeatToAdjoiningPart(), &HeatStoreCarried(), &HeatToIntake()})
             Scaled(**q, g);
     } else {
         Scaled(*SecHeat(), f);
@@ -499,7 +502,7 @@ void ResultatClass::Sum2(int systemType, const Factors& f, const Factors& g) {
         Scaled(*AuxPart(), f);
         for (const ItemRef* q : {&PersonPart(), &FanPart(), &BuildingHeat()}) Scaled(**q, g);
         for (const ItemRef* q : {&FanHeatOut(), &HeatAiredOut(), &HeatStoredDayNight(), &HeatStoredMass(),
-                                 &HeatToAdjoiningPart(), &HeatStoreCarried()})
+                                 &HeatToAdjoiningPart(), &HeatStoreCarried(), &HeatToIntake()})
             Scaled(**q, g);
     }
     for (int j = 0; j <= kPositions; ++j) {
@@ -582,6 +585,8 @@ void ResultatClass::Rename(const TextTable& language) {
     HeatToAdjoiningPart()->sNamn("Till angränsande del");
     HeatStoreCarried()->Namn("Värme buren av byggnadens lager");
     HeatStoreCarried()->sNamn("Buren av lagret");
+    HeatToIntake()->Namn("Värme till luftintaget före aggregatet");
+    HeatToIntake()->sNamn("Till luftintaget");
 }
 
 int ResultatClass::QuantityCount() const {

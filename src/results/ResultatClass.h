@@ -27,7 +27,7 @@ namespace kd7 {
 class ResultNotices;
 class TextTable;
 
-// The single items in slot order: the 34 balance items, the solar-cell item,
+// The single items in slot order: the 35 balance items, the solar-cell item,
 // then (after the tables) the waste-water item and the six regulation items.
 // `FanHeatOut` is the fans' electricity that no air stream carries into the
 // room or out with the exhaust air (motor heat outside the air stream, the
@@ -46,14 +46,17 @@ class TextTable;
 // `HeatToAdjoiningPart` is the heat the building loses through its surface
 // towards the adjoining building part (positive while it leaves, negative
 // while the part warms the building): a loss of the balance, 0 without such
-// a part.
+// a part. `HeatToIntake` is the heat the supply air gives up between the
+// outdoor air and the unit, where an intake-air curve makes the air the unit
+// takes in colder or warmer than outdoors (positive while the intake cools
+// it, negative while it warms it): a loss of the balance, 0 without a curve.
 #define KD7_RESULT_BALANCE_ITEMS(X)                                                                      \
     X(FanPart) X(AuxPart) X(LightPart) X(PersonPart) X(SolarPart) X(TotalHeat) X(SecHeat) X(CoolTotal) \
     X(CoolDistrict) X(BuildingCool) X(CoolCh) X(CoolNeed) X(CoolMach) X(CoolMachEl) X(CoolMachDi)      \
     X(CoolMachWater) X(CoolMachWaterEl) X(CoolMachWaterDi) X(CoolMachWaterFree) X(CoolBatt) X(CoolHX)  \
     X(HeatRad) X(BuildingHeat) X(HeatBatt) X(HeatHX) X(HotWater) X(ExtraEl) X(ElTotal)    \
     X(FanHeatOut) X(HeatAiredOut) X(HeatStoredDayNight) X(HeatStoredMass) X(HeatStoreCarried)         \
-    X(HeatToAdjoiningPart)
+    X(HeatToAdjoiningPart) X(HeatToIntake)
 #define KD7_RESULT_REGULATION_ITEMS(X)                                                            \
     X(PrimEnergy_Radiator) X(PrimEnergy_Ventilation) X(PrimEnergy_Hotwater) X(PrimEnergy_Total) \
     X(PrimEnergy_SolarCollector) X(BBR)

@@ -505,13 +505,18 @@ TEST(StoredBoundsFields, EveryFieldTheEditorsBoundIsInTheReadersTable) {
           "ventilation.Bv_SysLossTable(1, 1, 1)", "ventilation.Bv_SysLossTable(1, 2, 3)",
           "ventilation.Bv_SysLossTable(1, 3, 1)", "ventilation.Bv_SysLossTable(1, 4, 2)",
           "ventilation.Bv_SysLossTable(2, 1, 2)", "ventilation.Bv_SysLossTable(2, 4, 1)",
-          "building.Lv_MaxStoreEffekt"}) {
+          "building.Lv_MaxStoreEffekt", "ventilation.ExternalPart.Area(0)", "ventilation.ExternalPart.Temp(6)",
+          "ventilation.ExternalPart.ShadeCold(3)", "ventilation.ExternalPart.Flow(3)",
+          "ventilation.ExternalPart.InternalloadE(0)", "ventilation.ExternalPart.StopAirtempcooltemp(2)"}) {
         const auto r = StoredValueRange(field);
         ASSERT_TRUE(r.has_value()) << field;
         EXPECT_LT(r->least, r->most) << field;
     }
     // Parts of names, and fields no bound holds, are not found.
-    for (const char* field : {"building.Bv_Wall", "building.Bv_Window(4, 1)", "loads.Lv_SamEne", "building.Bv_Leaking2"})
+    // The part's blended columns and results are the calculation's, never typed.
+    for (const char* field : {"building.Bv_Wall", "building.Bv_Window(4, 1)", "loads.Lv_SamEne", "building.Bv_Leaking2",
+                              "ventilation.ExternalPart.Flow(-1)", "ventilation.ExternalPart.Heat(0)",
+                              "ventilation.ExternalPart.Area(7)"})
         EXPECT_FALSE(StoredValueRange(field).has_value()) << field;
 }
 

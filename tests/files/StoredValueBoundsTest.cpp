@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -133,6 +134,90 @@ TEST_F(StoredValueBoundsFixture, AValueOutsideItsBoundsRefusesTheFileByRecordFie
     ASSERT_TRUE(OpenFileByType(open_project, editing, ctx));
     EXPECT_EQ(open_project.record.Pv_OptionLimitA, 99.25f);
     EXPECT_EQ(open_project.building.Bv_Totalyta, 612.5f);
+}
+
+// The adjoining building part's values, as a hand-edited file holds them (a
+// number, finite and far below 10^37): an area, a U-value, a share, a
+// temperature, a flow or an internal heat no part next to a building has is
+// refused naming the part's section, the field, the value and the bounds,
+// and the open project stays as it was; a value at its bound opens, and so
+// do the results and blended columns each calculation fills again.
+TEST_F(StoredValueBoundsFixture, AnAdjoiningPartsValueOutsideItsBoundsRefusesTheProjectByItsSection) {
+    using Part = ExternalBuildingPart;
+    struct Case {
+        const char* what;
+        std::function<void(Part&)> set;
+        const char* told;  // empty: opens
+    };
+    const std::string section = "The section \"ExternalPart\", ventilation.ExternalPart.";
+    const Case cases[] = {
+        {"an area of -500 m²", [](Part& e) { e.Area(2) = -500; }, "Area(2): the value -500 is outside 0 … 100000 m²."},
+        {"a U-value of 10^30", [](Part& e) { e.Uval(6) = 1e30f; },
+         "Uval(6): the value 1e+30 is outside 0 … 10 W/m²·°C."},
+        {"a temperature of 900 °C", [](Part& e) { e.Temp(0) = 900; }, "Temp(0): the value 900 is outside -60 … 60 °C."},
+        {"a glazed share of 1.5", [](Part& e) { e.GlasPart(4) = 1.5f; },
+         "GlasPart(4): the value 1.5 is outside 0 … 1."},
+        {"a summer shading of -0.2", [](Part& e) { e.ShadeWarm(1) = -0.2f; },
+         "ShadeWarm(1): the value -0.2 is outside 0 … 1."},
+        {"a stored building temperature of 70 °C", [](Part& e) { e.BuildingTemp = 70; },
+         "BuildingTemp: the value 70 is outside -60 … 60 °C."},
+        {"a night's lowest temperature of -61 °C", [](Part& e) { e.LowTemp(1) = -61; },
+         "LowTemp(1): the value -61 is outside -60 … 60 °C."},
+        {"airing from 61 °C", [](Part& e) { e.StartAirtempcooltemp(0) = 61; },
+         "StartAirtempcooltemp(0): the value 61 is outside -60 … 60 °C."},
+        {"a flow of -1 l/s", [](Part& e) { e.Flow(3) = -1; }, "Flow(3): the value -1 is outside 0 … 1e+08 l/s."},
+        {"a supply air of 100 °C", [](Part& e) { e.FlowTemp(2) = 100; },
+         "FlowTemp(2): the value 100 is outside -60 … 60 °C."},
+        {"an airing share of 2", [](Part& e) { e.AirCooling(0) = 2; },
+         "AirCooling(0): the value 2 is outside 0 … 1."},
+        {"an internal heat of -5 W", [](Part& e) { e.Internalload(2) = -5; },
+         "Internalload(2): the value -5 is outside 0 … 1e+06 W."},
+        {"a second internal heat of 2·10^6 W", [](Part& e) { e.InternalloadE(0) = 2e6f; },
+         "InternalloadE(0): the value 2e+06 is outside 0 … 1e+06 W."},
+        // At the bounds.
+        {"the largest area, U-value and temperatures",
+         [](Part& e) {
+             e.Area(6) = 1e5f, e.Uval(0) = 10, e.Temp(5) = -60, e.MaxTemp(3) = 60, e.StopAirtempcooltemp(1) = 60;
+             e.GlasPart(0) = 1, e.ShadeCold(5) = 1, e.AirCooling(3) = 0, e.Flow(0) = 0, e.InternalloadE(1) = 1e6f;
+         },
+         ""},
+        // What each calculation fills again before it reads it.
+        {"results and blended columns",
+         [](Part& e) {
+             e.Heat(-20) = -3.5e6f, e.Cool(40) = 1e20f, e.Flow(-1) = -5, e.LowTemp(-2) = 500;
+             e.ShadeEffect(2, 1) = 7, e.SpareColumn(0) = -1;
+         },
+         ""},
+    };
+    KD7module open_project;
+    open_project.ventilation.ExternalPart.Area(1) = 33;
+    const KD7module before = open_project;
+    EditingState editing;
+    files.Ps_AktuelProjectFile = file.string();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KD7module written;
+        c.set(written.ventilation.ExternalPart);
+        ApplySaveRules(written);
+        const Bytes bytes = WriteProjectBody(written, pctx);
+        if (!*c.told) {
+            KD7module read;
+            ASSERT_NO_THROW(ReadProjectBody(bytes, read, pctx));
+            EXPECT_TRUE(read.ventilation.ExternalPart == written.ventilation.ExternalPart);
+            continue;
+        }
+        EXPECT_EQ(RefusalOf(bytes, pctx), section + c.told);
+        // Opening: told, and the open project stays as it was.
+        WriteFileAtomic(file, bytes);
+        m.ui.clear();
+        OpenContext ctx = open();
+        EXPECT_FALSE(OpenFileByType(open_project, editing, ctx));
+        const std::vector<std::string> told = m.ui.messages();
+        EXPECT_TRUE(std::any_of(told.begin(), told.end(),
+                                [&](const std::string& t) { return t.find(c.told) != std::string::npos; }))
+            << (told.empty() ? "nothing told" : told.front());
+        EXPECT_TRUE(open_project.ventilation == before.ventilation);
+    }
 }
 
 // Each bounded quantity's value out of its bounds, as a hand-edited file

@@ -8,6 +8,8 @@
 #include <LanguageWords.h>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace kd7::test {
 namespace {
 
@@ -307,6 +309,70 @@ TEST_F(ByClass, TheHeatToTheAdjoiningPartIsARowOfItsOwnAndStorageDoesNotHoldIt) 
     p.results.AdjoiningPartByClass = {};
     const auto none = HeatBalanceByClass(p).TableAtTemperature(s, ClassBalanceMode::Normal);
     EXPECT_FALSE(none.adjoining);
+    EXPECT_EQ(HeatBalanceByClass::ShownRows(none).size(), 24u);
+    EXPECT_EQ(none.cells[18][2], "10.00");
+}
+
+// An intake-air curve that delivers the air 2 K warmer than the 0 °C class
+// at 2 l/s,m²: by hand 2 × 1.2156 × 2 = 4.8624 W/m² the intake gives the
+// air, 486.24 Wh/m² over the class's 100 day hours. The table shows it as a
+// row of its own after the leakage, the charts as a series of their own and
+// the workbook after the leakage's row; the storage row no longer holds it.
+// Without a curve there is no such row.
+TEST_F(ByClass, TheHeatFromTheAirIntakeIsARowOfItsOwnAndStorageDoesNotHoldIt) {
+    for (int period : {0, 1, 2}) p.results.IntakeByClass(period, 0) = 2 * 1.2156f * 2;
+    auto& year = *p.results.YearResultSet.HeatToIntake();  // a loss: negative while it warms
+    year.Ene(1, -486.24);
+    year.Ene(2, -1458.72);
+    year.Ene(0, -1944.96);
+    const HeatBalanceByClass b(p);
+    ASSERT_TRUE(b.IntakeShown());
+    EXPECT_EQ(GetIndexOfCurve(kIntakeSeries), kIntakeItem);
+    EXPECT_EQ(ClassBalanceItemText(kIntakeItem), "Värme från luftintaget före aggregatet");
+    BalanceViewSettings s;
+    s.v = {0, 0, 5, 0, 0, 0};  // class 0
+    for (const auto& c : {std::tuple{ClassBalanceMode::Normal, 0, "4.86"}, std::tuple{ClassBalanceMode::Normal, 1, "486.24"},
+                          std::tuple{ClassBalanceMode::Diff, 1, "0.00"}}) {
+        s.v[5] = static_cast<float>(std::get<1>(c));
+        const auto t = b.TableAtTemperature(s, std::get<0>(c));
+        ASSERT_TRUE(t.intake);
+        EXPECT_EQ(t.cells[kIntakeRow][0], std::get<2>(c)) << std::get<1>(c);
+    }
+    // The class closes with it: storage is −(20 − 30 + 4.86) = 5.14, not 10.
+    s.v[5] = 0;
+    const auto t = b.TableAtTemperature(s, ClassBalanceMode::Normal);
+    EXPECT_EQ(t.cells[18][2], "5.14");
+    const std::vector<int> shown = HeatBalanceByClass::ShownRows(t);
+    ASSERT_EQ(shown.size(), 25u);
+    EXPECT_EQ(shown[16], 17);
+    EXPECT_EQ(shown[17], kIntakeRow);  // after the leakage
+    EXPECT_EQ(shown[18], 18);
+    const auto chart = b.ChartOverRange(s);
+    EXPECT_NEAR(chart.values[0][kIntakeSeries], 4.8624, 1e-5);
+    EXPECT_NEAR(chart.values[0][21], 5.1376, 1e-5);
+    bool found = false;
+    for (const SheetCell& c : HeatBalanceByClass::SheetOf(t)) {
+        if (c.row == 22 && c.column == 1) {
+            EXPECT_EQ(std::get<std::string>(c.value), "Värme från luftintaget före aggregatet");
+            found = true;
+        }
+        if (c.row == 22 && c.column == 4) { EXPECT_DOUBLE_EQ(std::get<double>(c.value), 4.86); }
+        if (c.row == 21 && c.column == 1) { EXPECT_EQ(std::get<std::string>(c.value), ClassBalanceItemText(17)); }
+    }
+    EXPECT_TRUE(found);
+    ClimateClass& climate = p.climate.tables.MyClimate;
+    climate.DetaljedTemp = true;
+    for (int d = 0; d <= 370; ++d) climate.SetOutdoorTempDay(1, d, climate.ActHeavy, 0.1f);
+    EXPECT_NEAR(b.ChartOverDays(0, 0).values[3][kIntakeDaySeries], 4.8624, 1e-5);
+    const auto day = b.TableForDay(3, 0);
+    EXPECT_TRUE(day.intake);
+    EXPECT_EQ(day.cells[kIntakeRow][2], "4.86");
+    EXPECT_EQ(HeatBalanceByClass::DayRows(day)[17], kIntakeRow);
+
+    p.results.YearResultSet.HeatToIntake()->SetNew();
+    p.results.IntakeByClass = {};
+    const auto none = HeatBalanceByClass(p).TableAtTemperature(s, ClassBalanceMode::Normal);
+    EXPECT_FALSE(none.intake);
     EXPECT_EQ(HeatBalanceByClass::ShownRows(none).size(), 24u);
     EXPECT_EQ(none.cells[18][2], "10.00");
 }

@@ -3,11 +3,15 @@
 // the bold totals.
 #include "print/HeatBalancePage.h"
 
+#include "LanguageFiles.h"
 #include "PrintoutFixture.h"
+#include "QuietSession.h"
 #include "results/FysikalClass.h"
+#include "results/ResultState.h"
 #include "results/ResultatClass.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 namespace kd7::test {
@@ -108,6 +112,47 @@ TEST_F(BalancePage, EveryRowStandsApartAboveThePagesFoot) {
         EXPECT_GT(foot, 27.5);
         EXPECT_GT(foot - ys.back(), 0.4) << "the last row at " << ys.back() << ", the foot at " << foot;
         for (std::size_t k = 1; k < ys.size(); ++k) EXPECT_GT(ys[k] - ys[k - 1], 0.4) << k;
+    }
+}
+
+// The Göteborg school with the intake-air curve on (0 °C at the intake in
+// every class): the printed year balance has the heat from the air intake
+// as a row of its own among the losses, in English and in Swedish, its
+// total the run's figure as kd7calc prints it.
+TEST_F(BalancePage, TheHeatFromTheAirIntakeIsPrintedAsARowOfItsOwn) {
+    const auto s = QuietSession(2);
+    ASSERT_TRUE(NewCalculated(*s, KindSchool));
+    KD7module& p = s->project();
+    for (int u = 1; u <= 2; ++u) p.ventilation.Bl_AirControlOptionProject(u, 0) = 1;
+    ASSERT_TRUE(s->Calculate("intake curve").ok);
+    ASSERT_TRUE(p.results.ResultsCurrent) << p.results.NotCurrentReason;
+    const CalculationSummary sum = SummaryOf(p, "");
+    const SummaryFigure* intake = sum.Find("balance_items", "heat_from_intake_air");
+    ASSERT_NE(intake, nullptr);
+    ASSERT_LT(intake->value, -20.0);
+    char total[32];
+    std::snprintf(total, sizeof total, "%.2f", intake->value);
+    const ResultState& r = p.results;
+    for (const auto& [file, label] : {std::pair{"english.cod", "Heat from the air intake before the unit"},
+                                      std::pair{"svenska.cod", "Värme från luftintaget före aggregatet"}}) {
+        SCOPED_TRACE(file);
+        printer.calls.clear();
+        const kd7::Texts texts = LanguageFile(file);
+        const HeatBalanceTable t = YearHeatBalance(r.YearResultSet, p.loads.HotWaterModel.HeatToBuildingShare, '.', texts,
+                                                   {r.FreeHeatNotBooked, r.FreeHeatNotBookedPart(1), r.FreeHeatNotBookedPart(2)});
+        PrintHeatBalance(engine, t, BalancePageLayout::Year, nullptr, src);
+        const auto* row = Find(printer.calls, label);
+        ASSERT_NE(row, nullptr);
+        const auto* out = Find(printer.calls, TextOrDefault(texts, 18025, ""));
+        ASSERT_NE(out, nullptr);
+        EXPECT_LT(row->y1, out->y1);  // among the losses, above their total
+        bool printed = false;
+        for (const auto& c : TextsAtX(14))
+            if (std::abs(c.y1 - row->y1) < 1e-6) {
+                EXPECT_EQ(c.text, total);
+                printed = true;
+            }
+        EXPECT_TRUE(printed);
     }
 }
 

@@ -75,9 +75,9 @@ double TransmissionRows(const HeatBalanceColumn& c) {
     return sum;
 }
 
-TEST(HeatBalanceItems, TwentyFourItemsInTheirOrderWithDistinctStackPlaces) {
+TEST(HeatBalanceItems, TwentyFiveItemsInTheirOrderWithDistinctStackPlaces) {
     const auto items = HeatBalanceItems();
-    ASSERT_EQ(items.size(), 24u);
+    ASSERT_EQ(items.size(), 25u);
     EXPECT_EQ(items.front().label, "Radiatorvärme");
     EXPECT_EQ(items.front().k, 9);
     EXPECT_EQ(items[8].label, "Värme till bortfört vatten");
@@ -86,13 +86,16 @@ TEST(HeatBalanceItems, TwentyFourItemsInTheirOrderWithDistinctStackPlaces) {
     // The heat to the adjoining building part, the outermost loss.
     EXPECT_EQ(items[22].source, BalanceSource::AdjoiningPart);
     EXPECT_EQ(items[22].k, 24);
+    // The heat from the air intake, outside it.
+    EXPECT_EQ(items[23].source, BalanceSource::IntakeAir);
+    EXPECT_EQ(items[23].k, 25);
     // The unbooked free heat, last in the list, stacks on top of the gains.
     EXPECT_EQ(items.back().source, BalanceSource::FreeHeatNotBooked);
     EXPECT_EQ(items.back().k, 10);
-    std::vector<bool> seen(25, false);
+    std::vector<bool> seen(26, false);
     for (const auto& it : items) {
         ASSERT_GE(it.k, 1);
-        ASSERT_LE(it.k, 24);
+        ASSERT_LE(it.k, 25);
         EXPECT_FALSE(seen[static_cast<std::size_t>(it.k)]) << it.k;
         seen[static_cast<std::size_t>(it.k)] = true;
         EXPECT_EQ(it.side == BalanceSide::Gain, it.k <= 10) << it.label;
@@ -260,6 +263,35 @@ TEST(HeatBalanceYear, TheFurtherLossesAreOneRowOfTheLosses) {
     EXPECT_NEAR(lossRows, c.losses, 1e-4);
     const HeatBalanceColumn day = YearBalanceColumn(y.r, 0, 1);
     EXPECT_NEAR(V(day, "Övriga förluster"), -4.5, 1e-4);
+}
+
+// The heat an intake-air curve gives the air before the unit is a signed
+// loss of its own (the item holds what the air gives up, negative while the
+// intake warms it): 3 by day warmed in, 1 by night cooled out, 2 over the
+// year; the row reads what the intake gives (3.00, -1.00, 2.00), the hand
+// set's losses (126.5 + tap 25) fall by the year's 2, the loss rows still
+// add up to their total, and the row shows only where a curve acts.
+TEST(HeatBalanceYear, TheHeatFromTheAirIntakeIsALossOfItsOwn) {
+    for (const bool curve : {false, true}) {
+        SCOPED_TRACE(curve);
+        YearSet y;
+        if (curve) Put(y.r.HeatToIntake().get(), -3, 1, -2);
+        const HeatBalanceColumn c = YearBalanceColumn(y.r, 40, 0);
+        EXPECT_NEAR(V(c, "Värme från luftintaget före aggregatet"), curve ? 2 : 0, 1e-4);
+        EXPECT_NEAR(c.losses, -(126.5 + 25 - (curve ? 2 : 0)), 1e-4);
+        double lossRows = 0;
+        for (std::size_t i = 9; i < HeatBalanceItems().size(); ++i) lossRows += c.value[i].value_or(0);
+        EXPECT_NEAR(lossRows, c.losses, 1e-4);
+        EXPECT_NEAR(V(c, "Övriga förluster"), 0, 1e-9);
+        const HeatBalanceTable t = YearHeatBalance(y.r, 40);
+        const auto row = std::find_if(t.rows.begin(), t.rows.end(), [](const HeatBalanceRow& r) {
+            return r.label == "Värme från luftintaget före aggregatet";
+        });
+        EXPECT_EQ(row != t.rows.end(), curve);
+        if (row != t.rows.end()) {
+            EXPECT_EQ(row->cells, (std::vector<std::string>{"3.00", "-1.00", "2.00"}));
+        }
+    }
 }
 
 // The heat through the surface towards the adjoining building part is a

@@ -46,7 +46,7 @@ Factors FactorsOf(float day, float night) {
 
 TEST(ResultatClass, ANewSetHoldsEveryItemButTheUpperVentElements) {
     ResultatClass set;
-    EXPECT_EQ(set.QuantityCount(), 159);
+    EXPECT_EQ(set.QuantityCount(), 160);
     EXPECT_EQ(set.FanPart()->Ene(0), 0);
     EXPECT_EQ(set.SolCellPart()->Namn(), "SolCeller");
     EXPECT_EQ(set.HeatWaterWaist()->sNamn(), "Avloppsförluster");
@@ -56,7 +56,7 @@ TEST(ResultatClass, ANewSetHoldsEveryItemButTheUpperVentElements) {
     EXPECT_NE(set.Unit("Vent", 3, 0, notices), nullptr);
     set.Vent(4);
     set.Vent(5);
-    EXPECT_EQ(set.QuantityCount(), 162);
+    EXPECT_EQ(set.QuantityCount(), 163);
     EXPECT_TRUE(notices.said.empty());
 }
 
@@ -72,7 +72,7 @@ TEST(ResultatClass, ItemsAreSharedAndTableBoundsBehaveAsDocumented) {
     EXPECT_EQ(set.user(6, 0), nullptr);
     EXPECT_EQ(set.Exch(0, 3), nullptr);
     set.user(-1, 0, q);  // ignored
-    EXPECT_EQ(set.QuantityCount(), 159);
+    EXPECT_EQ(set.QuantityCount(), 160);
     EXPECT_THROW(set.Vent(6), RangeError);
     EXPECT_THROW(set.OfriVent(3), RangeError);
     EXPECT_THROW(set.Transmission(3, 0), RangeError);
@@ -176,7 +176,7 @@ TEST(ResultatClass, AnUnknownNameIsReportedOnceAndReadsZero) {
     set.Unit("Heatrad", 0, 0, std::make_shared<FysikalClass>(), notices);
     EXPECT_EQ(ui.messages(), (std::vector<std::string>{"Cant understand Resultclass get unit call user",
                                                        "Cant understand Resultclass set unit call Heatrad"}));
-    EXPECT_EQ(set.QuantityCount(), 159);
+    EXPECT_EQ(set.QuantityCount(), 160);
 }
 
 TEST(ResultatClass, NamedTableIndicesAreNotGuardedAndEmptyItemsStayEmpty) {

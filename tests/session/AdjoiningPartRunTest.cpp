@@ -358,6 +358,47 @@ TEST(AdjoiningPartRun, TheBalanceByClassShowsThePartsHeatAsARowOfItsOwn) {
     EXPECT_NEAR(number(summed.cells[kAdjoiningPartRow][2]), -year, 0.005 * year);
 }
 
+// A project file whose part holds an area or a temperature no part has (a
+// hand-edited file; the writer files what the part holds): kd7calc refuses it
+// as a file it cannot read, naming the section, the field, the value and the
+// bounds, and calculates nothing. Before, the part at 900 °C behind 50 m² at
+// U 0.2 gave the office's radiators 771.7 Wh/m² instead of 34,681.5 with the
+// part at 10 °C, "current": true, exit 0.
+TEST(AdjoiningPartRun, Kd7calcRefusesAFileWhosePartHoldsAValueOutsideItsBounds) {
+    test::TempDir tmp;
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindOffice));
+    const std::filesystem::path bin = std::filesystem::path(KD7_TEST_OUTPUT_DIR).parent_path() / "bin" / "kd7calc";
+    struct Case {
+        const char* file;
+        int surface;
+        float area, temp;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"area.kd7", 2, -500, 10, "ventilation.ExternalPart.Area(2): the value -500 is outside 0 … 100000 m²."},
+        {"hot.kd7", 6, 50, 900, "ventilation.ExternalPart.Temp(0): the value 900 is outside -60 … 60 °C."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        auto& part = s->project().ventilation.ExternalPart;
+        part.Area(c.surface) = c.area;
+        part.Temp(0) = part.Temp(1) = c.temp;
+        ASSERT_TRUE(s->SaveAsFile(tmp.path() / c.file));
+        part = ExternalBuildingPart();
+        const std::string cmd = "cd '" + tmp.path().string() + "' && '" + bin.string() + "' " + c.file +
+                                " --json > out.json 2> err.txt";
+        const int rc = std::system(cmd.c_str());
+        EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 2) << rc;
+        std::ifstream in(tmp.path() / "err.txt");
+        std::stringstream err;
+        err << in.rdbuf();
+        EXPECT_NE(err.str().find(std::string("The section \"ExternalPart\", ") + c.told), std::string::npos)
+            << err.str();
+        EXPECT_EQ(std::filesystem::file_size(tmp.path() / "out.json"), 0u);
+    }
+}
+
 TEST(AdjoiningPartRun, PartThatIsNoNumberStopsTheRunWithItsReason) {
     const auto s = test::QuietSession();
     ASSERT_TRUE(test::NewCalculated(*s, KindOffice));

@@ -132,9 +132,11 @@ const SetFigures kRegression[] = {
 // balance's items and its open figure; no energy or power figure moved), and
 // again once the heat to the adjoining building part joined the result sets'
 // balance items (0 without a part; left out, the digest is 0xe73a1b060c275066
-// as before, and so are the four sets' digests).
+// as before, and so are the four sets' digests), and again once the heat
+// from the air intake joined them (0 without a curve; left out, the digest
+// is 0x6fba008f127c4846 as before, and so are the four sets' digests).
 constexpr double kSunVariantSolar = 0x1.10d55ap+14;
-constexpr std::uint64_t kSunVariantDigest = 0x6fba008f127c4846ULL;
+constexpr std::uint64_t kSunVariantDigest = 0xd5b30ba6231094a6ULL;
 
 std::string Printed(int kind, std::uint64_t digest, const std::map<std::string, double>& got) {
     std::string out;

@@ -136,3 +136,132 @@ TEST(IntakeAirCurve, AnExhaustAirSystemLetsInOutdoorAirAndTheYearsBalanceCloses)
 
 }  // namespace
 }  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// The project's intake-air curve switched on for both day types: its four
+// points are 0 in a new project, so the unit takes its air in at 0 °C in
+// every class.
+void IntakeAtZero(KD7module& p) {
+    for (int u = 1; u <= 2; ++u) {
+        for (int k = 0; k <= 3; ++k) ASSERT_EQ(p.ventilation.Bv_SpecialInairValueProject(u, k), 0.0f);
+        p.ventilation.Bl_AirControlOptionProject(u, 0) = 1;
+    }
+}
+
+double SummaryValue(const CalculationSummary& sum, const char* section, const char* key) {
+    const SummaryFigure* f = sum.Find(section, key);
+    EXPECT_NE(f, nullptr) << section << "." << key;
+    return f ? f->value : NAN;
+}
+
+// What the intake gives the air before the unit is booked as an item of its
+// own, so that the fans' heat with the exhaust air stays within the fans'
+// energy. Before, that row took it: the Göteborg school's read −142.16
+// kWh/m² against 29.2 of fan energy, the standard set made CAV −402.19
+// against 94.27. By hand, where the flow of each day part is the same in
+// every class (the school's 2.5 and 0.5 l/s,m²), the item is 1.2156 × Σ q ×
+// (0 − outdoor) × hours, each day part's class hours scaled to its 3,650
+// and 5,110 hours of the year; the school's −5 °C class by day 2.5 × 1.2156
+// × 5 = 15.195 W/m², by night 0.5 × 1.2156 × 5 = 3.039 W/m².
+TEST(IntakeAirCurve, TheHeatTheIntakeGivesTheAirIsAnItemOfItsOwnAndTheFansHeatStaysWithinTheFans) {
+    struct Case {
+        const char* name;
+        int kind;
+        int system;      // 0: the set's own
+        double q1, q2;   // the day parts' flows where every class has them; 0: not worked by hand
+        double day, night;  // W/m² in the −5 °C class by hand
+    };
+    const Case cases[] = {
+        {"school (CAV)", KindSchool, 0, 2.5, 0.5, 15.195, 3.039},
+        {"school made VAV", KindSchool, 2, 0, 0, 0, 0},
+        {"office made CAV", KindOffice, 1, 0, 0, 0, 0},
+        {"standard made CAV", KindStandard, 1, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto s = test::QuietSession(kGoteborg);
+        ASSERT_TRUE(test::NewCalculated(*s, c.kind));
+        KD7module& p = s->project();
+        if (c.system != 0) p.ventilation.Bv_Systemval(1) = p.ventilation.Bv_Systemval(2) = static_cast<int16_t>(c.system);
+        IntakeAtZero(p);
+        test::ClassTableBeforeClosure steps;
+        const RunOutcome out = D____M_A_I_N(p, s->run(), {}, &steps);
+        ASSERT_TRUE(out.ok) << out.step << ": " << out.message;
+        const CalculationSummary sum = test::SummaryOf(p, "");
+        ASSERT_TRUE(sum.current) << sum.reason;
+        const double intake = SummaryValue(sum, "balance_items", "heat_from_intake_air");
+        const double fans = SummaryValue(sum, "energy", "fans");
+        const double fanOut = SummaryValue(sum, "balance_items", "fan_heat_out");
+        // The intake at 0 °C cools more air over the year than it warms.
+        EXPECT_LT(intake, -20.0);
+        EXPECT_LE(fanOut, 1e-3);
+        EXPECT_GE(fanOut, -fans - 1e-3);
+        EXPECT_LT(std::fabs(SummaryValue(sum, "balance", "imbalance_share")), 0.5);
+        // Class by class before the closure: the fans' heat out is at most
+        // their own power (row 5).
+        const RunState& r = p.run;
+        for (int t = -100; t <= 100; ++t)
+            for (int d = 1; d <= 2; ++d) {
+                if (!(steps.hours(d, t) > 0)) continue;
+                EXPECT_LE(steps.table(d, kBalanceFanHeatOut, t), 1e-3f) << t << " " << d;
+                EXPECT_GE(steps.table(d, kBalanceFanHeatOut, t), -steps.table(d, 5, t) - 1e-3f) << t << " " << d;
+            }
+        // The months add up to the year.
+        const ResultState& res = p.results;
+        double months = 0;
+        for (int m = 1; m <= 12; ++m) months += res.MonthResultSets(1, m).HeatToIntake()->Ene(0);
+        EXPECT_NEAR(months, res.YearResultSet.HeatToIntake()->Ene(0), 1e-4 * std::fabs(months) + 0.01);
+        if (c.q1 == 0) continue;
+        EXPECT_NEAR(res.IntakeByClass(1, -10), c.day, 0.01);
+        EXPECT_NEAR(res.IntakeByClass(2, -10), c.night, 0.01);
+        const double yearHours[3] = {0, 3650, 5110};
+        const double q[3] = {0, c.q1, c.q2};
+        double hand = 0;
+        for (int d = 1; d <= 2; ++d) {
+            double hours = 0, degreeHours = 0;
+            for (int t = -100; t <= 100; ++t) {
+                const double h = r.Kv_ClassHours(d, t);
+                if (!(h > 0)) continue;
+                ASSERT_FLOAT_EQ(r.Bv_FlowByClass(1, d, t), static_cast<float>(q[d])) << t;
+                hours += h;
+                degreeHours += h * (0.0 - r.Kv_ClassTemp(d, t));
+            }
+            hand += q[d] * 1.2156 * degreeHours * yearHours[d] / hours / 1000;
+        }
+        EXPECT_NEAR(intake, hand, 0.01 * std::fabs(hand));
+    }
+}
+
+// "No heating after the heat recovery" with a pre-heater to 5 °C: the
+// pre-heater warms the air the intake delivers at 0 °C, by hand 2.5 × 1.2156
+// × (5 − 0) = 15.195 W/m² by day in every class of the school, the night's
+// 0.5 × 1.2156 × 5 = 3.039 W/m²; before, it was booked from the outdoor air
+// (30.39 W/m² by day at −5 °C), and the fans' heat with the exhaust air
+// took the difference. Without the curve the intake is the outdoor air and
+// the pre-heater's power at −5 °C is 2.5 × 1.2156 × 10 = 30.39 W/m².
+TEST(IntakeAirCurve, APreHeaterBehindTheIntakeWarmsTheAirTheIntakeDelivers) {
+    const auto s = test::QuietSession(kGoteborg);
+    ASSERT_TRUE(test::NewCalculated(*s, KindSchool));
+    KD7module& p = s->project();
+    IntakeAtZero(p);
+    for (int u = 1; u <= 2; ++u) {
+        p.ventilation.Bv_HxOptions(u, 3) = 1;
+        p.ventilation.Bv_MinTempBeforeHX(u) = 5;
+    }
+    const RunOutcome out = D____M_A_I_N(p, s->run(), {}, nullptr);
+    ASSERT_TRUE(out.ok) << out.step << ": " << out.message;
+    for (const int t : {-20, -10, 0, 10, 30}) {
+        SCOPED_TRACE(t);
+        EXPECT_NEAR(p.run.Bv_HeatParts(1, 1, t), 15.195, 0.01);
+        EXPECT_NEAR(p.run.Bv_HeatParts(1, 2, t), 3.039, 0.01);
+    }
+    for (int u = 1; u <= 2; ++u) p.ventilation.Bl_AirControlOptionProject(u, 0) = 0;
+    const RunOutcome plain = D____M_A_I_N(p, s->run(), {}, nullptr);
+    ASSERT_TRUE(plain.ok) << plain.step << ": " << plain.message;
+    EXPECT_NEAR(p.run.Bv_HeatParts(1, 1, -10), 30.39, 0.01);
+}
+
+}  // namespace
+}  // namespace kd7

@@ -1,7 +1,8 @@
 // kd7calc prints the year balance item by item and carries every item by
 // name in its JSON: the gains (the sun's among them) and the losses (the
-// fans' heat that no air stream carries and the surplus aired out among
-// them), which add up to nothing in the closed year.
+// fans' heat that no air stream carries, the heat from the air intake and
+// the surplus aired out among them), which add up to nothing in the closed
+// year.
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ TEST(Kd7calcBalance, TheYearBalanceItemsArePrintedAndCarriedByName) {
                           "equipment", "lighting",     "cooling_supply_air", "cooling_rooms", "free_cooling",
                           "walls",     "windows",      "doors",   "roof",         "slab",
                           "ventilation", "leakage",    "fan_heat_out", "heat_aired_out", "heat_stored_day_night",
-                          "heat_stored_in_mass", "heat_carried_by_store"};
+                          "heat_stored_in_mass", "heat_carried_by_store", "heat_from_intake_air"};
     for (const char* set : {"standard", "office", "school"}) {
         int status = -1;
         const std::string json = Kd7calc(tmp.path(), std::string("--json --new ") + set + " --save b.kd7", status);
@@ -60,6 +61,8 @@ TEST(Kd7calcBalance, TheYearBalanceItemsArePrintedAndCarriedByName) {
             if (v < 0) losses -= v;
         }
         bool found = false;
+        // No intake-air curve in a new project: the intake's item is there, 0.
+        EXPECT_EQ(JsonValue(json, "balance_items", "heat_from_intake_air", found), 0.0) << set;
         const double fanOut = JsonValue(json, "balance_items", "fan_heat_out", found);
         // The standard building, the office and the school all have supply
         // fans whose motors and losses are partly outside the air.
@@ -70,7 +73,8 @@ TEST(Kd7calcBalance, TheYearBalanceItemsArePrintedAndCarriedByName) {
         const std::string text = Kd7calc(tmp.path(), std::string("--new ") + set + " --save c.kd7", status);
         ASSERT_EQ(status, 0);
         for (const char* caption : {"Energy balance of the year by item", "Sun through windows",
-                                    "Fan heat with the exhaust air / outside", "Excess heat aired out"})
+                                    "Fan heat with the exhaust air / outside", "Excess heat aired out",
+                                    "Heat from the air intake before the unit"})
             EXPECT_NE(text.find(caption), std::string::npos) << set << ": " << caption;
     }
 }

@@ -22,11 +22,15 @@
 #include "ShellCommand.h"
 #include "TempDir.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QBarSet>
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QBarCategoryAxis>
+#include <QValueAxis>
 #include <QDir>
 #include <QEvent>
 #include <QTest>
@@ -50,6 +54,16 @@
 
 namespace kd7 {
 namespace {
+
+// A click with the mouse on the option's or box's mark, as a user gives
+// it; what the click posts is handled before the test goes on.
+void PressMark(QAbstractButton* b) {
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b->isVisible()) << b->objectName().toStdString();
+    ASSERT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    QCoreApplication::processEvents();
+}
 
 namespace fs = std::filesystem;
 
@@ -369,6 +383,39 @@ TEST_F(BalanceWindows, TheMonthlyPrintoutsColumnsStandOnePointZeroOneCentimetres
     EXPECT_NEAR(jan, 6.01 * ptPerCm, 0.5 * ptPerCm);
 }
 
+// The balance by temperature's bars over the classes from −20 to +20 °C:
+// eighty-one class names do not fit under their bars, so a temperature
+// scale reads them. By hand: 81 classes of 0.5 °C, each bar centred on its
+// class, span −20.25 … +20.25 °C (40.5 °C); steps of 5 °C (8.1 steps; 2 °C
+// would give 20), labelled in whole degrees, and the scale says what it is
+// in the chosen language.
+TEST_F(BalanceWindows, TheBalanceByTemperatureReadsItsTemperaturesOnAScale) {
+    HeatBalanceTempWindow* w = openByTemperature();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    QChart* chart = w->chartView()->chart();
+    ASSERT_NE(chart, nullptr);
+    QValueAxis* scale = nullptr;
+    QBarCategoryAxis* classes = nullptr;
+    for (QAbstractAxis* a : chart->axes(Qt::Horizontal)) {
+        if (auto* v = qobject_cast<QValueAxis*>(a)) scale = v;
+        if (auto* c = qobject_cast<QBarCategoryAxis*>(a)) classes = c;
+    }
+    ASSERT_NE(scale, nullptr);
+    ASSERT_NE(classes, nullptr);
+    EXPECT_EQ(classes->count(), 81);
+    EXPECT_FALSE(classes->labelsVisible());
+    EXPECT_DOUBLE_EQ(scale->min(), -20.25);
+    EXPECT_DOUBLE_EQ(scale->max(), 20.25);
+    EXPECT_EQ(scale->tickType(), QValueAxis::TicksDynamic);
+    EXPECT_DOUBLE_EQ(scale->tickAnchor(), 0);
+    EXPECT_DOUBLE_EQ(scale->tickInterval(), 5);
+    EXPECT_EQ(scale->labelFormat(), "%.0f");
+    const std::string title = scale->titleText().toStdString();
+    EXPECT_TRUE(title == "Utetemperatur [°C]" || title == "Outdoor temperature [°C]") << title;
+    EXPECT_TRUE(w->chartView()->grab().save(Out("heatbalance_temperature_scale.png")));
+}
+
 TEST_F(BalanceWindows, TheBalanceByTemperatureAddsUpToTheYearAndOpensFromTheYearWindow) {
     HeatBalanceTempWindow* w = openByTemperature();
     ASSERT_NE(w, nullptr);
@@ -380,13 +427,13 @@ TEST_F(BalanceWindows, TheBalanceByTemperatureAddsUpToTheYearAndOpensFromTheYear
     // In Wh/m², summed over the classes by their hours, the radiator heat of
     // every class adds up to the year's radiator heat.
     w->findChild<QComboBox*>("Unit")->setCurrentIndex(1);
-    w->findChild<QRadioButton*>("Mode1")->click();
+    PressMark(w->findChild<QRadioButton*>("Mode1"));
     const double summed = w->tableWidget()->item(0, 2)->text().toDouble();
     const double year = p.results.YearResultSet.HeatRad()->Ene(0);
     ASSERT_GT(year, 1000);
     EXPECT_NEAR(summed, year, 0.01 * year) << summed << " " << year;
     // And the difference against the year is near nothing.
-    w->findChild<QRadioButton*>("Mode3")->click();
+    PressMark(w->findChild<QRadioButton*>("Mode3"));
     const QString pct = w->tableWidget()->item(0, 2)->text();
     EXPECT_TRUE(pct.endsWith('%')) << pct.toStdString();
     EXPECT_LT(std::abs(pct.chopped(1).toDouble()), 1.0) << pct.toStdString();
@@ -577,6 +624,9 @@ TEST_F(BalanceWindows, TheTemperatureBoxesShowTheProgramsSignAndKeepAnUntouchedV
         BalanceViewSettings view;
         view.v[3] = 2.24f;
         HeatBalanceTempWindow w(*session, view);
+        // Shown, so that the mode is changed with the mouse on its option.
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
         auto* from = w.findChild<QLineEdit*>("From");
         auto* to = w.findChild<QLineEdit*>("To");
         auto* fictive = w.findChild<QLineEdit*>("Fictive");
@@ -587,7 +637,7 @@ TEST_F(BalanceWindows, TheTemperatureBoxesShowTheProgramsSignAndKeepAnUntouchedV
         // Untouched: leaving the boxes and a mode change keep the stored values.
         emit from->editingFinished();
         emit fictive->editingFinished();
-        w.findChild<QRadioButton*>("Mode1")->click();
+        PressMark(w.findChild<QRadioButton*>("Mode1"));
         EXPECT_FLOAT_EQ(view.v[1], -20);
         EXPECT_FLOAT_EQ(view.v[3], 2.24f);
         EXPECT_EQ(w.table().cls, 4);
@@ -785,6 +835,7 @@ TEST_F(BalanceWindows, TheBalanceByTemperatureShowsTheFreeHeatALimitLeavesUnbook
     fictive->clear();
     QTest::keyClicks(fictive, "15");
     QTest::keyClick(fictive, Qt::Key_Return);
+    ASSERT_TRUE(w->isVisible()) << "Return in the fictive temperature box closed the window";
     ASSERT_EQ(w->table().cls, 30);
     const HeatBalanceByClass b(session->project(), session->services().text);
     const double shown = Cell(grid, row, 2);
@@ -800,7 +851,7 @@ TEST_F(BalanceWindows, TheBalanceByTemperatureShowsTheFreeHeatALimitLeavesUnbook
     auto* unit = w->findChild<QComboBox*>("Unit");
     QTest::keyClick(unit, Qt::Key_Down);
     ASSERT_EQ(unit->currentIndex(), 1);
-    w->findChild<QRadioButton*>("Mode1")->click();
+    PressMark(w->findChild<QRadioButton*>("Mode1"));
     const double summed = Cell(grid, row, 2);
     const fs::path file = tmp / "Limit.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));
@@ -810,12 +861,12 @@ TEST_F(BalanceWindows, TheBalanceByTemperatureShowsTheFreeHeatALimitLeavesUnbook
     const double year = Figure(json, "balance", "free_heat_not_booked");
     ASSERT_GT(year, 1.0) << json;
     EXPECT_NEAR(summed / 1000, year, 0.002 * year + 0.006) << json;
-    w->findChild<QRadioButton*>("Mode3")->click();
+    PressMark(w->findChild<QRadioButton*>("Mode3"));
     const QString pct = grid->item(row, 2)->text();
     EXPECT_TRUE(pct.endsWith('%')) << pct.toStdString();
     EXPECT_LT(std::abs(pct.chopped(1).toDouble()), 0.5) << pct.toStdString();
     // The workbook from the window's button: the row after the seventh item.
-    w->findChild<QRadioButton*>("Mode0")->click();
+    PressMark(w->findChild<QRadioButton*>("Mode0"));
     const double energy = Cell(grid, row, 2);
     const fs::path book = tmp / "klasser.xlsx";
     ui.scriptText(book.string());
@@ -888,7 +939,7 @@ TEST_F(BalanceWindows, TheBalanceByTemperatureShowsTheHeatToTheAdjoiningPartAsAR
     auto* unit = w->findChild<QComboBox*>("Unit");
     QTest::keyClick(unit, Qt::Key_Down);
     ASSERT_EQ(unit->currentIndex(), 1);
-    w->findChild<QRadioButton*>("Mode1")->click();
+    PressMark(w->findChild<QRadioButton*>("Mode1"));
     const double summed = Cell(grid, row, 2);
     const fs::path file = tmp / "Adjoining.kd7";
     ASSERT_TRUE(session->SaveAsFile(file));

@@ -45,6 +45,7 @@
 #include <QPushButton>
 #include <QPlainTextEdit>
 
+#include <MachineCalculator.h>
 #include <TempDir.h>
 
 #include <QAction>
@@ -1386,6 +1387,10 @@ TEST_F(Desk, EveryMenuItemDoesSomethingOrSaysWhyNot) {
             if (m.count > 0 || window->menu(m.name)) continue;
             const std::string name = m.name;
             if (name == "MNUEdit_exit") continue;  // ends the program: the quit tests have it
+            // With a calculator installed the item starts it beside the program
+            // and says nothing; the test would leave it running. Its start and
+            // its word when none is installed are the tool items' tests'.
+            if (name == "MNUCalc" && test::CalculatorInstalled()) continue;
             // The Edit items act on the focused control (the EditMenu tests).
             if (name == "MNUEdit_copy" || name == "MNUEdit_cut" || name == "MNUEdit_paste" || name == "MNUEdit_clear")
                 continue;

@@ -23,6 +23,10 @@
 #include "simulation/project/KD7module.h"
 
 #include <DesktopFixture.h>
+#include <JsonFigure.h>
+#include <MenuKeys.h>
+#include <QuietSession.h>
+#include <ShellCommand.h>
 #include <WindowHands.h>
 
 #include <QApplication>
@@ -53,11 +57,22 @@ struct ScheduleHelpMenu : test::DesktopOverSession {
     ShemaGrupp& gs() { return session->services().settings.GS(); }
     template <typename W>
     W* open(const char* item, const char* name) {
+        // Chosen from the menus with the keys, as a user does.
+        if (!test::ChooseWithKeys(*main, item)) return nullptr;
+        return shown<W>(name);
+    }
+    // Where no key reaches the item its action is run: the persons' heat
+    // list's item lies in the "Tables" submenu, which the menus keep hidden.
+    template <typename W>
+    W* openByAction(const char* item, const char* name) {
         QAction* a = main->item(item);
         EXPECT_NE(a, nullptr) << item;
         if (!a) return nullptr;
-        a->setEnabled(true);
         a->trigger();
+        return shown<W>(name);
+    }
+    template <typename W>
+    W* shown(const char* name) {
         auto* w = qobject_cast<W*>(main->programWindow(name));
         EXPECT_NE(w, nullptr) << name << " " << (ui.messages().empty() ? std::string() : ui.messages().back());
         if (w) { EXPECT_TRUE(w->isVisible()); }
@@ -242,7 +257,7 @@ TEST_F(ScheduleHelpMenu, VisaOpensAFanScheduleWithTheSystemsFlows) {
 
 TEST_F(ScheduleHelpMenu, ThePickedActivityHeatGoesIntoTheProjectAndRecalculates) {
     KD7module& p = session->project();
-    auto* w = open<PersonActivityWindow>("MNUEdit_percalc", "PerList");
+    auto* w = openByAction<PersonActivityWindow>("MNUEdit_percalc", "PerList");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "Heat given off by people");  // the English run
     // The shipped table has nine activities: eight shown, one step to scroll.
@@ -280,7 +295,7 @@ TEST_F(ScheduleHelpMenu, TwentyActivitiesScrollAndCancelOrTheFrameWriteNothing) 
     session->services().settings.Adress().People()->SetDir((dir / "People [Svenska].KDI").string());
     const float before = session->project().loads.Lv_PersonHeat;
 
-    auto* w = open<PersonActivityWindow>("MNUEdit_percalc", "PerList");
+    auto* w = openByAction<PersonActivityWindow>("MNUEdit_percalc", "PerList");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->scroll()->maximum(), 13);
     w->scroll()->setValue(13);
@@ -296,7 +311,7 @@ TEST_F(ScheduleHelpMenu, TwentyActivitiesScrollAndCancelOrTheFrameWriteNothing) 
     QCoreApplication::processEvents();
     EXPECT_EQ(main->programWindow("PerList"), nullptr);
 
-    w = open<PersonActivityWindow>("MNUEdit_percalc", "PerList");
+    w = openByAction<PersonActivityWindow>("MNUEdit_percalc", "PerList");
     ASSERT_NE(w, nullptr);
     w->list(0)->setCurrentRow(1);
     w->close();
@@ -584,6 +599,63 @@ TEST_F(InputHelpMenu, WithTheInternalLoadsWindowOpenThePersonHeatGoesIntoItAndIt
         EXPECT_FLOAT_EQ(p.loads.Lv_Load(1, 2, 2, s, 1), 0.55f) << s;
     }
     EXPECT_TRUE(p.results.ResultsCurrent) << p.results.NotCurrentReason;
+    EXPECT_EQ(main->programWindow("user"), nullptr);
+    EXPECT_TRUE(main->item("MNUBuilding")->isEnabled());
+
+    // The run OK started is the one kd7calc makes of the saved file.
+    const CalculationSummary run = test::SummaryOf(p, "loads");
+    ASSERT_TRUE(run.current) << run.reason;
+    const fs::path file = tmp.path() / "Personer.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    const fs::path kd7calc = fs::path(KD7_TEST_OUTPUT_DIR).parent_path() / "bin" / "kd7calc";
+    const std::string json = test::Shell("cd '" + tmp.path().string() + "' && HOME='" + tmp.path().string() + "' '" +
+                                         kd7calc.string() + "' --json '" + file.string() + "' 2>/dev/null; echo rc=$?");
+    EXPECT_NE(json.find("rc=0"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"current\":true"), std::string::npos) << json;
+    for (const char* key : {"heating", "hot_water", "fans"}) {
+        const SummaryFigure* f = run.Find("energy", key);
+        ASSERT_NE(f, nullptr) << key;
+        EXPECT_NEAR(test::JsonFigure(json, key), f->value, 0.006) << key;
+    }
+}
+
+// The persons' heat list's heat per person goes into the open
+// internal-loads window, which shows it and writes its box back at its OK:
+// put into the project under the window, its OK wrote the old box over it.
+TEST_F(InputHelpMenu, WithTheInternalLoadsWindowOpenThePersonsHeatListGoesIntoItAndItsOkKeepsIt) {
+    KD7module& p = session->project();
+    p.loads.Ll_PersonsAsNumber = 1;
+    p.loads.Lv_PersonHeat = 80;
+    auto* loads = open<RoomTypeLoadWindow>("MNUBuilding_user", "user");
+    ASSERT_NE(loads, nullptr);
+    QPointer<RoomTypeLoadWindow> alive(loads);
+    EXPECT_FALSE(loads->isModal());
+    auto* heat = loads->findChild<QLineEdit*>(QString::fromUtf8("LPersonVärmeVal"));
+    ASSERT_NE(heat, nullptr);
+    ASSERT_TRUE(heat->isVisible());
+    EXPECT_EQ(heat->text(), "80");
+    auto* w = openByAction<PersonActivityWindow>("MNUEdit_percalc", "PerList");
+    ASSERT_NE(w, nullptr);
+    QListWidget* column = w->list(1);
+    QListWidgetItem* row = column->item(2);
+    ASSERT_NE(row, nullptr);
+    QTest::mouseClick(column->viewport(), Qt::LeftButton, {}, column->visualItemRect(row).center());
+    ASSERT_EQ(w->list(0)->currentRow(), 2);
+    const float picked = static_cast<float>(ReferenceValue(row->text().toStdString()));
+    ASSERT_GT(picked, 0);
+    ASSERT_NE(picked, 80);
+    QTest::mouseClick(w->ok(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("PerList"), nullptr);
+    EXPECT_FLOAT_EQ(p.loads.Lv_PersonHeat, 80);  // the open window has it
+    EXPECT_FALSE(session->Changed());
+    ASSERT_TRUE(alive);
+    EXPECT_FLOAT_EQ(static_cast<float>(ReferenceValue(heat->text().toStdString())), picked);
+    QTest::mouseClick(loads->findChild<QPushButton*>("OK_knapp"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FLOAT_EQ(p.loads.Lv_PersonHeat, picked);
+    EXPECT_TRUE(session->Changed());
+    EXPECT_TRUE(p.results.ResultsCurrent) << p.results.NotCurrentReason;
 }
 
 // An activity's load goes into the open internal-loads window's copy of the
@@ -657,11 +729,14 @@ TEST_F(InputHelpMenu, AWindowValueGoesIntoTheOpenWindowEditorElseTheBuilding) {
     w->close();
     QCoreApplication::processEvents();
 
-    auto* o = overview();
+    auto* o = open<Bygg_kon>("MNUBuilding_kon", "Bygg_kon");
     ASSERT_NE(o, nullptr);
-    o->findChild<QPushButton*>("WINDOWS")->click();
+    QTest::mouseClick(o->findChild<QPushButton*>("WINDOWS"), Qt::LeftButton);
     auto* e = o->findChild<Kon_win*>("Kon_win");
     ASSERT_NE(e, nullptr);
+    // Not modal but exclusive: the overview's own controls wait meanwhile.
+    EXPECT_FALSE(e->isModal());
+    EXPECT_FALSE(o->findChild<QPushButton*>("ok")->isEnabled());
     const BuildingInput before = p.building;
     w = open<InputHelpWindow>("MNUTypeIndata", "SetIndata");
     ASSERT_NE(w, nullptr);
@@ -676,6 +751,39 @@ TEST_F(InputHelpMenu, AWindowValueGoesIntoTheOpenWindowEditorElseTheBuilding) {
     QCoreApplication::processEvents();
 }
 
+// With the construction overview open (not modal, the Tools menu on) a
+// window's U-value goes into its draft, and its OK takes it into the project.
+TEST_F(InputHelpMenu, WithTheOverviewOpenAWindowValueGoesIntoItsDraftAndItsOkKeepsIt) {
+    KD7module& p = session->project();
+    auto* o = open<Bygg_kon>("MNUBuilding_kon", "Bygg_kon");
+    ASSERT_NE(o, nullptr);
+    QPointer<Bygg_kon> alive(o);
+    EXPECT_FALSE(o->isModal());
+    auto* w = open<InputHelpWindow>("MNUTypeIndata", "SetIndata");
+    ASSERT_NE(w, nullptr);
+    QListWidget* column = w->list(1);
+    QListWidgetItem* row = column->item(1);
+    ASSERT_NE(row, nullptr);
+    QTest::mouseClick(column->viewport(), Qt::LeftButton, {}, column->visualItemRect(row).center());
+    const float u = static_cast<float>(ReferenceValue(row->text().toStdString()));
+    ASSERT_GT(u, 0);
+    const float before = p.building.Bv_Window(0, 2);
+    ASSERT_NE(before, u);
+    QTest::mouseClick(w->windowButton(0, true), Qt::LeftButton);
+    ASSERT_TRUE(alive);
+    EXPECT_FLOAT_EQ(o->presenter().draft.building.Bv_Window(0, 2), u);
+    EXPECT_FLOAT_EQ(p.building.Bv_Window(0, 2), before);  // the open overview has it
+    QTest::mouseClick(w->findChild<QPushButton*>("Cancel"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(alive);
+    QTest::mouseClick(o->findChild<QPushButton*>("ok"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->programWindow("Bygg_kon"), nullptr);
+    EXPECT_FLOAT_EQ(p.building.Bv_Window(0, 2), u);
+    EXPECT_TRUE(p.results.ResultsCurrent) << p.results.NotCurrentReason;
+    EXPECT_TRUE(main->item("MNUBuilding")->isEnabled());
+}
+
 // The roof's window values go into an open roof editor: its OK writes all
 // its boxes back into the overview's draft, so a value put into the draft
 // under it was lost there.
@@ -684,11 +792,16 @@ TEST_F(InputHelpMenu, WithTheRoofEditorOpenTheRoofsWindowValuesGoIntoItAndItsOkK
     fs::create_directories(dir);
     std::ofstream(dir / "Window [Svenska].KDI", std::ios::binary) << "Provglas\t1,8-2,2\t0,5\n";
     session->services().settings.Adress().Window()->SetDir((dir / "Window [Svenska].KDI").string());
-    auto* o = overview();
+    auto* o = open<Bygg_kon>("MNUBuilding_kon", "Bygg_kon");
     ASSERT_NE(o, nullptr);
     QTest::mouseClick(o->findChild<QPushButton*>("ROOF"), Qt::LeftButton);
     QPointer<Kon_roof> roof = o->findChild<Kon_roof*>("Kon_roof");
     ASSERT_FALSE(roof.isNull());
+    // Escape on the overview closes nothing while its part editor is open.
+    QTest::keyClick(o, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(roof.isNull());
+    EXPECT_TRUE(o->isVisible());
     auto* w = open<InputHelpWindow>("MNUTypeIndata", "SetIndata");
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->list(1)->count(), 1);

@@ -196,8 +196,12 @@ TEST_F(SketchMenu, TheConstructionItemFollowsTheInputMode) {
     QDialog* overview = window->programWindow("Bygg_kon");
     ASSERT_NE(overview, nullptr);
     EXPECT_TRUE(overview->isVisible());
-    // Modal: its draft is written over the project whole, so nothing else edits it meanwhile.
-    EXPECT_TRUE(overview->isModal());
+    // Its draft is written over the project whole: not modal, so that the
+    // Tools menu's helpers reach it, but the menus that edit the project are off.
+    EXPECT_FALSE(overview->isModal());
+    ASSERT_NE(window->item("MNUBuilding"), nullptr);
+    EXPECT_FALSE(window->item("MNUBuilding")->isEnabled());
+    EXPECT_FALSE(window->item("MNUFile")->isEnabled());
     EXPECT_TRUE(session->Changed());
     overview->close();
     QCoreApplication::processEvents();

@@ -21,6 +21,7 @@
 #include "ui/program/RegistryCleanup.h"
 #include "ui/start/StartWindow.h"
 
+#include <MachineCalculator.h>
 #include <ProgramFolder.h>
 #include <EndedRun.h>
 #include <TempDir.h>
@@ -799,6 +800,9 @@ TEST_F(Roads, EveryReachableMenuItemOpensItsWindowOrChangesWhatItSays) {
             for (std::size_t i = 0; i < tree.size(); ++i) {
                 const MenuItemSpec& m = tree[i];
                 if (m.count > 0 || w->menu(m.name) || elsewhere.count(m.name) || !reachable(i)) continue;
+                // An installed calculator is started beside the program with no
+                // word; the tool items' tests have its start.
+                if (std::string(m.name) == "MNUCalc" && test::CalculatorInstalled()) continue;
                 QAction* a = w->item(m.name);
                 if (!a->isEnabled()) {
                     if (a->toolTip().isEmpty()) problems.push_back(std::string(m.name) + ": disabled without a reason");

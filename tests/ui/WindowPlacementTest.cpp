@@ -37,10 +37,11 @@ TEST_F(OpenedFromTheMenus, DISABLED_EachWindowOpensOverTheMainWindowBelowItsMenu
     QMenuBar* menus = main->menuBar();
     ASSERT_TRUE(menus->isVisible());
     const QRect bar(menus->mapToGlobal(QPoint(0, 0)), menus->size());
+    // The overview last: while it is open the menus that edit the project are off.
     const std::pair<const char*, const char*> opened[] = {
-        {"MNUBuilding_kon", "Bygg_kon"},         {"MNULoc_selinfo", "ClimateData"},
-        {"MNUEnergyDistribution", "EnergyDistribution"}, {"MNUExportSetting", "ExportSettingsForm"},
-        {"MNUData_dim", "DimEffekt"},            {"MNUFile_id0", "set_id"},
+        {"MNULoc_selinfo", "ClimateData"},       {"MNUEnergyDistribution", "EnergyDistribution"},
+        {"MNUExportSetting", "ExportSettingsForm"}, {"MNUData_dim", "DimEffekt"},
+        {"MNUFile_id0", "set_id"},               {"MNUBuilding_kon", "Bygg_kon"},
     };
     std::vector<QPoint> places;
     for (const auto& [item, name] : opened) {

@@ -35,6 +35,16 @@ struct Translator {
         }
         return std::nullopt;
     }
+    // The design caption of a caption as it stands: a design caption is its
+    // own; a text the window wrote from the language in hand is known by its
+    // number, so that the language may spell it otherwise than the design.
+    QString designOf(const QString& now) const {
+        if (now.isEmpty() || of(now)) return now;
+        const std::string s = now.toStdString();
+        for (const DesignCaption& c : table)
+            if (texts(c.text) == s) return QString::fromUtf8(c.design.data(), static_cast<qsizetype>(c.design.size()));
+        return now;
+    }
     // `key` holds the design caption once it is known; a text the window
     // set since (a value, a list filled anew) becomes the design. The text
     // last shown for it is kept beside it: after a switch of language the
@@ -43,12 +53,14 @@ struct Translator {
         const QVariant stored = o.property(key);
         const std::string lastKey = std::string(key) + "Shown";
         const QVariant last = o.property(lastKey.c_str());
-        QString design = now;
+        QString design;
         if (stored.isValid() && (now == stored.toString() || of(stored.toString()) == now ||
-                                 (last.isValid() && now == last.toString())))
+                                 (last.isValid() && now == last.toString()))) {
             design = stored.toString();
-        else
-            o.setProperty(key, now);
+        } else {
+            design = designOf(now);
+            o.setProperty(key, design);
+        }
         const QString text = shown(design, now);
         o.setProperty(lastKey.c_str(), text);
         return text;
@@ -100,7 +112,7 @@ void TranslateDesignCaptions(QWidget& window, const std::function<std::string(in
                 const QVariant stored = item->data(kDesignRole);
                 const QVariant last = item->data(kShownRole);
                 const QString now = item->text();
-                QString design = now;
+                QString design = t.designOf(now);
                 if (stored.isValid() && (now == stored.toString() || t.of(stored.toString()) == now ||
                                          (last.isValid() && now == last.toString())))
                     design = stored.toString();

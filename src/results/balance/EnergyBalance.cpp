@@ -46,6 +46,7 @@ auto& PartOf(Set& set, int k, int b) {
         case kBalanceStoredMass: return *set.HeatStoredMass();
         case kBalanceAdjoiningPart: return *set.HeatToAdjoiningPart();
         case kBalanceStoreCarried: return *set.HeatStoreCarried();
+        case kBalanceIntake: return *set.HeatToIntake();
         default:
             if (k >= 11 && k <= kBalanceParts) return Envelope(set, k - 11, b);
             return *set.Transmission(b, 1);
@@ -57,10 +58,12 @@ float CoolingSum(const ResultatClass& s, int p) {
 }
 
 // The losses beside the cooling and the envelope and air, the heat to the
-// adjoining building part last (it is 0 without one).
+// adjoining building part (0 without one) and to the intake (0 without a
+// curve) among them.
 float FurtherLosses(const ResultatClass& s, int p) {
     return s.FanHeatOut()->Ene(p) + s.HeatAiredOut()->Ene(p) + s.HeatStoredDayNight()->Ene(p) +
-           s.HeatStoredMass()->Ene(p) + s.HeatToAdjoiningPart()->Ene(p) + s.HeatStoreCarried()->Ene(p);
+           s.HeatStoredMass()->Ene(p) + s.HeatToAdjoiningPart()->Ene(p) + s.HeatStoreCarried()->Ene(p) +
+           s.HeatToIntake()->Ene(p);
 }
 
 float EnvelopeSum(const ResultatClass& s, int b, int p) {
@@ -73,9 +76,9 @@ float EnvelopeSum(const ResultatClass& s, int b, int p) {
 // their order: the ten named ones (i = 0..9), then ventilation, leakage and
 // the five building parts, each with account 1 and then 2 (i = 10..23), then
 // the fan heat out, the heat aired out, the heat stored day → night and the
-// heat stored in the mass (24..27), the heat to the adjoining part (28) and
-// the heat carried by the store (29).
-constexpr int kReconciledItems = 30;
+// heat stored in the mass (24..27), the heat to the adjoining part (28), the
+// heat carried by the store (29) and the heat to the intake (30).
+constexpr int kReconciledItems = 31;
 template <typename Set>
 auto& ReconciledItem(Set& set, int i) {
     if (i < 10) return BalancePart(set, i + 1);
@@ -85,6 +88,7 @@ auto& ReconciledItem(Set& set, int i) {
     if (i == 27) return BalancePart(set, kBalanceStoredMass);
     if (i == 28) return BalancePart(set, kBalanceAdjoiningPart);
     if (i == 29) return BalancePart(set, kBalanceStoreCarried);
+    if (i == 30) return BalancePart(set, kBalanceIntake);
     static constexpr int order[] = {5, 6, 0, 1, 2, 3, 4};
     return Envelope(set, order[(i - 10) / 2], 1 + (i - 10) % 2);
 }
@@ -94,7 +98,7 @@ auto& ReconciledItem(Set& set, int i) {
 int BalancePartSign(int k) {
     return (k >= 8 && k <= kBalanceParts) || k == kBalanceFanHeatOut || k == kBalanceHeatAiredOut ||
                    k == kBalanceStoredDayNight || k == kBalanceStoredMass || k == kBalanceAdjoiningPart ||
-                   k == kBalanceStoreCarried
+                   k == kBalanceStoreCarried || k == kBalanceIntake
                ? -1
                : 1;
 }
@@ -127,6 +131,7 @@ std::string_view BalancePartCaption(int k) {
     if (k == kBalanceStoredDayNight) return "Värme lagrad dag → natt";
     if (k == kBalanceAdjoiningPart) return "Transmission till angränsande byggnadsdel";
     if (k == kBalanceStoreCarried) return "Värme buren av byggnadens lager";
+    if (k == kBalanceIntake) return "Värme från luftintaget före aggregatet";
     return k >= 1 && k <= kBalanceImbalance ? captions[k] : std::string_view{};
 }
 

@@ -49,6 +49,12 @@ constexpr int kBalanceAdjoiningPart = 26;
 // (`HeatStoreCarried`), a loss as the others. It has no row of the balance
 // table of its own: the table's storage row holds it beside the mass's.
 constexpr int kBalanceStoreCarried = 27;
+// The heat the supply air gives up between the outdoor air and the unit
+// where an intake-air curve takes it in colder or warmer (`HeatToIntake`): a
+// loss as the air's, negative while the intake warms the air. Like the
+// adjoining part it has no row of the balance table by class; its class
+// values are a table of their own (`ResultState::IntakeByClass`).
+constexpr int kBalanceIntake = 28;
 // Every part the balance counts, in the order of the views.
 constexpr int kBalanceAllParts[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17,
                                     kBalanceFanHeatOut, kBalanceHeatAiredOut, kBalanceStoredDayNight,
@@ -57,15 +63,14 @@ constexpr int kBalanceAllParts[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 1
 // Second index of `Transmission` for the balance parts 11..15.
 constexpr int kBuildingPartTotals[5] = {6, 11, 16, 24, 1};
 
-// +1 for the gains 1..7, -1 for 8..17, the five further losses and the
-// adjoining part, +1 for any other k.
+// +1 for the gains 1..7, -1 for 8..17, the five further losses, the
+// adjoining part and the intake, +1 for any other k.
 int BalancePartSign(int k);
-// Caption of part k (1..19, 23..27) in the balance views; empty for another k.
+// Caption of part k (1..19, 23..28) in the balance views; empty for another k.
 std::string_view BalancePartCaption(int k);
 // The item of part k with loss account b (1 leaving, 2 entering) for the
 // envelope parts; 18 and 23..25 and 27 the five further losses, 26 the
-// adjoining part; any other k gives
-// Transmission(b, 1).
+// adjoining part, 28 the intake; any other k gives Transmission(b, 1).
 FysikalClass& BalancePart(ResultatClass& set, int k, int b = 1);
 const FysikalClass& BalancePart(const ResultatClass& set, int k, int b = 1);
 
@@ -74,11 +79,11 @@ float BalanceGains(const ResultatClass& set, int p);
 // Minus the sum of Ene(p) of the cooling, of the seven envelope-and-air
 // items with account 1, of the five further losses (fan heat out, heat
 // aired out, heat stored day → night, heat stored in the mass, heat carried
-// by the store) and of the heat to the adjoining building part: negative
-// while heat leaves.
+// by the store), of the heat to the adjoining building part and of the heat
+// to the intake: negative while heat leaves.
 float BalanceLosses(const ResultatClass& set, int p);
-// A month's losses: minus the cooling, the five further losses and the heat
-// to the adjoining part, plus (account 2 − account 1) of the seven
+// A month's losses: minus the cooling, the five further losses, the heat to
+// the adjoining part and to the intake, plus (account 2 − account 1) of the seven
 // envelope-and-air items.
 float BalanceLossesMonth(const ResultatClass& month, int p);
 // The envelope-and-air part of BalanceLossesMonth alone.

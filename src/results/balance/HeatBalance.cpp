@@ -49,6 +49,10 @@ constexpr HeatBalanceItem kItems[] = {
     // without such a part, and then not shown).
     {24, "Transmission till angränsande byggnadsdel", L, S::AdjoiningPart, KD7_BALANCE_ITEM(HeatToAdjoiningPart), 0,
      {160, 160, 224}, F::Down, F::Down, 20860},
+    // The heat an intake-air curve gives the air before the unit (0 without
+    // a curve, and then not shown).
+    {25, "Värme från luftintaget före aggregatet", L, S::IntakeAir, KD7_BALANCE_ITEM(HeatToIntake), 0,
+     {128, 224, 255}, F::Up, F::Up, 20800},
     // The person and solar heat above the free-heat limits: the building
     // receives it though the gains do not book it (0 without a limit below
     // the warm classes, and then not shown).
@@ -99,7 +103,8 @@ HeatBalanceColumn Column(const PeriodInputs& in, float s) {
         switch (it.source) {
             case S::ItemIn: v = Ene(it.item(r), p) / 1000.0; break;
             case S::ItemOut:
-            case S::AdjoiningPart: v = -Ene(it.item(r), p) / 1000.0; break;
+            case S::AdjoiningPart:
+            case S::IntakeAir: v = -Ene(it.item(r), p) / 1000.0; break;
             case S::HotWaterToBuilding: v = toBuilding; break;
             case S::HotWaterDrained: v = drained; break;
             case S::Transmission:
@@ -155,9 +160,10 @@ void FillRows(HeatBalanceTable& t, std::size_t columns, ColumnFn column, char si
         t.rows.push_back(std::move(row));
     };
     // The unbooked free heat has a row only where a limit leaves some out,
-    // the heat to the adjoining part only where the building has one.
+    // the heat to the adjoining part only where the building has one, the
+    // intake's only where a curve moves the air.
     auto shown = [&](std::size_t i) {
-        if (items[i].source != S::FreeHeatNotBooked && items[i].source != S::AdjoiningPart) return true;
+        if (!ShownWhereNotZero(items[i].source)) return true;
         for (const auto& col : cols)
             if (col.value[i].value_or(0.0) != 0.0) return true;
         return false;
@@ -178,6 +184,10 @@ void FillRows(HeatBalanceTable& t, std::size_t columns, ColumnFn column, char si
 }  // namespace
 
 std::span<const HeatBalanceItem> HeatBalanceItems() { return kItems; }
+
+bool ShownWhereNotZero(BalanceSource source) {
+    return source == S::FreeHeatNotBooked || source == S::AdjoiningPart || source == S::IntakeAir;
+}
 
 std::string HeatBalanceLabel(const HeatBalanceItem& item, const Texts& texts) {
     return TextOrDefault(texts, item.text, item.label);

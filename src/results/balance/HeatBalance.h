@@ -42,7 +42,12 @@ enum class BalanceSource {
     Storage,           // − St
     FreeHeatNotBooked, // + the person and solar heat above the free-heat limits
     AdjoiningPart,     // − E(item): the heat to the adjoining building part
+    IntakeAir,         // − E(item): the heat to the air intake (what it gives the air, signed)
 };
+
+// Whether an item of this source has a row and a bar only where some column
+// holds other than 0 (the unbooked free heat, the adjoining part, the intake).
+bool ShownWhereNotZero(BalanceSource source);
 
 struct HeatBalanceItem {
     int k;                   // chart series and stacking order (1 next to the zero line)

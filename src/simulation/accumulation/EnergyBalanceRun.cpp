@@ -92,6 +92,8 @@ void EnergyBalances(RunState& run, ResultState& results) {
         // The heat to the adjoining part, a loss: the year's item is positive
         // while heat leaves, the class table's negative.
         scaleToYear(results.AdjoiningPartByClass, i, -double(year.HeatToAdjoiningPart()->Ene(i)));
+        // The heat the intake gives the air, booked as a loss the same way.
+        scaleToYear(results.IntakeByClass, i, -double(year.HeatToIntake()->Ene(i)));
     }
     // The facades' net wall heat-loss coefficients (walls of facades 1..4).
     const float facadeUA = run.Bv_UA(0) + run.Bv_UA(1) + run.Bv_UA(2) + run.Bv_UA(3);

@@ -44,8 +44,10 @@ void VentParts(ResultState& results, int userDay) {
         for (int t = -100; t <= 100; ++t)
             for (int k : kWeekBalanceRows)
                 results.WeekBalanceByTemp(p, k, t + 100) = results.BalanceByDayTemp(p, k, t) * 5.0f;
-        for (int t = -100; t <= 100; ++t)
+        for (int t = -100; t <= 100; ++t) {
             results.WeekAdjoiningPartByClass(p, t) = results.AdjoiningPartByClass(p, t) * 5.0f;
+            results.WeekIntakeByClass(p, t) = results.IntakeByClass(p, t) * 5.0f;
+        }
     }
 }
 
@@ -68,6 +70,8 @@ void VentPartsWeek(ResultState& results, int userDay) {
         for (int t = -100; t <= 100; ++t) {
             float& v = results.AdjoiningPartByClass(p, t);
             v = Single((2.0 * v + results.WeekAdjoiningPartByClass(p, t)) / 7.0);
+            float& i = results.IntakeByClass(p, t);
+            i = Single((2.0 * i + results.WeekIntakeByClass(p, t)) / 7.0);
         }
     }
 }
@@ -110,7 +114,7 @@ void MonthResults(ResultState& results, int userDay) {
         KD7_MONTH_ITEM(CoolTotal) KD7_MONTH_ITEM(ElTotal) KD7_MONTH_ITEM(ExtraEl) KD7_MONTH_ITEM(FanPart)
         KD7_MONTH_ITEM(FanHeatOut) KD7_MONTH_ITEM(HeatAiredOut) KD7_MONTH_ITEM(HeatStoredDayNight) KD7_MONTH_ITEM(HeatStoredMass)
         KD7_MONTH_ITEM(HeatToAdjoiningPart)
-        KD7_MONTH_ITEM(HeatStoreCarried)
+        KD7_MONTH_ITEM(HeatStoreCarried) KD7_MONTH_ITEM(HeatToIntake)
         KD7_MONTH_ITEM(HeatBatt) KD7_MONTH_ITEM(HeatHX) KD7_MONTH_ITEM(HeatRad) KD7_MONTH_ITEM(HotWater)
         KD7_MONTH_ITEM(LightPart) KD7_MONTH_ITEM(PersonPart) KD7_MONTH_ITEM(SecHeat) KD7_MONTH_ITEM(SolarPart)
         KD7_MONTH_ITEM(TotalHeat)

@@ -334,6 +334,7 @@ void ClearBalanceTable(const PhysicsTables& physics, ResultState& results, int u
     BalanceTableMark& mark = results.BalanceWritten;
     const int low = mark.low, high = mark.high;
     results.AdjoiningPartByClass = {};
+    results.IntakeByClass = {};
     for (int k = 0; k <= 2; ++k) {
         for (int row = 1; row <= 25; ++row) {
             if (mark.Whole(k, row))

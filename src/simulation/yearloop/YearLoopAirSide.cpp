@@ -531,7 +531,11 @@ void HeatingBattery(const BuildingInput& building, const VentilationState& vent,
     if (type >= 1 && type <= 3) {
         if (v.Bv_HxOptions(u, 3) == 1.0f) {
             loop.InAirTemp_3(u, d, n) = loop.InAirTemp_2(u, d, n);
-            if (preheatTo > intake) power = AirPower(q, preheatTo - air);
+            // The pre-heater warms the air the intake delivers, as below: from
+            // the outdoor air it would also book what an intake-air curve
+            // gave the air before it. The water-borne system's flow stage
+            // has put its intake-side air in `air` already.
+            if (preheatTo > intake) power = AirPower(q, preheatTo - (type == 3 ? air : intake));
         } else {
             power =
                 AirPower(q, std::max(static_cast<double>(loop.InAirTemp_3(u, d, n)) - loop.InAirTemp_2(u, d, n), 0.0));

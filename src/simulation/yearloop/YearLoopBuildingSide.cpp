@@ -524,6 +524,9 @@ struct PartBalance {
     // The heat through the surface towards the adjoining building part, W/m²
     // (a loss while the room is the warmer); 0 without a part.
     double adjoining = 0;
+    // The heat the intake gives the supply air before the unit, W/m² (the
+    // air taken in warmer than outdoors: positive); 0 without a curve.
+    double intake = 0;
     double heat(int kind) const { return loop.Bv_HeatParts(kind, dp, t); }
     void BuildingHeat(double a);
     PartAir AirAndTransmission();
@@ -553,7 +556,8 @@ PartAir PartBalance::AirAndTransmission() {
 
     // The windows, doors and leaks face the outdoor air of the day part, as
     // the heating reckons them; `tout` is the air on the unit's intake side,
-    // which an intake-air curve or pre-heating may have moved away from it.
+    // which the water-borne system's flow stage takes for it (an intake-air
+    // curve, pre-heating).
     const double outdoor = physics.Kv_ClassTemp(dp, t);
     w.LeakUA(dp) = LeakageLossFactor(building, vent, u, dp, tin, outdoor);
     DayPartTemps temps;
@@ -611,12 +615,21 @@ void PartBalance::Leftovers(const PartAir& air, double s, double& fanOut, double
     // the heating battery and the cooling battery. The rest of the fans'
     // electricity leaves outside any air stream (motors, fan losses).
     const double qc = q * kAirHeat;
+    // A unit's supply air starts at its intake's temperature: where an
+    // intake-air curve moves that away from the outdoor air, the air takes
+    // that heat on (or gives it up) before any fan or coil; it is the
+    // intake's, not the fans'. The water-borne system reckons its air from
+    // the intake side already (`tout`), so its ventilation row holds it.
+    const int system = vent.Bv_Systemval(u);
+    if (qc > 1e-9 && (system == 1 || system == 2))
+        intake = qc * (static_cast<double>(driver.IntakeTemp(u, dp, t)) - air.tout);
     const double carried = qc > 1e-9 ? qc * (dT - (tin - static_cast<double>(physics.InAirTemp_Room(u, dp, t)))) -
-                                           heat(1) + static_cast<double>(w.CoolBattDayPower(dp))
+                                           heat(1) + static_cast<double>(w.CoolBattDayPower(dp)) - intake
                                      : 0.0;
     fanOut = static_cast<double>(w.FanPartPower(dp)) - carried;
     s -= fanOut;
     s -= adjoining;
+    s += intake;
     // The heat demand sees the internal gains after the store has moved part
     // of them between the day and the night (`Lv_GainPerArea`, items 1..4);
     // the balance books them as they arise. The difference is the heat put
@@ -648,6 +661,7 @@ void PartBalance::Leftovers(const PartAir& air, double s, double& fanOut, double
     year.HeatAiredOut()->Ene_Add(dp, h * airedOut);
     year.HeatStoredDayNight()->Ene_Add(dp, h * stored);
     if (adjoining != 0) year.HeatToAdjoiningPart()->Ene_Add(dp, h * adjoining);
+    if (intake != 0) year.HeatToIntake()->Ene_Add(dp, -h * intake);
 }
 
 void PartBalance::HotWaterRows() {
@@ -695,6 +709,10 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
         results.AdjoiningPartByClass(0, t) = static_cast<float>(
             (static_cast<double>(results.AdjoiningPartByClass(2, t)) * 14 + results.AdjoiningPartByClass(1, t) * 10) /
             24);
+    results.IntakeByClass(dp, t) = static_cast<float>(p.intake);
+    if (dp == 2)
+        results.IntakeByClass(0, t) = static_cast<float>(
+            (static_cast<double>(results.IntakeByClass(2, t)) * 14 + results.IntakeByClass(1, t) * 10) / 24);
     // The class part of the day part finds its months once: the night part
     // posts the course of the class's day and both parts' losses through
     // its own and the day part's.
@@ -706,6 +724,8 @@ void EnvelopeAndBalance(const BuildingInput& building, const VentilationState& v
         PostZeroPart(months, "HeatStoredDayNight", static_cast<int>(S::HeatStoredDayNight), static_cast<float>(stored));
         if (p.adjoining != 0)
             months.Part("HeatToAdjoiningPart", static_cast<int>(S::HeatToAdjoiningPart), static_cast<float>(p.adjoining));
+        if (p.intake != 0)
+            months.Part("HeatToIntake", static_cast<int>(S::HeatToIntake), static_cast<float>(-p.intake));
     }
     MonthClassPart* parts[3] = {nullptr, nullptr, nullptr};
     if (dp == 2) {
@@ -1069,11 +1089,11 @@ void YearLoopClosingSteps(const ClimateState& climate, const VentilationState& v
     for (int m = 1; m <= 12; ++m) {
         results.MonthResultSets(u, m).SetSumEne_Transmission();
         results.MonthResultSets(u, m).SetSumSolar();
-        // The further losses and the heat to the adjoining part reach the
-        // months by day part only.
+        // The further losses and the heat to the adjoining part and to the
+        // intake reach the months by day part only.
         ResultatClass& ms = results.MonthResultSets(u, m);
         for (const auto* item : {&ms.FanHeatOut(), &ms.HeatAiredOut(), &ms.HeatStoredDayNight(), &ms.HeatStoredMass(),
-                                 &ms.HeatToAdjoiningPart(), &ms.HeatStoreCarried()}) {
+                                 &ms.HeatToAdjoiningPart(), &ms.HeatStoreCarried(), &ms.HeatToIntake()}) {
             FysikalClass& q = **item;
             q.Ene(0, double(q.Ene(1)) + q.Ene(2));
             q.Eff(0, std::max(q.Eff(1), q.Eff(2)));

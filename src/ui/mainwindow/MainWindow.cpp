@@ -65,6 +65,7 @@
 #include "ui/files/ProjectSearchWindow.h"
 
 #include <QAction>
+#include <QSignalBlocker>
 #include <QPushButton>
 #include <QHBoxLayout>
 #include <QApplication>
@@ -131,6 +132,10 @@ private:
 constexpr int kTwipsPerPixel = 15;
 // The property a program window keeps the size it opened with in.
 constexpr const char* kOpenedSize = "kd7OpenedSize";
+// Set on an open input window that holds the main menus locked.
+constexpr const char* kInputWindow = "kd7InputWindow";
+// Set on an item an input window locks once its changes are watched.
+constexpr const char* kWatchedUnderInput = "kd7WatchedUnderInput";
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -215,6 +220,7 @@ void CarryControlState(QWidget& from, QWidget& to) {
 // The tooltip of an item whose window is not built yet.
 constexpr int kNotAvailableText = 6281;
 constexpr int kShowEnergyOffText = 15217;  // why "Visa energi" is off
+constexpr int kCloseInputWindowText = 20862;  // why the program stays while an input window is open
 constexpr int kNoSiteInformationText = 6282;
 constexpr int kNoManualText = 6284;
 constexpr int kNoCalculatorText = 15291;
@@ -458,16 +464,51 @@ void MainWindow::connectCommands() {
     wireMenus();
 }
 
+namespace {
+// Beside the five top menus, what would change the project under an open
+// input window, whose OK then writes its own copy back over it: the undo,
+// the economy, the analyses, the tools that write the project directly,
+// the program-handling submenu (old climates, schedules, "restore menus")
+// and a reload of the language texts, which builds the open windows anew.
+// The tools that write into the open windows stay on.
+constexpr const char* kLockedUnderInput[] = {"MnuBackUp_1", "MNUEKOHead", "MNU_Total", "mnuRes",
+                                             "MNU_tyngd", "MNU_Parameter", "MNU_Multiruns", "REturnAir",
+                                             "MNUprov", "PgrAdm", "Menu_SetLanguageTexts"};
+
+// An item that an open input window has switched off, itself or by its menu.
+bool LockedUnderInput(const std::string& name) {
+    for (const MenuChange& c : kd7::DisableMainMenus())
+        if (name == c.name) return true;
+    return std::find_if(std::begin(kLockedUnderInput), std::end(kLockedUnderInput),
+                        [&name](const char* n) { return name == n; }) != std::end(kLockedUnderInput);
+}
+}  // namespace
+
 // Every item of the tree with a command runs it; the others are not built yet.
 void MainWindow::wireMenus() {
     const CommandTable& c = commands_;
+    // An item's key works while its menu is off: under an open input window
+    // an item that the window switched off, or one of its menus, does nothing.
+    const auto offUnderLock = [this](std::size_t i) {
+        if (menuLocks_ == 0) return false;
+        if (LockedUnderInput(MenuTree()[i].name)) return true;
+        for (std::string n = MenuParentOf(i); !n.empty();) {
+            if (LockedUnderInput(n)) return true;
+            const MenuItemSpec* m = FindMenuItem(n);
+            n = m ? MenuParentOf(static_cast<std::size_t>(m - MenuTree().data())) : std::string();
+        }
+        return false;
+    };
     for (const MenuItemSpec& m : MenuTree()) {
         if (m.count > 0) continue;
         const std::string name = m.name;
         QAction* a = item(name);
         if (menus_.count(name)) continue;
         if (c.count(name)) {
-            connect(a, &QAction::triggered, this, [this, name] { run(name); });
+            const auto i = static_cast<std::size_t>(&m - MenuTree().data());
+            connect(a, &QAction::triggered, this, [this, name, i, offUnderLock] {
+                if (!offUnderLock(i)) run(name);
+            });
         } else {
             // Its window or routine is not built yet: not shown, unless the
             // design has it off anyway, where it says why. An enabled item
@@ -489,7 +530,9 @@ void MainWindow::wireMenus() {
     }
     for (int i = 1; i <= 15; ++i) {
         const std::string name = RecentName(i);
-        connect(item(name), &QAction::triggered, this, [this, name] { run(name); });
+        connect(item(name), &QAction::triggered, this, [this, name] {
+            if (menuLocks_ == 0) run(name);
+        });
     }
     // The standard print is designed off until the print dialog is there to
     // store its set; an empty set says so when chosen.
@@ -577,6 +620,7 @@ void MainWindow::MDIForm_Activate() {
     showRecentFilesAndSupply();
     disableWhatIsNotAvailable();
     showTitle();
+    holdInputLock();
 }
 
 // The main window's own commands: new, open, save, backups, recalculation, the menus' options, the manual, recent files, editing.
@@ -997,6 +1041,7 @@ void MainWindow::showResults(bool calculated) {
         // could land partly to the left of the area, its left edge cut.
         sub->setGeometry(0, 0, std::max(640, area_->width() - 20), std::max(480, area_->height() - 20));
         results_ = w;
+        if (menuLocks_ > 0) w->setEnabled(false);
         // The regulation panel names the check; the menu item follows it.
         connect(w, &ResultWindow::regulationHeadingChanged, this, [this](const QString& heading) {
             if (QAction* a = item("MNUSpecEnergy")) a->setText(heading);
@@ -1071,7 +1116,8 @@ void MainWindow::rebuildProgramWindows() {
     QPointer<QWidget> active = QApplication::activeWindow();
     std::vector<std::string> open;
     for (const auto& [name, w] : windows_)
-        if (w && name != "OptionForm" && w->windowModality() == Qt::NonModal) open.push_back(name);
+        if (w && name != "OptionForm" && w->windowModality() == Qt::NonModal && !w->property(kInputWindow).toBool())
+            open.push_back(name);
     for (const std::string& name : open) {
         QPointer<QDialog> old = windows_[name];
         const auto maker = makers_.find(name);
@@ -1322,6 +1368,21 @@ void MainWindow::storeGeometry() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // An open input window holds changes not yet in the project: it is
+    // closed by its own OK or Cancel first, and the program stays.
+    std::erase_if(inputWindows_, [](const QPointer<QObject>& w) { return w.isNull(); });
+    if (!inputWindows_.empty()) {
+        event->ignore();
+        auto* open = qobject_cast<QWidget*>(inputWindows_.back().data());
+        if (const std::string t = text(kCloseInputWindowText); s_.session && !t.empty())
+            s_.session->services().ui.message(t);
+        if (open) {
+            open->show();
+            open->raise();
+            open->activateWindow();
+        }
+        return;
+    }
     ui_.Pl_Quitting = 1;
     // Cancel (or a save that did not happen) keeps the program open.
     if (!MNUEXIT_Click()) {
@@ -1391,18 +1452,62 @@ void MainWindow::applyShowEnergy(bool projectActive) {
 
 void MainWindow::DisableMainMenus() {
     ApplyMenuChanges(kd7::DisableMainMenus());
+    // The result window takes no clicks while an input window is open.
+    if (results_) results_->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
+
+void MainWindow::holdInputLock() {
+    if (menuLocks_ == 0) return;
+    ApplyMenuChanges(kd7::DisableMainMenus());
+    for (const char* n : kLockedUnderInput)
+        if (QAction* a = item(n)) {
+            // Its own switching off is not what the program wants of it.
+            const QSignalBlocker quiet(a);
+            a->setEnabled(false);
+        }
+    if (results_) results_->setEnabled(false);
+}
+
 void MainWindow::lockMenusWhileOpen(QDialog& window) {
+    if (menuLocks_ == 0) {
+        lockedStates_.clear();
+        for (const char* n : kLockedUnderInput)
+            if (QAction* a = item(n)) {
+                // A hidden item is off only for being hidden: shown again it is on.
+                lockedStates_.emplace_back(n, a->isEnabled() || !a->isVisible());
+                // What the program sets on such an item meanwhile (a run that
+                // made a backup to go back to) is kept for the end of the lock.
+                if (a->property(kWatchedUnderInput).toBool()) continue;
+                a->setProperty(kWatchedUnderInput, true);
+                // (Its other changes, a caption or a tooltip, say nothing of it.)
+                connect(a, &QAction::changed, this, [this, a, name = std::string(n)] {
+                    if (menuLocks_ == 0 || !a->isEnabled()) return;
+                    for (auto& [n, on] : lockedStates_)
+                        if (n == name) on = true;
+                    const QSignalBlocker quiet(a);
+                    a->setEnabled(false);
+                });
+            }
+    }
     DisableMainMenus();
     // The window has loaded: the pointer of its opening goes back.
     QApplication::restoreOverrideCursor();
     ++menuLocks_;
+    inputWindows_.emplace_back(&window);
+    // A language switch leaves it as it is: built anew it would lose what
+    // the user has typed into it.
+    window.setProperty(kInputWindow, true);
+    holdInputLock();
     auto released = std::make_shared<bool>(false);
-    const auto release = [this, released] {
+    const auto release = [this, released, raw = static_cast<QObject*>(&window)] {
         if (std::exchange(*released, true)) return;
-        if (--menuLocks_ == 0) EnableMainMenus();
+        std::erase_if(inputWindows_, [raw](const QPointer<QObject>& w) { return w.isNull() || w.data() == raw; });
+        if (--menuLocks_ > 0) return;
+        for (const auto& [n, on] : lockedStates_) setEnabled(n.c_str(), on);
+        lockedStates_.clear();
+        EnableMainMenus();
     };
     connect(&window, &QDialog::finished, this, release);
     connect(&window, &QObject::destroyed, this, release);
@@ -1410,6 +1515,7 @@ void MainWindow::lockMenusWhileOpen(QDialog& window) {
 
 void MainWindow::EnableMainMenus() {
     ApplyMenuChanges(kd7::EnableMainMenus(ui_.PrintDiagramMode));
+    if (results_) results_->setEnabled(true);
     // With the menus "Visa energi" comes back as the chosen diagram has it.
     SetShowEnergyEnabled(showEnergyOn_);
     // The busy pointer of the opening input window, if it is still set.

@@ -293,6 +293,14 @@ private:
     bool showEnergyHidden_ = false;
     // The input windows open now that locked the main menus.
     int menuLocks_ = 0;
+    // As objects: one being destroyed is no dialog any more.
+    std::vector<QPointer<QObject>> inputWindows_;
+    // The enabled states of the items an open input window also locks, as
+    // they were before the first lock.
+    std::vector<std::pair<std::string, bool>> lockedStates_;
+    // The menus, the further items and the result window off again after a
+    // refresh of the item states while an input window is open.
+    void holdInputLock();
     std::unique_ptr<ResultPresenter> presenter_;
     QPointer<ResultWindow> results_;
     std::unique_ptr<WelcomeChoice> welcome_;

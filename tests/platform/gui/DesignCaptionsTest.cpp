@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 
 namespace kd7 {
@@ -48,6 +49,30 @@ TEST(DesignCaptions, EachSwitchOfLanguageGivesEveryCaptionItsTextAndKeepsTheWind
     EXPECT_EQ(map->text().toStdString(), "12.5");
     EXPECT_EQ(items->item(0)->text().toStdString(), "Växjö");
     EXPECT_EQ(list->text().toStdString(), "Lista över orter");
+}
+
+// A caption the window wrote from the language in hand, which spells it
+// otherwise than the design ("Utomhustemperatur" against the design's
+// "Utomhus temperatur"), is known by its text's number as the window opens
+// in that language: each later switch gives it the other language's text.
+TEST(DesignCaptions, ACaptionWrittenFromTheLanguageIsKnownByItsNumber) {
+    constexpr std::array<DesignCaption, 2> table{{{"Utomhus temperatur", 7}, {"Exportera till ms excel", 8}}};
+    const auto swedish = [](int n) -> std::string { return n == 7 ? "Utomhustemperatur" : "Exportera till MS Excel"; };
+    const auto english = [](int n) -> std::string { return n == 7 ? "Outdoor temperature" : "Export to MS Excel"; };
+    QWidget w;
+    auto* outdoor = new QRadioButton(QString::fromStdString(swedish(7)), &w);
+    auto* items = new QListWidget(&w);
+    items->addItem(QString::fromStdString(swedish(8)));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        for (const bool inEnglish : {false, true}) {
+            const std::function<std::string(int)> texts = inEnglish ? std::function<std::string(int)>(english)
+                                                                    : std::function<std::string(int)>(swedish);
+            TranslateDesignCaptions(w, texts, table);
+            EXPECT_EQ(outdoor->text().toStdString(), texts(7));
+            EXPECT_EQ(items->item(0)->text().toStdString(), texts(8));
+        }
+    }
 }
 
 }  // namespace

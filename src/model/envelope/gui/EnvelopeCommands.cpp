@@ -255,10 +255,11 @@ void EnvelopeCommands::openConstructionTables() {
         auto* w = new Bygg_kon(p, p, std::move(svc), window());
         w->setObjectName("Bygg_kon");
         if (s_.settings) w->SetPrintout(*s_.settings, ReportPageSourcesOf(p, s_.session->files(), s_.session->run().clock()));
-        // The main menus stay off while the overview is open.
+        // Not modal: the Tools menu's helpers write into its draft while
+        // it is open; the menus that would change the project under it are off.
         lockMenusWhileOpen(*w);
         return w;
-    }, true);
+    }, false);
 }
 
 void EnvelopeCommands::openLayerCalculator() {

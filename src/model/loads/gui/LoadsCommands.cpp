@@ -443,8 +443,11 @@ void LoadsCommands::openRoomTypeLoads() {
             const AdressSpecPtr& a = s_.settings->Adress().Schedule();
             if (a && a->Update == 1) a->Dir = folder.string();
         };
+        // Not modal: the Tools menu's helpers write into it while it is
+        // open; the menus that would change the project under it are off.
+        lockMenusWhileOpen(*w);
         return w;
-    }, true);
+    }, false);
 }
 
 
@@ -488,6 +491,13 @@ void LoadsCommands::openPersonActivities() {
     }
     showProgramWindow("PerList", [this, table = std::move(table)]() mutable -> QDialog* {
         auto store = [this](float v) {
+            // The open internal-loads window shows the heat per person and
+            // writes its own box back at its OK: the value goes into that
+            // box, and its OK stores and calculates it.
+            if (auto* loads = qobject_cast<RoomTypeLoadWindow*>(openProgramWindow("user"))) {
+                loads->TakePersonHeat(v);
+                return;
+            }
             const EditorCommitHooks h =
                 commitHooks([this, v] { s_.session->project().loads.Lv_PersonHeat = v; });
             h.changed("Personbelastningslista");

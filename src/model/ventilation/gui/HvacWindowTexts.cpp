@@ -421,7 +421,7 @@ constexpr DesignCaption kMonthData[] = {
     {"Energier", 17316},
     {"Enhet 1 totalt", 17317},
     {"Enhet 2 totalt", 17318},
-    {"Exportera till ms excel", 17319},
+    {"Exportera till MS Excel", 17319},
     {"Kylmaskiner", 17320},
     {"Månadsdata", 17321},
     {"Storhet", 17322},

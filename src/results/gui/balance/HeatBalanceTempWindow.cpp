@@ -90,8 +90,17 @@ QColor SeriesColour(int series) {
         case 20: case 21: case 22: return QColor(0, 255, 255);
         case kUnbookedFreeHeatItem: return QColor(255, 255, 128);
         case kAdjoiningPartItem: return QColor(160, 160, 224);
+        case kIntakeItem: return QColor(128, 224, 255);
         default: return QColor(0, 0, 0);
     }
+}
+
+// The temperature scale's step: the least of 1, 2, 5 or 10 °C that puts at
+// most ten steps on the scale.
+double BalanceTemperatureStep(double span) {
+    for (const double step : {1.0, 2.0, 5.0})
+        if (span / step <= 10) return step;
+    return 10.0;
 }
 
 }  // namespace
@@ -194,6 +203,12 @@ HeatBalanceTempWindow::HeatBalanceTempWindow(ProjectSession& session, BalanceVie
         emit switchRequested(0);
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // Return in a temperature box takes the typed value: as the dialog's
+    // default, a button pressed by it closed the window.
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
     DrawEnergyBalance();
 }
 
@@ -310,11 +325,12 @@ void HeatBalanceTempWindow::DrawEnergyBalance() {
         chart->legend()->hide();
         legend_->clear();
         auto* bars = new QStackedBarSeries;
-        // The unbooked free heat and the adjoining part only where the run has them.
+        // The unbooked free heat, the adjoining part and the intake only where the run has them.
         std::vector<int> shown;
         for (int series = 1; series <= 22; ++series) shown.push_back(series);
         if (calc.UnbookedShown()) shown.push_back(kUnbookedFreeHeatSeries);
         if (calc.AdjoiningShown()) shown.push_back(kAdjoiningPartSeries);
+        if (calc.IntakeShown()) shown.push_back(kIntakeSeries);
         for (const int series : shown) {
             const int item = GetIndexOfCurve(series);
             const QString name = series == 21 ? WindowText(session_, 13585, "Lagring")
@@ -332,9 +348,25 @@ void HeatBalanceTempWindow::DrawEnergyBalance() {
         chart->addSeries(bars);
         auto* x = new QBarCategoryAxis;
         for (const std::string& n : chart_.columns) x->append(Q(n));
+        // Eighty-one classes' names do not fit under their bars (they showed
+        // as "..."): the bars keep their category axis unlabelled, and a
+        // temperature scale beside it, each bar centred on its class, reads
+        // whole degrees.
+        x->setLabelsVisible(false);
+        x->setGridLineVisible(false);
+        auto* temperature = new QValueAxis;
+        const double from = chart_.firstClass / 2.0 - 0.25;
+        const double to = from + 0.5 * static_cast<double>(chart_.columns.size());
+        temperature->setRange(from, to);
+        temperature->setTitleText(WindowText(session_, 20914, "Utetemperatur [°C]"));
+        temperature->setLabelFormat("%.0f");
+        temperature->setTickType(QValueAxis::TicksDynamic);
+        temperature->setTickAnchor(0);
+        temperature->setTickInterval(BalanceTemperatureStep(to - from));
         auto* y = new QValueAxis;
         y->setTitleText(Q(chart_.valueTitle));
         chart->addAxis(x, Qt::AlignBottom);
+        chart->addAxis(temperature, Qt::AlignBottom);
         chart->addAxis(y, Qt::AlignLeft);
         bars->attachAxis(x);
         bars->attachAxis(y);
@@ -365,6 +397,7 @@ void HeatBalanceTempWindow::RefreshTable() {
     for (int r : rows) {
         if (r == kUnbookedFreeHeatRow) labels << itemText(kUnbookedFreeHeatItem);
         else if (r == kAdjoiningPartRow) labels << itemText(kAdjoiningPartItem);
+        else if (r == kIntakeRow) labels << itemText(kIntakeItem);
         else if (r <= 19 || r >= 22) labels << itemText(r == 22 ? 21 : r == 23 ? 20 : r == 24 ? 22 : r);
         else labels << (r == 20 ? QString() : WindowText(session_, 13514, "Timmar"));
     }
@@ -503,13 +536,15 @@ void HeatBalanceDayWindow::fillChart(QChart& chart, bool clickable) {
     for (int series = 1; series <= 19; ++series) shown.push_back(series);
     if (calc.UnbookedShown()) shown.push_back(kUnbookedFreeHeatDaySeries);
     if (calc.AdjoiningShown()) shown.push_back(kAdjoiningPartDaySeries);
+    if (calc.IntakeShown()) shown.push_back(kIntakeDaySeries);
     for (const int series : shown) {
         const int item = series == kUnbookedFreeHeatDaySeries ? kUnbookedFreeHeatItem
                          : series == kAdjoiningPartDaySeries  ? kAdjoiningPartItem
+                         : series == kIntakeDaySeries         ? kIntakeItem
                                                               : series;
         auto* set = new QBarSet(Q(ClassBalanceItemText(item, session_.services().text)));
         set->setColor(SeriesColour(series == 18 || series == 19 ? 0 : [item] {
-            for (int s = 1; s <= kAdjoiningPartSeries; ++s)
+            for (int s = 1; s <= kIntakeSeries; ++s)
                 if (GetIndexOfCurve(s) == item) return s;
             return 0;
         }()));
@@ -564,6 +599,7 @@ QString HeatBalanceDayWindow::text(int n, const char* fallback) const { return W
 QString HeatBalanceDayWindow::rowLabel(int r) const {
     if (r == kUnbookedFreeHeatRow) return Q(ClassBalanceItemText(kUnbookedFreeHeatItem, session_.services().text));
     if (r == kAdjoiningPartRow) return Q(ClassBalanceItemText(kAdjoiningPartItem, session_.services().text));
+    if (r == kIntakeRow) return Q(ClassBalanceItemText(kIntakeItem, session_.services().text));
     if (r <= 19) return Q(ClassBalanceItemText(r, session_.services().text));
     return r == 21 ? text(13514, "Timmar") : QString();
 }

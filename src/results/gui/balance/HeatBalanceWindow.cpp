@@ -210,9 +210,9 @@ void HeatBalanceWindow::fillChart(QChart& chart) const {
     auto* bars = new QStackedBarSeries;
     for (std::size_t i : order) {
         // The unbooked free heat has a bar, as a row, only where a limit leaves
-        // some out; the heat to the adjoining part only where there is one.
-        if ((items[i].source == BalanceSource::FreeHeatNotBooked ||
-             items[i].source == BalanceSource::AdjoiningPart) &&
+        // some out; the heat to the adjoining part only where there is one,
+        // the intake's only where a curve moves the air.
+        if (ShownWhereNotZero(items[i].source) &&
             std::all_of(table_.chart.begin(), table_.chart.end(), [i](const auto& bar) { return bar[i] == 0.0; }))
             continue;
         auto* set = new QBarSet(Q(HeatBalanceLabel(items[i], session_.services().text)));

@@ -1,7 +1,7 @@
 #pragma once
 // The month-table window "Månadsdata": the energy balance of the last
 // calculation month by month, over `MonthTablePresenter`. The day part can
-// be switched; "Exportera till ms excel" writes the shown table as an .xlsx
+// be switched; "Exportera till MS Excel" writes the shown table as an .xlsx
 // the user names and opens it with the desktop's program, "Skriv ut" prints
 // the table into a PDF.
 #include "output/MonthTablePresenter.h"

@@ -27,7 +27,9 @@
 #include "QuietSession.h"
 #include "WindowTexts.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QApplication>
 #include <QCheckBox>
 #include <QColor>
@@ -57,6 +59,16 @@
 
 namespace kd7 {
 namespace {
+
+// A click with the mouse on the option's or box's mark, as a user gives
+// it; what the click posts is handled before the test goes on.
+void PressMark(QAbstractButton* b) {
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b->isVisible()) << b->objectName().toStdString();
+    ASSERT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    QCoreApplication::processEvents();
+}
 
 struct RecordingBrowser final : WebBrowser {
     std::vector<std::string> opened;
@@ -142,14 +154,14 @@ TEST_F(OlderCheckDesk, OpensOnTheCalculatedProjectAndRecomputesOncePerInput) {
 
     before = w->Evaluations();
     EXPECT_FALSE(w->AvFlow()->isEnabled());  // the run's own flows are not typed
-    w->FlowSel(3)->click();
+    PressMark(w->FlowSel(3));
     EXPECT_EQ(w->Evaluations(), before + 1);
     EXPECT_TRUE(w->AvFlow()->isEnabled());
     // "Lokaler", zone III, electric, flow 0.8: 45 × 0.45 over the limit of 50.
     w->BuildType_Combo()->setCurrentIndex(4);
     emit w->BuildType_Combo()->activated(4);
-    w->ZonSel(1)->click();
-    w->ElectricHeat()->click();
+    PressMark(w->ZonSel(1));
+    PressMark(w->ElectricHeat());
     const int step = w->Evaluations();
     w->AvFlow()->selectAll();
     QTest::keyClicks(w->AvFlow(), "0,8");
@@ -172,7 +184,7 @@ TEST_F(OlderCheckDesk, TheRunsAverageFlowShowsRoundedAndItsAdditionWhole) {
     auto plain = [](QString t) { return t.replace(',', '.').toStdString(); };
     EXPECT_EQ(plain(w->AvFlow()->text()), QString::number(flow, 'f', 2).toStdString());
     EXPECT_FALSE(w->AvFlow()->isEnabled());
-    w->ZonSel(0)->click();
+    PressMark(w->ZonSel(0));
     const double limit = 100 + 70 * (std::min(flow, 1.0) - 0.35);
     EXPECT_EQ(plain(w->findChild<QLabel*>("Value0_15")->text()), QString::number(limit, 'f', 2).toStdString());
     // The line that explains the addition gives the flow to four decimals,
@@ -182,9 +194,9 @@ TEST_F(OlderCheckDesk, TheRunsAverageFlowShowsRoundedAndItsAdditionWhole) {
               std::string::npos)
         << explained;
     // Another flow basis and back: the box again shows the rounded figure.
-    w->FlowSel(3)->click();
+    PressMark(w->FlowSel(3));
     EXPECT_TRUE(w->AvFlow()->isEnabled());
-    w->FlowSel(0)->click();
+    PressMark(w->FlowSel(0));
     EXPECT_EQ(plain(w->AvFlow()->text()), QString::number(flow, 'f', 2).toStdString());
     EXPECT_EQ(plain(w->findChild<QLabel*>("Value0_15")->text()), QString::number(limit, 'f', 2).toStdString());
     w->reject();
@@ -217,7 +229,7 @@ TEST_F(OlderCheckDesk, OkStoresTheCheckDataMarksChangedAndRecalculates) {
     w->Site()->setCurrentIndex(3);
     emit w->Site()->activated(3);  // BBR 20: the two building kinds
     ASSERT_TRUE(w->BuildingTypes(1)->isVisibleTo(w));
-    w->BuildingTypes(1)->click();  // "Bostadshus"
+    PressMark(w->BuildingTypes(1));  // "Bostadshus"
     EXPECT_EQ(w->ZonSel(0)->text().toStdString(), "Klimatzonen III");
     EXPECT_EQ(w->ZonSel(2)->text().toStdString(), "Klimatzonen I");
     EXPECT_FALSE(w->ZonSel(3)->isVisibleTo(w));
@@ -245,7 +257,7 @@ TEST_F(OlderCheckDesk, OkStoresTheCheckDataMarksChangedAndRecalculates) {
     EXPECT_EQ(again->presenter().choice().BuildingTypeCode, 2);
     EXPECT_EQ(again->LightPartFVal()->text().toStdString(), "35");
     // Switching to BBR 24 after "Lokalbyggnad" selects "Lokaler".
-    again->BuildingTypes(0)->click();
+    PressMark(again->BuildingTypes(0));
     again->Site()->setCurrentIndex(6);
     emit again->Site()->activated(6);
     EXPECT_EQ(again->BuildType_Combo()->currentText().toStdString(), "Lokaler");
@@ -606,7 +618,7 @@ TEST_F(OlderCheckDesk, HelpButtonsRequirementAndInformationPanels) {
     // The requirement help shows the premises panel of the office project, not the box.
     w->Site()->setCurrentIndex(3);
     emit w->Site()->activated(3);
-    w->BuildingTypes(0)->click();
+    PressMark(w->BuildingTypes(0));
     w->Helpruta()->hide();
     QTest::mouseClick(w->Help(4), Qt::LeftButton);
     EXPECT_FALSE(w->Helpruta()->isVisible());
@@ -650,7 +662,7 @@ TEST_F(OlderCheckDesk, SettingsPanelStoresWhileTheWindowStaysOpen) {
     ASSERT_NE(w, nullptr);
     w->Site()->setCurrentIndex(3);
     emit w->Site()->activated(3);
-    w->ZonSel(1)->click();
+    PressMark(w->ZonSel(1));
     QTest::mouseClick(w->ShowSetting(), Qt::LeftButton);
     ASSERT_TRUE(w->Settings()->isVisible());
     shot(w, "BBRText12_settings.png");
@@ -681,7 +693,7 @@ TEST_F(OlderCheckDesk, ZoneNumberAndSwatchesInTheZoneColours) {
     ASSERT_NE(w, nullptr);
     w->Site()->setCurrentIndex(5);
     emit w->Site()->activated(5);  // BBR 22: four zones
-    w->ZonSel(2)->click();         // zone II
+    PressMark(w->ZonSel(2));         // zone II
     ASSERT_TRUE(w->ZonD()->isVisibleTo(w));
     EXPECT_EQ(w->ZonD()->text().toStdString(), "2");
     EXPECT_EQ(w->ZonD()->palette().color(QPalette::Window), QColor(65, 197, 125));  // green
@@ -875,11 +887,11 @@ TEST_P(OlderCheckDeskWithSign, ShowsItsFiguresWithTheProgramsDecimalSign) {
     // The case of the first test: 45 + 0.45 · 56.11 … shown as 70,25 or 70.25.
     w->Site()->setCurrentIndex(6);
     emit w->Site()->activated(6);
-    w->FlowSel(3)->click();
+    PressMark(w->FlowSel(3));
     w->BuildType_Combo()->setCurrentIndex(4);
     emit w->BuildType_Combo()->activated(4);
-    w->ZonSel(1)->click();
-    w->ElectricHeat()->click();
+    PressMark(w->ZonSel(1));
+    PressMark(w->ElectricHeat());
     type(w->AvFlow(), sign == "," ? "0,8" : "0.8");
     EXPECT_EQ(w->findChild<QLabel*>("Value0_15")->text().toStdString(), "70" + sign + "25");
     // A figure with the other sign between two digits is a fault.
@@ -906,10 +918,10 @@ TEST_P(OlderCheckDeskWithSign, ShowsItsFiguresWithTheProgramsDecimalSign) {
         const std::string set = "rule set " + std::to_string(r);
         w->Site()->setCurrentIndex(r);
         emit w->Site()->activated(r);
-        w->FlowSel(0)->click();  // the run's own flow, filled in by the window
+        PressMark(w->FlowSel(0));  // the run's own flow, filled in by the window
         check(set);
         if (w->ElectricHeat()->isEnabled()) {
-            w->ElectricHeat()->click();
+            PressMark(w->ElectricHeat());
             check(set + " electric");
         }
     }
@@ -998,7 +1010,7 @@ TEST_P(OlderCheckDeskInLanguage, TheWholeWindowSpeaksTheChosenLanguage) {
         collect(set);
         // Electrically heated: the power lines and their additions.
         if (w->ElectricHeat()->isEnabled()) {
-            w->ElectricHeat()->click();
+            PressMark(w->ElectricHeat());
             collect(set + " electric");
         }
         // Each "?" with its box or the requirement panels, both kinds.
@@ -1011,7 +1023,7 @@ TEST_P(OlderCheckDeskInLanguage, TheWholeWindowSpeaksTheChosenLanguage) {
                 collect(set + " help " + std::to_string(h) + " other kind");
             }
         }
-        if (w->ElectricHeat()->isChecked()) w->ElectricHeat()->click();
+        if (w->ElectricHeat()->isChecked()) PressMark(w->ElectricHeat());
     }
     // The settings panel with the site's map zones.
     QTest::mouseClick(w->ShowSetting(), Qt::LeftButton);
@@ -1034,9 +1046,9 @@ TEST_P(OlderCheckDeskInLanguage, TheZoneOptionsAndRequirementLinesSpeakTheChosen
     emit w->Site()->activated(3);  // BBR 20: three zones
     EXPECT_EQ(text(w->ZonSel(0)), GetParam().olderFirst);
     EXPECT_EQ(text(w->ZonSel(2)), GetParam().olderLast);
-    w->ZonSel(2)->click();
+    PressMark(w->ZonSel(2));
     EXPECT_NE(w->findChild<QLabel*>("ZonSelLa")->text().toStdString().find(GetParam().olderLast), std::string::npos);
-    w->BuildingTypes(0)->click();
+    PressMark(w->BuildingTypes(0));
     QTest::mouseClick(w->Help(4), Qt::LeftButton);
     ASSERT_TRUE(w->BBRTEXTLOKALER(0)->isVisible());
     const std::string premises = w->BBRTEXTLOKALER(0)->findChild<QLabel*>()->text().toStdString();

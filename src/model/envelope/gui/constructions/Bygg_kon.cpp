@@ -38,6 +38,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 namespace kd7 {
 
@@ -211,7 +213,11 @@ void Bygg_kon::buildSummaryTable() {
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 }
 
-Bygg_kon::~Bygg_kon() = default;
+Bygg_kon::~Bygg_kon() {
+    // Part editors that go with the overview give it nothing back.
+    for (const QPointer<QObject>& e : editors_)
+        if (e) e->disconnect(this);
+}
 
 void Bygg_kon::SetPrintout(ProgramSettings& settings, PageFormSources form) {
     printSettings_ = &settings;
@@ -227,6 +233,33 @@ std::string Bygg_kon::printSummary(const std::filesystem::path& file) {
     });
 }
 
+void Bygg_kon::holdWhileEditing(QDialog& editor) {
+    editor.setWindowModality(Qt::NonModal);
+    editors_.emplace_back(&editor);
+    form_->pages->setEnabled(false);
+    auto released = std::make_shared<bool>(false);
+    const auto release = [this, released, raw = static_cast<QObject*>(&editor)] {
+        if (std::exchange(*released, true)) return;
+        std::erase_if(editors_, [raw](const QPointer<QObject>& e) { return e.isNull() || e.data() == raw; });
+        if (editors_.empty()) form_->pages->setEnabled(true);
+    };
+    connect(&editor, &QDialog::finished, this, release);
+    connect(&editor, &QObject::destroyed, this, release);
+}
+
+void Bygg_kon::reject() {
+    std::erase_if(editors_, [](const QPointer<QObject>& e) { return e.isNull(); });
+    if (!editors_.empty()) {
+        if (auto* open = qobject_cast<QWidget*>(editors_.back().data())) {
+            open->show();
+            open->raise();
+            open->activateWindow();
+        }
+        return;
+    }
+    QDialog::reject();
+}
+
 UmItegated* Bygg_kon::openBridges() {
     // One bridge editor at a time, over the draft; the overview's totals
     // follow its OK.
@@ -240,7 +273,7 @@ UmItegated* Bygg_kon::openBridges() {
     if (printSettings_) w->SetPrintout(*printSettings_, printForm_);
     w->setObjectName("UmItegated");
     w->setAttribute(Qt::WA_DeleteOnClose);
-    w->setWindowModality(Qt::WindowModal);
+    holdWhileEditing(*w);
     connect(w, &QDialog::finished, this, [this] { refresh(); });
     w->show();
     return w;
@@ -273,7 +306,7 @@ Kon_wall* Bygg_kon::openWalls() {
     auto* w = new Kon_wall(*presenter_, presenter_->checkChange(), this);
     w->setObjectName("Kon_wall");
     w->setAttribute(Qt::WA_DeleteOnClose);
-    w->setWindowModality(Qt::WindowModal);
+    holdWhileEditing(*w);
     connect(w, &QDialog::finished, this, [this] { refresh(); });
     w->show();
     return w;
@@ -287,7 +320,7 @@ Kon_Port* Bygg_kon::openDoors() {
     auto* w = new Kon_Port(*presenter_, this);
     w->setObjectName("Kon_Port");
     w->setAttribute(Qt::WA_DeleteOnClose);
-    w->setWindowModality(Qt::WindowModal);
+    holdWhileEditing(*w);
     connect(w, &QDialog::finished, this, [this] { refresh(); });
     w->show();
     return w;
@@ -316,7 +349,7 @@ Editor* Bygg_kon::openEditor(const char* name, Args&&... args) {
     auto* w = new Editor(*presenter_, std::forward<Args>(args)..., this);
     w->setObjectName(name);
     w->setAttribute(Qt::WA_DeleteOnClose);
-    w->setWindowModality(Qt::WindowModal);
+    holdWhileEditing(*w);
     connect(w, &QDialog::finished, this, [this] { refresh(); });
     w->show();
     return w;

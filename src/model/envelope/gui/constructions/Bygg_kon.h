@@ -10,6 +10,9 @@
 #include "print/PageForm.h"
 
 #include <QDialog>
+#include <QPointer>
+
+#include <vector>
 
 #include <filesystem>
 #include <functional>
@@ -86,6 +89,9 @@ public:
     void setLeakage(const std::string& leaking, const std::string& leakfakt);
 
     void accept() override;
+    // Cancel, Escape and the close box wait for an open part editor: it
+    // is closed by its own OK or Cancel first.
+    void reject() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -105,6 +111,11 @@ private:
     // it is open and shows the totals again when it closes.
     template <class Editor, class... Args>
     Editor* openEditor(const char* name, Args&&... args);
+    // A part editor is not modal but exclusive: the overview's controls wait
+    // while it is open, so the draft is changed by one window at a time,
+    // and the Tools menu's helpers still reach the editor.
+    void holdWhileEditing(QDialog& editor);
+    std::vector<QPointer<QObject>> editors_;
 
     KD7module& target_;
     UserDialogs& ui;

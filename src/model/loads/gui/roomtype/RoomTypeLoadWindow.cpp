@@ -857,6 +857,11 @@ void RoomTypeLoadWindow::TakeActivityValue(int room, int button, float value) {
     e.Pl_CalcPending = true;
 }
 
+void RoomTypeLoadWindow::TakePersonHeat(float watts) {
+    // As typed into the box: its change handler keeps the editor's copy.
+    personHeat_->setText(text(watts));
+}
+
 ActivityRoom RoomTypeLoadWindow::ActivityRoomOf(int room) const {
     const RoomTypeLoadEditor& e = *editor_;
     ActivityRoom r;

@@ -87,6 +87,9 @@ public:
     // 0..3 the workday's day summer, night summer, day winter, night winter,
     // 4..7 the weekend day's, which only a window with two user-day types takes.
     void TakeActivityValue(int room, int button, float value);
+    // The persons' heat list's heat per person [W] into the box that shows
+    // it; OK stores it with the rest.
+    void TakePersonHeat(float watts);
     // What the input help's activity buttons of room `room` depend on, as
     // this window holds it: its two-user-day box and its copies of the
     // persons' "varies over the year" and of the schedules.

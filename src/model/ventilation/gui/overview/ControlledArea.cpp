@@ -26,8 +26,7 @@ struct Caption {
 ControlledArea::ControlledArea(ExternalBuildingPart& part, ControlledAreaPresenter::Services services, QWidget* parent)
     : QDialog(parent), editor_(part, std::move(services)) {
     setObjectName("ControlledArea");
-    auto said = [this](const Caption& c) { return QString::fromStdString(editor_.Said(c.text, c.builtIn)); };
-    setWindowTitle(said({19256, "Controlled area"}));
+    setWindowTitle(QString::fromStdString(editor_.Title()));
     auto* main = new QVBoxLayout(this);
 
     buildEnvelope(main);
@@ -41,15 +40,13 @@ void ControlledArea::buildEnvelope(QVBoxLayout* main) {
     auto said = [this](const Caption& c) { return QString::fromStdString(editor_.Said(c.text, c.builtIn)); };
     auto* envelope = new QGroupBox(this);
     auto* eg = new QGridLayout(envelope);
-    const Caption cols[7] = {{340, "Roof"},  {336, "South"},   {337, "East"},          {338, "West"},
-                             {339, "North"}, {19257, "Ground"}, {19258, "To building"}};
-    const Caption rows[6] = {{964, "Area"},           {1889, "U-value"},          {2501, "Glass share"},
-                             {19259, "Shading in summer"}, {19260, "Shading in winter"}, {19261, "Temperature"}};
-    for (int c = 0; c < 7; ++c) eg->addWidget(new QLabel(said(cols[c]), envelope), 0, c + 1);
+    const auto caption = [](const std::string& t) { return QString::fromStdString(t); };
+    const std::string first = ControlledAreaPresenter::SurfaceFields()[0];
+    for (int c = 0; c < 7; ++c) eg->addWidget(new QLabel(caption(editor_.ColumnCaption(first, c)), envelope), 0, c + 1);
     for (int r = 0; r < 6; ++r) {
-        eg->addWidget(new QLabel(said(rows[r]), envelope), r + 1, 0);
+        const std::string name = ControlledAreaPresenter::SurfaceFields()[static_cast<std::size_t>(r)];
+        eg->addWidget(new QLabel(caption(editor_.RowCaption(name)), envelope), r + 1, 0);
         for (int c = 0; c < 7; ++c) {
-            const std::string name = ControlledAreaPresenter::SurfaceFields()[static_cast<std::size_t>(r)];
             auto* box = new QLineEdit(envelope);
             box->setObjectName(QString("%1_%2").arg(QString::fromStdString(name)).arg(c));
             box->setMaximumWidth(80);
@@ -94,10 +91,9 @@ void ControlledArea::buildPeriods(QVBoxLayout* main) {
     auto said = [this](const Caption& c) { return QString::fromStdString(editor_.Said(c.text, c.builtIn)); };
     auto* periods = new QGroupBox(this);
     auto* pg = new QGridLayout(periods);
-    const Caption heads[4] = {
-        {17035, "Day summer"}, {17036, "Night summer"}, {17037, "Day winter"}, {17038, "Night winter"}};
+    const std::string first = ControlledAreaPresenter::PeriodFields()[0];
     for (int k = 0; k < 4; ++k) {
-        pg->addWidget(new QLabel(said(heads[k]), periods), 0, k + 1);
+        pg->addWidget(new QLabel(QString::fromStdString(editor_.ColumnCaption(first, k)), periods), 0, k + 1);
         visil_[static_cast<std::size_t>(k)] = new QCheckBox(said({19263, "enabled"}), periods);
         visil_[static_cast<std::size_t>(k)]->setObjectName(QString("Visil_%1").arg(k));
         pg->addWidget(visil_[static_cast<std::size_t>(k)], 1, k + 1);
@@ -107,18 +103,9 @@ void ControlledArea::buildPeriods(QVBoxLayout* main) {
             showAll();
         });
     }
-    const Caption periodLabels[9] = {{19264, "Lowest acceptable temperature"},
-                                     {19265, "Highest acceptable temperature"},
-                                     {19266, "Internal load, people"},
-                                     {19267, "Internal load, lighting/person"},
-                                     {19268, "Air cooling"},
-                                     {19269, "Start of air cooling"},
-                                     {19270, "Stop of air cooling"},
-                                     {19271, "Flow temperature"},
-                                     {19272, "Flow from the building"}};
     for (int r = 0; r < 9; ++r) {
-        pg->addWidget(new QLabel(said(periodLabels[r]), periods), r + 2, 0);
         const std::string name = ControlledAreaPresenter::PeriodFields()[static_cast<std::size_t>(r)];
+        pg->addWidget(new QLabel(QString::fromStdString(editor_.RowCaption(name)), periods), r + 2, 0);
         for (int k = 0; k < 4; ++k) {
             auto* box = new QLineEdit(periods);
             box->setObjectName(QString("%1_%2").arg(QString::fromStdString(name)).arg(k));

@@ -1,18 +1,21 @@
 #include "model/ventilation/gui/overview/ControlledAreaPresenter.h"
 
 #include "base/FormatPattern.h"
+#include "editors/StoredBounds.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <optional>
 
 namespace kd7 {
 
 namespace {
-// "," and "." alike, blanks around ignored, an empty box 0.
+// "," and "." alike, blanks around ignored (an empty box is refused before).
 std::optional<double> Typed(const std::string& s) {
     std::string t;
     for (char c : s) t += c == ',' ? '.' : c;
@@ -24,7 +27,84 @@ std::optional<double> Typed(const std::string& s) {
     if (end != t.c_str() + t.size() || !std::isfinite(v) || std::fabs(v) > 3.0e38) return std::nullopt;
     return v;
 }
+
+// A caption: its text number and the built-in text.
+struct Caption {
+    int text;
+    const char* builtIn;
+};
+// By the order of SurfaceFields and PeriodFields, and the columns.
+constexpr Caption kSurfaceRows[6] = {{964, "Area"},
+                                     {1889, "U-value"},
+                                     {2501, "Glass share"},
+                                     {19259, "Shading in summer"},
+                                     {19260, "Shading in winter"},
+                                     {19261, "Temperature"}};
+constexpr Caption kSurfaceColumns[7] = {{340, "Roof"},  {336, "South"},     {337, "East"},          {338, "West"},
+                                        {339, "North"}, {19257, "Ground"}, {19258, "To building"}};
+constexpr Caption kPeriodRows[9] = {{19264, "Lowest acceptable temperature"},
+                                    {19265, "Highest acceptable temperature"},
+                                    {19266, "Internal load, people"},
+                                    {19267, "Internal load, lighting/person"},
+                                    {19268, "Air cooling"},
+                                    {19269, "Start of air cooling"},
+                                    {19270, "Stop of air cooling"},
+                                    {19271, "Flow temperature"},
+                                    {19272, "Flow from the building"}};
+constexpr Caption kPeriodColumns[4] = {
+    {17035, "Day summer"}, {17036, "Night summer"}, {17037, "Day winter"}, {17038, "Night winter"}};
+
+// The part's table a box writes.
+using PartTable = FixedArray<float, Dim<-2, 3>> ExternalBuildingPart::*;
+using PartSurfaceTable = FixedArray<float, Dim<0, 6>> ExternalBuildingPart::*;
+float PartValue(const ExternalBuildingPart& part, const std::string& name, int index) {
+    static const std::map<std::string, PartSurfaceTable> surfaces = {
+        {"Area", &ExternalBuildingPart::Area},           {"Uval", &ExternalBuildingPart::Uval},
+        {"GlasPart", &ExternalBuildingPart::GlasPart},   {"ShadeWarm", &ExternalBuildingPart::ShadeWarm},
+        {"ShadeCold", &ExternalBuildingPart::ShadeCold}, {"Temp", &ExternalBuildingPart::Temp}};
+    static const std::map<std::string, PartTable> periods = {
+        {"LowTemp", &ExternalBuildingPart::LowTemp},
+        {"MaxTemp", &ExternalBuildingPart::MaxTemp},
+        {"Internalload", &ExternalBuildingPart::Internalload},
+        {"InternalloadE", &ExternalBuildingPart::InternalloadE},
+        {"AirCooling", &ExternalBuildingPart::AirCooling},
+        {"StartAirtempcooltemp", &ExternalBuildingPart::StartAirtempcooltemp},
+        {"StopAirtempcooltemp", &ExternalBuildingPart::StopAirtempcooltemp},
+        {"FlowTemp", &ExternalBuildingPart::FlowTemp},
+        {"Flow", &ExternalBuildingPart::Flow}};
+    if (auto s = surfaces.find(name); s != surfaces.end()) return (part.*(s->second))(index);
+    return (part.*(periods.at(name)))(index);
+}
+
+// The name the project reader's bounds know the box's field by.
+std::string StoredField(const std::string& name, int index) {
+    return "ventilation.ExternalPart." + name + "(" + std::to_string(index) + ")";
+}
+
 }  // namespace
+
+std::string ControlledAreaPresenter::RowCaption(const std::string& name) const {
+    for (std::size_t r = 0; r < SurfaceFields().size(); ++r)
+        if (name == SurfaceFields()[r]) return Said(kSurfaceRows[r].text, kSurfaceRows[r].builtIn);
+    for (std::size_t r = 0; r < PeriodFields().size(); ++r)
+        if (name == PeriodFields()[r]) return Said(kPeriodRows[r].text, kPeriodRows[r].builtIn);
+    return name;
+}
+
+std::string ControlledAreaPresenter::ColumnCaption(const std::string& name, int index) const {
+    if (IsPeriod(name)) {
+        if (index < 0 || index > 3) return {};
+        const Caption& c = kPeriodColumns[static_cast<std::size_t>(index)];
+        return Said(c.text, c.builtIn);
+    }
+    if (index < 0 || index > 6) return {};
+    const Caption& c = kSurfaceColumns[static_cast<std::size_t>(index)];
+    return Said(c.text, c.builtIn);
+}
+
+std::string ControlledAreaPresenter::BoxCaption(const std::string& name, int index) const {
+    return TextWith(s_.text, 20935, "%1, %2", {RowCaption(name), ColumnCaption(name, index)});
+}
 
 const std::array<const char*, 6>& ControlledAreaPresenter::SurfaceFields() {
     static const std::array<const char*, 6> f = {"Area", "Uval", "GlasPart", "ShadeWarm", "ShadeCold", "Temp"};
@@ -127,16 +207,35 @@ void ControlledAreaPresenter::Zero(int column) {
 }
 
 std::optional<ExternalBuildingPart> ControlledAreaPresenter::Read() {
-    for (const auto& [key, box] : boxes_)
-        if (!Typed(box.t)) {
-            const std::string head = s_.text ? s_.text(9600) : std::string();
-            s_.ui.message(head + " " + key.first + "(" + std::to_string(key.second) + "): " + box.t, "KD7",
-                          MessageIcon::Warning);
-            return std::nullopt;
-        }
-    ExternalBuildingPart read = part_;
-    read.ReadForm(*this, s_.numbers);
-    return read;
+    // The reader's bounds, so that what OK takes opens again once saved.
+    StoredBounds bounds;
+    bounds.text = s_.text;
+    bounds.ui = &s_.ui;
+    bounds.decimalSign = s_.numbers.decimalSign.empty() ? '.' : s_.numbers.decimalSign[0];
+    bounds.title = Title();
+    const auto read = [](const std::string& t) { return Typed(t); };
+    // In the window's order, so that the message names the first box the user meets.
+    const auto eachBox = [](const std::function<bool(const std::string&, int)>& box) {
+        for (const char* f : SurfaceFields())
+            for (int s = 0; s <= 6; ++s)
+                if (!box(f, s)) return false;
+        for (const char* f : PeriodFields())
+            for (int m = 0; m <= 3; ++m)
+                if (!box(f, m)) return false;
+        return true;
+    };
+    if (!eachBox([&](const std::string& f, int i) {
+            return bounds.typed(StoredField(f, i), BoxCaption(f, i), Text(f, i), read).has_value();
+        }))
+        return std::nullopt;
+    ExternalBuildingPart part = part_;
+    part.ReadForm(*this, s_.numbers);
+    // Again as the part took them: the decimal-sign question may have read a box otherwise.
+    if (!eachBox([&](const std::string& f, int i) {
+            return bounds.within(StoredField(f, i), BoxCaption(f, i), PartValue(part, f, i));
+        }))
+        return std::nullopt;
+    return part;
 }
 
 bool ControlledAreaPresenter::Draw(DrawingSurface& surface) {

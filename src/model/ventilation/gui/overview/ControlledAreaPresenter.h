@@ -35,6 +35,15 @@ public:
     static const std::array<const char*, 6>& SurfaceFields();
     static const std::array<const char*, 9>& PeriodFields();
 
+    // The window's captions in the program's language: a row's (by its
+    // boxes' name), a surface's or period's column, and one box's as a
+    // message names it ("Area, South").
+    std::string RowCaption(const std::string& name) const;
+    std::string ColumnCaption(const std::string& name, int index) const;
+    std::string BoxCaption(const std::string& name, int index) const;
+    // The window's title.
+    std::string Title() const { return Said(19256, "Controlled area"); }
+
     ControlledAreaPresenter(ExternalBuildingPart& part, Services services);
 
     // The boxes by name and index (surfaces 0..6, periods 0..3).
@@ -56,11 +65,13 @@ public:
     void Set(int column);
     void Zero(int column);
 
-    // OK: false (the user told) when a box is not a number; nothing is then read.
+    // OK: false (the user told, naming the box) when a box is empty, is no
+    // number or lies outside the bounds the project reader takes the part's
+    // values within; nothing is then read.
     bool Ok();
     // "Draw": the diagram of the boxes as they stand, drawn from a copy of
     // the part, so the project's part changes only with OK. False (the user
-    // told, nothing drawn) when a box is not a number.
+    // told, nothing drawn) when OK would refuse a box.
     bool Draw(DrawingSurface& surface);
     // The energies of the last drawing in MWh ("0.00"), "–" without one:
     // "HeatingDay", "Coolingday", "Heatingnight", "Coolingnight".
@@ -82,7 +93,8 @@ private:
         void setBackColor(std::int32_t c) override { colour = c; }
     };
     static bool IsPeriod(const std::string& name);
-    // The boxes read into a copy of the part; nothing (the user told) when a box is not a number.
+    // The boxes read into a copy of the part; nothing (the user told) when a
+    // box is empty, no number or outside its bounds.
     std::optional<ExternalBuildingPart> Read();
     void mirror(const std::string& name, int from);
 
