@@ -177,7 +177,7 @@ TEST(SolarGraphChart, TheTextsStandClearOfEachOther) {
             g.A[static_cast<std::size_t>(d)][0][i] = 19000;  // day heat
             g.A[static_cast<std::size_t>(d)][3][i] = 4000;   // night heat
             g.A[static_cast<std::size_t>(d)][1][i] = 17000;  // direct
-            g.A[static_cast<std::size_t>(d)][2][i] = 2500;   // diffuse
+            g.A[static_cast<std::size_t>(d)][2][i] = 15000;  // diffuse
         }
     struct Case {
         int width, height;
@@ -197,7 +197,9 @@ TEST(SolarGraphChart, TheTextsStandClearOfEachOther) {
                 DrawSolarGraph(s, g, d, kind, false, {c.printed, c.widthTwips, {}});
                 const auto& boxes = s.textBoxes();
                 ASSERT_GT(boxes.size(), 5u);
-                EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [](const auto& b) { return b.text == "20000"; }));
+                // The top tick: 20000, and 50000 for direct and diffuse together.
+                const QString topTick = kind == 1 ? "50000" : "20000";
+                EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [&](const auto& b) { return b.text == topTick; }));
                 for (std::size_t i = 0; i < boxes.size(); ++i) {
                     EXPECT_GE(boxes[i].box.left(), 0) << boxes[i].text.toStdString();
                     for (std::size_t j = i + 1; j < boxes.size(); ++j) {
