@@ -107,6 +107,7 @@ std::vector<std::string> MeasureDescriptionLines(const TotalAnalysÅtgärdClass&
         // packages use both).
         case 4: one(t(12334, "Specifik fläkteffekt (SFP) sänks med ") + D1 + " kW/(m³/s) "); break;
         case 5: one(t(12335, "Specifik fläkteffekt (SFP) ändras till ") + D1 + " kW/(m³/s) "); break;
+        case 6: one(t(20837, "Kylan köps som fjärrkyla i stället för att göras med kylmaskin")); break;
         default: one(fallback); break;
         }
         break;
@@ -143,9 +144,23 @@ std::vector<std::string> MeasureDescriptionLines(const TotalAnalysÅtgärdClass&
         // The losses measure keeps the line that it has no description.
         if (m.IsSolarCell()) one(t(12341, "Ersätt ") + D1 + t(12344, "% av elbehovet med solcellsel."));
         break;
+    // The sealing measures by what they do to the two leakages.
+    case 16:
+        switch (sub) {
+        case 1: one(TextWith(texts, 20838, "Byggnadens luftläckage ändras med en faktor %1", {D1})); break;
+        case 2:
+            one(TextWith(texts, 20839, "Byggnaden tätas så att luftläckaget minskar med %1 oms/h", {D1}));
+            break;
+        case 3:
+            one(TextWith(texts, 20840, "Byggnadens luftläckage blir %1 oms/h, vid stor temperaturskillnad %2 oms/h",
+                         {D1, D2}));
+            break;
+        case 4: one(TextWith(texts, 20841, "Byggnadens luftläckage minskas med %1 %", {D1})); break;
+        default: one(fallback); break;
+        }
+        break;
     case 11:
-    case 12:
-    case 16: break;
+    case 12: break;
     default: one(fallback); break;
     }
     if (m.Detajed_indata == 1) {

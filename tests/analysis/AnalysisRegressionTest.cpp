@@ -244,11 +244,17 @@ struct SetDigests {
 // the hot water (it had run as the losses measure); studies and series kept
 // theirs. The standard set's combinations again when they sized the solar
 // cells by their own reference rather than the project's last results.
+// Analyses, combinations and rankings of all four again when the packages'
+// air-tightness measures became sealing measures (they had been factors on the
+// facades' U-value), the lighting measures halved every day-part cell, the
+// FTX measures raised the fans' power, the dwellings' SFP measure lowered the
+// SFP (it had set the air flow to -1), district cooling set the cooling
+// factor, and the dwellings' envelope measures cost per area of their part.
 const SetDigests kBefore[] = {
-    {0, 0x7da03eea0a71d1daULL, 0x17b7b3443b7bdeb4ULL, 0x0cb264dc6d567137ULL, 0xe109432c02aa2aebULL, 0x8467e45c2b8a9ca9ULL},
-    {1, 0xad3f604169d61ea3ULL, 0x11d74dc0372798c4ULL, 0xa52c097cfe71ea43ULL, 0xa7cb76edea98fc28ULL, 0x6b167b5412726377ULL},
-    {2, 0xc4b8fed1d5789435ULL, 0xe967875a50a7914bULL, 0xd4d119be17c7cd14ULL, 0x20fb969a86e077baULL, 0x67b5b489c824d95dULL},
-    {3, 0xba4f8c11ca5a839dULL, 0x7953471cd4e8c26cULL, 0xe120222b1d828de9ULL, 0x35a48f558b506f4bULL, 0x1d8526151af55f73ULL},
+    {0, 0x22f01929a226f1e5ULL, 0x070b29499e850305ULL, 0x6cc1f679d3b7fd54ULL, 0xe109432c02aa2aebULL, 0x8467e45c2b8a9ca9ULL},
+    {1, 0xaeca302c888f71afULL, 0x887c9a7870ff2dd0ULL, 0xad12225a2003cdcdULL, 0xa7cb76edea98fc28ULL, 0x6b167b5412726377ULL},
+    {2, 0x119f7a57a4fccf33ULL, 0xc22d5d8402e5dc1cULL, 0x0c623069c5077c47ULL, 0x20fb969a86e077baULL, 0x67b5b489c824d95dULL},
+    {3, 0xb333b906f5a85984ULL, 0xe51be284829b77a0ULL, 0x07a1bb73fb0c5cccULL, 0x35a48f558b506f4bULL, 0x1d8526151af55f73ULL},
 };
 
 // Every analysis of every set, its workers made over `jobs`.

@@ -983,3 +983,107 @@ TEST(MeasureApply, PuttingBackTheAppliedMeasuresGivesTheAnalysisBefore) {
 
 }  // namespace
 }  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// Each built-in package's measure, applied alone to the fixture, does what
+// its description says. Before: the school's "Tighter building envelope"
+// multiplied the facades' U-value by 0.06 (10 185 kWh for 0 kr, ranked first),
+// the lighting measures lowered only the year's first part (the offices'
+// by 1 % by day and 50 % by night, the flats' by 50 % by day), the FTX
+// measures lowered the fans' power by 20 %, the flats' SFP measure set the
+// air flow to −1 l/s,m² (39 413 kWh of heat for 2 457 kr) and district
+// cooling changed nothing.
+TEST(MeasureApply, TheBuiltInPackagesMeasuresDoWhatTheirDescriptionsSay) {
+    using Package = void (TotalAnalysClass::*)(float, char, const Texts&);
+    struct Row {
+        Package package;
+        const char* name;
+        int typ, sub;
+        std::function<void(const KD7module& before, const KD7module& after)> check;
+    };
+    const auto leakage = [](float n, float n2) {
+        return [n, n2](const KD7module&, const KD7module& after) {
+            EXPECT_NEAR(after.building.Bv_Leaking, n, 1e-6);
+            EXPECT_NEAR(after.building.Bv_Leaking2, n2, 1e-6);
+            // The facades' U-value stays 0.5: sealing is no insulation.
+            for (int k = 0; k <= 3; ++k) EXPECT_FLOAT_EQ(after.building.Bv_Wall(k, 2), 0.5f);
+        };
+    };
+    const auto halvedLighting = [](const KD7module&, const KD7module& after) {
+        for (int u = 1; u <= 2; ++u)
+            for (int d = 1; d <= 2; ++d)
+                for (int k = 1; k <= 2; ++k) EXPECT_FLOAT_EQ(after.loads.Lv_Load(u, 1, d, k, 1), 5.0f);
+    };
+    const auto ftx = [](float eta) {
+        return [eta](const KD7module&, const KD7module& after) {
+            EXPECT_FLOAT_EQ(after.ventilation.Bv_Verkningsgrad(1), eta);
+            // SFP 2.0 × 1.25 = 2.5, as the description says.
+            EXPECT_FLOAT_EQ(after.ventilation.Bv_Fantal(1), 2.5f);
+            EXPECT_FLOAT_EQ(after.ventilation.Bv_Fantal(2), 2.5f);
+        };
+    };
+    const Package a = &TotalAnalysClass::Set_Kontor_Nybyggnation;
+    const Package b = &TotalAnalysClass::Set_Skola_Ombyggnad;
+    const Package c = &TotalAnalysClass::Set_Flerbostadshus_Nybyggnation;
+    const Row rows[] = {
+        // From 0.13 to 0.08 air changes: new leakages 0.08 at both temperature differences.
+        {a, "Tätare klimatskal", 16, 3, leakage(0.08f, 0.08f)},
+        {c, "Tätare klimatskal", 16, 3, leakage(0.08f, 0.08f)},
+        // Lowered by 0.06 air changes: 0.5 − 0.06 = 0.44 and 0.8 − 0.06 = 0.74.
+        {b, "Tätare klimatskal", 16, 2, leakage(0.44f, 0.74f)},
+        {a, "Fastighetselåtgärder belysningsenergi", 7, 4, halvedLighting},
+        {b, "Fastighetselåtgärder belysningsenergi", 7, 4, halvedLighting},
+        {c, "Fastighetselåtgärder belysningsenergi", 7, 4, halvedLighting},
+        {a, "FTX 70%", 6, 2, ftx(70)},
+        {a, "FTX 90%", 6, 2, ftx(90)},
+        {b, "FTX 90%", 6, 2, ftx(90)},
+        {c, "FTX 70%", 6, 2, ftx(70)},
+        {c, "FTX 90%", 6, 2, ftx(90)},
+        // SFP lowered by 1: 2.0 − 1 = 1.0; the air flow stays.
+        {c, "Fastighetselåtgärder Ventilation", 6, 4,
+         [](const KD7module& before, const KD7module& after) {
+             EXPECT_FLOAT_EQ(after.ventilation.Bv_Fantal(1), 1.0f);
+             EXPECT_FLOAT_EQ(after.ventilation.Bv_Fantal(2), 1.0f);
+             EXPECT_EQ(after.ventilation.Bv_SupplyAirFlow_Dim(1), before.ventilation.Bv_SupplyAirFlow_Dim(1));
+         }},
+        {a, "Fastighetselåtgärder Ventilation", 6, 5,
+         [](const KD7module&, const KD7module& after) { EXPECT_FLOAT_EQ(after.ventilation.Bv_Fantal(1), 1.5f); }},
+        {c, "Byte till fjärrkyla", 6, 6,
+         [](const KD7module&, const KD7module& after) {
+             EXPECT_FLOAT_EQ(after.ventilation.Bv_CoolFactor(1), 1.0f);
+             EXPECT_FLOAT_EQ(after.ventilation.Bv_CoolFactor(2), 1.0f);
+         }},
+    };
+    for (const Row& r : rows) {
+        auto p = Fixture();
+        for (int u = 1; u <= 2; ++u) {
+            p->ventilation.Bv_Fantal(u) = 2.0f;
+            p->ventilation.Bv_Verkningsgrad(u) = 50;
+            p->ventilation.Bv_SupplyAirFlow_Dim(u) = 0.35f;
+            p->ventilation.Bv_CoolFactor(u) = 0.3f;
+        }
+        p->loads.Ll_Max_rumstyper = 1;
+        for (int u = 1; u <= 2; ++u)
+            for (int d = 1; d <= 2; ++d)
+                for (int k = 1; k <= 2; ++k) p->loads.Lv_Load(u, 1, d, k, 1) = 10;
+        const KD7module before = *p;
+        TotalAnalysClass an;
+        (an.*r.package)(100, '.', {});
+        int place = 0;
+        for (int i = 1; i <= an.AntalÅtgärder; ++i)
+            if (an.Åtgärd(i).Namn == r.name) place = i;
+        ASSERT_NE(place, 0) << r.name;
+        EXPECT_EQ(an.Åtgärd(place).typ, r.typ) << r.name;
+        EXPECT_EQ(an.Åtgärd(place).UnderTyp, r.sub) << r.name;
+        MeasureRunState run;
+        SetTotalAnalysFaktorer(an, place, {*p}, run);
+        EXPECT_TRUE(run.notices.empty()) << r.name;
+        SCOPED_TRACE(r.name);
+        r.check(before, *p);
+    }
+}
+
+}  // namespace
+}  // namespace kd7

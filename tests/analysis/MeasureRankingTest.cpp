@@ -150,6 +150,34 @@ TEST(MeasureRanking, DescriptionSentences) {
         EXPECT_EQ(MeasureDescriptionLines(fans)[0], text) << sub;
     }
 
+    // The built-in packages' district cooling and sealing measures say what
+    // they do, in either language, rather than "Odefinierad åtgärdstyp 6:6"
+    // or that type 16 has no description.
+    const struct {
+        int typ, sub;
+        const char* file;  // none: the built-in Swedish
+        std::string line;
+    } packaged[] = {
+        {6, 6, nullptr, "Kylan köps som fjärrkyla i stället för att göras med kylmaskin"},
+        {16, 1, nullptr, "Byggnadens luftläckage ändras med en faktor 0.08"},
+        {16, 2, nullptr, "Byggnaden tätas så att luftläckaget minskar med 0.08 oms/h"},
+        {16, 3, nullptr, "Byggnadens luftläckage blir 0.08 oms/h, vid stor temperaturskillnad 0.12 oms/h"},
+        {16, 4, nullptr, "Byggnadens luftläckage minskas med 0.08 %"},
+        {16, 3, "english.cod",
+         "The building's air leakage becomes 0.08 air changes an hour, 0.12 at a large temperature difference"},
+        {6, 6, "english.cod", "The cooling is bought as district cooling instead of being made by a chiller"},
+        {16, 5, nullptr, "Odefinierad åtgärdstyp 16:5"},
+    };
+    for (const auto& c : packaged) {
+        TotalAnalysÅtgärdClass m;
+        m.typ = static_cast<std::int16_t>(c.typ);
+        m.UnderTyp = static_cast<std::int16_t>(c.sub);
+        m.Data(1) = "0.08";
+        m.Data(2) = "0.12";
+        EXPECT_EQ(MeasureDescriptionLines(m, '.', c.file ? test::LanguageFile(c.file) : Texts{})[0], c.line)
+            << c.typ << ":" << c.sub << " " << (c.file ? c.file : "-");
+    }
+
     TotalAnalysÅtgärdClass shading;
     shading.typ = 12;
     shading.UnderTyp = 1;

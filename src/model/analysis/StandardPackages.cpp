@@ -48,6 +48,10 @@ const char* kC12 = "Tappvattenvärmebehovet minskas med 70 %. Solfångarna produ
 // The solar measures take the types whose area rule sizes them: solar cells
 // 14 (a share of the electricity need), solar collectors 13 (a share of the
 // hot water). Type 15 is the persons' heat, as users' stored measures mean it.
+// Air tightness is the sealing type 16 (3 new leakages, 2 a reduction in air
+// changes), not a factor on the facades' U-value. Halved lighting is 50 % in
+// each of the four day-part cells. The FTX measures raise the fans' power by
+// 25 % (SFP 2.0 to 2.5). Each cost is per area of the part it treats.
 const std::vector<PackageRow>& PackageA() {
     static const std::vector<PackageRow> rows = {
         {"Bättre fasadisolering", 2, 3, {"0.13", "10"}, 260, 4, 3, 0, 0, "", kA1},
@@ -55,14 +59,14 @@ const std::vector<PackageRow>& PackageA() {
          kA2},
         {"Bättre grundisolering", 5, 3, {"0.10", "0"}, 330, 6, 3, 0, 0, "",
          kA3},
-        {"FTX 70%", 6, 2, {"70", "-20.00"}, 111, 3, 2, 0, 1, "", kA4},
-        {"FTX 90%", 6, 2, {"90", "-20.00"}, 48, 3, 2, 0, 1, "Leverantörer", kA4},
+        {"FTX 70%", 6, 2, {"70", "25.00"}, 111, 3, 2, 0, 1, "", kA4},
+        {"FTX 90%", 6, 2, {"90", "25.00"}, 48, 3, 2, 0, 1, "Leverantörer", kA4},
         {"Bättre fönster", 3, 1, {"0.30", "1.0", "100"}, 500, 7, 3, 0, 0, "", kA6},
         {"Behovsstyrd ventilation", 6, 3, {"1", "2"}, 216, 3, 1, 0, 0, "Leverantörer", kA7},
-        {"Fastighetselåtgärder belysningsenergi", 7, 4, {"1", "50"}, 17, 3, 1, 0, 0, "Byggherrar", kA8},
+        {"Fastighetselåtgärder belysningsenergi", 7, 4, {"50", "50", "50", "50"}, 17, 3, 1, 0, 0, "Byggherrar", kA8},
         {"Fastighetselåtgärder Ventilation", 6, 5, {"1.5"}, 4.5f, 3, 1, 0, 0, "Byggherrar", kA9},
         {"Solceller", 14, 2, {"100"}, 4500, 10, 2, 0, 0, "Leverantörer, ZIZ", kA10},
-        {"Tätare klimatskal", 2, 1, {"0.1"}, 0, 1, 3, 0, 0, "Leverantörer, ZIZ", kA11},
+        {"Tätare klimatskal", 16, 3, {"0.08", "0.08"}, 0, 1, 3, 0, 0, "Leverantörer, ZIZ", kA11},
     };
     return rows;
 }
@@ -76,7 +80,7 @@ const std::vector<PackageRow>& PackageB() {
             {"Tilläggsisolering tak", 4, 2, {"0.12", "10"}, 114, 5, 3, 0, 0, "",
              kB2},
             {"Fönsterbyte", 3, 1, {"0.30", "1.0", "100"}, 7000, 7, 3, 1, 0, "", kA6},
-            {"Tätare klimatskal", 2, 1, {"0.06", "3", "0.06", "3"}, 0, 1, 3, 1, 0, "Leverantörer, ZIZ",
+            {"Tätare klimatskal", 16, 2, {"0.06"}, 0, 1, 3, 1, 0, "Leverantörer, ZIZ",
              kB4},
         };
         for (int i = 4; i <= 9; ++i) r.push_back(PackageA()[static_cast<std::size_t>(i)]);
@@ -87,14 +91,14 @@ const std::vector<PackageRow>& PackageB() {
 
 const std::vector<PackageRow>& PackageC() {
     static const std::vector<PackageRow> rows = {
-        {"Bättre fasadisolering", 2, 3, {"0.13", "10"}, 260, 5, 3, 0, 0, "", kA1},
-        {"Bättre takisolering", 4, 3, {"0.10", "10"}, 366, 6, 3, 0, 0, "",
+        {"Bättre fasadisolering", 2, 3, {"0.13", "10"}, 260, 4, 3, 0, 0, "", kA1},
+        {"Bättre takisolering", 4, 3, {"0.10", "10"}, 366, 5, 3, 0, 0, "",
          kC2},
-        {"Bättre grundisolering", 5, 3, {"0.13", "0"}, 330, 7, 3, 0, 0, "",
+        {"Bättre grundisolering", 5, 3, {"0.13", "0"}, 330, 6, 3, 0, 0, "",
          kC3},
-        {"FTX 70%", 6, 2, {"70", "-20.00"}, 6, 4, 2, 0, 1, "",
+        {"FTX 70%", 6, 2, {"70", "25.00"}, 6, 4, 2, 0, 1, "",
          kC4},
-        {"FTX 90%", 6, 2, {"90", "-20.00"}, 15, 4, 2, 0, 1, "Leverantörer", kA4},
+        {"FTX 90%", 6, 2, {"90", "25.00"}, 15, 4, 2, 0, 1, "Leverantörer", kA4},
         {"Bättre fönster", 3, 1, {"0.60", "1.00", "100"}, 500, 8, 3, 0, 0, "",
          kC6},
         {"Behovsstyrd ventilation", 6, 3, {"0.25", "0"}, 3150, 9, 1, 0, 0, "Leverantörer",
@@ -102,15 +106,15 @@ const std::vector<PackageRow>& PackageC() {
         {"Bättre styrning värme", 10, 1, {"0", "0", "0", "0", "-2", "-2"}, 3, 4, 1, 0, 0,
          "Energibesiktning av byggnader, SIS Förlag",
          kC8},
-        {"Fastighetselåtgärder Ventilation", 6, 3, {"-1"}, 4.5f, 4, 1, 1, 0, "Byggherrar",
+        {"Fastighetselåtgärder Ventilation", 6, 4, {"1"}, 4.5f, 4, 1, 1, 0, "Byggherrar",
          kC9},
-        {"Fastighetselåtgärder belysningsenergi", 7, 4, {"50"}, 0, 4, 1, 1, 0, "Byggherrar", kA8},
+        {"Fastighetselåtgärder belysningsenergi", 7, 4, {"50", "50", "50", "50"}, 0, 4, 1, 1, 0, "Byggherrar", kA8},
         {"Individuell mätning tvv", 11, 4, {"20"}, 2400, 9, 1, 0, 0, "", kC11},
         {"Solvärme", 13, 2, {"70"}, 4000, 10, 2, 0, 0, "Leverantörer, ZIZ",
          kC12, true},
         {"Solceller", 14, 2, {"100"}, 4500, 10, 2, 0, 0, "Leverantörer, ZIZ", kA10, true},
         {"Tätare klimatskal", 16, 3, {"0.08", "0.08"}, 0, 1, 3, 0, 0, "Leverantörer, ZIZ", kA11},
-        {"Byte till fjärrkyla", 6, 4, {}, 0, 1, 3, 0, 0, "", ""},
+        {"Byte till fjärrkyla", 6, 6, {}, 0, 1, 3, 0, 0, "", ""},
     };
     return rows;
 }

@@ -238,6 +238,10 @@ void Cooling::Run() {
             // The daily model records both day parts' flows right after.
             const bool uncooled[3] = {false, UncooledSupplyAir(v, run, 1, c), UncooledSupplyAir(v, run, 2, c)};
             SupplyAirCalc(phys, c, !modelRecordsFlows);
+            // Demand-controlled supply air: the course takes the air the
+            // year loop books (the curve's air left the room 20.6 °C while
+            // the loop booked uncooled air, the balance open by 22 W/m²).
+            DemandSupplyAirForCourse(phys, c);
             CavVavModel(phys, ctx, b.Bl_StorageInputMode, c, tMean);
             LossCoefForTemps(b, v, run.ReturnTemp_Room(u, 1, c), run.ReturnTemp_Room(u, 2, c), c, run);
             if (CoolingNeedHour(phys, static_cast<float>(c / 2.0), 0)) {

@@ -347,6 +347,26 @@ float DemandSupplyTemp(const ClassPhysics& p, float q, float ta, int n, int d) {
     return entry;
 }
 
+void DemandSupplyAirForCourse(const ClassPhysics& p, int n) {
+    const int u = Ud(p);
+    const auto& v = p.ventilation;
+    RunState& r = p.run;
+    if (v.InAirTempOption(1, u) == 0 || v.Bv_Systemval(u) != 1 || !(r.Bv_SupplyAirFlow_DimRun(u) > 0)) return;
+    for (int d = 1; d <= 2; ++d) {
+        // "Do not cool the supply air" replaces the demand air where it
+        // applies, as in the class step; the course already has that air.
+        if (UncooledSupplyAir(v, r, d, n)) continue;
+        const float q = static_cast<float>(DayPartFlow(p, d, static_cast<float>(n / 2.0), true));
+        if (!(q > 0)) continue;
+        const float to = r.Kv_ClassTemp(d, n);
+        float s = DemandSupplyTemp(p, q, to, n, d);
+        // The class step's own rule: only 0 means no cooling machine (a
+        // stored -1 is the older true, as every other reader takes it).
+        if (v.Bl_AC(u) == 0) s = static_cast<float>(Global::MaxVar(s, to + 1.0));
+        r.InAirTemp_Room(u, d, n) = s;
+    }
+}
+
 void HourAirFlowStep(const ClassPhysics& p, int n, const DayPartValues& airTemp, const DayPartValues& fanRise) {
     const int u = Ud(p);
     const auto& v = p.ventilation;
@@ -354,7 +374,9 @@ void HourAirFlowStep(const ClassPhysics& p, int n, const DayPartValues& airTemp,
     if (v.InAirTempOption(1, u) != 0) {
         for (int d = 1; d <= 2; ++d)
             r.InAirTemp_Room(u, d, n) = DemandSupplyTemp(p, r.Bv_FlowByClass(u, d, n), airTemp(d), n, d);
-        if (v.Bl_AC(u) != 1)
+        // Only 0 means no cooling machine: a stored -1 is the older true, as
+        // the supply-air curve and the cooling battery read it.
+        if (v.Bl_AC(u) == 0)
             for (int d = 1; d <= 2; ++d)
                 r.InAirTemp_Room(u, d, n) =
                     static_cast<float>(Global::MaxVar(r.InAirTemp_Room(u, d, n), airTemp(d) + 1.0));

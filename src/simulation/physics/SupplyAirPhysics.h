@@ -64,6 +64,14 @@ void RequiredSupplyTemp(const ClassPhysics& p, float& to, int t, int dp, float f
 // the repeated pass.
 float DemandSupplyTemp(const ClassPhysics& p, float q, float ta, int n, int d);
 
+// The room's course of a constant-flow system with demand-controlled supply
+// air: both day parts' InAirTemp_Room of class n set to the air the year
+// loop's class step gives them (the class's flow and outdoor air, no colder
+// than that air + 1 K without a cooling machine). Nothing for other systems
+// or without the option, nor for a day part without flow or whose air
+// "do not cool the supply air" fixes.
+void DemandSupplyAirForCourse(const ClassPhysics& p, int n);
+
 // The year loop's supply-air step of class n (`KD7module.HourAirFlowStep`):
 // demand-controlled supply air, the air after the heat exchanger when no
 // heating follows it, and the do-not-cool option (marks Bv_SupplyTempSet).

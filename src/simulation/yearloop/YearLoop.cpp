@@ -610,11 +610,14 @@ void VariableVolumeFlows(ClassFlows& f) {
         f.flowShare(2) = static_cast<float>(f.hygieneFlow(2) / (f.fanRunShare(2) * f.designFlow(2)));
     if (r.ReturnTemp_Room(u, 1, n) > r.Lv_MaxTempByClass(u, n, 1)) f.flowShare(1) = 1.0f;
     const double second = v.Bv_SecondFlow(u);
+    // A night whose fans run only the hygiene flow (0) or stop (99) runs the
+    // room's course on that flow, whatever hours the two levels were given.
+    const bool nightAtLevels = v.Bv_NightFan(u) != 0 && v.Bv_NightFan(u) != 99;
     for (int d = 1; d <= 2; ++d) {
         const double hours = d == 1 ? 10.0 : 14.0;
         // The two flow levels weight the day part only with two-flow
         // operation; otherwise the share follows the class's need.
-        if (v.TwoFlowOn(u) && f.designFlow(d) > second)
+        if (v.TwoFlowOn(u) && f.designFlow(d) > second && (d == 1 || nightAtLevels))
             f.flow(d) = static_cast<float>((r.Bv_FlowLevelHours(d, n, 1) * second +
                                             r.Bv_FlowLevelHours(d, n, 0) * f.designFlow(d)) *
                                            f.fanRunShare(d) / hours);

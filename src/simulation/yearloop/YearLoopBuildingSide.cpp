@@ -189,8 +189,11 @@ void WaterBorneCooling(const VentilationState& vent, const DriverTables& driver,
     const double rest = needGain - ventCool;
     if (w.DayPartAirTemp(dp) <= vent.Bv_FreeCoolTemp(u) && vent.Bl_FreeCool(u) == 1) {
         w.CoolWaterFree(dp) = static_cast<float>(rest);
+        // The heat free cooling takes out of the room, as the class's balance
+        // row books it: no machine runs, so its cooling factor has no part in
+        // it (divided by it, the year's balance lost 1 − 1/2.5 of it).
         AddClassPart(year, sinks, driver, w, Part(S::CoolMachWaterFree, "CoolMachWaterFree"),
-                     static_cast<float>(cf == 1.0 ? rest : rest / cf));
+                     static_cast<float>(rest));
         return;
     }
     w.CoolWaterMach(dp) = static_cast<float>(rest);

@@ -782,5 +782,64 @@ TEST(StandardPackages, SolarMeasuresAreTheSolarTypes) {
     }
 }
 
+// Each built-in measure's type is the kind its description names, and a
+// measure on one part of the envelope costs per area of that part. Before,
+// the air-tightness measures were factors on the facades' U-value, the
+// flats' SFP measure an air flow of −1 l/s,m², district cooling a lowered SFP
+// of 0, and the flats' facade insulation cost per m² of roof.
+TEST(StandardPackages, EachMeasureIsTheKindItsDescriptionNames) {
+    struct Kind {
+        const char* words;  // in the description, or the name for an empty one
+        int typ, sub;
+        int costUnit;  // -1: any
+        int orUnit = -1;  // a second fitting unit
+    };
+    const Kind kinds[] = {
+        {"oms/h", 16, 0, 1},
+        {"belysning", 7, 4, -1},
+        {"SFP sänks", 6, 4, -1},
+        {"SFP-värde från", 6, 5, -1},
+        {"FTX", 6, 2, -1},
+        {"l/s,m2", 6, 3, -1},
+        {"minflöde", 6, 3, -1},
+        {"isolering i fasad", 2, 3, 4},
+        {"isolering av fasad", 2, 2, 4},
+        {"isolering i tak", 4, 0, 5},
+        {"isolering i grund", 5, 3, 6},
+        // Per m² of window, or of treated area, which for a window is its glass.
+        {"fönster", 3, 1, 7, 8},
+        {"Solfångarna", 13, 2, 10},
+        {"solceller", 14, 2, 10},
+        {"Tappvattenvärmebehovet minskas med 20", 11, 4, -1},
+        {"styrning", 10, 1, -1},
+        {"fjärrkyla", 6, 6, -1},
+    };
+    using Package = void (TotalAnalysClass::*)(float, char, const Texts&);
+    const Package packages[] = {&TotalAnalysClass::Set_Kontor_Nybyggnation, &TotalAnalysClass::Set_Skola_Ombyggnad,
+                                &TotalAnalysClass::Set_Flerbostadshus_Nybyggnation};
+    for (Package package : packages) {
+        TotalAnalysClass a;
+        (a.*package)(100, '.', {});
+        for (int i = 1; i <= a.AntalÅtgärder; ++i) {
+            const TotalAnalysÅtgärdClass& m = a.Åtgärd(i);
+            const std::string text = m.Help(3).empty() ? m.Namn : m.Help(3);
+            const Kind* found = nullptr;
+            for (const Kind& k : kinds)
+                if (text.find(k.words) != std::string::npos) {
+                    found = &k;
+                    break;
+                }
+            ASSERT_NE(found, nullptr) << m.Namn;
+            EXPECT_EQ(m.typ, found->typ) << m.Namn << " " << i;
+            if (found->sub != 0) {
+                EXPECT_EQ(m.UnderTyp, found->sub) << m.Namn << " " << i;
+            }
+            if (found->costUnit >= 0 && m.KostnadSort != found->orUnit) {
+                EXPECT_EQ(m.KostnadSort, found->costUnit) << m.Namn << " " << i;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kd7

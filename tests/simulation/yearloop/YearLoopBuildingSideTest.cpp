@@ -229,7 +229,8 @@ TEST(WaterBorneCooling, MachineFreeCoolingAndTheCoolingFactor) {
     const double rest = 10 - 4 * kAir;
     const Case cases[] = {{3, 1.0f, 25, "CoolMachWaterDi", rest},
                           {3, 1.0005f, 25, "CoolMachWaterEl", rest / 1.0005},
-                          {3, 3.0f, 12, "CoolMachWaterFree", rest / 3},
+                          // Free cooling books the heat it takes out: no machine runs.
+                          {3, 3.0f, 12, "CoolMachWaterFree", rest},
                           {1, 3.0f, 25, nullptr, 0}};
     for (const Case& c : cases) {
         Loop l;
