@@ -159,28 +159,37 @@ void DrawSolarGraph(DrawingSurface& s, const SolarGraphData& g, int d, int kind,
                                                : TextOrDefault(style.texts, 15406, "Solinstrålning [W/m²]");
     if (style.printed) title += "  " + TextWith(style.texts, 15407, "%1 fasad", {SolarGraphDirectionName(d, style.texts)});
     // A wide top tick ("20000") would run into the title, and a moved title
-    // into the legend beside it: each starts clear of the one before.
+    // into the legend beside it: each starts clear of the one before. A key
+    // that would run off the right edge comes left while that stays so.
     const double titleX = tickRight + 1;
     const std::string firstKey = kind == 0   ? TextOrDefault(style.texts, 15400, "Solinstrålning dagtid")
                                  : kind == 1 ? TextOrDefault(style.texts, 15402, "Direkt Solinstrålning")
                                              : std::string();
-    const double W = R - L, ty = 1.06 * top;
-    const double x1 = std::max(L + W / 3, titleX + s.textWidth(title) + 6);
-    const double x2 = std::max(L + 2 * W / 3, (kind <= 1 ? x1 + s.textWidth(firstKey) : titleX + s.textWidth(title)) + 6);
+    const std::string secondKey = kind == 0   ? TextOrDefault(style.texts, 15401, "Solinstrålning nattid")
+                                  : kind == 2 ? TextOrDefault(style.texts, 15402, "Direkt Solinstrålning")
+                                              : TextOrDefault(style.texts, 15403, "Diffus Solinstrålning");
+    const double W = R - L, ty = 1.06 * top, gap = 6, right = s.scaleLeft() + s.scaleWidth();
+    const double titleEnd = titleX + s.textWidth(title);
+    double x2 = std::min(L + 2 * W / 3, right - s.textWidth(secondKey));
+    double x1 = titleEnd + gap;
+    if (kind <= 1) {
+        x1 = std::max(std::min(L + W / 3, x2 - gap - s.textWidth(firstKey)), titleEnd + gap);
+        x2 = std::max(x2, x1 + s.textWidth(firstKey) + gap);
+    } else {
+        x2 = std::max(x2, titleEnd + gap);
+    }
     if (kind == 0) {
         line(x1 - 5, 1.04 * top, x1 - 1, 1.04 * top, kSunRed);
-        s.printAt(x1, ty, TextOrDefault(style.texts, 15400, "Solinstrålning dagtid"), 0);
+        s.printAt(x1, ty, firstKey, 0);
         line(x2 - 5, 1.04 * top, x2 - 1, 1.04 * top, kSunBlue);
-        s.printAt(x2, ty, TextOrDefault(style.texts, 15401, "Solinstrålning nattid"), 0);
+        s.printAt(x2, ty, secondKey, 0);
     } else if (kind == 1) {
         s.fillBox(x1 - 5, 1.02 * top, x1 - 1, 1.06 * top, kSunYellow);
-        s.printAt(x1, ty, TextOrDefault(style.texts, 15402, "Direkt Solinstrålning"), 0);
+        s.printAt(x1, ty, firstKey, 0);
         s.fillBox(x2 - 5, 1.02 * top, x2 - 1, 1.06 * top, kSunGrey);
-        s.printAt(x2, ty, TextOrDefault(style.texts, 15403, "Diffus Solinstrålning"), 0);
-    } else if (kind == 2) {
-        s.printAt(x2, ty, TextOrDefault(style.texts, 15402, "Direkt Solinstrålning"), 0);
+        s.printAt(x2, ty, secondKey, 0);
     } else {
-        s.printAt(x2, ty, TextOrDefault(style.texts, 15403, "Diffus Solinstrålning"), 0);
+        s.printAt(x2, ty, secondKey, 0);
     }
     s.printAt(R - 18, bottom + 0.1 * span, TextOrDefault(style.texts, 15404, "Utetemperatur [°C]"), 0);
     s.printAt(titleX, ty, title, 0);
