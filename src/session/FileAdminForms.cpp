@@ -275,9 +275,9 @@ std::string RunCopyLine(const std::string& fileName, const Texts& texts) {
     // "KD7_" + "yyyymmdd-hhnnss" + tail + ".kdb"
     if (fileName.size() < 19 + 4 || fileName.compare(0, 4, "KD7_") != 0) return fileName;
     const std::string stamp = fileName.substr(4, 15);
-    auto dropZero = [](std::string s) { return s.size() == 2 && s[0] == '0' ? s.substr(1) : s; };
-    std::string line = dropZero(stamp.substr(6, 2)) + "/" + dropZero(stamp.substr(4, 2)) + " " + stamp.substr(0, 4) +
-                       " - " + stamp.substr(9, 2) + ":" + stamp.substr(11, 2) + ":" + stamp.substr(13, 2);
+    // The program's one date form (the result window's "yyyy-mm-dd").
+    std::string line = stamp.substr(0, 4) + "-" + stamp.substr(4, 2) + "-" + stamp.substr(6, 2) + " " +
+                       stamp.substr(9, 2) + ":" + stamp.substr(11, 2) + ":" + stamp.substr(13, 2);
     std::string tail = fileName.substr(19);
     if (tail.size() >= 4 && tail.compare(tail.size() - 4, 4, ".kdb") == 0) tail.resize(tail.size() - 4);
     const std::size_t first = tail.find('&');

@@ -422,7 +422,7 @@ void StartSequence::readHeatPlantData() {
     s_.ui.message(text(4397), text(1444), MessageIcon::Warning);
 }
 
-void StartSequence::openChoice() {
+bool StartSequence::openChoice() {
     auto& session = s_.session;
     std::error_code ec;
     switch (SetMode) {
@@ -445,9 +445,10 @@ void StartSequence::openChoice() {
             session.RestoreBackUp(menu_.afterAbnormalEnd ? std::max(session.ResumeCopy(), 1) : 1);
             break;
         default:
-            session.Open();
-            break;
+            // A cancelled dialog changes nothing: the start menu stays.
+            return session.Open();
     }
+    return true;
 }
 
 StartSequence::Phase StartSequence::finish() {
@@ -468,7 +469,10 @@ StartSequence::Phase StartSequence::finish() {
             session.NewProject(KindStandard);
         }
     } else {
-        openChoice();
+        if (!openChoice()) {
+            if (s_.view) s_.view->showMenu(menu_);
+            return Phase::WaitingForChoice;
+        }
         // A project read from a file is titled by its file, not as untitled.
         fromFile = SetMode >= StartLatest && SetMode != StartReset;
     }

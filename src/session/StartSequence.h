@@ -195,7 +195,8 @@ private:
     void useChosenClimateFolder();
     Phase finish();
     bool reset();
-    void openChoice();
+    // False when the open-project dialog chose no project.
+    bool openChoice();
     void progress(std::string_view text);
     std::string text(int n) const;
 

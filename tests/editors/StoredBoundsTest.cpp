@@ -121,10 +121,10 @@ const std::vector<Row>& Rows() {
          {"Simultaneity energy, Equipment and appliances, room type", "-2"}, {}, "A_Sam"},
         // The settings window: the project's free-heat limits, outdoor temperatures.
         {"options", "free solar energy below a temperature above boiling", "FreeSolar", -1, "500", true,
-         {"Free solar energy when the outdoor temperature is colder than [C]", "500 °C", "-100 to 100 °C",
+         {"Free solar energy when the outdoor temperature is colder than [°C]", "500 °C", "-100 to 100 °C",
           "stored value is kept"}},
         {"options", "free heat from people emptied", "FreePerson", -1, "", true,
-         {"Free heat from people when the outdoor temperature is colder than [C] is empty"}},
+         {"Free heat from people when the outdoor temperature is colder than [°C] is empty"}},
         {"options", "free heat from people of letters", "FreePerson", -1, "abc", true, {"\"abc\" is not a number"}},
         {"options", "free solar energy counting all of it", "FreeSolar", -1, "99", false, {}},
         // The construction overview itself.
@@ -327,7 +327,7 @@ TEST_F(StoredBoundsInSwedish, TheRefusalsSpeakSwedish) {
         {"walls", "wall U-value no wall has", "", 2, "150", true,
          {"Väggens U-värde mot Söder: 150 W/m²·°C ligger utanför 0 till 100 W/m²·°C."}},
         {"options", "free solar energy below a temperature above boiling", "FreeSolar", -1, "500", true,
-         {"Fri solenergi när utetemp är kallare än [C]: 500 °C ligger utanför -100 till 100 °C."}},
+         {"Fri solenergi när utetemp är kallare än [°C]: 500 °C ligger utanför -100 till 100 °C."}},
     }, test::ShownLanguage::Swedish);
 }
 

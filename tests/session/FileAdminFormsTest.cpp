@@ -134,15 +134,15 @@ TEST(RunCopies, ListLinesShowTimeProjectAndAction) {
         const char* name;
         const char* line;
     };
-    for (const Case c : {Case{"KD7_20170513-081502&Kontor.kd7.kdb", "13/5 2017 - 08:15:02 - Kontor"},
+    for (const Case c : {Case{"KD7_20170513-081502&Kontor.kd7.kdb", "2017-05-13 08:15:02 - Kontor"},
                          Case{"KD7_20170513-081502&Kontor.kd7&Vind.kdb",
-                              "13/5 2017 - 08:15:02 - Fil : Kontor.kd7 - Åtgärd : Vind"},
-                         Case{"KD7_20241110-230000.kdb", "10/11 2024 - 23:00:00 "},
+                              "2017-05-13 08:15:02 - Fil : Kontor.kd7 - Åtgärd : Vind"},
+                         Case{"KD7_20241110-230000.kdb", "2024-11-10 23:00:00 "},
                          Case{"other.kdb", "other.kdb"}})
         EXPECT_EQ(RunCopyLine(c.name), c.line) << c.name;
     // The words between the names follow the language; the names stay.
     EXPECT_EQ(RunCopyLine("KD7_20170513-081502&Kontor.kd7&Vind.kdb", test::LanguageFile("english.cod")),
-              "13/5 2017 - 08:15:02 - File : Kontor.kd7 - Measure : Vind");
+              "2017-05-13 08:15:02 - File : Kontor.kd7 - Measure : Vind");
 }
 
 // A run is named by what the user did, in the language in use, never by
@@ -158,34 +158,34 @@ TEST(RunCopies, ARunIsNamedByWhatTheUserDidInTheLanguageInUse) {
     };
     const Case cases[] = {
         {"KD7_20270102-031036&Kontor&BBR_Options.kdb",
-         "2/1 2027 - 03:10:36 - File : Kontor - Measure : Settings of the BBR calculation",
-         "2/1 2027 - 03:10:36 - Fil : Kontor - Åtgärd : Inställningar för BBR-beräkningen"},
-        {"KD7_20270102-031036&Kontor&KlomatTemp.kdb", "2/1 2027 - 03:10:36 - File : Kontor - Measure : Indoor temperatures",
-         "2/1 2027 - 03:10:36 - Fil : Kontor - Åtgärd : Inomhustemperaturer"},
+         "2027-01-02 03:10:36 - File : Kontor - Measure : Settings of the BBR calculation",
+         "2027-01-02 03:10:36 - Fil : Kontor - Åtgärd : Inställningar för BBR-beräkningen"},
+        {"KD7_20270102-031036&Kontor&KlomatTemp.kdb", "2027-01-02 03:10:36 - File : Kontor - Measure : Indoor temperatures",
+         "2027-01-02 03:10:36 - Fil : Kontor - Åtgärd : Inomhustemperaturer"},
         {"KD7_20270102-031036&EjLagrad&EnergyProduce.kdb",
-         "2/1 2027 - 03:10:36 - File : Unsaved project - Measure : Energy supply",
-         "2/1 2027 - 03:10:36 - Fil : Ej sparat projekt - Åtgärd : Energitillförsel"},
+         "2027-01-02 03:10:36 - File : Unsaved project - Measure : Energy supply",
+         "2027-01-02 03:10:36 - Fil : Ej sparat projekt - Åtgärd : Energitillförsel"},
         {"KD7_20270102-031036&Kontor&BBRText12.kdb",
-         "2/1 2027 - 03:10:36 - File : Kontor - Measure : Older edition of the specific energy use",
-         "2/1 2027 - 03:10:36 - Fil : Kontor - Åtgärd : Äldre upplaga av specifik energianvändning"},
+         "2027-01-02 03:10:36 - File : Kontor - Measure : Older edition of the specific energy use",
+         "2027-01-02 03:10:36 - Fil : Kontor - Åtgärd : Äldre upplaga av specifik energianvändning"},
         // A copy without a change keeps the whole project name.
-        {"KD7_20270102-031036&Kontor.kdb", "2/1 2027 - 03:10:36 - Kontor", "2/1 2027 - 03:10:36 - Kontor"},
-        {"KD7_20270102-031036&EjLagrad.kdb", "2/1 2027 - 03:10:36 - Unsaved project",
-         "2/1 2027 - 03:10:36 - Ej sparat projekt"},
+        {"KD7_20270102-031036&Kontor.kdb", "2027-01-02 03:10:36 - Kontor", "2027-01-02 03:10:36 - Kontor"},
+        {"KD7_20270102-031036&EjLagrad.kdb", "2027-01-02 03:10:36 - Unsaved project",
+         "2027-01-02 03:10:36 - Ej sparat projekt"},
         // The options window's run, and that of an earlier version's copy
         // (named in Swedish), in the language in use.
-        {"KD7_20270102-031036&Kontor&OptionForm.kdb", "2/1 2027 - 03:10:36 - File : Kontor - Measure : Settings",
-         "2/1 2027 - 03:10:36 - Fil : Kontor - Åtgärd : Inställningar"},
-        {"KD7_20270102-031036&Kontor&Inställningar.kdb", "2/1 2027 - 03:10:36 - File : Kontor - Measure : Settings",
-         "2/1 2027 - 03:10:36 - Fil : Kontor - Åtgärd : Inställningar"},
-        {"KD7_20270102-031036&Kontor&Val av ort.kdb", "2/1 2027 - 03:10:36 - File : Kontor - Measure : Choice of site",
-         "2/1 2027 - 03:10:36 - Fil : Kontor - Åtgärd : Val av ort"},
+        {"KD7_20270102-031036&Kontor&OptionForm.kdb", "2027-01-02 03:10:36 - File : Kontor - Measure : Settings",
+         "2027-01-02 03:10:36 - Fil : Kontor - Åtgärd : Inställningar"},
+        {"KD7_20270102-031036&Kontor&Inställningar.kdb", "2027-01-02 03:10:36 - File : Kontor - Measure : Settings",
+         "2027-01-02 03:10:36 - Fil : Kontor - Åtgärd : Inställningar"},
+        {"KD7_20270102-031036&Kontor&Val av ort.kdb", "2027-01-02 03:10:36 - File : Kontor - Measure : Choice of site",
+         "2027-01-02 03:10:36 - Fil : Kontor - Åtgärd : Val av ort"},
         {"KD7_20270102-031036&Kontor&IMPORT FROM EXCEL.kdb",
-         "2/1 2027 - 03:10:36 - File : Kontor - Measure : Import from Excel",
-         "2/1 2027 - 03:10:36 - Fil : Kontor - Åtgärd : Import från Excel"},
+         "2027-01-02 03:10:36 - File : Kontor - Measure : Import from Excel",
+         "2027-01-02 03:10:36 - Fil : Kontor - Åtgärd : Import från Excel"},
         // A name of the program's own it has no words for is left out.
-        {"KD7_20270102-031036&Kontor&Some_Window.kdb", "2/1 2027 - 03:10:36 - Kontor", "2/1 2027 - 03:10:36 - Kontor"},
-        {"KD7_20270102-031036&Kontor&NewDialog.kdb", "2/1 2027 - 03:10:36 - Kontor", "2/1 2027 - 03:10:36 - Kontor"},
+        {"KD7_20270102-031036&Kontor&Some_Window.kdb", "2027-01-02 03:10:36 - Kontor", "2027-01-02 03:10:36 - Kontor"},
+        {"KD7_20270102-031036&Kontor&NewDialog.kdb", "2027-01-02 03:10:36 - Kontor", "2027-01-02 03:10:36 - Kontor"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(RunCopyLine(c.name, english), c.english) << c.name;
@@ -264,8 +264,8 @@ TEST_F(RestoreFixture, CopiesAreListedNewestFirstAndNoSelectionIsTold) {
     RestoreRunsForm f(folder, m.ui);
     f.Load();
     ASSERT_EQ(f.lines.size(), 3u);
-    EXPECT_EQ(f.lines[0], "1/1 2018 - 00:00:00 - Fil : Hus.kd7 - Åtgärd : Vind");
-    EXPECT_EQ(f.lines[2], "1/1 2016 - 12:00:00 - Skola");
+    EXPECT_EQ(f.lines[0], "2018-01-01 00:00:00 - Fil : Hus.kd7 - Åtgärd : Vind");
+    EXPECT_EQ(f.lines[2], "2016-01-01 12:00:00 - Skola");
     EXPECT_EQ(f.paths[1], folder / "KD7_20170513-081502&Kontor.kd7.kdb");
     EXPECT_FALSE(f.Chosen(-1).has_value());
     EXPECT_TRUE(m.ui.saidContaining("No selection!"));

@@ -298,9 +298,9 @@ TEST_F(BackupTest, SettingsBeyondTheNumberRangeCountAsZero) {
 }
 
 TEST_F(BackupTest, Labels) {
-    EXPECT_EQ(ProgramBackup_Class::Label("KD7_20240131-142530&Office.kdb"), "31/1 2024 - 14:25:30 &Office");
+    EXPECT_EQ(ProgramBackup_Class::Label("KD7_20240131-142530&Office.kdb"), "2024-01-31 14:25:30 &Office");
     EXPECT_EQ(ProgramBackup_Class::Label("KD7_20240105-090501&A&Energy supply.kdb"),
-              "5/1 2024 - 09:05:01 &A&Energy supply");
+              "2024-01-05 09:05:01 &A&Energy supply");
     EXPECT_EQ(ProgramBackup_Class::Label("short.kdb"), "short.kdb");
     EXPECT_EQ(ProgramBackup_Class::Label("KD7_2024x131-142530&Office.kdb"), "KD7_2024x131-142530&Office.kdb");
 }
@@ -483,8 +483,8 @@ TEST_F(BackupTest, ListsAndDeletes) {
     EXPECT_EQ(w.days, "1");
     EXPECT_EQ(w.storage, "1000");
     EXPECT_EQ(w.clicks, 0);
-    EXPECT_EQ(w.list.items, (std::vector<std::string>{"31/1 2024 - 14:25:30 &A", "1/2 2024 - 08:00:00 &B",
-                                                      "2/2 2024 - 08:00:00 &C"}));
+    EXPECT_EQ(w.list.items, (std::vector<std::string>{"2024-01-31 14:25:30 &A", "2024-02-01 08:00:00 &B",
+                                                      "2024-02-02 08:00:00 &C"}));
     FakeList l;
     b.FillList(l);
     EXPECT_EQ(b.ListedCount, 3);

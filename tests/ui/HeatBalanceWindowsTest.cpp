@@ -41,6 +41,7 @@
 #include <QTableWidget>
 #include <QRadioButton>
 #include <QComboBox>
+#include <QListWidget>
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -438,6 +439,22 @@ TEST_F(BalanceWindows, TheBalanceByTemperatureAddsUpToTheYearAndOpensFromTheYear
     EXPECT_LT(std::abs(pct.chopped(1).toDouble()), 1.0) << pct.toStdString();
     // The chart has one column per half degree of the range.
     EXPECT_EQ(w->chart().columns.size(), 81u);  // −20 … +20 °C
+    // Every series drawn has its legend entry, in the order drawn: the
+    // chart's own legend showed only what its height held.
+    {
+        QStringList drawn;
+        for (QAbstractSeries* series : w->chartView()->chart()->series())
+            if (auto* bars = qobject_cast<QStackedBarSeries*>(series))
+                for (const QBarSet* set : bars->barSets()) drawn << set->label();
+        ASSERT_GE(drawn.size(), 22);
+        auto* legend = w->findChild<QListWidget*>("Legend");
+        ASSERT_NE(legend, nullptr);
+        QStringList listed;
+        for (int i = 0; i < legend->count(); ++i) listed << legend->item(i)->text();
+        EXPECT_EQ(listed, drawn);
+        EXPECT_TRUE(legend->isVisible());
+        EXPECT_FALSE(w->chartView()->chart()->legend()->isVisible());
+    }
     w->grab().save(Out("heatbalance_temp.png"));
     // "År" closes it and opens the year window; its "Temp" button comes back here.
     w->findChild<QPushButton*>("Year")->click();

@@ -7,6 +7,7 @@
 #include <QLibraryInfo>
 
 #include <filesystem>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -28,9 +29,29 @@ TEST(QtTranslations, TheStandardButtonsSpeakSwedishInSwedishAndEnglishInEnglish)
     EXPECT_EQ(ButtonText(QDialogButtonBox::Yes), QStringLiteral("Ja"));
     EXPECT_EQ(ButtonText(QDialogButtonBox::No), QStringLiteral("Nej"));
     EXPECT_EQ(ButtonText(QDialogButtonBox::Ok), QStringLiteral("OK"));
+    // The file dialog's label the older catalogue lacks.
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Leta i:"));
     EXPECT_FALSE(t.use("english.cod"));
     EXPECT_EQ(ButtonText(QDialogButtonBox::Cancel), QStringLiteral("Cancel"));
     EXPECT_EQ(ButtonText(QDialogButtonBox::Yes), QStringLiteral("Yes"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
+}
+
+TEST(QtTranslations, TheWordsComeFromTheProgramsLanguageTable) {
+    // A table with its own words for two of them; the rest built in.
+    const Texts table = [](int n) -> std::string {
+        if (n == 15222) return "Avbryt!";
+        if (n == 20923) return "Sök i:";
+        return "<" + std::to_string(n) + ">";
+    };
+    QtTranslations t;
+    EXPECT_TRUE(t.use("Svenska", table));
+    EXPECT_EQ(ButtonText(QDialogButtonBox::Cancel), QStringLiteral("Avbryt!"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Sök i:"));
+    EXPECT_EQ(ButtonText(QDialogButtonBox::No), QStringLiteral("Nej"));
+    EXPECT_EQ(ButtonText(QDialogButtonBox::SaveAll), QStringLiteral("Spara alla"));
+    t.use("English", table);
+    EXPECT_EQ(ButtonText(QDialogButtonBox::Cancel), QStringLiteral("Cancel"));
 }
 
 TEST(QtTranslations, SwedishWhereTheCatalogueIsInstalledAndEnglishOtherwise) {
@@ -39,9 +60,19 @@ TEST(QtTranslations, SwedishWhereTheCatalogueIsInstalledAndEnglishOtherwise) {
     QtTranslations t;
     EXPECT_FALSE(t.use("english.cod"));
     EXPECT_EQ(FilesOfType(), QStringLiteral("Files of type:"));
-    if (!installed) GTEST_SKIP() << "Qt's Swedish catalogue is not installed (qt6-translations-l10n)";
+    if (!installed) {
+        // Without the catalogue: the buttons in Swedish, the file dialog in English.
+        EXPECT_TRUE(t.use("svenska.cod"));
+        EXPECT_FALSE(t.catalogue());
+        EXPECT_EQ(ButtonText(QDialogButtonBox::Cancel), QStringLiteral("Avbryt"));
+        EXPECT_EQ(FilesOfType(), QStringLiteral("Files of type:"));
+        t.use("english.cod");
+        GTEST_SKIP() << "Qt's Swedish catalogue is not installed in " << dir.string()
+                     << " (qt6-translations-l10n): its file dialog's Swedish is not checked";
+    }
     EXPECT_TRUE(t.use("svenska.cod"));
     EXPECT_TRUE(t.active());
+    EXPECT_TRUE(t.catalogue());
     EXPECT_NE(FilesOfType(), QStringLiteral("Files of type:"));
     // Back to English: the catalogue goes.
     EXPECT_FALSE(t.use("english.cod"));

@@ -170,6 +170,24 @@ TEST_F(Roads, EveryStartItemEndsWithTheResultOnScreen) {
     }
 }
 
+TEST_F(Roads, CancellingOpenProjectLeavesTheStartMenuToChooseAgain) {
+    const fs::path hus = savedOffice();
+    ui.clear();
+    StartWindow* start = launch();
+    ui.scriptCancel();
+    QTest::mouseClick(start->item(StartOpen), Qt::LeftButton);
+    // No main window over an untitled project: the start menu is there again.
+    EXPECT_EQ(main(), nullptr);
+    EXPECT_TRUE(start->isVisible());
+    EXPECT_TRUE(start->item(StartOpen)->isEnabled());
+    // The second try opens the chosen file as the first would have.
+    ui.scriptText(hus.string());
+    QTest::mouseClick(start->item(StartOpen), Qt::LeftButton);
+    expectResultShown("open after a cancel");
+    EXPECT_EQ(session().files().Ps_AktuelProjectFile, hus.string());
+    endWithoutAsking();
+}
+
 TEST_F(Roads, AFileOnTheCommandLineAndAnInterruptedProjectEndWithTheResultOnScreen) {
     const fs::path hus = savedOffice();
     launch("\"" + hus.string() + "\"");

@@ -6,9 +6,11 @@
 // the other language and no text number the language lacks.
 #include "platform/Registry.h"
 #include "platform/UserDialogs.h"
+#include "platform/gui/QtUserDialogs.h"
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"
 #include "settings/language/Language.h"
+#include "simulation/project/RunContext.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/start/CalcShow.h"
 #include "ui/start/DesktopProgram.h"
@@ -23,12 +25,17 @@
 #include <WindowTexts.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLibraryInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 namespace kd7 {
@@ -131,6 +138,84 @@ INSTANTIATE_TEST_SUITE_P(Languages, StartWindowLanguage,
                          ::testing::Values(Case{"english", ShownLanguage::English},
                                            Case{"svenska", ShownLanguage::Swedish}),
                          [](const auto& info) { return std::string(info.param.language); });
+
+
+// The scripted answers, but Qt's own file dialog for the file questions.
+struct RealFileDialogs final : UserDialogs {
+    explicit RealFileDialogs(ScriptedUserDialogs& inner) : inner(inner) {}
+    ScriptedUserDialogs& inner;
+    QtUserDialogs files;
+    void showMessage(std::string_view text, std::string_view title, MessageIcon icon) override {
+        inner.showMessage(text, title, icon);
+    }
+    int askUser(std::string_view text, std::string_view title, Buttons buttons, int defaultAnswer,
+                MessageIcon icon) override {
+        return inner.askUser(text, title, buttons, defaultAnswer, icon);
+    }
+    std::optional<int> choose(std::string_view text, std::string_view title, const std::vector<std::string>& options,
+                              int defaultIndex) override {
+        return inner.choose(text, title, options, defaultIndex);
+    }
+    std::optional<std::string> inputText(std::string_view prompt, std::string_view title,
+                                         std::string_view defaultText) override {
+        return inner.inputText(prompt, title, defaultText);
+    }
+    std::unique_ptr<Progress> progress(std::string_view title) override { return inner.progress(title); }
+    std::optional<std::filesystem::path> chooseFile(const FileChoice& choice) override {
+        return files.chooseFile(choice);
+    }
+    void setBusyPointer(bool busy) override { inner.busyPointer(busy); }
+    void writeErrorLog(std::string_view where, std::string_view what) override { inner.logError(where, what); }
+};
+
+TEST(StartWindowFileDialog, OpenProjectInSwedishShowsQtsDialogInSwedishAndCancelGoesBackToTheMenu) {
+    const fs::path qm = QLibraryInfo::path(QLibraryInfo::TranslationsPath).toStdString();
+    if (!fs::exists(qm / "qtbase_sv.qm") && !fs::exists(qm / "qt_sv.qm"))
+        GTEST_SKIP() << "Qt's Swedish catalogue is not installed (qt6-translations-l10n, scripts/install-deps)";
+    test::TempDir tmp;
+    ScriptedUserDialogs scripted;
+    RealFileDialogs ui(scripted);
+    Registry registry{tmp.path() / "registry"};
+    ChoosingFirstStart firstStart;
+    firstStart.language = "svenska";
+    ScriptedRunContext run{std::chrono::sys_days{std::chrono::year{2026} / 12 / 18} + std::chrono::hours{9}};
+    DesktopServices s = test::InstalledProgramServices(tmp.path(), ui, registry, run, firstStart);
+    auto program = std::make_unique<DesktopProgram>(s);
+    program->start("");
+    StartWindow* start = program->startWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return start->item(StartOpen)->isEnabled(); }, 5000));
+
+    // Read as it comes up, then left with Escape as a user leaves it.
+    QString lookIn, fileName, cancel;
+    bool seen = false;
+    QTimer reader;
+    reader.setInterval(10);
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d || seen) return;
+        seen = true;
+        if (auto* l = d->findChild<QLabel*>("lookInLabel")) lookIn = l->text().remove(QLatin1Char('&'));
+        if (auto* l = d->findChild<QLabel*>("fileNameLabel")) fileName = l->text().remove(QLatin1Char('&'));
+        if (auto* b = d->findChild<QDialogButtonBox*>("buttonBox"); b && b->button(QDialogButtonBox::Cancel))
+            cancel = b->button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&'));
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    reader.start();
+    QTest::mouseClick(start->item(StartOpen), Qt::LeftButton);
+    reader.stop();
+    ASSERT_TRUE(seen) << "no file dialog opened";
+    EXPECT_EQ(lookIn, QStringLiteral("Leta i:"));
+    EXPECT_EQ(fileName, QStringLiteral("Filnamn:"));
+    EXPECT_EQ(cancel, QStringLiteral("Avbryt"));
+    // Cancelled: the start menu again, no main window over an untitled project.
+    EXPECT_EQ(program->mainWindow(), nullptr);
+    EXPECT_TRUE(start->isVisible());
+    EXPECT_TRUE(start->item(StartOpen)->isEnabled());
+    QTest::mouseClick(start->item(StartOffice), Qt::LeftButton);
+    ASSERT_NE(program->mainWindow(), nullptr);
+    scripted.scriptAnswer(AnswerNo);
+    program->mainWindow()->close();
+}
 
 }  // namespace
 }  // namespace kd7

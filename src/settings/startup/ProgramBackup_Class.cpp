@@ -135,8 +135,8 @@ std::string ProgramBackup_Class::Label(const std::string& name) {
     for (const auto* part : {&year, &month, &day, &hour, &minute, &second})
         if (!allDigits(*part)) return name;
     std::string rest = name.substr(19, name.size() - 19 - 4);
-    return std::to_string(std::stoi(day)) + "/" + std::to_string(std::stoi(month)) + " " + year + " - " + hour +
-           ":" + minute + ":" + second + " " + rest;
+    // The program's one date form (the result window's "yyyy-mm-dd").
+    return year + "-" + month + "-" + day + " " + hour + ":" + minute + ":" + second + " " + rest;
 }
 
 std::string ProgramBackup_Class::failedIn(const std::string& procedure) const {

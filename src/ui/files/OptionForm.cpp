@@ -46,9 +46,9 @@ bool OptionForm::freeHeatLimitsKept() const {
                                numbers.decimalSign.empty() ? '.' : numbers.decimalSign[0],
                                text(1980, "Felaktigt värde")};
     const auto read = [&numbers](const std::string& t) { return Global::LocaleNumber(t, numbers); };
-    return bounded.typed("record.Pv_OptionLimitA", text(10116, "Fri solenergi när utetemp är kallare än [C]"),
+    return bounded.typed("record.Pv_OptionLimitA", text(20915, "Fri solenergi när utetemp är kallare än [°C]"),
                          v.freeSolar, read) &&
-           bounded.typed("record.Pv_OptionLimitB", text(10117, "Fri personvärme när utetemp är kallare än [C]"),
+           bounded.typed("record.Pv_OptionLimitB", text(20916, "Fri personvärme när utetemp är kallare än [°C]"),
                          v.freePerson, read);
 }
 
@@ -125,8 +125,8 @@ constexpr DesignCaption kCaptionTexts[] = {
     {"Använd version 2 av excelexport", 10113},
     {"Kopiera exceldata och stäng excelfil för att sedan klistra in i en gemnesam fil", 10114},
     {"Antal dagar av veckan som är vardagar", 10115},
-    {"Fri solenergi när utetemp är kallare än [C]", 10116},
-    {"Fri personvärme när utetemp är kallare än [C]", 10117},
+    {"Fri solenergi när utetemp är kallare än [°C]", 20915},
+    {"Fri personvärme när utetemp är kallare än [°C]", 20916},
     {"Klimatfiler", 10119},
     {"Övre marginal [mm]", 10120},
     {"Höger marginal [mm]", 10121},
@@ -206,8 +206,8 @@ QWidget* OptionForm::buildGeneralPage() {
             [this](bool on) { control<QCheckBox>("OnlyClipboard_Check")->setEnabled(!on); });
     const std::pair<const char*, const char*> fields[] = {
         {"Vdag", "Antal dagar av veckan som är vardagar"},
-        {"FreeSolar", "Fri solenergi när utetemp är kallare än [C]"},
-        {"FreePerson", "Fri personvärme när utetemp är kallare än [C]"},
+        {"FreeSolar", "Fri solenergi när utetemp är kallare än [°C]"},
+        {"FreePerson", "Fri personvärme när utetemp är kallare än [°C]"},
     };
     // The workdays weight the project's two user-day types in the run.
     for (const auto& [name, caption] : fields) {

@@ -64,6 +64,7 @@ DesktopProgram::DesktopProgram(DesktopServices services) : s_(std::move(services
     ss.updateCheck = s_.updateCheck ? s_.updateCheck : [this] { startUpdateCheck(); };
     sequence_ = std::make_unique<StartSequence>(std::move(ss));
     startWindow_->setSequence(sequence_.get());
+    startWindow_->setLanguageChosen([this] { useQtTexts(); });
     connect(startWindow_.get(), &StartWindow::started, this, [this] { showMainWindow(); });
     // Ended from the start window ("End KD7", a reset): a normal end, so
     // this instance's running marker goes as after the main window's close.
@@ -101,6 +102,10 @@ std::string DesktopProgram::chosenLanguage() const {
     return settings_->Language().DefinedLanguage();
 }
 
+void DesktopProgram::useQtTexts() {
+    qtTexts_.use(chosenLanguage(), [this](int n) { return texts_->Strings(n); });
+}
+
 void DesktopProgram::start(const std::string& commandLine) { startWindow_->Form_Load(commandLine); }
 
 void DesktopProgram::showMainWindow() {
@@ -113,14 +118,14 @@ void DesktopProgram::showMainWindow() {
     w.reloadLanguage = [this] {
         auto& entry = *settings_->Adress().Language();
         settings_->Language().SetLanguage(entry.FileName, PathFromStored(settings_->Adress().DirName("Language")));
-        qtTexts_.use(chosenLanguage());
+        useQtTexts();
     };
     w.followLanguage = [this] {
-        qtTexts_.use(chosenLanguage());
+        useQtTexts();
         sequence_->FollowLanguageHeatPlants();
     };
     // Qt's own buttons and dialogs follow the chosen language.
-    qtTexts_.use(chosenLanguage());
+    useQtTexts();
     w.openWithDesktop = s_.openWithDesktop;
     w.manualFolders = s_.manualFolders;
     w.registry = s_.registry;

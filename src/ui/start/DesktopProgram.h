@@ -78,6 +78,8 @@ signals:
 
 private:
     std::string chosenLanguage() const;
+    // Qt's own buttons and dialogs in the chosen language.
+    void useQtTexts();
     void showMainWindow();
     void startUpdateCheck();
 

@@ -175,6 +175,7 @@ void StartWindow::SelectFile(ProgramSettings& settings, const Request& request) 
 }
 
 void StartWindow::showMenu(const StartMenu& menu) {
+    if (languageChosen_) languageChosen_();
     translate();
     for (int i = 0; i < 7; ++i) {
         QPushButton* b = item(i);

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QPushButton;
@@ -36,6 +37,9 @@ public:
     QPushButton* item(int i) const;
     // The texts of the current language, once the settings have read them.
     void setTexts(const TextTable* texts) { texts_ = texts; }
+    // Called when the menu appears: the language is chosen by then, and Qt's
+    // own dialogs of the menu's items (open project) must speak it.
+    void setLanguageChosen(std::function<void()> f) { languageChosen_ = std::move(f); }
 
     // StartView
     void progress(std::string_view text) override;
@@ -77,6 +81,7 @@ private:
     StartSequence* sequence_ = nullptr;
     std::string lastStep_;
     const TextTable* texts_ = nullptr;
+    std::function<void()> languageChosen_;
     bool reported_ = false;
 };
 

@@ -6,11 +6,15 @@
 // axis; the printout's pages place ten diagrams or two of one direction.
 #include "climate/gui/sun/SolarGraphChart.h"
 
+#include "platform/gui/QtDrawingSurface.h"
+
 #include <RecordingSurface.h>
 
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kd7 {
 namespace {
@@ -158,6 +162,68 @@ TEST(SolarGraphChart, ThePrintedPages) {
     EXPECT_NE(std::find(t.begin(), t.end(), "Direkt Solinstrålning"), t.end());
     const auto& u = placed[1].s.texts;
     EXPECT_NE(std::find(u.begin(), u.end(), "Diffus Solinstrålning"), u.end());
+}
+
+// The texts on a real picture: a wide top tick ("20000"), the axis title
+// and the legend keys stand clear of each other, start on the picture and
+// the title's row ends on it,
+// on screen at the window's first size and on the two printed layouts.
+TEST(SolarGraphChart, TheTextsStandClearOfEachOther) {
+    SolarGraphData g;
+    g.classMin = -60;
+    g.classMax = 60;
+    g.floorArea = 200;
+    for (int d = 0; d <= 5; ++d)
+        for (int c = -60; c <= 60; ++c) {
+            auto i = static_cast<std::size_t>(c + 100);
+            g.A[static_cast<std::size_t>(d)][0][i] = 19000;  // day heat
+            g.A[static_cast<std::size_t>(d)][3][i] = 4000;   // night heat
+            g.A[static_cast<std::size_t>(d)][1][i] = 17000;  // direct
+            g.A[static_cast<std::size_t>(d)][2][i] = 15000;  // diffuse
+        }
+    struct Case {
+        int width, height;
+        bool printed;
+        double widthTwips;
+    };
+    // 720 x 400: the window's picture, 560 x 320 a smaller window's; 469 x 260 and 1042 x 521: the printed
+    // diagrams of 4500 and 10000 twips at the printout's 150 dots an inch.
+    for (const Case& c : {Case{720, 400, false, 0}, Case{560, 320, false, 0}, Case{469, 260, true, 4500},
+                          Case{1042, 521, true, 10000}})
+        for (int kind = 0; kind <= 3; ++kind)
+            for (int d : {1, 0}) {
+                // The printout draws the direct and the diffuse radiation only.
+                if (c.printed && kind <= 1) continue;
+                SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " kind " +
+                             std::to_string(kind) + " direction " + std::to_string(d));
+                QImage img(c.width, c.height, QImage::Format_ARGB32);
+                img.fill(Qt::white);
+                QtDrawingSurface s(img);
+                DrawSolarGraph(s, g, d, kind, false, {c.printed, c.widthTwips, {}});
+                const auto& boxes = s.textBoxes();
+                ASSERT_GT(boxes.size(), 5u);
+                // The top tick: 20000, and 50000 for direct and diffuse together.
+                const QString topTick = kind == 1 ? "50000" : "20000";
+                EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [&](const auto& b) { return b.text == topTick; }));
+                // The title's row (the title and the legend keys) ends on the picture.
+                const auto title = std::find_if(boxes.begin(), boxes.end(),
+                                                [](const auto& b) { return b.text.startsWith("Solinstrålning ["); });
+                ASSERT_NE(title, boxes.end());
+                for (const auto& b : boxes)
+                    if (std::abs(b.box.top() - title->box.top()) < 1) {
+                        EXPECT_LE(b.box.right(), c.width) << b.text.toStdString();
+                    }
+                for (std::size_t i = 0; i < boxes.size(); ++i) {
+                    EXPECT_GE(boxes[i].box.left(), 0) << boxes[i].text.toStdString();
+                    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                        const QRectF both = boxes[i].box.intersected(boxes[j].box);
+                        EXPECT_FALSE(both.width() > 1 && both.height() > 1)
+                            << '"' << boxes[i].text.toStdString() << "\" and \"" << boxes[j].text.toStdString()
+                            << "\" overlap";
+                    }
+                }
+                s.flush();
+            }
 }
 
 }  // namespace

@@ -128,7 +128,13 @@ void DrawSolarGraph(DrawingSurface& s, const SolarGraphData& g, int d, int kind,
     s.fillBox(L, 0, R, top, kSunGround);
     for (int i = 0; i * f / 10 <= top + eps; ++i) line(L, i * f / 10, R, i * f / 10, kSunWhite);
     for (int i = 0; i * f <= top + f / 2 + eps; ++i) line(L, i * f, R, i * f, kSunGrey);
-    for (int i = 0; i * f <= top + f / 2 + eps; ++i) s.printAt(L - 5, i * f + 0.1 * f, NumberText(i * f), 0);
+    // The ticks' right end: the title beside the top tick starts after it.
+    double tickRight = L;
+    for (int i = 0; i * f <= top + f / 2 + eps; ++i) {
+        const std::string tick = NumberText(i * f);
+        s.printAt(L - 5, i * f + 0.1 * f, tick, 0);
+        tickRight = std::max(tickRight, L - 5 + s.textWidth(tick));
+    }
     for (double x = L; x <= R; x += 2) line(x, 0, x, top, kSunWhite);
     const double labelY = bottom - (style.printed ? 0.03 : 0.05) * span;
     for (double x = L; x <= R; x += 10) {
@@ -149,27 +155,44 @@ void DrawSolarGraph(DrawingSurface& s, const SolarGraphData& g, int d, int kind,
         }
     }
 
-    const double W = R - L, x1 = L + W / 3, x2 = L + 2 * W / 3, ty = 1.06 * top;
-    if (kind == 0) {
-        line(x1 - 5, 1.04 * top, x1 - 1, 1.04 * top, kSunRed);
-        s.printAt(x1, ty, TextOrDefault(style.texts, 15400, "Solinstrålning dagtid"), 0);
-        line(x2 - 5, 1.04 * top, x2 - 1, 1.04 * top, kSunBlue);
-        s.printAt(x2, ty, TextOrDefault(style.texts, 15401, "Solinstrålning nattid"), 0);
-    } else if (kind == 1) {
-        s.fillBox(x1 - 5, 1.02 * top, x1 - 1, 1.06 * top, kSunYellow);
-        s.printAt(x1, ty, TextOrDefault(style.texts, 15402, "Direkt Solinstrålning"), 0);
-        s.fillBox(x2 - 5, 1.02 * top, x2 - 1, 1.06 * top, kSunGrey);
-        s.printAt(x2, ty, TextOrDefault(style.texts, 15403, "Diffus Solinstrålning"), 0);
-    } else if (kind == 2) {
-        s.printAt(x2, ty, TextOrDefault(style.texts, 15402, "Direkt Solinstrålning"), 0);
-    } else {
-        s.printAt(x2, ty, TextOrDefault(style.texts, 15403, "Diffus Solinstrålning"), 0);
-    }
-    s.printAt(R - 18, bottom + 0.1 * span, TextOrDefault(style.texts, 15404, "Utetemperatur [°C]"), 0);
     std::string title = kind == 0 && !perArea ? TextOrDefault(style.texts, 15405, "Solinstrålning [W]")
                                                : TextOrDefault(style.texts, 15406, "Solinstrålning [W/m²]");
     if (style.printed) title += "  " + TextWith(style.texts, 15407, "%1 fasad", {SolarGraphDirectionName(d, style.texts)});
-    s.printAt(L + 1, ty, title, 0);
+    // A wide top tick ("20000") would run into the title, and a moved title
+    // into the legend beside it: each starts clear of the one before. A key
+    // that would run off the right edge comes left while that stays so.
+    const double titleX = tickRight + 1;
+    const std::string firstKey = kind == 0   ? TextOrDefault(style.texts, 15400, "Solinstrålning dagtid")
+                                 : kind == 1 ? TextOrDefault(style.texts, 15402, "Direkt Solinstrålning")
+                                             : std::string();
+    const std::string secondKey = kind == 0   ? TextOrDefault(style.texts, 15401, "Solinstrålning nattid")
+                                  : kind == 2 ? TextOrDefault(style.texts, 15402, "Direkt Solinstrålning")
+                                              : TextOrDefault(style.texts, 15403, "Diffus Solinstrålning");
+    const double W = R - L, ty = 1.06 * top, gap = 6, right = s.scaleLeft() + s.scaleWidth();
+    const double titleEnd = titleX + s.textWidth(title);
+    double x2 = std::min(L + 2 * W / 3, right - s.textWidth(secondKey));
+    double x1 = titleEnd + gap;
+    if (kind <= 1) {
+        x1 = std::max(std::min(L + W / 3, x2 - gap - s.textWidth(firstKey)), titleEnd + gap);
+        x2 = std::max(x2, x1 + s.textWidth(firstKey) + gap);
+    } else {
+        x2 = std::max(x2, titleEnd + gap);
+    }
+    if (kind == 0) {
+        line(x1 - 5, 1.04 * top, x1 - 1, 1.04 * top, kSunRed);
+        s.printAt(x1, ty, firstKey, 0);
+        line(x2 - 5, 1.04 * top, x2 - 1, 1.04 * top, kSunBlue);
+        s.printAt(x2, ty, secondKey, 0);
+    } else if (kind == 1) {
+        s.fillBox(x1 - 5, 1.02 * top, x1 - 1, 1.06 * top, kSunYellow);
+        s.printAt(x1, ty, firstKey, 0);
+        s.fillBox(x2 - 5, 1.02 * top, x2 - 1, 1.06 * top, kSunGrey);
+        s.printAt(x2, ty, secondKey, 0);
+    } else {
+        s.printAt(x2, ty, secondKey, 0);
+    }
+    s.printAt(R - 18, bottom + 0.1 * span, TextOrDefault(style.texts, 15404, "Utetemperatur [°C]"), 0);
+    s.printAt(titleX, ty, title, 0);
 }
 
 void PlaceSolarGraphPage(int box, const SolarGraphData& g, const SolarGraphPlace& place, const Texts& texts) {

@@ -26,6 +26,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -138,7 +140,20 @@ HeatBalanceTempWindow::HeatBalanceTempWindow(ProjectSession& session, BalanceVie
 
     chartView_ = new QChartView(this);
     chartView_->setMinimumSize(700, 320);
-    top->addWidget(chartView_, 1);
+    // The chart's own legend shows only the entries its height holds; this
+    // list wraps into columns, so every series drawn has its entry.
+    legend_ = new QListWidget(this);
+    legend_->setObjectName("Legend");
+    legend_->setFlow(QListView::TopToBottom);
+    legend_->setWrapping(true);
+    legend_->setResizeMode(QListView::Adjust);
+    legend_->setSelectionMode(QAbstractItemView::NoSelection);
+    legend_->setFocusPolicy(Qt::NoFocus);
+    legend_->setMinimumWidth(260);
+    auto* chartRow = new QHBoxLayout;
+    chartRow->addWidget(chartView_, 1);
+    chartRow->addWidget(legend_);
+    top->addLayout(chartRow, 1);
 
     buildTable(top);
 
@@ -307,7 +322,8 @@ void HeatBalanceTempWindow::DrawEnergyBalance() {
         chart_ = std::move(c);
         auto* chart = new QChart;
         chart->setTitle(WindowText(session_, 13501, "Värmebalans vid olika temperaturer"));
-        chart->legend()->setAlignment(Qt::AlignRight);
+        chart->legend()->hide();
+        legend_->clear();
         auto* bars = new QStackedBarSeries;
         // The unbooked free heat, the adjoining part and the intake only where the run has them.
         std::vector<int> shown;
@@ -325,6 +341,9 @@ void HeatBalanceTempWindow::DrawEnergyBalance() {
             set->setBorderColor(Qt::black);
             for (const auto& col : chart_.values) *set << col[static_cast<std::size_t>(series)];
             bars->append(set);
+            QPixmap swatch(12, 12);
+            swatch.fill(set->color());
+            legend_->addItem(new QListWidgetItem(QIcon(swatch), name));
         }
         chart->addSeries(bars);
         auto* x = new QBarCategoryAxis;

@@ -17,6 +17,7 @@ class QChartView;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QScrollBar;
 class QTableWidget;
@@ -77,6 +78,7 @@ private:
     QTableWidget* grid_ = nullptr;
     QWidget* tableFrame_ = nullptr;
     QChartView* chartView_ = nullptr;
+    QListWidget* legend_ = nullptr;
 };
 
 // The same balance for every day of the climate year, each day in the

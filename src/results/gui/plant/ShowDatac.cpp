@@ -36,7 +36,7 @@ ShowDatac::ShowDatac(Run run, QWidget* parent, Texts texts, char decimalSign)
     setWindowTitle(word(11924, "Visa data"));
     auto* top = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel("Temp [C]", this));
+    row->addWidget(new QLabel(word(20917, "Temp [°C]"), this));
     temp_ = new QLineEdit("0", this);
     temp_->setObjectName("Temp");
     row->addWidget(temp_);
