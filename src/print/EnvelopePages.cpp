@@ -440,7 +440,8 @@ void ConstructionFacadeTable(Printing& e, const BuildingInput& b) {
     ConstructionHeading(e, e.Text(1858), 15.75f, 6.7f);
 
     // Columns 1 to 4 the facades, 5 the roof. The shading arrays are
-    // indexed by direction (0 roof, 1..4 the facades).
+    // indexed by direction (0 roof, 1..4 the facades). A quantity without
+    // a unit is "[-]" in every row, as the page's other rows write it.
     using Get = std::function<float(int o)>;
     auto table = [&](float r, int label, int kind, const Get& facadeValue, float roofValue, const char* unit) {
         std::array<float, 5> v{};
@@ -453,11 +454,11 @@ void ConstructionFacadeTable(Printing& e, const BuildingInput& b) {
     table(3, 2498, 0, [&](int o) { return b.Bv_Wall(o, 2); }, b.Bv_Roof(2), kUValueUnitInBrackets);
     table(4, 2500, 0, [&](int o) { return b.Bv_Window(o, 0); }, b.Bv_Roof(3), "[m²]");
     table(5, 2501, 0, [&](int o) { return b.Bv_Window(o, 3); }, b.Bv_Roof(4), "[%]");
-    table(6, 2502, 0, [&](int o) { return b.Bv_Window(o, 1); }, b.Bv_Roof(5), "-");
+    table(6, 2502, 0, [&](int o) { return b.Bv_Window(o, 1); }, b.Bv_Roof(5), "[-]");
     table(7, 2503, 0, [&](int o) { return b.Bv_Window(o, 2); }, b.Bv_Roof(6), kUValueUnitInBrackets);
     table(8, 2504, 1, [&](int o) { return static_cast<float>(b.Bl_Avskuggning(o)); },
-          static_cast<float>(b.Bl_Avskuggning(4)), "-");
-    table(9, 2505, 1, [&](int) { return b.Lv_InternalShade; }, b.Lv_InternalShade, "-");
+          static_cast<float>(b.Bl_Avskuggning(4)), "[-]");
+    table(9, 2505, 1, [&](int) { return b.Lv_InternalShade; }, b.Lv_InternalShade, "[-]");
     table(10, 4325, 0, [&](int o) { return b.Bv_ShadeFaktorDiff(o + 1, 0); }, b.Bv_ShadeFaktorDiff(0, 0), "[-]");
     table(11, 4326, 0, [&](int o) { return b.Bv_ShadeFaktorDir(o + 1, 0); }, b.Bv_ShadeFaktorDir(0, 0), "[-]");
     table(12, 4327, 0, [&](int o) { return b.Bv_ShadeOnTemp(o + 1, 0); }, b.Bv_ShadeOnTemp(0, 0), "[°C]");
