@@ -440,7 +440,8 @@ void ConstructionFacadeTable(Printing& e, const BuildingInput& b) {
     ConstructionHeading(e, e.Text(1858), 15.75f, 6.7f);
 
     // Columns 1 to 4 the facades, 5 the roof. The shading arrays are
-    // indexed by direction (0 roof, 1..4 the facades).
+    // indexed by direction (0 roof, 1..4 the facades). A quantity without
+    // a unit is "[-]" in every row, as the page's other rows write it.
     using Get = std::function<float(int o)>;
     auto table = [&](float r, int label, int kind, const Get& facadeValue, float roofValue, const char* unit) {
         std::array<float, 5> v{};

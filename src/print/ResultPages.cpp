@@ -185,8 +185,10 @@ RowFigures SumFigures(Printing& e, const ResultatClass& year, const ResultPageIn
             // numbers, and making them up to it can move a part by almost
             // one (57.59 printed 57, 1.45 printed 2): a decimal more, up to
             // the two the text gives, until every part is its own rounding.
-            // A user's fixed decimals stay as set.
-            const bool significant = stored && userDecimals < 0;
+            // The default's decimals (0) are as much the figure's own as
+            // significant digits are (a fan's 3.19 printed 4 to make up a
+            // total of 15); a user's fixed decimals above 0 stay as set.
+            const bool significant = stored && userDecimals <= 0;
             for (int more = decimals + 1; significant && units && more <= 2 && !OwnRoundings(parts, *units, decimals);
                  ++more) {
                 if (auto finer = ApportionedLastDigits(parts, total, more)) {

@@ -216,6 +216,23 @@ TEST_F(Construction, EveryRowWithoutAUnitPrintsOneSpelling) {
     EXPECT_EQ(dimensionless, 10);
 }
 
+// The unit column of the envelope table writes a quantity without a unit
+// one way: the solar factor and the two shading rows printed "-" under the
+// heaviness's and the shading factors' "[-]".
+TEST_F(Construction, EveryRowWithoutAUnitPrintsItOneWay) {
+    PrintConstructionPage(engine, b, around, src);
+    const struct {
+        int row;
+        const char* unit;
+    } rows[] = {{2, "[-]"}, {6, "[-]"}, {8, "[-]"}, {9, "[-]"}, {10, "[-]"}, {11, "[-]"}, {14, "[-]"}, {15, "[-]"},
+                {5, "[%]"}};
+    for (const auto& r : rows) {
+        const double y = 6.7 + 0.6 * r.row;
+        EXPECT_EQ(One(18, y, 19.7, y + 0.5), r.unit) << "row " << r.row;
+    }
+    EXPECT_FALSE(Printed("-"));
+}
+
 TEST_F(Construction, TheShadingBandComesBelowTheLowerBlocksOnlyForAShadedFacade) {
     b.Bl_Avskuggning(4) = 1;  // the roof windows do not count
     PrintConstructionPage(engine, b, around, src);

@@ -288,7 +288,9 @@ TEST_F(ResultPages, TheCalculatedDwellingsTotalsAreKd7calcs) {
 // kWh/m², two significant digits "65", whole parts 58 + 3 + 5 = 66, made up
 // to 65 as 57 + 3 + 5 (57.59 printed 57); with one decimal 57.6 + 2.8 + 5.0
 // = 65.4. 0.96 + 1.0 + 1.26 = 3.22: "3.2" took 1.0 + 1.0 + 1.2 (1.26
-// printed 1.2); with two decimals 0.96 + 1.00 + 1.26 = 3.22.
+// printed 1.2); with two decimals 0.96 + 1.00 + 1.26 = 3.22. The default
+// setting (0 decimals, small figures to two significant digits) is one
+// of those significant-digit settings; decimals above 0 are the user's.
 TEST_F(ResultPages, TheHeatEnergiesAddUpToTheirTotalAsPrinted) {
     Texts({{1487, "Total heat"}, {1531, "Radiators"}, {2889, "Coil"}, {818, "Hot water"}});
     struct Case {
@@ -301,7 +303,13 @@ TEST_F(ResultPages, TheHeatEnergiesAddUpToTheirTotalAsPrinted) {
         {true, 1, 1.04, 1.04, 1.04, "3.1", {}},       // each "1.0" alone: 3.0
         {true, 1, 0.96, 1.0, 1.26, "3.2", {}},        // "0.96" + "1.0" + "1.3" alone: 3.26
         {true, -2, 0.96, 1.0, 1.26, "3.22", {"0.96", "1.00", "1.26"}},  // two significant digits
-        {true, 0, 10.4, 10.4, 10.4, "31", {}},
+        // The default's whole numbers: 10 + 10 + 10 made up to 31 printed
+        // a part 11; with one decimal 10.4 + 10.4 + 10.4 = 31.2.
+        {true, 0, 10.4, 10.4, 10.4, "31.2", {"10.4", "10.4", "10.4"}},
+        // The office on Stockholm's night electricity, as heat parts:
+        // 10.37 + 1.1258 + 3.19375 = 14.68955, "15" of 10 + 1 + 3 printed
+        // the 3.19 as 4; with one decimal 10.4 + 1.1 + 3.2 = 14.7.
+        {true, 0, 10.37, 1.1258, 3.19375, "14.7", {"10.4", "1.1", "3.2"}},
         {false, 0, 100.5, 49.75, 0.5, "150.8", {}},   // "100.5" + "49.75" + "0.50" alone
         {false, 0, 20.004, 20.004, 20.004, "60.01", {}},
         {true, -2, 57.5866, 2.81052, 5.0, "65.4", {"57.6", "2.8", "5.0"}},

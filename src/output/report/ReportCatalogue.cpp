@@ -621,7 +621,18 @@ DataContainer::Source DataContainer::SourceOf(int n, ReportCode c, const ReportS
                                        year.FanPart(),      year.ExtraEl(),         year.ElTotal(),
                                        year.CoolMachWater(), year.CoolBatt(),       year.CoolTotal(),
                                        year.CoolHX(),       year.BuildingHeat(),    year.BuildingCool()};
-        dayNight(items[n - 1001]);
+        const FysikalClass* item = items[n - 1001];
+        if (c.q == 0) {
+            // The day's and the night's powers are the item's peaks, as the
+            // result workbook and the window give them: the year loop clears
+            // the hour's power of the items it does not add up (lighting,
+            // equipment), which printed them at 0 beside the total holding them.
+            src.x[0] = item->MaxEff(1);
+            src.x[1] = item->MaxEff(2);
+            src.parts = 2;
+        } else {
+            dayNight(item);
+        }
         return src;
     }
     Tell(s, "Data nr " + Digits(n) + " is not yet set!");

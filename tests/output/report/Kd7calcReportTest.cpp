@@ -153,6 +153,45 @@ TEST_F(Kd7calcReport, TheAllVariablesFileAndAReportAgreeWithTheRunsFigures) {
     }
 }
 
+// The year's powers of the all-variables file: lighting and equipment are
+// the installed W/m² of `kd7calc --json` (an office printed them 0 W/m²
+// beside a total electricity power of 23.2 W/m² that holds them), and the
+// electricity parts' day and night powers add up to the total's.
+TEST_F(Kd7calcReport, TheAllVariablesPowersAreTheRunsAndAddUpToTheTotal) {
+    auto power = [](const std::string& all, const std::string& name, const char* part) {
+        const std::string tag = "\tResults\t" + name + "\t" + part + " power value(/m2) = ";
+        const std::size_t at = all.find(tag);
+        return at == std::string::npos ? std::nan("") : std::strtod(all.c_str() + at + tag.size(), nullptr);
+    };
+    const struct {
+        const char* name;
+        const char* key;  // its figure in the JSON's "figures"
+    } installed[] = {{"Light", "lighting_power"}, {"Equipments", "equipment_power"}};
+    const char* electricity[] = {"chiller.Hydronic Cooling", "Air -chiller", "Light", "Equipments", "Fans", "Additional"};
+    for (const char* set : {"office", "standard", "dwelling", "school"}) {
+        SCOPED_TRACE(set);
+        ASSERT_EQ(Run(std::string("--new ") + set + " --site Malmö --edition 33 --save p.kd7"), 0) << err;
+        ASSERT_EQ(Run("--json p.kd7 --all-variables av.txt"), 0) << err;
+        const std::string json = out;
+        const std::string all = Read(tmp / "av.txt");
+        for (const auto& [name, key] : installed) {
+            SCOPED_TRACE(name);
+            const double want = JsonFigure(json, "figures", key);
+            ASSERT_GT(want, 0.5);
+            EXPECT_NEAR(power(all, name, "Total"), want, 0.006);
+            EXPECT_NEAR(power(all, name, "Max"), want, 0.006);
+            EXPECT_GT(power(all, name, "Day") + power(all, name, "Night"), 0.5);
+        }
+        for (const char* part : {"Day", "Night"}) {
+            SCOPED_TRACE(part);
+            double sum = 0;
+            for (const char* name : electricity) sum += power(all, name, part);
+            // Six parts printed to 0.01 each.
+            EXPECT_NEAR(sum, power(all, "Total electricity", part), 0.031);
+        }
+    }
+}
+
 TEST_F(Kd7calcReport, AReportDefinitionsValues) {
     // Windows-1252, CR LF, "¤" as 0xA4; the floor area (kind 1) in two ways,
     // the radiator energy, and equations over them.

@@ -45,8 +45,10 @@ struct Project {
         auto rad = m.results.YearResultSet.HeatRad();
         rad->Ene(1, 12345.5);
         rad->Ene(2, 2345.5);
-        rad->Eff(1, 20);
-        rad->Eff(2, 30);
+        // The year's day and night peaks; the hour's power left at 0, as
+        // the year loop leaves the items it does not add up (lighting).
+        rad->MaxEff(1, 20);
+        rad->MaxEff(2, 30);
         economy.PresentEconomy.HeatPrice = 0.85f;
         economy.PresentEconomy.Mantinence = 4000;
         economy.PresentEconomy.MantinenceCost = 4100;
