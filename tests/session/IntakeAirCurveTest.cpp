@@ -263,5 +263,60 @@ TEST(IntakeAirCurve, APreHeaterBehindTheIntakeWarmsTheAirTheIntakeDelivers) {
     EXPECT_NEAR(p.run.Bv_HeatParts(1, 1, -10), 30.39, 0.01);
 }
 
+// The water-borne office with the intake-air curve at 0 °C and the
+// outdoor-temperature-controlled flow: from 0.5 °C up the day runs 2.0
+// l/s·m² and its supply air is heated to what the room needs. The leaks let
+// in the outdoor air, as the heating and the balance reckon them, not the
+// intake's 0 °C: reckoned against 0 °C the supply air was heated for a leak
+// loss 0.182 W/m²·K × (outdoor − 0) too large (0.91 W/m² at 5 °C), the
+// day part open by that much in each class up to 7.5 °C, and the year open
+// by 2.14 % (4.48 kWh/m²) in silence on Malmö. A variable-air-volume system
+// asked its supply air the same way (the standard set with the curve open by
+// 0.37 %, the dwelling made variable-air-volume by 1.96 %).
+TEST(IntakeAirCurve, TheSupplyAirIsHeatedForLeaksThatLetInTheOutdoorAir) {
+    constexpr int kMalmo = 0;
+    struct Case {
+        const char* name;
+        int kind;
+        int system;  // 0: the set's own
+    };
+    for (const Case& c : {Case{"office (water-borne)", KindOffice, 0}, Case{"standard set (VAV)", KindStandard, 0},
+                          Case{"dwelling made VAV", KindDwelling, 2}}) {
+        SCOPED_TRACE(c.name);
+        const auto s = test::QuietSession(kMalmo);
+        ASSERT_TRUE(test::NewCalculated(*s, c.kind));
+        KD7module& p = s->project();
+        if (c.system != 0) p.ventilation.Bv_Systemval(1) = p.ventilation.Bv_Systemval(2) = static_cast<int16_t>(c.system);
+        IntakeAtZero(p);
+        if (c.kind == KindOffice) {
+            ASSERT_EQ(p.ventilation.Bv_Systemval(1), 3);
+            for (int u = 1; u <= 2; ++u) p.ventilation.Bl_AirControlOptionProject(u, 1) = 1;
+        }
+        test::ClassTableBeforeClosure steps;
+        const RunOutcome out = D____M_A_I_N(p, s->run(), {}, &steps);
+        ASSERT_TRUE(out.ok) << out.step << ": " << out.message;
+        const RunState& r = p.run;
+        int supplied = 0;
+        for (int t = -100; t <= 100; ++t)
+            for (int d = 1; d <= 2; ++d) {
+                // The warmest classes have no night hours and count a stand-in
+                // night: left out here.
+                if (!(steps.hours(1, t) > 0 && steps.hours(2, t) > 0)) continue;
+                EXPECT_NEAR(steps.table(d, kBalanceImbalance, t), 0.0f, 0.05f) << "class " << t << ", day part " << d;
+                // The office's mild days whose supply air is heated: the
+                // intake lies more than 0.5 K below the outdoor air.
+                if (c.kind == KindOffice && d == 1 && t >= 1 && t <= 15 && steps.table(d, 2, t) > 0.1f) ++supplied;
+            }
+        if (c.kind == KindOffice) {
+            EXPECT_GE(supplied, 10);
+            EXPECT_FLOAT_EQ(r.IntakeTemp(1, 1, 10), 0.0f);
+            EXPECT_FLOAT_EQ(r.Kv_ClassTemp(1, 10), 5.0f);
+        }
+        const CalculationSummary sum = test::SummaryOf(p, "");
+        ASSERT_TRUE(sum.current) << sum.reason;
+        EXPECT_LT(std::fabs(SummaryValue(sum, "balance", "imbalance_share")), 0.05);
+    }
+}
+
 }  // namespace
 }  // namespace kd7

@@ -651,7 +651,8 @@ void VariableVolumeFlows(ClassFlows& f) {
                                                           r.InAirTemp_Room(u, d, n), r.Kv_ClassTemp(d, n));
             need = std::clamp(holds, std::min(DayPartHygieneFlow(f.calls.phys, d, f.T), need), need);
         }
-        f.calls.Required(d, static_cast<float>(need), r.IntakeTemp(u, d, n));
+        // Its leaks let in the day part's outdoor air, not the intake's.
+        f.calls.Required(d, static_cast<float>(need), r.Kv_ClassTemp(d, n));
     }
 }
 
@@ -680,8 +681,12 @@ void WaterCooledFlows(ClassFlows& f) {
             f.flowShare(d) = static_cast<float>(r.Bv_DayPartBaseFlow(u, d) / f.designFlow(d));
     if (r.ReturnTemp_Room(u, 1, n) > r.Lv_MaxTempByClass(u, n, 1)) f.flowShare(1) = 1.0f;
     for (int d = 1; d <= 2; ++d) f.flow(d) = static_cast<float>(f.flowShare(d) * f.designFlow(d));
-    f.calls.Required(1, f.flow(1), A(1), keep[0]);
-    f.calls.Required(2, f.flow(2), A(2), keep[1]);
+    // The leaks let in the day part's outdoor air, which the balance and the
+    // heating reckon them against; A is the air on the unit's intake side,
+    // which an intake-air curve or pre-heating moves away from it.
+    const float leak[3] = {0.0f, r.Kv_ClassTemp(1, n), r.Kv_ClassTemp(2, n)};
+    f.calls.Required(1, f.flow(1), leak[1], keep[0]);
+    f.calls.Required(2, f.flow(2), leak[2], keep[1]);
     // Supply air is priced for the flow cooling by air would need; the
     // class books only the low flow.
     f.flowShare(1) = f.flowShare(2) = 1.0f;
@@ -693,8 +698,8 @@ void WaterCooledFlows(ClassFlows& f) {
     // heated to is that flow's (with the smaller flow cooling by air would
     // need, a cold day part at its minimum lost the booked flow's extra
     // cooling and nothing heated it back).
-    f.calls.Required(1, f.flow(1), A(1), keep[0]);
-    f.calls.Required(2, f.flow(2), A(2), keep[1]);
+    f.calls.Required(1, f.flow(1), leak[1], keep[0]);
+    f.calls.Required(2, f.flow(2), leak[2], keep[1]);
 }
 
 // Exhaust air (type 4) and natural draught (type 5): the hygiene flow, or
