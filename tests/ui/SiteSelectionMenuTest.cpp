@@ -225,7 +225,10 @@ TEST_F(SiteMenu, MalmoChosenOverStockholmNamesThePrintedPagesAndTheFile) {
     chooseSource(w, sel_ort_sveby::Source::BuiltIn);
     auto* list = Child<QListWidget>(w, "Ortlista");
     ASSERT_NE(list, nullptr);
-    pick(list, rowOf(list, QString::fromUtf8("Malmö")));
+    int malmo = -1;
+    for (int r = 0; r < list->count(); ++r)
+        if (list->item(r)->text().startsWith(QString::fromUtf8("Malmö"))) malmo = r;
+    pick(list, malmo);
     press(w, "ok");
     EXPECT_EQ(main->programWindow("sel_ort_sveby"), nullptr);
     EXPECT_EQ(p.climate.tables.MyClimate.SiteNr, 0);
