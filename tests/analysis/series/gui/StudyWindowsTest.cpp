@@ -17,6 +17,7 @@
 #include <LanguageWords.h>
 #include <WindowTexts.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -217,6 +218,14 @@ TEST_F(StudyWindows, TheUnitsPowerReadsInKilowatts) {
     ASSERT_EQ(list->currentIndex(), 3);
     EXPECT_NEAR(value->text().toDouble(), unit.Efficiency, 1e-4);
     EXPECT_EQ(post->text(), "-");
+    // Where the units are changed, by the menu bar's own names (it once
+    // sent the user to menus "INPUT and HEAT GENERATION" that do not exist).
+    QAction* item = main->item("MNU_HeatGeneration");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), "Heat production");
+    auto* note = w->findChild<QLabel*>("NoDo");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->text().startsWith("This is done in the menu Building > Heat production\n")) << note->text().toStdString();
 }
 
 // The scenario window's own tests read it in Swedish, its designed texts.
