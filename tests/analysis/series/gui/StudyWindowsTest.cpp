@@ -296,7 +296,7 @@ TEST_P(StudyWindowsLanguage, ListsLabelsTablesAndMessagesSpeakTheChosenLanguage)
     u->minimum()->setText("1");
     u->maximum()->setText("1");
     EXPECT_EQ(u->description()->text().toStdString(),
-              english ? "The analysis needs one calculation" : "Analysen behöver 1 simulering");
+              english ? "The analysis needs one calculation" : "Analysen behöver 1 st simulering");
     u->setThreads(1);
     ui.clear();
     u->drawButton()->click();
