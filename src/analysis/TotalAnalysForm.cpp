@@ -73,10 +73,11 @@ std::string AnalyseTimeText(double n, bool stepwise, double secondsPerCalculatio
     const int N = AnalyseCalculations(n, stepwise);
     const double seconds = N * secondsPerCalculation / std::max(1u, threads);
     const double minutes = std::floor(seconds / 6.0) / 10.0;
-    const std::string time = minutes > 1
-                                 ? TextWith(texts, 18235, "%1 minuter", {NumberText(minutes, decimalSign)})
-                                 : TextWith(texts, 18236, "%1 sekunder",
-                                            {std::to_string(static_cast<long>(std::floor(seconds)))});
+    const long whole = static_cast<long>(std::floor(seconds));
+    // One second in the singular ("1 seconds" read as a slip).
+    const std::string time = minutes > 1   ? TextWith(texts, 18235, "%1 minuter", {NumberText(minutes, decimalSign)})
+                             : whole == 1 ? TextOrDefault(texts, 21080, "1 sekund")
+                                          : TextWith(texts, 18236, "%1 sekunder", {std::to_string(whole)});
     return stepwise ? TextWith(texts, 18233, "Beräknad tid för analys är %1", {time})
                     : TextWith(texts, 18234, "Beräknad tid för analys (%1 st) är %2", {std::to_string(N), time});
 }

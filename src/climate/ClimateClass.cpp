@@ -244,7 +244,9 @@ bool ClimateClass::LoadFromFile(std::int32_t site, BinaryReader* header, UserDia
         Description = texts ? texts(s->descriptionText) : std::string();
         WMO = -1;
         Years = -1;
-        if (site >= 1) mvarSiteName = s->siteName;
+        // Every built-in site names itself, Malmö (site 0) too: a project moved
+        // there from Stockholm otherwise prints and stores "STOCKHOLM".
+        mvarSiteName = s->siteName;
         return false;
     }
     if (!header) throw WordedFormatError(19207, "the climate file has no head");

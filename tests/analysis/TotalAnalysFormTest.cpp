@@ -186,6 +186,11 @@ TEST(TotalAnalysForm, BuiltInNamesFollowTheLanguageAndOwnNamesStay) {
               "Estimated time of the analysis (55 runs) is 18 seconds");
     EXPECT_EQ(AnalyseTimeText(100, true, 60, 1, '.', test::LanguageFile("english.cod")),
               "Estimated time of the analysis is 100 minutes");
+    // 15 runs of 0.1 s on one thread: one second, in the singular.
+    EXPECT_EQ(AnalyseTimeText(5, false, 0.1, 1, '.', test::LanguageFile("english.cod")),
+              "Estimated time of the analysis (15 runs) is 1 second");
+    EXPECT_EQ(AnalyseTimeText(5, false, 0.1, 1, '.', test::LanguageFile("svenska.cod")),
+              "Beräknad tid för analys (15 st) är 1 sekund");
 }
 
 TEST(TotalAnalysForm, TheSortPanelPutsTheMovedMeasuresFirst) {

@@ -263,7 +263,9 @@ TEST(ClimateClass, LoadFromFileForBuiltInAndUnsetSites) {
     EXPECT_FLOAT_EQ(c->Fuktkompensering, 0.3f);
     c->mvarSiteName = "kept";
     c->LoadFromFile(0, nullptr, ui, texts, {});
-    EXPECT_EQ(c->mvarSiteName, "kept");  // site 0 leaves the stored name
+    // Malmö, site 0, names itself like the others: the name kept from the
+    // site before would head every printed page.
+    EXPECT_EQ(c->mvarSiteName, "MALMÖ");
     c->LoadFromFile(-1, nullptr, ui, texts, {});
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0], "Unset climatefile");

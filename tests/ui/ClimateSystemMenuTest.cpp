@@ -18,6 +18,7 @@
 #include "settings/ProgramSettings.h"
 #include "session/ProjectSession.h"
 #include "files/SystemTemplate.h"
+#include "model/ventilation/SupplyAirCooling.h"
 #include "simulation/accumulation/DesignHeatPower.h"
 #include "simulation/driver/Driver.h"
 #include "simulation/project/KD7module.h"
@@ -575,7 +576,6 @@ TEST_F(ClimateSystemMenu, KindTemperatureAndFlowReachTheProjectAndTheDesignPower
                                            DesignPowerSources{p.building, p.ventilation, p.run, p.results.YearResultSet})
                             .total;
     ASSERT_GT(heat, 1);
-    auto upToTenth = [](double x) { return std::ceil(x * 10 - 1e-6) / 10; };
     auto hundredths = [](double x) { return std::round(x * 100) / 100; };
 
     SystemTypeWindow* w = open();
@@ -592,12 +592,12 @@ TEST_F(ClimateSystemMenu, KindTemperatureAndFlowReachTheProjectAndTheDesignPower
     const VentilationState& d = w->editor().draft();
     const double vent = 1.2156 * d.Bv_SupplyAirFlow_Dim(1) * (26 - d.Bv_SupplyAirTemp_low(1));
     ASSERT_GT(vent, 1);
-    EXPECT_NEAR(LabelNumber(*w, "ventcool"), upToTenth(vent), 1e-6);
+    EXPECT_NEAR(LabelNumber(*w, "ventcool"), hundredths(vent), 1e-6);
     const QString perArea[3] = {LabelText(*w, "dimcool"), LabelText(*w, "ventcool"), LabelText(*w, "dimheat")};
     Press(*w, "sort_1");
     EXPECT_EQ(LabelText(*w, "sorttext_0"), "kW");
     EXPECT_NEAR(LabelNumber(*w, "dimheat"), hundredths(heat * area / 1000), 1e-6);
-    EXPECT_NEAR(LabelNumber(*w, "ventcool"), upToTenth(vent * area / 1000), 1e-6);
+    EXPECT_NEAR(LabelNumber(*w, "ventcool"), hundredths(vent * area / 1000), 1e-6);
     for (int i = 0; i < 10; ++i) {
         Press(*w, "sort_0");
         Press(*w, "sort_1");
@@ -1912,6 +1912,42 @@ TEST_F(SchoolClimateSystemMenu, TheDesignHeatingPowerIsKd7calcsInTheProgramsForm
     expected = QString::number(json * p.building.Bv_Totalyta / 1000, 'f', 2);
     expected.replace('.', QString::fromStdString(sign.empty() ? std::string(".") : sign));
     EXPECT_EQ(LabelText(*w, "dimheat"), expected);
+    Press(*w, "Cancel");
+}
+
+// The office's supply-air cooling in the system-type dialog is kd7calc's
+// figure (supply_air_cooling_power) with two decimals: ρc · q · (T − Ts) by
+// hand, 1.2156 kJ/(m³K) (54.70 W/m² where up to a tenth it read 54.8).
+struct OfficeClimateSystemMenu : test::DesktopOverSession {
+    OfficeClimateSystemMenu() { kind = KindOffice; }
+};
+
+TEST_F(OfficeClimateSystemMenu, TheSupplyAirsCoolingIsKd7calcsInTheProgramsFormat) {
+    const KD7module& p = session->project();
+    const VentilationState& v = p.ventilation;
+    const double json = SupplyAirCoolingPowerOf(v);
+    const double hand =
+        1.2156 * v.Bv_SupplyAirFlow_Dim(1) * (v.Lv_MaxTillatenTemp(1, 1) - v.Bv_SupplyAirTemp_low(1));
+    ASSERT_GT(hand, 1);
+    EXPECT_NEAR(json, hand, 1e-3);
+    QAction* a = main->item("MNUVkv");
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(a->isEnabled());
+    a->trigger();
+    auto* w = qobject_cast<SystemTypeWindow*>(main->programWindow("V_VAL_I"));
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    const std::string sign = session->services().settings.DecimalSign;
+    auto shown = [&](double x) {
+        QString t = QString::number(x, 'f', 2);
+        return t.replace('.', QString::fromStdString(sign.empty() ? std::string(".") : sign));
+    };
+    EXPECT_EQ(LabelText(*w, "ventcool"), shown(json)) << json;
+    // In kW over the floor area, likewise, and back.
+    Press(*w, "sort_1");
+    EXPECT_EQ(LabelText(*w, "ventcool"), shown(json * p.building.Bv_Totalyta / 1000));
+    Press(*w, "sort_0");
+    EXPECT_EQ(LabelText(*w, "ventcool"), shown(json));
     Press(*w, "Cancel");
 }
 

@@ -19,6 +19,7 @@
 #include "platform/BinaryIO.h"
 #include "platform/Folders.h"
 #include "platform/UserDialogs.h"
+#include "print/PageForm.h"
 #include "session/ProjectSession.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
@@ -210,6 +211,36 @@ TEST_F(SiteMenu, ClimateFileSiteOkLoadsItsClimateAndCalculates) {
     QCoreApplication::processEvents();
     EXPECT_EQ(main->programWindow("sel_ort"), nullptr);
     EXPECT_FALSE(p.results.ResultsCurrent);
+}
+
+// Malmö is the first built-in site (number 0): chosen over the Stockholm
+// office in "ORT", every printed page heads with it, as the result window's
+// climate line does, and so does the saved file; it once kept "STOCKHOLM".
+TEST_F(SiteMenu, MalmoChosenOverStockholmNamesThePrintedPagesAndTheFile) {
+    KD7module& p = session->project();
+    ASSERT_EQ(p.climate.tables.MyClimate.SiteNr, 3);
+    ASSERT_EQ(PageFormSourcesOf(p, session->files()).placeName, "STOCKHOLM");
+    auto* w = qobject_cast<sel_ort_sveby*>(open("mnusveby16", "sel_ort_sveby"));
+    ASSERT_NE(w, nullptr);
+    chooseSource(w, sel_ort_sveby::Source::BuiltIn);
+    auto* list = Child<QListWidget>(w, "Ortlista");
+    ASSERT_NE(list, nullptr);
+    int malmo = -1;
+    for (int r = 0; r < list->count(); ++r)
+        if (list->item(r)->text().startsWith(QString::fromUtf8("Malmö"))) malmo = r;
+    pick(list, malmo);
+    press(w, "ok");
+    EXPECT_EQ(main->programWindow("sel_ort_sveby"), nullptr);
+    EXPECT_EQ(p.climate.tables.MyClimate.SiteNr, 0);
+    EXPECT_EQ(p.climate.tables.Ks_SiteName, "Malmö version 2000");
+    EXPECT_EQ(PageFormSourcesOf(p, session->files()).placeName, "MALMÖ");
+
+    // Saved and read again: still Malmö on the page.
+    const fs::path file = tmp.path() / "malmo.kd7";
+    ASSERT_TRUE(session->SaveAsFile(file));
+    ASSERT_TRUE(session->OpenFile(file, false));
+    EXPECT_EQ(session->project().climate.tables.MyClimate.SiteNr, 0);
+    EXPECT_EQ(PageFormSourcesOf(session->project(), session->files()).placeName, "MALMÖ");
 }
 
 TEST_F(SiteMenu, CancelInEitherSiteWindowLeavesTheSavedProjectByteForByte) {

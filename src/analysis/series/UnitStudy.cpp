@@ -61,8 +61,8 @@ std::string UnitStudyNeeds(double min, double max, double step, const Texts& tex
     if (!(StudySingle(step) > 0)) return TextOrDefault(texts, 11322, "Analysen behöver ingen simulering");
     const std::size_t n = UnitStudyValues(min, max, step).size();
     // One calculation has a text of its own: English counts it in the singular.
-    if (n == 1) return TextOrDefault(texts, 12826, "Analysen behöver 1st simuleringar");
-    return TextWith(texts, 11323, "Analysen behöver %1st simuleringar", {std::to_string(n)});
+    if (n == 1) return TextOrDefault(texts, 12826, "Analysen behöver 1 st simulering");
+    return TextWith(texts, 11323, "Analysen behöver %1 st simuleringar", {std::to_string(n)});
 }
 
 std::string UnitStudyOutputName(int box, const Texts& texts) {

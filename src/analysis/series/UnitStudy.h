@@ -35,7 +35,7 @@ std::vector<std::string> UnitStudyDiagrams(int heaterClass, const Texts& texts =
 // The values min, min + step, ... not above max (4-byte float sums, as the
 // window counts them); none when the step is not above 0 or min is above max.
 std::vector<float> UnitStudyValues(double min, double max, double step);
-// "Analysen behöver 11st simuleringar", or "Analysen behöver ingen simulering".
+// "Analysen behöver 11 st simuleringar", or "Analysen behöver ingen simulering".
 std::string UnitStudyNeeds(double min, double max, double step, const Texts& texts = {});
 
 // The output boxes: "Totalt", "Radiator", "Ventilation", "Tappvarmvatten",

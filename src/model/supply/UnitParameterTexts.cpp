@@ -19,7 +19,8 @@ void SetPreText(PrimärEnergiUnits& u, const StringsLookup& strings, std::string
     switch (u.Heater_TypeNr) {
         case 0:
         case 1:
-            set(1, S(1820), "kWh");
+            // The unit's power (LimitedPower) is in kW, not an energy.
+            set(1, S(1820), "kW");
             set(2, S(5398), currency);
             set(3, S(5405), S(5329));
             set(4, S(u.Heater_TypeNr == 0 ? 5472 : 7503), "-");

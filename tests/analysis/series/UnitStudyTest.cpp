@@ -43,10 +43,10 @@ TEST(UnitStudy, ValuesAndTheNeedsText) {
         std::size_t n;
         const char* needs;
     };
-    for (const Case c : {Case{0, 10, 1, 11, "Analysen behöver 11st simuleringar"},
+    for (const Case c : {Case{0, 10, 1, 11, "Analysen behöver 11 st simuleringar"},
                          // Ten 4-byte steps of 0.1 pass 1: ten values, as the window counts.
-                         Case{0, 1, 0.1, 10, "Analysen behöver 10st simuleringar"},
-                         Case{5, 1, 1, 0, "Analysen behöver 0st simuleringar"},
+                         Case{0, 1, 0.1, 10, "Analysen behöver 10 st simuleringar"},
+                         Case{5, 1, 1, 0, "Analysen behöver 0 st simuleringar"},
                          Case{0, 10, 0, 0, "Analysen behöver ingen simulering"},
                          Case{0, 10, -1, 0, "Analysen behöver ingen simulering"}}) {
         EXPECT_EQ(UnitStudyValues(c.min, c.max, c.step).size(), c.n) << c.min << " " << c.max << " " << c.step;
@@ -60,7 +60,7 @@ TEST(UnitStudy, TypedNumbersBeyondTheFloatRangeAreHeldToIt) {
     EXPECT_EQ(StudySingle(-1e300), -std::numeric_limits<float>::max());
     EXPECT_EQ(StudySingle(std::nan("")), 0);
     EXPECT_EQ(UnitStudyValues(0, 1e300, 1e300).size(), 2u);
-    EXPECT_EQ(UnitStudyNeeds(0, 1, 1e300), "Analysen behöver 1st simuleringar");
+    EXPECT_EQ(UnitStudyNeeds(0, 1, 1e300), "Analysen behöver 1 st simulering");
     EXPECT_EQ(LayOutStudy(0, 0, 1e300, 1e300).labels.size(), 2u);
     EXPECT_EQ(OrientationOf(1e300).quarterTurns, OrientationOf(std::fmod(1e300, 360.0)).quarterTurns);
     EXPECT_FLOAT_EQ(OrientationOf(-30 - 360.0 * 1e6).angle, 330);
@@ -186,7 +186,7 @@ TEST_F(UnitStudyRun, AStopLeavesTheLaterRowsAtZeroAndTheExportReadsBack) {
     ExportUnitStudy(out.table, -1, "Verkningsgrad", UnitStudyNeeds(r.min, r.max, r.step), f);
     const XlsxReader x = XlsxReader::Open(f);
     EXPECT_EQ(std::get<std::string>(x.Cell(1, 1)), "Verkningsgrad");
-    EXPECT_EQ(std::get<std::string>(x.Cell(1, 2)), "Analysen behöver 11st simuleringar");
+    EXPECT_EQ(std::get<std::string>(x.Cell(1, 2)), "Analysen behöver 11 st simuleringar");
     EXPECT_EQ(std::get<std::string>(x.Cell(2, 1)), "Producerad energi");
     EXPECT_EQ(std::get<std::string>(x.Cell(1, 4)), "0.5");
     EXPECT_NEAR(std::get<double>(x.Cell(2, 4)), out.table.study[0][0], 1e-3);
@@ -206,7 +206,7 @@ TEST(UnitStudy, PartsExportHasSixRowsAndLeavesMissingColumnsBlank) {
     t.ran[0] = true;  // gathered from a calculated set
     test::TempDir tmp;
     const fs::path f = tmp.path() / "parts.xlsx";
-    ExportUnitStudy(t, 1, "Area", "Analysen behöver 1st simuleringar", f);
+    ExportUnitStudy(t, 1, "Area", "Analysen behöver 1 st simulering", f);
     const XlsxReader x = XlsxReader::Open(f);
     for (int row = 2; row <= 7; ++row) EXPECT_EQ(std::get<std::string>(x.Cell(row, 1)), "Producerad energi") << row;
     EXPECT_EQ(std::get<double>(x.Cell(2, 4)), 10);

@@ -18,7 +18,7 @@ TEST(UnitParameterTexts, LabelsByKind) {
     SetPreText(u, Strings, "kr");
     const char* labels[] = {"S1820", "S5398", "S5405", "S7503", "S5506", "S7502"};
     for (int i = 1; i <= 6; ++i) EXPECT_EQ(u.PreText(i), labels[i - 1]) << i;
-    EXPECT_EQ(PostText(u, 1), "kWh");
+    EXPECT_EQ(PostText(u, 1), "kW");  // a power, LimitedPower
     EXPECT_EQ(PostText(u, 2), "kr");
     EXPECT_EQ(PostText(u, 3), "S5329");
     EXPECT_EQ(PostText(u, 4), "-");
@@ -29,6 +29,7 @@ TEST(UnitParameterTexts, LabelsByKind) {
     u.Heater_TypeNr = 0;
     SetPreText(u, Strings, "kr");
     EXPECT_EQ(u.PreText(4), "S5472");
+    EXPECT_EQ(PostText(u, 1), "kW");
 
     PrimärEnergiUnits pump;
     pump.Heater_TypeNr = 2;

@@ -283,8 +283,15 @@ ParametricstudiesPrimHeat::ParametricstudiesPrimHeat(ProjectSession& session, Se
     setObjectName("ParametricstudiesPrimHeat");
     const Texts& t = session_.services().text;
     setWindowTitle(Q(TextOrDefault(t, 10480, "Parameterstudier för uppvärmningsenheter")));
-    ui_->NoDo->setText(Q(TextOrDefault(session_.services().text, 18173, "Detta görs i meny INDATA och VÄRMEGENERERING") +
-                         "\n" + TextOrDefault(session_.services().text, 18174, "Det finns ingen solfångare inlagd i systemet")));
+    // The menus named as the menu bar names them (there is no "INDATA" menu).
+    auto menu = [&t](int n, const char* swedish) {
+        std::string m = TextOrDefault(t, n, swedish);
+        m.erase(std::remove(m.begin(), m.end(), '&'), m.end());
+        return m;
+    };
+    ui_->NoDo->setText(Q(TextWith(t, 21081, "Detta görs i menyn %1 > %2",
+                                  {menu(6195, "&Byggnad"), menu(5237, "Värmeproduktion")}) +
+                         "\n" + TextOrDefault(t, 18174, "Det finns ingen solfångare inlagd i systemet")));
     ui_->NoDo->show();
     ui_->NoStud->hide();
     ui_->Command1->setEnabled(true);  // "ändra" changes nothing

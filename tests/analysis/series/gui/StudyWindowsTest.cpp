@@ -17,6 +17,7 @@
 #include <LanguageWords.h>
 #include <WindowTexts.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -193,6 +194,40 @@ TEST_F(StudyWindows, UnitStudyOfTheEfficiency) {
     Shot(*w, "ParametricstudiesPrimHeat_run.png");
 }
 
+// The unit's power, the first parameter, reads in kW beside its value (it
+// once said "15 kWh" for the office's district heating); the efficiency
+// beside it has no unit. Chosen with the keys, as a user does.
+TEST_F(StudyWindows, TheUnitsPowerReadsInKilowatts) {
+    const PrimärEnergiUnits& unit = *session->project().supply.EnergySupply.Unit(1);
+    ASSERT_TRUE(unit.Heater_TypeNr == 0 || unit.Heater_TypeNr == 1) << unit.Heater_TypeNr;
+    auto* w = qobject_cast<ParametricstudiesPrimHeat*>(launch(25, "ParametricstudiesPrimHeat"));
+    ASSERT_NE(w, nullptr);
+    QComboBox* list = w->parameterList();
+    ASSERT_EQ(list->count(), 6);
+    auto* label = w->findChild<QLabel*>("Actval_0");
+    auto* value = w->findChild<QLabel*>("ParamValue");
+    auto* post = w->findChild<QLabel*>("Actval_1");
+    ASSERT_TRUE(label && value && post);
+    list->setFocus();
+    for (int i = 0; i < 6 && list->currentIndex() != 0; ++i) QTest::keyClick(list, Qt::Key_Up);
+    ASSERT_EQ(list->currentIndex(), 0);
+    EXPECT_EQ(label->text(), "Present value of Power = ");
+    EXPECT_NEAR(value->text().toDouble(), unit.LimitedPower, 1e-4);
+    EXPECT_EQ(post->text(), "kW");
+    for (int i = 0; i < 3; ++i) QTest::keyClick(list, Qt::Key_Down);
+    ASSERT_EQ(list->currentIndex(), 3);
+    EXPECT_NEAR(value->text().toDouble(), unit.Efficiency, 1e-4);
+    EXPECT_EQ(post->text(), "-");
+    // Where the units are changed, by the menu bar's own names (it once
+    // sent the user to menus "INPUT and HEAT GENERATION" that do not exist).
+    QAction* item = main->item("MNU_HeatGeneration");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), "Heat production");
+    auto* note = w->findChild<QLabel*>("NoDo");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->text().startsWith("This is done in the menu Building > Heat production\n")) << note->text().toStdString();
+}
+
 // The scenario window's own tests read it in Swedish, its designed texts.
 struct SwedishStudyWindows : StudyWindows {
     SwedishStudyWindows() { languageFile = "svenska.cod"; }
@@ -261,7 +296,7 @@ TEST_P(StudyWindowsLanguage, ListsLabelsTablesAndMessagesSpeakTheChosenLanguage)
     u->minimum()->setText("1");
     u->maximum()->setText("1");
     EXPECT_EQ(u->description()->text().toStdString(),
-              english ? "The analysis needs one calculation" : "Analysen behöver 1st simuleringar");
+              english ? "The analysis needs one calculation" : "Analysen behöver 1 st simulering");
     u->setThreads(1);
     ui.clear();
     u->drawButton()->click();

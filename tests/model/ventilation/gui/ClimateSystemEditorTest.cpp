@@ -405,17 +405,18 @@ TEST_F(ClimateSystemEditing, OnlyASystemWithSupplyAirOfItsOwnCarriesCoolingInIt)
         double power;
     };
     const Case cases[] = {
-        // 1215.6 J/m³K · 2.5 l/s m² · (26 − 16) K = 30.39 W/m², shown up to a tenth.
-        {1, 26, 2.5f, "30.4", 30.39},
-        {2, 26, 2.5f, "30.4", 30.39},
-        {3, 26, 2.5f, "30.4", 30.39},
+        // 1215.6 J/m³K · 2.5 l/s m² · (26 − 16) K = 30.39 W/m², shown with
+        // two decimals as the run gives it (up to a tenth it read 30.4).
+        {1, 26, 2.5f, "30.39", 30.39},
+        {2, 26, 2.5f, "30.39", 30.39},
+        {3, 26, 2.5f, "30.39", 30.39},
         {0, 26, 2.5f, "0", 0},
         {4, 26, 2.5f, "0", 0},
         {5, 26, 2.5f, "0", 0},
         // The dwelling set: an exhaust-air system with 99 °C as its highest
         // and 5 l/s m²; a CAV system would carry 1215.6 · 5 · 83 / 1000 W/m².
         {4, 99, 5, "0", 0},
-        {1, 99, 5, "504.5", 504.474},
+        {1, 99, 5, "504.47", 504.474},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + ", " + c.shown);
@@ -521,11 +522,11 @@ TEST_F(ClimateSystemEditing, TheDesignPowerFrameShowsTheStoredValuesInEitherUnit
         const char *cooling, *ventilation, *heating, *aux;
     };
     // Ventilation: ρc · q · (T − Ts) = 1215.6 J/m³K · 2.5 l/s m² · (26 − 16) K
-    // = 30.39 W/m² (3.738 kW over 123 m²), rounded up to a tenth; the run's
-    // design powers with two decimals, as the design-power window shows
-    // them: 23.44 × 0.123 = 2.883 kW, 41.27 × 0.123 = 5.076 kW.
-    const Shown perArea{"23.44", "30.4", "41.27", "37.3"};
-    const Shown kilowatt{"2.88", "3.8", "5.08", "4.588"};
+    // = 30.39 W/m² (3.738 kW over 123 m²); it and the run's design powers
+    // with two decimals, as the design-power window shows them:
+    // 23.44 × 0.123 = 2.883 kW, 41.27 × 0.123 = 5.076 kW.
+    const Shown perArea{"23.44", "30.39", "41.27", "37.3"};
+    const Shown kilowatt{"2.88", "3.74", "5.08", "4.588"};
     auto check = [&](const Shown& x, const char* unit) {
         EXPECT_EQ(e.DesignCoolingText(), x.cooling);
         EXPECT_EQ(e.VentilationCoolingText(), x.ventilation);

@@ -27,12 +27,10 @@ std::string Text(float v) { return SingleText(v); }
 // ρc of air, J/(m³·K), as the calculation takes it.
 constexpr double kAirHeat = 1215.6;
 
-// Up to the next tenth; a value already on a tenth stays (float noise aside).
-double UpToTenth(double v) { return std::ceil(v * 10 - 1e-6) / 10; }
-
 // A design power of the run in the shown unit as the design-power window and
 // its printout show it, two decimals; rounded up to a tenth it read as
-// another figure beside theirs.
+// another figure beside theirs (the supply air's cooling 54.8 where the run
+// gives 54.70).
 std::string DesignPowerText(double perArea, double factor, char sign) {
     if (!(perArea > 0)) return "0";
     return FormatDecimals(2, perArea * factor, 0, 40, sign);
@@ -375,11 +373,6 @@ double ClimateSystemPresenter::powerFactor() const {
     return powerUnit_ == kPowerKilowatt ? building_.Bv_Totalyta / 1000.0 : 1.0;
 }
 
-std::string ClimateSystemPresenter::powerText(double perArea) const {
-    if (!(perArea > 0)) return "0";
-    return Text(static_cast<float>(UpToTenth(perArea * powerFactor())));
-}
-
 void ClimateSystemPresenter::SetPowerUnit(int unit) {
     if (unit == kPowerKilowatt && !(building_.Bv_Totalyta > 0)) return;
     if (unit != kPowerPerArea && unit != kPowerKilowatt) return;
@@ -407,7 +400,9 @@ double ClimateSystemPresenter::VentilationCoolingPower() const {
     return SupplyAirCoolingPower(*highest, v_.Bv_SupplyAirTemp_low(1), v_.Bv_SupplyAirFlow_Dim(1));
 }
 
-std::string ClimateSystemPresenter::VentilationCoolingText() const { return powerText(VentilationCoolingPower()); }
+std::string ClimateSystemPresenter::VentilationCoolingText() const {
+    return DesignPowerText(VentilationCoolingPower(), powerFactor(), s_.decimalSign);
+}
 
 std::string ClimateSystemPresenter::AuxCoolingText() const {
     const int u = shown_;

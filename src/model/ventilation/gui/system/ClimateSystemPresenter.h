@@ -216,7 +216,7 @@ public:
     std::string DesignHeatingText() const;
     // What ventilating with the design flow at the supply-air temperature
     // takes of the cooling at the highest allowed day temperature (type 1):
-    // ρc · q · (T − Ts), rounded up to a tenth (what the air can take at most).
+    // ρc · q · (T − Ts); its text has the two decimals of the run's figure.
     double VentilationCoolingPower() const;
     std::string VentilationCoolingText() const;
     // The extra-cooling box of the shown type: what the user typed, or the
@@ -390,7 +390,6 @@ private:
     std::array<std::string, 3> auxText_{};
     std::array<bool, 3> auxBad_{};
     double powerFactor() const;
-    std::string powerText(double perArea) const;
 };
 
 }  // namespace kd7
