@@ -33,6 +33,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <WindowHands.h>
 #include <gtest/gtest.h>
@@ -320,7 +321,10 @@ TEST_F(ExtremeDesk, NamesWindowWritesOnOkAndNotOnCancel) {
     Click(*w, "Cancel");
 }
 
-TEST_F(ExtremeDesk, ResultRowsWriteBackOnOkAndNotOnCancel) {
+// From the menu the rows have no OK: what is typed is written only by
+// "Save as", into the year set and a file of its own, the open project
+// keeping its name; the whole-building view and Cancel write nothing.
+TEST_F(ExtremeDesk, ResultRowsFromTheMenuWriteBackOnlyBySaveAs) {
     KD7module& p = session->project();
     ResultatClass& year = p.results.YearResultSet;
     const float heat = year.HeatRad()->Ene(0), area = p.building.Bv_Totalyta;
@@ -328,39 +332,49 @@ TEST_F(ExtremeDesk, ResultRowsWriteBackOnOkAndNotOnCancel) {
     auto* w = qobject_cast<ChangeResults*>(open("MNUchg", "ChangeResults"));
     ASSERT_NE(w, nullptr);
     Shot(*w, "result_rows.png");
+    EXPECT_FALSE(w->findChild<QPushButton*>("OK")->isVisible());
+    EXPECT_TRUE(w->findChild<QPushButton*>("SaveAs")->isVisible());
     // The run's year set in kWh/m² and W/m².
     EXPECT_EQ(w->cell(0, 2), ChangeResultsTable::Stra(0, heat));
     EXPECT_EQ(w->cell(0, 5), ChangeResultsTable::Stra(1, year.HeatRad()->MaxEff(0)));
     EXPECT_EQ(w->findChild<QLabel*>("EU_0")->text().toStdString(), "kWh/m2");
     for (int hidden : {5, 13, 18, 21, 22, 23}) EXPECT_FALSE(w->rowVisible(hidden)) << hidden;
     EXPECT_TRUE(w->rowVisible(20));
-    // The whole building: MWh and kW of the floor area; OK refuses there.
-    w->findChild<QCheckBox*>("ShowTotal")->setChecked(true);
+    // The whole building: MWh and kW of the floor area; "Save as" refuses there.
+    QTest::mouseClick(w->findChild<QCheckBox*>("ShowTotal"), Qt::LeftButton);
     EXPECT_EQ(w->cell(0, 2), ChangeResultsTable::Stra(2, static_cast<double>(heat) * area));
     EXPECT_EQ(w->findChild<QLabel*>("EU_0")->text().toStdString(), "MWh");
     Shot(*w, "result_rows_building.png");
     const std::size_t told = ui.messages().size();
-    Click(*w, "OK");
+    QTest::mouseClick(w->findChild<QPushButton*>("SaveAs"), Qt::LeftButton);
     ASSERT_EQ(ui.messages().size(), told + 1);
     EXPECT_EQ(ui.messages().back(), "välj först att visa per m²");
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(year.HeatRad()->Ene(0), heat);
-    w->findChild<QCheckBox*>("ShowTotal")->setChecked(false);
+    QTest::mouseClick(w->findChild<QCheckBox*>("ShowTotal"), Qt::LeftButton);
     // Cancel after an edit writes nothing.
     Type(*w, "E_0_2", "1");
-    Click(*w, "Cancel");
+    QTest::mouseClick(w->findChild<QPushButton*>("Cancel"), Qt::LeftButton);
     settle();
     EXPECT_EQ(year.HeatRad()->Ene(0), heat);
-    // OK writes the edit into the year set.
+    // "Save as" writes the edit into the year set and saves it under the
+    // chosen name; the window stays and the project keeps its own name.
     w = qobject_cast<ChangeResults*>(open("MNUchg", "ChangeResults"));
     ASSERT_NE(w, nullptr);
     EXPECT_NE(w->findChild<QLabel*>("ReplacedNotice")->text().toStdString(), "");
+    const std::string before = session->files().Ps_AktuelProjectFile;
+    const fs::path saved = tmp.path() / "edited.kd7";
+    ui.scriptText(saved.string());
     Type(*w, "E_0_2", "1.5");
-    Click(*w, "OK");
+    QTest::mouseClick(w->findChild<QPushButton*>("SaveAs"), Qt::LeftButton);
     settle();
     EXPECT_FLOAT_EQ(year.HeatRad()->Ene(0), 1500.0f);
     EXPECT_FLOAT_EQ(p.building.Bv_Totalyta, area);
-    EXPECT_EQ(main->programWindow("ChangeResults"), nullptr);
+    EXPECT_TRUE(fs::is_regular_file(saved));
+    EXPECT_EQ(session->files().Ps_AktuelProjectFile, before);
+    EXPECT_EQ(main->programWindow("ChangeResults"), w);
+    QTest::mouseClick(w->findChild<QPushButton*>("Cancel"), Qt::LeftButton);
+    settle();
 }
 
 // Opened from the menu over results that no longer match the project, the

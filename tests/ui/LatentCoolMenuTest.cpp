@@ -1,7 +1,8 @@
 // The latent cooling need as the user reaches it: "Latent kylbehov" opens
 // the dialog on the climate's condensation state; a letter keeps the value;
 // Cancel keeps it; OK with "Eget värde" stores the typed value, marks the
-// project changed and calculates it again with the new share.
+// project changed and calculates it again with the new share; a typed share
+// outside 0..1 is refused with the typed text and the window stays.
 #include "model/ventilation/gui/calculators/LatentCoolWindow.h"
 #include "session/ProjectSession.h"
 #include "simulation/project/KD7module.h"
@@ -67,6 +68,27 @@ TEST_F(LatentCoolMenu, OwnValueLetterAndCancel) {
     EXPECT_EQ(v, 0.7f);
     EXPECT_EQ(window->uiState().InputChanged, 1);
     EXPECT_TRUE(session->project().results.ResultsCurrent);
+}
+
+TEST_F(LatentCoolMenu, AShareOutsideZeroToOneIsRefusedAndTheWindowStays) {
+    float& v = session->project().climate.tables.MyClimate.Fuktkompensering;
+    v = 0.5f;
+    LatentCoolWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    auto* own = w->findChild<QLineEdit*>("OptionDvalue");
+    own->selectAll();
+    QTest::keyClicks(own, "1,5");
+    ui.clear();
+    Press(*w, "ok");
+    EXPECT_TRUE(ui.saidContaining("1,5 ligger utanför"));
+    EXPECT_EQ(v, 0.5f);
+    ASSERT_EQ(window->programWindow("LatentCool"), w);
+    EXPECT_TRUE(w->isVisible());
+    own->selectAll();
+    QTest::keyClicks(own, "1");
+    Press(*w, "ok");
+    EXPECT_EQ(window->programWindow("LatentCool"), nullptr);
+    EXPECT_EQ(v, 1.0f);
 }
 
 }  // namespace

@@ -49,6 +49,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 namespace kd7 {
 namespace {
@@ -189,6 +190,39 @@ TEST_F(OptionsDesk, OkStoresTheSettingsAndCalculatesOnce) {
     EXPECT_TRUE(again->control<QCheckBox>("ExtendedGroundLayout")->isChecked());
     EXPECT_EQ(again->control<QLineEdit>("FreeSolar")->text().toStdString(), "-99");
     EXPECT_EQ(again->control<QLineEdit>("Vdag")->text().toStdString(), "4");
+    click(again->cancel());
+}
+
+// Clicking into the power-diagram scale chooses the manual scale; what is
+// typed there is checked key by key (no number or below 1 or above 20000
+// gives 40), and OK keeps the scale and the manual choice.
+TEST_F(OptionsDesk, EnteringThePowerScaleChoosesTheManualScale) {
+    settings().OptionTap = 2;
+    settings().ManuelScale = false;
+    OptionForm* w = open<OptionForm>("MNUFile_tools", "OptionForm");
+    ASSERT_NE(w, nullptr);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, 5000));
+    auto* manual = w->control<QRadioButton>("autoeffekt_0");
+    ASSERT_TRUE(w->control<QRadioButton>("autoeffekt_1")->isChecked());
+    QLineEdit* scale = w->control<QLineEdit>("effskala");
+    QTest::mouseClick(scale, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(manual->isChecked());
+    const std::pair<const char*, const char*> typed[] = {
+        {"x", "40"}, {"0", "40"}, {"20001", "40"}, {"20000", "20000"}, {"1", "1"}, {"250", "250"}};
+    for (const auto& [keys, shown] : typed) {
+        scale->selectAll();
+        QTest::keyClicks(scale, keys);
+        EXPECT_EQ(scale->text().toStdString(), shown) << keys;
+    }
+    click(w->ok());
+    EXPECT_TRUE(settings().ManuelScale);
+    EXPECT_EQ(settings().SKALA, 250);
+    OptionForm* again = open<OptionForm>("MNUFile_tools", "OptionForm");
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->control<QRadioButton>("autoeffekt_0")->isChecked());
+    EXPECT_EQ(again->control<QLineEdit>("effskala")->text().toStdString(), "250");
     click(again->cancel());
 }
 

@@ -160,7 +160,8 @@ BBR_KravPresenter::BBR_KravPresenter(bool hasTable, BBR_KravInputs in, NumericIn
     auto T = [this](int n, const char* builtIn) { return TextOrDefault(texts_, n, builtIn); };
     v_.Label6[0] = T(15815, "Energibärare Primärenergifaktor(PEi)") + "\r" + T(15816, "El(PEel)") + "\r" +
                    T(15817, "Fjärrvärme(PEfjv)") + "\r" + T(15818, "Fjärrkyla(PEkyl)") + "\r" +
-                   T(15819, "Biobränsle(PEbio)") + "\r" + T(15820, "Olja(PEolja)") + "\rGas(PEgas)";
+                   T(15819, "Biobränsle(PEbio)") + "\r" + T(15820, "Olja(PEolja)") + "\r" +
+                   T(21041, "Gas(PEgas)");
     const std::string one = FormatPattern(1.0, "0.0", sign_);
     v_.Label6[1] = "\r" + FormatPattern(1.6, "0.0", sign_);
     for (int c = 0; c < 5; ++c) v_.Label6[1] += "\r" + one;

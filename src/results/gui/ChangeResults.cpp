@@ -23,6 +23,7 @@ ChangeResults::ChangeResults(ResultatClass& result, float& floorArea, ChangeResu
     ui_->setupUi(this);
     setObjectName("ChangeResults");
     ui_->ReplacedNotice->setText(Q(text(8801, "Nästa beräkning ersätter de ändrade värdena.")));
+    ui_->OK->setVisible(s_.okShown);
     setWindowTitle(Q(text(5228, "Ändra i resultat")));
     ui_->EnergyHead->setText(Q(text(972, "Energi")));
     ui_->PowerHead->setText(Q(text(957, "Effekt")));

@@ -29,6 +29,9 @@ struct ChangeResultsServices {
     // Saves the project under the file, the open project keeping its name.
     std::function<bool(const std::filesystem::path&)> saveAs;
     std::filesystem::path folder;
+    // Without OK the edited rows are written only by "Save as", which saves
+    // them in a file of their own (the main window's menu opens it so).
+    bool okShown = true;
 };
 
 class ChangeResults : public QDialog {

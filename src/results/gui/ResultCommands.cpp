@@ -455,6 +455,8 @@ void ResultCommands::openResultNames() {
 }
 
 // The year result set as editable rows; the next calculation replaces them.
+// Opened from the menu the window has no OK: what is typed reaches a file
+// through "Save as" only.
 void ResultCommands::openChangeResults() {
     if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("ChangeResults");
     showProgramWindow("ChangeResults", [this]() -> QDialog* {
@@ -464,6 +466,7 @@ void ResultCommands::openChangeResults() {
         r.text = [this](int n) { return text(n); };
         const std::string& sign = s_.session->services().settings.DecimalSign;
         r.decimalSign = sign.empty() ? '.' : sign[0];
+        r.okShown = false;
         r.folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
         r.saveAs = [this](const std::filesystem::path& file) {
             // The open project keeps its own name.

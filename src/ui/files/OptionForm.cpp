@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QFormLayout>
@@ -320,7 +321,8 @@ QWidget* OptionForm::buildDiagramsPage() {
     auto* scale = field(diagrams, "effskala");
     g->addWidget(scale, r++, 1);
     g->addWidget(automatic, r++, 0, 1, 2);
-    // The scale is checked on every change.
+    // Entering the field chooses the manual scale; the scale is checked on every change.
+    scale->installEventFilter(this);
     connect(scale, &QLineEdit::textEdited, this, [this, scale](const QString& t) {
         const QString checked = Q(CheckedScaleText(S(t), form_->numbers()));
         if (checked != t) scale->setText(checked);
@@ -503,6 +505,12 @@ void OptionForm::build() {
         emit stored(form_->ProjectChanged());
     });
     connect(cancel_, &QPushButton::clicked, this, &OptionForm::reject);
+}
+
+bool OptionForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && watched->objectName() == QLatin1String("effskala"))
+        control<QRadioButton>("autoeffekt_0")->setChecked(true);
+    return QDialog::eventFilter(watched, event);
 }
 
 void OptionForm::reject() {

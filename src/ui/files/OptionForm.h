@@ -73,6 +73,8 @@ signals:
 
 protected:
     void reject() override;
+    // Entering the power-scale field chooses the manual scale.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();

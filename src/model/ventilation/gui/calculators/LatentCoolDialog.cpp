@@ -27,6 +27,15 @@ std::optional<float> LatentCoolDialog::Value(UserDialogs* ui, const Texts& text)
                         TextOrDefault(text, 6191, "Latent kylbehov"), MessageIcon::Warning);
         return std::nullopt;
     }
+    // The cooling coil takes the state as a share and would work with the
+    // nearer end of 0..1 instead: the typed figure is refused, not changed.
+    if (*n < 0 || *n > 1) {
+        if (ui)
+            ui->message(TextWith(text, 21040, "Kondenseringstillståndet är en andel mellan 0 och 1; %1 ligger utanför.",
+                                 {OptionDvalue}),
+                        TextOrDefault(text, 6191, "Latent kylbehov"), MessageIcon::Warning);
+        return std::nullopt;
+    }
     return static_cast<float>(*n);
 }
 

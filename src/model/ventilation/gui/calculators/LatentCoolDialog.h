@@ -21,7 +21,7 @@ public:
     std::string OptionDvalue;  // the own value
 
     // The value OK stores; nothing (after a message naming the text) when
-    // the own value is no number. An empty own value is 0.
+    // the own value is no number or lies outside 0..1. An empty own value is 0.
     std::optional<float> Value(UserDialogs* ui, const Texts& text = {}) const;
 };
 
