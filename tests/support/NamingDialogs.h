@@ -12,11 +12,11 @@
 
 namespace kd7::test {
 
-struct NamingDialogs final : UserDialogs {
-    explicit NamingDialogs(ScriptedUserDialogs& inner) : inner(inner) {}
+// The scripted answers for every question; a test overrides what it takes
+// elsewhere (the file questions).
+struct ForwardingDialogs : UserDialogs {
+    explicit ForwardingDialogs(ScriptedUserDialogs& inner) : inner(inner) {}
     ScriptedUserDialogs& inner;
-    std::vector<std::string> suggested;
-    std::vector<std::string> titles;
     void showMessage(std::string_view text, std::string_view title, MessageIcon icon) override {
         inner.showMessage(text, title, icon);
     }
@@ -34,12 +34,21 @@ struct NamingDialogs final : UserDialogs {
     }
     std::unique_ptr<Progress> progress(std::string_view title) override { return inner.progress(title); }
     std::optional<std::filesystem::path> chooseFile(const FileChoice& choice) override {
-        suggested.push_back(choice.suggestedName);
-        titles.push_back(choice.title);
         return inner.chooseFile(choice);
     }
     void setBusyPointer(bool busy) override { inner.busyPointer(busy); }
     void writeErrorLog(std::string_view where, std::string_view what) override { inner.logError(where, what); }
+};
+
+struct NamingDialogs final : ForwardingDialogs {
+    using ForwardingDialogs::ForwardingDialogs;
+    std::vector<std::string> suggested;
+    std::vector<std::string> titles;
+    std::optional<std::filesystem::path> chooseFile(const FileChoice& choice) override {
+        suggested.push_back(choice.suggestedName);
+        titles.push_back(choice.title);
+        return inner.chooseFile(choice);
+    }
 };
 
 }  // namespace kd7::test

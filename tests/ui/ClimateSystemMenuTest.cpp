@@ -1888,7 +1888,31 @@ TEST_F(ClimateSystemMenu, BothSfpEditorsConvertATypedTestFlowAsTheSystemEditorDo
 // The school's design heating power in the system-type dialog is kd7calc's
 // figure with the two decimals of the design-power window (40.62 where
 // kd7calc gives 40.619); rounded up to a tenth it once read 40.7.
-struct SchoolClimateSystemMenu : test::DesktopOverSession {
+// The system-type dialog from its menu item, and a figure as it shows it:
+// two decimals in the program's decimal sign.
+struct SystemTypeDialogOver : test::DesktopOverSession {
+    SystemTypeWindow* openSystemType() {
+        QAction* a = main->item("MNUVkv");
+        if (a == nullptr || !a->isEnabled()) {
+            ADD_FAILURE() << "MNUVkv missing or off";
+            return nullptr;
+        }
+        a->trigger();
+        auto* w = qobject_cast<SystemTypeWindow*>(main->programWindow("V_VAL_I"));
+        if (w == nullptr || !w->isVisible()) {
+            ADD_FAILURE() << "V_VAL_I not shown";
+            return nullptr;
+        }
+        return w;
+    }
+    QString shown(double x) const {
+        const std::string sign = session->services().settings.DecimalSign;
+        QString t = QString::number(x, 'f', 2);
+        return t.replace('.', QString::fromStdString(sign.empty() ? std::string(".") : sign));
+    }
+};
+
+struct SchoolClimateSystemMenu : SystemTypeDialogOver {
     SchoolClimateSystemMenu() { kind = KindSchool; }
 };
 
@@ -1896,29 +1920,19 @@ TEST_F(SchoolClimateSystemMenu, TheDesignHeatingPowerIsKd7calcsInTheProgramsForm
     const KD7module& p = session->project();
     const double json = Figure(p, "design", "power");
     ASSERT_GT(json, 1);
-    QAction* a = main->item("MNUVkv");
-    ASSERT_NE(a, nullptr);
-    ASSERT_TRUE(a->isEnabled());
-    a->trigger();
-    auto* w = qobject_cast<SystemTypeWindow*>(main->programWindow("V_VAL_I"));
+    SystemTypeWindow* w = openSystemType();
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(w->isVisible());
-    const std::string sign = session->services().settings.DecimalSign;
-    QString expected = QString::number(json, 'f', 2);
-    expected.replace('.', QString::fromStdString(sign.empty() ? std::string(".") : sign));
-    EXPECT_EQ(LabelText(*w, "dimheat"), expected) << json;
+    EXPECT_EQ(LabelText(*w, "dimheat"), shown(json)) << json;
     // In kW over the floor area, likewise.
     Press(*w, "sort_1");
-    expected = QString::number(json * p.building.Bv_Totalyta / 1000, 'f', 2);
-    expected.replace('.', QString::fromStdString(sign.empty() ? std::string(".") : sign));
-    EXPECT_EQ(LabelText(*w, "dimheat"), expected);
+    EXPECT_EQ(LabelText(*w, "dimheat"), shown(json * p.building.Bv_Totalyta / 1000));
     Press(*w, "Cancel");
 }
 
 // The office's supply-air cooling in the system-type dialog is kd7calc's
 // figure (supply_air_cooling_power) with two decimals: ρc · q · (T − Ts) by
 // hand, 1.2156 kJ/(m³K) (54.70 W/m² where up to a tenth it read 54.8).
-struct OfficeClimateSystemMenu : test::DesktopOverSession {
+struct OfficeClimateSystemMenu : SystemTypeDialogOver {
     OfficeClimateSystemMenu() { kind = KindOffice; }
 };
 
@@ -1930,18 +1944,8 @@ TEST_F(OfficeClimateSystemMenu, TheSupplyAirsCoolingIsKd7calcsInTheProgramsForma
         1.2156 * v.Bv_SupplyAirFlow_Dim(1) * (v.Lv_MaxTillatenTemp(1, 1) - v.Bv_SupplyAirTemp_low(1));
     ASSERT_GT(hand, 1);
     EXPECT_NEAR(json, hand, 1e-3);
-    QAction* a = main->item("MNUVkv");
-    ASSERT_NE(a, nullptr);
-    ASSERT_TRUE(a->isEnabled());
-    a->trigger();
-    auto* w = qobject_cast<SystemTypeWindow*>(main->programWindow("V_VAL_I"));
+    SystemTypeWindow* w = openSystemType();
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(w->isVisible());
-    const std::string sign = session->services().settings.DecimalSign;
-    auto shown = [&](double x) {
-        QString t = QString::number(x, 'f', 2);
-        return t.replace('.', QString::fromStdString(sign.empty() ? std::string(".") : sign));
-    };
     EXPECT_EQ(LabelText(*w, "ventcool"), shown(json)) << json;
     // In kW over the floor area, likewise, and back.
     Press(*w, "sort_1");

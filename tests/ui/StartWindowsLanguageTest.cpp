@@ -20,6 +20,7 @@
 #include "ui/start/StartWindow.h"
 
 #include <LanguageWords.h>
+#include <NamingDialogs.h>
 #include <ProgramFolder.h>
 #include <TempDir.h>
 #include <WindowTexts.h>
@@ -141,31 +142,12 @@ INSTANTIATE_TEST_SUITE_P(Languages, StartWindowLanguage,
 
 
 // The scripted answers, but Qt's own file dialog for the file questions.
-struct RealFileDialogs final : UserDialogs {
-    explicit RealFileDialogs(ScriptedUserDialogs& inner) : inner(inner) {}
-    ScriptedUserDialogs& inner;
+struct RealFileDialogs final : test::ForwardingDialogs {
+    using ForwardingDialogs::ForwardingDialogs;
     QtUserDialogs files;
-    void showMessage(std::string_view text, std::string_view title, MessageIcon icon) override {
-        inner.showMessage(text, title, icon);
-    }
-    int askUser(std::string_view text, std::string_view title, Buttons buttons, int defaultAnswer,
-                MessageIcon icon) override {
-        return inner.askUser(text, title, buttons, defaultAnswer, icon);
-    }
-    std::optional<int> choose(std::string_view text, std::string_view title, const std::vector<std::string>& options,
-                              int defaultIndex) override {
-        return inner.choose(text, title, options, defaultIndex);
-    }
-    std::optional<std::string> inputText(std::string_view prompt, std::string_view title,
-                                         std::string_view defaultText) override {
-        return inner.inputText(prompt, title, defaultText);
-    }
-    std::unique_ptr<Progress> progress(std::string_view title) override { return inner.progress(title); }
     std::optional<std::filesystem::path> chooseFile(const FileChoice& choice) override {
         return files.chooseFile(choice);
     }
-    void setBusyPointer(bool busy) override { inner.busyPointer(busy); }
-    void writeErrorLog(std::string_view where, std::string_view what) override { inner.logError(where, what); }
 };
 
 TEST(StartWindowFileDialog, OpenProjectInSwedishShowsQtsDialogInSwedishAndCancelGoesBackToTheMenu) {
