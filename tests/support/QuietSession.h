@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -48,6 +49,14 @@ inline std::unique_ptr<ProjectSession> OfficeOnEdition(UserDialogs& ui, int edit
 // The summary kd7calc prints of a project.
 inline CalculationSummary SummaryOf(const KD7module& p, const std::string& name) {
     return SummarizeCalculation({p.climate.tables, p.building, p.ventilation, p.supply, p.run, p.results}, name);
+}
+
+// The year's balance left open, as kd7calc's JSON gives it (imbalance_share,
+// per cent of the losses); NaN where the summary has none.
+inline double YearOpenShare(const KD7module& p) {
+    const CalculationSummary sum = SummaryOf(p, "p");
+    const SummaryFigure* share = sum.Find("balance", "imbalance_share");
+    return share ? share->value : std::numeric_limits<double>::quiet_NaN();
 }
 
 }  // namespace kd7::test

@@ -122,11 +122,8 @@ TEST(DemandSupplyAir, DoNotCoolTheSupplyAirStillWinsAboveTheBalanceTemperature) 
         EXPECT_NEAR(r.InAirTemp_Room(1, 1, t), std::max(r.Kv_ClassTemp(1, t) + 1.0, 16.0), 0.01);
     }
     EXPECT_GE(uncooled, 10);
-    const CalculationSummary sum = test::SummaryOf(p, "p");
-    const SummaryFigure* share = sum.Find("balance", "imbalance_share");
-    ASSERT_TRUE(share);
     // −1.47 % while the rooms took the demand air there.
-    EXPECT_LT(std::fabs(share->value), 0.5);
+    EXPECT_LT(std::fabs(test::YearOpenShare(p)), 0.5);
 }
 
 }  // namespace

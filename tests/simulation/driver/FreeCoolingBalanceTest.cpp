@@ -46,10 +46,7 @@ TEST(FreeCoolingBalance, TheYearBooksTheHeatFreeCoolingTakesOut) {
         const double year = p.results.YearResultSet.CoolMachWaterFree()->Ene(0) / 1000;
         EXPECT_NEAR(year, classes, 0.005 * classes);
 
-        const CalculationSummary sum = test::SummaryOf(p, "p");
-        const SummaryFigure* share = sum.Find("balance", "imbalance_share");
-        ASSERT_TRUE(share);
-        EXPECT_LT(std::fabs(share->value), 0.5);
+        EXPECT_LT(std::fabs(test::YearOpenShare(p)), 0.5);
     }
 }
 

@@ -53,10 +53,7 @@ TEST(VavTwoFlowNight, ANightOnItsHygieneFlowIsBookedOnIt) {
         EXPECT_NEAR(-steps.table(2, 16, -20), 0.30 * kAirRhoCp * 0.2 * 30, 0.03);
         EXPECT_NEAR(-steps.table(2, 16, -40), 0.30 * kAirRhoCp * 0.2 * 40, 0.03);
 
-        const CalculationSummary sum = test::SummaryOf(p, "p");
-        const SummaryFigure* share = sum.Find("balance", "imbalance_share");
-        ASSERT_TRUE(share);
-        EXPECT_LT(std::fabs(share->value), 0.5);
+        EXPECT_LT(std::fabs(test::YearOpenShare(p)), 0.5);
     }
 }
 
