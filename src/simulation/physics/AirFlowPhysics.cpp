@@ -151,7 +151,7 @@ double IndoorTempAtGivenFlow(const ClassPhysics& p, int dp, int t, double toDp, 
         case 0: return -999;
         case 3:
             if (dp == 2 && p.ventilation.Bv_NightFan(u) == 0) return IndoorTempAtFlow(p, dp, t, f, ts, tSet, toDp);
-            return IndoorTempAtFlow(p, dp, t, f, r.Bv_Sys3SupplyTemp, tSet, toDp);
+            return IndoorTempAtFlow(p, dp, t, f, Sys3SupplyOf(p, dp, t), tSet, toDp);
         case 4:
         case 5: return IndoorTempAtFlow(p, dp, t, f, ts, r.ReturnTemp_Room(u, dp, t), toDp);
         default: return IndoorTempAtFlow(p, dp, t, f, ts, tSet, toDp);

@@ -10,6 +10,7 @@
 #include "base/NumericHelpers.h"
 #include "platform/Numerics.h"
 #include "simulation/physics/EnvelopeLoss.h"
+#include "simulation/physics/SupplyAirPhysics.h"
 
 #include <algorithm>
 #include <bit>
@@ -237,6 +238,17 @@ inline double LeakageFrom(const ClassPhysics& p, int dp, int t, double tRef, con
 struct Sys3Air {
     double flow, supply;
 };
+// The supply air of a water-borne system's own flow: its design supply air,
+// except where "do not cool the supply air" fixes the class's supply air.
+// There the unit neither cools nor heats the air to the design temperature,
+// and the year loop books the fixed air: a room taken at the design air
+// floated above its minimum while the booked air left it short.
+[[gnu::always_inline]] inline double Sys3SupplyOf(const ClassPhysics& p, int dp, int t) {
+    const RunState& r = p.run;
+    return UncooledSupplyAir(p.ventilation, r, dp, t) ? static_cast<double>(r.InAirTemp_Room(Ud(p), dp, t))
+                                                      : static_cast<double>(r.Bv_Sys3SupplyTemp);
+}
+
 [[gnu::always_inline]] inline Sys3Air Sys3AirOf(double sys3Flow, double sys3Supply, double fh, double ts) {
     if (!(sys3Flow < fh)) return {sys3Flow, sys3Supply};
     return {fh, (sys3Flow * sys3Supply + (fh - sys3Flow) * ts) / fh};
@@ -266,7 +278,7 @@ struct Sys3Air {
     if (system == 3 && !(dp == 2 && p.ventilation.Bv_NightFan(u) == 0)) {
         // Both flows are balanced with the leakage at the same set point.
         const double gLeak = leakAt(r.Lv_SetTempByClass(u, t, dp));
-        const Sys3Air air = Sys3AirOf(r.Bv_Sys3Flow, r.Bv_Sys3SupplyTemp, fh, ts);
+        const Sys3Air air = Sys3AirOf(r.Bv_Sys3Flow, Sys3SupplyOf(p, dp, t), fh, ts);
         room.hasSys3 = true;
         room.sys3Flow = air.flow;
         room.sys3Supply = air.supply;
@@ -371,7 +383,7 @@ template <HighFlow kMode>
             auto same = [](double a, double b) {
                 return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
             };
-            const Sys3Air air = Sys3AirOf(r.Bv_Sys3Flow, r.Bv_Sys3SupplyTemp, HygieneFlowOf(p, dp, t / 2.0f), ts);
+            const Sys3Air air = Sys3AirOf(r.Bv_Sys3Flow, Sys3SupplyOf(p, dp, t), HygieneFlowOf(p, dp, t / 2.0f), ts);
             if (low && low->hasSys3 && low->hasLeak && same(low->leakRef, tSet) && same(low->sys3Flow, air.flow) &&
                 same(low->sys3Supply, air.supply) && same(low->sys3ToDp, toDp)) {
                 room.temp = low->sys3Temp;
