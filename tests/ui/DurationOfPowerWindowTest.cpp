@@ -21,6 +21,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QAreaSeries>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QElapsedTimer>
@@ -343,6 +346,79 @@ TEST(DurationOfPowerWindowTest, TheLargestPowerIsTheCurvesPartsAddedAndSaysSo) {
     QTest::keyClick(type, Qt::Key_Down);
     ASSERT_EQ(type->currentIndex(), 2);
     expectCaption(21005, largest(false));
+    w->close();
+}
+
+// The colour boxes are the legend of what is drawn: hidden beside the one
+// black total curve, shown beside the split bands, each box's colour and
+// text those of its band in the chart's legend.
+TEST(DurationOfPowerWindowTest, TheColourBoxesAgreeWithTheCurveDrawn) {
+    ScriptedUserDialogs ui;
+    HeadlessOptions o = test::QuietOptions();
+    o.dialogs = &ui;
+    std::unique_ptr<ProjectSession> session = MakeHeadlessSession(o);
+    ASSERT_TRUE(test::NewCalculated(*session, 0));
+    MainWindowServices services;
+    services.session = session.get();
+    MainWindow main(services);
+    QAction* a = main.item("MNU_DurationOfPower");
+    ASSERT_NE(a, nullptr);
+    a->setEnabled(true);
+    a->trigger();
+    auto* w = qobject_cast<DurationOfPowerWindow*>(main.programWindow("DurationOfPower"));
+    ASSERT_NE(w, nullptr);
+    w->show();
+    auto* type = w->findChild<QComboBox*>("TypeOfPower");
+    ASSERT_NE(type, nullptr);
+    ASSERT_EQ(type->currentIndex(), 0);
+    const auto boxesShown = [&] {
+        int shown = 0;
+        for (int k = 0; k < 3; ++k) {
+            auto* box = w->findChild<QPushButton*>(QStringLiteral("color_%1").arg(k));
+            auto* label = w->findChild<QLabel*>(QStringLiteral("Label_%1").arg(7 + k));
+            if (!box || !label) return -1;
+            EXPECT_EQ(box->isVisibleTo(w), label->isVisibleTo(w)) << k;
+            shown += box->isVisibleTo(w) ? 1 : 0;
+        }
+        return shown;
+    };
+    // Total heating: one line, black, and no colour named beside it.
+    {
+        const auto series = w->chartView()->chart()->series();
+        ASSERT_EQ(series.size(), 1);
+        auto* line = qobject_cast<QLineSeries*>(series.front());
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->pen().color(), QColor(Qt::black));
+        EXPECT_EQ(boxesShown(), 0);
+    }
+    type->setFocus();
+    QTest::keyClick(type, Qt::Key_Down);
+    ASSERT_EQ(type->currentIndex(), 1);
+    // Split heating: three bands, each in its box's colour under its box's text.
+    {
+        EXPECT_EQ(boxesShown(), 3);
+        const auto series = w->chartView()->chart()->series();
+        ASSERT_EQ(series.size(), 3);
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE(k);
+            auto* band = qobject_cast<QAreaSeries*>(series[k]);
+            ASSERT_NE(band, nullptr);
+            auto* box = w->findChild<QPushButton*>(QStringLiteral("color_%1").arg(k));
+            EXPECT_TRUE(box->styleSheet().contains(band->brush().color().name())) << box->styleSheet().toStdString();
+            EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Label_%1").arg(7 + k))->text(), band->name());
+            const auto markers = w->chartView()->chart()->legend()->markers(band);
+            ASSERT_EQ(markers.size(), 1);
+            EXPECT_EQ(markers.front()->brush().color(), band->brush().color());
+        }
+        EXPECT_TRUE(w->chartView()->chart()->legend()->isVisible());
+    }
+    // Total cooling hides them again, split cooling shows them.
+    QTest::keyClick(type, Qt::Key_Down);
+    ASSERT_EQ(type->currentIndex(), 2);
+    EXPECT_EQ(boxesShown(), 0);
+    QTest::keyClick(type, Qt::Key_Down);
+    ASSERT_EQ(type->currentIndex(), 3);
+    EXPECT_EQ(boxesShown(), 3);
     w->close();
 }
 

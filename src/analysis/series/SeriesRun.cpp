@@ -272,7 +272,7 @@ private:
     }
     // Output sheets that cannot be filled: nothing is written.
     SeriesOutcome refuseWrite(const std::exception& e) {
-        return refuse(TextWith(say, 11251, "The workbook cannot be written: %1", {ReasonIn(e, say)}) + "\n" + r.workbook.string());
+        return refuse(TextWith(say, 11251, "The workbook cannot be written: %1", {ReasonIn(e, say)}) + "\n" + r.workbook.filename().string());
     }
     std::optional<std::string> fault(std::size_t i) {
         return SeriesVariantFault(project, *baseRows, cells[i], userDay, texts);
@@ -376,14 +376,14 @@ private:
                                         : f->fault() == FileFault::TooLarge
                                             ? TextWith(said, 12641, "The file is larger than a workbook can be, over %1 MB.", {"256"})
                                             : FileFaultText(*f, said);
-                return refuse(TextWith(said, 11263, "The workbook cannot be read: %1", {why}) + "\n" + r.workbook.string());
+                return refuse(TextWith(said, 11263, "The workbook cannot be read: %1", {why}) + "\n" + r.workbook.filename().string());
             }
         }
         if (read.parseFault) {
             try {
                 std::rethrow_exception(read.parseFault);
             } catch (const std::exception& e) {
-                return refuse(ReasonIn(e, Texts([this](int n) { return texts.Strings(n); })) + "\n" + r.workbook.string());
+                return refuse(ReasonIn(e, Texts([this](int n) { return texts.Strings(n); })) + "\n" + r.workbook.filename().string());
             }
         }
         first = ColNr(r.firstColumn), last = r.allColumns ? lastAsked : ColNr(r.lastColumn);
@@ -648,7 +648,7 @@ private:
             out.writeFailed = true;
             // A file fault by its cause, as the reading says it.
             const auto* f = dynamic_cast<const FileError*>(&e);
-            return refuse(TextWith(say, 11251, "The workbook cannot be written: %1", {f ? FileFaultText(*f, say) : ReasonIn(e, say)}) + "\n" + r.workbook.string());
+            return refuse(TextWith(say, 11251, "The workbook cannot be written: %1", {f ? FileFaultText(*f, say) : ReasonIn(e, say)}) + "\n" + r.workbook.filename().string());
         }
         return std::nullopt;
     }
@@ -769,7 +769,7 @@ TemplateOutcome WriteSeriesTemplate(const KD7module& project, const std::filesys
         provide("Output Night", true);
         e->Save(workbook);
     } catch (const std::exception& x) {
-        out.message = ReasonIn(x, Texts([&texts](int n) { return texts.Strings(n); })) + "\n" + workbook.string();
+        out.message = ReasonIn(x, Texts([&texts](int n) { return texts.Strings(n); })) + "\n" + workbook.filename().string();
         return out;
     }
     out.ok = true;

@@ -26,6 +26,7 @@
 #include <WindowTexts.h>
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -332,7 +333,7 @@ TEST_F(TotalAnalysMenu, AComposedBuildingWithoutItsFileStartsNothing) {
     EXPECT_TRUE(main->isVisible());
 }
 
-// "Analys på samansatt byggnad" run from the window: two area zones, each
+// "Analys på sammansatt byggnad" run from the window: two area zones, each
 // the open project at its own floor area, compose to twice the open
 // project's energies, and the roof measure saves twice its saving there; a
 // measure limited to area zone 2 saves it once. The figures of the open
@@ -1155,6 +1156,38 @@ TEST_P(RunLanguage, TheCostImportReplacesTheMeasuresAndSpeaksTheChosenLanguage) 
                                           : "Filen har 300 rader; en analys rymmer högst 255 åtgärder."));
     for (const test::ShownText& t : test::SaidTexts(ui, from, "TotalAnalys import")) shown.push_back(t);
     for (const std::string& line : test::ForeignTexts(shown, GetParam().shown, {})) ADD_FAILURE() << line;
+    Child<QPushButton>(w, "Cancel")->click();
+}
+
+// The captions of the method, options and prices pages as the user reads
+// them, each page reached by its button: spelt right in either language.
+TEST_P(RunLanguage, TheMethodOptionsAndPricesCaptionsAreSpeltRight) {
+    const bool english = GetParam().shown == test::ShownLanguage::English;
+    main->item("MNU_Total")->trigger();
+    auto* w = qobject_cast<TotalAnalys*>(main->programWindow("TotalAnalys"));
+    ASSERT_NE(w, nullptr);
+    auto* pages = Child<QStackedWidget>(w, "Panels");
+    const auto press = [](QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); };
+    std::vector<test::ShownText> shown = test::WindowTexts(*w, "TotalAnalys");
+    EXPECT_EQ(Child<QRadioButton>(w, "Analysmetod_1")->text().toStdString(),
+              english ? "Analysis of a composed building" : "Analys på sammansatt byggnad");
+    EXPECT_EQ(Child<QCheckBox>(w, "BatchFile")->text().toStdString(),
+              english ? "Load combined-run data from a file" : "Hämta samkörningsdata från fil");
+
+    press(Child<QPushButton>(w, "Option_Command"));
+    ASSERT_EQ(pages->currentWidget()->objectName(), "Options");
+    EXPECT_EQ(Child<QGroupBox>(w, "HeatStopFrame")->title().toStdString(),
+              english ? "When the heat-production analyses are to stop" : "När värmeproduktionsanalyser skall stoppas");
+    press(Child<QPushButton>(w, "OptionCancel"));
+    press(Child<QPushButton>(w, "Priser_Command"));
+    ASSERT_EQ(pages->currentWidget()->objectName(), "FrameForPrices");
+    EXPECT_EQ(Child<QCheckBox>(w, "UsePrice_OffHeat")->text().toStdString(),
+              english ? "Use the prices given under each heating part" : "Använd priser som finns under varje uppvärmningsdel");
+    for (const test::ShownText& t : test::WindowTexts(*w, "TotalAnalys prices")) shown.push_back(t);
+    for (const test::ShownText& t : shown)
+        for (const char* typo : {"samansatt", "smkörning", "uppvärming", "ånalys", "i under"})
+            EXPECT_EQ(t.text.find(typo), std::string::npos) << t.where << ": " << t.text;
+    press(Child<QPushButton>(w, "PriceCancel"));
     Child<QPushButton>(w, "Cancel")->click();
 }
 

@@ -406,9 +406,9 @@ void Scenario::run() {
         const float each = done > 0 ? seconds() / static_cast<float>(done) : 0.15f;
         const Texts& t = texts();
         ui_->ResText_0->setText(
-            Q(TextWith(t, 14461, "Nar är det %1(%2) beräkningar gjorda. beräknad återstående tid är %3",
+            Q(TextWith(t, 14461, "Hittills är %1 (%2) beräkningar gjorda. Beräknad återstående tid är %3",
                        {std::to_string(done), std::to_string(total), TimSTr(each * static_cast<float>(total - done), t)}) +
-              "\r\n" + TextWith(t, 14462, "total åtgången tid är %1", {TimSTr(seconds(), t)})));
+              "\r\n" + TextWith(t, 14462, "Total åtgången tid är %1", {TimSTr(seconds(), t)})));
     };
     // Asked between calculations on this thread: the window answers meanwhile.
     o.stopRequested = [this] {

@@ -18,7 +18,8 @@ Multiruns::Multiruns(ProjectSession& session, const TextTable* texts, SessionFac
       ui_(std::make_unique<Ui::Multiruns>()),
       session_(session),
       texts_(texts ? *texts : noTexts_),
-      sessions_(std::move(sessions)) {
+      sessions_(std::move(sessions)),
+      folder_(workbook.parent_path()) {
     ui_->setupUi(this);
     // The window's own captions in the program's language; the designed caption table holds the others.
     setWindowTitle(say(12849, "Multi runs"));
@@ -26,7 +27,9 @@ Multiruns::Multiruns(ProjectSession& session, const TextTable* texts, SessionFac
     ui_->Command2->setText(say(12851, "run"));
     ui_->Check1_0->setText(say(10272, "Total"));
     ui_->Stop->setText(say(12812, "Stopp"));
-    ui_->Text1->setText(QString::fromStdString(workbook.string()));
+    // The box names the workbook within its folder, as the program's other
+    // messages do; a name typed there is taken in that folder.
+    ui_->Text1->setText(QString::fromStdString(workbook.filename().string()));
     connect(ui_->Command1, &QPushButton::clicked, this, &Multiruns::create);
     connect(ui_->Command2, &QPushButton::clicked, this, &Multiruns::run);
     connect(ui_->Stop, &QPushButton::clicked, this, [this] { stop_ = true; });
@@ -52,8 +55,14 @@ QPushButton* Multiruns::runButton() const { return ui_->Command2; }
 QPushButton* Multiruns::stopButton() const { return ui_->Stop; }
 QLabel* Multiruns::status() const { return ui_->Status; }
 
+std::filesystem::path Multiruns::workbook() const {
+    const std::filesystem::path typed = ui_->Text1->text().trimmed().toStdString();
+    if (typed.empty() || typed.is_absolute() || folder_.empty()) return typed;
+    return folder_ / typed;
+}
+
 void Multiruns::create() {
-    const std::filesystem::path file = ui_->Text1->text().trimmed().toStdString();
+    const std::filesystem::path file = workbook();
     if (file.empty()) return;
     const KD7module& p = session_.project();
     const TemplateOutcome t = WriteSeriesTemplate(p, file, texts_, SeriesUserDay(p));
@@ -65,7 +74,7 @@ void Multiruns::create() {
 
 void Multiruns::run() {
     SeriesRequest r;
-    r.workbook = ui_->Text1->text().trimmed().toStdString();
+    r.workbook = workbook();
     r.firstColumn = ui_->Text2->text().trimmed().toStdString();
     r.lastColumn = ui_->Text3->text().trimmed().toStdString();
     r.total = ui_->Check1_0->isChecked();

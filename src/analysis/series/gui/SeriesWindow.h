@@ -32,8 +32,8 @@ class TextTable;
 class Multiruns : public QDialog {
     Q_OBJECT
 public:
-    // `texts` may be null (no language loaded); `workbook` is the path the window starts with; `sessions` make the
-    // variants' sessions.
+    // `texts` may be null (no language loaded); `workbook` is the workbook the window starts with, its
+    // folder the one a typed name is taken in; `sessions` make the variants' sessions.
     Multiruns(ProjectSession& session, const TextTable* texts, SessionFactory sessions,
               const std::filesystem::path& workbook, QWidget* parent = nullptr);
     ~Multiruns() override;
@@ -50,6 +50,8 @@ public:
 private:
     void create();
     void run();
+    // The workbook the box names: a relative name is in the window's folder.
+    std::filesystem::path workbook() const;
     Texts texts() const;
     QString say(int n, const char* builtIn) const;
 
@@ -59,6 +61,7 @@ private:
     const TextTable& texts_;
     SessionFactory sessions_;
     std::atomic<bool> stop_{false};
+    std::filesystem::path folder_;
 };
 
 }  // namespace kd7

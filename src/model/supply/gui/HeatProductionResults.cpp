@@ -80,7 +80,7 @@ std::string HeatProductionText(const TextTable& texts, int n) {
                                               "Summa köpt värme",
                                               "Summa kostnad",
                                               "Värmeproduktion  ej tillräcklig!",
-                                              "Producerad Värme [Wh/m²]",
+                                              "Producerad värme [Wh/m²]",
                                               "Köpt bränsle för värmeproduktion [Wh/m²]",
                                               "Bränslekostnad för värmeproduktion [kr/m²]"};
     std::string t = texts.Strings(n);
@@ -201,8 +201,8 @@ HeatProductionCaptions HeatProductionCaptionsOf(const TextTable& texts) {
         return TextOrDefault([&texts](int k) { return texts.Strings(k); }, n, builtIn);
     };
     HeatProductionCaptions c;
-    c.heads = {word(13743, "Producerad värme (Byggnadens behov inom parantes)"),
-               word(13744, "Köpt bränsle för värmeproduktion"), word(13745, "Bränslekostnad för uppvärming")};
+    c.heads = {word(13743, "Producerad värme (byggnadens behov inom parentes där det skiljer sig)"),
+               word(13744, "Köpt bränsle för värmeproduktion"), word(13745, "Bränslekostnad för uppvärmning")};
     c.parts = {word(13749, "Radiatorer"), word(4347, "Ventilation"), word(13750, "Tappvatten"), word(13740, "Totalt")};
     return c;
 }

@@ -252,9 +252,18 @@ void DurationOfPowerWindow::buildColours(QGridLayout* controls) {
     }
 }
 
+// The colour boxes are the legend of the split display's bands; a total
+// curve is one black line, so there they would name colours not drawn.
 void DurationOfPowerWindow::nameColours() {
-    const QStringList parts = Parts(session_, type_->currentIndex() <= 1);
-    for (int k = 0; k < 3; ++k) colourLabel_[static_cast<std::size_t>(k)]->setText(parts[k]);
+    const int type = type_->currentIndex();
+    const QStringList parts = Parts(session_, type <= 1);
+    const bool split = type == 1 || type == 3;
+    for (int k = 0; k < 3; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        colourLabel_[i]->setText(parts[k]);
+        colourLabel_[i]->setVisible(split);
+        colourBox_[i]->setVisible(split);
+    }
 }
 
 void DurationOfPowerWindow::buildTemplateMenu(QGridLayout* controls) {

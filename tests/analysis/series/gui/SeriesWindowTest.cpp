@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <algorithm>
 
@@ -105,6 +106,40 @@ TEST_F(SeriesWindow, ANonWorkbookIsToldAndKept) {
               2);
 }
 
+
+// The box names the workbook without the folders above it, as the other
+// messages do; a name typed there is the workbook in the data folder, and a
+// refusal names the file, not where it lies on the disk.
+TEST_F(SeriesWindow, TheBoxAndTheMessagesNameTheWorkbookNotItsFolders) {
+    Multiruns* w = open();
+    ASSERT_NE(w, nullptr);
+    const fs::path folder = tmp.path() / "data";
+    fs::create_directories(folder);
+    EXPECT_EQ(w->path()->text(), "series.xlsx");
+    const auto press = [](QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); };
+
+    w->path()->selectAll();
+    QTest::keyClicks(w->path(), "variants.xlsx");
+    press(w->createButton());
+    EXPECT_TRUE(fs::exists(folder / "variants.xlsx"));
+    EXPECT_EQ(w->status()->text(), "Template written");
+
+    WriteFileAtomic(folder / "notes.xlsx", std::string("not a workbook"));
+    w->path()->selectAll();
+    QTest::keyClicks(w->path(), "notes.xlsx");
+    ui.clear();
+    QTest::mouseClick(w->output(0), Qt::LeftButton, {}, QPoint(6, w->output(0)->height() / 2));
+    ASSERT_TRUE(w->output(0)->isChecked());
+    press(w->runButton());
+    press(w->createButton());
+    const auto said = ui.messages();
+    ASSERT_FALSE(said.empty());
+    for (const std::string& m : said) {
+        EXPECT_NE(m.find("notes.xlsx"), std::string::npos) << m;
+        EXPECT_EQ(m.find(tmp.path().string()), std::string::npos) << m;
+    }
+    EXPECT_EQ(ReadFileText(folder / "notes.xlsx"), "not a workbook");
+}
 
 // In Swedish the window's own words, its status and its refusal are Swedish too.
 struct SeriesWindowSwedish : SeriesWindow {

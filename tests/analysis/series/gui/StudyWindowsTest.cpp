@@ -25,6 +25,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QPushButton>
@@ -351,8 +352,25 @@ TEST_P(StudyWindowsLanguage, TheScenarioWindowSpeaksTheChosenLanguage) {
     w->count(11)->setText("1");
     ui.clear();
     w->setThreads(1);
+    // The progress line as it stands between the calculations, read while
+    // the window answers during the run.
+    std::vector<std::string> progress;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const std::string t = w->resText(0)->text().toStdString();
+        if (progress.empty() || progress.back() != t) progress.push_back(t);
+    });
+    watch.start(0);
     w->calcButton()->click();
+    watch.stop();
     ASSERT_EQ(w->list()->count(), 2);
+    const std::string start = english ? "So far 1 (2) calculations are done. Estimated time left: "
+                                      : "Hittills är 1 (2) beräkningar gjorda. Beräknad återstående tid är ";
+    const auto told = std::find_if(progress.begin(), progress.end(),
+                                   [&](const std::string& t) { return t.rfind(start, 0) == 0; });
+    ASSERT_NE(told, progress.end()) << (progress.empty() ? std::string("no progress seen") : progress.back());
+    EXPECT_NE(told->find(english ? "\nTotal time used: " : "\nTotal åtgången tid är "), std::string::npos) << *told;
+    for (const std::string& t : progress) shown.push_back({"Scenario progress", t});
     keep(test::WindowTexts(*w, "Scenario run"));
     keep(test::SaidTexts(ui, 0, "Scenario run"));
     EXPECT_TRUE(ui.saidContaining(english ? "No file" : "Ingen fil"));

@@ -164,7 +164,7 @@ TEST_F(HeatProductionTablesTest, TheChartHoldsTheUnitsInUsePerSquareMetreAsItsHe
     ASSERT_EQ(produced.barNames, (std::vector<std::string>{"Enhet 1", "Enhet 3"}));
     // 1000 kWh over 100 m²: 10 000 Wh/m², the table's figure.
     EXPECT_EQ(produced.values[0], (std::vector<double>{10000, 0, 0}));
-    EXPECT_EQ(produced.heading, "Producerad Värme [Wh/m²]");
+    EXPECT_EQ(produced.heading, "Producerad värme [Wh/m²]");
     EXPECT_EQ(FillHeatProductionTables(set, 100, "kWh", true, texts).rows[0].cells[0][0], "10000 (0) Wh/m²");
     EXPECT_EQ(produced.seriesLabels[0], "Radiatorer");
     // Cost: 40 kWh at 2 kr on ventilation, over 100 m².

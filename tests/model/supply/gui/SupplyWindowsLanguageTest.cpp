@@ -197,7 +197,14 @@ TEST_P(SupplyWindowsLanguage, TheHeatProductionResultsSpeakTheChosenLanguage) {
         EXPECT_EQ(Child<QLabel>(w, ("Underprod_" + std::to_string(t)).c_str())->text().toStdString(),
                   english ? "NOTE Deficit in heat production!" : "OBS Underskott i värmeproduktion!");
     EXPECT_EQ(Child<QLabel>(w, "HeadLable_2")->text().toStdString(),
-              english ? "Fuel cost of heating" : "Bränslekostnad för uppvärming");
+              english ? "Fuel cost of heating" : "Bränslekostnad för uppvärmning");
+    // The heading's bracket is kept by the cells: the unit's need stands in
+    // brackets where the produced heat differs from it (8000 of 10 000 Wh/m²).
+    EXPECT_EQ(Child<QLabel>(w, "HeadLable_0")->text().toStdString(),
+              english ? "Produced heat (the building's need in brackets where it differs)"
+                      : "Producerad värme (byggnadens behov inom parentes där det skiljer sig)");
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                            [](const test::ShownText& t) { return t.text == "8000 (10000) Wh/m²"; }));
     EXPECT_EQ(Child<QPushButton>(w, "Cancel")->text().toStdString(), english ? "Cancel" : "Avbryt");
     w.reject();
 }
