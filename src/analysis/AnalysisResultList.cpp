@@ -63,7 +63,10 @@ struct Writer {
     // money and energy saving with this row; the reference has no savings.
     ResultListRow Row(const std::string& label, const StepRow& x, bool reference, float tot, float energyTot) const {
         ResultListRow c;
-        const std::string none = "-";
+        // The reference has no value in these columns: the unset mark, as a
+        // step without investment shows its rates (the reference read "-"
+        // beside "–" in the same columns).
+        const std::string none = "–";
         const TotalAnalysÅtgärdClass* m = a.ÅtgärdIfAny(x.measure);
         c[0] = label;
         c[1] = reference ? before : m ? ShownMeasureName(m->Namn, texts) : std::string();

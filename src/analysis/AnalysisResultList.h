@@ -18,8 +18,8 @@ namespace kd7 {
 inline constexpr int kResultColumns = 22;
 using ResultListRow = std::array<std::string, kResultColumns>;
 // The figures of a row as numbers, in the units its captions name (kWh,
-// kkr, %, years, W/m²·°C), unrounded; none where the row shows none ("-",
-// "–") and in the two text columns (number and name).
+// kkr, %, years, W/m²·°C), unrounded; none where the row shows none ("–")
+// and in the two text columns (number and name).
 using ResultListFigures = std::array<std::optional<double>, kResultColumns>;
 
 // The column captions; in the language of `texts` (Swedish without one).

@@ -20,14 +20,24 @@
 
 namespace kd7 {
 
+namespace {
+
+// A small negative value rounds to no digit at all: it is a zero then, with
+// the decimals of the figures beside it in its column ("0.00", not "-0.00"
+// nor "0").
+std::string UnsignedZero(std::string s, char sign) {
+    if (!s.empty() && s.front() == '-' && s.find_first_not_of(std::string("-0") + sign) == std::string::npos)
+        s.erase(0, 1);
+    return s;
+}
+
+}  // namespace
+
 std::string PrintedFigure(double v, char sign) {
     if (!std::isfinite(v)) return "–";
     const double a = std::fabs(v);
     const char* pattern = a > 1000 ? "0" : a > 100 ? "0.0" : "0.00";
-    std::string s = FormatPattern(v, pattern, sign);
-    // A small negative value rounds to no digit at all: it is 0 then.
-    if (s.find_first_not_of(std::string("-0") + sign) == std::string::npos) s = "0";
-    return s;
+    return UnsignedZero(FormatPattern(v, pattern, sign), sign);
 }
 
 std::string StoredFigure(int decimals, double v, char sign) {
@@ -58,9 +68,7 @@ std::optional<int> StoredFigureDecimals(int decimals, double v) {
 
 std::string PrintedFigureAt(int decimals, double v, char sign) {
     if (!std::isfinite(v)) return "–";
-    std::string s = FormatPattern(v, decimals <= 0 ? "0" : decimals == 1 ? "0.0" : "0.00", sign);
-    if (s.find_first_not_of(std::string("-0") + sign) == std::string::npos) s = "0";
-    return s;
+    return UnsignedZero(FormatPattern(v, decimals <= 0 ? "0" : decimals == 1 ? "0.0" : "0.00", sign), sign);
 }
 
 std::string StoredFigureAt(int decimals, double v, char sign) {

@@ -70,8 +70,9 @@ struct PrintCell {
 };
 
 // The figure of a result row on a page: two decimals up to 100, one up to
-// 1000, whole numbers above; never the exponent form, a value that rounds to
-// nothing "0", one that is no number "–".
+// 1000, whole numbers above; never the exponent form, a zero (or a value that
+// rounds to nothing) with the decimals of its size, "0.00" as the figures
+// beside it in its column, one that is no number "–".
 std::string PrintedFigure(double value, char decimalSign);
 // A stored result's figure in the user's decimals (`ResDecimals`), with as
 // many more as a small value needs to keep two significant digits: 24 W/m²

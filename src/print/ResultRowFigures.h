@@ -41,7 +41,8 @@ std::array<double, 3> StoredEnergyRowValues(Printing& e, const FysikalClass& q, 
 // gives it (none where the user's significant digits stop above the units).
 int PrintedFigureDecimals(double value);
 std::optional<int> StoredFigureDecimals(int decimals, double value);
-// A value as those two print it at a given number of decimals.
+// A value as those two print it at a given number of decimals, a zero too
+// (a sum's zero part "0.00" beside its other parts, not "0").
 std::string PrintedFigureAt(int decimals, double value, char decimalSign);
 std::string StoredFigureAt(int decimals, double value, char decimalSign);
 

@@ -720,7 +720,9 @@ TEST(AnalysisResultList, EachColumnShowsWhatItsCaptionNames) {
     EXPECT_EQ(caption[10], "Värme [kkr/år]");
     EXPECT_EQ(ref[10], "80");  // 100 000 kWh at 0.8 kr, in kkr like every other row
     EXPECT_EQ(ref[12], "30");  // 20 000 kWh at 1.5 kr
-    for (int c : {2, 3, 5, 7, 9, 11, 13, 15, 16, 17, 18, 19, 20}) EXPECT_EQ(ref[static_cast<std::size_t>(c)], "-") << c;
+    // The columns without a reference value carry the unset mark, the one a
+    // step's rate without investment shows in the same column.
+    for (int c : {2, 3, 5, 7, 9, 11, 13, 15, 16, 17, 18, 19, 20}) EXPECT_EQ(ref[static_cast<std::size_t>(c)], "–") << c;
     const ResultListRow& step = list.final[1];
     EXPECT_EQ(step[0], "1 - Åtgärd 1");  // the step under its own measure, not the reason 5
     EXPECT_EQ(step[1], "Åtgärd 1");

@@ -585,14 +585,16 @@ TEST(PrintingWithoutSurface, DrawsNothingAndCountsItsSteps) {
 }
 
 // A result row's figure on a page never takes the exponent form: a small
-// share of a MWh is "0.00", a large power a whole number, a negative one
-// keeps its sign.
+// share of a MWh is "0.00", a zero too (as the figures of its size in its
+// column, not "0"), a large power a whole number, a negative one keeps its
+// sign and a negative zero loses it.
 TEST(PrintedFigure, ResultFiguresInThePagesForm) {
     const struct {
         double v;
         char sign;
         const char* text;
-    } cases[] = {{0.000161, '.', "0"}, {-0.000161, '.', "0"}, {0, '.', "0"},       {0.0051, ',', "0,01"},
+    } cases[] = {{0.000161, '.', "0.00"}, {-0.000161, '.', "0.00"}, {0, '.', "0.00"},  {0, ',', "0,00"},
+                 {-0.004, ',', "0,00"},   {0.0051, ',', "0,01"},
                  {14.4, ',', "14,40"},   {161.27, '.', "161.3"},  {2500.4, '.', "2500"}, {123456.7, '.', "123457"},
                  {-5.5, '.', "-5.50"},   {-1234.7, '.', "-1235"}};
     for (const auto& c : cases) EXPECT_EQ(PrintedFigure(c.v, c.sign), c.text) << c.v;

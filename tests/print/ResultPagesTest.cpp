@@ -355,6 +355,48 @@ TEST_F(ResultPages, TheHeatEnergiesAddUpToTheirTotalAsPrinted) {
     }
 }
 
+// A zero prints with its column's decimals, on the current page as on the
+// stored one: the coil's 0 kWh/m² in a sum of 1.26 + 0 + 0.96 = 2.22 and the
+// persons' lone 0 read "0.00" beside "1.26" (they read "0", and the stored
+// page of the same year "0.00").
+TEST_F(ResultPages, AZeroHasTheDecimalsOfItsColumn) {
+    Texts({{1487, "Total heat"}, {1531, "Radiators"}, {2889, "Coil"}, {818, "Hot water"}});
+    year.HeatRad()->Ene(0, 1260);
+    year.HotWater()->Ene(0, 960);
+    year.TotalHeat()->Ene(0, 2220);
+    year.HeatRad()->MaxEff(0, 12.5f);
+    settings->ResPer_m2 = 0;
+    auto at = [&](double top) {
+        for (const auto& t : TextsAtX(14))
+            if (std::abs(t.y1 - (top + 0.125)) < 1e-3) return t.text;
+        return std::string();
+    };
+    const struct {
+        bool stored;
+        int decimals;
+        char sign;
+        const char* total;
+        const char* zero;
+    } cases[] = {{false, 0, '.', "2.22", "0.00"}, {true, 2, '.', "2.22", "0.00"}, {false, 0, ',', "2,22", "0,00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.stored ? "stored " : "current ") + c.sign);
+        settings->ResDecimals = static_cast<std::int16_t>(c.decimals);
+        settings->DecimalSign = std::string(1, c.sign);
+        printer.calls.clear();
+        ASSERT_TRUE(c.stored ? PrintStoredResults(engine, year, in, 0, 1, 0, src) : PrintResults(engine, year, in, src));
+        const auto total = RowTops("Total heat");
+        ASSERT_EQ(total.size(), 1u);
+        EXPECT_EQ(at(total[0]), c.total);
+        const auto coil = RowTops("Coil");
+        ASSERT_EQ(coil.size(), 2u);
+        EXPECT_EQ(at(coil[0]), c.zero);  // its power, alone
+        EXPECT_EQ(at(coil[1]), c.zero);  // its energy, a part of the sum
+        const auto persons = RowTops("Personer");
+        ASSERT_EQ(persons.size(), 2u);
+        for (const double top : persons) EXPECT_EQ(at(top), c.zero);
+    }
+}
+
 TEST_F(ResultPages, ThePreviewGetsTheSamePage) {
     RecordingSurface preview;
     preview.charWidth = 0.01;

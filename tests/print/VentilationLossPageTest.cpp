@@ -139,6 +139,36 @@ TEST_F(VentLoss, EachFansCaptionStandsOverItsFrame) {
     }
 }
 
+// A unit standing alone beside its value is spelt one way on the page, in
+// brackets as the shares' "[%]" and the lowest temperature's "[°C]" (the
+// fans' efficiencies printed a bare "%" beside them), and stays inside its
+// fan's frame.
+TEST_F(VentLoss, EveryUnitLabelIsSpeltInBrackets) {
+    const struct {
+        int k;
+        float hr;
+    } cases[] = {{1, 75}, {1, 0}, {3, 60}, {4, 0}};
+    for (const auto& c : cases) {
+        in.K = c.k;
+        in.HR = c.hr;
+        const auto d = Drawing();
+        int units = 0;
+        for (const VentLossElement& e : d) {
+            if (!e.shown || e.kind != VentLossElement::Label) continue;
+            const bool digits = e.text.find_first_of("0123456789") != std::string::npos;
+            if (digits || (e.text.find('%') == std::string::npos && e.text.find("°C") == std::string::npos)) continue;
+            ++units;
+            EXPECT_TRUE(e.text == "[%]" || e.text == "[°C]") << c.k << " " << e.name << " '" << e.text << "'";
+            if (e.name.rfind("InAirFanFramel", 0) == 0) {
+                const VentLossElement& frame = At(d, e.name.back() == ')' && std::stoi(e.name.substr(15)) >= 6
+                                                         ? "InAirFanFramed(1)" : "InAirFanFramed(0)");
+                EXPECT_LE(e.x + e.w, frame.x + frame.w) << e.name;
+            }
+        }
+        EXPECT_GE(units, 2) << c.k;  // the exhaust fan's two efficiencies at least
+    }
+}
+
 TEST_F(VentLoss, AnExhaustAirSystemHasTheShortDuct) {
     in.K = 4;
     in.e1 = 100;

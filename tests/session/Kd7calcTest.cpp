@@ -632,7 +632,7 @@ TEST_F(Kd7calc, RunsTheAutomaticAnalysisOnCopiesAndLeavesTheFileAsItWas) {
     EXPECT_NE(a.find("Analysis done: "), std::string::npos) << a;
     EXPECT_NE(a.find("Measures in all "), std::string::npos) << a;
     // The result list: the reference row has no savings, the first step its own.
-    EXPECT_NE(a.find(" \t0 - Building before measures\tBuilding before measures\t-\t-\t"), std::string::npos) << a;
+    EXPECT_NE(a.find(" \t0 - Building before measures\tBuilding before measures\t–\t–\t"), std::string::npos) << a;
     // Each step's row is labelled by its own measure, never by the reason "S5".
     EXPECT_EQ(a.find("- S5\t"), std::string::npos) << a;
     const std::size_t first = a.find(" \t1 - ");

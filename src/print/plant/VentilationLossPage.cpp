@@ -34,12 +34,15 @@ std::vector<E> Design() {
     auto line = [&](std::string n, double x1, double y1, double x2, double y2, bool shown) {
         d.push_back({std::move(n), E::Line, x1, y1, x2, y2, "", shown});
     };
-    const char* fanl[12] = {"Motorverkningsgrad", "%", "fläktverkningsgrad", "%", "Fläkten är monterad",
-                            "Elmotorär monterad", "Motorverkningsgrad", "%", "fläktverkningsgrad", "%",
+    // The efficiencies' unit in brackets as the shares' "[%]" and the
+    // lowest temperature's "[°C]" on the same page, wide enough for it up
+    // to the frame's right side.
+    const char* fanl[12] = {"Motorverkningsgrad", "[%]", "fläktverkningsgrad", "[%]", "Fläkten är monterad",
+                            "Elmotorär monterad", "Motorverkningsgrad", "[%]", "fläktverkningsgrad", "[%]",
                             "Fläkten är monterad", "Elmotor är monterad"};
     const double fanlX[12] = {600, 3120, 600, 3120, 600, 600, 4440, 7080, 4440, 7080, 4440, 4440};
     const double fanlY[12] = {7560, 7560, 7920, 7920, 8160, 8640, 7560, 7560, 7920, 7920, 8160, 8640};
-    const double fanlW[12] = {1695, 135, 1695, 135, 2655, 2055, 1695, 135, 1695, 135, 2655, 2055};
+    const double fanlW[12] = {1695, 375, 1695, 375, 2655, 2055, 1695, 375, 1695, 375, 2655, 2055};
     for (int i = 0; i < 12; ++i)
         label("InAirFanFramel(" + std::to_string(i) + ")", fanlX[i], fanlY[i], fanlW[i], 255, fanl[i], i >= 6);
     const char* eng[3] = {"i kanal", "i uppvärmt utrymme", "i ouppvärmt utrymme"};
