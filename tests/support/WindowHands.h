@@ -89,6 +89,16 @@ inline void Set(QWidget& w, const char* box, const char* text) {
 
 // A click on the named button, which must be shown and enabled; what the
 // click posts is handled before the test goes on.
+// A click with the mouse on an option's or box's mark, as a user gives it;
+// what the click posts is handled before the test goes on.
+inline void PressMark(QAbstractButton* b) {
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b->isVisible()) << b->objectName().toStdString();
+    ASSERT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    QCoreApplication::processEvents();
+}
+
 inline void Press(QWidget& w, const char* button) {
     auto* b = w.findChild<QAbstractButton*>(button);
     ASSERT_NE(b, nullptr) << button;

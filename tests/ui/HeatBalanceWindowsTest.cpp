@@ -45,6 +45,7 @@
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
+#include <WindowHands.h>
 #include <zip.h>
 
 #include <cmath>
@@ -55,15 +56,7 @@
 namespace kd7 {
 namespace {
 
-// A click with the mouse on the option's or box's mark, as a user gives
-// it; what the click posts is handled before the test goes on.
-void PressMark(QAbstractButton* b) {
-    ASSERT_NE(b, nullptr);
-    ASSERT_TRUE(b->isVisible()) << b->objectName().toStdString();
-    ASSERT_TRUE(b->isEnabled()) << b->objectName().toStdString();
-    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-    QCoreApplication::processEvents();
-}
+using test::PressMark;
 
 namespace fs = std::filesystem;
 

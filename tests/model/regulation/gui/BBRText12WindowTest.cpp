@@ -25,6 +25,7 @@
 #include "LanguageWords.h"
 #include "PageChecker.h"
 #include "QuietSession.h"
+#include "WindowHands.h"
 #include "WindowTexts.h"
 
 #include <QAbstractButton>
@@ -60,15 +61,7 @@
 namespace kd7 {
 namespace {
 
-// A click with the mouse on the option's or box's mark, as a user gives
-// it; what the click posts is handled before the test goes on.
-void PressMark(QAbstractButton* b) {
-    ASSERT_NE(b, nullptr);
-    ASSERT_TRUE(b->isVisible()) << b->objectName().toStdString();
-    ASSERT_TRUE(b->isEnabled()) << b->objectName().toStdString();
-    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-    QCoreApplication::processEvents();
-}
+using test::PressMark;
 
 struct RecordingBrowser final : WebBrowser {
     std::vector<std::string> opened;
