@@ -12,10 +12,12 @@
 #include "settings/language/Language.h"
 #include "simulation/project/KD7module.h"
 #include "platform/UserDialogs.h"
+#include "ui/mainwindow/LanguageTable.h"
 #include "ui/mainwindow/MainWindow.h"
 
 #include "QuietSession.h"
 #include "ShellCommand.h"
+#include "MenuKeys.h"
 #include "TempDir.h"
 
 #include <QAction>
@@ -53,23 +55,51 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(DurationOfPowerWindowTest, TheCurveCountsTheClimatesHoursAndPrintsItsTable) {
-    test::TempDir tmp;
+// Each case: a new calculated project of the standard set in a quiet
+// session whose dialogs are scripted, the main window over it, shown, and
+// the duration window chosen from its menu item with the keyboard.
+class DurationOfPowerWindowTest : public ::testing::Test {
+protected:
     ScriptedUserDialogs ui;
-    HeadlessOptions o = test::QuietOptions();
-    o.dialogs = &ui;
-    std::unique_ptr<ProjectSession> session = MakeHeadlessSession(o);
-    ASSERT_TRUE(test::NewCalculated(*session, 0));
-    MainWindowServices services;
-    services.session = session.get();
-    MainWindow main(services);
-    const auto& missing = main.missingItems();
+    std::unique_ptr<ProjectSession> session;
+    std::unique_ptr<LanguageTable> texts;
+    std::unique_ptr<MainWindow> main;
+
+    // A new project, calculated, in the decimal sign `sign` if one is given.
+    void Start(const char* sign = nullptr) {
+        main.reset();
+        texts.reset();
+        session.reset();
+        HeadlessOptions o = test::QuietOptions();
+        o.dialogs = &ui;
+        session = MakeHeadlessSession(o);
+        ASSERT_TRUE(test::NewCalculated(*session, KindStandard));
+        if (sign) session->services().settings.DecimalSign = sign;
+        MainWindowServices services;
+        services.session = session.get();
+        // The menus' captions, with their letters, from the program's texts.
+        services.settings = &session->services().settings;
+        texts = std::make_unique<LanguageTable>(services.settings->Language());
+        services.texts = texts.get();
+        main = std::make_unique<MainWindow>(services);
+        main->show();
+    }
+    // "Varaktighet av effekt" from the results menu: the window, shown.
+    DurationOfPowerWindow* Open() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!test::ChooseWithKeys(*main, "MNU_DurationOfPower")) return nullptr;
+        auto* w = qobject_cast<DurationOfPowerWindow*>(main->programWindow("DurationOfPower"));
+        EXPECT_TRUE(w && w->isVisible());
+        return w;
+    }
+};
+
+TEST_F(DurationOfPowerWindowTest, TheCurveCountsTheClimatesHoursAndPrintsItsTable) {
+    test::TempDir tmp;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const auto& missing = main->missingItems();
     EXPECT_EQ(std::find(missing.begin(), missing.end(), "MNU_DurationOfPower"), missing.end());
-    QAction* a = main.item("MNU_DurationOfPower");
-    ASSERT_NE(a, nullptr);
-    a->setEnabled(true);
-    a->trigger();
-    auto* w = qobject_cast<DurationOfPowerWindow*>(main.programWindow("DurationOfPower"));
+    auto* w = Open();
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->isVisible());
 
@@ -199,17 +229,13 @@ TEST(DurationOfPowerWindowTest, TheCurveCountsTheClimatesHoursAndPrintsItsTable)
     w->findChild<QComboBox*>("DayPeriod")->setCurrentIndex(2);
     w->findChild<QPushButton*>("Cancel")->click();
     EXPECT_EQ(session->project().results.DurationSettings.PowerTypeChoice, 0);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    a->trigger();
-    w = qobject_cast<DurationOfPowerWindow*>(main.programWindow("DurationOfPower"));
+    w = Open();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->findChild<QComboBox*>("TypeOfPower")->currentIndex(), 0);
     w->findChild<QComboBox*>("DayPeriod")->setCurrentIndex(1);
     w->findChild<QPushButton*>("ok")->click();
     EXPECT_EQ(session->project().results.DurationSettings.DayPeriodChoice, 1);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    a->trigger();
-    w = qobject_cast<DurationOfPowerWindow*>(main.programWindow("DurationOfPower"));
+    w = Open();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->choice().dayPeriod, 1);
 }
@@ -217,23 +243,11 @@ TEST(DurationOfPowerWindowTest, TheCurveCountsTheClimatesHoursAndPrintsItsTable)
 // The largest power and the template's boxes in the program's decimal sign,
 // either sign typed; a box left as shown keeps the share it stands for, to
 // the last digit, though its text holds fewer.
-TEST(DurationOfPowerWindowTest, FiguresInTheProgramsDecimalSignAndUntouchedSharesKeepTheirValues) {
+TEST_F(DurationOfPowerWindowTest, FiguresInTheProgramsDecimalSignAndUntouchedSharesKeepTheirValues) {
     for (const char sign : {',', '.'}) {
         SCOPED_TRACE(std::string("sign ") + sign);
-        ScriptedUserDialogs ui;
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &ui;
-        std::unique_ptr<ProjectSession> session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, 0));
-        session->services().settings.DecimalSign = std::string(1, sign);
-        MainWindowServices services;
-        services.session = session.get();
-        MainWindow main(services);
-        QAction* a = main.item("MNU_DurationOfPower");
-        ASSERT_NE(a, nullptr);
-        a->setEnabled(true);
-        a->trigger();
-        auto* w = qobject_cast<DurationOfPowerWindow*>(main.programWindow("DurationOfPower"));
+        ASSERT_NO_FATAL_FAILURE(Start(std::string(1, sign).c_str()));
+        auto* w = Open();
         ASSERT_NE(w, nullptr);
 
         // The largest heating power by hand, the larger day part of the
@@ -287,21 +301,9 @@ TEST(DurationOfPowerWindowTest, FiguresInTheProgramsDecimalSignAndUntouchedShare
 // beside the design-power window's 27.86 W/m² with no word of the difference.
 // The figure by hand from the run's class powers; the kind of power chosen
 // with the keyboard in its list.
-TEST(DurationOfPowerWindowTest, TheLargestPowerIsTheCurvesPartsAddedAndSaysSo) {
-    ScriptedUserDialogs ui;
-    HeadlessOptions o = test::QuietOptions();
-    o.dialogs = &ui;
-    std::unique_ptr<ProjectSession> session = MakeHeadlessSession(o);
-    ASSERT_TRUE(test::NewCalculated(*session, 0));
-    session->services().settings.DecimalSign = ".";
-    MainWindowServices services;
-    services.session = session.get();
-    MainWindow main(services);
-    QAction* a = main.item("MNU_DurationOfPower");
-    ASSERT_NE(a, nullptr);
-    a->setEnabled(true);
-    a->trigger();
-    auto* w = qobject_cast<DurationOfPowerWindow*>(main.programWindow("DurationOfPower"));
+TEST_F(DurationOfPowerWindowTest, TheLargestPowerIsTheCurvesPartsAddedAndSaysSo) {
+    ASSERT_NO_FATAL_FAILURE(Start("."));
+    auto* w = Open();
     ASSERT_NE(w, nullptr);
     const KD7module& p = session->project();
     const bool weekends = w->findChild<QComboBox*>("WeekPeriod")->isEnabled();
@@ -352,20 +354,9 @@ TEST(DurationOfPowerWindowTest, TheLargestPowerIsTheCurvesPartsAddedAndSaysSo) {
 // The colour boxes are the legend of what is drawn: hidden beside the one
 // black total curve, shown beside the split bands, each box's colour and
 // text those of its band in the chart's legend.
-TEST(DurationOfPowerWindowTest, TheColourBoxesAgreeWithTheCurveDrawn) {
-    ScriptedUserDialogs ui;
-    HeadlessOptions o = test::QuietOptions();
-    o.dialogs = &ui;
-    std::unique_ptr<ProjectSession> session = MakeHeadlessSession(o);
-    ASSERT_TRUE(test::NewCalculated(*session, 0));
-    MainWindowServices services;
-    services.session = session.get();
-    MainWindow main(services);
-    QAction* a = main.item("MNU_DurationOfPower");
-    ASSERT_NE(a, nullptr);
-    a->setEnabled(true);
-    a->trigger();
-    auto* w = qobject_cast<DurationOfPowerWindow*>(main.programWindow("DurationOfPower"));
+TEST_F(DurationOfPowerWindowTest, TheColourBoxesAgreeWithTheCurveDrawn) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    auto* w = Open();
     ASSERT_NE(w, nullptr);
     w->show();
     auto* type = w->findChild<QComboBox*>("TypeOfPower");
@@ -424,21 +415,9 @@ TEST(DurationOfPowerWindowTest, TheColourBoxesAgreeWithTheCurveDrawn) {
 
 // The axes' maxima typed while fixed, the computed ones shown while free,
 // the colour boxes, the pointer's readout, and OK keeping all of them.
-TEST(DurationOfPowerWindowTest, FixedScalesColoursAndTheReadoutAreKeptByOk) {
-    ScriptedUserDialogs ui;
-    HeadlessOptions o = test::QuietOptions();
-    o.dialogs = &ui;
-    std::unique_ptr<ProjectSession> session = MakeHeadlessSession(o);
-    ASSERT_TRUE(test::NewCalculated(*session, 0));
-    session->services().settings.DecimalSign = ",";
-    MainWindowServices services;
-    services.session = session.get();
-    MainWindow main(services);
-    QAction* a = main.item("MNU_DurationOfPower");
-    ASSERT_NE(a, nullptr);
-    a->setEnabled(true);
-    a->trigger();
-    auto* w = qobject_cast<DurationOfPowerWindow*>(main.programWindow("DurationOfPower"));
+TEST_F(DurationOfPowerWindowTest, FixedScalesColoursAndTheReadoutAreKeptByOk) {
+    ASSERT_NO_FATAL_FAILURE(Start(","));
+    auto* w = Open();
     ASSERT_NE(w, nullptr);
     auto axisMax = [&](Qt::Orientation o) {
         const auto axes = w->chartView()->chart()->axes(o);
@@ -536,9 +515,7 @@ TEST(DurationOfPowerWindowTest, FixedScalesColoursAndTheReadoutAreKeptByOk) {
     EXPECT_FLOAT_EQ(kept.ValueScaleValue, 7.5f);
     EXPECT_EQ(kept.color(0), 10 | 20 << 8 | 30 << 16);
     EXPECT_EQ(kept.WindowWidth, size.width() * 15);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    a->trigger();
-    w = qobject_cast<DurationOfPowerWindow*>(main.programWindow("DurationOfPower"));
+    w = Open();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->findChild<QCheckBox*>("FixTimescale")->isChecked());
     EXPECT_EQ(w->findChild<QLineEdit*>("Valuescale")->text(), "7,5");
@@ -553,20 +530,9 @@ TEST(DurationOfPowerWindowTest, FixedScalesColoursAndTheReadoutAreKeptByOk) {
 // a whole number printed without decimals (it once read "2500.0"). With the
 // largest power to the left the axis ends at the scale above the heated
 // hours (10 000 h over a year of heating); to the right, at those hours.
-TEST(DurationOfPowerWindowTest, TheTimeAxisReadsWholeHours) {
-    ScriptedUserDialogs ui;
-    HeadlessOptions o = test::QuietOptions();
-    o.dialogs = &ui;
-    std::unique_ptr<ProjectSession> session = MakeHeadlessSession(o);
-    ASSERT_TRUE(test::NewCalculated(*session, 0));
-    MainWindowServices services;
-    services.session = session.get();
-    MainWindow main(services);
-    QAction* a = main.item("MNU_DurationOfPower");
-    ASSERT_NE(a, nullptr);
-    a->setEnabled(true);
-    a->trigger();
-    auto* w = qobject_cast<DurationOfPowerWindow*>(main.programWindow("DurationOfPower"));
+TEST_F(DurationOfPowerWindowTest, TheTimeAxisReadsWholeHours) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    auto* w = Open();
     ASSERT_NE(w, nullptr);
     auto* left = w->findChild<QCheckBox*>("ShowEndPart");
     ASSERT_NE(left, nullptr);
