@@ -87,7 +87,7 @@ namespace {
 // investment, savings, rates) is none, and so is all of it before a run.
 AnalysisExportRow BaseRow(const TotalAnalysClass& a, const Texts& texts) {
     AnalysisExportRow row;
-    row.number = "-";
+    row.number = kExportNoFigure;  // no measure: no measure number
     row.name = TextOrDefault(texts, 19170, "Utan åtgärder");
     const bool ran = Row(a, P::EnergiResult, 0, 0) != 0 || Row(a, P::EnergiResult, 17, 0) != 0;
     row.unset.fill(true);
@@ -132,7 +132,9 @@ AnalysisExportTables ExportTablesOf(const TotalAnalysClass& a, const Texts& text
             T[static_cast<std::size_t>(g)] = std::to_string(v);
             N[static_cast<std::size_t>(g)] = ShownMeasureName(a.Åtgärd(v).Namn, texts);
         } else {
-            T[static_cast<std::size_t>(g)] = "-";
+            // No measure at this position, so no measure number: the mark
+            // of the other cells without a figure (its sort key is 0).
+            T[static_cast<std::size_t>(g)] = kExportNoFigure;
             N[static_cast<std::size_t>(g)] = TextOrDefault(texts, 12556, "ORGINAL");
         }
     }
@@ -141,7 +143,7 @@ AnalysisExportTables ExportTablesOf(const TotalAnalysClass& a, const Texts& text
         K[static_cast<std::size_t>(k)] = LeadingNumber(T[static_cast<std::size_t>(k)]);
         O[static_cast<std::size_t>(k)] = k;
     }
-    // Ascending by measure number; a "-" row (key 0) is never passed.
+    // Ascending by measure number; a row without a measure (key 0) is never passed.
     for (int k = 1; k <= R - 1;) {
         const int x = K[static_cast<std::size_t>(O[static_cast<std::size_t>(k)])];
         const int y = K[static_cast<std::size_t>(O[static_cast<std::size_t>(k + 1)])];

@@ -207,8 +207,10 @@ AnalysisResultTables BuildResultTables(TotalAnalysClass& a, bool storeStepCount,
     const int measures = Measures(a);
     t.presented.assign(static_cast<std::size_t>(measures) + 1, false);
 
+    // The reference has no cost, savings or rates: the unset mark, as a
+    // step without investment shows its rates in the same columns.
     std::array<std::string, kTable1Columns> ref;
-    ref.fill("-");
+    ref.fill("–");
     ref[0] = said(19170, "Utan åtgärder");
     const int kinds[4] = {1, 2, 3, 0};
     for (int c = 0; c < 4; ++c) ref[static_cast<std::size_t>(2 + 2 * c)] = GetRough(ER(a, kinds[c], 0));
@@ -269,7 +271,7 @@ AnalysisResultTables BuildResultTables(TotalAnalysClass& a, bool storeStepCount,
         }
         sum[10] = F2(kkr(DK(a, 0, m)));
         sum[11] = F2(kkr(B(a, 0, m)));
-        sum[12] = "-";
+        sum[12] = "–";  // the package has no rate of its own step
         sum[13] = Rate(a.Position(m).IntRäntaTot, 2);
         t.table1.push_back(sum);
     }

@@ -393,13 +393,16 @@ TEST(AnalysisResults, TablesReferenceStepsSummaryAndMeasuresNotTaken) {
     ASSERT_EQ(t.table1.size(), 6u);  // reference, 3 steps, separator, summary
     EXPECT_EQ(t.table1[0][0], "Utan åtgärder");
     EXPECT_EQ(t.table1[0][4], "100000");
-    EXPECT_EQ(t.table1[0][1], "-");
+    // The reference and the package's own rate have no value: the program's
+    // unset mark, not a hyphen (they read "-" beside a step's "–").
+    for (int c : {1, 3, 5, 7, 9, 11, 12, 13}) EXPECT_EQ(t.table1[0][static_cast<std::size_t>(c)], "–") << c;
     EXPECT_EQ(t.table1[1][0], "Åtgärd nr 2 Åtgärd 2");
     EXPECT_EQ(t.table1[1][1], "50.0");
     EXPECT_EQ(t.table1[1][11], "8.00 (8.00:1)");
     EXPECT_EQ(t.table1[4][0], std::string(35, '*'));
     EXPECT_EQ(t.table1[5][0], "Med alla åtgärder (2,5 och 7)");
     EXPECT_EQ(t.table1[5][5], "30000");  // 100 000 − 70 000 kWh heat
+    EXPECT_EQ(t.table1[5][12], "–");
     ASSERT_EQ(t.table2.size(), 5u);      // 1, 3, 4, 6, 8
     EXPECT_EQ(t.table2[1][0], "Åtgärd nr 3 Åtgärd 3 ger för låg besparing!");
     EXPECT_EQ(t.table2[2][0], "Åtgärd nr 4 Åtgärd 4 kan inte kombineras med åtgärd 5");
@@ -496,10 +499,13 @@ TEST(AnalysisResults, ExportTablesOrderAndEmptyAnalysis) {
     a.Position(2).ValdÅtgärd = 0;  // keys 3, 0, 2: the 0 blocks every exchange across it
     const AnalysisExportTables t = ExportTablesOf(a);
     EXPECT_EQ(t.R, 3);
-    EXPECT_EQ(t.rows[0][2].number, "-");
+    // No measure, no measure number: the unset mark of the other cells
+    // without a figure (it was "-" beside their "–").
+    EXPECT_EQ(t.rows[0][2].number, "–");
     EXPECT_EQ(t.rows[0][2].name, "ORGINAL");
     EXPECT_EQ(t.rows[1][1].number, "3");
-    EXPECT_EQ(t.rows[1][2].number, "-");
+    EXPECT_EQ(t.rows[1][2].number, "–");
+    EXPECT_EQ(t.rows[1][0].number, "–");  // the building before the measures
     EXPECT_EQ(t.H[0][5], "Köpt fjärrvärme [kWh]");
     EXPECT_EQ(t.H[1][5], "Köpt fjärrvärme [kr]");
     EXPECT_EQ(t.H[0][15], "Annat bränsle, bränslenummer");

@@ -37,7 +37,11 @@ TEST_F(HeatProduction, OneUnitGivesItsOwnSummaryRowAndNoSum) {
     EXPECT_TRUE(TextsNamed("Summa").empty());
     EXPECT_TRUE(Has(printer.calls, "1000 kWh"));
     EXPECT_TRUE(Has(printer.calls, "2000 kr"));
-    EXPECT_EQ(TextsNamed("- - -").size(), 3u);  // ventilation: nothing, in each section
+    // Ventilation produced, bought and cost nothing: a zero like the sums'
+    // zeros, not "- - -".
+    EXPECT_TRUE(TextsNamed("- - -").empty());
+    EXPECT_EQ(TextsNamed("0 kWh").size(), 1u);
+    EXPECT_EQ(TextsNamed("0 kr").size(), 1u);
     // 4.5 + 3 (1020 + 495) / 567 + 3 · 0.4 cm: the diagram takes the rest to 28 cm.
     EXPECT_NEAR(p.diagramHeight, 28 - (4.5 + 3 * (1020.0 / 567 + 495.0 / 567 + 0.4)), 1e-4);
     EXPECT_NEAR(p.diagramHeight, 14.3, 0.05);
@@ -105,6 +109,25 @@ TEST_F(HeatProduction, ASecondFigureShowsInBrackets) {
     in.units = {u};
     Print();
     EXPECT_TRUE(Has(printer.calls, "1000 (900) kWh"));
+    // Nothing produced against a need: both figures, not "- - -".
+    printer.calls.clear();
+    in.units[0].produced[0] = 0;
+    Print();
+    EXPECT_TRUE(Has(printer.calls, "0 (900) kWh"));
+}
+
+// Two units, one of which does not heat the tap water: its zeros print as
+// the sum row prints a zero, in each of the three sections.
+TEST_F(HeatProduction, AUnitsZeroIsPrintedAsTheSumsZeroIs) {
+    in.baseAmountUnit = "kWh";
+    in.units = {Unit("Panna 1", "kWh", 1000), Unit("Panna 2", "kWh", 500)};
+    for (auto& u : in.units) u.fuelText = "Olja";
+    Print();
+    EXPECT_TRUE(TextsNamed("- - -").empty());
+    // Each section: the two units' zeros and the sum's zero under them.
+    EXPECT_EQ(TextsNamed("0 kWh").size(), 3u);  // produced
+    EXPECT_EQ(TextsNamed("0 kWh Olja").size(), 2u);
+    EXPECT_EQ(TextsNamed("0 kr").size(), 3u);
 }
 
 TEST(HeatProductionInput, TheFiguresComeFromTheLastRunsSupplySet) {

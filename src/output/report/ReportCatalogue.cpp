@@ -1,8 +1,10 @@
 #include "output/report/ReportCatalogue.h"
 
 #include "analysis/EconomiClass.h"
+#include "base/UnitTexts.h"
 #include "platform/AtomicFile.h"
 #include "results/StoredResultSets.h"
+#include "model/ventilation/ShownIndoorLimits.h"
 #include "simulation/project/KD7module.h"
 
 #include <cmath>
@@ -15,6 +17,7 @@ namespace kd7 {
 namespace {
 
 const std::string kEmpty;
+const char* const kNoValue = "–";  // the program's mark for a value not there
 
 std::string Digits(int v) { return std::to_string(v); }
 
@@ -160,7 +163,7 @@ DataContainer::DataContainer() : entries_(kLast + 1) {
                    "light,medium,heavy");
     DefineVariable(14, 7, 4, 1, 2, "Wall Facade U-Value",
                    "This is a numerical variable that tell the u-value of the spec. facade construction, it is set "
-                   "in the menu indata, konstruction, facades. The figures are set in W/°C,m²");
+                   "in the menu indata, konstruction, facades. The figures are set in W/m²·°C");
     DefineVariable(15, 4, 4, 1, 2, "Window Window Area",
                    "This is a numerical variable that tell the window area of the spec. facade, it is set in the "
                    "menu indata, konstruction, window. The figures are set in m²");
@@ -169,7 +172,7 @@ DataContainer::DataContainer() : entries_(kLast + 1) {
                    "facade," + windowMenu + " The figures are sortless");
     DefineVariable(17, 7, 4, 1, 2, "Window U-Value",
                    "This is a numerical variable that tell the u-value of the window for spec. facade," +
-                       windowMenu + " The figures are set in W/°C,m²");
+                       windowMenu + " The figures are set in W/m²·°C");
     DefineVariable(18, 2, 4, 1, 2, "Window Glassarea",
                    "This is a numerical variable that tell the glass area of the spec. window on facade "
                    "construction," + windowMenu + " The figures are set in %");
@@ -178,7 +181,7 @@ DataContainer::DataContainer() : entries_(kLast + 1) {
                    "set in the menu indata, konstruction, port. The figures are set in m²");
     DefineVariable(20, 7, 4, 1, 2, "Port U-value",
                    "This is a numerical variable that tell the U-value of the spec. port on facade, it is set in the "
-                   "menu indata, konstruction, port. The figures are set in W/°C,m²");
+                   "menu indata, konstruction, port. The figures are set in W/m²·°C");
 
     // Type 1, Climate control: flows.
     DefineVariable(22, 9, 2, 1, 3, "Max flow");
@@ -253,7 +256,7 @@ DataContainer::DataContainer() : entries_(kLast + 1) {
     entries_[65].help = "This is a numerical variable that tell the average solar factor for windows of the spec. "
                         "facade," + roofMenu + " The figures are sortless";
     entries_[66].help = "This is a numerical variable that tell the u-value of the window for spec. facade," +
-                        roofMenu + " The figures are set in W/°C,m²";
+                        roofMenu + " The figures are set in W/m²·°C";
 
     // Type 1, Internal heat: summer, winter and whole-year loads.
     const char* loads[] = {"Light ", "Person ", "Aux.elec. "};
@@ -506,7 +509,7 @@ DataContainer::Source DataContainer::StapleSource(int n, ReportCode c, const Rep
 }
 
 // An input variable's value (12..58, 95..98): true when n is one.
-bool DataContainer::InputSource(int n, const KD7module& p, int U, Source& src) {
+bool DataContainer::InputSource(int n, const KD7module& p, int U, char decimalSign, Source& src) {
     auto single = [&](double v) { src.single = v; };
     auto four = [&](auto f) {
         for (int d = 0; d < 4; ++d) src.x[static_cast<std::size_t>(d)] = f(d);
@@ -517,7 +520,7 @@ bool DataContainer::InputSource(int n, const KD7module& p, int U, Source& src) {
     switch (n) {
         case 12: four([&](int d) { return b.Bv_Wall(d, 0); }); return true;
         case 13: four([&](int d) { return b.Bv_Wall(d, 1); }); return true;
-        case 14: src.text = Fixed(b.Bv_Wall(0, 2), 2, '.'); return true;
+        case 14: src.text = Fixed(b.Bv_Wall(0, 2), 2, decimalSign); return true;
         case 15: case 16: case 17: case 18:
             four([&](int d) { return b.Bv_Window(d, n - 15); });
             return true;
@@ -557,9 +560,21 @@ bool DataContainer::InputSource(int n, const KD7module& p, int U, Source& src) {
         case 56: single(b.Bv_Leaking); return true;
         case 57: single(b.Bv_Leaking2); return true;
         case 58: single(b.Lv_MaxStoreEffekt); return true;
-        case 95: src.x[0] = src.x[1] = v.Lv_MinTillatenTemp(U, 1); src.parts = 2; return true;
-        case 96: src.x[0] = src.x[1] = v.Lv_BörTemp(U, 1); src.parts = 2; return true;
-        case 97: src.x[0] = src.x[1] = v.Lv_MaxTillatenTemp(U, 1); src.parts = 2; return true;
+        // The limits' markers (no lowest temperature below -100, no cooling
+        // set point at ±900 and more, no highest temperature from 99 on, as
+        // the dwelling set writes it) are no temperatures: none is shown.
+        case 95:
+            if (v.Lv_MinTillatenTemp(U, 1) <= -100) src.text = kNoValue;
+            else src.x[0] = src.x[1] = v.Lv_MinTillatenTemp(U, 1), src.parts = 2;
+            return true;
+        case 96:
+            if (std::fabs(v.Lv_BörTemp(U, 1)) >= 899) src.text = kNoValue;
+            else src.x[0] = src.x[1] = v.Lv_BörTemp(U, 1), src.parts = 2;
+            return true;
+        case 97:
+            if (!ShowsMaxIndoorTemp(v, U, 1)) src.text = kNoValue;
+            else src.x[0] = src.x[1] = v.Lv_MaxTillatenTemp(U, 1), src.parts = 2;
+            return true;
         case 98: src.x[0] = src.x[1] = v.Bv_Systemval(U); src.parts = 2; return true;
         default: return false;
     }
@@ -596,7 +611,7 @@ DataContainer::Source DataContainer::SourceOf(int n, ReportCode c, const ReportS
         src.text = field < 0 ? std::string() : p->record.Bs_beskriv(field);
         return src;
     }
-    if (InputSource(n, *p, U, src)) return src;
+    if (InputSource(n, *p, U, s.decimalSign, src)) return src;
     switch (n) {
         case 74: case 75: case 76: dayNight(year.user(ResultatClass::kUserLighting, 0)); return src;
         case 80:
@@ -683,9 +698,9 @@ std::string DataContainer::FSort(int n, ReportCode c, const ReportSources& s) co
         case 4: return "m²";
         case 5: return "m³";
         case 6: return "°C";
-        case 7: return "W/°C,m²";
+        case 7: return kUValueUnit;  // as the program spells it everywhere
         case 8: return total ? "kr" : "kr/m²";
-        case 9: return total ? "l/s" : "l/s,m²";
+        case 9: return total ? "l/s" : kAirFlowPerAreaUnit;
         case 10: return total ? "m³/h" : "m³/h,m²";
         case 11: {
             if (c.e < 0 || c.e > 3) return {};
@@ -710,6 +725,8 @@ std::string DataContainer::FormatedValue(int n, ReportCode c, const ReportSource
     else if (n > 1500) t = s.freeText ? s.freeText(n - 1500) : std::string();
     else t = Values(n, c, s);
     if (c.u != 1) return t;
+    // No value has no unit either ("– °C" would read as a figure).
+    if (entry.kind != 0 && t == kNoValue) return t;
     switch (entry.sort) {
         case 101: return TruthOf(t) ? "True" : "False";
         case 102: return TruthOf(t) ? "Exist" : "Dont exist";

@@ -137,7 +137,7 @@ private:
     Source SourceOf(int n, ReportCode c, const ReportSources& s) const;
     static Source EconomySource(int n, const ReportSources& s);
     static Source StapleSource(int n, ReportCode c, const ReportSources& s);
-    static bool InputSource(int n, const KD7module& p, int U, Source& src);
+    static bool InputSource(int n, const KD7module& p, int U, char decimalSign, Source& src);
 };
 
 }  // namespace kd7

@@ -119,14 +119,14 @@ struct HeatProductionSheet {
 
 std::string HeatProductionSheet::cellText(const HeatUnitPageFigures& u, int section, int part) const {
     const auto p = static_cast<std::size_t>(part);
+    // A zero is a figure: "0 kWh" as the sum row under it prints its zero
+    // (it read "- - -" above a "0 kWh" sum, and hid a need not produced).
     if (section == 0) {
         const float a = u.produced[p], b = u.second[p];
-        if (a == 0) return "- - -";
         if (a == b) return number(a) + " kWh";
         return number(a) + " (" + number(b) + ") kWh";
     }
     const float v = u.bought[p];
-    if (v == 0) return "- - -";
     if (section == 1) return number(v) + " " + u.amountUnit + " " + u.fuelText;
     return number(static_cast<double>(v) * u.price) + " kr";
 }

@@ -365,8 +365,9 @@ TEST_F(AnalysisResultWindowTest, ExportPreviewShowsBothOrdersAndHides) {
     ASSERT_TRUE(upper && lower);
     EXPECT_EQ(upper->rowCount(), 13);  // row 0 and all twelve steps, more than ten
     // Row 0 is the building before the measures; without a run's reference
-    // it has no figure at all (it read 0 in every column).
-    EXPECT_EQ(Cell(upper, 0, 0), "-");
+    // it has no figure at all (it read 0 in every column), nor a measure
+    // number (it read "-" beside the "–" of its other cells).
+    EXPECT_EQ(Cell(upper, 0, 0), "–");
     EXPECT_EQ(Cell(upper, 0, 2), "–");
     EXPECT_EQ(Cell(upper, 0, 4), "–");
     EXPECT_EQ(Cell(upper, 1, 0), "12");

@@ -8,6 +8,7 @@
 #include "simulation/project/KD7module.h"
 
 #include <LanguageFiles.h>
+#include <UnitSpellings.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -144,7 +145,8 @@ TEST(ReportCatalogue, FormattedValuesOfAHandMadeProject) {
         {12, {5, 1, 0, 0, 1, 1}, "250.0 m²"},
         {12, {4, 1, 0, 0, 0, 0}, "1000"},
         {12, {2, 1, 0, 0, 0, 1}, "300 m²"},
-        {14, {0, 0, 0, 0, 0, 1}, "0.19 W/°C,m²"},
+        {14, {0, 0, 0, 0, 0, 1}, "0.19 W/m²·°C"},
+        {62, {0, 0, 0, 0, 3, 1}, "0.013 W/m²·°C"},
         // Heaviness classes of the facades and of their mean (0.02625); the
         // sum (0.105) is no class (it would read "light"), so no word for it.
         {13, {0, 0, 0, 0, 3, 1}, "Heavy"},
@@ -195,7 +197,59 @@ TEST(ReportCatalogue, FormattedValuesOfAHandMadeProject) {
     f.src.decimalSign = ',';
     EXPECT_EQ(c.FormatedValue(1001, {3, 0, 1, 1, 2, 1}, f.src), "14,69 kWh/m²,Year");
     EXPECT_EQ(c.FormatedValue(73, {0, 0, 0, 0, 2, 0}, f.src), "-1,23");
+    EXPECT_EQ(c.FormatedValue(14, {0, 0, 0, 0, 0, 1}, f.src), "0,19 W/m²·°C");  // it read "0.19"
     EXPECT_EQ(c.FormatedValue(1001, {3, 1, 1, 1, 0, 1}, f.src), "8815 kWh/Year");
+}
+
+// The indoor-temperature limits of the climate system, as the report
+// shows them: a marker for "none" (the dwelling set's 99, no cooling's
+// 999, no lowest temperature's -999) printed "99.0 °C" as if it were one.
+TEST(ReportCatalogue, AnIndoorLimitThatIsNoneShowsNoTemperature) {
+    const struct {
+        int n;
+        float min, setPoint, max;
+        const char* shown;
+    } cases[] = {
+        {97, 21, 23, 25, "25.0 °C"},
+        {97, 21, 20, 99, "–"},  // the dwelling set: no highest temperature
+        {97, 20, 999, 999, "–"},
+        {97, 21, 23, 98.5f, "98.5 °C"},
+        {96, 21, 23, 25, "23.0 °C"},
+        {96, 20, 999, 999, "–"},  // no cooling
+        {96, 20, -900, 25, "–"},  // no set point
+        {95, 21, 23, 25, "21.0 °C"},
+        {95, -999, 23, 25, "–"},
+        {95, -5, 23, 25, "-5.0 °C"},
+    };
+    DataContainer c;
+    for (const auto& k : cases) {
+        Project f;
+        VentilationState& v = f.p->ventilation;
+        v.Lv_MinTillatenTemp(1, 1) = k.min;
+        v.Lv_BörTemp(1, 1) = k.setPoint;
+        v.Lv_MaxTillatenTemp(1, 1) = k.max;
+        SCOPED_TRACE(std::to_string(k.n) + " " + std::to_string(k.max));
+        EXPECT_EQ(c.FormatedValue(k.n, {0, 0, 0, 0, 1, 1}, f.src), k.shown);
+        EXPECT_EQ(c.FormatedValue(k.n, {1, 0, 0, 0, 1, 0}, f.src), std::string(k.shown).substr(0, std::string(k.shown).find(' ')));
+        EXPECT_TRUE(f.messages.empty());
+    }
+}
+
+// Every unit the catalogue gives and every help text spells a unit the
+// program's one way (the U-value read "W/°C,m²" here, "W/m²·°C" elsewhere).
+TEST(ReportCatalogue, UnitsAndHelpTextsSpellEachUnitTheProgramsWay) {
+    Project f;
+    DataContainer c;
+    for (int n = 0; n <= 2000; ++n) {
+        EXPECT_EQ(test::BrokenUnitRule(c.Help(n)), nullptr) << n << ": " << c.Help(n);
+        for (int b = 0; b <= 1; ++b)
+            for (int q = 0; q <= 1; ++q) {
+                const std::string unit = c.FSort(n, {0, b, q, 1, 0, 1}, f.src);
+                EXPECT_EQ(test::BrokenUnitRule(unit), nullptr) << n << ": " << unit;
+            }
+    }
+    EXPECT_EQ(c.FSort(14, {}, f.src), "W/m²·°C");
+    EXPECT_EQ(c.FSort(23, {0, 0, 0, 0, 0, 1}, f.src), "l/s,m²");
 }
 
 // Each identity variable shows the field of the project identification
