@@ -19,7 +19,11 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QPushButton>
+#include <QTest>
 
+#include <DesktopFixture.h>
+#include <MenuKeys.h>
 #include <PageChecker.h>
 #include <WindowHands.h>
 #include <gtest/gtest.h>
@@ -214,6 +218,71 @@ TEST(DiagramMenu, ThePdfOfAChartIsTheChartOnScreen) {
             if (!entry.empty()) { EXPECT_NE(page.find(entry), std::string::npos) << c.name << ": " << entry << "\n" << page; }
     }
 }
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// The result window's diagram-type box names what the window draws, in the
+// chosen language: over a bar chart the chart's name (it said "Flow", the
+// last diagram chosen, over the energy bars, then a bare dash), over the
+// pictures the diagram type chosen; its first entry goes back to the chart.
+// Every step a menu item chosen with the keys, a button pressed with the
+// mouse or the box stepped with the keys.
+struct ResultDiagramBox : test::DesktopOverSession {};
+struct SwedishResultDiagramBox : ResultDiagramBox {
+    SwedishResultDiagramBox() { languageFile = "svenska.cod"; }
+};
+
+void TheBoxNamesWhatIsDrawn(test::DesktopOverSession& f) {
+    MainWindow& main = *f.main;
+    auto text = [&f](int n) { return f.session->services().settings.Language().Strings(n); };
+    ASSERT_TRUE(test::ChooseWithKeys(main, "MNU_ShowAllMenu"));
+    ASSERT_TRUE(test::ChooseWithKeys(main, "MNUDispEnergy"));
+    ResultWindow* w = main.resultWindow();
+    ASSERT_NE(w, nullptr);
+    auto* box = w->findChild<QComboBox*>("DiagramType");
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_FALSE(w->showsDiagram());
+    EXPECT_EQ(box->currentText().toStdString(), text(5240));
+    auto* power = w->findChild<QPushButton*>("ViewPowerStapleSelect");
+    ASSERT_NE(power, nullptr);
+    QTest::mouseClick(power, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w->showsDiagram());
+    EXPECT_EQ(box->currentText().toStdString(), text(5241));
+    const struct {
+        const char* item;
+        int name;
+    } types[] = {{"MNUDiagramtyp_Effekt", 6227}, {"MNUDiagramtyp_Temp", 6226}, {"MNUDiagramtyp_Flow", 6232}};
+    for (const auto& t : types) {
+        SCOPED_TRACE(t.item);
+        ASSERT_TRUE(test::ChooseWithKeys(main, t.item));
+        EXPECT_TRUE(w->showsDiagram());
+        EXPECT_EQ(box->currentText().toStdString(), text(t.name));
+    }
+    // Back to the chart by the box's first entry, with the keys.
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Home);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w->showsDiagram());
+    EXPECT_EQ(box->currentText().toStdString(), text(5241)) << "the power bars shown before";
+    // The energy bars after a diagram: named so, not after the diagram.
+    ASSERT_TRUE(test::ChooseWithKeys(main, "MNUDiagramtyp_Flow"));
+    ASSERT_TRUE(test::ChooseWithKeys(main, "MNUDispEnergy"));
+    EXPECT_FALSE(w->showsDiagram());
+    EXPECT_EQ(box->currentText().toStdString(), text(5240));
+    for (int i = 0; i < box->count(); ++i) {
+        EXPECT_FALSE(box->itemText(i).trimmed().isEmpty()) << i;
+        EXPECT_NE(box->itemText(i), QStringLiteral("—")) << i;
+    }
+}
+
+TEST_F(ResultDiagramBox, NamesTheChartOrTheDiagramTypeDrawn) { TheBoxNamesWhatIsDrawn(*this); }
+TEST_F(SwedishResultDiagramBox, NamesTheChartOrTheDiagramTypeDrawn) { TheBoxNamesWhatIsDrawn(*this); }
 
 }  // namespace
 }  // namespace kd7

@@ -73,6 +73,11 @@ namespace kd7 {
 namespace {
 // The heading of the net-need table below the numbers.
 constexpr int kNetNeedHeadingText = 14006;
+// The name of the chart a view shows when no diagram type is drawn: the
+// title its printout carries.
+int ChartTitleText(int mode) {
+    return mode == 1 ? 5240 : mode == 2 ? 5241 : mode == 3 ? 1360 : mode == 6 ? 3610 : 7083;
+}
 }  // namespace
 
 namespace {
@@ -175,7 +180,10 @@ void ResultWindow::buildDiagramControls() {
     drawHP_->setObjectName(QStringLiteral("DrawHP"));
     ui_->chartLayout->addWidget(drawHP_);
     drawHP_->hide();
-    ui_->DiagramType->addItem(QStringLiteral("—"), QVariant(99));
+    // The first entry is the chart of the view (named at each refresh), the
+    // others the diagram types.
+    ui_->DiagramType->addItem(Q(presenter_.texts().Strings(ChartTitleText(presenter_.View().Precentation_Mode_G))),
+                              QVariant(99));
     // The types under the captions of their menu items.
     const std::map<int, int> typeTexts = {{-3, 5239}, {-2, 6230}, {-1, 6226}, {0, 6229}, {1, 6227}, {2, 6228}, {3, 6231}, {4, 6232}};
     for (const auto& [type, name] : DiagramPresenter::Types()) {
@@ -855,7 +863,7 @@ bool ResultWindow::printDiagramToPdf(const QString& path) {
         // form: its title in the form's head, its axes and legend as the
         // window shows them.
         const int mode = presenter_.View().Precentation_Mode_G;
-        const int titleText = mode == 1 ? 5240 : mode == 2 ? 5241 : mode == 3 ? 1360 : mode == 6 ? 3610 : 7083;
+        const int titleText = ChartTitleText(mode);
         QChartView view(buildChart());
         view.setRenderHint(QPainter::Antialiasing);
         const int height = Px(7600);
@@ -920,12 +928,12 @@ void ResultWindow::refreshPass() {
     chart_->setVisible(!diagramShown_);
     pictures_->setVisible(diagramShown_);
     ui_->ChartHolder->setMinimumSize(diagramShown_ ? pictureRoom_ : chartRoom_);
-    // Over a bar chart the diagram-type box names no diagram: it once said
-    // "Flow", the last diagram chosen, over the energy bars.
-    const bool bars = v.Precentation_Mode_G == 1 || v.Precentation_Mode_G == 2 || v.Precentation_Mode_G == 6;
-    if (!diagramShown_ && bars) {
-        const int none = ui_->DiagramType->findData(QVariant(99));
-        if (none >= 0) ui_->DiagramType->setCurrentIndex(none);
+    // The diagram-type box names what the window draws: over a chart the
+    // chart's own name (it once said "Flow", the last diagram chosen, over
+    // the energy bars, and then a bare dash), over the pictures the type's.
+    if (const int chartEntry = ui_->DiagramType->findData(QVariant(99)); chartEntry >= 0) {
+        ui_->DiagramType->setItemText(chartEntry, Q(presenter_.texts().Strings(ChartTitleText(v.Precentation_Mode_G))));
+        if (!diagramShown_) ui_->DiagramType->setCurrentIndex(chartEntry);
     }
     showHeatProductionOptions();
     tariffPanel_->watchCostCells(this);

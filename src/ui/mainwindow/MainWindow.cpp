@@ -907,7 +907,16 @@ void MainWindow::SetLanguageTexts() {
 }
 
 void MainWindow::LOCKME() {
-    lock_.Lock([this](const std::string& n) { QAction* a = item(n); return a && a->isEnabled(); },
+    // A hidden menu reads as off only for being hidden: what it keeps for the
+    // unlock is its own state, as the design has it, or the Economy menu,
+    // hidden at the start, came back off for good once all menus showed it.
+    lock_.Lock([this](const std::string& n) {
+                   QAction* a = item(n);
+                   if (!a) return false;
+                   if (a->isVisible()) return a->isEnabled();
+                   const MenuItemSpec* m = FindMenuItem(n);
+                   return m && !m->disabled;
+               },
                [this](const std::string& n, bool on) {
                    if (QAction* a = item(n)) a->setEnabled(on);
                });

@@ -239,7 +239,7 @@ TEST_F(ResultWindowTest, TheDurationChoiceAndTheBarChartsMouse) {
     EXPECT_EQ(type->currentData().toInt(), codes[0]);
     QTest::mouseClick(w.findChild<QPushButton*>("ViewEnergyStapleSelect"), Qt::LeftButton);
     ASSERT_EQ(settings().Precentation_Mode_G, 1);
-    // Over the bars the diagram-type box names no diagram (it said the last one chosen).
+    // Over the bars the diagram-type box names the chart, no diagram (it said the last one chosen).
     EXPECT_EQ(type->currentData().toInt(), 99) << type->currentText().toStdString();
     EXPECT_FALSE(w.showsDiagram());
     QChartView* view = w.chartArea()->findChild<QChartView*>();

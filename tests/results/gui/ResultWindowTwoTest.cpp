@@ -817,7 +817,7 @@ TEST(DiagramPictures, AtTheSmallestWindowNoTextOfThePicturesStandsOnAnother) {
         auto* choice = w->findChild<QComboBox*>("DiagramType");
         ASSERT_NE(choice, nullptr);
         for (int i = 0; i < choice->count(); ++i) {
-            // "—" shows no picture.
+            // The chart entry shows no picture.
             if (choice->itemData(i).toInt() == 99) continue;
             choice->setCurrentIndex(i);
             QApplication::processEvents();

@@ -149,21 +149,35 @@ void StudyWindowBase::drawChart(const StudyChartData& d) {
     c->addAxis(ax, Qt::AlignBottom);
     c->addAxis(ay, Qt::AlignLeft);
     double lo = 0, hi = 0;
+    bool any = false;
     for (std::size_t s = 0; s < d.series.size(); ++s) {
         auto* line = new QLineSeries;
         line->setName(Q(d.series[s]));
         for (std::size_t r = 0; r < d.rows.size(); ++r) {
+            // A value not calculated yet is no point: a zero there would be a figure.
+            if (!d.ran.empty() && (r >= d.ran.size() || !d.ran[r])) continue;
             const double v = s < d.rows[r].size() ? d.rows[r][s] : 0.0;
             line->append(static_cast<double>(r), v);
             lo = std::min(lo, v);
             hi = std::max(hi, v);
+            any = true;
         }
         c->addSeries(line);
         line->attachAxis(ax);
         line->attachAxis(ay);
     }
-    ay->setRange(lo, hi > lo ? hi * 1.05 : lo + 1);
-    ay->setLabelFormat("%.0f");
+    if (!any) {
+        // Nothing calculated: an empty frame, no scale to read.
+        ay->setRange(0, 1);
+        ay->setLabelsVisible(false);
+    } else {
+        ay->setRange(lo, hi > lo ? hi * 1.05 : lo + 1);
+        ay->applyNiceNumbers();
+        // As many decimals as the steps need, so that no two ticks read alike.
+        const double step = (ay->max() - ay->min()) / std::max(1, ay->tickCount() - 1);
+        const int decimals = step >= 1 || !(step > 0) ? 0 : std::min(6, static_cast<int>(std::ceil(-std::log10(step) - 1e-9)));
+        ay->setLabelFormat(QString("%.%1f").arg(decimals));
+    }
     QChart* old = chart_->chart();
     chart_->setChart(c);
     delete old;
@@ -241,6 +255,7 @@ StudyChartData ParametricstudiesGenerell::chartData() const {
         d.series.push_back(StudyHeadCaption(table_.headers[i], session_.services().text, true));
     d.labels = table_.labels;
     for (const auto& row : table_.values) d.rows.emplace_back(row.begin(), row.end());
+    d.ran = table_.ran;
     return d;
 }
 
@@ -294,6 +309,9 @@ ParametricstudiesPrimHeat::ParametricstudiesPrimHeat(ProjectSession& session, Se
                          "\n" + TextOrDefault(t, 18174, "Det finns ingen solfångare inlagd i systemet")));
     ui_->NoDo->show();
     ui_->NoStud->hide();
+    // Only a solar collector has diagram types; the list of any other unit
+    // says so instead of standing empty.
+    ui_->Diagrphsel->setPlaceholderText(Q(TextOrDefault(t, 21082, "Bara för en solfångare")));
     ui_->Command1->setEnabled(true);  // "ändra" changes nothing
     const Primärenergi& set = session_.project().supply.EnergySupply;
     auto unitName = [this](int u) {
@@ -392,6 +410,7 @@ void ParametricstudiesPrimHeat::draw() {
         d.series.assign(t.headers.begin() + 1, t.headers.end());
         d.labels = t.labels;
         d.rows = t.code == UnitStudyParts ? t.parts : t.study;
+        d.ran = t.ran;
         return d;
     };
     const UnitStudyOutcome out =

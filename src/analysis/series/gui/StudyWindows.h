@@ -41,6 +41,8 @@ struct StudyChartData {
     std::vector<std::string> series;
     std::vector<std::string> labels;
     std::vector<std::vector<double>> rows;
+    // Rows calculated; none given: every row.
+    std::vector<bool> ran;
 };
 
 class StudyWindowBase : public QDialog {

@@ -14,6 +14,8 @@
 #include "ui/program/TestFunctionForm.h"
 
 #include <DesktopFixture.h>
+#include <MenuKeys.h>
+#include <WindowHands.h>
 #include <LanguageWords.h>
 #include <WindowTexts.h>
 
@@ -34,6 +36,8 @@
 #include <QTest>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
 
 #include <algorithm>
 
@@ -407,6 +411,93 @@ TEST_P(StudyWindowsLanguage, TheScenarioWindowSpeaksTheChosenLanguage) {
             << e.where << " should read '" << want << "'";
     }
     EXPECT_EQ(test::ForeignTexts(shown, GetParam(), {climate}), std::vector<std::string>{});
+}
+
+// The texts of the value axis's ticks, as the chart writes them.
+std::vector<QString> TickTexts(const QValueAxis& y) {
+    std::vector<QString> out;
+    const int n = y.tickCount();
+    for (int i = 0; i < n; ++i) {
+        const double v = y.min() + (y.max() - y.min()) * i / std::max(1, n - 1);
+        out.push_back(QString::asprintf(y.labelFormat().toLatin1().constData(), v));
+    }
+    return out;
+}
+
+QValueAxis* ValueAxis(QChartView* view) {
+    const auto axes = view->chart()->axes(Qt::Vertical);
+    return axes.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(axes.front());
+}
+
+// Reached from the menus with the keys. Before a study the building study's
+// chart is an empty frame without a scale to read (it once read "1 1 1 0 0"
+// over five flat lines at zero); the values calculated then stand on a scale
+// whose ticks read apart and hold them. A unit that is no solar collector
+// has no diagram types: its list says so instead of standing empty.
+TEST_P(StudyWindowsLanguage, TheChartBeforeAStudyIsEmptyAndAnEmptyDiagramListSaysWhy) {
+    const bool english = GetParam() == test::ShownLanguage::English;
+    ASSERT_TRUE(test::ChooseWithKeys(*main, "MNU_ShowAllMenu"));
+    ASSERT_TRUE(test::ChooseWithKeys(*main, "MNU_ParamBuilding"));
+    auto* b = qobject_cast<ParametricstudiesGenerell*>(main->programWindow("ParametricstudiesGenerell"));
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b->isVisible());
+    QValueAxis* y = ValueAxis(b->chart());
+    ASSERT_NE(y, nullptr);
+    EXPECT_FALSE(y->labelsVisible()) << "no scale over nothing calculated";
+    for (QAbstractSeries* s : b->chart()->chart()->series())
+        EXPECT_EQ(qobject_cast<QLineSeries*>(s)->count(), 0) << s->name().toStdString();
+    test::Type(b->minimum(), "0.5");
+    test::Type(b->maximum(), "1.5");
+    test::Type(b->stepBox(), "0.5");
+    ASSERT_EQ(b->table().labels.size(), 3u);
+    EXPECT_FALSE(ValueAxis(b->chart())->labelsVisible()) << "laid out anew, still nothing calculated";
+    b->setThreads(1);
+    QTest::mouseClick(b->drawButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    const StudyTable& t = b->table();
+    ASSERT_EQ(t.ran, (std::vector<bool>{true, true, true}));
+    y = ValueAxis(b->chart());
+    ASSERT_NE(y, nullptr);
+    EXPECT_TRUE(y->labelsVisible());
+    double lo = 0, hi = 0;
+    for (const auto& row : t.values)
+        for (double v : row) lo = std::min(lo, v), hi = std::max(hi, v);
+    ASSERT_GT(hi, 0);
+    EXPECT_LE(y->min(), lo);
+    EXPECT_GE(y->max(), hi);
+    const std::vector<QString> ticks = TickTexts(*y);
+    ASSERT_GE(ticks.size(), 2u);
+    for (std::size_t i = 1; i < ticks.size(); ++i)
+        EXPECT_NE(ticks[i], ticks[i - 1]) << "ticks " << i - 1 << " and " << i << " both read " << ticks[i].toStdString();
+    for (QAbstractSeries* s : b->chart()->chart()->series())
+        EXPECT_EQ(qobject_cast<QLineSeries*>(s)->count(), 3) << s->name().toStdString();
+    b->close();
+    QCoreApplication::processEvents();
+
+    const std::string why = english ? "Only for a solar collector" : "Bara för en solfångare";
+    for (const int heaterClass : {0, 2}) {
+        SCOPED_TRACE(heaterClass);
+        session->project().supply.EnergySupply.Unit(1)->Heater_TypeNr = static_cast<std::int16_t>(heaterClass);
+        ASSERT_TRUE(test::ChooseWithKeys(*main, "MNU_ParamUnits"));
+        auto* u = qobject_cast<ParametricstudiesPrimHeat*>(main->programWindow("ParametricstudiesPrimHeat"));
+        ASSERT_NE(u, nullptr);
+        ASSERT_TRUE(u->isVisible());
+        QComboBox* list = u->diagramList();
+        ASSERT_TRUE(list->isVisible());
+        if (heaterClass == 2) {
+            ASSERT_EQ(list->count(), 3);
+            EXPECT_EQ(list->currentIndex(), 0);
+            EXPECT_EQ(list->currentText().toStdString(),
+                      english ? "Energy produced by the solar collector" : "Producerad energi från solfångare");
+        } else {
+            EXPECT_EQ(list->count(), 0);
+            EXPECT_EQ(list->placeholderText().toStdString(), why);
+        }
+        EXPECT_FALSE(ValueAxis(u->chart()) && ValueAxis(u->chart())->labelsVisible());
+        u->close();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, StudyWindowsLanguage,
