@@ -281,6 +281,8 @@ TEST_F(HotWaterBenMenu, ThePicturesMarkNoonAndTheStartOfTheWeekend) {
     const double dx = k.width() / 8.0, dy = k.height() / 13.0;
     EXPECT_GE(GreyNear(k, 5.5 * dx, 1.5 * dy), 3);
     EXPECT_EQ(GreyNear(k, 4.5 * dx, 1.5 * dy), 0);
+    Shot(*day, "ben-day-picture.png");
+    Shot(*week, "ben-week-picture.png");
     w->close();
 }
 
