@@ -128,6 +128,12 @@ MeasureEditorForm::MeasureEditorForm(const TotalAnalysClass& analysis, int measu
         head_.colour = m.Färg;
         showCosts();
         if (m.typ <= static_cast<int>(types_.size())) {
+            // A stored sub-type its type lacks is told, as a wrong choice in the list is; the page
+            // then opens at the type's last sub-type so that the measure can be mended.
+            const int count = analysis_.ÅtgärdsSubTypAntal(m.typ);
+            if (m.typ != 1 && count > 0 && m.UnderTyp > count)
+                messages_.push_back(TextWith(setup_.texts, 12700, "Fel i initsiering av meny Typ =%1 Undertyp =%2",
+                                             {std::to_string(m.typ), std::to_string(m.UnderTyp)}));
             ChooseType(m.typ - 1);
         } else {
             // A type beyond the list (a file of a later version): shown as
@@ -270,7 +276,7 @@ void MeasureEditorForm::ChooseType(int position) {
     if (t < 1 || t > static_cast<int>(types_.size())) return;
     typePosition_ = position;
     unknownType_ = false;
-    if (analysis_.ÅtgärdsSubTypAntal(t) == 0) {
+    if (analysis_.ÅtgärdsSubTypAntal(t) <= 0) {
         notImplemented = true;
         return;
     }

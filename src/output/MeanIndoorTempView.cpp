@@ -1,9 +1,8 @@
 #include "output/MeanIndoorTempView.h"
 
+#include "base/FormatPattern.h"
 #include "base/NumericHelpers.h"
 #include "simulation/project/RunState.h"
-
-#include <cstdio>
 
 namespace kd7 {
 
@@ -15,7 +14,8 @@ std::string MeanIndoorPeriodName(int period, const Texts& texts) {
     return TextOrDefault(texts, 11400, "Hela året");
 }
 
-MeanIndoorTempTexts MeanIndoorTempOf(const RunState& run, int period, bool twoDecimals, const Texts& texts) {
+MeanIndoorTempTexts MeanIndoorTempOf(const RunState& run, int period, bool twoDecimals, const Texts& texts,
+                                     char decimalSign) {
     const int L = period >= 0 && period < kMeanIndoorPeriods ? period : 0;
     MeanIndoorTempTexts t;
     if (L == 0)
@@ -30,9 +30,7 @@ MeanIndoorTempTexts MeanIndoorTempOf(const RunState& run, int period, bool twoDe
     for (std::size_t i = 0; i < 9; ++i) {
         const double v = run.Lv_MeanIndoorTemp(kCell[i][0], L, kCell[i][1]);
         t.numbers[i] = v;
-        char buf[32];
-        std::snprintf(buf, sizeof buf, twoDecimals ? "%.2f" : "%.1f", v);
-        t.values[i] = buf;
+        t.values[i] = FormatPattern(static_cast<float>(v), twoDecimals ? "0.00" : "0.0", decimalSign);
     }
     t.weekSplit = run.Pl_SplitAny != 0;
     return t;

@@ -29,6 +29,7 @@ struct MeanIndoorTempTexts {
 };
 
 // twoDecimals: "0.00" instead of "0.0". A period outside 0..14 is the year.
-MeanIndoorTempTexts MeanIndoorTempOf(const RunState& run, int period, bool twoDecimals, const Texts& texts = {});
+MeanIndoorTempTexts MeanIndoorTempOf(const RunState& run, int period, bool twoDecimals, const Texts& texts = {},
+                                     char decimalSign = '.');
 
 }  // namespace kd7

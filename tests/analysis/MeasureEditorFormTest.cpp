@@ -566,5 +566,34 @@ TEST(MeasureEditorForm, TypeChoiceNamesAndControls) {
     EXPECT_EQ(a.Åtgärd(1).UnderTyp, 2);
 }
 
+
+TEST(MeasureEditorForm, AStoredSubTypeTheTypeLacksIsTold) {
+    // (type, stored sub-type, message expected, sub-type the page opens at, boxes shown)
+    struct Row {
+        int type, stored;
+        const char* message;
+        int opensAt;
+        const char* boxes;
+    };
+    const Row rows[] = {
+        {3, 2, "Fel i initsiering av meny Typ =3 Undertyp =2", 1, "1110000000000000"},
+        {2, 6, "Fel i initsiering av meny Typ =2 Undertyp =6", 5, "1100000000000000"},
+        {2, 5, "", 5, "1100000000000000"},
+        {1, 2, "", 1, "1110000000000000"},  // both manual sub-types share one page
+        {1, 7, "", 1, "1110000000000000"},  // the manual page does not look at the sub-type
+    };
+    for (const Row& r : rows) {
+        TotalAnalysClass a = Analysis(1);
+        a.Åtgärd(1).typ = static_cast<std::int16_t>(r.type);
+        a.Åtgärd(1).UnderTyp = static_cast<std::int16_t>(r.stored);
+        MeasureEditorForm f(a, 1, {});
+        const std::vector<std::string> told = f.takeMessages();
+        if (*r.message) EXPECT_EQ(told, std::vector<std::string>{r.message}) << r.type << "/" << r.stored;
+        else EXPECT_TRUE(told.empty()) << r.type << "/" << r.stored;
+        EXPECT_EQ(f.SubSelTypAvÅtgärd, r.opensAt) << r.type << "/" << r.stored;
+        EXPECT_EQ(Boxes(f.page(r.type - 1)), r.boxes) << r.type << "/" << r.stored;
+    }
+}
+
 }  // namespace
 }  // namespace kd7

@@ -82,6 +82,9 @@ TEST(MeanIndoorTempView, EachLabelShowsItsGroupAndDayPartInTheChosenFormat) {
     r->Lv_MeanIndoorTemp(0, 3, 0) = 20.567f;
     EXPECT_EQ(MeanIndoorTempOf(*r, 3, true).values[8], "20.57");
     EXPECT_EQ(MeanIndoorTempOf(*r, 3, false).values[8], "20.6");
+    // The program's decimal sign, as every other figure the user reads.
+    EXPECT_EQ(MeanIndoorTempOf(*r, 3, true, {}, ',').values[8], "20,57");
+    EXPECT_EQ(MeanIndoorTempOf(*r, 3, false, {}, ',').values[0], "21,2");
     EXPECT_FALSE(one.weekSplit);
     r->Pl_SplitAny = 1;
     EXPECT_TRUE(MeanIndoorTempOf(*r, 3, false).weekSplit);

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -246,6 +247,43 @@ TEST_F(HotWaterBenMenu, MenuKeepsTheEditsWhenAskedAndOpensTheDetailedWindow) {
     ASSERT_NE(detailed, nullptr);
     EXPECT_TRUE(detailed->isVisible());
     detailed->close();
+}
+
+// Pixels of the picture's colour 808080 in row y, within three pixels of x.
+int GreyNear(const QImage& im, double x, double y) {
+    int n = 0;
+    const int row = static_cast<int>(y);
+    for (int c = static_cast<int>(x) - 3; c <= static_cast<int>(x) + 3; ++c)
+        if (c >= 0 && c < im.width() && row >= 0 && row < im.height() && im.pixel(c, row) == qRgb(0x80, 0x80, 0x80))
+            ++n;
+    return n;
+}
+
+TEST_F(HotWaterBenMenu, ThePicturesMarkNoonAndTheStartOfTheWeekend) {
+    HotWaterBenWindow* w = launch();
+    ASSERT_NE(w, nullptr);
+    Press(*w, "Same_DayDistrub");  // a new dwelling opens with the even day
+    Type(*w, "ford_0", "100");
+    auto* day = w->findChild<QLabel*>("Visu");
+    ASSERT_TRUE(day && day->isVisible());
+    const QImage d = day->pixmap().toImage();
+    // Hours -1..25 across, heights 12..-1 down: the use fills the day box,
+    // a thin tick stands at 9, the thick line at noon.
+    const double hx = d.width() / 26.0, hy = d.height() / 13.0;
+    EXPECT_EQ(d.pixel(static_cast<int>(14.5 * hx), static_cast<int>(7 * hy)), qRgb(255, 0, 0));
+    EXPECT_GE(GreyNear(d, 13 * hx, 9 * hy), 3);  // noon, at height 3
+    EXPECT_LE(GreyNear(d, 10 * hx, 9 * hy), 1);  // 9 o'clock
+    EXPECT_GE(GreyNear(d, 1 * hx, 9 * hy), 2);   // midnight, the picture's left edge
+    auto* week = w->findChild<QLabel*>("Visw");
+    ASSERT_TRUE(week && week->isVisible());
+    const QImage k = week->pixmap().toImage();
+    // Days -0.5..7.5 across: above the day ticks (8) only the line at day 5.
+    const double dx = k.width() / 8.0, dy = k.height() / 13.0;
+    EXPECT_GE(GreyNear(k, 5.5 * dx, 1.5 * dy), 3);
+    EXPECT_EQ(GreyNear(k, 4.5 * dx, 1.5 * dy), 0);
+    Shot(*day, "ben-day-picture.png");
+    Shot(*week, "ben-week-picture.png");
+    w->close();
 }
 
 }  // namespace

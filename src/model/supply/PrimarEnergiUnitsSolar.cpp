@@ -105,6 +105,12 @@ float SolarProdFast(const PrimärEnergiUnits& u, const SolarUnitSky& sky, int t)
     return G < 0 ? 0.0f : G;
 }
 
+void SetSolarCellPower(PrimärEnergiUnits& u, float power, int t) {
+    auto P = u.DayPower.At(t);
+    for (int b = 0; b <= 2; ++b)
+        for (int j = 0; j <= 3; ++j) P(2, b, j) = power;
+}
+
 void UseSolarProduction(UnitRunContext& ctx, const SolarUnitSky& sky) {
     ctx.SolarProduction = [&sky](const PrimärEnergiUnits& u, int t) { return SolarProdFast(u, sky, t); };
 }

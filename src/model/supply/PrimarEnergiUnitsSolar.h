@@ -44,6 +44,10 @@ void Right(PrimärEnergiUnits& unit);
 // below 0. `Right` must have run.
 float SolarProdFast(const PrimärEnergiUnits& unit, const SolarUnitSky& sky, int t);
 
+// Writes one power as the unit's cover of class t (-100..100) for every day
+// part and system part of its day-power table.
+void SetSolarCellPower(PrimärEnergiUnits& unit, float power, int t);
+
 // Fills the run's solar-production hook with SolarProdFast over `sky`,
 // which must outlive the context's use.
 void UseSolarProduction(UnitRunContext& ctx, const SolarUnitSky& sky);

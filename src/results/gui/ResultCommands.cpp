@@ -404,8 +404,9 @@ void ResultCommands::openPartialAreaDiagram() {
 void ResultCommands::openIndoorTempAverages() {
     if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("IndoorTempAverageShow");
     showProgramWindow("IndoorTempAverageShow", [this]() -> QDialog* {
+        const std::string& sign = s_.session->services().settings.DecimalSign;
         return new IndoorTempAverageShow([this]() -> const RunState& { return s_.session->project().run; },
-                                         window(), s_.session->services().text);
+                                         window(), s_.session->services().text, sign.empty() ? '.' : sign[0]);
     }, false);
 }
 

@@ -72,6 +72,20 @@ TEST(SolarUnitRight, TiltFactorsPowerLimitAndAccumulators) {
     EXPECT_FLOAT_EQ(limited.LimitedPower, 12);
 }
 
+TEST(SolarUnitRight, SolarCellPowerIsTheCoverOfEveryPartOfItsClass) {
+    PrimärEnergiUnits u;
+    SetSolarCellPower(u, 2.5f, -7);
+    const auto& P = u.DayPower;
+    for (int b = 0; b <= 2; ++b)
+        for (int j = 0; j <= 3; ++j) {
+            EXPECT_FLOAT_EQ(P(2, b, j, -7), 2.5f) << b << "," << j;
+            EXPECT_FLOAT_EQ(P(1, b, j, -7), 0) << "offered stays";
+            EXPECT_FLOAT_EQ(P(3, b, j, -7), 0) << "bought stays";
+            EXPECT_FLOAT_EQ(P(2, b, j, -6), 0) << "the next class stays";
+        }
+    EXPECT_ANY_THROW(SetSolarCellPower(u, 1, 101));
+}
+
 // Constant radiation: 100 W/m2 of each part on every surface.
 SolarUnitSky FlatSky(const DayPartClassTable* temps) {
     SolarUnitSky sky;

@@ -402,6 +402,9 @@ void HotWaterBenWindow::drawPictures() {
         }
         g.setPen(QColor(0x80, 0x80, 0x80));
         for (int h = 0; h <= 24; ++h) g.drawLine(at(h, 0), at(h, h % 6 == 0 ? 11 : (h % 3 == 0 ? 8 : 5)));
+        // Midnight, noon and midnight again stand out.
+        g.setPen(QPen(QColor(0x80, 0x80, 0x80), 3));
+        for (int h : {0, 12, 24}) g.drawLine(at(h, 0), at(h, 11));
     });
     canvas(ui_->Visw, -0.5, 7.5, 12, -1, [&](QPainter& g, const At& at) {
         box(g, at, 0, 0, 7, 11, QColor(0xE0, 0xE0, 0xE0));
@@ -416,6 +419,9 @@ void HotWaterBenWindow::drawPictures() {
         }
         g.setPen(QColor(0x80, 0x80, 0x80));
         for (int d = 0; d <= 7; ++d) g.drawLine(at(d, 0), at(d, 8));
+        // The line between the workdays and the weekend.
+        g.setPen(QPen(QColor(0x80, 0x80, 0x80), 3));
+        g.drawLine(at(5, 0), at(5, 11));
     });
     const QVV_Class profiles;  // the record's built-in monthly flow and energy profiles
     for (int k = 0; k < 4; ++k) {

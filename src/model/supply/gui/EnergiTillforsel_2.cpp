@@ -43,6 +43,18 @@ namespace kd7 {
 
 namespace {
 
+// In the combined diagram the power-dependent fields are tinted red and the
+// temperature-dependent ones they pair with blue, so the two sets read apart.
+QString CombinedTint(int k, bool combined) {
+    if (!combined) return QString();
+    static constexpr int kPower[] = {43, 44, 45, 46, 48, 50}, kTemperature[] = {17, 18, 19, 20, 47, 49};
+    for (int p : kPower)
+        if (k == p) return "background-color: #fff0f0;";
+    for (int t : kTemperature)
+        if (k == t) return "background-color: #f0f0ff;";
+    return QString();
+}
+
 constexpr int kNotAvailableText = 6281;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -685,7 +697,7 @@ void EnergiTillforsel_2::refreshMenus(Ui::EnergiTillforsel_2& u, const HeatSuppl
             l->setVisible(!combinedOnly || m.combinedDiagram);
         if (!mapped) continue;
         if (box->text() != Q(e.HPText(k))) box->setText(Q(e.HPText(k)));
-        box->setStyleSheet(e.Marked("HPtext(" + std::to_string(k) + ")") ? marked : QString());
+        box->setStyleSheet(e.Marked("HPtext(" + std::to_string(k) + ")") ? marked : CombinedTint(k, m.combinedDiagram));
     }
     if (const QString t = text(m.powerLabel); !t.isEmpty()) u.LimetedPowerLabel->setText(t);
     u.LimetedPower->setVisible(m.powerView == 2);

@@ -12,8 +12,8 @@
 
 namespace kd7 {
 
-IndoorTempAverageShow::IndoorTempAverageShow(Run run, QWidget* parent, const kd7::Texts& text)
-    : QDialog(parent), run_(std::move(run)), text_(text) {
+IndoorTempAverageShow::IndoorTempAverageShow(Run run, QWidget* parent, const kd7::Texts& text, char decimalSign)
+    : QDialog(parent), run_(std::move(run)), text_(text), decimalSign_(decimalSign) {
     const auto T = [&text](int n, const char* fallback) {
         const std::string t = text ? text(n) : std::string();
         return t.empty() || t.front() == '<' ? QString::fromUtf8(fallback) : QString::fromStdString(t);
@@ -69,7 +69,7 @@ IndoorTempAverageShow::IndoorTempAverageShow(Run run, QWidget* parent, const kd7
 }
 
 void IndoorTempAverageShow::refresh() {
-    const MeanIndoorTempTexts t = MeanIndoorTempOf(run_(), period_->currentIndex(), dec_->isChecked(), text_);
+    const MeanIndoorTempTexts t = MeanIndoorTempOf(run_(), period_->currentIndex(), dec_->isChecked(), text_, decimalSign_);
     yearHead_->setText(QString::fromStdString(t.yearHeading));
     for (int i = 0; i < 9; ++i) values_[i]->setText(QString::fromStdString(t.values[static_cast<std::size_t>(i)]));
     // Without separate workdays and weekends the two left columns stay, greyed.

@@ -22,8 +22,10 @@ public:
     // run: the current project's run tables, asked at every fill (a project
     // opened while the window stays open replaces the old one).
     using Run = std::function<const RunState&()>;
-    // `text`: the program's language (none keeps the built-in texts).
-    explicit IndoorTempAverageShow(Run run, QWidget* parent = nullptr, const kd7::Texts& text = {});
+    // `text`: the program's language (none keeps the built-in texts); the
+    // figures are written with the program's decimal sign.
+    explicit IndoorTempAverageShow(Run run, QWidget* parent = nullptr, const kd7::Texts& text = {},
+                                   char decimalSign = '.');
 
 public slots:
     void refresh();
@@ -31,6 +33,7 @@ public slots:
 private:
     Run run_;
     kd7::Texts text_;
+    char decimalSign_ = '.';
     QComboBox* period_ = nullptr;
     QCheckBox* dec_ = nullptr;
     QLabel* yearHead_ = nullptr;

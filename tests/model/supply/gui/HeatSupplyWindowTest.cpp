@@ -414,12 +414,18 @@ TEST_F(HeatSupplyWindow, TheSourceOptionsSwapTheirFieldsAndBothCopBoxesShowTheCo
     byPower->click();
     EXPECT_EQ(w->editor().CurrentUnit.EfficencyMode, 2);
     EXPECT_TRUE(Child<QWidget>(*w, "HPtext_43")->isVisible());
+    // The two sets of the combined diagram read apart: power red, temperature blue.
+    EXPECT_TRUE(Child<QWidget>(*w, "HPtext_43")->styleSheet().contains("#fff0f0"));
+    EXPECT_TRUE(Child<QWidget>(*w, "HPtext_17")->styleSheet().contains("#f0f0ff"));
+    EXPECT_TRUE(Child<QWidget>(*w, "HPtext_47")->styleSheet().contains("#f0f0ff"));
+    EXPECT_TRUE(Child<QWidget>(*w, "HPtext_16")->styleSheet().isEmpty());
     Shot(*w, "heat-supply-heat-pump.png");
     // Clearing the temperature box leaves power only; it cannot clear both.
     Child<QCheckBox>(*w, "InputSelector_Check_0")->click();
     byPower->click();
     EXPECT_TRUE(Child<QCheckBox>(*w, "InputSelector_Check_0")->isChecked());
     EXPECT_EQ(w->editor().CurrentUnit.EfficencyMode, 0);
+    EXPECT_TRUE(Child<QWidget>(*w, "HPtext_17")->styleSheet().isEmpty());
     close(w, "Cancel");
     EXPECT_EQ(set().Unit(1)->LimetedSourcePower, 0);
 }
