@@ -68,11 +68,9 @@ TEST(VavNightSetPoint, ANightBelowTheDaysSetPointRunsTheBoxesLowestFlow) {
 // night at 20 °C. Before: open −3.77 %, +1.43 % and −8.43 % on Göteborg.
 TEST(VavNightSetPoint, TheYearClosesWhicheverDayPartsSetPointIsHigher) {
     struct Case {
-        float day, night, most;
+        float day, night;
     };
-    // The last: a day without a set point of its own leaves the gap of a
-    // day above its highest temperature (see the day's case below).
-    const Case cases[] = {{22, 20, 0.05f}, {20, 22, 0.05f}, {21, 20, 0.05f}, {999, 20, 4.5f}};
+    const Case cases[] = {{22, 20}, {20, 22}, {21, 20}, {999, 20}, {25, 20}};
     for (const int site : {kGoteborg, kStockholm}) {
         const auto s = test::QuietSession(site);
         ASSERT_TRUE(test::NewCalculated(*s, KindStandard));
@@ -86,9 +84,52 @@ TEST(VavNightSetPoint, TheYearClosesWhicheverDayPartsSetPointIsHigher) {
             const RunOutcome out = s->Calculate("set points");
             ASSERT_TRUE(out.ok) << out.message;
             ASSERT_TRUE(p.results.ResultsCurrent) << p.results.NotCurrentReason;
-            EXPECT_LT(std::fabs(test::YearOpenShare(p)), c.most);
+            EXPECT_LT(std::fabs(test::YearOpenShare(p)), 0.05);
         }
     }
+}
+
+// A set point above the highest allowed temperature, or none (999), is run
+// at that temperature: the system cools at the latest there. The rooms'
+// course had let the standard set's day float past its 22 °C on the boxes'
+// lowest flow (22.7 to 26.3 °C in the classes from 17.5 °C) while the year
+// loop booked the design flow, and the year was open by 4.0 % of its losses;
+// the office's water-borne rooms floated past their 25 °C. Every day part
+// stays at or below the highest allowed temperature of the input (22 and
+// 25 °C), and the year closes.
+TEST(SetPointAboveHighest, TheRoomIsHeldAtTheHighestAllowedTemperature) {
+    struct Case {
+        int kind;
+        float highest;
+    };
+    for (const Case c : {Case{KindStandard, 22}, Case{KindOffice, 25}})
+        for (const float set : {999.0f, 30.0f}) {
+            SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", set point " << set);
+            const auto s = test::QuietSession(kGoteborg);
+            ASSERT_TRUE(test::NewCalculated(*s, c.kind));
+            KD7module p = s->project();
+            ASSERT_FLOAT_EQ(p.ventilation.Lv_MaxTillatenTemp(1, 1), c.highest);
+            ASSERT_FLOAT_EQ(p.ventilation.Lv_MaxTillatenTemp(1, 2), c.highest);
+            for (int dp = 1; dp <= 2; ++dp) p.ventilation.Lv_BörTemp(1, dp) = set;
+            test::ClassTableBeforeClosure steps;
+            ASSERT_TRUE(D____M_A_I_N(p, s->run(), {}, &steps).ok);
+            // What the user entered stays as it was.
+            EXPECT_FLOAT_EQ(p.ventilation.Lv_BörTemp(1, 1), set);
+            int warm = 0;
+            // From 15 to 24 °C: above it the standard set held at 22 °C leaves
+            // 0.1 to 0.5 W/m² of its few hours open, as with a set point of
+            // 22 °C entered, and its warmest hour is beyond the design flow.
+            for (int t = 30; t <= 48; ++t)
+                for (int dp = 1; dp <= 2; ++dp) {
+                    if (steps.hours(dp, t) <= 0) continue;
+                    if (dp == 1) ++warm;
+                    EXPECT_LE(p.run.ReturnTemp_Room(1, dp, t), c.highest + 0.05f) << t / 2.0 << " " << dp;
+                    EXPECT_NEAR(steps.table(dp, kBalanceImbalance, t), 0.0f, 0.05f) << t / 2.0 << " " << dp;
+                }
+            EXPECT_GE(warm, 15);
+            p.results.ResultsCurrent = true;
+            EXPECT_LT(std::fabs(test::YearOpenShare(p)), 0.05);
+        }
 }
 
 }  // namespace
