@@ -4,17 +4,26 @@
 #include "base/NumericHelpers.h"
 #include "platform/Numerics.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kd7 {
 
 void SetPointTables(const VentilationState& vent, RunState& run) {
     for (int u = 1; u <= 2; ++u) {
+        // The system cools at the latest at the highest allowed temperature:
+        // a set point above it (or none, 999) is run at that temperature. The
+        // rooms' course let the room float past it on the lowest flow while
+        // the year loop booked the flow that holds it.
+        float set[3]{};
+        for (int p = 1; p <= 2; ++p)
+            set[p] = vent.HasMaxIndoorTemp(u, p) ? std::min(vent.Lv_BörTemp(u, p), vent.Lv_MaxTillatenTemp(u, p))
+                                                 : vent.Lv_BörTemp(u, p);
         for (int t = -100; t <= 100; ++t) {
             for (int p = 1; p <= 2; ++p) {
                 run.Lv_MinTempByClass(u, t, p) = vent.Lv_MinTillatenTemp(u, p);
                 run.Lv_MaxTempByClass(u, t, p) = vent.Lv_MaxTillatenTemp(u, p);
-                run.Lv_SetTempByClass(u, t, p) = vent.Lv_BörTemp(u, p);
+                run.Lv_SetTempByClass(u, t, p) = set[p];
             }
         }
         for (int t = -100; t <= 10; ++t)
@@ -23,8 +32,7 @@ void SetPointTables(const VentilationState& vent, RunState& run) {
         // there is no upper limit; class 10 is written by both loops, this one wins.
         for (int p = 1; p <= 2; ++p)
             for (int t = 10; t <= 100; ++t)
-                run.Lv_ExtractTempByClass(u, t, p) =
-                    vent.HasMaxIndoorTemp(u, p) ? vent.Lv_BörTemp(u, p) : vent.Lv_MinTillatenTemp(u, p);
+                run.Lv_ExtractTempByClass(u, t, p) = vent.HasMaxIndoorTemp(u, p) ? set[p] : vent.Lv_MinTillatenTemp(u, p);
     }
     run.Pl_LowTempFromRun = 0;
 }

@@ -324,7 +324,7 @@ double ClassFanFlowShare(const ClassPhysics& p, double supplyTemp, double leakTe
     const float to = static_cast<float>(t / 2.0);
     const double tin = r.ReturnTemp_Room(ud, dp, t);
     const double tSet1 = r.Lv_SetTempByClass(ud, t, 1);
-    const double tMinDp = r.Lv_MinTempByClass(ud, t, dp), tSetDp = r.Lv_SetTempByClass(ud, t, dp);
+    const double tMinDp = r.Lv_MinTempByClass(ud, t, dp);
     const double fDim = r.Bv_SupplyAirFlow_DimRun(ud);
     const bool flagS2 = system == 2;
     auto has = [&](double limit, bool flag) { return HourAirFlowSystem(p, dp, t, limit, flag, leakTemp); };
@@ -400,12 +400,15 @@ double ClassFanFlowShare(const ClassPhysics& p, double supplyTemp, double leakTe
     auto hasAt = [&](double limit, bool flag) {
         return HourAirFlowSystemAt(p, dp, t, limit, flag, leakTemp, low);
     };
+    // The boxes hold the day's set point in both day parts, as the rooms'
+    // course opens them: a night held at a set point of its own was booked
+    // at the design flow while its room floated on the lowest one.
     if (tFree < tSet1 || flat) {
         r.Bv_FlowCaseByClass(t) = 4;
-        share = (dp == 2 && CoolingNeedHour(p, to, 1)) ? hasAt(tMinDp, flagS2) : hasAt(tSetDp, true);
+        share = (dp == 2 && CoolingNeedHour(p, to, 1)) ? hasAt(tMinDp, flagS2) : hasAt(tSet1, true);
     } else if (tin > r.InAirTemp_Room(ud, dp, t)) {
         r.Bv_FlowCaseByClass(t) = 6;
-        share = hasAt(tSetDp, true);
+        share = hasAt(tSet1, true);
     } else {
         r.Bv_FlowCaseByClass(t) = 5;
         const double fHyg = low.flow;
