@@ -204,13 +204,63 @@ TEST_F(InputBounds, AnEmptiedLoadBoxIsRefusedNamingIt) {
         test::Press(*w, "OK_knapp");
         ASSERT_EQ(ui.messages().size(), 1u);
         const std::string said = ui.messages().front();
-        EXPECT_NE(said.find(std::string(box[0] == 'b' ? "Lighting" : "Equipment and appliances") + ", room type"), std::string::npos)
+        EXPECT_NE(said.find(std::string(box[0] == 'b' ? "Lighting" : "Equipment and appliances")), std::string::npos)
             << said;
         EXPECT_NE(said.find("is empty"), std::string::npos) << said;
+        // A room type without a name is not named: "room type is empty" read
+        // as if the room type were the empty box.
+        EXPECT_EQ(said.find("room type is"), std::string::npos) << said;
         ASSERT_TRUE(w && w->isVisible());
         test::Press(*w, "cancel_knapp");
         const Bytes after = test::FiledProject(session->project(), settings, ui);
         EXPECT_TRUE(after == before) << test::FirstRecordThatDiffers(session->project(), settings, ui, before, after);
+    }
+}
+
+// A load box that holds no number is refused at OK as an emptied one is,
+// naming the load and what was typed: leaving the box keeps the text, never
+// a 0 the user did not type (the lighting once went to 0 W/m² silently and
+// the heating rose); the editor stays open and the file is as it was. A
+// number in either decimal sign is taken.
+TEST_F(InputBounds, ALoadBoxThatHoldsNoNumberIsRefusedNamingIt) {
+    ProgramSettings& settings = session->services().settings;
+    const Bytes before = test::FiledProject(session->project(), settings, ui);
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* load;
+    } cases[] = {{"bvarde_0", "abc", "Lighting"}, {"bvarde_1", "5 W", "Lighting"},
+                 {"mvarde_1", "x1", "Equipment and appliances"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " '" + c.typed + "'");
+        QPointer<QDialog> w = open("MNUBuilding_user", "user");
+        ASSERT_NE(w, nullptr);
+        auto* e = w->findChild<QLineEdit*>(c.box);
+        ASSERT_NE(e, nullptr);
+        test::KeyIn(e, c.typed);
+        QTest::keyClick(e, Qt::Key_Tab);  // on to the next box
+        EXPECT_EQ(e->text(), c.typed);
+        ui.clear();
+        test::Press(*w, "OK_knapp");
+        ASSERT_EQ(ui.messages().size(), 1u);
+        const std::string said = ui.messages().front();
+        EXPECT_NE(said.find(c.load), std::string::npos) << said;
+        EXPECT_NE(said.find(std::string(c.typed) + " is not a number"), std::string::npos) << said;
+        ASSERT_TRUE(w && w->isVisible());
+        test::Press(*w, "cancel_knapp");
+        const Bytes after = test::FiledProject(session->project(), settings, ui);
+        EXPECT_TRUE(after == before) << test::FirstRecordThatDiffers(session->project(), settings, ui, before, after);
+    }
+    // 6,5 and 6.5 are numbers: taken.
+    for (const char* typed : {"6,5", "6.5"}) {
+        SCOPED_TRACE(typed);
+        QPointer<QDialog> w = open("MNUBuilding_user", "user");
+        ASSERT_NE(w, nullptr);
+        test::KeyIn(w->findChild<QLineEdit*>("bvarde_0"), typed);
+        ui.clear();
+        test::Press(*w, "OK_knapp");
+        EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
+        EXPECT_TRUE(!w || !w->isVisible());
     }
 }
 

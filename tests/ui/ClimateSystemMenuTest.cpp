@@ -423,7 +423,7 @@ TEST_F(ClimateSystemMenu, TheTwentyFourHourFlowShowsTheLastRunsHourWeightedMeans
     QCoreApplication::processEvents();
     EXPECT_FALSE(session->Changed());
 
-    // The same window from the results menu: Data > "Luftflöde" > "Medel värden", modal.
+    // The same window from the results menu: Data > "Luftflöde" > "Medelvärden", modal.
     const auto& missing = window->missingItems();
     EXPECT_EQ(std::find(missing.begin(), missing.end(), "MNUAverageflow"), missing.end());
     QAction* item = window->item("MNUAverageflow");

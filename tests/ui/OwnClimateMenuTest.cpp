@@ -1,5 +1,5 @@
 // The own-climate window as the user reaches it: the main window's
-// "Skapa/Ädra  klimat" over a new dwelling at Stockholm. Cancel leaves the
+// "Skapa/ändra klimat" over a new dwelling at Stockholm. Cancel leaves the
 // saved file as it was; a letter in a field is a message and changes
 // nothing; "Skapa" with every month at 0 °C makes a closed box lose UA times
 // 20 K for 8760 hours; the mean shift lowers the heating and a shift of 0

@@ -1,5 +1,5 @@
 // The own-climate window's reference views as the user reaches them from
-// "Skapa/Ädra  klimat": the file view with its band, the energy view (whose
+// "Skapa/ändra klimat": the file view with its band, the energy view (whose
 // values stand on the Info panel, not in the view), the design view of an
 // ASHRAE station and back; Info from the menu and from "?"; "Avbryt" on
 // Info closes the window and leaves the project as it was. The reference

@@ -187,5 +187,32 @@ TEST_F(FiguresDesk, TheRowHelpAndTheCaptionOfACombinedRun) {
     w->close();
 }
 
+
+// The project line names the saved project by its file's name, as the main
+// window's title does: the folders it lies in stay off the screen, before
+// and after the mode is switched with the mouse; unsaved, it says so.
+TEST_F(FiguresDesk, TheProjectLineNamesTheFileNotItsFolders) {
+    const fs::path saved = fs::path("/home/consultant/projects 2027/kv Linden") / "office6-29.kd7";
+    session->files().Ps_AktuelProjectFile = saved.string();
+    ResSiff* w = open();
+    ASSERT_NE(w, nullptr);
+    auto* line = w->findChild<QLabel*>("Text1");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), "office6-29.kd7");
+    QTest::mouseClick(w->findChild<QRadioButton*>("dataval_1"), Qt::LeftButton, {}, QPoint(6, 8));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w->findChild<QRadioButton*>("dataval_1")->isChecked());
+    EXPECT_EQ(line->text(), "office6-29.kd7");
+    EXPECT_FALSE(line->text().contains('/'));
+    QTest::mouseClick(w->findChild<QRadioButton*>("dataval_0"), Qt::LeftButton, {}, QPoint(6, 8));
+    w->close();
+
+    session->files().Ps_AktuelProjectFile.clear();
+    ResSiff* unsaved = open();
+    ASSERT_NE(unsaved, nullptr);
+    EXPECT_EQ(unsaved->findChild<QLabel*>("Text1")->text().toStdString(), session->services().text(2893));
+    unsaved->close();
+}
+
 }  // namespace
 }  // namespace kd7

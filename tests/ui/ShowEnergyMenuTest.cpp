@@ -46,6 +46,13 @@ TEST_F(ShowEnergyMenu, InSightAndOnWhileTheClimateDiagramIsChosen) {
     QDialog* w = main->programWindow("ShowEnergy");
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
+    // In English every text of it, its title too: the design's "DELYTOR"
+    // stood over English options.
+    EXPECT_EQ(w->windowTitle().toStdString(), session->services().text(21060));
+    EXPECT_EQ(w->windowTitle(), "PARTIAL AREAS");
+    auto* cancel = w->findChild<QPushButton*>("OK_knapp");
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->text(), "&Cancel");
     w->close();
     QCoreApplication::processEvents();
 

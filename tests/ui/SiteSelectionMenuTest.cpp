@@ -7,7 +7,7 @@
 // placed in the climate folder is loaded and calculated on OK. The
 // construction overview's "Orientering" turns the building: the facade swap
 // moves the sun through the windows with the windows, and a half turn twice
-// gives the first result back. "Special tecken" puts one sign on the
+// gives the first result back. "Specialtecken" puts one sign on the
 // clipboard, replacing what it held.
 #include "climate/standardyear/SVEBY16_DataClass.h"
 #include "climate/gui/sites/SiteMap.h"
@@ -449,7 +449,16 @@ TEST_F(StandardClimateMenu, ASiteWithoutItsFilesSaysWhichFileGoesWhereAndOffersT
         if (c.lacks.empty()) {
             EXPECT_EQ(state, texts->Strings(15092));
         }
-        for (const std::string& f : c.lacks) EXPECT_NE(state.find(PathToStored(sveby / f)), std::string::npos) << state;
+        // Each file below the data folder, as the user finds it there; no
+        // installation path, in the line or in the row's tip.
+        const std::string tip = list->item(row)->toolTip().toStdString();
+        for (const std::string& f : c.lacks) {
+            const std::string below = sveby.parent_path().filename().string() + "/" + sveby.filename().string() + "/" + f;
+            EXPECT_NE(state.find(below), std::string::npos) << state;
+            EXPECT_NE(tip.find(below), std::string::npos) << tip;
+        }
+        EXPECT_EQ(state.find(PathToStored(tmp.path())), std::string::npos) << state;
+        EXPECT_EQ(tip.find(PathToStored(tmp.path())), std::string::npos) << tip;
         EXPECT_TRUE(Child<QPushButton>(w, "ok")->isEnabled());
     }
 

@@ -177,6 +177,23 @@ void KeepFrameOnScreen(QWindow* window) {
     window->setFramePosition(QPoint(x, y));
 }
 
+void KeepFrameOnScreen(QWindow* window, const QRect& keepClear) {
+    KeepFrameOnScreen(window);
+    if (!window || !window->isVisible() || keepClear.isEmpty()) return;
+    const Qt::WindowType type = window->type();
+    if (type != Qt::Window && type != Qt::Dialog) return;
+    if (window->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
+    const QScreen* screen = window->screen();
+    if (!screen) return;
+    const QRect frame = window->frameGeometry();
+    if (!frame.intersects(keepClear)) return;
+    constexpr int kGap = 4;  // as a window first placed below the menu bar
+    const QRect avail = screen->availableGeometry();
+    const int lowest = std::max(avail.top(), avail.bottom() + 1 - frame.height());
+    const int top = std::min(keepClear.bottom() + 1 + kGap, lowest);
+    if (top > frame.top()) window->setFramePosition(QPoint(frame.left(), top));
+}
+
 namespace {
 // The frame another window of the program has on this screen: the one a new
 // window will get (unknown for the first window, which gets none).
@@ -314,6 +331,8 @@ public:
     static constexpr const char* kPlacedFrom = "kd7PlacedOnScreenFrom";
 };
 }  // namespace
+
+QRect MainTitleAndMenuBar(const QMainWindow* main) { return TitleAndMenuBar(main); }
 
 void FitEveryWindowToScreen() {
     if (qApp) qApp->installEventFilter(new FitOnFirstShow(qApp));

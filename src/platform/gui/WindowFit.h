@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QSize>
 
+class QMainWindow;
 class QWidget;
 class QWindow;
 
@@ -23,6 +24,14 @@ bool FitWindowToScreen(QWidget* window);
 // Moves a shown window whose frame lies partly off its screen's free area
 // onto it (a maximized or minimized window is left as it is).
 void KeepFrameOnScreen(QWindow* window);
+// The same, and clear of `keepClear` (the main window's title and menu bar,
+// as MainTitleAndMenuBar gives it) where the frame lies over it: below it
+// when it fits there, else as low as the screen lets it.
+void KeepFrameOnScreen(QWindow* window, const QRect& keepClear);
+
+// The main window's frame from its top down to the foot of its menu bar
+// (empty without a shown menu bar).
+QRect MainTitleAndMenuBar(const QMainWindow* main);
 
 // Where a window the program opens goes, as frames on one screen: over
 // its owner, below the main window's menu bar (`keepClear`, the main

@@ -1150,11 +1150,11 @@ void MainWindow::rebuildProgramWindows() {
             now->move(place);
             if (!shown) now->hide();
             // Built in the other language a window can be larger than the one
-            // it replaces: at the old place its frame stays on the screen,
-            // now and once the window manager has framed it.
-            KeepFrameOnScreen(now->windowHandle());
-            QTimer::singleShot(200, now, [w = QPointer<QDialog>(now)] {
-                if (w) KeepFrameOnScreen(w->windowHandle());
+            // it replaces: at the old place its frame stays on the screen and
+            // off the menu bar, now and once the window manager has framed it.
+            KeepFrameOnScreen(now->windowHandle(), MainTitleAndMenuBar(this));
+            QTimer::singleShot(200, now, [this, w = QPointer<QDialog>(now)] {
+                if (w) KeepFrameOnScreen(w->windowHandle(), MainTitleAndMenuBar(this));
             });
         }
         old->deleteLater();

@@ -45,11 +45,14 @@ QString ZoneShown(int zone) {
 }
 
 // The files of a list, as the state line and the tooltip name them.
-std::string FileList(const std::vector<NeededClimateFile>& missing) {
+// Each file as the user finds it below the data folder, as the advice on OK
+// names its folder: no installation path on screen.
+std::string FileList(const std::vector<NeededClimateFile>& missing, const std::filesystem::path& dataFolder) {
     std::string out;
     for (const NeededClimateFile& f : missing) {
         if (!out.empty()) out += ", ";
-        out += PathToStored(f.folder / f.file);
+        const std::string folder = FolderBelow(f.folder, dataFolder);
+        out += folder == "." ? f.file : folder + "/" + f.file;
     }
     return out;
 }
@@ -326,7 +329,7 @@ void sel_ort_sveby::fillList() {
         item->setData(Qt::UserRole, lacks.empty());
         if (!lacks.empty()) {
             item->setForeground(grey);
-            item->setToolTip(Q(TextWith(s_.text, 15091, "Data saknas: %1", {FileList(lacks)})));
+            item->setToolTip(Q(TextWith(s_.text, 15091, "Data saknas: %1", {FileList(lacks, s_.climateDir.parent_path())})));
         }
         missing_.push_back(std::move(lacks));
     };
@@ -376,7 +379,7 @@ std::vector<NeededClimateFile> sel_ort_sveby::missingOfRow(int row) const {
 
 void sel_ort_sveby::showState(const std::vector<NeededClimateFile>& missing) {
     state_->setText(missing.empty() ? Q(text(15092, "Kan beräknas"))
-                                    : Q(TextWith(s_.text, 15091, "Data saknas: %1", {FileList(missing)})));
+                                    : Q(TextWith(s_.text, 15091, "Data saknas: %1", {FileList(missing, s_.climateDir.parent_path())})));
     // A site whose data is missing can still be chosen: OK says what to place where.
     ok_->setEnabled(true);
 }

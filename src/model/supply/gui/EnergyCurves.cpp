@@ -100,7 +100,7 @@ EnergyCurves::EnergyCurves(ProjectSession& session, QWidget* parent) : QDialog(p
     auto* g = new QGridLayout(strip);
     behov_ = List(strip, "Behov", {T(13541, "power need"), T(13542, "produced power"), T(13543, "bought power"),
                                    T(13544, "heat ratio"), T(13545, "power from source")});
-    dagperiod_ = List(strip, "Dagperiod", {T(13546, "24hour value"), T(13547, "day-time"), T(13548, "night-time")});
+    dagperiod_ = List(strip, "Dagperiod", {T(13546, "24-hour value"), T(13547, "day-time"), T(13548, "night-time")});
     varme_ = List(strip, "Värme", {T(13549, "total"), T(13550, "heat"), T(13551, "ventilation"), T(13552, "hotwater")});
     sort_ = List(strip, "Sort", {"W/m²", "kW/m²", "W", "kW", "MW", "GW", T(13553, "temperature"), "kWh/kWh"});
     g->addWidget(behov_, 0, 0);

@@ -25,7 +25,7 @@ constexpr DesignCaption kCaptions[] = {
     {"2 - Mittersta delen av sverige", 13719}, {"3 - Södra delen av sverige", 13720}, {"Typ av byggnad", 13721},
     {"klimatzon enligt BBR 17", 13722}, {"Ta bort alla", 13723}, {"Byggnadens energi-användning", 13724},
     {"     Byggnadens energi-användning", 13724}, {"Värme", 13725}, {"Beräkna  transmission", 13726},
-    {"print graph", 13727}, {"Välj delyta i diagrammet", 13728}, {"Återvunnen energi", 13729},
+    {"print graph", 13727}, {"DELYTOR", 21060}, {"Välj delyta i diagrammet", 13728}, {"Återvunnen energi", 13729},
     {"Eftervärmning av tilluft i värmebatteri ", 13730}, {"Eftervärmning av tilluft i värmebatteri", 13730},
     {"Kylning av tilluft i kylbatteri", 13731}, {"Eftervärmning av tilluft i byggnaden mha radiator", 13732},
     {"Kyleffekt på byggnad mha tilluft", 13733}, {"Utomhus temperatur", 13734}, {"Utomhus temp.(Dämpad)", 13735},

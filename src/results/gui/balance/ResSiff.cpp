@@ -21,6 +21,8 @@
 #include <QMimeData>
 #include <QTableWidget>
 
+#include <filesystem>
+
 namespace kd7 {
 
 namespace {
@@ -132,7 +134,11 @@ void ResSiff::done(int r) {
 
 void ResSiff::show_() {
     const ResultFigures& f = presenter_.figures();
-    ui_->Text1->setText(Q(f.projectLabel));
+    // The project by its file's name, as the main window's title names it:
+    // where it lies on disk is no figure of the run.
+    const std::string& file = presenter_.inputs().projectFile;
+    ui_->Text1->setText(file.empty() ? Q(f.projectLabel)
+                                     : QString::fromStdString(std::filesystem::path(file).filename().string()));
     ui_->Text2->setText(Q(f.changeLabel));
     std::vector<const FigureRow*> rows, net;
     for (const FigureRow& r : f.rows) rows.push_back(&r);

@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <variant>
 
 namespace kd7 {
 
@@ -125,8 +126,9 @@ void RoomTypeLoadWindow::bind() {
                 connect(e, &QLineEdit::textChanged, this, [this, f, k, i] { valueChanged(f, k, i); });
                 connect(e, &QLineEdit::editingFinished, this, [this, e, f] {
                     // Leaving a box writes its number plainly; an emptied
-                    // load box stays empty, for OK to name it.
-                    if (f == 0 && e->text().trimmed().isEmpty()) return;
+                    // load box, or one that holds no number, stays as typed,
+                    // for OK to name it: never a 0 the user did not type.
+                    if (f == 0 && (e->text().trimmed().isEmpty() || !HoldsNumber(*e))) return;
                     e->setText(text(static_cast<float>(number(e))));
                 });
             }
@@ -657,6 +659,10 @@ void RoomTypeLoadWindow::Translate(const TextTable& texts) {
     if (editor_->Ll_PersonsAsNumberShown == 1) unitPersons_->setText(personsUnit_);
 }
 
+bool RoomTypeLoadWindow::HoldsNumber(const QLineEdit& e) {
+    return std::holds_alternative<double>(Global::ValOfNumericChars(e.text().trimmed().toStdString()));
+}
+
 double RoomTypeLoadWindow::number(QLineEdit* e) const {
     std::string t = e->text().toStdString();
     return Global::NumValue(t, numbers_);
@@ -921,19 +927,24 @@ void RoomTypeLoadWindow::New_rt_Click(int index) {
 
 void RoomTypeLoadWindow::OK_knapp_Click() {
     RoomTypeLoadEditor& e = *editor_;
-    // An emptied load box is no value: it is refused, naming the box, never
-    // taken as 0 without a word.
+    // An emptied load box, or one that holds no number, is no value: it is
+    // refused, naming the box, never taken as 0 without a word.
     for (int k = 0; k < 3; ++k)
         for (int i = 0; i < 4; ++i) {
             QLineEdit* b = box(0, k, i);
-            if (!b->isVisibleTo(this) || b->isReadOnly() || !b->text().trimmed().isEmpty()) continue;
+            if (!b->isVisibleTo(this) || b->isReadOnly()) continue;
+            const bool empty = b->text().trimmed().isEmpty();
+            if (!empty && HoldsNumber(*b)) continue;
             auto said = [&e](int n) { return e.text(n); };
             static constexpr int kinds[] = {15313, 15314, 15315};
             static constexpr const char* kindNames[] = {"Belysning", "Personer", "Maskiner och apparater"};
-            const std::string field =
-                TextOrDefault(said, kinds[k], kindNames[k]) + ", " +
-                TextWith(said, 15316, "rumstyp %1", {e.Pst_Typename(e.Ll_CurrentRoomType)});
-            e.ui().message(TextWith(said, 19397, "%1 är tom. Skriv ett värde, 0 där det inte finns något.", {field}),
+            // The room type by its name, where it has one.
+            const std::string room = e.Pst_Typename(e.Ll_CurrentRoomType);
+            std::string field = TextOrDefault(said, kinds[k], kindNames[k]);
+            if (!room.empty()) field += ", " + TextWith(said, 15316, "rumstyp %1", {room});
+            e.ui().message(empty ? TextWith(said, 19397, "%1 är tom. Skriv ett värde, 0 där det inte finns något.", {field})
+                                 : TextWith(said, 21061, "%1: %2 är inget tal. Skriv ett tal, 0 där det inte finns något.",
+                                            {field, b->text().trimmed().toStdString()}),
                            "", MessageIcon::Warning);
             b->setFocus();
             return;

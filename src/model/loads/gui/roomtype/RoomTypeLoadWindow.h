@@ -140,6 +140,8 @@ private:
     void valueChanged(int family, int kind, int i);
     void layoutWinter();
     double number(QLineEdit* e) const;
+    // The box holds a number as typed: digits, signs and decimal signs only.
+    static bool HoldsNumber(const QLineEdit& e);
     QString text(float v) const;
 
     std::unique_ptr<RoomTypeLoadEditor> editor_;
