@@ -130,6 +130,19 @@ TEST_F(DistributionWindow, TheSharesAreTheYearSetsLossesByHandAndAddUpToAHundred
     ASSERT_NE(pie, nullptr);
     ASSERT_EQ(w->figures().pie.seriesNames.size(), 4u);
     EXPECT_EQ(pie->count(), Positive(w->figures().pie.values[0]));  // a part of no size gets no slice
+    // The pie's legend names each slice's group, in its colour (it once had none).
+    QLegend* pieLegend = w->pieChart()->chart()->legend();
+    EXPECT_TRUE(pieLegend->isVisible());
+    const auto pieMarkers = pieLegend->markers(pie);
+    ASSERT_EQ(pieMarkers.size(), pie->count());
+    for (int s = 0; s < pie->count(); ++s) {
+        const std::string name = pieMarkers.at(s)->label().toStdString();
+        EXPECT_NE(std::find(w->figures().pie.seriesNames.begin(), w->figures().pie.seriesNames.end(), name),
+                  w->figures().pie.seriesNames.end()) << name;
+        EXPECT_FALSE(name.empty());
+        EXPECT_EQ(pieMarkers.at(s)->brush().color(), pie->slices().at(s)->brush().color());
+    }
+    Save(w->pieChart(), "energy_distribution_pie.png");
 
     // Selecting the walls' bars marks the walls' row; a slice its summary row.
     emit bars->barSets().at(6)->clicked(0);

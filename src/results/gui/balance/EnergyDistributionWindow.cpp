@@ -401,6 +401,9 @@ void EnergyDistributionWindow::fillCharts() {
     pie->legend()->hide();
     if (!f.options.detail) {
         FillChartFromPlan(*pie, f.pie);
+        // The slices carry no labels: the legend names each colour's group.
+        pie->legend()->setAlignment(Qt::AlignRight);
+        pie->legend()->setVisible(!pie->series().isEmpty());
         if (auto* series = qobject_cast<QPieSeries*>(pie->series().value(0))) {
             const std::vector<int> rows = f.options.vent ? std::vector<int>{4, 6, 5, 29} : std::vector<int>{4, 5, 29};
             for (QPieSlice* slice : series->slices()) {
