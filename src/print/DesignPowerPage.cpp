@@ -9,6 +9,7 @@
 #include "simulation/project/KD7module.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 
@@ -185,17 +186,19 @@ bool PrintSetpointHeat(Printing& e, const DesignPowerData& d, const PageFormSour
              dependent(1), power);
         Heading(e, TextOr(e, 3570, "Utetemperaturoberoende effekt för uppvärmning (transmission)"), 2, SectionY(5), 19,
                 false);
-        if (bit(1)) Pair(e, 6, "", d.GainGround(day), d.GainGround(1), power);
+        // The counted gains add up to their sum below as printed.
+        const std::array<float, 4> gainsDay = ShownGains(d, day), gainsNight = ShownGains(d, 1);
+        if (bit(1)) Pair(e, 6, "", gainsDay[0], gainsNight[0], power);
         gainBox(6, TextOr(e, 3571, "Värmeeffekttillskott från bottenplattan"), bit(1));
         Heading(e, TextOr(e, 3572, "Uppvärmingseffekt beroende av ventilationssytemets utformning."), 2, SectionY(7),
                 19, false);
-        if (bit(2)) Pair(e, 8, "", d.GainVentilation(day), d.GainVentilation(1), power);
+        if (bit(2)) Pair(e, 8, "", gainsDay[1], gainsNight[1], power);
         gainBox(8, TextOr(e, 3573, "Värmeeffekttillskott av ventilation"), bit(2));
         Heading(e, TextOr(e, 3574, "Uppvärming av byggnaden pga inre aktiviteter och sol via fönster."), 2,
                 SectionY(9), 19, false);
-        if (bit(3)) Pair(e, 10, "", d.GainSun(day), d.GainSun(1), power);
+        if (bit(3)) Pair(e, 10, "", gainsDay[2], gainsNight[2], power);
         gainBox(10, TextOr(e, 3575, "Värmeeffekttillskott från solen"), bit(3));
-        if (bit(4)) Pair(e, 11, "", d.GainInternal(day), d.GainInternal(1), power);
+        if (bit(4)) Pair(e, 11, "", gainsDay[3], gainsNight[3], power);
         gainBox(11, TextOr(e, 3576, "Värmeeffekttillskott från internvärmedata"), bit(4));
         Pair(e, 12, TextOr(e, 3577, "Värmeeffekttillskott som skall medräknas"), d.GainSum(day), d.GainSum(1), power);
         // The user's own gain: crossed and printed by its own bit, as its neighbours.

@@ -609,19 +609,26 @@ float Price(int kind, float heat, float electricity, float cooling) {
 
 }  // namespace
 
-void PrintPowerRowShown(Printing& e, const FysikalClass& q, PrintResultRowSpec& r, const PrintResultSources& src,
-                        const ResultRowShown& shown) {
+std::array<double, 3> PowerRowValues(Printing& e, const FysikalClass& q, const PrintResultSources& src) {
     const bool whole = e.Settings().ResPer_m2 != 0;
-    std::array<std::string, 3> v;
+    std::array<double, 3> v{};
     const int periods[3] = {1, 2, 0};
     for (int i = 0; i < 3; ++i) {
         // The year's largest power, as the results in figures and the stored
         // tables show it: the parts of the internal gains keep their power
         // only there.
         const double p = q.MaxEff(periods[i]);
-        v[static_cast<std::size_t>(i)] =
-            r.NoPower ? "–" : PrintedFigure(whole ? p * src.Bv_Totalyta / 1000 : p, e.DecimalSign());
+        v[static_cast<std::size_t>(i)] = whole ? p * src.Bv_Totalyta / 1000 : p;
     }
+    return v;
+}
+
+void PrintPowerRowShown(Printing& e, const FysikalClass& q, PrintResultRowSpec& r, const PrintResultSources& src,
+                        const ResultRowShown& shown) {
+    const bool whole = e.Settings().ResPer_m2 != 0;
+    std::array<std::string, 3> v;
+    const std::array<double, 3> x = PowerRowValues(e, q, src);
+    for (std::size_t i = 0; i < 3; ++i) v[i] = r.NoPower ? "–" : PrintedFigure(x[i], e.DecimalSign());
     if (shown.figures) v = *shown.figures;
     ResultRowCells(e, NameOf(q, shown), v, whole ? "[kW]" : "[W/m²]", r);
 }
@@ -649,20 +656,29 @@ void PrintEnergyRowShown(Printing& e, const FysikalClass& q, PrintResultRowSpec&
     ResultRowCells(e, NameOf(q, shown), v, whole ? "[MWh]" : "[kWh/m²," + src.YearWord + "]", r);
 }
 
-void PrintStoredPowerRowShown(Printing& e, const FysikalClass& q, PrintResultRowSpec& r,
-                              const PrintResultSources& src, const ResultRowShown& shown) {
+std::array<double, 3> StoredPowerRowValues(Printing& e, const FysikalClass& q, const PrintResultRowSpec& r,
+                                           const PrintResultSources& src) {
     const ProgramSettings& st = e.Settings();
     const float f = st.UsePowerCost == 0 ? 1.0f : Price(r.CostKind, st.PowerCostHeat, st.PowerCostElectr, st.PowerCostCool);
     const ResultUnits units = UnitsOf(src);
-    std::array<std::string, 3> v;
+    std::array<double, 3> v{};
     const int periods[3] = {1, 2, 0};
     for (int i = 0; i < 3; ++i) {
         float value = 0;
         if (r.StoredSet > 0) value = src.storedValue ? src.storedValue(r.Item, r.StoredSet, i + 1) : 0.0f;
         else value = q.MaxEff(periods[i]);
-        v[static_cast<std::size_t>(i)] =
-            r.NoPower ? "–" : StoredFigure(st.ResDecimals, PowerInUnit(units, value, r.Unit) * f, e.DecimalSign());
+        v[static_cast<std::size_t>(i)] = PowerInUnit(units, value, r.Unit) * f;
     }
+    return v;
+}
+
+void PrintStoredPowerRowShown(Printing& e, const FysikalClass& q, PrintResultRowSpec& r,
+                              const PrintResultSources& src, const ResultRowShown& shown) {
+    const ResultUnits units = UnitsOf(src);
+    std::array<std::string, 3> v;
+    const std::array<double, 3> x = StoredPowerRowValues(e, q, r, src);
+    for (std::size_t i = 0; i < 3; ++i)
+        v[i] = r.NoPower ? "–" : StoredFigure(e.Settings().ResDecimals, x[i], e.DecimalSign());
     if (shown.figures) v = *shown.figures;
     ResultRowCells(e, NameOf(q, shown), v, PowerUnitText(units, r.Unit), r);
 }

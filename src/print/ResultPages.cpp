@@ -115,20 +115,35 @@ struct Sum {
     std::vector<const FysikalClass* (ResultatClass::*)() const> parts;
 };
 
-const std::array<Sum, 3>& Sums() {
-    static const std::array<Sum, 3> sums{{
+const std::array<Sum, 3>& Sums(bool power) {
+    static const std::array<Sum, 3> energies{{
         {&R::TotalHeat, {&R::HeatRad, &R::HeatBatt, &R::HotWater}},
         {&R::ElTotal, {&R::CoolMachWaterEl, &R::CoolMachEl, &R::LightPart, &R::AuxPart, &R::FanPart, &R::ExtraEl}},
         {&R::CoolTotal, {&R::CoolMachWater, &R::CoolBatt}},
     }};
-    return sums;
+    // The heating power's total holds the radiators and the coil, not the
+    // hot water's tap peak.
+    static const std::array<Sum, 3> powers{{
+        {&R::TotalHeat, {&R::HeatRad, &R::HeatBatt}},
+        energies[1],
+        energies[2],
+    }};
+    return power ? powers : energies;
 }
 
-// The energy rows' texts where a total and its parts print together: every
+// Whether a total is its parts' sum. A largest power is one of the sum's:
+// it is its parts' largest powers added only where these come at one time.
+bool IsTheSum(double total, const std::vector<double>& parts) {
+    double sum = 0, size = std::fabs(total);
+    for (double p : parts) sum += p, size += std::fabs(p);
+    return std::fabs(sum - total) <= 1e-5 * std::max(size, 1e-9);
+}
+
+// The rows' texts where a total and its parts print together: every
 // figure of the sum with the total's decimals, the parts rounded so that
 // they add up to the total as printed (each off its own figure by less than
 // one last digit). Rows of no sum, and a sum whose figures do not make up
-// its total, keep their own rounding.
+// its total, keep their own rounding; so do powers that are not their sum.
 using Part = const FysikalClass* (ResultatClass::*)() const;
 template <typename T>
 struct ByPart {
@@ -149,18 +164,21 @@ bool OwnRoundings(const std::vector<double>& parts, const std::vector<long long>
     return true;
 }
 RowFigures SumFigures(Printing& e, const ResultatClass& year, const ResultPageInput& in, const Layout& lay,
-                      bool stored, int energyUnit, int set) {
+                      bool stored, int unit, int set, bool power) {
     ByPart<std::array<double, 3>> values;
     for (const ResultPageRow& row : *lay.rows) {
         PrintResultRowSpec r;
-        if (stored) Stored(r, row, energyUnit, set);
-        values.rows.emplace_back(row.part, stored ? StoredEnergyRowValues(e, *(year.*row.part)(), r, in.rows)
-                                                  : EnergyRowValues(e, *(year.*row.part)(), in.rows));
+        if (stored) Stored(r, row, unit, set);
+        const FysikalClass& q = *(year.*row.part)();
+        values.rows.emplace_back(row.part, power ? (stored ? StoredPowerRowValues(e, q, r, in.rows)
+                                                           : PowerRowValues(e, q, in.rows))
+                                                 : (stored ? StoredEnergyRowValues(e, q, r, in.rows)
+                                                           : EnergyRowValues(e, q, in.rows)));
     }
     const char sign = e.DecimalSign();
     const int userDecimals = e.Settings().ResDecimals;
     RowFigures out;
-    for (const Sum& sum : Sums()) {
+    for (const Sum& sum : Sums(power)) {
         const std::array<double, 3>* totals = values.find(sum.total);
         if (!totals) continue;
         std::array<std::string, 3> totalTexts;
@@ -178,6 +196,10 @@ RowFigures SumFigures(Printing& e, const ResultatClass& year, const ResultPageIn
             for (Part part : sum.parts) {
                 const std::array<double, 3>* v = values.find(part);
                 parts.push_back(v ? (*v)[i] : 0.0);
+            }
+            if (power && !IsTheSum(total, parts)) {
+                all = false;
+                break;
             }
             int decimals = *d;
             auto units = ApportionedLastDigits(parts, total, decimals);
@@ -224,7 +246,8 @@ bool Draw(Printing& e, const ResultatClass& given, const ResultPageInput& in, co
         ResultatClass year = given;
         year.Rename(EngineTexts(e));
         Blankett(e, title, 1, std::nullopt, 0, src);
-        const RowFigures sums = SumFigures(e, year, in, lay, stored, energyUnit, set);
+        const RowFigures sums = SumFigures(e, year, in, lay, stored, energyUnit, set, false);
+        const RowFigures powerSums = SumFigures(e, year, in, lay, stored, powerUnit, set, true);
         auto section = [&](float headHeight, float columnWidth, int wholeDayText, const std::string& head,
                            bool isPower) {
             // The headings stand above the section's first band, clear of its frame line.
@@ -248,8 +271,7 @@ bool Draw(Printing& e, const ResultatClass& given, const ResultPageInput& in, co
                     // quantity's own name.
                     ResultRowShown shown;
                     if (isPower && row.part == kTotalHeat) shown.label = e.Text(20831);
-                    if (!isPower)
-                        if (const auto* f = sums.find(row.part)) shown.figures = *f;
+                    if (const auto* f = (isPower ? powerSums : sums).find(row.part)) shown.figures = *f;
                     (isPower ? power : energy)(e, *(year.*row.part)(), r, in.rows, row,
                                                 isPower ? powerUnit : energyUnit, set, shown);
                 }

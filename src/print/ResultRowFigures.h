@@ -36,6 +36,11 @@ void PrintStoredEnergyRowShown(Printing& e, const FysikalClass& q, PrintResultRo
 std::array<double, 3> EnergyRowValues(Printing& e, const FysikalClass& q, const PrintResultSources& src);
 std::array<double, 3> StoredEnergyRowValues(Printing& e, const FysikalClass& q, const PrintResultRowSpec& r,
                                             const PrintResultSources& src);
+// The same of the power rows: the day's, the night's and the whole day's
+// largest power.
+std::array<double, 3> PowerRowValues(Printing& e, const FysikalClass& q, const PrintResultSources& src);
+std::array<double, 3> StoredPowerRowValues(Printing& e, const FysikalClass& q, const PrintResultRowSpec& r,
+                                           const PrintResultSources& src);
 
 // The decimals `PrintedFigure` gives a value, and those `StoredFigure`
 // gives it (none where the user's significant digits stop above the units).

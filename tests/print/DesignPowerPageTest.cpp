@@ -286,6 +286,51 @@ TEST_F(DesignPowerPage, TheVentilationLinesAddUpToTheCoilInletAsPrinted) {
     }
 }
 
+// The counted gains add up to their sum as printed: the school on Malmö's
+// ground slab, ventilation, sun and internal gains printed -0.24 - 6.08 +
+// 0.58 + 4.71 = -1.03 under a sum of -1.02 (their figures add to -1.0249,
+// by hand). A gain that does not count is printed as its own figure.
+TEST_F(DesignPowerPage, TheCountedGainsAddUpToTheirSumAsPrinted) {
+    struct Case {
+        int mask;
+        float ground, ventilation, sun, internal;
+    } cases[] = {{126, -0.2449f, -6.0849f, 0.5751f, 4.7300f},
+                 {126, 1.004f, 2.004f, 3.004f, 4.004f},
+                 {2 + 8, 0.335f, -9.1f, 1.335f, 2.2f}};
+    const int rows[] = {6, 8, 10, 11};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.ground);
+        printer.calls.clear();
+        d.GainOptions = static_cast<std::int16_t>(k.mask);
+        const float gains[] = {k.ground, k.ventilation, k.sun, k.internal};
+        float sum = 0;
+        for (int part : {0, 1}) {
+            d.GainGround(part) = k.ground, d.GainVentilation(part) = k.ventilation;
+            d.GainSun(part) = k.sun, d.GainInternal(part) = k.internal;
+        }
+        for (int g = 0; g < 4; ++g)
+            if ((k.mask >> (g + 1) & 1) != 0) sum += gains[g];
+        d.GainSum(0) = d.GainSum(1) = sum;
+        ASSERT_TRUE(PrintSetpointHeat(engine, d, src));
+        const auto total = RowValues(12);
+        ASSERT_EQ(total.size(), 2u);
+        for (std::size_t column = 0; column < 2; ++column) {
+            double added = 0;
+            for (int g = 0; g < 4; ++g) {
+                const auto v = RowValues(rows[g]);
+                if ((k.mask >> (g + 1) & 1) == 0) {
+                    EXPECT_TRUE(v.empty()) << "row " << rows[g];
+                    continue;
+                }
+                ASSERT_EQ(v.size(), 2u) << "row " << rows[g];
+                EXPECT_LT(std::abs(std::stod(v[column]) - gains[g]), 0.01) << "row " << rows[g];
+                added += std::stod(v[column]);
+            }
+            EXPECT_NEAR(added, std::stod(total[column]), 1e-9) << "column " << column;
+        }
+    }
+}
+
 // The design power's caption says which part it is: "the larger of day and
 // night" only where the two are separate; otherwise the night's serves both.
 TEST_F(DesignPowerPage, TheDesignPowersCaptionSaysWhichPartItIs) {

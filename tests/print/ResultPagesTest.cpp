@@ -9,6 +9,7 @@
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -394,6 +395,84 @@ TEST_F(ResultPages, AZeroHasTheDecimalsOfItsColumn) {
         const auto persons = RowTops("Personer");
         ASSERT_EQ(persons.size(), 2u);
         for (const double top : persons) EXPECT_EQ(at(top), c.zero);
+    }
+}
+
+// A power total and its parts add up as printed where the parts' largest
+// powers come at one time, so that the total is their sum: the dwelling on
+// Göteborg's stored page printed lighting 1.0 + equipment 1.0 + fans 1.3
+// under "Total electricity 3.2" W/m² (1 + 1 + 1.25 = 3.25, by hand). A total
+// below its parts' sum (their peaks at different hours) is no sum: each
+// figure keeps its own rounding.
+TEST_F(ResultPages, PowerTotalsThatAreTheirPartsSumAddUpAsPrinted) {
+    Texts({{1543, "Total electricity"}, {1481, "Lighting"}, {1478, "Equipment"}, {1474, "Fans"},
+           {20831, "Heat without hot water"}, {1531, "Radiators"}, {2889, "Coil"}, {818, "Hot water"}});
+    struct Case {
+        bool stored;
+        int decimals;
+        const char* total;                  // the row of the total
+        std::vector<const char*> names;     // its parts' rows
+        std::vector<double> parts;          // W/m², each period alike
+        double sum;                         // the total's largest power, W/m²
+        bool madeUp;                        // the parts are printed to add up
+    } cases[] = {
+        {true, 0, "Total electricity", {"Lighting", "Equipment", "Fans"}, {1, 1, 1.25}, 3.25, true},
+        {true, -2, "Total electricity", {"Lighting", "Equipment", "Fans"}, {1, 1, 1.25}, 3.25, true},
+        {false, 0, "Total electricity", {"Lighting", "Equipment", "Fans"}, {0.333, 0.333, 0.333}, 0.999, true},
+        // The hot water's tap peak is printed above the heating power's
+        // total but is no part of it: 30.004 + 10.004 = 40.008.
+        {false, 0, "Heat without hot water", {"Radiators", "Coil"}, {30.004, 10.004}, 40.008, true},
+        {true, 0, "Total electricity", {"Lighting", "Equipment", "Fans"}, {2, 0, 1.25}, 2.6, false},
+    };
+    settings->ResPer_m2 = 0;
+    year.HotWater()->MaxEff(1, 100), year.HotWater()->MaxEff(2, 100), year.HotWater()->MaxEff(0, 100);
+    auto number = [](std::string t) {
+        std::replace(t.begin(), t.end(), ',', '.');
+        return std::stod(t);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.stored ? "stored " : "current ") + c.total + " " + std::to_string(c.sum));
+        settings->ResDecimals = static_cast<std::int16_t>(c.decimals);
+        std::vector<FysikalClass*> items;
+        for (const char* n : c.names) {
+            const std::string name = n;
+            items.push_back(name == "Lighting"    ? year.LightPart().get()
+                            : name == "Equipment" ? year.AuxPart().get()
+                            : name == "Fans"      ? year.FanPart().get()
+                            : name == "Radiators" ? year.HeatRad().get()
+                                                  : year.HeatBatt().get());
+        }
+        FysikalClass* total = c.total == std::string("Total electricity") ? year.ElTotal().get() : year.TotalHeat().get();
+        for (int period : {0, 1, 2}) {
+            for (std::size_t k = 0; k < items.size(); ++k) items[k]->MaxEff(period, static_cast<float>(c.parts[k]));
+            total->MaxEff(period, static_cast<float>(c.sum));
+        }
+        printer.calls.clear();
+        ASSERT_TRUE(c.stored ? PrintStoredResults(engine, year, in, 0, 1, 0, src) : PrintResults(engine, year, in, src));
+        for (double x : {8.0, 11.0, 14.0}) {
+            auto at = [&](const char* name) {
+                const auto tops = RowTops(name);
+                EXPECT_FALSE(tops.empty()) << name;
+                for (const auto& t : TextsAtX(x))
+                    if (!tops.empty() && std::abs(t.y1 - (tops[0] + 0.125)) < 1e-3) return t.text;
+                return std::string();
+            };
+            const std::string printed = at(c.total);
+            ASSERT_FALSE(printed.empty()) << x;
+            double sum = 0;
+            std::string shown;
+            for (const char* n : c.names) {
+                const std::string t = at(n);
+                ASSERT_FALSE(t.empty()) << n;
+                sum += number(t);
+                shown += t + " ";
+            }
+            if (c.madeUp) EXPECT_NEAR(sum, number(printed), 1e-9) << shown << "=> " << printed << " at x " << x;
+            else EXPECT_GT(sum - number(printed), 0.5) << shown << "=> " << printed << " at x " << x;
+        }
+        for (FysikalClass* q : items)
+            for (int period : {0, 1, 2}) q->MaxEff(period, 0);
+        for (int period : {0, 1, 2}) total->MaxEff(period, 0);
     }
 }
 

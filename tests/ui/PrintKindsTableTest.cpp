@@ -9,6 +9,7 @@
 #include "TestOutput.h"
 #include "platform/UserDialogs.h"
 #include "platform/gui/QtDrawingSurface.h"
+#include "model/regulation/BBR_OptionsPresenter.h"
 #include "print/PageForm.h"
 #include "print/PrintChoice.h"
 #include "results/gui/ResultWindow.h"
@@ -80,9 +81,13 @@ struct SetCase {
     int kind;
     const char* name;  // the saved file's stem
     const char* language;
+    int site = 3;      // the built-in site of the new project (3 Stockholm)
+    int edition = 0;   // the regulation edition chosen after the run; 0: the set's own
 };
 
-void PrintTo(const SetCase& c, std::ostream* os) { *os << c.name << " " << c.language; }
+void PrintTo(const SetCase& c, std::ostream* os) {
+    *os << c.name << " " << c.language << " site " << c.site << " edition " << c.edition;
+}
 
 class EveryPrintKind : public ::testing::TestWithParam<SetCase> {
 protected:
@@ -96,8 +101,10 @@ protected:
         HeadlessOptions o = test::QuietOptions();
         o.dialogs = &ui;
         o.languageFile = GetParam().language;
+        o.site = GetParam().site;
         session = MakeHeadlessSession(o);
         ASSERT_TRUE(test::NewCalculated(*session, GetParam().kind));
+        if (GetParam().edition) chooseEdition(GetParam().edition);
         ASSERT_TRUE(session->SaveAsFile(tmp.path() / (std::string(GetParam().name) + ".kd7")));
         ProgramSettings& settings = session->services().settings;
         settings.ResetBlanket();  // the header a new installation prints
@@ -117,6 +124,23 @@ protected:
         window->resultWindow()->showEnergyBars();
     }
     std::string text(int n) { return session->services().settings.Language().Strings(n); }
+    // The edition chosen as the regulation settings' Ok chooses it, then the
+    // project calculated anew.
+    void chooseEdition(int edition) {
+        KD7module& p = session->project();
+        BBR_OptionsFacts f;
+        f.Bv_Totalyta = p.building.Bv_Totalyta;
+        if (p.run.RegulationCheckRun.RunFacts.SiteZone)
+            f.SiteZone = static_cast<int>(std::lround(*p.run.RegulationCheckRun.RunFacts.SiteZone));
+        SetRunLimits(f, p.run.RegulationCheckRun);
+        const Texts words = [&l = session->services().settings.Language()](int n) { return l.Strings(n); };
+        std::optional<BBR_Class> chosen = CheckWithEdition(p.RegulationCheck, edition, f, {session->services().ui, words});
+        ASSERT_TRUE(chosen.has_value()) << edition;
+        p.RegulationCheck = std::move(*chosen);
+        session->Calculate("BBR_Options");
+        ASSERT_TRUE(p.results.ResultsCurrent);
+        ASSERT_EQ(p.RegulationCheck.Version, edition);
+    }
     std::string today() {
         Printing e(session->services().settings, &ui);
         return PrintDateText(e, LocalTimeFields(std::chrono::system_clock::now()));
@@ -376,7 +400,13 @@ INSTANTIATE_TEST_SUITE_P(PrintKinds, EveryPrintKind,
                                          SetCase{KindStandard, "Standard", "english.cod"},
                                          SetCase{KindOffice, "Office", "english.cod"},
                                          SetCase{KindDwelling, "Dwelling", "english.cod"},
-                                         SetCase{KindSchool, "School", "english.cod"}),
+                                         SetCase{KindSchool, "School", "english.cod"},
+                                         // Other sites and an edition with rules, so the regulation
+                                         // pages print a check with its account.
+                                         SetCase{KindDwelling, "BostadGbg", "svenska.cod", 2, 33},
+                                         SetCase{KindDwelling, "DwellingGbg", "english.cod", 2, 33},
+                                         SetCase{KindSchool, "SkolaMalmo", "svenska.cod", 0, 24},
+                                         SetCase{KindSchool, "SchoolMalmo", "english.cod", 0, 24}),
                          [](const testing::TestParamInfo<SetCase>& info) {
                              return std::string(info.param.name) + "_" +
                                     std::string(info.param.language).substr(0, 2);

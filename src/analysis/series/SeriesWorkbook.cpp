@@ -474,16 +474,29 @@ std::vector<SeriesCell> SeriesOutputCells(const SeriesFigures& f, int kind, int 
     };
     for (int row = 1; row <= 55; ++row) put(row, column, std::monostate{});
     if (!name.empty()) put(1, column, name);
+    // The result window shows its rows under a heat, an electricity and a
+    // cooling head; one column of labels has none, so each total and the
+    // cooling's recovery say what they are. The heating power's total is
+    // radiators and supply air, without the hot water's tap peak above it.
+    auto label = [&](int i, bool power) {
+        switch (i) {
+            case 3: return t.Strings(power ? 21017 : 21018);
+            case 11: return t.Strings(21019);
+            case 14: return t.Strings(21020);
+            case 15: return t.Strings(21021);
+            default: return f.rowNames[static_cast<std::size_t>(i)];
+        }
+    };
     put(2, 1, t.Strings(2875) + " [" + PowerUnitText(units) + "]");
     for (int i = 0; i < 16; ++i) {
         const auto& v = f.values[static_cast<std::size_t>(i)];
-        put(4 + i, 1, f.rowNames[static_cast<std::size_t>(i)]);
+        put(4 + i, 1, label(i, true));
         put(4 + i, column, static_cast<double>(PowerInUnit(units, v[static_cast<std::size_t>(kind)])));
     }
     put(21, 1, t.Strings(2871) + " [" + EnergyUnitText(units) + "]");
     for (int i = 0; i < 16; ++i) {
         const auto& v = f.values[static_cast<std::size_t>(i)];
-        put(23 + i, 1, f.rowNames[static_cast<std::size_t>(i)]);
+        put(23 + i, 1, label(i, false));
         put(23 + i, column, static_cast<double>(EnergyInUnit(units, v[static_cast<std::size_t>(3 + kind)])));
     }
     // The heat production is the year's, whatever the day part: it stands

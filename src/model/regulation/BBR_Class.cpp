@@ -583,11 +583,22 @@ struct FlowText {
     const char* typeCondition;
     const char* typeCode;
 };
-std::string FlowSentence(const BBR_Edition& e, const FlowText& t, char d, const Texts& texts) {
+// The energy addition counts the mean flow only up to 1 l/s,m² (0.65 above
+// 0.35): beside a larger flow the sentence says so, or the flow it prints
+// does not give the addition it prints (1.33 l/s,m² => 26 kWh/m², which is
+// 40 × 0.65). Empty where the flow is counted whole.
+std::string CountedFlowNote(const BBR_Class& c, char d, const Texts& texts) {
+    const float counted = 0.35f + c.Luftflöde_Övergräns;
+    if (c.Luftflöde_Övergräns <= 0 || c.Luftflöde_ÄrVärde <= counted + 0.005f) return {};
+    return " " + TextWith(texts, 21022, "(räknat upp till %1 l/s,m²)", {FormatPattern(counted, "0.00", d)});
+}
+
+std::string FlowSentence(const BBR_Edition& e, const FlowText& t, char d, const Texts& texts,
+                         const std::string& note = {}) {
     if (t.addition > 0)
         return TextWith(texts, 11635, "Tillägg har gjorts för stort luftflöde(%1l/s,m²) => %2",
                         {BBR_Class::Siff_3(e.Begräns(t.valueName), d), t.shown}) +
-               t.unit;
+               t.unit + note;
     std::string s = TextOrDefault(texts, 18084, "Inget tillägg har gjorts för stort luftflöde.");
     // The conditions' words: area, flow, flat areas.
     static constexpr int kConditionText[3] = {11636, 11637, 11638};
@@ -632,7 +643,7 @@ std::string BBR_Class::TilläggsText_Energi_Flöde(char d, const Texts& texts) c
                            {" Lägenhetsareor är", "Begräns_Flöde_Energi_Lägenhet", "Begräns_Flöde_Energi_Value_Lägenhet"}}},
                          "Begräns_Flöde_Energi_Hustyp",
                          "Begräns_Flöde_Energi_Value_Byggnads_Kod"},
-                        d, texts);
+                        d, texts, CountedFlowNote(*this, d, texts));
 }
 
 std::string BBR_Class::TilläggsText_Effekt_Flöde(char d, const Texts& texts) const {
@@ -652,7 +663,8 @@ std::string BBR_Class::TilläggsText_Effekt_Flöde(char d, const Texts& texts) c
 std::string BBR_Class::TilläggsText_Energi_1(char d, const Texts& texts) const {
     if (Luftflöde_Tillskott > 0)
         return TextWith(texts, 18083, "Tillägg har gjorts för stort luftflöde(%1l/s,m²) = %2 kWh/m²",
-                        {FlödeText(Luftflöde_ÄrVärde, d), EnergyLimitParts(*this, true, d)[1]});
+                        {FlödeText(Luftflöde_ÄrVärde, d), EnergyLimitParts(*this, true, d)[1]}) +
+               CountedFlowNote(*this, d, texts);
     return TextOrDefault(texts, 18084, "Inget tillägg har gjorts för stort luftflöde.");
 }
 

@@ -5,8 +5,12 @@
 // and flows l/s·m² of `Bv_Totalyta`, or kW and l/s for the whole building
 // when `WholeBuilding` is 1. Data only; a new record is all zeros.
 #include "base/BoundedArray.h"
+#include "base/NumberFormats.h"
 
+#include <array>
+#include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace kd7 {
 
@@ -51,5 +55,25 @@ struct DesignPowerData {
 
     bool operator==(const DesignPowerData&) const = default;
 };
+
+// The gains of part `part` (0 day, 1 night) as two decimals show them:
+// ground slab, ventilation, sun, internal gains. The counted ones are
+// rounded so that they add up to their sum `GainSum` as it shows (each off
+// its own figure by less than a last digit; -0.24 - 6.08 + 0.58 + 4.71 read
+// beside a sum of -1.02); a gain not counted keeps its own figure.
+inline std::array<float, 4> ShownGains(const DesignPowerData& d, int part) {
+    const std::array<float, 4> gains{d.GainGround(part), d.GainVentilation(part), d.GainSun(part),
+                                     d.GainInternal(part)};
+    std::array<float, 4> shown = gains;
+    std::vector<double> counted;
+    for (int k = 0; k < 4; ++k)
+        if ((d.GainOptions >> (k + 1) & 1) != 0) counted.push_back(gains[static_cast<std::size_t>(k)]);
+    const auto units = ApportionedLastDigits(counted, d.GainSum(part), 2);
+    if (!units) return shown;
+    for (int k = 0, i = 0; k < 4; ++k)
+        if ((d.GainOptions >> (k + 1) & 1) != 0)
+            shown[static_cast<std::size_t>(k)] = static_cast<float>((*units)[static_cast<std::size_t>(i++)]) / 100.0f;
+    return shown;
+}
 
 }  // namespace kd7

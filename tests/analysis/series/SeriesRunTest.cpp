@@ -2,6 +2,7 @@
 // the series over a workbook that the template writer made, checked against
 // each variant calculated alone; the workbook keeps what the run does not
 // write, and the open project stays as it was. Also through kd7calc.
+#include "LanguageTable.h"
 #include "QuietSession.h"
 #include "TempDir.h"
 #include "WordedFaults.h"
@@ -13,6 +14,7 @@
 #include "platform/Errors.h"
 #include "platform/XlsxEditor.h"
 #include "platform/XlsxReader.h"
+#include "results/ResultRows.h"
 #include "results/ResultUnits.h"
 #include "session/VariantRuns.h"
 #include "settings/language/LanguageTexts.h"
@@ -60,6 +62,48 @@ TEST(SeriesWorkbook, ColumnLettersBothWays) {
     for (const auto& [t, n] : letters) EXPECT_EQ(ColNr(t), n) << t;
     const std::pair<int, const char*> numbers[] = {{1, "A"}, {26, "Z"}, {27, "AA"}, {52, "AZ"}, {53, "BA"}, {702, "ZZ"}};
     for (const auto& [n, t] : numbers) EXPECT_EQ(ColText(n), t) << n;
+}
+
+// One column of labels for sixteen result rows, with no group heads over
+// them as the result window has: each label names one quantity. The hand
+// figures: radiators 30 + coil 10 = 40 W/m² of heating power (the hot
+// water's 100 W/m² tap peak is no part of it), while the heat energy 60 +
+// 20 + 50 = 130 kWh/m² holds the hot water; so the two heat totals are two
+// quantities and carry two names.
+TEST(SeriesWorkbook, EachOutputLabelNamesOneQuantity) {
+    for (const char* language : {"english.cod", "svenska.cod"}) {
+        const LanguageTable texts(language);
+        SeriesFigures f;
+        for (int i = 0; i < 16; ++i) f.rowNames[static_cast<std::size_t>(i)] = texts.Strings(StoredRowText(i));
+        const float power[4] = {30, 10, 100, 40}, energy[4] = {60, 20, 50, 130};
+        for (int i = 0; i < 4; ++i)
+            for (int k = 1; k <= 3; ++k) {
+                f.values[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] = power[i];
+                f.values[static_cast<std::size_t>(i)][static_cast<std::size_t>(k + 3)] = energy[i];
+            }
+        f.floorArea = 100;
+        for (int kind = 1; kind <= 3; ++kind) {
+            std::map<int, std::string> label;
+            std::map<int, double> value;
+            for (const SeriesCell& c : SeriesOutputCells(f, kind, 2, texts, ResultUnits{})) {
+                if (c.column == 1 && std::holds_alternative<std::string>(c.value)) label[c.row] = std::get<std::string>(c.value);
+                if (c.column == 2 && std::holds_alternative<double>(c.value)) value[c.row] = std::get<double>(c.value);
+            }
+            for (const auto& [first, last] : {std::pair{4, 19}, std::pair{23, 38}}) {
+                std::map<std::string, int> seen;
+                for (int row = first; row <= last; ++row) {
+                    ASSERT_FALSE(label[row].empty()) << language << " kind " << kind << " row " << row;
+                    const auto [at, fresh] = seen.emplace(label[row], row);
+                    EXPECT_TRUE(fresh) << language << " kind " << kind << ": \"" << label[row] << "\" names rows "
+                                       << at->second << " and " << row;
+                }
+            }
+            // The heat totals add up their parts as labelled.
+            EXPECT_NEAR(value[7], value[4] + value[5], 1e-6 * value[7]) << language;
+            EXPECT_NEAR(value[26], value[23] + value[24] + value[25], 1e-6 * value[26]) << language;
+            EXPECT_NE(label[7], label[26]) << language << " kind " << kind;
+        }
+    }
 }
 
 // A workbook with an input sheet whose column B holds `cells` (row → value).

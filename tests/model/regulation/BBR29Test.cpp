@@ -440,5 +440,42 @@ TEST(BBR29Tables, EveryShippedFuelHasTheCarrierItsNameSays) {
     EXPECT_EQ(seen, 11);
 }
 
+// The energy limit's air-flow addition counts the mean flow only up to
+// 1 l/s,m²: the school on Malmö (premises, 1.33 l/s,m²) printed "(1.33
+// l/s,m²) = 45.50 kWh/m²" at BBR 24 and "(1.33 l/s,m²) => 26.00 kWh/m²" at
+// BBR 33, which 70 × 0.98 and 40 × 0.98 do not give (70 × 0.65 and 40 ×
+// 0.65 do, by hand). The flow the sentence gives is the one the addition
+// counts: the addition per l/s,m² above 0.35 is one rate below and above
+// the cap.
+TEST(BBR29Check, TheFlowAdditionGivesTheFlowItCounts) {
+    auto number = [](const std::string& t, const std::string& mark) -> std::optional<double> {
+        const std::size_t at = t.find(mark);
+        if (at == std::string::npos) return std::nullopt;
+        const auto n = test::PrintedNumbers(t.substr(at + mark.size()));
+        if (n.empty()) return std::nullopt;
+        return n.front().value;
+    };
+    for (int edition : {24, 29, 33}) {
+        std::vector<double> rates;
+        for (float flow : {0.80f, 1.33f, 2.5f}) {
+            SCOPED_TRACE(std::to_string(edition) + " at " + std::to_string(flow));
+            ScriptedUserDialogs ui;
+            BBR_Class c = CheckOf(310, 600, 1.0f, flow, flow);
+            c.zon = edition <= 24 ? 1 : 0;
+            c.SetVersion(edition, ui);
+            c.VERSIONSDATA().Calc(c);
+            ASSERT_EQ(c.State, BBR_State::Checked);
+            const std::string t = edition <= 24 ? c.TilläggsText_Energi_1() : c.TilläggsText_Energi_Flöde();
+            const auto shown = number(t, "luftflöde(");
+            const auto addition = number(t, edition <= 24 ? ") = " : ") => ");
+            ASSERT_TRUE(shown && addition) << t;
+            const double counted = number(t, "upp till ").value_or(*shown);
+            EXPECT_NEAR(counted, std::min(flow, 1.0f), 0.005) << t;
+            rates.push_back(*addition / (counted - 0.35));
+        }
+        for (double r : rates) EXPECT_NEAR(r, rates.front(), 0.1) << edition;
+    }
+}
+
 }  // namespace
 }  // namespace kd7

@@ -1,5 +1,6 @@
 #include "model/supply/gui/DimEffekt.h"
 
+#include "results/balance/DesignPowerData.h"
 #include "ui_DimEffekt.h"
 
 #include <QBoxLayout>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <array>
 #include <map>
 
 namespace kd7 {
@@ -199,10 +201,12 @@ void DimEffekt::show_() {
         set("TempDUT_Kd", p, F(d.DesignTemp(k + 4), 1));
         set("TempDUT_Kd", p + 2, F(d.DesignTemp(k + 2), 1));
         set("DUT_Eff", p + 2, F(d.BuildingPower(k + 2), 2));
-        set("FreeEff_KdB", p, F(d.GainGround(k), 2));
-        set("FreeEff_KdL", p, F(d.GainVentilation(k), 2));
-        set("FreeEff_KdI", p, F(d.GainInternal(k), 2));
-        set("FreeEff_KdU", p, F(d.GainSun(k), 2));
+        // The counted gains add up to their sum as shown.
+        const std::array<float, 4> gains = ShownGains(d, k);
+        set("FreeEff_KdB", p, F(gains[0], 2));
+        set("FreeEff_KdL", p, F(gains[1], 2));
+        set("FreeEff_KdI", p, F(gains[3], 2));
+        set("FreeEff_KdU", p, F(gains[2], 2));
         set("FreeEff_Kd", p, F(d.GainSum(k), 2));
         set("DUT_Eff", p, notCalculated(d.BuildingPower(k)));
         set("TempEUT_Kd", p, F(d.EUTByProgram(k), 1));

@@ -46,6 +46,7 @@
 #include <optional>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace kd7 {
@@ -353,9 +354,15 @@ std::vector<double> AccountFigures(const std::string& text) {
 // the primary-energy editions of every default set.
 TEST_F(Agreement, TheAccountAddsUpToTheNumberItPrints) {
     const bool pdftotext = test::Have("pdftotext");
-    for (const char* language : {"svenska.cod", "english.cod"})
-        for (int kind : {KindStandard, KindOffice, KindDwelling, KindSchool}) {
-            HeadlessOptions o = test::QuietOptions(3);
+    // Stockholm, and the sets on Göteborg and Malmö in one language each.
+    const std::vector<std::tuple<const char*, int, std::vector<int>>> runs{
+        {"svenska.cod", 3, {KindStandard, KindOffice, KindDwelling, KindSchool}},
+        {"english.cod", 3, {KindStandard, KindOffice, KindDwelling, KindSchool}},
+        {"english.cod", 2, {KindDwelling, KindSchool}},
+        {"svenska.cod", 0, {KindDwelling, KindSchool}}};
+    for (const auto& [language, site, kinds] : runs)
+        for (int kind : kinds) {
+            HeadlessOptions o = test::QuietOptions(site);
             o.dialogs = &ui;
             o.languageFile = language;
             auto session = MakeHeadlessSession(o);
@@ -370,7 +377,7 @@ TEST_F(Agreement, TheAccountAddsUpToTheNumberItPrints) {
             auto main = std::make_unique<MainWindow>(services);
             main->show();
             for (int edition : {24, 29, 33}) {
-                SCOPED_TRACE(std::string(language) + ", set " + std::to_string(kind) + ", edition " +
+                SCOPED_TRACE(std::string(language) + ", site " + std::to_string(site) + ", set " + std::to_string(kind) + ", edition " +
                              std::to_string(edition));
                 BBR_Class& c = session->project().RegulationCheck;
                 c.Version = static_cast<std::int16_t>(edition);
