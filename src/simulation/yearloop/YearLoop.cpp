@@ -609,21 +609,13 @@ void VariableVolumeFlows(ClassFlows& f) {
     else if (f.flowShare(2) < f.hygieneFlow(2) / (f.fanRunShare(2) * f.designFlow(2)))
         f.flowShare(2) = static_cast<float>(f.hygieneFlow(2) / (f.fanRunShare(2) * f.designFlow(2)));
     if (r.ReturnTemp_Room(u, 1, n) > r.Lv_MaxTempByClass(u, n, 1)) f.flowShare(1) = 1.0f;
-    const double second = v.Bv_SecondFlow(u);
-    // A night whose fans run only the hygiene flow (0) or stop (99) runs the
-    // room's course on that flow, whatever hours the two levels were given.
-    const bool nightAtLevels = v.Bv_NightFan(u) != 0 && v.Bv_NightFan(u) != 99;
-    for (int d = 1; d <= 2; ++d) {
-        const double hours = d == 1 ? 10.0 : 14.0;
-        // The two flow levels weight the day part only with two-flow
-        // operation; otherwise the share follows the class's need.
-        if (v.TwoFlowOn(u) && f.designFlow(d) > second && (d == 1 || nightAtLevels))
-            f.flow(d) = static_cast<float>((r.Bv_FlowLevelHours(d, n, 1) * second +
-                                            r.Bv_FlowLevelHours(d, n, 0) * f.designFlow(d)) *
-                                           f.fanRunShare(d) / hours);
-        else
-            f.flow(d) = static_cast<float>(f.flowShare(d) * f.designFlow(d));
-    }
+    // The boxes run, in each day part, the share that holds the room as its
+    // course runs it, two-flow operation or not. The course's hours at each
+    // flow level count its drifts at the two ends of the boxes' range, not
+    // hours at a second fan speed: weighting the design flow with them had a
+    // two-flow system book the design flow all day (4.30 l/s·m² where 2.71
+    // held the room at 19 °C) and its nights' held hours at no flow at all.
+    for (int d = 1; d <= 2; ++d) f.flow(d) = static_cast<float>(f.flowShare(d) * f.designFlow(d));
     // A forced night runs the flow the room's course was cooled with: the
     // design flow, or (going down in flow) the flow that brings the room to
     // the night's minimum, never less than the system's own.
