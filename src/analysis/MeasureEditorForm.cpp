@@ -44,6 +44,13 @@ MeasureCurrentValues MeasureCurrentValuesOf(const BuildingInput& b, const Ventil
     }
     c.leaking = b.Bv_Leaking;
     c.leakingLarge = b.Bv_Leaking2;
+    double area = 0, ua = 0;
+    for (int d = 0; d < 4; ++d)
+        if (b.Bv_PortArea(d) > 0) {
+            area += b.Bv_PortArea(d);
+            ua += static_cast<double>(b.Bv_PortArea(d)) * b.Bv_PortUVal(d);
+        }
+    c.doorU = area > 0 ? static_cast<float>(ua / area) : b.Bv_PortUVal(0);
     return c;
 }
 
@@ -388,7 +395,9 @@ void MeasureEditorForm::InsertCurrentValues() {
         static constexpr int kOrder[16] = {0, 2, 8, 10, 16, 18, 24, 26, 4, 6, 12, 14, 20, 22, 28, 30};
         for (int k = 0; k < 16; ++k) v.emplace_back(k + 1, c.loss[static_cast<std::size_t>(kOrder[k])]);
     } else if (t == 16 && sub == 2) v = {{1, c.leaking}, {2, c.leakingLarge}};
-    else if (t == 17 && sub == 1) v = {{1, c.window[1]}};
+    // The door page's one box is the doors' U-value, which the measure puts
+    // on every treated door: the doors' own, never a window figure.
+    else if (t == 17 && sub == 1) v = {{1, c.doorU}};
     for (const auto& [k, x] : v) EditText(k, GeneralText(x, setup_.decimalSign));
     if (t == 14) {
         ClickCheck(c.lossDaySet);

@@ -24,6 +24,9 @@ struct MeasureCurrentValues {
     std::array<float, 32> loss{};    // the extra losses as one flat row
     int lossDaySet = 0, lossDistribution = 0;
     float leaking = 0, leakingLarge = 0;  // Bv_Leaking, Bv_Leaking2
+    // The doors' present U-value: their area-weighted mean over the four
+    // facades (the first facade's with no door area at all).
+    float doorU = 0;
 };
 
 struct MeasureEditorSetup {

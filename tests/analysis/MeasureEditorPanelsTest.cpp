@@ -3,6 +3,7 @@
 // and editor panel, the day limits that exclude each other and the room
 // list's two columns.
 #include "analysis/MeasureEditorForm.h"
+#include "model/envelope/BuildingInput.h"
 #include "climate/horizon/ShadingFactor.h"
 #include "files/SystemFile.h"
 #include "model/supply/Primarenergi.h"
@@ -378,6 +379,7 @@ TEST(MeasureEditorCurrentValues, PagesTakeTheBuildingsValues) {
     c.lossDistribution = 1;
     c.leaking = 0.8f;
     c.leakingLarge = 1.6f;
+    c.doorU = 1.75f;
     struct Case {
         int type, sub;
         std::vector<std::pair<int, std::string>> fields;  // field, value after the button
@@ -389,7 +391,7 @@ TEST(MeasureEditorCurrentValues, PagesTakeTheBuildingsValues) {
         {3, 1, {{1, "1,5"}, {2, "2,5"}, {3, "0,7"}}},
         {12, 2, {{1, "0,1"}, {2, "0,2"}, {3, "0,3"}, {4, "0,4"}, {5, "22"}, {6, "24"}}},
         {16, 2, {{1, "0,8"}, {2, "1,6"}}},
-        {17, 1, {{1, "1,5"}}},
+        {17, 1, {{1, "1,75"}}},  // the doors' U-value, not the windows' solar factor
         {2, 1, {{1, "7"}, {2, "7"}}},   // facade: nothing
         {11, 1, {{1, "7"}, {2, "7"}}},  // hot water: nothing
     };
@@ -412,6 +414,23 @@ TEST(MeasureEditorCurrentValues, PagesTakeTheBuildingsValues) {
     EXPECT_EQ(f.Åtgärd().Data(17), "1");
     EXPECT_EQ(f.Åtgärd().Data(18), "1");
     EXPECT_EQ(f.page(13).check.value, 1);
+}
+
+// The doors' present U-value, by hand: 2 m² at 1.0 and 6 m² at 2.0 give
+// (2 + 12) / 8 = 1.75 W/m²K; a facade without door area does not count,
+// and with no door area at all the first facade's value stands.
+TEST(MeasureEditorCurrentValues, DoorsTakeTheirAreaWeightedUValue) {
+    BuildingInput b;
+    for (int d = 0; d < 4; ++d) b.Bv_Window(d, 1) = 0.6f;  // a solar factor
+    b.Bv_PortArea(0) = 2;
+    b.Bv_PortUVal(0) = 1.0f;
+    b.Bv_PortArea(3) = 6;
+    b.Bv_PortUVal(3) = 2.0f;
+    b.Bv_PortUVal(1) = 9.0f;  // no door there
+    EXPECT_FLOAT_EQ(MeasureCurrentValuesOf(b, nullptr, 0).doorU, 1.75f);
+    BuildingInput none;
+    none.Bv_PortUVal(0) = 1.3f;
+    EXPECT_FLOAT_EQ(MeasureCurrentValuesOf(none, nullptr, 0).doorU, 1.3f);
 }
 
 TEST(MeasureEditorCurrentValues, TreatedShares) {

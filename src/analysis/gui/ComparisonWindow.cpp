@@ -593,7 +593,10 @@ void MultiCalcyl::drawPage(DrawingSurface& page) const {
         const int n = std::clamp<int>(form_.calk.NrOfSim, 1, 5);
         const Colour black = 0;
         if (!pageForm) page.printAt(1.6, 1.5, tx(6162, "Lönsamhetsberäkning"), black);
-        double y = 3;
+        // Under the page form the table starts below its last row of header
+        // fields (1.2 + 0.5 × 9 + 0.5 cm), as the other printouts do, so no
+        // header field is printed over.
+        double y = pageForm ? 6.3 : 3;
         for (int i = 0; i < n; ++i) page.printAt(7 + i * 2.6, y, v.col[i].Descript, black);
         y += 0.5;
         for (const Row& row : kRows) {

@@ -5,6 +5,7 @@
 // window is opened from the main window's menu in tests/ui.
 #include "analysis/gui/ComparisonWindow.h"
 #include "analysis/EconomyForm.h"
+#include "print/PageForm.h"
 #include "print/Printing.h"
 #include "print/gui/PdfPrint.h"
 #include "session/HeadlessSession.h"
@@ -23,6 +24,7 @@
 #include <QtCharts/QChartView>
 
 #include "LanguageFiles.h"
+#include "PageChecker.h"
 #include "LanguageWords.h"
 #include "QuietSession.h"
 #include "TempDir.h"
@@ -147,6 +149,40 @@ TEST_F(ComparisonWindowTest, ThreeAlternativesWithTheirChartCopiesAndPrintout) {
     for (char c : text)
         if (c != ' ') packed += c;
     EXPECT_NE(packed.find("B-A"), std::string::npos) << text;
+}
+
+// Printed under the page form with all ten rows of header fields in use
+// (the last at 5.7 to 6.2 cm): no word of the table or of the form is
+// printed over another, and the table's first line stands below the form.
+TEST_F(ComparisonWindowTest, ThePrintoutStartsBelowThePageFormsHeaderFields) {
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "poppler-utils missing";
+    for (int i = 0; i < 10; ++i) {
+        settings().BlanketHeaderVisible(i) = 1;
+        settings().BlanketHeader(i) = "Rubrik" + std::to_string(i);
+    }
+    auto w = open(2);
+    for (int i = 0; i < 2; ++i) w->findChild<QPushButton*>(QString("SetData_%1").arg(i))->click();
+    w->pageForm = [](Printing& e, const std::string& title) { Blankett(e, title, 1, std::string(), 0, {}); };
+    const fs::path pdf = fs::path(KD7_TEST_OUTPUT_DIR) / "MultiCalcyl_form.pdf";
+    fs::remove(pdf);
+    ASSERT_EQ(PrintToPdf(settings(), session->services().ui, pdf, "Lönsamhet",
+                         [&](Printing& e) {
+                             w->pageForm(e, "Ekonomisk kalkyl");
+                             w->drawPage(e.Output());
+                         }),
+              "");
+    const auto pages = test::PrintedPages(pdf.string());
+    ASSERT_EQ(pages.size(), 1u);
+    for (const std::string& f : test::PageFaults(pages[0]))
+        EXPECT_EQ(f.rfind("overlap", 0), std::string::npos) << f;
+    const std::string first = w->form().calk.Descript(0);
+    bool found = false;
+    for (const auto& word : pages[0].words)
+        if (word.text == first) {
+            found = true;
+            EXPECT_GT(word.yMin / test::kPointsPerCm, 6.2) << first;
+        }
+    EXPECT_TRUE(found) << first;
 }
 
 // The file panel: two project files calculated on their own, each column

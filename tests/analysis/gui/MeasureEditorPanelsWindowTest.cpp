@@ -234,6 +234,30 @@ TEST_F(MeasureEditorPanels, PresentValuesSharesAndSystemFile) {
     EXPECT_EQ(a.Åtgärd(1).fasad(1), 0.5f);
 }
 
+// "Läs in aktuella dörrar" on the door page, pressed: the doors' U-value
+// (2 m² at 1.0 and 6 m² at 2.0: 1.75 by hand) goes into the U-value box,
+// not the windows' solar factor.
+TEST_F(MeasureEditorPanels, TheDoorPageReadsTheDoorsUValue) {
+    for (int d = 0; d < 4; ++d) building.Bv_Window(d, 1) = 0.6f;
+    building.Bv_PortArea(0) = 2;
+    building.Bv_PortUVal(0) = 1.0f;
+    building.Bv_PortArea(3) = 6;
+    building.Bv_PortUVal(3) = 2.0f;
+    a.Åtgärd(1).typ = 17;  // doors, sub-type 1
+    a.Åtgärd(1).UnderTyp = 1;
+    TotalAnalysAtgard w(a, 1, services);
+    w.show();
+    QWidget* p = w.inputPage(16);
+    auto* doit = find<QPushButton>(p, "doit");
+    ASSERT_TRUE(doit->isVisible() && doit->isEnabled());
+    QTest::mouseClick(doit, Qt::LeftButton);
+    EXPECT_EQ(find<QLineEdit>(p, "DataText_1")->text(), "1,75");
+    // The north door's label: its area, and the U-value it gets.
+    EXPECT_EQ(find<QLabel>(p, "Label_Info_4")->text(), "6,0 m²\nUvärde=1,75");
+    QTest::mouseClick(find<QPushButton>(&w, "ok"), Qt::LeftButton);
+    EXPECT_EQ(a.Åtgärd(1).Data(1), "1,75");
+}
+
 TEST_F(MeasureEditorPanels, DetailInformationSummaryAndHorizon) {
     a.Åtgärd(1).typ = 14;  // solar collectors: details and horizon
     a.Åtgärd(1).Detajed_indata_enabled = 1;
