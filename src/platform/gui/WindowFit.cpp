@@ -161,12 +161,20 @@ QRect PlaceWindowFrame(const Placement& p, QSize frame) {
     return QRect(at, frame);
 }
 
-void KeepFrameOnScreen(QWindow* window) {
-    if (!window || !window->isVisible()) return;
+namespace {
+// The screen of a shown window or dialog in its normal state, which the
+// program may move; none for any other.
+const QScreen* MovableOn(QWindow* window) {
+    if (!window || !window->isVisible()) return nullptr;
     const Qt::WindowType type = window->type();
-    if (type != Qt::Window && type != Qt::Dialog) return;
-    if (window->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
-    const QScreen* screen = window->screen();
+    if (type != Qt::Window && type != Qt::Dialog) return nullptr;
+    if (window->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return nullptr;
+    return window->screen();
+}
+}  // namespace
+
+void KeepFrameOnScreen(QWindow* window) {
+    const QScreen* screen = MovableOn(window);
     if (!screen) return;
     const QRect avail = screen->availableGeometry();
     const QRect frame = window->frameGeometry();
@@ -179,11 +187,7 @@ void KeepFrameOnScreen(QWindow* window) {
 
 void KeepFrameOnScreen(QWindow* window, const QRect& keepClear) {
     KeepFrameOnScreen(window);
-    if (!window || !window->isVisible() || keepClear.isEmpty()) return;
-    const Qt::WindowType type = window->type();
-    if (type != Qt::Window && type != Qt::Dialog) return;
-    if (window->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
-    const QScreen* screen = window->screen();
+    const QScreen* screen = keepClear.isEmpty() ? nullptr : MovableOn(window);
     if (!screen) return;
     const QRect frame = window->frameGeometry();
     if (!frame.intersects(keepClear)) return;
