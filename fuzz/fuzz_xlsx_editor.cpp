@@ -1,6 +1,7 @@
 // A workbook opened for editing must take any bytes without a crash; what it
-// opens must take a cell, a rename and a new sheet, pack, and read back with
-// the cell in place, read from its own parts as from the packed file.
+// opens must take a cell, a style, a rename and a new sheet, pack, and read
+// back with the cell in place, read from its own parts as from the packed
+// file. A style it gives opens again and is given again.
 #include "platform/Errors.h"
 #include "platform/XlsxEditor.h"
 #include "platform/XlsxReader.h"
@@ -17,6 +18,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         e.SetNumber(names.front(), 3, 27, 1.5);  // before a cell of the same row
         e.SetText(names.front(), 1, 1, "Input data");
         e.Clear(names.front(), 2, 2);
+        bool styled = true;
+        try {
+            e.SetStyle(names.front(), 3, 28, {"0.00", true});
+            e.SetStyle(names.front(), 5, 2, {"0.000", false});  // a cell not there yet
+            e.SetStyle(names.front(), 3, 28, {"0.00", true});
+        } catch (const kd7::FileError&) {
+            styled = false;  // a styles part that is none: refused, nothing changed
+        }
         const std::size_t before = names.size();
         if (e.HasSheet("kd7 added") || e.HasSheet("kd7 renamed")) return 0;
         if (!e.AddSheet("kd7 added")) std::abort();
@@ -37,6 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (r.SheetNames().size() == names.size() + 1 && v != kd7::XlsxValue(2.5)) std::abort();
         } catch (const kd7::FileError&) {
             // A sheet the reader refuses (a chart sheet, two equal names) may stay refused.
+        }
+        if (styled) {
+            // What was saved is a workbook whose styles take the style again.
+            kd7::XlsxEditor again = kd7::XlsxEditor::FromBytes(packed);
+            again.SetStyle(names.front(), 3, 28, {"0.00", true});
+            again.SetStyle(names.front(), 6, 1, {"", true});
         }
     } catch (const kd7::FileError&) {
     }

@@ -1487,7 +1487,9 @@ void Workbooks() {
     }
     WordsText("fuzz_xlsx_editor", {"xl/workbook.xml", "[Content_Types].xml", "_rels/.rels",
                                    "xl/_rels/workbook.xml.rels", "<sheetData>", "<row r=\"", "<c r=\"",
-                                   "t=\"inlineStr\"", "<sheet name=\"", "r:id=\"rId1\""});
+                                   "t=\"inlineStr\"", "<sheet name=\"", "r:id=\"rId1\"", "xl/styles.xml",
+                                   "<styleSheet", "<cellXfs", "<fonts", "<numFmts", "<xf ", " s=\"", "fontId=\"",
+                                   "numFmtId=\""});
     WordsText("fuzz_xlsx_sheet_parts", {"<sheetData>", "</sheetData>", "<row r=\"", "</row>", "<c r=\"", "t=\"s\"",
                                         "t=\"inlineStr\"", "<v>", "<is><t>", "<!--", "<![CDATA[", "<?x?>"});
     Word("fuzz_xlsx_sheet_parts", std::string_view("</row>\0", 7));  // where pugixml's reading stops

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace kd7 {
 
@@ -31,6 +32,33 @@ constexpr int kMaxRow = 1048576, kMaxColumn = 16384;
 constexpr const char* kSheetType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet";
 constexpr const char* kRelNs = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 constexpr const char* kSheetContent = "application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml";
+constexpr const char* kStylesType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles";
+constexpr const char* kStylesContent = "application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml";
+
+// The styles part of a workbook that has none: the one font, the two fills,
+// the one border and the one cell format every spreadsheet program expects
+// at number 0.
+constexpr const char* kNewStyles =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<styleSheet "
+    "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><fonts count=\"1\"><font><sz val=\"11\"/>"
+    "<name val=\"Calibri\"/><family val=\"2\"/></font></fonts><fills count=\"2\"><fill><patternFill "
+    "patternType=\"none\"/></fill><fill><patternFill patternType=\"gray125\"/></fill></fills><borders "
+    "count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border></borders><cellStyleXfs "
+    "count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs><cellXfs "
+    "count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/></cellXfs><cellStyles "
+    "count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles></styleSheet>";
+
+// The lists of a styles part in the order it keeps them.
+constexpr const char* kStyleLists[] = {"numFmts", "fonts", "fills", "borders", "cellStyleXfs", "cellXfs",
+                                       "cellStyles", "dxfs", "tableStyles", "colors", "extLst"};
+
+// Number formats every spreadsheet program knows by their number, alike in
+// every language (the date formats among the built-in ones are not).
+constexpr std::pair<int, std::string_view> kBuiltInFormats[] = {
+    {0, "General"}, {1, "0"},      {2, "0.00"},     {3, "#,##0"}, {4, "#,##0.00"},
+    {9, "0%"},      {10, "0.00%"}, {11, "0.00E+00"}, {49, "@"}};
+// Below this a number format's number is a built-in one.
+constexpr int kFirstOwnFormat = 164;
 
 [[noreturn]] void Refuse(TextPiece why, std::string part = {}) {
     throw WordedFileError(11218, "The file is no spreadsheet workbook: %1", {WordedValue(why, std::move(part))});
@@ -96,6 +124,42 @@ struct XmlWriter : pugi::xml_writer {
     std::string out;
     void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
 };
+
+std::vector<pugi::xml_node> Elements(const pugi::xml_node& n, std::string_view name) {
+    std::vector<pugi::xml_node> out;
+    for (pugi::xml_node c : n.children())
+        if (c.type() == pugi::node_element && LocalName(c.name()) == name) out.push_back(c);
+    return out;
+}
+
+// An element as text, to find an identical one.
+std::string RawXml(const pugi::xml_node& n) {
+    XmlWriter w;
+    n.print(w, "", pugi::format_raw, pugi::encoding_utf8);
+    return w.out;
+}
+
+// An element and all in it named with `prefix`, as the part it goes into names its own.
+void Prefixed(pugi::xml_node n, const std::string& prefix) {
+    if (prefix.empty() || n.type() != pugi::node_element) return;
+    n.set_name((prefix + std::string(LocalName(n.name()))).c_str());
+    for (pugi::xml_node c : n.children()) Prefixed(c, prefix);
+}
+
+// A count from an attribute, nothing for any other text.
+std::optional<int> Count(const char* text) {
+    int n = 0;
+    const char* end = text + std::strlen(text);
+    const auto [p, ec] = std::from_chars(text, end, n);
+    if (ec != std::errc() || p != end || n < 0) return std::nullopt;
+    return n;
+}
+
+void SetAttribute(pugi::xml_node n, const char* name, const std::string& value) {
+    pugi::xml_attribute a = n.attribute(name);
+    if (!a) a = n.append_attribute(name);
+    a.set_value(value.c_str());
+}
 
 }  // namespace
 
@@ -347,6 +411,185 @@ struct XlsxEditor::Impl {
         while (c.first_child()) c.remove_child(c.first_child());
         c.remove_attribute("t");
     }
+
+    // The content type of a part the package did not have; none for one it
+    // names already.
+    void AddOverride(const std::string& part, const char* type) {
+        pugi::xml_node types = Xml("[Content_Types].xml").document_element();
+        const std::string name = "/" + part;
+        for (pugi::xml_node o : Elements(types, "Override"))
+            if (name == o.attribute("PartName").value()) return;
+        pugi::xml_node o = types.append_child((PrefixOf(types) + "Override").c_str());
+        o.append_attribute("PartName") = name.c_str();
+        o.append_attribute("ContentType") = type;
+        Touch("[Content_Types].xml");
+    }
+
+    // A relationship of the workbook to `target` (from the workbook's
+    // folder); its id, the first "rIdN" not taken.
+    std::string AddRelationship(const char* type, const std::string& target) {
+        const std::string relsName = PartRels(workbook);
+        if (!Find(relsName))
+            parts.push_back({relsName,
+                             "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<Relationships "
+                             "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"/>",
+                             nullptr, false, std::nullopt, false});
+        pugi::xml_node rels = Xml(relsName).document_element();
+        std::set<std::string> ids;
+        for (pugi::xml_node r : rels.children()) ids.insert(r.attribute("Id").value());
+        int idn = 1;
+        while (ids.count("rId" + std::to_string(idn))) ++idn;
+        const std::string id = "rId" + std::to_string(idn);
+        pugi::xml_node rel = rels.append_child((PrefixOf(rels) + "Relationship").c_str());
+        rel.append_attribute("Id") = id.c_str();
+        rel.append_attribute("Type") = type;
+        rel.append_attribute("Target") = target.c_str();
+        Touch(relsName);
+        return id;
+    }
+
+    // The styles part, found through the workbook's relationships or made
+    // (with its content type and relationship) at the first style given.
+    std::string stylesPart;
+    // The cell format made or found for a cell's format (its s, "" without)
+    // and a style, so that one given again looks nothing up.
+    std::map<std::tuple<std::string, std::string, bool>, std::string> styleIndex;
+
+    const std::string& Styles() {
+        if (!stylesPart.empty()) return stylesPart;
+        const std::string folder = PartFolder(workbook);
+        const std::string rels = PartRels(workbook);
+        std::optional<std::string> named;
+        bool related = false;
+        if (Find(rels))
+            for (pugi::xml_node r : Xml(rels).document_element().children())
+                if (r.type() == pugi::node_element && EndsWith(r.attribute("Type").value(), "/styles")) {
+                    named = ResolvePart(folder, r.attribute("Target").value());
+                    if (!named) Refuse({11230, "%1 is missing"}, r.attribute("Target").value());
+                    related = true;
+                    break;
+                }
+        const std::string name = named ? *named : folder + "styles.xml";
+        // A styles part there, and the content types a new one is added
+        // to, are judged before anything is changed.
+        Xml("[Content_Types].xml");
+        if (Find(name)) {
+            if (LocalName(Xml(name).document_element().name()) != "styleSheet")
+                Refuse({21023, "%1 holds no styles"}, name);
+        } else {
+            parts.push_back({name, kNewStyles, nullptr, false, std::nullopt, false});
+            AddOverride(name, kStylesContent);
+        }
+        if (!related) AddRelationship(kStylesType, name.substr(folder.size()));
+        stylesPart = name;
+        return stylesPart;
+    }
+
+    // The list `name` of the styles part, made in its place when there is none.
+    static pugi::xml_node StyleList(pugi::xml_node root, const char* name) {
+        if (pugi::xml_node n = Child(root, name)) return n;
+        const auto* at = std::find_if(std::begin(kStyleLists), std::end(kStyleLists),
+                                      [name](const char* l) { return std::string_view(l) == name; });
+        pugi::xml_node before;
+        for (pugi::xml_node c : root.children()) {
+            if (c.type() != pugi::node_element) continue;
+            const std::string_view local = LocalName(c.name());
+            if (std::find_if(at + 1, std::end(kStyleLists), [local](const char* l) { return local == l; }) !=
+                std::end(kStyleLists)) {
+                before = c;
+                break;
+            }
+        }
+        const std::string full = PrefixOf(root) + name;
+        return before ? root.insert_child_before(full.c_str(), before) : root.append_child(full.c_str());
+    }
+
+    // The number of `entry` in `list`: an identical one's, else that of a
+    // copy put at its end.
+    static int Entry(pugi::xml_node list, const pugi::xml_node& entry) {
+        const std::string want = RawXml(entry);
+        const std::vector<pugi::xml_node> all = Elements(list, LocalName(entry.name()));
+        for (std::size_t k = 0; k < all.size(); ++k)
+            if (RawXml(all[k]) == want) return static_cast<int>(k);
+        list.append_copy(entry);
+        SetAttribute(list, "count", std::to_string(all.size() + 1));
+        return static_cast<int>(all.size());
+    }
+
+    // A list whose entry 0 every cell without its own format means gets one
+    // when it has none (a styles part cut short): what is added after it is
+    // not taken for everything else.
+    static void FirstEntry(pugi::xml_node root, const char* list, const char* entry, const char* xml) {
+        pugi::xml_node l = StyleList(root, list);
+        if (!Elements(l, entry).empty()) return;
+        pugi::xml_document d;
+        d.load_string(xml);
+        pugi::xml_node e = l.append_copy(d.document_element());
+        Prefixed(e, PrefixOf(root));
+        SetAttribute(l, "count", "1");
+    }
+
+    // The number format's number: a built-in one's, one the part defines, or a new one.
+    static int FormatId(pugi::xml_node root, const std::string& code) {
+        if (code.empty()) return 0;
+        for (const auto& [id, text] : kBuiltInFormats)
+            if (text == code) return id;
+        int top = kFirstOwnFormat - 1;
+        if (pugi::xml_node formats = Child(root, "numFmts"))
+            for (pugi::xml_node f : Elements(formats, "numFmt")) {
+                const std::optional<int> id = Count(f.attribute("numFmtId").value());
+                if (!id) continue;
+                if (code == f.attribute("formatCode").value()) return *id;
+                top = std::max(top, *id);
+            }
+        pugi::xml_node formats = StyleList(root, "numFmts");
+        pugi::xml_node f = formats.append_child((PrefixOf(root) + "numFmt").c_str());
+        f.append_attribute("numFmtId") = top + 1;
+        f.append_attribute("formatCode") = ValidUtf8(code).c_str();
+        SetAttribute(formats, "count", std::to_string(Elements(formats, "numFmt").size()));
+        return top + 1;
+    }
+
+    // The cell format (its number) of a cell whose format is `own` once it
+    // shows `style`.
+    std::string StyleIndex(const std::string& own, const CellStyle& style) {
+        const auto key = std::tuple(own, style.numberFormat, style.bold);
+        if (const auto it = styleIndex.find(key); it != styleIndex.end()) return it->second;
+        const std::string& part = Styles();
+        pugi::xml_node root = Xml(part).document_element();
+        FirstEntry(root, "fonts", "font", "<font><sz val=\"11\"/><name val=\"Calibri\"/><family val=\"2\"/></font>");
+        FirstEntry(root, "fills", "fill", "<fill><patternFill patternType=\"none\"/></fill>");
+        FirstEntry(root, "borders", "border", "<border><left/><right/><top/><bottom/><diagonal/></border>");
+        FirstEntry(root, "cellStyleXfs", "xf", "<xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/>");
+        FirstEntry(root, "cellXfs", "xf", "<xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>");
+        Touch(part);
+        const std::string prefix = PrefixOf(root);
+        pugi::xml_node fonts = Child(root, "fonts"), cellXfs = Child(root, "cellXfs");
+        // The cell's own format, or format 0 for a cell without one (or one
+        // that names none there is).
+        const std::vector<pugi::xml_node> xfs = Elements(cellXfs, "xf");
+        const std::optional<int> at = Count(own.c_str());
+        const pugi::xml_node base = xfs[at && *at < static_cast<int>(xfs.size()) ? static_cast<std::size_t>(*at) : 0];
+        const std::vector<pugi::xml_node> allFonts = Elements(fonts, "font");
+        const std::optional<int> fontAt = Count(base.attribute("fontId").value());
+        const pugi::xml_node baseFont =
+            allFonts[fontAt && *fontAt < static_cast<int>(allFonts.size()) ? static_cast<std::size_t>(*fontAt) : 0];
+
+        pugi::xml_document scratch;
+        pugi::xml_node font = scratch.append_copy(baseFont);
+        for (pugi::xml_node b : Elements(font, "b")) font.remove_child(b);
+        if (style.bold) font.prepend_child((prefix + "b").c_str());
+        const int formatId = FormatId(root, style.numberFormat);
+        const int fontId = Entry(fonts, font);
+        pugi::xml_node xf = scratch.append_copy(base);
+        SetAttribute(xf, "numFmtId", std::to_string(formatId));
+        SetAttribute(xf, "fontId", std::to_string(fontId));
+        SetAttribute(xf, "applyNumberFormat", "1");
+        SetAttribute(xf, "applyFont", "1");
+        const std::string index = std::to_string(Entry(cellXfs, xf));
+        styleIndex.emplace(key, index);
+        return index;
+    }
 };
 
 XlsxEditor::XlsxEditor() : d_(std::make_unique<Impl>()) {}
@@ -425,27 +668,8 @@ bool XlsxEditor::AddSheet(const std::string& name) {
                        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
                        "<sheetData/></worksheet>",
                        nullptr, false, std::nullopt, false});
-    pugi::xml_node types = d.Xml("[Content_Types].xml").document_element();
-    pugi::xml_node o = types.append_child((PrefixOf(types) + "Override").c_str());
-    o.append_attribute("PartName") = ("/" + part).c_str();
-    o.append_attribute("ContentType") = kSheetContent;
-
-    const std::string relsName = PartRels(d.workbook);
-    if (!d.Find(relsName))
-        d.parts.push_back({relsName,
-                           "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<Relationships "
-                           "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"/>",
-                           nullptr, false, std::nullopt, false});
-    pugi::xml_node rels = d.Xml(relsName).document_element();
-    std::set<std::string> ids;
-    for (pugi::xml_node r : rels.children()) ids.insert(r.attribute("Id").value());
-    int idn = 1;
-    while (ids.count("rId" + std::to_string(idn))) ++idn;
-    const std::string id = "rId" + std::to_string(idn);
-    pugi::xml_node rel = rels.append_child((PrefixOf(rels) + "Relationship").c_str());
-    rel.append_attribute("Id") = id.c_str();
-    rel.append_attribute("Type") = kSheetType;
-    rel.append_attribute("Target") = target.c_str();
+    d.AddOverride(part, kSheetContent);
+    const std::string id = d.AddRelationship(kSheetType, target);
 
     pugi::xml_node sheets = d.Sheets();
     long maxId = 0;
@@ -466,8 +690,6 @@ bool XlsxEditor::AddSheet(const std::string& name) {
     s.append_attribute("sheetId") = maxId + 1;
     s.append_attribute(idAttr.c_str()) = id.c_str();
     d.ForgetSheets();
-    d.Touch("[Content_Types].xml");
-    d.Touch(relsName);
     d.Touch(d.workbook);
     d.Touch(part);
     return true;
@@ -580,6 +802,20 @@ void XlsxEditor::WidenColumn(const std::string& sheet, int column, double width)
     c.append_attribute("max") = text;
     c.append_attribute("width") = width;
     c.append_attribute("customWidth") = "1";
+}
+
+void XlsxEditor::SetStyle(const std::string& sheet, int row, int column, const CellStyle& style) {
+    // The styles are judged and added before the cell is made: a styles
+    // part refused leaves the sheet as it was.
+    pugi::xml_node c = d_->Cell(sheet, row, column, false);
+    const std::string index = d_->StyleIndex(c ? c.attribute("s").value() : "", style);
+    if (!c) c = d_->Cell(sheet, row, column, true);
+    pugi::xml_attribute s = c.attribute("s");
+    if (!s) {
+        const pugi::xml_attribute r = c.attribute("r");
+        s = r ? c.insert_attribute_after("s", r) : c.prepend_attribute("s");
+    }
+    s.set_value(index.c_str());
 }
 
 void XlsxEditor::Clear(const std::string& sheet, int row, int column) {

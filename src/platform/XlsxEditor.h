@@ -2,8 +2,9 @@
 // Changes cells and sheets of an existing spreadsheet workbook (.xlsx)
 // without a spreadsheet program. Only what is changed is rewritten: the
 // worksheets whose cells are set, the workbook part when a sheet is renamed
-// or added; every other part of the package keeps its bytes. Cells are set
-// as numbers or inline texts (a replaced cell keeps its style); `Save`
+// or added, the styles part when a cell is given a style; every other part
+// of the package keeps its bytes. Cells are set as numbers or inline texts
+// (a replaced cell keeps its style); `Save`
 // writes the whole file atomically. A file that is no workbook is refused
 // with a FileError when it is opened, and the file is not touched; a sheet
 // is parsed when its cells are first read or set, and refused then when it
@@ -19,6 +20,14 @@
 namespace kd7 {
 
 class ReplacedFile;
+
+// How a cell shows its value: a number format as a spreadsheet program
+// writes it ("0.00"; empty or "General" for none) and a bold font or not.
+struct CellStyle {
+    std::string numberFormat;
+    bool bold = false;
+    friend bool operator==(const CellStyle&, const CellStyle&) = default;
+};
 
 class XlsxEditor {
 public:
@@ -43,6 +52,14 @@ public:
     void SetText(const std::string& sheet, int row, int column, const std::string& text);
     // The cell's value and formula go; its style stays.
     void Clear(const std::string& sheet, int row, int column);
+    // The cell (made when it is not there) shows its value in `style`; the
+    // rest of its present style (font name and size, fill, border,
+    // alignment) stays. The number format, font and cell format it takes
+    // are added to the workbook's styles part (made when the workbook has
+    // none) unless an identical one is there: a style given again adds
+    // nothing. Throws FileError for a sheet that is not there and for a
+    // styles part that is no XML or holds no styles.
+    void SetStyle(const std::string& sheet, int row, int column, const CellStyle& style);
     // The sheet prints one page wide, as many pages down as it needs; on A4
     // unless it names its paper already. Throws FileError for a sheet that
     // is not there.

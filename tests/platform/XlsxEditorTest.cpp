@@ -4,15 +4,19 @@
 // of order (a workbook with two cells of one address is damaged), and a row
 // without its number is walked past as before. A part the editor did not change goes
 // into the saved package as it was stored, not packed again. The cells the
-// editor reads from its own parsed parts are the reader's.
+// editor reads from its own parsed parts are the reader's. A style given to
+// a cell shows as a spreadsheet program reads it, each entry it needs made
+// once and the cell's other formatting kept.
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "platform/XlsxEditor.h"
 #include "platform/XlsxReader.h"
 
+#include "ShownStyle.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 #include <zip.h>
 
 #include <algorithm>
@@ -20,6 +24,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -257,6 +262,171 @@ TEST(XlsxEditor, ReadsTheCellsTheReaderReads) {
     XlsxEditor bad = XlsxEditor::FromBytes(Package(Book("<sheetData><row r=\"1\"><c r=\"A1\"><v>12,5</v></c></row></sheetData>")));
     EXPECT_THROW(bad.Read({"One"}), FileError);
     EXPECT_NO_THROW(bad.Read({"Two"}));
+}
+
+// A workbook without a styles part gets one, with its content type and its
+// relationship from the workbook: the cells show their formats and bold as
+// a spreadsheet program reads them, their values as they were, each style
+// made once however many cells take it, also when the saved workbook is
+// opened again; the parts no style touches keep their bytes.
+TEST(XlsxEditor, AStyleGivenShowsAsGivenAndIsMadeOnce) {
+    const std::vector<Entry> book = Book("<sheetData><row r=\"2\"><c r=\"C2\"><v>38.89532470703125</v></c></row></sheetData>");
+    XlsxEditor e = XlsxEditor::FromBytes(Package(book));
+    struct Case {
+        int row, column;
+        CellStyle style;
+        test::ShownStyle shown;
+    };
+    const Case cases[] = {
+        {2, 3, {"0.00", false}, {"0.00", false, true, true}},   // a cell with its value
+        {3, 3, {"0.00", true}, {"0.00", true, true, true}},     // a cell not there yet
+        {4, 1, {"", true}, {"General", true, true, true}},      // bold alone
+        {5, 2, {"0.000", false}, {"0.000", false, true, true}},  // a format of the workbook's own
+        {6, 3, {"0.00", true}, {"0.00", true, true, true}},     // the same as C3
+        {7, 2, {"0.000", true}, {"0.000", true, true, true}},   // the own format again, bold
+    };
+    for (const Case& c : cases) e.SetStyle("One", c.row, c.column, c.style);
+    e.SetNumber("One", 3, 3, 1.5);  // a value set later keeps the cell's style
+    const std::string styles = e.PartText("xl/styles.xml");
+    e.SetStyle("One", 2, 3, {"0.00", false});
+    e.SetStyle("One", 8, 8, {"0.00", true});
+    EXPECT_EQ(e.PartText("xl/styles.xml"), styles) << "a style given again adds nothing";
+
+    const Bytes saved = e.ToBytes();
+    const XlsxEditor again = XlsxEditor::FromBytes(saved);
+    const std::string sheet = again.PartText("xl/worksheets/sheet1.xml");
+    for (const Case& c : cases)
+        EXPECT_EQ(test::StyleShown(sheet, again.PartText("xl/styles.xml"), ColumnLetters(c.column) + std::to_string(c.row)),
+                  c.shown)
+            << c.row << ", " << c.column;
+    const test::ShownStyle plain{"General", false, true, true};
+    EXPECT_EQ(test::StyleShown("<c r=\"A1\"/>", styles, "A1"), plain) << "a cell without its own format is as it was";
+    // 0.00 is a built-in format; 0.000 the first of the workbook's own.
+    EXPECT_EQ(test::StyleEntries(styles, "numFmts"), std::vector<std::string>{"<numFmt numFmtId=\"164\" formatCode=\"0.000\"/>"});
+    EXPECT_EQ(test::StyleEntries(styles, "fonts").size(), 2u) << "the default font and one bold";
+    EXPECT_EQ(test::StyleEntries(styles, "cellXfs").size(), 6u) << "the default and five styles";
+
+    const XlsxReader r = XlsxReader::FromBytes(saved);
+    EXPECT_EQ(std::get<double>(r.Cell("One", 2, 3)), 38.89532470703125);
+    EXPECT_EQ(std::get<double>(r.Cell("One", 3, 3)), 1.5);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(r.Cell("One", 4, 1))) << "a styled cell holds no value";
+    EXPECT_EQ(std::get<double>(r.Cell("Two", 1, 1)), 7.0);
+    EXPECT_NE(again.PartText("[Content_Types].xml").find(
+                  "<Override PartName=\"/xl/styles.xml\" "
+                  "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"),
+              std::string::npos);
+    EXPECT_NE(again.PartText("xl/_rels/workbook.xml.rels").find(
+                  "<Relationship Id=\"rId3\" "
+                  "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" "
+                  "Target=\"styles.xml\"/>"),
+              std::string::npos);
+    for (const Entry& part : book)
+        if (part.name == "xl/workbook.xml" || part.name == "_rels/.rels" || part.name == "xl/worksheets/sheet2.xml") {
+            EXPECT_EQ(again.PartText(part.name), part.text) << part.name;
+        }
+
+    // Opened again, a style the workbook holds is found, not made twice.
+    XlsxEditor third = XlsxEditor::FromBytes(saved);
+    third.SetStyle("Two", 1, 1, {"0.00", true});
+    third.SetStyle("Two", 2, 1, {"0.000", false});
+    EXPECT_EQ(third.PartText("xl/styles.xml"), again.PartText("xl/styles.xml"));
+    EXPECT_EQ(test::StyleEntries(third.PartText("[Content_Types].xml"), "Types").size(),
+              test::StyleEntries(again.PartText("[Content_Types].xml"), "Types").size());
+}
+
+// A styles part as a spreadsheet program writes it keeps every entry where
+// it was (cells outside the editor's sheets name them by number); a cell's
+// other formatting (its fill, its font's name and size) stays as its
+// format and bold change, and a format the part defines is taken by its
+// number. A part whose elements carry a prefix gets its entries with it; one
+// cut short gets the entries a cell without format means before any other.
+TEST(XlsxEditor, AStyleKeepsTheWorkbooksOwnFormatting) {
+    const std::string main = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+    const std::string own =
+        "<styleSheet xmlns=\"" + main +
+        "\"><numFmts count=\"1\"><numFmt numFmtId=\"170\" formatCode=\"0.0\"/></numFmts><fonts count=\"2\">"
+        "<font><sz val=\"11\"/><name val=\"Calibri\"/></font><font><i/><sz val=\"9\"/><name val=\"Arial\"/></font>"
+        "</fonts><fills count=\"3\"><fill><patternFill patternType=\"none\"/></fill><fill><patternFill "
+        "patternType=\"gray125\"/></fill><fill><patternFill patternType=\"solid\"><fgColor rgb=\"FFFFFF00\"/>"
+        "</patternFill></fill></fills><borders count=\"1\"><border/></borders><cellStyleXfs count=\"1\"><xf "
+        "numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs><cellXfs count=\"2\"><xf "
+        "numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/><xf numFmtId=\"0\" fontId=\"1\" "
+        "fillId=\"2\" borderId=\"0\" xfId=\"0\" applyFill=\"1\"><alignment horizontal=\"right\"/></xf></cellXfs>"
+        "<cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles><dxfs "
+        "count=\"0\"/></styleSheet>";
+    const std::string sheetData = "<sheetData><row r=\"1\"><c r=\"A1\" s=\"1\"><v>2</v></c><c r=\"B1\" s=\"1\"><v>3</v>"
+                                  "</c><c r=\"C1\" s=\"9\"><v>4</v></c></row></sheetData>";
+    auto withStyles = [&](const std::string& styles) {
+        std::vector<Entry> b = Book(sheetData);
+        b[3].text.insert(b[3].text.find("</Relationships>"),
+                         "<Relationship Id=\"rId9\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                         "relationships/styles\" Target=\"styles.xml\"/>");
+        b.push_back({"xl/styles.xml", styles});
+        return b;
+    };
+    {
+        XlsxEditor e = XlsxEditor::FromBytes(Package(withStyles(own)));
+        e.SetStyle("One", 1, 1, {"0.00", true});
+        e.SetStyle("One", 1, 2, {"0.0", false});
+        e.SetStyle("One", 1, 3, {"0.00", true});  // a format number there is not: format 0's look
+        const std::string styles = e.PartText("xl/styles.xml"), sheet = e.PartText("xl/worksheets/sheet1.xml");
+        for (const char* list : {"numFmts", "fonts", "fills", "borders", "cellStyleXfs", "cellXfs", "cellStyles"}) {
+            const std::vector<std::string> before = test::StyleEntries(own, list), after = test::StyleEntries(styles, list);
+            ASSERT_GE(after.size(), before.size()) << list;
+            EXPECT_TRUE(std::equal(before.begin(), before.end(), after.begin())) << list << " entries moved";
+        }
+        EXPECT_EQ(test::StyleEntries(styles, "numFmts").size(), 1u) << "0.0 is the part's own 170";
+        EXPECT_EQ(test::StyleShown(sheet, styles, "A1"), (test::ShownStyle{"0.00", true, true, true}));
+        EXPECT_EQ(test::StyleShown(sheet, styles, "B1"), (test::ShownStyle{"0.0", false, true, true}));
+        EXPECT_EQ(test::StyleShown(sheet, styles, "C1"), (test::ShownStyle{"0.00", true, true, true}));
+        const std::vector<std::string> fonts = test::StyleEntries(styles, "fonts"), xfs = test::StyleEntries(styles, "cellXfs");
+        EXPECT_EQ(fonts.at(2), "<font><b/><i/><sz val=\"9\"/><name val=\"Arial\"/></font>") << "Arial 9 italic, bold";
+        EXPECT_EQ(xfs.at(2), "<xf numFmtId=\"2\" fontId=\"2\" fillId=\"2\" borderId=\"0\" xfId=\"0\" applyFill=\"1\" "
+                             "applyNumberFormat=\"1\" applyFont=\"1\"><alignment horizontal=\"right\"/></xf>")
+            << "the yellow fill and the right alignment stay";
+        EXPECT_EQ(xfs.at(3), "<xf numFmtId=\"170\" fontId=\"1\" fillId=\"2\" borderId=\"0\" xfId=\"0\" applyFill=\"1\" "
+                             "applyNumberFormat=\"1\" applyFont=\"1\"><alignment horizontal=\"right\"/></xf>");
+        EXPECT_EQ(e.PartText("xl/_rels/workbook.xml.rels"), withStyles(own)[3].text) << "the relationship there is kept";
+        // Bold taken away again: the font as it was, found.
+        e.SetStyle("One", 1, 1, {"", false});
+        EXPECT_EQ(test::StyleEntries(e.PartText("xl/styles.xml"), "fonts").size(), 4u);
+        EXPECT_EQ(test::StyleShown(e.PartText("xl/worksheets/sheet1.xml"), e.PartText("xl/styles.xml"), "A1"),
+                  (test::ShownStyle{"General", false, true, true}));
+    }
+    {
+        // Prefixed elements; no cell formats nor fonts at all.
+        const std::string cut = "<x:styleSheet xmlns:x=\"" + main + "\"><x:fills count=\"1\"><x:fill/></x:fills>"
+                                "<x:dxfs count=\"0\"/></x:styleSheet>";
+        XlsxEditor e = XlsxEditor::FromBytes(Package(withStyles(cut)));
+        e.SetStyle("One", 1, 1, {"0.000", true});
+        const std::string styles = e.PartText("xl/styles.xml");
+        pugi::xml_document d;
+        ASSERT_TRUE(d.load_string(styles.c_str()));
+        std::vector<std::string> order;
+        for (pugi::xml_node n : d.document_element().children()) order.push_back(n.name());
+        EXPECT_EQ(order, (std::vector<std::string>{"x:numFmts", "x:fonts", "x:fills", "x:borders", "x:cellStyleXfs",
+                                                   "x:cellXfs", "x:dxfs"}));
+        EXPECT_EQ(test::StyleEntries(styles, "fonts").front(),
+                  "<x:font><x:sz val=\"11\"/><x:name val=\"Calibri\"/><x:family val=\"2\"/></x:font>");
+        EXPECT_EQ(test::StyleShown("<c r=\"Z9\"/>", styles, "Z9"), (test::ShownStyle{"General", false, true, true}))
+            << "a cell without format is not bold";
+        EXPECT_EQ(test::StyleShown(e.PartText("xl/worksheets/sheet1.xml"), styles, "A1"),
+                  (test::ShownStyle{"0.000", true, true, true}));
+        EXPECT_EQ(test::StyleEntries(styles, "fills").size(), 1u) << "a list there keeps its entries";
+    }
+    // A styles part that is none is refused, and nothing is changed.
+    for (const std::string& bad : {std::string("<notStyles/>"), std::string("<styleSheet")}) {
+        SCOPED_TRACE(bad);
+        XlsxEditor e = XlsxEditor::FromBytes(Package(withStyles(bad)));
+        const std::string sheet = e.PartText("xl/worksheets/sheet1.xml");
+        EXPECT_THROW(e.SetStyle("One", 1, 1, {"0.00", true}), FileError);
+        EXPECT_THROW(e.SetStyle("One", 5, 5, {"0.00", true}), FileError);
+        EXPECT_EQ(e.PartText("xl/worksheets/sheet1.xml"), sheet);
+        EXPECT_EQ(e.PartText("xl/styles.xml"), bad);
+        EXPECT_EQ(e.PartNames().size(), 7u);
+    }
+    XlsxEditor e = XlsxEditor::FromBytes(Package(withStyles(own)));
+    EXPECT_THROW(e.SetStyle("Nope", 1, 1, {"0.00", true}), FileError);
 }
 
 }  // namespace

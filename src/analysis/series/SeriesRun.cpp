@@ -69,6 +69,7 @@ void Put(XlsxEditor& e, const std::string& sheet, const SeriesCell& c) {
     } else {
         e.Clear(sheet, c.row, c.column);
     }
+    if (c.style) e.SetStyle(sheet, c.row, c.column, *c.style);
 }
 
 

@@ -243,7 +243,7 @@ std::vector<SeriesCell> SeriesTemplateCells(const KD7module& p, const TextTable&
     std::string file = kSeriesHeatFilePlaceholder;
     std::vector<SeriesCell> out;
     auto put = [&out](int row, int column, std::variant<std::monostate, std::string, double> v) {
-        out.push_back({row, column, std::move(v)});
+        out.push_back({row, column, std::move(v), std::nullopt});
     };
     put(1, 1, std::string()), put(1, 2, std::string()), put(1, 3, std::string());
     put(2, 1, texts.Strings(837)), put(2, 2, texts.Strings(12500)), put(2, 3, texts.Strings(12501));
@@ -470,7 +470,7 @@ std::vector<SeriesCell> SeriesOutputCells(const SeriesFigures& f, int kind, int 
     units.Bv_Totalyta = f.floorArea;
     std::vector<SeriesCell> out;
     auto put = [&out](int row, int col, std::variant<std::monostate, std::string, double> v) {
-        out.push_back({row, col, std::move(v)});
+        out.push_back({row, col, std::move(v), std::nullopt});
     };
     for (int row = 1; row <= 55; ++row) put(row, column, std::monostate{});
     if (!name.empty()) put(1, column, name);
@@ -487,17 +487,23 @@ std::vector<SeriesCell> SeriesOutputCells(const SeriesFigures& f, int kind, int 
             default: return f.rowNames[static_cast<std::size_t>(i)];
         }
     };
+    // The figures with two decimals, not every digit a float has: the
+    // totals (heat, its recovery, electricity, cooling) stand out in bold.
+    const CellStyle figure{"0.00", false}, total{"0.00", true};
     put(2, 1, t.Strings(2875) + " [" + PowerUnitText(units) + "]");
     for (int i = 0; i < 16; ++i) {
         const auto& v = f.values[static_cast<std::size_t>(i)];
         put(4 + i, 1, label(i, true));
         put(4 + i, column, static_cast<double>(PowerInUnit(units, v[static_cast<std::size_t>(kind)])));
+        out.back().style = i == 3 || i == 4 || i == 11 || i == 14 ? total : figure;
     }
     put(21, 1, t.Strings(2871) + " [" + EnergyUnitText(units) + "]");
+    out.back().style = CellStyle{"", true};
     for (int i = 0; i < 16; ++i) {
         const auto& v = f.values[static_cast<std::size_t>(i)];
         put(23 + i, 1, label(i, false));
         put(23 + i, column, static_cast<double>(EnergyInUnit(units, v[static_cast<std::size_t>(3 + kind)])));
+        out.back().style = figure;
     }
     // The heat production is the year's, whatever the day part: it stands
     // once, on the whole day's sheet, produced heat above the fuel bought for it.

@@ -5,6 +5,7 @@
 // variant's results on the output sheets "Output Day", "Output Night" and
 // "Output Total". No file here: the cells go through platform/XlsxReader and
 // platform/XlsxEditor in SeriesRun.
+#include "platform/XlsxEditor.h"
 #include "platform/XlsxReader.h"
 
 #include <array>
@@ -22,7 +23,6 @@ class TextTable;
 class ResultatClass;
 class Primärenergi;
 struct ResultUnits;
-class XlsxEditor;
 
 inline constexpr const char* kSeriesInputSheet = "Input data";
 // Output kind 1 day part, 2 night part, 3 whole day.
@@ -38,6 +38,7 @@ std::string ColText(int column);
 struct SeriesCell {
     int row = 1, column = 1;
     std::variant<std::monostate, std::string, double> value;  // monostate: cleared
+    std::optional<CellStyle> style;  // given to the cell; without, its own stays
 };
 
 // The template's columns A, B and C of rows 1..125 for the project as it
@@ -131,7 +132,9 @@ SeriesFigures SeriesFiguresOf(const ResultatClass& year, const Primärenergi& su
 
 // The cells of output kind `kind` for the variant of column `column`:
 // rows 1..55 of the column (cleared first, row 1 the variant's name),
-// column A's labels. The heat production (rows 40..50: produced heat, then
+// column A's labels. The powers and energies show two decimals; the powers'
+// heat total, heat recovery, electricity total and cooling total are bold,
+// as is the energies' head. The heat production (rows 40..50: produced heat, then
 // the fuel bought for it, kWh a year) only on the whole day's sheet (kind 3).
 std::vector<SeriesCell> SeriesOutputCells(const SeriesFigures& f, int kind, int column, const TextTable& texts,
                                           const ResultUnits& units, const std::string& name = {});

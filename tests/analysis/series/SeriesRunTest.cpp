@@ -4,6 +4,7 @@
 // write, and the open project stays as it was. Also through kd7calc.
 #include "LanguageTable.h"
 #include "QuietSession.h"
+#include "ShownStyle.h"
 #include "TempDir.h"
 #include "WordedFaults.h"
 
@@ -331,10 +332,42 @@ TEST_F(Series, EachColumnHoldsItsOwnVariantAndNothingElseChanges) {
         }
     }
 
+    // The figures show two decimals, not every digit a float has; the
+    // powers' heat total, heat recovery, electricity total and cooling total
+    // and the energies' head are bold: as a spreadsheet program reads the
+    // parts of the saved workbook.
+    {
+        const XlsxEditor e = XlsxEditor::Open(book);
+        const std::string styles = e.PartText("xl/styles.xml");
+        for (const char* part : {"xl/worksheets/sheet2.xml", "xl/worksheets/sheet3.xml"}) {
+            const std::string sheet = e.PartText(part);
+            for (int col = 2; col <= 6; ++col)
+                for (int row = 4; row <= 38; ++row) {
+                    if (row >= 20 && row <= 22) continue;
+                    const bool bold = row == 7 || row == 8 || row == 15 || row == 18;
+                    const std::string at = ColText(col) + std::to_string(row);
+                    EXPECT_EQ(test::StyleShown(sheet, styles, at), (test::ShownStyle{"0.00", bold, true, true}))
+                        << part << " " << at;
+                }
+            EXPECT_TRUE(test::StyleShown(sheet, styles, "A21").bold) << part;
+            for (const char* plain : {"A2", "A7", "A23", "B2"})
+                EXPECT_FALSE(test::StyleShown(sheet, styles, plain).bold) << part << " " << plain;
+        }
+    }
+
     const auto partsAfter = Parts(book);
     for (const auto& [name, text] : partsBefore) {
         const bool output = name == "xl/worksheets/sheet2.xml" || name == "xl/worksheets/sheet3.xml";
-        if (!output) { EXPECT_EQ(partsAfter.at(name), text) << name << " changed"; }
+        if (name == "xl/styles.xml") {
+            // Only added to: the entries there were keep their numbers.
+            for (const char* list : {"numFmts", "fonts", "fills", "borders", "cellStyleXfs", "cellXfs", "cellStyles"}) {
+                const auto was = test::StyleEntries(text, list), is = test::StyleEntries(partsAfter.at(name), list);
+                ASSERT_GE(is.size(), was.size()) << list;
+                EXPECT_TRUE(std::equal(was.begin(), was.end(), is.begin())) << list;
+            }
+        } else if (!output) {
+            EXPECT_EQ(partsAfter.at(name), text) << name << " changed";
+        }
     }
     EXPECT_EQ(partsAfter.size(), partsBefore.size());
     EXPECT_EQ(std::get<std::string>(after.Cell("Mine", 1, 1)), "keep me");

@@ -116,6 +116,7 @@ std::map<std::string, std::string> SetAfterTheRun(const Bytes& fixture, const Se
             if (const auto* t = std::get_if<std::string>(&c.value)) e.SetText("Output Total", c.row, c.column, *t);
             else if (const double* d = std::get_if<double>(&c.value)) e.SetNumber("Output Total", c.row, c.column, *d);
             else e.Clear("Output Total", c.row, c.column);
+            if (c.style) e.SetStyle("Output Total", c.row, c.column, *c.style);
         }
     }
     if (!out.variants.empty())
