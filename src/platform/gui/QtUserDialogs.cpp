@@ -102,8 +102,10 @@ int QtUserDialogs::askUser(std::string_view text, std::string_view title, Button
 
 std::optional<int> QtUserDialogs::choose(std::string_view text, std::string_view title,
                                          const std::vector<std::string>& options, int defaultIndex) {
+    // The answers are listed, not buttons: a button's mnemonic mark and
+    // padding would show in the list as they are ("&Yes ").
     QStringList items;
-    for (const auto& o : options) items << q(o);
+    for (const auto& o : options) items << q(o).remove(QLatin1Char('&')).trimmed();
     bool ok = false;
     QString chosen = QInputDialog::getItem(parent_, caption(title), q(text), items, defaultIndex, false, &ok);
     if (!ok) return std::nullopt;

@@ -4,6 +4,8 @@
 #include "platform/gui/QtUserDialogs.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -76,4 +78,23 @@ TEST(QtUserDialogs, WithoutTextsTheToolkitsWordsStay) {
     p.at("Yes");
     EXPECT_EQ(d.ask("Save?", "KD7", Buttons::YesNo, AnswerNo), AnswerYes);
     EXPECT_TRUE(p.seen.contains("No"));
+}
+
+// A choice lists its answers as a user reads them, without the mnemonic mark
+// and padding their button captions carry; the one chosen is the answer.
+TEST(QtUserDialogs, AChoiceListsItsAnswersWithoutTheirButtonMarks) {
+    QtUserDialogs d;
+    QStringList listed;
+    QTimer::singleShot(0, [&listed] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        auto* list = dialog->findChild<QComboBox*>();
+        if (!list) return dialog->reject();
+        for (int i = 0; i < list->count(); ++i) listed << list->itemText(i);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    EXPECT_EQ(d.choose("Vill du behålla värdet?", "KD7", {"&JA ", "&NEJ (Återgå)", "&Ingen mer kontroll !"}, 0),
+              std::optional<int>(1));
+    EXPECT_EQ(listed, (QStringList{"JA", QString::fromUtf8("NEJ (Återgå)"), "Ingen mer kontroll !"}));
 }

@@ -6,6 +6,7 @@
 #include "model/loads/gui/roomtype/RoomTypeLoadEditor.h"
 #include "platform/Errors.h"
 
+#include <LanguageFiles.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -196,6 +197,24 @@ TEST(RoomTypeLoadEditor, OkKeepsTheSchedulesOutsideTheRoomTypes) {
     EXPECT_EQ(fx.schedules.FindShema(1, -1, 1, 0)->Namn, "Fläkt");
     ASSERT_NE(fx.schedules.FindShema(2, 0, 2, 0), nullptr);
     EXPECT_EQ(fx.schedules.FindShema(2, 0, 2, 0)->Namn, "Kyla");
+}
+
+// The question after a check message is answered by "&JA " (go on: the
+// value is kept) or "&NEJ (Återgå)" (go back to change it), so it asks
+// whether to keep the value; it asked whether to change it, and its yes
+// kept the value it offered to change.
+TEST(RoomTypeLoadEditor, TheCheckQuestionAsksWhatItsYesDoes) {
+    const struct {
+        const char* file;
+        const char* keep;
+        const char* goBack;
+    } cases[] = {{"english.cod", "keep the value", "go back"}, {"svenska.cod", "behålla värdet", "Återgå"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const Texts texts = test::LanguageFile(c.file);
+        EXPECT_NE(texts(192).find(c.keep), std::string::npos) << texts(192);
+        EXPECT_NE(texts(13892).find(c.goBack), std::string::npos) << texts(13892);
+    }
 }
 
 TEST(RoomTypeLoadEditor, LightingChecksAndNoMoreChecks) {
