@@ -161,7 +161,7 @@ TEST_F(ComparisonWindowTest, ThePrintoutStartsBelowThePageFormsHeaderFields) {
         settings().BlanketHeader(i) = "Rubrik" + std::to_string(i);
     }
     auto w = open(2);
-    for (int i = 0; i < 2; ++i) w->findChild<QPushButton*>(QString("SetData_%1").arg(i))->click();
+    for (int i = 0; i < 2; ++i) QTest::mouseClick(w->findChild<QPushButton*>(QString("SetData_%1").arg(i)), Qt::LeftButton);
     w->pageForm = [](Printing& e, const std::string& title) { Blankett(e, title, 1, std::string(), 0, {}); };
     const fs::path pdf = fs::path(KD7_TEST_OUTPUT_DIR) / "MultiCalcyl_form.pdf";
     fs::remove(pdf);

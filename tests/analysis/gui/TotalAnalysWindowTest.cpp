@@ -1188,7 +1188,7 @@ TEST_P(RunLanguage, TheMethodOptionsAndPricesCaptionsAreSpeltRight) {
         for (const char* typo : {"samansatt", "smkörning", "uppvärming", "ånalys", "i under"})
             EXPECT_EQ(t.text.find(typo), std::string::npos) << t.where << ": " << t.text;
     press(Child<QPushButton>(w, "PriceCancel"));
-    Child<QPushButton>(w, "Cancel")->click();
+    press(Child<QPushButton>(w, "Cancel"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RunLanguage,
