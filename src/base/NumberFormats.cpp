@@ -227,4 +227,54 @@ std::optional<std::vector<long long>> ApportionedLastDigits(const std::vector<do
     return units;
 }
 
+long long ShownLastDigits(double value, int decimals, int significantDigits) {
+    if (!std::isfinite(value)) return 0;
+    const std::string text = FormatPattern(value, DecimalsPattern(std::max(0, decimals)), '.', significantDigits);
+    long long digits = 0;
+    bool negative = false;
+    for (char c : text) {
+        if (c == '-') negative = true;
+        if (c >= '0' && c <= '9') digits = digits * 10 + (c - '0');
+    }
+    return negative ? -digits : digits;
+}
+
+bool AddsUpAsShown(const ShownSum& sum, int decimals, int significantDigits) {
+    if (!std::isfinite(sum.total)) return false;
+    long long have = 0;
+    for (double part : sum.parts) {
+        if (!std::isfinite(part)) return false;
+        have += ShownLastDigits(part, decimals, significantDigits);
+    }
+    return have == ShownLastDigits(sum.total, decimals, significantDigits);
+}
+
+std::optional<int> DecimalsAddingUp(const std::vector<ShownSum>& sums, int decimals, int maxDecimals,
+                                    int significantDigits) {
+    for (int d = std::max(0, decimals); d <= maxDecimals; ++d) {
+        bool all = true;
+        for (const ShownSum& sum : sums) all = all && AddsUpAsShown(sum, d, significantDigits);
+        if (all) return d;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> DecimalsMultiplyingOut(double value, const std::vector<ShownFactor>& factors, double product,
+                                          int productDecimals, int decimals, int maxDecimals,
+                                          int significantDigits) {
+    if (!std::isfinite(value) || !std::isfinite(product)) return std::nullopt;
+    double shownFactors = 1;
+    for (const ShownFactor& f : factors) {
+        if (!std::isfinite(f.value)) return std::nullopt;
+        shownFactors *= static_cast<double>(ShownLastDigits(f.value, f.decimals, significantDigits)) /
+                        std::pow(10.0, std::max(0, f.decimals));
+    }
+    const long long want = ShownLastDigits(product, productDecimals, significantDigits);
+    for (int d = std::max(0, decimals); d <= maxDecimals; ++d) {
+        const double shown = static_cast<double>(ShownLastDigits(value, d, significantDigits)) / std::pow(10.0, d);
+        if (ShownLastDigits(shown * shownFactors, productDecimals, significantDigits) == want) return d;
+    }
+    return std::nullopt;
+}
+
 }  // namespace kd7

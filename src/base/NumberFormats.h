@@ -4,6 +4,7 @@
 // coordinates rounded to a step, numbers with a unit prefix, folder and
 // extension of a file name). Each call depends only on its arguments; the
 // system's decimal sign is passed in.
+#include "base/FormatPattern.h"
 #include "base/Texts.h"
 
 #include <cstdint>
@@ -79,6 +80,34 @@ float FormatCoordinate(float value, float step);
 // equal remainders first); nothing when the figures do not make up the total.
 std::optional<std::vector<long long>> ApportionedLastDigits(const std::vector<double>& parts, double total,
                                                             int decimals);
+// A value's figure as the pattern "0.00…" of `decimals` shows it, in whole
+// last digits, rounded as that pattern rounds (2.675 at 2 decimals is 268).
+long long ShownLastDigits(double value, int decimals, int significantDigits = kDoubleDigits);
+// Parts beside their total, to be shown each rounded on its own.
+struct ShownSum {
+    std::vector<double> parts;
+    double total = 0;
+};
+// True when the parts, each shown at `decimals`, add up to the total as shown.
+bool AddsUpAsShown(const ShownSum& sum, int decimals, int significantDigits = kDoubleDigits);
+// The fewest decimals, from `decimals` up to `maxDecimals`, at which every
+// sum adds up as shown; nothing when none does. A finer figure keeps each
+// part its own rounding, where moving a part's last digit to make up the
+// total would print one quantity two ways.
+std::optional<int> DecimalsAddingUp(const std::vector<ShownSum>& sums, int decimals, int maxDecimals,
+                                    int significantDigits = kDoubleDigits);
+// A factor as shown beside a product: its value and its decimals.
+struct ShownFactor {
+    double value = 0;
+    int decimals = 2;
+};
+// The fewest decimals, from `decimals` up to `maxDecimals`, for `value` at
+// which it, times the factors each as shown, gives the product as shown at
+// `productDecimals` ("14.903 * 1.80 => 26.83", not "14.90 * 1.80 => 26.83");
+// nothing when none does.
+std::optional<int> DecimalsMultiplyingOut(double value, const std::vector<ShownFactor>& factors, double product,
+                                          int productDecimals, int decimals, int maxDecimals,
+                                          int significantDigits = kDoubleDigits);
 // Text before the last path separator ("\" or "/"); "" when none.
 std::string FolderOfPath(std::string_view path);
 // Text before the last "."; the whole name when none.

@@ -202,3 +202,42 @@ TEST(NumberFormats, FigureUnderPointerKeepsFourSignificantDigitsAndTheResultDeci
     EXPECT_EQ(FigureUnderPointer(std::numeric_limits<double>::infinity(), 0), "\u2013");
     EXPECT_EQ(FigureUnderPointer(std::nan(""), 2), "\u2013");
 }
+
+// Sums and products printed with their parts: the figures the reviews saw
+// not adding up as printed, at the decimals the printers use, and the finer
+// decimals at which each part's own rounding does add up.
+TEST(NumberFormats, SumsAndProductsAddUpAsShownAtTheFewestDecimalsThatDo) {
+    EXPECT_EQ(ShownLastDigits(2.675, 2), 268);  // the decimal value, not the binary one
+    EXPECT_EQ(ShownLastDigits(-1.005, 2), -101);
+    EXPECT_EQ(ShownLastDigits(2.0835, 2), 208);
+    EXPECT_EQ(ShownLastDigits(57.0, 0), 57);
+    struct {
+        ShownSum sum;
+        int decimals;
+        std::optional<int> expect;  // within two more decimals
+    } sums[] = {
+        {{{4.894, 52.693}, 57.587}, 2, 3},     // 4.89 + 52.69 is 57.58, not 57.59
+        {{{2.0835, 2.9165}, 5.0}, 2, 2},       // 2.08 + 2.92 = 5.00
+        {{{4.555, 3.201}, 7.756}, 2, 2},       // 4.56 + 3.20 = 7.76
+        {{{1.29, 1.48}, 2.77}, 1, 1},          // 1.3 + 1.5 = 2.8
+        {{{0.3333, 0.3333, 0.3334}, 1.0}, 2, 4},
+        {{{0.33333, 0.33333, 0.33334}, 1.0}, 2, std::nullopt},
+        {{{1.0}, std::numeric_limits<double>::infinity()}, 2, std::nullopt},
+    };
+    for (const auto& c : sums) {
+        EXPECT_EQ(DecimalsAddingUp({c.sum}, c.decimals, c.decimals + 2), c.expect) << c.sum.total;
+        if (c.expect) {
+            EXPECT_TRUE(AddsUpAsShown(c.sum, *c.expect));
+        }
+    }
+    // A table's sums are shown at one number of decimals: the finest any needs.
+    EXPECT_EQ(DecimalsAddingUp({{{4.555, 3.201}, 7.756}, {{4.894, 52.693}, 57.587}}, 2, 4), 3);
+    EXPECT_EQ(DecimalsAddingUp({}, 2, 4), 2);
+
+    // 14.9028 * 1.80 is 26.825: "14.90 * 1.80" gives 26.82, "14.903 * 1.80" gives 26.83.
+    EXPECT_EQ(DecimalsMultiplyingOut(14.9028, {{1.8, 2}}, 14.9028 * 1.8, 2, 2, 4), 3);
+    // 12.27 * 1.80 * 1.875 = 41.41: the factor at three decimals, the value as it is.
+    EXPECT_EQ(DecimalsMultiplyingOut(12.27, {{1.8, 2}, {1.875, 3}}, 12.27 * 1.8 * 1.875, 2, 2, 4), 2);
+    // The same with the factor printed "1.88": no decimals of the value make it out.
+    EXPECT_EQ(DecimalsMultiplyingOut(12.27, {{1.8, 2}, {1.875, 2}}, 12.27 * 1.8 * 1.875, 2, 2, 4), std::nullopt);
+}
