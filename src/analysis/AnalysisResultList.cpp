@@ -3,6 +3,9 @@
 #include "analysis/MeasureRanking.h"
 #include "base/FormatPattern.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace kd7 {
 
 const ResultListRow& ResultListCaptions() {
@@ -59,9 +62,27 @@ struct Writer {
 
     std::string F(float v, const char* pattern) const { return FormatPattern(v, pattern, sign); }
 
+    // A saving in whole kWh beside the energies it is the difference of:
+    // the difference of those energies as printed, so that the row above
+    // less this row gives the saving on paper (39238 - 30494 = 8744, not
+    // 8745 from the unrounded figures). A saving that is no such
+    // difference keeps its own rounding.
+    std::string Saving(float saving, float energy, const float* before) const {
+        if (before) {
+            const double difference = static_cast<double>(*before) - energy;
+            const double slack = std::max(0.01, 1e-6 * std::fabs(static_cast<double>(*before)));
+            if (std::fabs(difference - saving) <= slack)
+                return F(static_cast<float>(std::round(static_cast<double>(*before)) - std::round(static_cast<double>(energy))), "0");
+        }
+        return F(saving, "0");
+    }
+
     // One row: `row` with `label`; `tot` and `energyTot` the package's
     // money and energy saving with this row; the reference has no savings.
-    ResultListRow Row(const std::string& label, const StepRow& x, bool reference, float tot, float energyTot) const {
+    // `from` the building the row's saving is counted from (none when
+    // unknown).
+    ResultListRow Row(const std::string& label, const StepRow& x, bool reference, float tot, float energyTot,
+                      const StepRow* from = nullptr) const {
         ResultListRow c;
         // The reference has no value in these columns: the unset mark, as a
         // step without investment shows its rates (the reference read "-"
@@ -77,7 +98,8 @@ struct Writer {
         for (int k = 0; k < 3; ++k) {
             const int j = kinds[k];
             c[static_cast<std::size_t>(4 + 2 * k)] = F(x.EnergiResult[j], "0");
-            c[static_cast<std::size_t>(5 + 2 * k)] = reference ? none : F(x.EnergiBesparing[j], "0");
+            c[static_cast<std::size_t>(5 + 2 * k)] =
+                reference ? none : Saving(x.EnergiBesparing[j], x.EnergiResult[j], from ? &from->EnergiResult[j] : nullptr);
             c[static_cast<std::size_t>(10 + 2 * k)] = F(x.DriftKostnad[j] / 1000.0f, "0");
             c[static_cast<std::size_t>(11 + 2 * k)] = reference ? none : F(x.Besparing[j] / 1000.0f, "0");
         }
@@ -126,6 +148,7 @@ AnalysisResultList ResultListOf(const TotalAnalysClass& a, const AutoAnalysResul
                                 const Texts& texts) {
     AnalysisResultList out;
     const Writer w{a, decimalSign, TextOrDefault(texts, 12252, "Byggnad före åtgärd"), texts};
+    const StepRow* above = nullptr;  // the final row printed above
     for (const AnalysisListRow& f : r.finals) {
         const bool reference = f.step == 0 && f.measure == 0;
         const int reason = reference ? 0 : f.reason;
@@ -139,7 +162,8 @@ AnalysisResultList ResultListOf(const TotalAnalysClass& a, const AutoAnalysResul
         // Each row under its own measure's name; the reference is the building before.
         const TotalAnalysÅtgärdClass* m = reference ? nullptr : a.ÅtgärdIfAny(f.measure);
         const std::string name = reference ? w.before : m ? ShownMeasureName(m->Namn, texts) : std::string();
-        out.final.push_back(w.Row(RowLabel(f.step, reason, name, texts), f.row, reference, tot, etot));
+        out.final.push_back(w.Row(RowLabel(f.step, reason, name, texts), f.row, reference, tot, etot, above));
+        above = &f.row;
         out.finalFigures.push_back(w.Figures(f.row, reference, tot, etot));
     }
     int lastPass = 0;
@@ -151,8 +175,12 @@ AnalysisResultList ResultListOf(const TotalAnalysClass& a, const AutoAnalysResul
             etot += before.EnergiBesparingTot[0];
         }
         // The candidate's own number and the step it was tried for.
+        // Tried on the building of the step before, the final row of that step.
+        const StepRow* from = c.step >= 1 && c.step - 1 < static_cast<int>(r.steps.size())
+                                  ? &r.steps[static_cast<std::size_t>(c.step - 1)]
+                                  : nullptr;
         const ResultListRow row = w.Row(std::to_string(c.measure) + " - S" + std::to_string(c.step), c.row, false,
-                                        tot, etot);
+                                        tot, etot, from);
         out.stored.Store(c.measure, c.step - 1, row);
         if (c.step != lastPass) out.candidates.clear();
         lastPass = c.step;

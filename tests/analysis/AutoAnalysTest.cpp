@@ -744,6 +744,48 @@ TEST(AnalysisResultList, EachColumnShowsWhatItsCaptionNames) {
     ASSERT_EQ(list.stored.Selection(2).size(), 2u);  // measure 2 in both passes
 }
 
+// A saving printed beside the two energies it is the difference of is the
+// difference of the printed figures: the review's 39238 - 30494 printed
+// "8745" and 30777 - 23786 printed "6990" from the unrounded energies.
+TEST(AnalysisResultList, ASavingIsTheDifferenceOfTheEnergiesAsPrinted) {
+    const TotalAnalysClass a = Analysis(2);
+    struct Case {
+        float before, after, saving;  // kWh a year, the saving as the analysis has it
+        const char* shown;
+    };
+    const Case cases[] = {
+        {39238.4f, 30493.6f, 8744.8f, "8744"},  // 39238 - 30494
+        {30776.6f, 23786.4f, 6990.2f, "6991"},  // 30777 - 23786
+        {20000.0f, 15000.0f, 5000.0f, "5000"},  // whole figures stay as they are
+        // A saving that is not the difference of the two (the package's own
+        // figure) keeps its own rounding.
+        {30000.0f, 20000.0f, 9000.4f, "9000"},
+    };
+    for (const Case& k : cases) {
+        StepRow ref, step;
+        ref.EnergiResult[2] = k.before;
+        ref.EnergiResult[1] = k.before / 2;
+        step.measure = 1;
+        step.EnergiResult[2] = k.after;
+        step.EnergiBesparing[2] = k.saving;
+        step.EnergiResult[1] = k.before / 2;  // no electricity saved
+        AutoAnalysResult r;
+        r.ran = true;
+        r.steps = {ref, step};
+        r.finals = {{0, 0, 0, ref}, {1, 1, 5, step}};
+        r.candidates = {{1, 1, 0, step}};
+        const AnalysisResultList list = ResultListOf(a, r, '.');
+        ASSERT_EQ(list.final.size(), 2u);
+        EXPECT_EQ(list.final[1][5], k.shown) << k.before << " - " << k.after;
+        EXPECT_EQ(list.final[1][7], "0");
+        // The candidate row, tried on the reference, shows the same saving.
+        ASSERT_EQ(list.candidates.size(), 1u);
+        EXPECT_EQ(list.candidates[0][5], k.shown) << k.before << " - " << k.after;
+        // The figures behind the row stay exact.
+        EXPECT_FLOAT_EQ(static_cast<float>(*list.finalFigures[1][5]), k.saving);
+    }
+}
+
 TEST(UserCombinations, EachStageBuildsOnTheMostProfitableRowOfTheStageBefore) {
     TotalAnalysClass a = Analysis(3);
     FakeSteps f;
