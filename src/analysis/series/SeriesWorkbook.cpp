@@ -487,21 +487,26 @@ std::string SeriesVariantName(const XlsxReader& book, int column) {
 
 namespace {
 
-// The decimals (2..4) a total and its parts show so that the parts, each
-// rounded as shown, add up to the total as shown. Only a total that is its
-// parts added (to a float's precision) can be made to; a largest power of a
-// sum is no sum of largest powers and keeps two.
-int DecimalsToAddUp(double total, const std::vector<double>& parts) {
+// The decimals (`fewest`, up to two more) a total and its parts show so
+// that the parts, each rounded as shown, add up to the total as shown. Only
+// a total that is its parts added (to a float's precision) can be made to;
+// a largest power of a sum is no sum of largest powers and keeps `fewest`.
+int DecimalsToAddUp(double total, const std::vector<double>& parts, int fewest = 2) {
     double sum = 0, size = std::fabs(total);
     for (double x : parts) sum += x, size += std::fabs(x);
-    if (!std::isfinite(sum) || !std::isfinite(total) || std::fabs(sum - total) > 2e-6 * size) return 2;
-    for (int d = 2; d <= 4; ++d) {
+    if (!std::isfinite(sum) || !std::isfinite(total) || std::fabs(sum - total) > 2e-6 * size) return fewest;
+    for (int d = fewest; d <= fewest + 2; ++d) {
         const double scale = std::pow(10.0, d);
         long long shown = 0;
         for (double x : parts) shown += std::llround(x * scale);
         if (shown == std::llround(total * scale)) return d;
     }
-    return 4;
+    return fewest + 2;
+}
+
+// A number format of `decimals` decimals ("0", "0.00").
+std::string DecimalsFormat(int decimals) {
+    return decimals > 0 ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0";
 }
 
 // The decimals of each result row of one block (powers or energies).
@@ -562,7 +567,7 @@ std::vector<SeriesCell> SeriesOutputCells(const SeriesFigures& f, int kind, int 
     }
     const std::array<int, 16> powerDecimals = SeriesRowDecimals(power, true),
                               energyDecimals = SeriesRowDecimals(energy, false);
-    auto style = [](int decimals, bool bold) { return CellStyle{"0." + std::string(static_cast<std::size_t>(decimals), '0'), bold}; };
+    auto style = [](int decimals, bool bold) { return CellStyle{DecimalsFormat(decimals), bold}; };
     put(2, 1, t.Strings(2875) + " [" + PowerUnitText(units) + "]");
     // Each power is its row's own largest in the period, so a total's is
     // not its parts' largest added: said once, under the head.
@@ -583,13 +588,21 @@ std::vector<SeriesCell> SeriesOutputCells(const SeriesFigures& f, int kind, int 
     // once, on the whole day's sheet, produced heat above the fuel bought for it.
     if (kind != 3) return out;
     put(40, 1, t.Strings(7329));
+    // Whole kWh, the uses' and their total's (all uses) more where the
+    // uses would not add up to it as shown.
+    auto decimalsOf = [](const std::array<float, 4>& e) {
+        return DecimalsToAddUp(e[0], {e[1], e[2], e[3]}, 0);
+    };
+    const CellStyle produced{DecimalsFormat(decimalsOf(f.E2)), false}, bought{DecimalsFormat(decimalsOf(f.E3)), false};
     static const int uses[] = {1, 2, 3, 0};
     for (int n = 0; n < 4; ++n) {
         const std::string use = "  " + t.Strings(4346 + n) + " kWh";
         put(42 + n, 1, t.Strings(4340) + use);
         put(42 + n, column, static_cast<double>(f.E2[static_cast<std::size_t>(uses[n])]));
+        out.back().style = produced;
         put(47 + n, 1, t.Strings(4341) + use);
         put(47 + n, column, static_cast<double>(f.E3[static_cast<std::size_t>(uses[n])]));
+        out.back().style = bought;
     }
     return out;
 }

@@ -202,6 +202,24 @@ TEST(SeriesWorkbook, AGroupShownBesideItsTotalAddsUpAsShown) {
         for (int row : {4, 5, 7}) EXPECT_EQ(format[row], "0.00") << k.what << " row " << row;
         EXPECT_EQ(label[3], texts.Strings(20820));
     }
+    // The heat production, kWh a year: whole kWh where the uses add up to
+    // all uses so (the office's 34552 + 1686 + 3000 = 39238), one more
+    // decimal where they do not (1 + 1 + 0 against 3).
+    struct Heat {
+        std::array<float, 4> e;  // all uses, radiators, ventilation, hot water
+        const char* format;
+    };
+    const Heat heat[] = {{{39238.265625f, 34551.953125f, 1686.3098f, 3000.0005f}, "0"}, {{3.0f, 1.4f, 1.4f, 0.2f}, "0.0"}};
+    for (const Heat& h : heat) {
+        SeriesFigures f;
+        f.E2 = h.e;
+        f.E3 = h.e;
+        for (const SeriesCell& c : SeriesOutputCells(f, 3, 2, texts, ResultUnits{}))
+            if (c.column == 2 && c.row >= 42 && c.row <= 50 && std::holds_alternative<double>(c.value)) {
+                ASSERT_TRUE(c.style) << c.row;
+                EXPECT_EQ(c.style->numberFormat, h.format) << c.row << " " << h.e[0];
+            }
+    }
 }
 
 // A workbook with an input sheet whose column B holds `cells` (row → value).
