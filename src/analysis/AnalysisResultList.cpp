@@ -3,6 +3,9 @@
 #include "analysis/MeasureRanking.h"
 #include "base/FormatPattern.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace kd7 {
 
 const ResultListRow& ResultListCaptions() {
@@ -59,9 +62,42 @@ struct Writer {
 
     std::string F(float v, const char* pattern) const { return FormatPattern(v, pattern, sign); }
 
+    // A saving in whole kWh (or kkr, `scale` 1/1000 of the kr) beside the
+    // figures it is the difference of: the difference of those figures as
+    // printed, so that the row above less this row gives the saving on
+    // paper (39238 - 30494 = 8744, not 8745 from the unrounded figures). A
+    // saving that is no such difference keeps its own rounding.
+    static bool IsDifference(double saving, double before, double after) {
+        const double slack = std::max(0.01, 1e-6 * (std::fabs(before) + std::fabs(after)));
+        return std::fabs(before - after - saving) <= slack;
+    }
+    std::string Saving(float saving, float after, const float* before, double scale = 1) const {
+        if (before && IsDifference(saving, *before, after))
+            return F(static_cast<float>(std::round(*before * scale) - std::round(after * scale)), "0");
+        return F(static_cast<float>(saving * scale), "0");
+    }
+    // The package's energy saving beside the energies of this row, counted
+    // from the reference's energies printed in the list's first row.
+    std::string TotalSaving(float saving, const StepRow& x, const StepRow* ref) const {
+        if (ref) {
+            static const int kinds[] = {2, 1, 3};
+            double before = 0, after = 0;
+            long long shown = 0;
+            for (int j : kinds) {
+                before += ref->EnergiResult[j], after += x.EnergiResult[j];
+                shown += std::llround(ref->EnergiResult[j]) - std::llround(x.EnergiResult[j]);
+            }
+            if (IsDifference(saving, before, after)) return F(static_cast<float>(shown), "0");
+        }
+        return F(saving, "0");
+    }
+
     // One row: `row` with `label`; `tot` and `energyTot` the package's
     // money and energy saving with this row; the reference has no savings.
-    ResultListRow Row(const std::string& label, const StepRow& x, bool reference, float tot, float energyTot) const {
+    // `from` the building the row's saving is counted from, `ref` the
+    // reference the package's is (none when unknown).
+    ResultListRow Row(const std::string& label, const StepRow& x, bool reference, float tot, float energyTot,
+                      const StepRow* from = nullptr, const StepRow* ref = nullptr) const {
         ResultListRow c;
         // The reference has no value in these columns: the unset mark, as a
         // step without investment shows its rates (the reference read "-"
@@ -77,9 +113,11 @@ struct Writer {
         for (int k = 0; k < 3; ++k) {
             const int j = kinds[k];
             c[static_cast<std::size_t>(4 + 2 * k)] = F(x.EnergiResult[j], "0");
-            c[static_cast<std::size_t>(5 + 2 * k)] = reference ? none : F(x.EnergiBesparing[j], "0");
+            c[static_cast<std::size_t>(5 + 2 * k)] =
+                reference ? none : Saving(x.EnergiBesparing[j], x.EnergiResult[j], from ? &from->EnergiResult[j] : nullptr);
             c[static_cast<std::size_t>(10 + 2 * k)] = F(x.DriftKostnad[j] / 1000.0f, "0");
-            c[static_cast<std::size_t>(11 + 2 * k)] = reference ? none : F(x.Besparing[j] / 1000.0f, "0");
+            c[static_cast<std::size_t>(11 + 2 * k)] =
+                reference ? none : Saving(x.Besparing[j], x.DriftKostnad[j], from ? &from->DriftKostnad[j] : nullptr, 1e-3);
         }
         // What the saving in all leaves out of the carriers: the measure's
         // yearly operating cost.
@@ -88,7 +126,7 @@ struct Writer {
         c[17] = reference ? none : F(tot / 1000.0f, "0");
         c[18] = reference ? none : IsRateWithoutInvestment(x.IntRänta) ? "–" : F(x.IntRänta, "0.00");
         c[19] = reference ? none : IsRateWithoutInvestment(x.IntRäntaTot) ? "–" : F(x.IntRäntaTot, "0.00");
-        c[20] = reference ? none : F(energyTot, "0");
+        c[20] = reference ? none : TotalSaving(energyTot, x, ref);
         c[21] = F(x.EnergiResult[17], "0.000");
         return c;
     }
@@ -126,6 +164,7 @@ AnalysisResultList ResultListOf(const TotalAnalysClass& a, const AutoAnalysResul
                                 const Texts& texts) {
     AnalysisResultList out;
     const Writer w{a, decimalSign, TextOrDefault(texts, 12252, "Byggnad före åtgärd"), texts};
+    const StepRow* above = nullptr;  // the final row printed above
     for (const AnalysisListRow& f : r.finals) {
         const bool reference = f.step == 0 && f.measure == 0;
         const int reason = reference ? 0 : f.reason;
@@ -139,7 +178,9 @@ AnalysisResultList ResultListOf(const TotalAnalysClass& a, const AutoAnalysResul
         // Each row under its own measure's name; the reference is the building before.
         const TotalAnalysÅtgärdClass* m = reference ? nullptr : a.ÅtgärdIfAny(f.measure);
         const std::string name = reference ? w.before : m ? ShownMeasureName(m->Namn, texts) : std::string();
-        out.final.push_back(w.Row(RowLabel(f.step, reason, name, texts), f.row, reference, tot, etot));
+        const StepRow* ref = r.finals.front().step == 0 && r.finals.front().measure == 0 ? &r.finals.front().row : nullptr;
+        out.final.push_back(w.Row(RowLabel(f.step, reason, name, texts), f.row, reference, tot, etot, above, ref));
+        above = &f.row;
         out.finalFigures.push_back(w.Figures(f.row, reference, tot, etot));
     }
     int lastPass = 0;
@@ -151,8 +192,12 @@ AnalysisResultList ResultListOf(const TotalAnalysClass& a, const AutoAnalysResul
             etot += before.EnergiBesparingTot[0];
         }
         // The candidate's own number and the step it was tried for.
+        // Tried on the building of the step before, the final row of that step.
+        const StepRow* from = c.step >= 1 && c.step - 1 < static_cast<int>(r.steps.size())
+                                  ? &r.steps[static_cast<std::size_t>(c.step - 1)]
+                                  : nullptr;
         const ResultListRow row = w.Row(std::to_string(c.measure) + " - S" + std::to_string(c.step), c.row, false,
-                                        tot, etot);
+                                        tot, etot, from, r.steps.empty() ? nullptr : &r.steps.front());
         out.stored.Store(c.measure, c.step - 1, row);
         if (c.step != lastPass) out.candidates.clear();
         lastPass = c.step;

@@ -744,6 +744,66 @@ TEST(AnalysisResultList, EachColumnShowsWhatItsCaptionNames) {
     ASSERT_EQ(list.stored.Selection(2).size(), 2u);  // measure 2 in both passes
 }
 
+// A saving printed beside the two figures it is the difference of is the
+// difference of the printed figures: the review's 39238 - 30494 printed
+// "8745", 30777 - 23786 printed "6990" and 29 - 23 kkr printed "7" from the
+// unrounded figures; the package's saving in all is the reference's
+// energies less this row's, as printed.
+TEST(AnalysisResultList, ASavingIsTheDifferenceOfTheFiguresAsPrinted) {
+    const TotalAnalysClass a = Analysis(2);
+    struct Case {
+        float before, after, saving;  // heat, kWh (or kr) a year, the saving as the analysis has it
+        const char* shown;            // the saving printed
+    };
+    const Case energy[] = {
+        {39238.4f, 30493.6f, 8744.8f, "8744"},  // 39238 - 30494
+        {30776.6f, 23786.4f, 6990.2f, "6991"},  // 30777 - 23786
+        {20000.0f, 15000.0f, 5000.0f, "5000"},  // whole figures stay as they are
+        // A saving that is not the difference of the two (the package's own
+        // figure) keeps its own rounding.
+        {30000.0f, 20000.0f, 9000.4f, "9000"},
+    };
+    const Case money[] = {
+        {29400, 22600, 6800, "6"},  // 29 - 23 kkr, not the 7 of 6.8
+        {37000, 29000, 8000, "8"},
+        {30000, 20000, 9600, "10"},  // no difference: its own rounding
+        {29400, 22600, 6800, "6"},
+    };
+    for (std::size_t i = 0; i < std::size(energy); ++i) {
+        const Case& k = energy[i];
+        const Case& kr = money[i];
+        StepRow ref, step;
+        ref.EnergiResult[2] = k.before;
+        ref.EnergiResult[1] = k.before / 2;
+        ref.DriftKostnad[2] = kr.before;
+        step.measure = 1;
+        step.EnergiResult[2] = k.after;
+        step.EnergiBesparing[2] = k.saving;
+        step.EnergiResult[1] = k.before / 2;  // no electricity saved
+        step.DriftKostnad[2] = kr.after;
+        step.Besparing[2] = kr.saving;
+        step.EnergiBesparing[0] = k.saving;
+        step.EnergiBesparingTot[0] = k.saving;
+        AutoAnalysResult r;
+        r.ran = true;
+        r.steps = {ref, step};
+        r.finals = {{0, 0, 0, ref}, {1, 1, 5, step}};
+        r.candidates = {{1, 1, 0, step}};
+        const AnalysisResultList list = ResultListOf(a, r, '.');
+        ASSERT_EQ(list.final.size(), 2u);
+        // The candidate row, tried on the reference, shows the same savings.
+        ASSERT_EQ(list.candidates.size(), 1u);
+        for (const ResultListRow* row : {&list.final[1], &list.candidates[0]}) {
+            EXPECT_EQ((*row)[5], k.shown) << k.before << " - " << k.after;
+            EXPECT_EQ((*row)[7], "0");
+            EXPECT_EQ((*row)[11], kr.shown) << kr.before << " - " << kr.after << " kr";
+            EXPECT_EQ((*row)[20], k.shown) << "in all: " << k.before << " - " << k.after;
+        }
+        // The figures behind the row stay exact.
+        EXPECT_FLOAT_EQ(static_cast<float>(*list.finalFigures[1][5]), k.saving);
+    }
+}
+
 TEST(UserCombinations, EachStageBuildsOnTheMostProfitableRowOfTheStageBefore) {
     TotalAnalysClass a = Analysis(3);
     FakeSteps f;

@@ -180,10 +180,31 @@ bool Store(const XlsxValue& v, const Target& target) {
     return true;  // a row that changes nothing
 }
 
+// The number a float input was typed as: its shortest decimal (0.02, not
+// the 0.019999999552965164 its binary value spells out), which reads back
+// as the same float.
+double TypedNumber(float f) {
+    char buf[64];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
+    double d = static_cast<double>(f);
+    if (ec == std::errc()) std::from_chars(buf, end, d);
+    return d;
+}
+
 std::variant<std::monostate, std::string, double> ValueOf(const Target& target) {
-    if (const auto* f = std::get_if<float*>(&target)) return static_cast<double>(**f);
+    if (const auto* f = std::get_if<float*>(&target)) return TypedNumber(**f);
     if (const auto* i = std::get_if<std::int16_t*>(&target)) return static_cast<double>(**i);
-    if (const auto* s = std::get_if<std::string*>(&target)) return **s;
+    if (const auto* s = std::get_if<std::string*>(&target)) {
+        // A text input that holds a number in the form a reading gives back
+        // ("4", "0.25") is shown as the number it is; any other text as text.
+        const std::string& t = **s;
+        double d = 0;
+        const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), d);
+        if (ec == std::errc() && end == t.data() + t.size() && std::isfinite(d) &&
+            std::fabs(d) <= std::numeric_limits<float>::max() && NumberText(d) == t)
+            return d;
+        return t;
+    }
     return std::monostate{};
 }
 
@@ -464,6 +485,53 @@ std::string SeriesVariantName(const XlsxReader& book, int column) {
     return name.empty() ? ColText(column) : name;
 }
 
+namespace {
+
+// The decimals (`fewest`, up to two more) a total and its parts show so
+// that the parts, each rounded as shown, add up to the total as shown. Only
+// a total that is its parts added (to a float's precision) can be made to;
+// a largest power of a sum is no sum of largest powers and keeps `fewest`.
+int DecimalsToAddUp(double total, const std::vector<double>& parts, int fewest = 2) {
+    double sum = 0, size = std::fabs(total);
+    for (double x : parts) sum += x, size += std::fabs(x);
+    if (!std::isfinite(sum) || !std::isfinite(total) || std::fabs(sum - total) > 2e-6 * size) return fewest;
+    for (int d = fewest; d <= fewest + 2; ++d) {
+        const double scale = std::pow(10.0, d);
+        long long shown = 0;
+        for (double x : parts) shown += std::llround(x * scale);
+        if (shown == std::llround(total * scale)) return d;
+    }
+    return fewest + 2;
+}
+
+// A number format of `decimals` decimals ("0", "0.00").
+std::string DecimalsFormat(int decimals) {
+    return decimals > 0 ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0";
+}
+
+// The decimals of each result row of one block (powers or energies).
+std::array<int, 16> SeriesRowDecimals(const std::array<double, 16>& v, bool power) {
+    std::array<int, 16> d;
+    d.fill(2);
+    auto group = [&](int total, std::initializer_list<int> parts) {
+        std::vector<double> x;
+        for (int i : parts) x.push_back(v[static_cast<std::size_t>(i)]);
+        const int n = DecimalsToAddUp(v[static_cast<std::size_t>(total)], x);
+        d[static_cast<std::size_t>(total)] = n;
+        for (int i : parts) d[static_cast<std::size_t>(i)] = n;
+    };
+    // Heat: radiators and supply air (the energy also the hot water, whose
+    // tap peak is no part of the heating power); electricity: the chillers',
+    // lighting, equipment, fans and extra; cooling: water circuit and coil.
+    if (power) group(3, {0, 1});
+    else group(3, {0, 1, 2});
+    group(11, {5, 6, 7, 8, 9, 10});
+    group(14, {12, 13});
+    return d;
+}
+
+}  // namespace
+
 std::vector<SeriesCell> SeriesOutputCells(const SeriesFigures& f, int kind, int column, const TextTable& t,
                                           const ResultUnits& unitsIn, const std::string& name) {
     ResultUnits units = unitsIn;
@@ -489,33 +557,52 @@ std::vector<SeriesCell> SeriesOutputCells(const SeriesFigures& f, int kind, int 
     };
     // The figures with two decimals, not every digit a float has: the
     // totals (heat, its recovery, electricity, cooling) stand out in bold.
-    const CellStyle figure{"0.00", false}, total{"0.00", true};
-    put(2, 1, t.Strings(2875) + " [" + PowerUnitText(units) + "]");
+    // A total that is its parts added shows, with its parts, as many more
+    // decimals (up to two) as its parts need to add up to it as shown.
+    std::array<double, 16> power{}, energy{};
     for (int i = 0; i < 16; ++i) {
         const auto& v = f.values[static_cast<std::size_t>(i)];
+        power[static_cast<std::size_t>(i)] = PowerInUnit(units, v[static_cast<std::size_t>(kind)]);
+        energy[static_cast<std::size_t>(i)] = EnergyInUnit(units, v[static_cast<std::size_t>(3 + kind)]);
+    }
+    const std::array<int, 16> powerDecimals = SeriesRowDecimals(power, true),
+                              energyDecimals = SeriesRowDecimals(energy, false);
+    auto style = [](int decimals, bool bold) { return CellStyle{DecimalsFormat(decimals), bold}; };
+    put(2, 1, t.Strings(2875) + " [" + PowerUnitText(units) + "]");
+    // Each power is its row's own largest in the period, so a total's is
+    // not its parts' largest added: said once, under the head.
+    put(3, 1, t.Strings(20820));
+    for (int i = 0; i < 16; ++i) {
         put(4 + i, 1, label(i, true));
-        put(4 + i, column, static_cast<double>(PowerInUnit(units, v[static_cast<std::size_t>(kind)])));
-        out.back().style = i == 3 || i == 4 || i == 11 || i == 14 ? total : figure;
+        put(4 + i, column, power[static_cast<std::size_t>(i)]);
+        out.back().style = style(powerDecimals[static_cast<std::size_t>(i)], i == 3 || i == 4 || i == 11 || i == 14);
     }
     put(21, 1, t.Strings(2871) + " [" + EnergyUnitText(units) + "]");
     out.back().style = CellStyle{"", true};
     for (int i = 0; i < 16; ++i) {
-        const auto& v = f.values[static_cast<std::size_t>(i)];
         put(23 + i, 1, label(i, false));
-        put(23 + i, column, static_cast<double>(EnergyInUnit(units, v[static_cast<std::size_t>(3 + kind)])));
-        out.back().style = figure;
+        put(23 + i, column, energy[static_cast<std::size_t>(i)]);
+        out.back().style = style(energyDecimals[static_cast<std::size_t>(i)], false);
     }
     // The heat production is the year's, whatever the day part: it stands
     // once, on the whole day's sheet, produced heat above the fuel bought for it.
     if (kind != 3) return out;
     put(40, 1, t.Strings(7329));
+    // Whole kWh, the uses' and their total's (all uses) more where the
+    // uses would not add up to it as shown.
+    auto decimalsOf = [](const std::array<float, 4>& e) {
+        return DecimalsToAddUp(e[0], {e[1], e[2], e[3]}, 0);
+    };
+    const CellStyle produced{DecimalsFormat(decimalsOf(f.E2)), false}, bought{DecimalsFormat(decimalsOf(f.E3)), false};
     static const int uses[] = {1, 2, 3, 0};
     for (int n = 0; n < 4; ++n) {
         const std::string use = "  " + t.Strings(4346 + n) + " kWh";
         put(42 + n, 1, t.Strings(4340) + use);
         put(42 + n, column, static_cast<double>(f.E2[static_cast<std::size_t>(uses[n])]));
+        out.back().style = produced;
         put(47 + n, 1, t.Strings(4341) + use);
         put(47 + n, column, static_cast<double>(f.E3[static_cast<std::size_t>(uses[n])]));
+        out.back().style = bought;
     }
     return out;
 }
@@ -524,7 +611,9 @@ void FinishSeriesOutputSheet(XlsxEditor& e, int kind, const SeriesFigures& last,
                              const ResultUnits& units) {
     std::size_t longest = 0;
     for (const SeriesCell& c : SeriesOutputCells(last, kind, column, texts, units))
-        if (const auto* t = std::get_if<std::string>(&c.value); t && c.column == 1) longest = std::max(longest, CharCount(*t));
+        // The note under the powers' head runs on over the empty row beside it.
+        if (const auto* t = std::get_if<std::string>(&c.value); t && c.column == 1 && c.row != 3)
+            longest = std::max(longest, CharCount(*t));
     e.WidenColumn(SeriesOutputSheet(kind), 1, std::min(60.0, 1.1 * static_cast<double>(longest) + 1));
     e.FitToPageWidth(SeriesOutputSheet(kind));
 }

@@ -132,10 +132,14 @@ SeriesFigures SeriesFiguresOf(const ResultatClass& year, const Primärenergi& su
 
 // The cells of output kind `kind` for the variant of column `column`:
 // rows 1..55 of the column (cleared first, row 1 the variant's name),
-// column A's labels. The powers and energies show two decimals; the powers'
+// column A's labels, row 3 a note under the powers' head that a total's
+// largest power is no sum of its parts'. The powers and energies show two
+// decimals, a total that is its parts added shown with them at up to two
+// more, as many as the parts need to add up to it as shown; the powers'
 // heat total, heat recovery, electricity total and cooling total are bold,
 // as is the energies' head. The heat production (rows 40..50: produced heat, then
-// the fuel bought for it, kWh a year) only on the whole day's sheet (kind 3).
+// the fuel bought for it, kWh a year, whole kWh by the same rule) only on
+// the whole day's sheet (kind 3).
 std::vector<SeriesCell> SeriesOutputCells(const SeriesFigures& f, int kind, int column, const TextTable& texts,
                                           const ResultUnits& units, const std::string& name = {});
 

@@ -473,12 +473,35 @@ DataContainer::Source DataContainer::EconomySource(int n, const ReportSources& s
     return src;
 }
 
+namespace {
+
+// Whether stored result set `set` holds a run: a set never stored keeps
+// all its values at 0 (and a new project's default name), and its figures
+// are not there rather than 0.
+bool StoredSetHolds(const ReportSources& s, int set) {
+    if (s.bars) {
+        for (int k = 1; k <= 15; ++k)
+            if (s.bars->StoredData(set, k) != 0) return true;
+        return false;
+    }
+    if (!s.project) return false;
+    for (int k = 1; k <= 12; ++k)
+        if (s.project->record.StapleData(set, k) != 0) return true;
+    return false;
+}
+
+}  // namespace
+
 // A stored result set's bar (201..332): set s1, quantity g, as energy or power.
 DataContainer::Source DataContainer::StapleSource(int n, ReportCode c, const ReportSources& s) {
     Source src;
     const KD7module* p = s.project;
     const int s1 = (n - 201) % 12 + 1;
     const int g = (n - 201) / 12;
+    if (!StoredSetHolds(s, s1)) {
+        src.text = kNoValue;
+        return src;
+    }
     if (g == 0 || (c.q != 0 && c.q != 1)) return src;
     auto D = [&](int k) -> double {
         if (s.bars) return s.bars->StoredData(s1, k);
@@ -721,7 +744,9 @@ std::string DataContainer::FormatedValue(int n, ReportCode c, const ReportSource
     const Entry& entry = At(n);
     std::string t;
     if (n >= 201 && n <= 212)
-        t = s.bars ? s.bars->Staplename(n - 200) : s.project ? s.project->record.StapleName(n - 200) : std::string();
+        t = !StoredSetHolds(s, n - 200) ? std::string(kNoValue)
+            : s.bars                    ? s.bars->Staplename(n - 200)
+                                        : s.project->record.StapleName(n - 200);
     else if (n > 1500) t = s.freeText ? s.freeText(n - 1500) : std::string();
     else t = Values(n, c, s);
     if (c.u != 1) return t;

@@ -25,6 +25,7 @@
 #include <pugixml.hpp>
 
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -107,6 +108,120 @@ TEST(SeriesWorkbook, EachOutputLabelNamesOneQuantity) {
     }
 }
 
+// A figure as a number format with d decimals shows it, in units of its last decimal.
+long long ShownUnits(double v, const std::string& format) {
+    const int d = format.size() > 2 ? static_cast<int>(format.size()) - 2 : 0;
+    return std::llround(v * std::pow(10.0, d));
+}
+
+// Each total of an output column whose parts add up to it (to a float's
+// precision) is shown, with its parts, at one number format under which
+// the parts as shown add up to the total as shown, and at no more decimals
+// than that needs (two at the least, four at the most). Rows of the sheet:
+// powers 4..19, energies 23..38; heat 7 = 4 + 5 (+ 6 for the energy),
+// electricity 15 = 9..14, cooling 18 = 16 + 17.
+void ExpectGroupsAddUpAsShown(const std::map<int, double>& value, const std::map<int, std::string>& format,
+                              const std::string& where) {
+    for (int first : {4, 23}) {
+        const bool energy = first == 23;
+        const std::vector<std::pair<int, std::vector<int>>> groups = {
+            {3, energy ? std::vector<int>{0, 1, 2} : std::vector<int>{0, 1}}, {11, {5, 6, 7, 8, 9, 10}}, {14, {12, 13}}};
+        for (const auto& [total, parts] : groups) {
+            const int t = first + total;
+            if (!value.count(t)) continue;
+            double sum = 0, size = std::fabs(value.at(t));
+            for (int i : parts) sum += value.at(first + i), size += std::fabs(value.at(first + i));
+            if (std::fabs(sum - value.at(t)) > 2e-6 * size) continue;  // no sum: nothing can add up
+            const std::string& f = format.at(t);
+            for (int i : parts) EXPECT_EQ(format.at(first + i), f) << where << " row " << first + i;
+            auto addsUp = [&](const std::string& g) {
+                long long shown = 0;
+                for (int i : parts) shown += ShownUnits(value.at(first + i), g);
+                return shown == ShownUnits(value.at(t), g);
+            };
+            if (f != "0.0000") {
+                EXPECT_TRUE(addsUp(f)) << where << " row " << t << " at " << f;
+            }
+            if (f != "0.00") {
+                EXPECT_FALSE(addsUp(f.substr(0, f.size() - 1))) << where << " row " << t << " needs no " << f;
+            }
+        }
+    }
+}
+
+// The review's case: the electricity parts 6.85 + 0.58 + 23.36 + 16.06 +
+// 7.76 = 54.61 shown under a total of 54.60. Parts that do not add up as
+// shown are shown with their total at one more decimal, up to two more; a
+// largest power of a total (not its parts' largest added) keeps two, under a
+// note that says so.
+TEST(SeriesWorkbook, AGroupShownBesideItsTotalAddsUpAsShown) {
+    const LanguageTable texts("english.cod");
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, float>> energies;  // result row, Wh/m² (shown in kWh/m²)
+        int total;                                    // the total's result row
+        const char* format;                           // of the group's rows
+    };
+    const Case cases[] = {
+        {"review: 54.61 of parts under 54.60", {{5, 0}, {6, 6848}, {7, 578}, {8, 23358}, {9, 16058}, {10, 7758}},
+         11, "0.000"},
+        {"adds up at two decimals", {{5, 0}, {6, 10000}, {7, 20250}, {8, 0}, {9, 0}, {10, 0}}, 11, "0.00"},
+        {"needs four", {{0, 1004.4f}, {1, 1004.4f}, {2, 1004.4f}}, 3, "0.0000"},
+        {"does not add up at four either: four", {{0, 1004.4f}, {1, 1004.46f}, {2, 1004.46f}}, 3, "0.0000"},
+        {"cooling", {{12, 1004}, {13, 1004}}, 14, "0.000"},
+    };
+    for (const Case& k : cases) {
+        SeriesFigures f;
+        f.floorArea = 100;
+        for (int i = 0; i < 16; ++i) f.rowNames[static_cast<std::size_t>(i)] = texts.Strings(StoredRowText(i));
+        float total = 0;
+        for (const auto& [row, v] : k.energies) {
+            f.values[static_cast<std::size_t>(row)][6] = v;
+            total += v;
+        }
+        f.values[static_cast<std::size_t>(k.total)][6] = total;
+        // The powers: the heat total a largest power of its own, 33.01
+        // beside radiators' 31.22 and supply air's 2.86 (the review's).
+        f.values[0][3] = 31.22f, f.values[1][3] = 2.86f, f.values[3][3] = 33.01f;
+        std::map<int, double> value;
+        std::map<int, std::string> format, label;
+        for (const SeriesCell& c : SeriesOutputCells(f, 3, 2, texts, ResultUnits{})) {
+            if (c.column == 1 && std::holds_alternative<std::string>(c.value)) label[c.row] = std::get<std::string>(c.value);
+            if (c.column != 2 || c.row > 38 || !std::holds_alternative<double>(c.value)) continue;
+            value[c.row] = std::get<double>(c.value);
+            ASSERT_TRUE(c.style) << c.row;
+            format[c.row] = c.style->numberFormat;
+        }
+        EXPECT_EQ(format[23 + k.total], k.format) << k.what;
+        for (const auto& [row, v] : k.energies) EXPECT_EQ(format[23 + row], k.format) << k.what << " row " << row;
+        ExpectGroupsAddUpAsShown(value, format, k.what);
+        // The stored figures stay as calculated.
+        for (const auto& [row, v] : k.energies) EXPECT_NEAR(value[23 + row], v / 1000.0, 1e-6) << k.what;
+        // Rows outside any group, and the powers' heat total that is no sum, keep two.
+        EXPECT_EQ(format[23 + 4], "0.00") << k.what;
+        for (int row : {4, 5, 7}) EXPECT_EQ(format[row], "0.00") << k.what << " row " << row;
+        EXPECT_EQ(label[3], texts.Strings(20820));
+    }
+    // The heat production, kWh a year: whole kWh where the uses add up to
+    // all uses so (the office's 34552 + 1686 + 3000 = 39238), one more
+    // decimal where they do not (1 + 1 + 0 against 3).
+    struct Heat {
+        std::array<float, 4> e;  // all uses, radiators, ventilation, hot water
+        const char* format;
+    };
+    const Heat heat[] = {{{39238.265625f, 34551.953125f, 1686.3098f, 3000.0005f}, "0"}, {{3.0f, 1.4f, 1.4f, 0.2f}, "0.0"}};
+    for (const Heat& h : heat) {
+        SeriesFigures f;
+        f.E2 = h.e;
+        f.E3 = h.e;
+        for (const SeriesCell& c : SeriesOutputCells(f, 3, 2, texts, ResultUnits{}))
+            if (c.column == 2 && c.row >= 42 && c.row <= 50 && std::holds_alternative<double>(c.value)) {
+                ASSERT_TRUE(c.style) << c.row;
+                EXPECT_EQ(c.style->numberFormat, h.format) << c.row << " " << h.e[0];
+            }
+    }
+}
+
 // A workbook with an input sheet whose column B holds `cells` (row → value).
 Bytes InputBook(const std::vector<std::pair<int, std::variant<std::string, double>>>& cells, const fs::path& dir) {
     MapTextTable none;
@@ -174,6 +289,55 @@ TEST(SeriesWorkbook, TemplateShowsTheLastRoomType) {
     EXPECT_EQ(std::get<std::string>(cells[{116, 1}]), "Lv_Load(USERDAY_I,2, night, summer,3)");
     EXPECT_EQ(std::get<std::string>(cells[{124, 2}]), "FILE");
     EXPECT_EQ(std::get<std::string>(cells[{125, 1}]), "END");
+}
+
+// The template shows an input as it was typed, not its float's binary
+// value spelt out (the review's 0.019999999552965164 for 0.02), and a text
+// input that holds a number (the flow exceptions' "4", "0.25") as the number
+// it is; reading the column back gives the same inputs, float for float and
+// text for text.
+TEST(SeriesWorkbook, TheTemplateShowsInputsAsTyped) {
+    test::TempDir tmp;
+    MapTextTable none;
+    KD7module p;
+    p.building.Bv_Wall(0, 1) = 0.02f;    // row 7
+    p.building.Bv_Wall(0, 2) = 0.2f;     // row 8
+    p.building.Bv_Window(0, 0) = 40.3f;  // row 12
+    p.ventilation.Bs_FlowTextProject(1, 0) = "4";      // row 69
+    p.ventilation.Bs_FlowTextProject(1, 3) = "0.25";   // row 72
+    p.ventilation.Bs_FlowTextProject(1, 4) = "0.50";   // row 73: not the form a number reads back as
+    p.ventilation.Bs_FlowTextProject(1, 5) = "day";    // row 74
+    const fs::path f = tmp.path() / "typed.xlsx";
+    ASSERT_TRUE(WriteSeriesTemplate(p, f, none, 1).ok);
+    const XlsxReader book = XlsxReader::Open(f);
+    struct Case {
+        int row;
+        std::variant<std::string, double> shown;
+    };
+    const Case cases[] = {{7, 0.02}, {8, 0.2}, {12, 40.3}, {69, 4.0}, {72, 0.25},
+                          {73, std::string("0.50")}, {74, std::string("day")}};
+    for (const Case& k : cases) {
+        const XlsxValue v = book.Cell("Input data", k.row, 2);
+        if (const double* want = std::get_if<double>(&k.shown)) {
+            ASSERT_TRUE(std::holds_alternative<double>(v)) << k.row;
+            EXPECT_EQ(std::get<double>(v), *want) << k.row;
+        } else {
+            ASSERT_TRUE(std::holds_alternative<std::string>(v)) << k.row;
+            EXPECT_EQ(std::get<std::string>(v), std::get<std::string>(k.shown)) << k.row;
+        }
+    }
+    // As the file stores it.
+    const std::string sheet = XlsxEditor::Open(f).PartText("xl/worksheets/sheet1.xml");
+    EXPECT_NE(sheet.find("<v>0.02</v>"), std::string::npos);
+    EXPECT_EQ(sheet.find("0.0199999"), std::string::npos);
+    // Read back into another project: the same inputs.
+    KD7module q;
+    const VariantReading read = ReadColumn(q, book, 2, 1);
+    EXPECT_GE(read.rowsRead, 100);
+    EXPECT_EQ(q.building.Bv_Wall(0, 1), 0.02f);
+    EXPECT_EQ(q.building.Bv_Wall(0, 2), 0.2f);
+    EXPECT_EQ(q.building.Bv_Window(0, 0), 40.3f);
+    for (int i : {0, 3, 4, 5}) EXPECT_EQ(q.ventilation.Bs_FlowTextProject(1, i), p.ventilation.Bs_FlowTextProject(1, i)) << i;
 }
 
 std::map<std::string, std::string> Parts(const fs::path& f) {
@@ -332,23 +496,37 @@ TEST_F(Series, EachColumnHoldsItsOwnVariantAndNothingElseChanges) {
         }
     }
 
-    // The figures show two decimals, not every digit a float has; the
+    // The figures show two decimals, not every digit a float has (a group
+    // whose parts add up to its total one or two more, checked below); the
     // powers' heat total, heat recovery, electricity total and cooling total
     // and the energies' head are bold: as a spreadsheet program reads the
     // parts of the saved workbook.
     {
         const XlsxEditor e = XlsxEditor::Open(book);
         const std::string styles = e.PartText("xl/styles.xml");
-        for (const char* part : {"xl/worksheets/sheet2.xml", "xl/worksheets/sheet3.xml"}) {
+        const std::pair<const char*, const char*> sheets[] = {{"xl/worksheets/sheet2.xml", "Output Total"},
+                                                              {"xl/worksheets/sheet3.xml", "Output Day"}};
+        for (const auto& [part, name] : sheets) {
             const std::string sheet = e.PartText(part);
-            for (int col = 2; col <= 6; ++col)
+            for (int col = 2; col <= 6; ++col) {
+                std::map<int, std::string> format;
                 for (int row = 4; row <= 38; ++row) {
                     if (row >= 20 && row <= 22) continue;
                     const bool bold = row == 7 || row == 8 || row == 15 || row == 18;
                     const std::string at = ColText(col) + std::to_string(row);
-                    EXPECT_EQ(test::StyleShown(sheet, styles, at), (test::ShownStyle{"0.00", bold, true, true}))
-                        << part << " " << at;
+                    const test::ShownStyle shown = test::StyleShown(sheet, styles, at);
+                    EXPECT_TRUE(shown.numberFormat == "0.00" || shown.numberFormat == "0.000" ||
+                                shown.numberFormat == "0.0000")
+                        << part << " " << at << " " << shown.numberFormat;
+                    EXPECT_EQ(shown, (test::ShownStyle{shown.numberFormat, bold, true, true})) << part << " " << at;
+                    format[row] = shown.numberFormat;
                 }
+                std::map<int, double> value;
+                for (int row = 4; row <= 38; ++row)
+                    if (const XlsxValue v = after.Cell(name, row, col); std::holds_alternative<double>(v))
+                        value[row] = std::get<double>(v);
+                ExpectGroupsAddUpAsShown(value, format, std::string(name) + " " + ColText(col));
+            }
             EXPECT_TRUE(test::StyleShown(sheet, styles, "A21").bold) << part;
             for (const char* plain : {"A2", "A7", "A23", "B2"})
                 EXPECT_FALSE(test::StyleShown(sheet, styles, plain).bold) << part << " " << plain;

@@ -389,4 +389,43 @@ TEST(ReportCatalogue, AllVariablesListsEveryTypeWithItsValueForms) {
     EXPECT_TRUE(f.messages.empty());
 }
 
+// A stored result set that was never stored (a new project names all twelve
+// "Simulation n") has no figures: its lines show the unset mark, not a run
+// of 0.00 Wh/m²; a set that holds a run shows its name and figures.
+TEST(ReportCatalogue, AllVariablesShowsAStoredSetNeverStoredAsUnset) {
+    Project f;
+    f.bars.SetStaplename(1, "Simulation 1");  // named, never stored
+    DataContainer c;
+    const std::string text = c.AllVariablesText(f.src);
+    std::istringstream in(text);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    auto valueOf = [&](const std::string& set, const std::string& quantity, const std::string& form) {
+        const std::string head = "\tMulti Staplesdata\t" + set + "\t" + quantity + "\t";
+        for (const auto& l : lines)
+            if (l.find(head) != std::string::npos && l.find(form) != std::string::npos)
+                return l.substr(l.rfind(" = ") + 3);
+        return std::string("(no line)");
+    };
+    struct Case {
+        const char* set;
+        const char* quantity;
+        const char* form;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Staple nr 1", "Name", "värde = ", "–"},
+        {"Staple nr 1", "Heat", "Total energy value(/m2) = ", "–"},
+        {"Staple nr 12", "Heat", "Day power value(tot) = ", "–"},
+        {"Staple nr 3", "Name", "värde = ", "Variant C "},
+        // 5000 Wh/m² of heat stored in set 3.
+        {"Staple nr 3", "Heat", "Total energy value(/m2) = ", "5000.00 Wh/m²,Year"},
+    };
+    for (const Case& k : cases) EXPECT_EQ(valueOf(k.set, k.quantity, k.form), k.shown) << k.set << " " << k.form;
+    int unsetZeros = 0;
+    for (const auto& l : lines)
+        if (l.find("\tStaple nr 1\t") != std::string::npos && l.find("0.00 W") != std::string::npos) ++unsetZeros;
+    EXPECT_EQ(unsetZeros, 0);
+}
+
 }  // namespace
