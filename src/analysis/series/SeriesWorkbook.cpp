@@ -1,5 +1,6 @@
 #include "analysis/series/SeriesWorkbook.h"
 
+#include "base/NumberFormats.h"
 #include "base/Texts.h"
 #include "platform/XlsxEditor.h"
 #include "results/ResultRows.h"
@@ -495,13 +496,8 @@ int DecimalsToAddUp(double total, const std::vector<double>& parts, int fewest =
     double sum = 0, size = std::fabs(total);
     for (double x : parts) sum += x, size += std::fabs(x);
     if (!std::isfinite(sum) || !std::isfinite(total) || std::fabs(sum - total) > 2e-6 * size) return fewest;
-    for (int d = fewest; d <= fewest + 2; ++d) {
-        const double scale = std::pow(10.0, d);
-        long long shown = 0;
-        for (double x : parts) shown += std::llround(x * scale);
-        if (shown == std::llround(total * scale)) return d;
-    }
-    return fewest + 2;
+    // The workbook shows each cell's double as a number format rounds it.
+    return DecimalsAddingUp({ShownSum{parts, total}}, fewest, fewest + 2).value_or(fewest + 2);
 }
 
 // A number format of `decimals` decimals ("0", "0.00").
