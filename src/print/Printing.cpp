@@ -66,15 +66,14 @@ std::optional<int> StoredFigureDecimals(int decimals, double v) {
     return d;
 }
 
+// A figure of a group printed at the group's decimals: the pattern's own
+// rounding, the one the group's sums are checked with.
 std::string PrintedFigureAt(int decimals, double v, char sign) {
     if (!std::isfinite(v)) return "–";
-    return UnsignedZero(FormatPattern(v, decimals <= 0 ? "0" : decimals == 1 ? "0.0" : "0.00", sign), sign);
+    return UnsignedZero(FormatPattern(v, DecimalsPattern(std::max(decimals, 0)), sign), sign);
 }
 
-std::string StoredFigureAt(int decimals, double v, char sign) {
-    if (!std::isfinite(v)) return "–";
-    return FormatDecimals(std::max(decimals, 0), v, 0, 40, sign);
-}
+std::string StoredFigureAt(int decimals, double v, char sign) { return PrintedFigureAt(decimals, v, sign); }
 
 namespace {
 
