@@ -1,5 +1,6 @@
 #include "print/ResultPages.h"
 
+#include "base/FormatPattern.h"
 #include "base/NumberFormats.h"
 #include "print/PrintoutCells.h"
 #include "print/ResultRowFigures.h"
@@ -226,9 +227,13 @@ RowFigures SumFigures(Printing& e, const ResultatClass& year, const ResultPageIn
     for (const Group& g : groups) {
         // The group's usual decimals: the finest of its totals' own, so that
         // no total prints coarser than it would alone; a zero takes the
-        // decimals of the figures beside it.
-        auto own = [&](double v) {
-            return stored ? StoredFigureDecimals(userDecimals, v) : std::optional<int>(PrintedFigureDecimals(v));
+        // decimals of the figures beside it. Significant digits that stop
+        // above the units (100.16 to two is "100") count as decimals below
+        // zero: a digit more is still one of the two the group may take.
+        auto own = [&](double v) -> std::optional<int> {
+            if (!stored) return PrintedFigureDecimals(v);
+            if (userDecimals >= 0 || v == 0 || !std::isfinite(v)) return StoredFigureDecimals(userDecimals, v);
+            return -userDecimals - 1 - static_cast<int>(std::floor(std::log10(std::fabs(v))));
         };
         std::optional<int> usual = own(0);
         bool first = true;
@@ -239,8 +244,8 @@ RowFigures SumFigures(Printing& e, const ResultatClass& year, const ResultPageIn
                 usual = d && usual ? std::optional<int>(first ? *d : std::max(*usual, *d)) : std::nullopt;
                 first = false;
             }
-        if (!usual) continue;  // significant digits that stop above the units
-        const std::optional<int> decimals = DecimalsAddingUp(g.sums, *usual, *usual + 2);
+        if (!usual || *usual + 2 < 0) continue;
+        const std::optional<int> decimals = DecimalsAddingUp(g.sums, std::max(*usual, 0), *usual + 2, kSingleDigits);
         if (!decimals) continue;
         for (const auto& [part, v] : g.rows) {
             std::array<std::string, 3> texts;

@@ -47,7 +47,8 @@ std::array<double, 3> StoredPowerRowValues(Printing& e, const FysikalClass& q, c
 int PrintedFigureDecimals(double value);
 std::optional<int> StoredFigureDecimals(int decimals, double value);
 // A value as those two print it at a given number of decimals, each its own
-// rounding (the pattern's, halves away from zero), a zero too
+// rounding (the pattern's, halves away from zero, of the value's seven
+// digits: the rows' values are single-precision), a zero too
 // (a sum's zero part "0.00" beside its other parts, not "0").
 std::string PrintedFigureAt(int decimals, double value, char decimalSign);
 std::string StoredFigureAt(int decimals, double value, char decimalSign);

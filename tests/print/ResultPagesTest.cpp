@@ -609,6 +609,34 @@ TEST_F(ResultPages, EveryPrintedSumAddsUpInBothDirections) {
     }
 }
 
+// A sum that adds up at none of the usual decimals and the two after them
+// keeps the usual ones, each figure its own rounding: by hand 0.33333 × 3 =
+// 0.99999 is 0.99 against 1.00, 0.999 against 1.000, 0.9999 against
+// 1.0000; the radiators, the coil and the hot water print "0.33", the total
+// "1.00". The rows' own sums (day and night beside the whole day) still add up.
+TEST_F(ResultPages, ASumThatAddsUpAtNoDecimalsKeepsEachFiguresOwnRounding) {
+    Texts({{1487, "Total heat"}, {1531, "Radiators"}, {2889, "Coil"}, {818, "Hot water"}});
+    settings->ResPer_m2 = 0;
+    for (FysikalClass* q : {year.HeatRad().get(), year.HeatBatt().get(), year.HotWater().get()}) {
+        q->Ene(1, 333.33f);
+        q->Ene(0, 333.33f);
+    }
+    year.TotalHeat()->Ene(1, 999.99f);
+    year.TotalHeat()->Ene(0, 999.99f);
+    auto at = [&](const char* name, double x) {
+        const auto tops = RowTops(name);
+        for (const auto& t : TextsAtX(x))
+            if (!tops.empty() && std::abs(t.y1 - (tops.back() + 0.125)) < 1e-3) return t.text;
+        return std::string();
+    };
+    ASSERT_TRUE(PrintResults(engine, year, in, src));
+    for (double x : {8.0, 14.0}) {
+        for (const char* name : {"Radiators", "Coil", "Hot water"}) EXPECT_EQ(at(name, x), "0.33") << name << " " << x;
+        EXPECT_EQ(at("Total heat", x), "1.00") << x;
+    }
+    EXPECT_EQ(at("Total heat", 11), "0.00");
+}
+
 TEST_F(ResultPages, ThePreviewGetsTheSamePage) {
     RecordingSurface preview;
     preview.charWidth = 0.01;
