@@ -66,15 +66,17 @@ std::optional<int> StoredFigureDecimals(int decimals, double v) {
     return d;
 }
 
+// A figure of a group printed at the group's decimals: the pattern's own
+// rounding of the single-precision value's decimal digits (2083.5 Wh/m² is
+// 2.084 kWh/m² on the current and the stored page alike, though the stored
+// page's unit sum leaves it 2.0834999), the one the group's sums are
+// checked with.
 std::string PrintedFigureAt(int decimals, double v, char sign) {
     if (!std::isfinite(v)) return "–";
-    return UnsignedZero(FormatPattern(v, decimals <= 0 ? "0" : decimals == 1 ? "0.0" : "0.00", sign), sign);
+    return UnsignedZero(FormatPattern(v, DecimalsPattern(std::max(decimals, 0)), sign, kSingleDigits), sign);
 }
 
-std::string StoredFigureAt(int decimals, double v, char sign) {
-    if (!std::isfinite(v)) return "–";
-    return FormatDecimals(std::max(decimals, 0), v, 0, 40, sign);
-}
+std::string StoredFigureAt(int decimals, double v, char sign) { return PrintedFigureAt(decimals, v, sign); }
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "print/ResultPages.h"
 
+#include "base/FormatPattern.h"
 #include "base/NumberFormats.h"
 #include "print/PrintoutCells.h"
 #include "print/ResultRowFigures.h"
@@ -139,11 +140,14 @@ bool IsTheSum(double total, const std::vector<double>& parts) {
     return std::fabs(sum - total) <= 1e-5 * std::max(size, 1e-9);
 }
 
-// The rows' texts where a total and its parts print together: every
-// figure of the sum with the total's decimals, the parts rounded so that
-// they add up to the total as printed (each off its own figure by less than
-// one last digit). Rows of no sum, and a sum whose figures do not make up
-// its total, keep their own rounding; so do powers that are not their sum.
+// The rows' texts where figures print beside their sum: a total and its
+// parts in each column, and a row's day and night beside its whole day.
+// Every figure is its own rounding; a group whose figures would not add up
+// as printed prints at one decimal more, up to two more (with significant
+// digits, one more digit for the group), until they do. A last digit moved
+// to make a sum come out would print one quantity two ways. A group that
+// adds up at none of those keeps each figure's usual rounding; so do powers
+// that are not their parts' sum (largest powers at different hours).
 using Part = const FysikalClass* (ResultatClass::*)() const;
 template <typename T>
 struct ByPart {
@@ -155,17 +159,19 @@ struct ByPart {
     }
 };
 using RowFigures = ByPart<std::array<std::string, 3>>;
+using RowValues = std::array<double, 3>;
 
-// Whether each part's apportioned last digits are the part rounded alone.
-bool OwnRoundings(const std::vector<double>& parts, const std::vector<long long>& units, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    for (std::size_t k = 0; k < parts.size() && k < units.size(); ++k)
-        if (std::llround(parts[k] * scale) != units[k]) return false;
-    return true;
-}
+// The figures of one group: its rows' values, the sums they must show, and
+// the rows whose figures set the group's usual decimals.
+struct Group {
+    std::vector<std::pair<Part, RowValues>> rows;
+    std::vector<ShownSum> sums;
+    std::vector<RowValues> totals;
+};
+
 RowFigures SumFigures(Printing& e, const ResultatClass& year, const ResultPageInput& in, const Layout& lay,
                       bool stored, int unit, int set, bool power) {
-    ByPart<std::array<double, 3>> values;
+    ByPart<RowValues> values;
     for (const ResultPageRow& row : *lay.rows) {
         PrintResultRowSpec r;
         if (stored) Stored(r, row, unit, set);
@@ -177,62 +183,76 @@ RowFigures SumFigures(Printing& e, const ResultatClass& year, const ResultPageIn
     }
     const char sign = e.DecimalSign();
     const int userDecimals = e.Settings().ResDecimals;
-    RowFigures out;
+    // A row's energy by day and by night make its whole day's; a largest
+    // power of the whole day is no such sum.
+    auto addRow = [&](Group& g, const RowValues& v) {
+        if (!power && IsTheSum(v[2], {v[0], v[1]})) g.sums.push_back({{v[0], v[1]}, v[2]});
+    };
+    std::vector<Group> groups;
+    std::vector<Part> grouped;
     for (const Sum& sum : Sums(power)) {
-        const std::array<double, 3>* totals = values.find(sum.total);
+        const RowValues* totals = values.find(sum.total);
         if (!totals) continue;
-        std::array<std::string, 3> totalTexts;
-        std::vector<std::array<std::string, 3>> partTexts(sum.parts.size());
-        bool all = true;
-        for (std::size_t i = 0; i < 3 && all; ++i) {
-            const double total = (*totals)[i];
-            const std::optional<int> d =
-                stored ? StoredFigureDecimals(userDecimals, total) : std::optional<int>(PrintedFigureDecimals(total));
-            if (!d) {
-                all = false;
-                break;
-            }
-            std::vector<double> parts;
-            for (Part part : sum.parts) {
-                const std::array<double, 3>* v = values.find(part);
-                parts.push_back(v ? (*v)[i] : 0.0);
-            }
-            if (power && !IsTheSum(total, parts)) {
-                all = false;
-                break;
-            }
-            int decimals = *d;
-            auto units = ApportionedLastDigits(parts, total, decimals);
-            // Significant digits of the total can leave its parts whole
-            // numbers, and making them up to it can move a part by almost
-            // one (57.59 printed 57, 1.45 printed 2): a decimal more, up to
-            // the two the text gives, until every part is its own rounding.
-            // The default's decimals (0) are as much the figure's own as
-            // significant digits are (a fan's 3.19 printed 4 to make up a
-            // total of 15); a user's fixed decimals above 0 stay as set.
-            const bool significant = stored && userDecimals <= 0;
-            for (int more = decimals + 1; significant && units && more <= 2 && !OwnRoundings(parts, *units, decimals);
-                 ++more) {
-                if (auto finer = ApportionedLastDigits(parts, total, more)) {
-                    units = finer;
-                    decimals = more;
-                }
-            }
-            if (!units) {
-                all = false;
-                break;
-            }
-            auto text = [&](double v) {
-                return stored ? StoredFigureAt(decimals, v, sign) : PrintedFigureAt(decimals, v, sign);
-            };
-            const double scale = std::pow(10.0, decimals);
-            totalTexts[i] = text(static_cast<double>(std::llround(total * scale)) / scale);
-            for (std::size_t k = 0; k < parts.size(); ++k)
-                partTexts[k][i] = text(static_cast<double>((*units)[k]) / scale);
+        Group g;
+        g.rows.emplace_back(sum.total, *totals);
+        g.totals.push_back(*totals);
+        for (Part part : sum.parts) {
+            const RowValues* v = values.find(part);
+            g.rows.emplace_back(part, v ? *v : RowValues{});
         }
-        if (!all) continue;
-        out.rows.emplace_back(sum.total, totalTexts);
-        for (std::size_t k = 0; k < sum.parts.size(); ++k) out.rows.emplace_back(sum.parts[k], partTexts[k]);
+        bool sums = true;
+        for (std::size_t i = 0; i < 3; ++i) {
+            ShownSum column;
+            column.total = (*totals)[i];
+            for (std::size_t k = 1; k < g.rows.size(); ++k) column.parts.push_back(g.rows[k].second[i]);
+            if (power && !IsTheSum(column.total, column.parts)) sums = false;
+            g.sums.push_back(std::move(column));
+        }
+        if (!sums) continue;
+        for (const auto& [part, v] : g.rows) addRow(g, v);
+        for (const auto& [part, v] : g.rows) grouped.push_back(part);
+        groups.push_back(std::move(g));
+    }
+    // The rows of no total: their day and night beside their whole day.
+    if (!power)
+        for (const auto& [part, v] : values.rows) {
+            if (std::find(grouped.begin(), grouped.end(), part) != grouped.end()) continue;
+            Group g;
+            g.rows.emplace_back(part, v);
+            g.totals.push_back(v);
+            addRow(g, v);
+            if (!g.sums.empty()) groups.push_back(std::move(g));
+        }
+    RowFigures out;
+    for (const Group& g : groups) {
+        // The group's usual decimals: the finest of its totals' own, so that
+        // no total prints coarser than it would alone; a zero takes the
+        // decimals of the figures beside it. Significant digits that stop
+        // above the units (100.16 to two is "100") count as decimals below
+        // zero: a digit more is still one of the two the group may take.
+        auto own = [&](double v) -> std::optional<int> {
+            if (!stored) return PrintedFigureDecimals(v);
+            if (userDecimals >= 0 || v == 0 || !std::isfinite(v)) return StoredFigureDecimals(userDecimals, v);
+            return -userDecimals - 1 - static_cast<int>(std::floor(std::log10(std::fabs(v))));
+        };
+        std::optional<int> usual = own(0);
+        bool first = true;
+        for (const RowValues& t : g.totals)
+            for (double v : t) {
+                if (v == 0) continue;
+                const std::optional<int> d = own(v);
+                usual = d && usual ? std::optional<int>(first ? *d : std::max(*usual, *d)) : std::nullopt;
+                first = false;
+            }
+        if (!usual || *usual + 2 < 0) continue;
+        const std::optional<int> decimals = DecimalsAddingUp(g.sums, std::max(*usual, 0), *usual + 2, kSingleDigits);
+        if (!decimals) continue;
+        for (const auto& [part, v] : g.rows) {
+            std::array<std::string, 3> texts;
+            for (std::size_t i = 0; i < 3; ++i)
+                texts[i] = stored ? StoredFigureAt(*decimals, v[i], sign) : PrintedFigureAt(*decimals, v[i], sign);
+            out.rows.emplace_back(part, texts);
+        }
     }
     return out;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The result rows as the result pages print them where a row alone would
 // say less than the page: a label of its own (a quantity whose name names
-// another on the page), and figures rounded with the other figures of a sum
-// so that the parts add up to the total as printed. The four row printers
+// another on the page), and figures printed at the decimals of the sum they
+// stand in, so that the parts add up to the total as printed. The four row printers
 // of `Printing` are these with nothing given.
 #include <array>
 #include <optional>
@@ -46,7 +46,9 @@ std::array<double, 3> StoredPowerRowValues(Printing& e, const FysikalClass& q, c
 // gives it (none where the user's significant digits stop above the units).
 int PrintedFigureDecimals(double value);
 std::optional<int> StoredFigureDecimals(int decimals, double value);
-// A value as those two print it at a given number of decimals, a zero too
+// A value as those two print it at a given number of decimals, each its own
+// rounding (the pattern's, halves away from zero, of the value's seven
+// digits: the rows' values are single-precision), a zero too
 // (a sum's zero part "0.00" beside its other parts, not "0").
 std::string PrintedFigureAt(int decimals, double value, char decimalSign);
 std::string StoredFigureAt(int decimals, double value, char decimalSign);

@@ -10,6 +10,9 @@
 #include "simulation/project/KD7module.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -282,16 +285,13 @@ TEST_F(ResultPages, TheCalculatedDwellingsTotalsAreKd7calcs) {
 // The heat energies print with the total's decimals and add up to it as
 // printed, on the current page and the stored page in the user's decimals
 // or significant digits (the parts once printed 1.0 + 1.0 + 1.3 beside a
-// total of 3.2). Each part stays within one last digit of its figure; the
-// totals are the hand sums rounded. Under significant digits a part is
-// its own rounding too, the total given a decimal more where that takes it
-// (up to two): the office on Östersund's 57.5866 + 2.81052 + 5.0 = 65.3971
+// total of 3.2). Every figure is its own rounding; where the parts would
+// not add up so, the sum prints a decimal more, up to two: the office on Östersund's 57.5866 + 2.81052 + 5.0 = 65.3971
 // kWh/m², two significant digits "65", whole parts 58 + 3 + 5 = 66, made up
 // to 65 as 57 + 3 + 5 (57.59 printed 57); with one decimal 57.6 + 2.8 + 5.0
 // = 65.4. 0.96 + 1.0 + 1.26 = 3.22: "3.2" took 1.0 + 1.0 + 1.2 (1.26
-// printed 1.2); with two decimals 0.96 + 1.00 + 1.26 = 3.22. The default
-// setting (0 decimals, small figures to two significant digits) is one
-// of those significant-digit settings; decimals above 0 are the user's.
+// printed 1.2); with two decimals 0.96 + 1.00 + 1.26 = 3.22. The user's
+// fixed decimals get the decimal more as well (1.0 + 1.0 + 1.0 is no 3.1).
 TEST_F(ResultPages, TheHeatEnergiesAddUpToTheirTotalAsPrinted) {
     Texts({{1487, "Total heat"}, {1531, "Radiators"}, {2889, "Coil"}, {818, "Hot water"}});
     struct Case {
@@ -301,8 +301,8 @@ TEST_F(ResultPages, TheHeatEnergiesAddUpToTheirTotalAsPrinted) {
         const char* total;          // by hand
         std::vector<std::string> shown;  // the parts as printed, by hand (none: not checked)
     } cases[] = {
-        {true, 1, 1.04, 1.04, 1.04, "3.1", {}},       // each "1.0" alone: 3.0
-        {true, 1, 0.96, 1.0, 1.26, "3.2", {}},        // "0.96" + "1.0" + "1.3" alone: 3.26
+        {true, 1, 1.04, 1.04, 1.04, "3.12", {"1.04", "1.04", "1.04"}},  // "1.0" each: 3.0, not 3.1
+        {true, 1, 0.96, 1.0, 1.26, "3.22", {"0.96", "1.00", "1.26"}},   // 1.0 + 1.0 + 1.3 is no 3.2
         {true, -2, 0.96, 1.0, 1.26, "3.22", {"0.96", "1.00", "1.26"}},  // two significant digits
         // The default's whole numbers: 10 + 10 + 10 made up to 31 printed
         // a part 11; with one decimal 10.4 + 10.4 + 10.4 = 31.2.
@@ -312,7 +312,7 @@ TEST_F(ResultPages, TheHeatEnergiesAddUpToTheirTotalAsPrinted) {
         // the 3.19 as 4; with one decimal 10.4 + 1.1 + 3.2 = 14.7.
         {true, 0, 10.37, 1.1258, 3.19375, "14.7", {"10.4", "1.1", "3.2"}},
         {false, 0, 100.5, 49.75, 0.5, "150.8", {}},   // "100.5" + "49.75" + "0.50" alone
-        {false, 0, 20.004, 20.004, 20.004, "60.01", {}},
+        {false, 0, 20.004, 20.004, 20.004, "60.012", {"20.004", "20.004", "20.004"}},  // 20.00 each: 60.00
         {true, -2, 57.5866, 2.81052, 5.0, "65.4", {"57.6", "2.8", "5.0"}},
     };
     settings->ResPer_m2 = 0;
@@ -474,6 +474,167 @@ TEST_F(ResultPages, PowerTotalsThatAreTheirPartsSumAddUpAsPrinted) {
             for (int period : {0, 1, 2}) q->MaxEff(period, 0);
         for (int period : {0, 1, 2}) total->MaxEff(period, 0);
     }
+}
+
+// Every energy row's day and night add up to its whole day as printed, and
+// every column's parts to its total, each figure its own rounding (within
+// half a last digit of its value, never a digit moved to make a sum come
+// out). The review's pages printed fans 2.74 + 1.92 under a whole day of
+// "4.65" (its own 4.66 moved down so that the electricity column came out),
+// electricity 24.35 + 8.42 beside "32.76", the standard set's 5.00 + 24.35
+// beside "29.36"; and with two significant digits 4.9 + 53 beside 57.6, the
+// coil's 1.3 + 1 (1.48 printed 1) beside 2.8, the hot water's 1 + 0.15
+// beside 1.45. By hand, in Wh/m²: electricity 24 351 + 8 420 = 32 771,
+// whose figures at two decimals 24.35 + 8.42 = 32.77 but lighting's 6.12 +
+// 2.01 is no 8.14 (8.137), so the group prints three decimals; the heat's
+// 5 004 + 24 354 = 29 358 likewise (5.00 + 24.35 is no 29.36). With two
+// significant digits the heat group's day total 7.56 asks one decimal, where
+// 1.3 + 0.1 is no 1.5 (1.31 + 0.14 = 1.45): two decimals, all exact.
+TEST_F(ResultPages, EveryPrintedSumAddsUpInBothDirections) {
+    Texts({{1487, "Total heat"}, {1531, "Radiators"}, {2889, "Coil"}, {818, "Hot water"}, {1543, "Total electricity"},
+           {1481, "Lighting"}, {1478, "Equipment"}, {1474, "Fans"}, {7424, "Extra"}});
+    struct Row {
+        const char* name;
+        FysikalClass* (*of)(ResultatClass&);
+        int day, night;  // Wh/m²
+    };
+    struct Case {
+        const char* what;
+        bool stored;
+        int decimals;
+        std::vector<Row> rows;
+        // Hand figures: row name, whole day as printed.
+        std::vector<std::pair<const char*, const char*>> whole;
+    };
+    auto rad = [](ResultatClass& y) { return y.HeatRad().get(); };
+    auto coil = [](ResultatClass& y) { return y.HeatBatt().get(); };
+    auto water = [](ResultatClass& y) { return y.HotWater().get(); };
+    auto light = [](ResultatClass& y) { return y.LightPart().get(); };
+    auto equip = [](ResultatClass& y) { return y.AuxPart().get(); };
+    auto fans = [](ResultatClass& y) { return y.FanPart().get(); };
+    auto extra = [](ResultatClass& y) { return y.ExtraEl().get(); };
+    const std::vector<Row> office = {{"Lighting", light, 6124, 2013}, {"Equipment", equip, 8937, 3102},
+                                     {"Fans", fans, 2744, 1916},      {"Extra", extra, 6546, 1389},
+                                     {"Radiators", rad, 5004, 24354}};
+    const std::vector<Row> significant = {
+        {"Radiators", rad, 4930, 52660}, {"Coil", coil, 1320, 1480}, {"Hot water", water, 1310, 140}};
+    const Case cases[] = {
+        {"current office", false, 0, office,
+         {{"Total electricity", "32.771"}, {"Fans", "4.660"}, {"Lighting", "8.137"}, {"Total heat", "29.358"}}},
+        {"stored office, two decimals", true, 2, office, {{"Total electricity", "32.771"}, {"Fans", "4.660"}}},
+        {"stored, two significant digits", true, -2, significant,
+         {{"Radiators", "57.59"}, {"Coil", "2.80"}, {"Hot water", "1.45"}, {"Total heat", "61.84"}}},
+    };
+    const char* heatParts[] = {"Radiators", "Coil", "Hot water"};
+    const char* elParts[] = {"Lighting", "Equipment", "Fans", "Extra"};
+    settings->ResPer_m2 = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings->ResDecimals = static_cast<std::int16_t>(c.decimals);
+        ResultatClass y;
+        std::map<std::string, std::array<double, 3>> exact;  // kWh/m²
+        for (const Row& r : c.rows) {
+            FysikalClass* q = r.of(y);
+            q->Ene(1, static_cast<float>(r.day));
+            q->Ene(2, static_cast<float>(r.night));
+            q->Ene(0, static_cast<float>(r.day + r.night));
+            exact[r.name] = {r.day / 1000.0, r.night / 1000.0, (r.day + r.night) / 1000.0};
+        }
+        auto totalOf = [&](const char* name, FysikalClass* total, const auto& parts) {
+            std::array<double, 3> t{};
+            for (const char* p : parts)
+                if (exact.count(p))
+                    for (int i = 0; i < 3; ++i) t[static_cast<std::size_t>(i)] += exact[p][static_cast<std::size_t>(i)];
+            total->Ene(1, static_cast<float>(t[0] * 1000));
+            total->Ene(2, static_cast<float>(t[1] * 1000));
+            total->Ene(0, static_cast<float>(t[2] * 1000));
+            exact[name] = t;
+        };
+        totalOf("Total heat", y.TotalHeat().get(), heatParts);
+        totalOf("Total electricity", y.ElTotal().get(), elParts);
+        printer.calls.clear();
+        ASSERT_TRUE(c.stored ? PrintStoredResults(engine, y, in, 0, 1, 0, src) : PrintResults(engine, y, in, src));
+        // The energy row's three figures as printed.
+        auto figures = [&](const std::string& name) {
+            std::array<std::string, 3> out;
+            const auto tops = RowTops(name);
+            if (tops.empty()) return out;
+            const double top = tops.back();
+            const double xs[3] = {8, 11, 14};
+            for (int i = 0; i < 3; ++i)
+                for (const auto& t : TextsAtX(xs[i]))
+                    if (std::abs(t.y1 - (top + 0.125)) < 1e-3) out[static_cast<std::size_t>(i)] = t.text;
+            return out;
+        };
+        auto decimalsOf = [](const std::string& t) {
+            const auto dot = t.find('.');
+            return dot == std::string::npos ? 0 : static_cast<int>(t.size() - dot - 1);
+        };
+        // Whole last digits of a printed figure.
+        auto digits = [&](const std::string& t) {
+            return std::llround(std::stod(t) * std::pow(10.0, decimalsOf(t)));
+        };
+        std::map<std::string, std::array<std::string, 3>> shown;
+        for (const auto& [name, v] : exact) {
+            const auto f = figures(name);
+            shown[name] = f;
+            for (int i = 0; i < 3; ++i) {
+                const std::string& t = f[static_cast<std::size_t>(i)];
+                ASSERT_FALSE(t.empty()) << name << " column " << i;
+                // Its own rounding, and all figures of the row alike.
+                EXPECT_LE(std::abs(std::stod(t) - v[static_cast<std::size_t>(i)]),
+                          0.5 * std::pow(10.0, -decimalsOf(t)) + 1e-9)
+                    << name << " " << t;
+                EXPECT_EQ(decimalsOf(t), decimalsOf(f[0])) << name;
+            }
+            EXPECT_EQ(digits(f[0]) + digits(f[1]), digits(f[2]))
+                << name << ": " << f[0] << " + " << f[1] << " => " << f[2];
+        }
+        for (const auto& [total, parts] :
+             {std::pair{"Total heat", std::vector<const char*>(std::begin(heatParts), std::end(heatParts))},
+              std::pair{"Total electricity", std::vector<const char*>(std::begin(elParts), std::end(elParts))}})
+            for (std::size_t i = 0; i < 3; ++i) {
+                long long sum = 0;
+                std::string line;
+                for (const char* p : parts) {
+                    const std::string t = shown.count(p) ? shown[p][i] : figures(p)[i];
+                    if (t.empty()) continue;
+                    EXPECT_EQ(decimalsOf(t), decimalsOf(shown[total][i])) << p;
+                    sum += digits(t);
+                    line += t + " + ";
+                }
+                EXPECT_EQ(sum, digits(shown[total][i])) << line << "=> " << shown[total][i];
+            }
+        for (const auto& [name, text] : c.whole) EXPECT_EQ(shown[name][2], text) << name;
+    }
+}
+
+// A sum that adds up at none of the usual decimals and the two after them
+// keeps the usual ones, each figure its own rounding: by hand 0.33333 × 3 =
+// 0.99999 is 0.99 against 1.00, 0.999 against 1.000, 0.9999 against
+// 1.0000; the radiators, the coil and the hot water print "0.33", the total
+// "1.00". The rows' own sums (day and night beside the whole day) still add up.
+TEST_F(ResultPages, ASumThatAddsUpAtNoDecimalsKeepsEachFiguresOwnRounding) {
+    Texts({{1487, "Total heat"}, {1531, "Radiators"}, {2889, "Coil"}, {818, "Hot water"}});
+    settings->ResPer_m2 = 0;
+    for (FysikalClass* q : {year.HeatRad().get(), year.HeatBatt().get(), year.HotWater().get()}) {
+        q->Ene(1, 333.33f);
+        q->Ene(0, 333.33f);
+    }
+    year.TotalHeat()->Ene(1, 999.99f);
+    year.TotalHeat()->Ene(0, 999.99f);
+    auto at = [&](const char* name, double x) {
+        const auto tops = RowTops(name);
+        for (const auto& t : TextsAtX(x))
+            if (!tops.empty() && std::abs(t.y1 - (tops.back() + 0.125)) < 1e-3) return t.text;
+        return std::string();
+    };
+    ASSERT_TRUE(PrintResults(engine, year, in, src));
+    for (double x : {8.0, 14.0}) {
+        for (const char* name : {"Radiators", "Coil", "Hot water"}) EXPECT_EQ(at(name, x), "0.33") << name << " " << x;
+        EXPECT_EQ(at("Total heat", x), "1.00") << x;
+    }
+    EXPECT_EQ(at("Total heat", 11), "0.00");
 }
 
 TEST_F(ResultPages, ThePreviewGetsTheSamePage) {

@@ -5,6 +5,7 @@
 #include "print/ExtraElectricityPage.h"
 #include "print/InternalUsePage.h"
 #include "print/MonthOperatingTimesPage.h"
+#include "print/ResultPages.h"
 #include "print/SchedulePages.h"
 #include "print/gui/PdfPrint.h"
 #include "model/supply/gui/HeatProductionResults.h"
@@ -24,8 +25,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
 
 using namespace kd7;
@@ -177,6 +180,98 @@ TEST_F(PrintoutPdfs, MonthOperatingTimesShowTheTableAndItsBars) {
     for (const char* t : {"Monthly operating times", "Operation of the whole building in the calendar months [%]",
                           "Lighting", "Total", "Dec", "60"})
         EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+}
+
+// The energy balance of the standard set as poppler reads it off the page:
+// each energy row's day and night add up to its whole day as printed, and
+// the heating, electricity and cooling parts to their totals, every group
+// at one number of decimals, on the current page in both units and on the
+// stored page in two decimals and in two significant digits (the review
+// read 5.00 + 24.35 beside "29.36"). The standard set's heating per m² and
+// for the whole building adds up at none of two, three and four decimals,
+// by hand from its figures: per m² the day column 8.10 + 5.74 + 2.08 is no
+// 15.93 (15.9308); at three the hot water's 2.084 + 2.917 is no 5.000
+// (2.0835 + 2.9165); at four the whole day 46.7401 + 17.1678 + 5.0000 is no
+// 68.9080 (68.90796). That group keeps the usual two decimals.
+TEST_F(PrintoutPdfs, TheEnergyBalanceAddsUpAsPrinted) {
+    const KD7module& p = session->project();
+    settings().DecimalSign = ".";
+    ResultPageInput in;
+    in.rows.Bv_Totalyta = p.building.Bv_Totalyta;
+    in.rows.YearWord = "year";
+    struct Case {
+        const char* file;
+        bool stored;
+        std::int16_t perM2, decimals;
+        bool heatAddsUp;
+    } cases[] = {{"balance-per-m2.pdf", false, 0, 0, false},
+                 {"balance-whole.pdf", false, 1, 0, false},
+                 {"balance-stored-2.pdf", true, 0, 2, false},
+                 {"balance-stored-sig2.pdf", true, 0, -2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        settings().ResPer_m2 = c.perM2;
+        settings().ResDecimals = c.decimals;
+        Print(c.file, [&](Printing& e) {
+            if (c.stored) PrintStoredResults(e, p.results.YearResultSet, in, 0, 1, 0, form());
+            else PrintResults(e, p.results.YearResultSet, in, form());
+        });
+        const std::vector<test::PrintedPage> pages = test::PrintedPages((out / c.file).string());
+        ASSERT_EQ(pages.size(), 1u);
+        // The energy section's figures, line by line from the top: the day,
+        // night and whole-day cells start at 8, 11 and 14 cm.
+        std::map<long, std::array<std::string, 3>> lines;
+        for (const test::PrintedWord& w : pages[0].words) {
+            const double x = w.xMin / test::kPointsPerCm, y = w.yMin / test::kPointsPerCm;
+            if (y < 16.3 || y > 26.5 || x < 8 || x > 17) continue;
+            if (w.text.find_first_not_of("-0123456789.") != std::string::npos) continue;
+            const int column = x < 11 ? 0 : x < 14 ? 1 : 2;
+            lines[std::lround(y * 2)][static_cast<std::size_t>(column)] = w.text;
+        }
+        ASSERT_EQ(lines.size(), 18u);
+        std::vector<std::array<std::string, 3>> rows;
+        for (const auto& [y, f] : lines) rows.push_back(f);
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            for (const std::string& f : rows[r]) ASSERT_FALSE(f.empty()) << "row " << r;
+        auto decimalsOf = [](const std::string& t) {
+            const auto dot = t.find('.');
+            return dot == std::string::npos ? 0 : static_cast<int>(t.size() - dot - 1);
+        };
+        auto digits = [&](const std::string& t) { return std::llround(std::stod(t) * std::pow(10.0, decimalsOf(t))); };
+        // The groups: heating 0..2 make 3 (the exchanger's 4 alone),
+        // electricity 5..10 make 11, cooling 12 and 13 make 14; the rest alone.
+        const struct {
+            const char* name;
+            std::size_t first, last, total;
+        } groups[] = {{"heat", 0, 2, 3},    {"exchanger", 4, 4, 4}, {"electricity", 5, 10, 11}, {"cooling", 12, 13, 14},
+                      {"recovered", 15, 15, 15}, {"first gains", 16, 16, 16}, {"second gains", 17, 17, 17}};
+        for (const auto& g : groups) {
+            SCOPED_TRACE(g.name);
+            std::vector<std::string> wrong;
+            const std::size_t last = std::max(g.last, g.total);
+            for (std::size_t r = g.first; r <= last; ++r) {
+                const auto& f = rows[r];
+                if (digits(f[0]) + digits(f[1]) != digits(f[2])) wrong.push_back(f[0] + " + " + f[1] + " => " + f[2]);
+            }
+            for (std::size_t i = 0; g.total > g.last && i < 3; ++i) {
+                long long have = 0;
+                std::string line;
+                for (std::size_t r = g.first; r <= g.last; ++r) have += digits(rows[r][i]), line += rows[r][i] + " + ";
+                if (have != digits(rows[g.total][i])) wrong.push_back(line + "=> " + rows[g.total][i]);
+            }
+            const bool exception = std::string(g.name) == "heat" && !c.heatAddsUp;
+            if (exception) {
+                EXPECT_FALSE(wrong.empty()) << "the heating adds up: the comment above no longer holds";
+                for (std::size_t r = g.first; r <= last; ++r)
+                    for (const std::string& f : rows[r]) EXPECT_EQ(decimalsOf(f), 2) << "row " << r << " " << f;
+                continue;
+            }
+            for (const std::string& w : wrong) ADD_FAILURE() << w;
+            for (std::size_t r = g.first; r <= last; ++r)
+                for (const std::string& f : rows[r])
+                    EXPECT_EQ(decimalsOf(f), decimalsOf(rows[g.total][2])) << "row " << r << " " << f;
+        }
+    }
 }
 
 }  // namespace
