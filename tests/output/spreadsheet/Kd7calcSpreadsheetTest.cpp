@@ -2,6 +2,7 @@
 // collecting two runs, with the project copies beside the project file.
 #include "TempDir.h"
 
+#include "base/NumberFormats.h"
 #include "output/spreadsheet/ExcelResults.h"
 #include "platform/AtomicFile.h"
 #include "platform/XlsxReader.h"
@@ -44,6 +45,57 @@ std::string Text(const kd7::XlsxReader& r, int row, int column) {
     const auto v = r.Cell(row, column);
     const std::string* s = std::get_if<std::string>(&v);
     return s ? *s : std::string();
+}
+
+// The decimals each number cell of the first sheet shows, as a spreadsheet
+// program reads its number format: the cell's style (s) in the styles'
+// cell formats, its format code ("0.00": two); -1 for no fixed decimals.
+std::map<std::pair<int, int>, int> CellDecimals(const fs::path& file) {
+    const auto parts = kd7::ReadPackageParts(kd7::ReadFileBytes(file, 64u << 20),
+                                             [](kd7::TextPiece, const std::string& part) {
+                                                 throw std::runtime_error("package part " + part);
+                                             });
+    std::string styles, sheet;
+    for (const auto& [name, bytes] : parts) {
+        if (name == "xl/styles.xml") styles = bytes;
+        if (name == "xl/worksheets/sheet1.xml") sheet = bytes;
+    }
+    auto attribute = [](std::string_view tag, std::string_view name) -> std::string {
+        const std::string key = " " + std::string(name) + "=\"";
+        const std::size_t at = tag.find(key);
+        if (at == std::string_view::npos) return {};
+        const std::size_t end = tag.find('"', at + key.size());
+        return std::string(tag.substr(at + key.size(), end - at - key.size()));
+    };
+    auto tags = [](std::string_view text, std::string_view open, std::size_t from, std::size_t to) {
+        std::vector<std::string_view> out;
+        for (std::size_t at = text.find(open, from); at < to && at != std::string_view::npos; at = text.find(open, at + 1))
+            out.push_back(text.substr(at, text.find('>', at) - at));
+        return out;
+    };
+    // Built-in formats: 1 is "0", 2 "0.00"; the others the file defines.
+    std::map<int, int> formatDecimals{{1, 0}, {2, 2}};
+    for (std::string_view f : tags(styles, "<numFmt ", 0, styles.size())) {
+        const std::string code = attribute(f, "formatCode");
+        const std::size_t dot = code.find('.');
+        formatDecimals[std::stoi(attribute(f, "numFmtId"))] =
+            dot == std::string::npos ? 0 : static_cast<int>(code.find_first_not_of('0', dot + 1) == std::string::npos
+                                                                 ? code.size() - dot - 1
+                                                                 : code.find_first_not_of('0', dot + 1) - dot - 1);
+    }
+    const std::size_t xfs = styles.find("<cellXfs"), xfsEnd = styles.find("</cellXfs>");
+    std::vector<int> styleDecimals;
+    for (std::string_view xf : tags(styles, "<xf ", xfs, xfsEnd)) {
+        const auto it = formatDecimals.find(std::stoi(attribute(xf, "numFmtId")));
+        styleDecimals.push_back(it == formatDecimals.end() ? -1 : it->second);
+    }
+    std::map<std::pair<int, int>, int> out;
+    for (std::string_view c : tags(sheet, "<c ", 0, sheet.size())) {
+        const std::string style = attribute(c, "s");
+        const std::size_t index = style.empty() ? 0 : static_cast<std::size_t>(std::stoi(style));
+        out[kd7::XlsxReader::Address(attribute(c, "r"))] = index < styleDecimals.size() ? styleDecimals[index] : -1;
+    }
+    return out;
 }
 
 // A figure of kd7calc's JSON summary: section, key; NaN when it is not there.
@@ -177,35 +229,80 @@ TEST_F(Kd7calcSpreadsheet, BoughtAndSpecificEnergyBlocksAreTheRunsFigures) {
     }
 }
 
-// The workbook's cells hold exact figures shown with two decimals; a sum's
-// shown parts add up to its shown total, as in the text. The office on
-// Östersund showed 6.85 + 0.58 + 23.36 + 16.06 + 7.76 = 54.61 under an
-// electricity total of 54.60, and a specific energy of 95.44 from parts
-// 65.40 + 20.55 + 1.74 + 7.76 = 95.45.
+// The workbook as a user reads it: each cell holds its figure's exact value
+// and shows it rounded by its number format; the rows of a group printed
+// beside its sums (the energies: heat, electricity, cooling of their rows,
+// each row's day and night of its whole day; the specific energy of its
+// parts) show the decimals at which every figure's own rounding adds up to
+// its sum's, the same for the whole group. The office on Östersund showed
+// radiators 4.89 + 52.69 beside 57.59, hot water 2.09 + 2.92 beside 5.00
+// (B6 held 2.09 for 2.0835, moved to make the column come out), fans 4.56 +
+// 3.20 beside 7.75 and electricity 40.58 + 14.03 beside 54.60.
 TEST_F(Kd7calcSpreadsheet, TheShownPartsOfASumAddUpToItsShownTotal) {
     const struct {
         const char* set;
         const char* site;
         int edition;
-    } cases[] = {{"office", "Östersund", 24}, {"office", "Östersund", 33}, {"dwelling", "Borlänge", 28}};
-    auto shown = [](double v) { return std::llround(v * 100); };
+    } cases[] = {{"office", "Östersund", 24}, {"office", "Östersund", 33}, {"standard", "Växjö", 24},
+                 {"standard", "Växjö", 33}, {"dwelling", "Borlänge", 28}};
     for (const auto& k : cases) {
         SCOPED_TRACE(std::string(k.set) + " " + k.site + " " + std::to_string(k.edition));
         const std::string edition = " --edition " + std::to_string(k.edition);
         ASSERT_EQ(Run(std::string("--new ") + k.set + " --site " + k.site + edition + " --save p.kd7"), 0) << err;
         ASSERT_EQ(Run("p.kd7" + edition + " --export-workbook p.xlsx"), 0) << err;
         const kd7::XlsxReader r = kd7::XlsxReader::Open(tmp / "p.xlsx");
-        // The energies' sums: heat, electricity, cooling, each day part and the year.
+        const auto decimals = CellDecimals(tmp / "p.xlsx");
+        auto decimalsOf = [&](int row, int column) {
+            const auto it = decimals.find({row, column});
+            return it == decimals.end() ? -1 : it->second;
+        };
+        // The energies' sums: heat, electricity, cooling of their rows in
+        // each column (day, night, the whole day), and each row's day and
+        // night its whole day: the stored figures as ShownSums.
         const std::vector<std::string>& energy = kd7::ExportRowTexts(0);
         const std::pair<int, std::vector<int>> sums[] = {
             {4, {0, 1, 2, 3}}, {13, {6, 7, 8, 9, 10, 11, 12}}, {16, {14, 15}}};
+        std::vector<int> rows;
+        for (std::size_t i = 0; i < 17; ++i) rows.push_back(RowOf(r, energy[i]));
+        ASSERT_GT(rows[0], 0);
+        std::vector<kd7::ShownSum> energySums;
+        bool exact = false;  // some cell holds more than a figure of two decimals
+        for (int row : rows) {
+            if (row <= 0) continue;
+            energySums.push_back({{Number(r, row, 2), Number(r, row, 3)}, Number(r, row, 4)});
+            // Held exactly, day and night make up the whole day.
+            EXPECT_NEAR(Number(r, row, 2) + Number(r, row, 3), Number(r, row, 4), 1e-4 * (1 + Number(r, row, 4))) << row;
+            for (int c = 2; c <= 4; ++c) exact = exact || std::fabs(Number(r, row, c) * 100 - std::round(Number(r, row, c) * 100)) > 1e-6;
+        }
+        EXPECT_TRUE(exact) << "the cells hold rounded figures";
         for (const auto& [total, parts] : sums)
             for (int c = 2; c <= 4; ++c) {
-                long long sum = 0;
-                for (int i : parts) sum += shown(Number(r, RowOf(r, energy[static_cast<std::size_t>(i)]), c));
-                EXPECT_EQ(sum, shown(Number(r, RowOf(r, energy[static_cast<std::size_t>(total)]), c)))
-                    << energy[static_cast<std::size_t>(total)] << " column " << c;
+                kd7::ShownSum sum{{}, Number(r, rows[static_cast<std::size_t>(total)], c)};
+                for (int i : parts) sum.parts.push_back(Number(r, rows[static_cast<std::size_t>(i)], c));
+                energySums.push_back(sum);
             }
+        // The group shows the fewest decimals, two to four, at which every
+        // sum adds up as its cells show it; where none does, two, each cell
+        // its own figure rounded.
+        auto groupShows = [&](const std::vector<kd7::ShownSum>& group, const std::vector<std::pair<int, int>>& cells) {
+            int want = 2;
+            for (int d = 4; d >= 2; --d) {
+                bool all = true;
+                for (const kd7::ShownSum& sum : group) {
+                    long long have = 0;
+                    for (double part : sum.parts) have += kd7::ShownLastDigits(part, d);
+                    all = all && have == kd7::ShownLastDigits(sum.total, d);
+                }
+                if (all) want = d;
+            }
+            for (const auto& [row, column] : cells) EXPECT_EQ(decimalsOf(row, column), want) << row << ", " << column;
+            return want;
+        };
+        std::vector<std::pair<int, int>> energyCells;
+        for (int row : rows)
+            if (row > 0)
+                for (int c = 2; c <= 4; ++c) energyCells.push_back({row, c});
+        RecordProperty("energy decimals", groupShows(energySums, energyCells));
         // The specific energy of its parts, the heat and the property electricity of theirs.
         const int spec = RowOf(r, "Specifik energi");
         ASSERT_GT(spec, 0);
@@ -220,14 +317,20 @@ TEST_F(Kd7calcSpreadsheet, TheShownPartsOfASumAddUpToItsShownTotal) {
         };
         const std::pair<std::size_t, std::vector<std::size_t>> specSums[] = {
             {14, {3, 4, 5, 6, 12}}, {3, {0, 1, 2}}, {12, {7, 8, 9, 10, 11}}};
+        std::vector<kd7::ShownSum> specGroup;
+        std::vector<std::pair<int, int>> specCells;
         for (const auto& [total, parts] : specSums) {
-            long long sum = 0;
+            ASSERT_GT(specRow(total), 0) << names[total];
+            kd7::ShownSum sum{{}, Number(r, specRow(total), 4)};
+            specCells.push_back({specRow(total), 4});
             for (std::size_t i : parts) {
                 ASSERT_GT(specRow(i), 0) << names[i];
-                sum += shown(Number(r, specRow(i), 4));
+                sum.parts.push_back(Number(r, specRow(i), 4));
+                specCells.push_back({specRow(i), 4});
             }
-            EXPECT_EQ(sum, shown(Number(r, specRow(total), 4))) << names[total];
+            specGroup.push_back(sum);
         }
+        RecordProperty("specific energy decimals", groupShows(specGroup, specCells));
     }
 }
 
