@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <map>
 #include <stdexcept>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <sys/wait.h>
@@ -331,6 +332,158 @@ TEST_F(Kd7calcSpreadsheet, TheShownPartsOfASumAddUpToItsShownTotal) {
             specGroup.push_back(sum);
         }
         RecordProperty("specific energy decimals", groupShows(specGroup, specCells));
+    }
+}
+
+// A printed figure as it stands: its text, its value in last digits and its decimals.
+struct Printed {
+    std::string text;
+    long long digits = 0;
+    int decimals = 0;
+};
+Printed PrintedOf(const std::string& word) {
+    Printed p{word, 0, 0};
+    const std::size_t dot = word.find('.');
+    p.decimals = dot == std::string::npos ? 0 : static_cast<int>(word.size() - dot - 1);
+    std::string d;
+    for (char c : word)
+        if (c != '.') d += c;
+    p.digits = std::stoll(d);
+    return p;
+}
+// The figures on the text's line that starts with `caption` (after the
+// indent), in `after` or after the line that says it.
+std::vector<Printed> LineFigures(const std::string& text, const std::string& caption, const std::string& after = "") {
+    std::size_t from = after.empty() ? 0 : text.find("\n" + after);
+    if (from == std::string::npos) return {};
+    const std::size_t at = text.find("\n  " + caption + " ", from);
+    if (at == std::string::npos) return {};
+    const std::string line = text.substr(at + 3 + caption.size(), text.find('\n', at + 1) - at - 3 - caption.size());
+    std::vector<Printed> out;
+    std::istringstream words(line);
+    for (std::string w; words >> w;)
+        if (!w.empty() && w.find_first_not_of("-0123456789.") == std::string::npos && w.find_first_of("0123456789") != std::string::npos)
+            out.push_back(PrintedOf(w));
+    return out;
+}
+
+// kd7calc's text as a consultant reads it: every figure its own rounding,
+// and the parts printed beside their sum add up to it as printed, a group at
+// one or two more decimals where they would not otherwise; where no
+// precision up to two more makes a group add up, it keeps the usual two, each
+// figure its own rounding. The same quantity printed twice at the same
+// decimals is the same figure: the office's fans of 7.75625 kWh/m² printed
+// 7.75 in the balance and 7.76 in the month table (moved a hundredth to make
+// the balance's gains come out), the standard set's bought energy in all
+// 104.20 against the JSON's 104.206 (the sum of the printed carriers).
+TEST_F(Kd7calcSpreadsheet, TheTextAddsUpAsPrintedAndPrintsAQuantityOneWay) {
+    const struct {
+        const char* set;
+        const char* site;
+        int edition;
+    } cases[] = {{"office", "Östersund", 24}, {"standard", "Växjö", 24}, {"standard", "Växjö", 33}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.set) + " " + k.site + " " + std::to_string(k.edition));
+        const std::string edition = " --edition " + std::to_string(k.edition);
+        ASSERT_EQ(Run(std::string("--new ") + k.set + " --site " + k.site + edition + " --save p.kd7"), 0) << err;
+        ASSERT_EQ(Run("p.kd7" + edition + " --json"), 0) << err;
+        const std::string json = kd7::ReadFileText(tmp / "out.txt");
+        ASSERT_EQ(Run("p.kd7" + edition), 0) << err;
+        const std::string text = kd7::ReadFileText(tmp / "out.txt");
+        // A printed figure is the JSON's (six significant digits) rounded.
+        auto ownRounding = [&](const Printed& p, double v, const std::string& what) {
+            const double scale = std::pow(10.0, p.decimals);
+            EXPECT_LE(std::fabs(static_cast<double>(p.digits) / scale - v), 0.5 / scale + 5e-6 * std::fabs(v))
+                << what << " " << p.text << " for " << v;
+        };
+        // A group adds up as printed, or stands at its usual decimals.
+        auto addsUp = [&](const std::vector<Printed>& parts, const Printed& total, int usual, const std::string& what) {
+            long long sum = 0;
+            for (const Printed& p : parts) {
+                EXPECT_EQ(p.decimals, total.decimals) << what << " " << p.text;
+                sum += p.digits;
+            }
+            if (sum != total.digits) {
+                EXPECT_EQ(total.decimals, usual) << what << ": the parts give " << sum << " beside " << total.text;
+            }
+            EXPECT_GE(total.decimals, usual) << what;
+            EXPECT_LE(total.decimals, usual + 2) << what;
+        };
+        // The bought energy: the carriers and the bought energy in all.
+        std::vector<Printed> perM2, building;
+        for (const auto& [caption, key] : std::vector<std::pair<std::string, std::string>>{
+                 {"Electricity", "electricity"}, {"District heating", "district_heating"}, {"Other fuels", "other_fuels"}}) {
+            const auto f = LineFigures(text, caption, "Bought energy by carrier");
+            if (f.empty()) continue;
+            ASSERT_EQ(f.size(), 2u) << caption << "\n" << text;
+            ownRounding(f[0], SummaryFigure(json, "bought", key), caption);
+            perM2.push_back(f[0]), building.push_back(f[1]);
+        }
+        const auto total = LineFigures(text, "Bought energy in all");
+        ASSERT_EQ(total.size(), 2u) << text;
+        ownRounding(total[0], SummaryFigure(json, "bought", "total"), "bought energy in all");
+        addsUp(perM2, total[0], 2, "bought energy per m²");
+        addsUp(building, total[1], 0, "bought energy of the building");
+        // The balance items and the balance's gains and losses.
+        const auto gains = LineFigures(text, "Gains (heating, sun, persons, electricity)");
+        const auto losses = LineFigures(text, "Losses (envelope, air, cooling, storage in the mass)");
+        ASSERT_EQ(gains.size(), 1u) << text;
+        ASSERT_EQ(losses.size(), 1u) << text;
+        std::vector<Printed> gainItems, lossItems;
+        const std::size_t items = text.find("\nEnergy balance of the year by item");
+        ASSERT_NE(items, std::string::npos) << text;
+        std::istringstream in(text.substr(items + 1));
+        std::string line;
+        std::getline(in, line);
+        for (; std::getline(in, line) && line.rfind("  ", 0) == 0;) {
+            if (line.find("Free heat not booked") != std::string::npos) continue;
+            const std::size_t unit = line.rfind(" kWh/m²");
+            ASSERT_NE(unit, std::string::npos) << line;
+            const Printed p = PrintedOf(line.substr(line.rfind(' ', unit - 1) + 1, unit - line.rfind(' ', unit - 1) - 1));
+            const bool gain = line.find("Radiator heat") != std::string::npos || line.find("Heating coil") != std::string::npos ||
+                              line.find("Sun through") != std::string::npos || line.find("  Persons") == 0 ||
+                              line.find("Fan electricity") != std::string::npos || line.find("  Equipment") == 0 ||
+                              line.find("  Lighting") == 0;
+            if (gain) gainItems.push_back(p);
+            else lossItems.push_back({p.text, -p.digits, p.decimals});
+        }
+        ASSERT_GE(gainItems.size(), 5u) << text;
+        EXPECT_EQ(gains[0].decimals, gainItems[0].decimals) << "the gains beside their items";
+        addsUp(gainItems, gains[0], 2, "gains");
+        addsUp(lossItems, losses[0], 2, "losses");
+        // The month table: each column's months its year.
+        const std::size_t months = text.find("\nMonth table");
+        ASSERT_NE(months, std::string::npos) << text;
+        std::vector<std::vector<Printed>> rows;
+        {
+            std::istringstream table(text.substr(months + 1));
+            std::getline(table, line), std::getline(table, line);  // caption, headings
+            for (int m = 0; m < 13 && std::getline(table, line); ++m) {
+                std::istringstream words(line);
+                std::string name;
+                words >> name;
+                std::vector<Printed> row;
+                for (std::string w; words >> w;) row.push_back(PrintedOf(w));
+                ASSERT_EQ(row.size(), 5u) << line;
+                rows.push_back(row);
+            }
+        }
+        ASSERT_EQ(rows.size(), 13u);
+        for (std::size_t c = 0; c < 5; ++c) {
+            std::vector<Printed> column;
+            for (std::size_t m = 0; m < 12; ++m) column.push_back(rows[m][c]);
+            addsUp(column, rows[12][c], 2, "month column " + std::to_string(c));
+        }
+        // One quantity, one figure at one precision: the fans in the balance
+        // and the month table's year, the electricity bought and the month
+        // table's year.
+        const auto fans = LineFigures(text, "Fan electricity");
+        ASSERT_EQ(fans.size(), 1u);
+        ownRounding(fans[0], SummaryFigure(json, "energy", "fans"), "fans in the balance");
+        ownRounding(rows[12][3], SummaryFigure(json, "energy", "fans"), "fans in the month table");
+        if (fans[0].decimals == rows[12][3].decimals) { EXPECT_EQ(fans[0].text, rows[12][3].text); }
+        ownRounding(rows[12][4], SummaryFigure(json, "bought", "electricity"), "electricity in the month table");
+        if (perM2[0].decimals == rows[12][4].decimals) { EXPECT_EQ(perM2[0].text, rows[12][4].text); }
     }
 }
 
