@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 namespace kd7 {
 
@@ -314,7 +315,8 @@ std::string MonthTableText(const Tr& tr, const SummarySection& s) {
         out += "  " + Padded(label, 6);
         for (std::size_t c = 0; c < kColumns; ++c) {
             char cell[64];
-            std::snprintf(cell, sizeof cell, "%.2f", Unsigned0(v[first + c], 2));
+            const int decimals = PrintedDecimals(s, first + c);
+            std::snprintf(cell, sizeof cell, "%.*f", decimals, Unsigned0(v[first + c], decimals));
             out += " " + Padded(cell, width[c], true);
         }
         out += "\n";
@@ -413,77 +415,11 @@ CalculationSummary SummarizeCalculation(const SummarySources& p, const std::stri
         if (!s.implausible.empty()) s.current = false;
     }
     s.reason = !s.implausible.empty() ? s.implausible : s.current ? std::string() : p.results.NotCurrentReason;
+    TieBalanceSums(s);
     return s;
 }
 
 namespace {
-
-// The decimals the design powers of one unit need so that each part,
-// rounded as its own figure, and the total, the run's figure rounded, add up
-// as printed: the school's 21.047 + 11.303 kW gave 21.0 + 11.3 against 32.4,
-// and 21.047 was printed 21.1 to make it up; with two decimals 21.05 +
-// 11.30 = 32.35. From `fewest` up to four; beyond, four (the parts then take
-// the last digits).
-int DesignDecimals(const SummarySection& s, const std::string& unit, int fewest) {
-    const std::string sum = unit == "kW" ? "power_total" : "power";
-    const SummaryFigure* total = nullptr;
-    std::vector<double> parts;
-    for (const SummaryFigure& f : s.figures) {
-        if (f.unit != unit || !f.text.empty() || !std::isfinite(f.value)) continue;
-        if (f.key == sum) total = &f;
-        else parts.push_back(f.value);
-    }
-    if (!total || parts.empty()) return fewest;
-    for (int d = fewest; d < 4; ++d) {
-        const double scale = std::pow(10.0, d);
-        long long have = 0;
-        for (double v : parts) have += std::llround(v * scale);
-        if (have == std::llround(total->value * scale)) return d;
-    }
-    return 4;
-}
-
-}  // namespace
-
-int PrintedDecimals(const SummarySection& s, std::size_t i) {
-    if (IsMonthTable(s) || i >= s.figures.size()) return 2;
-    const SummaryFigure& f = s.figures[i];
-    // The design powers per m² as the design-power page prints them (27.86 + 12.76 = 40.62).
-    if (s.key == "design" && (f.unit == "W/m2" || f.unit == "kW")) return DesignDecimals(s, f.unit, f.unit == "kW" ? 1 : 2);
-    if (i > 0 && f.key == s.figures[i - 1].key + "_total") return f.unit == "kW" ? 1 : 0;
-    // The carriers per m² with the two decimals their figures have
-    // elsewhere in the text (the month table's year, the account's heat).
-    if (s.key == "bought") return 2;
-    if (i + 1 < s.figures.size() && s.figures[i + 1].key == f.key + "_total") return 1;
-    return 2;
-}
-
-namespace {
-
-// Parts rounded so that they add up to `total` rounded (the largest
-// remainders take the last digits); false (nothing changed) when they do
-// not make it up.
-bool ApportionTo(std::vector<double>& printed, const SummarySection& s, const std::vector<std::size_t>& parts,
-                 double total, int decimals) {
-    std::vector<double> values;
-    for (std::size_t i : parts) {
-        if (i >= s.figures.size() || !s.figures[i].text.empty()) return false;
-        values.push_back(s.figures[i].value);
-    }
-    const auto units = ApportionedLastDigits(values, total, decimals);
-    if (!units) return false;
-    const double scale = std::pow(10.0, decimals);
-    for (std::size_t k = 0; k < parts.size(); ++k) printed[parts[k]] = static_cast<double>((*units)[k]) / scale;
-    return true;
-}
-
-void Apportion(std::vector<double>& printed, const SummarySection& s, const std::vector<std::size_t>& parts,
-               std::size_t sum, int decimals) {
-    if (sum >= s.figures.size()) return;
-    const double total = s.figures[sum].value;
-    if (ApportionTo(printed, s, parts, total, decimals))
-        printed[sum] = static_cast<double>(std::llround(total * std::pow(10.0, decimals))) / std::pow(10.0, decimals);
-}
 
 // The year balance's items as the balance block's two sums take them: the
 // gains (heating, sun, persons, electricity) and the losses, which count
@@ -502,68 +438,112 @@ std::size_t IndexOf(const SummarySection& s, const std::string& key) {
     return s.figures.size();
 }
 
+bool IsBuildingTotal(const SummarySection& s, std::size_t i) {
+    return i > 0 && i < s.figures.size() && s.figures[i].key == s.figures[i - 1].key + "_total";
+}
+
+// Figures printed beside their sum, printed as one group at the decimals
+// at which every part, rounded as its own figure, adds up to its sum
+// rounded as its own: the usual decimals, one or two more where those do
+// not add up. No part's last digit is moved to make a sum: that printed
+// one quantity two ways (the fans 7.75 in the balance, 7.76 in the month
+// table).
+struct SumGroup {
+    int decimals = 2;  // the usual ones
+    std::vector<ShownSum> sums;
+};
+
+bool Number(const SummaryFigure& f) { return f.text.empty() && std::isfinite(f.value); }
+
+// The group figure i of the section prints in, or nothing.
+std::optional<SumGroup> GroupOf(const SummarySection& s, std::size_t i) {
+    if (i >= s.figures.size() || !Number(s.figures[i])) return std::nullopt;
+    SumGroup g;
+    if (IsMonthTable(s)) {
+        // The months of a column make up its year: each column a group.
+        const std::size_t c = i % kMonthTableColumns;
+        ShownSum sum;
+        for (std::size_t m = 0; m < 12; ++m) sum.parts.push_back(s.figures[m * kMonthTableColumns + c].value);
+        sum.total = s.figures[12 * kMonthTableColumns + c].value;
+        g.sums.push_back(sum);
+        return g;
+    }
+    if (s.key == "balance_items") {
+        // Each group adds up to its sum in the balance block.
+        if (s.figures[i].key == "free_heat_not_booked") return std::nullopt;
+        for (const bool gains : {true, false}) {
+            ShownSum sum;
+            for (const SummaryFigure& f : s.figures) {
+                if (f.key == "free_heat_not_booked" || BalanceGainItem(f.key) != gains || !Number(f)) continue;
+                sum.parts.push_back(f.value);
+                sum.total += f.value;
+            }
+            g.sums.push_back(sum);
+        }
+        return g;
+    }
+    if (s.key == "bought" || s.key == "design") {
+        // The carriers make up the bought energy in all, the building and
+        // the ventilation air the design power: per m² and for the building.
+        const std::string name = s.key == "bought" ? "total" : "power";
+        const bool building = IsBuildingTotal(s, i) || (s.key == "design" && s.figures[i].key == "power_total");
+        const std::size_t at = IndexOf(s, building ? name + "_total" : name);
+        if (at >= s.figures.size() || !Number(s.figures[at]) || s.figures[i].unit != s.figures[at].unit)
+            return std::nullopt;
+        ShownSum sum{{}, s.figures[at].value};
+        for (std::size_t k = 0; k < s.figures.size(); ++k) {
+            const SummaryFigure& f = s.figures[k];
+            if (k == at || f.key == name || f.key == name + "_total" || f.unit != s.figures[at].unit) continue;
+            if (IsBuildingTotal(s, k) != building) continue;
+            if (!Number(f)) return std::nullopt;
+            sum.parts.push_back(f.value);
+        }
+        if (sum.parts.empty()) return std::nullopt;
+        g.decimals = !building ? 2 : s.key == "design" ? 1 : 0;
+        g.sums.push_back(sum);
+        return g;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+int PrintedDecimals(const SummarySection& s, std::size_t i) {
+    if (i >= s.figures.size()) return 2;
+    if (s.figures[i].decimals >= 0) return s.figures[i].decimals;
+    if (const auto g = GroupOf(s, i))
+        return DecimalsAddingUp(g->sums, g->decimals, g->decimals + 2, kSingleDigits).value_or(g->decimals);
+    if (IsMonthTable(s)) return 2;
+    const SummaryFigure& f = s.figures[i];
+    if (IsBuildingTotal(s, i)) return f.unit == "kW" ? 1 : 0;
+    if (s.key == "bought" || s.key == "design") return 2;
+    if (i + 1 < s.figures.size() && s.figures[i + 1].key == f.key + "_total") return 1;
+    return 2;
+}
+
+void TieBalanceSums(CalculationSummary& s) {
+    const SummarySection* items = nullptr;
+    for (const SummarySection& sec : s.sections)
+        if (sec.key == "balance_items") items = &sec;
+    if (!items) return;
+    int decimals = -1;
+    for (std::size_t i = 0; i < items->figures.size() && decimals < 0; ++i)
+        if (GroupOf(*items, i)) decimals = PrintedDecimals(*items, i);
+    if (decimals < 0) return;
+    for (SummarySection& sec : s.sections)
+        if (sec.key == "balance")
+            for (SummaryFigure& f : sec.figures)
+                if (f.key == "gains" || f.key == "losses") f.decimals = decimals;
+}
 
 std::vector<double> PrintedFigures(const SummarySection& s) {
     std::vector<double> printed(s.figures.size(), 0.0);
     for (std::size_t i = 0; i < s.figures.size(); ++i) {
         const double v = s.figures[i].value;
-        // Half away from zero on the figure as its single-precision result
-        // holds it: 10.95 kWh/m² stored as 10.9499998 prints 11.0, as the
-        // fans' 10.95 beside it does.
+        // Each figure its own rounding, half away from zero on the figure as
+        // its single-precision result holds it: 10.95 kWh/m² stored as
+        // 10.9499998 prints 11.0, as the fans' 10.95 beside it does.
         printed[i] = std::isfinite(v) ? Val(FormatPattern(v, DecimalsPattern(PrintedDecimals(s, i)), '.', kSingleDigits)) : v;
-    }
-    if (IsMonthTable(s)) {
-        constexpr std::size_t columns = kMonthTableColumns;
-        for (std::size_t c = 0; c < columns; ++c) {
-            std::vector<std::size_t> months;
-            for (std::size_t m = 0; m < 12; ++m) months.push_back(m * columns + c);
-            Apportion(printed, s, months, 12 * columns + c, 2);
-        }
-    } else if (s.key == "balance_items") {
-        // Each group adds up to its sum in the balance block as printed.
-        for (const bool gains : {true, false}) {
-            std::vector<std::size_t> parts;
-            double exact = 0;
-            for (std::size_t i = 0; i < s.figures.size(); ++i) {
-                const std::string& key = s.figures[i].key;
-                if (key == "free_heat_not_booked" || BalanceGainItem(key) != gains) continue;
-                parts.push_back(i);
-                exact += s.figures[i].value;
-            }
-            ApportionTo(printed, s, parts, exact, 2);
-        }
-    } else if (s.key == "bought" || s.key == "design") {
-        const std::string sum = s.key == "bought" ? "total" : "power";
-        for (const std::string& suffix : {std::string(), std::string("_total")}) {
-            const std::size_t at = IndexOf(s, sum + suffix);
-            if (at >= s.figures.size()) continue;
-            std::vector<std::size_t> parts;
-            for (std::size_t i = 0; i < s.figures.size(); ++i) {
-                const std::string& key = s.figures[i].key;
-                if (i == at || key == sum || key == sum + "_total" || !s.figures[i].text.empty()) continue;
-                const bool isTotal = i > 0 && key == s.figures[i - 1].key + "_total";
-                if (isTotal != !suffix.empty() || s.figures[i].unit != s.figures[at].unit) continue;
-                parts.push_back(i);
-            }
-            if (s.key == "design") {
-                Apportion(printed, s, parts, at, PrintedDecimals(s, at));
-                continue;
-            }
-            // Each carrier prints its own rounding, the figure the same
-            // quantity has elsewhere in the text (district heating 101.47 as
-            // the account's heat, not 101.46 to make up a sum), and the total
-            // is the sum of the carriers as printed: 89.67 + 101.47 = 191.14.
-            if (parts.empty()) continue;
-            const double scale = std::pow(10.0, PrintedDecimals(s, at));
-            long long units = 0;
-            bool figures = true;
-            for (std::size_t i : parts) {
-                figures = figures && std::isfinite(printed[i]);
-                if (figures) units += std::llround(printed[i] * scale);
-            }
-            if (figures) printed[at] = static_cast<double>(units) / scale;
-        }
     }
     return printed;
 }
@@ -575,7 +555,9 @@ std::string ShownUnitText(const std::string& unit) {
     return unit;
 }
 
-std::string SummaryText(const CalculationSummary& s, const Texts& texts) {
+std::string SummaryText(const CalculationSummary& summary, const Texts& texts) {
+    CalculationSummary s = summary;
+    TieBalanceSums(s);
     const Tr tr{texts};
     std::string out;
     char line[256];
@@ -619,8 +601,9 @@ std::string SummaryText(const CalculationSummary& s, const Texts& texts) {
                 out += "  " + Padded(f.caption, width) + " " + f.text + "\n";
                 continue;
             } else {
-                std::snprintf(line, sizeof line, "  %s %10.2f %s\n", Padded(f.caption, width).c_str(),
-                              Unsigned0(printed[i], 2), ShownUnitText(f.unit).c_str());
+                const int d = PrintedDecimals(sec, i);
+                std::snprintf(line, sizeof line, "  %s %10.*f %s\n", Padded(f.caption, width).c_str(), d,
+                              Unsigned0(printed[i], d), ShownUnitText(f.unit).c_str());
             }
             out += line;
         }

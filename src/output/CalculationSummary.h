@@ -23,6 +23,9 @@ struct SummaryFigure {
     double value = 0;
     std::string unit;     // "kWh/m2", "kWh", "W/m2", "kW", "°C"
     std::string text{};     // a figure that is a text ("ground slab, sun"): shown instead of the value
+    // The decimals of the group of another section it is the sum of (the
+    // balance block's gains and losses, of the items); -1: its own section's.
+    int decimals = -1;
 };
 
 struct SummarySection {
@@ -81,15 +84,19 @@ std::string MonthTableRowName(const Texts& texts, int m);
 std::string ShownUnitText(const std::string& unit);
 
 // The decimals every page prints figure i of a section with: a figure with
-// its building total one, the total none (kW one), the design powers per m²,
-// the month table and any other figure two.
+// its building total one, the total none (kW one), any other figure two;
+// figures printed beside their sum (the carriers and the bought energy in
+// all, the building and the ventilation air and the design power, the
+// months and the year, the balance items and their gains and losses) the
+// fewest decimals, up to two more, at which each part rounded on its own
+// adds up to its sum rounded on its own.
 int PrintedDecimals(const SummarySection& s, std::size_t i);
-// Every figure of a section as the pages print it: rounded to its decimals,
-// and where figures make up a sum (the carriers the bought energy in all,
-// the building and the ventilation air the design power, the months the
-// year) the parts rounded up or down so that they add up to the printed sum
-// as printed; a part then differs from its figure by less than one last digit.
+// Every figure of a section as the pages print it: its own rounding at its
+// decimals, never a last digit moved to make up a sum.
 std::vector<double> PrintedFigures(const SummarySection& s);
+// The balance block's gains and losses take the decimals of the items that
+// make them up, so that the items add up to them as printed.
+void TieBalanceSums(CalculationSummary& s);
 
 // Columns: caption, value per m² and for the building where both exist;
 // units as pages write them.

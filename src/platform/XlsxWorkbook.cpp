@@ -141,6 +141,8 @@ void XlsxWorkbook::Save(const std::filesystem::path& file) const {
     WorkbookLibrary().format_set_num_format(oneDecimal, "0.0");
     lxw_format* threeDecimals = WorkbookLibrary().workbook_add_format(wb);
     WorkbookLibrary().format_set_num_format(threeDecimals, "0.000");
+    lxw_format* fourDecimals = WorkbookLibrary().workbook_add_format(wb);
+    WorkbookLibrary().format_set_num_format(fourDecimals, "0.0000");
     lxw_format* dateTime = WorkbookLibrary().workbook_add_format(wb);
     WorkbookLibrary().format_set_num_format(dateTime, "yyyy-mm-dd hh:mm");
     lxw_format* wrapped = WorkbookLibrary().workbook_add_format(wb);
@@ -153,6 +155,7 @@ void XlsxWorkbook::Save(const std::filesystem::path& file) const {
             case Style::Integer: return integer;
             case Style::OneDecimal: return oneDecimal;
             case Style::ThreeDecimals: return threeDecimals;
+            case Style::FourDecimals: return fourDecimals;
             case Style::Wrapped: return wrapped;
             case Style::DateTime: return dateTime;
             case Style::Plain: break;

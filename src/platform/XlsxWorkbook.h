@@ -20,7 +20,7 @@ public:
     // `Wrapped`: text wrapped in its cell, at the cell's bottom, horizontally
     // as the kind of value goes. `DateTime`: a date-time number (days since
     // 1899-12-30) shown "yyyy-mm-dd hh:mm".
-    enum class Style { Plain, Bold, TwoDecimals, Integer, OneDecimal, ThreeDecimals, Wrapped, DateTime };
+    enum class Style { Plain, Bold, TwoDecimals, Integer, OneDecimal, ThreeDecimals, FourDecimals, Wrapped, DateTime };
 
     XlsxWorkbook();
     ~XlsxWorkbook();

@@ -1,8 +1,10 @@
 // kd7calc's text adds up as printed: the bought energies to "Bought energy in
 // all", the building and the ventilation air to the design heating power, the
-// months of the month table to its year. A consultant adds the printed
-// figures; the new school printed 27.9 + 12.8 W/m² above a design power of
-// 40.6, and twelve months of hot water 4.96 kWh/m² above a year of 5.00.
+// months of the month table to its year, the balance items to the balance's
+// gains and losses. A consultant adds the printed figures; the new school
+// printed 27.9 + 12.8 W/m² above a design power of 40.6. Each figure is its
+// own rounding, a group printed at one or two more decimals where its parts
+// would not add up otherwise: no part is moved a last digit to make a sum.
 #include "output/CalculationSummary.h"
 
 #include <gtest/gtest.h>
@@ -71,13 +73,14 @@ struct SumCase {
 // 27.86 + 12.76 = 40.62 (the design-power page's figures; 27.9 + 12.8 printed
 // beside 40.6 at one decimal), its 16.715 + 7.65633 = 24.37133 kW 16.7 + 7.7.
 // The bought carriers print two decimals, each its own rounding (the figure
-// the same quantity has elsewhere in the text), and their total is the sum
-// of them as printed: 10.26 + 20.26 = 30.52 kWh/m²; the school's 54.384 +
-// 59.5328 = 113.9168 print 54.38 + 59.53 = 113.91 (not 113.92 under parts
-// that give 113.91), its 32630.4 + 35719.7 kWh 32630 + 35720 = 68350; the
-// standard set at Östersund 89.6684 + 101.467 = 191.1354 prints 89.67 +
-// 101.47 = 191.14 (the district heating was 101.4 where the supplied heat
-// of the same text is 101.5), 53801 + 60880.1 kWh 53801 + 60880 = 114681.
+// the same quantity has elsewhere in the text), beside their total's own
+// rounding where these add up: 10.26 + 20.26 = 30.52 kWh/m²; the standard
+// set at Östersund 89.6684 + 101.467 = 191.1354 prints 89.67 + 101.47 =
+// 191.14, 53801 + 60880.1 kWh 53801 + 60880 = 114681. The school's 54.384 +
+// 59.5328 = 113.9168 rounded alone give 54.38 + 59.53 = 113.91 beside 113.92:
+// the group prints three decimals, 54.384 + 59.533 = 113.917, the total the
+// JSON's figure rounded (it printed 113.91, the sum of the parts, not the
+// total), its 32630.4 + 35719.7 kWh 32630 + 35720 = 68350.
 TEST(SummarySums, ThePartsOfASumAddUpToItAsPrinted) {
     const std::vector<SumCase> cases = {
         {"design power", "design", "power", "Design heating power", 30.013, 18.0078,
@@ -95,8 +98,8 @@ TEST(SummarySums, ThePartsOfASumAddUpToItAsPrinted) {
          {{"electricity", "Electricity", 10.26, 1026.0, 10.26}, {"district_heating", "District heating", 20.26, 2026.0, 20.26}},
          30.52, "kWh/m2", "kWh", 0.01},
         {"school carriers", "bought", "total", "Bought energy in all", 113.9168, 68350.1,
-         {{"electricity", "Electricity", 54.384, 32630.4, 54.38}, {"district_heating", "District heating", 59.5328, 35719.7, 59.53}},
-         113.91, "kWh/m2", "kWh", 0.01},
+         {{"electricity", "Electricity", 54.384, 32630.4, 54.384}, {"district_heating", "District heating", 59.5328, 35719.7, 59.533}},
+         113.917, "kWh/m2", "kWh", 0.001},
         {"standard carriers", "bought", "total", "Bought energy in all", 191.1354, 114681.1,
          {{"electricity", "Electricity", 89.6684, 53801.0, 89.67}, {"district_heating", "District heating", 101.467, 60880.1, 101.47}},
          191.14, "kWh/m2", "kWh", 0.01},
@@ -127,12 +130,14 @@ TEST(SummarySums, ThePartsOfASumAddUpToItAsPrinted) {
             const std::vector<double> v = LineNumbers(text, p.caption);
             ASSERT_EQ(v.size(), 2u) << text;
             EXPECT_DOUBLE_EQ(v[0], p.shownPerArea) << p.key << "\n" << text;
-            // Never further from its figure than one last digit.
-            EXPECT_LT(std::fabs(v[0] - p.perArea), c.digit) << p.key;
+            // Its own rounding: never further from its figure than half a last digit.
+            EXPECT_LE(std::fabs(v[0] - p.perArea), c.digit / 2 + 1e-12) << p.key;
             perArea += v[0];
             building += v[1];
         }
         EXPECT_NEAR(perArea, total[0], 1e-9) << text;
+        // The total is its own figure rounded, not the printed parts' sum.
+        EXPECT_LE(std::fabs(total[0] - c.sum), c.digit / 2 + 1e-12) << text;
         EXPECT_NEAR(building, total[1], 1e-9) << text;
         // A figure that is no part stays its own rounding.
         if (std::string(c.section) == "design") {
@@ -172,42 +177,53 @@ TEST(SummarySums, TheDesignPowersAreEachTheirOwnRoundingAndAddUp) {
     EXPECT_NE(text.find("-17.00 °C"), std::string::npos) << text;
 }
 
-// Hot water of 5 kWh/m² a year spread by the days of the month: 5 · 31 / 365
-// = 0.42466, 5 · 28 / 365 = 0.38356, 5 · 30 / 365 = 0.41096. Each rounded on
-// its own they add up to 7 · 0.42 + 0.38 + 4 · 0.41 = 4.96. Their hundredths'
-// floors add up to 4.96; the four largest remainders (0.466, of the 31-day
-// months, the first four of them: Jan, Mar, May, Jul) take a hundredth each.
-// A column whose months do not make up its year (heating 10 + 11 · 3.97 beside
-// 47.63) keeps each month's own rounding.
-TEST(SummarySums, TheMonthsAddUpToTheYearAsPrinted) {
+// Each column of the month table is a sum: its months make up its year.
+// A column whose months, each rounded on its own, add up to its year rounded
+// prints two decimals (0.5 × 12 = 6.00). Fans of 0.6452 and 0.6468 kWh/m² in
+// alternate months, 7.752 a year: 12 × 0.65 = 7.80 beside 7.75 at two
+// decimals, 6 × 0.645 + 6 × 0.647 = 7.752 at three, so the column prints
+// three. Hot water of 5 kWh/m² spread by the days of the month (5 · 31 / 365
+// = 0.424658, 5 · 28 / 365 = 0.383562, 5 · 30 / 365 = 0.410959) adds up at
+// no precision up to four (4.96, 5.003, 5.0005 against 5): it keeps two
+// decimals and each month its own rounding (the months were moved a
+// hundredth to make up 5.00 before, 0.43 for 0.42466). Heating of 10 + 11 ·
+// 3.97 beside 47.63 is no sum at all and stays as it is.
+TEST(SummarySums, EachMonthColumnAddsUpToItsYearAsPrintedOrKeepsItsOwnRoundings) {
     const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     SummarySection months{"months", "Month table (kWh/m²)", {}};
     for (int m = 0; m < 12; ++m)
         for (int k = 0; k < kMonthTableColumns; ++k) {
-            const double v = k == 1 ? 5.0 * days[m] / 365.0 : k == 0 ? (m == 0 ? 10.0 : 3.97) : 0.5;
+            const double v = k == 1   ? 5.0 * days[m] / 365.0
+                             : k == 0 ? (m == 0 ? 10.0 : 3.97)
+                             : k == 3 ? (m % 2 == 0 ? 0.6452 : 0.6468)
+                                      : 0.5;
             months.figures.push_back({"q" + std::to_string(k), "Q", v, "kWh/m2"});
         }
     for (int k = 0; k < kMonthTableColumns; ++k)
-        months.figures.push_back({"q" + std::to_string(k) + "_year", "Q", k == 1 ? 5.0 : k == 0 ? 47.63 : 6.0, "kWh/m2"});
+        months.figures.push_back(
+            {"q" + std::to_string(k) + "_year", "Q", k == 1 ? 5.0 : k == 0 ? 47.63 : k == 3 ? 7.752 : 6.0, "kWh/m2"});
     ASSERT_TRUE(IsMonthTable(months));
 
     const std::vector<double> printed = PrintedFigures(months);
-    const double hotWater[12] = {0.43, 0.38, 0.43, 0.41, 0.43, 0.41, 0.43, 0.42, 0.41, 0.42, 0.41, 0.42};
-    double sum = 0;
+    const double hotWater[12] = {0.42, 0.38, 0.42, 0.41, 0.42, 0.41, 0.42, 0.42, 0.41, 0.42, 0.41, 0.42};
     for (int m = 0; m < 12; ++m) {
-        const double v = printed[static_cast<std::size_t>(m * kMonthTableColumns + 1)];
-        EXPECT_NEAR(v, hotWater[m], 1e-9) << m + 1;
-        sum += v;
-        EXPECT_NEAR(printed[static_cast<std::size_t>(m * kMonthTableColumns)], m == 0 ? 10.0 : 3.97, 1e-9) << m + 1;
+        const auto at = [&](int k) { return static_cast<std::size_t>(m * kMonthTableColumns + k); };
+        EXPECT_NEAR(printed[at(1)], hotWater[m], 1e-9) << m + 1;
+        EXPECT_EQ(PrintedDecimals(months, at(1)), 2);
+        EXPECT_NEAR(printed[at(0)], m == 0 ? 10.0 : 3.97, 1e-9) << m + 1;
+        EXPECT_NEAR(printed[at(3)], m % 2 == 0 ? 0.645 : 0.647, 1e-9) << m + 1;
+        EXPECT_EQ(PrintedDecimals(months, at(3)), 3);
+        EXPECT_EQ(PrintedDecimals(months, at(2)), 2);
     }
-    EXPECT_NEAR(sum, 5.0, 1e-9);
+    EXPECT_EQ(PrintedDecimals(months, 12 * kMonthTableColumns + 3), 3);
     EXPECT_NEAR(printed[static_cast<std::size_t>(12 * kMonthTableColumns + 1)], 5.0, 1e-9);
 
-    // kd7calc's text prints these figures.
+    // kd7calc's text prints these figures, and the columns that are sums add
+    // up as printed.
     const std::string text = SummaryText(Current(months));
-    EXPECT_NE(text.find("  Jan         10.00       0.43       0.50       0.50         0.50\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("  Aug          3.97       0.42"), std::string::npos) << text;
-    EXPECT_NE(text.find("  Year        47.63       5.00       6.00       6.00         6.00\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("  Jan         10.00       0.42       0.50      0.645         0.50\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("  Feb          3.97       0.38       0.50      0.647         0.50\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("  Year        47.63       5.00       6.00      7.752         6.00\n"), std::string::npos) << text;
 }
 
 // The Swedish month table's heading "Tappvarmvatten" (14 characters) is wider
@@ -253,15 +269,15 @@ TEST(SummarySums, EachMonthColumnStandsUnderItsHeading) {
 }
 
 // The year balance item by item adds up to the balance block's gains and
-// losses as printed. The dwelling's losses: 25.2994 + 27.8016 + 8.2362 +
-// 2.5477 + 95.4386 + 25.3467 + 0.0976 + 0.8889 (heat stored in the mass) =
-// 185.6567, printed 185.66, where each rounded alone gives 185.67. Their
-// hundredths floored (toward the larger loss) leave the sum two hundredths
-// short; the largest remainders, the windows' 0.84 and the roof's 0.38, take
-// them: -27.80 and -8.23. The standard set's gains 46.7401 + 17.1678 + 46.0003
-// + 17.52 + 46.0863 + 17.52 + 26.28 = 217.3145, printed 217.31, alone 217.32:
-// the floors leave one hundredth, the heating coil's 0.78 takes it, the fans
-// print 46.08. The unbooked free heat is in neither sum.
+// losses as printed, the block's sums at the items' decimals. The dwelling's
+// losses 25.2994 + 27.8016 + 8.2362 + 2.5477 + 95.4386 + 25.3467 + 0.0976 +
+// 0.8889 = 185.6567 rounded alone give 185.67 at two decimals beside 185.66,
+// 185.658 at three beside 185.657; at four every item is its own figure and
+// 185.6567. (The windows' -27.8016 printed -27.80 and the roof's -8.2362
+// -8.23 before, moved to make up 185.66.) The standard set's gains 46.7401 +
+// 17.1678 + 46.0003 + 17.52 + 46.0863 + 17.52 + 26.28 = 217.3145 likewise
+// print four decimals; its fans 46.0863 printed 46.08 before, where their
+// own rounding is 46.09. The unbooked free heat is in neither sum.
 TEST(SummarySums, TheBalanceItemsAddUpToTheGainsAndTheLossesAsPrinted) {
     struct Item {
         const char* key;
@@ -274,34 +290,34 @@ TEST(SummarySums, TheBalanceItemsAddUpToTheGainsAndTheLossesAsPrinted) {
         double shownGains, shownLosses;
     } cases[] = {
         {"dwelling",
-         {{"radiators", "Radiator heat", 91.4612, 91.46},
-          {"solar", "Sun through windows", 31.4155, 31.42},
+         {{"radiators", "Radiator heat", 91.4612, 91.4612},
+          {"solar", "Sun through windows", 31.4155, 31.4155},
           {"persons", "Persons", 24.09, 24.09},
           {"fans", "Fan electricity", 10.95, 10.95},
           {"equipment", "Equipment", 13.87, 13.87},
-          {"lighting", "Lighting", 13.8695, 13.87},
+          {"lighting", "Lighting", 13.8695, 13.8695},
           {"free_heat_not_booked", "Free heat not booked", 0.004, 0.0},
-          {"walls", "Transmission, walls", -25.2994, -25.30},
-          {"windows", "Transmission, windows", -27.8016, -27.80},
-          {"roof", "Transmission, roof", -8.2362, -8.23},
-          {"slab", "Transmission, slab on ground", -2.5477, -2.55},
-          {"ventilation", "Ventilation", -95.4386, -95.44},
-          {"leakage", "Air leakage", -25.3467, -25.35},
-          {"heat_aired_out", "Excess heat aired out", -0.0976, -0.10},
-          {"heat_stored_in_mass", "Heat stored in the building's mass", -0.8889, -0.89}},
-         185.66, 185.66},
+          {"walls", "Transmission, walls", -25.2994, -25.2994},
+          {"windows", "Transmission, windows", -27.8016, -27.8016},
+          {"roof", "Transmission, roof", -8.2362, -8.2362},
+          {"slab", "Transmission, slab on ground", -2.5477, -2.5477},
+          {"ventilation", "Ventilation", -95.4386, -95.4386},
+          {"leakage", "Air leakage", -25.3467, -25.3467},
+          {"heat_aired_out", "Excess heat aired out", -0.0976, -0.0976},
+          {"heat_stored_in_mass", "Heat stored in the building's mass", -0.8889, -0.8889}},
+         185.6562, 185.6567},
         {"standard",
-         {{"radiators", "Radiator heat", 46.7401, 46.74},
-          {"heating_coil", "Heating coil in the supply air", 17.1678, 17.17},
-          {"solar", "Sun through windows", 46.0003, 46.00},
+         {{"radiators", "Radiator heat", 46.7401, 46.7401},
+          {"heating_coil", "Heating coil in the supply air", 17.1678, 17.1678},
+          {"solar", "Sun through windows", 46.0003, 46.0003},
           {"persons", "Persons", 17.52, 17.52},
-          {"fans", "Fan electricity", 46.0863, 46.08},
+          {"fans", "Fan electricity", 46.0863, 46.0863},
           {"equipment", "Equipment", 17.52, 17.52},
           {"lighting", "Lighting", 26.28, 26.28},
-          {"cooling_supply_air", "Cooling in the supply air", -25.6837, -25.68},
-          {"walls", "Transmission, walls", -19.9173, -19.92},
-          {"ventilation", "Ventilation", -171.7136, -171.71}},
-         217.31, 217.31},
+          {"cooling_supply_air", "Cooling in the supply air", -25.6837, -25.6837},
+          {"walls", "Transmission, walls", -19.9173, -19.9173},
+          {"ventilation", "Ventilation", -171.7136, -171.7136}},
+         217.3145, 217.3146},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -62,6 +62,7 @@ XlsxWorkbook::Style StyleOf(CellFormat f) {
         case CellFormat::OneDecimal: return XlsxWorkbook::Style::OneDecimal;
         case CellFormat::TwoDecimals: return XlsxWorkbook::Style::TwoDecimals;
         case CellFormat::ThreeDecimals: return XlsxWorkbook::Style::ThreeDecimals;
+        case CellFormat::FourDecimals: return XlsxWorkbook::Style::FourDecimals;
         case CellFormat::DateTime: return XlsxWorkbook::Style::DateTime;
         case CellFormat::General: break;
     }
@@ -76,6 +77,7 @@ std::string CellText(const ExportCell& c) {
         case CellFormat::OneDecimal: return FormatPattern(x, "0.0");
         case CellFormat::TwoDecimals: return FormatPattern(x, "0.00");
         case CellFormat::ThreeDecimals: return FormatPattern(x, "0.000");
+        case CellFormat::FourDecimals: return FormatPattern(x, "0.0000");
         case CellFormat::DateTime: return SerialDateTimeText(x);
         case CellFormat::General: break;
     }
@@ -581,15 +583,17 @@ private:
                   std::optional<double> night, const char* ownUnit = nullptr) {
         int v = c0;
         if (withDescription) put(line, 1, description), v = 2;
-        const CellFormat f = perM2 || ownUnit ? CellFormat::TwoDecimals : CellFormat::OneDecimal;
+        // A row of a group printed beside its sums takes the group's decimals.
+        const CellFormat f = groupDecimals && !ownUnit ? DecimalsFormat(*groupDecimals)
+                             : perM2 || ownUnit      ? CellFormat::TwoDecimals
+                                                     : CellFormat::OneDecimal;
         auto scaled = [&](double x) -> std::variant<std::string, double> {
             if (percent || ownUnit) return x;
             return perM2 ? x / divisor : x * area / divisor;
         };
-        // k: 0 day, 1 night, 2 the whole day; a part shown apportioned takes its shown figure.
-        auto number = [&](int c, std::optional<double> x, int k) {
+        // Every cell holds its figure's exact value; the number format rounds it.
+        auto number = [&](int c, std::optional<double> x, int) {
             if (noPower || (noFigure && x)) put(line, c, std::string("–"));
-            else if (x && shown && (*shown)[static_cast<std::size_t>(k)]) put(line, c, *(*shown)[static_cast<std::size_t>(k)], f);
             else if (x) put(line, c, scaled(*x), f);
             else put(line, c, std::string());
         };
@@ -611,56 +615,56 @@ private:
         int total;
         std::vector<int> parts;
     };
-    // The shown figures of the parts of each sum, apportioned in the last
-    // shown digit as the text does so that they add up to their total as the
-    // number format shows it; the cells hold the total's exact figure, and
-    // the parts theirs but where a part takes or gives the digit. A sum
-    // whose part is itself a total (the heat in the specific energy) comes
-    // first: its shown total is then the one its own parts add up to.
-    std::map<int, Figures> ShownParts(const std::map<int, Figures>& exact, const std::vector<Sum>& sums) const {
-        const int decimals = perM2 ? 2 : 1;
-        const double scale = std::pow(10.0, decimals);
-        std::map<int, Figures> shown;
+    // The decimals of a group whose rows are printed beside their sums:
+    // the usual ones, or one or two more where the figures, each rounded by
+    // the number format on its own, would not add up to their sums so
+    // rounded (the office's radiators 4.89 + 52.69 against 57.59: 4.894 +
+    // 52.694 = 57.588). The columns' sums are `sums`; with `rows` each row's
+    // day and night add up to its whole day too. No figure is moved to make
+    // a sum: a cell holds its exact value. Nothing for a group of shares.
+    // `rows` names the rows whose day and night make up their whole day;
+    // without a list, every row whose figures do.
+    std::optional<int> GroupDecimals(const std::map<int, Figures>& exact, const std::vector<Sum>& sums,
+                                     std::optional<std::vector<int>> rows) const {
+        if (percent || !std::isfinite(area)) return std::nullopt;
+        std::vector<ShownSum> all;
+        // Day and night are printed only in three columns.
+        const std::size_t first = three ? 0 : 2;
         for (const Sum& sum : sums) {
-            for (std::size_t k = 0; k < 3; ++k) {
-                std::vector<double> parts;
-                bool complete = exact.count(sum.total) && exact.at(sum.total)[k];
+            for (std::size_t k = first; k < 3; ++k) {
+                const auto it = exact.find(sum.total);
+                if (it == exact.end() || !it->second[k]) continue;
+                ShownSum shown{{}, *it->second[k]};
+                bool complete = true;
                 for (int p : sum.parts) {
-                    complete = complete && exact.count(p) && exact.at(p)[k];
-                    if (complete) parts.push_back(*exact.at(p)[k]);
+                    const auto part = exact.find(p);
+                    complete = complete && part != exact.end() && part->second[k];
+                    if (complete) shown.parts.push_back(*part->second[k]);
                 }
-                if (!complete) continue;
-                const double total = *exact.at(sum.total)[k];
-                auto units = ApportionedLastDigits(parts, total, decimals);
-                if (!units) continue;
-                // A total shown apportioned itself in an earlier sum: its
-                // parts give that figure (a digit off at most).
-                if (shown.count(sum.total) && shown.at(sum.total)[k]) {
-                    long long want = std::llround(*shown.at(sum.total)[k] * scale), have = 0;
-                    for (long long u : *units) have += u;
-                    if (std::llabs(want - have) > 1) continue;
-                    if (want != have) {
-                        // The digit goes to (or comes from) the part it changes least.
-                        std::size_t best = 0;
-                        double bestGap = 1e300;
-                        for (std::size_t i = 0; i < parts.size(); ++i) {
-                            const double gap = std::fabs((*units)[i] + (want - have) - parts[i] * scale);
-                            if (gap < bestGap) bestGap = gap, best = i;
-                        }
-                        (*units)[best] += want - have;
-                    }
-                }
-                // A part shown as its own rounding keeps its exact figure;
-                // only a part that takes or gives a digit holds its shown one.
-                for (std::size_t i = 0; i < sum.parts.size(); ++i) {
-                    const int p = sum.parts[i];
-                    if ((*units)[i] == std::llround(parts[i] * scale)) continue;
-                    if (!shown.count(p) || !shown.at(p)[k])
-                        shown[p][k] = static_cast<double>((*units)[i]) / scale;
-                }
+                if (complete) all.push_back(shown);
             }
         }
-        return shown;
+        if (three)
+            for (const auto& [row, f] : exact) {
+                if (!f[0] || !f[1] || !f[2]) continue;
+                const bool listed = rows && std::find(rows->begin(), rows->end(), row) != rows->end();
+                // A row whose whole day is another figure than its day and
+                // night together (the persons' own year) is no sum.
+                const bool makesUp = std::fabs(*f[0] + *f[1] - *f[2]) <= 1e-5 * (1 + std::fabs(*f[2]));
+                if (rows ? listed : makesUp) all.push_back({{*f[0], *f[1]}, *f[2]});
+            }
+        const int usual = perM2 ? 2 : 1;
+        if (all.empty()) return usual;
+        return DecimalsAddingUp(all, usual, usual + 2).value_or(usual);
+    }
+    static CellFormat DecimalsFormat(int decimals) {
+        switch (decimals) {
+            case 0: return CellFormat::Integer;
+            case 1: return CellFormat::OneDecimal;
+            case 2: return CellFormat::TwoDecimals;
+            case 3: return CellFormat::ThreeDecimals;
+            default: return CellFormat::FourDecimals;
+        }
     }
     // The group's figures of a row in the sheet's unit.
     Figures Scaled(double total, std::optional<double> day, std::optional<double> night) const {
@@ -670,13 +674,6 @@ private:
         };
         return {s(day), s(night), s(total)};
     }
-    std::optional<Figures> ShownOf(const std::map<int, Figures>& shownParts, int row) const {
-        if (percent || !std::isfinite(area)) return std::nullopt;
-        const auto it = shownParts.find(row);
-        if (it == shownParts.end()) return std::nullopt;
-        return it->second;
-    }
-
     const FysikalClass* item(int n) { return year ? GetObject(*year, n) : nullptr; }
     double combined(int u, int a, int b, int c) {
         if (!src.supply || area == 0) return 0;
@@ -700,24 +697,24 @@ private:
         };
         // The energies' sums (the powers' highest figures are no sums): the
         // heat, the electricity and the cooling, each of the rows above it.
-        std::map<int, Figures> shownParts;
+        // The days and nights their whole days, in every row.
         if (kind == 0) {
             std::map<int, Figures> exact;
             for (int i = 0; i < 20; ++i) {
                 const auto f = figures(i);
                 exact[i] = Scaled(f[0], f[1], f[2]);
             }
-            shownParts = ShownParts(exact, {{4, {0, 1, 2, 3}}, {13, {6, 7, 8, 9, 10, 11, 12}}, {16, {14, 15}}});
+            groupDecimals = GroupDecimals(exact, {{4, {0, 1, 2, 3}}, {13, {6, 7, 8, 9, 10, 11, 12}}, {16, {14, 15}}},
+                                          std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
         }
         for (int i : InOrder(x.Sub(kind, -1), [&](int i) { return x.Sub(kind, i); })) {
             if (i >= 20) { ++line; continue; }
             const auto [t, d, n] = figures(i);
             noPower = kind == 1 && i == 19;
-            shown = ShownOf(shownParts, i);
             valueRow(line++, texts[static_cast<std::size_t>(i)], t, d, n);
-            shown.reset();
             noPower = false;
         }
+        groupDecimals.reset();
     }
     // A row of the template that its group does not have: told in the
     // program's words (OK goes on, Cancel stops the export), the row left empty.
@@ -731,8 +728,7 @@ private:
         static constexpr std::array<std::pair<int, int>, 20> ua = {
             {{0, 1}, {0, 2}, {0, 3}, {0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 0}, {-1, 1}, {-1, 2},
              {-1, 3}, {-1, 0}, {-1, 1}, {-1, 2}, {-1, 3}, {-1, 0}, {10, 1}, {10, 2}, {10, 3}, {10, 0}}};
-        for (int i : InOrder(x.Sub(2, -1), [&](int i) { return x.Sub(2, i); })) {
-            if (i >= 20) { undefined(2, i); ++line; continue; }
+        auto figures = [&](int i) {
             const auto [u, a] = ua[static_cast<std::size_t>(i)];
             // Rows 0..3, 8..11, 16..19 are production, the others bought energy.
             const bool prod = (i / 4) % 2 == 0;
@@ -741,8 +737,20 @@ private:
             // Produced heat of the night is the night's kind-2 figure, so day
             // and night add up to the total as the bought rows do.
             const double n = prod ? combined(u, a, 2, 2) : combined(u, a, 2, 3);
+            return std::array<double, 3>{t, d, n};
+        };
+        std::map<int, Figures> exact;
+        for (int i = 0; i < 20; ++i) {
+            const auto f = figures(i);
+            exact[i] = Scaled(f[0], f[1], f[2]);
+        }
+        groupDecimals = GroupDecimals(exact, {}, std::nullopt);
+        for (int i : InOrder(x.Sub(2, -1), [&](int i) { return x.Sub(2, i); })) {
+            if (i >= 20) { undefined(2, i); ++line; continue; }
+            const auto [t, d, n] = figures(i);
             valueRow(line++, ExportRowTexts(2, src.english)[static_cast<std::size_t>(i)], t, d, n);
         }
+        groupDecimals.reset();
     }
     void balanceGroup(int& line) {
         auto T = [&](int j, int k) -> double {
@@ -777,11 +785,15 @@ private:
             unitText = "[%]";
             percent = true;
         }
+        std::map<int, Figures> exact;
+        for (int i = 0; i < 14; ++i) exact[i] = Scaled(quantity(i, 0), quantity(i, 1), quantity(i, 2));
+        groupDecimals = GroupDecimals(exact, {}, std::nullopt);
         for (int i : InOrder(x.Sub(3, -1), [&](int i) { return x.Sub(3, i); })) {
             if (i >= 14) { undefined(3, i); ++line; continue; }
             valueRow(line++, ExportRowTexts(3, src.english)[static_cast<std::size_t>(i)], quantity(i, 0) / p[0],
                      quantity(i, 1) / p[1], quantity(i, 2) / p[2]);
         }
+        groupDecimals.reset();
         percent = false;
     }
     void specGroup(int& line) {
@@ -813,8 +825,8 @@ private:
         // electricity of theirs; the whole day only.
         std::map<int, Figures> exact;
         for (int i = 0; i <= 14; ++i) exact[i] = Scaled(v(i), std::nullopt, std::nullopt);
-        const std::map<int, Figures> shownParts =
-            ShownParts(exact, {{14, {3, 4, 5, 6, 12}}, {3, {0, 1, 2}}, {12, {7, 8, 9, 10, 11}}});
+        const std::optional<int> sumDecimals =
+            GroupDecimals(exact, {{14, {3, 4, 5, 6, 12}}, {3, {0, 1, 2}}, {12, {7, 8, 9, 10, 11}}}, std::vector<int>{});
         std::optional<PrintedLimitParts> power;
         if (src.regulation && src.regulation->powerLimit && src.regulation->powerLimitParts)
             power = PrintedPartsOf(*src.regulation->powerLimitParts, *src.regulation->powerLimit);
@@ -834,9 +846,9 @@ private:
             if (i == 5 || i == 6) label += " × 3";
             // The building's installed electric power, not a maximum: the limit is its own row.
             if (i == 15) label = TextOr(src, 20966, label);
-            if (i < 15) shown = ShownOf(shownParts, i);
+            if (i < 15) groupDecimals = sumDecimals;
             valueRow(line++, label, v(i), std::nullopt, std::nullopt, i >= 15 ? "[kW]" : nullptr);
-            shown.reset();
+            groupDecimals.reset();
         }
     }
     // The regulation result as every window shows it: a limit the edition
@@ -1013,7 +1025,7 @@ private:
     bool percent = false;  // heat-balance rows as shares of the loss
     bool noPower = false;
     bool noFigure = false;  // the row's figure does not exist: "–" for it, day and night empty
-    std::optional<Figures> shown;  // the row's figures as shown, where it is an apportioned part
+    std::optional<int> groupDecimals;  // the row's group prints beside its sums at these decimals
     const ResultatClass* year = src.year;
 };
 

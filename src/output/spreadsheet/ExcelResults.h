@@ -40,7 +40,7 @@ struct ExportSources {
 };
 
 // `DateTime`: a spreadsheet date-time number shown "yyyy-mm-dd hh:mm".
-enum class CellFormat { General, Integer, OneDecimal, TwoDecimals, ThreeDecimals, DateTime };
+enum class CellFormat { General, Integer, OneDecimal, TwoDecimals, ThreeDecimals, FourDecimals, DateTime };
 
 // One cell of a run block, numbered from 1 as the sheet is (Landscape
 // already exchanged). Texts are always text cells, never formulas.

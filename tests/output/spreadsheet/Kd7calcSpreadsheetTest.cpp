@@ -2,6 +2,7 @@
 // collecting two runs, with the project copies beside the project file.
 #include "TempDir.h"
 
+#include "base/NumberFormats.h"
 #include "output/spreadsheet/ExcelResults.h"
 #include "platform/AtomicFile.h"
 #include "platform/XlsxReader.h"
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <map>
 #include <stdexcept>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <sys/wait.h>
@@ -44,6 +46,57 @@ std::string Text(const kd7::XlsxReader& r, int row, int column) {
     const auto v = r.Cell(row, column);
     const std::string* s = std::get_if<std::string>(&v);
     return s ? *s : std::string();
+}
+
+// The decimals each number cell of the first sheet shows, as a spreadsheet
+// program reads its number format: the cell's style (s) in the styles'
+// cell formats, its format code ("0.00": two); -1 for no fixed decimals.
+std::map<std::pair<int, int>, int> CellDecimals(const fs::path& file) {
+    const auto parts = kd7::ReadPackageParts(kd7::ReadFileBytes(file, 64u << 20),
+                                             [](kd7::TextPiece, const std::string& part) {
+                                                 throw std::runtime_error("package part " + part);
+                                             });
+    std::string styles, sheet;
+    for (const auto& [name, bytes] : parts) {
+        if (name == "xl/styles.xml") styles = bytes;
+        if (name == "xl/worksheets/sheet1.xml") sheet = bytes;
+    }
+    auto attribute = [](std::string_view tag, std::string_view name) -> std::string {
+        const std::string key = " " + std::string(name) + "=\"";
+        const std::size_t at = tag.find(key);
+        if (at == std::string_view::npos) return {};
+        const std::size_t end = tag.find('"', at + key.size());
+        return std::string(tag.substr(at + key.size(), end - at - key.size()));
+    };
+    auto tags = [](std::string_view text, std::string_view open, std::size_t from, std::size_t to) {
+        std::vector<std::string_view> out;
+        for (std::size_t at = text.find(open, from); at < to && at != std::string_view::npos; at = text.find(open, at + 1))
+            out.push_back(text.substr(at, text.find('>', at) - at));
+        return out;
+    };
+    // Built-in formats: 1 is "0", 2 "0.00"; the others the file defines.
+    std::map<int, int> formatDecimals{{1, 0}, {2, 2}};
+    for (std::string_view f : tags(styles, "<numFmt ", 0, styles.size())) {
+        const std::string code = attribute(f, "formatCode");
+        const std::size_t dot = code.find('.');
+        formatDecimals[std::stoi(attribute(f, "numFmtId"))] =
+            dot == std::string::npos ? 0 : static_cast<int>(code.find_first_not_of('0', dot + 1) == std::string::npos
+                                                                 ? code.size() - dot - 1
+                                                                 : code.find_first_not_of('0', dot + 1) - dot - 1);
+    }
+    const std::size_t xfs = styles.find("<cellXfs"), xfsEnd = styles.find("</cellXfs>");
+    std::vector<int> styleDecimals;
+    for (std::string_view xf : tags(styles, "<xf ", xfs, xfsEnd)) {
+        const auto it = formatDecimals.find(std::stoi(attribute(xf, "numFmtId")));
+        styleDecimals.push_back(it == formatDecimals.end() ? -1 : it->second);
+    }
+    std::map<std::pair<int, int>, int> out;
+    for (std::string_view c : tags(sheet, "<c ", 0, sheet.size())) {
+        const std::string style = attribute(c, "s");
+        const std::size_t index = style.empty() ? 0 : static_cast<std::size_t>(std::stoi(style));
+        out[kd7::XlsxReader::Address(attribute(c, "r"))] = index < styleDecimals.size() ? styleDecimals[index] : -1;
+    }
+    return out;
 }
 
 // A figure of kd7calc's JSON summary: section, key; NaN when it is not there.
@@ -177,35 +230,80 @@ TEST_F(Kd7calcSpreadsheet, BoughtAndSpecificEnergyBlocksAreTheRunsFigures) {
     }
 }
 
-// The workbook's cells hold exact figures shown with two decimals; a sum's
-// shown parts add up to its shown total, as in the text. The office on
-// Östersund showed 6.85 + 0.58 + 23.36 + 16.06 + 7.76 = 54.61 under an
-// electricity total of 54.60, and a specific energy of 95.44 from parts
-// 65.40 + 20.55 + 1.74 + 7.76 = 95.45.
+// The workbook as a user reads it: each cell holds its figure's exact value
+// and shows it rounded by its number format; the rows of a group printed
+// beside its sums (the energies: heat, electricity, cooling of their rows,
+// each row's day and night of its whole day; the specific energy of its
+// parts) show the decimals at which every figure's own rounding adds up to
+// its sum's, the same for the whole group. The office on Östersund showed
+// radiators 4.89 + 52.69 beside 57.59, hot water 2.09 + 2.92 beside 5.00
+// (B6 held 2.09 for 2.0835, moved to make the column come out), fans 4.56 +
+// 3.20 beside 7.75 and electricity 40.58 + 14.03 beside 54.60.
 TEST_F(Kd7calcSpreadsheet, TheShownPartsOfASumAddUpToItsShownTotal) {
     const struct {
         const char* set;
         const char* site;
         int edition;
-    } cases[] = {{"office", "Östersund", 24}, {"office", "Östersund", 33}, {"dwelling", "Borlänge", 28}};
-    auto shown = [](double v) { return std::llround(v * 100); };
+    } cases[] = {{"office", "Östersund", 24}, {"office", "Östersund", 33}, {"standard", "Växjö", 24},
+                 {"standard", "Växjö", 33}, {"dwelling", "Borlänge", 28}};
     for (const auto& k : cases) {
         SCOPED_TRACE(std::string(k.set) + " " + k.site + " " + std::to_string(k.edition));
         const std::string edition = " --edition " + std::to_string(k.edition);
         ASSERT_EQ(Run(std::string("--new ") + k.set + " --site " + k.site + edition + " --save p.kd7"), 0) << err;
         ASSERT_EQ(Run("p.kd7" + edition + " --export-workbook p.xlsx"), 0) << err;
         const kd7::XlsxReader r = kd7::XlsxReader::Open(tmp / "p.xlsx");
-        // The energies' sums: heat, electricity, cooling, each day part and the year.
+        const auto decimals = CellDecimals(tmp / "p.xlsx");
+        auto decimalsOf = [&](int row, int column) {
+            const auto it = decimals.find({row, column});
+            return it == decimals.end() ? -1 : it->second;
+        };
+        // The energies' sums: heat, electricity, cooling of their rows in
+        // each column (day, night, the whole day), and each row's day and
+        // night its whole day: the stored figures as ShownSums.
         const std::vector<std::string>& energy = kd7::ExportRowTexts(0);
         const std::pair<int, std::vector<int>> sums[] = {
             {4, {0, 1, 2, 3}}, {13, {6, 7, 8, 9, 10, 11, 12}}, {16, {14, 15}}};
+        std::vector<int> rows;
+        for (std::size_t i = 0; i < 17; ++i) rows.push_back(RowOf(r, energy[i]));
+        ASSERT_GT(rows[0], 0);
+        std::vector<kd7::ShownSum> energySums;
+        bool exact = false;  // some cell holds more than a figure of two decimals
+        for (int row : rows) {
+            if (row <= 0) continue;
+            energySums.push_back({{Number(r, row, 2), Number(r, row, 3)}, Number(r, row, 4)});
+            // Held exactly, day and night make up the whole day.
+            EXPECT_NEAR(Number(r, row, 2) + Number(r, row, 3), Number(r, row, 4), 1e-4 * (1 + Number(r, row, 4))) << row;
+            for (int c = 2; c <= 4; ++c) exact = exact || std::fabs(Number(r, row, c) * 100 - std::round(Number(r, row, c) * 100)) > 1e-6;
+        }
+        EXPECT_TRUE(exact) << "the cells hold rounded figures";
         for (const auto& [total, parts] : sums)
             for (int c = 2; c <= 4; ++c) {
-                long long sum = 0;
-                for (int i : parts) sum += shown(Number(r, RowOf(r, energy[static_cast<std::size_t>(i)]), c));
-                EXPECT_EQ(sum, shown(Number(r, RowOf(r, energy[static_cast<std::size_t>(total)]), c)))
-                    << energy[static_cast<std::size_t>(total)] << " column " << c;
+                kd7::ShownSum sum{{}, Number(r, rows[static_cast<std::size_t>(total)], c)};
+                for (int i : parts) sum.parts.push_back(Number(r, rows[static_cast<std::size_t>(i)], c));
+                energySums.push_back(sum);
             }
+        // The group shows the fewest decimals, two to four, at which every
+        // sum adds up as its cells show it; where none does, two, each cell
+        // its own figure rounded.
+        auto groupShows = [&](const std::vector<kd7::ShownSum>& group, const std::vector<std::pair<int, int>>& cells) {
+            int want = 2;
+            for (int d = 4; d >= 2; --d) {
+                bool all = true;
+                for (const kd7::ShownSum& sum : group) {
+                    long long have = 0;
+                    for (double part : sum.parts) have += kd7::ShownLastDigits(part, d);
+                    all = all && have == kd7::ShownLastDigits(sum.total, d);
+                }
+                if (all) want = d;
+            }
+            for (const auto& [row, column] : cells) EXPECT_EQ(decimalsOf(row, column), want) << row << ", " << column;
+            return want;
+        };
+        std::vector<std::pair<int, int>> energyCells;
+        for (int row : rows)
+            if (row > 0)
+                for (int c = 2; c <= 4; ++c) energyCells.push_back({row, c});
+        RecordProperty("energy decimals", groupShows(energySums, energyCells));
         // The specific energy of its parts, the heat and the property electricity of theirs.
         const int spec = RowOf(r, "Specifik energi");
         ASSERT_GT(spec, 0);
@@ -220,14 +318,172 @@ TEST_F(Kd7calcSpreadsheet, TheShownPartsOfASumAddUpToItsShownTotal) {
         };
         const std::pair<std::size_t, std::vector<std::size_t>> specSums[] = {
             {14, {3, 4, 5, 6, 12}}, {3, {0, 1, 2}}, {12, {7, 8, 9, 10, 11}}};
+        std::vector<kd7::ShownSum> specGroup;
+        std::vector<std::pair<int, int>> specCells;
         for (const auto& [total, parts] : specSums) {
-            long long sum = 0;
+            ASSERT_GT(specRow(total), 0) << names[total];
+            kd7::ShownSum sum{{}, Number(r, specRow(total), 4)};
+            specCells.push_back({specRow(total), 4});
             for (std::size_t i : parts) {
                 ASSERT_GT(specRow(i), 0) << names[i];
-                sum += shown(Number(r, specRow(i), 4));
+                sum.parts.push_back(Number(r, specRow(i), 4));
+                specCells.push_back({specRow(i), 4});
             }
-            EXPECT_EQ(sum, shown(Number(r, specRow(total), 4))) << names[total];
+            specGroup.push_back(sum);
         }
+        RecordProperty("specific energy decimals", groupShows(specGroup, specCells));
+    }
+}
+
+// A printed figure as it stands: its text, its value in last digits and its decimals.
+struct Printed {
+    std::string text;
+    long long digits = 0;
+    int decimals = 0;
+};
+Printed PrintedOf(const std::string& word) {
+    Printed p{word, 0, 0};
+    const std::size_t dot = word.find('.');
+    p.decimals = dot == std::string::npos ? 0 : static_cast<int>(word.size() - dot - 1);
+    std::string d;
+    for (char c : word)
+        if (c != '.') d += c;
+    p.digits = std::stoll(d);
+    return p;
+}
+// The figures on the text's line that starts with `caption` (after the
+// indent), in `after` or after the line that says it.
+std::vector<Printed> LineFigures(const std::string& text, const std::string& caption, const std::string& after = "") {
+    std::size_t from = after.empty() ? 0 : text.find("\n" + after);
+    if (from == std::string::npos) return {};
+    const std::size_t at = text.find("\n  " + caption + " ", from);
+    if (at == std::string::npos) return {};
+    const std::string line = text.substr(at + 3 + caption.size(), text.find('\n', at + 1) - at - 3 - caption.size());
+    std::vector<Printed> out;
+    std::istringstream words(line);
+    for (std::string w; words >> w;)
+        if (!w.empty() && w.find_first_not_of("-0123456789.") == std::string::npos && w.find_first_of("0123456789") != std::string::npos)
+            out.push_back(PrintedOf(w));
+    return out;
+}
+
+// kd7calc's text as a consultant reads it: every figure its own rounding,
+// and the parts printed beside their sum add up to it as printed, a group at
+// one or two more decimals where they would not otherwise; where no
+// precision up to two more makes a group add up, it keeps the usual two, each
+// figure its own rounding. The same quantity printed twice at the same
+// decimals is the same figure: the office's fans of 7.75625 kWh/m² printed
+// 7.75 in the balance and 7.76 in the month table (moved a hundredth to make
+// the balance's gains come out), the standard set's bought energy in all
+// 104.20 against the JSON's 104.206 (the sum of the printed carriers).
+TEST_F(Kd7calcSpreadsheet, TheTextAddsUpAsPrintedAndPrintsAQuantityOneWay) {
+    const struct {
+        const char* set;
+        const char* site;
+        int edition;
+    } cases[] = {{"office", "Östersund", 24}, {"standard", "Växjö", 24}, {"standard", "Växjö", 33}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.set) + " " + k.site + " " + std::to_string(k.edition));
+        const std::string edition = " --edition " + std::to_string(k.edition);
+        ASSERT_EQ(Run(std::string("--new ") + k.set + " --site " + k.site + edition + " --save p.kd7"), 0) << err;
+        ASSERT_EQ(Run("p.kd7" + edition + " --json"), 0) << err;
+        const std::string json = kd7::ReadFileText(tmp / "out.txt");
+        ASSERT_EQ(Run("p.kd7" + edition), 0) << err;
+        const std::string text = kd7::ReadFileText(tmp / "out.txt");
+        // A printed figure is the JSON's (six significant digits) rounded.
+        auto ownRounding = [&](const Printed& p, double v, const std::string& what) {
+            const double scale = std::pow(10.0, p.decimals);
+            EXPECT_LE(std::fabs(static_cast<double>(p.digits) / scale - v), 0.5 / scale + 5e-6 * std::fabs(v))
+                << what << " " << p.text << " for " << v;
+        };
+        // A group adds up as printed, or stands at its usual decimals.
+        auto addsUp = [&](const std::vector<Printed>& parts, const Printed& total, int usual, const std::string& what) {
+            long long sum = 0;
+            for (const Printed& p : parts) {
+                EXPECT_EQ(p.decimals, total.decimals) << what << " " << p.text;
+                sum += p.digits;
+            }
+            if (sum != total.digits) {
+                EXPECT_EQ(total.decimals, usual) << what << ": the parts give " << sum << " beside " << total.text;
+            }
+            EXPECT_GE(total.decimals, usual) << what;
+            EXPECT_LE(total.decimals, usual + 2) << what;
+        };
+        // The bought energy: the carriers and the bought energy in all.
+        std::vector<Printed> perM2, building;
+        for (const auto& [caption, key] : std::vector<std::pair<std::string, std::string>>{
+                 {"Electricity", "electricity"}, {"District heating", "district_heating"}, {"Other fuels", "other_fuels"}}) {
+            const auto f = LineFigures(text, caption, "Bought energy by carrier");
+            if (f.empty()) continue;
+            ASSERT_EQ(f.size(), 2u) << caption << "\n" << text;
+            ownRounding(f[0], SummaryFigure(json, "bought", key), caption);
+            perM2.push_back(f[0]), building.push_back(f[1]);
+        }
+        const auto total = LineFigures(text, "Bought energy in all");
+        ASSERT_EQ(total.size(), 2u) << text;
+        ownRounding(total[0], SummaryFigure(json, "bought", "total"), "bought energy in all");
+        addsUp(perM2, total[0], 2, "bought energy per m²");
+        addsUp(building, total[1], 0, "bought energy of the building");
+        // The balance items and the balance's gains and losses.
+        const auto gains = LineFigures(text, "Gains (heating, sun, persons, electricity)");
+        const auto losses = LineFigures(text, "Losses (envelope, air, cooling, storage in the mass)");
+        ASSERT_EQ(gains.size(), 1u) << text;
+        ASSERT_EQ(losses.size(), 1u) << text;
+        std::vector<Printed> gainItems, lossItems;
+        const std::size_t items = text.find("\nEnergy balance of the year by item");
+        ASSERT_NE(items, std::string::npos) << text;
+        std::istringstream in(text.substr(items + 1));
+        std::string line;
+        std::getline(in, line);
+        for (; std::getline(in, line) && line.rfind("  ", 0) == 0;) {
+            if (line.find("Free heat not booked") != std::string::npos) continue;
+            const std::size_t unit = line.rfind(" kWh/m²");
+            ASSERT_NE(unit, std::string::npos) << line;
+            const Printed p = PrintedOf(line.substr(line.rfind(' ', unit - 1) + 1, unit - line.rfind(' ', unit - 1) - 1));
+            const bool gain = line.find("Radiator heat") != std::string::npos || line.find("Heating coil") != std::string::npos ||
+                              line.find("Sun through") != std::string::npos || line.find("  Persons") == 0 ||
+                              line.find("Fan electricity") != std::string::npos || line.find("  Equipment") == 0 ||
+                              line.find("  Lighting") == 0;
+            if (gain) gainItems.push_back(p);
+            else lossItems.push_back({p.text, -p.digits, p.decimals});
+        }
+        ASSERT_GE(gainItems.size(), 5u) << text;
+        EXPECT_EQ(gains[0].decimals, gainItems[0].decimals) << "the gains beside their items";
+        addsUp(gainItems, gains[0], 2, "gains");
+        addsUp(lossItems, losses[0], 2, "losses");
+        // The month table: each column's months its year.
+        const std::size_t months = text.find("\nMonth table");
+        ASSERT_NE(months, std::string::npos) << text;
+        std::vector<std::vector<Printed>> rows;
+        {
+            std::istringstream table(text.substr(months + 1));
+            std::getline(table, line), std::getline(table, line);  // caption, headings
+            for (int m = 0; m < 13 && std::getline(table, line); ++m) {
+                std::istringstream words(line);
+                std::string name;
+                words >> name;
+                std::vector<Printed> row;
+                for (std::string w; words >> w;) row.push_back(PrintedOf(w));
+                ASSERT_EQ(row.size(), 5u) << line;
+                rows.push_back(row);
+            }
+        }
+        ASSERT_EQ(rows.size(), 13u);
+        for (std::size_t c = 0; c < 5; ++c) {
+            std::vector<Printed> column;
+            for (std::size_t m = 0; m < 12; ++m) column.push_back(rows[m][c]);
+            addsUp(column, rows[12][c], 2, "month column " + std::to_string(c));
+        }
+        // One quantity, one figure at one precision: the fans in the balance
+        // and the month table's year, the electricity bought and the month
+        // table's year.
+        const auto fans = LineFigures(text, "Fan electricity");
+        ASSERT_EQ(fans.size(), 1u);
+        ownRounding(fans[0], SummaryFigure(json, "energy", "fans"), "fans in the balance");
+        ownRounding(rows[12][3], SummaryFigure(json, "energy", "fans"), "fans in the month table");
+        if (fans[0].decimals == rows[12][3].decimals) { EXPECT_EQ(fans[0].text, rows[12][3].text); }
+        ownRounding(rows[12][4], SummaryFigure(json, "bought", "electricity"), "electricity in the month table");
+        if (perM2[0].decimals == rows[12][4].decimals) { EXPECT_EQ(perM2[0].text, rows[12][4].text); }
     }
 }
 
