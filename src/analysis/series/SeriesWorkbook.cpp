@@ -514,8 +514,10 @@ std::vector<SeriesCell> SeriesOutputCells(const SeriesFigures& f, int kind, int 
         const std::string use = "  " + t.Strings(4346 + n) + " kWh";
         put(42 + n, 1, t.Strings(4340) + use);
         put(42 + n, column, static_cast<double>(f.E2[static_cast<std::size_t>(uses[n])]));
+        out.back().style = figure;
         put(47 + n, 1, t.Strings(4341) + use);
         put(47 + n, column, static_cast<double>(f.E3[static_cast<std::size_t>(uses[n])]));
+        out.back().style = figure;
     }
     return out;
 }

@@ -29,6 +29,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <sys/wait.h>
 #include <tuple>
@@ -103,6 +104,28 @@ TEST(SeriesWorkbook, EachOutputLabelNamesOneQuantity) {
             EXPECT_NEAR(value[7], value[4] + value[5], 1e-6 * value[7]) << language;
             EXPECT_NEAR(value[26], value[23] + value[24] + value[25], 1e-6 * value[26]) << language;
             EXPECT_NE(label[7], label[26]) << language << " kind " << kind;
+        }
+    }
+}
+
+// Every figure of the output sheets carries the two-decimal format, the
+// heat production's produced and bought heat on the whole day's sheet too
+// (rows 42 to 50 were once left General beside "0.00" above them).
+TEST(SeriesWorkbook, EveryFigureCellHasTheFiguresFormat) {
+    const LanguageTable texts("english.cod");
+    SeriesFigures f;
+    for (int j = 0; j < 4; ++j) f.E2[static_cast<std::size_t>(j)] = f.E3[static_cast<std::size_t>(j)] = 1234.5678f;
+    f.floorArea = 100;
+    for (int kind = 1; kind <= 3; ++kind) {
+        std::set<int> rows;
+        for (const SeriesCell& c : SeriesOutputCells(f, kind, 2, texts, ResultUnits{})) {
+            if (c.column != 2 || !std::holds_alternative<double>(c.value)) continue;
+            rows.insert(c.row);
+            ASSERT_TRUE(c.style.has_value()) << "kind " << kind << " row " << c.row;
+            EXPECT_EQ(c.style->numberFormat, "0.00") << "kind " << kind << " row " << c.row;
+        }
+        if (kind == 3) {
+            for (int row : {42, 43, 44, 45, 47, 48, 49, 50}) EXPECT_TRUE(rows.count(row)) << row;
         }
     }
 }
