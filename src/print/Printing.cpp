@@ -82,6 +82,8 @@ namespace {
 
 constexpr Colour kWhite = RGB(255, 255, 255);
 constexpr Colour kBlack = 0;
+constexpr double kHeadRowHeight = 0.5;  // a row of the page head
+constexpr double kHeadRowGap = 0.03;    // kept free above and below its texts
 
 }  // namespace
 
@@ -261,10 +263,24 @@ void Printing::textImpl(PrintTextSpec& t, bool topLine) {
         if (ls == 0) break;
     }
     setSize(s, std::max(ls, vs));
-    const double lineH = h(s, "O");
+    double lineH = h(s, "O");
+    if (topLine) {
+        // A row of the page head is half a unit high: its texts keep a gap
+        // to the rows above and below, whatever the font's line height.
+        while (lineH > kHeadRowHeight - 2 * kHeadRowGap && std::min(ls, vs) > 1) {
+            ls -= 1;
+            vs -= 1;
+            setSize(s, std::max(ls, vs));
+            lineH = h(s, "O");
+        }
+    }
     setSize(s, ls);
     if (p.preview) setSize(s, fontOf(s).size * 0.6);
-    if (topLine) t.Height = 0.5;
+    if (topLine) t.Height = kHeadRowHeight;
+    // The head's smaller label stands on the value's line, its foot at the
+    // value's foot: raised above it, it reached into the row above.
+    const bool oneLine = topLine && ls < vs;
+    const double labelH = oneLine ? h(s, "O") : 0;
 
     const double X = t.X, Y = t.Y, H = t.Height;
     for (int attempt = 0; attempt < kMaxRestarts; ++attempt) {
@@ -272,7 +288,10 @@ void Printing::textImpl(PrintTextSpec& t, bool topLine) {
             if (!t.Label.empty()) {
                 double x1 = X + w(s, "O"), x2 = X + w(s, t.Label + " : ");
                 double ya, yb;
-                if (ls >= vs) {
+                if (oneLine) {
+                    yb = Y + H / 2 + lineH / 2;
+                    ya = yb - labelH;
+                } else if (ls >= vs) {
                     ya = Y + H / 2 - lineH / 2;
                     yb = Y + H / 2 + lineH / 2;
                 } else {

@@ -2,6 +2,8 @@
 
 #include "output/CalculationSummary.h"
 
+#include <algorithm>
+
 namespace kd7 {
 
 namespace {
@@ -27,7 +29,10 @@ int PrintResultsPage(Printing& e, const CalculationSummary& s, const PageFormSou
     e.PrintTextAt(area);
     row = 1;
     for (const SummarySection& section : s.sections) {
-        next(2);
+        // A block starts where its heading, its column heads and two of its
+        // rows fit: never a heading alone, nor a lone row, at a page's foot.
+        const std::size_t rows = IsMonthTable(section) ? 13 : section.figures.size();
+        next(1 + (IsMonthTable(section) ? 1 : 0) + static_cast<float>(std::min<std::size_t>(2, std::max<std::size_t>(1, rows))));
         PrintCell head{section.caption, "", 1.5f, 6.7f + 0.6f * row, 18, 0.5f, 10, true, false, 1, 1};
         e.PrintTextAt(head);
         row += 1;
@@ -74,7 +79,6 @@ int PrintResultsPage(Printing& e, const CalculationSummary& s, const PageFormSou
                 e.PrintValueRow(r);
                 row += 1;
             };
-            next(1);
             heads();
             for (int m = 1; m <= 12; ++m)
                 values(MonthTableRowName(texts, m), static_cast<std::size_t>(m - 1) * kMonthTableColumns);

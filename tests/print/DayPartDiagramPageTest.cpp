@@ -128,5 +128,42 @@ TEST_F(GridPage, TheTitleAndSubtitleFollowTheColumn) {
     EXPECT_TRUE(printer.calls.empty());
 }
 
+// Curves far beyond every scale (a need of 400 W/m² on a 40 W/m² axis, a
+// balance temperature of -80 °C, a room at 0 °C, an outdoor class at
+// -60 °C): on a page of day and night no line runs below the night
+// diagram's frame, whose lowest ticks stand, by hand, at 16 + 0.55 (y - 7)
+// cm for the whole page's y: the power frame's room band at 18.2 + 10 * 0.5
+// = 23.2 (24.91 cm), the temperature frames' ticks at -31.5 °C, 18.5 + 6.3
+// = 24.8 (25.79 cm), the indoor frame's at 9 °C, 18.5 + 0.4 * 14 = 24.1
+// (25.405 cm); none above the day diagram's band (5 cm). A curve once ran
+// off the scale and along the paper's foot as a stray axis under the frame.
+TEST_F(GridPage, NoLineOfADayAndNightPageRunsOutsideItsFrames) {
+    for (int u = 1; u <= 2; ++u)
+        for (int d = 1; d <= 2; ++d) {
+            sources.data->Lv_PowerNeedByTemp(u, d, -2) = 400;
+            sources.data->Lv_LossTempByTemp(u, d, -2) = -80;
+            sources.data->Lv_IndoorTempByTemp(u, 1, -2) = 0;
+        }
+    for (int d = 0; d <= 2; ++d) sources.data->Kv_OutdoorTempByTemp(d, -2) = -60;
+    sources.powerScaleMax = {40, 40, 40};
+    const struct {
+        int box;  // the column's day-and-night box
+        double lowest;
+    } cases[] = {{2, 24.91}, {5, 25.79}, {8, 25.405}, {11, 25.79}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("box " + std::to_string(c.box));
+        printer.calls.clear();
+        ASSERT_EQ(PrintGridDiagram(engine, c.box, sources, "rad", src, &machine.ui), 1);
+        int lines = 0;
+        for (const auto& l : printer.calls) {
+            if (l.what != "line") continue;
+            ++lines;
+            EXPECT_LE(std::max(l.y1, l.y2), c.lowest + 0.01) << l.x1 << "," << l.y1 << " - " << l.x2 << "," << l.y2;
+            EXPECT_GE(std::min(l.y1, l.y2), 5.0 - 0.01) << l.x1 << "," << l.y1 << " - " << l.x2 << "," << l.y2;
+        }
+        EXPECT_GT(lines, 50);
+    }
+}
+
 }  // namespace
 }  // namespace kd7::test

@@ -135,3 +135,61 @@ TEST_F(ResultsPage, TheDesignPowersPartsAddUpAsPrinted) {
 }
 
 }  // namespace
+
+namespace {
+
+// The month-table section of the summary, every cell 1.
+SummarySection MonthSection() {
+    SummarySection months;
+    months.key = "months";
+    months.caption = "Months";
+    for (int m = 1; m <= 13; ++m)
+        for (int k = 0; k < kMonthTableColumns; ++k)
+            months.figures.push_back({"f" + std::to_string(k), "Q" + std::to_string(k), 1.0, "kWh/m2"});
+    return months;
+}
+
+}  // namespace
+
+// The month table placed lower and lower on the first page by the figures
+// before it: wherever the page breaks, no page ends in the table's heading
+// without rows or with a lone month (once "Jan" alone at the foot, its other
+// rows on the next page), and every page holding month rows holds the
+// heading and the column heads over them.
+TEST_F(ResultsPage, TheMonthTableNeverLeavesALoneRowOrItsHeadAtAPagesFoot) {
+    // Rows 0..34 fit a page: the site takes row 0, the figures' heading row 1.
+    for (int before : {28, 29, 30, 31, 32, 33, 40, 60}) {
+        SCOPED_TRACE("figures before the table: " + std::to_string(before));
+        printer.calls.clear();
+        CalculationSummary s;
+        SummarySection other;
+        other.key = "other";
+        other.caption = "Other";
+        for (int i = 0; i < before; ++i) other.figures.push_back({"x", "Figure", 2.0, "kWh"});
+        s.sections.push_back(other);
+        s.sections.push_back(MonthSection());
+        PageFormSources src;
+        const int pages = PrintResultsPage(engine, s, src, "Result");
+        std::vector<std::vector<std::string>> page(1);
+        for (const auto& c : printer.calls) {
+            if (c.what == "page") page.emplace_back();
+            else if (c.what == "text") page.back().push_back(c.text);
+        }
+        ASSERT_EQ(static_cast<int>(page.size()), pages);
+        const Texts texts = [this](int n) { return engine.Text(n); };
+        int monthsSeen = 0;
+        for (std::size_t p = 0; p < page.size(); ++p) {
+            const auto has = [&](const std::string& t) { return std::count(page[p].begin(), page[p].end(), t); };
+            int months = 0;
+            for (int m = 0; m <= 12; ++m) months += static_cast<int>(has(MonthTableRowName(texts, m)));
+            monthsSeen += months;
+            if (has("Months")) {
+                EXPECT_GE(months, 2) << "page " << p + 1 << " ends with the table's heading and " << months << " rows";
+                EXPECT_EQ(has("Q0"), 1) << "page " << p + 1;
+            } else {
+                EXPECT_EQ(months, 0) << "page " << p + 1 << " has month rows under no heading";
+            }
+        }
+        EXPECT_EQ(monthsSeen, 13);
+    }
+}

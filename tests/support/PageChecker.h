@@ -117,6 +117,33 @@ inline std::vector<std::string> PageFaults(const PrintedPage& p, const PageFrame
     return faults;
 }
 
+// Words of two lines that touch: their boxes share some width and the one
+// below begins before (or where) the one above ends, so that no gap parts the
+// lines. Only the words from `top` to `bottom` (cm down the page) are looked
+// at, such as the page head's rows of fields, "touching: ..." a finding.
+inline std::vector<std::string> TouchingWords(const PrintedPage& p, double top, double bottom) {
+    std::vector<std::string> faults;
+    auto where = [](const PrintedWord& w) {
+        char b[96];
+        std::snprintf(b, sizeof b, " at (%.2f, %.2f) cm", w.xMin / kPointsPerCm, w.yMin / kPointsPerCm);
+        return "\"" + w.text + "\"" + b;
+    };
+    std::vector<const PrintedWord*> band;
+    for (const PrintedWord& w : p.words)
+        if (w.yMin >= top * kPointsPerCm && w.yMax <= bottom * kPointsPerCm) band.push_back(&w);
+    for (std::size_t i = 0; i < band.size(); ++i)
+        for (std::size_t j = i + 1; j < band.size(); ++j) {
+            const PrintedWord *a = band[i], *b = band[j];
+            if (a->yMin > b->yMin) std::swap(a, b);  // a the upper
+            const double width = std::min(a->xMax, b->xMax) - std::max(a->xMin, b->xMin);
+            const double minH = std::min(a->yMax - a->yMin, b->yMax - b->yMin);
+            // Words of one line (their tops within half a line) are no two lines.
+            if (width <= 0.5 || b->yMin - a->yMin < 0.5 * minH) continue;
+            if (b->yMin - a->yMax < 0.2) faults.push_back("touching: " + where(*a) + " and " + where(*b));
+        }
+    return faults;
+}
+
 // A page rendered in grey, one byte a pixel (0 black, 255 white).
 struct RenderedPage {
     int width = 0, height = 0;

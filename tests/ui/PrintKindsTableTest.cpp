@@ -260,6 +260,13 @@ TEST_P(EveryPrintKind, EveryPageIsFitToHandOver) {
     for (std::size_t i = 0; i < placed.size(); ++i)
         for (const std::string& f : test::PageFaults(placed[i]))
             ADD_FAILURE() << "page " << i + 1 << ": " << f;
+    // The head's rows of fields (the six a new installation shows, y 1.2
+    // to 4.2 cm) with a gap between every
+    // two lines: a value once reached into the label under it.
+    for (std::size_t i = 0; i < placed.size() && i < pages.size(); ++i)
+        if (pages[i].find(text(2471)) != std::string::npos)
+            for (const std::string& f : test::TouchingWords(placed[i], 1.15, 4.25))
+                ADD_FAILURE() << "page " << i + 1 << " head: " << f;
     // No line or bar runs through a word on any page: the hours under a
     // diagram's bars, "Hours [h]" on a base line, a table's text across a
     // frame, a caption over a small diagram's grid, as rendered.
@@ -452,6 +459,41 @@ TEST(PageChecker, FindsOverlapsTextsOutsideTheFrameAndMissingHeadsOrNumbers) {
         }
         ASSERT_EQ(faults.size(), 1u) << (faults.empty() ? "" : faults.back());
         EXPECT_EQ(faults[0].rfind(c.finding, 0), 0u) << faults[0];
+    }
+}
+
+// Two lines of the head whose boxes touch are found, whether the lower one
+// begins where the upper one ends or a little above; lines with a gap, words
+// side by side on one line and words apart across do not count.
+TEST(PageChecker, FindsTwoLinesOfTheHeadThatTouch) {
+    auto word = [](const char* t, double x, double y, double h) {
+        char b[200];
+        std::snprintf(b, sizeof b, "<word xMin=\"%f\" yMin=\"%f\" xMax=\"%f\" yMax=\"%f\">%s</word>\n", x, y, x + 40,
+                      y + h, t);
+        return std::string(b);
+    };
+    const std::string page = "<page width=\"595.276\" height=\"841.89\">\n";
+    // 1 cm is 28.35 pt: a head row of 0.5 cm is 14.17 pt; a 9 pt value's box is about 10.5 pt high.
+    struct Case {
+        const char* name;
+        std::string words;
+        bool found;
+    };
+    const Case cases[] = {
+        {"a gap between the rows", word("Value", 60, 50, 10.5) + word("Label", 70, 64.2, 8.2), false},
+        {"the lower begins where the upper ends", word("Value", 60, 50, 10.5) + word("Label", 70, 60.5, 8.2), true},
+        {"the lower reaches into the upper", word("Value", 60, 50, 10.5) + word("Label", 70, 59, 8.2), true},
+        {"side by side on one line", word("Label", 60, 52, 8.2) + word("Value", 100, 50, 10.5), false},
+        {"apart across", word("Value", 60, 50, 10.5) + word("Label", 200, 59, 8.2), false},
+        {"below the head", word("Value", 60, 200, 10.5) + word("Label", 70, 209, 8.2), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<test::PrintedPage> pages = test::PrintedPagesOfListing(page + c.words);
+        ASSERT_EQ(pages.size(), 1u);
+        const std::vector<std::string> found = test::TouchingWords(pages[0], 1.15, 6.3);
+        EXPECT_EQ(found.size(), c.found ? 1u : 0u) << (found.empty() ? "" : found.front());
+        if (!found.empty()) { EXPECT_EQ(found[0].rfind("touching", 0), 0u) << found[0]; }
     }
 }
 

@@ -140,7 +140,52 @@ std::optional<std::pair<double, double>> Diagram::Map(double x, double y) const 
     return std::pair{ScreenX(x), *Y};
 }
 
+std::pair<double, double> Diagram::RowsOnPaper() const {
+    const float pos = c_.Pv_GraphPagePos;
+    double lo = c_.page.Min_Y, hi = c_.page.Max_Y;
+    if (pos == 4) lo = kUpperBandTop, hi = kLowerBandTop;
+    if (pos == 5) lo = kLowerBandTop;
+    // The frame's own heights, from its lowest tick to its title: the
+    // indoor temperatures' base line's ticks at 9 °C, the temperature frames'
+    // at -31.5 °C, the power frame's room-temperature band at half the scale
+    // under zero.
+    const int t = c_.Pl_DiagramType;
+    const double P = c_.Pl_PowerScaleMax;
+    std::optional<std::pair<double, double>> frame;
+    if (t == -2) frame = {{9, 45.5}};
+    else if (t == -1 || t == 0) frame = {{-31.5, 45}};
+    else if (t == 1 && P > 0) frame = {{-0.5 * P, 1.07 * P}};
+    if (frame) {
+        const auto top = PageYOf(frame->second), bottom = PageYOf(frame->first);
+        if (top && bottom) lo = std::max(lo, *top), hi = std::min(hi, *bottom);
+    }
+    return {lo, hi};
+}
+
 void Diagram::DrawLineXY(double x1, double y1, double x2, double y2, Colour colour) {
+    if (c_.output == GraphOutput::Printer) {
+        // On paper a line is cut where it leaves the diagram's frame, not
+        // pressed against the paper's edge: a curve beyond the scale drew a
+        // stray line along the foot, under the lower band's axis.
+        const auto a = PageYOf(y1), b = PageYOf(y2);
+        if (!a || !b) return;
+        double X1 = PageXOf(x1), X2 = PageXOf(x2), Y1 = *a, Y2 = *b;
+        const auto [lo, hi] = RowsOnPaper();
+        auto cut = [&](double limit, bool below) {
+            const bool out1 = below ? Y1 > limit : Y1 < limit, out2 = below ? Y2 > limit : Y2 < limit;
+            if (out1 && out2) return false;
+            if (out1 || out2) {
+                const double f = (limit - Y1) / (Y2 - Y1), X = X1 + f * (X2 - X1);
+                if (out1) X1 = X, Y1 = limit;
+                else X2 = X, Y2 = limit;
+            }
+            return true;
+        };
+        if (!cut(lo, false) || !cut(hi, true)) return;
+        s_.setForeColour(PageColour(c_.output, colour));
+        s_.line(PageX(X1), PageY(Y1), PageX(X2), PageY(Y2));
+        return;
+    }
     const auto a = Map(x1, y1), b = Map(x2, y2);
     if (!a || !b) return;
     s_.setForeColour(PageColour(c_.output, colour));

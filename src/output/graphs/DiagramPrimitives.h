@@ -72,6 +72,9 @@ public:
 
 private:
     std::optional<std::pair<double, double>> Map(double x, double y) const;
+    // The rows of the paper (cm down) that the diagram may draw in: its band
+    // on a page of two, else the printable area.
+    std::pair<double, double> RowsOnPaper() const;
 
     DrawingSurface& s_;
     GraphContext& c_;

@@ -30,6 +30,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <sys/wait.h>
 #include <tuple>
@@ -219,6 +220,28 @@ TEST(SeriesWorkbook, AGroupShownBesideItsTotalAddsUpAsShown) {
                 ASSERT_TRUE(c.style) << c.row;
                 EXPECT_EQ(c.style->numberFormat, h.format) << c.row << " " << h.e[0];
             }
+
+// Every figure of the output sheets carries a number format: the powers'
+// and energies' two decimals where their groups add up so, the heat
+// production's produced and bought heat on the whole day's sheet whole kWh
+// or the decimals its uses need (rows 42 to 50 were once left General).
+TEST(SeriesWorkbook, EveryFigureCellHasTheFiguresFormat) {
+    const LanguageTable texts("english.cod");
+    SeriesFigures f;
+    for (int j = 0; j < 4; ++j) f.E2[static_cast<std::size_t>(j)] = f.E3[static_cast<std::size_t>(j)] = 1234.5678f;
+    f.floorArea = 100;
+    for (int kind = 1; kind <= 3; ++kind) {
+        std::set<int> rows;
+        for (const SeriesCell& c : SeriesOutputCells(f, kind, 2, texts, ResultUnits{})) {
+            if (c.column != 2 || !std::holds_alternative<double>(c.value)) continue;
+            rows.insert(c.row);
+            ASSERT_TRUE(c.style.has_value()) << "kind " << kind << " row " << c.row;
+            if (c.row <= 38) EXPECT_EQ(c.style->numberFormat, "0.00") << "kind " << kind << " row " << c.row;
+            else EXPECT_FALSE(c.style->numberFormat.empty()) << "kind " << kind << " row " << c.row;
+        }
+        if (kind == 3) {
+            for (int row : {42, 43, 44, 45, 47, 48, 49, 50}) EXPECT_TRUE(rows.count(row)) << row;
+        }
     }
 }
 

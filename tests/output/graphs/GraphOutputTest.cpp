@@ -190,7 +190,11 @@ TEST(DiagramPrimitives, WhiteIsBlackOnPaper) {
     EXPECT_EQ(used, 0xFF);
 }
 
-TEST(DiagramPrimitives, PrinterDrawsToTheClampedEndNotCutAtTheBorder) {
+// On paper a line is cut where it leaves its frame's heights (the
+// temperature frame's lowest tick at -31.5 °C, 18.5 + 6.3 = 24.8 cm), not
+// pressed against the paper's foot, where it drew a stray line under the
+// frame; across, an end beyond the printable area is still kept at its edge.
+TEST(DiagramPrimitives, PrinterCutsALineAtItsFrameAndKeepsItsEndsOnThePaperAcross) {
     PageFit fit;
     fit.Scale_X1 = 1.1f;
     fit.Scale_Y1 = 0.9f;
@@ -198,12 +202,24 @@ TEST(DiagramPrimitives, PrinterDrawsToTheClampedEndNotCutAtTheBorder) {
     fit.Max_X = 19.7f;
     fit.Min_Y = 0;
     fit.Max_Y = 28.35f;
-    // x = 200 lies at 5 + 20 = 25 cm, beyond Max_X; x = -100 at -5 cm, before Min_X; y = -100 at 38.5 cm.
+    // x = 200 lies at 5 + 20 = 25 cm, beyond Max_X; the line from (200, 0) to
+    // (-100, -100) leaves the frame at y = -31.5, 31.5 % of the way: x =
+    // 200 - 0.315 * 300 = 105.5, at 5 + 10.55 = 15.55 cm.
     const Drawn d = LineOn(GraphOutput::Printer, -1, 1, 200, 0, -100, -100, 0, nullptr, fit);
     EXPECT_NEAR(d.x1, (19.7 - 0.01) * 1.1, 1e-5);
-    EXPECT_NEAR(d.x2, (1.4 + 0.01) * 1.1, 1e-5);
     EXPECT_NEAR(d.y1, 18.5 * 0.9, 1e-5);
-    EXPECT_NEAR(d.y2, (28.35 - 0.01) * 0.9, 1e-5);
+    EXPECT_NEAR(d.x2, 15.55 * 1.1, 1e-4);
+    EXPECT_NEAR(d.y2, 24.8 * 0.9, 1e-4);
+    // A line wholly below the frame is not drawn: once a stray axis along the foot.
+    RecordingSurface s;
+    GraphContext c;
+    c.output = GraphOutput::Printer;
+    c.Pl_DiagramType = -1;
+    c.Pv_GraphPagePos = 1;
+    c.page = fit;
+    Diagram g(s, c);
+    g.DrawLineXY(0, -60, 100, -60, 0);
+    EXPECT_TRUE(s.lines.empty());
 }
 
 TEST(DiagramPrimitives, APowerScaleOfZeroEndsTheLineSilently) {
