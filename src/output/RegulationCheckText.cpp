@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace kd7 {
 
@@ -115,14 +116,16 @@ std::string RegulationResultText(const Texts& tx, const RegulationResult& r) {
     if (r.edition >= 29) row(geographic, r.geographicFactor ? Fixed(*r.geographicFactor, 2) : T(tx, 12123, "missing"));
     const std::string noRules = T(tx, 12113, "no rules known");
     const std::string kind = r.primaryEnergy ? T(tx, 12124, "Primary-energy number") : T(tx, 12125, "Specific energy");
-    if (r.number) row(kind, Fixed(*r.number, 1), "kWh/m²");
+    // The number beside its account at the decimals at which the account's
+    // lines, each its own rounding, add up to it as printed.
+    const int accountDecimals = r.number && !r.account.empty() ? AccountDecimals(r.account, *r.number) : 1;
+    if (r.number) row(kind, Fixed(*r.number, accountDecimals), "kWh/m²");
     else row(kind, r.state == RegulationResultState::NoRulesKnown ? noRules : "–");
-    // The number's account: each weighted part, so that the lines add up to it.
     if (r.number) {
         t += "    " + T(tx, 14883, "energy × weight × factor") + "\n";
         for (const RegulationAccountLine& l : r.account)
-            t += FigureLine("    ", AccountPartName(tx, l.part), 32, Fixed(l.weighted, 2),
-                            "kWh/m² = " + AccountProductText(l, '.'));
+            t += FigureLine("    ", AccountPartName(tx, l.part), 32, Fixed(l.weighted, accountDecimals),
+                            "kWh/m² = " + AccountProductText(l, '.', accountDecimals));
     }
     auto limit = [&](const std::string& caption, std::optional<float> v, std::optional<bool> ok, const char* unit,
                      int decimals) {
@@ -134,18 +137,20 @@ std::string RegulationResultText(const Texts& tx, const RegulationResult& r) {
         else row(caption, Fixed(*v, decimals), std::string(unit) + " " + verdict);
     };
     limit(T(tx, 12133, "Energy limit"), r.energyLimit, r.energyOk, "kWh/m²", 1);
-    // To the cent, as the check above prints it: its parts add up to it there.
-    limit(T(tx, 12134, "Installed electric power limit"), r.powerLimit, r.powerOk, "kW", 2);
-    // Its parts to the cent, so that they add up to it as printed; an
-    // addition the edition does not have is left out.
-    if (r.powerLimit && r.powerLimitParts) {
-        const PrintedLimitParts p = PrintedPartsOf(*r.powerLimitParts, *r.powerLimit);
+    // The limit and its parts at the decimals at which the parts, each its
+    // own rounding, add up to it as printed; an addition the edition does
+    // not have is left out.
+    std::optional<PrintedLimitParts> power;
+    if (r.powerLimit && r.powerLimitParts) power = PrintedPartsOf(*r.powerLimitParts, *r.powerLimit);
+    limit(T(tx, 12134, "Installed electric power limit"), r.powerLimit, r.powerOk, "kW", power ? power->decimals : 2);
+    if (power) {
+        const PrintedLimitParts& p = *power;
         // Names of their own: the energy limit's air-flow addition is another figure.
-        t += FigureLine("    ", T(tx, 20903, "of which base power"), 32, Fixed(p.base, 2), "kW");
+        t += FigureLine("    ", T(tx, 20903, "of which base power"), 32, Fixed(p.base, p.decimals), "kW");
         if (p.airFlow)
-            t += FigureLine("    ", T(tx, 20905, "of which air-flow power"), 32, Fixed(*p.airFlow, 2), "kW");
+            t += FigureLine("    ", T(tx, 20905, "of which air-flow power"), 32, Fixed(*p.airFlow, p.decimals), "kW");
         if (p.largeArea)
-            t += FigureLine("    ", T(tx, 20904, "of which large-area power"), 32, Fixed(*p.largeArea, 2),
+            t += FigureLine("    ", T(tx, 20904, "of which large-area power"), 32, Fixed(*p.largeArea, p.decimals),
                             "kW");
     }
     limit(T(tx, 12135, "Mean U-value limit"), r.umLimit, r.umOk, kUValueUnit, 3);
@@ -154,12 +159,9 @@ std::string RegulationResultText(const Texts& tx, const RegulationResult& r) {
 
 // The check's edition and state in a line.
 std::string CheckStateText(const Texts& tx, const BBR_Class& c) {
-    const int v = c.VERSIONSDATA().Version();
-    std::string t = T(tx, 12136, "edition ") + std::to_string(v) + " (" + BBR_Class::VersionsNamnOf(v);
-    // An edition served by the object of an earlier one is named too, so that
-    // the chosen edition can be read.
-    if (c.Version != v) t += T(tx, 12137, ", for edition ") + std::to_string(c.Version);
-    t += "): ";
+    // One edition a check: the chosen one, also where the rules of an earlier
+    // edition serve it, as the regulation result below names it.
+    std::string t = T(tx, 12136, "edition ") + std::to_string(c.Version) + " (" + BBR_Class::VersionsNamnOf(c.Version) + "): ";
     using S = BBR_State;
     switch (c.State) {
         case S::NotCalculated: t += T(tx, 12110, "not calculated"); break;
@@ -228,10 +230,6 @@ std::string Edition24SummaryText(const Texts& tx, const BBR_Class& c, const BBR2
         // "No requirement" only where the edition sets none.
         const bool limited = c.Version < 25 && c.VERSIONSDATA().HasRules() && c.SpecifikEnergi_Max > 0 &&
                              c.SpecifikEnergi_Max < 9999;
-        t += FigureLine("  ", T(tx, 20300, "Edition 24: specific energy"), 34, Fixed(*summary.SpecifikEnergi, 1),
-                        kwh + " " + (limited ? "(" + T(tx, 12167, "limit") + " " + Fixed(c.SpecifikEnergi_Max, 1) + " " +
-                                                   kwh + ")"
-                                             : noRequirement));
         // Its parts, so that they add up to it: the chillers' electricity counts three times.
         const float chillers = summary.Fastighetsel_KlylMaskWater.value_or(0) + summary.Fastighetsel_KlylMaskAir.value_or(0);
         const std::pair<std::string, float> parts[] = {
@@ -239,7 +237,16 @@ std::string Edition24SummaryText(const Texts& tx, const BBR_Class& c, const BBR2
             {T(tx, 14881, "district cooling"), summary.Fjärrkyla.value_or(0)},
             {T(tx, 14882, "chillers' electricity") + " × 3", chillers},
             {T(tx, 12128, "property electricity"), summary.Fastighetsel.value_or(0) - chillers}};
-        for (const auto& [name, v] : parts) t += FigureLine("    ", name, 32, Fixed(v, 2), kwh);
+        // The figure and its parts at the decimals at which the parts, each
+        // its own rounding, add up to it as printed.
+        std::vector<float> shares;
+        for (const auto& part : parts) shares.push_back(part.second);
+        const int decimals = SumDecimals(shares, *summary.SpecifikEnergi, 2);
+        t += FigureLine("  ", T(tx, 20300, "Edition 24: specific energy"), 34, Fixed(*summary.SpecifikEnergi, decimals),
+                        kwh + " " + (limited ? "(" + T(tx, 12167, "limit") + " " + Fixed(c.SpecifikEnergi_Max, 1) + " " +
+                                                   kwh + ")"
+                                             : noRequirement));
+        for (const auto& [name, v] : parts) t += FigureLine("    ", name, 32, Fixed(v, decimals), kwh);
     }
     return t;
 }

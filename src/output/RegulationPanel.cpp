@@ -262,10 +262,11 @@ ChartGrid PrimaryEnergyGrid(const BBR_Class& c, const TextTable* texts) {
                 if (l.weighted != 0) bar(Tx(f, 7417, "Fjärrkyla"), l.weighted);
                 break;
             case RegulationPart::ChillerElectricity:
-                if (l.weighted != 0) bar(Tx(f, 19650, "Kylmaskinernas el"), l.weighted);
+                // The bar is the weighted figure the number adds, not the
+                // electricity itself that the other pages print under that name.
+                if (l.weighted != 0) bar(Tx(f, 20815, "Kylmaskinernas el, viktad"), l.weighted);
                 break;
-            // The name the text and the account give it.
-            case RegulationPart::PropertyElectricity: bar(Tx(f, 12153, "Fastighetsel"), l.weighted); break;
+            case RegulationPart::PropertyElectricity: bar(Tx(f, 20816, "Fastighetsel, viktad"), l.weighted); break;
         }
     }
     return g;

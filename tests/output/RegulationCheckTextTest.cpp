@@ -3,6 +3,7 @@
 // from as printed.
 #include "output/RegulationCheckText.h"
 
+#include "model/regulation/BBRText13Sheet.h"
 #include "model/regulation/RegulationResult.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 
 namespace kd7 {
@@ -155,6 +157,107 @@ TEST(RegulationCheckText, AFigureAtItsHalfPrintsAsTheEnergyLinesPrintIt) {
         const auto shown = LinesWith(summary, caption);
         ASSERT_FALSE(shown.empty()) << caption << "\n" << summary;
         EXPECT_DOUBLE_EQ(FigureOf(shown[0], caption), 11.0) << shown[0];
+    }
+}
+
+// Whether `printed` is `value` computed from printed figures, to half a unit
+// of its last printed digit.
+bool GivesAsPrinted(double value, const test::PrintedNumber& printed) {
+    return std::fabs(value - printed.value) <= 0.5 * std::pow(10.0, -printed.decimals) + 1e-9;
+}
+
+// The review's cases: the standard set at Växjö and the office at Östersund
+// on editions 24 and 33. Each account line of the text multiplies out as
+// printed (weighted = energy × weight × factor) and the lines add up to the
+// number printed above them; every "=>" line of the regulation report sheet
+// multiplies out and adds up as printed (the cooling's "14.90 * 1.80 =>
+// 26.83" gave 26.82). The standard set's edition-33 account does not add up
+// at any of two to four decimals (the float sum of its weighted figures is
+// 158.573925, its number 158.573914): it keeps two decimals, each figure
+// its own rounding.
+TEST(RegulationCheckText, TheAccountMultipliesOutAndAddsUpAsPrinted) {
+    struct Case {
+        int kind;
+        std::int32_t site;
+        int edition;
+        test::ShownLanguage language;
+        bool addsUp;
+    };
+    const Case cases[] = {
+        {KindStandard, 1, 24, test::ShownLanguage::English, true}, {KindStandard, 1, 24, test::ShownLanguage::Swedish, true},
+        {KindStandard, 1, 33, test::ShownLanguage::English, false}, {KindStandard, 1, 33, test::ShownLanguage::Swedish, false},
+        {KindOffice, 5, 33, test::ShownLanguage::English, true},    {KindOffice, 5, 33, test::ShownLanguage::Swedish, true},
+        {KindOffice, 5, 24, test::ShownLanguage::English, true}};
+    for (const Case& k : cases) {
+        const bool en = k.language == test::ShownLanguage::English;
+        SCOPED_TRACE("kind " + std::to_string(k.kind) + " edition " + std::to_string(k.edition) + (en ? " en" : " sv"));
+        ScriptedUserDialogs ui;
+        HeadlessOptions o = test::QuietOptions(k.site);
+        o.dialogs = &ui;
+        auto session = MakeHeadlessSession(o);
+        ASSERT_TRUE(test::NewCalculated(*session, k.kind));
+        BBR_Class& check = session->project().RegulationCheck;
+        check.Version = static_cast<std::int16_t>(k.edition);
+        check.SetVersion(k.edition, ui);
+        session->Calculate("regulation");
+        ASSERT_TRUE(session->project().results.ResultsCurrent);
+        const Texts tx = test::LanguageFile(en ? "english.cod" : "svenska.cod");
+        const std::string text = RegulationCheckWholeText(tx, session->project());
+
+        // One edition a check: the chosen one.
+        const std::string chosen = std::to_string(k.edition) + " (";
+        EXPECT_NE(text.find(chosen), std::string::npos) << text;
+        EXPECT_EQ(text.find(en ? ", for edition" : ", för utgåva"), std::string::npos) << text;
+
+        // The account: "part  weighted kWh/m² = energy × weight × factor".
+        const std::string kind = en ? (k.edition >= 25 ? "Primary-energy number" : "Specific energy")
+                                    : (k.edition >= 25 ? "Primärenergital" : "Specifik energianvändning");
+        std::istringstream in(text.substr(text.find(en ? "Regulation result:" : "Kravresultat:")));
+        std::optional<test::PrintedNumber> number;
+        std::vector<test::PrintedNumber> weighted;
+        for (std::string line; std::getline(in, line);) {
+            if (!number && line.find(kind) != std::string::npos) number = test::PrintedNumbers(line).front();
+            if (line.find(" = ") == std::string::npos || line.find("kWh/m") == std::string::npos) continue;
+            const auto n = test::PrintedNumbers(line);
+            ASSERT_EQ(n.size(), 4u) << line;
+            weighted.push_back(n[0]);
+            EXPECT_TRUE(GivesAsPrinted(n[1].value * n[2].value * n[3].value, n[0])) << line;
+        }
+        ASSERT_TRUE(number.has_value()) << text;
+        ASSERT_EQ(weighted.size(), 4u) << text;
+        for (const auto& w : weighted) EXPECT_EQ(w.decimals, number->decimals) << text;
+        EXPECT_EQ(test::PartsAddUpAsPrinted(weighted, *number), k.addsUp) << text;
+
+        // The regulation report sheet of the same check.
+        const BBR_Class& run = session->project().run.RegulationCheckRun;
+        const BBRText13Sheet sheet = k.edition >= 29 ? FillBBRText29(run, "site", 600, false, ui, en ? '.' : ',', tx)
+                                                     : FillBBRText13(run, "site", 600, en ? '.' : ',', tx);
+        std::vector<std::string> lines;
+        for (const BBRSheetLine& l : sheet.Lines) lines.push_back(l.Text);
+        for (const std::string& fault : test::AccountLineFaults(lines)) ADD_FAILURE() << fault;
+        // Its sum lines ("a + b - c => d") add up exactly, not only within a digit.
+        for (const std::string& l : lines) {
+            const std::size_t arrow = l.find(" => ");
+            // A flow addition multiplies out: "k × (q - 0.35) => a", "k × (q - 0.35) × A m² => a".
+            if (const std::size_t colon = l.find("l/s,m²: "); colon != std::string::npos && arrow != std::string::npos) {
+                const auto n = test::PrintedNumbers(l.substr(colon + 8));
+                ASSERT_TRUE(n.size() == 4u || n.size() == 5u) << l;
+                const double a = (n[1].value - n[2].value) * n[0].value * (n.size() == 5u ? n[3].value : 1.0);
+                EXPECT_TRUE(GivesAsPrinted(a, n.back())) << l;
+                continue;
+            }
+            if (arrow == std::string::npos || l.find('*') != std::string::npos || l.find("\xC3\x97") != std::string::npos ||
+                l.find(':') != std::string::npos || l.find('(') != std::string::npos)
+                continue;
+            auto terms = test::PrintedNumbers(l.substr(0, arrow));
+            if (terms.empty()) continue;
+            std::size_t term = 0;
+            for (std::size_t at = 0; at + 3 <= arrow; ++at) {
+                const bool plus = l.compare(at, 3, " + ") == 0, minus = l.compare(at, 3, " - ") == 0;
+                if ((plus || minus) && ++term < terms.size() && minus) terms[term].value = -terms[term].value;
+            }
+            EXPECT_TRUE(test::PartsAddUpAsPrinted(terms, test::PrintedNumbers(l.substr(arrow)).front())) << l;
+        }
     }
 }
 

@@ -293,8 +293,10 @@ TEST(PrimaryEnergyDiagram, EachCarrierWeighedByItsFactorAndTheElectricityShown) 
     ASSERT_EQ(g.seriesLabels.size(), 1u);
     // The property electricity under the name the text gives it ("Building
     // services electricity" here beside the text's "Property electricity").
-    const std::vector<std::string> names{"Heat, electricity", "Heat, district heating", "Chillers' electricity",
-                                         "Property electricity"};
+    // The electricity bars are the weighted figures the number adds, and say
+    // so: "Chillers' electricity" is the unweighted 12.27 on every other page.
+    const std::vector<std::string> names{"Heat, electricity", "Heat, district heating",
+                                         "Chillers' electricity, weighted", "Property electricity, weighted"};
     const std::vector<double> values{40.7 * 9 / 37, 40.7 * 28 / 37, 41.41125, 13.968};  // by hand
     ASSERT_EQ(g.barNames, names);
     double sum = 0;

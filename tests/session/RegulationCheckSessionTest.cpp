@@ -240,11 +240,12 @@ TEST(RegulationCheckSession, Kd7calcGivesTheVerdictOfAnEditionUpTo24) {
         int rc = -1;
         const std::string out = RunKd7calc(tmp.path(), file.filename().string(), &rc);
         ASSERT_EQ(rc, 0) << out;
-        const int served = edition == 16 ? 16 : 22;
-        EXPECT_NE(out.find("Regulation check: edition " + std::to_string(served) + " (SVERIGE BBR " +
-                           std::to_string(served)),
+        // One edition a check: the chosen one, also where an earlier edition's rules serve it.
+        EXPECT_NE(out.find("Regulation check: edition " + std::to_string(edition) + " (SVERIGE BBR " +
+                           std::to_string(edition)),
                   std::string::npos)
             << out;
+        EXPECT_EQ(out.find(", for edition"), std::string::npos) << out;
         EXPECT_NE(out.find("): checked, energy requirement "), std::string::npos) << out;
         EXPECT_NE(out.find("Specific energy"), std::string::npos) << out;
         char figure[32];
@@ -332,9 +333,10 @@ TEST(RegulationCheckSession, Kd7calcGivesThePrimaryEnergyVerdictOfEditions29To33
         int rc = -1;
         const std::string out = RunKd7calc(tmp.path(), file.filename().string(), &rc);
         ASSERT_EQ(rc, 0) << out;
-        const std::string served = std::to_string(k.edition == 33 ? 31 : 29);
-        EXPECT_NE(out.find("Regulation check: edition " + served + " (SVERIGE BBR " + served), std::string::npos) << out;
-        if (k.edition == 33) { EXPECT_NE(out.find(", for edition 33): checked"), std::string::npos) << out; }
+        // One edition a check: the chosen one, also where an earlier edition's rules serve it.
+        const std::string chosen = std::to_string(k.edition);
+        EXPECT_NE(out.find("Regulation check: edition " + chosen + " (SVERIGE BBR " + chosen + "("), std::string::npos) << out;
+        EXPECT_EQ(out.find(", for edition"), std::string::npos) << out;
         EXPECT_NE(out.find(Figure("Primary-energy number", number, "  %-34s %10.1f kWh/m²\n")), std::string::npos)
             << out;
         EXPECT_NE(out.find(Figure("  limit", limit, "  %-34s %10.1f kWh/m²\n")), std::string::npos) << out;

@@ -16,6 +16,7 @@
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/PrintDialog.h"
 #include "ui/commands/CommandHost.h"
+#include "model/regulation/RegulationNames.h"
 #include "model/regulation/RegulationResult.h"
 #include "output/RegulationPanel.h"
 
@@ -241,7 +242,11 @@ TEST_F(PrintDialogDesk, ThePrimaryEnergyDiagramPrintsTheNumbersAccountOnItsOwnPa
             if (line.find("=>") != std::string::npos) accountLines.push_back(line);
     }
     ASSERT_EQ(accountLines.size(), 1u) << page;
-    EXPECT_NE(accountLines[0].find(FormatPattern(*r.number, "0.00", session->services().settings.DecimalSign[0])),
+    // The number at the decimals at which the bars, each its own rounding, add up to it.
+    std::vector<float> bars;
+    for (const auto& bar : grid.values) bars.push_back(static_cast<float>(bar.at(0)));
+    EXPECT_NE(accountLines[0].find(FormatPattern(*r.number, DecimalsPattern(SumDecimals(bars, *r.number, 2)),
+                                                 session->services().settings.DecimalSign[0])),
               std::string::npos)
         << accountLines[0];
     EXPECT_EQ(test::AccountLineFaults(accountLines), std::vector<std::string>{});

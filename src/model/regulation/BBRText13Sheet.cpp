@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace kd7 {
 
@@ -16,17 +17,47 @@ namespace {
 
 // The number's account, a line a part (energy × weight × factor => weighted):
 // the lines add up to the number printed under them.
-void AddAccount(BBRText13Sheet& s, const RegulationResult& r, char d, const Texts& texts) {
-    if (!r.number || r.account.empty()) return;
-    auto F = [d](float x) { return FormatPattern(x, "0.00", d); };
+// Returns the decimals the account and its number are printed at: those at
+// which the lines, each its own rounding, add up to the number as printed.
+int AddAccount(BBRText13Sheet& s, const RegulationResult& r, char d, const Texts& texts) {
+    if (!r.number || r.account.empty()) return 2;
+    const int decimals = AccountDecimals(r.account, *r.number);
+    auto F = [d, decimals](float x) { return FormatPattern(x, DecimalsPattern(decimals), d); };
     BBRSheetLine head{"Konto", TextOrDefault(texts, 14886, "Talets redovisning: energi × vikt × faktor")};
     head.Heading = true;
     s.Lines.push_back(std::move(head));
     int n = 0;
     for (const RegulationAccountLine& l : r.account)
         s.Lines.push_back({"Konto_" + std::to_string(++n),
-                           RegulationPartName(l.part, texts) + ": " + AccountProductText(l, d) + " => " + F(l.weighted) +
-                               " [kWh/m²]"});
+                           RegulationPartName(l.part, texts) + ": " + AccountProductText(l, d, decimals) + " => " +
+                               F(l.weighted) + " [kWh/m²]"});
+    return decimals;
+}
+
+// A limit at the decimals at which the parts printed beside it add up to it.
+std::string LimitFigure(float limit, const std::optional<LimitParts>& parts, char d) {
+    int decimals = 2;
+    if (parts) decimals = PrintedPartsOf(*parts, limit).decimals;
+    return FormatPattern(limit, DecimalsPattern(decimals), d);
+}
+
+// "a + b - c => sum" with the figures at the decimals, two up to four, at
+// which each its own rounding adds up to the sum as printed.
+std::string SumLine(const std::vector<float>& plus, const std::vector<float>& minus, float total, char d) {
+    std::vector<float> parts(plus);
+    for (float m : minus) parts.push_back(-m);
+    const std::string pattern = DecimalsPattern(SumDecimals(parts, total, 2));
+    std::string line;
+    for (float p : plus) line += (line.empty() ? "" : " + ") + FormatPattern(p, pattern, d);
+    for (float m : minus) line += " - " + FormatPattern(m, pattern, d);
+    return line + " => " + FormatPattern(total, pattern, d);
+}
+
+// The terms of a sum whose result is printed on the next line as the
+// operand `total`: at the decimals at which they add up to it.
+std::string TermsOf(const std::vector<float>& plus, const std::vector<float>& minus, float total, char d) {
+    const std::string line = SumLine(plus, minus, total, d);
+    return line.substr(0, line.rfind(" => "));
 }
 
 }  // namespace
@@ -77,8 +108,8 @@ BBRText13Sheet FillBBRText13(const BBR_Class& c, const std::string& climateName,
         add(std::move(name), noRules ? T(18066, "Ingen bedömning: inga regler kända för denna upplaga")
                                      : T(18067, "Ingen bedömning"));
     };
-    auto limit = [&](std::optional<float> v, const std::string& unit) {
-        if (v) return F(*v) + " " + unit;
+    auto limit = [&](std::optional<float> v, const std::optional<LimitParts>& parts, const std::string& unit) {
+        if (v) return LimitFigure(*v, parts, d) + " " + unit;
         return noRules ? T(18068, "inga regler kända för denna upplaga") : T(18069, "inget krav");
     };
     // A line of the account's terms: "a + b - c => Summa".
@@ -104,14 +135,15 @@ BBRText13Sheet FillBBRText13(const BBR_Class& c, const std::string& climateName,
     // Each account line's sum is the sum of the terms it shows.
     heading(T(7411, "Värmeenergi"));
     add("", terms({{2892, "Radiatorvärme"}, {2889, "Värmning av tilluft"}, {2882, "Varmvatten"}}, solarCells));
-    add("Värme", F(c.Värme_Radiator_ÄrVärde) + " + " + F(c.Värme_Ventilation_ÄrVärde) + " + " +
-                     F(c.Värme_Varmvatten_ÄrVärde) + " - " + F(c.Värme_FrånSolceller_ÄrVärde) + " => " +
-                     F(c.Värme_Radiator_ÄrVärde + c.Värme_Ventilation_ÄrVärde + c.Värme_Varmvatten_ÄrVärde -
-                       c.Värme_FrånSolceller_ÄrVärde) +
+    add("Värme", SumLine({c.Värme_Radiator_ÄrVärde, c.Värme_Ventilation_ÄrVärde, c.Värme_Varmvatten_ÄrVärde},
+                         {c.Värme_FrånSolceller_ÄrVärde},
+                         c.Värme_Radiator_ÄrVärde + c.Värme_Ventilation_ÄrVärde + c.Värme_Varmvatten_ÄrVärde -
+                             c.Värme_FrånSolceller_ÄrVärde,
+                         d) +
                      " [kWh/m²]");
     heading(T(7416, "Kylenergi"));
     add("", T(7417, "Fjärrkyla") + " - " + T(18065, "Egenproducerad kyla") + " => " + T(7415, "Summa"));
-    add("Kyla", F(c.Fjärrkyla_ÄrVärde) + " - " + F(c.Frikyla_ÄrVärde) + " => " + F(c.Fjärrkyla_ÄrVärde - c.Frikyla_ÄrVärde) +
+    add("Kyla", SumLine({c.Fjärrkyla_ÄrVärde}, {c.Frikyla_ÄrVärde}, c.Fjärrkyla_ÄrVärde - c.Frikyla_ÄrVärde, d) +
                     " [kWh/m²]");
 
     heading(T(7418, "Fastighetsel"));
@@ -122,51 +154,55 @@ BBRText13Sheet FillBBRText13(const BBR_Class& c, const std::string& climateName,
     const float property = c.Fastighetsel_Belysning_ÄrVärde + c.Fastighetsel_Maskiner_ÄrVärde +
                            c.Fastighetsel_Fläktar_ÄrVärde + c.Fastighetsel_Extra_ÄrVärde -
                            c.Fastighetsel_Solceller_ÄrVärde_Tot;
-    add("Fastighetsel", F(c.Fastighetsel_Belysning_ÄrVärde) + " + " + F(c.Fastighetsel_Maskiner_ÄrVärde) + " + " +
-                            F(c.Fastighetsel_Fläktar_ÄrVärde) + " + " + F(c.Fastighetsel_Extra_ÄrVärde) + " - " +
-                            F(c.Fastighetsel_Solceller_ÄrVärde_Tot) + " => " + F(property) + " [kWh/m²]");
+    add("Fastighetsel", SumLine({c.Fastighetsel_Belysning_ÄrVärde, c.Fastighetsel_Maskiner_ÄrVärde,
+                                 c.Fastighetsel_Fläktar_ÄrVärde, c.Fastighetsel_Extra_ÄrVärde},
+                                {c.Fastighetsel_Solceller_ÄrVärde_Tot}, property, d) +
+                            " [kWh/m²]");
 
     heading(T(19650, "Kylmaskinernas el"));
     // With a cooling factor other than 1 the raw value, the factor and the compensated one are shown.
     // An edition that sets no factor (one without rules) weighs the machines'
     // electricity by nothing: it is counted as it is, never "× 0".
     const bool unweighted = c.KylUppräkning == 0.0f;
+    const float water = unweighted ? c.Kyla_Kylmask_Water_ÄrVärde : c.Kyla_Kylmask_Water_ÄrVärde_Komp;
+    const float air = unweighted ? c.Kyla_Kylmask_Air_ÄrVärde : c.Kyla_Kylmask_Air_ÄrVärde_Komp;
+    const int machineDecimals = SumDecimals({water, air}, water + air, 2);
+    auto FM = [d, machineDecimals](float x) { return FormatPattern(x, DecimalsPattern(machineDecimals), d); };
     auto machine = [&](float raw, float komp) {
-        if (unweighted) return F(raw);
-        if (c.KylUppräkning == 1.0f) return F(komp);
+        if (unweighted) return FM(raw);
+        if (c.KylUppräkning == 1.0f) return FM(komp);
         const std::string k = GeneralText(c.KylUppräkning, d);
         std::string kDot = k;
         std::replace(kDot.begin(), kDot.end(), d, '.');
         double factor = 1;
         std::from_chars(kDot.data(), kDot.data() + kDot.size(), factor);
-        return EnergyTextForProduct(raw, factor, komp, d) + "*" + k + "=" + F(komp);
+        return EnergyTextForProduct(raw, factor, komp, d, machineDecimals) + "*" + k + "=" + FM(komp);
     };
-    const float water = unweighted ? c.Kyla_Kylmask_Water_ÄrVärde : c.Kyla_Kylmask_Water_ÄrVärde_Komp;
-    const float air = unweighted ? c.Kyla_Kylmask_Air_ÄrVärde : c.Kyla_Kylmask_Air_ÄrVärde_Komp;
     add("", T(7419, "Kylmaskin vattenkrets") + " + " + T(7420, "Kylmaskin luftkyla") + " => " + T(7415, "Summa"));
     add("KlylMask", machine(c.Kyla_Kylmask_Water_ÄrVärde, c.Kyla_Kylmask_Water_ÄrVärde_Komp) + " + " +
                         machine(c.Kyla_Kylmask_Air_ÄrVärde, c.Kyla_Kylmask_Air_ÄrVärde_Komp) + " => " +
-                        F(water + air) + " [kWh/m²]");
+                        FM(water + air) + " [kWh/m²]");
 
-    AddAccount(s, r, d, texts);
+    const int accountDecimals = AddAccount(s, r, d, texts);
     s.EnergyOk = r.energyOk.value_or(false);
     add("SpecEnergi", T(7450, "Specifik energianvändning") + ": " +
-                          (r.number ? F(*r.number) + " [kWh/m²]" : std::string("–")))
+                          (r.number ? FormatPattern(*r.number, DecimalsPattern(accountDecimals), d) + " [kWh/m²]"
+                                    : std::string("–")))
         .Bold = true;
-    add("SpecEnergi_Krav", T(7425, "Krav på specifik energianvändning enligt BBR") + ": " + limit(r.energyLimit, "[kWh/m²]"))
+    add("SpecEnergi_Krav", T(7425, "Krav på specifik energianvändning enligt BBR") + ": " + limit(r.energyLimit, r.energyLimitParts, "[kWh/m²]"))
         .Grey = true;
     if (r.energyLimit) add("TilläggEnergi_1", c.TilläggsText_Energi_1(d, texts));
     judged("SpecEnergi_Godkänd", r.energyOk, T(18070, "Godkänd energianvändning"), T(18071, "EJ godkänd energianvändning"));
 
     s.UmOk = r.umOk.value_or(false);
     add("UM_Ärvärde", T(18072, "Medel-U-värde") + ": " + F(c.UM_Ärvärde) + " [W/m²·°C]");
-    add("Um_Krav", T(18073, "Krav på medel-u-värde enligt BBR") + ": " + limit(r.umLimit, "[W/m²·°C]")).Grey = true;
+    add("Um_Krav", T(18073, "Krav på medel-u-värde enligt BBR") + ": " + limit(r.umLimit, std::nullopt, "[W/m²·°C]")).Grey = true;
     judged("UMKrav_Godkänd", r.umOk, T(18074, "Godkänt medel-u-värde"), T(18075, "EJ godkänt medel-u-värde"));
 
     s.PowerOk = r.powerOk.value_or(false);
     add("ElVärmeEffekt_Ärvärde", T(18076, "Max installerad eleffekt för uppvärmning") + ": " + F(c.Effekt_ÄrVärde) + " [kW]");
     add("ElVärmeEffekt_Krav",
-        T(18077, "Krav på max installerad eleffekt för värme enligt BBR") + ": " + limit(r.powerLimit, "[kW]"))
+        T(18077, "Krav på max installerad eleffekt för värme enligt BBR") + ": " + limit(r.powerLimit, r.powerLimitParts, "[kW]"))
         .Grey = true;
     // The limit's base and both additions before the verdict, so that they
     // add up to the limit as printed.
@@ -180,9 +216,9 @@ BBRText13Sheet FillBBRText13(const BBR_Class& c, const std::string& climateName,
 
     heading(T(7426, "Verksamhets / Hushållsel"));
     add("", terms({{881, "Maskiner"}, {879, "Belysning"}, {7424, "Extra elförbrukare"}}, solarCells));
-    add("BrukarEl", F(c.Brukarel_Maskiner_ÄrVärde) + " + " + F(c.Brukarel_Belysning_ÄrVärde) + " + " +
-                        F(c.Brukarel_Extra_ÄrVärde) + " - " + F(c.Brukarel_Solceller_ÄrVärde_Tot) + " => " +
-                        F(c.Brukarel_ÄrVärde) + " [kWh/m²]");
+    add("BrukarEl", SumLine({c.Brukarel_Maskiner_ÄrVärde, c.Brukarel_Belysning_ÄrVärde, c.Brukarel_Extra_ÄrVärde},
+                            {c.Brukarel_Solceller_ÄrVärde_Tot}, c.Brukarel_ÄrVärde, d) +
+                        " [kWh/m²]");
     add("TotSolEl", TotSolElText(c, area, d, texts));
     return s;
 }
@@ -252,15 +288,17 @@ void Sheet29::Head(const std::string& climateName) {
 void Sheet29::Heat() {
     heading(T(7411, "Uppvärmning"));
     add("", terms({{2892, "Radiatorvärme"}, {2889, "Värmning av tilluft"}, {2882, "Varmvatten"}}, {solarCells}));
-    add("Värme", F(c.Värme_Radiator_ÄrVärde) + " + " + F(c.Värme_Ventilation_ÄrVärde) + " + " +
-                     F(c.Värme_Varmvatten_ÄrVärde) + " - " + F(c.Värme_FrånSolceller_ÄrVärde));
+    add("Värme", TermsOf({c.Värme_Radiator_ÄrVärde, c.Värme_Ventilation_ÄrVärde, c.Värme_Varmvatten_ÄrVärde},
+                         {c.Värme_FrånSolceller_ÄrVärde}, c.Värme_ÄrVärde, d));
     add("Solfångare", TextWith(texts, 11612, "Solfångare producerar %1 [kWh/m²]", {F(c.Solfångare_ÄrVärde)}));
     // The geographic factor the check applies, as the header gives it: the
     // stored mark of "no site factor" (1.0001) is a factor of 1.
     const std::optional<float> geo = RegulationResultOf(c).geographicFactor;
     add("Spec_19", TextWith(texts, 11613, "sammanvägt korrektion: Vikt.vägt = %1, Fgeo = %2",
                             {W(c.Viktningsfaktor_Värme_PE(0)), geo ? W(*geo) : std::string("-")}));
-    add("Värmeenergi", sum + " = " + F(c.Värme_ÄrVärde) + " * " + W(c.Viktningsfaktor_Värme_TOT(0)) + " => " +
+    add("Värmeenergi", sum + " = " +
+                           FactorProductOperand(c.Värme_ÄrVärde, c.Viktningsfaktor_Värme_TOT(0), c.Värme_ÄrVärde_Korr, d) +
+                           " * " + W(c.Viktningsfaktor_Värme_TOT(0)) + " => " +
                            F(c.Värme_ÄrVärde_Korr) + " [kWh/m²]");
 }
 
@@ -268,15 +306,19 @@ void Sheet29::Cooling() {
     heading(T(7416, "Komfortkyla"));
     add("", terms({{7417, "Fjärrkyla"}, {7419, "Kylmaskin vattenkrets"}, {7420, "Kylmaskin luftkyla"}},
                   {{18065, "Egenprod. kyla"}, solarCells}));
-    add("Kyla", F(c.Fjärrkyla_ÄrVärde) + " + " + F(c.Kyla_Kylmask_Water_ÄrVärde_Komp) + " + " +
-                    F(c.Kyla_Kylmask_Air_ÄrVärde_Komp) + " - " + F(c.Frikyla_ÄrVärde) + " - " +
-                    F(c.Kyla_Solceller_ÄrVärde));
+    add("Kyla", TermsOf({c.Fjärrkyla_ÄrVärde, c.Kyla_Kylmask_Water_ÄrVärde_Komp, c.Kyla_Kylmask_Air_ÄrVärde_Komp},
+                        {c.Frikyla_ÄrVärde, c.Kyla_Solceller_ÄrVärde}, c.Kylenergi_ÄrVärde_SubKorr, d));
     if ((c.Kyla_Kylmask_Water_ÄrVärde > 0 || c.Kyla_Kylmask_Air_ÄrVärde > 0) && c.ElUppvärmt == 0)
         add("Kylmaskelinfo", T(11614, "El till kylmaskiner har multiplicerats med 1.875"));
     weighting29 = c.Version == 29;
     const float coolFactor = weighting29 ? c.Viktningsfaktor_Kyla : c.Primärenergifaktor_Kyla;
     const float coolShown = weighting29 ? c.Viktningsfaktor_Kyla_Disp : c.Primärenergifaktor_Kyla_Disp;
-    add("Kylenergi", sum + " = " + F(c.Kylenergi_ÄrVärde_SubKorr) + " * " +
+    // The operand at the decimals at which the printed factor gives the
+    // printed product ("14.906 * 1.80 => 26.83", not "14.90").
+    const std::string coolOperand =
+        coolFactor == 999.0f ? F(c.Kylenergi_ÄrVärde_SubKorr)
+                             : FactorProductOperand(c.Kylenergi_ÄrVärde_SubKorr, coolShown, c.Kylenergi_ÄrVärde_Korr, d);
+    add("Kylenergi", sum + " = " + coolOperand + " * " +
                          (coolFactor == 999.0f ? std::string("-") : W(coolShown)) + " => " +
                          F(c.Kylenergi_ÄrVärde_Korr) + " [kWh/m²]");
 }
@@ -284,9 +326,9 @@ void Sheet29::Cooling() {
 void Sheet29::PropertyElectricity() {
     heading(T(7418, "Fastighetsel"));
     add("", terms({{879, "Belysning"}, {881, "Maskiner"}, {1476, "Fläktar"}, {7424, "Extra elförbrukare"}}, {solarCells}));
-    add("Fastighetsel", F(c.Fastighetsel_Belysning_ÄrVärde) + " + " + F(c.Fastighetsel_Maskiner_ÄrVärde) + " + " +
-                            F(c.Fastighetsel_Fläktar_ÄrVärde) + " + " + F(c.Fastighetsel_Extra_ÄrVärde) + " - " +
-                            F(c.Fastighetsel_Solceller_ÄrVärde_Tot));
+    add("Fastighetsel", TermsOf({c.Fastighetsel_Belysning_ÄrVärde, c.Fastighetsel_Maskiner_ÄrVärde,
+                                 c.Fastighetsel_Fläktar_ÄrVärde, c.Fastighetsel_Extra_ÄrVärde},
+                                {c.Fastighetsel_Solceller_ÄrVärde_Tot}, c.Fastighetsel_ÄrVärde, d));
     // The factor electricity was weighed with: the one the sum was multiplied
     // by (an own factor of the project too), else the edition's; "-" when it has none.
     std::optional<float> elWeight;
@@ -294,7 +336,10 @@ void Sheet29::PropertyElectricity() {
         elWeight = c.Fastighetsel_ÄrVärde_Korr / c.Fastighetsel_ÄrVärde;
     else if (const auto* rules = dynamic_cast<const BBR29*>(&c.VERSIONSDATA()))
         elWeight = weighting29 ? rules->ViktningsfaktorNamn("El") : rules->PrimärenergifaktorNamn("El");
-    add("FastEl", sum + " = " + F(c.Fastighetsel_ÄrVärde) + " * " + W(elWeight.value_or(999.0f)) + " => " +
+    const std::string elOperand =
+        elWeight ? FactorProductOperand(c.Fastighetsel_ÄrVärde, *elWeight, c.Fastighetsel_ÄrVärde_Korr, d)
+                 : F(c.Fastighetsel_ÄrVärde);
+    add("FastEl", sum + " = " + elOperand + " * " + W(elWeight.value_or(999.0f)) + " => " +
                       F(c.Fastighetsel_ÄrVärde_Korr) + " [kWh/m²]");
 }
 
@@ -302,7 +347,7 @@ void Sheet29::Verdicts() {
     // Limits and verdicts as every place shows them: a limit that is not set
     // or cannot be formed is named so, and gives no verdict.
     const RegulationResult r = RegulationResultOf(c);
-    AddAccount(s, r, d, texts);
+    const int accountDecimals = AddAccount(s, r, d, texts);
     const bool factorMissing = r.state == RegulationResultState::FactorMissing;
     const std::string noVerdict =
         factorMissing ? T(11615, "Ingen bedömning: geografisk justeringsfaktor saknas för orten")
@@ -312,7 +357,9 @@ void Sheet29::Verdicts() {
     const std::string approved = T(11619, "Godkänd"), notApproved = T(11620, "Ej godkänd");
     const std::string approvedIt = T(11621, "Godkänt"), notApprovedIt = T(11622, "Ej godkänt");
     // No number is a dash, as in the result window's panel, and without a unit.
-    add("SpecEnergi", T(10004, "Primärenergital") + ": " + (r.number ? F(*r.number) + " [kWh/m²]" : std::string("–")))
+    add("SpecEnergi", T(10004, "Primärenergital") + ": " +
+                          (r.number ? FormatPattern(*r.number, DecimalsPattern(accountDecimals), d) + " [kWh/m²]"
+                                    : std::string("–")))
         .Bold = true;
     s.EnergyOk = r.energyOk.value_or(false);
     if (!r.energyLimit && !factorMissing) {
@@ -322,7 +369,7 @@ void Sheet29::Verdicts() {
     } else {
         verdict("Spec_15",
                 TextWith(texts, 11618, "%1 Krav på Primärenergital som enligt BBR ska vara mindre än: %2 [kWh/m²]",
-                         {s.EnergyOk ? approved : notApproved, F(*r.energyLimit)}),
+                         {s.EnergyOk ? approved : notApproved, LimitFigure(*r.energyLimit, r.energyLimitParts, d)}),
                 s.EnergyOk);
         s.Lines.back().Grey = true;
         add("GrundVärde_Energi", c.GrundVärdeText_Energi(ui, d, texts));
@@ -353,7 +400,7 @@ void Sheet29::Verdicts() {
         verdict("Spec_21",
                 TextWith(texts, 11626,
                          "%1 värde på max installerad eleffekt för värme som enligt BBR ska vara mindre än: %2 [kW]",
-                         {s.PowerOk ? approvedIt : notApprovedIt, F(*r.powerLimit)}),
+                         {s.PowerOk ? approvedIt : notApprovedIt, LimitFigure(*r.powerLimit, r.powerLimitParts, d)}),
                 s.PowerOk);
         s.Lines.back().Grey = true;
         add("GrundVärde_Effekt", c.GrundVärdeText_Effekt(d, texts));
@@ -375,9 +422,9 @@ void Sheet29::BenInfo(bool ownFactors) {
 void Sheet29::UserElectricity(float area) {
     heading(T(7426, "Verksamhets / Hushållsel"));
     add("", terms({{881, "Maskiner"}, {879, "Belysning"}, {7424, "Extra elförbrukare"}}, {solarCells}) + " => " + sum);
-    add("BrukarEl", F(c.Brukarel_Maskiner_ÄrVärde) + " + " + F(c.Brukarel_Belysning_ÄrVärde) + " + " +
-                        F(c.Brukarel_Extra_ÄrVärde) + " - " + F(c.Brukarel_Solceller_ÄrVärde_Tot) + " => " +
-                        F(c.Brukarel_ÄrVärde) + " [kWh/m²]");
+    add("BrukarEl", SumLine({c.Brukarel_Maskiner_ÄrVärde, c.Brukarel_Belysning_ÄrVärde, c.Brukarel_Extra_ÄrVärde},
+                            {c.Brukarel_Solceller_ÄrVärde_Tot}, c.Brukarel_ÄrVärde, d) +
+                        " [kWh/m²]");
     add("TotSolEl", TotSolElText(c, area, d, texts));
     add("", T(11628, "* vägt efter olika för olika aggregat om detta finns."));
 }

@@ -12,6 +12,7 @@
 #include "platform/UserDialogs.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -593,12 +594,57 @@ std::string CountedFlowNote(const BBR_Class& c, char d, const Texts& texts) {
     return " " + TextWith(texts, 21022, "(räknat upp till %1 l/s,m²)", {FormatPattern(counted, "0.00", d)});
 }
 
-std::string FlowSentence(const BBR_Edition& e, const FlowText& t, char d, const Texts& texts,
-                         const std::string& note = {}) {
-    if (t.addition > 0)
-        return TextWith(texts, 11635, "Tillägg har gjorts för stort luftflöde(%1l/s,m²) => %2",
-                        {BBR_Class::Siff_3(e.Begräns(t.valueName), d), t.shown}) +
-               t.unit + note;
+// A printed figure ("0.022") read back, whatever the locale.
+double PrintedFigure(std::string t, char d) {
+    std::replace(t.begin(), t.end(), d, '.');
+    double x = 0;
+    std::from_chars(t.data(), t.data() + t.size(), x);
+    return x;
+}
+
+// `flow` at the decimals, two up to four, at which factor × (flow - 0.35) ×
+// area, all as printed, gives the addition as printed; its own two decimals
+// where none does.
+std::string CountedFlowText(float flow, double factor, double area, const std::string& shown, char d) {
+    const std::string want = FormatPattern(PrintedFigure(shown, d), "0.00", '.');
+    for (int decimals = 2; decimals <= 4; ++decimals) {
+        const double printed = PrintedFigure(FormatPattern(flow, DecimalsPattern(decimals), '.'), '.');
+        if (FormatPattern(factor * (printed - 0.35) * area, "0.00", '.', kDoubleDigits) == want)
+            return FormatPattern(flow, DecimalsPattern(decimals), d);
+    }
+    return FormatPattern(flow, "0.00", d);
+}
+
+// A flow addition with the figures its formula uses, so that it multiplies
+// out as printed: the energy limit's 40 × (mean flow, at most 1, - 0.35),
+// the power limit's k × (design flow - 0.35) × area. The two flows are two
+// quantities and named apart.
+std::string FlowAdditionSentence(const BBR_Edition& e, const FlowText& t, char d, const Texts& texts) {
+    const float flow = e.Begräns(t.valueName);
+    const std::string threshold = FormatPattern(0.35, "0.00", d);
+    if (std::string_view(t.unit) == " kWh/m²") {
+        const float counted = std::min(flow, 1.0f);
+        const std::string q = CountedFlowText(counted, 40, 1, t.shown, d);
+        const std::string mean = flow > 1.0f ? FormatPattern(flow, "0.00", d) : q;
+        return TextWith(texts, 20817,
+                        "Tillägg har gjorts för stort luftflöde, medelflöde %1 l/s,m²: %2 × (%3 - %4) => %5 kWh/m²",
+                        {mean, "40", q, threshold, t.shown});
+    }
+    const float area = e.Begräns("Begräns_Flöde_Effekt_Value_ATemp");
+    // The factor per m² as the check used it (0.022 and 0.02 a geographic
+    // factor above 1), read back from the addition with the digits it has.
+    const double over = static_cast<double>(flow) - 0.35;
+    const float factor = over > 0 && area > 0 ? static_cast<float>(t.addition / (over * area)) : 0.022f;
+    const std::string k = AccountFactorText(factor, d);
+    const std::string q = CountedFlowText(flow, PrintedFigure(k, d), area, t.shown, d);
+    return TextWith(texts, 20818,
+                    "Tillägg har gjorts för stort luftflöde, dimensionerande flöde %1 l/s,m²: %2 × (%3 - %4) × %5 m² "
+                    "=> %6 kW",
+                    {q, k, q, threshold, GeneralText(area, d), t.shown});
+}
+
+std::string FlowSentence(const BBR_Edition& e, const FlowText& t, char d, const Texts& texts) {
+    if (t.addition > 0) return FlowAdditionSentence(e, t, d, texts);
     std::string s = TextOrDefault(texts, 18084, "Inget tillägg har gjorts för stort luftflöde.");
     // The conditions' words: area, flow, flat areas.
     static constexpr int kConditionText[3] = {11636, 11637, 11638};
@@ -643,7 +689,7 @@ std::string BBR_Class::TilläggsText_Energi_Flöde(char d, const Texts& texts) c
                            {" Lägenhetsareor är", "Begräns_Flöde_Energi_Lägenhet", "Begräns_Flöde_Energi_Value_Lägenhet"}}},
                          "Begräns_Flöde_Energi_Hustyp",
                          "Begräns_Flöde_Energi_Value_Byggnads_Kod"},
-                        d, texts, CountedFlowNote(*this, d, texts));
+                        d, texts);
 }
 
 std::string BBR_Class::TilläggsText_Effekt_Flöde(char d, const Texts& texts) const {

@@ -1,11 +1,13 @@
 #include "model/regulation/RegulationNames.h"
 
 #include "base/FormatPattern.h"
+#include "base/NumberFormats.h"
 #include "model/regulation/BBR_Class.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -130,68 +132,56 @@ double PrintedValue(std::string t, char sign) {
 }
 }  // namespace
 
-std::string EnergyTextForProduct(float energy, double factor, float result, char sign) {
-    // The product is printed to the hundredth: the energy gets the decimals
-    // it needs for its product with the printed factor to give that figure
-    // as printed (4.6975 × 3 => 14.09 needs "4.698"; "4.70" gave 14.10).
-    const std::string printed = FormatPattern(result, "0.00", sign);
-    for (int decimals = 2; decimals <= 6; ++decimals) {
-        const std::string e = FormatPattern(energy, DecimalsPattern(decimals), sign);
-        if (FormatPattern(PrintedValue(e, sign) * factor, "0.00", sign) == printed) return e;
-    }
-    return FormatPattern(energy, "0.00", sign);
+std::string EnergyTextForProduct(float energy, double factor, float result, char sign, int resultDecimals) {
+    // The energy gets the decimals it needs for its product with the printed
+    // factor to give the result as printed (4.6975 × 3 => 14.09 needs
+    // "4.698"; "4.70" gave 14.10). The factor is already the printed one.
+    const std::optional<int> d = DecimalsMultiplyingOut(energy, {{factor, 12}}, result, resultDecimals, resultDecimals,
+                                                        resultDecimals + 2, kSingleDigits);
+    return FormatPattern(energy, DecimalsPattern(d.value_or(resultDecimals)), sign);
 }
 
-std::string AccountProductText(const RegulationAccountLine& l, char sign) {
+std::string AccountProductText(const RegulationAccountLine& l, char sign, int resultDecimals) {
     const std::string weight = AccountFactorText(l.weight, sign), factor = AccountFactorText(l.factor, sign);
-    return EnergyTextForProduct(l.energy, PrintedValue(weight, sign) * PrintedValue(factor, sign), l.weighted, sign) +
+    return EnergyTextForProduct(l.energy, PrintedValue(weight, sign) * PrintedValue(factor, sign), l.weighted, sign,
+                                resultDecimals) +
            " × " + weight + " × " + factor;
 }
 
-namespace {
-std::vector<long long> LimitPartCents(const std::vector<float>& parts, float limit) {
-    std::vector<long long> cents;
-    std::vector<double> rest;
-    long long sum = 0;
-    for (float p : parts) {
-        const double exact = static_cast<double>(p) * 100.0;
-        // A part that is a whole number of cents but for the float's last bit is that number.
-        const double down = std::floor(exact + 1e-6);
-        cents.push_back(static_cast<long long>(down));
-        rest.push_back(exact - down);
-        sum += cents.back();
-    }
-    // The limit's cents as it is printed (the float's digits, halves away from 0).
-    auto printedCents = [](float v) {
-        const std::string t = FormatPattern(v, "0.00", '.');
-        double x = 0;
-        std::from_chars(t.data(), t.data() + t.size(), x);
-        return std::llround(x * 100.0);
-    };
-    const long long need = printedCents(limit) - sum;
-    if (need >= 0 && need <= static_cast<long long>(parts.size())) {
-        std::vector<std::size_t> order(parts.size());
-        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return rest[a] > rest[b]; });
-        for (long long k = 0; k < need; ++k) ++cents[order[static_cast<std::size_t>(k)]];
-    } else {
-        // Parts that are not the limit's: each rounded on its own.
-        for (std::size_t i = 0; i < parts.size(); ++i) cents[i] = printedCents(parts[i]);
-    }
-    return cents;
+int AccountDecimals(const std::vector<RegulationAccountLine>& account, float number) {
+    std::vector<float> parts;
+    for (const RegulationAccountLine& l : account) parts.push_back(l.weighted);
+    return SumDecimals(parts, number, 2);
 }
-}  // namespace
+
+int SumDecimals(const std::vector<float>& parts, float total, int decimals) {
+    ShownSum sum;
+    for (float p : parts) sum.parts.push_back(p);
+    sum.total = total;
+    return DecimalsAddingUp({sum}, decimals, decimals + 2, kSingleDigits).value_or(decimals);
+}
+
+std::string FactorProductOperand(float value, float factor, float product, char sign, int decimals) {
+    const std::string f = AccountFactorText(factor, sign);
+    const std::optional<int> d = DecimalsMultiplyingOut(value, {{PrintedValue(f, sign), 12}}, product, decimals,
+                                                        decimals, decimals + 2, kSingleDigits);
+    return FormatPattern(value, DecimalsPattern(d.value_or(decimals)), sign);
+}
+
+int LimitDecimals(const std::vector<float>& parts, float limit) { return SumDecimals(parts, limit, 2); }
 
 std::vector<std::string> LimitPartsText(const std::vector<float>& parts, float limit, char sign) {
+    // Each part its own rounding: a part whose last digit were moved to make
+    // up the limit would print one quantity two ways.
+    const std::string pattern = DecimalsPattern(LimitDecimals(parts, limit));
     std::vector<std::string> out;
-    for (long long c : LimitPartCents(parts, limit)) out.push_back(FormatPattern(static_cast<double>(c) / 100.0, "0.00", sign));
+    for (float p : parts) out.push_back(FormatPattern(p, pattern, sign));
     return out;
 }
 
 std::vector<double> LimitPartsPrinted(const std::vector<float>& parts, float limit) {
-    std::vector<double> out;
-    for (long long c : LimitPartCents(parts, limit)) out.push_back(static_cast<double>(c) / 100.0);
-    return out;
+    (void)limit;
+    return std::vector<double>(parts.begin(), parts.end());
 }
 
 }  // namespace kd7

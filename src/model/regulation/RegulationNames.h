@@ -43,23 +43,34 @@ float BoughtCoolingEnergy(const BBR_Class& c);
 // up to four where it has them ("1.875", never "1.88"), so that a printed
 // line multiplies out as printed.
 std::string AccountFactorText(float v, char sign);
-// The energy of a product "energy × factor => result" (result printed to the
-// hundredth) with the decimals, two or more, that make it multiply out as
-// printed; factor is the product of the printed factors.
-std::string EnergyTextForProduct(float energy, double factor, float result, char sign);
+// The energy of a product "energy × factor => result" (result printed at
+// `resultDecimals`) with the decimals, that many up to two more, that make it
+// multiply out as printed; factor is the product of the printed factors.
+std::string EnergyTextForProduct(float energy, double factor, float result, char sign, int resultDecimals = 2);
 // "energy × weight × factor" of an account line: the weight and factor as
-// calculated, the energy with the decimals its printed result needs. Every
-// output prints it so.
-std::string AccountProductText(const RegulationAccountLine& l, char sign);
+// calculated, the energy with the decimals its result printed at
+// `resultDecimals` needs. Every output prints it so.
+std::string AccountProductText(const RegulationAccountLine& l, char sign, int resultDecimals = 2);
+// The decimals, two up to four, at which the account's weighted figures,
+// each its own rounding, add up to the number as printed at them; two where
+// none does. The number and its lines are printed together at them.
+int AccountDecimals(const std::vector<RegulationAccountLine>& account, float number);
+// The fewest decimals, from `decimals` up to two more, at which `parts`, each
+// its own rounding, add up to `total` as printed; `decimals` where none does.
+int SumDecimals(const std::vector<float>& parts, float total, int decimals = 2);
+// "a * f => p" as printed: `a` at the decimals, from `decimals` up to two
+// more, at which the printed factor gives p printed at `decimals`.
+std::string FactorProductOperand(float value, float factor, float product, char sign, int decimals = 2);
 
-// The parts of a limit (base value and additions) to two decimals, as the
-// limit itself is printed, so that the printed parts add up to the printed
-// limit: each part is rounded down or up to the cent, the parts with the
-// largest remainders up, as many as the limit's cents need. No part is
-// printed more than 0.01 from its value.
+// The decimals, two up to four, at which a limit's parts (base value and
+// additions), each its own rounding, add up to the limit as printed; two
+// where none does. The limit is printed beside them at these.
+int LimitDecimals(const std::vector<float>& parts, float limit);
+// The parts of a limit as printed beside it, each its own rounding at
+// `LimitDecimals`.
 std::vector<std::string> LimitPartsText(const std::vector<float>& parts, float limit, char sign);
-// The same printed parts as numbers (whole cents), for a cell that shows
-// them with two decimals.
+// The same parts as numbers, their exact values, for cells whose format
+// shows `LimitDecimals`.
 std::vector<double> LimitPartsPrinted(const std::vector<float>& parts, float limit);
 
 }  // namespace kd7

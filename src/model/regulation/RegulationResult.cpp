@@ -122,6 +122,7 @@ PrintedLimitParts PrintedPartsOf(const LimitParts& p, float limit) {
     if (p.largeArea) parts.push_back(*p.largeArea);
     const std::vector<double> shown = LimitPartsPrinted(parts, limit);
     PrintedLimitParts out;
+    out.decimals = LimitDecimals(parts, limit);
     std::size_t i = 0;
     out.base = shown[i++];
     if (p.airFlow) out.airFlow = shown[i++];

@@ -62,11 +62,13 @@ struct RegulationResult {
 // The result of the run's check `run`.
 RegulationResult RegulationResultOf(const BBR_Class& run);
 
-// A limit's parts as printed to the cent, adding up to the limit as printed
-// (base, air flow, large area; an addition the edition lacks is empty).
+// A limit's parts as printed beside it (base, air flow, large area; an
+// addition the edition lacks is empty), each its own value, and the decimals
+// at which they and the limit are printed so that they add up as printed.
 struct PrintedLimitParts {
     double base = 0;
     std::optional<double> airFlow, largeArea;
+    int decimals = 2;
 };
 PrintedLimitParts PrintedPartsOf(const LimitParts& parts, float limit);
 

@@ -876,11 +876,15 @@ private:
         const bool primary = r && r->primaryEnergy;
         const std::string energyUnit = en ? "[kWh/m²,year]" : "[kWh/m²,år]";
         row(en ? "Regulations" : "Regelverk", r ? r->editionName : std::string("–"), CellFormat::General, "");
+        // The number and its account's lines show the decimals at which the
+        // lines, each its own rounding, add up to the number as shown.
+        const int accountDecimals = r && r->number && !r->account.empty() ? AccountDecimals(r->account, *r->number) : 2;
+        const CellFormat accountFormat = accountDecimals > 2 ? CellFormat::ThreeDecimals : CellFormat::TwoDecimals;
         row(primary ? (en ? "Primary-energy number by the regulations" : "Primärenergital enligt regelverket")
                     : (en ? "Specific energy by the regulations" : "Specifik energi enligt regelverket"),
             r && r->number ? std::variant<std::string, double>(static_cast<double>(*r->number))
                            : std::variant<std::string, double>(std::string("–")),
-            CellFormat::TwoDecimals, energyUnit);
+            accountFormat, energyUnit);
         // The number's account, a line a part (energy × weight × factor), so
         // that the lines add up to the number above them; "–" without one.
         {
@@ -898,10 +902,10 @@ private:
                 const char sign = src.english ? '.' : ',';
                 std::string name = names[i][src.english ? 1 : 0];
                 if (l)
-                    name += " = " + AccountProductText(*l, sign);
+                    name += " = " + AccountProductText(*l, sign, std::min(accountDecimals, 3));
                 row(name, l ? std::variant<std::string, double>(static_cast<double>(l->weighted))
                             : std::variant<std::string, double>(std::string("–")),
-                    CellFormat::TwoDecimals, energyUnit);
+                    accountFormat, energyUnit);
             }
         }
         // A limit with the parts it is added up from, to the cent as it is
@@ -910,9 +914,10 @@ private:
             if (!v || !parts) return name;
             const PrintedLimitParts p = PrintedPartsOf(*parts, *v);
             const char sign = en ? '.' : ',';
-            name += " = " + FormatPattern(p.base, "0.00", sign);
+            const std::string pattern = DecimalsPattern(p.decimals);
+            name += " = " + FormatPattern(p.base, pattern, sign, kSingleDigits);
             for (const std::optional<double>& a : {p.airFlow, p.largeArea})
-                if (a) name += " + " + FormatPattern(*a, "0.00", sign);
+                if (a) name += " + " + FormatPattern(*a, pattern, sign, kSingleDigits);
             return name;
         };
         row(account(en ? "Energy requirement" : "Krav energi", r ? r->energyLimit : std::nullopt,

@@ -534,10 +534,13 @@ int PrintCommands::printPrimEnergySection(Printing& engine, const PageFormSource
     }
     constexpr float kFiguresTop = 21.5f, kLine = 0.5f;
     PrintPrimEnergyDiagram(engine, grid, 4.5f, RenderChartPlan, kFiguresTop - 0.5f);
-    // Each bar's figure as page text, to the cent and adding up to the number as printed.
+    // Each bar's figure as page text, its own rounding, at the decimals at
+    // which the figures add up to the number as printed.
     std::vector<float> parts;
     for (const auto& bar : grid.values) parts.push_back(static_cast<float>(bar.at(0)));
-    const std::vector<std::string> shown = LimitPartsText(parts, *r.number, sign);
+    const std::string pattern = DecimalsPattern(SumDecimals(parts, *r.number, 2));
+    std::vector<std::string> shown;
+    for (float part : parts) shown.push_back(FormatPattern(part, pattern, sign));
     const std::string unit = " [kWh/m²]";
     float y = kFiguresTop;
     std::string sum;
@@ -548,7 +551,7 @@ int PrintCommands::printPrimEnergySection(Printing& engine, const PageFormSource
         engine.PrintTextAt(value);
         sum += (sum.empty() ? "" : " + ") + shown[b];
     }
-    PrintCell total{grid.seriesLabels.at(0) + ": " + sum + " => " + FormatPattern(*r.number, "0.00", sign) + unit, "",
+    PrintCell total{grid.seriesLabels.at(0) + ": " + sum + " => " + FormatPattern(*r.number, pattern, sign) + unit, "",
                     2.0f, y + 0.2f, 17.0f, 0.45f, 9, true, false, 1, 0};
     engine.PrintTextAt(total);
     return 1;

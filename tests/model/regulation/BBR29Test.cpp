@@ -340,7 +340,9 @@ TEST(BBR29Check, TheExplanationTextsReadTheRecordedConditions) {
     c.Atemp_LägenhetMax = 30;
     c.Luftflöde_ÄrVärde = 0.7f;  // 40 × 0.35 = 14 kWh/m²
     c.VERSIONSDATA().Calc(c);
-    EXPECT_EQ(c.TilläggsText_Energi_Flöde(), "Tillägg har gjorts för stort luftflöde(0.70l/s,m²) => 14.00 kWh/m²");
+    // The flow the addition counts, not the threshold, with its formula.
+    EXPECT_EQ(c.TilläggsText_Energi_Flöde(),
+              "Tillägg har gjorts för stort luftflöde, medelflöde 0.70 l/s,m²: 40 × (0.70 - 0.35) => 14.00 kWh/m²");
     c.Byggnads_Kod = 110;
     c.VERSIONSDATA().Calc(c);
     EXPECT_EQ(c.TilläggsText_Energi_Flöde(), "Hustypen Småhus har inget påslag av stort luftflöde");
@@ -466,10 +468,15 @@ TEST(BBR29Check, TheFlowAdditionGivesTheFlowItCounts) {
             c.VERSIONSDATA().Calc(c);
             ASSERT_EQ(c.State, BBR_State::Checked);
             const std::string t = edition <= 24 ? c.TilläggsText_Energi_1() : c.TilläggsText_Energi_Flöde();
-            const auto shown = number(t, "luftflöde(");
-            const auto addition = number(t, edition <= 24 ? ") = " : ") => ");
+            // Up to 24 "luftflöde(q l/s,m²) = a (räknat upp till c)"; from 29
+            // "medelflöde q l/s,m²: 40 × (c - 0.35) => a".
+            const auto shown = number(t, edition <= 24 ? "luftflöde(" : "medelflöde ");
+            const auto addition = number(t, edition <= 24 ? ") = " : " => ");
             ASSERT_TRUE(shown && addition) << t;
-            const double counted = number(t, "upp till ").value_or(*shown);
+            const double counted = edition <= 24 ? number(t, "upp till ").value_or(*shown) : *number(t, " × (");
+            if (edition > 24) {
+                EXPECT_NEAR(*shown, flow, 0.005) << t;
+            }
             EXPECT_NEAR(counted, std::min(flow, 1.0f), 0.005) << t;
             rates.push_back(*addition / (counted - 0.35));
         }

@@ -65,9 +65,11 @@ TEST(AccountText, EveryLineMultipliesOutAsPrinted) {
     }
 }
 
-// A limit's base and additions printed to the cent add up to the limit as
-// printed. Rounded each on its own, 0.335 + 0.335 + 0.33 printed
-// 0.34 + 0.34 + 0.33 under a limit of 1.00.
+// A limit's base and additions, each its own rounding, add up to the limit
+// as printed: at two decimals, or at one or two more where two do not do
+// (0.335 + 0.335 + 0.33 printed 0.34 + 0.34 + 0.33 under a limit of 1.00;
+// at three decimals 0.335 + 0.335 + 0.330 = 1.000). No part's last digit
+// is moved to make up the limit: that printed one part two ways.
 TEST(AccountText, LimitPartsAddUpToTheLimitAsPrinted) {
     struct Case {
         std::vector<float> parts;
@@ -76,12 +78,12 @@ TEST(AccountText, LimitPartsAddUpToTheLimitAsPrinted) {
         std::vector<std::string> shown;
     };
     const Case cases[] = {
-        {{0.335f, 0.335f, 0.33f}, 1.0f, '.', {"0.34", "0.33", "0.33"}},
+        {{0.335f, 0.335f, 0.33f}, 1.0f, '.', {"0.335", "0.335", "0.330"}},
         // The office's power limit: base, air-flow addition, area addition.
         {{4.5f, 1.9765f, 11.7535f}, 4.5f + 1.9765f + 11.7535f, '.', {"4.50", "1.98", "11.75"}},
         {{4.5f, 0.0f, 0.0f}, 4.5f, ',', {"4,50", "0,00", "0,00"}},
         {{70.0f, 0.3f, 0.0f}, 70.3f, ',', {"70,00", "0,30", "0,00"}},
-        {{1.004f, 1.004f, 1.004f}, 3.012f, '.', {"1.01", "1.00", "1.00"}},
+        {{1.004f, 1.004f, 1.004f}, 3.012f, '.', {"1.004", "1.004", "1.004"}},
         // Parts that are not the limit's are each rounded on their own.
         {{1.0f, 2.0f}, 9999.0f, '.', {"1.00", "2.00"}},
     };
@@ -93,7 +95,13 @@ TEST(AccountText, LimitPartsAddUpToTheLimitAsPrinted) {
             for (char& ch : t) ch = ch == ',' ? '.' : ch;
             double v = 0;
             std::from_chars(t.data(), t.data() + t.size(), v);
-            EXPECT_LE(std::fabs(v - c.parts[i]), 0.01 + 1e-6) << t;
+            EXPECT_LE(std::fabs(v - c.parts[i]), 0.005 + 1e-6) << t;
+        }
+        if (c.limit < 9999.0f) {
+            std::vector<test::PrintedNumber> parts;
+            for (const std::string& t : shown) parts.push_back(test::PrintedNumbers(t).front());
+            const int decimals = parts.front().decimals;
+            EXPECT_TRUE(test::PartsAddUpAsPrinted(parts, test::PrintedNumber{c.limit, decimals})) << c.limit;
         }
     }
 }

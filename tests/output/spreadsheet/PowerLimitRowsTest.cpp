@@ -129,8 +129,10 @@ TEST(PowerLimitRows, TheAdditionsAreTheLimitsPartsInKilowatts) {
         ASSERT_TRUE(std::holds_alternative<double>(flowCell));
         ASSERT_TRUE(std::holds_alternative<double>(areaCell));
         ASSERT_TRUE(std::holds_alternative<double>(limitCell));
-        EXPECT_NEAR(std::get<double>(flowCell), 0.022 * 0.15 * 600, 1e-9);
-        EXPECT_NEAR(std::get<double>(areaCell), 0.025 * 470, 1e-9);
+        // Each cell its figure's exact (single-precision) value, not a
+        // printed rounding: the format shows the decimals.
+        EXPECT_NEAR(std::get<double>(flowCell), 0.022 * 0.15 * 600, 1e-5);
+        EXPECT_NEAR(std::get<double>(areaCell), 0.025 * 470, 1e-5);
         EXPECT_NEAR(std::get<double>(limitCell), 18.23, 1e-4);
         // The parts as printed add up to the limit as printed.
         ASSERT_TRUE(reg.powerLimitParts.has_value());

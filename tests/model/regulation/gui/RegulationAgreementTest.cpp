@@ -4,6 +4,7 @@
 // compliance report and its PDF, kd7calc's text and JSON of the saved
 // project and the workbook it writes show the run's number, limits and
 // verdict, or the same "no rules known".
+#include "model/regulation/RegulationNames.h"
 #include "model/regulation/RegulationResult.h"
 #include "model/regulation/gui/BBRText13.h"
 #include "model/regulation/gui/BBR_Options.h"
@@ -95,6 +96,12 @@ std::string TextValue(const std::string& text, const std::string& caption) {
     const std::size_t from = text.find_first_not_of(' ', at + 3 + caption.size());
     const std::size_t end = text.find('\n', from);
     return text.substr(from, end - from);
+}
+
+// The number as printed beside its account: at the decimals at which the
+// account's lines, each its own rounding, add up to it.
+std::string AccountNumber(const RegulationResult& r, char sign) {
+    return FormatPattern(*r.number, DecimalsPattern(AccountDecimals(r.account, *r.number)), sign);
 }
 
 std::string OneDecimal(float v) {
@@ -305,7 +312,7 @@ TEST_F(Agreement, EveryPlaceShowsTheRunsRegulationResult) {
                 const std::string text = Kd7calc(tmp.path(), file, false, "--export-workbook '" + xlsx.string() + "'");
                 EXPECT_EQ(TextValue(text, "Building type"), EnglishBuildingType(r.buildingType));
                 const char* kind = r.primaryEnergy ? "Primary-energy number" : "Specific energy";
-                if (r.number) EXPECT_EQ(TextValue(text, kind), OneDecimal(*r.number) + " kWh/m²");
+                if (r.number) EXPECT_EQ(TextValue(text, kind), AccountNumber(r, '.') + " kWh/m²");
                 else if (noRules) { EXPECT_EQ(TextValue(text, kind), "no rules known"); }
                 const auto verdict = [](std::optional<bool> ok) {
                     return std::string(!ok ? "(no verdict)" : *ok ? "(met)" : "(not met)");
@@ -418,8 +425,8 @@ TEST_F(Agreement, TheAccountAddsUpToTheNumberItPrints) {
                 EXPECT_NEAR(sum, *r.number, 0.1) << shown;
                 // The number itself, in the decimal sign the report writes.
                 const std::string number = report->Line("SpecEnergi")->text().toStdString();
-                const char sign = number.find(FormatPattern(*r.number, "0.00", ',')) != std::string::npos ? ',' : '.';
-                EXPECT_NE(number.find(FormatPattern(*r.number, "0.00", sign)), std::string::npos) << number;
+                const char sign = number.find(AccountNumber(r, ',')) != std::string::npos ? ',' : '.';
+                EXPECT_NE(number.find(AccountNumber(r, sign)), std::string::npos) << number;
 
                 // The printout holds the same lines.
                 const fs::path pdf = tmp.path() / "account.pdf";
@@ -432,7 +439,7 @@ TEST_F(Agreement, TheAccountAddsUpToTheNumberItPrints) {
                     const std::vector<double> onPaper = AccountFigures(printed);
                     ASSERT_EQ(onPaper.size(), 4u) << printed;
                     EXPECT_NEAR(std::accumulate(onPaper.begin(), onPaper.end(), 0.0), *r.number, 0.1) << printed;
-                    EXPECT_NE(printed.find(FormatPattern(*r.number, "0.00", sign)), std::string::npos) << printed;
+                    EXPECT_NE(printed.find(AccountNumber(r, sign)), std::string::npos) << printed;
                     // Every word clear of the form's lines and of the others.
                     for (const test::PrintedPage& page : test::PrintedPages(pdf.string()))
                         for (const std::string& f : test::PageFaults(page)) ADD_FAILURE() << f;
