@@ -141,6 +141,24 @@ std::optional<std::pair<double, double>> Diagram::Map(double x, double y) const 
 }
 
 void Diagram::DrawLineXY(double x1, double y1, double x2, double y2, Colour colour) {
+    if (clip_) {
+        const auto [lo, hi] = *clip_;
+        // Wholly outside the band (or not a number): nothing; across an edge: cut there.
+        if (!(std::max(y1, y2) >= lo && std::min(y1, y2) <= hi)) return;
+        auto cut = [&](double edge) {
+            if ((y1 - edge) * (y2 - edge) >= 0) return;
+            const double x = x1 + (x2 - x1) * (edge - y1) / (y2 - y1);
+            if ((y1 < lo && edge == lo) || (y1 > hi && edge == hi)) {
+                x1 = x;
+                y1 = edge;
+            } else {
+                x2 = x;
+                y2 = edge;
+            }
+        };
+        cut(lo);
+        cut(hi);
+    }
     const auto a = Map(x1, y1), b = Map(x2, y2);
     if (!a || !b) return;
     s_.setForeColour(PageColour(c_.output, colour));
