@@ -556,7 +556,7 @@ bool ConstructionOverview::Commit(KD7module& p) {
     const int captionTexts[std::size(reads)] = {16016, 16015, 355, 13904, 16018, 366, 367, 845, 16010, 13905};
     // A floor area out of its bounds is named before the figures worked out
     // of it, which show "–" meanwhile.
-    if (const auto typed = ParseField(fields.totyta);
+    if (const auto typed = blank(fields.totyta) ? std::nullopt : ParseField(fields.totyta);
         typed && !FieldUnchanged(fields.totyta, s.Bv_Totalyta, kAreaDecimals, services_.decimalSign)) {
         if (*typed < 0) {
             services_.ui.message(TextWith(services_.text, 19392, "%1 måste vara större än 0.",
