@@ -213,13 +213,13 @@ float DrawUValueSummary(Printing& e, const UValueSummary& s, float x, float y) {
         {1800, 4370, "U-värde portar [W/m²·°C]", kBlack, kBlack, &UValueColumn::C, When::Door},
         {2160, 4371, "Medel-U-värde exkl. köldbryggor [W/m²·°C]", kBlack, kBlack, &UValueColumn::E, When::Always},
         {2640, 4372, "UA-värde (utan köldbryggor) [W/°C]", kBlack, kDarkRed, &UValueColumn::J, When::Always},
-        {3000, 4373, "UA för punktformiga köldbryggor  [W/°C]", kBlack, kDarkRed, &UValueColumn::G, When::Always},
-        {3360, 4374, "UA för linjära köldbryggor  [W/°C]", kBlack, kDarkRed, &UValueColumn::A, When::Always},
-        {3720, 4375, "del som består av köldbryggormed yta  [m²]", kDarkGrey, kGrey, &UValueColumn::H, When::Always},
-        {3960, 4376, "UA förköldbryggor MED YTA  [W/°C]", kBlack, kDarkRed, &UValueColumn::M, When::Always},
-        {4440, 4377, "Summa UA  [W/°C]", kBlack, kDarkRed, &UValueColumn::K, When::Always},
-        {4920, 4378, "Um  [W/m²·°C]", kBlack, kBlack, &UValueColumn::Q, When::Always},
-        {5160, 4379, "summa areor [m²]", kDarkGrey, kGrey, &UValueColumn::B, When::Always},
+        {3000, 4373, "UA för punktformiga köldbryggor [W/°C]", kBlack, kDarkRed, &UValueColumn::G, When::Always},
+        {3360, 4374, "UA för linjära köldbryggor [W/°C]", kBlack, kDarkRed, &UValueColumn::A, When::Always},
+        {3720, 4375, "Del som består av köldbryggor med yta [m²]", kDarkGrey, kGrey, &UValueColumn::H, When::Always},
+        {3960, 4376, "UA för köldbryggor med yta [W/°C]", kBlack, kDarkRed, &UValueColumn::M, When::Always},
+        {4440, 4377, "Summa UA [W/°C]", kBlack, kDarkRed, &UValueColumn::K, When::Always},
+        {4920, 4378, "Um [W/m²·°C]", kBlack, kBlack, &UValueColumn::Q, When::Always},
+        {5160, 4379, "Summa areor [m²]", kDarkGrey, kGrey, &UValueColumn::B, When::Always},
     }};
     const char sign = e.DecimalSign();
     for (const Row& r : kRows) {

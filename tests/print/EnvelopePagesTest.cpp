@@ -372,7 +372,7 @@ TEST_F(Summary, EveryUValueRowNamesItsUnitInTheLanguage) {
           "Medel-U-värde exkl. köldbryggor [W/m²·°C]", "UA-värde (utan köldbryggor) [W/°C]"}},
         {"english.cod",
          {"U-value [W/m²·°C]", "U-value windows [W/m²·°C]", "U-value doors [W/m²·°C]",
-          "mean U-value excl. thermal bridges [W/m²·°C]", "UA value (without thermal bridges) [W/°C]"}},
+          "Mean U-value excl. thermal bridges [W/m²·°C]", "UA value (without thermal bridges) [W/°C]"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

@@ -101,6 +101,39 @@ TEST_F(Menu, CancelLeavesTheSavedProjectByteForByte) {
     EXPECT_EQ(test::FileBytes(file), saved);
 }
 
+// While a floor area of −600 m² stands typed in the areas panel, the
+// figures worked out of it show "–": the volume (it once showed −1,620 m³)
+// and the leakage per m² of floor (−0.11 l/s,m²). The OK names the floor
+// area and writes nothing; a mended area brings the figures back.
+TEST_F(Menu, ANegativeFloorAreaShowsNoFiguresOfItAndIsRefused) {
+    const KD7module before = session->project();
+    Bygg_kon* w = open();
+    ASSERT_NE(w, nullptr);
+    w->showAreas();
+    QLineEdit* height = child<QLineEdit>(w, "hpp");
+    QTest::mouseClick(height, Qt::LeftButton);  // the room height is the input, the volume follows
+    Type(height, "2.7");
+    Type(child<QLineEdit>(w, "totyta"), "-600");
+    EXPECT_EQ(child<QLineEdit>(w, "voltext")->text().toStdString(), "–");
+    const std::string leakage = child<QLabel>(w, "leakingexpl")->text().toStdString();
+    EXPECT_NE(leakage.find("(– l/s,m² ATemp)"), std::string::npos) << leakage;
+    EXPECT_EQ(leakage.find("-0"), std::string::npos) << leakage;
+    EXPECT_EQ(leakage.find("−0"), std::string::npos) << leakage;
+    child<QPushButton>(w, "OK_AREAS")->click();
+    QTest::mouseClick(child<QPushButton>(w, "ok"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(ui.messages().empty());
+    EXPECT_NE(ui.messages().back().find("Total floor area"), std::string::npos) << ui.messages().back();
+    EXPECT_NE(main->programWindow("Bygg_kon"), nullptr);
+    EXPECT_TRUE(session->project().building == before.building);
+    // Mended: 200 m² of 2.7 m is 540 m³.
+    w->showAreas();
+    Type(child<QLineEdit>(w, "totyta"), "200");
+    EXPECT_EQ(child<QLineEdit>(w, "voltext")->text().toStdString(), "540");
+    EXPECT_EQ(child<QLabel>(w, "leakingexpl")->text().toStdString().find("(– l/s"), std::string::npos);
+    child<QPushButton>(w, "Cancel")->click();
+}
+
 TEST_F(Menu, OkWithANewFloorAreaAndLeakageRecalculates) {
     KD7module& p = session->project();
     const int u = p.run.USERDAY_I;

@@ -28,6 +28,7 @@
 #include <WindowHands.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -110,6 +111,53 @@ TEST(DiagramMenu, EachTypeDrawsInTheResultWindowsTwoPictures) {
     ASSERT_NE(combo, nullptr);
     combo->setCurrentIndex(0);
     EXPECT_FALSE(main.resultWindow()->diagramPicture(1)->isVisible());
+}
+
+// The result window's "Diagram type" list offers what the diagram-type
+// menu shows, no other: the naturally ventilated buildings' temperatures
+// (hidden for this CAV building), the climate power and the sensitivity
+// (hidden, drawing nothing) are not in it. Stepped through with the keys,
+// the list reaches every type the menu offers and no other.
+TEST(DiagramMenu, TheListOffersTheTypesTheMenuShows) {
+    auto session = Calculated();
+    MainWindowServices services;
+    services.session = session.get();
+    MainWindow main(services);
+    main.show();
+    ResultWindow* w = main.ShowDiagramType(1);
+    ASSERT_NE(w, nullptr);
+    auto* combo = w->findChild<QComboBox*>("DiagramType");
+    ASSERT_NE(combo, nullptr);
+    const struct {
+        const char* item;
+        int type;
+    } items[] = {{"MNUDiagramtyp_Indoor_TempSpec", -3}, {"MNUDiagramtyp_Indoor_Temp", -2}, {"MNUDiagramtyp_Temp", -1},
+                 {"MNUDiagramtyp_Klimat_Temp", 0},      {"MNUDiagramtyp_Effekt", 1},      {"MNUDiagramtyp_Klimat_Eff", 2},
+                 {"MNUDiagramtyp_Sens", 3},             {"MNUDiagramtyp_Flow", 4}};
+    std::vector<int> shownByMenu;
+    for (const auto& it : items) {
+        QAction* a = main.item(it.item);
+        ASSERT_NE(a, nullptr) << it.item;
+        if (a->isVisible()) shownByMenu.push_back(it.type);
+    }
+    ASSERT_EQ(std::find(shownByMenu.begin(), shownByMenu.end(), -3), shownByMenu.end());
+    ASSERT_FALSE(shownByMenu.empty());
+    // Every entry of the list with the keys, from the first to the last.
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Home);
+    std::vector<int> reached;
+    for (int k = 0; k < 20; ++k) {
+        const int type = combo->currentData().toInt();
+        if (type != 99 && (reached.empty() || reached.back() != type)) reached.push_back(type);
+        QTest::keyClick(combo, Qt::Key_Down);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(reached, shownByMenu);
+    // The power diagram is still chosen by its entry.
+    const int power = combo->findData(QVariant(1));
+    ASSERT_GE(power, 0);
+    combo->setCurrentIndex(power);
+    EXPECT_EQ(w->diagrams().Pl_DiagramType, 1);
 }
 
 TEST(DiagramMenu, APrintedDiagramMakesAPdfPage) {

@@ -30,6 +30,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -213,6 +214,14 @@ TEST_P(OneFigure, EachPowerIsKd7calcsInEveryWindowAndPrintout) {
         ADD_FAILURE() << part;
         return -1e300;
     };
+    // The third power column is the run's highest power, no design power
+    // (total heat 16 kW beside the design power of 25.4 kW once stood under
+    // "Dim"): its head and tip say which quantity it is.
+    QTableWidgetItem* highest = figures->table()->horizontalHeaderItem(2);
+    ASSERT_NE(highest, nullptr);
+    EXPECT_EQ(highest->text().toStdString(), texts->Strings(20965));
+    EXPECT_EQ(highest->toolTip().toStdString(), texts->Strings(20842));
+    EXPECT_NE(highest->text().toStdString(), texts->Strings(2876));
     EXPECT_NEAR(designCell("HotWater"), Figure(json, "hot_water_design_power"), 0.006);
     EXPECT_NEAR(designCell("LightPart"), Figure(json, "lighting_power"), 0.006);
     EXPECT_NEAR(designCell("AuxPart"), Figure(json, "equipment_power"), 0.006);
@@ -293,6 +302,16 @@ TEST_P(OneFigure, EachPowerIsKd7calcsInEveryWindowAndPrintout) {
         shownTotal = std::max(shownTotal, Number(l->text()));
     }
     EXPECT_NEAR(shownTotal, Figure(json, "power"), 0.006);
+    // Its UA is that of the walls, roof, windows and doors to the outdoor
+    // air, without the ground (the printout's UA counts the ground too), and
+    // its box says so.
+    auto* uaBox = dim->findChild<QGroupBox*>("UAFrame");
+    ASSERT_NE(uaBox, nullptr);
+    EXPECT_EQ(uaBox->title().toStdString(), texts->Strings(20843));
+    auto* ua = dim->findChild<QLineEdit*>("UA");
+    ASSERT_NE(ua, nullptr);
+    const KD7module& run = session->project();
+    EXPECT_NEAR(Number(ua->text()), (run.run.Bv_UA(6) + run.run.Bv_UA(8)) / 1000.0, 0.0006);
     dim->reject();
 }
 
@@ -499,6 +518,42 @@ TEST_P(OneFigure, TheOlderEditionsOwnInstalledPowerIsLabelledWithTheCalculations
     EXPECT_EQ(older->InstallPowerCaption()->text().toStdString(), texts->Strings(15050));
     older->reject();
 }
+
+// On a built-in site, whose climate gives only the four-zone map's zone:
+// the school on Växjö (zone III), as the walk made it.
+class OneFigureVaxjo : public OneFigure {
+protected:
+    std::string options() const override { return " --site 1 --edition 33"; }
+};
+
+// The older-edition window opened from its menu item, BBR 15 chosen with
+// the keyboard: the zone is the site's (Växjö lies in the south of the
+// 2006 map, option 0), and the premises' requirement is a figure. It once
+// opened with no zone option chosen and "(No requirement)".
+TEST_P(OneFigureVaxjo, TheOlderEditionWindowChoosesTheSitesZone) {
+    auto* older = qobject_cast<BBRText12*>(open("MNU_OldSpecEn", "BBRText12"));
+    ASSERT_NE(older, nullptr);
+    older->Site()->setFocus();
+    QTest::keyClick(older->Site(), Qt::Key_Home);
+    ASSERT_EQ(older->Site()->currentIndex(), 0);
+    EXPECT_TRUE(older->ZonSel(0)->isChecked());
+    EXPECT_FALSE(older->ZonSel(1)->isChecked());
+    // BBR 15, premises in the south: 100 kWh/m² a year and the school's
+    // addition for its outdoor-air flow; in the north 120 and an addition
+    // no smaller, so at least 20 more.
+    const double south = Number(older->RequirementValue()->text());
+    EXPECT_GE(south, 100) << older->RequirementValue()->text().toStdString();
+    // A zone chosen by hand stays when the rule set changes.
+    QTest::mouseClick(older->ZonSel(1), Qt::LeftButton, {}, QPoint(4, older->ZonSel(1)->height() / 2));
+    ASSERT_TRUE(older->ZonSel(1)->isChecked());
+    EXPECT_GE(Number(older->RequirementValue()->text()), south + 20 - 0.006);
+    QTest::keyClick(older->Site(), Qt::Key_Down);
+    ASSERT_EQ(older->Site()->currentIndex(), 1);
+    EXPECT_TRUE(older->ZonSel(1)->isChecked());
+    older->reject();
+}
+
+INSTANTIATE_TEST_SUITE_P(School, OneFigureVaxjo, ::testing::Values("school"));
 
 TEST_P(OneFigureBbr24, TheResultTablesRegulationRowIsKd7calcsNumber) {
     ExpectTheRegulationRowIsKd7calcs(*main, json, *texts);

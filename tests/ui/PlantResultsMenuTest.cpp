@@ -145,7 +145,7 @@ TEST_F(PlantResultsMenu, ThePowerCurvesDrawReadAndPrint) {
     QCoreApplication::processEvents();
     // Opening: bought power, 24 hours, total use, W/m²; in the program's language (Swedish here).
     EXPECT_EQ(w->windowTitle(), "Värmeproduktion");
-    EXPECT_EQ(w->findChild<QComboBox*>("Behov")->currentText(), "köpt effekt");
+    EXPECT_EQ(w->findChild<QComboBox*>("Behov")->currentText(), "Köpt effekt");
     EXPECT_EQ(w->findChild<QComboBox*>("Dagperiod")->currentIndex(), 0);
     EXPECT_EQ(w->findChild<QComboBox*>("Värme")->currentIndex(), 0);
     EXPECT_EQ(w->findChild<QComboBox*>("Sort")->currentText(), "W/m²");

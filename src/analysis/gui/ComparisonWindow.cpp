@@ -240,7 +240,7 @@ void MultiCalcyl::buildTable(QVBoxLayout* top) {
                 g->addWidget(destcsk_[i], r + 1, 1 + i * 2, 1, 2);
             }
             g->addWidget(helpButton(3, table), r, kHelpColumn);
-            auto* head = new QLabel(Q(tx(731, "Skillnad i ....")), table);
+            auto* head = new QLabel(Q(tx(731, "Skillnad i ...")), table);
             compareCaptions_.push_back(head);
             g->addWidget(head, r + 1, 0);
             r += 2;
@@ -603,7 +603,7 @@ void MultiCalcyl::drawPage(DrawingSurface& page) const {
             if (row.field == -2) {
                 if (n > 1)
                     for (int i = 0; i < n; ++i) page.printAt(7 + i * 2.6, y, v.col[i].Destcsk, black);
-                page.printAt(1.6, y, n > 1 ? tx(731, "Skillnad i ....") : "", black);
+                page.printAt(1.6, y, n > 1 ? tx(731, "Skillnad i ...") : "", black);
                 y += 0.42;
                 continue;
             }

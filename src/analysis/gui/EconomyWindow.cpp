@@ -239,7 +239,7 @@ void Ekonomi::buildResultFrame(QVBoxLayout* top) {
     resultFrame_ = result;
     auto* d = new QGridLayout(result);
     d->addWidget(new QLabel(tx(741, "Resultat") + " = " + tx(728, "Referensobjekt") + " - " +
-                                   tx(705, "Aktuellt objekt") + "    " + tx(731, "Skillnad i ...."),
+                                   tx(705, "Aktuellt objekt") + "    " + tx(731, "Skillnad i ..."),
                                result), 0, 0, 1, 4);
     const std::pair<QString, const char*> diffs[] = {{tx(734, "Driftskostnad"), "Refkostnad_10"},
                                                      {tx(733, "Nuvärde driftskost."), "Refkostnad_8"},

@@ -163,6 +163,20 @@ int BBRText12Presenter::ZI2008(double zone, int current) {
     return current;
 }
 
+// A site without a zone on the older maps (the built-in climates carry only
+// the four-zone one) still lies in a zone of each: the three-zone map is the
+// four-zone one with III and IV as one, the two-zone map's north reaches
+// down to zone II. Without either, the window would open with no zone and
+// no requirement. A zone already chosen stays.
+int BBRText12Presenter::MapZone2006(int current) const {
+    if (siteZone2006_ != 0 || current >= 0 || !facts_.SiteZone || *facts_.SiteZone < 1 || *facts_.SiteZone > 4) return siteZone2006_;
+    return *facts_.SiteZone <= 2 ? 1 : 2;
+}
+int BBRText12Presenter::MapZone2008(int current) const {
+    if (siteZone2008_ != 0 || current >= 0 || !facts_.SiteZone || *facts_.SiteZone < 1 || *facts_.SiteZone > 4) return siteZone2008_;
+    return std::min(*facts_.SiteZone, 3);
+}
+
 // ---- stored check data ----
 // The older tables: Pv_RegulationLegacy(e + 1) holds element e: 0 lighting
 // share, 1 equipment share, 2 building kind, 3 installed power, 4 rule set,
@@ -213,8 +227,8 @@ void BBRText12Presenter::Load(const RegulationInput& s, int checkEdition, const 
     } else {
         c_.BuildingTypeCode = type;
     }
-    if (rule == 0) c_.ZoneIndex = ZI2006(siteZone2006_, c_.ZoneIndex);
-    else if (Swedish(rule)) c_.ZoneIndex = ZI2008(siteZone2008_, c_.ZoneIndex);
+    if (rule == 0) c_.ZoneIndex = ZI2006(MapZone2006(c_.ZoneIndex), c_.ZoneIndex);
+    else if (Swedish(rule)) c_.ZoneIndex = ZI2008(MapZone2008(c_.ZoneIndex), c_.ZoneIndex);
     else c_.ZoneIndex = zoneStored_ >= 0 && zoneStored_ <= 3 ? zoneStored_ : -1;
     if (Newest(rule) && facts_.SiteZone) c_.ZoneIndex = std::clamp(4 - *facts_.SiteZone, 0, 3);
     v_.ShowType = kRuleSetShort[rule];
@@ -341,8 +355,8 @@ void BBRText12Presenter::ChooseRuleSet(int index) {
     v_.ShowType = kRuleSetShort[index];
     c_.RuleSet = index;
     SetStandard(index);
-    if (index == 0) c_.ZoneIndex = ZI2006(siteZone2006_, c_.ZoneIndex);
-    else if (Older(index)) c_.ZoneIndex = ZI2008(siteZone2008_, c_.ZoneIndex);
+    if (index == 0) c_.ZoneIndex = ZI2006(MapZone2006(c_.ZoneIndex), c_.ZoneIndex);
+    else if (Older(index)) c_.ZoneIndex = ZI2008(MapZone2008(c_.ZoneIndex), c_.ZoneIndex);
     else if (Newest(index) && facts_.SiteZone) c_.ZoneIndex = std::clamp(4 - *facts_.SiteZone, 0, 3);
     // An option the new rule set does not offer falls back to the southernmost.
     const int zones = index == 0 ? 2 : Older(index) || index == kRuleSetEstonia ? 3 : 4;

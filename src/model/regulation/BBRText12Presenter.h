@@ -254,6 +254,10 @@ private:
     int zoneSaved_ = -1;  // the stored zone option (`LegacyCheckData.Zone`) last read or written
     bool infoVisible_ = false;
     int infoPanel_ = 0;
+    // The site's zone on the 2006 and 2008 maps; while neither map nor a
+    // chosen option (`current`) gives one, from the site's four-zone zone.
+    int MapZone2006(int current) const;
+    int MapZone2008(int current) const;
     int siteZone2006_ = 0, siteZone2008_ = 0;
 };
 

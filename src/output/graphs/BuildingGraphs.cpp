@@ -199,6 +199,10 @@ void IndoorEndLegend(Diagram& g, GraphJob& job, int u, int d, int tmax, double l
     g.SetTextColour(0);
 }
 
+// The self-draught frame's two plots, in its y units (°C and the air-change band).
+constexpr double kSelfDraughtTempLow = 15, kSelfDraughtTempHigh = 41;
+constexpr double kSelfDraughtAirLow = -30, kSelfDraughtAirHigh = 0;
+
 void IndoorCurves(Diagram& g, GraphJob& job, bool printing, bool natural, UserDialogs* dialogs) {
     try {
         const GraphData& a = job.data;
@@ -233,6 +237,14 @@ void IndoorCurves(Diagram& g, GraphJob& job, bool printing, bool natural, UserDi
                        30 - 30;
         };
         double lastMean = Tm(tmin), lastButOne = Tm(tmin), lastOut = 0;
+        // The self-draught frame stacks its temperature plot (15..41 °C) over
+        // the air changes (-30..0): each curve keeps to its own plot.
+        struct Unclip {
+            Diagram& g;
+            ~Unclip() { g.NoClip(); }
+        } unclip{g};
+        const auto temperatures = [&] { if (natural) g.ClipY(kSelfDraughtTempLow, kSelfDraughtTempHigh); };
+        temperatures();
         for (int t = tmin; t <= tmax; ++t) {
             job.Pl_ClassMark(t) = 10;
             const double Z = a.Kv_DurationShareByTemp(d, t);
@@ -259,8 +271,11 @@ void IndoorCurves(Diagram& g, GraphJob& job, bool printing, bool natural, UserDi
                 firstGrey = false;
                 g.DrawLineXY(x0, mean0, x, Tm(t), lc[0]);
                 // Without an air volume or scale there is no air change to draw (never a division by zero).
-                if (o.Pl_AdvancedInput != 0 && a.Bv_VOLYM != 0 && job.Pl_AirChangeScale != 0)
+                if (o.Pl_AdvancedInput != 0 && a.Bv_VOLYM != 0 && job.Pl_AirChangeScale != 0) {
+                    g.ClipY(kSelfDraughtAirLow, kSelfDraughtAirHigh);
                     g.DrawLineXY(x0, airChange(t - 1), x, airChange(t), 0x00FF00);
+                    temperatures();
+                }
             } else {
                 if (opt[9] != 0 && out > 10) {
                     Segment(g, steps, x0, out0, x, out, lc[4]);

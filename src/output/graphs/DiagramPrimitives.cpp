@@ -162,7 +162,26 @@ std::pair<double, double> Diagram::RowsOnPaper() const {
     return {lo, hi};
 }
 
+namespace {
+
+// The part of a line from (x1, y1) to (x2, y2) between the heights lo and hi
+// (cut where it crosses them); false when no part of it is (or a figure is
+// not a number).
+bool KeepWithin(double& x1, double& y1, double& x2, double& y2, double lo, double hi) {
+    if (!(std::max(y1, y2) >= lo && std::min(y1, y2) <= hi)) return false;
+    for (const double edge : {lo, hi}) {
+        if ((y1 - edge) * (y2 - edge) >= 0) continue;
+        const double x = x1 + (x2 - x1) * (edge - y1) / (y2 - y1);
+        if ((y1 < lo && edge == lo) || (y1 > hi && edge == hi)) x1 = x, y1 = edge;
+        else x2 = x, y2 = edge;
+    }
+    return true;
+}
+
+}  // namespace
+
 void Diagram::DrawLineXY(double x1, double y1, double x2, double y2, Colour colour) {
+    if (clip_ && !KeepWithin(x1, y1, x2, y2, clip_->first, clip_->second)) return;
     if (c_.output == GraphOutput::Printer) {
         // On paper a line is cut where it leaves the diagram's frame, not
         // pressed against the paper's edge: a curve beyond the scale drew a
@@ -171,17 +190,7 @@ void Diagram::DrawLineXY(double x1, double y1, double x2, double y2, Colour colo
         if (!a || !b) return;
         double X1 = PageXOf(x1), X2 = PageXOf(x2), Y1 = *a, Y2 = *b;
         const auto [lo, hi] = RowsOnPaper();
-        auto cut = [&](double limit, bool below) {
-            const bool out1 = below ? Y1 > limit : Y1 < limit, out2 = below ? Y2 > limit : Y2 < limit;
-            if (out1 && out2) return false;
-            if (out1 || out2) {
-                const double f = (limit - Y1) / (Y2 - Y1), X = X1 + f * (X2 - X1);
-                if (out1) X1 = X, Y1 = limit;
-                else X2 = X, Y2 = limit;
-            }
-            return true;
-        };
-        if (!cut(lo, false) || !cut(hi, true)) return;
+        if (!KeepWithin(X1, Y1, X2, Y2, lo, hi)) return;
         s_.setForeColour(PageColour(c_.output, colour));
         s_.line(PageX(X1), PageY(Y1), PageX(X2), PageY(Y2));
         return;

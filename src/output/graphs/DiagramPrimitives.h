@@ -7,7 +7,9 @@
 // printer, where the printer's points are fitted into the printable area.
 #include "output/graphs/GraphOutput.h"
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 
@@ -30,6 +32,11 @@ public:
     // silently (nothing drawn).
     void DrawLineXY(double x1, double y1, double x2, double y2, Colour colour);
     void DrawBoxXY(double x1, double y1, double x2, double y2, Colour colour);
+    // Lines drawn after ClipY keep to the band lo..hi of y (the plot of a
+    // frame that stacks two plots): a curve past the band ends at its edge
+    // instead of running into the plot beside it. NoClip lifts the band.
+    void ClipY(double lo, double hi) { clip_ = std::pair{std::min(lo, hi), std::max(lo, hi)}; }
+    void NoClip() { clip_.reset(); }
     // Alignment: 0 starts at the point, 1 centred, 2 ends above, 3 centred
     // above, 4 right-aligned; any other code writes at the current position.
     // Both texts throw std::domain_error for the power types when the power
@@ -78,6 +85,7 @@ private:
 
     DrawingSurface& s_;
     GraphContext& c_;
+    std::optional<std::pair<double, double>> clip_;
 };
 
 // The lowest y of a result window picture's scale for a diagram type: the

@@ -67,6 +67,7 @@
 
 #include <QAbstractButton>
 #include <map>
+#include <utility>
 
 namespace kd7 {
 
@@ -182,14 +183,7 @@ void ResultWindow::buildDiagramControls() {
     drawHP_->hide();
     // The first entry is the chart of the view (named at each refresh), the
     // others the diagram types.
-    ui_->DiagramType->addItem(Q(presenter_.texts().Strings(ChartTitleText(presenter_.View().Precentation_Mode_G))),
-                              QVariant(99));
-    // The types under the captions of their menu items.
-    const std::map<int, int> typeTexts = {{-3, 5239}, {-2, 6230}, {-1, 6226}, {0, 6229}, {1, 6227}, {2, 6228}, {3, 6231}, {4, 6232}};
-    for (const auto& [type, name] : DiagramPresenter::Types()) {
-        const auto t = typeTexts.find(type);
-        ui_->DiagramType->addItem(t == typeTexts.end() ? Q(name) : Q(presenter_.texts().Strings(t->second)), QVariant(type));
-    }
+    fillDiagramTypes();
     connect(ui_->BBR_Options_Button, &QPushButton::clicked, this, &ResultWindow::regulationOptionsRequested);
     connect(ui_->DiagramType, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (refreshing_) return;
@@ -828,6 +822,30 @@ bool ResultWindow::quickChoiceShown() const { return !ui_->ViewEnergyStapleSelec
 
 PictureBox* ResultWindow::diagramPicture(int dayPart) const {
     return dayPart == 1 || dayPart == 2 ? varak_[dayPart - 1] : nullptr;
+}
+
+void ResultWindow::offerDiagramTypes(std::function<bool(int)> offered) {
+    offeredTypes_ = std::move(offered);
+    fillDiagramTypes();
+}
+
+void ResultWindow::fillDiagramTypes() {
+    QComboBox* list = ui_->DiagramType;
+    const int current = list->count() > 0 ? list->currentData().toInt() : 99;
+    const bool was = refreshing_;
+    refreshing_ = true;
+    list->clear();
+    list->addItem(Q(presenter_.texts().Strings(ChartTitleText(presenter_.View().Precentation_Mode_G))), QVariant(99));
+    // The types under the captions of their menu items.
+    const std::map<int, int> typeTexts = {{-3, 5239}, {-2, 6230}, {-1, 6226}, {0, 6229}, {1, 6227}, {2, 6228}, {3, 6231}, {4, 6232}};
+    for (const auto& [type, name] : DiagramPresenter::Types()) {
+        if (offeredTypes_ && !offeredTypes_(type)) continue;
+        const auto t = typeTexts.find(type);
+        list->addItem(t == typeTexts.end() ? Q(name) : Q(presenter_.texts().Strings(t->second)), QVariant(type));
+    }
+    const int again = list->findData(QVariant(current));
+    list->setCurrentIndex(again >= 0 ? again : 0);
+    refreshing_ = was;
 }
 
 void ResultWindow::showDiagramType(int type) {

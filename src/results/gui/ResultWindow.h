@@ -126,6 +126,10 @@ public slots:
     bool quickChoiceShown() const;
     // The diagram-type choice: -3 .. 4 draw that diagram in the two pictures.
     void showDiagramType(int type);
+    // The diagram types the "Diagram type" list offers: those `offered`
+    // accepts (the owner's menu shows only the types that apply to the
+    // project); the list is filled again at once.
+    void offerDiagramTypes(std::function<bool(int)> offered);
     // The climate diagram with partial area 0..4 marked, -1 none ("DELYTOR").
     void markArea(int area);
     int markedArea() const;
@@ -232,6 +236,8 @@ private:
     QWidget* netPanel_ = nullptr;
     QLabel* netCells_[2][4] = {};
     bool refreshing_ = false;
+    std::function<bool(int)> offeredTypes_;
+    void fillDiagramTypes();
     QPointer<OptionRes> options_;
     QPointer<GraphOption> designer_;
     QFrame* helpBox_ = nullptr;

@@ -203,7 +203,7 @@ Restore_OldRuns_Form::Restore_OldRuns_Form(RestoreServices services, QWidget* pa
     setObjectName("Restore_OldRuns_Form");
     setWindowTitle(Q(T(10283, "Återställning av tidigare körningar")));
     auto* g = new QGridLayout(this);
-    g->addWidget(new QLabel(Q(T(10286, "Återställ till körning från tid ....")), this), 0, 0, 1, 3);
+    g->addWidget(new QLabel(Q(T(10286, "Återställ till körning från tid ...")), this), 0, 0, 1, 3);
     list_ = new QListWidget(this);
     list_->setObjectName("AllBackupFiles_ListBox");
     g->addWidget(list_, 1, 0, 1, 3);

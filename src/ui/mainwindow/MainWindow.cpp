@@ -106,6 +106,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -1068,6 +1069,16 @@ void MainWindow::showResults(bool calculated) {
         });
     }
     syncResultOptions();
+    // The list offers the diagram types the menu shows, no other.
+    results_->offerDiagramTypes([this](int type) {
+        static const std::map<int, const char*> kItems = {
+            {-3, "MNUDiagramtyp_Indoor_TempSpec"}, {-2, "MNUDiagramtyp_Indoor_Temp"}, {-1, "MNUDiagramtyp_Temp"},
+            {0, "MNUDiagramtyp_Klimat_Temp"},     {1, "MNUDiagramtyp_Effekt"},      {2, "MNUDiagramtyp_Klimat_Eff"},
+            {3, "MNUDiagramtyp_Sens"},            {4, "MNUDiagramtyp_Flow"}};
+        const auto it = kItems.find(type);
+        const QAction* a = it == kItems.end() ? nullptr : item(it->second);
+        return a && a->isVisible();
+    });
     if (calculated) results_->calculationFinished();
     else results_->refresh();
     if (QWidget* sub = results_->parentWidget()) sub->show();

@@ -493,6 +493,57 @@ TEST_F(Check, FourZoneRuleSetsTakeTheSitesOwnZone) {
     }
 }
 
+// The older maps' zones of a site that has only the four-zone one (the
+// built-in climates): the three-zone map joins III and IV, the two-zone
+// map's north reaches down to zone II. Växjö (zone III) opened at BBR 15
+// once with no zone and "no requirement" for premises.
+TEST_F(Check, OlderRuleSetsTakeTheirZoneFromTheSitesFourZoneZone) {
+    struct Case {
+        int rule, siteZone, option;
+    };
+    const Case cases[] = {
+        {0, 1, 1}, {0, 2, 1}, {0, 3, 0}, {0, 4, 0},  // BBR 15: option 1 the north, 0 the south
+        {1, 1, 2}, {1, 2, 1}, {1, 3, 0}, {1, 4, 0},  // BBR 16 (three zones): option 2 zone I
+        {4, 1, 2}, {4, 3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rule) + " zone " + std::to_string(c.siteZone));
+        RegulationInput s;
+        s.Pv_RegulationLegacy(5) = static_cast<float>(c.rule);
+        s.Pv_RegulationLegacy(6) = -1;  // no zone option stored
+        s.Pl_RegulationChoice(0) = 0;   // premises
+        s.Pl_RegulationChoice(1) = -1;
+        facts.SiteZone = c.siteZone;
+        p->Load(s, 33, facts);
+        EXPECT_EQ(p->choice().ZoneIndex, c.option);
+        EXPECT_GT(p->EnergyRequirement, 0);
+        EXPECT_NE(p->View().Value0_15, "Inget krav");
+    }
+    // Premises in the south under BBR 15: 100 kWh/m², as the window's label says.
+    RegulationInput s;
+    s.Pv_RegulationLegacy(5) = 0;
+    s.Pv_RegulationLegacy(6) = -1;
+    s.Pl_RegulationChoice(0) = 0;
+    s.Pl_RegulationChoice(1) = -1;
+    facts.SiteZone = 3;
+    p->Load(s, 33, facts);
+    EXPECT_EQ(p->EnergyRequirement, 100);
+    EXPECT_TRUE(p->View().BuildingTypesLa.ends_with(" ( max 100 kWh/m²)")) << p->View().BuildingTypesLa;
+    // A zone the map or the stored choice gives stays: the site's zone fills only a gap.
+    s.Pv_RegulationLegacy(6) = 1;
+    p->Load(s, 33, facts);
+    EXPECT_EQ(p->choice().ZoneIndex, 1);
+    s.Pv_RegulationLegacy(6) = -1;
+    s.SiteZone2006 = 1;
+    p->Load(s, 33, facts);
+    EXPECT_EQ(p->choice().ZoneIndex, 1);
+    // Without any zone of the site the window still chooses none.
+    s.SiteZone2006 = 0;
+    facts.SiteZone.reset();
+    p->Load(s, 33, facts);
+    EXPECT_EQ(p->choice().ZoneIndex, -1);
+}
+
 // ---- help texts, requirement panels, settings panel ----
 
 TEST_F(Check, HelpTextsByButtonAndRuleSet) {

@@ -483,3 +483,68 @@ TEST(GraphFailure, IsToldInTheProgramsLanguage) {
 
 }  // namespace
 }  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// The self-draught frame stacks the temperatures (15..41 °C) over the air
+// changes (-30..0): an indoor temperature of 60 °C or 5 °C, or an air
+// change past the band, once ran out of its plot into the other one. Each
+// curve now ends at its plot's edge, cut where it crosses it.
+TEST(NaturalDraught, EachCurveKeepsToItsOwnPlot) {
+    JobParts parts;
+    parts.options.Pl_AdvancedInput = 1;
+    parts.data->Bv_VOLYM = 300;
+    const int d = 1;
+    const int tmin = parts.data->Kl_FirstTempClass(d), tmax = parts.data->Kl_LastTempClass(d);
+    ASSERT_LT(tmin, tmax);
+    for (int t = -100; t <= 100; ++t) {
+        // Alternating far above and far below the temperature plot; air changes of 0 and 3 an hour.
+        parts.data->Lv_IndoorTempByTemp(1, d + 2, t) = (t % 2 == 0) ? 60.0f : 5.0f;
+        parts.data->Lv_StackFlowByTemp(t) = (t % 2 == 0) ? 0.0f : 303.9f;
+    }
+    GraphJob job = parts.job();
+    job.Pl_AirChangeScale = 1.5f;  // 3 an hour: 3 / 1.5 * 30 - 30 = +30, past the band's top at 0
+    test::RecordingSurface s;
+    GraphContext c;
+    c.Pl_DiagramType = -3;
+    c.Pv_DayPart = d;
+    Diagram g(s, c);
+    Draw_B_Temperatur2(g, job, false, nullptr);
+    const double top = *g.ScreenY(41), bottom = *g.ScreenY(15);
+    const double airTop = *g.ScreenY(0), airBottom = *g.ScreenY(-30);
+    const auto inside = [](double y, double a, double b) { return y >= std::min(a, b) - 1e-6 && y <= std::max(a, b) + 1e-6; };
+    const auto mean = s.of("line", parts.options.LineColor3[0]);
+    ASSERT_FALSE(mean.empty());
+    bool reachesTop = false, reachesBottom = false;
+    for (const auto& l : mean) {
+        EXPECT_TRUE(inside(l.y1, top, bottom) && inside(l.y2, top, bottom)) << l.y1 << " " << l.y2;
+        reachesTop |= std::abs(l.y1 - top) < 1e-6 || std::abs(l.y2 - top) < 1e-6;
+        reachesBottom |= std::abs(l.y1 - bottom) < 1e-6 || std::abs(l.y2 - bottom) < 1e-6;
+    }
+    // Cut at the edges, not left out: the curve still shows where it leaves the plot.
+    EXPECT_TRUE(reachesTop && reachesBottom);
+    const auto green = s.of("line", 0x00FF00);
+    ASSERT_FALSE(green.empty());
+    for (const auto& l : green)
+        EXPECT_TRUE(inside(l.y1, airTop, airBottom) && inside(l.y2, airTop, airBottom)) << l.y1 << " " << l.y2;
+    // A cut segment keeps its slope: from class to class the line crosses 41 °C
+    // at the share where 5 → 60 °C passes it, (41 − 5) / 55 of the way.
+    test::RecordingSurface probe;
+    Diagram p(probe, c);
+    p.ClipY(15, 41);
+    p.DrawLineXY(0, 5, 55, 60, 0x123456);
+    ASSERT_EQ(probe.lines.size(), 1u);
+    EXPECT_NEAR(probe.lines[0].x1, p.ScreenX(10), 1e-9);
+    EXPECT_NEAR(probe.lines[0].y1, *p.ScreenY(15), 1e-9);
+    EXPECT_NEAR(probe.lines[0].x2, p.ScreenX(36), 1e-9);
+    EXPECT_NEAR(probe.lines[0].y2, *p.ScreenY(41), 1e-9);
+    p.DrawLineXY(0, -20, 100, -5, 0x123456);  // wholly under the band: nothing
+    EXPECT_EQ(probe.lines.size(), 1u);
+    p.NoClip();
+    p.DrawLineXY(0, -20, 100, -5, 0x123456);
+    EXPECT_EQ(probe.lines.size(), 2u);
+}
+
+}  // namespace
+}  // namespace kd7

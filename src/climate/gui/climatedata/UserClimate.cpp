@@ -135,7 +135,7 @@ void UserClimate::buildCurvePanel() {
 
 void UserClimate::showCurvePanel(bool import) {
     importing_ = import;
-    curveTitle_->setText(import ? text(13526, "Importera tempkurvor för......") : text(13527, "Exportera tempkurvor för......"));
+    curveTitle_->setText(import ? text(13526, "Importera tempkurvor för ...") : text(13527, "Exportera tempkurvor för ..."));
     // The curves are chosen here, not by the frames beside.
     for (QWidget* w : {static_cast<QWidget*>(ui_->PeriodF), static_cast<QWidget*>(ui_->LockTemp),
                        static_cast<QWidget*>(ui_->seldiagram)})

@@ -59,7 +59,7 @@ constexpr DesignCaption kWindCalculation_II[] = {
     {"Tryck som vid provtryckningen", 17143},
     {"Tryckskillnad vid provtryckning [Pa]", 17144},
     {"Vind", 17145},
-    {"omslutande area [m²]", 17146},
+    {"Omslutande area [m²]", 17146},
     {"Egna data", 17147},
 };
 constexpr DesignCaption kLossisForm[] = {
@@ -136,7 +136,7 @@ constexpr DesignCaption kDimEffekt[] = {
     {"Temperatur höjning av återvinnare", 17212},
     {"Temperaturhöjning pga friktionsvärme", 17213},
     {"Total uppvärmning", 17214},
-    {"UA värdet", 17215},
+    {"UA-värde mot uteluft (utan mark)", 20843},
     {"Uppvärmning av byggnaden", 17216},
     {"Uppvärmning av ventilationsluften med värmebatteri", 17217},
     {"Utetemperaturberoende effekt  (transmission + läckage)", 17218},

@@ -64,7 +64,7 @@ Notes::Notes(NotesServices services, QWidget* parent) : QDialog(parent), s_(std:
     QMenu* file = bar->addMenu(caption(9196, "&Arkiv"));
     QAction* open = file->addAction(caption(9197, "&Öppna"));
     open->setObjectName("MNUOpen");
-    QAction* saveAs = file->addAction(caption(9198, "Spara so&m ...."));
+    QAction* saveAs = file->addAction(caption(9198, "Spara so&m ..."));
     saveAs->setObjectName("MnusaveAs");
     QAction* print = file->addAction(caption(9199, "Skriv &ut"));
     print->setObjectName("MNUPrint");

@@ -34,8 +34,12 @@ void Fill(QTableWidget* t, const std::vector<const FigureRow*>& rows, const Resu
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setColumnCount(7);  // the figures and the row's "?"
     t->setRowCount(static_cast<int>(rows.size()));
-    t->setHorizontalHeaderLabels({Q(text(481) + " " + f.powerHead), Q(text(480)), Q(text(2876)),
+    // The third power column is the run's highest power of the day and the
+    // night, not the design power the design-power window and the check
+    // use: its head says which.
+    t->setHorizontalHeaderLabels({Q(text(481) + " " + f.powerHead), Q(text(480)), Q(text(20965)),
                                   Q(text(481) + " " + f.energyHead), Q(text(480)), Q(text(2872)), QString()});
+    t->horizontalHeaderItem(2)->setToolTip(Q(text(20842)));
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     QStringList labels;
     for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -138,6 +138,43 @@ TEST_F(Overview, ZeroFloorAreaLeavesTheHeightAlone) {
     EXPECT_EQ(o->fields.hpp, "2.5");
 }
 
+// While a floor area of −600 m² stands typed (the OK refuses it), nothing
+// is worked out of it: the volume, the room height and the leakage per m²
+// show "–", never −1,620 m³ or −0.11 l/s,m²; a mended area brings the
+// figures back.
+TEST_F(Overview, FiguresOfANegativeFloorAreaAreNone) {
+    project.building.Bv_Roof(0) = 0;
+    auto o = open();
+    o->fields.leaking = "0.36";
+    o->fields.hpp = "2.7";
+    o->heightClicked();
+    o->fields.totyta = "-600";
+    o->totalAreaChanged();
+    EXPECT_EQ(o->fields.voltext, "–");
+    EXPECT_EQ(o->leakageLines()[0], "motsvarar (– l/s,m² omslutarea) eller (– l/s,m² ATemp)");
+    // With the volume as the input the room height is the one figure of the area.
+    o->fields.voltext = "1000";
+    o->volumeClicked();
+    EXPECT_EQ(o->fields.hpp, "–");
+    // V 1000 m³ over an envelope of 400 m²: 0.25 l/s,m²; the floor area's figure stays none.
+    EXPECT_EQ(o->leakageLines()[0], "motsvarar (0.25 l/s,m² omslutarea) eller (– l/s,m² ATemp)");
+    o->fields.totyta = "200";
+    o->totalAreaChanged();
+    EXPECT_EQ(o->fields.hpp, "5");
+    EXPECT_EQ(o->leakageLines()[0], "motsvarar (0.25 l/s,m² omslutarea) eller (0.50 l/s,m² ATemp)");
+    o->fields.hpp = "2.5";
+    o->heightClicked();
+    EXPECT_EQ(o->fields.voltext, "500");
+    // The OK names the floor area, not the volume that shows "–".
+    o->fields.totyta = "-600";
+    o->totalAreaChanged();
+    ASSERT_EQ(o->fields.voltext, "–");
+    EXPECT_FALSE(o->Commit(project));
+    ASSERT_FALSE(ui.messages().empty());
+    EXPECT_NE(ui.messages().back().find("Total golvarea (A-Temp) [m²] måste vara större än 0."), std::string::npos)
+        << ui.messages().back();
+}
+
 TEST(ConstructionOverviewFigures, LeakageModel) {
     // Equal figures: no growth and a flat curve.
     EXPECT_DOUBLE_EQ(LeakageGrowth(0.5, 0.5), 0);

@@ -69,6 +69,9 @@ std::string UaText(double ua, char decimalSign) {
 
 float OrientationShown(float stored) { return stored < 315 ? stored : stored - 360; }
 
+// What a box shows for a figure that cannot be worked out.
+constexpr const char* kNoFigure = "–";
+
 double RoomHeight(double volume, double area) { return std::floor(volume / area * 1000 + 0.5) / 1000; }
 
 double LeakageGrowth(double L, double L20) {
@@ -349,38 +352,53 @@ void ConstructionOverview::storeysChanged() {
 
 void ConstructionOverview::perStoreyChanged() { setAreaPerPlane(true); }
 
+// A figure worked out of a floor area, a height or a volume that is no
+// positive number is none: the box shows "–" until the input is mended
+// (a floor area of −600 m² once showed a volume of −1,620 m³).
+std::optional<double> ConstructionOverview::positiveField(const std::string& t) const {
+    const auto v = ParseField(t);
+    return v && *v > 0 ? v : std::nullopt;
+}
+
+void ConstructionOverview::deriveVolume(double height) {
+    const auto A = positiveField(fields.totyta);
+    fields.voltext = A && height > 0 ? txt(std::floor(*A * height)) : kNoFigure;
+}
+
+void ConstructionOverview::deriveHeight() {
+    // A floor area of 0 (asked for at the OK) leaves the height as it was.
+    if (parsed(fields.totyta) == 0.0) return;
+    const auto A = positiveField(fields.totyta), V = positiveField(fields.voltext);
+    fields.hpp = A && V ? txt(RoomHeight(*V, *A)) : kNoFigure;
+}
+
 void ConstructionOverview::totalAreaChanged() {
-    const double A = number(fields.totyta);
-    if (fields.volChange) {
-        if (A != 0) fields.hpp = txt(RoomHeight(number(fields.voltext), A));
-    } else {
-        fields.voltext = txt(std::floor(A * number(fields.hpp)));
-    }
+    if (fields.volChange) deriveHeight();
+    else deriveVolume(positiveField(fields.hpp).value_or(0));
 }
 
 void ConstructionOverview::heightClicked() {
     fields.volChange = false;
-    fields.voltext = txt(std::floor(number(fields.totyta) * number(fields.hpp)));
+    deriveVolume(positiveField(fields.hpp).value_or(0));
 }
 
 void ConstructionOverview::heightChanged() {
-    if (!fields.volChange) fields.voltext = txt(std::floor(number(fields.totyta) * number(fields.hpp)));
+    if (!fields.volChange) deriveVolume(positiveField(fields.hpp).value_or(0));
 }
 
 void ConstructionOverview::volumeClicked() {
     fields.volChange = true;
-    const double A = number(fields.totyta);
-    if (A != 0) fields.hpp = txt(RoomHeight(number(fields.voltext), A));
+    deriveHeight();
 }
 
 void ConstructionOverview::volumeDoubleClicked() {
     fields.volChange = false;
-    fields.voltext = txt(number(fields.totyta) * 2.7);
+    const auto A = positiveField(fields.totyta);
+    fields.voltext = A ? txt(*A * 2.7) : kNoFigure;
 }
 
 void ConstructionOverview::volumeLeft() {
-    const double A = number(fields.totyta);
-    if (fields.volChange && A != 0) fields.hpp = txt(RoomHeight(number(fields.voltext), A));
+    if (fields.volChange) deriveHeight();
 }
 
 // ---- orientation ----
@@ -408,21 +426,24 @@ ConstructionOverview::AngleOutcome ConstructionOverview::orientationLeft() {
 
 std::array<std::string, 2> ConstructionOverview::leakageLines() const {
     const BuildingInput& b = draft.building;
-    double atemp = number(fields.totyta);
-    if (atemp == 0) atemp = 1;
+    // Per m² of a floor or envelope area, of the volume: none of them may be
+    // nought or negative, nor the leakage (a negative floor area gave
+    // −0.11 l/s,m²); a figure without them is "–".
+    const std::optional<double> atemp = positiveField(fields.totyta);
     double aenv = EnvelopeArea(b);
     if (fields.floorInEnvelope) aenv += b.Bv_Base(0);
-    if (aenv == 0) aenv = 1;
-    const double V = number(fields.voltext);
+    const std::optional<double> V = positiveField(fields.voltext);
+    const auto per = [&](std::optional<double> n, std::optional<double> area) -> std::string {
+        if (!n || *n < 0 || !V || !area || !(*area > 0)) return kNoFigure;
+        return FormatPattern(*n * *V / *area / 3.6, "0.00", services_.decimalSign);
+    };
     std::array<std::string, 2> out;
-    const double n[] = {number(fields.leaking), number(fields.leakfakt)};
+    const std::optional<double> n[] = {parsed(fields.leaking), parsed(fields.leakfakt)};
     for (int i = 0; i < 2; ++i)
         out[static_cast<std::size_t>(i)] =
-            TextOrDefault(services_.text, 16050, "motsvarar") + " (" +
-            FormatPattern(n[i] * V / aenv / 3.6, "0.00", services_.decimalSign) + " l/s,m² " +
+            TextOrDefault(services_.text, 16050, "motsvarar") + " (" + per(n[i], aenv) + " l/s,m² " +
             TextOrDefault(services_.text, 16051, "omslutarea") + ") " +
-            TextOrDefault(services_.text, 16052, "eller") + " (" +
-            FormatPattern(n[i] * V / atemp / 3.6, "0.00", services_.decimalSign) + " l/s,m² ATemp)";
+            TextOrDefault(services_.text, 16052, "eller") + " (" + per(n[i], atemp) + " l/s,m² ATemp)";
     return out;
 }
 
@@ -533,6 +554,21 @@ bool ConstructionOverview::Commit(KD7module& p) {
                     {&fields.EValIM, "Eget värde [tim]"}};
     // A refused box is named as the window captions it, in its language.
     const int captionTexts[std::size(reads)] = {16016, 16015, 355, 13904, 16018, 366, 367, 845, 16010, 13905};
+    // A floor area out of its bounds is named before the figures worked out
+    // of it, which show "–" meanwhile.
+    if (const auto typed = blank(fields.totyta) ? std::nullopt : ParseField(fields.totyta);
+        typed && !FieldUnchanged(fields.totyta, s.Bv_Totalyta, kAreaDecimals, services_.decimalSign)) {
+        if (*typed < 0) {
+            services_.ui.message(TextWith(services_.text, 19392, "%1 måste vara större än 0.",
+                                          {TextOrDefault(services_.text, 16016, reads[0].caption)}),
+                                 text(1980), MessageIcon::Warning);
+            return false;
+        }
+        if (*typed == 0 && fields.voltext == kNoFigure) {
+            services_.ui.message(text(413), text(414));
+            return false;
+        }
+    }
     for (std::size_t k = 0; k < std::size(reads); ++k) {
         Read& r = reads[k];
         if (r.stored && FieldUnchanged(*r.text, *r.stored, r.decimals, services_.decimalSign)) {

@@ -201,6 +201,12 @@ public:
     double number(const std::string& text) const;
     // A field's number, nothing when it is none (either decimal sign).
     std::optional<double> parsed(const std::string& text) const;
+    // The box's number when it is one above 0.
+    std::optional<double> positiveField(const std::string& text) const;
+    // The volume of the floor area and `height`, the room height of the
+    // volume and the floor area: "–" where either is no positive number.
+    void deriveVolume(double height);
+    void deriveHeight();
     // A part editor's box: the stored value at `decimals` decimals, and read
     // back at OK as the stored value itself while it shows that text.
     std::string shown(float stored, int decimals) const;

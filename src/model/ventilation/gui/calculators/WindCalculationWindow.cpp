@@ -30,7 +30,7 @@ WindCalculationWindow::WindCalculationWindow(BuildingInput& b, VentilationState&
     ui_->Label1->setText(T(7507) + " " + T(7509));
     ui_->Label2->setText(T(7508) + " " + T(7509) + " [Pa]");
     ui_->Label3->setText(T(7516) + T(7517));
-    ui_->Label4->setText(T(7511) + " [m²]");
+    ui_->Label4->setText(T(17146));
     ui_->Label5->setText(T(7514) + " [m³]");
     ui_->Label6->setText(T(7524));
     ui_->Label7->setText(T(7523));
