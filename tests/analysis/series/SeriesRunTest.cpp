@@ -220,6 +220,8 @@ TEST(SeriesWorkbook, AGroupShownBesideItsTotalAddsUpAsShown) {
                 ASSERT_TRUE(c.style) << c.row;
                 EXPECT_EQ(c.style->numberFormat, h.format) << c.row << " " << h.e[0];
             }
+    }
+}
 
 // Every figure of the output sheets carries a number format: the powers'
 // and energies' two decimals where their groups add up so, the heat
@@ -236,8 +238,11 @@ TEST(SeriesWorkbook, EveryFigureCellHasTheFiguresFormat) {
             if (c.column != 2 || !std::holds_alternative<double>(c.value)) continue;
             rows.insert(c.row);
             ASSERT_TRUE(c.style.has_value()) << "kind " << kind << " row " << c.row;
-            if (c.row <= 38) EXPECT_EQ(c.style->numberFormat, "0.00") << "kind " << kind << " row " << c.row;
-            else EXPECT_FALSE(c.style->numberFormat.empty()) << "kind " << kind << " row " << c.row;
+            if (c.row <= 38) {
+                EXPECT_EQ(c.style->numberFormat, "0.00") << "kind " << kind << " row " << c.row;
+            } else {
+                EXPECT_FALSE(c.style->numberFormat.empty()) << "kind " << kind << " row " << c.row;
+            }
         }
         if (kind == 3) {
             for (int row : {42, 43, 44, 45, 47, 48, 49, 50}) EXPECT_TRUE(rows.count(row)) << row;
