@@ -25,4 +25,14 @@ QFont PageFont(const std::string& requested, double points, bool bold = false, b
 // Whether the program's own font files were found and loaded.
 bool ProgramFontLoaded();
 
+// The smallest pixel size at which the marks over Å, Ä and Ö stand clear of
+// their letters in the program's sans: below it the two dots of "Ö" blur
+// into one faint line and the name reads as "Ostersund".
+constexpr int kReadableMarksPixels = 13;
+
+// `base` in the program's own sans (whatever the machine's default font),
+// no smaller than kReadableMarksPixels: for lists of names with Swedish,
+// Norwegian and Finnish letters.
+QFont ReadableNamesFont(const QFont& base);
+
 }  // namespace kd7

@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 // A window's first size on the screens consultants use: a window whose
 // content is larger than the room it may take gets that content in a
 // scroll area, so that its buttons stay reachable.
@@ -56,6 +57,13 @@ QRect PlaceWindowFrame(const Placement& p, QSize frame);
 // else left of it, the first that lies wholly in `room`. Where none does,
 // below or above, whichever has more room: over other rows, never the row.
 QPoint PlaceBesideRow(const QRect& room, const QRect& row, QSize box, int gap = 2);
+
+// As above, and clear of `keepClear` too (the other values of the panel,
+// its buttons): beside the row where that is free, else beside the
+// nearest of the rectangles in the way, the first place in `room` that
+// covers none of them. Where none is free, as above.
+QPoint PlaceBesideRow(const QRect& room, const QRect& row, QSize box, const std::vector<QRect>& keepClear,
+                      int gap = 2);
 
 // The part of `parent` that is in sight on its screen: within every
 // widget it lies in, the window's and the screen's free area, in

@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace kd7 {
 namespace {
 
@@ -211,6 +213,45 @@ TEST(WindowFit, AHelpBoxStandsBesideItsRowAndNeverOverIt) {
         const QPoint at = PlaceBesideRow(room, c.row, c.box);
         EXPECT_EQ(at, c.at) << at.x() << "," << at.y();
         EXPECT_FALSE(QRect(at, c.box).intersects(c.row));
+    }
+}
+
+// Clear of the panel's other rows and of its buttons too: a box for the
+// middle row once lay over the row below it and the settings button beside
+// it. Worked by hand in the same 400 x 300 room, gap 2.
+TEST(WindowFit, AHelpBoxStandsClearOfTheOtherRowsAndTheButtons) {
+    const QRect room(0, 0, 400, 300);
+    const QSize box(100, 40);
+    struct Case {
+        const char* what;
+        QRect row;
+        std::vector<QRect> keep;
+        QPoint at;
+        bool clear;  // covers nothing to be kept clear
+    } cases[] = {
+        // Right: the button at 220; below: the next row at 72; above: 50 - 2 - 40 = 8 is free.
+        {"a button right, a row below: above", QRect(10, 50, 200, 20),
+         {QRect(10, 72, 200, 20), QRect(220, 50, 80, 24)}, QPoint(10, 8), true},
+        // The top row: right the button, below the next rows, above no room;
+        // past the whole panel on the right 299 + 2 + 100 > 400; below it
+        // all: 44 + 20 + 2 = 66.
+        {"the top row: below the whole panel", QRect(10, 0, 200, 20),
+         {QRect(10, 22, 200, 20), QRect(10, 44, 200, 20), QRect(220, 0, 80, 24)}, QPoint(10, 66), true},
+        // Nothing to keep clear: as without the list.
+        {"nothing in the way: right", QRect(10, 50, 200, 20), {}, QPoint(212, 50), true},
+        // Everything to keep clear: as without the list, beside the row.
+        {"no free place: as before", QRect(10, 50, 200, 20), {QRect(0, 0, 400, 300)}, QPoint(212, 50), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QPoint at = PlaceBesideRow(room, c.row, box, c.keep);
+        EXPECT_EQ(at, c.at) << at.x() << "," << at.y();
+        const QRect placed(at, box);
+        EXPECT_TRUE(room.contains(placed));
+        EXPECT_FALSE(placed.intersects(c.row));
+        if (c.clear) {
+            for (const QRect& k : c.keep) EXPECT_FALSE(placed.intersects(k));
+        }
     }
 }
 
