@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <QApplication>
@@ -369,7 +370,7 @@ QPoint PlaceBesideRow(const QRect& room, const QRect& row, QSize box, const std:
         if (!room.contains(r) || r.intersects(row)) return false;
         return std::none_of(keepClear.begin(), keepClear.end(), [&](const QRect& k) { return r.intersects(k); });
     };
-    // Beside the row first, then beside what is in the way, nearest the row first.
+    // Beside the row, beside the whole of what is in the way, beside each part of it.
     std::vector<QRect> around{row};
     std::vector<QRect> rest(keepClear.begin(), keepClear.end());
     const auto distance = [&](const QRect& k) {
@@ -381,6 +382,14 @@ QPoint PlaceBesideRow(const QRect& room, const QRect& row, QSize box, const std:
     for (const QRect& k : rest) all |= k;
     around.push_back(all);
     around.insert(around.end(), rest.begin(), rest.end());
+    // Of the free places the one nearest the row; the first found of equals.
+    const auto apart = [&](const QPoint& at) {
+        const QRect r(at, box);
+        const int dx = std::max({0, row.left() - r.right() - 1, r.left() - row.right() - 1});
+        const int dy = std::max({0, row.top() - r.bottom() - 1, r.top() - row.bottom() - 1});
+        return dx + dy;
+    };
+    std::optional<QPoint> best;
     for (const QRect& k : around) {
         const QPoint tries[] = {
             {k.right() + 1 + gap, clampY(row.top())},
@@ -393,9 +402,9 @@ QPoint PlaceBesideRow(const QRect& room, const QRect& row, QSize box, const std:
             {clampX(k.left()), k.top() - gap - box.height()},
         };
         for (const QPoint& at : tries)
-            if (free(at)) return at;
+            if (free(at) && (!best || apart(at) < apart(*best))) best = at;
     }
-    return PlaceBesideRow(room, row, box, gap);
+    return best ? *best : PlaceBesideRow(room, row, box, gap);
 }
 
 QRect VisibleRoom(const QWidget* parent) {

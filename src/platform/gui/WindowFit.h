@@ -59,9 +59,10 @@ QRect PlaceWindowFrame(const Placement& p, QSize frame);
 QPoint PlaceBesideRow(const QRect& room, const QRect& row, QSize box, int gap = 2);
 
 // As above, and clear of `keepClear` too (the other values of the panel,
-// its buttons): beside the row where that is free, else beside the
-// nearest of the rectangles in the way, the first place in `room` that
-// covers none of them. Where none is free, as above.
+// its buttons): of the places beside the row, beside all of `keepClear`
+// and beside each of its rectangles, the free one in `room` nearest the
+// row (the first tried of equals, right of the row first). Where none is
+// free, as above.
 QPoint PlaceBesideRow(const QRect& room, const QRect& row, QSize box, const std::vector<QRect>& keepClear,
                       int gap = 2);
 

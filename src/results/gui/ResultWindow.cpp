@@ -66,6 +66,8 @@
 #include <cmath>
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QComboBox>
 #include <QKeySequence>
 #include <QShortcut>
 #include <map>
@@ -1447,6 +1449,9 @@ std::vector<QRect> ResultWindow::valuesAndButtons(const QWidget* box) const {
             for (const QLabel* l : panel->findChildren<QLabel*>())
                 if (!l->text().isEmpty()) add(l);
     for (const QAbstractButton* b : findChildren<QAbstractButton*>()) add(b);
+    // And the other controls: the lists and the panels' scroll bars.
+    for (const QComboBox* c : findChildren<QComboBox*>()) add(c);
+    for (const QAbstractSlider* s : findChildren<QAbstractSlider*>()) add(s);
     return keep;
 }
 

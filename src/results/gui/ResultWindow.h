@@ -223,7 +223,8 @@ private:
     // Beside `row` (the button clicked, with its row's name and values).
     void showHelp(const std::string& text, const QRect& row);
     // What a help box must leave in sight, in this window's coordinates:
-    // the values and names of the panels and every button shown, but `box`'s own.
+    // the values and names of the panels and every button, list and scroll
+    // bar shown, but `box`'s own.
     std::vector<QRect> valuesAndButtons(const QWidget* box) const;
     std::map<int, QToolButton*> rowHelp_;
     QToolButton* netHelp_[2] = {};

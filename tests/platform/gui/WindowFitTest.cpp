@@ -232,11 +232,17 @@ TEST(WindowFit, AHelpBoxStandsClearOfTheOtherRowsAndTheButtons) {
         // Right: the button at 220; below: the next row at 72; above: 50 - 2 - 40 = 8 is free.
         {"a button right, a row below: above", QRect(10, 50, 200, 20),
          {QRect(10, 72, 200, 20), QRect(220, 50, 80, 24)}, QPoint(10, 8), true},
-        // The top row: right the button, below the next rows, above no room;
-        // past the whole panel on the right 299 + 2 + 100 > 400; below it
-        // all: 44 + 20 + 2 = 66.
-        {"the top row: below the whole panel", QRect(10, 0, 200, 20),
-         {QRect(10, 22, 200, 20), QRect(10, 44, 200, 20), QRect(220, 0, 80, 24)}, QPoint(10, 66), true},
+        // The top row: right the button, below the next rows, above no room.
+        // Free: below the button at 220, 0 + 24 + 2 = 26, 10 + 6 away from
+        // the row; right of the third row at 212, 44, 2 + 24 away; below
+        // the whole panel at 10, 66, 46 away. The nearest wins.
+        {"the top row: below the button beside it", QRect(10, 0, 200, 20),
+         {QRect(10, 22, 200, 20), QRect(10, 44, 200, 20), QRect(220, 0, 80, 24)}, QPoint(220, 26), true},
+        // Rows above and below and a scroll bar right against the row: past
+        // the bar, level with the row, 226 - 210 = 16 away (below the rows
+        // 24 away, above them no room).
+        {"a scroll bar beside the row: past it", QRect(10, 50, 200, 20),
+         {QRect(212, 0, 12, 300), QRect(10, 28, 200, 20), QRect(10, 72, 200, 20)}, QPoint(226, 50), true},
         // Nothing to keep clear: as without the list.
         {"nothing in the way: right", QRect(10, 50, 200, 20), {}, QPoint(212, 50), true},
         // Everything to keep clear: as without the list, beside the row.

@@ -18,6 +18,7 @@
 #include <WindowChecks.h>
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QAction>
 #include <QRegularExpression>
 #include <QToolButton>
@@ -402,8 +403,9 @@ TEST(HelpBoxesOnALaptop, DISABLED_NeitherBoxCoversTheHoveredRowAndBothStayOnTheS
                     inSight.united(OnScreen(w->regulationFrame())).contains(OnScreen(l))) {
                     EXPECT_FALSE(box.intersects(OnScreen(l))) << l->objectName().toStdString() << " under the panel";
                 }
-            for (const QAbstractButton* b : w->findChildren<QAbstractButton*>())
-                if (b->isVisible() && !panel->isAncestorOf(b) && work.contains(OnScreen(b))) {
+            for (const QWidget* b : w->findChildren<QWidget*>())
+                if ((qobject_cast<const QAbstractButton*>(b) || qobject_cast<const QAbstractSlider*>(b)) &&
+                    b->isVisible() && !panel->isAncestorOf(b) && work.contains(OnScreen(b))) {
                     EXPECT_FALSE(box.intersects(OnScreen(b))) << b->objectName().toStdString() << " under the panel";
                 }
             if (asked % 2) {
