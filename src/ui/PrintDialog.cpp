@@ -140,6 +140,17 @@ PrintDialog::PrintDialog(ProgramSettings& settings, UserDialogs& ui, PrintDialog
     buildOptionsTab(tabs);
     buildFoot(top);
     buildProgressPanel();
+    if (setup_.ticks) {
+        // The page and diagram ticks of the last opening; the unit lists and
+        // the result selectors keep what the settings hold.
+        PrintChoice c = Choice();
+        c.kind = setup_.ticks->kind;
+        c.autoPrint = setup_.ticks->autoPrint;
+        c.diagram = setup_.ticks->diagram;
+        // A kind the window shows but the user cannot tick stays unticked.
+        for (int k = 0; k < kPrintKinds; ++k) c.kind[k] = c.kind[k] && setup_.kindEnabled[k];
+        SetChoice(c);
+    }
     Totalpage();
 }
 
@@ -480,6 +491,11 @@ void PrintDialog::Ok_Button_Click() {
     ShowProgress(0, shownTotal_);
     if (run_) run_(c, allsides_->isChecked());
     accept();
+}
+
+void PrintDialog::done(int result) {
+    if (setup_.ticksChosen) setup_.ticksChosen(Choice());
+    QDialog::done(result);
 }
 
 void PrintDialog::AsOlderEdition() {

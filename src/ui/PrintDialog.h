@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,11 @@ struct PrintDialogSetup {
     // so that the next printout of the session starts from it.
     bool oneDocument = true;
     std::function<void(bool)> oneDocumentChosen;
+    // The pages ticked when the dialog last closed in this session (none:
+    // the window's initial ticks), and where the ticks go as it closes,
+    // printed or not, so that the next opening starts from them.
+    std::optional<PrintChoice> ticks;
+    std::function<void(const PrintChoice&)> ticksChosen;
 };
 
 class PrintDialog : public QDialog {
@@ -128,6 +134,7 @@ public:
     // The older edition "printview2": the same page choice, always one
     // document (it has no one-document option).
     void AsOlderEdition();
+    void done(int result) override;
 
 private:
     // The constructor's parts, in order.

@@ -228,7 +228,7 @@ TEST_P(BuildingEditorLanguage, WindowsAndRefusalsBehindTheEditorsSpeakTheChosenL
             }
     }
     orientation->close();
-    // The mass model behind "Tyngdmodell…" of the internal-mass frame.
+    // The mass model window (no button of the overview opens it) in the chosen language.
     Tyngdmodel* mass = overview->openMassModel();
     ASSERT_NE(mass, nullptr);
     check("Bygg_kon>TyngdModel", *mass);

@@ -179,6 +179,19 @@ TEST_F(HeatProductionMenu, TheBoxesAndListsRecomputeTheTableAndThePicture) {
     EXPECT_EQ(unit->text(), "kWh");
     EXPECT_EQ(w->findChild<QLabel*>("TableSort_1")->text(), "kWh");
     EXPECT_LT(unit->geometry().right(), w->curve()->width() / 14);
+    // The unit is the scale's title: no number of the scale runs into it
+    // (the top one once did), and every number stays in the picture.
+    for (int size : {300, 420, 700}) {
+        w->curve()->resize(w->curve()->width(), size);
+        for (std::size_t i = 0; i < scale.size(); ++i) {
+            const QRectF at = w->scaleLabelRect(i);
+            EXPECT_FALSE(at.intersects(QRectF(unit->geometry()))) << size << " " << scale[i].second;
+            EXPECT_GE(at.top(), 0) << size << " " << scale[i].second;
+            EXPECT_LE(at.bottom(), w->curve()->height()) << size << " " << scale[i].second;
+        }
+        // Higher values higher up.
+        EXPECT_LT(w->scaleLabelRect(scale.size() - 1).top(), w->scaleLabelRect(0).top());
+    }
     EXPECT_EQ(MonthBarScale(0, '.').size(), 0u);
     EXPECT_EQ(MonthBarScale(0.37, ',').at(1).second, "0,05");
     shot(*w, "heat_production_diagram.png");

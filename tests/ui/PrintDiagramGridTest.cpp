@@ -52,9 +52,9 @@ TEST_F(DiagramGridDesk, HolidayRowsAreOfferedOnlyWithDayTypesOfTheirOwn) {
         // The row captions name the day type when there are two.
         const std::string first = d->findChild<QLabel*>("Label7_0")->text().toStdString();
         EXPECT_EQ(first, split ? text(7578) + " " + text(1154) : text(1154));
-        // Every ticked box is one page.
-        d->findChild<QCheckBox*>("DurationCheck0")->click();
-        d->findChild<QCheckBox*>("DurationCheck11")->click();
+        // Every ticked box is one page (the second opening keeps the first's ticks).
+        for (const char* box : {"DurationCheck0", "DurationCheck11"})
+            if (auto* b = d->findChild<QCheckBox*>(box); !b->isChecked()) b->click();
         EXPECT_EQ(shown(d), 2);
         if (split) {
             d->findChild<QCheckBox*>("DurationCheck25")->click();

@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include <DesktopFixture.h>
 #include <PageChecker.h>
@@ -132,6 +133,9 @@ TEST_F(PrintDialogDesk, TheStoredStandardSetIsWhatTheStandardPrintMenuPrints) {
     // A new dialog applies it again from "Standardutskrift".
     QDialog* again = test::OpenPrintDialog(*window);
     ASSERT_NE(again, nullptr);
+    // It opens with the ticks it closed with; cleared, the standard set ticks them.
+    EXPECT_EQ(shown(again), total);
+    press(again, "ResetAll");
     EXPECT_EQ(shown(again), 0);
     press(again, "Standardutskrift0");
     EXPECT_EQ(shown(again), total);
@@ -197,7 +201,8 @@ TEST_F(PrintDialogDesk, ThePrimaryEnergyDiagramPrintsTheNumbersAccountOnItsOwnPa
         EXPECT_TRUE(box && !box->isHidden());
         if (!box) return std::string();
         EXPECT_EQ(box->text().toStdString(), text(19500));
-        press(d, "DurationCheck26");
+        // The dialog keeps the last printout's ticks.
+        if (!box->isChecked()) press(d, "DurationCheck26");
         EXPECT_EQ(shown(d), 1);
         ui.scriptText(pdf.string());
         press(d, "Ok_button");
@@ -323,6 +328,66 @@ TEST_F(PrintDialogDesk, KindCaptionsCountTheirPagesAndTheSystemPageNeedsASystem)
     ASSERT_NE(d, nullptr);
     EXPECT_FALSE(d->findChild<QCheckBox*>("Qption2")->isEnabled());
     d->reject();
+}
+
+// The ticks stay with the dialog for the session, printed or cancelled:
+// a printout once cleared every tick, so the next one had to be chosen anew.
+TEST_F(PrintDialogDesk, TheTicksStayForTheSessionPrintedOrCancelled) {
+    if (!Have("pdfinfo")) GTEST_SKIP() << "poppler-utils is not installed";
+    auto tick = [](QDialog* d, const char* name) {
+        auto* b = d->findChild<QCheckBox*>(name);
+        ASSERT_TRUE(b && b->isVisible()) << name;
+        // On the box's mark, where a user clicks.
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+    };
+    auto ticked = [](QDialog* d, const char* name) { return d->findChild<QCheckBox*>(name)->isChecked(); };
+    QDialog* d = test::OpenPrintDialog(*window);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+    tick(d, "Qption2");
+    tick(d, "Qption8");
+    tick(d, "AutoPrint3");  // shown and ticked at first: now off
+    ASSERT_EQ(shown(d), 2);
+    const fs::path pdf = out / "kept.pdf";
+    fs::remove(pdf);
+    ui.scriptText(pdf.string());
+    QTest::mouseClick(d->findChild<QPushButton*>("Ok_button"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(fs::exists(pdf)) << (ui.messages().empty() ? "" : ui.messages().back());
+    EXPECT_EQ(pdfPages(pdf), 2);
+    ASSERT_EQ(window->programWindow("printview"), nullptr);
+    // After the printout: the same ticks, the same total, OK ready.
+    d = test::OpenPrintDialog(*window);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+    EXPECT_TRUE(ticked(d, "Qption2"));
+    EXPECT_TRUE(ticked(d, "Qption8"));
+    EXPECT_FALSE(ticked(d, "Qption10"));
+    EXPECT_FALSE(ticked(d, "AutoPrint3"));
+    EXPECT_EQ(shown(d), 2);
+    EXPECT_TRUE(okEnabled(d));
+    // A change and Cancel: the change is what the next opening shows.
+    tick(d, "Qption8");
+    tick(d, "Qption10");
+    QTest::mouseClick(d->findChild<QPushButton*>("Chancel_button"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    d = test::OpenPrintDialog(*window);
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(ticked(d, "Qption2"));
+    EXPECT_FALSE(ticked(d, "Qption8"));
+    EXPECT_TRUE(ticked(d, "Qption10"));
+    EXPECT_EQ(shown(d), 1 + session->project().supply.EnergySupply.UnitNr);
+    // A kind the project no longer lets the user tick comes back unticked.
+    d->reject();
+    QCoreApplication::processEvents();
+    session->project().ventilation.Bv_Systemval(1) = 0;
+    d = test::OpenPrintDialog(*window);
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(ticked(d, "Qption2"));
+    EXPECT_TRUE(ticked(d, "Qption10"));
+    d->reject();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(session->Changed());
 }
 
 TEST_F(PrintDialogDesk, WithoutOneDocumentEveryPrintoutIsItsOwnPdf) {

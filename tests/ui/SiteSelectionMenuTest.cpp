@@ -18,6 +18,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/BinaryIO.h"
 #include "platform/Folders.h"
+#include "platform/gui/ProgramFont.h"
 #include "platform/UserDialogs.h"
 #include "print/PageForm.h"
 #include "session/ProjectSession.h"
@@ -39,6 +40,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -216,6 +219,46 @@ TEST_F(SiteMenu, ClimateFileSiteOkLoadsItsClimateAndCalculates) {
 // Malmö is the first built-in site (number 0): chosen over the Stockholm
 // office in "ORT", every printed page heads with it, as the result window's
 // climate line does, and so does the saved file; it once kept "STOCKHOLM".
+// The site lists write their names in the program's own font, at a size
+// where the marks of Å, Ä and Ö stand clear, whatever small font the
+// machine's desktop gives the windows: "Östersund" once read as "Ostersund".
+TEST_F(SiteMenu, TheSiteListsWriteTheNamesWithTheirMarks) {
+    ASSERT_TRUE(ProgramFontLoaded());
+    const QFont desktop = QApplication::font();
+    QFont tiny = desktop;
+    tiny.setPixelSize(9);
+    QApplication::setFont(tiny);
+    struct Restore {
+        QFont f;
+        ~Restore() { QApplication::setFont(f); }
+    } restore{desktop};
+    for (const auto& [item, window] : {std::pair{"MNULoc_sel", "sel_ort"}, std::pair{"mnusveby16", "sel_ort_sveby"}}) {
+        SCOPED_TRACE(window);
+        QDialog* w = open(item, window);
+        ASSERT_NE(w, nullptr);
+        auto* list = Child<QListWidget>(w, "Ortlista");
+        ASSERT_NE(list, nullptr);
+        const QFont f = list->font();
+        const QFontInfo shown(f);
+        EXPECT_EQ(shown.family(), QStringLiteral("DejaVu Sans"));
+        EXPECT_GE(shown.pixelSize(), kReadableMarksPixels);
+        const QFontMetrics metrics(f);
+        for (char32_t c : {U'Å', U'Ä', U'Ö', U'å', U'ä', U'ö'}) EXPECT_TRUE(metrics.inFontUcs4(c)) << int(c);
+        // The marks sit apart from their letters: "Ö" stands taller than "O".
+        EXPECT_GT(metrics.tightBoundingRect(QString::fromUtf8("Ö")).height(), metrics.tightBoundingRect(QStringLiteral("O")).height());
+        int ostersund = -1;
+        for (int r = 0; r < list->count(); ++r)
+            if (list->item(r)->text().startsWith(QString::fromUtf8("Östersund"))) ostersund = r;
+        ASSERT_GE(ostersund, 0);
+        // The row is tall enough for the marks above the capitals.
+        EXPECT_GE(list->visualItemRect(list->item(ostersund)).height(), metrics.height());
+        for (const QChar c : list->item(ostersund)->text()) EXPECT_TRUE(metrics.inFontUcs4(c.unicode())) << int(c.unicode());
+        Shot(*w, (std::string(window) + "-marks.png").c_str());
+        w->reject();
+        QCoreApplication::processEvents();
+    }
+}
+
 TEST_F(SiteMenu, MalmoChosenOverStockholmNamesThePrintedPagesAndTheFile) {
     KD7module& p = session->project();
     ASSERT_EQ(p.climate.tables.MyClimate.SiteNr, 3);

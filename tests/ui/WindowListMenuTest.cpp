@@ -34,6 +34,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTest>
 #include <WindowHands.h>
 #include <gtest/gtest.h>
 
@@ -284,33 +285,33 @@ TEST_F(WindowListMenu, TheUmWindowShowsTheUmOfItsOwnEnvelope) {
     EXPECT_FALSE(session->Changed());
 }
 
-// The internal thermal-mass window from the overview's mass frame: the
-// preview choice shows one or both data frames; it stores nothing.
-TEST_F(WindowListMenu, TheMassWindowOpensFromTheOverviewAndStoresNothing) {
+// The internal thermal-mass window calculates and stores nothing, and
+// nothing opens it: the overview's mass frame offers no button for it (one
+// once opened a window of empty boxes). Reached directly, its preview
+// choice shows one or both data frames, and it leaves the project as it was.
+TEST_F(WindowListMenu, TheMassWindowIsNotOfferedAndStoresNothing) {
     QAction* a = main->item("MNUBuilding_kon");
     ASSERT_NE(a, nullptr);
     a->setEnabled(true);
     a->trigger();
     auto* o = qobject_cast<Bygg_kon*>(main->programWindow("Bygg_kon"));
     ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->findChild<QPushButton*>("TyngdModel"), nullptr);
+    for (QAbstractButton* b : o->findChildren<QAbstractButton*>())
+        EXPECT_FALSE(b->text().contains("Mass model") || b->text().contains("Tyngdmodell")) << b->objectName().toStdString();
     const BuildingInput draft = o->presenter().draft.building;
-    auto* b = o->findChild<QPushButton*>("TyngdModel");
-    ASSERT_NE(b, nullptr);
-    b->click();
-    auto* w = o->findChild<Tyngdmodel*>("Tyngdmodel");
+    Tyngdmodel* w = o->openMassModel();
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->windowTitle(), "Internal mass");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     EXPECT_TRUE(w->buildingdata(0)->isVisible());
     EXPECT_TRUE(w->buildingdata(1)->isVisible());
-    w->preview(1)->click();
+    QTest::mouseClick(w->preview(1), Qt::LeftButton, {}, QPoint(8, w->preview(1)->height() / 2));
     EXPECT_FALSE(w->buildingdata(0)->isVisible());
     EXPECT_TRUE(w->buildingdata(1)->isVisible());
-    w->preview(0)->click();
+    QTest::mouseClick(w->preview(0), Qt::LeftButton, {}, QPoint(8, w->preview(0)->height() / 2));
     EXPECT_TRUE(w->buildingdata(0)->isVisible());
-    w->grab().save(test::OutputFile("internal-mass.png"));
-    w->sett(3)->click();
-    w->findChild<QPushButton*>("ok")->click();
+    QTest::mouseClick(w->sett(3), Qt::LeftButton, {}, QPoint(8, w->sett(3)->height() / 2));
+    QTest::mouseClick(w->findChild<QPushButton*>("ok"), Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_EQ(o->findChild<Tyngdmodel*>("Tyngdmodel"), nullptr);
     EXPECT_TRUE(SameBytes(o->presenter().draft.building, draft));

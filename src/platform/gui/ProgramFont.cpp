@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QStringList>
 
@@ -119,6 +120,18 @@ QFont PageFont(const std::string& requested, double points, bool bold, bool ital
     f.setItalic(italic);
     // No substitution behind our back: the family is one the database has.
     f.setStyleStrategy(QFont::PreferDefault);
+    return f;
+}
+
+QFont ReadableNamesFont(const QFont& base) {
+    QFont f = base;
+    if (Fonts().sans) {
+        f.setFamilies(QStringList{QString::fromLatin1(kSans)});
+        f.setStyleStrategy(QFont::PreferDefault);
+    }
+    // The size the base comes to on this screen, in pixels.
+    const int pixels = QFontInfo(base).pixelSize();
+    if (pixels < kReadableMarksPixels) f.setPixelSize(kReadableMarksPixels);
     return f;
 }
 

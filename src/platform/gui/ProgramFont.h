@@ -25,4 +25,15 @@ QFont PageFont(const std::string& requested, double points, bool bold = false, b
 // Whether the program's own font files were found and loaded.
 bool ProgramFontLoaded();
 
+// The smallest pixel size at which the marks over Å, Ä and Ö stand clear of
+// their letters in the program's sans. A desktop without settings of its
+// own gives windows 9 points, 12 pixels on a 96-dpi screen, where the two
+// dots of "Ö" are single faint pixels and the name reads as "Ostersund".
+constexpr int kReadableMarksPixels = 14;
+
+// `base` in the program's own sans (whatever the machine's default font),
+// no smaller than kReadableMarksPixels: for lists of names with Swedish,
+// Norwegian and Finnish letters.
+QFont ReadableNamesFont(const QFont& base);
+
 }  // namespace kd7

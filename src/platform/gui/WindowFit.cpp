@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <QApplication>
@@ -359,6 +360,51 @@ QPoint PlaceBesideRow(const QRect& room, const QRect& row, QSize box, int gap) {
     // No free room: over the rows on the side with more of it.
     const int roomBelow = room.bottom() - row.bottom(), roomAbove = row.top() - room.top();
     return {clampX(row.left()), roomBelow >= roomAbove ? below : above};
+}
+
+QPoint PlaceBesideRow(const QRect& room, const QRect& row, QSize box, const std::vector<QRect>& keepClear, int gap) {
+    const auto clampX = [&](int x) { return std::max(room.left(), std::min(x, room.right() + 1 - box.width())); };
+    const auto clampY = [&](int y) { return std::max(room.top(), std::min(y, room.bottom() + 1 - box.height())); };
+    const auto free = [&](const QPoint& at) {
+        const QRect r(at, box);
+        if (!room.contains(r) || r.intersects(row)) return false;
+        return std::none_of(keepClear.begin(), keepClear.end(), [&](const QRect& k) { return r.intersects(k); });
+    };
+    // Beside the row, beside the whole of what is in the way, beside each part of it.
+    std::vector<QRect> around{row};
+    std::vector<QRect> rest(keepClear.begin(), keepClear.end());
+    const auto distance = [&](const QRect& k) {
+        const QPoint d = k.center() - row.center();
+        return d.manhattanLength();
+    };
+    std::stable_sort(rest.begin(), rest.end(), [&](const QRect& a, const QRect& b) { return distance(a) < distance(b); });
+    QRect all = row;
+    for (const QRect& k : rest) all |= k;
+    around.push_back(all);
+    around.insert(around.end(), rest.begin(), rest.end());
+    // Of the free places the one nearest the row; the first found of equals.
+    const auto apart = [&](const QPoint& at) {
+        const QRect r(at, box);
+        const int dx = std::max({0, row.left() - r.right() - 1, r.left() - row.right() - 1});
+        const int dy = std::max({0, row.top() - r.bottom() - 1, r.top() - row.bottom() - 1});
+        return dx + dy;
+    };
+    std::optional<QPoint> best;
+    for (const QRect& k : around) {
+        const QPoint tries[] = {
+            {k.right() + 1 + gap, clampY(row.top())},
+            {k.right() + 1 + gap, clampY(k.top())},
+            {clampX(row.left()), k.bottom() + 1 + gap},
+            {clampX(row.left()), k.top() - gap - box.height()},
+            {k.left() - gap - box.width(), clampY(row.top())},
+            {k.left() - gap - box.width(), clampY(k.top())},
+            {clampX(k.left()), k.bottom() + 1 + gap},
+            {clampX(k.left()), k.top() - gap - box.height()},
+        };
+        for (const QPoint& at : tries)
+            if (free(at) && (!best || apart(at) < apart(*best))) best = at;
+    }
+    return best ? *best : PlaceBesideRow(room, row, box, gap);
 }
 
 QRect VisibleRoom(const QWidget* parent) {

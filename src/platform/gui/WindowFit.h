@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 // A window's first size on the screens consultants use: a window whose
 // content is larger than the room it may take gets that content in a
 // scroll area, so that its buttons stay reachable.
@@ -56,6 +57,14 @@ QRect PlaceWindowFrame(const Placement& p, QSize frame);
 // else left of it, the first that lies wholly in `room`. Where none does,
 // below or above, whichever has more room: over other rows, never the row.
 QPoint PlaceBesideRow(const QRect& room, const QRect& row, QSize box, int gap = 2);
+
+// As above, and clear of `keepClear` too (the other values of the panel,
+// its buttons): of the places beside the row, beside all of `keepClear`
+// and beside each of its rectangles, the free one in `room` nearest the
+// row (the first tried of equals, right of the row first). Where none is
+// free, as above.
+QPoint PlaceBesideRow(const QRect& room, const QRect& row, QSize box, const std::vector<QRect>& keepClear,
+                      int gap = 2);
 
 // The part of `parent` that is in sight on its screen: within every
 // widget it lies in, the window's and the screen's free area, in

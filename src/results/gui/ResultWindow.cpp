@@ -66,6 +66,10 @@
 #include <cmath>
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QComboBox>
+#include <QKeySequence>
+#include <QShortcut>
 #include <map>
 #include <utility>
 
@@ -130,6 +134,18 @@ ResultWindow::ResultWindow(ResultPresenter& presenter, QWidget* parent)
     buildPrinting();
     // Last: its filtered labels see events as soon as they are made.
     buildHelpPanel();
+    // Escape closes an open help box, wherever the focus is in the window
+    // that holds this one.
+    closeHelp_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    closeHelp_->setObjectName(QStringLiteral("CloseHelpBox"));
+    closeHelp_->setContext(Qt::WindowShortcut);
+    closeHelp_->setEnabled(false);
+    connect(closeHelp_, &QShortcut::activated, this, [this] {
+        for (QWidget* box : {static_cast<QWidget*>(helpBox_), static_cast<QWidget*>(fullTextBox_),
+                             static_cast<QWidget*>(helpMenu_)})
+            box->hide();
+    });
+    for (QWidget* box : {static_cast<QWidget*>(helpBox_), static_cast<QWidget*>(fullTextBox_)}) box->installEventFilter(this);
     tariffPanel_ = new TariffPanel(presenter_.session(), [this](int n) { return presenter_.texts().Strings(n); }, this);
     connect(tariffPanel_, &TariffPanel::recalculated, this, &ResultWindow::calculationFinished);
     coRunPanel_ = new CoRunPanel([this](int n) { return presenter_.texts().Strings(n); }, this);
@@ -502,7 +518,9 @@ void ResultWindow::showRegulationHelp(const RegulationHelp& h, QWidget* cell) {
                 if (const QWidget* w = ui_->BBR_Frame->findChild<QWidget*>(QString::fromLatin1(part).arg(i)))
                     row |= QRect(w->mapTo(this, QPoint(0, 0)), w->size());
     if (row.isNull()) row = QRect(ui_->BBR_Frame->mapTo(this, QPoint(0, 0)), QSize(ui_->BBR_Frame->width(), 1));
-    helpBox_->move(PlaceBesideRow(VisibleRoom(this), row, helpBox_->size()));
+    // Nor over the panel's other rows and marks, nor over a button of the
+    // window (the regulation settings beside the panel once lay under it).
+    helpBox_->move(PlaceBesideRow(VisibleRoom(this), row, helpBox_->size(), valuesAndButtons(helpBox_)));
     helpBox_->raise();
     helpBox_->setVisible(h.visible);
 }
@@ -677,6 +695,12 @@ bool ResultWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == pictures_) {
         if (t == QEvent::Resize || t == QEvent::Show) fitDiagramPictures();
         return QWidget::eventFilter(watched, event);
+    }
+    if ((watched == helpBox_ || watched == fullTextBox_ || watched == helpMenu_) &&
+        (t == QEvent::Show || t == QEvent::Hide) && closeHelp_) {
+        // Escape is the boxes' only while one is open: otherwise it stays
+        // with the windows of the work area.
+        closeHelp_->setEnabled(helpBox_->isVisible() || fullTextBox_->isVisible() || helpMenu_->isVisible());
     }
     const bool over = t == QEvent::Enter || t == QEvent::MouseMove;
     if ((watched == helpMenu_ || watched == helpTexts_[0] || watched == helpTexts_[1]) && t == QEvent::MouseButtonRelease) {
@@ -1365,8 +1389,11 @@ void ResultWindow::buildHelpPanel() {
         b->setObjectName(QStringLiteral("HelpE_%1").arg(r.row));
         b->setText(QStringLiteral("?"));
         b->hide();
-        connect(b, &QToolButton::clicked, this, [this, row = r.row] {
-            showHelp(RowHelpText(row, presenter_.texts()), true);
+        connect(b, &QToolButton::clicked, this, [this, b, r] {
+            QRect line(b->mapTo(this, QPoint(0, 0)), b->size());
+            for (const QLabel* l : {r.name, r.cells[0], r.cells[1], r.cells[2]})
+                if (l && l->isVisibleTo(this)) line |= QRect(l->mapTo(this, QPoint(0, 0)), l->size());
+            showHelp(RowHelpText(r.row, presenter_.texts()), line);
         });
         rowHelp_[r.row] = b;
     }
@@ -1377,7 +1404,8 @@ void ResultWindow::buildHelpPanel() {
         netHelp_[i]->setGeometry(360, 20 * i + 1, 16, 16);
         // The net need is energy or power as the panel shows it.
         connect(netHelp_[i], &QToolButton::clicked, this, [this, i] {
-            showHelp(NetNeedHelpText(2 * i + (netNeedEnergy_ ? 1 : 0), presenter_.texts()), false);
+            showHelp(NetNeedHelpText(2 * i + (netNeedEnergy_ ? 1 : 0), presenter_.texts()),
+                     QRect(netHelp_[i]->mapTo(this, QPoint(0, 0)), netHelp_[i]->size()));
         });
     }
     netPanel_->resize(376, 40);
@@ -1406,19 +1434,43 @@ void ResultWindow::buildHelpPanel() {
     helpMenu_->hide();
 }
 
-void ResultWindow::showHelp(const std::string& text, bool atBottom) {
+void ResultWindow::showHelp(const std::string& text, const QRect& row) {
     helpTexts_[1]->setText(Q(presenter_.texts().Strings(7046)));
     QString shown = Q(text);
     shown.replace(QChar('\r'), QChar('\n'));
     helpTexts_[0]->setText(shown);
     helpMenu_->adjustSize();
-    if (atBottom || !helpMenu_->isVisible()) {
-        // Over the numbers panel, its bottom a half of its height above the window's.
-        const QPoint at = ui_->EnergiInSiff->mapTo(this, QPoint(0, 0));
-        helpMenu_->move(std::max(0, at.x()), std::max(0, height() - helpMenu_->height() * 3 / 2));
-    }
+    // Beside the row it explains, over no value and no button, in sight (it
+    // once stood low over the numbers panel, over the mean U-value and the
+    // settings button).
+    helpMenu_->move(PlaceBesideRow(VisibleRoom(this), row, helpMenu_->size(), valuesAndButtons(helpMenu_)));
     helpMenu_->raise();
     helpMenu_->show();
+}
+
+std::vector<QRect> ResultWindow::valuesAndButtons(const QWidget* box) const {
+    std::vector<QRect> keep;
+    const auto add = [&](const QWidget* w) {
+        if (w == box || box->isAncestorOf(w) || !w->isVisibleTo(this) || w->size().isEmpty()) return;
+        for (const QWidget* other : {static_cast<const QWidget*>(helpBox_), static_cast<const QWidget*>(fullTextBox_),
+                                     static_cast<const QWidget*>(helpMenu_)})
+            if (other && other->isAncestorOf(w)) return;
+        // Only the part in sight: a value scrolled out of its panel is not there.
+        QRect r(w->mapTo(this, QPoint(0, 0)), w->size());
+        for (const QWidget* up = w->parentWidget(); up && up != this; up = up->parentWidget())
+            r &= QRect(up->mapTo(this, QPoint(0, 0)), up->size());
+        if (!r.isEmpty()) keep.push_back(r);
+    };
+    for (const QWidget* panel : {static_cast<const QWidget*>(ui_->EnergiInSiff), static_cast<const QWidget*>(netPanel_),
+                                 static_cast<const QWidget*>(ui_->BBR_Frame)})
+        if (panel)
+            for (const QLabel* l : panel->findChildren<QLabel*>())
+                if (!l->text().isEmpty()) add(l);
+    for (const QAbstractButton* b : findChildren<QAbstractButton*>()) add(b);
+    // And the other controls: the lists and the panels' scroll bars.
+    for (const QComboBox* c : findChildren<QComboBox*>()) add(c);
+    for (const QAbstractSlider* s : findChildren<QAbstractSlider*>()) add(s);
+    return keep;
 }
 
 }  // namespace kd7

@@ -26,6 +26,7 @@ class QChart;
 class QFrame;
 class QRadioButton;
 class QToolButton;
+class QShortcut;
 class QPainter;
 class QRectF;
 class QPixmap;
@@ -223,10 +224,16 @@ private:
     std::vector<RowLabels> rows_;
     // The help panel `HelpMenu` and the rows' help buttons (`HelpE`, `Help_N`).
     void buildHelpPanel();
-    void showHelp(const std::string& text, bool atBottom);
+    // Beside `row` (the button clicked, with its row's name and values).
+    void showHelp(const std::string& text, const QRect& row);
+    // What a help box must leave in sight, in this window's coordinates:
+    // the values and names of the panels and every button, list and scroll
+    // bar shown, but `box`'s own.
+    std::vector<QRect> valuesAndButtons(const QWidget* box) const;
     std::map<int, QToolButton*> rowHelp_;
     QToolButton* netHelp_[2] = {};
     QFrame* helpMenu_ = nullptr;
+    QShortcut* closeHelp_ = nullptr;
     QLabel* helpTexts_[2] = {};  // `HelpText`(0) the text, (1) the heading
     bool netNeedEnergy_ = true;
     QLabel* heading_ = nullptr;

@@ -145,6 +145,8 @@ private:
     void printResultTables();
 
     bool oneDocument_ = true;  // the print dialog's last "all pages in one document"
+    // The print dialog's ticks as it last closed, for the rest of the session.
+    std::optional<PrintChoice> ticks_;
 };
 
 void PrintCommands::Register(CommandTable& c) { addRows(c, "print", rows()); }
@@ -179,6 +181,8 @@ void PrintCommands::MNUPrint_Click() {
     PrintDialogSetup setup = printSetup();
     setup.oneDocument = oneDocument_;
     setup.oneDocumentChosen = [this](bool on) { oneDocument_ = on; };
+    setup.ticks = ticks_;
+    setup.ticksChosen = [this](const PrintChoice& c) { ticks_ = c; };
     showProgramWindow("printview", [this, setup]() -> QDialog* {
         auto* d = new PrintDialog(*s_.settings, s_.session->services().ui, setup,
                                   [this](const PrintChoice& c, bool oneDocument) { printChoice(c, oneDocument); },

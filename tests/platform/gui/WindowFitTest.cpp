@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace kd7 {
 namespace {
 
@@ -211,6 +213,51 @@ TEST(WindowFit, AHelpBoxStandsBesideItsRowAndNeverOverIt) {
         const QPoint at = PlaceBesideRow(room, c.row, c.box);
         EXPECT_EQ(at, c.at) << at.x() << "," << at.y();
         EXPECT_FALSE(QRect(at, c.box).intersects(c.row));
+    }
+}
+
+// Clear of the panel's other rows and of its buttons too: a box for the
+// middle row once lay over the row below it and the settings button beside
+// it. Worked by hand in the same 400 x 300 room, gap 2.
+TEST(WindowFit, AHelpBoxStandsClearOfTheOtherRowsAndTheButtons) {
+    const QRect room(0, 0, 400, 300);
+    const QSize box(100, 40);
+    struct Case {
+        const char* what;
+        QRect row;
+        std::vector<QRect> keep;
+        QPoint at;
+        bool clear;  // covers nothing to be kept clear
+    } cases[] = {
+        // Right: the button at 220; below: the next row at 72; above: 50 - 2 - 40 = 8 is free.
+        {"a button right, a row below: above", QRect(10, 50, 200, 20),
+         {QRect(10, 72, 200, 20), QRect(220, 50, 80, 24)}, QPoint(10, 8), true},
+        // The top row: right the button, below the next rows, above no room.
+        // Free: below the button at 220, 0 + 24 + 2 = 26, 10 + 6 away from
+        // the row; right of the third row at 212, 44, 2 + 24 away; below
+        // the whole panel at 10, 66, 46 away. The nearest wins.
+        {"the top row: below the button beside it", QRect(10, 0, 200, 20),
+         {QRect(10, 22, 200, 20), QRect(10, 44, 200, 20), QRect(220, 0, 80, 24)}, QPoint(220, 26), true},
+        // Rows above and below and a scroll bar right against the row: past
+        // the bar, level with the row, 226 - 210 = 16 away (below the rows
+        // 24 away, above them no room).
+        {"a scroll bar beside the row: past it", QRect(10, 50, 200, 20),
+         {QRect(212, 0, 12, 300), QRect(10, 28, 200, 20), QRect(10, 72, 200, 20)}, QPoint(226, 50), true},
+        // Nothing to keep clear: as without the list.
+        {"nothing in the way: right", QRect(10, 50, 200, 20), {}, QPoint(212, 50), true},
+        // Everything to keep clear: as without the list, beside the row.
+        {"no free place: as before", QRect(10, 50, 200, 20), {QRect(0, 0, 400, 300)}, QPoint(212, 50), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QPoint at = PlaceBesideRow(room, c.row, box, c.keep);
+        EXPECT_EQ(at, c.at) << at.x() << "," << at.y();
+        const QRect placed(at, box);
+        EXPECT_TRUE(room.contains(placed));
+        EXPECT_FALSE(placed.intersects(c.row));
+        if (c.clear) {
+            for (const QRect& k : c.keep) EXPECT_FALSE(placed.intersects(k));
+        }
     }
 }
 

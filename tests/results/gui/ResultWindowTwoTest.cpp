@@ -17,7 +17,11 @@
 #include <QuietSession.h>
 #include <WindowChecks.h>
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QAction>
+#include <QRegularExpression>
+#include <QToolButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -305,6 +309,8 @@ TEST(HelpBoxesOnALaptop, DISABLED_NeitherBoxCoversTheHoveredRowAndBothStayOnTheS
         ASSERT_NE(area, nullptr);
         const QRect work = OnScreen(area->viewport()) & avail;
         // The regulation panel: each cell of each row in sight.
+        d.main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d.main.get()));
         QFrame* help = w->regulationHelpBox();
         int shown = 0;
         for (int i = 0; i < 3; ++i) {
@@ -324,6 +330,23 @@ TEST(HelpBoxesOnALaptop, DISABLED_NeitherBoxCoversTheHoveredRowAndBothStayOnTheS
                         << " " << box.width() << "x" << box.height();
                 EXPECT_TRUE(avail.contains(box)) << box.x() << "," << box.y() << " " << box.width() << "x"
                                                  << box.height();
+                // Nor over the other rows' values (the mean U-value's once)
+                // nor over a button in sight (the regulation settings).
+                for (int j = 0; j < 3; ++j)
+                    for (const char* part : {"BBR_Variable_%1", "BBR_Demand_%1", "BBR_Simulated_%1"}) {
+                        const QLabel* other = d.label(QString::fromLatin1(part).arg(j));
+                        if (other && other->isVisible() && !other->text().isEmpty()) {
+                            EXPECT_FALSE(box.intersects(OnScreen(other))) << other->objectName().toStdString();
+                        }
+                    }
+                for (const QAbstractButton* b : w->findChildren<QAbstractButton*>())
+                    if (b->isVisible() && work.contains(OnScreen(b))) {
+                        EXPECT_FALSE(box.intersects(OnScreen(b))) << b->objectName().toStdString() << " under the box";
+                    }
+                // Escape closes it, wherever the focus is in the main window.
+                QTest::keyClick(d.main.get(), Qt::Key_Escape);
+                QApplication::processEvents();
+                EXPECT_FALSE(help->isVisible());
             }
         }
         EXPECT_EQ(shown, 6);
@@ -359,6 +382,41 @@ TEST(HelpBoxesOnALaptop, DISABLED_NeitherBoxCoversTheHoveredRowAndBothStayOnTheS
             }
         }
         EXPECT_GT(rows, 1);
+        PointAt(w->regulationFrame());
+        // The "?" of each row in sight: its panel opens beside the row, over
+        // no value and no button in sight, and Escape or its button closes it.
+        auto* panel = w->findChild<QFrame*>("HelpMenu");
+        ASSERT_NE(panel, nullptr);
+        int asked = 0;
+        for (QToolButton* ask : w->findChildren<QToolButton*>(QRegularExpression("^HelpE_\\d+$"))) {
+            if (!ask->isVisible() || !inSight.contains(OnScreen(ask))) continue;
+            SCOPED_TRACE(ask->objectName().toStdString());
+            QTest::mouseClick(ask, Qt::LeftButton);
+            QApplication::processEvents();
+            ASSERT_TRUE(panel->isVisible());
+            ++asked;
+            const QRect box = OnScreen(panel);
+            EXPECT_TRUE(work.contains(box)) << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
+            for (const QLabel* l : w->findChildren<QLabel*>())
+                if (l->isVisible() && !l->text().isEmpty() && !panel->isAncestorOf(l) &&
+                    (l->objectName().startsWith("BBR_") || w->findChild<QWidget*>("EnergiInSiff")->isAncestorOf(l)) &&
+                    inSight.united(OnScreen(w->regulationFrame())).contains(OnScreen(l))) {
+                    EXPECT_FALSE(box.intersects(OnScreen(l))) << l->objectName().toStdString() << " under the panel";
+                }
+            for (const QWidget* b : w->findChildren<QWidget*>())
+                if ((qobject_cast<const QAbstractButton*>(b) || qobject_cast<const QAbstractSlider*>(b)) &&
+                    b->isVisible() && !panel->isAncestorOf(b) && work.contains(OnScreen(b))) {
+                    EXPECT_FALSE(box.intersects(OnScreen(b))) << b->objectName().toStdString() << " under the panel";
+                }
+            if (asked % 2) {
+                QTest::keyClick(d.main.get(), Qt::Key_Escape);
+            } else {
+                QTest::mouseClick(panel->findChild<QPushButton*>("HelpCancel"), Qt::LeftButton);
+            }
+            QApplication::processEvents();
+            EXPECT_FALSE(panel->isVisible());
+        }
+        EXPECT_GE(asked, 2);
         EXPECT_TRUE(d.main->grab().save(Out(QStringLiteral("help_boxes_%1.png").arg(size.width()))));
     }
 }

@@ -1,4 +1,5 @@
 #include "climate/gui/sites/sel_ort.h"
+#include "platform/gui/ProgramFont.h"
 
 #include "climate/gui/sites/SiteMap.h"
 #include "editors/FieldText.h"
@@ -55,6 +56,9 @@ sel_ort::sel_ort(Services services, bool maps, QWidget* parent) : QDialog(parent
     auto* left = new QVBoxLayout;
     list_ = new QListWidget(this);
     list_->setObjectName("Ortlista");
+    // The sites' names are read by their marks (Östersund, Örebro, Växjö):
+    // in the program's own font, at a size where the marks stand clear.
+    list_->setFont(ReadableNamesFont(list_->font()));
     left->addWidget(list_, 1);
     older_ = new QCheckBox(caption(16331, "Använd äldre klimatfiler (version 2000 och äldre)"), this);
     older_->setObjectName(QString::fromUtf8("Läge"));

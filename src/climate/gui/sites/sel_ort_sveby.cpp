@@ -1,4 +1,5 @@
 #include "climate/gui/sites/sel_ort_sveby.h"
+#include "platform/gui/ProgramFont.h"
 
 #include "base/FormatPattern.h"
 #include "platform/Folders.h"
@@ -113,6 +114,9 @@ void sel_ort_sveby::addSiteList(QVBoxLayout& layout) {
     left->addWidget(orderRow_);
     list_ = new QListWidget(this);
     list_->setObjectName("Ortlista");
+    // The sites' names are read by their marks (Östersund, Örebro, Växjö):
+    // in the program's own font, at a size where the marks stand clear.
+    list_->setFont(ReadableNamesFont(list_->font()));
     left->addWidget(list_, 1);
     state_ = new QLabel(this);
     state_->setObjectName("SiteState");

@@ -63,7 +63,9 @@ public:
         QPalette p = palette();
         p.setColor(QPalette::Window, Qt::white);
         setPalette(p);
-        // The scale's unit above its numbers, as the table's rows give it.
+        // The scale's unit is its title, above its numbers, as the table's
+        // rows give it; the picture starts below it so that the top number
+        // never runs into it.
         unit_ = new QLabel(QStringLiteral("kWh"), this);
         unit_->setObjectName("CurveUnit");
         QFont small = unit_->font();
@@ -78,14 +80,27 @@ public:
     void setTicks(std::vector<std::pair<double, std::string>> t) {
         ticks = std::move(t);
         unit_->setVisible(!ticks.empty());
+        update();
+    }
+    // Where the number of a scale value is written, in the picture's pixels.
+    QRectF tickLabelRect(double value) const {
+        const double y = Y(plan.max > 0 ? value / plan.max * 100 : 0);
+        return {0, y - kTickHalf, X(0) - 4, 2 * kTickHalf};
+    }
+    // The top of the picture's units: 110 at the top edge, raised so that
+    // the band the unit title takes stays free of the bars and the numbers.
+    double top() const {
+        const double h = height();
+        if (!(h > 0) || !unit_->isVisible()) return 110;
+        const double k = std::min(0.4, (unit_->geometry().bottom() + 1 + 2 + kTickHalf) / h);
+        return (110 + 10 * k) / (1 - k);
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        // Picture units: x −1..13 left to right, y 110..−10 top to bottom.
         {
             QtDrawingSurface surface(*this, this);
-            surface.setScale(-1, 110, 13, -10);
+            surface.setScale(-1, static_cast<float>(top()), 13, -10);
             for (const HeatSplitBox& b : plan.boxes) {
                 if (b.height <= 0) continue;
                 Global::HatchBox(surface, static_cast<std::int16_t>(b.pattern), static_cast<float>(b.bottom),
@@ -95,9 +110,6 @@ protected:
             }
         }
         QPainter g(this);
-        const double sx = width() / 14.0, sy = height() / 120.0;
-        auto X = [&](double x) { return (x + 1) * sx; };
-        auto Y = [&](double y) { return (110 - y) * sy; };
         g.setPen(QPen(Qt::black, 1));
         g.drawLine(QPointF(X(0), Y(0)), QPointF(X(12), Y(0)));
         if (plan.max > 0 && !ticks.empty()) {
@@ -106,9 +118,9 @@ protected:
             small.setPointSizeF(std::max(6.0, small.pointSizeF() * 0.8));
             g.setFont(small);
             for (const auto& [value, label] : ticks) {
-                const double y = Y(value / plan.max * 100);
-                g.drawLine(QPointF(X(0) - 3, y), QPointF(X(0), y));
-                g.drawText(QRectF(0, y - 8, X(0) - 4, 16), Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(label));
+                const QRectF at = tickLabelRect(value);
+                g.drawLine(QPointF(X(0) - 3, at.center().y()), QPointF(X(0), at.center().y()));
+                g.drawText(at, Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(label));
             }
         }
         const char* months = "JFMAMJJASOND";
@@ -117,6 +129,10 @@ protected:
     }
 
 private:
+    static constexpr double kTickHalf = 8;
+    // Picture units to pixels: x −1..13 left to right, y top()..−10 top to bottom.
+    double X(double x) const { return (x + 1) * width() / 14.0; }
+    double Y(double y) const { const double t = top(); return (t - y) * height() / (t + 10); }
     QLabel* unit_ = nullptr;
 };
 
@@ -348,6 +364,10 @@ QLabel* HeatProductionWindow::value(int b, int a, int m) const {
 }
 
 QWidget* HeatProductionWindow::curve() const { return curve_; }
+
+QRectF HeatProductionWindow::scaleLabelRect(std::size_t i) const {
+    return i < scale_.size() ? curve_->tickLabelRect(scale_[i].first) : QRectF();
+}
 
 void HeatProductionWindow::GetValue() {
     if (unit_->currentIndex() < 0 || consumer_->currentIndex() < 0 || energy_->currentIndex() < 0) {

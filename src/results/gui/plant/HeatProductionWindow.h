@@ -9,6 +9,7 @@
 #include "output/HeatProductionSplit.h"
 
 #include <QDialog>
+#include <QRectF>
 
 #include <cstdint>
 #include <functional>
@@ -70,6 +71,8 @@ public:
     // The label of value box (b, a) in row m (0 the sum row).
     QLabel* value(int b, int a, int m) const;
     QWidget* curve() const;
+    // Where the picture writes the number of scale value i, in its pixels.
+    QRectF scaleLabelRect(std::size_t i) const;
 
     void exportText();
     void exportWorkbook();

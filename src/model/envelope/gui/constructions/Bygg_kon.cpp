@@ -162,13 +162,6 @@ void Bygg_kon::connectPartButtons() {
         form_->partButtons->insertWidget(form_->partButtons->indexOf(form_->RefView) + 1, b);
         connect(b, &QPushButton::clicked, this, [this] { openRegulationText(); });
     }
-    {
-        // The mass model's own input window, from the internal-mass frame.
-        auto* b = new QPushButton(Caption(text_, 16025, "Tyngdmodell…"), form_->MassFrame);
-        b->setObjectName("TyngdModel");
-        form_->MassFrameLayout->addWidget(b, 2, 0, 1, 4);
-        connect(b, &QPushButton::clicked, this, [this] { openMassModel(); });
-    }
     connect(form_->Return, &QPushButton::clicked, this, [this] { showFace(); });
     connect(form_->GraphicdataActiveCom, &QPushButton::clicked, this, [this] { showFace(); });
     connect(form_->UMPrint, &QPushButton::clicked, this, [this] {

@@ -79,7 +79,9 @@ public:
     // The ground construction editor (the ground button), in the extended
     // layout when the program setting asks for it.
     Kon_base* openGround();
-    // The internal thermal-mass window (the mass frame's "Tyngdmodell").
+    // The internal thermal-mass window. No button of the overview opens
+    // it: it calculates and stores nothing, so a user would meet only its
+    // empty boxes.
     Tyngdmodel* openMassModel();
     // The regulation text viewer (the button "BBR 2006:12"), beside the
     // overview, not modal; its pages come from the program's data folder.
