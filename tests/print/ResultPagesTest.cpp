@@ -666,6 +666,20 @@ TEST_F(ResultPages, ASumThatAddsUpAtNoDecimalsIsMadeFromItsPartsAsPrinted) {
             EXPECT_EQ(at("Heat without hot water", x, true), "1.00") << x;
         }
     }
+    // A total that is no sum of its parts (1.5 beside 0.99999) is never
+    // replaced by their sum: every figure keeps its usual rounding.
+    year.TotalHeat()->Ene(1, 1500);
+    year.TotalHeat()->Ene(2, 0);
+    year.TotalHeat()->Ene(0, 1500);
+    for (FysikalClass* q : {year.HeatRad().get(), year.HeatBatt().get(), year.HotWater().get()}) {
+        q->Ene(2, 0);
+        q->Ene(0, 333.33f);
+    }
+    printer.calls.clear();
+    ASSERT_TRUE(PrintResults(engine, year, in, src));
+    EXPECT_EQ(at("Total heat", 8), "1.50");
+    EXPECT_EQ(at("Total heat", 14), "1.50");
+    EXPECT_EQ(at("Radiators", 8), "0.33");
 }
 
 TEST_F(ResultPages, ThePreviewGetsTheSamePage) {
