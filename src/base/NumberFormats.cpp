@@ -249,6 +249,12 @@ bool AddsUpAsShown(const ShownSum& sum, int decimals, int significantDigits) {
     return have == ShownLastDigits(sum.total, decimals, significantDigits);
 }
 
+double SumOfShown(const std::vector<double>& parts, int decimals, int significantDigits) {
+    long long digits = 0;
+    for (double part : parts) digits += ShownLastDigits(part, decimals, significantDigits);
+    return static_cast<double>(digits) / std::pow(10.0, std::max(0, decimals));
+}
+
 std::optional<int> DecimalsAddingUp(const std::vector<ShownSum>& sums, int decimals, int maxDecimals,
                                     int significantDigits) {
     for (int d = std::max(0, decimals); d <= maxDecimals; ++d) {

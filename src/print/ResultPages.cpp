@@ -146,8 +146,11 @@ bool IsTheSum(double total, const std::vector<double>& parts) {
 // as printed prints at one decimal more, up to two more (with significant
 // digits, one more digit for the group), until they do. A last digit moved
 // to make a sum come out would print one quantity two ways. A group that
-// adds up at none of those keeps each figure's usual rounding; so do powers
-// that are not their parts' sum (largest powers at different hours).
+// adds up at none of those prints at the finest: its parts each their own
+// rounding, its sums made from the parts as printed (they differ from
+// their own rounding in the last digit or two only, so a sum printed at its
+// usual decimals elsewhere reads the same). Powers that are not their
+// parts' sum (largest powers at different hours) keep their usual rounding.
 using Part = const FysikalClass* (ResultatClass::*)() const;
 template <typename T>
 struct ByPart {
@@ -167,7 +170,71 @@ struct Group {
     std::vector<std::pair<Part, RowValues>> rows;
     std::vector<ShownSum> sums;
     std::vector<RowValues> totals;
+    bool total = false;         // the first row is the others' sum, column by column
+    std::vector<bool> rowSums;  // by row: its whole day is its day and night
 };
+
+// A sum's text at the group's decimals from its parts as printed: the
+// digits are whole, so the double's own digits show them.
+std::string SumText(double value, int decimals, char sign) {
+    return FormatPattern(value, DecimalsPattern(decimals), sign, kDoubleDigits);
+}
+
+// The rows' texts of a group at `decimals`, every figure that is no sum its
+// own rounding and every sum its parts as printed, bottom-up: a row's whole
+// day its day and night, a total's cell the cells above it, the corner the
+// parts' days and nights. Nothing where a figure is unset or a sum would
+// stray from its own value by more than its parts' rounding (a total that
+// is no sum of its parts keeps its own figure).
+std::optional<std::vector<std::array<std::string, 3>>> FiguresFromShownParts(const Group& g, int decimals,
+                                                                             char sign) {
+    const std::size_t n = g.rows.size(), first = g.total ? 1 : 0;
+    for (const auto& [part, v] : g.rows)
+        for (double x : v)
+            if (!std::isfinite(x)) return std::nullopt;
+    const double unit = std::pow(10.0, -decimals);
+    std::vector<std::array<std::string, 3>> texts(n);
+    std::vector<std::array<long long, 3>> digits(n);
+    auto put = [&](std::size_t k, std::size_t i, const std::vector<double>& parts, bool isSum) {
+        const double own = g.rows[k].second[i];
+        if (!isSum) {
+            texts[k][i] = PrintedFigureAt(decimals, own, sign);
+            digits[k][i] = ShownLastDigits(own, decimals, kSingleDigits);
+            return true;
+        }
+        const double sum = SumOfShown(parts, decimals, kSingleDigits);
+        // Each part is within half a last digit of its value (the rows'
+        // values are single precision: their seventh digit counts too).
+        double slack = 0.5 * unit * static_cast<double>(parts.size());
+        for (double p : parts) slack += 1e-6 * std::fabs(p);
+        if (std::fabs(sum - own) > slack + 1e-6 * std::fabs(own)) return false;
+        texts[k][i] = SumText(sum, decimals, sign);
+        digits[k][i] = std::llround(sum / unit);
+        return true;
+    };
+    // The figures under a cell that are no sum.
+    auto leaves = [&](std::size_t k, std::size_t i) -> std::vector<double> {
+        const RowValues& v = g.rows[k].second;
+        if (i == 2 && g.rowSums[k]) return {v[0], v[1]};
+        return {v[i]};
+    };
+    for (std::size_t k = first; k < n; ++k)
+        for (std::size_t i = 0; i < 3; ++i)
+            if (!put(k, i, leaves(k, i), i == 2 && g.rowSums[k])) return std::nullopt;
+    if (g.total)
+        for (std::size_t i = 0; i < 3; ++i) {
+            std::vector<double> parts;
+            for (std::size_t k = first; k < n; ++k)
+                for (double x : leaves(k, i)) parts.push_back(x);
+            if (!put(0, i, parts, true)) return std::nullopt;
+        }
+    // The total's whole day is also its day and night: the same digits
+    // where every part's is; where one part's whole day is no sum of its
+    // own they may differ, and the group keeps its usual figures.
+    for (std::size_t k = 0; k < n; ++k)
+        if (g.rowSums[k] && digits[k][0] + digits[k][1] != digits[k][2]) return std::nullopt;
+    return texts;
+}
 
 RowFigures SumFigures(Printing& e, const ResultatClass& year, const ResultPageInput& in, const Layout& lay,
                       bool stored, int unit, int set, bool power) {
@@ -186,7 +253,9 @@ RowFigures SumFigures(Printing& e, const ResultatClass& year, const ResultPageIn
     // A row's energy by day and by night make its whole day's; a largest
     // power of the whole day is no such sum.
     auto addRow = [&](Group& g, const RowValues& v) {
-        if (!power && IsTheSum(v[2], {v[0], v[1]})) g.sums.push_back({{v[0], v[1]}, v[2]});
+        const bool sum = !power && IsTheSum(v[2], {v[0], v[1]});
+        if (sum) g.sums.push_back({{v[0], v[1]}, v[2]});
+        g.rowSums.push_back(sum);
     };
     std::vector<Group> groups;
     std::vector<Part> grouped;
@@ -194,6 +263,7 @@ RowFigures SumFigures(Printing& e, const ResultatClass& year, const ResultPageIn
         const RowValues* totals = values.find(sum.total);
         if (!totals) continue;
         Group g;
+        g.total = true;
         g.rows.emplace_back(sum.total, *totals);
         g.totals.push_back(*totals);
         for (Part part : sum.parts) {
@@ -246,7 +316,12 @@ RowFigures SumFigures(Printing& e, const ResultatClass& year, const ResultPageIn
             }
         if (!usual || *usual + 2 < 0) continue;
         const std::optional<int> decimals = DecimalsAddingUp(g.sums, std::max(*usual, 0), *usual + 2, kSingleDigits);
-        if (!decimals) continue;
+        if (!decimals) {
+            const auto texts = FiguresFromShownParts(g, *usual + 2, sign);
+            if (!texts) continue;
+            for (std::size_t k = 0; k < g.rows.size(); ++k) out.rows.emplace_back(g.rows[k].first, (*texts)[k]);
+            continue;
+        }
         for (const auto& [part, v] : g.rows) {
             std::array<std::string, 3> texts;
             for (std::size_t i = 0; i < 3; ++i)

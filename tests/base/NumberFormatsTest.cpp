@@ -234,6 +234,27 @@ TEST(NumberFormats, SumsAndProductsAddUpAsShownAtTheFewestDecimalsThatDo) {
     EXPECT_EQ(DecimalsAddingUp({{{4.555, 3.201}, 7.756}, {{4.894, 52.693}, 57.587}}, 2, 4), 3);
     EXPECT_EQ(DecimalsAddingUp({}, 2, 4), 2);
 
+    // A sum made from its parts as shown, printed at their decimals: by hand
+    // 2.084 + 2.917 = 5.001 (its own rounding 5.000); seven significant
+    // digits show 123456.78 as 123456.80.
+    struct {
+        std::vector<double> parts;
+        int decimals, significant;
+        const char* expect;
+    } shownSums[] = {
+        {{2.0835, 2.9165}, 3, kDoubleDigits, "5.001"},
+        {{46.74012, 17.16784, 5.0}, 4, kDoubleDigits, "68.9079"},
+        {{0.33333, 0.33333, 0.33334}, 4, kDoubleDigits, "0.9999"},
+        {{-1.005, 0.2}, 2, kDoubleDigits, "-0.81"},
+        {{123456.78, 0.5}, 2, kSingleDigits, "123457.30"},
+        {{8.1047, 5.7385, 2.0835}, 2, kDoubleDigits, "15.92"},
+        {{}, 2, kDoubleDigits, "0.00"},
+    };
+    for (const auto& c : shownSums)
+        EXPECT_EQ(FormatPattern(SumOfShown(c.parts, c.decimals, c.significant), DecimalsPattern(c.decimals)),
+                  c.expect)
+            << c.decimals;
+
     // 14.9028 * 1.80 is 26.825: "14.90 * 1.80" gives 26.82, "14.903 * 1.80" gives 26.83.
     EXPECT_EQ(DecimalsMultiplyingOut(14.9028, {{1.8, 2}}, 14.9028 * 1.8, 2, 2, 4), 3);
     // 12.27 * 1.80 * 1.875 = 41.41: the factor at three decimals, the value as it is.

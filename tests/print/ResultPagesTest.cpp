@@ -1,6 +1,8 @@
 // The energy-balance result pages on the recording surface.
 #include "print/ResultPages.h"
 
+#include "base/FormatPattern.h"
+
 #include "PrintoutFixture.h"
 #include "QuietSession.h"
 #include "results/FysikalClass.h"
@@ -609,32 +611,75 @@ TEST_F(ResultPages, EveryPrintedSumAddsUpInBothDirections) {
     }
 }
 
-// A sum that adds up at none of the usual decimals and the two after them
-// keeps the usual ones, each figure its own rounding: by hand 0.33333 × 3 =
-// 0.99999 is 0.99 against 1.00, 0.999 against 1.000, 0.9999 against
-// 1.0000; the radiators, the coil and the hot water print "0.33", the total
-// "1.00". The rows' own sums (day and night beside the whole day) still add up.
-TEST_F(ResultPages, ASumThatAddsUpAtNoDecimalsKeepsEachFiguresOwnRounding) {
-    Texts({{1487, "Total heat"}, {1531, "Radiators"}, {2889, "Coil"}, {818, "Hot water"}});
+// A group that adds up at none of the usual decimals and the two after them
+// prints at the finest, every part its own rounding and every sum made from
+// the parts as printed, bottom-up. By hand, in kWh/m²: 0.33333 × 3 =
+// 0.99999 is 0.99 against 1.00, 0.999 against 1.000, 0.9999 against 1.0000;
+// printed, the parts read 0.3333 and the total 0.9999. With nights alike,
+// each part's whole day 0.3333 + 0.3333 = 0.6666 (its own 0.6667) and the
+// corner 0.9999 + 0.9999 = 3 × 0.6666 = 1.9998 (its own 2.0000). Each sum
+// stays within half a last digit per figure under it of its own value, so
+// at the usual two decimals it reads its own 1.00 and 2.00 still, as the
+// heating power does: 0.6 + 0.6 at different hours is no 0.99999, whose own
+// "1.00" it keeps.
+TEST_F(ResultPages, ASumThatAddsUpAtNoDecimalsIsMadeFromItsPartsAsPrinted) {
+    Texts({{1487, "Total heat"}, {1531, "Radiators"}, {2889, "Coil"}, {818, "Hot water"},
+           {20831, "Heat without hot water"}});
     settings->ResPer_m2 = 0;
-    for (FysikalClass* q : {year.HeatRad().get(), year.HeatBatt().get(), year.HotWater().get()}) {
-        q->Ene(1, 333.33f);
-        q->Ene(0, 333.33f);
-    }
-    year.TotalHeat()->Ene(1, 999.99f);
-    year.TotalHeat()->Ene(0, 999.99f);
-    auto at = [&](const char* name, double x) {
+    struct Case {
+        float night;                  // Wh/m² of each part; the day is 333.33
+        std::array<const char*, 3> part, total;
+        std::array<int, 3> leaves;    // the figures that are no sum under each total cell
+    } cases[] = {
+        {0, {"0.3333", "0.0000", "0.3333"}, {"0.9999", "0.0000", "0.9999"}, {3, 3, 6}},
+        {333.33f, {"0.3333", "0.3333", "0.6666"}, {"0.9999", "0.9999", "1.9998"}, {3, 3, 6}},
+    };
+    auto at = [&](const char* name, double x, bool power = false) {
         const auto tops = RowTops(name);
         for (const auto& t : TextsAtX(x))
-            if (!tops.empty() && std::abs(t.y1 - (tops.back() + 0.125)) < 1e-3) return t.text;
+            if (!tops.empty() && std::abs(t.y1 - ((power ? tops.front() : tops.back()) + 0.125)) < 1e-3) return t.text;
         return std::string();
     };
-    ASSERT_TRUE(PrintResults(engine, year, in, src));
-    for (double x : {8.0, 14.0}) {
-        for (const char* name : {"Radiators", "Coil", "Hot water"}) EXPECT_EQ(at(name, x), "0.33") << name << " " << x;
-        EXPECT_EQ(at("Total heat", x), "1.00") << x;
+    for (FysikalClass* q : {year.HeatRad().get(), year.HeatBatt().get()})
+        for (int period : {0, 1, 2}) q->MaxEff(period, 0.6f);
+    for (int period : {0, 1, 2}) year.TotalHeat()->MaxEff(period, 0.99999f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.night);
+        for (FysikalClass* q : {year.HeatRad().get(), year.HeatBatt().get(), year.HotWater().get()}) {
+            q->Ene(1, 333.33f);
+            q->Ene(2, c.night);
+            q->Ene(0, 333.33f + c.night);
+        }
+        const std::array<double, 3> own = {0.99999, 3 * c.night / 1000.0, 0.99999 + 3 * c.night / 1000.0};
+        year.TotalHeat()->Ene(1, 999.99f);
+        year.TotalHeat()->Ene(2, 3 * c.night);
+        year.TotalHeat()->Ene(0, 999.99f + 3 * c.night);
+        printer.calls.clear();
+        ASSERT_TRUE(PrintResults(engine, year, in, src));
+        for (std::size_t i = 0; i < 3; ++i) {
+            const double x = 8.0 + 3.0 * static_cast<double>(i);
+            for (const char* name : {"Radiators", "Coil", "Hot water"}) EXPECT_EQ(at(name, x), c.part[i]) << name << " " << x;
+            const std::string total = at("Total heat", x);
+            EXPECT_EQ(total, c.total[i]) << x;
+            EXPECT_LE(std::abs(std::stod(total) - own[i]), c.leaves[i] * 0.5e-4 + 1e-9) << total;
+            EXPECT_EQ(FormatPattern(std::stod(total), "0.00"), FormatPattern(own[i], "0.00")) << total;
+            EXPECT_EQ(at("Heat without hot water", x, true), "1.00") << x;
+        }
     }
-    EXPECT_EQ(at("Total heat", 11), "0.00");
+    // A total that is no sum of its parts (1.5 beside 0.99999) is never
+    // replaced by their sum: every figure keeps its usual rounding.
+    year.TotalHeat()->Ene(1, 1500);
+    year.TotalHeat()->Ene(2, 0);
+    year.TotalHeat()->Ene(0, 1500);
+    for (FysikalClass* q : {year.HeatRad().get(), year.HeatBatt().get(), year.HotWater().get()}) {
+        q->Ene(2, 0);
+        q->Ene(0, 333.33f);
+    }
+    printer.calls.clear();
+    ASSERT_TRUE(PrintResults(engine, year, in, src));
+    EXPECT_EQ(at("Total heat", 8), "1.50");
+    EXPECT_EQ(at("Total heat", 14), "1.50");
+    EXPECT_EQ(at("Radiators", 8), "0.33");
 }
 
 TEST_F(ResultPages, ThePreviewGetsTheSamePage) {

@@ -6,6 +6,7 @@
 #include "print/InternalUsePage.h"
 #include "print/MonthOperatingTimesPage.h"
 #include "print/ResultPages.h"
+#include "print/ResultRowFigures.h"
 #include "print/SchedulePages.h"
 #include "print/gui/PdfPrint.h"
 #include "model/supply/gui/HeatProductionResults.h"
@@ -192,7 +193,10 @@ TEST_F(PrintoutPdfs, MonthOperatingTimesShowTheTableAndItsBars) {
 // by hand from its figures: per m² the day column 8.10 + 5.74 + 2.08 is no
 // 15.93 (15.9308); at three the hot water's 2.084 + 2.917 is no 5.000
 // (2.0835 + 2.9165); at four the whole day 46.7401 + 17.1678 + 5.0000 is no
-// 68.9080 (68.90796). That group keeps the usual two decimals.
+// 68.9080 (68.90796). That group prints at four decimals with its sums made
+// from its parts as printed: each part within half a last digit of its
+// value, each sum within half a last digit per figure under it (a row's
+// whole day two, a total's day or night three, the corner six).
 TEST_F(PrintoutPdfs, TheEnergyBalanceAddsUpAsPrinted) {
     const KD7module& p = session->project();
     settings().DecimalSign = ".";
@@ -203,18 +207,28 @@ TEST_F(PrintoutPdfs, TheEnergyBalanceAddsUpAsPrinted) {
         const char* file;
         bool stored;
         std::int16_t perM2, decimals;
-        bool heatAddsUp;
-    } cases[] = {{"balance-per-m2.pdf", false, 0, 0, false},
-                 {"balance-whole.pdf", false, 1, 0, false},
-                 {"balance-stored-2.pdf", true, 0, 2, false},
-                 {"balance-stored-sig2.pdf", true, 0, -2, true}};
+    } cases[] = {{"balance-per-m2.pdf", false, 0, 0},
+                 {"balance-whole.pdf", false, 1, 0},
+                 {"balance-stored-2.pdf", true, 0, 2},
+                 {"balance-stored-sig2.pdf", true, 0, -2}};
+    const ResultatClass& year = p.results.YearResultSet;
+    const FysikalClass* heatRows[] = {year.HeatRad(), year.HeatBatt(), year.HotWater(), year.TotalHeat()};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         settings().ResPer_m2 = c.perM2;
         settings().ResDecimals = c.decimals;
+        // The heating rows' values as the page reads them.
+        std::array<std::array<double, 3>, 4> heat{};
         Print(c.file, [&](Printing& e) {
-            if (c.stored) PrintStoredResults(e, p.results.YearResultSet, in, 0, 1, 0, form());
-            else PrintResults(e, p.results.YearResultSet, in, form());
+            if (c.stored) PrintStoredResults(e, year, in, 0, 1, 0, form());
+            else PrintResults(e, year, in, form());
+            for (std::size_t k = 0; k < 4; ++k) {
+                PrintResultRowSpec r;
+                r.Unit = 1;
+                r.Item = static_cast<std::int16_t>(k);
+                heat[k] = c.stored ? StoredEnergyRowValues(e, *heatRows[k], r, in.rows)
+                                   : EnergyRowValues(e, *heatRows[k], in.rows);
+            }
         });
         const std::vector<test::PrintedPage> pages = test::PrintedPages((out / c.file).string());
         ASSERT_EQ(pages.size(), 1u);
@@ -259,18 +273,19 @@ TEST_F(PrintoutPdfs, TheEnergyBalanceAddsUpAsPrinted) {
                 for (std::size_t r = g.first; r <= g.last; ++r) have += digits(rows[r][i]), line += rows[r][i] + " + ";
                 if (have != digits(rows[g.total][i])) wrong.push_back(line + "=> " + rows[g.total][i]);
             }
-            const bool exception = std::string(g.name) == "heat" && !c.heatAddsUp;
-            if (exception) {
-                EXPECT_FALSE(wrong.empty()) << "the heating adds up: the comment above no longer holds";
-                for (std::size_t r = g.first; r <= last; ++r)
-                    for (const std::string& f : rows[r]) EXPECT_EQ(decimalsOf(f), 2) << "row " << r << " " << f;
-                continue;
-            }
             for (const std::string& w : wrong) ADD_FAILURE() << w;
             for (std::size_t r = g.first; r <= last; ++r)
                 for (const std::string& f : rows[r])
                     EXPECT_EQ(decimalsOf(f), decimalsOf(rows[g.total][2])) << "row " << r << " " << f;
         }
+        for (std::size_t k = 0; k < 4; ++k)
+            for (std::size_t i = 0; i < 3; ++i) {
+                const std::string& f = rows[k][i];
+                const double v = heat[k][i];
+                const int under = (k == 3 ? 3 : 1) * (i == 2 ? 2 : 1);
+                EXPECT_LE(std::abs(std::stod(f) - v), under * 0.5 * std::pow(10.0, -decimalsOf(f)) + 1e-6 * std::abs(v))
+                    << "heat row " << k << " column " << i << ": " << f << " for " << v;
+            }
     }
 }
 
