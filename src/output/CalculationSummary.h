@@ -5,6 +5,7 @@
 // JSON; the tests compare windows and exports with it.
 #include "base/Texts.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct SummaryFigure {
     // The decimals of the group of another section it is the sum of (the
     // balance block's gains and losses, of the items); -1: its own section's.
     int decimals = -1;
+    // The figure as printed where it is what those parts add up to as printed
+    // (a group that adds up at no precision); NaN: its own rounding.
+    double printed = std::numeric_limits<double>::quiet_NaN();
 };
 
 struct SummarySection {
