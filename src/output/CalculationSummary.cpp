@@ -567,9 +567,11 @@ void TieBalanceSums(CalculationSummary& s) {
                     f.decimals = decimals;
                     f.printed = std::numeric_limits<double>::quiet_NaN();
                     if (!ofShown) continue;
-                    // Only where the block's own figure is the items' total.
-                    const auto& parts = sums->sums[f.key == "gains" ? 0 : 1].parts;
-                    const double shown = SumOfShown(parts, decimals, kSingleDigits);
+                    // Only where the block's own figure is the items' total
+                    // (the losses the items' negative sum).
+                    const bool gains = f.key == "gains";
+                    const auto& parts = sums->sums[gains ? 0 : 1].parts;
+                    const double shown = (gains ? 1 : -1) * SumOfShown(parts, decimals, kSingleDigits);
                     const double room = static_cast<double>(parts.size()) / 2 * std::pow(10.0, -decimals) +
                                         1e-6 * std::fabs(f.value);
                     if (std::fabs(shown - f.value) <= room) f.printed = shown;

@@ -286,8 +286,9 @@ TEST(SummarySums, EachMonthColumnStandsUnderItsHeading) {
 // 2.81 + 40.73 + 14.60 + 7.76 + 16.06 + 23.36 = 162.91 beside 162.90 printed
 // before, 162.898 beside 162.901, 162.9015 beside 162.9012): they print four,
 // each item its own rounding, and the gains what those add up to, 162.9015,
-// within 7/2 last digits of 162.90115; the fans elsewhere in the text print
-// their own rounding at two decimals, 7.76.
+// within 7/2 last digits of 162.90115; the losses 2 · 81.4504 = 162.9008
+// beside their own 162.9009 (the block holds the losses positive); the fans
+// elsewhere in the text print their own rounding at two decimals, 7.76.
 TEST(SummarySums, TheBalanceItemsAddUpToTheGainsAndTheLossesAsPrinted) {
     struct Item {
         const char* key;
@@ -336,9 +337,9 @@ TEST(SummarySums, TheBalanceItemsAddUpToTheGainsAndTheLossesAsPrinted) {
           {"fans", "Fan electricity", 7.75745, 7.7575},
           {"equipment", "Equipment", 16.05545, 16.0555},
           {"lighting", "Lighting", 23.35545, 23.3555},
-          {"walls", "Transmission, walls", -100.5, -100.5},
-          {"ventilation", "Ventilation", -62.40115, -62.4012}},
-         162.9015, 162.9012},
+          {"walls", "Transmission, walls", -81.45044, -81.4504},
+          {"ventilation", "Ventilation", -81.45044, -81.4504}},
+         162.9015, 162.9008},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
