@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace kd7 {
@@ -249,12 +250,6 @@ bool AddsUpAsShown(const ShownSum& sum, int decimals, int significantDigits) {
     return have == ShownLastDigits(sum.total, decimals, significantDigits);
 }
 
-double SumOfShown(const std::vector<double>& parts, int decimals, int significantDigits) {
-    long long digits = 0;
-    for (double part : parts) digits += ShownLastDigits(part, decimals, significantDigits);
-    return static_cast<double>(digits) / std::pow(10.0, std::max(0, decimals));
-}
-
 std::optional<int> DecimalsAddingUp(const std::vector<ShownSum>& sums, int decimals, int maxDecimals,
                                     int significantDigits) {
     for (int d = std::max(0, decimals); d <= maxDecimals; ++d) {
@@ -263,6 +258,16 @@ std::optional<int> DecimalsAddingUp(const std::vector<ShownSum>& sums, int decim
         if (all) return d;
     }
     return std::nullopt;
+}
+
+double SumOfShown(const std::vector<double>& parts, int decimals, int significantDigits) {
+    long long digits = 0;
+    for (double part : parts) {
+        // A part that is no number makes no sum.
+        if (!std::isfinite(part)) return std::numeric_limits<double>::quiet_NaN();
+        digits += ShownLastDigits(part, decimals, significantDigits);
+    }
+    return static_cast<double>(digits) / std::pow(10.0, std::max(0, decimals));
 }
 
 std::optional<int> DecimalsMultiplyingOut(double value, const std::vector<ShownFactor>& factors, double product,

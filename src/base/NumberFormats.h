@@ -96,9 +96,10 @@ bool AddsUpAsShown(const ShownSum& sum, int decimals, int significantDigits = kD
 // total would print one quantity two ways.
 std::optional<int> DecimalsAddingUp(const std::vector<ShownSum>& sums, int decimals, int maxDecimals,
                                     int significantDigits = kDoubleDigits);
-// A sum as its parts show it at `decimals`: the parts' shown last digits
-// added up, as a value that prints those digits at `decimals` (2.084 and
-// 2.917 make 5.001, where the total's own 5.000 would not add up).
+// A total made up of its parts as shown: the sum of each part's shown last
+// digits at `decimals`, as a value (4.555 + 3.201 at 2 decimals is 7.76).
+// For a group that adds up at no precision, so that its sums print what
+// their printed parts add up to.
 double SumOfShown(const std::vector<double>& parts, int decimals, int significantDigits = kDoubleDigits);
 // A factor as shown beside a product: its value and its decimals.
 struct ShownFactor {

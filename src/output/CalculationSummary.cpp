@@ -451,6 +451,8 @@ bool IsBuildingTotal(const SummarySection& s, std::size_t i) {
 struct SumGroup {
     int decimals = 2;  // the usual ones
     std::vector<ShownSum> sums;
+    // Where each sum's total stands in the section; npos: in another one.
+    std::vector<std::size_t> totals;
 };
 
 bool Number(const SummaryFigure& f) { return f.text.empty() && std::isfinite(f.value); }
@@ -466,6 +468,7 @@ std::optional<SumGroup> GroupOf(const SummarySection& s, std::size_t i) {
         for (std::size_t m = 0; m < 12; ++m) sum.parts.push_back(s.figures[m * kMonthTableColumns + c].value);
         sum.total = s.figures[12 * kMonthTableColumns + c].value;
         g.sums.push_back(sum);
+        g.totals.push_back(12 * kMonthTableColumns + c);
         return g;
     }
     if (s.key == "balance_items") {
@@ -479,6 +482,7 @@ std::optional<SumGroup> GroupOf(const SummarySection& s, std::size_t i) {
                 sum.total += f.value;
             }
             g.sums.push_back(sum);
+            g.totals.push_back(std::string::npos);
         }
         return g;
     }
@@ -501,9 +505,28 @@ std::optional<SumGroup> GroupOf(const SummarySection& s, std::size_t i) {
         if (sum.parts.empty()) return std::nullopt;
         g.decimals = !building ? 2 : s.key == "design" ? 1 : 0;
         g.sums.push_back(sum);
+        g.totals.push_back(at);
         return g;
     }
     return std::nullopt;
+}
+
+// A group whose parts add up at no precision up to two more decimals prints
+// at two more, each part its own rounding and each sum what its printed parts
+// add up to, when every sum is its parts' total: each within half a last
+// digit a part of it. Other figures beside a "sum" (the heating months
+// beside a year of another run) are no sum: they keep their own roundings.
+bool SumsOfShownParts(const SumGroup& g) {
+    const int d = g.decimals + 2;
+    if (DecimalsAddingUp(g.sums, g.decimals, d, kSingleDigits)) return false;
+    const double digit = std::pow(10.0, -d);
+    for (const ShownSum& sum : g.sums) {
+        if (sum.parts.empty() || !std::isfinite(sum.total)) return false;
+        const double shown = SumOfShown(sum.parts, d, kSingleDigits);
+        const double room = static_cast<double>(sum.parts.size()) / 2 * digit + 1e-6 * std::fabs(sum.total);
+        if (!std::isfinite(shown) || std::fabs(shown - sum.total) > room) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -511,8 +534,10 @@ std::optional<SumGroup> GroupOf(const SummarySection& s, std::size_t i) {
 int PrintedDecimals(const SummarySection& s, std::size_t i) {
     if (i >= s.figures.size()) return 2;
     if (s.figures[i].decimals >= 0) return s.figures[i].decimals;
-    if (const auto g = GroupOf(s, i))
+    if (const auto g = GroupOf(s, i)) {
+        if (SumsOfShownParts(*g)) return g->decimals + 2;
         return DecimalsAddingUp(g->sums, g->decimals, g->decimals + 2, kSingleDigits).value_or(g->decimals);
+    }
     if (IsMonthTable(s)) return 2;
     const SummaryFigure& f = s.figures[i];
     if (IsBuildingTotal(s, i)) return f.unit == "kW" ? 1 : 0;
@@ -530,16 +555,46 @@ void TieBalanceSums(CalculationSummary& s) {
     for (std::size_t i = 0; i < items->figures.size() && decimals < 0; ++i)
         if (GroupOf(*items, i)) decimals = PrintedDecimals(*items, i);
     if (decimals < 0) return;
+    // Where the items add up at no precision, the gains and the losses print
+    // what their printed items add up to.
+    std::optional<SumGroup> sums;
+    for (std::size_t i = 0; i < items->figures.size() && !sums; ++i) sums = GroupOf(*items, i);
+    const bool ofShown = sums && sums->sums.size() == 2 && SumsOfShownParts(*sums);
     for (SummarySection& sec : s.sections)
         if (sec.key == "balance")
             for (SummaryFigure& f : sec.figures)
-                if (f.key == "gains" || f.key == "losses") f.decimals = decimals;
+                if (f.key == "gains" || f.key == "losses") {
+                    f.decimals = decimals;
+                    f.printed = std::numeric_limits<double>::quiet_NaN();
+                    if (!ofShown) continue;
+                    // Only where the block's own figure is the items' total
+                    // (the losses the items' negative sum).
+                    const bool gains = f.key == "gains";
+                    const auto& parts = sums->sums[gains ? 0 : 1].parts;
+                    const double shown = (gains ? 1 : -1) * SumOfShown(parts, decimals, kSingleDigits);
+                    const double room = static_cast<double>(parts.size()) / 2 * std::pow(10.0, -decimals) +
+                                        1e-6 * std::fabs(f.value);
+                    if (std::fabs(shown - f.value) <= room) f.printed = shown;
+                }
 }
 
 std::vector<double> PrintedFigures(const SummarySection& s) {
     std::vector<double> printed(s.figures.size(), 0.0);
     for (std::size_t i = 0; i < s.figures.size(); ++i) {
         const double v = s.figures[i].value;
+        if (std::isfinite(s.figures[i].printed)) {
+            printed[i] = s.figures[i].printed;
+            continue;
+        }
+        // A sum of a group that adds up at no precision: its printed parts added up.
+        if (const auto g = GroupOf(s, i); g && SumsOfShownParts(*g)) {
+            const auto at = std::find(g->totals.begin(), g->totals.end(), i);
+            if (at != g->totals.end()) {
+                const auto& parts = g->sums[static_cast<std::size_t>(at - g->totals.begin())].parts;
+                printed[i] = SumOfShown(parts, g->decimals + 2, kSingleDigits);
+                continue;
+            }
+        }
         // Each figure its own rounding, half away from zero on the figure as
         // its single-precision result holds it: 10.95 kWh/m² stored as
         // 10.9499998 prints 11.0, as the fans' 10.95 beside it does.

@@ -5,6 +5,7 @@
 // JSON; the tests compare windows and exports with it.
 #include "base/Texts.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct SummaryFigure {
     // The decimals of the group of another section it is the sum of (the
     // balance block's gains and losses, of the items); -1: its own section's.
     int decimals = -1;
+    // The figure as printed where it is what those parts add up to as printed
+    // (a group that adds up at no precision); NaN: its own rounding.
+    double printed = std::numeric_limits<double>::quiet_NaN();
 };
 
 struct SummarySection {
@@ -89,10 +93,11 @@ std::string ShownUnitText(const std::string& unit);
 // all, the building and the ventilation air and the design power, the
 // months and the year, the balance items and their gains and losses) the
 // fewest decimals, up to two more, at which each part rounded on its own
-// adds up to its sum rounded on its own.
+// adds up to its sum rounded on its own; where none does, two more.
 int PrintedDecimals(const SummarySection& s, std::size_t i);
 // Every figure of a section as the pages print it: its own rounding at its
-// decimals, never a last digit moved to make up a sum.
+// decimals, never a last digit moved to make up a sum; a sum of a group that
+// adds up at no precision what its printed parts add up to.
 std::vector<double> PrintedFigures(const SummarySection& s);
 // The balance block's gains and losses take the decimals of the items that
 // make them up, so that the items add up to them as printed.

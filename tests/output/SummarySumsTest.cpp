@@ -184,10 +184,11 @@ TEST(SummarySums, TheDesignPowersAreEachTheirOwnRoundingAndAddUp) {
 // decimals, 6 × 0.645 + 6 × 0.647 = 7.752 at three, so the column prints
 // three. Hot water of 5 kWh/m² spread by the days of the month (5 · 31 / 365
 // = 0.424658, 5 · 28 / 365 = 0.383562, 5 · 30 / 365 = 0.410959) adds up at
-// no precision up to four (4.96, 5.003, 5.0005 against 5): it keeps two
-// decimals and each month its own rounding (the months were moved a
-// hundredth to make up 5.00 before, 0.43 for 0.42466). Heating of 10 + 11 ·
-// 3.97 beside 47.63 is no sum at all and stays as it is.
+// no precision up to four (4.96, 5.003, 5.0005 against 5): it prints four,
+// each month its own rounding (0.4247, 0.3836, 0.4110) and the year what
+// they add up to, 7 · 0.4247 + 0.3836 + 4 · 0.4110 = 5.0005 (it printed
+// 5.00 beside months making 4.96 before). Heating of 10 + 11 · 3.97 beside
+// 47.63 is no sum at all and stays as it is.
 TEST(SummarySums, EachMonthColumnAddsUpToItsYearAsPrintedOrKeepsItsOwnRoundings) {
     const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     SummarySection months{"months", "Month table (kWh/m²)", {}};
@@ -205,25 +206,27 @@ TEST(SummarySums, EachMonthColumnAddsUpToItsYearAsPrintedOrKeepsItsOwnRoundings)
     ASSERT_TRUE(IsMonthTable(months));
 
     const std::vector<double> printed = PrintedFigures(months);
-    const double hotWater[12] = {0.42, 0.38, 0.42, 0.41, 0.42, 0.41, 0.42, 0.42, 0.41, 0.42, 0.41, 0.42};
     for (int m = 0; m < 12; ++m) {
         const auto at = [&](int k) { return static_cast<std::size_t>(m * kMonthTableColumns + k); };
-        EXPECT_NEAR(printed[at(1)], hotWater[m], 1e-9) << m + 1;
-        EXPECT_EQ(PrintedDecimals(months, at(1)), 2);
+        EXPECT_NEAR(printed[at(1)], days[m] == 31 ? 0.4247 : days[m] == 30 ? 0.4110 : 0.3836, 1e-9) << m + 1;
+        EXPECT_EQ(PrintedDecimals(months, at(1)), 4);
         EXPECT_NEAR(printed[at(0)], m == 0 ? 10.0 : 3.97, 1e-9) << m + 1;
         EXPECT_NEAR(printed[at(3)], m % 2 == 0 ? 0.645 : 0.647, 1e-9) << m + 1;
         EXPECT_EQ(PrintedDecimals(months, at(3)), 3);
         EXPECT_EQ(PrintedDecimals(months, at(2)), 2);
     }
     EXPECT_EQ(PrintedDecimals(months, 12 * kMonthTableColumns + 3), 3);
-    EXPECT_NEAR(printed[static_cast<std::size_t>(12 * kMonthTableColumns + 1)], 5.0, 1e-9);
+    EXPECT_NEAR(printed[static_cast<std::size_t>(12 * kMonthTableColumns + 1)], 5.0005, 1e-9);
+    EXPECT_EQ(PrintedDecimals(months, 12 * kMonthTableColumns + 1), 4);
+    EXPECT_NEAR(printed[0], 10.0, 1e-9);
+    EXPECT_NEAR(printed[static_cast<std::size_t>(12 * kMonthTableColumns)], 47.63, 1e-9);
 
     // kd7calc's text prints these figures, and the columns that are sums add
     // up as printed.
     const std::string text = SummaryText(Current(months));
-    EXPECT_NE(text.find("  Jan         10.00       0.42       0.50      0.645         0.50\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("  Feb          3.97       0.38       0.50      0.647         0.50\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("  Year        47.63       5.00       6.00      7.752         6.00\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("  Jan         10.00     0.4247       0.50      0.645         0.50\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("  Feb          3.97     0.3836       0.50      0.647         0.50\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("  Year        47.63     5.0005       6.00      7.752         6.00\n"), std::string::npos) << text;
 }
 
 // The Swedish month table's heading "Tappvarmvatten" (14 characters) is wider
@@ -277,7 +280,15 @@ TEST(SummarySums, EachMonthColumnStandsUnderItsHeading) {
 // -8.23 before, moved to make up 185.66.) The standard set's gains 46.7401 +
 // 17.1678 + 46.0003 + 17.52 + 46.0863 + 17.52 + 26.28 = 217.3145 likewise
 // print four decimals; its fans 46.0863 printed 46.08 before, where their
-// own rounding is 46.09. The unbooked free heat is in neither sum.
+// own rounding is 46.09. The unbooked free heat is in neither sum. The
+// office's gains 57.58745 + 2.81345 + 40.72745 + 14.60445 + 7.75745 +
+// 16.05545 + 23.35545 = 162.90115 add up at no precision up to four (57.59 +
+// 2.81 + 40.73 + 14.60 + 7.76 + 16.06 + 23.36 = 162.91 beside 162.90 printed
+// before, 162.898 beside 162.901, 162.9015 beside 162.9012): they print four,
+// each item its own rounding, and the gains what those add up to, 162.9015,
+// within 7/2 last digits of 162.90115; the losses 2 · 81.4504 = 162.9008
+// beside their own 162.9009 (the block holds the losses positive); the fans
+// elsewhere in the text print their own rounding at two decimals, 7.76.
 TEST(SummarySums, TheBalanceItemsAddUpToTheGainsAndTheLossesAsPrinted) {
     struct Item {
         const char* key;
@@ -318,6 +329,17 @@ TEST(SummarySums, TheBalanceItemsAddUpToTheGainsAndTheLossesAsPrinted) {
           {"walls", "Transmission, walls", -19.9173, -19.9173},
           {"ventilation", "Ventilation", -171.7136, -171.7136}},
          217.3145, 217.3146},
+        {"office",
+         {{"radiators", "Radiator heat", 57.58745, 57.5875},
+          {"heating_coil", "Heating coil in the supply air", 2.81345, 2.8135},
+          {"solar", "Sun through windows", 40.72745, 40.7275},
+          {"persons", "Persons", 14.60445, 14.6045},
+          {"fans", "Fan electricity", 7.75745, 7.7575},
+          {"equipment", "Equipment", 16.05545, 16.0555},
+          {"lighting", "Lighting", 23.35545, 23.3555},
+          {"walls", "Transmission, walls", -81.45044, -81.4504},
+          {"ventilation", "Ventilation", -81.45044, -81.4504}},
+         162.9015, 162.9008},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -333,7 +355,9 @@ TEST(SummarySums, TheBalanceItemsAddUpToTheGainsAndTheLossesAsPrinted) {
         block.figures.push_back({"losses", "Losses", -losses, "kWh/m2"});
         CalculationSummary sum = Current(block);
         sum.sections.push_back(items);
+        sum.sections.push_back({"energy", "Energy by part", {{"fans", "Fans", 7.75745, "kWh/m2"}}});
         const std::string text = SummaryText(sum);
+        EXPECT_EQ(LineNumbers(text, "Fans"), std::vector<double>{7.76}) << text;
 
         const std::vector<double> g = LineNumbers(text, "Gains"), l = LineNumbers(text, "Losses");
         ASSERT_EQ(g.size(), 1u) << text;
@@ -350,6 +374,16 @@ TEST(SummarySums, TheBalanceItemsAddUpToTheGainsAndTheLossesAsPrinted) {
         }
         EXPECT_NEAR(printedGains, g[0], 1e-9) << text;
         EXPECT_NEAR(-printedLosses, l[0], 1e-9) << text;
+        // Each part within half a last digit of its value, each sum within
+        // half a last digit per part.
+        double gainParts = 0, lossParts = 0;
+        for (const Item& i : c.items) {
+            if (std::string(i.key) == "free_heat_not_booked") continue;
+            EXPECT_LE(std::fabs(i.shown - i.value), 0.5e-4 + 1e-9) << i.caption;
+            ++(i.value > 0 ? gainParts : lossParts);
+        }
+        EXPECT_LE(std::fabs(g[0] - gains), 0.5e-4 * gainParts + 1e-9);
+        EXPECT_LE(std::fabs(l[0] + losses), 0.5e-4 * lossParts + 1e-9);
     }
 }
 

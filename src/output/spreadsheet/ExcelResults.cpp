@@ -592,8 +592,11 @@ private:
             return perM2 ? x / divisor : x * area / divisor;
         };
         // Every cell holds its figure's exact value; the number format rounds it.
-        auto number = [&](int c, std::optional<double> x, int) {
+        auto number = [&](int c, std::optional<double> x, int k) {
+            const auto sum = ownUnit ? shownSums.end() : shownSums.find({groupRow, k});
             if (noPower || (noFigure && x)) put(line, c, std::string("–"));
+            // A sum of a group that adds up at no precision holds what its shown parts add up to.
+            else if (x && sum != shownSums.end()) put(line, c, sum->second, f);
             else if (x) put(line, c, scaled(*x), f);
             else put(line, c, std::string());
         };
@@ -625,7 +628,8 @@ private:
     // `rows` names the rows whose day and night make up their whole day;
     // without a list, every row whose figures do.
     std::optional<int> GroupDecimals(const std::map<int, Figures>& exact, const std::vector<Sum>& sums,
-                                     std::optional<std::vector<int>> rows) const {
+                                     std::optional<std::vector<int>> rows) {
+        shownSums.clear();
         if (percent || !std::isfinite(area)) return std::nullopt;
         std::vector<ShownSum> all;
         // Day and night are printed only in three columns.
@@ -655,7 +659,94 @@ private:
             }
         const int usual = perM2 ? 2 : 1;
         if (all.empty()) return usual;
-        return DecimalsAddingUp(all, usual, usual + 2).value_or(usual);
+        if (const auto d = DecimalsAddingUp(all, usual, usual + 2)) return d;
+        if (ShowSumsOfShownParts(exact, sums, rows, usual + 2)) return usual + 2;
+        return usual;
+    }
+    // Where the group adds up at no precision up to two more decimals: at two
+    // more, every part its own rounding and every sum what its shown parts
+    // add up to, bottom-up (a row's whole day its day and night, a column's
+    // total its rows, the corner the total's day and night). Taken only where
+    // every sum then adds up as shown and stays within half a last digit per
+    // part of its own figure: figures beside a "sum" they do not make up keep
+    // their own roundings.
+    bool ShowSumsOfShownParts(const std::map<int, Figures>& exact, const std::vector<Sum>& sums,
+                              const std::optional<std::vector<int>>& rows, int d) {
+        const std::size_t first = three ? 0 : 2;
+        auto rowSum = [&](int row) {
+            const auto it = exact.find(row);
+            if (!three || it == exact.end() || !it->second[0] || !it->second[1] || !it->second[2]) return false;
+            const Figures& f = it->second;
+            if (rows) return std::find(rows->begin(), rows->end(), row) != rows->end();
+            return std::fabs(*f[0] + *f[1] - *f[2]) <= 1e-5 * (1 + std::fabs(*f[2]));
+        };
+        // A cell's shown value and the number of parts' own roundings in it.
+        struct Shown {
+            double value;
+            int leaves;
+        };
+        std::map<std::pair<int, std::size_t>, Shown> done;
+        // Depth-bounded: a sum names rows of its own group, never itself.
+        std::function<std::optional<Shown>(int, std::size_t, int)> shown = [&](int row, std::size_t k,
+                                                                               int depth) -> std::optional<Shown> {
+            const auto it = exact.find(row);
+            if (it == exact.end() || !it->second[k] || depth > 8) return std::nullopt;
+            if (const auto had = done.find({row, k}); had != done.end()) return had->second;
+            std::vector<int> parts;
+            for (const Sum& sum : sums)
+                if (sum.total == row) parts = sum.parts;
+            std::vector<double> values;
+            int leaves = 0;
+            auto add = [&](int part, std::size_t kk) {
+                const auto p = shown(part, kk, depth + 1);
+                if (p) values.push_back(p->value), leaves += p->leaves;
+                return p.has_value();
+            };
+            bool complete = !parts.empty() || (k == 2 && rowSum(row));
+            // A row's whole day of its day and night; a column's total of its rows.
+            if (k == 2 && rowSum(row)) {
+                complete = add(row, 0) && add(row, 1);
+            } else if (!parts.empty()) {
+                for (int p : parts) complete = complete && add(p, k);
+            }
+            Shown out{*it->second[k], 1};
+            if (complete && !values.empty()) out = {SumOfShown(values, d), leaves};
+            done[{row, k}] = out;
+            return out;
+        };
+        std::map<std::pair<int, int>, double> found;
+        const double digit = std::pow(10.0, -d);
+        for (const auto& [row, f] : exact)
+            for (std::size_t k = first; k < 3; ++k) {
+                const auto v = shown(row, k, 0);
+                if (!v || v->leaves < 2) continue;
+                if (!std::isfinite(v->value) ||
+                    std::fabs(v->value - *f[k]) > v->leaves / 2.0 * digit + 1e-6 * std::fabs(*f[k]))
+                    return false;
+                found[{row, static_cast<int>(k)}] = v->value;
+            }
+        // Every sum as shown: its parts' shown digits make up its own.
+        auto cell = [&](int row, std::size_t k) {
+            const auto at = found.find({row, static_cast<int>(k)});
+            return at != found.end() ? at->second : *exact.at(row)[k];
+        };
+        for (const Sum& sum : sums)
+            for (std::size_t k = first; k < 3; ++k) {
+                const auto t = exact.find(sum.total);
+                if (t == exact.end() || !t->second[k]) continue;
+                ShownSum check{{}, cell(sum.total, k)};
+                bool complete = true;
+                for (int p : sum.parts) {
+                    const auto part = exact.find(p);
+                    complete = complete && part != exact.end() && part->second[k];
+                    if (complete) check.parts.push_back(cell(p, k));
+                }
+                if (complete && !AddsUpAsShown(check, d)) return false;
+            }
+        for (const auto& [row, f] : exact)
+            if (rowSum(row) && !AddsUpAsShown({{cell(row, 0), cell(row, 1)}, cell(row, 2)}, d)) return false;
+        shownSums = std::move(found);
+        return true;
     }
     static CellFormat DecimalsFormat(int decimals) {
         switch (decimals) {
@@ -711,10 +802,11 @@ private:
             if (i >= 20) { ++line; continue; }
             const auto [t, d, n] = figures(i);
             noPower = kind == 1 && i == 19;
+            groupRow = i;
             valueRow(line++, texts[static_cast<std::size_t>(i)], t, d, n);
             noPower = false;
         }
-        groupDecimals.reset();
+        groupDecimals.reset(), shownSums.clear(), groupRow = -1;
     }
     // A row of the template that its group does not have: told in the
     // program's words (OK goes on, Cancel stops the export), the row left empty.
@@ -748,9 +840,10 @@ private:
         for (int i : InOrder(x.Sub(2, -1), [&](int i) { return x.Sub(2, i); })) {
             if (i >= 20) { undefined(2, i); ++line; continue; }
             const auto [t, d, n] = figures(i);
+            groupRow = i;
             valueRow(line++, ExportRowTexts(2, src.english)[static_cast<std::size_t>(i)], t, d, n);
         }
-        groupDecimals.reset();
+        groupDecimals.reset(), shownSums.clear(), groupRow = -1;
     }
     void balanceGroup(int& line) {
         auto T = [&](int j, int k) -> double {
@@ -790,10 +883,11 @@ private:
         groupDecimals = GroupDecimals(exact, {}, std::nullopt);
         for (int i : InOrder(x.Sub(3, -1), [&](int i) { return x.Sub(3, i); })) {
             if (i >= 14) { undefined(3, i); ++line; continue; }
+            groupRow = i;
             valueRow(line++, ExportRowTexts(3, src.english)[static_cast<std::size_t>(i)], quantity(i, 0) / p[0],
                      quantity(i, 1) / p[1], quantity(i, 2) / p[2]);
         }
-        groupDecimals.reset();
+        groupDecimals.reset(), shownSums.clear(), groupRow = -1;
         percent = false;
     }
     void specGroup(int& line) {
@@ -847,9 +941,11 @@ private:
             // The building's installed electric power, not a maximum: the limit is its own row.
             if (i == 15) label = TextOr(src, 20966, label);
             if (i < 15) groupDecimals = sumDecimals;
+            groupRow = i;
             valueRow(line++, label, v(i), std::nullopt, std::nullopt, i >= 15 ? "[kW]" : nullptr);
-            groupDecimals.reset();
+            groupDecimals.reset(), groupRow = -1;
         }
+        shownSums.clear();
     }
     // The regulation result as every window shows it: a limit the edition
     // does not set is named so, a verdict that cannot be given is "–".
@@ -1031,6 +1127,9 @@ private:
     bool noPower = false;
     bool noFigure = false;  // the row's figure does not exist: "–" for it, day and night empty
     std::optional<int> groupDecimals;  // the row's group prints beside its sums at these decimals
+    // The group's sums that hold what their shown parts add up to, by (row, 0 day / 1 night / 2 whole day).
+    std::map<std::pair<int, int>, double> shownSums;
+    int groupRow = -1;  // the group's row being written
     const ResultatClass* year = src.year;
 };
 

@@ -238,7 +238,10 @@ TEST_F(Kd7calcSpreadsheet, BoughtAndSpecificEnergyBlocksAreTheRunsFigures) {
 // its sum's, the same for the whole group. The office on Östersund showed
 // radiators 4.89 + 52.69 beside 57.59, hot water 2.09 + 2.92 beside 5.00
 // (B6 held 2.09 for 2.0835, moved to make the column come out), fans 4.56 +
-// 3.20 beside 7.75 and electricity 40.58 + 14.03 beside 54.60.
+// 3.20 beside 7.75 and electricity 40.58 + 14.03 beside 54.60. Its ~26 sums
+// add up at no precision from two to four: the table shows four, the parts
+// their own figures and each sum cell what its shown parts add up to (it
+// showed two and did not add up).
 TEST_F(Kd7calcSpreadsheet, TheShownPartsOfASumAddUpToItsShownTotal) {
     const struct {
         const char* set;
@@ -283,10 +286,11 @@ TEST_F(Kd7calcSpreadsheet, TheShownPartsOfASumAddUpToItsShownTotal) {
                 energySums.push_back(sum);
             }
         // The group shows the fewest decimals, two to four, at which every
-        // sum adds up as its cells show it; where none does, two, each cell
-        // its own figure rounded.
+        // sum adds up as its cells show it; where its figures add up at none,
+        // four, each sum cell holding what its shown parts add up to: within
+        // half a last digit a part of the parts' figures.
         auto groupShows = [&](const std::vector<kd7::ShownSum>& group, const std::vector<std::pair<int, int>>& cells) {
-            int want = 2;
+            int want = 0;
             for (int d = 4; d >= 2; --d) {
                 bool all = true;
                 for (const kd7::ShownSum& sum : group) {
@@ -295,6 +299,14 @@ TEST_F(Kd7calcSpreadsheet, TheShownPartsOfASumAddUpToItsShownTotal) {
                     all = all && have == kd7::ShownLastDigits(sum.total, d);
                 }
                 if (all) want = d;
+            }
+            EXPECT_GT(want, 0) << "the group adds up as shown at no precision";
+            for (const kd7::ShownSum& sum : group) {
+                double parts = 0;
+                for (double part : sum.parts) parts += part;
+                EXPECT_LE(std::fabs(sum.total - parts),
+                          static_cast<double>(sum.parts.size()) / 2 * std::pow(10.0, -std::max(want, 2)) + 1e-9 * (1 + std::fabs(parts)))
+                    << sum.total;
             }
             for (const auto& [row, column] : cells) EXPECT_EQ(decimalsOf(row, column), want) << row << ", " << column;
             return want;
@@ -370,8 +382,10 @@ std::vector<Printed> LineFigures(const std::string& text, const std::string& cap
 // kd7calc's text as a consultant reads it: every figure its own rounding,
 // and the parts printed beside their sum add up to it as printed, a group at
 // one or two more decimals where they would not otherwise; where no
-// precision up to two more makes a group add up, it keeps the usual two, each
-// figure its own rounding. The same quantity printed twice at the same
+// precision up to two more makes a group add up, it prints two more, each
+// part its own rounding and each sum what its printed parts add up to (the
+// office's gains 162.91 as printed beside 162.90, the hot-water months 4.96
+// beside 5.00, before). The same quantity printed twice at the same
 // decimals is the same figure: the office's fans of 7.75625 kWh/m² printed
 // 7.75 in the balance and 7.76 in the month table (moved a hundredth to make
 // the balance's gains come out), the standard set's bought energy in all
@@ -396,18 +410,24 @@ TEST_F(Kd7calcSpreadsheet, TheTextAddsUpAsPrintedAndPrintsAQuantityOneWay) {
             EXPECT_LE(std::fabs(static_cast<double>(p.digits) / scale - v), 0.5 / scale + 5e-6 * std::fabs(v))
                 << what << " " << p.text << " for " << v;
         };
-        // A group adds up as printed, or stands at its usual decimals.
+        // A group adds up as printed, at its usual decimals or up to two more.
         auto addsUp = [&](const std::vector<Printed>& parts, const Printed& total, int usual, const std::string& what) {
             long long sum = 0;
             for (const Printed& p : parts) {
                 EXPECT_EQ(p.decimals, total.decimals) << what << " " << p.text;
                 sum += p.digits;
             }
-            if (sum != total.digits) {
-                EXPECT_EQ(total.decimals, usual) << what << ": the parts give " << sum << " beside " << total.text;
-            }
+            EXPECT_EQ(sum, total.digits) << what << ": the parts give " << sum << " beside " << total.text;
             EXPECT_GE(total.decimals, usual) << what;
             EXPECT_LE(total.decimals, usual + 2) << what;
+        };
+        // A sum printed as its printed parts add up: within half a last digit
+        // a part of its figure.
+        auto nearSum = [&](const Printed& p, double v, std::size_t parts, const std::string& what) {
+            const double scale = std::pow(10.0, p.decimals);
+            EXPECT_LE(std::fabs(static_cast<double>(p.digits) / scale - v),
+                      static_cast<double>(parts) / 2 / scale + 5e-6 * std::fabs(v))
+                << what << " " << p.text << " for " << v;
         };
         // The bought energy: the carriers and the bought energy in all.
         std::vector<Printed> perM2, building;
@@ -480,10 +500,16 @@ TEST_F(Kd7calcSpreadsheet, TheTextAddsUpAsPrintedAndPrintsAQuantityOneWay) {
         const auto fans = LineFigures(text, "Fan electricity");
         ASSERT_EQ(fans.size(), 1u);
         ownRounding(fans[0], SummaryFigure(json, "energy", "fans"), "fans in the balance");
-        ownRounding(rows[12][3], SummaryFigure(json, "energy", "fans"), "fans in the month table");
-        if (fans[0].decimals == rows[12][3].decimals) { EXPECT_EQ(fans[0].text, rows[12][3].text); }
-        ownRounding(rows[12][4], SummaryFigure(json, "bought", "electricity"), "electricity in the month table");
-        if (perM2[0].decimals == rows[12][4].decimals) { EXPECT_EQ(perM2[0].text, rows[12][4].text); }
+        nearSum(rows[12][3], SummaryFigure(json, "energy", "fans"), 12, "fans in the month table");
+        nearSum(rows[12][4], SummaryFigure(json, "bought", "electricity"), 12, "electricity in the month table");
+        // A year its own rounding is the one figure of its quantity.
+        if (fans[0].decimals == rows[12][3].decimals && rows[12][3].decimals == 2) { EXPECT_EQ(fans[0].text, rows[12][3].text); }
+        if (perM2[0].decimals == rows[12][4].decimals && rows[12][4].decimals == 2) { EXPECT_EQ(perM2[0].text, rows[12][4].text); }
+        // At the usual decimals elsewhere a quantity prints its own rounding
+        // (the office's fans 7.8 by part beside 7.7563 in the month table).
+        const auto fansElsewhere = LineFigures(text, "Fans", "Energy by part");
+        ASSERT_FALSE(fansElsewhere.empty()) << text;
+        ownRounding(fansElsewhere[0], SummaryFigure(json, "energy", "fans"), "fans by part");
     }
 }
 
