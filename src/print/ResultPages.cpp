@@ -372,7 +372,9 @@ bool Draw(Printing& e, const ResultatClass& given, const ResultPageInput& in, co
                 }
             }
         };
-        section(0.6f, 3.6f, 1835, e.Text(2570) + suffix, true);
+        // The power section's third column is the higher of the day's and the
+        // night's power, the run's highest, not the design power: its head says so.
+        section(0.6f, 3.6f, 20965, e.Text(2570) + suffix, true);
         section(0.45f, 4, 2573, e.Text(2572), false);
         return true;
     } catch (const std::exception& ex) {

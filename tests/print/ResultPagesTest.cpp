@@ -27,7 +27,7 @@ struct ResultPages : Printout {
     void SetUp() override {
         Printout::SetUp();
         Texts({{2564, "Per m2"}, {2566, "Whole"}, {2570, "Powers"}, {2519, " (locked)"}, {1022, "Day"},
-               {1023, "Night"}, {1835, "Dim"}, {2572, "Energies"}, {2573, "Total"}});
+               {1023, "Night"}, {20965, "Highest (day/night)"}, {2572, "Energies"}, {2573, "Total"}});
         // The long names of the language in use; the set's own are older.
         Texts({{1531, "Radiatorer"}, {1484, "Personer"}, {1014, "Sol"}});
         year.HeatRad()->Namn("Radiators");
@@ -118,7 +118,7 @@ TEST_F(ResultPages, TheHeadingsStandClearOfTheirSectionsFrameLine) {
         const auto red = printer.of("fill", RGB(255, 0, 0));
         ASSERT_EQ(red.size(), 2u);
         const double bandTop[2] = {red[0].y1, red[1].y1};
-        const char* heads[2][4] = {{"Powers", "Day", "Night", "Dim"}, {"Energies", "Day", "Night", "Total"}};
+        const char* heads[2][4] = {{"Powers", "Day", "Night", "Highest (day/night)"}, {"Energies", "Day", "Night", "Total"}};
         for (int section = 0; section < 2; ++section)
             for (const char* head : heads[section]) {
                 // The one of that name between the previous section and this band.

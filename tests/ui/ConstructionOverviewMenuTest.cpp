@@ -6,6 +6,7 @@
 // the U-value summary and its printout. Screenshots go to the test output.
 #include "base/FormatPattern.h"
 #include "model/envelope/gui/constructions/Bygg_kon.h"
+#include "model/envelope/gui/constructions/ConstructionOverview.h"
 #include "model/envelope/gui/leakage/CalcLeakForm.h"
 #include "platform/UserDialogs.h"
 #include "session/ProjectSession.h"
@@ -145,9 +146,15 @@ TEST_F(Menu, OkWithANewFloorAreaAndLeakageRecalculates) {
     Bygg_kon* w = open();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(child<QLineEdit>(w, "leaking")->text().toStdString(), GeneralText(p.building.Bv_Leaking));
-    // The envelope's UA under its caption (the session speaks English).
-    EXPECT_EQ(child<QLabel>(w, "ua_text_0")->text().toStdString().rfind("UA value: ", 0), 0u)
-        << child<QLabel>(w, "ua_text_0")->text().toStdString();
+    // The envelope's UA under its caption (the session speaks English): the
+    // UA without the ground, named so, and rounded as the design-power window
+    // rounds the same figure (the walk saw 319.95 cut to "319").
+    {
+        const std::string ua = child<QLabel>(w, "ua_text_0")->text().toStdString();
+        EXPECT_EQ(ua.rfind("UA value to outdoor air (without the ground): ", 0), 0u) << ua;
+        const double uaWithoutGround = p.run.Bv_UA(6) + p.run.Bv_UA(8);
+        EXPECT_NE(ua.find(UaText(uaWithoutGround)), std::string::npos) << ua << " " << uaWithoutGround;
+    }
     w->grab().save(test::OutputFile("construction-overview.png"));
 
     // The areas panel: the volume stays the input, the floor area doubles.

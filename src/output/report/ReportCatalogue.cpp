@@ -134,9 +134,9 @@ DataContainer::DataContainer() : entries_(kLast + 1) {
     DefineVariable(2, 0, 0, 1, 1, "Project",
                    "This is a text variable that describe the project: the field \"Building\" of the menu project id.");
     DefineVariable(3, 0, 0, 1, 1, "Costumer",
-                   "This is a text variable that describe the name of the costumer: the field \"Client\" of the menu project id.");
+                   "This is a text variable that tells the name of the client: the field \"Client\" of the menu project id.");
     DefineVariable(4, 0, 0, 1, 1, "Costumer reference",
-                   "This is a text variable that give the name of the costumer reference; no field of the menu project "
+                   "This is a text variable that gives the name of the client's reference; no field of the menu project "
                    "id holds it, so it is empty.");
     DefineVariable(5, 0, 0, 1, 1, "Our reference",
                    "This is a text variable that give the name of our reference: the field \"Prepared by\" of the menu project id.");

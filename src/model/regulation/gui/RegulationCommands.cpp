@@ -137,8 +137,8 @@ void RegulationCommands::openPeFactors(std::optional<int> edition) {
 
 // The specific-energy check of the older rule sets, over a calculated
 // project; OK stores the check data, marks the project changed and
-// recalculates. Modal: the window works on the project it opened with, so
-// no other project may be opened under it.
+// recalculates. Not modal: the main window closes it before another project
+// replaces the one it works on.
 void RegulationCommands::openOlderSpecificEnergy() {
     if (!s_.session->project().results.ResultsCurrent) s_.session->Calculate("BBRText12");
     showProgramWindow("BBRText12", [this]() -> QDialog* {
@@ -159,7 +159,7 @@ void RegulationCommands::openOlderSpecificEnergy() {
             w->Refresh();
         });
         return w;
-    }, true);
+    }, false);
 }
 
 void RegulationCommands::openBBROptions() {

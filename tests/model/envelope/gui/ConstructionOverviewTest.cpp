@@ -57,11 +57,15 @@ struct Overview : ::testing::Test {
     }
 };
 
-TEST(ConstructionOverviewFigures, UaTextCutsToThreeSignificantDigits) {
-    const std::pair<double, const char*> cases[] = {{999.9, "999 W/°C"},   {1234.5, "1.23 kW/°C"},
+// Rounded, not cut: the walk saw 319.95 W/°C shown "319" beside the
+// design-power window's 0.320 kW/°C of the same UA.
+TEST(ConstructionOverviewFigures, UaTextRoundsToThreeSignificantDigits) {
+    const std::pair<double, const char*> cases[] = {{999.9, "1 kW/°C"},    {1234.5, "1.23 kW/°C"},
                                                     {12.345, "12.3 W/°C"}, {0, "0 W/°C"},
                                                     {-5, "0 W/°C"},        {1000, "1 kW/°C"},
-                                                    {0.5, "0.5 W/°C"},     {45678, "45.6 kW/°C"}};
+                                                    {0.5, "0.5 W/°C"},     {45678, "45.7 kW/°C"},
+                                                    {319.95, "320 W/°C"},  {319.4, "319 W/°C"},
+                                                    {1236, "1.24 kW/°C"}};
     for (auto [ua, shown] : cases) EXPECT_EQ(UaText(ua), shown) << ua;
     EXPECT_EQ(UaText(12.345, ','), "12,3 W/°C");
 }

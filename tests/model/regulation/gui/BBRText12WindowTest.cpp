@@ -128,7 +128,9 @@ TEST_F(OlderCheckDesk, OpensOnTheCalculatedProjectAndRecomputesOncePerInput) {
     BBRText12* w = open();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);
+    // Not modal, as its menu item opens it: the main window closes it before
+    // another project replaces the one it works on.
+    EXPECT_EQ(w->windowModality(), Qt::NonModal);
     // A new project's stored rule-set element is 0: BBR 15, two building kinds.
     EXPECT_EQ(w->Site()->currentIndex(), 0);
     EXPECT_TRUE(w->BuildingTypes(0)->isVisibleTo(w));

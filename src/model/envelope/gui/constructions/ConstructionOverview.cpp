@@ -38,14 +38,14 @@ std::optional<double> ParseField(std::string t) {
     return v;
 }
 
-// Cut to three significant digits, written without trailing zeros.
+// Rounded to three significant digits, written without trailing zeros. The
+// design-power window shows the same UA rounded (0.320 kW/°C); cut, 319.95
+// would read 319 here.
 std::string ThreeDigits(double x, char sign) {
-    const int e = static_cast<int>(std::floor(std::log10(x)));
+    const double rounded = RoundValue(x, 3);
+    const int e = static_cast<int>(std::floor(std::log10(rounded)));
     const int decimals = std::max(0, 2 - e);
-    const double p = std::pow(10.0, e - 2);
-    // A hair above the cut keeps 1.23 from becoming 1.22 in binary.
-    const double cut = std::floor(x / p + 1e-9) * p;
-    std::string s = FormatPattern(cut, DecimalsPattern(decimals), sign);
+    std::string s = FormatPattern(rounded, DecimalsPattern(decimals), sign);
     if (decimals > 0) {
         while (!s.empty() && s.back() == '0') s.pop_back();
         if (!s.empty() && s.back() == sign) s.pop_back();
@@ -63,7 +63,7 @@ double Round3(double x) { return std::floor(x * 1000 + 0.5) / 1000; }
 
 std::string UaText(double ua, char decimalSign) {
     if (!(ua > 0)) return "0 W/°C";
-    if (ua < 1000) return ThreeDigits(ua, decimalSign) + " W/°C";
+    if (RoundValue(ua, 3) < 1000) return ThreeDigits(ua, decimalSign) + " W/°C";
     return ThreeDigits(ua / 1000, decimalSign) + " kW/°C";
 }
 
@@ -479,7 +479,11 @@ void ConstructionOverview::massFigureChanged() {
 
 // ---- totals ----
 
-std::string ConstructionOverview::uaLabel() const { return text(395) + UaText(totals().ua(), services_.decimalSign); }
+// The UA of walls, roof, windows and doors, the ground's not in it: named so,
+// as the design-power window names the same figure.
+std::string ConstructionOverview::uaLabel() const {
+    return text(20843) + ": " + UaText(totals().ua(), services_.decimalSign);
+}
 
 std::string ConstructionOverview::heavinessLabel() const {
     // The mean heaviness factor is a figure without a unit, single precision:
