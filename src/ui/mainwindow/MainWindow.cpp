@@ -757,12 +757,17 @@ void MainWindow::registerProjectFileCommands() {
         }
 }
 
+// The older distribution item's caption while it is off, in the language in use.
+QString MainWindow::distributionNeedsTwoUnitsText() const {
+    return Q(s_.texts ? s_.texts->Strings(20926) : std::string("Fördelni... kräver minst 2 enheter"));
+}
+
 // The items each mode shows: all menus, the developers', the advanced user's, the site's climate.
 void MainWindow::showMenusOfTheMode() {
     // The older distribution item stays disabled: the heat-production distribution is reached from
     // `MNU_HeatProdDistrubition` and the developer launcher.
     if (QAction* a = item("mnu_DistrubHeatgeneration")) {
-        a->setText("Fördelni... kräver minst 2 enheter");
+        a->setText(distributionNeedsTwoUnitsText());
         a->setEnabled(false);
         a->setVisible(true);
     }
@@ -811,7 +816,7 @@ void MainWindow::restoreCaptions() {
         else if (auto* a = qobject_cast<QAction*>(control)) a->setText(design);
     }
     if (s_.texts) SetFormLanguageTexts(*this, *s_.texts, "en");
-    if (QAction* a = item("mnu_DistrubHeatgeneration")) a->setText("Fördelni... kräver minst 2 enheter");
+    if (QAction* a = item("mnu_DistrubHeatgeneration")) a->setText(distributionNeedsTwoUnitsText());
 }
 
 // The developers' internal items, the manual when installed, the items always shown.

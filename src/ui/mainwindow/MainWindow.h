@@ -204,6 +204,7 @@ private:
     void registerProjectFileCommands();
     // MDIForm_Activate's steps.
     void showMenusOfTheMode();
+    QString distributionNeedsTwoUnitsText() const;
     void restoreCaptions();
     void showInstalledItems();
     void showRecentFilesAndSupply();
