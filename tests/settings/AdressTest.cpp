@@ -44,26 +44,112 @@ TEST_F(AdressTest, ResetGivesTheDefaults) {
     EXPECT_EQ(a.Climate()->Update, 1);
 }
 
-// The defaults over the data folder as it is installed name only folders
-// and files that are there (or "-" for none).
-TEST(AdressDefaults, EveryDefaultOverTheInstalledDataIsThere) {
-    const std::filesystem::path data = std::filesystem::path(KD7_SOURCE_DIR) / "data";
-    Adress a;
+// A fresh settings hive over the data folder as it is installed names only
+// folders and files that are there, or "-" for none.
+TEST_F(AdressTest, EveryDefaultOverTheInstalledDataIsThere) {
+    namespace fs = std::filesystem;
+    const fs::path data = fs::path(KD7_SOURCE_DIR) / "data";
     a.reset(PathToStored(data));
-    for (int code = 0; code < Adress::kCodes; ++code) {
-        if (code == Adress::ReservedCode || code == Adress::ScheduleCode || code == Adress::PrimenergyCode ||
-            code == Adress::ProjectCode || code == Adress::IniCode)
-            continue;  // no default, or the user's own
-        const AdressSpec& e = *a.AressReg(code);
-        SCOPED_TRACE(code);
+    a.Transfer_One_FromTo_Reg(s->Reg(), "Save");
+    auto fresh = m.settings();
+    Adress& read = fresh->Adress();
+    read.Transfer_One_FromTo_Reg(fresh->Reg(), "Read");
+    // How each entry's information field reads: a file beside its own, or
+    // a label shown in the options window.
+    enum Info { NoInfo, InfoFile, Label };
+    struct Row {
+        Adress::Code code;
+        const char* dir;  // below the data folder, as the disk names it
+        Info info;
+    };
+    const Row rows[] = {
+        {Adress::LanguageCode, "language", NoInfo},
+        {Adress::ClimateCode, "climate", InfoFile},
+        {Adress::ClimateKLMCode, "climate/klm", NoInfo},
+        {Adress::ProjectCode, "", NoInfo},
+        {Adress::MaterialCode, "", NoInfo},
+        {Adress::WindowCode, "Window_Descript", NoInfo},
+        {Adress::PeopleCode, "People_Descript", NoInfo},
+        {Adress::AuthorityCode, "", NoInfo},
+        {Adress::AshraeCode, "climate", NoInfo},
+        {Adress::EnergyCode, "climate", NoInfo},
+        {Adress::TypeBuildCode, "TypicalBuildings", NoInfo},
+        {Adress::ReportsCode, "", NoInfo},
+        {Adress::HeatPlantCode, "HeatPlants", InfoFile},
+        {Adress::TypeStart1Code, "TypicalBuildings/Kontor", Label},
+        {Adress::TypeStart2Code, "TypicalBuildings/Flerbostadshus", Label},
+        {Adress::TypeStart3Code, "TypicalBuildings/Skola", Label},
+        {Adress::ClimateControlCode, "", Label},
+        {Adress::AverageYearCode, "climate", NoInfo},
+    };
+    // A name in the language form stands for the shipped file of a language,
+    // as "Window [English].KDI" or "Data English.KD7HPData".
+    auto there = [](const fs::path& dir, std::string name) {
         std::error_code ec;
-        EXPECT_TRUE(std::filesystem::is_directory(PathFromStored(e.Dir), ec)) << e.Dir;
-        const bool languageForm = e.FileName.find('[') != std::string::npos;
-        if (e.FileName != "-" && !languageForm && code != Adress::ProgramCode && code != Adress::ReportsCode &&
-            code != Adress::ClimateControlCode && code != Adress::LanguageCode) {
-            EXPECT_TRUE(std::filesystem::is_regular_file(PathFromStored(e.Dir) / e.FileName, ec)) << e.FileName;
+        const std::string marker = "[Selected language]";
+        if (const auto at = name.find(marker); at != std::string::npos) {
+            std::string other = name;
+            other.replace(at, marker.size(), "English");
+            name.replace(at, marker.size(), "[English]");
+            return fs::is_regular_file(dir / name, ec) || fs::is_regular_file(dir / other, ec);
+        }
+        return fs::is_regular_file(dir / name, ec);
+    };
+    for (const Row& r : rows) {
+        const AdressSpec& e = *read.AressReg(r.code);
+        SCOPED_TRACE(r.code);
+        const fs::path dir = PathFromStored(e.Dir);
+        EXPECT_EQ(dir, r.dir[0] ? data / r.dir : data);
+        std::error_code ec;
+        EXPECT_TRUE(fs::is_directory(dir, ec)) << e.Dir;
+        EXPECT_TRUE(e.FileName == "-" || there(dir, e.FileName)) << e.FileName;
+        if (r.info == InfoFile) {
+            EXPECT_TRUE(e.InfoFileName == "-" || there(dir, e.InfoFileName)) << e.InfoFileName;
+        } else if (r.info == NoInfo) {
+            EXPECT_TRUE(e.InfoFileName.empty() || e.InfoFileName == "-") << e.InfoFileName;
         }
     }
+    // No file is composed from an entry that names none.
+    for (const char* name : {"Project", "Material", "Authority", "Reports", "ClimateControl"})
+        EXPECT_EQ(read.FileName(name), "-") << name;
+}
+
+// A settings file written with the older defaults (folders and files that
+// are not shipped) still reads: the names are kept, and a folder that is not
+// there is read from the data folder.
+TEST_F(AdressTest, AnOldSettingsFileWithItsOldNamesStillReads) {
+    a.reset(P);
+    a.Project()->Dir = P + "/Project";
+    a.Project()->FileName = "PROJECT.KD7";
+    a.Material()->Dir = P + "/Material_Descript";
+    a.Material()->FileName = "Material [Selected language].KDI";
+    a.Authority()->Dir = P + "/Authority_Descript";
+    a.Authority()->FileName = "Authority [Selected language].KDI";
+    a.Reports()->Dir = P + "/Reports";
+    a.Reports()->FileName = "MyReport.KD7Report";
+    a.HeatPlant()->InfoFileName = "ClimateFiles.kdi";
+    a.ClimateControl()->FileName = "System.kds";
+    FieldFile out(TextEncoding::Utf8);
+    Global::FieldContext ctx{m.ui, {}};
+    IniFile w(out, ctx);
+    std::string label = "LAdress";
+    ASSERT_EQ(a.filing(w, 1, label), 1);
+
+    auto other = m.settings();
+    Adress& old = other->Adress();
+    FieldFile in = FieldFile::FromBytes(out.bytes(), TextEncoding::Utf8);
+    IniFile r(in, ctx);
+    std::string read;
+    ASSERT_EQ(old.filing(r, 2, read), 1);
+    const auto replaced = old.replaceMissingFolders();
+    EXPECT_EQ(replaced, std::vector<std::string>{"."});
+    for (const char* name : {"Project", "Material", "Authority", "Reports"}) EXPECT_EQ(old.DirName(name), P) << name;
+    EXPECT_EQ(old.Project()->FileName, "PROJECT.KD7");
+    EXPECT_EQ(old.FileName("Material"), "Material [English].KDI");
+    EXPECT_EQ(old.FileName("Authority"), "Authority [English].KDI");
+    EXPECT_EQ(old.FileName("Reports"), "MyReport.KD7Report");
+    EXPECT_EQ(old.FileName("ClimateControl"), "System.kds");
+    EXPECT_EQ(old.HeatPlant()->InfoFileName, "ClimateFiles.kdi");
 }
 
 // The settings file keeps the folders as the disk names them, so a reader of
@@ -78,7 +164,7 @@ TEST_F(AdressTest, ResetStoresTheFoldersAsTheyAreNamedOnDisk) {
     // Below a folder that is there, a part not yet made keeps its name.
     EXPECT_EQ(a.ClimateKLM()->Dir, P + "/climate/klm");
     // A folder that is not there keeps the name it has always had.
-    EXPECT_EQ(a.Project()->Dir, P + "/Project");
+    EXPECT_EQ(a.Window()->Dir, P + "/Window_Descript");
 }
 
 TEST_F(AdressTest, DirectoriesResolveAndReBaseOnTheProgramFolder) {

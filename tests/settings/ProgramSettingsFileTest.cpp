@@ -442,7 +442,7 @@ TEST_F(SettingsFileTest, AStoredFolderThatIsNotThereBecomesTheDataFoldersWithAWo
     EXPECT_EQ(b.AverageYear()->Dir, P + "/climate");
     EXPECT_EQ(b.Window()->Dir, P + "/Window_Descript");
     EXPECT_EQ(b.People()->Dir, kept);
-    EXPECT_EQ(b.Project()->Dir, "/gone/Project");  // the data folder has none either
+    EXPECT_EQ(b.Project()->Dir, P);  // projects go to the data folder itself
     ASSERT_EQ(m.ui.messages().size(), 1u);
     const std::string said = m.ui.messages().front();
     EXPECT_NE(said.find("climate"), std::string::npos) << said;

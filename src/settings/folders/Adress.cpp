@@ -234,25 +234,27 @@ std::int16_t Adress::reset(std::string_view path) {
     // of no shipped files is the data folder itself, a file none is "-".
     set(ProgramCode, p, "kd7");
     set(IniCode, p, "KD7.INI");
-    set(LanguageCode, sub("Language"), "ENGLISH.COD");
+    set(LanguageCode, sub("Language"), "english.cod");  // as shipped; older files read in any case
     set(ClimateCode, sub("Climate"), "-", "ClimateFiles.kdi", true);
     set(ClimateKLMCode, sub("Climate/klm"), "-");
-    set(ProjectCode, sub("Project"), "PROJECT.KD7");
-    set(MaterialCode, p, "Material [Selected language].KDI");
+    // Projects go to the data folder until the user picks a folder of
+    // their own; no project ships, so no file is named.
+    set(ProjectCode, p, "-");
+    set(MaterialCode, p, "-");
     set(WindowCode, sub("Window_Descript"), "Window [Selected language].KDI");
     set(PeopleCode, sub("People_Descript"), "People [Selected language].KDI");
-    set(AuthorityCode, p, "Authority [Selected language].KDI");
+    set(AuthorityCode, p, "-");
     // The climate statistics lie beside the climate files.
     set(AshraeCode, sub("Climate"), "Ashrae_SW.KDI");
     set(EnergyCode, sub("Climate"), "Energy_SW.KDI");
     set(TypeBuildCode, sub("TypicalBuildings"), "-");
     // The user's own report definitions and system templates: the data
     // folder until the settings name the user's folder (ProgramSettings).
-    set(ReportsCode, p, "MyReport.KD7Report");
-    set(HeatPlantCode, sub("HeatPlants"), "Data [Selected language].KD7HPData", "ClimateFiles.kdi", true);
+    set(ReportsCode, p, "-");
+    set(HeatPlantCode, sub("HeatPlants"), "Data [Selected language].KD7HPData", "-", true);
     set(TypeStart1Code, sub("TypicalBuildings/Kontor"), "Standard.kd7", "Kontorstyp", true);
     set(TypeStart2Code, sub("TypicalBuildings/Flerbostadshus"), "Standard.kd7", "Hyresfastihetstyp", true);
-    set(ClimateControlCode, p, "System.kds", "ClimateControl fil", true);
+    set(ClimateControlCode, p, "-", "ClimateControl fil", true);
     set(TypeStart3Code, sub("TypicalBuildings/Skola"), "Standard.kd7", "Skoltyp", true);
     set(AverageYearCode, sub("Climate"), "AverageYear_SW.KDI");
     return 1;
@@ -298,7 +300,7 @@ std::string Adress::FileName(std::string_view name) {
         return {};
     }
     const std::string& stored = named(row->code)->FileName;
-    if (row->extension.empty()) return stored;
+    if (row->extension.empty() || stored.empty() || stored == "-") return stored;
     std::string lang = parent_ ? Trimmed(parent_->Language().DefinedLanguage()) : std::string();
     std::string ext(row->extension);
     std::string composed;
