@@ -523,7 +523,12 @@ void Printing::PrintValueRow(PrintValueRowSpec& r) {
             case 6: t = v < 600000.0f / 2 ? text[5] : v > 2500000.0f / 2 ? text[6] : text[4]; break;
             case 7:
             case -1:
-                t = r.Decimals ? FormatDecimals(*r.Decimals, v, 0, 40, sign) : FormatByType(v, r.FormatType, {}, sign);
+                if (const std::optional<int> d = i <= 8 && r.ColumnDecimals[static_cast<std::size_t>(i - 1)]
+                                                     ? r.ColumnDecimals[static_cast<std::size_t>(i - 1)]
+                                                     : r.Decimals)
+                    t = FormatDecimals(*d, v, 0, 40, sign);
+                else
+                    t = FormatByType(v, r.FormatType, {}, sign);
                 break;
             default: continue;  // a kind outside the table writes nothing
         }

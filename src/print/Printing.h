@@ -109,6 +109,9 @@ struct PrintValueRowSpec {
     // Kinds 7 and -1: every value with this many decimals, so that a table's
     // column keeps one format ("5.00" beside "4.37", not "5"); missing: FormatByType.
     std::optional<int> Decimals;
+    // Kinds 7 and -1: a column's own decimals where set, before `Decimals`
+    // (a month table's columns, each at the decimals its months add up at).
+    std::array<std::optional<int>, 8> ColumnDecimals{};
 };
 
 // An option of the input as a check box with its label.

@@ -62,8 +62,12 @@ int PrintResultsPage(Printing& e, const CalculationSummary& s, const PageFormSou
                 }
                 PrintValueRowSpec r;
                 r.FormatType = 2;
-                // Two decimals in every cell: the year's 5 kWh/m² hot water reads "5.00".
+                // Two decimals at least in every cell (a year of 5 kWh/m² whose
+                // months add up so reads "5.00"), a column more where its
+                // months add up to its year only so, as kd7calc's text prints it.
                 r.Decimals = 2;
+                for (int k = 0; k < kMonthTableColumns; ++k)
+                    r.ColumnDecimals[static_cast<std::size_t>(k)] = PrintedDecimals(section, first + static_cast<std::size_t>(k));
                 r.Kind = 7;
                 r.Columns = kMonthTableColumns;
                 r.Label = label;

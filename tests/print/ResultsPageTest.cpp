@@ -31,8 +31,11 @@ struct ResultsPage : ::testing::Test {
     }
 };
 
-// Every cell of the month table, the Year row too, has two decimals: the
-// year's hot water of exactly 5 kWh/m² prints "5.00" beside "47.63".
+// Every cell of the month table, the Year row too, has two decimals at
+// least: the year's 6 kWh/m² prints "6.00" beside "47.63". The hot water's
+// 5/12 a month adds up to its year at no precision, so it prints at four
+// with the year the sum of the printed months (0.42 twelve times beside
+// "5.00" did not add up).
 TEST_F(ResultsPage, EveryCellOfTheMonthTableHasTwoDecimals) {
     CalculationSummary s;
     SummarySection months;
@@ -53,12 +56,65 @@ TEST_F(ResultsPage, EveryCellOfTheMonthTableHasTwoDecimals) {
     PageFormSources src;
     PrintResultsPage(engine, s, src, "Result");
 
-    const std::vector<std::string> want = {"47.63", "6.00", "5.00", "15.00", "9.00", "10.00", "0.42"};
+    const std::vector<std::string> want = {"47.63", "6.00", "0.4167", "5.0004", "15.00", "9.00", "10.00"};
     for (const std::string& w : want)
         EXPECT_NE(std::find(printer.texts.begin(), printer.texts.end(), w), printer.texts.end()) << w;
-    for (const char* whole : {"5", "6", "15", "9", "10"})
+    for (const char* whole : {"5", "6", "15", "9", "10", "0.42", "5.00"})
         EXPECT_EQ(std::find(printer.texts.begin(), printer.texts.end(), std::string(whole)), printer.texts.end())
             << whole;
+}
+
+// Each column of the printed month table adds up to its year as printed,
+// read off the page: months of 1.004 print "1.004" beside "12.048" (at two
+// decimals twelve 1.00 stood beside "12.05"), 5/12 prints "0.4167" twelve
+// times beside "5.0004", whole halves stay "0.50" beside "6.00"; a column a
+// month 10.934 (at two, 131.16 of months beside "131.21") and one whose
+// months round up (0.4156: 5.04 beside "4.99").
+TEST_F(ResultsPage, EachMonthColumnAddsUpToItsYearAsPrinted) {
+    CalculationSummary s;
+    SummarySection months;
+    months.key = "months";
+    months.caption = "Months";
+    const double perMonth[kMonthTableColumns] = {1.004, 5.0 / 12.0, 0.5, 10.934, 0.4156};
+    for (int m = 1; m <= 13; ++m)
+        for (int k = 0; k < kMonthTableColumns; ++k)
+            months.figures.push_back({"f" + std::to_string(k), "Q" + std::to_string(k),
+                                      m <= 12 ? perMonth[k] : perMonth[k] * 12, "kWh/m2"});
+    ASSERT_TRUE(IsMonthTable(months));
+    s.sections.push_back(months);
+    PageFormSources src;
+    PrintResultsPage(engine, s, src, "Result");
+
+    // A row's cells follow its name; a cell as printed in last digits.
+    const Texts texts = [this](int n) { return engine.Text(n); };
+    auto row = [&](int m) {
+        const auto at = std::find(printer.texts.begin(), printer.texts.end(), MonthTableRowName(texts, m));
+        EXPECT_GE(printer.texts.end() - at, kMonthTableColumns + 1) << m;
+        return std::vector<std::string>(at + 1, at + 1 + kMonthTableColumns);
+    };
+    auto digits = [](const std::string& t, int& decimals) {
+        const auto dot = t.find('.');
+        decimals = dot == std::string::npos ? 0 : static_cast<int>(t.size() - dot - 1);
+        std::string d = t;
+        if (dot != std::string::npos) d.erase(dot, 1);
+        return std::stoll(d);
+    };
+    const std::vector<std::string> year = row(0);
+    for (int k = 0; k < kMonthTableColumns; ++k) {
+        SCOPED_TRACE("column " + std::to_string(k) + ", year " + year[static_cast<std::size_t>(k)]);
+        int decimals = 0, d = 0;
+        const long long total = digits(year[static_cast<std::size_t>(k)], decimals);
+        EXPECT_GE(decimals, 2);
+        long long sum = 0;
+        for (int m = 1; m <= 12; ++m) {
+            sum += digits(row(m)[static_cast<std::size_t>(k)], d);
+            EXPECT_EQ(d, decimals) << "month " << m;
+        }
+        EXPECT_EQ(sum, total);
+    }
+    const std::vector<std::string> jan = row(1);
+    EXPECT_EQ(jan, (std::vector<std::string>{"1.004", "0.4167", "0.50", "10.934", "0.4156"}));
+    EXPECT_EQ(year, (std::vector<std::string>{"12.048", "5.0004", "6.00", "131.208", "4.9872"}));
 }
 
 // The figures below the month table print with the decimals kd7calc's text
