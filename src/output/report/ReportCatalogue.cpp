@@ -636,12 +636,18 @@ DataContainer::Source DataContainer::SourceOf(int n, ReportCode c, const ReportS
     }
     if (InputSource(n, *p, U, s.decimalSign, src)) return src;
     switch (n) {
-        case 74: case 75: case 76: dayNight(year.user(ResultatClass::kUserLighting, 0)); return src;
-        case 80:
+        // The load items keep the schedules' powers only; the year loop adds
+        // the loads' energies up in the gain parts, which the result file and
+        // the JSON read. Energy from the load item printed 0 beside its power.
+        case 74: case 75: case 76: case 80:
             dayNight(c.q == 1 ? year.LightPart() : year.user(ResultatClass::kUserLighting, 0));
             return src;
-        case 81: case 82: case 83: case 87: dayNight(year.user(ResultatClass::kUserPersons, 0)); return src;
-        case 88: case 89: case 90: case 94: dayNight(year.user(ResultatClass::kUserMachines, 0)); return src;
+        case 81: case 82: case 83: case 87:
+            dayNight(c.q == 1 ? year.PersonPart() : year.user(ResultatClass::kUserPersons, 0));
+            return src;
+        case 88: case 89: case 90: case 94:
+            dayNight(c.q == 1 ? year.AuxPart() : year.user(ResultatClass::kUserMachines, 0));
+            return src;
         default: break;
     }
     if (n >= 60 && n <= 68) {
@@ -843,6 +849,19 @@ std::string DataContainer::AllVariablesText(const ReportSources& s) {
     std::string out;
     ReportCode c{0, 0, 0, 0, 2, 1};
     auto tr = [&s](int n, const char* builtIn) { return TextOrDefault(s.texts, n, builtIn); };
+    // The type tree's names in the language, as the report generator window
+    // names them; a name without a language text keeps the catalogue's.
+    auto group = [&](int type1, int type2, const std::string& builtIn) {
+        static const std::pair<const char*, int> kWords[] = {
+            {"Indata", 10063},      {"Results", 1179},         {"Economy", 6161},
+            {"Functions", 18337},   {"Multi Staplesdata", 18338}, {"Information", 17651},
+            {"Design", 18339},      {"Climate control", 18340}, {"Internal heat", 18341},
+            {"Extra data", 18342}};
+        if (type1 == 5 && type2 >= 1) return TextWith(s.texts, 18343, "Staple nr %1", {Digits(type2)});
+        for (const auto& [word, n] : kWords)
+            if (builtIn == word) return tr(n, word);
+        return builtIn;
+    };
     // The time parts and facades by name, as the file's labels read them.
     auto part = [&](int p, int type) {
         const std::string builtIn = TimepartString(p, type, s.texts);
@@ -854,7 +873,7 @@ std::string DataContainer::AllVariablesText(const ReportSources& s) {
         out += VariableName(k, c) + "\t" + typeField + "\t" + Name(k) + "\t" + value + "\n";
     };
     for (int i = 1; i <= DefType1Nr(); ++i) {
-        const std::string typeName = DefType1Name(i);
+        const std::string typeName = group(i, 0, DefType1Name(i));
         out += typeName + "\n";
         if (i == 4) continue;
         const int subs = DefType2Nr();
@@ -862,7 +881,7 @@ std::string DataContainer::AllVariablesText(const ReportSources& s) {
         const int first = 1;
         const int last = subs > 0 ? subs : 1;
         for (int j = first; j <= last; ++j) {
-            const std::string subField = subs > 0 ? "\t" + DefType2Name(j) : std::string();
+            const std::string subField = subs > 0 ? "\t" + group(i, j, DefType2Name(j)) : std::string();
             const std::string typeField = typeName + subField;
             for (int k = 1; k <= 1999; ++k) {
                 const Entry& e = entries_[static_cast<std::size_t>(k)];

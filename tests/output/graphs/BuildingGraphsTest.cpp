@@ -187,6 +187,38 @@ TEST(ClimateGraph, SystemTypeZeroDrawsNoBandContents) {
     EXPECT_FLOAT_EQ(withAir.registry.CurvePlotY(1, 1, 0), 45);
 }
 
+// Every curve is drawn solid, told apart by colour: the legend named a dashed
+// exhaust-air and a dotted room-temperature line no page showed. Each legend
+// line names the colour of a line the diagram draws, and no line style.
+TEST(ClimateGraph, LegendNamesTheColoursTheCurvesAreDrawnIn) {
+    struct Case {
+        const char* file;
+        int n;
+        const char* colourWord;
+        Colour colour;
+    };
+    const Case cases[] = {
+        {"english.cod", 2720, "Blue", RGB(0, 0, 255)},     {"english.cod", 2721, "Grey", RGB(128, 128, 128)},
+        {"english.cod", 2722, "Grey", RGB(128, 128, 128)}, {"svenska.cod", 2720, "Blå", RGB(0, 0, 255)},
+        {"svenska.cod", 2721, "Grå", RGB(128, 128, 128)},  {"svenska.cod", 2722, "Grå", RGB(128, 128, 128)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.n));
+        JobParts parts;  // supply and exhaust air with heat recovery: every legend line
+        const test::LanguageTable table(c.file);
+        GraphJob job{*parts.data, parts.options, parts.memory, parts.registry, &table};
+        Drawing w(0, 1);
+        Diagram g = w.diagram();
+        Draw_Klimat_FTemp(g, job, -1, nullptr);
+        const std::string legend = table.Strings(c.n);
+        EXPECT_NE(std::find(w.surface.texts.begin(), w.surface.texts.end(), legend), w.surface.texts.end());
+        EXPECT_EQ(legend.rfind(c.colourWord, 0), 0u) << legend;
+        for (const char* style : {"ash", "otted", "olid", "treck", "rick", "eldrag"})
+            EXPECT_EQ(legend.find(style), std::string::npos) << legend;
+        EXPECT_GT(w.surface.count("line", c.colour), 0);
+    }
+}
+
 TEST(ClimateGraph, DesignFlowCaptionIsCutNotRounded) {
     struct Case {
         double q;

@@ -51,7 +51,8 @@ TEST_F(Kd7calcReport, TheAllVariablesFileOfTheDefaultProject) {
     std::vector<std::string> lines;
     for (std::string l; std::getline(in, l);) lines.push_back(l);
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.front(), "Indata");
+    // The groups are named in the language, as the report generator window names them.
+    EXPECT_EQ(lines.front(), "Input");
     int radiator = 0, economy = 0, results = 0;
     double dayEnergyPerM2 = -1, nightEnergyPerM2 = -1, totalEnergyPerM2 = -1;
     for (const std::string& l : lines) {

@@ -389,6 +389,72 @@ TEST(ReportCatalogue, AllVariablesListsEveryTypeWithItsValueForms) {
     EXPECT_TRUE(f.messages.empty());
 }
 
+// The internal loads' energies are the year's gain parts (what the result
+// file gives for lighting), their powers the loads' own: the energy read from
+// the load item printed 0.00 Wh/m² beside 5.00 W/m² in every project.
+TEST(ReportCatalogue, InternalLoadsGiveTheYearsEnergyBesideTheirPower) {
+    Project f;
+    ResultatClass& y = f.p->results.YearResultSet;
+    y.LightPart()->Ene(1, 20000);  // Wh/m²: 23.5 kWh/m² a year with the night's
+    y.LightPart()->Ene(2, 3500);
+    y.PersonPart()->Ene(1, 9000);
+    y.PersonPart()->Ene(2, 1000);
+    y.AuxPart()->Ene(1, 12000);
+    y.AuxPart()->Ene(2, 0);
+    y.user(ResultatClass::kUserLighting, 0)->Eff(1, 5);
+    y.user(ResultatClass::kUserPersons, 0)->Eff(1, 4);
+    y.user(ResultatClass::kUserMachines, 0)->Eff(1, 3);
+    DataContainer c;
+    struct Case {
+        int n;
+        ReportCode code;
+        const char* text;
+    };
+    const Case cases[] = {
+        {76, {3, 0, 1, 1, 2, 1}, "23.50 kWh/m²,Year"},  // 20000 + 3500 Wh/m²
+        {74, {3, 0, 1, 1, 2, 1}, "23.50 kWh/m²,Year"},  // summer and winter read the whole year
+        {75, {0, 0, 1, 1, 2, 1}, "20.00 kWh/m²,Year"},
+        {76, {3, 1, 1, 1, 0, 1}, "14100 kWh/Year"},     // 23.5 kWh/m² × 600 m²
+        {83, {3, 0, 1, 1, 2, 1}, "10.00 kWh/m²,Year"},
+        {90, {1, 0, 1, 0, 2, 1}, "0.00 Wh/m²,Year"},    // no equipment at night
+        {90, {0, 0, 1, 1, 2, 1}, "12.00 kWh/m²,Year"},
+        {76, {2, 0, 0, 0, 2, 1}, "5.00 W/m²"},
+        {83, {0, 0, 0, 0, 2, 1}, "4.00 W/m²"},
+        {88, {0, 0, 0, 0, 2, 1}, "3.00 W/m²"},
+    };
+    for (const Case& k : cases) EXPECT_EQ(c.FormatedValue(k.n, k.code, f.src), k.text) << "variable " << k.n;
+    EXPECT_TRUE(f.messages.empty());
+}
+
+// The Swedish file names its groups in Swedish, as the report generator window
+// does; the catalogue's own names where no language is given.
+TEST(ReportCatalogue, AllVariablesNamesItsGroupsInTheLanguage) {
+    Project f;
+    f.src.texts = test::LanguageFile("svenska.cod");
+    DataContainer c;
+    const std::string text = c.AllVariablesText(f.src);
+    struct Case {
+        const char* part;
+        bool present;
+    };
+    const Case cases[] = {
+        {"Indata\nKD7¤¤0001", true},  // the first line
+        {"\nResultat\n", true},
+        {"\nEkonomi\n", true},
+        {"\nFunktioner\n", true},
+        {"\nStapeldiagramdata\n", true},
+        {"\tIndata\tInternvärme\tLight \t", true},
+        {"\tIndata\tKlimatstyrning\t", true},
+        {"\tIndata\tUtformning\t", true},
+        {"\tStapeldiagramdata\tStapel nr 3\tName\t", true},
+        {"Internal heat", false},
+        {"Climate control", false},
+        {"Multi Staplesdata", false},
+        {"Staple nr", false},
+    };
+    for (const Case& k : cases) EXPECT_EQ(text.find(k.part) != std::string::npos, k.present) << k.part;
+}
+
 // A stored result set that was never stored (a new project names all twelve
 // "Simulation n") has no figures: its lines show the unset mark, not a run
 // of 0.00 Wh/m²; a set that holds a run shows its name and figures.

@@ -149,7 +149,9 @@ TEST_F(GeneratorDesktop, InstructionListTemplateAndMissingFiles) {
     child<QPushButton>(w, "printall")->click();
     ASSERT_TRUE(fs::exists(tmp / "av.txt"));
     const Bytes av = ReadFileBytes(tmp / "av.txt");
-    EXPECT_NE(std::string(av.begin(), av.end()).find("Indata"), std::string::npos);
+    // It opens with the first group, named in the window's language where it has texts.
+    const std::string all(av.begin(), av.end());
+    EXPECT_TRUE(all.rfind("Indata\n", 0) == 0 || all.rfind("Input\n", 0) == 0) << all.substr(0, 40);
 }
 
 TEST_F(GeneratorDesktop, VariablesEquationsSaveAndGenerate) {
