@@ -189,6 +189,9 @@ TEST_P(LauncherWindowLanguage, ShowsNoWordOfTheOtherLanguage) {
     }
     std::vector<std::string> names = r.names;
     names.insert(names.end(), {"KD7", "FEBY", "BEN", "BBR"});
+    // A folder list shows the machine's own folder names (the project
+    // search's tree from the data folder up), which belong to no language.
+    std::erase_if(shown, [](const test::ShownText& t) { return t.where.find("/Dir1 item") != std::string::npos; });
     EXPECT_EQ(test::ForeignTexts(shown, language(), names), std::vector<std::string>{});
 }
 
