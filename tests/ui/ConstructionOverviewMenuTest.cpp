@@ -120,7 +120,7 @@ TEST_F(Menu, ANegativeFloorAreaShowsNoFiguresOfItAndIsRefused) {
     EXPECT_NE(leakage.find("(– l/s,m² ATemp)"), std::string::npos) << leakage;
     EXPECT_EQ(leakage.find("-0"), std::string::npos) << leakage;
     EXPECT_EQ(leakage.find("−0"), std::string::npos) << leakage;
-    child<QPushButton>(w, "OK_AREAS")->click();
+    QTest::mouseClick(child<QPushButton>(w, "OK_AREAS"), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>(w, "ok"), Qt::LeftButton);
     QCoreApplication::processEvents();
     ASSERT_FALSE(ui.messages().empty());
@@ -132,7 +132,7 @@ TEST_F(Menu, ANegativeFloorAreaShowsNoFiguresOfItAndIsRefused) {
     Type(child<QLineEdit>(w, "totyta"), "200");
     EXPECT_EQ(child<QLineEdit>(w, "voltext")->text().toStdString(), "540");
     EXPECT_EQ(child<QLabel>(w, "leakingexpl")->text().toStdString().find("(– l/s"), std::string::npos);
-    child<QPushButton>(w, "Cancel")->click();
+    QTest::mouseClick(child<QPushButton>(w, "Cancel"), Qt::LeftButton);
 }
 
 TEST_F(Menu, OkWithANewFloorAreaAndLeakageRecalculates) {
