@@ -270,6 +270,154 @@ double SumOfShown(const std::vector<double>& parts, int decimals, int significan
     return static_cast<double>(digits) / std::pow(10.0, std::max(0, decimals));
 }
 
+namespace {
+
+// How far a figure of `digits` last digits lies from the value it shows, in
+// last digits: the cost of showing it so.
+double DigitsAway(double value, long long digits, int decimals) {
+    return std::fabs(value * std::pow(10.0, decimals) - static_cast<double>(digits));
+}
+
+double DigitsValue(long long digits, int decimals) {
+    return static_cast<double>(digits) / std::pow(10.0, decimals);
+}
+
+// Moves the figures by `need` last digits in all, one digit a step, each step
+// on the figure whose new digits lie nearest its value; kept figures last.
+void MoveDigits(std::vector<long long>& digits, const std::vector<double>& values, long long need, int decimals,
+                const std::vector<bool>& keep) {
+    const long long step = need > 0 ? 1 : -1;
+    for (long long n = 0; n != need; n += step) {
+        std::size_t best = digits.size();
+        double bestCost = 0;
+        bool bestKept = true;
+        for (std::size_t i = 0; i < digits.size(); ++i) {
+            const bool kept = i < keep.size() && keep[i];
+            const double cost = DigitsAway(values[i], digits[i] + step, decimals);
+            if (best == digits.size() || (bestKept && !kept) || (kept == bestKept && cost < bestCost)) {
+                best = i;
+                bestCost = cost;
+                bestKept = kept;
+            }
+        }
+        if (best == digits.size()) return;
+        digits[best] += step;
+    }
+}
+
+}  // namespace
+
+std::vector<double> ShownParts(const std::vector<double>& parts, double total, int decimals,
+                               const std::vector<bool>& keep, int significantDigits) {
+    decimals = std::max(0, decimals);
+    const bool numbers = std::isfinite(total) &&
+                         std::all_of(parts.begin(), parts.end(), [](double p) { return std::isfinite(p); });
+    if (!numbers) return std::vector<double>(parts.size(), std::numeric_limits<double>::quiet_NaN());
+    std::vector<long long> digits;
+    long long have = 0;
+    for (double part : parts) {
+        digits.push_back(ShownLastDigits(part, decimals, significantDigits));
+        have += digits.back();
+    }
+    MoveDigits(digits, parts, ShownLastDigits(total, decimals, significantDigits) - have, decimals, keep);
+    std::vector<double> shown;
+    for (long long d : digits) shown.push_back(DigitsValue(d, decimals));
+    return shown;
+}
+
+ShownTableFigures ShownTable(const std::vector<std::vector<double>>& cells, const std::vector<double>& rowTotals,
+                             const std::vector<double>& columnTotals, double corner, int decimals,
+                             int significantDigits) {
+    decimals = std::max(0, decimals);
+    ShownTableFigures out;
+    out.corner = DigitsValue(ShownLastDigits(corner, decimals, significantDigits), decimals);
+    out.rowTotals = ShownParts(rowTotals, corner, decimals, {}, significantDigits);
+    out.columnTotals = ShownParts(columnTotals, corner, decimals, {}, significantDigits);
+    const std::size_t rows = cells.size();
+    const std::size_t columns = columnTotals.size();
+    bool numbers = std::isfinite(corner) && rowTotals.size() == rows;
+    for (const auto& row : cells) {
+        numbers = numbers && row.size() == columns;
+        for (double v : row) numbers = numbers && std::isfinite(v);
+    }
+    for (double v : rowTotals) numbers = numbers && std::isfinite(v);
+    for (double v : columnTotals) numbers = numbers && std::isfinite(v);
+    if (!numbers) {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        out.cells.assign(rows, std::vector<double>(columns, nan));
+        out.rowTotals.assign(rowTotals.size(), nan);
+        out.columnTotals.assign(columnTotals.size(), nan);
+        out.corner = nan;
+        return out;
+    }
+    std::vector<std::vector<long long>> digits(rows, std::vector<long long>(columns));
+    std::vector<long long> rowNeed(rows), columnNeed(columns);
+    for (std::size_t i = 0; i < rows; ++i) rowNeed[i] = ShownLastDigits(out.rowTotals[i], decimals, significantDigits);
+    for (std::size_t j = 0; j < columns; ++j)
+        columnNeed[j] = ShownLastDigits(out.columnTotals[j], decimals, significantDigits);
+    for (std::size_t i = 0; i < rows; ++i)
+        for (std::size_t j = 0; j < columns; ++j) {
+            digits[i][j] = ShownLastDigits(cells[i][j], decimals, significantDigits);
+            rowNeed[i] -= digits[i][j];
+            columnNeed[j] -= digits[i][j];
+        }
+    const auto cost = [&](std::size_t i, std::size_t j, long long step) {
+        return DigitsAway(cells[i][j], digits[i][j] + step, decimals) - DigitsAway(cells[i][j], digits[i][j], decimals);
+    };
+    // Each pass settles two needs: a row's and a column's of one sign on one
+    // cell, or two rows' (or two columns') of opposite signs on two cells of
+    // one column (row). The needs add up to zero both ways, so one of these
+    // always applies until none is left.
+    for (;;) {
+        double bestCost = std::numeric_limits<double>::infinity();
+        std::size_t bi = 0, bj = 0, bk = 0;
+        int kind = 0;
+        for (std::size_t i = 0; i < rows; ++i)
+            for (std::size_t j = 0; j < columns; ++j)
+                if (rowNeed[i] != 0 && (rowNeed[i] > 0) == (columnNeed[j] > 0) && columnNeed[j] != 0) {
+                    const double c = cost(i, j, rowNeed[i] > 0 ? 1 : -1);
+                    if (c < bestCost) bestCost = c, bi = i, bj = j, kind = 1;
+                }
+        if (kind == 0)
+            for (std::size_t i = 0; i < rows; ++i)
+                for (std::size_t k = 0; k < rows; ++k)
+                    if (rowNeed[i] > 0 && rowNeed[k] < 0)
+                        for (std::size_t j = 0; j < columns; ++j) {
+                            const double c = cost(i, j, 1) + cost(k, j, -1);
+                            if (c < bestCost) bestCost = c, bi = i, bk = k, bj = j, kind = 2;
+                        }
+        if (kind == 0)
+            for (std::size_t j = 0; j < columns; ++j)
+                for (std::size_t k = 0; k < columns; ++k)
+                    if (columnNeed[j] > 0 && columnNeed[k] < 0)
+                        for (std::size_t i = 0; i < rows; ++i) {
+                            const double c = cost(i, j, 1) + cost(i, k, -1);
+                            if (c < bestCost) bestCost = c, bi = i, bj = j, bk = k, kind = 3;
+                        }
+        if (kind == 0) break;
+        if (kind == 1) {
+            const long long step = rowNeed[bi] > 0 ? 1 : -1;
+            digits[bi][bj] += step;
+            rowNeed[bi] -= step;
+            columnNeed[bj] -= step;
+        } else if (kind == 2) {
+            digits[bi][bj] += 1;
+            digits[bk][bj] -= 1;
+            rowNeed[bi] -= 1;
+            rowNeed[bk] += 1;
+        } else {
+            digits[bi][bj] += 1;
+            digits[bi][bk] -= 1;
+            columnNeed[bj] -= 1;
+            columnNeed[bk] += 1;
+        }
+    }
+    out.cells.assign(rows, std::vector<double>(columns));
+    for (std::size_t i = 0; i < rows; ++i)
+        for (std::size_t j = 0; j < columns; ++j) out.cells[i][j] = DigitsValue(digits[i][j], decimals);
+    return out;
+}
+
 std::optional<int> DecimalsMultiplyingOut(double value, const std::vector<ShownFactor>& factors, double product,
                                           int productDecimals, int decimals, int maxDecimals,
                                           int significantDigits) {

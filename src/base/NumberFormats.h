@@ -101,6 +101,31 @@ std::optional<int> DecimalsAddingUp(const std::vector<ShownSum>& sums, int decim
 // For a group that adds up at no precision, so that its sums print what
 // their printed parts add up to.
 double SumOfShown(const std::vector<double>& parts, int decimals, int significantDigits = kDoubleDigits);
+// Parts shown beside their total where they add up at no precision: the
+// total keeps its own rounding (the figure a reader finds elsewhere, the
+// authority's number) and the parts each their own rounding, but for the
+// fewest whose last digit moves by one toward their value so that they add up
+// to the total as shown; those moved are the ones whose value lies nearest
+// half a digit, so their own figure changes least. A part marked in `keep`
+// (a quantity printed on its own elsewhere at these decimals) moves only
+// where no other can. Values are the shown figures (digits / 10^decimals);
+// all NaN when a figure is no number.
+std::vector<double> ShownParts(const std::vector<double>& parts, double total, int decimals,
+                               const std::vector<bool>& keep = {}, int significantDigits = kDoubleDigits);
+// A table whose rows and columns are both sums, shown as one group where it
+// adds up at no precision: the corner its own rounding, the row and column
+// totals shown as parts of it (`ShownParts`), and the cells as parts of both
+// their row and their column, each moved by the fewest last digits from its
+// own rounding, those nearest half a digit first.
+struct ShownTableFigures {
+    std::vector<std::vector<double>> cells;  // [row][column]
+    std::vector<double> rowTotals;
+    std::vector<double> columnTotals;
+    double corner = 0;
+};
+ShownTableFigures ShownTable(const std::vector<std::vector<double>>& cells, const std::vector<double>& rowTotals,
+                             const std::vector<double>& columnTotals, double corner, int decimals,
+                             int significantDigits = kDoubleDigits);
 // A factor as shown beside a product: its value and its decimals.
 struct ShownFactor {
     double value = 0;

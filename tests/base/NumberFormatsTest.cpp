@@ -284,3 +284,96 @@ TEST(NumberFormats, ASumOfShownPartsIsTheirShownDigitsAddedUp) {
                   c.expect)
             << c.decimals;
 }
+
+// Parts that add up at no precision: the total keeps its own rounding and the
+// fewest parts nearest half a digit give up or take the lost digit. By hand:
+// the standard set's account 50.4113 + 0 + 26.8264 + 81.3363 = 158.574 shows
+// 50.41 + 0.00 + 26.83 + 81.34 = 158.58; shown one digit lower, 81.33 lies
+// 0.63 of a digit from 81.3363 and 26.82 0.64 from 26.8264, so 81.3363 gives
+// up the digit and the four make 158.57 (26.8264 where 81.3363 is kept);
+// twelve months of 5/12 show 0.4167 each (5.0004), and four of them 0.4166
+// make the year 5.0000. Between equals the first moves.
+TEST(NumberFormats, PartsGiveUpTheLostDigitWhereTheTotalKeepsItsOwnRounding) {
+    const struct {
+        std::vector<double> parts;
+        double total;
+        int decimals;
+        std::vector<bool> keep;
+        std::vector<double> expect;
+    } cases[] = {
+        {{50.4113, 0.0, 26.8264, 81.3363}, 158.574, 2, {}, {50.41, 0.0, 26.83, 81.33}},
+        {{50.4113, 0.0, 26.8264, 81.3363}, 158.574, 2, {false, false, false, true}, {50.41, 0.0, 26.82, 81.34}},
+        {{1.004, 1.004, 1.004}, 3.012, 2, {}, {1.01, 1.0, 1.0}},
+        {{-1.004, -1.004, -1.004}, -3.012, 2, {}, {-1.01, -1.0, -1.0}},
+        {{0.4, 0.4}, 0.8, 0, {}, {1.0, 0.0}},
+        {{2.5, 2.5}, 5.0, 0, {}, {2.0, 3.0}},  // 3 + 3 beside 5: one gives up its digit
+        {{1.25, 2.5}, 3.75, 1, {}, {1.3, 2.5}},  // adds up as it is: nothing moves
+    };
+    for (const auto& c : cases) {
+        const std::vector<double> shown = ShownParts(c.parts, c.total, c.decimals, c.keep);
+        ASSERT_EQ(shown.size(), c.expect.size());
+        for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_NEAR(shown[i], c.expect[i], 1e-9) << c.total << " " << i;
+    }
+    const std::vector<double> months(12, 5.0 / 12);
+    const std::vector<double> shown = ShownParts(months, 5.0, 4);
+    long long sum = 0;
+    int moved = 0;
+    for (double m : shown) {
+        sum += ShownLastDigits(m, 4);
+        moved += ShownLastDigits(m, 4) != 4167;
+        EXPECT_EQ(FormatPattern(m, DecimalsPattern(4)).substr(0, 5), "0.416");
+    }
+    EXPECT_EQ(sum, 50000);
+    EXPECT_EQ(moved, 4);
+    const std::vector<double> bad = ShownParts({1.0, std::nan("")}, 2.0, 2);
+    EXPECT_TRUE(std::isnan(bad[0]) && std::isnan(bad[1]));
+}
+
+// A table whose rows and columns are both sums: every row and column adds up
+// as shown, the corner is its own rounding, and no figure moves more than
+// one last digit from its own rounding. Checked over many tables of the fourth decimal's
+// awkward cases (a fixed sequence, so a failure repeats).
+TEST(NumberFormats, ATableAddsUpBothWaysWithItsCornerItsOwnRounding) {
+    unsigned state = 12345;
+    const auto next = [&state] {
+        state = state * 1103515245u + 12345u;
+        return static_cast<double>((state >> 8) % 1000000) / 1000000.0;
+    };
+    int fellBack = 0;
+    for (int t = 0; t < 300; ++t) {
+        const std::size_t rows = 2 + t % 12, columns = 2 + t % 3;
+        std::vector<std::vector<double>> cells(rows, std::vector<double>(columns));
+        std::vector<double> rowTotals(rows, 0.0), columnTotals(columns, 0.0);
+        double corner = 0;
+        for (std::size_t i = 0; i < rows; ++i)
+            for (std::size_t j = 0; j < columns; ++j) {
+                cells[i][j] = (next() - 0.3) * 80.0;
+                rowTotals[i] += cells[i][j];
+                columnTotals[j] += cells[i][j];
+                corner += cells[i][j];
+            }
+        std::vector<ShownSum> sums;
+        for (std::size_t i = 0; i < rows; ++i) sums.push_back({cells[i], rowTotals[i]});
+        fellBack += !AddsUpAsShown({rowTotals, corner}, 4) || !DecimalsAddingUp(sums, 4, 4);
+        const ShownTableFigures shown = ShownTable(cells, rowTotals, columnTotals, corner, 4);
+        EXPECT_EQ(ShownLastDigits(shown.corner, 4), ShownLastDigits(corner, 4));
+        long long cornerDigits = 0;
+        for (std::size_t i = 0; i < rows; ++i) {
+            long long row = 0;
+            for (std::size_t j = 0; j < columns; ++j) {
+                row += ShownLastDigits(shown.cells[i][j], 4);
+                EXPECT_LE(std::llabs(ShownLastDigits(shown.cells[i][j], 4) - ShownLastDigits(cells[i][j], 4)), 1) << t;
+            }
+            EXPECT_EQ(row, ShownLastDigits(shown.rowTotals[i], 4)) << t;
+            EXPECT_LE(std::fabs(shown.rowTotals[i] - rowTotals[i]), 1.0e-4 + 1e-9) << t;
+            cornerDigits += row;
+        }
+        for (std::size_t j = 0; j < columns; ++j) {
+            long long column = 0;
+            for (std::size_t i = 0; i < rows; ++i) column += ShownLastDigits(shown.cells[i][j], 4);
+            EXPECT_EQ(column, ShownLastDigits(shown.columnTotals[j], 4)) << t;
+        }
+        EXPECT_EQ(cornerDigits, ShownLastDigits(corner, 4)) << t;
+    }
+    EXPECT_GT(fellBack, 100);  // the cases are the ones that need it
+}
