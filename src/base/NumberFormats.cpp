@@ -327,12 +327,13 @@ std::vector<double> ShownParts(const std::vector<double>& parts, double total, i
 
 ShownTableFigures ShownTable(const std::vector<std::vector<double>>& cells, const std::vector<double>& rowTotals,
                              const std::vector<double>& columnTotals, double corner, int decimals,
+                             const std::vector<bool>& keepRows, const std::vector<bool>& keepColumns,
                              int significantDigits) {
     decimals = std::max(0, decimals);
     ShownTableFigures out;
     out.corner = DigitsValue(ShownLastDigits(corner, decimals, significantDigits), decimals);
-    out.rowTotals = ShownParts(rowTotals, corner, decimals, {}, significantDigits);
-    out.columnTotals = ShownParts(columnTotals, corner, decimals, {}, significantDigits);
+    out.rowTotals = ShownParts(rowTotals, corner, decimals, keepRows, significantDigits);
+    out.columnTotals = ShownParts(columnTotals, corner, decimals, keepColumns, significantDigits);
     const std::size_t rows = cells.size();
     const std::size_t columns = columnTotals.size();
     bool numbers = std::isfinite(corner) && rowTotals.size() == rows;

@@ -123,8 +123,11 @@ struct ShownTableFigures {
     std::vector<double> columnTotals;
     double corner = 0;
 };
+// Totals marked in `keepRows` / `keepColumns` (printed elsewhere at these
+// decimals on their own) keep their own rounding where the others can move.
 ShownTableFigures ShownTable(const std::vector<std::vector<double>>& cells, const std::vector<double>& rowTotals,
                              const std::vector<double>& columnTotals, double corner, int decimals,
+                             const std::vector<bool>& keepRows = {}, const std::vector<bool>& keepColumns = {},
                              int significantDigits = kDoubleDigits);
 // A factor as shown beside a product: its value and its decimals.
 struct ShownFactor {

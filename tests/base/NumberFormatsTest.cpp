@@ -355,7 +355,13 @@ TEST(NumberFormats, ATableAddsUpBothWaysWithItsCornerItsOwnRounding) {
         std::vector<ShownSum> sums;
         for (std::size_t i = 0; i < rows; ++i) sums.push_back({cells[i], rowTotals[i]});
         fellBack += !AddsUpAsShown({rowTotals, corner}, 4) || !DecimalsAddingUp(sums, 4, 4);
-        const ShownTableFigures shown = ShownTable(cells, rowTotals, columnTotals, corner, 4);
+        // Every other table keeps its first column's total as it is.
+        std::vector<bool> keepColumns(columns, false);
+        keepColumns[0] = t % 2 == 1;
+        const ShownTableFigures shown = ShownTable(cells, rowTotals, columnTotals, corner, 4, {}, keepColumns);
+        if (keepColumns[0]) {
+            EXPECT_EQ(ShownLastDigits(shown.columnTotals[0], 4), ShownLastDigits(columnTotals[0], 4));
+        }
         EXPECT_EQ(ShownLastDigits(shown.corner, 4), ShownLastDigits(corner, 4));
         long long cornerDigits = 0;
         for (std::size_t i = 0; i < rows; ++i) {
