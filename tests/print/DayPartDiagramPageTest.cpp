@@ -6,8 +6,13 @@
 
 #include "../output/graphs/GraphFixture.h"
 #include "PrintoutFixture.h"
+#include "LanguageTable.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace kd7::test {
 namespace {
@@ -163,6 +168,109 @@ TEST_F(GridPage, NoLineOfADayAndNightPageRunsOutsideItsFrames) {
         }
         EXPECT_GT(lines, 50);
     }
+}
+
+}  // namespace
+}  // namespace kd7::test
+
+namespace kd7::test {
+namespace {
+
+// A text's box on the page (cm, y down), the part a line through the letters shows in.
+struct TextBox {
+    std::string text;
+    double left, top, right, bottom;
+};
+
+// The boxes of the printed texts as the surface measures them: a text's
+// call holds its top left corner, a turned text's its centre.
+std::vector<TextBox> TextBoxes(const RecordingSurface& s, const std::vector<RecordingSurface::Call>& calls) {
+    std::vector<TextBox> out;
+    RecordingSurface measure;
+    measure.charWidth = s.charWidth, measure.lineHeight = s.lineHeight, measure.perPoint = s.perPoint;
+    measure.boldWidth = s.boldWidth;
+    for (const auto& c : calls) {
+        if (c.what != "text" && c.what != "upward") continue;
+        measure.setFont(c.font);
+        const double w = measure.textWidth(c.text), h = measure.textHeight(c.text);
+        if (c.what == "text") out.push_back({c.text, c.x1, c.y1, c.x1 + w, c.y1 + h});
+        else out.push_back({c.text, c.x1 - h / 2, c.y1 - w / 2, c.x1 + h / 2, c.y1 + w / 2});
+    }
+    return out;
+}
+
+// Whether the line from (x1, y1) to (x2, y2) runs through the box's inside
+// (a line along its edge, or one that only touches it, does not).
+bool Crosses(double x1, double y1, double x2, double y2, const TextBox& b) {
+    const double inset = 0.02;
+    const double l = b.left + inset, r = b.right - inset, t = b.top + inset, bo = b.bottom - inset;
+    double t0 = 0, t1 = 1;
+    const double dx = x2 - x1, dy = y2 - y1;
+    for (const auto& [p, q] : {std::pair{-dx, x1 - l}, {dx, r - x1}, {-dy, y1 - t}, {dy, bo - y1}}) {
+        if (p == 0) {
+            if (q < 0) return false;
+            continue;
+        }
+        const double u = q / p;
+        if (p < 0) t0 = std::max(t0, u);
+        else t1 = std::min(t1, u);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+}  // namespace
+}  // namespace kd7::test
+
+namespace kd7::test {
+namespace {
+
+// Every diagram of the grid, alone on its page and as the day's and the
+// night's on one, in both languages, with the hours' or the per cents' axis
+// and a font of the usual height and a taller one: no line of the page (the
+// frame, an axis, the grid, a curve) runs through the caption (the day part
+// and the site) or a title of the frame or of an axis. A band of two draws
+// the degrees closer than a page of one, and the grid's top line struck the
+// indoor diagram's caption, the climate diagram's title and the power
+// diagram's band caption there.
+TEST_F(GridPage, NoLineRunsThroughACaptionOrATitle) {
+    sources.data->siteName = "Östersund version 2000";
+    printer.perPoint = true;
+    printer.boldWidth = 1.1;
+    const struct {
+        double charWidth, lineHeight;  // cm a point of the font's size
+    } fonts[] = {{0.0176, 0.0406}, {0.0190, 0.0470}};
+    int checked = 0;
+    for (const char* file : {"english.cod", "svenska.cod"}) {
+        const test::LanguageTable table(file);
+        std::vector<std::string> titles{"[%]"};
+        for (int n : {1360, 1757, 2677, 2678, 2679, 2680, 2681, 2682, 2683}) titles.push_back(table.Strings(n));
+        for (const bool hours : {false, true})
+            for (const auto& font : fonts)
+                for (int box = 0; box <= 11; ++box) {
+                    SCOPED_TRACE(std::string(file) + " box " + std::to_string(box) + (hours ? " hours" : " per cent") +
+                                 " line " + std::to_string(font.lineHeight));
+                    sources.texts = std::make_unique<test::LanguageTable>(file);
+                    sources.options.HourScale = hours;
+                    printer.charWidth = font.charWidth;
+                    printer.lineHeight = font.lineHeight;
+                    printer.calls.clear();
+                    ASSERT_EQ(PrintGridDiagram(engine, box, sources, "rad", src, &machine.ui), 1);
+                    for (const TextBox& b : TextBoxes(printer, printer.calls)) {
+                        const bool caption = b.text.find(sources.data->siteName) != std::string::npos;
+                        if (!caption && std::find(titles.begin(), titles.end(), b.text) == titles.end()) continue;
+                        ++checked;
+                        for (const auto& l : printer.calls)
+                            if (l.what == "line" && Crosses(l.x1, l.y1, l.x2, l.y2, b))
+                                ADD_FAILURE() << "\"" << b.text << "\" (" << b.left << ", " << b.top << " to " << b.right
+                                              << ", " << b.bottom << " cm) by the line " << l.x1 << ", " << l.y1
+                                              << " to " << l.x2 << ", " << l.y2;
+                    }
+                }
+    }
+    // Each page's caption and titles were there to be checked.
+    EXPECT_GT(checked, 2 * 2 * 2 * 12 * 2);
+    EXPECT_TRUE(machine.ui.messages().empty());
 }
 
 }  // namespace
