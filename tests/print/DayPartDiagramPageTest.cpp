@@ -7,6 +7,7 @@
 #include "../output/graphs/GraphFixture.h"
 #include "PrintoutFixture.h"
 #include "LanguageTable.h"
+#include "RecordedPageChecks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -173,57 +174,39 @@ TEST_F(GridPage, NoLineOfADayAndNightPageRunsOutsideItsFrames) {
 }  // namespace
 }  // namespace kd7::test
 
-namespace kd7::test {
-namespace {
-
-// A text's box on the page (cm, y down), the part a line through the letters shows in.
-struct TextBox {
-    std::string text;
-    double left, top, right, bottom;
-};
-
-// The boxes of the printed texts as the surface measures them: a text's
-// call holds its top left corner, a turned text's its centre.
-std::vector<TextBox> TextBoxes(const RecordingSurface& s, const std::vector<RecordingSurface::Call>& calls) {
-    std::vector<TextBox> out;
-    RecordingSurface measure;
-    measure.charWidth = s.charWidth, measure.lineHeight = s.lineHeight, measure.perPoint = s.perPoint;
-    measure.boldWidth = s.boldWidth;
-    for (const auto& c : calls) {
-        if (c.what != "text" && c.what != "upward") continue;
-        measure.setFont(c.font);
-        const double w = measure.textWidth(c.text), h = measure.textHeight(c.text);
-        if (c.what == "text") out.push_back({c.text, c.x1, c.y1, c.x1 + w, c.y1 + h});
-        else out.push_back({c.text, c.x1 - h / 2, c.y1 - w / 2, c.x1 + h / 2, c.y1 + w / 2});
-    }
-    return out;
-}
-
-// Whether the line from (x1, y1) to (x2, y2) runs through the box's inside
-// (a line along its edge, or one that only touches it, does not).
-bool Crosses(double x1, double y1, double x2, double y2, const TextBox& b) {
-    const double inset = 0.02;
-    const double l = b.left + inset, r = b.right - inset, t = b.top + inset, bo = b.bottom - inset;
-    double t0 = 0, t1 = 1;
-    const double dx = x2 - x1, dy = y2 - y1;
-    for (const auto& [p, q] : {std::pair{-dx, x1 - l}, {dx, r - x1}, {-dy, y1 - t}, {dy, bo - y1}}) {
-        if (p == 0) {
-            if (q < 0) return false;
-            continue;
-        }
-        const double u = q / p;
-        if (p < 0) t0 = std::max(t0, u);
-        else t1 = std::min(t1, u);
-        if (t0 > t1) return false;
-    }
-    return true;
-}
-
-}  // namespace
-}  // namespace kd7::test
 
 namespace kd7::test {
 namespace {
+
+// The recorded page's checker: a line through a text, across or down, or
+// through a turned text is found; one along a text's edge, beside it or
+// under it is not.
+TEST(RecordedPageChecks, FindALineThroughATextOnly) {
+    RecordingSurface s;
+    s.charWidth = 0.2;
+    s.lineHeight = 0.4;
+    s.setCurrent(5, 10);
+    s.print("Title");  // 5..6 across, 10..10.4 down
+    s.setCurrent(2, 10);
+    s.printUpward("Axis");  // centred at (2, 10): 1.8..2.2 across, 9.6..10.4 down
+    const struct {
+        const char* name;
+        double x1, y1, x2, y2;
+        int found;
+    } cases[] = {
+        {"across the title", 4, 10.2, 7, 10.2, 1},   {"down the title", 5.5, 9, 5.5, 11, 1},
+        {"slanted through", 4.5, 9.5, 6.5, 10.9, 1}, {"across the turned text", 1, 10, 3, 10, 1},
+        {"along the top edge", 4, 10, 7, 10, 0},     {"under the title", 4, 10.5, 7, 10.5, 0},
+        {"ends beside it", 3, 10.2, 4.9, 10.2, 0},   {"right of both", 6.5, 9, 6.5, 11, 0},
+    };
+    for (const auto& c : cases) {
+        s.calls.erase(std::remove_if(s.calls.begin(), s.calls.end(), [](const auto& k) { return k.what == "line"; }),
+                      s.calls.end());
+        s.line(c.x1, c.y1, c.x2, c.y2);
+        const auto found = StruckTexts(s, s.calls, [](const std::string&) { return true; });
+        EXPECT_EQ(static_cast<int>(found.size()), c.found) << c.name << (found.empty() ? "" : ": " + found.front());
+    }
+}
 
 // Every diagram of the grid, alone on its page and as the day's and the
 // night's on one, in both languages, with the hours' or the per cents' axis
@@ -256,16 +239,13 @@ TEST_F(GridPage, NoLineRunsThroughACaptionOrATitle) {
                     printer.lineHeight = font.lineHeight;
                     printer.calls.clear();
                     ASSERT_EQ(PrintGridDiagram(engine, box, sources, "rad", src, &machine.ui), 1);
-                    for (const TextBox& b : TextBoxes(printer, printer.calls)) {
-                        const bool caption = b.text.find(sources.data->siteName) != std::string::npos;
-                        if (!caption && std::find(titles.begin(), titles.end(), b.text) == titles.end()) continue;
-                        ++checked;
-                        for (const auto& l : printer.calls)
-                            if (l.what == "line" && Crosses(l.x1, l.y1, l.x2, l.y2, b))
-                                ADD_FAILURE() << "\"" << b.text << "\" (" << b.left << ", " << b.top << " to " << b.right
-                                              << ", " << b.bottom << " cm) by the line " << l.x1 << ", " << l.y1
-                                              << " to " << l.x2 << ", " << l.y2;
-                    }
+                    const auto wanted = [&](const std::string& t) {
+                        const bool caption = t.find(sources.data->siteName) != std::string::npos;
+                        const bool title = std::find(titles.begin(), titles.end(), t) != titles.end();
+                        checked += caption || title;
+                        return caption || title;
+                    };
+                    for (const std::string& f : StruckTexts(printer, printer.calls, wanted)) ADD_FAILURE() << f;
                 }
     }
     // Each page's caption and titles were there to be checked.
