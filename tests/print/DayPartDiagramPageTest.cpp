@@ -6,8 +6,14 @@
 
 #include "../output/graphs/GraphFixture.h"
 #include "PrintoutFixture.h"
+#include "LanguageTable.h"
+#include "RecordedPageChecks.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace kd7::test {
 namespace {
@@ -163,6 +169,88 @@ TEST_F(GridPage, NoLineOfADayAndNightPageRunsOutsideItsFrames) {
         }
         EXPECT_GT(lines, 50);
     }
+}
+
+}  // namespace
+}  // namespace kd7::test
+
+
+namespace kd7::test {
+namespace {
+
+// The recorded page's checker: a line through a text, across or down, or
+// through a turned text is found; one along a text's edge, beside it or
+// under it is not.
+TEST(RecordedPageChecks, FindALineThroughATextOnly) {
+    RecordingSurface s;
+    s.charWidth = 0.2;
+    s.lineHeight = 0.4;
+    s.setCurrent(5, 10);
+    s.print("Title");  // 5..6 across, 10..10.4 down
+    s.setCurrent(2, 10);
+    s.printUpward("Axis");  // centred at (2, 10): 1.8..2.2 across, 9.6..10.4 down
+    const struct {
+        const char* name;
+        double x1, y1, x2, y2;
+        int found;
+    } cases[] = {
+        {"across the title", 4, 10.2, 7, 10.2, 1},   {"down the title", 5.5, 9, 5.5, 11, 1},
+        {"slanted through", 4.5, 9.5, 6.5, 10.9, 1}, {"across the turned text", 1, 10, 3, 10, 1},
+        {"along the top edge", 4, 10, 7, 10, 0},     {"under the title", 4, 10.5, 7, 10.5, 0},
+        {"ends beside it", 3, 10.2, 4.9, 10.2, 0},   {"right of both", 6.5, 9, 6.5, 11, 0},
+    };
+    for (const auto& c : cases) {
+        s.calls.erase(std::remove_if(s.calls.begin(), s.calls.end(), [](const auto& k) { return k.what == "line"; }),
+                      s.calls.end());
+        s.line(c.x1, c.y1, c.x2, c.y2);
+        const auto found = StruckTexts(s, s.calls, [](const std::string&) { return true; });
+        EXPECT_EQ(static_cast<int>(found.size()), c.found) << c.name << (found.empty() ? "" : ": " + found.front());
+    }
+}
+
+// Every diagram of the grid, alone on its page and as the day's and the
+// night's on one, in both languages, with the hours' or the per cents' axis
+// and a font of the usual height and a taller one: no line of the page (the
+// frame, an axis, the grid, a curve) runs through the caption (the day part
+// and the site) or a title of the frame or of an axis. A band of two draws
+// the degrees closer than a page of one, and the grid's top line struck the
+// indoor diagram's caption, the climate diagram's title and the power
+// diagram's band caption there.
+TEST_F(GridPage, NoLineRunsThroughACaptionOrATitle) {
+    sources.data->siteName = "Östersund version 2000";
+    printer.perPoint = true;
+    printer.boldWidth = 1.1;
+    const struct {
+        double charWidth, lineHeight;  // cm a point of the font's size
+    } fonts[] = {{0.0176, 0.0406}, {0.0190, 0.0470}};
+    int checked = 0;
+    for (const char* file : {"english.cod", "svenska.cod"}) {
+        const test::LanguageTable table(file);
+        std::vector<std::string> titles{"[%]"};
+        for (int n : {1360, 1757, 2677, 2678, 2679, 2680, 2681, 2682, 2683}) titles.push_back(table.Strings(n));
+        for (const bool hours : {false, true})
+            for (const auto& font : fonts)
+                for (int box = 0; box <= 11; ++box) {
+                    SCOPED_TRACE(std::string(file) + " box " + std::to_string(box) + (hours ? " hours" : " per cent") +
+                                 " line " + std::to_string(font.lineHeight));
+                    sources.texts = std::make_unique<test::LanguageTable>(file);
+                    sources.options.HourScale = hours;
+                    printer.charWidth = font.charWidth;
+                    printer.lineHeight = font.lineHeight;
+                    printer.calls.clear();
+                    ASSERT_EQ(PrintGridDiagram(engine, box, sources, "rad", src, &machine.ui), 1);
+                    const auto wanted = [&](const std::string& t) {
+                        const bool caption = t.find(sources.data->siteName) != std::string::npos;
+                        const bool title = std::find(titles.begin(), titles.end(), t) != titles.end();
+                        checked += caption || title;
+                        return caption || title;
+                    };
+                    for (const std::string& f : StruckTexts(printer, printer.calls, wanted)) ADD_FAILURE() << f;
+                }
+    }
+    // Each page's caption and titles were there to be checked.
+    EXPECT_GT(checked, 2 * 2 * 2 * 12 * 2);
+    EXPECT_TRUE(machine.ui.messages().empty());
 }
 
 }  // namespace

@@ -607,6 +607,14 @@ void AirStateLines(Diagram& g, const GraphData& a, int d, int t, bool steps, dou
     }
 }
 
+// The room temperature's line, dashed: the exhaust air's line is the same
+// grey, and the legend tells them apart by the dashes.
+void RoomTemperatureLine(Diagram& g, double x0, double y0, double x, double y) {
+    g.surface().setLineStyle(LineStyle::Dash);
+    g.DrawLineXY(x0, y0, x, y, RGB(128, 128, 128));
+    g.surface().setLineStyle(LineStyle::Solid);
+}
+
 // The diagram's notes under the curves, in the regular face: in bold the
 // longest of them (Swedish) ran past both axes, struck by their lines. A line
 // apart, however close a band of two draws the degrees.
@@ -623,7 +631,7 @@ void KlimatFTempNotes(Diagram& g, GraphJob& job, bool full) {
         g.DrawTextXY(1, 50, y + step, job.Text(7567));
         g.DrawTextXY(1, 50, y - step, job.Text(2720));
         g.DrawTextXY(1, 50, y - 2 * step, job.Text(2721));
-        g.DrawTextXY(1, 50, y - 3 * step, job.Text(2722));
+        g.DrawTextXY(1, 50, y - 3 * step, job.Text(20863));
     }
 }
 }  // namespace
@@ -687,7 +695,7 @@ void Draw_Klimat_FTemp(Diagram& g, GraphJob& job, int process, UserDialogs* dial
                     };
                     if (full && room - lo > 0.001) shade(lo, room);
                     if (full && hi - room > 0.001) shade(room, hi);
-                    g.DrawLineXY(x0, room, x, room, RGB(128, 128, 128));
+                    RoomTemperatureLine(g, x0, room, x, room);
                     r.Put(d, 4, t, room, room);
                     Segment(g, true, x0, out0, x, out, 0);
                     if (curves67) {
@@ -711,7 +719,7 @@ void Draw_Klimat_FTemp(Diagram& g, GraphJob& job, int process, UserDialogs* dial
                         r.Put(d, 12, t, c12 + 0.2, c12 + 0.2);
                     }
                 } else {
-                    g.DrawLineXY(x0, room0, x, room, RGB(128, 128, 128));
+                    RoomTemperatureLine(g, x0, room0, x, room);
                     g.DrawLineXY(x0, out0, x, out, 0);
                     r.Put(d, 4, t, room, room);
                     r.Put(d, 5, t, out, out);

@@ -5,6 +5,7 @@
 #include "results/charts/ResultDisplay.h"
 #include "settings/language/LanguageTexts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <stdexcept>
@@ -196,11 +197,16 @@ void Fail(UserDialogs* dialogs, const GraphJob& job, const std::exception& e, in
 }
 
 void IndoorFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid) {
+    // On paper the subtitle's foot stands clear above the grid's top line
+    // (44 °C) and the title a line above it: a band of two draws the degrees
+    // so close that, at their heights of the picture, the grid ran through both.
+    const double subtitleY = OnPage(g.context().output) ? 44.3 + g.LineStepY(0) : 45.5 - g.LineStepY(1.5);
+    const double titleY = OnPage(g.context().output) ? subtitleY + g.LineStepY(0) : 45.5;
     Bold(g, false);
-    g.DrawTextXY(1, 50, 45.5, job.Text(1360));
+    g.DrawTextXY(1, 50, titleY, job.Text(1360));
     Bold(g, true);
     // One line under the title, however close a band of two draws the degrees.
-    g.DrawTextXY(1, 50, 45.5 - g.LineStepY(1.5), Subtitle(job, d, 2675));
+    g.DrawTextXY(1, 50, subtitleY, Subtitle(job, d, 2675));
     g.LineW(-1);
     for (int y = 12; y <= 44; ++y) g.DrawLineXY(0, y, 100, y, grid);
     g.LineW(4);
@@ -296,7 +302,10 @@ void PowerFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid, int&
     g.DrawTextXY(1, 50, -0.6 * P, Subtitle(job, d, 2675));
     step = 1;
     g.LineW(-1);
-    for (int i = 0; i <= 25; ++i) g.DrawLineXY(0, -P / 4 + i * P / 20, 100, -P / 4 + i * P / 20, grid);
+    // Under the zero line only the frame's foot: no curve runs there, and the
+    // duration axis' numbers and title that stand there were struck by the grid.
+    for (int i = 0; i <= 25; ++i)
+        if (i == 0 || i >= 5) g.DrawLineXY(0, -P / 4 + i * P / 20, 100, -P / 4 + i * P / 20, grid);
     step = 2;
     g.LineW(5);
     g.DrawLineXY(0, 0, 100, 0, axis);
@@ -326,7 +335,9 @@ void PowerFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid, int&
     }
     g.DrawLineXY(0, -0.35 * P, 0, -0.5 * P, axis);
     g.DrawLineXY(100, -0.35 * P, 100, -0.5 * P, axis);
-    g.DrawTextXY(1, 50, -0.3 * P, job.Text(2681));
+    // The band's title midway between the frame's foot (-P/4) and the band's
+    // top line (30 °C at -0.35 P): hung from -0.3 P its foot reached that line.
+    g.DrawTextXY(1, 50, -0.3 * P + g.LineStepY(0) / 2.2, job.Text(2681));
     step = 5;
     if (HourAxisShown(job) && job.options.Pl_DurationStart <= 0) {
         HourAxis(g, job, 0, HourLayout(job, d, false), axis);
@@ -338,7 +349,9 @@ void PowerFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid, int&
 
 void BuildingFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid, bool climate) {
     if (!climate) Bold(g, false);
-    g.DrawTextXY(1, climate ? 50 : 40, climate ? 32 : 45, job.Text(climate ? 2682 : 2683));
+    // The climate frame's title over the grid's top line (30 °C), its foot clear of it however close the degrees.
+    const double titleY = climate ? std::max(32.0, 30.3 + g.LineStepY(0)) : 45;
+    g.DrawTextXY(1, climate ? 50 : 40, titleY, job.Text(climate ? 2682 : 2683));
     if (!climate) Bold(g, true);
     // The duration axis' numbers and title stand under the frame, where no
     // curve or bar runs (under the zero line the bars of the cold classes

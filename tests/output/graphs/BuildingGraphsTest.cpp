@@ -187,36 +187,65 @@ TEST(ClimateGraph, SystemTypeZeroDrawsNoBandContents) {
     EXPECT_FLOAT_EQ(withAir.registry.CurvePlotY(1, 1, 0), 45);
 }
 
-// Every curve is drawn solid, told apart by colour: the legend named a dashed
-// exhaust-air and a dotted room-temperature line no page showed. Each legend
-// line names the colour of a line the diagram draws, and no line style.
-TEST(ClimateGraph, LegendNamesTheColoursTheCurvesAreDrawnIn) {
+// The exhaust air and the room temperature are drawn in one grey: the room
+// temperature's line is dashed, and its legend line says so; every other
+// legend line names the colour of a solid line the diagram draws, and no
+// line style. Steps and lines alike, in both languages.
+TEST(ClimateGraph, LegendTellsTheTwoGreyLinesApartByTheirStyle) {
     struct Case {
         const char* file;
         int n;
         const char* colourWord;
         Colour colour;
+        const char* styleWord;  // nullptr: a solid line, named by colour alone
+        LineStyle style;
     };
+    const Colour grey = RGB(128, 128, 128);
     const Case cases[] = {
-        {"english.cod", 2720, "Blue", RGB(0, 0, 255)},     {"english.cod", 2721, "Grey", RGB(128, 128, 128)},
-        {"english.cod", 2722, "Grey", RGB(128, 128, 128)}, {"svenska.cod", 2720, "Blå", RGB(0, 0, 255)},
-        {"svenska.cod", 2721, "Grå", RGB(128, 128, 128)},  {"svenska.cod", 2722, "Grå", RGB(128, 128, 128)},
+        {"english.cod", 2720, "Blue", RGB(0, 0, 255), nullptr, LineStyle::Solid},
+        {"english.cod", 2721, "Grey", grey, nullptr, LineStyle::Solid},
+        {"english.cod", 20863, "Grey", grey, "dashed", LineStyle::Dash},
+        {"svenska.cod", 2720, "Blå", RGB(0, 0, 255), nullptr, LineStyle::Solid},
+        {"svenska.cod", 2721, "Grå", grey, nullptr, LineStyle::Solid},
+        {"svenska.cod", 20863, "Grå", grey, "streckad", LineStyle::Dash},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.n));
-        JobParts parts;  // supply and exhaust air with heat recovery: every legend line
-        const test::LanguageTable table(c.file);
-        GraphJob job{*parts.data, parts.options, parts.memory, parts.registry, &table};
-        Drawing w(0, 1);
-        Diagram g = w.diagram();
-        Draw_Klimat_FTemp(g, job, -1, nullptr);
-        const std::string legend = table.Strings(c.n);
-        EXPECT_NE(std::find(w.surface.texts.begin(), w.surface.texts.end(), legend), w.surface.texts.end());
-        EXPECT_EQ(legend.rfind(c.colourWord, 0), 0u) << legend;
-        for (const char* style : {"ash", "otted", "olid", "treck", "rick", "eldrag"})
-            EXPECT_EQ(legend.find(style), std::string::npos) << legend;
-        EXPECT_GT(w.surface.count("line", c.colour), 0);
-    }
+    for (const bool steps : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.n) + (steps ? " steps" : " lines"));
+            JobParts parts;  // supply and exhaust air with heat recovery: every legend line
+            parts.options.Pl_CurvesAsBars = steps ? 1 : 0;
+            const test::LanguageTable table(c.file);
+            GraphJob job{*parts.data, parts.options, parts.memory, parts.registry, &table};
+            Drawing w(0, 1);
+            Diagram g = w.diagram();
+            Draw_Klimat_FTemp(g, job, -1, nullptr);
+            const std::string legend = table.Strings(c.n);
+            EXPECT_NE(std::find(w.surface.texts.begin(), w.surface.texts.end(), legend), w.surface.texts.end());
+            EXPECT_EQ(legend.rfind(c.colourWord, 0), 0u) << legend;
+            if (c.styleWord) {
+                EXPECT_NE(legend.find(c.styleWord), std::string::npos) << legend;
+            } else {
+                for (const char* style : {"ash", "otted", "olid", "treck", "rick", "eldrag"})
+                    EXPECT_EQ(legend.find(style), std::string::npos) << legend;
+            }
+            EXPECT_TRUE(std::any_of(w.surface.lines.begin(), w.surface.lines.end(),
+                                    [&](const auto& l) { return l.colour == c.colour && l.style == c.style; }));
+        }
+    // The old legend line that named the room temperature by its colour alone is not drawn.
+    JobParts parts;
+    const test::LanguageTable table("english.cod");
+    GraphJob job{*parts.data, parts.options, parts.memory, parts.registry, &table};
+    Drawing w(0, 1);
+    Diagram g = w.diagram();
+    Draw_Klimat_FTemp(g, job, -1, nullptr);
+    EXPECT_EQ(std::find(w.surface.texts.begin(), w.surface.texts.end(), table.Strings(2722)), w.surface.texts.end());
+    // The room temperature's line, and only it, is dashed.
+    for (const auto& l : w.surface.lines)
+        if (l.style == LineStyle::Dash) {
+            EXPECT_EQ(l.colour, grey);
+        }
+    // The dashes end with the line: what the diagram draws after it is solid.
+    EXPECT_EQ(w.surface.lines.back().style, LineStyle::Solid);
 }
 
 TEST(ClimateGraph, DesignFlowCaptionIsCutNotRounded) {
