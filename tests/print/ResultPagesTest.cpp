@@ -612,27 +612,34 @@ TEST_F(ResultPages, EveryPrintedSumAddsUpInBothDirections) {
 }
 
 // A group that adds up at none of the usual decimals and the two after them
-// prints at the finest, every part its own rounding and every sum made from
-// the parts as printed, bottom-up. By hand, in kWh/m²: 0.33333 × 3 =
-// 0.99999 is 0.99 against 1.00, 0.999 against 1.000, 0.9999 against 1.0000;
-// printed, the parts read 0.3333 and the total 0.9999. With nights alike,
-// each part's whole day 0.3333 + 0.3333 = 0.6666 (its own 0.6667) and the
-// corner 0.9999 + 0.9999 = 3 × 0.6666 = 1.9998 (its own 2.0000). Each sum
-// stays within half a last digit per figure under it of its own value, so
-// at the usual two decimals it reads its own 1.00 and 2.00 still, as the
-// heating power does: 0.6 + 0.6 at different hours is no 0.99999, whose own
-// "1.00" it keeps.
-TEST_F(ResultPages, ASumThatAddsUpAtNoDecimalsIsMadeFromItsPartsAsPrinted) {
+// prints at the finest, every sum its own rounding and the fewest parts,
+// those nearest half a digit, giving up or taking the digit it needs; the
+// energies are a table both ways (each row's day and night its whole day,
+// each column's parts its total). By hand, in kWh/m²: 0.33333 × 3 = 0.99999
+// is 0.99 against 1.00, 0.999 against 1.000, 0.9999 against 1.0000. The
+// total prints its own 1.0000 (it printed 0.9999, the sum of the parts as
+// printed), and one part (the first of equal ones, the radiators) takes the
+// digit: 0.3334 + 0.3333 + 0.3333. With nights alike each part's whole day
+// is 0.66666 (0.6667 alone, 2.0001 of three beside the corner's own 2.0000):
+// the radiators' whole day gives a digit up, 0.6666, and the coil's and the
+// hot water's take one each in a column of their own, day and night, so
+// that every row and column adds up: 0.3334 + 0.3333 = 0.6667, 0.3333 +
+// 0.3334 = 0.6667, the columns 1.0000 and the corner 2.0000 (it printed
+// 1.9998). The heating power keeps its own "1.00": 0.6 + 0.6 at different
+// hours is no 0.99999.
+TEST_F(ResultPages, ASumThatAddsUpAtNoDecimalsKeepsItsOwnRoundingAndItsPartsTakeTheDigit) {
     Texts({{1487, "Total heat"}, {1531, "Radiators"}, {2889, "Coil"}, {818, "Hot water"},
            {20831, "Heat without hot water"}});
     settings->ResPer_m2 = 0;
+    using Row = std::array<const char*, 3>;
     struct Case {
-        float night;                  // Wh/m² of each part; the day is 333.33
-        std::array<const char*, 3> part, total;
-        std::array<int, 3> leaves;    // the figures that are no sum under each total cell
+        float night;  // Wh/m² of each part; the day is 333.33
+        Row radiators, coil, water, total;
     } cases[] = {
-        {0, {"0.3333", "0.0000", "0.3333"}, {"0.9999", "0.0000", "0.9999"}, {3, 3, 6}},
-        {333.33f, {"0.3333", "0.3333", "0.6666"}, {"0.9999", "0.9999", "1.9998"}, {3, 3, 6}},
+        {0, {"0.3334", "0.0000", "0.3334"}, {"0.3333", "0.0000", "0.3333"}, {"0.3333", "0.0000", "0.3333"},
+         {"1.0000", "0.0000", "1.0000"}},
+        {333.33f, {"0.3333", "0.3333", "0.6666"}, {"0.3334", "0.3333", "0.6667"}, {"0.3333", "0.3334", "0.6667"},
+         {"1.0000", "1.0000", "2.0000"}},
     };
     auto at = [&](const char* name, double x, bool power = false) {
         const auto tops = RowTops(name);
@@ -640,6 +647,7 @@ TEST_F(ResultPages, ASumThatAddsUpAtNoDecimalsIsMadeFromItsPartsAsPrinted) {
             if (!tops.empty() && std::abs(t.y1 - ((power ? tops.front() : tops.back()) + 0.125)) < 1e-3) return t.text;
         return std::string();
     };
+    auto digits = [](const std::string& t) { return std::llround(std::stod(t) * 1e4); };
     for (FysikalClass* q : {year.HeatRad().get(), year.HeatBatt().get()})
         for (int period : {0, 1, 2}) q->MaxEff(period, 0.6f);
     for (int period : {0, 1, 2}) year.TotalHeat()->MaxEff(period, 0.99999f);
@@ -650,20 +658,36 @@ TEST_F(ResultPages, ASumThatAddsUpAtNoDecimalsIsMadeFromItsPartsAsPrinted) {
             q->Ene(2, c.night);
             q->Ene(0, 333.33f + c.night);
         }
+        const std::array<double, 3> part = {0.33333, c.night / 1000.0, 0.33333 + c.night / 1000.0};
         const std::array<double, 3> own = {0.99999, 3 * c.night / 1000.0, 0.99999 + 3 * c.night / 1000.0};
         year.TotalHeat()->Ene(1, 999.99f);
         year.TotalHeat()->Ene(2, 3 * c.night);
         year.TotalHeat()->Ene(0, 999.99f + 3 * c.night);
         printer.calls.clear();
         ASSERT_TRUE(PrintResults(engine, year, in, src));
+        const std::pair<const char*, const Row*> rows[] = {
+            {"Radiators", &c.radiators}, {"Coil", &c.coil}, {"Hot water", &c.water}, {"Total heat", &c.total}};
+        std::array<long long, 3> columns{};
+        for (const auto& [name, want] : rows) {
+            std::array<std::string, 3> got;
+            for (std::size_t i = 0; i < 3; ++i) {
+                got[i] = at(name, 8.0 + 3.0 * static_cast<double>(i));
+                EXPECT_EQ(got[i], (*want)[i]) << name << " column " << i;
+                if (got[i].empty()) return;
+                // A part within one last digit of its own rounding; the
+                // total its own rounding.
+                const double value = std::string(name) == "Total heat" ? own[i] : part[i];
+                EXPECT_LE(std::abs(std::stod(got[i]) - value), (std::string(name) == "Total heat" ? 0.5 : 1.5) * 1e-4)
+                    << name << " " << got[i];
+                if (std::string(name) != "Total heat") columns[i] += digits(got[i]);
+            }
+            EXPECT_EQ(digits(got[0]) + digits(got[1]), digits(got[2])) << name;
+        }
         for (std::size_t i = 0; i < 3; ++i) {
-            const double x = 8.0 + 3.0 * static_cast<double>(i);
-            for (const char* name : {"Radiators", "Coil", "Hot water"}) EXPECT_EQ(at(name, x), c.part[i]) << name << " " << x;
-            const std::string total = at("Total heat", x);
-            EXPECT_EQ(total, c.total[i]) << x;
-            EXPECT_LE(std::abs(std::stod(total) - own[i]), c.leaves[i] * 0.5e-4 + 1e-9) << total;
-            EXPECT_EQ(FormatPattern(std::stod(total), "0.00"), FormatPattern(own[i], "0.00")) << total;
-            EXPECT_EQ(at("Heat without hot water", x, true), "1.00") << x;
+            const std::string total = at("Total heat", 8.0 + 3.0 * static_cast<double>(i));
+            EXPECT_EQ(columns[i], digits(total)) << i;
+            EXPECT_EQ(total, FormatPattern(own[i], "0.0000")) << i;
+            EXPECT_EQ(at("Heat without hot water", 8.0 + 3.0 * static_cast<double>(i), true), "1.00") << i;
         }
     }
     // A total that is no sum of its parts (1.5 beside 0.99999) is never

@@ -33,9 +33,10 @@ struct ResultsPage : ::testing::Test {
 
 // Every cell of the month table, the Year row too, has two decimals at
 // least: the year's 6 kWh/m² prints "6.00" beside "47.63". The hot water's
-// 5/12 a month adds up to its year at no precision, so it prints at four
-// with the year the sum of the printed months (0.42 twelve times beside
-// "5.00" did not add up).
+// 5/12 a month adds up to its year at no precision, so it prints at four,
+// the year its own "5.0000" (0.42 twelve times beside "5.00" did not add
+// up; the printed months' sum "5.0004" was no figure of the year's 5), four
+// months giving up a digit: "0.4166".
 TEST_F(ResultsPage, EveryCellOfTheMonthTableHasTwoDecimals) {
     CalculationSummary s;
     SummarySection months;
@@ -56,18 +57,19 @@ TEST_F(ResultsPage, EveryCellOfTheMonthTableHasTwoDecimals) {
     PageFormSources src;
     PrintResultsPage(engine, s, src, "Result");
 
-    const std::vector<std::string> want = {"47.63", "6.00", "0.4167", "5.0004", "15.00", "9.00", "10.00"};
+    const std::vector<std::string> want = {"47.63", "6.00", "0.4167", "0.4166", "5.0000", "15.00", "9.00", "10.00"};
     for (const std::string& w : want)
         EXPECT_NE(std::find(printer.texts.begin(), printer.texts.end(), w), printer.texts.end()) << w;
-    for (const char* whole : {"5", "6", "15", "9", "10", "0.42", "5.00"})
+    for (const char* whole : {"5", "6", "15", "9", "10", "0.42", "5.00", "5.0004"})
         EXPECT_EQ(std::find(printer.texts.begin(), printer.texts.end(), std::string(whole)), printer.texts.end())
             << whole;
 }
 
 // Each column of the printed month table adds up to its year as printed,
 // read off the page: months of 1.004 print "1.004" beside "12.048" (at two
-// decimals twelve 1.00 stood beside "12.05"), 5/12 prints "0.4167" twelve
-// times beside "5.0004", whole halves stay "0.50" beside "6.00"; a column a
+// decimals twelve 1.00 stood beside "12.05"), 5/12 beside its year's own
+// "5.0000" prints "0.4167" eight times and "0.4166" four (it printed "0.4167"
+// twelve times beside "5.0004"), whole halves stay "0.50" beside "6.00"; a column a
 // month 10.934 (at two, 131.16 of months beside "131.21") and one whose
 // months round up (0.4156: 5.04 beside "4.99").
 TEST_F(ResultsPage, EachMonthColumnAddsUpToItsYearAsPrinted) {
@@ -112,9 +114,13 @@ TEST_F(ResultsPage, EachMonthColumnAddsUpToItsYearAsPrinted) {
         }
         EXPECT_EQ(sum, total);
     }
-    const std::vector<std::string> jan = row(1);
-    EXPECT_EQ(jan, (std::vector<std::string>{"1.004", "0.4167", "0.50", "10.934", "0.4156"}));
-    EXPECT_EQ(year, (std::vector<std::string>{"12.048", "5.0004", "6.00", "131.208", "4.9872"}));
+    const std::vector<std::string> jan = row(1), dec = row(12);
+    EXPECT_EQ(jan, (std::vector<std::string>{"1.004", "0.4166", "0.50", "10.934", "0.4156"}));
+    EXPECT_EQ(dec, (std::vector<std::string>{"1.004", "0.4167", "0.50", "10.934", "0.4156"}));
+    EXPECT_EQ(year, (std::vector<std::string>{"12.048", "5.0000", "6.00", "131.208", "4.9872"}));
+    int gaveUp = 0;
+    for (int m = 1; m <= 12; ++m) gaveUp += row(m)[1] == "0.4166";
+    EXPECT_EQ(gaveUp, 4);
 }
 
 // The figures below the month table print with the decimals kd7calc's text
