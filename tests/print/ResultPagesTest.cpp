@@ -2,8 +2,10 @@
 #include "print/ResultPages.h"
 
 #include "base/FormatPattern.h"
+#include "base/NumberFormats.h"
 
 #include "PrintoutFixture.h"
+#include "print/ResultRowFigures.h"
 #include "QuietSession.h"
 #include "results/FysikalClass.h"
 #include "results/ResultatClass.h"
@@ -704,6 +706,90 @@ TEST_F(ResultPages, ASumThatAddsUpAtNoDecimalsKeepsItsOwnRoundingAndItsPartsTake
     EXPECT_EQ(at("Total heat", 8), "1.50");
     EXPECT_EQ(at("Total heat", 14), "1.50");
     EXPECT_EQ(at("Radiators", 8), "0.33");
+}
+
+// The energy section of the four default sets, calculated, per m² and for
+// the whole building: every row's day and night add up to its whole day as
+// printed and every column's parts to its total; every total's whole day
+// (the heat, the electricity, the cooling) is its own rounding of the row's
+// value, its day and night too where their own roundings make up the whole
+// day's (one of them within a last digit else), and every part within one
+// last digit of its own. A group that adds up at no precision printed its totals as what its
+// printed parts add up to, a figure the same quantity has nowhere else (the
+// office's heat 65.3972 beside the workbook's 65.3971).
+TEST_F(ResultPages, TheDefaultSetsPagesAddUpWithEveryTotalItsOwnRounding) {
+    const auto session = QuietSession();
+    for (const int kind : {KindStandard, KindOffice, KindDwelling, KindSchool}) {
+        ASSERT_TRUE(NewCalculated(*session, kind));
+        const KD7module& p = session->project();
+        const ResultatClass& y = p.results.YearResultSet;
+        // The energy rows top to bottom, as the page lays them out.
+        const FysikalClass* rows[] = {y.HeatRad(),     y.HeatBatt(),      y.HotWater(),   y.TotalHeat(), y.HeatHX(),
+                                      y.CoolMachWaterEl(), y.CoolMachEl(), y.LightPart(), y.AuxPart(),   y.FanPart(),
+                                      y.ExtraEl(),     y.ElTotal(),       y.CoolMachWater(), y.CoolBatt(), y.CoolTotal(),
+                                      y.CoolHX(),      y.SolarPart(),     y.PersonPart()};
+        in.rows.Bv_Totalyta = p.building.Bv_Totalyta;
+        for (const std::int16_t perM2 : {std::int16_t{0}, std::int16_t{1}}) {
+            SCOPED_TRACE("set " + std::to_string(kind) + (perM2 == 0 ? " per m²" : " whole"));
+            settings->ResPer_m2 = perM2;
+            printer.calls.clear();
+            ASSERT_TRUE(PrintResults(engine, y, in, src));
+            std::vector<std::array<double, 3>> values;
+            for (const FysikalClass* q : rows) values.push_back(EnergyRowValues(engine, *q, in.rows));
+            // The energy section's figures line by line: the day, night and
+            // whole-day cells at 8, 11 and 14.
+            std::map<long, std::array<std::string, 3>> lines;
+            for (std::size_t i = 0; i < 3; ++i)
+                for (const auto& t : TextsAtX(8.0 + 3.0 * static_cast<double>(i)))
+                    if (t.y1 > 16.3 && t.y1 < 26.5 && t.text.find_first_not_of("-0123456789.") == std::string::npos)
+                        lines[std::lround(t.y1 * 20)][i] = t.text;
+            ASSERT_EQ(lines.size(), 18u);
+            std::vector<std::array<std::string, 3>> shown;
+            for (const auto& [at, f] : lines) shown.push_back(f);
+            auto decimalsOf = [](const std::string& t) {
+                const auto dot = t.find('.');
+                return dot == std::string::npos ? 0 : static_cast<int>(t.size() - dot - 1);
+            };
+            auto digits = [&](const std::string& t) { return std::llround(std::stod(t) * std::pow(10.0, decimalsOf(t))); };
+            auto ownDigits = [&](double v, int d) { return ShownLastDigits(v, d, kSingleDigits); };
+            for (std::size_t r = 0; r < shown.size(); ++r) {
+                for (const std::string& f : shown[r]) ASSERT_FALSE(f.empty()) << "row " << r;
+                EXPECT_EQ(digits(shown[r][0]) + digits(shown[r][1]), digits(shown[r][2]))
+                    << "row " << r << ": " << shown[r][0] << " + " << shown[r][1] << " => " << shown[r][2];
+            }
+            const struct {
+                std::size_t first, last, total;
+            } groups[] = {{0, 2, 3}, {5, 10, 11}, {12, 13, 14}};
+            for (const auto& g : groups)
+                for (std::size_t i = 0; i < 3; ++i) {
+                    const std::string& total = shown[g.total][i];
+                    const int d = decimalsOf(total);
+                    // The corner is its own rounding; the total's day and
+                    // night are too where theirs make up the corner's,
+                    // else one of them gives up or takes the digit.
+                    const std::array<double, 3>& t = values[g.total];
+                    const bool dayAndNight = ownDigits(t[0], d) + ownDigits(t[1], d) == ownDigits(t[2], d);
+                    if (i == 2 || dayAndNight) {
+                        EXPECT_EQ(digits(total), ownDigits(t[i], d))
+                            << "total row " << g.total << " column " << i << ": " << total << " for " << t[i];
+                    } else {
+                        EXPECT_LE(std::llabs(digits(total) - ownDigits(t[i], d)), 1)
+                            << "total row " << g.total << " column " << i << ": " << total << " for " << t[i];
+                    }
+                    long long sum = 0;
+                    std::string line;
+                    for (std::size_t r = g.first; r <= g.last; ++r) {
+                        const std::string& f = shown[r][i];
+                        EXPECT_EQ(decimalsOf(f), d) << "row " << r << " " << f;
+                        EXPECT_LE(std::llabs(digits(f) - ownDigits(values[r][i], d)), 1)
+                            << "row " << r << " column " << i << ": " << f << " for " << values[r][i];
+                        sum += digits(f);
+                        line += f + " + ";
+                    }
+                    EXPECT_EQ(sum, digits(total)) << line << "=> " << total;
+                }
+        }
+    }
 }
 
 TEST_F(ResultPages, ThePreviewGetsTheSamePage) {
