@@ -452,8 +452,6 @@ bool IsBuildingTotal(const SummarySection& s, std::size_t i) {
 struct SumGroup {
     int decimals = 2;  // the usual ones
     std::vector<ShownSum> sums;
-    // Where each sum's total stands in the section; npos: in another one.
-    std::vector<std::size_t> totals;
     // Where each sum's parts stand in the section, in the order of its parts.
     std::vector<std::vector<std::size_t>> parts;
 };
@@ -475,12 +473,11 @@ std::optional<SumGroup> GroupOf(const SummarySection& s, std::size_t i) {
         }
         sum.total = s.figures[12 * kMonthTableColumns + c].value;
         g.sums.push_back(sum);
-        g.totals.push_back(12 * kMonthTableColumns + c);
         g.parts.push_back(at);
         return g;
     }
     if (s.key == "balance_items") {
-        // Each group adds up to its sum in the balance block.
+        // Each group adds up to its sum in the balance block (another section).
         if (s.figures[i].key == "free_heat_not_booked") return std::nullopt;
         for (const bool gains : {true, false}) {
             ShownSum sum;
@@ -493,7 +490,6 @@ std::optional<SumGroup> GroupOf(const SummarySection& s, std::size_t i) {
                 at.push_back(k);
             }
             g.sums.push_back(sum);
-            g.totals.push_back(std::string::npos);
             g.parts.push_back(at);
         }
         return g;
@@ -519,7 +515,6 @@ std::optional<SumGroup> GroupOf(const SummarySection& s, std::size_t i) {
         if (sum.parts.empty()) return std::nullopt;
         g.decimals = !building ? 2 : s.key == "design" ? 1 : 0;
         g.sums.push_back(sum);
-        g.totals.push_back(at);
         g.parts.push_back(where);
         return g;
     }
