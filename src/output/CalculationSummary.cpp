@@ -445,14 +445,15 @@ bool IsBuildingTotal(const SummarySection& s, std::size_t i) {
 // Figures printed beside their sum, printed as one group at the decimals
 // at which every part, rounded as its own figure, adds up to its sum
 // rounded as its own: the usual decimals, one or two more where those do
-// not add up. No part's last digit is moved to make a sum: that printed
-// one quantity two ways (the fans 7.75 in the balance, 7.76 in the month
-// table).
+// not add up. Where none does, the group prints at two more: each sum its
+// own rounding (the figure the JSON and the other outputs give), each part
+// its own but for the fewest, nearest half a digit, that give up or take
+// the digit the sum needs.
 struct SumGroup {
     int decimals = 2;  // the usual ones
     std::vector<ShownSum> sums;
-    // Where each sum's total stands in the section; npos: in another one.
-    std::vector<std::size_t> totals;
+    // Where each sum's parts stand in the section, in the order of its parts.
+    std::vector<std::vector<std::size_t>> parts;
 };
 
 bool Number(const SummaryFigure& f) { return f.text.empty() && std::isfinite(f.value); }
@@ -465,24 +466,31 @@ std::optional<SumGroup> GroupOf(const SummarySection& s, std::size_t i) {
         // The months of a column make up its year: each column a group.
         const std::size_t c = i % kMonthTableColumns;
         ShownSum sum;
-        for (std::size_t m = 0; m < 12; ++m) sum.parts.push_back(s.figures[m * kMonthTableColumns + c].value);
+        std::vector<std::size_t> at;
+        for (std::size_t m = 0; m < 12; ++m) {
+            at.push_back(m * kMonthTableColumns + c);
+            sum.parts.push_back(s.figures[at.back()].value);
+        }
         sum.total = s.figures[12 * kMonthTableColumns + c].value;
         g.sums.push_back(sum);
-        g.totals.push_back(12 * kMonthTableColumns + c);
+        g.parts.push_back(at);
         return g;
     }
     if (s.key == "balance_items") {
-        // Each group adds up to its sum in the balance block.
+        // Each group adds up to its sum in the balance block (another section).
         if (s.figures[i].key == "free_heat_not_booked") return std::nullopt;
         for (const bool gains : {true, false}) {
             ShownSum sum;
-            for (const SummaryFigure& f : s.figures) {
+            std::vector<std::size_t> at;
+            for (std::size_t k = 0; k < s.figures.size(); ++k) {
+                const SummaryFigure& f = s.figures[k];
                 if (f.key == "free_heat_not_booked" || BalanceGainItem(f.key) != gains || !Number(f)) continue;
                 sum.parts.push_back(f.value);
                 sum.total += f.value;
+                at.push_back(k);
             }
             g.sums.push_back(sum);
-            g.totals.push_back(std::string::npos);
+            g.parts.push_back(at);
         }
         return g;
     }
@@ -495,38 +503,71 @@ std::optional<SumGroup> GroupOf(const SummarySection& s, std::size_t i) {
         if (at >= s.figures.size() || !Number(s.figures[at]) || s.figures[i].unit != s.figures[at].unit)
             return std::nullopt;
         ShownSum sum{{}, s.figures[at].value};
+        std::vector<std::size_t> where;
         for (std::size_t k = 0; k < s.figures.size(); ++k) {
             const SummaryFigure& f = s.figures[k];
             if (k == at || f.key == name || f.key == name + "_total" || f.unit != s.figures[at].unit) continue;
             if (IsBuildingTotal(s, k) != building) continue;
             if (!Number(f)) return std::nullopt;
             sum.parts.push_back(f.value);
+            where.push_back(k);
         }
         if (sum.parts.empty()) return std::nullopt;
         g.decimals = !building ? 2 : s.key == "design" ? 1 : 0;
         g.sums.push_back(sum);
-        g.totals.push_back(at);
+        g.parts.push_back(where);
         return g;
     }
     return std::nullopt;
 }
 
-// A group whose parts add up at no precision up to two more decimals prints
-// at two more, each part its own rounding and each sum what its printed parts
-// add up to, when every sum is its parts' total: each within half a last
-// digit a part of it. Other figures beside a "sum" (the heating months
-// beside a year of another run) are no sum: they keep their own roundings.
-bool SumsOfShownParts(const SumGroup& g) {
+// Whether a sum's total is its parts' total: within half a last digit a
+// part of what they add up to as printed. Other figures beside a "sum" (the
+// heating months beside a year of another run) are no sum: they keep their
+// own roundings, and no part is moved toward them.
+bool IsPartsTotal(const std::vector<double>& parts, double total, int decimals) {
+    if (parts.empty() || !std::isfinite(total)) return false;
+    long long digits = 0;
+    for (double p : parts) {
+        if (!std::isfinite(p)) return false;
+        digits += ShownLastDigits(p, decimals, kSingleDigits);
+    }
+    const double digit = std::pow(10.0, -decimals);
+    const double room = static_cast<double>(parts.size()) / 2 * digit + 1e-6 * std::fabs(total);
+    return std::fabs(static_cast<double>(digits) * digit - total) <= room;
+}
+
+// A group whose parts add up at no precision up to two more decimals, and
+// whose every sum is its parts' total, prints at two more with the sums
+// their own rounding and the parts apportioned to them.
+bool FallsBack(const SumGroup& g) {
     const int d = g.decimals + 2;
     if (DecimalsAddingUp(g.sums, g.decimals, d, kSingleDigits)) return false;
-    const double digit = std::pow(10.0, -d);
-    for (const ShownSum& sum : g.sums) {
-        if (sum.parts.empty() || !std::isfinite(sum.total)) return false;
-        const double shown = SumOfShown(sum.parts, d, kSingleDigits);
-        const double room = static_cast<double>(sum.parts.size()) / 2 * digit + 1e-6 * std::fabs(sum.total);
-        if (!std::isfinite(shown) || std::fabs(shown - sum.total) > room) return false;
-    }
+    for (const ShownSum& sum : g.sums)
+        if (!IsPartsTotal(sum.parts, sum.total, d)) return false;
     return true;
+}
+
+// The balance items the result workbook prints as figures of their own
+// (its energies and losses, a column's total there where the item is made
+// of facades or parts): in the balance they keep their own rounding where
+// another item can take the digit, so that one quantity prints one figure.
+bool ShownInTheWorkbook(const std::string& key) {
+    for (const char* k : {"radiators", "heating_coil", "solar", "persons", "fans", "equipment", "lighting",
+                          "cooling_supply_air", "cooling_rooms", "walls", "windows", "roof", "slab", "ventilation",
+                          "leakage"})
+        if (key == k) return true;
+    return false;
+}
+
+// The parts of a sum of the section that move only where no other can: a
+// zero (a house without doors never reads -0.0001 for them) and a balance
+// item printed in the workbook.
+std::vector<bool> KeptParts(const SummarySection& s, const std::vector<std::size_t>& at) {
+    std::vector<bool> keep;
+    for (std::size_t k : at)
+        keep.push_back(s.figures[k].value == 0 || (s.key == "balance_items" && ShownInTheWorkbook(s.figures[k].key)));
+    return keep;
 }
 
 }  // namespace
@@ -535,7 +576,7 @@ int PrintedDecimals(const SummarySection& s, std::size_t i) {
     if (i >= s.figures.size()) return 2;
     if (s.figures[i].decimals >= 0) return s.figures[i].decimals;
     if (const auto g = GroupOf(s, i)) {
-        if (SumsOfShownParts(*g)) return g->decimals + 2;
+        if (FallsBack(*g)) return g->decimals + 2;
         return DecimalsAddingUp(g->sums, g->decimals, g->decimals + 2, kSingleDigits).value_or(g->decimals);
     }
     if (IsMonthTable(s)) return 2;
@@ -547,35 +588,42 @@ int PrintedDecimals(const SummarySection& s, std::size_t i) {
 }
 
 void TieBalanceSums(CalculationSummary& s) {
-    const SummarySection* items = nullptr;
-    for (const SummarySection& sec : s.sections)
+    SummarySection* items = nullptr;
+    for (SummarySection& sec : s.sections)
         if (sec.key == "balance_items") items = &sec;
     if (!items) return;
     int decimals = -1;
     for (std::size_t i = 0; i < items->figures.size() && decimals < 0; ++i)
         if (GroupOf(*items, i)) decimals = PrintedDecimals(*items, i);
     if (decimals < 0) return;
-    // Where the items add up at no precision, the gains and the losses print
-    // what their printed items add up to.
     std::optional<SumGroup> sums;
     for (std::size_t i = 0; i < items->figures.size() && !sums; ++i) sums = GroupOf(*items, i);
-    const bool ofShown = sums && sums->sums.size() == 2 && SumsOfShownParts(*sums);
-    for (SummarySection& sec : s.sections)
-        if (sec.key == "balance")
-            for (SummaryFigure& f : sec.figures)
-                if (f.key == "gains" || f.key == "losses") {
-                    f.decimals = decimals;
-                    f.printed = std::numeric_limits<double>::quiet_NaN();
-                    if (!ofShown) continue;
-                    // Only where the block's own figure is the items' total
-                    // (the losses the items' negative sum).
-                    const bool gains = f.key == "gains";
-                    const auto& parts = sums->sums[gains ? 0 : 1].parts;
-                    const double shown = (gains ? 1 : -1) * SumOfShown(parts, decimals, kSingleDigits);
-                    const double room = static_cast<double>(parts.size()) / 2 * std::pow(10.0, -decimals) +
-                                        1e-6 * std::fabs(f.value);
-                    if (std::fabs(shown - f.value) <= room) f.printed = shown;
-                }
+    const bool fallsBack = sums && sums->sums.size() == 2 && FallsBack(*sums);
+    for (SummaryFigure& f : items->figures) f.printed = std::numeric_limits<double>::quiet_NaN();
+    for (SummarySection& sec : s.sections) {
+        if (sec.key != "balance") continue;
+        for (SummaryFigure& f : sec.figures) {
+            // The imbalance stands beside the gains and the losses: at their
+            // decimals, its own figure (it is what the balance left open
+            // before its closure, no difference of the closed year's two).
+            if (f.key == "imbalance") f.decimals = decimals;
+            if (f.key != "gains" && f.key != "losses") continue;
+            f.decimals = decimals;
+            f.printed = std::numeric_limits<double>::quiet_NaN();
+            if (!fallsBack) continue;
+            // The block's gains and losses keep their own rounding; the
+            // items take the digits they need (the block holds the losses
+            // positive, the items negative). Only where the block's figure
+            // is the items' total.
+            const std::size_t k = f.key == "gains" ? 0 : 1;
+            const double total = (k == 0 ? 1 : -1) * f.value;
+            const auto& parts = sums->sums[k].parts;
+            if (!IsPartsTotal(parts, total, decimals)) continue;
+            const std::vector<double> shown =
+                ShownParts(parts, total, decimals, KeptParts(*items, sums->parts[k]), kSingleDigits);
+            for (std::size_t j = 0; j < shown.size(); ++j) items->figures[sums->parts[k][j]].printed = shown[j];
+        }
+    }
 }
 
 std::vector<double> PrintedFigures(const SummarySection& s) {
@@ -586,14 +634,19 @@ std::vector<double> PrintedFigures(const SummarySection& s) {
             printed[i] = s.figures[i].printed;
             continue;
         }
-        // A sum of a group that adds up at no precision: its printed parts added up.
-        if (const auto g = GroupOf(s, i); g && SumsOfShownParts(*g)) {
-            const auto at = std::find(g->totals.begin(), g->totals.end(), i);
-            if (at != g->totals.end()) {
-                const auto& parts = g->sums[static_cast<std::size_t>(at - g->totals.begin())].parts;
-                printed[i] = SumOfShown(parts, g->decimals + 2, kSingleDigits);
-                continue;
+        // A part of a group that adds up at no precision: apportioned to its
+        // sum's own rounding. The sums themselves print their own rounding.
+        if (const auto g = GroupOf(s, i); g && FallsBack(*g)) {
+            bool found = false;
+            for (std::size_t k = 0; k < g->parts.size() && !found; ++k) {
+                const auto at = std::find(g->parts[k].begin(), g->parts[k].end(), i);
+                if (at == g->parts[k].end()) continue;
+                const std::vector<double> shown = ShownParts(g->sums[k].parts, g->sums[k].total, g->decimals + 2,
+                                                             KeptParts(s, g->parts[k]), kSingleDigits);
+                printed[i] = shown[static_cast<std::size_t>(at - g->parts[k].begin())];
+                found = true;
             }
+            if (found) continue;
         }
         // Each figure its own rounding, half away from zero on the figure as
         // its single-precision result holds it: 10.95 kWh/m² stored as

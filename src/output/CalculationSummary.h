@@ -27,8 +27,9 @@ struct SummaryFigure {
     // The decimals of the group of another section it is the sum of (the
     // balance block's gains and losses, of the items); -1: its own section's.
     int decimals = -1;
-    // The figure as printed where it is what those parts add up to as printed
-    // (a group that adds up at no precision); NaN: its own rounding.
+    // The figure as printed where it is a part of a sum in another section
+    // that adds up at no precision (a balance item, given or taking the digit
+    // its gains or losses need); NaN: as its own section prints it.
     double printed = std::numeric_limits<double>::quiet_NaN();
 };
 
@@ -93,14 +94,18 @@ std::string ShownUnitText(const std::string& unit);
 // all, the building and the ventilation air and the design power, the
 // months and the year, the balance items and their gains and losses) the
 // fewest decimals, up to two more, at which each part rounded on its own
-// adds up to its sum rounded on its own; where none does, two more.
+// adds up to its sum rounded on its own; where none does, two more. The
+// balance block's imbalance takes the decimals of its gains and losses.
 int PrintedDecimals(const SummarySection& s, std::size_t i);
 // Every figure of a section as the pages print it: its own rounding at its
-// decimals, never a last digit moved to make up a sum; a sum of a group that
-// adds up at no precision what its printed parts add up to.
+// decimals. In a group that adds up at no precision every sum keeps its own
+// rounding and the fewest parts, those nearest half a digit, give up or take
+// the digit it needs (a zero and a balance item the workbook prints move
+// only where no other part can).
 std::vector<double> PrintedFigures(const SummarySection& s);
 // The balance block's gains and losses take the decimals of the items that
-// make them up, so that the items add up to them as printed.
+// make them up, so that the items add up to them as printed; where those add
+// up at no precision, the items are apportioned to the block's own figures.
 void TieBalanceSums(CalculationSummary& s);
 
 // Columns: caption, value per m² and for the building where both exist;

@@ -146,11 +146,11 @@ bool IsTheSum(double total, const std::vector<double>& parts) {
 // as printed prints at one decimal more, up to two more (with significant
 // digits, one more digit for the group), until they do. A last digit moved
 // to make a sum come out would print one quantity two ways. A group that
-// adds up at none of those prints at the finest: its parts each their own
-// rounding, its sums made from the parts as printed (they differ from
-// their own rounding in the last digit or two only, so a sum printed at its
-// usual decimals elsewhere reads the same). Powers that are not their
-// parts' sum (largest powers at different hours) keep their usual rounding.
+// adds up at none of those prints at the finest: every sum its own rounding
+// (the figure the same quantity has elsewhere) and the fewest parts, those
+// nearest half a digit, giving up or taking the digit it needs. Powers that
+// are not their parts' sum (largest powers at different hours) keep their
+// usual rounding.
 using Part = const FysikalClass* (ResultatClass::*)() const;
 template <typename T>
 struct ByPart {
@@ -174,65 +174,87 @@ struct Group {
     std::vector<bool> rowSums;  // by row: its whole day is its day and night
 };
 
-// A sum's text at the group's decimals from its parts as printed: the
-// digits are whole, so the double's own digits show them.
-std::string SumText(double value, int decimals, char sign) {
-    return FormatPattern(value, DecimalsPattern(decimals), sign, kDoubleDigits);
+// A figure apportioned to its sum, at the group's decimals: its digits are
+// whole, so the double's own digits show them (a building's 123456.78 kWh
+// keeps its hundredths).
+std::string ShownText(double value, int decimals, char sign) {
+    if (!std::isfinite(value)) return "–";
+    // A figure of no last digit is 0, never "-0.00".
+    if (ShownLastDigits(value, decimals, kDoubleDigits) == 0) value = 0;
+    return FormatPattern(value, DecimalsPattern(std::max(decimals, 0)), sign, kDoubleDigits);
 }
 
-// The rows' texts of a group at `decimals`, every figure that is no sum its
-// own rounding and every sum its parts as printed, bottom-up: a row's whole
-// day its day and night, a total's cell the cells above it, the corner the
-// parts' days and nights. Nothing where a figure is unset or a sum would
-// stray from its own value by more than its parts' rounding (a total that
-// is no sum of its parts keeps its own figure).
-std::optional<std::vector<std::array<std::string, 3>>> FiguresFromShownParts(const Group& g, int decimals,
-                                                                             char sign) {
+// Whether a sum's total is its parts' total: within half a last digit a part
+// (the rows' values are single precision: their seventh digit counts too).
+// A total that is no sum of its parts keeps its own figure, and no part is
+// moved toward it.
+bool IsPartsTotal(const ShownSum& sum, int decimals) {
+    if (!std::isfinite(sum.total)) return false;
+    long long digits = 0;
+    double slack = 0.5 * static_cast<double>(sum.parts.size()) + 1e-6 * std::fabs(sum.total) * std::pow(10.0, decimals);
+    for (double p : sum.parts) {
+        if (!std::isfinite(p)) return false;
+        digits += ShownLastDigits(p, decimals, kSingleDigits);
+        slack += 1e-6 * std::fabs(p) * std::pow(10.0, decimals);
+    }
+    return std::fabs(static_cast<double>(digits) - sum.total * std::pow(10.0, decimals)) <= slack;
+}
+
+// The rows' texts of a group that adds up at no precision, at `decimals`:
+// every sum its own rounding and its parts apportioned to it. A total with
+// parts whose whole days are their days and nights is a table both ways
+// (`ShownTable`: the corner the total's whole day, the parts' whole days
+// its row totals, the total's day and night its column totals); parts whose
+// whole days are no such sums (largest powers) are apportioned column by
+// column; a row alone gives its day and night to its whole day. Nothing
+// where a figure is unset or a sum is no sum of its parts, or the columns
+// leave a row's day and night apart from its whole day: the group keeps its
+// usual figures.
+std::optional<std::vector<std::array<std::string, 3>>> ShownGroupFigures(const Group& g, int decimals, char sign) {
     const std::size_t n = g.rows.size(), first = g.total ? 1 : 0;
     for (const auto& [part, v] : g.rows)
         for (double x : v)
             if (!std::isfinite(x)) return std::nullopt;
-    const double unit = std::pow(10.0, -decimals);
-    std::vector<std::array<std::string, 3>> texts(n);
-    std::vector<std::array<long long, 3>> digits(n);
-    auto put = [&](std::size_t k, std::size_t i, const std::vector<double>& parts, bool isSum) {
-        const double own = g.rows[k].second[i];
-        if (!isSum) {
-            texts[k][i] = PrintedFigureAt(decimals, own, sign);
-            digits[k][i] = ShownLastDigits(own, decimals, kSingleDigits);
-            return true;
+    for (const ShownSum& sum : g.sums)
+        if (!IsPartsTotal(sum, decimals)) return std::nullopt;
+    std::vector<RowValues> shown(n);
+    const bool rowSums = std::all_of(g.rowSums.begin(), g.rowSums.end(), [](bool b) { return b; });
+    if (g.total && rowSums) {
+        std::vector<std::vector<double>> cells;
+        std::vector<double> rowTotals;
+        for (std::size_t k = first; k < n; ++k) {
+            cells.push_back({g.rows[k].second[0], g.rows[k].second[1]});
+            rowTotals.push_back(g.rows[k].second[2]);
         }
-        const double sum = SumOfShown(parts, decimals, kSingleDigits);
-        // Each part is within half a last digit of its value (the rows'
-        // values are single precision: their seventh digit counts too).
-        double slack = 0.5 * unit * static_cast<double>(parts.size());
-        for (double p : parts) slack += 1e-6 * std::fabs(p);
-        if (std::fabs(sum - own) > slack + 1e-6 * std::fabs(own)) return false;
-        texts[k][i] = SumText(sum, decimals, sign);
-        digits[k][i] = std::llround(sum / unit);
-        return true;
-    };
-    // The figures under a cell that are no sum.
-    auto leaves = [&](std::size_t k, std::size_t i) -> std::vector<double> {
-        const RowValues& v = g.rows[k].second;
-        if (i == 2 && g.rowSums[k]) return {v[0], v[1]};
-        return {v[i]};
-    };
-    for (std::size_t k = first; k < n; ++k)
-        for (std::size_t i = 0; i < 3; ++i)
-            if (!put(k, i, leaves(k, i), i == 2 && g.rowSums[k])) return std::nullopt;
-    if (g.total)
+        const RowValues& t = g.rows[0].second;
+        const ShownTableFigures f =
+            ShownTable(cells, rowTotals, {t[0], t[1]}, t[2], decimals, {}, {}, kSingleDigits);
+        shown[0] = {f.columnTotals[0], f.columnTotals[1], f.corner};
+        for (std::size_t k = first; k < n; ++k)
+            shown[k] = {f.cells[k - first][0], f.cells[k - first][1], f.rowTotals[k - first]};
+    } else if (g.total) {
         for (std::size_t i = 0; i < 3; ++i) {
             std::vector<double> parts;
-            for (std::size_t k = first; k < n; ++k)
-                for (double x : leaves(k, i)) parts.push_back(x);
-            if (!put(0, i, parts, true)) return std::nullopt;
+            for (std::size_t k = first; k < n; ++k) parts.push_back(g.rows[k].second[i]);
+            const std::vector<double> p = ShownParts(parts, g.rows[0].second[i], decimals, {}, kSingleDigits);
+            shown[0][i] = static_cast<double>(ShownLastDigits(g.rows[0].second[i], decimals, kSingleDigits)) /
+                          std::pow(10.0, decimals);
+            for (std::size_t k = first; k < n; ++k) shown[k][i] = p[k - first];
         }
-    // The total's whole day is also its day and night: the same digits
-    // where every part's is; where one part's whole day is no sum of its
-    // own they may differ, and the group keeps its usual figures.
-    for (std::size_t k = 0; k < n; ++k)
-        if (g.rowSums[k] && digits[k][0] + digits[k][1] != digits[k][2]) return std::nullopt;
+    } else {
+        const RowValues& v = g.rows[0].second;
+        const std::vector<double> p = ShownParts({v[0], v[1]}, v[2], decimals, {}, kSingleDigits);
+        shown[0] = {p[0], p[1], static_cast<double>(ShownLastDigits(v[2], decimals, kSingleDigits)) /
+                                    std::pow(10.0, decimals)};
+    }
+    std::vector<std::array<std::string, 3>> texts(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        const long long day = ShownLastDigits(shown[k][0], decimals, kDoubleDigits),
+                        night = ShownLastDigits(shown[k][1], decimals, kDoubleDigits),
+                        whole = ShownLastDigits(shown[k][2], decimals, kDoubleDigits);
+        if (g.rowSums[k] && day + night != whole) return std::nullopt;
+        for (std::size_t i = 0; i < 3; ++i) texts[k][i] = ShownText(shown[k][i], decimals, sign);
+    }
     return texts;
 }
 
@@ -317,7 +339,7 @@ RowFigures SumFigures(Printing& e, const ResultatClass& year, const ResultPageIn
         if (!usual || *usual + 2 < 0) continue;
         const std::optional<int> decimals = DecimalsAddingUp(g.sums, std::max(*usual, 0), *usual + 2, kSingleDigits);
         if (!decimals) {
-            const auto texts = FiguresFromShownParts(g, *usual + 2, sign);
+            const auto texts = ShownGroupFigures(g, *usual + 2, sign);
             if (!texts) continue;
             for (std::size_t k = 0; k < g.rows.size(); ++k) out.rows.emplace_back(g.rows[k].first, (*texts)[k]);
             continue;

@@ -185,48 +185,80 @@ TEST(SummarySums, TheDesignPowersAreEachTheirOwnRoundingAndAddUp) {
 // three. Hot water of 5 kWh/m² spread by the days of the month (5 · 31 / 365
 // = 0.424658, 5 · 28 / 365 = 0.383562, 5 · 30 / 365 = 0.410959) adds up at
 // no precision up to four (4.96, 5.003, 5.0005 against 5): it prints four,
-// each month its own rounding (0.4247, 0.3836, 0.4110) and the year what
-// they add up to, 7 · 0.4247 + 0.3836 + 4 · 0.4110 = 5.0005 (it printed
-// 5.00 beside months making 4.96 before). Heating of 10 + 11 · 3.97 beside
+// the year its own rounding 5.0000 (the JSON's 5; it printed 5.0005, what the
+// months' own roundings 7 · 0.4247 + 0.3836 + 4 · 0.4110 add up to), the
+// five digits too many given up by the months nearest half a digit: those
+// of 31 days, 0.4246575 (a remainder of 0.575, against February's 0.616 and
+// the 30 days' 0.589), five of the seven printing 0.4246. The dwelling's 30
+// kWh/m² (30 · 31 / 365 = 2.547945, 30 · 28 / 365 = 2.301370, 30 · 30 / 365
+// = 2.465753; 29.9999 as rounded alone) likewise prints 30.0000, one month
+// of 31 days taking the digit: 2.5480. Heating of 10 + 11 · 3.97 beside
 // 47.63 is no sum at all and stays as it is.
 TEST(SummarySums, EachMonthColumnAddsUpToItsYearAsPrintedOrKeepsItsOwnRoundings) {
     const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    SummarySection months{"months", "Month table (kWh/m²)", {}};
-    for (int m = 0; m < 12; ++m)
-        for (int k = 0; k < kMonthTableColumns; ++k) {
-            const double v = k == 1   ? 5.0 * days[m] / 365.0
-                             : k == 0 ? (m == 0 ? 10.0 : 3.97)
-                             : k == 3 ? (m % 2 == 0 ? 0.6452 : 0.6468)
-                                      : 0.5;
-            months.figures.push_back({"q" + std::to_string(k), "Q", v, "kWh/m2"});
+    for (const double hotWater : {5.0, 30.0}) {
+        SCOPED_TRACE(hotWater);
+        SummarySection months{"months", "Month table (kWh/m²)", {}};
+        for (int m = 0; m < 12; ++m)
+            for (int k = 0; k < kMonthTableColumns; ++k) {
+                const double v = k == 1   ? hotWater * days[m] / 365.0
+                                 : k == 0 ? (m == 0 ? 10.0 : 3.97)
+                                 : k == 3 ? (m % 2 == 0 ? 0.6452 : 0.6468)
+                                          : 0.5;
+                months.figures.push_back({"q" + std::to_string(k), "Q", v, "kWh/m2"});
+            }
+        for (int k = 0; k < kMonthTableColumns; ++k)
+            months.figures.push_back({"q" + std::to_string(k) + "_year", "Q",
+                                      k == 1 ? hotWater : k == 0 ? 47.63 : k == 3 ? 7.752 : 6.0, "kWh/m2"});
+        ASSERT_TRUE(IsMonthTable(months));
+
+        const std::vector<double> printed = PrintedFigures(months);
+        // Own roundings at four decimals, and how many months of 31 days give
+        // up (5) or take (1) a digit.
+        const double own31 = hotWater == 5.0 ? 0.4247 : 2.5479, own30 = hotWater == 5.0 ? 0.4110 : 2.4658,
+                     ownFeb = hotWater == 5.0 ? 0.3836 : 2.3014, step = hotWater == 5.0 ? -1e-4 : 1e-4;
+        const int moved = hotWater == 5.0 ? 5 : 1;
+        int movedSeen = 0;
+        double column = 0;
+        for (int m = 0; m < 12; ++m) {
+            const auto at = [&](int k) { return static_cast<std::size_t>(m * kMonthTableColumns + k); };
+            const double hw = printed[at(1)];
+            column += hw;
+            if (days[m] == 31) {
+                EXPECT_TRUE(std::fabs(hw - own31) < 1e-9 || std::fabs(hw - own31 - step) < 1e-9) << m + 1 << " " << hw;
+                movedSeen += std::fabs(hw - own31 - step) < 1e-9;
+            } else {
+                EXPECT_NEAR(hw, days[m] == 30 ? own30 : ownFeb, 1e-9) << m + 1;
+            }
+            // Within one last digit of its value.
+            EXPECT_LE(std::fabs(hw - hotWater * days[m] / 365.0), 1e-4) << m + 1;
+            EXPECT_EQ(PrintedDecimals(months, at(1)), 4);
+            EXPECT_NEAR(printed[at(0)], m == 0 ? 10.0 : 3.97, 1e-9) << m + 1;
+            EXPECT_NEAR(printed[at(3)], m % 2 == 0 ? 0.645 : 0.647, 1e-9) << m + 1;
+            EXPECT_EQ(PrintedDecimals(months, at(3)), 3);
+            EXPECT_EQ(PrintedDecimals(months, at(2)), 2);
         }
-    for (int k = 0; k < kMonthTableColumns; ++k)
-        months.figures.push_back(
-            {"q" + std::to_string(k) + "_year", "Q", k == 1 ? 5.0 : k == 0 ? 47.63 : k == 3 ? 7.752 : 6.0, "kWh/m2"});
-    ASSERT_TRUE(IsMonthTable(months));
+        EXPECT_EQ(movedSeen, moved);
+        // The year is its own rounding, and the months add up to it.
+        EXPECT_NEAR(printed[static_cast<std::size_t>(12 * kMonthTableColumns + 1)], hotWater, 1e-9);
+        EXPECT_NEAR(column, hotWater, 1e-9);
+        EXPECT_EQ(PrintedDecimals(months, 12 * kMonthTableColumns + 1), 4);
+        EXPECT_EQ(PrintedDecimals(months, 12 * kMonthTableColumns + 3), 3);
+        EXPECT_NEAR(printed[0], 10.0, 1e-9);
+        EXPECT_NEAR(printed[static_cast<std::size_t>(12 * kMonthTableColumns)], 47.63, 1e-9);
 
-    const std::vector<double> printed = PrintedFigures(months);
-    for (int m = 0; m < 12; ++m) {
-        const auto at = [&](int k) { return static_cast<std::size_t>(m * kMonthTableColumns + k); };
-        EXPECT_NEAR(printed[at(1)], days[m] == 31 ? 0.4247 : days[m] == 30 ? 0.4110 : 0.3836, 1e-9) << m + 1;
-        EXPECT_EQ(PrintedDecimals(months, at(1)), 4);
-        EXPECT_NEAR(printed[at(0)], m == 0 ? 10.0 : 3.97, 1e-9) << m + 1;
-        EXPECT_NEAR(printed[at(3)], m % 2 == 0 ? 0.645 : 0.647, 1e-9) << m + 1;
-        EXPECT_EQ(PrintedDecimals(months, at(3)), 3);
-        EXPECT_EQ(PrintedDecimals(months, at(2)), 2);
+        // kd7calc's text prints these figures, and the columns that are sums
+        // add up as printed.
+        const std::string text = SummaryText(Current(months));
+        if (hotWater == 5.0) {
+            EXPECT_NE(text.find("  Jan         10.00     0.4246       0.50      0.645         0.50\n"), std::string::npos) << text;
+            EXPECT_NE(text.find("  Feb          3.97     0.3836       0.50      0.647         0.50\n"), std::string::npos) << text;
+            EXPECT_NE(text.find("  Year        47.63     5.0000       6.00      7.752         6.00\n"), std::string::npos) << text;
+        } else {
+            EXPECT_NE(text.find("  Jan         10.00     2.5480       0.50      0.645         0.50\n"), std::string::npos) << text;
+            EXPECT_NE(text.find("  Year        47.63    30.0000       6.00      7.752         6.00\n"), std::string::npos) << text;
+        }
     }
-    EXPECT_EQ(PrintedDecimals(months, 12 * kMonthTableColumns + 3), 3);
-    EXPECT_NEAR(printed[static_cast<std::size_t>(12 * kMonthTableColumns + 1)], 5.0005, 1e-9);
-    EXPECT_EQ(PrintedDecimals(months, 12 * kMonthTableColumns + 1), 4);
-    EXPECT_NEAR(printed[0], 10.0, 1e-9);
-    EXPECT_NEAR(printed[static_cast<std::size_t>(12 * kMonthTableColumns)], 47.63, 1e-9);
-
-    // kd7calc's text prints these figures, and the columns that are sums add
-    // up as printed.
-    const std::string text = SummaryText(Current(months));
-    EXPECT_NE(text.find("  Jan         10.00     0.4247       0.50      0.645         0.50\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("  Feb          3.97     0.3836       0.50      0.647         0.50\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("  Year        47.63     5.0005       6.00      7.752         6.00\n"), std::string::npos) << text;
 }
 
 // The Swedish month table's heading "Tappvarmvatten" (14 characters) is wider
@@ -280,15 +312,30 @@ TEST(SummarySums, EachMonthColumnStandsUnderItsHeading) {
 // -8.23 before, moved to make up 185.66.) The standard set's gains 46.7401 +
 // 17.1678 + 46.0003 + 17.52 + 46.0863 + 17.52 + 26.28 = 217.3145 likewise
 // print four decimals; its fans 46.0863 printed 46.08 before, where their
-// own rounding is 46.09. The unbooked free heat is in neither sum. The
-// office's gains 57.58745 + 2.81345 + 40.72745 + 14.60445 + 7.75745 +
-// 16.05545 + 23.35545 = 162.90115 add up at no precision up to four (57.59 +
-// 2.81 + 40.73 + 14.60 + 7.76 + 16.06 + 23.36 = 162.91 beside 162.90 printed
-// before, 162.898 beside 162.901, 162.9015 beside 162.9012): they print four,
-// each item its own rounding, and the gains what those add up to, 162.9015,
-// within 7/2 last digits of 162.90115; the losses 2 · 81.4504 = 162.9008
-// beside their own 162.9009 (the block holds the losses positive); the fans
-// elsewhere in the text print their own rounding at two decimals, 7.76.
+// own rounding is 46.09. The unbooked free heat is in neither sum.
+//
+// The office on Östersund (its run's figures) adds up at no precision up
+// to four: gains 57.58659 + 2.81052 + 40.73097 + 14.6 + 7.75625 + 16.06 +
+// 23.36 = 162.90433 are 162.91 beside 162.90 at two, 162.905 beside 162.904
+// at three, 162.9044 beside 162.9043 at four. The gains print their own
+// 162.9043 (they printed 162.9044, what the items add up to), and the item
+// nearest half a digit gives up the digit: the fans' 7.75625, 7.7562. The
+// losses -162.9042583 (own -162.9043, the items' own roundings -162.9042)
+// take a digit from the heat stored in the mass (0.0021586: 0.0021, its
+// remainder 0.586 the nearest half of the items the workbook does not
+// print); the walls, the room cooling and the ventilation keep the figures
+// the workbook gives them (-28.4307, -17.1212, -19.4405). The imbalance
+// before closure, -0.00714063, prints at their decimals, -0.0071 (it printed
+// -0.01 beside 162.9044 and 162.9042); it is what the balance left open
+// before its closure, no difference of the closed year's gains and losses.
+//
+// An item the workbook prints keeps its figure where another can move:
+// losses of walls -0.333355, ventilation -0.333360 and fan heat out
+// -0.333370, -1.000085 (own -1.0001) are -1.0002 as rounded alone (-0.99 and
+// -0.999 beside -1.00 and -1.000 at two and three); the walls' remainder lies
+// nearest half, but the fan heat out, which the workbook has no row of,
+// takes the digit: -0.3333. A zero is kept as well: with doors at 0 the
+// walls move rather than the doors reading -0.0001.
 TEST(SummarySums, TheBalanceItemsAddUpToTheGainsAndTheLossesAsPrinted) {
     struct Item {
         const char* key;
@@ -299,6 +346,8 @@ TEST(SummarySums, TheBalanceItemsAddUpToTheGainsAndTheLossesAsPrinted) {
         const char* what;
         std::vector<Item> items;
         double shownGains, shownLosses;
+        double imbalance;
+        const char* shownImbalance;
     } cases[] = {
         {"dwelling",
          {{"radiators", "Radiator heat", 91.4612, 91.4612},
@@ -316,7 +365,7 @@ TEST(SummarySums, TheBalanceItemsAddUpToTheGainsAndTheLossesAsPrinted) {
           {"leakage", "Air leakage", -25.3467, -25.3467},
           {"heat_aired_out", "Excess heat aired out", -0.0976, -0.0976},
           {"heat_stored_in_mass", "Heat stored in the building's mass", -0.8889, -0.8889}},
-         185.6562, 185.6567},
+         185.6562, 185.6567, 0, "0.0000"},
         {"standard",
          {{"radiators", "Radiator heat", 46.7401, 46.7401},
           {"heating_coil", "Heating coil in the supply air", 17.1678, 17.1678},
@@ -328,18 +377,49 @@ TEST(SummarySums, TheBalanceItemsAddUpToTheGainsAndTheLossesAsPrinted) {
           {"cooling_supply_air", "Cooling in the supply air", -25.6837, -25.6837},
           {"walls", "Transmission, walls", -19.9173, -19.9173},
           {"ventilation", "Ventilation", -171.7136, -171.7136}},
-         217.3145, 217.3146},
-        {"office",
-         {{"radiators", "Radiator heat", 57.58745, 57.5875},
-          {"heating_coil", "Heating coil in the supply air", 2.81345, 2.8135},
-          {"solar", "Sun through windows", 40.72745, 40.7275},
-          {"persons", "Persons", 14.60445, 14.6045},
-          {"fans", "Fan electricity", 7.75745, 7.7575},
-          {"equipment", "Equipment", 16.05545, 16.0555},
-          {"lighting", "Lighting", 23.35545, 23.3555},
-          {"walls", "Transmission, walls", -81.45044, -81.4504},
-          {"ventilation", "Ventilation", -81.45044, -81.4504}},
-         162.9015, 162.9008},
+         217.3145, 217.3146, -0.00810938, "-0.0081"},
+        {"office on Östersund",
+         {{"radiators", "Radiator heat", 57.58659, 57.5866},
+          {"heating_coil", "Heating coil in the supply air", 2.81052, 2.8105},
+          {"solar", "Sun through windows", 40.73097, 40.7310},
+          {"persons", "Persons", 14.6, 14.6},
+          {"fans", "Fan electricity", 7.75625, 7.7562},
+          {"equipment", "Equipment", 16.06, 16.06},
+          {"lighting", "Lighting", 23.36, 23.36},
+          {"cooling_supply_air", "Cooling in the supply air", -1.44926, -1.4493},
+          {"cooling_rooms", "Cooling in the rooms", -17.1212, -17.1212},
+          {"free_cooling", "Free cooling", 0, 0},
+          {"walls", "Transmission, walls", -28.4307, -28.4307},
+          {"windows", "Transmission, windows", -50.029, -50.029},
+          {"doors", "Transmission, doors and gates", 0, 0},
+          {"roof", "Transmission, roof", -9.80664, -9.8066},
+          {"slab", "Transmission, slab on ground", -2.34757, -2.3476},
+          {"ventilation", "Ventilation", -19.4405, -19.4405},
+          {"leakage", "Air leakage", -30.1796, -30.1796},
+          {"fan_heat_out", "Fan heat with the exhaust air / outside", -4.05511, -4.0551},
+          {"heat_stored_in_mass", "Heat stored in the building's mass", 0.0021586, 0.0021},
+          {"heat_carried_by_store", "Heat carried by the building's store", -0.0468369, -0.0468}},
+         162.9043, 162.9043, -0.00714063, "-0.0071"},
+        {"a workbook item beside one it has no row of",
+         {{"radiators", "Radiator heat", 1.000085, 1.0001},
+          {"walls", "Transmission, walls", -0.333355, -0.3334},
+          {"ventilation", "Ventilation", -0.333360, -0.3334},
+          {"fan_heat_out", "Fan heat with the exhaust air / outside", -0.333370, -0.3333}},
+         1.0001, 1.0001, 0, "0.0000"},
+        {"a zero beside the workbook's items",
+         {{"radiators", "Radiator heat", 1.000085, 1.0001},
+          {"walls", "Transmission, walls", -0.333355, -0.3333},
+          {"ventilation", "Ventilation", -0.333360, -0.3334},
+          {"doors", "Transmission, doors and gates", 0, 0},
+          {"slab", "Transmission, slab on ground", -0.333370, -0.3334}},
+         1.0001, 1.0001, 0, "0.0000"},
+    };
+    // The gains by their items, not their signs: heat given off by the mass is
+    // a loss item that may be positive.
+    const auto gain = [](const std::string& key) {
+        for (const char* k : {"radiators", "heating_coil", "solar", "persons", "fans", "equipment", "lighting"})
+            if (key == k) return true;
+        return false;
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -348,11 +428,12 @@ TEST(SummarySums, TheBalanceItemsAddUpToTheGainsAndTheLossesAsPrinted) {
         for (const Item& i : c.items) {
             items.figures.push_back({i.key, i.caption, i.value, "kWh/m2"});
             if (std::string(i.key) == "free_heat_not_booked") continue;
-            (i.value > 0 ? gains : losses) += i.value;
+            (gain(i.key) ? gains : losses) += i.value;
         }
         SummarySection block{"balance", "Energy balance of the year", {}};
         block.figures.push_back({"gains", "Gains", gains, "kWh/m2"});
         block.figures.push_back({"losses", "Losses", -losses, "kWh/m2"});
+        block.figures.push_back({"imbalance", "Imbalance before closure", c.imbalance, "kWh/m2"});
         CalculationSummary sum = Current(block);
         sum.sections.push_back(items);
         sum.sections.push_back({"energy", "Energy by part", {{"fans", "Fans", 7.75745, "kWh/m2"}}});
@@ -364,26 +445,25 @@ TEST(SummarySums, TheBalanceItemsAddUpToTheGainsAndTheLossesAsPrinted) {
         ASSERT_EQ(l.size(), 1u) << text;
         EXPECT_DOUBLE_EQ(g[0], c.shownGains) << text;
         EXPECT_DOUBLE_EQ(l[0], c.shownLosses) << text;
+        // Each total its own rounding at four decimals.
+        EXPECT_LE(std::fabs(g[0] - gains), 0.5e-4 + 1e-9) << text;
+        EXPECT_LE(std::fabs(l[0] + losses), 0.5e-4 + 1e-9) << text;
+        const std::size_t imbalance = text.find("  Imbalance before closure");
+        ASSERT_NE(imbalance, std::string::npos) << text;
+        const std::string line = text.substr(imbalance, text.find('\n', imbalance) - imbalance);
+        EXPECT_NE(line.find(" " + std::string(c.shownImbalance) + " kWh/m²"), std::string::npos) << line;
         double printedGains = 0, printedLosses = 0;
         for (const Item& i : c.items) {
             const std::vector<double> v = LineNumbers(text, i.caption);
             ASSERT_EQ(v.size(), 1u) << i.caption << "\n" << text;
             EXPECT_DOUBLE_EQ(v[0], i.shown) << i.caption << "\n" << text;
             if (std::string(i.key) == "free_heat_not_booked") continue;
-            (i.value > 0 ? printedGains : printedLosses) += v[0];
+            (gain(i.key) ? printedGains : printedLosses) += v[0];
+            // Within one last digit of its own rounding, and of its value.
+            EXPECT_LE(std::fabs(v[0] - i.value), 1e-4 + 1e-9) << i.caption;
         }
         EXPECT_NEAR(printedGains, g[0], 1e-9) << text;
         EXPECT_NEAR(-printedLosses, l[0], 1e-9) << text;
-        // Each part within half a last digit of its value, each sum within
-        // half a last digit per part.
-        double gainParts = 0, lossParts = 0;
-        for (const Item& i : c.items) {
-            if (std::string(i.key) == "free_heat_not_booked") continue;
-            EXPECT_LE(std::fabs(i.shown - i.value), 0.5e-4 + 1e-9) << i.caption;
-            ++(i.value > 0 ? gainParts : lossParts);
-        }
-        EXPECT_LE(std::fabs(g[0] - gains), 0.5e-4 * gainParts + 1e-9);
-        EXPECT_LE(std::fabs(l[0] + losses), 0.5e-4 * lossParts + 1e-9);
     }
 }
 

@@ -2,8 +2,10 @@
 #include "print/ResultPages.h"
 
 #include "base/FormatPattern.h"
+#include "base/NumberFormats.h"
 
 #include "PrintoutFixture.h"
+#include "print/ResultRowFigures.h"
 #include "QuietSession.h"
 #include "results/FysikalClass.h"
 #include "results/ResultatClass.h"
@@ -612,27 +614,34 @@ TEST_F(ResultPages, EveryPrintedSumAddsUpInBothDirections) {
 }
 
 // A group that adds up at none of the usual decimals and the two after them
-// prints at the finest, every part its own rounding and every sum made from
-// the parts as printed, bottom-up. By hand, in kWh/m²: 0.33333 × 3 =
-// 0.99999 is 0.99 against 1.00, 0.999 against 1.000, 0.9999 against 1.0000;
-// printed, the parts read 0.3333 and the total 0.9999. With nights alike,
-// each part's whole day 0.3333 + 0.3333 = 0.6666 (its own 0.6667) and the
-// corner 0.9999 + 0.9999 = 3 × 0.6666 = 1.9998 (its own 2.0000). Each sum
-// stays within half a last digit per figure under it of its own value, so
-// at the usual two decimals it reads its own 1.00 and 2.00 still, as the
-// heating power does: 0.6 + 0.6 at different hours is no 0.99999, whose own
-// "1.00" it keeps.
-TEST_F(ResultPages, ASumThatAddsUpAtNoDecimalsIsMadeFromItsPartsAsPrinted) {
+// prints at the finest, every sum its own rounding and the fewest parts,
+// those nearest half a digit, giving up or taking the digit it needs; the
+// energies are a table both ways (each row's day and night its whole day,
+// each column's parts its total). By hand, in kWh/m²: 0.33333 × 3 = 0.99999
+// is 0.99 against 1.00, 0.999 against 1.000, 0.9999 against 1.0000. The
+// total prints its own 1.0000 (it printed 0.9999, the sum of the parts as
+// printed), and one part (the first of equal ones, the radiators) takes the
+// digit: 0.3334 + 0.3333 + 0.3333. With nights alike each part's whole day
+// is 0.66666 (0.6667 alone, 2.0001 of three beside the corner's own 2.0000):
+// the radiators' whole day gives a digit up, 0.6666, and the coil's and the
+// hot water's take one each in a column of their own, day and night, so
+// that every row and column adds up: 0.3334 + 0.3333 = 0.6667, 0.3333 +
+// 0.3334 = 0.6667, the columns 1.0000 and the corner 2.0000 (it printed
+// 1.9998). The heating power keeps its own "1.00": 0.6 + 0.6 at different
+// hours is no 0.99999.
+TEST_F(ResultPages, ASumThatAddsUpAtNoDecimalsKeepsItsOwnRoundingAndItsPartsTakeTheDigit) {
     Texts({{1487, "Total heat"}, {1531, "Radiators"}, {2889, "Coil"}, {818, "Hot water"},
            {20831, "Heat without hot water"}});
     settings->ResPer_m2 = 0;
+    using Row = std::array<const char*, 3>;
     struct Case {
-        float night;                  // Wh/m² of each part; the day is 333.33
-        std::array<const char*, 3> part, total;
-        std::array<int, 3> leaves;    // the figures that are no sum under each total cell
+        float night;  // Wh/m² of each part; the day is 333.33
+        Row radiators, coil, water, total;
     } cases[] = {
-        {0, {"0.3333", "0.0000", "0.3333"}, {"0.9999", "0.0000", "0.9999"}, {3, 3, 6}},
-        {333.33f, {"0.3333", "0.3333", "0.6666"}, {"0.9999", "0.9999", "1.9998"}, {3, 3, 6}},
+        {0, {"0.3334", "0.0000", "0.3334"}, {"0.3333", "0.0000", "0.3333"}, {"0.3333", "0.0000", "0.3333"},
+         {"1.0000", "0.0000", "1.0000"}},
+        {333.33f, {"0.3333", "0.3333", "0.6666"}, {"0.3334", "0.3333", "0.6667"}, {"0.3333", "0.3334", "0.6667"},
+         {"1.0000", "1.0000", "2.0000"}},
     };
     auto at = [&](const char* name, double x, bool power = false) {
         const auto tops = RowTops(name);
@@ -640,6 +649,7 @@ TEST_F(ResultPages, ASumThatAddsUpAtNoDecimalsIsMadeFromItsPartsAsPrinted) {
             if (!tops.empty() && std::abs(t.y1 - ((power ? tops.front() : tops.back()) + 0.125)) < 1e-3) return t.text;
         return std::string();
     };
+    auto digits = [](const std::string& t) { return std::llround(std::stod(t) * 1e4); };
     for (FysikalClass* q : {year.HeatRad().get(), year.HeatBatt().get()})
         for (int period : {0, 1, 2}) q->MaxEff(period, 0.6f);
     for (int period : {0, 1, 2}) year.TotalHeat()->MaxEff(period, 0.99999f);
@@ -650,20 +660,36 @@ TEST_F(ResultPages, ASumThatAddsUpAtNoDecimalsIsMadeFromItsPartsAsPrinted) {
             q->Ene(2, c.night);
             q->Ene(0, 333.33f + c.night);
         }
+        const std::array<double, 3> part = {0.33333, c.night / 1000.0, 0.33333 + c.night / 1000.0};
         const std::array<double, 3> own = {0.99999, 3 * c.night / 1000.0, 0.99999 + 3 * c.night / 1000.0};
         year.TotalHeat()->Ene(1, 999.99f);
         year.TotalHeat()->Ene(2, 3 * c.night);
         year.TotalHeat()->Ene(0, 999.99f + 3 * c.night);
         printer.calls.clear();
         ASSERT_TRUE(PrintResults(engine, year, in, src));
+        const std::pair<const char*, const Row*> rows[] = {
+            {"Radiators", &c.radiators}, {"Coil", &c.coil}, {"Hot water", &c.water}, {"Total heat", &c.total}};
+        std::array<long long, 3> columns{};
+        for (const auto& [name, want] : rows) {
+            std::array<std::string, 3> got;
+            for (std::size_t i = 0; i < 3; ++i) {
+                got[i] = at(name, 8.0 + 3.0 * static_cast<double>(i));
+                EXPECT_EQ(got[i], (*want)[i]) << name << " column " << i;
+                if (got[i].empty()) return;
+                // A part within one last digit of its own rounding; the
+                // total its own rounding.
+                const double value = std::string(name) == "Total heat" ? own[i] : part[i];
+                EXPECT_LE(std::abs(std::stod(got[i]) - value), (std::string(name) == "Total heat" ? 0.5 : 1.5) * 1e-4)
+                    << name << " " << got[i];
+                if (std::string(name) != "Total heat") columns[i] += digits(got[i]);
+            }
+            EXPECT_EQ(digits(got[0]) + digits(got[1]), digits(got[2])) << name;
+        }
         for (std::size_t i = 0; i < 3; ++i) {
-            const double x = 8.0 + 3.0 * static_cast<double>(i);
-            for (const char* name : {"Radiators", "Coil", "Hot water"}) EXPECT_EQ(at(name, x), c.part[i]) << name << " " << x;
-            const std::string total = at("Total heat", x);
-            EXPECT_EQ(total, c.total[i]) << x;
-            EXPECT_LE(std::abs(std::stod(total) - own[i]), c.leaves[i] * 0.5e-4 + 1e-9) << total;
-            EXPECT_EQ(FormatPattern(std::stod(total), "0.00"), FormatPattern(own[i], "0.00")) << total;
-            EXPECT_EQ(at("Heat without hot water", x, true), "1.00") << x;
+            const std::string total = at("Total heat", 8.0 + 3.0 * static_cast<double>(i));
+            EXPECT_EQ(columns[i], digits(total)) << i;
+            EXPECT_EQ(total, FormatPattern(own[i], "0.0000")) << i;
+            EXPECT_EQ(at("Heat without hot water", 8.0 + 3.0 * static_cast<double>(i), true), "1.00") << i;
         }
     }
     // A total that is no sum of its parts (1.5 beside 0.99999) is never
@@ -680,6 +706,90 @@ TEST_F(ResultPages, ASumThatAddsUpAtNoDecimalsIsMadeFromItsPartsAsPrinted) {
     EXPECT_EQ(at("Total heat", 8), "1.50");
     EXPECT_EQ(at("Total heat", 14), "1.50");
     EXPECT_EQ(at("Radiators", 8), "0.33");
+}
+
+// The energy section of the four default sets, calculated, per m² and for
+// the whole building: every row's day and night add up to its whole day as
+// printed and every column's parts to its total; every total's whole day
+// (the heat, the electricity, the cooling) is its own rounding of the row's
+// value, its day and night too where their own roundings make up the whole
+// day's (one of them within a last digit else), and every part within one
+// last digit of its own. A group that adds up at no precision printed its totals as what its
+// printed parts add up to, a figure the same quantity has nowhere else (the
+// office's heat 65.3972 beside the workbook's 65.3971).
+TEST_F(ResultPages, TheDefaultSetsPagesAddUpWithEveryTotalItsOwnRounding) {
+    const auto session = QuietSession();
+    for (const int kind : {KindStandard, KindOffice, KindDwelling, KindSchool}) {
+        ASSERT_TRUE(NewCalculated(*session, kind));
+        const KD7module& p = session->project();
+        const ResultatClass& y = p.results.YearResultSet;
+        // The energy rows top to bottom, as the page lays them out.
+        const FysikalClass* rows[] = {y.HeatRad(),     y.HeatBatt(),      y.HotWater(),   y.TotalHeat(), y.HeatHX(),
+                                      y.CoolMachWaterEl(), y.CoolMachEl(), y.LightPart(), y.AuxPart(),   y.FanPart(),
+                                      y.ExtraEl(),     y.ElTotal(),       y.CoolMachWater(), y.CoolBatt(), y.CoolTotal(),
+                                      y.CoolHX(),      y.SolarPart(),     y.PersonPart()};
+        in.rows.Bv_Totalyta = p.building.Bv_Totalyta;
+        for (const std::int16_t perM2 : {std::int16_t{0}, std::int16_t{1}}) {
+            SCOPED_TRACE("set " + std::to_string(kind) + (perM2 == 0 ? " per m²" : " whole"));
+            settings->ResPer_m2 = perM2;
+            printer.calls.clear();
+            ASSERT_TRUE(PrintResults(engine, y, in, src));
+            std::vector<std::array<double, 3>> values;
+            for (const FysikalClass* q : rows) values.push_back(EnergyRowValues(engine, *q, in.rows));
+            // The energy section's figures line by line: the day, night and
+            // whole-day cells at 8, 11 and 14.
+            std::map<long, std::array<std::string, 3>> lines;
+            for (std::size_t i = 0; i < 3; ++i)
+                for (const auto& t : TextsAtX(8.0 + 3.0 * static_cast<double>(i)))
+                    if (t.y1 > 16.3 && t.y1 < 26.5 && t.text.find_first_not_of("-0123456789.") == std::string::npos)
+                        lines[std::lround(t.y1 * 20)][i] = t.text;
+            ASSERT_EQ(lines.size(), 18u);
+            std::vector<std::array<std::string, 3>> shown;
+            for (const auto& [at, f] : lines) shown.push_back(f);
+            auto decimalsOf = [](const std::string& t) {
+                const auto dot = t.find('.');
+                return dot == std::string::npos ? 0 : static_cast<int>(t.size() - dot - 1);
+            };
+            auto digits = [&](const std::string& t) { return std::llround(std::stod(t) * std::pow(10.0, decimalsOf(t))); };
+            auto ownDigits = [&](double v, int d) { return ShownLastDigits(v, d, kSingleDigits); };
+            for (std::size_t r = 0; r < shown.size(); ++r) {
+                for (const std::string& f : shown[r]) ASSERT_FALSE(f.empty()) << "row " << r;
+                EXPECT_EQ(digits(shown[r][0]) + digits(shown[r][1]), digits(shown[r][2]))
+                    << "row " << r << ": " << shown[r][0] << " + " << shown[r][1] << " => " << shown[r][2];
+            }
+            const struct {
+                std::size_t first, last, total;
+            } groups[] = {{0, 2, 3}, {5, 10, 11}, {12, 13, 14}};
+            for (const auto& g : groups)
+                for (std::size_t i = 0; i < 3; ++i) {
+                    const std::string& total = shown[g.total][i];
+                    const int d = decimalsOf(total);
+                    // The corner is its own rounding; the total's day and
+                    // night are too where theirs make up the corner's,
+                    // else one of them gives up or takes the digit.
+                    const std::array<double, 3>& t = values[g.total];
+                    const bool dayAndNight = ownDigits(t[0], d) + ownDigits(t[1], d) == ownDigits(t[2], d);
+                    if (i == 2 || dayAndNight) {
+                        EXPECT_EQ(digits(total), ownDigits(t[i], d))
+                            << "total row " << g.total << " column " << i << ": " << total << " for " << t[i];
+                    } else {
+                        EXPECT_LE(std::llabs(digits(total) - ownDigits(t[i], d)), 1)
+                            << "total row " << g.total << " column " << i << ": " << total << " for " << t[i];
+                    }
+                    long long sum = 0;
+                    std::string line;
+                    for (std::size_t r = g.first; r <= g.last; ++r) {
+                        const std::string& f = shown[r][i];
+                        EXPECT_EQ(decimalsOf(f), d) << "row " << r << " " << f;
+                        EXPECT_LE(std::llabs(digits(f) - ownDigits(values[r][i], d)), 1)
+                            << "row " << r << " column " << i << ": " << f << " for " << values[r][i];
+                        sum += digits(f);
+                        line += f + " + ";
+                    }
+                    EXPECT_EQ(sum, digits(total)) << line << "=> " << total;
+                }
+        }
+    }
 }
 
 TEST_F(ResultPages, ThePreviewGetsTheSamePage) {

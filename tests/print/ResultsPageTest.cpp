@@ -2,6 +2,7 @@
 #include "printouts/ResultsPage.h"
 
 #include "../settings/SettingsFixture.h"
+#include "QuietSession.h"
 #include "RecordingSurface.h"
 #include "output/CalculationSummary.h"
 #include "settings/PrinterProp.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,9 +35,10 @@ struct ResultsPage : ::testing::Test {
 
 // Every cell of the month table, the Year row too, has two decimals at
 // least: the year's 6 kWh/m² prints "6.00" beside "47.63". The hot water's
-// 5/12 a month adds up to its year at no precision, so it prints at four
-// with the year the sum of the printed months (0.42 twelve times beside
-// "5.00" did not add up).
+// 5/12 a month adds up to its year at no precision, so it prints at four,
+// the year its own "5.0000" (0.42 twelve times beside "5.00" did not add
+// up; the printed months' sum "5.0004" was no figure of the year's 5), four
+// months giving up a digit: "0.4166".
 TEST_F(ResultsPage, EveryCellOfTheMonthTableHasTwoDecimals) {
     CalculationSummary s;
     SummarySection months;
@@ -56,18 +59,19 @@ TEST_F(ResultsPage, EveryCellOfTheMonthTableHasTwoDecimals) {
     PageFormSources src;
     PrintResultsPage(engine, s, src, "Result");
 
-    const std::vector<std::string> want = {"47.63", "6.00", "0.4167", "5.0004", "15.00", "9.00", "10.00"};
+    const std::vector<std::string> want = {"47.63", "6.00", "0.4167", "0.4166", "5.0000", "15.00", "9.00", "10.00"};
     for (const std::string& w : want)
         EXPECT_NE(std::find(printer.texts.begin(), printer.texts.end(), w), printer.texts.end()) << w;
-    for (const char* whole : {"5", "6", "15", "9", "10", "0.42", "5.00"})
+    for (const char* whole : {"5", "6", "15", "9", "10", "0.42", "5.00", "5.0004"})
         EXPECT_EQ(std::find(printer.texts.begin(), printer.texts.end(), std::string(whole)), printer.texts.end())
             << whole;
 }
 
 // Each column of the printed month table adds up to its year as printed,
 // read off the page: months of 1.004 print "1.004" beside "12.048" (at two
-// decimals twelve 1.00 stood beside "12.05"), 5/12 prints "0.4167" twelve
-// times beside "5.0004", whole halves stay "0.50" beside "6.00"; a column a
+// decimals twelve 1.00 stood beside "12.05"), 5/12 beside its year's own
+// "5.0000" prints "0.4167" eight times and "0.4166" four (it printed "0.4167"
+// twelve times beside "5.0004"), whole halves stay "0.50" beside "6.00"; a column a
 // month 10.934 (at two, 131.16 of months beside "131.21") and one whose
 // months round up (0.4156: 5.04 beside "4.99").
 TEST_F(ResultsPage, EachMonthColumnAddsUpToItsYearAsPrinted) {
@@ -112,9 +116,13 @@ TEST_F(ResultsPage, EachMonthColumnAddsUpToItsYearAsPrinted) {
         }
         EXPECT_EQ(sum, total);
     }
-    const std::vector<std::string> jan = row(1);
-    EXPECT_EQ(jan, (std::vector<std::string>{"1.004", "0.4167", "0.50", "10.934", "0.4156"}));
-    EXPECT_EQ(year, (std::vector<std::string>{"12.048", "5.0004", "6.00", "131.208", "4.9872"}));
+    const std::vector<std::string> jan = row(1), dec = row(12);
+    EXPECT_EQ(jan, (std::vector<std::string>{"1.004", "0.4166", "0.50", "10.934", "0.4156"}));
+    EXPECT_EQ(dec, (std::vector<std::string>{"1.004", "0.4167", "0.50", "10.934", "0.4156"}));
+    EXPECT_EQ(year, (std::vector<std::string>{"12.048", "5.0000", "6.00", "131.208", "4.9872"}));
+    int gaveUp = 0;
+    for (int m = 1; m <= 12; ++m) gaveUp += row(m)[1] == "0.4166";
+    EXPECT_EQ(gaveUp, 4);
 }
 
 // The figures below the month table print with the decimals kd7calc's text
@@ -187,6 +195,90 @@ TEST_F(ResultsPage, TheDesignPowersPartsAddUpAsPrinted) {
         };
         for (const char* want : c.shown) EXPECT_TRUE(printed(want)) << want;
         for (const char* no : c.not_) EXPECT_FALSE(printed(no)) << no;
+    }
+}
+
+// The printed summary of each default set, calculated, prints every figure
+// as kd7calc's text does: one quantity, one figure at one precision in both.
+// Their groups that add up at no precision print every sum its own rounding
+// (the hot water's year "5.0000", the dwelling's "30.0000"; the gains and
+// losses the JSON's figures rounded), the parts nearest half a digit giving
+// up or taking the lost digit, and the imbalance at the decimals of the
+// gains and losses beside it.
+TEST_F(ResultsPage, ThePrintedSummaryPrintsKd7calcsFigures) {
+    const auto session = test::QuietSession();
+    for (const int kind : {KindStandard, KindOffice, KindDwelling, KindSchool}) {
+        SCOPED_TRACE(kind);
+        ASSERT_TRUE(test::NewCalculated(*session, kind));
+        const CalculationSummary summary = test::SummaryOf(session->project(), "p.kd7");
+        ASSERT_TRUE(summary.current);
+        const std::string text = SummaryText(summary);
+        printer.texts.clear();
+        PageFormSources src;
+        PrintResultsPage(engine, summary, src, "Result");
+        std::vector<std::string> printed = printer.texts;
+        for (std::string& t : printed)
+            if (t.find_first_not_of("-0123456789,") == std::string::npos) std::replace(t.begin(), t.end(), ',', '.');
+        // The numbers of the text's line of `caption` after `from`.
+        auto lineNumbers = [&](const std::string& caption, std::size_t& from) {
+            std::vector<std::string> out;
+            const std::size_t at = text.find("\n  " + caption + " ", from);
+            if (at == std::string::npos) return out;
+            from = at + 1;
+            std::istringstream words(text.substr(at + 3 + caption.size(), text.find('\n', at + 1) - at - 3 - caption.size()));
+            for (std::string w; words >> w;)
+                if (w.find_first_not_of("-0123456789.") == std::string::npos && w.find_first_of("0123456789") != std::string::npos)
+                    out.push_back(w);
+            return out;
+        };
+        std::size_t page = 0;
+        for (const SummarySection& sec : summary.sections) {
+            SCOPED_TRACE(sec.key);
+            std::size_t line = text.find("\n" + sec.caption + "\n");
+            ASSERT_NE(line, std::string::npos) << sec.caption;
+            const auto head = std::find(printed.begin() + static_cast<long>(page), printed.end(), sec.caption);
+            ASSERT_NE(head, printed.end()) << sec.caption;
+            page = static_cast<std::size_t>(head - printed.begin()) + 1;
+            if (IsMonthTable(sec)) {
+                const Texts texts = [this](int n) { return engine.Text(n); };
+                for (int m : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0}) {
+                    const std::string name = MonthTableRowName(texts, m);
+                    const std::size_t at = text.find("\n  " + name + " ", line);
+                    ASSERT_NE(at, std::string::npos) << name;
+                    std::istringstream words(text.substr(at + 3 + name.size(), text.find('\n', at + 1) - at - 3 - name.size()));
+                    std::vector<std::string> want;
+                    for (std::string w; words >> w;) want.push_back(w);
+                    const auto row = std::find(printed.begin() + static_cast<long>(page), printed.end(), name);
+                    ASSERT_GE(printed.end() - row, kMonthTableColumns + 1) << name;
+                    EXPECT_EQ(std::vector<std::string>(row + 1, row + 1 + kMonthTableColumns), want) << name;
+                    page = static_cast<std::size_t>(row - printed.begin());
+                }
+                continue;
+            }
+            std::vector<std::string> want;  // the numbers of the text's line
+            for (std::size_t i = 0; i < sec.figures.size(); ++i) {
+                const SummaryFigure& f = sec.figures[i];
+                if (!f.text.empty()) continue;
+                // The second of a pair (its total) stands on the first's line.
+                const bool total = i > 0 && f.key == sec.figures[i - 1].key + "_total";
+                const bool pair = i + 1 < sec.figures.size() && sec.figures[i + 1].key == f.key + "_total";
+                if (!total) want = lineNumbers(f.caption, line);
+                ASSERT_EQ(want.size(), total || pair ? 2u : 1u) << f.caption;
+                const auto cell = std::find(printed.begin() + static_cast<long>(page), printed.end(), f.caption);
+                ASSERT_LT(cell + 1, printed.end()) << f.caption;
+                EXPECT_EQ(*(cell + 1), want[total ? 1 : 0]) << f.caption;
+                page = static_cast<std::size_t>(cell - printed.begin()) + 1;
+            }
+        }
+        // The review's figures: the hot water's year, the imbalance at the
+        // decimals of the gains.
+        EXPECT_NE(text.find(kind == KindDwelling ? "   30.0000 " : "    5.0000 "), std::string::npos) << text;
+        std::size_t from = 0;
+        const auto gains = lineNumbers("Gains (heating, sun, persons, electricity)", from);
+        const auto imbalance = lineNumbers("Imbalance before closure", from);
+        ASSERT_EQ(gains.size(), 1u);
+        ASSERT_EQ(imbalance.size(), 1u);
+        EXPECT_EQ(gains[0].size() - gains[0].find('.'), imbalance[0].size() - imbalance[0].find('.')) << imbalance[0];
     }
 }
 

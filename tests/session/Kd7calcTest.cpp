@@ -94,7 +94,7 @@ TEST_F(Kd7calc, PrintsTheRegulationCheckOfANewProject) {
     const std::size_t at = made.find("Primary-energy number");
     ASSERT_NE(at, std::string::npos) << made;
     EXPECT_NE(made.substr(at, made.find('\n', at) - at).find("no rules known"), std::string::npos) << made;
-    // No placeholder 9999 as a figure (a year of 29.9999, its months added up as printed, is a figure).
+    // No placeholder 9999 as a figure (a figure at four decimals such as 12.9999 is one).
     EXPECT_FALSE(std::regex_search(made, std::regex(R"((^|[^0-9.])-?9999([^0-9]|$))"))) << made;
     ASSERT_EQ(Run("bo.kd7", &again), 0);
     EXPECT_EQ(again, made);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <stdexcept>
@@ -382,20 +383,28 @@ std::vector<Printed> LineFigures(const std::string& text, const std::string& cap
 // kd7calc's text as a consultant reads it: every figure its own rounding,
 // and the parts printed beside their sum add up to it as printed, a group at
 // one or two more decimals where they would not otherwise; where no
-// precision up to two more makes a group add up, it prints two more, each
-// part its own rounding and each sum what its printed parts add up to (the
-// office's gains 162.91 as printed beside 162.90, the hot-water months 4.96
-// beside 5.00, before). The same quantity printed twice at the same
-// decimals is the same figure: the office's fans of 7.75625 kWh/m² printed
-// 7.75 in the balance and 7.76 in the month table (moved a hundredth to make
-// the balance's gains come out), the standard set's bought energy in all
-// 104.20 against the JSON's 104.206 (the sum of the printed carriers).
+// precision up to two more makes a group add up, it prints two more, every
+// sum its own rounding (the JSON's figure) and the parts each within a last
+// digit of theirs, those nearest half a digit giving up or taking the digit
+// the sum needs. The review read the hot water's year "5.0005" for the JSON's
+// 5 (the dwelling's "29.9999" for 30), the office's gains 162.9044 (the sum
+// of the printed items) and "Imbalance before closure -0.01" beside them.
+// The same quantity printed twice at the same decimals is the same figure:
+// the office's fans of 7.75625 kWh/m² printed 7.75 in the balance and 7.76
+// in the month table (moved a hundredth to make the balance's gains come
+// out), the standard set's bought energy in all 104.20 against the JSON's
+// 104.206 (the sum of the printed carriers); the balance items the result
+// workbook prints as column totals (walls, roof, slab, ventilation, the
+// rooms' and the coil's cooling) print their own rounding, as there.
 TEST_F(Kd7calcSpreadsheet, TheTextAddsUpAsPrintedAndPrintsAQuantityOneWay) {
     const struct {
         const char* set;
         const char* site;
         int edition;
-    } cases[] = {{"office", "Östersund", 24}, {"standard", "Växjö", 24}, {"standard", "Växjö", 33}};
+        const char* hotWaterYear;  // the month table's, as printed
+    } cases[] = {{"office", "Östersund", 24, "5.0000"},   {"standard", "Växjö", 24, "5.0000"},
+                 {"standard", "Växjö", 33, "5.0000"},     {"dwelling", "Stockholm", 24, "30.0000"},
+                 {"school", "Stockholm", 24, "5.0000"}};
     for (const auto& k : cases) {
         SCOPED_TRACE(std::string(k.set) + " " + k.site + " " + std::to_string(k.edition));
         const std::string edition = " --edition " + std::to_string(k.edition);
@@ -410,6 +419,13 @@ TEST_F(Kd7calcSpreadsheet, TheTextAddsUpAsPrintedAndPrintsAQuantityOneWay) {
             EXPECT_LE(std::fabs(static_cast<double>(p.digits) / scale - v), 0.5 / scale + 5e-6 * std::fabs(v))
                 << what << " " << p.text << " for " << v;
         };
+        // A part of a group that adds up at no precision: within one last
+        // digit of its own rounding.
+        auto nearOwn = [&](const Printed& p, double v, const std::string& what) {
+            const double scale = std::pow(10.0, p.decimals);
+            EXPECT_LE(std::fabs(static_cast<double>(p.digits) / scale - v), 1.5 / scale + 5e-6 * std::fabs(v))
+                << what << " " << p.text << " for " << v;
+        };
         // A group adds up as printed, at its usual decimals or up to two more.
         auto addsUp = [&](const std::vector<Printed>& parts, const Printed& total, int usual, const std::string& what) {
             long long sum = 0;
@@ -421,14 +437,6 @@ TEST_F(Kd7calcSpreadsheet, TheTextAddsUpAsPrintedAndPrintsAQuantityOneWay) {
             EXPECT_GE(total.decimals, usual) << what;
             EXPECT_LE(total.decimals, usual + 2) << what;
         };
-        // A sum printed as its printed parts add up: within half a last digit
-        // a part of its figure.
-        auto nearSum = [&](const Printed& p, double v, std::size_t parts, const std::string& what) {
-            const double scale = std::pow(10.0, p.decimals);
-            EXPECT_LE(std::fabs(static_cast<double>(p.digits) / scale - v),
-                      static_cast<double>(parts) / 2 / scale + 5e-6 * std::fabs(v))
-                << what << " " << p.text << " for " << v;
-        };
         // The bought energy: the carriers and the bought energy in all.
         std::vector<Printed> perM2, building;
         for (const auto& [caption, key] : std::vector<std::pair<std::string, std::string>>{
@@ -436,7 +444,7 @@ TEST_F(Kd7calcSpreadsheet, TheTextAddsUpAsPrintedAndPrintsAQuantityOneWay) {
             const auto f = LineFigures(text, caption, "Bought energy by carrier");
             if (f.empty()) continue;
             ASSERT_EQ(f.size(), 2u) << caption << "\n" << text;
-            ownRounding(f[0], SummaryFigure(json, "bought", key), caption);
+            nearOwn(f[0], SummaryFigure(json, "bought", key), caption);
             perM2.push_back(f[0]), building.push_back(f[1]);
         }
         const auto total = LineFigures(text, "Bought energy in all");
@@ -444,30 +452,60 @@ TEST_F(Kd7calcSpreadsheet, TheTextAddsUpAsPrintedAndPrintsAQuantityOneWay) {
         ownRounding(total[0], SummaryFigure(json, "bought", "total"), "bought energy in all");
         addsUp(perM2, total[0], 2, "bought energy per m²");
         addsUp(building, total[1], 0, "bought energy of the building");
-        // The balance items and the balance's gains and losses.
+        // The balance items and the balance's gains and losses, each its own
+        // rounding; the imbalance beside them at their decimals, its own too.
         const auto gains = LineFigures(text, "Gains (heating, sun, persons, electricity)");
         const auto losses = LineFigures(text, "Losses (envelope, air, cooling, storage in the mass)");
+        const auto imbalance = LineFigures(text, "Imbalance before closure");
         ASSERT_EQ(gains.size(), 1u) << text;
         ASSERT_EQ(losses.size(), 1u) << text;
+        ASSERT_EQ(imbalance.size(), 1u) << text;
+        ownRounding(gains[0], SummaryFigure(json, "balance", "gains"), "gains");
+        ownRounding(losses[0], SummaryFigure(json, "balance", "losses"), "losses");
+        ownRounding(imbalance[0], SummaryFigure(json, "balance", "imbalance"), "imbalance");
+        EXPECT_EQ(imbalance[0].decimals, gains[0].decimals) << "the imbalance beside the gains";
+        const struct {
+            const char* caption;
+            const char* key;
+            bool gain, workbook;  // a gain; a figure the result workbook prints
+        } balanceItems[] = {
+            {"Radiator heat", "radiators", true, true},
+            {"Heating coil in the supply air", "heating_coil", true, true},
+            {"Sun through windows", "solar", true, true},
+            {"Persons", "persons", true, true},
+            {"Fan electricity", "fans", true, true},
+            {"Equipment", "equipment", true, true},
+            {"Lighting", "lighting", true, true},
+            {"Cooling in the supply air", "cooling_supply_air", false, true},
+            {"Cooling in the rooms", "cooling_rooms", false, true},
+            {"Free cooling", "free_cooling", false, false},
+            {"Transmission, walls", "walls", false, true},
+            {"Transmission, windows", "windows", false, true},
+            {"Transmission, doors and gates", "doors", false, false},
+            {"Transmission, roof", "roof", false, true},
+            {"Transmission, slab on ground", "slab", false, true},
+            {"Transmission to the adjoining building part", "heat_to_adjoining_part", false, false},
+            {"Ventilation", "ventilation", false, true},
+            {"Air leakage", "leakage", false, true},
+            {"Heat from the air intake before the unit", "heat_from_intake_air", false, false},
+            {"Fan heat with the exhaust air / outside", "fan_heat_out", false, false},
+            {"Excess heat aired out", "heat_aired_out", false, false},
+            {"Heat stored day -> night", "heat_stored_day_night", false, false},
+            {"Heat stored in the building's mass", "heat_stored_in_mass", false, false},
+            {"Heat carried by the building's store", "heat_carried_by_store", false, false},
+        };
         std::vector<Printed> gainItems, lossItems;
-        const std::size_t items = text.find("\nEnergy balance of the year by item");
-        ASSERT_NE(items, std::string::npos) << text;
-        std::istringstream in(text.substr(items + 1));
-        std::string line;
-        std::getline(in, line);
-        for (; std::getline(in, line) && line.rfind("  ", 0) == 0;) {
-            if (line.find("Free heat not booked") != std::string::npos) continue;
-            const std::size_t unit = line.rfind(" kWh/m²");
-            ASSERT_NE(unit, std::string::npos) << line;
-            const Printed p = PrintedOf(line.substr(line.rfind(' ', unit - 1) + 1, unit - line.rfind(' ', unit - 1) - 1));
-            const bool gain = line.find("Radiator heat") != std::string::npos || line.find("Heating coil") != std::string::npos ||
-                              line.find("Sun through") != std::string::npos || line.find("  Persons") == 0 ||
-                              line.find("Fan electricity") != std::string::npos || line.find("  Equipment") == 0 ||
-                              line.find("  Lighting") == 0;
-            if (gain) gainItems.push_back(p);
-            else lossItems.push_back({p.text, -p.digits, p.decimals});
+        for (const auto& item : balanceItems) {
+            const auto f = LineFigures(text, item.caption, "Energy balance of the year by item");
+            ASSERT_EQ(f.size(), 1u) << item.caption << "\n" << text;
+            const double v = SummaryFigure(json, "balance_items", item.key);
+            nearOwn(f[0], v, item.caption);
+            // The cooling and the envelope's items the workbook prints as
+            // its column totals keep their own figure there and here.
+            if (item.workbook && !item.gain) ownRounding(f[0], v, std::string(item.caption) + " (the workbook's)");
+            if (item.gain) gainItems.push_back(f[0]);
+            else lossItems.push_back({f[0].text, -f[0].digits, f[0].decimals});
         }
-        ASSERT_GE(gainItems.size(), 5u) << text;
         EXPECT_EQ(gains[0].decimals, gainItems[0].decimals) << "the gains beside their items";
         addsUp(gainItems, gains[0], 2, "gains");
         addsUp(lossItems, losses[0], 2, "losses");
@@ -475,6 +513,7 @@ TEST_F(Kd7calcSpreadsheet, TheTextAddsUpAsPrintedAndPrintsAQuantityOneWay) {
         const std::size_t months = text.find("\nMonth table");
         ASSERT_NE(months, std::string::npos) << text;
         std::vector<std::vector<Printed>> rows;
+        std::string line;
         {
             std::istringstream table(text.substr(months + 1));
             std::getline(table, line), std::getline(table, line);  // caption, headings
@@ -489,19 +528,28 @@ TEST_F(Kd7calcSpreadsheet, TheTextAddsUpAsPrintedAndPrintsAQuantityOneWay) {
             }
         }
         ASSERT_EQ(rows.size(), 13u);
+        const char* columns[] = {"heating", "hot_water", "cooling", "fans", "electricity"};
         for (std::size_t c = 0; c < 5; ++c) {
             std::vector<Printed> column;
-            for (std::size_t m = 0; m < 12; ++m) column.push_back(rows[m][c]);
-            addsUp(column, rows[12][c], 2, "month column " + std::to_string(c));
+            for (std::size_t m = 0; m < 12; ++m) {
+                column.push_back(rows[m][c]);
+                char key[32];
+                std::snprintf(key, sizeof key, "%s_%02zu", columns[c], m + 1);
+                nearOwn(rows[m][c], SummaryFigure(json, "months", key), key);
+            }
+            addsUp(column, rows[12][c], 2, std::string("month column ") + columns[c]);
+            ownRounding(rows[12][c], SummaryFigure(json, "months", std::string(columns[c]) + "_year"),
+                        std::string(columns[c]) + " of the year");
         }
+        EXPECT_EQ(rows[12][1].text, k.hotWaterYear) << text;
         // One quantity, one figure at one precision: the fans in the balance
         // and the month table's year, the electricity bought and the month
         // table's year.
         const auto fans = LineFigures(text, "Fan electricity");
         ASSERT_EQ(fans.size(), 1u);
-        ownRounding(fans[0], SummaryFigure(json, "energy", "fans"), "fans in the balance");
-        nearSum(rows[12][3], SummaryFigure(json, "energy", "fans"), 12, "fans in the month table");
-        nearSum(rows[12][4], SummaryFigure(json, "bought", "electricity"), 12, "electricity in the month table");
+        nearOwn(fans[0], SummaryFigure(json, "energy", "fans"), "fans in the balance");
+        ownRounding(rows[12][3], SummaryFigure(json, "energy", "fans"), "fans in the month table");
+        ownRounding(rows[12][4], SummaryFigure(json, "bought", "electricity"), "electricity in the month table");
         // A year its own rounding is the one figure of its quantity.
         if (fans[0].decimals == rows[12][3].decimals && rows[12][3].decimals == 2) { EXPECT_EQ(fans[0].text, rows[12][3].text); }
         if (perM2[0].decimals == rows[12][4].decimals && rows[12][4].decimals == 2) { EXPECT_EQ(perM2[0].text, rows[12][4].text); }

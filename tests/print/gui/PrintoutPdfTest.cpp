@@ -193,10 +193,10 @@ TEST_F(PrintoutPdfs, MonthOperatingTimesShowTheTableAndItsBars) {
 // by hand from its figures: per m² the day column 8.10 + 5.74 + 2.08 is no
 // 15.93 (15.9308); at three the hot water's 2.084 + 2.917 is no 5.000
 // (2.0835 + 2.9165); at four the whole day 46.7401 + 17.1678 + 5.0000 is no
-// 68.9080 (68.90796). That group prints at four decimals with its sums made
-// from its parts as printed: each part within half a last digit of its
-// value, each sum within half a last digit per figure under it (a row's
-// whole day two, a total's day or night three, the corner six).
+// 68.9080 (68.90796). That group prints at four decimals, the total's whole
+// day its own rounding (68.9080; it printed 68.9079, what the printed parts
+// add up to) and every other figure within a last digit of its own: the
+// fewest, nearest half a digit, give up or take the digit the sums need.
 TEST_F(PrintoutPdfs, TheEnergyBalanceAddsUpAsPrinted) {
     const KD7module& p = session->project();
     settings().DecimalSign = ".";
@@ -282,8 +282,9 @@ TEST_F(PrintoutPdfs, TheEnergyBalanceAddsUpAsPrinted) {
             for (std::size_t i = 0; i < 3; ++i) {
                 const std::string& f = rows[k][i];
                 const double v = heat[k][i];
-                const int under = (k == 3 ? 3 : 1) * (i == 2 ? 2 : 1);
-                EXPECT_LE(std::abs(std::stod(f) - v), under * 0.5 * std::pow(10.0, -decimalsOf(f)) + 1e-6 * std::abs(v))
+                // The corner its own rounding, the others within a digit of theirs.
+                const double digits = k == 3 && i == 2 ? 0.5 : 1.5;
+                EXPECT_LE(std::abs(std::stod(f) - v), digits * std::pow(10.0, -decimalsOf(f)) + 1e-6 * std::abs(v))
                     << "heat row " << k << " column " << i << ": " << f << " for " << v;
             }
     }
