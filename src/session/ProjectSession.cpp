@@ -225,9 +225,10 @@ bool ProjectSession::NewStandardBuilding(int kind) {
     files_.Ps_ProjectFileName = name;
     files_.Ps_ProjectPath = name;
     files_.Ps_AktuelProjectFile = name;
-    // Closing asks to save a standard building that was never saved.
+    // Closing asks to save a template read as a new building; one made from
+    // the default set is a new project like any other, unchanged until edited.
     project_->record.Pv_ChangeTime = kNoChangeTime;
-    files_.Pv_SaveTime = 0;
+    files_.Pv_SaveTime = b.name.empty() ? kNoChangeTime : 0;
     files_.Pl_StartKind = static_cast<std::int16_t>(2 * (kind - 1) + (b.name.empty() ? 1 : 0));
     files_.Ps_StartName = b.name;
     files_.Pv_StartChangeTime = project_->record.Pv_ChangeTime;

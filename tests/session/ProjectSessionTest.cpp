@@ -530,7 +530,8 @@ TEST_F(SessionFixture, NewOpenRecentAndCancelledQuestions) {
 TEST_F(SessionFixture, StandardBuildingWithoutFileAsksForANameOnSave) {
     ASSERT_TRUE(session->NewStandardBuilding(KindDwelling));
     EXPECT_EQ(session->files().Ps_ProjectFileName, "Ny bostad");
-    EXPECT_TRUE(session->Changed());
+    // Made from the default set, it is a new project: unchanged until edited.
+    EXPECT_FALSE(session->Changed());
     m.ui.scriptCancel();
     EXPECT_FALSE(session->Save());
     EXPECT_FALSE(fs::exists("Ny bostad"));

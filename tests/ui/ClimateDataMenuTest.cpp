@@ -192,6 +192,31 @@ TEST_F(ClimateDataMenu, FileViewAgreesWithTheClassHoursAndTheViewsSwitch) {
     EXPECT_EQ(test::FileBytes(file), saved);
 }
 
+// The degree-hour panel's heading names what the hours are: the built-in
+// sites and own climates are generated, only a climate file's are measured.
+TEST_F(ClimateDataMenu, TheDegreeHourHeadingNamesWhatTheHoursAre) {
+    ClimateTables& k = session->project().climate.tables;
+    ASSERT_EQ(k.MyClimate.FileGeneration, 0) << "a new dwelling lies at a built-in site";
+    const std::string generated = texts->Strings(20882), measured = texts->Strings(10412);
+    ASSERT_NE(generated, measured);
+    ASSERT_EQ(generated.find('<'), std::string::npos) << generated;
+    const struct {
+        std::int16_t generation, ownMode;
+        const std::string& heading;
+    } cases[] = {{0, 0, generated}, {2, 0, measured}, {2, 1, measured}, {2, 10, generated}, {2, 20, generated}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.generation << " " << c.ownMode);
+        k.MyClimate.FileGeneration = c.generation;
+        k.Kl_OwnClimateMode = c.ownMode;
+        auto* w = qobject_cast<ClimateDataWindow*>(open("ClimateData"));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(Label(*w, "Label26").toStdString(), c.heading);
+        EXPECT_TRUE(w->findChild<QWidget*>("Label26")->isVisible());
+        Press(*w, "Cancel");
+        QTest::qWait(0);
+    }
+}
+
 TEST_F(ClimateDataMenu, StandardYearSiteOpensItsOwnWindowWhoseSettingsOutlastIt) {
     KD7module& p = session->project();
     const SVEBY16_DataClass& sites = p.climate.standardYear.SvebySites;

@@ -283,12 +283,16 @@ TEST_F(Desk, LockingRestoresTheEarlierStates) {
 }
 
 TEST_F(Desk, TheFileMenuRoundTripWithUndoAndQuit) {
-    // A new project from each default set; the next one asks about the unsaved one.
+    // A new project from each default set: unchanged until edited, so the
+    // title has no change mark and the next one asks nothing.
     std::vector<Bytes> made;
     for (int kind = 1; kind <= 3; ++kind) {
-        if (kind > 1) ui.scriptAnswer(AnswerNo);
+        SCOPED_TRACE(kind);
+        ui.clear();
         click("MNUFile_new" + std::to_string(kind));
-        EXPECT_TRUE(session->Changed());
+        EXPECT_FALSE(session->Changed());
+        EXPECT_FALSE(window->windowTitle().contains("*")) << window->windowTitle().toStdString();
+        for (const auto& said : ui.said()) EXPECT_NE(said.kind, "ask") << said.text;
         ProjectFileContext pctx{*settings, ui, {}, nullptr, nullptr, "/p/x.kd7", &session->editing()};
         made.push_back(WriteProjectBody(session->project(), pctx));
     }
@@ -1062,7 +1066,6 @@ TEST_F(Desk, UndoAfterSaveAsSavesToTheNewFileAndLeavesTheEarlierOneWhole) {
 TEST_F(Desk, UndoNeverBringsBackTheProjectANewOneReplaced) {
     click("MNUFile_new1");
     later();
-    ui.scriptAnswer(AnswerNo);
     click("MNUFile_new2");
     window->MDIForm_Activate();
     ASSERT_TRUE(window->windowTitle().contains("Ny bostad"));
@@ -1127,7 +1130,7 @@ TEST_F(Desk, TheHorizonWindowOpensFromItsMenuItemAndOkRecalculates) {
         QPointer<QDialog> open = window->programWindow(name);
         ASSERT_FALSE(open.isNull());
         EXPECT_EQ(open->windowModality(), Qt::NonModal);
-        ui.scriptAnswer(AnswerNo);  // the changed project is not saved
+        if (session->Changed()) ui.scriptAnswer(AnswerNo);  // the changed project is not saved
         click("MNUFile_new2");
         QCoreApplication::processEvents();
         EXPECT_TRUE(open.isNull() || !open->isVisible());

@@ -399,7 +399,8 @@ TEST_F(Roads, ASavedProjectIsUnchangedFirstInTheRecentListAndTheNextStartsLatest
         EXPECT_NE(said.kind, "ask") << said.text;
     // Reopened from the list: the result window names the file.
     later();
-    ui.scriptAnswer(AnswerNo);  // the new office is not kept
+    // The new office is unchanged: leaving it asks nothing either.
+    EXPECT_FALSE(session().Changed());
     recent->trigger();
     EXPECT_EQ(session().files().Ps_AktuelProjectFile, file.string());
     expectResultShown("reopened");

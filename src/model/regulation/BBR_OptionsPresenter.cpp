@@ -1,6 +1,7 @@
 #include "model/regulation/BBR_OptionsPresenter.h"
 
 #include "base/FormatPattern.h"
+#include "base/UnitTexts.h"
 #include "model/regulation/BBR22.h"
 #include "platform/AtomicFile.h"
 #include "platform/Encoding.h"
@@ -515,7 +516,8 @@ void BBR_OptionsPresenter::showRequirements() {
     };
     auto umLine = [&](float u) {
         if (!Set(u)) return std::string("Max Um värde : inget krav");
-        return "Max Um värde : " + FormatPattern(u, "0.00", sign_) + " W/m²,C";
+        // The unit as every other U-value text spells it.
+        return "Max Um värde : " + FormatPattern(u, "0.00", sign_) + " " + kUValueUnit;
     };
     if (version >= 25 && version <= 28) {
         // The program holds no rules for these editions: no limit to show.

@@ -249,7 +249,7 @@ TEST_F(Options, RequirementLinesFollowTheAirFlow) {
         EXPECT_EQ(v().Requirements[0], c.line) << c.flow;
     }
     EXPECT_FLOAT_EQ(p->Work().Luftflöde_Eget, 1.2f);
-    EXPECT_EQ(v().Requirements[2], "Max Um värde : 0.60 W/m²,C");
+    EXPECT_EQ(v().Requirements[2], "Max Um värde : 0.60 W/m²·°C");
 }
 
 // BBR 22, electrically heated one-family house, zone I: 5.5 kW plus

@@ -46,6 +46,17 @@ std::string ClimateDataPresenter::text(int n, const char* fallback) const {
     return t.empty() || t.front() == '<' ? std::string(fallback) : t;
 }
 
+bool ClimateDataPresenter::GeneratedClimate() const {
+    // Own climates (10..13 from monthly values, 20 the synthetic levels)
+    // and the built-in sites, which ship as generated normal years.
+    return k_.Kl_OwnClimateMode >= 10 || k_.MyClimate.FileGeneration == 0;
+}
+
+std::string ClimateDataPresenter::DegreeHourHeading() const {
+    if (GeneratedClimate()) return text(20882, "Visa gradtimmar för klimatdata som programmet genererat");
+    return text(10412, "Visa gradtimmar för mätdatafilen");
+}
+
 std::string ClimateDataPresenter::Caption(View v) const {
     switch (v) {
     case View::Design: return text(kDesignCaption, "Klimatdata");

@@ -65,6 +65,11 @@ public:
     std::optional<std::array<std::array<std::string, 3>, 2>> DegreeHourTexts(bool heating, const std::string& tind,
                                                                              const std::string& tlim) const;
     std::string text(int n, const char* fallback) const;
+    // The degree-hour panel's heading: it names what the climate's hours
+    // are, a measured file's or hours the program generated (a built-in
+    // site, an own climate).
+    std::string DegreeHourHeading() const;
+    bool GeneratedClimate() const;
 
 private:
     const ClimateTables& k_;

@@ -79,6 +79,9 @@ ClimateDataWindow::ClimateDataWindow(const ClimateTables& climate, const Climate
         EnergyList_Click();
     }
     ui_->OrtNamn->setText(QString::fromStdString(climate.MyClimate.Name));
+    // Its number too, so that a translation of the open window keeps the wording.
+    ui_->Label26->setProperty("Tag", presenter_.GeneratedClimate() ? QStringLiteral("20882") : QStringLiteral("10412"));
+    Caption(ui_->Label26, presenter_.DegreeHourHeading());
     Mode_Click(1);
 }
 
