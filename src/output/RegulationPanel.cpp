@@ -151,6 +151,10 @@ RegulationPanelModel FillForm(const BBR_Class& c, const RegulationFacts& f) {
         m.demand[0].text = demand(r.energyLimit, v.noRequirement[0], "0.0");
         m.demand[1].text = demand(r.powerLimit, v.noRequirement[1], "0.0");
         m.demand[2].text = demand(r.umLimit, v.noRequirement[2], "0.000");
+    } else {
+        // An edition without rules has no requirement to show: a dash, as
+        // its number has, never an empty cell.
+        for (auto& cell : m.demand) cell.text = "–";
     }
     m.allMet = AllMet(v);
     for (int i = 0; i < 3; ++i) {

@@ -93,7 +93,7 @@ TEST(RegulationPanel, AnEditionWithoutRulesSaysSoAndColoursNothing) {
         for (int i = 0; i < 3; ++i) {
             EXPECT_FALSE(m.demand[static_cast<std::size_t>(i)].coloured);
             EXPECT_FALSE(m.simulated[static_cast<std::size_t>(i)].coloured);
-            EXPECT_TRUE(m.demand[static_cast<std::size_t>(i)].text.empty());
+            EXPECT_EQ(m.demand[static_cast<std::size_t>(i)].text, "–");
         }
         // The help boxes give no verdict either, and no number where the cell has none.
         EXPECT_EQ(MoveInForm_Actual(Judged(c, Facts()), Facts(), 2).text.find("UPPFYLLER"), std::string::npos);
