@@ -53,12 +53,14 @@ std::vector<ResultListRow> StoredSelections::Selection(int sel) const {
     return out;
 }
 
-namespace {
-
-bool IsDifference(double saving, double before, double after) {
+bool IsSavingBetween(double saving, double before, double after) {
     const double slack = std::max(0.01, 1e-6 * (std::fabs(before) + std::fabs(after)));
     return std::fabs(before - after - saving) <= slack;
 }
+
+namespace {
+
+bool IsDifference(double saving, double before, double after) { return IsSavingBetween(saving, before, after); }
 
 }  // namespace
 

@@ -64,6 +64,9 @@ struct AnalysisResultList {
 // such difference keeps its own rounding. Figures printed in thousands
 // (kkr of kr) pass `per` 1000.
 long long ShownSaving(float saving, float before, float after, float per = 1);
+// True when `saving` is `before` less `after` (to the figures' float
+// precision): a saving counted from the figure printed before it.
+bool IsSavingBetween(double saving, double before, double after);
 
 // The rows of a finished (or stopped) analysis; `decimalSign` as the
 // program's settings give it.

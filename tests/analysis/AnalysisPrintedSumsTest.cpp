@@ -3,19 +3,25 @@
 // own, and each result-list row's money savings (the package's before it,
 // the carriers' less the other costs) add up to the package's saving as
 // printed, which is the run's own figure rounded.
+#include "analysis/AnalysisExport.h"
 #include "analysis/AnalysisResultList.h"
+#include "analysis/AnalysisResultTables.h"
 #include "analysis/AnalysisSteps.h"
 #include "analysis/AutoAnalys.h"
 #include "analysis/MeasureVariants.h"
 #include "base/FormatPattern.h"
 #include "base/NumberFormats.h"
 
+#include "platform/XlsxReader.h"
+
 #include "QuietSession.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <variant>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -92,6 +98,35 @@ TotalAnalysClass PackageOf(const KD7module& p, const char* package) {
 
 long long Own(double v) { return ShownLastDigits(static_cast<float>(v), 0, kSingleDigits); }
 
+// The workbook's steps in the order they were taken (its first and third
+// sheets): each carrier's saving as the sheet shows it is the row above
+// less this row as shown, and so is the difference of the stored cells.
+void ExpectWorkbookSavingsAsShown(TotalAnalysClass a, const AutoAnalysResult& r) {
+    test::TempDir tmp;
+    StoreRun(a, r);
+    const std::filesystem::path file = tmp.path() / "steps.xlsx";
+    WriteAnalysisWorkbook(ExportTablesOf(a), file);
+    const XlsxReader book = XlsxReader::Open(file);
+    const int steps = static_cast<int>(r.steps.size()) - 1;
+    for (int sheet : {0, 2}) {
+        const std::string name = book.SheetNames()[static_cast<std::size_t>(sheet)];
+        for (int column = 5; column <= 13; column += 2)
+            for (int row = 6; row < 5 + steps; ++row) {
+                SCOPED_TRACE(name + " column " + std::to_string(column) + " row " + std::to_string(row));
+                auto at = [&](int rr, int cc) {
+                    const XlsxValue v = book.Cell(name, rr, cc);
+                    EXPECT_TRUE(std::holds_alternative<double>(v));
+                    return std::holds_alternative<double>(v) ? std::get<double>(v) : 0.0;
+                };
+                const double above = at(row - 1, column), here = at(row, column), saving = at(row, column + 1);
+                if (std::fabs(above - here - saving) > 0.2) continue;  // no saving of the row above
+                auto shown = [](double v) { return ShownLastDigits(v, 1, kSingleDigits); };
+                EXPECT_EQ(shown(saving), shown(above) - shown(here)) << "as the sheet shows them";
+                EXPECT_EQ(shown(saving), shown(above - here)) << "as a formula over the cells gives it";
+            }
+    }
+}
+
 TEST(AnalysisPrintedSums, StepsAndResultListAddUpAsPrintedWithTheirTotalsTheRunsOwn) {
     struct Case {
         int kind;
@@ -164,6 +199,7 @@ TEST(AnalysisPrintedSums, StepsAndResultListAddUpAsPrintedWithTheirTotalsTheRuns
             }
             above = cells;
         }
+        ExpectWorkbookSavingsAsShown(a, r);
     }
 }
 
