@@ -58,14 +58,8 @@ bool IsSavingBetween(double saving, double before, double after) {
     return std::fabs(before - after - saving) <= slack;
 }
 
-namespace {
-
-bool IsDifference(double saving, double before, double after) { return IsSavingBetween(saving, before, after); }
-
-}  // namespace
-
 long long ShownSaving(float saving, float before, float after, float per) {
-    if (IsDifference(saving, before, after))
+    if (IsSavingBetween(saving, before, after))
         return ShownLastDigits(before / per, 0, kSingleDigits) - ShownLastDigits(after / per, 0, kSingleDigits);
     return ShownLastDigits(saving / per, 0, kSingleDigits);
 }
@@ -99,7 +93,7 @@ struct Writer {
                 shown += ShownLastDigits(ref->EnergiResult[j], 0, kSingleDigits) -
                          ShownLastDigits(x.EnergiResult[j], 0, kSingleDigits);
             }
-            if (IsDifference(saving, before, after)) return F(static_cast<float>(shown), "0");
+            if (IsSavingBetween(saving, before, after)) return F(static_cast<float>(shown), "0");
         }
         return F(saving, "0");
     }
