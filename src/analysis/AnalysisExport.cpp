@@ -1,11 +1,15 @@
 #include "analysis/AnalysisExport.h"
 
+#include "analysis/AnalysisResultList.h"
+#include "base/NumberFormats.h"
+
 #include "platform/AtomicFile.h"
 #include "platform/Encoding.h"
 #include "platform/Errors.h"
 #include "platform/XlsxWorkbook.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +39,32 @@ int LeadingNumber(const std::string& s) {
     while (i < s.size() && s[i] == ' ') ++i;
     if (i >= s.size() || !(std::isdigit(static_cast<unsigned char>(s[i])) || s[i] == '-' || s[i] == '+')) return 0;
     return std::atoi(s.c_str() + i);
+}
+
+// The decimals the sheets show their energies and costs at (E3:Z99).
+constexpr int kSheetDecimals = 1;
+
+// One carrier's bought figure and saving over the positions 0..R, one
+// version (energy or cost). A saving counted from the position before is
+// the difference of the two figures as the sheet shows them; where the
+// figures' own roundings do not give it at every position, the cells
+// store the figures as shown (the results their own rounding, the savings
+// those differences), so that a reader subtracting the cells, on paper or
+// by formula, gets the saving the sheet shows. Else each keeps its value.
+void ShowDifferences(std::vector<float>& result, std::vector<float>& saving) {
+    auto shown = [](float v) { return ShownLastDigits(v, kSheetDecimals, kSingleDigits); };
+    auto value = [](long long digits) { return static_cast<float>(static_cast<double>(digits) / 10.0); };
+    bool addsUp = true;
+    for (std::size_t m = 1; m < result.size(); ++m)
+        if (IsSavingBetween(saving[m], result[m - 1], result[m]))
+            addsUp = addsUp && shown(saving[m]) == shown(result[m - 1]) - shown(result[m]);
+    if (addsUp) return;
+    std::vector<long long> digits(result.size());
+    for (std::size_t m = 0; m < result.size(); ++m) digits[m] = shown(result[m]);
+    for (std::size_t m = 1; m < result.size(); ++m)
+        saving[m] = IsSavingBetween(saving[m], result[m - 1], result[m]) ? value(digits[m - 1] - digits[m])
+                                                                          : value(shown(saving[m]));
+    for (std::size_t m = 0; m < result.size(); ++m) result[m] = value(digits[m]);
 }
 
 }  // namespace
@@ -154,6 +184,18 @@ AnalysisExportTables ExportTablesOf(const TotalAnalysClass& a, const Texts& text
             k = 1;
         }
     }
+    // The carriers' figures and savings by position, as the sheets show them.
+    std::array<std::array<std::vector<float>, 5>, 2> result, saved;  // [cost][carrier][position]
+    for (int v = 0; v < 2; ++v)
+        for (int k = 0; k < 5; ++k) {
+            auto& res = result[static_cast<std::size_t>(v)][static_cast<std::size_t>(k)];
+            auto& sav = saved[static_cast<std::size_t>(v)][static_cast<std::size_t>(k)];
+            for (int m = 0; m <= R; ++m) {
+                res.push_back(Row(a, v ? P::DriftKostnad : P::EnergiResult, 11 + k, m));
+                sav.push_back(Row(a, v ? P::Besparing : P::EnergiBesparing, 11 + k, m));
+            }
+            ShowDifferences(res, sav);
+        }
     for (int s = 0; s < 2; ++s) {
         auto& rows = t.rows[static_cast<std::size_t>(s)];
         rows.assign(static_cast<std::size_t>(R) + 1, AnalysisExportRow{});
@@ -166,11 +208,12 @@ AnalysisExportTables ExportTablesOf(const TotalAnalysClass& a, const Texts& text
             const float life = LifeOf(a, Pm[static_cast<std::size_t>(m)]);
             row.energy[3] = row.cost[3] = life;
             row.energy[4] = row.cost[4] = p.kostnad;
-            for (int k = 0; k < 5; ++k) {
-                row.energy[static_cast<std::size_t>(5 + 2 * k)] = Row(a, P::EnergiResult, 11 + k, m);
-                row.energy[static_cast<std::size_t>(6 + 2 * k)] = Row(a, P::EnergiBesparing, 11 + k, m);
-                row.cost[static_cast<std::size_t>(5 + 2 * k)] = Row(a, P::DriftKostnad, 11 + k, m);
-                row.cost[static_cast<std::size_t>(6 + 2 * k)] = Row(a, P::Besparing, 11 + k, m);
+            for (std::size_t k = 0; k < 5; ++k) {
+                const auto at = static_cast<std::size_t>(m);
+                row.energy[5 + 2 * k] = result[0][k][at];
+                row.energy[6 + 2 * k] = saved[0][k][at];
+                row.cost[5 + 2 * k] = result[1][k][at];
+                row.cost[6 + 2 * k] = saved[1][k][at];
             }
             // The other fuel's number, which has no cost: the same in both versions.
             row.energy[15] = row.cost[15] = Row(a, P::EnergiResult, 16, m);

@@ -2,6 +2,7 @@
 
 #include "analysis/MeasureRanking.h"
 #include "base/FormatPattern.h"
+#include "base/NumberFormats.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,6 +53,17 @@ std::vector<ResultListRow> StoredSelections::Selection(int sel) const {
     return out;
 }
 
+bool IsSavingBetween(double saving, double before, double after) {
+    const double slack = std::max(0.01, 1e-6 * (std::fabs(before) + std::fabs(after)));
+    return std::fabs(before - after - saving) <= slack;
+}
+
+long long ShownSaving(float saving, float before, float after, float per) {
+    if (IsSavingBetween(saving, before, after))
+        return ShownLastDigits(before / per, 0, kSingleDigits) - ShownLastDigits(after / per, 0, kSingleDigits);
+    return ShownLastDigits(saving / per, 0, kSingleDigits);
+}
+
 namespace {
 
 struct Writer {
@@ -62,19 +74,12 @@ struct Writer {
 
     std::string F(float v, const char* pattern) const { return FormatPattern(v, pattern, sign); }
 
-    // A saving in whole kWh (or kkr, `scale` 1/1000 of the kr) beside the
-    // figures it is the difference of: the difference of those figures as
-    // printed, so that the row above less this row gives the saving on
-    // paper (39238 - 30494 = 8744, not 8745 from the unrounded figures). A
-    // saving that is no such difference keeps its own rounding.
-    static bool IsDifference(double saving, double before, double after) {
-        const double slack = std::max(0.01, 1e-6 * (std::fabs(before) + std::fabs(after)));
-        return std::fabs(before - after - saving) <= slack;
-    }
-    std::string Saving(float saving, float after, const float* before, double scale = 1) const {
-        if (before && IsDifference(saving, *before, after))
-            return F(static_cast<float>(std::round(*before * scale) - std::round(after * scale)), "0");
-        return F(static_cast<float>(saving * scale), "0");
+    // A saving in whole kWh (or kkr, `per` 1000 kr) beside the figures it
+    // is the difference of (see ShownSaving); with no figure before it, its
+    // own rounding.
+    static long long SavingDigits(float saving, float after, const float* before, float per = 1) {
+        if (before) return ShownSaving(saving, *before, after, per);
+        return ShownLastDigits(saving / per, 0, kSingleDigits);
     }
     // The package's energy saving beside the energies of this row, counted
     // from the reference's energies printed in the list's first row.
@@ -85,19 +90,68 @@ struct Writer {
             long long shown = 0;
             for (int j : kinds) {
                 before += ref->EnergiResult[j], after += x.EnergiResult[j];
-                shown += std::llround(ref->EnergiResult[j]) - std::llround(x.EnergiResult[j]);
+                shown += ShownLastDigits(ref->EnergiResult[j], 0, kSingleDigits) -
+                         ShownLastDigits(x.EnergiResult[j], 0, kSingleDigits);
             }
-            if (IsDifference(saving, before, after)) return F(static_cast<float>(shown), "0");
+            if (IsSavingBetween(saving, before, after)) return F(static_cast<float>(shown), "0");
         }
         return F(saving, "0");
+    }
+
+    // The money savings of a row in whole kkr: the three carriers' and the
+    // other costs, beside the package's saving before this row and with it.
+    // Each carrier's is the difference of its printed costs; the package's
+    // savings are figures of their own (their own rounding, the JSON's);
+    // the other costs, what the package's saving leaves of the carriers',
+    // give up or take the digit the rounding lost, so that the saving
+    // before, the carriers' less the other costs give the saving with this
+    // row as printed.
+    struct MoneySavings {
+        std::array<long long, 3> carriers{};
+        long long other = 0;
+    };
+    MoneySavings Money(const StepRow& x, float other, float tot, const float* prevTot, const StepRow* from) const {
+        static const int kinds[] = {2, 1, 3};
+        MoneySavings out;
+        std::vector<double> parts;
+        std::vector<bool> keep;
+        double sum = prevTot ? *prevTot : 0.0;
+        if (prevTot) {
+            parts.push_back(static_cast<double>(ShownLastDigits(*prevTot / 1000.0f, 0, kSingleDigits)));
+            keep.push_back(true);
+        }
+        for (int k = 0; k < 3; ++k) {
+            const int j = kinds[k];
+            const float* before = from ? &from->DriftKostnad[j] : nullptr;
+            out.carriers[static_cast<std::size_t>(k)] = SavingDigits(x.Besparing[j], x.DriftKostnad[j], before, 1000);
+            parts.push_back(static_cast<double>(out.carriers[static_cast<std::size_t>(k)]));
+            keep.push_back(true);
+            sum += x.Besparing[j];
+        }
+        out.other = ShownLastDigits(other / 1000.0f, 0, kSingleDigits);
+        parts.push_back(-static_cast<double>(other / 1000.0f));
+        keep.push_back(false);
+        sum -= other;
+        // Only where the figures make up the package's saving (a kr, far
+        // below the half kkr a printed digit is); else each its own rounding.
+        if (std::fabs(sum - tot) > 1.0) return out;
+        const std::vector<double> shown = ShownParts(parts, tot / 1000.0f, 0, keep, kSingleDigits);
+        if (shown.empty() || !std::isfinite(shown.back())) return out;
+        const std::size_t first = prevTot ? 1 : 0;
+        for (std::size_t k = 0; k < 3; ++k) out.carriers[k] = std::llround(shown[first + k]);
+        out.other = -std::llround(shown.back());
+        return out;
     }
 
     // One row: `row` with `label`; `tot` and `energyTot` the package's
     // money and energy saving with this row; the reference has no savings.
     // `from` the building the row's saving is counted from, `ref` the
-    // reference the package's is (none when unknown).
+    // reference the package's is (none when unknown), `prevTot` the
+    // package's money saving before this row (none where the row's package
+    // is no such sum).
     ResultListRow Row(const std::string& label, const StepRow& x, bool reference, float tot, float energyTot,
-                      const StepRow* from = nullptr, const StepRow* ref = nullptr) const {
+                      const StepRow* from = nullptr, const StepRow* ref = nullptr,
+                      const float* prevTot = nullptr) const {
         ResultListRow c;
         // The reference has no value in these columns: the unset mark, as a
         // step without investment shows its rates (the reference read "-"
@@ -108,21 +162,24 @@ struct Writer {
         c[1] = reference ? before : m ? ShownMeasureName(m->Namn, texts) : std::string();
         c[2] = reference ? none : F(x.Brukstid, "0.00");
         c[3] = reference ? none : F(x.kostnad / 1000.0f, "0");
+        // What the saving in all leaves out of the carriers: the measure's
+        // yearly operating cost.
+        const float other = x.Besparing[2] + x.Besparing[1] + x.Besparing[3] + x.Besparing[4] - x.Besparing[0];
+        const MoneySavings money = Money(x, other, tot, prevTot, from);
+        auto whole = [this](long long v) { return F(static_cast<float>(v), "0"); };
         // Heat, electricity and bought cooling with their savings.
         const int kinds[] = {2, 1, 3};
         for (int k = 0; k < 3; ++k) {
             const int j = kinds[k];
             c[static_cast<std::size_t>(4 + 2 * k)] = F(x.EnergiResult[j], "0");
             c[static_cast<std::size_t>(5 + 2 * k)] =
-                reference ? none : Saving(x.EnergiBesparing[j], x.EnergiResult[j], from ? &from->EnergiResult[j] : nullptr);
+                reference ? none
+                          : whole(SavingDigits(x.EnergiBesparing[j], x.EnergiResult[j],
+                                               from ? &from->EnergiResult[j] : nullptr));
             c[static_cast<std::size_t>(10 + 2 * k)] = F(x.DriftKostnad[j] / 1000.0f, "0");
-            c[static_cast<std::size_t>(11 + 2 * k)] =
-                reference ? none : Saving(x.Besparing[j], x.DriftKostnad[j], from ? &from->DriftKostnad[j] : nullptr, 1e-3);
+            c[static_cast<std::size_t>(11 + 2 * k)] = reference ? none : whole(money.carriers[static_cast<std::size_t>(k)]);
         }
-        // What the saving in all leaves out of the carriers: the measure's
-        // yearly operating cost.
-        const float other = x.Besparing[2] + x.Besparing[1] + x.Besparing[3] + x.Besparing[4] - x.Besparing[0];
-        c[16] = reference ? none : F(other / 1000.0f, "0");
+        c[16] = reference ? none : whole(money.other);
         c[17] = reference ? none : F(tot / 1000.0f, "0");
         c[18] = reference ? none : IsRateWithoutInvestment(x.IntRänta) ? "–" : F(x.IntRänta, "0.00");
         c[19] = reference ? none : IsRateWithoutInvestment(x.IntRäntaTot) ? "–" : F(x.IntRäntaTot, "0.00");
@@ -165,6 +222,9 @@ AnalysisResultList ResultListOf(const TotalAnalysClass& a, const AutoAnalysResul
     AnalysisResultList out;
     const Writer w{a, decimalSign, TextOrDefault(texts, 12252, "Byggnad före åtgärd"), texts};
     const StepRow* above = nullptr;  // the final row printed above
+    float aboveTot = 0;              // its package's money saving
+    int aboveStep = -1;
+    static const float kNoSaving = 0;
     for (const AnalysisListRow& f : r.finals) {
         const bool reference = f.step == 0 && f.measure == 0;
         const int reason = reference ? 0 : f.reason;
@@ -175,21 +235,29 @@ AnalysisResultList ResultListOf(const TotalAnalysClass& a, const AutoAnalysResul
             tot = before.BesparingTot[0] + f.row.Besparing[0];
             etot = before.EnergiBesparingTot[0] + f.row.EnergiBesparing[0];
         }
+        // The package before this row is the one printed in the row above,
+        // or none (0) after the reference.
+        const float* prevTot = f.step == 1 ? &kNoSaving : f.step > 1 && aboveStep == f.step - 1 ? &aboveTot : nullptr;
         // Each row under its own measure's name; the reference is the building before.
         const TotalAnalysÅtgärdClass* m = reference ? nullptr : a.ÅtgärdIfAny(f.measure);
         const std::string name = reference ? w.before : m ? ShownMeasureName(m->Namn, texts) : std::string();
         const StepRow* ref = r.finals.front().step == 0 && r.finals.front().measure == 0 ? &r.finals.front().row : nullptr;
-        out.final.push_back(w.Row(RowLabel(f.step, reason, name, texts), f.row, reference, tot, etot, above, ref));
+        out.final.push_back(
+            w.Row(RowLabel(f.step, reason, name, texts), f.row, reference, tot, etot, above, ref, prevTot));
         above = &f.row;
+        aboveTot = tot;
+        aboveStep = f.step;
         out.finalFigures.push_back(w.Figures(f.row, reference, tot, etot));
     }
     int lastPass = 0;
     for (const AnalysisListRow& c : r.candidates) {
         float tot = c.row.Besparing[0], etot = c.row.EnergiBesparing[0];
+        const float* prevTot = c.step == 1 ? &kNoSaving : nullptr;
         if (c.step - 1 < static_cast<int>(r.steps.size()) && c.step > 1) {
             const StepRow& before = r.steps[static_cast<std::size_t>(c.step - 1)];
             tot += before.BesparingTot[0];
             etot += before.EnergiBesparingTot[0];
+            prevTot = &before.BesparingTot[0];
         }
         // The candidate's own number and the step it was tried for.
         // Tried on the building of the step before, the final row of that step.
@@ -197,7 +265,7 @@ AnalysisResultList ResultListOf(const TotalAnalysClass& a, const AutoAnalysResul
                                   ? &r.steps[static_cast<std::size_t>(c.step - 1)]
                                   : nullptr;
         const ResultListRow row = w.Row(std::to_string(c.measure) + " - S" + std::to_string(c.step), c.row, false,
-                                        tot, etot, from, r.steps.empty() ? nullptr : &r.steps.front());
+                                        tot, etot, from, r.steps.empty() ? nullptr : &r.steps.front(), prevTot);
         out.stored.Store(c.measure, c.step - 1, row);
         if (c.step != lastPass) out.candidates.clear();
         lastPass = c.step;

@@ -57,6 +57,17 @@ struct AnalysisResultList {
     std::string summary;                   // ResCoop
 };
 
+// A saving in whole units printed beside the two figures it is the
+// difference of, each printed in whole units on its own: the difference of
+// those printed figures, so that the reader's subtraction gives it (52488 -
+// 47366 = 5122, not 5121 from the unrounded figures). A saving that is no
+// such difference keeps its own rounding. Figures printed in thousands
+// (kkr of kr) pass `per` 1000.
+long long ShownSaving(float saving, float before, float after, float per = 1);
+// True when `saving` is `before` less `after` (to the figures' float
+// precision): a saving counted from the figure printed before it.
+bool IsSavingBetween(double saving, double before, double after);
+
 // The rows of a finished (or stopped) analysis; `decimalSign` as the
 // program's settings give it.
 AnalysisResultList ResultListOf(const TotalAnalysClass& a, const AutoAnalysResult& r, char decimalSign = ',',

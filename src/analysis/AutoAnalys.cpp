@@ -5,6 +5,7 @@
 #include "analysis/MeasureApply.h"
 #include "analysis/MeasureRanking.h"
 #include "base/FormatPattern.h"
+#include "base/NumberFormats.h"
 
 #include <algorithm>
 #include <cmath>
@@ -717,10 +718,15 @@ std::string AutoAnalysText(const TotalAnalysClass& a, const AutoAnalysResult& r,
         captions.push_back(tr(heads[k].first, heads[k].second));
         w.push_back(static_cast<int>(std::max(figures[k], CharCount(captions[k]))));
     }
-    auto line = [&](const std::string& label, const std::string& name, const StepRow& x) {
-        std::snprintf(b, sizeof b, " %*d  %*.0f  %*.0f  %*.0f  %*.0f  %*.0f  %*.1f  ", w[1], x.measure, w[2],
-                      x.EnergiResult[0], w[3], x.EnergiBesparing[0], w[4], x.Besparing[0], w[5], x.kostnad, w[6],
-                      x.KostnadTot, w[7], x.Brukstid);
+    // The energy saved beside the energy of the step it is counted from:
+    // the difference of the two as printed (that step's row is printed
+    // in the steps); the energies each their own rounding.
+    auto line = [&](const std::string& label, const std::string& name, const StepRow& x, const StepRow* from) {
+        const long long energy = ShownLastDigits(x.EnergiResult[0], 0, kSingleDigits);
+        const long long saved = from ? ShownSaving(x.EnergiBesparing[0], from->EnergiResult[0], x.EnergiResult[0])
+                                     : ShownLastDigits(x.EnergiBesparing[0], 0, kSingleDigits);
+        std::snprintf(b, sizeof b, " %*d  %*lld  %*lld  %*.0f  %*.0f  %*.0f  %*.1f  ", w[1], x.measure, w[2], energy,
+                      w[3], saved, w[4], x.Besparing[0], w[5], x.kostnad, w[6], x.KostnadTot, w[7], x.Brukstid);
         // A step without investment has no rate: "–".
         auto rate = [&](float v, int width) {
             char r[40];
@@ -743,12 +749,19 @@ std::string AutoAnalysText(const TotalAnalysClass& a, const AutoAnalysResult& r,
     };
     t += tr(12263, "Candidates (each on top of the step before):") + "\n";
     head(captions);
-    for (const AnalysisListRow& c : r.candidates) line("S" + std::to_string(c.step), nameOf(c.measure), c.row);
+    // A candidate and a step are counted from the step before, printed among the steps.
+    auto stepBefore = [&r](int step) -> const StepRow* {
+        return step >= 1 && step - 1 < static_cast<int>(r.steps.size()) ? &r.steps[static_cast<std::size_t>(step - 1)]
+                                                                          : nullptr;
+    };
+    for (const AnalysisListRow& c : r.candidates)
+        line("S" + std::to_string(c.step), nameOf(c.measure), c.row, stepBefore(c.step));
     t += tr(12264, "Steps:") + "\n";
     const std::string yr = "[" + tr(12217, "kr/yr") + "]", years = "[" + tr(12218, "yr") + "]";
     head({captions[0], captions[1], "[kWh]", "[kWh]", yr, "[kr]", "[kr]", years, "[%]", "[%]"});
     for (const AnalysisListRow& f : r.finals)
-        line(f.step == 0 ? std::string("0") : ReasonText(f.step, f.reason, texts), nameOf(f.measure), f.row);
+        line(f.step == 0 ? std::string("0") : ReasonText(f.step, f.reason, texts), nameOf(f.measure), f.row,
+             f.step == 0 ? nullptr : stepBefore(f.step));
     t += tr(12265, "Result list (tab-separated):") + "\n";
     auto tabbed = [&](const ResultListRow& row) {
         std::string l = " ";
