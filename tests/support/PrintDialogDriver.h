@@ -79,24 +79,33 @@ inline bool SetBox(QAbstractButton* box, bool ticked) {
 
 // The dialog opens with the ticks it closed with: the boxes named end up
 // ticked and every other page box cleared, as a user would leave them.
-inline bool PrintThroughDialog(MainWindow& w, std::initializer_list<const char*> boxes) {
+// The dialog so chosen, still open; none when a step could not be taken.
+inline QDialog* ChooseInPrintDialog(MainWindow& w, std::initializer_list<const char*> boxes) {
     QDialog* d = OpenPrintDialog(w);
-    if (!d) return false;
+    if (!d) return nullptr;
     const QRegularExpression page(QStringLiteral("^(Qption|DurationCheck)\\d+$"));
     for (QAbstractButton* c : d->findChildren<QAbstractButton*>(page)) {
         bool named = false;
         for (const char* b : boxes) named = named || c->objectName() == QLatin1String(b);
         // A tick the user cannot reach does not print either (a page the window does not offer).
-        if (!named && c->isChecked() && !c->isHidden() && c->isEnabled() && !PressBox(c)) return false;
+        if (!named && c->isChecked() && !c->isHidden() && c->isEnabled() && !PressBox(c)) return nullptr;
     }
     for (const char* b : boxes)
-        if (!SetBox(d->findChild<QAbstractButton*>(b), true)) return false;
-    auto* ok = d->findChild<QPushButton*>("Ok_button");
-    if (!ok || !ok->isEnabled()) return false;
-    if (!ShowTabOf(ok) || !ok->isVisible()) return false;
+        if (!SetBox(d->findChild<QAbstractButton*>(b), true)) return nullptr;
+    return d;
+}
+
+// OK pressed with the mouse; what it starts runs within the press.
+inline bool PressPrintOk(QDialog* d) {
+    auto* ok = d ? d->findChild<QPushButton*>("Ok_button") : nullptr;
+    if (!ok || !ok->isEnabled() || !ok->isVisible()) return false;
     QTest::mouseClick(ok, Qt::LeftButton);
     QApplication::processEvents();
     return true;
+}
+
+inline bool PrintThroughDialog(MainWindow& w, std::initializer_list<const char*> boxes) {
+    return PressPrintOk(ChooseInPrintDialog(w, boxes));
 }
 
 }  // namespace kd7::test
