@@ -70,6 +70,16 @@ inline bool PressBox(QAbstractButton* box) {
     return box->isChecked() != before;
 }
 
+// A button of the dialog pressed with the mouse on its own tab: a box on
+// its mark (true when its tick changed), any other at its centre.
+inline bool PressControl(QAbstractButton* b) {
+    if (qobject_cast<QCheckBox*>(b)) return PressBox(b);
+    if (!b || b->isHidden() || !b->isEnabled() || !ShowTabOf(b) || !b->isVisible()) return false;
+    QTest::mouseClick(b, Qt::LeftButton);
+    QApplication::processEvents();
+    return true;
+}
+
 // The box ticked (or cleared) by pressing it when it is not so already.
 inline bool SetBox(QAbstractButton* box, bool ticked) {
     if (!box) return false;
