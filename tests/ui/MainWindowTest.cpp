@@ -353,13 +353,16 @@ TEST_F(Desk, PrintWritesTheResultsAsAPdfPage) {
     // While the job runs, the print commands are off (checked from an event
     // the job lets run).
     bool checked = false, offDuring = false;
+    const fs::path pdf = file("Bostad.pdf");
+    ui.scriptText(pdf.string());
+    QDialog* d = test::ChooseInPrintDialog(*window, {"Qption4"});
+    ASSERT_NE(d, nullptr);
+    // Armed once the boxes are pressed: the first events let through after it are the job's.
     QTimer::singleShot(0, window.get(), [&] {
         checked = true;
         offDuring = !window->item("MNUPrint")->isEnabled() && window->printJobRunning();
     });
-    const fs::path pdf = file("Bostad.pdf");
-    ui.scriptText(pdf.string());
-    ASSERT_TRUE(test::PrintThroughDialog(*window, {"Qption4"}));
+    ASSERT_TRUE(test::PressPrintOk(d));
     ASSERT_TRUE(fs::exists(pdf)) << (ui.messages().empty() ? "" : ui.messages().back());
     EXPECT_TRUE(checked);
     EXPECT_TRUE(offDuring);

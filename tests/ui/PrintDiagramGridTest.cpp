@@ -53,13 +53,13 @@ TEST_F(DiagramGridDesk, HolidayRowsAreOfferedOnlyWithDayTypesOfTheirOwn) {
         const std::string first = d->findChild<QLabel*>("Label7_0")->text().toStdString();
         EXPECT_EQ(first, split ? text(7578) + " " + text(1154) : text(1154));
         // Every ticked box is one page (the second opening keeps the first's ticks).
+        // Each box pressed with the mouse on the Diagram tab, brought up with a click.
         for (const char* box : {"DurationCheck0", "DurationCheck11"})
-            if (auto* b = d->findChild<QCheckBox*>(box); !b->isChecked()) b->click();
+            EXPECT_TRUE(test::SetBox(d->findChild<QCheckBox*>(box), true)) << box;
         EXPECT_EQ(shown(d), 2);
-        if (split) {
-            d->findChild<QCheckBox*>("DurationCheck25")->click();
-            EXPECT_EQ(shown(d), 3);
-        }
+        // A holiday box is there to press only with day types of their own.
+        EXPECT_EQ(test::PressBox(d->findChild<QCheckBox*>("DurationCheck25")), split);
+        EXPECT_EQ(shown(d), split ? 3 : 2);
         d->reject();
         QCoreApplication::processEvents();
     }

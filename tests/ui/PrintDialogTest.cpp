@@ -60,7 +60,8 @@ struct PrintDialogDesk : test::DwellingDesktop {
     void press(QDialog* d, const char* name) {
         auto* b = d->findChild<QAbstractButton*>(name);
         ASSERT_NE(b, nullptr) << name;
-        b->click();
+        // With the mouse, on the button's own tab, as a user reaches it.
+        EXPECT_TRUE(test::PressControl(b)) << name;
     }
     int pdfPages(const fs::path& pdf) {
         return std::stoi("0" + Shell("pdfinfo '" + pdf.string() + "' | awk '/^Pages:/ {print $2}'"));
@@ -86,7 +87,7 @@ TEST_F(PrintDialogDesk, TheTotalFollowsThePageClicksAndOkWaitsForAPage) {
     auto* autoEl = d->findChild<QCheckBox*>("AutoPrint3");
     ASSERT_FALSE(autoEl->isHidden());
     const int before = shown(d);
-    autoEl->click();
+    EXPECT_TRUE(test::PressBox(autoEl));
     EXPECT_EQ(shown(d), before);
     // Kinds this window never shows stay unticked by "Sätt alla".
     press(d, "SetAll");

@@ -160,28 +160,37 @@ TEST_P(EveryPrintKind, EveryPageIsFitToHandOver) {
     // With their Auto boxes off the kinds print even what holds nothing yet
     // (no schedule in use, no thermal bridge).
     for (int k : {7, 14, 21})
-        if (auto* b = box(QString("AutoPrint%1").arg(k)); b && b->isChecked()) b->click();
-    d->findChild<QAbstractButton*>("SetAll")->click();
+        if (auto* b = box(QString("AutoPrint%1").arg(k)); b && b->isChecked()) {
+            EXPECT_TRUE(test::PressBox(b)) << k;
+        }
+    EXPECT_TRUE(test::PressControl(d->findChild<QAbstractButton*>("SetAll")));
+    // Each box pressed with the mouse on its own tab, as a user reaches it.
     for (int k : {4, 6, 9, 13, 16})
-        if (auto* b = box(QString("Qption%1").arg(k)); b && !b->isHidden() && !b->isChecked()) b->click();
+        if (auto* b = box(QString("Qption%1").arg(k)); b && !b->isHidden()) {
+            EXPECT_TRUE(test::SetBox(b, true)) << k;
+        }
     std::set<int> diagrams;
     for (int i : {12, 13})
         if (auto* b = box(QString("DurationCheck%1").arg(i)); b && !b->isHidden()) {
-            b->click();
+            EXPECT_TRUE(test::PressBox(b)) << i;
             diagrams.insert(i);
         }
     // And every other diagram page the dialog shows (the duration diagrams,
     // the heat production's diagram), so their texts are checked too.
     for (int i = 0; i < kDiagramBoxes; ++i)
-        if (auto* b = box(QString("DurationCheck%1").arg(i)); i != 12 && i != 13 && b && !b->isHidden() && !b->isChecked())
-            b->click();
+        if (auto* b = box(QString("DurationCheck%1").arg(i)); i != 12 && i != 13 && b && !b->isHidden()) {
+            EXPECT_TRUE(test::SetBox(b, true)) << i;
+        }
     // Every kind the dialog lists, found by its box, so a kind added later
     // is printed and checked too.
     std::set<int> kinds;
     const QRegularExpression kindBox("^Qption(\\d+)$");
     for (QCheckBox* b : d->findChildren<QCheckBox*>(kindBox)) {
         if (b->isHidden()) continue;
-        if (!b->isChecked()) b->click();
+        // A box the window shows but locks stays as it is.
+        if (b->isEnabled()) {
+            EXPECT_TRUE(test::SetBox(b, true)) << b->objectName().toStdString();
+        }
         if (b->isChecked()) kinds.insert(kindBox.match(b->objectName()).captured(1).toInt());
     }
     // The input pages are offered: construction, internal loads, schedules,
@@ -191,8 +200,7 @@ TEST_P(EveryPrintKind, EveryPageIsFitToHandOver) {
     const int total = d->findChild<QLabel*>("ToBeWr")->text().toInt();
     ASSERT_GT(total, 0);
     ui.scriptText(pdf.string());
-    d->findChild<QPushButton*>("Ok_button")->click();
-    QApplication::processEvents();
+    ASSERT_TRUE(test::PressPrintOk(d));
     ASSERT_TRUE(fs::exists(pdf)) << (ui.messages().empty() ? "" : ui.messages().back());
 
     // The document's title (the print job's name) names the file, not its folder.

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextStream>
@@ -57,6 +58,24 @@ QWidget* findIn(QWidget* top, const QString& what) {
 }
 
 QPoint centre(QWidget* w) { return ScreenPoint(w, w->rect().center()); }
+
+// Where a hand clicks a control: a check box or radio button on its
+// indicator (the box takes a click only on the indicator and its caption,
+// and a box stretched over a wide cell has blank space at its centre), any
+// other control at its centre.
+QPoint aim(QWidget* w) {
+    const bool radio = w && w->inherits("QRadioButton");
+    if (auto* b = qobject_cast<QAbstractButton*>(w); b && (radio || w->inherits("QCheckBox"))) {
+        QStyleOptionButton o;
+        o.initFrom(b);
+        o.text = b->text();
+        o.icon = b->icon();
+        const QRect r = b->style()->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator,
+                                                   &o, b);
+        if (r.isValid()) return ScreenPoint(w, r.center());
+    }
+    return centre(w);
+}
 
 }  // namespace
 
@@ -99,7 +118,7 @@ struct Road {
                 found = w != nullptr;
                 if (!w) return;
                 enabled = w->isEnabled();
-                p = centre(w);
+                p = aim(w);
             });
         }
         if (!found) fail("no control " + what);
@@ -331,6 +350,21 @@ struct Road {
         Log("READ " + label + "=" + text.simplified());
     }
 
+    // Whether a box is ticked, as the user sees it: "READ LABEL=ticked|clear".
+    void ticked(const QString& what, const QString& label) {
+        bool found = false, on = false;
+        OnGui([&] {
+            // Also a box on a page of a tab not shown: what it holds, not where a click goes.
+            QWidget* top = byId(current);
+            auto* b = top ? top->findChild<QAbstractButton*>(what) : nullptr;
+            if (!b || !b->isCheckable()) return;
+            found = true;
+            on = b->isChecked();
+        });
+        if (!found) fail("no box " + what);
+        Log("READ " + label + "=" + (on ? "ticked" : "clear"));
+    }
+
     // A cell of a table by its row's caption (a text in its first column):
     // logs "READ LABEL=<the cell's text>".
     void cell(const QString& what, const QString& rowCaption, int column, const QString& label) {
@@ -420,6 +454,7 @@ struct Road {
             QString why;
             if (!ClickMenuPath(hands, a.split('/'), &why)) fail(why);
         } else if (verb == "read") read(a, rest);
+        else if (verb == "ticked") ticked(a, rest);
         else if (verb == "closebox") {
             auto w = WindowById(current);
             if (!w) fail("the window to close is gone");

@@ -3,6 +3,7 @@
 //
 //   window NAME [SECONDS]     wait for a window (object or class name); it becomes the current one
 //   press WHAT                click a control of the current window: object name, or text=Caption
+//                             (a check box or radio button on its indicator)
 //   rightpress WHAT           click a control with the right button
 //   hover WHAT [SHOWN]        the pointer over a control's centre; with SHOWN swept over it
 //                             until that control of the window shows (fails if it never does);
@@ -16,6 +17,7 @@
 //   key KEY[+KEY]             keys through the window system: Escape, Return, ctrl+s
 //   menu NAME/NAME/…          click through the menu bar to an item (object names)
 //   read WHAT LABEL           log "READ LABEL=<the control's text>"
+//   ticked WHAT LABEL         log "READ LABEL=ticked|clear" of a box
 //   cell WHAT ROW COL LABEL   log "READ LABEL=<text>" of a table's cell: ROW its first column's text ('_' for blanks)
 //   colour WHAT LABEL         log "READ LABEL=red|green|plain": how the control is painted
 //   fits                      the current window is no larger than the screen (KD7_DRIVE_SCREEN)
