@@ -137,7 +137,8 @@ TEST(HeatProductionInput, TheFiguresComeFromTheLastRunsSupplySet) {
     set.UnitNr = 2;
     set.Unit(1)->Name = "Panna";
     set.Unit(1)->Sort = "m³";
-    set.Unit(1)->Fuel.Name = "Gas";
+    set.Unit(1)->Fuel.Name = "Naturgas";
+    set.Unit(1)->Fuel.NameShort = "Gas";
     set.Unit(1)->Price.SetValue(3, 0);
     set.Unit(2)->Name = "Elpatron";
     for (int part = 0; part <= 3; ++part) {
@@ -153,7 +154,7 @@ TEST(HeatProductionInput, TheFiguresComeFromTheLastRunsSupplySet) {
     const HeatUnitPageFigures& u = in.units[0];
     EXPECT_EQ(u.name, "Panna");
     EXPECT_EQ(u.amountUnit, "m³");
-    EXPECT_EQ(u.fuelText, "Gas");
+    EXPECT_EQ(u.fuelText, "Gas");  // the short name, as the window's table
     EXPECT_FLOAT_EQ(u.price, 3);
     EXPECT_EQ(u.produced, (std::array<float, 4>{100, 200, 300, 400}));
     EXPECT_EQ(u.second, (std::array<float, 4>{90, 180, 270, 360}));
@@ -165,6 +166,9 @@ TEST(HeatProductionInput, TheFiguresComeFromTheLastRunsSupplySet) {
     base.Sorts.reset(-1, 2);
     base.Sorts.Unit(-1).Name = "MWh";
     EXPECT_EQ(HeatProductionInputOf(run, &base, true).baseAmountUnit, "MWh");
+    // A fuel without a short name goes by its name.
+    set.Unit(1)->Fuel.NameShort.clear();
+    EXPECT_EQ(HeatProductionInputOf(run, nullptr, true).units[0].fuelText, "Naturgas");
 }
 
 }  // namespace
