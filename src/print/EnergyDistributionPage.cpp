@@ -1,9 +1,11 @@
 #include "print/EnergyDistributionPage.h"
 
 #include "base/FormatPattern.h"
+#include "base/NumberFormats.h"
 #include "results/FysikalClass.h"
 #include "results/ResultatClass.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kd7 {
@@ -88,6 +90,130 @@ void Place(Printing& e, const ChartImages& charts, const PageChartPlan& plan, fl
 
 }  // namespace
 
+
+namespace {
+
+// The decimals ResV gives a share: whole numbers from 10 on, one decimal
+// above 0.1, two below.
+int ShareDecimals(double v) { return v >= 10 ? 0 : v > 0.1 ? 1 : 2; }
+
+// A share shown at fixed decimals: "0" for no loss at all, as ResV.
+std::string ShareText(double value, double shown, int decimals, char sign) {
+    if (value == 0 && shown == 0) return "0";
+    return FormatPattern(shown, DecimalsPattern(decimals), sign) + "%";
+}
+
+// Whether the parts make the total but for the noise of single-precision sums.
+bool MakesTotal(const std::vector<double>& parts, double total) {
+    double sum = 0, size = std::fabs(total);
+    for (double p : parts) sum += p, size += std::fabs(p);
+    return std::isfinite(sum) && std::isfinite(total) && std::fabs(sum - total) <= 1e-5 * size + 1e-12;
+}
+
+// A share of the table with the shares it is the sum of: by period (0 whole
+// day, 1 day, 2 night) its value and its figure as printed.
+struct ShareNode {
+    int row = 0;
+    std::array<double, 3> value{};
+    std::vector<ShareNode> parts;
+    bool keep = false;  // printed on the other page too, as a figure of its own
+    std::array<double, 3> shown{};
+};
+
+void CollectSums(const ShareNode& n, bool dayParts, std::vector<ShownSum>& sums) {
+    if (dayParts) sums.push_back({{n.value[1], n.value[2]}, n.value[0]});
+    if (n.parts.empty()) return;
+    for (int p = 0; p <= (dayParts ? 2 : 0); ++p) {
+        ShownSum s;
+        s.total = n.value[static_cast<std::size_t>(p)];
+        for (const ShareNode& c : n.parts) s.parts.push_back(c.value[static_cast<std::size_t>(p)]);
+        sums.push_back(std::move(s));
+    }
+    for (const ShareNode& c : n.parts) CollectSums(c, dayParts, sums);
+}
+
+void OwnRounding(ShareNode& n, int decimals) {
+    for (std::size_t p = 0; p < 3; ++p)
+        n.shown[p] = static_cast<double>(ShownLastDigits(n.value[p], decimals)) / std::pow(10.0, decimals);
+    for (ShareNode& c : n.parts) OwnRounding(c, decimals);
+}
+
+// Top down: a node's figures as shown are the totals its parts are shown to.
+void ApportionParts(ShareNode& n, bool dayParts, int decimals) {
+    if (n.parts.empty()) return;
+    std::vector<double> wholes;
+    std::vector<bool> keep;
+    for (const ShareNode& c : n.parts) wholes.push_back(c.value[0]), keep.push_back(c.keep);
+    if (dayParts) {
+        std::vector<std::vector<double>> cells;
+        for (const ShareNode& c : n.parts) cells.push_back({c.value[1], c.value[2]});
+        const ShownTableFigures t =
+            ShownTable(cells, wholes, {n.shown[1], n.shown[2]}, n.shown[0], decimals, keep);
+        for (std::size_t i = 0; i < n.parts.size(); ++i)
+            n.parts[i].shown = {t.rowTotals[i], t.cells[i][0], t.cells[i][1]};
+    } else {
+        const std::vector<double> shown = ShownParts(wholes, n.shown[0], decimals, keep);
+        for (std::size_t i = 0; i < n.parts.size(); ++i) n.parts[i].shown[0] = shown[i];
+    }
+    for (ShareNode& c : n.parts) ApportionParts(c, dayParts, decimals);
+}
+
+// The figures of a group of shares (a share and those it is the sum of, each
+// by day, night and whole day where shown) and the decimals they print at:
+// the total's as ResV prints it, or up to two more where only those make
+// every sum add up as printed; where none does, two more, the total its own
+// rounding and the parts nearest half a digit giving up or taking the lost
+// one. A group whose shares are no sum of each other keeps ResV's figures.
+int ShowShares(ShareNode& root, bool dayParts) {
+    std::vector<ShownSum> sums;
+    CollectSums(root, dayParts, sums);
+    bool sum = true;
+    for (const ShownSum& s : sums) sum = sum && MakesTotal(s.parts, s.total);
+    const int usual = ShareDecimals(root.value[0]);
+    if (!sum) return -1;
+    if (const std::optional<int> d = DecimalsAddingUp(sums, usual, usual + 2)) {
+        OwnRounding(root, *d);
+        return *d;
+    }
+    const int d = usual + 2;
+    OwnRounding(root, d);
+    if (dayParts) {
+        const std::vector<double> periods = ShownParts({root.value[1], root.value[2]}, root.value[0], d);
+        root.shown[1] = periods[0];
+        root.shown[2] = periods[1];
+    }
+    ApportionParts(root, dayParts, d);
+    return d;
+}
+
+// The texts of a group's shares by row and period.
+template <std::size_t N>
+void GroupTexts(const ShareNode& n, int decimals, char sign, std::array<std::array<std::string, 3>, N>& out) {
+    auto& t = out[static_cast<std::size_t>(n.row)];
+    for (std::size_t p = 0; p < 3; ++p)
+        t[p] = decimals < 0 ? ResV(n.value[p], sign) : ShareText(n.value[p], n.shown[p], decimals, sign);
+    for (const ShareNode& c : n.parts) GroupTexts(c, decimals, sign, out);
+}
+
+template <std::size_t N>
+ShareNode Node(const std::array<std::array<double, 3>, N>& share, int row, bool keep = false,
+               std::vector<ShareNode> parts = {}) {
+    ShareNode n;
+    n.row = row;
+    n.value = share[static_cast<std::size_t>(row)];
+    n.keep = keep;
+    n.parts = std::move(parts);
+    return n;
+}
+
+template <std::size_t N>
+void PutGroup(ShareNode root, bool dayParts, char sign, std::array<std::array<std::string, 3>, N>& out) {
+    const int decimals = ShowShares(root, dayParts);
+    GroupTexts(root, decimals, sign, out);
+}
+
+}  // namespace
+
 EnergyDistribution EnergyDistributionOf(const ResultatClass& y, int kind, bool vent) {
     EnergyDistribution d;
     d.vent = vent;
@@ -109,6 +235,18 @@ EnergyDistribution EnergyDistributionOf(const ResultatClass& y, int kind, bool v
     d.pie = {share(T, pieBase), vent ? share(V, pieBase) : 0.0, share(L, pieBase), share(D, pieBase)};
     d.pieStart = vent ? -180 - d.pie[2] / 2 * 3.6 : -180;
     return d;
+}
+
+PrintedShareTexts PrintedShares(const EnergyDistribution& d, bool dayParts, char sign) {
+    PrintedShareTexts out;
+    const auto& s = d.share;
+    // The transmission and its parts; the walls, floor and roof are figures
+    // of their own on the page by orientation too.
+    PutGroup(Node(s, kTotalTransmissionRow, false,
+                  {Node(s, 0, true), Node(s, 1), Node(s, 2, true), Node(s, 3, true)}),
+             dayParts, sign, out);
+    for (int row : {5, kVentilationRow, 7}) PutGroup(Node(s, row), dayParts, sign, out);
+    return out;
 }
 
 PageChartPlan DistributionBars(const EnergyDistribution& d, bool dayParts, const std::array<std::string, 8>& names,
@@ -172,6 +310,7 @@ void PrintEnergyDistribution(Printing& e, const ResultatClass& year, int kind, b
     else columns = {{0, 2700, &heads[2]}};
     for (const Column& c : columns) Cell(e, *c.head, x0 + Cm(c.left), y0 + Cm(660), Cm(855), rowHeight, 10, true);
     const char sign = e.DecimalSign();
+    const PrintedShareTexts texts = PrintedShares(d, dayParts, sign);
     DrawingSurface& s = e.Output();
     for (int i = 0; i < kDistributionRows; ++i) {
         if (i == kVentilationRow && !vent) continue;  // not counted: not shown
@@ -185,8 +324,8 @@ void PrintEnergyDistribution(Printing& e, const ResultatClass& year, int kind, b
         s.box(a, b, cc, dd);
         Cell(e, names[static_cast<std::size_t>(i)], x0 + Cm(480), y, Cm(2115), rowHeight, 9, false);
         for (const Column& c : columns)
-            Cell(e, ResV(d.share[static_cast<std::size_t>(i)][static_cast<std::size_t>(c.period)], sign),
-                 x0 + Cm(c.left), y, Cm(855), rowHeight, 9, false);
+            Cell(e, texts[static_cast<std::size_t>(i)][static_cast<std::size_t>(c.period)], x0 + Cm(c.left), y,
+                 Cm(855), rowHeight, 9, false);
     }
     Cell(e, e.Text(vent ? 7359 : 7360), x0 + Cm(360), y0 + Cm(4560), Cm(9015), rowHeight, 9, false);
     Place(e, charts, DistributionBars(d, dayParts, names, heads), Cm(5640) + 2.0f, y0 + Cm(120), Cm(4335), Cm(2535));
@@ -266,6 +405,22 @@ OrientationDistribution OrientationDistributionOf(const ResultatClass& y, int ki
     return d;
 }
 
+PrintedOrientationShareTexts PrintedOrientationShares(const OrientationDistribution& d, bool dayParts, char sign) {
+    PrintedOrientationShareTexts out;
+    const auto& s = d.share;
+    auto four = [&](int first) {
+        return std::vector<ShareNode>{Node(s, first), Node(s, first + 1), Node(s, first + 2), Node(s, first + 3)};
+    };
+    // The transmission, its groups and their orientations, shown top down;
+    // the walls, floor and roof are figures of their own on the first page too.
+    PutGroup(Node(s, 19, false,
+                  {Node(s, 4, true, four(0)), Node(s, 9, false, four(5)), Node(s, 14, false, four(10)),
+                   Node(s, 15, true), Node(s, 18, true, {Node(s, 16), Node(s, 17)})}),
+             dayParts, sign, out);
+    for (int row : {20, kOrientationVentRow, 22}) PutGroup(Node(s, row), dayParts, sign, out);
+    return out;
+}
+
 PageChartPlan OrientationBars(const OrientationDistribution& d, bool dayParts, const std::array<std::string, 3>& periodNames,
                           const std::function<std::string(int row)>& nameOf) {
     PageChartPlan plan;
@@ -316,6 +471,7 @@ void PrintEnergyDistributionByOrientation(Printing& e, const ResultatClass& year
         return TextOr(e, r.text, r.name);
     };
     const char sign = e.DecimalSign();
+    const PrintedOrientationShareTexts texts = PrintedOrientationShares(d, dayParts, sign);
     DrawingSurface& s = e.Output();
     s.setForeColour(0);
     for (int i = 0; i < kOrientationRows; ++i) {
@@ -331,8 +487,8 @@ void PrintEnergyDistributionByOrientation(Printing& e, const ResultatClass& year
         }
         Cell(e, nameOf(i), x0 + Cm(660), y, Cm(2115), rowHeight, 9, r.series > 0 || r.transmission == 0);
         for (const Column& c : columns)
-            Cell(e, ResV(d.share[static_cast<std::size_t>(i)][static_cast<std::size_t>(c.period)], sign),
-                 x0 + Cm(c.left), y, Cm(855), rowHeight, 9, false);
+            Cell(e, texts[static_cast<std::size_t>(i)][static_cast<std::size_t>(c.period)], x0 + Cm(c.left), y,
+                 Cm(855), rowHeight, 9, false);
     }
     // Separators between the groups, shorter with the whole day alone.
     const double lineEnd = dayParts ? 5700 : 3840;

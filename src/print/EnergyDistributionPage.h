@@ -48,6 +48,16 @@ struct EnergyDistribution {
 // Every row and the base read the chosen kind.
 EnergyDistribution EnergyDistributionOf(const ResultatClass& year, int kind, bool vent);
 
+// The printed shares [row][period]. The transmission and its parts are one
+// table whose rows (day and night, the whole day) and columns (the parts,
+// the transmission) are sums; the other rows each their day and night
+// beside the whole day. Each prints at the fixed decimals its total has in
+// ResV, up to two more where only those make it add up as printed, and
+// where none does at two more with its total its own rounding and the
+// fewest parts moved by a last digit. dayParts false: the whole day only.
+using PrintedShareTexts = std::array<std::array<std::string, 3>, kDistributionRows>;
+PrintedShareTexts PrintedShares(const EnergyDistribution& d, bool dayParts, char decimalSign = '.');
+
 // What a chart image is made from: stacked bars (one bar per period
 // column, one series per charted row, bottom series first) or a pie.
 struct PageChartPlan {
@@ -106,6 +116,10 @@ struct OrientationDistribution {
 };
 // Every row and the base read the chosen kind; without losses every share is 0.
 OrientationDistribution OrientationDistributionOf(const ResultatClass& year, int kind, bool vent);
+// The printed shares as PrintedShares prints them, the orientations
+// shown as parts of their group's figures, the groups of the transmission's.
+using PrintedOrientationShareTexts = std::array<std::array<std::string, 3>, kOrientationRows>;
+PrintedOrientationShareTexts PrintedOrientationShares(const OrientationDistribution& d, bool dayParts, char decimalSign = '.');
 // Stacked bars of the group totals; without ventilation its series is left out.
 PageChartPlan OrientationBars(const OrientationDistribution& d, bool dayParts, const std::array<std::string, 3>& periodNames,
                           const std::function<std::string(int row)>& nameOf);

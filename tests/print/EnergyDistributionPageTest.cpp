@@ -122,9 +122,10 @@ TEST_F(Distribution, ThePageHidesTheVentilationRowWithoutVentilationAndPlacesBot
     PrintEnergyDistribution(engine, year, 1, false, true, charts, src);
     EXPECT_FALSE(Has(printer.calls, "Ventilation"));
     EXPECT_TRUE(Has(printer.calls, "Väggar"));
-    // Of the losses counted, 850: walls 300, windows and doors 200.
-    EXPECT_TRUE(Has(printer.calls, "35%"));
-    EXPECT_TRUE(Has(printer.calls, "24%"));
+    // Of the losses counted, 850: walls 300, windows and doors 200, at one
+    // decimal: whole, the parts 35 + 24 + 12 + 12 are no 82 % transmission.
+    EXPECT_TRUE(Has(printer.calls, "35.3%"));
+    EXPECT_TRUE(Has(printer.calls, "23.5%"));
     EXPECT_FALSE(Has(printer.calls, "30%"));
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[1].type, PageChartPlan::Type::Pie);
@@ -226,8 +227,10 @@ TEST_F(ByOrientation, ThePageShowsTheWholeDayAloneInTheFirstValueColumn) {
     printer.calls.clear();
     PrintEnergyDistributionByOrientation(engine, year, 1, false, true, {}, src);
     EXPECT_FALSE(Has(printer.calls, "Ventilation"));
-    // The day part's walls south, of a base without ventilation: 80 of 850.
-    EXPECT_FALSE(TextsNamed("9.4%").empty());
+    // The day part's walls south, of a base without ventilation: 80 of 850,
+    // at two decimals: at none the walls west (20 + 20 of 850 by day and
+    // night) show 2 + 2 beside 5, at one 2.4 + 2.4 beside 4.7.
+    EXPECT_FALSE(TextsNamed("9.41%").empty());
 }
 
 }  // namespace

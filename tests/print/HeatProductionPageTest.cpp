@@ -4,7 +4,11 @@
 #include "PrintoutFixture.h"
 #include "model/supply/PrimEnergyData.h"
 #include "model/supply/SupplyState.h"
+#include "PrintedSums.h"
 #include "SupplyUnits.h"
+
+#include <algorithm>
+#include <map>
 
 namespace kd7::test {
 namespace {
@@ -137,7 +141,8 @@ TEST(HeatProductionInput, TheFiguresComeFromTheLastRunsSupplySet) {
     set.UnitNr = 2;
     set.Unit(1)->Name = "Panna";
     set.Unit(1)->Sort = "m³";
-    set.Unit(1)->Fuel.Name = "Gas";
+    set.Unit(1)->Fuel.Name = "Naturgas";
+    set.Unit(1)->Fuel.NameShort = "Gas";
     set.Unit(1)->Price.SetValue(3, 0);
     set.Unit(2)->Name = "Elpatron";
     for (int part = 0; part <= 3; ++part) {
@@ -153,7 +158,7 @@ TEST(HeatProductionInput, TheFiguresComeFromTheLastRunsSupplySet) {
     const HeatUnitPageFigures& u = in.units[0];
     EXPECT_EQ(u.name, "Panna");
     EXPECT_EQ(u.amountUnit, "m³");
-    EXPECT_EQ(u.fuelText, "Gas");
+    EXPECT_EQ(u.fuelText, "Gas");  // the short name, as the window's table
     EXPECT_FLOAT_EQ(u.price, 3);
     EXPECT_EQ(u.produced, (std::array<float, 4>{100, 200, 300, 400}));
     EXPECT_EQ(u.second, (std::array<float, 4>{90, 180, 270, 360}));
@@ -165,6 +170,64 @@ TEST(HeatProductionInput, TheFiguresComeFromTheLastRunsSupplySet) {
     base.Sorts.reset(-1, 2);
     base.Sorts.Unit(-1).Name = "MWh";
     EXPECT_EQ(HeatProductionInputOf(run, &base, true).baseAmountUnit, "MWh");
+    // A fuel without a short name goes by its name.
+    set.Unit(1)->Fuel.NameShort.clear();
+    EXPECT_EQ(HeatProductionInputOf(run, nullptr, true).units[0].fuelText, "Naturgas");
+}
+
+}  // namespace
+}  // namespace kd7::test
+
+namespace kd7::test {
+namespace {
+
+// Two units whose thirds add up at no precision to two decimals (333.33 ×
+// 3 is no 1000.00, 666.67 × 3 no 2000.00): the section prints at two
+// decimals, every total its own rounding and the fewest thirds moved by a
+// hundredth, so that each row, each column and the sums add up as printed.
+TEST_F(HeatProduction, ThirdsThatAddUpAtNoPrecisionGiveUpTheLostDigit) {
+    in.baseAmountUnit = "kWh";
+    auto thirds = [](const char* name, float total, float third, float last) {
+        HeatUnitPageFigures u;
+        u.name = name;
+        u.amountUnit = "kWh";
+        u.fuelText = "El";
+        u.produced = {total, third, third, last};
+        u.second = u.produced;
+        u.bought = u.produced;
+        u.price = 1;
+        return u;
+    };
+    in.units = {thirds("A", 1000, 333.3333f, 333.3334f), thirds("B", 2000, 666.6667f, 666.6666f)};
+    Print();
+    // The figures of the produced heat, row by row from the top: A, B, Summa.
+    std::map<double, std::vector<std::pair<double, double>>> rows;
+    for (const auto& c : printer.textCalls()) {
+        const auto n = PrintedNumbers(c.text);
+        if (n.empty() || c.text.find("kWh") == std::string::npos || c.text.find("El") != std::string::npos) continue;
+        EXPECT_EQ(n[0].decimals, 2) << c.text;
+        rows[c.y1].push_back({c.x1, n[0].value});
+    }
+    ASSERT_EQ(rows.size(), 3u);
+    std::vector<std::array<long long, 4>> digits;
+    for (auto& [y, cells] : rows) {
+        ASSERT_EQ(cells.size(), 4u);
+        std::sort(cells.begin(), cells.end());
+        std::array<long long, 4> d{};
+        for (std::size_t c = 0; c < 4; ++c) d[c] = std::llround(cells[c].second * 100);
+        EXPECT_EQ(d[0] + d[1] + d[2], d[3]) << "row at " << y;
+        digits.push_back(d);
+    }
+    for (std::size_t c = 0; c < 4; ++c) EXPECT_EQ(digits[0][c] + digits[1][c], digits[2][c]) << "column " << c;
+    // The totals their own rounding: 1000.00, 2000.00, 3000.00 and the sums' 1000.00 each.
+    EXPECT_EQ(digits[0][3], 100000);
+    EXPECT_EQ(digits[1][3], 200000);
+    EXPECT_EQ(digits[2], (std::array<long long, 4>{100000, 100000, 100000, 300000}));
+    // Each third within a hundredth of its own rounding (33333 or 66667).
+    for (std::size_t c = 0; c < 3; ++c) {
+        EXPECT_LE(std::llabs(digits[0][c] - 33333), 1) << c;
+        EXPECT_LE(std::llabs(digits[1][c] - 66667), 1) << c;
+    }
 }
 
 }  // namespace

@@ -3,9 +3,98 @@
 #include "model/supply/PrimEnergyData.h"
 #include "model/supply/SupplyState.h"
 
+#include "base/FormatPattern.h"
 #include "base/NumberFormats.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace kd7 {
+
+namespace {
+
+// Whether the parts make the total but for the noise of single-precision sums.
+bool MakesTotal(const std::vector<double>& parts, double total) {
+    double sum = 0, size = std::fabs(total);
+    for (double p : parts) sum += p, size += std::fabs(p);
+    return std::isfinite(sum) && std::isfinite(total) && std::fabs(sum - total) <= 1e-6 * size + 1e-12;
+}
+
+std::vector<double> Parts(const std::array<double, 4>& row) { return {row[0], row[1], row[2]}; }
+
+}  // namespace
+
+std::optional<ShownHeatTable> ShowHeatTable(const std::vector<std::array<double, 4>>& rows, bool summed,
+                                            const std::vector<std::array<double, 4>>& brackets,
+                                            const std::function<std::optional<int>(double)>& usualOf,
+                                            int significantDigits) {
+    ShownHeatTable out;
+    std::array<double, 4> sums{};
+    for (const auto& r : rows)
+        for (std::size_t c = 0; c < 4; ++c) sums[c] += r[c];
+    // Rows in different units have no grand total: the finest of theirs.
+    std::optional<int> usual = usualOf(sums[3]);
+    if (!summed && !rows.empty()) {
+        usual = usualOf(rows[0][3]);
+        for (const auto& r : rows) {
+            const std::optional<int> d = usualOf(r[3]);
+            usual = usual && d ? std::optional<int>(std::max(*usual, *d)) : std::nullopt;
+        }
+    }
+    for (const auto& r : rows)
+        for (double v : r) usual = usual && usualOf(v) ? usual : std::nullopt;
+    if (!usual) return std::nullopt;
+    std::vector<ShownSum> all;
+    for (const auto& r : rows) all.push_back({Parts(r), r[3]});
+    for (const auto& b : brackets) all.push_back({Parts(b), b[3]});
+    bool sum = true;
+    for (const ShownSum& s : all) sum = sum && MakesTotal(s.parts, s.total);
+    if (summed)
+        for (std::size_t c = 0; c < 4; ++c) {
+            ShownSum column{{}, sums[c]};
+            for (const auto& r : rows) column.parts.push_back(r[c]);
+            all.push_back(std::move(column));
+        }
+    const auto own = [significantDigits](double v, int d) {
+        return static_cast<double>(ShownLastDigits(v, d, significantDigits)) / std::pow(10.0, d);
+    };
+    const auto ownRows = [&](const std::vector<std::array<double, 4>>& in, int d) {
+        std::vector<std::array<double, 4>> shown;
+        for (const auto& r : in) shown.push_back({own(r[0], d), own(r[1], d), own(r[2], d), own(r[3], d)});
+        return shown;
+    };
+    if (!sum) return std::nullopt;
+    const std::optional<int> adding = DecimalsAddingUp(all, *usual, *usual + 2, significantDigits);
+    if (adding) {
+        out.decimals = *adding;
+        out.rows = ownRows(rows, *adding);
+        out.brackets = ownRows(brackets, *adding);
+        for (std::size_t c = 0; c < 4; ++c) out.sums[c] = own(sums[c], *adding);
+        return out;
+    }
+    const int d = out.decimals = *usual + 2;
+    if (summed) {
+        std::vector<std::vector<double>> cells;
+        std::vector<double> totals;
+        for (const auto& r : rows) cells.push_back(Parts(r)), totals.push_back(r[3]);
+        const ShownTableFigures t =
+            ShownTable(cells, totals, {sums[0], sums[1], sums[2]}, sums[3], d, {}, {}, significantDigits);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            out.rows.push_back({t.cells[i][0], t.cells[i][1], t.cells[i][2], t.rowTotals[i]});
+        out.sums = {t.columnTotals[0], t.columnTotals[1], t.columnTotals[2], t.corner};
+    } else {
+        for (const auto& r : rows) {
+            const std::vector<double> p = ShownParts(Parts(r), r[3], d, {}, significantDigits);
+            out.rows.push_back({p[0], p[1], p[2], own(r[3], d)});
+        }
+        for (std::size_t c = 0; c < 4; ++c) out.sums[c] = own(sums[c], d);
+    }
+    for (const auto& b : brackets) {
+        const std::vector<double> p = ShownParts(Parts(b), b[3], d, {}, significantDigits);
+        out.brackets.push_back({p[0], p[1], p[2], own(b[3], d)});
+    }
+    return out;
+}
 
 namespace {
 
@@ -57,7 +146,9 @@ HeatProductionInput HeatProductionInputOf(const SupplyState& run, const PrimEner
         HeatUnitPageFigures f;
         f.name = unit->Name;
         f.amountUnit = unit->Sort;
-        f.fuelText = unit->Fuel.Name;
+        // The fuel's short name, as the window's table gives it: its full
+        // name printed a tiny type to fit beside the figure.
+        f.fuelText = unit->Fuel.NameShort.empty() ? unit->Fuel.Name : unit->Fuel.NameShort;
         f.price = supply_unit::PriceValue(*unit);
         f.heaterType = unit->Heater_TypeNr;
         for (int part = 0; part <= 3; ++part) {
@@ -108,27 +199,105 @@ struct HeatProductionSheet {
     std::size_t n;
     FuelSumUnit fuel;
     float y = kTop;
-    std::string number(double v) const { return FormatDecimals(0, v, 0, 40, sign); }
-    std::string cellText(const HeatUnitPageFigures& u, int section, int part) const;
+    // The section's figures as shown: [unit][column], the brackets where a
+    // unit's second figures show in all four columns, the sums and the
+    // decimals of each unit's row.
+    struct Shown {
+        std::vector<std::array<double, 4>> rows, second;
+        std::vector<bool> bracketed;
+        std::array<double, 4> sums{};
+        std::vector<int> decimals;
+        int sumDecimals = 0;
+    } shown;
+    std::string number(double v, int d) const { return FormatPattern(v, DecimalsPattern(d), sign, kSingleDigits); }
+    std::string cellText(std::size_t unit, int section, int column) const;
     void room(float step);
     void Sections();
+    void Show(int k);
     void Heading(const std::string& head, const std::string& warning, const std::array<std::string, 4>& captions);
-    std::array<double, 4> UnitRows(int k);
-    void SumRow(int k, const std::array<double, 4>& sums);
+    void UnitRows(int k);
+    void SumRow(int k);
 };
 
-std::string HeatProductionSheet::cellText(const HeatUnitPageFigures& u, int section, int part) const {
-    const auto p = static_cast<std::size_t>(part);
+// A section's figures in whole units, or at up to two decimals where only
+// those make its rows, its columns and the second figures add up as
+// printed (a unit's figures in different fuel units make no column sums).
+void HeatProductionSheet::Show(int k) {
+    using Row = std::array<double, 4>;
+    std::vector<Row> rows, second;
+    shown = Shown{};
+    for (const HeatUnitPageFigures& u : in.units) {
+        Row r{}, b{};
+        bool differs = true;
+        for (int c = 0; c < 4; ++c) {
+            const auto p = static_cast<std::size_t>(kColumnPart[c]), cc = static_cast<std::size_t>(c);
+            r[cc] = k == 0 ? u.produced[p] : k == 1 ? u.bought[p] : static_cast<double>(u.bought[p]) * u.price;
+            b[cc] = u.second[p];
+            differs = differs && u.produced[p] != u.second[p];
+        }
+        rows.push_back(r);
+        shown.bracketed.push_back(k == 0 && differs);
+        if (k == 0 && differs) second.push_back(b);
+    }
+    const auto whole = [](double) -> std::optional<int> { return 0; };
+    const auto own = [](const std::vector<Row>& in, int d) {
+        std::vector<Row> out;
+        for (const Row& r : in) {
+            Row o{};
+            for (std::size_t c = 0; c < 4; ++c)
+                o[c] = static_cast<double>(ShownLastDigits(r[c], d, kSingleDigits)) / std::pow(10.0, d);
+            out.push_back(o);
+        }
+        return out;
+    };
+    const bool summed = k != 1 || fuel.sameUnit;
+    if (summed) {
+        if (const auto t = ShowHeatTable(rows, n > 1, second, whole, kSingleDigits)) {
+            shown.rows = t->rows;
+            shown.sums = t->sums;
+            shown.second = t->brackets;
+            shown.decimals.assign(n, t->decimals);
+            shown.sumDecimals = t->decimals;
+        } else {
+            shown.rows = own(rows, 0);
+            shown.second = own(second, 0);
+            shown.decimals.assign(n, 0);
+            std::array<double, 4> sums{};
+            for (const Row& r : rows)
+                for (std::size_t c = 0; c < 4; ++c) sums[c] += r[c];
+            shown.sums = own({sums}, 0)[0];
+        }
+    } else {
+        for (const Row& r : rows) {
+            const auto t = ShowHeatTable({r}, false, {}, whole, kSingleDigits);
+            shown.rows.push_back(t ? t->rows[0] : own({r}, 0)[0]);
+            shown.decimals.push_back(t ? t->decimals : 0);
+        }
+    }
+    // The unshown second figures: their own rounding at the row's decimals.
+    std::vector<Row> all;
+    std::size_t b = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        Row s{};
+        for (int c = 0; c < 4; ++c) s[static_cast<std::size_t>(c)] = in.units[i].second[static_cast<std::size_t>(kColumnPart[c])];
+        all.push_back(shown.bracketed[i] ? shown.second[b++] : own({s}, shown.decimals[i])[0]);
+    }
+    shown.second = std::move(all);
+}
+
+std::string HeatProductionSheet::cellText(std::size_t unit, int section, int column) const {
+    const HeatUnitPageFigures& u = in.units[unit];
+    const auto p = static_cast<std::size_t>(kColumnPart[column]), c = static_cast<std::size_t>(column);
+    const int d = shown.decimals[unit];
+    const std::string v = number(shown.rows[unit][c], d);
     // A zero is a figure: "0 kWh" as the sum row under it prints its zero
     // (it read "- - -" above a "0 kWh" sum, and hid a need not produced).
     if (section == 0) {
-        const float a = u.produced[p], b = u.second[p];
-        if (a == b) return number(a) + " kWh";
-        return number(a) + " (" + number(b) + ") kWh";
+        if (u.produced[p] == u.second[p]) return v + " kWh";
+        return v + " (" + number(shown.second[unit][c], d) + ") kWh";
     }
-    const float v = u.bought[p];
-    if (section == 1) return number(v) + " " + u.amountUnit + " " + u.fuelText;
-    return number(static_cast<double>(v) * u.price) + " kr";
+    if (section == 1) return v + " " + u.amountUnit + " " + u.fuelText;
+    return v + " kr";
 }
 
 void HeatProductionSheet::room(float step) {
@@ -147,9 +316,10 @@ void HeatProductionSheet::Sections() {
     const char* headBuiltIn[3] = {"Producerad värme", "Köpt bränsle för värmeproduktion",
                                   "Bränslekostnad för värmeproduktion"};
     for (int k = 0; k < 3; ++k) {
+        Show(k);
         Heading(TextOr(e, headTexts[k], headBuiltIn[k]), warning, captions);
-        const std::array<double, 4> sums = UnitRows(k);
-        SumRow(k, sums);
+        UnitRows(k);
+        SumRow(k);
     }
 }
 
@@ -172,27 +342,19 @@ void HeatProductionSheet::Heading(const std::string& head, const std::string& wa
     y += kHeadStep;
 }
 
-// With more than one unit, a row for each; their sums.
-std::array<double, 4> HeatProductionSheet::UnitRows(int k) {
-    std::array<double, 4> sums{};
-    if (n > 1) {
-        for (const HeatUnitPageFigures& u : in.units) {
-            room(kRowStep);
-            Bands(e, y, y + kRowStep);
-            Cell(e, u.name, kX + Cm(120), y, Cm(1680), Cm(255), 8, false);
-            for (int c = 0; c < 4; ++c) {
-                const int part = kColumnPart[c];
-                Cell(e, cellText(u, k, part), kX + Cm(kColumnLeft[c]), y, Cm(1935), Cm(255), 8, false);
-                const auto p = static_cast<std::size_t>(part);
-                sums[p] += k == 0 ? u.produced[p] : k == 1 ? u.bought[p] : static_cast<double>(u.bought[p]) * u.price;
-            }
-            y += kRowStep;
-        }
+// With more than one unit, a row for each.
+void HeatProductionSheet::UnitRows(int k) {
+    if (n <= 1) return;
+    for (std::size_t i = 0; i < n; ++i) {
+        room(kRowStep);
+        Bands(e, y, y + kRowStep);
+        Cell(e, in.units[i].name, kX + Cm(120), y, Cm(1680), Cm(255), 8, false);
+        for (int c = 0; c < 4; ++c) Cell(e, cellText(i, k, c), kX + Cm(kColumnLeft[c]), y, Cm(1935), Cm(255), 8, false);
+        y += kRowStep;
     }
-    return sums;
 }
 
-void HeatProductionSheet::SumRow(int k, const std::array<double, 4>& sums) {
+void HeatProductionSheet::SumRow(int k) {
     room(kSumStep);
     Bands(e, y, y + Cm(495));
     // One unit: its own row under its name; none: the headings and empty sums.
@@ -200,12 +362,11 @@ void HeatProductionSheet::SumRow(int k, const std::array<double, 4>& sums) {
     std::array<std::string, 4> cells;
     if (n == 1) {
         label = in.units[0].name;
-        for (int c = 0; c < 4; ++c) cells[static_cast<std::size_t>(c)] = cellText(in.units[0], k, kColumnPart[c]);
+        for (int c = 0; c < 4; ++c) cells[static_cast<std::size_t>(c)] = cellText(0, k, c);
     } else if (n > 1 && (k != 1 || fuel.sameUnit)) {
         label = TextOr(e, 4387, "Summa");
         for (int c = 0; c < 4; ++c) {
-            const double v = sums[static_cast<std::size_t>(kColumnPart[c])];
-            std::string t = number(v);
+            std::string t = number(shown.sums[static_cast<std::size_t>(c)], shown.sumDecimals);
             if (k == 0) t += " kWh";
             else if (k == 1 && fuel.found) t += " " + fuel.other;
             else if (k == 2) t += " kr";
@@ -227,7 +388,7 @@ HeatProductionPlacement PrintHeatProduction(
     const std::function<void(float x, float y, float width, float height)>& diagram) {
     HeatProductionPlacement out;
     const std::size_t n = in.units.size();
-    HeatProductionSheet sheet{e, in, title, src, out, e.DecimalSign(), n, FuelSumUnitOf(in)};
+    HeatProductionSheet sheet{e, in, title, src, out, e.DecimalSign(), n, FuelSumUnitOf(in), kTop, {}};
     sheet.Sections();
     float& y = sheet.y;
 

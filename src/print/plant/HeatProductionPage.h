@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,26 @@ struct SupplyState;
 // amount unit from the heat-plant data ("kWh" without them). `covered`:
 // whether the heat production covered the demand.
 HeatProductionInput HeatProductionInputOf(const SupplyState& run, const PrimEnergyData* heatPlants, bool covered);
+
+// A heat-production table as printed: rows of radiators, ventilation, tap
+// water and their total [row][0..3], with a sums row under them where
+// `summed`, and `brackets` (the second figures some rows show in brackets,
+// each again three parts and their total) at the same decimals. The table
+// prints at the decimals `usualOf` gives its grand total (the sums row's
+// total, or the one row's), up to two more where only those make every row,
+// column and bracket add up as printed; where none does at two more, the
+// grand total its own rounding and the fewest figures moved by a last
+// digit. Nothing where the figures are no sum of each other or `usualOf`
+// gives none (a figure in exponent form): each cell keeps its own figure.
+struct ShownHeatTable {
+    std::vector<std::array<double, 4>> rows, brackets;
+    std::array<double, 4> sums{};
+    int decimals = 0;
+};
+std::optional<ShownHeatTable> ShowHeatTable(const std::vector<std::array<double, 4>>& rows, bool summed,
+                                            const std::vector<std::array<double, 4>>& brackets,
+                                            const std::function<std::optional<int>(double)>& usualOf,
+                                            int significantDigits);
 
 HeatProductionPlacement PrintHeatProduction(
     Printing& engine, const HeatProductionInput& in, const std::string& title, const PageFormSources& src,

@@ -5,6 +5,8 @@
 #include "print/PageForm.h"
 #include "print/Printing.h"
 #include "print/PrintoutCells.h"
+#include "print/plant/HeatProductionPage.h"
+#include "base/NumberFormats.h"
 #include "model/supply/Primarenergi.h"
 #include "results/ResultFormat.h"
 #include "settings/language/LanguageTexts.h"
@@ -96,7 +98,6 @@ HeatProductionTables FillHeatProductionTables(const Primärenergi& set, double A
     const int n = std::min<int>(set.NrOfUnits, Primärenergi::kMaxUnits);
     const bool area = A > 0;
     const std::string none = "–";
-    std::array<std::array<double, 4>, 3> sum{};
 
     // The common fuel unit: the first unit not buying in the base sort sets
     // it, and a later one buying in a third unit breaks the likeness.
@@ -118,30 +119,105 @@ HeatProductionTables FillHeatProductionTables(const Primärenergi& set, double A
     }
     out.sameFuelUnit = S;
 
+    // The figures per m², [unit][column] in the window's order.
+    using Row = std::array<double, 4>;
+    std::vector<Row> produced, need, bought, cost;
     for (int u = 1; u <= n; ++u) {
         const auto unit = set.Unit(u);
+        const float price = unit ? supply_unit::PriceValue(*unit) : 0.0f;
+        Row p{}, q{}, v{}, c{};
+        for (std::size_t col = 0; col < 4; ++col) {
+            const int j = kHeatProductionParts[col];
+            if (!area) continue;
+            p[col] = set.Energy(0, j, 2, u) / A * 1000;
+            q[col] = set.Energy(0, j, 1, u) / A * 1000;
+            v[col] = set.Energy(0, j, 3, u) / A;
+            c[col] = v[col] * price;
+        }
+        produced.push_back(p), need.push_back(q), bought.push_back(v), cost.push_back(c);
+    }
+    // Each table at one last place, the decimals its total has in the
+    // window's figures, so that its rows, its columns and the needs in
+    // brackets add up as shown.
+    const auto fstr = [](double x) -> std::optional<int> {
+        const double a = std::fabs(x);
+        if (a > 1'000'000) return std::nullopt;
+        return a <= 0.1 ? 0 : a <= 1 ? 2 : a <= 10 ? 1 : 0;
+    };
+    const auto fstrX = [](double x) -> std::optional<int> {
+        const double a = std::fabs(x);
+        if (a > 1'000'000) return std::nullopt;
+        return a <= 0.1 ? 1 : a <= 1 ? 3 : a <= 10 ? 2 : 1;
+    };
+    const auto fstrKr = [](double x) -> std::optional<int> {
+        const double a = std::fabs(x);
+        return a <= 0.01 ? 0 : a <= 10 ? 2 : a < 1000 ? 1 : 0;
+    };
+    // A unit's needs are a group of their own where all four show.
+    std::vector<int> bracketed;
+    std::vector<Row> needs;
+    for (std::size_t u = 0; u < produced.size(); ++u) {
+        bool shown = true;
+        for (std::size_t col = 0; col < 4; ++col)
+            shown = shown && produced[u][col] != 0 && produced[u][col] != need[u][col];
+        if (!shown) continue;
+        bracketed.push_back(static_cast<int>(u));
+        needs.push_back(need[u]);
+    }
+    const std::optional<ShownHeatTable> P = ShowHeatTable(produced, true, needs, fstr, kDoubleDigits);
+    const std::optional<ShownHeatTable> C = ShowHeatTable(cost, true, {}, fstrKr, kDoubleDigits);
+    // Bought in different fuel units: every unit's row on its own.
+    std::vector<std::optional<ShownHeatTable>> V;
+    if (S) V.push_back(ShowHeatTable(bought, true, {}, fstrX, kDoubleDigits));
+    else
+        for (const Row& r : bought) V.push_back(ShowHeatTable({r}, false, {}, fstrX, kDoubleDigits));
+    const auto text = [sign](double shown, int d) { return FormatPattern(shown, DecimalsPattern(d), sign); };
+    const auto kronor = [sign, &text](double shown, int d) {
+        return d == 0 && std::fabs(shown) >= 1000 ? kd7::FstrKr(shown, 0, sign) : text(shown, d);
+    };
+    // The need of unit u (0 the first) in column col as its row shows it.
+    const auto needShown = [&](std::size_t u, std::size_t col) {
+        for (std::size_t b = 0; b < bracketed.size(); ++b)
+            if (static_cast<std::size_t>(bracketed[b]) == u) return P->brackets[b][col];
+        return static_cast<double>(ShownLastDigits(need[u][col], P->decimals)) / std::pow(10.0, P->decimals);
+    };
+
+    for (int u = 1; u <= n; ++u) {
+        const auto unit = set.Unit(u);
+        const auto k = static_cast<std::size_t>(u - 1);
         HeatProductionRow row;
         row.name = unit ? unit->Name : std::string();
         const float price = unit ? supply_unit::PriceValue(*unit) : 0.0f;
+        const std::optional<ShownHeatTable>& v = S ? V[0] : V[k];
+        const std::size_t vr = S ? k : 0;
         for (std::size_t col = 0; col < 4; ++col) {
-            const int j = kHeatProductionParts[col];
             if (!area) {
                 for (auto& t : row.cells) t[col] = none;
                 continue;
             }
-            const double P = set.Energy(0, j, 2, u) / A * 1000, N = set.Energy(0, j, 1, u) / A * 1000;
-            row.cells[0][col] = hp::AFstr(P, N, sign);
-            sum[0][col] += P;
-            const double V = set.Energy(0, j, 3, u) / A;
-            row.cells[1][col] = unit ? hp::BFstr(V, unit->Sort, unit->Fuel.NameShort, sign) : std::string("- - -");
-            sum[1][col] += V;
-            row.cells[2][col] = hp::CFstr(V, price, sign);
-            sum[2][col] += V * price;
+            const double p = produced[k][col], q = need[k][col], b = bought[k][col];
+            if (!P) row.cells[0][col] = hp::AFstr(p, q, sign);
+            else if (p == 0) row.cells[0][col] = "- - -";
+            else if (p == q) row.cells[0][col] = text(P->rows[k][col], P->decimals) + " Wh/m²";
+            else
+                row.cells[0][col] = text(P->rows[k][col], P->decimals) + " (" + text(needShown(k, col), P->decimals) +
+                                    ") Wh/m²";
+            if (!unit) row.cells[1][col] = "- - -";
+            else if (!v) row.cells[1][col] = hp::BFstr(b, unit->Sort, unit->Fuel.NameShort, sign);
+            else if (b == 0) row.cells[1][col] = "- - -";
+            else row.cells[1][col] = text(v->rows[vr][col], v->decimals) + " " + unit->Sort + "/m² " + unit->Fuel.NameShort;
+            if (!C) row.cells[2][col] = hp::CFstr(b, price, sign);
+            else if (b == 0) row.cells[2][col] = "- - -";
+            else row.cells[2][col] = kronor(C->rows[k][col], C->decimals) + " kr/m²";
         }
         out.rows.push_back(std::move(row));
     }
 
     const auto unitC = c >= 1 && c <= n ? set.Unit(c) : nullptr;
+    std::array<double, 4> sumBought{}, sumCost{}, sumProduced{};
+    for (std::size_t u = 0; u < produced.size(); ++u)
+        for (std::size_t col = 0; col < 4; ++col)
+            sumProduced[col] += produced[u][col], sumBought[col] += bought[u][col], sumCost[col] += cost[u][col];
     for (std::size_t col = 0; col < 4; ++col) {
         const int j = kHeatProductionParts[col];
         if (!area) {
@@ -150,15 +226,21 @@ HeatProductionTables FillHeatProductionTables(const Primärenergi& set, double A
         }
         // Every unit buying in the base sort: the sum is in that sort, and says so.
         const std::string fuelUnit = unitC ? unitC->Sort : std::string(R);
-        out.sums[1][col] = hp::Fstr(sum[1][col], sign) + (fuelUnit.empty() ? std::string() : " " + fuelUnit) + "/m²";
-        out.sums[2][col] = hp::FstrKr(sum[2][col], sign) + " kr/m²";
-        if (sufficient) {
-            out.sums[0][col] = hp::Fstr(sum[0][col], sign) + " Wh/m²";
+        const std::string ending = (fuelUnit.empty() ? std::string() : " " + fuelUnit) + "/m²";
+        out.sums[1][col] = (S && V[0] ? text(V[0]->sums[col], V[0]->decimals) : hp::Fstr(sumBought[col], sign)) + ending;
+        out.sums[2][col] = (C ? kronor(C->sums[col], C->decimals) : hp::FstrKr(sumCost[col], sign)) + " kr/m²";
+        if (!P) {
+            out.sums[0][col] = sufficient ? hp::Fstr(sumProduced[col], sign) + " Wh/m²"
+                                          : hp::DFstr(sumProduced[col], -set.Energy(0, j, 1, 1) / A * 1000, sign);
+        } else if (sufficient) {
+            out.sums[0][col] = text(P->sums[col], P->decimals) + " Wh/m²";
         } else {
-            // The part's need as the set holds it for the first unit, per m² like the row above it.
-            const double need = set.Energy(0, j, 1, 1) / A * 1000;
-            // The need in brackets as the unit rows show it (the formatter turns its sign).
-            out.sums[0][col] = hp::DFstr(sum[0][col], -need, sign);
+            // The need in brackets as unit 1's row shows it.
+            const std::string needText = n >= 1 ? text(needShown(0, col), P->decimals) : text(0, P->decimals);
+            const double need1 = n >= 1 ? need[0][col] : 0.0;
+            if (sumProduced[col] == 0 && need1 == 0) out.sums[0][col] = "- - -";
+            else out.sums[0][col] = (sumProduced[col] == 0 ? std::string("- - -") : text(P->sums[col], P->decimals)) +
+                               " (" + needText + ") Wh/m²";
         }
     }
     out.message = HeatProductionText(texts, sufficient ? 4331 : 4335);

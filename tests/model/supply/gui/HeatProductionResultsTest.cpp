@@ -7,6 +7,7 @@
 #include "settings/language/LanguageTexts.h"
 
 #include "../../../print/PrintoutFixture.h"
+#include "PrintedSums.h"
 #include "SupplyUnits.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +102,53 @@ TEST_F(HeatProductionTablesTest, ThreeUnitsPerSquareMetreWithSums) {
     EXPECT_TRUE(t.sameFuelUnit);
     EXPECT_EQ(t.message, "Värmeproduktion");
     EXPECT_EQ(t.sumHeadings[0], "Summa prod. värme");
+}
+
+// Thirds that add up at no precision to two decimals, with needs in
+// brackets that are thirds too: the table prints at two decimals, the
+// totals their own rounding (10 000.00 produced, 11 000.00 needed per m²)
+// and the fewest thirds moved by a hundredth, the needs beside the
+// produced heat adding up as well.
+TEST_F(HeatProductionTablesTest, ThirdsAndTheirNeedsAddUpAsShown) {
+    Units(1);
+    const float produced[4] = {1000, 333.3333f, 333.3333f, 333.3334f};
+    const float need[4] = {1100, 366.6667f, 366.6667f, 366.6666f};
+    for (int part = 0; part <= 3; ++part) {
+        set.Energy(0, part, 2, 1, produced[part]);
+        set.Energy(0, part, 1, 1, need[part]);
+        set.Energy(0, part, 3, 1, produced[part]);
+    }
+    const HeatProductionTables t = FillHeatProductionTables(set, 100, "kWh", true, texts);
+    std::array<long long, 4> p{}, n{};
+    for (std::size_t col = 0; col < 4; ++col) {
+        const std::string& cell = t.rows[0].cells[0][col];
+        const auto figures = test::PrintedNumbers(cell);
+        ASSERT_EQ(figures.size(), 2u) << cell;
+        EXPECT_EQ(figures[0].decimals, 2) << cell;
+        EXPECT_EQ(figures[1].decimals, 2) << cell;
+        p[col] = std::llround(figures[0].value * 100);
+        n[col] = std::llround(figures[1].value * 100);
+        // 3333.33 and 3666.67 Wh/m² each, or a hundredth off.
+        if (col < 3) {
+            EXPECT_LE(std::llabs(p[col] - 333333), 1) << cell;
+            EXPECT_LE(std::llabs(n[col] - 366667), 1) << cell;
+        }
+    }
+    EXPECT_EQ(p[0] + p[1] + p[2], p[3]);
+    EXPECT_EQ(n[0] + n[1] + n[2], n[3]);
+    EXPECT_EQ(p[3], 1000000);
+    EXPECT_EQ(n[3], 1100000);
+    // The sums row of the one unit prints its figures.
+    for (std::size_t col = 0; col < 4; ++col)
+        EXPECT_EQ(t.sums[0][col].substr(0, t.sums[0][col].find(' ')),
+                  t.rows[0].cells[0][col].substr(0, t.rows[0].cells[0][col].find(' ')));
+    // Bought at 2 kr: 20 kr/m² in all, usually to one decimal; at up to
+    // three the thirds 6.667 × 3 are no 20.000, so three with one 6.666.
+    EXPECT_EQ(t.rows[0].cells[2][3], "20.000 kr/m²");
+    long long kronor = 0;
+    for (std::size_t col = 0; col < 3; ++col)
+        kronor += std::llround(test::PrintedNumbers(t.rows[0].cells[2][col])[0].value * 1000);
+    EXPECT_EQ(kronor, 20000);
 }
 
 TEST_F(HeatProductionTablesTest, TheCommonFuelUnit) {
