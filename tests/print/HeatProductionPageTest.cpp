@@ -69,11 +69,18 @@ TEST_F(HeatProduction, TwoUnitsInOneOtherFuelUnitShowItAfterTheSums) {
     EXPECT_EQ(TextsNamed("Summa").size(), 2u);
     EXPECT_FALSE(Has(printer.calls, "1600 m3"));
     EXPECT_TRUE(Has(printer.calls, "1600 kWh"));
-    // Every unit in the base sort's unit: the sums carry no unit.
+    // Every unit in the base sort's unit: the sums say it, as the window's do.
     printer.calls.clear();
     in.units = {Unit("A", "kWh", 100), Unit("B", "kWh", 200)};
     Print();
-    EXPECT_TRUE(Has(printer.calls, "300"));
+    EXPECT_EQ(TextsNamed("300 kWh").size(), 2u);  // produced and bought
+    // District heat in kWh beside oil in m3: 1500 kWh + 500 m3 is no figure,
+    // so the bought-fuel sum row is blank.
+    printer.calls.clear();
+    in.units = {Unit("Fjv", "kWh", 1000), Unit("Panna", "m3", 500)};
+    Print();
+    EXPECT_EQ(TextsNamed("Summa").size(), 2u);
+    EXPECT_FALSE(Has(printer.calls, "1500 m3"));
 }
 
 TEST_F(HeatProduction, AShortfallIsWarnedInEverySectionHeading) {
@@ -129,7 +136,7 @@ TEST_F(HeatProduction, AUnitsZeroIsPrintedAsTheSumsZeroIs) {
     Print();
     EXPECT_TRUE(TextsNamed("- - -").empty());
     // Each section: the two units' zeros and the sum's zero under them.
-    EXPECT_EQ(TextsNamed("0 kWh").size(), 3u);  // produced
+    EXPECT_EQ(TextsNamed("0 kWh").size(), 4u);  // produced, and the bought fuel's sum
     EXPECT_EQ(TextsNamed("0 kWh Olja").size(), 2u);
     EXPECT_EQ(TextsNamed("0 kr").size(), 3u);
 }
@@ -208,7 +215,9 @@ TEST_F(HeatProduction, ThirdsThatAddUpAtNoPrecisionGiveUpTheLostDigit) {
         EXPECT_EQ(n[0].decimals, 2) << c.text;
         rows[c.y1].push_back({c.x1, n[0].value});
     }
-    ASSERT_EQ(rows.size(), 3u);
+    // The first three from the top; the bought fuel's sum row says kWh too.
+    ASSERT_EQ(rows.size(), 4u);
+    rows.erase(std::prev(rows.end()));
     std::vector<std::array<long long, 4>> digits;
     for (auto& [y, cells] : rows) {
         ASSERT_EQ(cells.size(), 4u);

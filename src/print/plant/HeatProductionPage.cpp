@@ -135,6 +135,16 @@ void Bands(Printing& e, float y1, float y2) {
 
 }  // namespace
 
+std::optional<std::string> CommonFuelUnit(const std::vector<FuelPurchase>& units, const std::string& baseUnit) {
+    std::optional<std::string> common;
+    for (const FuelPurchase& u : units) {
+        if (u.bought == 0) continue;
+        if (!common) common = u.amountUnit;
+        else if (*common != u.amountUnit) return std::nullopt;
+    }
+    return common ? common : std::optional<std::string>(baseUnit);
+}
+
 HeatProductionInput HeatProductionInputOf(const SupplyState& run, const PrimEnergyData* heatPlants, bool covered) {
     HeatProductionInput in;
     in.baseAmountUnit = heatPlants && heatPlants->Sorts.Has(-1) ? heatPlants->Sorts.Unit(-1).Name : "kWh";
@@ -171,19 +181,16 @@ struct FuelSumUnit {
 };
 
 FuelSumUnit FuelSumUnitOf(const HeatProductionInput& in) {
-    // The bought-fuel sum has a unit when every unit buys in the base sort's
-    // amount unit or in one other.
-    FuelSumUnit f;
+    std::vector<FuelPurchase> purchases;
     for (const HeatUnitPageFigures& u : in.units) {
-        if (!f.found) {
-            if (u.amountUnit != in.baseAmountUnit) {
-                f.other = u.amountUnit;
-                f.found = true;
-            }
-            f.sameUnit = true;
-        } else if (u.amountUnit != in.baseAmountUnit && u.amountUnit != f.other) {
-            f.sameUnit = false;
-        }
+        double bought = 0;
+        for (float b : u.bought) bought += std::fabs(b);
+        purchases.push_back({u.amountUnit, bought});
+    }
+    FuelSumUnit f;
+    if (const auto unit = CommonFuelUnit(purchases, in.baseAmountUnit)) {
+        f.other = *unit;
+        f.sameUnit = f.found = true;
     }
     return f;
 }

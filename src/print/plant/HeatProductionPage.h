@@ -28,6 +28,17 @@ struct HeatProductionInput {
     bool productionCovered = true;
 };
 
+// One unit's bought fuel: its amount unit and how much it bought in all.
+struct FuelPurchase {
+    std::string amountUnit;
+    double bought = 0;
+};
+// The amount unit a sum of bought fuel is counted in: the one every unit that
+// buys fuel buys in, the base sort's included; nothing where two buy in
+// different units, since kWh and m³ add up to no figure. Where none buys,
+// the base sort's.
+std::optional<std::string> CommonFuelUnit(const std::vector<FuelPurchase>& units, const std::string& baseUnit);
+
 // Where the diagram went: its page (0 the first), top and height in cm;
 // height 0 when none is drawn.
 struct HeatProductionPlacement {

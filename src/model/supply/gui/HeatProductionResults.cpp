@@ -99,24 +99,17 @@ HeatProductionTables FillHeatProductionTables(const Primärenergi& set, double A
     const bool area = A > 0;
     const std::string none = "–";
 
-    // The common fuel unit: the first unit not buying in the base sort sets
-    // it, and a later one buying in a third unit breaks the likeness.
-    std::string F = "XXX";
-    int c = -99;
-    bool S = false;
+    // The common fuel unit: the one every unit that buys fuel buys in; units
+    // buying in two units have no bought-fuel sum.
+    std::vector<FuelPurchase> purchases;
     for (int u = 1; u <= n; ++u) {
         const auto unit = set.Unit(u);
-        const std::string T = unit ? unit->Sort : std::string();
-        if (F == "XXX") {
-            if (T != R) {
-                F = T;
-                c = u;
-            }
-            S = true;
-        } else if (T != R && T != F) {
-            S = false;
-        }
+        double bought = 0;
+        for (int part = 0; part <= 3 && unit; ++part) bought += std::fabs(set.Energy(0, part, 3, u));
+        purchases.push_back({unit ? unit->Sort : std::string(), bought});
     }
+    const std::optional<std::string> commonFuelUnit = CommonFuelUnit(purchases, std::string(R));
+    const bool S = commonFuelUnit.has_value();
     out.sameFuelUnit = S;
 
     // The figures per m², [unit][column] in the window's order.
@@ -213,7 +206,6 @@ HeatProductionTables FillHeatProductionTables(const Primärenergi& set, double A
         out.rows.push_back(std::move(row));
     }
 
-    const auto unitC = c >= 1 && c <= n ? set.Unit(c) : nullptr;
     std::array<double, 4> sumBought{}, sumCost{}, sumProduced{};
     for (std::size_t u = 0; u < produced.size(); ++u)
         for (std::size_t col = 0; col < 4; ++col)
@@ -224,8 +216,8 @@ HeatProductionTables FillHeatProductionTables(const Primärenergi& set, double A
             for (auto& t : out.sums) t[col] = none;
             continue;
         }
-        // Every unit buying in the base sort: the sum is in that sort, and says so.
-        const std::string fuelUnit = unitC ? unitC->Sort : std::string(R);
+        // The sum is in the units' common fuel unit, and says so.
+        const std::string fuelUnit = commonFuelUnit.value_or(std::string());
         const std::string ending = (fuelUnit.empty() ? std::string() : " " + fuelUnit) + "/m²";
         out.sums[1][col] = (S && V[0] ? text(V[0]->sums[col], V[0]->decimals) : hp::Fstr(sumBought[col], sign)) + ending;
         out.sums[2][col] = (C ? kronor(C->sums[col], C->decimals) : hp::FstrKr(sumCost[col], sign)) + " kr/m²";

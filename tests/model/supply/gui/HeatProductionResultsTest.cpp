@@ -4,6 +4,7 @@
 // the stored energies and the floor area.
 #include "model/supply/Primarenergi.h"
 #include "model/supply/gui/HeatProductionResults.h"
+#include "print/plant/HeatProductionPage.h"
 #include "settings/language/LanguageTexts.h"
 
 #include "../../../print/PrintoutFixture.h"
@@ -156,24 +157,37 @@ TEST_F(HeatProductionTablesTest, TheCommonFuelUnit) {
         std::vector<std::string> sorts;
         bool same;
         std::string sumUnit;
+        std::vector<double> bought = {};  // 100 each where not given
     };
     const Case cases[] = {
         {{"m³", "m³"}, true, " m³/m²"},
         {{"m³", "ton"}, false, ""},
-        // The base sort neither sets nor breaks the likeness.
-        {{"kWh", "m³", "kWh", "m³"}, true, " m³/m²"},
+        // 100 kWh of district heat and 100 m³ of oil add up to no figure,
+        // the base sort's kWh as little as any other.
+        {{"kWh", "m³", "kWh", "m³"}, false, ""},
         {{"kWh", "kWh"}, true, " kWh/m²"},
+        // A unit that buys nothing neither sets nor breaks the likeness.
+        {{"kWh", "m³", "m³"}, true, " m³/m²", {0, 100, 100}},
     };
     for (const Case& c : cases) {
         Units(static_cast<int>(c.sorts.size()));
+        double units = 0;
         for (std::size_t i = 0; i < c.sorts.size(); ++i) {
+            const double amount = c.bought.empty() ? 100 : c.bought[i];
             set.Unit(static_cast<int>(i) + 1)->Sort = c.sorts[i];
-            set.Energy(0, 1, 3, static_cast<int>(i) + 1, 100);
+            set.Energy(0, 1, 3, static_cast<int>(i) + 1, static_cast<float>(amount));
+            units += amount / 100;
         }
         const HeatProductionTables t = FillHeatProductionTables(set, 100, "kWh", true, texts);
         EXPECT_EQ(t.sameFuelUnit, c.same) << c.sorts[1];
-        if (c.same) { EXPECT_EQ(t.sums[1][0], std::to_string(c.sorts.size()) + ".0" + c.sumUnit) << c.sorts[1]; }
+        if (c.same) {
+            EXPECT_EQ(t.sums[1][0], std::to_string(static_cast<int>(units)) + ".0" + c.sumUnit) << c.sorts[1];
+        }
     }
+    // The printed page asks the same question of the same purchases.
+    EXPECT_EQ(CommonFuelUnit({{"kWh", 100}, {"m³", 3}}, "kWh"), std::nullopt);
+    EXPECT_EQ(CommonFuelUnit({{"kWh", 0}, {"m³", 3}}, "kWh"), std::optional<std::string>("m³"));
+    EXPECT_EQ(CommonFuelUnit({}, "kWh"), std::optional<std::string>("kWh"));
 }
 
 TEST_F(HeatProductionTablesTest, TablesGrowWithTheSetAndAFloorAreaOfZeroShowsADash) {
