@@ -629,7 +629,7 @@ private:
     // `rows` names the rows whose day and night make up their whole day;
     // without a list, every row whose figures do.
     std::optional<int> GroupDecimals(const std::map<int, Figures>& exact, const std::vector<Sum>& sums,
-                                     std::optional<std::vector<int>> rows) {
+                                     std::optional<std::vector<int>> rows, const std::vector<int>& kept = {}) {
         shownSums.clear();
         if (percent || !std::isfinite(area)) return std::nullopt;
         std::vector<ShownSum> all;
@@ -661,7 +661,7 @@ private:
         const int usual = perM2 ? 2 : 1;
         if (all.empty()) return usual;
         if (const auto d = DecimalsAddingUp(all, usual, usual + 2)) return d;
-        if (ShowGroupAsShown(exact, sums, rows, usual + 2)) return usual + 2;
+        if (ShowGroupAsShown(exact, sums, rows, kept, usual + 2)) return usual + 2;
         return usual;
     }
     // Where the group adds up at no precision up to two more decimals: at two
@@ -672,11 +672,18 @@ private:
     // the parts an earlier one showed keep theirs and the others make up the
     // rest. With three columns a sum is a table (its parts' days and nights,
     // their whole days, the total's day and night); the whole days are the
-    // balance's items and move only where no day or night can. Every cell
+    // rows' totals and move only where no day or night can; the rows in
+    // `kept` (the balance's items, printed in the text and the JSON at these
+    // decimals) move only where no other row can. Every cell
     // then holds the figure it shows. Taken only where every sum adds up as
     // shown and no figure lies more than a few last digits from its value.
     bool ShowGroupAsShown(const std::map<int, Figures>& exact, const std::vector<Sum>& sums,
-                          const std::optional<std::vector<int>>& rows, int d) {
+                          const std::optional<std::vector<int>>& rows, const std::vector<int>& kept, int d) {
+        auto keep = [&](const std::vector<int>& parts) {
+            std::vector<bool> k;
+            for (int p : parts) k.push_back(std::find(kept.begin(), kept.end(), p) != kept.end());
+            return k;
+        };
         const double digit = std::pow(10.0, -d);
         // Divided, not multiplied by the digit: the cell holds the double nearest the figure.
         auto own = [&](double v) { return static_cast<double>(ShownLastDigits(v, d)) / std::pow(10.0, d); };
@@ -738,8 +745,7 @@ private:
                     cells.push_back({*value(p, 0), *value(p, 1)});
                     wholes.push_back(*value(p, 2));
                 }
-                const ShownTableFigures t = ShownTable(cells, wholes, {rest[0], rest[1]}, rest[2], d,
-                                                       std::vector<bool>(open.size(), true));
+                const ShownTableFigures t = ShownTable(cells, wholes, {rest[0], rest[1]}, rest[2], d, keep(open));
                 for (std::size_t i = 0; i < open.size(); ++i) {
                     found[{open[i], 0}] = t.cells[i][0];
                     found[{open[i], 1}] = t.cells[i][1];
@@ -748,7 +754,7 @@ private:
             } else {
                 std::vector<double> wholes;
                 for (int p : open) wholes.push_back(*value(p, 2));
-                const std::vector<double> shown = ShownParts(wholes, rest[2], d);
+                const std::vector<double> shown = ShownParts(wholes, rest[2], d, keep(open));
                 for (std::size_t i = 0; i < open.size(); ++i) found[{open[i], 2}] = shown[i];
             }
         }
@@ -836,8 +842,11 @@ private:
                 const Figures& f = exact[i];
                 if (std::fabs(*f[0] + *f[1] - *f[2]) <= 1e-5 * (1 + std::fabs(*f[2]))) rows.push_back(i);
             }
+            // The radiators, the coil, the hot water, the lighting, the
+            // equipment, the fans, the coolings and the sun are the balance's
+            // items too: they keep their own rounding where another row can move.
             groupDecimals = GroupDecimals(exact, {{4, {0, 1, 2, 3}}, {13, {6, 7, 8, 9, 10, 11, 12}}, {16, {14, 15}}},
-                                          rows);
+                                          rows, {0, 1, 2, 8, 9, 10, 14, 15, 19});
         }
         for (int i : InOrder(x.Sub(kind, -1), [&](int i) { return x.Sub(kind, i); })) {
             if (i >= 20) { ++line; continue; }
@@ -927,11 +936,14 @@ private:
         // without windows and the facades their walls and windows.
         bool roofWindows = false;
         for (int k = 0; k < 3; ++k) roofWindows = roofWindows || T(23, k) != 0;
-        std::vector<Sum> sums = {{10, {6, 8, 9}}};
-        if (roofWindows) sums.push_back({10, {4, 5, 7, 9}});
-        else sums.push_back({7, {8}}), sums.push_back({6, {4, 5}});
+        // The walls, the windows, the roof, the slab, the leakage and the
+        // ventilation are the balance's items: shown first, the facades and
+        // the roof without its windows making up the rest.
+        std::vector<Sum> sums;
+        if (roofWindows) sums = {{10, {4, 5, 7, 9}}, {10, {6, 8, 9}}};
+        else sums = {{10, {4, 5, 8, 9}}, {6, {4, 5}}, {7, {8}}, {10, {6, 8, 9}}};
         sums.push_back({6, {0, 1, 2, 3}});
-        groupDecimals = GroupDecimals(exact, sums, std::nullopt);
+        groupDecimals = GroupDecimals(exact, sums, std::nullopt, {4, 5, 8, 9, 11, 12});
         for (int i : InOrder(x.Sub(3, -1), [&](int i) { return x.Sub(3, i); })) {
             if (i >= 14) { undefined(3, i); ++line; continue; }
             groupRow = i;
