@@ -453,7 +453,7 @@ struct XlsxEditor::Impl {
     std::string stylesPart;
     // The cell format made or found for a cell's format (its s, "" without)
     // and a style, so that one given again looks nothing up.
-    std::map<std::tuple<std::string, std::string, bool>, std::string> styleIndex;
+    std::map<std::tuple<std::string, std::string, bool, bool>, std::string> styleIndex;
 
     const std::string& Styles() {
         if (!stylesPart.empty()) return stylesPart;
@@ -553,7 +553,7 @@ struct XlsxEditor::Impl {
     // The cell format (its number) of a cell whose format is `own` once it
     // shows `style`.
     std::string StyleIndex(const std::string& own, const CellStyle& style) {
-        const auto key = std::tuple(own, style.numberFormat, style.bold);
+        const auto key = std::tuple(own, style.numberFormat, style.bold, style.wrap);
         if (const auto it = styleIndex.find(key); it != styleIndex.end()) return it->second;
         const std::string& part = Styles();
         pugi::xml_node root = Xml(part).document_element();
@@ -586,6 +586,13 @@ struct XlsxEditor::Impl {
         SetAttribute(xf, "fontId", std::to_string(fontId));
         SetAttribute(xf, "applyNumberFormat", "1");
         SetAttribute(xf, "applyFont", "1");
+        if (style.wrap) {
+            pugi::xml_node a = Child(xf, "alignment");
+            if (!a) a = xf.prepend_child((prefix + "alignment").c_str());
+            SetAttribute(a, "wrapText", "1");
+            SetAttribute(a, "vertical", "top");
+            SetAttribute(xf, "applyAlignment", "1");
+        }
         const std::string index = std::to_string(Entry(cellXfs, xf));
         styleIndex.emplace(key, index);
         return index;
@@ -802,6 +809,22 @@ void XlsxEditor::WidenColumn(const std::string& sheet, int column, double width)
     c.append_attribute("max") = text;
     c.append_attribute("width") = width;
     c.append_attribute("customWidth") = "1";
+}
+
+void XlsxEditor::SetRowHeight(const std::string& sheet, int row, double points) {
+    if (!(points > 0) || !std::isfinite(points)) return;
+    pugi::xml_node c = d_->Cell(sheet, row, 1, false);
+    if (!c) c = d_->Cell(sheet, row, 1, true);
+    pugi::xml_node r = c.parent();
+    auto set = [&r](const char* name, const std::string& value) {
+        pugi::xml_attribute a = r.attribute(name);
+        if (!a) a = r.append_attribute(name);
+        a.set_value(value.c_str());
+    };
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", std::min(points, 409.0));  // a spreadsheet's highest row
+    set("ht", text);
+    set("customHeight", "1");
 }
 
 void XlsxEditor::SetStyle(const std::string& sheet, int row, int column, const CellStyle& style) {

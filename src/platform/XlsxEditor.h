@@ -22,10 +22,12 @@ namespace kd7 {
 class ReplacedFile;
 
 // How a cell shows its value: a number format as a spreadsheet program
-// writes it ("0.00"; empty or "General" for none) and a bold font or not.
+// writes it ("0.00"; empty or "General" for none), a bold font or not, and
+// a text wrapped within its column (from the top) or not.
 struct CellStyle {
     std::string numberFormat;
     bool bold = false;
+    bool wrap = false;
     friend bool operator==(const CellStyle&, const CellStyle&) = default;
 };
 
@@ -67,6 +69,10 @@ public:
     // Column `column` (from 1) at least `width` characters wide; a wider
     // column stays as it is. Throws FileError for a sheet that is not there.
     void WidenColumn(const std::string& sheet, int column, double width);
+    // Row `row` (from 1; made with its first cell when not there) `points`
+    // high, whatever its cells hold. Throws FileError for a sheet that is
+    // not there or a row outside a sheet.
+    void SetRowHeight(const std::string& sheet, int row, double points);
     // Unpacks, parses and indexes the sheet now, so that setting its cells
     // later costs none of that; throws the FileError setting one would.
     void Prepare(const std::string& sheet);

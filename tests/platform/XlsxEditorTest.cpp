@@ -430,4 +430,38 @@ TEST(XlsxEditor, AStyleKeepsTheWorkbooksOwnFormatting) {
 }
 
 }  // namespace
+// A long text wraps within its column from the top, in a row as high as its
+// lines: the wrapping a cell's style, the height its row's, a row not there
+// yet made in its place; a height beyond a sheet's highest row is that row's.
+TEST(XlsxEditor, AWrappedTextAndItsRowsHeight) {
+    const std::vector<Entry> book =
+        Book("<sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"5\"><c r=\"A5\"><v>5</v></c></row></sheetData>");
+    XlsxEditor e = XlsxEditor::FromBytes(Package(book));
+    e.SetText("One", 3, 1, "a note longer than its column is wide");
+    e.SetStyle("One", 3, 1, {"", false, true});
+    e.SetRowHeight("One", 3, 45);
+    e.SetRowHeight("One", 5, 1000);
+    e.SetRowHeight("One", 1, -2);  // no height: the row stays as it was
+    const XlsxEditor again = XlsxEditor::FromBytes(e.ToBytes());
+    pugi::xml_document sheet, styles;
+    const std::string sheetText = again.PartText("xl/worksheets/sheet1.xml"), stylesText = again.PartText("xl/styles.xml");
+    ASSERT_TRUE(sheet.load_buffer(sheetText.data(), sheetText.size()));
+    ASSERT_TRUE(styles.load_buffer(stylesText.data(), stylesText.size()));
+    EXPECT_EQ(Addresses(sheetText), (std::vector<std::string>{"1", "A1", "3", "A3", "5", "A5"}));
+    const pugi::xml_node data = sheet.document_element().child("sheetData");
+    const pugi::xml_node row3 = data.find_child_by_attribute("row", "r", "3");
+    EXPECT_DOUBLE_EQ(row3.attribute("ht").as_double(), 45);
+    EXPECT_STREQ(row3.attribute("customHeight").value(), "1");
+    EXPECT_DOUBLE_EQ(data.find_child_by_attribute("row", "r", "5").attribute("ht").as_double(), 409);
+    EXPECT_FALSE(data.find_child_by_attribute("row", "r", "1").attribute("ht"));
+    pugi::xml_node xf = styles.document_element().child("cellXfs").first_child();
+    for (int n = row3.child("c").attribute("s").as_int(); n > 0 && xf; --n) xf = xf.next_sibling("xf");
+    ASSERT_TRUE(xf);
+    EXPECT_STREQ(xf.child("alignment").attribute("wrapText").value(), "1");
+    EXPECT_STREQ(xf.child("alignment").attribute("vertical").value(), "top");
+    EXPECT_STREQ(xf.attribute("applyAlignment").value(), "1");
+    EXPECT_EQ(std::get<std::string>(XlsxReader::FromBytes(again.ToBytes()).Cell("One", 3, 1)),
+              "a note longer than its column is wide");
+}
+
 }  // namespace kd7

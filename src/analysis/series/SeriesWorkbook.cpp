@@ -492,12 +492,23 @@ namespace {
 // that the parts, each rounded as shown, add up to the total as shown. Only
 // a total that is its parts added (to a float's precision) can be made to;
 // a largest power of a sum is no sum of largest powers and keeps `fewest`.
-int DecimalsToAddUp(double total, const std::vector<double>& parts, int fewest = 2) {
+// Where no decimals make them add up: two more, the total its own rounding
+// and the fewest parts a last digit toward their value (`shown`, the figures
+// the cells then hold, the total last), so that the cells a user adds up
+// give the total as shown.
+struct AddingUp {
+    int decimals = 2;
+    std::optional<std::vector<double>> shown;
+};
+AddingUp DecimalsToAddUp(double total, const std::vector<double>& parts, int fewest = 2) {
     double sum = 0, size = std::fabs(total);
     for (double x : parts) sum += x, size += std::fabs(x);
-    if (!std::isfinite(sum) || !std::isfinite(total) || std::fabs(sum - total) > 2e-6 * size) return fewest;
+    if (!std::isfinite(sum) || !std::isfinite(total) || std::fabs(sum - total) > 2e-6 * size) return {fewest, {}};
     // The workbook shows each cell's double as a number format rounds it.
-    return DecimalsAddingUp({ShownSum{parts, total}}, fewest, fewest + 2).value_or(fewest + 2);
+    if (const auto d = DecimalsAddingUp({ShownSum{parts, total}}, fewest, fewest + 2)) return {*d, {}};
+    std::vector<double> shown = ShownParts(parts, total, fewest + 2);
+    shown.push_back(static_cast<double>(ShownLastDigits(total, fewest + 2)) / std::pow(10.0, fewest + 2));
+    return {fewest + 2, std::move(shown)};
 }
 
 // A number format of `decimals` decimals ("0", "0.00").
@@ -505,16 +516,26 @@ std::string DecimalsFormat(int decimals) {
     return decimals > 0 ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0";
 }
 
-// The decimals of each result row of one block (powers or energies).
-std::array<int, 16> SeriesRowDecimals(const std::array<double, 16>& v, bool power) {
-    std::array<int, 16> d;
-    d.fill(2);
+// The decimals of each result row of one block (powers or energies), and
+// the figures of a group that adds up at no decimals as its cells hold them.
+struct BlockFigures {
+    std::array<int, 16> decimals;
+    std::array<std::optional<double>, 16> shown;
+};
+BlockFigures SeriesRowDecimals(const std::array<double, 16>& v, bool power) {
+    BlockFigures r;
+    r.decimals.fill(2);
     auto group = [&](int total, std::initializer_list<int> parts) {
         std::vector<double> x;
         for (int i : parts) x.push_back(v[static_cast<std::size_t>(i)]);
-        const int n = DecimalsToAddUp(v[static_cast<std::size_t>(total)], x);
-        d[static_cast<std::size_t>(total)] = n;
-        for (int i : parts) d[static_cast<std::size_t>(i)] = n;
+        const AddingUp a = DecimalsToAddUp(v[static_cast<std::size_t>(total)], x);
+        r.decimals[static_cast<std::size_t>(total)] = a.decimals;
+        std::size_t n = 0;
+        for (int i : parts) {
+            r.decimals[static_cast<std::size_t>(i)] = a.decimals;
+            if (a.shown) r.shown[static_cast<std::size_t>(i)] = (*a.shown)[n++];
+        }
+        if (a.shown) r.shown[static_cast<std::size_t>(total)] = a.shown->back();
     };
     // Heat: radiators and supply air (the energy also the hot water, whose
     // tap peak is no part of the heating power); electricity: the chillers',
@@ -523,7 +544,7 @@ std::array<int, 16> SeriesRowDecimals(const std::array<double, 16>& v, bool powe
     else group(3, {0, 1, 2});
     group(11, {5, 6, 7, 8, 9, 10});
     group(14, {12, 13});
-    return d;
+    return r;
 }
 
 }  // namespace
@@ -561,8 +582,7 @@ std::vector<SeriesCell> SeriesOutputCells(const SeriesFigures& f, int kind, int 
         power[static_cast<std::size_t>(i)] = PowerInUnit(units, v[static_cast<std::size_t>(kind)]);
         energy[static_cast<std::size_t>(i)] = EnergyInUnit(units, v[static_cast<std::size_t>(3 + kind)]);
     }
-    const std::array<int, 16> powerDecimals = SeriesRowDecimals(power, true),
-                              energyDecimals = SeriesRowDecimals(energy, false);
+    const BlockFigures powerRows = SeriesRowDecimals(power, true), energyRows = SeriesRowDecimals(energy, false);
     auto style = [](int decimals, bool bold) { return CellStyle{DecimalsFormat(decimals), bold}; };
     put(2, 1, t.Strings(2875) + " [" + PowerUnitText(units) + "]");
     // Each power is its row's own largest in the period, so a total's is
@@ -570,15 +590,15 @@ std::vector<SeriesCell> SeriesOutputCells(const SeriesFigures& f, int kind, int 
     put(3, 1, t.Strings(20820));
     for (int i = 0; i < 16; ++i) {
         put(4 + i, 1, label(i, true));
-        put(4 + i, column, power[static_cast<std::size_t>(i)]);
-        out.back().style = style(powerDecimals[static_cast<std::size_t>(i)], i == 3 || i == 4 || i == 11 || i == 14);
+        put(4 + i, column, powerRows.shown[static_cast<std::size_t>(i)].value_or(power[static_cast<std::size_t>(i)]));
+        out.back().style = style(powerRows.decimals[static_cast<std::size_t>(i)], i == 3 || i == 4 || i == 11 || i == 14);
     }
     put(21, 1, t.Strings(2871) + " [" + EnergyUnitText(units) + "]");
     out.back().style = CellStyle{"", true};
     for (int i = 0; i < 16; ++i) {
         put(23 + i, 1, label(i, false));
-        put(23 + i, column, energy[static_cast<std::size_t>(i)]);
-        out.back().style = style(energyDecimals[static_cast<std::size_t>(i)], false);
+        put(23 + i, column, energyRows.shown[static_cast<std::size_t>(i)].value_or(energy[static_cast<std::size_t>(i)]));
+        out.back().style = style(energyRows.decimals[static_cast<std::size_t>(i)], false);
     }
     // The heat production is the year's, whatever the day part: it stands
     // once, on the whole day's sheet, produced heat above the fuel bought for it.
@@ -586,18 +606,23 @@ std::vector<SeriesCell> SeriesOutputCells(const SeriesFigures& f, int kind, int 
     put(40, 1, t.Strings(7329));
     // Whole kWh, the uses' and their total's (all uses) more where the
     // uses would not add up to it as shown.
-    auto decimalsOf = [](const std::array<float, 4>& e) {
-        return DecimalsToAddUp(e[0], {e[1], e[2], e[3]}, 0);
+    auto addingUp = [](const std::array<float, 4>& e) { return DecimalsToAddUp(e[0], {e[1], e[2], e[3]}, 0); };
+    const AddingUp producedFigures = addingUp(f.E2), boughtFigures = addingUp(f.E3);
+    const CellStyle produced{DecimalsFormat(producedFigures.decimals), false},
+        bought{DecimalsFormat(boughtFigures.decimals), false};
+    // The figure of use u (0 all uses) as its cell holds it.
+    auto figure = [](const AddingUp& a, const std::array<float, 4>& e, int u) {
+        if (!a.shown) return static_cast<double>(e[static_cast<std::size_t>(u)]);
+        return u == 0 ? a.shown->back() : (*a.shown)[static_cast<std::size_t>(u - 1)];
     };
-    const CellStyle produced{DecimalsFormat(decimalsOf(f.E2)), false}, bought{DecimalsFormat(decimalsOf(f.E3)), false};
     static const int uses[] = {1, 2, 3, 0};
     for (int n = 0; n < 4; ++n) {
         const std::string use = "  " + t.Strings(4346 + n) + " kWh";
         put(42 + n, 1, t.Strings(4340) + use);
-        put(42 + n, column, static_cast<double>(f.E2[static_cast<std::size_t>(uses[n])]));
+        put(42 + n, column, figure(producedFigures, f.E2, uses[n]));
         out.back().style = produced;
         put(47 + n, 1, t.Strings(4341) + use);
-        put(47 + n, column, static_cast<double>(f.E3[static_cast<std::size_t>(uses[n])]));
+        put(47 + n, column, figure(boughtFigures, f.E3, uses[n]));
         out.back().style = bought;
     }
     return out;
@@ -605,13 +630,22 @@ std::vector<SeriesCell> SeriesOutputCells(const SeriesFigures& f, int kind, int 
 
 void FinishSeriesOutputSheet(XlsxEditor& e, int kind, const SeriesFigures& last, int column, const TextTable& texts,
                              const ResultUnits& units) {
-    std::size_t longest = 0;
+    std::size_t longest = 0, note = 0;
     for (const SeriesCell& c : SeriesOutputCells(last, kind, column, texts, units))
-        // The note under the powers' head runs on over the empty row beside it.
-        if (const auto* t = std::get_if<std::string>(&c.value); t && c.column == 1 && c.row != 3)
-            longest = std::max(longest, CharCount(*t));
-    e.WidenColumn(SeriesOutputSheet(kind), 1, std::min(60.0, 1.1 * static_cast<double>(longest) + 1));
-    e.FitToPageWidth(SeriesOutputSheet(kind));
+        if (const auto* t = std::get_if<std::string>(&c.value); t && c.column == 1)
+            (c.row == 3 ? note : longest) = std::max(c.row == 3 ? note : longest, CharCount(*t));
+    const double width = std::min(60.0, 1.1 * static_cast<double>(longest) + 1);
+    const std::string sheet = SeriesOutputSheet(kind);
+    e.WidenColumn(sheet, 1, width);
+    // The note under the powers' head wraps within the labels' column, its
+    // row as high as its lines: running on past the figures, it would print
+    // beyond the page's last column.
+    if (note > 0) {
+        e.SetStyle(sheet, 3, 1, CellStyle{"", false, true});
+        const double lines = std::ceil(1.1 * static_cast<double>(note) / std::max(1.0, width - 1));
+        e.SetRowHeight(sheet, 3, 15.0 * std::max(1.0, lines));
+    }
+    e.FitToPageWidth(sheet);
 }
 
 }  // namespace kd7

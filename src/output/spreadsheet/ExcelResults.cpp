@@ -622,13 +622,14 @@ private:
     // the usual ones, or one or two more where the figures, each rounded by
     // the number format on its own, would not add up to their sums so
     // rounded (the office's radiators 4.89 + 52.69 against 57.59: 4.894 +
-    // 52.694 = 57.588). The columns' sums are `sums`; with `rows` each row's
-    // day and night add up to its whole day too. No figure is moved to make
-    // a sum: a cell holds its exact value. Nothing for a group of shares.
+    // 52.694 = 57.588). The columns' sums are `sums`, outer ones first;
+    // with `rows` each row's day and night add up to its whole day too. Where
+    // the decimals are found a cell holds its exact value; where none are,
+    // the figures it shows (`ShowGroupAsShown`). Nothing for a group of shares.
     // `rows` names the rows whose day and night make up their whole day;
     // without a list, every row whose figures do.
     std::optional<int> GroupDecimals(const std::map<int, Figures>& exact, const std::vector<Sum>& sums,
-                                     std::optional<std::vector<int>> rows) {
+                                     std::optional<std::vector<int>> rows, const std::vector<int>& kept = {}) {
         shownSums.clear();
         if (percent || !std::isfinite(area)) return std::nullopt;
         std::vector<ShownSum> all;
@@ -660,19 +661,32 @@ private:
         const int usual = perM2 ? 2 : 1;
         if (all.empty()) return usual;
         if (const auto d = DecimalsAddingUp(all, usual, usual + 2)) return d;
-        if (ShowSumsOfShownParts(exact, sums, rows, usual + 2)) return usual + 2;
+        if (ShowGroupAsShown(exact, sums, rows, kept, usual + 2)) return usual + 2;
         return usual;
     }
     // Where the group adds up at no precision up to two more decimals: at two
-    // more, every part its own rounding and every sum what its shown parts
-    // add up to, bottom-up (a row's whole day its day and night, a column's
-    // total its rows, the corner the total's day and night). Taken only where
-    // every sum then adds up as shown and stays within half a last digit per
-    // part of its own figure: figures beside a "sum" they do not make up keep
-    // their own roundings.
-    bool ShowSumsOfShownParts(const std::map<int, Figures>& exact, const std::vector<Sum>& sums,
-                              const std::optional<std::vector<int>>& rows, int d) {
-        const std::size_t first = three ? 0 : 2;
+    // more, every total its own rounding (the figure the text and the JSON
+    // give) and the fewest parts moved by one last digit toward their value
+    // so that every sum adds up as shown. The sums are shown top-down in
+    // their order: a sum whose total an earlier one showed takes that figure,
+    // the parts an earlier one showed keep theirs and the others make up the
+    // rest. With three columns a sum is a table (its parts' days and nights,
+    // their whole days, the total's day and night); the whole days are the
+    // rows' totals and move only where no day or night can; the rows in
+    // `kept` (the balance's items, printed in the text and the JSON at these
+    // decimals) move only where no other row can. Every cell
+    // then holds the figure it shows. Taken only where every sum adds up as
+    // shown and no figure lies more than a few last digits from its value.
+    bool ShowGroupAsShown(const std::map<int, Figures>& exact, const std::vector<Sum>& sums,
+                          const std::optional<std::vector<int>>& rows, const std::vector<int>& kept, int d) {
+        auto keep = [&](const std::vector<int>& parts) {
+            std::vector<bool> k;
+            for (int p : parts) k.push_back(std::find(kept.begin(), kept.end(), p) != kept.end());
+            return k;
+        };
+        const double digit = std::pow(10.0, -d);
+        // Divided, not multiplied by the digit: the cell holds the double nearest the figure.
+        auto own = [&](double v) { return static_cast<double>(ShownLastDigits(v, d)) / std::pow(10.0, d); };
         auto rowSum = [&](int row) {
             const auto it = exact.find(row);
             if (!three || it == exact.end() || !it->second[0] || !it->second[1] || !it->second[2]) return false;
@@ -680,71 +694,97 @@ private:
             if (rows) return std::find(rows->begin(), rows->end(), row) != rows->end();
             return std::fabs(*f[0] + *f[1] - *f[2]) <= 1e-5 * (1 + std::fabs(*f[2]));
         };
-        // A cell's shown value and the number of parts' own roundings in it.
-        struct Shown {
-            double value;
-            int leaves;
-        };
-        std::map<std::pair<int, std::size_t>, Shown> done;
-        // Depth-bounded: a sum names rows of its own group, never itself.
-        std::function<std::optional<Shown>(int, std::size_t, int)> shown = [&](int row, std::size_t k,
-                                                                               int depth) -> std::optional<Shown> {
-            const auto it = exact.find(row);
-            if (it == exact.end() || !it->second[k] || depth > 8) return std::nullopt;
-            if (const auto had = done.find({row, k}); had != done.end()) return had->second;
-            std::vector<int> parts;
-            for (const Sum& sum : sums)
-                if (sum.total == row) parts = sum.parts;
-            std::vector<double> values;
-            int leaves = 0;
-            auto add = [&](int part, std::size_t kk) {
-                const auto p = shown(part, kk, depth + 1);
-                if (p) values.push_back(p->value), leaves += p->leaves;
-                return p.has_value();
-            };
-            bool complete = !parts.empty() || (k == 2 && rowSum(row));
-            // A row's whole day of its day and night; a column's total of its rows.
-            if (k == 2 && rowSum(row)) {
-                complete = add(row, 0) && add(row, 1);
-            } else if (!parts.empty()) {
-                for (int p : parts) complete = complete && add(p, k);
-            }
-            Shown out{*it->second[k], 1};
-            if (complete && !values.empty()) out = {SumOfShown(values, d), leaves};
-            done[{row, k}] = out;
-            return out;
-        };
         std::map<std::pair<int, int>, double> found;
-        const double digit = std::pow(10.0, -d);
-        for (const auto& [row, f] : exact)
-            for (std::size_t k = first; k < 3; ++k) {
-                const auto v = shown(row, k, 0);
-                if (!v || v->leaves < 2) continue;
-                if (!std::isfinite(v->value) ||
-                    std::fabs(v->value - *f[k]) > v->leaves / 2.0 * digit + 1e-6 * std::fabs(*f[k]))
-                    return false;
-                found[{row, static_cast<int>(k)}] = v->value;
-            }
-        // Every sum as shown: its parts' shown digits make up its own.
-        auto cell = [&](int row, std::size_t k) {
-            const auto at = found.find({row, static_cast<int>(k)});
-            return at != found.end() ? at->second : *exact.at(row)[k];
+        auto has = [&](int row, int k) { return found.count({row, k}) > 0; };
+        auto value = [&](int row, int k) -> std::optional<double> {
+            const auto it = exact.find(row);
+            if (it == exact.end()) return std::nullopt;
+            return it->second[static_cast<std::size_t>(k)];
         };
+        // A row's whole day its own rounding, its day and night apportioned to it.
+        auto showRow = [&](int row) {
+            if (!has(row, 2)) found[{row, 2}] = own(*value(row, 2));
+            if (has(row, 0) || has(row, 1)) return;
+            const std::vector<double> dn = ShownParts({*value(row, 0), *value(row, 1)}, found[{row, 2}], d);
+            found[{row, 0}] = dn[0], found[{row, 1}] = dn[1];
+        };
+        for (const Sum& sum : sums) {
+            bool table = rowSum(sum.total);
+            for (int p : sum.parts) table = table && rowSum(p);
+            const int first = table ? 0 : 2;
+            bool complete = value(sum.total, 2).has_value();
+            for (int p : sum.parts) complete = complete && value(p, 2).has_value();
+            if (!complete) continue;
+            std::vector<int> open;
+            for (int p : sum.parts)
+                if (!has(p, 2)) open.push_back(p);
+            // A total of parts all shown already is what they add up to.
+            if (!has(sum.total, 2) && open.empty()) {
+                for (int k = first; k < 3; ++k) {
+                    double t = 0;
+                    for (int p : sum.parts) t += found[{p, k}];
+                    found[{sum.total, k}] = own(t);
+                }
+                continue;
+            }
+            if (table) showRow(sum.total);
+            else if (!has(sum.total, 2)) found[{sum.total, 2}] = own(*value(sum.total, 2));
+            if (open.empty()) continue;
+            // What the parts not shown yet make up: the total less the shown ones.
+            std::array<double, 3> rest{};
+            for (int k = first; k < 3; ++k) {
+                double t = found[{sum.total, k}];
+                for (int p : sum.parts)
+                    if (has(p, 2)) t -= found[{p, k}];
+                rest[static_cast<std::size_t>(k)] = own(t);
+            }
+            if (table) {
+                std::vector<std::vector<double>> cells;
+                std::vector<double> wholes;
+                for (int p : open) {
+                    cells.push_back({*value(p, 0), *value(p, 1)});
+                    wholes.push_back(*value(p, 2));
+                }
+                const ShownTableFigures t = ShownTable(cells, wholes, {rest[0], rest[1]}, rest[2], d, keep(open));
+                for (std::size_t i = 0; i < open.size(); ++i) {
+                    found[{open[i], 0}] = t.cells[i][0];
+                    found[{open[i], 1}] = t.cells[i][1];
+                    found[{open[i], 2}] = t.rowTotals[i];
+                }
+            } else {
+                std::vector<double> wholes;
+                for (int p : open) wholes.push_back(*value(p, 2));
+                const std::vector<double> shown = ShownParts(wholes, rest[2], d, keep(open));
+                for (std::size_t i = 0; i < open.size(); ++i) found[{open[i], 2}] = shown[i];
+            }
+        }
+        // The rows outside every sum: a row of its day and night apportioned
+        // to its whole day, any other figure its own rounding.
+        for (const auto& [row, f] : exact) {
+            if (rowSum(row)) showRow(row);
+            for (int k = 0; k < 3; ++k)
+                if (f[static_cast<std::size_t>(k)] && !has(row, k)) found[{row, k}] = own(*f[static_cast<std::size_t>(k)]);
+        }
+        for (const auto& [at, v] : found) {
+            const std::optional<double> x = value(at.first, at.second);
+            if (!x || !std::isfinite(v) || std::fabs(v - *x) > 3 * digit + 1e-6 * std::fabs(*x)) return false;
+        }
+        // Every sum as shown: its parts' shown digits make up its own.
+        const std::size_t first = three ? 0 : 2;
         for (const Sum& sum : sums)
             for (std::size_t k = first; k < 3; ++k) {
-                const auto t = exact.find(sum.total);
-                if (t == exact.end() || !t->second[k]) continue;
-                ShownSum check{{}, cell(sum.total, k)};
+                const int kk = static_cast<int>(k);
+                if (!has(sum.total, kk)) continue;
+                ShownSum check{{}, found[{sum.total, kk}]};
                 bool complete = true;
                 for (int p : sum.parts) {
-                    const auto part = exact.find(p);
-                    complete = complete && part != exact.end() && part->second[k];
-                    if (complete) check.parts.push_back(cell(p, k));
+                    complete = complete && has(p, kk);
+                    if (complete) check.parts.push_back(found[{p, kk}]);
                 }
                 if (complete && !AddsUpAsShown(check, d)) return false;
             }
         for (const auto& [row, f] : exact)
-            if (rowSum(row) && !AddsUpAsShown({{cell(row, 0), cell(row, 1)}, cell(row, 2)}, d)) return false;
+            if (rowSum(row) && !AddsUpAsShown({{found[{row, 0}], found[{row, 1}]}, found[{row, 2}]}, d)) return false;
         shownSums = std::move(found);
         return true;
     }
@@ -795,8 +835,18 @@ private:
                 const auto f = figures(i);
                 exact[i] = Scaled(f[0], f[1], f[2]);
             }
+            // The recovered cooling and the sun through the windows are
+            // their days and nights too, where their figures make them up.
+            std::vector<int> rows{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+            for (int i : {17, 19}) {
+                const Figures& f = exact[i];
+                if (std::fabs(*f[0] + *f[1] - *f[2]) <= 1e-5 * (1 + std::fabs(*f[2]))) rows.push_back(i);
+            }
+            // The radiators, the coil, the hot water, the lighting, the
+            // equipment, the fans, the coolings and the sun are the balance's
+            // items too: they keep their own rounding where another row can move.
             groupDecimals = GroupDecimals(exact, {{4, {0, 1, 2, 3}}, {13, {6, 7, 8, 9, 10, 11, 12}}, {16, {14, 15}}},
-                                          std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
+                                          rows, {0, 1, 2, 8, 9, 10, 14, 15, 19});
         }
         for (int i : InOrder(x.Sub(kind, -1), [&](int i) { return x.Sub(kind, i); })) {
             if (i >= 20) { ++line; continue; }
@@ -880,7 +930,20 @@ private:
         }
         std::map<int, Figures> exact;
         for (int i = 0; i < 14; ++i) exact[i] = Scaled(quantity(i, 0), quantity(i, 1), quantity(i, 2));
-        groupDecimals = GroupDecimals(exact, {}, std::nullopt);
+        // The transmission twice over: by place (facades, roof, slab) and by
+        // kind (walls, windows, roof without its windows, slab); the facades
+        // by their orientations. Without roof windows the roof is its part
+        // without windows and the facades their walls and windows.
+        bool roofWindows = false;
+        for (int k = 0; k < 3; ++k) roofWindows = roofWindows || T(23, k) != 0;
+        // The walls, the windows, the roof, the slab, the leakage and the
+        // ventilation are the balance's items: shown first, the facades and
+        // the roof without its windows making up the rest.
+        std::vector<Sum> sums;
+        if (roofWindows) sums = {{10, {4, 5, 7, 9}}, {10, {6, 8, 9}}};
+        else sums = {{10, {4, 5, 8, 9}}, {6, {4, 5}}, {7, {8}}, {10, {6, 8, 9}}};
+        sums.push_back({6, {0, 1, 2, 3}});
+        groupDecimals = GroupDecimals(exact, sums, std::nullopt, {4, 5, 8, 9, 11, 12});
         for (int i : InOrder(x.Sub(3, -1), [&](int i) { return x.Sub(3, i); })) {
             if (i >= 14) { undefined(3, i); ++line; continue; }
             groupRow = i;

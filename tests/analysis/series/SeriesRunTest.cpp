@@ -140,10 +140,12 @@ void ExpectGroupsAddUpAsShown(const std::map<int, double>& value, const std::map
                 for (int i : parts) shown += ShownUnits(value.at(first + i), g);
                 return shown == ShownUnits(value.at(t), g);
             };
-            if (f != "0.0000") {
-                EXPECT_TRUE(addsUp(f)) << where << " row " << t << " at " << f;
-            }
-            if (f != "0.00") {
+            // Every group adds up as its cells show it: at four, where its
+            // figures add up at no precision, the cells hold the shown figures.
+            EXPECT_TRUE(addsUp(f)) << where << " row " << t << " at " << f;
+            bool held = true;  // the cells hold figures as shown at four decimals
+            for (int i : parts) held = held && std::fabs(value.at(first + i) * 1e4 - std::round(value.at(first + i) * 1e4)) < 1e-6;
+            if (f != "0.00" && !(f == "0.0000" && held)) {
                 EXPECT_FALSE(addsUp(f.substr(0, f.size() - 1))) << where << " row " << t << " needs no " << f;
             }
         }
@@ -196,8 +198,22 @@ TEST(SeriesWorkbook, AGroupShownBesideItsTotalAddsUpAsShown) {
         EXPECT_EQ(format[23 + k.total], k.format) << k.what;
         for (const auto& [row, v] : k.energies) EXPECT_EQ(format[23 + row], k.format) << k.what << " row " << row;
         ExpectGroupsAddUpAsShown(value, format, k.what);
-        // The stored figures stay as calculated.
-        for (const auto& [row, v] : k.energies) EXPECT_NEAR(value[23 + row], v / 1000.0, 1e-6) << k.what;
+        // The stored figures stay as calculated where the group adds up at
+        // some precision; where it adds up at none, each is the figure shown
+        // at four, its own rounding or a last digit toward its value, and
+        // the total its own rounding (1.0044 + 1.0045 + 1.0045 against
+        // 3.0133: one 1.0045 gives up its digit).
+        const bool none = std::string(k.what).find("either") != std::string::npos;
+        for (const auto& [row, v] : k.energies) {
+            if (!none) {
+                EXPECT_NEAR(value[23 + row], v / 1000.0, 1e-6) << k.what;
+            } else {
+                EXPECT_LT(std::fabs(value[23 + row] - v / 1000.0), 1e-4) << k.what << " row " << row;
+            }
+        }
+        if (none) {
+            EXPECT_DOUBLE_EQ(value[23 + k.total], 3.0133) << k.what;
+        }
         // Rows outside any group, and the powers' heat total that is no sum, keep two.
         EXPECT_EQ(format[23 + 4], "0.00") << k.what;
         for (int row : {4, 5, 7}) EXPECT_EQ(format[row], "0.00") << k.what << " row " << row;
@@ -436,6 +452,8 @@ TEST_F(Series, OnlyANamedHeatFileThatIsMissingIsTold) {
 }
 
 TEST_F(Series, EachColumnHoldsItsOwnVariantAndNothingElseChanges) {
+    // The program's own note under the powers' head, longer than any label.
+    texts.SetStrings(20820, LanguageTable("english.cod").Strings(20820));
     const KD7module before = s->project();
     ASSERT_TRUE(s->WriteCopyTo(tmp.path() / "copy.kd7"));
     const Bytes projectBefore = ReadFileBytes(tmp.path() / "copy.kd7");
@@ -512,12 +530,36 @@ TEST_F(Series, EachColumnHoldsItsOwnVariantAndNothingElseChanges) {
             // The template's sheets: the input, then the whole day's output, then the day part's.
             std::size_t longest = 0;
             for (int row = 1; row <= 55; ++row) {
+                if (row == 3) continue;  // the note, which wraps within the column (below)
                 const XlsxValue name = after.Cell(std::string(part).ends_with("2.xml") ? "Output Total" : "Output Day", row, 1);
                 if (const auto* t = std::get_if<std::string>(&name)) longest = std::max(longest, CharCount(*t));
             }
             EXPECT_GT(longest, 10u) << part;
             EXPECT_GE(first.attribute("width").as_double(), static_cast<double>(longest)) << part;
             EXPECT_EQ(ws.child("cols").next_sibling(), ws.child("sheetData")) << part;
+            // The note under the powers' head, longer than the labels'
+            // column, wraps within it in a row as high as its lines: it
+            // prints inside the page, not past the figures' last column.
+            {
+                const XlsxValue note = after.Cell(std::string(part).ends_with("2.xml") ? "Output Total" : "Output Day", 3, 1);
+                ASSERT_TRUE(std::holds_alternative<std::string>(note)) << part;
+                const double width = first.attribute("width").as_double();
+                const double chars = static_cast<double>(CharCount(std::get<std::string>(note)));
+                ASSERT_GT(chars, width) << part << ": the note fits its column anyway";
+                const pugi::xml_node row3 = ws.child("sheetData").find_child_by_attribute("row", "r", "3");
+                ASSERT_TRUE(row3) << part;
+                EXPECT_STREQ(row3.attribute("customHeight").value(), "1") << part;
+                EXPECT_GE(row3.attribute("ht").as_double(), 15.0 * std::ceil(chars / width)) << part;
+                const pugi::xml_node a3 = row3.find_child_by_attribute("c", "r", "A3");
+                ASSERT_TRUE(a3) << part;
+                pugi::xml_document styles;
+                const std::string stylesText = e.PartText("xl/styles.xml");
+                ASSERT_TRUE(styles.load_buffer(stylesText.data(), stylesText.size()));
+                pugi::xml_node xf = styles.document_element().child("cellXfs").first_child();
+                for (int n = a3.attribute("s").as_int(); n > 0 && xf; --n) xf = xf.next_sibling("xf");
+                ASSERT_TRUE(xf) << part;
+                EXPECT_STREQ(xf.child("alignment").attribute("wrapText").value(), "1") << part;
+            }
             if (const pugi::xml_node margins = ws.child("pageMargins")) {
                 EXPECT_EQ(margins.next_sibling(), setup) << part;
             }

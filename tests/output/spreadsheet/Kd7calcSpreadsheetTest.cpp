@@ -380,6 +380,144 @@ std::vector<Printed> LineFigures(const std::string& text, const std::string& cap
     return out;
 }
 
+// The result workbook read back as a user reads it: each figure as its
+// number format shows it. The review's cases (Östersund): the sun through the
+// windows 33.0804 + 7.6505 beside 40.7310 (office, school, standard); the
+// dwelling's facades 64.2586 beside orientations of 64.2588 and walls plus
+// windows of 64.2587; the balance items printed other than the text prints
+// them (walls 28.4308 against 28.4307, ventilation 19.4404 against 19.4405,
+// room cooling 17.1213 against 17.1212), moved to make the rows' sums when
+// the totals were made of the shown parts. Now every sum of the energies and
+// the losses adds up as shown (the losses by place, by kind and by
+// orientation, every row's day and night its whole day); every balance item
+// is its own rounding of the JSON's figure, the same figure the text prints
+// at the same decimals, or a last digit from it where every part of its sum
+// is such an item and one must give.
+TEST_F(Kd7calcSpreadsheet, TheLossesAndTheEnergiesAddUpAsShownAndTheBalanceItemsAreTheTexts) {
+    const struct {
+        const char* set;
+        const char* site;
+    } cases[] = {{"office", "Östersund"}, {"school", "Östersund"}, {"standard", "Östersund"},
+                 {"dwelling", "Östersund"}, {"dwelling", "Borlänge"}, {"standard", "Växjö"}};
+    // The balance items: the text's caption, the JSON's key, the workbook's
+    // group (0 energies, 3 losses) and row.
+    const struct {
+        const char* caption;
+        const char* key;
+        int group;
+        int row;
+    } items[] = {{"Radiator heat", "radiators", 0, 0},        {"Heating coil in the supply air", "heating_coil", 0, 1},
+                 {"Sun through windows", "solar", 0, 19},       {"Fan electricity", "fans", 0, 10},
+                 {"Equipment", "equipment", 0, 9},              {"Lighting", "lighting", 0, 8},
+                 {"Cooling in the supply air", "cooling_supply_air", 0, 15},
+                 {"Cooling in the rooms", "cooling_rooms", 0, 14}, {"Transmission, walls", "walls", 3, 4},
+                 {"Transmission, windows", "windows", 3, 5},    {"Transmission, roof", "roof", 3, 8},
+                 {"Transmission, slab on ground", "slab", 3, 9}, {"Ventilation", "ventilation", 3, 12},
+                 {"Air leakage", "leakage", 3, 11}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.set) + " " + k.site);
+        ASSERT_EQ(Run(std::string("--new ") + k.set + " --site " + k.site + " --save p.kd7"), 0) << err;
+        ASSERT_EQ(Run("p.kd7 --export-workbook p.xlsx"), 0) << err;
+        ASSERT_EQ(Run("p.kd7 --json"), 0) << err;
+        const std::string json = kd7::ReadFileText(tmp / "out.txt");
+        ASSERT_EQ(Run("p.kd7"), 0) << err;
+        const std::string text = kd7::ReadFileText(tmp / "out.txt");
+        const kd7::XlsxReader r = kd7::XlsxReader::Open(tmp / "p.xlsx");
+        const auto decimals = CellDecimals(tmp / "p.xlsx");
+        auto decimalsOf = [&](int row, int column) {
+            const auto it = decimals.find({row, column});
+            return it == decimals.end() ? -1 : it->second;
+        };
+        // The first row of each group's rows (the energies come before the powers).
+        const int energy = RowOf(r, kd7::ExportRowTexts(0)[0]);
+        const int losses = RowOf(r, kd7::ExportRowTexts(3)[0]);
+        ASSERT_GT(energy, 0);
+        ASSERT_GT(losses, energy);
+        auto digits = [&](int row, int column) { return kd7::ShownLastDigits(Number(r, row, column), decimalsOf(row, column)); };
+        // A sum as shown in each of the three columns: its parts at its decimals adding up to it.
+        auto addsUp = [&](int first, int total, const std::vector<int>& parts, const std::string& what) {
+            for (int c = 2; c <= 4; ++c) {
+                const int d = decimalsOf(first + total, c);
+                ASSERT_GE(d, 2) << what;
+                long long sum = 0;
+                for (int p : parts) {
+                    EXPECT_EQ(decimalsOf(first + p, c), d) << what << " row " << first + p;
+                    sum += digits(first + p, c);
+                }
+                EXPECT_EQ(sum, digits(first + total, c)) << what << " column " << c;
+            }
+        };
+        const struct {
+            int group;
+            int total;
+            std::vector<int> parts;
+            const char* what;
+        } sums[] = {{0, 4, {0, 1, 2, 3}, "heat"},
+                    {0, 13, {6, 7, 8, 9, 10, 11, 12}, "electricity"},
+                    {0, 16, {14, 15}, "cooling"},
+                    {3, 10, {6, 8, 9}, "transmission by place"},
+                    {3, 10, {4, 5, 7, 9}, "transmission by kind"},
+                    {3, 6, {0, 1, 2, 3}, "facades by orientation"}};
+        for (const auto& s : sums) addsUp(s.group == 0 ? energy : losses, s.total, s.parts, s.what);
+        // Each row's day and night its whole day: the energies' rows of the
+        // sums and the sun, every loss.
+        std::vector<int> rows;
+        for (int i = 0; i <= 16; ++i) rows.push_back(energy + i);
+        rows.push_back(energy + 19);
+        for (int i = 0; i <= 13; ++i) rows.push_back(losses + i);
+        for (int row : rows) {
+            EXPECT_EQ(digits(row, 2) + digits(row, 3), digits(row, 4)) << "row " << row;
+            EXPECT_EQ(decimalsOf(row, 2), decimalsOf(row, 4)) << "row " << row;
+        }
+        // The balance items, parts of the sums: the JSON's figure rounded
+        // (six significant digits) or a last digit from it, where all the
+        // parts of a sum are items and one must give (the dwelling's windows
+        // 33.6432 for 33.64326, beside walls, roof and slab of their own
+        // under a transmission of its own); the text's figure where it
+        // prints the same decimals. The totals their own roundings: the
+        // cooling the JSON's, the transmission its items' added.
+        double transmission = 0;
+        for (const char* key : {"walls", "windows", "doors", "roof", "slab", "heat_to_adjoining_part"})
+            transmission += std::fabs(SummaryFigure(json, "balance_items", key));
+        // The transmission is a sum of its own over the hours: its items
+        // added, each to six digits, come within a last digit of it (the
+        // dwelling's 76.62713 beside its 76.6270).
+        const struct {
+            int row;
+            double value;
+            double within;  // last digits
+        } totals[] = {{energy + 16, SummaryFigure(json, "energy", "cooling"), 0.5}, {losses + 10, transmission, 1.5}};
+        for (const auto& t : totals) {
+            ASSERT_FALSE(std::isnan(t.value)) << t.row;
+            const int d = decimalsOf(t.row, 4);
+            EXPECT_LE(std::fabs(Number(r, t.row, 4) - t.value), t.within * std::pow(10.0, -d) + 3e-5) << "row " << t.row;
+            EXPECT_EQ(Number(r, t.row, 4), static_cast<double>(kd7::ShownLastDigits(Number(r, t.row, 4), d)) / std::pow(10.0, d))
+                << "row " << t.row;
+        }
+        for (const auto& item : items) {
+            const int row = (item.group == 0 ? energy : losses) + item.row;
+            const int d = decimalsOf(row, 4);
+            const double cell = Number(r, row, 4);
+            const double v = std::fabs(SummaryFigure(json, "balance_items", item.key));
+            ASSERT_FALSE(std::isnan(v)) << item.key;
+            // The JSON's last place: the sixth significant digit.
+            const int jsonDecimals = v > 0 ? 5 - static_cast<int>(std::floor(std::log10(v))) : d;
+            if (jsonDecimals >= d) {
+                EXPECT_LE(std::llabs(kd7::ShownLastDigits(cell, d) - kd7::ShownLastDigits(v, d)), 1)
+                    << item.key << " shows " << cell;
+            } else {
+                EXPECT_LE(std::fabs(cell - v), 1.5 * std::pow(10.0, -d) + 0.5 * std::pow(10.0, -jsonDecimals))
+                    << item.key << " shows " << cell;
+            }
+            const std::vector<Printed> printed = LineFigures(text, item.caption, "Energy balance of the year by item");
+            ASSERT_FALSE(printed.empty()) << item.caption;
+            if (printed[0].decimals == d) {
+                EXPECT_EQ(std::llabs(printed[0].digits), kd7::ShownLastDigits(cell, d)) << item.caption << " " << printed[0].text;
+            }
+        }
+    }
+}
+
 // kd7calc's text as a consultant reads it: every figure its own rounding,
 // and the parts printed beside their sum add up to it as printed, a group at
 // one or two more decimals where they would not otherwise; where no
