@@ -86,6 +86,14 @@ TermsAndSum TermsWithOperand(const std::vector<float>& plus, const std::vector<f
             continue;
         decimals = n;
     }
+    // Terms that do not make up their sum keep their own rounding beside
+    // it; the sum then takes the decimals its product needs.
+    if (!decimals && !PartsMakeUpTotal(parts, total, 4)) {
+        decimals = 2;
+        if (factor)
+            decimals = DecimalsMultiplyingOut(total, {AccountFactorShown(*factor)}, product, 2, 2, 4, kSingleDigits)
+                           .value_or(2);
+    }
     const ShownTerms shown = TermsAsShown(parts, total, 2, decimals.value_or(4));
     return {TermsText(plus, shown, d), FormatPattern(total, DecimalsPattern(shown.decimals), d, kSingleDigits)};
 }

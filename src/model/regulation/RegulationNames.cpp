@@ -180,12 +180,23 @@ bool Finite(const std::vector<double>& values, double total) {
 }
 }  // namespace
 
+bool PartsMakeUpTotal(const std::vector<double>& parts, double total, int decimals) {
+    if (!Finite(parts, total)) return false;
+    long long have = 0;
+    for (double p : parts) have += ShownLastDigits(p, decimals, kSingleDigits);
+    return std::llabs(ShownLastDigits(total, decimals, kSingleDigits) - have) <= static_cast<long long>(parts.size());
+}
+
 ShownTerms TermsAsShown(const std::vector<double>& parts, double total, int usual, std::optional<int> decimals) {
     ShownTerms out;
     const ShownSum sum{parts, total};
-    const std::optional<int> adding = DecimalsAddingUp({sum}, usual, usual + 2, kSingleDigits);
-    out.decimals = decimals ? *decimals : adding.value_or(usual + 2);
-    out.fellBack = !AddsUpAsShown(sum, out.decimals, kSingleDigits) && Finite(parts, total);
+    // Parts that miss their total by more than a digit each do not make it
+    // up (a total not of these parts): each keeps its own rounding rather
+    // than print a figure far from its value.
+    if (decimals) out.decimals = *decimals;
+    else if (const std::optional<int> adding = DecimalsAddingUp({sum}, usual, usual + 2, kSingleDigits)) out.decimals = *adding;
+    else out.decimals = PartsMakeUpTotal(parts, total, usual + 2) ? usual + 2 : usual;
+    out.fellBack = !AddsUpAsShown(sum, out.decimals, kSingleDigits) && PartsMakeUpTotal(parts, total, out.decimals);
     const double scale = std::pow(10.0, out.decimals);
     out.total = std::isfinite(total) ? static_cast<double>(ShownLastDigits(total, out.decimals, kSingleDigits)) / scale
                                      : total;

@@ -112,6 +112,10 @@ struct ShownTerms {
     int decimals = 2;
     bool fellBack = false;
 };
+// Whether the parts, each its own rounding at `decimals`, miss the total as
+// printed by no more than a last digit a part, so that moving the fewest by
+// one makes them add up; a total not made of them misses by more.
+bool PartsMakeUpTotal(const std::vector<double>& parts, double total, int decimals);
 ShownTerms TermsAsShown(const std::vector<double>& parts, double total, int usual = 2,
                         std::optional<int> decimals = {});
 

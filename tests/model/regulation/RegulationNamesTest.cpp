@@ -187,6 +187,46 @@ TEST(AccountText, TheLinesMultiplyOutAndAddUpToTheNumberAsPrinted) {
     }
 }
 
+// Parts beside their sum: at the fewest decimals, two up to four, at which
+// each its own rounding adds up; else at four with the fewest moved by a
+// last digit (three thirds: 0.3333 + 0.3333 + 0.3334 = 1.0000; two thirds
+// twice less a third, 0.6667 + 0.6667 - 0.3333 = 1.0001 against 1.0000).
+// Parts that do not make up their total (1 + 2 beside 10) are not bent to
+// it: each keeps its own figure.
+TEST(AccountText, TermsAddUpToTheirSumAsPrintedOrKeepTheirOwnFigures) {
+    struct Case {
+        std::vector<double> parts;
+        double total;
+        int decimals;
+        bool fellBack;
+    };
+    const Case cases[] = {
+        {{0.335, 0.335, 0.33}, 1.0, 3, false},
+        {{48.93, 18.09, 5.0, -0.0}, 72.02, 2, false},
+        {{1 / 3.0, 1 / 3.0, 1 / 3.0}, 1.0, 4, true},
+        {{2 / 3.0, 2 / 3.0, -1 / 3.0}, 1.0, 4, true},
+        {{1.0, 2.0}, 10.0, 2, false},
+        {{0.0, 0.0, 0.0}, 10.0, 2, false},
+    };
+    for (const Case& c : cases) {
+        const ShownTerms shown = TermsAsShown(c.parts, c.total);
+        EXPECT_EQ(shown.decimals, c.decimals) << c.total;
+        EXPECT_EQ(shown.fellBack, c.fellBack) << c.total;
+        const double digit = std::pow(10.0, -shown.decimals);
+        EXPECT_NEAR(shown.total, std::round(c.total / digit) * digit, 1e-12);
+        double sum = 0;
+        for (std::size_t i = 0; i < c.parts.size(); ++i) {
+            sum += shown.parts[i];
+            const double own = std::round(c.parts[i] / digit) * digit;
+            EXPECT_LE(std::fabs(shown.parts[i] - own), (c.fellBack ? 1.0 : 0.0) * digit + 1e-12) << c.total;
+        }
+        // Where the parts make up the total they add up to it as printed.
+        if (c.total < 10) {
+            EXPECT_NEAR(sum, shown.total, 1e-9) << c.total;
+        }
+    }
+}
+
 // A limit's base and additions, each its own rounding, add up to the limit
 // as printed: at two decimals, or at one or two more where two do not do
 // (0.335 + 0.335 + 0.33 printed 0.34 + 0.34 + 0.33 under a limit of 1.00;
