@@ -116,16 +116,19 @@ std::string RegulationResultText(const Texts& tx, const RegulationResult& r) {
     if (r.edition >= 29) row(geographic, r.geographicFactor ? Fixed(*r.geographicFactor, 2) : T(tx, 12123, "missing"));
     const std::string noRules = T(tx, 12113, "no rules known");
     const std::string kind = r.primaryEnergy ? T(tx, 12124, "Primary-energy number") : T(tx, 12125, "Specific energy");
-    // The number beside its account at the decimals at which the account's
-    // lines, each its own rounding, add up to it as printed.
-    const int accountDecimals = r.number && !r.account.empty() ? AccountDecimals(r.account, *r.number) : 1;
-    if (r.number) row(kind, Fixed(*r.number, accountDecimals), "kWh/m²");
+    // The number beside its account as every output prints them: the lines
+    // multiply out and add up to the number as printed.
+    const bool withAccount = r.number && !r.account.empty();
+    const ShownProducts account = withAccount ? AccountAsShown(r.account, *r.number, '.') : ShownProducts{};
+    if (r.number) row(kind, withAccount ? account.total : Fixed(*r.number, 1), "kWh/m²");
     else row(kind, r.state == RegulationResultState::NoRulesKnown ? noRules : "–");
     if (r.number) {
         t += "    " + T(tx, 14883, "energy × weight × factor") + "\n";
-        for (const RegulationAccountLine& l : r.account)
-            t += FigureLine("    ", AccountPartName(tx, l.part), 32, Fixed(l.weighted, accountDecimals),
-                            "kWh/m² = " + AccountProductText(l, '.', accountDecimals));
+        for (std::size_t i = 0; i < account.lines.size(); ++i) {
+            const ShownProductLine& l = account.lines[i];
+            t += FigureLine("    ", AccountPartName(tx, r.account[i].part), 32, l.product,
+                            "kWh/m² = " + l.energy + " × " + l.factors.at(0) + " × " + l.factors.at(1));
+        }
     }
     auto limit = [&](const std::string& caption, std::optional<float> v, std::optional<bool> ok, const char* unit,
                      int decimals) {
@@ -239,14 +242,18 @@ std::string Edition24SummaryText(const Texts& tx, const BBR_Class& c, const BBR2
             {T(tx, 12128, "property electricity"), summary.Fastighetsel.value_or(0) - chillers}};
         // The figure and its parts at the decimals at which the parts, each
         // its own rounding, add up to it as printed.
-        std::vector<float> shares;
+        // Where they add up at no precision the figure keeps its own rounding
+        // and the parts nearest half a digit give up or take the lost one.
+        std::vector<double> shares;
         for (const auto& part : parts) shares.push_back(part.second);
-        const int decimals = SumDecimals(shares, *summary.SpecifikEnergi, 2);
+        const ShownTerms shown = TermsAsShown(shares, *summary.SpecifikEnergi);
+        const int decimals = shown.decimals;
         t += FigureLine("  ", T(tx, 20300, "Edition 24: specific energy"), 34, Fixed(*summary.SpecifikEnergi, decimals),
                         kwh + " " + (limited ? "(" + T(tx, 12167, "limit") + " " + Fixed(c.SpecifikEnergi_Max, 1) + " " +
                                                    kwh + ")"
                                              : noRequirement));
-        for (const auto& [name, v] : parts) t += FigureLine("    ", name, 32, Fixed(v, decimals), kwh);
+        for (std::size_t i = 0; i < shown.parts.size(); ++i)
+            t += FigureLine("    ", parts[i].first, 32, Fixed(shown.parts[i], decimals), kwh);
     }
     return t;
 }

@@ -171,23 +171,26 @@ bool GivesAsPrinted(double value, const test::PrintedNumber& printed) {
 // printed (weighted = energy × weight × factor) and the lines add up to the
 // number printed above them; every "=>" line of the regulation report sheet
 // multiplies out and adds up as printed (the cooling's "14.90 * 1.80 =>
-// 26.83" gave 26.82). The standard set's edition-33 account does not add up
-// at any of two to four decimals (the float sum of its weighted figures is
-// 158.573925, its number 158.573914): it keeps two decimals, each figure
-// its own rounding.
+// 26.83" gave 26.82), and the terms of a sum print at the decimals of the
+// sum below them ("14.904 … Sum = 14.904", never "14.90 … Sum = 14.904").
+// The standard set's edition-33 account adds up at none of two to four
+// decimals (the float sum of its weighted figures is 158.573925, its number
+// 158.573914): at four the number keeps its own rounding, 158.5739, and the
+// property electricity gives up the lost digit, 81.3362. The energy limit's
+// air-flow addition says that the flow is counted only up to 1.00 l/s,m².
 TEST(RegulationCheckText, TheAccountMultipliesOutAndAddsUpAsPrinted) {
     struct Case {
         int kind;
         std::int32_t site;
         int edition;
         test::ShownLanguage language;
-        bool addsUp;
+        int decimals;  // of the number and its lines
     };
     const Case cases[] = {
-        {KindStandard, 1, 24, test::ShownLanguage::English, true}, {KindStandard, 1, 24, test::ShownLanguage::Swedish, true},
-        {KindStandard, 1, 33, test::ShownLanguage::English, false}, {KindStandard, 1, 33, test::ShownLanguage::Swedish, false},
-        {KindOffice, 5, 33, test::ShownLanguage::English, true},    {KindOffice, 5, 33, test::ShownLanguage::Swedish, true},
-        {KindOffice, 5, 24, test::ShownLanguage::English, true}};
+        {KindStandard, 1, 24, test::ShownLanguage::English, 3}, {KindStandard, 1, 24, test::ShownLanguage::Swedish, 3},
+        {KindStandard, 1, 33, test::ShownLanguage::English, 4}, {KindStandard, 1, 33, test::ShownLanguage::Swedish, 4},
+        {KindOffice, 5, 33, test::ShownLanguage::English, 2},   {KindOffice, 5, 33, test::ShownLanguage::Swedish, 2},
+        {KindOffice, 5, 24, test::ShownLanguage::English, 2}};
     for (const Case& k : cases) {
         const bool en = k.language == test::ShownLanguage::English;
         SCOPED_TRACE("kind " + std::to_string(k.kind) + " edition " + std::to_string(k.edition) + (en ? " en" : " sv"));
@@ -226,7 +229,17 @@ TEST(RegulationCheckText, TheAccountMultipliesOutAndAddsUpAsPrinted) {
         ASSERT_TRUE(number.has_value()) << text;
         ASSERT_EQ(weighted.size(), 4u) << text;
         for (const auto& w : weighted) EXPECT_EQ(w.decimals, number->decimals) << text;
-        EXPECT_EQ(test::PartsAddUpAsPrinted(weighted, *number), k.addsUp) << text;
+        EXPECT_EQ(number->decimals, k.decimals) << text;
+        EXPECT_TRUE(test::PartsAddUpAsPrinted(weighted, *number)) << text;
+        // The number is its own rounding of the check's figure, and each
+        // line within a last digit of its own.
+        const RegulationResult r = RegulationResultOf(session->project().run.RegulationCheckRun);
+        ASSERT_TRUE(r.number.has_value());
+        EXPECT_TRUE(GivesAsPrinted(*r.number, *number)) << text;
+        ASSERT_EQ(r.account.size(), weighted.size());
+        for (std::size_t i = 0; i < weighted.size(); ++i)
+            EXPECT_LE(std::fabs(weighted[i].value - r.account[i].weighted), 1.5 * std::pow(10.0, -weighted[i].decimals))
+                << text;
 
         // The regulation report sheet of the same check.
         const BBR_Class& run = session->project().run.RegulationCheckRun;
@@ -235,12 +248,38 @@ TEST(RegulationCheckText, TheAccountMultipliesOutAndAddsUpAsPrinted) {
         std::vector<std::string> lines;
         for (const BBRSheetLine& l : sheet.Lines) lines.push_back(l.Text);
         for (const std::string& fault : test::AccountLineFaults(lines)) ADD_FAILURE() << fault;
+        // A block's terms ("a + b - c") add up to the sum the next line
+        // multiplies ("Sum = s * f => p"), printed at the same decimals.
+        if (k.edition >= 29)
+            for (const auto& [termsName, sumName] :
+                 {std::pair<const char*, const char*>{"Värme", "Värmeenergi"}, {"Kyla", "Kylenergi"}, {"Fastighetsel", "FastEl"}}) {
+                const BBRSheetLine* termsLine = sheet.Line(termsName);
+                const BBRSheetLine* sumLine = sheet.Line(sumName);
+                ASSERT_TRUE(termsLine && sumLine) << termsName;
+                auto terms = test::PrintedNumbers(termsLine->Text);
+                const std::string& t = termsLine->Text;
+                std::size_t term = 0;
+                for (std::size_t at = 0; at + 3 <= t.size(); ++at) {
+                    const bool plus = t.compare(at, 3, " + ") == 0, minus = t.compare(at, 3, " - ") == 0;
+                    if ((plus || minus) && ++term < terms.size() && minus) terms[term].value = -terms[term].value;
+                }
+                const test::PrintedNumber sum =
+                    test::PrintedNumbers(sumLine->Text.substr(sumLine->Text.find(" = "))).front();
+                for (const auto& n : terms) EXPECT_EQ(n.decimals, sum.decimals) << t << " / " << sumLine->Text;
+                EXPECT_TRUE(test::PartsAddUpAsPrinted(terms, sum)) << t << " / " << sumLine->Text;
+            }
         // Its sum lines ("a + b - c => d") add up exactly, not only within a digit.
         for (const std::string& l : lines) {
             const std::size_t arrow = l.find(" => ");
             // A flow addition multiplies out: "k × (q - 0.35) => a", "k × (q - 0.35) × A m² => a".
             if (const std::size_t colon = l.find("l/s,m²: "); colon != std::string::npos && arrow != std::string::npos) {
                 const auto n = test::PrintedNumbers(l.substr(colon + 8));
+                // A mean flow above the one counted is said to be counted only up to it.
+                const auto all = test::PrintedNumbers(l);
+                if (l.find("×") != std::string::npos && l.find(en ? "mean flow" : "medelflöde") != std::string::npos &&
+                    n.size() == 4u && all.front().value > n[1].value + 1e-9) {
+                    EXPECT_NE(l.find(en ? "counted up to " : "räknat upp till "), std::string::npos) << l;
+                }
                 ASSERT_TRUE(n.size() == 4u || n.size() == 5u) << l;
                 const double a = (n[1].value - n[2].value) * n[0].value * (n.size() == 5u ? n[3].value : 1.0);
                 EXPECT_TRUE(GivesAsPrinted(a, n.back())) << l;

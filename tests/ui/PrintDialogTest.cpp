@@ -248,13 +248,21 @@ TEST_F(PrintDialogDesk, ThePrimaryEnergyDiagramPrintsTheNumbersAccountOnItsOwnPa
             if (line.find("=>") != std::string::npos) accountLines.push_back(line);
     }
     ASSERT_EQ(accountLines.size(), 1u) << page;
-    // The number at the decimals at which the bars, each its own rounding, add up to it.
-    std::vector<float> bars;
-    for (const auto& bar : grid.values) bars.push_back(static_cast<float>(bar.at(0)));
-    EXPECT_NE(accountLines[0].find(FormatPattern(*r.number, DecimalsPattern(SumDecimals(bars, *r.number, 2)),
-                                                 session->services().settings.DecimalSign[0])),
-              std::string::npos)
-        << accountLines[0];
+    // The bars' figures and the number at one precision, adding up to the
+    // number as printed, which is its own rounding: the account as every
+    // output prints it.
+    const char sign = session->services().settings.DecimalSign[0];
+    auto addsUpToItsOwnNumber = [&](const std::string& line, const RegulationResult& result) {
+        const auto figures = test::PrintedNumbers(line.substr(line.find(": ") + 2));
+        ASSERT_GE(figures.size(), 2u) << line;
+        const test::PrintedNumber number = figures.back();
+        for (const auto& f : figures) EXPECT_EQ(f.decimals, number.decimals) << line;
+        EXPECT_NE(line.find("=> " + FormatPattern(*result.number, DecimalsPattern(number.decimals), sign)),
+                  std::string::npos)
+            << line;
+        EXPECT_TRUE(test::PartsAddUpAsPrinted({figures.begin(), figures.end() - 1}, number)) << line;
+    };
+    addsUpToItsOwnNumber(accountLines[0], r);
     EXPECT_EQ(test::AccountLineFaults(accountLines), std::vector<std::string>{});
     ASSERT_GT(largest, 0);
     // The axis numbers are the page's lines that hold one whole number.
@@ -273,6 +281,19 @@ TEST_F(PrintDialogDesk, ThePrimaryEnergyDiagramPrintsTheNumbersAccountOnItsOwnPa
     EXPECT_GE(top, largest) << page;
     EXPECT_LT(top - step, largest) << page;
     EXPECT_EQ(session->Changed(), changed);
+
+    // Edition 33 weighs the parts: the same holds.
+    edition(33);
+    {
+        const RegulationResult r33 = RegulationResultOf(session->project().run.RegulationCheckRun);
+        ASSERT_TRUE(r33.number);
+        const std::string weighed = print("prim-energy-33.pdf");
+        std::istringstream lines(weighed);
+        int found = 0;
+        for (std::string line; std::getline(lines, line);)
+            if (line.find("=>") != std::string::npos) addsUpToItsOwnNumber(line, r33), ++found;
+        EXPECT_EQ(found, 1) << weighed;
+    }
 
     // An edition without rules has no number: the page says why, as the panel does.
     edition(28);

@@ -16,22 +16,22 @@ namespace kd7 {
 namespace {
 
 // The number's account, a line a part (energy × weight × factor => weighted):
-// the lines add up to the number printed under them.
-// Returns the decimals the account and its number are printed at: those at
-// which the lines, each its own rounding, add up to the number as printed.
-int AddAccount(BBRText13Sheet& s, const RegulationResult& r, char d, const Texts& texts) {
-    if (!r.number || r.account.empty()) return 2;
-    const int decimals = AccountDecimals(r.account, *r.number);
-    auto F = [d, decimals](float x) { return FormatPattern(x, DecimalsPattern(decimals), d); };
+// the lines multiply out and add up to the number printed under them.
+// Returns the number as printed beside them.
+std::string AddAccount(BBRText13Sheet& s, const RegulationResult& r, char d, const Texts& texts) {
+    if (!r.number) return {};
+    if (r.account.empty()) return FormatPattern(*r.number, "0.00", d);
+    const ShownProducts account = AccountAsShown(r.account, *r.number, d);
     BBRSheetLine head{"Konto", TextOrDefault(texts, 14886, "Talets redovisning: energi × vikt × faktor")};
     head.Heading = true;
     s.Lines.push_back(std::move(head));
-    int n = 0;
-    for (const RegulationAccountLine& l : r.account)
-        s.Lines.push_back({"Konto_" + std::to_string(++n),
-                           RegulationPartName(l.part, texts) + ": " + AccountProductText(l, d, decimals) + " => " +
-                               F(l.weighted) + " [kWh/m²]"});
-    return decimals;
+    for (std::size_t i = 0; i < account.lines.size(); ++i) {
+        const ShownProductLine& l = account.lines[i];
+        s.Lines.push_back({"Konto_" + std::to_string(i + 1), RegulationPartName(r.account[i].part, texts) + ": " +
+                                                                 l.energy + " × " + l.factors.at(0) + " × " +
+                                                                 l.factors.at(1) + " => " + l.product + " [kWh/m²]"});
+    }
+    return account.total;
 }
 
 // A limit at the decimals at which the parts printed beside it add up to it.
@@ -41,23 +41,61 @@ std::string LimitFigure(float limit, const std::optional<LimitParts>& parts, cha
     return FormatPattern(limit, DecimalsPattern(decimals), d);
 }
 
-// "a + b - c => sum" with the figures at the decimals, two up to four, at
-// which each its own rounding adds up to the sum as printed.
-std::string SumLine(const std::vector<float>& plus, const std::vector<float>& minus, float total, char d) {
-    std::vector<float> parts(plus);
-    for (float m : minus) parts.push_back(-m);
-    const std::string pattern = DecimalsPattern(SumDecimals(parts, total, 2));
+// "a + b - c" as printed beside its sum: the parts' figures at `shown`.
+std::string TermsText(const std::vector<float>& plus, const ShownTerms& shown, char d) {
+    const std::string pattern = DecimalsPattern(shown.decimals);
     std::string line;
-    for (float p : plus) line += (line.empty() ? "" : " + ") + FormatPattern(p, pattern, d);
-    for (float m : minus) line += " - " + FormatPattern(m, pattern, d);
-    return line + " => " + FormatPattern(total, pattern, d);
+    for (std::size_t i = 0; i < shown.parts.size(); ++i) {
+        const std::string figure = FormatPattern(i < plus.size() ? shown.parts[i] : -shown.parts[i], pattern, d, kSingleDigits);
+        line += i == 0 ? figure : (i < plus.size() ? " + " : " - ") + figure;
+    }
+    return line;
 }
 
-// The terms of a sum whose result is printed on the next line as the
-// operand `total`: at the decimals at which they add up to it.
-std::string TermsOf(const std::vector<float>& plus, const std::vector<float>& minus, float total, char d) {
-    const std::string line = SumLine(plus, minus, total, d);
-    return line.substr(0, line.rfind(" => "));
+std::vector<double> SignedParts(const std::vector<float>& plus, const std::vector<float>& minus) {
+    std::vector<double> parts(plus.begin(), plus.end());
+    for (float m : minus) parts.push_back(-static_cast<double>(m));
+    return parts;
+}
+
+// "a + b - c => sum", the figures and the sum at the same decimals: the
+// fewest, two up to four, at which each its own rounding adds up to the sum
+// as printed; else at four, the sum its own rounding and the parts nearest
+// half a digit moved by one toward their value.
+std::string SumLine(const std::vector<float>& plus, const std::vector<float>& minus, float total, char d) {
+    const ShownTerms shown = TermsAsShown(SignedParts(plus, minus), total);
+    return TermsText(plus, shown, d) + " => " + FormatPattern(total, DecimalsPattern(shown.decimals), d, kSingleDigits);
+}
+
+// The terms of a sum printed on the next line as the operand of
+// "Summa = sum * factor => product" (the product at two decimals), and the
+// operand: at the same decimals, the fewest, two up to four, at which the
+// terms add up to the sum and the sum times the printed factor gives the
+// product as printed; else at four, the sum its own rounding and the terms
+// made to add up to it. Without a factor the sum stands alone.
+struct TermsAndSum {
+    std::string terms, sum;
+};
+TermsAndSum TermsWithOperand(const std::vector<float>& plus, const std::vector<float>& minus, float total,
+                             std::optional<float> factor, float product, char d) {
+    const std::vector<double> parts = SignedParts(plus, minus);
+    std::optional<int> decimals;
+    for (int n = 2; n <= 4 && !decimals; ++n) {
+        if (!AddsUpAsShown({parts, total}, n, kSingleDigits)) continue;
+        if (factor && DecimalsMultiplyingOut(total, {AccountFactorShown(*factor)}, product, 2, n, n, kSingleDigits) != n)
+            continue;
+        decimals = n;
+    }
+    // Terms that do not make up their sum keep their own rounding beside
+    // it; the sum then takes the decimals its product needs.
+    if (!decimals && !PartsMakeUpTotal(parts, total, 4)) {
+        decimals = 2;
+        if (factor)
+            decimals = DecimalsMultiplyingOut(total, {AccountFactorShown(*factor)}, product, 2, 2, 4, kSingleDigits)
+                           .value_or(2);
+    }
+    const ShownTerms shown = TermsAsShown(parts, total, 2, decimals.value_or(4));
+    return {TermsText(plus, shown, d), FormatPattern(total, DecimalsPattern(shown.decimals), d, kSingleDigits)};
 }
 
 }  // namespace
@@ -166,28 +204,26 @@ BBRText13Sheet FillBBRText13(const BBR_Class& c, const std::string& climateName,
     const bool unweighted = c.KylUppräkning == 0.0f;
     const float water = unweighted ? c.Kyla_Kylmask_Water_ÄrVärde : c.Kyla_Kylmask_Water_ÄrVärde_Komp;
     const float air = unweighted ? c.Kyla_Kylmask_Air_ÄrVärde : c.Kyla_Kylmask_Air_ÄrVärde_Komp;
-    const int machineDecimals = SumDecimals({water, air}, water + air, 2);
-    auto FM = [d, machineDecimals](float x) { return FormatPattern(x, DecimalsPattern(machineDecimals), d); };
-    auto machine = [&](float raw, float komp) {
-        if (unweighted) return FM(raw);
-        if (c.KylUppräkning == 1.0f) return FM(komp);
-        const std::string k = GeneralText(c.KylUppräkning, d);
-        std::string kDot = k;
-        std::replace(kDot.begin(), kDot.end(), d, '.');
-        double factor = 1;
-        std::from_chars(kDot.data(), kDot.data() + kDot.size(), factor);
-        return EnergyTextForProduct(raw, factor, komp, d, machineDecimals) + "*" + k + "=" + FM(komp);
+    // The machines' figures and their sum as one group; a weighted figure
+    // shows its raw value and factor so that it multiplies out as printed.
+    const bool factored = !unweighted && c.KylUppräkning != 1.0f;
+    const std::string k = GeneralText(c.KylUppräkning, d);
+    const std::vector<float> factors = factored ? std::vector<float>{c.KylUppräkning} : std::vector<float>{};
+    const ShownProducts machines =
+        ProductsAsShown({{factored ? c.Kyla_Kylmask_Water_ÄrVärde : water, {factors.begin(), factors.end()}, water},
+                         {factored ? c.Kyla_Kylmask_Air_ÄrVärde : air, {factors.begin(), factors.end()}, air}},
+                        water + air, d);
+    auto machine = [&](std::size_t i) {
+        const ShownProductLine& l = machines.lines[i];
+        return factored ? l.energy + "*" + k + "=" + l.product : l.product;
     };
     add("", T(7419, "Kylmaskin vattenkrets") + " + " + T(7420, "Kylmaskin luftkyla") + " => " + T(7415, "Summa"));
-    add("KlylMask", machine(c.Kyla_Kylmask_Water_ÄrVärde, c.Kyla_Kylmask_Water_ÄrVärde_Komp) + " + " +
-                        machine(c.Kyla_Kylmask_Air_ÄrVärde, c.Kyla_Kylmask_Air_ÄrVärde_Komp) + " => " +
-                        FM(water + air) + " [kWh/m²]");
+    add("KlylMask", machine(0) + " + " + machine(1) + " => " + machines.total + " [kWh/m²]");
 
-    const int accountDecimals = AddAccount(s, r, d, texts);
+    const std::string number = AddAccount(s, r, d, texts);
     s.EnergyOk = r.energyOk.value_or(false);
     add("SpecEnergi", T(7450, "Specifik energianvändning") + ": " +
-                          (r.number ? FormatPattern(*r.number, DecimalsPattern(accountDecimals), d) + " [kWh/m²]"
-                                    : std::string("–")))
+                          (r.number ? number + " [kWh/m²]" : std::string("–")))
         .Bold = true;
     add("SpecEnergi_Krav", T(7425, "Krav på specifik energianvändning enligt BBR") + ": " + limit(r.energyLimit, r.energyLimitParts, "[kWh/m²]"))
         .Grey = true;
@@ -288,17 +324,19 @@ void Sheet29::Head(const std::string& climateName) {
 void Sheet29::Heat() {
     heading(T(7411, "Uppvärmning"));
     add("", terms({{2892, "Radiatorvärme"}, {2889, "Värmning av tilluft"}, {2882, "Varmvatten"}}, {solarCells}));
-    add("Värme", TermsOf({c.Värme_Radiator_ÄrVärde, c.Värme_Ventilation_ÄrVärde, c.Värme_Varmvatten_ÄrVärde},
-                         {c.Värme_FrånSolceller_ÄrVärde}, c.Värme_ÄrVärde, d));
+    // The terms and their sum, the operand below, at the same decimals.
+    const TermsAndSum heat =
+        TermsWithOperand({c.Värme_Radiator_ÄrVärde, c.Värme_Ventilation_ÄrVärde, c.Värme_Varmvatten_ÄrVärde},
+                         {c.Värme_FrånSolceller_ÄrVärde}, c.Värme_ÄrVärde, c.Viktningsfaktor_Värme_TOT(0),
+                         c.Värme_ÄrVärde_Korr, d);
+    add("Värme", heat.terms);
     add("Solfångare", TextWith(texts, 11612, "Solfångare producerar %1 [kWh/m²]", {F(c.Solfångare_ÄrVärde)}));
     // The geographic factor the check applies, as the header gives it: the
     // stored mark of "no site factor" (1.0001) is a factor of 1.
     const std::optional<float> geo = RegulationResultOf(c).geographicFactor;
     add("Spec_19", TextWith(texts, 11613, "sammanvägt korrektion: Vikt.vägt = %1, Fgeo = %2",
                             {W(c.Viktningsfaktor_Värme_PE(0)), geo ? W(*geo) : std::string("-")}));
-    add("Värmeenergi", sum + " = " +
-                           FactorProductOperand(c.Värme_ÄrVärde, c.Viktningsfaktor_Värme_TOT(0), c.Värme_ÄrVärde_Korr, d) +
-                           " * " + W(c.Viktningsfaktor_Värme_TOT(0)) + " => " +
+    add("Värmeenergi", sum + " = " + heat.sum + " * " + W(c.Viktningsfaktor_Värme_TOT(0)) + " => " +
                            F(c.Värme_ÄrVärde_Korr) + " [kWh/m²]");
 }
 
@@ -306,19 +344,21 @@ void Sheet29::Cooling() {
     heading(T(7416, "Komfortkyla"));
     add("", terms({{7417, "Fjärrkyla"}, {7419, "Kylmaskin vattenkrets"}, {7420, "Kylmaskin luftkyla"}},
                   {{18065, "Egenprod. kyla"}, solarCells}));
-    add("Kyla", TermsOf({c.Fjärrkyla_ÄrVärde, c.Kyla_Kylmask_Water_ÄrVärde_Komp, c.Kyla_Kylmask_Air_ÄrVärde_Komp},
-                        {c.Frikyla_ÄrVärde, c.Kyla_Solceller_ÄrVärde}, c.Kylenergi_ÄrVärde_SubKorr, d));
-    if ((c.Kyla_Kylmask_Water_ÄrVärde > 0 || c.Kyla_Kylmask_Air_ÄrVärde > 0) && c.ElUppvärmt == 0)
-        add("Kylmaskelinfo", T(11614, "El till kylmaskiner har multiplicerats med 1.875"));
     weighting29 = c.Version == 29;
     const float coolFactor = weighting29 ? c.Viktningsfaktor_Kyla : c.Primärenergifaktor_Kyla;
     const float coolShown = weighting29 ? c.Viktningsfaktor_Kyla_Disp : c.Primärenergifaktor_Kyla_Disp;
-    // The operand at the decimals at which the printed factor gives the
-    // printed product ("14.906 * 1.80 => 26.83", not "14.90").
-    const std::string coolOperand =
-        coolFactor == 999.0f ? F(c.Kylenergi_ÄrVärde_SubKorr)
-                             : FactorProductOperand(c.Kylenergi_ÄrVärde_SubKorr, coolShown, c.Kylenergi_ÄrVärde_Korr, d);
-    add("Kylenergi", sum + " = " + coolOperand + " * " +
+    // The terms and the operand below at the same decimals, those at which
+    // the printed factor gives the printed product ("14.904 * 1.80 =>
+    // 26.83", not "14.90") and the terms add up to it.
+    const TermsAndSum cool =
+        TermsWithOperand({c.Fjärrkyla_ÄrVärde, c.Kyla_Kylmask_Water_ÄrVärde_Komp, c.Kyla_Kylmask_Air_ÄrVärde_Komp},
+                         {c.Frikyla_ÄrVärde, c.Kyla_Solceller_ÄrVärde}, c.Kylenergi_ÄrVärde_SubKorr,
+                         coolFactor == 999.0f ? std::nullopt : std::optional<float>(coolShown), c.Kylenergi_ÄrVärde_Korr,
+                         d);
+    add("Kyla", cool.terms);
+    if ((c.Kyla_Kylmask_Water_ÄrVärde > 0 || c.Kyla_Kylmask_Air_ÄrVärde > 0) && c.ElUppvärmt == 0)
+        add("Kylmaskelinfo", T(11614, "El till kylmaskiner har multiplicerats med 1.875"));
+    add("Kylenergi", sum + " = " + cool.sum + " * " +
                          (coolFactor == 999.0f ? std::string("-") : W(coolShown)) + " => " +
                          F(c.Kylenergi_ÄrVärde_Korr) + " [kWh/m²]");
 }
@@ -326,9 +366,6 @@ void Sheet29::Cooling() {
 void Sheet29::PropertyElectricity() {
     heading(T(7418, "Fastighetsel"));
     add("", terms({{879, "Belysning"}, {881, "Maskiner"}, {1476, "Fläktar"}, {7424, "Extra elförbrukare"}}, {solarCells}));
-    add("Fastighetsel", TermsOf({c.Fastighetsel_Belysning_ÄrVärde, c.Fastighetsel_Maskiner_ÄrVärde,
-                                 c.Fastighetsel_Fläktar_ÄrVärde, c.Fastighetsel_Extra_ÄrVärde},
-                                {c.Fastighetsel_Solceller_ÄrVärde_Tot}, c.Fastighetsel_ÄrVärde, d));
     // The factor electricity was weighed with: the one the sum was multiplied
     // by (an own factor of the project too), else the edition's; "-" when it has none.
     std::optional<float> elWeight;
@@ -336,10 +373,13 @@ void Sheet29::PropertyElectricity() {
         elWeight = c.Fastighetsel_ÄrVärde_Korr / c.Fastighetsel_ÄrVärde;
     else if (const auto* rules = dynamic_cast<const BBR29*>(&c.VERSIONSDATA()))
         elWeight = weighting29 ? rules->ViktningsfaktorNamn("El") : rules->PrimärenergifaktorNamn("El");
-    const std::string elOperand =
-        elWeight ? FactorProductOperand(c.Fastighetsel_ÄrVärde, *elWeight, c.Fastighetsel_ÄrVärde_Korr, d)
-                 : F(c.Fastighetsel_ÄrVärde);
-    add("FastEl", sum + " = " + elOperand + " * " + W(elWeight.value_or(999.0f)) + " => " +
+    // The terms and the operand below at the same decimals.
+    const TermsAndSum el = TermsWithOperand({c.Fastighetsel_Belysning_ÄrVärde, c.Fastighetsel_Maskiner_ÄrVärde,
+                                             c.Fastighetsel_Fläktar_ÄrVärde, c.Fastighetsel_Extra_ÄrVärde},
+                                            {c.Fastighetsel_Solceller_ÄrVärde_Tot}, c.Fastighetsel_ÄrVärde,
+                                            elWeight == 999.0f ? std::nullopt : elWeight, c.Fastighetsel_ÄrVärde_Korr, d);
+    add("Fastighetsel", el.terms);
+    add("FastEl", sum + " = " + el.sum + " * " + W(elWeight.value_or(999.0f)) + " => " +
                       F(c.Fastighetsel_ÄrVärde_Korr) + " [kWh/m²]");
 }
 
@@ -347,7 +387,7 @@ void Sheet29::Verdicts() {
     // Limits and verdicts as every place shows them: a limit that is not set
     // or cannot be formed is named so, and gives no verdict.
     const RegulationResult r = RegulationResultOf(c);
-    const int accountDecimals = AddAccount(s, r, d, texts);
+    const std::string number = AddAccount(s, r, d, texts);
     const bool factorMissing = r.state == RegulationResultState::FactorMissing;
     const std::string noVerdict =
         factorMissing ? T(11615, "Ingen bedömning: geografisk justeringsfaktor saknas för orten")
@@ -357,9 +397,7 @@ void Sheet29::Verdicts() {
     const std::string approved = T(11619, "Godkänd"), notApproved = T(11620, "Ej godkänd");
     const std::string approvedIt = T(11621, "Godkänt"), notApprovedIt = T(11622, "Ej godkänt");
     // No number is a dash, as in the result window's panel, and without a unit.
-    add("SpecEnergi", T(10004, "Primärenergital") + ": " +
-                          (r.number ? FormatPattern(*r.number, DecimalsPattern(accountDecimals), d) + " [kWh/m²]"
-                                    : std::string("–")))
+    add("SpecEnergi", T(10004, "Primärenergital") + ": " + (r.number ? number + " [kWh/m²]" : std::string("–")))
         .Bold = true;
     s.EnergyOk = r.energyOk.value_or(false);
     if (!r.energyLimit && !factorMissing) {

@@ -625,10 +625,17 @@ std::string FlowAdditionSentence(const BBR_Edition& e, const FlowText& t, char d
     if (std::string_view(t.unit) == " kWh/m²") {
         const float counted = std::min(flow, 1.0f);
         const std::string q = CountedFlowText(counted, 40, 1, t.shown, d);
-        const std::string mean = flow > 1.0f ? FormatPattern(flow, "0.00", d) : q;
+        // Above the cap the sentence says that only the capped flow is
+        // counted, or its mean flow would not give the product it prints.
+        const std::string mean = FormatPattern(flow, "0.00", d);
+        if (flow > 1.0f && mean != q)
+            return TextWith(texts, 20801,
+                            "Tillägg har gjorts för stort luftflöde, medelflöde %1 l/s,m², räknat upp till %2 l/s,m²: "
+                            "%3 × (%4 - %5) => %6 kWh/m²",
+                            {mean, q, "40", q, threshold, t.shown});
         return TextWith(texts, 20817,
                         "Tillägg har gjorts för stort luftflöde, medelflöde %1 l/s,m²: %2 × (%3 - %4) => %5 kWh/m²",
-                        {mean, "40", q, threshold, t.shown});
+                        {q, "40", q, threshold, t.shown});
     }
     const float area = e.Begräns("Begräns_Flöde_Effekt_Value_ATemp");
     // The factor per m² as the check used it (0.022 and 0.02 a geographic

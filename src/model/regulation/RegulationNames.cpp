@@ -168,6 +168,115 @@ std::string FactorProductOperand(float value, float factor, float product, char 
     return FormatPattern(value, DecimalsPattern(d.value_or(decimals)), sign);
 }
 
+ShownFactor AccountFactorShown(float v) {
+    const std::string t = AccountFactorText(v, '.');
+    const std::size_t mark = t.find('.');
+    return {PrintedValue(t, '.'), mark == std::string::npos ? 0 : static_cast<int>(t.size() - mark - 1)};
+}
+
+namespace {
+bool Finite(const std::vector<double>& values, double total) {
+    return std::isfinite(total) && std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+}  // namespace
+
+bool PartsMakeUpTotal(const std::vector<double>& parts, double total, int decimals) {
+    if (!Finite(parts, total)) return false;
+    long long have = 0;
+    for (double p : parts) have += ShownLastDigits(p, decimals, kSingleDigits);
+    return std::llabs(ShownLastDigits(total, decimals, kSingleDigits) - have) <= static_cast<long long>(parts.size());
+}
+
+ShownTerms TermsAsShown(const std::vector<double>& parts, double total, int usual, std::optional<int> decimals) {
+    ShownTerms out;
+    const ShownSum sum{parts, total};
+    // Parts that miss their total by more than a digit each do not make it
+    // up (a total not of these parts): each keeps its own rounding rather
+    // than print a figure far from its value.
+    if (decimals) out.decimals = *decimals;
+    else if (const std::optional<int> adding = DecimalsAddingUp({sum}, usual, usual + 2, kSingleDigits)) out.decimals = *adding;
+    else out.decimals = PartsMakeUpTotal(parts, total, usual + 2) ? usual + 2 : usual;
+    out.fellBack = !AddsUpAsShown(sum, out.decimals, kSingleDigits) && PartsMakeUpTotal(parts, total, out.decimals);
+    const double scale = std::pow(10.0, out.decimals);
+    out.total = std::isfinite(total) ? static_cast<double>(ShownLastDigits(total, out.decimals, kSingleDigits)) / scale
+                                     : total;
+    if (out.fellBack) {
+        out.parts = ShownParts(parts, total, out.decimals, {}, kSingleDigits);
+    } else {
+        // A figure that is no number stays none rather than showing 0.
+        for (double p : parts)
+            out.parts.push_back(std::isfinite(p) ? static_cast<double>(ShownLastDigits(p, out.decimals, kSingleDigits)) / scale
+                                                 : p);
+    }
+    return out;
+}
+
+ShownProducts ProductsAsShown(const std::vector<ProductTerm>& terms, double total, char sign, int usual,
+                              std::optional<int> decimals) {
+    std::vector<double> products;
+    for (const ProductTerm& t : terms) products.push_back(t.product);
+    ShownProducts out;
+    const ShownTerms first = TermsAsShown(products, total, usual, decimals);
+    out.decimals = first.decimals;
+    out.fellBack = first.fellBack;
+    out.totalShown = first.total;
+    const std::string pattern = DecimalsPattern(out.decimals);
+    out.total = FormatPattern(total, pattern, sign, kSingleDigits);
+    std::vector<std::vector<ShownFactor>> factors(terms.size());
+    for (std::size_t i = 0; i < terms.size(); ++i)
+        for (double f : terms[i].factors) factors[i].push_back(AccountFactorShown(static_cast<float>(f)));
+    // The decimals at which the energy, its own rounding, times the printed
+    // factors gives `product` as printed; the energy gets up to two more
+    // than the products.
+    auto operand = [&](std::size_t i, double product) {
+        return DecimalsMultiplyingOut(terms[i].energy, factors[i], product, out.decimals, out.decimals,
+                                      out.decimals + 2, kSingleDigits);
+    };
+    std::vector<double> shown = first.parts;
+    if (out.fellBack) {
+        // A product moved to a figure its printed operands do not give is
+        // kept at its own rounding, and another takes the digit; a product
+        // moves past that only where no other can.
+        std::vector<bool> keep(terms.size(), false);
+        for (std::size_t round = 0; round < terms.size(); ++round) {
+            bool again = false;
+            for (std::size_t i = 0; i < terms.size(); ++i) {
+                const bool moved = ShownLastDigits(shown[i], out.decimals, kSingleDigits) !=
+                                   ShownLastDigits(products[i], out.decimals, kSingleDigits);
+                if (moved && !keep[i] && !operand(i, shown[i])) keep[i] = again = true;
+            }
+            if (!again) break;
+            shown = ShownParts(products, total, out.decimals, keep, kSingleDigits);
+        }
+    }
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        ShownProductLine l;
+        const std::optional<int> d = std::isfinite(shown[i]) ? operand(i, shown[i]) : std::nullopt;
+        l.multipliesOut = d.has_value();
+        l.energy = FormatPattern(terms[i].energy, DecimalsPattern(d.value_or(out.decimals)), sign, kSingleDigits);
+        for (double f : terms[i].factors) l.factors.push_back(AccountFactorText(static_cast<float>(f), sign));
+        l.productShown = shown[i];
+        l.product = FormatPattern(shown[i], pattern, sign, kSingleDigits);
+        // A line whose printed factors are all 1 prints one quantity twice:
+        // moved where no other line could take the digit, both figures move.
+        double printed = 1;
+        for (const ShownFactor& f : factors[i]) printed *= f.value;
+        if (!l.multipliesOut && printed == 1 && std::isfinite(shown[i])) {
+            l.energy = l.product;
+            l.multipliesOut = true;
+        }
+        out.lines.push_back(std::move(l));
+    }
+    return out;
+}
+
+ShownProducts AccountAsShown(const std::vector<RegulationAccountLine>& account, float number, char sign,
+                             std::optional<int> decimals) {
+    std::vector<ProductTerm> terms;
+    for (const RegulationAccountLine& l : account) terms.push_back({l.energy, {l.weight, l.factor}, l.weighted});
+    return ProductsAsShown(terms, number, sign, 2, decimals);
+}
+
 int LimitDecimals(const std::vector<float>& parts, float limit) { return SumDecimals(parts, limit, 2); }
 
 std::vector<std::string> LimitPartsText(const std::vector<float>& parts, float limit, char sign) {

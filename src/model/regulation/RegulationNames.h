@@ -2,8 +2,10 @@
 // The regulation tables' building-type and zone names in the user's
 // language. The tables, the checks and the project files keep the names as
 // they stand (Swedish); only what is shown is given in the language.
+#include "base/NumberFormats.h"
 #include "base/Texts.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,8 @@ float BoughtCoolingEnergy(const BBR_Class& c);
 // up to four where it has them ("1.875", never "1.88"), so that a printed
 // line multiplies out as printed.
 std::string AccountFactorText(float v, char sign);
+// The same factor as a number and the decimals it is printed with.
+ShownFactor AccountFactorShown(float v);
 // The energy of a product "energy × factor => result" (result printed at
 // `resultDecimals`) with the decimals, that many up to two more, that make it
 // multiply out as printed; factor is the product of the printed factors.
@@ -61,6 +65,59 @@ int SumDecimals(const std::vector<float>& parts, float total, int decimals = 2);
 // "a * f => p" as printed: `a` at the decimals, from `decimals` up to two
 // more, at which the printed factor gives p printed at `decimals`.
 std::string FactorProductOperand(float value, float factor, float product, char sign, int decimals = 2);
+
+// Products "energy × factors => product" printed beside the total they add
+// up to, as every output prints them.
+struct ProductTerm {
+    double energy = 0;
+    std::vector<double> factors;  // each printed as `AccountFactorText` prints it
+    double product = 0;
+};
+struct ShownProductLine {
+    std::string energy;                // at the decimals at which it multiplies out
+    std::vector<std::string> factors;
+    std::string product;
+    double productShown = 0;           // the printed product as a number
+    bool multipliesOut = true;         // the printed operands give the printed product
+};
+struct ShownProducts {
+    std::vector<ShownProductLine> lines;
+    std::string total;
+    double totalShown = 0;             // the total's own rounding
+    int decimals = 2;                  // of the products and the total
+    // No decimals up to `usual` + 2 add up: the group is printed at those,
+    // the total keeps its own rounding and the fewest products give up or
+    // take the lost digit, each a line that still multiplies out.
+    bool fellBack = false;
+};
+// The products and their total at the fewest decimals, from `usual` up to
+// two more, at which the products, each its own rounding, add up to the
+// total as printed; else as `fellBack` says. With `decimals` the group is
+// printed at those instead (a page that prints more figures with it).
+ShownProducts ProductsAsShown(const std::vector<ProductTerm>& terms, double total, char sign, int usual = 2,
+                              std::optional<int> decimals = {});
+// The check's account as every output prints it: line by line (in the
+// account's order) the energy, the weight and the factor, the weighted
+// figure, and the number they add up to.
+ShownProducts AccountAsShown(const std::vector<RegulationAccountLine>& account, float number, char sign,
+                             std::optional<int> decimals = {});
+// Parts printed beside their total ("a + b - c => d"): the fewest decimals,
+// from `usual` up to two more, at which each part's own rounding adds up to
+// the total's, or two more where none does, with the fewest parts moved by
+// a last digit toward their value. The figures as printed, the total its
+// own rounding; `decimals` tells at which.
+struct ShownTerms {
+    std::vector<double> parts;
+    double total = 0;
+    int decimals = 2;
+    bool fellBack = false;
+};
+// Whether the parts, each its own rounding at `decimals`, miss the total as
+// printed by no more than a last digit a part, so that moving the fewest by
+// one makes them add up; a total not made of them misses by more.
+bool PartsMakeUpTotal(const std::vector<double>& parts, double total, int decimals);
+ShownTerms TermsAsShown(const std::vector<double>& parts, double total, int usual = 2,
+                        std::optional<int> decimals = {});
 
 // The decimals, two up to four, at which a limit's parts (base value and
 // additions), each its own rounding, add up to the limit as printed; two

@@ -1035,10 +1035,17 @@ private:
         const bool primary = r && r->primaryEnergy;
         const std::string energyUnit = en ? "[kWh/m²,year]" : "[kWh/m²,år]";
         row(en ? "Regulations" : "Regelverk", r ? r->editionName : std::string("–"), CellFormat::General, "");
-        // The number and its account's lines show the decimals at which the
-        // lines, each its own rounding, add up to the number as shown.
-        const int accountDecimals = r && r->number && !r->account.empty() ? AccountDecimals(r->account, *r->number) : 2;
-        const CellFormat accountFormat = accountDecimals > 2 ? CellFormat::ThreeDecimals : CellFormat::TwoDecimals;
+        // The number and its account's lines as every output prints them:
+        // the cells show the group's decimals; where the lines add up at no
+        // precision they hold the figures as shown, so that their sum is the
+        // number as shown.
+        const char accountSign = en ? '.' : ',';
+        const bool withAccount = r && r->number && !r->account.empty();
+        const ShownProducts shownAccount =
+            withAccount ? AccountAsShown(r->account, *r->number, accountSign) : ShownProducts{};
+        const CellFormat accountFormat = shownAccount.decimals >= 4   ? CellFormat::FourDecimals
+                                         : shownAccount.decimals == 3 ? CellFormat::ThreeDecimals
+                                                                      : CellFormat::TwoDecimals;
         row(primary ? (en ? "Primary-energy number by the regulations" : "Primärenergital enligt regelverket")
                     : (en ? "Specific energy by the regulations" : "Specifik energi enligt regelverket"),
             r && r->number ? std::variant<std::string, double>(static_cast<double>(*r->number))
@@ -1055,15 +1062,15 @@ private:
                                        {"  fastighetsel", "  property electricity"}};
             for (int i = 0; i < 4; ++i) {
                 const RegulationAccountLine* l = nullptr;
-                if (r && r->number)
-                    for (const RegulationAccountLine& a : r->account)
-                        if (a.part == parts[i]) l = &a;
-                const char sign = src.english ? '.' : ',';
+                const ShownProductLine* shown = nullptr;
+                if (withAccount)
+                    for (std::size_t k = 0; k < r->account.size(); ++k)
+                        if (r->account[k].part == parts[i]) l = &r->account[k], shown = &shownAccount.lines[k];
                 std::string name = names[i][src.english ? 1 : 0];
-                if (l)
-                    name += " = " + AccountProductText(*l, sign, std::min(accountDecimals, 3));
-                row(name, l ? std::variant<std::string, double>(static_cast<double>(l->weighted))
-                            : std::variant<std::string, double>(std::string("–")),
+                if (shown)
+                    name += " = " + shown->energy + " × " + shown->factors.at(0) + " × " + shown->factors.at(1);
+                const double value = !l ? 0 : shownAccount.fellBack ? shown->productShown : l->weighted;
+                row(name, l ? std::variant<std::string, double>(value) : std::variant<std::string, double>(std::string("–")),
                     accountFormat, energyUnit);
             }
         }

@@ -538,13 +538,42 @@ int PrintCommands::printPrimEnergySection(Printing& engine, const PageFormSource
     }
     constexpr float kFiguresTop = 21.5f, kLine = 0.5f;
     PrintPrimEnergyDiagram(engine, grid, 4.5f, RenderChartPlan, kFiguresTop - 0.5f);
-    // Each bar's figure as page text, its own rounding, at the decimals at
-    // which the figures add up to the number as printed.
-    std::vector<float> parts;
-    for (const auto& bar : grid.values) parts.push_back(static_cast<float>(bar.at(0)));
-    const std::string pattern = DecimalsPattern(SumDecimals(parts, *r.number, 2));
+    // Each bar's figure as page text: the account's weighted figures as
+    // every output prints them, the heat's split by carrier made up of the
+    // heat's figure. At the fewest decimals at which all, each its own
+    // rounding, add up as printed; else at four, the number its own rounding.
+    std::vector<double> bars;
+    for (const auto& bar : grid.values) bars.push_back(bar.at(0));
+    std::vector<double> weighted;
+    std::size_t heatBars = bars.size();
+    const RegulationAccountLine* heat = nullptr;
+    for (const RegulationAccountLine& l : r.account) {
+        weighted.push_back(l.weighted);
+        if (l.part == RegulationPart::Heat) heat = &l;
+        else if (heatBars > 0 && (l.part == RegulationPart::PropertyElectricity || l.weighted != 0)) --heatBars;
+    }
+    const std::vector<double> carriers(bars.begin(), bars.begin() + static_cast<std::ptrdiff_t>(heat ? heatBars : 0));
+    std::optional<int> decimals;
+    for (int n = 2; n <= 4 && !decimals; ++n)
+        if (AddsUpAsShown({weighted, *r.number}, n, kSingleDigits) &&
+            (!heat || AddsUpAsShown({carriers, heat->weighted}, n, kSingleDigits)))
+            decimals = n;
+    const ShownProducts account = AccountAsShown(r.account, *r.number, sign, decimals.value_or(4));
+    const std::string pattern = DecimalsPattern(account.decimals);
+    std::vector<double> figures;
+    for (std::size_t i = 0; i < r.account.size(); ++i) {
+        const RegulationAccountLine& l = r.account[i];
+        if (&l == heat && heatBars > 1) {
+            for (double c : TermsAsShown(carriers, account.lines[i].productShown, 2, account.decimals).parts)
+                figures.push_back(c);
+        } else if (&l == heat || l.part == RegulationPart::PropertyElectricity || l.weighted != 0) {
+            figures.push_back(account.lines[i].productShown);
+        }
+    }
+    // A chart whose bars are not the account's lines shows its own figures.
+    if (figures.size() != bars.size()) figures = TermsAsShown(bars, *r.number, 2, account.decimals).parts;
     std::vector<std::string> shown;
-    for (float part : parts) shown.push_back(FormatPattern(part, pattern, sign));
+    for (double figure : figures) shown.push_back(FormatPattern(figure, pattern, sign, kSingleDigits));
     const std::string unit = " [kWh/m²]";
     float y = kFiguresTop;
     std::string sum;
@@ -555,7 +584,7 @@ int PrintCommands::printPrimEnergySection(Printing& engine, const PageFormSource
         engine.PrintTextAt(value);
         sum += (sum.empty() ? "" : " + ") + shown[b];
     }
-    PrintCell total{grid.seriesLabels.at(0) + ": " + sum + " => " + FormatPattern(*r.number, pattern, sign) + unit, "",
+    PrintCell total{grid.seriesLabels.at(0) + ": " + sum + " => " + account.total + unit, "",
                     2.0f, y + 0.2f, 17.0f, 0.45f, 9, true, false, 1, 0};
     engine.PrintTextAt(total);
     return 1;

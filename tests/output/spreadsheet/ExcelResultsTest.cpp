@@ -256,6 +256,91 @@ TEST(ExcelResultsLayout, RegulationRowsAreTheRunsRegulationResult) {
     EXPECT_EQ(TextAt(g, LineOf(g, 1, "Krav Um"), 4), "–");
 }
 
+// The number's account rows, as every output prints them: the standard set
+// at Växjö on edition 33 adds up at none of two to four decimals, so its
+// cells show four and hold the figures as shown (the property electricity
+// 81.33625 as 81.3362), adding up to the number's own 158.5739; the office
+// at Östersund adds up at two and its cells hold the exact values.
+TEST(ExcelResultsLayout, TheAccountRowsAddUpToTheNumberAsShown) {
+    using P = RegulationPart;
+    struct Case {
+        std::vector<RegulationAccountLine> account;
+        float number;
+        CellFormat format;
+        const char* numberText;
+        std::vector<const char*> names, figures;
+        bool asShown;
+    };
+    const Case cases[] = {
+        {{{P::Heat, 72.0161057f, 0.699999988f, 1, 50.411274f},
+          {P::DistrictCooling, 0, 1, 1, 0},
+          {P::ChillerElectricity, 7.94856358f, 1.79999995f, 1.875f, 26.8264008f},
+          {P::PropertyElectricity, 45.1868057f, 1.79999995f, 1, 81.3362503f}},
+         158.573914f,
+         CellFormat::FourDecimals,
+         "158.5739",
+         {"  värme = 72,0161 × 0,70 × 1,00", "  fjärrkyla = 0,0000 × 1,00 × 1,00",
+          "  kylmaskinernas el = 7,94856 × 1,80 × 1,875", "  fastighetsel = 45,1868 × 1,80 × 1,00"},
+         {"50.4113", "0.0000", "26.8264", "81.3362"},
+         true},
+        {{{P::Heat, 65.39711f, 0.699999928f, 1, 45.7779732f},
+          {P::DistrictCooling, 0, 1, 1, 0},
+          {P::ChillerElectricity, 7.42819881f, 1.79999995f, 1.875f, 25.0701694f},
+          {P::PropertyElectricity, 7.7562499f, 1.79999995f, 1, 13.9612494f}},
+         84.8093948f,
+         CellFormat::TwoDecimals,
+         "84.81",
+         {"  värme = 65,40 × 0,70 × 1,00", "  fjärrkyla = 0,00 × 1,00 × 1,00",
+          "  kylmaskinernas el = 7,428 × 1,80 × 1,875", "  fastighetsel = 7,756 × 1,80 × 1,00"},
+         {"45.78", "0.00", "25.07", "13.96"},
+         false},
+    };
+    for (const Case& k : cases) {
+        Fixture f;
+        ExcelResults_Class x;
+        RegulationResult r;
+        r.edition = 33;
+        r.editionName = "SVERIGE BBR 33(2024)";
+        r.state = RegulationResultState::Rules;
+        r.primaryEnergy = true;
+        r.number = k.number;
+        r.account = k.account;
+        f.src.regulation = r;
+        const std::vector<ExportCell> cells = x.Export(f.src, 1, 1);
+        auto at = [&](int row, int column) -> const ExportCell* {
+            for (const ExportCell& c : cells)
+                if (c.row == row && c.column == column) return &c;
+            return nullptr;
+        };
+        int numberRow = 0;
+        for (const ExportCell& c : cells)
+            if (const auto* t = std::get_if<std::string>(&c.value); t && *t == "Primärenergital enligt regelverket")
+                numberRow = c.row;
+        ASSERT_GT(numberRow, 0);
+        const ExportCell* number = at(numberRow, 4);
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->format, k.format);
+        EXPECT_EQ(CellText(*number), k.numberText);
+        double sum = 0;
+        for (std::size_t i = 0; i < k.figures.size(); ++i) {
+            const int row = numberRow + 1 + static_cast<int>(i);
+            const ExportCell* name = at(row, 1);
+            const ExportCell* value = at(row, 4);
+            ASSERT_TRUE(name && value) << row;
+            EXPECT_EQ(std::get<std::string>(name->value), k.names[i]);
+            EXPECT_EQ(value->format, k.format);
+            EXPECT_EQ(CellText(*value), k.figures[i]);
+            const double v = std::get<double>(value->value);
+            // Cells of a group that falls back hold the figure shown.
+            if (k.asShown) EXPECT_DOUBLE_EQ(v, std::stod(k.figures[i]));
+            else EXPECT_DOUBLE_EQ(v, static_cast<double>(k.account[i].weighted));
+            sum += std::stod(CellText(*value));
+        }
+        // A user summing the shown cells gets the number as shown.
+        EXPECT_NEAR(sum, std::stod(k.numberText), 1e-9);
+    }
+}
+
 TEST(ExcelResultsLayout, LossesInPercentAddUpPerPeriod) {
     Fixture f;
     ExcelResults_Class x;

@@ -98,11 +98,8 @@ std::string TextValue(const std::string& text, const std::string& caption) {
     return text.substr(from, end - from);
 }
 
-// The number as printed beside its account: at the decimals at which the
-// account's lines, each its own rounding, add up to it.
-std::string AccountNumber(const RegulationResult& r, char sign) {
-    return FormatPattern(*r.number, DecimalsPattern(AccountDecimals(r.account, *r.number)), sign);
-}
+// The number as printed beside its account, as every output prints it.
+std::string AccountNumber(const RegulationResult& r, char sign) { return AccountAsShown(r.account, *r.number, sign).total; }
 
 std::string OneDecimal(float v) {
     char b[40];
