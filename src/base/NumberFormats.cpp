@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <utility>
 
@@ -319,7 +320,11 @@ std::vector<double> ShownParts(const std::vector<double>& parts, double total, i
         digits.push_back(ShownLastDigits(part, decimals, significantDigits));
         have += digits.back();
     }
-    MoveDigits(digits, parts, ShownLastDigits(total, decimals, significantDigits) - have, decimals, keep);
+    // Parts each within half a digit of their value miss their total's own
+    // rounding by at most (n + 1) / 2 digits; further off, they do not make
+    // it up (a total of other things), and keep their own figures.
+    const long long need = ShownLastDigits(total, decimals, significantDigits) - have;
+    if (2 * std::llabs(need) <= static_cast<long long>(parts.size()) + 1) MoveDigits(digits, parts, need, decimals, keep);
     std::vector<double> shown;
     for (long long d : digits) shown.push_back(DigitsValue(d, decimals));
     return shown;
@@ -362,6 +367,11 @@ ShownTableFigures ShownTable(const std::vector<std::vector<double>>& cells, cons
             rowNeed[i] -= digits[i][j];
             columnNeed[j] -= digits[i][j];
         }
+    // Cells that do not make up their row or column keep their own figures.
+    bool makeUp = true;
+    for (long long need : rowNeed) makeUp = makeUp && 2 * std::llabs(need) <= static_cast<long long>(columns) + 2;
+    for (long long need : columnNeed) makeUp = makeUp && 2 * std::llabs(need) <= static_cast<long long>(rows) + 2;
+    if (!makeUp) std::fill(rowNeed.begin(), rowNeed.end(), 0), std::fill(columnNeed.begin(), columnNeed.end(), 0);
     const auto cost = [&](std::size_t i, std::size_t j, long long step) {
         return DigitsAway(cells[i][j], digits[i][j] + step, decimals) - DigitsAway(cells[i][j], digits[i][j], decimals);
     };

@@ -308,6 +308,7 @@ TEST(NumberFormats, PartsGiveUpTheLostDigitWhereTheTotalKeepsItsOwnRounding) {
         {{0.4, 0.4}, 0.8, 0, {}, {1.0, 0.0}},
         {{2.5, 2.5}, 5.0, 0, {}, {2.0, 3.0}},  // 3 + 3 beside 5: one gives up its digit
         {{1.25, 2.5}, 3.75, 1, {}, {1.3, 2.5}},  // adds up as it is: nothing moves
+        {{0.0, 0.0}, 10.0, 2, {}, {0.0, 0.0}},   // no parts of that total: nothing bends onto it
     };
     for (const auto& c : cases) {
         const std::vector<double> shown = ShownParts(c.parts, c.total, c.decimals, c.keep);

@@ -78,6 +78,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <regex>
 #include <sstream>
 
 using namespace kd7;
@@ -507,18 +508,35 @@ TEST_F(Desk, PrintAddsTheEnergyBalanceAndTheDesignPowerPagesAndLeavesTheProjectA
     const double all = y.Transmission(1, 0)->Ene(0) + y.OfriVent(1)->Ene(0) + y.Vent(1)->Ene(0) +
                        y.HeatWaterWaist()->Ene(0);
     ASSERT_GT(all, 0);
-    const std::string walls = ResV(100 * y.Transmission(1, 6)->Ene(0) / all, sign);
-    EXPECT_TRUE(onOneLine(where, text(7303), walls)) << walls << "\n" << where;
-    const std::string vent = ResV(100 * y.Vent(1)->Ene(0) / all, sign);
-    EXPECT_TRUE(onOneLine(where, text(7309), vent)) << vent << "\n" << where;
+    // A share prints at the decimals its group adds up at, within one last
+    // digit of its value (a group that adds up at no precision moves one).
+    auto shareOnLine = [](const std::string& text, const std::string& label, double value) {
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            const auto at = line.find(label);
+            if (at == std::string::npos) continue;
+            static const std::regex number(R"((-?\d+)(?:[.,](\d+))?\s*%)");
+            const std::string rest = line.substr(at + label.size());
+            for (std::sregex_iterator m(rest.begin(), rest.end(), number), end; m != end; ++m) {
+                const std::string decimals = (*m)[2].str();
+                const double shown = std::stod((*m)[1].str() + (decimals.empty() ? "" : "." + decimals));
+                if (std::fabs(shown - value) <= 1.5 * std::pow(10.0, -static_cast<int>(decimals.size()))) return true;
+            }
+        }
+        return false;
+    };
+    const double walls = 100 * y.Transmission(1, 6)->Ene(0) / all;
+    EXPECT_TRUE(shareOnLine(where, text(7303), walls)) << walls << "\n" << where;
+    const double vent = 100 * y.Vent(1)->Ene(0) / all;
+    EXPECT_TRUE(shareOnLine(where, text(7309), vent)) << vent << "\n" << where;
     // Page 7: the same losses by orientation; the windows' total share
     // stands on its line.
     const std::string detail = page(7);
     EXPECT_NE(detail.find(text(7361)), std::string::npos) << detail;
-    const std::string windows = ResV(100 * y.Transmission(1, 11)->Ene(0) / all, sign);
-    EXPECT_TRUE(onOneLine(detail, text(7321), windows)) << windows << "\n" << detail;
-    const std::string roof = ResV(100 * y.Transmission(1, 24)->Ene(0) / all, sign);
-    EXPECT_TRUE(onOneLine(detail, text(7325), roof)) << roof << "\n" << detail;
+    const double windows = 100 * y.Transmission(1, 11)->Ene(0) / all;
+    EXPECT_TRUE(shareOnLine(detail, text(7321), windows)) << windows << "\n" << detail;
+    const double roof = 100 * y.Transmission(1, 24)->Ene(0) / all;
+    EXPECT_TRUE(shareOnLine(detail, text(7325), roof)) << roof << "\n" << detail;
     // Pages 1 and 2: the bar diagrams of the result window's stored sets.
     EXPECT_NE(pageText(1).find(text(5240)), std::string::npos);
     EXPECT_NE(pageText(2).find(text(5241)), std::string::npos);

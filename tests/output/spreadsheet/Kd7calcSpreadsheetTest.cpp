@@ -423,6 +423,7 @@ TEST_F(Kd7calcSpreadsheet, TheLossesAndTheEnergiesAddUpAsShownAndTheBalanceItems
         ASSERT_EQ(Run("p.kd7"), 0) << err;
         const std::string text = kd7::ReadFileText(tmp / "out.txt");
         const kd7::XlsxReader r = kd7::XlsxReader::Open(tmp / "p.xlsx");
+        int movedInTheBalance = 0;
         const auto decimals = CellDecimals(tmp / "p.xlsx");
         auto decimalsOf = [&](int row, int column) {
             const auto it = decimals.find({row, column});
@@ -512,9 +513,15 @@ TEST_F(Kd7calcSpreadsheet, TheLossesAndTheEnergiesAddUpAsShownAndTheBalanceItems
             const std::vector<Printed> printed = LineFigures(text, item.caption, "Energy balance of the year by item");
             ASSERT_FALSE(printed.empty()) << item.caption;
             if (printed[0].decimals == d) {
-                EXPECT_EQ(std::llabs(printed[0].digits), kd7::ShownLastDigits(cell, d)) << item.caption << " " << printed[0].text;
+                const long long apart = std::llabs(std::llabs(printed[0].digits) - kd7::ShownLastDigits(cell, d));
+                EXPECT_LE(apart, 1) << item.caption << " " << printed[0].text;
+                movedInTheBalance += apart != 0;
             }
         }
+        // Every gain has its workbook row, so where the gains add up at no
+        // precision one of them gives up its last digit in the balance alone
+        // (the office's fans, 7.7562 there against 7.7563): one at most.
+        EXPECT_LE(movedInTheBalance, 1);
     }
 }
 

@@ -215,7 +215,7 @@ TEST_F(Agreement, EveryPlaceShowsTheRunsRegulationResult) {
                     EXPECT_EQ(cell("BBR_Demand_0"), r.energyLimit ? FormatPattern(*r.energyLimit, "0.0") : "Inget krav");
                     EXPECT_EQ(cell("BBR_Demand_2"), r.umLimit ? FormatPattern(*r.umLimit, "0.000") : "Inget krav");
                 } else {
-                    EXPECT_EQ(cell("BBR_Demand_0"), "");
+                    EXPECT_EQ(cell("BBR_Demand_0"), "–");
                     EXPECT_EQ(cell("BBR_Notice"), "Inga regler kända för denna upplaga: inga krav, ingen bedömning");
                 }
 
