@@ -261,16 +261,6 @@ std::optional<int> DecimalsAddingUp(const std::vector<ShownSum>& sums, int decim
     return std::nullopt;
 }
 
-double SumOfShown(const std::vector<double>& parts, int decimals, int significantDigits) {
-    long long digits = 0;
-    for (double part : parts) {
-        // A part that is no number makes no sum.
-        if (!std::isfinite(part)) return std::numeric_limits<double>::quiet_NaN();
-        digits += ShownLastDigits(part, decimals, significantDigits);
-    }
-    return static_cast<double>(digits) / std::pow(10.0, std::max(0, decimals));
-}
-
 namespace {
 
 // How far a figure of `digits` last digits lies from the value it shows, in

@@ -96,11 +96,6 @@ bool AddsUpAsShown(const ShownSum& sum, int decimals, int significantDigits = kD
 // total would print one quantity two ways.
 std::optional<int> DecimalsAddingUp(const std::vector<ShownSum>& sums, int decimals, int maxDecimals,
                                     int significantDigits = kDoubleDigits);
-// A total made up of its parts as shown: the sum of each part's shown last
-// digits at `decimals`, as a value (4.555 + 3.201 at 2 decimals is 7.76).
-// For a group that adds up at no precision, so that its sums print what
-// their printed parts add up to.
-double SumOfShown(const std::vector<double>& parts, int decimals, int significantDigits = kDoubleDigits);
 // Parts shown beside their total where they add up at no precision: the
 // total keeps its own rounding (the figure a reader finds elsewhere, the
 // authority's number) and the parts each their own rounding, but for the

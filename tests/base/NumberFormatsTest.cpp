@@ -242,49 +242,6 @@ TEST(NumberFormats, SumsAndProductsAddUpAsShownAtTheFewestDecimalsThatDo) {
     EXPECT_EQ(DecimalsMultiplyingOut(12.27, {{1.8, 2}, {1.875, 2}}, 12.27 * 1.8 * 1.875, 2, 2, 4), std::nullopt);
 }
 
-// A sum whose parts add up at no precision is shown as its parts add up as
-// shown: each part's own rounding, the total their sum in whole last digits
-// (the office's hot-water months 0.4247 + 0.3836 + ... = 5.0005 beside 5).
-TEST(NumberFormats, ASumOfShownPartsIsTheirShownDigitsAddedUp) {
-    const struct {
-        std::vector<double> parts;
-        int decimals;
-        double expect;
-    } cases[] = {
-        {{57.587, 2.8149, 40.7307}, 2, 57.59 + 2.81 + 40.73},  // 101.13, the exact sum 101.1326
-        {{2.675, 2.675}, 2, 5.36},                              // the decimal 2.675 rounds up: 2.68 twice
-        {{-1.005, 0.004}, 2, -1.01},
-        {{0.33333, 0.33333, 0.33334}, 4, 0.9999},
-        {{0.4, 0.4, 0.4}, 0, 0.0},
-        {{}, 2, 0.0},
-    };
-    for (const auto& c : cases) EXPECT_NEAR(SumOfShown(c.parts, c.decimals), c.expect, 1e-12) << c.expect;
-    // The result prints as the sum of the printed parts at those decimals.
-    EXPECT_EQ(ShownLastDigits(SumOfShown({57.587, 2.8149, 40.7307}, 2), 2), 5759 + 281 + 4073);
-    EXPECT_TRUE(std::isnan(SumOfShown({1.0, std::numeric_limits<double>::infinity()}, 2)));
-
-    // A sum made from its parts as shown, printed at their decimals: by hand
-    // 2.084 + 2.917 = 5.001 (its own rounding 5.000); seven significant
-    // digits show 123456.78 as 123456.80.
-    struct {
-        std::vector<double> parts;
-        int decimals, significant;
-        const char* expect;
-    } shownSums[] = {
-        {{2.0835, 2.9165}, 3, kDoubleDigits, "5.001"},
-        {{46.74012, 17.16784, 5.0}, 4, kDoubleDigits, "68.9079"},
-        {{0.33333, 0.33333, 0.33334}, 4, kDoubleDigits, "0.9999"},
-        {{-1.005, 0.2}, 2, kDoubleDigits, "-0.81"},
-        {{123456.78, 0.5}, 2, kSingleDigits, "123457.30"},
-        {{8.1047, 5.7385, 2.0835}, 2, kDoubleDigits, "15.92"},
-        {{}, 2, kDoubleDigits, "0.00"},
-    };
-    for (const auto& c : shownSums)
-        EXPECT_EQ(FormatPattern(SumOfShown(c.parts, c.decimals, c.significant), DecimalsPattern(c.decimals)),
-                  c.expect)
-            << c.decimals;
-}
-
 // Parts that add up at no precision: the total keeps its own rounding and the
 // fewest parts nearest half a digit give up or take the lost digit. By hand:
 // the standard set's account 50.4113 + 0 + 26.8264 + 81.3363 = 158.574 shows

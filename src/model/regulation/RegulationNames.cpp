@@ -132,40 +132,11 @@ double PrintedValue(std::string t, char sign) {
 }
 }  // namespace
 
-std::string EnergyTextForProduct(float energy, double factor, float result, char sign, int resultDecimals) {
-    // The energy gets the decimals it needs for its product with the printed
-    // factor to give the result as printed (4.6975 × 3 => 14.09 needs
-    // "4.698"; "4.70" gave 14.10). The factor is already the printed one.
-    const std::optional<int> d = DecimalsMultiplyingOut(energy, {{factor, 12}}, result, resultDecimals, resultDecimals,
-                                                        resultDecimals + 2, kSingleDigits);
-    return FormatPattern(energy, DecimalsPattern(d.value_or(resultDecimals)), sign);
-}
-
-std::string AccountProductText(const RegulationAccountLine& l, char sign, int resultDecimals) {
-    const std::string weight = AccountFactorText(l.weight, sign), factor = AccountFactorText(l.factor, sign);
-    return EnergyTextForProduct(l.energy, PrintedValue(weight, sign) * PrintedValue(factor, sign), l.weighted, sign,
-                                resultDecimals) +
-           " × " + weight + " × " + factor;
-}
-
-int AccountDecimals(const std::vector<RegulationAccountLine>& account, float number) {
-    std::vector<float> parts;
-    for (const RegulationAccountLine& l : account) parts.push_back(l.weighted);
-    return SumDecimals(parts, number, 2);
-}
-
 int SumDecimals(const std::vector<float>& parts, float total, int decimals) {
     ShownSum sum;
     for (float p : parts) sum.parts.push_back(p);
     sum.total = total;
     return DecimalsAddingUp({sum}, decimals, decimals + 2, kSingleDigits).value_or(decimals);
-}
-
-std::string FactorProductOperand(float value, float factor, float product, char sign, int decimals) {
-    const std::string f = AccountFactorText(factor, sign);
-    const std::optional<int> d = DecimalsMultiplyingOut(value, {{PrintedValue(f, sign), 12}}, product, decimals,
-                                                        decimals, decimals + 2, kSingleDigits);
-    return FormatPattern(value, DecimalsPattern(d.value_or(decimals)), sign);
 }
 
 ShownFactor AccountFactorShown(float v) {

@@ -47,24 +47,9 @@ float BoughtCoolingEnergy(const BBR_Class& c);
 std::string AccountFactorText(float v, char sign);
 // The same factor as a number and the decimals it is printed with.
 ShownFactor AccountFactorShown(float v);
-// The energy of a product "energy × factor => result" (result printed at
-// `resultDecimals`) with the decimals, that many up to two more, that make it
-// multiply out as printed; factor is the product of the printed factors.
-std::string EnergyTextForProduct(float energy, double factor, float result, char sign, int resultDecimals = 2);
-// "energy × weight × factor" of an account line: the weight and factor as
-// calculated, the energy with the decimals its result printed at
-// `resultDecimals` needs. Every output prints it so.
-std::string AccountProductText(const RegulationAccountLine& l, char sign, int resultDecimals = 2);
-// The decimals, two up to four, at which the account's weighted figures,
-// each its own rounding, add up to the number as printed at them; two where
-// none does. The number and its lines are printed together at them.
-int AccountDecimals(const std::vector<RegulationAccountLine>& account, float number);
 // The fewest decimals, from `decimals` up to two more, at which `parts`, each
 // its own rounding, add up to `total` as printed; `decimals` where none does.
 int SumDecimals(const std::vector<float>& parts, float total, int decimals = 2);
-// "a * f => p" as printed: `a` at the decimals, from `decimals` up to two
-// more, at which the printed factor gives p printed at `decimals`.
-std::string FactorProductOperand(float value, float factor, float product, char sign, int decimals = 2);
 
 // Products "energy × factors => product" printed beside the total they add
 // up to, as every output prints them.

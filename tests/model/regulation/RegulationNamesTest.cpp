@@ -60,8 +60,13 @@ TEST(AccountText, EveryLineMultipliesOutAsPrinted) {
         l.weight = c.weight;
         l.factor = c.factor;
         l.weighted = c.energy * c.weight * c.factor;
-        EXPECT_EQ(AccountProductText(l, c.sign), c.product) << c.energy;
-        EXPECT_EQ(FormatPattern(l.weighted, "0.00", c.sign), c.result) << c.energy;
+        // A line alone: the number is its weighted figure.
+        const ShownProducts shown = AccountAsShown({l}, l.weighted, c.sign);
+        ASSERT_EQ(shown.lines.size(), 1u);
+        std::string product = shown.lines[0].energy;
+        for (const std::string& f : shown.lines[0].factors) product += " × " + f;
+        EXPECT_EQ(product, c.product) << c.energy;
+        EXPECT_EQ(shown.lines[0].product, c.result) << c.energy;
         EXPECT_EQ(test::AccountLineFault(std::string(c.product) + " => " + c.result), "") << c.product;
     }
 }
