@@ -283,6 +283,9 @@ void MoveDigits(std::vector<long long>& digits, const std::vector<double>& value
         double bestCost = 0;
         bool bestKept = true;
         for (std::size_t i = 0; i < digits.size(); ++i) {
+            // A zero is no figure to move: a part that is nothing never
+            // shows -0.0001 (a school without solar collectors).
+            if (values[i] == 0) continue;
             const bool kept = i < keep.size() && keep[i];
             const double cost = DigitsAway(values[i], digits[i] + step, decimals);
             if (best == digits.size() || (bestKept && !kept) || (kept == bestKept && cost < bestCost)) {
@@ -363,6 +366,8 @@ ShownTableFigures ShownTable(const std::vector<std::vector<double>>& cells, cons
     for (long long need : columnNeed) makeUp = makeUp && 2 * std::llabs(need) <= static_cast<long long>(rows) + 2;
     if (!makeUp) std::fill(rowNeed.begin(), rowNeed.end(), 0), std::fill(columnNeed.begin(), columnNeed.end(), 0);
     const auto cost = [&](std::size_t i, std::size_t j, long long step) {
+        // A zero cell stays nothing.
+        if (cells[i][j] == 0) return std::numeric_limits<double>::infinity();
         return DigitsAway(cells[i][j], digits[i][j] + step, decimals) - DigitsAway(cells[i][j], digits[i][j], decimals);
     };
     // Each pass settles two needs: a row's and a column's of one sign on one

@@ -266,6 +266,7 @@ TEST(NumberFormats, PartsGiveUpTheLostDigitWhereTheTotalKeepsItsOwnRounding) {
         {{2.5, 2.5}, 5.0, 0, {}, {2.0, 3.0}},  // 3 + 3 beside 5: one gives up its digit
         {{1.25, 2.5}, 3.75, 1, {}, {1.3, 2.5}},  // adds up as it is: nothing moves
         {{0.0, 0.0}, 10.0, 2, {}, {0.0, 0.0}},   // no parts of that total: nothing bends onto it
+        {{0.0, 1.004, 1.004, 1.004}, 3.012, 2, {}, {0.0, 1.01, 1.0, 1.0}},  // a zero stays nothing
     };
     for (const auto& c : cases) {
         const std::vector<double> shown = ShownParts(c.parts, c.total, c.decimals, c.keep);
@@ -313,6 +314,15 @@ TEST(NumberFormats, ATableAddsUpBothWaysWithItsCornerItsOwnRounding) {
         std::vector<ShownSum> sums;
         for (std::size_t i = 0; i < rows; ++i) sums.push_back({cells[i], rowTotals[i]});
         fellBack += !AddsUpAsShown({rowTotals, corner}, 4) || !DecimalsAddingUp(sums, 4, 4);
+        // A row of zeros (a part the building has not) stays nothing.
+        if (t % 5 == 0) {
+            for (std::size_t j = 0; j < columns; ++j) {
+                columnTotals[j] -= cells[0][j];
+                corner -= cells[0][j];
+                cells[0][j] = 0;
+            }
+            rowTotals[0] = 0;
+        }
         // Every other table keeps its first column's total as it is.
         std::vector<bool> keepColumns(columns, false);
         keepColumns[0] = t % 2 == 1;
@@ -321,6 +331,9 @@ TEST(NumberFormats, ATableAddsUpBothWaysWithItsCornerItsOwnRounding) {
             EXPECT_EQ(ShownLastDigits(shown.columnTotals[0], 4), ShownLastDigits(columnTotals[0], 4));
         }
         EXPECT_EQ(ShownLastDigits(shown.corner, 4), ShownLastDigits(corner, 4));
+        if (t % 5 == 0) {
+            for (double v : shown.cells[0]) EXPECT_EQ(v, 0.0) << t;
+        }
         long long cornerDigits = 0;
         for (std::size_t i = 0; i < rows; ++i) {
             long long row = 0;
