@@ -283,8 +283,11 @@ struct Road {
             auto* pages = qobject_cast<QTabWidget*>(findIn(byId(current), what));
             if (!pages) return;
             QTabBar* bar = pages->tabBar();
+            // "A|B": the tab's caption in either language, for a road that may
+            // find the program already switched (a second start).
+            const QStringList captions = caption.split('|');
             for (int i = 0; i < bar->count() && !found; ++i)
-                if (plain(bar->tabText(i)) == caption) {
+                if (captions.contains(plain(bar->tabText(i)))) {
                     at = ScreenPoint(bar, bar->tabRect(i).center());
                     found = true;
                 }
