@@ -845,8 +845,18 @@ private:
             // The radiators, the coil, the hot water, the lighting, the
             // equipment, the fans, the coolings and the sun are the balance's
             // items too: they keep their own rounding where another row can move.
+            // The chillers' electricity is the operand of the specific
+            // energy's rows "× 3": it keeps its own rounding too.
             groupDecimals = GroupDecimals(exact, {{4, {0, 1, 2, 3}}, {13, {6, 7, 8, 9, 10, 11, 12}}, {16, {14, 15}}},
-                                          rows, {0, 1, 2, 8, 9, 10, 14, 15, 19});
+                                          rows, {0, 1, 2, 6, 7, 8, 9, 10, 14, 15, 19});
+            shownOperands.clear();
+            if (groupDecimals)
+                for (int i : {6, 7}) {
+                    const auto it = shownSums.find({i, 2});
+                    const double shown = it != shownSums.end() ? it->second : *exact[i][2];
+                    shownOperands[i] = static_cast<double>(ShownLastDigits(shown, *groupDecimals)) /
+                                       std::pow(10.0, *groupDecimals);
+                }
         }
         for (int i : InOrder(x.Sub(kind, -1), [&](int i) { return x.Sub(kind, i); })) {
             if (i >= 20) { ++line; continue; }
@@ -982,8 +992,19 @@ private:
         // electricity of theirs; the whole day only.
         std::map<int, Figures> exact;
         for (int i = 0; i <= 14; ++i) exact[i] = Scaled(v(i), std::nullopt, std::nullopt);
-        const std::optional<int> sumDecimals =
-            GroupDecimals(exact, {{14, {3, 4, 5, 6, 12}}, {3, {0, 1, 2}}, {12, {7, 8, 9, 10, 11}}}, std::vector<int>{});
+        // A row "× 3" is its operand as the energy group printed it, times
+        // three, so that the two rows multiply out as shown; it and the heat
+        // with its parts (printed there at the group's decimals too) keep
+        // their figures, the property electricity making up the rest.
+        std::map<int, double> products;
+        for (const auto& [row, operand] : {std::pair{5, 6}, std::pair{6, 7}}) {
+            const auto it = shownOperands.find(operand);
+            if (it != shownOperands.end() && !percent) products[row] = 3 * it->second, exact[row][2] = 3 * it->second;
+        }
+        const std::optional<int> sumDecimals = GroupDecimals(
+            exact, {{14, {3, 4, 5, 6, 12}}, {3, {0, 1, 2}}, {12, {7, 8, 9, 10, 11}}}, std::vector<int>{}, {0, 1, 2, 3, 5, 6});
+        for (const auto& [row, p] : products)
+            if (!shownSums.count({row, 2})) shownSums[{row, 2}] = p;
         std::optional<PrintedLimitParts> power;
         if (src.regulation && src.regulation->powerLimit && src.regulation->powerLimitParts)
             power = PrintedPartsOf(*src.regulation->powerLimitParts, *src.regulation->powerLimit);
@@ -1200,6 +1221,9 @@ private:
     // The group's sums that hold what their shown parts add up to, by (row, 0 day / 1 night / 2 whole day).
     std::map<std::pair<int, int>, double> shownSums;
     int groupRow = -1;  // the group's row being written
+    // The chillers' electricity as the energy group printed it (row, its
+    // figure as shown): the operands of the specific energy's rows "× 3".
+    std::map<int, double> shownOperands;
     const ResultatClass* year = src.year;
 };
 
