@@ -810,44 +810,59 @@ private:
         if (!src.supply || area == 0) return 0;
         return src.supply->Combined(u, a, b, c) / area * 1000;
     }
-    void energyGroup(int kind, int& line) {
+    // A row of the energy (kind 0) or power (kind 1) group: whole day, day, night.
+    std::array<double, 3> energyFigures(int kind, int i) {
         static constexpr std::array<int, 20> objects = {0, 1, 2, -1, 3, 4, 5, 6, 7, 8, 9, 10, -1, 11, 12, 13, 14, 15, 36, 37};
-        const auto& texts = ExportRowTexts(kind, src.english);
-        auto figures = [&](int i) {
-            double t = 0, d = 0, n = 0;
-            if (i == 3) {
-                t = combined(10, 0, 0, 1), d = combined(10, 0, 1, 1), n = combined(10, 0, 1, 2);
-            } else if (i == 12) {
-                if (year) t = year->SolCellPart()->SelectType(kind, 0), d = year->SolCellPart()->SelectType(kind, 1),
-                          n = year->SolCellPart()->SelectType(kind, 2);
-            } else if (const FysikalClass* q = item(objects[static_cast<std::size_t>(i)])) {
-                t = q->SelectType(kind, 0), d = q->SelectType(kind, 1), n = q->SelectType(kind, 2);
-                if (i == 18 && year) t = year->PersonPart()->SelectType(kind, 0);
-            }
-            return std::array<double, 3>{t, d, n};
-        };
-        // The energies' sums (the powers' highest figures are no sums): the
-        // heat, the electricity and the cooling, each of the rows above it.
-        // The days and nights their whole days, in every row.
-        if (kind == 0) {
-            std::map<int, Figures> exact;
-            for (int i = 0; i < 20; ++i) {
-                const auto f = figures(i);
-                exact[i] = Scaled(f[0], f[1], f[2]);
-            }
-            // The recovered cooling and the sun through the windows are
-            // their days and nights too, where their figures make them up.
-            std::vector<int> rows{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
-            for (int i : {17, 19}) {
-                const Figures& f = exact[i];
-                if (std::fabs(*f[0] + *f[1] - *f[2]) <= 1e-5 * (1 + std::fabs(*f[2]))) rows.push_back(i);
-            }
-            // The radiators, the coil, the hot water, the lighting, the
-            // equipment, the fans, the coolings and the sun are the balance's
-            // items too: they keep their own rounding where another row can move.
-            groupDecimals = GroupDecimals(exact, {{4, {0, 1, 2, 3}}, {13, {6, 7, 8, 9, 10, 11, 12}}, {16, {14, 15}}},
-                                          rows, {0, 1, 2, 8, 9, 10, 14, 15, 19});
+        double t = 0, d = 0, n = 0;
+        if (i == 3) {
+            t = combined(10, 0, 0, 1), d = combined(10, 0, 1, 1), n = combined(10, 0, 1, 2);
+        } else if (i == 12) {
+            if (year) t = year->SolCellPart()->SelectType(kind, 0), d = year->SolCellPart()->SelectType(kind, 1),
+                      n = year->SolCellPart()->SelectType(kind, 2);
+        } else if (const FysikalClass* q = item(objects[static_cast<std::size_t>(i)])) {
+            t = q->SelectType(kind, 0), d = q->SelectType(kind, 1), n = q->SelectType(kind, 2);
+            if (i == 18 && year) t = year->PersonPart()->SelectType(kind, 0);
         }
+        return std::array<double, 3>{t, d, n};
+    }
+    // The energy group's decimals and, where it falls back, its figures as
+    // shown; the chillers' electricity as shown, the operands of the rows
+    // "× 3". The energies' sums (the powers' highest figures are no sums):
+    // the heat, the electricity and the cooling, each of the rows above it.
+    // The days and nights their whole days, in every row.
+    void energyDecimals() {
+        std::map<int, Figures> exact;
+        for (int i = 0; i < 20; ++i) {
+            const auto f = energyFigures(0, i);
+            exact[i] = Scaled(f[0], f[1], f[2]);
+        }
+        // The recovered cooling and the sun through the windows are
+        // their days and nights too, where their figures make them up.
+        std::vector<int> rows{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+        for (int i : {17, 19}) {
+            const Figures& f = exact[i];
+            if (std::fabs(*f[0] + *f[1] - *f[2]) <= 1e-5 * (1 + std::fabs(*f[2]))) rows.push_back(i);
+        }
+        // The radiators, the coil, the hot water, the lighting, the
+        // equipment, the fans, the coolings and the sun are the balance's
+        // items too: they keep their own rounding where another row can move.
+        // The chillers' electricity is the operand of the specific
+        // energy's rows "× 3": it keeps its own rounding too.
+        groupDecimals = GroupDecimals(exact, {{4, {0, 1, 2, 3}}, {13, {6, 7, 8, 9, 10, 11, 12}}, {16, {14, 15}}},
+                                      rows, {0, 1, 2, 6, 7, 8, 9, 10, 14, 15, 19});
+        shownOperands.clear();
+        if (groupDecimals)
+            for (int i : {6, 7}) {
+                const auto it = shownSums.find({i, 2});
+                const double shown = it != shownSums.end() ? it->second : *exact[i][2];
+                shownOperands[i] = static_cast<double>(ShownLastDigits(shown, *groupDecimals)) /
+                                   std::pow(10.0, *groupDecimals);
+            }
+    }
+    void energyGroup(int kind, int& line) {
+        const auto& texts = ExportRowTexts(kind, src.english);
+        auto figures = [&](int i) { return energyFigures(kind, i); };
+        if (kind == 0) energyDecimals();
         for (int i : InOrder(x.Sub(kind, -1), [&](int i) { return x.Sub(kind, i); })) {
             if (i >= 20) { ++line; continue; }
             const auto [t, d, n] = figures(i);
@@ -982,8 +997,21 @@ private:
         // electricity of theirs; the whole day only.
         std::map<int, Figures> exact;
         for (int i = 0; i <= 14; ++i) exact[i] = Scaled(v(i), std::nullopt, std::nullopt);
-        const std::optional<int> sumDecimals =
-            GroupDecimals(exact, {{14, {3, 4, 5, 6, 12}}, {3, {0, 1, 2}}, {12, {7, 8, 9, 10, 11}}}, std::vector<int>{});
+        // A row "× 3" is its operand as the energy group printed it, times
+        // three, so that the two rows multiply out as shown; it and the heat
+        // with its parts (printed there at the group's decimals too) keep
+        // their figures, the property electricity making up the rest.
+        // The operands whichever group the template puts first.
+        if (shownOperands.empty()) energyDecimals(), groupDecimals.reset(), shownSums.clear();
+        std::map<int, double> products;
+        for (const auto& [row, operand] : {std::pair{5, 6}, std::pair{6, 7}}) {
+            const auto it = shownOperands.find(operand);
+            if (it != shownOperands.end() && !percent) products[row] = 3 * it->second, exact[row][2] = 3 * it->second;
+        }
+        const std::optional<int> sumDecimals = GroupDecimals(
+            exact, {{14, {3, 4, 5, 6, 12}}, {3, {0, 1, 2}}, {12, {7, 8, 9, 10, 11}}}, std::vector<int>{}, {0, 1, 2, 3, 5, 6});
+        for (const auto& [row, p] : products)
+            if (!shownSums.count({row, 2})) shownSums[{row, 2}] = p;
         std::optional<PrintedLimitParts> power;
         if (src.regulation && src.regulation->powerLimit && src.regulation->powerLimitParts)
             power = PrintedPartsOf(*src.regulation->powerLimitParts, *src.regulation->powerLimit);
@@ -1200,6 +1228,9 @@ private:
     // The group's sums that hold what their shown parts add up to, by (row, 0 day / 1 night / 2 whole day).
     std::map<std::pair<int, int>, double> shownSums;
     int groupRow = -1;  // the group's row being written
+    // The chillers' electricity as the energy group printed it (row, its
+    // figure as shown): the operands of the specific energy's rows "× 3".
+    std::map<int, double> shownOperands;
     const ResultatClass* year = src.year;
 };
 

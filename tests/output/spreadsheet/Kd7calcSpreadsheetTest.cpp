@@ -525,6 +525,64 @@ TEST_F(Kd7calcSpreadsheet, TheLossesAndTheEnergiesAddUpAsShownAndTheBalanceItems
     }
 }
 
+// The specific energy's rows "× 3" beside the energy group's chillers'
+// electricity: three times the operand as shown is the product as shown
+// (the review read Malmö's 1.1109 beside 3.3329, Östersund's 6.8484 beside
+// 20.5455); the specific energy still adds up as shown and is its own
+// rounding; a row that is nothing (the school's solar collectors) shows
+// nothing, never a digit moved onto it.
+TEST_F(Kd7calcSpreadsheet, TheRowsTimesThreeMultiplyOutAsShownAndNothingStaysNothing) {
+    const struct {
+        const char* set;
+        const char* site;
+    } cases[] = {{"office", "Malmö"}, {"office", "Östersund"}, {"school", "Malmö"}, {"school", "Östersund"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.set) + " " + k.site);
+        ASSERT_EQ(Run(std::string("--new ") + k.set + " --site " + k.site + " --save p.kd7"), 0) << err;
+        ASSERT_EQ(Run("p.kd7 --export-workbook p.xlsx"), 0) << err;
+        const kd7::XlsxReader r = kd7::XlsxReader::Open(tmp / "p.xlsx");
+        const auto decimals = CellDecimals(tmp / "p.xlsx");
+        auto decimalsOf = [&](int row, int column) {
+            const auto it = decimals.find({row, column});
+            return it == decimals.end() ? -1 : it->second;
+        };
+        auto digits = [&](int row, int column) {
+            return kd7::ShownLastDigits(Number(r, row, column), decimalsOf(row, column));
+        };
+        const int energy = RowOf(r, kd7::ExportRowTexts(0)[0]);
+        const int losses = RowOf(r, kd7::ExportRowTexts(3)[0]);
+        const int spec = RowOf(r, "Specifik energi") + 1;
+        ASSERT_GT(energy, 0);
+        ASSERT_GT(spec, losses);
+        // The energy rows 6 and 7 are the operands of the specific energy's rows 5 and 6.
+        for (const auto& [operand, product] : {std::pair{6, 5}, std::pair{7, 6}}) {
+            const int a = energy + operand, p = spec + product;
+            ASSERT_NE(Text(r, p, 1).find("× 3"), std::string::npos) << Text(r, p, 1);
+            const int da = decimalsOf(a, 4), dp = decimalsOf(p, 4);
+            ASSERT_GE(da, 2);
+            ASSERT_GE(dp, 2);
+            const double shownA = static_cast<double>(digits(a, 4)) / std::pow(10.0, da);
+            EXPECT_EQ(kd7::ShownLastDigits(3 * shownA, dp), digits(p, 4))
+                << Number(r, a, 4) << " × 3 beside " << Number(r, p, 4);
+        }
+        // The specific energy of its parts, as shown.
+        const int d = decimalsOf(spec + 14, 4);
+        long long sum = 0;
+        for (int i : {3, 4, 5, 6, 12}) {
+            EXPECT_EQ(decimalsOf(spec + i, 4), d) << "row " << i;
+            sum += digits(spec + i, 4);
+        }
+        EXPECT_EQ(sum, digits(spec + 14, 4));
+        // None of these sets has solar collectors, extra electricity users or
+        // solar cells: those rows show nothing in every column; no energy
+        // shows below nothing.
+        for (int i : {3, 11, 12})
+            for (int c = 2; c <= 4; ++c) EXPECT_EQ(digits(energy + i, c), 0) << "row " << i << " column " << c;
+        for (int i = 0; i <= 16; ++i)
+            for (int c = 2; c <= 4; ++c) EXPECT_GE(digits(energy + i, c), 0) << "row " << i << " column " << c;
+    }
+}
+
 // kd7calc's text as a consultant reads it: every figure its own rounding,
 // and the parts printed beside their sum add up to it as printed, a group at
 // one or two more decimals where they would not otherwise; where no
