@@ -1,12 +1,14 @@
 #include "output/report/ReportCatalogue.h"
 
 #include "analysis/EconomiClass.h"
+#include "base/NumberFormats.h"
 #include "base/UnitTexts.h"
 #include "platform/AtomicFile.h"
 #include "results/StoredResultSets.h"
 #include "model/ventilation/ShownIndoorLimits.h"
 #include "simulation/project/KD7module.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -686,9 +688,21 @@ DataContainer::Source DataContainer::SourceOf(int n, ReportCode c, const ReportS
 }
 
 std::string DataContainer::Values(int n, ReportCode c, const ReportSources& s) const {
-    const Entry& entry = At(n);
     const Source src = SourceOf(n, c, s);
     if (src.text) return *src.text;
+    const std::optional<double> value = NumberFrom(n, c, s, src);
+    if (!value) return {};
+    return Fixed(*value, c.d < 0 ? 0 : c.d, s.decimalSign);
+}
+
+std::optional<double> DataContainer::NumberValue(int n, ReportCode c, const ReportSources& s) const {
+    return NumberFrom(n, c, s, SourceOf(n, c, s));
+}
+
+std::optional<double> DataContainer::NumberFrom(int n, ReportCode c, const ReportSources& s,
+                                                const Source& src) const {
+    const Entry& entry = At(n);
+    if (src.text) return std::nullopt;
     const int kind = entry.kind;
     std::optional<double> r = src.single;
     if (src.parts > 0) {
@@ -712,11 +726,11 @@ std::string DataContainer::Values(int n, ReportCode c, const ReportSources& s) c
             default: break;
         }
     }
-    if (kind == 0) return {};
+    if (kind == 0) return std::nullopt;
     double value = r.value_or(0.0);
     if ((kind == 2 || kind == 3) && c.b != 0) value *= s.project ? s.project->building.Bv_Totalyta : 0.0;
     if (c.e >= 1 && c.e <= 7) value /= std::pow(10.0, 3 * c.e);
-    return Fixed(value, c.d < 0 ? 0 : c.d, s.decimalSign);
+    return std::isfinite(value) ? value : 0.0;
 }
 
 std::string DataContainer::FSort(int n, ReportCode c, const ReportSources& s) const {
@@ -862,6 +876,22 @@ std::string DataContainer::AllVariablesText(const ReportSources& s) {
             if (builtIn == word) return tr(n, word);
         return builtIn;
     };
+    // The result items head their lines as the group of their day, night,
+    // maximum and whole; named as the window's variable list names them.
+    auto item = [&](int k) {
+        const std::string builtIn = Name(k);
+        if (entries_[static_cast<std::size_t>(k)].type[0] != 2) return builtIn;
+        static const std::pair<const char*, int> kWords[] = {
+            {"Radiator Heat", 18366}, {"Supply air heat", 18367}, {"Domestic and service hot water", 818},
+            {"Total Heat", 18368}, {"Heat recovery", 18369}, {"chiller.Hydronic Cooling", 18370},
+            {"Air -chiller", 18371}, {"Light", 18372}, {"Equipments", 18373}, {"Fans", 18374},
+            {"Additional", 18375}, {"Total electricity", 18376}, {"Cooling , Hydronic", 18377},
+            {"Cooling battery", 18378}, {"Total cooling requirement", 18379}, {"Cooling recovery", 18380},
+            {"Net Heat requirement of the building", 18381}, {"Net Cooling requirement of the building", 18382}};
+        for (const auto& [word, n] : kWords)
+            if (builtIn == word) return tr(n, word);
+        return builtIn;
+    };
     // The time parts and facades by name, as the file's labels read them.
     auto part = [&](int p, int type) {
         const std::string builtIn = TimepartString(p, type, s.texts);
@@ -869,8 +899,49 @@ std::string DataContainer::AllVariablesText(const ReportSources& s) {
         if (type == 4 && p >= 0 && p <= 5) return tr(12515 + p, builtIn.c_str());
         return builtIn;
     };
+    // A sum beside its parts (the day and the night making the whole, the
+    // facades their sum): each figure its own rounding at the fewest decimals
+    // from the usual up at which the parts add up as printed; where none do,
+    // two more decimals, the total its own rounding and the parts nearest
+    // half a digit giving up or taking the lost one. Nothing where a figure
+    // is a text or the parts do not make up the total.
+    auto sumTexts = [&](int k, const std::vector<ReportCode>& parts,
+                        ReportCode whole) -> std::optional<std::vector<std::string>> {
+        const int sort = At(k).sort;
+        if (k > 1500 || (k >= 201 && k <= 212) || (sort >= 101 && sort <= 105)) return std::nullopt;
+        std::vector<double> values;
+        double added = 0;
+        for (const ReportCode& part : parts) {
+            const std::optional<double> v = NumberValue(k, part, s);
+            if (!v) return std::nullopt;
+            values.push_back(*v);
+            added += *v;
+        }
+        const std::optional<double> total = NumberValue(k, whole, s);
+        if (!total || std::abs(added - *total) > 1e-9 * std::max(1.0, std::abs(*total))) return std::nullopt;
+        const int usual = whole.d < 0 ? 0 : whole.d;
+        std::vector<double> shown;
+        int decimals = usual;
+        if (const std::optional<int> d = DecimalsAddingUp({ShownSum{values, *total}}, usual, usual + 2)) {
+            decimals = *d;
+            for (double v : values) shown.push_back(static_cast<double>(ShownLastDigits(v, decimals)));
+        } else {
+            decimals = usual + 2;
+            for (double v : ShownParts(values, *total, decimals)) shown.push_back(v * std::pow(10.0, decimals));
+        }
+        shown.push_back(static_cast<double>(ShownLastDigits(*total, decimals)));
+        std::vector<std::string> texts;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            if (!std::isfinite(shown[i])) return std::nullopt;
+            const ReportCode code = i < parts.size() ? parts[i] : whole;
+            std::string t = Fixed(std::round(shown[i]) / std::pow(10.0, decimals), decimals, s.decimalSign);
+            if (code.u == 1) t += " " + FSort(k, code, s);
+            texts.push_back(std::move(t));
+        }
+        return texts;
+    };
     auto line = [&](int k, const std::string& typeField, const std::string& value) {
-        out += VariableName(k, c) + "\t" + typeField + "\t" + Name(k) + "\t" + value + "\n";
+        out += VariableName(k, c) + "\t" + typeField + "\t" + item(k) + "\t" + value + "\n";
     };
     for (int i = 1; i <= DefType1Nr(); ++i) {
         const std::string typeName = group(i, 0, DefType1Name(i));
@@ -910,22 +981,46 @@ std::string DataContainer::AllVariablesText(const ReportSources& s) {
                                                 {1, 1, tr(12507, " energy value(tot) = ")},
                                                 {0, 0, tr(12508, " power value(/m2) = ")},
                                                 {0, 1, tr(12509, " power value(tot) = ")}};
-                        for (const Group& g : groups)
+                        for (const Group& g : groups) {
+                            c.q = g.q;
+                            c.b = g.b;
+                            // The day's and the night's energy make the whole; a
+                            // power's whole is the larger, no sum.
+                            std::optional<std::vector<std::string>> sum;
+                            if (g.q == 1) {
+                                ReportCode day = c, night = c, whole = c;
+                                day.p = 0;
+                                night.p = 1;
+                                whole.p = 3;
+                                sum = sumTexts(k, {day, night}, whole);
+                            }
                             for (int p = 0; p <= 3; ++p) {
                                 c.p = p;
-                                c.q = g.q;
-                                c.b = g.b;
-                                line(k, typeField, part(p, 3) + g.label + FormatedValue(k, c, s));
+                                const std::string value = sum && p != 2 ? (*sum)[p == 3 ? 2 : static_cast<std::size_t>(p)]
+                                                                        : FormatedValue(k, c, s);
+                                line(k, typeField, part(p, 3) + g.label + value);
                             }
-                        break;
-                    }
-                    case 4:
-                        c.b = 1;
-                        for (int p = 0; p <= 5; ++p) {
-                            c.p = p;
-                            line(k, typeField, part(p, 4) + tr(12510, " value = ") + FormatedValue(k, c, s));
                         }
                         break;
+                    }
+                    case 4: {
+                        c.b = 1;
+                        std::vector<ReportCode> facades;
+                        for (int p = 0; p <= 3; ++p) {
+                            facades.push_back(c);
+                            facades.back().p = p;
+                        }
+                        ReportCode whole = c;
+                        whole.p = 4;
+                        const std::optional<std::vector<std::string>> sum = sumTexts(k, facades, whole);
+                        for (int p = 0; p <= 5; ++p) {
+                            c.p = p;
+                            const std::string value =
+                                sum && p <= 4 ? (*sum)[static_cast<std::size_t>(p)] : FormatedValue(k, c, s);
+                            line(k, typeField, part(p, 4) + tr(12510, " value = ") + value);
+                        }
+                        break;
+                    }
                     default:
                         out += "XXX\t" + typeField + "\t" + Name(k) + "\tvariabletype=" + Digits(e.kind) + "\n";
                         break;

@@ -98,6 +98,8 @@ public:
     std::string FormatedValueStatus(int n, const std::string& code, const ReportSources& s) const;
     std::string FormatedValue(int n, ReportCode c, const ReportSources& s) const;
     std::string Values(int n, ReportCode c, const ReportSources& s) const;
+    // The value Values prints, unrounded; nothing where it is a text.
+    std::optional<double> NumberValue(int n, ReportCode c, const ReportSources& s) const;
     std::string FSort(int n, ReportCode c, const ReportSources& s) const;
     std::string Statusdescription(int n, const std::string& code) const;
     // "KD7¤¤", n in four digits, then the six digits (each kept within 0..9).
@@ -135,6 +137,7 @@ private:
     // The numeric source of n: part values X0..X3 or a single value R, or a text.
     struct Source;
     Source SourceOf(int n, ReportCode c, const ReportSources& s) const;
+    std::optional<double> NumberFrom(int n, ReportCode c, const ReportSources& s, const Source& src) const;
     static Source EconomySource(int n, const ReportSources& s);
     static Source StapleSource(int n, ReportCode c, const ReportSources& s);
     static bool InputSource(int n, const KD7module& p, int U, char decimalSign, Source& src);

@@ -58,7 +58,7 @@ TEST_F(Kd7calcReport, TheAllVariablesFileOfTheDefaultProject) {
     for (const std::string& l : lines) {
         results += l == "Results";
         economy += l.find("\tEconomy\t") != std::string::npos;
-        if (l.find("\tResults\tRadiator Heat\t") == std::string::npos) continue;
+        if (l.find("\tResults\tRadiator heat\t") == std::string::npos) continue;
         ++radiator;
         auto value = [&](const char* label) {
             const std::size_t at = l.find(label);
@@ -97,13 +97,13 @@ TEST_F(Kd7calcReport, TheAllVariablesFileAndAReportAgreeWithTheRunsFigures) {
         const char* key;
     };
     const Row rows[] = {
-        {1001, "Radiator Heat", "balance_items", "radiators"},
-        {1002, "Supply air heat", "balance_items", "heating_coil"},
-        {1003, "Domestic and service hot water", "energy", "hot_water"},
-        {1008, "Light", "balance_items", "lighting"},
-        {1009, "Equipments", "balance_items", "equipment"},
+        {1001, "Radiator heat", "balance_items", "radiators"},
+        {1002, "Supply-air heat", "balance_items", "heating_coil"},
+        {1003, "Domestic hot water", "energy", "hot_water"},
+        {1008, "Lighting", "balance_items", "lighting"},
+        {1009, "Equipment", "balance_items", "equipment"},
         {1010, "Fans", "energy", "fans"},
-        {1015, "Total cooling requirement", "energy", "cooling"},
+        {1015, "Total cooling need", "energy", "cooling"},
     };
     kd7::ReportDefinition d;
     std::string line;
@@ -167,8 +167,8 @@ TEST_F(Kd7calcReport, TheAllVariablesPowersAreTheRunsAndAddUpToTheTotal) {
     const struct {
         const char* name;
         const char* key;  // its figure in the JSON's "figures"
-    } installed[] = {{"Light", "lighting_power"}, {"Equipments", "equipment_power"}};
-    const char* electricity[] = {"chiller.Hydronic Cooling", "Air -chiller", "Light", "Equipments", "Fans", "Additional"};
+    } installed[] = {{"Lighting", "lighting_power"}, {"Equipment", "equipment_power"}};
+    const char* electricity[] = {"Chiller, hydronic cooling", "Chiller, air cooling", "Lighting", "Equipment", "Fans", "Additional"};
     for (const char* set : {"office", "standard", "dwelling", "school"}) {
         SCOPED_TRACE(set);
         ASSERT_EQ(Run(std::string("--new ") + set + " --site Malmö --edition 33 --save p.kd7"), 0) << err;
@@ -344,3 +344,134 @@ TEST_F(Kd7calcReport, ADiagramFromItsReportDiagramFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// One value line of the all-variables file: its variable, its value-form
+// digits and its figure as printed (digits and decimals).
+struct PrintedFigure {
+    std::string group;  // the fields between the reference and the label
+    std::string unit;   // the text after the figure
+    int variable = 0;
+    char p = 0, b = 0, q = 0;
+    long long digits = 0;
+    int decimals = -1;
+};
+
+std::vector<PrintedFigure> PrintedFigures(const std::string& all) {
+    std::vector<PrintedFigure> figures;
+    std::istringstream in(all);
+    const std::string prefix = "KD7¤¤";
+    for (std::string l; std::getline(in, l);) {
+        if (l.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string code = l.substr(prefix.size(), 10);
+        const std::size_t eq = l.rfind(" = ");
+        if (code.size() < 10 || eq == std::string::npos) continue;
+        PrintedFigure f;
+        f.variable = std::stoi(code.substr(0, 4));
+        f.p = code[4];
+        f.b = code[5];
+        f.q = code[6];
+        const std::size_t tab = l.find('\t');
+        f.group = l.substr(tab + 1, l.rfind('\t') - tab - 1);
+        std::string number = l.substr(eq + 3);
+        const std::size_t space = number.find(' ');
+        f.unit = space == std::string::npos ? std::string() : number.substr(space + 1);
+        number = number.substr(0, space);
+        const std::size_t dot = number.find('.');
+        if (number.empty() || number.find_first_not_of("-0123456789.") != std::string::npos) continue;
+        f.decimals = dot == std::string::npos ? 0 : static_cast<int>(number.size() - dot - 1);
+        std::string whole = number;
+        if (dot != std::string::npos) whole.erase(dot, 1);
+        f.digits = std::stoll(whole);
+        figures.push_back(f);
+    }
+    return figures;
+}
+
+}  // namespace
+
+// The day's and the night's energy beside the whole, and the four facades
+// beside their sum: every group adds up as printed at one precision, the
+// whole keeps its own rounding (the school's persons: 14171.506 + 2252.467
+// = 16423.973 Wh/m², whose own rounding at two decimals is 16423.97; at two
+// decimals the parts printed 14171.51 + 2252.47 beside 16423.97), in either
+// language, and the Swedish file names its groups in Swedish.
+TEST_F(Kd7calcReport, TheAllVariablesSumsAddUpAsPrintedInEitherLanguage) {
+    const struct {
+        const char* set;
+        const char* site;
+    } projects[] = {{"school", "Stockholm"}, {"office", "Malmö"}, {"dwelling", "Stockholm"}};
+    for (const auto& pr : projects)
+        for (const char* language : {"en", "sv"}) {
+            SCOPED_TRACE(std::string(pr.set) + " " + language);
+            ASSERT_EQ(Run(std::string("--new ") + pr.set + " --site " + pr.site + " --save p.kd7"), 0) << err;
+            ASSERT_EQ(Run(std::string("--language ") + language + " p.kd7 --all-variables av.txt"), 0) << err;
+            const std::string all = Read(tmp / "av.txt");
+            const std::vector<PrintedFigure> figures = PrintedFigures(all);
+            ASSERT_GT(figures.size(), 500u);
+            auto find = [&](int variable, char p, char b, char q) -> const PrintedFigure* {
+                for (const PrintedFigure& f : figures)
+                    if (f.variable == variable && f.p == p && f.b == b && f.q == q) return &f;
+                return nullptr;
+            };
+            int groups = 0, finer = 0;
+            for (const PrintedFigure& whole : figures) {
+                if (whole.q != '1' || whole.p != '3') continue;
+                const PrintedFigure* day = find(whole.variable, '0', whole.b, '1');
+                const PrintedFigure* night = find(whole.variable, '1', whole.b, '1');
+                const PrintedFigure* max = find(whole.variable, '2', whole.b, '1');
+                if (!day || !night || !max || day->decimals < 0) continue;
+                SCOPED_TRACE(whole.variable);
+                ++groups;
+                EXPECT_EQ(day->decimals, whole.decimals);
+                EXPECT_EQ(night->decimals, whole.decimals);
+                EXPECT_GE(whole.decimals, 2);
+                EXPECT_LE(whole.decimals, 4);
+                finer += whole.decimals > 2;
+                EXPECT_EQ(day->digits + night->digits, whole.digits);
+                // The larger part is the maximum, printed on its own at two
+                // decimals: the part lies within one last digit of it.
+                const PrintedFigure& larger = day->digits >= night->digits ? *day : *night;
+                const double scale = std::pow(10.0, larger.decimals);
+                EXPECT_LE(std::fabs(larger.digits / scale - max->digits / 100.0), 0.005 + 1.0 / scale);
+            }
+            EXPECT_GT(groups, 40);
+            if (std::string(pr.set) == "school") {
+                EXPECT_GT(finer, 0) << "the review's sums need a finer figure";
+            }
+            // The review's case: the school's persons, per m² and for the building.
+            if (std::string(pr.set) == "school") {
+                const PrintedFigure* perM2 = find(83, '3', '0', '1');
+                const PrintedFigure* building = find(83, '3', '1', '1');
+                ASSERT_TRUE(perM2 && building);
+                EXPECT_EQ(std::llround(perM2->digits / std::pow(10.0, perM2->decimals - 2)), 1642397);
+                EXPECT_EQ(std::llround(building->digits / std::pow(10.0, building->decimals - 2)), 985438359);
+                const PrintedFigure* day = find(83, '0', '0', '1');
+                const PrintedFigure* night = find(83, '1', '0', '1');
+                ASSERT_TRUE(day && night);
+                EXPECT_EQ(day->digits + night->digits, perM2->digits);
+            }
+            // The facades' areas beside their sum (a U-value's or a solar
+            // factor's "sum" is no sum of the four).
+            for (const PrintedFigure& sum : figures) {
+                if (sum.p != '4' || sum.unit != "m²") continue;
+                long long parts = 0;
+                int found = 0;
+                for (char p : {'0', '1', '2', '3'})
+                    if (const PrintedFigure* f = find(sum.variable, p, sum.b, sum.q)) {
+                        parts += f->digits;
+                        found += f->decimals == sum.decimals;
+                    }
+                if (found != 4) continue;
+                EXPECT_EQ(parts, sum.digits) << sum.variable;
+            }
+            const bool sv = std::string(language) == "sv";
+            for (const char* english : {"\nResults\n", "\tRadiator heat\t", "\tTotal heat\t", "\tFans\t",
+                                        "\tTotal electricity\t", "\tInternal heat\t", "\tClimate control\t"})
+                EXPECT_EQ(all.find(english) == std::string::npos, sv) << english;
+            for (const char* swedish : {"\tResultat\tRadiatorvärme\t", "\tResultat\tTotal värme\t",
+                                        "\tResultat\tFläktar\t", "\tResultat\tTotal el\t", "\tIndata\tInternvärme\t"})
+                EXPECT_EQ(all.find(swedish) != std::string::npos, sv) << swedish;
+        }
+}
