@@ -1,6 +1,7 @@
 #include "print/DesignPowerPage.h"
 
 #include "base/FormatPattern.h"
+#include "base/NumberFormats.h"
 #include "platform/Numerics.h"
 #include "print/PrintoutCells.h"
 #include "model/supply/SupplyState.h"
@@ -93,8 +94,10 @@ void Heading(Printing& e, const std::string& text, float x, float y, float width
 }
 
 // A two-column section row r (day and night).
-void Pair(Printing& e, int r, const std::string& label, float day, float night, const std::string& unit) {
+void Pair(Printing& e, int r, const std::string& label, float day, float night, const std::string& unit,
+          std::optional<int> decimals = std::nullopt) {
     PrintValueRowSpec v;
+    v.Decimals = decimals;
     v.FormatType = 2;
     v.Kind = 7;
     v.Columns = 2;
@@ -109,6 +112,76 @@ void Pair(Printing& e, int r, const std::string& label, float day, float night, 
     v.LabelFontSize = 10;
     v.ValueFontSize = 10;
     e.PrintValueRow(v);
+}
+
+// The powers that add up on the page, as printed: the gains counted to their
+// sum, the building's sum and those gains to the outdoor-dependent power,
+// and the building's and the ventilation air's power to the total. They print
+// at one last place, the fewest decimals from two at which each figure's own
+// rounding adds up; where none does, at four, the totals keep their own
+// rounding and the parts nearest half a digit take the lost digit, the
+// outer total first.
+struct ShownPowers {
+    int decimals = 2;
+    std::array<std::array<float, 4>, 2> gains{};
+    std::array<float, 2> gainSum{}, dependent{}, building{}, coil{}, total{};
+};
+
+bool MakesUp(double parts, double total) { return std::fabs(parts - total) <= 1e-3 * std::max(1.0, std::fabs(total)); }
+
+ShownPowers PowersAsShown(const DesignPowerData& d, int day) {
+    ShownPowers s;
+    const std::array<int, 2> parts{day, 1};
+    std::array<std::vector<double>, 2> counted;
+    std::vector<ShownSum> sums;
+    std::array<bool, 2> gainsMakeUp{}, dependentMakesUp{}, totalMakesUp{};
+    for (int c = 0; c < 2; ++c) {
+        const int k = parts[static_cast<std::size_t>(c)];
+        const auto ci = static_cast<std::size_t>(c);
+        const std::array<float, 4> g{d.GainGround(k), d.GainVentilation(k), d.GainSun(k), d.GainInternal(k)};
+        s.gains[ci] = g;
+        double added = 0;
+        for (int b = 0; b < 4; ++b)
+            if ((d.GainOptions >> (b + 1) & 1) != 0) {
+                counted[ci].push_back(g[static_cast<std::size_t>(b)]);
+                added += g[static_cast<std::size_t>(b)];
+            }
+        s.gainSum[ci] = d.GainSum(k);
+        s.dependent[ci] = d.BuildingPower(2 + k);
+        s.building[ci] = d.BuildingPower(k);
+        s.coil[ci] = d.CoilPower(k);
+        s.total[ci] = d.TotalPower(k);
+        gainsMakeUp[ci] = !counted[ci].empty() && MakesUp(added, d.GainSum(k));
+        dependentMakesUp[ci] = MakesUp(double(d.BuildingPower(k)) + d.GainSum(k), d.BuildingPower(2 + k));
+        totalMakesUp[ci] = d.CoilPower(k) > -900 && MakesUp(double(d.BuildingPower(k)) + d.CoilPower(k), d.TotalPower(k));
+        if (gainsMakeUp[ci]) sums.push_back({counted[ci], d.GainSum(k)});
+        if (dependentMakesUp[ci]) sums.push_back({{d.BuildingPower(k), d.GainSum(k)}, d.BuildingPower(2 + k)});
+        if (totalMakesUp[ci]) sums.push_back({{d.BuildingPower(k), d.CoilPower(k)}, d.TotalPower(k)});
+    }
+    if (sums.empty()) return s;
+    if (const auto found = DecimalsAddingUp(sums, 2, 4)) {
+        s.decimals = *found;
+        return s;
+    }
+    s.decimals = 4;
+    const auto own = [&](double v) { return static_cast<float>(ShownLastDigits(v, 4) / 1e4); };
+    for (std::size_t c = 0; c < 2; ++c) {
+        if (totalMakesUp[c]) {
+            const auto p = ShownParts({s.building[c], s.coil[c]}, s.total[c], 4);
+            s.building[c] = static_cast<float>(p[0]);
+            s.coil[c] = static_cast<float>(p[1]);
+        }
+        // The building's sum as shown is the difference's result; the
+        // dependent power, whose figure is printed nowhere else, absorbs.
+        if (dependentMakesUp[c])
+            s.dependent[c] = own(s.building[c]) + own(s.gainSum[c]);
+        if (gainsMakeUp[c]) {
+            const auto p = ShownParts(counted[c], s.gainSum[c], 4);
+            for (std::size_t b = 0, i = 0; b < 4; ++b)
+                if ((d.GainOptions >> (b + 1) & 1) != 0) s.gains[c][b] = static_cast<float>(p[i++]);
+        }
+    }
+    return s;
 }
 
 float SectionY(int r) { return 8.9f + 0.6f * static_cast<float>(r); }
@@ -171,41 +244,35 @@ bool PrintSetpointHeat(Printing& e, const DesignPowerData& d, const PageFormSour
         gainBox(1, TextOr(e, 3566, "Ange lägsta 1 timmes temperatur för byggnad"), lowest);
         Pair(e, 2, TextOr(e, 3567, "Temp för UA-beräkning blir"), d.DesignTemp(4 + day), d.DesignTemp(5), degrees);
         Pair(e, 3, TextOr(e, 3568, "Temp för läckage-beräkning blir"), d.DesignTemp(2 + day), d.DesignTemp(3), degrees);
-        // The outdoor-dependent power less the gains counted is the building's
-        // sum (row 14): printed so that it gives the sum as printed, within a
-        // last digit of its own figure (23.70 + 16.52 printed beside 40.21).
-        auto dependent = [&](int part) {
-            const float dep = d.BuildingPower(2 + part), gains = d.GainSum(part), sum = d.BuildingPower(part);
-            if (std::fabs(dep - gains - sum) > 1e-3f * std::max(1.0f, std::fabs(sum))) return dep;
-            const auto shown = [](float v) { return static_cast<float>(Val(FormatPattern(v, "0.00"))); };
-            // Left alone where it adds up as it stands.
-            if (std::fabs(shown(dep) - shown(gains) - shown(sum)) < 1e-4f) return dep;
-            return shown(sum) + shown(gains);
-        };
-        Pair(e, 4, TextOr(e, 3569, "Utetemperaturberoende Effekt(Transmission + läckage)"), dependent(day),
-             dependent(1), power);
+        // The powers that make up sums print so that they add up as printed.
+        const ShownPowers powers = PowersAsShown(d, day);
+        const std::optional<int> places = powers.decimals == 2 ? std::nullopt : std::optional<int>(powers.decimals);
+        Pair(e, 4, TextOr(e, 3569, "Utetemperaturberoende Effekt(Transmission + läckage)"), powers.dependent[0],
+             powers.dependent[1], power, places);
         Heading(e, TextOr(e, 3570, "Utetemperaturoberoende effekt för uppvärmning (transmission)"), 2, SectionY(5), 19,
                 false);
         // The counted gains add up to their sum below as printed.
-        const std::array<float, 4> gainsDay = ShownGains(d, day), gainsNight = ShownGains(d, 1);
-        if (bit(1)) Pair(e, 6, "", gainsDay[0], gainsNight[0], power);
+        const std::array<float, 4>& gainsDay = powers.gains[0];
+        const std::array<float, 4>& gainsNight = powers.gains[1];
+        if (bit(1)) Pair(e, 6, "", gainsDay[0], gainsNight[0], power, places);
         gainBox(6, TextOr(e, 3571, "Värmeeffekttillskott från bottenplattan"), bit(1));
         Heading(e, TextOr(e, 3572, "Uppvärmingseffekt beroende av ventilationssytemets utformning."), 2, SectionY(7),
                 19, false);
-        if (bit(2)) Pair(e, 8, "", gainsDay[1], gainsNight[1], power);
+        if (bit(2)) Pair(e, 8, "", gainsDay[1], gainsNight[1], power, places);
         gainBox(8, TextOr(e, 3573, "Värmeeffekttillskott av ventilation"), bit(2));
         Heading(e, TextOr(e, 3574, "Uppvärming av byggnaden pga inre aktiviteter och sol via fönster."), 2,
                 SectionY(9), 19, false);
-        if (bit(3)) Pair(e, 10, "", gainsDay[2], gainsNight[2], power);
+        if (bit(3)) Pair(e, 10, "", gainsDay[2], gainsNight[2], power, places);
         gainBox(10, TextOr(e, 3575, "Värmeeffekttillskott från solen"), bit(3));
-        if (bit(4)) Pair(e, 11, "", gainsDay[3], gainsNight[3], power);
+        if (bit(4)) Pair(e, 11, "", gainsDay[3], gainsNight[3], power, places);
         gainBox(11, TextOr(e, 3576, "Värmeeffekttillskott från internvärmedata"), bit(4));
-        Pair(e, 12, TextOr(e, 3577, "Värmeeffekttillskott som skall medräknas"), d.GainSum(day), d.GainSum(1), power);
+        Pair(e, 12, TextOr(e, 3577, "Värmeeffekttillskott som skall medräknas"), powers.gainSum[0], powers.gainSum[1],
+             power, places);
         // The user's own gain: crossed and printed by its own bit, as its neighbours.
         if (d.OwnGainOn != 0) Pair(e, 13, "", d.OwnGain(0), d.OwnGain(1), power);
         gainBox(13, TextOr(e, 3578, "Eget valt värmeeffekttillskott som skall medräknas"), d.OwnGainOn != 0);
         const std::string sum = TextOr(e, 3579, "Summa dimensionerande effekt för uppvärmning (transmission + läckage)");
-        Pair(e, 14, sum, d.BuildingPower(day), d.BuildingPower(1), power);
+        Pair(e, 14, sum, powers.building[0], powers.building[1], power, places);
 
         // The ventilation air.
         ColumnHeads(e, 572, SectionY(16));
@@ -234,14 +301,14 @@ bool PrintSetpointHeat(Printing& e, const DesignPowerData& d, const PageFormSour
         gainBox(21, TextOr(e, 20851, "Temperaturhöjning av fläktar och förvärmning"), bit(6));
         Pair(e, 22, TextOr(e, 3583, "Temperatur före värmebatteri"), d.CoilInletTemp(day), d.CoilInletTemp(1), degrees);
         Pair(e, 23, TextOr(e, 3584, "Luftflöde"), d.AirFlow(day), d.AirFlow(1), flow);
-        Pair(e, 24, e.Text(2421), d.CoilPower(day), d.CoilPower(1), power);
+        Pair(e, 24, e.Text(2421), powers.coil[0], powers.coil[1], power, places);
 
         // The total.
         ColumnHeads(e, 572, SectionY(26));
         // The building's and the ventilation air's power together: a total
         // of its own name, not the building's "transmission + leakage" sum above.
-        Pair(e, 28, TextOr(e, 17194, "Dimensionerad effekt (Byggnad + Ventilation)"), d.TotalPower(day), d.TotalPower(1),
-             power);
+        Pair(e, 28, TextOr(e, 17194, "Dimensionerad effekt (Byggnad + Ventilation)"), powers.total[0], powers.total[1],
+             power, places);
         // The design power is the part's the window and the summary take
         // (the larger, or the night's that serves both): said once, so no
         // part's figure is read as it.
@@ -255,7 +322,10 @@ bool PrintSetpointHeat(Printing& e, const DesignPowerData& d, const PageFormSour
         design.Label = d.DayNightDiffer != 0
                            ? TextOr(e, 13909, "Dimensionerande effekt för uppvärmning (den större av dag och natt)")
                            : TextOr(e, 20988, "Dimensionerande effekt för uppvärmning (nattens, som gäller både dag och natt)");
-        design.Value[0] = d.CoilPower(larger) < -900 ? d.BuildingPower(larger) : d.TotalPower(larger);
+        // The same figure as its part's above.
+        const std::size_t column = larger == day ? 0 : 1;
+        design.Value[0] = d.CoilPower(larger) < -900 ? powers.building[column] : powers.total[column];
+        design.Decimals = places;
         design.Unit = power;
         design.FrameCode = 1;
         design.ValuesX = 11;

@@ -1,6 +1,7 @@
 #include "print/EnvelopePages.h"
 
 #include "base/FormatPattern.h"
+#include "base/NumberFormats.h"
 #include "base/UnitTexts.h"
 #include "model/envelope/BuildingInput.h"
 #include "model/envelope/sketch/KD7ArchFile.h"
@@ -108,6 +109,70 @@ struct Picture {
 // The x of the value labels of columns 0 to 6 and their widths.
 constexpr std::array<int, 7> kColumnX{3480, 4440, 5400, 6360, 7320, 8280, 9360};
 int ColumnWidth(int c) { return c == 6 ? 960 : 900; }
+
+// The decimals a significant-digit figure of this size shows: the total's,
+// which its parts share so that the group has one last place.
+int SummaryDecimals(double total) {
+    const double a = std::fabs(total);
+    return a < 1 ? 4 : a < 10 ? 3 : a < 100 ? 2 : a < 1000 ? 1 : 0;
+}
+
+// The areas and the UA values: rows of parts per direction, each column a
+// sum (its total row) and each row summed in the sum column, as one table
+// that adds up as printed. Texts by row member and column; unset where the
+// group has no area to print at fixed decimals.
+struct SummaryGroup {
+    std::vector<double UValueColumn::*> parts;
+    double UValueColumn::*total;
+};
+
+using SummaryTexts = std::vector<std::pair<double UValueColumn::*, std::array<std::string, 7>>>;
+
+void AddGroupTexts(const UValueSummary& s, const SummaryGroup& g, char sign, SummaryTexts& out) {
+    const UValueColumn& sum = s.Column[6];
+    const double corner = sum.*g.total;
+    if (!(std::fabs(corner) > 0) || !std::isfinite(corner)) return;
+    std::vector<std::vector<double>> cells;
+    std::vector<double> rowTotals, columnTotals;
+    for (auto m : g.parts) {
+        std::vector<double> row;
+        for (std::size_t c = 0; c < 6; ++c) row.push_back(s.Column[c].*m);
+        cells.push_back(row);
+        rowTotals.push_back(sum.*m);
+    }
+    for (std::size_t c = 0; c < 6; ++c) columnTotals.push_back(s.Column[c].*g.total);
+    std::vector<ShownSum> sums;
+    for (std::size_t r = 0; r < cells.size(); ++r) sums.push_back({cells[r], rowTotals[r]});
+    for (std::size_t c = 0; c < 6; ++c) {
+        ShownSum column{{}, columnTotals[c]};
+        for (const auto& row : cells) column.parts.push_back(row[c]);
+        sums.push_back(column);
+    }
+    sums.push_back({columnTotals, corner});
+    sums.push_back({rowTotals, corner});
+    const int usual = SummaryDecimals(corner);
+    ShownTableFigures shown{cells, rowTotals, columnTotals, corner};
+    int decimals = usual + 2;
+    if (const auto found = DecimalsAddingUp(sums, usual, usual + 2))
+        decimals = *found;
+    else
+        shown = ShownTable(cells, rowTotals, columnTotals, corner, decimals);
+    const std::string pattern = decimals > 0 ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0";
+    auto text = [&](double v, bool dashBelowZero) {
+        return dashBelowZero && v < 0 ? std::string("–") : FormatPattern(v, pattern, sign);
+    };
+    for (std::size_t r = 0; r < g.parts.size(); ++r) {
+        std::array<std::string, 7> row;
+        const bool dash = g.parts[r] != &UValueColumn::P;
+        for (std::size_t c = 0; c < 6; ++c) row[c] = text(shown.cells[r][c], dash && cells[r][c] < 0);
+        row[6] = text(shown.rowTotals[r], dash && rowTotals[r] < 0);
+        out.emplace_back(g.parts[r], row);
+    }
+    std::array<std::string, 7> totals;
+    for (std::size_t c = 0; c < 6; ++c) totals[c] = text(shown.columnTotals[c], columnTotals[c] < 0);
+    totals[6] = text(shown.corner, corner < 0);
+    out.emplace_back(g.total, totals);
+}
 
 }  // namespace
 
@@ -222,7 +287,16 @@ float DrawUValueSummary(Printing& e, const UValueSummary& s, float x, float y) {
         {5160, 4379, "Summa areor [m²]", kDarkGrey, kGrey, &UValueColumn::B, When::Always},
     }};
     const char sign = e.DecimalSign();
+    // The areas and the UA values print as groups that add up as printed.
+    SummaryTexts grouped;
+    AddGroupTexts(s, {{&UValueColumn::P, &UValueColumn::L, &UValueColumn::I, &UValueColumn::H}, &UValueColumn::B},
+                  sign, grouped);
+    AddGroupTexts(s, {{&UValueColumn::J, &UValueColumn::G, &UValueColumn::A, &UValueColumn::M}, &UValueColumn::K},
+                  sign, grouped);
     for (const Row& r : kRows) {
+        const std::array<std::string, 7>* groupTexts = nullptr;
+        for (const auto& [member, texts] : grouped)
+            if (member == r.value) groupTexts = &texts;
         pic.label(0, r.top, 3405, 255, r.text ? T(e, r.text, r.builtIn) : std::string(r.builtIn), Align::Right,
                   r.labelColour, kWhite);
         for (int c = 0; c <= 6; ++c) {
@@ -230,7 +304,8 @@ float DrawUValueSummary(Printing& e, const UValueSummary& s, float x, float y) {
             const bool shown = r.when == When::Always || (r.when == When::U && v.ShowU) ||
                                (r.when == When::Window && v.ShowWindow) || (r.when == When::Door && v.ShowDoor);
             if (!shown) continue;
-            const std::string text = UValueSummaryText(r.value, v, sign);
+            const std::string text =
+                groupTexts ? (*groupTexts)[static_cast<std::size_t>(c)] : UValueSummaryText(r.value, v, sign);
             if (r.value == &UValueColumn::Q && c == 6)
                 pic.label(9240, 4750, 1200, 375, text, Align::Centre, kBlack, kWhite, 12, true, true);
             else

@@ -9,6 +9,8 @@
 #include "simulation/project/KD7module.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 
 namespace kd7::test {
 namespace {
@@ -351,9 +353,9 @@ TEST_F(DesignPowerPage, TheDesignPowersCaptionSaysWhichPartItIs) {
 // The outdoor-dependent power (row 4) less the gains counted (row 12) is the
 // building's sum (row 14), and it adds up so as printed. The dwelling's
 // 23.6957 − (−16.5154) = 40.2111 W/m² printed 23.70 + 16.52 beside 40.21
-// (23.70 + 16.52 = 40.22); the dependent power is printed from the sum and
-// the gains as printed, 40.21 − 16.52 = 23.69, within a hundredth of its
-// 23.6957. Figures that add up as printed keep their own rounding; figures
+// (23.70 + 16.52 = 40.22); the figures now print at the fewest decimals at
+// which each one's own rounding adds up, 23.696 − (−16.515) = 40.211.
+// Figures that add up as printed keep their own rounding; figures
 // that make up no such sum (an own gain) are printed as they stand.
 TEST_F(DesignPowerPage, TheDependentPowerLessTheGainsGivesTheBuildingsSumAsPrinted) {
     const struct {
@@ -361,7 +363,7 @@ TEST_F(DesignPowerPage, TheDependentPowerLessTheGainsGivesTheBuildingsSumAsPrint
         float dep, gains, sum;
         const char* shownDep;
     } cases[] = {
-        {"the dwelling", 23.6957f, -16.5154f, 40.2111f, "23.69"},
+        {"the dwelling", 23.6957f, -16.5154f, 40.2111f, "23.696"},
         {"adds up alone", 25.004f, 5.002f, 20.002f, "25.00"},
         {"no such sum", 25.5f, 7.14f, 20.05f, "25.5"},
     };
@@ -401,6 +403,89 @@ TEST_F(DesignPowerPage, TheDependentPowerLessTheGainsGivesTheBuildingsSumAsPrint
         for (std::size_t k = 0; k < 2; ++k)
             EXPECT_NEAR(std::stod(dep[k]) - std::stod(gains[k]), std::stod(sum[k]), 1e-9)
                 << dep[k] << " - " << gains[k] << " = " << sum[k];
+    }
+}
+
+// The building's and the ventilation air's power add up to the design power
+// as printed, on the gains and the outdoor-dependent power down. The office on
+// Malmö printed 22.76 + 1.76 beside 24.53 (kd7calc: 24.526); figures as
+// 22.7641 + 1.7621 = 24.5262 adds up at three decimals. Where no decimals up to
+// four add up, the total keeps its own rounding and a part takes the digit.
+TEST_F(DesignPowerPage, TheBuildingAndTheVentilationAddUpToTheTotalAsPrinted) {
+    const struct {
+        const char* what;
+        float building, coil, total;
+        const char* shownTotal;
+        int decimals;
+    } cases[] = {
+        {"the office on Malmö", 22.7641f, 1.7621f, 24.5262f, "24.526", 3},
+        {"adds up at two", 20.001f, 3.002f, 23.003f, "23.00", 2},
+        {"adds up at no decimals", 0.444551f, 0.444551f, 0.889102f, "0.8891", 4},
+    };
+    const int rows[] = {4, 6, 8, 10, 11, 12, 14, 24, 28};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        d.GainOptions = 126;
+        for (int part : {0, 1}) {
+            // Gains that add up at any decimals, so that the case is the total's.
+            d.GainGround(part) = -0.2401f, d.GainVentilation(part) = -6.0801f;
+            d.GainSun(part) = 0.5701f, d.GainInternal(part) = 4.7301f;
+            d.GainSum(part) = -1.02f;
+            d.BuildingPower(part) = c.building;
+            d.BuildingPower(2 + part) = c.building + d.GainSum(part);
+            d.CoilPower(part) = c.coil;
+            d.TotalPower(part) = c.total;
+        }
+        printer.calls.clear();
+        ASSERT_TRUE(PrintSetpointHeat(engine, d, src));
+        std::map<int, std::vector<std::string>> v;
+        for (int r : rows) {
+            v[r] = RowValues(r);
+            ASSERT_EQ(v[r].size(), 2u) << "row " << r;
+        }
+        const auto at = [&](int r, std::size_t k) { return std::stod(v[r][k]); };
+        const double digit = std::pow(10.0, -c.decimals);
+        for (std::size_t k = 0; k < 2; ++k) {
+            // One last place for every figure of the group.
+            for (int r : rows) {
+                const std::string& t = v[r][k];
+                EXPECT_EQ(t.size() - t.find('.') - 1, static_cast<std::size_t>(c.decimals)) << "row " << r << ": " << t;
+            }
+            // The total is its own rounding; the parts within a last digit of theirs.
+            EXPECT_EQ(v[28][k], c.shownTotal);
+            EXPECT_LE(std::abs(at(14, k) - c.building), digit * 1.0001);
+            EXPECT_LE(std::abs(at(24, k) - c.coil), digit * 1.0001);
+            // Every group adds up as printed.
+            EXPECT_NEAR(at(14, k) + at(24, k), at(28, k), digit / 10) << v[14][k] << " + " << v[24][k];
+            EXPECT_NEAR(at(4, k) - at(12, k), at(14, k), digit / 10) << v[4][k] << " - " << v[12][k];
+            EXPECT_NEAR(at(6, k) + at(8, k) + at(10, k) + at(11, k), at(12, k), digit / 10);
+        }
+        // The design power beneath is the total's figure.
+        const std::vector<std::string> design = RowValues(29);
+        ASSERT_EQ(design.size(), 1u);
+        EXPECT_EQ(design[0], c.shownTotal);
+    }
+    // Every default set's page adds up so, its design power kd7calc's rounded.
+    for (int kind : {KindStandard, KindOffice, KindDwelling, KindSchool}) {
+        SCOPED_TRACE(kind);
+        const auto session = QuietSession();
+        ASSERT_TRUE(NewCalculated(*session, kind));
+        const DesignPowerData rec = DesignPowerPageRecord(session->project());
+        printer.calls.clear();
+        ASSERT_TRUE(PrintSetpointHeat(engine, rec, src));
+        const std::vector<std::string> building = RowValues(14), coil = RowValues(24), total = RowValues(28);
+        ASSERT_EQ(total.size(), 2u);
+        ASSERT_EQ(building.size(), 2u);
+        ASSERT_EQ(coil.size(), 2u);
+        for (std::size_t k = 0; k < 2; ++k) {
+            const int part = k == 0 && rec.DayNightDiffer == 0 ? 1 : static_cast<int>(k);
+            const int places = static_cast<int>(total[k].size() - total[k].find('.') - 1);
+            const double digit = std::pow(10.0, -places);
+            EXPECT_NEAR(std::stod(building[k]) + std::stod(coil[k]), std::stod(total[k]), digit / 10)
+                << building[k] << " + " << coil[k] << " = " << total[k];
+            EXPECT_NEAR(std::stod(total[k]), static_cast<double>(ShownLastDigits(rec.TotalPower(part), places)) * digit,
+                        digit / 10);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 // bridge lists and their page breaks, the graphic-input pages and the
 // material list.
 #include "UnitSpellings.h"
+#include "QuietSession.h"
 #include "print/EnvelopePages.h"
 
 #include "../settings/SettingsFixture.h"
@@ -13,6 +14,8 @@
 #include "model/envelope/uvalue/UmClass.h"
 #include "model/materials/Material.h"
 #include "print/FormatNumber.h"
+#include "base/NumberFormats.h"
+#include "simulation/project/KD7module.h"
 #include "settings/language/Language.h"
 #include "settings/PrinterProp.h"
 #include "simulation/physics/EnvelopeLoss.h"
@@ -25,6 +28,8 @@
 
 using namespace kd7;
 using kd7::test::RecordingSurface;
+using kd7::test::NewCalculated;
+using kd7::test::QuietSession;
 
 namespace {
 
@@ -338,19 +343,83 @@ TEST_F(Summary, ColumnsAndSumsFollowAHandCalculation) {
     EXPECT_NEAR(model.UM(), 73.2 / 270, 1e-6);
 }
 
+// The areas and the UA values add up as printed, down each column and
+// across to the sum column: the office printed areas 237 + 154.7 + 103.0 +
+// 103.0 + 154.7 + 237 beside 989.3 (they give 989.4) and UA values 35.55 +
+// 111.5 + ... + 11.85 beside 331.8, each at its own significant digits. Each
+// group now prints at one last place; every total is its own rounding of the
+// summary's figure, every part within a last digit of its own.
+TEST_F(Summary, TheAreasAndTheUAValuesAddUpAsPrintedForEachDefaultSet) {
+    const struct {
+        const char* what;
+        std::vector<int> parts;
+        int total;
+        std::vector<double UValueColumn::*> partValues;
+        double UValueColumn::*totalValue;
+    } groups[] = {
+        {"areas", {360, 960, 1560, 3720}, 5160, {&UValueColumn::P, &UValueColumn::L, &UValueColumn::I, &UValueColumn::H},
+         &UValueColumn::B},
+        {"UA", {2640, 3000, 3360, 3960}, 4440, {&UValueColumn::J, &UValueColumn::G, &UValueColumn::A, &UValueColumn::M},
+         &UValueColumn::K},
+    };
+    for (int kind : {KindStandard, KindOffice, KindSchool}) {
+        SCOPED_TRACE(kind);
+        const auto session = QuietSession();
+        ASSERT_TRUE(NewCalculated(*session, kind));
+        const KD7module& p = session->project();
+        const UValueSummary s = SummarizeUValues(p.building, p.envelope.MyUm);
+        printer.calls.clear();
+        PrintUValueSummaryPage(engine, p.building, p.envelope.MyUm, src);
+        for (const auto& g : groups) {
+            SCOPED_TRACE(g.what);
+            const std::string corner = Cell(6, g.total);
+            const std::size_t point = corner.find('.');
+            const int decimals = point == std::string::npos ? 0 : static_cast<int>(corner.size() - point - 1);
+            const double digit = std::pow(10.0, -decimals);
+            // A cell not printed (no window, no door) holds nothing.
+            auto at = [&](int c, int top) {
+                const std::string t = Cell(c, top);
+                return t == "<0 texts>" ? 0.0 : std::stod(t);
+            };
+            auto own = [&](double v) { return static_cast<double>(ShownLastDigits(v, decimals)) * digit; };
+            double totalsAcross = 0;
+            for (int c = 0; c <= 6; ++c) {
+                double down = 0;
+                for (std::size_t r = 0; r < g.parts.size(); ++r) {
+                    const std::string t = Cell(c, g.parts[r]);
+                    if (t == "<0 texts>") continue;
+                    EXPECT_EQ(t.size() - t.find('.') - 1, static_cast<std::size_t>(decimals)) << t;
+                    EXPECT_LE(std::abs(std::stod(t) - s.Column[c].*g.partValues[r]), digit * 1.0001) << t;
+                    down += std::stod(t);
+                }
+                const double total = at(c, g.total);
+                EXPECT_NEAR(down, total, digit / 10) << "column " << c;
+                EXPECT_NEAR(total, own(s.Column[c].*g.totalValue), digit / 10) << "column " << c;
+                if (c < 6) totalsAcross += total;
+            }
+            EXPECT_NEAR(totalsAcross, at(6, g.total), digit / 10);
+            for (int top : g.parts) {
+                double across = 0;
+                for (int c = 0; c < 6; ++c) across += at(c, top);
+                EXPECT_NEAR(across, at(6, top), digit / 10) << "row " << top;
+            }
+        }
+    }
+}
+
 TEST_F(Summary, ThePageShowsTheValuesAndHidesMissingParts) {
     PrintUValueSummaryPage(engine, b, um, src);
-    EXPECT_EQ(Cell(1, 360), "28");      // net area south
+    EXPECT_EQ(Cell(1, 360), "28.0");    // net area south, at its sum's last place
     EXPECT_EQ(Cell(1, 2640), "17.20");  // UA without bridges
-    EXPECT_EQ(Cell(1, 3720), "2");      // area bridges' area
-    EXPECT_EQ(Cell(1, 3960), "1");      // their UA
+    EXPECT_EQ(Cell(1, 3720), "2.0");    // area bridges' area
+    EXPECT_EQ(Cell(1, 3960), "1.00");   // their UA
     EXPECT_EQ(Cell(1, 4440), "18.20");  // sum UA counts them
     EXPECT_EQ(Cell(6, 4440), "73.20");
-    EXPECT_EQ(Cell(6, 5160), "270");
+    EXPECT_EQ(Cell(6, 5160), "270.0");
     // The total Um in its large box.
     const double k = kCmPerTwip;
     EXPECT_EQ(One(1.6 + 9240 * k, 5 + 4750 * k, 1.6 + 10440 * k, 5 + 5125 * k), "0.2711");
-    EXPECT_EQ(Cell(1, 960), "8");        // windows
+    EXPECT_EQ(Cell(1, 960), "8.0");      // windows
     EXPECT_EQ(Cell(0, 960), "<0 texts>");  // the roof has no windows
     EXPECT_EQ(Cell(0, 1560), "<0 texts>");  // nor doors
     EXPECT_EQ(Cell(5, 1200), "<0 texts>");  // the slab no window U-value
@@ -395,7 +464,7 @@ TEST_F(Summary, OpeningsBeyondTheWallCrossTheTableOut) {
     EXPECT_NEAR(s.Column[2].P, -1, 1e-5);
     PrintUValueSummaryPage(engine, b, um, src);
     EXPECT_TRUE(Printed("Areafel!"));
-    EXPECT_EQ(Cell(2, 360), "-1");
+    EXPECT_EQ(Cell(2, 360), "-1.0");
     // Two lines across the table.
     int crossing = 0;
     for (const auto& l : printer.lines)
@@ -428,7 +497,7 @@ TEST_F(Summary, DoorsHeldAsNotApplyingPrintADash) {
     PrintUValueSummaryPage(engine, b, um, src);
     EXPECT_EQ(Cell(2, 1560), "–");
     EXPECT_EQ(Cell(2, 1800), "–");
-    EXPECT_EQ(Cell(2, 360), "27");  // 30 - 4 - (-1)
+    EXPECT_EQ(Cell(2, 360), "27.0");  // 30 - 4 - (-1)
     const struct {
         double value;
         double UValueColumn::*field;

@@ -142,9 +142,10 @@ TEST(EnvelopePdf, TheFixturesAreasUValuesAndBridgesReadBack) {
     // Summary page: the net area, UA values and Um of the hand calculation.
     const int summary = PageHolding(text, "Sammanställning U-värden");
     EXPECT_EQ(summary, 1);
-    EXPECT_TRUE(OnOneLine(text, {"Del exkl.ytor nedan", "100", "28", "26", "100", "254"})) << text;
-    // Linear bridge 0.35 · 6 = 2.1 W/°C on the south wall.
-    EXPECT_TRUE(OnOneLine(text, {"UA för linjära köldbryggor", "2.100"})) << text;
+    // The areas at their sum's last place, so that they add up as printed.
+    EXPECT_TRUE(OnOneLine(text, {"Del exkl.ytor nedan", "100.0", "28.0", "26.0", "100.0", "254.0"})) << text;
+    // Linear bridge 0.35 · 6 = 2.1 W/°C on the south wall, at the UA sum's last place.
+    EXPECT_TRUE(OnOneLine(text, {"UA för linjära köldbryggor", "2.10"})) << text;
     EXPECT_TRUE(OnOneLine(text, {"Summa UA", "15.00", "20.30", "10.00", "30.00", "75.30"})) << text;
     EXPECT_NE(text.find("0.2789"), std::string::npos) << text;  // 75.3 / 270
     // Thermal-bridge page: the lists by name, with the summary below them.
