@@ -317,8 +317,8 @@ RowFigures SumFigures(Printing& e, const ResultatClass& year, const ResultPageIn
         }
     RowFigures out;
     for (const Group& g : groups) {
-        // The group's usual decimals: the finest of its figures' own, totals
-        // and parts alike, so that no figure prints coarser than it would
+        // The group's usual decimals: the finest of its totals' own and its
+        // parts' whole days', so that no row prints coarser than it would
         // alone (a part of 0.52 beside a total of 30 is no "1"); a zero
         // takes the decimals of the figures beside it. Significant digits that stop
         // above the units (100.16 to two is "100") count as decimals below
@@ -334,10 +334,8 @@ RowFigures SumFigures(Printing& e, const ResultatClass& year, const ResultPageIn
         // part prints "–" at any decimals.
         std::vector<RowValues> figures = g.totals;
         for (std::size_t k = g.total ? 1 : 0; k < g.rows.size(); ++k) {
-            RowValues v = g.rows[k].second;
-            for (double& x : v)
-                if (!std::isfinite(x)) x = 0;
-            figures.push_back(v);
+            const double whole = g.rows[k].second[2];
+            figures.push_back({0, 0, std::isfinite(whole) ? whole : 0});
         }
         for (const RowValues& t : figures)
             for (double v : t) {

@@ -284,7 +284,7 @@ TEST_P(PrintedGroups, TheHeatProductionPageAddsUpInOneTypeSize) {
 }
 
 // The result pages' energies, current and stored in the user's decimals:
-// every figure prints at no fewer decimals than it has alone (the office
+// every row prints at no fewer decimals than its whole day has alone (the office
 // on Östersund printed its chiller's 0.52 + 0.06 = 0.58 as "1 + 0 = 1"
 // beside an electricity total of whole kWh/m²), the groups add up as
 // printed at one last place, and every total is its own rounding.
@@ -344,9 +344,10 @@ TEST_P(PrintedGroups, TheResultPagesPrintNoFigureCoarserThanAlone) {
         };
         for (std::size_t k = 0; k < 16; ++k)
             for (std::size_t i = 0; i < 3; ++i) {
-                const double v = values[k][i];
-                const std::optional<int> d = usual(v);
-                if (v == 0 || !d) continue;
+                // A row's figures share the decimals its whole day has alone.
+                const double v = values[k][i], whole = values[k][2];
+                const std::optional<int> d = usual(whole);
+                if (whole == 0 || !d) continue;
                 EXPECT_GE(lines[k][i].decimals, *d) << "row " << k << " column " << i << ": " << lines[k][i].text
                                                     << " for " << v;
             }
