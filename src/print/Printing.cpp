@@ -313,16 +313,17 @@ void Printing::textImpl(PrintTextSpec& t, bool topLine) {
                 }
             }
             if (!t.Value.empty()) {
-                // The value starts where the label ends in the label's own
-                // font: a bold label is wider than the value's font says.
-                const double labelEnd = X + w(s, "O" + t.Label);
+                // The value starts after the label and the separator's room
+                // the fitting kept for it, measured in the label's own font
+                // (a bold label is wider than the value's font says): at the
+                // label's end the two ran together as one word.
+                const double valueStart = X + (t.Label.empty() ? w(s, "O") : w(s, "O" + t.Label + " : "));
                 if (!t.ValueFontName.empty()) f.name = t.ValueFontName;
                 f.bold = t.ValueBold;
                 f.italic = t.ValueItalic;
                 applyFont(s);
-                const double shift = labelEnd - (X + w(s, "O" + t.Label));
-                double x1 = labelEnd;
-                double x2 = X + w(s, "O" + t.Label + " : ") + w(s, "O" + t.Value) + shift;
+                double x1 = valueStart;
+                double x2 = valueStart + w(s, "O" + t.Value);
                 setSize(s, vs);
                 double y1, y2;
                 if (ls > vs) {

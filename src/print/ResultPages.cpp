@@ -317,9 +317,10 @@ RowFigures SumFigures(Printing& e, const ResultatClass& year, const ResultPageIn
         }
     RowFigures out;
     for (const Group& g : groups) {
-        // The group's usual decimals: the finest of its totals' own, so that
-        // no total prints coarser than it would alone; a zero takes the
-        // decimals of the figures beside it. Significant digits that stop
+        // The group's usual decimals: the finest of its totals' own and its
+        // parts' whole days', so that no row prints coarser than it would
+        // alone (a part of 0.52 beside a total of 30 is no "1"); a zero
+        // takes the decimals of the figures beside it. Significant digits that stop
         // above the units (100.16 to two is "100") count as decimals below
         // zero: a digit more is still one of the two the group may take.
         auto own = [&](double v) -> std::optional<int> {
@@ -329,7 +330,14 @@ RowFigures SumFigures(Printing& e, const ResultatClass& year, const ResultPageIn
         };
         std::optional<int> usual = own(0);
         bool first = true;
-        for (const RowValues& t : g.totals)
+        // An unset total leaves the group to its rows' own figures; an unset
+        // part prints "–" at any decimals.
+        std::vector<RowValues> figures = g.totals;
+        for (std::size_t k = g.total ? 1 : 0; k < g.rows.size(); ++k) {
+            const double whole = g.rows[k].second[2];
+            figures.push_back({0, 0, std::isfinite(whole) ? whole : 0});
+        }
+        for (const RowValues& t : figures)
             for (double v : t) {
                 if (v == 0) continue;
                 const std::optional<int> d = own(v);

@@ -174,12 +174,13 @@ TEST_F(Engine, PrintTextShrinksLabelAndValueTogether) {
     EXPECT_DOUBLE_EQ(texts[0].font.size, 8);
     EXPECT_EQ(texts[1].text, "Value");
     EXPECT_DOUBLE_EQ(texts[1].font.size, 4);
-    // The value starts where the label ends: X + w("O" & Label) at the label's size.
-    EXPECT_NEAR(texts[1].x1, 2 + 6 * 0.01 * 8, 1e-5);
+    // The value starts after the label and the separator's room, apart from
+    // it: X + w("O" & Label & " : ") at the label's size.
+    EXPECT_NEAR(texts[1].x1, 2 + 9 * 0.01 * 8, 1e-5);
 }
 
 // A bold label is wider than the value's regular font measures it: the
-// value starts where the bold label ends, not inside it.
+// value starts after the bold label and its separator's room, not inside it.
 TEST_F(Engine, TheValueStartsAfterABoldLabel) {
     printer.charWidth = 0.01;
     printer.boldWidth = 1.5;
@@ -197,7 +198,8 @@ TEST_F(Engine, TheValueStartsAfterABoldLabel) {
     const auto texts = printer.textCalls();
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[1].text, "5 l/s");
-    EXPECT_NEAR(texts[1].x1, texts[0].x1 + 1.5 * 0.01 * 10, 1e-5);  // the bold label's end
+    // "VAV-system : " in the bold label's width after the label's start.
+    EXPECT_NEAR(texts[1].x1, texts[0].x1 + 13 * 1.5 * 0.01, 1e-5);
 }
 
 TEST_F(Engine, ThePreviewPrintsTheLabelAtSixTenthsOfItsSize) {

@@ -10,6 +10,10 @@
 #include "TestOutput.h"
 #include "model/supply/gui/HeatProductionResults.h"
 #include "print/EnergyDistributionPage.h"
+#include "print/PageForm.h"
+#include "print/ResultPages.h"
+#include "print/ResultRowFigures.h"
+#include "results/ResultatClass.h"
 #include "print/gui/ChartImages.h"
 #include "print/gui/PdfPrint.h"
 #include "print/plant/HeatProductionPage.h"
@@ -26,9 +30,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <regex>
+#include <sstream>
+#include <optional>
 
 using namespace kd7;
 namespace fs = std::filesystem;
@@ -274,6 +281,170 @@ TEST_P(PrintedGroups, TheHeatProductionPageAddsUpInOneTypeSize) {
     ASSERT_EQ(lineHeights.size(), 3 * rows);
     for (std::size_t r = 0; r < rows; ++r)
         EXPECT_NEAR(lineHeights[rows + r], lineHeights[r], 0.05 * lineHeights[r]) << "bought-fuel row " << r;
+}
+
+// The result pages' energies, current and stored in the user's decimals:
+// every row prints at no fewer decimals than its whole day has alone (the office
+// on Östersund printed its chiller's 0.52 + 0.06 = 0.58 as "1 + 0 = 1"
+// beside an electricity total of whole kWh/m²), the groups add up as
+// printed at one last place, and every total is its own rounding.
+TEST_P(PrintedGroups, TheResultPagesPrintNoFigureCoarserThanAlone) {
+    using R = ResultatClass;
+    using Row = const FysikalClass* (R::*)() const;
+    const Row common[16] = {&R::HeatRad,    &R::HeatBatt,    &R::HotWater,  &R::TotalHeat,     &R::HeatHX,
+                            &R::CoolMachWaterEl, &R::CoolMachEl, &R::LightPart, &R::AuxPart, &R::FanPart,
+                            &R::ExtraEl,    &R::ElTotal,     &R::CoolMachWater, &R::CoolBatt, &R::CoolTotal,
+                            &R::CoolHX};
+    const ResultatClass& year = session->project().results.YearResultSet;
+    ResultPageInput in;
+    in.rows.Bv_Totalyta = session->project().building.Bv_Totalyta;
+    in.rows.YearWord = "year";
+    const struct {
+        const char* file;
+        bool stored;
+        std::int16_t perM2, decimals;
+    } cases[] = {{"results-per-m2.pdf", false, 0, 0},
+                 {"results-whole.pdf", false, 1, 0},
+                 {"results-stored-0.pdf", true, 0, 0},
+                 {"results-stored-1.pdf", true, 0, 1},
+                 {"results-stored-sig2.pdf", true, 0, -2}};
+    auto digitsOf = [](const Figure& f) { return f.digits; };
+    // The rows' values are single precision: their own rounding is that of
+    // their seven digits (54.604449 reads 54.60445, "54.6045"), a half
+    // away from zero on the decimal value (24.34745 is "24.3475", though
+    // the double reads 24.3474499…).
+    auto seven = [](double v) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.7g", v);
+        return std::stod(b) * (1 + 1e-12);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        settings().ResPer_m2 = c.perM2;
+        settings().ResDecimals = c.decimals;
+        std::vector<std::array<double, 3>> values;
+        const std::vector<test::PrintedPage> pages = Print(c.file, [&](Printing& e) {
+            if (c.stored) PrintStoredResults(e, year, in, 0, 1, 0, form());
+            else PrintResults(e, year, in, form());
+            for (std::size_t k = 0; k < 16; ++k) {
+                PrintResultRowSpec r;
+                r.Unit = 1;
+                r.Item = static_cast<std::int16_t>(k);
+                const FysikalClass& q = *(year.*common[k])();
+                values.push_back(c.stored ? StoredEnergyRowValues(e, q, r, in.rows) : EnergyRowValues(e, q, in.rows));
+            }
+        });
+        ASSERT_EQ(pages.size(), 1u);
+        // The energy section: day, night and whole day from 8 cm on.
+        const auto lines = TableLines(pages[0], 8.0, 16.3, 26.5, 3);
+        ASSERT_EQ(lines.size(), 18u);
+        auto usual = [&](double v) -> std::optional<int> {
+            if (!c.stored) return PrintedFigureDecimals(v);
+            return StoredFigureDecimals(c.decimals, v);
+        };
+        for (std::size_t k = 0; k < 16; ++k)
+            for (std::size_t i = 0; i < 3; ++i) {
+                // A row's figures share the decimals its whole day has alone.
+                const double v = values[k][i], whole = values[k][2];
+                const std::optional<int> d = usual(whole);
+                if (whole == 0 || !d) continue;
+                EXPECT_GE(lines[k][i].decimals, *d) << "row " << k << " column " << i << ": " << lines[k][i].text
+                                                    << " for " << v;
+            }
+        // The groups: heating 0..2 make 3, electricity 5..10 make 11,
+        // cooling 12 and 13 make 14; each row's day and night its whole day.
+        const struct {
+            std::size_t first, last, total;
+        } groups[] = {{0, 2, 3}, {5, 10, 11}, {12, 13, 14}};
+        for (const auto& g : groups)
+            for (std::size_t i = 0; i < 3; ++i) {
+                std::vector<Figure> parts;
+                for (std::size_t r = g.first; r <= g.last; ++r) parts.push_back(lines[r][i]);
+                CheckSum(parts, lines[g.total][i], "group " + std::to_string(g.total) + " column " + std::to_string(i));
+                // The total's whole day is its own rounding; its day and night are
+                // the sums of the parts' columns and may take a digit.
+                CheckOwn(lines[g.total][i], seven(values[g.total][i]), i == 2, "total " + std::to_string(g.total));
+                for (std::size_t r = g.first; r <= g.last; ++r)
+                    CheckOwn(lines[r][i], seven(values[r][i]), false, "part " + std::to_string(r));
+            }
+        for (std::size_t k = 0; k < 16; ++k)
+            if (digitsOf(lines[k][0]) + digitsOf(lines[k][1]) != digitsOf(lines[k][2]) &&
+                std::fabs(values[k][0] + values[k][1] - values[k][2]) <= 1e-5 * std::fabs(values[k][2]) + 1e-9)
+                ADD_FAILURE() << "row " << k << ": " << lines[k][0].text << " + " << lines[k][1].text
+                              << " => " << lines[k][2].text;
+    }
+}
+
+// The page head's fields as poppler reads them, in both languages: each
+// label and its value are words apart ("Print date4 January 2027" and
+// "Projectw" ran together).
+TEST_P(PrintedGroups, ThePageHeadsLabelsStandApartFromTheirValues) {
+    const std::filesystem::path shipped = std::filesystem::path(KD7_SOURCE_DIR) / "data" / "language";
+    const ResultatClass& year = session->project().results.YearResultSet;
+    ResultPageInput in;
+    in.rows.Bv_Totalyta = session->project().building.Bv_Totalyta;
+    auto words = [](const std::string& t) {
+        std::vector<std::string> out;
+        std::istringstream in(t);
+        for (std::string w; in >> w;) out.push_back(w);
+        return out;
+    };
+    for (const char* language : {"english.cod", "svenska.cod"}) {
+        SCOPED_TRACE(language);
+        std::string name = language;
+        ASSERT_EQ(settings().Language().SetLanguage(name, shipped), 2);
+        ProgramSettings& st = settings();
+        // The project's name and the print date in the head's first column,
+        // the page number in the second, in the language's words.
+        const bool english = name == "english.cod";
+        const struct {
+            int field, kind;
+            const char* label;
+        } shown[] = {{0, 0, english ? "Project" : "Projekt"},
+                     {1, 2, english ? "Print date" : "Utskriftsdatum"},
+                     {10, 3, english ? "Page" : "Sida"}};
+        for (const auto& f : shown) {
+            st.BlanketHeaderVisible(f.field) = 1;
+            st.BlanketHeaderIndex(f.field, 0) = static_cast<std::int16_t>(f.kind);
+            st.BlanketHeader(f.field) = f.label;
+        }
+        std::vector<std::pair<std::string, std::string>> fields;
+        const std::vector<test::PrintedPage> pages = Print(std::string("head-") + language + ".pdf", [&](Printing& e) {
+            PrintResults(e, year, in, form());
+            for (int i = 0; i <= 29; ++i) {
+                if (st.BlanketHeaderVisible(i) != 1) continue;
+                const std::string value =
+                    HeaderFieldText(e, form(), st.BlanketHeaderIndex(i, 0), st.BlanketHeaderIndex(i, 1),
+                                    st.BlanketHeaderIndex(i, 2));
+                if (!value.empty() && value != st.BlanketHeader(i)) fields.emplace_back(st.BlanketHeader(i), value);
+            }
+        });
+        ASSERT_EQ(pages.size(), 1u);
+        ASSERT_FALSE(fields.empty());
+        // The head's words: above the title's foot and the climate line.
+        std::vector<test::PrintedWord> head;
+        for (const test::PrintedWord& w : pages[0].words)
+            if (w.yMax / test::kPointsPerCm < 6.2) head.push_back(w);
+        for (const auto& [label, value] : fields) {
+            const std::vector<std::string> l = words(label), v = words(value);
+            if (l.empty() || v.empty()) continue;
+            SCOPED_TRACE("\"" + label + "\" beside \"" + value + "\"");
+            // The value's first word is the nearest one right of the label's
+            // last word on its line, a space's width (2 points at the label's
+            // seven) or more away: none where the two ran together.
+            bool found = false;
+            for (const test::PrintedWord& a : head) {
+                if (a.text != l.back()) continue;
+                const test::PrintedWord* next = nullptr;
+                for (const test::PrintedWord& b : head)
+                    if (b.xMin > a.xMin && std::fabs((b.yMax - a.yMax)) < 4 && (!next || b.xMin < next->xMin)) next = &b;
+                if (!next || next->text != v.front()) continue;
+                found = true;
+                EXPECT_GE(next->xMin - a.xMax, 2.0) << a.text << " " << next->text;
+            }
+            EXPECT_TRUE(found);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Review, PrintedGroups, ::testing::ValuesIn(kCases),
