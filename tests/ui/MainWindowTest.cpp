@@ -497,9 +497,24 @@ TEST_F(Desk, PrintAddsTheEnergyBalanceAndTheDesignPowerPagesAndLeavesTheProjectA
     EXPECT_NE(design.find(text(2412)), std::string::npos) << design;
     const SummaryFigure* power = sum.Find("design", "power");
     ASSERT_NE(power, nullptr);
-    float v = static_cast<float>(power->value);
-    const std::string pw = FormatByType(v, 2, {}, sign);
-    EXPECT_TRUE(onOneLine(design, text(17194), pw)) << pw << "\n" << design;
+    // At the decimals its group adds up at (two or more), within a last
+    // digit of kd7calc's figure.
+    auto figureOnLine = [](const std::string& text, const std::string& label, double value) {
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            const auto at = line.find(label);
+            if (at == std::string::npos) continue;
+            static const std::regex number(R"((-?\d+)[.,](\d{2,}))");
+            const std::string rest = line.substr(at + label.size());
+            for (std::sregex_iterator m(rest.begin(), rest.end(), number), end; m != end; ++m) {
+                const std::string decimals = (*m)[2].str();
+                const double shown = std::stod((*m)[1].str() + "." + decimals);
+                if (std::fabs(shown - value) <= 1.5 * std::pow(10.0, -static_cast<int>(decimals.size()))) return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(figureOnLine(design, text(17194), power->value)) << power->value << "\n" << design;
     EXPECT_TRUE(onOneLine(design, text(3579), "[W/m²]")) << design;
     // Page 6: where the heat goes, each part's share of all losses.
     const std::string where = page(6);
