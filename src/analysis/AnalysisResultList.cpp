@@ -114,32 +114,30 @@ struct Writer {
         static const int kinds[] = {2, 1, 3};
         MoneySavings out;
         std::vector<double> parts;
-        std::vector<bool> keep;
         double sum = prevTot ? *prevTot : 0.0;
         if (prevTot) {
             parts.push_back(static_cast<double>(ShownLastDigits(*prevTot / 1000.0f, 0, kSingleDigits)));
-            keep.push_back(true);
         }
         for (int k = 0; k < 3; ++k) {
             const int j = kinds[k];
             const float* before = from ? &from->DriftKostnad[j] : nullptr;
             out.carriers[static_cast<std::size_t>(k)] = SavingDigits(x.Besparing[j], x.DriftKostnad[j], before, 1000);
             parts.push_back(static_cast<double>(out.carriers[static_cast<std::size_t>(k)]));
-            keep.push_back(true);
             sum += x.Besparing[j];
         }
         out.other = ShownLastDigits(other / 1000.0f, 0, kSingleDigits);
-        parts.push_back(-static_cast<double>(other / 1000.0f));
-        keep.push_back(false);
         sum -= other;
         // Only where the figures make up the package's saving (a kr, far
         // below the half kkr a printed digit is); else each its own rounding.
         if (std::fabs(sum - tot) > 1.0) return out;
-        const std::vector<double> shown = ShownParts(parts, tot / 1000.0f, 0, keep, kSingleDigits);
-        if (shown.empty() || !std::isfinite(shown.back())) return out;
-        const std::size_t first = prevTot ? 1 : 0;
-        for (std::size_t k = 0; k < 3; ++k) out.carriers[k] = std::llround(shown[first + k]);
-        out.other = -std::llround(shown.back());
+        // The other costs are that remainder: the difference of the printed
+        // figures, so a remainder of nought may read one kkr where the
+        // roundings leave one.
+        long long remainder = -ShownLastDigits(tot / 1000.0f, 0, kSingleDigits);
+        for (double part : parts) remainder += std::llround(part);
+        // A remainder more than a digit from its own figure is no rounding's: keep each its own.
+        if (std::llabs(remainder - out.other) > 1) return out;
+        out.other = remainder;
         return out;
     }
 

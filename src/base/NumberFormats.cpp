@@ -275,6 +275,8 @@ double DigitsValue(long long digits, int decimals) {
 
 // Moves the figures by `need` last digits in all, one digit a step, each step
 // on the figure whose new digits lie nearest its value; kept figures last.
+// A zero is no figure to move: a part that is nothing never shows -0.0001
+// (a school without solar collectors).
 void MoveDigits(std::vector<long long>& digits, const std::vector<double>& values, long long need, int decimals,
                 const std::vector<bool>& keep) {
     const long long step = need > 0 ? 1 : -1;
@@ -283,8 +285,6 @@ void MoveDigits(std::vector<long long>& digits, const std::vector<double>& value
         double bestCost = 0;
         bool bestKept = true;
         for (std::size_t i = 0; i < digits.size(); ++i) {
-            // A zero is no figure to move: a part that is nothing never
-            // shows -0.0001 (a school without solar collectors).
             if (values[i] == 0) continue;
             const bool kept = i < keep.size() && keep[i];
             const double cost = DigitsAway(values[i], digits[i] + step, decimals);
@@ -366,7 +366,7 @@ ShownTableFigures ShownTable(const std::vector<std::vector<double>>& cells, cons
     for (long long need : columnNeed) makeUp = makeUp && 2 * std::llabs(need) <= static_cast<long long>(rows) + 2;
     if (!makeUp) std::fill(rowNeed.begin(), rowNeed.end(), 0), std::fill(columnNeed.begin(), columnNeed.end(), 0);
     const auto cost = [&](std::size_t i, std::size_t j, long long step) {
-        // A zero cell stays nothing.
+        // A zero cell (a part the building has not) stays nothing.
         if (cells[i][j] == 0) return std::numeric_limits<double>::infinity();
         return DigitsAway(cells[i][j], digits[i][j] + step, decimals) - DigitsAway(cells[i][j], digits[i][j], decimals);
     };

@@ -497,40 +497,14 @@ TEST_F(Desk, PrintAddsTheEnergyBalanceAndTheDesignPowerPagesAndLeavesTheProjectA
     EXPECT_NE(design.find(text(2412)), std::string::npos) << design;
     const SummaryFigure* power = sum.Find("design", "power");
     ASSERT_NE(power, nullptr);
-    // At the decimals its group adds up at (two or more), within a last
-    // digit of kd7calc's figure.
-    auto figureOnLine = [](const std::string& text, const std::string& label, double value) {
+    // A figure at the decimals its group adds up at, within a last digit of
+    // kd7calc's figure: a number on the label's line that `number` matches
+    // (its whole part, then its decimals).
+    auto figureOnLine = [](const std::string& text, const std::string& label, double value, const std::regex& number) {
         std::istringstream lines(text);
         for (std::string line; std::getline(lines, line);) {
             const auto at = line.find(label);
             if (at == std::string::npos) continue;
-            static const std::regex number(R"((-?\d+)[.,](\d{2,}))");
-            const std::string rest = line.substr(at + label.size());
-            for (std::sregex_iterator m(rest.begin(), rest.end(), number), end; m != end; ++m) {
-                const std::string decimals = (*m)[2].str();
-                const double shown = std::stod((*m)[1].str() + "." + decimals);
-                if (std::fabs(shown - value) <= 1.5 * std::pow(10.0, -static_cast<int>(decimals.size()))) return true;
-            }
-        }
-        return false;
-    };
-    EXPECT_TRUE(figureOnLine(design, text(17194), power->value)) << power->value << "\n" << design;
-    EXPECT_TRUE(onOneLine(design, text(3579), "[W/m²]")) << design;
-    // Page 6: where the heat goes, each part's share of all losses.
-    const std::string where = page(6);
-    EXPECT_NE(where.find(text(7355)), std::string::npos) << where;
-    const ResultatClass& y = pr.results.YearResultSet;
-    const double all = y.Transmission(1, 0)->Ene(0) + y.OfriVent(1)->Ene(0) + y.Vent(1)->Ene(0) +
-                       y.HeatWaterWaist()->Ene(0);
-    ASSERT_GT(all, 0);
-    // A share prints at the decimals its group adds up at, within one last
-    // digit of its value (a group that adds up at no precision moves one).
-    auto shareOnLine = [](const std::string& text, const std::string& label, double value) {
-        std::istringstream lines(text);
-        for (std::string line; std::getline(lines, line);) {
-            const auto at = line.find(label);
-            if (at == std::string::npos) continue;
-            static const std::regex number(R"((-?\d+)(?:[.,](\d+))?\s*%)");
             const std::string rest = line.substr(at + label.size());
             for (std::sregex_iterator m(rest.begin(), rest.end(), number), end; m != end; ++m) {
                 const std::string decimals = (*m)[2].str();
@@ -540,18 +514,30 @@ TEST_F(Desk, PrintAddsTheEnergyBalanceAndTheDesignPowerPagesAndLeavesTheProjectA
         }
         return false;
     };
+    const std::regex powerNumber(R"((-?\d+)[.,](\d{2,}))"), shareNumber(R"((-?\d+)(?:[.,](\d+))?\s*%)");
+    EXPECT_TRUE(figureOnLine(design, text(17194), power->value, powerNumber)) << power->value << "\n" << design;
+    EXPECT_TRUE(onOneLine(design, text(3579), "[W/m²]")) << design;
+    // Page 6: where the heat goes, each part's share of all losses.
+    const std::string where = page(6);
+    EXPECT_NE(where.find(text(7355)), std::string::npos) << where;
+    const ResultatClass& y = pr.results.YearResultSet;
+    const double all = y.Transmission(1, 0)->Ene(0) + y.OfriVent(1)->Ene(0) + y.Vent(1)->Ene(0) +
+                       y.HeatWaterWaist()->Ene(0);
+    ASSERT_GT(all, 0);
+    // A share at the decimals its group adds up at (a group that adds up at
+    // no precision moves one by a digit).
     const double walls = 100 * y.Transmission(1, 6)->Ene(0) / all;
-    EXPECT_TRUE(shareOnLine(where, text(7303), walls)) << walls << "\n" << where;
+    EXPECT_TRUE(figureOnLine(where, text(7303), walls, shareNumber)) << walls << "\n" << where;
     const double vent = 100 * y.Vent(1)->Ene(0) / all;
-    EXPECT_TRUE(shareOnLine(where, text(7309), vent)) << vent << "\n" << where;
+    EXPECT_TRUE(figureOnLine(where, text(7309), vent, shareNumber)) << vent << "\n" << where;
     // Page 7: the same losses by orientation; the windows' total share
     // stands on its line.
     const std::string detail = page(7);
     EXPECT_NE(detail.find(text(7361)), std::string::npos) << detail;
     const double windows = 100 * y.Transmission(1, 11)->Ene(0) / all;
-    EXPECT_TRUE(shareOnLine(detail, text(7321), windows)) << windows << "\n" << detail;
+    EXPECT_TRUE(figureOnLine(detail, text(7321), windows, shareNumber)) << windows << "\n" << detail;
     const double roof = 100 * y.Transmission(1, 24)->Ene(0) / all;
-    EXPECT_TRUE(shareOnLine(detail, text(7325), roof)) << roof << "\n" << detail;
+    EXPECT_TRUE(figureOnLine(detail, text(7325), roof, shareNumber)) << roof << "\n" << detail;
     // Pages 1 and 2: the bar diagrams of the result window's stored sets.
     EXPECT_NE(pageText(1).find(text(5240)), std::string::npos);
     EXPECT_NE(pageText(2).find(text(5241)), std::string::npos);
