@@ -17,6 +17,8 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -85,8 +87,11 @@ TEST_P(PrintLanguage, TheSameBoxesPrintTheSamePageKinds) {
     for (const char* box : {"Qption0", "Qption17", "Qption16", "DurationCheck2"})
         EXPECT_TRUE(d->findChild<QCheckBox*>(box)->isChecked()) << box;
     EXPECT_EQ(d->findChild<QLabel*>("ToBeWr")->text().toInt(), pages);
-    d->reject();
+    // Closed as a user closes it: Escape (the window goes when closed).
+    QPointer<QDialog> open(d);
+    QTest::keyClick(d, Qt::Key_Escape);
     QCoreApplication::processEvents();
+    EXPECT_TRUE(open.isNull() || !open->isVisible());
     for (const std::string& m : ui.messages()) ADD_FAILURE() << m;
 }
 
