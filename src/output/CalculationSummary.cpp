@@ -1,6 +1,7 @@
 #include "output/CalculationSummary.h"
 
 #include "model/regulation/RegulationNames.h"
+#include "output/RunFigures.h"
 #include "output/ShownSite.h"
 
 #include "base/FormatPattern.h"
@@ -19,6 +20,7 @@
 #include "simulation/project/RunState.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -589,8 +591,11 @@ int PrintedDecimals(const SummarySection& s, std::size_t i) {
 
 void TieBalanceSums(CalculationSummary& s) {
     SummarySection* items = nullptr;
-    for (SummarySection& sec : s.sections)
+    const SummarySection* months = nullptr;
+    for (SummarySection& sec : s.sections) {
         if (sec.key == "balance_items") items = &sec;
+        if (IsMonthTable(sec)) months = &sec;
+    }
     if (!items) return;
     int decimals = -1;
     for (std::size_t i = 0; i < items->figures.size() && decimals < 0; ++i)
@@ -600,6 +605,64 @@ void TieBalanceSums(CalculationSummary& s) {
     for (std::size_t i = 0; i < items->figures.size() && !sums; ++i) sums = GroupOf(*items, i);
     const bool fallsBack = sums && sums->sums.size() == 2 && FallsBack(*sums);
     for (SummaryFigure& f : items->figures) f.printed = std::numeric_limits<double>::quiet_NaN();
+    // The block's gains and losses (the block holds the losses positive, the items negative).
+    std::array<double, 2> totals{std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
+    for (const SummarySection& sec : s.sections)
+        if (sec.key == "balance")
+            for (const SummaryFigure& f : sec.figures) {
+                if (f.key == "gains") totals[0] = f.value;
+                if (f.key == "losses") totals[1] = -f.value;
+            }
+    if (fallsBack) {
+        // The block's gains and losses keep their own rounding; the items
+        // take the digits they need, where the block's figure is the items'
+        // total. The fans are the month table's year of the fans too, a
+        // total there: at the decimals that prints them they are fixed, and
+        // another item gives; where none can, the group's decimals give.
+        std::size_t fansYear = months ? IndexOf(*months, "fans_year") : 0;
+        const int fansDecimals = months && fansYear < months->figures.size() ? PrintedDecimals(*months, fansYear) : -1;
+        std::array<std::vector<double>, 2> shown;
+        std::optional<int> chosen;
+        for (int d = sums->decimals + 2; d >= sums->decimals && !chosen; --d) {
+            bool all = true;
+            for (std::size_t k = 0; k < 2 && all; ++k) {
+                const auto& parts = sums->sums[k].parts;
+                shown[k].clear();
+                if (!IsPartsTotal(parts, totals[k], d)) {
+                    for (double p : parts) shown[k].push_back(static_cast<double>(RunFigureDigits(p, d)) / std::pow(10.0, d));
+                    continue;
+                }
+                std::vector<std::optional<long long>> fixed;
+                for (std::size_t j : sums->parts[k]) {
+                    const SummaryFigure& f = items->figures[j];
+                    fixed.push_back(f.key == "fans" && d == fansDecimals ? std::optional<long long>(RunFigureDigits(f.value, d))
+                                                                        : std::nullopt);
+                }
+                const auto p = PartsBesideFixed(parts, fixed, totals[k], d, KeptParts(*items, sums->parts[k]));
+                if (!p) all = false;
+                else shown[k] = *p;
+            }
+            if (all) chosen = d;
+        }
+        if (chosen) {
+            decimals = *chosen;
+            for (std::size_t k = 0; k < 2; ++k)
+                for (std::size_t j = 0; j < shown[k].size(); ++j) {
+                    SummaryFigure& f = items->figures[sums->parts[k][j]];
+                    f.printed = shown[k][j];
+                    f.decimals = decimals;
+                }
+        } else {
+            // No decimals let the fans keep theirs: the items as the group alone gives them.
+            for (std::size_t k = 0; k < 2; ++k) {
+                const auto& parts = sums->sums[k].parts;
+                if (!IsPartsTotal(parts, totals[k], decimals)) continue;
+                const std::vector<double> p =
+                    ShownParts(parts, totals[k], decimals, KeptParts(*items, sums->parts[k]), kSingleDigits);
+                for (std::size_t j = 0; j < p.size(); ++j) items->figures[sums->parts[k][j]].printed = p[j];
+            }
+        }
+    }
     for (SummarySection& sec : s.sections) {
         if (sec.key != "balance") continue;
         for (SummaryFigure& f : sec.figures) {
@@ -610,18 +673,6 @@ void TieBalanceSums(CalculationSummary& s) {
             if (f.key != "gains" && f.key != "losses") continue;
             f.decimals = decimals;
             f.printed = std::numeric_limits<double>::quiet_NaN();
-            if (!fallsBack) continue;
-            // The block's gains and losses keep their own rounding; the
-            // items take the digits they need (the block holds the losses
-            // positive, the items negative). Only where the block's figure
-            // is the items' total.
-            const std::size_t k = f.key == "gains" ? 0 : 1;
-            const double total = (k == 0 ? 1 : -1) * f.value;
-            const auto& parts = sums->sums[k].parts;
-            if (!IsPartsTotal(parts, total, decimals)) continue;
-            const std::vector<double> shown =
-                ShownParts(parts, total, decimals, KeptParts(*items, sums->parts[k]), kSingleDigits);
-            for (std::size_t j = 0; j < shown.size(); ++j) items->figures[sums->parts[k][j]].printed = shown[j];
         }
     }
 }

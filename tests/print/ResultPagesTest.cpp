@@ -5,6 +5,8 @@
 #include "base/NumberFormats.h"
 
 #include "PrintoutFixture.h"
+#include "output/CalculationSummary.h"
+#include "output/RunFigures.h"
 #include "print/ResultRowFigures.h"
 #include "QuietSession.h"
 #include "results/FysikalClass.h"
@@ -790,6 +792,52 @@ TEST_F(ResultPages, TheDefaultSetsPagesAddUpWithEveryTotalItsOwnRounding) {
                     }
                     EXPECT_EQ(sum, digits(total)) << line << "=> " << total;
                 }
+        }
+    }
+}
+
+// The page's energy rows beside kd7calc's text: a quantity the text prints
+// at the same decimals (a balance item, a month table's year) is the text's
+// figure here too; the office's fans at Östersund are exactly 7.75625 kWh/m²,
+// on half a digit, and one figure.
+TEST_F(ResultPages, AnEnergyRowAtTheTextsDecimalsIsTheTextsFigure) {
+    for (const std::int32_t site : {5, 3}) {
+        const auto session = QuietSession(site);
+        for (const int kind : {KindOffice, KindSchool}) {
+            SCOPED_TRACE("site " + std::to_string(site) + " set " + std::to_string(kind));
+            ASSERT_TRUE(NewCalculated(*session, kind));
+            const KD7module& p = session->project();
+            const ResultatClass& y = p.results.YearResultSet;
+            const RunFigures text = RunFiguresOf(
+                SummarizeCalculation({p.climate.tables, p.building, p.ventilation, p.supply, p.run, p.results}, "p"));
+            // The page's rows (top to bottom) and the text's names of them.
+            const std::vector<std::pair<std::size_t, const char*>> named = {
+                {0, "balance_items.radiators"},  {1, "balance_items.heating_coil"}, {2, "months.hot_water_year"},
+                {7, "balance_items.lighting"},   {8, "balance_items.equipment"},    {9, "balance_items.fans"},
+                {9, "months.fans_year"},         {11, "months.electricity_year"},   {14, "months.cooling_year"},
+                {16, "balance_items.solar"}};
+            in.rows.Bv_Totalyta = p.building.Bv_Totalyta;
+            settings->ResPer_m2 = 0;
+            printer.calls.clear();
+            ASSERT_TRUE(PrintResults(engine, y, in, src));
+            std::map<long, std::string> lines;
+            for (const auto& t : TextsAtX(14.0))
+                if (t.y1 > 16.3 && t.y1 < 26.5 && t.text.find_first_not_of("-0123456789.") == std::string::npos)
+                    lines[std::lround(t.y1 * 20)] = t.text;
+            ASSERT_EQ(lines.size(), 18u);
+            std::vector<std::string> shown;
+            for (const auto& [at, f] : lines) shown.push_back(f);
+            int compared = 0;
+            for (const auto& [row, name] : named) {
+                const std::string& f = shown[row];
+                const auto dot = f.find('.');
+                const int d = dot == std::string::npos ? 0 : static_cast<int>(f.size() - dot - 1);
+                const auto figure = text.Shown(name, d);
+                if (!figure) continue;
+                ++compared;
+                EXPECT_EQ(std::llround(std::stod(f) * std::pow(10.0, d)), *figure) << name << " " << f;
+            }
+            EXPECT_GT(compared, 0);
         }
     }
 }

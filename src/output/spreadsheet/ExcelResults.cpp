@@ -589,7 +589,9 @@ private:
                                                      : CellFormat::OneDecimal;
         auto scaled = [&](double x) -> std::variant<std::string, double> {
             if (percent || ownUnit) return x;
-            return perM2 ? x / divisor : x * area / divisor;
+            // The figure as the run's result holds it, so that the number
+            // format rounds it as the text does.
+            return RunFigureValue(perM2 ? x / divisor : x * area / divisor);
         };
         // Every cell holds its figure's exact value; the number format rounds it.
         auto number = [&](int c, std::optional<double> x, int k) {
@@ -660,9 +662,86 @@ private:
             }
         const int usual = perM2 ? 2 : 1;
         if (all.empty()) return usual;
-        if (const auto d = DecimalsAddingUp(all, usual, usual + 2)) return d;
-        if (ShowGroupAsShown(exact, sums, rows, kept, usual + 2)) return usual + 2;
+        // At decimals where the text prints one of the rows' quantities as
+        // another figure than its own rounding, the rows' own roundings would
+        // print it two ways: there the group shows the text's figure.
+        for (int d = usual; d <= usual + 2; ++d) {
+            bool own = true;
+            for (const auto& [at, v] : Preset(exact, d)) {
+                const auto f = exact.find(at.first);
+                own = own && f != exact.end() && f->second[2] &&
+                      ShownLastDigits(v, d) == ShownLastDigits(*f->second[2], d);
+            }
+            bool adds = true;
+            for (const ShownSum& sum : all) adds = adds && AddsUpAsShown(sum, d);
+            if (own && adds) return d;
+        }
+        // Where no decimals add up, two more; where the figures fixed there
+        // leave no part to give the digit, the group's decimals give.
+        for (int d = usual + 2; d >= usual; --d)
+            if (ShowGroupAsShown(exact, sums, rows, kept, d, Preset(exact, d))) return d;
         return usual;
+    }
+    // The text's names of a row's whole-day figure (its balance item or its
+    // month table's year) and its sign there: the losses are negative in the
+    // text's balance, positive here. Per m² only: the text's figures are.
+    struct TextName {
+        const char* name;
+        double sign;
+    };
+    std::vector<TextName> TextNamesOf(int row) const {
+        if (!perM2 || percent) return {};
+        switch (currentGroup) {
+            case 0:
+                switch (row) {
+                    case 0: return {{"balance_items.radiators", 1}};
+                    case 1: return {{"balance_items.heating_coil", 1}};
+                    case 2: return {{"months.hot_water_year", 1}};
+                    case 8: return {{"balance_items.lighting", 1}};
+                    case 9: return {{"balance_items.equipment", 1}};
+                    case 10: return {{"balance_items.fans", 1}, {"months.fans_year", 1}};
+                    case 13: return {{"months.electricity_year", 1}};
+                    case 14: return {{"balance_items.cooling_rooms", -1}};
+                    case 15: return {{"balance_items.cooling_supply_air", -1}};
+                    case 16: return {{"months.cooling_year", 1}};
+                    case 18: return {{"balance_items.persons", 1}};
+                    case 19: return {{"balance_items.solar", 1}};
+                    default: return {};
+                }
+            case 3:
+                switch (row) {
+                    case 4: return {{"balance_items.walls", -1}};
+                    case 5: return {{"balance_items.windows", -1}};
+                    case 8: return {{"balance_items.roof", -1}};
+                    case 9: return {{"balance_items.slab", -1}};
+                    case 11: return {{"balance_items.leakage", -1}};
+                    case 12: return {{"balance_items.ventilation", -1}};
+                    default: return {};
+                }
+            case 4:
+                // The specific energy's heat and fans are the energy group's rows too.
+                switch (row) {
+                    case 0: return {{"balance_items.radiators", 1}, {"workbook.energy.0", 1}};
+                    case 1: return {{"balance_items.heating_coil", 1}, {"workbook.energy.1", 1}};
+                    case 2: return {{"months.hot_water_year", 1}, {"workbook.energy.2", 1}};
+                    case 3: return {{"workbook.energy.4", 1}};
+                    case 9: return {{"balance_items.fans", 1}, {"months.fans_year", 1}, {"workbook.energy.10", 1}};
+                    default: return {};
+                }
+            default: return {};
+        }
+    }
+    // The whole-day figures the text (or this block's energy group) prints
+    // at `d` of the group's rows: fixed for them.
+    std::map<std::pair<int, int>, double> Preset(const std::map<int, Figures>& exact, int d) const {
+        std::map<std::pair<int, int>, double> out;
+        for (const auto& [row, f] : exact)
+            for (const TextName& n : TextNamesOf(row))
+                if (const auto digits = shown.Shown(n.name, d); digits && f[2]) {
+                    out[{row, 2}] = n.sign * static_cast<double>(*digits) / std::pow(10.0, d);
+                    break;
+                }
+        return out;
     }
     // Where the group adds up at no precision up to two more decimals: at two
     // more, every total its own rounding (the figure the text and the JSON
@@ -678,7 +757,8 @@ private:
     // then holds the figure it shows. Taken only where every sum adds up as
     // shown and no figure lies more than a few last digits from its value.
     bool ShowGroupAsShown(const std::map<int, Figures>& exact, const std::vector<Sum>& sums,
-                          const std::optional<std::vector<int>>& rows, const std::vector<int>& kept, int d) {
+                          const std::optional<std::vector<int>>& rows, const std::vector<int>& kept, int d,
+                          const std::map<std::pair<int, int>, double>& preset) {
         auto keep = [&](const std::vector<int>& parts) {
             std::vector<bool> k;
             for (int p : parts) k.push_back(std::find(kept.begin(), kept.end(), p) != kept.end());
@@ -694,7 +774,7 @@ private:
             if (rows) return std::find(rows->begin(), rows->end(), row) != rows->end();
             return std::fabs(*f[0] + *f[1] - *f[2]) <= 1e-5 * (1 + std::fabs(*f[2]));
         };
-        std::map<std::pair<int, int>, double> found;
+        std::map<std::pair<int, int>, double> found = preset;
         auto has = [&](int row, int k) { return found.count({row, k}) > 0; };
         auto value = [&](int row, int k) -> std::optional<double> {
             const auto it = exact.find(row);
@@ -718,7 +798,13 @@ private:
             std::vector<int> open;
             for (int p : sum.parts)
                 if (!has(p, 2)) open.push_back(p);
-            // A total of parts all shown already is what they add up to.
+            // Parts fixed before (the text's figures) show their day and
+            // night beside their whole day before the rest is worked out.
+            if (table)
+                for (int p : sum.parts)
+                    if (has(p, 2)) showRow(p);
+            // A total of parts all shown already that no other figure fixed
+            // (the facades of their walls and windows) is what they add up to.
             if (!has(sum.total, 2) && open.empty()) {
                 for (int k = first; k < 3; ++k) {
                     double t = 0;
@@ -801,7 +887,7 @@ private:
     Figures Scaled(double total, std::optional<double> day, std::optional<double> night) const {
         auto s = [&](std::optional<double> v) -> std::optional<double> {
             if (!v) return std::nullopt;
-            return perM2 ? *v / divisor : *v * area / divisor;
+            return RunFigureValue(perM2 ? *v / divisor : *v * area / divisor);
         };
         return {s(day), s(night), s(total)};
     }
@@ -848,8 +934,16 @@ private:
         // items too: they keep their own rounding where another row can move.
         // The chillers' electricity is the operand of the specific
         // energy's rows "× 3": it keeps its own rounding too.
+        currentGroup = 0;
         groupDecimals = GroupDecimals(exact, {{4, {0, 1, 2, 3}}, {13, {6, 7, 8, 9, 10, 11, 12}}, {16, {14, 15}}},
                                       rows, {0, 1, 2, 6, 7, 8, 9, 10, 14, 15, 19});
+        // The heat's rows and the fans as shown: the specific energy's rows of the same quantities.
+        if (groupDecimals && perM2)
+            for (int i : {0, 1, 2, 4, 10}) {
+                const auto it = shownSums.find({i, 2});
+                const double v = it != shownSums.end() ? it->second : *exact[i][2];
+                shown.Show("workbook.energy." + std::to_string(i), *groupDecimals, ShownLastDigits(v, *groupDecimals));
+            }
         shownOperands.clear();
         if (groupDecimals)
             for (int i : {6, 7}) {
@@ -901,6 +995,7 @@ private:
             const auto f = figures(i);
             exact[i] = Scaled(f[0], f[1], f[2]);
         }
+        currentGroup = 2;
         groupDecimals = GroupDecimals(exact, {}, std::nullopt);
         for (int i : InOrder(x.Sub(2, -1), [&](int i) { return x.Sub(2, i); })) {
             if (i >= 20) { undefined(2, i); ++line; continue; }
@@ -958,6 +1053,7 @@ private:
         if (roofWindows) sums = {{10, {4, 5, 7, 9}}, {10, {6, 8, 9}}};
         else sums = {{10, {4, 5, 8, 9}}, {6, {4, 5}}, {7, {8}}, {10, {6, 8, 9}}};
         sums.push_back({6, {0, 1, 2, 3}});
+        currentGroup = 3;
         groupDecimals = GroupDecimals(exact, sums, std::nullopt, {4, 5, 8, 9, 11, 12});
         for (int i : InOrder(x.Sub(3, -1), [&](int i) { return x.Sub(3, i); })) {
             if (i >= 14) { undefined(3, i); ++line; continue; }
@@ -1008,6 +1104,7 @@ private:
             const auto it = shownOperands.find(operand);
             if (it != shownOperands.end() && !percent) products[row] = 3 * it->second, exact[row][2] = 3 * it->second;
         }
+        currentGroup = 4;
         const std::optional<int> sumDecimals = GroupDecimals(
             exact, {{14, {3, 4, 5, 6, 12}}, {3, {0, 1, 2}}, {12, {7, 8, 9, 10, 11}}}, std::vector<int>{}, {0, 1, 2, 3, 5, 6});
         for (const auto& [row, p] : products)
@@ -1232,6 +1329,9 @@ private:
     // figure as shown): the operands of the specific energy's rows "× 3".
     std::map<int, double> shownOperands;
     const ResultatClass* year = src.year;
+    int currentGroup = -1;  // the group whose decimals are being found
+    // The text's figures, and the energy group's as this block shows them.
+    RunFigures shown = src.shown;
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 // export dialog's preview grid: the same code fills both.
 #include "base/Texts.h"
 #include "model/regulation/RegulationResult.h"
+#include "output/RunFigures.h"
 #include "platform/XlsxWorkbook.h"
 
 #include <array>
@@ -37,6 +38,10 @@ struct ExportSources {
     double changeTime = 999999999999.0;   // `Pv_ChangeTime`
     const TextTable* texts = nullptr;     // language texts 480, 481, 2871 … 2914
     bool english = false;                 // the program's language is not Swedish: English row texts
+    // The figures the text prints of the quantities the workbook prints too
+    // (the balance items, the month table's years): at the same decimals a
+    // row shows the text's figure.
+    RunFigures shown;
 };
 
 // `DateTime`: a spreadsheet date-time number shown "yyyy-mm-dd hh:mm".

@@ -1,5 +1,8 @@
 #include "output/spreadsheet/ProjectWorkbook.h"
 
+#include "output/CalculationSummary.h"
+#include "output/RunFigures.h"
+
 #include "base/Texts.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
@@ -295,6 +298,10 @@ ExportSources ExportSourcesOf(const KD7module& p, const std::string& projectFile
     s.projectFile = projectFile;
     s.changeTime = p.record.Pv_ChangeTime;
     s.texts = texts;
+    // The text's figures of the run, for the rows that print the same quantities.
+    if (p.results.ResultsCurrent)
+        s.shown = RunFiguresOf(
+            SummarizeCalculation({p.climate.tables, p.building, p.ventilation, p.supply, p.run, p.results}, {}));
     return s;
 }
 

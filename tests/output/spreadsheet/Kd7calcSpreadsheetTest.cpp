@@ -1144,3 +1144,150 @@ TEST_F(Kd7calcSpreadsheet, ThePowerColumnAndTheInstalledPowerNameWhatTheyHold) {
 }
 
 }  // namespace
+
+// One quantity, one figure at one precision across kd7calc's text and its
+// result workbook: the review read the office's fans (exactly 7.75625 kWh/m²,
+// on half a digit) 7.7562 in the text's balance, 7.7563 as the month table's
+// year and 7.7562 among the workbook's energies (7.7561 beside them in its
+// specific energy at Malmö), the electricity's year 54.6045 in the text
+// against 54.6044 in the workbook, and the school's heat total 59.5327 (its
+// parts added) against its own 59.5328. Every figure is its own rounding or
+// one last digit from it, every total its own rounding, every group adds up
+// as shown, and the Swedish workbook holds the English one's figures.
+TEST_F(Kd7calcSpreadsheet, AQuantityPrintsOneFigureAtOnePrecisionInTheTextAndTheWorkbook) {
+    const struct {
+        const char* set;
+        const char* site;
+        const char* edition;
+    } cases[] = {{"office", "Östersund", ""}, {"office", "Malmö", " --edition 33"}, {"school", "Stockholm", ""}};
+    // Where each quantity is printed: the text's balance item (its caption),
+    // the text's month-table year (column, -1 none), the workbook's energy
+    // row, loss row and specific-energy row (-1 none); the JSON's figure of it
+    // and whether that is a total (its own rounding everywhere).
+    const struct {
+        const char* name;
+        const char* caption;
+        int monthColumn, energyRow, lossRow, specRow;
+        const char* section;
+        const char* key;
+        bool total;
+    } quantities[] = {
+        {"fans", "Fan electricity", 3, 10, -1, 9, "energy", "fans", true},
+        {"electricity", nullptr, 4, 13, -1, -1, "months", "electricity_year", true},
+        {"hot water", nullptr, 1, 2, -1, 2, "energy", "hot_water", true},
+        {"cooling", nullptr, 2, 16, -1, -1, "energy", "cooling", true},
+        {"radiators", "Radiator heat", -1, 0, -1, 0, "balance_items", "radiators", false},
+        {"coil", "Heating coil in the supply air", -1, 1, -1, 1, "balance_items", "heating_coil", false},
+        {"lighting", "Lighting", -1, 8, -1, -1, "balance_items", "lighting", false},
+        {"equipment", "Equipment", -1, 9, -1, -1, "balance_items", "equipment", false},
+        {"sun", "Sun through windows", -1, 19, -1, -1, "balance_items", "solar", false},
+        {"rooms' cooling", "Cooling in the rooms", -1, 14, -1, -1, "balance_items", "cooling_rooms", false},
+        {"coil's cooling", "Cooling in the supply air", -1, 15, -1, -1, "balance_items", "cooling_supply_air", false},
+        {"walls", "Transmission, walls", -1, -1, 4, -1, "balance_items", "walls", false},
+        {"windows", "Transmission, windows", -1, -1, 5, -1, "balance_items", "windows", false},
+        {"roof", "Transmission, roof", -1, -1, 8, -1, "balance_items", "roof", false},
+        {"slab", "Transmission, slab on ground", -1, -1, 9, -1, "balance_items", "slab", false},
+        {"leakage", "Air leakage", -1, -1, 11, -1, "balance_items", "leakage", false},
+        {"ventilation", "Ventilation", -1, -1, 12, -1, "balance_items", "ventilation", false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.set) + " " + k.site + k.edition);
+        ASSERT_EQ(Run(std::string("--new ") + k.set + " --site " + k.site + k.edition + " --save p.kd7"), 0) << err;
+        ASSERT_EQ(Run(std::string("p.kd7") + k.edition + " --json"), 0) << err;
+        const std::string json = kd7::ReadFileText(tmp / "out.txt");
+        ASSERT_EQ(Run(std::string("p.kd7") + k.edition), 0) << err;
+        const std::string text = kd7::ReadFileText(tmp / "out.txt");
+        ASSERT_EQ(Run(std::string("p.kd7") + k.edition + " --export-workbook p.xlsx"), 0) << err;
+        ASSERT_EQ(Run(std::string("p.kd7") + k.edition + " --language sv --export-workbook sv.xlsx"), 0) << err;
+        const kd7::XlsxReader r = kd7::XlsxReader::Open(tmp / "p.xlsx");
+        const auto decimals = CellDecimals(tmp / "p.xlsx");
+        auto decimalsOf = [&](int row, int column) {
+            const auto it = decimals.find({row, column});
+            return it == decimals.end() ? -1 : it->second;
+        };
+        auto cell = [&](int row) {
+            const int d = decimalsOf(row, 4);
+            return Printed{std::to_string(Number(r, row, 4)), kd7::ShownLastDigits(Number(r, row, 4), d), d};
+        };
+        const int energy = RowOf(r, kd7::ExportRowTexts(0)[0]);
+        const int losses = RowOf(r, kd7::ExportRowTexts(3)[0]);
+        const int spec = RowOf(r, "Specifik energi") + 1;
+        ASSERT_GT(energy, 0);
+        ASSERT_GT(losses, energy);
+        ASSERT_GT(spec, losses);
+        // The month table's year row.
+        std::vector<Printed> year;
+        {
+            const std::size_t at = text.find("\n  Year ", text.find("\nMonth table"));
+            ASSERT_NE(at, std::string::npos) << text;
+            std::istringstream words(text.substr(at + 8, text.find('\n', at + 1) - at - 8));
+            for (std::string w; words >> w;) year.push_back(PrintedOf(w));
+            ASSERT_EQ(year.size(), 5u) << text;
+        }
+        for (const auto& q : quantities) {
+            SCOPED_TRACE(q.name);
+            const double v = std::fabs(SummaryFigure(json, q.section, q.key));
+            ASSERT_FALSE(std::isnan(v));
+            std::vector<std::pair<std::string, Printed>> where;
+            if (q.caption) {
+                const auto f = LineFigures(text, q.caption, "Energy balance of the year by item");
+                ASSERT_EQ(f.size(), 1u) << q.caption;
+                where.emplace_back("the text's balance", Printed{f[0].text, std::llabs(f[0].digits), f[0].decimals});
+            }
+            if (q.monthColumn >= 0) where.emplace_back("the month table's year", year[static_cast<std::size_t>(q.monthColumn)]);
+            if (q.energyRow >= 0) where.emplace_back("the workbook's energies", cell(energy + q.energyRow));
+            if (q.lossRow >= 0) where.emplace_back("the workbook's losses", cell(losses + q.lossRow));
+            if (q.specRow >= 0) where.emplace_back("the workbook's specific energy", cell(spec + q.specRow));
+            for (const auto& [output, p] : where) {
+                // Its own rounding (a total) or a last digit from it; the
+                // JSON's figure has six significant digits.
+                const double scale = std::pow(10.0, p.decimals);
+                const double within = (q.total ? 0.5 : 1.5) / scale + 5e-6 * v;
+                EXPECT_LE(std::fabs(static_cast<double>(p.digits) / scale - v), within)
+                    << output << " " << p.text << " for " << v;
+            }
+            for (std::size_t a = 0; a < where.size(); ++a)
+                for (std::size_t b = a + 1; b < where.size(); ++b)
+                    if (where[a].second.decimals == where[b].second.decimals) {
+                        EXPECT_EQ(where[a].second.digits, where[b].second.digits)
+                            << where[a].first << " " << where[a].second.text << ", " << where[b].first << " "
+                            << where[b].second.text;
+                    }
+        }
+        // The exactly half-digit fans: one figure, half away from zero.
+        if (std::string(k.set) == "office") {
+            const Printed fans = cell(energy + 10);
+            if (fans.decimals == 4) { EXPECT_EQ(fans.digits, 77563); }
+        }
+        // The heat total is its own rounding, the heat bought (the school's
+        // district heating), not what its shown parts add up to.
+        if (std::string(k.set) == "school") {
+            const Printed heat = cell(energy + 4);
+            const double bought = SummaryFigure(json, "bought", "district_heating");
+            EXPECT_LE(std::fabs(static_cast<double>(heat.digits) / std::pow(10.0, heat.decimals) - bought),
+                      0.5 * std::pow(10.0, -heat.decimals) + 5e-6 * bought)
+                << heat.text;
+        }
+        // Each of the workbook's sums adds up as shown in its whole day.
+        const struct {
+            int first, total;
+            std::vector<int> parts;
+        } sums[] = {{energy, 4, {0, 1, 2, 3}},          {energy, 13, {6, 7, 8, 9, 10, 11, 12}},
+                    {energy, 16, {14, 15}},             {losses, 10, {6, 8, 9}},
+                    {spec, 14, {3, 4, 5, 6, 12}},       {spec, 3, {0, 1, 2}},
+                    {spec, 12, {7, 8, 9, 10, 11}}};
+        for (const auto& s : sums) {
+            const Printed t = cell(s.first + s.total);
+            long long sum = 0;
+            for (int p : s.parts) {
+                EXPECT_EQ(cell(s.first + p).decimals, t.decimals) << "row " << s.first + p;
+                sum += cell(s.first + p).digits;
+            }
+            EXPECT_EQ(sum, t.digits) << "row " << s.first + s.total;
+        }
+        // The Swedish workbook holds the same figures.
+        const kd7::XlsxReader sv = kd7::XlsxReader::Open(tmp / "sv.xlsx");
+        for (int row = energy; row < spec + 15; ++row)
+            for (int c = 2; c <= 4; ++c) EXPECT_EQ(Number(sv, row, c), Number(r, row, c)) << "row " << row << " column " << c;
+    }
+}
