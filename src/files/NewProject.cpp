@@ -159,6 +159,11 @@ void NewProjectInto(KD7module& p, DefaultSet set, NewProjectContext& ctx, std::o
     // the set without a unit.
     if (ctx.heatPlants && ctx.heatPlants->Heaters.Has(ctx.heatPlants->Heaters.StandardNr))
         p.supply.EnergySupply.Clear(*ctx.heatPlants, ctx.set.climate.ui);
+    // The heating zones are named in the language the project is made in;
+    // the names are then the project's own and stay as stored.
+    for (int z = 1; z <= 4; ++z)
+        p.supply.EnergySupply.ZoneName(z, kd7::TextWith(ctx.set.languageText, 20844, "Uppvärmningszon %1",
+                                                        {std::to_string(z)}));
 
     p.regulation.Pv_RegulationLegacy(4) = 6;
     p.loads.Ll_UserOption = 1;

@@ -727,6 +727,9 @@ TEST_F(StoredValueBoundsFixture, TheProgramsOwnFilesHoldTheirValuesWithinTheirBo
     const fs::path files[] = {source / "data/TypicalBuildings/Flerbostadshus/Standard.kd7",
                               source / "data/TypicalBuildings/Kontor/Standard.kd7",
                               source / "data/TypicalBuildings/Skola/Standard.kd7",
+                              source / "data/TypicalBuildings/Flerbostadshus/Standard (English).kd7",
+                              source / "data/TypicalBuildings/Kontor/Standard (English).kd7",
+                              source / "data/TypicalBuildings/Skola/Standard (English).kd7",
                               source / "fuzz/corpus/fuzz_project_file/seed0.kd7",
                               source / "fuzz/corpus/fuzz_project_file/seed7.kd7"};
     for (const fs::path& f : files) {

@@ -251,8 +251,10 @@ TEST(ShippedLibrary, EachTypeHoldsAStandardConstructionThatStarts) {
     StandardLibrary lib(shipped, {ui, {}});
     EXPECT_EQ(lib.Types(), (std::vector<std::string>{"Flerbostadshus", "Kontor", "Skola"}));
     for (const std::string& t : lib.Types()) {
-        EXPECT_EQ(lib.Constructions(t), std::vector<std::string>{"Standard"}) << t;
+        // Made in Swedish and in English: a project keeps the names it was made with.
+        EXPECT_EQ(lib.Constructions(t), (std::vector<std::string>{"Standard", "Standard (English)"})) << t;
         EXPECT_FALSE(lib.Description(t, "Standard").empty()) << t;
+        EXPECT_FALSE(lib.Description(t, "Standard (English)").empty()) << t;
     }
     // Started from a copy, so the shipped file is never the project's.
     const fs::path file = tmp.path() / "Kontor.kd7";

@@ -10,6 +10,7 @@
 // simuleringsdata" appends the project's summary to the description.
 // Screenshots go to the test output.
 #include "model/envelope/gui/sketch/EasyInput.h"
+#include "model/supply/EnergySupplySet.h"
 #include "settings/folders/Adress.h"
 #include "simulation/project/KD7module.h"
 
@@ -287,6 +288,68 @@ TEST_F(StandardBuilding, TheShippedDescriptionSpeaksTheLanguageAndTheUsersStaysA
     EXPECT_EQ(info->toPlainText().trimmed(),
               QString::fromUtf8("Kontorsbyggnad ur programmets standardindata för kontor, med tjockare isolering."));
     w->close();
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+struct SwedishStandardBuilding : StandardBuilding {
+    SwedishStandardBuilding() { languageFile = "svenska.cod"; }
+};
+
+// The shipped library holds each type made in Swedish ("Standard") and in
+// English ("Standard (English)"); started with the mouse in either session,
+// the project carries that construction's names: its heating unit, heating
+// zone and result sets. Both descriptions show in the language in use.
+void StartShippedOffice(StandardBuilding& t, const char* construction, const QString& description) {
+    const fs::path shipped = fs::path(KD7_SOURCE_DIR) / "data" / "TypicalBuildings" / "Kontor";
+    fs::create_directories(t.library() / "Kontor");
+    for (const char* f : {"Standard.kd7", "Standard.kdi", "Standard (English).kd7", "Standard (English).kdi"})
+        fs::copy_file(shipped / f, t.library() / "Kontor" / f);
+    EasyInput* w = t.open();
+    ASSERT_NE(w, nullptr);
+    auto* types = t.at<QListWidget>(w, "I_Type");
+    auto* constructions = t.at<QListWidget>(w, "I_Constr");
+    ASSERT_EQ(types->count(), 1);
+    QTest::mouseClick(types->viewport(), Qt::LeftButton, {}, types->visualItemRect(types->item(0)).center());
+    ASSERT_EQ(constructions->count(), 2);
+    const auto found = constructions->findItems(construction, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    QTest::mouseClick(constructions->viewport(), Qt::LeftButton, {},
+                      constructions->visualItemRect(found.front()).center());
+    EXPECT_EQ(t.at<QPlainTextEdit>(w, "I_Info")->toPlainText(), description);
+    test::Press(*w, "ok");
+    EXPECT_EQ(t.main->programWindow("EasyInput"), nullptr);
+}
+
+TEST_F(SwedishStandardBuilding, TheShippedSwedishOfficeStartsWithSwedishNames) {
+    StartShippedOffice(*this, "Standard",
+                       QString::fromUtf8("Kontorsbyggnad ur programmets standardindata för kontor."));
+    const KD7module& p = session->project();
+    EXPECT_TRUE(p.results.ResultsCurrent);
+    EXPECT_EQ(p.supply.EnergySupply.Unit(1)->Name, "Fjärrvärme");
+    EXPECT_EQ(p.supply.EnergySupply.ZoneName(1), "Uppvärmningszon 1");
+    EXPECT_EQ(p.record.StapleName(1), "Simulering 1");
+}
+
+TEST_F(SwedishStandardBuilding, TheEnglishConstructionsDescriptionReadsInSwedish) {
+    StartShippedOffice(*this, "Standard (English)",
+                       QString::fromUtf8("Kontorsbyggnad ur programmets standardindata för kontor, med engelska namn."));
+    // The construction chosen was made in English and keeps its names.
+    EXPECT_EQ(session->project().supply.EnergySupply.Unit(1)->Name, "District heating");
+}
+
+TEST_F(StandardBuilding, TheShippedEnglishOfficeStartsWithEnglishNames) {
+    StartShippedOffice(*this, "Standard (English)",
+                       "Office building from the program's default input for offices, with English names.");
+    const KD7module& p = session->project();
+    EXPECT_TRUE(p.results.ResultsCurrent);
+    EXPECT_EQ(p.supply.EnergySupply.Unit(1)->Name, "District heating");
+    EXPECT_EQ(p.supply.EnergySupply.ZoneName(1), "Heating zone 1");
+    EXPECT_EQ(p.record.StapleName(1), "Simulation 1");
 }
 
 }  // namespace

@@ -35,18 +35,24 @@ std::optional<double> Dimension(const QString& typed) {
     return v;
 }
 
-// The shipped types: the folder, its name's text, and the description the
-// library ships with its "Standard" construction and that description's text.
+// The shipped types: the folder, its name's text, and the descriptions the
+// library ships with its "Standard" construction (made in Swedish) and its
+// "Standard (English)" construction, with their texts.
 struct ShippedType {
     const char* folder;
     int name;
     const char* description;
     int descriptionText;
+    const char* englishDescription;
+    int englishDescriptionText;
 };
 constexpr ShippedType kShipped[] = {
-    {"Flerbostadshus", 17239, "Flerbostadshus ur programmets standardindata för bostäder.", 15218},
-    {"Kontor", 11475, "Kontorsbyggnad ur programmets standardindata för kontor.", 15219},
-    {"Skola", 11477, "Skolbyggnad ur programmets standardindata för skolor.", 15220},
+    {"Flerbostadshus", 17239, "Flerbostadshus ur programmets standardindata för bostäder.", 15218,
+     "Apartment building from the program's default input for dwellings, with English names.", 20845},
+    {"Kontor", 11475, "Kontorsbyggnad ur programmets standardindata för kontor.", 15219,
+     "Office building from the program's default input for offices, with English names.", 20846},
+    {"Skola", 11477, "Skolbyggnad ur programmets standardindata för skolor.", 15220,
+     "School building from the program's default input for schools, with English names.", 20847},
 };
 
 std::string Trimmed(std::string t) {
@@ -191,8 +197,11 @@ void EasyInput::showConstruction() {
 std::string EasyInput::description(const QString& construction) const {
     const std::string t = type().toStdString();
     const std::string d = library_.Description(t, construction.toStdString());
-    for (const ShippedType& s : kShipped)
-        if (t == s.folder && Trimmed(d) == s.description) return say(s.descriptionText, s.description);
+    for (const ShippedType& s : kShipped) {
+        if (t != s.folder) continue;
+        if (Trimmed(d) == s.description) return say(s.descriptionText, s.description);
+        if (Trimmed(d) == s.englishDescription) return say(s.englishDescriptionText, s.englishDescription);
+    }
     return d;
 }
 
