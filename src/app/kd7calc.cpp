@@ -106,7 +106,7 @@ std::string JsonText(const std::string& t) {
 // (JsonNumberText), never written as nan.
 std::string JsonNumber(std::optional<float> v, std::string_view member) {
     if (!v) return "null";
-    return kd7::JsonNumberText(static_cast<double>(*v), member);
+    return kd7::JsonNumberText(*v, member);
 }
 
 std::string JsonFlag(std::optional<bool> v) { return !v ? "null" : *v ? "true" : "false"; }
@@ -171,7 +171,10 @@ std::string RegulationJson(const kd7::RegulationResult& r, const kd7::Texts& tx)
 // ---- analyses as JSON: begin ----
 // A number for the JSON documents; one that is not finite is refused
 // (JsonNumberText): a figure that is missing is written as null by its caller.
+// A figure the run holds as a float is written as that float, not as the
+// double it widens to.
 std::string JsonValue(double v, std::string_view member = {}) { return kd7::JsonNumberText(v, member); }
+std::string JsonValue(float v, std::string_view member = {}) { return kd7::JsonNumberText(v, member); }
 
 // Adds `"key":value` as the last member of the root object of `json`.
 void AddJsonMember(std::string& json, const std::string& key, const std::string& value) {
@@ -193,7 +196,8 @@ std::string WindowFiguresJson(const kd7::KD7module& p) {
     const kd7::ResultatClass& y = p.results.YearResultSet;
     const double area = p.building.Bv_Totalyta;
     std::string o = "{";
-    auto figure = [&o](const std::string& key, double value, const char* unit) {
+    // Each figure in the precision it is held in (a float as that float).
+    auto figure = [&o](const std::string& key, auto value, const char* unit) {
         o += (o.size() > 1 ? "," : "") + JsonText(key) + ":{\"value\":" + JsonValue(value, "figures." + key) + ",\"unit\":" +
              JsonText(unit) + "}";
     };

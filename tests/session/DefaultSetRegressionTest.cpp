@@ -198,8 +198,8 @@ TEST(DefaultSetRegression, EveryFigureAndEveryResultNumberAsBeforeTheSpeedWork) 
 }
 
 // kd7calc as a user runs it: a new project of each set, made, calculated and
-// printed as JSON, prints the figures of before (to the six digits it
-// prints).
+// printed as JSON, prints the figures of before, every digit: a figure reads
+// back as the same double, or, where it is a float widened, as that float.
 TEST(DefaultSetRegression, Kd7calcPrintsTheFiguresOfBefore) {
     const char* names[] = {"standard", "office", "dwelling", "school"};
     test::TempDir tmp;
@@ -225,8 +225,12 @@ TEST(DefaultSetRegression, Kd7calcPrintsTheFiguresOfBefore) {
             const std::string field = "\"" + key.substr(dot + 1) + "\":{\"value\":";
             const std::size_t v = json.find(field, at);
             ASSERT_NE(v, std::string::npos) << key;
-            const double printed = std::strtod(json.c_str() + v + field.size(), nullptr);
-            EXPECT_NEAR(printed, f.value, 1e-5 * std::fabs(f.value) + 1e-9) << key;
+            const char* printed = json.c_str() + v + field.size();
+            if (static_cast<double>(static_cast<float>(f.value)) == f.value) {
+                EXPECT_EQ(std::strtof(printed, nullptr), static_cast<float>(f.value)) << key;
+            } else {
+                EXPECT_EQ(std::strtod(printed, nullptr), f.value) << key;
+            }
             ++checked;
         }
         EXPECT_GT(checked, 20);

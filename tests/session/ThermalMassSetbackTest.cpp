@@ -228,7 +228,7 @@ TEST(ThermalMassSetback, ASetbackToTheSupplyAirTemperatureKeepsTheNightFlow) {
     }
 }
 
-// The four default sets keep their figures to the printed digit. The night's
+// The four default sets keep their figures to the last digit. The night's
 // temperature reaching the heating balance left them as they were (no
 // setback, no change); they were taken again when the built-in year came to
 // hold exactly its days' hours, and when the built-in climates got their
@@ -242,10 +242,13 @@ TEST(ThermalMassSetback, DefaultSetsPrintTheFiguresTheyPrintedBefore) {
         const char* set;
         double heating, fans, cooling, gains, imbalance;
     };
-    const Before before[] = {{"standard", 63.908, 46.0863, 25.6837, 217.315, -0.0103125},
-                             {"office", 40.8009, 7.75625, 30.6828, 148.577, -0.00867188},
-                             {"dwelling", 91.4612, 10.95, 0, 185.657, -1.5625e-05},
-                             {"school", 54.5327, 29.2, 0, 171.341, -3.125e-05}};
+    // Every digit since the JSON writes each figure as it reads back (taken
+    // again then, digits added only: the six printed before are these rounded).
+    const Before before[] = {
+        {"standard", 63.90796093749999, 46.08634375, 25.6836875, 217.3145625, -0.0103125},
+        {"office", 40.80085473632813, 7.75625, 30.682771484375, 148.577359375, -0.008671875},
+        {"dwelling", 91.46115625, 10.95, 0, 185.65665625, -1.5625e-05},
+        {"school", 54.5327470703125, 29.2, 0, 171.3409375, -3.125e-05}};
     for (const Before& b : before) {
         const Calc c = Kd7calc(tmp.path(), std::string("--json --new ") + b.set + " --save d.kd7");
         ASSERT_EQ(c.status, 0) << b.set;

@@ -38,6 +38,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -145,11 +146,12 @@ std::string Member(const std::string& json, const std::string& key, const std::s
     return json.substr(from, to - from);
 }
 
+// The run's float as the JSON writes it: the shortest text that gives it back.
 std::string JsonNumber(std::optional<float> v) {
     if (!v) return "null";
     char b[40];
-    std::snprintf(b, sizeof b, "%.6g", static_cast<double>(*v));
-    return b;
+    const auto r = std::to_chars(b, b + sizeof b, *v);
+    return std::string(b, r.ptr);
 }
 
 std::string JsonFlag(std::optional<bool> v) { return !v ? "null" : *v ? "true" : "false"; }
