@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -63,7 +64,10 @@ TEST_P(PrintPreviewLanguage, EverySampleShowsThePreviewInTheChosenLanguage) {
         d = test::OpenPrintDialog(*window);
         ASSERT_NE(d, nullptr) << name;
         const std::size_t said = ui.said().size();
-        d->findChild<QAbstractButton*>(QString::fromStdString(name))->click();
+        // Pressed with the mouse on its centre, as a user does.
+        QAbstractButton* look = d->findChild<QAbstractButton*>(QString::fromStdString(name));
+        ASSERT_TRUE(look && look->isVisible() && look->isEnabled()) << name;
+        QTest::mouseClick(look, Qt::LeftButton, {}, look->rect().center());
         QCoreApplication::processEvents();
         auto* f = qobject_cast<PrePrintForm*>(window->programWindow("PrePrintForm"));
         ASSERT_NE(f, nullptr) << name;

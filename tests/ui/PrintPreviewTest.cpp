@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include <DesktopFixture.h>
 #include <PrintDialogDriver.h>
@@ -96,7 +97,9 @@ struct PrintPreviewDesk : test::DwellingDesktop {
         if (!b) return nullptr;
         EXPECT_FALSE(b->isHidden()) << button;
         if (b->isHidden()) return nullptr;
-        b->click();
+        // Pressed with the mouse on its centre, as a user does.
+        EXPECT_TRUE(b->isVisible() && b->isEnabled()) << button;
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
         QCoreApplication::processEvents();
         return qobject_cast<PrePrintForm*>(window->programWindow("PrePrintForm"));
     }
