@@ -20,7 +20,6 @@
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -64,10 +63,8 @@ TEST_P(PrintPreviewLanguage, EverySampleShowsThePreviewInTheChosenLanguage) {
         d = test::OpenPrintDialog(*window);
         ASSERT_NE(d, nullptr) << name;
         const std::size_t said = ui.said().size();
-        // Pressed with the mouse on its centre, as a user does.
-        QAbstractButton* look = d->findChild<QAbstractButton*>(QString::fromStdString(name));
-        ASSERT_TRUE(look && look->isVisible() && look->isEnabled()) << name;
-        QTest::mouseClick(look, Qt::LeftButton, {}, look->rect().center());
+        // Pressed with the mouse on its centre, its tab brought forward first, as a user does.
+        ASSERT_TRUE(test::PressControl(d->findChild<QAbstractButton*>(QString::fromStdString(name)))) << name;
         QCoreApplication::processEvents();
         auto* f = qobject_cast<PrePrintForm*>(window->programWindow("PrePrintForm"));
         ASSERT_NE(f, nullptr) << name;

@@ -17,7 +17,6 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QTest>
 
 #include <DesktopFixture.h>
 #include <PrintDialogDriver.h>
@@ -97,9 +96,8 @@ struct PrintPreviewDesk : test::DwellingDesktop {
         if (!b) return nullptr;
         EXPECT_FALSE(b->isHidden()) << button;
         if (b->isHidden()) return nullptr;
-        // Pressed with the mouse on its centre, as a user does.
-        EXPECT_TRUE(b->isVisible() && b->isEnabled()) << button;
-        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        // Pressed with the mouse on its centre, its tab brought forward first, as a user does.
+        EXPECT_TRUE(test::PressControl(b)) << button;
         QCoreApplication::processEvents();
         return qobject_cast<PrePrintForm*>(window->programWindow("PrePrintForm"));
     }
