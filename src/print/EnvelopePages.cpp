@@ -510,7 +510,8 @@ void ConstructionFacadeTable(Printing& e, const BuildingInput& b) {
     ConstructionHeading(e, e.Text(2495), 1.5f, 6.5f);
     const std::array<int, 4> facade{620, 618, 619, 617};
     const std::array<float, 4> headX{7, 9.25f, 11.45f, 13.6f};
-    for (std::size_t o = 0; o < 4; ++o) ConstructionHeading(e, e.Text(facade[o]), headX[o], 6.3f);
+    // The two lines of a facade's head apart, the second clear of the first rows.
+    for (std::size_t o = 0; o < 4; ++o) ConstructionHeading(e, e.Text(facade[o]), headX[o], 6.15f);
     for (std::size_t o = 0; o < 4; ++o) ConstructionHeading(e, e.Text(2496), headX[o], 6.7f);
     ConstructionHeading(e, e.Text(1858), 15.75f, 6.7f);
 

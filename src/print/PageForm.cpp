@@ -244,9 +244,11 @@ void TitleBox(Printing& e, const std::string& title, const std::optional<std::st
     } else {
         PrintCell box = Cell("", 5.5f, 0.1f, 5.5f, 1, 20, false, 1);
         e.PrintTextAt(box);
-        PrintCell t = Cell(title, 5.5f, 0.1f, 5.5f, 0.5f, 12, false, 0);
+        // Two lines in the box's one centimetre: at 11 points a sliver apart,
+        // where 12 points set the title's foot on the subtitle's head.
+        PrintCell t = Cell(title, 5.5f, 0.1f, 5.5f, 0.5f, 11, false, 0);
         e.PrintTextAt(t);
-        PrintCell sub = Cell(*subtitle, 5.5f, 0.6f, 5.5f, 0.5f, 12, false, 0);
+        PrintCell sub = Cell(*subtitle, 5.5f, 0.6f, 5.5f, 0.5f, 11, false, 0);
         e.PrintTextAt(sub);
     }
 }

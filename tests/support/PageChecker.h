@@ -71,8 +71,8 @@ struct PageFrame {
 
 constexpr double kPointsPerCm = 72 / 2.54;
 
-// What is wrong with one page, a finding a line: "overlap", "outside",
-// "no head", "no page number".
+// What is wrong with one page, a finding a line: "overlap", "lines too
+// close", "outside", "no head", "no page number".
 inline std::vector<std::string> PageFaults(const PrintedPage& p, const PageFrame& frame = {}) {
     std::vector<std::string> faults;
     auto where = [](const PrintedWord& w) {
@@ -92,6 +92,22 @@ inline std::vector<std::string> PageFaults(const PrintedPage& p, const PageFrame
             const double minW = std::min(a.xMax - a.xMin, b.xMax - b.xMin);
             if (w > std::max(0.5, 0.25 * minW) && h > 0.35 * minH)
                 faults.push_back("overlap: " + where(a) + " and " + where(b));
+        }
+    // Two lines of one block (words of one size, one under the other from
+    // one left edge) whose boxes overlap by more than a point: a line step
+    // smaller than the text, the lower line's ascent into the upper's
+    // descent. Wrapped lines of a paragraph stand a sliver apart; a larger
+    // or smaller text beside them (a title, the program's name box) or a
+    // word from another edge (a chart's two axes' zeros) is of another block.
+    for (std::size_t i = 0; i < p.words.size(); ++i)
+        for (std::size_t j = i + 1; j < p.words.size(); ++j) {
+            const PrintedWord *a = &p.words[i], *b = &p.words[j];
+            if (a->yMin > b->yMin) std::swap(a, b);  // a the upper
+            const double ha = a->yMax - a->yMin, hb = b->yMax - b->yMin;
+            if (std::fabs(ha - hb) > 0.1 * std::max(ha, hb) || std::fabs(a->xMin - b->xMin) > 1.0) continue;
+            const double w = std::min(a->xMax, b->xMax) - std::max(a->xMin, b->xMin);
+            if (w <= 0.5 || b->yMin - a->yMin < 0.5 * ha || b->yMax <= a->yMax) continue;
+            if (a->yMax - b->yMin > 1.0) faults.push_back("lines too close: " + where(*a) + " and " + where(*b));
         }
     const double tolerance = 0.05 * kPointsPerCm;
     for (const PrintedWord& w : p.words)
@@ -121,7 +137,8 @@ inline std::vector<std::string> PageFaults(const PrintedPage& p, const PageFrame
 // below begins before (or where) the one above ends, so that no gap parts the
 // lines. Only the words from `top` to `bottom` (cm down the page) are looked
 // at, such as the page head's rows of fields, "touching: ..." a finding.
-inline std::vector<std::string> TouchingWords(const PrintedPage& p, double top, double bottom) {
+// Lines closer than `gap` points count as touching.
+inline std::vector<std::string> TouchingWords(const PrintedPage& p, double top, double bottom, double gap = 0.2) {
     std::vector<std::string> faults;
     auto where = [](const PrintedWord& w) {
         char b[96];
@@ -139,7 +156,7 @@ inline std::vector<std::string> TouchingWords(const PrintedPage& p, double top, 
             const double minH = std::min(a->yMax - a->yMin, b->yMax - b->yMin);
             // Words of one line (their tops within half a line) are no two lines.
             if (width <= 0.5 || b->yMin - a->yMin < 0.5 * minH) continue;
-            if (b->yMin - a->yMax < 0.2) faults.push_back("touching: " + where(*a) + " and " + where(*b));
+            if (b->yMin - a->yMax < gap) faults.push_back("touching: " + where(*a) + " and " + where(*b));
         }
     return faults;
 }

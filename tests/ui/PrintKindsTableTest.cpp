@@ -275,6 +275,17 @@ TEST_P(EveryPrintKind, EveryPageIsFitToHandOver) {
         if (pages[i].find(text(2471)) != std::string::npos)
             for (const std::string& f : test::TouchingWords(placed[i], 1.15, 4.25))
                 ADD_FAILURE() << "page " << i + 1 << " head: " << f;
+    // The title box's two lines (a results page's title over its file's
+    // name, 5.5 to 11 cm across) a point apart at least: they once stood
+    // edge to edge, 0.2 points apart.
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        test::PrintedPage title = placed[i];
+        std::erase_if(title.words, [](const test::PrintedWord& w) {
+            return w.xMin < 5.5 * test::kPointsPerCm || w.xMax > 11.0 * test::kPointsPerCm;
+        });
+        for (const std::string& f : test::TouchingWords(title, 0, 1.15, 1.0))
+            ADD_FAILURE() << "page " << i + 1 << " title: " << f;
+    }
     // No line or bar runs through a word on any page: the hours under a
     // diagram's bars, "Hours [h]" on a base line, a table's text across a
     // frame, a caption over a small diagram's grid, as rendered.
@@ -421,15 +432,20 @@ INSTANTIATE_TEST_SUITE_P(PrintKinds, EveryPrintKind,
                                          SetCase{KindDwelling, "BostadGbg", "svenska.cod", 2, 33},
                                          SetCase{KindDwelling, "DwellingGbg", "english.cod", 2, 33},
                                          SetCase{KindSchool, "SkolaMalmo", "svenska.cod", 0, 24},
-                                         SetCase{KindSchool, "SchoolMalmo", "english.cod", 0, 24}),
+                                         SetCase{KindSchool, "SchoolMalmo", "english.cod", 0, 24},
+                                         // The office at Östersund, whose pages once set two text
+                                         // boxes edge to edge.
+                                         SetCase{KindOffice, "KontorOstersund", "svenska.cod", 5},
+                                         SetCase{KindOffice, "OfficeOstersund", "english.cod", 5}),
                          [](const testing::TestParamInfo<SetCase>& info) {
                              return std::string(info.param.name) + "_" +
                                     std::string(info.param.language).substr(0, 2);
                          });
 
 // The page checker itself: a page of the form as printed passes; the same
-// page with a word planted over another, a word beyond the frame, no name box
-// or no number fails, each with its finding.
+// page with a word planted over another, two lines of one block set into
+// each other, a word beyond the frame, no name box or no number fails, each
+// with its finding.
 TEST(PageChecker, FindsOverlapsTextsOutsideTheFrameAndMissingHeadsOrNumbers) {
     auto word = [](const char* t, double x, double y, double w = 30) {
         char b[200];
@@ -448,6 +464,18 @@ TEST(PageChecker, FindsOverlapsTextsOutsideTheFrameAndMissingHeadsOrNumbers) {
     const Case cases[] = {
         {"as printed", head + word("30", 100, 300) + word("[°C]", 100, 312), nullptr},
         {"planted overlap", head + word("30", 100, 300) + word("[°C]", 105, 304), "overlap"},
+        // Two lines of one block: apart by a sliver, touching and a point
+        // into each other pass; two points into each other fail. A larger
+        // text over them, or a word from another left edge, is another block.
+        {"lines of a block apart", head + word("South", 100, 300) + word("facade", 100, 310.2), nullptr},
+        {"lines of a block touching", head + word("South", 100, 300) + word("facade", 100, 310), nullptr},
+        {"lines of a block a point into each other", head + word("South", 100, 300) + word("facade", 100, 309.1),
+         nullptr},
+        {"planted lines too close", head + word("South", 100, 300) + word("facade", 100, 308), "lines too close"},
+        {"words of two edges", head + word("0.0", 93, 482) + word("0.0", 105, 489), nullptr},
+        {"a title over a line", head + "<word xMin=\"100\" yMin=\"280\" xMax=\"130\" yMax=\"302\">Big</word>\n" +
+                                    word("small", 100, 300),
+         nullptr},
         {"beyond the frame", head + word("Wide", 560, 300), "outside the frame"},
         {"below the frame", head + word("Low", 300, 806), "outside the frame"},
         {"no head", "<page width=\"595.276\" height=\"841.89\">\n" + word("page", 420, 795) + word("3", 452, 795, 6) +

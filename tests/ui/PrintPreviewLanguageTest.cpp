@@ -63,7 +63,8 @@ TEST_P(PrintPreviewLanguage, EverySampleShowsThePreviewInTheChosenLanguage) {
         d = test::OpenPrintDialog(*window);
         ASSERT_NE(d, nullptr) << name;
         const std::size_t said = ui.said().size();
-        d->findChild<QAbstractButton*>(QString::fromStdString(name))->click();
+        // Pressed with the mouse on its centre, its tab brought forward first, as a user does.
+        ASSERT_TRUE(test::PressControl(d->findChild<QAbstractButton*>(QString::fromStdString(name)))) << name;
         QCoreApplication::processEvents();
         auto* f = qobject_cast<PrePrintForm*>(window->programWindow("PrePrintForm"));
         ASSERT_NE(f, nullptr) << name;

@@ -96,7 +96,8 @@ struct PrintPreviewDesk : test::DwellingDesktop {
         if (!b) return nullptr;
         EXPECT_FALSE(b->isHidden()) << button;
         if (b->isHidden()) return nullptr;
-        b->click();
+        // Pressed with the mouse on its centre, its tab brought forward first, as a user does.
+        EXPECT_TRUE(test::PressControl(b)) << button;
         QCoreApplication::processEvents();
         return qobject_cast<PrePrintForm*>(window->programWindow("PrePrintForm"));
     }

@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace kd7 {
@@ -56,24 +57,23 @@ struct DesignPowerData {
     bool operator==(const DesignPowerData&) const = default;
 };
 
-// The gains of part `part` (0 day, 1 night) as two decimals show them:
-// ground slab, ventilation, sun, internal gains. The counted ones are
-// rounded so that they add up to their sum `GainSum` as it shows (each off
-// its own figure by less than a last digit; -0.24 - 6.08 + 0.58 + 4.71 read
-// beside a sum of -1.02); a gain not counted keeps its own figure.
-inline std::array<float, 4> ShownGains(const DesignPowerData& d, int part) {
-    const std::array<float, 4> gains{d.GainGround(part), d.GainVentilation(part), d.GainSun(part),
-                                     d.GainInternal(part)};
-    std::array<float, 4> shown = gains;
-    std::vector<double> counted;
-    for (int k = 0; k < 4; ++k)
-        if ((d.GainOptions >> (k + 1) & 1) != 0) counted.push_back(gains[static_cast<std::size_t>(k)]);
-    const auto units = ApportionedLastDigits(counted, d.GainSum(part), 2);
-    if (!units) return shown;
-    for (int k = 0, i = 0; k < 4; ++k)
-        if ((d.GainOptions >> (k + 1) & 1) != 0)
-            shown[static_cast<std::size_t>(k)] = static_cast<float>((*units)[static_cast<std::size_t>(i++)]) / 100.0f;
-    return shown;
-}
+// The powers of the window and the page that add up, as both show them: the
+// counted gains to their sum, the building's sum and those gains to the
+// outdoor-dependent power, and the building's and the ventilation air's
+// power to the total. Column 0 is part `day`, column 1 the night. They show
+// at one last place, the fewest decimals from two at which each figure's own
+// rounding adds up; where none does, at four, the totals keep their own
+// rounding and the parts nearest half a digit take the lost digit, the outer
+// total first. A gain not counted keeps its own value.
+struct ShownPowers {
+    int decimals = 2;
+    std::array<std::array<float, 4>, 2> gains{};  // ground slab, ventilation, sun, internal gains
+    std::array<float, 2> gainSum{}, dependent{}, building{}, coil{}, total{};
+};
+ShownPowers PowersAsShown(const DesignPowerData& d, int day);
+
+// One of those powers as the page prints it at `decimals`, the trailing
+// zeros kept; a figure that rounds to nothing has no sign.
+std::string ShownPowerText(float value, int decimals, char decimalSign = '.');
 
 }  // namespace kd7

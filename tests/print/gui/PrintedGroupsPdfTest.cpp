@@ -202,6 +202,41 @@ TEST_P(PrintedGroups, TheEnergyDistributionAddsUpAsPrinted) {
     for (std::size_t c = 0; c < 3; ++c) EXPECT_EQ(first[kTotalTransmissionRow][c].text, second[19][c].text);
 }
 
+// The shares of the main groups (the transmission, the air leakage, the
+// ventilation and the drain losses) are each a figure of its own: the page
+// prints no total line they would be apportioned to, so each is its own
+// rounding of its share, even where they read 99.9 or 100.1 % together,
+// with ventilation counted or not.
+TEST_P(PrintedGroups, TheMainGroupsSharesAreEachTheirOwnWithoutATotalLine) {
+    const ResultatClass& year = session->project().results.YearResultSet;
+    for (const bool vent : {true, false}) {
+        SCOPED_TRACE(vent ? "with ventilation" : "without ventilation");
+        const std::vector<test::PrintedPage> pages = Print(vent ? "shares-vent.pdf" : "shares.pdf", [&](Printing& e) {
+            PrintEnergyDistribution(e, year, 1, vent, false, RenderChartPlan, form());
+        });
+        ASSERT_EQ(pages.size(), 1u);
+        const EnergyDistribution d = EnergyDistributionOf(year, 1, vent);
+        const auto lines = TableLines(pages[0], 6.0, 6.0, 13.0, 1);
+        // One line a row shown, none more: no total of the groups.
+        ASSERT_EQ(lines.size(), static_cast<std::size_t>(vent ? kDistributionRows : kDistributionRows - 1));
+        double printed = 0, exact = 0;
+        int groups = 0;
+        for (std::size_t i = 0, r = 0; i < lines.size(); ++i, ++r) {
+            if (!vent && r == static_cast<std::size_t>(kVentilationRow)) ++r;
+            if (r < static_cast<std::size_t>(kTotalTransmissionRow)) continue;
+            CheckOwn(lines[i][0], d.share[r][0], true, "group row " + std::to_string(r));
+            printed += lines[i][0].value;
+            exact += d.share[r][0];
+            ++groups;
+        }
+        EXPECT_EQ(groups, vent ? 4 : 3);
+        // Each is its own rounding: together within half a last digit each of all losses' share.
+        EXPECT_NEAR(printed, exact, 0.5 * groups * 1.0001);
+        // The groups shown are the base of the shares, with ventilation counted or not.
+        EXPECT_NEAR(exact, 100, 1e-6);
+    }
+}
+
 // The heat-production window's tables on paper, per m² of heated floor:
 // each unit's radiators, ventilation and tap water make its total, the
 // units' figures the sums row, in each of the three tables.

@@ -196,26 +196,30 @@ void DimEffekt::show_() {
         const std::string t = text_ ? text_(587) : std::string();
         return t.empty() || t.front() == '<' ? std::string("-") : t;
     };
+    // The powers that make up sums show as the printed page shows them: at
+    // the decimals their groups add up at, the same figures.
+    const ShownPowers powers = PowersAsShown(d, dialog_.Column(0));
+    const char sign = dialog_.decimalSign();
+    auto P = [&](float v) { return ShownPowerText(v, powers.decimals, sign); };
     for (int p = 0; p <= 1; ++p) {
         const int k = dialog_.Column(p);
+        const auto c = static_cast<std::size_t>(p);
         set("TempDUT_Kd", p, F(d.DesignTemp(k + 4), 1));
         set("TempDUT_Kd", p + 2, F(d.DesignTemp(k + 2), 1));
-        set("DUT_Eff", p + 2, F(d.BuildingPower(k + 2), 2));
-        // The counted gains add up to their sum as shown.
-        const std::array<float, 4> gains = ShownGains(d, k);
-        set("FreeEff_KdB", p, F(gains[0], 2));
-        set("FreeEff_KdL", p, F(gains[1], 2));
-        set("FreeEff_KdI", p, F(gains[3], 2));
-        set("FreeEff_KdU", p, F(gains[2], 2));
-        set("FreeEff_Kd", p, F(d.GainSum(k), 2));
-        set("DUT_Eff", p, notCalculated(d.BuildingPower(k)));
+        set("DUT_Eff", p + 2, P(powers.dependent[c]));
+        set("FreeEff_KdB", p, P(powers.gains[c][0]));
+        set("FreeEff_KdL", p, P(powers.gains[c][1]));
+        set("FreeEff_KdI", p, P(powers.gains[c][3]));
+        set("FreeEff_KdU", p, P(powers.gains[c][2]));
+        set("FreeEff_Kd", p, P(powers.gainSum[c]));
+        set("DUT_Eff", p, d.BuildingPower(k) > -900 ? P(powers.building[c]) : notCalculated(d.BuildingPower(k)));
         set("TempEUT_Kd", p, F(d.EUTByProgram(k), 1));
         set("EUT_Eff", p + 2, F(d.RecoveryRise(k), 2));
         set("EUT_Eff", p + 4, F(d.FanRise(k), 2));
         set("EUT_Eff", p + 6, F(d.CoilInletTemp(k), 2));
         set("EUT_Eff", p + 8, F(d.AirFlow(k), 2));
-        set("EUT_Eff", p, notCalculated(d.CoilPower(k)));
-        set("EffTotal", p, F(d.TotalPower(k), 2));
+        set("EUT_Eff", p, d.CoilPower(k) > -900 ? P(powers.coil[c]) : notCalculated(d.CoilPower(k)));
+        set("EffTotal", p, P(powers.total[c]));
     }
     // Counted gains light yellow, the others grey.
     const char* labels[6] = {"FreeEff_KdB", "FreeEff_KdL", "FreeEff_KdI", "FreeEff_KdU", "EUT_Eff", "EUT_Eff"};
