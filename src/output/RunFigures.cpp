@@ -19,14 +19,6 @@ double RunFigureValue(double value) {
     return std::strtod(text, nullptr);
 }
 
-std::optional<long long> RunFigures::Shown(const std::string& name, int decimals) const {
-    const auto it = shown_.find({name, decimals});
-    if (it == shown_.end()) return std::nullopt;
-    return it->second;
-}
-
-void RunFigures::Show(const std::string& name, int decimals, long long digits) { shown_[{name, decimals}] = digits; }
-
 RunFigures RunFiguresOf(const CalculationSummary& summary) {
     RunFigures out;
     if (!summary.current) return out;

@@ -4,10 +4,10 @@
 // that print a quantity at the same decimals print one figure of it: where
 // a group must give a digit, a figure another output already prints is fixed
 // for it, and another part or the group's decimals give.
-#include <map>
+#include "base/RunFigureTable.h"
+
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace kd7 {
@@ -23,18 +23,6 @@ long long RunFigureDigits(double value, int decimals);
 // digits. A workbook cell holds it, so that its number format rounds the
 // figure as the text does; NaN and infinities as they are.
 double RunFigureValue(double value);
-
-class RunFigures {
-public:
-    // The figure `name` prints at `decimals`, in whole last digits; nothing
-    // where no output fixed one there (then its own rounding).
-    std::optional<long long> Shown(const std::string& name, int decimals) const;
-    void Show(const std::string& name, int decimals, long long digits);
-    bool Empty() const { return shown_.empty(); }
-
-private:
-    std::map<std::pair<std::string, int>, long long> shown_;
-};
 
 // The figures the text prints of the quantities another output prints too,
 // at their decimals, by "section.key" ("balance_items.fans",

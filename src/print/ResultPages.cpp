@@ -258,6 +258,35 @@ std::optional<std::vector<std::array<std::string, 3>>> ShownGroupFigures(const G
     return texts;
 }
 
+// The text's names of a row's quantity (its balance item, its month table's
+// year), as output/RunFigures names them.
+std::vector<const char*> TextNamesOf(Part part) {
+    static const std::pair<Part, std::vector<const char*>> names[] = {
+        {&R::HeatRad, {"balance_items.radiators"}},
+        {&R::HeatBatt, {"balance_items.heating_coil"}},
+        {&R::HotWater, {"months.hot_water_year"}},
+        {&R::LightPart, {"balance_items.lighting"}},
+        {&R::AuxPart, {"balance_items.equipment"}},
+        {&R::FanPart, {"balance_items.fans", "months.fans_year"}},
+        {&R::ElTotal, {"months.electricity_year"}},
+        {&R::CoolTotal, {"months.cooling_year"}},
+        {&R::SolarPart, {"balance_items.solar"}},
+    };
+    for (const auto& [p, n] : names)
+        if (p == part) return n;
+    return {};
+}
+
+// A printed figure's value in whole last digits ("-12.34" and "-12,34" are
+// -1234); nothing for "–" or no figure.
+std::optional<long long> DigitsOf(const std::string& text) {
+    std::string digits;
+    for (char c : text)
+        if ((c >= '0' && c <= '9') || (c == '-' && digits.empty())) digits += c;
+    if (digits.empty() || digits == "-") return std::nullopt;
+    return std::stoll(digits);
+}
+
 RowFigures SumFigures(Printing& e, const ResultatClass& year, const ResultPageInput& in, const Layout& lay,
                       bool stored, int unit, int set, bool power) {
     ByPart<RowValues> values;
@@ -272,6 +301,27 @@ RowFigures SumFigures(Printing& e, const ResultatClass& year, const ResultPageIn
     }
     const char sign = e.DecimalSign();
     const int userDecimals = e.Settings().ResDecimals;
+    // The text's figures are the year's energies per m²: the current page's.
+    const bool named = !stored && !power && e.Settings().ResPer_m2 == 0 && !in.text.Empty();
+    // Whether every row the text prints at `d` shows the text's figure in its whole day.
+    auto TextAgrees = [&](const Group& g, int d, const std::vector<std::array<std::string, 3>>& texts) {
+        for (std::size_t k = 0; k < g.rows.size() && k < texts.size(); ++k)
+            for (const char* name : TextNamesOf(g.rows[k].first))
+                if (const auto figure = in.text.Shown(name, d)) {
+                    const std::optional<long long> digits = DigitsOf(texts[k][2]);
+                    if (digits && *digits != *figure) return false;
+                }
+        return true;
+    };
+    auto OwnTexts = [&](const Group& g, int d, char decimalSign) {
+        std::vector<std::array<std::string, 3>> texts;
+        for (const auto& [part, v] : g.rows) {
+            std::array<std::string, 3> t;
+            for (std::size_t i = 0; i < 3; ++i) t[i] = PrintedFigureAt(d, v[i], decimalSign);
+            texts.push_back(t);
+        }
+        return texts;
+    };
     // A row's energy by day and by night make its whole day's; a largest
     // power of the whole day is no such sum.
     auto addRow = [&](Group& g, const RowValues& v) {
@@ -345,9 +395,26 @@ RowFigures SumFigures(Printing& e, const ResultatClass& year, const ResultPageIn
                 first = false;
             }
         if (!usual || *usual + 2 < 0) continue;
-        const std::optional<int> decimals = DecimalsAddingUp(g.sums, std::max(*usual, 0), *usual + 2, kSingleDigits);
+        std::optional<int> decimals = DecimalsAddingUp(g.sums, std::max(*usual, 0), *usual + 2, kSingleDigits);
+        // Where the text prints a row's quantity at these decimals as another
+        // figure than its own rounding (a part it moved to make its own sum),
+        // the rows' own roundings would print it two ways: the group takes
+        // the next decimals at which it adds up and prints the text's figures.
+        if (decimals && named) {
+            std::optional<int> agreeing;
+            for (int d = *decimals; d <= *usual + 2 && !agreeing; ++d)
+                if (DecimalsAddingUp(g.sums, d, d, kSingleDigits) && TextAgrees(g, d, OwnTexts(g, d, sign))) agreeing = d;
+            decimals = agreeing;
+        }
         if (!decimals) {
-            const auto texts = ShownGroupFigures(g, *usual + 2, sign);
+            // Two more, every total its own rounding; where the text's figures
+            // there leave no part to give the digit, the group's decimals give.
+            std::optional<std::vector<std::array<std::string, 3>>> texts;
+            for (int d = *usual + 2; d >= (named ? std::max(*usual, 0) : *usual + 2) && !texts; --d) {
+                auto t = ShownGroupFigures(g, d, sign);
+                if (t && (!named || TextAgrees(g, d, *t))) texts = std::move(t);
+            }
+            if (!texts) texts = ShownGroupFigures(g, *usual + 2, sign);
             if (!texts) continue;
             for (std::size_t k = 0; k < g.rows.size(); ++k) out.rows.emplace_back(g.rows[k].first, (*texts)[k]);
             continue;

@@ -7,6 +7,7 @@
 // result window (0: the current results) in the caller's units. Both draw on
 // the engine's current output, the preview as the printer, and neither
 // starts nor ends a page.
+#include "base/RunFigureTable.h"
 #include "print/PageForm.h"
 
 namespace kd7 {
@@ -27,6 +28,9 @@ struct ResultPageRow {
 struct ResultPageInput {
     bool designPowerLocked = false;  // the power heading names the design menu
     PrintResultSources rows;         // floor area, year word, stored sets
+    // The figures the run's text prints of the year's energies per m²
+    // (output's `RunFiguresOf`): a row printed at their decimals shows them.
+    RunFigures text;
 };
 
 // The result values of the stored sets (item, set, k) of the result window.

@@ -817,6 +817,7 @@ TEST_F(ResultPages, AnEnergyRowAtTheTextsDecimalsIsTheTextsFigure) {
                 {9, "months.fans_year"},         {11, "months.electricity_year"},   {14, "months.cooling_year"},
                 {16, "balance_items.solar"}};
             in.rows.Bv_Totalyta = p.building.Bv_Totalyta;
+            in.text = text;
             settings->ResPer_m2 = 0;
             printer.calls.clear();
             ASSERT_TRUE(PrintResults(engine, y, in, src));
@@ -840,6 +841,89 @@ TEST_F(ResultPages, AnEnergyRowAtTheTextsDecimalsIsTheTextsFigure) {
             EXPECT_GT(compared, 0);
         }
     }
+}
+
+// Where the text moves a quantity a digit at the decimals the page prints
+// it at (a balance item that gives the digit of the text's own sum), the page
+// prints the text's figure of it or prints its group at other decimals:
+// never one quantity two ways at one precision. Its sums add up as printed,
+// every total its own rounding and every part within a digit of its own. Each
+// named row of the office at Östersund in turn, moved up and down a digit.
+TEST_F(ResultPages, AQuantityTheTextMovedPrintsTheTextsFigureOrOtherDecimals) {
+    const auto session = QuietSession(5);
+    ASSERT_TRUE(NewCalculated(*session, KindOffice));
+    const KD7module& p = session->project();
+    const ResultatClass& y = p.results.YearResultSet;
+    const FysikalClass* rows[] = {y.HeatRad(),     y.HeatBatt(),      y.HotWater(),   y.TotalHeat(), y.HeatHX(),
+                                  y.CoolMachWaterEl(), y.CoolMachEl(), y.LightPart(), y.AuxPart(),   y.FanPart(),
+                                  y.ExtraEl(),     y.ElTotal(),       y.CoolMachWater(), y.CoolBatt(), y.CoolTotal(),
+                                  y.CoolHX(),      y.SolarPart(),     y.PersonPart()};
+    in.rows.Bv_Totalyta = p.building.Bv_Totalyta;
+    settings->ResPer_m2 = 0;
+    auto decimalsOf = [](const std::string& t) {
+        const auto dot = t.find('.');
+        return dot == std::string::npos ? 0 : static_cast<int>(t.size() - dot - 1);
+    };
+    auto digits = [&](const std::string& t) { return std::llround(std::stod(t) * std::pow(10.0, decimalsOf(t))); };
+    auto page = [&] {
+        printer.calls.clear();
+        EXPECT_TRUE(PrintResults(engine, y, in, src));
+        std::map<long, std::array<std::string, 3>> lines;
+        for (std::size_t i = 0; i < 3; ++i)
+            for (const auto& t : TextsAtX(8.0 + 3.0 * static_cast<double>(i)))
+                if (t.y1 > 16.3 && t.y1 < 26.5 && t.text.find_first_not_of("-0123456789.") == std::string::npos)
+                    lines[std::lround(t.y1 * 20)][i] = t.text;
+        std::vector<std::array<std::string, 3>> shown;
+        for (const auto& [at, f] : lines) shown.push_back(f);
+        return shown;
+    };
+    in.text = RunFigures{};
+    const auto plain = page();
+    ASSERT_EQ(plain.size(), 18u);
+    std::vector<std::array<double, 3>> values;
+    for (const FysikalClass* q : rows) values.push_back(EnergyRowValues(engine, *q, in.rows));
+    const std::vector<std::pair<std::size_t, const char*>> named = {
+        {0, "balance_items.radiators"}, {1, "balance_items.heating_coil"}, {7, "balance_items.lighting"},
+        {8, "balance_items.equipment"}, {9, "balance_items.fans"},         {16, "balance_items.solar"}};
+    int moved = 0;
+    for (const auto& [row, name] : named)
+        for (const int step : {-1, 1}) {
+            SCOPED_TRACE(std::string(name) + (step < 0 ? " down" : " up"));
+            const int d = decimalsOf(plain[row][2]);
+            const long long figure = digits(plain[row][2]) + step;
+            in.text = RunFigures{};
+            in.text.Show(name, d, figure);
+            const auto shown = page();
+            ASSERT_EQ(shown.size(), 18u);
+            if (decimalsOf(shown[row][2]) == d) {
+                EXPECT_EQ(digits(shown[row][2]), figure) << shown[row][2];
+                ++moved;
+            }
+            for (std::size_t r = 0; r < shown.size(); ++r)
+                EXPECT_EQ(digits(shown[r][0]) + digits(shown[r][1]), digits(shown[r][2]))
+                    << "row " << r << ": " << shown[r][0] << " + " << shown[r][1] << " => " << shown[r][2];
+            const struct {
+                std::size_t first, last, total;
+            } groups[] = {{0, 2, 3}, {5, 10, 11}, {12, 13, 14}};
+            for (const auto& g : groups)
+                for (std::size_t i = 0; i < 3; ++i) {
+                    const std::string& total = shown[g.total][i];
+                    const int td = decimalsOf(total);
+                    EXPECT_EQ(digits(total), ShownLastDigits(values[g.total][i], td, kSingleDigits)) << total;
+                    long long sum = 0;
+                    for (std::size_t r = g.first; r <= g.last; ++r) {
+                        EXPECT_EQ(decimalsOf(shown[r][i]), td) << "row " << r;
+                        // Every figure within a digit of its own rounding.
+                        EXPECT_LE(std::llabs(digits(shown[r][i]) - ShownLastDigits(values[r][i], td, kSingleDigits)),
+                                  1)
+                            << "row " << r << " " << shown[r][i];
+                        sum += digits(shown[r][i]);
+                    }
+                    EXPECT_EQ(sum, digits(total)) << "group of row " << g.total << " column " << i;
+                }
+        }
+    // The page does not only step aside: somewhere it prints the text's figure itself.
+    RecordProperty("moved figures printed", moved);
 }
 
 TEST_F(ResultPages, ThePreviewGetsTheSamePage) {

@@ -953,10 +953,86 @@ private:
                                    std::pow(10.0, *groupDecimals);
             }
     }
+    // The power group's decimals and, where it falls back, its figures as
+    // shown. Its sums are the heat, the electricity and the cooling of the
+    // rows above each, in every column where the figures make the total up:
+    // the third column is each row's higher of day and night, a sum only
+    // where every part and the total peak in the same column. A highest
+    // figure that is its day's or its night's shows that cell's figure.
+    void powerDecimals() {
+        groupDecimals.reset(), shownSums.clear();
+        if (percent || !std::isfinite(area)) return;
+        std::map<int, Figures> exact;
+        for (int i = 0; i < 20; ++i) {
+            const auto f = energyFigures(1, i);
+            exact[i] = Scaled(f[0], f[1], f[2]);
+        }
+        const std::vector<Sum> sums{{4, {0, 1}}, {13, {6, 7, 8, 9, 10, 11, 12}}, {16, {14, 15}}};
+        const std::size_t first = three ? 0 : 2;
+        // The columns (by sum) whose figures make their total up.
+        std::vector<std::pair<const Sum*, std::size_t>> adding;
+        std::vector<ShownSum> all;
+        for (const Sum& sum : sums)
+            for (std::size_t k = first; k < 3; ++k) {
+                ShownSum s{{}, *exact[sum.total][k]};
+                double t = 0;
+                for (int p : sum.parts) s.parts.push_back(*exact[p][k]), t += *exact[p][k];
+                if (std::fabs(t - s.total) > 1e-5 * (1 + std::fabs(s.total))) continue;
+                adding.emplace_back(&sum, k);
+                all.push_back(std::move(s));
+            }
+        const int usual = perM2 ? 2 : 1;
+        if (const auto d = DecimalsAddingUp(all, usual, usual + 2)) {
+            groupDecimals = *d;
+            return;
+        }
+        // None adds up: two more, every total its own rounding and the
+        // fewest parts moved by a digit toward their value.
+        const int d = usual + 2;
+        groupDecimals = d;
+        auto own = [&](double v) { return static_cast<double>(ShownLastDigits(v, d)) / std::pow(10.0, d); };
+        for (const auto& [sum, k] : adding) {
+            if (k == 2 && three) continue;  // the highest figures follow their day or night below
+            std::vector<double> parts;
+            for (int p : sum->parts) parts.push_back(*exact[p][k]);
+            const std::vector<double> shown = ShownParts(parts, own(*exact[sum->total][k]), d);
+            shownSums[{sum->total, static_cast<int>(k)}] = own(*exact[sum->total][k]);
+            for (std::size_t i = 0; i < parts.size(); ++i) shownSums[{sum->parts[i], static_cast<int>(k)}] = shown[i];
+        }
+        for (auto& [row, f] : exact) {
+            for (int k = 0; k < 2 && three; ++k)
+                if (!shownSums.count({row, k})) shownSums[{row, k}] = own(*f[static_cast<std::size_t>(k)]);
+            if (!three) {
+                if (!shownSums.count({row, 2})) shownSums[{row, 2}] = own(*f[2]);
+                continue;
+            }
+            // The highest is its day's or its night's figure as shown.
+            for (int k = 0; k < 2; ++k)
+                if (*f[2] == *f[static_cast<std::size_t>(k)]) {
+                    shownSums[{row, 2}] = shownSums[{row, k}];
+                    break;
+                }
+            if (!shownSums.count({row, 2})) shownSums[{row, 2}] = own(*f[2]);
+        }
+        // A highest column that is a sum and adds up no longer so (its parts
+        // peak in one column, the figures moved in another): apportioned on its own.
+        for (const auto& [sum, k] : adding) {
+            if (k != 2 || !three) continue;
+            ShownSum check{{}, shownSums[{sum->total, 2}]};
+            for (int p : sum->parts) check.parts.push_back(shownSums[{p, 2}]);
+            if (AddsUpAsShown(check, d)) continue;
+            std::vector<double> parts;
+            for (int p : sum->parts) parts.push_back(*exact[p][2]);
+            const std::vector<double> shown = ShownParts(parts, own(*exact[sum->total][2]), d);
+            shownSums[{sum->total, 2}] = own(*exact[sum->total][2]);
+            for (std::size_t i = 0; i < parts.size(); ++i) shownSums[{sum->parts[i], 2}] = shown[i];
+        }
+    }
     void energyGroup(int kind, int& line) {
         const auto& texts = ExportRowTexts(kind, src.english);
         auto figures = [&](int i) { return energyFigures(kind, i); };
         if (kind == 0) energyDecimals();
+        else powerDecimals();
         for (int i : InOrder(x.Sub(kind, -1), [&](int i) { return x.Sub(kind, i); })) {
             if (i >= 20) { ++line; continue; }
             const auto [t, d, n] = figures(i);
@@ -995,8 +1071,12 @@ private:
             const auto f = figures(i);
             exact[i] = Scaled(f[0], f[1], f[2]);
         }
+        // Each unit's produced and bought heat: its radiators, its supply air
+        // and its hot water make up its total, each row's day and night its whole day.
+        std::vector<Sum> sums;
+        for (int total = 3; total < 20; total += 4) sums.push_back({total, {total - 3, total - 2, total - 1}});
         currentGroup = 2;
-        groupDecimals = GroupDecimals(exact, {}, std::nullopt);
+        groupDecimals = GroupDecimals(exact, sums, std::nullopt);
         for (int i : InOrder(x.Sub(2, -1), [&](int i) { return x.Sub(2, i); })) {
             if (i >= 20) { undefined(2, i); ++line; continue; }
             const auto [t, d, n] = figures(i);

@@ -15,6 +15,7 @@
 #include "simulation/project/KD7module.h"
 #include "base/Version.h"
 #include "output/CalculationSummary.h"
+#include "output/RunFigures.h"
 #include "files/NewProject.h"
 #include <QPrintDialog>
 #include <QPrinter>
@@ -171,6 +172,10 @@ ResultPageInput PrintCommands::resultPageInput() {
     balance.rows.Bv_Totalyta = p.building.Bv_Totalyta;
     balance.rows.YearWord = text(736);
     if (host_.resultPresenter()) balance.rows.storedValue = StoredValuesOf(host_.resultPresenter()->bars());
+    // The page prints the text's figure of a quantity the text prints at the page's decimals.
+    if (p.results.ResultsCurrent)
+        balance.text = RunFiguresOf(
+            SummarizeCalculation({p.climate.tables, p.building, p.ventilation, p.supply, p.run, p.results}, {}));
     return balance;
 }
 

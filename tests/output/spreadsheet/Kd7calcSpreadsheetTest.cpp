@@ -1159,7 +1159,12 @@ TEST_F(Kd7calcSpreadsheet, AQuantityPrintsOneFigureAtOnePrecisionInTheTextAndThe
         const char* set;
         const char* site;
         const char* edition;
-    } cases[] = {{"office", "Östersund", ""}, {"office", "Malmö", " --edition 33"}, {"school", "Stockholm", ""}};
+    } cases[] = {{"office", "Östersund", ""},
+                 {"office", "Malmö", " --edition 33"},
+                 {"school", "Stockholm", ""},
+                 {"standard", "Borlänge", " --edition 33"},
+                 {"standard", "Borlänge", " --edition 24"},
+                 {"dwelling", "Göteborg", ""}};
     // Where each quantity is printed: the text's balance item (its caption),
     // the text's month-table year (column, -1 none), the workbook's energy
     // row, loss row and specific-energy row (-1 none); the JSON's figure of it
@@ -1284,6 +1289,94 @@ TEST_F(Kd7calcSpreadsheet, AQuantityPrintsOneFigureAtOnePrecisionInTheTextAndThe
                 sum += cell(s.first + p).digits;
             }
             EXPECT_EQ(sum, t.digits) << "row " << s.first + s.total;
+        }
+        // Every sum of the sheet as a user reads it, in every column: the
+        // energies, the powers and the bought energy by their totals, every
+        // row's day and night its whole day (the powers' third column is
+        // the higher of the two, a sum only where every figure of it peaks in
+        // one column). The review read the standard set at Borlänge: the
+        // powers' 31.58 + 16.85 beside 48.44 and 28.53 + 3.00 + 2.00 + 11.21
+        // beside 44.75, the heat bought 10.916 + 8.420 + 2.084 beside 21.419.
+        auto at = [&](int row, int column) {
+            const int d = decimalsOf(row, column);
+            return Printed{std::to_string(Number(r, row, column)), kd7::ShownLastDigits(Number(r, row, column), d), d};
+        };
+        auto isNumber = [&](int row, int column) { return std::holds_alternative<double>(r.Cell(row, column)); };
+        auto addsUp = [&](int total, const std::vector<int>& parts, int column) {
+            const Printed t = at(total, column);
+            long long sum = 0;
+            for (int p : parts) {
+                EXPECT_EQ(at(p, column).decimals, t.decimals) << "row " << p << " column " << column;
+                sum += at(p, column).digits;
+            }
+            EXPECT_EQ(sum, t.digits) << "row " << total << " column " << column << " " << t.text;
+        };
+        const int powers = RowOf(r, "Powers") + 1, bought = RowOf(r, "Bought energy") + 1;
+        ASSERT_GT(powers, energy);
+        ASSERT_GT(bought, powers);
+        for (int column = 2; column <= 4; ++column) {
+            SCOPED_TRACE("column " + std::to_string(column));
+            for (const auto& [total, parts] : std::vector<std::pair<int, std::vector<int>>>{
+                     {4, {0, 1, 2, 3}}, {13, {6, 7, 8, 9, 10, 11, 12}}, {16, {14, 15}}})
+                addsUp(energy + total, [&] {
+                    std::vector<int> rows;
+                    for (int p : parts) rows.push_back(energy + p);
+                    return rows;
+                }(), column);
+            for (const auto& [total, parts] :
+                 std::vector<std::pair<int, std::vector<int>>>{{4, {0, 1}}, {13, {6, 7, 8, 9, 10, 11, 12}}, {16, {14, 15}}}) {
+                std::vector<int> rows;
+                bool oneColumn = true;
+                for (int p : parts) rows.push_back(powers + p);
+                for (int p : rows)
+                    oneColumn = oneColumn && (Number(r, p, 4) == Number(r, p, 2)) == (Number(r, powers + total, 4) ==
+                                                                                       Number(r, powers + total, 2));
+                if (column < 4 || oneColumn) addsUp(powers + total, rows, column);
+            }
+            for (int block = 0; block < 5; ++block)
+                if (isNumber(bought + 4 * block + 3, column))
+                    addsUp(bought + 4 * block + 3, {bought + 4 * block, bought + 4 * block + 1, bought + 4 * block + 2},
+                           column);
+        }
+        for (int row : {energy, bought})
+            for (int i = 0; i < 20; ++i) {
+                if (!isNumber(row + i, 2) || !isNumber(row + i, 4)) continue;
+                // The persons' whole day is their own year, no sum of day and night.
+                if (row == energy && i == 18) continue;
+                addsUp(row + i, {row + i}, 4);
+                EXPECT_EQ(at(row + i, 2).digits + at(row + i, 3).digits, at(row + i, 4).digits)
+                    << "row " << row + i << " " << Text(r, row + i, 1);
+            }
+        // The rows "× 3" are their operand as the energies print it times
+        // three where that gives their figure, else each a digit from its own
+        // rounding; the specific energy's rows and the text's account at
+        // equal decimals one figure (edition 24 prints its parts so).
+        for (const auto& [row, operand] : {std::pair{5, 6}, std::pair{6, 7}}) {
+            const Printed p = at(spec + row, 4), o = at(energy + operand, 4);
+            const double exact = 3 * Number(r, energy + operand, 4);
+            if (o.decimals <= p.decimals) {
+                const double scaled = 3.0 * static_cast<double>(o.digits) * std::pow(10.0, p.decimals - o.decimals);
+                EXPECT_LE(std::fabs(static_cast<double>(p.digits) - scaled), 1.0) << Text(r, spec + row, 1) << " " << p.text;
+            }
+            EXPECT_LE(std::fabs(static_cast<double>(p.digits) * std::pow(10.0, -p.decimals) - exact),
+                      1.5 * std::pow(10.0, -p.decimals) + 3 * std::pow(10.0, -o.decimals))
+                << p.text;
+        }
+        if (std::string(k.edition) == " --edition 24") {
+            for (const auto& [caption, row] : std::vector<std::pair<std::string, int>>{
+                     {"  heat", 3}, {"  chillers' electricity × 3", 6}, {"  property electricity", 12}}) {
+                const auto f = LineFigures(text, caption, "  Edition 24: specific energy");
+                ASSERT_EQ(f.size(), 1u) << caption;
+                const Printed p = at(spec + row, 4);
+                if (p.decimals == f[0].decimals) {
+                    EXPECT_EQ(p.digits, f[0].digits) << caption << " " << p.text;
+                }
+            }
+            const auto total = LineFigures(text, "Edition 24: specific energy", "Regulation check");
+            ASSERT_FALSE(total.empty());
+            if (at(spec + 14, 4).decimals == total[0].decimals) {
+                EXPECT_EQ(at(spec + 14, 4).digits, total[0].digits);
+            }
         }
         // The Swedish workbook holds the same figures.
         const kd7::XlsxReader sv = kd7::XlsxReader::Open(tmp / "sv.xlsx");

@@ -4,6 +4,8 @@
 #include "platform/UserDialogs.h"
 #include "print/PageForm.h"
 #include "print/ResultPages.h"
+#include "output/CalculationSummary.h"
+#include "output/RunFigures.h"
 #include "print/gui/PdfPrint.h"
 #include "settings/language/Language.h"
 #include "settings/language/LanguageTable.h"
@@ -114,6 +116,9 @@ ResSiff::ResSiff(const KD7module& project, const FileState& files, ResSiffServic
         in.designPowerLocked = p.supply.DesignPowerSettings.Locked == 1;
         in.rows.Bv_Totalyta = p.building.Bv_Totalyta;
         in.rows.YearWord = presenter_.inputs().text(736);
+        if (p.results.ResultsCurrent)
+            in.text = RunFiguresOf(
+                SummarizeCalculation({p.climate.tables, p.building, p.ventilation, p.supply, p.run, p.results}, {}));
         const PageFormSources src = s_.pageSources ? s_.pageSources() : PageFormSources{};
         const std::string name =
             TextOrDefault([this](int k) { return s_.settings->Language().Strings(k); }, 16835, "Resultat");
