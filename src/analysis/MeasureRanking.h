@@ -24,6 +24,12 @@ inline constexpr float kNoInvestment = 100000.0f;
 // negligible investment's).
 inline constexpr float kRateWithoutInvestment = 99999.0f;
 inline bool IsRateWithoutInvestment(float rate) { return rate >= kRateWithoutInvestment; }
+// The rate search finds no rate below 0 %: a step whose profitability is at
+// or below the search's floor, or that over its life returns less than it
+// costs, has no internal rate of its own and shows "–", not the search's 0.
+inline bool HasNoOwnRate(float lönsamhet, float brukstid) {
+    return !(lönsamhet > 0.005f) || !(brukstid > 0) || static_cast<double>(lönsamhet) * brukstid < 1.0;
+}
 
 // One step of a package: its yearly money saving (kr), investment (kr) and
 // service life (years).

@@ -345,11 +345,7 @@ ShownMeasureLine ShownMeasureLineOf(const MeasureVariant& v, const ShownPrices& 
     l.investment = at(v.kostnad, 0);
     const bool invested = std::fabs(v.kostnad) > 0.00001f;
     if (invested && l.investment != 0) l.profitability = at(l.saving / l.investment, 4);
-    // The rate search cannot go below 0 %: a profitability at or below its
-    // floor, or one that over the life returns less than the investment,
-    // has no rate of its own.
-    l.rate = invested && !v.savesNothing && v.IntRänta != kNoRate && v.Brukstid > 0 && v.Lönsamhet > 0.005f &&
-             static_cast<double>(v.Lönsamhet) * v.Brukstid >= 1.0;
+    l.rate = invested && !v.savesNothing && v.IntRänta != kNoRate && !HasNoOwnRate(v.Lönsamhet, v.Brukstid);
     return l;
 }
 
