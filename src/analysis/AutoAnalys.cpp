@@ -735,7 +735,7 @@ std::string AutoAnalysText(const TotalAnalysClass& a, const AutoAnalysResult& r,
                           static_cast<std::size_t>(width), true) + "  ";
         };
         t += "  " + Padded(label, static_cast<std::size_t>(w[0])) + b +
-             rate(x.IntRänta, w[8], HasNoOwnRate(x.Lönsamhet, x.Brukstid)) +
+             rate(x.IntRänta, w[8], HasNoOwnRate(x.IntRänta, x.Lönsamhet, x.Brukstid)) +
              rate(x.IntRäntaTot, w[9]) + name + "\n";
     };
     const std::string before = tr(12252, "Byggnad före åtgärd");

@@ -345,7 +345,7 @@ ShownMeasureLine ShownMeasureLineOf(const MeasureVariant& v, const ShownPrices& 
     l.investment = at(v.kostnad, 0);
     const bool invested = std::fabs(v.kostnad) > 0.00001f;
     if (invested && l.investment != 0) l.profitability = at(l.saving / l.investment, 4);
-    l.rate = invested && !v.savesNothing && v.IntRänta != kNoRate && !HasNoOwnRate(v.Lönsamhet, v.Brukstid);
+    l.rate = invested && !v.savesNothing && v.IntRänta != kNoRate && !HasNoOwnRate(v.IntRänta, v.Lönsamhet, v.Brukstid);
     return l;
 }
 
