@@ -419,8 +419,8 @@ std::string MeasureRankingText(const TotalAnalysClass& a, const MeasureRankingRe
         for (std::size_t k = 0; k < r.package.size(); ++k) {
             std::snprintf(b, sizeof b, "  %4zu  %2d  %9.0f  ", k + 1, r.package[k].nr, r.package[k].Besparing);
             t += b;
-            // The package's sentinel for a saving that never pays is no rate.
-            if (r.package[k].IntRäntaTot <= kNoRate) {
+            // The package's markers (a saving that never pays, no investment) are no rate.
+            if (r.package[k].IntRäntaTot <= kNoRate || IsRateWithoutInvestment(r.package[k].IntRäntaTot)) {
                 t += Padded(none, 9, true) + "\n";
             } else {
                 std::snprintf(b, sizeof b, "%9.2f\n", r.package[k].IntRäntaTot);

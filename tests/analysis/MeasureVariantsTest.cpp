@@ -354,9 +354,15 @@ TEST(MeasureVariants, ThePrintedRankingMultipliesOutAsPrinted) {
         v.IntRänta = x.rate;
         r.variants.push_back(v);
     }
+    // The package's markers: a saving that never pays, no investment.
+    r.package = {{10, -501, kNoRate}, {14, 7775, kNoInvestment}, {8, 7338, 690.43f}};
     for (const char* language : {"english.cod", "svenska.cod"}) {
         SCOPED_TRACE(language);
         const std::string t = MeasureRankingText(a, r, test::LanguageFile(language));
+        EXPECT_NE(t.find("     1  10       -501          \u2013\n"), std::string::npos) << t;
+        EXPECT_NE(t.find("     2  14       7775          \u2013\n"), std::string::npos) << t;
+        EXPECT_NE(t.find("     3   8       7338     690.43\n"), std::string::npos) << t;
+        EXPECT_EQ(t.find("100000"), std::string::npos) << "a marker printed as a rate";
         // The prices as printed, in hundredths.
         const long long heatPrice = 95, elPrice = 50, coolPrice = 50;
         EXPECT_NE(t.find(" 0.95"), std::string::npos);
