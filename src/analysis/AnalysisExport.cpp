@@ -1,4 +1,5 @@
 #include "analysis/AnalysisExport.h"
+#include "analysis/MeasureRanking.h"
 
 #include "analysis/AnalysisResultList.h"
 #include "base/NumberFormats.h"
@@ -231,7 +232,8 @@ AnalysisExportTables ExportTablesOf(const TotalAnalysClass& a, const Texts& text
             // the rates 99999 and 9999 (a step or package without investment).
             row.unset[15] = row.energy[15] <= 0;
             row.unset[4] = p.kostnad >= 999999.0f;
-            row.unset[17] = p.IntRänta >= 9999.0f;
+            // A step that does not pay back has no rate of its own, not the search's 0.
+            row.unset[17] = p.IntRänta >= 9999.0f || HasNoOwnRate(p.IntRänta, p.Lönsamhet, p.Brukstid);
             row.unset[18] = p.IntRäntaTot >= 9999.0f;
         }
         rows[0] = BaseRow(a, texts);

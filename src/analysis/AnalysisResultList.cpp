@@ -179,7 +179,9 @@ struct Writer {
         }
         c[16] = reference ? none : whole(money.other);
         c[17] = reference ? none : F(tot / 1000.0f, "0");
-        c[18] = reference ? none : IsRateWithoutInvestment(x.IntRänta) ? "–" : F(x.IntRänta, "0.00");
+        c[18] = reference ? none
+                : IsRateWithoutInvestment(x.IntRänta) || HasNoOwnRate(x.IntRänta, x.Lönsamhet, x.Brukstid) ? "–"
+                                                                                           : F(x.IntRänta, "0.00");
         c[19] = reference ? none : IsRateWithoutInvestment(x.IntRäntaTot) ? "–" : F(x.IntRäntaTot, "0.00");
         c[20] = reference ? none : TotalSaving(energyTot, x, ref);
         c[21] = F(x.EnergiResult[17], "0.000");
@@ -205,7 +207,7 @@ struct Writer {
         const float other = x.Besparing[2] + x.Besparing[1] + x.Besparing[3] + x.Besparing[4] - x.Besparing[0];
         set(16, other / 1000.0);
         set(17, tot / 1000.0);
-        if (!IsRateWithoutInvestment(x.IntRänta)) set(18, x.IntRänta);
+        if (!IsRateWithoutInvestment(x.IntRänta) && !HasNoOwnRate(x.IntRänta, x.Lönsamhet, x.Brukstid)) set(18, x.IntRänta);
         if (!IsRateWithoutInvestment(x.IntRäntaTot)) set(19, x.IntRäntaTot);
         set(20, energyTot);
         c[21] = x.EnergiResult[17];

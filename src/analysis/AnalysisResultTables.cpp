@@ -249,7 +249,7 @@ AnalysisResultTables BuildResultTables(TotalAnalysClass& a, bool storeStepCount,
         }
         row[10] = F2(kkr(DK(a, 0, i)));
         row[11] = F2(kkr(B(a, 0, i))) + " (" + F2(kkr(BT(a, 0, i))) + ":" + std::to_string(i) + ")";
-        row[12] = Rate(p.IntRänta, 2);
+        row[12] = HasNoOwnRate(p.IntRänta, p.Lönsamhet, p.Brukstid) ? "–" : Rate(p.IntRänta, 2);
         row[13] = Rate(p.IntRäntaTot, 1);
         t.table1.push_back(row);
     }

@@ -727,14 +727,15 @@ std::string AutoAnalysText(const TotalAnalysClass& a, const AutoAnalysResult& r,
                                      : ShownLastDigits(x.EnergiBesparing[0], 0, kSingleDigits);
         std::snprintf(b, sizeof b, " %*d  %*lld  %*lld  %*.0f  %*.0f  %*.0f  %*.1f  ", w[1], x.measure, w[2], energy,
                       w[3], saved, w[4], x.Besparing[0], w[5], x.kostnad, w[6], x.KostnadTot, w[7], x.Brukstid);
-        // A step without investment has no rate: "–".
-        auto rate = [&](float v, int width) {
+        // A step without investment has no rate: "–"; nor has one that does not pay back.
+        auto rate = [&](float v, int width, bool none = false) {
             char r[40];
             std::snprintf(r, sizeof r, "%.2f", static_cast<double>(v));
-            return Padded(IsRateWithoutInvestment(v) ? std::string("–") : std::string(r),
+            return Padded(none || IsRateWithoutInvestment(v) ? std::string("–") : std::string(r),
                           static_cast<std::size_t>(width), true) + "  ";
         };
-        t += "  " + Padded(label, static_cast<std::size_t>(w[0])) + b + rate(x.IntRänta, w[8]) +
+        t += "  " + Padded(label, static_cast<std::size_t>(w[0])) + b +
+             rate(x.IntRänta, w[8], HasNoOwnRate(x.IntRänta, x.Lönsamhet, x.Brukstid)) +
              rate(x.IntRäntaTot, w[9]) + name + "\n";
     };
     const std::string before = tr(12252, "Byggnad före åtgärd");

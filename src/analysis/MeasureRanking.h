@@ -24,6 +24,14 @@ inline constexpr float kNoInvestment = 100000.0f;
 // negligible investment's).
 inline constexpr float kRateWithoutInvestment = 99999.0f;
 inline bool IsRateWithoutInvestment(float rate) { return rate >= kRateWithoutInvestment; }
+// The rate search finds no rate below 0 %: a step whose rate came out at
+// the search's floor (it shows as 0.00) while its profitability is at or
+// below the search's own floor, or returns less than the investment over
+// its life, has no internal rate of its own and shows "–", not 0.00.
+inline bool HasNoOwnRate(float rate, float lönsamhet, float brukstid) {
+    return rate < 0.005f &&
+           (!(lönsamhet > 0.005f) || !(brukstid > 0) || static_cast<double>(lönsamhet) * brukstid < 1.0);
+}
 
 // One step of a package: its yearly money saving (kr), investment (kr) and
 // service life (years).

@@ -311,6 +311,44 @@ bool SetPackageOfName(TotalAnalysClass& a, std::string_view name, float roofArea
     return true;
 }
 
+ShownPrices ShownPricesOf(const TotalAnalysClass& a) {
+    auto shown = [](float price) {
+        // A price held as a single: its seven digits decide how many decimals it has.
+        int d = 2;
+        while (d < 6 && std::fabs(static_cast<double>(ShownLastDigits(price, d)) / std::pow(10.0, d) - price) >
+                            5e-7 * std::max(1.0, std::fabs(static_cast<double>(price))))
+            ++d;
+        return ShownFactor{static_cast<double>(ShownLastDigits(price, d)) / std::pow(10.0, d), d};
+    };
+    return {shown(a.PrisVärme), shown(a.PrisEl), shown(a.PrisKyla)};
+}
+
+ShownMeasureLine ShownMeasureLineOf(const MeasureVariant& v, const ShownPrices& prices) {
+    ShownMeasureLine l;
+    auto at = [](double x, int d) { return static_cast<double>(ShownLastDigits(x, d)) / std::pow(10.0, d); };
+    const long long saving = ShownLastDigits(v.Besparing, 0);
+    auto products = [&](int d) {
+        return at(v.saved.heat, d) * prices.heat.value + at(v.saved.el, d) * prices.el.value +
+               at(v.saved.cool, d) * prices.cool.value;
+    };
+    l.energyDecimals = 2;
+    l.saving = static_cast<double>(ShownLastDigits(products(2), 0));
+    for (int d = 0; d <= 2; ++d)
+        if (ShownLastDigits(products(d), 0) == saving) {
+            l.energyDecimals = d;
+            l.saving = static_cast<double>(saving);
+            break;
+        }
+    l.heat = at(v.saved.heat, l.energyDecimals);
+    l.el = at(v.saved.el, l.energyDecimals);
+    l.cool = at(v.saved.cool, l.energyDecimals);
+    l.investment = at(v.kostnad, 0);
+    const bool invested = std::fabs(v.kostnad) > 0.00001f;
+    if (invested && l.investment != 0) l.profitability = at(l.saving / l.investment, 4);
+    l.rate = invested && !v.savesNothing && v.IntRänta != kNoRate && !HasNoOwnRate(v.IntRänta, v.Lönsamhet, v.Brukstid);
+    return l;
+}
+
 std::string MeasureRankingText(const TotalAnalysClass& a, const MeasureRankingResult& r, const Texts& texts) {
     auto tr = [&texts](int n, const char* english) { return TextOrDefault(texts, n, english); };
     auto fixed = [](double v, int decimals) {
@@ -318,17 +356,19 @@ std::string MeasureRankingText(const TotalAnalysClass& a, const MeasureRankingRe
         std::snprintf(b, sizeof b, "%.*f", decimals, v);
         return std::string(b);
     };
+    const ShownPrices prices = ShownPricesOf(a);
     std::string t = "\n" + tr(12200, "Measures, each alone on a copy of the project (the project itself is not changed)") + "\n";
-    t += "  " + tr(12201, "Prices: heat ") + fixed(a.PrisVärme, 2) + tr(12202, ", electricity ") + fixed(a.PrisEl, 2) +
-         tr(12203, ", cooling ") + fixed(a.PrisKyla, 2) + " kr/kWh\n";
+    t += "  " + tr(12201, "Prices: heat ") + fixed(prices.heat.value, prices.heat.decimals) + tr(12202, ", electricity ") +
+         fixed(prices.el.value, prices.el.decimals) + tr(12203, ", cooling ") +
+         fixed(prices.cool.value, prices.cool.decimals) + " kr/kWh\n";
     t += "  " + tr(12204, "Project as it is: electricity ") + fixed(r.base.el, 0) + tr(12205, " kWh, heat ") +
          fixed(r.base.heat, 0) + tr(12206, " kWh, cooling ") + fixed(r.base.cool, 0) + tr(12207, " kWh a year") + "\n";
     // Each column as wide as its heading or its figures, whichever is wider.
-    const std::pair<int, std::size_t> heads[] = {{12209, 10}, {12210, 8}, {12211, 15}, {12212, 7},
-                                                 {12213, 10}, {12214, 4}, {12215, 13}, {12216, 6}};
-    const char* const english[] = {"heat saved", "el saved", "wall loss saved", "saving", "investment", "life",
-                                   "profitability", "rate"};
-    const std::string units[] = {"[kWh]", "[kWh]", "[kWh]", "[" + tr(12217, "kr/yr") + "]", "[kr]",
+    const std::pair<int, std::size_t> heads[] = {{12209, 10}, {12210, 9},  {20927, 9}, {12211, 15}, {12212, 7},
+                                                 {12213, 10}, {12214, 4},  {12215, 13}, {12216, 6}};
+    const char* const english[] = {"heat saved", "el saved", "cooling saved", "wall loss saved", "saving", "investment",
+                                   "life", "profitability", "rate"};
+    const std::string units[] = {"[kWh]", "[kWh]", "[kWh]", "[kWh]", "[" + tr(12217, "kr/yr") + "]", "[kr]",
                                  "[" + tr(12218, "yr") + "]", "[" + tr(12219, "1/yr") + "]", "[%]"};
     std::vector<std::string> captions;
     std::vector<int> w;
@@ -347,6 +387,8 @@ std::string MeasureRankingText(const TotalAnalysClass& a, const MeasureRankingRe
         return std::string(b);
     };
     auto textCell = [&](const std::string& x, std::size_t k) { return "  " + Padded(x, static_cast<std::size_t>(w[k]), true); };
+    // No rate, no profitability: the dash of a figure that is not there.
+    const std::string none = "\u2013";
     for (const MeasureVariant& v : r.variants) {
         std::snprintf(b, sizeof b, "  %2d", v.nr);
         t += b;
@@ -354,18 +396,20 @@ std::string MeasureRankingText(const TotalAnalysClass& a, const MeasureRankingRe
             t += "  " + tr(12220, "left out: ") + v.why + "\n";
             continue;
         }
-        t += cell(v.saved.heat, 0, 0) + cell(v.saved.el, 1, 0) + cell(v.saved.wallLoss, 2, 0) + cell(v.Besparing, 3, 0) +
-             cell(v.kostnad, 4, 0) + cell(v.Brukstid, 5, 0);
+        const ShownMeasureLine l = ShownMeasureLineOf(v, prices);
+        t += cell(l.heat, 0, l.energyDecimals) + cell(l.el, 1, l.energyDecimals) + cell(l.cool, 2, l.energyDecimals) +
+             cell(static_cast<double>(ShownLastDigits(v.saved.wallLoss, 0)), 3, 0) + cell(l.saving, 4, 0) + cell(l.investment, 5, 0) + cell(v.Brukstid, 6, 0);
         if (!(std::fabs(v.kostnad) > 0.00001f)) {
             // A saving without investment has no profitability or rate to show.
-            t += textCell(tr(12221, "no investment"), 6) + textCell("-", 7) + "  " + ShownMeasureName(v.name, texts) + "\n";
+            t += textCell(tr(12221, "no investment"), 7) + textCell(none, 8) + "  " + ShownMeasureName(v.name, texts) + "\n";
             continue;
         }
         if (v.savesNothing) {
-            t += textCell("-", 6) + textCell("-", 7) + "  " + ShownMeasureName(v.name, texts) + " (" + tr(12222, "saves nothing: not ranked") + ")\n";
+            t += textCell(none, 7) + textCell(none, 8) + "  " + ShownMeasureName(v.name, texts) + " (" + tr(12222, "saves nothing: not ranked") + ")\n";
             continue;
         }
-        t += cell(v.Lönsamhet, 6, 4) + cell(v.IntRänta, 7, 2) + "  " + ShownMeasureName(v.name, texts) + "\n";
+        t += (l.profitability ? cell(*l.profitability, 7, 4) : textCell(none, 7)) +
+             (l.rate ? cell(v.IntRänta, 8, 2) : textCell(none, 8)) + "  " + ShownMeasureName(v.name, texts) + "\n";
     }
     t += "  " + tr(12223, "Profitability order:");
     for (std::size_t k = 0; k < r.order.size(); ++k) t += (k ? ", " : " ") + std::to_string(r.order[k]);
@@ -373,9 +417,15 @@ std::string MeasureRankingText(const TotalAnalysClass& a, const MeasureRankingRe
     if (!r.package.empty()) {
         t += "  " + tr(12224, "Package in that order: step, measure, saving of the step [kr/yr], package rate [%]") + "\n";
         for (std::size_t k = 0; k < r.package.size(); ++k) {
-            std::snprintf(b, sizeof b, "  %4zu  %2d  %9.0f  %9.2f\n", k + 1, r.package[k].nr, r.package[k].Besparing,
-                          r.package[k].IntRäntaTot);
+            std::snprintf(b, sizeof b, "  %4zu  %2d  %9.0f  ", k + 1, r.package[k].nr, r.package[k].Besparing);
             t += b;
+            // The package's markers (a saving that never pays, no investment) are no rate.
+            if (r.package[k].IntRäntaTot <= kNoRate || IsRateWithoutInvestment(r.package[k].IntRäntaTot)) {
+                t += Padded(none, 9, true) + "\n";
+            } else {
+                std::snprintf(b, sizeof b, "%9.2f\n", r.package[k].IntRäntaTot);
+                t += b;
+            }
         }
     }
     for (const MeasureVariant& v : r.variants) {

@@ -10,6 +10,7 @@
 #include "analysis/MeasureApply.h"
 #include "analysis/MeasureRanking.h"
 #include "model/analysis/TotalAnalysClass.h"
+#include "base/NumberFormats.h"
 #include "base/Texts.h"
 
 #include <optional>
@@ -93,6 +94,30 @@ std::optional<std::string> ReadMeasureSpec(std::string_view spec, TotalAnalysÅt
 // school-renovation, flats-new, flats-renovation, its names and sources in
 // the words of `texts` (Swedish without them). False for another name.
 bool SetPackageOfName(TotalAnalysClass& a, std::string_view name, float roofArea, const Texts& texts = {});
+
+// The prices as the ranking prints them: each at two decimals, or at the
+// decimals it has (up to six), so that a product with it multiplies out.
+struct ShownPrices {
+    ShownFactor heat, el, cool;
+};
+ShownPrices ShownPricesOf(const TotalAnalysClass& a);
+
+// One measure's line as the ranking prints it. The saving is its whole
+// kronor; the energies saved are printed at the fewest decimals (0..2) at
+// which they, times the printed prices, give that saving (where none does,
+// at two decimals, and the saving is the rounding of their products' sum).
+// The profitability is the printed saving over the printed investment at
+// four decimals. A measure that pays back less than it costs over its life
+// has no internal rate: its rate is printed as "–", not as the search's 0.
+struct ShownMeasureLine {
+    int energyDecimals = 0;
+    double heat = 0, el = 0, cool = 0;    // kWh a year, as printed
+    double saving = 0;                     // kr a year, as printed
+    double investment = 0;                 // kr, as printed
+    std::optional<double> profitability;   // none: no investment to divide by
+    bool rate = false;                     // false: no internal rate
+};
+ShownMeasureLine ShownMeasureLineOf(const MeasureVariant& v, const ShownPrices& prices);
 
 // The ranking as the terminal shows it.
 std::string MeasureRankingText(const TotalAnalysClass& a, const MeasureRankingResult& r, const Texts& texts = {});

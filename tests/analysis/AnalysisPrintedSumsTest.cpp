@@ -133,6 +133,7 @@ TEST(AnalysisPrintedSums, StepsAndResultListAddUpAsPrintedWithTheirTotalsTheRuns
         const char* package;
     };
     const Case cases[] = {{KindDwelling, "flats-renovation"}, {KindOffice, "office-renovation"}};
+    int notPayingBack = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.package);
         const auto s = test::QuietSession();
@@ -167,6 +168,23 @@ TEST(AnalysisPrintedSums, StepsAndResultListAddUpAsPrintedWithTheirTotalsTheRuns
             const std::size_t from = static_cast<std::size_t>(r.candidates[i].step - 1);
             ASSERT_LT(from, stepEnergy.size());
             EXPECT_EQ(p.saved, stepEnergy[from] - p.energy);
+            // The candidate's own rate: none ("–", not the search's 0.00)
+            // where its yearly saving over its life does not pay back its
+            // investment, as the printed figures give it.
+            std::istringstream in(candidateLines[i + 1].substr(2 + 32));
+            long long nr = 0, energy = 0, saved = 0;
+            double saving = 0, invest = 0, package = 0, life = 0;
+            std::string rate;
+            in >> nr >> energy >> saved >> saving >> invest >> package >> life >> rate;
+            if (invest > 0.5 && saving * life < invest - 0.5 * life - 0.5) {
+                EXPECT_EQ(rate, "\u2013") << "pays back " << saving * life << " of " << invest;
+                ++notPayingBack;
+            } else if (invest > 0.5 && saving * life > invest + 0.5 * life + 0.5) {
+                EXPECT_NE(rate, "\u2013") << "pays back " << saving * life << " of " << invest;
+            }
+            if (rate != "\u2013") {
+                EXPECT_GE(std::stod(rate), 0.0);
+            }
         }
 
         // Result list: the package's money saving before, the carriers'
@@ -201,6 +219,7 @@ TEST(AnalysisPrintedSums, StepsAndResultListAddUpAsPrintedWithTheirTotalsTheRuns
         }
         ExpectWorkbookSavingsAsShown(a, r);
     }
+    EXPECT_GT(notPayingBack, 0) << "a candidate that does not pay back was shown";
 }
 
 }  // namespace

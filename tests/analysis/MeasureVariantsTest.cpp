@@ -3,6 +3,7 @@
 // sum of the site's climate, the ranking against the analysis's prices
 // worked by hand, and the user's project untouched.
 #include "analysis/MeasureVariants.h"
+#include "analysis/MeasureDescription.h"
 #include "LanguageFiles.h"
 #include "QuietSession.h"
 #include "TempDir.h"
@@ -265,6 +266,181 @@ TEST(MeasureVariants, TheOpenProjectStaysAsItWas) {
     EXPECT_TRUE(p.results == before->results);
     ASSERT_TRUE(s->SaveAsFile(tmp.path() / "a.kd7"));
     EXPECT_TRUE(ReadProjectFileBytes(tmp.path() / "a.kd7") == saved);
+}
+
+
+// The printed ranking, read back as a reader checks it: every saving is the
+// printed energies times the printed prices, rounded to whole kronor (halves
+// away from zero), and every profitability the printed saving over the
+// printed investment at its four decimals. Worked in whole hundredths so
+// nothing rests on the program's own arithmetic. A measure that returns
+// less than its investment over its life has no rate ("–"), not "0.00".
+namespace printed {
+
+// A printed decimal in whole units of 10^-places, exactly.
+long long Units(const std::string& t, int places) {
+    const bool minus = !t.empty() && t[0] == '-';
+    const std::string s = minus ? t.substr(1) : t;
+    const std::size_t dot = s.find('.');
+    std::string whole = s.substr(0, dot), frac = dot == std::string::npos ? "" : s.substr(dot + 1);
+    EXPECT_LE(static_cast<int>(frac.size()), places) << t;
+    while (static_cast<int>(frac.size()) < places) frac += '0';
+    const long long v = std::stoll(whole + frac);
+    return minus ? -v : v;
+}
+
+// n / d rounded to a whole number, halves away from zero.
+long long Rounded(long long n, long long d) {
+    if (d < 0) n = -n, d = -d;
+    const long long a = (2 * (n < 0 ? -n : n) + d) / (2 * d);
+    return n < 0 ? -a : a;
+}
+
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> w;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && line[i] == ' ') ++i;
+        std::size_t j = i;
+        while (j < line.size() && line[j] != ' ') ++j;
+        if (j > i) w.push_back(line.substr(i, j - i));
+        i = j;
+    }
+    return w;
+}
+
+bool IsNumber(const std::string& w) {
+    return !w.empty() && w.find_first_not_of("-0123456789.") == std::string::npos && w != "-";
+}
+
+}  // namespace printed
+
+TEST(MeasureVariants, ThePrintedRankingMultipliesOutAsPrinted) {
+    // The review's rows: the standard building in Borlänge and the dwelling
+    // in Göteborg, edition 24, with the runs' own figures.
+    struct Row {
+        int nr;
+        double heat, el, cool;
+        float saving, investment, life, profitability, rate;
+        bool hasRate;
+        const char* saw;  // the review's finding
+    };
+    const Row rows[] = {
+        {2, 1517.75, -114.961, 0, 1384.38f, 86742, 40, 0.0159597f, 7.61065e-06f, false, "1384 over 1384.6"},
+        {4, -17897.6, -6746.76, 0, -20376.1f, 3091.92f, 20, -6.59011f, 0, false, "-20376 over -20376.6, -6.5901"},
+        {6, 10614.5, -6.47754, 0, 10080.5f, 45340, 40, 0.222331f, 22.2168f, true, "a saving half a krona"},
+        {8, 8151.86, 489.834, 0, 7989.18f, 1545.96f, 15, 5.16778f, 516.602f, true, "5.1678 over 5.1675"},
+        {10, -5571.41, 9583.69, 0, -501.0f, 0, 15, 1e20f, kNoInvestment, false, "-501 over -500.45"},
+        {15, 0, 5597.06, -13992.7, -4197.8f, 0, 40, 1e20f, kNoInvestment, false, "bought cooling not shown"},
+        {24, 0, -1642.5, 0, -821.25f, 3276, 20, -0.250687f, 0, false, "dwelling row 4: -0.2507"},
+    };
+    TotalAnalysClass a;
+    a.SetAntalÅtgärder(0);
+    a.PrisVärme = 0.95f;
+    a.PrisEl = 0.5f;
+    a.PrisKyla = 0.5f;
+    MeasureRankingResult r;
+    r.ok = true;
+    for (const Row& x : rows) {
+        MeasureVariant v;
+        v.nr = x.nr;
+        v.name = "M" + std::to_string(x.nr);
+        v.calculated = true;
+        v.saved = {x.el, x.heat, x.cool, 0};
+        v.Besparing = x.saving;
+        v.kostnad = x.investment;
+        v.Brukstid = x.life;
+        v.Lönsamhet = x.profitability;
+        v.IntRänta = x.rate;
+        r.variants.push_back(v);
+    }
+    // The package's markers: a saving that never pays, no investment.
+    r.package = {{10, -501, kNoRate}, {14, 7775, kNoInvestment}, {8, 7338, 690.43f}};
+    for (const char* language : {"english.cod", "svenska.cod"}) {
+        SCOPED_TRACE(language);
+        const std::string t = MeasureRankingText(a, r, test::LanguageFile(language));
+        EXPECT_NE(t.find("     1  10       -501          \u2013\n"), std::string::npos) << t;
+        EXPECT_NE(t.find("     2  14       7775          \u2013\n"), std::string::npos) << t;
+        EXPECT_NE(t.find("     3   8       7338     690.43\n"), std::string::npos) << t;
+        EXPECT_EQ(t.find("100000"), std::string::npos) << "a marker printed as a rate";
+        // The prices as printed, in hundredths.
+        const long long heatPrice = 95, elPrice = 50, coolPrice = 50;
+        EXPECT_NE(t.find(" 0.95"), std::string::npos);
+        std::size_t seen = 0;
+        for (const Row& x : rows) {
+            SCOPED_TRACE(x.saw);
+            const std::string name = "  M" + std::to_string(x.nr);
+            const std::size_t end = t.find(name + "\n");
+            ASSERT_NE(end, std::string::npos) << t;
+            const std::size_t begin = t.rfind('\n', end) + 1;
+            const std::vector<std::string> w = printed::Words(t.substr(begin, end - begin));
+            ASSERT_GE(w.size(), 9u) << t.substr(begin, end - begin);
+            ASSERT_EQ(w[0], std::to_string(x.nr));
+            // heat, el, cooling, wall loss, saving, investment, life, then the
+            // profitability (or the words for none) and the rate.
+            const long long e = printed::Units(w[1], 2) * heatPrice + printed::Units(w[2], 2) * elPrice +
+                                printed::Units(w[3], 2) * coolPrice;  // 10^-4 kr
+            const long long saving = printed::Units(w[5], 0);
+            EXPECT_EQ(saving, printed::Rounded(e, 10000)) << w[1] << " " << w[2] << " " << w[3] << " => " << w[5];
+            // The saving is the run's own to the krona.
+            EXPECT_LE(std::fabs(static_cast<double>(saving) - x.saving), 0.5 + 1e-3);
+            const long long investment = printed::Units(w[6], 0);
+            EXPECT_LE(std::fabs(static_cast<double>(investment) - x.investment), 0.5);
+            if (investment != 0) {
+                ASSERT_TRUE(printed::IsNumber(w[8])) << w[8];
+                EXPECT_EQ(printed::Units(w[8], 4), printed::Rounded(saving * 10000, investment))
+                    << w[5] << " / " << w[6] << " => " << w[8];
+            }
+            const std::string& rate = w.back();
+            if (x.hasRate) {
+                ASSERT_TRUE(printed::IsNumber(rate)) << rate;
+                EXPECT_NEAR(std::stod(rate), x.rate, 0.005);
+            } else {
+                EXPECT_EQ(rate, "\u2013") << "no rate is a dash, not " << rate;
+            }
+            ++seen;
+        }
+        EXPECT_EQ(seen, std::size(rows));
+        EXPECT_EQ(t.find("0.00  M"), std::string::npos) << "a rate of 0.00 for one that does not pay back";
+    }
+}
+
+// The hot-water measures say what they do, in the run's language: the
+// individual metering of the standard packages is a lowering in per cent.
+TEST(MeasureVariants, AHotWaterMeasureIsDescribed) {
+    const struct {
+        int sub;
+        const char* data;
+        const char* english;
+        const char* swedish;
+    } cases[] = {
+        {1, "0.8", "The hot-water use changes by a factor 0.8", "Varmvattenförbrukningen ändras med en faktor 0.8"},
+        {2, "3", "The hot-water use is lowered by 3 kWh/m²·yr", "Varmvattenförbrukningen minskar med 3 kWh/m²·år"},
+        {3, "20", "The hot-water use becomes 20 kWh/m²·yr", "Varmvattenförbrukningen blir 20 kWh/m²·år"},
+        {4, "20", "The hot-water use is lowered by 20 %", "Varmvattenförbrukningen minskar med 20 %"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sub);
+        TotalAnalysÅtgärdClass m;
+        m.typ = 11;
+        m.UnderTyp = static_cast<std::int16_t>(c.sub);
+        m.Data(1) = c.data;
+        EXPECT_EQ(MeasureDescriptionLines(m, '.', test::LanguageFile("english.cod"))[0], c.english);
+        EXPECT_EQ(MeasureDescriptionLines(m, '.', test::LanguageFile("svenska.cod"))[0], c.swedish);
+    }
+    // The package's own metering measure, as the ranking prints it.
+    TotalAnalysClass a;
+    ASSERT_TRUE(SetPackageOfName(a, "flats-new", 100, test::LanguageFile("english.cod")));
+    bool metering = false;
+    for (int i = 1; i <= a.AntalÅtgärder; ++i) {
+        const TotalAnalysÅtgärdClass* m = a.ÅtgärdIfAny(i);
+        if (!m || m->typ != 11) continue;
+        metering = true;
+        const std::string line = MeasureDescriptionLines(*m, '.', test::LanguageFile("english.cod"))[0];
+        EXPECT_EQ(line.rfind("The hot-water use is lowered by ", 0), 0u) << line;
+        EXPECT_EQ(line.find("no description"), std::string::npos) << line;
+    }
+    EXPECT_TRUE(metering);
 }
 
 }  // namespace
