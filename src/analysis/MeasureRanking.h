@@ -8,6 +8,7 @@
 // -9999 no rate, 100000 a negligible investment.
 #include "base/Texts.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,6 +25,14 @@ inline constexpr float kNoInvestment = 100000.0f;
 // negligible investment's).
 inline constexpr float kRateWithoutInvestment = 99999.0f;
 inline bool IsRateWithoutInvestment(float rate) { return rate >= kRateWithoutInvestment; }
+// Profitability of a measure or combination alone: its yearly saving per
+// krona invested. Without investment one that saves pays at once (1e20,
+// ranked first); one that saves nothing or loses money is no gain (0) and
+// is never ranked before the ones that pay.
+inline float ProfitabilityOf(float saving, float investment) {
+    if (std::fabs(investment) > 0.00001f) return saving / investment;
+    return saving > 0 ? 1e20f : 0.0f;
+}
 // The rate search finds no rate below 0 %: a step whose rate came out at
 // the search's floor (it shows as 0.00) while its profitability is at or
 // below the search's own floor, or returns less than the investment over

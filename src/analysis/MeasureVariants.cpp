@@ -186,7 +186,7 @@ MeasureRankingResult RankMeasures(ProjectSession& s, const TotalAnalysClass& ana
             if (run.Pl_TotalAnalysAvbryt) break;
             continue;
         }
-        v.Lönsamhet = std::fabs(v.kostnad) > 0.00001f ? v.Besparing / v.kostnad : 1e20f;
+        v.Lönsamhet = ProfitabilityOf(v.Besparing, v.kostnad);
         v.IntRänta = !(std::fabs(v.kostnad) > 0.00001f) ? kNoInvestment
                      : v.Brukstid > 0                    ? GetRent(v.Lönsamhet, v.Brukstid)
                                                          : kNoRate;

@@ -1,6 +1,7 @@
 #include "analysis/UserCombinations.h"
 
 #include "analysis/MeasureApply.h"
+#include "analysis/MeasureRanking.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,8 +64,7 @@ UserCombinationResult Analys(TotalAnalysClass& a, StepCalculator& calc, const Au
             if (c[i].ok) {
                 // Savings against the building before the analysis.
                 SetStepEconomy(a, 1, row.row, r.reference, c[i].energies, inv, ctx, !c[i].allowed);
-                row.row.Lönsamhet = std::fabs(row.row.kostnad) > 0.00001f ? row.row.Besparing[0] / row.row.kostnad
-                                                                          : 1e20f;
+                row.row.Lönsamhet = ProfitabilityOf(row.row.Besparing[0], row.row.kostnad);
             } else {
                 r.message = TextWith(o.text, 12621, "Åtgärd nr %1: %2", {std::to_string(m), c[i].why});
                 row.row.Lönsamhet = -1e20f;  // never the best of its stage

@@ -250,10 +250,13 @@ struct SetDigests {
 // FTX measures raised the fans' power, the dwellings' SFP measure lowered the
 // SFP (it had set the air flow to -1), district cooling set the cooling
 // factor, and the dwellings' envelope measures cost per area of their part.
+// The combinations of the standard and school sets and the standard set's
+// ranking again when a measure or combination without investment that loses
+// money came to have profitability 0, not 1e20 (it had been ranked first).
 const SetDigests kBefore[] = {
-    {0, 0x22f01929a226f1e5ULL, 0x070b29499e850305ULL, 0x6cc1f679d3b7fd54ULL, 0xe109432c02aa2aebULL, 0x8467e45c2b8a9ca9ULL},
+    {0, 0x22f01929a226f1e5ULL, 0x92e27947ae694fceULL, 0xf2287130e25b055bULL, 0xe109432c02aa2aebULL, 0x8467e45c2b8a9ca9ULL},
     {1, 0xaeca302c888f71afULL, 0x887c9a7870ff2dd0ULL, 0xad12225a2003cdcdULL, 0xa7cb76edea98fc28ULL, 0x6b167b5412726377ULL},
-    {2, 0x119f7a57a4fccf33ULL, 0xc22d5d8402e5dc1cULL, 0x0c623069c5077c47ULL, 0x20fb969a86e077baULL, 0x67b5b489c824d95dULL},
+    {2, 0x119f7a57a4fccf33ULL, 0x75edc04f24d6c6d9ULL, 0x0c623069c5077c47ULL, 0x20fb969a86e077baULL, 0x67b5b489c824d95dULL},
     {3, 0xb333b906f5a85984ULL, 0xe51be284829b77a0ULL, 0x07a1bb73fb0c5cccULL, 0x35a48f558b506f4bULL, 0x1d8526151af55f73ULL},
 };
 

@@ -69,6 +69,24 @@ TEST(MeasureRanking, StepAndPackageRates) {
     }
 }
 
+TEST(MeasureRanking, AMeasureWithoutInvestmentRanksFirstOnlyWhereItSaves) {
+    // The standard building in Borlänge: measures that cost nothing but lose
+    // 501 and 4198 kr a year had been ranked before every measure that pays.
+    struct Case {
+        float saving, investment, profitability;
+    } const cases[] = {
+        {7989.18f, 1545.96f, 7989.18f / 1545.96f}, {1384.38f, 86742, 1384.38f / 86742},
+        {-501.0f, 0, 0}, {-4197.8f, 0, 0}, {0, 0, 0}, {250, 0, 1e20f}, {-20376.1f, 3091.92f, -20376.1f / 3091.92f},
+    };
+    std::vector<float> profitability;
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(ProfitabilityOf(c.saving, c.investment), c.profitability) << c.saving << " / " << c.investment;
+        profitability.push_back(ProfitabilityOf(c.saving, c.investment));
+    }
+    // Best first: the free saving, the two that pay, then no gain, then the loss.
+    EXPECT_EQ(Sortera(1, profitability), (std::vector<int>{6, 1, 2, 3, 4, 5, 7}));
+}
+
 TEST(MeasureRanking, OrderAreasAndNumbers) {
     EXPECT_EQ(Sortera(0, {0.2f, 0.5f, 0.5f, 0.1f}), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(Sortera(1, {0.2f, 0.5f, 0.5f, 0.1f}), (std::vector<int>{2, 3, 1, 4}));

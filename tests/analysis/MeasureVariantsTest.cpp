@@ -330,8 +330,8 @@ TEST(MeasureVariants, ThePrintedRankingMultipliesOutAsPrinted) {
         {4, -17897.6, -6746.76, 0, -20376.1f, 3091.92f, 20, -6.59011f, 0, false, "-20376 over -20376.6, -6.5901"},
         {6, 10614.5, -6.47754, 0, 10080.5f, 45340, 40, 0.222331f, 22.2168f, true, "a saving half a krona"},
         {8, 8151.86, 489.834, 0, 7989.18f, 1545.96f, 15, 5.16778f, 516.602f, true, "5.1678 over 5.1675"},
-        {10, -5571.41, 9583.69, 0, -501.0f, 0, 15, 1e20f, kNoInvestment, false, "-501 over -500.45"},
-        {15, 0, 5597.06, -13992.7, -4197.8f, 0, 40, 1e20f, kNoInvestment, false, "bought cooling not shown"},
+        {10, -5571.41, 9583.69, 0, -501.0f, 0, 15, 0, kNoInvestment, false, "-501 over -500.45"},
+        {15, 0, 5597.06, -13992.7, -4197.8f, 0, 40, 0, kNoInvestment, false, "bought cooling not shown"},
         {24, 0, -1642.5, 0, -821.25f, 3276, 20, -0.250687f, 0, false, "dwelling row 4: -0.2507"},
     };
     TotalAnalysClass a;
