@@ -5,6 +5,7 @@
 // energy number" over "Energy 100.0 / 164.9"), and the zone field shows what
 // the run's result gives, kd7calc's JSON "zone", a dash where the result has
 // none; from edition 29 the field is the geographic factor the check used.
+#include "model/regulation/gui/BBR_Options.h"
 #include "platform/UserDialogs.h"
 #include "results/gui/ResultWindow.h"
 #include "session/HeadlessSession.h"
@@ -21,7 +22,10 @@
 #include <TestOutput.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QPushButton>
+#include <QTest>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -143,6 +147,79 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<PanelCase>& i) {
         return std::string(i.param.set) + std::to_string(i.param.edition) + (i.param.english ? "En" : "Sv");
     });
+
+// The edition changed from 24 to 33 in the panel's own options (its button,
+// the edition list, Ok): the panel is refilled from the new run, its heading
+// the primary-energy number, its zone field the geographic factor the check
+// used (kd7calc's 1 for Borlänge, no standard-climate site), never the
+// zone of the edition before.
+TEST(RegulationPanelOptions, AnotherEditionChosenInTheOptionsRefillsTheHeadingAndTheZoneField) {
+    for (const bool english : {true, false}) {
+        SCOPED_TRACE(english ? "en" : "sv");
+        test::TempDir tmp;
+        ScriptedUserDialogs ui;
+        test::NamingDialogs naming{ui};
+        const fs::path kd7calc = fs::path(KD7_TEST_OUTPUT_DIR).parent_path() / "bin" / "kd7calc";
+        const std::string json = test::Shell("cd '" + tmp.path().string() + "' && HOME='" + tmp.path().string() + "' '" +
+                                             kd7calc.string() +
+                                             "' --json --new standard --site Borlänge --edition 33 --save q.kd7 "
+                                             "2>/dev/null && '" +
+                                             kd7calc.string() + "' --new standard --site Borlänge --edition 24 --save p.kd7 >/dev/null 2>&1");
+        ASSERT_NE(json.find("\"current\":true"), std::string::npos) << json;
+        HeadlessOptions o = test::QuietOptions();
+        o.dialogs = &naming;
+        o.languageFile = english ? "english.cod" : "svenska.cod";
+        auto session = MakeHeadlessSession(o);
+        ASSERT_TRUE(session->OpenFile(tmp.path() / "p.kd7", false));
+        if (!session->project().results.ResultsCurrent) session->Calculate("test");
+        LanguageTable texts(session->services().settings.Language());
+        MainWindowServices s;
+        s.session = session.get();
+        s.settings = &session->services().settings;
+        s.texts = &texts;
+        MainWindow main(s);
+        main.show();
+        QAction* item = main.item("MNUDispEnergy");
+        ASSERT_NE(item, nullptr);
+        item->setEnabled(true);
+        item->trigger();
+        QCoreApplication::processEvents();
+        ResultWindow* w = main.resultWindow();
+        ASSERT_NE(w, nullptr);
+        auto label = [w](const char* name) {
+            auto* l = w->findChild<QLabel*>(name);
+            EXPECT_NE(l, nullptr) << name;
+            return l ? l->text().toStdString() : std::string("<none>");
+        };
+        EXPECT_EQ(label("BBR_Head"), english ? "Specific energy use" : "Specifik energianvändning");
+        auto* button = w->findChild<QPushButton*>("BBR_Options_Button");
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        auto* options = qobject_cast<BBR_Options*>(main.programWindow("BBR_Options"));
+        ASSERT_NE(options, nullptr);
+        QComboBox* editions = options->VerCom();
+        int at = -1;
+        for (int i = 0; i < editions->count(); ++i)
+            if (editions->itemText(i).contains("33")) at = i;
+        ASSERT_GE(at, 0);
+        editions->setCurrentIndex(at);
+        emit editions->activated(at);
+        QTest::mouseClick(options->ok(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(session->project().run.RegulationCheckRun.Version, 33);
+        EXPECT_EQ(label("BBR_Head"), english ? "Primary energy number" : "Primärenergital");
+        EXPECT_EQ(label("BBR_ZON_Head"), english ? "Geo. factor:" : "Geo. faktor:");
+        const std::string factor = Member(json, "\"regulation\":\\{[^}]*\"geographic_factor\":(null|-?[0-9.eE+-]+)");
+        ASSERT_NE(factor, "null");
+        std::string field = label("BBR_ZON");
+        std::replace(field.begin(), field.end(), ',', '.');
+        EXPECT_NEAR(std::stod(field), std::stod(factor), 0.0051) << field;
+        std::string shown = label("BBR_Simulated_0");
+        std::replace(shown.begin(), shown.end(), ',', '.');
+        EXPECT_NEAR(std::stod(shown), std::stod(Member(json, "\"number_kwh_m2\":(-?[0-9.eE+-]+)")), 0.051) << shown;
+    }
+}
 
 }  // namespace
 }  // namespace kd7
