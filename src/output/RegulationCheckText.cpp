@@ -199,10 +199,24 @@ std::string RegulationFiguresText(const Texts& tx, const BBR_Class& c) {
         return FigureLine("  ", caption, 34, Fixed(v, 1), unit);
     };
     std::string t;
-    t += line(T(tx, 12149, "Supplied heat"), c.Värme_ÄrVärde, "kWh/m²");
-    t += line("  " + T(tx, 12150, "radiators"), c.Värme_Radiator_ÄrVärde, "kWh/m²");
-    t += line("  " + T(tx, 12151, "ventilation"), c.Värme_Ventilation_ÄrVärde, "kWh/m²");
-    t += line("  " + T(tx, 12152, "domestic hot water"), c.Värme_Varmvatten_ÄrVärde, "kWh/m²");
+    {
+        // The supplied heat beside its parts as one group: at the fewest
+        // decimals, one to three, at which they add up to it as printed
+        // (61.8 + 26.4 + 5.0 stood under 93.3). The solar cells' electricity
+        // for heat is taken off it, so it is a part where there is any.
+        std::vector<double> parts{c.Värme_Radiator_ÄrVärde, c.Värme_Ventilation_ÄrVärde, c.Värme_Varmvatten_ÄrVärde};
+        const bool solar = c.Värme_FrånSolceller_ÄrVärde > 0;
+        if (solar) parts.push_back(-static_cast<double>(c.Värme_FrånSolceller_ÄrVärde));
+        const ShownTerms heat = TermsAsShown(parts, c.Värme_ÄrVärde, 1);
+        auto shown = [&](const std::string& caption, double v) {
+            t += FigureLine("  ", caption, 34, Fixed(v, heat.decimals), "kWh/m²");
+        };
+        shown(T(tx, 12149, "Supplied heat"), heat.total);
+        shown("  " + T(tx, 12150, "radiators"), heat.parts[0]);
+        shown("  " + T(tx, 12151, "ventilation"), heat.parts[1]);
+        shown("  " + T(tx, 12152, "domestic hot water"), heat.parts[2]);
+        if (solar) shown("  " + T(tx, 20883, "less solar-cell electricity for heat"), heat.parts[3]);
+    }
     // One figure a name: the property electricity of the account. The
     // chillers' electricity that the editions up to 24 count three times is
     // no part of it; the specific energy's parts below print it.

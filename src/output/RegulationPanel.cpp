@@ -110,7 +110,12 @@ RegulationPanelModel FillForm(const BBR_Class& c, const RegulationFacts& f) {
     RegulationPanelModel m;
     const int family = RegulationFormFamily(c);
     const char d = f.decimalSign;
-    m.heading = c.Version >= 24 ? Tx(f, 10004, "Primärenergital") : Tx(f, 5244, "Specifik energianvändning");
+    // The heading names the quantity of row 0's figures: the specific energy
+    // use up to edition 24 (its head once read "Primärenergital" over BBR 24's
+    // specific energy and its limit), the primary-energy number from 25 on,
+    // as every other output names the check's number.
+    m.heading = RegulationResultOf(c).primaryEnergy ? Tx(f, 10004, "Primärenergital")
+                                                    : Tx(f, 5244, "Specifik energianvändning");
     m.variable = {family == 29 ? Tx(f, 10005, "PE tal [kWh/m²]") : Tx(f, 10006, "Energi [kWh/m²]"),
                   Tx(f, 10007, "Eleffekt [kW]"), Tx(f, 10008, "Um [W/m²·°C]")};
     m.version = c.VersionsNamn();

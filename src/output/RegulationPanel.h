@@ -39,7 +39,8 @@ struct RegulationCell {
 };
 
 struct RegulationPanelModel {
-    // "Primärenergital" from edition 24 on, else "Specifik energianvändning";
+    // "Primärenergital" where the check's number is the primary-energy number
+    // (from edition 25 on), else "Specifik energianvändning";
     // the main window's menu item `MNUSpecEnergy` takes the same caption.
     std::string heading;
     std::array<std::string, 3> variable;            // `BBR_Variable`(i)

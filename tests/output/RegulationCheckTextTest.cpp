@@ -300,5 +300,68 @@ TEST(RegulationCheckText, TheAccountMultipliesOutAndAddsUpAsPrinted) {
     }
 }
 
+// The review's cases: the standard set on Borlänge and the dwelling on
+// Göteborg at editions 24 and 33. The supplied heat and its parts are one
+// group: the standard set's 61.8448 + 26.4386 + 5.0000 gives 61.8 + 26.4 +
+// 5.0 = 93.2 at one decimal against 93.3, at two 61.84 + 26.44 + 5.00 =
+// 93.28. The heat is its own rounding of the check's figure (up to edition
+// 24 the JSON's regulation part "heat"), each part within a last digit of
+// its own.
+TEST(RegulationCheckText, TheSuppliedHeatAddsUpFromItsPartsAsPrinted) {
+    struct Case {
+        int kind;
+        std::int32_t site;
+        int edition;
+        int decimals;  // of the group, by the hand sums above (0 where not pinned)
+    };
+    const Case cases[] = {{KindStandard, 4, 24, 2}, {KindStandard, 4, 33, 2}, {KindDwelling, 2, 24, 0},
+                          {KindDwelling, 2, 33, 0}};
+    for (const Case& k : cases) {
+        for (const bool en : {true, false}) {
+            SCOPED_TRACE("kind " + std::to_string(k.kind) + " edition " + std::to_string(k.edition) + (en ? " en" : " sv"));
+            ScriptedUserDialogs ui;
+            HeadlessOptions o = test::QuietOptions(k.site);
+            o.dialogs = &ui;
+            auto session = MakeHeadlessSession(o);
+            ASSERT_TRUE(test::NewCalculated(*session, k.kind));
+            BBR_Class& check = session->project().RegulationCheck;
+            check.Version = static_cast<std::int16_t>(k.edition);
+            check.SetVersion(k.edition, ui);
+            session->Calculate("regulation");
+            ASSERT_TRUE(session->project().results.ResultsCurrent);
+            const Texts tx = test::LanguageFile(en ? "english.cod" : "svenska.cod");
+            const std::string text = RegulationCheckWholeText(tx, session->project());
+            const BBR_Class& run = session->project().run.RegulationCheckRun;
+
+            const std::string heatName = en ? "Supplied heat" : "Tillförd värme";
+            const std::vector<std::string> partNames =
+                en ? std::vector<std::string>{"radiators", "ventilation", "domestic hot water"}
+                   : std::vector<std::string>{"radiatorer", "ventilation", "tappvarmvatten"};
+            const auto heatLines = LinesWith(text, heatName);
+            ASSERT_EQ(heatLines.size(), 1u) << text;
+            const test::PrintedNumber heat = test::PrintedNumbers(heatLines[0].substr(heatLines[0].find(heatName) + heatName.size())).front();
+            std::vector<test::PrintedNumber> parts;
+            for (const std::string& name : partNames) {
+                const auto lines = LinesWith(text, name);
+                ASSERT_FALSE(lines.empty()) << name << "\n" << text;
+                parts.push_back(test::PrintedNumbers(lines[0].substr(lines[0].find(name) + name.size())).front());
+            }
+            if (k.decimals > 0) { EXPECT_EQ(heat.decimals, k.decimals) << text; }
+            EXPECT_GE(heat.decimals, 1);
+            EXPECT_LE(heat.decimals, 3);
+            for (const auto& p : parts) EXPECT_EQ(p.decimals, heat.decimals) << text;
+            EXPECT_TRUE(test::PartsAddUpAsPrinted(parts, heat)) << text;
+            // The total is the JSON's heat as printed; the parts within a last digit.
+            const RegulationResult r = RegulationResultOf(run);
+            const double digit = std::pow(10.0, -heat.decimals);
+            EXPECT_TRUE(GivesAsPrinted(run.Värme_ÄrVärde, heat)) << run.Värme_ÄrVärde << "\n" << text;
+            // Up to edition 24 the JSON's heat part is this supplied heat (from 25 it is weighted).
+            if (k.edition < 25) { EXPECT_TRUE(GivesAsPrinted(r.heat, heat)) << r.heat << "\n" << text; }
+            const double own[] = {run.Värme_Radiator_ÄrVärde, run.Värme_Ventilation_ÄrVärde, run.Värme_Varmvatten_ÄrVärde};
+            for (std::size_t i = 0; i < parts.size(); ++i) EXPECT_LE(std::fabs(parts[i].value - own[i]), 1.5 * digit) << text;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kd7

@@ -59,7 +59,8 @@ TEST(RegulationPanel, TheEditionNamesTheHeadingRowAndZoneField) {
     const Case cases[] = {{16, "Specifik energianvändning", "Energi [kWh/m²]", "Klimatzon:", 16},
                           {19, "Specifik energianvändning", "Energi [kWh/m²]", "Klimatzon:", 19},
                           {22, "Specifik energianvändning", "Energi [kWh/m²]", "Klimatzon:", 22},
-                          {24, "Primärenergital", "Energi [kWh/m²]", "Klimatzon:", 22},
+                          // BBR 24 judges the specific energy use: its heading says so.
+                          {24, "Specifik energianvändning", "Energi [kWh/m²]", "Klimatzon:", 22},
                           {29, "Primärenergital", "PE tal [kWh/m²]", "Geo. faktor:", 29},
                           {31, "Primärenergital", "PE tal [kWh/m²]", "Geo. faktor:", 29}};
     for (const Case& k : cases) {

@@ -6,6 +6,7 @@
 #include "model/regulation/RegulationResult.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -18,10 +19,13 @@ namespace {
 // The number's account, a line a part (energy × weight × factor => weighted):
 // the lines multiply out and add up to the number printed under them.
 // Returns the number as printed beside them.
-std::string AddAccount(BBRText13Sheet& s, const RegulationResult& r, char d, const Texts& texts) {
+// With `decimals` the account is printed at those (a sheet that prints its
+// parts' own sums with it as one group).
+std::string AddAccount(BBRText13Sheet& s, const RegulationResult& r, char d, const Texts& texts,
+                       std::optional<int> decimals = {}) {
     if (!r.number) return {};
     if (r.account.empty()) return FormatPattern(*r.number, "0.00", d);
-    const ShownProducts account = AccountAsShown(r.account, *r.number, d);
+    const ShownProducts account = AccountAsShown(r.account, *r.number, d, decimals);
     BBRSheetLine head{"Konto", TextOrDefault(texts, 14886, "Talets redovisning: energi × vikt × faktor")};
     head.Heading = true;
     s.Lines.push_back(std::move(head));
@@ -62,9 +66,12 @@ std::vector<double> SignedParts(const std::vector<float>& plus, const std::vecto
 // fewest, two up to four, at which each its own rounding adds up to the sum
 // as printed; else at four, the sum its own rounding and the parts nearest
 // half a digit moved by one toward their value.
-std::string SumLine(const std::vector<float>& plus, const std::vector<float>& minus, float total, char d) {
-    const ShownTerms shown = TermsAsShown(SignedParts(plus, minus), total);
-    return TermsText(plus, shown, d) + " => " + FormatPattern(total, DecimalsPattern(shown.decimals), d, kSingleDigits);
+// With `decimals` the line is printed at those, as a part of a larger group
+// whose total was shown first: `total` is then the figure that group gave it.
+std::string SumLine(const std::vector<float>& plus, const std::vector<float>& minus, double total, char d,
+                    std::optional<int> decimals = {}) {
+    const ShownTerms shown = TermsAsShown(SignedParts(plus, minus), total, 2, decimals);
+    return TermsText(plus, shown, d) + " => " + FormatPattern(shown.total, DecimalsPattern(shown.decimals), d, kSingleDigits);
 }
 
 // The terms of a sum printed on the next line as the operand of
@@ -170,40 +177,71 @@ BBRText13Sheet FillBBRText13(const BBR_Class& c, const std::string& climateName,
         add("BENINFO", TextWith(texts, 18063, "Vid simuleringen har indata valts enligt BEN %1",
                                 {FormatPattern(c.BenVersion, "0.0", d)}));
 
-    // Each account line's sum is the sum of the terms it shows.
+    // The chillers' figures, weighted by the edition's factor. An edition
+    // that sets no factor (one without rules) weighs the machines'
+    // electricity by nothing: it is counted as it is, never "× 0".
+    const bool unweighted = c.KylUppräkning == 0.0f;
+    const float water = unweighted ? c.Kyla_Kylmask_Water_ÄrVärde : c.Kyla_Kylmask_Water_ÄrVärde_Komp;
+    const float air = unweighted ? c.Kyla_Kylmask_Air_ÄrVärde : c.Kyla_Kylmask_Air_ÄrVärde_Komp;
+    const std::vector<float> heatPlus{c.Värme_Radiator_ÄrVärde, c.Värme_Ventilation_ÄrVärde, c.Värme_Varmvatten_ÄrVärde},
+        heatMinus{c.Värme_FrånSolceller_ÄrVärde};
+    const std::vector<float> coolPlus{c.Fjärrkyla_ÄrVärde}, coolMinus{c.Frikyla_ÄrVärde};
+    const std::vector<float> propertyPlus{c.Fastighetsel_Belysning_ÄrVärde, c.Fastighetsel_Maskiner_ÄrVärde,
+                                          c.Fastighetsel_Fläktar_ÄrVärde, c.Fastighetsel_Extra_ÄrVärde},
+        propertyMinus{c.Fastighetsel_Solceller_ÄrVärde_Tot};
+    // The blocks' sums are the lines of the number's account below them
+    // (heat, cooling, the chillers' electricity, property electricity), so
+    // the sums, the account and the number are one group: printed at the
+    // fewest decimals, two to four, at which every sum adds up as printed
+    // (93.28 + 0.00 + 43.59 + 27.99 stood over 164.8539), else at four with
+    // the number its own rounding and the figures moved from the top down,
+    // each block's sum the figure its account line shows.
+    std::optional<int> grouped;
+    std::array<double, 4> blockTotal{
+        c.Värme_Radiator_ÄrVärde + c.Värme_Ventilation_ÄrVärde + c.Värme_Varmvatten_ÄrVärde - c.Värme_FrånSolceller_ÄrVärde,
+        c.Fjärrkyla_ÄrVärde - c.Frikyla_ÄrVärde, 0.0, static_cast<double>(water) + air};
+    blockTotal[2] = c.Fastighetsel_Belysning_ÄrVärde + c.Fastighetsel_Maskiner_ÄrVärde + c.Fastighetsel_Fläktar_ÄrVärde +
+                    c.Fastighetsel_Extra_ÄrVärde - c.Fastighetsel_Solceller_ÄrVärde_Tot;
+    constexpr std::array<RegulationPart, 4> kBlockPart{RegulationPart::Heat, RegulationPart::DistrictCooling,
+                                                       RegulationPart::PropertyElectricity,
+                                                       RegulationPart::ChillerElectricity};
+    std::array<int, 4> blockLine{-1, -1, -1, -1};
+    for (std::size_t b = 0; b < 4; ++b)
+        for (std::size_t i = 0; i < r.account.size(); ++i)
+            if (r.account[i].part == kBlockPart[b]) blockLine[b] = static_cast<int>(i);
+    if (r.number && r.account.size() == 4 && std::find(blockLine.begin(), blockLine.end(), -1) == blockLine.end()) {
+        std::vector<ShownSum> sums;
+        ShownSum number{{}, *r.number};
+        for (const RegulationAccountLine& l : r.account) number.parts.push_back(l.weighted);
+        sums.push_back(number);
+        const std::array<std::vector<double>, 4> blockParts{SignedParts(heatPlus, heatMinus),
+                                                            SignedParts(coolPlus, coolMinus),
+                                                            SignedParts(propertyPlus, propertyMinus),
+                                                            std::vector<double>{water, air}};
+        for (std::size_t b = 0; b < 4; ++b)
+            sums.push_back({blockParts[b], r.account[static_cast<std::size_t>(blockLine[b])].weighted});
+        grouped = DecimalsAddingUp(sums, 2, 4, kSingleDigits).value_or(4);
+        const ShownProducts account = AccountAsShown(r.account, *r.number, d, grouped);
+        for (std::size_t b = 0; b < 4; ++b)
+            blockTotal[b] = account.lines[static_cast<std::size_t>(blockLine[b])].productShown;
+    }
+
     heading(T(7411, "Värmeenergi"));
     add("", terms({{2892, "Radiatorvärme"}, {2889, "Värmning av tilluft"}, {2882, "Varmvatten"}}, solarCells));
-    add("Värme", SumLine({c.Värme_Radiator_ÄrVärde, c.Värme_Ventilation_ÄrVärde, c.Värme_Varmvatten_ÄrVärde},
-                         {c.Värme_FrånSolceller_ÄrVärde},
-                         c.Värme_Radiator_ÄrVärde + c.Värme_Ventilation_ÄrVärde + c.Värme_Varmvatten_ÄrVärde -
-                             c.Värme_FrånSolceller_ÄrVärde,
-                         d) +
-                     " [kWh/m²]");
+    add("Värme", SumLine(heatPlus, heatMinus, blockTotal[0], d, grouped) + " [kWh/m²]");
     heading(T(7416, "Kylenergi"));
     add("", T(7417, "Fjärrkyla") + " - " + T(18065, "Egenproducerad kyla") + " => " + T(7415, "Summa"));
-    add("Kyla", SumLine({c.Fjärrkyla_ÄrVärde}, {c.Frikyla_ÄrVärde}, c.Fjärrkyla_ÄrVärde - c.Frikyla_ÄrVärde, d) +
-                    " [kWh/m²]");
+    add("Kyla", SumLine(coolPlus, coolMinus, blockTotal[1], d, grouped) + " [kWh/m²]");
 
     heading(T(7418, "Fastighetsel"));
     // The property electricity is the account's line of that name: without
     // the chillers' electricity, which the edition counts with its own
     // factor and which has a block of its own below.
     add("", terms({{879, "Belysning"}, {881, "Maskiner"}, {1476, "Fläktar"}, {7424, "Extra elförbrukare"}}, solarCells));
-    const float property = c.Fastighetsel_Belysning_ÄrVärde + c.Fastighetsel_Maskiner_ÄrVärde +
-                           c.Fastighetsel_Fläktar_ÄrVärde + c.Fastighetsel_Extra_ÄrVärde -
-                           c.Fastighetsel_Solceller_ÄrVärde_Tot;
-    add("Fastighetsel", SumLine({c.Fastighetsel_Belysning_ÄrVärde, c.Fastighetsel_Maskiner_ÄrVärde,
-                                 c.Fastighetsel_Fläktar_ÄrVärde, c.Fastighetsel_Extra_ÄrVärde},
-                                {c.Fastighetsel_Solceller_ÄrVärde_Tot}, property, d) +
-                            " [kWh/m²]");
+    add("Fastighetsel", SumLine(propertyPlus, propertyMinus, blockTotal[2], d, grouped) + " [kWh/m²]");
 
     heading(T(19650, "Kylmaskinernas el"));
     // With a cooling factor other than 1 the raw value, the factor and the compensated one are shown.
-    // An edition that sets no factor (one without rules) weighs the machines'
-    // electricity by nothing: it is counted as it is, never "× 0".
-    const bool unweighted = c.KylUppräkning == 0.0f;
-    const float water = unweighted ? c.Kyla_Kylmask_Water_ÄrVärde : c.Kyla_Kylmask_Water_ÄrVärde_Komp;
-    const float air = unweighted ? c.Kyla_Kylmask_Air_ÄrVärde : c.Kyla_Kylmask_Air_ÄrVärde_Komp;
     // The machines' figures and their sum as one group; a weighted figure
     // shows its raw value and factor so that it multiplies out as printed.
     const bool factored = !unweighted && c.KylUppräkning != 1.0f;
@@ -212,7 +250,7 @@ BBRText13Sheet FillBBRText13(const BBR_Class& c, const std::string& climateName,
     const ShownProducts machines =
         ProductsAsShown({{factored ? c.Kyla_Kylmask_Water_ÄrVärde : water, {factors.begin(), factors.end()}, water},
                          {factored ? c.Kyla_Kylmask_Air_ÄrVärde : air, {factors.begin(), factors.end()}, air}},
-                        water + air, d);
+                        blockTotal[3], d, 2, grouped);
     auto machine = [&](std::size_t i) {
         const ShownProductLine& l = machines.lines[i];
         return factored ? l.energy + "*" + k + "=" + l.product : l.product;
@@ -220,7 +258,7 @@ BBRText13Sheet FillBBRText13(const BBR_Class& c, const std::string& climateName,
     add("", T(7419, "Kylmaskin vattenkrets") + " + " + T(7420, "Kylmaskin luftkyla") + " => " + T(7415, "Summa"));
     add("KlylMask", machine(0) + " + " + machine(1) + " => " + machines.total + " [kWh/m²]");
 
-    const std::string number = AddAccount(s, r, d, texts);
+    const std::string number = AddAccount(s, r, d, texts, grouped);
     s.EnergyOk = r.energyOk.value_or(false);
     add("SpecEnergi", T(7450, "Specifik energianvändning") + ": " +
                           (r.number ? number + " [kWh/m²]" : std::string("–")))

@@ -8,6 +8,7 @@
 #include "model/regulation/gui/PE_Faktor_Form.h"
 
 #include "base/FormatPattern.h"
+#include "model/regulation/RegulationResult.h"
 #include "platform/UserDialogs.h"
 #include "session/HeadlessSession.h"
 #include "session/ProjectSession.h"
@@ -297,6 +298,102 @@ TEST_F(ReportDesk, RefillsAfterTheOptionsWindow) {
     QApplication::processEvents();
     EXPECT_EQ(line(w, "HEADER"), "Redovisning av specifik energianvändning enligt BBR 21(2014)");
 }
+
+// The review's cases, BBR 24 in each language: the standard set on Borlänge
+// and the dwelling on Göteborg, their report printed from the main menu's
+// item. The blocks' sums (heat, cooling, property electricity, the
+// chillers' electricity × 3) are the parts of the specific energy use below
+// them: printed at one decimals with it and adding up to it as printed
+// (93.28 + 0.00 + 43.59 + 27.99 = 164.86 stood over 164.8539). The number is
+// its own rounding of the run's figure (kd7calc's "number_kwh_m2"), each sum
+// the figure its account line prints.
+struct Bbr24Print : ::testing::TestWithParam<std::tuple<int, std::int32_t, bool>> {
+    ScriptedUserDialogs ui;
+    std::unique_ptr<ProjectSession> session;
+    std::unique_ptr<LanguageTable> texts;
+    std::unique_ptr<MainWindow> main;
+    bool english() const { return std::get<2>(GetParam()); }
+
+    void SetUp() override {
+        HeadlessOptions o = test::QuietOptions(std::get<1>(GetParam()));
+        o.dialogs = &ui;
+        o.languageFile = english() ? "english.cod" : "svenska.cod";
+        session = MakeHeadlessSession(o);
+        ASSERT_TRUE(test::NewCalculated(*session, std::get<0>(GetParam())));
+        BBR_Class& c = session->project().RegulationCheck;
+        c.Version = 24;
+        c.SetVersion(24, ui);
+        ASSERT_TRUE(session->Calculate("").ok);
+        texts = std::make_unique<LanguageTable>(session->services().settings.Language());
+        MainWindowServices services;
+        services.session = session.get();
+        services.settings = &session->services().settings;
+        services.texts = texts.get();
+        services.dialogs = &ui;
+        main = std::make_unique<MainWindow>(services);
+        main->show();
+    }
+    void TearDown() override {
+        main.reset();
+        session.reset();
+    }
+};
+
+TEST_P(Bbr24Print, TheBlocksSumsAddUpToTheSpecificEnergyAsPrinted) {
+    QAction* a = main->item("MNUSpecEnergy");
+    ASSERT_NE(a, nullptr);
+    a->trigger();
+    auto* w = qobject_cast<BBRText13*>(main->programWindow("BBRText13"));
+    ASSERT_NE(w, nullptr);
+    const std::filesystem::path dir = std::filesystem::path(KD7_TEST_OUTPUT_DIR) / "bbrtext13-24";
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path pdf =
+        dir / ("kind" + std::to_string(std::get<0>(GetParam())) + (english() ? "-en" : "-sv") + ".pdf");
+    std::filesystem::remove(pdf);
+    ui.scriptText(pdf.string());
+    QTest::mouseClick(w->CmdPrint(), Qt::LeftButton);
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << testing::PrintToString(ui.messages());
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "poppler-utils missing";
+    const std::string text = PdfText(pdf);
+    for (const test::PrintedPage& page : test::PrintedPages(pdf.string()))
+        for (const std::string& f : test::PageFaults(page)) ADD_FAILURE() << f;
+    EXPECT_EQ(AccountFaultsOfPrint(text), std::vector<std::string>{}) << text;
+
+    // The block sums: the "… => sum [kWh/m²]" lines before the number.
+    const std::string numberName = english() ? "Specific energy use: " : "Specifik energianvändning: ";
+    const std::size_t numberAt = text.find(numberName);
+    ASSERT_NE(numberAt, std::string::npos) << text;
+    const test::PrintedNumber number = test::PrintedNumbers(text.substr(numberAt + numberName.size())).front();
+    std::vector<test::PrintedNumber> sums;
+    std::istringstream in(text.substr(0, numberAt));
+    for (std::string l; std::getline(in, l);) {
+        const std::size_t arrow = l.find(" => ");
+        if (arrow == std::string::npos || l.find("kWh/m") == std::string::npos || l.find(':') != std::string::npos) continue;
+        sums.push_back(test::PrintedNumbers(l.substr(arrow)).front());
+    }
+    ASSERT_EQ(sums.size(), 4u) << text;
+    for (const auto& sum : sums) EXPECT_EQ(sum.decimals, number.decimals) << text;
+    EXPECT_TRUE(test::PartsAddUpAsPrinted(sums, number)) << text;
+    const RegulationResult r = RegulationResultOf(session->project().run.RegulationCheckRun);
+    ASSERT_TRUE(r.number.has_value());
+    EXPECT_LE(std::fabs(*r.number - number.value), 0.5 * std::pow(10.0, -number.decimals) + 1e-9) << text;
+    // Each sum is the figure of its account line ("part: e × w × f => p").
+    std::vector<double> products;
+    std::istringstream account(text.substr(0, numberAt));
+    for (std::string l; std::getline(account, l);)
+        if (l.find("\xC3\x97") != std::string::npos && l.find(" => ") != std::string::npos)
+            products.push_back(test::PrintedNumbers(l.substr(l.find(" => "))).front().value);
+    ASSERT_EQ(products.size(), 4u) << text;
+    // The account's order: heat, district cooling, the chillers, property electricity.
+    EXPECT_DOUBLE_EQ(sums[0].value, products[0]) << text;
+    EXPECT_DOUBLE_EQ(sums[1].value, products[1]) << text;
+    EXPECT_DOUBLE_EQ(sums[2].value, products[3]) << text;
+    EXPECT_DOUBLE_EQ(sums[3].value, products[2]) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(ReviewCases, Bbr24Print,
+                         ::testing::Values(std::make_tuple(KindStandard, 4, true), std::make_tuple(KindStandard, 4, false),
+                                           std::make_tuple(KindDwelling, 2, true), std::make_tuple(KindDwelling, 2, false)));
 
 }  // namespace
 }  // namespace kd7
