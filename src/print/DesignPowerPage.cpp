@@ -201,7 +201,9 @@ bool PrintSetpointHeat(Printing& e, const DesignPowerData& d, const PageFormSour
         // The user's own gain: crossed and printed by its own bit, as its neighbours.
         if (d.OwnGainOn != 0) Pair(e, 13, "", d.OwnGain(0), d.OwnGain(1), power);
         gainBox(13, TextOr(e, 3578, "Eget valt värmeeffekttillskott som skall medräknas"), d.OwnGainOn != 0);
-        const std::string sum = TextOr(e, 3579, "Summa dimensionerande effekt för uppvärmning (transmission + läckage)");
+        // The outdoor-dependent power less the gains: a name of its own, not
+        // the "transmission + leakage" of the power before the gains above.
+        const std::string sum = TextOr(e, 20968, "Byggnadens dimensionerande effekt efter värmetillskott");
         Pair(e, 14, sum, powers.building[0], powers.building[1], power, places);
 
         // The ventilation air.
@@ -233,8 +235,8 @@ bool PrintSetpointHeat(Printing& e, const DesignPowerData& d, const PageFormSour
         Pair(e, 23, TextOr(e, 3584, "Luftflöde"), d.AirFlow(day), d.AirFlow(1), flow);
         Pair(e, 24, e.Text(2421), powers.coil[0], powers.coil[1], power, places);
 
-        // The total.
-        ColumnHeads(e, 572, SectionY(26));
+        // The total: headed by what it adds, not as the ventilation air's section.
+        ColumnHeads(e, 20969, SectionY(26));
         // The building's and the ventilation air's power together: a total
         // of its own name, not the building's "transmission + leakage" sum above.
         Pair(e, 28, TextOr(e, 17194, "Dimensionerad effekt (Byggnad + Ventilation)"), powers.total[0], powers.total[1],

@@ -255,7 +255,7 @@ float DrawUValueSummary(Printing& e, const UValueSummary& s, float x, float y) {
                                                   {4382, "Väster Vägg"},
                                                   {4383, "Norr Vägg"},
                                                   {4384, "botten platta"},
-                                                  {4387, "summa"}}};
+                                                  {20967, "Summa / medel"}}};
     for (int c = 0; c <= 6; ++c) {
         const Head& h = kHeads[static_cast<std::size_t>(c)];
         pic.label(kColumnX[static_cast<std::size_t>(c)], 120, ColumnWidth(c), 255, T(e, h.text, h.builtIn),

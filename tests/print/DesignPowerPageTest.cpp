@@ -1,6 +1,7 @@
 // The design heating power page on the recording surface.
 #include "print/DesignPowerPage.h"
 
+#include "LanguageFiles.h"
 #include "PrintoutFixture.h"
 #include "QuietSession.h"
 #include "model/supply/SupplyState.h"
@@ -175,7 +176,7 @@ TEST_F(DesignPowerPage, OwnTemperaturesWithoutSeparateDayAndNight) {
 // (and the window's) as its total, the larger of the day and night parts,
 // with the gains the window counts: one figure, for each default set.
 TEST_F(DesignPowerPage, ThePrintedDesignPowerIsKd7calcsForEachDefaultSet) {
-    Texts({{3579, "Building sum"}, {17194, "Building and ventilation"}});
+    Texts({{20968, "Building sum"}, {17194, "Building and ventilation"}});
     for (int kind : {KindStandard, KindOffice, KindDwelling, KindSchool}) {
         SCOPED_TRACE(kind);
         const auto session = QuietSession();
@@ -202,6 +203,37 @@ TEST_F(DesignPowerPage, ThePrintedDesignPowerIsKd7calcsForEachDefaultSet) {
         const std::vector<std::string> design = RowValues(29);
         ASSERT_EQ(design.size(), 1u);
         EXPECT_NEAR(std::stod(design[0]), reported, 0.0051) << design[0];
+    }
+}
+
+// One label a quantity, in the catalogue's words of either language: the
+// power before the gains (33.635 on the standard set) keeps "transmission +
+// leakage", the building's power after them (31.585) a name of its own, and
+// the last section, the building and its ventilation air together, is not
+// headed as the ventilation air's own section.
+TEST_F(DesignPowerPage, EachPowerHasItsOwnLabelInBothLanguages) {
+    for (const char* language : {"svenska.cod", "english.cod"}) {
+        SCOPED_TRACE(language);
+        const kd7::Texts words = LanguageFile(language);
+        for (int n : {3569, 20968, 572, 20969, 17194, 1022, 1023}) {
+            ASSERT_FALSE(words(n).empty()) << n;
+            settings->Language().SetStrings(n, words(n));
+        }
+        printer.calls.clear();
+        ASSERT_TRUE(PrintSetpointHeat(engine, d, src));
+        EXPECT_EQ(TextsNamed(words(3569)).size(), 1u);
+        EXPECT_EQ(TextsNamed(words(20968)).size(), 1u);
+        EXPECT_EQ(TextsNamed(words(17194)).size(), 1u);
+        // The ventilation air heads its own section only; the total its own.
+        EXPECT_EQ(TextsNamed(words(572)).size(), 1u);
+        EXPECT_EQ(TextsNamed(words(20969)).size(), 1u);
+        // No two rows say "transmission + leakage".
+        int both = 0;
+        for (const auto& c : printer.calls)
+            if (c.what == "text" && (c.text.find("transmission + leakage") != std::string::npos ||
+                                     c.text.find("Transmission + läckage") != std::string::npos))
+                ++both;
+        EXPECT_EQ(both, 1);
     }
 }
 

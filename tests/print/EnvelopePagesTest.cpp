@@ -457,6 +457,26 @@ TEST_F(Summary, EveryUValueRowNamesItsUnitInTheLanguage) {
     }
 }
 
+// The last column holds the sums of the areas and UA values and the
+// area-weighted means of the U-values (0.1521 of the standard set, the
+// windows' 2): headed by both, not "Sum" alone, in either language.
+TEST_F(Summary, TheLastColumnIsHeadedByWhatItHolds) {
+    const struct {
+        const char* file;
+        const char* head;
+    } cases[] = {{"svenska.cod", "Summa / medel"}, {"english.cod", "Sum / mean"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string file = c.file;
+        ASSERT_EQ(settings->Language().SetLanguage(file, std::filesystem::path(KD7_SOURCE_DIR) / "data" / "language"), 2);
+        printer.texts.clear();
+        PrintUValueSummaryPage(engine, b, um, src);
+        EXPECT_TRUE(Printed(c.head)) << c.head;
+        EXPECT_FALSE(Printed("Summa")) << "a heading of sums alone";
+        EXPECT_FALSE(Printed("Sum"));
+    }
+}
+
 TEST_F(Summary, OpeningsBeyondTheWallCrossTheTableOut) {
     b.Bv_Window(1, 0) = 31;  // more than the east wall's 30 m²
     const UValueSummary s = SummarizeUValues(b, um);

@@ -45,7 +45,9 @@ TEST_F(UnitPages, TheOrdinaryUnitShowsItsNamePowerAndFuel) {
     const auto* power = Find(printer.calls, "25");
     ASSERT_NE(power, nullptr);
     EXPECT_NEAR(power->x1, 1.6 + 5640 * 17.4 / 10095, 1e-3);
-    EXPECT_NEAR(power->y1, 4.5 + 720 * 17.4 / 10095, 1e-3);
+    // The rows stand 120 twips lower than the layout's 720, clear of the
+    // unit's name in 18 points above them.
+    EXPECT_NEAR(power->y1, 4.5 + (720 + 120) * 17.4 / 10095, 1e-3);
 }
 
 TEST_F(UnitPages, WorkModesPowerAndFuelKindsAsATable) {

@@ -81,8 +81,10 @@ inline std::vector<std::string> PageFaults(const PrintedPage& p, const PageFrame
         return "\"" + w.text + "\"" + b;
     };
     // Two words over each other: their boxes share more than a sliver of
-    // both the height and the width of the lower one (a glyph box reaches a
-    // little into the lines above and below it).
+    // both the height and the width of the smaller one (a glyph box reaches
+    // a little into the lines above and below it; a fifth of its height is
+    // more than that: an 18-point heading's descent 2.9 points into the
+    // 8-point row under it put its letters on the row's).
     for (std::size_t i = 0; i < p.words.size(); ++i)
         for (std::size_t j = i + 1; j < p.words.size(); ++j) {
             const PrintedWord &a = p.words[i], &b = p.words[j];
@@ -90,7 +92,7 @@ inline std::vector<std::string> PageFaults(const PrintedPage& p, const PageFrame
             const double h = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
             const double minH = std::min(a.yMax - a.yMin, b.yMax - b.yMin);
             const double minW = std::min(a.xMax - a.xMin, b.xMax - b.xMin);
-            if (w > std::max(0.5, 0.25 * minW) && h > 0.35 * minH)
+            if (w > std::max(0.5, 0.25 * minW) && h > 0.2 * minH)
                 faults.push_back("overlap: " + where(a) + " and " + where(b));
         }
     // Two lines of one block (words of one size, one under the other from

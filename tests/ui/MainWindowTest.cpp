@@ -516,7 +516,7 @@ TEST_F(Desk, PrintAddsTheEnergyBalanceAndTheDesignPowerPagesAndLeavesTheProjectA
     };
     const std::regex powerNumber(R"((-?\d+)[.,](\d{2,}))"), shareNumber(R"((-?\d+)(?:[.,](\d+))?\s*%)");
     EXPECT_TRUE(figureOnLine(design, text(17194), power->value, powerNumber)) << power->value << "\n" << design;
-    EXPECT_TRUE(onOneLine(design, text(3579), "[W/m²]")) << design;
+    EXPECT_TRUE(onOneLine(design, text(20968), "[W/m²]")) << design;
     // Page 6: where the heat goes, each part's share of all losses.
     const std::string where = page(6);
     EXPECT_NE(where.find(text(7355)), std::string::npos) << where;

@@ -182,5 +182,56 @@ TEST_F(PlantPrintsEnglish, EveryPageIsClearOfTheLines) {
     EXPECT_NE(all.find("[degrees]"), std::string::npos) << all;
 }
 
+// A district-heating unit of unlimited production, as the standard set has
+// it: its input page holds the unit's name in large type over the row
+// "Unlimited production", and the name's letters stay clear of that row in
+// either language (they ran 2.9 pt into it).
+struct UnlimitedUnitPage : test::DwellingDesktop {
+    void SetUp() override {
+        decimalPoint = true;
+        DwellingDesktop::SetUp();
+        if (!Have("pdftotext") || !Have("pdftoppm")) GTEST_SKIP() << "poppler-utils is not installed";
+        Primärenergi& set = session->project().supply.EnergySupply;
+        ASSERT_GE(set.UnitNr, 1);
+        set.UnitNr = set.NrOfUnits = 1;
+        PrimärEnergiUnits& unit = *set.Unit(1);
+        unit.Name = "District heating";
+        unit.Heater_TypeNr = 1;
+        unit.Limited = 0;
+    }
+    void Check(const char* file, const char* unlimited) {
+        const fs::path out = kd7::test::TestOutputDir() / "print";
+        fs::create_directories(out);
+        const fs::path pdf = out / file;
+        fs::remove(pdf);
+        ui.scriptText(pdf.string());
+        ASSERT_TRUE(test::PrintThroughDialog(*window, {"Qption10"}));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(fs::exists(pdf)) << (ui.messages().empty() ? "" : ui.messages().back());
+        const std::vector<test::PrintedPage> placed = test::PrintedPages(pdf.string());
+        ASSERT_FALSE(placed.empty());
+        bool found = false;
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            for (const std::string& f : test::PageFaults(placed[i])) ADD_FAILURE() << "page " << i + 1 << ": " << f;
+            const std::string text = Shell("pdftotext -layout -f " + std::to_string(i + 1) + " -l " +
+                                           std::to_string(i + 1) + " '" + pdf.string() + "' -");
+            found |= text.find(unlimited) != std::string::npos && text.find("District heating") != std::string::npos;
+        }
+        EXPECT_TRUE(found) << "no page with the unit's name and \"" << unlimited << "\"";
+    }
+};
+
+TEST_F(UnlimitedUnitPage, TheUnitsNameStaysClearOfItsUnlimitedRowInSwedish) {
+    Check("unlimited-unit-sv.pdf", "Obegränsad produktion");
+}
+
+struct UnlimitedUnitPageEnglish : UnlimitedUnitPage {
+    UnlimitedUnitPageEnglish() { languageFile = "english.cod"; }
+};
+
+TEST_F(UnlimitedUnitPageEnglish, TheUnitsNameStaysClearOfItsUnlimitedRowInEnglish) {
+    Check("unlimited-unit-en.pdf", "Unlimited production");
+}
+
 }  // namespace
 }  // namespace kd7

@@ -453,6 +453,12 @@ TEST(PageChecker, FindsOverlapsTextsOutsideTheFrameAndMissingHeadsOrNumbers) {
                       y + 10, t);
         return std::string(b);
     };
+    auto box = [](const char* t, double x0, double y0, double x1, double y1) {
+        char b[200];
+        std::snprintf(b, sizeof b, "<word xMin=\"%f\" yMin=\"%f\" xMax=\"%f\" yMax=\"%f\">%s</word>\n", x0, y0, x1,
+                      y1, t);
+        return std::string(b);
+    };
     const std::string head = "<page width=\"595.276\" height=\"841.89\">\n" + word("KD7", 45, 5) +
                              word("Title", 160, 5) + word("page", 420, 795) + word("3", 452, 795, 6) +
                              word("(36)", 460, 795, 20);
@@ -483,6 +489,22 @@ TEST(PageChecker, FindsOverlapsTextsOutsideTheFrameAndMissingHeadsOrNumbers) {
          "no head"},
         {"no number", "<page width=\"595.276\" height=\"841.89\">\n" + word("KD7", 45, 5) + word("Page", 420, 795),
          "no page number"},
+        // A heat unit's input page of the standard set: its 18-point name
+        // reached 2.9 pt into the 8-point row under it, in either language,
+        // a fifth of the row's height and more; the rows lowered under it
+        // (0.21 cm) pass, and so does a row whose box the name's only grazes.
+        {"unit name over its unlimited row", head + box("District", 57.08, 145.15, 120.43, 165.68) +
+                                                 box("Unlimited", 45.35, 162.74, 84.07, 172.10),
+         "overlap"},
+        {"unit name over its unlimited row, sv", head + box("District", 57.08, 145.15, 120.43, 165.68) +
+                                                     box("Obegränsad", 45.35, 162.74, 94.37, 172.10),
+         "overlap"},
+        {"unit name with room under it", head + box("District", 57.08, 145.15, 120.43, 165.68) +
+                                             box("Unlimited", 45.35, 168.60, 84.07, 177.96),
+         nullptr},
+        {"a glyph box grazing the next row", head + box("Heading", 57.08, 145.15, 120.43, 165.68) +
+                                                 box("Row", 45.35, 164.20, 84.07, 173.56),
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

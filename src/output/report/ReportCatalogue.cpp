@@ -735,6 +735,19 @@ std::optional<double> DataContainer::NumberFrom(int n, ReportCode c, const Repor
 
 std::string DataContainer::FSort(int n, ReportCode c, const ReportSources& s) const {
     const bool total = c.b != 0;
+    // The economy's figures are the building's yearly amounts: its energies
+    // are held in MWh (not Wh, as the result items), its maintenance and
+    // costs in kronor, per m² or not.
+    if (n >= 100 && n <= 165) {
+        const int sort = At(n).sort;
+        const bool maintenance = n == 109 || n == 111 || n == 132 || n == 134 || n == 156 || n == 159 || n == 160;
+        if (maintenance || sort == 8) return "kr";
+        if (sort == 11) {
+            if (c.e < 0 || c.e > 3) return {};
+            static const char* energy[] = {"MWh/", "GWh/", "TWh/", "PWh/"};
+            return energy[c.e] + s.yearWord;
+        }
+    }
     switch (At(n).sort) {
         case 2: return "%";
         case 3: return "m";

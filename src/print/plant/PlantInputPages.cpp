@@ -181,10 +181,15 @@ UnitPriorityView UnitPriorityViewOf(const PrimärEnergiUnits& u) {
 }
 
 void PrintUnitInputPage(Printing& e, const PrimärEnergiUnits& u, int unitNr, float top) {
-    LayoutPicture pic(e, 1.6f, top, 10095, 4455, 17.4f);
-    pic.Label(120, 120, 1695, 255, T(e, 7337, "Enhetsidentitet:"));
-    pic.Label(1920, 120, 8295, 255, T(e, 5378, "Enhet nr ") + std::to_string(unitNr));
-    pic.Label(240, 360, 10095, 615, u.Name, 18);
+    LayoutPicture head(e, 1.6f, top, 10095, 4455, 17.4f);
+    head.Label(120, 120, 1695, 255, T(e, 7337, "Enhetsidentitet:"));
+    head.Label(1920, 120, 8295, 255, T(e, 5378, "Enhet nr ") + std::to_string(unitNr));
+    head.Label(240, 360, 10095, 615, u.Name, 18);
+    // The unit's name in 18 points reaches 3 points below the row at 720:
+    // the rows under it stand lower, so that its letters stay clear of the
+    // power row (the frames still end inside the area).
+    constexpr double kNameRoom = 120;
+    LayoutPicture pic = head.Inside(0, kNameRoom, 10095, 4455 - kNameRoom);
     if (u.Limited == 1) {
         pic.Label(0, 720, 5535, 255, T(e, 1820, "Max effekt"));
         pic.Label(5640, 720, 1335, 255, Num(e, u.LimitedPower));
@@ -223,7 +228,9 @@ void HeatPumpUnitRows(Printing& e, const PrimärEnergiUnits& u, int unitNr) {
     LayoutPicture major(e, 1.6f, 4.5f, 10215, 4455);
     major.Label(120, 120, 1695, 255, T(e, 7337, "Enhetsidentitet:"));
     major.Label(2040, 120, 8295, 255, T(e, 5378, "Enhet nr") + " " + std::to_string(unitNr));
-    major.Label(240, 360, 4335, 855, T(e, 5291, "Värmepump") + " " + u.Name, 18);
+    // 16 points, not 18: the larger type reached 2.4 points into the power
+    // row at 720, whose place the pages under this one keep.
+    major.Label(240, 360, 4335, 855, T(e, 5291, "Värmepump") + " " + u.Name, 16);
     major.Label(120, 720, 5535, 255, T(e, 1820, "Max effekt"));
     major.Label(5760, 720, 1335, 255, Num(e, u.LimitedPower));
     // The power given is the heat delivered or, with the compressor's input

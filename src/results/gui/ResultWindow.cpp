@@ -637,7 +637,7 @@ QPixmap ResultWindow::barChartPicture(int selection) {
     QPixmap picture;
     {
         // A view of its own, so the window's chart keeps its size and content.
-        QChartView view(buildChart());
+        QChartView view(buildChart(true));
         view.setRenderHint(QPainter::Antialiasing);
         const int height = Px(7600);
         view.resize(copyShape_ == 0 ? 2 * height : copyShape_ == 1 ? height : Px(9600), height);
@@ -906,7 +906,7 @@ bool ResultWindow::printDiagramToPdf(const QString& path) {
         // window shows them.
         const int mode = presenter_.View().Precentation_Mode_G;
         const int titleText = ChartTitleText(mode);
-        QChartView view(buildChart());
+        QChartView view(buildChart(true));
         view.setRenderHint(QPainter::Antialiasing);
         const int height = Px(7600);
         view.resize(copyShape_ == 0 ? 2 * height : copyShape_ == 1 ? height : Px(9600), height);
@@ -1164,7 +1164,7 @@ void ResultWindow::chooseDuration(int dayType, int index) {
     emit durationCurveChosen(dayType, kDiagram[index]);
 }
 
-QChart* ResultWindow::buildChart() const {
+QChart* ResultWindow::buildChart(bool nameEveryBar) const {
     const ResultViewSettings v = presenter_.View();
     auto* chart = new QChart;
     // Beside the bars, one row a part: below them the names of seven parts
@@ -1221,7 +1221,8 @@ QChart* ResultWindow::buildChart() const {
         auto* x = new QBarCategoryAxis;
         // An unnamed bar, and a single bar, carry no label; blanks of their
         // own length keep the axis' categories apart.
-        const std::vector<std::string> labels = BarRowLabels(g.barNames, static_cast<int>(g.barNames.size()));
+        const std::vector<std::string> labels =
+            nameEveryBar ? g.barNames : BarRowLabels(g.barNames, static_cast<int>(g.barNames.size()));
         for (std::size_t i = 0; i < labels.size(); ++i)
             x->append(labels[i].empty() ? QString(static_cast<int>(i) + 1, QChar(' ')) : Q(labels[i]));
         auto* y = new QValueAxis;

@@ -190,7 +190,9 @@ private:
     // The description box over the bar chart for the bar under the pointer.
     void barHovered(bool on, int index, const QString& series, double value);
     // The chart of the present bar view, made anew (the caller owns it).
-    QChart* buildChart() const;
+    // On paper every bar carries its name, a single one too: the window
+    // names a lone bar on its name button, which a page does not have.
+    QChart* buildChart(bool nameEveryBar = false) const;
     void drawDiagrams();
     // The day and night pictures to half the chart's room each.
     void fitDiagramPictures();

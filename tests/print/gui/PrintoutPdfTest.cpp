@@ -2,6 +2,8 @@
 // back; the schedule page is rendered to an image and kept for a look.
 #include "TestOutput.h"
 #include "platform/gui/PageSurfaces.h"
+#include "print/DesignPowerPage.h"
+#include "print/EnvelopePages.h"
 #include "print/ExtraElectricityPage.h"
 #include "print/InternalUsePage.h"
 #include "print/MonthOperatingTimesPage.h"
@@ -156,6 +158,52 @@ TEST_F(PrintoutPdfs, ExtraElectricityShowsTheUsersAndTheirTotals) {
 // The heat production's tables as the result window prints them: the page
 // foot and the header's "Page" field carry the page's number of all (the
 // field once printed "Page" with nothing beside it).
+// The standard set's design-power page and U-value summary as printed, in
+// either language: the power before the gains (33.635) and the building's
+// after them (31.585) named apart, the last section headed by what it adds,
+// and the summary's last column by its sums and means (0.1521 a mean).
+TEST_F(PrintoutPdfs, DesignPowerAndUValueSummaryNameWhatTheyHold) {
+    const struct {
+        const char* file;
+        const char* beforeGains;
+        const char* afterGains;
+        const char* totalHead;
+        const char* lastColumn;
+    } cases[] = {
+        {"svenska.cod", "Utetemperaturberoende Effekt(Transmission + läckage)",
+         "Byggnadens dimensionerande effekt efter värmetillskott", "Byggnad + ventilationsluft", "Summa / medel"},
+        {"english.cod", "Outdoor-temperature-dependent power (transmission + leakage)",
+         "The building's design power after heat gains", "Building + ventilation air", "Sum / mean"},
+    };
+    auto count = [](std::string text, const std::string& t) {
+        // The font draws "ff", "fi" and "fl" as one glyph each.
+        const std::pair<const char*, const char*> ligatures[] = {
+            {"\xEF\xAC\x80", "ff"}, {"\xEF\xAC\x81", "fi"}, {"\xEF\xAC\x82", "fl"}};
+        for (const auto& [l, letters] : ligatures)
+            for (std::size_t at; (at = text.find(l)) != std::string::npos;) text.replace(at, 3, letters);
+        int n = 0;
+        for (std::size_t at = text.find(t); at != std::string::npos; at = text.find(t, at + 1)) ++n;
+        return n;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string file = c.file;
+        ASSERT_EQ(settings().Language().SetLanguage(file, fs::path(KD7_SOURCE_DIR) / "data" / "language"), 2);
+        const KD7module& p = session->project();
+        const std::string power = Print(std::string("design-power-") + c.file + ".pdf", [&](Printing& e) {
+            PrintSetpointHeat(e, DesignPowerPageRecord(p), form());
+        });
+        EXPECT_EQ(count(power, c.beforeGains), 1) << power;
+        EXPECT_EQ(count(power, c.afterGains), 1) << power;
+        EXPECT_EQ(count(power, c.totalHead), 1) << power;
+        EXPECT_EQ(count(power, "ransmission + l"), 1) << power;  // one power says "transmission + leakage"
+        const std::string summary = Print(std::string("u-value-summary-") + c.file + ".pdf", [&](Printing& e) {
+            PrintUValueSummaryPage(e, p.building, p.envelope.MyUm, form());
+        });
+        EXPECT_EQ(count(summary, c.lastColumn), 1) << summary;
+    }
+}
+
 TEST_F(PrintoutPdfs, HeatUsageTablesCarryTheirPageNumbers) {
     const KD7module& p = session->project();
     const LanguageTable texts(settings().Language());

@@ -18,10 +18,6 @@ namespace kd7 {
 
 namespace heat_production {
 
-namespace {
-constexpr const char* kMissing = "- - -";
-}
-
 std::string Fstr(double x, char sign) {
     const double a = std::fabs(x);
     if (a <= 0.1) return FormatPattern(x, "0", sign);
@@ -49,27 +45,22 @@ std::string FstrKr(double x, char sign) {
     return kd7::FstrKr(x, 0, sign);
 }
 
+// A nought is a figure like any other (the sum row prints its "0"); "- - -"
+// over it read as no figure at all.
 std::string AFstr(double p, double n, char sign) {
-    if (p == 0) return kMissing;
     if (p == n) return Fstr(p, sign) + " Wh/m²";
     return Fstr(p, sign) + " (" + Fstr(n, sign) + ") Wh/m²";
 }
 
 std::string BFstr(double v, std::string_view unit, std::string_view fuel, char sign) {
-    if (v == 0) return kMissing;
     return FstrX(v, sign) + " " + std::string(unit) + "/m² " + std::string(fuel);
 }
 
 std::string CFstr(double v, double price, char sign) {
-    if (v == 0) return kMissing;
     return FstrKr(v * price, sign) + " kr/m²";
 }
 
 std::string DFstr(double a, double b, char sign) {
-    if (a == 0) {
-        if (b == 0) return kMissing;
-        return std::string(kMissing) + " (" + Fstr(-b, sign) + ") Wh/m²";
-    }
     if (a == b) return Fstr(a, sign) + " Wh/m²";
     return Fstr(a, sign) + " (" + Fstr(-b, sign) + ") Wh/m²";
 }
@@ -189,18 +180,17 @@ HeatProductionTables FillHeatProductionTables(const Primärenergi& set, double A
                 continue;
             }
             const double p = produced[k][col], q = need[k][col], b = bought[k][col];
+            // A nought is a figure, as the sum row under it prints it: a
+            // "- - -" stood over "0" there.
             if (!P) row.cells[0][col] = hp::AFstr(p, q, sign);
-            else if (p == 0) row.cells[0][col] = "- - -";
             else if (p == q) row.cells[0][col] = text(P->rows[k][col], P->decimals) + " Wh/m²";
             else
                 row.cells[0][col] = text(P->rows[k][col], P->decimals) + " (" + text(needShown(k, col), P->decimals) +
                                     ") Wh/m²";
             if (!unit) row.cells[1][col] = "- - -";
             else if (!v) row.cells[1][col] = hp::BFstr(b, unit->Sort, unit->Fuel.NameShort, sign);
-            else if (b == 0) row.cells[1][col] = "- - -";
             else row.cells[1][col] = text(v->rows[vr][col], v->decimals) + " " + unit->Sort + "/m² " + unit->Fuel.NameShort;
             if (!C) row.cells[2][col] = hp::CFstr(b, price, sign);
-            else if (b == 0) row.cells[2][col] = "- - -";
             else row.cells[2][col] = kronor(C->rows[k][col], C->decimals) + " kr/m²";
         }
         out.rows.push_back(std::move(row));
@@ -230,9 +220,8 @@ HeatProductionTables FillHeatProductionTables(const Primärenergi& set, double A
             // The need in brackets as unit 1's row shows it.
             const std::string needText = n >= 1 ? text(needShown(0, col), P->decimals) : text(0, P->decimals);
             const double need1 = n >= 1 ? need[0][col] : 0.0;
-            if (sumProduced[col] == 0 && need1 == 0) out.sums[0][col] = "- - -";
-            else out.sums[0][col] = (sumProduced[col] == 0 ? std::string("- - -") : text(P->sums[col], P->decimals)) +
-                               " (" + needText + ") Wh/m²";
+            if (sumProduced[col] == 0 && need1 == 0) out.sums[0][col] = text(P->sums[col], P->decimals) + " Wh/m²";
+            else out.sums[0][col] = text(P->sums[col], P->decimals) + " (" + needText + ") Wh/m²";
         }
     }
     out.message = HeatProductionText(texts, sufficient ? 4331 : 4335);

@@ -23,7 +23,7 @@ TEST(HeatProductionFormat, CellsAndSums) {
         std::string got, want;
     };
     const Case cases[] = {
-        {hp::AFstr(0, 5), "- - -"},
+        {hp::AFstr(0, 5), "0 (5.0) Wh/m²"},  // a nought is a figure, never "- - -"
         {hp::AFstr(1500, 1500), "1500 Wh/m²"},
         {hp::AFstr(5, 2), "5.0 (2.0) Wh/m²"},
         {hp::FstrKr(0.005), "0"},
@@ -43,12 +43,12 @@ TEST(HeatProductionFormat, CellsAndSums) {
         {hp::FstrX(5), "5.00"},
         {hp::FstrX(150), "150.0"},
         {hp::FstrX(2'000'000), "2.00E+06"},
-        {hp::BFstr(0, "m³", "Gas"), "- - -"},
+        {hp::BFstr(0, "m³", "Gas"), "0.0 m³/m² Gas"},
         {hp::BFstr(2.5, "m³", "Gas"), "2.50 m³/m² Gas"},
-        {hp::CFstr(0, 3), "- - -"},
+        {hp::CFstr(0, 3), "0 kr/m²"},
         {hp::CFstr(2.5, 3), "7.50 kr/m²"},
-        {hp::DFstr(0, 0), "- - -"},
-        {hp::DFstr(0, 40), "- - - (-40) Wh/m²"},
+        {hp::DFstr(0, 0), "0 Wh/m²"},
+        {hp::DFstr(0, 40), "0 (-40) Wh/m²"},
         {hp::DFstr(30, 30), "30 Wh/m²"},
         {hp::DFstr(30, 40), "30 (-40) Wh/m²"},
         {hp::AFstr(5, 2, ','), "5,0 (2,0) Wh/m²"},
@@ -87,11 +87,14 @@ TEST_F(HeatProductionTablesTest, ThreeUnitsPerSquareMetreWithSums) {
     EXPECT_EQ(t.rows[0].name, "Enhet 1");
     // 1000 kWh over 100 m² is 10 000 Wh/m², the need 12 000.
     EXPECT_EQ(t.rows[0].cells[0][0], "10000 (12000) Wh/m²");
-    EXPECT_EQ(t.rows[0].cells[0][1], "- - -");
+    // A nought is a figure, as in the sum row (it read "- - -" over "0").
+    EXPECT_EQ(t.rows[0].cells[0][1], "0 Wh/m²");
     EXPECT_EQ(t.rows[0].cells[1][0], "5.00 kWh/m² El");
     EXPECT_EQ(t.rows[0].cells[2][0], "10.00 kr/m²");
     EXPECT_EQ(t.rows[1].cells[0][2], "5000 Wh/m²");
-    EXPECT_EQ(t.rows[2].cells[0][0], "- - -");
+    EXPECT_EQ(t.rows[2].cells[0][0], "0 Wh/m²");
+    EXPECT_EQ(t.rows[2].cells[1][0], "0.0 kWh/m² El");
+    EXPECT_EQ(t.rows[2].cells[2][0], "0 kr/m²");
     // Radiators: 10 000; hot water 5000 Wh/m².
     EXPECT_EQ(t.sums[0][0], "10000 Wh/m²");
     EXPECT_EQ(t.sums[0][2], "5000 Wh/m²");
@@ -103,6 +106,31 @@ TEST_F(HeatProductionTablesTest, ThreeUnitsPerSquareMetreWithSums) {
     EXPECT_TRUE(t.sameFuelUnit);
     EXPECT_EQ(t.message, "Värmeproduktion");
     EXPECT_EQ(t.sumHeadings[0], "Summa prod. värme");
+}
+
+// One district-heating unit heating radiators and tap water, none of the
+// ventilation (the dwelling set): the unit's row and the sum row under it
+// print the same nought in each section, never "- - -" over "0".
+TEST_F(HeatProductionTablesTest, ANoughtReadsAsTheSumRowReadsIt) {
+    Units(1);
+    const float produced[4] = {11217.1f, 8217.1f, 0, 3000};  // total, radiators, ventilation, tap water
+    for (int part = 0; part <= 3; ++part) {
+        set.Energy(0, part, 2, 1, produced[part]);
+        set.Energy(0, part, 1, 1, produced[part]);
+        set.Energy(0, part, 3, 1, produced[part]);
+    }
+    const HeatProductionTables t = FillHeatProductionTables(set, 100, "kWh", true, texts);
+    ASSERT_EQ(t.rows.size(), 1u);
+    for (std::size_t section = 0; section < 3; ++section) {
+        SCOPED_TRACE(section);
+        const std::string cell = t.rows[0].cells[section][1], sum = t.sums[section][1];
+        EXPECT_EQ(cell.find("- - -"), std::string::npos) << cell;
+        const auto figures = test::PrintedNumbers(cell), sums = test::PrintedNumbers(sum);
+        ASSERT_FALSE(figures.empty()) << cell;
+        ASSERT_FALSE(sums.empty()) << sum;
+        EXPECT_EQ(figures[0].value, 0) << cell;
+        EXPECT_EQ(figures[0].decimals, sums[0].decimals) << cell << " over " << sum;
+    }
 }
 
 // Thirds that add up at no precision to two decimals, with needs in
