@@ -721,7 +721,8 @@ std::string AutoAnalysText(const TotalAnalysClass& a, const AutoAnalysResult& r,
     // The energy saved beside the energy of the step it is counted from:
     // the difference of the two as printed (that step's row is printed
     // in the steps); the energies each their own rounding.
-    auto line = [&](const std::string& label, const std::string& name, const StepRow& x, const StepRow* from) {
+    auto line = [&](const std::string& label, const std::string& name, const StepRow& x, const StepRow* from,
+                    bool package = true) {
         const long long energy = ShownLastDigits(x.EnergiResult[0], 0, kSingleDigits);
         const long long saved = from ? ShownSaving(x.EnergiBesparing[0], from->EnergiResult[0], x.EnergiResult[0])
                                      : ShownLastDigits(x.EnergiBesparing[0], 0, kSingleDigits);
@@ -736,7 +737,7 @@ std::string AutoAnalysText(const TotalAnalysClass& a, const AutoAnalysResult& r,
         };
         t += "  " + Padded(label, static_cast<std::size_t>(w[0])) + b +
              rate(x.IntRänta, w[8], HasNoOwnRate(x.IntRänta, x.Lönsamhet, x.Brukstid)) +
-             rate(x.IntRäntaTot, w[9]) + name + "\n";
+             rate(x.IntRäntaTot, w[9], !package) + name + "\n";
     };
     const std::string before = tr(12252, "Byggnad före åtgärd");
     auto nameOf = [&](int m) {
@@ -761,8 +762,9 @@ std::string AutoAnalysText(const TotalAnalysClass& a, const AutoAnalysResult& r,
     const std::string yr = "[" + tr(12217, "kr/yr") + "]", years = "[" + tr(12218, "yr") + "]";
     head({captions[0], captions[1], "[kWh]", "[kWh]", yr, "[kr]", "[kr]", years, "[%]", "[%]"});
     for (const AnalysisListRow& f : r.finals)
+        // The building before measures and a measure not taken have no package, so no package rate.
         line(f.step == 0 ? std::string("0") : ReasonText(f.step, f.reason, texts), nameOf(f.measure), f.row,
-             f.step == 0 ? nullptr : stepBefore(f.step));
+             f.step == 0 ? nullptr : stepBefore(f.step), f.step != 0 && f.reason != 2 && f.reason != 3 && f.reason != 4);
     t += tr(12265, "Result list (tab-separated):") + "\n";
     auto tabbed = [&](const ResultListRow& row) {
         std::string l = " ";

@@ -163,8 +163,8 @@ std::vector<std::string> MeasureDescriptionLines(const TotalAnalysÅtgärdClass&
     case 11:
         switch (sub) {
         case 1: one(TextWith(texts, 20936, "Varmvattenförbrukningen ändras med en faktor %1", {D1})); break;
-        case 2: one(TextWith(texts, 20937, "Varmvattenförbrukningen minskar med %1 kWh/m²·år", {D1})); break;
-        case 3: one(TextWith(texts, 20938, "Varmvattenförbrukningen blir %1 kWh/m²·år", {D1})); break;
+        case 2: one(TextWith(texts, 20937, "Varmvattenförbrukningen minskar med %1 kWh/m²,år", {D1})); break;
+        case 3: one(TextWith(texts, 20938, "Varmvattenförbrukningen blir %1 kWh/m²,år", {D1})); break;
         case 4: one(TextWith(texts, 20939, "Varmvattenförbrukningen minskar med %1 %", {D1})); break;
         default: one(fallback); break;
         }

@@ -415,8 +415,8 @@ TEST(MeasureVariants, AHotWaterMeasureIsDescribed) {
         const char* swedish;
     } cases[] = {
         {1, "0.8", "The hot-water use changes by a factor 0.8", "Varmvattenförbrukningen ändras med en faktor 0.8"},
-        {2, "3", "The hot-water use is lowered by 3 kWh/m²·yr", "Varmvattenförbrukningen minskar med 3 kWh/m²·år"},
-        {3, "20", "The hot-water use becomes 20 kWh/m²·yr", "Varmvattenförbrukningen blir 20 kWh/m²·år"},
+        {2, "3", "The hot-water use is lowered by 3 kWh/m²,year", "Varmvattenförbrukningen minskar med 3 kWh/m²,år"},
+        {3, "20", "The hot-water use becomes 20 kWh/m²,year", "Varmvattenförbrukningen blir 20 kWh/m²,år"},
         {4, "20", "The hot-water use is lowered by 20 %", "Varmvattenförbrukningen minskar med 20 %"},
     };
     for (const auto& c : cases) {

@@ -416,14 +416,16 @@ TEST_F(Kd7calc, RanksMeasuresOnCopiesAndLeavesTheFileAsItWas) {
               0);
     EXPECT_EQ(bytes(), before);
     ASSERT_NE(out.find("Measures, each alone on a copy of the project"), std::string::npos) << out;
-    // Rows "  nr  heat  el  wall  saving  investment  life  profitability  rate".
+    // Rows "  nr  heat  el  cooling  wall  saving  investment  life  profitability  rate"; a rate
+    // the step has not reads "–".
     std::map<int, double> profitability;
     std::istringstream lines(out);
     for (std::string line; std::getline(lines, line);) {
+        for (std::size_t at; (at = line.find("–")) != std::string::npos;) line.replace(at, std::string("–").size(), "nan");
         int nr = 0;
-        double h, e, w, sav, inv, life, prof, rate;
-        if (std::sscanf(line.c_str(), " %d %lf %lf %lf %lf %lf %lf %lf %lf", &nr, &h, &e, &w, &sav, &inv, &life, &prof,
-                        &rate) == 9) {
+        double h, e, c, w, sav, inv, life, prof, rate;
+        if (std::sscanf(line.c_str(), " %d %lf %lf %lf %lf %lf %lf %lf %lf %lf", &nr, &h, &e, &c, &w, &sav, &inv, &life,
+                        &prof, &rate) == 10) {
             profitability[nr] = prof;
             EXPECT_NEAR(prof, sav / inv, 1e-4) << line;
         }
@@ -646,12 +648,16 @@ TEST_F(Kd7calc, RunsTheAutomaticAnalysisOnCopiesAndLeavesTheFileAsItWas) {
     double previous = -1;
     int steps = 0;
     for (std::string line; std::getline(lines, line);) {
+        // A rate the row has not ("–": the building before measures) is no number.
+        for (std::size_t at; (at = line.find("–")) != std::string::npos;) line.replace(at, std::string("–").size(), "nan");
         char label[16];
         int nr = 0;
         double energy, saved, saving, invest, package, life, rate, pkg;
         if (std::sscanf(line.c_str(), " %15s %d %lf %lf %lf %lf %lf %lf %lf %lf", label, &nr, &energy, &saved, &saving,
                         &invest, &package, &life, &rate, &pkg) != 10)
             continue;
+        // Only a step taken into the package has a package rate.
+        EXPECT_EQ(label[0] == 'S', !std::isnan(pkg)) << line;
         if (label[0] == 'S') {
             ++steps;
             EXPECT_NEAR(previous - energy, saved, 1.5) << line;

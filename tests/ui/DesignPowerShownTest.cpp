@@ -24,6 +24,8 @@
 #include <TempDir.h>
 
 #include <QLabel>
+#include <QPointer>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -224,7 +226,10 @@ TEST_P(DesignPowerShown, TheWindowShowsThePagesFiguresAndEachGroupAddsUpAsShown)
             }
         }
     }
-    w->reject();
+    // Closed as a user closes it, by its Escape key.
+    const QPointer<DimEffekt> open(w);
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_TRUE(!open || !open->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(DefaultSets, DesignPowerShown,

@@ -478,7 +478,7 @@ TEST(PageChecker, FindsOverlapsTextsOutsideTheFrameAndMissingHeadsOrNumbers) {
         {"lines of a block a point into each other", head + word("South", 100, 300) + word("facade", 100, 309.1),
          nullptr},
         {"planted lines too close", head + word("South", 100, 300) + word("facade", 100, 308), "lines too close"},
-        {"words of two edges", head + word("0.0", 93, 482) + word("0.0", 105, 489), nullptr},
+        {"words of two edges", head + word("0.0", 93, 482, 11) + word("0.0", 105, 489, 11), nullptr},
         {"a title over a line", head + "<word xMin=\"100\" yMin=\"280\" xMax=\"130\" yMax=\"302\">Big</word>\n" +
                                     word("small", 100, 300),
          nullptr},

@@ -254,7 +254,13 @@ TEST_F(Agreement, EveryPlaceShowsTheRunsRegulationResult) {
                 auto* report = qobject_cast<BBRText13*>(main->programWindow(primary ? "BBRText29" : "BBRText13"));
                 ASSERT_NE(report, nullptr);
                 const std::string number = report->Line("SpecEnergi")->text().toStdString();
-                if (r.number) { EXPECT_NE(number.find(FormatPattern(*r.number, "0.00")), std::string::npos) << number; }
+                // The number at the decimals its account adds up at (two to four), its own rounding.
+                auto showsNumber = [&](const std::string& t) {
+                    for (const char* pattern : {"0.00", "0.000", "0.0000"})
+                        if (t.find(FormatPattern(*r.number, pattern)) != std::string::npos) return true;
+                    return false;
+                };
+                if (r.number) { EXPECT_TRUE(showsNumber(number)) << number; }
                 for (QLabel* l : report->findChildren<QLabel*>()) {
                     const std::string t = l->text().toStdString();
                     EXPECT_EQ(t.find("9999"), std::string::npos) << t;
@@ -277,7 +283,7 @@ TEST_F(Agreement, EveryPlaceShowsTheRunsRegulationResult) {
                 EXPECT_TRUE(fs::exists(pdf));
                 if (pdftotext && fs::exists(pdf)) {
                     const std::string printed = test::PdfRawText(pdf.string());
-                    if (r.number) { EXPECT_NE(printed.find(FormatPattern(*r.number, "0.00")), std::string::npos) << printed; }
+                    if (r.number) { EXPECT_TRUE(showsNumber(printed)) << printed; }
                     EXPECT_EQ(printed.find("9999"), std::string::npos) << printed;
                     if (noRules) { EXPECT_EQ(printed.find("Godkän"), std::string::npos) << printed; }
                     if (r.energyLimit) {
