@@ -201,34 +201,6 @@ std::string NameWithoutExtension(std::string_view name) {
     return i == std::string_view::npos ? std::string(name) : std::string(name.substr(0, i));
 }
 
-std::optional<std::vector<long long>> ApportionedLastDigits(const std::vector<double>& parts, double total,
-                                                            int decimals) {
-    if (parts.empty()) return std::nullopt;
-    const double scale = std::pow(10.0, decimals);
-    double exact = 0;
-    for (double v : parts) exact += v;
-    if (!std::isfinite(exact) || !std::isfinite(total) || std::fabs(exact - total) * scale > 0.05) return std::nullopt;
-    const long long want = std::llround(total * scale);
-    long long have = 0;
-    std::vector<long long> units(parts.size());
-    std::vector<std::pair<double, std::size_t>> rest;  // remainder, part
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        double x = parts[i] * scale;
-        // 29.2 is 292 tenths, not 291 and a remainder of 0.99999.
-        if (std::fabs(x - std::round(x)) < 1e-6) x = std::round(x);
-        const double f = std::floor(x);
-        units[i] = static_cast<long long>(f);
-        have += units[i];
-        // Remainders equal but for the binary fraction (10.26 and 20.26) count as equal: the first takes it.
-        rest.emplace_back(std::round((x - f) * 1e9) / 1e9, i);
-    }
-    const long long extra = want - have;
-    if (extra < 0 || extra > static_cast<long long>(parts.size())) return std::nullopt;
-    std::stable_sort(rest.begin(), rest.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (long long k = 0; k < extra; ++k) ++units[rest[static_cast<std::size_t>(k)].second];
-    return units;
-}
-
 long long ShownLastDigits(double value, int decimals, int significantDigits) {
     if (!std::isfinite(value)) return 0;
     const std::string text = FormatPattern(value, DecimalsPattern(std::max(0, decimals)), '.', significantDigits);

@@ -74,12 +74,6 @@ float FractionPart(double value);
 // value rounded to the step: the steps 1, 0.1 ... 0.00001 by their decimals,
 // 0 to tenths, any other step to its nearest multiple (halves away from zero).
 float FormatCoordinate(float value, float step);
-// Parts in whole last digits (units of 10^-decimals) that add up to the
-// total rounded, for a sum printed with its parts: each part's floor, and
-// one digit more for the parts with the largest remainders (the first of
-// equal remainders first); nothing when the figures do not make up the total.
-std::optional<std::vector<long long>> ApportionedLastDigits(const std::vector<double>& parts, double total,
-                                                            int decimals);
 // A value's figure as the pattern "0.00…" of `decimals` shows it, in whole
 // last digits, rounded as that pattern rounds (2.675 at 2 decimals is 268).
 long long ShownLastDigits(double value, int decimals, int significantDigits = kDoubleDigits);
