@@ -157,7 +157,11 @@ void ShowSumsAddingUp(NumbersPanel& p, const PanelValues& values, int usual) {
                 cells.push_back({values.at(n)[0], values.at(n)[1]});
                 rowTotals.push_back(values.at(n)[2]);
             }
-            const ShownTableFigures f = ShownTable(cells, rowTotals, {tv[0], tv[1]}, tv[2], finest, {}, {}, kSingleDigits);
+            // A part's year energy that the run's text and workbook print as a
+            // figure of its own (a balance item) keeps it where another can move.
+            std::vector<bool> keep;
+            for (int n : t.parts) keep.push_back(n <= 2 || (n >= 7 && n <= 9));
+            const ShownTableFigures f = ShownTable(cells, rowTotals, {tv[0], tv[1]}, tv[2], finest, keep, {}, kSingleDigits);
             show(t.total, 0, cell(finest, f.columnTotals[0]));
             show(t.total, 1, cell(finest, f.columnTotals[1]));
             show(t.total, 2, cell(finest, f.corner));
