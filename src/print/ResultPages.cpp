@@ -3,6 +3,7 @@
 #include "base/FormatPattern.h"
 #include "base/NumberFormats.h"
 #include "print/PrintoutCells.h"
+#include "print/Printing.h"
 #include "print/ResultRowFigures.h"
 #include "platform/UserDialogs.h"
 #include "results/ResultatClass.h"
@@ -172,6 +173,10 @@ struct Group {
     std::vector<RowValues> totals;
     bool total = false;         // the first row is the others' sum, column by column
     std::vector<bool> rowSums;  // by row: its whole day is its day and night
+    // By column: the total is its parts' sum there. A power total whose
+    // whole day's peak comes at another hour than its parts' still sums
+    // them by day and by night; that column alone keeps its own figures.
+    std::array<bool, 3> columns{true, true, true};
 };
 
 // A figure apportioned to its sum, at the group's decimals: its digits are
@@ -218,6 +223,7 @@ std::optional<std::vector<std::array<std::string, 3>>> ShownGroupFigures(const G
     for (const ShownSum& sum : g.sums)
         if (!IsPartsTotal(sum, decimals)) return std::nullopt;
     std::vector<RowValues> shown(n);
+    for (std::size_t k = 0; k < n; ++k) shown[k] = g.rows[k].second;
     const bool rowSums = std::all_of(g.rowSums.begin(), g.rowSums.end(), [](bool b) { return b; });
     if (g.total && rowSums) {
         std::vector<std::vector<double>> cells;
@@ -234,6 +240,7 @@ std::optional<std::vector<std::array<std::string, 3>>> ShownGroupFigures(const G
             shown[k] = {f.cells[k - first][0], f.cells[k - first][1], f.rowTotals[k - first]};
     } else if (g.total) {
         for (std::size_t i = 0; i < 3; ++i) {
+            if (!g.columns[i]) continue;
             std::vector<double> parts;
             for (std::size_t k = first; k < n; ++k) parts.push_back(g.rows[k].second[i]);
             const std::vector<double> p = ShownParts(parts, g.rows[0].second[i], decimals, {}, kSingleDigits);
@@ -342,12 +349,16 @@ RowFigures SumFigures(Printing& e, const ResultatClass& year, const ResultPageIn
             const RowValues* v = values.find(part);
             g.rows.emplace_back(part, v ? *v : RowValues{});
         }
-        bool sums = true;
+        bool sums = false;
         for (std::size_t i = 0; i < 3; ++i) {
             ShownSum column;
             column.total = (*totals)[i];
             for (std::size_t k = 1; k < g.rows.size(); ++k) column.parts.push_back(g.rows[k].second[i]);
-            if (power && !IsTheSum(column.total, column.parts)) sums = false;
+            if (power && !IsTheSum(column.total, column.parts)) {
+                g.columns[i] = false;
+                continue;
+            }
+            sums = true;
             g.sums.push_back(std::move(column));
         }
         if (!sums) continue;
@@ -365,6 +376,12 @@ RowFigures SumFigures(Printing& e, const ResultatClass& year, const ResultPageIn
             addRow(g, v);
             if (!g.sums.empty()) groups.push_back(std::move(g));
         }
+    // A column outside the group's sums: each figure as the row prints it alone.
+    auto ownColumns = [&](std::array<std::string, 3>& texts, const Group& g, const RowValues& v) {
+        for (std::size_t i = 0; i < 3; ++i)
+            if (!g.columns[i])
+                texts[i] = stored ? StoredFigure(userDecimals, v[i], sign) : PrintedFigure(v[i], sign);
+    };
     RowFigures out;
     for (const Group& g : groups) {
         // The group's usual decimals: the finest of its totals' own and its
@@ -383,6 +400,9 @@ RowFigures SumFigures(Printing& e, const ResultatClass& year, const ResultPageIn
         // An unset total leaves the group to its rows' own figures; an unset
         // part prints "–" at any decimals.
         std::vector<RowValues> figures = g.totals;
+        for (RowValues& t : figures)
+            for (std::size_t i = 0; i < 3; ++i)
+                if (!g.columns[i]) t[i] = 0;
         for (std::size_t k = g.total ? 1 : 0; k < g.rows.size(); ++k) {
             const double whole = g.rows[k].second[2];
             figures.push_back({0, 0, std::isfinite(whole) ? whole : 0});
@@ -416,13 +436,17 @@ RowFigures SumFigures(Printing& e, const ResultatClass& year, const ResultPageIn
             }
             if (!texts) texts = ShownGroupFigures(g, *usual + 2, sign);
             if (!texts) continue;
-            for (std::size_t k = 0; k < g.rows.size(); ++k) out.rows.emplace_back(g.rows[k].first, (*texts)[k]);
+            for (std::size_t k = 0; k < g.rows.size(); ++k) {
+                ownColumns((*texts)[k], g, g.rows[k].second);
+                out.rows.emplace_back(g.rows[k].first, (*texts)[k]);
+            }
             continue;
         }
         for (const auto& [part, v] : g.rows) {
             std::array<std::string, 3> texts;
             for (std::size_t i = 0; i < 3; ++i)
                 texts[i] = stored ? StoredFigureAt(*decimals, v[i], sign) : PrintedFigureAt(*decimals, v[i], sign);
+            ownColumns(texts, g, v);
             out.rows.emplace_back(part, texts);
         }
     }

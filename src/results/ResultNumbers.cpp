@@ -9,6 +9,10 @@
 #include "model/regulation/RegulationResult.h"
 #include "settings/language/LanguageTexts.h"
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+
 namespace kd7 {
 
 std::string RowCaption(const FysikalClass& item) { return item.sNamn().empty() ? item.Namn() : item.sNamn(); }
@@ -69,6 +73,131 @@ double PowerPrice(const ResultViewSettings& v, RowCost k) {
 
 std::string Cell(const ResultViewSettings& v, double x) { return FormatDecimals(v.ResDecimals, x, 0, 40); }
 
+// The day, night and whole-day values of the rows filled with figures, in
+// the panel's unit and price.
+using PanelValues = std::map<int, std::array<double, 3>>;
+
+bool IsSum(double total, const std::vector<double>& parts) {
+    double sum = 0, size = std::fabs(total);
+    for (double x : parts) sum += x, size += std::fabs(x);
+    return std::isfinite(sum) && std::isfinite(total) && std::fabs(sum - total) <= 1e-5 * std::max(size, 1e-9);
+}
+
+// The panel's sums shown as they add up: a total and its parts in each
+// column, and an energy row's day and night beside its whole day. A group
+// prints at the fewest decimals from the view's own up to two more at which
+// every figure, each its own rounding, adds up; where none does, at two
+// more, every total its own rounding and the fewest parts nearest half a
+// digit giving or taking the digit. A power's whole-day peak is no sum of
+// its day's and night's, nor, where its parts peak at other hours, of its
+// parts' peaks: such a column keeps its own figures. Significant digits
+// (a negative setting) leave the rows as they are.
+void ShowSumsAddingUp(NumbersPanel& p, const PanelValues& values, int usual) {
+    if (usual < 0) return;
+    const int finest = usual + 2;
+    auto cell = [](int d, double x) { return FormatDecimals(d, x, 0, 40); };
+    auto row = [&p](int n) {
+        for (auto& r : p.rows)
+            if (r.row == n) return &r;
+        return static_cast<PanelRow*>(nullptr);
+    };
+    auto show = [&](int n, std::size_t column, const std::string& text) {
+        if (PanelRow* r = row(n)) (column == 0 ? r->day : column == 1 ? r->night : r->total) = text;
+    };
+    struct Total {
+        int total;
+        std::vector<int> parts;
+    };
+    // The heating power holds the radiators and the coil, not the hot water's tap peak.
+    const std::vector<Total> totals = p.energy ? std::vector<Total>{{3, {0, 1, 2}}, {11, {5, 6, 7, 8, 9, 10}}, {14, {12, 13}}}
+                                               : std::vector<Total>{{3, {0, 1}}, {11, {5, 6, 7, 8, 9, 10}}, {14, {12, 13}}};
+    std::vector<int> grouped;
+    auto has = [&values](int n) { return values.count(n) != 0; };
+    for (const Total& t : totals) {
+        if (!has(t.total) || !std::all_of(t.parts.begin(), t.parts.end(), has)) continue;
+        const auto& tv = values.at(t.total);
+        std::array<bool, 3> columns{};
+        std::vector<ShownSum> sums;
+        for (std::size_t i = 0; i < 3; ++i) {
+            ShownSum s{{}, tv[i]};
+            for (int n : t.parts) s.parts.push_back(values.at(n)[i]);
+            columns[i] = IsSum(s.total, s.parts);
+            if (columns[i]) sums.push_back(std::move(s));
+        }
+        // An energy row's day and night make its whole day.
+        bool rows = p.energy;
+        if (p.energy) {
+            std::vector<int> all{t.total};
+            all.insert(all.end(), t.parts.begin(), t.parts.end());
+            for (int n : all) {
+                const auto& v = values.at(n);
+                if (IsSum(v[2], {v[0], v[1]})) sums.push_back({{v[0], v[1]}, v[2]});
+                else rows = false;
+            }
+        }
+        // An energy total that is no sum of its parts leaves its rows to themselves.
+        if (sums.empty() || (p.energy && !(columns[0] && columns[1] && columns[2]))) continue;
+        grouped.push_back(t.total);
+        grouped.insert(grouped.end(), t.parts.begin(), t.parts.end());
+        if (const auto d = DecimalsAddingUp(sums, usual, finest, kSingleDigits)) {
+            for (std::size_t i = 0; i < 3; ++i) {
+                if (!p.energy && !columns[i]) continue;
+                show(t.total, i, cell(*d, tv[i]));
+                for (int n : t.parts) show(n, i, cell(*d, values.at(n)[i]));
+            }
+            continue;
+        }
+        auto digits = [&](double x) {
+            return static_cast<double>(ShownLastDigits(x, finest, kSingleDigits)) / std::pow(10.0, finest);
+        };
+        if (p.energy && rows) {
+            std::vector<std::vector<double>> cells;
+            std::vector<double> rowTotals;
+            for (int n : t.parts) {
+                cells.push_back({values.at(n)[0], values.at(n)[1]});
+                rowTotals.push_back(values.at(n)[2]);
+            }
+            // A part's year energy that the run's text and workbook print as a
+            // figure of its own (a balance item) keeps it where another can move.
+            std::vector<bool> keep;
+            for (int n : t.parts) keep.push_back(n <= 2 || (n >= 7 && n <= 9));
+            const ShownTableFigures f = ShownTable(cells, rowTotals, {tv[0], tv[1]}, tv[2], finest, keep, {}, kSingleDigits);
+            show(t.total, 0, cell(finest, f.columnTotals[0]));
+            show(t.total, 1, cell(finest, f.columnTotals[1]));
+            show(t.total, 2, cell(finest, f.corner));
+            for (std::size_t k = 0; k < t.parts.size(); ++k) {
+                show(t.parts[k], 0, cell(finest, f.cells[k][0]));
+                show(t.parts[k], 1, cell(finest, f.cells[k][1]));
+                show(t.parts[k], 2, cell(finest, f.rowTotals[k]));
+            }
+            continue;
+        }
+        if (p.energy) continue;  // a sum that is not one both ways keeps the usual figures
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (!columns[i]) continue;
+            std::vector<double> parts;
+            for (int n : t.parts) parts.push_back(values.at(n)[i]);
+            const std::vector<double> shown = ShownParts(parts, tv[i], finest, {}, kSingleDigits);
+            show(t.total, i, cell(finest, digits(tv[i])));
+            for (std::size_t k = 0; k < t.parts.size(); ++k) show(t.parts[k], i, cell(finest, shown[k]));
+        }
+    }
+    if (!p.energy) return;
+    // The rows of no total: their day and night beside their whole day.
+    for (const auto& [n, v] : values) {
+        if (std::find(grouped.begin(), grouped.end(), n) != grouped.end() || !IsSum(v[2], {v[0], v[1]})) continue;
+        const std::vector<ShownSum> sums{{{v[0], v[1]}, v[2]}};
+        if (const auto d = DecimalsAddingUp(sums, usual, finest, kSingleDigits)) {
+            for (std::size_t i = 0; i < 3; ++i) show(n, i, cell(*d, v[i]));
+            continue;
+        }
+        const std::vector<double> shown = ShownParts({v[0], v[1]}, v[2], finest, {}, kSingleDigits);
+        show(n, 0, cell(finest, shown[0]));
+        show(n, 1, cell(finest, shown[1]));
+        show(n, 2, cell(finest, static_cast<double>(ShownLastDigits(v[2], finest, kSingleDigits)) / std::pow(10.0, finest)));
+    }
+}
+
 }  // namespace
 
 NumbersPanel FillNumbersPanel(const ResultatClass& y, const StoredResultSets& bars, int bar,
@@ -88,6 +217,7 @@ NumbersPanel FillNumbersPanel(const ResultatClass& y, const StoredResultSets& ba
     const ResultUnits units = v.Units();
     const bool stored = bar >= 0;
     const FysikalClass* bbr = y.BBR();
+    PanelValues values;
     p.regulationMet = check ? check->energyOk.value_or(false) : bbr->Ene(2) > bbr->Ene(0);
     for (int row : kPanelRowOrder) {
         RowCost cost = RowCost::Cooling;
@@ -104,8 +234,14 @@ NumbersPanel FillNumbersPanel(const ResultatClass& y, const StoredResultSets& ba
         const double energyFactor = v.UseEnergyCost != 0 ? EnergyPrice(v, cost) : 1.0;
         const int powerUnit = v.UsePowerCost != 0 ? 3 : v.StaplesPropPSort;
         const double powerFactor = v.UsePowerCost != 0 ? PowerPrice(v, cost) : 1.0;
-        auto energy = [&](double x) { return Cell(v, EnergyInUnit(units, x, energyUnit) * energyFactor); };
-        auto power = [&](double x) { return Cell(v, PowerInUnit(units, x, powerUnit) * powerFactor); };
+        // Each figure kept by its column (day, night, whole day) for the sums shown below.
+        std::size_t column = 0;
+        auto keep = [&](double x) {
+            values[row][column++ % 3] = x;
+            return Cell(v, x);
+        };
+        auto energy = [&](double x) { return keep(EnergyInUnit(units, x, energyUnit) * energyFactor); };
+        auto power = [&](double x) { return keep(PowerInUnit(units, x, powerUnit) * powerFactor); };
         if (row == 21 && check) {
             // The run's check, as the regulation panel shows it: one figure for the number.
             r.name = check->primaryEnergy ? t.Strings(10004) : t.Strings(5244);
@@ -134,6 +270,7 @@ NumbersPanel FillNumbersPanel(const ResultatClass& y, const StoredResultSets& ba
         }
         p.rows.push_back(std::move(r));
     }
+    ShowSumsAddingUp(p, values, v.ResDecimals);
     if (v.ShowBuildingNetNeed != 0) {
         p.netNeedShown = true;
         const bool energy = G == 1 || G == 3;

@@ -7,6 +7,7 @@
 #include "PrintoutFixture.h"
 #include "output/CalculationSummary.h"
 #include "output/RunFigures.h"
+#include "print/Printing.h"
 #include "print/ResultRowFigures.h"
 #include "QuietSession.h"
 #include "results/FysikalClass.h"
@@ -481,6 +482,93 @@ TEST_F(ResultPages, PowerTotalsThatAreTheirPartsSumAddUpAsPrinted) {
         for (FysikalClass* q : items)
             for (int period : {0, 1, 2}) q->MaxEff(period, 0);
         for (int period : {0, 1, 2}) total->MaxEff(period, 0);
+    }
+}
+
+// The heating power's total sums its radiators and coil by day and by night,
+// though its whole day's peak comes at another hour than theirs (the coil's
+// by day, the radiators' by night): the day and night columns still add up
+// as printed, each total its own rounding, each part within one last digit
+// of its value; the whole day keeps its own figures. The review's pages
+// printed, by night, 21 + 2.6 under "23" (20.85 + 2.55 = 23.40), 12 + 12
+// under "23", 23 + 2.9 under "26", 6.94 + 7.11 under "14.04", 8.93 + 1.71
+// under "10.65", 15 + 2.9 under "18" and 31 + 1.8 under "33".
+TEST_F(ResultPages, PowerColumnsThatSumTheirPartsAddUpThoughTheWholeDayDoesNot) {
+    Texts({{20831, "Heat without hot water"}, {1531, "Radiators"}, {2889, "Coil"}});
+    struct Case {
+        bool stored;
+        int decimals;
+        std::array<double, 2> day, night;  // radiators and coil, W/m²; the total is their sum
+    } cases[] = {
+        {true, -2, {14.2, 2.8}, {20.85, 2.55}},     // school, Malmö
+        {false, 0, {14.2, 2.8}, {20.85, 2.55}},
+        {true, -2, {22.97, 2.93}, {11.6, 11.6}},    // school, Stockholm
+        {true, 2, {22.97, 2.93}, {6.935, 7.105}},
+        {false, 0, {6.935, 7.105}, {11.6, 11.6}},
+        {true, -2, {15.4, 2.9}, {31.4, 1.8}},       // office, Östersund
+        {true, -3, {8.934, 1.714}, {31.4, 1.8}},
+        {true, 2, {8.934, 1.714}, {15.4, 2.9}},
+        {true, -2, {11.6, 11.6}, {22.97, 2.93}},    // both peaks by night: all three columns sums
+    };
+    settings->ResPer_m2 = 0;
+    auto number = [](std::string t) {
+        std::replace(t.begin(), t.end(), ',', '.');
+        return std::stod(t);
+    };
+    auto decimalsOf = [](const std::string& t) {
+        const auto at = t.find_first_of(".,");
+        return at == std::string::npos ? 0 : static_cast<int>(t.size() - at - 1);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.stored ? "stored " : "current ") + std::to_string(c.decimals) + " " +
+                     std::to_string(c.day[0]) + " " + std::to_string(c.night[0]));
+        settings->ResDecimals = static_cast<std::int16_t>(c.decimals);
+        const double dayTotal = c.day[0] + c.day[1], nightTotal = c.night[0] + c.night[1];
+        year.HeatRad()->MaxEff(1, static_cast<float>(c.day[0]));
+        year.HeatBatt()->MaxEff(1, static_cast<float>(c.day[1]));
+        year.TotalHeat()->MaxEff(1, static_cast<float>(dayTotal));
+        year.HeatRad()->MaxEff(2, static_cast<float>(c.night[0]));
+        year.HeatBatt()->MaxEff(2, static_cast<float>(c.night[1]));
+        year.TotalHeat()->MaxEff(2, static_cast<float>(nightTotal));
+        // Each part's peak over the whole day, and the total's, which is no sum of them.
+        year.HeatRad()->MaxEff(0, static_cast<float>(std::max(c.day[0], c.night[0])));
+        year.HeatBatt()->MaxEff(0, static_cast<float>(std::max(c.day[1], c.night[1])));
+        year.TotalHeat()->MaxEff(0, static_cast<float>(std::max(dayTotal, nightTotal)));
+        printer.calls.clear();
+        ASSERT_TRUE(c.stored ? PrintStoredResults(engine, year, in, 0, 1, 0, src) : PrintResults(engine, year, in, src));
+        auto at = [&](const char* name, double x) {
+            const auto tops = RowTops(name);
+            EXPECT_FALSE(tops.empty()) << name;
+            for (const auto& t : TextsAtX(x))
+                if (!tops.empty() && std::abs(t.y1 - (tops[0] + 0.125)) < 1e-3) return t.text;
+            return std::string();
+        };
+        const double radPeak = std::max(c.day[0], c.night[0]), coilPeak = std::max(c.day[1], c.night[1]);
+        const double peak = std::max(dayTotal, nightTotal);
+        // Where both peaks come in one period the whole day is their sum too.
+        const bool wholeSums = std::fabs(radPeak + coilPeak - peak) < 1e-9;
+        std::vector<std::pair<double, std::array<double, 3>>> columns{
+            {8.0, {c.day[0], c.day[1], dayTotal}},
+            {11.0, {c.night[0], c.night[1], nightTotal}},
+        };
+        if (wholeSums) columns.push_back({14.0, {radPeak, coilPeak, peak}});
+        for (const auto& [x, v] : columns) {
+            const std::string rad = at("Radiators", x), coil = at("Coil", x), total = at("Heat without hot water", x);
+            ASSERT_FALSE(rad.empty() || coil.empty() || total.empty()) << x;
+            const int d = decimalsOf(total);
+            EXPECT_EQ(decimalsOf(rad), d) << rad << " + " << coil << " => " << total;
+            EXPECT_EQ(decimalsOf(coil), d) << rad << " + " << coil << " => " << total;
+            const double unit = std::pow(10.0, -d);
+            EXPECT_NEAR(number(rad) + number(coil), number(total), unit / 10) << rad << " + " << coil << " => " << total;
+            // The total its own rounding; the parts within one last digit of theirs.
+            EXPECT_NEAR(number(total), std::round(v[2] / unit) * unit, unit / 10) << total;
+            EXPECT_LE(std::fabs(number(rad) - v[0]), 1.5 * unit) << rad;
+            EXPECT_LE(std::fabs(number(coil) - v[1]), 1.5 * unit) << coil;
+        }
+        if (!wholeSums) {
+            EXPECT_EQ(at("Heat without hot water", 14.0),
+                      c.stored ? StoredFigure(c.decimals, peak, '.') : PrintedFigure(peak, '.'));
+        }
     }
 }
 

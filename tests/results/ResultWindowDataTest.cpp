@@ -15,6 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <vector>
 
 namespace kd7 {
 namespace {
@@ -276,6 +280,124 @@ TEST_F(ResultWindowData, NumbersPanelShowsEnergyPowerAndStoredBars) {
     const MapTextTable none;  // no text of its own: the built-in words
     EXPECT_EQ(FillNumbersPanel(year, bars, -1, view, none, false).message,
               "Error in RES.Set_2_Rad-step 25 Precentation_Mode_G=5");
+}
+
+// The panel's Energy and Power lists at whole numbers, where each figure
+// rounded alone would not add up (the review's school in Malmö: by night
+// 33 + 2 + 3 under a total heat of 37, a total heat of 12 + 37 beside 50,
+// electricity 41 + 14 beside 54, a heating power of 21 + 3 under 23; the
+// standard set in Borlänge: fans 24 + 19 beside 44, powers 19 + 13 under 33
+// and 32 + 17 under 48). Every total and its parts, and an energy row's day
+// and night beside its whole day, print at one decimals from 0 to 2 and add
+// up as shown; every total is its own rounding of the hand sum; every part
+// lies within one last digit of its value. The heating power holds the
+// radiators and the coil; its whole day's peak, where they peak in different
+// periods, is no sum and keeps its own figure.
+TEST(NumbersPanelSums, EveryGroupAddsUpAsShown) {
+    struct Part {
+        int row;
+        double day, night;  // kWh/m² or W/m²
+    };
+    struct Case {
+        const char* name;
+        bool energy;
+        std::vector<Part> parts;
+    } cases[] = {
+        {"school Malmö energy", true,
+         {{0, 9.6, 32.6}, {1, 1.5, 2.3}, {2, 1.3, 2.5}, {7, 20.6, 6.6}, {8, 12.5, 4.5}, {9, 7.5, 2.5}}},
+        {"school Malmö power", false, {{0, 15.2, 20.6}, {1, 3.4, 2.5}, {7, 4.4, 1.4}, {9, 2.5, 1.5}}},
+        {"standard Borlänge energy", true,
+         {{0, 40.2, 21.3}, {1, 5.5, 1.4}, {7, 10.2, 3.3}, {8, 6.5, 2.5}, {9, 24.4, 19.4}}},
+        {"standard Borlänge power", false, {{0, 19.4, 31.6}, {1, 13.4, 16.6}, {9, 2.45, 2.45}}},
+    };
+    const std::vector<std::pair<int, std::vector<int>>> energyGroups{{3, {0, 1, 2}}, {11, {5, 6, 7, 8, 9, 10}}},
+        powerGroups{{3, {0, 1}}, {11, {5, 6, 7, 8, 9, 10}}};
+    NumberedTexts texts;
+    StoredResultSets bars;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResultatClass year;
+        ResultViewSettings view;
+        view.Bv_Totalyta = 200;
+        view.StaplesPropESort = 1;  // kWh/m²
+        view.StaplesPropPSort = 0;  // W/m²
+        view.ResDecimals = 0;
+        view.Precentation_Mode_G = c.energy ? 1 : 2;
+        std::map<int, std::array<double, 3>> hand;  // by row: day, night, whole day
+        const auto& groups = c.energy ? energyGroups : powerGroups;
+        for (const Part& q : c.parts) {
+            RowCost cost = RowCost::Cooling;
+            auto* item = const_cast<FysikalClass*>(GetObject(year, q.row, cost));
+            if (c.energy) {
+                item->Ene(1, q.day * 1000), item->Ene(2, q.night * 1000), item->Ene(0, (q.day + q.night) * 1000);
+                hand[q.row] = {q.day, q.night, q.day + q.night};
+            } else {
+                item->MaxEff(1, q.day), item->MaxEff(2, q.night), item->MaxEff(0, std::max(q.day, q.night));
+                hand[q.row] = {q.day, q.night, std::max(q.day, q.night)};
+            }
+        }
+        // Each total: its parts' sum by day and by night; its energy's whole day
+        // is its day and night, its power's the higher of them.
+        for (const auto& [total, parts] : groups) {
+            std::array<double, 3> t{};
+            for (int n : parts)
+                for (std::size_t i = 0; i < 2; ++i) t[i] += hand.count(n) ? hand[n][i] : 0.0;
+            t[2] = c.energy ? t[0] + t[1] : std::max(t[0], t[1]);
+            hand[total] = t;
+            RowCost cost = RowCost::Cooling;
+            auto* item = const_cast<FysikalClass*>(GetObject(year, total, cost));
+            for (int period : {1, 2, 0}) {
+                const double x = t[period == 0 ? 2 : static_cast<std::size_t>(period - 1)];
+                if (c.energy) item->Ene(period, x * 1000);
+                else item->MaxEff(period, x);
+            }
+        }
+        const NumbersPanel p = FillNumbersPanel(year, bars, -1, view, texts, false);
+        auto figure = [&](int row, std::size_t i) {
+            const PanelRow* r = p.Find(row);
+            EXPECT_NE(r, nullptr);
+            return r ? (i == 0 ? r->day : i == 1 ? r->night : r->total) : std::string();
+        };
+        auto decimalsOf = [](const std::string& t) {
+            const auto at = t.find('.');
+            return at == std::string::npos ? 0 : static_cast<int>(t.size() - at - 1);
+        };
+        auto check = [&](int total, const std::vector<int>& parts, std::size_t i, double whole,
+                         const std::vector<double>& values, const std::vector<std::string>& shown) {
+            const std::string t = total >= 0 ? figure(total, i) : shown.back();
+            const int d = decimalsOf(t);
+            EXPECT_GE(d, 0);
+            EXPECT_LE(d, 2);
+            const double unit = std::pow(10.0, -d);
+            double sum = 0;
+            std::string line;
+            for (std::size_t k = 0; k < values.size(); ++k) {
+                const std::string f = total >= 0 ? figure(parts[k], i) : shown[k];
+                EXPECT_EQ(decimalsOf(f), d) << f << " beside " << t;
+                EXPECT_LE(std::fabs(std::stod(f) - values[k]), 1.5 * unit) << f;
+                sum += std::stod(f);
+                line += f + " ";
+            }
+            EXPECT_NEAR(sum, std::stod(t), unit / 10) << line << "=> " << t;
+            EXPECT_NEAR(std::stod(t), std::round(whole / unit) * unit, unit / 10) << t;
+        };
+        for (const auto& [total, parts] : groups)
+            for (std::size_t i = 0; i < 3; ++i) {
+                std::vector<double> values;
+                for (int n : parts) values.push_back(hand.count(n) ? hand[n][i] : 0.0);
+                double sum = 0;
+                for (double x : values) sum += x;
+                if (std::fabs(sum - hand[total][i]) > 1e-9) {
+                    // A peak of no sum: its own rounding at the view's decimals.
+                    EXPECT_EQ(figure(total, i), std::to_string(static_cast<long long>(std::round(hand[total][i]))));
+                    continue;
+                }
+                check(total, parts, i, hand[total][i], values, {});
+            }
+        if (c.energy)
+            for (const auto& [row, v] : hand)
+                check(-1, {}, 0, v[2], {v[0], v[1]}, {figure(row, 0), figure(row, 1), figure(row, 2)});
+    }
 }
 
 // The building's net need below the numbers, with its setting only: whole

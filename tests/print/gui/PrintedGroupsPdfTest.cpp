@@ -410,6 +410,69 @@ TEST_P(PrintedGroups, TheResultPagesPrintNoFigureCoarserThanAlone) {
     }
 }
 
+// The power section of the result pages of the review's buildings: the
+// heating power's total "without hot water" is its radiators and coil in
+// every column where it is their sum (by day and by night; the whole day
+// too where both peak in one period). The review's pages printed, with two
+// significant digits, the school at Malmö 21 + 2.6 under "23" by night, at
+// Stockholm 12 + 12 under "23" and 23 + 2.9 under "26", the office at
+// Östersund 15 + 2.9 under "18" and 31 + 1.8 under "33".
+TEST(PrintedPowerGroups, TheHeatingPowerAddsUpAsPrinted) {
+    if (!test::Have("pdftotext")) GTEST_SKIP() << "poppler-utils is not installed";
+    const Case sites[] = {{"school-malmo", KindSchool, 0}, {"school-stockholm", KindSchool, 3},
+                          {"office-ostersund", KindOffice, kOstersund}};
+    const fs::path out = kd7::test::TestOutputDir() / "print";
+    fs::create_directories(out);
+    for (const Case& site : sites) {
+        SCOPED_TRACE(site.name);
+        auto session = test::QuietSession(site.site);
+        ASSERT_TRUE(test::NewCalculated(*session, site.kind));
+        ProgramSettings& settings = session->services().settings;
+        settings.DecimalSign = ".";
+        settings.ResPer_m2 = 0;
+        const ResultatClass& year = session->project().results.YearResultSet;
+        ResultPageInput in;
+        in.rows.Bv_Totalyta = session->project().building.Bv_Totalyta;
+        in.rows.YearWord = "year";
+        for (const std::int16_t decimals : {std::int16_t(-2), std::int16_t(-3), std::int16_t(2)})
+            for (const bool stored : {true, false}) {
+                if (!stored && decimals != 2) continue;
+                SCOPED_TRACE(std::to_string(decimals) + (stored ? " stored" : " current"));
+                settings.ResDecimals = decimals;
+                const fs::path pdf = out / (std::string(site.name) + "-power-" + std::to_string(decimals) +
+                                            (stored ? "-stored.pdf" : ".pdf"));
+                fs::remove(pdf);
+                std::array<std::array<double, 3>, 3> values{};  // radiators, coil, total
+                EXPECT_EQ(PrintToPdf(settings, session->services().ui, pdf, "KD7 power", [&](Printing& e) {
+                              if (stored) PrintStoredResults(e, year, in, 0, 1, 0,
+                                                             PageFormSourcesOf(session->project(), session->files()));
+                              else PrintResults(e, year, in, PageFormSourcesOf(session->project(), session->files()));
+                              const FysikalClass* items[] = {year.HeatRad(), year.HeatBatt(), year.TotalHeat()};
+                              for (std::size_t k = 0; k < 3; ++k) {
+                                  PrintResultRowSpec r;
+                                  r.Unit = 0;
+                                  values[k] = stored ? StoredPowerRowValues(e, *items[k], r, in.rows)
+                                                     : PowerRowValues(e, *items[k], in.rows);
+                              }
+                          }),
+                          "");
+                const std::vector<test::PrintedPage> pages = test::PrintedPages(pdf.string());
+                ASSERT_EQ(pages.size(), 1u);
+                // The power section, above the energies: radiators, coil, hot water, the total.
+                const auto lines = TableLines(pages[0], 8.0, 0.0, 16.2, 3);
+                ASSERT_GE(lines.size(), 4u);
+                for (std::size_t i = 0; i < 3; ++i) {
+                    const double sum = values[0][i] + values[1][i];
+                    if (std::fabs(sum - values[2][i]) > 1e-5 * std::fabs(sum) + 1e-9) continue;
+                    CheckSum({lines[0][i], lines[1][i]}, lines[3][i], "column " + std::to_string(i));
+                    CheckOwn(lines[3][i], values[2][i] * (1 + 1e-9), true, "total");
+                    CheckOwn(lines[0][i], values[0][i], false, "radiators");
+                    CheckOwn(lines[1][i], values[1][i], false, "coil");
+                }
+            }
+    }
+}
+
 // The page head's fields as poppler reads them, in both languages: each
 // label and its value are words apart ("Print date4 January 2027" and
 // "Projectw" ran together).
