@@ -676,6 +676,22 @@ private:
             for (const ShownSum& sum : all) adds = adds && AddsUpAsShown(sum, d);
             if (own && adds) return d;
         }
+        // The specific energy at the energy group's decimals first: its heat
+        // and fans are that group's rows as shown, the fans and the property
+        // electricity figures of their own (the JSON's totals) that keep
+        // their rounding, and a row "× 3" of its exact product gives the
+        // digit where nothing else can (the standard set at Borlänge: 93.283
+        // + 27.986 + 43.585 = 164.854, not the fans moved to 43.58).
+        if (currentGroup == 4 && energyShown && *energyShown >= usual && *energyShown <= usual + 2 &&
+            !exactProducts.empty()) {
+            std::map<int, Figures> withProducts = exact;
+            for (const auto& [row, p] : exactProducts)
+                if (withProducts.count(row)) withProducts[row][2] = p;
+            std::vector<int> keptToo = kept;
+            keptToo.push_back(9), keptToo.push_back(12);
+            const int d = *energyShown;
+            if (ShowGroupAsShown(withProducts, sums, rows, keptToo, d, Preset(withProducts, d))) return d;
+        }
         // Where no decimals add up, two more; where the figures fixed there
         // leave no part to give the digit, the group's decimals give.
         for (int d = usual + 2; d >= usual; --d)
@@ -944,9 +960,11 @@ private:
                 const double v = it != shownSums.end() ? it->second : *exact[i][2];
                 shown.Show("workbook.energy." + std::to_string(i), *groupDecimals, ShownLastDigits(v, *groupDecimals));
             }
-        shownOperands.clear();
+        shownOperands.clear(), exactOperands.clear();
+        energyShown = groupDecimals;
         if (groupDecimals)
             for (int i : {6, 7}) {
+                exactOperands[i] = *exact[i][2];
                 const auto it = shownSums.find({i, 2});
                 const double shown = it != shownSums.end() ? it->second : *exact[i][2];
                 shownOperands[i] = static_cast<double>(ShownLastDigits(shown, *groupDecimals)) /
@@ -1180,9 +1198,12 @@ private:
         // The operands whichever group the template puts first.
         if (shownOperands.empty()) energyDecimals(), groupDecimals.reset(), shownSums.clear();
         std::map<int, double> products;
+        exactProducts.clear();
         for (const auto& [row, operand] : {std::pair{5, 6}, std::pair{6, 7}}) {
             const auto it = shownOperands.find(operand);
             if (it != shownOperands.end() && !percent) products[row] = 3 * it->second, exact[row][2] = 3 * it->second;
+            const auto e = exactOperands.find(operand);
+            if (e != exactOperands.end() && !percent) exactProducts[row] = 3 * e->second;
         }
         currentGroup = 4;
         const std::optional<int> sumDecimals = GroupDecimals(
@@ -1408,6 +1429,12 @@ private:
     // The chillers' electricity as the energy group printed it (row, its
     // figure as shown): the operands of the specific energy's rows "× 3".
     std::map<int, double> shownOperands;
+    // The same operands' exact figures, and three times them: the rows "× 3"
+    // as the calculation gives them, where the printed operand's product
+    // cannot give the digit the group lacks.
+    std::map<int, double> exactOperands;
+    std::map<int, double> exactProducts;
+    std::optional<int> energyShown;  // the energy group's decimals
     const ResultatClass* year = src.year;
     int currentGroup = -1;  // the group whose decimals are being found
     // The text's figures, and the energy group's as this block shows them.

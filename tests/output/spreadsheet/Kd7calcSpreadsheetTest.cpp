@@ -1264,6 +1264,37 @@ TEST_F(Kd7calcSpreadsheet, AQuantityPrintsOneFigureAtOnePrecisionInTheTextAndThe
             const Printed fans = cell(energy + 10);
             if (fans.decimals == 4) { EXPECT_EQ(fans.digits, 77563); }
         }
+        // The standard set at Borlänge (the sixth review): the energies' heat
+        // 93.2834 is its own 93.283, so the supply-air heat 26.4386 gives its
+        // digit there (D5 26.438, its own 26.439); the specific energy prints
+        // that figure and the heat's, and the fans' own 43.585 beside the
+        // energies' (not 43.58 at fewer decimals), the row "× 3" giving the
+        // digit its sum 164.854 lacks, within one of 3 × 9.32843.
+        if (std::string(k.set) == "standard") {
+            const double coil = SummaryFigure(json, "balance_items", "heating_coil");
+            const double heat = SummaryFigure(json, "bought", "district_heating");
+            const double fans = SummaryFigure(json, "energy", "fans");
+            const struct {
+                const char* name;
+                int energyRow, specRow;
+                double value, within;  // last digits from the value
+            } pairs[] = {{"supply-air heat", 1, 1, coil, 1.0}, {"heat", 4, 3, heat, 0.5}, {"fans", 10, 9, fans, 0.5}};
+            for (const auto& q : pairs) {
+                SCOPED_TRACE(q.name);
+                const Printed e = cell(energy + q.energyRow), sp = cell(spec + q.specRow);
+                ASSERT_EQ(e.decimals, sp.decimals) << e.text << " " << sp.text;
+                EXPECT_EQ(e.digits, sp.digits) << e.text << " " << sp.text;
+                const double scale = std::pow(10.0, e.decimals);
+                EXPECT_LE(std::fabs(static_cast<double>(e.digits) / scale - q.value), q.within / scale + 5e-6 * q.value)
+                    << e.text << " for " << q.value;
+            }
+            // The row "× 3" within one last digit of three times the exact
+            // operand, the account's 9.32843 kWh/m² of the chillers' electricity.
+            const Printed times3 = cell(spec + 6);
+            EXPECT_LE(std::fabs(static_cast<double>(times3.digits) / std::pow(10.0, times3.decimals) - 3 * 9.32843),
+                      1.0 / std::pow(10.0, times3.decimals) + 1e-5)
+                << times3.text;
+        }
         // The heat total is its own rounding, the heat bought (the school's
         // district heating), not what its shown parts add up to.
         if (std::string(k.set) == "school") {
