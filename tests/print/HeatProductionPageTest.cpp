@@ -239,5 +239,78 @@ TEST_F(HeatProduction, ThirdsThatAddUpAtNoPrecisionGiveUpTheLostDigit) {
     }
 }
 
+// The bought fuel beside its cost: a reader multiplies each printed amount
+// by the price (0.95 kr/kWh) and finds the printed cost, and adds the
+// printed parts of each row to its printed total, in either decimal sign.
+// The school in Malmö bought 23283.586 kWh for its radiators (22119.4 kr),
+// which read "23284" against 22119.4 = 23283.6 × 0.95; the one in
+// Stockholm 27605.51 (26225.23 kr) and 35719.65 in all (33933.67 kr).
+TEST_F(HeatProduction, EachPrintedCostIsThePrintedFuelTimesItsPrice) {
+    struct Case {
+        const char* name;
+        float radiators, ventilation, tapWater;
+        bool moves;
+    };
+    const Case cases[] = {{"Malmö", 23283.586f, 3617.07f, 3000.0f, false},
+                          {"Stockholm", 27605.51f, 5114.14f, 3000.0f, true}};
+    for (const char* sign : {".", ","})
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(k.name) + " " + sign);
+            settings->DecimalSign = sign;
+            printer.calls.clear();
+            HeatUnitPageFigures u;
+            u.name = "Fjärrvärme";
+            u.amountUnit = "kWh";
+            u.fuelText = "FJV";
+            const float total = k.radiators + k.ventilation + k.tapWater;
+            u.produced = {total, k.radiators, k.ventilation, k.tapWater};
+            u.second = u.produced;
+            u.bought = u.produced;
+            u.price = 0.95f;
+            in.baseAmountUnit = "kWh";
+            in.units = {u};
+            Print();
+            std::map<double, PrintedNumber> bought, cost;  // by column
+            for (const auto& c : printer.textCalls()) {
+                const auto n = PrintedNumbers(c.text);
+                if (n.size() != 1) continue;
+                if (c.text.find(" kr") != std::string::npos) cost[c.x1] = n[0];
+                else if (c.text.find("FJV") != std::string::npos) bought[c.x1] = n[0];
+            }
+            ASSERT_EQ(bought.size(), 4u);
+            ASSERT_EQ(cost.size(), 4u);
+            const int d = cost.begin()->second.decimals;
+            const double unit = std::pow(10.0, d);
+            std::vector<long long> costDigits, boughtDigits;
+            int moved = 0;
+            const int bd = bought.begin()->second.decimals;
+            for (const auto& [x, b] : bought) {
+                const PrintedNumber& c = cost.at(x);
+                EXPECT_EQ(c.decimals, d);
+                EXPECT_EQ(b.decimals, bd);
+                // Half away from zero on the decimal product; a part that
+                // gave up or took the row's lost digit (Stockholm adds up at
+                // no decimals, and no fuel figure at up to two decimals
+                // gives a moved cost) within that digit.
+                const long long product = std::llround(std::floor(b.value * 0.95 * unit + 0.5 + 1e-9));
+                EXPECT_LE(std::llabs(product - std::llround(c.value * unit)), k.moves ? 1 : 0)
+                    << b.value << " × 0.95 against " << c.value;
+                moved += product != std::llround(c.value * unit);
+                costDigits.push_back(std::llround(c.value * unit));
+                boughtDigits.push_back(std::llround(b.value * std::pow(10.0, bd)));
+            }
+            // Columns from the left: radiators, ventilation, tap water, total.
+            EXPECT_EQ(costDigits[0] + costDigits[1] + costDigits[2], costDigits[3]);
+            EXPECT_EQ(boughtDigits[0] + boughtDigits[1] + boughtDigits[2], boughtDigits[3]);
+            EXPECT_LE(moved, 1);
+            // Malmö at one decimal: 23283.6 × 0.95 = 22119.42, so "22119.4".
+            if (!k.moves) {
+                EXPECT_EQ(costDigits[0], 221194);
+            }
+            // The total cost its own rounding.
+            EXPECT_EQ(costDigits[3], std::llround(std::floor(static_cast<double>(total) * 0.95 * unit + 0.5)));
+        }
+}
+
 }  // namespace
 }  // namespace kd7::test

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace kd7 {
 
@@ -27,7 +28,8 @@ std::vector<double> Parts(const std::array<double, 4>& row) { return {row[0], ro
 std::optional<ShownHeatTable> ShowHeatTable(const std::vector<std::array<double, 4>>& rows, bool summed,
                                             const std::vector<std::array<double, 4>>& brackets,
                                             const std::function<std::optional<int>(double)>& usualOf,
-                                            int significantDigits) {
+                                            int significantDigits,
+                                            const std::vector<std::array<bool, 3>>& keep) {
     ShownHeatTable out;
     std::array<double, 4> sums{};
     for (const auto& r : rows)
@@ -83,8 +85,11 @@ std::optional<ShownHeatTable> ShowHeatTable(const std::vector<std::array<double,
             out.rows.push_back({t.cells[i][0], t.cells[i][1], t.cells[i][2], t.rowTotals[i]});
         out.sums = {t.columnTotals[0], t.columnTotals[1], t.columnTotals[2], t.corner};
     } else {
-        for (const auto& r : rows) {
-            const std::vector<double> p = ShownParts(Parts(r), r[3], d, {}, significantDigits);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const auto& r = rows[i];
+            std::vector<bool> kept;
+            if (i < keep.size()) kept.assign(keep[i].begin(), keep[i].end());
+            const std::vector<double> p = ShownParts(Parts(r), r[3], d, kept, significantDigits);
             out.rows.push_back({p[0], p[1], p[2], own(r[3], d)});
         }
         for (std::size_t c = 0; c < 4; ++c) out.sums[c] = own(sums[c], d);
@@ -94,6 +99,30 @@ std::optional<ShownHeatTable> ShowHeatTable(const std::vector<std::array<double,
         out.brackets.push_back({p[0], p[1], p[2], own(b[3], d)});
     }
     return out;
+}
+
+DecimalPrice DecimalPriceOf(float price) {
+    DecimalPrice out;
+    if (!std::isfinite(price)) return {static_cast<double>(price), 0};
+    const std::string text = FieldNumber(price, 6, '.');
+    out.value = std::strtod(text.c_str(), nullptr);
+    const std::size_t dot = text.find('.');
+    out.decimals = dot == std::string::npos ? 0 : static_cast<int>(text.size() - dot - 1);
+    return out;
+}
+
+int DecimalsGivingCosts(const std::vector<std::array<double, 4>>& amounts, const std::vector<DecimalPrice>& prices,
+                        const std::vector<std::array<double, 4>>& costs, int costDecimals, int usual,
+                        int significantDigits) {
+    int d = std::max(0, usual);
+    for (std::size_t i = 0; i < amounts.size() && i < prices.size() && i < costs.size(); ++i)
+        for (std::size_t c = 0; c < 4; ++c) {
+            const std::optional<int> m =
+                DecimalsMultiplyingOut(amounts[i][c], {{prices[i].value, prices[i].decimals}}, costs[i][c],
+                                       costDecimals, usual, usual + 2, significantDigits);
+            if (m) d = std::max(d, *m);
+        }
+    return d;
 }
 
 namespace {
@@ -221,6 +250,9 @@ struct HeatProductionSheet {
     void room(float step);
     void Sections();
     void Show(int k);
+    Shown ShownFor(int k, const std::function<int(std::size_t)>& least,
+                   const std::vector<std::array<bool, 3>>& keep = {}) const;
+    Shown CostsShown() const;
     void Heading(const std::string& head, const std::string& warning, const std::array<std::string, 4>& captions);
     void UnitRows(int k);
     void SumRow(int k);
@@ -229,16 +261,83 @@ struct HeatProductionSheet {
 // A section's figures in whole units, or at up to two decimals where only
 // those make its rows, its columns and the second figures add up as
 // printed (a unit's figures in different fuel units make no column sums).
+// The bought fuel prints at the decimals at which each figure times its
+// price gives the cost printed under it.
 void HeatProductionSheet::Show(int k) {
+    if (k != 1) {
+        shown = k == 2 ? CostsShown() : ShownFor(k, [](std::size_t) { return 0; });
+        return;
+    }
+    const Shown costs = CostsShown();
+    std::vector<std::array<double, 4>> amounts;
+    std::vector<DecimalPrice> prices;
+    for (const HeatUnitPageFigures& u : in.units) {
+        std::array<double, 4> r{};
+        for (int c = 0; c < 4; ++c) r[static_cast<std::size_t>(c)] = u.bought[static_cast<std::size_t>(kColumnPart[c])];
+        amounts.push_back(r);
+        prices.push_back(DecimalPriceOf(u.price));
+    }
+    const auto costDecimals = [&](std::size_t i) { return i < costs.decimals.size() ? costs.decimals[i] : 0; };
+    if (fuel.sameUnit) {
+        int d = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            d = std::max(d, DecimalsGivingCosts({amounts[i]}, {prices[i]}, {costs.rows[i]}, costDecimals(i), 0,
+                                                kSingleDigits));
+        shown = ShownFor(1, [d](std::size_t) { return d; });
+    } else {
+        shown = ShownFor(1, [&](std::size_t i) {
+            return DecimalsGivingCosts({amounts[i]}, {prices[i]}, {costs.rows[i]}, costDecimals(i), 0, kSingleDigits);
+        });
+    }
+    // Finer figures that add up only at a moved digit gain nothing: the
+    // group as it adds up by itself.
+    for (int d : shown.decimals)
+        if (d > 2) {
+            shown = ShownFor(1, [](std::size_t) { return 0; });
+            break;
+        }
+}
+
+// The costs; where one moves a digit to make its row add up, one whose fuel
+// figure at no decimals gives the moved cost keeps its own, so that another
+// takes the digit.
+HeatProductionSheet::Shown HeatProductionSheet::CostsShown() const {
+    std::vector<std::array<bool, 3>> keep(n, std::array<bool, 3>{});
+    Shown costs = ShownFor(2, [](std::size_t) { return 0; }, keep);
+    for (int round = 0; round < 3; ++round) {
+        bool more = false;
+        for (std::size_t i = 0; i < n && i < costs.rows.size(); ++i) {
+            const HeatUnitPageFigures& u = in.units[i];
+            const DecimalPrice price = DecimalPriceOf(u.price);
+            const int d = costs.decimals[i];
+            for (std::size_t c = 0; c < 3; ++c) {
+                const double bought = u.bought[static_cast<std::size_t>(kColumnPart[c])];
+                const double exact = bought * price.value;
+                const double own = static_cast<double>(ShownLastDigits(exact, d, kSingleDigits)) / std::pow(10.0, d);
+                if (keep[i][c] || costs.rows[i][c] == own) continue;
+                if (!DecimalsMultiplyingOut(bought, {{price.value, price.decimals}}, costs.rows[i][c], d, 0, 2,
+                                            kSingleDigits))
+                    keep[i][c] = more = true;
+            }
+        }
+        if (!more) break;
+        costs = ShownFor(2, [](std::size_t) { return 0; }, keep);
+    }
+    return costs;
+}
+
+HeatProductionSheet::Shown HeatProductionSheet::ShownFor(int k, const std::function<int(std::size_t)>& least,
+                                                         const std::vector<std::array<bool, 3>>& keep) const {
     using Row = std::array<double, 4>;
     std::vector<Row> rows, second;
-    shown = Shown{};
+    Shown shown;
     for (const HeatUnitPageFigures& u : in.units) {
         Row r{}, b{};
         bool differs = true;
+        const double price = DecimalPriceOf(u.price).value;
         for (int c = 0; c < 4; ++c) {
             const auto p = static_cast<std::size_t>(kColumnPart[c]), cc = static_cast<std::size_t>(c);
-            r[cc] = k == 0 ? u.produced[p] : k == 1 ? u.bought[p] : static_cast<double>(u.bought[p]) * u.price;
+            r[cc] = k == 0 ? u.produced[p] : k == 1 ? u.bought[p] : static_cast<double>(u.bought[p]) * price;
             b[cc] = u.second[p];
             differs = differs && u.produced[p] != u.second[p];
         }
@@ -246,7 +345,8 @@ void HeatProductionSheet::Show(int k) {
         shown.bracketed.push_back(k == 0 && differs);
         if (k == 0 && differs) second.push_back(b);
     }
-    const auto whole = [](double) -> std::optional<int> { return 0; };
+    const int all0 = least(0);
+    const auto at = [all0](double) -> std::optional<int> { return all0; };
     const auto own = [](const std::vector<Row>& in, int d) {
         std::vector<Row> out;
         for (const Row& r : in) {
@@ -259,26 +359,29 @@ void HeatProductionSheet::Show(int k) {
     };
     const bool summed = k != 1 || fuel.sameUnit;
     if (summed) {
-        if (const auto t = ShowHeatTable(rows, n > 1, second, whole, kSingleDigits)) {
+        if (const auto t = ShowHeatTable(rows, n > 1, second, at, kSingleDigits, keep)) {
             shown.rows = t->rows;
             shown.sums = t->sums;
             shown.second = t->brackets;
             shown.decimals.assign(n, t->decimals);
             shown.sumDecimals = t->decimals;
         } else {
-            shown.rows = own(rows, 0);
-            shown.second = own(second, 0);
-            shown.decimals.assign(n, 0);
+            shown.rows = own(rows, all0);
+            shown.second = own(second, all0);
+            shown.decimals.assign(n, all0);
+            shown.sumDecimals = all0;
             std::array<double, 4> sums{};
             for (const Row& r : rows)
                 for (std::size_t c = 0; c < 4; ++c) sums[c] += r[c];
-            shown.sums = own({sums}, 0)[0];
+            shown.sums = own({sums}, all0)[0];
         }
     } else {
-        for (const Row& r : rows) {
-            const auto t = ShowHeatTable({r}, false, {}, whole, kSingleDigits);
-            shown.rows.push_back(t ? t->rows[0] : own({r}, 0)[0]);
-            shown.decimals.push_back(t ? t->decimals : 0);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const int d0 = least(i);
+            const auto t = ShowHeatTable({rows[i]}, false, {}, [d0](double) -> std::optional<int> { return d0; },
+                                         kSingleDigits);
+            shown.rows.push_back(t ? t->rows[0] : own({rows[i]}, d0)[0]);
+            shown.decimals.push_back(t ? t->decimals : d0);
         }
     }
     // The unshown second figures: their own rounding at the row's decimals.
@@ -290,6 +393,7 @@ void HeatProductionSheet::Show(int k) {
         all.push_back(shown.bracketed[i] ? shown.second[b++] : own({s}, shown.decimals[i])[0]);
     }
     shown.second = std::move(all);
+    return shown;
 }
 
 std::string HeatProductionSheet::cellText(std::size_t unit, int section, int column) const {

@@ -68,6 +68,8 @@ HeatProductionInput HeatProductionInputOf(const SupplyState& run, const PrimEner
 // grand total its own rounding and the fewest figures moved by a last
 // digit. Nothing where the figures are no sum of each other or `usualOf`
 // gives none (a figure in exponent form): each cell keeps its own figure.
+// A part marked in `keep` (rows without sums: [row][part]) moves only where
+// no other can.
 struct ShownHeatTable {
     std::vector<std::array<double, 4>> rows, brackets;
     std::array<double, 4> sums{};
@@ -76,7 +78,25 @@ struct ShownHeatTable {
 std::optional<ShownHeatTable> ShowHeatTable(const std::vector<std::array<double, 4>>& rows, bool summed,
                                             const std::vector<std::array<double, 4>>& brackets,
                                             const std::function<std::optional<int>(double)>& usualOf,
-                                            int significantDigits);
+                                            int significantDigits,
+                                            const std::vector<std::array<bool, 3>>& keep = {});
+
+// A price as the decimal it was entered as (the digits its single-precision
+// slot holds: 0.95, not 0.9499999881) and its decimals, so that a cost is
+// the amount times the price the user typed and rounds as that product does.
+struct DecimalPrice {
+    double value = 0;
+    int decimals = 0;
+};
+DecimalPrice DecimalPriceOf(float price);
+
+// The fewest decimals, from `usual` up to two more, at which every amount
+// cell [row][0..3], times its row's price as shown, gives the cost cell as
+// printed (`costs`, at `costDecimals`); a cell no decimals make multiply
+// out leaves the others to decide.
+int DecimalsGivingCosts(const std::vector<std::array<double, 4>>& amounts, const std::vector<DecimalPrice>& prices,
+                        const std::vector<std::array<double, 4>>& costs, int costDecimals, int usual,
+                        int significantDigits);
 
 HeatProductionPlacement PrintHeatProduction(
     Printing& engine, const HeatProductionInput& in, const std::string& title, const PageFormSources& src,

@@ -116,7 +116,7 @@ HeatProductionTables FillHeatProductionTables(const Primärenergi& set, double A
             p[col] = set.Energy(0, j, 2, u) / A * 1000;
             q[col] = set.Energy(0, j, 1, u) / A * 1000;
             v[col] = set.Energy(0, j, 3, u) / A;
-            c[col] = v[col] * price;
+            c[col] = v[col] * DecimalPriceOf(price).value;
         }
         produced.push_back(p), need.push_back(q), bought.push_back(v), cost.push_back(c);
     }
@@ -151,10 +151,41 @@ HeatProductionTables FillHeatProductionTables(const Primärenergi& set, double A
     const std::optional<ShownHeatTable> P = ShowHeatTable(produced, true, needs, fstr, kDoubleDigits);
     const std::optional<ShownHeatTable> C = ShowHeatTable(cost, true, {}, fstrKr, kDoubleDigits);
     // Bought in different fuel units: every unit's row on its own.
+    // Each bought figure at the decimals at which it, times its price,
+    // gives the cost printed beside it.
+    std::vector<DecimalPrice> prices;
+    for (int u = 1; u <= n; ++u) {
+        const auto unit = set.Unit(u);
+        prices.push_back(DecimalPriceOf(unit ? supply_unit::PriceValue(*unit) : 0.0f));
+    }
+    const auto atLeast = [&fstrX](int least) {
+        return [&fstrX, least](double x) -> std::optional<int> {
+            const std::optional<int> d = fstrX(x);
+            return d ? std::optional<int>(std::max(*d, least)) : d;
+        };
+    };
     std::vector<std::optional<ShownHeatTable>> V;
-    if (S) V.push_back(ShowHeatTable(bought, true, {}, fstrX, kDoubleDigits));
-    else
-        for (const Row& r : bought) V.push_back(ShowHeatTable({r}, false, {}, fstrX, kDoubleDigits));
+    if (S) {
+        int least = 0;
+        double total = 0;
+        for (const Row& r : bought) total += r[3];
+        if (C) {
+            least = DecimalsGivingCosts(bought, prices, C->rows, C->decimals, fstrX(total).value_or(0), kDoubleDigits);
+        }
+        V.push_back(ShowHeatTable(bought, true, {}, atLeast(least), kDoubleDigits));
+        // Finer figures that add up only at a moved digit gain nothing.
+        if (V[0] && V[0]->decimals > fstrX(total).value_or(0) + 2)
+            V[0] = ShowHeatTable(bought, true, {}, fstrX, kDoubleDigits);
+    } else {
+        for (std::size_t u = 0; u < bought.size(); ++u) {
+            const int least = C ? DecimalsGivingCosts({bought[u]}, {prices[u]}, {C->rows[u]}, C->decimals,
+                                                      fstrX(bought[u][3]).value_or(0), kDoubleDigits)
+                                : 0;
+            V.push_back(ShowHeatTable({bought[u]}, false, {}, atLeast(least), kDoubleDigits));
+            if (V.back() && V.back()->decimals > fstrX(bought[u][3]).value_or(0) + 2)
+                V.back() = ShowHeatTable({bought[u]}, false, {}, fstrX, kDoubleDigits);
+        }
+    }
     const auto text = [sign](double shown, int d) { return FormatPattern(shown, DecimalsPattern(d), sign); };
     const auto kronor = [sign, &text](double shown, int d) {
         return d == 0 && std::fabs(shown) >= 1000 ? kd7::FstrKr(shown, 0, sign) : text(shown, d);

@@ -180,6 +180,50 @@ TEST_F(HeatProductionTablesTest, ThirdsAndTheirNeedsAddUpAsShown) {
     EXPECT_EQ(kronor, 20000);
 }
 
+// District heat at 0.95 kr/kWh, per m² of a school in Malmö (600 m²):
+// 38.806 + 6.028 + 5.000 = 49.834 kWh/m² bought. Hot water costs 5.0 ×
+// 0.95 = 4.75 kr/m² (the price as entered, not the 0.9499999881 of its
+// slot, which made it 4.7499999 and "4.7"); the costs add up at three
+// decimals and no fewer (36.9 + 5.7 + 4.8 is no 47.3, 36.87 + 5.73 + 4.75 no
+// 47.34), each its own rounding: 36.866 + 5.727 + 4.750 = 47.343. Each bought
+// figure prints at the decimals at which it times 0.95 gives its cost.
+TEST_F(HeatProductionTablesTest, TheCostsAddUpAtTheFewestDecimalsAndAreTheFuelTimesItsPrice) {
+    Units(1);
+    set.Unit(1)->Price.SetValue(0.95f, 0);
+    const float bought[4] = {29900.656f, 23283.586f, 3617.07f, 3000};  // total, radiators, ventilation, tap water
+    for (int part = 0; part <= 3; ++part) {
+        set.Energy(0, part, 2, 1, bought[part]);
+        set.Energy(0, part, 1, 1, bought[part]);
+        set.Energy(0, part, 3, 1, bought[part]);
+    }
+    for (const char sign : {'.', ','}) {
+        SCOPED_TRACE(sign);
+        const HeatProductionTables t = FillHeatProductionTables(set, 600, "kWh", true, texts, sign);
+        const std::string comma = sign == ',' ? "," : ".";
+        EXPECT_EQ(t.rows[0].cells[2][2], "4" + comma + "750 kr/m²");
+        EXPECT_EQ(t.rows[0].cells[2][3], "47" + comma + "343 kr/m²");
+        std::array<long long, 4> kronor{};
+        for (std::size_t col = 0; col < 4; ++col) {
+            const auto cost = test::PrintedNumbers(t.rows[0].cells[2][col]);
+            const auto fuel = test::PrintedNumbers(t.rows[0].cells[1][col]);
+            ASSERT_EQ(cost.size(), 1u);
+            ASSERT_FALSE(fuel.empty());
+            EXPECT_EQ(cost[0].decimals, 3) << t.rows[0].cells[2][col];
+            kronor[col] = std::llround(cost[0].value * 1000);
+            // The printed fuel times 0.95, half away from zero at the cost's
+            // decimals. The total, 49.834 × 0.95 = 47.342, misses its cost's
+            // own 47.343 by the digit no decimals up to three give.
+            EXPECT_LE(std::llabs(std::llround(std::floor(fuel[0].value * 0.95 * 1000 + 0.5 + 1e-9)) - kronor[col]),
+                      col == 3 ? 1 : 0)
+                << t.rows[0].cells[1][col] << " × 0.95 against " << t.rows[0].cells[2][col];
+            // Each cost its own rounding of bought / 600 × 0.95.
+            EXPECT_EQ(kronor[col], std::llround(std::floor(bought[(col + 1) % 4] / 600.0 * 0.95 * 1000 + 0.5)));
+        }
+        EXPECT_EQ(kronor[0] + kronor[1] + kronor[2], kronor[3]);
+        EXPECT_EQ(t.rows[0].cells[1][0], "38" + comma + "806 kWh/m² El");
+    }
+}
+
 TEST_F(HeatProductionTablesTest, TheCommonFuelUnit) {
     struct Case {
         std::vector<std::string> sorts;
