@@ -298,6 +298,7 @@ namespace {
 
 struct SwedishStandardBuilding : StandardBuilding {
     SwedishStandardBuilding() { languageFile = "svenska.cod"; }
+    void BeforeWindow() override { session->services().settings.SetDefinedLanguage("Svenska"); }
 };
 
 // The shipped library holds each type made in Swedish ("Standard") and in
@@ -316,6 +317,9 @@ void StartShippedOffice(StandardBuilding& t, const char* construction, const QSt
     ASSERT_EQ(types->count(), 1);
     QTest::mouseClick(types->viewport(), Qt::LeftButton, {}, types->visualItemRect(types->item(0)).center());
     ASSERT_EQ(constructions->count(), 2);
+    // The type opens on the construction in the session's language.
+    ASSERT_NE(constructions->currentItem(), nullptr);
+    EXPECT_EQ(constructions->currentItem()->text(), t.languageFile == "svenska.cod" ? "Standard" : "Standard (English)");
     const auto found = constructions->findItems(construction, Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);
     QTest::mouseClick(constructions->viewport(), Qt::LeftButton, {},

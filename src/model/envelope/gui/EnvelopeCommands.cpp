@@ -214,6 +214,10 @@ void EnvelopeCommands::openTypicalBuilding() {
         auto* w = new EasyInput(*s_.session, library, [this](int n) { return text(n); },
                                 [this] { afterProjectChange(true); }, window());
         w->setObjectName("EasyInput");
+        // The library ships each type's construction in Swedish ("Standard")
+        // and in English; a session starts from the one in its language.
+        w->PreferConstruction(ToUpperUtf8(s_.settings->Language().DefinedLanguage()) == "ENGLISH" ? "Standard (English)"
+                                                                                      : "Standard");
         if (ClimateLoadContext* climate = s_.session->services().climate) {
             SiteReadOptions read{s_.settings->DefinedLanguage(), [this](int n) { return text(n); },
                                  climate->readText};

@@ -162,6 +162,11 @@ void EasyInput::fillTypes(const QString& preferred) {
     fillConstructions();
 }
 
+void EasyInput::PreferConstruction(const std::string& name) {
+    preferredConstruction_ = QString::fromStdString(name);
+    fillConstructions();
+}
+
 void EasyInput::fillConstructions(const QString& preferred) {
     {
         const QSignalBlocker block(form_->I_Constr);
@@ -180,7 +185,8 @@ void EasyInput::fillConstructions(const QString& preferred) {
         form_->I_ConstrZerLabel->setText(QString::fromStdString(
             say(5058, "Inga filer hittades") + " " + (library_.Root() / type().toStdString()).string()));
         if (!none) {
-            const auto found = form_->I_Constr->findItems(preferred, Qt::MatchExactly);
+            const auto found =
+                form_->I_Constr->findItems(preferred.isEmpty() ? preferredConstruction_ : preferred, Qt::MatchExactly);
             form_->I_Constr->setCurrentRow(found.isEmpty() ? 0 : form_->I_Constr->row(found.front()));
         }
     }

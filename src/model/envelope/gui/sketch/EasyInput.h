@@ -36,6 +36,9 @@ public:
     ~EasyInput() override;
 
     StandardLibrary& library() { return library_; }
+    // The construction chosen when a type is picked, where the type has it
+    // (the shipped construction in the session's language).
+    void PreferConstruction(const std::string& name);
     // The panel's command in progress: 1 new type, 2 rename type, 3 delete
     // type, 4 new construction, 5 rename construction, 6 delete
     // construction; 0 with the panel closed.
@@ -66,6 +69,7 @@ private:
     ProjectSession& session_;
     kd7::Texts text_;
     std::function<void()> started_;
+    QString preferredConstruction_;
     StandardLibrary library_;
     int mode_ = 0;
     std::unique_ptr<Ui::EasyInput> form_;
