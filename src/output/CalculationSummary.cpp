@@ -649,6 +649,8 @@ void TieBalanceSums(CalculationSummary& s) {
         for (int d = sums->decimals + 2; d >= sums->decimals && !chosen; --d) {
             for (const bool withHeat : {true, false}) {
                 if (chosen) break;
+                // Only where the heat's own roundings leave it a digit apart.
+                if (withHeat && !heatFixed("radiators", d) && !heatFixed("heating_coil", d)) continue;
                 bool all = true;
                 for (std::size_t k = 0; k < 2 && all; ++k) {
                     const auto& parts = sums->sums[k].parts;
@@ -660,7 +662,10 @@ void TieBalanceSums(CalculationSummary& s) {
                     std::vector<std::optional<long long>> fixed;
                     for (std::size_t j : sums->parts[k]) {
                         const SummaryFigure& f = items->figures[j];
-                        if (f.key == "fans" && d == fansDecimals) fixed.push_back(RunFigureDigits(f.value, d));
+                        // With the heat's parts fixed the fans keep their own figure too:
+                        // they are the JSON's total of the fans, no part to give the digit.
+                        if (f.key == "fans" && (d == fansDecimals || withHeat))
+                            fixed.push_back(RunFigureDigits(f.value, d));
                         else if (withHeat) fixed.push_back(heatFixed(f.key, d));
                         else fixed.push_back(std::nullopt);
                     }

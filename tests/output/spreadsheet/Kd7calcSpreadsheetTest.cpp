@@ -1164,6 +1164,7 @@ TEST_F(Kd7calcSpreadsheet, AQuantityPrintsOneFigureAtOnePrecisionInTheTextAndThe
                  {"school", "Stockholm", ""},
                  {"standard", "Borlänge", " --edition 33"},
                  {"standard", "Borlänge", " --edition 24"},
+                 {"office", "Växjö", " --edition 33"},
                  {"dwelling", "Göteborg", ""}};
     // Where each quantity is printed: the text's balance item (its caption),
     // the text's month-table year (column, -1 none), the workbook's energy
