@@ -621,28 +621,60 @@ void TieBalanceSums(CalculationSummary& s) {
         // another item gives; where none can, the group's decimals give.
         std::size_t fansYear = months ? IndexOf(*months, "fans_year") : 0;
         const int fansDecimals = months && fansYear < months->figures.size() ? PrintedDecimals(*months, fansYear) : -1;
+        // The radiators and the coil are the heat's parts too (with the hot
+        // water: the workbook's heat and its specific energy): where their
+        // own roundings do not give the heat's, they are fixed at the figures
+        // that heat needs, and another item gives, so that each prints one
+        // figure in the text and the workbook alike (the standard set at
+        // Borlänge: 61.8448 + 26.4386 + 5.0000 = 93.2834, the sun 43.9930).
+        const std::size_t hotWaterYear = months ? IndexOf(*months, "hot_water_year") : 0;
+        const std::optional<double> hotWater =
+            months && hotWaterYear < months->figures.size() && std::isfinite(months->figures[hotWaterYear].value)
+                ? std::optional<double>(months->figures[hotWaterYear].value)
+                : std::nullopt;
+        auto heatFixed = [&](const std::string& key, int d) -> std::optional<long long> {
+            const std::size_t r = IndexOf(*items, "radiators"), c = IndexOf(*items, "heating_coil");
+            if (!hotWater || r >= items->figures.size() || c >= items->figures.size()) return std::nullopt;
+            const std::vector<double> heat{items->figures[r].value, items->figures[c].value, *hotWater};
+            const double total = heat[0] + heat[1] + heat[2];
+            if (!std::isfinite(total) || AddsUpAsShown({heat, total}, d, kSingleDigits)) return std::nullopt;
+            // The hot water is the month table's year: it keeps its figure.
+            const std::vector<double> p = ShownParts(heat, total, d, {false, false, true}, kSingleDigits);
+            const double v = key == "radiators" ? p[0] : key == "heating_coil" ? p[1] : std::numeric_limits<double>::quiet_NaN();
+            if (!std::isfinite(v)) return std::nullopt;
+            return ShownLastDigits(v, d, kDoubleDigits);
+        };
         std::array<std::vector<double>, 2> shown;
         std::optional<int> chosen;
         for (int d = sums->decimals + 2; d >= sums->decimals && !chosen; --d) {
-            bool all = true;
-            for (std::size_t k = 0; k < 2 && all; ++k) {
-                const auto& parts = sums->sums[k].parts;
-                shown[k].clear();
-                if (!IsPartsTotal(parts, totals[k], d)) {
-                    for (double p : parts) shown[k].push_back(static_cast<double>(RunFigureDigits(p, d)) / std::pow(10.0, d));
-                    continue;
+            for (const bool withHeat : {true, false}) {
+                if (chosen) break;
+                // Only where the heat's own roundings leave it a digit apart.
+                if (withHeat && !heatFixed("radiators", d) && !heatFixed("heating_coil", d)) continue;
+                bool all = true;
+                for (std::size_t k = 0; k < 2 && all; ++k) {
+                    const auto& parts = sums->sums[k].parts;
+                    shown[k].clear();
+                    if (!IsPartsTotal(parts, totals[k], d)) {
+                        for (double p : parts) shown[k].push_back(static_cast<double>(RunFigureDigits(p, d)) / std::pow(10.0, d));
+                        continue;
+                    }
+                    std::vector<std::optional<long long>> fixed;
+                    for (std::size_t j : sums->parts[k]) {
+                        const SummaryFigure& f = items->figures[j];
+                        // With the heat's parts fixed the fans keep their own figure too:
+                        // they are the JSON's total of the fans, no part to give the digit.
+                        if (f.key == "fans" && (d == fansDecimals || withHeat))
+                            fixed.push_back(RunFigureDigits(f.value, d));
+                        else if (withHeat) fixed.push_back(heatFixed(f.key, d));
+                        else fixed.push_back(std::nullopt);
+                    }
+                    const auto p = PartsBesideFixed(parts, fixed, totals[k], d, KeptParts(*items, sums->parts[k]));
+                    if (!p) all = false;
+                    else shown[k] = *p;
                 }
-                std::vector<std::optional<long long>> fixed;
-                for (std::size_t j : sums->parts[k]) {
-                    const SummaryFigure& f = items->figures[j];
-                    fixed.push_back(f.key == "fans" && d == fansDecimals ? std::optional<long long>(RunFigureDigits(f.value, d))
-                                                                        : std::nullopt);
-                }
-                const auto p = PartsBesideFixed(parts, fixed, totals[k], d, KeptParts(*items, sums->parts[k]));
-                if (!p) all = false;
-                else shown[k] = *p;
+                if (all) chosen = d;
             }
-            if (all) chosen = d;
         }
         if (chosen) {
             decimals = *chosen;

@@ -348,6 +348,7 @@ TEST(SummarySums, TheBalanceItemsAddUpToTheGainsAndTheLossesAsPrinted) {
         double shownGains, shownLosses;
         double imbalance;
         const char* shownImbalance;
+        double hotWater = 0;  // the month table's year of hot water; 0 no month table
     } cases[] = {
         {"dwelling",
          {{"radiators", "Radiator heat", 91.4612, 91.4612},
@@ -400,6 +401,31 @@ TEST(SummarySums, TheBalanceItemsAddUpToTheGainsAndTheLossesAsPrinted) {
           {"heat_stored_in_mass", "Heat stored in the building's mass", 0.0021586, 0.0021},
           {"heat_carried_by_store", "Heat carried by the building's store", -0.0468369, -0.0468}},
          162.9043, 162.9043, -0.00714063, "-0.0071"},
+        // The standard set at Borlänge: the heat 61.8449 + 26.4386 + 5.0000
+        // rounded alone is 93.2835 against its own 93.2834, so the radiators
+        // print the 61.8448 the heat needs (as the workbook's heat does) and
+        // the sun, the one gain whose figure may rise toward its value, gives
+        // the digit the gains lack (43.9929 before).
+        {"standard set at Borlänge",
+         {{"radiators", "Radiator heat", 61.8448515625, 61.8448},
+          {"heating_coil", "Heating coil in the supply air", 26.43856640625, 26.4386},
+          {"solar", "Sun through windows", 43.99293359375, 43.9930},
+          {"persons", "Persons", 17.52, 17.52},
+          {"fans", "Fan electricity", 43.5852265625, 43.5852},
+          {"equipment", "Equipment", 17.52, 17.52},
+          {"lighting", "Lighting", 26.28, 26.28},
+          {"cooling_supply_air", "Cooling in the supply air", -23.321083984375, -23.3211},
+          {"walls", "Transmission, walls", -23.988650390625, -23.9887},
+          {"windows", "Transmission, windows", -42.212421875, -42.2124},
+          {"roof", "Transmission, roof", -8.2744365234375, -8.2744},
+          {"slab", "Transmission, slab on ground", -2.070638671875, -2.0706},
+          {"ventilation", "Ventilation", -92.024453125, -92.0245},
+          {"leakage", "Air leakage", -25.4643125, -25.4643},
+          {"fan_heat_out", "Fan heat with the exhaust air / outside", -18.8479609375, -18.8479},
+          {"heat_aired_out", "Excess heat aired out", -0.171362060546875, -0.1714},
+          {"heat_stored_in_mass", "Heat stored in the building's mass", -0.6796861572265624, -0.6797},
+          {"heat_carried_by_store", "Heat carried by the building's store", -0.12660289764404298, -0.1266}},
+         237.1816, 237.1816, -0.01703125, "-0.0170", 5.0},
         {"a workbook item beside one it has no row of",
          {{"radiators", "Radiator heat", 1.000085, 1.0001},
           {"walls", "Transmission, walls", -0.333355, -0.3334},
@@ -437,6 +463,18 @@ TEST(SummarySums, TheBalanceItemsAddUpToTheGainsAndTheLossesAsPrinted) {
         CalculationSummary sum = Current(block);
         sum.sections.push_back(items);
         sum.sections.push_back({"energy", "Energy by part", {{"fans", "Fans", 7.75745, "kWh/m2"}}});
+        if (c.hotWater != 0) {
+            // A month table whose only figures are the hot water's, a twelfth a month.
+            SummarySection months{"months", "Month table (kWh/m2)", {}};
+            for (int m = 1; m <= 13; ++m)
+                for (const char* column : {"heating", "hot_water", "cooling", "fans", "electricity"}) {
+                    char key[32];
+                    std::snprintf(key, sizeof key, m == 13 ? "%s_year" : "%s_%02d", column, m);
+                    const bool hot = std::string(column) == "hot_water";
+                    months.figures.push_back({key, key, hot ? (m == 13 ? c.hotWater : c.hotWater / 12) : 0.0, "kWh/m2"});
+                }
+            sum.sections.push_back(months);
+        }
         const std::string text = SummaryText(sum);
         EXPECT_EQ(LineNumbers(text, "Fans"), std::vector<double>{7.76}) << text;
 
@@ -464,6 +502,12 @@ TEST(SummarySums, TheBalanceItemsAddUpToTheGainsAndTheLossesAsPrinted) {
         }
         EXPECT_NEAR(printedGains, g[0], 1e-9) << text;
         EXPECT_NEAR(-printedLosses, l[0], 1e-9) << text;
+        // The printed radiators and coil with the hot water give the heat's own rounding.
+        if (c.hotWater != 0) {
+            const double heat = c.items[0].value + c.items[1].value + c.hotWater;
+            const double printed = LineNumbers(text, "Radiator heat")[0] + LineNumbers(text, "Heating coil")[0] + c.hotWater;
+            EXPECT_NEAR(printed, std::round(heat * 1e4) / 1e4, 1e-9) << text;
+        }
     }
 }
 

@@ -244,7 +244,13 @@ TEST_F(HeatProduction, ThirdsThatAddUpAtNoPrecisionGiveUpTheLostDigit) {
 // printed parts of each row to its printed total, in either decimal sign.
 // The school in Malmö bought 23283.586 kWh for its radiators (22119.4 kr),
 // which read "23284" against 22119.4 = 23283.6 × 0.95; the one in
-// Stockholm 27605.51 (26225.23 kr) and 35719.65 in all (33933.67 kr).
+// Stockholm 27605.51 (26225.23 kr) and 35719.65 in all (33933.67 kr). The
+// Stockholm run's own figures (27605.5156 + 5114.13525 + 3000.00049) printed
+// 27606 + 5114 + 3000 = 35720 beside costs at two decimals, every cost off
+// its product; no figures at up to two decimals give all four (the fuel's
+// 27605.52 + x + 3000.00 = 35719.65 needs x = 5114.13, whose 4858.42 kr
+// leaves the costs at 33933.66 against their own 33933.67), so one cost is
+// a digit off.
 TEST_F(HeatProduction, EachPrintedCostIsThePrintedFuelTimesItsPrice) {
     struct Case {
         const char* name;
@@ -252,7 +258,8 @@ TEST_F(HeatProduction, EachPrintedCostIsThePrintedFuelTimesItsPrice) {
         bool moves;
     };
     const Case cases[] = {{"Malmö", 23283.586f, 3617.07f, 3000.0f, false},
-                          {"Stockholm", 27605.51f, 5114.14f, 3000.0f, true}};
+                          {"Stockholm", 27605.51f, 5114.14f, 3000.0f, true},
+                          {"Stockholm, as the run holds it", 27605.5156f, 5114.13525f, 3000.00049f, true}};
     for (const char* sign : {".", ","})
         for (const Case& k : cases) {
             SCOPED_TRACE(std::string(k.name) + " " + sign);
@@ -284,6 +291,7 @@ TEST_F(HeatProduction, EachPrintedCostIsThePrintedFuelTimesItsPrice) {
             std::vector<long long> costDigits, boughtDigits;
             int moved = 0;
             const int bd = bought.begin()->second.decimals;
+            EXPECT_LE(bd, 2);
             for (const auto& [x, b] : bought) {
                 const PrintedNumber& c = cost.at(x);
                 EXPECT_EQ(c.decimals, d);

@@ -632,7 +632,7 @@ private:
     // without a list, every row whose figures do.
     std::optional<int> GroupDecimals(const std::map<int, Figures>& exact, const std::vector<Sum>& sums,
                                      std::optional<std::vector<int>> rows, const std::vector<int>& kept = {}) {
-        shownSums.clear();
+        shownSums.clear(), productOperandDecimals.clear();
         if (percent || !std::isfinite(area)) return std::nullopt;
         std::vector<ShownSum> all;
         // Day and night are printed only in three columns.
@@ -679,24 +679,71 @@ private:
         // The specific energy at the energy group's decimals first: its heat
         // and fans are that group's rows as shown, the fans and the property
         // electricity figures of their own (the JSON's totals) that keep
-        // their rounding, and a row "× 3" of its exact product gives the
-        // digit where nothing else can (the standard set at Borlänge: 93.283
-        // + 27.986 + 43.585 = 164.854, not the fans moved to 43.58).
-        if (currentGroup == 4 && energyShown && *energyShown >= usual && *energyShown <= usual + 2 &&
-            !exactProducts.empty()) {
+        // their rounding, and a row "× 3" the printed operand times three,
+        // taken only where it stays so. Elsewhere a row "× 3" is its exact
+        // product and names its operand at the decimals that give it, where
+        // the printed operand's product cannot give the digit the group
+        // lacks (the standard set at Borlänge: 9.329 × 3 is 27.987 beside
+        // 93.283 + 43.585 = 164.854; at four decimals 93.2834 + 27.9853 +
+        // 43.5852 = 164.8539 with "9.32843 × 3").
+        if (currentGroup == 4 && !exactProducts.empty()) {
+            std::vector<int> keptToo = kept;
+            keptToo.push_back(9), keptToo.push_back(12);
+            auto productsStay = [&](const std::map<int, Figures>& from, int d) {
+                for (const auto& [row, p] : exactProducts) {
+                    const auto it = from.find(row);
+                    const auto at = shownSums.find({row, 2});
+                    if (it == from.end() || !it->second[2] || at == shownSums.end()) continue;
+                    if (ShownLastDigits(at->second, d) != ShownLastDigits(*it->second[2], d)) return false;
+                }
+                return true;
+            };
+            if (energyShown && *energyShown >= usual && *energyShown <= usual + 2) {
+                const int d = *energyShown;
+                if (ShowGroupAsShown(exact, sums, rows, keptToo, d, Preset(exact, d)) && productsStay(exact, d))
+                    return d;
+                shownSums.clear();
+            }
             std::map<int, Figures> withProducts = exact;
             for (const auto& [row, p] : exactProducts)
                 if (withProducts.count(row)) withProducts[row][2] = p;
-            std::vector<int> keptToo = kept;
-            keptToo.push_back(9), keptToo.push_back(12);
-            const int d = *energyShown;
-            if (ShowGroupAsShown(withProducts, sums, rows, keptToo, d, Preset(withProducts, d))) return d;
+            for (int d = usual + 2; d >= usual; --d) {
+                if (!ShowGroupAsShown(withProducts, sums, rows, keptToo, d, Preset(withProducts, d)) ||
+                    !productsStay(withProducts, d)) {
+                    shownSums.clear();
+                    continue;
+                }
+                std::map<int, int> operandDecimals;
+                bool all = true;
+                for (const auto& [row, p] : exactProducts) {
+                    const int operand = row == 5 ? 6 : 7;
+                    const auto e = exactOperands.find(operand);
+                    const auto printed = shownOperands.find(operand);
+                    if (e == exactOperands.end() || printed == shownOperands.end()) continue;
+                    // The operand as the energy group prints it gives this product already (a zero).
+                    if (ShownLastDigits(3 * printed->second, d) == ShownLastDigits(shownSums[{row, 2}], d)) continue;
+                    const auto at = OperandDecimals(e->second, shownSums[{row, 2}], d);
+                    if (!at) all = false;
+                    else operandDecimals[row] = *at;
+                }
+                if (!all) {
+                    shownSums.clear();
+                    continue;
+                }
+                productOperandDecimals = std::move(operandDecimals);
+                return d;
+            }
         }
         // Where no decimals add up, two more; where the figures fixed there
         // leave no part to give the digit, the group's decimals give.
         for (int d = usual + 2; d >= usual; --d)
             if (ShowGroupAsShown(exact, sums, rows, kept, d, Preset(exact, d))) return d;
         return usual;
+    }
+    // The decimals, from the product's up to two more, at which an
+    // operand times three gives the product as shown at `d`.
+    static std::optional<int> OperandDecimals(double operand, double product, int d) {
+        return DecimalsMultiplyingOut(operand, {{3, 0}}, product, d, d, d + 2);
     }
     // The text's names of a row's whole-day figure (its balance item or its
     // month table's year) and its sign there: the losses are negative in the
@@ -1209,7 +1256,8 @@ private:
         const std::optional<int> sumDecimals = GroupDecimals(
             exact, {{14, {3, 4, 5, 6, 12}}, {3, {0, 1, 2}}, {12, {7, 8, 9, 10, 11}}}, std::vector<int>{}, {0, 1, 2, 3, 5, 6});
         for (const auto& [row, p] : products)
-            if (!shownSums.count({row, 2})) shownSums[{row, 2}] = p;
+            if (!shownSums.count({row, 2}))
+                shownSums[{row, 2}] = productOperandDecimals.count(row) ? exactProducts[row] : p;
         std::optional<PrintedLimitParts> power;
         if (src.regulation && src.regulation->powerLimit && src.regulation->powerLimitParts)
             power = PrintedPartsOf(*src.regulation->powerLimitParts, *src.regulation->powerLimit);
@@ -1226,6 +1274,12 @@ private:
             // The chillers' electricity counts three times in the sum: the label says so,
             // as the energy group's row of the same name gives it once.
             std::string label = ExportRowTexts(4, src.english)[static_cast<std::size_t>(i)];
+            // Where the row holds its exact product, the operand it multiplies stands in the label.
+            if (const auto at = productOperandDecimals.find(i); at != productOperandDecimals.end()) {
+                const auto e = exactOperands.find(i == 5 ? 6 : 7);
+                if (e != exactOperands.end())
+                    label += " " + FormatDecimals(at->second, e->second, 0, 40, src.english ? '.' : ',');
+            }
             if (i == 5 || i == 6) label += " × 3";
             // The building's installed electric power, not a maximum: the limit is its own row.
             if (i == 15) label = TextOr(src, 20966, label);
@@ -1435,6 +1489,8 @@ private:
     std::map<int, double> exactOperands;
     std::map<int, double> exactProducts;
     std::optional<int> energyShown;  // the energy group's decimals
+    // The rows "× 3" shown as their exact products: the decimals their label names the operand at.
+    std::map<int, int> productOperandDecimals;
     const ResultatClass* year = src.year;
     int currentGroup = -1;  // the group whose decimals are being found
     // The text's figures, and the energy group's as this block shows them.

@@ -29,7 +29,7 @@ std::optional<ShownHeatTable> ShowHeatTable(const std::vector<std::array<double,
                                             const std::vector<std::array<double, 4>>& brackets,
                                             const std::function<std::optional<int>(double)>& usualOf,
                                             int significantDigits,
-                                            const std::vector<std::array<bool, 3>>& keep) {
+                                            const std::vector<std::array<bool, 3>>& keep, int extra) {
     ShownHeatTable out;
     std::array<double, 4> sums{};
     for (const auto& r : rows)
@@ -66,7 +66,8 @@ std::optional<ShownHeatTable> ShowHeatTable(const std::vector<std::array<double,
         return shown;
     };
     if (!sum) return std::nullopt;
-    const std::optional<int> adding = DecimalsAddingUp(all, *usual, *usual + 2, significantDigits);
+    extra = std::max(0, extra);
+    const std::optional<int> adding = DecimalsAddingUp(all, *usual, *usual + extra, significantDigits);
     if (adding) {
         out.decimals = *adding;
         out.rows = ownRows(rows, *adding);
@@ -74,7 +75,7 @@ std::optional<ShownHeatTable> ShowHeatTable(const std::vector<std::array<double,
         for (std::size_t c = 0; c < 4; ++c) out.sums[c] = own(sums[c], *adding);
         return out;
     }
-    const int d = out.decimals = *usual + 2;
+    const int d = out.decimals = *usual + extra;
     if (summed) {
         std::vector<std::vector<double>> cells;
         std::vector<double> totals;
@@ -251,7 +252,7 @@ struct HeatProductionSheet {
     void Sections();
     void Show(int k);
     Shown ShownFor(int k, const std::function<int(std::size_t)>& least,
-                   const std::vector<std::array<bool, 3>>& keep = {}) const;
+                   const std::vector<std::array<bool, 3>>& keep = {}, int extra = 2) const;
     Shown CostsShown() const;
     void Heading(const std::string& head, const std::string& warning, const std::array<std::string, 4>& captions);
     void UnitRows(int k);
@@ -278,24 +279,48 @@ void HeatProductionSheet::Show(int k) {
         prices.push_back(DecimalPriceOf(u.price));
     }
     const auto costDecimals = [&](std::size_t i) { return i < costs.decimals.size() ? costs.decimals[i] : 0; };
+    std::function<int(std::size_t)> least;
     if (fuel.sameUnit) {
         int d = 0;
         for (std::size_t i = 0; i < n; ++i)
             d = std::max(d, DecimalsGivingCosts({amounts[i]}, {prices[i]}, {costs.rows[i]}, costDecimals(i), 0,
                                                 kSingleDigits));
-        shown = ShownFor(1, [d](std::size_t) { return d; });
+        least = [d](std::size_t) { return d; };
     } else {
-        shown = ShownFor(1, [&](std::size_t i) {
+        least = [&](std::size_t i) {
             return DecimalsGivingCosts({amounts[i]}, {prices[i]}, {costs.rows[i]}, costDecimals(i), 0, kSingleDigits);
-        });
+        };
     }
-    // Finer figures that add up only at a moved digit gain nothing: the
-    // group as it adds up by itself.
-    for (int d : shown.decimals)
-        if (d > 2) {
-            shown = ShownFor(1, [](std::size_t) { return 0; });
-            break;
+    shown = ShownFor(1, least);
+    // Finer figures that add up only at a moved digit gain nothing. The
+    // group at the decimals its costs need, a digit moved where it adds up
+    // at none, where that leaves fewer costs off their fuel's product than
+    // the group as it adds up by itself (the school at Stockholm: 27605.51 +
+    // 5114.14 + 3000.00 = 35719.65, one cost a digit off, not 27606 + 5114
+    // + 3000 = 35720 with every cost off).
+    bool finer = false;
+    for (int d : shown.decimals) finer = finer || d > 2;
+    if (!finer) return;
+    const auto off = [&](const Shown& s) {
+        int count = 0;
+        for (std::size_t i = 0; i < n && i < s.rows.size() && i < costs.rows.size(); ++i)
+            for (std::size_t c = 0; c < 4; ++c)
+                count += !DecimalsMultiplyingOut(s.rows[i][c], {{prices[i].value, prices[i].decimals}}, costs.rows[i][c],
+                                                 costDecimals(i), s.decimals[i], s.decimals[i], kSingleDigits);
+        if (n > 1 && fuel.sameUnit && !prices.empty()) {
+            bool onePrice = true;
+            for (const DecimalPrice& p : prices) onePrice = onePrice && p.value == prices[0].value;
+            for (std::size_t c = 0; c < 4 && onePrice; ++c)
+                count += !DecimalsMultiplyingOut(s.sums[c], {{prices[0].value, prices[0].decimals}}, costs.sums[c],
+                                                 costs.sumDecimals, s.sumDecimals, s.sumDecimals, kSingleDigits);
         }
+        return count;
+    };
+    const Shown alone = ShownFor(1, [](std::size_t) { return 0; });
+    const Shown moved = ShownFor(1, least, {}, 0);
+    bool within = true;
+    for (int d : moved.decimals) within = within && d <= 2;
+    shown = within && off(moved) < off(alone) ? moved : alone;
 }
 
 // The costs; where one moves a digit to make its row add up, one whose fuel
@@ -327,7 +352,8 @@ HeatProductionSheet::Shown HeatProductionSheet::CostsShown() const {
 }
 
 HeatProductionSheet::Shown HeatProductionSheet::ShownFor(int k, const std::function<int(std::size_t)>& least,
-                                                         const std::vector<std::array<bool, 3>>& keep) const {
+                                                         const std::vector<std::array<bool, 3>>& keep,
+                                                         int extra) const {
     using Row = std::array<double, 4>;
     std::vector<Row> rows, second;
     Shown shown;
@@ -359,7 +385,7 @@ HeatProductionSheet::Shown HeatProductionSheet::ShownFor(int k, const std::funct
     };
     const bool summed = k != 1 || fuel.sameUnit;
     if (summed) {
-        if (const auto t = ShowHeatTable(rows, n > 1, second, at, kSingleDigits, keep)) {
+        if (const auto t = ShowHeatTable(rows, n > 1, second, at, kSingleDigits, keep, extra)) {
             shown.rows = t->rows;
             shown.sums = t->sums;
             shown.second = t->brackets;
@@ -379,7 +405,7 @@ HeatProductionSheet::Shown HeatProductionSheet::ShownFor(int k, const std::funct
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const int d0 = least(i);
             const auto t = ShowHeatTable({rows[i]}, false, {}, [d0](double) -> std::optional<int> { return d0; },
-                                         kSingleDigits);
+                                         kSingleDigits, {}, extra);
             shown.rows.push_back(t ? t->rows[0] : own({rows[i]}, d0)[0]);
             shown.decimals.push_back(t ? t->decimals : d0);
         }

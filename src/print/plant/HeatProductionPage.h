@@ -69,7 +69,7 @@ HeatProductionInput HeatProductionInputOf(const SupplyState& run, const PrimEner
 // digit. Nothing where the figures are no sum of each other or `usualOf`
 // gives none (a figure in exponent form): each cell keeps its own figure.
 // A part marked in `keep` (rows without sums: [row][part]) moves only where
-// no other can.
+// no other can. `extra`: the decimals beyond the usual ones tried (two).
 struct ShownHeatTable {
     std::vector<std::array<double, 4>> rows, brackets;
     std::array<double, 4> sums{};
@@ -79,7 +79,7 @@ std::optional<ShownHeatTable> ShowHeatTable(const std::vector<std::array<double,
                                             const std::vector<std::array<double, 4>>& brackets,
                                             const std::function<std::optional<int>(double)>& usualOf,
                                             int significantDigits,
-                                            const std::vector<std::array<bool, 3>>& keep = {});
+                                            const std::vector<std::array<bool, 3>>& keep = {}, int extra = 2);
 
 // A price as the decimal it was entered as (the digits its single-precision
 // slot holds: 0.95, not 0.9499999881) and its decimals, so that a cost is

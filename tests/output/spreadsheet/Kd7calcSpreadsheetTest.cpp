@@ -1164,6 +1164,7 @@ TEST_F(Kd7calcSpreadsheet, AQuantityPrintsOneFigureAtOnePrecisionInTheTextAndThe
                  {"school", "Stockholm", ""},
                  {"standard", "Borlänge", " --edition 33"},
                  {"standard", "Borlänge", " --edition 24"},
+                 {"office", "Växjö", " --edition 33"},
                  {"dwelling", "Göteborg", ""}};
     // Where each quantity is printed: the text's balance item (its caption),
     // the text's month-table year (column, -1 none), the workbook's energy
@@ -1264,12 +1265,11 @@ TEST_F(Kd7calcSpreadsheet, AQuantityPrintsOneFigureAtOnePrecisionInTheTextAndThe
             const Printed fans = cell(energy + 10);
             if (fans.decimals == 4) { EXPECT_EQ(fans.digits, 77563); }
         }
-        // The standard set at Borlänge (the sixth review): the energies' heat
-        // 93.2834 is its own 93.283, so the supply-air heat 26.4386 gives its
-        // digit there (D5 26.438, its own 26.439); the specific energy prints
-        // that figure and the heat's, and the fans' own 43.585 beside the
-        // energies' (not 43.58 at fewer decimals), the row "× 3" giving the
-        // digit its sum 164.854 lacks, within one of 3 × 9.32843.
+        // The standard set at Borlänge (the sixth review): the heat 93.2834
+        // of 61.8448 + 26.4386 + 5.0000 (the radiators' own 61.8449 gives the
+        // digit); the specific energy prints the energies' figures of the
+        // supply-air heat, the heat and the fans (not 43.58 at fewer
+        // decimals), its row "× 3" within one of 3 × 9.32843.
         if (std::string(k.set) == "standard") {
             const double coil = SummaryFigure(json, "balance_items", "heating_coil");
             const double heat = SummaryFigure(json, "bought", "district_heating");
@@ -1378,20 +1378,68 @@ TEST_F(Kd7calcSpreadsheet, AQuantityPrintsOneFigureAtOnePrecisionInTheTextAndThe
                 EXPECT_EQ(at(row + i, 2).digits + at(row + i, 3).digits, at(row + i, 4).digits)
                     << "row " << row + i << " " << Text(r, row + i, 1);
             }
-        // The rows "× 3" are their operand as the energies print it times
-        // three where that gives their figure, else each a digit from its own
-        // rounding; the specific energy's rows and the text's account at
-        // equal decimals one figure (edition 24 prints its parts so).
+        // The rows "× 3" multiply out as printed: three times the operand
+        // their label names (its own rounding of the account's operand), or
+        // without one the operand as the energies print it; the product
+        // itself within a digit and a half of three times the exact operand.
         for (const auto& [row, operand] : {std::pair{5, 6}, std::pair{6, 7}}) {
-            const Printed p = at(spec + row, 4), o = at(energy + operand, 4);
-            const double exact = 3 * Number(r, energy + operand, 4);
-            if (o.decimals <= p.decimals) {
-                const double scaled = 3.0 * static_cast<double>(o.digits) * std::pow(10.0, p.decimals - o.decimals);
-                EXPECT_LE(std::fabs(static_cast<double>(p.digits) - scaled), 1.0) << Text(r, spec + row, 1) << " " << p.text;
+            SCOPED_TRACE(Text(r, spec + row, 1));
+            const Printed p = at(spec + row, 4);
+            // The exact operand: the account's chillers' electricity where
+            // the other chiller has none (a cell of a group that falls back
+            // holds its printed figure), else the cell.
+            const int other = operand == 6 ? 7 : 6;
+            const std::size_t chillers = json.find("\"part\":\"chillers_electricity\",\"energy_kwh_m2\":");
+            const double account = chillers == std::string::npos
+                                       ? std::nan("")
+                                       : std::strtod(json.c_str() + json.find(':', json.find("energy_kwh_m2", chillers)) + 1, nullptr);
+            const double operandValue = Number(r, energy + operand, 4) == 0 ? 0.0
+                                        : Number(r, energy + other, 4) == 0 && std::isfinite(account)
+                                            ? account
+                                            : Number(r, energy + operand, 4);
+            const double exact = 3 * operandValue;
+            const std::string label = Text(r, spec + row, 1);
+            const std::size_t times = label.rfind(" × 3");
+            ASSERT_NE(times, std::string::npos) << label;
+            const std::size_t space = label.rfind(' ', times - 1);
+            const std::string word = label.substr(space + 1, times - space - 1);
+            const bool named = !word.empty() && std::isdigit(static_cast<unsigned char>(word[0]));
+            const Printed o = named ? PrintedOf(word) : at(energy + operand, 4);
+            ASSERT_LE(o.decimals, p.decimals + 2) << label;
+            if (named) {
+                // The label's operand is its own rounding.
+                EXPECT_EQ(o.digits, kd7::ShownLastDigits(operandValue, o.decimals, kd7::kSingleDigits)) << label;
             }
+            EXPECT_EQ(p.digits, kd7::ShownLastDigits(3.0 * static_cast<double>(o.digits) * std::pow(10.0, -o.decimals),
+                                                     p.decimals))
+                << o.text << " × 3 against " << p.text;
             EXPECT_LE(std::fabs(static_cast<double>(p.digits) * std::pow(10.0, -p.decimals) - exact),
-                      1.5 * std::pow(10.0, -p.decimals) + 3 * std::pow(10.0, -o.decimals))
+                      1.5 * std::pow(10.0, -p.decimals) + 1e-5 * exact)
                 << p.text;
+        }
+        // The radiators one figure wherever they print at one precision: the
+        // text's balance, the energies, the produced and the bought heat (the
+        // standard set's one unit, district heating) and the specific energy
+        // (61.8449 in the text against 61.8448 in the workbook, before).
+        if (std::string(k.set) == "standard") {
+            const auto f = LineFigures(text, "Radiator heat", "Energy balance of the year by item");
+            ASSERT_EQ(f.size(), 1u);
+            const double radiators = SummaryFigure(json, "balance_items", "radiators");
+            std::vector<std::pair<std::string, Printed>> where{{"the text's balance", f[0]},
+                                                               {"the energies", at(energy, 4)},
+                                                               {"the produced heat", at(bought, 4)},
+                                                               {"the bought heat", at(bought + 4, 4)},
+                                                               {"the specific energy", at(spec, 4)}};
+            for (const auto& [output, p] : where) {
+                const double scale = std::pow(10.0, p.decimals);
+                EXPECT_LE(std::fabs(static_cast<double>(p.digits) / scale - radiators), 1.0 / scale + 5e-6 * radiators)
+                    << output << " " << p.text;
+                for (const auto& [other, q] : where)
+                    if (q.decimals == p.decimals) {
+                        EXPECT_EQ(q.digits, p.digits) << output << " " << p.text << ", " << other << " " << q.text;
+                    }
+            }
+            EXPECT_EQ(at(spec, 4).decimals, 4);
         }
         if (std::string(k.edition) == " --edition 24") {
             for (const auto& [caption, row] : std::vector<std::pair<std::string, int>>{

@@ -302,6 +302,25 @@ TEST_P(PrintedGroups, TheHeatProductionPageAddsUpInOneTypeSize) {
             const std::vector<Figure>& row = lines[k * rows + r];
             CheckSum({row[0], row[1], row[2]}, row[3], "section " + std::to_string(k) + " row " + std::to_string(r));
         }
+    // Each cost is its printed fuel times the price as entered, but for at
+    // most one a digit off where no figures at up to two decimals give all
+    // (the school at Stockholm: 27605.52 + 5114.13 + 3000.00 = 35719.65 kWh
+    // beside 26225.24 + 4858.43 + 2850.00 = 33933.67 kr, whose 5114.13 × 0.95
+    // is 4858.42; it printed 27606 + 5114 + 3000 = 35720, every cost off).
+    if (in.units.size() == 1) {
+        const double price = DecimalPriceOf(in.units[0].price).value;
+        int off = 0;
+        for (std::size_t c = 0; c < 4; ++c) {
+            const Figure& fuel = lines[1][c];
+            const Figure& cost = lines[2][c];
+            const double unit = std::pow(10.0, cost.decimals);
+            const long long product = std::llround(std::floor(fuel.value * price * unit + 0.5 + 1e-9));
+            EXPECT_LE(std::llabs(product - cost.digits), 1) << fuel.text << " × " << price << " against " << cost.text;
+            off += product != cost.digits;
+            EXPECT_LE(fuel.decimals, 2) << fuel.text;
+        }
+        EXPECT_LE(off, 1);
+    }
     // One type size: the figures of the bought fuel as high as the produced heat's.
     static const std::regex number(R"(^[0-9]+(?:\.[0-9]+)?$)");
     std::map<long, std::vector<double>> heights;
