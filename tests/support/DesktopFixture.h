@@ -4,7 +4,9 @@
 // main window over it with the program settings and texts and a per-user
 // folder of the test's own. `DesktopOverSession`: the standard set (or the
 // kind a derived fixture names), the window shown, the construction
-// overview from its menu item; `DwellingDesktop`: the dwelling, the Swedish
+// overview from its menu item; `DesktopWithParam<P>`: the same for a
+// parameterised test, its constructor naming what the case varies;
+// `DwellingDesktop`: the dwelling, the Swedish
 // texts, the window's own questions scripted too, its program windows from
 // their menu items or from the developer window.
 #include "model/envelope/gui/constructions/Bygg_kon.h"
@@ -52,6 +54,8 @@ struct DesktopOverSession : ::testing::Test {
     std::string languageFile = "english.cod";
     // The building kind of the new project (likewise).
     int kind = 0;
+    // The built-in site of the new project (likewise; 3 Stockholm).
+    int site = 3;
     // Where the session's questions go (and the window's, with
     // mainWindowDialogs): the scripted dialogs unless a derived fixture
     // puts its own in front of them.
@@ -69,7 +73,7 @@ struct DesktopOverSession : ::testing::Test {
 
     void SetUp() override {
         UserDialogs* asked = dialogs ? dialogs : &ui;
-        HeadlessOptions o = QuietOptions();
+        HeadlessOptions o = QuietOptions(site);
         o.dialogs = asked;
         o.workDir = tmp.path() / "work";
         o.languageFile = languageFile;
@@ -113,6 +117,11 @@ struct DesktopOverSession : ::testing::Test {
         return w;
     }
 };
+
+// The desktop for a parameterised test: gtest hands the case over before the
+// fixture is made, so a derived constructor sets the options from GetParam().
+template <typename P>
+struct DesktopWithParam : DesktopOverSession, ::testing::WithParamInterface<P> {};
 
 // The desktop program over a new calculated dwelling with the Swedish
 // texts, every question and message scripted, the main window not shown

@@ -18,6 +18,7 @@
 #include "ui/mainwindow/LanguageTable.h"
 #include "ui/mainwindow/MainWindow.h"
 
+#include <DesktopFixture.h>
 #include <MenuKeys.h>
 #include <QuietSession.h>
 #include <RecordingSurface.h>
@@ -73,31 +74,14 @@ struct Case {
     int site;  // the built-in site: 1 Växjö, 3 Stockholm, 5 Östersund
 };
 
-class DesignPowerShown : public ::testing::TestWithParam<Case> {
+class DesignPowerShown : public test::DesktopWithParam<Case> {
 protected:
-    test::TempDir tmp;
-    ScriptedUserDialogs ui;
-    std::unique_ptr<ProjectSession> session;
-    std::unique_ptr<LanguageTable> texts;
-    std::unique_ptr<MainWindow> window;
-
-    void SetUp() override {
-        HeadlessOptions o = test::QuietOptions(GetParam().site);
-        o.dialogs = &ui;
-        session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, GetParam().kind));
-        ProgramSettings& settings = session->services().settings;
-        settings.DecimalSign = ".";
-        texts = std::make_unique<LanguageTable>(settings.Language());
-        MainWindowServices s;
-        s.session = session.get();
-        s.settings = &settings;
-        s.texts = texts.get();
-        s.dialogs = &ui;
-        s.dataFolder = tmp.path() / "data";
-        window = std::make_unique<MainWindow>(s);
-        window->show();
+    DesignPowerShown() {
+        kind = GetParam().kind;
+        site = GetParam().site;
+        mainWindowDialogs = true;
     }
+    void BeforeWindow() override { session->services().settings.DecimalSign = "."; }
     // The page's value texts of section row r, day column first, as the
     // page prints them on a surface whose units are page centimetres.
     std::vector<std::vector<std::string>> pageRows(const std::vector<int>& rows) {
@@ -126,8 +110,8 @@ protected:
 };
 
 TEST_P(DesignPowerShown, TheWindowShowsThePagesFiguresAndEachGroupAddsUpAsShown) {
-    ASSERT_TRUE(test::ChooseWithKeys(*window, "MNU_DimEff"));
-    auto* w = qobject_cast<DimEffekt*>(window->programWindow("DimEffekt"));
+    ASSERT_TRUE(test::ChooseWithKeys(*main, "MNU_DimEff"));
+    auto* w = qobject_cast<DimEffekt*>(main->programWindow("DimEffekt"));
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->isVisible());
     auto label = [w](const std::string& name) {

@@ -18,6 +18,7 @@
 #include "model/envelope/gui/constructions/Kon_win.h"
 #include "model/ventilation/gui/calculators/IndoorTempTable.h"
 
+#include <DesktopFixture.h>
 #include <FiledProject.h>
 #include <QuietSession.h>
 #include <TempDir.h>
@@ -89,33 +90,15 @@ int SignificantDigits(const QString& t) {
     return static_cast<int>(d.size());
 }
 
-struct EditorFields : ::testing::TestWithParam<int> {
-    test::TempDir tmp;
-    ScriptedUserDialogs ui;
-    std::unique_ptr<ProjectSession> session;
-    std::unique_ptr<LanguageTable> texts;
-    std::unique_ptr<MainWindow> window;
-
-    void SetUp() override {
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &ui;
-        o.languageFile = "svenska.cod";
-        session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, GetParam()));
-        ProgramSettings& settings = session->services().settings;
-        texts = std::make_unique<LanguageTable>(settings.Language());
-        MainWindowServices s;
-        s.session = session.get();
-        s.settings = &settings;
-        s.texts = texts.get();
-        s.dialogs = &ui;
-        s.dataFolder = tmp.path() / "data";
-        window = std::make_unique<MainWindow>(s);
-        window->show();
+struct EditorFields : test::DesktopWithParam<int> {
+    EditorFields() {
+        languageFile = "svenska.cod";
+        kind = GetParam();
+        mainWindowDialogs = true;
     }
     void TearDown() override {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != window.get() && w->isVisible()) w->close();
+            if (w != main.get() && w->isVisible()) w->close();
         QCoreApplication::processEvents();
     }
 
@@ -123,8 +106,8 @@ struct EditorFields : ::testing::TestWithParam<int> {
     std::vector<QWidget*> windows() const {
         std::vector<QWidget*> all;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != window.get()) all.push_back(w);
-        for (QDialog* d : window->findChildren<QDialog*>())
+            if (w != main.get()) all.push_back(w);
+        for (QDialog* d : main->findChildren<QDialog*>())
             if (!d->isWindow()) all.push_back(d);
         return all;
     }
@@ -133,7 +116,7 @@ struct EditorFields : ::testing::TestWithParam<int> {
         QSet<QWidget*> before;
         for (QWidget* w : windows())
             if (w->isVisible()) before.insert(w);
-        QAction* a = window->item(item);
+        QAction* a = main->item(item);
         EXPECT_NE(a, nullptr) << item;
         if (!a) return {};
         a->setEnabled(true);

@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <DesktopFixture.h>
 #include <PageChecker.h>
 #include <PrintDialogDriver.h>
 #include <QuietSession.h>
@@ -89,39 +90,29 @@ void PrintTo(const SetCase& c, std::ostream* os) {
     *os << c.name << " " << c.language << " site " << c.site << " edition " << c.edition;
 }
 
-class EveryPrintKind : public ::testing::TestWithParam<SetCase> {
+class EveryPrintKind : public test::DesktopWithParam<SetCase> {
 protected:
-    test::TempDir tmp;
-    ScriptedUserDialogs ui;
-    std::unique_ptr<ProjectSession> session;
-    std::unique_ptr<LanguageTable> texts;
-    std::unique_ptr<MainWindow> window;
-
-    void SetUp() override {
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &ui;
-        o.languageFile = GetParam().language;
-        o.site = GetParam().site;
-        session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, GetParam().kind));
+    EveryPrintKind() {
+        languageFile = GetParam().language;
+        site = GetParam().site;
+        kind = GetParam().kind;
+        mainWindowDialogs = true;
+        showMain = false;
+    }
+    void BeforeWindow() override {
         if (GetParam().edition) chooseEdition(GetParam().edition);
         ASSERT_TRUE(session->SaveAsFile(tmp.path() / (std::string(GetParam().name) + ".kd7")));
-        ProgramSettings& settings = session->services().settings;
-        settings.ResetBlanket();  // the header a new installation prints
-        texts = std::make_unique<LanguageTable>(settings.Language());
-        MainWindowServices s;
-        s.session = session.get();
-        s.settings = &settings;
-        s.texts = texts.get();
-        s.dialogs = &ui;
-        s.dataFolder = tmp.path() / "data";
-        window = std::make_unique<MainWindow>(s);
+        session->services().settings.ResetBlanket();  // the header a new installation prints
+    }
+    void SetUp() override {
+        test::DesktopOverSession::SetUp();
+        if (HasFatalFailure()) return;
         // The result window open on its energy bars, as after a calculation:
         // the bar charts and the heat production are offered then.
-        ASSERT_NE(window->ShowDiagramType(1), nullptr);
-        ASSERT_NE(window->resultWindow(), nullptr);
-        window->resultWindow()->calculationFinished();  // the run's results as the first bar
-        window->resultWindow()->showEnergyBars();
+        ASSERT_NE(main->ShowDiagramType(1), nullptr);
+        ASSERT_NE(main->resultWindow(), nullptr);
+        main->resultWindow()->calculationFinished();  // the run's results as the first bar
+        main->resultWindow()->showEnergyBars();
     }
     std::string text(int n) { return session->services().settings.Language().Strings(n); }
     // The edition chosen as the regulation settings' Ok chooses it, then the
@@ -153,7 +144,7 @@ TEST_P(EveryPrintKind, EveryPageIsFitToHandOver) {
                                                                    GetParam().language + ".pdf");
     fs::create_directories(pdf.parent_path());
     fs::remove(pdf);
-    QDialog* d = test::OpenPrintDialog(*window);
+    QDialog* d = test::OpenPrintDialog(*main);
     ASSERT_NE(d, nullptr);
     // Every kind and diagram the dialog offers, ticked.
     auto box = [&](const QString& name) { return d->findChild<QCheckBox*>(name); };

@@ -46,6 +46,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <DesktopFixture.h>
 #include <QuietSession.h>
 #include <TempDir.h>
 #include <gtest/gtest.h>
@@ -69,20 +70,15 @@ struct LanguageCase {
     test::ShownLanguage shown;
 };
 
-class EveryWorkbook : public ::testing::TestWithParam<LanguageCase> {
+class EveryWorkbook : public test::DesktopWithParam<LanguageCase> {
 public:
-    test::TempDir tmp;
-    ScriptedUserDialogs ui;
-    std::unique_ptr<ProjectSession> session;
-    std::unique_ptr<LanguageTable> texts;
-    std::unique_ptr<MainWindow> window;
-
-    void SetUp() override {
-        HeadlessOptions o = test::QuietOptions();
-        o.dialogs = &ui;
-        o.languageFile = GetParam().file;
-        session = MakeHeadlessSession(o);
-        ASSERT_TRUE(test::NewCalculated(*session, KindOffice));
+    EveryWorkbook() {
+        languageFile = GetParam().file;
+        kind = KindOffice;
+        mainWindowDialogs = true;
+        showMain = false;
+    }
+    void BeforeWindow() override {
         ASSERT_TRUE(session->SaveAsFile(tmp.path() / "Kontor.kd7"));
         ProgramSettings& settings = session->services().settings;
         // The file's own language chosen, then the name the settings hold
@@ -92,18 +88,10 @@ public:
         settings.ExcelExportToClipboard = 0;
         // The study windows open from the developer launcher.
         settings.Reg().SetRegLong(Register::HKEY_CURRENT_USER, Register::ProgramKey, "Developer", 1);
-        texts = std::make_unique<LanguageTable>(settings.Language());
-        MainWindowServices s;
-        s.session = session.get();
-        s.settings = &settings;
-        s.texts = texts.get();
-        s.dialogs = &ui;
-        s.dataFolder = tmp.path() / "data";
-        window = std::make_unique<MainWindow>(s);
     }
     // A menu item's export into `file`, chosen in the scripted file dialog.
     void trigger(const char* item, const fs::path& file) {
-        QAction* a = window->item(item);
+        QAction* a = main->item(item);
         ASSERT_NE(a, nullptr) << item;
         a->setEnabled(true);
         ui.scriptText(file.string());
@@ -113,13 +101,13 @@ public:
     // A window a menu item opens, by its name.
     template <class W>
     W* opened(const char* item, const char* name) {
-        QAction* a = window->item(item);
+        QAction* a = main->item(item);
         EXPECT_NE(a, nullptr) << item;
         if (!a) return nullptr;
         a->setEnabled(true);
         a->trigger();
         QApplication::processEvents();
-        auto* w = qobject_cast<W*>(window->programWindow(name));
+        auto* w = qobject_cast<W*>(main->programWindow(name));
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
@@ -127,12 +115,12 @@ public:
     template <class W>
     W* launched(int slot, const char* name) {
         if (!opened<QDialog>("MNU_TESTNEW", "TestFunctionForm")) return nullptr;
-        auto* b = window->programWindow("TestFunctionForm")->findChild<QPushButton*>(QString("Meny_%1").arg(slot));
+        auto* b = main->programWindow("TestFunctionForm")->findChild<QPushButton*>(QString("Meny_%1").arg(slot));
         EXPECT_NE(b, nullptr) << slot;
         if (!b) return nullptr;
         b->click();
         QApplication::processEvents();
-        auto* w = qobject_cast<W*>(window->programWindow(name));
+        auto* w = qobject_cast<W*>(main->programWindow(name));
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
@@ -188,7 +176,7 @@ TEST_P(EveryWorkbook, HoldsNoWordOfTheOtherLanguage) {
         {"result window's workbook (quick export)",
          [](EveryWorkbook& t, ProjectSession&, const fs::path& f) {
              // A ticked item is the quick export (the tick before the click decides).
-             QAction* a = t.window->item("MNUExportExcel");
+             QAction* a = t.main->item("MNUExportExcel");
              ASSERT_NE(a, nullptr);
              a->setCheckable(true);
              a->setChecked(true);
@@ -224,22 +212,22 @@ TEST_P(EveryWorkbook, HoldsNoWordOfTheOtherLanguage) {
          }},
         {"duration of power",
          [](EveryWorkbook& t, ProjectSession&, const fs::path& f) {
-             QAction* a = t.window->item("MNU_DurationOfPower");
+             QAction* a = t.main->item("MNU_DurationOfPower");
              ASSERT_NE(a, nullptr);
              a->setEnabled(true);
              a->trigger();
-             auto* w = qobject_cast<DurationOfPowerWindow*>(t.window->programWindow("DurationOfPower"));
+             auto* w = qobject_cast<DurationOfPowerWindow*>(t.main->programWindow("DurationOfPower"));
              ASSERT_NE(w, nullptr);
              ASSERT_TRUE(w->exportTo(f));
          }},
         {"heat production by unit",
          [](EveryWorkbook& t, ProjectSession&, const fs::path& f) {
-             QAction* a = t.window->item("MNU_HeatProdDistrubition");
+             QAction* a = t.main->item("MNU_HeatProdDistrubition");
              ASSERT_NE(a, nullptr);
              a->setEnabled(true);
              a->trigger();
              QApplication::processEvents();
-             auto* w = qobject_cast<HeatProductionWindow*>(t.window->programWindow("Heatdiffracton"));
+             auto* w = qobject_cast<HeatProductionWindow*>(t.main->programWindow("Heatdiffracton"));
              ASSERT_NE(w, nullptr);
              t.ui.scriptText(f.string());
              w->findChild<QPushButton*>("EXCEL_Command")->click();
