@@ -198,8 +198,10 @@ ValueExplanation ResultPresenter::Explain(int row, int column) const {
     ResultViewSettings v = View();
     if (v.Precentation_Mode_G == 6) v.Precentation_Mode_G = 1;
     const NumbersPanel panel = Numbers();
+    const auto& supply = p.run.SupplyRun.EnergySupply;
+    SupplyMaxPower maxPower = [&supply](int period, int use) { return supply.MaxPower_Tot(period, use); };
     return ExplainValue(p.results.YearResultSet, bars_, shownBar, shownBar >= 0, v, row, column,
-                        p.building.Bv_Totalyta, panel.unitText);
+                        p.building.Bv_Totalyta, panel.unitText, maxPower);
 }
 
 namespace {

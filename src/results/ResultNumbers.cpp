@@ -109,8 +109,10 @@ void ShowSumsAddingUp(NumbersPanel& p, const PanelValues& values, int usual) {
         std::vector<int> parts;
     };
     // The heating power holds the radiators and the coil, not the hot water's tap peak.
-    const std::vector<Total> totals = p.energy ? std::vector<Total>{{3, {0, 1, 2}}, {11, {5, 6, 7, 8, 9, 10}}, {14, {12, 13}}}
-                                               : std::vector<Total>{{3, {0, 1}}, {11, {5, 6, 7, 8, 9, 10}}, {14, {12, 13}}};
+    // The heat production's total holds its radiators, coil and tap water.
+    const std::vector<Total> totals =
+        p.energy ? std::vector<Total>{{3, {0, 1, 2}}, {11, {5, 6, 7, 8, 9, 10}}, {14, {12, 13}}, {19, {16, 17, 18}}}
+                 : std::vector<Total>{{3, {0, 1}}, {11, {5, 6, 7, 8, 9, 10}}, {14, {12, 13}}, {19, {16, 17, 18}}};
     std::vector<int> grouped;
     auto has = [&values](int n) { return values.count(n) != 0; };
     for (const Total& t : totals) {
@@ -263,8 +265,16 @@ NumbersPanel FillNumbersPanel(const ResultatClass& y, const StoredResultSets& ba
         } else if (p.energy) {
             r.day = energy(item->Ene(1)), r.night = energy(item->Ene(2)), r.total = energy(item->Ene(0));
         } else if (row >= 16 && row <= 19 && maxPower) {
+            // The supply's largest powers are kW of the whole building: per m²
+            // of the floor area first, as every other row, so the rows are in
+            // the heading's unit (shown as kW they stood under "W/m²"). Without
+            // a floor area there is no such figure.
             const int use = row == 19 ? 0 : row - 15;
-            r.day = power(maxPower(1, use)), r.night = power(maxPower(2, use)), r.total = power(maxPower(0, use));
+            const double area = units.Bv_Totalyta;
+            auto perArea = [&](int period) {
+                return area > 0 && std::isfinite(area) ? power(maxPower(period, use) * 1000.0 / area) : std::string("–");
+            };
+            r.day = perArea(1), r.night = perArea(2), r.total = perArea(0);
         } else {
             r.day = power(item->MaxEff(1)), r.night = power(item->MaxEff(2)), r.total = power(item->MaxEff(0));
         }
@@ -300,7 +310,7 @@ NumbersPanel FillNumbersPanel(const ResultatClass& y, const StoredResultSets& ba
 
 ValueExplanation ExplainValue(const ResultatClass& y, const StoredResultSets& bars, int bar, bool listShown,
                               const ResultViewSettings& v, int row, int column, float totalArea,
-                              const std::string& unitText) {
+                              const std::string& unitText, const SupplyMaxPower& maxPower) {
     ValueExplanation e;
     if (column < 0 || column > 2) return e;
     const bool hasItem = (row >= 0 && row <= 19) || row == 36 || row == 37 || row == 40 || row == 46 || row == 47;
@@ -325,6 +335,12 @@ ValueExplanation ExplainValue(const ResultatClass& y, const StoredResultSets& ba
         e.line0 = text(value);
         // A building without floor area has no value per area.
         if (totalArea > 0) e.line1 = text(value / totalArea * 1000.0);
+        return e;
+    }
+    // The heat production's powers are the supply's, as the panel shows them.
+    if (power && row >= 16 && row <= 19 && maxPower) {
+        if (!(totalArea > 0)) return e;
+        e.line0 = text(convert(maxPower(column, row == 19 ? 0 : row - 15) * 1000.0 / totalArea));
         return e;
     }
     e.line0 = text(convert(power ? item->MaxEff(column) : item->Ene(column)));

@@ -45,7 +45,8 @@ int RowTop(const PanelLayout& l, int row);
 bool RowVisible(const PanelContent& c, int row);
 
 // The largest power the heat supply delivers to a use (`MaxPower_Tot`(period,
-// use): use 1 radiators, 2 ventilation, 3 hot water, 0 total).
+// use): use 1 radiators, 2 ventilation, 3 hot water, 0 total), in kW of the
+// whole building; the panel shows it per m² of the floor area in its unit.
 using SupplyMaxPower = std::function<double(int period, int use)>;
 
 struct NumbersPanel {
@@ -81,12 +82,13 @@ NumbersPanel FillNumbersPanel(const ResultatClass& year, const StoredResultSets&
 // floor area (× 1000 / `totalArea`; empty without floor area); otherwise the
 // first line is the current run's value and the second is empty. A row
 // without a result item gives empty lines. Three decimals and the view's unit.
+// The heat production's powers (rows 16..19) are `maxPower`'s, per m² as the panel's.
 struct ValueExplanation {
     std::string line0, line1;
 };
 ValueExplanation ExplainValue(const ResultatClass& year, const StoredResultSets& bars, int bar, bool listShown,
                               const ResultViewSettings& v, int row, int column, float totalArea,
-                              const std::string& unitText);
+                              const std::string& unitText, const SupplyMaxPower& maxPower = {});
 
 // The caption of a detail row: the item's short name, its long name when it has none.
 std::string RowCaption(const FysikalClass& item);

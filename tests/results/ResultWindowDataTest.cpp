@@ -254,10 +254,26 @@ TEST_F(ResultWindowData, NumbersPanelShowsEnergyPowerAndStoredBars) {
     p = FillNumbersPanel(year, bars, -1, view, texts, false);
     EXPECT_FALSE(p.energy);
     EXPECT_EQ(p.Find(3)->total, "6.0");
-    // Rows 16..19 take the supply's largest delivered power per use.
-    p = FillNumbersPanel(year, bars, -1, view, texts, false, [](int, int use) { return use == 0 ? 50.0 : 10.0; });
-    EXPECT_EQ(p.Find(19)->total, "10.0");
-    EXPECT_EQ(p.Find(16)->day, "2.0");
+    // Rows 16..19 take the supply's largest delivered power per use, kW of
+    // the building: in the building's kW those kW (they read as W/m² and
+    // gave 10.0 and 2.0), per m² 50 kW / 200 m² = 250 W/m², as the box explains.
+    const SupplyMaxPower supplied = [](int, int use) { return use == 0 ? 50.0 : 10.0; };
+    p = FillNumbersPanel(year, bars, -1, view, texts, false, supplied);
+    EXPECT_EQ(p.Find(19)->total, "50.0");
+    EXPECT_EQ(p.Find(16)->day, "10.0");
+    view.StaplesPropPSort = 0;
+    p = FillNumbersPanel(year, bars, -1, view, texts, false, supplied);
+    EXPECT_EQ(p.Find(19)->total, "250.0");
+    EXPECT_EQ(p.Find(17)->night, "50.0");
+    EXPECT_EQ(ExplainValue(year, bars, -1, false, view, 19, 0, 200, "W/m²", supplied).line0, "250.000 W/m²");
+    // Without a floor area there is no power per m²: no figure, rather than a wrong one.
+    view.Bv_Totalyta = 0;
+    p = FillNumbersPanel(year, bars, -1, view, texts, false, supplied);
+    EXPECT_EQ(p.Find(19)->total, "–");
+    EXPECT_EQ(p.Find(16)->day, "–");
+    EXPECT_TRUE(ExplainValue(year, bars, -1, false, view, 19, 0, 0, "W/m²", supplied).line0.empty());
+    view.Bv_Totalyta = 200;
+    view.StaplesPropPSort = 3;
     // A stored bar with energy costs: kWh of the building times the heating price.
     StoreData(bars, 1, year, {1, 0}, texts);
     view.Precentation_Mode_G = 1;

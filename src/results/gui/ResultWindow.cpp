@@ -222,6 +222,7 @@ void ResultWindow::buildDiagramControls() {
 void ResultWindow::buildNumbersPanel() {
     QWidget* panel = ui_->EnergiInSiff;
     heading_ = new QLabel(panel);
+    heading_->setObjectName(QStringLiteral("Gruppnamn_3"));
     heading_->setGeometry(4, 2, 374, 18);
     QFont bold = heading_->font();
     bold.setBold(true);
