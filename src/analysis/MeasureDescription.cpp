@@ -1,5 +1,6 @@
 #include "analysis/MeasureDescription.h"
 
+#include "model/analysis/IndoorClimateSentences.h"
 #include "model/analysis/TotalAnalysClass.h"
 #include "base/FormatPattern.h"
 
@@ -129,9 +130,11 @@ std::vector<std::string> MeasureDescriptionLines(const TotalAnalysÅtgärdClass&
         one(sub == 1 ? t(12337, "Byte av värmeproduktion. Systemet hämtas från filen ") + D1 : fallback);
         break;
     case 10:
-        if (sub == 1) one(t(12338, "Innetemperaturen ") + P + changesBy + D1 + "°C");
-        else if (sub == 2) one(t(12338, "Innetemperaturen ") + P + becomes + D1 + "°C");
-        else one(fallback);
+        // Each temperature by the fields the calculation changes it by: the
+        // packages' heating control lowers the lowest allowed one (fields 5
+        // and 6), which field 1 alone said was changed by 0.
+        L = IndoorClimateSentences(sub, [&m](int k) { return m.Data(k); }, P, texts);
+        if (L.empty()) one(fallback);
         break;
     // The solar types by what the run does with them: 13 collectors, 14
     // solar cells (its first sub-type is the losses measure).

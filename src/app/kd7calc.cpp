@@ -25,6 +25,7 @@
 #include "simulation/project/KD7module.h"
 #include "files/ProjectFile.h"
 #include "output/CalculationSummary.h"
+#include "output/RunText.h"
 #include "output/RegulationCheckText.h"
 #include "output/spreadsheet/ProjectWorkbook.h"
 #include "output/report/ReportCatalogue.h"
@@ -953,8 +954,10 @@ int Summarized(const Call& c, kd7::ProjectSession& session, const std::string& n
     const kd7::CliTexts say(c.languageFile);
     auto why = [&ui] { return ui.lastMessage().empty() ? std::string() : ": " + ui.lastMessage(); };
     const kd7::KD7module& p = s->project();
+    // The project by its file's name, as the result window's "Save as text" names it.
     const kd7::CalculationSummary sum = kd7::SummarizeCalculation(
-        {p.climate.tables, p.building, p.ventilation, p.supply, p.run, p.results}, name, PrintedTexts(*s));
+        {p.climate.tables, p.building, p.ventilation, p.supply, p.run, p.results}, kd7::ProjectNameOfFile(name),
+        PrintedTexts(*s));
     std::string text;
     if (c.json) {
         kd7::CalculationSummary withCriteria = sum;
@@ -973,7 +976,7 @@ int Summarized(const Call& c, kd7::ProjectSession& session, const std::string& n
         for (const std::string& m : ui.shownMessages()) messages += (messages.size() > 1 ? "," : "") + JsonText(m);
         AddJsonMember(text, "messages", messages + "]");
     } else {
-        text = kd7::SummaryText(sum, PrintedTexts(*s));
+        text = kd7::RunWholeText(sum, p, PrintedTexts(*s));
     }
     // A figure set larger than the output's buffer fails here, not at the
     // closing flush: say why while the cause is known.
@@ -1160,13 +1163,6 @@ int AfterSummary(const Call& c, kd7::ProjectSession& session, const kd7::Calcula
     o.workerPool = s->services().workerPool;
     o.climateDir = c.climateFolder;
     const kd7::CliTexts say(c.languageFile);
-    // ---- regulation check: begin ----
-    if (!c.json && sum.current) {
-        const kd7::Texts tx = PrintedTexts(*s);
-        const std::string reg = kd7::RegulationCheckWholeText(tx, p);
-        std::fwrite(reg.data(), 1, reg.size(), stdout);
-    }
-    // ---- regulation check: end ----
     // ---- report variables: begin ----
     if (sum.current && (!c.allVariables.empty() || !c.report.empty())) {
         if (const int rc = ReportVariables(c, p, s->services().settings, json); rc != kOk) return rc;

@@ -5,6 +5,7 @@
 #include "output/ResultFigures.h"
 #include "output/ShownSite.h"
 #include "output/CalculationSummary.h"
+#include "output/RunText.h"
 #include "output/spreadsheet/ProjectWorkbook.h"
 
 #include "base/FormatPattern.h"
@@ -376,7 +377,7 @@ bool ResultPresenter::HoldsStoredBars() const {
 
 std::string ResultPresenter::ProjectName() const {
     const std::string& file = session_.files().Ps_AktuelProjectFile;
-    return file.empty() ? texts_->Strings(2893) : std::filesystem::path(file).filename().string();
+    return file.empty() ? texts_->Strings(2893) : ProjectNameOfFile(file);
 }
 
 bool ResultPresenter::ExportWorkbook(const std::filesystem::path& file) const {
@@ -408,10 +409,8 @@ std::string ResultPresenter::SummaryFileText() const {
     const kd7::Texts tx = [this](int n) { return texts_->Strings(n); };
     const CalculationSummary sum = SummarizeCalculation(
         {p.climate.tables, p.building, p.ventilation, p.supply, p.run, p.results}, ProjectName(), tx);
-    // kd7calc's whole text: the summary, then the regulation check of the same run.
-    std::string t = SummaryText(sum, tx);
-    if (sum.current) t += RegulationCheckWholeText(tx, p);
-    return t;
+    // kd7calc's whole text, by kd7calc's writer.
+    return RunWholeText(sum, p, tx);
 }
 
 std::optional<std::filesystem::path> ResultPresenter::ChooseAndExportWorkbook() const {

@@ -352,6 +352,17 @@ void Printing::textImpl(PrintTextSpec& t, bool topLine) {
 void Printing::PrintTextAt(PrintCell& c) { textAt(c, false); }
 void Printing::PrintTextAtOutline(PrintCell& c) { textAt(c, true); }
 
+bool Printing::FitsAt(const std::string& text, float width, float size, bool bold) {
+    DrawingSurface& s = Output();
+    const PrinterProp& p = settings_.prints();
+    if (p.Scale_X1 == 0) return true;  // no page to measure on: nothing shrinks
+    SurfaceFont& f = fontOf(s);
+    f.bold = bold;
+    f.italic = false;
+    setSize(s, CInt(size));
+    return w(s, text + " : ") < width;
+}
+
 void Printing::textAt(PrintCell& c, bool outline) {
     DrawingSurface& s = Output();
     const PrinterProp& p = settings_.prints();

@@ -185,6 +185,10 @@ public:
     void PrintText(PrintTextSpec& t);
     void PrintTextTopLine(PrintTextSpec& t);
     void PrintTextAt(PrintCell& c);
+    // Whether `text` stands in a box `width` cm wide at `size` points, as
+    // `PrintTextAt` measures it before it shrinks a text to its box: a text
+    // that fits prints at its size.
+    bool FitsAt(const std::string& text, float width, float size, bool bold = false);
     void PrintTextAtOutline(PrintCell& c);
     void PrintTableText(PrintCell& c);
     void PrintValueRow(PrintValueRowSpec& r);

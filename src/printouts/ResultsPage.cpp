@@ -3,6 +3,8 @@
 #include "output/CalculationSummary.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace kd7 {
 
@@ -10,6 +12,38 @@ namespace {
 
 // Value rows run from y 6.7 in steps of 0.6: row 35 ends above the foot.
 constexpr float kLastRow = 35;
+// The box of a figure's words, beside its caption to the frame.
+constexpr float kWordsWidth = 6.5f;
+
+// A text's lines in a box `width` cm wide at `size` points: a list ("a, b,
+// c") breaks after its commas, an item wider than the box at its blanks; a
+// word wider than the box stands on a line of its own (and shrinks there).
+std::vector<std::string> WrappedLines(Printing& e, const std::string& text, float width, float size) {
+    if (e.FitsAt(text, width, size)) return {text};
+    std::vector<std::string> pieces;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t comma = text.find(", ", at);
+        const std::size_t end = comma == std::string::npos ? text.size() : comma + 1;
+        const std::string item = text.substr(at, end - at);
+        at = comma == std::string::npos ? text.size() : comma + 2;
+        if (e.FitsAt(item, width, size)) {
+            pieces.push_back(item);
+            continue;
+        }
+        for (std::size_t w = 0; w < item.size();) {
+            const std::size_t blank = item.find(' ', w);
+            pieces.push_back(item.substr(w, blank == std::string::npos ? std::string::npos : blank - w));
+            w = blank == std::string::npos ? item.size() : blank + 1;
+        }
+    }
+    std::vector<std::string> lines;
+    for (const std::string& piece : pieces) {
+        if (piece.empty()) continue;
+        if (!lines.empty() && e.FitsAt(lines.back() + " " + piece, width, size)) lines.back() += " " + piece;
+        else lines.push_back(piece);
+    }
+    return lines;
+}
 
 }  // namespace
 
@@ -93,13 +127,20 @@ int PrintResultsPage(Printing& e, const CalculationSummary& s, const PageFormSou
             const SummaryFigure& f = section.figures[i];
             next(1);
             if (!f.text.empty()) {
-                // A figure that is a text (the gains counted) prints its words, not its code.
+                // A figure that is a text (the gains counted) prints its words,
+                // not its code, at the page's size on as many rows of its box
+                // as they take: on one row they shrank to 4 points.
+                const std::vector<std::string> lines = WrappedLines(e, f.text, kWordsWidth, 9);
+                if (lines.size() > 1) next(static_cast<float>(lines.size()));
                 const float y = 6.7f + 0.6f * static_cast<float>(row);
                 PrintCell label{f.caption, "", 1.5f, y, 11.4f, 0.5f, 9, false, false, 1, 1};
                 e.PrintTextAt(label);
-                PrintCell words{f.text, "", 13, y, 6.5f, 0.5f, 9, false, false, 1, 1};
-                e.PrintTextAt(words);
-                row += 1;
+                for (const std::string& line : lines) {
+                    PrintCell words{line, "", 13, 6.7f + 0.6f * static_cast<float>(row), kWordsWidth, 0.5f, 9, false, false,
+                                    1, 1};
+                    e.PrintTextAt(words);
+                    row += 1;
+                }
                 continue;
             }
             PrintValueRowSpec r;

@@ -341,3 +341,64 @@ TEST_F(ResultsPage, TheMonthTableNeverLeavesALoneRowOrItsHeadAtAPagesFoot) {
         EXPECT_EQ(monthsSeen, 13);
     }
 }
+
+namespace {
+
+// A figure that is words (the design power's gains counted) prints at the
+// page's 9 points in its box beside the caption, its list broken after
+// commas onto as many rows as it takes, one under the other; on one row it
+// shrank to 4 points, unreadable on paper. A short list keeps one row.
+TEST_F(ResultsPage, AFiguresWordsPrintAtThePagesSizeOnTheRowsTheyTake) {
+    // 0.018 cm a character (a byte) a point: at 9 points 0.162 cm, as a
+    // sans serif's mean; the box of 6.5 cm holds 37 with the room the engine
+    // keeps: "ground slab, ventilation, sun," / "internal gains, heat-recovery
+    // rise," / "fan heat".
+    printer.perPoint = true;
+    printer.charWidth = 0.018;
+    const struct {
+        const char* words;
+        std::size_t rows;
+    } cases[] = {
+        {"ground slab, ventilation, sun, internal gains, heat-recovery rise, fan heat", 3},
+        {"platta på mark, ventilation, sol, interna tillskott, höjning från värmeåtervinningen, fläktvärme", 4},
+        {"sun, fan heat", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words);
+        printer.calls.clear();
+        CalculationSummary s;
+        SummarySection design{"design", "Design heating power", {}};
+        design.figures.push_back({"gains_counted", "Gains and rises counted", 126, "", c.words});
+        design.figures.push_back({"after", "A figure below", 2.0, "kW"});
+        s.sections.push_back(design);
+        PageFormSources src;
+        PrintResultsPage(engine, s, src, "Result");
+        double captionY = -1, belowY = -1;
+        for (const auto& t : printer.calls) {
+            if (t.what != "text") continue;
+            if (t.text == "Gains and rises counted") captionY = t.y1;
+            if (t.text == "A figure below") belowY = t.y1;
+        }
+        // The texts in the words' box from the caption's row to the next figure's.
+        std::vector<RecordingSurface::Call> words;
+        for (const auto& t : printer.calls)
+            if (t.what == "text" && t.x1 >= 13 && t.x1 < 19.5 && t.y1 > captionY - 1e-4 && t.y1 < belowY - 1e-4)
+                words.push_back(t);
+        ASSERT_EQ(words.size(), c.rows);
+        std::string joined;
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            EXPECT_EQ(words[i].font.size, 9) << words[i].text;
+            EXPECT_LE(words[i].x1 + 0.018 * 9 * static_cast<double>(words[i].text.size()), 19.5) << words[i].text;
+            if (i > 0) {
+                EXPECT_NEAR(words[i].y1 - words[i - 1].y1, 0.6, 1e-4) << words[i].text;
+            }
+            joined += (i > 0 ? " " : "") + words[i].text;
+        }
+        EXPECT_EQ(joined, c.words);
+        EXPECT_NEAR(words.front().y1, captionY, 1e-4);
+        // The next figure stands under the last row of words.
+        EXPECT_NEAR(belowY - words.back().y1, 0.6, 1e-4);
+    }
+}
+
+}  // namespace

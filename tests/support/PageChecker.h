@@ -163,6 +163,45 @@ inline std::vector<std::string> TouchingWords(const PrintedPage& p, double top, 
     return faults;
 }
 
+// The words printed beside a caption: from `valuesFromCm` across, on the
+// caption's row and the rows under it down to the next text at the left (the
+// next row's caption). Empty when the caption is not on the page; `found`
+// tells whether it was.
+struct WordsBeside {
+    bool found = false;
+    double captionHeight = 0;  // points, the caption's words' box
+    std::vector<PrintedWord> words;
+};
+
+inline WordsBeside WordsBesideCaption(const PrintedPage& p, const std::string& caption, double valuesFromCm) {
+    WordsBeside out;
+    std::vector<std::string> tokens;
+    for (std::size_t at = 0; at < caption.size();) {
+        const std::size_t blank = caption.find(' ', at);
+        const std::string t = caption.substr(at, blank == std::string::npos ? std::string::npos : blank - at);
+        if (!t.empty()) tokens.push_back(t);
+        at = blank == std::string::npos ? caption.size() : blank + 1;
+    }
+    if (tokens.empty()) return out;
+    const double from = valuesFromCm * kPointsPerCm;
+    for (std::size_t i = 0; i + tokens.size() <= p.words.size(); ++i) {
+        bool match = p.words[i].xMin < from;
+        for (std::size_t k = 0; k < tokens.size() && match; ++k) match = p.words[i + k].text == tokens[k];
+        if (!match) continue;
+        const PrintedWord& c = p.words[i];
+        out.found = true;
+        out.captionHeight = c.yMax - c.yMin;
+        // Six rows of 0.6 cm at most: never the page's foot.
+        double next = c.yMin + 3.6 * kPointsPerCm;
+        for (const PrintedWord& w : p.words)
+            if (w.xMin < from - kPointsPerCm && w.yMin > c.yMin + 0.5 * out.captionHeight) next = std::min(next, w.yMin);
+        for (const PrintedWord& w : p.words)
+            if (w.xMin >= from && w.yMax > c.yMin && w.yMin < next - 0.25 * out.captionHeight) out.words.push_back(w);
+        return out;
+    }
+    return out;
+}
+
 // A page rendered in grey, one byte a pixel (0 black, 255 white).
 struct RenderedPage {
     int width = 0, height = 0;

@@ -259,6 +259,22 @@ TEST_P(EveryPrintKind, EveryPageIsFitToHandOver) {
     for (std::size_t i = 0; i < placed.size(); ++i)
         for (const std::string& f : test::PageFaults(placed[i]))
             ADD_FAILURE() << "page " << i + 1 << ": " << f;
+    // The design power's gains counted, a figure of words, at the size of
+    // its caption, in its box beside it to the frame: it shrank to about 4
+    // points (box 4.6 points high beside the caption's 10.5) to keep one row.
+    int gainsPages = 0;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const test::WordsBeside gains = test::WordsBesideCaption(placed[i], text(12046), 12.9);
+        if (!gains.found) continue;
+        ++gainsPages;
+        EXPECT_FALSE(gains.words.empty()) << "page " << i + 1;
+        for (const test::PrintedWord& w : gains.words) {
+            EXPECT_NEAR(w.yMax - w.yMin, gains.captionHeight, 0.1 * gains.captionHeight)
+                << "page " << i + 1 << ": \"" << w.text << "\" beside " << text(12046);
+            EXPECT_LE(w.xMax, 19.7 * test::kPointsPerCm) << "page " << i + 1 << ": " << w.text;
+        }
+    }
+    EXPECT_GE(gainsPages, 1) << text(12046) << " printed nowhere";
     // The head's rows of fields (the six a new installation shows, y 1.2
     // to 4.2 cm) with a gap between every
     // two lines: a value once reached into the label under it.

@@ -1,5 +1,6 @@
 #include "model/analysis/TotalAnalysAtgardClass.h"
 
+#include "model/analysis/IndoorClimateSentences.h"
 #include "model/analysis/TotalAnalysClass.h"
 #include "base/FormatPattern.h"
 #include "base/TextFields.h"
@@ -725,10 +726,17 @@ std::string TotalAnalysÅtgärdClass::ParameterString(const Texts& texts) {
         case 8:
             if (UnderTyp == 1) return t(12337, "Byte av värmeproduktion. Systemet hämtas från fil:") + D(1);
             return undefined;
-        case 10:
-            if (UnderTyp == 1) return t(12338, "Innetemperaturen ") + S + changesBy + D(1) + "°C";
-            if (UnderTyp == 2) return t(12338, "Innetemperaturen ") + S + t(12310, " blir efter åtgärden ") + D(1) + "°C";
-            return undefined;
+        case 10: {
+            // The temperatures the calculation changes, each by its own fields;
+            // read without growing the measure's data.
+            const std::vector<std::string> lines = IndoorClimateSentences(
+                UnderTyp, [this](int k) { return k <= static_cast<int>(data_.size()) ? DataOr(k) : std::string("0"); },
+                S, texts);
+            if (lines.empty()) return undefined;
+            std::string s;
+            for (const std::string& line : lines) s += (s.empty() ? "" : LF) + line;
+            return s;
+        }
         case 11:
             return OneSentenceMeasure(texts, typ, UnderTyp, D, undefined);
         case 12:

@@ -31,7 +31,10 @@ void EdgeMark(Diagram& g, double x, double toX, double y, double h, Colour c) {
     g.DrawLineXY(x, y, toX, y - h, c);
 }
 
-std::string OneDecimal(double t) { return GeneralText(std::floor(t * 10 + 0.5) / 10); }
+// A temperature label at one decimal always, its own rounding of the
+// single-precision result: a whole 33.0 beside the other diagram's 37.2 read
+// "33", two precisions on one page.
+std::string OneDecimal(double t) { return FormatPattern(t, "0.0", '.', kSingleDigits); }
 
 // A drawing that failed: told under the drawing's caption with the reason
 // in the job's language; the routine goes to the error log.

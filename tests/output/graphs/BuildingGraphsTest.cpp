@@ -70,8 +70,8 @@ TEST(DrawBuilding, RegistryNamesAndValuesEachCurve) {
     EXPECT_EQ(r.CurvePlotY(1, 0, -50), 0);
     EXPECT_EQ(r.CurvePlotY(1, 4, -50), kNoValue);
     EXPECT_EQ(r.CurvePlotY(1, 0, 40), 100);
-    // The warmest room temperature as text: 24.0 -> "24".
-    EXPECT_NE(std::find(w.surface.texts.begin(), w.surface.texts.end(), "24"), w.surface.texts.end());
+    // The warmest room temperature as text at one decimal, a whole one too: 24.0 -> "24.0".
+    EXPECT_NE(std::find(w.surface.texts.begin(), w.surface.texts.end(), "24.0"), w.surface.texts.end());
 }
 
 TEST(DrawBuilding, WithoutStackedPartsCurvesFiveToSevenKeepNoValue) {
@@ -605,6 +605,44 @@ TEST(NaturalDraught, EachCurveKeepsToItsOwnPlot) {
     p.NoClip();
     p.DrawLineXY(0, -20, 100, -5, 0x123456);
     EXPECT_EQ(probe.lines.size(), 2u);
+}
+
+}  // namespace
+}  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// The room temperature's value at the warm edge is printed at one decimal
+// always, the same last place in the day's diagram as in the night's on
+// one page: a day of 32.96 °C read "33" beside the night's "37.2". Each is
+// its own rounding, half away from zero on the single's decimal value.
+TEST(IndoorTemperature, TheWarmEdgesValueHasOneDecimalInEveryDiagram) {
+    const struct {
+        float day, night;
+        const char* dayLabel;
+        const char* nightLabel;
+    } cases[] = {
+        {32.96f, 37.2f, "33.0", "37.2"},
+        {24.0f, 20.5f, "24.0", "20.5"},
+        {21.25f, 21.35f, "21.3", "21.4"},  // halves, as their decimal values read
+        {9.95f, 30.0f, "10.0", "30.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dayLabel);
+        for (int d = 1; d <= 2; ++d) {
+            test::JobParts parts;
+            parts.data->Lv_IndoorTempByTemp(1, 3, 1) = c.day;  // the day's mean at the warmest class
+            parts.data->Lv_IndoorTempByTemp(1, 4, 1) = c.night;
+            GraphJob job = parts.job();
+            Drawing w(-2, d);
+            Diagram g = w.diagram();
+            Draw_B_Temperatur(g, job, true, nullptr);
+            const std::string label = d == 1 ? c.dayLabel : c.nightLabel;
+            EXPECT_NE(std::find(w.surface.texts.begin(), w.surface.texts.end(), label), w.surface.texts.end())
+                << "day part " << d;
+        }
+    }
 }
 
 }  // namespace

@@ -116,6 +116,13 @@ TEST_F(ResultWindowExports, SaveAsTextWritesKd7calcsWholeTextOfTheRun) {
     // The whole of kd7calc's text: the summary, then the regulation check
     // with its figures, its result and the FEBY12 criteria.
     EXPECT_EQ(text, printed);
+    // Byte for byte also where kd7calc is given the project by its whole
+    // path: both name the project by its file, no folder (the window wrote
+    // "Project: p.kd7" where kd7calc wrote the folder too).
+    const std::string byPath = Kd7calc("'" + (tmp.path() / "p.kd7").string() + "'");
+    EXPECT_EQ(text, byPath);
+    EXPECT_EQ(text.rfind("Project: p.kd7\n", 0), 0u) << text.substr(0, 200);
+    EXPECT_EQ(byPath.find(tmp.path().string()), std::string::npos);
     for (const char* part : {"\nRegulation check: ", "Regulation result:", "Mean U-value with thermal bridges", "FEBY12 criteria:"})
         EXPECT_NE(text.find(part), std::string::npos) << part;
     struct Row {
