@@ -6,6 +6,7 @@
 #include "output/graphs/DiagramPrimitives.h"
 #include "output/graphs/GraphData.h"
 
+#include <algorithm>
 #include <string>
 
 namespace kd7 {
@@ -27,8 +28,12 @@ double AirChangeScaleFor(double n);
 // up to -0.35 S, warmer higher, as the power grows upward above it. The band
 // reaches down to the subtitle: at 0.133 S it was 8 mm on a page of two
 // diagrams, too low to read its degrees.
+// A room warmer than 34.5 °C stays at the frame's foot (-0.25 S), under the
+// duration axis' numbers and title that stand above it.
 inline constexpr double kRoomTempBandTop = 0.35, kRoomTempBandPerDegree = 0.022;
-inline double RoomTempY(double T, double S) { return -(kRoomTempBandTop + (30 - T) * kRoomTempBandPerDegree) * S; }
+inline double RoomTempY(double T, double S) {
+    return std::min(-(kRoomTempBandTop + (30 - T) * kRoomTempBandPerDegree) * S, -0.25 * S);
+}
 // The band's foot, 20 °C, in parts of the power scale under zero.
 inline constexpr double kRoomTempBandFoot = kRoomTempBandTop + 10 * kRoomTempBandPerDegree;
 
