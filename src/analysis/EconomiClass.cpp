@@ -70,9 +70,11 @@ float BoughtMWh(std::initializer_list<const FysikalClass*> items, float area) {
 }
 
 // In single precision, as the costs are kept: 10 MWh at 0.9 kr/kWh is
-// 9000 kr, not the 8999 that the double product of the float price gives.
+// 9000 kr. To the nearest krona, halves away from zero, as every other
+// page, window and file gives the year's cost of the same energy: a cost
+// cut to the krona below printed 22550 kr where the results page said 22551.
 float YearCost(float mwh, float price) {
-    return std::trunc(mwh * 1000.0f * price);
+    return std::round(mwh * 1000.0f * price);
 }
 
 }  // namespace

@@ -27,15 +27,26 @@ std::string FormatDecimals(int d, double v, int p, int g, char sign) {
     const float pe = static_cast<float>(Pow10(e));
     const double m = static_cast<float>(v / pe);
     const int k = e - p;
+    // The exponent is the nearest, so a mantissa below 1 (33.01 is 0.3301 ×
+    // 10²) holds its first digit after the point: counted from there, two
+    // significant digits are 33, not the 30 of the mantissa's first place.
+    const bool below1 = std::fabs(m) < 1;
+    const double ms = below1 ? m * 10 : m;
+    const int ks = below1 ? k - 1 : k;
     if (g != 40) {
         const double q = Pow10(g - 1);
-        const double t = std::floor(m * q + 0.5) / q;
-        return GeneralText(t * Pow10(k), sign);
+        const double t = std::floor(ms * q + 0.5) / q;
+        return GeneralText(t * Pow10(ks), sign);
     }
     if (d == 0) return FormatPattern(std::floor(m * Pow10(k) + 0.5), "0", sign);
     if (d < 0) {
         const double q = static_cast<float>(Pow10(-d - 1));
-        const double t = std::floor(m * q + 0.5) / q * Pow10(k);
+        // The kept digits as a whole number over a power of ten: a division
+        // by an exact power is the nearest double, where a product by a
+        // negative power may fall short and lose its last digit in the cut.
+        const double digits = std::floor(ms * q + 0.5);
+        const int place = ks - (-d - 1);
+        const double t = place < 0 ? digits / Pow10(-place) : digits * Pow10(place);
         const std::string s = FormatPattern(t, DecimalsPattern(23), sign);
         const std::size_t point = s.find(sign);
         const std::string intPart = s.substr(0, point);

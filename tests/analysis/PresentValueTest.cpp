@@ -105,6 +105,43 @@ TEST(EconomiClass, PresentCaseFromTheYearResults) {
     EXPECT_FLOAT_EQ(present.NuFactor, 1.05f);
 }
 
+// A year's cost is the energy at its price to the nearest krona, halves
+// away from zero, the figure the results pages and the measures give for the
+// same energy: cut toward zero, the all-variables file said 53171 kr for the
+// standard set on Borlänge (55 970 kWh × 0.95 = 53 171.5, the page's 53172)
+// and 22550 for the office on Malmö (its page 22551).
+TEST(EconomiClass, AYearsCostIsToTheNearestKrona) {
+    const struct {
+        double heat, electricity;  // Wh/m² a year over 1000 m²: MWh
+        float heatPrice, electricityPrice;
+        float heatCost, electricityCost;
+    } cases[] = {
+        {55970, 58030, 0.95f, 0.5f, 53172, 29015},  // 53 171.5 and 29 015
+        {12345.6, 1000, 1, 1.5f, 12346, 1500},       // 12 345.6 rounds up
+        {12345.4, -2000.4, 1, 1.5f, 12345, -3001},   // down; -3000.6 away from zero
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heat);
+        ResultatClass y;
+        y.TotalHeat()->Ene(1, c.heat / 2);
+        y.TotalHeat()->Ene(2, c.heat / 2);
+        y.ElTotal()->Ene(1, c.electricity);
+        EconomySettings s = Settings();
+        s.PriceHeat = c.heatPrice;
+        s.PriceEl = c.electricityPrice;
+        EconomiClass present;
+        present.SetPrecent(s, y, 1000);
+        EXPECT_EQ(present.HeatCost, c.heatCost);
+        EXPECT_EQ(present.ElectricalCost, c.electricityCost);
+        EXPECT_EQ(present.OpCost, c.heatCost + c.electricityCost + 5000);
+        // The reference case's cost of the same energy at the same price is the same figure.
+        s.RefEnergyHeat = present.HeatEnergy;
+        EconomiClass ref;
+        ref.SetRef(s, present);
+        EXPECT_EQ(ref.HeatCost, c.heatCost);
+    }
+}
+
 TEST(EconomiClass, ReferenceTakesThePresentCaseUnlessLocked) {
     const EconomySettings base = Settings();
     EconomiClass present;

@@ -59,6 +59,28 @@ TEST(NumberFormats, FormatDecimalsCases) {
     EXPECT_EQ(FormatDecimals(2, 0.0123456, 0, 2), "0.012");
 }
 
+// Significant digits count from the value's first digit, also where the
+// nearest power of ten lies above the value (a mantissa below 1): the office
+// at Östersund printed its whole-day heating peak of 33.01 W/m² at two
+// significant digits as "30" beside radiators of 31.22 printed "31", and
+// a hot water of 0.57 as "0.60". By hand, to two digits: 33, 31, 0.57.
+TEST(NumberFormats, SignificantDigitsCountFromTheFirstDigit) {
+    const struct {
+        int d;
+        double v;
+        const char* expect;
+    } cases[] = {
+        {-2, 33.01, "33"},     {-2, 31.22, "31"},       {-2, 0.57, "0.57"},   {-2, -33.01, "-33"},
+        {-3, 33.01, "33.0"},   {-3, 4567.8, "4570"},    {-2, 0.0999, "0.10"}, {-3, 0.57, "0.570"},
+        {-1, 33.01, "30"},     {-2, 3.5, "3.5"},        {-2, 99.6, "100"},    {-3, 0.789, "0.789"},
+        {-2, 5.0004, "5.0"},   {-2, 316.3, "320"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatDecimals(c.d, c.v), c.expect) << c.d << " " << c.v;
+    // The significant-digit form likewise.
+    EXPECT_EQ(FormatDecimals(2, 33.01, 0, 2), "33");
+    EXPECT_EQ(FormatDecimals(2, 0.57, 0, 2), "0.57");
+}
+
 TEST(NumberFormats, FieldNumbersShowNoBinaryTailAndReadBackAsShown) {
     struct Case {
         double value;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -138,8 +139,8 @@ TEST_F(GridPage, TheTitleAndSubtitleFollowTheColumn) {
 // balance temperature of -80 °C, a room at 0 °C, an outdoor class at
 // -60 °C): on a page of day and night no line runs below the night
 // diagram's frame, whose lowest ticks stand, by hand, at 16 + 0.55 (y - 7)
-// cm for the whole page's y: the power frame's room band at 18.2 + 10 * 0.5
-// = 23.2 (24.91 cm), the temperature frames' ticks at -31.5 °C, 18.5 + 6.3
+// cm for the whole page's y: the power frame's room band, whose 20 °C stands
+// at -0.57 of the scale, to 18.2 + 10 * 0.575 = 23.95 (25.3225 cm), the temperature frames' ticks at -31.5 °C, 18.5 + 6.3
 // = 24.8 (25.79 cm), the indoor frame's at 9 °C, 18.5 + 0.4 * 14 = 24.1
 // (25.405 cm); none above the day diagram's band (5 cm). A curve once ran
 // off the scale and along the paper's foot as a stray axis under the frame.
@@ -155,7 +156,7 @@ TEST_F(GridPage, NoLineOfADayAndNightPageRunsOutsideItsFrames) {
     const struct {
         int box;  // the column's day-and-night box
         double lowest;
-    } cases[] = {{2, 24.91}, {5, 25.79}, {8, 25.405}, {11, 25.79}};
+    } cases[] = {{2, 25.3225}, {5, 25.79}, {8, 25.405}, {11, 25.79}};
     for (const auto& c : cases) {
         SCOPED_TRACE("box " + std::to_string(c.box));
         printer.calls.clear();
@@ -251,6 +252,49 @@ TEST_F(GridPage, NoLineRunsThroughACaptionOrATitle) {
     // Each page's caption and titles were there to be checked.
     EXPECT_GT(checked, 2 * 2 * 2 * 12 * 2);
     EXPECT_TRUE(machine.ui.messages().empty());
+}
+
+}  // namespace
+}  // namespace kd7::test
+
+namespace kd7::test {
+namespace {
+
+// The room temperatures' band under each power diagram of a page of day and
+// night: 20, 25 and 30 °C apart enough to read, in order, clear of the band's
+// title above and of the subtitle below. By hand: the band spans 0.22 of the
+// power scale (20 °C at -0.57, 30 °C at -0.35), 10 * 0.22 * 0.55 = 1.21 cm in a
+// band of the page's two, 0.605 cm a 5 °C step; it spanned 0.73 cm, 3.7 mm a
+// step, about a line of text.
+TEST_F(GridPage, TheRoomTemperatureBandIsTallEnoughToRead) {
+    sources.powerScaleMax = {40, 40, 40};
+    ASSERT_EQ(PrintGridDiagram(engine, 2, sources, "rad", src, &machine.ui), 1);
+    // Each band's zero line: 18.2 cm on the whole page, 5 and 16 cm + 0.55 (y - 7).
+    for (const double zero : {5.0 + 0.55 * 11.2, 16.0 + 0.55 * 11.2}) {
+        SCOPED_TRACE(zero);
+        std::map<std::string, double> at;  // the left number's top
+        for (const auto& c : printer.calls)
+            if (c.what == "text" && c.x1 < 4.6 && c.y1 > zero && c.y1 < zero + 4 &&
+                (c.text == "20" || c.text == "25" || c.text == "30"))
+                at[c.text] = c.y1;
+        ASSERT_EQ(at.size(), 3u);
+        EXPECT_NEAR(at["20"] - at["30"], 1.21, 0.01);
+        EXPECT_GE(at["25"] - at["30"], 0.6);
+        EXPECT_GE(at["20"] - at["25"], 0.6);
+        // The title over the band ends above the 30 °C number; the subtitle starts under the 20 °C one.
+        const RecordingSurface::Call* title = nullptr;
+        const RecordingSurface::Call* subtitle = nullptr;
+        for (const auto& c : printer.calls) {
+            if (c.what != "text" || c.y1 < zero || c.y1 > zero + 4.5) continue;
+            // The diagram's own texts by number: the band's title and the
+            // subtitle, which names the day part and the site.
+            if (c.text == "<2681>") title = &c;
+            if (c.text.find("Testort") != std::string::npos) subtitle = &c;
+        }
+        ASSERT_TRUE(title && subtitle);
+        EXPECT_LE(title->y1 + 0.2, at["30"] + 1e-6);
+        EXPECT_GE(subtitle->y1, at["20"] + 0.2 - 1e-6);
+    }
 }
 
 }  // namespace

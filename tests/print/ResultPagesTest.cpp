@@ -261,6 +261,49 @@ TEST_F(ResultPages, ThePowerTotalIsNamedWithoutTheHotWaterItDoesNotHold) {
     }
 }
 
+// A whole-day peak of the total is never printed below its parts' peaks:
+// the office at Östersund printed, at two significant digits, the total's
+// 33.01 W/m² as "30" beside radiators 31.22 printed "31" (and hot water
+// 0.57 as "0.60"). Its peaks: radiators 14.89 by day and 31.22 by night,
+// coil 2.86 and 1.79, the total 17.74 and 33.01; the whole day takes the
+// larger, 31.22, 2.86 and 33.01, which to two and three significant digits
+// are 31, 2.9, 33 and 31.2, 2.86, 33.0.
+TEST_F(ResultPages, AWholeDayPeakPrintsNoLowerThanItsPartsPeaks) {
+    Texts({{20831, "Heat without hot water"}, {1531, "Radiators"}, {2889, "Coil"}, {818, "Hot water"}});
+    year.HeatRad()->MaxEff(1, 14.8877f);
+    year.HeatRad()->MaxEff(2, 31.2189f);
+    year.HeatRad()->MaxEff(0, 31.2189f);
+    year.HeatBatt()->MaxEff(1, 2.8559f);
+    year.HeatBatt()->MaxEff(2, 1.7926f);
+    year.HeatBatt()->MaxEff(0, 2.8559f);
+    year.TotalHeat()->MaxEff(1, 17.7436f);
+    year.TotalHeat()->MaxEff(2, 33.0115f);
+    year.TotalHeat()->MaxEff(0, 33.0115f);
+    for (int p = 0; p <= 2; ++p) year.HotWater()->MaxEff(p, 0.57f);
+    settings->ResPer_m2 = 0;
+    const struct {
+        std::int16_t decimals;
+        const char *radiators, *coil, *water, *total;
+    } cases[] = {{-2, "31", "2.9", "0.57", "33"}, {-3, "31.2", "2.86", "0.570", "33.0"}};
+    auto valueAt = [&](const char* name) {
+        const auto tops = RowTops(name);
+        if (tops.empty()) return std::string("none");
+        for (const auto& t : TextsAtX(14))
+            if (std::abs(t.y1 - (tops[0] + 0.125)) < 1e-3) return t.text;
+        return std::string("none");
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.decimals);
+        settings->ResDecimals = c.decimals;
+        printer.calls.clear();
+        ASSERT_TRUE(PrintStoredResults(engine, year, in, 0, 1, 0, src));
+        EXPECT_EQ(valueAt("Radiators"), c.radiators);
+        EXPECT_EQ(valueAt("Coil"), c.coil);
+        EXPECT_EQ(valueAt("Hot water"), c.water);
+        EXPECT_EQ(valueAt("Heat without hot water"), c.total);
+    }
+}
+
 // The same rows of a calculated dwelling against kd7calc's figures: the
 // energy total is its heating and hot water, the power row the one so named.
 TEST_F(ResultPages, TheCalculatedDwellingsTotalsAreKd7calcs) {

@@ -1,6 +1,7 @@
 #include "output/graphs/CursorReadout.h"
 
 #include "base/FormatPattern.h"
+#include "output/graphs/DiagramFrames.h"
 #include "output/graphs/DiagramPrimitives.h"
 #include "settings/language/LanguageTexts.h"
 
@@ -32,7 +33,7 @@ std::optional<CurveReadout> ShowCurvID(const CurveRegistry& reg, int type, int e
         // shown is the temperature there.
         constexpr double kScale = 40;
         yv = yd = (kScreenPowerZero - y) / 670 * kScale;
-        if (yv < -0.3 * kScale) yd = 15 + 75 * (0.55 + yv / kScale);
+        if (yv < -0.3 * kScale) yd = 30 - (-yv / kScale - kRoomTempBandTop) / kRoomTempBandPerDegree;
     }
     const int d = element == 1 ? 1 : 2;
     // The day part's hours per per cent of the duration axis (52, not 51.1, for the night).

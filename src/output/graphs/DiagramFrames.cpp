@@ -333,8 +333,8 @@ void PowerFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid, int&
         g.DrawTextXY(3, -5, y - 0.025 * P, Num(t));
         g.DrawTextXY(2, 105, y - 0.025 * P, Num(t));
     }
-    g.DrawLineXY(0, -0.35 * P, 0, -0.5 * P, axis);
-    g.DrawLineXY(100, -0.35 * P, 100, -0.5 * P, axis);
+    g.DrawLineXY(0, -kRoomTempBandTop * P, 0, -kRoomTempBandFoot * P, axis);
+    g.DrawLineXY(100, -kRoomTempBandTop * P, 100, -kRoomTempBandFoot * P, axis);
     // The band's title midway between the frame's foot (-P/4) and the band's
     // top line (30 °C at -0.35 P): hung from -0.3 P its foot reached that line.
     g.DrawTextXY(1, 50, -0.3 * P + g.LineStepY(0) / 2.2, job.Text(2681));

@@ -6,6 +6,7 @@
 #include "output/graphs/DiagramPrimitives.h"
 #include "output/graphs/GraphData.h"
 
+#include <algorithm>
 #include <string>
 
 namespace kd7 {
@@ -23,9 +24,18 @@ AirFlowScale AirFlowScaleFor(double m);
 double AirChangeScaleFor(double n);
 
 // Where the power frame's band of room temperatures, under the power axis,
-// draws a temperature T for the power scale S: 20 °C to 30 °C from -0.483 S
-// up to -0.35 S, warmer higher, as the power grows upward above it.
-inline double RoomTempY(double T, double S) { return -(0.55 - (T - 15) / 75) * S; }
+// draws a temperature T for the power scale S: 20 °C to 30 °C from -0.57 S
+// up to -0.35 S, warmer higher, as the power grows upward above it. The band
+// reaches down to the subtitle: at 0.133 S it was 8 mm on a page of two
+// diagrams, too low to read its degrees.
+// A room warmer than 34.5 °C stays at the frame's foot (-0.25 S), under the
+// duration axis' numbers and title that stand above it.
+inline constexpr double kRoomTempBandTop = 0.35, kRoomTempBandPerDegree = 0.022;
+inline double RoomTempY(double T, double S) {
+    return std::min(-(kRoomTempBandTop + (30 - T) * kRoomTempBandPerDegree) * S, -0.25 * S);
+}
+// The band's foot, 20 °C, in parts of the power scale under zero.
+inline constexpr double kRoomTempBandFoot = kRoomTempBandTop + 10 * kRoomTempBandPerDegree;
 
 // The frame of `Pl_DiagramType` for one day part (0 and 3: the site name
 // alone as subtitle). A power scale of 0 is first set to 40.

@@ -1,5 +1,7 @@
 #include "output/graphs/DiagramPrimitives.h"
 
+#include "output/graphs/DiagramFrames.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -147,14 +149,14 @@ std::pair<double, double> Diagram::RowsOnPaper() const {
     if (pos == 5) lo = kLowerBandTop;
     // The frame's own heights, from its lowest tick to its title: the
     // indoor temperatures' base line's ticks at 9 °C, the temperature frames'
-    // at -31.5 °C, the power frame's room-temperature band at half the scale
+    // at -31.5 °C, the power frame's room-temperature band's foot (20 °C)
     // under zero.
     const int t = c_.Pl_DiagramType;
     const double P = c_.Pl_PowerScaleMax;
     std::optional<std::pair<double, double>> frame;
     if (t == -2) frame = {{9, 45.5}};
     else if (t == -1 || t == 0) frame = {{-31.5, 45}};
-    else if (t == 1 && P > 0) frame = {{-0.5 * P, 1.07 * P}};
+    else if (t == 1 && P > 0) frame = {{-(kRoomTempBandFoot + 0.005) * P, 1.07 * P}};
     if (frame) {
         const auto top = PageYOf(frame->second), bottom = PageYOf(frame->first);
         if (top && bottom) lo = std::max(lo, *top), hi = std::min(hi, *bottom);

@@ -53,10 +53,10 @@ TEST(DrawBuilding, RegistryNamesAndValuesEachCurve) {
         EXPECT_FLOAT_EQ(r.CurvePlotY(1, 0, t), x[i]);
         EXPECT_FLOAT_EQ(r.CurveValue(1, 4, t), 30 - 5 * i);  // |need - part 0|
         // Room temperature 21 + i °C in the band under the power axis, 20 °C at
-        // -0.4833 and 30 °C at -0.35 of the power scale 40, warmer higher.
+        // -0.57 and 30 °C at -0.35 of the power scale 40, warmer higher.
         const double T = 21 + i;
         EXPECT_FLOAT_EQ(r.CurveValue(1, 8, t), T);
-        EXPECT_NEAR(r.CurvePlotY(1, 8, t), (-0.55 + 2 / 15.0 * (T - 20) / 10 + 1 / 15.0) * 40, 1e-5);
+        EXPECT_NEAR(r.CurvePlotY(1, 8, t), (-0.57 + 0.22 * (T - 20) / 10) * 40, 1e-5);
         // Stacked parts 1, 1 + 2, 1 + 2 + 3 of the day part.
         EXPECT_FLOAT_EQ(r.CurvePlotY(1, 5, t), 1);
         EXPECT_FLOAT_EQ(r.CurvePlotY(1, 6, t), 3);

@@ -66,11 +66,11 @@ TEST(CursorReadout, TheNearestCurveIsNamedAndATieKeepsTheLowerNumber) {
     EXPECT_EQ(two->foreground, RGB(255, 255, 0));
     // The power diagram grows upward from its zero line at picture y 545, 670
     // units for its scale of 40 W/m²; in the room temperatures' band under it
-    // (20 °C at -0.4833, 30 °C at -0.35 of the scale) the figure is the temperature.
+    // (20 °C at -0.57, 30 °C at -0.35 of the scale) the figure is the temperature.
     const struct {
         double pictureY, shown;
     } power[] = {{545, 0}, {545 - 670 * 20 / 40.0, 20}, {545 - 670, 40}, {545 + 670 * 0.1, -4},
-                 {545 + 670 * (0.55 - 1 / 15.0), 20}, {545 + 670 * 0.35, 30}};
+                 {545 + 670 * 0.57, 20}, {545 + 670 * 0.46, 25}, {545 + 670 * 0.35, 30}};
     for (const auto& p : power) {
         auto at = ShowCurvID(*r, 1, 1, 400, p.pictureY, &t);
         ASSERT_TRUE(at) << p.pictureY;

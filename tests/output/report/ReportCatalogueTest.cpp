@@ -392,8 +392,8 @@ TEST(ReportCatalogue, AllVariablesListsEveryTypeWithItsValueForms) {
 // The economy's lines of the standard set on Borlänge: 55.97 MWh of district
 // heat a year at 0.95 kr/kWh, 58.03 MWh of electricity at 0.50, no reference
 // case. Its energies are MWh a year (the difference read "-55.97 W"), its
-// costs and maintenance kronor; the yearly cost is whole kronor cut toward
-// zero (55 970 kWh x 0.95 = 53 171.5 kr: 53 171), as the economy keeps it.
+// costs and maintenance kronor; the yearly cost is to the nearest krona
+// (55 970 kWh x 0.95 = 53 171.5 kr: 53 172), as the economy keeps it.
 TEST(ReportCatalogue, AllVariablesGivesTheEconomysFiguresInTheirUnits) {
     Project f;
     EconomiClass& pr = f.economy.PresentEconomy;
@@ -402,13 +402,13 @@ TEST(ReportCatalogue, AllVariablesGivesTheEconomysFiguresInTheirUnits) {
     pr = EconomiClass{};
     pr.HeatEnergy = 55.97f;
     pr.HeatPrice = 0.95f;
-    pr.HeatCost = 53171;
+    pr.HeatCost = 53172;
     pr.ElectricalEnergy = 58.03f;
     pr.ElectricalPrice = 0.5f;
     pr.ElectricalCost = 29015;
     pr.Mantinence = pr.MantinenceCost = 1200;
     ref.Mantinence = ref.MantinenceCost = 800;
-    pr.OpCost = 53171 + 29015 + 1200;
+    pr.OpCost = 53172 + 29015 + 1200;
     for (const char* language : {"", "svenska.cod"}) {
         SCOPED_TRACE(*language ? language : "built-in");
         if (*language) f.src.texts = test::LanguageFile(language);
@@ -422,16 +422,16 @@ TEST(ReportCatalogue, AllVariablesGivesTheEconomysFiguresInTheirUnits) {
             const char* shown;
         };
         const Case cases[] = {
-            {"0102310021", "Cost Heat", "53171.00 kr"},
+            {"0102310021", "Cost Heat", "53172.00 kr"},
             {"0105310021", "Cost Electrical", "29015.00 kr"},
             {"0109310021", "Other mantinence", "1200.00 kr"},
             {"0132310021", "Ref. Other mantinence", "800.00 kr"},
             {"0141310021", "Differance in Heat Energy", "-55.97 MWh/"},
-            {"0144310021", "Differance in Heat Cost", "-53171.00 kr"},
+            {"0144310021", "Differance in Heat Cost", "-53172.00 kr"},
             {"0146310021", "Differance in Electrical Energy", "-58.03 MWh/"},
             {"0151310021", "Differance in Cooling Energy", "0.00 MWh/"},
             {"0156310021", "Differance in Mantinence", "-400.00 kr"},
-            {"0164310021", "Differance in OpCost", "-83386.00 kr"},
+            {"0164310021", "Differance in OpCost", "-83387.00 kr"},
         };
         for (const Case& k : cases) {
             const std::string head = std::string("KD7¤¤") + k.reference + "\t" + group + "\t" + k.name + "\t";
