@@ -14,6 +14,15 @@ namespace kd7 {
 
 namespace {
 double Pow10(int n) { return std::pow(10.0, n); }
+// A float's figures to whole units as every pattern rounds them: half away
+// from zero on the decimal value of its seven digits (-2.5 is -3, 267.5 of
+// 2.675 is 268), never floor(x + 0.5), which takes a negative half up. A
+// whole part of more digits keeps them all.
+double RoundShown(double x) {
+    if (!std::isfinite(x) || x == 0) return x;
+    const int whole = static_cast<int>(std::floor(std::log10(std::fabs(x)))) + 1;
+    return std::strtod(FormatPattern(x, "0", '.', std::max(kSingleDigits, whole)).c_str(), nullptr);
+}
 }  // namespace
 
 std::string FormatDecimals(int d, double v, int p, int g, char sign) {
@@ -29,13 +38,13 @@ std::string FormatDecimals(int d, double v, int p, int g, char sign) {
     const int k = e - p;
     if (g != 40) {
         const double q = Pow10(g - 1);
-        const double t = std::floor(m * q + 0.5) / q;
+        const double t = RoundShown(m * q) / q;
         return GeneralText(t * Pow10(k), sign);
     }
-    if (d == 0) return FormatPattern(std::floor(m * Pow10(k) + 0.5), "0", sign);
+    if (d == 0) return FormatPattern(RoundShown(m * Pow10(k)), "0", sign);
     if (d < 0) {
         const double q = static_cast<float>(Pow10(-d - 1));
-        const double t = std::floor(m * q + 0.5) / q * Pow10(k);
+        const double t = RoundShown(m * q) / q * Pow10(k);
         const std::string s = FormatPattern(t, DecimalsPattern(23), sign);
         const std::size_t point = s.find(sign);
         const std::string intPart = s.substr(0, point);
@@ -50,7 +59,7 @@ std::string FormatDecimals(int d, double v, int p, int g, char sign) {
     }
     if (d <= 19) {
         const double q = static_cast<float>(Pow10(d));
-        const double t = std::floor(Pow10(k) * m * q + 0.5) / q;
+        const double t = RoundShown(Pow10(k) * m * q) / q;
         return FormatPattern(t, DecimalsPattern(d), sign);
     }
     return "?";

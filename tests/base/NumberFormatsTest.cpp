@@ -41,7 +41,7 @@ TEST(NumberFormats, FormatDecimalsCases) {
     struct { int d; double v; int scale; const char* expect; } cases[] = {
         {-1, 0, 0, "0"},      {0, 0, 0, "0"},         {-3, 0, 0, "0.00"},     {2, 0, 0, "0.00"},
         {-3, 12.345, 0, "12.3"}, {-3, 1234.5, 0, "1230"}, {-3, 0.012345, 0, "0.012"}, {-3, -12.345, 0, "-12.3"},
-        {1, 12345, 3, "12.3"}, {0, 12.5, 0, "13"},     {0, -12.5, 0, "-12"},    {2, 3.14159, 0, "3.14"},
+        {1, 12345, 3, "12.3"}, {0, 12.5, 0, "13"},     {0, -12.5, 0, "-13"},    {2, 3.14159, 0, "3.14"},
         {20, 1.5, 0, "?"},    {-2, 0.5, 0, "0.50"},    {1, 0.05, 0, "0.1"},
     };
     for (auto c : cases) EXPECT_EQ(FormatDecimals(c.d, c.v, c.scale), c.expect) << c.d << " " << c.v;
@@ -57,6 +57,41 @@ TEST(NumberFormats, FormatDecimalsCases) {
     // Significant digits other than 40 cut the mantissa.
     EXPECT_EQ(FormatDecimals(2, 123456, 0, 3), "123000");
     EXPECT_EQ(FormatDecimals(2, 0.0123456, 0, 2), "0.012");
+}
+
+// A half goes away from zero on its decimal value at every precision, as
+// every pattern rounds: -2.5 is -3 (it was -2, floor(x + 0.5) taking a
+// negative half up) and 2.675 is 2.68 (2.67 on its binary value). A negative
+// figure that rounds to nothing has no sign.
+TEST(NumberFormats, FormatDecimalsTakesHalvesAwayFromZero) {
+    struct Case {
+        int d;
+        double v;
+        const char* up;  // v's figure; -v's is "-" and it
+    };
+    const Case cases[] = {
+        {0, 2.5, "3"},        {0, 0.5, "1"},         {0, 12.5, "13"},       {0, 2.4, "2"},
+        {1, 0.25, "0.3"},     {1, 12.45, "12.5"},    {1, 0.24, "0.2"},      {2, 2.675, "2.68"},
+        {2, 0.125, "0.13"},   {2, 1.005, "1.01"},    {2, 2.2004, "2.20"},   {3, 1.0005, "1.001"},
+        {3, 0.0125, "0.013"}, {3, 2.0004, "2.000"},  {4, 0.00125, "0.0013"}, {4, 1.23455, "1.2346"},
+        {4, 43.58525, "43.5853"}, {2, 43.585, "43.59"}, {2, 12345.675, "12345.68"}, {2, 123456.785, "123456.79"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.d) + " decimals, " + std::to_string(c.v));
+        EXPECT_EQ(FormatDecimals(c.d, c.v), c.up);
+        EXPECT_EQ(FormatDecimals(c.d, -c.v), std::string("-") + c.up);
+        // The figure the pattern of those decimals gives the float, where
+        // its seven digits reach them.
+        if (c.v < 1000) {
+            EXPECT_EQ(FormatDecimals(c.d, -c.v), FormatPattern(-static_cast<float>(c.v), DecimalsPattern(c.d)));
+        }
+    }
+    EXPECT_EQ(FormatDecimals(0, -0.4), "0");
+    EXPECT_EQ(FormatDecimals(2, -0.004), "0.00");
+    // Significant digits round so too: one digit of -2.5, two of -0.125.
+    EXPECT_EQ(FormatDecimals(-1, -2.5), "-3");
+    EXPECT_EQ(FormatDecimals(-2, -0.125), "-0.13");
+    EXPECT_EQ(FormatDecimals(2, -2.5, 0, 1), "-3");
 }
 
 TEST(NumberFormats, FieldNumbersShowNoBinaryTailAndReadBackAsShown) {
