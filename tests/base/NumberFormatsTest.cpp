@@ -389,3 +389,54 @@ TEST(NumberFormats, ATableAddsUpBothWaysWithItsCornerItsOwnRounding) {
     }
     EXPECT_GT(fellBack, 100);  // the cases are the ones that need it
 }
+
+// Equal parts (the east and west facades alike) print one figure: where one
+// digit is to give and two equal parts lie nearest half a digit, a part
+// without an equal gives it (0.98 beside 0.99 on the printed page, 2.2004
+// beside 2.2003 in the workbook, before); two digits, and the pair gives
+// them together. Only where no other part is there does one of them move
+// alone; a kept part moves only where no other can.
+TEST(NumberFormats, EqualPartsPrintOneFigure) {
+    const struct {
+        std::vector<double> parts;
+        double total;
+        int decimals;
+        std::vector<bool> keep;
+        std::vector<double> expect;
+    } cases[] = {
+        {{0.985, 0.985, 1.0}, 2.97, 2, {}, {0.99, 0.99, 0.99}},
+        {{1.0, 0.985, 0.985}, 2.97, 2, {}, {0.99, 0.99, 0.99}},
+        {{0.985, 0.985, 1.0}, 2.96, 2, {}, {0.98, 0.98, 1.0}},
+        {{2.20035, 2.20035, 5.1}, 9.5007, 4, {}, {2.2004, 2.2004, 5.0999}},
+        {{2.20035, 5.1, 2.20035, 0.3}, 9.8007, 4, {}, {2.2004, 5.0999, 2.2004, 0.3}},
+        {{0.985, 0.985, 1.0}, 2.97, 2, {false, false, true}, {0.98, 0.99, 1.0}},
+        {{2.5, 2.5}, 5.0, 0, {}, {2.0, 3.0}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<double> shown = ShownParts(c.parts, c.total, c.decimals, c.keep);
+        ASSERT_EQ(shown.size(), c.expect.size());
+        long long sum = 0;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_NEAR(shown[i], c.expect[i], 1e-9) << c.total << " " << i;
+            sum += ShownLastDigits(shown[i], c.decimals);
+        }
+        EXPECT_EQ(sum, ShownLastDigits(c.total, c.decimals)) << c.total;
+    }
+    // A table of two equal columns: their totals and cells one figure each.
+    const std::vector<std::vector<double>> cells = {{0.5, 0.5, 0.6}, {0.485, 0.485, 0.4}};
+    const std::vector<double> rows = {1.6, 1.37}, columns = {0.985, 0.985, 1.0};
+    const ShownTableFigures t = ShownTable(cells, rows, columns, 2.97, 2);
+    EXPECT_EQ(t.columnTotals[0], t.columnTotals[1]);
+    EXPECT_NEAR(t.corner, 2.97, 1e-9);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        EXPECT_EQ(t.cells[i][0], t.cells[i][1]) << i;
+        long long row = 0;
+        for (double v : t.cells[i]) row += ShownLastDigits(v, 2);
+        EXPECT_EQ(row, ShownLastDigits(t.rowTotals[i], 2)) << i;
+    }
+    for (std::size_t j = 0; j < columns.size(); ++j) {
+        long long column = 0;
+        for (const auto& r : t.cells) column += ShownLastDigits(r[j], 2);
+        EXPECT_EQ(column, ShownLastDigits(t.columnTotals[j], 2)) << j;
+    }
+}
