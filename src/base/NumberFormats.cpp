@@ -14,6 +14,15 @@ namespace kd7 {
 
 namespace {
 double Pow10(int n) { return std::pow(10.0, n); }
+// A float's figures to whole units as every pattern rounds them: half away
+// from zero on the decimal value of its seven digits (-2.5 is -3, 267.5 of
+// 2.675 is 268), never floor(x + 0.5), which takes a negative half up. A
+// whole part of more digits keeps them all.
+double RoundShown(double x) {
+    if (!std::isfinite(x) || x == 0) return x;
+    const int whole = static_cast<int>(std::floor(std::log10(std::fabs(x)))) + 1;
+    return std::strtod(FormatPattern(x, "0", '.', std::max(kSingleDigits, whole)).c_str(), nullptr);
+}
 }  // namespace
 
 std::string FormatDecimals(int d, double v, int p, int g, char sign) {
@@ -35,16 +44,16 @@ std::string FormatDecimals(int d, double v, int p, int g, char sign) {
     const int ks = below1 ? k - 1 : k;
     if (g != 40) {
         const double q = Pow10(g - 1);
-        const double t = std::floor(ms * q + 0.5) / q;
+        const double t = RoundShown(ms * q) / q;
         return GeneralText(t * Pow10(ks), sign);
     }
-    if (d == 0) return FormatPattern(std::floor(m * Pow10(k) + 0.5), "0", sign);
+    if (d == 0) return FormatPattern(RoundShown(m * Pow10(k)), "0", sign);
     if (d < 0) {
         const double q = static_cast<float>(Pow10(-d - 1));
         // The kept digits as a whole number over a power of ten: a division
         // by an exact power is the nearest double, where a product by a
         // negative power may fall short and lose its last digit in the cut.
-        const double digits = std::floor(ms * q + 0.5);
+        const double digits = RoundShown(ms * q);
         const int place = ks - (-d - 1);
         const double t = place < 0 ? digits / Pow10(-place) : digits * Pow10(place);
         const std::string s = FormatPattern(t, DecimalsPattern(23), sign);
@@ -61,7 +70,7 @@ std::string FormatDecimals(int d, double v, int p, int g, char sign) {
     }
     if (d <= 19) {
         const double q = static_cast<float>(Pow10(d));
-        const double t = std::floor(Pow10(k) * m * q + 0.5) / q;
+        const double t = RoundShown(Pow10(k) * m * q) / q;
         return FormatPattern(t, DecimalsPattern(d), sign);
     }
     return "?";
@@ -256,29 +265,55 @@ double DigitsValue(long long digits, int decimals) {
     return static_cast<double>(digits) / std::pow(10.0, decimals);
 }
 
-// Moves the figures by `need` last digits in all, one digit a step, each step
-// on the figure whose new digits lie nearest its value; kept figures last.
+// Moves the figures by `need` last digits in all, each step on the figure
+// whose new digits lie nearest its value; kept figures last. Equal values
+// are one quantity printed twice (east and west facades alike): they move
+// together where the digits left allow, else a figure without an equal
+// moves instead; only where none can is one of them moved alone.
 // A zero is no figure to move: a part that is nothing never shows -0.0001
 // (a school without solar collectors).
 void MoveDigits(std::vector<long long>& digits, const std::vector<double>& values, long long need, int decimals,
                 const std::vector<bool>& keep) {
     const long long step = need > 0 ? 1 : -1;
-    for (long long n = 0; n != need; n += step) {
-        std::size_t best = digits.size();
+    long long left = std::llabs(need);
+    const std::size_t n = digits.size();
+    // A figure moves one digit from its own rounding at most, while another can.
+    const std::vector<long long> own = digits;
+    while (left > 0) {
+        std::size_t best = n;
+        long long bestSize = 0;
         double bestCost = 0;
-        bool bestKept = true;
-        for (std::size_t i = 0; i < digits.size(); ++i) {
+        bool bestKept = true, bestFits = false, bestFresh = false;
+        for (std::size_t i = 0; i < n; ++i) {
             if (values[i] == 0) continue;
-            const bool kept = i < keep.size() && keep[i];
+            bool first = true, kept = false;
+            long long size = 0;
+            for (std::size_t j = 0; j < n; ++j)
+                if (values[j] == values[i] && digits[j] == digits[i]) {
+                    if (j < i) first = false;
+                    kept = kept || (j < keep.size() && keep[j]);
+                    ++size;
+                }
+            if (!first) continue;
+            const bool fits = size <= left, fresh = digits[i] == own[i];
             const double cost = DigitsAway(values[i], digits[i] + step, decimals);
-            if (best == digits.size() || (bestKept && !kept) || (kept == bestKept && cost < bestCost)) {
-                best = i;
-                bestCost = cost;
-                bestKept = kept;
-            }
+            bool better = best == n;
+            if (!better && kept != bestKept) better = !kept;
+            else if (!better && fresh != bestFresh) better = fresh;
+            else if (!better && fits != bestFits) better = fits;
+            else if (!better) better = cost < bestCost || (cost == bestCost && size < bestSize);
+            if (better) best = i, bestSize = size, bestCost = cost, bestKept = kept, bestFits = fits, bestFresh = fresh;
         }
-        if (best == digits.size()) return;
-        digits[best] += step;
+        if (best == n) return;
+        if (!bestFits) {
+            digits[best] += step;
+            --left;
+            continue;
+        }
+        const long long from = digits[best];
+        for (std::size_t j = 0; j < n; ++j)
+            if (values[j] == values[best] && digits[j] == from) digits[j] += step;
+        left -= bestSize;
     }
 }
 
@@ -353,19 +388,32 @@ ShownTableFigures ShownTable(const std::vector<std::vector<double>>& cells, cons
         if (cells[i][j] == 0) return std::numeric_limits<double>::infinity();
         return DigitsAway(cells[i][j], digits[i][j] + step, decimals) - DigitsAway(cells[i][j], digits[i][j], decimals);
     };
+    // Of two cells as near, the one without an equal moves: equal cells (the
+    // east and west facades alike) keep one figure.
+    const auto equals = [&](std::size_t i, std::size_t j) {
+        int n = 0;
+        for (const auto& row : cells)
+            for (double v : row) n += v == cells[i][j] ? 1 : 0;
+        return n;
+    };
+    const auto nearer = [](double c, int eq, double bestCost, int bestEq) {
+        return c < bestCost || (c == bestCost && eq < bestEq);
+    };
     // Each pass settles two needs: a row's and a column's of one sign on one
     // cell, or two rows' (or two columns') of opposite signs on two cells of
     // one column (row). The needs add up to zero both ways, so one of these
     // always applies until none is left.
     for (;;) {
         double bestCost = std::numeric_limits<double>::infinity();
+        int bestEq = 0;
         std::size_t bi = 0, bj = 0, bk = 0;
         int kind = 0;
         for (std::size_t i = 0; i < rows; ++i)
             for (std::size_t j = 0; j < columns; ++j)
                 if (rowNeed[i] != 0 && (rowNeed[i] > 0) == (columnNeed[j] > 0) && columnNeed[j] != 0) {
                     const double c = cost(i, j, rowNeed[i] > 0 ? 1 : -1);
-                    if (c < bestCost) bestCost = c, bi = i, bj = j, kind = 1;
+                    const int eq = equals(i, j);
+                    if (nearer(c, eq, bestCost, bestEq)) bestCost = c, bestEq = eq, bi = i, bj = j, kind = 1;
                 }
         if (kind == 0)
             for (std::size_t i = 0; i < rows; ++i)
@@ -373,7 +421,8 @@ ShownTableFigures ShownTable(const std::vector<std::vector<double>>& cells, cons
                     if (rowNeed[i] > 0 && rowNeed[k] < 0)
                         for (std::size_t j = 0; j < columns; ++j) {
                             const double c = cost(i, j, 1) + cost(k, j, -1);
-                            if (c < bestCost) bestCost = c, bi = i, bk = k, bj = j, kind = 2;
+                            const int eq = equals(i, j) + equals(k, j);
+                            if (nearer(c, eq, bestCost, bestEq)) bestCost = c, bestEq = eq, bi = i, bk = k, bj = j, kind = 2;
                         }
         if (kind == 0)
             for (std::size_t j = 0; j < columns; ++j)
@@ -381,7 +430,8 @@ ShownTableFigures ShownTable(const std::vector<std::vector<double>>& cells, cons
                     if (columnNeed[j] > 0 && columnNeed[k] < 0)
                         for (std::size_t i = 0; i < rows; ++i) {
                             const double c = cost(i, j, 1) + cost(i, k, -1);
-                            if (c < bestCost) bestCost = c, bi = i, bj = j, bk = k, kind = 3;
+                            const int eq = equals(i, j) + equals(i, k);
+                            if (nearer(c, eq, bestCost, bestEq)) bestCost = c, bestEq = eq, bi = i, bj = j, bk = k, kind = 3;
                         }
         if (kind == 0) break;
         if (kind == 1) {

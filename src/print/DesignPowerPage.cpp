@@ -159,7 +159,9 @@ bool PrintSetpointHeat(Printing& e, const DesignPowerData& d, const PageFormSour
         v.UnitX = 18;
         v.Row = -1;
         e.PrintValueRow(v);
-        Box(e, e.Text(2415), d.UAByProgram == 1, 10.6f, 6.1f, 5, 0.5f);
+        // The UA to outdoor air, without the ground: not the U-value summary's
+        // UA. Its text ends before the value's cell (x 15.9).
+        Box(e, e.Text(20821), d.UAByProgram == 1, 10.6f, 6.1f, 4.4f, 0.5f);
 
         // The building.
         ColumnHeads(e, 577, 7.8f);

@@ -41,7 +41,7 @@ TEST(NumberFormats, FormatDecimalsCases) {
     struct { int d; double v; int scale; const char* expect; } cases[] = {
         {-1, 0, 0, "0"},      {0, 0, 0, "0"},         {-3, 0, 0, "0.00"},     {2, 0, 0, "0.00"},
         {-3, 12.345, 0, "12.3"}, {-3, 1234.5, 0, "1230"}, {-3, 0.012345, 0, "0.012"}, {-3, -12.345, 0, "-12.3"},
-        {1, 12345, 3, "12.3"}, {0, 12.5, 0, "13"},     {0, -12.5, 0, "-12"},    {2, 3.14159, 0, "3.14"},
+        {1, 12345, 3, "12.3"}, {0, 12.5, 0, "13"},     {0, -12.5, 0, "-13"},    {2, 3.14159, 0, "3.14"},
         {20, 1.5, 0, "?"},    {-2, 0.5, 0, "0.50"},    {1, 0.05, 0, "0.1"},
     };
     for (auto c : cases) EXPECT_EQ(FormatDecimals(c.d, c.v, c.scale), c.expect) << c.d << " " << c.v;
@@ -79,6 +79,41 @@ TEST(NumberFormats, SignificantDigitsCountFromTheFirstDigit) {
     // The significant-digit form likewise.
     EXPECT_EQ(FormatDecimals(2, 33.01, 0, 2), "33");
     EXPECT_EQ(FormatDecimals(2, 0.57, 0, 2), "0.57");
+}
+
+// A half goes away from zero on its decimal value at every precision, as
+// every pattern rounds: -2.5 is -3 (it was -2, floor(x + 0.5) taking a
+// negative half up) and 2.675 is 2.68 (2.67 on its binary value). A negative
+// figure that rounds to nothing has no sign.
+TEST(NumberFormats, FormatDecimalsTakesHalvesAwayFromZero) {
+    struct Case {
+        int d;
+        double v;
+        const char* up;  // v's figure; -v's is "-" and it
+    };
+    const Case cases[] = {
+        {0, 2.5, "3"},        {0, 0.5, "1"},         {0, 12.5, "13"},       {0, 2.4, "2"},
+        {1, 0.25, "0.3"},     {1, 12.45, "12.5"},    {1, 0.24, "0.2"},      {2, 2.675, "2.68"},
+        {2, 0.125, "0.13"},   {2, 1.005, "1.01"},    {2, 2.2004, "2.20"},   {3, 1.0005, "1.001"},
+        {3, 0.0125, "0.013"}, {3, 2.0004, "2.000"},  {4, 0.00125, "0.0013"}, {4, 1.23455, "1.2346"},
+        {4, 43.58525, "43.5853"}, {2, 43.585, "43.59"}, {2, 12345.675, "12345.68"}, {2, 123456.785, "123456.79"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.d) + " decimals, " + std::to_string(c.v));
+        EXPECT_EQ(FormatDecimals(c.d, c.v), c.up);
+        EXPECT_EQ(FormatDecimals(c.d, -c.v), std::string("-") + c.up);
+        // The figure the pattern of those decimals gives the float, where
+        // its seven digits reach them.
+        if (c.v < 1000) {
+            EXPECT_EQ(FormatDecimals(c.d, -c.v), FormatPattern(-static_cast<float>(c.v), DecimalsPattern(c.d)));
+        }
+    }
+    EXPECT_EQ(FormatDecimals(0, -0.4), "0");
+    EXPECT_EQ(FormatDecimals(2, -0.004), "0.00");
+    // Significant digits round so too: one digit of -2.5, two of -0.125.
+    EXPECT_EQ(FormatDecimals(-1, -2.5), "-3");
+    EXPECT_EQ(FormatDecimals(-2, -0.125), "-0.13");
+    EXPECT_EQ(FormatDecimals(2, -2.5, 0, 1), "-3");
 }
 
 TEST(NumberFormats, FieldNumbersShowNoBinaryTailAndReadBackAsShown) {
@@ -375,4 +410,55 @@ TEST(NumberFormats, ATableAddsUpBothWaysWithItsCornerItsOwnRounding) {
         EXPECT_EQ(cornerDigits, ShownLastDigits(corner, 4)) << t;
     }
     EXPECT_GT(fellBack, 100);  // the cases are the ones that need it
+}
+
+// Equal parts (the east and west facades alike) print one figure: where one
+// digit is to give and two equal parts lie nearest half a digit, a part
+// without an equal gives it (0.98 beside 0.99 on the printed page, 2.2004
+// beside 2.2003 in the workbook, before); two digits, and the pair gives
+// them together. Only where no other part is there does one of them move
+// alone; a kept part moves only where no other can.
+TEST(NumberFormats, EqualPartsPrintOneFigure) {
+    const struct {
+        std::vector<double> parts;
+        double total;
+        int decimals;
+        std::vector<bool> keep;
+        std::vector<double> expect;
+    } cases[] = {
+        {{0.985, 0.985, 1.0}, 2.97, 2, {}, {0.99, 0.99, 0.99}},
+        {{1.0, 0.985, 0.985}, 2.97, 2, {}, {0.99, 0.99, 0.99}},
+        {{0.985, 0.985, 1.0}, 2.96, 2, {}, {0.98, 0.98, 1.0}},
+        {{2.20035, 2.20035, 5.1}, 9.5007, 4, {}, {2.2004, 2.2004, 5.0999}},
+        {{2.20035, 5.1, 2.20035, 0.3}, 9.8007, 4, {}, {2.2004, 5.0999, 2.2004, 0.3}},
+        {{0.985, 0.985, 1.0}, 2.97, 2, {false, false, true}, {0.98, 0.99, 1.0}},
+        {{2.5, 2.5}, 5.0, 0, {}, {2.0, 3.0}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<double> shown = ShownParts(c.parts, c.total, c.decimals, c.keep);
+        ASSERT_EQ(shown.size(), c.expect.size());
+        long long sum = 0;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_NEAR(shown[i], c.expect[i], 1e-9) << c.total << " " << i;
+            sum += ShownLastDigits(shown[i], c.decimals);
+        }
+        EXPECT_EQ(sum, ShownLastDigits(c.total, c.decimals)) << c.total;
+    }
+    // A table of two equal columns: their totals and cells one figure each.
+    const std::vector<std::vector<double>> cells = {{0.5, 0.5, 0.6}, {0.485, 0.485, 0.4}};
+    const std::vector<double> rows = {1.6, 1.37}, columns = {0.985, 0.985, 1.0};
+    const ShownTableFigures t = ShownTable(cells, rows, columns, 2.97, 2);
+    EXPECT_EQ(t.columnTotals[0], t.columnTotals[1]);
+    EXPECT_NEAR(t.corner, 2.97, 1e-9);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        EXPECT_EQ(t.cells[i][0], t.cells[i][1]) << i;
+        long long row = 0;
+        for (double v : t.cells[i]) row += ShownLastDigits(v, 2);
+        EXPECT_EQ(row, ShownLastDigits(t.rowTotals[i], 2)) << i;
+    }
+    for (std::size_t j = 0; j < columns.size(); ++j) {
+        long long column = 0;
+        for (const auto& r : t.cells) column += ShownLastDigits(r[j], 2);
+        EXPECT_EQ(column, ShownLastDigits(t.columnTotals[j], 2)) << j;
+    }
 }

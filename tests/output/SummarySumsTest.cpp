@@ -186,13 +186,14 @@ TEST(SummarySums, TheDesignPowersAreEachTheirOwnRoundingAndAddUp) {
 // = 0.424658, 5 · 28 / 365 = 0.383562, 5 · 30 / 365 = 0.410959) adds up at
 // no precision up to four (4.96, 5.003, 5.0005 against 5): it prints four,
 // the year its own rounding 5.0000 (the JSON's 5; it printed 5.0005, what the
-// months' own roundings 7 · 0.4247 + 0.3836 + 4 · 0.4110 add up to), the
-// five digits too many given up by the months nearest half a digit: those
-// of 31 days, 0.4246575 (a remainder of 0.575, against February's 0.616 and
-// the 30 days' 0.589), five of the seven printing 0.4246. The dwelling's 30
-// kWh/m² (30 · 31 / 365 = 2.547945, 30 · 28 / 365 = 2.301370, 30 · 30 / 365
-// = 2.465753; 29.9999 as rounded alone) likewise prints 30.0000, one month
-// of 31 days taking the digit: 2.5480. Heating of 10 + 11 · 3.97 beside
+// months' own roundings 7 · 0.4247 + 0.3836 + 4 · 0.4110 add up to). The
+// months of one length are one figure each: the seven of 31 days, nearest
+// half a digit, cannot give up five digits together (five of them once
+// printed 0.4246 beside two 0.4247), so the four of 30 days give four
+// (0.4109) and February the fifth (0.3835). The dwelling's 30 kWh/m²
+// (30 · 31 / 365 = 2.547945, 30 · 28 / 365 = 2.301370, 30 · 30 / 365 =
+// 2.465753; 29.9999 as rounded alone) likewise prints 30.0000, February,
+// the one month without an equal, taking the digit: 2.3015. Heating of 10 + 11 · 3.97 beside
 // 47.63 is no sum at all and stays as it is.
 TEST(SummarySums, EachMonthColumnAddsUpToItsYearAsPrintedOrKeepsItsOwnRoundings) {
     const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -213,32 +214,32 @@ TEST(SummarySums, EachMonthColumnAddsUpToItsYearAsPrintedOrKeepsItsOwnRoundings)
         ASSERT_TRUE(IsMonthTable(months));
 
         const std::vector<double> printed = PrintedFigures(months);
-        // Own roundings at four decimals, and how many months of 31 days give
-        // up (5) or take (1) a digit.
+        // Own roundings at four decimals, and the last digits each month
+        // length gives up (-1) or takes (1): all its months alike.
         const double own31 = hotWater == 5.0 ? 0.4247 : 2.5479, own30 = hotWater == 5.0 ? 0.4110 : 2.4658,
-                     ownFeb = hotWater == 5.0 ? 0.3836 : 2.3014, step = hotWater == 5.0 ? -1e-4 : 1e-4;
-        const int moved = hotWater == 5.0 ? 5 : 1;
-        int movedSeen = 0;
+                     ownFeb = hotWater == 5.0 ? 0.3836 : 2.3014;
+        const double step31 = 0, step30 = hotWater == 5.0 ? -1e-4 : 0, stepFeb = hotWater == 5.0 ? -1e-4 : 1e-4;
         double column = 0;
         for (int m = 0; m < 12; ++m) {
             const auto at = [&](int k) { return static_cast<std::size_t>(m * kMonthTableColumns + k); };
             const double hw = printed[at(1)];
             column += hw;
-            if (days[m] == 31) {
-                EXPECT_TRUE(std::fabs(hw - own31) < 1e-9 || std::fabs(hw - own31 - step) < 1e-9) << m + 1 << " " << hw;
-                movedSeen += std::fabs(hw - own31 - step) < 1e-9;
-            } else {
-                EXPECT_NEAR(hw, days[m] == 30 ? own30 : ownFeb, 1e-9) << m + 1;
-            }
-            // Within one last digit of its value.
-            EXPECT_LE(std::fabs(hw - hotWater * days[m] / 365.0), 1e-4) << m + 1;
+            const double expect = days[m] == 31   ? own31 + step31
+                                  : days[m] == 30 ? own30 + step30
+                                                  : ownFeb + stepFeb;
+            EXPECT_NEAR(hw, expect, 1e-9) << m + 1;
+            // Within one last digit of its own rounding, and of its value but
+            // for the dwelling's February, which takes the digit 1.3 digits
+            // from its value so that the months of 31 days print one figure.
+            EXPECT_LE(std::fabs(hw - (days[m] == 31 ? own31 : days[m] == 30 ? own30 : ownFeb)), 1e-4 + 1e-9) << m + 1;
+            EXPECT_LE(std::fabs(hw - hotWater * days[m] / 365.0), days[m] == 28 && hotWater == 30.0 ? 1.5e-4 : 1e-4)
+                << m + 1;
             EXPECT_EQ(PrintedDecimals(months, at(1)), 4);
             EXPECT_NEAR(printed[at(0)], m == 0 ? 10.0 : 3.97, 1e-9) << m + 1;
             EXPECT_NEAR(printed[at(3)], m % 2 == 0 ? 0.645 : 0.647, 1e-9) << m + 1;
             EXPECT_EQ(PrintedDecimals(months, at(3)), 3);
             EXPECT_EQ(PrintedDecimals(months, at(2)), 2);
         }
-        EXPECT_EQ(movedSeen, moved);
         // The year is its own rounding, and the months add up to it.
         EXPECT_NEAR(printed[static_cast<std::size_t>(12 * kMonthTableColumns + 1)], hotWater, 1e-9);
         EXPECT_NEAR(column, hotWater, 1e-9);
@@ -251,11 +252,11 @@ TEST(SummarySums, EachMonthColumnAddsUpToItsYearAsPrintedOrKeepsItsOwnRoundings)
         // add up as printed.
         const std::string text = SummaryText(Current(months));
         if (hotWater == 5.0) {
-            EXPECT_NE(text.find("  Jan         10.00     0.4246       0.50      0.645         0.50\n"), std::string::npos) << text;
-            EXPECT_NE(text.find("  Feb          3.97     0.3836       0.50      0.647         0.50\n"), std::string::npos) << text;
+            EXPECT_NE(text.find("  Jan         10.00     0.4247       0.50      0.645         0.50\n"), std::string::npos) << text;
+            EXPECT_NE(text.find("  Feb          3.97     0.3835       0.50      0.647         0.50\n"), std::string::npos) << text;
             EXPECT_NE(text.find("  Year        47.63     5.0000       6.00      7.752         6.00\n"), std::string::npos) << text;
         } else {
-            EXPECT_NE(text.find("  Jan         10.00     2.5480       0.50      0.645         0.50\n"), std::string::npos) << text;
+            EXPECT_NE(text.find("  Jan         10.00     2.5479       0.50      0.645         0.50\n"), std::string::npos) << text;
             EXPECT_NE(text.find("  Year        47.63    30.0000       6.00      7.752         6.00\n"), std::string::npos) << text;
         }
     }

@@ -1,5 +1,6 @@
 // The design heating power page on the recording surface.
 #include "print/DesignPowerPage.h"
+#include "print/EnvelopePages.h"
 
 #include "LanguageFiles.h"
 #include "PrintoutFixture.h"
@@ -203,6 +204,36 @@ TEST_F(DesignPowerPage, ThePrintedDesignPowerIsKd7calcsForEachDefaultSet) {
         const std::vector<std::string> design = RowValues(29);
         ASSERT_EQ(design.size(), 1u);
         EXPECT_NEAR(std::stod(design[0]), reported, 0.0051) << design[0];
+    }
+}
+
+// The design page's UA is the UA to outdoor air: the office's 331.824 W/°C
+// of the U-value summary less its floor towards the ground, 11.85, printed
+// 0.32 kW/°C. It once printed as "The program's UA value" beside the
+// summary's "UA value" 331.82: one name, two quantities.
+TEST_F(DesignPowerPage, TheProgramsUAIsNamedApartFromTheUValueSummarysUA) {
+    const auto session = QuietSession(0);
+    ASSERT_TRUE(NewCalculated(*session, KindOffice));
+    const KD7module& p = session->project();
+    const UValueSummary summary = SummarizeUValues(p.building, p.envelope.MyUm);
+    const DesignPowerData r = DesignPowerPageRecord(p);
+    EXPECT_NEAR(summary.Column[6].J, 331.824, 1e-3);
+    EXPECT_NEAR(r.UA * 1000.0, summary.Column[6].J - summary.Column[5].J, 1e-2);
+    for (const char* language : {"svenska.cod", "english.cod"}) {
+        SCOPED_TRACE(language);
+        const kd7::Texts words = LanguageFile(language);
+        for (int n : {20821, 2415, 4372, 4377}) {
+            ASSERT_FALSE(words(n).empty()) << n;
+            settings->Language().SetStrings(n, words(n));
+        }
+        printer.calls.clear();
+        ASSERT_TRUE(PrintSetpointHeat(engine, r, src));
+        EXPECT_EQ(TextsNamed(words(20821)).size(), 1u);
+        EXPECT_TRUE(TextsNamed(words(2415)).empty());
+        for (int summaryLabel : {4372, 4377}) EXPECT_NE(words(20821), words(summaryLabel));
+        bool figure = false;
+        for (const auto& t : TextsAtX(16)) figure = figure || t.text == F(r.UA);
+        EXPECT_TRUE(figure) << F(r.UA);
     }
 }
 

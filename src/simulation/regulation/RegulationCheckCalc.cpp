@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kd7 {
 
@@ -546,6 +547,20 @@ void FloorAreaCheck::DeliveredCooling() {
     }
 }
 
+// The weight an account line prints: the factor the edition weighs the part
+// with (0.7), not the ratio of its float figures (0.70000005), so long as
+// energy × weight × factor still gives the weighted figure; where it does
+// not (heat partly covered by solar cells), the ratio that does.
+std::optional<float> SetWeight(float weight, float energy, float factor, float weighted) {
+    if (!(weight > 0) || weight >= 999) return std::nullopt;
+    const double product = static_cast<double>(energy) * weight * factor;
+    const double off = std::fabs(product - static_cast<double>(weighted));
+    if (off > 3 * std::numeric_limits<float>::epsilon() * std::fabs(static_cast<double>(weighted)) &&
+        !(std::fabs(weighted) < 1e-4f && std::fabs(energy) < 1e-4f))
+        return std::nullopt;
+    return weight;
+}
+
 void FloorAreaCheck::Account() {
     // The account: each part of the number as energy × weight × factor, so
     // that its lines add up to the number printed beside them. The district
@@ -575,9 +590,14 @@ void FloorAreaCheck::Account() {
         } else {
             const float el = F(1);
             const float heatFactor = c.Primärenergifaktor_OrtKvot > 0.05f ? c.Primärenergifaktor_OrtKvot : 1.0f;
-            add(RegulationPart::Heat, c.Värme_ÄrVärde, std::nullopt, heatFactor, c.Värme_ÄrVärde_Korr);
+            add(RegulationPart::Heat, c.Värme_ÄrVärde,
+                SetWeight(c.Version <= 28 ? c.Primärenergifaktor_Värme_PE(0) : c.Viktningsfaktor_Värme_PE(0),
+                          c.Värme_ÄrVärde, heatFactor, c.Värme_ÄrVärde_Korr),
+                heatFactor, c.Värme_ÄrVärde_Korr);
             const float chillers = (chillersKomp - c.Kyla_Solceller_ÄrVärde_Komp) * el;
-            add(RegulationPart::DistrictCooling, c.Fjärrkyla_ÄrVärde + c.Frikyla_ÄrVärde, std::nullopt, 1.0f,
+            const float districtCooling = c.Fjärrkyla_ÄrVärde + c.Frikyla_ÄrVärde;
+            add(RegulationPart::DistrictCooling, districtCooling,
+                SetWeight(F(3), districtCooling, 1.0f, c.Kylenergi_ÄrVärde_Korr - chillers), 1.0f,
                 c.Kylenergi_ÄrVärde_Korr - chillers);
             add(RegulationPart::ChillerElectricity, chillersEl - c.Kyla_Solceller_ÄrVärde, el, k, chillers);
             add(RegulationPart::PropertyElectricity, c.Fastighetsel_ÄrVärde, el, 1.0f, c.Fastighetsel_ÄrVärde_Korr);

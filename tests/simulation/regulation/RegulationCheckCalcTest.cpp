@@ -736,6 +736,43 @@ TEST_F(WeightedFixture, MachineCoolingIsShownWithTheFactorItWasWeighedWith) {
     }
 }
 
+// The account's weights are the edition's factors: heat of district heating
+// alone weighs 0.7 as the edition writes it (not 0.70000005, the ratio of the
+// rounded figures); heat of two carriers their mean by hand, 76 / 85; the
+// district cooling the edition's factor even where there is none. Each line
+// still multiplies out to its weighted figure.
+TEST_F(WeightedFixture, AccountLinesWeighWithTheEditionsFactors) {
+    for (int edition : {29, 30, 31, 33}) {
+        for (bool mixed : {false, true}) {
+            SCOPED_TRACE(std::to_string(edition) + (mixed ? " two carriers" : " district heat"));
+            Use(edition);
+            supply = Primärenergi();
+            if (mixed) {
+                Building();
+            } else {
+                // Office/Malmö's heat, where the ratio came out 0.70000005.
+                AddUnit(1, kDistrictHeating, 27562.584f, 4000, 8000);
+                year.FanPart()->Ene(1, 3000);
+            }
+            check.Primärenergifaktor_Ort = mixed ? 1.2f : 1.0f;
+            Calc();
+            ASSERT_EQ(check.State, BBR_State::Checked) << check.StateText();
+            ASSERT_EQ(check.Konto.size(), 4u);
+            const BBR_Edition& ed = check.VERSIONSDATA();
+            const auto factor = [&](int carrier) {
+                return *(edition == 29 ? ed.Viktningsfaktor(carrier) : ed.Primärenergifaktor(carrier));
+            };
+            const RegulationAccountLine& heat = check.Konto[0];
+            if (mixed) EXPECT_NEAR(heat.weight, 76.0 / 85.0, 1e-6);
+            else EXPECT_EQ(heat.weight, *ed.Viktningsfaktor(2));
+            EXPECT_EQ(check.Konto[1].weight, factor(3));
+            EXPECT_EQ(check.Konto[3].weight, factor(1));
+            for (const RegulationAccountLine& l : check.Konto)
+                EXPECT_NEAR(double(l.energy) * l.weight * l.factor, l.weighted, 4e-7 * std::fabs(l.weighted) + 1e-9);
+        }
+    }
+}
+
 TEST_F(WeightedFixture, AUnitWhoseFuelHasNoFactorIsNamedAndGetsNoVerdict) {
     Building();
     PrimärEnergiUnits& odd = AddUnit(1, 0, 30000, 0, 0);  // no fuel: no carrier
