@@ -255,7 +255,7 @@ void TitleBox(Printing& e, const std::string& title, const std::optional<std::st
 
 // The climate and the ventilation system's lines; false when a batch's head took their place.
 bool ClimateAndSystemLines(Printing& e, const PageFormSources& src) {
-    std::string climate = e.Text(1467) + ":" + src.placeName;
+    std::string climate = e.Text(1467) + ": " + src.placeName;
     if (src.specialControl == 1)
         climate += TextOr(e, 12441, "( Årsmedeltemp ändrad ") + PlainNumber(src.specialControlTemp, e.DecimalSign()) + " °C)";
     PrintTextSpec climateLine = Text(climate, "", 11.1f, 0.65f, 8.5f, 0.45f, 10, 10, false, 1);

@@ -37,8 +37,9 @@ constexpr std::array<ResultPageRow, 18> kCurrentRows{{
     {&R::SolarPart, 4, 37, 17, 37.3f},       {&R::PersonPart, 4, 36, 18, 38.3f},
 }};
 
-// The stored layout: the energy section half a unit lower, persons before
-// the sun.
+// The stored layout: the energy section half a unit lower. The sun comes
+// before the persons, as on the current results' page, so that the free
+// gains read in one order on every page.
 constexpr std::array<ResultPageRow, 18> kStoredRows{{
     {&R::HeatRad, 1, 0, 0, 21.3f},           {&R::HeatBatt, 1, 1, 1, 22.3f},
     {&R::HotWater, 1, 2, 2, 23.3f},          {&R::TotalHeat, 1, 3, 3, 24.3f},
@@ -48,7 +49,7 @@ constexpr std::array<ResultPageRow, 18> kStoredRows{{
     {&R::ExtraEl, 2, 10, 10.5f, 31.8f},      {&R::ElTotal, 2, 11, 11.5f, 32.8f},
     {&R::CoolMachWater, 3, 12, 13, 34.3f},   {&R::CoolBatt, 3, 13, 14, 35.3f},
     {&R::CoolTotal, 3, 14, 15, 36.3f},       {&R::CoolHX, 3, 15, 16, 37.3f},
-    {&R::PersonPart, 4, 36, 17.5f, 38.8f},   {&R::SolarPart, 4, 37, 18.5f, 39.8f},
+    {&R::SolarPart, 4, 37, 17.5f, 38.8f},    {&R::PersonPart, 4, 36, 18.5f, 39.8f},
 }};
 
 // The sun through the windows: booked by class as energy, it has no power.
@@ -205,6 +206,18 @@ bool IsPartsTotal(const ShownSum& sum, int decimals) {
     return std::fabs(static_cast<double>(digits) - sum.total * std::pow(10.0, decimals)) <= slack;
 }
 
+// The parts of a group that the regulation account prints elsewhere at the
+// same decimals: the chillers' two rows make its operand, the chillers'
+// electricity, so another part gives the digit where one can ("3.994 +
+// 0.703" beside the account's 4.698 printed one quantity two ways).
+std::vector<bool> KeptParts(const Group& g) {
+    constexpr Part water = &R::CoolMachWaterEl, machines = &R::CoolMachEl;
+    std::vector<bool> keep;
+    for (std::size_t k = g.total ? 1 : 0; k < g.rows.size(); ++k)
+        keep.push_back(g.rows[k].first == water || g.rows[k].first == machines);
+    return keep;
+}
+
 // The rows' texts of a group that adds up at no precision, at `decimals`:
 // every sum its own rounding and its parts apportioned to it. A total with
 // parts whose whole days are their days and nights is a table both ways
@@ -233,8 +246,9 @@ std::optional<std::vector<std::array<std::string, 3>>> ShownGroupFigures(const G
             rowTotals.push_back(g.rows[k].second[2]);
         }
         const RowValues& t = g.rows[0].second;
+        const std::vector<bool> keep = KeptParts(g);
         const ShownTableFigures f =
-            ShownTable(cells, rowTotals, {t[0], t[1]}, t[2], decimals, {}, {}, kSingleDigits);
+            ShownTable(cells, rowTotals, {t[0], t[1]}, t[2], decimals, keep, {}, kSingleDigits);
         shown[0] = {f.columnTotals[0], f.columnTotals[1], f.corner};
         for (std::size_t k = first; k < n; ++k)
             shown[k] = {f.cells[k - first][0], f.cells[k - first][1], f.rowTotals[k - first]};

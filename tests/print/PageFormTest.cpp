@@ -67,10 +67,15 @@ TEST_F(Form, LayoutKinds) {
         Blankett(engine, "Resultat", c.kind, std::nullopt, 0, src);
         EXPECT_EQ(Printed("2017-05-23"), c.shortLayout);
         EXPECT_EQ(Printed("14:30:05"), c.shortLayout);
-        EXPECT_EQ(Printed("Klimat:Lund"), !c.shortLayout);
+        // One space after the colon, as the head's other labels have.
+        EXPECT_EQ(Printed("Klimat: Lund"), !c.shortLayout);
         EXPECT_TRUE(Printed("Resultat"));
         EXPECT_TRUE(Printed("KD7"));
     }
+    settings->Language().SetStrings(1467, "Climate location");
+    printer.texts.clear();
+    Blankett(engine, "Result", 1, std::nullopt, 0, src);
+    EXPECT_TRUE(Printed("Climate location: Lund"));
 }
 
 TEST_F(Form, TheFootCarriesTheProgramVersionAndThePageNumber) {
@@ -140,7 +145,7 @@ TEST_F(Form, AFieldKindWithoutAnEntryPrintsEmptyAndTheFormGoesOn) {
         EXPECT_TRUE(machine.ui.said().empty()) << kind;
         EXPECT_TRUE(Printed("Fält")) << kind;
         for (const auto& t : printer.texts) EXPECT_EQ(t.find("target="), std::string::npos) << kind << " " << t;
-        EXPECT_TRUE(Printed("Klimat:Lund")) << kind;  // the form went on past the field
+        EXPECT_TRUE(Printed("Klimat: Lund")) << kind;  // the form went on past the field
     }
 }
 
@@ -321,7 +326,7 @@ TEST_F(Form, CombinedRunHeader) {
     EXPECT_TRUE(Printed("Zonbolaget AB"));
     EXPECT_TRUE(Printed("Första raden"));
     EXPECT_TRUE(Printed("Andra raden"));
-    EXPECT_TRUE(Printed("Klimat:Lund"));
+    EXPECT_TRUE(Printed("Klimat: Lund"));
     EXPECT_FALSE(Printed("open.kd7"));
     EXPECT_FALSE(Printed("Inget system"));
 }

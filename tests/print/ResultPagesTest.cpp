@@ -174,8 +174,10 @@ TEST_F(ResultPages, AStoredSetPrintsItsOwnValuesUnderTheCurrentNames) {
     ASSERT_EQ(rad.size(), 2u);
     ASSERT_EQ(per.size(), 2u);
     EXPECT_NEAR(rad[1], 16.95, 1e-4);
-    EXPECT_NEAR(per[0], 15.05, 1e-4);  // the persons before the sun
-    EXPECT_NEAR(RowTops("Sol")[0], 15.55, 1e-4);
+    // The sun before the persons, as on the current page, in both sections.
+    EXPECT_NEAR(RowTops("Sol")[0], 15.05, 1e-4);
+    EXPECT_NEAR(per[0], 15.55, 1e-4);
+    EXPECT_LT(RowTops("Sol")[1], per[1]);
     EXPECT_EQ(valueAt(rad[0]), "30.0");
     EXPECT_EQ(valueAt(rad[1]), "50.0");
     EXPECT_EQ(valueAt(per[0]), "4.0");
@@ -191,6 +193,12 @@ TEST_F(ResultPages, AStoredSetPrintsItsOwnValuesUnderTheCurrentNames) {
     printer.calls.clear();
     ASSERT_TRUE(PrintStoredResults(engine, year, in, 0, 0, 0, src));
     EXPECT_EQ(valueAt(RowTops("Radiatorer")[0]), "99.0");
+    // The current results' page: one order of the free gains on every page.
+    printer.calls.clear();
+    ASSERT_TRUE(PrintResults(engine, year, in, src));
+    ASSERT_EQ(RowTops("Sol").size(), 2u);
+    ASSERT_EQ(RowTops("Personer").size(), 2u);
+    for (std::size_t s = 0; s < 2; ++s) EXPECT_LT(RowTops("Sol")[s], RowTops("Personer")[s]);
 }
 
 // A power in kW/m² keeps its digits whatever the user's decimals: 24 W/m²
@@ -1055,6 +1063,66 @@ TEST_F(ResultPages, AQuantityTheTextMovedPrintsTheTextsFigureOrOtherDecimals) {
         }
     // The page does not only step aside: somewhere it prints the text's figure itself.
     RecordProperty("moved figures printed", moved);
+}
+
+// The chillers' two energy rows make the regulation account's operand, the
+// chillers' electricity (standard set at Östersund: 4.6975303 kWh/m², the
+// account's "4.698 × 1.00 × 3.00"): where the electricity group gives a digit,
+// another part gives it, so that the two rows printed add up to the
+// account's figure at the same decimals, on the current page and on the
+// stored page of the current set alike. The group still adds up as printed.
+TEST_F(ResultPages, TheChillersRowsAddUpToTheAccountsChillerElectricity) {
+    const auto session = QuietSession(5);
+    ASSERT_TRUE(NewCalculated(*session, KindStandard));
+    const KD7module& p = session->project();
+    const ResultatClass& y = p.results.YearResultSet;
+    in.rows.Bv_Totalyta = p.building.Bv_Totalyta;
+    in.text = RunFiguresOf(
+        SummarizeCalculation({p.climate.tables, p.building, p.ventilation, p.supply, p.run, p.results}, "p"));
+    settings->ResPer_m2 = 0;
+    const double chillers = static_cast<double>(EnergyRowValues(engine, *y.CoolMachWaterEl(), in.rows)[2]) +
+                            EnergyRowValues(engine, *y.CoolMachEl(), in.rows)[2];
+    ASSERT_NEAR(chillers, 4.6975, 5e-4);
+    auto decimalsOf = [](const std::string& t) {
+        const auto dot = t.find('.');
+        return dot == std::string::npos ? 0 : static_cast<int>(t.size() - dot - 1);
+    };
+    auto digits = [&](const std::string& t) { return std::llround(std::stod(t) * std::pow(10.0, decimalsOf(t))); };
+    const struct {
+        bool stored;
+        double top, bottom;
+    } pages[] = {{false, 16.3, 26.5}, {true, 16.8, 27.0}};
+    int compared = 0;
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.stored ? "stored page" : "current page");
+        printer.calls.clear();
+        if (page.stored) {
+            ASSERT_TRUE(PrintStoredResults(engine, y, in, 0, 1, 0, src));
+        } else {
+            ASSERT_TRUE(PrintResults(engine, y, in, src));
+        }
+        std::map<long, std::array<std::string, 3>> lines;
+        for (std::size_t i = 0; i < 3; ++i)
+            for (const auto& t : TextsAtX(8.0 + 3.0 * static_cast<double>(i)))
+                if (t.y1 > page.top && t.y1 < page.bottom && t.text.find_first_not_of("-0123456789.") == std::string::npos)
+                    lines[std::lround(t.y1 * 20)][i] = t.text;
+        ASSERT_EQ(lines.size(), 18u);
+        std::vector<std::array<std::string, 3>> shown;
+        for (const auto& [at, f] : lines) shown.push_back(f);
+        const std::string& water = shown[5][2];
+        const std::string& machines = shown[6][2];
+        const int d = decimalsOf(water);
+        ASSERT_EQ(decimalsOf(machines), d);
+        if (d != 3) continue;  // the account prints the figure at three decimals
+        ++compared;
+        EXPECT_EQ(digits(water) + digits(machines), RunFigureDigits(chillers, 3)) << water << " + " << machines;
+        long long sum = 0;
+        for (std::size_t r = 5; r <= 10; ++r) sum += digits(shown[r][2]);
+        EXPECT_EQ(sum, digits(shown[11][2]));
+        EXPECT_EQ(digits(shown[11][2]), ShownLastDigits(EnergyRowValues(engine, *y.ElTotal(), in.rows)[2], d, kSingleDigits));
+    }
+    // The stored page prints the group at the account's three decimals.
+    EXPECT_GT(compared, 0);
 }
 
 TEST_F(ResultPages, ThePreviewGetsTheSamePage) {

@@ -526,6 +526,17 @@ int ExcelResults_Class::CountRows() const {
 
 ExportCell ExcelResults_Class::Cell(int row, int column, std::variant<std::string, double> v, CellFormat f) const {
     if (Orientation == "Landscape") std::swap(row, column);
+    // A figure that rounds to nothing at its cell's decimals is stored as 0:
+    // a spreadsheet shows a negative one as "-0".
+    if (auto* x = std::get_if<double>(&v)) {
+        const int decimals = f == CellFormat::Integer        ? 0
+                             : f == CellFormat::OneDecimal    ? 1
+                             : f == CellFormat::TwoDecimals   ? 2
+                             : f == CellFormat::ThreeDecimals ? 3
+                             : f == CellFormat::FourDecimals  ? 4
+                                                              : -1;
+        if (*x == 0 || (decimals >= 0 && std::isfinite(*x) && ShownLastDigits(*x, decimals) == 0)) *x = 0.0;
+    }
     return ExportCell{row, column, std::move(v), f};
 }
 

@@ -1463,3 +1463,30 @@ TEST_F(Kd7calcSpreadsheet, AQuantityPrintsOneFigureAtOnePrecisionInTheTextAndThe
             for (int c = 2; c <= 4; ++c) EXPECT_EQ(Number(sv, row, c), Number(r, row, c)) << "row " << row << " column " << c;
     }
 }
+
+// A figure that rounds to nothing at its cell's decimals is stored as 0: a
+// spreadsheet shows a stored -0.004 at two decimals as "-0" (school and
+// standard sets' D18/D19, the ventilation air heating of the night).
+TEST_F(Kd7calcSpreadsheet, AFigureRoundingToNothingIsStoredAsZeroNeverMinusZero) {
+    const struct {
+        const char* set;
+        const char* site;
+    } cases[] = {{"school", "Göteborg"}, {"standard", "Borlänge"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.set) + " " + k.site);
+        ASSERT_EQ(Run(std::string("--new ") + k.set + " --site " + k.site + " --save p.kd7"), 0) << err;
+        ASSERT_EQ(Run("p.kd7 --export-workbook p.xlsx"), 0) << err;
+        const kd7::XlsxReader r = kd7::XlsxReader::Open(tmp / "p.xlsx");
+        int zeros = 0;
+        for (const auto& [cell, decimals] : CellDecimals(tmp / "p.xlsx")) {
+            const double x = Number(r, cell.first, cell.second);
+            if (x == -1e30) continue;
+            const bool nothing = x == 0 || (decimals >= 0 && kd7::ShownLastDigits(x, decimals) == 0);
+            if (!nothing) continue;
+            ++zeros;
+            EXPECT_EQ(x, 0.0) << "row " << cell.first << " column " << cell.second;
+            EXPECT_FALSE(std::signbit(x)) << "row " << cell.first << " column " << cell.second;
+        }
+        EXPECT_GT(zeros, 0);
+    }
+}

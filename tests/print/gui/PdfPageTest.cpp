@@ -156,7 +156,7 @@ TEST(PdfPage, ThePagesTextReadsBackAndItsImageIsKept) {
     const std::string text = Shell("pdftotext -layout '" + pdf.string() + "' -");
     for (const char* t : {"Indata", "KD7", "Golvarea", "1250 m²", "Innetemperatur", "21.5", "[°C]", "Normalt",
                           "Nattkyla : på", "Vädring", "Radiatorer", "[W/m²]", "Projekt", "Kontorshus Norr",
-                          "Kontorshus Norr.kd7", "Klimat:Stockholm", "Frånluft", "sida 1 (1)"})
+                          "Kontorshus Norr.kd7", "Klimat: Stockholm", "Frånluft", "sida 1 (1)"})
         EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
     EXPECT_NE(text.find(ProgramVersionText() + " sida 1 (1)"), std::string::npos) << text;
     // The label and its value on one line, the label first.
