@@ -276,6 +276,9 @@ TEST(NumbersPanelOfARun, TheWindowsHeatProductionRowsAreInTheHeadingsUnitAndAddU
                 const QLabel* total = w->findChild<QLabel*>(QStringLiteral("Desc_E_3"));
                 ASSERT_NE(total, nullptr);
                 EXPECT_EQ(total->text().toStdString(), texts.Strings(20831));
+                // Read whole, not cut at the label's edge.
+                EXPECT_LE(total->fontMetrics().horizontalAdvance(total->text()), total->contentsRect().width())
+                    << total->text().toStdString();
                 // A peak of the radiators and the coil together is no more than
                 // their own peaks added and no less than either: no tap water in it.
                 for (int period = 0; period <= 2; ++period) {
